@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The workstation's private PostgreSQL server.
+#
+#   local-server.sh [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status
+#
+# --data   the cluster's folder (default: $KOLMARX_PGDATA, else /var/lib/kolmarx/pgdata for
+#          root and ~/.local/share/kolmarx/pgdata for others)
+# --home   the program folder whose kolmarx.ini gets [System] Server
+#          (default: $KOLMARX_HOME, else build/bin of this checkout)
+# --port   the port on 127.0.0.1 (default: the first free one from 54320)
+# --login  the workstation's administrator login (default: spravca)
+#
+# init creates the cluster (ICU locale sk-SK, 127.0.0.1 only, scram-sha-256), the roles
+# ksz, app and kolmar_admin and the administrator login, whose generated password is
+# shown once and kept in DATA/../admin-password (mode 0600); it then starts the server
+# and writes [System] Server. A second init keeps the existing cluster and password.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [ "$(id -u)" -eq 0 ]; then DEFAULT_DATA=/var/lib/kolmarx/pgdata
+else DEFAULT_DATA=${XDG_DATA_HOME:-$HOME/.local/share}/kolmarx/pgdata; fi
+DATA=${KOLMARX_PGDATA:-$DEFAULT_DATA}
+HOME_DIR=${KOLMARX_HOME:-$here/../build/bin}
+PORT=""
+LOGIN=spravca
+CMD=""
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --data) DATA=$2; shift 2 ;;
+    --home) HOME_DIR=$2; shift 2 ;;
+    --port) PORT=$2; shift 2 ;;
+    --login) LOGIN=$2; shift 2 ;;
+    init|start|stop|status) CMD=$1; shift ;;
+    *) echo "usage: $0 [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status" >&2; exit 2 ;;
+  esac
+done
+[ -n "$CMD" ] || { echo "usage: $0 [options] init|start|stop|status" >&2; exit 2; }
+[[ "$LOGIN" =~ ^[a-z_][a-z0-9_]*$ ]] || { echo "invalid login name: $LOGIN" >&2; exit 2; }
+
+PGBIN=${PGBIN:-$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || dirname "$(command -v pg_ctl)")}
+mkdir -p "$(dirname "$DATA")"
+DATA=$(cd "$(dirname "$DATA")" && pwd)/$(basename "$DATA")
+STATE=$(dirname "$DATA")
+PASSFILE=$STATE/admin-password
+LOG=$STATE/server.log
+
+# The cluster runs as "postgres" when we are root, else as ourselves.
+if [ "$(id -u)" -eq 0 ]; then OWNER=postgres; else OWNER=$(id -un); fi
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u "$OWNER" -- "$@"; else "$@"; fi
+}
+
+port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+free_port() {
+  local p
+  for p in $(seq 54320 54999); do
+    port_in_use "$p" || { echo "$p"; return 0; }
+  done
+  echo "no free port between 54320 and 54999" >&2; return 1
+}
+cluster_port() { sed -n "s/^port = \([0-9]*\).*/\1/p" "$DATA/postgresql.auto.conf" | tail -n 1; }
+running() { as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; }
+psql_super() {
+  as_owner "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$DATA" -p "$(cluster_port)" -U "$OWNER" -d postgres "$@"
+}
+
+# Sets [System] Server in HOME_DIR/kolmarx.ini, keeping every other line.
+write_server_key() {
+  local ini=$HOME_DIR/kolmarx.ini value="127.0.0.1:$(cluster_port)" tmp
+  mkdir -p "$HOME_DIR"
+  touch "$ini"
+  tmp=$(mktemp "$ini.XXXXXX")
+  awk -v value="$value" '
+    function flush() { if (insys && !done) { print "Server=" value; done = 1 } }
+    /^\[.*\][ \t\r]*$/ { flush(); insys = (tolower($0) ~ /^\[system\]/); print; next }
+    insys && tolower($0) ~ /^[ \t]*server[ \t]*=/ { if (!done) { print "Server=" value; done = 1 } ; next }
+    { print }
+    END { flush(); if (!done) { print "[System]"; print "Server=" value } }
+  ' "$ini" > "$tmp"
+  mv "$tmp" "$ini"
+}
+
+start_server() {
+  if running; then return 0; fi
+  local tries=0
+  while :; do
+    as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 start >/dev/null && return 0
+    tries=$((tries + 1))
+    # The port may have been taken since init: move to a free one and try again.
+    if [ $tries -ge 3 ] || ! port_in_use "$(cluster_port)"; then
+      echo "the server did not start; see $LOG" >&2; return 1
+    fi
+    echo "port = $(free_port)" | as_owner tee -a "$DATA/postgresql.auto.conf" >/dev/null
+  done
+}
+
+do_init() {
+  if [ -f "$DATA/PG_VERSION" ]; then
+    echo "The server in $DATA exists already; its data and password are kept."
+    start_server
+    write_server_key
+    return 0
+  fi
+  [ -n "$PORT" ] || PORT=$(free_port)
+  mkdir -p "$DATA"
+  if [ "$(id -u)" -eq 0 ]; then chown "$OWNER" "$DATA" "$STATE"; fi
+  chmod 700 "$DATA"
+  as_owner "$PGBIN/initdb" -D "$DATA" -U "$OWNER" --encoding=UTF8 --locale=C.UTF-8 \
+    --locale-provider=icu --icu-locale=sk-SK \
+    --auth-local=peer --auth-host=scram-sha-256 >/dev/null
+  as_owner tee -a "$DATA/postgresql.auto.conf" >/dev/null <<CONF
+listen_addresses = '127.0.0.1'
+unix_socket_directories = '$DATA'
+password_encryption = 'scram-sha-256'
+port = $PORT
+CONF
+  # Only 127.0.0.1 over TCP with a password, and the owner's own socket.
+  as_owner tee "$DATA/pg_hba.conf" >/dev/null <<HBA
+local all $OWNER peer
+host  all all 127.0.0.1/32 scram-sha-256
+HBA
+  start_server
+
+  local password
+  password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=' | cut -c1-24)
+  psql_super -v login="$LOGIN" -v password="$password" <<'SQL'
+CREATE ROLE ksz NOLOGIN;
+CREATE ROLE app NOLOGIN;
+CREATE ROLE kolmar_admin NOLOGIN CREATEDB CREATEROLE;
+CREATE ROLE :"login" LOGIN NOINHERIT PASSWORD :'password';
+GRANT ksz, app, kolmar_admin TO :"login";
+SQL
+  ( umask 077; printf '%s\n' "$password" > "$PASSFILE" )
+  [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && chown "$SUDO_USER" "$PASSFILE" || true
+  write_server_key
+  echo "Local server initialised in $DATA on 127.0.0.1:$(cluster_port)."
+  echo "Administrator login: $LOGIN"
+  echo "Password (shown only now, kept in $PASSFILE): $password"
+}
+
+case "$CMD" in
+  init) do_init ;;
+  start)
+    [ -f "$DATA/PG_VERSION" ] || { echo "no server in $DATA: run init first" >&2; exit 1; }
+    start_server
+    write_server_key
+    echo "running on 127.0.0.1:$(cluster_port)" ;;
+  stop)
+    if [ -f "$DATA/PG_VERSION" ] && running; then
+      as_owner "$PGBIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null
+    fi
+    echo "stopped" ;;
+  status)
+    if [ -f "$DATA/PG_VERSION" ] && running; then
+      echo "running on 127.0.0.1:$(cluster_port) ($DATA)"
+    elif [ -f "$DATA/PG_VERSION" ]; then
+      echo "stopped ($DATA)"; exit 3
+    else
+      echo "not initialised ($DATA)"; exit 4
+    fi ;;
+esac

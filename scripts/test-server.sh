@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The throw-away database server of the tests.
+#   test-server.sh start DIR   starts a fresh cluster on a free port and writes DIR/server.env
+#   test-server.sh stop DIR    stops it and removes its files
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cmd=${1:?start or stop}; dir=${2:?folder}
+mkdir -p "$dir"
+
+stop() {
+  [ -f "$dir/cluster" ] || return 0
+  local cluster; cluster=$(cat "$dir/cluster")
+  "$here/local-server.sh" --data "$cluster/pgdata" --home "$dir/home" stop >/dev/null || true
+  rm -rf "$cluster" "$dir/cluster" "$dir/server.env" "$dir/home"
+}
+
+case "$cmd" in
+  start)
+    stop
+    # Outside the build tree: the cluster's owner must reach it whatever the checkout's rights.
+    cluster=$(mktemp -d /tmp/kolmarx-test.XXXXXX)
+    chmod 755 "$cluster"
+    echo "$cluster" > "$dir/cluster"
+    "$here/local-server.sh" --data "$cluster/pgdata" --home "$dir/home" --login tester init >/dev/null
+    port=$(sed -n 's/^port = \([0-9]*\).*/\1/p' "$cluster/pgdata/postgresql.auto.conf" | tail -n 1)
+    cat > "$dir/server.env" <<ENV
+host=127.0.0.1
+port=$port
+login=tester
+passwordfile=$cluster/admin-password
+ENV
+    echo "test server on 127.0.0.1:$port" ;;
+  stop) stop; echo "test server removed" ;;
+  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+esac

@@ -1,0 +1,8 @@
+#include "system/core/SYS_Global.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return 0;
+}

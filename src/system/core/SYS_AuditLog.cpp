@@ -1,0 +1,24 @@
+#include "system/core/SYS_AuditLog.h"
+
+TSYS_AuditLog* SYS_AuditLog = nullptr;
+
+void TSYS_AuditLog::StartAudit() {
+  bIsAudit = true;
+  aRows.clear();
+}
+
+void TSYS_AuditLog::StopAudit() { bIsAudit = false; }
+
+void TSYS_AuditLog::ContinueAudit() { bIsAudit = true; }
+
+void TSYS_AuditLog::InsertMsg(const QString& sTyp, const QString& sMsg) {
+  QString s = sMsg;
+  s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  aRows.append({sTyp, s});
+}
+
+void TSYS_AuditLog::ShowAudit() {
+  if (fView)
+    fView(aRows);
+  aRows.clear();
+}

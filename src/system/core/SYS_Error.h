@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// The error collector: every information, warning and failure of the system goes
+// through it. It remembers whether a failure or a warning was reported since the
+// last Reset; the transaction calls commit or roll back by Failed().
+class TSYS_Error {
+public:
+  void Reset();
+  bool SetInfo(const QString& sMsg);
+  bool SetWarning(const QString& sMsg);
+  bool SetFail(const QString& sMsg);
+  bool Failed() const { return bIsError; }
+  bool Warning() const { return bIsWarning; }
+
+private:
+  void Report(const QString& sTyp, const QString& sMsg);
+  bool bIsError = false;
+  bool bIsWarning = false;
+};
+
+extern TSYS_Error* SYS_Error;
+
+// A failure of an operation: an exception with a Slovak text, caught once at the
+// operation's top and reported through SYS_Error.
+class EKolmar : public std::runtime_error {
+public:
+  explicit EKolmar(const QString& sMsg);
+  QString Text() const { return sText; }
+
+private:
+  QString sText;
+};
+
+// A silent abort: ends the operation without a message.
+class EAbort : public std::exception {
+public:
+  const char* what() const noexcept override { return "abort"; }
+};
+
+// "<context>\r\rChybové hlásenie:\r<cause>": the one form of every caught failure.
+QString FailText(const QString& sContext, const QString& sCause);
+// The text of any caught exception (EKolmar, std::exception or unknown).
+QString ExceptionText(std::exception_ptr p);

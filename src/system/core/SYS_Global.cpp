@@ -1,0 +1,26 @@
+#include "system/core/SYS_Global.h"
+
+#include "system/core/SYS_Error.h"
+
+TSYS_Global* SYS_Global = nullptr;
+
+QString TSYS_Global::IntToVersion(int pVer) {
+  const QString s = QString::number(pVer);
+  const int nLen = int(s.size());
+  if (nLen < 5)
+    return s;
+  // The last four digits are the minor and the patch number; what stands before is the major.
+  return s.left(nLen - 4) + QLatin1Char('.') + s.mid(nLen - 4, 2) + QLatin1Char('.') + s.right(2);
+}
+
+int TSYS_Global::VersionToInt(const QString& pVer) {
+  QString s = pVer;
+  if (s.size() == 4)
+    s += QStringLiteral(".00");
+  s.remove(QLatin1Char('.'));
+  bool bOk = false;
+  const int n = s.trimmed().toInt(&bOk);
+  if (!bOk)
+    throw EKolmar(QStringLiteral("'%1' nie je platné celé číslo").arg(pVer));
+  return n;
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// The session object: where the program is installed, who is logged in, which
+// client and year are worked on, which modules the client uses.
+class TSYS_Global {
+public:
+  // Program state
+  static QString IntToVersion(int pVer);
+  // Raises EKolmar for a text that is not a version.
+  static int VersionToInt(const QString& pVer);
+  static QString AppType() { return QStringLiteral("EUR"); }
+  static bool IsApp64Bit() { return sizeof(void*) == 8; }
+  void SetCurDate(const QDate& dDate) { dCurDate = dDate; }
+  QDate GetCurDate() const { return dCurDate; }
+  bool IsJU() const { return bJU; }
+  bool IsPU() const { return bPU; }
+  bool IsMZ() const { return bMZ; }
+  bool IsSK() const { return bSK; }
+  void SetJU(bool bNastav) { bJU = bNastav; }
+  void SetPU(bool bNastav) { bPU = bNastav; }
+  void SetMZ(bool bNastav) { bMZ = bNastav; }
+  void SetSK(bool bNastav) { bSK = bNastav; }
+
+  QString IniPath() const { return sExePath + QStringLiteral("kolmarx.ini"); }
+
+  // Session fields
+  QDate dCurDate;
+  bool bJU = false, bPU = false, bMZ = false, bSK = false;
+  QString sExePath; // program folder, with a trailing "/"
+  int nExeVersion = KOLMARX_VERSION;
+  int nVersion = 0;
+  QString sCaption;
+  QString sKlient;
+  QString sDatabaza; // name of the connected client database
+  QString sRok;
+  QString sUctMes;
+  long long nMainHandle = -1;
+  QString sUserLogin, sUserPassword;
+  bool bReadOnly = false;
+  QString sDefaultExportPath, sDLauncher2Path, sDefaultDokPath, sDocumentIntoDB;
+  bool bInitKal = false;
+
+  // Names of the global parameters
+  const QString sgUctovnyRok = QStringLiteral("uctovny_rok");
+  const QString sgVerziaKlienta = QStringLiteral("verzia_klienta");
+  const QString sgNazovUtvaru = QStringLiteral("nazov_utvaru");
+  const QString sgDatumZalohy = QStringLiteral("datum_zalohy");
+  const QString sgDPHRucne = QStringLiteral("dph_rucne");
+  const QString sgMzdy = QStringLiteral("mzdy_installed");
+  const QString sgSklad = QStringLiteral("sklad_installed");
+  const QString sgPU = QStringLiteral("pu_installed");
+  const QString sgJU = QStringLiteral("ju_installed");
+  const QString sgHlavnaMena = QStringLiteral("hlavna_mena");
+  // Names of the year-parameter columns
+  const QString srMesacnyPlatca = QStringLiteral("mesacny_platca");
+  const QString srDanoveObdobie = QStringLiteral("danove_obdobie");
+  const QString srUctovnyMesiac = QStringLiteral("uctovny_mesiac");
+  const QString srKoeficient = QStringLiteral("koeficient");
+  const QString srMajetokMesiac = QStringLiteral("majetok_mesiac");
+  const QString srUctovnyOdpis = QStringLiteral("uctovny_odpis");
+  const QString srDanovyOdpis = QStringLiteral("danovy_odpis");
+  const QString srFD_od = QStringLiteral("fd_od");
+  const QString srFD_do = QStringLiteral("fd_do");
+  const QString srPodlaDodania = QStringLiteral("podla_dodania");
+  const QString srMzdyMesiac = QStringLiteral("mzdy_mesiac");
+  const QString srZaokruhlenie = QStringLiteral("zaokruhlenie_faktur");
+  const QString srPonukatUhradene = QStringLiteral("ponukat_uhradene");
+  const QString srPonukatLenRoky = QStringLiteral("ponuka_text_rok");
+  const QString srCerpanieKRUcet = QStringLiteral("cerpanie_kr_ucet");
+  const QString srBVUctovatKR = QStringLiteral("bv_uctovat_cm_kr");
+  const QString srKonfigKodKV = QStringLiteral("konfig_kod_kv");
+  const QString srPrepocitatDatumy = QStringLiteral("prepocitat_datumy");
+};
+
+extern TSYS_Global* SYS_Global;

@@ -1,0 +1,32 @@
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+TScriptedPrompter::TScriptedPrompter() { SetSYS_Prompter(this); }
+
+TScriptedPrompter::~TScriptedPrompter() {
+  SetSYS_Prompter(nullptr);
+  for (const auto& e : aExpected)
+    ADD_FAILURE() << "question not asked: " << e.first.toStdString();
+}
+
+void TScriptedPrompter::Expect(const QString& sContains, TAnswer nAnswer) {
+  aExpected.append({sContains, nAnswer});
+}
+
+void TScriptedPrompter::Message(TMsgKind kind, const QString& sText) {
+  aMessages.append({kind, sText});
+}
+
+TAnswer TScriptedPrompter::Question(const QString& sText, bool, TAnswer) {
+  aQuestions.append(sText);
+  for (int i = 0; i < aExpected.size(); ++i) {
+    if (sText.contains(aExpected[i].first)) {
+      const TAnswer a = aExpected[i].second;
+      aExpected.removeAt(i);
+      return a;
+    }
+  }
+  ADD_FAILURE() << "unexpected question: " << sText.toStdString();
+  return TAnswer::Cancel;
+}

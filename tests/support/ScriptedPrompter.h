@@ -1,0 +1,28 @@
+#pragma once
+#include "system/core/SYS_Prompter.h"
+
+#include <QList>
+#include <QPair>
+
+// A prompter for tests: keeps every message, answers questions from a queue and
+// fails the test on a question nobody expected.
+class TScriptedPrompter : public TSYS_Prompter {
+public:
+  TScriptedPrompter();  // installs itself
+  ~TScriptedPrompter() override; // restores the default
+
+  struct TMessage {
+    TMsgKind kind;
+    QString sText;
+  };
+  // The next question whose text contains sContains is answered with nAnswer.
+  void Expect(const QString& sContains, TAnswer nAnswer);
+  void Message(TMsgKind kind, const QString& sText) override;
+  TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override;
+
+  QList<TMessage> aMessages;
+  QStringList aQuestions;
+
+private:
+  QList<QPair<QString, TAnswer>> aExpected;
+};

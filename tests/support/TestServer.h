@@ -1,0 +1,16 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// The throw-away server that the test run started (scripts/test-server.sh).
+struct TTestServer {
+  QString sHost;
+  int nPort = 0;
+  QString sLogin;
+  QString sPassword;
+
+  // Reads the server's description; fails the test when there is none.
+  static TTestServer Get();
+  // A new QPSQL connection under a unique name to the database (postgres by default).
+  QSqlDatabase Connect(const QString& sDatabase = QStringLiteral("postgres")) const;
+};

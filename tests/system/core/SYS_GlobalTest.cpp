@@ -1,0 +1,16 @@
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+
+#include <gtest/gtest.h>
+
+TEST(SYS_Global, VersionTextsRoundTrip) {
+  struct {
+    const char* sText;
+    int nVersion;
+  } cases[] = {{"2.64.05", 26405}, {"2.64", 26400}, {"2.60", 26000}, {"2.70.00", 27000}, {"0", 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TSYS_Global::VersionToInt(QString::fromUtf8(c.sText)), c.nVersion) << c.sText;
+  EXPECT_EQ(TSYS_Global::IntToVersion(26405), QStringLiteral("2.64.05"));
+  EXPECT_EQ(TSYS_Global::IntToVersion(27000), QStringLiteral("2.70.00"));
+  EXPECT_THROW(TSYS_Global::VersionToInt(QStringLiteral("x.yy")), EKolmar);
+}
