@@ -1,6 +1,7 @@
 #include "system/core/SYS_Global.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_ProgressPanel.h"
 
 TSYS_Global* SYS_Global = nullptr;
 
@@ -23,4 +24,19 @@ int TSYS_Global::VersionToInt(const QString& pVer) {
   if (!bOk)
     throw EKolmar(QStringLiteral("'%1' nie je platné celé číslo").arg(pVer));
   return n;
+}
+
+void TSYS_Global::BeginProgress(int nMax) {
+  if (pProgress)
+    pProgress->BeginProgress(nMax);
+}
+
+void TSYS_Global::SetPosition(int nPos) {
+  if (pProgress)
+    pProgress->SetPosition(nPos);
+}
+
+void TSYS_Global::EndProgress() {
+  if (pProgress)
+    pProgress->EndProgress();
 }

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+class TSYS_ProgressPanel;
+
 // The session object: where the program is installed, who is logged in, which
 // client and year are worked on, which modules the client uses.
 class TSYS_Global {
@@ -23,6 +25,12 @@ public:
   void SetMZ(bool bNastav) { bMZ = bNastav; }
   void SetSK(bool bNastav) { bSK = bNastav; }
 
+  // Status-bar progress (nothing happens while no panel is set)
+  void SetProgress(TSYS_ProgressPanel* pProg) { pProgress = pProg; }
+  void BeginProgress(int nMax);
+  void SetPosition(int nPos);
+  void EndProgress();
+
   QString IniPath() const { return sExePath + QStringLiteral("kolmarx.ini"); }
 
   // Session fields
@@ -41,6 +49,7 @@ public:
   bool bReadOnly = false;
   QString sDefaultExportPath, sDLauncher2Path, sDefaultDokPath, sDocumentIntoDB;
   bool bInitKal = false;
+  TSYS_ProgressPanel* pProgress = nullptr;
 
   // Names of the global parameters
   const QString sgUctovnyRok = QStringLiteral("uctovny_rok");

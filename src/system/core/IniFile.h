@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// A Windows INI file (sections, key=value lines, UTF-8), read and written the way
+// the platform's INI class does it: every call opens the file, reads or writes one
+// value and closes it, so a change is seen by every later read anywhere in the
+// program. Comments, unknown keys and the order of lines survive a write. Section
+// and key names compare without regard to letter case. A failed read gives the
+// default; a failed write returns false and changes nothing.
+class TIniFile {
+public:
+  explicit TIniFile(QString sPath) : sFile(std::move(sPath)) {}
+  const QString& FileName() const { return sFile; }
+
+  QString ReadString(const QString& sSection, const QString& sKey, const QString& sDefault) const;
+  int ReadInteger(const QString& sSection, const QString& sKey, int nDefault) const;
+  bool ReadBool(const QString& sSection, const QString& sKey, bool bDefault) const;
+  bool ValueExists(const QString& sSection, const QString& sKey) const;
+  bool SectionExists(const QString& sSection) const;
+  QStringList ReadSection(const QString& sSection) const; // the key names
+
+  bool WriteString(const QString& sSection, const QString& sKey, const QString& sValue) const;
+  bool WriteInteger(const QString& sSection, const QString& sKey, int nValue) const;
+  bool WriteBool(const QString& sSection, const QString& sKey, bool bValue) const; // "1" / "0"
+  bool EraseSection(const QString& sSection) const;
+  bool DeleteKey(const QString& sSection, const QString& sKey) const;
+
+private:
+  QString sFile;
+};
