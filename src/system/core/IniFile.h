@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // A Windows INI file (sections, key=value lines, UTF-8), read and written the way
@@ -19,6 +21,13 @@ public:
   bool ValueExists(const QString& sSection, const QString& sKey) const;
   bool SectionExists(const QString& sSection) const;
   QStringList ReadSection(const QString& sSection) const; // the key names
+
+  // The whole file parsed once, for readers that walk many sections.
+  struct TSection {
+    QString sName;
+    QList<QPair<QString, QString>> aValues;
+  };
+  QList<TSection> ReadAll() const;
 
   bool WriteString(const QString& sSection, const QString& sKey, const QString& sValue) const;
   bool WriteInteger(const QString& sSection, const QString& sKey, int nValue) const;

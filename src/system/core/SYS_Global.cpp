@@ -1,5 +1,6 @@
 #include "system/core/SYS_Global.h"
 
+#include "system/core/SYS_Config.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_ProgressPanel.h"
 
@@ -39,4 +40,37 @@ void TSYS_Global::SetPosition(int nPos) {
 void TSYS_Global::EndProgress() {
   if (pProgress)
     pProgress->EndProgress();
+}
+
+QString TSYS_Global::GetServer() const {
+  const TIniFile ini(IniPath());
+  const QString sServer = ini.ReadString(Ini::System, Ini::Server, QString());
+  if (!sServer.isEmpty())
+    return sServer;
+  ini.WriteString(Ini::System, Ini::Server, Ini::ServerDefault);
+  return Ini::ServerDefault;
+}
+
+void TSYS_Global::SetServer(const QString& sServer) const {
+  TIniFile(IniPath()).WriteString(Ini::System, Ini::Server, sServer);
+}
+
+QString TSYS_Global::GetZaloha() const {
+  const TIniFile ini(IniPath());
+  const QString sZaloha = ini.ReadString(Ini::System, Ini::Zaloha, QString());
+  if (sZaloha.isEmpty()) {
+    ini.WriteString(Ini::System, Ini::Zaloha, QString());
+    return {};
+  }
+  return sZaloha.endsWith(QLatin1Char('/')) ? sZaloha : sZaloha + QLatin1Char('/');
+}
+
+void TSYS_Global::SetZaloha(const QString& sZaloha) const {
+  TIniFile(IniPath()).WriteString(Ini::System, Ini::Zaloha, sZaloha);
+}
+
+// The folder for backup files; PostgreSQL's dumps are written by the client, so
+// there is no server default folder to fall back on: blank gives an empty text.
+QString TSYS_Global::GetPathZaloha() const {
+  return TIniFile(IniPath()).ReadString(Ini::System, Ini::BackupPath, QString()).trimmed();
 }

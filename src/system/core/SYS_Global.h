@@ -31,6 +31,13 @@ public:
   void SetPosition(int nPos);
   void EndProgress();
 
+  // Values of kolmarx.ini (a failed read gives the default, a failed write is ignored)
+  QString GetServer() const;
+  void SetServer(const QString& sServer) const;
+  QString GetZaloha() const;
+  void SetZaloha(const QString& sZaloha) const;
+  QString GetPathZaloha() const;
+
   QString IniPath() const { return sExePath + QStringLiteral("kolmarx.ini"); }
 
   // Session fields

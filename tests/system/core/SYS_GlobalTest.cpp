@@ -14,3 +14,23 @@ TEST(SYS_Global, VersionTextsRoundTrip) {
   EXPECT_EQ(TSYS_Global::IntToVersion(27000), QStringLiteral("2.70.00"));
   EXPECT_THROW(TSYS_Global::VersionToInt(QStringLiteral("x.yy")), EKolmar);
 }
+
+#include "support/TempHome.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
+
+TEST(SYS_Global, ServerAndBackupFolderFromTheIni) {
+  TTempHome home;
+  const TIniFile ini(SYS_Global->IniPath());
+  EXPECT_EQ(SYS_Global->GetServer(), Ini::ServerDefault);
+  EXPECT_EQ(ini.ReadString(Ini::System, Ini::Server, QString()), Ini::ServerDefault); // written at the first read
+  SYS_Global->SetServer(QStringLiteral("127.0.0.1:54321"));
+  EXPECT_EQ(SYS_Global->GetServer(), QStringLiteral("127.0.0.1:54321"));
+
+  EXPECT_EQ(SYS_Global->GetZaloha(), QString());
+  EXPECT_TRUE(ini.ValueExists(Ini::System, Ini::Zaloha));
+  SYS_Global->SetZaloha(QStringLiteral("/srv/Zálohy"));
+  EXPECT_EQ(SYS_Global->GetZaloha(), QStringLiteral("/srv/Zálohy/"));
+  SYS_Global->SetZaloha(QStringLiteral("/srv/Zálohy/"));
+  EXPECT_EQ(SYS_Global->GetZaloha(), QStringLiteral("/srv/Zálohy/"));
+}

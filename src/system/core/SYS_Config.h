@@ -1,0 +1,68 @@
+#pragma once
+#include "system/core/IniFile.h"
+
+#include <optional>
+
+// The keys of kolmarx.ini with their defaults, and its client sections
+// [KLIENT001] to [KLIENT999].
+namespace Ini {
+inline const QString System = QStringLiteral("System");
+inline const QString LastLogin = QStringLiteral("LastLogin");
+inline const QString LastLoginDefault = QStringLiteral("uzivatel");
+inline const QString Tlac = QStringLiteral("Tlac");
+inline const QString Version = QStringLiteral("Version");
+inline const QString Server = QStringLiteral("Server");
+// The usual local PostgreSQL server; scripts/local-server.sh writes its own address.
+inline const QString ServerDefault = QStringLiteral("127.0.0.1:5432");
+inline const QString Zaloha = QStringLiteral("Zaloha");
+inline const QString BackupPath = QStringLiteral("BackupPath");
+inline const QString DefaultExportPath = QStringLiteral("DefaultExportPath");
+inline const QString DefaultDocumentOpenPath = QStringLiteral("DefaultDocumentOpenPath");
+inline const QString DLauncher2Path = QStringLiteral("DLauncher2Path");
+inline const QString DLauncher2PathDefault = QStringLiteral("/opt/dlauncher2/dLauncher2");
+inline const QString DocumentIntoDB = QStringLiteral("DocumentIntoDB");
+inline const QString KontrolaVerzie = QStringLiteral("KontrolaVerzie");
+inline const QString NavBarWidth = QStringLiteral("dxMainNavBarWidth");
+inline const QString NavBarActiveGroupIndex = QStringLiteral("dxMainNavBarActiveGroupIndex");
+inline const QString NavBarCollapsed = QStringLiteral("dxMainNavBarCollapsed");
+inline const QString NoteWindow = QStringLiteral("NoteWindow");
+} // namespace Ini
+
+// A client of the workstation: its section number, shown name and database.
+struct TKlientIni {
+  int nCislo = 0;
+  QString sNazov;
+  QString sDatabaza;
+};
+
+class TSYS_Config {
+public:
+  explicit TSYS_Config(const QString& sIniPath) : ini(sIniPath) {}
+  const TIniFile& File() const { return ini; }
+
+  static QString KlientSection(int nCislo); // "KLIENT005"
+  // Sections 1 to 999 that have a Nazov, in number order; gaps are allowed.
+  QList<TKlientIni> Klienti() const;
+  // The first section, in number order, whose Nazov is sNazov.
+  std::optional<TKlientIni> FindKlient(const QString& sNazov) const;
+  int NextKlientCislo() const; // one above the highest in use
+  int AddKlient(const QString& sNazov, const QString& sDatabaza) const; // 0 when the file can't be written
+  bool ChangeKlient(const QString& sOldNazov, const QString& sNazov, const QString& sDatabaza) const;
+  bool DeleteKlient(const QString& sNazov) const;
+
+  // The main window's navigation pane
+  int NavBarWidth() const;
+  int NavBarActiveGroupIndex() const;
+  bool NavBarCollapsed() const;
+  void SetNavBar(int nWidth, int nActiveGroupIndex, bool bCollapsed) const;
+
+  // Position and size of the notes window; -1 each when never stored.
+  struct TGeometry {
+    int nTop = -1, nLeft = -1, nHeight = -1, nWidth = -1;
+  };
+  TGeometry NoteWindow() const;
+  void SetNoteWindow(const TGeometry& g) const;
+
+private:
+  TIniFile ini;
+};

@@ -1,0 +1,92 @@
+#include "support/TempHome.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+void WriteText(const QString& sPath, const QByteArray& data) {
+  QFile f(sPath);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(data);
+}
+
+QByteArray ReadText(const QString& sPath) {
+  QFile f(sPath);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// A write changes the one value and keeps comments, unknown keys, their order,
+// the line ends and the Slovak letters of every other line.
+TEST(IniFile, WriteKeepsEverythingElse) {
+  TTempHome home;
+  const QString sPath = home.File(QStringLiteral("kolmarx.ini"));
+  WriteText(sPath, "; pracovná stanica\r\n[System]\r\nServer=old\r\nNeznamy=1\r\n\r\n"
+                   "[KLIENT001]\r\nNazov=Účtovníctvo Šaľa\r\n");
+  const TIniFile ini(sPath);
+  EXPECT_TRUE(ini.WriteString(QStringLiteral("system"), QStringLiteral("SERVER"), QStringLiteral("db/1:5432")));
+  EXPECT_TRUE(ini.WriteString(QStringLiteral("System"), QStringLiteral("Zaloha"), QString()));
+  EXPECT_TRUE(ini.WriteString(QStringLiteral("NoteWindow"), QStringLiteral("Top"), QStringLiteral("5")));
+  EXPECT_EQ(ReadText(sPath), QByteArray("; pracovná stanica\r\n[System]\r\nSERVER=db/1:5432\r\nNeznamy=1\r\nZaloha=\r\n\r\n"
+                                        "[KLIENT001]\r\nNazov=Účtovníctvo Šaľa\r\n\r\n[NoteWindow]\r\nTop=5\r\n"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("System"), QStringLiteral("Server"), QString()), QStringLiteral("db/1:5432"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("KLIENT001"), QStringLiteral("Nazov"), QString()),
+            QStringLiteral("Účtovníctvo Šaľa"));
+  EXPECT_TRUE(ini.ValueExists(QStringLiteral("System"), QStringLiteral("Zaloha")));
+}
+
+// Bad files and bad lines fall back to the defaults; nothing crashes.
+TEST(IniFile, DamagedInputGivesDefaults) {
+  TTempHome home;
+  const QString sPath = home.File(QStringLiteral("kolmarx.ini"));
+  WriteText(sPath, "Server=outside any section\n[System\nbez rovnítka\n=bez kľúča\n[System]\n"
+                   "Tlac=ano\nWidth = 200 \nQuoted=\"a b\"\n\xff\xfe garbage\n");
+  const TIniFile ini(sPath);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("System"), QStringLiteral("Server"), QStringLiteral("def")), QStringLiteral("def"));
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("System"), QStringLiteral("Tlac"), 7), 7);
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("System"), QStringLiteral("Width"), 0), 200);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("System"), QStringLiteral("Quoted"), QString()), QStringLiteral("a b"));
+  EXPECT_EQ(ini.ReadSection(QStringLiteral("System")),
+            QStringList({QStringLiteral("Tlac"), QStringLiteral("Width"), QStringLiteral("Quoted")}));
+
+  const TIniFile missing(home.File(QStringLiteral("none/kolmarx.ini")));
+  EXPECT_EQ(missing.ReadString(QStringLiteral("System"), QStringLiteral("Server"), QStringLiteral("def")),
+            QStringLiteral("def"));
+  EXPECT_FALSE(missing.WriteString(QStringLiteral("System"), QStringLiteral("Server"), QStringLiteral("x")));
+
+  const TIniFile folder(home.Path()); // a folder cannot be read or written as a file
+  EXPECT_EQ(folder.ReadInteger(QStringLiteral("System"), QStringLiteral("Width"), 3), 3);
+  EXPECT_FALSE(folder.WriteString(QStringLiteral("System"), QStringLiteral("Width"), QStringLiteral("4")));
+}
+
+TEST(IniFile, ClientSections) {
+  TTempHome home;
+  const QString sPath = home.File(QStringLiteral("kolmarx.ini"));
+  WriteText(sPath, "[KLIENT1000]\nNazov=never\n[KLIENT005]\nNazov=Piata\nDatabaza=piata_db\n"
+                   "[KLIENT002]\nDatabaza=bez_nazvu\n[KLIENT01]\nNazov=two digits\n[KLIENT999]\nNazov=Posledná\n");
+  const TSYS_Config config(sPath);
+  const QList<TKlientIni> klienti = config.Klienti();
+  ASSERT_EQ(klienti.size(), 2);
+  EXPECT_EQ(klienti[0].nCislo, 5);
+  EXPECT_EQ(klienti[0].sDatabaza, QStringLiteral("piata_db"));
+  EXPECT_EQ(klienti[1].sNazov, QStringLiteral("Posledná"));
+  EXPECT_EQ(config.NextKlientCislo(), 1000);
+  EXPECT_EQ(config.AddKlient(QStringLiteral("x"), QStringLiteral("y")), 0);
+
+  ASSERT_TRUE(config.DeleteKlient(QStringLiteral("Posledná")));
+  EXPECT_EQ(config.AddKlient(QStringLiteral("Nová firma"), QStringLiteral("nova_firma")), 6);
+  ASSERT_TRUE(config.ChangeKlient(QStringLiteral("Piata"), QStringLiteral("Piata s.r.o."), QStringLiteral("p5")));
+  const auto k = config.FindKlient(QStringLiteral("Piata s.r.o."));
+  ASSERT_TRUE(k.has_value());
+  EXPECT_EQ(k->nCislo, 5);
+  EXPECT_EQ(k->sDatabaza, QStringLiteral("p5"));
+  EXPECT_FALSE(config.FindKlient(QStringLiteral("Posledná")).has_value());
+
+  config.SetNavBar(250, 2, true);
+  EXPECT_EQ(config.NavBarWidth(), 250);
+  EXPECT_EQ(config.NavBarActiveGroupIndex(), 2);
+  EXPECT_TRUE(config.NavBarCollapsed());
+  EXPECT_EQ(config.NoteWindow().nTop, -1);
+}
