@@ -1,8 +1,15 @@
 #include "system/core/SYS_AuditLog.h"
 
+#include "system/core/SYS_Error.h"
+
 TSYS_AuditLog* SYS_AuditLog = nullptr;
 
+// A function is judged only by what it reports itself: the error flags start afresh.
 void TSYS_AuditLog::StartAudit() {
+  if (SYS_Error) {
+    SYS_Error->Reset();
+    SYS_Error->ResetRun();
+  }
   bIsAudit = true;
   aRows.clear();
 }

@@ -23,6 +23,7 @@ bool TSYS_Error::SetWarning(const QString& sMsg) {
 
 bool TSYS_Error::SetFail(const QString& sMsg) {
   bIsError = true;
+  bRunFailed = true;
   Report(QStringLiteral("E"), sMsg);
   return true;
 }

@@ -13,11 +13,16 @@ public:
   bool SetFail(const QString& sMsg);
   bool Failed() const { return bIsError; }
   bool Warning() const { return bIsWarning; }
+  // The failure flag of a whole function run: set by every failure since the
+  // function log started, not cleared by the per-record transaction begins.
+  bool RunFailed() const { return bRunFailed; }
+  void ResetRun() { bRunFailed = false; }
 
 private:
   void Report(const QString& sTyp, const QString& sMsg);
   bool bIsError = false;
   bool bIsWarning = false;
+  bool bRunFailed = false;
 };
 
 extern TSYS_Error* SYS_Error;

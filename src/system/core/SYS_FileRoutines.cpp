@@ -1,0 +1,31 @@
+#include "system/core/SYS_FileRoutines.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_ExportRoutines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+void WriteRawFile(QString& sPath, const QByteArray& aData) {
+  const qsizetype nNazov = sPath.lastIndexOf(QLatin1Char('/')) + 1;
+  sPath = sPath.left(nNazov) + StrToAscii(sPath.mid(nNazov));
+  QSaveFile file(sPath);
+  if (!file.open(QIODevice::WriteOnly))
+    throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vytvoriť: %2").arg(sPath, file.errorString()));
+  if (file.write(aData) != aData.size() || !file.commit())
+    throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapísať: %2").arg(sPath, file.errorString()));
+}
+
+qint64 GetFileSizeByName(const QString& sPath) {
+  const QFileInfo info(sPath);
+  return info.isFile() ? info.size() : -1;
+}
+
+QString GetTempDir() { return QDir::tempPath() + QLatin1Char('/'); }
+
+QString GetTempSqlFileName() {
+  return GetTempDir() + QString::fromLatin1(QUuid::createUuid().toByteArray(QUuid::Id128).toUpper()) +
+         QStringLiteral(".sql");
+}

@@ -1,0 +1,39 @@
+#include "system/shell/SYS_Unit.h"
+
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_MzdyConst.h"
+#include "system/ui/SYS_AuditLogForm.h"
+
+namespace {
+TSYS_AuditLogForm* pAuditLogForm = nullptr;
+}
+
+void InitUnit() {
+  SYS_Global = new TSYS_Global;
+  SYS_Global->nMainHandle = -1;
+  SYS_Global->bInitKal = false;
+  SYS_MzdyConst = new TSYS_MzdyConst;
+  SYS_MzdyConst->Init();
+  SYS_ComboBoxStyle = new TSYS_ComboBoxStyle;
+  SYS_AuditLog = new TSYS_AuditLog;
+  pAuditLogForm = new TSYS_AuditLogForm;
+  SYS_Error = new TSYS_Error;
+}
+
+void FreeUnit() {
+  delete SYS_Error;
+  SYS_Error = nullptr;
+  delete pAuditLogForm;
+  pAuditLogForm = nullptr;
+  delete SYS_AuditLog;
+  SYS_AuditLog = nullptr;
+  delete SYS_ComboBoxStyle;
+  SYS_ComboBoxStyle = nullptr;
+  delete SYS_MzdyConst;
+  SYS_MzdyConst = nullptr;
+  delete SYS_Global;
+  SYS_Global = nullptr;
+}

@@ -1,0 +1,74 @@
+#include "system/ui/SYS_MessageBoxPrompter.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+namespace {
+
+QMessageBox::StandardButton ButtonOf(TAnswer nAnswer) {
+  switch (nAnswer) {
+  case TAnswer::Yes: return QMessageBox::Yes;
+  case TAnswer::No: return QMessageBox::No;
+  case TAnswer::Cancel: return QMessageBox::Cancel;
+  case TAnswer::Ok: return QMessageBox::Ok;
+  }
+  return QMessageBox::NoButton;
+}
+
+TAnswer AnswerOf(int nButton) {
+  switch (nButton) {
+  case QMessageBox::Yes: return TAnswer::Yes;
+  case QMessageBox::No: return TAnswer::No;
+  case QMessageBox::Ok: return TAnswer::Ok;
+  default: return TAnswer::Cancel;
+  }
+}
+
+// The Slovak Qt translation predates Qt's platform theme and keeps the standard
+// button texts under the button box's context; this translator looks them up there.
+class TButtonTextTranslator : public QTranslator {
+public:
+  using QTranslator::QTranslator;
+  QString translate(const char* sContext, const char* sSource, const char* sDisambiguation,
+                    int n) const override {
+    if (qstrcmp(sContext, "QPlatformTheme") == 0)
+      sContext = "QDialogButtonBox";
+    return QTranslator::translate(sContext, sSource, sDisambiguation, n);
+  }
+};
+
+} // namespace
+
+void TSYS_MessageBoxPrompter::Message(TMsgKind kind, const QString& sText) {
+  struct TLook {
+    QMessageBox::Icon nIcon;
+    const char* sCaption;
+  };
+  const TLook look = kind == TMsgKind::Fail      ? TLook{QMessageBox::Critical, "Chyba"}
+                     : kind == TMsgKind::Warning ? TLook{QMessageBox::Warning, "Upozornenie"}
+                                                 : TLook{QMessageBox::Information, "Informácia"};
+  QMessageBox box(look.nIcon, QString::fromUtf8(look.sCaption), ShownText(sText), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+TAnswer TSYS_MessageBoxPrompter::Question(const QString& sText, bool bCancel, TAnswer nDefault) {
+  QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+  if (bCancel)
+    buttons |= QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Otázka"), ShownText(sText), buttons,
+                  QApplication::activeWindow());
+  box.setDefaultButton(ButtonOf(nDefault));
+  return AnswerOf(box.exec());
+}
+
+bool LoadSlovakTranslations(QApplication& app) {
+  auto* pTranslator = new TButtonTextTranslator(&app);
+  if (!pTranslator->load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete pTranslator;
+    return false;
+  }
+  return QApplication::installTranslator(pTranslator);
+}

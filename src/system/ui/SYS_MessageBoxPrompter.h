@@ -1,0 +1,15 @@
+#pragma once
+#include "system/core/SYS_Prompter.h"
+
+class QApplication;
+
+// The prompter of the running program: modal message boxes over the active window.
+class TSYS_MessageBoxPrompter : public TSYS_Prompter {
+public:
+  void Message(TMsgKind kind, const QString& sText) override;
+  TAnswer Question(const QString& sText, bool bCancel = false, TAnswer nDefault = TAnswer::Yes) override;
+};
+
+// Installs Qt's own Slovak texts (standard buttons, dialogs); false when the
+// translation is not installed.
+bool LoadSlovakTranslations(QApplication& app);

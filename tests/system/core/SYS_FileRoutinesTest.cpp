@@ -1,0 +1,70 @@
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
+
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& sPath) {
+  QFile f(sPath);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& sDir) {
+  return QDir(sDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(SYS_FileRoutines, WriteRawFileFoldsOnlyTheFileName) {
+  TTempHome home;
+  const QString sDir = home.File(QStringLiteral("Účtovníctvo"));
+  ASSERT_TRUE(QDir().mkpath(sDir));
+
+  QString sPath = sDir + QStringLiteral("/výkaz_š.xml");
+  WriteRawFile(sPath, "<?xml?>\r\nprvý\r\n");
+  EXPECT_EQ(sPath, sDir + QStringLiteral("/vykaz_s.xml"));
+  EXPECT_EQ(ReadAll(sPath), QByteArray("<?xml?>\r\nprvý\r\n"));
+  EXPECT_EQ(Entries(sDir), QStringList{QStringLiteral("vykaz_s.xml")});
+
+  // An existing file is replaced as a whole.
+  WriteRawFile(sPath, "x");
+  EXPECT_EQ(ReadAll(sPath), QByteArray("x"));
+  EXPECT_EQ(Entries(sDir), QStringList{QStringLiteral("vykaz_s.xml")});
+}
+
+TEST(SYS_FileRoutines, WriteRawFileRaisesAndLeavesNothing) {
+  TTempHome home;
+  ASSERT_TRUE(QDir().mkpath(home.File(QStringLiteral("adresar"))));
+  const QString aPaths[] = {home.File(QStringLiteral("chyba/a.xml")), // no such folder
+                            home.File(QStringLiteral("adresar"))};    // a folder of that name
+  for (const QString& sTarget : aPaths) {
+    QString sPath = sTarget;
+    EXPECT_THROW(WriteRawFile(sPath, "data"), EKolmar) << sTarget.toStdString();
+  }
+  EXPECT_EQ(Entries(home.Path()), QStringList{QStringLiteral("adresar")});
+  EXPECT_TRUE(Entries(home.File(QStringLiteral("adresar"))).isEmpty());
+}
+
+TEST(SYS_FileRoutines, SizeAndTemporaryNames) {
+  TTempHome home;
+  QString sPath = home.File(QStringLiteral("a.bin"));
+  WriteRawFile(sPath, QByteArray(70000, 'x'));
+  EXPECT_EQ(GetFileSizeByName(sPath), 70000);
+  EXPECT_EQ(GetFileSizeByName(home.File(QStringLiteral("ziadny.bin"))), -1);
+  EXPECT_EQ(GetFileSizeByName(home.Path()), -1);
+
+  const QString sTemp = GetTempDir();
+  EXPECT_TRUE(sTemp.endsWith(QLatin1Char('/')));
+  EXPECT_TRUE(QDir(sTemp).exists());
+  const QString sSql = GetTempSqlFileName();
+  ASSERT_TRUE(sSql.startsWith(sTemp));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}\\.sql$")).match(sSql.mid(sTemp.size())).hasMatch())
+      << sSql.toStdString();
+  EXPECT_NE(GetTempSqlFileName(), sSql);
+}
