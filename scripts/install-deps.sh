@@ -11,19 +11,33 @@ PACKAGES=(
   poppler-utils
   libgtest-dev
   xvfb x11-apps fonts-liberation fonts-dejavu-core
+  locales
 )
+
+# The format tests run the program under other process locales.
+TEST_LOCALES=(en_US de_DE sk_SK)
+
+have_locales() {
+  local l
+  for l in "${TEST_LOCALES[@]}"; do
+    locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || return 1
+  done
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if ! have_locales; then
+  for l in "${TEST_LOCALES[@]}"; do
+    $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  done
+fi

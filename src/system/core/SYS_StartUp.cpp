@@ -1,6 +1,7 @@
 #include "system/core/SYS_StartUp.h"
 
 #include "system/core/SYS_Config.h"
+#include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Registry.h"
@@ -34,6 +35,16 @@ int ReadVersion(const TIniFile& ini) {
   }
 }
 
+// The addresses of the e-filing hand-off, [EDane] of kolmarx.ini over the defaults.
+void ReadEDane(const TIniFile& ini) {
+  const QString sSection = QStringLiteral("EDane");
+  TEDaneSettings& e = EDaneSettings();
+  e.sPortalAdresa = ini.ReadString(sSection, QStringLiteral("PortalAdresa"), e.sPortalAdresa);
+  e.sDSuiteAdresa = ini.ReadString(sSection, QStringLiteral("DSuiteAdresa"), e.sDSuiteAdresa);
+  e.sDSuiteInstalacia = ini.ReadString(sSection, QStringLiteral("DSuiteInstalacia"), e.sDSuiteInstalacia);
+  e.sLauncherAplikacia = ini.ReadString(sSection, QStringLiteral("LauncherAplikacia"), e.sLauncherAplikacia);
+}
+
 void ReadIni(TSYS_Global& g) {
   const TIniFile ini(g.IniPath());
   g.bReadOnly = ini.ReadString(Ini::System, Ini::Tlac, QStringLiteral("0")) == QLatin1String("1");
@@ -45,6 +56,7 @@ void ReadIni(TSYS_Global& g) {
   g.sDefaultDokPath = ini.ReadString(Ini::System, Ini::DefaultDocumentOpenPath, QString());
   g.sDLauncher2Path = ini.ReadString(Ini::System, Ini::DLauncher2Path, Ini::DLauncher2PathDefault);
   g.sDocumentIntoDB = ini.ReadString(Ini::System, Ini::DocumentIntoDB, QStringLiteral("0"));
+  ReadEDane(ini);
   if (g.nVersion == 0) {
     ini.WriteString(Ini::System, Ini::Version, TSYS_Global::IntToVersion(g.nExeVersion));
     g.nVersion = g.nExeVersion;

@@ -13,15 +13,16 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 Currency C(const char* s) { return Currency(QString::fromLatin1(s)); }
 
 // Every text must come out the same whatever the process locale is: each test runs
-// with Qt's default locale and the C library's locale set to the parameter (the C
-// library's one only where the system has it).
+// with Qt's default locale and the C library's locale set to the parameter
+// (scripts/install-deps.sh generates the C library's locales).
 class SYS_Format : public ::testing::TestWithParam<const char*> {
 protected:
   void SetUp() override {
     oldLocale = QLocale();
     sOldCLocale = std::setlocale(LC_ALL, nullptr);
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
-    std::setlocale(LC_ALL, (std::string(GetParam()) + ".UTF-8").c_str());
+    const std::string sLocale = std::string(GetParam()) == "C" ? "C.UTF-8" : std::string(GetParam()) + ".UTF-8";
+    ASSERT_NE(std::setlocale(LC_ALL, sLocale.c_str()), nullptr) << sLocale;
     ASSERT_EQ(QLocale().name().left(2), QString::fromLatin1(GetParam()).left(2));
   }
   void TearDown() override {
