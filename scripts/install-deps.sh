@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-psql
-  postgresql
+  postgresql libpq-dev
   libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev
   poppler-utils
   libgtest-dev

@@ -11,7 +11,7 @@
 # --login  the workstation's administrator login (default: spravca)
 #
 # init creates the cluster (ICU locale sk-SK, 127.0.0.1 only, scram-sha-256), the roles
-# ksz, app and kolmar_admin and the administrator login, whose generated password is
+# ksz, app, app_read (read-only sessions) and kolmar_admin and the administrator login, whose generated password is
 # shown once and kept in DATA/../admin-password (mode 0600); it then starts the server
 # and writes [System] Server. A second init keeps the existing cluster and password.
 set -euo pipefail
@@ -127,9 +127,10 @@ HBA
   psql_super -v login="$LOGIN" -v password="$password" <<'SQL'
 CREATE ROLE ksz NOLOGIN;
 CREATE ROLE app NOLOGIN;
+CREATE ROLE app_read NOLOGIN;
 CREATE ROLE kolmar_admin NOLOGIN CREATEDB CREATEROLE;
 CREATE ROLE :"login" LOGIN NOINHERIT PASSWORD :'password';
-GRANT ksz, app, kolmar_admin TO :"login";
+GRANT ksz, app, app_read, kolmar_admin TO :"login";
 SQL
   ( umask 077; printf '%s\n' "$password" > "$PASSFILE" )
   [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && chown "$SUDO_USER" "$PASSFILE" || true

@@ -51,16 +51,19 @@ qint64 Currency::Quotient(__int128 nNum, __int128 nDen, TRound mode) {
   return Checked(nQuot);
 }
 
-std::optional<Currency> Currency::Parse(QStringView s) {
+// Numeric text of either kind of view; a template so that the server's Latin-1
+// text is read without a conversion to QString.
+template <class TView>
+std::optional<Currency> Currency::ParseText(TView s) {
   s = s.trimmed();
   qsizetype i = 0;
-  const bool bNeg = !s.isEmpty() && s[0] == u'-';
-  if (!s.isEmpty() && (s[0] == u'-' || s[0] == u'+'))
+  const bool bNeg = !s.isEmpty() && QChar(s[0]) == u'-';
+  if (!s.isEmpty() && (QChar(s[0]) == u'-' || QChar(s[0]) == u'+'))
     ++i;
   __int128 nWhole = 0;
   int nDigits = 0;
-  for (; i < s.size() && IsDigit(s[i]); ++i, ++nDigits) {
-    nWhole = nWhole * 10 + (s[i].unicode() - u'0');
+  for (; i < s.size() && IsDigit(QChar(s[i])); ++i, ++nDigits) {
+    nWhole = nWhole * 10 + (QChar(s[i]).unicode() - u'0');
     if (nWhole > std::numeric_limits<qint64>::max())
       return std::nullopt;
   }
@@ -68,9 +71,9 @@ std::optional<Currency> Currency::Parse(QStringView s) {
   qint64 nFrac = 0;
   int nFracDigits = 0, nNext = 0;
   bool bSticky = false;
-  if (i < s.size() && s[i] == u'.') {
-    for (++i; i < s.size() && IsDigit(s[i]); ++i, ++nFracDigits) {
-      const int d = s[i].unicode() - u'0';
+  if (i < s.size() && QChar(s[i]) == u'.') {
+    for (++i; i < s.size() && IsDigit(QChar(s[i])); ++i, ++nFracDigits) {
+      const int d = QChar(s[i]).unicode() - u'0';
       if (nFracDigits < 4)
         nFrac = nFrac * 10 + d;
       else if (nFracDigits == 4)
@@ -90,6 +93,10 @@ std::optional<Currency> Currency::Parse(QStringView s) {
     return std::nullopt;
   return FromRaw(static_cast<qint64>(nRaw));
 }
+
+std::optional<Currency> Currency::Parse(QStringView s) { return ParseText(s); }
+
+std::optional<Currency> Currency::Parse(QLatin1StringView s) { return ParseText(s); }
 
 Currency::Currency(QStringView sNumeric) {
   const std::optional<Currency> c = Parse(sNumeric);

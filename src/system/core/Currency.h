@@ -37,6 +37,7 @@ public:
   explicit Currency(QStringView sNumeric);
   // The same parse; nullopt for a text that is no number or out of range.
   static std::optional<Currency> Parse(QStringView sNumeric);
+  static std::optional<Currency> Parse(QLatin1StringView sNumeric);
 
   constexpr qint64 Raw() const { return nRaw; }
   // Four decimals, "." as separator, no grouping: the inverse of Parse.
@@ -61,6 +62,8 @@ public:
   friend Currency operator/(const Currency& a, const Currency& b);
 
 private:
+  template <class TView>
+  static std::optional<Currency> ParseText(TView s);
   // nNum / nDen rounded to a whole number by mode; EKolmar for nDen 0 or a result
   // outside the 64-bit range.
   static qint64 Quotient(__int128 nNum, __int128 nDen, TRound mode);

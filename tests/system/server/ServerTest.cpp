@@ -19,7 +19,7 @@ TEST(TestServer, SortsSlovakAndHasTheRoles) {
       "SELECT string_agg(r.rolname, ',' ORDER BY r.rolname) FROM pg_roles r "
       "WHERE pg_has_role(current_user, r.oid, 'MEMBER') AND r.rolname <> current_user")));
   ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toString(), QStringLiteral("app,kolmar_admin,ksz"));
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("app,app_read,kolmar_admin,ksz"));
 
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT rolsuper, rolinherit FROM pg_roles WHERE rolname = current_user")));
   ASSERT_TRUE(q.next());

@@ -1,0 +1,332 @@
+#include "system/data/SYS_Connection.h"
+
+#include "system/data/SYS_SqlText.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <libpq-fe.h>
+
+namespace {
+
+const char* const sSavepoint = "SAVEPOINT kolmar_stmt";
+const char* const sReleaseSavepoint = "RELEASE SAVEPOINT kolmar_stmt";
+const char* const sRollbackSavepoint = "ROLLBACK TO SAVEPOINT kolmar_stmt";
+
+// A parameter's value as text for the server (or binary for blobs).
+void Encode(const QVariant& v, QByteArray& value, bool& bNull, bool& bBinary) {
+  bNull = v.isNull();
+  bBinary = false;
+  if (bNull)
+    return;
+  switch (v.typeId()) {
+  case QMetaType::Bool: value = v.toBool() ? "t" : "f"; break;
+  case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+  case QMetaType::Short: case QMetaType::UShort:
+    value = QByteArray::number(v.toLongLong()); break;
+  case QMetaType::Double: case QMetaType::Float: value = QByteArray::number(v.toDouble(), 'g', 17); break;
+  case QMetaType::QDate:
+    bNull = !v.toDate().isValid();
+    value = v.toDate().toString(Qt::ISODate).toLatin1();
+    break;
+  case QMetaType::QDateTime:
+    bNull = !v.toDateTime().isValid();
+    value = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    break;
+  case QMetaType::QTime: value = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1(); break;
+  case QMetaType::QByteArray: value = v.toByteArray(); bBinary = true; break;
+  default:
+    if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>())
+      value = v.value<Currency>().ToNumeric().toLatin1();
+    else
+      value = v.toString().toUtf8();
+  }
+}
+
+QString ErrorField(const PGresult* r, int nField) {
+  const char* s = PQresultErrorField(r, nField);
+  return s ? QString::fromUtf8(s) : QString();
+}
+
+bool Ok(const PGresult* r) {
+  const ExecStatusType s = PQresultStatus(r);
+  return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_EMPTY_QUERY;
+}
+
+} // namespace
+
+EDatabase::EDatabase(const QString& sServerText, const QString& sState, const QString& sStmt)
+    : EKolmar(sServerText), sSqlState(sState), sStatement(sStmt) {}
+
+TConnectInfo TConnectInfo::FromServer(const QString& sServer) {
+  TConnectInfo i;
+  const QString s = sServer.trimmed();
+  const qsizetype colon = s.lastIndexOf(QLatin1Char(':'));
+  bool bOk = false;
+  const int nPort = colon > 0 ? s.mid(colon + 1).toInt(&bOk) : 0;
+  i.sHost = bOk ? s.left(colon) : s;
+  i.nPort = bOk ? nPort : 5432;
+  return i;
+}
+
+TSYS_Connection::TSYS_Connection(QString sConnectionName) : sName(std::move(sConnectionName)) {}
+
+TSYS_Connection::~TSYS_Connection() {
+  Disconnect();
+  QSqlDatabase::removeDatabase(sName);
+}
+
+void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
+  Disconnect();
+  info = connectInfo;
+  QSqlDatabase db = QSqlDatabase::contains(sName) ? QSqlDatabase::database(sName, false)
+                                                  : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), sName);
+  db.setHostName(info.sHost);
+  db.setPort(info.nPort);
+  db.setDatabaseName(info.sDatabase);
+  db.setUserName(info.sUser);
+  db.setPassword(info.sPassword);
+  db.setConnectOptions(QStringLiteral("connect_timeout=15;application_name=kolmarx"));
+  if (!db.open()) {
+    const QString sText = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
+    db.setPassword(QString());
+    throw EDatabase(sText.trimmed(), QStringLiteral("08001"), QString());
+  }
+  db.setPassword(QString()); // the driver keeps its own copy only as long as it needs it
+  Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'", QStringLiteral("SET DateStyle"));
+  bInTran = bSavepointSet = bSavepointUsed = false;
+}
+
+void TSYS_Connection::Disconnect() {
+  if (QSqlDatabase::contains(sName))
+    QSqlDatabase::database(sName, false).close();
+  bInTran = bSavepointSet = bSavepointUsed = false;
+}
+
+bool TSYS_Connection::IsConnected() const {
+  pg_conn* c = Handle();
+  return c && PQstatus(c) == CONNECTION_OK;
+}
+
+void TSYS_Connection::Clear() {
+  Disconnect();
+  info = TConnectInfo();
+  info.sHost.clear();
+  info.nPort = 0;
+}
+
+pg_conn* TSYS_Connection::Handle() const {
+  if (!QSqlDatabase::contains(sName))
+    return nullptr;
+  const QSqlDatabase db = QSqlDatabase::database(sName, false);
+  if (!db.isOpen())
+    return nullptr;
+  const QVariant h = db.driver()->handle();
+  return h.isValid() ? *static_cast<PGconn* const*>(h.constData()) : nullptr;
+}
+
+void TSYS_Connection::Raise(PGresult* r, const QString& sStatement) const {
+  QString sText, sState;
+  if (r) {
+    sText = ErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const QString sDetail = ErrorField(r, PG_DIAG_MESSAGE_DETAIL);
+    if (!sDetail.isEmpty())
+      sText += QStringLiteral("\r") + sDetail;
+    sState = ErrorField(r, PG_DIAG_SQLSTATE);
+    PQclear(r);
+  }
+  if (sText.isEmpty()) {
+    pg_conn* c = Handle();
+    sText = c ? QString::fromUtf8(PQerrorMessage(c)).trimmed() : QStringLiteral("Spojenie s databázou nie je otvorené");
+    if (sState.isEmpty())
+      sState = QStringLiteral("08006");
+  }
+  throw EDatabase(sText, sState, sStatement);
+}
+
+void TSYS_Connection::Simple(const char* sSql, const QString& sShown) {
+  pg_conn* c = Handle();
+  if (!c)
+    Raise(nullptr, sShown);
+  PGresult* r = PQexec(c, sSql);
+  if (!Ok(r))
+    Raise(r, sShown);
+  PQclear(r);
+}
+
+TSYS_Result TSYS_Connection::Exec(const QString& sStatement, const TSYS_Params& params) {
+  const TSqlText t = TSqlText::Parse(sStatement);
+  QList<QByteArray> aValues(t.aNames.size());
+  QList<bool> aNull(t.aNames.size()), aBinary(t.aNames.size());
+  for (qsizetype i = 0; i < t.aNames.size(); ++i) {
+    if (!params.Has(t.aNames[i]))
+      throw EDatabase(QStringLiteral("Parameter '%1' not found").arg(t.aNames[i]), QStringLiteral("07001"), sStatement);
+    Encode(params.Value(t.aNames[i]), aValues[i], aNull[i], aBinary[i]);
+  }
+  const QByteArray sSql = t.sSql.toUtf8();
+  return bInTran && bSavepoints ? RunGuarded(sSql, aValues, aNull, aBinary, sStatement)
+                                : Run(sSql, aValues, aNull, aBinary, sStatement);
+}
+
+namespace {
+struct TParamArrays {
+  std::vector<const char*> values;
+  std::vector<int> lengths, formats;
+  TParamArrays(const QList<QByteArray>& aValues, const QList<bool>& aNull, const QList<bool>& aBinary) {
+    for (qsizetype i = 0; i < aValues.size(); ++i) {
+      values.push_back(aNull[i] ? nullptr : aValues[i].constData());
+      lengths.push_back(int(aValues[i].size()));
+      formats.push_back(aBinary[i] ? 1 : 0);
+    }
+  }
+};
+} // namespace
+
+TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
+                                 const QList<bool>& aBinary, const QString& sStatement) {
+  pg_conn* c = Handle();
+  if (!c)
+    Raise(nullptr, sStatement);
+  const TParamArrays p(aValues, aNull, aBinary);
+  PGresult* r = PQexecParams(c, sSql.constData(), int(aValues.size()), nullptr, p.values.data(), p.lengths.data(),
+                             p.formats.data(), 0);
+  if (!Ok(r))
+    Raise(r, sStatement);
+  return TSYS_Result(r);
+}
+
+TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues,
+                                        const QList<bool>& aNull, const QList<bool>& aBinary,
+                                        const QString& sStatement) {
+  pg_conn* c = Handle();
+  if (!c)
+    Raise(nullptr, sStatement);
+  const TParamArrays p(aValues, aNull, aBinary);
+  // Release the last statement's savepoint and set the next one in the same trip.
+  QList<const char*> aGuards;
+  if (bSavepointSet && bSavepointUsed)
+    aGuards = {sReleaseSavepoint, sSavepoint};
+  else if (!bSavepointSet)
+    aGuards = {sSavepoint};
+  if (!PQenterPipelineMode(c))
+    Raise(nullptr, sStatement);
+  for (const char* g : aGuards)
+    PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+  PQsendQueryParams(c, sSql.constData(), int(aValues.size()), nullptr, p.values.data(), p.lengths.data(),
+                    p.formats.data(), 0);
+  PQpipelineSync(c);
+
+  PGresult* pGuardError = nullptr;
+  PGresult* pResult = nullptr;
+  for (qsizetype i = 0; i <= aGuards.size(); ++i) {
+    PGresult* r = PQgetResult(c);
+    for (PGresult* extra = PQgetResult(c); extra; extra = PQgetResult(c))
+      PQclear(extra); // the NULL that ends each query's results
+    if (i < aGuards.size()) {
+      if (!Ok(r) && !pGuardError)
+        pGuardError = r;
+      else
+        PQclear(r);
+    } else {
+      pResult = r;
+    }
+  }
+  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
+    PQclear(r);
+  PQexitPipelineMode(c);
+
+  if (pGuardError) {
+    PQclear(pResult);
+    bSavepointSet = false;
+    Raise(pGuardError, sStatement);
+  }
+  bSavepointSet = true;
+  if (!Ok(pResult)) {
+    PGresult* rb = PQexec(c, sRollbackSavepoint);
+    const bool bRolledBack = Ok(rb);
+    PQclear(rb);
+    bSavepointUsed = !bRolledBack;
+    bSavepointSet = bRolledBack;
+    Raise(pResult, sStatement);
+  }
+  bSavepointUsed = true;
+  return TSYS_Result(pResult);
+}
+
+QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& params) {
+  const TSYS_Result r = Exec(sStatement, params);
+  return r.RowCount() > 0 && r.ColumnCount() > 0 ? r.Value(0, 0) : QVariant();
+}
+
+void TSYS_Connection::ExecScript(const QString& sScript) {
+  QByteArray sSql = sScript.toUtf8();
+  const bool bGuard = bInTran && bSavepoints;
+  if (bGuard) {
+    const QByteArray sGuard = bSavepointSet && bSavepointUsed ? QByteArray(sReleaseSavepoint) + "; " + sSavepoint + ";\n"
+                              : !bSavepointSet                ? QByteArray(sSavepoint) + ";\n"
+                                                              : QByteArray();
+    sSql = sGuard + sSql;
+  }
+  pg_conn* c = Handle();
+  if (!c)
+    Raise(nullptr, sScript);
+  PGresult* r = PQexec(c, sSql.constData());
+  if (Ok(r)) {
+    PQclear(r);
+    if (bGuard)
+      bSavepointSet = bSavepointUsed = true;
+    return;
+  }
+  if (bGuard) {
+    PGresult* rb = PQexec(c, sRollbackSavepoint);
+    bSavepointSet = Ok(rb);
+    bSavepointUsed = !bSavepointSet;
+    PQclear(rb);
+  }
+  Raise(r, sScript);
+}
+
+void TSYS_Connection::Begin() {
+  Simple(bSavepoints ? "BEGIN; SAVEPOINT kolmar_stmt" : "BEGIN", QStringLiteral("BEGIN"));
+  bInTran = true;
+  bSavepointSet = bSavepoints;
+  bSavepointUsed = false;
+}
+
+void TSYS_Connection::Commit() {
+  pg_conn* c = Handle();
+  const bool bAborted = c && PQtransactionStatus(c) == PQTRANS_INERROR;
+  bInTran = bSavepointSet = bSavepointUsed = false;
+  if (!c)
+    Raise(nullptr, QStringLiteral("COMMIT"));
+  if (bAborted) {
+    // COMMIT of an aborted transaction would roll it back and answer success.
+    PQclear(PQexec(c, "ROLLBACK"));
+    throw EDatabase(QStringLiteral("current transaction is aborted, changes were rolled back"),
+                    QStringLiteral("25P02"), QStringLiteral("COMMIT"));
+  }
+  if (PQtransactionStatus(c) == PQTRANS_IDLE)
+    return;
+  Simple("COMMIT", QStringLiteral("COMMIT"));
+}
+
+void TSYS_Connection::Rollback() {
+  bInTran = bSavepointSet = bSavepointUsed = false;
+  pg_conn* c = Handle();
+  if (c && PQtransactionStatus(c) != PQTRANS_IDLE)
+    Simple("ROLLBACK", QStringLiteral("ROLLBACK"));
+}
+
+bool TSYS_Connection::InTransaction() const {
+  pg_conn* c = Handle();
+  if (!c)
+    return false;
+  const PGTransactionStatusType s = PQtransactionStatus(c);
+  return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+bool TSYS_Connection::SetSavepoints(bool bOn) {
+  const bool bOld = bSavepoints;
+  bSavepoints = bOn;
+  return bOld;
+}

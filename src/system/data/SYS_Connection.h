@@ -1,0 +1,82 @@
+#pragma once
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_Params.h"
+#include "system/data/SYS_Result.h"
+
+#include <QString>
+
+struct pg_conn;
+
+// A failed statement: the server's own text, its SQLSTATE and the statement.
+class EDatabase : public EKolmar {
+public:
+  EDatabase(const QString& sServerText, const QString& sSqlState, const QString& sStatement);
+  QString sSqlState;  // "23505" unique violation, "40P01" deadlock, "08006" connection lost ...
+  QString sStatement;
+};
+
+// Where and as whom a connection logs in.
+struct TConnectInfo {
+  QString sHost = QStringLiteral("127.0.0.1");
+  int nPort = 5432;
+  QString sDatabase;
+  QString sUser;
+  QString sPassword;
+  // "host:port" of the [System] Server key; a bare host takes port 5432.
+  static TConnectInfo FromServer(const QString& sServer);
+};
+
+// One PostgreSQL connection. It is opened through Qt's QPSQL driver and runs its
+// statements on the driver's libpq connection, with true bound parameters.
+//
+// Inside a transaction every statement runs under a statement savepoint: a failed
+// statement is rolled back to it and raises, and the transaction stays usable, as
+// callers that report a failure and carry on expect. The release of the last
+// savepoint, the next savepoint and the statement travel to the server in one
+// pipeline, so the guard costs no extra round trip. Bulk loops may switch it off.
+class TSYS_Connection {
+public:
+  explicit TSYS_Connection(QString sName);
+  ~TSYS_Connection();
+  TSYS_Connection(const TSYS_Connection&) = delete;
+  TSYS_Connection& operator=(const TSYS_Connection&) = delete;
+
+  // Raises EDatabase with the server's text when the login fails.
+  void Connect(const TConnectInfo& info);
+  void Disconnect();
+  bool IsConnected() const;
+  const TConnectInfo& Info() const { return info; }
+  // Forgets server, database, user and password after disconnecting.
+  void Clear();
+
+  // A statement with named parameters; raises EDatabase.
+  TSYS_Result Exec(const QString& sStatement, const TSYS_Params& params = {});
+  // The first column of the first row; an invalid QVariant when there is no row.
+  QVariant Value(const QString& sStatement, const TSYS_Params& params = {});
+  // Several statements without parameters in one text (a script batch).
+  void ExecScript(const QString& sScript);
+
+  // The transaction of this connection; Begin raises when one is open already.
+  void Begin();
+  void Commit();   // raises when the server refused or had already aborted the transaction
+  void Rollback(); // harmless when none is open
+  // The state as the server reports it, not as we remember it.
+  bool InTransaction() const;
+  bool SetSavepoints(bool bOn); // returns the previous setting
+
+private:
+  TSYS_Result Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
+                  const QList<bool>& aBinary, const QString& sStatement);
+  TSYS_Result RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
+                         const QList<bool>& aBinary, const QString& sStatement);
+  void Simple(const char* sSql, const QString& sShown);
+  pg_conn* Handle() const;
+  [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
+
+  QString sName;
+  TConnectInfo info;
+  bool bSavepoints = true;
+  bool bInTran = false;
+  bool bSavepointSet = false;   // the statement savepoint exists
+  bool bSavepointUsed = false;  // a statement ran since it was set
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// A statement with named parameters turned into PostgreSQL's numbered ones:
+// ":name" (any letter case) becomes "$n", the same name the same number. Quoted
+// texts, quoted identifiers, dollar-quoted bodies, comments and "::" casts are left
+// alone.
+struct TSqlText {
+  QString sSql;        // with $1, $2, ...
+  QStringList aNames;  // lower-case name of $1, $2, ...
+  static TSqlText Parse(const QString& sStatement);
+};
+
+// D15: a table or column name read from the catalogue, before it goes into SQL.
+bool IsSafeIdentifier(const QString& sName);
+// Raises EKolmar when the name is not safe; returns it otherwise.
+QString CheckedIdentifier(const QString& sName);
+// A typed text for LIKE: "%", "_" and "\" match themselves.
+QString EscapeLike(const QString& sText);
+// A database or role name as a quoted identifier ("a""b").
+QString QuoteIdentifier(const QString& sName);
