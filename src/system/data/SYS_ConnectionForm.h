@@ -1,0 +1,40 @@
+#pragma once
+#include "system/data/SYS_Connection.h"
+
+// The data module: the three connections of the session and the transaction calls
+// every save, delete and function relies on.
+//
+// The working pair (FBeginTransaction/FEndTransaction on SQLConnect) and the
+// administrative pair (on SQLConnectAdmin) share one nesting counter and the
+// failure flag of SYS_Error: only the outermost begin and end reach the server,
+// and the outermost end rolls back when any failure was reported since the
+// outermost begin.
+class TSYS_ConnectionForm {
+public:
+  TSYS_ConnectionForm();
+
+  TSYS_Connection SQLConnect{QStringLiteral("kolmar_work")};
+  TSYS_Connection SQLConnect2{QStringLiteral("kolmar_second")};
+  TSYS_Connection SQLConnectAdmin{QStringLiteral("kolmar_admin")};
+
+  bool FBeginTransaction() { return Begin(SQLConnect); }
+  bool FEndTransaction() { return End(SQLConnect); }
+  bool FAdminBeginTransaction() { return Begin(SQLConnectAdmin); }
+  bool FAdminEndTransaction() { return End(SQLConnectAdmin); }
+  int TranCount() const { return nTranCount; }
+
+  // Record number of the logged-in user in ksz.uzivatelia; 0 when none or on error.
+  int FGetUzivatel();
+
+  // Runs a script batch by batch (split at "GO" lines), moving the status-bar
+  // progress; no transaction of its own. A failure raises after the progress ends.
+  void FRunScript(const QString& sFileName, TSYS_Connection& pExec);
+  void FRunScriptText(const QString& sScript, TSYS_Connection& pExec);
+
+private:
+  bool Begin(TSYS_Connection& c);
+  bool End(TSYS_Connection& c);
+  int nTranCount = 0;
+};
+
+extern TSYS_ConnectionForm* SYS_ConnectionForm;
