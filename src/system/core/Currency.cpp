@@ -143,3 +143,17 @@ Currency operator/(const Currency& a, const Currency& b) {
 std::ostream& operator<<(std::ostream& os, const Currency& c) {
   return os << c.ToNumeric().toStdString();
 }
+
+Currency Currency::Divide(const Currency& a, const Currency& b, int nDecimals, TRound mode) {
+  const int n = std::clamp(nDecimals, 0, 4);
+  const qint64 nStep = nPow10[4 - n];
+  const qint64 nUnits = Quotient(static_cast<__int128>(a.nRaw) * nPow10[n], b.nRaw, mode);
+  return FromRaw(Checked(static_cast<__int128>(nUnits) * nStep));
+}
+
+Currency Currency::Multiply(const Currency& a, const Currency& b, int nDecimals, TRound mode) {
+  const int n = std::clamp(nDecimals, 0, 4);
+  const qint64 nStep = nPow10[4 - n];
+  const qint64 nUnits = Quotient(static_cast<__int128>(a.nRaw) * b.nRaw, static_cast<__int128>(nScale) * nStep, mode);
+  return FromRaw(Checked(static_cast<__int128>(nUnits) * nStep));
+}

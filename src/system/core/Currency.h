@@ -49,6 +49,11 @@ public:
   Currency Round(int nDecimals, TRound mode) const;
   // Rounded to nDecimals, halves away from zero (cents: RoundHalfUp(2)).
   Currency RoundHalfUp(int nDecimals) const { return Round(nDecimals, TRound::HalfUp); }
+  // a ÷ b at full precision, rounded once to nDecimals (0..4) by mode: a conversion
+  // to cents never rounds twice. EKolmar for b = 0.
+  static Currency Divide(const Currency& a, const Currency& b, int nDecimals, TRound mode);
+  // a × b exactly, rounded once to nDecimals (0..4) by mode.
+  static Currency Multiply(const Currency& a, const Currency& b, int nDecimals, TRound mode);
   Currency Abs() const { return nRaw < 0 ? -*this : *this; }
 
   friend constexpr auto operator<=>(const Currency&, const Currency&) = default;

@@ -74,3 +74,28 @@ void TSYS_Global::SetZaloha(const QString& sZaloha) const {
 QString TSYS_Global::GetPathZaloha() const {
   return TIniFile(IniPath()).ReadString(Ini::System, Ini::BackupPath, QString()).trimmed();
 }
+
+int TSYS_Global::GetSadzbaDPH(const QString& sTyp, const QDate& dDatum) {
+  if (sTyp == QLatin1String("0"))
+    return 0;
+  struct TPeriod {
+    QDate dOd;
+    int n1, n2, n4, nOther;
+  };
+  static const TPeriod aPeriods[] = {{QDate(2025, 1, 1), 19, 23, 5, -1},
+                                     {QDate(2011, 1, 1), 10, 20, -1, -1},
+                                     {QDate(2007, 1, 1), 10, 19, 6, 6},
+                                     {QDate(1, 1, 1), -1, 19, -1, -1}};
+  for (const TPeriod& p : aPeriods) {
+    if (dDatum < p.dOd)
+      continue;
+    if (sTyp == QLatin1String("1"))
+      return p.n1;
+    if (sTyp == QLatin1String("2"))
+      return p.n2;
+    if (sTyp == QLatin1String("4"))
+      return p.n4;
+    return p.nOther;
+  }
+  return -1;
+}

@@ -38,6 +38,30 @@ public:
   void SetZaloha(const QString& sZaloha) const;
   QString GetPathZaloha() const;
 
+  // Stored parameters of the client database (defined in the data layer). Each
+  // reports its own failure through SYS_Error and answers with a neutral value.
+  // Readers lock the row FOR SHARE; a function that will write it locks it first
+  // with LockUzavierky/LockLokalParam.
+  QString GetGlobalVar(const QString& sVariable) const;
+  void SetGlobalVar(const QString& sVariable, const QString& sValue) const;
+  void InsertGlobalVar(const QString& sVariable, const QString& sValue) const;
+  void DeleteGlobalVar(const QString& sVariable) const;
+  QString GetLokalVar(const QString& sVariable, const QString& sYear = QString()) const;
+  void SetLokalVar(const QString& sVariable, const QString& sValue, const QString& sYear = QString()) const;
+  QString GetUzavVar(const QString& sVariable, int nYear = 0) const;
+  void SetUzavVar(const QString& sVariable, const QString& sValue, const QString& sYear = QString()) const;
+  // FOR UPDATE on the year's rows of ksz.uzavierky / ksz.lokal_param, before a
+  // function that changes them reads them; false after a reported failure.
+  bool LockUzavierky(const QString& sYear = QString()) const;
+  bool LockLokalParam(const QString& sYear = QString()) const;
+  QString GetHlavnaMena() const;
+  int GetHlavnaMenaID() const;
+  QString GetFirma() const;
+  QString GetUdajFirmy(const QString& spUdaj) const;
+  bool JeFirmaFO() const;
+  // VAT rate in percent by rate type and date; -1 when the type has no rate then.
+  static int GetSadzbaDPH(const QString& sTyp, const QDate& dDatum);
+
   QString IniPath() const { return sExePath + QStringLiteral("kolmarx.ini"); }
 
   // Session fields

@@ -1,5 +1,6 @@
 #include "system/data/SYS_Result.h"
 
+#include "system/core/SYS_Format.h"
 #include "system/data/SYS_Params.h"
 
 #include <QTimeZone>
@@ -77,9 +78,14 @@ int TSYS_Result::RawLength(int nRow, int nCol) const { return PQgetlength(pRes.g
 QString TSYS_Result::AsString(int nRow, int nCol) const {
   if (IsNull(nRow, nCol))
     return {};
-  if (ColumnType(nCol) == TFieldType::Boolean)
-    return AsBoolean(nRow, nCol) ? QStringLiteral("True") : QStringLiteral("False");
-  return QString::fromUtf8(Raw(nRow, nCol), RawLength(nRow, nCol));
+  switch (ColumnType(nCol)) {
+  case TFieldType::Boolean: return AsBoolean(nRow, nCol) ? QStringLiteral("True") : QStringLiteral("False");
+  case TFieldType::Currency: return CurrToStr(AsCurrency(nRow, nCol));
+  case TFieldType::Float: return QString::number(AsFloat(nRow, nCol), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+  case TFieldType::Date: return DateToStr(AsDate(nRow, nCol));
+  case TFieldType::DateTime: return DateTimeToStr(AsDateTime(nRow, nCol));
+  default: return QString::fromUtf8(Raw(nRow, nCol), RawLength(nRow, nCol));
+  }
 }
 
 qint64 TSYS_Result::AsInteger(int nRow, int nCol) const {
@@ -111,9 +117,9 @@ QDate TSYS_Result::AsDate(int nRow, int nCol) const {
 QDateTime TSYS_Result::AsDateTime(int nRow, int nCol) const {
   if (IsNull(nRow, nCol))
     return {};
-  const QString s = AsString(nRow, nCol);
   if (ColumnType(nCol) == TFieldType::Date)
     return QDateTime(ParseDate(Raw(nRow, nCol)), QTime(0, 0));
+  const QString s = QString::fromLatin1(Raw(nRow, nCol), RawLength(nRow, nCol));
   QDateTime d = QDateTime::fromString(s.left(23), Qt::ISODateWithMs);
   if (!d.isValid())
     d = QDateTime::fromString(s.left(19), Qt::ISODate);
@@ -141,7 +147,7 @@ QVariant TSYS_Result::Value(int nRow, int nCol) const {
   case TFieldType::Currency: return CurrVar(AsCurrency(nRow, nCol));
   case TFieldType::Date: return QVariant(AsDate(nRow, nCol));
   case TFieldType::DateTime: return QVariant(AsDateTime(nRow, nCol));
-  case TFieldType::Time: return QVariant(QTime::fromString(AsString(nRow, nCol).left(8), Qt::ISODate));
+  case TFieldType::Time: return QVariant(QTime::fromString(QString::fromLatin1(Raw(nRow, nCol)).left(8), Qt::ISODate));
   case TFieldType::Blob: return QVariant(AsBlob(nRow, nCol));
   default: return QVariant(AsString(nRow, nCol));
   }

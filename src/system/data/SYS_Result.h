@@ -30,6 +30,8 @@ public:
   bool IsNull(int nRow, int nCol) const;
   const char* Raw(int nRow, int nCol) const; // the server's text, UTF-8
   int RawLength(int nRow, int nCol) const;
+  // The value as the program writes it: numbers with ",", dates "dd.mm.yyyy",
+  // booleans "True"/"False", texts as stored; '' for NULL. Raw() gives the server's text.
   QString AsString(int nRow, int nCol) const;
   qint64 AsInteger(int nRow, int nCol) const;
   bool AsBoolean(int nRow, int nCol) const;

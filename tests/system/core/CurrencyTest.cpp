@@ -128,3 +128,25 @@ TEST(Currency, RoundsByEachRule) {
     EXPECT_EQ(C(c.sValue).Round(c.nDecimals, c.mode).ToNumeric(), QString::fromLatin1(c.sExpected))
         << c.sValue << " to " << c.nDecimals;
 }
+
+// A conversion to cents rounds once, from the exact quotient or product.
+TEST(Currency, DivideAndMultiplyRoundOnce) {
+  struct {
+    const char *a, *b;
+    int nDecimals;
+    const char *sQuotient, *sProduct;
+  } cases[] = {
+      {"1000", "25.5", 2, "39.2200", "25500.0000"},
+      {"100000", "390.5", 2, "256.0800", "39050000.0000"},
+      {"0.0125", "1", 2, "0.0100", "0.0100"},         // exact half of a cent: away from zero
+      {"-0.0125", "1", 2, "-0.0100", "-0.0100"},
+      {"1.0049", "0.5", 2, "2.0100", "0.5000"},       // 2.0098 -> 2.01; 0.50245 -> 0.50
+      {"30126", "30.126", 2, "1000.0000", "907575.8800"},
+  };
+  for (const auto& c : cases) {
+    const Currency a(QString::fromLatin1(c.a)), b(QString::fromLatin1(c.b));
+    EXPECT_EQ(Currency::Divide(a, b, c.nDecimals, Currency::TRound::HalfUp).ToNumeric(), QLatin1String(c.sQuotient)) << c.a << "/" << c.b;
+    EXPECT_EQ(Currency::Multiply(a, b, c.nDecimals, Currency::TRound::HalfUp).ToNumeric(), QLatin1String(c.sProduct)) << c.a << "*" << c.b;
+  }
+  EXPECT_THROW(Currency::Divide(Currency(1), Currency(), 2, Currency::TRound::HalfUp), EKolmar);
+}

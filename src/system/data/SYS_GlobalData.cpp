@@ -1,0 +1,199 @@
+// The database side of the session object: stored parameters of the client
+// database, the company data of the year and the VAT rates.
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_SqlText.h"
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+QString Year(const QString& sYear) { return sYear.isEmpty() ? SYS_Global->sRok : sYear; }
+
+// The failure text of an accessor: its message with the parameter's name, then the cause.
+void Fail(const char* sMessage, const QString& sName, const EKolmar& e) {
+  SYS_Error->SetFail(FailText(QString::fromUtf8(sMessage).arg(sName), e.Text()));
+}
+
+// The first value of the first row as the program writes it, trimmed; '' when no row.
+QString Text(const TSYS_Result& r) {
+  return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
+}
+
+} // namespace
+
+QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
+  try {
+    return Text(Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name FOR SHARE"),
+                            {{QStringLiteral("name"), sVariable}}));
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri načítaní globálnej premennej \"%1\" !", sVariable, e);
+    return {};
+  }
+}
+
+void TSYS_Global::SetGlobalVar(const QString& sVariable, const QString& sValue) const {
+  try {
+    Work().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name"),
+                {{QStringLiteral("value"), sValue}, {QStringLiteral("name"), sVariable}});
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri nastavení globálnej premennej \"%1\" !", sVariable, e);
+  }
+}
+
+void TSYS_Global::InsertGlobalVar(const QString& sVariable, const QString& sValue) const {
+  try {
+    Work().Exec(QStringLiteral("INSERT INTO ksz.global_param (param_value, param_name) VALUES (:value, :name)"),
+                {{QStringLiteral("value"), sValue}, {QStringLiteral("name"), sVariable}});
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri pridaní globálnej premennej \"%1\" !", sVariable, e);
+  }
+}
+
+void TSYS_Global::DeleteGlobalVar(const QString& sVariable) const {
+  try {
+    Work().Exec(QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = :name"),
+                {{QStringLiteral("name"), sVariable}});
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri vymazaní globálnej premennej \"%1\" !", sVariable, e);
+  }
+}
+
+// A year without a row of its own reads the nearest lower year that has one, else
+// the nearest higher one.
+QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear) const {
+  try {
+    return Text(Work().Exec(QStringLiteral("SELECT %1 FROM ksz.lokal_param WHERE rok IS NOT NULL "
+                                           "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1 FOR SHARE")
+                                .arg(CheckedIdentifier(sVariable.toLower())),
+                            {{QStringLiteral("rok"), Year(sYear).toInt()}}));
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", sVariable, e);
+    return {};
+  }
+}
+
+void TSYS_Global::SetLokalVar(const QString& sVariable, const QString& sValue, const QString& sYear) const {
+  try {
+    Work().Exec(QStringLiteral("UPDATE ksz.lokal_param SET %1 = :value WHERE rok = :rok")
+                    .arg(CheckedIdentifier(sVariable.toLower())),
+                {{QStringLiteral("value"), sValue}, {QStringLiteral("rok"), Year(sYear).toInt()}});
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri nastavení lokálnej premennej \"%1\" !", sVariable, e);
+  }
+}
+
+// A year without a row reads as closed.
+QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
+  static const QList<std::pair<QString, QString>> aDefaults = {
+      {QStringLiteral("UZAVRETY"), QStringLiteral("A")}, {QStringLiteral("FAKTURY"), QStringLiteral("N")},
+      {QStringLiteral("KROK"), QStringLiteral("99")},    {QStringLiteral("MAJETOK"), QStringLiteral("A")},
+      {QStringLiteral("SKLAD"), QStringLiteral("3")},    {QStringLiteral("MZDY"), QStringLiteral("A")}};
+  try {
+    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT %1 FROM ksz.uzavierky WHERE rok = :rok FOR SHARE")
+                                          .arg(CheckedIdentifier(sVariable.toLower())),
+                                      {{QStringLiteral("rok"), nYear ? nYear : sRok.toInt()}});
+    if (r.RowCount() > 0)
+      return r.AsString(0, 0).trimmed();
+    for (const auto& [name, value] : aDefaults)
+      if (name == sVariable.toUpper())
+        return value;
+    return {};
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri načítaní premennej uzávierky \"%1\" !", sVariable, e);
+    return {};
+  }
+}
+
+void TSYS_Global::SetUzavVar(const QString& sVariable, const QString& sValue, const QString& sYear) const {
+  try {
+    Work().Exec(QStringLiteral("UPDATE ksz.uzavierky SET %1 = :value WHERE rok = :rok")
+                    .arg(CheckedIdentifier(sVariable.toLower())),
+                {{QStringLiteral("value"), sValue}, {QStringLiteral("rok"), Year(sYear).toInt()}});
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri nastavení premennej uzávierky \"%1\" !", sVariable, e);
+  }
+}
+
+bool TSYS_Global::LockUzavierky(const QString& sYear) const {
+  try {
+    Work().Exec(QStringLiteral("SELECT rok FROM ksz.uzavierky WHERE rok = :rok FOR UPDATE"),
+                {{QStringLiteral("rok"), Year(sYear).toInt()}});
+    return true;
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri načítaní premennej uzávierky \"%1\" !", QStringLiteral("UZAVRETY"), e);
+    return false;
+  }
+}
+
+bool TSYS_Global::LockLokalParam(const QString& sYear) const {
+  try {
+    Work().Exec(QStringLiteral("SELECT rok FROM ksz.lokal_param WHERE rok = :rok FOR UPDATE"),
+                {{QStringLiteral("rok"), Year(sYear).toInt()}});
+    return true;
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", QStringLiteral("rok"), e);
+    return false;
+  }
+}
+
+QString TSYS_Global::GetHlavnaMena() const {
+  const QString s = GetGlobalVar(sgHlavnaMena);
+  return s.isEmpty() ? AppType() : s;
+}
+
+int TSYS_Global::GetHlavnaMenaID() const {
+  const QString sMena = GetHlavnaMena();
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT m.cislo_subjektu FROM ksz.cudzie_meny m "
+                              "JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
+                              "WHERE s.refer = :mena ORDER BY m.cislo_subjektu LIMIT 1"),
+               {{QStringLiteral("mena"), sMena}})
+        .toInt();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní čísla hlavnej meny !"), e.Text()));
+    return 0;
+  }
+}
+
+QString TSYS_Global::GetFirma() const {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT firma_nazov, ulica, cislo, psc, obec FROM ksz.firma WHERE rok = :rok"),
+        {{QStringLiteral("rok"), sRok.toInt()}});
+    if (r.RowCount() == 0)
+      return {};
+    return r.AsString(0, 0) + QStringLiteral(", ") + r.AsString(0, 1) + QLatin1Char(' ') + r.AsString(0, 2) +
+           QStringLiteral(", ") + r.AsString(0, 3) + QLatin1Char(' ') + r.AsString(0, 4);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní firemných údajov !"), e.Text()));
+    return {};
+  }
+}
+
+QString TSYS_Global::GetUdajFirmy(const QString& spUdaj) const {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT %1 FROM ksz.firma WHERE rok = :rok").arg(CheckedIdentifier(spUdaj.toLower())),
+        {{QStringLiteral("rok"), sRok.toInt()}});
+    return r.RowCount() > 0 ? r.AsString(0, 0) : QString();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní firemných údajov !"), e.Text()));
+    return {};
+  }
+}
+
+bool TSYS_Global::JeFirmaFO() const {
+  try {
+    return Work()
+               .Value(QStringLiteral("SELECT typ_organizacie FROM ksz.firma WHERE rok = :rok"),
+                      {{QStringLiteral("rok"), sRok.toInt()}})
+               .toString()
+               .trimmed() == QLatin1String("FO");
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní typu organizácie !"), e.Text()));
+    return false;
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+// Shared routines that answer from the client database of the session. Each
+// reports its own failure through SYS_Error and gives its neutral result.
+
+// The session year is the client's first year (its balances are opening balances).
+bool JeRokPocStavu();
+// The warehouse module is switched on for the client.
+bool IsSkladInstalled();
+// The translation of a Slovak text for a print in sJazyk; the text itself for "SK",
+// for no translation and for an empty one.
+QString GetPreklad(const QString& sText, const QString& sJazyk);
+// The crown/euro note of an amount on a document of that date, or ''.
+QString GetDualSuma(const QDate& dDatum, const Currency& nSuma, const QString& sMena);
+// The rate line of the dual display, or ''.
+QString GetDualKurz(const QDate& dDatum, const QString& sMena);
+// The company data of the session year allow a tax statement.
+bool KontrolaTypuOrganizacie();
+// An invoice total rounded by the session year's invoice-rounding setting.
+Currency RoundFaktura(const Currency& nSuma);
+// First and last day of the current payroll month of the session year.
+QDate GetMzdyMesiacOd();
+QDate GetMzdyMesiacDo();
