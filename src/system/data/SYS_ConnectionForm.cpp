@@ -5,6 +5,9 @@
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Script.h"
 
+#include "system/data/SYS_SessionRoutines.h"
+
+#include <QDateTime>
 #include <QFile>
 
 TSYS_ConnectionForm* SYS_ConnectionForm = nullptr;
@@ -70,4 +73,132 @@ void TSYS_ConnectionForm::FRunScriptText(const QString& sScript, TSYS_Connection
     throw;
   }
   SYS_Global->EndProgress();
+}
+
+namespace {
+// The classes whose records keep a change history: partners, users, employees.
+bool KeepsHistory(int nTrieda) { return nTrieda == 11 || nTrieda == 62 || nTrieda == 902; }
+
+QString WithoutApostrophes(QString s) { return s.remove(QLatin1Char('\'')); }
+} // namespace
+
+void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& sAtribut, const QString& sOld,
+                                          const QString& sNew, const QString& sOp) {
+  SQLConnect.Exec(QStringLiteral("INSERT INTO ksz.historia_zmien (trieda, zaznam, login_sql, datum_zmeny, atribut, "
+                                 "povodna_hodnota, nova_hodnota, operacia) VALUES (:trieda, :zaznam, session_user, "
+                                 "localtimestamp, :atribut, :povodna, :nova, :operacia)"),
+                  {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("zaznam"), nID},
+                   {QStringLiteral("atribut"), sAtribut}, {QStringLiteral("povodna"), sOld},
+                   {QStringLiteral("nova"), sNew}, {QStringLiteral("operacia"), sOp}});
+}
+
+bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QString& sReferIn,
+                                          const QString& sNazovIn, int nZlozka, bool bKontrola,
+                                          const QString& sNovyRok) {
+  const QString sRefer = WithoutApostrophes(sReferIn), sNazov = WithoutApostrophes(sNazovIn);
+  QString sStatement;
+  try {
+    // The folder row, locked: saves into one folder follow each other.
+    sStatement = QStringLiteral("SELECT z.jednoznacna_referencia, t.podla_obdobia, z.trieda FROM ksz.zlozky z "
+                                "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                                "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
+    const TSYS_Result folder = SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}});
+    if (folder.RowCount() == 0) {
+      SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
+      return false;
+    }
+    const bool bUnique = folder.AsString(0, 0).trimmed() == QLatin1String("A");
+    const bool bPerYear = folder.AsString(0, 1).trimmed() == QLatin1String("A");
+    const int nTrieda = int(folder.AsInteger(0, 2));
+    const bool bInsert = sOp == QLatin1String("I");
+    sStatement = QStringLiteral("SELECT rok, refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :id");
+    const TSYS_Result stored = bInsert ? TSYS_Result() : SQLConnect.Exec(sStatement, {{QStringLiteral("id"), nID}});
+    const int nRok = bInsert ? sNovyRok.toInt() : (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0);
+
+    if (bKontrola) {
+      const QString sGuard = FKontrolaUzavierky(nRok, nTrieda);
+      if (!sGuard.isEmpty()) {
+        SYS_Error->SetFail(sGuard);
+        return false;
+      }
+    }
+    const int nUser = FGetUzivatel();
+    const QDateTime dNow = QDateTime::currentDateTime();
+    if (!bInsert) {
+      sStatement = QStringLiteral("UPDATE ksz.subjekty SET refer = :refer, nazov = :nazov, datum_zmeny = :datum_zmeny, "
+                                  "zmenil = :zmenil WHERE ksz.subjekty.cislo_subjektu = :cislo_subjektu");
+      SQLConnect.Exec(sStatement, {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov},
+                                   {QStringLiteral("datum_zmeny"), dNow}, {QStringLiteral("zmenil"), nUser},
+                                   {QStringLiteral("cislo_subjektu"), nID}});
+      if (KeepsHistory(nTrieda) && stored.RowCount()) {
+        sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
+        if (stored.AsString(0, 1) != sRefer)
+          RegisterHistory(nTrieda, nID, QStringLiteral("Referencia"), stored.AsString(0, 1), sRefer, QStringLiteral("U"));
+        if (stored.AsString(0, 2) != sNazov)
+          RegisterHistory(nTrieda, nID, QStringLiteral("Názov"), stored.AsString(0, 2), sNazov, QStringLiteral("U"));
+      }
+    } else {
+      sStatement = QStringLiteral("INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, "
+                                  "vytvoril, zmenil) VALUES (:rok, :refer, :nazov, :zlozka, :datum, :datum, :user, :user) "
+                                  "RETURNING cislo_subjektu");
+      nID = SQLConnect
+                .Value(sStatement, {{QStringLiteral("rok"), nRok}, {QStringLiteral("refer"), sRefer},
+                                    {QStringLiteral("nazov"), sNazov}, {QStringLiteral("zlozka"), nZlozka},
+                                    {QStringLiteral("datum"), dNow}, {QStringLiteral("user"), nUser}})
+                .toInt();
+      if (KeepsHistory(nTrieda)) {
+        sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
+        RegisterHistory(nTrieda, nID, QStringLiteral("Referencia"), QString(), sRefer, QStringLiteral("I"));
+        RegisterHistory(nTrieda, nID, QStringLiteral("Názov"), QString(), sNazov, QStringLiteral("I"));
+      }
+    }
+    if (bUnique) {
+      // The record itself is counted too; codes compare as typed, case and trailing blanks ignored.
+      sStatement = QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :zlozka "
+                                  "AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(:refer)) "
+                                  "AND (:per_year = false OR rok = :rok)");
+      const qint64 nCount = SQLConnect
+                                .Value(sStatement, {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("refer"), sRefer},
+                                                    {QStringLiteral("per_year"), bPerYear},
+                                                    {QStringLiteral("rok"), sNovyRok.toInt()}})
+                                .toLongLong();
+      if (nCount > 1) {
+        SYS_Error->SetFail(QStringLiteral("Záznam už existuje !"));
+        return false;
+      }
+    }
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri aktualizácií tabuľky \"subjekty\" !"), e.Text()));
+    SYS_Error->SetFail(sStatement);
+    return false;
+  }
+}
+
+QString TSYS_ConnectionForm::FKontrolaUzavierky(int nRok, int nTrieda) {
+  static const QList<int> aDoklady = {21, 22, 23, 28, 29, 39, 40, 41, 42, 43};
+  static const QList<int> aPohladavky = {31, 32, 34, 35, 36, 37};
+  const QString sRok = QString::number(nRok);
+  if (nTrieda == 508)
+    return SYS_Global->GetUzavVar(QStringLiteral("MAJETOK"), nRok - 1) != QLatin1String("A")
+               ? QStringLiteral("Predchádzajúci rok majetku ešte nie je uzavretý !")
+               : QString();
+  const bool bDoklad = aDoklady.contains(nTrieda), bZaloha = nTrieda == 30, bPohladavka = aPohladavky.contains(nTrieda);
+  if (!bDoklad && !bZaloha && !bPohladavka)
+    return {};
+  const bool bUzavrety = SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"), nRok) == QLatin1String("A");
+  const bool bFakturyZamknute = SYS_Global->GetUzavVar(QStringLiteral("FAKTURY"), nRok) == QLatin1String("N");
+  if (bDoklad && bUzavrety)
+    return QStringLiteral("Rok ") + sRok + QStringLiteral(" je uzavretý, aktualizácia dokladov nie je povolená !");
+  if (bZaloha && bUzavrety && bFakturyZamknute)
+    return QStringLiteral("Rok ") + sRok + QStringLiteral(" je uzavretý, aktualizácia záloh nie je povolená !");
+  if (bPohladavka && bUzavrety && bFakturyZamknute)
+    return QStringLiteral("Rok ") + sRok +
+           QStringLiteral(" je uzavretý, aktualizácia pohľadávok a záväzkov nie je povolená !");
+  if (!JeRokPocStavu()) {
+    const int nKrok = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok).toInt();
+    if (nKrok >= 2 && nKrok <= 7)
+      return QStringLiteral("Počas ročnej uzávierky ") + sRok + QStringLiteral(" nie je povolené aktualizovať doklady !");
+  }
+  return {};
 }

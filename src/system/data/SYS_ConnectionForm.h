@@ -26,12 +26,23 @@ public:
   // Record number of the logged-in user in ksz.uzivatelia; 0 when none or on error.
   int FGetUzivatel();
 
+  // The record register: inserts (sOp "I", nID receives the new number) or updates
+  // the register row of a record, with the closed-period guard when bKontrola and
+  // the unique-code check of the folder. False after a reported failure; the
+  // caller's rollback then removes what was written.
+  bool FUpdateSubjekty(const QString& sOp, int& nID, const QString& sRefer, const QString& sNazov, int nZlozka,
+                       bool bKontrola, const QString& sNovyRok);
+  // Why a record of class nTrieda in year nRok may not be changed; '' when it may.
+  QString FKontrolaUzavierky(int nRok, int nTrieda);
+
   // Runs a script batch by batch (split at "GO" lines), moving the status-bar
   // progress; no transaction of its own. A failure raises after the progress ends.
   void FRunScript(const QString& sFileName, TSYS_Connection& pExec);
   void FRunScriptText(const QString& sScript, TSYS_Connection& pExec);
 
 private:
+  void RegisterHistory(int nTrieda, int nID, const QString& sAtribut, const QString& sOld, const QString& sNew,
+                       const QString& sOp);
   bool Begin(TSYS_Connection& c);
   bool End(TSYS_Connection& c);
   int nTranCount = 0;
