@@ -330,3 +330,8 @@ bool TSYS_Connection::SetSavepoints(bool bOn) {
   bSavepoints = bOn;
   return bOld;
 }
+
+void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
+  Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:kind, :key)"),
+       {{QStringLiteral("kind"), int(kind)}, {QStringLiteral("key"), nKey}});
+}

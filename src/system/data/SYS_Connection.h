@@ -15,6 +15,15 @@ public:
   QString sStatement;
 };
 
+// Kinds of advisory locks: "read the highest number and add one" and year-wide jobs
+// take one of these on (kind, key) for the rest of the transaction, since readers
+// do not wait for another session's uncommitted rows.
+enum class TLockKind : int {
+  UserFolders = 1, // key 0: numbering of user folders
+  Numbering = 2,   // key: folder (numbering within a folder and year)
+  YearJob = 3,     // key: job kind * 10000 + year
+};
+
 // Where and as whom a connection logs in.
 struct TConnectInfo {
   QString sHost = QStringLiteral("127.0.0.1");
@@ -63,6 +72,8 @@ public:
   // The state as the server reports it, not as we remember it.
   bool InTransaction() const;
   bool SetSavepoints(bool bOn); // returns the previous setting
+  // Waits for and holds the advisory lock until the transaction ends.
+  void AdvisoryLock(TLockKind kind, int nKey);
 
 private:
   TSYS_Result Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,

@@ -1,0 +1,314 @@
+#include "system/data/SYS_RecordRoutines.h"
+
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+void Fail(const QString& sContext, const EKolmar& e) { SYS_Error->SetFail(FailText(sContext, e.Text())); }
+
+// A header or line table named by the class catalogue.
+QString ClassTable(int nTrieda, const char* sColumn) {
+  const TSYS_Result r = Work().Exec(QStringLiteral("SELECT %1 FROM ksz.triedy WHERE cislo_triedy = :trieda")
+                                        .arg(QLatin1String(sColumn)),
+                                    {{QStringLiteral("trieda"), nTrieda}});
+  if (r.RowCount() == 0)
+    throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
+  return CheckedIdentifier(r.AsString(0, 0).trimmed().toLower());
+}
+
+// One column of the record's header row; an empty result when the row is missing.
+TSYS_Result HeaderValue(int nTrieda, int nCislo, const QString& sColumn) {
+  const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+  return Work().Exec(QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.cislo_subjektu = :cislo")
+                         .arg(sTable, CheckedIdentifier(sColumn.toLower())),
+                     {{QStringLiteral("cislo"), nCislo}});
+}
+
+QString ReadFail(const QString& sColumn, int nTrieda) {
+  return QStringLiteral("Chyba pri načítaní hodnoty stľpca %1 z triedy %2!").arg(sColumn).arg(nTrieda);
+}
+
+QString WriteFail(const QString& sColumn, int nTrieda) {
+  return QStringLiteral("Chyba pri aktualizácií hodnoty stľpca %1 z triedy %2!").arg(sColumn).arg(nTrieda);
+}
+
+// Type and scale of a column, as the catalogue of the server tells them.
+struct TColumnType {
+  QString sType;
+  int nScale = -1;
+};
+
+TColumnType ColumnType(const QString& sTable, const QString& sColumn) {
+  const qsizetype dot = sTable.indexOf(QLatin1Char('.'));
+  const TSYS_Result r = Work().Exec(
+      QStringLiteral("SELECT data_type, numeric_scale FROM information_schema.columns "
+                     "WHERE table_schema = :schema AND table_name = :table AND column_name = :column"),
+      {{QStringLiteral("schema"), dot > 0 ? sTable.left(dot) : QStringLiteral("ksz")},
+       {QStringLiteral("table"), dot > 0 ? sTable.mid(dot + 1) : sTable},
+       {QStringLiteral("column"), sColumn}});
+  if (r.RowCount() == 0)
+    return {};
+  return {r.AsString(0, 0), r.IsNull(0, 1) ? -1 : int(r.AsInteger(0, 1))};
+}
+
+void StampChange(int nCislo) {
+  Work().Exec(QStringLiteral("UPDATE ksz.subjekty SET datum_zmeny = :datum_zmeny, zmenil = :zmenil "
+                             "WHERE cislo_subjektu = :cislo_subjektu"),
+              {{QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
+               {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()},
+               {QStringLiteral("cislo_subjektu"), nCislo}});
+}
+
+// A text for a date column: "yyyymmdd" or "dd.mm.yyyy"; NULL when empty.
+QVariant DateValue(const QString& sValue) {
+  const QString s = sValue.trimmed();
+  if (s.isEmpty())
+    return {};
+  if (s.size() == 8 && s.front().isDigit() && !s.contains(QLatin1Char('.')))
+    return QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+  return StrToDate(s);
+}
+
+} // namespace
+
+QString GetPodlaObdobia(int nTrieda) {
+  try {
+    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT podla_obdobia FROM ksz.triedy WHERE cislo_triedy = :trieda"),
+                                      {{QStringLiteral("trieda"), nTrieda}});
+    if (r.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje !").arg(nTrieda));
+    return r.AsString(0, 0);
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní informácie o triede %1 !").arg(nTrieda), e);
+    return {};
+  }
+}
+
+int GetTriedaZlozky(int nZlozka) {
+  try {
+    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT trieda FROM ksz.zlozky WHERE cislo_zlozky = :zlozka"),
+                                      {{QStringLiteral("zlozka"), nZlozka}});
+    if (r.RowCount() == 0) {
+      SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje !").arg(nZlozka));
+      return 0;
+    }
+    return int(r.AsInteger(0, 0));
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní čísla triedy podľa zložky %1 !").arg(nZlozka), e);
+    return 0;
+  }
+}
+
+int GetZlozkaSubjektu(int nCislo) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+               {{QStringLiteral("cislo"), nCislo}})
+        .toInt();
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní čísla zložky podľa čísla subjektu !"), e);
+    return 0;
+  }
+}
+
+int GetTriedaSubjektu(int nCislo) {
+  try {
+    const QVariant v = Work().Value(QStringLiteral("SELECT z.trieda FROM ksz.subjekty s JOIN ksz.zlozky z "
+                                                   "ON s.zlozka = z.cislo_zlozky WHERE s.cislo_subjektu = :cislo"),
+                                    {{QStringLiteral("cislo"), nCislo}});
+    if (!v.isValid())
+      throw EKolmar(QStringLiteral("Subjekt č. %1 neexistuje !").arg(nCislo));
+    return v.toInt();
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní čísla triedy podľa čísla subjektu %1 !").arg(nCislo), e);
+    return 0;
+  }
+}
+
+QString GetReferSubjektu(int nCislo) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+               {{QStringLiteral("cislo"), nCislo}})
+        .toString();
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní referencie subjektu %1 !").arg(nCislo), e);
+    return {};
+  }
+}
+
+QString GetNazovSubjektu(int nCislo) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT nazov FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+               {{QStringLiteral("cislo"), nCislo}})
+        .toString();
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní názvu subjektu %1 !").arg(nCislo), e);
+    return {};
+  }
+}
+
+int GetCisloSubjektu(const QString& sRefer, int nZlozka) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = :refer AND zlozka = :zlozka "
+                              "ORDER BY cislo_subjektu LIMIT 1"),
+               {{QStringLiteral("refer"), sRefer}, {QStringLiteral("zlozka"), nZlozka}})
+        .toInt();
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní čísla subjektu podľa referencie a čísla zložky !"), e);
+    return 0;
+  }
+}
+
+bool FindSubjektTriedy(const QString& sRefer, int nTrieda, int& nCislo) {
+  nCislo = 0;
+  try {
+    const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+    nCislo = Work()
+                 .Value(QStringLiteral("SELECT h.cislo_subjektu FROM %1 h LEFT OUTER JOIN ksz.subjekty s "
+                                       "ON s.cislo_subjektu = h.cislo_subjektu WHERE s.refer = :refer "
+                                       "ORDER BY h.cislo_subjektu LIMIT 1")
+                            .arg(sTable),
+                        {{QStringLiteral("refer"), sRefer}})
+                 .toInt();
+    return nCislo != 0;
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní hodnoty subjektu z triedy %1 !").arg(nTrieda), e);
+    return false;
+  }
+}
+
+QString GetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn) {
+  try {
+    const TSYS_Result r = HeaderValue(nTrieda, nCislo, sColumn);
+    return r.RowCount() ? r.AsString(0, 0) : QString();
+  } catch (const EKolmar& e) {
+    Fail(ReadFail(sColumn, nTrieda), e);
+    return {};
+  }
+}
+
+qint64 GetTriedaVarI(int nTrieda, int nCislo, const QString& sColumn) {
+  try {
+    const TSYS_Result r = HeaderValue(nTrieda, nCislo, sColumn);
+    return r.RowCount() ? r.AsInteger(0, 0) : 0;
+  } catch (const EKolmar& e) {
+    Fail(ReadFail(sColumn, nTrieda), e);
+    return 0;
+  }
+}
+
+QDateTime GetTriedaVarD(int nTrieda, int nCislo, const QString& sColumn) {
+  try {
+    const TSYS_Result r = HeaderValue(nTrieda, nCislo, sColumn);
+    return r.RowCount() ? r.AsDateTime(0, 0) : QDateTime();
+  } catch (const EKolmar& e) {
+    Fail(ReadFail(sColumn, nTrieda), e);
+    return {};
+  }
+}
+
+Currency GetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn) {
+  try {
+    const TSYS_Result r = HeaderValue(nTrieda, nCislo, sColumn);
+    return r.RowCount() ? r.AsCurrency(0, 0) : Currency();
+  } catch (const EKolmar& e) {
+    Fail(ReadFail(sColumn, nTrieda), e);
+    return {};
+  }
+}
+
+bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QString& sValue) {
+  try {
+    const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+    const QString sCol = CheckedIdentifier(sColumn.toLower());
+    const QString sType = ColumnType(sTable, sCol).sType;
+    const QVariant value = sType == QLatin1String("date") || sType.startsWith(QLatin1String("timestamp"))
+                               ? DateValue(sValue)
+                               : QVariant(sValue);
+    Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
+                {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
+    StampChange(nCislo);
+    return true;
+  } catch (const EKolmar& e) {
+    Fail(WriteFail(sColumn, nTrieda), e);
+    return false;
+  }
+}
+
+bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Currency& nValue) {
+  try {
+    const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+    const QString sCol = CheckedIdentifier(sColumn.toLower());
+    const int nScale = ColumnType(sTable, sCol).nScale;
+    const Currency nRounded = nScale >= 0 && nScale < 4 ? nValue.RoundHalfUp(nScale) : nValue;
+    Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
+                {{QStringLiteral("value"), CurrVar(nRounded)}, {QStringLiteral("cislo"), nCislo}});
+    StampChange(nCislo);
+    return true;
+  } catch (const EKolmar& e) {
+    Fail(WriteFail(sColumn, nTrieda), e);
+    return false;
+  }
+}
+
+bool SetTriedaPolVarN(int nTrieda, int nCisloObjektu, const QString& sColumn, const Currency& nValue) {
+  try {
+    const QString sTable = ClassTable(nTrieda, "tabulka_polozka");
+    Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_objektu = :cislo")
+                    .arg(sTable, CheckedIdentifier(sColumn.toLower())),
+                {{QStringLiteral("value"), CurrVar(nValue)}, {QStringLiteral("cislo"), nCisloObjektu}});
+    return true;
+  } catch (const EKolmar& e) {
+    Fail(WriteFail(sColumn, nTrieda), e);
+    return false;
+  }
+}
+
+QString GetNextRefer(int nZlozka, const QString& sRokZaznamu) {
+  const QString sRok = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
+  try {
+    const TSYS_Result folder = Work().Exec(
+        QStringLiteral("SELECT z.maska, t.podla_obdobia FROM ksz.zlozky z LEFT JOIN ksz.triedy t "
+                       "ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+        {{QStringLiteral("zlozka"), nZlozka}});
+    const QString sMaska = ExpandRokMaska(folder.RowCount() ? folder.AsString(0, 0).trimmed() : QString(), sRok);
+    const bool bPerYear = folder.RowCount() && folder.AsString(0, 1).trimmed() == QLatin1String("A");
+    const int nLen = int(sMaska.size());
+    const int nPrefix = sMaska.isEmpty() ? 0 : int(sMaska.indexOf(QLatin1Char('#')));
+    const QString sPrefix = nPrefix > 0 ? sMaska.left(nPrefix) : QString();
+    const int nWidth = nLen - nPrefix;
+    // The number part of each code, or "0" where it is not numeric; text order, as codes of
+    // the mask's width sort by their numbers.
+    const TSYS_Result top = Work().Exec(
+        QStringLiteral("SELECT CASE WHEN substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
+                       "THEN substr(refer, :start, :width) ELSE '0' END COLLATE \"C\" AS t FROM ksz.subjekty "
+                       "WHERE zlozka = :zlozka AND (:prefix_len < 1 OR left(refer, :prefix_len) = :prefix) "
+                       "AND (:per_year = false OR rok = :rok) ORDER BY t DESC LIMIT 1"),
+        {{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
+         {QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("prefix_len"), nPrefix},
+         {QStringLiteral("prefix"), sPrefix}, {QStringLiteral("per_year"), bPerYear},
+         {QStringLiteral("rok"), sRok.toInt()}});
+    if (top.RowCount() == 0)
+      return sPrefix + QString(std::max(nWidth - 1, 0), QLatin1Char('0')) + QLatin1Char('1');
+    bool bOk = false;
+    const qint64 n = top.AsString(0, 0).trimmed().toLongLong(&bOk);
+    if (!bOk)
+      return {};
+    return sPrefix + QStringLiteral("%1").arg(n + 1, nWidth, 10, QLatin1Char('0'));
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri generovaní referencie !"), e);
+    return {};
+  }
+}

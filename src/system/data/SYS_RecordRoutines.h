@@ -1,0 +1,36 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QDateTime>
+#include <QString>
+
+
+// Record accessors: the folder, class, code and name of a record, a record by its
+// code, and one column of a record of any class by class number and column name.
+// Each reports its own failure through SYS_Error and gives a neutral value ('' / 0);
+// none begins a transaction. Table and column names pass the catalogue-name check.
+
+QString GetPodlaObdobia(int nTrieda);
+int GetTriedaZlozky(int nZlozka);
+int GetZlozkaSubjektu(int nCislo);
+int GetTriedaSubjektu(int nCislo);
+QString GetReferSubjektu(int nCislo);
+QString GetNazovSubjektu(int nCislo);
+int GetCisloSubjektu(const QString& sRefer, int nZlozka);
+bool FindSubjektTriedy(const QString& sRefer, int nTrieda, int& nCislo);
+
+QString GetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn);
+qint64 GetTriedaVarI(int nTrieda, int nCislo, const QString& sColumn);
+QDateTime GetTriedaVarD(int nTrieda, int nCislo, const QString& sColumn);
+Currency GetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn);
+// Writes the column of the record's header row and stamps the record as changed.
+// A text written into a date column is read as "yyyymmdd" or "dd.mm.yyyy".
+bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QString& sValue);
+// The number is rounded to the scale of the column (halves away from zero).
+bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Currency& nValue);
+// A line's column (by cislo_objektu) in the class's line table; no change stamp.
+bool SetTriedaPolVarN(int nTrieda, int nCisloObjektu, const QString& sColumn, const Currency& nValue);
+
+// The proposed code of a new record of the folder in the year (by default the
+// session year): the highest number of the folder's mask plus one. '' after a failure.
+QString GetNextRefer(int nZlozka, const QString& sRokZaznamu = QString());
