@@ -93,7 +93,7 @@ QString GetPreklad(const QString& sText, const QString& sJazyk) {
     const QString s = Work()
                           .Value(QStringLiteral("SELECT p.preklad FROM ksz.slovnik_polozka p "
                                                 "LEFT OUTER JOIN ksz.slovnik_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-                                                "WHERE h.vyraz COLLATE ksz.sk_bez_diakritiky = :vyraz AND p.jazyk = :jazyk "
+                                                "WHERE h.vyraz COLLATE ksz.slovak_cs_ai = :vyraz AND p.jazyk = :jazyk "
                                                 "ORDER BY p.cislo_subjektu LIMIT 1"),
                                  {{QStringLiteral("vyraz"), sText}, {QStringLiteral("jazyk"), sJazyk}})
                           .toString();

@@ -1,0 +1,9 @@
+#pragma once
+#include "system/data/SYS_Connection.h"
+
+// The overview-like table bench_rows of nRows rows in ten columns: two integers,
+// four texts (one of them a one-letter state, one NULL in every fifth row), two
+// amounts and two dates (one NULL in every third row). The same rows every run.
+void CreateBenchRows(TSYS_Connection& c, int nRows);
+// Its rows in the order of the key.
+extern const char* const sBenchRowsSelect;

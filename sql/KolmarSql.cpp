@@ -1,0 +1,86 @@
+// libkolmarsql.so: the scripts that create and upgrade a client database, built
+// into the library as Qt resources, and the C functions through which the program
+// reads them. The program checks the library's version against its own before it
+// uses any script.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#define KOLMARSQL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+const QString sRoot = QStringLiteral(":/kolmarsql/");
+
+// Every script of the library under its name: the creation scripts by the file
+// name without ".sql", the upgrade scripts as "upg" and six digits.
+struct TScripts {
+  QMap<QByteArray, QByteArray> aText;
+  QByteArray sCreate;  // the creation scripts in the order of the manifest, one per line
+  QByteArray sUpgrade; // the upgrade scripts by ascending version, one per line
+
+  TScripts() {
+    QFile manifest(sRoot + QStringLiteral("create/manifest.txt"));
+    if (manifest.open(QIODevice::ReadOnly)) {
+      for (QByteArray line : manifest.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+          continue;
+        QFile f(sRoot + QStringLiteral("create/") + QString::fromUtf8(line));
+        if (!f.open(QIODevice::ReadOnly))
+          continue;
+        const QByteArray sName = line.endsWith(".sql") ? line.chopped(4) : line;
+        aText.insert(sName, f.readAll());
+        sCreate += sName + '\n';
+      }
+    }
+    // The names "upg" + six digits sort as the versions do.
+    QDir upgrade(sRoot + QStringLiteral("upgrade"), QStringLiteral("upg*.sql"), QDir::Name, QDir::Files);
+    for (const QString& sFile : upgrade.entryList()) {
+      QFile f(upgrade.filePath(sFile));
+      if (!f.open(QIODevice::ReadOnly))
+        continue;
+      const QByteArray sName = sFile.chopped(4).toUtf8();
+      aText.insert(sName, f.readAll());
+      sUpgrade += sName + '\n';
+    }
+  }
+};
+
+// Read once; the texts stay in place as long as the library is loaded.
+const TScripts& Scripts() {
+  static const TScripts scripts;
+  return scripts;
+}
+
+} // namespace
+
+// The library's version, of the same form as the program's (26405 for 2.64.05).
+KOLMARSQL_EXPORT int KolmarXVerzia() { return KOLMARX_VERSION; }
+
+// The names of the scripts of one kind, each followed by a line feed: 0 the
+// creation scripts in the order they run, 1 the upgrade scripts by version.
+// Any other kind gives an empty text.
+KOLMARSQL_EXPORT const char* KolmarXZoznam(int nDruh) {
+  const TScripts& s = Scripts();
+  return nDruh == 0 ? s.sCreate.constData() : nDruh == 1 ? s.sUpgrade.constData() : "";
+}
+
+// The UTF-8 text of a script by name and its length in bytes; null when the
+// library has no such script.
+KOLMARSQL_EXPORT const char* KolmarXSkript(const char* sNazov, int* pDlzka) {
+  const TScripts& s = Scripts();
+  const auto it = sNazov ? s.aText.constFind(QByteArray(sNazov)) : s.aText.constEnd();
+  if (it == s.aText.constEnd()) {
+    if (pDlzka)
+      *pDlzka = 0;
+    return nullptr;
+  }
+  if (pDlzka)
+    *pDlzka = int(it->size());
+  return it->constData();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class TSYS_Connection;
+class TSYS_SqlLibrary;
+
+// Creates an empty client database on the server of the connection, which is
+// logged in as a member of the administrators' role: the work runs as
+// kolmar_admin (the owner of the new database), with the ICU collation sk-SK,
+// and the owner role ksz may then create its schema there. The connection's own
+// role is restored afterwards. Raises EKolmar for an unusable name and
+// EDatabase with the server's text (an existing database, missing rights).
+void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
+
+// Runs scripts on a connection to a client database, logged in as a member of
+// the owner role ksz: every batch (split at "GO" lines) of every script in turn,
+// as ksz, in one transaction of its own, so that a failing batch leaves nothing
+// of any of them. Raises EDatabase with the server's text and the failing batch.
+void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts);
+
+// Creates the content of a client database: every creation script of the
+// library, in its order, by RunOwnerScripts. Raises EDatabase or EKolmar (the
+// library).
+void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library);

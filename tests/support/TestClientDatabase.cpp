@@ -1,0 +1,58 @@
+#include "support/TestClientDatabase.h"
+
+#include "system/data/SYS_ClientDatabase.h"
+#include "system/data/SYS_SqlLibrary.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+TConnectInfo InfoFor(const TTestServer& server, const QString& sDatabase) {
+  TConnectInfo i;
+  i.sHost = server.sHost;
+  i.nPort = server.nPort;
+  i.sDatabase = sDatabase;
+  i.sUser = server.sLogin;
+  i.sPassword = server.sPassword;
+  return i;
+}
+QString UniqueName(const QString& sPrefix) { return sPrefix + QUuid::createUuid().toString(QUuid::Id128).left(12); }
+} // namespace
+
+QString TTestClientDatabase::LibraryFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+
+TTestClientDatabase::TTestClientDatabase()
+    : server(TTestServer::Get()), sName(UniqueName(QStringLiteral("klient_"))) {
+  try {
+    TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));
+    admin.Connect(InfoFor(server, QStringLiteral("postgres")));
+    CreateClientDatabase(admin, sName);
+    TSYS_SqlLibrary library(LibraryFolder());
+    library.Load();
+    TSYS_Connection owner(UniqueName(QStringLiteral("owner_")));
+    owner.Connect(Info());
+    CreateClientSchema(owner, library);
+  } catch (const EKolmar& e) {
+    ADD_FAILURE() << "client database: " << e.Text().toStdString();
+  }
+}
+
+TTestClientDatabase::~TTestClientDatabase() {
+  try {
+    TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));
+    admin.Connect(InfoFor(server, QStringLiteral("postgres")));
+    admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+    admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
+  } catch (const EKolmar& e) {
+    ADD_FAILURE() << "drop client database: " << e.Text().toStdString();
+  }
+}
+
+TConnectInfo TTestClientDatabase::Info() const { return InfoFor(server, sName); }
+
+void TTestClientDatabase::Connect(TSYS_Connection& c, const QString& sRole) const {
+  c.Connect(Info());
+  c.Exec(QStringLiteral("SET ROLE ") + QuoteIdentifier(sRole));
+}

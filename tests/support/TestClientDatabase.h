@@ -1,0 +1,24 @@
+#pragma once
+#include "support/TestServer.h"
+#include "system/data/SYS_Connection.h"
+
+// A client database made by the program's own creation routines (every creation
+// script of libkolmarsql.so), fresh for one test and dropped afterwards.
+class TTestClientDatabase {
+public:
+  TTestClientDatabase();
+  ~TTestClientDatabase();
+  const QString& Name() const { return sName; }
+  // Login data of the test administrator (a member of ksz, app, app_read and
+  // kolmar_admin, without inheritance) for this database.
+  TConnectInfo Info() const;
+  // Connects c to this database and takes the role: "app" for a working session,
+  // "app_read" for a read-only one, "ksz" for the owner's work.
+  void Connect(TSYS_Connection& c, const QString& sRole = QStringLiteral("app")) const;
+  // The folder that holds libkolmarsql.so in the build (beside the test program).
+  static QString LibraryFolder();
+
+private:
+  TTestServer server;
+  QString sName;
+};
