@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <atomic>
 #include <libpq-fe.h>
 
 namespace {
@@ -69,7 +70,12 @@ TConnectInfo TConnectInfo::FromServer(const QString& sServer) {
   return i;
 }
 
-TSYS_Connection::TSYS_Connection(QString sConnectionName) : sName(std::move(sConnectionName)) {}
+// Qt's connection names are global: each object gets its own, also when two data
+// modules (two sessions of a test) name their connections alike.
+TSYS_Connection::TSYS_Connection(QString sConnectionName) {
+  static std::atomic<int> nSerial{0};
+  sName = sConnectionName + QLatin1Char('#') + QString::number(++nSerial);
+}
 
 TSYS_Connection::~TSYS_Connection() {
   Disconnect();

@@ -1,5 +1,6 @@
 #include "system/data/SYS_Result.h"
 
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/data/SYS_Params.h"
 
@@ -107,7 +108,11 @@ double TSYS_Result::AsFloat(int nRow, int nCol) const {
 Currency TSYS_Result::AsCurrency(int nRow, int nCol) const {
   if (IsNull(nRow, nCol))
     return Currency();
-  return Currency::Parse(QLatin1StringView(Raw(nRow, nCol), RawLength(nRow, nCol))).value_or(Currency());
+  const std::optional<Currency> c = Currency::Parse(QLatin1StringView(Raw(nRow, nCol), RawLength(nRow, nCol)));
+  if (!c)
+    throw EKolmar(QStringLiteral("Hodnota %1 stĺpca %2 je mimo rozsahu sumy !")
+                      .arg(QString::fromLatin1(Raw(nRow, nCol)), ColumnName(nCol)));
+  return *c;
 }
 
 QDate TSYS_Result::AsDate(int nRow, int nCol) const {

@@ -1,0 +1,160 @@
+#include "support/ClientSession.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+
+namespace {
+// Partners (class 11, history kept) in folder 18 with unique codes; invoices
+// (class 21, per year) in folder 100 with unique codes; notes (class 5) without.
+const char* const sCatalogue =
+    "INSERT INTO ksz.triedy (cislo_triedy, podla_obdobia, tabulka_hlavicka) VALUES "
+    "(11, 'N', 'ksz.test_partner'), (21, 'A', 'ksz.test_doklad'), (5, 'N', 'ksz.test_poznamka');"
+    "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, jednoznacna_referencia) VALUES "
+    "(18, 'Partneri', 11, '', 'A'), (100, 'Faktúry', 21, 'FA####', 'A'), (5, 'Poznámky', 5, '', 'N');";
+
+struct TRegister : TClientSession {
+  TRegister() { AsOwner(QString::fromUtf8(sCatalogue)); }
+  int Save(const QString& sOp, int nID, const QString& sRefer, const QString& sNazov, int nZlozka,
+           const QString& sRok = QStringLiteral("2026")) {
+    module.FBeginTransaction();
+    const bool bOk = module.FUpdateSubjekty(sOp, nID, sRefer, sNazov, nZlozka, false, sRok);
+    module.FEndTransaction();
+    return bOk ? nID : 0;
+  }
+  QString History(int nID) {
+    return owner
+        .Value(QStringLiteral("SELECT coalesce(string_agg(operacia || ':' || atribut || ':' || coalesce(povodna_hodnota, '') "
+                              "|| '>' || nova_hodnota, ' ' ORDER BY id), '') FROM ksz.historia_zmien WHERE zaznam = :z"),
+               {{QStringLiteral("z"), nID}})
+        .toString();
+  }
+  QString Codes(int nZlozka) {
+    return owner
+        .Value(QStringLiteral("SELECT coalesce(string_agg(refer, ',' ORDER BY cislo_subjektu), '') FROM ksz.subjekty "
+                              "WHERE zlozka = :z"),
+               {{QStringLiteral("z"), nZlozka}})
+        .toString();
+  }
+};
+} // namespace
+
+TEST(SYS_Register, WritesRowsAndTheirHistory) {
+  TRegister t;
+  const int nID = t.Save(QStringLiteral("I"), 0, QStringLiteral("O'Neil"), QStringLiteral("Ján 'Jano' Novák"), 18);
+  ASSERT_GT(nID, 0);
+  EXPECT_EQ(t.Codes(18), QStringLiteral("ONeil"));
+  EXPECT_EQ(t.History(nID), QStringLiteral("I:Referencia:>ONeil I:Názov:>Ján Jano Novák"));
+  const qint64 nTs = t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty")).toLongLong();
+
+  EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 18), nID);
+  EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 18), nID);
+  EXPECT_EQ(t.History(nID), QStringLiteral("I:Referencia:>ONeil I:Názov:>Ján Jano Novák U:Názov:Ján Jano Novák>Ján Novák"));
+  EXPECT_GT(t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty")).toLongLong(), nTs);
+
+  const int nNote = t.Save(QStringLiteral("I"), 0, QString(), QStringLiteral("poznámka"), 5);
+  EXPECT_EQ(t.History(nNote), QString()) << "other classes keep no history";
+  EXPECT_EQ(t.Save(QStringLiteral("I"), 0, QStringLiteral("X"), QStringLiteral("X"), 999), 0);
+  EXPECT_TRUE(t.Messages().contains(QStringLiteral("Zložka č. 999 neexistuje v databáze !")));
+}
+
+TEST(SYS_Register, CodesUniqueInTheirFolder) {
+  TRegister t;
+  struct {
+    const char* sRefer;
+    int nZlozka;
+    const char* sRok;
+    bool bSaved;
+  } cases[] = {
+      {"ABC", 18, "2026", true},      {"abc ", 18, "2026", false}, // case and trailing blanks ignored
+      {"A'BC", 18, "2025", false},    {"", 18, "2026", true},       // apostrophes stripped first
+      {"", 18, "2026", false},        {"FA0001", 100, "2025", true}, // empty codes collide too
+      {"FA0001", 100, "2026", true},  {"fa0001", 100, "2026", false}, // per year for a class kept by years
+      {"ABC", 5, "2026", true},       {"ABC", 5, "2026", true},     // a folder without the rule
+  };
+  for (const auto& c : cases) {
+    t.prompter.aMessages.clear();
+    const int nID = t.Save(QStringLiteral("I"), 0, QString::fromUtf8(c.sRefer), QStringLiteral("n"), c.nZlozka,
+                           QString::fromLatin1(c.sRok));
+    EXPECT_EQ(nID > 0, c.bSaved) << c.sRefer << " in " << c.nZlozka << "/" << c.sRok;
+    EXPECT_EQ(t.Messages(), c.bSaved ? QString() : QStringLiteral("Záznam už existuje !")) << c.sRefer;
+  }
+  EXPECT_EQ(t.Codes(18), QStringLiteral("ABC,"));
+  EXPECT_EQ(t.Codes(100), QStringLiteral("FA0001,FA0001"));
+}
+
+// Two sessions save the same code into one folder at the same moment: the
+// second waits for the first and is then refused, leaving nothing behind.
+TEST(SYS_Register, ConcurrentSaveOfOneCodeWaitsAndIsRefused) {
+  TRegister t;
+  t.module.FBeginTransaction();
+  int nFirst = 0;
+  ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nFirst, QStringLiteral("P001"), QStringLiteral("Prvý"), 18,
+                                       false, QStringLiteral("2026")));
+  std::atomic<bool> bSecond = true;
+  std::atomic<int> nSecondPid = 0;
+  std::thread second([&] {
+    TSYS_ConnectionForm other;
+    t.db.Connect(other.SQLConnect);
+    nSecondPid = other.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    other.SQLConnect.Begin();
+    int nID = 0;
+    bSecond = other.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("p001"), QStringLiteral("Druhý"), 18,
+                                    false, QStringLiteral("2026"));
+    other.SQLConnect.Rollback();
+  });
+  // The second session is blocked on the folder until the first commits.
+  bool bWaited = false;
+  for (int i = 0; i < 200 && !bWaited; ++i) {
+    QThread::msleep(20);
+    bWaited = nSecondPid != 0 &&
+              t.owner.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
+                            {{QStringLiteral("pid"), int(nSecondPid)}}).toBool();
+  }
+  EXPECT_TRUE(bWaited);
+  t.module.SQLConnect.Commit();
+  second.join();
+  EXPECT_FALSE(bSecond);
+  EXPECT_TRUE(t.Messages().contains(QStringLiteral("Záznam už existuje !")));
+  EXPECT_EQ(t.Codes(18), QStringLiteral("P001"));
+}
+
+TEST(SYS_Register, ClosedPeriodGuard) {
+  TRegister t;
+  t.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.lokal_param (rok) VALUES (2024), (2025), (2026);"
+      "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok) VALUES "
+      "(2024, 'A', 'N', '99', 'A'), (2025, 'A', 'A', '0', 'N'), (2026, 'N', 'N', '3', 'N')"));
+  struct {
+    int nRok, nTrieda;
+    const char* sText;
+  } cases[] = {
+      {2024, 21, "Rok 2024 je uzavretý, aktualizácia dokladov nie je povolená !"},
+      {2024, 30, "Rok 2024 je uzavretý, aktualizácia záloh nie je povolená !"},
+      {2024, 31, "Rok 2024 je uzavretý, aktualizácia pohľadávok a záväzkov nie je povolená !"},
+      {2025, 31, ""}, // invoices of a closed year stay open while FAKTURY is "A"
+      {2025, 21, "Rok 2025 je uzavretý, aktualizácia dokladov nie je povolená !"},
+      {2026, 21, "Počas ročnej uzávierky 2026 nie je povolené aktualizovať doklady !"},
+      {2026, 508, "Predchádzajúci rok majetku ešte nie je uzavretý !"},
+      {2025, 508, ""},
+      {2023, 21, "Rok 2023 je uzavretý, aktualizácia dokladov nie je povolená !"}, // no row reads as closed
+      {2024, 11, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(t.module.FKontrolaUzavierky(c.nRok, c.nTrieda), QString::fromUtf8(c.sText)) << c.nRok << "/" << c.nTrieda;
+
+  SYS_Global->sRok = QStringLiteral("2024"); // the client's first year: no closing step applies
+  EXPECT_EQ(t.module.FKontrolaUzavierky(2026, 21), QString());
+
+  int nID = 0;
+  t.module.FBeginTransaction();
+  EXPECT_FALSE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("FA1"), QString(), 100, true,
+                                        QStringLiteral("2024")));
+  t.module.FEndTransaction();
+  EXPECT_EQ(t.Codes(100), QString());
+  EXPECT_GT(t.Save(QStringLiteral("I"), 0, QStringLiteral("FA1"), QString(), 100, QStringLiteral("2024")), 0)
+      << "without the guard a record of a closed year is saved";
+}
