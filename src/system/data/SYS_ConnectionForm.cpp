@@ -5,7 +5,9 @@
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Script.h"
 
+#include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_SessionRoutines.h"
+#include "system/data/SYS_SqlText.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -201,4 +203,68 @@ QString TSYS_ConnectionForm::FKontrolaUzavierky(int nRok, int nTrieda) {
       return QStringLiteral("Počas ročnej uzávierky ") + sRok + QStringLiteral(" nie je povolené aktualizovať doklady !");
   }
   return {};
+}
+
+namespace {
+struct TWatched {
+  const char* sColumn;
+  const char* sCaption;
+};
+
+// The watched columns of each class, in the order their rows are written.
+const QList<TWatched>& WatchedColumns(int nTrieda) {
+  static const QList<TWatched> aPartner = {
+      {"nazov2", "Obchodný názov 2"}, {"adresa", "Ulica"}, {"obec", "Obec"}, {"psc", "PSČ"},
+      {"sknazov", "Skrátený názov"}, {"ico", "IČO"}, {"dic", "DIČ"}, {"icdph", "IČ DPH"}, {"telefon", "Telefón"},
+      {"mobil", "Mobil"}, {"email", "E-mail"}, {"p_nazov", "Poštová adresa - názov"},
+      {"p_nazov2", "Poštová adresa - názov 2"}, {"p_adresa", "Poštová adresa - ulica"},
+      {"p_obec", "Poštová adresa - obec"}, {"p_psc", "Poštová adresa - PSČ"}, {"dlhy_nazov", "Dlhý názov"},
+      {"iban", "IBAN"}};
+  static const QList<TWatched> aUzivatel = {{"login_sql", "Login užívateľa"}, {"plny_nazov", "Plný názov"}};
+  static const QList<TWatched> aZamestnanec = {
+      {"meno", "Meno"}, {"priezvisko", "Priezvisko"}, {"povodne", "Pôvodné priezvisko"}, {"titul", "Titul"},
+      {"ulica", "Ulica"}, {"cislo", "Číslo"}, {"obec", "Obec"}, {"psc", "PSČ"}, {"pohlavie", "Pohlavie"},
+      {"datum_nar", "Dátum narodenia"}, {"rodne_cislo", "Rodné číslo"}, {"miesto_nar", "Miesto narodenia"},
+      {"rod_stav", "Rodinný stav"}, {"cislo_op", "Číslo OP"}, {"cislo_vod", "Vodičský preukaz"},
+      {"cislo_pas", "Číslo pasu"}, {"telefon", "Telefón"}, {"email", "E-mail"}, {"mobil", "Mobil"},
+      {"rc_sp", "RČ pre SP"}, {"rc_zp", "RČ pre ZP"}};
+  static const QList<TWatched> aNone;
+  return nTrieda == 11 ? aPartner : nTrieda == 62 ? aUzivatel : nTrieda == 902 ? aZamestnanec : aNone;
+}
+} // namespace
+
+bool TSYS_ConnectionForm::FHistoryLog(const QString& spOp, int npCislo_triedy, int npCislo_subjektu,
+                                      const TSYS_DataSet* pQTab) {
+  if (!KeepsHistory(npCislo_triedy))
+    return true;
+  try {
+    if (spOp == QLatin1String("F") || spOp == QLatin1String("D")) {
+      RegisterHistory(npCislo_triedy, npCislo_subjektu, QString(), QString(), QString(), spOp);
+      return true;
+    }
+    if (!pQTab)
+      throw EKolmar(QStringLiteral("Chýbajú údaje záznamu"));
+    const QString sTable = CheckedIdentifier(
+        SQLConnect
+            .Value(QStringLiteral("SELECT tabulka_hlavicka FROM ksz.triedy WHERE cislo_triedy = :trieda"),
+                   {{QStringLiteral("trieda"), npCislo_triedy}})
+            .toString()
+            .trimmed()
+            .toLower());
+    // A new record has no stored row yet: every old value reads as empty.
+    const TSYS_Result stored = SQLConnect.Exec(QStringLiteral("SELECT * FROM %1 WHERE cislo_subjektu = :cislo").arg(sTable),
+                                               {{QStringLiteral("cislo"), npCislo_subjektu}});
+    for (const TWatched& w : WatchedColumns(npCislo_triedy)) {
+      const QString sColumn = QString::fromLatin1(w.sColumn);
+      const QString sNew = pQTab->FieldByName(sColumn).AsString();
+      const int nCol = stored.Column(sColumn);
+      const QString sOld = stored.RowCount() && nCol >= 0 ? stored.AsString(0, nCol) : QString();
+      if (sNew != sOld)
+        RegisterHistory(npCislo_triedy, npCislo_subjektu, QString::fromUtf8(w.sCaption), sOld, sNew, spOp);
+    }
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri aktualizácií tabuľky \"historia_zmien\" !"), e.Text()));
+    return false;
+  }
 }

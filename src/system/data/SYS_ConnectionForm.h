@@ -1,6 +1,8 @@
 #pragma once
 #include "system/data/SYS_Connection.h"
 
+class TSYS_DataSet;
+
 // The data module: the three connections of the session and the transaction calls
 // every save, delete and function relies on.
 //
@@ -34,6 +36,13 @@ public:
                        bool bKontrola, const QString& sNovyRok);
   // Why a record of class nTrieda in year nRok may not be changed; '' when it may.
   QString FKontrolaUzavierky(int nRok, int nTrieda);
+
+  // The change history of partners (11), users (62) and employees (902): spOp "F"
+  // (opened) and "D" (deleted) write one row; "I" and "U" compare every watched
+  // column of pQTab (the header dataset about to be written) with the stored row
+  // and write a row per difference. Other classes write nothing. False after a
+  // reported failure.
+  bool FHistoryLog(const QString& spOp, int npCislo_triedy, int npCislo_subjektu, const TSYS_DataSet* pQTab);
 
   // Runs a script batch by batch (split at "GO" lines), moving the status-bar
   // progress; no transaction of its own. A failure raises after the progress ends.

@@ -1,0 +1,110 @@
+#include "support/ClientSession.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SessionRoutines.h"
+
+#include <gtest/gtest.h>
+
+// Year parameters for years without a row read the nearest lower year, else the
+// nearest higher one; closing state of a missing year reads as closed.
+TEST(SYS_SessionData, StoredParametersByYear) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac, zaokruhlenie_faktur) VALUES "
+                           "(2020, '3', '131'), (2023, '7', '031'), (2026, '12', '122');"
+                           "INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '3')"));
+  struct {
+    const char* sYear;
+    const char* sValue;
+  } cases[] = {{"2019", "3"}, {"2020", "3"}, {"2021", "3"}, {"2022", "3"}, {"2024", "7"}, {"2027", "12"}, {"2030", "12"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac, QLatin1String(c.sYear)), QLatin1String(c.sValue)) << c.sYear;
+  EXPECT_EQ(SYS_Global->GetLokalVar(QStringLiteral("MZDY_MESIAC")), QStringLiteral("12"));
+  SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("13"), QStringLiteral("2023"));
+  EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("2025")), QStringLiteral("13"));
+  EXPECT_EQ(GetMzdyMesiacOd(), QDate(2026, 12, 1));
+  EXPECT_EQ(RoundFaktura(Currency(QStringLiteral("12.01"))).ToNumeric(), QStringLiteral("13.0000"));
+
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("KROK")), QStringLiteral("3"));
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("KROK"), 2025), QStringLiteral("99"));
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"), 2025), QStringLiteral("A"));
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("FAKTURY"), 2025), QStringLiteral("N"));
+  EXPECT_TRUE(JeRokPocStavu() == false);
+  SYS_Global->sRok = QStringLiteral("2020");
+  EXPECT_TRUE(JeRokPocStavu());
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+
+  // A column that does not exist: the message names it, the result is neutral.
+  EXPECT_EQ(SYS_Global->GetLokalVar(QStringLiteral("neexistuje")), QString());
+  EXPECT_TRUE(t.Messages().startsWith(QStringLiteral("Chyba pri načítaní lokálnej premennej \"neexistuje\" !")));
+  EXPECT_TRUE(SYS_Error->Failed());
+}
+
+TEST(SYS_SessionData, GlobalParametersAndCompany) {
+  TClientSession t;
+  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
+  SYS_Global->DeleteGlobalVar(SYS_Global->sgHlavnaMena);
+  EXPECT_EQ(SYS_Global->GetHlavnaMena(), QStringLiteral("EUR")) << "the edition's currency when none is set";
+  SYS_Global->InsertGlobalVar(QStringLiteral("test_param"), QStringLiteral("  a'b  "));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(QStringLiteral("test_param")), QStringLiteral("a'b"));
+  SYS_Global->SetGlobalVar(QStringLiteral("test_param"), QStringLiteral("1"));
+  SYS_Global->SetGlobalVar(SYS_Global->sgSklad, QStringLiteral("1"));
+  EXPECT_TRUE(IsSkladInstalled());
+
+  EXPECT_EQ(SYS_Global->GetFirma(), QString());
+  EXPECT_FALSE(KontrolaTypuOrganizacie());
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, ulica, cislo, psc, obec, typ_organizacie, fo_meno) "
+                           "VALUES (2026, 'Alfa s.r.o.', 'Hlavná', '5', '81101', 'Bratislava', 'FO', 'Ján')"));
+  EXPECT_EQ(SYS_Global->GetFirma(), QStringLiteral("Alfa s.r.o., Hlavná 5, 81101 Bratislava"));
+  EXPECT_TRUE(SYS_Global->JeFirmaFO());
+  t.prompter.aMessages.clear();
+  EXPECT_FALSE(KontrolaTypuOrganizacie());
+  EXPECT_EQ(t.Messages(), QStringLiteral("Pre typ organizácie \"Fyzická osoba\" treba v okne Konfigurácia -> Firemné -> "
+                                         "Údaje o firme vyplniť priezvisko a meno !"));
+}
+
+TEST(SYS_SessionData, TranslationsAndDualDisplay) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.slovnik_hlavicka (cislo_subjektu, vyraz) VALUES (1, 'Faktúra');"
+      "INSERT INTO ksz.slovnik_polozka (cislo_subjektu, jazyk, preklad) VALUES (1, 'EN', 'Invoice'), (1, 'DE', '');"
+      "INSERT INTO ksz.lokal_param (rok, dual_povolit, dual_kurz) VALUES (2008, 'A', 30.126), (2009, 'A', 30.126), "
+      "(2026, 'N', 30.126)"));
+  EXPECT_EQ(GetPreklad(QStringLiteral("Faktura"), QStringLiteral("EN")), QStringLiteral("Invoice")) << "accents ignored";
+  EXPECT_EQ(GetPreklad(QStringLiteral("faktúra"), QStringLiteral("EN")), QStringLiteral("faktúra")) << "case counts";
+  EXPECT_EQ(GetPreklad(QStringLiteral("Faktúra"), QStringLiteral("DE")), QStringLiteral("Faktúra")) << "empty translation";
+  EXPECT_EQ(GetPreklad(QStringLiteral("Faktúra"), QStringLiteral("SK")), QStringLiteral("Faktúra"));
+
+  SYS_Global->sRok = QStringLiteral("2008");
+  EXPECT_EQ(GetDualSuma(QDate(2008, 12, 15), Currency(30126), QStringLiteral("SKK")), QStringLiteral("* ( 1 000.00 EUR )"));
+  EXPECT_EQ(GetDualKurz(QDate(2008, 12, 15), QStringLiteral("SKK")), QStringLiteral("* prepočítané kurzom 1 EUR = 30,1260 SKK"));
+  SYS_Global->sRok = QStringLiteral("2009");
+  EXPECT_EQ(GetDualSuma(QDate(2009, 1, 2), Currency(100), QStringLiteral("EUR")), QStringLiteral("* ( 3 012.60 SKK )"));
+  EXPECT_EQ(GetDualKurz(QDate(2009, 7, 1), QStringLiteral("EUR")), QString()) << "after the last day";
+  SYS_Global->sRok = QStringLiteral("2026");
+  EXPECT_EQ(GetDualSuma(QDate(2009, 1, 2), Currency(100), QStringLiteral("EUR")), QString()) << "switched off";
+}
+
+TEST(SYS_SessionData, NextReferenceFromTheMask) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.triedy (cislo_triedy, podla_obdobia) VALUES (21, 'A'), (11, 'N');"
+      "INSERT INTO ksz.zlozky (cislo_zlozky, trieda, maska) VALUES (1, 21, 'FA####'), (2, 21, 'FA####'), (3, 21, 'FA####'),"
+      " (4, 21, 'RR####'), (5, 11, 'FR###'), (6, 11, ''), (7, 11, 'ABC'), (8, 21, 'FA####');"
+      "INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (2, 2026, 'FA0009'), (2, 2026, 'FA0010'),"
+      " (3, 2026, 'FA9'), (3, 2026, 'FA10'), (3, 2026, 'FB0100'), (4, 2025, '250007'), (4, 2026, '260002'),"
+      " (6, 2026, 'X77'), (7, 2026, 'ABC12'), (8, 2026, 'FA12.5'), (8, 2025, 'FA0042')"));
+  struct {
+    int nZlozka;
+    const char* sRok;
+    const char* sRefer;
+  } cases[] = {
+      {1, "2026", "FA0001"}, {2, "2026", "FA0011"}, {3, "2026", "FA0010"}, // 9 sorts above 10 as text
+      {4, "2026", "260003"}, {4, "2027", "270001"}, {5, "2025", "F5001"},  // a lone R is the year's last digit
+      {6, "2026", "1"},      {7, "2026", "0001"},                           // no "#": L + 1 digits, no prefix
+      {8, "2026", ""},       {8, "2025", "FA0043"},                         // 12.5 is numeric, but no whole number
+      {99, "2026", "1"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetNextRefer(c.nZlozka, QLatin1String(c.sRok)), QLatin1String(c.sRefer)) << c.nZlozka << "/" << c.sRok;
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+}
