@@ -3,7 +3,7 @@
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Prompter.h"
 
-TSYS_Error* SYS_Error = nullptr;
+thread_local TSYS_Error* SYS_Error = nullptr;
 
 void TSYS_Error::Reset() {
   bIsError = false;

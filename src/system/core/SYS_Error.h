@@ -25,7 +25,8 @@ private:
   bool bRunFailed = false;
 };
 
-extern TSYS_Error* SYS_Error;
+// Per thread: the program runs on one thread; tests run a second session on another.
+extern thread_local TSYS_Error* SYS_Error;
 
 // A failure of an operation: an exception with a Slovak text, caught once at the
 // operation's top and reported through SYS_Error.

@@ -316,10 +316,11 @@ void TSYS_Connection::Commit() {
   Simple("COMMIT", QStringLiteral("COMMIT"));
 }
 
+// A lost connection has nothing left to roll back: the server ended its transaction.
 void TSYS_Connection::Rollback() {
   bInTran = bSavepointSet = bSavepointUsed = false;
   pg_conn* c = Handle();
-  if (c && PQtransactionStatus(c) != PQTRANS_IDLE)
+  if (c && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) != PQTRANS_IDLE)
     Simple("ROLLBACK", QStringLiteral("ROLLBACK"));
 }
 

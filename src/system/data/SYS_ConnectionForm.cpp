@@ -12,7 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 
-TSYS_ConnectionForm* SYS_ConnectionForm = nullptr;
+thread_local TSYS_ConnectionForm* SYS_ConnectionForm = nullptr;
 
 TSYS_ConnectionForm::TSYS_ConnectionForm() : nTranCount(0) {}
 

@@ -57,4 +57,5 @@ private:
   int nTranCount = 0;
 };
 
-extern TSYS_ConnectionForm* SYS_ConnectionForm;
+// Per thread, like SYS_Error: a test's second session runs on a thread of its own.
+extern thread_local TSYS_ConnectionForm* SYS_ConnectionForm;

@@ -1,11 +1,10 @@
 #include "support/ClientSession.h"
+#include "support/SecondSession.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 #include <atomic>
-#include <thread>
 
 namespace {
 // Partners (class 11, history kept) in folder 18 with unique codes; invoices
@@ -95,28 +94,17 @@ TEST(SYS_Register, ConcurrentSaveOfOneCodeWaitsAndIsRefused) {
   ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nFirst, QStringLiteral("P001"), QStringLiteral("Prvý"), 18,
                                        false, QStringLiteral("2026")));
   std::atomic<bool> bSecond = true;
-  std::atomic<int> nSecondPid = 0;
-  std::thread second([&] {
-    TSYS_ConnectionForm other;
-    t.db.Connect(other.SQLConnect);
-    nSecondPid = other.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
-    other.SQLConnect.Begin();
+  TSecondSession second(t.db, [&] {
     int nID = 0;
-    bSecond = other.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("p001"), QStringLiteral("Druhý"), 18,
-                                    false, QStringLiteral("2026"));
-    other.SQLConnect.Rollback();
+    SYS_ConnectionForm->FBeginTransaction();
+    bSecond = SYS_ConnectionForm->FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("p001"),
+                                                  QStringLiteral("Druhý"), 18, false, QStringLiteral("2026"));
+    SYS_ConnectionForm->FEndTransaction();
   });
   // The second session is blocked on the folder until the first commits.
-  bool bWaited = false;
-  for (int i = 0; i < 200 && !bWaited; ++i) {
-    QThread::msleep(20);
-    bWaited = nSecondPid != 0 &&
-              t.owner.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
-                            {{QStringLiteral("pid"), int(nSecondPid)}}).toBool();
-  }
-  EXPECT_TRUE(bWaited);
-  t.module.SQLConnect.Commit();
-  second.join();
+  EXPECT_TRUE(second.WaitsForLock(t.owner));
+  t.module.FEndTransaction();
+  second.Join();
   EXPECT_FALSE(bSecond);
   EXPECT_TRUE(t.Messages().contains(QStringLiteral("Záznam už existuje !")));
   EXPECT_EQ(t.Codes(18), QStringLiteral("P001"));
@@ -157,4 +145,24 @@ TEST(SYS_Register, ClosedPeriodGuard) {
   EXPECT_EQ(t.Codes(100), QString());
   EXPECT_GT(t.Save(QStringLiteral("I"), 0, QStringLiteral("FA1"), QString(), 100, QStringLiteral("2024")), 0)
       << "without the guard a record of a closed year is saved";
+}
+
+// A connection lost in the middle of a save: the failure names the register and
+// the server's reason, the transaction ends without a second error, nothing stays.
+TEST(SYS_Register, LostConnectionEndsTheSaveCleanly) {
+  TRegister t;
+  const int nPid = t.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+  t.module.FBeginTransaction();
+  int nID = 0;
+  ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("A1"), QString(), 18, false,
+                                       QStringLiteral("2026")));
+  TSYS_Connection admin(QStringLiteral("admin"));
+  admin.Connect(t.db.Info());
+  admin.Exec(QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), nPid}});
+  EXPECT_FALSE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("A2"), QString(), 18, false,
+                                        QStringLiteral("2026")));
+  EXPECT_TRUE(t.Messages().startsWith(QStringLiteral("Chyba pri aktualizácií tabuľky \"subjekty\" !\r\rChybové hlásenie:\r")));
+  EXPECT_FALSE(t.module.FEndTransaction());
+  EXPECT_EQ(t.module.TranCount(), 0);
+  EXPECT_EQ(t.Codes(18), QString());
 }

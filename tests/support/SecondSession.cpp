@@ -1,0 +1,34 @@
+#include "support/SecondSession.h"
+
+#include <QThread>
+
+TSecondSession::TSecondSession(const TTestClientDatabase& db, std::function<void()> fWork)
+    : thread([this, &db, fWork = std::move(fWork)] {
+        TSYS_ConnectionForm module;
+        TSYS_Error error;
+        SYS_ConnectionForm = &module;
+        SYS_Error = &error;
+        db.Connect(module.SQLConnect);
+        nPid = module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        fWork();
+        SYS_ConnectionForm = nullptr;
+        SYS_Error = nullptr;
+      }) {}
+
+TSecondSession::~TSecondSession() { Join(); }
+
+void TSecondSession::Join() {
+  if (thread.joinable())
+    thread.join();
+}
+
+bool TSecondSession::WaitsForLock(TSYS_Connection& observer) const {
+  for (int i = 0; i < 250; ++i) {
+    const int nBackend = nPid;
+    if (nBackend && observer.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
+                                   {{QStringLiteral("pid"), nBackend}}).toBool())
+      return true;
+    QThread::msleep(20);
+  }
+  return false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "support/TestClientDatabase.h"
+#include "system/data/SYS_ConnectionForm.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// A second user of the same client database, working on a thread of its own with
+// its own data module and error collector, so that real locks between two
+// sessions can be watched from the test's thread.
+class TSecondSession {
+public:
+  // Starts fWork on the thread, with SYS_ConnectionForm and SYS_Error of its own.
+  TSecondSession(const TTestClientDatabase& db, std::function<void()> fWork);
+  ~TSecondSession(); // joins
+  // Waits (up to 5 s) until the session is blocked by a lock; false when it never was.
+  bool WaitsForLock(TSYS_Connection& observer) const;
+  void Join();
+
+private:
+  std::atomic<int> nPid{0};
+  std::thread thread;
+};

@@ -1,0 +1,117 @@
+#include "support/ClientSession.h"
+#include "support/SecondSession.h"
+#include "system/data/SYS_Folders.h"
+#include "system/data/SYS_RecordRoutines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct TFolders : TClientSession {
+  TFolders() {
+    AsOwner(QStringLiteral(
+        "INSERT INTO ksz.triedy (cislo_triedy) VALUES (15);"
+        "INSERT INTO ksz.vztahy (cislo_vztahu) VALUES (1), (2), (3);"
+        "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda) VALUES (16, 'Pokladne', 15);"
+        "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (1, 16), (2, 16), (3, 16)"));
+  }
+  QString Rows(const char* sTable, const char* sColumn, int nZlozka) {
+    return owner
+        .Value(QStringLiteral("SELECT count(*) FROM ksz.%1 WHERE %2 = :z").arg(QLatin1String(sTable), QLatin1String(sColumn)),
+               {{QStringLiteral("z"), nZlozka}})
+        .toString();
+  }
+};
+} // namespace
+
+// Two workstations create a folder at the same moment: the second waits and
+// takes the next number.
+TEST(SYS_Folders, ConcurrentCreationNumbersInTurn) {
+  TFolders t;
+  t.module.FBeginTransaction();
+  EXPECT_EQ(CreateZlozka(QStringLiteral("Pokladňa 'B'"), QStringLiteral("PB####"), 16, 3, 2, QStringLiteral("A"),
+                         QStringLiteral("N")),
+            10001);
+  std::atomic<int> nSecond = 0;
+  TSecondSession second(t.db, [&] {
+    nSecond = CreateZlozka(QStringLiteral("Pokladňa C"), QString(), 16, 3, 2, QStringLiteral("A"), QStringLiteral("N"));
+  });
+  EXPECT_TRUE(second.WaitsForLock(t.owner));
+  EXPECT_TRUE(t.module.FEndTransaction());
+  second.Join();
+  EXPECT_EQ(nSecond, 10002);
+  EXPECT_EQ(GetNazovZlozky(10001), QStringLiteral("Pokladňa 'B'"));
+  EXPECT_EQ(GetTriedaZlozky(10002), 15);
+  EXPECT_EQ(t.Rows("vztahy_zlozky", "cislo_zlozky", 10001), QStringLiteral("3"));
+  EXPECT_EQ(t.Rows("strom", "zlozka", 10002), QStringLiteral("1"));
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, trieda) VALUES (10007, 15)"));
+  EXPECT_EQ(CreateZlozka(QStringLiteral("Ďalšia"), QString(), 16, 3, 2, QStringLiteral("N"), QStringLiteral("N")), 10008);
+  EXPECT_TRUE(UpdateZlozka(10008, QStringLiteral("Premenovaná"), QStringLiteral("X##"), QStringLiteral("A")));
+  EXPECT_EQ(GetNazovZlozky(10008), QStringLiteral("Premenovaná"));
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+}
+
+TEST(SYS_Folders, DeleteOnlyWhenEmpty) {
+  TFolders t;
+  const int nZlozka = CreateZlozka(QStringLiteral("Banka"), QString(), 16, 3, 2, QStringLiteral("N"), QStringLiteral("N"));
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.oblubene (cislo_zlozky, poradie) VALUES (%1, 1);"
+                           "INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (%1, 2026, 'B1')").arg(nZlozka));
+  EXPECT_FALSE(DeleteZlozka(nZlozka));
+  EXPECT_EQ(t.Messages(), QStringLiteral("Chyba pri vymazaní zložky č. %1 !\r\rChybové hlásenie:\r"
+                                         "Zložka \"Banka\" už obsahuje záznamy, vymazanie nie je povolené !").arg(nZlozka));
+  for (const auto& [sTable, sColumn] : {std::pair{"zlozky", "cislo_zlozky"}, std::pair{"oblubene", "cislo_zlozky"},
+                                        std::pair{"strom", "zlozka"}, std::pair{"vztahy_zlozky", "cislo_zlozky"}})
+    EXPECT_NE(t.Rows(sTable, sColumn, nZlozka), QStringLiteral("0")) << sTable;
+
+  t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty"));
+  EXPECT_TRUE(DeleteZlozka(nZlozka));
+  for (const auto& [sTable, sColumn] : {std::pair{"zlozky", "cislo_zlozky"}, std::pair{"oblubene", "cislo_zlozky"},
+                                        std::pair{"strom", "zlozka"}, std::pair{"vztahy_zlozky", "cislo_zlozky"}})
+    EXPECT_EQ(t.Rows(sTable, sColumn, nZlozka), QStringLiteral("0")) << sTable;
+}
+
+// Reading and writing one column of any class's record.
+TEST(SYS_RecordRoutines, ColumnsOfAnyClass) {
+  TFolders t;
+  t.AsOwner(QStringLiteral(
+      "CREATE TABLE ksz.test_karta (cislo_subjektu int PRIMARY KEY, suma2 numeric(19,2), suma4 numeric(19,4), "
+      "datum date, text varchar(20));"
+      "CREATE TABLE ksz.test_riadok (cislo_objektu int PRIMARY KEY, suma numeric(19,4));"
+      "UPDATE ksz.triedy SET tabulka_hlavicka = 'ksz.test_karta', tabulka_polozka = 'ksz.test_riadok' WHERE cislo_triedy = 15;"
+      "INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov) VALUES (50, 16, 2026, 'K''1', 'Karta');"
+      "INSERT INTO ksz.test_karta (cislo_subjektu) VALUES (50); INSERT INTO ksz.test_riadok VALUES (9, 0)"));
+  const Currency n(QStringLiteral("12.345")), nLine(QStringLiteral("12.34567"));
+  EXPECT_TRUE(SetTriedaVarN(15, 50, QStringLiteral("suma2"), n));
+  EXPECT_TRUE(SetTriedaVarN(15, 50, QStringLiteral("SUMA4"), n));
+  EXPECT_TRUE(SetTriedaVarS(15, 50, QStringLiteral("datum"), QStringLiteral("20260315")));
+  EXPECT_TRUE(SetTriedaVarS(15, 50, QStringLiteral("text"), QStringLiteral("O'Brien")));
+  EXPECT_TRUE(SetTriedaPolVarN(15, 9, QStringLiteral("suma"), nLine));
+  EXPECT_EQ(GetTriedaVarN(15, 50, QStringLiteral("suma2")).ToNumeric(), QStringLiteral("12.3500")) << "the column's scale";
+  EXPECT_EQ(GetTriedaVarN(15, 50, QStringLiteral("suma4")).ToNumeric(), QStringLiteral("12.3450"));
+  EXPECT_EQ(GetTriedaVarD(15, 50, QStringLiteral("datum")).date(), QDate(2026, 3, 15));
+  EXPECT_EQ(GetTriedaVarS(15, 50, QStringLiteral("text")), QStringLiteral("O'Brien"));
+  EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT suma FROM ksz.test_riadok")).value<Currency>().ToNumeric(),
+            QStringLiteral("12.3457"));
+  EXPECT_FALSE(t.owner.Value(QStringLiteral("SELECT datum_zmeny FROM ksz.subjekty WHERE cislo_subjektu = 50")).isNull())
+      << "the record is stamped as changed";
+
+  EXPECT_EQ(GetCisloSubjektu(QStringLiteral("K'1"), 16), 50);
+  int nFound = 0;
+  EXPECT_TRUE(FindSubjektTriedy(QStringLiteral("K'1"), 15, nFound));
+  EXPECT_EQ(nFound, 50);
+  EXPECT_EQ(GetTriedaSubjektu(50), 15);
+  EXPECT_EQ(GetReferSubjektu(50), QStringLiteral("K'1"));
+  EXPECT_EQ(GetTriedaVarN(15, 51, QStringLiteral("suma2")), Currency()) << "a missing record gives 0 silently";
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+
+  struct {
+    QString sColumn;
+    const char* sMessage;
+  } bad[] = {{QStringLiteral("neexistuje"), "Chyba pri načítaní hodnoty stľpca neexistuje z triedy 15!"},
+             {QStringLiteral("suma2; DROP TABLE ksz.subjekty"), "Chyba pri načítaní hodnoty stľpca suma2; DROP TABLE ksz.subjekty z triedy 15!"}};
+  for (const auto& b : bad) {
+    t.prompter.aMessages.clear();
+    EXPECT_EQ(GetTriedaVarN(15, 50, b.sColumn), Currency());
+    EXPECT_TRUE(t.Messages().startsWith(QString::fromUtf8(b.sMessage))) << t.Messages().toStdString();
+  }
+  EXPECT_EQ(GetReferSubjektu(50), QStringLiteral("K'1"));
+}
