@@ -22,6 +22,12 @@ inline const QString DLauncher2Path = QStringLiteral("DLauncher2Path");
 inline const QString DLauncher2PathDefault = QStringLiteral("/opt/dlauncher2/dLauncher2");
 inline const QString DocumentIntoDB = QStringLiteral("DocumentIntoDB");
 inline const QString KontrolaVerzie = QStringLiteral("KontrolaVerzie");
+// The program update: the server's address ("https://host[:port]", without a path;
+// empty: no update server) and the time-out of each of its requests, in seconds
+// without a received byte.
+inline const QString UpdateServer = QStringLiteral("UpdateServer");
+inline const QString UpdateTimeout = QStringLiteral("UpdateTimeout");
+inline constexpr int UpdateTimeoutDefault = 30;
 inline const QString NavBarWidth = QStringLiteral("dxMainNavBarWidth");
 inline const QString NavBarActiveGroupIndex = QStringLiteral("dxMainNavBarActiveGroupIndex");
 inline const QString NavBarCollapsed = QStringLiteral("dxMainNavBarCollapsed");

@@ -9,6 +9,10 @@ namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
+// Readers lock the row against a writer's change until their transaction ends; a
+// read-only session writes nothing and may not take row locks (they need UPDATE).
+QString ForShare() { return SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR SHARE"); }
+
 QString Year(const QString& sYear) { return sYear.isEmpty() ? SYS_Global->sRok : sYear; }
 
 // The failure text of an accessor: its message with the parameter's name, then the cause.
@@ -25,7 +29,7 @@ QString Text(const TSYS_Result& r) {
 
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
-    return Text(Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name FOR SHARE"),
+    return Text(Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ForShare(),
                             {{QStringLiteral("name"), sVariable}}));
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní globálnej premennej \"%1\" !", sVariable, e);
@@ -64,8 +68,8 @@ void TSYS_Global::DeleteGlobalVar(const QString& sVariable) const {
 // the nearest higher one.
 QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear) const {
   try {
-    return Text(Work().Exec(QStringLiteral("SELECT %1 FROM ksz.lokal_param WHERE rok IS NOT NULL "
-                                           "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1 FOR SHARE")
+    return Text(Work().Exec((QStringLiteral("SELECT %1 FROM ksz.lokal_param WHERE rok IS NOT NULL "
+                                            "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ForShare())
                                 .arg(CheckedIdentifier(sVariable.toLower())),
                             {{QStringLiteral("rok"), Year(sYear).toInt()}}));
   } catch (const EKolmar& e) {
@@ -91,7 +95,7 @@ QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
       {QStringLiteral("KROK"), QStringLiteral("99")},    {QStringLiteral("MAJETOK"), QStringLiteral("A")},
       {QStringLiteral("SKLAD"), QStringLiteral("3")},    {QStringLiteral("MZDY"), QStringLiteral("A")}};
   try {
-    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT %1 FROM ksz.uzavierky WHERE rok = :rok FOR SHARE")
+    const TSYS_Result r = Work().Exec((QStringLiteral("SELECT %1 FROM ksz.uzavierky WHERE rok = :rok") + ForShare())
                                           .arg(CheckedIdentifier(sVariable.toLower())),
                                       {{QStringLiteral("rok"), nYear ? nYear : sRok.toInt()}});
     if (r.RowCount() > 0)

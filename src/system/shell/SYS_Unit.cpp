@@ -5,6 +5,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MzdyConst.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/SYS_AuditLogForm.h"
 
 namespace {
@@ -18,6 +19,7 @@ void InitUnit() {
   SYS_MzdyConst = new TSYS_MzdyConst;
   SYS_MzdyConst->Init();
   SYS_ComboBoxStyle = new TSYS_ComboBoxStyle;
+  SYS_ConnectionForm = new TSYS_ConnectionForm;
   SYS_AuditLog = new TSYS_AuditLog;
   pAuditLogForm = new TSYS_AuditLogForm;
   SYS_Error = new TSYS_Error;
@@ -30,6 +32,8 @@ void FreeUnit() {
   pAuditLogForm = nullptr;
   delete SYS_AuditLog;
   SYS_AuditLog = nullptr;
+  delete SYS_ConnectionForm; // closes the connections
+  SYS_ConnectionForm = nullptr;
   delete SYS_ComboBoxStyle;
   SYS_ComboBoxStyle = nullptr;
   delete SYS_MzdyConst;

@@ -108,3 +108,19 @@ TEST(SYS_SessionData, NextReferenceFromTheMask) {
     EXPECT_EQ(GetNextRefer(c.nZlozka, QLatin1String(c.sRok)), QLatin1String(c.sRefer)) << c.nZlozka << "/" << c.sRok;
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 }
+
+// A read-only session reads its parameters without the row locks it may not take.
+TEST(SYS_SessionData, ReadOnlySessionReadsParameters) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '4');"
+                           "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N')"));
+  t.db.Connect(t.module.SQLConnect, QStringLiteral("app_read"));
+  SYS_Global->bReadOnly = true;
+  t.module.FBeginTransaction();
+  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
+  EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac), QStringLiteral("4"));
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), QStringLiteral("N"));
+  EXPECT_TRUE(t.module.FEndTransaction());
+  SYS_Global->bReadOnly = false;
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}

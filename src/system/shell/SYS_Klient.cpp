@@ -1,0 +1,493 @@
+#include "system/shell/SYS_Klient.h"
+
+#include "system/core/SYS_Config.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ClientDatabase.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_SqlLibrary.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+TSYS_Connection& Admin() { return SYS_ConnectionForm->SQLConnectAdmin; }
+
+// The server of kolmarx.ini with the logged-in user's login and password.
+TConnectInfo LoginInfo(const QString& sDatabase) {
+  TConnectInfo info = TConnectInfo::FromServer(SYS_Global->GetServer());
+  info.sDatabase = sDatabase;
+  info.sUser = SYS_Global->sUserLogin;
+  info.sPassword = SYS_Global->sUserPassword;
+  return info;
+}
+
+// A server text never carries the password; should one ever echo it, it is masked.
+QString Masked(QString sText) {
+  const QString& sPassword = SYS_Global->sUserPassword;
+  if (!sPassword.isEmpty())
+    sText.replace(sPassword, QStringLiteral("*****"));
+  return sText;
+}
+
+bool IsMember(TSYS_Connection& c, const char* sRole) {
+  return c.Exec(QStringLiteral("SELECT pg_has_role(session_user, :role, 'MEMBER')"),
+                {{QStringLiteral("role"), QString::fromLatin1(sRole)}})
+      .AsBoolean(0, 0);
+}
+
+// How a failed login or role activation is told to the user.
+enum class TRefusal { Login, NoAccess, Other };
+
+TRefusal Refusal(const QString& sText) {
+  static const QRegularExpression reLogin(
+      QStringLiteral("password authentication failed for user|role \"[^\"]*\" does not exist|"
+                     "no pg_hba\\.conf entry|no password supplied"));
+  static const QRegularExpression reAccess(
+      QStringLiteral("database \"[^\"]*\" does not exist|permission denied for database|"
+                     "must be member of role|permission denied to set role|"
+                     "not permitted to log in|User does not have CONNECT privilege"));
+  if (reLogin.match(sText).hasMatch())
+    return TRefusal::Login;
+  if (reAccess.match(sText).hasMatch())
+    return TRefusal::NoAccess;
+  return TRefusal::Other;
+}
+
+QString NotConnected(const QString& sNazov) {
+  return QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"%1\" !").arg(sNazov);
+}
+
+// The stored database version: the row read on c, locked when bLock.
+int ReadVersion(TSYS_Connection& c, bool bLock) {
+  const TSYS_Result r =
+      c.Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") +
+                 (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
+             {{QStringLiteral("name"), SYS_Global->sgVerziaKlienta}});
+  if (r.RowCount() == 0)
+    throw EKolmar(QStringLiteral("V databáze klienta chýba parameter \"") + SYS_Global->sgVerziaKlienta +
+                  QStringLiteral("\" !"));
+  return TSYS_Global::VersionToInt(r.AsString(0, 0).trimmed());
+}
+
+QString ReadParam(TSYS_Connection& c, const QString& sName) {
+  const TSYS_Result r = c.Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name"),
+                               {{QStringLiteral("name"), sName}});
+  return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
+}
+
+QString NewerText(int nDatabase) {
+  return QStringLiteral("Verzia databázy klienta (") + TSYS_Global::IntToVersion(nDatabase) +
+         QStringLiteral(") je vyššia ako verzia aplikácie (") + TSYS_Global::IntToVersion(SYS_Global->nExeVersion) +
+         QStringLiteral(") !");
+}
+
+const char* const sEuroQuestion =
+    "UPOZORNENIE !!!\r\rNad databázou klienta ešte nebola vykonaná konverzia na menu EURO !\r\r"
+    "Pokračujte LEN v prípade, že plánujete OKAMŽITE vykonať obnovu EURO databázy klienta,\r"
+    "ktorá už bola aspoň raz odzálohovaná verziou 1.40 a vyššou!\r\rSkutočne chcete pokračovať ?";
+
+// The first year's rows of a new client database, written as the owner ksz.
+void WriteFirstYear(TSYS_Connection& c, const QString& sNazov, const QDateTime& dNow) {
+  const int nRok = dNow.date().year();
+  c.Begin();
+  try {
+    c.Exec(QStringLiteral("SET LOCAL ROLE ksz"));
+    // An open year, as the opening of a new year leaves it.
+    c.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok, sklad, mzdy) "
+                          "VALUES (:rok, 'N', 'A', '1', 'N', '2', 'N')"),
+           {{QStringLiteral("rok"), nRok}});
+    c.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie, uctovny_mesiac, "
+                          "majetok_mesiac, mzdy_mesiac, uctovny_odpis, danovy_odpis, podla_dodania) "
+                          "VALUES (:rok, 'A', '001', '0', '1', '1', 'N', 'N', 'N')"),
+           {{QStringLiteral("rok"), nRok}});
+    c.Exec(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
+           {{QStringLiteral("rok"), nRok}, {QStringLiteral("nazov"), sNazov.left(50)}});
+    const QString sSet = QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name");
+    c.Exec(sSet, {{QStringLiteral("value"), QString::number(nRok)}, {QStringLiteral("name"), SYS_Global->sgUctovnyRok}});
+    c.Exec(sSet, {{QStringLiteral("value"), TSYS_Klient::ZalohaText(dNow)},
+                  {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
+    c.Commit();
+  } catch (...) {
+    c.Rollback();
+    throw;
+  }
+}
+
+} // namespace
+
+QList<std::pair<int, QString>> TSYS_LibraryUpgradeSource::Scripts(int nFrom, int nTo) {
+  TSYS_SqlLibrary library(sFolder);
+  library.Load();
+  QList<std::pair<int, QString>> aScripts;
+  for (const QString& sName : library.UpgradeScripts(nFrom, nTo))
+    aScripts.append({sName.mid(3).toInt(), library.Script(sName)});
+  return aScripts;
+}
+
+TSYS_Klient::TSYS_Klient(const QString& sFolder) : sLibraryFolder(sFolder) {}
+
+QStringList TSYS_Klient::KlientList() {
+  QCollator collator(QLocale(QLocale::Slovak, QLocale::Slovakia));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  QStringList aNames;
+  // In section order, so that of two equal names the lower section's is kept.
+  for (const TKlientIni& klient : TSYS_Config(SYS_Global->IniPath()).Klienti()) {
+    const bool bListed = std::any_of(aNames.cbegin(), aNames.cend(), [&](const QString& s) {
+      return s.compare(klient.sNazov, Qt::CaseInsensitive) == 0 || collator.compare(s, klient.sNazov) == 0;
+    });
+    if (!bListed)
+      aNames.append(klient.sNazov);
+  }
+  std::stable_sort(aNames.begin(), aNames.end(),
+                   [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  return aNames;
+}
+
+bool TSYS_Klient::Connect(const QString& sNazov) {
+  Disconnect();
+  if (!ConnectWork(sNazov)) {
+    Disconnect();
+    return false;
+  }
+  sKlient = sNazov;
+  SYS_Global->sKlient = sNazov;
+  if (!CheckVersion(sNazov)) {
+    Disconnect();
+    return false;
+  }
+  AfterConnect();
+  return true;
+}
+
+// The working connection with the user's login, under the application role (the
+// read-only role for a read-only session). SQL Server's repair of orphaned
+// database users before a second try has no counterpart: a PostgreSQL login is
+// one role of the whole server.
+bool TSYS_Klient::ConnectWork(const QString& sNazov) {
+  TSYS_Connection& work = Work();
+  work.Clear();
+  const std::optional<TKlientIni> klient = TSYS_Config(SYS_Global->IniPath()).FindKlient(sNazov);
+  // Without a database or a user name there is nothing to log in to.
+  if (!klient || klient->sDatabaza.trimmed().isEmpty() || SYS_Global->sUserLogin.isEmpty()) {
+    SYS_Error->SetInfo(NotConnected(sNazov));
+    return false;
+  }
+  try {
+    work.Connect(LoginInfo(klient->sDatabaza.trimmed()));
+    work.Exec(SYS_Global->bReadOnly ? QStringLiteral("SET ROLE app_read") : QStringLiteral("SET ROLE app"));
+    SYS_Global->sDatabaza = klient->sDatabaza.trimmed();
+    return true;
+  } catch (const EDatabase& e) {
+    const QString sText = Masked(e.Text());
+    switch (Refusal(sText)) {
+    case TRefusal::Login:
+      SYS_Error->SetFail(QStringLiteral("Neplatné heslo alebo prihlásený užívateľ \"%1\" nemá povolený prístup do "
+                                        "databázy \"%2\", prístup bol odmietnutý !")
+                             .arg(SYS_Global->sUserLogin, sNazov));
+      break;
+    case TRefusal::NoAccess:
+      SYS_Error->SetFail(QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"%2\" !")
+                             .arg(SYS_Global->sUserLogin, sNazov));
+      break;
+    case TRefusal::Other:
+      // A statement's failure carries the server's code; a connection that
+      // never reached the server has none.
+      SYS_Error->SetFail(FailText(NotConnected(sNazov), sText) +
+                         (e.sStatement.isEmpty() ? QString() : QStringLiteral("\r\rKód chyby: ") + e.sSqlState));
+      break;
+    }
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(NotConnected(sNazov), Masked(e.Text())));
+  }
+  work.Clear();
+  return false;
+}
+
+// The database version against the program's own. A login that may act as the
+// owner ksz upgrades an older database on the administrative connection: the
+// locked read of the version, every script and the new version form one
+// transaction. Any other login only reads the version. A newer database is
+// always refused.
+bool TSYS_Klient::CheckVersion(const QString& sNazov) {
+  const QString sContext = QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"%1\" !").arg(sNazov);
+  const int nExe = SYS_Global->nExeVersion;
+  try {
+    if (!IsMember(Work(), "ksz")) {
+      const int nDatabase = ReadVersion(Work(), false);
+      if (nDatabase > nExe)
+        throw EKolmar(NewerText(nDatabase));
+      if (nDatabase < nExe)
+        throw EKolmar(QStringLiteral("Databázu musí aktualizovať administrátor."));
+      return true;
+    }
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
+    return false;
+  }
+
+  TSYS_Connection& admin = Admin();
+  bool bOk = false;
+  try {
+    admin.Connect(LoginInfo(SYS_Global->sDatabaza));
+    admin.Exec(QStringLiteral("SET ROLE ksz"));
+    SYS_ConnectionForm->FAdminBeginTransaction();
+    try {
+      const int nDatabase = ReadVersion(admin, true);
+      if (nDatabase < nExe) {
+        if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
+            SYS_Prompter().Question(QString::fromUtf8(sEuroQuestion), false, TAnswer::No) != TAnswer::Yes)
+          throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
+        if (!UpgradeDatabazy(nDatabase))
+          throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
+      }
+      if (nDatabase > nExe)
+        throw EKolmar(NewerText(nDatabase));
+      bOk = true;
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
+    }
+    // Commits only when nothing failed since the begin.
+    bOk = SYS_ConnectionForm->FAdminEndTransaction() && bOk;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
+    bOk = false;
+  }
+  admin.Clear();
+  return bOk;
+}
+
+// Runs the upgrade scripts from nFrom up to the program's version and stores the
+// new version, inside the open administrative transaction.
+bool TSYS_Klient::UpgradeDatabazy(int nFrom) {
+  const int nExe = SYS_Global->nExeVersion;
+  if (nFrom >= nExe)
+    return true;
+  Progress(1, QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nFrom));
+  try {
+    TSYS_LibraryUpgradeSource library(sLibraryFolder);
+    TSYS_UpgradeSource& source = pUpgradeSource ? *pUpgradeSource : library;
+    for (const auto& [nVersion, sText] : source.Scripts(nFrom, nExe)) {
+      Progress(int(RoundHalfUp(100.0 / double(nExe - nFrom) * double(nVersion - nFrom))),
+               QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nVersion));
+      SYS_ConnectionForm->FRunScriptText(sText, Admin());
+    }
+    Progress(100, QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nExe));
+    Admin().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name"),
+                 {{QStringLiteral("value"), TSYS_Global::IntToVersion(nExe)},
+                  {QStringLiteral("name"), SYS_Global->sgVerziaKlienta}});
+  } catch (const EKolmar& e) {
+    Progress(-1, QString());
+    SYS_Error->SetFail(Masked(e.Text()));
+    return false;
+  }
+  Progress(-1, QString());
+  SYS_Error->SetInfo(QStringLiteral("Prechod klienta na verziu ") + TSYS_Global::IntToVersion(nExe) +
+                     QStringLiteral(" bol úspešný!"));
+  return true;
+}
+
+// What follows a successful connection: the backup age, the module switches, the
+// main currency and the years with the stored current year.
+void TSYS_Klient::AfterConnect() {
+  const QDateTime dNow = Now();
+  try {
+    const QString sZaloha = Param(SYS_Global->sgDatumZalohy);
+    const QDateTime dZaloha = ZalohaValue(sZaloha);
+    if (!dZaloha.isValid()) {
+      // A new database has no backup yet: its age counts from now. A read-only
+      // session writes nothing.
+      if (!SYS_Global->bReadOnly)
+        Work().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name"),
+                    {{QStringLiteral("value"), ZalohaText(dNow)}, {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
+    } else if (dNow >= dZaloha.addDays(nZalohaDni)) {
+      SYS_Error->SetWarning(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sZaloha + QStringLiteral(" !"));
+    }
+  } catch (const EKolmar& e) {
+    // The session goes on without the check.
+    SYS_Error->SetWarning(FailText(QStringLiteral("Nepodarilo sa skontrolovať dátum poslednej zálohy !"), e.Text()));
+  }
+  const auto Installed = [this](const QString& sName) {
+    try {
+      return Param(sName) == QLatin1String("1");
+    } catch (const EKolmar&) {
+      return false;
+    }
+  };
+  SYS_Global->SetJU(Installed(SYS_Global->sgJU));
+  SYS_Global->SetPU(Installed(SYS_Global->sgPU));
+  SYS_Global->SetMZ(Installed(SYS_Global->sgMzdy));
+  SYS_Global->SetSK(Installed(SYS_Global->sgSklad));
+  try {
+    sHlavnaMena = Param(SYS_Global->sgHlavnaMena);
+  } catch (const EKolmar&) {
+    sHlavnaMena.clear();
+  }
+  if (sHlavnaMena.isEmpty())
+    sHlavnaMena = TSYS_Global::AppType();
+
+  ReadRoky();
+  try {
+    sUctovnyRok = Param(SYS_Global->sgUctovnyRok);
+  } catch (const EKolmar&) {
+    sUctovnyRok.clear();
+  }
+  // A stored year that is not among the years selects none.
+  SetRok(aRoky.contains(sUctovnyRok) ? sUctovnyRok : QString());
+}
+
+void TSYS_Klient::ReadRoky() {
+  aRoky.clear();
+  try {
+    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT rok FROM ksz.uzavierky ORDER BY rok"));
+    for (int i = 0; i < r.RowCount(); ++i)
+      aRoky.append(r.AsString(i, 0).trimmed());
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní zoznamu rokov !"), e.Text()));
+  }
+  SYS_Global->sRok = aRoky.isEmpty() ? QString() : aRoky.last();
+}
+
+void TSYS_Klient::SetRok(const QString& sRok) {
+  SYS_Global->sRok = sRok;
+  QString sMesiac;
+  if (!sRok.isEmpty()) {
+    try {
+      // A year without a row of its own reads the nearest lower year, else the nearest higher one.
+      const TSYS_Result r = Work().Exec(QStringLiteral("SELECT uctovny_mesiac FROM ksz.lokal_param WHERE rok IS NOT NULL "
+                                                       "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1"),
+                                        {{QStringLiteral("rok"), sRok.toInt()}});
+      sMesiac = r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní lokálnej premennej \"%1\" !")
+                                      .arg(SYS_Global->srUctovnyMesiac),
+                                  e.Text()));
+    }
+  }
+  SYS_Global->sUctMes = sMesiac.isEmpty() ? QStringLiteral("0") : sMesiac;
+  SYS_Global->SetCurDate(WorkingDate(sRok, Now().date()));
+}
+
+QDate TSYS_Klient::WorkingDate(const QString& sRok, const QDate& dToday) {
+  bool bOk = false;
+  const int nRok = sRok.trimmed().toInt(&bOk);
+  if (!bOk)
+    return dToday;
+  if (nRok < dToday.year())
+    return QDate(nRok, 12, 31);
+  if (nRok > dToday.year())
+    return QDate(nRok, 1, 1);
+  return dToday;
+}
+
+bool TSYS_Klient::KontrolaMeny() const {
+  return IsConnected() && sHlavnaMena != TSYS_Global::AppType();
+}
+
+void TSYS_Klient::Disconnect() {
+  sKlient.clear();
+  aRoky.clear();
+  sUctovnyRok.clear();
+  sHlavnaMena.clear();
+  SYS_Global->sKlient.clear();
+  SYS_Global->sDatabaza.clear();
+  SYS_Global->sRok.clear();
+  Work().Clear();
+  Admin().Clear();
+}
+
+QString TSYS_Klient::Param(const QString& sName) { return ReadParam(Work(), sName); }
+
+void TSYS_Klient::Progress(int nPos, const QString& sCaption) const {
+  if (OnProgress)
+    OnProgress(nPos, sCaption);
+}
+
+QString TSYS_Klient::ZalohaText(const QDateTime& dValue) {
+  return FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), dValue);
+}
+
+QDateTime TSYS_Klient::ZalohaValue(const QString& sText) {
+  const QString s = sText.trimmed();
+  for (const char* sFormat : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
+    const QDateTime d = QDateTime::fromString(s, QString::fromLatin1(sFormat));
+    if (d.isValid())
+      return d;
+  }
+  return QDateTime();
+}
+
+bool TSYS_Klient::IsAdministrator() {
+  if (SYS_Global->sUserLogin.isEmpty())
+    return false;
+  try {
+    if (Work().IsConnected())
+      return IsMember(Work(), "kolmar_admin");
+    TSYS_Connection check(QStringLiteral("kolmar_check"));
+    check.Connect(LoginInfo(QStringLiteral("postgres")));
+    return IsMember(check, "kolmar_admin");
+  } catch (const EKolmar&) {
+    return false;
+  }
+}
+
+// On the administrative connection with the user's own login: the database as
+// kolmar_admin, its content and first year as the owner ksz.
+bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) {
+  const QString sContext = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !").arg(sNazov);
+  if (sNazov.trimmed().isEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Názov klienta nie je zadaný !"));
+    return false;
+  }
+  TSYS_Connection& admin = Admin();
+  bool bOk = false;
+  try {
+    admin.Connect(LoginInfo(QStringLiteral("postgres")));
+    if (!IsMember(admin, "kolmar_admin")) {
+      admin.Clear();
+      SYS_Error->SetFail(QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, databázu klienta "
+                                        "nemôže vytvoriť !")
+                             .arg(SYS_Global->sUserLogin));
+      return false;
+    }
+    const bool bExists = admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"),
+                                    {{QStringLiteral("name"), sDatabaza}})
+                             .RowCount() > 0;
+    if (!bExists) {
+      CreateClientDatabase(admin, sDatabaza);
+      try {
+        TSYS_SqlLibrary library(sLibraryFolder);
+        library.Load();
+        admin.Connect(LoginInfo(sDatabaza));
+        CreateClientSchema(admin, library);
+        WriteFirstYear(admin, sNazov, Now());
+      } catch (const EKolmar&) {
+        // A half-made database goes, so that another run starts afresh.
+        try {
+          admin.Connect(LoginInfo(QStringLiteral("postgres")));
+          admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+          admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
+        } catch (const EKolmar&) {
+          // the first failure is the one to report
+        }
+        throw;
+      }
+    }
+    const TSYS_Config config(SYS_Global->IniPath());
+    if (!config.FindKlient(sNazov) && config.AddKlient(sNazov, sDatabaza) == 0)
+      throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapisovať !").arg(SYS_Global->IniPath()));
+    bOk = true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
+  }
+  admin.Clear();
+  return bOk;
+}

@@ -1,0 +1,220 @@
+#include "system/shell/SYS_MainForm.h"
+
+#include "system/core/SYS_Config.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Error.h"
+#include "system/shell/WIZ_KlientForm.h"
+#include "system/shell/SYS_NastaveniaForm.h"
+#include "system/ui/SYS_StatusProgress.h"
+#include "system/ui/SYS_TeplomerForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString sNevybraty = QStringLiteral("< nevybratý >");
+
+QPushButton* Button(const QString& sName, const QString& sText, QWidget* parent) {
+  auto* b = new QPushButton(sText, parent);
+  b->setObjectName(sName);
+  return b;
+}
+
+QComboBox* Combo(const QString& sName, int nWidth, QWidget* parent) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(sName);
+  c->setMinimumWidth(nWidth);
+  c->setMaxVisibleItems(20);
+  return c;
+}
+
+QLabel* Panel(QStatusBar* bar, int nWidth) {
+  auto* l = new QLabel(bar);
+  l->setMinimumWidth(nWidth);
+  l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  bar->addWidget(l);
+  return l;
+}
+} // namespace
+
+TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("TSYS_MainForm"));
+  setWindowTitle(SYS_Global->sCaption);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(4, 4, 4, 0);
+  auto* top = new QWidget(central);
+  BuildTopPanel(top);
+  layout->addWidget(top);
+  pSplitter = new QSplitter(Qt::Horizontal, central);
+  dxMainNavBar = new QWidget(pSplitter);
+  dxMainNavBar->setObjectName(QStringLiteral("dxMainNavBar"));
+  mdiArea = new QMdiArea(pSplitter);
+  mdiArea->setObjectName(QStringLiteral("mdiArea"));
+  mdiArea->setBackground(QColor(0xe8, 0xee, 0xf4));
+  pSplitter->setStretchFactor(1, 1);
+  layout->addWidget(pSplitter, 1);
+  setCentralWidget(central);
+  BuildStatusBar();
+  klient.OnProgress = [this](int nPos, const QString& sCaption) { ShowProgress(nPos, sCaption); };
+  FormCreate();
+}
+
+TSYS_MainForm::~TSYS_MainForm() { SYS_Global->SetProgress(nullptr); }
+
+void TSYS_MainForm::BuildTopPanel(QWidget* panel) {
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  cmbKlient = Combo(QStringLiteral("cmbKlient"), 260, panel);
+  cmbRok = Combo(QStringLiteral("cmbRok"), 80, panel);
+  cmbOkno = Combo(QStringLiteral("cmbOkno"), 220, panel);
+  row->addWidget(new QLabel(QStringLiteral("Klient:"), panel));
+  row->addWidget(cmbKlient);
+  row->addSpacing(8);
+  row->addWidget(new QLabel(QStringLiteral("Rok:"), panel));
+  row->addWidget(cmbRok);
+  row->addSpacing(8);
+  row->addWidget(new QLabel(QStringLiteral("Okno:"), panel));
+  row->addWidget(cmbOkno);
+  row->addStretch();
+  btnUziv = Button(QStringLiteral("btnUziv"), QStringLiteral("Klienti"), panel);
+  btnKonfig = Button(QStringLiteral("btnKonfig"), QStringLiteral("Konfigurácia"), panel);
+  btnAktualizacia = Button(QStringLiteral("btnAktualizacia"), QStringLiteral("Aktualizácia"), panel);
+  btnTeamViewer = Button(QStringLiteral("btnTeamViewer"), QStringLiteral("Vzdialená podpora"), panel);
+  btnPoznamky = Button(QStringLiteral("btnPoznamky"), QStringLiteral("Poznámky"), panel);
+  for (QPushButton* b : {btnUziv, btnKonfig, btnAktualizacia, btnTeamViewer, btnPoznamky})
+    row->addWidget(b);
+  connect(cmbKlient, &QComboBox::activated, this, [this] { cmbKlientChange(); });
+  connect(cmbRok, &QComboBox::activated, this, [this] { cmbRokChange(); });
+  connect(btnUziv, &QPushButton::clicked, this, [this] { btnUzivClick(); });
+  connect(btnKonfig, &QPushButton::clicked, this, [this] { btnKonfigClick(); });
+}
+
+void TSYS_MainForm::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("NewStatusBar"));
+  lblUser = Panel(bar, 250);
+  lblUser->setText(QStringLiteral("Prihlásený užívateľ: ") + SYS_Global->sUserLogin);
+  Panel(bar, 130);
+  Panel(bar, 400);
+  QProgressBar* progressPanel = TSYS_StatusProgress::NewPanel(bar);
+  bar->addWidget(progressPanel, 1);
+  pProgress = std::make_unique<TSYS_StatusProgress>(bar);
+}
+
+void TSYS_MainForm::FormCreate() {
+  const TSYS_Config config(SYS_Global->IniPath());
+  pSplitter->setSizes({config.NavBarWidth(), 1000});
+  if (config.NavBarCollapsed())
+    dxMainNavBar->hide();
+  SYS_Global->nMainHandle = qint64(winId());
+  SYS_Global->SetProgress(pProgress.get());
+  ResetKlientList(QString());
+}
+
+void TSYS_MainForm::closeEvent(QCloseEvent* e) {
+  CloseFolderWindows();
+  TSYS_Config(SYS_Global->IniPath()).SetNavBar(pSplitter->sizes().value(0), 0, dxMainNavBar->isHidden());
+  e->accept();
+}
+
+// Closing a window changes the list of windows: close over a snapshot of it.
+void TSYS_MainForm::CloseFolderWindows() {
+  const QList<QMdiSubWindow*> aWindows = mdiArea->subWindowList();
+  for (QMdiSubWindow* w : aWindows)
+    w->close();
+}
+
+void TSYS_MainForm::ResetKlientList(const QString& sAkt) {
+  cmbKlient->clear();
+  cmbKlient->addItem(sNevybraty);
+  const QStringList aNames = TSYS_Klient::KlientList();
+  cmbKlient->addItems(aNames);
+  SYS_Global->sKlient.clear();
+  cmbKlient->setCurrentIndex(sAkt.isEmpty() ? 0 : cmbKlient->findText(sAkt));
+  cmbKlientChange();
+}
+
+void TSYS_MainForm::cmbKlientChange() {
+  if (bChanging)
+    return;
+  bChanging = true;
+  const QString sNazov = cmbKlient->currentIndex() > 0 ? cmbKlient->currentText() : QString();
+  CloseFolderWindows();
+  const bool bOpen = !sNazov.isEmpty() && klient.Connect(sNazov);
+  if (!bOpen) {
+    klient.Disconnect();
+    cmbKlient->setCurrentIndex(0);
+  }
+  ResetRokList(bOpen ? sNazov : QString());
+  btnUziv->setEnabled(!bOpen);
+  if (bOpen) {
+    const int i = cmbRok->findText(klient.UctovnyRok());
+    cmbRok->setCurrentIndex(i);
+    cmbRokChange();
+    if (klient.KontrolaMeny())
+      ShowKontrolaMeny();
+  }
+  bChanging = false;
+}
+
+void TSYS_MainForm::ResetRokList(const QString& sAkt) {
+  cmbRok->clear();
+  cmbRok->setEnabled(!sAkt.isEmpty());
+  if (sAkt.isEmpty()) {
+    SYS_Global->sRok.clear();
+    return;
+  }
+  cmbRok->addItems(klient.Roky());
+  cmbRok->setCurrentIndex(cmbRok->count() - 1);
+  SYS_Global->sRok = cmbRok->currentText();
+}
+
+void TSYS_MainForm::cmbRokChange() { klient.SetRok(cmbRok->currentText()); }
+
+void TSYS_MainForm::ShowProgress(int nPos, const QString& sCaption) {
+  if (!SYS_TeplomerForm)
+    return;
+  if (nPos < 0) {
+    SYS_TeplomerForm->EndProgress();
+    return;
+  }
+  if (!sCaption.isEmpty())
+    SYS_TeplomerForm->SetCaption(sCaption);
+  SYS_TeplomerForm->SetPosition(nPos);
+}
+
+void TSYS_MainForm::ShowKontrolaMeny() {
+  SYS_Error->SetWarning(QStringLiteral("Hlavná mena aplikácie: EUR\rHlavná mena databázy klienta: ") + klient.HlavnaMena() +
+                        QStringLiteral("\r\rTáto verzia aplikácie nepodporuje prácu s menou \"") + klient.HlavnaMena() +
+                        QStringLiteral("\" ! \rVykonajte prepočet dát na EUR alebo obnovte už prekonvertované dáta zo zálohy !"));
+}
+
+// The client wizard and the server settings are administrators' work.
+void TSYS_MainForm::btnUzivClick() {
+  if (!klient.IsAdministrator()) {
+    SYS_Error->SetFail(QStringLiteral("Správu klientov môže vykonávať len administrátor !"));
+    return;
+  }
+  TWIZ_KlientForm wizard(klient, this);
+  if (wizard.Enter())
+    ResetKlientList(wizard.NovyKlient());
+}
+
+void TSYS_MainForm::btnKonfigClick() {
+  if (!klient.IsAdministrator()) {
+    SYS_Error->SetFail(QStringLiteral("Konfiguráciu systému môže meniť len administrátor !"));
+    return;
+  }
+  TSYS_NastaveniaForm settings(this);
+  settings.Enter(0);
+}

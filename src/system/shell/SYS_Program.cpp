@@ -1,0 +1,62 @@
+#include "system/shell/SYS_Program.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_StartUp.h"
+#include "system/data/SYS_SqlLibrary.h"
+#include "system/shell/SYS_MainForm.h"
+#include "system/shell/SYS_StartForm.h"
+#include "system/ui/SYS_TeplomerForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <memory>
+
+namespace {
+// Keeps the window messages flowing for nMs milliseconds, without user input.
+void Wait(int nMs) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < nMs)
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+} // namespace
+
+bool CheckSqlLibrary() {
+  try {
+    TSYS_SqlLibrary library;
+    library.Load();
+    library.CheckVersion(SYS_Global->nExeVersion);
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+}
+
+int RunKolmar() {
+  auto start = std::make_unique<TSYS_StartForm>();
+  start->InitWindow();
+  if (start->exec() != QDialog::Accepted)
+    return 0;
+  SYS_Global->sUserLogin = start->edtUzivatel->text();
+  SYS_Global->sUserPassword = start->edtHeslo->text();
+  start->ShowStarting();
+  start->SetProgress(20);
+  if (!InitKolmar() || !CheckSqlLibrary())
+    return 1;
+  start->SetProgress(60);
+
+  QApplication::setApplicationDisplayName(QStringLiteral("KOLMAR.VEXO"));
+  auto main = std::make_unique<TSYS_MainForm>();
+  TSYS_TeplomerForm teplomer;
+  SYS_TeplomerForm = &teplomer;
+  start->SetProgress(100);
+  Wait(500);
+  start.reset();
+  main->showMaximized();
+  const int nRc = QApplication::exec();
+  SYS_TeplomerForm = nullptr;
+  return nRc;
+}

@@ -1,0 +1,522 @@
+#include "support/ScriptedPrompter.h"
+#include "support/TempHome.h"
+#include "support/TestClientDatabase.h"
+#include "support/TestServer.h"
+#include "system/core/SYS_Config.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_SqlText.h"
+#include "system/shell/SYS_Klient.h"
+
+#include <QMap>
+#include <QTcpServer>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString Unique() { return QUuid::createUuid().toString(QUuid::Id128).left(12); }
+
+const QDateTime dNow(QDate(2026, 3, 14), QTime(10, 0, 0));
+
+// Upgrade scripts given by the test, by version.
+class TTestScripts : public TSYS_UpgradeSource {
+public:
+  QMap<int, QString> aScripts;
+  int nCalls = 0;
+  QList<std::pair<int, QString>> Scripts(int nFrom, int nTo) override {
+    ++nCalls;
+    QList<std::pair<int, QString>> a;
+    for (auto it = aScripts.cbegin(); it != aScripts.cend(); ++it)
+      if (it.key() > nFrom && it.key() <= nTo)
+        a.append({it.key(), it.value()});
+    return a;
+  }
+};
+
+// Every script writes its version into a log table that the first one creates.
+QString LogScript(int nVersion) {
+  return QStringLiteral("INSERT INTO ksz.upg_log (verzia) VALUES (%1)").arg(nVersion);
+}
+const QString sCreateLog = QStringLiteral(
+    "CREATE TABLE ksz.upg_log (id integer GENERATED ALWAYS AS IDENTITY, verzia integer)\ngo\n");
+
+// A login of the test: a member of the given roles, without inheritance.
+class TLogin {
+public:
+  TLogin(const TTestClientDatabase& db, const QString& sRoles)
+      : sName(QStringLiteral("uziv_") + Unique().toLower()), sPassword(QStringLiteral("Heslo") + Unique()),
+        admin(QStringLiteral("roles")) {
+    TConnectInfo i = db.Info();
+    i.sDatabase = QStringLiteral("postgres");
+    admin.Connect(i);
+    admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+    admin.Exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' NOINHERIT IN ROLE %3")
+                   .arg(QuoteIdentifier(sName), sPassword, sRoles));
+  }
+  ~TLogin() {
+    try {
+      admin.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QuoteIdentifier(sName)));
+    } catch (const EKolmar& e) {
+      ADD_FAILURE() << "drop role: " << e.Text().toStdString();
+    }
+  }
+  QString sName, sPassword;
+
+private:
+  TSYS_Connection admin;
+};
+
+// A session of the program with one client "Firma" on a fresh client database,
+// logged in as the test administrator (a member of ksz).
+class KlientTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pOldModule = SYS_ConnectionForm;
+    SYS_ConnectionForm = &module;
+    SYS_Global->SetServer(db.Info().sHost + QLatin1Char(':') + QString::number(db.Info().nPort));
+    config.AddKlient(QStringLiteral("Firma"), db.Name());
+    UseLogin(db.Info().sUser, db.Info().sPassword);
+    SYS_Global->bReadOnly = false;
+    SYS_Global->sKlient.clear();
+    klient.Now = [] { return dNow; };
+    klient.OnProgress = [this](int nPos, const QString& sCaption) { aProgress.append({nPos, sCaption}); };
+    db.Connect(owner, QStringLiteral("ksz"));
+    SYS_Error->Reset();
+  }
+  void TearDown() override {
+    for (const auto& m : prompter.aMessages)
+      for (const QString& sPassword : aPasswords)
+        EXPECT_FALSE(m.sText.contains(sPassword)) << "a password in: " << m.sText.toStdString();
+    klient.Disconnect();
+    SYS_Global->sUserLogin.clear();
+    SYS_Global->sUserPassword.clear();
+    SYS_Global->bReadOnly = false;
+    SYS_ConnectionForm = pOldModule;
+  }
+
+  void UseLogin(const QString& sLogin, const QString& sPassword) {
+    SYS_Global->sUserLogin = sLogin;
+    SYS_Global->sUserPassword = sPassword;
+    aPasswords.append(sPassword);
+  }
+  void SetParam(const QString& sName, const QString& sValue) {
+    owner.Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :v WHERE param_name = :n"),
+               {{QStringLiteral("v"), sValue}, {QStringLiteral("n"), sName}});
+  }
+  QString Param(const QString& sName) {
+    return owner.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :n"),
+                       {{QStringLiteral("n"), sName}})
+        .toString();
+  }
+  // The versions the scripts logged, in the order they ran; empty without the log table.
+  QList<int> Logged() {
+    if (owner.Value(QStringLiteral("SELECT to_regclass('ksz.upg_log') IS NULL")).toBool())
+      return {};
+    const TSYS_Result r = owner.Exec(QStringLiteral("SELECT verzia FROM ksz.upg_log ORDER BY id"));
+    QList<int> a;
+    for (int i = 0; i < r.RowCount(); ++i)
+      a.append(int(r.AsInteger(i, 0)));
+    return a;
+  }
+  QStringList Texts(TMsgKind kind) const {
+    QStringList a;
+    for (const auto& m : prompter.aMessages)
+      if (m.kind == kind)
+        a.append(m.sText);
+    return a;
+  }
+  void ExpectNoClient() {
+    EXPECT_FALSE(klient.IsConnected());
+    EXPECT_TRUE(SYS_Global->sKlient.isEmpty());
+    EXPECT_TRUE(SYS_Global->sRok.isEmpty());
+    EXPECT_FALSE(module.SQLConnect.IsConnected());
+    EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+    EXPECT_EQ(module.TranCount(), 0);
+  }
+
+  TTempHome home;
+  TTestClientDatabase db;
+  TSYS_Config config{SYS_Global->IniPath()};
+  TScriptedPrompter prompter;
+  TSYS_ConnectionForm module;
+  TSYS_Connection owner{QStringLiteral("test_owner")};
+  TSYS_Klient klient{TTestClientDatabase::LibraryFolder()};
+  TTestScripts scripts;
+  QList<std::pair<int, QString>> aProgress;
+  QStringList aPasswords;
+
+private:
+  TSYS_ConnectionForm* pOldModule = nullptr;
+};
+
+} // namespace
+
+TEST_F(KlientTest, OrdinaryLoginOpensTheClientUnderTheApplicationRole) {
+  owner.ExecScript(QStringLiteral(
+      "INSERT INTO ksz.uzavierky (rok) VALUES (2026), (2024), (2025);"
+      "INSERT INTO ksz.lokal_param (rok, uctovny_mesiac) VALUES (2024, '3'), (2025, '7'), (2026, '0');"
+      "UPDATE ksz.global_param SET param_value = '2025' WHERE param_name = 'uctovny_rok';"
+      "UPDATE ksz.global_param SET param_value = '1' WHERE param_name IN ('ju_installed', 'sklad_installed');"));
+  TLogin login(db, QStringLiteral("app"));
+  UseLogin(login.sName, login.sPassword);
+
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(prompter.aMessages.isEmpty());
+  const TSYS_Result who = module.SQLConnect.Exec(QStringLiteral("SELECT current_user, session_user"));
+  EXPECT_EQ(who.AsString(0, 0), QStringLiteral("app"));
+  EXPECT_EQ(who.AsString(0, 1), login.sName);
+  EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+
+  EXPECT_EQ(SYS_Global->sKlient, QStringLiteral("Firma"));
+  EXPECT_EQ(SYS_Global->sDatabaza, db.Name());
+  EXPECT_EQ(klient.Roky(), QStringList({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}));
+  EXPECT_EQ(SYS_Global->sRok, QStringLiteral("2025"));
+  EXPECT_EQ(SYS_Global->sUctMes, QStringLiteral("7"));
+  EXPECT_EQ(SYS_Global->GetCurDate(), QDate(2025, 12, 31));
+  EXPECT_TRUE(SYS_Global->IsJU());
+  EXPECT_FALSE(SYS_Global->IsPU());
+  EXPECT_FALSE(SYS_Global->IsMZ());
+  EXPECT_TRUE(SYS_Global->IsSK());
+  EXPECT_FALSE(klient.KontrolaMeny());
+  // A new database has no backup time: it is stored now, without a message.
+  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QStringLiteral("14.03.2026 10:00:00"));
+
+  klient.SetRok(QStringLiteral("2024"));
+  EXPECT_EQ(SYS_Global->sUctMes, QStringLiteral("3"));
+  EXPECT_EQ(SYS_Global->GetCurDate(), QDate(2024, 12, 31));
+
+  klient.Disconnect();
+  ExpectNoClient();
+}
+
+TEST_F(KlientTest, ReadOnlySessionTakesTheReadOnlyRoleAndWritesNothing) {
+  SYS_Global->bReadOnly = true;
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
+  EXPECT_EQ(module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app_read"));
+  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
+  EXPECT_TRUE(Texts(TMsgKind::Fail).isEmpty());
+}
+
+TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
+  scripts.aScripts = {{26300, LogScript(26300)},
+                      {26301, sCreateLog + LogScript(26301)},
+                      {26405, LogScript(26405)},
+                      {26350, LogScript(26350) + QStringLiteral("\nGO\n") + LogScript(26351)},
+                      {26406, LogScript(26406)}};
+  klient.SetUpgradeSource(&scripts);
+
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26405}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
+  // What the scripts create belongs to the schema owner.
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'upg_log'")).toString(),
+            QStringLiteral("ksz"));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.05 bol úspešný!")));
+  EXPECT_EQ(module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
+  EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+
+  // Positions 100 / (26405 - 26300) * (i - 26300), rounded half up, and the end.
+  const QList<std::pair<int, QString>> aExpected = {
+      {1, QStringLiteral("Verzia 2.63.00")},   {1, QStringLiteral("Verzia 2.63.01")},
+      {48, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.05")},
+      {100, QStringLiteral("Verzia 2.64.05")}, {-1, QString()}};
+  EXPECT_EQ(aProgress, aExpected);
+
+  // A second connection finds the database current.
+  klient.Disconnect();
+  prompter.aMessages.clear();
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
+  EXPECT_EQ(scripts.nCalls, 1);
+  EXPECT_TRUE(prompter.aMessages.isEmpty());
+}
+
+TEST_F(KlientTest, UpgradeFromTheProgramsLibrary) {
+  // The scripts come from libkolmarsql.so beside the test program.
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.64.00"));
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
+}
+
+TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
+  scripts.aScripts = {{26301, sCreateLog + LogScript(26301)},
+                      {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
+                      {26405, LogScript(26405)}};
+  klient.SetUpgradeSource(&scripts);
+
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
+  EXPECT_EQ(Logged(), QList<int>());
+  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
+  const QStringList aFails = Texts(TMsgKind::Fail);
+  ASSERT_EQ(aFails.size(), 2);
+  EXPECT_TRUE(aFails[0].contains(QStringLiteral("tabulka_nie_je"))) << aFails[0].toStdString();
+  EXPECT_EQ(aFails[1], QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r"
+                                      "Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
+  EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
+  EXPECT_EQ(aProgress.last().first, -1);
+}
+
+// A newer database, or an older one opened by a login that is not the owner: refused, nothing written.
+TEST_F(KlientTest, VersionRefusals) {
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.05) !");
+  const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
+  struct TCase {
+    const char* sName;
+    bool bOwner;
+    const char* sVersion;
+    const char* sMena;
+    QString sCause;
+  };
+  const TCase aCases[] = {
+      {"owner, newer", true, "2.65.00", "EUR", sNewer},
+      // Whatever the main currency, a newer database is refused.
+      {"owner, newer, other currency", true, "2.65.00", "SKK", sNewer},
+      {"ordinary, newer", false, "2.65.00", "EUR", sNewer},
+      {"ordinary, older", false, "2.63.00", "EUR", sAdmin},
+  };
+  TLogin login(db, QStringLiteral("app"));
+  scripts.aScripts = {{26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
+  klient.SetUpgradeSource(&scripts);
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    prompter.aMessages.clear();
+    SetParam(QStringLiteral("verzia_klienta"), QString::fromLatin1(c.sVersion));
+    SetParam(QStringLiteral("hlavna_mena"), QString::fromLatin1(c.sMena));
+    if (c.bOwner)
+      UseLogin(db.Info().sUser, db.Info().sPassword);
+    else
+      UseLogin(login.sName, login.sPassword);
+
+    EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+    ExpectNoClient();
+    EXPECT_EQ(Texts(TMsgKind::Fail),
+              QStringList(QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r") +
+                          c.sCause));
+    EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QString::fromLatin1(c.sVersion));
+    EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
+    EXPECT_EQ(Logged(), QList<int>());
+  }
+  EXPECT_EQ(scripts.nCalls, 0);
+}
+
+TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
+  SetParam(QStringLiteral("hlavna_mena"), QStringLiteral("SKK"));
+  scripts.aScripts = {{13950, sCreateLog + LogScript(13950)}};
+  klient.SetUpgradeSource(&scripts);
+
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("1.39.00"));
+  prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::No);
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList(QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r"
+                                       "Prechod na novú verziu bola prerušená užívateľom !")));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("1.39.00"));
+  EXPECT_EQ(Logged(), QList<int>());
+
+  prompter.aMessages.clear();
+  prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::Yes);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
+  EXPECT_EQ(Logged(), QList<int>({13950}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
+  // The session goes on; the caller shows the currency warning.
+  EXPECT_TRUE(klient.KontrolaMeny());
+  EXPECT_EQ(klient.HlavnaMena(), QStringLiteral("SKK"));
+
+  // From 1.40.00 on no question is asked.
+  klient.Disconnect();
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("1.40.00"));
+  EXPECT_TRUE(klient.Connect(QStringLiteral("Firma")));
+  EXPECT_EQ(prompter.aQuestions.size(), 2);
+}
+
+// The Part's messages for a login that fails, and no password in any of them.
+TEST_F(KlientTest, LoginFailures) {
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const int nClosedPort = probe.serverPort();
+  probe.close();
+  const QString sServer = SYS_Global->GetServer();
+  const QString sLogin = db.Info().sUser, sPassword = db.Info().sPassword;
+  const QString sUnknown = QStringLiteral("nikto_") + Unique().toLower();
+  config.AddKlient(QStringLiteral("Bez databázy"), QString());
+  config.AddKlient(QStringLiteral("Chýbajúca"), QStringLiteral("databaza_") + Unique().toLower());
+
+  struct TCase {
+    const char* sName;
+    QString sKlient, sLogin, sPassword, sServer;
+    TMsgKind kind;
+    QString sText;         // the whole message, or
+    QString sStartsWith;   // its beginning
+  };
+  const TCase aCases[] = {
+      {"wrong password", QStringLiteral("Firma"), sLogin, QStringLiteral("ZleHeslo") + Unique(), sServer, TMsgKind::Fail,
+       QStringLiteral("Neplatné heslo alebo prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\", "
+                      "prístup bol odmietnutý !").arg(sLogin), {}},
+      {"unknown login", QStringLiteral("Firma"), sUnknown, QStringLiteral("Heslo") + Unique(), sServer, TMsgKind::Fail,
+       QStringLiteral("Neplatné heslo alebo prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\", "
+                      "prístup bol odmietnutý !").arg(sUnknown), {}},
+      {"missing database", QStringLiteral("Chýbajúca"), sLogin, sPassword, sServer, TMsgKind::Fail,
+       QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Chýbajúca\" !").arg(sLogin), {}},
+      {"server does not answer", QStringLiteral("Firma"), sLogin, sPassword,
+       QStringLiteral("127.0.0.1:%1").arg(nClosedPort), TMsgKind::Fail, {},
+       QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"Firma\" !\r\rChybové hlásenie:\r")},
+      {"section without a database", QStringLiteral("Bez databázy"), sLogin, sPassword, sServer, TMsgKind::Info,
+       QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"Bez databázy\" !"), {}},
+      {"unknown client", QStringLiteral("Nikto"), sLogin, sPassword, sServer, TMsgKind::Info,
+       QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"Nikto\" !"), {}},
+      {"empty login", QStringLiteral("Firma"), QString(), sPassword, sServer, TMsgKind::Info,
+       QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"Firma\" !"), {}},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    prompter.aMessages.clear();
+    SYS_Global->SetServer(c.sServer);
+    UseLogin(c.sLogin, c.sPassword);
+    EXPECT_FALSE(klient.Connect(c.sKlient));
+    ExpectNoClient();
+    ASSERT_EQ(prompter.aMessages.size(), 1);
+    const auto& m = prompter.aMessages.first();
+    EXPECT_EQ(int(m.kind), int(c.kind));
+    if (c.sStartsWith.isEmpty())
+      EXPECT_EQ(m.sText, c.sText);
+    else {
+      EXPECT_TRUE(m.sText.startsWith(c.sStartsWith)) << m.sText.toStdString();
+      EXPECT_GT(m.sText.size(), c.sStartsWith.size()) << "the cause is missing";
+      EXPECT_FALSE(m.sText.contains(QStringLiteral("Kód chyby"))) << m.sText.toStdString();
+    }
+  }
+}
+
+TEST_F(KlientTest, LoginWithoutTheApplicationRoleHasNoAccess) {
+  TLogin login(db, QStringLiteral("app_read"));
+  UseLogin(login.sName, login.sPassword);
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList(QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\" !")
+                            .arg(login.sName)));
+}
+
+TEST_F(KlientTest, BackupAgeWarning) {
+  struct TCase {
+    const char* sName;
+    QString sStored;
+    bool bWarning;
+    QString sAfter; // the stored text afterwards
+  };
+  const TCase aCases[] = {
+      {"14 days to the minute", QStringLiteral("28.02.2026 10:00:00"), true, QStringLiteral("28.02.2026 10:00:00")},
+      {"older", QStringLiteral("01.01.2025 08:30:00"), true, QStringLiteral("01.01.2025 08:30:00")},
+      {"13 days 23 hours", QStringLiteral("28.02.2026 11:00:00"), false, QStringLiteral("28.02.2026 11:00:00")},
+      {"a minute short of 14 days", QStringLiteral("28.02.2026 10:01:00"), false, QStringLiteral("28.02.2026 10:01:00")},
+      {"unreadable", QStringLiteral("nikdy"), false, QStringLiteral("14.03.2026 10:00:00")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    prompter.aMessages.clear();
+    SetParam(QStringLiteral("datum_zalohy"), c.sStored);
+    ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
+    EXPECT_EQ(Texts(TMsgKind::Warning),
+              c.bWarning ? QStringList(QStringLiteral("Údaje boli naposledy zálohované dňa ") + c.sStored + QStringLiteral(" !"))
+                         : QStringList());
+    EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), c.sAfter);
+    klient.Disconnect();
+  }
+}
+
+TEST(SYS_Klient, WorkingDateOfTheChosenYear) {
+  const QDate dToday(2026, 3, 14);
+  const struct {
+    const char* sRok;
+    QDate dExpected;
+  } aCases[] = {
+      {"2025", QDate(2025, 12, 31)},
+      {"2027", QDate(2027, 1, 1)},
+      {"2026", dToday},
+      {"", dToday},
+  };
+  for (const auto& c : aCases)
+    EXPECT_EQ(TSYS_Klient::WorkingDate(QString::fromLatin1(c.sRok), dToday), c.dExpected) << c.sRok;
+}
+
+TEST(SYS_Klient, BackupTextsReadBack) {
+  const QDateTime d(QDate(2026, 3, 5), QTime(9, 7, 3));
+  EXPECT_EQ(TSYS_Klient::ZalohaText(d), QStringLiteral("05.03.2026 09:07:03"));
+  EXPECT_EQ(TSYS_Klient::ZalohaValue(TSYS_Klient::ZalohaText(d)), d);
+  EXPECT_EQ(TSYS_Klient::ZalohaValue(QStringLiteral("5.3.2026 9:07")), QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
+  EXPECT_FALSE(TSYS_Klient::ZalohaValue(QString()).isValid());
+  EXPECT_FALSE(TSYS_Klient::ZalohaValue(QStringLiteral("31.02.2026 10:00:00")).isValid());
+}
+
+TEST_F(KlientTest, ClientListIsSortedWithEachNameOnce) {
+  config.DeleteKlient(QStringLiteral("Firma"));
+  for (const char* s : {"Čaj", "beta", "Firma", "Alfa", "Cukor", "FIRMA", "Firma"})
+    config.AddKlient(QString::fromUtf8(s), db.Name());
+  EXPECT_EQ(TSYS_Klient::KlientList(),
+            QStringList({QStringLiteral("Alfa"), QStringLiteral("beta"), QStringLiteral("Cukor"), QStringLiteral("Čaj"),
+                         QStringLiteral("Firma")}));
+}
+
+TEST_F(KlientTest, SameNameTwiceConnectsToTheLowerSection) {
+  config.AddKlient(QStringLiteral("Firma"), QStringLiteral("ina_databaza"));
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
+  EXPECT_EQ(SYS_Global->sDatabaza, db.Name());
+}
+
+TEST_F(KlientTest, CreateKlientOnlyForAnAdministrator) {
+  const QString sDatabaza = QStringLiteral("nova_") + Unique().toLower();
+  const QString sNazov = QStringLiteral("Nová firma, s.r.o.");
+  TSYS_Connection server(QStringLiteral("server"));
+  TConnectInfo i = db.Info();
+  i.sDatabase = QStringLiteral("postgres");
+  server.Connect(i);
+  const auto Exists = [&] {
+    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sDatabaza}})
+               .RowCount() > 0;
+  };
+
+  TLogin login(db, QStringLiteral("app"));
+  UseLogin(login.sName, login.sPassword);
+  EXPECT_FALSE(klient.IsAdministrator());
+  EXPECT_FALSE(klient.CreateKlient(sNazov, sDatabaza));
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList(QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, databázu klienta nemôže vytvoriť !")
+                            .arg(login.sName)));
+  EXPECT_FALSE(Exists());
+  EXPECT_FALSE(config.FindKlient(sNazov).has_value());
+  EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+
+  prompter.aMessages.clear();
+  UseLogin(db.Info().sUser, db.Info().sPassword);
+  EXPECT_TRUE(klient.IsAdministrator());
+  const bool bCreated = klient.CreateKlient(sNazov, sDatabaza);
+  EXPECT_TRUE(bCreated) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+  if (bCreated) {
+    ASSERT_EQ(config.FindKlient(sNazov)->sDatabaza, sDatabaza);
+    // A second run leaves the client as it is.
+    EXPECT_TRUE(klient.CreateKlient(sNazov, sDatabaza));
+    int nSections = 0;
+    for (const TKlientIni& k : config.Klienti())
+      nSections += k.sNazov == sNazov;
+    EXPECT_EQ(nSections, 1);
+
+    // The new client opens with its first year.
+    ASSERT_TRUE(klient.Connect(sNazov)) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(klient.Roky(), QStringList(QStringLiteral("2026")));
+    EXPECT_EQ(SYS_Global->sRok, QStringLiteral("2026"));
+    EXPECT_EQ(SYS_Global->sUctMes, QStringLiteral("0"));
+    EXPECT_EQ(SYS_Global->GetFirma().left(sNazov.size()), sNazov);
+    EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), QStringLiteral("N"));
+    EXPECT_TRUE(prompter.aMessages.isEmpty()) << prompter.aMessages.first().sText.toStdString();
+    klient.Disconnect();
+  }
+  server.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  server.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
+}
