@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The workstation's private PostgreSQL server.
 #
-#   local-server.sh [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status
+#   local-server.sh [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status|password-file
 #
 # --data   the cluster's folder (default: $KOLMARX_PGDATA, else /var/lib/kolmarx/pgdata for
 #          root and ~/.local/share/kolmarx/pgdata for others)
@@ -12,8 +12,8 @@
 #
 # init creates the cluster (ICU locale sk-SK, 127.0.0.1 only, scram-sha-256), the roles
 # ksz, app, app_read (read-only sessions) and kolmar_admin and the administrator login, whose generated password is
-# shown once and kept in DATA/../admin-password (mode 0600); it then starts the server
-# and writes [System] Server. A second init keeps the existing cluster and password.
+# shown once and kept in DATA/../admin-password (mode 0600; password-file prints its
+# path); it then starts the server and writes [System] Server. A second init keeps the existing cluster and password.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
     --home) HOME_DIR=$2; shift 2 ;;
     --port) PORT=$2; shift 2 ;;
     --login) LOGIN=$2; shift 2 ;;
-    init|start|stop|status) CMD=$1; shift ;;
+    init|start|stop|status|password-file) CMD=$1; shift ;;
     *) echo "usage: $0 [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status" >&2; exit 2 ;;
   esac
 done
@@ -152,6 +152,7 @@ case "$CMD" in
       as_owner "$PGBIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null
     fi
     echo "stopped" ;;
+  password-file) echo "$PASSFILE" ;;
   status)
     if [ -f "$DATA/PG_VERSION" ] && running; then
       echo "running on 127.0.0.1:$(cluster_port) ($DATA)"

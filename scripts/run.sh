@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the program needs, builds it, sets up and starts the local server
-# and starts the program from the build's program folder.
+# with one sample client firm, and starts the program from the build's program folder.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
 build=${KOLMARX_BUILD_DIR:-$top/build}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target kolmarx
+cmake --build "$build" --parallel "$(nproc)" --target kolmarx kolmarx-setup kolmarsql
 export KOLMARX_HOME=${KOLMARX_HOME:-$build/bin}
-bash "$top/scripts/local-server.sh" --home "$KOLMARX_HOME" init
+server="$top/scripts/local-server.sh"
+bash "$server" --home "$KOLMARX_HOME" init
+# One sample client firm, so that the first login lands in a working client.
+"$KOLMARX_HOME/kolmarx-setup" --login spravca --password-file "$(bash "$server" password-file)" \
+  --client "Vzorová firma s.r.o." --database vzorova_firma
 exec "$KOLMARX_HOME/kolmarx" "$@"

@@ -3,6 +3,7 @@
 #include "system/shell/SYS_Program.h"
 #include "system/shell/SYS_Unit.h"
 #include "system/ui/SYS_MessageBoxPrompter.h"
+#include "system/ui/SYS_UpgradeForm.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   LoadSlovakTranslations(app);
   TSYS_MessageBoxPrompter prompter;
   SetSYS_Prompter(&prompter);
+  InstallSYS_UpgradeForm();
   InitUnit();
   SYS_Global->sExePath = ProgramFolder();
   const int nRc = RunKolmar();

@@ -3,6 +3,9 @@
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Update.h"
+#include "system/data/SYS_Navigation.h"
+#include "system/ui/SYS_NavigationPane.h"
 #include "system/shell/WIZ_KlientForm.h"
 #include "system/shell/SYS_NastaveniaForm.h"
 #include "system/ui/SYS_StatusProgress.h"
@@ -18,6 +21,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,8 +61,9 @@ TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
   BuildTopPanel(top);
   layout->addWidget(top);
   pSplitter = new QSplitter(Qt::Horizontal, central);
-  dxMainNavBar = new QWidget(pSplitter);
-  dxMainNavBar->setObjectName(QStringLiteral("dxMainNavBar"));
+  pNavigation = new TSYS_NavigationPane(pSplitter);
+  connect(pNavigation, &TSYS_NavigationPane::RunClassRequested, this, [this](int n) { RunClass(n); });
+  connect(pNavigation, &TSYS_NavigationPane::RunFunctionRequested, this, [this](int n) { RunFunction(n); });
   mdiArea = new QMdiArea(pSplitter);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
   mdiArea->setBackground(QColor(0xe8, 0xee, 0xf4));
@@ -97,6 +103,7 @@ void TSYS_MainForm::BuildTopPanel(QWidget* panel) {
   connect(cmbRok, &QComboBox::activated, this, [this] { cmbRokChange(); });
   connect(btnUziv, &QPushButton::clicked, this, [this] { btnUzivClick(); });
   connect(btnKonfig, &QPushButton::clicked, this, [this] { btnKonfigClick(); });
+  connect(btnAktualizacia, &QPushButton::clicked, this, [this] { btnAktualizaciaClick(); });
 }
 
 void TSYS_MainForm::BuildStatusBar() {
@@ -114,8 +121,11 @@ void TSYS_MainForm::BuildStatusBar() {
 void TSYS_MainForm::FormCreate() {
   const TSYS_Config config(SYS_Global->IniPath());
   pSplitter->setSizes({config.NavBarWidth(), 1000});
+  pNavigation->dxMainNavBar->setCurrentIndex(config.NavBarActiveGroupIndex());
   if (config.NavBarCollapsed())
-    dxMainNavBar->hide();
+    pNavigation->hide();
+  if (bJeAktualizacia)
+    btnAktualizacia->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   SYS_Global->nMainHandle = qint64(winId());
   SYS_Global->SetProgress(pProgress.get());
   ResetKlientList(QString());
@@ -123,7 +133,8 @@ void TSYS_MainForm::FormCreate() {
 
 void TSYS_MainForm::closeEvent(QCloseEvent* e) {
   CloseFolderWindows();
-  TSYS_Config(SYS_Global->IniPath()).SetNavBar(pSplitter->sizes().value(0), 0, dxMainNavBar->isHidden());
+  TSYS_Config(SYS_Global->IniPath())
+      .SetNavBar(pSplitter->sizes().value(0), pNavigation->dxMainNavBar->currentIndex(), pNavigation->isHidden());
   e->accept();
 }
 
@@ -156,6 +167,7 @@ void TSYS_MainForm::cmbKlientChange() {
     cmbKlient->setCurrentIndex(0);
   }
   ResetRokList(bOpen ? sNazov : QString());
+  ResetTrees();
   btnUziv->setEnabled(!bOpen);
   if (bOpen) {
     const int i = cmbRok->findText(klient.UctovnyRok());
@@ -217,4 +229,29 @@ void TSYS_MainForm::btnKonfigClick() {
   }
   TSYS_NastaveniaForm settings(this);
   settings.Enter(0);
+}
+
+void TSYS_MainForm::ResetTrees() {
+  try {
+    pNavigation->ResetStrom();
+    pNavigation->ResetOblubene();
+    pNavigation->ResetNedavne();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní stromu menu !"), e.Text()));
+  }
+}
+
+// The folder is noted among the recent items; its window comes with the class
+// registry's overviews.
+void TSYS_MainForm::RunClass(int nZlozka) {
+  if (!SYS_Global->bReadOnly && TSYS_Navigation::ZapisNedavne(nZlozka))
+    pNavigation->ResetNedavne();
+  SYS_Error->SetInfo(QStringLiteral("Objekt nie je implementovaný !"));
+}
+
+void TSYS_MainForm::RunFunction(int) { SYS_Error->SetInfo(QStringLiteral("Objekt nie je implementovaný !")); }
+
+void TSYS_MainForm::btnAktualizaciaClick() {
+  if (!UpdateProgram(false))
+    close(); // the installer runs: the program ends so that it can replace it
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QMdiArea;
 class QPushButton;
 class QSplitter;
+class TSYS_NavigationPane;
 class TSYS_StatusProgress;
 
 // The main window: the choice of client and year, the navigation pane with the
@@ -35,7 +36,7 @@ public:
   QPushButton* btnAktualizacia = nullptr;
   QPushButton* btnTeamViewer = nullptr;
   QPushButton* btnPoznamky = nullptr;
-  QWidget* dxMainNavBar = nullptr;
+  TSYS_NavigationPane* pNavigation = nullptr;
   QMdiArea* mdiArea = nullptr;
 
 protected:
@@ -52,6 +53,10 @@ private:
   void CloseFolderWindows();
   void ShowProgress(int nPos, const QString& sCaption);
   void ShowKontrolaMeny();
+  void ResetTrees();
+  void RunClass(int nZlozka);
+  void RunFunction(int nFunkcia);
+  void btnAktualizaciaClick();
 
   QSplitter* pSplitter = nullptr;
   QLabel* lblUser = nullptr;

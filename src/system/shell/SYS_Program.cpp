@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_StartUp.h"
+#include "system/core/SYS_Update.h"
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/shell/SYS_StartForm.h"
@@ -44,7 +45,11 @@ int RunKolmar() {
   SYS_Global->sUserPassword = start->edtHeslo->text();
   start->ShowStarting();
   start->SetProgress(20);
-  if (!InitKolmar() || !CheckSqlLibrary())
+  if (!InitKolmar())
+    return 1;
+  if (!UpdateProgram(true))
+    return 0; // the installer of a new version runs
+  if (!CheckSqlLibrary())
     return 1;
   start->SetProgress(60);
 
