@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScreen>
 #include <memory>
 
 namespace {
@@ -60,6 +61,9 @@ int RunKolmar() {
   start->SetProgress(100);
   Wait(500);
   start.reset();
+  // Without a window manager a maximised window keeps its size: give it the screen.
+  if (const QScreen* screen = main->screen())
+    main->setGeometry(screen->availableGeometry());
   main->showMaximized();
   const int nRc = QApplication::exec();
   SYS_TeplomerForm = nullptr;

@@ -81,6 +81,7 @@ TSYS_StartForm::TSYS_StartForm(QWidget* parent) : QDialog(parent, Qt::FramelessW
   lblCopyright = new QLabel(this);
   lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
   lblCopyright->setStyleSheet(QStringLiteral("color:#808080"));
+  lblCopyright->setWordWrap(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(28, 22, 28, 14);

@@ -1,5 +1,6 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
+#include "support/TestLogin.h"
 #include "support/TestClientDatabase.h"
 #include "support/TestServer.h"
 #include "system/core/SYS_Config.h"
@@ -41,32 +42,6 @@ QString LogScript(int nVersion) {
 }
 const QString sCreateLog = QStringLiteral(
     "CREATE TABLE ksz.upg_log (id integer GENERATED ALWAYS AS IDENTITY, verzia integer)\ngo\n");
-
-// A login of the test: a member of the given roles, without inheritance.
-class TLogin {
-public:
-  TLogin(const TTestClientDatabase& db, const QString& sRoles)
-      : sName(QStringLiteral("uziv_") + Unique().toLower()), sPassword(QStringLiteral("Heslo") + Unique()),
-        admin(QStringLiteral("roles")) {
-    TConnectInfo i = db.Info();
-    i.sDatabase = QStringLiteral("postgres");
-    admin.Connect(i);
-    admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-    admin.Exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' NOINHERIT IN ROLE %3")
-                   .arg(QuoteIdentifier(sName), sPassword, sRoles));
-  }
-  ~TLogin() {
-    try {
-      admin.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QuoteIdentifier(sName)));
-    } catch (const EKolmar& e) {
-      ADD_FAILURE() << "drop role: " << e.Text().toStdString();
-    }
-  }
-  QString sName, sPassword;
-
-private:
-  TSYS_Connection admin;
-};
 
 // A session of the program with one client "Firma" on a fresh client database,
 // logged in as the test administrator (a member of ksz).

@@ -1,0 +1,106 @@
+#include "support/ScriptedPrompter.h"
+#include "support/TempHome.h"
+#include "support/TestClientDatabase.h"
+#include "support/TestLogin.h"
+#include "system/core/SYS_Config.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/shell/SYS_MainForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+// The main window of a session with two client firms in kolmarx.ini.
+struct TMainWindow {
+  TTempHome home;
+  TScriptedPrompter prompter;
+  TSYS_ConnectionForm module;
+  TTestClientDatabase alfa, beta;
+  TSYS_Connection owner{QStringLiteral("owner")};
+  TSYS_ConnectionForm* pOld = SYS_ConnectionForm;
+
+  TMainWindow() {
+    SYS_ConnectionForm = &module;
+    SYS_Global->SetServer(alfa.Info().sHost + QLatin1Char(':') + QString::number(alfa.Info().nPort));
+    const TSYS_Config config(SYS_Global->IniPath());
+    config.AddKlient(QStringLiteral("Beta s.r.o."), beta.Name());
+    config.AddKlient(QStringLiteral("Alfa a.s."), alfa.Name());
+    alfa.Connect(owner, QStringLiteral("ksz"));
+    owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2025, 'A'), (2026, 'N');"
+                                    "INSERT INTO ksz.lokal_param (rok) VALUES (2025), (2026);"
+                                    "UPDATE ksz.global_param SET param_value = '2025' WHERE param_name = 'uctovny_rok'"));
+  }
+  ~TMainWindow() {
+    SYS_Global->sUserLogin.clear();
+    SYS_Global->sUserPassword.clear();
+    SYS_ConnectionForm = pOld;
+  }
+  void Login(const QString& sLogin, const QString& sPassword) {
+    SYS_Global->sUserLogin = sLogin;
+    SYS_Global->sUserPassword = sPassword;
+  }
+  static void Choose(QComboBox* c, const QString& sText) {
+    c->setCurrentIndex(c->findText(sText));
+    emit c->activated(c->currentIndex());
+  }
+  static QStringList Items(const QComboBox* c) {
+    QStringList a;
+    for (int i = 0; i < c->count(); ++i)
+      a.append(c->itemText(i));
+    return a;
+  }
+};
+} // namespace
+
+// An ordinary login (a member of app, nothing more) opens a client and its
+// years, changes year and client, and may not open the client wizard.
+TEST(SYS_MainForm, OrdinaryLoginWorksInAClient) {
+  TMainWindow t;
+  TLogin login(t.alfa, QStringLiteral("app"));
+  t.Login(login.sName, login.sPassword);
+  TSYS_MainForm form;
+  EXPECT_EQ(TMainWindow::Items(form.cmbKlient),
+            QStringList({QStringLiteral("< nevybratý >"), QStringLiteral("Alfa a.s."), QStringLiteral("Beta s.r.o.")}));
+  EXPECT_FALSE(form.cmbRok->isEnabled());
+  EXPECT_TRUE(form.statusBar()->findChildren<QLabel*>().value(0)->text().endsWith(login.sName));
+
+  TMainWindow::Choose(form.cmbKlient, QStringLiteral("Alfa a.s."));
+  EXPECT_EQ(SYS_Global->sKlient, QStringLiteral("Alfa a.s."));
+  EXPECT_EQ(TMainWindow::Items(form.cmbRok), QStringList({QStringLiteral("2025"), QStringLiteral("2026")}));
+  EXPECT_EQ(form.cmbRok->currentText(), QStringLiteral("2025")) << "the client's stored current year";
+  EXPECT_EQ(SYS_Global->sRok, QStringLiteral("2025"));
+  EXPECT_EQ(SYS_Global->GetCurDate(), QDate(2025, 12, 31));
+  EXPECT_FALSE(form.btnUziv->isEnabled());
+  EXPECT_EQ(t.module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
+
+  TMainWindow::Choose(form.cmbRok, QStringLiteral("2026"));
+  EXPECT_EQ(SYS_Global->sRok, QStringLiteral("2026"));
+
+  TMainWindow::Choose(form.cmbKlient, QStringLiteral("< nevybratý >"));
+  EXPECT_TRUE(SYS_Global->sKlient.isEmpty());
+  EXPECT_FALSE(t.module.SQLConnect.IsConnected());
+  EXPECT_TRUE(form.btnUziv->isEnabled());
+  form.btnUziv->click();
+  ASSERT_FALSE(t.prompter.aMessages.isEmpty());
+  EXPECT_EQ(t.prompter.aMessages.last().sText, QStringLiteral("Správu klientov môže vykonávať len administrátor !"));
+  form.btnKonfig->click();
+  EXPECT_EQ(t.prompter.aMessages.last().sText, QStringLiteral("Konfiguráciu systému môže meniť len administrátor !"));
+}
+
+// A wrong password: the failure is reported and the window goes back to no client.
+TEST(SYS_MainForm, FailedConnectionReturnsToNoClient) {
+  TMainWindow t;
+  TLogin login(t.alfa, QStringLiteral("app"));
+  t.Login(login.sName, QStringLiteral("zlé heslo"));
+  TSYS_MainForm form;
+  TMainWindow::Choose(form.cmbKlient, QStringLiteral("Beta s.r.o."));
+  EXPECT_EQ(form.cmbKlient->currentIndex(), 0);
+  EXPECT_TRUE(SYS_Global->sKlient.isEmpty());
+  EXPECT_FALSE(form.cmbRok->isEnabled());
+  ASSERT_EQ(t.prompter.aMessages.size(), 1);
+  EXPECT_TRUE(t.prompter.aMessages[0].sText.startsWith(QStringLiteral("Neplatné heslo alebo prihlásený užívateľ")));
+}
