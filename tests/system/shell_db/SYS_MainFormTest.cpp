@@ -6,8 +6,13 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
+#include "system/shell/WIZ_KlientForm.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -103,4 +108,40 @@ TEST(SYS_MainForm, FailedConnectionReturnsToNoClient) {
   EXPECT_FALSE(form.cmbRok->isEnabled());
   ASSERT_EQ(t.prompter.aMessages.size(), 1);
   EXPECT_TRUE(t.prompter.aMessages[0].sText.startsWith(QStringLiteral("Neplatné heslo alebo prihlásený užívateľ")));
+}
+
+// An administrator opens the client wizard and creates a client firm, which the
+// list then shows and opens.
+TEST(SYS_MainForm, AdministratorCreatesAClientInTheWizard) {
+  TMainWindow t;
+  t.Login(t.alfa.Info().sUser, t.alfa.Info().sPassword);
+  // The program folder holds the script library, as an installation does.
+  ASSERT_TRUE(QFile::copy(TTestClientDatabase::LibraryFolder() + QStringLiteral("libkolmarsql.so"),
+                          t.home.File(QStringLiteral("libkolmarsql.so"))));
+  TSYS_MainForm form;
+  const QString sDatabase = t.alfa.Name() + QStringLiteral("_novy");
+  bool bShown = false;
+  QTimer::singleShot(0, [&] {
+    auto* wizard = qobject_cast<TWIZ_KlientForm*>(QApplication::activeModalWidget());
+    bShown = wizard != nullptr;
+    if (!wizard)
+      return;
+    wizard->edtNazov->setText(QStringLiteral("Gama s.r.o."));
+    wizard->edtDatabaza->setText(sDatabase);
+    wizard->findChild<QPushButton*>(QStringLiteral("btnVytvor"))->click();
+    if (wizard->isVisible())
+      wizard->reject(); // the creation failed: its message tells why
+  });
+  form.btnUziv->click();
+  EXPECT_TRUE(bShown);
+  EXPECT_EQ(SYS_Global->sKlient, QStringLiteral("Gama s.r.o.")) << t.prompter.aMessages.value(0).sText.toStdString();
+  EXPECT_EQ(form.cmbKlient->currentText(), QStringLiteral("Gama s.r.o."));
+  EXPECT_GT(form.cmbRok->count(), 0);
+  TMainWindow::Choose(form.cmbKlient, QStringLiteral("< nevybratý >"));
+  TSYS_Connection admin(QStringLiteral("admin"));
+  TConnectInfo i = t.alfa.Info();
+  i.sDatabase = QStringLiteral("postgres");
+  admin.Connect(i);
+  admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sDatabase));
 }
