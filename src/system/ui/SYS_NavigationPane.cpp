@@ -311,6 +311,25 @@ void TSYS_NavigationPane::mniZmazUzolClick() {
     Obnov(&TSYS_NavigationPane::ResetNedavne);
 }
 
+// The folder dialog filled with folder n; false when the user cancelled. Raises on
+// a database error; a missing folder is reported as sChyba.
+bool TSYS_NavigationPane::AskFolder(int n, const QString& sChyba, TSYS_ZlozkaUdaje& z, QString& sNazov,
+                                    QString& sMaska) {
+  z = TSYS_Navigation::CitajZlozku(n);
+  if (!z.bFound) {
+    SYS_Error->SetFail(sChyba);
+    return false;
+  }
+  TSYS_UpravaZlozkyForm form(this);
+  form.edtNazov->setText(z.sNazov);
+  form.edtMaska->setText(z.sMaska);
+  if (form.exec() != QDialog::Accepted)
+    return false;
+  sNazov = form.edtNazov->text();
+  sMaska = form.edtMaska->text();
+  return true;
+}
+
 void TSYS_NavigationPane::mniPremenovatZLClick() {
   const int n = TSYS_NavigationTree::Cislo(ndInsert);
   // A read-only session is told before the dialog, not after the user typed a name.
@@ -318,16 +337,9 @@ void TSYS_NavigationPane::mniPremenovatZLClick() {
     return;
   const QString sChyba = QStringLiteral("Premenovanie zložky nebolo úspešné !");
   try {
-    const TSYS_ZlozkaUdaje z = TSYS_Navigation::CitajZlozku(n);
-    if (!z.bFound) {
-      SYS_Error->SetFail(sChyba);
-      return;
-    }
-    TSYS_UpravaZlozkyForm form(this);
-    form.edtNazov->setText(z.sNazov);
-    form.edtMaska->setText(z.sMaska);
-    if (form.exec() != QDialog::Accepted ||
-        !TSYS_Navigation::PremenujZlozku(n, form.edtNazov->text(), form.edtMaska->text(), z.sNeponukat))
+    TSYS_ZlozkaUdaje z;
+    QString sNazov, sMaska;
+    if (!AskFolder(n, sChyba, z, sNazov, sMaska) || !TSYS_Navigation::PremenujZlozku(n, sNazov, sMaska, z.sNeponukat))
       return;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(sChyba, e.Text()));
@@ -347,16 +359,9 @@ void TSYS_NavigationPane::mniKopirovatZLClick() {
   const QString sModul = ndInsert->parent()->parent()->text(0);
   const QString sChyba = QStringLiteral("Kopírovanie zložky nebolo úspešné !");
   try {
-    const TSYS_ZlozkaUdaje z = TSYS_Navigation::CitajZlozku(n);
-    if (!z.bFound) {
-      SYS_Error->SetFail(sChyba);
-      return;
-    }
-    TSYS_UpravaZlozkyForm form(this);
-    form.edtNazov->setText(z.sNazov);
-    form.edtMaska->setText(z.sMaska);
-    if (form.exec() != QDialog::Accepted ||
-        TSYS_Navigation::KopirujZlozku(n, form.edtNazov->text(), form.edtMaska->text(), sTyp, sModul) <= 0)
+    TSYS_ZlozkaUdaje z;
+    QString sNazov, sMaska;
+    if (!AskFolder(n, sChyba, z, sNazov, sMaska) || TSYS_Navigation::KopirujZlozku(n, sNazov, sMaska, sTyp, sModul) <= 0)
       return;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(sChyba, e.Text()));

@@ -106,6 +106,7 @@ private:
   void ShowPopup(QMenu* pMenu, QTreeWidget* pTree, const QPoint& pos);
   void mniPridatClick();
   void mniVymazatClick();
+  bool AskFolder(int n, const QString& sChyba, TSYS_ZlozkaUdaje& z, QString& sNazov, QString& sMaska);
   void mniPremenovatZLClick();
   void mniKopirovatZLClick();
   void mniVymazatZLClick();
