@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The list statement of an overview: the class's design SELECT restricted to the
+// folder, to the working year for classes kept by years, and by the class's and
+// the user's conditions, ordered by the overview's data field.
+struct TListSqlRequest {
+  int nZlozka = 0;       // folder; 0 or less: every folder of the class
+  bool bPodlaObdobia = false; // the class keeps its records by years
+  QString sRok;          // the working year
+  bool bPredchadzajuce = false; // also the records of earlier years
+  QString sClassFilter;  // " AND ..." of the class (":AKTROK:" allowed)
+  QString sUserFilter;   // " AND ..." of the user (":AKTROK:" allowed)
+  QString sOrderField = QStringLiteral("refer");
+};
+
+// The design lines with the conditions added to the outer WHERE line (the last
+// line holding "WHERE" in capitals, a WHERE on the first line only counting as
+// none) or a WHERE line inserted before the ORDER line, cut at the first
+// "ORDER BY" and ordered by the request's field.
+QStringList BuildListSql(const QStringList& aDesign, const TListSqlRequest& request);
+
+// The rules every overview's design SELECT follows, so that BuildListSql can work
+// on it; the texts of the rules it breaks (empty when it follows them all).
+QStringList CheckListSqlRules(const QStringList& aDesign);

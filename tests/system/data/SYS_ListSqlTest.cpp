@@ -1,0 +1,46 @@
+#include "system/data/SYS_ListSql.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QStringList aPartneri = {
+    QStringLiteral("SELECT p.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, p.obec"),
+    QStringLiteral("FROM ksz.partneri p"),
+    QStringLiteral("LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = p.cislo_subjektu"),
+    QStringLiteral("ORDER BY subjekty.nazov")};
+const QStringList aDoklady = {
+    QStringLiteral("SELECT d.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov"),
+    QStringLiteral("FROM ksz.doklady d LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = d.cislo_subjektu"),
+    QStringLiteral("WHERE d.stav <> 'X' AND d.cislo_subjektu IN (select x from y where z = 1)"),
+    QStringLiteral("ORDER BY refer"), QStringLiteral("-- dropped")};
+} // namespace
+
+TEST(ListSql, ConditionsGoToTheOuterWhere) {
+  struct {
+    const QStringList* pDesign;
+    TListSqlRequest r;
+    QStringList aExpected;
+  } cases[] = {
+      {&aPartneri, {18, false, "2026", false, {}, {}, "refer"},
+       {aPartneri[0], aPartneri[1], aPartneri[2], "WHERE (subjekty.zlozka = 18)", "ORDER BY refer"}},
+      {&aPartneri, {0, false, "2026", false, {}, " AND (p.obec = :AKTROK:)", "nazov"},
+       {aPartneri[0], aPartneri[1], aPartneri[2], "WHERE (subjekty.zlozka <> 0)  AND (p.obec = 2026)", "ORDER BY nazov"}},
+      {&aDoklady, {100, true, "2026", false, " AND (x >= :AKTROK:) OR (y = :AKTROK:)", {}, "refer"},
+       {aDoklady[0], aDoklady[1],
+        aDoklady[2] + " AND (subjekty.zlozka = 100)  AND (subjekty.rok = 2026)  AND (x >= 2026) OR (y = 2026)",
+        "ORDER BY refer"}},
+      {&aDoklady, {100, true, "2026", true, {}, {}, "datum"},
+       {aDoklady[0], aDoklady[1], aDoklady[2] + " AND (subjekty.zlozka = 100)  AND (subjekty.rok <= 2026)",
+        "ORDER BY datum"}},
+  };
+  // The text before the ORDER BY is trimmed, so the line before it loses its trailing blank.
+  for (const auto& c : cases)
+    EXPECT_EQ(BuildListSql(*c.pDesign, c.r).join(QLatin1Char('|')).toStdString(),
+              c.aExpected.join(QLatin1Char('|')).toStdString());
+}
+
+TEST(ListSql, DesignRules) {
+  EXPECT_TRUE(CheckListSqlRules(aPartneri).isEmpty());
+  EXPECT_EQ(CheckListSqlRules({QStringLiteral("SELECT refer FROM ksz.x ORDER BY refer")}).size(), 3);
+  EXPECT_EQ(CheckListSqlRules(aDoklady).size(), 1) << "the ORDER BY is not on the last line";
+}
