@@ -1,3 +1,6 @@
+#include "support/ClientSession.h"
+#include "support/SampleModule.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_ListSql.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +46,27 @@ TEST(ListSql, DesignRules) {
   EXPECT_TRUE(CheckListSqlRules(aPartneri).isEmpty());
   EXPECT_EQ(CheckListSqlRules({QStringLiteral("SELECT refer FROM ksz.x ORDER BY refer")}).size(), 3);
   EXPECT_EQ(CheckListSqlRules(aDoklady).size(), 1) << "the ORDER BY is not on the last line";
+}
+
+// The sample module's list statement follows the rules and lists only its folder.
+TEST(ListSql, SampleModuleListsItsFolder) {
+  TClientSession t;
+  SampleModule::Install(t.owner);
+  SampleModule::AddPartners(t.owner, 12);
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, trieda) VALUES (9002, 9001);"
+                           "INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (9002, 2026, 'X1')"));
+  const QStringList aDesign = {
+      QStringLiteral("SELECT p.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, p.obec, p.kredit, p.stav"),
+      QStringLiteral("FROM ksz.smp_partner p"),
+      QStringLiteral("LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = p.cislo_subjektu"),
+      QStringLiteral("ORDER BY refer")};
+  EXPECT_TRUE(CheckListSqlRules(aDesign).isEmpty());
+  TSYS_DataSet list(&t.module.SQLConnect);
+  TListSqlRequest r;
+  r.nZlozka = SampleModule::nZlozka;
+  r.sUserFilter = QStringLiteral(" AND (p.obec = 'Košice')");
+  list.SQL = BuildListSql(aDesign, r);
+  list.Open();
+  EXPECT_EQ(list.RecordCount(), 3); // 1, 6 and 11 of 12 lie in Košice
+  EXPECT_EQ(list.FieldByName(QStringLiteral("refer")).AsString(), QStringLiteral("P00001"));
 }
