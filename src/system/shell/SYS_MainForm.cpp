@@ -4,6 +4,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Update.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Navigation.h"
 #include "system/ui/SYS_NavigationPane.h"
 #include "system/shell/WIZ_KlientForm.h"
@@ -241,12 +242,31 @@ void TSYS_MainForm::ResetTrees() {
   }
 }
 
-// The folder is noted among the recent items; its window comes with the class
-// registry's overviews.
-void TSYS_MainForm::RunClass(int nZlozka) {
+// Opens folder nZlozka: a card of the year ("K") or an overview window ("S", "D")
+// of the class registered under the catalogue's name. The opening is noted among
+// the recent items even when the folder then fails to open.
+bool TSYS_MainForm::RunClass(int nZlozka) {
   if (!SYS_Global->bReadOnly && TSYS_Navigation::ZapisNedavne(nZlozka))
     pNavigation->ResetNedavne();
-  SYS_Error->SetInfo(QStringLiteral("Objekt nie je implementovaný !"));
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT triedy.typ_triedy, triedy.trieda_prehlad, triedy.trieda_form FROM ksz.zlozky "
+                       "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
+                       "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
+        {{QStringLiteral("zlozka"), nZlozka}});
+    if (r.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
+    const QString sTyp = r.AsString(0, 0).trimmed();
+    if (sTyp != QLatin1String("K") && sTyp != QLatin1String("S") && sTyp != QLatin1String("D")) {
+      SYS_Error->SetFail(QStringLiteral("Typ triedy nie je podporovaný !"));
+      return false;
+    }
+    // The card and overview windows are not built yet, so no window class is registered.
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otvorení zložky %1 !").arg(nZlozka), e.Text()));
+    return false;
+  }
 }
 
 void TSYS_MainForm::RunFunction(int) { SYS_Error->SetInfo(QStringLiteral("Objekt nie je implementovaný !")); }

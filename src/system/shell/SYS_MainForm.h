@@ -54,7 +54,7 @@ private:
   void ShowProgress(int nPos, const QString& sCaption);
   void ShowKontrolaMeny();
   void ResetTrees();
-  void RunClass(int nZlozka);
+  bool RunClass(int nZlozka);
   void RunFunction(int nFunkcia);
   void btnAktualizaciaClick();
 

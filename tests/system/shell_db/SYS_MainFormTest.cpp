@@ -1,3 +1,4 @@
+#include "support/SampleModule.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
 #include "support/TestClientDatabase.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include "system/ui/SYS_NavigationPane.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,8 @@ struct TMainWindow {
                                     "UPDATE ksz.global_param SET param_value = '2025' WHERE param_name = 'uctovny_rok'"));
   }
   ~TMainWindow() {
+    module.SQLConnect.Disconnect(); // before the client databases are dropped
+    SYS_Global->sKlient.clear();
     SYS_Global->sUserLogin.clear();
     SYS_Global->sUserPassword.clear();
     SYS_ConnectionForm = pOld;
@@ -144,4 +148,23 @@ TEST(SYS_MainForm, AdministratorCreatesAClientInTheWizard) {
   admin.Connect(i);
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sDatabase));
+}
+
+// A folder whose class has no window reports it, and the recent items still
+// note the opening.
+TEST(SYS_MainForm, FolderWithoutWindowClassIsReportedAndNoted) {
+  TMainWindow t;
+  SampleModule::Install(t.owner);
+  t.Login(t.alfa.Info().sUser, t.alfa.Info().sPassword);
+  TSYS_MainForm form;
+  TMainWindow::Choose(form.cmbKlient, QStringLiteral("Alfa a.s."));
+  ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Alfa a.s."));
+  t.prompter.aMessages.clear();
+  emit form.pNavigation->RunClassRequested(SampleModule::nZlozka);
+  ASSERT_EQ(t.prompter.aMessages.size(), 1);
+  EXPECT_EQ(t.prompter.aMessages[0].sText,
+            QStringLiteral("Chyba pri otvorení zložky 9001 !\r\rChybové hlásenie:\rObjekt nie je implementovaný !"));
+  EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.nedavne WHERE cislo_zlozky = 9001")).toInt(), 1);
+  emit form.pNavigation->RunClassRequested(12345);
+  EXPECT_TRUE(t.prompter.aMessages.last().sText.endsWith(QStringLiteral("Zložka č. 12345 neexistuje v databáze !")));
 }
