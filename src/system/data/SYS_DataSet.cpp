@@ -16,7 +16,13 @@ std::size_t TSYS_DataSet::TNoCaseHash::operator()(const QString& s) const noexce
 TSYS_DataSet::TSYS_DataSet(TSYS_Connection* pConn, QString sDataSetName)
     : pConnection(pConn), sName(std::move(sDataSetName)) {}
 
-TSYS_DataSet::~TSYS_DataSet() = default;
+// Observers may outlive the dataset (editors of a form that owns its datasets).
+TSYS_DataSet::~TSYS_DataSet() {
+  const std::vector<TSYS_DataSetObserver*> aNotify = aObservers;
+  aObservers.clear();
+  for (TSYS_DataSetObserver* p : aNotify)
+    p->DataSetDestroyed(*this);
+}
 
 // ---- opening and closing
 

@@ -19,4 +19,6 @@ public:
   virtual void RowsRemoved(TSYS_DataSet&, int /*nRow*/, int /*nCount*/) {}
   // Every row may differ (open, close, refresh, cancelled updates).
   virtual void Reloaded(TSYS_DataSet&) {}
+  // The dataset is being destroyed: forget it, and don't call it back.
+  virtual void DataSetDestroyed(TSYS_DataSet&) {}
 };

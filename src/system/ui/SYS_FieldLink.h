@@ -1,0 +1,85 @@
+#pragma once
+#include "system/data/SYS_DataSetObserver.h"
+
+#include <QString>
+
+class QWidget;
+class TSYS_DataSet;
+class TSYS_Field;
+
+// What a data-aware editor does for its binding: show a field's value, write its own
+// value to the field, follow the binding's read-only state.
+class TSYS_DataEditor {
+public:
+  virtual ~TSYS_DataEditor() = default;
+  // pField nullptr: nothing to show (no dataset, closed, or no such field).
+  // bEditing: the editor has the focus and may change the value, so it shows the
+  // text the user edits rather than the formatted one.
+  virtual void ShowField(const TSYS_Field* pField, bool bEditing) = 0;
+  // Writes the editor's value; raises EKolmar for a text that is no value of the field.
+  virtual void StoreField(TSYS_Field& field) = 0;
+  virtual void ApplyReadOnly(bool bReadOnly) = 0;
+};
+
+// Keeps one editor and one field of a dataset in step both ways. The editor shows the
+// field after every record change, field change and state change; a change by the user
+// puts a browsing dataset into edit state (its BeforeEdit may veto), and the editor's
+// value reaches the field when the editor is left, on Enter, or when the dataset's
+// owner calls UpdateRecord before it posts. The editor is read-only when the dataset
+// is closed, the field is missing, or the binding is set read-only.
+// A dataset destroyed before its editors leaves them unbound and read-only.
+class TSYS_FieldLink final : public TSYS_DataSetObserver {
+public:
+  TSYS_FieldLink(TSYS_DataEditor& editor, QWidget* pWidget);
+  ~TSYS_FieldLink() override;
+  TSYS_FieldLink(const TSYS_FieldLink&) = delete;
+  TSYS_FieldLink& operator=(const TSYS_FieldLink&) = delete;
+
+  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName);
+  TSYS_DataSet* DataSet() const { return pDataSet; }
+  const QString& FieldName() const { return sFieldName; }
+  TSYS_Field* Field() const; // nullptr when unbound, closed or missing
+
+  bool ReadOnly() const { return bReadOnly; }
+  void SetReadOnly(bool b);
+  // The field exists on an open dataset and the binding is not read-only.
+  bool CanModify() const;
+
+  // The user starts changing the value: a browsing dataset goes into edit state.
+  // False when the value may not change (read-only, or the edit was refused: a
+  // failure is reported through SYS_Error, a silent abort is not); the editor then
+  // shows the field's value again.
+  bool BeginChange();
+  // The editor holds a value the field does not have yet.
+  bool IsModified() const { return bModified; }
+  // Writes a modified editor's value to the field. A text that is no value of the
+  // field raises EKolmar; the field keeps its value and the editor shows it again.
+  void UpdateData();
+  // UpdateData at the editor's own initiative (left, Enter, a choice): a failure is
+  // reported through SYS_Error instead of raised. False when it failed.
+  bool Commit();
+  // Shows the field's value again; a modification is dropped.
+  void Refresh();
+
+  // Writes every modified editor bound to the dataset, in binding order; for the
+  // dataset's owner before Post. Raises EKolmar as UpdateData does.
+  static void UpdateRecord(TSYS_DataSet& dataSet);
+
+  void StateChanged(TSYS_DataSet&) override;
+  void DataSetDestroyed(TSYS_DataSet&) override;
+  void RecordChanged(TSYS_DataSet&) override;
+  void FieldChanged(TSYS_DataSet&, TSYS_Field& field) override;
+  void Reloaded(TSYS_DataSet&) override;
+
+private:
+  void ApplyState();
+
+  TSYS_DataEditor& editor;
+  QWidget* pWidget;
+  TSYS_DataSet* pDataSet = nullptr;
+  QString sFieldName;
+  bool bReadOnly = false;
+  bool bModified = false;
+  bool bBusy = false; // writing the field, entering edit state or reporting: no reload
+  int nShownReadOnly = -1;
+};

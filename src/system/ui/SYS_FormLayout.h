@@ -1,0 +1,96 @@
+#pragma once
+#include "system/core/SYS_ComboBoxStyle.h"
+
+#include <QList>
+#include <QString>
+
+class QGridLayout;
+class QWidget;
+class TSYS_DataSet;
+
+// The editors a form lays out, by the field each is bound to:
+//   TSYS_FormLayout(this, Hlavicka)
+//     .Row("Názov:", Edit("nazov"))
+//     .Row("Dátum:", Date("datum"), "Suma:", Calc("suma"))
+//     .Row("Partner:", Lookup("partner_refer"), Lookup("partner_nazov"));
+namespace SYS_Layout {
+
+enum class TKind { Edit, Lookup, Date, Calc, Check, Combo, Memo, Rich };
+
+struct TItem {
+  TKind nKind = TKind::Edit;
+  QString sField;
+  QString sCaption;                  // of a check box
+  const TSYS_ComboColumn* pCodes = nullptr; // of a combo box
+  bool bReadOnly = false;
+  TItem& ReadOnly() {
+    bReadOnly = true;
+    return *this;
+  }
+};
+
+inline TItem MakeItem(TKind nKind, const QString& sField) {
+  TItem item;
+  item.nKind = nKind;
+  item.sField = sField;
+  return item;
+}
+
+inline TItem Edit(const QString& sField) { return MakeItem(TKind::Edit, sField); }
+// A TSYS_ButtonEdit named "DB" + the field.
+inline TItem Lookup(const QString& sField) { return MakeItem(TKind::Lookup, sField); }
+inline TItem Date(const QString& sField) { return MakeItem(TKind::Date, sField); }
+inline TItem Calc(const QString& sField) { return MakeItem(TKind::Calc, sField); }
+inline TItem Check(const QString& sField, const QString& sCaption) {
+  TItem item = MakeItem(TKind::Check, sField);
+  item.sCaption = sCaption;
+  return item;
+}
+inline TItem Combo(const QString& sField, const TSYS_ComboColumn& codes) {
+  TItem item = MakeItem(TKind::Combo, sField);
+  item.pCodes = &codes;
+  return item;
+}
+inline TItem Memo(const QString& sField) { return MakeItem(TKind::Memo, sField); }
+inline TItem Rich(const QString& sField) { return MakeItem(TKind::Rich, sField); }
+
+} // namespace SYS_Layout
+
+// Lays out labelled editors bound to the fields of one dataset on a grid of the
+// parent (its own grid layout, or one made for it), a row at a time. Within a row
+// every editor may have a label before it; the last editor of a row reaches to the
+// right edge. Editors are named by their field ("DB" + field for lookup editors) and
+// made in the order they are given, so that code keyed on object names and on the
+// order of children finds them.
+class TSYS_FormLayout {
+public:
+  TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet);
+
+  // One part of a row: a label text or an editor.
+  struct TPart {
+    TPart(const char* s) : sLabel(QString::fromUtf8(s)) {}
+    TPart(const QString& s) : sLabel(s) {}
+    TPart(const SYS_Layout::TItem& item) : bEditor(true), item(item) {}
+    bool bEditor = false;
+    QString sLabel;
+    SYS_Layout::TItem item;
+  };
+
+  template <class... T>
+  TSYS_FormLayout& Row(const T&... parts) {
+    return AddRow({TPart(parts)...});
+  }
+
+  QGridLayout* Layout() const { return pGrid; }
+  // The editors made so far, in order.
+  const QList<QWidget*>& Editors() const { return aEditors; }
+
+private:
+  TSYS_FormLayout& AddRow(const QList<TPart>& aParts);
+  QWidget* MakeEditor(const SYS_Layout::TItem& item);
+
+  QWidget* pParent;
+  TSYS_DataSet& dataSet;
+  QGridLayout* pGrid;
+  QList<QWidget*> aEditors;
+};
