@@ -803,3 +803,13 @@ void TSYS_GridModel::Reloaded(TSYS_DataSet& ds) {
   Rebuild();
   emit CurrentRecordChanged();
 }
+
+// The dataset went first: the grid shows nothing and never calls it again.
+void TSYS_GridModel::DataSetDestroyed(TSYS_DataSet&) {
+  beginResetModel();
+  pDataSet = nullptr;
+  Invalidate();
+  Compute();
+  endResetModel();
+  emit Rebuilt();
+}

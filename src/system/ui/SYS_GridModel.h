@@ -112,6 +112,7 @@ public:
   void RowsInserted(TSYS_DataSet&, int, int) override;
   void RowsRemoved(TSYS_DataSet&, int, int) override;
   void Reloaded(TSYS_DataSet&) override;
+  void DataSetDestroyed(TSYS_DataSet&) override;
 
 signals:
   // The dataset's current record moved (from outside the grid).

@@ -489,3 +489,26 @@ TEST(SYS_Grid, DoubleClickAndEnterAskToEditTheRecord) {
   EXPECT_EQ(nEdits, 2);
   EXPECT_EQ(t.ds.State(), TDataSetState::Browse);
 }
+
+TEST(SYS_Grid, OutlivesItsDataSet) {
+  TSYS_Grid g;
+  {
+    TSYS_DataSet ds;
+    ds.AddField(QStringLiteral("cislo_subjektu"), TFieldType::Integer);
+    ds.CreateDataSet();
+    for (int n : {7, 8}) {
+      ds.Append();
+      ds.Field(0).SetAsInteger(n);
+      ds.Post();
+    }
+    g.SetDataSet(&ds);
+    g.AddColumn(QStringLiteral("cislo_subjektu"));
+    g.SetGroupIndex(0, 0);
+    g.SelectAll();
+    ASSERT_EQ(g.MarkedRecords(), (QList<int>{0, 7, 0, 8}));
+  }
+  EXPECT_EQ(g.DataSet(), nullptr);
+  EXPECT_EQ(g.Model().rowCount(), 0);
+  EXPECT_TRUE(g.MarkedRecords().isEmpty());
+  EXPECT_EQ(g.RowCount(), 0);
+}
