@@ -8,6 +8,8 @@ TScriptedPrompter::~TScriptedPrompter() {
   SetSYS_Prompter(nullptr);
   for (const auto& e : aExpected)
     ADD_FAILURE() << "question not asked: " << e.first.toStdString();
+  for (const QString& s : aSaveFiles)
+    ADD_FAILURE() << "save-file question not asked: " << s.toStdString();
 }
 
 void TScriptedPrompter::Expect(const QString& sContains, TAnswer nAnswer) {
@@ -29,4 +31,14 @@ TAnswer TScriptedPrompter::Question(const QString& sText, bool, TAnswer) {
   }
   ADD_FAILURE() << "unexpected question: " << sText.toStdString();
   return TAnswer::Cancel;
+}
+
+QString TScriptedPrompter::SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
+                                        const QString&) {
+  aSaveQuestions.append(sTitle + QLatin1Char('|') + sFileName + QLatin1Char('|') + sFilter);
+  if (aSaveFiles.isEmpty()) {
+    ADD_FAILURE() << "unexpected save-file question: " << sTitle.toStdString();
+    return QString();
+  }
+  return aSaveFiles.takeFirst();
 }

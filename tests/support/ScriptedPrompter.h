@@ -19,6 +19,12 @@ public:
   void Expect(const QString& sContains, TAnswer nAnswer);
   void Message(TMsgKind kind, const QString& sText) override;
   TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override;
+  // Save-file questions take the next path of aSaveFiles (empty: cancelled); each
+  // question is kept as "title|proposed name|filter".
+  QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
+                       const QString& sExt) override;
+  QStringList aSaveFiles;
+  QStringList aSaveQuestions;
 
   QList<TMessage> aMessages;
   QStringList aQuestions;

@@ -14,6 +14,14 @@ public:
   // A Yes/No question (with Cancel when bCancel); sText keeps its \r.
   virtual TAnswer Question(const QString& sText, bool bCancel = false,
                            TAnswer nDefault = TAnswer::Yes) = 0;
+  // The path of a file to write, proposed as sFileName; sFilter is "description|pattern"
+  // and sExt the extension added to a name typed without one. Empty when cancelled,
+  // which is also the answer where no one can be asked.
+  virtual QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
+                               const QString& sExt) {
+    (void)sTitle, (void)sFileName, (void)sFilter, (void)sExt;
+    return QString();
+  }
 };
 
 // The prompter in force; never null.

@@ -9,6 +9,8 @@
 #include "system/ui/SYS_NavigationPane.h"
 #include "system/shell/WIZ_KlientForm.h"
 #include "system/shell/SYS_NastaveniaForm.h"
+#include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/SYS_PrehladGridForm.h"
 #include "system/ui/SYS_StatusProgress.h"
 #include "system/ui/SYS_TeplomerForm.h"
 
@@ -102,6 +104,7 @@ void TSYS_MainForm::BuildTopPanel(QWidget* panel) {
     row->addWidget(b);
   connect(cmbKlient, &QComboBox::activated, this, [this] { cmbKlientChange(); });
   connect(cmbRok, &QComboBox::activated, this, [this] { cmbRokChange(); });
+  connect(cmbOkno, &QComboBox::activated, this, [this] { cmbOknoChange(); });
   connect(btnUziv, &QPushButton::clicked, this, [this] { btnUzivClick(); });
   connect(btnKonfig, &QPushButton::clicked, this, [this] { btnKonfigClick(); });
   connect(btnAktualizacia, &QPushButton::clicked, this, [this] { btnAktualizaciaClick(); });
@@ -248,6 +251,12 @@ void TSYS_MainForm::ResetTrees() {
 bool TSYS_MainForm::RunClass(int nZlozka) {
   if (!SYS_Global->bReadOnly && TSYS_Navigation::ZapisNedavne(nZlozka))
     pNavigation->ResetNedavne();
+  const int nOpen = cmbOkno->findData(nZlozka);
+  if (nOpen >= 0) {
+    cmbOkno->setCurrentIndex(nOpen);
+    cmbOknoChange();
+    return true;
+  }
   try {
     const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
         QStringLiteral("SELECT triedy.typ_triedy, triedy.trieda_prehlad, triedy.trieda_form FROM ksz.zlozky "
@@ -261,11 +270,43 @@ bool TSYS_MainForm::RunClass(int nZlozka) {
       SYS_Error->SetFail(QStringLiteral("Typ triedy nie je podporovaný !"));
       return false;
     }
-    // The card and overview windows are not built yet, so no window class is registered.
-    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+    // The card forms of the year are not built yet.
+    const QString sPrehlad = r.AsString(0, 1).trimmed();
+    if (sTyp == QLatin1String("K") || !TSYS_PrehladRegistry::Instance().Contains(sPrehlad))
+      throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+    // The class-level hook, asked of an instance that is thrown away.
+    if (!TSYS_PrehladRegistry::Instance().Create(sPrehlad)->FBeforeCreate())
+      return false;
+    auto* pForm = new TSYS_PrehladForm(this);
+    QMdiSubWindow* pWindow = mdiArea->addSubWindow(pForm);
+    pWindow->setAttribute(Qt::WA_DeleteOnClose);
+    if (!pForm->Enter(nZlozka, QString(), false, false)) {
+      // The window is never left half alive: it goes with whatever it holds.
+      pWindow->close();
+      return false;
+    }
+    pWindow->setGeometry(1, 1, mdiArea->width() - 8, mdiArea->height() - 25);
+    pWindow->show();
+    mdiArea->setActiveSubWindow(pWindow);
+    pForm->GetFormGrid()->DevGrid->setFocus();
+    return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otvorení zložky %1 !").arg(nZlozka), e.Text()));
     return false;
+  }
+}
+
+// Brings the open folder window chosen in cmbOkno to the front.
+void TSYS_MainForm::cmbOknoChange() {
+  const int nZlozka = cmbOkno->currentData().toInt();
+  for (QMdiSubWindow* w : mdiArea->subWindowList()) {
+    auto* pForm = qobject_cast<TSYS_PrehladForm*>(w->widget());
+    if (pForm && pForm->nZlozka == nZlozka && pForm->GetFormGrid()) {
+      w->show();
+      mdiArea->setActiveSubWindow(w);
+      pForm->GetFormGrid()->DevGrid->setFocus();
+      return;
+    }
   }
 }
 

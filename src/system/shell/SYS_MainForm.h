@@ -21,6 +21,12 @@ public:
   explicit TSYS_MainForm(QWidget* parent = nullptr);
   ~TSYS_MainForm() override;
 
+  // Opens folder nZlozka: an open folder's window comes forward, a folder of
+  // records opens in a new folder window; false (reported) when nothing opened.
+  bool RunClass(int nZlozka);
+  // Brings the folder window chosen in cmbOkno (its item data: the folder) forward.
+  void cmbOknoChange();
+
   // Rebuilds the client list, selects sAkt ("< nevybratý >" when empty) and
   // connects to it.
   void ResetKlientList(const QString& sAkt);
@@ -54,7 +60,6 @@ private:
   void ShowProgress(int nPos, const QString& sCaption);
   void ShowKontrolaMeny();
   void ResetTrees();
-  bool RunClass(int nZlozka);
   void RunFunction(int nFunkcia);
   void btnAktualizaciaClick();
 

@@ -1,6 +1,8 @@
 #include "system/ui/SYS_MessageBoxPrompter.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -71,4 +73,18 @@ bool LoadSlovakTranslations(QApplication& app) {
     return false;
   }
   return QApplication::installTranslator(pTranslator);
+}
+
+QString TSYS_MessageBoxPrompter::SaveFileName(const QString& sTitle, const QString& sFileName,
+                                              const QString& sFilter, const QString& sExt) {
+  // "Súbory *.csv|*.csv" becomes Qt's "Súbory *.csv (*.csv)".
+  const QStringList aFilter = sFilter.split(QLatin1Char('|'));
+  const QString sQtFilter = aFilter.size() == 2 ? aFilter[0] + QStringLiteral(" (") + aFilter[1] + QLatin1Char(')') : sFilter;
+  QFileDialog dialog(QApplication::activeWindow(), sTitle, QFileInfo(sFileName).path(), sQtFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(sExt);
+  dialog.selectFile(QFileInfo(sFileName).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QString();
+  return dialog.selectedFiles().constFirst();
 }

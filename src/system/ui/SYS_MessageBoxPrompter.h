@@ -8,6 +8,9 @@ class TSYS_MessageBoxPrompter : public TSYS_Prompter {
 public:
   void Message(TMsgKind kind, const QString& sText) override;
   TAnswer Question(const QString& sText, bool bCancel = false, TAnswer nDefault = TAnswer::Yes) override;
+  // A save-file dialog that asks before overwriting.
+  QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
+                       const QString& sExt) override;
 };
 
 // Installs Qt's own Slovak texts (standard buttons, dialogs); false when the

@@ -155,6 +155,7 @@ TEST(SYS_MainForm, AdministratorCreatesAClientInTheWizard) {
 TEST(SYS_MainForm, FolderWithoutWindowClassIsReportedAndNoted) {
   TMainWindow t;
   SampleModule::Install(t.owner);
+  t.owner.Exec(QStringLiteral("UPDATE ksz.triedy SET trieda_prehlad = 'TSMP_NieJePrehlad' WHERE cislo_triedy = 9001"));
   t.Login(t.alfa.Info().sUser, t.alfa.Info().sPassword);
   TSYS_MainForm form;
   TMainWindow::Choose(form.cmbKlient, QStringLiteral("Alfa a.s."));

@@ -1,0 +1,275 @@
+#include "system/shell/SYS_PrehladForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/shell/SYS_MainForm.h"
+#include "system/ui/SYS_PrehladGridForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+TSYS_PrehladForm::TSYS_PrehladForm(TSYS_MainForm* pMainForm, QWidget* pParent) : QWidget(pParent), pMain(pMainForm) {
+  setObjectName(QStringLiteral("PrehladForm"));
+  setWindowTitle(QStringLiteral("Prehlad"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName(QStringLiteral("MenuBar"));
+  PrehladToolBar = new QToolBar(this);
+  PrehladToolBar->setObjectName(QStringLiteral("PrehladToolBar"));
+  PrehladToolBar->setFixedHeight(38);
+  HlavickaPanel = new QWidget(this);
+  HlavickaPanel->setObjectName(QStringLiteral("HlavickaPanel"));
+  HlavickaPanel->setFixedHeight(0);
+  new QVBoxLayout(HlavickaPanel);
+  HlavickaPanel->layout()->setContentsMargins(0, 0, 0, 0);
+  GridPanel = new QWidget(this);
+  GridPanel->setObjectName(QStringLiteral("GridPanel"));
+  new QVBoxLayout(GridPanel);
+  GridPanel->layout()->setContentsMargins(0, 0, 0, 0);
+  ButtonPanel = new QWidget(this);
+  ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+  ButtonPanel->setFixedHeight(0); // user buttons come with the user menu
+  for (QWidget* w : {static_cast<QWidget*>(MenuBar), static_cast<QWidget*>(PrehladToolBar), HlavickaPanel,
+                     GridPanel, ButtonPanel})
+    layout->addWidget(w, w == GridPanel ? 1 : 0);
+}
+
+TSYS_PrehladForm::~TSYS_PrehladForm() { ReleaseOverview(); }
+
+// The window's commands are its own actions, alive while the window has focus;
+// each passes on to the overview when the overview's item allows it.
+void TSYS_PrehladForm::BuildMenu() {
+  TSYS_PrehladGridForm* g = frmGrid.get();
+  auto item = [this](QMenu* menu, const char* sName, const char* sCaption, const QKeySequence& key, QAction* pGate,
+                     std::function<void()> f) {
+    QAction* a = menu->addAction(QString::fromUtf8(sCaption));
+    a->setObjectName(QString::fromUtf8(sName));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    connect(a, &QAction::triggered, this, [pGate, f = std::move(f)] {
+      if (!pGate || pGate->isEnabled())
+        f();
+    });
+    return a;
+  };
+  QMenu* z = MenuBar->addMenu(QStringLiteral("&Záznam"));
+  z->setObjectName(QStringLiteral("mniMZaznam"));
+  item(z, "mniMNew", "&Nový", QKeySequence(Qt::ALT | Qt::Key_N), g->mniNovy, [g] { g->mniNovyClick(); });
+  item(z, "mniMEdit", "&Oprav", QKeySequence(Qt::ALT | Qt::Key_O), g->mniOprav, [g] { g->mniOpravClick(); });
+  item(z, "mniMKopia", "&Kópia", QKeySequence(Qt::ALT | Qt::Key_K), g->mniKopia, [g] { g->mniKopiaClick(); });
+  item(z, "mniMDelete", "&Vymaž", QKeySequence(), g->mniVymaz, [g] { g->mniVymazClick(); });
+  item(z, "mniMTlac", "&Tlač", QKeySequence(Qt::ALT | Qt::Key_T), g->mniTlac, [g] { g->mniTlacClick(); });
+  z->addSeparator();
+  item(z, "mniMPrvy", "Prvý", QKeySequence(Qt::ALT | Qt::Key_Home), g->mniPrvy, [g] { g->mniPrvyClick(); });
+  item(z, "mniMPredosly", "Predošlý", QKeySequence(Qt::ALT | Qt::Key_PageUp), g->mniPredosly,
+       [g] { g->mniPredoslyClick(); });
+  item(z, "mniMDalsi", "Ďalší", QKeySequence(Qt::ALT | Qt::Key_PageDown), g->mniDalsi, [g] { g->mniDalsiClick(); });
+  item(z, "mniMPosledny", "Posledný", QKeySequence(Qt::ALT | Qt::Key_End), g->mniPosledny,
+       [g] { g->mniPoslednyClick(); });
+  z->addSeparator();
+  item(z, "mniMObnov", "&Obnov okno", QKeySequence(Qt::ALT | Qt::Key_R), nullptr, [g] { g->mniObnovClick(); });
+
+  mniMFunkcie = MenuBar->addMenu(QStringLiteral("&Funkcie"));
+  mniMFunkcie->setObjectName(QStringLiteral("mniMFunkcie"));
+  mniMZostavy = MenuBar->addMenu(QStringLiteral("&Zostavy"));
+  mniMZostavy->setObjectName(QStringLiteral("mniMZostavy"));
+
+  QMenu* s = MenuBar->addMenu(QStringLiteral("&Služby"));
+  s->setObjectName(QStringLiteral("mniSluzby"));
+  QMenu* e = s->addMenu(QStringLiteral("Export do súboru"));
+  e->setObjectName(QStringLiteral("mniExport"));
+  item(e, "mniExportXLS", "Microsoft Excel", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), nullptr,
+       [g] { g->mniExportClick(g->mniExportXLS); });
+  e->addSeparator();
+  item(e, "mniExportCSV", "Súbor CSV", QKeySequence(), nullptr, [g] { g->mniExportClick(g->mniExportCSV); });
+  item(e, "mniExportHTML", "Súbor HTML", QKeySequence(), nullptr, [g] { g->mniExportClick(g->mniExportHTML); });
+  item(e, "mniSuborXML", "Súbor XML", QKeySequence(), nullptr, [g] { g->mniExportClick(g->mniExportXML); });
+  s->addSeparator();
+  item(s, "mniOznac", "Označ všetky &riadky", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr, [g] { g->mniOznacClick(); });
+  item(s, "mniNeroz", "Označ nerozúčtované", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr, [g] { g->mniNerozClick(); });
+  item(s, "mniRoz", "Označ rozúčtované", QKeySequence(Qt::CTRL | Qt::Key_T), nullptr, [g] { g->mniRozClick(); });
+  s->addSeparator();
+  item(s, "mniSumaRiadkov", "&Zapínať/vypínať sumarizačný riadok", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr,
+       [g] { g->mniSumaClick(); });
+  QMenu* p = MenuBar->addMenu(QStringLiteral("&Pomoc"));
+  p->setObjectName(QStringLiteral("mniMPomoc"));
+  p->addAction(QStringLiteral("&Pomoc"))->setObjectName(QStringLiteral("Pomoc2"));
+}
+
+void TSYS_PrehladForm::BuildToolBar() {
+  TSYS_PrehladGridForm* g = frmGrid.get();
+  struct TButton {
+    const char* sName;
+    const char* sCaption;
+    const char* sHint;
+    std::function<void()> f;
+    QAction* pGate;
+  };
+  const TButton aButtons[] = {
+      {"btnChildNew", "Nový", "Nový záznam", [g] { g->mniNovyClick(); }, g->mniNovy},
+      {"btnChildEdit", "Oprav", "Oprava záznamu", [g] { g->mniOpravClick(); }, g->mniOprav},
+      {"btnChildDelete", "Vymaž", "Vymaž", [g] { g->mniVymazClick(); }, g->mniVymaz},
+      {"btnChildPrint", "Tlač", "Tlač", [g] { g->mniTlacClick(); }, g->mniTlac},
+      {"btnChildFirst", "|<", "Prvý záznam", [g] { g->mniPrvyClick(); }, nullptr},
+      {"btnChildPrev", "<", "Predošlý záznam", [g] { g->mniPredoslyClick(); }, nullptr},
+      {"btnChildNext", ">", "Ďalší záznam", [g] { g->mniDalsiClick(); }, nullptr},
+      {"btnChildLast", ">|", "Posledný záznam", [g] { g->mniPoslednyClick(); }, nullptr},
+      {"btnChildRefresh", "↻", "Obnov obsah okna", [g] { g->mniObnovClick(); }, nullptr},
+      {"btnChildExit", "✕", "Uzavri okno", [this] { close(); }, nullptr},
+  };
+  for (const TButton& b : aButtons) {
+    QAction* a = PrehladToolBar->addAction(QString::fromUtf8(b.sCaption));
+    a->setObjectName(QString::fromUtf8(b.sName));
+    a->setToolTip(QString::fromUtf8(b.sHint));
+    if (b.pGate)
+      a->setEnabled(b.pGate->isEnabled());
+    connect(a, &QAction::triggered, this, b.f);
+  }
+}
+
+// The class's functions and reports; a default report is marked " (P)" and names
+// the print button.
+void TSYS_PrehladForm::FillMenus() {
+  TSYS_PrehladGridForm* g = frmGrid.get();
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Result f = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
+                                              "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
+                               {{QStringLiteral("trieda"), nTrieda}});
+  for (int i = 0; i < f.RowCount(); ++i) {
+    const int nTag = f.Value(i, 0).toInt();
+    QAction* a = mniMFunkcie->addAction(f.AsString(i, 1));
+    a->setData(nTag);
+    if (!f.AsString(i, 2).trimmed().isEmpty())
+      a->setShortcut(VclShortCut(f.AsString(i, 2)));
+    connect(a, &QAction::triggered, g, [g, nTag] { g->mniFunkciaClick(nTag); });
+  }
+  mniMFunkcie->setEnabled(f.RowCount() > 0);
+  const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
+                                              "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+                               {{QStringLiteral("trieda"), nTrieda}});
+  for (int i = 0; i < z.RowCount(); ++i) {
+    const int nTag = z.Value(i, 0).toInt();
+    const bool bPredvoleny = z.AsString(i, 3) == QLatin1String("A");
+    QAction* a = mniMZostavy->addAction(z.AsString(i, 1) + (bPredvoleny ? QStringLiteral(" (P)") : QString()));
+    a->setData(nTag);
+    if (!z.AsString(i, 2).trimmed().isEmpty())
+      a->setShortcut(VclShortCut(z.AsString(i, 2)));
+    connect(a, &QAction::triggered, g, [g, nTag] { g->mniZostavaClick(nTag); });
+    if (bPredvoleny)
+      if (QAction* p = PrehladToolBar->findChild<QAction*>(QStringLiteral("btnChildPrint")))
+        p->setToolTip(z.AsString(i, 1));
+  }
+  mniMZostavy->setEnabled(z.RowCount() > 0);
+}
+
+bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, bool) {
+  bOK = false;
+  QString sNazov;
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT triedy.trieda_prehlad, triedy.cislo_triedy, ksz.zlozky.nazov FROM ksz.zlozky "
+                       "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
+                       "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
+        {{QStringLiteral("zlozka"), nZlozkaA}});
+    if (r.RowCount() == 0) {
+      SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozkaA));
+      return false;
+    }
+    nTrieda = r.Value(0, 1).toInt();
+    nZlozka = nZlozkaA;
+    sNazov = r.AsString(0, 2);
+    frmGrid = TSYS_PrehladRegistry::Instance().Create(r.AsString(0, 0).trimmed());
+    if (!frmGrid)
+      throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+    bOK = true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov pre zložku %1 !").arg(nZlozkaA),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+  BuildMenu();
+  BuildToolBar();
+  FillMenus();
+  frmGrid->nZlozkaG = nZlozka;
+  frmGrid->nTriedaG = nTrieda;
+  frmGrid->bVizualny = true;
+  if (!frmGrid->FRetrieve(sFilter, bPred))
+    return false;
+  nSelectedSubjekt = -1;
+  GridPanel->layout()->addWidget(frmGrid->DevGrid);
+  HlavickaPanel->setFixedHeight(frmGrid->FGetPanelHeight());
+  HlavickaPanel->layout()->addWidget(frmGrid->MainPanel);
+  for (QWidget* w : {static_cast<QWidget*>(PrehladToolBar), HlavickaPanel, ButtonPanel}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& pos) { frmGrid->MainPopup->popup(w->mapToGlobal(pos)); });
+  }
+  setWindowTitle(sNazov);
+  frmGrid->setWindowTitle(sNazov);
+  if (pMain) {
+    pMain->cmbOkno->addItem(sNazov, nZlozka);
+    pMain->cmbOkno->setCurrentIndex(pMain->cmbOkno->count() - 1);
+    bEntered = true;
+  }
+  return true;
+}
+
+// Gives the grid and the top panel back to the overview, which then goes and
+// saves its layout; a Qt parent would otherwise delete them with this window.
+void TSYS_PrehladForm::ReleaseOverview() {
+  if (!frmGrid)
+    return;
+  if (frmGrid->DevGrid->parent() != frmGrid.get())
+    frmGrid->DevGrid->setParent(frmGrid.get());
+  if (frmGrid->MainPanel->parent() != frmGrid.get())
+    frmGrid->MainPanel->setParent(frmGrid.get());
+  // The grid lets go of the list before it closes: it must not read rows that went.
+  frmGrid->DevGrid->SetDataSet(nullptr);
+  frmGrid->Hlavicka.Close();
+  frmGrid.reset();
+}
+
+void TSYS_PrehladForm::closeEvent(QCloseEvent* e) {
+  if (bEntered && pMain) {
+    const int nIndex = pMain->cmbOkno->findData(nZlozka);
+    if (nIndex >= 0)
+      pMain->cmbOkno->removeItem(nIndex);
+    bEntered = false;
+  }
+  ReleaseOverview();
+  e->accept();
+}
+
+void TSYS_PrehladForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    if (QMdiSubWindow* w = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      w->close();
+    else
+      close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void TSYS_PrehladForm::Maximize() {
+  QMdiSubWindow* w = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!w || !pMain)
+    return;
+  const QSize area = pMain->mdiArea->size();
+  const int nWidth = area.width() - 8;
+  bMax = !bMax;
+  const int nHeight = bMax ? area.height() - 25 : int(std::nearbyint(area.height() / 2.0));
+  w->setGeometry(1, 1, nWidth, nHeight);
+}

@@ -1,0 +1,122 @@
+#pragma once
+#include "system/data/SYS_Params.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TSYS_ButtonEdit;
+class TSYS_DataSet;
+
+// The record picker of the lookups: the user chooses one record of folder nZlozka
+// listed under sFilter (a condition beginning with " AND " on the overview's
+// alias "subjekty", its values bound by params); bPredchadzajuce also lists
+// earlier years; bVzdyUkaz shows the window even for a single record. Returns the
+// record number, or -1 when nothing was chosen. The search window installs itself
+// here; until then the default reports "Objekt nie je implementovaný !".
+using TSYS_PickSubjekt = std::function<int(int nZlozka, const QString& sFilter, const TSYS_Params& params,
+                                           bool bPredchadzajuce, bool bVzdyUkaz)>;
+TSYS_PickSubjekt& SYS_PickSubjekt();
+
+// Opens the record form of record nCislo (double click on a filled lookup). The
+// record forms install themselves here; the default reports that it is missing.
+using TSYS_OpenSubjekt = std::function<void(int nCislo)>;
+TSYS_OpenSubjekt& SYS_OpenSubjekt();
+
+// The relation (ksz.vztahy.cislo_vztahu) of class nTrieda whose referring column is
+// sAtribut ("schema.table.column", letter case ignored); -1 when there is none.
+int FindCisloVztahu(int nTrieda, const QString& sAtribut);
+
+// The base of record forms, configuration cards, function and report dialogs.
+// FormCreate wires the data-aware editors by the field each is bound to:
+// - lookup editors (TSYS_ButtonEdit bound to x_refer or x_nazov, named "DB" + the
+//   field): pick, typed-text resolution when left, Ctrl+Del, double click opens;
+// - a TSYS_ButtonEdit bound to "nazov" or "text_r": the pick of earlier texts;
+// - date edits: the keypad + and - step the date by a day.
+// The lookup triple on a dataset is x (record number), x_refer and x_nazov; a
+// dataset named "POLOZKA" holds lines, every other one a header.
+class TSYS_BaseForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TSYS_BaseForm(QWidget* pParent = nullptr);
+
+  // The wiring pass; descendants call it once their editors exist.
+  virtual void FormCreate();
+
+  // The relation of the lookup with prefix sField, on the lines (bPolozka) or the
+  // header. Base: -1, no relation.
+  virtual int FGetCisloVztahu(const QString& sField, bool bPolozka);
+  // Prepares a pick of lookup sField; false ends it silently. Base: empties the
+  // filters, clears bPredchadzajuce and returns true.
+  virtual bool BeforeCiselnik(const QString& sField);
+  // After a pick or resolution filled (nCS >= 1) or emptied (nCS < 1) lookup sField.
+  virtual void AfterCiselnik(const QString& sField, int nCS);
+  // After Ctrl+Del emptied lookup sField.
+  virtual void AfterClearCiselnik(const QString& sField);
+
+  void VSetFocus(QWidget* pControl);
+  // Appends a condition beginning with " AND " on the alias "subjekty"; its values
+  // go in params (names unique across the fragments of one pick), never as text.
+  void AddFilterCiselnik(const QString& sFilter, const TSYS_Params& params = {});
+  const QString& GetFilterCiselnik() const { return sFilterCiselnik; }
+  const TSYS_Params& GetFilterParams() const { return filterParams; }
+  // The next pick offers only folders of these classes / these folders (replaces
+  // the old limit); an empty list offers none.
+  void SetFilterTrieda(const QList<int>& aTriedy);
+  void SetFilterZlozka(const QList<int>& aZlozky);
+  void SetPredchadzajuce() { bPredchadzajuce = true; }
+
+  static void EnableCiselnik(TSYS_ButtonEdit* pEdit);
+  static void DisableCiselnik(TSYS_ButtonEdit* pEdit);
+  static bool IsCiselnikEnabled(const TSYS_ButtonEdit* pEdit);
+
+  // The user chooses one record of folder nZlozka; its number or -1. Without
+  // bVzdyUkaz a single record under the filter is taken without a window.
+  int SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz,
+                    const TSYS_Params& params = {});
+
+  // The operations of a lookup editor, as its signals run them.
+  void Pick(TSYS_ButtonEdit* pEdit);
+  void Resolve(TSYS_ButtonEdit* pEdit);
+  void ClearLookup(TSYS_ButtonEdit* pEdit);
+  void OpenLinked(TSYS_ButtonEdit* pEdit);
+  // Fills the triple of prefix sField on pDataSet with record nCS (below 1: empties it
+  // when the dataset is being edited).
+  void FillLookup(TSYS_DataSet* pDataSet, const QString& sField, int nCS);
+
+protected:
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+  QString sFilterCiselnik;
+  TSYS_Params filterParams;
+  QString sFilterTrieda;
+  QString sFilterZlozka;
+  bool bPredchadzajuce = false;
+
+private:
+  void WireLookup(TSYS_ButtonEdit* pEdit);
+  void WireTextPicker(TSYS_ButtonEdit* pEdit, const QString& sColumn);
+  void PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn);
+  // The folder of a pick among the relation's targets (with the folder limits and
+  // aOnly when not empty); asks when several are offered. Raises when none is.
+  int ChooseZlozka(int nVztah, const QList<int>& aOnly);
+  TSYS_ButtonEdit* FindLookupEditor(const QString& sName) const;
+};
+
+// The folder choice of a lookup whose relation points at several folders: the
+// folder names; the current row when the dialog closes, however it closes.
+class TSYS_ZlozkyForm : public QDialog {
+  Q_OBJECT
+public:
+  TSYS_ZlozkyForm(const QList<std::pair<int, QString>>& aZlozky, QWidget* pParent = nullptr);
+  int Zlozka() const;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  QList<std::pair<int, QString>> aZlozky;
+  class QListWidget* pGrid;
+};
