@@ -658,16 +658,23 @@ QString TSYS_GridModel::GroupCaption(const QModelIndex& i) const {
       .arg(g->nEnd - g->nFirst);
 }
 
+// The dataset row of a group's first row while it still exists: the view asks
+// for group values while the rows are being replaced (a close, a refresh).
+int TSYS_GridModel::GroupRow(const TGroup& g) const {
+  const int nRow = aOrder[std::size_t(g.nFirst)];
+  return pDataSet && pDataSet->Active() && nRow < pDataSet->RecordCount() ? nRow : -1;
+}
+
 QString TSYS_GridModel::GroupValueText(const QModelIndex& i) const {
   const TGroup* g = GroupOf(i);
-  if (!g || Kind(i) != TRowKind::Group)
+  if (!g || Kind(i) != TRowKind::Group || GroupRow(*g) < 0)
     return {};
   return pDataSet->RowText(aOrder[std::size_t(g->nFirst)], aColumns[std::size_t(aGroupCols[std::size_t(g->nLevel)])].nField);
 }
 
 QVariant TSYS_GridModel::GroupValue(const QModelIndex& i) const {
   const TGroup* g = GroupOf(i);
-  if (!g || Kind(i) != TRowKind::Group)
+  if (!g || Kind(i) != TRowKind::Group || GroupRow(*g) < 0)
     return {};
   return pDataSet->RowValue(aOrder[std::size_t(g->nFirst)], aColumns[std::size_t(aGroupCols[std::size_t(g->nLevel)])].nField);
 }

@@ -129,6 +129,7 @@ private:
     int nChildFirst = -1, nChildCount = 0; // subgroups, contiguous in aGroups
   };
   // A summary being gathered; minimum and maximum by rank, so any type works.
+  int GroupRow(const TGroup& g) const;
   struct TAcc {
     qint64 nCount = 0;
     qint64 nRawSum = 0; // Currency ten-thousandths or whole numbers

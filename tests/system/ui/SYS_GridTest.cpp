@@ -512,3 +512,37 @@ TEST(SYS_Grid, OutlivesItsDataSet) {
   EXPECT_TRUE(g.MarkedRecords().isEmpty());
   EXPECT_EQ(g.RowCount(), 0);
 }
+
+// A grouped list whose dataset closes or loses rows (a refresh, a new retrieval)
+// is rebuilt without reading the rows that are gone; open groups stay open.
+TEST(SYS_Grid, GroupedListSurvivesFewerRows) {
+  TSYS_DataSet ds;
+  ds.AddField(QStringLiteral("cislo_subjektu"), TFieldType::Integer);
+  ds.AddField(QStringLiteral("obec"), TFieldType::String, 20);
+  ds.CreateDataSet();
+  for (int n = 1; n <= 6; ++n) {
+    ds.Append();
+    ds.Field(0).SetAsInteger(n);
+    ds.Field(1).SetAsString(n % 2 ? QStringLiteral("Nitra") : QStringLiteral("Trnava"));
+    ds.Post();
+  }
+  TSYS_Grid g;
+  g.SetDataSet(&ds);
+  g.AddColumn(QStringLiteral("cislo_subjektu"));
+  g.AddColumn(QStringLiteral("obec"));
+  g.SetGroupIndex(1, 0);
+  g.View().expandAll();
+  ds.Last();
+  while (ds.RecordCount() > 2)
+    ds.Delete();
+  EXPECT_EQ(g.DisplayedRecNos().size(), 2);
+  ds.Close();
+  EXPECT_EQ(g.Model().rowCount(), 0);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.Field(0).SetAsInteger(9);
+  ds.Field(1).SetAsString(QStringLiteral("Nitra"));
+  ds.Post();
+  g.SelectAll();
+  EXPECT_EQ(g.MarkedRecords(), (QList<int>{0, 9}));
+}
