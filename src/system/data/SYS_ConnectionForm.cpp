@@ -43,6 +43,28 @@ bool TSYS_ConnectionForm::End(TSYS_Connection& c) {
   return true;
 }
 
+bool TSYS_ConnectionForm::RunInTransaction(const QString& sContext, const std::function<void()>& fBody) {
+  try {
+    FBeginTransaction();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sContext, e.Text()));
+    return false;
+  }
+  try {
+    fBody();
+  } catch (const EAbort&) {
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sContext, e.Text()));
+  }
+  const bool bOk = !SYS_Error->Failed();
+  try {
+    return FEndTransaction() && bOk;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sContext, e.Text()));
+    return false;
+  }
+}
+
 int TSYS_ConnectionForm::FGetUzivatel() {
   try {
     return SQLConnect

@@ -1,6 +1,8 @@
 #pragma once
 #include "system/data/SYS_Connection.h"
 
+#include <functional>
+
 class TSYS_DataSet;
 
 // The data module: the three connections of the session and the transaction calls
@@ -24,6 +26,10 @@ public:
   bool FAdminBeginTransaction() { return Begin(SQLConnectAdmin); }
   bool FAdminEndTransaction() { return End(SQLConnectAdmin); }
   int TranCount() const { return nTranCount; }
+  // Runs fBody in a nested transaction of the working pair: an exception it raises
+  // is reported as FailText(sContext, its text), and the end commits or rolls back
+  // by the failure flag. True when nothing failed and the end went through.
+  bool RunInTransaction(const QString& sContext, const std::function<void()>& fBody);
 
   // Record number of the logged-in user in ksz.uzivatelia; 0 when none or on error.
   int FGetUzivatel();

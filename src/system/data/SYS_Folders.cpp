@@ -4,35 +4,20 @@
 #include "system/data/SYS_ConnectionForm.h"
 
 namespace {
-
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-
-// A nested transaction of the data module, ended in every case.
-class TNestedTransaction {
-public:
-  TNestedTransaction() { SYS_ConnectionForm->FBeginTransaction(); }
-  ~TNestedTransaction() {
-    try {
-      SYS_ConnectionForm->FEndTransaction();
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(e.Text());
-    }
-  }
-};
-
 } // namespace
 
 int CreateZlozka(const QString& sNazov, const QString& sMaska, int nVzor, int nModul, int nTyp,
                  const QString& sJednoznacna, const QString& sNeponukat) {
-  TNestedTransaction tran;
-  try {
+  int nCislo = -1;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri vytvorení zložky %1 !").arg(sNazov), [&] {
     // Two workstations numbering at once: the second waits for the first's commit.
     Work().AdvisoryLock(TLockKind::UserFolders, 0);
-    const int nCislo = Work()
-                           .Value(QStringLiteral("SELECT coalesce(max(cislo_zlozky), 10000) FROM ksz.zlozky "
-                                                 "WHERE cislo_zlozky >= 10000"))
-                           .toInt() +
-                       1;
+    nCislo = Work()
+                 .Value(QStringLiteral("SELECT coalesce(max(cislo_zlozky), 10000) FROM ksz.zlozky "
+                                       "WHERE cislo_zlozky >= 10000"))
+                 .toInt() +
+             1;
     const QVariant trieda = Work().Value(QStringLiteral("SELECT trieda FROM ksz.zlozky WHERE cislo_zlozky = :vzor"),
                                          {{QStringLiteral("vzor"), nVzor}});
     Work().Exec(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, "
@@ -47,30 +32,21 @@ int CreateZlozka(const QString& sNazov, const QString& sMaska, int nVzor, int nM
                 {{QStringLiteral("cislo"), nCislo}, {QStringLiteral("vzor"), nVzor}});
     Work().Exec(QStringLiteral("INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (:modul, :typ, :zlozka)"),
                 {{QStringLiteral("modul"), nModul}, {QStringLiteral("typ"), nTyp}, {QStringLiteral("zlozka"), nCislo}});
-    return nCislo;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vytvorení zložky %1 !").arg(sNazov), e.Text()));
-    return -1;
-  }
+  });
+  return bOk ? nCislo : -1;
 }
 
 bool UpdateZlozka(int nZlozka, const QString& sNazov, const QString& sMaska, const QString& sNeponukat) {
-  TNestedTransaction tran;
-  try {
+  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri úprave zložky %1 !").arg(sNazov), [&] {
     Work().Exec(QStringLiteral("UPDATE ksz.zlozky SET nazov = :nazov, maska = :maska, neponukat = :neponukat "
                                "WHERE cislo_zlozky = :cislo"),
                 {{QStringLiteral("nazov"), sNazov}, {QStringLiteral("maska"), sMaska},
                  {QStringLiteral("neponukat"), sNeponukat}, {QStringLiteral("cislo"), nZlozka}});
-    return true;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri úprave zložky %1 !").arg(sNazov), e.Text()));
-    return false;
-  }
+  });
 }
 
 bool DeleteZlozka(int nZlozka) {
-  TNestedTransaction tran;
-  try {
+  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri vymazaní zložky č. %1 !").arg(nZlozka), [&] {
     // Lock the folder's records, then count them: none may be added meanwhile.
     const qint64 nPocet = Work()
                               .Value(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM ksz.subjekty "
@@ -85,11 +61,7 @@ bool DeleteZlozka(int nZlozka) {
     Work().Exec(QStringLiteral("DELETE FROM ksz.oblubene WHERE cislo_zlozky = :zlozka"), p);
     Work().Exec(QStringLiteral("DELETE FROM ksz.strom WHERE zlozka = :zlozka"), p);
     Work().Exec(QStringLiteral("DELETE FROM ksz.vztahy_zlozky WHERE cislo_zlozky = :zlozka"), p);
-    return true;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní zložky č. %1 !").arg(nZlozka), e.Text()));
-    return false;
-  }
+  });
 }
 
 QString GetNazovZlozky(int nZlozka) {

@@ -292,35 +292,21 @@ bool TSYS_Navigation::PremenujZlozku(int nZlozka, const QString& sNazov, const Q
                                      const QString& sNeponukat) {
   if (!SmieMenitZlozky())
     return false;
-  const QString sChyba = QStringLiteral("Premenovanie zložky nebolo úspešné !");
-  try {
-    SYS_ConnectionForm->FBeginTransaction();
-    try {
-      // The folder's own name is no clash: renaming may change the mask alone.
-      if (MenoObsadene(sNazov, nZlozka))
-        SYS_Error->SetFail(QString::fromUtf8(sMenoExistuje));
-      else
-        UpdateZlozka(nZlozka, sNazov, sMaska, sNeponukat); // reports its own failure
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(FailText(sChyba, e.Text()));
-    }
-    const bool bOk = !SYS_Error->Failed();
-    return SYS_ConnectionForm->FEndTransaction() && bOk;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sChyba, e.Text()));
-    return false;
-  }
+  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Premenovanie zložky nebolo úspešné !"), [&] {
+    // The folder's own name is no clash: renaming may change the mask alone.
+    if (MenoObsadene(sNazov, nZlozka))
+      SYS_Error->SetFail(QString::fromUtf8(sMenoExistuje));
+    else
+      UpdateZlozka(nZlozka, sNazov, sMaska, sNeponukat); // reports its own failure
+  });
 }
 
 int TSYS_Navigation::KopirujZlozku(int nVzor, const QString& sNazov, const QString& sMaska, const QString& sTyp,
                                    const QString& sModul) {
   if (!SmieMenitZlozky())
     return -1;
-  const QString sChyba = QStringLiteral("Kopírovanie zložky nebolo úspešné !");
   int nNova = -1;
-  try {
-    SYS_ConnectionForm->FBeginTransaction();
-    try {
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Kopírovanie zložky nebolo úspešné !"), [&] {
       const TSYS_ZlozkaUdaje vzor = CitajZlozku(nVzor);
       if (MenoObsadene(sNazov, 0)) {
         SYS_Error->SetFail(QString::fromUtf8(sMenoExistuje));
@@ -338,15 +324,8 @@ int TSYS_Navigation::KopirujZlozku(int nVzor, const QString& sNazov, const QStri
           nNova = CreateZlozka(sNazov, sMaska, nVzor, int(r.AsInteger(0, 0)), int(r.AsInteger(0, 1)),
                                vzor.sJednoznacna, vzor.sNeponukat); // reports its own failure
       }
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(FailText(sChyba, e.Text()));
-    }
-    const bool bOk = !SYS_Error->Failed();
-    return SYS_ConnectionForm->FEndTransaction() && bOk && nNova > 0 ? nNova : -1;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sChyba, e.Text()));
-    return -1;
-  }
+  });
+  return bOk && nNova > 0 ? nNova : -1;
 }
 
 bool TSYS_Navigation::VymazZlozku(int nZlozka) {

@@ -53,10 +53,7 @@ TGridLayout LoadLayout(int nTrieda) {
 bool SaveLayout(int nTrieda, const TGridLayout& layout) {
   if (SYS_Global->bReadOnly)
     return false;
-  const QString sChyba = QStringLiteral("Chyba pri zatváraní okna prehľadu !");
-  try {
-    SYS_ConnectionForm->FBeginTransaction();
-    try {
+  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri zatváraní okna prehľadu !"), [&] {
       Work().Exec(QStringLiteral("DELETE FROM ksz.prehlad_konfig WHERE trieda = :trieda"),
                   {{QStringLiteral("trieda"), nTrieda}});
       for (const TGridColumnLayout& c : layout.aColumns)
@@ -79,13 +76,5 @@ bool SaveLayout(int nTrieda, const TGridLayout& layout) {
                   {{QStringLiteral("trieda"), nTrieda},
                    {QStringLiteral("atribut"), sSumRiadok},
                    {QStringLiteral("sum_riadok"), layout.bFooter ? QStringLiteral("A") : QStringLiteral("N")}});
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(FailText(sChyba, e.Text()));
-    }
-    const bool bOk = !SYS_Error->Failed();
-    return SYS_ConnectionForm->FEndTransaction() && bOk;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sChyba, e.Text()));
-    return false;
-  }
+  });
 }
