@@ -1,5 +1,6 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_StartUp.h"
+#include "system/shell/SYS_HladajForm.h"
 #include "system/shell/SYS_Program.h"
 #include "system/shell/SYS_Unit.h"
 #include "system/ui/SYS_MessageBoxPrompter.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   TSYS_MessageBoxPrompter prompter;
   SetSYS_Prompter(&prompter);
   InstallSYS_UpgradeForm();
+  InstallSYS_HladajForm();
   InitUnit();
   SYS_Global->sExePath = ProgramFolder();
   const int nRc = RunKolmar();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -127,6 +128,7 @@ void TSYS_PrehladForm::BuildToolBar() {
       {"btnChildLast", ">|", "Posledný záznam", [g] { g->mniPoslednyClick(); }, nullptr},
       {"btnChildRefresh", "↻", "Obnov obsah okna", [g] { g->mniObnovClick(); }, nullptr},
       {"btnChildExit", "✕", "Uzavri okno", [this] { close(); }, nullptr},
+      {"btnPrenos", "Prenos", "Prenos záznam", [this] { btnPrenosClick(); }, nullptr},
   };
   for (const TButton& b : aButtons) {
     QAction* a = PrehladToolBar->addAction(QString::fromUtf8(b.sCaption));
@@ -135,6 +137,19 @@ void TSYS_PrehladForm::BuildToolBar() {
     if (b.pGate)
       a->setEnabled(b.pGate->isEnabled());
     connect(a, &QAction::triggered, this, b.f);
+  }
+  btnPrenos = PrehladToolBar->findChild<QAction*>(QStringLiteral("btnPrenos"));
+  btnPrenos->setVisible(false);
+  if (bVyber) {
+    // Ctrl+Enter anywhere in the picker, double click and Enter in the grid choose the row.
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+      auto* a = new QAction(this);
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      addAction(a);
+      connect(a, &QAction::triggered, this, &TSYS_PrehladForm::btnPrenosClick);
+    }
+    g->OnVyber = [this] { btnPrenosClick(); };
   }
 }
 
@@ -173,7 +188,7 @@ void TSYS_PrehladForm::FillMenus() {
   mniMZostavy->setEnabled(z.RowCount() > 0);
 }
 
-bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, bool) {
+bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, bool bShowAlways) {
   bOK = false;
   QString sNazov;
   try {
@@ -204,6 +219,8 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   frmGrid->nZlozkaG = nZlozka;
   frmGrid->nTriedaG = nTrieda;
   frmGrid->bVizualny = true;
+  for (const auto& [sName, value] : FilterParams.Items())
+    frmGrid->Hlavicka.SetParam(sName, value);
   if (!frmGrid->FRetrieve(sFilter, bPred))
     return false;
   nSelectedSubjekt = -1;
@@ -217,12 +234,41 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   }
   setWindowTitle(sNazov);
   frmGrid->setWindowTitle(sNazov);
-  if (pMain) {
+  if (bVyber) {
+    if (frmGrid->Hlavicka.RecordCount() != 1 || bShowAlways) {
+      btnPrenos->setVisible(true);
+      ShowModal();
+    } else {
+      frmGrid->Hlavicka.First();
+      nSelectedSubjekt = frmGrid->Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
+    }
+  } else if (pMain) {
     pMain->cmbOkno->addItem(sNazov, nZlozka);
     pMain->cmbOkno->setCurrentIndex(pMain->cmbOkno->count() - 1);
     bEntered = true;
   }
   return true;
+}
+
+void TSYS_PrehladForm::btnPrenosClick() {
+  const int nRow = frmGrid ? frmGrid->DevGrid->CurrentDataSetRow() : -1;
+  if (!bVyber || nRow < 0)
+    return;
+  frmGrid->Hlavicka.SetRecNo(nRow + 1);
+  nSelectedSubjekt = frmGrid->Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
+  close();
+}
+
+// The window is shown application-modal and the call waits until it closed.
+void TSYS_PrehladForm::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  pModalLoop = &loop;
+  show();
+  frmGrid->DevGrid->setFocus();
+  if (isVisible())
+    loop.exec();
+  pModalLoop = nullptr;
 }
 
 // Gives the grid and the top panel back to the overview, which then goes and
@@ -249,6 +295,8 @@ void TSYS_PrehladForm::closeEvent(QCloseEvent* e) {
   }
   ReleaseOverview();
   e->accept();
+  if (pModalLoop)
+    pModalLoop->quit();
 }
 
 void TSYS_PrehladForm::keyPressEvent(QKeyEvent* e) {

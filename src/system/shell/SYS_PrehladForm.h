@@ -1,7 +1,11 @@
 #pragma once
+#include "system/data/SYS_Params.h"
+
 #include <QWidget>
 #include <memory>
 
+class QAction;
+class QEventLoop;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -20,6 +24,9 @@ public:
   // Loads folder nZlozka: creates its overview by class name and lists it with the
   // filter. False (reported) when the folder, its overview or the list failed; the
   // window then holds no overview and is to be closed by the caller.
+  // In selection mode a list of other than exactly one row (or any list with
+  // bShowAlways) is shown modally and Enter returns when the window closed; a
+  // single row is taken without showing anything.
   bool Enter(int nZlozka, const QString& sFilter, bool bPred, bool bShowAlways = false);
   TSYS_PrehladGridForm* GetFormGrid() const { return frmGrid.get(); }
   int GetSelectedSubjekt() const { return nSelectedSubjekt; }
@@ -27,7 +34,11 @@ public:
   // Toggles between the full height beside the navigation bar and half of it.
   void Maximize();
 
+  // Selection mode (the record picker): picks the current row into nSelectedSubjekt.
+  void btnPrenosClick();
+
   bool bOK = false;
+  bool bVyber = false; // selection mode: set by the record picker before Enter
   bool bMax = true;
   int nTrieda = 0;
   int nZlozka = 0;
@@ -39,6 +50,9 @@ public:
   QWidget* GridPanel = nullptr;
   QWidget* ButtonPanel = nullptr;
   QMenu *mniMFunkcie = nullptr, *mniMZostavy = nullptr;
+  QAction* btnPrenos = nullptr;
+  // Values of the named parameters of the filter handed to Enter.
+  TSYS_Params FilterParams;
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -49,8 +63,10 @@ private:
   void BuildToolBar();
   void FillMenus();
   void ReleaseOverview();
+  void ShowModal();
 
   TSYS_MainForm* pMain;
   std::unique_ptr<TSYS_PrehladGridForm> frmGrid;
   bool bEntered = false; // listed in the main window's window list
+  QEventLoop* pModalLoop = nullptr;
 };

@@ -8,8 +8,11 @@
 #include "system/data/SYS_ListSql.h"
 #include "system/data/SYS_PrehladKonfig.h"
 #include "system/data/SYS_Query.h"
+#include "system/ui/SYS_ShowSQLForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QMenu>
 #include <QTreeView>
@@ -59,11 +62,19 @@ TSYS_PrehladGridForm::TSYS_PrehladGridForm(QWidget* pParent)
   layout->addWidget(MainPanel);
   layout->addWidget(DevGrid, 1);
   BuildPopup();
+  auto* pInfo = new QAction(DevGrid);
+  pInfo->setObjectName(QStringLiteral("actRecordInfo"));
+  pInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  pInfo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  DevGrid->addAction(pInfo);
+  connect(pInfo, &QAction::triggered, this, [this] { ShowRecordInfo(); });
   DevGrid->View().setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&DevGrid->View(), &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { MainPopup->popup(DevGrid->View().viewport()->mapToGlobal(pos)); });
   connect(DevGrid, &TSYS_Grid::EditRequested, this, [this] {
-    if (mniOprav->isEnabled())
+    if (OnVyber)
+      OnVyber();
+    else if (mniOprav->isEnabled())
       mniOpravClick();
   });
 }
@@ -191,6 +202,19 @@ void TSYS_PrehladGridForm::BuildMenus() {
         connect(a, &QAction::triggered, this, [this, nTag] { mniZostavaClick(nTag); });
     }
   }
+}
+
+void TSYS_PrehladGridForm::ShowRecordInfo() {
+  TSYS_ShowSQLForm form(window());
+  form.Memo->setPlainText(Hlavicka.SQL.join(QLatin1Char('\n')));
+  form.SetZlozka(nZlozkaG);
+  if (DevGrid->FindColumn(QStringLiteral("cislo_subjektu")) >= 0)
+    for (int nCislo : DevGrid->MarkedRecords())
+      if (nCislo != 0) {
+        form.SetCisloSubjektu(nCislo);
+        break;
+      }
+  form.exec();
 }
 
 void TSYS_PrehladGridForm::mniObnovClick() {

@@ -4,6 +4,7 @@
 #include "system/ui/SYS_Grid.h"
 
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -40,6 +41,9 @@ public:
   int nZlozkaG = 0;       // folder shown; 0 or less: every folder of the class
   int nTriedaG = 0;       // class shown
   bool bVizualny = false; // shown in a folder window: the layout is saved when it goes
+  // Set by the record picker: double click and Enter in the grid choose the row
+  // instead of editing it.
+  std::function<void()> OnVyber;
 
   // Asked by the main window on a throw-away instance before a folder window is
   // made; false: the folder does not open.
@@ -63,7 +67,9 @@ public:
   virtual void mniTlacClick() {}
   virtual void mniFunkciaClick(int nFunkcia) { (void)nFunkcia; }
   virtual void mniZostavaClick(int nZostava) { (void)nZostava; }
-  virtual void ShowRecordInfo() {}
+  // Ctrl+Shift+S in the grid: the record information of the list's SQL, the folder
+  // and the first selected data row, shown modally.
+  virtual void ShowRecordInfo();
 
   void mniPrvyClick() { DevGrid->First(); }
   void mniPredoslyClick() { DevGrid->Prior(); }

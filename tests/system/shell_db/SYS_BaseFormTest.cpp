@@ -1,11 +1,16 @@
 #include "support/ClientSession.h"
 #include "support/SampleModule.h"
+#include "support/SampleOverviews.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/shell/SYS_HladajForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/ModalWindow.h"
 #include "system/ui/SYS_BaseForm.h"
 #include "system/ui/SYS_DBEditors.h"
 #include "system/ui/SYS_FormLayout.h"
+#include "system/ui/SYS_Grid.h"
+#include "system/ui/SYS_PrehladGridForm.h"
 #include "system/ui/SYS_ShowSQLForm.h"
 #include "system/ui/SYS_VyberRokaForm.h"
 
@@ -13,6 +18,9 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTreeView>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -212,6 +220,167 @@ TEST_F(BaseFormTest, YearChoiceGivesTheChosenYear) {
   SYS_Global->sRok = QStringLiteral("2030");
   TSYS_VyberRokaForm other;
   EXPECT_EQ(other.Rok(), QString());
+}
+
+// The real record picker over the sample partners P00001 .. P00011.
+class PickerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LinkSampleOverviews();
+    SampleModule::Install(session.owner);
+    SampleModule::AddPartners(session.owner, 11);
+    session.AsOwner(QStringLiteral(
+        "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, typ) VALUES (900201, 9002, 'ksz.smp_doklad.partner', 'S');"
+        "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (900201, 9001);"));
+    oldPicker = SYS_PickSubjekt();
+    InstallSYS_HladajForm();
+  }
+  void TearDown() override { SYS_PickSubjekt() = oldPicker; }
+
+  int Cislo(const QString& sRefer) {
+    return session.module.SQLConnect
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = :r"), {{QStringLiteral("r"), sRefer}})
+        .toInt();
+  }
+  static TSYS_HladajForm* Picker(QWidget* pModal) {
+    auto* p = qobject_cast<TSYS_HladajForm*>(pModal);
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+  static QStringList Listed(TSYS_HladajForm* p) {
+    QStringList a;
+    const TSYS_DataSet& ds = p->GetFormGrid()->Hlavicka;
+    for (int r = 0; r < ds.RecordCount(); ++r)
+      a.append(ds.RowText(r, ds.FieldByName(QStringLiteral("refer")).Index()));
+    return a;
+  }
+
+  TClientSession session;
+  TSYS_PickSubjekt oldPicker;
+};
+
+// Typed text with two matches opens the picker listing just them; the second row
+// chosen by the OK button, Enter or a double click fills the triple with it.
+TEST_F(PickerTest, ChosenRowFillsTheLookup) {
+  using TChoose = std::function<void(TSYS_HladajForm*)>;
+  const TChoose fEnter = [](TSYS_HladajForm* p) {
+    TSYS_Grid* g = p->GetFormGrid()->DevGrid;
+    g->First();
+    g->Next();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&g->View(), &key);
+  };
+  const TChoose fButton = [](TSYS_HladajForm* p) {
+    p->GetFormGrid()->DevGrid->Last();
+    p->btnPrenos->trigger();
+  };
+  const TChoose fDoubleClick = [](TSYS_HladajForm* p) {
+    QTreeView& view = p->GetFormGrid()->DevGrid->View();
+    const QPoint pos = view.visualRect(view.model()->index(1, 0)).center();
+    // A double click arrives as press, release and the double click itself.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+      QMouseEvent click(type, pos, view.viewport()->mapToGlobal(pos), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view.viewport(), &click);
+    }
+  };
+  const std::pair<const char*, TChoose> aCases[] = {{"Enter", fEnter}, {"OK", fButton}, {"double click", fDoubleClick}};
+  for (const auto& [sHow, fChoose] : aCases) {
+    SCOPED_TRACE(sHow);
+    TDokladForm form;
+    QStringList aListed;
+    bool bPrenos = false;
+    OnModalWindow([&, fChoose = fChoose](QWidget* pModal) {
+      TSYS_HladajForm* p = Picker(pModal);
+      if (!p)
+        return pModal->close(), void();
+      aListed = Listed(p);
+      bPrenos = p->btnPrenos->isVisible();
+      fChoose(p);
+      if (p->isVisible()) {
+        ADD_FAILURE() << "the picker stayed open";
+        p->close();
+      }
+    });
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P0001"));
+    EXPECT_EQ(aListed, (QStringList{QStringLiteral("P00010"), QStringLiteral("P00011")}));
+    EXPECT_TRUE(bPrenos);
+    EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00011"))) + QStringLiteral("|P00011|Partner 11"));
+  }
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// Closing the picker with Esc picks nothing: a filled lookup keeps its record.
+TEST_F(PickerTest, CancelLeavesTheLookupAsItWas) {
+  TDokladForm form;
+  const int nCislo = Cislo(QStringLiteral("P00004"));
+  form.Hlavicka.Append();
+  form.Hlavicka.FieldByName(QStringLiteral("partner")).SetAsInteger(nCislo);
+  form.Hlavicka.FieldByName(QStringLiteral("partner_refer")).SetAsString(QStringLiteral("P00004"));
+  form.Hlavicka.FieldByName(QStringLiteral("partner_nazov")).SetAsString(QStringLiteral("Partner 4"));
+  form.Hlavicka.Post();
+  int nListed = 0;
+  OnModalWindow([&](QWidget* pModal) {
+    if (TSYS_HladajForm* p = Picker(pModal))
+      nListed = p->GetFormGrid()->Hlavicka.RecordCount();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pModal, &esc);
+    EXPECT_FALSE(pModal->isVisible());
+  });
+  emit form.Editor("DBpartner_refer")->Pick();
+  EXPECT_EQ(nListed, 11);
+  EXPECT_EQ(form.Triple(), QString::number(nCislo) + QStringLiteral("|P00004|Partner 4"));
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// A filter leaving one record returns it without a window unless the window is
+// asked for; bound values of the filter reach the list.
+TEST_F(PickerTest, SingleRecordIsTakenWithoutWindow) {
+  const QString sFilter = QStringLiteral(" AND (subjekty.refer = :jeden)");
+  const TSYS_Params params{{QStringLiteral("jeden"), QStringLiteral("P00003")}};
+  EXPECT_EQ(SYS_HladajSubjekt(SampleModule::nZlozka, sFilter, params, false, false), Cislo(QStringLiteral("P00003")));
+
+  int nListed = 0;
+  OnModalWindow([&](QWidget* pModal) {
+    if (TSYS_HladajForm* p = Picker(pModal))
+      nListed = p->GetFormGrid()->Hlavicka.RecordCount();
+    pModal->close();
+  });
+  EXPECT_EQ(SYS_HladajSubjekt(SampleModule::nZlozka, sFilter, params, false, true), -1);
+  EXPECT_EQ(nListed, 1);
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// The first picker of a folder takes a band across the middle of the screen; the
+// place and size it is closed with come back with the next one, and a layout row
+// a record form made (search columns -1) still gets the computed band.
+TEST_F(PickerTest, GeometryIsRememberedPerFolder) {
+  const auto fGeometry = [this] {
+    QRect r;
+    OnModalWindow([&](QWidget* pModal) {
+      r = QRect(pModal->pos(), pModal->size());
+      pModal->move(30, 40);
+      pModal->resize(500, 300);
+      pModal->close();
+    });
+    SYS_HladajSubjekt(SampleModule::nZlozka, QString(), {}, false, true);
+    return r;
+  };
+  session.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky_konfig (cislo_zlozky, w_top, w_width) VALUES (9001, 5, 600)"));
+  const QSize screen = QApplication::primaryScreen()->size();
+  EXPECT_EQ(fGeometry(), QRect(10, int(RoundHalfUp(screen.height() / 4.0)), screen.width() - 10,
+                               screen.height() - int(RoundHalfUp(screen.height() / 2.0))));
+  EXPECT_EQ(session.owner.Value(QStringLiteral("SELECT concat_ws(',', w_top, w_width, g_top, g_left, g_width, g_height) "
+                                               "FROM ksz.zlozky_konfig WHERE cislo_zlozky = 9001")).toString(),
+            QStringLiteral("5,600,40,30,500,300"));
+  EXPECT_EQ(fGeometry(), QRect(30, 40, 500, 300));
+
+  session.AsOwner(QStringLiteral("DELETE FROM ksz.zlozky_konfig"));
+  fGeometry();
+  EXPECT_EQ(session.owner.Value(QStringLiteral("SELECT concat_ws(',', w_top, w_scrollboxr_height, g_top, g_left, g_width, g_height) "
+                                               "FROM ksz.zlozky_konfig WHERE cislo_zlozky = 9001")).toString(),
+            QStringLiteral("-1,-1,40,30,500,300"));
+  EXPECT_EQ(session.Messages(), QString());
 }
 
 } // namespace

@@ -9,9 +9,13 @@
 #include "system/data/SYS_ListSql.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/ModalWindow.h"
 #include "system/ui/SYS_NavigationPane.h"
+#include "system/ui/SYS_ShowSQLForm.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -174,6 +178,32 @@ TEST(SYS_PrehladForm, ExportsHoldEveryRowWithGroupsExpanded) {
   QuaZip zip(sXlsx);
   ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
   EXPECT_TRUE(zip.getFileNameList().contains(QStringLiteral("xl/worksheets/sheet1.xml")));
+}
+
+// Record information (Ctrl+Shift+S in the grid) shows the list's SQL, the folder and
+// the first selected record.
+TEST(SYS_PrehladForm, RecordInformationOfTheSelectedRow) {
+  TOverviewWindow t(4);
+  t.Open(SampleModule::nZlozka);
+  ASSERT_EQ(t.Windows().size(), 1);
+  TSYS_Grid* g = t.Grid();
+  const QStringList aRefer = Column(*g, QStringLiteral("refer"));
+  const int nRow = int(aRefer.indexOf(QStringLiteral("P00003")));
+  g->SelectWhere([nRow](int nDataSetRow) { return nDataSetRow == nRow; });
+  QStringList aShown;
+  OnModalWindow([&](QWidget* pModal) {
+    auto* p = qobject_cast<TSYS_ShowSQLForm*>(pModal);
+    ASSERT_NE(p, nullptr);
+    aShown = QStringList{p->edtRefer->text(), p->edtNazov->text(), p->edtZlozka->text(), p->edtNazovZlozky->text(),
+                         QString::number(p->Memo->toPlainText().contains(QStringLiteral("ksz.smp_partner")))};
+    p->close();
+  });
+  QAction* a = g->findChild<QAction*>(QStringLiteral("actRecordInfo"));
+  ASSERT_NE(a, nullptr);
+  a->trigger();
+  EXPECT_EQ(aShown, (QStringList{QStringLiteral("P00003"), QStringLiteral("Partner 3"), QStringLiteral("9001"),
+                                 QStringLiteral("Vzoroví partneri"), QStringLiteral("1")}));
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 }
 
 // A design SELECT naming a missing table: the window goes and the failure is told.

@@ -1,0 +1,22 @@
+#pragma once
+#include "system/shell/SYS_PrehladForm.h"
+
+// The record picker of the lookups: the folder's overview in selection mode, an
+// ordinary modal window that remembers its place and size per folder in
+// ksz.zlozky_konfig (g_top, g_left, g_width, g_height; -1 when not set).
+class TSYS_HladajForm : public TSYS_PrehladForm {
+  Q_OBJECT
+public:
+  explicit TSYS_HladajForm(QWidget* pParent = nullptr);
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+};
+
+// The picker behind SYS_PickSubjekt: lists folder nZlozka under the filter and
+// returns the chosen record, -1 when none was chosen.
+int SYS_HladajSubjekt(int nZlozka, const QString& sFilter, const TSYS_Params& params, bool bPredchadzajuce,
+                      bool bVzdyUkaz);
+// Makes SYS_HladajSubjekt the lookups' picker.
+void InstallSYS_HladajForm();
