@@ -1,31 +1,15 @@
 #include "BenchDatabase.h"
 
+#include "support/ServerEnv.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
-// host=, port=, login= and passwordfile= lines of the server's description.
+// The server that bench/run.sh started, described in $KOLMARX_TEST_SERVER.
 TConnectInfo ReadServer() {
-  const QString sDir = qEnvironmentVariable("KOLMARX_TEST_SERVER");
-  QFile f(sDir + QStringLiteral("/server.env"));
-  if (sDir.isEmpty() || !f.open(QIODevice::ReadOnly))
-    throw EKolmar(QStringLiteral("no test server: set KOLMARX_TEST_SERVER (bench/run.sh does)"));
   TConnectInfo i;
-  for (const QByteArray& line : f.readAll().split('\n')) {
-    const qsizetype eq = line.indexOf('=');
-    const QString key = QString::fromUtf8(line.left(eq)), value = QString::fromUtf8(line.mid(eq + 1));
-    if (key == QLatin1String("host"))
-      i.sHost = value;
-    else if (key == QLatin1String("port"))
-      i.nPort = value.toInt();
-    else if (key == QLatin1String("login"))
-      i.sUser = value;
-    else if (key == QLatin1String("passwordfile")) {
-      QFile p(value);
-      if (p.open(QIODevice::ReadOnly))
-        i.sPassword = QString::fromUtf8(p.readAll()).trimmed();
-    }
-  }
+  if (!ReadServerEnv(qEnvironmentVariable("KOLMARX_TEST_SERVER"), i))
+    throw EKolmar(QStringLiteral("no test server: set KOLMARX_TEST_SERVER (bench/run.sh does)"));
   return i;
 }
 } // namespace

@@ -9,15 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-TConnectInfo InfoFor(const TTestServer& server, const QString& sDatabase) {
-  TConnectInfo i;
-  i.sHost = server.sHost;
-  i.nPort = server.nPort;
-  i.sDatabase = sDatabase;
-  i.sUser = server.sLogin;
-  i.sPassword = server.sPassword;
-  return i;
-}
 QString UniqueName(const QString& sPrefix) { return sPrefix + QUuid::createUuid().toString(QUuid::Id128).left(12); }
 } // namespace
 
@@ -27,7 +18,7 @@ TTestClientDatabase::TTestClientDatabase()
     : server(TTestServer::Get()), sName(UniqueName(QStringLiteral("klient_"))) {
   try {
     TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));
-    admin.Connect(InfoFor(server, QStringLiteral("postgres")));
+    admin.Connect(server.Info());
     CreateClientDatabase(admin, sName);
     TSYS_SqlLibrary library(LibraryFolder());
     library.Load();
@@ -42,7 +33,7 @@ TTestClientDatabase::TTestClientDatabase()
 TTestClientDatabase::~TTestClientDatabase() {
   try {
     TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));
-    admin.Connect(InfoFor(server, QStringLiteral("postgres")));
+    admin.Connect(server.Info());
     admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
     admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
   } catch (const EKolmar& e) {
@@ -50,7 +41,7 @@ TTestClientDatabase::~TTestClientDatabase() {
   }
 }
 
-TConnectInfo TTestClientDatabase::Info() const { return InfoFor(server, sName); }
+TConnectInfo TTestClientDatabase::Info() const { return server.Info(sName); }
 
 void TTestClientDatabase::Connect(TSYS_Connection& c, const QString& sRole) const {
   c.Connect(Info());

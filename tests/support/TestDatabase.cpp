@@ -28,12 +28,4 @@ TTestDatabase::~TTestDatabase() {
   AsAdmin(server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
 }
 
-TConnectInfo TTestDatabase::Info() const {
-  TConnectInfo i;
-  i.sHost = server.sHost;
-  i.nPort = server.nPort;
-  i.sDatabase = sName;
-  i.sUser = server.sLogin;
-  i.sPassword = server.sPassword;
-  return i;
-}
+TConnectInfo TTestDatabase::Info() const { return server.Info(sName); }

@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
-#include <QFile>
+#include "support/ServerEnv.h"
+
 #include <QSqlError>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -8,26 +9,26 @@
 TTestServer TTestServer::Get() {
   TTestServer s;
   const QString sDir = qEnvironmentVariable("KOLMARX_TEST_SERVER", QStringLiteral(KOLMARX_TEST_SERVER_DIR));
-  QFile f(sDir + QStringLiteral("/server.env"));
-  if (!f.open(QIODevice::ReadOnly)) {
-    ADD_FAILURE() << "no test server: " << f.fileName().toStdString();
+  TConnectInfo i;
+  if (!ReadServerEnv(sDir, i)) {
+    ADD_FAILURE() << "no test server: " << sDir.toStdString();
     return s;
   }
-  QString sPasswordFile;
-  for (const QByteArray& line : f.readAll().split('\n')) {
-    const int eq = line.indexOf('=');
-    if (eq < 0)
-      continue;
-    const QString key = QString::fromUtf8(line.left(eq)), value = QString::fromUtf8(line.mid(eq + 1));
-    if (key == QLatin1String("host")) s.sHost = value;
-    else if (key == QLatin1String("port")) s.nPort = value.toInt();
-    else if (key == QLatin1String("login")) s.sLogin = value;
-    else if (key == QLatin1String("passwordfile")) sPasswordFile = value;
-  }
-  QFile p(sPasswordFile);
-  if (p.open(QIODevice::ReadOnly))
-    s.sPassword = QString::fromUtf8(p.readAll()).trimmed();
+  s.sHost = i.sHost;
+  s.nPort = i.nPort;
+  s.sLogin = i.sUser;
+  s.sPassword = i.sPassword;
   return s;
+}
+
+TConnectInfo TTestServer::Info(const QString& sDatabase) const {
+  TConnectInfo i;
+  i.sHost = sHost;
+  i.nPort = nPort;
+  i.sDatabase = sDatabase;
+  i.sUser = sLogin;
+  i.sPassword = sPassword;
+  return i;
 }
 
 QSqlDatabase TTestServer::Connect(const QString& sDatabase) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,6 +13,8 @@ struct TTestServer {
 
   // Reads the server's description; fails the test when there is none.
   static TTestServer Get();
+  // Login data of the server's administrator for a database.
+  TConnectInfo Info(const QString& sDatabase = QStringLiteral("postgres")) const;
   // A new QPSQL connection under a unique name to the database (postgres by default).
   QSqlDatabase Connect(const QString& sDatabase = QStringLiteral("postgres")) const;
 };

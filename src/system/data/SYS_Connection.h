@@ -33,6 +33,9 @@ struct TConnectInfo {
   QString sPassword;
   // "host:port" of the [System] Server key; a bare host takes port 5432.
   static TConnectInfo FromServer(const QString& sServer);
+  // The inverse: "host:port".
+  QString Server() const { return sHost + QLatin1Char(':') + QString::number(nPort); }
+
 };
 
 // One PostgreSQL connection. It is opened through Qt's QPSQL driver and runs its

@@ -96,12 +96,7 @@ TEST(SYS_ClientDatabase, CreatesTheContentOfAClientDatabase) {
 // for the work and given back also when the server refuses.
 TEST(SYS_ClientDatabase, CreatesTheDatabaseUnderItsExactNameAndFillsItInOnePiece) {
   const TTestServer server = TTestServer::Get();
-  TConnectInfo info;
-  info.sHost = server.sHost;
-  info.nPort = server.nPort;
-  info.sDatabase = QStringLiteral("postgres");
-  info.sUser = server.sLogin;
-  info.sPassword = server.sPassword;
+  const TConnectInfo info = server.Info();
   TSYS_Connection admin(QStringLiteral("admin"));
   admin.Connect(info);
 

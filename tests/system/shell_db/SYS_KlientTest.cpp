@@ -50,7 +50,7 @@ protected:
   void SetUp() override {
     pOldModule = SYS_ConnectionForm;
     SYS_ConnectionForm = &module;
-    SYS_Global->SetServer(db.Info().sHost + QLatin1Char(':') + QString::number(db.Info().nPort));
+    SYS_Global->SetServer(db.Info().Server());
     config.AddKlient(QStringLiteral("Firma"), db.Name());
     UseLogin(db.Info().sUser, db.Info().sPassword);
     SYS_Global->bReadOnly = false;

@@ -32,7 +32,7 @@ struct TMainWindow {
 
   TMainWindow() {
     SYS_ConnectionForm = &module;
-    SYS_Global->SetServer(alfa.Info().sHost + QLatin1Char(':') + QString::number(alfa.Info().nPort));
+    SYS_Global->SetServer(alfa.Info().Server());
     const TSYS_Config config(SYS_Global->IniPath());
     config.AddKlient(QStringLiteral("Beta s.r.o."), beta.Name());
     config.AddKlient(QStringLiteral("Alfa a.s."), alfa.Name());

@@ -40,7 +40,7 @@ struct TOverviewWindow {
   explicit TOverviewWindow(int nPartners) {
     LinkSampleOverviews();
     SYS_ConnectionForm = &module;
-    SYS_Global->SetServer(alfa.Info().sHost + QLatin1Char(':') + QString::number(alfa.Info().nPort));
+    SYS_Global->SetServer(alfa.Info().Server());
     TSYS_Config(SYS_Global->IniPath()).AddKlient(QStringLiteral("Alfa a.s."), alfa.Name());
     alfa.Connect(owner, QStringLiteral("ksz"));
     owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"

@@ -1,0 +1,7 @@
+#pragma once
+#include "system/data/SYS_Connection.h"
+
+// The description of the throw-away server that scripts/test-server.sh writes
+// (sDir/server.env: host, port, login, passwordfile), as login data for the
+// database "postgres". False when there is no such description.
+bool ReadServerEnv(const QString& sDir, TConnectInfo& info);
