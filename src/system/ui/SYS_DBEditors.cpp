@@ -46,7 +46,7 @@ void Guarded(F f) {
 
 // ---- line edit
 
-TSYS_DBEdit::TSYS_DBEdit(QWidget* pParent) : QLineEdit(pParent) {
+TSYS_DBEdit::TSYS_DBEdit(QWidget* pParent) : QLineEdit(pParent), TSYS_DataEditor(this) {
   connect(this, &QLineEdit::textEdited, this, [this] { link.BeginChange(); });
   link.Refresh();
 }
@@ -193,7 +193,7 @@ void TSYS_DBCalcEdit::mouseDoubleClickEvent(QMouseEvent*) {
 
 // ---- check box
 
-TSYS_DBCheckBox::TSYS_DBCheckBox(const QString& sCaption, QWidget* pParent) : QCheckBox(sCaption, pParent) {
+TSYS_DBCheckBox::TSYS_DBCheckBox(const QString& sCaption, QWidget* pParent) : QCheckBox(sCaption, pParent), TSYS_DataEditor(this) {
   connect(this, &QCheckBox::clicked, this, [this] {
     if (link.BeginChange())
       link.Commit();
@@ -211,7 +211,7 @@ void TSYS_DBCheckBox::StoreField(TSYS_Field& field) {
 
 // ---- combo box of codes
 
-TSYS_DBComboBox::TSYS_DBComboBox(QWidget* pParent) : QComboBox(pParent) {
+TSYS_DBComboBox::TSYS_DBComboBox(QWidget* pParent) : QComboBox(pParent), TSYS_DataEditor(this) {
   connect(this, &QComboBox::activated, this, [this] {
     if (link.BeginChange())
       link.Commit();
@@ -246,7 +246,7 @@ void TSYS_DBComboBox::StoreField(TSYS_Field& field) {
 
 // ---- memo
 
-TSYS_DBMemo::TSYS_DBMemo(QWidget* pParent) : QPlainTextEdit(pParent) {
+TSYS_DBMemo::TSYS_DBMemo(QWidget* pParent) : QPlainTextEdit(pParent), TSYS_DataEditor(this) {
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!bShowing)
       link.BeginChange();
@@ -273,7 +273,7 @@ void TSYS_DBMemo::focusOutEvent(QFocusEvent* e) {
 
 // ---- rich text
 
-TSYS_DBRichEdit::TSYS_DBRichEdit(QWidget* pParent) : QTextEdit(pParent) {
+TSYS_DBRichEdit::TSYS_DBRichEdit(QWidget* pParent) : QTextEdit(pParent), TSYS_DataEditor(this) {
   setAcceptRichText(true);
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (!bShowing)

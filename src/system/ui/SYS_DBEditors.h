@@ -20,8 +20,6 @@ class TSYS_DBEdit : public QLineEdit, public TSYS_DataEditor {
   Q_OBJECT
 public:
   explicit TSYS_DBEdit(QWidget* pParent = nullptr);
-  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName) { link.SetField(pDataSet, sFieldName); }
-  TSYS_FieldLink& Link() { return link; }
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
@@ -37,8 +35,6 @@ protected:
   void keyPressEvent(QKeyEvent* e) override;
   // Shows sText without counting as a change by the user.
   void ShowText(const QString& sText);
-
-  TSYS_FieldLink link{*this, this};
 };
 
 // The lookup editor: a line edit with a button. The button and Ctrl+Enter ask for a
@@ -98,15 +94,10 @@ class TSYS_DBCheckBox : public QCheckBox, public TSYS_DataEditor {
   Q_OBJECT
 public:
   explicit TSYS_DBCheckBox(const QString& sCaption = QString(), QWidget* pParent = nullptr);
-  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName) { link.SetField(pDataSet, sFieldName); }
-  TSYS_FieldLink& Link() { return link; }
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
   void ApplyReadOnly(bool bReadOnly) override { setEnabled(!bReadOnly); }
-
-private:
-  TSYS_FieldLink link{*this, this};
 };
 
 // A coded column: the items show the codes' descriptions and store their values. A
@@ -116,15 +107,10 @@ class TSYS_DBComboBox : public QComboBox, public TSYS_DataEditor {
 public:
   explicit TSYS_DBComboBox(QWidget* pParent = nullptr);
   void SetCodes(const TSYS_ComboColumn& column);
-  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName) { link.SetField(pDataSet, sFieldName); }
-  TSYS_FieldLink& Link() { return link; }
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
   void ApplyReadOnly(bool bReadOnly) override { setEnabled(!bReadOnly); }
-
-private:
-  TSYS_FieldLink link{*this, this};
 };
 
 // Several lines of plain text.
@@ -132,8 +118,6 @@ class TSYS_DBMemo : public QPlainTextEdit, public TSYS_DataEditor {
   Q_OBJECT
 public:
   explicit TSYS_DBMemo(QWidget* pParent = nullptr);
-  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName) { link.SetField(pDataSet, sFieldName); }
-  TSYS_FieldLink& Link() { return link; }
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
@@ -144,7 +128,6 @@ protected:
 
 private:
   bool bShowing = false;
-  TSYS_FieldLink link{*this, this};
 };
 
 // Formatted text, kept in the text column as Qt HTML.
@@ -152,8 +135,6 @@ class TSYS_DBRichEdit : public QTextEdit, public TSYS_DataEditor {
   Q_OBJECT
 public:
   explicit TSYS_DBRichEdit(QWidget* pParent = nullptr);
-  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName) { link.SetField(pDataSet, sFieldName); }
-  TSYS_FieldLink& Link() { return link; }
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
@@ -164,5 +145,4 @@ protected:
 
 private:
   bool bShowing = false;
-  TSYS_FieldLink link{*this, this};
 };

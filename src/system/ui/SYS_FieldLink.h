@@ -7,19 +7,8 @@ class QWidget;
 class TSYS_DataSet;
 class TSYS_Field;
 
-// What a data-aware editor does for its binding: show a field's value, write its own
-// value to the field, follow the binding's read-only state.
-class TSYS_DataEditor {
-public:
-  virtual ~TSYS_DataEditor() = default;
-  // pField nullptr: nothing to show (no dataset, closed, or no such field).
-  // bEditing: the editor has the focus and may change the value, so it shows the
-  // text the user edits rather than the formatted one.
-  virtual void ShowField(const TSYS_Field* pField, bool bEditing) = 0;
-  // Writes the editor's value; raises EKolmar for a text that is no value of the field.
-  virtual void StoreField(TSYS_Field& field) = 0;
-  virtual void ApplyReadOnly(bool bReadOnly) = 0;
-};
+class TSYS_DataEditor;
+
 
 // Keeps one editor and one field of a dataset in step both ways. The editor shows the
 // field after every record change, field change and state change; a change by the user
@@ -82,4 +71,28 @@ private:
   bool bModified = false;
   bool bBusy = false; // writing the field, entering edit state or reporting: no reload
   int nShownReadOnly = -1;
+};
+
+// A data-aware editor with its binding: it shows a field's value, writes its own
+// value to the field and follows the binding's read-only state; SetField binds it.
+class TSYS_DataEditor {
+public:
+  // pWidget: the editor as a widget (the object itself).
+  explicit TSYS_DataEditor(QWidget* pWidget) : link(*this, pWidget) {}
+  virtual ~TSYS_DataEditor() = default;
+  TSYS_DataEditor(const TSYS_DataEditor&) = delete;
+  TSYS_DataEditor& operator=(const TSYS_DataEditor&) = delete;
+  void SetField(TSYS_DataSet* pDataSet, const QString& sFieldName) { link.SetField(pDataSet, sFieldName); }
+  TSYS_FieldLink& Link() { return link; }
+
+  // pField nullptr: nothing to show (no dataset, closed, or no such field).
+  // bEditing: the editor has the focus and may change the value, so it shows the
+  // text the user edits rather than the formatted one.
+  virtual void ShowField(const TSYS_Field* pField, bool bEditing) = 0;
+  // Writes the editor's value; raises EKolmar for a text that is no value of the field.
+  virtual void StoreField(TSYS_Field& field) = 0;
+  virtual void ApplyReadOnly(bool bReadOnly) = 0;
+
+protected:
+  TSYS_FieldLink link;
 };
