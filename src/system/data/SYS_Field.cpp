@@ -26,10 +26,6 @@ bool IsWhole(const QVariant& v) {
 
 bool IsReal(const QVariant& v) { return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float; }
 
-QString FloatText(double n) { return FormatFloat(QStringLiteral("0.##############"), n); }
-
-QString TimeText(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
-
 QTime ParseTime(const QString& s) {
   QTime t = QTime::fromString(s, QStringLiteral("H:mm:ss"));
   return t.isValid() ? t : QTime::fromString(s, QStringLiteral("H:mm"));
@@ -43,28 +39,13 @@ QDateTime ParseDateTime(const QString& s) {
   return d.isValid() && t.isValid() ? QDateTime(d, t) : QDateTime();
 }
 
-// The text a value shows in a text field.
-QString TextOf(const QVariant& v) {
-  if (IsCurrency(v))
-    return CurrToStr(v.value<Currency>());
-  switch (v.typeId()) {
-  case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-  case QMetaType::Double: case QMetaType::Float: return FloatText(v.toDouble());
-  case QMetaType::QDate: return DateToStr(v.toDate());
-  case QMetaType::QDateTime: return DateTimeToStr(v.toDateTime());
-  case QMetaType::QTime: return TimeText(v.toTime());
-  case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
-  default: return v.toString();
-  }
-}
-
 } // namespace
 
 TSYS_Field::TSYS_Field(TSYS_DataSet& dataSet, QString sFieldName, TFieldType nFieldType, int nFieldSize)
     : pDataSet(&dataSet), sName(std::move(sFieldName)), nType(nFieldType), nSize(nFieldSize) {}
 
 void TSYS_Field::Unconvertible(const QVariant& v) const {
-  throw EKolmar(QStringLiteral("Hodnotu '%1' nemožno previesť pre pole %2 !").arg(TextOf(v), sName));
+  throw EKolmar(QStringLiteral("Hodnotu '%1' nemožno previesť pre pole %2 !").arg(ValueText(v), sName));
 }
 
 // The value v in the stored form of a field of type nTo.
@@ -161,7 +142,7 @@ TSYS_Field::TCell TSYS_Field::Convert(TFieldType nTo, const QVariant& v) const {
       bOk = false;
     break;
   default:
-    c.s = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : TextOf(v).toUtf8();
+    c.s = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : ValueText(v).toUtf8();
   }
   if (!bOk)
     Unconvertible(v);
@@ -210,7 +191,7 @@ QString TSYS_Field::StringAt(int nRow) const {
   case TFieldType::Date: return DateToStr(QDate::fromJulianDay(s.Int(nRow, nIndex)));
   case TFieldType::String: case TFieldType::Blob: case TFieldType::Unknown:
     return QString::fromUtf8(s.Bytes(nRow, nIndex));
-  default: return TextOf(ValueAt(nRow));
+  default: return ValueText(ValueAt(nRow));
   }
 }
 

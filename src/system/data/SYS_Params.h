@@ -30,5 +30,9 @@ private:
   QList<std::pair<QString, QVariant>> aItems;
 };
 
+// A value as the program writes it: amounts and numbers with ",", dates
+// "dd.mm.yyyy", times "hh:mm:ss", booleans "True"/"False", texts as they are.
+QString ValueText(const QVariant& v);
+
 // A Currency in a QVariant.
 inline QVariant CurrVar(const Currency& c) { return QVariant::fromValue(c); }

@@ -1,7 +1,6 @@
 #include "system/data/SYS_Result.h"
 
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
 #include "system/data/SYS_Params.h"
 
 #include <QTimeZone>
@@ -79,14 +78,9 @@ int TSYS_Result::RawLength(int nRow, int nCol) const { return PQgetlength(pRes.g
 QString TSYS_Result::AsString(int nRow, int nCol) const {
   if (IsNull(nRow, nCol))
     return {};
-  switch (ColumnType(nCol)) {
-  case TFieldType::Boolean: return AsBoolean(nRow, nCol) ? QStringLiteral("True") : QStringLiteral("False");
-  case TFieldType::Currency: return CurrToStr(AsCurrency(nRow, nCol));
-  case TFieldType::Float: return QString::number(AsFloat(nRow, nCol), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-  case TFieldType::Date: return DateToStr(AsDate(nRow, nCol));
-  case TFieldType::DateTime: return DateTimeToStr(AsDateTime(nRow, nCol));
-  default: return QString::fromUtf8(Raw(nRow, nCol), RawLength(nRow, nCol));
-  }
+  if (ColumnType(nCol) == TFieldType::String)
+    return QString::fromUtf8(Raw(nRow, nCol), RawLength(nRow, nCol));
+  return ValueText(Value(nRow, nCol));
 }
 
 qint64 TSYS_Result::AsInteger(int nRow, int nCol) const {
