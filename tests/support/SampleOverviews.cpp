@@ -27,5 +27,3 @@ TSMP_ChybnyPrehlad::TSMP_ChybnyPrehlad() {
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSMP_PartnerPrehlad);
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSMP_ChybnyPrehlad);
-
-void LinkSampleOverviews() {}

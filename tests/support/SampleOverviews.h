@@ -2,8 +2,6 @@
 #include "system/ui/SYS_PrehladGridForm.h"
 
 // The overviews of the sample module, registered under their class names.
-// Tests call LinkSampleOverviews() so that the linker keeps their registrations
-// out of the static support library.
 class TSMP_PartnerPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
@@ -16,5 +14,3 @@ class TSMP_ChybnyPrehlad : public TSYS_PrehladGridForm {
 public:
   TSMP_ChybnyPrehlad();
 };
-
-void LinkSampleOverviews();

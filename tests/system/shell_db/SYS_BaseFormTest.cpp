@@ -226,7 +226,6 @@ TEST_F(BaseFormTest, YearChoiceGivesTheChosenYear) {
 class PickerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    LinkSampleOverviews();
     SampleModule::Install(session.owner);
     SampleModule::AddPartners(session.owner, 11);
     session.AsOwner(QStringLiteral(

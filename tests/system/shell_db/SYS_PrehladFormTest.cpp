@@ -38,7 +38,6 @@ struct TOverviewWindow {
   std::unique_ptr<TSYS_MainForm> form;
 
   explicit TOverviewWindow(int nPartners) {
-    LinkSampleOverviews();
     SYS_ConnectionForm = &module;
     SYS_Global->SetServer(alfa.Info().Server());
     TSYS_Config(SYS_Global->IniPath()).AddKlient(QStringLiteral("Alfa a.s."), alfa.Name());
@@ -225,7 +224,6 @@ TEST(SYS_PrehladForm, FailingListDestroysTheWindow) {
 
 // Every registered overview's design SELECT follows the list rules.
 TEST(SYS_PrehladForm, RegisteredOverviewsFollowTheListRules) {
-  LinkSampleOverviews();
   const QStringList aNames = TSYS_PrehladRegistry::Instance().Names();
   EXPECT_TRUE(aNames.contains(QStringLiteral("TSMP_PartnerPrehlad")));
   for (const QString& sName : aNames) {
