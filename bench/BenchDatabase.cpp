@@ -1,6 +1,9 @@
 #include "BenchDatabase.h"
 
 #include "support/ServerEnv.h"
+#include "system/data/SYS_ClientDatabase.h"
+#include "system/data/SYS_SqlLibrary.h"
+#include "system/data/SYS_SqlText.h"
 
 #include <QCoreApplication>
 
@@ -14,9 +17,12 @@ TConnectInfo ReadServer() {
 }
 } // namespace
 
-TBenchDatabase::TBenchDatabase() : info(ReadServer()) {
+TBenchDatabase::TBenchDatabase(TKind kind) : info(ReadServer()) {
   info.sDatabase = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
-  AsAdmin(QStringLiteral("CREATE DATABASE %1").arg(info.sDatabase));
+  if (kind == TKind::Client)
+    CreateClient();
+  else
+    AsAdmin(QStringLiteral("CREATE DATABASE %1").arg(info.sDatabase));
 }
 
 TBenchDatabase::~TBenchDatabase() {
@@ -36,7 +42,24 @@ void TBenchDatabase::AsAdmin(const QString& sStatement) const {
   c.ExecScript(sStatement);
 }
 
-void TBenchDatabase::Connect(TSYS_Connection& c) const {
+void TBenchDatabase::CreateClient() const {
+  TConnectInfo admin = info;
+  admin.sDatabase = QStringLiteral("postgres");
+  {
+    TSYS_Connection c(QStringLiteral("bench_admin"));
+    c.Connect(admin);
+    CreateClientDatabase(c, info.sDatabase);
+  }
+  TSYS_SqlLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+  library.Load();
+  TSYS_Connection owner(QStringLiteral("bench_owner"));
+  owner.Connect(info);
+  CreateClientSchema(owner, library);
+}
+
+void TBenchDatabase::Connect(TSYS_Connection& c) const { Connect(c, QStringLiteral("kolmar_admin")); }
+
+void TBenchDatabase::Connect(TSYS_Connection& c, const QString& sRole) const {
   c.Connect(info);
-  c.ExecScript(QStringLiteral("SET ROLE kolmar_admin"));
+  c.ExecScript(QStringLiteral("SET ROLE ") + QuoteIdentifier(sRole));
 }

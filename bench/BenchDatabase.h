@@ -5,7 +5,10 @@
 // folder in $KOLMARX_TEST_SERVER), dropped again at the end.
 class TBenchDatabase {
 public:
-  TBenchDatabase();
+  // Plain: an empty database. Client: a client database made by the program's own
+  // creation routines (the scripts of libkolmarsql.so beside the bench program).
+  enum class TKind { Plain, Client };
+  explicit TBenchDatabase(TKind kind = TKind::Plain);
   ~TBenchDatabase();
   TBenchDatabase(const TBenchDatabase&) = delete;
   TBenchDatabase& operator=(const TBenchDatabase&) = delete;
@@ -13,8 +16,12 @@ public:
   const TConnectInfo& Info() const { return info; }
   // A connection to it, already acting as kolmar_admin.
   void Connect(TSYS_Connection& c) const;
+  // A connection to it acting as sRole ("app" for a working session, "ksz" for the
+  // schema owner's work).
+  void Connect(TSYS_Connection& c, const QString& sRole) const;
 
 private:
   void AsAdmin(const QString& sStatement) const;
+  void CreateClient() const;
   TConnectInfo info;
 };

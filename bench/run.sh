@@ -5,10 +5,13 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KOLMARX_BUILD_DIR:-$top/build}}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_dataset bench_savepoints >/dev/null
+cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad >/dev/null
 server=$build/bench-server
 trap '"$top/scripts/test-server.sh" stop "$server" >/dev/null' EXIT
 "$top/scripts/test-server.sh" start "$server"
 export KOLMARX_TEST_SERVER=$server
 "$build/bin/bench_dataset"
 "$build/bin/bench_savepoints"
+"$build/bin/bench_prehlad"
+"$build/bin/bench_report"
+"$build/bin/bench_doklad"

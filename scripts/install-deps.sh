@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-psql
   postgresql libpq-dev
   libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev
-  poppler-utils
+  poppler-utils zbar-tools
   libgtest-dev
   xvfb x11-apps fonts-liberation fonts-dejavu-core
   locales

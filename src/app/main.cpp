@@ -4,6 +4,7 @@
 #include "system/shell/SYS_Program.h"
 #include "system/shell/SYS_Unit.h"
 #include "system/ui/SYS_MessageBoxPrompter.h"
+#include "system/ui/SYS_SubjektForm.h"
 #include "system/ui/SYS_UpgradeForm.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   SetSYS_Prompter(&prompter);
   InstallSYS_UpgradeForm();
   InstallSYS_HladajForm();
+  InstallSYS_SubjektForm();
   InitUnit();
   SYS_Global->sExePath = ProgramFolder();
   const int nRc = RunKolmar();

@@ -42,3 +42,12 @@ QString TScriptedPrompter::SaveFileName(const QString& sTitle, const QString& sF
   }
   return aSaveFiles.takeFirst();
 }
+
+QString TScriptedPrompter::OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) {
+  aOpenQuestions.append(sTitle + QLatin1Char('|') + sFileName + QLatin1Char('|') + sFilter);
+  if (aOpenFiles.isEmpty()) {
+    ADD_FAILURE() << "unexpected open-file question: " << sTitle.toStdString();
+    return QString();
+  }
+  return aOpenFiles.takeFirst();
+}

@@ -25,6 +25,11 @@ public:
                        const QString& sExt) override;
   QStringList aSaveFiles;
   QStringList aSaveQuestions;
+  // Open-file questions take the next path of aOpenFiles (empty: cancelled); each
+  // question is kept as "title|start|filter".
+  QString OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) override;
+  QStringList aOpenFiles;
+  QStringList aOpenQuestions;
 
   QList<TMessage> aMessages;
   QStringList aQuestions;

@@ -17,6 +17,7 @@ bool TSYS_Error::SetInfo(const QString& sMsg) {
 
 bool TSYS_Error::SetWarning(const QString& sMsg) {
   bIsWarning = true;
+  bRunWarning = true;
   Report(QStringLiteral("W"), sMsg);
   return true;
 }

@@ -13,16 +13,21 @@ public:
   bool SetFail(const QString& sMsg);
   bool Failed() const { return bIsError; }
   bool Warning() const { return bIsWarning; }
-  // The failure flag of a whole function run: set by every failure since the
+  // The flags of a whole function run: set by every failure (warning) since the
   // function log started, not cleared by the per-record transaction begins.
   bool RunFailed() const { return bRunFailed; }
-  void ResetRun() { bRunFailed = false; }
+  bool RunWarning() const { return bRunWarning; }
+  void ResetRun() {
+    bRunFailed = false;
+    bRunWarning = false;
+  }
 
 private:
   void Report(const QString& sTyp, const QString& sMsg);
   bool bIsError = false;
   bool bIsWarning = false;
   bool bRunFailed = false;
+  bool bRunWarning = false;
 };
 
 // Per thread: the program runs on one thread; tests run a second session on another.

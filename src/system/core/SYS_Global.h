@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 
+class TSYS_MainNotify;
 class TSYS_ProgressPanel;
 
 // The session object: where the program is installed, who is logged in, which
@@ -76,6 +77,7 @@ public:
   QString sRok;
   QString sUctMes;
   long long nMainHandle = -1;
+  TSYS_MainNotify* pMainNotify = nullptr; // the main window, while it exists
   QString sUserLogin, sUserPassword;
   bool bReadOnly = false;
   QString sDefaultExportPath, sDLauncher2Path, sDefaultDokPath, sDocumentIntoDB;

@@ -1,5 +1,7 @@
 #include "system/core/SYS_Process.h"
 
+#include "system/core/SYS_WaitCursor.h"
+
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,24 +11,6 @@
 namespace {
 
 constexpr int nKillWaitMs = 5000;
-
-// The hourglass for the lifetime of the object, when a GUI application exists.
-class TBusyCursor {
-public:
-  TBusyCursor() : bGui(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (bGui)
-      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~TBusyCursor() {
-    if (bGui)
-      QGuiApplication::restoreOverrideCursor();
-  }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-
-private:
-  const bool bGui;
-};
 
 // The children started by StartProcess that still run. Ending processes is
 // limited to these: nothing this program did not start is ever touched. Children
@@ -51,7 +35,7 @@ bool NameMatches(const QString& sProgram, const QString& sName) {
 } // namespace
 
 bool ExecAndWait(const QString& sProgram, const QStringList& aArgs, int nTimeoutMs) {
-  const TBusyCursor cursor;
+  const TSYS_WaitCursor cursor;
   QProcess process;
   Prepare(process, sProgram, aArgs);
   process.start();

@@ -22,6 +22,12 @@ public:
     (void)sTitle, (void)sFileName, (void)sFilter, (void)sExt;
     return QString();
   }
+  // The path of an existing file to read, starting at sFileName; sFilter as above.
+  // Empty when cancelled or where no one can be asked.
+  virtual QString OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) {
+    (void)sTitle, (void)sFileName, (void)sFilter;
+    return QString();
+  }
 };
 
 // The prompter in force; never null.

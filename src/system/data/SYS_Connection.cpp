@@ -99,7 +99,10 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
     throw EDatabase(sText.trimmed(), QStringLiteral("08001"), QString());
   }
   db.setPassword(QString()); // the driver keeps its own copy only as long as it needs it
-  Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'", QStringLiteral("SET DateStyle"));
+  // Backslashes in string literals are ordinary characters on every server, so a
+  // literal written with its apostrophes doubled cannot end early.
+  Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'; SET standard_conforming_strings = on",
+         QStringLiteral("SET DateStyle"));
   bInTran = bSavepointSet = bSavepointUsed = false;
 }
 

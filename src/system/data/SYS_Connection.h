@@ -22,6 +22,7 @@ enum class TLockKind : int {
   UserFolders = 1, // key 0: numbering of user folders
   Numbering = 2,   // key: folder (numbering within a folder and year)
   YearJob = 3,     // key: job kind * 10000 + year
+  Riadky = 4,      // key: record number (line numbers within a document)
 };
 
 // Where and as whom a connection logs in.

@@ -334,14 +334,18 @@ void TSYS_Klient::AfterConnect() {
   if (sHlavnaMena.isEmpty())
     sHlavnaMena = TSYS_Global::AppType();
 
+  ResetRoky();
+  // A stored year that is not among the years selects none.
+  SetRok(aRoky.contains(sUctovnyRok) ? sUctovnyRok : QString());
+}
+
+void TSYS_Klient::ResetRoky() {
   ReadRoky();
   try {
     sUctovnyRok = Param(SYS_Global->sgUctovnyRok);
   } catch (const EKolmar&) {
     sUctovnyRok.clear();
   }
-  // A stored year that is not among the years selects none.
-  SetRok(aRoky.contains(sUctovnyRok) ? sUctovnyRok : QString());
 }
 
 void TSYS_Klient::ReadRoky() {

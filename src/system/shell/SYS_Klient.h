@@ -55,6 +55,9 @@ public:
   const QStringList& Roky() const { return aRoky; }
   // The stored current year of the client (uctovny_rok) as read on connecting.
   const QString& UctovnyRok() const { return sUctovnyRok; }
+  // Reads the years and the stored current year again (a year was opened or
+  // closed); the working year is the caller's to set.
+  void ResetRoky();
   // Takes sRok as the working year: sRok, sUctMes and the working date of the session.
   void SetRok(const QString& sRok);
   // The working date of a year: 31 December of an earlier year, 1 January of a

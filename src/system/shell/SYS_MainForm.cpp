@@ -9,7 +9,12 @@
 #include "system/ui/SYS_NavigationPane.h"
 #include "system/shell/WIZ_KlientForm.h"
 #include "system/shell/SYS_NastaveniaForm.h"
+#include "system/shell/SYS_AboutForm.h"
+#include "system/shell/SYS_InfoForm.h"
 #include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/SYS_KonfigForm.h"
+#include "system/ui/SYS_FunkciaRun.h"
+#include "system/ui/SYS_PoznamkaForm.h"
 #include "system/ui/SYS_PrehladGridForm.h"
 #include "system/ui/SYS_StatusProgress.h"
 #include "system/ui/SYS_TeplomerForm.h"
@@ -22,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBox>
@@ -71,6 +77,8 @@ TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
   mdiArea->setBackground(QColor(0xe8, 0xee, 0xf4));
   pSplitter->setStretchFactor(1, 1);
+  connect(pSplitter, &QSplitter::splitterMoved, this, [this] { FitFolderWindows(); });
+  pNavigation->installEventFilter(this);
   layout->addWidget(pSplitter, 1);
   setCentralWidget(central);
   BuildStatusBar();
@@ -78,7 +86,11 @@ TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
 }
 
-TSYS_MainForm::~TSYS_MainForm() { SYS_Global->SetProgress(nullptr); }
+TSYS_MainForm::~TSYS_MainForm() {
+  SYS_Global->SetProgress(nullptr);
+  if (SYS_Global->pMainNotify == this)
+    SYS_Global->pMainNotify = nullptr;
+}
 
 void TSYS_MainForm::BuildTopPanel(QWidget* panel) {
   auto* row = new QHBoxLayout(panel);
@@ -100,7 +112,9 @@ void TSYS_MainForm::BuildTopPanel(QWidget* panel) {
   btnAktualizacia = Button(QStringLiteral("btnAktualizacia"), QStringLiteral("Aktualizácia"), panel);
   btnTeamViewer = Button(QStringLiteral("btnTeamViewer"), QStringLiteral("Vzdialená podpora"), panel);
   btnPoznamky = Button(QStringLiteral("btnPoznamky"), QStringLiteral("Poznámky"), panel);
-  for (QPushButton* b : {btnUziv, btnKonfig, btnAktualizacia, btnTeamViewer, btnPoznamky})
+  btnPoznamky->setToolTip(QStringLiteral("Pre otvorenie poznámok stlačte CTRL+SHIFT+P !"));
+  btnOPrograme = Button(QStringLiteral("btnOPrograme"), QStringLiteral("O programe..."), panel);
+  for (QPushButton* b : {btnUziv, btnKonfig, btnAktualizacia, btnTeamViewer, btnPoznamky, btnOPrograme})
     row->addWidget(b);
   connect(cmbKlient, &QComboBox::activated, this, [this] { cmbKlientChange(); });
   connect(cmbRok, &QComboBox::activated, this, [this] { cmbRokChange(); });
@@ -108,6 +122,29 @@ void TSYS_MainForm::BuildTopPanel(QWidget* panel) {
   connect(btnUziv, &QPushButton::clicked, this, [this] { btnUzivClick(); });
   connect(btnKonfig, &QPushButton::clicked, this, [this] { btnKonfigClick(); });
   connect(btnAktualizacia, &QPushButton::clicked, this, [this] { btnAktualizaciaClick(); });
+  connect(btnPoznamky, &QPushButton::clicked, this, [this] { btnPoznamkyClick(); });
+  connect(btnOPrograme, &QPushButton::clicked, this, [this] { TSYS_AboutForm(this).exec(); });
+  // The notes open from every window of the program.
+  auto* pNotes = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+  pNotes->setContext(Qt::ApplicationShortcut);
+  connect(pNotes, &QShortcut::activated, this, [this] { btnPoznamkyClick(); });
+}
+
+// The client's note, while a client is chosen; the button's caption is underlined
+// while the note holds text.
+void TSYS_MainForm::btnPoznamkyClick() {
+  if (SYS_Global->sKlient.isEmpty())
+    return;
+  TSYS_PoznamkaForm form(this);
+  form.Init(true, nullptr, QString());
+  form.exec();
+  ShowPoznamka();
+}
+
+void TSYS_MainForm::ShowPoznamka() {
+  QFont font = btnPoznamky->font();
+  font.setUnderline(!SYS_Global->sKlient.isEmpty() && TSYS_PoznamkaForm::IsPoznamka());
+  btnPoznamky->setFont(font);
 }
 
 void TSYS_MainForm::BuildStatusBar() {
@@ -115,7 +152,8 @@ void TSYS_MainForm::BuildStatusBar() {
   bar->setObjectName(QStringLiteral("NewStatusBar"));
   lblUser = Panel(bar, 250);
   lblUser->setText(QStringLiteral("Prihlásený užívateľ: ") + SYS_Global->sUserLogin);
-  Panel(bar, 130);
+  pnlDatum = Panel(bar, 130);
+  pnlDatum->setObjectName(QStringLiteral("pnlDatum"));
   Panel(bar, 400);
   QProgressBar* progressPanel = TSYS_StatusProgress::NewPanel(bar);
   bar->addWidget(progressPanel, 1);
@@ -131,7 +169,10 @@ void TSYS_MainForm::FormCreate() {
   if (bJeAktualizacia)
     btnAktualizacia->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   SYS_Global->nMainHandle = qint64(winId());
+  SYS_Global->pMainNotify = this;
   SYS_Global->SetProgress(pProgress.get());
+  mdiArea->viewport()->installEventFilter(this);
+  CreateInfoForm();
   ResetKlientList(QString());
 }
 
@@ -172,6 +213,7 @@ void TSYS_MainForm::cmbKlientChange() {
   }
   ResetRokList(bOpen ? sNazov : QString());
   ResetTrees();
+  ShowPoznamka();
   btnUziv->setEnabled(!bOpen);
   if (bOpen) {
     const int i = cmbRok->findText(klient.UctovnyRok());
@@ -179,13 +221,15 @@ void TSYS_MainForm::cmbKlientChange() {
     cmbRokChange();
     if (klient.KontrolaMeny())
       ShowKontrolaMeny();
+  } else {
+    UpdateInfo();
   }
   bChanging = false;
 }
 
 void TSYS_MainForm::ResetRokList(const QString& sAkt) {
   cmbRok->clear();
-  cmbRok->setEnabled(!sAkt.isEmpty());
+  cmbRok->setEnabled(!sAkt.isEmpty() && mdiArea->subWindowList().isEmpty());
   if (sAkt.isEmpty()) {
     SYS_Global->sRok.clear();
     return;
@@ -195,7 +239,10 @@ void TSYS_MainForm::ResetRokList(const QString& sAkt) {
   SYS_Global->sRok = cmbRok->currentText();
 }
 
-void TSYS_MainForm::cmbRokChange() { klient.SetRok(cmbRok->currentText()); }
+void TSYS_MainForm::cmbRokChange() {
+  klient.SetRok(cmbRok->currentText());
+  UpdateInfo();
+}
 
 void TSYS_MainForm::ShowProgress(int nPos, const QString& sCaption) {
   if (!SYS_TeplomerForm)
@@ -270,9 +317,12 @@ bool TSYS_MainForm::RunClass(int nZlozka) {
       SYS_Error->SetFail(QStringLiteral("Typ triedy nie je podporovaný !"));
       return false;
     }
-    // The card forms of the year are not built yet.
+    if (sTyp == QLatin1String("K")) {
+      RunKonfig(r.AsString(0, 2).trimmed());
+      return true;
+    }
     const QString sPrehlad = r.AsString(0, 1).trimmed();
-    if (sTyp == QLatin1String("K") || !TSYS_PrehladRegistry::Instance().Contains(sPrehlad))
+    if (!TSYS_PrehladRegistry::Instance().Contains(sPrehlad))
       throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
     // The class-level hook, asked of an instance that is thrown away.
     if (!TSYS_PrehladRegistry::Instance().Create(sPrehlad)->FBeforeCreate())
@@ -296,6 +346,25 @@ bool TSYS_MainForm::RunClass(int nZlozka) {
   }
 }
 
+// The card of the working year, shown modally; a card whose year row cannot be
+// read has said so and is not shown.
+void TSYS_MainForm::RunKonfig(const QString& sTrieda) {
+  std::unique_ptr<TSYS_KonfigForm> pCard = TSYS_KonfigRegistry::Instance().Create(sTrieda);
+  if (!pCard)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  pCard->setParent(this, pCard->windowFlags());
+  if (!pCard->FRetrieve(SYS_Global->sRok.toInt()))
+    return;
+  pCard->exec();
+  pCard.reset();
+  // The company card and the month setting change the accounting month of the session.
+  if (sTrieda == QLatin1String("TUCT_FirmaForm") || sTrieda == QLatin1String("TUCT_NastavMesForm")) {
+    const QString sMesiac = SYS_Global->GetLokalVar(QStringLiteral("uctovny_mesiac")).trimmed();
+    SYS_Global->sUctMes = sMesiac.isEmpty() ? QStringLiteral("0") : sMesiac;
+    UpdateInfo();
+  }
+}
+
 // Brings the open folder window chosen in cmbOkno to the front.
 void TSYS_MainForm::cmbOknoChange() {
   const int nZlozka = cmbOkno->currentData().toInt();
@@ -310,9 +379,119 @@ void TSYS_MainForm::cmbOknoChange() {
   }
 }
 
-void TSYS_MainForm::RunFunction(int) { SYS_Error->SetInfo(QStringLiteral("Objekt nie je implementovaný !")); }
+// The main window has no records: the function gets the one record number 1.
+bool TSYS_MainForm::RunFunction(int nFunkcia) {
+  TSYS_FunkciaRun run;
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT cislo_triedy, nazov FROM ksz.funkcie WHERE cislo_funkcie = :funkcia"),
+        {{QStringLiteral("funkcia"), nFunkcia}});
+    if (r.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Funkcia č. %1 neexistuje v databáze !").arg(nFunkcia));
+    run.nTrieda = r.Value(0, 0).toInt();
+    run.sNazov = r.AsString(0, 1);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vykonaní funkcie !"), e.Text()));
+    return true;
+  }
+  run.nFunkcia = nFunkcia;
+  run.sKoniec = TSYS_FunkciaRun::sBezZaznamov;
+  run.fSubjekty = [] { return QList<int>{1}; };
+  run.sChybaVytvorenia = QStringLiteral("Chyba pri vytváraní funkcie č. %1 !").arg(nFunkcia);
+  run.Run();
+  return true;
+}
 
 void TSYS_MainForm::btnAktualizaciaClick() {
+  if (!mdiArea->subWindowList().isEmpty()) {
+    SYS_Error->SetWarning(QStringLiteral("Pred aktualizáciou programu uzavrite prosím všetky prehľady !"));
+    return;
+  }
   if (!UpdateProgram(false))
     close(); // the installer runs: the program ends so that it can replace it
 }
+
+// The dashboard goes after the current event: the event may be one of its own.
+void TSYS_MainForm::FolderWindowShown() {
+  cmbKlient->setEnabled(false);
+  cmbRok->setEnabled(false);
+  if (!SYS_InfoForm)
+    return;
+  SYS_InfoForm->hide();
+  SYS_InfoForm->deleteLater();
+  SYS_InfoForm = nullptr;
+}
+
+void TSYS_MainForm::LastFolderWindowClosed() {
+  cmbKlient->setEnabled(true);
+  cmbRok->setEnabled(!SYS_Global->sKlient.isEmpty());
+  CreateInfoForm();
+  UpdateInfo();
+}
+
+// The dashboard is no folder window: it lies on the window area beneath them,
+// filling it, and is not among the area's windows.
+void TSYS_MainForm::CreateInfoForm() {
+  if (SYS_InfoForm)
+    return;
+  SYS_InfoForm = new TSYS_InfoForm(this, mdiArea->viewport());
+  SYS_InfoForm->setGeometry(mdiArea->viewport()->rect());
+  SYS_InfoForm->lower();
+  SYS_InfoForm->show();
+}
+
+void TSYS_MainForm::UpdateInfo() {
+  if (SYS_InfoForm)
+    SYS_InfoForm->UpdateInfo();
+}
+
+void TSYS_MainForm::ResetDanObd() {
+  if (SYS_InfoForm)
+    SYS_InfoForm->ResetDanObd();
+}
+
+void TSYS_MainForm::ResetDatum() {
+  if (SYS_InfoForm)
+    SYS_InfoForm->ResetDatum();
+}
+
+void TSYS_MainForm::StavKlienta() {
+  if (SYS_InfoForm)
+    SYS_InfoForm->StavKlienta();
+}
+
+void TSYS_MainForm::FitFolderWindows() {
+  for (QMdiSubWindow* w : mdiArea->subWindowList())
+    w->resize(mdiArea->width() - 8, w->height());
+}
+
+bool TSYS_MainForm::eventFilter(QObject* pObject, QEvent* pEvent) {
+  if (SYS_InfoForm && pObject == mdiArea->viewport() && pEvent->type() == QEvent::Resize)
+    SYS_InfoForm->setGeometry(mdiArea->viewport()->rect());
+  if (pObject == pNavigation && (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Hide))
+    // The splitter hands the pane's width to the area only after this event.
+    QMetaObject::invokeMethod(this, &TSYS_MainForm::FitFolderWindows, Qt::QueuedConnection);
+  return QMainWindow::eventFilter(pObject, pEvent);
+}
+
+void TSYS_MainForm::ResetStrom() {
+  try {
+    pNavigation->ResetStrom();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní stromu menu !"), e.Text()));
+  }
+}
+
+// The client's stored current year becomes the working year.
+void TSYS_MainForm::ResetRok() {
+  if (klient.IsConnected())
+    klient.ResetRoky();
+  ResetRokList(SYS_Global->sKlient);
+  if (SYS_Global->sKlient.isEmpty())
+    return;
+  cmbRok->setCurrentIndex(cmbRok->findText(klient.UctovnyRok()));
+  cmbRokChange();
+}
+
+// A copy of the name: the list's rebuild clears the session's client first.
+void TSYS_MainForm::ResetKlient() { ResetKlientList(QString(SYS_Global->sKlient)); }

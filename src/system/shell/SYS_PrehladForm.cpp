@@ -1,9 +1,13 @@
 #include "system/shell/SYS_PrehladForm.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
+#include "system/ui/MenuBar.h"
+#include "system/ui/SYS_NastavUzivMenuForm.h"
 #include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/SYS_WidgetRoutines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,10 +16,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
+#include <QShowEvent>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+
+namespace {
+// The item of menu pMenu that runs function or report nCislo.
+QAction* MenuItem(QMenu* pMenu, int nCislo) {
+  for (QAction* a : pMenu->actions())
+    if (a->data().toInt() == nCislo)
+      return a;
+  return nullptr;
+}
+} // namespace
 
 TSYS_PrehladForm::TSYS_PrehladForm(TSYS_MainForm* pMainForm, QWidget* pParent) : QWidget(pParent), pMain(pMainForm) {
   setObjectName(QStringLiteral("PrehladForm"));
@@ -23,8 +39,10 @@ TSYS_PrehladForm::TSYS_PrehladForm(TSYS_MainForm* pMainForm, QWidget* pParent) :
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  MenuBar = new QMenuBar(this);
+  MenuBar = new TMenuBar(this);
   MenuBar->setObjectName(QStringLiteral("MenuBar"));
+  ChildMenu = new QMenu(this);
+  ChildMenu->setObjectName(QStringLiteral("ChildMenu"));
   PrehladToolBar = new QToolBar(this);
   PrehladToolBar->setObjectName(QStringLiteral("PrehladToolBar"));
   PrehladToolBar->setFixedHeight(38);
@@ -39,7 +57,7 @@ TSYS_PrehladForm::TSYS_PrehladForm(TSYS_MainForm* pMainForm, QWidget* pParent) :
   GridPanel->layout()->setContentsMargins(0, 0, 0, 0);
   ButtonPanel = new QWidget(this);
   ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
-  ButtonPanel->setFixedHeight(0); // user buttons come with the user menu
+  ButtonPanel->setFixedHeight(0); // NacitajUzivMenu gives it the height of its buttons
   for (QWidget* w : {static_cast<QWidget*>(MenuBar), static_cast<QWidget*>(PrehladToolBar), HlavickaPanel,
                      GridPanel, ButtonPanel})
     layout->addWidget(w, w == GridPanel ? 1 : 0);
@@ -64,7 +82,7 @@ void TSYS_PrehladForm::BuildMenu() {
     });
     return a;
   };
-  QMenu* z = MenuBar->addMenu(QStringLiteral("&Záznam"));
+  QMenu* z = ChildMenu->addMenu(QStringLiteral("&Záznam"));
   z->setObjectName(QStringLiteral("mniMZaznam"));
   item(z, "mniMNew", "&Nový", QKeySequence(Qt::ALT | Qt::Key_N), g->mniNovy, [g] { g->mniNovyClick(); });
   item(z, "mniMEdit", "&Oprav", QKeySequence(Qt::ALT | Qt::Key_O), g->mniOprav, [g] { g->mniOpravClick(); });
@@ -81,12 +99,12 @@ void TSYS_PrehladForm::BuildMenu() {
   z->addSeparator();
   item(z, "mniMObnov", "&Obnov okno", QKeySequence(Qt::ALT | Qt::Key_R), nullptr, [g] { g->mniObnovClick(); });
 
-  mniMFunkcie = MenuBar->addMenu(QStringLiteral("&Funkcie"));
+  mniMFunkcie = ChildMenu->addMenu(QStringLiteral("&Funkcie"));
   mniMFunkcie->setObjectName(QStringLiteral("mniMFunkcie"));
-  mniMZostavy = MenuBar->addMenu(QStringLiteral("&Zostavy"));
+  mniMZostavy = ChildMenu->addMenu(QStringLiteral("&Zostavy"));
   mniMZostavy->setObjectName(QStringLiteral("mniMZostavy"));
 
-  QMenu* s = MenuBar->addMenu(QStringLiteral("&Služby"));
+  QMenu* s = ChildMenu->addMenu(QStringLiteral("&Služby"));
   s->setObjectName(QStringLiteral("mniSluzby"));
   QMenu* e = s->addMenu(QStringLiteral("Export do súboru"));
   e->setObjectName(QStringLiteral("mniExport"));
@@ -103,7 +121,8 @@ void TSYS_PrehladForm::BuildMenu() {
   s->addSeparator();
   item(s, "mniSumaRiadkov", "&Zapínať/vypínať sumarizačný riadok", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr,
        [g] { g->mniSumaClick(); });
-  QMenu* p = MenuBar->addMenu(QStringLiteral("&Pomoc"));
+  item(s, "mniUzivMenu", "&Užívateľské menu", QKeySequence(Qt::CTRL | Qt::Key_M), nullptr, [this] { mniUzivMenuClick(); });
+  QMenu* p = ChildMenu->addMenu(QStringLiteral("&Pomoc"));
   p->setObjectName(QStringLiteral("mniMPomoc"));
   p->addAction(QStringLiteral("&Pomoc"))->setObjectName(QStringLiteral("Pomoc2"));
 }
@@ -167,7 +186,7 @@ void TSYS_PrehladForm::FillMenus() {
     a->setData(nTag);
     if (!f.AsString(i, 2).trimmed().isEmpty())
       a->setShortcut(VclShortCut(f.AsString(i, 2)));
-    connect(a, &QAction::triggered, g, [g, nTag] { g->mniFunkciaClick(nTag); });
+    connect(a, &QAction::triggered, g, [g, nTag, a] { g->mniFunkciaClick(nTag, a->text()); });
   }
   mniMFunkcie->setEnabled(f.RowCount() > 0);
   const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
@@ -216,6 +235,8 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   BuildMenu();
   BuildToolBar();
   FillMenus();
+  NacitajUzivMenu();
+  MenuBar->SetMenu(ChildMenu);
   frmGrid->nZlozkaG = nZlozka;
   frmGrid->nTriedaG = nTrieda;
   frmGrid->bVizualny = true;
@@ -246,6 +267,9 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
     pMain->cmbOkno->addItem(sNazov, nZlozka);
     pMain->cmbOkno->setCurrentIndex(pMain->cmbOkno->count() - 1);
     bEntered = true;
+    // The frame's maximise command becomes the switch between full and half height.
+    if (QMdiSubWindow* w = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      w->installEventFilter(this);
   }
   return true;
 }
@@ -286,7 +310,17 @@ void TSYS_PrehladForm::ReleaseOverview() {
   frmGrid.reset();
 }
 
+// No change of client or year while a folder window is open.
+void TSYS_PrehladForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!bVyber && pMain && !e->spontaneous())
+    pMain->FolderWindowShown();
+}
+
 void TSYS_PrehladForm::closeEvent(QCloseEvent* e) {
+  // The frame of this window is still among the main window's windows.
+  if (!bVyber && pMain && pMain->mdiArea->subWindowList().size() <= 1)
+    pMain->LastFolderWindowClosed();
   if (bEntered && pMain) {
     const int nIndex = pMain->cmbOkno->findData(nZlozka);
     if (nIndex >= 0)
@@ -320,4 +354,77 @@ void TSYS_PrehladForm::Maximize() {
   bMax = !bMax;
   const int nHeight = bMax ? area.height() - 25 : int(std::nearbyint(area.height() / 2.0));
   w->setGeometry(1, 1, nWidth, nHeight);
+}
+
+// The frame's maximise is undone before the frame takes the whole area, and the
+// window switches between its two heights instead.
+bool TSYS_PrehladForm::eventFilter(QObject* pObject, QEvent* pEvent) {
+  auto* w = qobject_cast<QMdiSubWindow*>(pObject);
+  if (w && w == parentWidget() && pEvent->type() == QEvent::WindowStateChange) {
+    if (bStateChange)
+      return true;
+    const Qt::WindowStates oldState = static_cast<QWindowStateChangeEvent*>(pEvent)->oldState();
+    if (!(oldState & Qt::WindowMaximized) && (w->windowState() & Qt::WindowMaximized)) {
+      bStateChange = true;
+      w->setWindowState(oldState);
+      bStateChange = false;
+      Maximize();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(pObject, pEvent);
+}
+
+// Each button runs the same function or report as its item in the window's menu.
+void TSYS_PrehladForm::NacitajUzivMenu() {
+  ButtonPanel->setFixedHeight(0);
+  qDeleteAll(ButtonPanel->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly));
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Params params = {{QStringLiteral("trieda"), nTrieda}};
+  const TSYS_Result f = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
+                                              "WHERE cislo_triedy = :trieda AND prehlad = 'A' "
+                                              "AND COALESCE(uziv_menu, 'N') = 'A' ORDER BY nazov"),
+                               params);
+  const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
+                                              "WHERE cislo_triedy = :trieda AND COALESCE(uziv_menu, 'N') = 'A' "
+                                              "ORDER BY nazov"),
+                               params);
+  int x = 3;
+  auto add = [this, &x](const QString& sNazov, const QIcon& glyph, QAction* pItem) {
+    ButtonPanel->setFixedHeight(60);
+    auto* b = new QToolButton(ButtonPanel);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIconSize(QSize(24, 24));
+    b->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = b->palette();
+    palette.setColor(QPalette::Button, QColor(192, 192, 192));
+    b->setPalette(palette);
+    b->setIcon(glyph);
+    b->setText(sNazov);
+    b->setToolTip(sNazov);
+    const int nWidth = b->fontMetrics().horizontalAdvance(sNazov) + 15;
+    b->setGeometry(x, 3, nWidth, 56);
+    x += nWidth;
+    if (pItem)
+      connect(b, &QToolButton::clicked, pItem, &QAction::trigger);
+    b->show();
+  };
+  for (int i = 0; i < f.RowCount(); ++i)
+    add(f.AsString(i, 1), FunkciaGlyph(f.AsString(i, 2), style()), MenuItem(mniMFunkcie, f.Value(i, 0).toInt()));
+  for (int i = 0; i < z.RowCount(); ++i)
+    add(z.AsString(i, 1), ZostavaGlyph(style()), MenuItem(mniMZostavy, z.Value(i, 0).toInt()));
+}
+
+void TSYS_PrehladForm::mniUzivMenuClick() {
+  try {
+    TSYS_NastavUzivMenuForm form(this);
+    if (!form.InitList(nTrieda, QStringLiteral("P")))
+      return;
+    form.exec();
+    NacitajUzivMenu();
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní nastavení pre užívateľské menu !"),
+                                ExceptionText(std::current_exception())));
+  }
 }

@@ -7,8 +7,8 @@
 class QAction;
 class QEventLoop;
 class QMenu;
-class QMenuBar;
 class QToolBar;
+class TMenuBar;
 class TSYS_MainForm;
 class TSYS_PrehladGridForm;
 
@@ -31,8 +31,14 @@ public:
   TSYS_PrehladGridForm* GetFormGrid() const { return frmGrid.get(); }
   int GetSelectedSubjekt() const { return nSelectedSubjekt; }
 
-  // Toggles between the full height beside the navigation bar and half of it.
+  // Toggles between the full height beside the navigation bar and half of it;
+  // the maximise command of the window's frame does this.
   void Maximize();
+  // The user buttons of the class's functions, then of its reports, each group by
+  // name; the button panel has no height when there are none.
+  void NacitajUzivMenu();
+  // The user's choice of the user buttons (Ctrl+M), then the buttons anew.
+  void mniUzivMenuClick();
 
   // Selection mode (the record picker): picks the current row into nSelectedSubjekt.
   void btnPrenosClick();
@@ -44,7 +50,8 @@ public:
   int nZlozka = 0;
   int nSelectedSubjekt = -1;
 
-  QMenuBar* MenuBar = nullptr;
+  TMenuBar* MenuBar = nullptr;
+  QMenu* ChildMenu = nullptr; // the main menu the menu bar shows
   QToolBar* PrehladToolBar = nullptr;
   QWidget* HlavickaPanel = nullptr;
   QWidget* GridPanel = nullptr;
@@ -55,7 +62,9 @@ public:
   TSYS_Params FilterParams;
 
 protected:
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
   void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -68,5 +77,6 @@ private:
   TSYS_MainForm* pMain;
   std::unique_ptr<TSYS_PrehladGridForm> frmGrid;
   bool bEntered = false; // listed in the main window's window list
+  bool bStateChange = false; // undoing the frame's maximise
   QEventLoop* pModalLoop = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/shell/SYS_StartForm.h"
+#include "system/ui/SYS_FilterForm.h"
 #include "system/ui/SYS_TeplomerForm.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ int RunKolmar() {
   auto main = std::make_unique<TSYS_MainForm>();
   TSYS_TeplomerForm teplomer;
   SYS_TeplomerForm = &teplomer;
+  TSYS_FilterForm filter;
+  SYS_FilterForm = &filter;
   start->SetProgress(100);
   Wait(500);
   start.reset();
@@ -66,6 +69,7 @@ int RunKolmar() {
     main->setGeometry(screen->availableGeometry());
   main->showMaximized();
   const int nRc = QApplication::exec();
+  SYS_FilterForm = nullptr;
   SYS_TeplomerForm = nullptr;
   return nRc;
 }

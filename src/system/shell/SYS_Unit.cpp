@@ -7,6 +7,7 @@
 #include "system/core/SYS_MzdyConst.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/SYS_AuditLogForm.h"
+#include "system/ui/SYS_ReportForm.h"
 
 namespace {
 TSYS_AuditLogForm* pAuditLogForm = nullptr;
@@ -23,9 +24,12 @@ void InitUnit() {
   SYS_AuditLog = new TSYS_AuditLog;
   pAuditLogForm = new TSYS_AuditLogForm;
   SYS_Error = new TSYS_Error;
+  SYS_ReportForm = new TSYS_ReportForm;
 }
 
 void FreeUnit() {
+  delete SYS_ReportForm;
+  SYS_ReportForm = nullptr;
   delete SYS_Error;
   SYS_Error = nullptr;
   delete pAuditLogForm;

@@ -20,6 +20,13 @@ TSYS_FormLayout::TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet) : pPar
   }
 }
 
+void TSYS_FormLayout::KeepToTop(QWidget* pPage) {
+  auto* pBox = qobject_cast<QBoxLayout*>(pPage->layout());
+  const int nLast = pBox ? pBox->count() - 1 : -1;
+  if (pBox && (nLast < 0 || !pBox->itemAt(nLast)->spacerItem()))
+    pBox->addStretch(1);
+}
+
 QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
   QWidget* pEditor = nullptr;
   TSYS_FieldLink* pLink = nullptr;

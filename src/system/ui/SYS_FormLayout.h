@@ -82,6 +82,9 @@ public:
   }
 
   QGridLayout* Layout() const { return pGrid; }
+  // Keeps the rows laid out on a page with a box layout at its top: the page's
+  // spare height goes below them.
+  static void KeepToTop(QWidget* pPage);
   // The editors made so far, in order.
   const QList<QWidget*>& Editors() const { return aEditors; }
 

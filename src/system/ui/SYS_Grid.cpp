@@ -600,6 +600,15 @@ void TSYS_Grid::Prior() {
   GoTo(nPos < 0 ? 0 : std::max(nPos - 1, 0));
 }
 
+bool TSYS_Grid::AtFirst() const { return model.PositionOf(pView->currentIndex()) <= 0; }
+
+bool TSYS_Grid::AtLast() const {
+  const QModelIndex i = pView->currentIndex();
+  const int nPos = model.PositionOf(i);
+  return nPos < 0 ? model.DisplayedCount() == 0
+                  : model.Kind(i) == TSYS_GridModel::TRowKind::Data && nPos >= model.DisplayedCount() - 1;
+}
+
 int TSYS_Grid::CurrentDataSetRow() const { return model.DataSetRow(pView->currentIndex()); }
 
 QList<int> TSYS_Grid::DisplayedRecNos() const {

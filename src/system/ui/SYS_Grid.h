@@ -82,6 +82,9 @@ public:
   void Prior();
   void Next();
   void Last();
+  // The current row is the first / last displayed data row (also when none is shown).
+  bool AtFirst() const;
+  bool AtLast() const;
   // 0-based dataset row of the current row; -1 when it is no data row.
   int CurrentDataSetRow() const;
   // The data rows as shown: dataset record numbers (RecNo) and record numbers

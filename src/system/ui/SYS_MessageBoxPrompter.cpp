@@ -75,15 +75,30 @@ bool LoadSlovakTranslations(QApplication& app) {
   return QApplication::installTranslator(pTranslator);
 }
 
+namespace {
+// "Súbory *.csv|*.csv" becomes Qt's "Súbory *.csv (*.csv)".
+QString QtFilter(const QString& sFilter) {
+  const QStringList aFilter = sFilter.split(QLatin1Char('|'));
+  return aFilter.size() == 2 ? aFilter[0] + QStringLiteral(" (") + aFilter[1] + QLatin1Char(')') : sFilter;
+}
+} // namespace
+
 QString TSYS_MessageBoxPrompter::SaveFileName(const QString& sTitle, const QString& sFileName,
                                               const QString& sFilter, const QString& sExt) {
-  // "Súbory *.csv|*.csv" becomes Qt's "Súbory *.csv (*.csv)".
-  const QStringList aFilter = sFilter.split(QLatin1Char('|'));
-  const QString sQtFilter = aFilter.size() == 2 ? aFilter[0] + QStringLiteral(" (") + aFilter[1] + QLatin1Char(')') : sFilter;
-  QFileDialog dialog(QApplication::activeWindow(), sTitle, QFileInfo(sFileName).path(), sQtFilter);
+  QFileDialog dialog(QApplication::activeWindow(), sTitle, QFileInfo(sFileName).path(), QtFilter(sFilter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(sExt);
   dialog.selectFile(QFileInfo(sFileName).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString TSYS_MessageBoxPrompter::OpenFileName(const QString& sTitle, const QString& sFileName,
+                                              const QString& sFilter) {
+  QFileDialog dialog(QApplication::activeWindow(), sTitle, QFileInfo(sFileName).path(), QtFilter(sFilter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return QString();
   return dialog.selectedFiles().constFirst();

@@ -11,6 +11,7 @@ public:
   // A save-file dialog that asks before overwriting.
   QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
                        const QString& sExt) override;
+  QString OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) override;
 };
 
 // Installs Qt's own Slovak texts (standard buttons, dialogs); false when the

@@ -16,10 +16,8 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
-namespace {
-
 // The images of the node kinds, from the style's standard icons.
-QIcon Ikona(int nImage) {
+QIcon TSYS_NavigationPane::Ikona(int nImage) {
   QStyle* pStyle = QApplication::style();
   switch (nImage) {
   case nImgModul: return pStyle->standardIcon(QStyle::SP_ComputerIcon);
@@ -31,11 +29,13 @@ QIcon Ikona(int nImage) {
   }
 }
 
+namespace {
+
 void Pridaj(QTreeWidgetItem* pItem, const TSYS_NavNode& node) {
   pItem->setText(0, node.sText);
   pItem->setData(0, nNavDataRole, node.nData);
   pItem->setData(0, nNavImageRole, node.nImage);
-  pItem->setIcon(0, Ikona(node.nImage));
+  pItem->setIcon(0, TSYS_NavigationPane::Ikona(node.nImage));
   for (const TSYS_NavNode& child : node.aChildren)
     Pridaj(new QTreeWidgetItem(pItem), child);
 }

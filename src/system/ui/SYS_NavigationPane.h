@@ -61,6 +61,8 @@ public:
   void ResetStrom();
   void ResetOblubene();
   void ResetNedavne();
+  // The image of a node kind (TSYS_NavImage); the dashboard's shortcuts show them too.
+  static QIcon Ikona(int nImage);
 
   // Prepares the context menu of a tree for the point pos of its viewport: false
   // when no menu belongs there. Folder items remember the node in ndInsert.

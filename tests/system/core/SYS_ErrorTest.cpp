@@ -15,17 +15,22 @@ TEST(SYS_Error, FunctionLogStartsTheRunAfresh) {
   EXPECT_FALSE(SYS_Error->Failed());
   EXPECT_FALSE(SYS_Error->Warning());
   EXPECT_FALSE(SYS_Error->RunFailed());
+  EXPECT_FALSE(SYS_Error->RunWarning());
 
+  SYS_Error->SetWarning(QStringLiteral("Záznam 2 nemá IČO !"));
   SYS_Error->SetFail(QStringLiteral("Záznam 3 sa nepodarilo uložiť !"));
   SYS_Error->Reset(); // the begin of record 4
   EXPECT_FALSE(SYS_Error->Failed());
+  EXPECT_FALSE(SYS_Error->Warning());
   EXPECT_TRUE(SYS_Error->RunFailed());
+  EXPECT_TRUE(SYS_Error->RunWarning());
   SYS_AuditLog->StopAudit();
-  EXPECT_EQ(SYS_AuditLog->Rows().size(), 1);
+  EXPECT_EQ(SYS_AuditLog->Rows().size(), 2);
   EXPECT_EQ(prompter.aMessages.size(), 2);
   SYS_AuditLog->StartAudit();
   SYS_AuditLog->StopAudit();
   EXPECT_FALSE(SYS_Error->RunFailed());
+  EXPECT_FALSE(SYS_Error->RunWarning());
 }
 
 TEST(SYS_Error, FailTextAndExceptionTexts) {

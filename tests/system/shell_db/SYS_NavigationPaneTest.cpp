@@ -426,6 +426,7 @@ TEST(SYS_NavigationPane, CopyFolder) {
       {"Pokladňa EUR", "", "Pokladňa USD", "Nejednoznačné miesto starej zložky v navigátore !"},
       {"Pokladňa", "PK###", "Pokladňa 2", "Kopírovanie zložky úspešne dokončené !"},
   };
+  const int nZlozky = t.Count(QStringLiteral("ksz.zlozky")).toInt(); // with the delivered folders
   for (const TCase& c : aCases) {
     t.ClearMessages();
     t.PopupOn(QString::fromUtf8(c.sVzor));
@@ -435,7 +436,7 @@ TEST(SYS_NavigationPane, CopyFolder) {
     EXPECT_EQ(t.Messages(), QString::fromUtf8(c.sMessage)) << c.sNazov;
     t.pane.dxMainTree->expandAll();
   }
-  EXPECT_EQ(t.Count(QStringLiteral("ksz.zlozky")), QStringLiteral("8"));
+  EXPECT_EQ(t.Count(QStringLiteral("ksz.zlozky")).toInt(), nZlozky + 1);
   EXPECT_EQ(t.owner
                 .Value(QStringLiteral("SELECT z.nazov || '/' || z.maska || '/' || z.trieda || '/' || z.neponukat || '/' "
                                       "  || z.jednoznacna_referencia || '/' || s.modul || '/' || s.typ "

@@ -1,3 +1,4 @@
+#include "support/OverviewWindow.h"
 #include "support/SampleModule.h"
 #include "support/SampleOverviews.h"
 #include "support/ScriptedPrompter.h"
@@ -26,59 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The main window logged in to a client with the sample module: folder 9001 of
-// the sample class holds the partners, folder 9003 of the same class one more.
-struct TOverviewWindow {
-  TTempHome home;
-  TScriptedPrompter prompter;
-  TSYS_ConnectionForm module;
-  TTestClientDatabase alfa;
-  TSYS_Connection owner{QStringLiteral("owner")};
-  TSYS_ConnectionForm* pOld = SYS_ConnectionForm;
-  std::unique_ptr<TSYS_MainForm> form;
-
-  explicit TOverviewWindow(int nPartners) {
-    SYS_ConnectionForm = &module;
-    SYS_Global->SetServer(alfa.Info().Server());
-    TSYS_Config(SYS_Global->IniPath()).AddKlient(QStringLiteral("Alfa a.s."), alfa.Name());
-    alfa.Connect(owner, QStringLiteral("ksz"));
-    owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
-                                    "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
-                                    "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
-    SampleModule::Install(owner);
-    SampleModule::AddPartners(owner, nPartners);
-    owner.ExecScript(QStringLiteral(
-        "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat) VALUES (9003, 'Iní partneri', 9001, 'A', 'N');"
-        "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
-        "VALUES (9003, 2026, 'X00001', 'Cudzí', localtimestamp, localtimestamp, 0, 0) RETURNING cislo_subjektu) "
-        "INSERT INTO ksz.smp_partner (cislo_subjektu, obec, kredit) SELECT cislo_subjektu, 'Nitra', 1 FROM s"));
-    SYS_Global->sUserLogin = alfa.Info().sUser;
-    SYS_Global->sUserPassword = alfa.Info().sPassword;
-    form = std::make_unique<TSYS_MainForm>();
-    form->resize(1300, 800);
-    form->cmbKlient->setCurrentIndex(form->cmbKlient->findText(QStringLiteral("Alfa a.s.")));
-    emit form->cmbKlient->activated(form->cmbKlient->currentIndex());
-    prompter.aMessages.clear();
-  }
-  ~TOverviewWindow() {
-    form.reset();
-    module.SQLConnect.Disconnect();
-    SYS_Global->sKlient.clear();
-    SYS_Global->sUserLogin.clear();
-    SYS_Global->sUserPassword.clear();
-    SYS_ConnectionForm = pOld;
-  }
-  void Open(int nZlozka) { emit form->pNavigation->RunClassRequested(nZlozka); }
-  QList<QMdiSubWindow*> Windows() const { return form->mdiArea->subWindowList(); }
-  TSYS_PrehladForm* Window(int i = 0) const { return qobject_cast<TSYS_PrehladForm*>(Windows().value(i)->widget()); }
-  TSYS_Grid* Grid() const { return Window()->GetFormGrid()->DevGrid; }
-  void Trigger(const char* sAction) const {
-    QAction* a = Window()->findChild<QAction*>(QString::fromUtf8(sAction));
-    ASSERT_NE(a, nullptr) << sAction;
-    a->trigger();
-  }
-};
-
 QStringList Column(const TSYS_Grid& grid, const QString& sField) {
   QStringList a;
   const TSYS_DataSet& ds = *grid.DataSet();

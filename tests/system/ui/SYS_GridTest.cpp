@@ -261,13 +261,19 @@ TEST(SYS_Grid, NavigatesInDisplayedOrderWithTheDataSet) {
   const struct {
     void (TSYS_Grid::*pMove)();
     int nExpected;
-  } aSteps[] = {{&TSYS_Grid::First, 103}, {&TSYS_Grid::Next, 101}, {&TSYS_Grid::Next, 106},
-                {&TSYS_Grid::Prior, 101}, {&TSYS_Grid::Last, 105}, {&TSYS_Grid::Next, 105},
-                {&TSYS_Grid::Prior, 107}, {&TSYS_Grid::First, 103}, {&TSYS_Grid::Prior, 103}};
+    bool bFirst, bLast;
+  } aSteps[] = {{&TSYS_Grid::First, 103, true, false}, {&TSYS_Grid::Next, 101, false, false},
+                {&TSYS_Grid::Next, 106, false, false}, {&TSYS_Grid::Prior, 101, false, false},
+                {&TSYS_Grid::Last, 105, false, true},  {&TSYS_Grid::Next, 105, false, true},
+                {&TSYS_Grid::Prior, 107, false, false}, {&TSYS_Grid::First, 103, true, false},
+                {&TSYS_Grid::Prior, 103, true, false}};
   for (const auto& s : aSteps) {
     (t.grid.*s.pMove)();
+    SCOPED_TRACE(s.nExpected);
     EXPECT_EQ(current(), s.nExpected);
     EXPECT_EQ(t.grid.CurrentDataSetRow(), t.ds.RecNo() - 1);
+    EXPECT_EQ(t.grid.AtFirst(), s.bFirst);
+    EXPECT_EQ(t.grid.AtLast(), s.bLast);
   }
   // The dataset moved by someone else: the grid's current row follows.
   t.ds.SetRecNo(4);
@@ -292,6 +298,14 @@ TEST(SYS_Grid, NavigatesInDisplayedOrderWithTheDataSet) {
   t.ds.Post();
   EXPECT_EQ(t.grid.DisplayedRecords().mid(0, 3), (QList<int>{103, 108, 104}));
   EXPECT_EQ(t.grid.CurrentDataSetRow(), 7);
+
+  // One row shown is both the first and the last.
+  t.grid.SetGroupIndex(t.nMesto, -1);
+  t.grid.SetFilterText(t.nNazov, QStringLiteral("gama"));
+  t.grid.First();
+  EXPECT_EQ(current(), 103);
+  EXPECT_TRUE(t.grid.AtFirst());
+  EXPECT_TRUE(t.grid.AtLast());
 }
 
 namespace {

@@ -1,0 +1,139 @@
+// Saving a document of 1 000 lines from code, the way posting and payroll build
+// documents (a hidden form: reset, header fields, then per line FResetPolozka, line
+// fields, FUpdate), against inserting the same 1 000 rows with one multi-row INSERT
+// in the same run. Printed as a ratio.
+#include "BenchDatabase.h"
+#include "support/SMP_DokladForm.h"
+#include "support/SampleModule.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int nLines = 1000;
+constexpr int nRuns = 3;
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double Best(const std::vector<double>& a) { return *std::min_element(a.begin(), a.end()); }
+
+QString Text(int i) { return QStringLiteral("Položka %1").arg(i); }
+QString Cena(int i) { return QString::number(i % 97) + QStringLiteral(".25"); }
+
+struct TSession {
+  TBenchDatabase db{TBenchDatabase::TKind::Client};
+  TSYS_ConnectionForm module;
+  TSYS_Connection owner{QStringLiteral("bench_owner")};
+
+  TSession() {
+    db.Connect(owner, QStringLiteral("ksz"));
+    SampleModule::Install(owner);
+    SampleModule::InstallDoklad(owner);
+    owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+                                    "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
+    SYS_ConnectionForm = &module;
+    db.Connect(module.SQLConnect, QStringLiteral("app"));
+    SYS_Global->sRok = QStringLiteral("2026");
+  }
+  ~TSession() {
+    module.SQLConnect.Disconnect();
+    SYS_ConnectionForm = nullptr;
+  }
+  // The stored lines of a document must be 1 .. nCount with their texts.
+  void Check(int nCS, int nCount) {
+    const int nOk = owner.Value(QStringLiteral("SELECT count(*) FROM ksz.smp_doklad_polozka "
+                                               "WHERE cislo_subjektu = :cs AND text = 'Položka ' || riadok"),
+                                {{QStringLiteral("cs"), nCS}})
+                        .toInt();
+    if (nOk != nCount)
+      throw EKolmar(QStringLiteral("%1 of %2 lines stored as given").arg(nOk).arg(nCount));
+  }
+};
+
+// The whole document through the hidden form; its record number in nCS.
+double ThroughForm(TSession& s, int nCount, int& nCS) {
+  TSMP_DokladForm f;
+  f.nCislo_triedy = SampleModule::nTriedaDoklad;
+  QElapsedTimer t;
+  t.start();
+  if (!f.FReset(SampleModule::nZlozkaDoklad))
+    throw EKolmar(QStringLiteral("FReset failed"));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad s riadkami"));
+  for (int i = 1; i <= nCount; ++i) {
+    if (!f.FResetPolozka())
+      throw EKolmar(QStringLiteral("FResetPolozka failed at line %1").arg(i));
+    f.Polozka.FieldByName(QStringLiteral("text")).SetAsString(Text(i));
+    f.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QStringLiteral("2"));
+    f.Polozka.FieldByName(QStringLiteral("cena")).SetAsString(Cena(i));
+    if (!f.FUpdate(true))
+      throw EKolmar(QStringLiteral("FUpdate failed at line %1").arg(i));
+  }
+  const double ms = Ms(t);
+  nCS = f.nCislo_subjektu;
+  s.Check(nCS, nCount);
+  return ms;
+}
+
+// The same lines for a register row of its own, in one INSERT with bound values.
+double MultiRowInsert(TSession& s, int nCount) {
+  const int nCS = s.owner
+                      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                                            "VALUES (9002, 2026, 'X' || nextval('ksz.ts_seq'), 'Vzor', 0, 0) "
+                                            "RETURNING cislo_subjektu"))
+                      .toInt();
+  QString sSql = QStringLiteral("INSERT INTO ksz.smp_doklad_polozka (cislo_subjektu, riadok, text, mnozstvo, cena) VALUES ");
+  TSYS_Params params{{QStringLiteral("cs"), nCS}};
+  for (int i = 1; i <= nCount; ++i) {
+    sSql += QStringLiteral("%1(:cs, %2, :t%2, 2, :c%2)").arg(i > 1 ? QStringLiteral(", ") : QString()).arg(i);
+    params.Set(QStringLiteral("t%1").arg(i), Text(i));
+    params.Set(QStringLiteral("c%1").arg(i), Cena(i));
+  }
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  QElapsedTimer t;
+  t.start();
+  c.Exec(sSql, params);
+  const double ms = Ms(t);
+  s.Check(nCS, nCount);
+  return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  TSYS_Global global;
+  TSYS_AuditLog auditLog;
+  TSYS_Error error;
+  SYS_Global = &global;
+  SYS_AuditLog = &auditLog;
+  SYS_Error = &error;
+  try {
+    TSession session;
+    int nCS = 0;
+    ThroughForm(session, 20, nCS); // first-use costs
+    MultiRowInsert(session, 20);
+    std::vector<double> aForm, aInsert;
+    for (int nRun = 0; nRun < nRuns; ++nRun) {
+      aInsert.push_back(MultiRowInsert(session, nLines));
+      aForm.push_back(ThroughForm(session, nLines, nCS));
+    }
+    const double nForm = Best(aForm), nInsert = Best(aInsert);
+    std::printf("document of %d lines saved line by line through the hidden form: %.1f ms (%.3f ms per line)\n",
+                nLines, nForm, nForm / nLines);
+    std::printf("the same rows in one multi-row INSERT:                          %.1f ms\n", nInsert);
+    std::printf("ratio: %.1fx (goal: within 5x)\n", nForm / nInsert);
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_doklad: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,187 @@
+#include "codelists/CIS_DokumentyForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/ui/SYS_DBEditors.h"
+#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/SYS_PrilohyRoutines.h"
+#include "system/core/SYS_WaitCursor.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+
+using namespace SYS_Layout;
+
+namespace {
+constexpr qint64 nBlok = 1048576;
+const QString sFilter = QStringLiteral("Všetky súbory (*)");
+} // namespace
+
+TCIS_DokumentyForm::TCIS_DokumentyForm() {
+  setObjectName(QStringLiteral("CIS_DokumentyForm"));
+  setWindowTitle(QStringLiteral("Dokumenty"));
+  Hlavicka.SQL = QStringList{
+      QStringLiteral("SELECT ksz.dokumenty.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, db, "
+                     "popis, cesta, poznamka, subor"),
+      QStringLiteral("  FROM ksz.dokumenty"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.dokumenty.cislo_subjektu"),
+      QStringLiteral(" WHERE ksz.dokumenty.cislo_subjektu = :cislo_subjektu")};
+  Hlavicka.InsertSQL = QStringList{
+      QStringLiteral("INSERT INTO ksz.dokumenty (cislo_subjektu, db, popis, cesta, poznamka, subor) "
+                     "VALUES (:cislo_subjektu, :db, :popis, :cesta, :poznamka, :subor)")};
+  Hlavicka.ModifySQL = QStringList{
+      QStringLiteral("UPDATE ksz.dokumenty SET db = :db, popis = :popis, cesta = :cesta, poznamka = :poznamka, "
+                     "subor = :subor WHERE cislo_subjektu = :OLD_cislo_subjektu")};
+
+  TSYS_FormLayout layout(tsMain, Hlavicka);
+  layout.Row("Číslo:", Edit("refer"))
+      .Row("Popis:", Edit("popis"))
+      .Row("Názov súboru a cesta:", Edit("cesta"))
+      .Row("Poznámka:", Edit("poznamka"))
+      .Row("", Check("db", QStringLiteral("Uložené v databáze")));
+  QFont bold = layout.Editors()[0]->font();
+  bold.setBold(true);
+  layout.Editors()[0]->setFont(bold);
+  DBCesta = static_cast<TSYS_DBEdit*>(layout.Editors()[2]);
+  DBDb = static_cast<TSYS_DBCheckBox*>(layout.Editors()[4]);
+  DBCesta->setObjectName(QStringLiteral("DBCesta"));
+  DBDb->setObjectName(QStringLiteral("DBDb"));
+
+  auto* pButtons = new QHBoxLayout;
+  const auto button = [&](const char* sName, const QString& sText, void (TCIS_DokumentyForm::*fClick)()) {
+    auto* p = new QPushButton(sText, tsMain);
+    p->setObjectName(QString::fromLatin1(sName));
+    connect(p, &QPushButton::clicked, this, fClick);
+    pButtons->addWidget(p);
+    return p;
+  };
+  btnPrehladavat = button("btnPrehladavat", QStringLiteral("Prehľadávať ..."), &TCIS_DokumentyForm::btnPrehladavatClick);
+  btnOtvorit = button("btnOtvorit", QStringLiteral("Otvoriť ..."), &TCIS_DokumentyForm::btnOtvoritClick);
+  btnUlozit = button("btnUlozit", QStringLiteral("Uložiť do súboru ..."), &TCIS_DokumentyForm::btnUlozitClick);
+  pButtons->addStretch(1);
+  QGridLayout* pGrid = layout.Layout();
+  pGrid->addLayout(pButtons, pGrid->rowCount(), 1, 1, -1);
+  FormCreate();
+}
+
+QString TCIS_DokumentyForm::Hodnota(const char* sField) const {
+  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString();
+}
+
+bool TCIS_DokumentyForm::FAfterReset() {
+  if (!TSYS_SubjektForm::FAfterReset())
+    return false;
+  Hlavicka.FieldByName(QStringLiteral("db"))
+      .SetAsString(SYS_Global->sDocumentIntoDB == QLatin1String("1") ? QStringLiteral("A") : QStringLiteral("N"));
+  return true;
+}
+
+bool TCIS_DokumentyForm::FRezim(const QString& sRezim) {
+  if (!TSYS_SubjektForm::FRezim(sRezim))
+    return false;
+  const bool bUlozeny = Hlavicka.Active() && Hodnota("db") == QLatin1String("A");
+  const bool bCesta = sRezim == QLatin1String("I") || !bUlozeny;
+  DBCesta->Link().SetReadOnly(!bCesta);
+  DBDb->Link().SetReadOnly(!bCesta);
+  btnPrehladavat->setEnabled(!bUlozeny);
+  btnUlozit->setEnabled(bUlozeny);
+  return true;
+}
+
+// The content counts as stored when the database already holds it with "A"; such a
+// document is saved without its file.
+bool TCIS_DokumentyForm::FBeforeUpdate() {
+  if (!TSYS_SubjektForm::FBeforeUpdate())
+    return false;
+  const TSYS_Field& db = Hlavicka.FieldByName(QStringLiteral("db"));
+  const bool bVDatabaze = db.AsString() == QLatin1String("A");
+  if (bVDatabaze && db.OldValue().toString() == QLatin1String("A"))
+    return true;
+  const QString sCesta = Hodnota("cesta");
+  if (!QFileInfo(sCesta).isFile()) {
+    SYS_Error->SetFail(SuborNeexistujeText(sCesta));
+    return false;
+  }
+  if (!bVDatabaze)
+    return true;
+  try {
+    Hlavicka.FieldByName(QStringLiteral("subor")).SetAsBlob(NacitajSubor(sCesta));
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+}
+
+QByteArray TCIS_DokumentyForm::NacitajSubor(const QString& sCesta) {
+  const QString sSubor = QLatin1Char('"') + sCesta + QLatin1Char('"');
+  QFile f(sCesta);
+  if (f.size() > nMaxSubor)
+    throw EKolmar(QStringLiteral("Súbor ") + sSubor +
+                  QStringLiteral(" je väčší ako 1 GB, do databázy ho nie je možné uložiť !"));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    throw EKolmar(QStringLiteral("Súbor ") + sSubor + QStringLiteral(" sa nedá otvoriť: ") + f.errorString());
+  QByteArray aSubor;
+  aSubor.reserve(f.size());
+  for (;;) {
+    const QByteArray aBlok = f.read(nBlok);
+    if (aBlok.isEmpty()) {
+      if (f.error() != QFileDevice::NoError)
+        throw EKolmar(QStringLiteral("Súbor ") + sSubor + QStringLiteral(" sa nedá prečítať: ") + f.errorString());
+      return aSubor;
+    }
+    if (aSubor.size() + aBlok.size() > nMaxSubor)
+      throw EKolmar(QStringLiteral("Súbor ") + sSubor +
+                    QStringLiteral(" je väčší ako 1 GB, do databázy ho nie je možné uložiť !"));
+    aSubor.append(aBlok);
+  }
+}
+
+void TCIS_DokumentyForm::NastavSubor(const QString& sSubor) {
+  if (Hlavicka.State() == TDataSetState::Browse)
+    Hlavicka.Edit();
+  Hlavicka.FieldByName(QStringLiteral("cesta")).SetAsString(sSubor);
+  Hlavicka.FieldByName(QStringLiteral("popis")).SetAsString(QFileInfo(sSubor).fileName());
+}
+
+void TCIS_DokumentyForm::btnPrehladavatClick() {
+  try {
+    const QString sSubor = QFileDialog::getOpenFileName(this, QString(), SYS_Global->sDefaultDokPath, sFilter);
+    if (!sSubor.isEmpty())
+      NastavSubor(sSubor);
+  } catch (...) {
+    SYS_Error->SetWarning(QStringLiteral("Súbor sa nedá otvorit!"));
+  }
+}
+
+void TCIS_DokumentyForm::btnOtvoritClick() {
+  TSYS_WaitCursor cursor;
+  try {
+    OtvorPrilohu(Hodnota("cesta"), Hodnota("db") == QLatin1String("A"),
+                 Hlavicka.FieldByName(QStringLiteral("subor")).AsBlob());
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  }
+}
+
+void TCIS_DokumentyForm::btnUlozitClick() {
+  try {
+    const QString sCiel = SYS_Prompter().SaveFileName(QString(), QFileInfo(Hodnota("cesta")).fileName(),
+                                                      QStringLiteral("Všetky súbory|*"), QString());
+    if (sCiel.isEmpty())
+      return;
+    QSaveFile f(sCiel);
+    const QByteArray aSubor = Hlavicka.FieldByName(QStringLiteral("subor")).AsBlob();
+    if (!f.open(QIODevice::WriteOnly) || f.write(aSubor) != aSubor.size() || !f.commit())
+      throw EKolmar(f.errorString());
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri uložení súboru: ") + ExceptionText(std::current_exception()));
+  }
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_DokumentyForm);

@@ -1,0 +1,110 @@
+#include "codelists/CIS_DokumentyPrehlad.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/SYS_SubjektForm.h"
+#include "system/ui/SYS_TeplomerForm.h"
+
+#include <QCheckBox>
+
+TCIS_DokumentyPrehlad::TCIS_DokumentyPrehlad() {
+  Hlavicka.SQL = QStringList{
+      QStringLiteral("SELECT ksz.dokumenty.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, db, "
+                     "popis, cesta, poznamka"),
+      QStringLiteral("  FROM ksz.dokumenty"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.dokumenty.cislo_subjektu"),
+      QStringLiteral(" ORDER BY refer")};
+  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Číslo"), 90);
+  DevGrid->AddColumn(QStringLiteral("db"), QStringLiteral("DB"), 40);
+  DevGrid->AddColumn(QStringLiteral("popis"), QStringLiteral("Popis"), 200);
+  DevGrid->AddColumn(QStringLiteral("cesta"), QStringLiteral("Meno a cesta"), 300);
+  DevGrid->AddColumn(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200);
+  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
+  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Názov")), false);
+
+  chkAkt = new QCheckBox(QStringLiteral("zobraziť len záznamy z aktuálneho roka"), MainPanel);
+  chkAkt->setObjectName(QStringLiteral("chkAkt"));
+  chkAkt->setChecked(true);
+  chkAkt->move(8, 14);
+  chkAkt->adjustSize();
+  connect(chkAkt, &QCheckBox::clicked, this, [this] {
+    if (MainPanel->isVisible()) // the folder window shows the panel
+      FReRetrieve();
+  });
+  RegisterFunkcia(nFunkciaDokumentDoDB, [this] { FDokumentDoDB(); });
+}
+
+QString TCIS_DokumentyPrehlad::FGetFilter() {
+  return chkAkt->isChecked() ? QStringLiteral(" AND (subjekty.rok = :AKTROK:)") : QString();
+}
+
+bool TCIS_DokumentyPrehlad::FBeforeDeleteInTrans(int nCislo) {
+  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
+    return false;
+  try {
+    SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("DELETE FROM ksz.dokumenty_pripojene WHERE ksz.dokumenty_pripojene.dokument_cs = :cislo"),
+        {{QStringLiteral("cislo"), nCislo}});
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+void TCIS_DokumentyPrehlad::UlozDokumentDoDB(int nCislo) {
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  if (!CreateTriedaForm(55, pForm) || !pForm->FRetrieve(nCislo))
+    throw EKolmar(QStringLiteral("Uloženie dokumentu nebolo úspešné !"));
+  TSYS_Field& db = pForm->Hlavicka.FieldByName(QStringLiteral("db"));
+  if (db.AsString() == QLatin1String("A"))
+    throw EKolmar(QStringLiteral("Dokument už bol uložený do databázy !"));
+  pForm->Hlavicka.Edit();
+  db.SetAsString(QStringLiteral("A"));
+  if (!pForm->FUpdate(true))
+    throw EKolmar(QStringLiteral("Uloženie dokumentu nebolo úspešné !"));
+}
+
+void TCIS_DokumentyPrehlad::FDokumentDoDB() {
+  QList<int> aDokumenty;
+  for (int n : aSubjekty)
+    if (n > 0)
+      aDokumenty << n;
+  const int nPocet = int(aDokumenty.size());
+  int nUspesne = 0;
+  if (SYS_TeplomerForm) {
+    SYS_TeplomerForm->BeginProgress();
+    SYS_TeplomerForm->SetCaption(QStringLiteral("Dodatočné uloženie dokumentov do DB ..."));
+  }
+  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
+  for (int k = 0; k < nPocet; ++k) {
+    if (SYS_TeplomerForm)
+      SYS_TeplomerForm->SetPosition(qRound(100.0 / nPocet * k));
+    const int nCislo = aDokumenty[k];
+    const QString sRefer = QLatin1Char('"') + GetReferSubjektu(nCislo) + QLatin1Char('"');
+    bool bUlozeny = false;
+    try {
+      dm.FBeginTransaction();
+      SYS_Error->SetInfo(QStringLiteral("Zahájenie uloženia dokumentu ") + sRefer + QStringLiteral(" do databázy ..."));
+      UlozDokumentDoDB(nCislo);
+      SYS_Error->SetInfo(QStringLiteral("Dokument ") + sRefer + QStringLiteral(" bol úspešne uložený do DB !"));
+      bUlozeny = true;
+    } catch (...) {
+      SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    }
+    // A document counts once its transaction committed.
+    try {
+      if (dm.FEndTransaction() && bUlozeny)
+        ++nUspesne;
+    } catch (...) {
+      SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    }
+  }
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->EndProgress();
+  SYS_Error->SetInfo(QStringLiteral("Dodatočné uloženie dokumentov do DB bolo dokončené."));
+  SYS_Error->SetInfo(QStringLiteral("Bilancia úspešnosti: %1/%2 ").arg(nUspesne).arg(nPocet));
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_DokumentyPrehlad);

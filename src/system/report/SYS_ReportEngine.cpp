@@ -1,0 +1,512 @@
+#include "system/report/SYS_ReportEngine.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/report/SYS_Report.h"
+#include "system/report/SYS_ReportAggregate.h"
+#include "system/report/SYS_ReportPainter.h"
+#include "system/report/SYS_ReportValue.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+
+namespace {
+
+constexpr double nPadding = TSYS_ReportPainter::nPadding;
+
+// Texts are measured in 1/96 inch on a device of that resolution.
+const QPaintDevice& MeasureDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+  }();
+  return device;
+}
+
+bool IsData(TReportBandKind n) { return n == TReportBandKind::MasterData || n == TReportBandKind::DetailData; }
+
+QString Quote(const QString& s) {
+  return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+TSYS_ReportEngine::TSYS_ReportEngine(TSYS_Report& report) : report(report) {}
+
+TSYS_ReportEngine::~TSYS_ReportEngine() = default;
+
+TSYS_PreparedReport TSYS_ReportEngine::Run() {
+  Compile();
+  LayOut();
+  if (bTotalPages) {
+    nTotalPages = result.PageCount();
+    LayOut();
+  }
+  return std::move(result);
+}
+
+void TSYS_ReportEngine::Fail(const QString& sWhere, const QString& sCause) const {
+  throw EKolmar(report.ErrorText(sWhere, sCause));
+}
+
+// ---- compiling ----
+
+void TSYS_ReportEngine::Compile() {
+  for (const auto& p : report.Pages())
+    if (p->Visible)
+      aPages.push_back(CompilePage(*p));
+  if (aPages.empty())
+    Fail(QStringLiteral("zostava"), QStringLiteral("nemá žiadnu stranu !"));
+  // Data bands first: a detail's query gets its parameter before anything opens it.
+  for (TPage& page : aPages)
+    for (TBlock& block : page.aBlocks) {
+      BindBand(*block.pMaster, nullptr);
+      for (TBand* pDetail : block.aDetails)
+        BindBand(*pDetail, block.pMaster);
+    }
+  for (const auto& p : aBands)
+    if (!IsData(p->pBand->Kind()))
+      BindBand(*p, nullptr);
+}
+
+TSYS_ReportEngine::TPage TSYS_ReportEngine::CompilePage(const TSYS_ReportPage& page) {
+  TPage result{};
+  result.pPage = &page;
+  if (!page.Background.isEmpty())
+    result.background = LoadPicture(page.Background, QStringLiteral("strana %1").arg(page.Name()));
+  TBlock* pBlock = nullptr;
+  std::vector<TBand*> aPendingHeaders;
+  for (const auto& p : page.Bands()) {
+    auto pBand = std::make_unique<TBand>();
+    pBand->pBand = p.get();
+    for (const auto& o : p->Objects())
+      CompileObject(*pBand, *o);
+    TBand& band = *pBand;
+    aBandsByName.insert(p->Name().toLower(), pBand.get());
+    aBands.push_back(std::move(pBand));
+    if (band.pBand->Kind() == TReportBandKind::GroupHeader) {
+      aPendingHeaders.push_back(&band);
+      continue;
+    }
+    if (band.pBand->Kind() == TReportBandKind::MasterData) {
+      result.aBlocks.push_back(TBlock{{}, &band, {}});
+      pBlock = &result.aBlocks.back();
+      for (TBand* pHeader : aPendingHeaders)
+        pBlock->aGroups.push_back(TGroup{pHeader});
+      aPendingHeaders.clear();
+      continue;
+    }
+    PlaceBand(result, band, pBlock);
+  }
+  if (!aPendingHeaders.empty())
+    Fail(QStringLiteral("pás %1").arg(aPendingHeaders.front()->pBand->Name()),
+         QStringLiteral("hlavička skupiny nie je pred pásom údajov !"));
+  for (const auto& p : page.Bands())
+    if (!p->Child.isEmpty()) {
+      TBand* pChild = aBandsByName.value(p->Child.toLower());
+      if (!pChild || pChild->pBand->Kind() != TReportBandKind::Child)
+        Fail(QStringLiteral("pás %1").arg(p->Name()),
+             QStringLiteral("podriadený pás \"%1\" neexistuje !").arg(p->Child));
+      aBandsByName.value(p->Name().toLower())->pChild = pChild;
+    }
+  return result;
+}
+
+// Title, page header and footer, summary and the bands that follow a master band.
+void TSYS_ReportEngine::PlaceBand(TPage& page, TBand& band, TBlock*& pBlock) {
+  const QString sWhere = QStringLiteral("pás %1").arg(band.pBand->Name());
+  auto slot = [&](TBand*& pSlot) {
+    if (pSlot)
+      Fail(sWhere, QStringLiteral("strana už má pás tohto druhu !"));
+    pSlot = &band;
+  };
+  switch (band.pBand->Kind()) {
+  case TReportBandKind::ReportTitle: slot(page.pTitle); break;
+  case TReportBandKind::PageHeader: slot(page.pHeader); break;
+  case TReportBandKind::PageFooter: slot(page.pFooter); break;
+  case TReportBandKind::Summary: slot(page.pSummary); break;
+  case TReportBandKind::DetailData:
+    if (!pBlock)
+      Fail(sWhere, QStringLiteral("podrobné údaje nie sú za pásom hlavných údajov !"));
+    pBlock->aDetails.push_back(&band);
+    break;
+  case TReportBandKind::GroupFooter: {
+    auto it = pBlock ? std::find_if(pBlock->aGroups.rbegin(), pBlock->aGroups.rend(),
+                                    [](const TGroup& g) { return !g.pFooter; })
+                     : std::vector<TGroup>::reverse_iterator();
+    if (!pBlock || it == pBlock->aGroups.rend())
+      Fail(sWhere, QStringLiteral("päta skupiny nemá svoju hlavičku !"));
+    it->pFooter = &band;
+    break;
+  }
+  default: // child bands are printed by their parents
+    break;
+  }
+}
+
+void TSYS_ReportEngine::CompileObject(TBand& band, const TSYS_ReportObject& object) {
+  TObject compiled{&object, {}, QImage()};
+  const QString sWhere = QStringLiteral("objekt %1").arg(object.Name());
+  try {
+    compiled.aParts = SplitText(object);
+  } catch (const EKolmar& e) {
+    Fail(sWhere, e.Text());
+  }
+  if (object.Kind() == TReportObjectKind::Picture)
+    compiled.picture = LoadPicture(object.Picture, sWhere);
+  band.aObjects.push_back(std::move(compiled));
+}
+
+// "Spolu: [SUM(<D."x">, MasterData)] €" into its literal and expression parts; inside
+// an expression, brackets nest and quoted texts may hold any bracket.
+std::vector<TSYS_ReportEngine::TPart> TSYS_ReportEngine::SplitText(const TSYS_ReportObject& object) const {
+  std::vector<TPart> aParts;
+  QString s = object.Text;
+  if (s.isEmpty() && !object.DataField.isEmpty())
+    s = QStringLiteral("[%1.%2]").arg(Quote(object.DataSet), Quote(object.DataField));
+  QString sLiteral;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i] != QLatin1Char('[')) {
+      sLiteral += s[i];
+      continue;
+    }
+    int nDepth = 0;
+    QChar quote;
+    int j = i;
+    for (; j < s.size(); ++j) {
+      const QChar c = s[j];
+      if (!quote.isNull())
+        quote = c == quote ? QChar() : quote;
+      else if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+        quote = c;
+      else if (c == QLatin1Char('['))
+        ++nDepth;
+      else if (c == QLatin1Char(']') && --nDepth == 0)
+        break;
+    }
+    if (j >= s.size())
+      throw EKolmar(QStringLiteral("v texte \"%1\" chýba \"]\" !").arg(s));
+    if (!sLiteral.isEmpty())
+      aParts.push_back(TPart{std::exchange(sLiteral, QString()), nullptr});
+    aParts.push_back(TPart{QString(), std::make_unique<TSYS_ReportExpression>(s.mid(i + 1, j - i - 1))});
+    i = j;
+  }
+  if (!sLiteral.isEmpty())
+    aParts.push_back(TPart{sLiteral, nullptr});
+  return aParts;
+}
+
+void TSYS_ReportEngine::BindBand(TBand& band, const TBand* pMaster) {
+  const TSYS_ReportBand& b = *band.pBand;
+  const QString sWhere = QStringLiteral("pás %1").arg(b.Name());
+  pBinding = &band;
+  try {
+    if (IsData(b.Kind())) {
+      band.pDataSet = report.FindDataSet(b.DataSet);
+      if (!band.pDataSet)
+        throw EKolmar(QStringLiteral("údaje \"%1\" neexistujú !").arg(b.DataSet));
+      if (pMaster && !b.MasterField.isEmpty())
+        band.pMasterField = &ResolveField(pMaster->pBand->DataSet, b.MasterField);
+      if (!b.Param.isEmpty())
+        Requery(band);
+      else if (!band.pDataSet->Active())
+        band.pDataSet->Open();
+    }
+    if (pMaster && !b.DetailField.isEmpty())
+      band.pDetailField = &ResolveField(b.DataSet, b.DetailField);
+    if (b.Kind() == TReportBandKind::GroupHeader) {
+      band.pCondition = std::make_unique<TSYS_ReportExpression>(b.Condition);
+      band.pCondition->Bind(*this);
+    }
+  } catch (const EKolmar& e) {
+    Fail(sWhere, e.Text());
+  }
+  for (TObject& object : band.aObjects)
+    try {
+      for (TPart& part : object.aParts)
+        if (part.pExpression) {
+          part.pExpression->Bind(*this);
+          bTotalPages = bTotalPages || part.pExpression->UsesTotalPages();
+        }
+    } catch (const EKolmar& e) {
+      Fail(QStringLiteral("objekt %1").arg(object.pObject->Name()), e.Text());
+    }
+}
+
+QImage TSYS_ReportEngine::LoadPicture(const QString& sFile, const QString& sWhere) const {
+  const QString sPath = QDir(report.Folder()).absoluteFilePath(sFile);
+  QImage image(sPath);
+  if (image.isNull())
+    Fail(sWhere, QStringLiteral("obrázok \"%1\" sa nedá načítať !").arg(sFile));
+  return image;
+}
+
+TSYS_Field& TSYS_ReportEngine::ResolveField(const QString& sDataSet, const QString& sField) {
+  TSYS_DataSet* pDataSet = report.FindDataSet(sDataSet);
+  if (!pDataSet)
+    throw EKolmar(QStringLiteral("údaje \"%1\" neexistujú !").arg(sDataSet));
+  if (!pDataSet->Active())
+    pDataSet->Open();
+  TSYS_Field* pField = pDataSet->FindField(sField);
+  if (!pField)
+    throw EKolmar(QStringLiteral("pole \"%1\" v údajoch \"%2\" neexistuje !").arg(sField, sDataSet));
+  return *pField;
+}
+
+void TSYS_ReportEngine::ResolveVariable(const QString& sName) {
+  if (!report.HasVariable(sName))
+    throw EKolmar(QStringLiteral("premenná \"%1\" neexistuje !").arg(sName));
+}
+
+void TSYS_ReportEngine::AddAggregate(TSYS_ReportAggregate& aggregate, const QString& sBand) {
+  TBand* pCounted = aBandsByName.value(sBand.toLower());
+  if (!pCounted || !IsData(pCounted->pBand->Kind()))
+    throw EKolmar(QStringLiteral("pás údajov \"%1\" neexistuje !").arg(sBand));
+  pCounted->aCounted.push_back(&aggregate);
+  // A total inside a data band runs on; elsewhere it starts again after its band.
+  if (!IsData(pBinding->pBand->Kind()))
+    pBinding->aOwned.push_back(&aggregate);
+}
+
+QVariant TSYS_ReportEngine::Variable(const QString& sName) const { return report.Variable(sName); }
+
+// ---- laying out ----
+
+void TSYS_ReportEngine::LayOut() {
+  result = TSYS_PreparedReport();
+  nPage = 0;
+  for (const auto& p : aBands)
+    for (TSYS_ReportAggregate* pAggregate : p->aCounted)
+      pAggregate->Reset();
+  for (TPage& page : aPages)
+    RunPage(page);
+}
+
+void TSYS_ReportEngine::RunPage(TPage& page) {
+  pPage = &page;
+  NewSheet(page.pTitle);
+  for (TBlock& block : page.aBlocks)
+    RunBlock(block);
+  PrintBand(page.pSummary);
+  FinishSheet();
+}
+
+// The master records in order. Before a record, the headers of the groups that begin
+// with it; after it, its details and the footers of the groups that end with it,
+// looked up on the next record so that a footer still sees the group's last record.
+void TSYS_ReportEngine::RunBlock(TBlock& block) {
+  TSYS_DataSet& ds = *block.pMaster->pDataSet;
+  const int nCount = ds.RecordCount();
+  const int nGroups = int(block.aGroups.size());
+  if (nCount == 0)
+    return;
+  ds.First();
+  QStringList aKeys = GroupKeys(block);
+  int nChanged = 0;
+  for (int nRow = 1; nRow <= nCount; ++nRow) {
+    if (nChanged < nGroups) {
+      double nHeight = block.pMaster->pBand->Height;
+      for (int g = nChanged; g < nGroups; ++g)
+        nHeight += block.aGroups[g].pHeader->pBand->Visible ? block.aGroups[g].pHeader->pBand->Height : 0;
+      for (int g = nChanged; g < nGroups; ++g)
+        if (block.aGroups[g].pHeader->pBand->StartNewPage && !bPageEmpty)
+          NewSheet();
+      KeepSpace(nHeight);
+      for (int g = nChanged; g < nGroups; ++g)
+        PrintBand(block.aGroups[g].pHeader);
+    }
+    Count(*block.pMaster);
+    PrintBand(block.pMaster);
+    for (TBand* pDetail : block.aDetails)
+      RunDetail(*pDetail);
+    QStringList aNext;
+    nChanged = 0;
+    if (nRow < nCount) {
+      ds.SetRecNo(nRow + 1);
+      aNext = GroupKeys(block);
+      ds.SetRecNo(nRow);
+      while (nChanged < nGroups && aNext[nChanged] == aKeys[nChanged])
+        ++nChanged;
+    }
+    for (int g = nGroups - 1; g >= nChanged; --g)
+      PrintBand(block.aGroups[g].pFooter);
+    if (nRow < nCount)
+      ds.SetRecNo(nRow + 1);
+    aKeys = aNext;
+  }
+}
+
+void TSYS_ReportEngine::RunDetail(TBand& detail) {
+  TSYS_DataSet& ds = *detail.pDataSet;
+  if (!detail.pBand->Param.isEmpty())
+    Requery(detail);
+  const QString sKey = detail.pMasterField ? ReportText(ReportValue(detail.pMasterField->Value())) : QString();
+  for (int nRow = 1; nRow <= ds.RecordCount(); ++nRow) {
+    ds.SetRecNo(nRow);
+    if (detail.pDetailField && ReportText(ReportValue(detail.pDetailField->Value())) != sKey)
+      continue;
+    Count(detail);
+    PrintBand(&detail);
+  }
+}
+
+// The detail's statement once more, for the current master record.
+void TSYS_ReportEngine::Requery(TBand& detail) {
+  TSYS_DataSet& ds = *detail.pDataSet;
+  if (!detail.pMasterField)
+    throw EKolmar(QStringLiteral("parameter \"%1\" potrebuje pole hlavných údajov (master-field) !")
+                      .arg(detail.pBand->Param));
+  if (ds.SQL.join(QString()).trimmed().isEmpty())
+    throw EKolmar(QStringLiteral("údaje \"%1\" nie sú dotaz, parameter \"%2\" sa nedá použiť !")
+                      .arg(detail.pBand->DataSet, detail.pBand->Param));
+  ds.Close();
+  ds.SetParam(detail.pBand->Param, detail.pMasterField->Value());
+  ds.Open();
+}
+
+QStringList TSYS_ReportEngine::GroupKeys(const TBlock& block) {
+  QStringList aKeys;
+  for (const TGroup& g : block.aGroups) {
+    try {
+      aKeys << ReportText(g.pHeader->pCondition->Evaluate(*this));
+    } catch (const EKolmar& e) {
+      Fail(QStringLiteral("pás %1").arg(g.pHeader->pBand->Name()), e.Text());
+    }
+  }
+  return aKeys;
+}
+
+void TSYS_ReportEngine::Count(TBand& band) {
+  for (TSYS_ReportAggregate* p : band.aCounted)
+    try {
+      p->Accumulate(*this);
+    } catch (const EKolmar& e) {
+      Fail(QStringLiteral("pás %1").arg(band.pBand->Name()), e.Text());
+    }
+}
+
+void TSYS_ReportEngine::PrintBand(TBand* pBand) {
+  if (!pBand)
+    return;
+  if (pBand->pBand->Visible) {
+    TLaidOut laidOut = LayOutBand(*pBand);
+    const auto nKind = pBand->pBand->Kind();
+    if (y + laidOut.nHeight > Limit() + 0.01 && !bPageEmpty && nKind != TReportBandKind::PageFooter &&
+        nKind != TReportBandKind::PageHeader) {
+      NewSheet();
+      laidOut = LayOutBand(*pBand); // the page number may have changed
+    }
+    const QPointF origin(TSYS_ReportPage::MmToUnits(pPage->pPage->MarginLeft), y);
+    auto& aItems = result.aSheets.back().aItems;
+    for (auto& item : laidOut.aItems) {
+      item.rect.translate(origin);
+      aItems.push_back(std::move(item));
+    }
+    y += laidOut.nHeight;
+    if (nKind != TReportBandKind::PageHeader && nKind != TReportBandKind::PageFooter)
+      bPageEmpty = false;
+  }
+  for (TSYS_ReportAggregate* p : pBand->aOwned)
+    p->Reset();
+  if (pBand->pBand->Visible)
+    PrintBand(pBand->pChild);
+}
+
+// The band's objects with their texts, relative to the band; a growing text widens
+// or heightens its box, and the band takes the height its objects need.
+TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
+  TLaidOut out{{}, band.pBand->Height};
+  for (const TObject& object : band.aObjects) {
+    const TSYS_ReportObject& o = *object.pObject;
+    if (!o.Visible)
+      continue;
+    TSYS_PreparedReport::TItem item;
+    item.nKind = o.Kind();
+    item.sName = o.Name();
+    item.sTag = o.Tag;
+    item.sDescription = o.Description;
+    item.sText = ObjectText(object);
+    item.font = o.Font;
+    item.font.setHintingPreference(QFont::PreferNoHinting);
+    item.align = o.Align;
+    item.bWordWrap = o.WordWrap;
+    item.color = o.Color;
+    item.fill = o.Fill;
+    item.frameColor = o.FrameColor;
+    item.nFrame = o.Frame;
+    item.nFrameWidth = o.FrameWidth;
+    item.picture = object.picture;
+    item.bKeepAspect = o.KeepAspect;
+    item.rect = QRectF(o.Left, o.Top, o.Width, o.Height);
+    if (o.Kind() == TReportObjectKind::Text && o.Grow != TReportGrow::None) {
+      const QFontMetricsF fm(item.font, &MeasureDevice());
+      if (o.Grow == TReportGrow::Width) {
+        item.rect.setWidth(fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, item.sText).width() + 2 * nPadding + 1);
+      } else {
+        const double nWidth = std::max(1.0, o.Width - 2 * nPadding);
+        const int nFlags = o.WordWrap ? Qt::TextWordWrap : 0;
+        item.rect.setHeight(
+            std::max(o.Height, fm.boundingRect(QRectF(0, 0, nWidth, 1e6), nFlags, item.sText).height()));
+      }
+    }
+    out.nHeight = std::max(out.nHeight, item.rect.bottom());
+    out.aItems.push_back(std::move(item));
+  }
+  return out;
+}
+
+QString TSYS_ReportEngine::ObjectText(const TObject& object) {
+  QString s;
+  try {
+    for (const TPart& part : object.aParts)
+      s += part.pExpression ? ReportFormat(part.pExpression->Evaluate(*this), object.pObject->DisplayFormat)
+                            : part.sText;
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("objekt %1").arg(object.pObject->Name()), e.Text());
+  }
+  return s;
+}
+
+// The title, when given, comes above the page header of the first sheet.
+void TSYS_ReportEngine::NewSheet(TBand* pTitle) {
+  FinishSheet();
+  const TSYS_ReportPage& page = *pPage->pPage;
+  TSYS_PreparedReport::TSheet sheet;
+  sheet.size = page.SheetSize();
+  sheet.nOrientation = page.Orientation;
+  sheet.background = pPage->background;
+  result.aSheets.push_back(std::move(sheet));
+  bSheetOpen = true;
+  ++nPage;
+  y = TSYS_ReportPage::MmToUnits(page.MarginTop);
+  bPageEmpty = true;
+  PrintBand(pTitle);
+  PrintBand(pPage->pHeader);
+  bPageEmpty = true;
+}
+
+// The page footer at the bottom of the sheet being finished.
+void TSYS_ReportEngine::FinishSheet() {
+  if (!bSheetOpen)
+    return;
+  if (pPage->pFooter && pPage->pFooter->pBand->Visible)
+    y = Bottom() - LayOutBand(*pPage->pFooter).nHeight;
+  PrintBand(pPage->pFooter);
+  bSheetOpen = false;
+}
+
+void TSYS_ReportEngine::KeepSpace(double nHeight) {
+  if (y + nHeight > Limit() + 0.01 && !bPageEmpty)
+    NewSheet();
+}
+
+double TSYS_ReportEngine::Bottom() const {
+  return pPage->pPage->SheetSize().height() - TSYS_ReportPage::MmToUnits(pPage->pPage->MarginBottom);
+}
+
+double TSYS_ReportEngine::Limit() const {
+  const TBand* pFooter = pPage->pFooter;
+  return Bottom() - (pFooter && pFooter->pBand->Visible ? pFooter->pBand->Height : 0);
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include "system/report/SYS_PreparedReport.h"
+#include "system/report/SYS_ReportExpression.h"
+#include "system/report/SYS_ReportScope.h"
+
+#include <QHash>
+#include <memory>
+#include <vector>
+
+class TSYS_DataSet;
+class TSYS_Report;
+class TSYS_ReportBand;
+class TSYS_ReportPage;
+class TSYS_ReportObject;
+
+// One run of a report: compiles the template (expressions parsed and bound to the
+// datasets, pictures loaded, bands put into their data blocks), then lays the bands
+// out on sheets. Bands that do not fit on the rest of a sheet start the next one, with
+// the page footer at the bottom of the old sheet and the page header on top of the new.
+class TSYS_ReportEngine : public TSYS_ReportScope {
+public:
+  explicit TSYS_ReportEngine(TSYS_Report& report);
+  ~TSYS_ReportEngine() override;
+
+  TSYS_PreparedReport Run();
+
+  TSYS_Field& ResolveField(const QString& sDataSet, const QString& sField) override;
+  void ResolveVariable(const QString& sName) override;
+  void AddAggregate(TSYS_ReportAggregate& aggregate, const QString& sBand) override;
+  QVariant Variable(const QString& sName) const override;
+  int Page() const override { return nPage; }
+  int TotalPages() const override { return nTotalPages; }
+  TSYS_Report& Report() override { return report; }
+
+private:
+  // A text as literal parts and [expression] parts.
+  struct TPart {
+    QString sText;
+    std::unique_ptr<TSYS_ReportExpression> pExpression;
+  };
+  struct TObject {
+    const TSYS_ReportObject* pObject;
+    std::vector<TPart> aParts;
+    QImage picture;
+  };
+  struct TBand {
+    TSYS_ReportBand* pBand;
+    std::vector<TObject> aObjects;
+    std::unique_ptr<TSYS_ReportExpression> pCondition;
+    TSYS_DataSet* pDataSet = nullptr;
+    TSYS_Field* pMasterField = nullptr; // of the master's dataset
+    TSYS_Field* pDetailField = nullptr;
+    TBand* pChild = nullptr;
+    std::vector<TSYS_ReportAggregate*> aOwned;   // shown by this band, started again after it
+    std::vector<TSYS_ReportAggregate*> aCounted; // counting this band's records
+  };
+  struct TGroup {
+    TBand* pHeader;
+    TBand* pFooter = nullptr;
+  };
+  // A master data band with its groups and details.
+  struct TBlock {
+    std::vector<TGroup> aGroups;
+    TBand* pMaster;
+    std::vector<TBand*> aDetails;
+  };
+  struct TPage {
+    const TSYS_ReportPage* pPage;
+    QImage background;
+    TBand *pTitle = nullptr, *pHeader = nullptr, *pFooter = nullptr, *pSummary = nullptr;
+    std::vector<TBlock> aBlocks;
+  };
+  struct TLaidOut {
+    std::vector<TSYS_PreparedReport::TItem> aItems;
+    double nHeight;
+  };
+
+  void Compile();
+  TPage CompilePage(const TSYS_ReportPage& page);
+  void PlaceBand(TPage& page, TBand& band, TBlock*& pBlock);
+  void CompileObject(TBand& band, const TSYS_ReportObject& object);
+  std::vector<TPart> SplitText(const TSYS_ReportObject& object) const;
+  void BindBand(TBand& band, const TBand* pMaster);
+  QImage LoadPicture(const QString& sFile, const QString& sWhere) const;
+  [[noreturn]] void Fail(const QString& sWhere, const QString& sCause) const;
+
+  void LayOut();
+  void RunPage(TPage& page);
+  void RunBlock(TBlock& block);
+  void RunDetail(TBand& detail);
+  void Requery(TBand& detail);
+  QStringList GroupKeys(const TBlock& block);
+  void PrintBand(TBand* pBand);
+  TLaidOut LayOutBand(TBand& band);
+  QString ObjectText(const TObject& object);
+  void Count(TBand& band);
+  void NewSheet(TBand* pTitle = nullptr);
+  void FinishSheet();
+  void KeepSpace(double nHeight);
+  double Bottom() const; // of the printable area
+  double Limit() const;  // where the page footer begins
+
+  TSYS_Report& report;
+  std::vector<std::unique_ptr<TBand>> aBands;
+  QHash<QString, TBand*> aBandsByName; // lower-case name
+  std::vector<TPage> aPages;
+  TBand* pBinding = nullptr; // the band whose expressions are being bound
+  bool bTotalPages = false;
+
+  TSYS_PreparedReport result;
+  TPage* pPage = nullptr;
+  int nPage = 0, nTotalPages = 0;
+  double y = 0;
+  bool bSheetOpen = false;
+  bool bPageEmpty = true; // nothing but the title and page header on the sheet yet
+};

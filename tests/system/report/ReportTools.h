@@ -1,0 +1,24 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary folder for the templates, pictures and outputs of one test.
+class TReportFolder {
+public:
+  QString File(const QString& sName) const { return dir.filePath(sName); }
+  // Writes the text (UTF-8) and gives the file's path.
+  QString Write(const QString& sName, const QString& sText) const;
+
+private:
+  QTemporaryDir dir;
+};
+
+// Runs an outside tool and gives what it wrote; fails the test when it cannot run or
+// ends with an error.
+QString RunTool(const QString& sProgram, const QStringList& aArgs);
+// The text of a PDF as pdftotext -layout gives it; nPage 0 for all pages.
+QString PdfText(const QString& sPdf, int nPage = 0);
+// One page (1-based) of a PDF rendered by pdftoppm.
+QImage PdfPage(const QString& sPdf, int nPage, int nDpi);
