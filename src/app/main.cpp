@@ -6,6 +6,7 @@
 #include "system/ui/SYS_MessageBoxPrompter.h"
 #include "system/ui/SYS_SubjektForm.h"
 #include "system/ui/SYS_UpgradeForm.h"
+#include "system/ui/SYS_ZostavyForm.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   InstallSYS_UpgradeForm();
   InstallSYS_HladajForm();
   InstallSYS_SubjektForm();
+  InstallSYS_ZostavyForm();
   InitUnit();
   SYS_Global->sExePath = ProgramFolder();
   const int nRc = RunKolmar();

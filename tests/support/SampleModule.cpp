@@ -67,4 +67,11 @@ void InstallDoklad(TSYS_Connection& owner) {
       "INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (90, 2, 9002);"));
 }
 
+void InstallZostavy(TSYS_Connection& owner) {
+  owner.Exec(QStringLiteral(
+      "INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny) VALUES "
+      "(9051, 9001, 'Zoznam partnerov', 'TSMP_PartneriReportForm', 'A'), "
+      "(9052, 9001, 'Adresy partnerov', 'TSMP_PartneriReportForm', 'N')"));
+}
+
 } // namespace SampleModule

@@ -35,4 +35,9 @@ void InstallKonfig(TSYS_Connection& owner, const QList<int>& aRoky);
 constexpr int nTriedaDoklad = 9002;
 constexpr int nZlozkaDoklad = 9002;
 void InstallDoklad(TSYS_Connection& owner);
+// The reports of the class over the sample report dialog TSMP_PartneriReportForm:
+// 9051 "Zoznam partnerov", the class's default, and 9052 "Adresy partnerov".
+constexpr int nZostavaZoznam = 9051;
+constexpr int nZostavaAdresy = 9052;
+void InstallZostavy(TSYS_Connection& owner);
 } // namespace SampleModule

@@ -1,11 +1,11 @@
 #include "support/TestClientDatabase.h"
 
+#include "support/TestDatabase.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -35,18 +35,7 @@ TTestClientDatabase::~TTestClientDatabase() {
   try {
     TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));
     admin.Connect(server.Info());
-    admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-    // A session that has just disconnected may still be on its way out: try again.
-    for (int nTry = 1;; ++nTry) {
-      try {
-        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
-        break;
-      } catch (const EKolmar&) {
-        if (nTry == 10)
-          throw;
-        QThread::msleep(200);
-      }
-    }
+    DropTestDatabase(admin, sName);
   } catch (const EKolmar& e) {
     ADD_FAILURE() << "drop client database: " << e.Text().toStdString();
   }

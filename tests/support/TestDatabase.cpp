@@ -1,7 +1,10 @@
 #include "support/TestDatabase.h"
 
+#include "system/data/SYS_SqlText.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -25,7 +28,27 @@ TTestDatabase::TTestDatabase()
 }
 
 TTestDatabase::~TTestDatabase() {
-  AsAdmin(server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
+  try {
+    TSYS_Connection admin(QStringLiteral("drop_") + sName);
+    admin.Connect(server.Info());
+    DropTestDatabase(admin, sName);
+  } catch (const EKolmar& e) {
+    ADD_FAILURE() << "drop test database: " << e.Text().toStdString();
+  }
+}
+
+void DropTestDatabase(TSYS_Connection& admin, const QString& sName) {
+  admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  for (int nTry = 1;; ++nTry) {
+    try {
+      admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sName)));
+      return;
+    } catch (const EKolmar&) {
+      if (nTry == 10)
+        throw;
+      QThread::msleep(200);
+    }
+  }
 }
 
 TConnectInfo TTestDatabase::Info() const { return server.Info(sName); }

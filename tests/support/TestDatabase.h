@@ -2,6 +2,11 @@
 #include "support/TestServer.h"
 #include "system/data/SYS_Connection.h"
 
+// Drops database sName as the administrators' role on admin (a connection of the
+// test server's login), ending its sessions. A session that has just disconnected
+// may still be on its way out and refuse to be ended: the drop is tried again.
+void DropTestDatabase(TSYS_Connection& admin, const QString& sName);
+
 // A fresh, empty database on the test server for one test, dropped afterwards.
 class TTestDatabase {
 public:

@@ -2,15 +2,13 @@
 #include "system/report/SYS_ReportPage.h"
 
 #include <QHash>
-#include <QObject>
-#include <QPointer>
 #include <QVariant>
 
 class TSYS_DataSet;
 class TSYS_PreparedReport;
 
 // A report: the template (pages, bands, objects) and what a run needs besides it
-// (datasets by name, typed variables, the running dialog). Load a template or build
+// (datasets by name, typed variables). Load a template or build
 // one in code, link datasets and set variables, then Prepare the sheets and write them.
 // Every failure is an EKolmar whose Slovak text names the template and the object.
 class TSYS_Report {
@@ -57,9 +55,6 @@ public:
   void SetVariable(const QString& sName, const QVariant& value);
   bool HasVariable(const QString& sName) const;
   QVariant Variable(const QString& sName) const;
-
-  // The dialog of the running report, for the registered functions.
-  QPointer<QObject> ParamForm;
 
   TSYS_PreparedReport Prepare();
   // Prepares and writes the PDF; on failure no file is left under that name.

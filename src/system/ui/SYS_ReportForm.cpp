@@ -45,6 +45,9 @@ void TSYS_ReportForm::PrintReport() {
     pPreview->setAttribute(Qt::WA_DeleteOnClose);
     pPreview->setWindowTitle(QStringLiteral("Náhľad zostavy"));
     pPreview->SetPrintJob(PrintJob);
+    pPreview->SetExportName(sExportName);
+    if (OnClickObject)
+      QObject::connect(pPreview, &TSYS_ReportPreview::ObjectClicked, pPreview, OnClickObject);
     pPreview->SetReport(std::move(prepared));
     pPreview->show();
   } else if (nTyp == 2)
@@ -74,13 +77,19 @@ void TSYS_ReportForm::ApplyPrintParams() {
   }
 }
 
+QString TSYS_ReportForm::ExportPdf() {
+  const QString sPdf = SYS_Prompter().SaveFileName(QStringLiteral("Export do PDF"), sExportName + QStringLiteral(".pdf"),
+                                                   QStringLiteral("PDF súbory *.pdf|*.pdf"), QStringLiteral("pdf"));
+  if (!sPdf.isEmpty())
+    frxReport.ExportPdf(sPdf);
+  return sPdf;
+}
+
 void TSYS_ReportForm::PDFAndSignReport() {
   try {
-    const QString sPdf = SYS_Prompter().SaveFileName(QStringLiteral("Export do PDF"), sPdfFileName,
-                                                     QStringLiteral("PDF súbory *.pdf|*.pdf"), QStringLiteral("pdf"));
+    const QString sPdf = ExportPdf();
     if (sPdf.isEmpty())
       return;
-    frxReport.ExportPdf(sPdf);
     SignPdf(QFileInfo(sPdf).absoluteFilePath());
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));

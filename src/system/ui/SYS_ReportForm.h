@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class TSYS_ReportDialog;
 class TSYS_ReportPreview;
@@ -37,7 +38,12 @@ public:
   int nTyp = 1; // 1 preview, 2 printer, 3 PDF
   prnParams pParam;
   TSYS_ReportDialog* frmParam = nullptr; // the dialog of the running report, else null
-  QString sPdfFileName;                  // the PDF export's proposed file
+  // The folder and base name every export proposes, without the extension; the
+  // launcher sets it for each run.
+  QString sExportName;
+  // What a click on a record reference in the preview does; set by the launcher
+  // while it runs.
+  std::function<void(const QString& sTag, const QString& sDescription)> OnClickObject;
   int nSignerTimeoutMs = 5000;
   // What the last ApplyPrintParams set: printing always goes through the printer
   // dialog, pre-filled with the job.
@@ -49,6 +55,9 @@ public:
   void LoadReport(const QString& sName);
   // The print parameters applied, then by nTyp: 1 the preview, 2 the printer.
   void PrintReport();
+  // Asks for the file (sExportName proposed) and exports the prepared report to
+  // PDF; the file written, or empty when the user cancelled. Raises EKolmar.
+  QString ExportPdf();
   // Exports the prepared report to PDF and has it signed; every failure is reported
   // through SYS_Error, and an exported unsigned PDF stays.
   void PDFAndSignReport();

@@ -164,8 +164,10 @@ void TSYS_SubjektForm::BuildStatusBar() {
   MainStatusBar->setSizeGripEnabled(false);
   lblStav = new QLabel(MainStatusBar);
   lblStav->setObjectName(QStringLiteral("lblStav"));
-  lblStav->setFixedWidth(160);
   lblStav->setContentsMargins(4, 0, 0, 0);
+  // As wide as the longest mode text, at least the status panel's 160 pixels.
+  lblStav->setFixedWidth(std::max(160, lblStav->fontMetrics().horizontalAdvance(
+                                           QStringLiteral("Doklad - režim: Prezeranie")) + 12));
   MainStatusBar->addWidget(lblStav);
   MainTabSet = new QTabBar(MainStatusBar);
   MainTabSet->setObjectName(QStringLiteral("MainTabSet"));

@@ -1,3 +1,4 @@
+#include "support/TestDatabase.h"
 #include "support/TestClientDatabase.h"
 #include "support/TestServer.h"
 #include "system/core/SYS_Global.h"
@@ -146,8 +147,7 @@ TEST(SYS_ClientDatabase, CreatesTheDatabaseUnderItsExactNameAndFillsItInOnePiece
               aFrameworkTables.size());
   }
 
-  admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  admin.Exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(QuoteIdentifier(sName)));
+  DropTestDatabase(admin, sName);
 }
 
 // Optimistic locking relies on "ts": unique across rows and tables, new on

@@ -1,5 +1,8 @@
 #include "system/documents/DokladClient.h"
+#include "system/ui/ModalWindow.h"
 #include "system/ui/SYS_Grid.h"
+#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/SYS_VyberRokaForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -236,4 +239,51 @@ TEST(SYS_DokladFormWindow, ScreenshotOfADocumentWithItsLines) {
   f.Polozka.Last();
   EXPECT_EQ(f.RDevGrid->CurrentDataSetRow(), 2);
   ASSERT_TRUE(f.close());
+}
+
+namespace {
+
+// The overview of the sample documents.
+class TDokladPrehlad : public TSYS_PrehladGridForm {
+public:
+  TDokladPrehlad() {
+    Hlavicka.SQL = QStringList{
+        QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_doklad.cislo_subjektu"),
+        QStringLiteral("  FROM ksz.smp_doklad"),
+        QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.smp_doklad.cislo_subjektu"),
+        QStringLiteral(" ORDER BY subjekty.refer")};
+    DevGrid->AddColumn(QStringLiteral("refer"));
+    DevGrid->AddColumn(QStringLiteral("nazov"));
+    DevGrid->AddColumn(QStringLiteral("cislo_subjektu"));
+    nTriedaG = SampleModule::nTriedaDoklad;
+    nZlozkaG = SampleModule::nZlozkaDoklad;
+  }
+};
+
+} // namespace
+
+// The overview's copy of marked documents takes each accepted line, numbered anew.
+TEST(SYS_DokladFormWindow, OverviewCopyTakesTheAcceptedLines) {
+  TDokladClient t;
+  t.session.AsOwner(QStringLiteral("UPDATE ksz.triedy SET trieda_form = 'TKopiaDokladForm' WHERE cislo_triedy = 9002"));
+  THookedDokladForm f;
+  const int nCS = NewDoklad(f, 3, QStringLiteral("Originál"));
+  ASSERT_GT(nCS, 0);
+  t.session.AsOwner(QStringLiteral("UPDATE ksz.smp_doklad_polozka SET text = 'Bez kópie' WHERE riadok = 1"));
+  TDokladPrehlad prehlad;
+  ASSERT_TRUE(prehlad.FRetrieve(QString(), false));
+  prehlad.DevGrid->SelectAll();
+  t.session.prompter.Expect(QStringLiteral("Skutočne chcete spustiť kopírovanie záznamov ?"), TAnswer::Yes);
+  OnModalWindow([](QWidget* pWindow) {
+    auto* pForm = qobject_cast<TSYS_VyberRokaForm*>(pWindow);
+    ASSERT_NE(pForm, nullptr);
+    pForm->accept();
+  });
+  prehlad.mniKopiaClick();
+  EXPECT_EQ(t.LastMessage(), QStringLiteral("Kopírovanie záznamov bolo úspešne dokončené !"));
+  const int nNew = t.Owner(QStringLiteral("SELECT max(cislo_subjektu) FROM ksz.smp_doklad")).toInt();
+  ASSERT_NE(nNew, nCS);
+  EXPECT_EQ(t.Header(nNew).section(QLatin1Char('|'), 1, 1), QStringLiteral("Originál"));
+  EXPECT_EQ(t.Lines(nNew), QStringLiteral("1:B,2:C"));
+  EXPECT_EQ(t.session.module.TranCount(), 0);
 }

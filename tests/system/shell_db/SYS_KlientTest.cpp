@@ -1,3 +1,4 @@
+#include "support/TestDatabase.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
 #include "support/TestLogin.h"
@@ -492,6 +493,5 @@ TEST_F(KlientTest, CreateKlientOnlyForAnAdministrator) {
     EXPECT_TRUE(prompter.aMessages.isEmpty()) << prompter.aMessages.first().sText.toStdString();
     klient.Disconnect();
   }
-  server.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  server.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
+  DropTestDatabase(server, sDatabaza);
 }

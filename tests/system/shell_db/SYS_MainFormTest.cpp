@@ -1,3 +1,4 @@
+#include "support/TestDatabase.h"
 #include "support/SampleModule.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
@@ -146,8 +147,7 @@ TEST(SYS_MainForm, AdministratorCreatesAClientInTheWizard) {
   TConnectInfo i = t.alfa.Info();
   i.sDatabase = QStringLiteral("postgres");
   admin.Connect(i);
-  admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sDatabase));
+  DropTestDatabase(admin, sDatabase);
 }
 
 // A folder whose class has no window reports it, and the recent items still
