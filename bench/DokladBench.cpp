@@ -1,11 +1,12 @@
 // Saving a document of 1 000 lines from code, the way posting and payroll build
-// documents (a hidden form: reset, header fields, then per line FResetPolozka, line
-// fields, FUpdate), against inserting the same 1 000 rows with one multi-row INSERT
-// in the same run. Printed as a ratio.
+// documents (a hidden form: reset, header fields, then per line FResetPolozka and
+// line fields), against inserting the same 1 000 rows with one multi-row INSERT in
+// the same run. Printed as ratios: each line saved by its own FUpdate, and every
+// line posted and all saved by one FUpdate.
 #include "BenchDatabase.h"
+#include "support/SharedObjects.h"
 #include "support/SMP_DokladForm.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -57,8 +58,9 @@ struct TSession {
   }
 };
 
-// The whole document through the hidden form; its record number in nCS.
-double ThroughForm(TSession& s, int nCount, int& nCS) {
+// The whole document through the hidden form, one save per line or one save for
+// all (bJedenSave); its record number in nCS.
+double ThroughForm(TSession& s, int nCount, bool bJedenSave, int& nCS) {
   TSMP_DokladForm f;
   f.nCislo_triedy = SampleModule::nTriedaDoklad;
   QElapsedTimer t;
@@ -72,9 +74,13 @@ double ThroughForm(TSession& s, int nCount, int& nCS) {
     f.Polozka.FieldByName(QStringLiteral("text")).SetAsString(Text(i));
     f.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QStringLiteral("2"));
     f.Polozka.FieldByName(QStringLiteral("cena")).SetAsString(Cena(i));
-    if (!f.FUpdate(true))
+    if (bJedenSave)
+      f.Polozka.Post();
+    else if (!f.FUpdate(true))
       throw EKolmar(QStringLiteral("FUpdate failed at line %1").arg(i));
   }
+  if (bJedenSave && !f.FUpdate(true))
+    throw EKolmar(QStringLiteral("FUpdate of all lines failed"));
   const double ms = Ms(t);
   nCS = f.nCislo_subjektu;
   s.Check(nCS, nCount);
@@ -110,27 +116,26 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  TSYS_Global global;
-  TSYS_AuditLog auditLog;
-  TSYS_Error error;
-  SYS_Global = &global;
-  SYS_AuditLog = &auditLog;
-  SYS_Error = &error;
+  const TSharedObjects shared;
   try {
     TSession session;
     int nCS = 0;
-    ThroughForm(session, 20, nCS); // first-use costs
+    ThroughForm(session, 20, false, nCS); // first-use costs
+    ThroughForm(session, 20, true, nCS);
     MultiRowInsert(session, 20);
-    std::vector<double> aForm, aInsert;
+    std::vector<double> aForm, aBatch, aInsert;
     for (int nRun = 0; nRun < nRuns; ++nRun) {
       aInsert.push_back(MultiRowInsert(session, nLines));
-      aForm.push_back(ThroughForm(session, nLines, nCS));
+      aForm.push_back(ThroughForm(session, nLines, false, nCS));
+      aBatch.push_back(ThroughForm(session, nLines, true, nCS));
     }
-    const double nForm = Best(aForm), nInsert = Best(aInsert);
+    const double nForm = Best(aForm), nBatch = Best(aBatch), nInsert = Best(aInsert);
     std::printf("document of %d lines saved line by line through the hidden form: %.1f ms (%.3f ms per line)\n",
                 nLines, nForm, nForm / nLines);
+    std::printf("the same lines posted and saved by one FUpdate:                 %.1f ms (%.3f ms per line)\n",
+                nBatch, nBatch / nLines);
     std::printf("the same rows in one multi-row INSERT:                          %.1f ms\n", nInsert);
-    std::printf("ratio: %.1fx (goal: within 5x)\n", nForm / nInsert);
+    std::printf("ratio line by line: %.1fx, one save: %.1fx (goal: within 5x)\n", nForm / nInsert, nBatch / nInsert);
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_doklad: %s\n", qPrintable(e.Text()));
     return 1;

@@ -2,8 +2,8 @@
 // the time to the first painted screen against opening the same list statement in a
 // bare dataset, grouping by the town with a footer sum, and paging through the list.
 #include "BenchDatabase.h"
+#include "support/SharedObjects.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -179,12 +179,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  TSYS_Global global;
-  TSYS_AuditLog auditLog;
-  TSYS_Error error;
-  SYS_Global = &global;
-  SYS_AuditLog = &auditLog;
-  SYS_Error = &error;
+  const TSharedObjects shared;
   try {
     TSession session;
     QStringList aSql;

@@ -2,6 +2,7 @@
 // PDF: pages per second, and the time of the whole run against the query alone.
 #include "BenchData.h"
 #include "BenchDatabase.h"
+#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
@@ -115,10 +116,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  TSYS_Global global;
-  TSYS_Error error;
-  SYS_Global = &global;
-  SYS_Error = &error;
+  const TSharedObjects shared;
   try {
     TBenchDatabase db;
     TSYS_Connection c(QStringLiteral("bench_report"));

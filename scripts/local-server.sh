@@ -87,8 +87,9 @@ start_server() {
   while :; do
     as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 start >/dev/null && return 0
     tries=$((tries + 1))
-    # The port may have been taken since init: move to a free one and try again.
-    if [ $tries -ge 3 ] || ! port_in_use "$(cluster_port)"; then
+    # The port may have been taken since init (by a server that is still starting,
+    # or one that holds it only for a moment): move to a free one and try again.
+    if [ $tries -ge 5 ] || ! { port_in_use "$(cluster_port)" || grep -q "already in use" "$LOG" 2>/dev/null; }; then
       echo "the server did not start; see $LOG" >&2; return 1
     fi
     echo "port = $(free_port)" | as_owner tee -a "$DATA/postgresql.auto.conf" >/dev/null

@@ -1,6 +1,4 @@
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "support/SharedObjects.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,15 +9,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  TSYS_Global global;
-  TSYS_AuditLog auditLog;
-  TSYS_Error error;
-  SYS_Global = &global;
-  SYS_AuditLog = &auditLog;
-  SYS_Error = &error;
-  const int rc = RUN_ALL_TESTS();
-  SYS_Error = nullptr;
-  SYS_AuditLog = nullptr;
-  SYS_Global = nullptr;
-  return rc;
+  const TSharedObjects shared;
+  return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <atomic>
 #include <libpq-fe.h>
+#include <vector>
 
 namespace {
 
@@ -211,12 +212,7 @@ TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByt
   if (!c)
     Raise(nullptr, sStatement);
   const TParamArrays p(aValues, aNull, aBinary);
-  // Release the last statement's savepoint and set the next one in the same trip.
-  QList<const char*> aGuards;
-  if (bSavepointSet && bSavepointUsed)
-    aGuards = {sReleaseSavepoint, sSavepoint};
-  else if (!bSavepointSet)
-    aGuards = {sSavepoint};
+  const QList<const char*> aGuards = SavepointGuards();
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   for (const char* g : aGuards)
@@ -251,15 +247,116 @@ TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByt
   }
   bSavepointSet = true;
   if (!Ok(pResult)) {
-    PGresult* rb = PQexec(c, sRollbackSavepoint);
-    const bool bRolledBack = Ok(rb);
-    PQclear(rb);
-    bSavepointUsed = !bRolledBack;
-    bSavepointSet = bRolledBack;
+    SavepointFailed(c);
     Raise(pResult, sStatement);
   }
   bSavepointUsed = true;
   return TSYS_Result(pResult);
+}
+
+// Release the last statement's savepoint and set the next one in the same trip.
+QList<const char*> TSYS_Connection::SavepointGuards() const {
+  if (bSavepointSet && bSavepointUsed)
+    return {sReleaseSavepoint, sSavepoint};
+  if (!bSavepointSet)
+    return {sSavepoint};
+  return {};
+}
+
+// A statement under the savepoint failed: back to the savepoint, which stays set.
+void TSYS_Connection::SavepointFailed(pg_conn* c) {
+  PGresult* rb = PQexec(c, sRollbackSavepoint);
+  const bool bRolledBack = Ok(rb);
+  PQclear(rb);
+  bSavepointUsed = !bRolledBack;
+  bSavepointSet = bRolledBack;
+}
+
+namespace {
+// The parameters of one run of a batch, encoded.
+struct TEncodedRow {
+  QList<QByteArray> aValues;
+  QList<bool> aNull, aBinary;
+};
+
+// The result of the next query of a pipeline, past the NULL that ends it.
+PGresult* NextResult(pg_conn* c) {
+  PGresult* r = PQgetResult(c);
+  for (PGresult* extra = PQgetResult(c); extra; extra = PQgetResult(c))
+    PQclear(extra);
+  return r;
+}
+
+// Runs sent before their results are read: the server's answers to them must fit
+// the socket buffers while the client is still sending.
+constexpr qsizetype nBatchWindow = 256;
+} // namespace
+
+void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Params>& aParams) {
+  if (aParams.isEmpty())
+    return;
+  const TSqlText t = TSqlText::Parse(sStatement);
+  std::vector<TEncodedRow> aRows(aParams.size());
+  for (qsizetype r = 0; r < aParams.size(); ++r) {
+    TEncodedRow& row = aRows[r];
+    row.aValues.resize(t.aNames.size());
+    row.aNull.resize(t.aNames.size());
+    row.aBinary.resize(t.aNames.size());
+    for (qsizetype i = 0; i < t.aNames.size(); ++i) {
+      if (!aParams[r].Has(t.aNames[i]))
+        throw EDatabase(QStringLiteral("Parameter '%1' not found").arg(t.aNames[i]), QStringLiteral("07001"), sStatement);
+      Encode(aParams[r].Value(t.aNames[i]), row.aValues[i], row.aNull[i], row.aBinary[i]);
+    }
+  }
+  pg_conn* c = Handle();
+  if (!c || !PQenterPipelineMode(c))
+    Raise(nullptr, sStatement);
+  const bool bGuard = bInTran && bSavepoints;
+  const QList<const char*> aGuards = bGuard ? SavepointGuards() : QList<const char*>();
+  for (const char* g : aGuards)
+    PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+  bool bSent = PQsendPrepare(c, "", t.sSql.toUtf8().constData(), int(t.aNames.size()), nullptr) == 1;
+  qsizetype nSent = aGuards.size() + 1, nRead = 0, nErrorAt = -1;
+  PGresult* pError = nullptr;
+  const auto read = [&] {
+    for (; nRead < nSent; ++nRead) {
+      PGresult* r = NextResult(c);
+      if (!Ok(r) && !pError) {
+        pError = r;
+        nErrorAt = nRead;
+      } else {
+        PQclear(r);
+      }
+    }
+  };
+  for (qsizetype r = 0; r < qsizetype(aRows.size()) && bSent && !pError; ++r) {
+    const TParamArrays p(aRows[r].aValues, aRows[r].aNull, aRows[r].aBinary);
+    bSent = PQsendQueryPrepared(c, "", int(t.aNames.size()), p.values.data(), p.lengths.data(), p.formats.data(), 0) == 1;
+    nSent += bSent ? 1 : 0;
+    if (bSent && nSent - nRead >= nBatchWindow) {
+      bSent = PQsendFlushRequest(c) == 1 && PQflush(c) == 0;
+      read();
+    }
+  }
+  PQpipelineSync(c);
+  read();
+  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
+    PQclear(r);
+  PQexitPipelineMode(c);
+
+  if (pError && nErrorAt < aGuards.size()) {
+    bSavepointSet = false;
+    Raise(pError, sStatement);
+  }
+  if (bGuard)
+    bSavepointSet = true;
+  if (pError || !bSent) {
+    if (bGuard)
+      SavepointFailed(c);
+    Raise(pError, sStatement);
+  }
+  if (bGuard)
+    bSavepointUsed = true;
 }
 
 QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& params) {

@@ -68,6 +68,11 @@ public:
   QVariant Value(const QString& sStatement, const TSYS_Params& params = {});
   // Several statements without parameters in one text (a script batch).
   void ExecScript(const QString& sScript);
+  // One statement run once for each set of parameters: parsed once, and every run
+  // sent without waiting for the one before. The runs succeed or fail together:
+  // inside a transaction under one statement savepoint, outside one as an implicit
+  // transaction of their own. Raises EDatabase with the first failing run's error.
+  void ExecBatch(const QString& sStatement, const QList<TSYS_Params>& aParams);
 
   // The transaction of this connection; Begin raises when one is open already.
   void Begin();
@@ -85,6 +90,8 @@ private:
   TSYS_Result RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
                          const QList<bool>& aBinary, const QString& sStatement);
   void Simple(const char* sSql, const QString& sShown);
+  QList<const char*> SavepointGuards() const;
+  void SavepointFailed(pg_conn* c);
   pg_conn* Handle() const;
   [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
 

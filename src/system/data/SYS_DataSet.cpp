@@ -518,16 +518,34 @@ void TSYS_DataSet::ApplyUpdates() {
     return;
   if (!pConnection)
     throw EKolmar(QStringLiteral("Dataset %1 nemá spojenie s databázou !").arg(sName));
-  for (const TBookmark b : aPending) {
-    const TRecord& r = aRecords[b];
-    const bool bInsert = r.nStatus == TStatus::Inserted, bModify = r.nStatus == TStatus::Modified;
-    const QStringList& sql = bInsert ? InsertSQL : bModify ? ModifySQL : DeleteSQL;
-    if (sql.join(QString()).trimmed().isEmpty())
+  // Each run of records that take the same statement goes to the server as one batch.
+  for (std::size_t i = 0; i < aPending.size();) {
+    const TStatus nStatus = aRecords[aPending[i]].nStatus;
+    const bool bInsert = nStatus == TStatus::Inserted, bModify = nStatus == TStatus::Modified;
+    const QString sql = (bInsert ? InsertSQL : bModify ? ModifySQL : DeleteSQL).join(QLatin1Char('\n'));
+    if (sql.trimmed().isEmpty())
       throw EKolmar(QStringLiteral("Dataset %1 nemá príkaz na %2 záznamu !")
                         .arg(sName, bInsert ? QStringLiteral("vloženie") : bModify ? QStringLiteral("zmenu")
                                                                                    : QStringLiteral("vymazanie")));
-    RunUpdate(sql, r.nCur, r.nOld);
+    const QStringList aNames = TSqlText::Parse(sql).aNames;
+    QList<TSYS_Params> aParams;
+    for (; i < aPending.size() && aRecords[aPending[i]].nStatus == nStatus; ++i)
+      aParams.push_back(UpdateParams(aNames, aRecords[aPending[i]].nCur, aRecords[aPending[i]].nOld));
+    if (aParams.size() == 1)
+      pConnection->Exec(sql, aParams.first());
+    else
+      pConnection->ExecBatch(sql, aParams);
   }
+}
+
+QVariantList TSYS_DataSet::PendingValues(const QString& sField) const {
+  const TSYS_Field& f = FieldByName(sField);
+  QVariantList a;
+  a.reserve(qsizetype(aPending.size()));
+  for (const TBookmark b : aPending)
+    if (aRecords[b].nStatus != TStatus::Deleted)
+      a.push_back(f.ValueAt(aRecords[b].nCur));
+  return a;
 }
 
 void TSYS_DataSet::CommitUpdates() {

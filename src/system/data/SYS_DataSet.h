@@ -119,6 +119,9 @@ public:
   void CommitUpdates();
   void CancelUpdates();
   bool UpdatesPending() const { return !aPending.empty(); }
+  // The posted values of a field in the records whose insert or change is pending,
+  // in the order they were first changed.
+  QVariantList PendingValues(const QString& sField) const;
 
   TEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
   TEvent BeforeInsert, OnNewRecord, AfterInsert, BeforeEdit, AfterEdit;

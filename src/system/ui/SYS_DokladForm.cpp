@@ -17,11 +17,13 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +52,7 @@ TSYS_DokladForm::TSYS_DokladForm(QWidget* pParent)
       throw EAbort();
   };
   Polozka.BeforeEdit = [this](TSYS_DataSet&) {
-    if (bVizualny && !FCanEdit(true)) {
+    if (bVizualny && !bCisloNovych && !FCanEdit(true)) {
       SYS_Error->SetFail(sCanEditMessage);
       throw EAbort();
     }
@@ -93,7 +95,6 @@ void TSYS_DokladForm::BuildLinePart() {
   ScrollBoxR->setWidget(pEditors);
   RDevGrid = new TSYS_Grid(GridSplitter);
   RDevGrid->setObjectName(QStringLiteral("RDevGrid"));
-  RDevGrid->SetDataSet(&Polozka);
   GridSplitter->addWidget(ScrollBoxR);
   GridSplitter->addWidget(RDevGrid);
   GridSplitter->setSizes({120, 180});
@@ -244,8 +245,12 @@ QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
     const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
     sNextRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
                      sRecord + QStringLiteral(" ORDER BY ") + sTabulkaPolozky + QStringLiteral(".riadok DESC LIMIT 1");
-    sKontrolaRiadokSql = QStringLiteral("SELECT count(*) AS pocet FROM ") + sTabulkaPolozky + sRecord +
-                         QStringLiteral(" AND ") + sTabulkaPolozky + QStringLiteral(".riadok = :riadok");
+    // The first of the given numbers that the record holds more than once.
+    sKontrolaRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
+                         sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok = ANY (cast(:riadky AS integer[])) GROUP BY ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok HAVING count(*) > 1 ORDER BY ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok LIMIT 1");
   }
   nTabulkaSubjekt = nCislo;
   return sTabulkaPolozky;
@@ -254,14 +259,19 @@ QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
 // ---- numbering
 
 // Outside any transaction and without locks: two users may number alike, the save's
-// FKontrolaRiadok refuses the second.
+// FKontrolaRiadok refuses the second. Lines posted but not yet saved count as
+// stored, so that code may add several lines for one save.
 int TSYS_DokladForm::FGetNextRiadok(int n) {
-  if (n == 0)
-    return 1;
   try {
-    TabulkaPolozky(n);
-    const QVariant v = Work().Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
-    return v.isValid() ? v.toInt() + 1 : 1;
+    int nNext = 1;
+    if (n != 0) {
+      TabulkaPolozky(n);
+      const QVariant v = Work().Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
+      nNext = v.isValid() ? v.toInt() + 1 : 1;
+    }
+    for (const QVariant& v : Polozka.PendingValues(sRiadok))
+      nNext = std::max(nNext, v.toInt() + 1);
+    return nNext;
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri generovaní čísla riadku !"), ExceptionText(std::current_exception())));
     return 0;
@@ -273,16 +283,23 @@ int TSYS_DokladForm::FGetNextRiadok(int n) {
 // sees its committed line. The line table's unique key on (cislo_subjektu, riadok)
 // is checked at commit, so that this message, not the constraint's, is what a user
 // sees.
-bool TSYS_DokladForm::FKontrolaRiadok(int n, int r) {
+bool TSYS_DokladForm::FKontrolaRiadok(int n, int r) { return KontrolaRiadkov(n, {r}); }
+
+// One statement for all the numbers a save wrote; the lowest taken one is reported.
+bool TSYS_DokladForm::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
   if (n == 0)
     return false;
   try {
     TabulkaPolozky(n);
     Work().AdvisoryLock(TLockKind::Riadky, n);
-    const int nPocet =
-        Work().Value(sKontrolaRiadokSql, {{QStringLiteral("cs"), n}, {QStringLiteral("riadok"), r}}).toInt();
-    if (nPocet > 1) {
-      SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(r));
+    QStringList aText;
+    for (int r : aRiadky)
+      aText << QString::number(r);
+    const QVariant v = Work().Value(
+        sKontrolaRiadokSql,
+        {{QStringLiteral("cs"), n}, {QStringLiteral("riadky"), QLatin1Char('{') + aText.join(QLatin1Char(',')) + QLatin1Char('}')}});
+    if (v.isValid()) {
+      SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(v.toInt()));
       return false;
     }
     return true;
@@ -361,13 +378,15 @@ bool TSYS_DokladForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !FKontrolaPolozka())
     return false;
   bRiadokUkladany = bRiadok;
+  bRiadkyZapisane = false;
   const bool bOk = TSYS_SubjektForm::FUpdate(bKontrola, sRokZaznamu);
-  bRiadokUkladany = false;
+  bRiadokUkladany = bRiadkyZapisane = false;
   return bOk;
 }
 
 // The edited line and every pending line change, after the register row and before
-// the header; the line number is checked once the line is in the table.
+// the header; the line numbers are checked once the lines are in the table: the
+// current line's through FKontrolaRiadok, those of the other written lines together.
 void TSYS_DokladForm::WriteDetail(bool bKontrola) {
   if (!Polozka.Active())
     return;
@@ -377,19 +396,57 @@ void TSYS_DokladForm::WriteDetail(bool bKontrola) {
       throw EKolmar(sNeuspesne);
     Polozka.Post();
   }
-  if (Polozka.UpdatesPending())
+  const QVariantList aZapisane = Polozka.PendingValues(sRiadok);
+  bRiadkyZapisane = !aZapisane.isEmpty();
+  if (Polozka.UpdatesPending()) {
+    SetPendingCisloSubjektu();
     Polozka.ApplyUpdates();
-  if (!Polozka.IsEmpty() && !FKontrolaRiadok(nCislo_subjektu, Polozka.FieldByName(sRiadok).AsInteger()))
+  }
+  if (Polozka.IsEmpty())
+    return;
+  const int nRiadok = Polozka.FieldByName(sRiadok).AsInteger();
+  if (!FKontrolaRiadok(nCislo_subjektu, nRiadok))
     throw EKolmar(sNeuspesne);
+  QList<int> aOstatne;
+  for (const QVariant& v : aZapisane)
+    if (v.toInt() != nRiadok)
+      aOstatne << v.toInt();
+  if (!aOstatne.isEmpty() && !KontrolaRiadkov(nCislo_subjektu, aOstatne))
+    throw EKolmar(sNeuspesne);
+}
+
+// Lines posted before the record had its number take it now.
+void TSYS_DokladForm::SetPendingCisloSubjektu() {
+  const QVariantList a = Polozka.PendingValues(sCisloSubjektu);
+  if (std::all_of(a.begin(), a.end(), [this](const QVariant& v) { return v.toInt() == nCislo_subjektu; }))
+    return;
+  const QScopedValueRollback<bool> cislo(bCisloNovych, true);
+  const TBookmark nCurrent = Polozka.GetBookmark();
+  Polozka.DisableControls();
+  try {
+    for (Polozka.First(); !Polozka.Eof(); Polozka.Next()) {
+      TSYS_Field& f = Polozka.FieldByName(sCisloSubjektu);
+      if (f.AsInteger() == nCislo_subjektu)
+        continue;
+      Polozka.Edit();
+      f.SetAsInteger(nCislo_subjektu);
+      Polozka.Post();
+    }
+    Polozka.GotoBookmark(nCurrent);
+  } catch (...) {
+    Polozka.EnableControls();
+    throw;
+  }
+  Polozka.EnableControls();
 }
 
 void TSYS_DokladForm::CommitDetail() {
   if (!Polozka.Active())
     return;
   Polozka.CommitUpdates();
-  if (bRiadokUkladany || bRefreshPolozka) {
+  if (bRiadokUkladany || bRiadkyZapisane || bRefreshPolozka) {
     bRefreshPolozka = false;
-    ReopenPolozka(); // the line's own number and joined columns as stored
+    ReopenPolozka(); // the lines' own numbers and joined columns as stored
   }
 }
 
@@ -505,14 +562,22 @@ void TSYS_DokladForm::btnDeleteRowClick() {
   FDeletePolozka(true);
 }
 
-void TSYS_DokladForm::btnFirstRowClick() { RDevGrid->First(); }
-void TSYS_DokladForm::btnPriorRowClick() { RDevGrid->Prior(); }
-void TSYS_DokladForm::btnNextRowClick() { RDevGrid->Next(); }
-void TSYS_DokladForm::btnLastRowClick() { RDevGrid->Last(); }
+void TSYS_DokladForm::btnFirstRowClick() { LineGrid().First(); }
+void TSYS_DokladForm::btnPriorRowClick() { LineGrid().Prior(); }
+void TSYS_DokladForm::btnNextRowClick() { LineGrid().Next(); }
+void TSYS_DokladForm::btnLastRowClick() { LineGrid().Last(); }
+
+// The grid follows the lines from the first show or move through it: in a form used
+// from code it would be rebuilt for every line added.
+TSYS_Grid& TSYS_DokladForm::LineGrid() {
+  RDevGrid->SetDataSet(&Polozka);
+  return *RDevGrid;
+}
 
 // ---- layout of the line part
 
 void TSYS_DokladForm::FormShow() {
+  LineGrid();
   TSYS_SubjektForm::FormShow();
   if (bInitD)
     return;

@@ -16,7 +16,10 @@ class QScrollArea;
 // derived from the class's line table (ksz.triedy.tabulka_polozka).
 //
 // Used from code: FReset or FRetrieve → header fields → FResetPolozka → line fields
-// → FUpdate, once per line: the save writes the header and the edited line together.
+// → FUpdate: the save writes the header and the edited line together. Code adding
+// many lines posts each one (Polozka.Post) before the next FResetPolozka and saves
+// them all with one FUpdate, in one transaction; the line hooks of the save
+// (FKontrolaPolozka, FBeforeUpdatePolozka) then see only the line still edited.
 class TSYS_DokladForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
@@ -43,10 +46,10 @@ public:
   QAction *mniR_Prvy = nullptr, *mniR_Predosly = nullptr, *mniR_Dalsi = nullptr, *mniR_Posledny = nullptr;
 
   // Line hooks and operations.
-  // The next line number of record n: the highest stored one + 1; 1 for a new
-  // record or one without lines; 0 after a reported failure.
+  // The next line number of record n: the highest stored or posted one + 1; 1 for
+  // a new record or one without lines; 0 after a reported failure.
   virtual int FGetNextRiadok(int n);
-  // In the save's transaction, after the line was written: is line number r of
+  // In the save's transaction, after the lines were written: is line number r of
   // record n there only once.
   virtual bool FKontrolaRiadok(int n, int r);
   virtual bool FBeforeResetPolozka() { return true; }
@@ -104,8 +107,14 @@ private:
   void LoadLineLayout();
   void SaveLineLayout();
   void SetPanelHeights(int nPanel, int nScrollBox);
+  TSYS_Grid& LineGrid(); // RDevGrid, bound to Polozka
+  // Are the line numbers of record n each there only once; reports the lowest that is not.
+  bool KontrolaRiadkov(int n, const QList<int>& aRiadky);
+  void SetPendingCisloSubjektu();
 
   bool bRiadokUkladany = false; // the running save writes an edited line
+  bool bRiadkyZapisane = false; // the running save wrote lines
+  bool bCisloNovych = false;    // the save gives posted lines the record's number
   int nTabulkaSubjekt = 0;      // the record whose line table is known
   int nTabulkaTrieda = 0;
   QString sTabulkaPolozky;

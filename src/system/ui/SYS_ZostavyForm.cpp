@@ -32,6 +32,7 @@ QSpinBox* NumberEdit(const char* sName, int nDefault, QWidget* pParent) {
   p->setObjectName(QLatin1String(sName));
   p->setRange(0, 9999);
   p->setValue(nDefault);
+  p->setFixedWidth(90);
   return p;
 }
 
@@ -106,11 +107,12 @@ void TSYS_ZostavyForm::CreateControls() {
   fOkraje->addRow(QStringLiteral("Vlavo:"), edtVlavo);
   tlac->addWidget(okraje);
   tlac->addStretch(1);
-  body->addWidget(TlacPanel);
+  body->addWidget(TlacPanel, 0, Qt::AlignTop);
   ParamPanel = new QWidget(this);
   ParamPanel->setObjectName(QStringLiteral("ParamPanel"));
   auto* param = new QVBoxLayout(ParamPanel);
   param->setContentsMargins(0, 0, 0, 0);
+  param->addStretch(1); // the dialog's panel keeps its own height, at the top
   body->addWidget(ParamPanel, 1);
 
   connect(btnObrazovka, &QPushButton::clicked, this, [this] { btnObrazovkaClick(); });
@@ -184,7 +186,7 @@ void TSYS_ZostavyForm::ApplyMargins(int nOkrajHore, int nOkrajVlavo) {
 void TSYS_ZostavyForm::EmbedDialog() {
   QWidget* pPanel = frmZost->PanelClient;
   pPanel->setParent(ParamPanel);
-  ParamPanel->layout()->addWidget(pPanel);
+  static_cast<QVBoxLayout*>(ParamPanel->layout())->insertWidget(0, pPanel);
   pPanel->show();
   adjustSize();
 }

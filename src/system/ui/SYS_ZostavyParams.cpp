@@ -127,8 +127,8 @@ bool TSYS_ZostavyParams::Restore(TREP_ParamForm& form) {
   QHash<QString, QString> aValues;
   for (int i = 0; i < r.RowCount(); ++i)
     aValues.insert(r.AsString(i, 0), r.AsString(i, 1));
-  for (QWidget* w : form.findChildren<QWidget*>()) {
-    const TKind nKind = KindOf(w, &form);
+  for (QWidget* w : form.PanelClient->findChildren<QWidget*>()) {
+    const TKind nKind = KindOf(w, form.PanelClient);
     const auto it = aValues.constFind(w->objectName());
     if (nKind == TKind::None || it == aValues.constEnd())
       continue;
@@ -151,8 +151,8 @@ bool TSYS_ZostavyParams::Save(TREP_ParamForm& form) {
     return false;
   try {
     Clear(form.FormName());
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-      const std::optional<QString> sValue = SavedValue(w, KindOf(w, &form));
+    for (QWidget* w : form.PanelClient->findChildren<QWidget*>()) {
+      const std::optional<QString> sValue = SavedValue(w, KindOf(w, form.PanelClient));
       if (sValue)
         SYS_ConnectionForm->SQLConnect.Exec(
             QStringLiteral("INSERT INTO ksz.zostavy_params (form_name, obj_name, obj_value) VALUES (:form, :name, :value)"),

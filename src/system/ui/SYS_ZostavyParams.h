@@ -11,12 +11,12 @@ class TREP_ParamForm;
 // Combo boxes, lookups, memos and grids are not saved.
 class TSYS_ZostavyParams {
 public:
-  // Puts the saved values into the dialog's controls (through tblParam for bound
-  // editors); a control without a row, or whose row does not fit it, keeps its
-  // value. True when the dialog has saved rows. Raises EKolmar for a database error.
+  // Puts the saved values into the controls on the dialog's PanelClient (through
+  // tblParam for bound editors); a control without a row, or whose row does not
+  // fit it, keeps its value. True when the dialog has saved rows. Raises EKolmar for a database error.
   static bool Restore(TREP_ParamForm& form);
-  // Replaces the dialog's rows by its present values, in one transaction; false
-  // after a reported failure.
+  // Replaces the dialog's rows by the present values of its PanelClient, in one
+  // transaction; false after a reported failure.
   static bool Save(TREP_ParamForm& form);
   // Deletes the dialog's rows; raises EKolmar.
   static void Clear(const QString& sFormName);

@@ -82,3 +82,78 @@ TEST(SYS_Connection, CommitOfAnAbortedTransactionFails) {
   EXPECT_FALSE(t.c.InTransaction());
   EXPECT_EQ(t.Count(), 0);
 }
+
+// A batch runs its statement once per parameter set, more sets than travel before
+// their answers are read included; one failing set, wherever it is, leaves none of
+// the batch stored, inside a transaction (which stays usable) and outside one.
+TEST(SYS_Connection, BatchStoresAllSetsOrNone) {
+  const struct {
+    const char* sName;
+    int nRows;
+    int nFailing; // 0: none; else the set whose name is too long
+    bool bTransaction;
+  } aCases[] = {
+      {"one set", 1, 0, false},
+      {"many sets in a transaction", 1000, 0, true},
+      {"many sets outside a transaction", 700, 0, false},
+      {"first set fails", 10, 1, true},
+      {"500th set fails in a transaction", 1000, 500, true},
+      {"500th set fails outside a transaction", 1000, 500, false},
+      {"last set fails", 300, 300, true},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TConnected t;
+    QList<TSYS_Params> aParams;
+    for (int i = 1; i <= c.nRows; ++i)
+      aParams.push_back({{QStringLiteral("id"), i},
+                         {QStringLiteral("meno"), i == c.nFailing ? QStringLiteral("príliš dlhý text") : QStringLiteral("m%1").arg(i)},
+                         {QStringLiteral("suma"), i}});
+    if (c.bTransaction) {
+      t.c.Begin();
+      t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (0)"));
+    }
+    const QString sInsert = QStringLiteral("INSERT INTO t (id, meno, suma) VALUES (:id, :meno, :suma)");
+    if (c.nFailing) {
+      try {
+        t.c.ExecBatch(sInsert, aParams);
+        ADD_FAILURE() << "a set with too long a name must fail the batch";
+      } catch (const EDatabase& e) {
+        EXPECT_EQ(e.sSqlState, QStringLiteral("22001"));
+      }
+    } else {
+      t.c.ExecBatch(sInsert, aParams);
+    }
+    const int nStored = c.nFailing ? 0 : c.nRows;
+    if (c.bTransaction) {
+      t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (-1)"));
+      t.c.Commit();
+    }
+    EXPECT_EQ(t.Count(), nStored + (c.bTransaction ? 2 : 0));
+    const TSYS_Result r = t.c.Exec(QStringLiteral("SELECT count(*), cast(coalesce(sum(suma), 0) AS bigint), "
+                                                  "coalesce(string_agg(meno, ',' ORDER BY id), '') FROM t WHERE id > 0"));
+    EXPECT_EQ(r.AsInteger(0, 0), nStored);
+    EXPECT_EQ(r.AsInteger(0, 1), qint64(nStored) * (nStored + 1) / 2);
+    if (nStored > 0) {
+      const QStringList aMena = r.AsString(0, 2).split(QLatin1Char(','));
+      EXPECT_EQ(aMena.first(), QStringLiteral("m1"));
+      EXPECT_EQ(aMena.last(), QStringLiteral("m%1").arg(nStored));
+    }
+  }
+}
+
+// A statement the server cannot parse, or a set without one of its parameters,
+// fails the batch before anything is stored.
+TEST(SYS_Connection, BatchWithABadStatementOrParameterFails) {
+  TConnected t;
+  t.c.Begin();
+  EXPECT_THROW(t.c.ExecBatch(QStringLiteral("INSERT INTO nie_je (id) VALUES (:id)"),
+                             {{{QStringLiteral("id"), 1}}, {{QStringLiteral("id"), 2}}}),
+               EDatabase);
+  EXPECT_THROW(t.c.ExecBatch(QStringLiteral("INSERT INTO t (id, meno) VALUES (:id, :meno)"),
+                             {{{QStringLiteral("id"), 1}, {QStringLiteral("meno"), QStringLiteral("a")}},
+                              {{QStringLiteral("id"), 2}}}),
+               EDatabase);
+  t.c.Commit();
+  EXPECT_EQ(t.Count(), 0);
+}

@@ -1,6 +1,7 @@
 #include "support/ClientSession.h"
 #include "support/SampleModule.h"
 #include "system/ui/FNC_ParamForm.h"
+#include "system/ui/REP_ParamForm.h"
 #include "system/ui/SYS_KonfigForm.h"
 #include "system/ui/SYS_PrehladGridForm.h"
 #include "system/ui/SYS_SubjektForm.h"
@@ -10,10 +11,10 @@
 
 // Every class name the delivered catalogue (and the sample module on top of it)
 // stores resolves in the registry of its kind; an empty name is not looked up.
-// The report dialogs (ksz.zostavy.param_okno) have no registry yet and are not checked.
 TEST(SYS_Catalogue, EveryStoredClassNameIsRegistered) {
   TClientSession t;
   SampleModule::Install(t.owner);
+  SampleModule::InstallZostavy(t.owner);
   struct TKind {
     const char* sWhat;
     const char* sSelect; // (row key, class name) of every row with a name
@@ -28,6 +29,8 @@ TEST(SYS_Catalogue, EveryStoredClassNameIsRegistered) {
        [](const QString& s) { return TSYS_KonfigRegistry::Instance().Contains(s); }},
       {"function dialog", "SELECT cislo_funkcie, param_okno FROM ksz.funkcie",
        [](const QString& s) { return TFNC_ParamRegistry::Instance().Contains(s); }},
+      {"report dialog", "SELECT cislo_zostavy, param_okno FROM ksz.zostavy",
+       [](const QString& s) { return TREP_ParamRegistry::Instance().Contains(s); }},
   };
   int nChecked = 0;
   for (const TKind& k : aKinds) {
@@ -41,5 +44,5 @@ TEST(SYS_Catalogue, EveryStoredClassNameIsRegistered) {
                                         << sName.toStdString();
     }
   }
-  EXPECT_GE(nChecked, 3) << "the sample module's overview, record form and function dialog";
+  EXPECT_GE(nChecked, 5) << "the sample module's overview, record form, function dialog and report dialogs";
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+
+// The session's shared objects for a test or benchmark program: the session object,
+// the function log and the error collector, in place while this object lives.
+struct TSharedObjects {
+  TSharedObjects() {
+    SYS_Global = &global;
+    SYS_AuditLog = &auditLog;
+    SYS_Error = &error;
+  }
+  ~TSharedObjects() {
+    SYS_Error = nullptr;
+    SYS_AuditLog = nullptr;
+    SYS_Global = nullptr;
+  }
+  TSharedObjects(const TSharedObjects&) = delete;
+  TSharedObjects& operator=(const TSharedObjects&) = delete;
+
+  TSYS_Global global;
+  TSYS_AuditLog auditLog;
+  TSYS_Error error;
+};
