@@ -102,9 +102,9 @@ void TSYS_ConnectionForm::FRunScriptText(const QString& sScript, TSYS_Connection
 namespace {
 // The classes whose records keep a change history: partners, users, employees.
 bool KeepsHistory(int nTrieda) { return nTrieda == 11 || nTrieda == 62 || nTrieda == 902; }
+} // namespace
 
 QString WithoutApostrophes(QString s) { return s.remove(QLatin1Char('\'')); }
-} // namespace
 
 void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& sAtribut, const QString& sOld,
                                           const QString& sNew, const QString& sOp) {

@@ -65,3 +65,6 @@ private:
 
 // Per thread, like SYS_Error: a test's second session runs on a thread of its own.
 extern thread_local TSYS_ConnectionForm* SYS_ConnectionForm;
+
+// A code or name as the register stores it: without apostrophes.
+QString WithoutApostrophes(QString s);

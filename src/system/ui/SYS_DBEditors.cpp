@@ -57,7 +57,10 @@ void TSYS_DBEdit::ShowText(const QString& sText) {
 }
 
 void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
-  setMaxLength(pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767);
+  int nMax = pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767;
+  if (nDlzka > 0)
+    nMax = std::min(nMax, nDlzka);
+  setMaxLength(nMax);
   ShowText(!pField ? QString() : bEditing ? pField->AsString() : pField->DisplayText());
 }
 

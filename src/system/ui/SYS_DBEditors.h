@@ -21,6 +21,8 @@ class TSYS_DBEdit : public QLineEdit, public TSYS_DataEditor {
 public:
   explicit TSYS_DBEdit(QWidget* pParent = nullptr);
 
+  int nDlzka = 0; // above 0: the typed text is at most this long, within the field's length
+
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
   void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }

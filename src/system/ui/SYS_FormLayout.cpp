@@ -35,7 +35,12 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
     pLink = &p->Link();
   };
   switch (item.nKind) {
-  case TKind::Edit: bind(new TSYS_DBEdit(pParent)); break;
+  case TKind::Edit: {
+    auto* p = new TSYS_DBEdit(pParent);
+    p->nDlzka = item.nDlzka;
+    bind(p);
+    break;
+  }
   case TKind::Lookup: bind(new TSYS_ButtonEdit(pParent)); break;
   case TKind::Date: {
     auto* p = new TSYS_DBDateEdit(pParent);

@@ -23,8 +23,13 @@ struct TItem {
   QString sCaption;                  // of a check box
   const TSYS_ComboColumn* pCodes = nullptr; // of a combo box
   bool bReadOnly = false;
+  int nDlzka = 0; // of a text edit: at most this many characters typed
   TItem& ReadOnly() {
     bReadOnly = true;
+    return *this;
+  }
+  TItem& Dlzka(int n) {
+    nDlzka = n;
     return *this;
   }
 };

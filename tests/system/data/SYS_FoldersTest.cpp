@@ -77,30 +77,30 @@ TEST(SYS_RecordRoutines, ColumnsOfAnyClass) {
       "datum date, text varchar(20));"
       "CREATE TABLE ksz.test_riadok (cislo_objektu int PRIMARY KEY, suma numeric(19,4));"
       "UPDATE ksz.triedy SET tabulka_hlavicka = 'ksz.test_karta', tabulka_polozka = 'ksz.test_riadok' WHERE cislo_triedy = 15;"
-      "INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov) VALUES (50, 16, 2026, 'K''1', 'Karta');"
-      "INSERT INTO ksz.test_karta (cislo_subjektu) VALUES (50); INSERT INTO ksz.test_riadok VALUES (9, 0)"));
+      "INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov) VALUES (900050, 16, 2026, 'K''1', 'Karta');"
+      "INSERT INTO ksz.test_karta (cislo_subjektu) VALUES (900050); INSERT INTO ksz.test_riadok VALUES (9, 0)"));
   const Currency n(QStringLiteral("12.345")), nLine(QStringLiteral("12.34567"));
-  EXPECT_TRUE(SetTriedaVarN(15, 50, QStringLiteral("suma2"), n));
-  EXPECT_TRUE(SetTriedaVarN(15, 50, QStringLiteral("SUMA4"), n));
-  EXPECT_TRUE(SetTriedaVarS(15, 50, QStringLiteral("datum"), QStringLiteral("20260315")));
-  EXPECT_TRUE(SetTriedaVarS(15, 50, QStringLiteral("text"), QStringLiteral("O'Brien")));
+  EXPECT_TRUE(SetTriedaVarN(15, 900050, QStringLiteral("suma2"), n));
+  EXPECT_TRUE(SetTriedaVarN(15, 900050, QStringLiteral("SUMA4"), n));
+  EXPECT_TRUE(SetTriedaVarS(15, 900050, QStringLiteral("datum"), QStringLiteral("20260315")));
+  EXPECT_TRUE(SetTriedaVarS(15, 900050, QStringLiteral("text"), QStringLiteral("O'Brien")));
   EXPECT_TRUE(SetTriedaPolVarN(15, 9, QStringLiteral("suma"), nLine));
-  EXPECT_EQ(GetTriedaVarN(15, 50, QStringLiteral("suma2")).ToNumeric(), QStringLiteral("12.3500")) << "the column's scale";
-  EXPECT_EQ(GetTriedaVarN(15, 50, QStringLiteral("suma4")).ToNumeric(), QStringLiteral("12.3450"));
-  EXPECT_EQ(GetTriedaVarD(15, 50, QStringLiteral("datum")).date(), QDate(2026, 3, 15));
-  EXPECT_EQ(GetTriedaVarS(15, 50, QStringLiteral("text")), QStringLiteral("O'Brien"));
+  EXPECT_EQ(GetTriedaVarN(15, 900050, QStringLiteral("suma2")).ToNumeric(), QStringLiteral("12.3500")) << "the column's scale";
+  EXPECT_EQ(GetTriedaVarN(15, 900050, QStringLiteral("suma4")).ToNumeric(), QStringLiteral("12.3450"));
+  EXPECT_EQ(GetTriedaVarD(15, 900050, QStringLiteral("datum")).date(), QDate(2026, 3, 15));
+  EXPECT_EQ(GetTriedaVarS(15, 900050, QStringLiteral("text")), QStringLiteral("O'Brien"));
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT suma FROM ksz.test_riadok")).value<Currency>().ToNumeric(),
             QStringLiteral("12.3457"));
-  EXPECT_FALSE(t.owner.Value(QStringLiteral("SELECT datum_zmeny FROM ksz.subjekty WHERE cislo_subjektu = 50")).isNull())
+  EXPECT_FALSE(t.owner.Value(QStringLiteral("SELECT datum_zmeny FROM ksz.subjekty WHERE cislo_subjektu = 900050")).isNull())
       << "the record is stamped as changed";
 
-  EXPECT_EQ(GetCisloSubjektu(QStringLiteral("K'1"), 16), 50);
+  EXPECT_EQ(GetCisloSubjektu(QStringLiteral("K'1"), 16), 900050);
   int nFound = 0;
   EXPECT_TRUE(FindSubjektTriedy(QStringLiteral("K'1"), 15, nFound));
-  EXPECT_EQ(nFound, 50);
-  EXPECT_EQ(GetTriedaSubjektu(50), 15);
-  EXPECT_EQ(GetReferSubjektu(50), QStringLiteral("K'1"));
-  EXPECT_EQ(GetTriedaVarN(15, 51, QStringLiteral("suma2")), Currency()) << "a missing record gives 0 silently";
+  EXPECT_EQ(nFound, 900050);
+  EXPECT_EQ(GetTriedaSubjektu(900050), 15);
+  EXPECT_EQ(GetReferSubjektu(900050), QStringLiteral("K'1"));
+  EXPECT_EQ(GetTriedaVarN(15, 900051, QStringLiteral("suma2")), Currency()) << "a missing record gives 0 silently";
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 
   struct {
@@ -110,8 +110,8 @@ TEST(SYS_RecordRoutines, ColumnsOfAnyClass) {
              {QStringLiteral("suma2; DROP TABLE ksz.subjekty"), "Chyba pri načítaní hodnoty stľpca suma2; DROP TABLE ksz.subjekty z triedy 15!"}};
   for (const auto& b : bad) {
     t.prompter.aMessages.clear();
-    EXPECT_EQ(GetTriedaVarN(15, 50, b.sColumn), Currency());
+    EXPECT_EQ(GetTriedaVarN(15, 900050, b.sColumn), Currency());
     EXPECT_TRUE(t.Messages().startsWith(QString::fromUtf8(b.sMessage))) << t.Messages().toStdString();
   }
-  EXPECT_EQ(GetReferSubjektu(50), QStringLiteral("K'1"));
+  EXPECT_EQ(GetReferSubjektu(900050), QStringLiteral("K'1"));
 }

@@ -9,7 +9,9 @@
 namespace {
 // Partners (class 11, history kept) in folder 18 with unique codes; invoices
 // (class 21, per year) in folder 100 with unique codes; notes (class 5) without.
+// The notes replace the delivered class and folder 5.
 const char* const sCatalogue =
+    "DELETE FROM ksz.zlozky WHERE cislo_zlozky = 5; DELETE FROM ksz.triedy WHERE cislo_triedy = 5;"
     "INSERT INTO ksz.triedy (cislo_triedy, podla_obdobia, tabulka_hlavicka) VALUES "
     "(11, 'N', 'ksz.test_partner'), (21, 'A', 'ksz.test_doklad'), (5, 'N', 'ksz.test_poznamka');"
     "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, jednoznacna_referencia) VALUES "
@@ -47,12 +49,12 @@ TEST(SYS_Register, WritesRowsAndTheirHistory) {
   ASSERT_GT(nID, 0);
   EXPECT_EQ(t.Codes(18), QStringLiteral("ONeil"));
   EXPECT_EQ(t.History(nID), QStringLiteral("I:Referencia:>ONeil I:Názov:>Ján Jano Novák"));
-  const qint64 nTs = t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty")).toLongLong();
+  const qint64 nTs = t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(nID)).toLongLong();
 
   EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 18), nID);
   EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 18), nID);
   EXPECT_EQ(t.History(nID), QStringLiteral("I:Referencia:>ONeil I:Názov:>Ján Jano Novák U:Názov:Ján Jano Novák>Ján Novák"));
-  EXPECT_GT(t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty")).toLongLong(), nTs);
+  EXPECT_GT(t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(nID)).toLongLong(), nTs);
 
   const int nNote = t.Save(QStringLiteral("I"), 0, QString(), QStringLiteral("poznámka"), 5);
   EXPECT_EQ(t.History(nNote), QString()) << "other classes keep no history";

@@ -77,7 +77,7 @@ TEST(SYS_PrehladVymaz, ReferencedRecordStays) {
     const int nOdkazovany = t.AddPartner(9001, QStringLiteral("P1"));
     const int nVolny = t.AddPartner(9001, QStringLiteral("P2"));
     t.owner.Exec(QString::fromUtf8(c.sOdkaz), {{QStringLiteral("c"), nOdkazovany}});
-    const QString sNazov = t.owner.Value(QStringLiteral("SELECT nazov_right FROM ksz.vztahy")).toString();
+    const QString sNazov = t.owner.Value(QStringLiteral("SELECT nazov_right FROM ksz.vztahy WHERE cislo_vztahu = 1")).toString();
 
     TSMP_PartnerPrehlad prehlad;
     EXPECT_FALSE(prehlad.FDelete(nOdkazovany));

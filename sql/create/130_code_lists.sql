@@ -1,0 +1,77 @@
+-- The simple code lists: tax offices, constant symbols, partner groups, payment
+-- methods, invoice texts (before and after the items), invoice types, kinds of
+-- goods and the customs tariff. Each entry is a register row (code and name) plus
+-- one row of its list's table, which goes with the register row.
+CREATE TABLE ksz.danove_urady (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  adresa         varchar(50),
+  psc            varchar(5),
+  mesto          varchar(50),
+  poznamka       varchar(100)
+);
+
+CREATE TABLE ksz.konstantne_symboly (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  poznamka       varchar(100)
+);
+
+CREATE TABLE ksz.skupina_partnerov (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  poznamka       varchar(100)
+);
+
+CREATE TABLE ksz.sposob_uhrady (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  poznamky       varchar(100)
+);
+
+CREATE TABLE ksz.text_faktur (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  riadky         varchar(600),
+  predvoleny     char(1) NOT NULL DEFAULT 'N' CHECK (predvoleny IN ('A', 'N')) -- "A": default of new invoices
+);
+
+CREATE TABLE ksz.typ_faktury (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  poznamka       varchar(100)
+);
+
+CREATE TABLE ksz.druh_tovaru (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE
+);
+
+CREATE TABLE ksz.colny_sadzobnik (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  platnost_od    integer,
+  platnost_do    integer,
+  popis          varchar(1000)
+);
+
+-- The menu module of the code lists and the node kind of code-list folders; other
+-- code lists add their folders to the same ones.
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (3, 'Číselníky', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky') ON CONFLICT DO NOTHING;
+
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (5, 'Daňové úrady', 'S', 'TCIS_DanUradyPrehlad', 'TCIS_DanUradyForm', 'ksz.danove_urady', 'N'),
+       (6, 'Konštantné symboly', 'S', 'TCIS_KonsymPrehlad', 'TCIS_KonsymForm', 'ksz.konstantne_symboly', 'N'),
+       (7, 'Skupina partnerov', 'S', 'TCIS_SkupinaPrehlad', 'TCIS_SkupinaForm', 'ksz.skupina_partnerov', 'N'),
+       (8, 'Spôsob úhrady', 'S', 'TCIS_SposUhrPrehlad', 'TCIS_SposUhrForm', 'ksz.sposob_uhrady', 'N'),
+       (9, 'Typ faktúry', 'S', 'TCIS_TypfaPrehlad', 'TCIS_TypfaForm', 'ksz.typ_faktury', 'N'),
+       (12, 'Texty faktúr', 'S', 'TCIS_TextyPrehlad', 'TCIS_TextyForm', 'ksz.text_faktur', 'N'),
+       (56, 'Druh tovaru', 'S', 'TCIS_DruhTovaruPrehlad', 'TCIS_DruhTovaruForm', 'ksz.druh_tovaru', 'N'),
+       (57, 'Colný sadzobník', 'S', 'TCIS_ColnySadzobnikPrehlad', 'TCIS_ColnySadzobnikForm', 'ksz.colny_sadzobnik', 'N');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (5, 'Daňové úrady', 5, '###', 'A', 'N', 'A'),
+       (6, 'Konštantné symboly', 6, '####', 'A', 'N', 'A'),
+       (7, 'Skupina partnerov', 7, '###', 'A', 'N', 'A'),
+       (8, 'Spôsob úhrady', 8, '##', 'A', 'N', 'A'),
+       (9, 'Typ faktúry', 9, '####', 'A', 'N', 'A'),
+       (12, 'Texty faktúr pred položkami', 12, '####', 'A', 'N', 'A'),
+       (13, 'Texty faktúr za položkami', 12, '####', 'A', 'N', 'A'),
+       (56, 'Druh tovaru', 56, NULL, 'A', 'N', 'A'),
+       (58, 'Colný sadzobník', 57, NULL, 'A', 'N', 'A');
+
+INSERT INTO ksz.strom (modul, typ, zlozka)
+VALUES (3, 1, 5), (3, 1, 6), (3, 1, 7), (3, 1, 8), (3, 1, 9), (3, 1, 12), (3, 1, 13), (3, 1, 56), (3, 1, 58);

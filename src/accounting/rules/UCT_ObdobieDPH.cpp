@@ -1,0 +1,132 @@
+#include "accounting/rules/UCT_ObdobieDPH.h"
+
+#include "accounting/rules/UCT_PravidlaDPH.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_TextRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Query.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SessionRoutines.h"
+#include "system/ui/SYS_UpresnitForm.h"
+
+#include <QPushButton>
+
+namespace {
+
+QString RokText(const QDate& dDatum) { return QString::number(dDatum.year()); }
+
+bool JeMesacnyPlatca(const QString& sRok = QString()) {
+  return SYS_Global->GetLokalVar(SYS_Global->srMesacnyPlatca, sRok) == QLatin1String("A");
+}
+
+QString DanoveObdobie(const QString& sRok) { return SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie, sRok); }
+
+// A day of the choice window (1..31); 0 when the window is off.
+int DenOkna(const QString& sParameter) {
+  return StrToIntDef(PadLeft(SYS_Global->GetLokalVar(sParameter), 2, QStringLiteral("0")), 0);
+}
+
+// Asks which of the two periods holds; true for the delivery date's.
+bool VyberObdobiaDodania(const QDate& dDodania, const QDate& dDruhy) {
+  const bool bMesacny = JeMesacnyPlatca();
+  TSYS_UpresnitForm form;
+  form.btnDod->setText(NazovObdobiaDPH(dDodania, bMesacny));
+  form.btnEvid->setText(NazovObdobiaDPH(dDruhy, bMesacny));
+  form.exec();
+  return form.bDod;
+}
+
+// Whether the first VAT record of the document lies before the open period of its
+// year, by the record's lock for the transaction in progress.
+bool JeZaznamPoUzavierke(int nDoklad) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral("SELECT prv_doklad, dph_mesiac, dph_rok, opravne FROM ksz.suma_dph "
+                                      "WHERE prv_doklad = :doklad ORDER BY cislo_subjektu LIMIT 1") +
+                       (SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR UPDATE"))};
+  q->SetParam(QStringLiteral("doklad"), nDoklad);
+  q->Open();
+  if (q->IsEmpty())
+    return false;
+  if (q->FieldByName(QStringLiteral("opravne")).AsString().trimmed() == QLatin1String("A"))
+    return false;
+  const int nObdobie = StrToIntDef(DanoveObdobie(q->FieldByName(QStringLiteral("dph_rok")).AsString()), 0);
+  if (JeRokUzavretyDPH(nObdobie))
+    return true;
+  return !JeRokPocStavu() && JePredObdobim(q->FieldByName(QStringLiteral("dph_mesiac")).AsString().trimmed(), nObdobie);
+}
+
+} // namespace
+
+bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
+
+bool JePoUzavierkeDPH(int nDoklad) {
+  if (!SYS_ConnectionForm->FBeginTransaction())
+    return true;
+  bool bResult = true;
+  try {
+    bResult = JeZaznamPoUzavierke(nDoklad) || SYS_Error->Failed();
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), ExceptionText(std::current_exception())));
+  }
+  SYS_ConnectionForm->FEndTransaction();
+  return bResult;
+}
+
+bool KontrolaRokaDPH(const QDate& dDatum, bool bNahravanie) {
+  if (bNahravanie && !JeMimoRoka(dDatum))
+    return true;
+  const QString sObdobie = DanoveObdobie(RokText(dDatum));
+  if (sObdobie != QLatin1String("500") && sObdobie != QLatin1String("013"))
+    return true;
+  const QString sZakaz = bNahravanie ? QStringLiteral("nahrávanie dokladov do tohto obdobia nie je povolené !")
+                                     : QStringLiteral("nahrávanie alebo zmena dokladov s kódom DPH nie je povolené !");
+  SYS_Error->SetFail(QStringLiteral("Posledné daňové obdobie roka ") + RokText(dDatum) + QStringLiteral(" je uzavreté, ") +
+                     sZakaz);
+  return false;
+}
+
+bool JeIneObdobieDPH(const QDate& dDatum1, const QDate& dDatum2) {
+  return JeIneObdobie(dDatum1, dDatum2, JeMesacnyPlatca());
+}
+
+QDate UpresniDatumDPH(const QDate& dDodania, const QDate& dDatum2) {
+  if (!JeIneObdobieDPH(dDodania, dDatum2))
+    return QDate();
+  return VyberObdobiaDodania(dDodania, dDatum2) ? dDodania : dDatum2;
+}
+
+QDate UpresniDatumDPHFD(const QDate& dEvidencie, const QDate& dDodania) {
+  const std::optional<QDate> dDatum =
+      DatumDPHPrijatejFaktury(dEvidencie, dDodania, DenOkna(SYS_Global->srFD_od), DenOkna(SYS_Global->srFD_do),
+                              JeIneObdobieDPH(dDodania, dEvidencie));
+  if (dDatum)
+    return *dDatum;
+  return VyberObdobiaDodania(dDodania, dEvidencie) ? dDodania : dEvidencie;
+}
+
+bool KontrolaObdobiaDPH(const QDate& dDatumDPH, const QString& sStrana) {
+  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+    return true;
+  const QString sRok = RokText(dDatumDPH);
+  const int nObdobie = StrToIntDef(DanoveObdobie(sRok), 0);
+  if (!KontrolaRokaDPH(dDatumDPH, false))
+    return false;
+  const bool bMesacny = JeMesacnyPlatca(sRok);
+  const int nPoradie = PorovnajSObdobim(dDatumDPH, nObdobie, bMesacny);
+  if (nPoradie == 0)
+    return true;
+  const QString sOtazka = OtazkaObdobiaDPH(dDatumDPH, nObdobie, bMesacny, sStrana == QLatin1String("VYS"), nPoradie);
+  return SYS_Prompter().Question(sOtazka) == TAnswer::Yes;
+}
+
+QDate GetDatumDodania(const QDate& dDefault, int nId) {
+  if (nId < 1)
+    return dDefault;
+  const int nTrieda = GetTriedaSubjektu(nId);
+  if (nTrieda == 0)
+    return QDate();
+  return GetTriedaVarD(nTrieda, nId, QStringLiteral("d_dodania")).date();
+}

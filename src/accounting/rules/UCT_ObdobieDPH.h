@@ -1,0 +1,32 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// VAT periods of the documents of the session's client: what the invoice, bank,
+// cash, internal-document and VAT-record forms ask while saving. The year
+// parameters come from ksz.lokal_param of the date's year (the working year where
+// no date names one); questions go through the prompter.
+
+// The date's year is not the working year.
+bool JeMimoRoka(const QDate& dDatum);
+// The document's VAT record lies in a closed VAT period; true after a failure too,
+// so that the document is treated as closed. Locks the record for the caller's
+// transaction.
+bool JePoUzavierkeDPH(int nDoklad);
+// Documents may still be recorded (bNahravanie) or changed for the date's year:
+// false, reported, once the year's last VAT period is closed.
+bool KontrolaRokaDPH(const QDate& dDatum, bool bNahravanie);
+// The two dates lie in different VAT periods of the working year's payer kind.
+bool JeIneObdobieDPH(const QDate& dDatum1, const QDate& dDatum2);
+// The date that sets the document's VAT period, asked when the delivery date and the
+// other date lie in different periods; an invalid date when both are in one.
+QDate UpresniDatumDPH(const QDate& dDodania, const QDate& dDatum2);
+// The date that sets the VAT period of a received invoice, asked when the recording
+// date falls into the year's choice window of days.
+QDate UpresniDatumDPHFD(const QDate& dEvidencie, const QDate& dDodania);
+// The document may be saved with this VAT date: asks before a date outside the open
+// VAT period; sStrana "VYS" is output VAT, anything else input VAT.
+bool KontrolaObdobiaDPH(const QDate& dDatumDPH, const QString& sStrana);
+// The delivery date of record nId of any class; dDefault for no record (nId < 1), an
+// invalid date when the record has none or after a reported failure.
+QDate GetDatumDodania(const QDate& dDefault, int nId);

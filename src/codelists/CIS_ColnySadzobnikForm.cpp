@@ -1,0 +1,23 @@
+#include "codelists/CIS_ColnySadzobnikForm.h"
+
+#include "system/ui/SYS_FormLayout.h"
+
+using namespace SYS_Layout;
+
+TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
+  setObjectName(QStringLiteral("CIS_ColnySadzobnikForm"));
+  setWindowTitle(QStringLiteral("Colný sadzobník"));
+  Tabulka(QStringLiteral("ksz.colny_sadzobnik"), {QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")});
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Kód:", Edit("refer").Dlzka(30))
+      .Row("Názov:", Edit("nazov"))
+      .Row("Platnosť od:", Edit("platnost_od"), "do:", Edit("platnost_do"))
+      .Row("Popis:", Memo("popis"));
+  aPovinne = {
+      {QStringLiteral("refer"), QStringLiteral("Kód je povinný údaj !"), QStringLiteral("refer")},
+      {QStringLiteral("nazov"), QStringLiteral("Názov je povinný údaj !"), QStringLiteral("refer")},
+  };
+  FormCreate();
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_ColnySadzobnikForm);

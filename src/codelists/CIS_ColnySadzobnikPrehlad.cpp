@@ -1,0 +1,11 @@
+#include "codelists/CIS_ColnySadzobnikPrehlad.h"
+
+TCIS_ColnySadzobnikPrehlad::TCIS_ColnySadzobnikPrehlad() {
+  Tabulka(QStringLiteral("ksz.colny_sadzobnik"),
+          {{QStringLiteral("refer"), QStringLiteral("Kód"), 120},
+           {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
+           {QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 80},
+           {QStringLiteral("platnost_do"), QStringLiteral("Platnosť do"), 80}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_ColnySadzobnikPrehlad);

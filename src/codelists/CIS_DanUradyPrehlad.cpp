@@ -1,0 +1,13 @@
+#include "codelists/CIS_DanUradyPrehlad.h"
+
+TCIS_DanUradyPrehlad::TCIS_DanUradyPrehlad() {
+  Tabulka(QStringLiteral("ksz.danove_urady"),
+          {{QStringLiteral("refer"), QStringLiteral("Číslo"), 60},
+           {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
+           {QStringLiteral("adresa"), QStringLiteral("Adresa"), 200},
+           {QStringLiteral("psc"), QStringLiteral("PSČ"), 60},
+           {QStringLiteral("mesto"), QStringLiteral("Mesto"), 150},
+           {QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_DanUradyPrehlad);

@@ -1,0 +1,47 @@
+#pragma once
+#include "system/ui/SYS_DokladForm.h"
+
+class TSYS_ButtonEdit;
+
+// The record form of the VAT codes (class 27): the code's side, text, parent code
+// and predefined reverse-charge flags, and its dated lines with the percentage, the
+// VAT account and the report lines. System codes are delivered with the database:
+// their lines can be neither added nor deleted, and of a line only the account
+// stays open.
+class TCIS_KodyDPHForm : public TSYS_DokladForm {
+  Q_OBJECT
+public:
+  TCIS_KodyDPHForm();
+
+  bool FAfterReset() override;
+  bool FAfterResetPolozka() override;
+  bool FBeforeResetPolozka() override;
+  bool FBeforeDeletePolozka() override;
+  bool BeforeCiselnik(const QString& sField) override;
+  bool FKontrola() override;
+  bool FKontrolaPolozka() override;
+  bool FRezim(const QString& sRezim) override;
+  bool FRezimPolozka(const QString& sRezim) override;
+  void VFocus() override;
+  void VFocusPolozka() override;
+
+  // The shown code is a delivered one.
+  bool JeSystemovy() const;
+
+private:
+  QString Hodnota(const char* sField) const;
+  QString HodnotaPolozky(const char* sField) const;
+  // Fails with sText and the focus on editor pFocus.
+  bool Odmietni(const QString& sText, QWidget* pFocus);
+  // Another code of the shown side carries flag sFlag "A".
+  bool ExistujeIny(const QString& sFlag) const;
+  // Enables or disables a bound editor.
+  static void Povol(QWidget* pEditor, bool bPovolit);
+
+  QWidget *DBRefer = nullptr, *DBPopis = nullptr, *DBStrana = nullptr;
+  QWidget *DBPreddef = nullptr, *DBPreddefTuz = nullptr;
+  TSYS_ButtonEdit* DBNadrSadzba = nullptr;
+  QWidget *DBPlatnostOd = nullptr, *DBPlatnostDo = nullptr, *DBSadzba = nullptr;
+  QWidget *DBVykaz = nullptr, *DBVykazOpr = nullptr, *DBPopisPolozky = nullptr;
+  TSYS_ButtonEdit* DBUcet = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "codelists/CIS_KonsymPrehlad.h"
+
+TCIS_KonsymPrehlad::TCIS_KonsymPrehlad() {
+  Tabulka(QStringLiteral("ksz.konstantne_symboly"),
+          {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
+           {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
+           {QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_KonsymPrehlad);

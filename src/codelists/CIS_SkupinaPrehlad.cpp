@@ -1,0 +1,10 @@
+#include "codelists/CIS_SkupinaPrehlad.h"
+
+TCIS_SkupinaPrehlad::TCIS_SkupinaPrehlad() {
+  Tabulka(QStringLiteral("ksz.skupina_partnerov"),
+          {{QStringLiteral("refer"), QStringLiteral("Číslo"), 60},
+           {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
+           {QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_SkupinaPrehlad);

@@ -1,0 +1,48 @@
+#include "codelists/CIS_TextyForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/ui/SYS_FormLayout.h"
+
+using namespace SYS_Layout;
+
+TCIS_TextyForm::TCIS_TextyForm() {
+  setObjectName(QStringLiteral("CIS_TextyForm"));
+  setWindowTitle(QStringLiteral("Texty faktúr"));
+  Tabulka(QStringLiteral("ksz.text_faktur"), {QStringLiteral("riadky"), QStringLiteral("predvoleny")});
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Kód:", Edit("refer").Dlzka(4))
+      .Row("Názov:", Edit("nazov"))
+      .Row("Text:", Memo("riadky"))
+      .Row("", Check("predvoleny", QStringLiteral("Predvolený text pri nahrávaní faktúr")));
+  FormCreate();
+}
+
+bool TCIS_TextyForm::FAfterReset() {
+  if (!TCIS_ZoznamForm::FAfterReset())
+    return false;
+  Hlavicka.FieldByName(QStringLiteral("predvoleny")).SetAsString(QStringLiteral("N"));
+  return true;
+}
+
+bool TCIS_TextyForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+
+bool TCIS_TextyForm::FAfterUpdate() {
+  if (!TCIS_ZoznamForm::FAfterUpdate())
+    return false;
+  if (Hlavicka.FieldByName(QStringLiteral("predvoleny")).AsString() != QLatin1String("A"))
+    return true;
+  try {
+    SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("UPDATE ksz.text_faktur SET predvoleny = 'N' FROM ksz.subjekty s "
+                       "WHERE s.cislo_subjektu = ksz.text_faktur.cislo_subjektu "
+                       "AND ksz.text_faktur.cislo_subjektu <> :cislo AND s.zlozka = :zlozka"),
+        {{QStringLiteral("cislo"), nCislo_subjektu}, {QStringLiteral("zlozka"), nCislo_zlozky}});
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri aktualizácií textu !"), e.Text()));
+    return false;
+  }
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_TextyForm);

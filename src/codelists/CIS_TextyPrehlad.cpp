@@ -1,0 +1,10 @@
+#include "codelists/CIS_TextyPrehlad.h"
+
+TCIS_TextyPrehlad::TCIS_TextyPrehlad() {
+  Tabulka(QStringLiteral("ksz.text_faktur"), {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
+                                              {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
+                                              {QStringLiteral("predvoleny"), QStringLiteral("Predvolený"), 70},
+                                              {QStringLiteral("riadky"), QStringLiteral("Text"), 350}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_TextyPrehlad);

@@ -1,0 +1,18 @@
+#include "codelists/CIS_TypfaForm.h"
+
+#include "system/ui/SYS_FormLayout.h"
+
+using namespace SYS_Layout;
+
+TCIS_TypfaForm::TCIS_TypfaForm() {
+  setObjectName(QStringLiteral("CIS_TypfaForm"));
+  setWindowTitle(QStringLiteral("Typ faktúry"));
+  Tabulka(QStringLiteral("ksz.typ_faktury"), {QStringLiteral("poznamka")});
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Kód:", Edit("refer").Dlzka(4))
+      .Row("Názov:", Edit("nazov"))
+      .Row("Poznámka:", Edit("poznamka"));
+  FormCreate();
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_TypfaForm);

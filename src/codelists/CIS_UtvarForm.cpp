@@ -1,0 +1,236 @@
+#include "codelists/CIS_UtvarForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_MainNotify.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Folders.h"
+#include "system/data/SYS_SessionRoutines.h"
+#include "system/ui/SYS_DBEditors.h"
+#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/SYS_Grid.h"
+
+#include <QScrollArea>
+#include <utility>
+
+using namespace SYS_Layout;
+
+namespace {
+constexpr int nVzorSkladu = 707; // template folder of stock documents
+constexpr int nModulSkladu = 8;
+} // namespace
+
+TCIS_UtvarForm::TCIS_UtvarForm() {
+  setObjectName(QStringLiteral("CIS_UtvarForm"));
+  setWindowTitle(QStringLiteral("Útvary"));
+  Hlavicka.SQL = QStringList{
+      QStringLiteral("SELECT ksz.utvary_hlavicka.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
+                     "sklad, ucet_prirazky_md, md.refer AS ucet_prirazky_md_refer, ucet_prirazky_dal, "
+                     "dal.refer AS ucet_prirazky_dal_refer, zlozka_skl, zl.nazov AS zlozka_skl_nazov"),
+      QStringLiteral("  FROM ksz.utvary_hlavicka"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.utvary_hlavicka.cislo_subjektu"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty md ON md.cislo_subjektu = ksz.utvary_hlavicka.ucet_prirazky_md"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty dal ON dal.cislo_subjektu = ksz.utvary_hlavicka.ucet_prirazky_dal"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.zlozky zl ON zl.cislo_zlozky = ksz.utvary_hlavicka.zlozka_skl"),
+      QStringLiteral(" WHERE ksz.utvary_hlavicka.cislo_subjektu = :cislo_subjektu")};
+  Hlavicka.InsertSQL = QStringList{
+      QStringLiteral("INSERT INTO ksz.utvary_hlavicka (cislo_subjektu, sklad, ucet_prirazky_md, ucet_prirazky_dal, "
+                     "zlozka_skl) VALUES (:cislo_subjektu, :sklad, :ucet_prirazky_md, :ucet_prirazky_dal, :zlozka_skl)")};
+  Hlavicka.ModifySQL = QStringList{
+      QStringLiteral("UPDATE ksz.utvary_hlavicka SET sklad = :sklad, ucet_prirazky_md = :ucet_prirazky_md, "
+                     "ucet_prirazky_dal = :ucet_prirazky_dal, zlozka_skl = :zlozka_skl "
+                     "WHERE cislo_subjektu = :OLD_cislo_subjektu")};
+  Polozka.SQL = QStringList{
+      QStringLiteral("SELECT ksz.utvary_polozka.cislo_objektu, ksz.utvary_polozka.cislo_subjektu, "
+                     "ksz.utvary_polozka.riadok, ksz.utvary_polozka.okruh, ok.refer AS okruh_refer, "
+                     "ok.nazov AS okruh_nazov, ksz.utvary_polozka.okruh_prirazky"),
+      QStringLiteral("  FROM ksz.utvary_polozka"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty ok ON ok.cislo_subjektu = ksz.utvary_polozka.okruh"),
+      QStringLiteral(" WHERE ksz.utvary_polozka.cislo_subjektu = :cislo_subjektu"),
+      QStringLiteral(" ORDER BY ksz.utvary_polozka.riadok")};
+  Polozka.InsertSQL = QStringList{
+      QStringLiteral("INSERT INTO ksz.utvary_polozka (cislo_subjektu, riadok, okruh, okruh_prirazky) "
+                     "VALUES (:cislo_subjektu, :riadok, :okruh, :okruh_prirazky)")};
+  Polozka.ModifySQL = QStringList{
+      QStringLiteral("UPDATE ksz.utvary_polozka SET riadok = :riadok, okruh = :okruh, okruh_prirazky = :okruh_prirazky "
+                     "WHERE cislo_objektu = :OLD_cislo_objektu")};
+
+  TSYS_FormLayout hlavicka(tsMain, Hlavicka);
+  hlavicka.Row("Kód:", Edit("refer").Dlzka(3), "Názov:", Edit("nazov"))
+      .Row("", Check("sklad", QStringLiteral("Útvar skladu")), "Zložka skladu:", Edit("zlozka_skl_nazov").ReadOnly())
+      .Row("Účet prirážky MD:", Lookup("ucet_prirazky_md_refer"), "DAL:", Lookup("ucet_prirazky_dal_refer"));
+  DBSklad = static_cast<TSYS_DBCheckBox*>(hlavicka.Editors()[2]);
+  DBUcetMD = static_cast<TSYS_ButtonEdit*>(hlavicka.Editors()[4]);
+  DBUcetDAL = static_cast<TSYS_ButtonEdit*>(hlavicka.Editors()[5]);
+  connect(DBSklad, &QCheckBox::clicked, this, &TCIS_UtvarForm::DBSkladClick);
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
+      .Row("Okruh činnosti:", Lookup("okruh_refer"), Lookup("okruh_nazov"))
+      .Row("", Check("okruh_prirazky", QStringLiteral("Okruh prirážky")));
+  RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
+  RDevGrid->AddColumn(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 80);
+  RDevGrid->AddColumn(QStringLiteral("okruh_nazov"), QStringLiteral("Názov okruhu"), 250);
+  RDevGrid->AddColumn(QStringLiteral("okruh_prirazky"), QStringLiteral("Prirážka"), 60);
+  FormCreate();
+}
+
+QString TCIS_UtvarForm::Hodnota(const char* sField) const {
+  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString();
+}
+
+QString TCIS_UtvarForm::NazovZlozky() const {
+  return Hodnota("nazov") + QStringLiteral(" (") + Hodnota("refer") + QLatin1Char(')');
+}
+
+QString TCIS_UtvarForm::MaskaZlozky() const { return Hodnota("refer") + QStringLiteral("########"); }
+
+bool TCIS_UtvarForm::FAfterReset() {
+  if (!TSYS_DokladForm::FAfterReset())
+    return false;
+  Hlavicka.FieldByName(QStringLiteral("sklad")).SetAsString(QStringLiteral("N"));
+  return true;
+}
+
+bool TCIS_UtvarForm::FAfterResetPolozka() {
+  if (!TSYS_DokladForm::FAfterResetPolozka())
+    return false;
+  Polozka.FieldByName(QStringLiteral("okruh_prirazky")).SetAsString(QStringLiteral("N"));
+  return true;
+}
+
+// Postings name analytic accounts only: the pick of a surcharge account hides the synthetic ones.
+bool TCIS_UtvarForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladForm::BeforeCiselnik(sField))
+    return false;
+  if (sField.startsWith(QLatin1String("ucet"), Qt::CaseInsensitive))
+    AddFilterCiselnik(QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')"));
+  return true;
+}
+
+bool TCIS_UtvarForm::FKontrola() {
+  if (!TSYS_DokladForm::FKontrola())
+    return false;
+  const char* sChyba = Hodnota("refer").isEmpty()   ? "Kód útvaru je povinný údaj !"
+                       : Hodnota("nazov").isEmpty() ? "Názov názov je povinný údaj !"
+                                                    : nullptr;
+  if (!sChyba)
+    return true;
+  SYS_Error->SetFail(QString::fromUtf8(sChyba));
+  VFocus();
+  return false;
+}
+
+bool TCIS_UtvarForm::FKontrolaPolozka() {
+  if (!TSYS_DokladForm::FKontrolaPolozka())
+    return false;
+  if (Polozka.FieldByName(QStringLiteral("okruh")).AsInteger() > 0)
+    return true;
+  SYS_Error->SetFail(QStringLiteral("Okruh činnosti je povinný údaj !"));
+  VFocusPolozka();
+  return false;
+}
+
+bool TCIS_UtvarForm::FBeforeUpdate() {
+  if (!TSYS_DokladForm::FBeforeUpdate())
+    return false;
+  if (sMode != QLatin1String("I") || Hodnota("sklad") != QLatin1String("A"))
+    return true;
+  const int nZlozka = CreateZlozka(NazovZlozky(), MaskaZlozky(), nVzorSkladu, nModulSkladu, 1, QStringLiteral("A"),
+                                   QStringLiteral("N"));
+  if (nZlozka <= 0)
+    return false;
+  Hlavicka.FieldByName(QStringLiteral("zlozka_skl")).SetAsInteger(nZlozka);
+  Hlavicka.FieldByName(QStringLiteral("zlozka_skl_nazov")).SetAsString(GetNazovZlozky(nZlozka));
+  bResetStrom = true;
+  return true;
+}
+
+bool TCIS_UtvarForm::FAfterUpdate() {
+  if (!TSYS_DokladForm::FAfterUpdate())
+    return false;
+  try {
+    if (!KontrolaOkruhov())
+      return false;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri kontrole priradených okruhov !"), e.Text()));
+    return false;
+  }
+  if (sMode != QLatin1String("U") || Hodnota("sklad") != QLatin1String("A"))
+    return true;
+  if (!UpdateZlozka(Hlavicka.FieldByName(QStringLiteral("zlozka_skl")).AsInteger(), NazovZlozky(), MaskaZlozky(),
+                    QStringLiteral("N")))
+    return false;
+  bResetStrom = true;
+  return true;
+}
+
+// Raises EKolmar on a database error.
+bool TCIS_UtvarForm::KontrolaOkruhov() {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  if (Polozka.Active() && !Polozka.IsEmpty()) {
+    const qint64 nInych =
+        c.Value(QStringLiteral("SELECT count(*) FROM ksz.utvary_polozka WHERE cislo_subjektu = :cs "
+                               "AND riadok <> :riadok AND okruh = :okruh"),
+                {{QStringLiteral("cs"), nCislo_subjektu},
+                 {QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("riadok")).AsInteger()},
+                 {QStringLiteral("okruh"), Polozka.FieldByName(QStringLiteral("okruh")).AsInteger()}})
+            .toLongLong();
+    if (nInych > 0) {
+      SYS_Error->SetFail(QStringLiteral("K útvaru \"") + Hodnota("refer") + QStringLiteral("\" už bol priradený okruh \"") +
+                         Polozka.FieldByName(QStringLiteral("okruh_refer")).AsString() + QStringLiteral("\" !"));
+      bRefreshPolozka = true;
+      return false;
+    }
+  }
+  const qint64 nPocet = c.Value(QStringLiteral("SELECT count(*) FROM ksz.utvary_polozka WHERE cislo_subjektu = :cs"),
+                                {{QStringLiteral("cs"), nCislo_subjektu}})
+                            .toLongLong();
+  if (nPocet < 1) {
+    SYS_Error->SetFail(QStringLiteral("Útvar musí mať aspoň jeden povolený okruh činnosti !"));
+    return false;
+  }
+  return true;
+}
+
+// The menu tree is told once the folder's change is committed.
+bool TCIS_UtvarForm::FAfterCommit() {
+  if (!TSYS_DokladForm::FAfterCommit())
+    return false;
+  if (std::exchange(bResetStrom, false) && bVizualny && SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->ResetStrom();
+  return true;
+}
+
+bool TCIS_UtvarForm::FRezim(const QString& sRezim) {
+  bResetStrom = false;
+  if (!TSYS_DokladForm::FRezim(sRezim))
+    return false;
+  const bool bNovy = sRezim == QLatin1String("I");
+  DBSklad->setEnabled(bNovy && IsSkladInstalled());
+  NastavUcty(bNovy || (Hlavicka.Active() && Hodnota("sklad") == QLatin1String("A")));
+  return true;
+}
+
+void TCIS_UtvarForm::NastavUcty(bool bPovolene) {
+  for (TSYS_ButtonEdit* p : {DBUcetMD, DBUcetDAL})
+    bPovolene ? EnableCiselnik(p) : DisableCiselnik(p);
+}
+
+void TCIS_UtvarForm::DBSkladClick() {
+  const TDataSetState nStav = Hlavicka.State();
+  if (nStav != TDataSetState::Insert && nStav != TDataSetState::Edit)
+    return;
+  const bool bSklad = Hodnota("sklad") == QLatin1String("A");
+  NastavUcty(bSklad);
+  if (bSklad)
+    return;
+  for (const char* s : {"ucet_prirazky_md", "ucet_prirazky_dal", "ucet_prirazky_md_refer", "ucet_prirazky_dal_refer"})
+    Hlavicka.FieldByName(QString::fromLatin1(s)).Clear();
+}
+
+void TCIS_UtvarForm::VFocus() { VSetFocus(tsMain->findChild<QWidget*>(QStringLiteral("refer"))); }
+
+void TCIS_UtvarForm::VFocusPolozka() {
+  VSetFocus(ScrollBoxR->widget()->findChild<QWidget*>(QStringLiteral("DBokruh_refer")));
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_UtvarForm);
