@@ -1,6 +1,7 @@
 #include "BenchDatabase.h"
 
 #include "support/ServerEnv.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
@@ -62,4 +63,16 @@ void TBenchDatabase::Connect(TSYS_Connection& c) const { Connect(c, QStringLiter
 void TBenchDatabase::Connect(TSYS_Connection& c, const QString& sRole) const {
   c.Connect(info);
   c.ExecScript(QStringLiteral("SET ROLE ") + QuoteIdentifier(sRole));
+}
+
+TBenchSession::TBenchSession() {
+  db.Connect(owner, QStringLiteral("ksz"));
+  SYS_ConnectionForm = &module;
+  db.Connect(module.SQLConnect, QStringLiteral("app"));
+  SYS_Global->sRok = QStringLiteral("2026");
+}
+
+TBenchSession::~TBenchSession() {
+  module.SQLConnect.Disconnect();
+  SYS_ConnectionForm = nullptr;
 }

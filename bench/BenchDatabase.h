@@ -1,5 +1,6 @@
 #pragma once
 #include "system/data/SYS_Connection.h"
+#include "system/data/SYS_ConnectionForm.h"
 
 // A database of its own on the throw-away server that bench/run.sh started (the
 // folder in $KOLMARX_TEST_SERVER), dropped again at the end.
@@ -24,4 +25,19 @@ private:
   void AsAdmin(const QString& sStatement) const;
   void CreateClient() const;
   TConnectInfo info;
+};
+
+// A working session of the program on a client database of its own: the data
+// module logged in as the application role in the working year 2026, and the
+// schema owner's connection for seeding.
+class TBenchSession {
+public:
+  TBenchSession();
+  ~TBenchSession();
+  TBenchSession(const TBenchSession&) = delete;
+  TBenchSession& operator=(const TBenchSession&) = delete;
+
+  TBenchDatabase db{TBenchDatabase::TKind::Client};
+  TSYS_ConnectionForm module;
+  TSYS_Connection owner{QStringLiteral("bench_owner")};
 };

@@ -1,5 +1,6 @@
 // Opening an overview-sized result into TSYS_DataSet against reading the same rows
 // with a bare forward-only QSqlQuery, and the dataset's memory against the rows' text.
+#include "BenchFigures.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "system/data/SYS_DataSet.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int nRows = 100000;
 constexpr int nRuns = 5;
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 QSqlDatabase BareConnection(const TConnectInfo& i) {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_bare"));
@@ -88,12 +87,6 @@ qint64 TextSize(TSYS_Connection& c) {
     for (int col = 0; col < r.ColumnCount(); ++col)
       n += r.RawLength(row, col);
   return n;
-}
-
-double Best(std::vector<double> a) { return *std::min_element(a.begin(), a.end()); }
-double Median(std::vector<double> a) {
-  std::sort(a.begin(), a.end());
-  return a[a.size() / 2];
 }
 
 } // namespace

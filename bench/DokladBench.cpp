@@ -3,6 +3,7 @@
 // line fields), against inserting the same 1 000 rows with one multi-row INSERT in
 // the same run. Printed as ratios: each line saved by its own FUpdate, and every
 // line posted and all saved by one FUpdate.
+#include "BenchFigures.h"
 #include "BenchDatabase.h"
 #include "support/SharedObjects.h"
 #include "support/SMP_DokladForm.h"
@@ -22,30 +23,15 @@ namespace {
 constexpr int nLines = 1000;
 constexpr int nRuns = 3;
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-double Best(const std::vector<double>& a) { return *std::min_element(a.begin(), a.end()); }
-
 QString Text(int i) { return QStringLiteral("Položka %1").arg(i); }
 QString Cena(int i) { return QString::number(i % 97) + QStringLiteral(".25"); }
 
-struct TSession {
-  TBenchDatabase db{TBenchDatabase::TKind::Client};
-  TSYS_ConnectionForm module;
-  TSYS_Connection owner{QStringLiteral("bench_owner")};
-
+struct TSession : TBenchSession {
   TSession() {
-    db.Connect(owner, QStringLiteral("ksz"));
     SampleModule::Install(owner);
     SampleModule::InstallDoklad(owner);
     owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
                                     "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
-    SYS_ConnectionForm = &module;
-    db.Connect(module.SQLConnect, QStringLiteral("app"));
-    SYS_Global->sRok = QStringLiteral("2026");
-  }
-  ~TSession() {
-    module.SQLConnect.Disconnect();
-    SYS_ConnectionForm = nullptr;
   }
   // The stored lines of a document must be 1 .. nCount with their texts.
   void Check(int nCS, int nCount) {

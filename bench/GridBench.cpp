@@ -1,6 +1,7 @@
 // The overview grid over 100 000 in-memory rows: the first painted screen against
 // filling the dataset, then grouping with group footers and the footer, sorting and
 // filtering. With "--png FILE" it instead writes a picture of a small grouped grid.
+#include "BenchFigures.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/SYS_Grid.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int nRows = 100000;
 constexpr int nRuns = 5;
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-double Best(const std::vector<double>& a) { return *std::min_element(a.begin(), a.end()); }
 
 const char* const aTowns[] = {"Bratislava", "Košice", "Prešov", "Žilina", "Banská Bystrica", "Nitra", "Trnava",
                               "Trenčín", "Martin", "Poprad", "Prievidza", "Zvolen", "Považská Bystrica",

@@ -1,6 +1,7 @@
 // The overview of 100 000 sample partners in its folder window against the database:
 // the time to the first painted screen against opening the same list statement in a
 // bare dataset, grouping by the town with a footer sum, and paging through the list.
+#include "BenchFigures.h"
 #include "BenchDatabase.h"
 #include "support/SharedObjects.h"
 #include "support/SampleModule.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr int nRows = 100000;
 constexpr int nRuns = 5;
 constexpr int nPages = 200;
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-double Best(const std::vector<double>& a) { return *std::min_element(a.begin(), a.end()); }
-double Median(std::vector<double> a) {
-  std::sort(a.begin(), a.end());
-  return a[a.size() / 2];
-}
 
 // Counts the paint events a widget receives.
 class TPaintCounter : public QObject {
@@ -75,25 +69,14 @@ struct TWindow {
 };
 
 // The sample partners in a client database, and the working session on it.
-struct TSession {
-  TBenchDatabase db{TBenchDatabase::TKind::Client};
-  TSYS_ConnectionForm module;
+struct TSession : TBenchSession {
   Currency kredit; // the server's sum of every partner's credit
 
   TSession() {
-    TSYS_Connection owner(QStringLiteral("bench_owner"));
-    db.Connect(owner, QStringLiteral("ksz"));
     SampleModule::Install(owner);
     SampleModule::AddPartners(owner, nRows);
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.smp_partner"));
     kredit = owner.Exec(QStringLiteral("SELECT sum(kredit) FROM ksz.smp_partner")).AsCurrency(0, 0);
-    SYS_ConnectionForm = &module;
-    db.Connect(module.SQLConnect, QStringLiteral("app"));
-    SYS_Global->sRok = QStringLiteral("2026");
-  }
-  ~TSession() {
-    module.SQLConnect.Disconnect();
-    SYS_ConnectionForm = nullptr;
   }
 };
 

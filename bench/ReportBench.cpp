@@ -1,5 +1,6 @@
 // A list of 5 000 rows grouped by state, over a real query, prepared and written to
 // PDF: pages per second, and the time of the whole run against the query alone.
+#include "BenchFigures.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "support/SharedObjects.h"
@@ -64,13 +65,6 @@ const char* const sTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
   </page>
 </report>
 )";
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-double Best(const std::vector<double>& a) { return *std::min_element(a.begin(), a.end()); }
-double Median(std::vector<double> a) {
-  std::sort(a.begin(), a.end());
-  return a[a.size() / 2];
-}
 
 double QueryAlone(TSYS_Connection& c) {
   TSYS_DataSet ds(&c, QStringLiteral("Master Data"));

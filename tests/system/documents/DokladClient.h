@@ -76,3 +76,14 @@ inline int NewDoklad(TSYS_DokladForm& f, int nRiadky, const QString& sNazov = QS
     return 0;
   return f.nCislo_subjektu;
 }
+
+// A saved document with lines 1 .. nStored ("A", "B" ...), its record number; with
+// nStored 0 a new document started and 0. -1 when it failed.
+inline int StartDoklad(TSYS_DokladForm& f, int nStored) {
+  if (nStored > 0)
+    return NewDoklad(f, nStored);
+  if (!f.FReset(SampleModule::nZlozkaDoklad))
+    return -1;
+  SetField(f.Hlavicka, "nazov", QStringLiteral("Nový"));
+  return 0;
+}

@@ -21,13 +21,6 @@ bool PostLines(THookedDokladForm& f, int nPocet, int nPrazdny = 0) {
   return true;
 }
 
-// A saved document: lines 1 .. nStored ("A", "B" ...); a new one started when nStored is 0.
-int Start(THookedDokladForm& f, int nStored) {
-  if (nStored > 0)
-    return NewDoklad(f, nStored);
-  return f.FReset(SampleModule::nZlozkaDoklad) && (SetField(f.Hlavicka, "nazov", QStringLiteral("Nový")), true) ? 0 : -1;
-}
-
 // The stored lines expected: the saved ones, then R<n> for the posted ones.
 QString Expected(int nStored, int nFrom, int nTo) {
   QStringList a;
@@ -57,7 +50,7 @@ TEST(SYS_DokladFormManyLines, PostedLinesAreNumberedOnAndSavedTogether) {
     SCOPED_TRACE(c.sName);
     TDokladClient t;
     THookedDokladForm f;
-    ASSERT_GE(Start(f, c.nStored), 0) << t.session.Messages().toStdString();
+    ASSERT_GE(StartDoklad(f, c.nStored), 0) << t.session.Messages().toStdString();
     ASSERT_TRUE(PostLines(f, c.nPosted)) << t.session.Messages().toStdString();
     EXPECT_EQ(GetField(f.Polozka, "riadok").toInt(), c.nStored + c.nPosted);
     ASSERT_TRUE(f.FUpdate(true)) << t.session.Messages().toStdString();
@@ -130,7 +123,7 @@ TEST(SYS_DokladFormManyLines, RefusedLineRollsBackTheWholeSave) {
     SCOPED_TRACE(c.sName);
     TDokladClient t;
     THookedDokladForm f;
-    const int nCS = Start(f, c.nStored);
+    const int nCS = StartDoklad(f, c.nStored);
     ASSERT_GE(nCS, 0);
     if (nCS > 0) {
       f.Hlavicka.Edit();

@@ -218,14 +218,8 @@ TEST(SYS_DokladFormSave, FailingHookLeavesHeaderRegisterAndLinesAsTheyWere) {
     SCOPED_TRACE(c.sName);
     TDokladClient t;
     THookedDokladForm f;
-    int nCS = 0;
-    if (c.bNew) {
-      ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad));
-      SetField(f.Hlavicka, "nazov", QStringLiteral("Nový"));
-    } else {
-      nCS = NewDoklad(f, 2);
-      ASSERT_GT(nCS, 0);
-    }
+    const int nCS = StartDoklad(f, c.bNew ? 0 : 2);
+    ASSERT_EQ(nCS > 0, !c.bNew) << t.session.Messages().toStdString();
     const QString sCounts = t.DokladCounts();
     const QString sHeader = nCS ? t.Header(nCS) : QString();
     ASSERT_TRUE(AddLine(f, QStringLiteral("Neuložený")));
@@ -280,14 +274,8 @@ TEST(SYS_DokladFormSave, LineWithoutRequiredTextSavesNothing) {
     SCOPED_TRACE(c.sName);
     TDokladClient t;
     THookedDokladForm f;
-    int nCS = 0;
-    if (c.bNew) {
-      ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad));
-      SetField(f.Hlavicka, "nazov", QStringLiteral("Nový"));
-    } else {
-      nCS = NewDoklad(f, 1);
-      ASSERT_GT(nCS, 0);
-    }
+    const int nCS = StartDoklad(f, c.bNew ? 0 : 1);
+    ASSERT_EQ(nCS > 0, !c.bNew) << t.session.Messages().toStdString();
     const QString sCounts = t.DokladCounts();
     const QString sHeader = nCS ? t.Header(nCS) : QString();
     ASSERT_TRUE(f.FResetPolozka());
@@ -389,14 +377,8 @@ TEST(SYS_DokladFormSave, CommitFailureKeepsTheLineForASecondTry) {
   for (const bool bNew : {false, true}) {
     SCOPED_TRACE(bNew ? "new document" : "saved document");
     THookedDokladForm f;
-    int nCS = 0;
-    if (bNew) {
-      ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad));
-      SetField(f.Hlavicka, "nazov", QStringLiteral("Nový"));
-    } else {
-      nCS = NewDoklad(f, 2);
-      ASSERT_GT(nCS, 0);
-    }
+    const int nCS = StartDoklad(f, bNew ? 0 : 2);
+    ASSERT_EQ(nCS > 0, !bNew) << t.session.Messages().toStdString();
     const QString sCounts = t.DokladCounts();
     ASSERT_TRUE(AddLine(f, QStringLiteral("Vrátka"), QStringLiteral("1"), QStringLiteral("-3")));
     EXPECT_FALSE(f.FUpdate(true));
