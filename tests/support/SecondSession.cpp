@@ -23,10 +23,16 @@ void TSecondSession::Join() {
 }
 
 bool TSecondSession::WaitsForLock(TSYS_Connection& observer) const {
+  for (int i = 0; i < 250 && nPid == 0; ++i)
+    QThread::msleep(20);
+  return nPid != 0 && SessionWaitsForLock(observer, nPid);
+}
+
+bool SessionWaitsForLock(TSYS_Connection& observer, int nPid) {
   for (int i = 0; i < 250; ++i) {
-    const int nBackend = nPid;
-    if (nBackend && observer.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
-                                   {{QStringLiteral("pid"), nBackend}}).toBool())
+    if (observer.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
+                       {{QStringLiteral("pid"), nPid}})
+            .toBool())
       return true;
     QThread::msleep(20);
   }

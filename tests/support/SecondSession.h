@@ -6,6 +6,10 @@
 #include <functional>
 #include <thread>
 
+// Waits (up to 5 s) until the backend nPid waits for a lock, watched on observer;
+// false when it never did.
+bool SessionWaitsForLock(TSYS_Connection& observer, int nPid);
+
 // A second user of the same client database, working on a thread of its own with
 // its own data module and error collector, so that real locks between two
 // sessions can be watched from the test's thread.

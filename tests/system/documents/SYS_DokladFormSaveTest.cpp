@@ -181,12 +181,7 @@ TEST(SYS_DokladFormSave, LineCheckWaitsForAnotherSessionsLineAndThenRefuses) {
            {{QStringLiteral("cs"), nCS}});
     c.AdvisoryLock(TLockKind::Riadky, nCS);
     bHolding = true;
-    for (int i = 0; i < 250 && !bSawWait; ++i) {
-      bSawWait = c.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
-                         {{QStringLiteral("pid"), nPid}})
-                     .toBool();
-      QThread::msleep(20);
-    }
+    bSawWait = SessionWaitsForLock(c, nPid);
     SYS_ConnectionForm->FEndTransaction();
   });
   for (int i = 0; i < 500 && !bHolding; ++i)

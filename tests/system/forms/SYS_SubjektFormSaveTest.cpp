@@ -97,13 +97,7 @@ TEST(SYS_SubjektFormSave, LockTestWaitsForAnotherSessionsChangeAndThenRefuses) {
         QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Zmenený inde' WHERE cislo_subjektu = :cs"),
         {{QStringLiteral("cs"), nCS}});
     bHolding = true;
-    for (int i = 0; i < 250 && !bSawWait; ++i) {
-      bSawWait = SYS_ConnectionForm->SQLConnect
-                     .Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE pid = :pid AND NOT granted)"),
-                            {{QStringLiteral("pid"), nPid}})
-                     .toBool();
-      QThread::msleep(20);
-    }
+    bSawWait = SessionWaitsForLock(SYS_ConnectionForm->SQLConnect, nPid);
     SYS_ConnectionForm->FEndTransaction();
   });
   for (int i = 0; i < 500 && !bHolding; ++i)
