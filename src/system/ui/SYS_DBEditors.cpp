@@ -222,26 +222,30 @@ TSYS_DBComboBox::TSYS_DBComboBox(QWidget* pParent) : QComboBox(pParent), TSYS_Da
   link.Refresh();
 }
 
-void TSYS_DBComboBox::SetCodes(const TSYS_ComboColumn& column) {
+void TSYS_DBComboBox::SetCodes(const TSYS_ComboColumn& column, bool bPrazdna) {
   clear();
+  if (bPrazdna)
+    addItem(QString());
   for (const TSYS_ComboItem& item : column.aItems)
     addItem(item.sText, item.vValue);
   link.Refresh();
 }
 
 void TSYS_DBComboBox::ShowField(const TSYS_Field* pField, bool) {
-  int nIndex = -1;
+  // A null field shows the empty entry when there is one.
+  int nIndex = count() > 0 && !itemData(0).isValid() ? 0 : -1;
   if (pField && !pField->IsNull()) {
+    nIndex = -1;
     const QString sValue = pField->AsString();
     for (int i = 0; i < count() && nIndex < 0; ++i)
-      if (itemData(i).toString() == sValue)
+      if (itemData(i).isValid() && itemData(i).toString() == sValue)
         nIndex = i;
   }
   setCurrentIndex(nIndex);
 }
 
 void TSYS_DBComboBox::StoreField(TSYS_Field& field) {
-  if (currentIndex() < 0)
+  if (currentIndex() < 0 || !itemData(currentIndex()).isValid())
     field.Clear();
   else
     field.SetValue(itemData(currentIndex()));

@@ -108,7 +108,9 @@ class TSYS_DBComboBox : public QComboBox, public TSYS_DataEditor {
   Q_OBJECT
 public:
   explicit TSYS_DBComboBox(QWidget* pParent = nullptr);
-  void SetCodes(const TSYS_ComboColumn& column);
+  // The column's codes; bPrazdna puts an empty entry first, shown for a null
+  // field and clearing it when chosen.
+  void SetCodes(const TSYS_ComboColumn& column, bool bPrazdna = false);
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;

@@ -53,7 +53,7 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
   case TKind::Combo: {
     auto* p = new TSYS_DBComboBox(pParent);
     if (item.pCodes)
-      p->SetCodes(*item.pCodes);
+      p->SetCodes(*item.pCodes, item.bPrazdna);
     bind(p);
     break;
   }

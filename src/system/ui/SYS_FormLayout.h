@@ -24,12 +24,17 @@ struct TItem {
   const TSYS_ComboColumn* pCodes = nullptr; // of a combo box
   bool bReadOnly = false;
   int nDlzka = 0; // of a text edit: at most this many characters typed
+  bool bPrazdna = false; // of a combo box: an empty first entry that clears the field
   TItem& ReadOnly() {
     bReadOnly = true;
     return *this;
   }
   TItem& Dlzka(int n) {
     nDlzka = n;
+    return *this;
+  }
+  TItem& Prazdna() {
+    bPrazdna = true;
     return *this;
   }
 };

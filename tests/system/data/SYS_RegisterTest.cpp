@@ -7,7 +7,7 @@
 #include <atomic>
 
 namespace {
-// Partners (class 11, history kept) in folder 18 with unique codes; invoices
+// Partners (class 11, history kept) in folder 9018 with unique codes; invoices
 // (class 21, per year) in folder 100 with unique codes; notes (class 5) without.
 // The notes replace the delivered class and folder 5.
 const char* const sCatalogue =
@@ -15,7 +15,7 @@ const char* const sCatalogue =
     "INSERT INTO ksz.triedy (cislo_triedy, podla_obdobia, tabulka_hlavicka) VALUES "
     "(11, 'N', 'ksz.test_partner'), (21, 'A', 'ksz.test_doklad'), (5, 'N', 'ksz.test_poznamka');"
     "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, jednoznacna_referencia) VALUES "
-    "(18, 'Partneri', 11, '', 'A'), (100, 'Faktúry', 21, 'FA####', 'A'), (5, 'Poznámky', 5, '', 'N');";
+    "(9018, 'Partneri', 11, '', 'A'), (100, 'Faktúry', 21, 'FA####', 'A'), (5, 'Poznámky', 5, '', 'N');";
 
 struct TRegister : TClientSession {
   TRegister() { AsOwner(QString::fromUtf8(sCatalogue)); }
@@ -45,14 +45,14 @@ struct TRegister : TClientSession {
 
 TEST(SYS_Register, WritesRowsAndTheirHistory) {
   TRegister t;
-  const int nID = t.Save(QStringLiteral("I"), 0, QStringLiteral("O'Neil"), QStringLiteral("Ján 'Jano' Novák"), 18);
+  const int nID = t.Save(QStringLiteral("I"), 0, QStringLiteral("O'Neil"), QStringLiteral("Ján 'Jano' Novák"), 9018);
   ASSERT_GT(nID, 0);
-  EXPECT_EQ(t.Codes(18), QStringLiteral("ONeil"));
+  EXPECT_EQ(t.Codes(9018), QStringLiteral("ONeil"));
   EXPECT_EQ(t.History(nID), QStringLiteral("I:Referencia:>ONeil I:Názov:>Ján Jano Novák"));
   const qint64 nTs = t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(nID)).toLongLong();
 
-  EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 18), nID);
-  EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 18), nID);
+  EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 9018), nID);
+  EXPECT_EQ(t.Save(QStringLiteral("U"), nID, QStringLiteral("ONeil"), QStringLiteral("Ján Novák"), 9018), nID);
   EXPECT_EQ(t.History(nID), QStringLiteral("I:Referencia:>ONeil I:Názov:>Ján Jano Novák U:Názov:Ján Jano Novák>Ján Novák"));
   EXPECT_GT(t.owner.Value(QStringLiteral("SELECT ts FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(nID)).toLongLong(), nTs);
 
@@ -70,9 +70,9 @@ TEST(SYS_Register, CodesUniqueInTheirFolder) {
     const char* sRok;
     bool bSaved;
   } cases[] = {
-      {"ABC", 18, "2026", true},      {"abc ", 18, "2026", false}, // case and trailing blanks ignored
-      {"A'BC", 18, "2025", false},    {"", 18, "2026", true},       // apostrophes stripped first
-      {"", 18, "2026", false},        {"FA0001", 100, "2025", true}, // empty codes collide too
+      {"ABC", 9018, "2026", true},      {"abc ", 9018, "2026", false}, // case and trailing blanks ignored
+      {"A'BC", 9018, "2025", false},    {"", 9018, "2026", true},       // apostrophes stripped first
+      {"", 9018, "2026", false},        {"FA0001", 100, "2025", true}, // empty codes collide too
       {"FA0001", 100, "2026", true},  {"fa0001", 100, "2026", false}, // per year for a class kept by years
       {"ABC", 5, "2026", true},       {"ABC", 5, "2026", true},     // a folder without the rule
   };
@@ -83,7 +83,7 @@ TEST(SYS_Register, CodesUniqueInTheirFolder) {
     EXPECT_EQ(nID > 0, c.bSaved) << c.sRefer << " in " << c.nZlozka << "/" << c.sRok;
     EXPECT_EQ(t.Messages(), c.bSaved ? QString() : QStringLiteral("Záznam už existuje !")) << c.sRefer;
   }
-  EXPECT_EQ(t.Codes(18), QStringLiteral("ABC,"));
+  EXPECT_EQ(t.Codes(9018), QStringLiteral("ABC,"));
   EXPECT_EQ(t.Codes(100), QStringLiteral("FA0001,FA0001"));
 }
 
@@ -93,14 +93,14 @@ TEST(SYS_Register, ConcurrentSaveOfOneCodeWaitsAndIsRefused) {
   TRegister t;
   t.module.FBeginTransaction();
   int nFirst = 0;
-  ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nFirst, QStringLiteral("P001"), QStringLiteral("Prvý"), 18,
+  ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nFirst, QStringLiteral("P001"), QStringLiteral("Prvý"), 9018,
                                        false, QStringLiteral("2026")));
   std::atomic<bool> bSecond = true;
   TSecondSession second(t.db, [&] {
     int nID = 0;
     SYS_ConnectionForm->FBeginTransaction();
     bSecond = SYS_ConnectionForm->FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("p001"),
-                                                  QStringLiteral("Druhý"), 18, false, QStringLiteral("2026"));
+                                                  QStringLiteral("Druhý"), 9018, false, QStringLiteral("2026"));
     SYS_ConnectionForm->FEndTransaction();
   });
   // The second session is blocked on the folder until the first commits.
@@ -109,7 +109,7 @@ TEST(SYS_Register, ConcurrentSaveOfOneCodeWaitsAndIsRefused) {
   second.Join();
   EXPECT_FALSE(bSecond);
   EXPECT_TRUE(t.Messages().contains(QStringLiteral("Záznam už existuje !")));
-  EXPECT_EQ(t.Codes(18), QStringLiteral("P001"));
+  EXPECT_EQ(t.Codes(9018), QStringLiteral("P001"));
 }
 
 TEST(SYS_Register, ClosedPeriodGuard) {
@@ -156,15 +156,15 @@ TEST(SYS_Register, LostConnectionEndsTheSaveCleanly) {
   const int nPid = t.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
   t.module.FBeginTransaction();
   int nID = 0;
-  ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("A1"), QString(), 18, false,
+  ASSERT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("A1"), QString(), 9018, false,
                                        QStringLiteral("2026")));
   TSYS_Connection admin(QStringLiteral("admin"));
   admin.Connect(t.db.Info());
   admin.Exec(QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), nPid}});
-  EXPECT_FALSE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("A2"), QString(), 18, false,
+  EXPECT_FALSE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("A2"), QString(), 9018, false,
                                         QStringLiteral("2026")));
   EXPECT_TRUE(t.Messages().startsWith(QStringLiteral("Chyba pri aktualizácií tabuľky \"subjekty\" !\r\rChybové hlásenie:\r")));
   EXPECT_FALSE(t.module.FEndTransaction());
   EXPECT_EQ(t.module.TranCount(), 0);
-  EXPECT_EQ(t.Codes(18), QString());
+  EXPECT_EQ(t.Codes(9018), QString());
 }

@@ -1,13 +1,10 @@
 #pragma once
 #include "codelists/CIS_KodyDPHForm.h"
 #include "support/ClientSession.h"
+#include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A working session on a fresh client: the delivered VAT codes of folder 26, the
 // year 2026 open, and one analytic VAT account of the chart to post to.

@@ -1,0 +1,30 @@
+#pragma once
+#include "system/ui/SYS_DokladForm.h"
+
+// The record form of a posting template (class 17): its type (cost, revenue or
+// both) and its lines, each an analytic account with its unit, activity and
+// machine. A special template gives every line a fixed amount, an ordinary one
+// none; the whole template is checked in the save that writes its lines.
+class TCIS_KontForm : public TSYS_DokladForm {
+  Q_OBJECT
+public:
+  TCIS_KontForm();
+
+  bool FAfterReset() override;
+  bool FAfterResetPolozka() override;
+  bool BeforeCiselnik(const QString& sField) override;
+  bool FKontrola() override;
+  bool FKontrolaPolozka() override;
+  bool FAfterUpdate() override;
+  void VFocus() override;
+  void VFocusPolozka() override;
+
+private:
+  bool JeSpecialna() const;
+  // Fails with sText and the focus on the editor of sField (header or line).
+  bool Odmietni(const QString& sText, QWidget* pPanel, const char* sEditor);
+  bool KontrolaAnalytiky();
+  // Amounts of the written lines against the kind of template; raises EKolmar on a
+  // database error.
+  bool KontrolaRiadkov();
+};
