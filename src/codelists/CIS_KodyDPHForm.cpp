@@ -29,7 +29,8 @@ TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
       QStringLiteral("  JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.kody_dph_hlavicka.cislo_subjektu"),
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty nadr ON nadr.cislo_subjektu = ksz.kody_dph_hlavicka.nadr_sadzba"),
       QStringLiteral(" WHERE ksz.kody_dph_hlavicka.cislo_subjektu = :cislo_subjektu")};
-  // An emptied lookup holds 0, which references no code.
+  // An emptied lookup holds 0, which references no code; an emptied rate or report
+  // line is stored as 0.
   Hlavicka.InsertSQL = QStringList{QStringLiteral(
       "INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana, preddef, popis, nadr_sadzba, systemovy, preddef_tuz) "
       "VALUES (:cislo_subjektu, :strana, :preddef, :popis, NULLIF(:nadr_sadzba, 0), :systemovy, :preddef_tuz)")};
@@ -49,11 +50,12 @@ TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
       QStringLiteral(" ORDER BY ksz.kody_dph_polozka.riadok")};
   Polozka.InsertSQL = QStringList{QStringLiteral(
       "INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, sadzba, ucet, vykaz, "
-      "vykaz_opr, popis) VALUES (:cislo_subjektu, :riadok, :platnost_od, :platnost_do, :sadzba, NULLIF(:ucet, 0), "
-      ":vykaz, :vykaz_opr, :popis)")};
+      "vykaz_opr, popis) VALUES (:cislo_subjektu, :riadok, :platnost_od, :platnost_do, COALESCE(CAST(:sadzba AS numeric), 0), "
+      "NULLIF(:ucet, 0), COALESCE(CAST(:vykaz AS integer), 0), COALESCE(CAST(:vykaz_opr AS integer), 0), :popis)")};
   Polozka.ModifySQL = QStringList{QStringLiteral(
       "UPDATE ksz.kody_dph_polozka SET riadok = :riadok, platnost_od = :platnost_od, platnost_do = :platnost_do, "
-      "sadzba = :sadzba, ucet = NULLIF(:ucet, 0), vykaz = :vykaz, vykaz_opr = :vykaz_opr, popis = :popis "
+      "sadzba = COALESCE(CAST(:sadzba AS numeric), 0), ucet = NULLIF(:ucet, 0), "
+      "vykaz = COALESCE(CAST(:vykaz AS integer), 0), vykaz_opr = COALESCE(CAST(:vykaz_opr AS integer), 0), popis = :popis "
       "WHERE cislo_objektu = :OLD_cislo_objektu")};
   Polozka.AfterOpen = [](TSYS_DataSet& ds) { ds.FieldByName(QStringLiteral("sadzba")).DisplayFormat = QStringLiteral("0 %"); };
 

@@ -195,6 +195,8 @@ bool TCIS_RozvrhForm::FAfterUpdate() {
     return true;
   try {
     PrenesPriznaky(sUcet);
+  } catch (const EAbort&) {
+    return false; // the refused account's save said why
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;

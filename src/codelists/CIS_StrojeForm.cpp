@@ -20,10 +20,10 @@ TCIS_StrojeForm::TCIS_StrojeForm() {
       QStringLiteral(" WHERE ksz.stroje.cislo_subjektu = :cislo_subjektu")};
   Hlavicka.InsertSQL = QStringList{
       QStringLiteral("INSERT INTO ksz.stroje (cislo_subjektu, pracovnik, utvar, okruh, majetok, vyradeny) "
-                     "VALUES (:cislo_subjektu, :pracovnik, :utvar, :okruh, :majetok, :vyradeny)")};
+                     "VALUES (:cislo_subjektu, :pracovnik, :utvar, :okruh, :majetok, COALESCE(CAST(:vyradeny AS integer), 0))")};
   Hlavicka.ModifySQL = QStringList{
       QStringLiteral("UPDATE ksz.stroje SET pracovnik = :pracovnik, utvar = :utvar, okruh = :okruh, majetok = :majetok, "
-                     "vyradeny = :vyradeny WHERE cislo_subjektu = :OLD_cislo_subjektu")};
+                     "vyradeny = COALESCE(CAST(:vyradeny AS integer), 0) WHERE cislo_subjektu = :OLD_cislo_subjektu")};
   TSYS_FormLayout layout(tsMain, Hlavicka);
   layout.Row("Kód:", Edit("refer"))
       .Row("Názov:", Edit("nazov"))

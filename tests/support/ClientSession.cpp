@@ -1,6 +1,9 @@
 #include "support/ClientSession.h"
 
 #include "system/core/SYS_Global.h"
+#include "system/ui/SYS_SubjektForm.h"
+
+#include <memory>
 
 TClientSession::TClientSession() : pOldModule(SYS_ConnectionForm) {
   SYS_ConnectionForm = &module;
@@ -19,4 +22,13 @@ QString TClientSession::Messages() const {
   for (const auto& m : prompter.aMessages)
     a.append(m.sText);
   return a.join(QStringLiteral(" | "));
+}
+
+int TClientSession::NovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
+  std::unique_ptr<TSYS_SubjektForm> p;
+  if (!CreateTriedaForm(nTrieda, p) || !p->FReset(nZlozka))
+    return 0;
+  for (const auto& [s, v] : aPolia)
+    p->Hlavicka.FieldByName(s).SetValue(v);
+  return p->FUpdate(true) ? p->nCislo_subjektu : 0;
 }

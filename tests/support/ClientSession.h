@@ -3,6 +3,10 @@
 #include "support/TestClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
 
+#include <QList>
+#include <QVariant>
+#include <utility>
+
 // A working session of the program on a fresh client database: the data module
 // logged in as the application role, its owner connection for seeding the
 // catalogue, and the scripted prompter that keeps every message.
@@ -13,6 +17,9 @@ public:
   // Runs statements as the schema owner (catalogue rows, test tables).
   void AsOwner(const QString& sScript);
   QString Messages() const; // every message so far, joined by " | "
+  // A new record of class nTrieda in folder nZlozka with these header fields, saved
+  // through the class's record form with its checks; 0 when the save was refused.
+  int NovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia);
 
   TTestClientDatabase db;
   TScriptedPrompter prompter;

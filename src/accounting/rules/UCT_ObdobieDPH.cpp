@@ -40,11 +40,12 @@ bool VyberObdobiaDodania(const QDate& dDodania, const QDate& dDruhy) {
 }
 
 // Whether the first VAT record of the document lies before the open period of its
-// year, by the record's lock for the transaction in progress.
+// year. Every VAT record of the document stays locked for the transaction in
+// progress; the first decides.
 bool JeZaznamPoUzavierke(int nDoklad) {
   auto q = CreateQuery();
   q->SQL = QStringList{QStringLiteral("SELECT prv_doklad, dph_mesiac, dph_rok, opravne FROM ksz.suma_dph "
-                                      "WHERE prv_doklad = :doklad ORDER BY cislo_subjektu LIMIT 1") +
+                                      "WHERE prv_doklad = :doklad ORDER BY cislo_subjektu") +
                        (SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR UPDATE"))};
   q->SetParam(QStringLiteral("doklad"), nDoklad);
   q->Open();
@@ -65,9 +66,11 @@ bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.
 bool JePoUzavierkeDPH(int nDoklad) {
   if (!SYS_ConnectionForm->FBeginTransaction())
     return true;
+  // A failure reported while checking counts as closed; one reported before does not.
+  const bool bUzZlyhalo = SYS_Error->Failed();
   bool bResult = true;
   try {
-    bResult = JeZaznamPoUzavierke(nDoklad) || SYS_Error->Failed();
+    bResult = JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), ExceptionText(std::current_exception())));
   }

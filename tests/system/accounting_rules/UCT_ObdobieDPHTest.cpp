@@ -114,20 +114,29 @@ TEST_F(UCT_ObdobieDPH, RecordOfAnotherYear) {
   EXPECT_FALSE(JePoUzavierkeDPH(20));
 }
 
-// The VAT record stays locked for the caller's transaction.
+// Every VAT record of the document stays locked for the caller's transaction.
 TEST_F(UCT_ObdobieDPH, RecordLockedForTheCallersTransaction) {
   Rok(2026, "A", "001");
   ZaznamDPH(1, 10, "005", 2026, "N");
-  const QString sZamok = QStringLiteral("SELECT 1 FROM ksz.suma_dph WHERE prv_doklad = 10 FOR UPDATE NOWAIT");
+  ZaznamDPH(2, 10, "006", 2026, "N");
+  const auto zamkni = [&](int nCislo) {
+    s.owner.Begin();
+    bool bZamknute = false;
+    try {
+      s.owner.Exec(QStringLiteral("SELECT 1 FROM ksz.suma_dph WHERE cislo_subjektu = %1 FOR UPDATE NOWAIT").arg(nCislo));
+    } catch (const EDatabase&) {
+      bZamknute = true;
+    }
+    s.owner.Rollback();
+    return bZamknute;
+  };
   ASSERT_TRUE(s.module.FBeginTransaction());
   EXPECT_FALSE(JePoUzavierkeDPH(10));
-  s.owner.Begin();
-  EXPECT_THROW(s.owner.Exec(sZamok), EDatabase);
-  s.owner.Rollback();
+  EXPECT_TRUE(zamkni(1));
+  EXPECT_TRUE(zamkni(2));
   EXPECT_TRUE(s.module.FEndTransaction());
-  s.owner.Begin();
-  EXPECT_NO_THROW(s.owner.Exec(sZamok));
-  s.owner.Rollback();
+  EXPECT_FALSE(zamkni(1));
+  EXPECT_FALSE(zamkni(2));
 }
 
 // A failed check treats the document as closed and rolls the caller's work back.
@@ -143,6 +152,17 @@ TEST_F(UCT_ObdobieDPH, FailedCheckCountsAsClosed) {
       QStringLiteral("Chyba pri kontrole uzávierky DPH !\r\rChybové hlásenie:\r")))
       << s.Messages().toStdString();
   EXPECT_TRUE(s.owner.Value(QStringLiteral("SELECT fd_od FROM ksz.lokal_param WHERE rok = 2026")).isNull());
+}
+
+// A failure the caller reported before the check does not close an open document.
+TEST_F(UCT_ObdobieDPH, EarlierFailureLeavesTheAnswer) {
+  Rok(2026, "A", "001");
+  ZaznamDPH(1, 10, "005", 2026, "N");
+  ASSERT_TRUE(s.module.FBeginTransaction());
+  SYS_Error->SetFail(QStringLiteral("Iná chyba !"));
+  EXPECT_FALSE(JePoUzavierkeDPH(10));
+  s.module.FEndTransaction();
+  EXPECT_EQ(s.Messages(), QStringLiteral("Iná chyba !"));
 }
 
 // Once the last period of a year is closed, documents of that year are refused; the

@@ -216,7 +216,9 @@ TEST(CIS_Rozvrh, FailedPushDownWritesNothing) {
   p->Hlavicka.Edit();
   Nastav(*p, "p_okruh", QStringLiteral("A"));
   EXPECT_FALSE(p->FUpdate(true));
-  EXPECT_TRUE(c.session.Messages().contains(QStringLiteral("Názov účtu je povinný údaj !")));
+  EXPECT_TRUE(c.session.Messages().startsWith(QStringLiteral("Názov účtu je povinný údaj !")))
+      << c.session.Messages().toStdString();
+  EXPECT_FALSE(c.session.Messages().contains(QStringLiteral("abort"))) << c.session.Messages().toStdString();
   EXPECT_EQ(c.Stlpec(QStringLiteral("518..."), "p_okruh"), QStringLiteral("N"));
   EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "p_okruh"), QStringLiteral("N"));
   EXPECT_EQ(c.session.module.TranCount(), 0);
@@ -327,6 +329,7 @@ TEST(CIS_Rozvrh, DeliveredChart) {
       {"602...", "Tržby z predaja služieb", ""},
       {"702...", "Konečný účet súvahový", ""},
       {"710...", "Účet ziskov a strát", ""},
+      {"697...", "Prevod výnosov z hospodárskej činnosti", ""},
       {"0.....", "Dlhodobý majetok", ""},
       {"34....", "Zúčtovanie daní, dotácií a ostatné zúčtovanie", ""},
   };

@@ -169,6 +169,12 @@ TEST(CIS_KodyDPHForm, DatedLinesOfAUserCode) {
   ASSERT_TRUE(g.Polozka.Locate(QStringLiteral("riadok"), 1));
   ASSERT_TRUE(g.FDeletePolozka(true)) << t.LastMessage().toStdString();
   EXPECT_EQ(t.Lines(nCS), QStringLiteral("2:2025-01-01..:23:%1").arg(sUcet));
+  // An emptied rate and report lines are stored as zero.
+  ASSERT_TRUE(NovyRiadok(g, {2010, 1, 1}, {2010, 12, 31}, 0, 0));
+  for (const char* s : {"sadzba", "vykaz", "vykaz_opr"})
+    SetField(g.Polozka, s, QVariant());
+  ASSERT_TRUE(g.FUpdate(true)) << t.LastMessage().toStdString();
+  EXPECT_EQ(t.Lines(nCS), QStringLiteral("2:2025-01-01..:23:%1,3:2010-01-01..2010-12-31:0:0").arg(sUcet));
 }
 
 // A system code refuses new and deleted lines with their messages; the account of

@@ -70,13 +70,9 @@ protected:
     return n;
   }
   int Zaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
-    std::unique_ptr<TSYS_SubjektForm> p;
-    EXPECT_TRUE(CreateTriedaForm(nTrieda, p));
-    EXPECT_TRUE(p->FReset(nZlozka));
-    for (const auto& [s, v] : aPolia)
-      p->Hlavicka.FieldByName(s).SetValue(v);
-    EXPECT_TRUE(p->FUpdate(true)) << t.Messages().toStdString();
-    return p->nCislo_subjektu;
+    const int n = t.NovyZaznam(nTrieda, nZlozka, aPolia);
+    EXPECT_GT(n, 0) << t.Messages().toStdString();
+    return n;
   }
   int Utvar() {
     std::unique_ptr<TSYS_SubjektForm> p;

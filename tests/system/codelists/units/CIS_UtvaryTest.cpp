@@ -18,17 +18,8 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 class CIS_Utvary : public ::testing::Test {
 protected:
-  // A saved record of class nTrieda in folder nZlozka with these header fields; 0 when refused.
-  int Zaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
-    std::unique_ptr<TSYS_SubjektForm> p;
-    EXPECT_TRUE(CreateTriedaForm(nTrieda, p));
-    EXPECT_TRUE(p->FReset(nZlozka));
-    for (const auto& [s, v] : aPolia)
-      p->Hlavicka.FieldByName(s).SetValue(v);
-    return p->FUpdate(true) ? p->nCislo_subjektu : 0;
-  }
   int Okruh(const char* sRefer) {
-    return Zaznam(4, 4, {{QStringLiteral("refer"), S(sRefer)}, {QStringLiteral("nazov"), S("Okruh ") + S(sRefer)}});
+    return t.NovyZaznam(4, 4, {{QStringLiteral("refer"), S(sRefer)}, {QStringLiteral("nazov"), S("Okruh ") + S(sRefer)}});
   }
   // A new unit saved with the allowed activities aOkruhy, one line per save; 0 when
   // a save was refused.
@@ -157,18 +148,19 @@ TEST_F(CIS_Utvary, WarehouseUnitIsNotDeletedWhileItsFolderHoldsDocuments) {
 }
 
 // The machine overview lists the machines in use and those retired in the working
-// year or later.
+// year or later; an emptied retirement year is in use.
 TEST_F(CIS_Utvary, MachineOverviewByWorkingYear) {
-  for (const auto& [sRefer, nVyradeny] : {std::pair{"S1", 0}, std::pair{"S2", 2024}, std::pair{"S3", 2025},
-                                          std::pair{"S4", 2026}})
-    ASSERT_GT(Zaznam(18, 19, {{QStringLiteral("refer"), S(sRefer)}, {QStringLiteral("nazov"), S("Stroj")},
+  for (const auto& [sRefer, nVyradeny] : {std::pair{"S1", QVariant(0)}, std::pair{"S2", QVariant(2024)},
+                                          std::pair{"S3", QVariant(2025)}, std::pair{"S4", QVariant(2026)},
+                                          std::pair{"S5", QVariant()}})
+    ASSERT_GT(t.NovyZaznam(18, 19, {{QStringLiteral("refer"), S(sRefer)}, {QStringLiteral("nazov"), S("Stroj")},
                               {QStringLiteral("vyradeny"), nVyradeny}}),
               0)
         << t.Messages().toStdString();
   struct TPripad {
     const char *sRok, *sZoznam;
   };
-  for (const TPripad& k : {TPripad{"2025", "S1,S3,S4"}, TPripad{"2024", "S1,S2,S3,S4"}, TPripad{"2027", "S1"}}) {
+  for (const TPripad& k : {TPripad{"2025", "S1,S3,S4,S5"}, TPripad{"2024", "S1,S2,S3,S4,S5"}, TPripad{"2027", "S1,S5"}}) {
     SCOPED_TRACE(k.sRok);
     SYS_Global->sRok = S(k.sRok);
     const std::unique_ptr<TSYS_PrehladGridForm> p = CreatePrehladTriedy(18);
@@ -185,8 +177,8 @@ TEST_F(CIS_Utvary, MachineOverviewByWorkingYear) {
 // A new machine starts in use and not from an asset card; one from an asset card
 // keeps the card's code, name, unit and activity in the form.
 TEST_F(CIS_Utvary, MachineFromAnAssetCard) {
-  const int nVlastny = Zaznam(18, 19, {{QStringLiteral("refer"), S("S1")}, {QStringLiteral("nazov"), S("Lis")}});
-  const int nZKarty = Zaznam(18, 19, {{QStringLiteral("refer"), S("S2")}, {QStringLiteral("nazov"), S("Žeriav")},
+  const int nVlastny = t.NovyZaznam(18, 19, {{QStringLiteral("refer"), S("S1")}, {QStringLiteral("nazov"), S("Lis")}});
+  const int nZKarty = t.NovyZaznam(18, 19, {{QStringLiteral("refer"), S("S2")}, {QStringLiteral("nazov"), S("Žeriav")},
                                       {QStringLiteral("majetok"), S("A")}});
   ASSERT_GT(nVlastny, 0);
   ASSERT_GT(nZKarty, 0);
