@@ -324,9 +324,10 @@ bool TSYS_SubjektForm::FUpdateLinkedQuery(bool bNovy) {
     q.Append();
   else
     q.Edit();
+  // An empty value stays empty in the list (a copy by type would show 0).
   for (int i = 0; i < q.FieldCount(); ++i)
     if (const TSYS_Field* pSource = Hlavicka.FindField(q.Field(i).FieldName()))
-      CopyFieldValue(q.Field(i), *pSource);
+      pSource->IsNull() ? q.Field(i).Clear() : CopyFieldValue(q.Field(i), *pSource);
   q.Post();
   // The list shows the saved values; they are its base, not changes of its own.
   if (q.bCachedUpdates)

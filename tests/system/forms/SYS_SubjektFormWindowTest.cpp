@@ -317,6 +317,7 @@ TEST(SYS_SubjektFormWindow, NavigatesInTheOverviewsDisplayedOrder) {
   EXPECT_EQ(pPrehlad->Hlavicka.RecordCount(), 7);
   EXPECT_EQ(GetField(pPrehlad->Hlavicka, "refer"), QStringLiteral("P00007"));
   EXPECT_EQ(GetField(pPrehlad->Hlavicka, "cislo_subjektu").toInt(), form.nCislo_subjektu);
+  EXPECT_TRUE(pPrehlad->Hlavicka.FieldByName(QStringLiteral("kredit")).IsNull()) << "no amount typed, none shown";
   EXPECT_EQ(c.Messages(), QStringList());
 }
 
