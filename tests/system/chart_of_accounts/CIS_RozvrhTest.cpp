@@ -85,6 +85,7 @@ TEST(CIS_Rozvrh, AccountNumberRule) {
       {"702.01", "Bodka pred číslicami", "Neplatné číslo účtu !"},
       {"......", "Samé bodky", "Neplatné číslo účtu !"},
       {"999000", "Bez syntetického", "Nadradený syntetický účet \"999...\" neexistuje !"},
+      {"8880001", "Sedem znakov bez syntetického", "Nadradený syntetický účet \"888...\" neexistuje !"},
       {"999...", "Bez skupiny", "Nadradený syntetický účet \"99....\" neexistuje !"},
       {"99....", "Bez triedy", "Nadradený syntetický účet \"9.....\" neexistuje !"},
       {"9.....", "Trieda bez nadradeného", ""},
