@@ -33,6 +33,11 @@ TAnswer TScriptedPrompter::Question(const QString& sText, bool, TAnswer) {
   return TAnswer::Cancel;
 }
 
+TAnswer TScriptedPrompter::WarningQuestion(const QString& sText, TAnswer nDefault) {
+  aWarningQuestions.append(sText);
+  return Question(sText, false, nDefault);
+}
+
 QString TScriptedPrompter::SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
                                         const QString&) {
   aSaveQuestions.append(sTitle + QLatin1Char('|') + sFileName + QLatin1Char('|') + sFilter);

@@ -19,6 +19,8 @@ public:
   void Expect(const QString& sContains, TAnswer nAnswer);
   void Message(TMsgKind kind, const QString& sText) override;
   TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override;
+  // Answered like any question; its text is also kept in aWarningQuestions.
+  TAnswer WarningQuestion(const QString& sText, TAnswer nDefault) override;
   // Save-file questions take the next path of aSaveFiles (empty: cancelled); each
   // question is kept as "title|proposed name|filter".
   QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
@@ -33,6 +35,7 @@ public:
 
   QList<TMessage> aMessages;
   QStringList aQuestions;
+  QStringList aWarningQuestions;
 
 private:
   QList<QPair<QString, TAnswer>> aExpected;

@@ -122,7 +122,7 @@ bool KontrolaObdobiaDPH(const QDate& dDatumDPH, const QString& sStrana) {
   if (nPoradie == 0)
     return true;
   const QString sOtazka = OtazkaObdobiaDPH(dDatumDPH, nObdobie, bMesacny, sStrana == QLatin1String("VYS"), nPoradie);
-  return SYS_Prompter().Question(sOtazka) == TAnswer::Yes;
+  return SYS_Prompter().WarningQuestion(sOtazka) == TAnswer::Yes;
 }
 
 QDate GetDatumDodania(const QDate& dDefault, int nId) {

@@ -14,6 +14,11 @@ public:
   // A Yes/No question (with Cancel when bCancel); sText keeps its \r.
   virtual TAnswer Question(const QString& sText, bool bCancel = false,
                            TAnswer nDefault = TAnswer::Yes) = 0;
+  // A Yes/No question shown as a warning: the step asked about needs a second
+  // thought. Without a warning look it is an ordinary question.
+  virtual TAnswer WarningQuestion(const QString& sText, TAnswer nDefault = TAnswer::Yes) {
+    return Question(sText, false, nDefault);
+  }
   // The path of a file to write, proposed as sFileName; sFilter is "description|pattern"
   // and sExt the extension added to a name typed without one. Empty when cancelled,
   // which is also the answer where no one can be asked.

@@ -244,7 +244,7 @@ bool TSYS_Klient::CheckVersion(const QString& sNazov) {
       const int nDatabase = ReadVersion(admin, true);
       if (nDatabase < nExe) {
         if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
-            SYS_Prompter().Question(QString::fromUtf8(sEuroQuestion), false, TAnswer::No) != TAnswer::Yes)
+            SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
           throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
         if (!UpgradeDatabazy(nDatabase))
           throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));

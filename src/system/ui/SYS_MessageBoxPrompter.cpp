@@ -56,14 +56,23 @@ void TSYS_MessageBoxPrompter::Message(TMsgKind kind, const QString& sText) {
   box.exec();
 }
 
-TAnswer TSYS_MessageBoxPrompter::Question(const QString& sText, bool bCancel, TAnswer nDefault) {
+namespace {
+TAnswer Ask(QMessageBox::Icon nIcon, const QString& sCaption, const QString& sText, bool bCancel, TAnswer nDefault) {
   QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
   if (bCancel)
     buttons |= QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Otázka"), ShownText(sText), buttons,
-                  QApplication::activeWindow());
+  QMessageBox box(nIcon, sCaption, ShownText(sText), buttons, QApplication::activeWindow());
   box.setDefaultButton(ButtonOf(nDefault));
   return AnswerOf(box.exec());
+}
+} // namespace
+
+TAnswer TSYS_MessageBoxPrompter::Question(const QString& sText, bool bCancel, TAnswer nDefault) {
+  return Ask(QMessageBox::Question, QStringLiteral("Otázka"), sText, bCancel, nDefault);
+}
+
+TAnswer TSYS_MessageBoxPrompter::WarningQuestion(const QString& sText, TAnswer nDefault) {
+  return Ask(QMessageBox::Warning, QStringLiteral("Upozornenie"), sText, false, nDefault);
 }
 
 bool LoadSlovakTranslations(QApplication& app) {

@@ -8,6 +8,7 @@ class TSYS_MessageBoxPrompter : public TSYS_Prompter {
 public:
   void Message(TMsgKind kind, const QString& sText) override;
   TAnswer Question(const QString& sText, bool bCancel = false, TAnswer nDefault = TAnswer::Yes) override;
+  TAnswer WarningQuestion(const QString& sText, TAnswer nDefault = TAnswer::Yes) override;
   // A save-file dialog that asks before overwriting.
   QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
                        const QString& sExt) override;

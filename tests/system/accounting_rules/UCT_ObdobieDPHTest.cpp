@@ -294,10 +294,13 @@ TEST_F(UCT_ObdobieDPH, VATDateOutsideTheOpenPeriod) {
   for (const auto& t : aCases) {
     SCOPED_TRACE(t.dDatum.toString().toStdString() + " " + t.sStrana);
     s.prompter.aQuestions.clear();
+    s.prompter.aWarningQuestions.clear();
     if (!t.sOtazka.isEmpty())
       s.prompter.Expect(QStringLiteral("v období"), t.nOdpoved);
     EXPECT_EQ(KontrolaObdobiaDPH(t.dDatum, QString::fromLatin1(t.sStrana)), t.bSmie);
-    EXPECT_EQ(s.prompter.aQuestions, t.sOtazka.isEmpty() ? QStringList() : QStringList{t.sOtazka});
+    const QStringList aOtazky = t.sOtazka.isEmpty() ? QStringList() : QStringList{t.sOtazka};
+    EXPECT_EQ(s.prompter.aQuestions, aOtazky);
+    EXPECT_EQ(s.prompter.aWarningQuestions, aOtazky) << "asked as a warning";
   }
   EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << s.Messages().toStdString();
 }

@@ -288,6 +288,7 @@ TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("1.39.00"));
   prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::No);
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  EXPECT_EQ(prompter.aWarningQuestions.size(), 1) << "asked as a warning";
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
             QStringList(QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r"

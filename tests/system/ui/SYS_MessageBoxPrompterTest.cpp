@@ -72,6 +72,17 @@ TEST(SYS_MessageBoxPrompter, QuestionsAnswerByButton) {
   EXPECT_EQ(box.aButtons,
             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
   EXPECT_EQ(box.nDefault, QMessageBox::No);
+
+  ReadAndPress(box, QMessageBox::Yes);
+  EXPECT_EQ(prompter.WarningQuestion(QStringLiteral("Doklad patrí do iného obdobia !\rPokračovať ?")), TAnswer::Yes);
+  EXPECT_EQ(box.sCaption, QStringLiteral("Upozornenie"));
+  EXPECT_EQ(box.nIcon, QMessageBox::Warning);
+  EXPECT_EQ(box.sText, QStringLiteral("Doklad patrí do iného obdobia !\nPokračovať ?"));
+  EXPECT_EQ(box.aButtons, QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
+  EXPECT_EQ(box.nDefault, QMessageBox::Yes);
+  ReadAndPress(box, QMessageBox::No);
+  EXPECT_EQ(prompter.WarningQuestion(QStringLiteral("Pokračovať ?"), TAnswer::No), TAnswer::No);
+  EXPECT_EQ(box.nDefault, QMessageBox::No);
 }
 
 TEST(SYS_MessageBoxPrompter, SlovakButtonTexts) {
