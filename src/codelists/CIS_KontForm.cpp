@@ -3,7 +3,6 @@
 #include "accounting/rules/UCT_Analytika.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
 #include "system/ui/SYS_FormLayout.h"
 #include "system/ui/SYS_Grid.h"
@@ -89,8 +88,6 @@ bool TCIS_KontForm::FAfterResetPolozka() {
   if (!TSYS_DokladForm::FAfterResetPolozka())
     return false;
   Polozka.FieldByName(QStringLiteral("suma")).SetAsCurrency(Currency(0));
-  for (const char* s : {"utvar", "okruh", "stroj"})
-    Polozka.FieldByName(QString::fromLatin1(s)).SetAsInteger(0);
   return true;
 }
 

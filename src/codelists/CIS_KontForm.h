@@ -21,7 +21,7 @@ public:
 
 private:
   bool JeSpecialna() const;
-  // Fails with sText and the focus on the editor of sField (header or line).
+  // Fails with sText and the focus on editor sEditor of pPanel (header or line).
   bool Odmietni(const QString& sText, QWidget* pPanel, const char* sEditor);
   bool KontrolaAnalytiky();
   // Amounts of the written lines against the kind of template; raises EKolmar on a

@@ -1,7 +1,6 @@
 #include "codelists/CIS_KontForm.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/shell/SYS_HladajForm.h"
 #include "system/ui/ModalWindow.h"
 #include "system/ui/SYS_DBEditors.h"
