@@ -9,7 +9,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/shell/SYS_PrehladForm.h"
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 #include "system/shell/SYS_HladajForm.h"
 #include "system/shell/SYS_Program.h"
 #include "system/shell/SYS_Unit.h"
-#include "system/ui/SYS_MessageBoxPrompter.h"
-#include "system/ui/SYS_SubjektForm.h"
-#include "system/ui/SYS_UpgradeForm.h"
-#include "system/ui/SYS_ZostavyForm.h"
+#include "system/ui/dialogs/SYS_MessageBoxPrompter.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/dialogs/SYS_UpgradeForm.h"
+#include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QApplication>
 

@@ -3,9 +3,9 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
-#include "system/ui/SYS_DBEditors.h"
-#include "system/ui/SYS_FormLayout.h"
-#include "system/ui/SYS_PrilohyRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
 
 #include <QBoxLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_SubjektForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 class QPushButton;
 class TSYS_DBCheckBox;

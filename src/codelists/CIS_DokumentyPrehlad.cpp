@@ -3,8 +3,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/SYS_SubjektForm.h"
-#include "system/ui/SYS_TeplomerForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/dialogs/SYS_TeplomerForm.h"
 
 #include <QCheckBox>
 

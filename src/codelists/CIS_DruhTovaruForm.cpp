@@ -1,6 +1,6 @@
 #include "codelists/CIS_DruhTovaruForm.h"
 
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 

@@ -3,9 +3,9 @@
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/SYS_DBEditors.h"
-#include "system/ui/SYS_FormLayout.h"
-#include "system/ui/SYS_Grid.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
 
 #include <QScrollArea>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of the VAT codes (class 27), ordered by code. The delivered system
 // codes cannot be deleted.

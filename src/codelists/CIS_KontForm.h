@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_DokladForm.h"
+#include "system/ui/forms/SYS_DokladForm.h"
 
 // The record form of a posting template (class 17): its type (cost, revenue or
 // both) and its lines, each an analytic account with its unit, activity and

@@ -4,8 +4,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/SYS_DBEditors.h"
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QGridLayout>
 #include <QLabel>

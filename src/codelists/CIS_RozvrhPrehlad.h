@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of the chart of accounts (class 16): every account ordered by its
 // number, flags shown as "Ano"/"Nie", the open-item kind by its name. Protected

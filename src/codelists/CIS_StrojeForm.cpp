@@ -1,7 +1,7 @@
 #include "codelists/CIS_StrojeForm.h"
 
-#include "system/ui/SYS_DBEditors.h"
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of the machines in use in the working year: a machine retired in
 // an earlier year is not listed.

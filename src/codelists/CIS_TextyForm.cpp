@@ -2,7 +2,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 

@@ -6,9 +6,9 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Folders.h"
 #include "system/data/SYS_SessionRoutines.h"
-#include "system/ui/SYS_DBEditors.h"
-#include "system/ui/SYS_FormLayout.h"
-#include "system/ui/SYS_Grid.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
 
 #include <QScrollArea>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_DokladForm.h"
+#include "system/ui/forms/SYS_DokladForm.h"
 
 class TSYS_ButtonEdit;
 class TSYS_DBCheckBox;

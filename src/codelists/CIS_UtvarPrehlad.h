@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of the organisational units. A warehouse unit's stock-document
 // folder goes with the unit; while documents are filed there the unit stays.

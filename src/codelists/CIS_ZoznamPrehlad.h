@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/FNC_ParamForm.h"
+#include "system/ui/functions/FNC_ParamForm.h"
 
 // The confirmation of the irreversible storing of the marked documents' files in
 // the database (function 129 of the documents); it has no parameters.

@@ -1,7 +1,7 @@
 #include "support/ClientSession.h"
 
 #include "system/core/SYS_Global.h"
-#include "system/ui/SYS_SubjektForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
 #include "system/shell/SYS_PrehladForm.h"
-#include "system/ui/SYS_NavigationPane.h"
-#include "system/ui/SYS_PrehladGridForm.h"
+#include "system/ui/dialogs/SYS_NavigationPane.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "support/SMP_DokladForm.h"
 
-#include "system/ui/SYS_FormLayout.h"
-#include "system/ui/SYS_Grid.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
 
 #include <QScrollArea>
 

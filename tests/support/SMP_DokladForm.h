@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_DokladForm.h"
+#include "system/ui/forms/SYS_DokladForm.h"
 
 // The record form of the sample module's documents (class 9002): a header with date,
 // partner, amount and note, and lines with a required text, quantity and price.

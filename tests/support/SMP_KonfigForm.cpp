@@ -1,6 +1,6 @@
 #include "support/SMP_KonfigForm.h"
 
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 TSMP_KonfigForm::TSMP_KonfigForm() {
   setWindowTitle(QStringLiteral("Nastavenie vzorového modulu"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_KonfigForm.h"
+#include "system/ui/forms/SYS_KonfigForm.h"
 
 // The per-year card of the sample module: one row of ksz.smp_konfig per year
 // (class 9005, type "K", folder 9005), with a text and a limit.

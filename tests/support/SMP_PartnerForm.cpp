@@ -1,6 +1,6 @@
 #include "support/SMP_PartnerForm.h"
 
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/SYS_SubjektForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the sample module's partners (class 9001): the register's code
 // and name with the partner's own columns; partners may be copied.

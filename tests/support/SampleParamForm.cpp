@@ -1,7 +1,7 @@
 #include "support/SampleParamForm.h"
 
 #include "system/core/SYS_Error.h"
-#include "system/ui/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 TSMP_KreditParamForm::TSMP_KreditParamForm() {
   tblParams.AddField(QStringLiteral("SUMA"), TFieldType::Currency);

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/FNC_ParamForm.h"
+#include "system/ui/functions/FNC_ParamForm.h"
 
 // The parameter dialog of the sample function 9002: the amount SUMA added to the
 // credit, 50 by default; OK refuses an amount that is not above zero.

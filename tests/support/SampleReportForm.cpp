@@ -3,9 +3,9 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
-#include "system/ui/SYS_FieldLink.h"
-#include "system/ui/SYS_FormLayout.h"
-#include "system/ui/SYS_ReportForm.h"
+#include "system/ui/editors/SYS_FieldLink.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QDir>
 #include <QFile>

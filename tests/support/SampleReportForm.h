@@ -2,7 +2,7 @@
 #include "system/data/SYS_DataSet.h"
 
 #include <memory>
-#include "system/ui/REP_ParamForm.h"
+#include "system/ui/report/REP_ParamForm.h"
 
 // The report dialog of the sample module's partner list (reports 9051 and 9052 of
 // SampleModule::InstallZostavy): the marked partners whose credit is at least

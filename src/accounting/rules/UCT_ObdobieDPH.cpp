@@ -10,7 +10,7 @@
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
-#include "system/ui/SYS_UpresnitForm.h"
+#include "system/ui/forms/SYS_UpresnitForm.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/SYS_BaseForm.h"
+#include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QCloseEvent>
 #include <QScreen>

@@ -11,7 +11,7 @@
 #include "system/data/SYS_Plocha.h"
 #include "system/data/SYS_StavKlienta.h"
 #include "system/shell/SYS_MainForm.h"
-#include "system/ui/SYS_NavigationPane.h"
+#include "system/ui/dialogs/SYS_NavigationPane.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -4,10 +4,10 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
-#include "system/ui/MenuBar.h"
-#include "system/ui/SYS_NastavUzivMenuForm.h"
-#include "system/ui/SYS_PrehladGridForm.h"
-#include "system/ui/SYS_WidgetRoutines.h"
+#include "system/ui/functions/MenuBar.h"
+#include "system/ui/functions/SYS_NastavUzivMenuForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QApplication>
 #include <QCloseEvent>

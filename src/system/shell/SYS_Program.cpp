@@ -7,8 +7,8 @@
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/shell/SYS_StartForm.h"
-#include "system/ui/SYS_FilterForm.h"
-#include "system/ui/SYS_TeplomerForm.h"
+#include "system/ui/overview/SYS_FilterForm.h"
+#include "system/ui/dialogs/SYS_TeplomerForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

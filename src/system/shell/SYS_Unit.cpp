@@ -6,8 +6,8 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MzdyConst.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/SYS_AuditLogForm.h"
-#include "system/ui/SYS_ReportForm.h"
+#include "system/ui/dialogs/SYS_AuditLogForm.h"
+#include "system/ui/report/SYS_ReportForm.h"
 
 namespace {
 TSYS_AuditLogForm* pAuditLogForm = nullptr;

@@ -1,5 +1,5 @@
-#include "PartnerList.h"
-#include "ReportTools.h"
+#include "support/PartnerList.h"
+#include "support/ReportTools.h"
 #include "support/ScriptedPrompter.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"

@@ -1,4 +1,4 @@
-#include "ReportTools.h"
+#include "support/ReportTools.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"

@@ -1,0 +1,310 @@
+#include "system/ui/editors/SYS_DBEditors.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/data/SYS_DataSet.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// Up to four decimals after a comma or a point; blanks group the digits.
+const QRegularExpression& AmountPattern() {
+  static const QRegularExpression re(QStringLiteral("^\\s*-?[0-9 ]*([,.][0-9]{0,4})?\\s*$"));
+  return re;
+}
+
+// Day, month and year separated by dots, as far as they are typed.
+const QRegularExpression& DatePattern() {
+  static const QRegularExpression re(QStringLiteral("^\\s*[0-9]{0,2}(\\.[0-9]{0,2}(\\.[0-9]{0,4})?)?\\s*$"));
+  return re;
+}
+
+// The text of an amount while it is edited: every decimal it has, digits grouped.
+QString AmountEditText(const Currency& c) { return FormatCurr(QStringLiteral("#,##0.####"), c); }
+
+// Runs a change made by the editor itself (not by typing); a failure is reported.
+template <class F>
+void Guarded(F f) {
+  try {
+    f();
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  }
+}
+
+} // namespace
+
+// ---- line edit
+
+TSYS_DBEdit::TSYS_DBEdit(QWidget* pParent) : QLineEdit(pParent), TSYS_DataEditor(this) {
+  connect(this, &QLineEdit::textEdited, this, [this] { link.BeginChange(); });
+  link.Refresh();
+}
+
+void TSYS_DBEdit::ShowText(const QString& sText) {
+  if (text() != sText)
+    setText(sText);
+}
+
+void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
+  int nMax = pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767;
+  if (nDlzka > 0)
+    nMax = std::min(nMax, nDlzka);
+  setMaxLength(nMax);
+  ShowText(!pField ? QString() : bEditing ? pField->AsString() : pField->DisplayText());
+}
+
+void TSYS_DBEdit::StoreField(TSYS_Field& field) { field.SetAsString(text()); }
+
+void TSYS_DBEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (!link.IsModified()) {
+    // The edited text may differ from the shown one (amounts, formatted numbers).
+    const QString sOld = text();
+    link.Refresh();
+    if (text() != sOld && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason))
+      selectAll();
+  }
+}
+
+void TSYS_DBEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (e->reason() == Qt::PopupFocusReason)
+    return; // a context menu of the editor itself
+  link.Commit();
+  if (!link.IsModified())
+    link.Refresh();
+  emit Exit();
+}
+
+void TSYS_DBEdit::keyPressEvent(QKeyEvent* e) {
+  if (IsEnter(e))
+    link.Commit();
+  QLineEdit::keyPressEvent(e);
+}
+
+// ---- lookup button edit
+
+TSYS_ButtonEdit::TSYS_ButtonEdit(QWidget* pParent) : TSYS_DBEdit(pParent), pButton(new QToolButton(this)) {
+  pButton->setText(QStringLiteral("…"));
+  pButton->setFocusPolicy(Qt::NoFocus);
+  pButton->setCursor(Qt::ArrowCursor);
+  pButton->setAutoRaise(true);
+  connect(pButton, &QToolButton::clicked, this, &TSYS_ButtonEdit::Pick);
+}
+
+void TSYS_ButtonEdit::resizeEvent(QResizeEvent* e) {
+  TSYS_DBEdit::resizeEvent(e);
+  const int nFrame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const int nHeight = height() - 2 * nFrame;
+  const int nWidth = std::max(nHeight, pButton->sizeHint().width());
+  pButton->setGeometry(width() - nFrame - nWidth, nFrame, nWidth, nHeight);
+  setTextMargins(0, 0, nWidth, 0);
+}
+
+void TSYS_ButtonEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() & Qt::ControlModifier) {
+    if (IsEnter(e)) {
+      emit Pick();
+      return;
+    }
+    if (e->key() == Qt::Key_Delete) {
+      emit Clear();
+      return;
+    }
+  }
+  TSYS_DBEdit::keyPressEvent(e);
+}
+
+void TSYS_ButtonEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  TSYS_DBEdit::mouseDoubleClickEvent(e);
+  emit Open();
+}
+
+// ---- date edit
+
+TSYS_DBDateEdit::TSYS_DBDateEdit(QWidget* pParent) : TSYS_DBEdit(pParent) {
+  setValidator(new QRegularExpressionValidator(DatePattern(), this));
+  setPlaceholderText(QStringLiteral("dd.mm.rrrr"));
+}
+
+void TSYS_DBDateEdit::ShowField(const TSYS_Field* pField, bool) {
+  ShowText(pField ? DateToStr(pField->AsDate()) : QString());
+}
+
+void TSYS_DBDateEdit::StoreField(TSYS_Field& field) {
+  const QString sText = text().trimmed();
+  if (sText.isEmpty()) {
+    field.Clear();
+    return;
+  }
+  const QDate d = StrToDate(sText);
+  if (!d.isValid())
+    throw EKolmar(QStringLiteral("Pole %1: '%2' nie je platný dátum, zadajte ho v tvare dd.mm.rrrr !")
+                      .arg(field.DisplayName(), sText));
+  field.SetAsDate(d);
+}
+
+// ---- amount edit
+
+TSYS_DBCalcEdit::TSYS_DBCalcEdit(QWidget* pParent) : TSYS_DBEdit(pParent) {
+  setValidator(new QRegularExpressionValidator(AmountPattern(), this));
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TSYS_DBCalcEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
+  if (!pField || pField->IsNull())
+    ShowText(QString());
+  else
+    ShowText(bEditing ? AmountEditText(pField->AsCurrency()) : pField->DisplayText());
+}
+
+void TSYS_DBCalcEdit::StoreField(TSYS_Field& field) {
+  const QString sText = text().trimmed();
+  if (sText.isEmpty()) {
+    field.Clear();
+    return;
+  }
+  // A text that is no amount keeps the old value; the message says why. The marker
+  // is the lowest amount there is, far below any amount of an account.
+  static const Currency nNone = Currency::FromRaw(std::numeric_limits<qint64>::min());
+  const Currency c = StrToCurrDef(sText, nNone);
+  if (c == nNone)
+    throw EKolmar(QStringLiteral("Pole %1: '%2' nie je platná suma !").arg(field.DisplayName(), sText));
+  field.SetAsCurrency(c);
+}
+
+void TSYS_DBCalcEdit::mouseDoubleClickEvent(QMouseEvent*) {
+  if (!link.BeginChange())
+    return;
+  Guarded([this] {
+    if (TSYS_Field* pField = link.Field())
+      pField->Clear();
+  });
+  link.Refresh();
+}
+
+// ---- check box
+
+TSYS_DBCheckBox::TSYS_DBCheckBox(const QString& sCaption, QWidget* pParent) : QCheckBox(sCaption, pParent), TSYS_DataEditor(this) {
+  connect(this, &QCheckBox::clicked, this, [this] {
+    if (link.BeginChange())
+      link.Commit();
+  });
+  link.Refresh();
+}
+
+void TSYS_DBCheckBox::ShowField(const TSYS_Field* pField, bool) {
+  setChecked(pField && pField->AsString().trimmed() == QLatin1String("A"));
+}
+
+void TSYS_DBCheckBox::StoreField(TSYS_Field& field) {
+  field.SetAsString(isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
+}
+
+// ---- combo box of codes
+
+TSYS_DBComboBox::TSYS_DBComboBox(QWidget* pParent) : QComboBox(pParent), TSYS_DataEditor(this) {
+  connect(this, &QComboBox::activated, this, [this] {
+    if (link.BeginChange())
+      link.Commit();
+  });
+  link.Refresh();
+}
+
+void TSYS_DBComboBox::SetCodes(const TSYS_ComboColumn& column, bool bPrazdna) {
+  clear();
+  if (bPrazdna)
+    addItem(QString());
+  for (const TSYS_ComboItem& item : column.aItems)
+    addItem(item.sText, item.vValue);
+  link.Refresh();
+}
+
+void TSYS_DBComboBox::ShowField(const TSYS_Field* pField, bool) {
+  // A null field shows the empty entry when there is one.
+  int nIndex = count() > 0 && !itemData(0).isValid() ? 0 : -1;
+  if (pField && !pField->IsNull()) {
+    nIndex = -1;
+    const QString sValue = pField->AsString();
+    for (int i = 0; i < count() && nIndex < 0; ++i)
+      if (itemData(i).isValid() && itemData(i).toString() == sValue)
+        nIndex = i;
+  }
+  setCurrentIndex(nIndex);
+}
+
+void TSYS_DBComboBox::StoreField(TSYS_Field& field) {
+  if (currentIndex() < 0 || !itemData(currentIndex()).isValid())
+    field.Clear();
+  else
+    field.SetValue(itemData(currentIndex()));
+}
+
+// ---- memo
+
+TSYS_DBMemo::TSYS_DBMemo(QWidget* pParent) : QPlainTextEdit(pParent), TSYS_DataEditor(this) {
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!bShowing)
+      link.BeginChange();
+  });
+  link.Refresh();
+}
+
+void TSYS_DBMemo::ShowField(const TSYS_Field* pField, bool) {
+  const QString sText = pField ? pField->AsString() : QString();
+  if (toPlainText() == sText)
+    return;
+  bShowing = true;
+  setPlainText(sText);
+  bShowing = false;
+}
+
+void TSYS_DBMemo::StoreField(TSYS_Field& field) { field.SetAsString(toPlainText()); }
+
+void TSYS_DBMemo::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  if (e->reason() != Qt::PopupFocusReason)
+    link.Commit();
+}
+
+// ---- rich text
+
+TSYS_DBRichEdit::TSYS_DBRichEdit(QWidget* pParent) : QTextEdit(pParent), TSYS_DataEditor(this) {
+  setAcceptRichText(true);
+  connect(this, &QTextEdit::textChanged, this, [this] {
+    if (!bShowing)
+      link.BeginChange();
+  });
+  link.Refresh();
+}
+
+void TSYS_DBRichEdit::ShowField(const TSYS_Field* pField, bool) {
+  bShowing = true;
+  if (pField && !pField->AsString().isEmpty())
+    setHtml(pField->AsString());
+  else
+    clear();
+  bShowing = false;
+}
+
+// An empty document is stored as an empty text, not as the frame of an HTML page.
+void TSYS_DBRichEdit::StoreField(TSYS_Field& field) {
+  field.SetAsString(document()->isEmpty() ? QString() : toHtml());
+}
+
+void TSYS_DBRichEdit::focusOutEvent(QFocusEvent* e) {
+  QTextEdit::focusOutEvent(e);
+  if (e->reason() != Qt::PopupFocusReason)
+    link.Commit();
+}

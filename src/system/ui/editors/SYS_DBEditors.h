@@ -1,0 +1,152 @@
+#pragma once
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/ui/editors/SYS_FieldLink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+class QToolButton;
+
+// Editors bound to one field of a dataset through a TSYS_FieldLink. Each is bound by
+// SetField(dataset, field name) and reached by Link() for read-only state and writes.
+// Text editors write their value when they are left or on Enter; the check box and
+// the combo box write at every choice.
+
+// A one-line text; the field's declared length limits the text.
+class TSYS_DBEdit : public QLineEdit, public TSYS_DataEditor {
+  Q_OBJECT
+public:
+  explicit TSYS_DBEdit(QWidget* pParent = nullptr);
+
+  int nDlzka = 0; // above 0: the typed text is at most this long, within the field's length
+
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+  void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
+
+signals:
+  // The editor was left, after its value was written.
+  void Exit();
+
+protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // Shows sText without counting as a change by the user.
+  void ShowText(const QString& sText);
+};
+
+// The lookup editor: a line edit with a button. The button and Ctrl+Enter ask for a
+// pick, Ctrl+Del for clearing, a double click for opening the linked record; the
+// form that owns the editor connects these and decides (a read-only editor still
+// signals, the receiver checks). Forms name it "DB" + the bound field.
+class TSYS_ButtonEdit : public TSYS_DBEdit {
+  Q_OBJECT
+public:
+  explicit TSYS_ButtonEdit(QWidget* pParent = nullptr);
+  QToolButton* Button() const { return pButton; }
+
+  // 0 while the text is what the program filled in; the form sets it to 1 when the
+  // user changes the text and back to 0 when it fills or clears the lookup.
+  int Tag = 0;
+
+signals:
+  void Pick();
+  void Clear();
+  void Open();
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+private:
+  QToolButton* pButton;
+};
+
+// A date as "dd.mm.yyyy"; an empty text is NULL. A text that is no date is reported
+// and the field keeps its value.
+class TSYS_DBDateEdit : public TSYS_DBEdit {
+  Q_OBJECT
+public:
+  explicit TSYS_DBDateEdit(QWidget* pParent = nullptr);
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+};
+
+// An amount: shown by the field's display format, edited with a decimal comma and
+// up to four decimals, blanks between the digits allowed. An empty text and a double
+// click set NULL.
+class TSYS_DBCalcEdit : public TSYS_DBEdit {
+  Q_OBJECT
+public:
+  explicit TSYS_DBCalcEdit(QWidget* pParent = nullptr);
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+
+protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// A yes/no column stored as 'A' or 'N'; NULL shows unchecked.
+class TSYS_DBCheckBox : public QCheckBox, public TSYS_DataEditor {
+  Q_OBJECT
+public:
+  explicit TSYS_DBCheckBox(const QString& sCaption = QString(), QWidget* pParent = nullptr);
+
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+  void ApplyReadOnly(bool bReadOnly) override { setEnabled(!bReadOnly); }
+};
+
+// A coded column: the items show the codes' descriptions and store their values. A
+// value that is no code of the column shows no item.
+class TSYS_DBComboBox : public QComboBox, public TSYS_DataEditor {
+  Q_OBJECT
+public:
+  explicit TSYS_DBComboBox(QWidget* pParent = nullptr);
+  // The column's codes; bPrazdna puts an empty entry first, shown for a null
+  // field and clearing it when chosen.
+  void SetCodes(const TSYS_ComboColumn& column, bool bPrazdna = false);
+
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+  void ApplyReadOnly(bool bReadOnly) override { setEnabled(!bReadOnly); }
+};
+
+// Several lines of plain text.
+class TSYS_DBMemo : public QPlainTextEdit, public TSYS_DataEditor {
+  Q_OBJECT
+public:
+  explicit TSYS_DBMemo(QWidget* pParent = nullptr);
+
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+  void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
+
+protected:
+  void focusOutEvent(QFocusEvent* e) override;
+
+private:
+  bool bShowing = false;
+};
+
+// Formatted text, kept in the text column as Qt HTML.
+class TSYS_DBRichEdit : public QTextEdit, public TSYS_DataEditor {
+  Q_OBJECT
+public:
+  explicit TSYS_DBRichEdit(QWidget* pParent = nullptr);
+
+  void ShowField(const TSYS_Field* pField, bool bEditing) override;
+  void StoreField(TSYS_Field& field) override;
+  void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
+
+protected:
+  void focusOutEvent(QFocusEvent* e) override;
+
+private:
+  bool bShowing = false;
+};

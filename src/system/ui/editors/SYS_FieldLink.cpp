@@ -1,0 +1,173 @@
+#include "system/ui/editors/SYS_FieldLink.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_DataSet.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every binding, in the order they were made: UpdateRecord writes in that order.
+std::vector<TSYS_FieldLink*>& Links() {
+  static std::vector<TSYS_FieldLink*> aLinks;
+  return aLinks;
+}
+
+bool Alive(TSYS_FieldLink* p) { return std::find(Links().begin(), Links().end(), p) != Links().end(); }
+
+// Sets a flag for a scope and restores its old value.
+struct TBusy {
+  bool& b;
+  bool bOld;
+  explicit TBusy(bool& bFlag) : b(bFlag), bOld(bFlag) { b = true; }
+  ~TBusy() { b = bOld; }
+};
+
+} // namespace
+
+TSYS_FieldLink::TSYS_FieldLink(TSYS_DataEditor& editor, QWidget* pWidget) : editor(editor), pWidget(pWidget) {
+  Links().push_back(this);
+}
+
+TSYS_FieldLink::~TSYS_FieldLink() {
+  std::erase(Links(), this);
+  if (pDataSet)
+    pDataSet->RemoveObserver(this);
+}
+
+void TSYS_FieldLink::SetField(TSYS_DataSet* pNewDataSet, const QString& sNewFieldName) {
+  if (pDataSet != pNewDataSet) {
+    if (pDataSet)
+      pDataSet->RemoveObserver(this);
+    pDataSet = pNewDataSet;
+    if (pDataSet)
+      pDataSet->AddObserver(this);
+  }
+  sFieldName = sNewFieldName;
+  Refresh();
+}
+
+TSYS_Field* TSYS_FieldLink::Field() const {
+  if (!pDataSet || !pDataSet->Active() || sFieldName.isEmpty())
+    return nullptr;
+  return pDataSet->FindField(sFieldName);
+}
+
+void TSYS_FieldLink::SetReadOnly(bool b) {
+  bReadOnly = b;
+  ApplyState();
+}
+
+bool TSYS_FieldLink::CanModify() const { return !bReadOnly && Field(); }
+
+void TSYS_FieldLink::ApplyState() {
+  const int n = CanModify() ? 0 : 1;
+  if (n != nShownReadOnly) {
+    nShownReadOnly = n;
+    editor.ApplyReadOnly(n != 0);
+  }
+}
+
+bool TSYS_FieldLink::BeginChange() {
+  if (bModified)
+    return true;
+  if (!CanModify()) {
+    Refresh();
+    return false;
+  }
+  if (pDataSet->State() == TDataSetState::Browse) {
+    // Entering edit state shows the record again; the editor keeps what the user typed.
+    TBusy busy(bBusy);
+    try {
+      pDataSet->Edit();
+    } catch (const EAbort&) {
+      bBusy = false;
+      Refresh();
+      return false;
+    } catch (...) {
+      SYS_Error->SetFail(ExceptionText(std::current_exception()));
+      bBusy = false;
+      Refresh();
+      return false;
+    }
+  }
+  bModified = true;
+  return true;
+}
+
+void TSYS_FieldLink::UpdateData() {
+  if (!bModified)
+    return;
+  TSYS_Field* pField = Field();
+  if (!pField || pDataSet->State() == TDataSetState::Browse) {
+    // The record was posted or cancelled under the editor: nothing to write to.
+    Refresh();
+    return;
+  }
+  try {
+    TBusy busy(bBusy);
+    editor.StoreField(*pField);
+  } catch (...) {
+    Refresh();
+    throw;
+  }
+  Refresh();
+}
+
+bool TSYS_FieldLink::Commit() {
+  if (!bModified || bBusy)
+    return true;
+  try {
+    UpdateData();
+    return true;
+  } catch (const EAbort&) {
+    return false;
+  } catch (...) {
+    // A message box takes the focus from the editor: that focus-out must not
+    // write again.
+    TBusy busy(bBusy);
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+void TSYS_FieldLink::Refresh() {
+  bModified = false;
+  ApplyState();
+  const TSYS_Field* pField = Field();
+  editor.ShowField(pField, pField && CanModify() && pWidget && pWidget->hasFocus());
+}
+
+void TSYS_FieldLink::UpdateRecord(TSYS_DataSet& dataSet) {
+  const std::vector<TSYS_FieldLink*> aLinks = Links();
+  for (TSYS_FieldLink* p : aLinks)
+    if (Alive(p) && p->pDataSet == &dataSet)
+      p->UpdateData();
+}
+
+void TSYS_FieldLink::DataSetDestroyed(TSYS_DataSet&) {
+  pDataSet = nullptr;
+  Refresh();
+}
+
+void TSYS_FieldLink::StateChanged(TSYS_DataSet&) {
+  if (!bBusy)
+    Refresh();
+}
+
+void TSYS_FieldLink::RecordChanged(TSYS_DataSet&) {
+  if (!bBusy)
+    Refresh();
+}
+
+void TSYS_FieldLink::FieldChanged(TSYS_DataSet&, TSYS_Field& field) {
+  if (!bBusy && field.FieldName().compare(sFieldName, Qt::CaseInsensitive) == 0)
+    Refresh();
+}
+
+void TSYS_FieldLink::Reloaded(TSYS_DataSet&) {
+  if (!bBusy)
+    Refresh();
+}

@@ -1,0 +1,97 @@
+#include "system/ui/editors/SYS_FormLayout.h"
+
+#include "system/ui/editors/SYS_DBEditors.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+using namespace SYS_Layout;
+
+TSYS_FormLayout::TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet) : pParent(pParent), dataSet(dataSet) {
+  pGrid = qobject_cast<QGridLayout*>(pParent->layout());
+  if (!pGrid) {
+    if (auto* pBox = qobject_cast<QBoxLayout*>(pParent->layout())) {
+      pGrid = new QGridLayout;
+      pBox->addLayout(pGrid);
+    } else {
+      pGrid = new QGridLayout(pParent);
+    }
+  }
+}
+
+void TSYS_FormLayout::KeepToTop(QWidget* pPage) {
+  auto* pBox = qobject_cast<QBoxLayout*>(pPage->layout());
+  const int nLast = pBox ? pBox->count() - 1 : -1;
+  if (pBox && (nLast < 0 || !pBox->itemAt(nLast)->spacerItem()))
+    pBox->addStretch(1);
+}
+
+QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
+  QWidget* pEditor = nullptr;
+  TSYS_FieldLink* pLink = nullptr;
+  auto bind = [&](auto* p) {
+    pEditor = p;
+    pLink = &p->Link();
+  };
+  switch (item.nKind) {
+  case TKind::Edit: {
+    auto* p = new TSYS_DBEdit(pParent);
+    p->nDlzka = item.nDlzka;
+    bind(p);
+    break;
+  }
+  case TKind::Lookup: bind(new TSYS_ButtonEdit(pParent)); break;
+  case TKind::Date: {
+    auto* p = new TSYS_DBDateEdit(pParent);
+    p->setMaximumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
+    bind(p);
+    break;
+  }
+  case TKind::Calc: bind(new TSYS_DBCalcEdit(pParent)); break;
+  case TKind::Check: bind(new TSYS_DBCheckBox(item.sCaption, pParent)); break;
+  case TKind::Combo: {
+    auto* p = new TSYS_DBComboBox(pParent);
+    if (item.pCodes)
+      p->SetCodes(*item.pCodes, item.bPrazdna);
+    bind(p);
+    break;
+  }
+  case TKind::Memo: bind(new TSYS_DBMemo(pParent)); break;
+  case TKind::Rich: bind(new TSYS_DBRichEdit(pParent)); break;
+  }
+  pEditor->setObjectName(item.nKind == TKind::Lookup ? QStringLiteral("DB") + item.sField : item.sField);
+  pLink->SetReadOnly(item.bReadOnly);
+  pLink->SetField(&dataSet, item.sField);
+  aEditors << pEditor;
+  return pEditor;
+}
+
+TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
+  const int nRow = pGrid->count() > 0 ? pGrid->rowCount() : 0;
+  int nLast = -1;
+  for (int i = 0; i < aParts.size(); ++i)
+    if (aParts[i].bEditor)
+      nLast = i;
+  int nColumn = 0;
+  QString sLabel;
+  for (int i = 0; i < aParts.size(); ++i) {
+    if (!aParts[i].bEditor) {
+      sLabel = aParts[i].sLabel;
+      continue;
+    }
+    QLabel* pLabel = sLabel.isEmpty() ? nullptr : new QLabel(sLabel, pParent);
+    QWidget* pEditor = MakeEditor(aParts[i].item);
+    if (pLabel) {
+      pLabel->setBuddy(pEditor);
+      // A label of several lines of text stands at their first line.
+      const TKind nKind = aParts[i].item.nKind;
+      const bool bTall = nKind == TKind::Memo || nKind == TKind::Rich;
+      pGrid->addWidget(pLabel, nRow, nColumn, bTall ? Qt::AlignTop : Qt::Alignment());
+    }
+    pGrid->addWidget(pEditor, nRow, nColumn + 1, 1, i == nLast ? -1 : 1);
+    nColumn += 2;
+    sLabel.clear();
+  }
+  return *this;
+}

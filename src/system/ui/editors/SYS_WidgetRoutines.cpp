@@ -1,0 +1,24 @@
+#include "system/ui/editors/SYS_WidgetRoutines.h"
+
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Global.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QIcon>
+#include <QStyle>
+
+void FillMesiace(QComboBox* pCombo) {
+  pCombo->clear();
+  for (int i = 1; i <= 12; ++i)
+    pCombo->addItem(GetNazovMesiaca(i));
+}
+
+QIcon FunkciaGlyph(const QString& sIkona, const QStyle* pStyle) {
+  const QString sSubor = SYS_Global->sExePath + QStringLiteral("Icons/") + sIkona.trimmed();
+  if (!sIkona.trimmed().isEmpty() && QFile::exists(sSubor))
+    return QIcon(sSubor);
+  return pStyle->standardIcon(QStyle::SP_MediaPlay);
+}
+
+QIcon ZostavaGlyph(const QStyle* pStyle) { return pStyle->standardIcon(QStyle::SP_FileDialogContentsView); }

@@ -1,0 +1,478 @@
+#include "system/ui/forms/SYS_BaseForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SqlText.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/dialogs/SYS_TextForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+// What the bound field of a lookup editor tells: the prefix x of the triple and the
+// column the typed text is searched in ("refer" or "nazov").
+struct TLookupField {
+  bool bLookup = false;
+  QString sPrefix;
+  QString sColumn;
+};
+
+TLookupField ParseLookupField(const QString& sField) {
+  TLookupField r;
+  const qsizetype nPos = sField.lastIndexOf(QLatin1Char('_'));
+  if (nPos < 0)
+    return r;
+  const QString sTail = sField.mid(nPos, 6).toUpper();
+  if (sTail != QStringLiteral("_REFER") && sTail != QStringLiteral("_NAZOV"))
+    return r;
+  r.bLookup = true;
+  r.sPrefix = sField.left(nPos).toLower();
+  r.sColumn = sField.mid(nPos + 1, 5).toLower();
+  return r;
+}
+
+bool IsPolozka(const TSYS_DataSet* pDataSet) {
+  return pDataSet->Name().compare(QStringLiteral("POLOZKA"), Qt::CaseInsensitive) == 0;
+}
+
+bool Editing(const TSYS_DataSet* pDataSet) {
+  return pDataSet->State() == TDataSetState::Edit || pDataSet->State() == TDataSetState::Insert;
+}
+
+void EnsureEditing(TSYS_DataSet* pDataSet) {
+  if (!Editing(pDataSet))
+    pDataSet->Edit();
+}
+
+// The colours of a lookup editor that may not be changed.
+QColor GrayText() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
+
+} // namespace
+
+TSYS_PickSubjekt& SYS_PickSubjekt() {
+  static TSYS_PickSubjekt f = [](int, const QString&, const TSYS_Params&, bool, bool) {
+    SYS_Error->SetFail(QStringLiteral("Objekt nie je implementovaný !"));
+    return -1;
+  };
+  return f;
+}
+
+TSYS_OpenSubjekt& SYS_OpenSubjekt() {
+  static TSYS_OpenSubjekt f = [](int) { SYS_Error->SetFail(QStringLiteral("Objekt nie je implementovaný !")); };
+  return f;
+}
+
+int FindCisloVztahu(int nTrieda, const QString& sAtribut) {
+  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT cislo_vztahu FROM ksz.vztahy WHERE trieda = :trieda AND lower(atribut) = lower(:atribut) "
+                     "ORDER BY cislo_vztahu LIMIT 1"),
+      {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sAtribut}});
+  return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}
+
+// ---- base form
+
+TSYS_BaseForm::TSYS_BaseForm(QWidget* pParent) : QDialog(pParent) {
+  setWindowFlags(windowFlags() | Qt::WindowContextHelpButtonHint);
+}
+
+void TSYS_BaseForm::FormCreate() {
+  sFilterCiselnik.clear();
+  filterParams = {};
+  for (QWidget* pWidget : findChildren<QWidget*>()) {
+    if (auto* pDate = qobject_cast<TSYS_DBDateEdit*>(pWidget)) {
+      pDate->removeEventFilter(this);
+      pDate->installEventFilter(this);
+      continue;
+    }
+    auto* pEdit = qobject_cast<TSYS_ButtonEdit*>(pWidget);
+    if (!pEdit)
+      continue;
+    const QString sField = pEdit->Link().FieldName();
+    if (ParseLookupField(sField).bLookup)
+      WireLookup(pEdit);
+    else if (sField.toUpper() == QStringLiteral("NAZOV"))
+      WireTextPicker(pEdit, QStringLiteral("nazov"));
+    else if (sField.toUpper() == QStringLiteral("TEXT_R"))
+      WireTextPicker(pEdit, QStringLiteral("text_r"));
+  }
+}
+
+void TSYS_BaseForm::WireLookup(TSYS_ButtonEdit* pEdit) {
+  disconnect(pEdit, nullptr, this, nullptr); // handlers set earlier are replaced
+  connect(pEdit, &TSYS_ButtonEdit::Pick, this, [this, pEdit] { Pick(pEdit); });
+  connect(pEdit, &TSYS_ButtonEdit::Clear, this, [this, pEdit] { ClearLookup(pEdit); });
+  connect(pEdit, &TSYS_ButtonEdit::Open, this, [this, pEdit] { OpenLinked(pEdit); });
+  connect(pEdit, &TSYS_ButtonEdit::Exit, this, [this, pEdit] { Resolve(pEdit); });
+  connect(pEdit, &QLineEdit::textEdited, this, [pEdit] { pEdit->Tag = 1; });
+  pEdit->Tag = 0;
+}
+
+void TSYS_BaseForm::WireTextPicker(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
+  disconnect(pEdit, nullptr, this, nullptr);
+  connect(pEdit, &TSYS_ButtonEdit::Pick, this, [this, pEdit, sColumn] { PickText(pEdit, sColumn); });
+}
+
+int TSYS_BaseForm::FGetCisloVztahu(const QString&, bool) { return -1; }
+
+bool TSYS_BaseForm::BeforeCiselnik(const QString&) {
+  sFilterCiselnik.clear();
+  filterParams = {};
+  sFilterTrieda.clear();
+  sFilterZlozka.clear();
+  bPredchadzajuce = false;
+  return true;
+}
+
+void TSYS_BaseForm::AfterCiselnik(const QString&, int) {}
+void TSYS_BaseForm::AfterClearCiselnik(const QString&) {}
+
+void TSYS_BaseForm::VSetFocus(QWidget* pControl) {
+  if (pControl && isVisible() && pControl->isEnabled())
+    pControl->setFocus();
+}
+
+void TSYS_BaseForm::AddFilterCiselnik(const QString& sFilter, const TSYS_Params& params) {
+  sFilterCiselnik += sFilter;
+  for (const auto& [sName, value] : params.Items())
+    filterParams.Set(sName, value);
+}
+
+void TSYS_BaseForm::SetFilterTrieda(const QList<int>& aTriedy) { sFilterTrieda = IntArrayToSQLList(aTriedy); }
+void TSYS_BaseForm::SetFilterZlozka(const QList<int>& aZlozky) { sFilterZlozka = IntArrayToSQLList(aZlozky); }
+
+void TSYS_BaseForm::EnableCiselnik(TSYS_ButtonEdit* pEdit) {
+  pEdit->Link().SetReadOnly(false);
+  QPalette pal = pEdit->palette();
+  const QPalette app = QApplication::palette();
+  pal.setColor(QPalette::Text, app.color(QPalette::Active, QPalette::Text));
+  pal.setColor(QPalette::Base, app.color(QPalette::Active, QPalette::Base));
+  pEdit->setPalette(pal);
+  pEdit->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TSYS_BaseForm::DisableCiselnik(TSYS_ButtonEdit* pEdit) {
+  pEdit->Link().SetReadOnly(true);
+  QPalette pal = pEdit->palette();
+  pal.setColor(QPalette::Text, GrayText());
+  pal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Active, QPalette::Button));
+  pEdit->setPalette(pal);
+  pEdit->setFocusPolicy(Qt::NoFocus);
+}
+
+bool TSYS_BaseForm::IsCiselnikEnabled(const TSYS_ButtonEdit* pEdit) {
+  return !(pEdit->isReadOnly() && pEdit->palette().color(QPalette::Text) == GrayText());
+}
+
+TSYS_ButtonEdit* TSYS_BaseForm::FindLookupEditor(const QString& sName) const {
+  for (TSYS_ButtonEdit* p : findChildren<TSYS_ButtonEdit*>())
+    if (p->objectName().compare(sName, Qt::CaseInsensitive) == 0)
+      return p;
+  return nullptr;
+}
+
+int TSYS_BaseForm::ChooseZlozka(int nVztah, const QList<int>& aOnly) {
+  QString sWhere = QStringLiteral(" WHERE (COALESCE(z.cislo_zlozky, 0) > 0) AND (ksz.zlozky.neponukat = 'N')");
+  if (!aOnly.isEmpty())
+    sWhere += QStringLiteral(" AND (ksz.zlozky.cislo_zlozky IN ") + IntArrayToSQLList(aOnly) + QStringLiteral(" )");
+  if (!sFilterTrieda.isEmpty())
+    sWhere += QStringLiteral(" AND (ksz.zlozky.trieda IN ") + sFilterTrieda + QStringLiteral(" )");
+  if (!sFilterZlozka.isEmpty())
+    sWhere += QStringLiteral(" AND (ksz.zlozky.cislo_zlozky IN ") + sFilterZlozka + QStringLiteral(" )");
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT ksz.zlozky.cislo_zlozky, ksz.zlozky.nazov\n"
+                     "  FROM ksz.zlozky\n"
+                     "  LEFT OUTER JOIN ksz.vztahy_zlozky z ON z.cislo_vztahu = :cislo_vztahu "
+                     "AND z.cislo_zlozky = ksz.zlozky.cislo_zlozky\n") +
+          sWhere + QStringLiteral("\n ORDER BY ksz.zlozky.nazov"),
+      {{QStringLiteral("cislo_vztahu"), nVztah}});
+  int nZlozka = 0;
+  if (r.RowCount() == 1) {
+    nZlozka = int(r.AsInteger(0, 0));
+  } else if (r.RowCount() > 1) {
+    QList<std::pair<int, QString>> a;
+    for (int i = 0; i < r.RowCount(); ++i)
+      a.append({int(r.AsInteger(i, 0)), r.AsString(i, 1)});
+    TSYS_ZlozkyForm form(a);
+    form.exec();
+    nZlozka = form.Zlozka();
+  }
+  if (nZlozka < 1)
+    throw EKolmar(QStringLiteral("Vzťah nemá nastavenú žiadnu cieľovú zložku !"));
+  return nZlozka;
+}
+
+void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
+  TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
+  if (!pDataSet || pEdit->isReadOnly())
+    return;
+  const bool bPolozka = IsPolozka(pDataSet);
+  if (bPolozka && pDataSet->IsEmpty() && pDataSet->State() == TDataSetState::Browse)
+    return;
+  const QString sPrefix = ParseLookupField(pEdit->Link().FieldName()).sPrefix;
+  pEdit->deselect();
+  try {
+    const int nVztah = FGetCisloVztahu(sPrefix, bPolozka);
+    if (!BeforeCiselnik(sPrefix))
+      return;
+    const int nZlozka = ChooseZlozka(nVztah, {});
+    FillLookup(pDataSet, sPrefix, SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams));
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri výbere zložky !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
+  TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
+  if (!pDataSet || !Editing(pDataSet) || pEdit->text().trimmed().isEmpty() || pEdit->isReadOnly() || pEdit->Tag < 1)
+    return;
+  const TLookupField lookup = ParseLookupField(pEdit->Link().FieldName());
+  const QString sText = pEdit->text();
+  pEdit->deselect();
+  try {
+    const int nVztah = FGetCisloVztahu(lookup.sPrefix, IsPolozka(pDataSet));
+    if (!BeforeCiselnik(lookup.sPrefix))
+      return;
+    // The typed text is a bound pattern whose wildcards and apostrophes match
+    // themselves; the column is one of the two the field name allows.
+    const QString sPattern = QLatin1Char('%') + EscapeLike(sText) + QLatin1Char('%');
+    QString sSql = QStringLiteral("SELECT DISTINCT s.zlozka FROM ksz.subjekty s "
+                                  "JOIN ksz.vztahy_zlozky vz ON vz.cislo_zlozky = s.zlozka AND vz.cislo_vztahu = :vztah "
+                                  "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                                  "WHERE s.") +
+                   lookup.sColumn + QStringLiteral(" ILIKE :text");
+    if (!sFilterTrieda.isEmpty())
+      sSql += QStringLiteral(" AND z.trieda IN ") + sFilterTrieda;
+    if (!sFilterZlozka.isEmpty())
+      sSql += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}});
+    QList<int> aZlozky;
+    for (int i = 0; i < r.RowCount(); ++i)
+      aZlozky.append(int(r.AsInteger(i, 0)));
+    const int nZlozka = ChooseZlozka(nVztah, aZlozky);
+    AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
+                      {{QStringLiteral("ciselnik_text"), sPattern}});
+    FillLookup(pDataSet, lookup.sPrefix, SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams));
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri výbere zložky !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TSYS_BaseForm::FillLookup(TSYS_DataSet* pDataSet, const QString& sField, int nCS) {
+  if (nCS < 1 && !Editing(pDataSet))
+    return;
+  EnsureEditing(pDataSet);
+  if (nCS >= 1)
+    pDataSet->FieldByName(sField).SetAsInteger(nCS);
+  else
+    pDataSet->FieldByName(sField).SetValue(QVariant());
+  for (const QString& sColumn : {QStringLiteral("refer"), QStringLiteral("nazov")}) {
+    TSYS_ButtonEdit* pEdit = FindLookupEditor(QStringLiteral("DB") + sField + QLatin1Char('_') + sColumn);
+    if (!pEdit)
+      continue;
+    TSYS_Field& field = pDataSet->FieldByName(sField + QLatin1Char('_') + sColumn);
+    if (nCS < 1)
+      field.SetValue(QVariant());
+    else
+      field.SetAsString(sColumn == QStringLiteral("refer") ? GetReferSubjektu(nCS) : GetNazovSubjektu(nCS));
+    pEdit->Link().Refresh();
+    pEdit->Tag = 0;
+  }
+  AfterCiselnik(sField, nCS);
+}
+
+void TSYS_BaseForm::ClearLookup(TSYS_ButtonEdit* pEdit) {
+  TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
+  if (!pDataSet || pEdit->isReadOnly())
+    return;
+  const QString sPrefix = ParseLookupField(pEdit->Link().FieldName()).sPrefix;
+  try {
+    EnsureEditing(pDataSet);
+    pDataSet->FieldByName(sPrefix).SetValue(QVariant());
+    for (const QString& sColumn : {QStringLiteral("refer"), QStringLiteral("nazov")}) {
+      if (TSYS_ButtonEdit* p = FindLookupEditor(QStringLiteral("DB") + sPrefix + QLatin1Char('_') + sColumn)) {
+        pDataSet->FieldByName(sPrefix + QLatin1Char('_') + sColumn).SetValue(QVariant());
+        p->Link().Refresh();
+        p->Tag = 0;
+      }
+    }
+    AfterClearCiselnik(sPrefix);
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  }
+}
+
+void TSYS_BaseForm::OpenLinked(TSYS_ButtonEdit* pEdit) {
+  TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
+  if (!pDataSet || !pDataSet->Active())
+    return;
+  const QString sPrefix = ParseLookupField(pEdit->Link().FieldName()).sPrefix;
+  try {
+    const TSYS_Field* pField = pDataSet->FindField(sPrefix);
+    const int n = pField && !pField->IsNull() ? pField->AsInteger() : 0;
+    if (n < 1) {
+      Pick(pEdit);
+      return;
+    }
+    SYS_OpenSubjekt()(n);
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri otvorení naviazaného záznamu !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TSYS_BaseForm::PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
+  TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
+  if (!pDataSet || pEdit->isReadOnly())
+    return;
+  try {
+    TSYS_Field& field = pDataSet->FieldByName(pEdit->Link().FieldName());
+    const QVariant old = field.Value();
+    QString sTable;
+    for (const QString& sLine : pDataSet->SQL)
+      if (sLine.contains(QStringLiteral("FROM"))) {
+        sTable = sLine.trimmed().section(QLatin1Char(' '), -1);
+        break;
+      }
+    TSYS_TextForm form;
+    const QString sCondition = sColumn == QStringLiteral("nazov")
+                                   ? QStringLiteral("(COALESCE(s.nazov, '') <> :text_stary)")
+                                   : QStringLiteral("(COALESCE(text_r, '') <> :text_stary)");
+    const QString sChosen = form.Enter(sColumn, CheckedIdentifier(sTable), sCondition,
+                                       {{QStringLiteral("text_stary"), pEdit->text()}}) == QDialog::Accepted
+                                ? form.Chosen()
+                                : QString();
+    if (!sChosen.isEmpty()) {
+      EnsureEditing(pDataSet);
+      field.SetAsString(sChosen);
+      pEdit->setFocus();
+    } else if (Editing(pDataSet)) {
+      field.SetValue(old);
+    }
+    pEdit->Link().Refresh();
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  }
+}
+
+int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params) {
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT t.trieda_prehlad, t.podla_obdobia FROM ksz.zlozky z "
+                       "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+        {{QStringLiteral("zlozka"), nZlozka}});
+    if (r.RowCount() == 0) {
+      SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
+      return -1;
+    }
+    if (!bVzdyUkaz) {
+      // A single record under the filter is taken without a window. The count sees
+      // the register only: a filter on other columns of the overview leaves the
+      // choice to the search window.
+      QString sSql = QStringLiteral("SELECT subjekty.cislo_subjektu FROM ksz.subjekty subjekty "
+                                    "WHERE subjekty.zlozka = :ciselnik_zlozka");
+      TSYS_Params all = params;
+      all.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
+      if (r.AsString(0, 1) == QStringLiteral("A") && SYS_Global) {
+        sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
+                                : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
+        all.Set(QStringLiteral("ciselnik_rok"), SYS_Global->sRok.toInt());
+      }
+      std::optional<TSYS_Result> found;
+      try {
+        found = SYS_ConnectionForm->SQLConnect.Exec(sSql + sFilter + QStringLiteral(" LIMIT 2"), all);
+      } catch (const EDatabase&) {
+      }
+      if (found && found->RowCount() == 1)
+        return int(found->AsInteger(0, 0));
+    }
+    return SYS_PickSubjekt()(nZlozka, sFilter, params, bPredchadzajuce, bVzdyUkaz);
+  } catch (const EAbort&) {
+    return -1;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otvorení zložky %1 !").arg(nZlozka),
+                                ExceptionText(std::current_exception())));
+    return -1;
+  }
+}
+
+bool TSYS_BaseForm::eventFilter(QObject* pObject, QEvent* pEvent) {
+  auto* pDate = qobject_cast<TSYS_DBDateEdit*>(pObject);
+  if (pDate && pEvent->type() == QEvent::KeyPress) {
+    const auto* e = static_cast<QKeyEvent*>(pEvent);
+    const bool bPlus = e->key() == Qt::Key_Plus, bMinus = e->key() == Qt::Key_Minus;
+    if ((e->modifiers() & Qt::KeypadModifier) && (bPlus || bMinus)) {
+      TSYS_DataSet* pDataSet = pDate->Link().DataSet();
+      if (pDataSet && pDate->Link().CanModify()) {
+        try {
+          if (pDataSet->State() == TDataSetState::Browse)
+            pDataSet->Edit();
+          TSYS_Field& field = pDataSet->FieldByName(pDate->Link().FieldName());
+          if (!field.IsNull()) {
+            const QVariant v = field.Value();
+            const int nDays = bPlus ? 1 : -1;
+            if (v.typeId() == QMetaType::QDate)
+              field.SetValue(v.toDate().addDays(nDays));
+            else
+              field.SetValue(v.toDateTime().addDays(nDays));
+          }
+          pDate->Link().Refresh();
+        } catch (const EAbort&) {
+        } catch (...) {
+          SYS_Error->SetFail(ExceptionText(std::current_exception()));
+        }
+      }
+      // The date text takes no sign: the key ends here.
+      return true;
+    }
+  }
+  return QDialog::eventFilter(pObject, pEvent);
+}
+
+// ---- folder choice
+
+TSYS_ZlozkyForm::TSYS_ZlozkyForm(const QList<std::pair<int, QString>>& aZlozky, QWidget* pParent)
+    : QDialog(pParent), aZlozky(aZlozky), pGrid(new QListWidget(this)) {
+  setWindowTitle(QStringLiteral("Výber zložky"));
+  resize(296, 313);
+  auto* pLayout = new QVBoxLayout(this);
+  pGrid->setObjectName(QStringLiteral("Grid"));
+  for (const auto& [nZlozka, sNazov] : aZlozky)
+    pGrid->addItem(sNazov);
+  pGrid->setCurrentRow(0);
+  auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+  pOk->setObjectName(QStringLiteral("btnOK"));
+  pLayout->addWidget(pGrid);
+  pLayout->addWidget(pOk);
+  connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(pGrid, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+int TSYS_ZlozkyForm::Zlozka() const {
+  const int n = pGrid->currentRow();
+  return n >= 0 && n < aZlozky.size() ? aZlozky[n].first : 0;
+}
+
+void TSYS_ZlozkyForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    accept(); // the caller reads the current row however the dialog closes
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,652 @@
+#include "system/ui/forms/SYS_DokladForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_CopyFields.h"
+#include "system/data/SYS_PrehladKonfig.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SqlText.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+#include "system/core/SYS_WaitCursor.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
+const QString sChybaPoVymazani = QStringLiteral("Chyba po vymazaní záznamu, pôvodné údaje boli obnovené !");
+const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
+const QString sRiadok = QStringLiteral("RIADOK");
+
+bool Editing(const TSYS_DataSet& ds) {
+  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
+}
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+} // namespace
+
+// ---- creation and window
+
+TSYS_DokladForm::TSYS_DokladForm(QWidget* pParent)
+    : TSYS_SubjektForm(pParent),
+      Polozka(SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr, QStringLiteral("POLOZKA")) {
+  Polozka.bCachedUpdates = true;
+  // Lines start only through FResetPolozka.
+  Polozka.BeforeInsert = [this](TSYS_DataSet&) {
+    if (!bPridatPolozku)
+      throw EAbort();
+  };
+  Polozka.BeforeEdit = [this](TSYS_DataSet&) {
+    if (bVizualny && !bCisloNovych && !FCanEdit(true)) {
+      SYS_Error->SetFail(sCanEditMessage);
+      throw EAbort();
+    }
+  };
+  Polozka.OnStateChange = [this](TSYS_DataSet&) { PolozkaSourceStateChange(); };
+  Polozka.OnDataChange = [this](TSYS_DataSet&, TSYS_Field* pField) {
+    if (!pField)
+      PolozkaSourceDataChange();
+  };
+  BuildLinePart();
+  BuildLineButtons();
+  BuildLineMenu();
+}
+
+TSYS_DokladForm::~TSYS_DokladForm() = default;
+
+// The header's pages over the line part: the line editors above the line grid.
+void TSYS_DokladForm::BuildLinePart() {
+  MainSplitter = new QSplitter(Qt::Vertical);
+  MainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+  MainSplitter->setChildrenCollapsible(false);
+  TabSplitter->insertWidget(0, MainSplitter);
+  MainSplitter->addWidget(MainPageControl);
+  PolozkaPanel = new QWidget(MainSplitter);
+  PolozkaPanel->setObjectName(QStringLiteral("PolozkaPanel"));
+  MainSplitter->addWidget(PolozkaPanel);
+  auto* pLayout = new QVBoxLayout(PolozkaPanel);
+  pLayout->setContentsMargins(0, 0, 0, 0);
+  GridSplitter = new QSplitter(Qt::Vertical, PolozkaPanel);
+  GridSplitter->setObjectName(QStringLiteral("GridSplitter"));
+  GridSplitter->setChildrenCollapsible(false);
+  pLayout->addWidget(GridSplitter);
+  ScrollBoxR = new QScrollArea(GridSplitter);
+  ScrollBoxR->setObjectName(QStringLiteral("ScrollBoxR"));
+  ScrollBoxR->setWidgetResizable(true);
+  ScrollBoxR->setFrameShape(QFrame::NoFrame);
+  auto* pEditors = new QWidget;
+  pEditors->setObjectName(QStringLiteral("ScrollBoxRContents"));
+  new QVBoxLayout(pEditors);
+  ScrollBoxR->setWidget(pEditors);
+  RDevGrid = new TSYS_Grid(GridSplitter);
+  RDevGrid->setObjectName(QStringLiteral("RDevGrid"));
+  GridSplitter->addWidget(ScrollBoxR);
+  GridSplitter->addWidget(RDevGrid);
+  GridSplitter->setSizes({120, 180});
+  MainSplitter->setSizes({200, 300});
+}
+
+void TSYS_DokladForm::BuildLineButtons() {
+  Bevel = new QFrame(MainPanel);
+  Bevel->setObjectName(QStringLiteral("Bevel"));
+  Bevel->setFrameShape(QFrame::VLine);
+  Bevel->setFrameShadow(QFrame::Sunken);
+  Bevel->setGeometry(263, 7, 2, 27);
+  btnNewRow = AddButton(270, QStringLiteral("Nový riadok"), QStyle::SP_FileDialogContentsView);
+  btnDeleteRow = AddButton(296, QStringLiteral("Vymaž riadok"), QStyle::SP_TrashIcon);
+  btnFirstRow = AddButton(330, QString(), QStyle::SP_ArrowUp);
+  btnPriorRow = AddButton(356, QStringLiteral("Predošlý riadok"), QStyle::SP_ArrowBack);
+  btnNextRow = AddButton(382, QStringLiteral("Ďalší riadok"), QStyle::SP_ArrowForward);
+  btnLastRow = AddButton(408, QStringLiteral("Posledný riadok"), QStyle::SP_ArrowDown);
+  connect(btnNewRow, &QToolButton::clicked, this, &TSYS_DokladForm::btnNewRowClick);
+  connect(btnDeleteRow, &QToolButton::clicked, this, &TSYS_DokladForm::btnDeleteRowClick);
+  connect(btnFirstRow, &QToolButton::clicked, this, &TSYS_DokladForm::btnFirstRowClick);
+  connect(btnPriorRow, &QToolButton::clicked, this, &TSYS_DokladForm::btnPriorRowClick);
+  connect(btnNextRow, &QToolButton::clicked, this, &TSYS_DokladForm::btnNextRowClick);
+  connect(btnLastRow, &QToolButton::clicked, this, &TSYS_DokladForm::btnLastRowClick);
+}
+
+// "Riadok" after "Záznam"; each entry runs its button only while the button is enabled.
+void TSYS_DokladForm::BuildLineMenu() {
+  Riadok1 = new QMenu(QStringLiteral("&Riadok"), FormMenu);
+  Riadok1->setObjectName(QStringLiteral("Riadok1"));
+  FormMenu->insertMenu(mniMFunkcie->menuAction(), Riadok1);
+  const auto item = [this](const char* sName, const QString& sText, const QKeySequence& key, QToolButton* pButton) {
+    QAction* a = Riadok1->addAction(sText);
+    a->setObjectName(QString::fromLatin1(sName));
+    a->setShortcut(key);
+    connect(a, &QAction::triggered, pButton, [pButton] {
+      if (pButton->isEnabled())
+        pButton->click();
+    });
+    return a;
+  };
+  mniR_Novy = item("mniR_Novy", QStringLiteral("&Nový"), QKeySequence(Qt::CTRL | Qt::Key_N), btnNewRow);
+  mniR_Vymaz = item("mniR_Vymaz", QStringLiteral("Vymaž"), QKeySequence(Qt::CTRL | Qt::Key_D), btnDeleteRow);
+  N3 = Riadok1->addSeparator();
+  N3->setObjectName(QStringLiteral("N3"));
+  mniR_Prvy = item("mniR_Prvy", QStringLiteral("&Prvý"), QKeySequence(Qt::CTRL | Qt::Key_Home), btnFirstRow);
+  mniR_Predosly =
+      item("mniR_Predosly", QStringLiteral("P&redošlý"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), btnPriorRow);
+  mniR_Dalsi = item("mniR_Dalsi", QStringLiteral("Ď&alší"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), btnNextRow);
+  mniR_Posledny =
+      item("mniR_Posledny", QStringLiteral("P&osledný"), QKeySequence(Qt::CTRL | Qt::Key_End), btnLastRow);
+}
+
+void TSYS_DokladForm::FormCreate() {
+  TSYS_SubjektForm::FormCreate();
+  bRefreshPolozka = false;
+  sModeP.clear();
+  bInitD = false;
+  bPridatPolozku = false;
+  TSYS_FormLayout::KeepToTop(ScrollBoxR->widget());
+}
+
+// ---- line states
+
+void TSYS_DokladForm::PolozkaSourceStateChange() {
+  sModeP = Polozka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("U");
+}
+
+void TSYS_DokladForm::PolozkaSourceDataChange() {
+  if (!Polozka.Active()) {
+    SetRowButtons(false);
+    return;
+  }
+  if (Editing(Polozka)) {
+    SetRowButtons(false);
+    // A line being edited makes the record changed: its save and cancel apply.
+    if (Hlavicka.State() == TDataSetState::Browse)
+      Hlavicka.Edit();
+    FRezimPolozka(Polozka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("E"));
+    return;
+  }
+  btnNewRow->setEnabled(mniR_Novy->isEnabled());
+  btnDeleteRow->setEnabled(mniR_Vymaz->isEnabled());
+  const bool bFirst = Polozka.RecNo() <= 1;
+  const bool bLast = Polozka.RecNo() >= Polozka.RecordCount();
+  btnFirstRow->setEnabled(!bFirst);
+  btnPriorRow->setEnabled(!bFirst);
+  btnNextRow->setEnabled(!bLast);
+  btnLastRow->setEnabled(!bLast);
+  RDevGrid->setEnabled(true);
+  FRezimPolozka(QStringLiteral("B"));
+}
+
+void TSYS_DokladForm::SetRowButtons(bool bEnabled) {
+  for (QToolButton* p : {btnNewRow, btnDeleteRow, btnFirstRow, btnPriorRow, btnNextRow, btnLastRow})
+    p->setEnabled(bEnabled);
+  RDevGrid->setEnabled(bEnabled);
+}
+
+bool TSYS_DokladForm::FRezimPolozka(const QString& sRezim) {
+  (void)sRezim;
+  return true;
+}
+
+// ---- the line dataset
+
+void TSYS_DokladForm::OpenPolozka(int nCislo) {
+  Polozka.Close();
+  Polozka.SetParam(sCisloSubjektu, nCislo);
+  Polozka.Open();
+}
+
+// Reads the record's lines again and stays on the current line number.
+void TSYS_DokladForm::ReopenPolozka() {
+  const QVariant riadok = Polozka.IsEmpty() ? QVariant() : Polozka.FieldByName(sRiadok).Value();
+  OpenPolozka(nCislo_subjektu);
+  if (riadok.isValid())
+    Polozka.Locate(sRiadok, riadok);
+}
+
+// Throws away the line being edited and every line change not yet saved.
+void TSYS_DokladForm::DropPolozka() {
+  if (!Polozka.Active())
+    return;
+  if (Editing(Polozka))
+    Polozka.Cancel();
+  if (Polozka.UpdatesPending())
+    Polozka.CancelUpdates();
+}
+
+// The line table of record nCislo's class, checked as an identifier, and the two
+// numbering statements over it; read once per record and class.
+QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
+  if (nCislo == nTabulkaSubjekt)
+    return sTabulkaPolozky;
+  const int nTrieda = GetTriedaSubjektu(nCislo);
+  if (nTrieda < 1)
+    throw EKolmar(QStringLiteral("Subjekt č. %1 nemá triedu !").arg(nCislo));
+  if (nTrieda != nTabulkaTrieda) {
+    const QString sTabulka =
+        Work()
+            .Value(QStringLiteral("SELECT ksz.triedy.tabulka_polozka FROM ksz.triedy WHERE ksz.triedy.cislo_triedy = :trieda"),
+                   {{QStringLiteral("trieda"), nTrieda}})
+            .toString()
+            .trimmed();
+    sTabulkaPolozky = CheckedIdentifier(sTabulka);
+    nTabulkaTrieda = nTrieda;
+    const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
+    sNextRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
+                     sRecord + QStringLiteral(" ORDER BY ") + sTabulkaPolozky + QStringLiteral(".riadok DESC LIMIT 1");
+    // The first of the given numbers that the record holds more than once.
+    sKontrolaRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
+                         sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok = ANY (cast(:riadky AS integer[])) GROUP BY ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok HAVING count(*) > 1 ORDER BY ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok LIMIT 1");
+  }
+  nTabulkaSubjekt = nCislo;
+  return sTabulkaPolozky;
+}
+
+// ---- numbering
+
+// Outside any transaction and without locks: two users may number alike, the save's
+// FKontrolaRiadok refuses the second. Lines posted but not yet saved count as
+// stored, so that code may add several lines for one save.
+int TSYS_DokladForm::FGetNextRiadok(int n) {
+  try {
+    int nNext = 1;
+    if (n != 0) {
+      TabulkaPolozky(n);
+      const QVariant v = Work().Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
+      nNext = v.isValid() ? v.toInt() + 1 : 1;
+    }
+    for (const QVariant& v : Polozka.PendingValues(sRiadok))
+      nNext = std::max(nNext, v.toInt() + 1);
+    return nNext;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri generovaní čísla riadku !"), ExceptionText(std::current_exception())));
+    return 0;
+  }
+}
+
+// Readers do not see another session's uncommitted lines: the record's line lock
+// makes a second writer wait until the first has ended, and the count that follows
+// sees its committed line. The line table's unique key on (cislo_subjektu, riadok)
+// is checked at commit, so that this message, not the constraint's, is what a user
+// sees.
+bool TSYS_DokladForm::FKontrolaRiadok(int n, int r) { return KontrolaRiadkov(n, {r}); }
+
+// One statement for all the numbers a save wrote; the lowest taken one is reported.
+bool TSYS_DokladForm::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
+  if (n == 0)
+    return false;
+  try {
+    TabulkaPolozky(n);
+    Work().AdvisoryLock(TLockKind::Riadky, n);
+    QStringList aText;
+    for (int r : aRiadky)
+      aText << QString::number(r);
+    const QVariant v = Work().Value(
+        sKontrolaRiadokSql,
+        {{QStringLiteral("cs"), n}, {QStringLiteral("riadky"), QLatin1Char('{') + aText.join(QLatin1Char(',')) + QLatin1Char('}')}});
+    if (v.isValid()) {
+      SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(v.toInt()));
+      return false;
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri generovaní čísla riadku !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladForm::FResetPolozka() {
+  try {
+    if (!FBeforeResetPolozka())
+      return false;
+    if (Polozka.State() != TDataSetState::Browse) {
+      SYS_Error->SetFail(QStringLiteral("Riadok treba najprv uložiť !"));
+      return false;
+    }
+    bPridatPolozku = true;
+    try {
+      Polozka.Append();
+    } catch (...) {
+      bPridatPolozku = false;
+      throw;
+    }
+    bPridatPolozku = false;
+    Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
+    const int n = FGetNextRiadok(nCislo_subjektu);
+    if (n < 1) {
+      Polozka.Cancel();
+      return false;
+    }
+    Polozka.FieldByName(sRiadok).SetAsInteger(n);
+    if (!FAfterResetPolozka()) {
+      Polozka.Cancel();
+      return false;
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového riadku !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+// ---- load, reset, save, cancel
+
+bool TSYS_DokladForm::FReset(int nZlozka, const QString& sRokZaznamu) {
+  if (!TSYS_SubjektForm::FReset(nZlozka, sRokZaznamu))
+    return false;
+  try {
+    DropPolozka();
+    OpenPolozka(nCislo_subjektu);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového záznamu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladForm::FRetrieve(int npCS) {
+  if (!TSYS_SubjektForm::FRetrieve(npCS))
+    return false;
+  TSYS_WaitCursor cursor;
+  try {
+    DropPolozka();
+    OpenPolozka(npCS);
+    return FAfterRetrievePolozka();
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní položiek pre subjekt %1 !").arg(npCS),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
+  const bool bRiadok = Editing(Polozka);
+  if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !FKontrolaPolozka())
+    return false;
+  bRiadokUkladany = bRiadok;
+  bRiadkyZapisane = false;
+  const bool bOk = TSYS_SubjektForm::FUpdate(bKontrola, sRokZaznamu);
+  bRiadokUkladany = bRiadkyZapisane = false;
+  return bOk;
+}
+
+// The edited line and every pending line change, after the register row and before
+// the header; the line numbers are checked once the lines are in the table: the
+// current line's through FKontrolaRiadok, those of the other written lines together.
+void TSYS_DokladForm::WriteDetail(bool bKontrola) {
+  if (!Polozka.Active())
+    return;
+  if (bRiadokUkladany) {
+    Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
+    if (bKontrola && !FBeforeUpdatePolozka())
+      throw EKolmar(sNeuspesne);
+    Polozka.Post();
+  }
+  const QVariantList aZapisane = Polozka.PendingValues(sRiadok);
+  bRiadkyZapisane = !aZapisane.isEmpty();
+  if (Polozka.UpdatesPending()) {
+    SetPendingCisloSubjektu();
+    Polozka.ApplyUpdates();
+  }
+  if (Polozka.IsEmpty())
+    return;
+  const int nRiadok = Polozka.FieldByName(sRiadok).AsInteger();
+  if (!FKontrolaRiadok(nCislo_subjektu, nRiadok))
+    throw EKolmar(sNeuspesne);
+  QList<int> aOstatne;
+  for (const QVariant& v : aZapisane)
+    if (v.toInt() != nRiadok)
+      aOstatne << v.toInt();
+  if (!aOstatne.isEmpty() && !KontrolaRiadkov(nCislo_subjektu, aOstatne))
+    throw EKolmar(sNeuspesne);
+}
+
+// Lines posted before the record had its number take it now.
+void TSYS_DokladForm::SetPendingCisloSubjektu() {
+  const QVariantList a = Polozka.PendingValues(sCisloSubjektu);
+  if (std::all_of(a.begin(), a.end(), [this](const QVariant& v) { return v.toInt() == nCislo_subjektu; }))
+    return;
+  const QScopedValueRollback<bool> cislo(bCisloNovych, true);
+  const TBookmark nCurrent = Polozka.GetBookmark();
+  Polozka.DisableControls();
+  try {
+    for (Polozka.First(); !Polozka.Eof(); Polozka.Next()) {
+      TSYS_Field& f = Polozka.FieldByName(sCisloSubjektu);
+      if (f.AsInteger() == nCislo_subjektu)
+        continue;
+      Polozka.Edit();
+      f.SetAsInteger(nCislo_subjektu);
+      Polozka.Post();
+    }
+    Polozka.GotoBookmark(nCurrent);
+  } catch (...) {
+    Polozka.EnableControls();
+    throw;
+  }
+  Polozka.EnableControls();
+}
+
+void TSYS_DokladForm::CommitDetail() {
+  if (!Polozka.Active())
+    return;
+  Polozka.CommitUpdates();
+  if (bRiadokUkladany || bRiadkyZapisane || bRefreshPolozka) {
+    bRefreshPolozka = false;
+    ReopenPolozka(); // the lines' own numbers and joined columns as stored
+  }
+}
+
+// A failed save drops the line changes (a new line goes; adding it again numbers it
+// anew); after a failed commit the edited line comes back for another try.
+void TSYS_DokladForm::UndoDetail(bool bCommitFailed) {
+  if (!Polozka.Active())
+    return;
+  if (bCommitFailed) {
+    if (bRiadokUkladany && !Editing(Polozka))
+      Polozka.Edit();
+    return;
+  }
+  if (Polozka.UpdatesPending())
+    Polozka.CancelUpdates();
+}
+
+bool TSYS_DokladForm::FCancel(bool bOtazka) {
+  if (!TSYS_SubjektForm::FCancel(bOtazka))
+    return false;
+  DropPolozka();
+  return true;
+}
+
+// ---- deleting a line
+
+bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu) {
+  const QString sRok = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
+  if (Editing(Hlavicka) || Editing(Polozka) || !Polozka.Active()) {
+    SYS_Error->SetFail(QStringLiteral("Záznam treba najprv uložiť !"));
+    return false;
+  }
+  if (bKontrola && !FBeforeDeletePolozka())
+    return false;
+  TSYS_WaitCursor cursor;
+  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
+  bool bTicho = false;      // the failure was reported already
+  bool bOtvorena = false;   // this deletion's transaction level is open
+  try {
+    dm.FBeginTransaction();
+    bOtvorena = true;
+    if (ReadTS(true) != nTS) {
+      SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
+      bTicho = true;
+      throw EAbort();
+    }
+    if (bKontrola && !FBeforeDeletePolozkaInTrans())
+      throw EKolmar(QStringLiteral("Chyba pred vymazaním záznamu, pôvodné údaje boli obnovené !"));
+    if (Polozka.DeleteSQL.isEmpty())
+      Polozka.DeleteSQL = QStringList{QStringLiteral("DELETE FROM ") + TabulkaPolozky(nCislo_subjektu) +
+                                      QStringLiteral(" WHERE cislo_objektu = :OLD_cislo_objektu")};
+    Polozka.Delete();
+    Polozka.ApplyUpdates();
+    Hlavicka.Edit();
+    if (!FAfterDeletePolozka())
+      throw EKolmar(sChybaPoVymazani);
+    Hlavicka.Post();
+    if (Hlavicka.UpdatesPending())
+      Hlavicka.ApplyUpdates();
+    if (!FAfterDeletePolozkaUpdate())
+      throw EKolmar(sChybaPoVymazani);
+    int nID = nCislo_subjektu;
+    if (!dm.FUpdateSubjekty(sMode, nID, Hlavicka.FieldByName(QStringLiteral("REFER")).AsString(),
+                            Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
+                            bKontrola && bVizualny, sRok))
+      throw EKolmar(QStringLiteral("Chyba pri vykonaní funkcie FUpdateSubjekty !"));
+    const qint64 nNewTS = ReadTS(false);
+    bOtvorena = false;
+    if (!dm.FEndTransaction()) {
+      bTicho = true; // rolled back for a failure a hook reported
+      throw EAbort();
+    }
+    nTS = nNewTS;
+    Hlavicka.CommitUpdates();
+    Polozka.CommitUpdates();
+    if (bRefreshPolozka) {
+      bRefreshPolozka = false;
+      ReopenPolozka();
+    }
+    return true;
+  } catch (...) {
+    if (!bTicho)
+      SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní riadku !"), ExceptionText(std::current_exception())));
+    try {
+      if (bOtvorena)
+        dm.FEndTransaction();
+    } catch (...) {
+      // The rollback's own failure adds nothing to what was reported.
+    }
+    if (Editing(Hlavicka))
+      Hlavicka.Cancel();
+    if (Hlavicka.UpdatesPending())
+      Hlavicka.CancelUpdates();
+    if (Polozka.UpdatesPending())
+      Polozka.CancelUpdates(); // the deleted line comes back
+    return false;
+  }
+}
+
+// ---- buttons and menu
+
+void TSYS_DokladForm::btnNewRowClick() {
+  if (isVisible())
+    VFocusPolozka();
+  FResetPolozka();
+}
+
+void TSYS_DokladForm::btnDeleteRowClick() {
+  if (!Polozka.Active() || Polozka.IsEmpty())
+    return;
+  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete vymazať riadok ?"), false, TAnswer::No) != TAnswer::Yes)
+    return;
+  FDeletePolozka(true);
+}
+
+void TSYS_DokladForm::btnFirstRowClick() { LineGrid().First(); }
+void TSYS_DokladForm::btnPriorRowClick() { LineGrid().Prior(); }
+void TSYS_DokladForm::btnNextRowClick() { LineGrid().Next(); }
+void TSYS_DokladForm::btnLastRowClick() { LineGrid().Last(); }
+
+// The grid follows the lines from the first show or move through it: in a form used
+// from code it would be rebuilt for every line added.
+TSYS_Grid& TSYS_DokladForm::LineGrid() {
+  RDevGrid->SetDataSet(&Polozka);
+  return *RDevGrid;
+}
+
+// ---- layout of the line part
+
+void TSYS_DokladForm::FormShow() {
+  LineGrid();
+  TSYS_SubjektForm::FormShow();
+  if (bInitD)
+    return;
+  LoadLineLayout();
+  bInitD = true;
+}
+
+void TSYS_DokladForm::FormClose() {
+  TSYS_SubjektForm::FormClose();
+  SaveLineLayout();
+}
+
+// The folder's panel heights (-1: never stored) and the class's line-grid columns;
+// what cannot be read leaves the designed layout.
+void TSYS_DokladForm::LoadLineLayout() {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT coalesce(w_polozkapanel_height, -1), coalesce(w_scrollboxr_height, -1) "
+                       "FROM ksz.zlozky_konfig WHERE cislo_zlozky = :zlozka"),
+        {{QStringLiteral("zlozka"), nCislo_zlozky}});
+    if (r.RowCount() > 0 && r.AsInteger(0, 1) >= 0)
+      SetPanelHeights(int(r.AsInteger(0, 0)), int(r.AsInteger(0, 1)));
+    RDevGrid->SetLayout(::LoadLayout(-nCislo_triedy));
+  } catch (...) {
+    // The designed layout stays.
+  }
+}
+
+void TSYS_DokladForm::SetPanelHeights(int nPanel, int nScrollBox) {
+  layout()->activate();
+  const int nCelkom = MainSplitter->height() - MainSplitter->handleWidth();
+  MainSplitter->setSizes({qMax(nCelkom - nPanel, 1), nPanel});
+  GridSplitter->setSizes({nScrollBox, qMax(nPanel - nScrollBox - GridSplitter->handleWidth(), 1)});
+}
+
+// The heights go into the folder's row the record form's close made; the grid's
+// columns only when the grid shows (a related list in its place keeps them).
+void TSYS_DokladForm::SaveLineLayout() {
+  if (SYS_Global->bReadOnly || nCislo_zlozky < 1)
+    return;
+  try {
+    Work().Exec(QStringLiteral("UPDATE ksz.zlozky_konfig SET w_polozkapanel_height = :panel, "
+                               "w_scrollboxr_height = :scrollbox WHERE cislo_zlozky = :zlozka"),
+                {{QStringLiteral("panel"), PolozkaPanel->height()},
+                 {QStringLiteral("scrollbox"), ScrollBoxR->height()},
+                 {QStringLiteral("zlozka"), nCislo_zlozky}});
+    if (RDevGrid->isVisible())
+      ::SaveLayout(-nCislo_triedy, RDevGrid->Layout());
+  } catch (...) {
+    // The form closes all the same.
+  }
+}
+
+// ---- copy
+
+void TSYS_DokladForm::KopirujPolozky(TSYS_SubjektForm& zdroj, TSYS_SubjektForm& ciel, const QString& sRok) {
+  auto* pZdroj = dynamic_cast<TSYS_DokladForm*>(&zdroj);
+  auto* pCiel = dynamic_cast<TSYS_DokladForm*>(&ciel);
+  if (!pZdroj || !pCiel)
+    return;
+  TSYS_DataSet& q = pZdroj->Polozka;
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (!pZdroj->FAcceptPolozka(q))
+      continue;
+    if (!pCiel->FResetPolozka())
+      throw EKolmar(QStringLiteral("Chyba pri inicializácií cieľového záznamu položky !"));
+    CopyFields(q, pCiel->Polozka,
+               {QStringLiteral("cislo_subjektu"), QStringLiteral("cislo_objektu"), QStringLiteral("riadok")});
+    if (!pCiel->FUpdate(true, sRok))
+      throw EKolmar(QStringLiteral("Chyba pri uložení položky cieľového záznamu !"));
+  }
+}

@@ -1,0 +1,300 @@
+#include "system/ui/forms/SYS_KonfigForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Query.h"
+#include "system/data/SYS_SqlText.h"
+#include "system/ui/editors/SYS_FieldLink.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/core/SYS_WaitCursor.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TSYS_Connection* WorkConnection() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
+
+bool Editing(const TSYS_DataSet& ds) {
+  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
+}
+
+// A failure of the save that undoes the user's changes in the card as well.
+class ERevert : public EKolmar {
+public:
+  using EKolmar::EKolmar;
+};
+
+QToolButton* ToolButton(QWidget* pParent, const char* sName, QStyle::StandardPixmap nIcon, const char* sHint) {
+  auto* b = new QToolButton(pParent);
+  b->setObjectName(QString::fromUtf8(sName));
+  b->setIcon(pParent->style()->standardIcon(nIcon));
+  b->setToolTip(QString::fromUtf8(sHint));
+  b->setAutoRaise(true);
+  b->setFixedSize(25, 25);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setEnabled(false);
+  return b;
+}
+
+} // namespace
+
+TSYS_KonfigForm::TSYS_KonfigForm(QWidget* pParent)
+    : TSYS_BaseForm(pParent), Hlavicka(WorkConnection(), QStringLiteral("Hlavicka")) {
+  Hlavicka.bCachedUpdates = true;
+  setWindowTitle(QStringLiteral("Konfig form"));
+  setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  resize(631, 354);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MainPanel = new QWidget(this);
+  MainPanel->setObjectName(QStringLiteral("MainPanel"));
+  MainPanel->setFixedHeight(41);
+  MainPanel->setFocusPolicy(Qt::ClickFocus);
+  auto* buttons = new QHBoxLayout(MainPanel);
+  buttons->setContentsMargins(6, 8, 6, 8);
+  btnPost = ToolButton(MainPanel, "btnPost", QStyle::SP_DialogSaveButton, "Ulož záznam");
+  btnCancel = ToolButton(MainPanel, "btnCancel", QStyle::SP_DialogCancelButton, "Zruš zmeny");
+  btnPrint = ToolButton(MainPanel, "btnPrint", QStyle::SP_FileDialogDetailedView, "Tlač");
+  btnPrint->hide();
+  for (QToolButton* b : {btnPost, btnCancel, btnPrint})
+    buttons->addWidget(b);
+  buttons->addStretch();
+  connect(btnPost, &QToolButton::clicked, this, &TSYS_KonfigForm::btnPostClick);
+  connect(btnCancel, &QToolButton::clicked, this, &TSYS_KonfigForm::btnCancelClick);
+  Panel = new QWidget(this);
+  Panel->setObjectName(QStringLiteral("Panel"));
+  new QVBoxLayout(Panel);
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setSizeGripEnabled(false);
+  layout->addWidget(MainPanel);
+  layout->addWidget(Panel, 1);
+  layout->addWidget(StatusBar);
+
+  Hlavicka.OnStateChange = [this](TSYS_DataSet&) { HlavickaSourceStateChange(); };
+  Hlavicka.OnDataChange = [this](TSYS_DataSet&, TSYS_Field* pField) { HlavickaSourceDataChange(pField); };
+  Hlavicka.BeforeEdit = [this](TSYS_DataSet&) {
+    if (!FCanEdit()) {
+      SYS_Error->SetInfo(sCanEditMessage);
+      throw EAbort();
+    }
+  };
+}
+
+TSYS_KonfigForm::~TSYS_KonfigForm() {
+  Hlavicka.OnStateChange = nullptr;
+  Hlavicka.OnDataChange = nullptr;
+}
+
+void TSYS_KonfigForm::FormCreate() {
+  TSYS_BaseForm::FormCreate();
+  TSYS_FormLayout::KeepToTop(Panel);
+  if (!lblStav) {
+    lblStav = new QLabel(StatusBar);
+    lblStav->setObjectName(QStringLiteral("lblStav"));
+    lblStav->setMinimumWidth(160);
+    StatusBar->addWidget(lblStav);
+  }
+  lblStav->clear();
+  sCanEditMessage.clear();
+}
+
+QString TSYS_KonfigForm::TableName() const {
+  static const QRegularExpression reFrom(QStringLiteral("\\bFROM\\b"), QRegularExpression::CaseInsensitiveOption);
+  QString sLine;
+  for (const QString& s : Hlavicka.SQL)
+    if (reFrom.match(s).hasMatch())
+      sLine = s;
+  const qsizetype nPos = sLine.indexOf(QStringLiteral("FROM "), 0, Qt::CaseInsensitive);
+  return nPos < 0 ? QString() : sLine.mid(nPos + 5, 100).trimmed();
+}
+
+int TSYS_KonfigForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
+  TSYS_BaseForm::FGetCisloVztahu(sField, bPolozka);
+  try {
+    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+        QStringLiteral("SELECT cislo_vztahu FROM ksz.vztahy WHERE lower(atribut) = lower(:atribut) "
+                       "ORDER BY cislo_vztahu LIMIT 1"),
+        {{QStringLiteral("atribut"), TableName() + QLatin1Char('.') + sField}});
+    return v.isValid() && !v.isNull() ? v.toInt() : 0;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri načítaní čísla vzťahu !"), ExceptionText(std::current_exception())));
+    return 0;
+  }
+}
+
+qint64 TSYS_KonfigForm::ReadTS(bool bLock) const {
+  const QString sTable = CheckedIdentifier(TableName());
+  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT cast(") + sTable + QStringLiteral(".ts as bigint) ts FROM ") + sTable +
+          QStringLiteral(" WHERE ") + sTable + QStringLiteral(".rok = :rok") +
+          (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
+      {{QStringLiteral("rok"), nRok}});
+  return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+bool TSYS_KonfigForm::FRetrieve(int npRok) {
+  TSYS_WaitCursor cursor;
+  try {
+    Hlavicka.Close();
+    Hlavicka.SetParam(QStringLiteral("rok"), npRok);
+    Hlavicka.Open();
+    if (Hlavicka.IsEmpty())
+      throw EKolmar(QStringLiteral("Záznam pre rok %1 ešte neexistuje, pravdepodobne nebola "
+                                   "spustená uzávierka príslušného modulu !")
+                        .arg(npRok));
+    nTS = GetTS(Hlavicka);
+    nRok = npRok;
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre rok %1 !").arg(npRok),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+// A failure before the row was posted leaves the typed values in the card; so does
+// a failure of the database while writing, so that the user can correct and save
+// again. Only a refusal of the after-update hook returns the card to the stored row.
+bool TSYS_KonfigForm::FUpdate(bool bKontrola) {
+  if (bKontrola && !FKontrola())
+    return false;
+  TSYS_WaitCursor cursor;
+  bool bPosted = false;
+  try {
+    SYS_ConnectionForm->FBeginTransaction();
+    if (SYS_Global->bReadOnly)
+      throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
+    if (ReadTS(true) != nTS) {
+      SYS_Error->SetInfo(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
+      throw EKolmar(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
+    }
+    if (Editing(Hlavicka)) {
+      Hlavicka.Post();
+      bPosted = true;
+    }
+    if (Hlavicka.UpdatesPending())
+      Hlavicka.ApplyUpdates();
+    if (!FAfterUpdate())
+      throw ERevert(QStringLiteral("Chyba po uložení záznamu, pôvodné údaje boli obnovené !"));
+    const qint64 nNewTS = ReadTS(false);
+    if (!SYS_ConnectionForm->FEndTransaction())
+      throw EKolmar(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
+    nTS = nNewTS;
+    Hlavicka.CommitUpdates();
+    return true;
+  } catch (...) {
+    const std::exception_ptr p = std::current_exception();
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri uložení záznamu !"), ExceptionText(p)));
+    try {
+      SYS_ConnectionForm->FEndTransaction();
+    } catch (...) {
+      // A connection that failed has rolled back on its own.
+    }
+    bool bRevert = false;
+    try {
+      std::rethrow_exception(p);
+    } catch (const ERevert&) {
+      bRevert = true;
+    } catch (...) {
+    }
+    if (bRevert)
+      Hlavicka.CancelUpdates();
+    else if (bPosted && Hlavicka.Active() && !Editing(Hlavicka))
+      Hlavicka.Edit(); // the posted values wait, in edit, for the next save
+    return false;
+  }
+}
+
+bool TSYS_KonfigForm::FCancel(bool bOtazka) {
+  if (bOtazka && SYS_Prompter().Question(QStringLiteral("Skutočne chcete zrušiť zmeny ?")) != TAnswer::Yes)
+    return false;
+  Hlavicka.Cancel();
+  Hlavicka.CancelUpdates();
+  return true;
+}
+
+void TSYS_KonfigForm::btnPostClick() { Save(); }
+
+bool TSYS_KonfigForm::Save() {
+  MainPanel->setFocus();
+  try {
+    TSYS_FieldLink::UpdateRecord(Hlavicka);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+  return FUpdate(true);
+}
+
+void TSYS_KonfigForm::btnCancelClick() { FCancel(true); }
+
+void TSYS_KonfigForm::HlavickaSourceStateChange() {
+  const TDataSetState nState = Hlavicka.State();
+  FRezim(nState == TDataSetState::Insert ? QStringLiteral("I")
+         : nState == TDataSetState::Edit ? QStringLiteral("E")
+                                         : QStringLiteral("B"));
+  if (!lblStav)
+    return;
+  const bool bEdit = nState == TDataSetState::Edit;
+  const bool bInsert = nState == TDataSetState::Insert;
+  lblStav->setText(bInsert ? QStringLiteral("Doklad - režim: Nový")
+                   : bEdit ? QStringLiteral("Doklad - režim: Oprava")
+                           : QStringLiteral("Doklad - režim: Prezeranie"));
+  lblStav->setStyleSheet(bEdit || bInsert ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+  HlavickaSourceDataChange(nullptr);
+}
+
+void TSYS_KonfigForm::HlavickaSourceDataChange(TSYS_Field* pField) {
+  if (pField && Hlavicka.Active())
+    return;
+  const bool bEditing = Hlavicka.Active() && Editing(Hlavicka);
+  btnPost->setEnabled(bEditing);
+  btnCancel->setEnabled(bEditing);
+  btnPrint->setEnabled(!bEditing);
+}
+
+// Closing while the row is being changed asks whether to save; the card stays open
+// when the save fails or the user cancels.
+void TSYS_KonfigForm::done(int nResult) {
+  if (Hlavicka.Active() && Editing(Hlavicka)) {
+    switch (SYS_Prompter().Question(QStringLiteral("Chcete uložiť zmeny?"), true)) {
+    case TAnswer::Yes:
+      if (!Save())
+        return;
+      break;
+    case TAnswer::No:
+      if (!FCancel(false))
+        return;
+      break;
+    default:
+      return;
+    }
+  }
+  TSYS_BaseForm::done(nResult);
+}
+
+void TSYS_KonfigForm::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Cancel) || e->key() == Qt::Key_Escape) {
+    e->accept();
+    reject();
+    return;
+  }
+  if (e->key() == Qt::Key_S && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    e->accept();
+    SYS_Error->SetInfo(Hlavicka.SQL.join(QLatin1Char('\n')));
+    return;
+  }
+  TSYS_BaseForm::keyPressEvent(e);
+}

@@ -1,0 +1,223 @@
+#pragma once
+#include "system/core/SYS_ClassRegistry.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/forms/SYS_BaseForm.h"
+
+#include <QList>
+#include <QString>
+#include <QStyle>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+class TSYS_Grid;
+class TSYS_PrehladGridForm;
+
+// The edit form of one record of a class: one header row of the class's header
+// table, read and written through Hlavicka, plus the record's row in the register
+// ksz.subjekty.
+//
+// A descendant, in its constructor, puts into Hlavicka.SQL the SELECT of one header
+// row by the parameter CISLO_SUBJEKTU (0 gives no row) delivering CISLO_SUBJEKTU,
+// REFER and NAZOV, into Hlavicka.InsertSQL/ModifySQL the writes of the header table
+// (keyed by :OLD_cislo_subjektu), lays out its editors on tsMain, calls FormCreate
+// and registers itself with KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, <class>).
+//
+// Used from code (never shown, bVizualny false): CreateTriedaForm → FReset or
+// FRetrieve (then Hlavicka.Edit) → fields of Hlavicka → FUpdate → FreeTriedaForm.
+// Such a form never reaches the prompter and reads no catalogue before it is shown.
+class TSYS_SubjektForm : public TSYS_BaseForm {
+  Q_OBJECT
+public:
+  explicit TSYS_SubjektForm(QWidget* pParent = nullptr);
+  ~TSYS_SubjektForm() override;
+
+  int nCislo_triedy = 0;
+  int nCislo_subjektu = 0; // 0 while the record is new
+  int nCislo_zlozky = 0;
+  int nYearSubjekt = 0;    // ksz.subjekty.rok after a load (0: no year), the year after a reset
+  qint64 nTS = 0;          // row version of the register row at load or last save; 0 while new
+  QString sMode;           // "I" while the header is inserted, else "U"
+  QString sCanEditMessage; // reported when FCanEdit refuses
+  bool bVizualny = false;  // shown at least once
+  bool bInsertOK = false;  // only while FReset appends the new row
+  bool bRefreshHlavicka = false; // reload the record after the next successful save
+  bool bPocStavFaktury = false;  // invoice and advance forms: the year's invoices are closed
+  TSYS_DataSet* QLinkedQuery = nullptr;       // list of the overview that opened the form
+  TSYS_Grid* QLinkedDataController = nullptr; // that overview's grid: navigation in displayed order
+  std::unique_ptr<TSYS_PrehladGridForm> frmGrid; // list of an open related-records tab
+  bool bInitS = false;                        // layout and caption applied at the first show
+
+  TSYS_DataSet Hlavicka;
+
+  // Window (created by the constructor; descendants put their editors on tsMain).
+  QMenuBar* FormMenu = nullptr;
+  QWidget* MainPanel = nullptr;
+  QToolButton *btnNew = nullptr, *btnNewCopy = nullptr, *btnPrint = nullptr;
+  QToolButton *btnPost = nullptr, *btnCancel = nullptr;
+  QToolButton *btnFirst = nullptr, *btnPrev = nullptr, *btnNext = nullptr, *btnLast = nullptr;
+  QWidget* UzivPanel = nullptr;
+  QTabWidget* MainPageControl = nullptr;
+  QWidget* tsMain = nullptr;
+  QSplitter* TabSplitter = nullptr;
+  QWidget* TabPanel = nullptr;
+  QStatusBar* MainStatusBar = nullptr;
+  QLabel* lblStav = nullptr;
+  QTabBar* MainTabSet = nullptr;
+
+  QMenu* mniZaznam = nullptr;
+  QAction *mniNovy = nullptr, *mniKopia = nullptr, *mniTlac = nullptr, *mniUloz = nullptr, *mniZrus = nullptr;
+  QAction *mniPrvy = nullptr, *mniPredosly = nullptr, *mniDalsi = nullptr, *mniPosledny = nullptr;
+  QMenu *mniMFunkcie = nullptr, *mniMZostavy = nullptr, *mniKonfig = nullptr, *mniPrilohy = nullptr;
+  QAction *mniZalozky = nullptr, *mniFormUzivMenu = nullptr, *mniSpravaDok = nullptr;
+  QMenu* mniPripojeneDok = nullptr;
+
+  // Hooks for descendants, called only by this class.
+  // Copies the saved header into the opening overview's current row (a new row
+  // when bNovy), in memory only.
+  virtual bool FUpdateLinkedQuery(bool bNovy);
+  // May the header (bPolozka false) or a line be edited; asked in shown forms only.
+  virtual bool FCanEdit(bool bPolozka);
+  virtual bool FKontrola() { return true; }      // validation before the save transaction
+  virtual bool FBeforeUpdate() { return true; }  // in the save, before the header is written
+  virtual bool FAfterUpdate() { return true; }   // in the save, after the header was written
+  virtual bool FAfterCommit() { return true; }   // after the commit
+  virtual bool FBeforeReset() { return true; }   // may a new record be started
+  virtual bool FAfterReset() { return true; }    // defaults of the new record
+  virtual bool FAfterRetrieve() { return true; } // after a load
+  virtual bool FRezim(const QString& sRezim);    // "I", "E" or "B" on every state change
+
+  // Public operations.
+  // May this record (header QH) / this line (QP, positioned) be copied. Base: no.
+  virtual bool FAcceptHlavicka(TSYS_DataSet& QH);
+  virtual bool FAcceptPolozka(TSYS_DataSet& QP);
+  // Starts a new record in folder nZlozka for year sRokZaznamu (empty: session year).
+  virtual bool FReset(int nZlozka, const QString& sRokZaznamu = {});
+  virtual bool FRetrieve(int npCS);
+  // Saves; bKontrola runs FKontrola and FBeforeUpdate and, in a shown form, the
+  // register's closed-period guard.
+  virtual bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {});
+  // Discards the changes; bOtazka asks first.
+  virtual bool FCancel(bool bOtazka);
+  virtual void VFocus() {}
+
+  int FGetCisloVztahu(const QString& sField, bool bPolozka) override;
+  // The base wiring; the editors laid out on tsMain then keep to its top.
+  void FormCreate() override;
+
+  // Shows the form modally; the dialog's result.
+  int ShowModal();
+
+  // Button and menu handlers.
+  void btnNewClick();
+  void btnNewCopyClick();
+  void btnPostClick();
+  void btnCancelClick();
+  void btnFirstClick();
+  void btnPrevClick();
+  void btnNextClick();
+  void btnLastClick();
+  // The close question; true when the form may close.
+  bool FormCloseQuery();
+
+  // Related-records tabs: tab 0 is the form itself, every other tab lists the
+  // records of the class whose referring column holds the shown record.
+  void MainTabSetClick(int nIndex);
+  // The tab choice of the folder; the tabs are built again afterwards.
+  void mniZalozkyClick();
+  // The attachment window of the saved record.
+  void mniSpravaDokClick();
+  // Opens attached document nDokument (nothing below 1).
+  void mniOtvorDokumentClick(int nDokument);
+  // Runs function nFunkcia of the class for the shown record (a line function for
+  // the marked lines); sCaption is its menu caption or button hint.
+  void mniFunkciaClick(int nFunkcia, const QString& sCaption);
+  // Runs report nZostava of the class for the shown record.
+  void mniZostavaClick(int nZostava);
+  // Runs the class's default report.
+  void btnPrintClick();
+  // The choice of the form's user buttons; the buttons are built again afterwards.
+  void mniFormUzivMenuClick();
+
+protected:
+  // Shows the list of an open related tab (pList), or, with null, takes it away:
+  // here below the form's pages, in a document form in place of its lines.
+  virtual void ShowRelatedList(QWidget* pList);
+  // The records a line function works on: the marked lines. A form without lines
+  // has none and raises EKolmar.
+  virtual QList<int> FOznacenePolozky();
+
+  void showEvent(QShowEvent* e) override;
+  // Every way of closing a shown form (Esc, the window's close, code) passes the
+  // close question; the layout is stored when it closes.
+  void done(int nResult) override;
+
+  // The state-change handling of Hlavicka: modes, buttons, mode label.
+  void HlavickaSourceStateChange();
+  // A 27 by 27 glyph button on the top panel, disabled, without tab stop.
+  QToolButton* AddButton(int nLeft, const QString& sHint, QStyle::StandardPixmap nIcon);
+  // The first show of a shown form applies the stored layout; a closing one stores it.
+  virtual void FormShow();
+  virtual void FormClose();
+
+  // The record's details saved with its header (a document's lines): written in the
+  // save's transaction after the register row, before FBeforeUpdate; made the new
+  // base after the commit, before FAfterCommit; put back after a failed save
+  // (bCommitFailed: the commit failed and the values stay for another try).
+  virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
+  virtual void CommitDetail() {}
+  virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
+  // The register row's version and year; bLock takes the row lock of the save.
+  qint64 ReadTS(bool bLock, int* pRok = nullptr) const;
+
+private:
+  void BuildWindow();
+  void BuildToolbar();
+  void BuildPages();
+  void BuildStatusBar();
+  void BuildMenu();
+  void SetStav(const QString& sText, const QColor& color);
+  void SetBrowseButtons();
+  void SetNavigation(bool bEnabled);
+  void LoadLayout();
+  void SaveLayout();
+  void Navigate(void (TSYS_Grid::*fMove)());
+  int LinkedCisloSubjektu() const;
+  void KopiaZaznamu(std::unique_ptr<TSYS_SubjektForm>& pSource, std::unique_ptr<TSYS_SubjektForm>& pTarget);
+  void ShowRecordInfo();
+  void BuildTabs();
+  void BuildPrilohy();
+  void BuildFunkcie();
+  void BuildZostavy();
+  void BuildUzivPanel();
+  // Frees the list of the open related tab after giving its grid back.
+  void FreeRelatedList();
+  // The open related tab again, for the record shown now.
+  void ReloadRelatedTab();
+  qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
+  void UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo);
+
+  bool bUkladanie = false; // a save is running
+  QAction* actRecordInfo = nullptr; // Ctrl+Shift+S; the related list has its own while it is open
+};
+
+using TSYS_SubjektRegistry = TSYS_ClassRegistry<TSYS_SubjektForm>;
+
+// Creates the record form of class nTrieda, not shown, into pForm; false (reported,
+// pForm empty) when the class or its form class is missing.
+bool CreateTriedaForm(int nTrieda, std::unique_ptr<TSYS_SubjektForm>& pForm);
+// Frees the form and empties pForm; true, also for an empty pForm.
+bool FreeTriedaForm(std::unique_ptr<TSYS_SubjektForm>& pForm);
+
+// The record form of record nCislo, loaded and shown modally: what a double click
+// on a filled lookup opens.
+void SYS_OpenSubjektForm(int nCislo);
+// Makes SYS_OpenSubjektForm the lookups' opener.
+void InstallSYS_SubjektForm();

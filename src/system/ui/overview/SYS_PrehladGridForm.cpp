@@ -1,0 +1,664 @@
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_GridExport.h"
+#include "system/data/SYS_ListSql.h"
+#include "system/data/SYS_PrehladKonfig.h"
+#include "system/data/SYS_Query.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_CopyFields.h"
+#include "system/data/SYS_SqlText.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
+#include "system/ui/dialogs/SYS_ShowSQLForm.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/dialogs/SYS_VyberRokaForm.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+TSYS_Connection* WorkConnection() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
+
+} // namespace
+
+QKeySequence VclShortCut(const QString& sText) {
+  QString s = sText.trimmed();
+  s.replace(QStringLiteral("PgDn"), QStringLiteral("PgDown"));
+  return QKeySequence::fromString(s, QKeySequence::PortableText);
+}
+
+TSYS_PrehladGridForm::TSYS_PrehladGridForm(QWidget* pParent)
+    : QWidget(pParent), Hlavicka(WorkConnection(), QStringLiteral("Hlavicka")) {
+  Hlavicka.bCachedUpdates = true;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  MainPanel = new QWidget(this);
+  MainPanel->setObjectName(QStringLiteral("MainPanel"));
+  MainPanel->setFixedHeight(73);
+  DevGrid = new TSYS_Grid(this);
+  DevGrid->setObjectName(QStringLiteral("DevGrid"));
+  DevGrid->SetDataSet(&Hlavicka);
+  layout->addWidget(MainPanel);
+  layout->addWidget(DevGrid, 1);
+  BuildPopup();
+  auto* pInfo = new QAction(DevGrid);
+  pInfo->setObjectName(QStringLiteral("actRecordInfo"));
+  pInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  pInfo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  DevGrid->addAction(pInfo);
+  connect(pInfo, &QAction::triggered, this, [this] { ShowRecordInfo(); });
+  DevGrid->View().setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&DevGrid->View(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { MainPopup->popup(DevGrid->View().viewport()->mapToGlobal(pos)); });
+  connect(DevGrid, &TSYS_Grid::EditRequested, this, [this] {
+    if (OnVyber)
+      OnVyber();
+    else if (mniOprav->isEnabled())
+      mniOpravClick();
+  });
+}
+
+TSYS_PrehladGridForm::~TSYS_PrehladGridForm() {
+  if (bVizualny)
+    SaveLayout(nTriedaG, DevGrid->Layout());
+  if (DevGrid->DataSet())
+    DevGrid->SetDataSet(nullptr);
+  Hlavicka.Close();
+}
+
+void TSYS_PrehladGridForm::BuildPopup() {
+  MainPopup = new QMenu(this);
+  MainPopup->setObjectName(QStringLiteral("MainPopup"));
+  auto item = [this](QMenu* menu, const char* sName, const char* sCaption, const QKeySequence& key,
+                     void (TSYS_PrehladGridForm::*fClick)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(sCaption));
+    a->setObjectName(QString::fromUtf8(sName));
+    a->setShortcut(key);
+    if (fClick)
+      connect(a, &QAction::triggered, this, [this, fClick] { (this->*fClick)(); });
+    return a;
+  };
+  using F = TSYS_PrehladGridForm;
+  mniNovy = item(MainPopup, "mniNovy", "&Nový", QKeySequence(Qt::ALT | Qt::Key_N), &F::mniNovyClick);
+  mniOprav = item(MainPopup, "mniOprav", "&Oprav", QKeySequence(Qt::ALT | Qt::Key_O), &F::mniOpravClick);
+  mniKopia = item(MainPopup, "mniKopia", "&Kópia", QKeySequence(Qt::ALT | Qt::Key_K), &F::mniKopiaClick);
+  mniVymaz = item(MainPopup, "mniVymaz", "&Vymaž", QKeySequence(), &F::mniVymazClick);
+  mniTlac = item(MainPopup, "mniTlac", "&Tlač", QKeySequence(), &F::mniTlacClick);
+  mniPrvy = item(MainPopup, "mniPrvy", "Prvý", QKeySequence(Qt::ALT | Qt::Key_Home), &F::mniPrvyClick);
+  mniPredosly = item(MainPopup, "mniPredosly", "Predošlý", QKeySequence(Qt::ALT | Qt::Key_PageUp), &F::mniPredoslyClick);
+  mniDalsi = item(MainPopup, "mniDalsi", "Ďalší", QKeySequence(Qt::ALT | Qt::Key_PageDown), &F::mniDalsiClick);
+  mniPosledny = item(MainPopup, "mniPosledny", "Posledný", QKeySequence(Qt::ALT | Qt::Key_End), &F::mniPoslednyClick);
+  mniFunkcie = MainPopup->addMenu(QStringLiteral("Funkcie"));
+  mniFunkcie->setObjectName(QStringLiteral("mniFunkcie"));
+  mniZostavy = MainPopup->addMenu(QStringLiteral("Zostavy"));
+  mniZostavy->setObjectName(QStringLiteral("mniZostavy"));
+  mniSluzby = MainPopup->addMenu(QStringLiteral("&Služby"));
+  mniSluzby->setObjectName(QStringLiteral("mniSluzby"));
+  mniObnov = item(MainPopup, "mniObnov", "&Obnov okno", QKeySequence(Qt::ALT | Qt::Key_R), &F::mniObnovClick);
+
+  mniExport = mniSluzby->addMenu(QStringLiteral("Export do súboru"));
+  mniExport->setObjectName(QStringLiteral("mniExport"));
+  mniExportXLS = item(mniExport, "mniExportXLS", "Microsoft Excel", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), nullptr);
+  mniExportCSV = item(mniExport, "mniExportCSV", "Súbor CSV", QKeySequence(), nullptr);
+  mniExportHTML = item(mniExport, "mniExportHTML", "Súbor HTML", QKeySequence(), nullptr);
+  mniExportXML = item(mniExport, "mniExportXML", "Súbor XML", QKeySequence(), nullptr);
+  for (QAction* a : {mniExportXLS, mniExportCSV, mniExportHTML, mniExportXML})
+    connect(a, &QAction::triggered, this, [this, a] { mniExportClick(a); });
+  mniSuma = item(mniSluzby, "mniSuma", "Zapnúť/vypnúť sumarizačný riadok", QKeySequence(Qt::CTRL | Qt::Key_S), &F::mniSumaClick);
+  mniOznac = item(mniSluzby, "mniOznac", "Označiť všetky riadky", QKeySequence(Qt::CTRL | Qt::Key_A), &F::mniOznacClick);
+  mniNeroz = item(mniSluzby, "mniNeroz", "Označiť nerozúčtované", QKeySequence(Qt::CTRL | Qt::Key_E), &F::mniNerozClick);
+  mniRoz = item(mniSluzby, "mniRoz", "Označiť rozúčtované", QKeySequence(Qt::CTRL | Qt::Key_T), &F::mniRozClick);
+}
+
+bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
+  bool bResult = false;
+  {
+    TSYS_WaitCursor cursor;
+    sOldFilter = sFilter;
+    bOldPred = bPred;
+    Hlavicka.Close();
+    try {
+      TListSqlRequest request;
+      request.nZlozka = nZlozkaG;
+      request.sRok = SYS_Global->sRok;
+      request.bPredchadzajuce = bPred;
+      request.sClassFilter = FGetFilter();
+      request.sUserFilter = sFilter;
+      request.sOrderField = FGetDataField();
+      auto q = CreateQuery();
+      q->SQL = QStringList{QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy "
+                                          "WHERE ksz.triedy.cislo_triedy = :trieda")};
+      q->SetParam(QStringLiteral("trieda"), nTriedaG);
+      q->Open();
+      request.bPodlaObdobia = !q->IsEmpty() && q->Field(0).AsString() == QLatin1String("A");
+      if (sOldSQL.isEmpty())
+        sOldSQL = Hlavicka.SQL.join(QLatin1Char('\n'));
+      const QStringList aDesign = sOldSQL.split(QLatin1Char('\n'));
+      Hlavicka.SQL = BuildListSql(aDesign, request);
+      Hlavicka.Open();
+      bResult = true;
+    } catch (...) {
+      Hlavicka.Close();
+      SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otváraní okna prehľadu !"),
+                                  ExceptionText(std::current_exception())));
+    }
+  }
+  if (!bMenuInit) {
+    BuildMenus();
+    DevGrid->SetLayout(LoadLayout(nTriedaG));
+    bMenuInit = true;
+  }
+  return bResult;
+}
+
+void TSYS_PrehladGridForm::BuildMenus() {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  struct TSource {
+    QMenu* pMenu;
+    const char* sSql;
+    bool bFunkcia;
+  };
+  const TSource aSources[] = {
+      {mniFunkcie,
+       "SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie WHERE cislo_triedy = :trieda AND prehlad = 'A' "
+       "ORDER BY nazov",
+       true},
+      {mniZostavy, "SELECT cislo_zostavy, nazov, shortcut FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov",
+       false},
+  };
+  for (const TSource& source : aSources) {
+    const TSYS_Result r = c.Exec(QString::fromUtf8(source.sSql), {{QStringLiteral("trieda"), nTriedaG}});
+    for (int i = 0; i < r.RowCount(); ++i) {
+      QAction* a = source.pMenu->addAction(r.AsString(i, 1));
+      const int nTag = r.Value(i, 0).toInt();
+      a->setData(nTag);
+      const QString sShortCut = r.AsString(i, 2);
+      if (!sShortCut.trimmed().isEmpty())
+        a->setShortcut(VclShortCut(sShortCut));
+      if (source.bFunkcia)
+        connect(a, &QAction::triggered, this, [this, nTag, a] { mniFunkciaClick(nTag, a->text()); });
+      else
+        connect(a, &QAction::triggered, this, [this, nTag] { mniZostavaClick(nTag); });
+    }
+  }
+}
+
+void TSYS_PrehladGridForm::ShowRecordInfo() {
+  TSYS_ShowSQLForm form(window());
+  form.Memo->setPlainText(Hlavicka.SQL.join(QLatin1Char('\n')));
+  form.SetZlozka(nZlozkaG);
+  if (DevGrid->FindColumn(QStringLiteral("cislo_subjektu")) >= 0)
+    for (int nCislo : DevGrid->MarkedRecords())
+      if (nCislo != 0) {
+        form.SetCisloSubjektu(nCislo);
+        break;
+      }
+  form.exec();
+}
+
+void TSYS_PrehladGridForm::mniObnovClick() {
+  TSYS_WaitCursor cursor;
+  try {
+    const TSYS_Field* pKey = Hlavicka.Active() ? Hlavicka.FindField(QStringLiteral("CISLO_SUBJEKTU")) : nullptr;
+    const QVariant key = pKey && !Hlavicka.IsEmpty() ? pKey->Value() : QVariant();
+    Hlavicka.Close();
+    Hlavicka.Open();
+    if (key.isValid() && !key.isNull())
+      Hlavicka.Locate(QStringLiteral("CISLO_SUBJEKTU"), key);
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otváraní okna prehľadu !"),
+                                ExceptionText(std::current_exception())));
+  }
+}
+
+void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {
+  if (!Hlavicka.Active())
+    return;
+  int nField = -1;
+  for (int i = 0; i < Hlavicka.FieldCount(); ++i)
+    if (Hlavicka.Field(i).FieldName().compare(QLatin1String("STAV"), Qt::CaseInsensitive) == 0)
+      nField = i;
+  if (nField < 0)
+    return;
+  DevGrid->ClearSelection();
+  DevGrid->SelectWhere([this, nField, bRozuctovane](int nRow) {
+    const bool bR = Hlavicka.RowValue(nRow, nField).toString().trimmed() == QLatin1String("R");
+    return bR == bRozuctovane;
+  });
+}
+
+void TSYS_PrehladGridForm::mniExportClick(QAction* pSender) {
+  const QString sName = pSender ? pSender->objectName() : QString();
+  const QString sExt = sName == QLatin1String("mniExportXLS")    ? QStringLiteral("xls")
+                       : sName == QLatin1String("mniExportCSV")  ? QStringLiteral("csv")
+                       : sName == QLatin1String("mniExportHTML") ? QStringLiteral("html")
+                       : sName == QLatin1String("mniExportXML")  ? QStringLiteral("xml")
+                                                                 : QString();
+  if (sExt.isEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Nepodporovaný typ exportu !"));
+    return;
+  }
+  // Spreadsheets are written as XLSX: the proposed name carries the real extension.
+  const QString sFileExt = ExportFileExtension(sExt);
+  const QString sPath = SYS_Prompter().SaveFileName(
+      QStringLiteral("Zadajte cestu pre export súboru"),
+      QDir::home().filePath(QStringLiteral("KOLMAR - ") + windowTitle() + QLatin1Char('.') + sFileExt),
+      QStringLiteral("Súbory *.") + sFileExt + QStringLiteral("|*.") + sFileExt, sFileExt);
+  if (sPath.isEmpty())
+    return;
+  DevGrid->SetTitle(windowTitle());
+  ExportGrid(*DevGrid, sPath, sExt);
+}
+
+// ---- record operations
+
+namespace {
+
+const QString sChybaVymazu = QStringLiteral("Chyba pri vymazaní záznamu !");
+const QString sChybaZostavy = QStringLiteral("Chyba pri spustení zostavy !");
+
+// A table or column name of the catalogue, checked before it goes into SQL.
+QString CatalogueName(const QString& sName) { return CheckedIdentifier(sName.trimmed().toLower()); }
+
+// The column part of a relation's attribute ("schema.table.column" or "column").
+QString AttributeColumn(const QString& sAtribut) {
+  const QString s = sAtribut.trimmed();
+  return CatalogueName(s.mid(s.lastIndexOf(QLatin1Char('.')) + 1));
+}
+
+} // namespace
+
+QList<int> TSYS_PrehladGridForm::OznaceneZaznamy(const QString& sChybaStlpca) const {
+  if (DevGrid->FindColumn(QStringLiteral("cislo_subjektu")) < 0)
+    throw EKolmar(sChybaStlpca);
+  return DevGrid->MarkedRecords();
+}
+
+int TSYS_PrehladGridForm::AktualnyZaznam() const {
+  if (!Hlavicka.Active() || Hlavicka.IsEmpty())
+    return 0;
+  const TSYS_Field* pKey = Hlavicka.FindField(QStringLiteral("CISLO_SUBJEKTU"));
+  return pKey ? pKey->AsInteger() : 0;
+}
+
+void TSYS_PrehladGridForm::mniNovyClick() {
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  if (!CreateTriedaForm(nTriedaG, pForm))
+    return;
+  try {
+    if (nZlozkaG < 1) {
+      // The overview lists every folder of the class: the user picks the folder, and
+      // later new records and reloads of the list stay in it.
+      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+          QStringLiteral("SELECT ksz.zlozky.cislo_zlozky, ksz.zlozky.nazov FROM ksz.zlozky "
+                         "WHERE ksz.zlozky.trieda = :trieda AND COALESCE(ksz.zlozky.neponukat, 'N') = 'N' "
+                         "ORDER BY ksz.zlozky.nazov"),
+          {{QStringLiteral("trieda"), nTriedaG}});
+      QList<std::pair<int, QString>> aZlozky;
+      for (int i = 0; i < r.RowCount(); ++i)
+        aZlozky.append({int(r.AsInteger(i, 0)), r.AsString(i, 1)});
+      TSYS_ZlozkyForm picker(aZlozky);
+      if (aZlozky.size() > 1)
+        picker.exec();
+      nZlozkaG = picker.Zlozka();
+    }
+    pForm->QLinkedQuery = &Hlavicka;
+    pForm->QLinkedDataController = DevGrid;
+    if (pForm->FReset(nZlozkaG))
+      pForm->ShowModal();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+  }
+  FreeTriedaForm(pForm);
+}
+
+void TSYS_PrehladGridForm::mniOpravClick() {
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  if (!Hlavicka.Active() || Hlavicka.IsEmpty() || !CreateTriedaForm(nTriedaG, pForm))
+    return;
+  pForm->QLinkedQuery = &Hlavicka;
+  pForm->QLinkedDataController = DevGrid;
+  if (pForm->FRetrieve(AktualnyZaznam()))
+    pForm->ShowModal();
+  FreeTriedaForm(pForm);
+}
+
+void TSYS_PrehladGridForm::mniKopiaClick() {
+  const QString sNeuspesne = QStringLiteral("Kopírovanie záznamov bolo neúspešné, chybové hlásenie: \r\r");
+  if (!DevGrid->View().selectionModel()->hasSelection()) {
+    SYS_Error->SetFail(QStringLiteral("Nie sú označené žiadne záznamy !"));
+    return;
+  }
+  QList<int> aZaznamy;
+  try {
+    aZaznamy = OznaceneZaznamy(
+        QStringLiteral("Chyba pri kopírovaní záznamov - prehľad neobsahuje stľpec cislo_subjektu !"));
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(sNeuspesne + e.Text());
+    return;
+  }
+  if (SYS_Prompter().Question(QStringLiteral("Počet označených záznamov: ") + QString::number(aZaznamy.size()) +
+                              QStringLiteral("\r\rSkutočne chcete spustiť kopírovanie záznamov ?")) != TAnswer::Yes)
+    return;
+  QString sRok = SYS_Global->sRok;
+  if (GetPodlaObdobia(nTriedaG) == QLatin1String("A")) {
+    TSYS_VyberRokaForm form;
+    form.exec();
+    if (!form.Rok().trimmed().isEmpty())
+      sRok = form.Rok().trimmed();
+  }
+  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
+  std::unique_ptr<TSYS_SubjektForm> pZdroj, pCiel;
+  bool bSkopirovane = false;
+  try {
+    dm.FBeginTransaction();
+    try {
+      if (!CreateTriedaForm(nTriedaG, pZdroj))
+        throw EKolmar(QStringLiteral("Chyba pri vytvorení inštancie pre zdrojový záznam !"));
+      if (!CreateTriedaForm(nTriedaG, pCiel))
+        throw EKolmar(QStringLiteral("Chyba pri vytvorení inštancie pre cieľový záznam !"));
+      KopirujZaznamy(aZaznamy, sRok, *pZdroj, *pCiel);
+    } catch (...) {
+      SYS_Error->SetFail(sNeuspesne + ExceptionText(std::current_exception()));
+    }
+    // Success is told only once the copies are committed.
+    bSkopirovane = dm.FEndTransaction();
+  } catch (...) {
+    SYS_Error->SetFail(sNeuspesne + ExceptionText(std::current_exception()));
+  }
+  FreeTriedaForm(pZdroj);
+  FreeTriedaForm(pCiel);
+  if (!bSkopirovane)
+    return;
+  SYS_Error->SetInfo(QStringLiteral("Kopírovanie záznamov bolo úspešne dokončené !"));
+  if (sRok != SYS_Global->sRok)
+    SYS_Error->SetWarning(QStringLiteral("Nezabudnite prosím opraviť dátumy na nových dokladoch, nakoľko boli "
+                                         "vytvorené do iného obdobia !"));
+  FReRetrieve();
+}
+
+void TSYS_PrehladGridForm::KopirujZaznamy(const QList<int>& aZaznamy, const QString& sRok, TSYS_SubjektForm& zdroj,
+                                          TSYS_SubjektForm& ciel) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  if (!c.Value(QStringLiteral("SELECT ksz.uzavierky.rok FROM ksz.uzavierky WHERE ksz.uzavierky.rok = :rok"),
+               {{QStringLiteral("rok"), sRok.toInt()}})
+           .isValid())
+    throw EKolmar(QStringLiteral("Cieľový rok ") + sRok + QStringLiteral(" pre nové záznamy ešte nie je otvorený !"));
+  const QString sUzavierka = SYS_ConnectionForm->FKontrolaUzavierky(sRok.toInt(), nTriedaG);
+  if (!sUzavierka.isEmpty())
+    throw EKolmar(sUzavierka);
+  for (int nCislo : aZaznamy) {
+    if (nCislo == 0)
+      continue;
+    if (!zdroj.FRetrieve(nCislo))
+      throw EKolmar(QStringLiteral("Chyba pri načítaní zdrojového záznamu !"));
+    if (!zdroj.FAcceptHlavicka(zdroj.Hlavicka))
+      throw EKolmar(QStringLiteral("Kopírovanie záznamu nie je povolené !"));
+    // The copy goes into the source's folder and takes the next code of its numbering.
+    if (!ciel.FReset(zdroj.nCislo_zlozky, sRok))
+      throw EKolmar(QStringLiteral("Chyba pri inicializácií cieľového záznamu !"));
+    CopyFields(zdroj.Hlavicka, ciel.Hlavicka, {QStringLiteral("cislo_subjektu"), QStringLiteral("refer")});
+    if (!ciel.FUpdate(true, sRok))
+      throw EKolmar(QStringLiteral("Chyba pri uložení hlavičky cieľového záznamu !"));
+    TSYS_DokladForm::KopirujPolozky(zdroj, ciel, sRok);
+  }
+}
+
+bool TSYS_PrehladGridForm::FDelete(int nCislo) {
+  if (SYS_Global->bReadOnly) {
+    SYS_Error->SetFail(FailText(sChybaVymazu, QStringLiteral("Nemáte právo na vymazanie záznamu !")));
+    return false;
+  }
+  if (!FBeforeDelete(nCislo))
+    return false;
+  TSYS_WaitCursor cursor;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
+  const QString sVymazal = QStringLiteral("Záznam už vymazal iný užívateľ !");
+  bool bVymazany = false;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(sChybaVymazu, [&] {
+    if (GetZlozkaSubjektu(nCislo) == 0)
+      throw EKolmar(sVymazal);
+    const int nTrieda = GetTriedaSubjektu(nCislo);
+    if (!FBeforeDeleteInTrans(nCislo) || !KontrolaVymazu(nCislo))
+      throw EAbort();
+    if (!SYS_ConnectionForm->FHistoryLog(QStringLiteral("D"), nTrieda, nCislo, nullptr))
+      throw EKolmar(QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !"));
+    if (c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = :cislo"), key)
+            .AffectedRows() == 0)
+      throw EKolmar(sVymazal);
+    const TSYS_Result trieda =
+        c.Exec(QStringLiteral("SELECT typ_triedy, tabulka_hlavicka, tabulka_polozka FROM ksz.triedy "
+                              "WHERE cislo_triedy = :trieda"),
+               {{QStringLiteral("trieda"), nTrieda}});
+    if (trieda.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
+    QStringList aTabulky{CatalogueName(trieda.AsString(0, 1))};
+    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D"))
+      aTabulky << CatalogueName(trieda.AsString(0, 2));
+    for (const QString& sTabulka : aTabulky)
+      c.Exec(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = :cislo").arg(sTabulka), key);
+    if (!FAfterDelete())
+      throw EAbort();
+    bVymazany = true;
+  });
+  return bOk && bVymazany;
+}
+
+bool TSYS_PrehladGridForm::KontrolaVymazu(int nCislo) {
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
+    const TSYS_Result vztahy = c.Exec(
+        QStringLiteral("SELECT v.nazov_right, v.typ, t.tabulka_hlavicka, t.tabulka_polozka, "
+                       "COALESCE(v.atribut_real, v.atribut), t.typ_triedy "
+                       "FROM ksz.vztahy_zlozky vz JOIN ksz.vztahy v ON v.cislo_vztahu = vz.cislo_vztahu "
+                       "JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
+                       "WHERE vz.cislo_zlozky = :zlozka ORDER BY v.cislo_vztahu"),
+        {{QStringLiteral("zlozka"), GetZlozkaSubjektu(nCislo)}});
+    for (int i = 0; i < vztahy.RowCount(); ++i) {
+      const bool bPolozka = vztahy.AsString(i, 1).trimmed() == QLatin1String("P");
+      const QString sTabulka = CatalogueName(vztahy.AsString(i, bPolozka ? 3 : 2));
+      const bool bKarta = vztahy.AsString(i, 5).trimmed() == QLatin1String("K");
+      const QString sSql = QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.%3 = :cislo LIMIT 1")
+                               .arg(sTabulka, bKarta ? QStringLiteral("rok") : QStringLiteral("cislo_subjektu"),
+                                    AttributeColumn(vztahy.AsString(i, 4)));
+      if (c.Exec(sSql, key).RowCount() > 0)
+        throw EKolmar(QStringLiteral("Tabuľka \"") + vztahy.AsString(i, 0) +
+                      QStringLiteral("\" už obsahuje referenciu na tento záznam !"));
+    }
+    // Deletions from code leave the closed period to their callers.
+    if (bVizualny) {
+      const int nRok =
+          c.Value(QStringLiteral("SELECT rok FROM ksz.subjekty WHERE cislo_subjektu = :cislo"), key).toInt();
+      const QString sUzavierka = SYS_ConnectionForm->FKontrolaUzavierky(nRok, GetTriedaSubjektu(nCislo));
+      if (!sUzavierka.isEmpty())
+        throw EKolmar(sUzavierka);
+    }
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sChybaVymazu, e.Text()));
+    return false;
+  }
+}
+
+void TSYS_PrehladGridForm::mniVymazClick() {
+  if (!Hlavicka.Active() || Hlavicka.IsEmpty())
+    return;
+  if (!DevGrid->View().selectionModel()->hasSelection()) {
+    SYS_Error->SetFail(QStringLiteral("Nie je označený ani jeden záznam !"));
+    return;
+  }
+  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete vymazať označené záznamy ?")) != TAnswer::Yes)
+    return;
+  try {
+    for (int nCislo : OznaceneZaznamy(
+             QStringLiteral("Chyba pri vymazaní záznamu - prehľad neobsahuje stľpec cislo_subjektu !"))) {
+      if (nCislo != 0 && !FDelete(nCislo))
+        throw EKolmar(QStringLiteral("Chyba pri vymazaní záznamu č. ") + GetReferSubjektu(nCislo) +
+                      QStringLiteral(" !"));
+    }
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+  }
+  mniObnovClick();
+}
+
+void TSYS_PrehladGridForm::mniTlacClick() {
+  try {
+    SpustiZostavu(PredvolenaZostava(nTriedaG));
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sChybaZostavy, e.Text()));
+  }
+}
+
+void TSYS_PrehladGridForm::SpustiZostavu(int nZostava) {
+  try {
+    QList<int> aSubjekty;
+    if (DevGrid->View().selectionModel()->hasSelection())
+      aSubjekty = OznaceneZaznamy(
+          QStringLiteral("Chyba pri spustení zostavy - prehľad neobsahuje stľpec cislo_subjektu !"));
+    SYS_ZostavaLauncher()(nTriedaG, nZlozkaG, nZostava, aSubjekty, AktualnyZaznam());
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sChybaZostavy, e.Text()));
+  }
+}
+
+int PredvolenaZostava(int nTrieda) {
+  const QVariant nZostava = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT z.cislo_zostavy FROM ksz.zostavy z WHERE z.cislo_triedy = :trieda "
+                     "AND COALESCE(z.predvoleny, 'N') = 'A' ORDER BY z.cislo_zostavy LIMIT 1"),
+      {{QStringLiteral("trieda"), nTrieda}});
+  if (!nZostava.isValid())
+    throw EKolmar(QStringLiteral("Okno nemá nastavenú predvolenú tlačovú zostavu, používajte prosím menu "
+                                 "\"Zostavy\" !"));
+  return nZostava.toInt();
+}
+
+TSYS_ZostavaLauncher& SYS_ZostavaLauncher() {
+  static TSYS_ZostavaLauncher fLauncher = [](int, int, int, const QList<int>&, int) {
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  };
+  return fLauncher;
+}
+
+std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda) {
+  const QVariant sTrieda = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT trieda_prehlad FROM ksz.triedy WHERE cislo_triedy = :trieda"),
+      {{QStringLiteral("trieda"), nTrieda}});
+  if (!sTrieda.isValid())
+    throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
+  auto pPrehlad = TSYS_PrehladRegistry::Instance().Create(sTrieda.toString().trimmed());
+  if (!pPrehlad)
+    throw EKolmar(QStringLiteral("Objekt prehľadu pre triedu č. %1 nie je implementovaný !").arg(nTrieda));
+  return pPrehlad;
+}
+
+bool DeleteSubjekt(int nCislo) {
+  const QString sRefer = GetReferSubjektu(nCislo);
+  try {
+    if (!CreatePrehladTriedy(GetTriedaSubjektu(nCislo))->FDelete(nCislo))
+      throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní záznamu %1 !").arg(sRefer), e.Text()));
+    return false;
+  }
+}
+
+// ---- functions
+
+void TSYS_PrehladGridForm::mniFunkciaClick(int nCislo, const QString& sCaption) {
+  TSYS_FunkciaRun run;
+  run.nTrieda = nTriedaG;
+  run.nFunkcia = nCislo;
+  run.nZlozka = nZlozkaG;
+  run.sNazov = TSYS_FunkciaRun::MenuNazov(sCaption);
+  run.sKoniec = TSYS_FunkciaRun::sPreOznacene;
+  run.fSubjekty = [this] {
+    if (!DevGrid->View().selectionModel()->hasSelection())
+      return QList<int>();
+    return OznaceneZaznamy(QStringLiteral("Chyba pri spustení funkcie - prehľad neobsahuje stľpec cislo_subjektu !"));
+  };
+  if (run.Run())
+    mniObnovClick();
+}
+
+bool TSYS_PrehladGridForm::FRun() {
+  // Each posting name as the catalogues of different origins spell it.
+  static const QStringList aHromadne{QStringLiteral("Hromadné rozúčtovanie"), QStringLiteral("Hromadné rozúètovanie"),
+                                     QStringLiteral("Hromadné rozúctovanie")};
+  static const QStringList aJednotlive{QStringLiteral("Rozúčtovanie"), QStringLiteral("Rozúètovanie"),
+                                       QStringLiteral("Rozúctovanie")};
+  const bool bHromadne = aHromadne.contains(nFunkciaN);
+  const bool bStorno = nFunkciaN == QLatin1String("Stornovanie");
+  if (!bHromadne && !bStorno && !aJednotlive.contains(nFunkciaN))
+    return FOstatne();
+  // The log of a posting run is always shown.
+  if (frmParam)
+    frmParam->bShowNoError = true;
+  const bool bJU = SYS_Global->IsJU();
+  if (bStorno)
+    return bJU ? FStornujJU() : FStornuj();
+  return bJU ? FUctujJU(bHromadne) : FUctuj(bHromadne);
+}
+
+void TSYS_PrehladGridForm::RegisterFunkcia(int nCislo, std::function<void()> fHandler) {
+  aFunkcie.insert(nCislo, std::move(fHandler));
+}
+
+bool TSYS_PrehladGridForm::FOstatne() {
+  const auto it = aFunkcie.constFind(nFunkcia);
+  if (it != aFunkcie.constEnd()) {
+    try {
+      (*it)();
+    } catch (const EAbort&) {
+      return false;
+    } catch (...) {
+      SYS_Error->SetFail(
+          FailText(QStringLiteral("Chyba pri vykonaní funkcie !"), ExceptionText(std::current_exception())));
+      return false;
+    }
+  }
+  return !SYS_Error->RunFailed();
+}
+
+TSYS_Uctovanie* TSYS_PrehladGridForm::Uctovanie() {
+  TSYS_Uctovanie* pEngine = SYS_Uctovanie();
+  if (!pEngine)
+    SYS_Error->SetFail(QStringLiteral("Objekt nie je implementovaný !"));
+  return pEngine;
+}
+
+bool TSYS_PrehladGridForm::FUctuj(bool bHromadne) {
+  TSYS_Uctovanie* p = Uctovanie();
+  return p && p->FUctuj(*this, bHromadne);
+}
+
+bool TSYS_PrehladGridForm::FStornuj() {
+  TSYS_Uctovanie* p = Uctovanie();
+  return p && p->FStornuj(*this);
+}
+
+bool TSYS_PrehladGridForm::FUctujJU(bool bHromadne) {
+  TSYS_Uctovanie* p = Uctovanie();
+  return p && p->FUctujJU(*this, bHromadne);
+}
+
+bool TSYS_PrehladGridForm::FStornujJU() {
+  TSYS_Uctovanie* p = Uctovanie();
+  return p && p->FStornujJU(*this);
+}

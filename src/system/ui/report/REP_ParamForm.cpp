@@ -1,0 +1,70 @@
+#include "system/ui/report/REP_ParamForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/ui/overview/SYS_FilterForm.h"
+#include "system/ui/report/SYS_ReportForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QVBoxLayout>
+
+TREP_ParamForm::TREP_ParamForm(QWidget* pParent) : TSYS_BaseForm(pParent) {
+  setWindowTitle(QStringLiteral("Parametre"));
+  auto* layout = new QVBoxLayout(this);
+  PanelClient = new QWidget(this);
+  PanelClient->setObjectName(QStringLiteral("PanelClient"));
+  layout->addWidget(PanelClient, 1);
+}
+
+TREP_ParamForm::~TREP_ParamForm() {
+  if (SYS_FilterForm)
+    SYS_FilterForm->StopFilter();
+}
+
+void TREP_ParamForm::FormCreate() {
+  TSYS_BaseForm::FormCreate();
+  tblParam.CreateDataSet();
+  tblParam.Append();
+  bSavedParams = false;
+  if (SYS_FilterForm)
+    SYS_FilterForm->InitFilter(QString::fromLatin1(metaObject()->className()));
+}
+
+bool TREP_ParamForm::FMargins(Currency&, Currency&, bool& nbFixOkraj) {
+  nbFixOkraj = false;
+  return true;
+}
+
+bool TREP_ParamForm::FInit(int npTrieda, int npZlozka) {
+  nTrieda = npTrieda;
+  nZlozka = npZlozka;
+  bVisibleAll = false;
+  return true;
+}
+
+QString TREP_ParamForm::FGetExportFileName() {
+  return sTempPDFName + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+QString TREP_ParamForm::Jazyk() const { return cmbJazyk ? cmbJazyk->currentText().left(2) : QString(); }
+
+QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }
+
+bool TREP_ParamForm::PrintReport(const std::function<void()>& fPrepare) {
+  try {
+    fPrepare();
+    if (chkSignPDF && chkSignPDF->isChecked())
+      SYS_ReportForm->PDFAndSignReport();
+    else if (bCreatePDF)
+      SYS_ReportForm->ExportPdf();
+    else
+      SYS_ReportForm->PrintReport();
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_ParamForm);

@@ -1,0 +1,79 @@
+#pragma once
+#include "system/core/Currency.h"
+#include "system/core/SYS_ClassRegistry.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/forms/SYS_BaseForm.h"
+#include "system/ui/report/SYS_ReportDialog.h"
+
+#include <QList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+
+// The dialog of a report (ksz.zostavy.param_okno), run by the report launcher.
+// The parameters are the named fields of the one record of tblParam; a descendant
+// declares them in its constructor (tblParam.AddField), lays out its editors on
+// PanelClient (TSYS_FormLayout over tblParam) and registers itself with
+// KOLMAR_REGISTER_CLASS(TREP_ParamForm, <class>). The launcher calls FormCreate,
+// restores the saved values, then the hooks below in their order.
+class TREP_ParamForm : public TSYS_BaseForm, public TSYS_ReportDialog {
+  Q_OBJECT
+public:
+  explicit TREP_ParamForm(QWidget* pParent = nullptr);
+  // Releases the filter window this dialog prepared.
+  ~TREP_ParamForm() override;
+
+  // Wires the editors, empties tblParam and appends its record, clears
+  // bSavedParams and prepares the filter window for this dialog's class.
+  void FormCreate() override;
+
+  // Margins in millimetres; nbFixOkraj true keeps them over the stored ones. False
+  // fails the launcher.
+  virtual bool FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj);
+  // Called after the saved values were restored; false fails the launcher.
+  virtual bool FInit(int npTrieda, int npZlozka);
+  // Builds the data and runs the report through the report host.
+  virtual bool FRun() { return true; }
+  // Validates the parameters; false keeps the launcher open.
+  virtual bool FBeforeOK() { return true; }
+  // True: the report fills an official PDF form ("Tlač do PDF").
+  virtual bool FCreateFDF() { return false; }
+  // True: the launcher offers "Uložiť parametre".
+  virtual bool FSaveParams() { return false; }
+  // The base name of the export files: sTempPDFName + "_yyyymmdd_hhmmss".
+  virtual QString FGetExportFileName();
+  // Focuses the first editor.
+  virtual void VFocus() {}
+
+  // The first two letters of cmbJazyk; empty without one.
+  QString Jazyk() const override;
+
+  // The dialog's name in the saved parameters: the class name without the "T".
+  QString FormName() const;
+
+  int nTrieda = 0;
+  int nZlozka = 0;
+  int nPocetSub = 0;
+  QList<int> aSubjekty; // the marked records, 0 for group rows
+  int nSubjektAkt = 0;
+  bool bCreatePDF = false;  // "Tlač do PDF" was pressed
+  bool bVisibleAll = false; // all outputs offered although FCreateFDF is true
+  QString sTempPDFName;
+  bool bSavedParams = false;
+
+  QWidget* PanelClient = nullptr;
+  TSYS_DataSet tblParam{nullptr, QStringLiteral("tblParam")};
+  // Created by the dialogs that print in other languages or sign their PDF.
+  QComboBox* cmbJazyk = nullptr;
+  QCheckBox* chkSignPDF = nullptr;
+
+protected:
+  // The usual end of FRun: fPrepare loads the template into the report host and
+  // links its data; then a ticked chkSignPDF exports and signs, "Tlač do PDF"
+  // exports, and otherwise the host shows or prints. A failure is reported as
+  // "Chyba pri vytváraní zostavy !" with its cause; false then.
+  bool PrintReport(const std::function<void()>& fPrepare);
+};
+
+using TREP_ParamRegistry = TSYS_ClassRegistry<TREP_ParamForm>;

@@ -1,0 +1,36 @@
+#include "support/ReportTools.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+QString TReportFolder::Write(const QString& sName, const QString& sText) const {
+  QFile file(File(sName));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << sName.toStdString();
+  file.write(sText.toUtf8());
+  return file.fileName();
+}
+
+QString RunTool(const QString& sProgram, const QStringList& aArgs) {
+  QProcess process;
+  process.start(sProgram, aArgs);
+  const bool bDone = process.waitForFinished(60000);
+  EXPECT_TRUE(bDone && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+      << sProgram.toStdString() << ": " << process.readAllStandardError().toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& sPdf, int nPage) {
+  QStringList aArgs{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+  if (nPage > 0)
+    aArgs << QStringLiteral("-f") << QString::number(nPage) << QStringLiteral("-l") << QString::number(nPage);
+  return RunTool(QStringLiteral("pdftotext"), aArgs << sPdf << QStringLiteral("-"));
+}
+
+QImage PdfPage(const QString& sPdf, int nPage, int nDpi) {
+  const QString sBase = sPdf + QStringLiteral("-page%1").arg(nPage);
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(nDpi),
+                                       QStringLiteral("-f"), QString::number(nPage), QStringLiteral("-l"),
+                                       QString::number(nPage), QStringLiteral("-singlefile"), sPdf, sBase});
+  return QImage(sBase + QStringLiteral(".png"));
+}

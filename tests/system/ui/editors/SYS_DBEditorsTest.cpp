@@ -1,0 +1,485 @@
+#include "support/ScriptedPrompter.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace SYS_Layout;
+
+namespace {
+
+Currency Amount(const char* s) { return Currency(QString::fromLatin1(s)); }
+
+// Two records of a document header with a column for every kind of editor, shown
+// on a window with one editor per column and a plain line edit to move the focus to.
+struct TForm {
+  TSYS_DataSet ds;
+  QWidget window;
+  QLineEdit* pOther = nullptr;
+
+  TForm() {
+    ds.AddField(QStringLiteral("nazov"), TFieldType::String, 10);
+    ds.AddField(QStringLiteral("datum"), TFieldType::Date).DisplayLabel = QStringLiteral("Dátum");
+    ds.AddField(QStringLiteral("suma"), TFieldType::Currency).DisplayFormat = QStringLiteral("#,##0.00");
+    ds.AddField(QStringLiteral("partner_refer"), TFieldType::String, 20);
+    ds.AddField(QStringLiteral("platca"), TFieldType::String, 1);
+    ds.AddField(QStringLiteral("stav"), TFieldType::String, 1);
+    ds.AddField(QStringLiteral("typ"), TFieldType::Integer);
+    ds.AddField(QStringLiteral("poznamka"), TFieldType::String);
+    ds.AddField(QStringLiteral("text"), TFieldType::String);
+    ds.CreateDataSet();
+    Add({"Prvý", QDate(2024, 1, 15), CurrVar(Amount("1500.25")), "P1", "A", "R", -1, "riadok 1\nriadok 2",
+         "<p><b>tučné</b> písmo</p>"});
+    Add({"Druhý", QDate(2024, 2, 29), CurrVar(Amount("-7")), "P2", "N", "Z", 1, "", ""});
+    ds.First();
+
+    TSYS_FormLayout(&window, ds)
+        .Row("Názov:", Edit(QStringLiteral("nazov")))
+        .Row("Dátum:", Date(QStringLiteral("datum")), "Suma:", Calc(QStringLiteral("suma")))
+        .Row("Partner:", Lookup(QStringLiteral("partner_refer")))
+        .Row(Check(QStringLiteral("platca"), QStringLiteral("Platca DPH")), "Stav:",
+             Combo(QStringLiteral("stav"), TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)), "Typ:",
+             Combo(QStringLiteral("typ"), TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypLoginu)))
+        .Row("Poznámka:", Memo(QStringLiteral("poznamka")))
+        .Row("Text:", Rich(QStringLiteral("text")));
+    pOther = new QLineEdit(&window);
+    window.layout()->addWidget(pOther);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+  }
+
+  void Add(const QVariantList& aValues) {
+    ds.Append();
+    for (int i = 0; i < aValues.size(); ++i)
+      ds.Field(i).SetValue(aValues[i]);
+    ds.Post();
+  }
+
+  template <class T = QWidget>
+  T* Get(const QString& sName) const {
+    T* p = window.findChild<T*>(sName);
+    EXPECT_TRUE(p) << sName.toStdString();
+    return p;
+  }
+  TSYS_Field& F(const char* s) const { return ds.FieldByName(QString::fromLatin1(s)); }
+
+  // Real focus changes, so the editors see the focus events a user's Tab gives.
+  static bool Focus(QWidget* p) {
+    p->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return p->hasFocus();
+  }
+  bool Leave() const { return Focus(pOther); }
+};
+
+void Key(QWidget* p, int nKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& sText = QString()) {
+  QKeyEvent press(QEvent::KeyPress, nKey, mods, sText);
+  QApplication::sendEvent(p, &press);
+  QKeyEvent release(QEvent::KeyRelease, nKey, mods, sText);
+  QApplication::sendEvent(p, &release);
+}
+
+void Type(QWidget* p, const QString& s) {
+  for (QChar c : s)
+    Key(p, Qt::Key_unknown, Qt::NoModifier, QString(c));
+}
+
+void DoubleClick(QWidget* p) {
+  const QPointF at(p->width() / 4.0, p->height() / 2.0);
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, p->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(p, &e);
+}
+
+// Replaces the whole text of a line edit or a memo as a user does: select, type.
+void Retype(QWidget* p, const QString& s) {
+  if (auto* pLine = qobject_cast<QLineEdit*>(p))
+    pLine->selectAll();
+  else if (auto* pMemo = qobject_cast<QPlainTextEdit*>(p))
+    pMemo->selectAll();
+  if (s.isEmpty())
+    Key(p, Qt::Key_Delete);
+  else
+    Type(p, s);
+}
+
+QString ShownText(QWidget* p) {
+  if (auto* pLine = qobject_cast<QLineEdit*>(p))
+    return pLine->text();
+  if (auto* pMemo = qobject_cast<QPlainTextEdit*>(p))
+    return pMemo->toPlainText();
+  return {};
+}
+
+} // namespace
+
+// A typed value reaches the field when the editor is left, not before; the editor
+// then shows the field's value as the field formats it.
+TEST(SYS_DBEditors, TypedValueReachesTheFieldWhenLeft) {
+  struct TCase {
+    const char* sEditor;
+    const char* sField;
+    QString sTyped;
+    QVariant vExpected;
+    QString sShown;
+  };
+  const TCase aCases[] = {
+      {"nazov", "nazov", QStringLiteral("Nový názov"), QStringLiteral("Nový názov"), QStringLiteral("Nový názov")},
+      // The field's declared length of 10 stops the typing.
+      {"nazov", "nazov", QStringLiteral("Nový názov dlhý"), QStringLiteral("Nový názov"), QStringLiteral("Nový názov")},
+      {"datum", "datum", QStringLiteral("5.3.2024"), QDate(2024, 3, 5), QStringLiteral("05.03.2024")},
+      {"datum", "datum", QString(), QVariant(), QString()},
+      {"suma", "suma", QStringLiteral("12 345 678 901 234,5678"), CurrVar(Amount("12345678901234.5678")),
+       QStringLiteral("12 345 678 901 234,57")},
+      {"suma", "suma", QStringLiteral("-0.5"), CurrVar(Amount("-0.5")), QStringLiteral("-0,50")},
+      {"suma", "suma", QString(), QVariant(), QString()},
+      {"DBpartner_refer", "partner_refer", QStringLiteral("ABC"), QStringLiteral("ABC"), QStringLiteral("ABC")},
+      {"poznamka", "poznamka", QStringLiteral("iný text"), QStringLiteral("iný text"), QStringLiteral("iný text")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(std::string(c.sEditor) + " <- '" + c.sTyped.toStdString() + "'");
+    TForm form;
+    QWidget* pEditor = form.Get(QString::fromLatin1(c.sEditor));
+    const QVariant vOld = form.F(c.sField).Value();
+    ASSERT_TRUE(TForm::Focus(pEditor));
+    Retype(pEditor, c.sTyped);
+    EXPECT_EQ(form.ds.State(), TDataSetState::Edit);
+    EXPECT_EQ(form.F(c.sField).Value(), vOld);
+    ASSERT_TRUE(form.Leave());
+    EXPECT_EQ(form.F(c.sField).Value(), c.vExpected);
+    EXPECT_EQ(form.F(c.sField).IsNull(), !c.vExpected.isValid());
+    EXPECT_EQ(ShownText(pEditor), c.sShown);
+  }
+}
+
+// An amount is edited with all its decimals and shown by the field's format.
+TEST(SYS_DBEditors, AmountShowsItsDisplayFormatUntilFocused) {
+  TForm form;
+  auto* pSuma = form.Get<QLineEdit>(QStringLiteral("suma"));
+  form.ds.Edit();
+  form.F("suma").SetAsCurrency(Amount("-1234567.8912"));
+  EXPECT_EQ(pSuma->text(), QStringLiteral("-1 234 567,89"));
+  ASSERT_TRUE(TForm::Focus(pSuma));
+  EXPECT_EQ(pSuma->text(), QStringLiteral("-1 234 567,8912"));
+  ASSERT_TRUE(form.Leave());
+  EXPECT_EQ(form.F("suma").AsCurrency(), Amount("-1234567.8912"));
+  EXPECT_EQ(pSuma->text(), QStringLiteral("-1 234 567,89"));
+}
+
+// Enter writes the value at once; UpdateRecord writes what is still in the editors
+// so that Post keeps it.
+TEST(SYS_DBEditors, EnterAndUpdateRecordWriteTheEditors) {
+  TForm form;
+  auto* pNazov = form.Get<QLineEdit>(QStringLiteral("nazov"));
+  ASSERT_TRUE(TForm::Focus(pNazov));
+  Retype(pNazov, QStringLiteral("Enter"));
+  Key(pNazov, Qt::Key_Return);
+  EXPECT_EQ(form.F("nazov").AsString(), QStringLiteral("Enter"));
+  EXPECT_TRUE(pNazov->hasFocus());
+
+  auto* pSuma = form.Get<QLineEdit>(QStringLiteral("suma"));
+  ASSERT_TRUE(TForm::Focus(pSuma));
+  Retype(pSuma, QStringLiteral("99,99"));
+  EXPECT_EQ(form.F("suma").AsCurrency(), Amount("1500.25"));
+  TSYS_FieldLink::UpdateRecord(form.ds);
+  form.ds.Post();
+  EXPECT_EQ(form.F("suma").AsCurrency(), Amount("99.99"));
+  EXPECT_EQ(form.F("nazov").AsString(), QStringLiteral("Enter"));
+  EXPECT_EQ(form.ds.State(), TDataSetState::Browse);
+}
+
+// A text that is no value is reported when the editor is left; the field keeps its
+// value and the editor shows it again. Before a post the same text raises.
+TEST(SYS_DBEditors, InvalidTextKeepsTheValueAndIsReported) {
+  struct TCase {
+    const char* sEditor;
+    QString sTyped;
+    QString sShown;
+  };
+  const TCase aCases[] = {
+      {"datum", QStringLiteral("31.02.2024"), QStringLiteral("15.01.2024")},
+      {"datum", QStringLiteral("15.13"), QStringLiteral("15.01.2024")},
+      {"suma", QStringLiteral("-,"), QStringLiteral("1 500,25")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(std::string(c.sEditor) + " <- " + c.sTyped.toStdString());
+    TForm form;
+    TScriptedPrompter prompter;
+    auto* pEditor = form.Get<QLineEdit>(QString::fromLatin1(c.sEditor));
+    const QVariant vOld = form.F(c.sEditor).Value();
+
+    ASSERT_TRUE(TForm::Focus(pEditor));
+    Retype(pEditor, c.sTyped);
+    ASSERT_EQ(pEditor->text(), c.sTyped);
+    ASSERT_TRUE(form.Leave());
+    EXPECT_EQ(form.F(c.sEditor).Value(), vOld);
+    EXPECT_EQ(pEditor->text(), c.sShown);
+    ASSERT_EQ(prompter.aMessages.size(), 1);
+    EXPECT_EQ(prompter.aMessages[0].kind, TMsgKind::Fail);
+    EXPECT_TRUE(prompter.aMessages[0].sText.contains(QStringLiteral("'%1' nie je platn").arg(c.sTyped)))
+        << prompter.aMessages[0].sText.toStdString();
+    EXPECT_TRUE(prompter.aMessages[0].sText.startsWith(
+        QStringLiteral("Pole %1:").arg(form.F(c.sEditor).DisplayName())));
+
+    ASSERT_TRUE(TForm::Focus(pEditor));
+    Retype(pEditor, c.sTyped);
+    EXPECT_THROW(TSYS_FieldLink::UpdateRecord(form.ds), EKolmar);
+    EXPECT_EQ(form.F(c.sEditor).Value(), vOld);
+    EXPECT_EQ(prompter.aMessages.size(), 1);
+  }
+}
+
+// A double click empties an amount, also in a browsing record; not a read-only one.
+TEST(SYS_DBEditors, DoubleClickEmptiesAnAmount) {
+  TForm form;
+  auto* pSuma = form.Get<TSYS_DBCalcEdit>(QStringLiteral("suma"));
+  pSuma->Link().SetReadOnly(true);
+  DoubleClick(pSuma);
+  EXPECT_EQ(form.ds.State(), TDataSetState::Browse);
+  EXPECT_EQ(form.F("suma").AsCurrency(), Amount("1500.25"));
+
+  pSuma->Link().SetReadOnly(false);
+  DoubleClick(pSuma);
+  EXPECT_EQ(form.ds.State(), TDataSetState::Edit);
+  EXPECT_TRUE(form.F("suma").IsNull());
+  EXPECT_EQ(pSuma->text(), QString());
+}
+
+TEST(SYS_DBEditors, CheckBoxStoresAOrN) {
+  TForm form;
+  auto* pPlatca = form.Get<QCheckBox>(QStringLiteral("platca"));
+  EXPECT_TRUE(pPlatca->isChecked());
+  pPlatca->click();
+  EXPECT_EQ(form.ds.State(), TDataSetState::Edit);
+  EXPECT_EQ(form.F("platca").AsString(), QStringLiteral("N"));
+  pPlatca->click();
+  EXPECT_EQ(form.F("platca").AsString(), QStringLiteral("A"));
+  form.ds.Cancel();
+
+  form.ds.Next();
+  EXPECT_FALSE(pPlatca->isChecked());
+  form.ds.Prior();
+  EXPECT_TRUE(pPlatca->isChecked());
+  form.ds.Edit();
+  form.F("platca").Clear();
+  EXPECT_FALSE(pPlatca->isChecked());
+  pPlatca->click();
+  EXPECT_EQ(form.F("platca").AsString(), QStringLiteral("A"));
+}
+
+// Stored codes show their descriptions, a choice stores the code: text and integer
+// columns alike.
+TEST(SYS_DBEditors, ComboShowsAndStoresCodes) {
+  struct TCase {
+    const char* sField;
+    QString sShown;
+    int nKey;
+    QString sChosen;
+    QVariant vStored;
+  };
+  const TCase aCases[] = {
+      {"stav", QStringLiteral("Rozúčtovaný"), Qt::Key_Down, QStringLiteral("Stornovaný"), QStringLiteral("S")},
+      {"stav", QStringLiteral("Rozúčtovaný"), Qt::Key_Up, QStringLiteral("Zapísaný"), QStringLiteral("Z")},
+      {"typ", QStringLiteral("Len admin"), Qt::Key_Up, QStringLiteral("Nie"), 0},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sField);
+    TForm form;
+    auto* pCombo = form.Get<QComboBox>(QString::fromLatin1(c.sField));
+    EXPECT_EQ(pCombo->currentText(), c.sShown);
+    Key(pCombo, c.nKey);
+    EXPECT_EQ(pCombo->currentText(), c.sChosen);
+    EXPECT_EQ(form.ds.State(), TDataSetState::Edit);
+    EXPECT_EQ(form.F(c.sField).Value(), c.vStored);
+  }
+
+  TForm form;
+  auto* pStav = form.Get<QComboBox>(QStringLiteral("stav"));
+  form.ds.Edit();
+  for (const QVariant& v : {QVariant(QStringLiteral("Q")), QVariant()}) {
+    form.F("stav").SetValue(v);
+    EXPECT_EQ(pStav->currentIndex(), -1);
+  }
+  form.F("stav").SetAsString(QStringLiteral("Z"));
+  EXPECT_EQ(pStav->currentText(), QStringLiteral("Zapísaný"));
+}
+
+// Every editor follows the record: scrolling, values set by code, a cancel.
+TEST(SYS_DBEditors, EditorsFollowTheRecord) {
+  TForm form;
+  auto text = [&](const char* s) { return ShownText(form.Get(QString::fromLatin1(s))); };
+  auto* pTyp = form.Get<QComboBox>(QStringLiteral("typ"));
+  auto* pText = form.Get<QTextEdit>(QStringLiteral("text"));
+  form.ds.Next();
+  EXPECT_EQ(text("nazov"), QStringLiteral("Druhý"));
+  EXPECT_EQ(text("datum"), QStringLiteral("29.02.2024"));
+  EXPECT_EQ(text("suma"), QStringLiteral("-7,00"));
+  EXPECT_EQ(text("DBpartner_refer"), QStringLiteral("P2"));
+  EXPECT_EQ(text("poznamka"), QString());
+  EXPECT_EQ(pTyp->currentText(), QStringLiteral("Áno"));
+  EXPECT_TRUE(pText->toPlainText().isEmpty());
+
+  form.ds.Prior();
+  EXPECT_EQ(text("poznamka"), QStringLiteral("riadok 1\nriadok 2"));
+  EXPECT_EQ(pText->toPlainText(), QStringLiteral("tučné písmo"));
+  form.ds.Edit();
+  form.F("nazov").SetAsString(QStringLiteral("Kódom"));
+  form.F("datum").Clear();
+  EXPECT_EQ(text("nazov"), QStringLiteral("Kódom"));
+  EXPECT_EQ(text("datum"), QString());
+  form.ds.Cancel();
+  EXPECT_EQ(text("nazov"), QStringLiteral("Prvý"));
+  EXPECT_EQ(text("datum"), QStringLiteral("15.01.2024"));
+}
+
+// Editors are read-only while the dataset is closed or the binding is read-only; a
+// refused edit leaves the record and the editor as they were.
+TEST(SYS_DBEditors, NoChangeWhereTheRecordMayNotChange) {
+  TForm form;
+  auto* pNazov = form.Get<TSYS_DBEdit>(QStringLiteral("nazov"));
+  auto* pPlatca = form.Get<QCheckBox>(QStringLiteral("platca"));
+  form.ds.Close();
+  EXPECT_TRUE(pNazov->isReadOnly());
+  EXPECT_EQ(pNazov->text(), QString());
+  EXPECT_FALSE(pPlatca->isEnabled());
+  form.ds.Open();
+  EXPECT_FALSE(pNazov->isReadOnly());
+  EXPECT_TRUE(pPlatca->isEnabled());
+
+  form.Add({"Tretí"});
+  pNazov->Link().SetReadOnly(true);
+  ASSERT_TRUE(TForm::Focus(pNazov));
+  Retype(pNazov, QStringLiteral("x"));
+  EXPECT_EQ(pNazov->text(), QStringLiteral("Tretí"));
+  EXPECT_EQ(form.ds.State(), TDataSetState::Browse);
+  pNazov->Link().SetReadOnly(false);
+
+  TScriptedPrompter prompter;
+  form.ds.BeforeEdit = [](TSYS_DataSet&) { throw EAbort(); };
+  Retype(pNazov, QStringLiteral("x"));
+  EXPECT_EQ(pNazov->text(), QStringLiteral("Tretí"));
+  pPlatca->click();
+  EXPECT_FALSE(pPlatca->isChecked());
+  EXPECT_EQ(form.ds.State(), TDataSetState::Browse);
+  form.ds.BeforeEdit = [](TSYS_DataSet&) { throw EKolmar(QStringLiteral("Doklad je uzavretý !")); };
+  Retype(pNazov, QStringLiteral("x"));
+  EXPECT_EQ(pNazov->text(), QStringLiteral("Tretí"));
+  ASSERT_EQ(prompter.aMessages.size(), 1);
+  EXPECT_EQ(prompter.aMessages[0].sText, QStringLiteral("Doklad je uzavretý !"));
+  ASSERT_TRUE(form.Leave());
+  EXPECT_EQ(form.F("nazov").AsString(), QStringLiteral("Tretí"));
+}
+
+// Rich text is kept as Qt HTML; an emptied document stores an empty text.
+TEST(SYS_DBEditors, RichEditStoresHtml) {
+  TForm form;
+  auto* pText = form.Get<QTextEdit>(QStringLiteral("text"));
+  QTextCursor cursor(pText->document());
+  cursor.setPosition(1);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+
+  ASSERT_TRUE(TForm::Focus(pText));
+  pText->moveCursor(QTextCursor::End);
+  Type(pText, QStringLiteral(" navyše"));
+  ASSERT_TRUE(form.Leave());
+  const QString sHtml = form.F("text").AsString();
+  EXPECT_TRUE(sHtml.startsWith(QStringLiteral("<!DOCTYPE HTML"))) << sHtml.toStdString();
+  QTextDocument back;
+  back.setHtml(sHtml);
+  EXPECT_EQ(back.toPlainText(), QStringLiteral("tučné písmo navyše"));
+  EXPECT_EQ(back.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+
+  ASSERT_TRUE(TForm::Focus(pText));
+  pText->selectAll();
+  Key(pText, Qt::Key_Delete);
+  ASSERT_TRUE(form.Leave());
+  EXPECT_EQ(form.F("text").AsString(), QString());
+  EXPECT_FALSE(form.F("text").IsNull());
+}
+
+// The lookup editor's keys and mouse ask the form for a pick, a clear or the record.
+TEST(SYS_ButtonEdit, KeysAndMouseSignalTheForm) {
+  struct TCase {
+    const char* sAction;
+    std::function<void(TSYS_ButtonEdit*)> fAct;
+    int nPick, nClear, nOpen;
+    const char* sText; // of the editor afterwards: only a plain Del edits
+  };
+  const TCase aCases[] = {
+      {"Ctrl+Enter", [](TSYS_ButtonEdit* p) { Key(p, Qt::Key_Return, Qt::ControlModifier); }, 1, 0, 0, "P1"},
+      {"Ctrl+keypad Enter",
+       [](TSYS_ButtonEdit* p) { Key(p, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier); }, 1, 0, 0, "P1"},
+      {"button", [](TSYS_ButtonEdit* p) { p->Button()->click(); }, 1, 0, 0, "P1"},
+      {"Ctrl+Del", [](TSYS_ButtonEdit* p) { Key(p, Qt::Key_Delete, Qt::ControlModifier); }, 0, 1, 0, "P1"},
+      {"Ctrl+Shift+Del",
+       [](TSYS_ButtonEdit* p) { Key(p, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier); }, 0, 1, 0, "P1"},
+      {"double click", [](TSYS_ButtonEdit* p) { DoubleClick(p); }, 0, 0, 1, "P1"},
+      {"Enter", [](TSYS_ButtonEdit* p) { Key(p, Qt::Key_Return); }, 0, 0, 0, "P1"},
+      {"Del", [](TSYS_ButtonEdit* p) { Key(p, Qt::Key_Delete); }, 0, 0, 0, "1"},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sAction);
+    TForm form;
+    auto* pEdit = form.Get<TSYS_ButtonEdit>(QStringLiteral("DBpartner_refer"));
+    int nPick = 0, nClear = 0, nOpen = 0;
+    QObject::connect(pEdit, &TSYS_ButtonEdit::Pick, [&] { ++nPick; });
+    QObject::connect(pEdit, &TSYS_ButtonEdit::Clear, [&] { ++nClear; });
+    QObject::connect(pEdit, &TSYS_ButtonEdit::Open, [&] { ++nOpen; });
+    pEdit->setCursorPosition(0);
+    c.fAct(pEdit);
+    EXPECT_EQ(nPick, c.nPick);
+    EXPECT_EQ(nClear, c.nClear);
+    EXPECT_EQ(nOpen, c.nOpen);
+    EXPECT_EQ(pEdit->text(), QString::fromLatin1(c.sText));
+    EXPECT_EQ(form.F("partner_refer").AsString(), QStringLiteral("P1"));
+  }
+}
+
+// A pick that fills the field replaces what the user typed.
+TEST(SYS_ButtonEdit, FilledLookupReplacesTypedText) {
+  TForm form;
+  auto* pEdit = form.Get<TSYS_ButtonEdit>(QStringLiteral("DBpartner_refer"));
+  int nExit = 0;
+  QObject::connect(pEdit, &TSYS_ButtonEdit::Pick, [&] { form.F("partner_refer").SetAsString(QStringLiteral("VYBRANÝ")); });
+  QObject::connect(pEdit, &TSYS_DBEdit::Exit, [&] {
+    ++nExit;
+    EXPECT_EQ(form.F("partner_refer").AsString(), QStringLiteral("VYBRANÝ"));
+  });
+  ASSERT_TRUE(TForm::Focus(pEdit));
+  Retype(pEdit, QStringLiteral("typ"));
+  Key(pEdit, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(pEdit->text(), QStringLiteral("VYBRANÝ"));
+  ASSERT_TRUE(form.Leave());
+  EXPECT_EQ(nExit, 1);
+  EXPECT_EQ(form.F("partner_refer").AsString(), QStringLiteral("VYBRANÝ"));
+}
+
+// A form that owns its datasets destroys them before its editors: the editors
+// forget the dataset and turn read-only instead of calling it back.
+TEST(SYS_DBEditors, DataSetDestroyedBeforeItsEditor) {
+  QWidget parent;
+  auto* pEdit = new TSYS_DBEdit(&parent);
+  {
+    TSYS_DataSet ds;
+    ds.AddField(QStringLiteral("nazov"), TFieldType::String, 10);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Žilina"));
+    ds.Post();
+    pEdit->SetField(&ds, QStringLiteral("nazov"));
+    EXPECT_EQ(pEdit->text(), QStringLiteral("Žilina"));
+  }
+  EXPECT_TRUE(pEdit->isReadOnly());
+  EXPECT_EQ(pEdit->text(), QString());
+}

@@ -1,0 +1,127 @@
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace SYS_Layout;
+
+namespace {
+
+struct TPlaced {
+  int nRow = -1, nColumn = -1, nColumnSpan = 0;
+};
+
+TPlaced Place(QGridLayout* pGrid, QWidget* p) {
+  TPlaced at;
+  int nRowSpan = 0;
+  const int nIndex = pGrid->indexOf(p);
+  if (nIndex >= 0)
+    pGrid->getItemPosition(nIndex, &at.nRow, &at.nColumn, &nRowSpan, &at.nColumnSpan);
+  return at;
+}
+
+// The data-aware editors among the window's children, in the order they were made.
+QStringList EditorNames(const QWidget& window) {
+  QStringList a;
+  for (QObject* p : window.children())
+    if (dynamic_cast<TSYS_DataEditor*>(p))
+      a << p->objectName();
+  return a;
+}
+
+} // namespace
+
+TEST(SYS_FormLayout, MakesNamedBoundEditorsInOrder) {
+  TSYS_DataSet ds;
+  for (const char* s : {"nazov", "partner", "partner_refer", "partner_nazov", "stav", "platca", "poznamka"})
+    ds.AddField(QString::fromLatin1(s), TFieldType::String, 30);
+  ds.AddField(QStringLiteral("datum"), TFieldType::Date);
+  ds.AddField(QStringLiteral("suma"), TFieldType::Currency);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Faktúra"));
+  ds.FieldByName(QStringLiteral("partner_nazov")).SetAsString(QStringLiteral("Odberateľ"));
+
+  QWidget window;
+  TSYS_FormLayout layout(&window, ds);
+  layout.Row("Názov:", Edit(QStringLiteral("nazov")))
+      .Row("Dátum:", Date(QStringLiteral("datum")), "Suma:", Calc(QStringLiteral("suma")).ReadOnly())
+      .Row("Partner:", Lookup(QStringLiteral("partner_refer")), Lookup(QStringLiteral("partner_nazov")))
+      .Row(Check(QStringLiteral("platca"), QStringLiteral("Platca DPH")), "Stav:",
+           Combo(QStringLiteral("stav"), TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)))
+      .Row("Poznámka:", Memo(QStringLiteral("poznamka")));
+  // A second builder on the same window goes on below.
+  TSYS_FormLayout(&window, ds).Row("Text:", Rich(QStringLiteral("nazov")));
+
+  const QStringList aNames = {"nazov",  "datum", "suma",     "DBpartner_refer", "DBpartner_nazov",
+                              "platca", "stav",  "poznamka", "nazov"};
+  EXPECT_EQ(EditorNames(window), aNames);
+  ASSERT_EQ(layout.Editors().size(), 8);
+
+  struct TCase {
+    int nEditor;
+    const char* sField;
+    bool bKind; // the editor is of the kind its item asks for
+    TPlaced at;
+    const char* sLabel;
+  };
+  QGridLayout* pGrid = layout.Layout();
+  const QList<QWidget*>& e = layout.Editors();
+  const TCase aCases[] = {
+      {0, "nazov", bool(qobject_cast<TSYS_DBEdit*>(e[0])) && !qobject_cast<TSYS_ButtonEdit*>(e[0]), {0, 1, -1}, "Názov:"},
+      {1, "datum", bool(qobject_cast<TSYS_DBDateEdit*>(e[1])), {1, 1, 1}, "Dátum:"},
+      {2, "suma", bool(qobject_cast<TSYS_DBCalcEdit*>(e[2])), {1, 3, -1}, "Suma:"},
+      {3, "partner_refer", bool(qobject_cast<TSYS_ButtonEdit*>(e[3])), {2, 1, 1}, "Partner:"},
+      {4, "partner_nazov", bool(qobject_cast<TSYS_ButtonEdit*>(e[4])), {2, 3, -1}, nullptr},
+      {5, "platca", bool(qobject_cast<TSYS_DBCheckBox*>(e[5])), {3, 1, 1}, nullptr},
+      {6, "stav", qobject_cast<TSYS_DBComboBox*>(e[6]) && qobject_cast<QComboBox*>(e[6])->count() == 3, {3, 3, -1},
+       "Stav:"},
+      {7, "poznamka", bool(qobject_cast<TSYS_DBMemo*>(e[7])), {4, 1, -1}, "Poznámka:"},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sField);
+    QWidget* p = e[c.nEditor];
+    TSYS_FieldLink* pLink = nullptr;
+    if (auto* pEdit = qobject_cast<TSYS_DBEdit*>(p))
+      pLink = &pEdit->Link();
+    else if (auto* pCheck = qobject_cast<TSYS_DBCheckBox*>(p))
+      pLink = &pCheck->Link();
+    else if (auto* pCombo = qobject_cast<TSYS_DBComboBox*>(p))
+      pLink = &pCombo->Link();
+    else if (auto* pMemo = qobject_cast<TSYS_DBMemo*>(p))
+      pLink = &pMemo->Link();
+    ASSERT_TRUE(pLink);
+    EXPECT_EQ(pLink->DataSet(), &ds);
+    EXPECT_EQ(pLink->FieldName(), QString::fromLatin1(c.sField));
+    EXPECT_EQ(pLink->ReadOnly(), c.nEditor == 2);
+    EXPECT_TRUE(c.bKind);
+    const TPlaced at = Place(pGrid, p);
+    EXPECT_EQ(at.nRow, c.at.nRow);
+    EXPECT_EQ(at.nColumn, c.at.nColumn);
+    // A span of -1 is stored as the columns up to the right edge.
+    EXPECT_EQ(at.nColumnSpan, c.at.nColumnSpan < 0 ? pGrid->columnCount() - at.nColumn : c.at.nColumnSpan);
+    QLayoutItem* pLabelItem = pGrid->itemAtPosition(at.nRow, at.nColumn - 1);
+    auto* pLabel = pLabelItem ? qobject_cast<QLabel*>(pLabelItem->widget()) : nullptr;
+    if (c.sLabel) {
+      ASSERT_TRUE(pLabel);
+      EXPECT_EQ(pLabel->text(), QString::fromUtf8(c.sLabel));
+      EXPECT_EQ(pLabel->buddy(), p);
+    } else {
+      EXPECT_FALSE(pLabel);
+    }
+  }
+
+  // Bound from the start: the editors show the record being inserted.
+  EXPECT_EQ(qobject_cast<QLineEdit*>(e[0])->text(), QStringLiteral("Faktúra"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(e[4])->text(), QStringLiteral("Odberateľ"));
+  EXPECT_EQ(qobject_cast<QCheckBox*>(e[5])->text(), QStringLiteral("Platca DPH"));
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(e[2])->isReadOnly());
+  EXPECT_FALSE(qobject_cast<QLineEdit*>(e[1])->isReadOnly());
+  auto* pRich = window.findChildren<TSYS_DBRichEdit*>().value(0);
+  ASSERT_TRUE(pRich);
+  EXPECT_EQ(Place(pGrid, pRich).nRow, 5);
+  EXPECT_EQ(pRich->toPlainText(), QStringLiteral("Faktúra"));
+}

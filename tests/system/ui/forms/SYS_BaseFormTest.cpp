@@ -1,0 +1,385 @@
+#include "support/ClientSession.h"
+#include "support/SampleModule.h"
+#include "support/SampleOverviews.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/shell/SYS_HladajForm.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_DataSet.h"
+#include "support/ModalWindow.h"
+#include "system/ui/forms/SYS_BaseForm.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/ui/dialogs/SYS_ShowSQLForm.h"
+#include "system/ui/dialogs/SYS_VyberRokaForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTreeView>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document form with one lookup of partners: the triple partner / partner_refer /
+// partner_nazov on an in-memory header, tied to the relation of the documents'
+// partner column.
+class TDokladForm : public TSYS_BaseForm {
+public:
+  TDokladForm() : Hlavicka(nullptr, QStringLiteral("Hlavicka")) {
+    Hlavicka.AddField(QStringLiteral("partner"), TFieldType::Integer);
+    Hlavicka.AddField(QStringLiteral("partner_refer"), TFieldType::String, 30);
+    Hlavicka.AddField(QStringLiteral("partner_nazov"), TFieldType::String, 50);
+    Hlavicka.CreateDataSet();
+    TSYS_FormLayout(this, Hlavicka)
+        .Row("Partner:", SYS_Layout::Lookup("partner_refer"), SYS_Layout::Lookup("partner_nazov"));
+    FormCreate();
+  }
+  int FGetCisloVztahu(const QString& sField, bool) override {
+    return sField == QStringLiteral("partner") ? FindCisloVztahu(9002, QStringLiteral("KSZ.smp_doklad.partner")) : -1;
+  }
+  bool BeforeCiselnik(const QString& sField) override {
+    TSYS_BaseForm::BeforeCiselnik(sField);
+    if (!sOnlyRefer.isEmpty())
+      AddFilterCiselnik(QStringLiteral(" AND (subjekty.refer = :len_refer)"), {{QStringLiteral("len_refer"), sOnlyRefer}});
+    return true;
+  }
+  void AfterCiselnik(const QString& sField, int nCS) override { aAfter.append(sField + QLatin1Char('=') + QString::number(nCS)); }
+
+  TSYS_ButtonEdit* Editor(const char* sName) { return findChild<TSYS_ButtonEdit*>(QString::fromLatin1(sName)); }
+  QString Triple() {
+    return Hlavicka.FieldByName(QStringLiteral("partner")).AsString() + QLatin1Char('|') +
+           Hlavicka.FieldByName(QStringLiteral("partner_refer")).AsString() + QLatin1Char('|') +
+           Hlavicka.FieldByName(QStringLiteral("partner_nazov")).AsString();
+  }
+  // The user types sText into the editor and leaves it.
+  void Type(TSYS_ButtonEdit* pEdit, const QString& sText) {
+    pEdit->setText(sText);
+    emit pEdit->textEdited(sText);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pEdit, &out);
+  }
+
+  TSYS_DataSet Hlavicka;
+  QString sOnlyRefer;
+  QStringList aAfter;
+};
+
+class BaseFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SampleModule::Install(session.owner);
+    SampleModule::AddPartners(session.owner, 3); // P00001 .. P00003, "Partner 1" ..
+    session.AsOwner(QStringLiteral(
+        "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES"
+        "  (9001, 2026, 'A%1', 'Percento', 0, 0), (9001, 2026, 'AX1', 'Iks', 0, 0),"
+        "  (9001, 2026, 'B_2', 'Podčiarkovník', 0, 0), (9001, 2026, 'BY2', 'Ypsilon', 0, 0),"
+        "  (9001, 2026, 'Q1', 'O''Neil', 0, 0), (9001, 2026, 'Q2', 'ONeil', 0, 0);"
+        "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, typ) VALUES (900201, 9002, 'ksz.smp_doklad.partner', 'S');"
+        "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (900201, 9001);"));
+    oldPicker = SYS_PickSubjekt();
+    SYS_PickSubjekt() = [this](int nZlozka, const QString& sFilter, const TSYS_Params& params, bool, bool) {
+      aPicks.append(QString::number(nZlozka) + QLatin1Char(' ') + sFilter + QLatin1Char(' ') +
+                    params.Value(QStringLiteral("ciselnik_text")).toString());
+      return nPickAnswer;
+    };
+  }
+  void TearDown() override { SYS_PickSubjekt() = oldPicker; }
+
+  int Cislo(const QString& sRefer) {
+    return session.module.SQLConnect
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = :r"), {{QStringLiteral("r"), sRefer}})
+        .toInt();
+  }
+
+  TClientSession session;
+  TSYS_PickSubjekt oldPicker;
+  QStringList aPicks;
+  int nPickAnswer = -1;
+};
+
+// Typed text with exactly one match fills the whole triple without asking; LIKE
+// wildcards and apostrophes match only themselves, letter case does not count.
+TEST_F(BaseFormTest, TypedTextWithOneMatchFillsTheTripleWithoutPicker) {
+  struct TCase {
+    const char* sEditor;
+    QString sTyped;
+    QString sRefer;
+    QString sNazov;
+  } aCases[] = {
+      {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2")},
+      {"DBpartner_refer", QStringLiteral("A%"), QStringLiteral("A%1"), QStringLiteral("Percento")},
+      {"DBpartner_refer", QStringLiteral("b_"), QStringLiteral("B_2"), QStringLiteral("Podčiarkovník")},
+      {"DBpartner_nazov", QStringLiteral("o'n"), QStringLiteral("Q1"), QStringLiteral("O'Neil")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sTyped.toStdString());
+    TDokladForm form;
+    form.Type(form.Editor(c.sEditor), c.sTyped);
+    const int nCislo = Cislo(c.sRefer);
+    EXPECT_EQ(form.Triple(), QString::number(nCislo) + QLatin1Char('|') + c.sRefer + QLatin1Char('|') + c.sNazov);
+    EXPECT_EQ(form.aAfter, QStringList{QStringLiteral("partner=") + QString::number(nCislo)});
+    EXPECT_EQ(form.Editor("DBpartner_refer")->text(), c.sRefer);
+    EXPECT_EQ(form.Editor("DBpartner_refer")->Tag, 0);
+    EXPECT_TRUE(aPicks.isEmpty()) << aPicks.join(QStringLiteral("; ")).toStdString();
+  }
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// Several matches ask the picker with the typed text as a bound pattern; its
+// answer fills the triple, leaving without an answer empties it.
+TEST_F(BaseFormTest, TypedTextWithSeveralMatchesAsksThePicker) {
+  TDokladForm form;
+  nPickAnswer = Cislo(QStringLiteral("P00003"));
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P0000"));
+  ASSERT_EQ(aPicks, QStringList{QStringLiteral("9001  AND (subjekty.refer ILIKE :ciselnik_text) %P0000%")});
+  EXPECT_EQ(form.Triple(), QString::number(nPickAnswer) + QStringLiteral("|P00003|Partner 3"));
+
+  nPickAnswer = -1;
+  form.Type(form.Editor("DBpartner_nazov"), QStringLiteral("Partner"));
+  EXPECT_EQ(aPicks.size(), 2);
+  EXPECT_EQ(form.Triple(), QStringLiteral("||"));
+  EXPECT_EQ(form.aAfter.last(), QStringLiteral("partner=-1"));
+
+  // Text the program filled (Tag 0) is not searched again when the editor is left.
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(form.Editor("DBpartner_refer"), &out);
+  EXPECT_EQ(aPicks.size(), 2);
+}
+
+// A descendant's filter narrows the choice by a bound value: the same text then
+// has a single match and needs no picker.
+TEST_F(BaseFormTest, FilterOfTheDescendantRestrictsTheMatches) {
+  TDokladForm form;
+  form.sOnlyRefer = QStringLiteral("P00001");
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P0000"));
+  EXPECT_TRUE(aPicks.isEmpty());
+  EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00001"))) + QStringLiteral("|P00001|Partner 1"));
+  EXPECT_EQ(form.GetFilterParams().Value(QStringLiteral("len_refer")).toString(), QStringLiteral("P00001"));
+}
+
+// A lookup without a target folder reports why and changes nothing.
+TEST_F(BaseFormTest, PickWithoutTargetFolderFails) {
+  session.AsOwner(QStringLiteral("DELETE FROM ksz.vztahy_zlozky"));
+  TDokladForm form;
+  form.Hlavicka.Append();
+  form.Pick(form.Editor("DBpartner_refer"));
+  EXPECT_EQ(session.Messages(),
+            QStringLiteral("Chyba pri výbere zložky !\r\rChybové hlásenie:\rVzťah nemá nastavenú žiadnu cieľovú zložku !"));
+  EXPECT_EQ(form.Triple(), QStringLiteral("||"));
+  EXPECT_TRUE(form.aAfter.isEmpty());
+  EXPECT_TRUE(aPicks.isEmpty());
+}
+
+// The record information shows the register data of a record; creator 0 is the
+// administrator, a class not kept by years has no period.
+TEST_F(BaseFormTest, RecordInformationShowsTheRegister) {
+  session.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.uzivatelia (cislo_subjektu, login_sql, plny_nazov) VALUES (77, 'jnova', 'Jana Nová');"
+      "UPDATE ksz.subjekty SET datum_vzniku = '2026-02-03 08:09:10', datum_zmeny = '2026-03-04 11:12:13', "
+      "vytvoril = 0, zmenil = 77 WHERE refer = 'Q1'"));
+  TSYS_ShowSQLForm form;
+  const int nCislo = Cislo(QStringLiteral("Q1"));
+  form.SetCisloSubjektu(nCislo);
+  const QStringList aShown{form.edtID->text(),         form.edtRefer->text(),        form.edtNazov->text(),
+                           form.edtObdobie->text(),    form.edtPrehlad->text(),      form.edtNazovPrehladu->text(),
+                           form.edtZlozka->text(),     form.edtNazovZlozky->text(),  form.edtDatumVzniku->text(),
+                           form.edtVytvoril->text(),   form.edtDatumZmeny->text(),   form.edtZmenil->text()};
+  EXPECT_EQ(aShown, (QStringList{QString::number(nCislo), "Q1", "O'Neil", "nie je nastavené", "9001",
+                                 "Vzoroví partneri", "9001", "Vzoroví partneri", "03.02.2026 08:09:10",
+                                 "Administrátor (sa)", "04.03.2026 11:12:13", "Jana Nová"}));
+
+  TSYS_ShowSQLForm missing;
+  missing.SetCisloSubjektu(999999);
+  EXPECT_EQ(missing.edtID->text(), QStringLiteral("-1"));
+  EXPECT_EQ(missing.edtVytvoril->text(), QString());
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// The year choice preselects the working year and gives the year the user chose;
+// a working year without its row preselects nothing.
+TEST_F(BaseFormTest, YearChoiceGivesTheChosenYear) {
+  session.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok) VALUES (2027), (2025), (2026)"));
+  TSYS_VyberRokaForm form;
+  ASSERT_EQ(form.cmbRok->count(), 3);
+  EXPECT_EQ(form.cmbRok->itemText(0), QStringLiteral("2025"));
+  EXPECT_EQ(form.Rok(), QStringLiteral("2026"));
+  OnModalWindow([](QWidget* pModal) {
+    auto* p = static_cast<TSYS_VyberRokaForm*>(pModal);
+    p->cmbRok->setCurrentIndex(p->cmbRok->findText(QStringLiteral("2027")));
+    p->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  });
+  form.exec();
+  EXPECT_EQ(form.Rok(), QStringLiteral("2027"));
+
+  SYS_Global->sRok = QStringLiteral("2030");
+  TSYS_VyberRokaForm other;
+  EXPECT_EQ(other.Rok(), QString());
+}
+
+// The real record picker over the sample partners P00001 .. P00011.
+class PickerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SampleModule::Install(session.owner);
+    SampleModule::AddPartners(session.owner, 11);
+    session.AsOwner(QStringLiteral(
+        "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, typ) VALUES (900201, 9002, 'ksz.smp_doklad.partner', 'S');"
+        "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (900201, 9001);"));
+    oldPicker = SYS_PickSubjekt();
+    InstallSYS_HladajForm();
+  }
+  void TearDown() override { SYS_PickSubjekt() = oldPicker; }
+
+  int Cislo(const QString& sRefer) {
+    return session.module.SQLConnect
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = :r"), {{QStringLiteral("r"), sRefer}})
+        .toInt();
+  }
+  static TSYS_HladajForm* Picker(QWidget* pModal) {
+    auto* p = qobject_cast<TSYS_HladajForm*>(pModal);
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+  static QStringList Listed(TSYS_HladajForm* p) {
+    QStringList a;
+    const TSYS_DataSet& ds = p->GetFormGrid()->Hlavicka;
+    for (int r = 0; r < ds.RecordCount(); ++r)
+      a.append(ds.RowText(r, ds.FieldByName(QStringLiteral("refer")).Index()));
+    return a;
+  }
+
+  TClientSession session;
+  TSYS_PickSubjekt oldPicker;
+};
+
+// Typed text with two matches opens the picker listing just them; the second row
+// chosen by the OK button, Enter or a double click fills the triple with it.
+TEST_F(PickerTest, ChosenRowFillsTheLookup) {
+  using TChoose = std::function<void(TSYS_HladajForm*)>;
+  const TChoose fEnter = [](TSYS_HladajForm* p) {
+    TSYS_Grid* g = p->GetFormGrid()->DevGrid;
+    g->First();
+    g->Next();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&g->View(), &key);
+  };
+  const TChoose fButton = [](TSYS_HladajForm* p) {
+    p->GetFormGrid()->DevGrid->Last();
+    p->btnPrenos->trigger();
+  };
+  const TChoose fDoubleClick = [](TSYS_HladajForm* p) {
+    QTreeView& view = p->GetFormGrid()->DevGrid->View();
+    const QPoint pos = view.visualRect(view.model()->index(1, 0)).center();
+    // A double click arrives as press, release and the double click itself.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+      QMouseEvent click(type, pos, view.viewport()->mapToGlobal(pos), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view.viewport(), &click);
+    }
+  };
+  const std::pair<const char*, TChoose> aCases[] = {{"Enter", fEnter}, {"OK", fButton}, {"double click", fDoubleClick}};
+  for (const auto& [sHow, fChoose] : aCases) {
+    SCOPED_TRACE(sHow);
+    TDokladForm form;
+    QStringList aListed;
+    bool bPrenos = false;
+    OnModalWindow([&, fChoose = fChoose](QWidget* pModal) {
+      TSYS_HladajForm* p = Picker(pModal);
+      if (!p)
+        return pModal->close(), void();
+      aListed = Listed(p);
+      bPrenos = p->btnPrenos->isVisible();
+      fChoose(p);
+      if (p->isVisible()) {
+        ADD_FAILURE() << "the picker stayed open";
+        p->close();
+      }
+    });
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P0001"));
+    EXPECT_EQ(aListed, (QStringList{QStringLiteral("P00010"), QStringLiteral("P00011")}));
+    EXPECT_TRUE(bPrenos);
+    EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00011"))) + QStringLiteral("|P00011|Partner 11"));
+  }
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// Closing the picker with Esc picks nothing: a filled lookup keeps its record.
+TEST_F(PickerTest, CancelLeavesTheLookupAsItWas) {
+  TDokladForm form;
+  const int nCislo = Cislo(QStringLiteral("P00004"));
+  form.Hlavicka.Append();
+  form.Hlavicka.FieldByName(QStringLiteral("partner")).SetAsInteger(nCislo);
+  form.Hlavicka.FieldByName(QStringLiteral("partner_refer")).SetAsString(QStringLiteral("P00004"));
+  form.Hlavicka.FieldByName(QStringLiteral("partner_nazov")).SetAsString(QStringLiteral("Partner 4"));
+  form.Hlavicka.Post();
+  int nListed = 0;
+  OnModalWindow([&](QWidget* pModal) {
+    if (TSYS_HladajForm* p = Picker(pModal))
+      nListed = p->GetFormGrid()->Hlavicka.RecordCount();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pModal, &esc);
+    EXPECT_FALSE(pModal->isVisible());
+  });
+  emit form.Editor("DBpartner_refer")->Pick();
+  EXPECT_EQ(nListed, 11);
+  EXPECT_EQ(form.Triple(), QString::number(nCislo) + QStringLiteral("|P00004|Partner 4"));
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// A filter leaving one record returns it without a window unless the window is
+// asked for; bound values of the filter reach the list.
+TEST_F(PickerTest, SingleRecordIsTakenWithoutWindow) {
+  const QString sFilter = QStringLiteral(" AND (subjekty.refer = :jeden)");
+  const TSYS_Params params{{QStringLiteral("jeden"), QStringLiteral("P00003")}};
+  EXPECT_EQ(SYS_HladajSubjekt(SampleModule::nZlozka, sFilter, params, false, false), Cislo(QStringLiteral("P00003")));
+
+  int nListed = 0;
+  OnModalWindow([&](QWidget* pModal) {
+    if (TSYS_HladajForm* p = Picker(pModal))
+      nListed = p->GetFormGrid()->Hlavicka.RecordCount();
+    pModal->close();
+  });
+  EXPECT_EQ(SYS_HladajSubjekt(SampleModule::nZlozka, sFilter, params, false, true), -1);
+  EXPECT_EQ(nListed, 1);
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// The first picker of a folder takes a band across the middle of the screen; the
+// place and size it is closed with come back with the next one, and a layout row
+// a record form made (search columns -1) still gets the computed band.
+TEST_F(PickerTest, GeometryIsRememberedPerFolder) {
+  const auto fGeometry = [this] {
+    QRect r;
+    OnModalWindow([&](QWidget* pModal) {
+      r = QRect(pModal->pos(), pModal->size());
+      pModal->move(30, 40);
+      pModal->resize(500, 300);
+      pModal->close();
+    });
+    SYS_HladajSubjekt(SampleModule::nZlozka, QString(), {}, false, true);
+    return r;
+  };
+  session.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky_konfig (cislo_zlozky, w_top, w_width) VALUES (9001, 5, 600)"));
+  const QSize screen = QApplication::primaryScreen()->size();
+  EXPECT_EQ(fGeometry(), QRect(10, int(RoundHalfUp(screen.height() / 4.0)), screen.width() - 10,
+                               screen.height() - int(RoundHalfUp(screen.height() / 2.0))));
+  EXPECT_EQ(session.owner.Value(QStringLiteral("SELECT concat_ws(',', w_top, w_width, g_top, g_left, g_width, g_height) "
+                                               "FROM ksz.zlozky_konfig WHERE cislo_zlozky = 9001")).toString(),
+            QStringLiteral("5,600,40,30,500,300"));
+  EXPECT_EQ(fGeometry(), QRect(30, 40, 500, 300));
+
+  session.AsOwner(QStringLiteral("DELETE FROM ksz.zlozky_konfig"));
+  fGeometry();
+  EXPECT_EQ(session.owner.Value(QStringLiteral("SELECT concat_ws(',', w_top, w_scrollboxr_height, g_top, g_left, g_width, g_height) "
+                                               "FROM ksz.zlozky_konfig WHERE cislo_zlozky = 9001")).toString(),
+            QStringLiteral("-1,-1,40,30,500,300"));
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+} // namespace
