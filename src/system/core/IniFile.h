@@ -4,10 +4,10 @@
 #include <QPair>
 #include <QStringList>
 
-// A Windows INI file (sections, key=value lines, UTF-8), read and written the way
-// the platform's INI class does it: every call opens the file, reads or writes one
-// value and closes it, so a change is seen by every later read anywhere in the
-// program. Comments, unknown keys and the order of lines survive a write. Section
+// An INI file (sections, key=value lines, UTF-8), read and written one value per
+// call: every call opens the file, reads or writes one value and closes it, so a
+// change is seen by every later read anywhere in the program, with no cache to
+// keep in step. Comments, unknown keys and the order of lines survive a write. Section
 // and key names compare without regard to letter case. A failed read gives the
 // default; a failed write returns false and changes nothing.
 class TIniFile {

@@ -4,8 +4,9 @@
 // Addresses and the launcher's application identifier used by the e-filing
 // hand-off; defaults until they are read from the settings.
 struct TEDaneSettings {
-  // Opened in the browser for mode 0 (there is no Windows client here); "|KOD|" and
-  // "|SUBOR|" in it are replaced by the form code and the file.
+  // Opened in the browser for mode 0 (the tax authority's desktop client has no
+  // Linux edition); "|KOD|" and "|SUBOR|" in it are replaced by the form code and
+  // the file.
   QString sPortalAdresa = QStringLiteral("https://www.financnasprava.sk/sk/elektronicke-sluzby");
   // Where the D.Suite package is offered, and its installer.
   QString sDSuiteAdresa = QStringLiteral("https://www.slovensko.sk");

@@ -26,7 +26,7 @@ TGridLayout LoadLayout(int nTrieda) {
     layout.bFooter = f.AsString(0, 0) == QLatin1String("A");
   }
 
-  // NULLS LAST: a row without a position comes last, as the original server sorted it.
+  // NULLS LAST: a column without a position comes after every positioned one, not first.
   const TSYS_Result r = Work().Exec(
       QStringLiteral("SELECT atribut, coalesce(poradie, 0), coalesce(sirka, 0), coalesce(zobrazit, ''), "
                      "coalesce(poradie_group, -1), coalesce(poradie_sort, -1), coalesce(poradie_sort_order, 1), "

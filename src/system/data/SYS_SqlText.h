@@ -12,7 +12,8 @@ struct TSqlText {
   static TSqlText Parse(const QString& sStatement);
 };
 
-// D15: a table or column name read from the catalogue, before it goes into SQL.
+// Whether a table or column name read from the catalogue is a plain lower-case name
+// (optionally schema.name) and so may go into SQL text; every other value is bound.
 bool IsSafeIdentifier(const QString& sName);
 // Raises EKolmar when the name is not safe; returns it otherwise.
 QString CheckedIdentifier(const QString& sName);

@@ -169,9 +169,9 @@ bool TSYS_Klient::Connect(const QString& sNazov) {
 }
 
 // The working connection with the user's login, under the application role (the
-// read-only role for a read-only session). SQL Server's repair of orphaned
-// database users before a second try has no counterpart: a PostgreSQL login is
-// one role of the whole server.
+// read-only role for a read-only session). A failed connect is not repaired and
+// tried again: a login is one role of the whole server, so there is no separate
+// user of the database that could have lost its login.
 bool TSYS_Klient::ConnectWork(const QString& sNazov) {
   TSYS_Connection& work = Work();
   work.Clear();

@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-// Keeps the window messages flowing for nMs milliseconds, without user input.
+// Processes the pending events (painting, timers, but no user input) for nMs milliseconds.
 void Wait(int nMs) {
   QElapsedTimer t;
   t.start();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program from the login to the end of the session: the login window, the
-// start-up, the main window and its message loop. The exit code.
+// start-up, the main window and its event loop. The exit code.
 int RunKolmar();
 
 // The script library beside the program loads and has the program's version;

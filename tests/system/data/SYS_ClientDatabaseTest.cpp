@@ -194,7 +194,8 @@ TEST(SYS_ClientDatabase, RowVersionChangesOnEveryWrite) {
   EXPECT_TRUE(aWithout.isEmpty()) << aWithout.join(QLatin1Char(',')).toStdString();
 }
 
-// D14, D15, D16: what the application role and the read-only role may do.
+// What the application role and the read-only role may do: the catalogue is read-only
+// for the application, the history takes inserts only, the read-only role only reads.
 TEST(SYS_ClientDatabase, RolesHaveTheirRights) {
   TTestClientDatabase db;
   TSYS_Connection owner(QStringLiteral("owner")), app(QStringLiteral("app")), reader(QStringLiteral("reader"));
@@ -266,8 +267,8 @@ TEST(SYS_ClientDatabase, RolesHaveTheirRights) {
             QStringLiteral("1"));
 }
 
-// D16: the history names the session's login and the server's time, whatever
-// the client sends.
+// The history names the session's login and the server's time, whatever the
+// client sends, so a client cannot forge who changed a record or when.
 TEST(SYS_ClientDatabase, HistoryIsStampedByTheServer) {
   TTestClientDatabase db;
   TSYS_Connection app(QStringLiteral("app"));

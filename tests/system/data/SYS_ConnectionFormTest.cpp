@@ -67,8 +67,9 @@ TEST(SYS_ConnectionForm, NestedTransactionsFollowTheFailureFlag) {
   EXPECT_EQ(t.Ids(), QStringLiteral("2"));
 }
 
-// A caught failing statement leaves the transaction usable (D1); a COMMIT that
-// fails still brings the counter back to 0 and the next begin really begins (D2).
+// A caught failing statement leaves the transaction usable (its savepoint is rolled
+// back); a COMMIT that fails still brings the counter back to 0 and the next begin
+// really begins, never in autocommit.
 TEST(SYS_ConnectionForm, FailedStatementAndFailedCommit) {
   TDataModule t;
   TSYS_ConnectionForm& m = t.module;

@@ -49,7 +49,7 @@ QString TSYS_AuditLogModel::TypText(const QString& sTyp) {
 
 QColor TSYS_AuditLogModel::TypColor(const QString& sTyp) {
   if (sTyp == QLatin1String("W"))
-    return Qt::darkGreen; // the VCL clGreen, RGB(0, 128, 0)
+    return Qt::darkGreen; // warnings in dark green, RGB(0, 128, 0)
   if (sTyp == QLatin1String("E"))
     return Qt::red;
   return Qt::black;

@@ -74,7 +74,7 @@ void KontrolaSuboru(const QString& sCesta) {
     OdmietniSpustitelny(sCesta);
 }
 
-// The file name of a stored path; paths entered on Windows separate folders by "\\".
+// The file name of a stored path; a stored path may separate its folders by "/" or "\\".
 QString MenoSuboru(const QString& sCesta) {
   return sCesta.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
 }
