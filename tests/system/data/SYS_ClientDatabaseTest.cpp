@@ -195,7 +195,8 @@ TEST(SYS_ClientDatabase, RowVersionChangesOnEveryWrite) {
 }
 
 // What the application role and the read-only role may do: the catalogue is read-only
-// for the application, the history takes inserts only, the read-only role only reads.
+// for the application (table names read from it go into SQL), the history takes
+// inserts only, and the read-only role reads and adds nothing but history rows.
 TEST(SYS_ClientDatabase, RolesHaveTheirRights) {
   TTestClientDatabase db;
   TSYS_Connection owner(QStringLiteral("owner")), app(QStringLiteral("app")), reader(QStringLiteral("reader"));
