@@ -83,23 +83,13 @@ void TCIS_DokumentyPrehlad::FDokumentDoDB() {
       SYS_TeplomerForm->SetPosition(qRound(100.0 / nPocet * k));
     const int nCislo = aDokumenty[k];
     const QString sRefer = QLatin1Char('"') + GetReferSubjektu(nCislo) + QLatin1Char('"');
-    bool bUlozeny = false;
-    try {
-      dm.FBeginTransaction();
-      SYS_Error->SetInfo(QStringLiteral("Zahájenie uloženia dokumentu ") + sRefer + QStringLiteral(" do databázy ..."));
-      UlozDokumentDoDB(nCislo);
-      SYS_Error->SetInfo(QStringLiteral("Dokument ") + sRefer + QStringLiteral(" bol úspešne uložený do DB !"));
-      bUlozeny = true;
-    } catch (...) {
-      SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    }
     // A document counts once its transaction committed.
-    try {
-      if (dm.FEndTransaction() && bUlozeny)
-        ++nUspesne;
-    } catch (...) {
-      SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    }
+    if (dm.RunInTransaction([](const QString& sCause) { return sCause; }, [&] {
+          SYS_Error->SetInfo(QStringLiteral("Zahájenie uloženia dokumentu ") + sRefer + QStringLiteral(" do databázy ..."));
+          UlozDokumentDoDB(nCislo);
+          SYS_Error->SetInfo(QStringLiteral("Dokument ") + sRefer + QStringLiteral(" bol úspešne uložený do DB !"));
+        }))
+      ++nUspesne;
   }
   if (SYS_TeplomerForm)
     SYS_TeplomerForm->EndProgress();

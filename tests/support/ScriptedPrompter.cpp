@@ -10,6 +10,8 @@ TScriptedPrompter::~TScriptedPrompter() {
     ADD_FAILURE() << "question not asked: " << e.first.toStdString();
   for (const QString& s : aSaveFiles)
     ADD_FAILURE() << "save-file question not asked: " << s.toStdString();
+  if (!aPeriods.isEmpty())
+    ADD_FAILURE() << aPeriods.size() << " period choices not asked";
 }
 
 void TScriptedPrompter::Expect(const QString& sContains, TAnswer nAnswer) {
@@ -55,4 +57,13 @@ QString TScriptedPrompter::OpenFileName(const QString& sTitle, const QString& sF
     return QString();
   }
   return aOpenFiles.takeFirst();
+}
+
+bool TScriptedPrompter::FirstPeriod(const QString& sFirst, const QString& sSecond) {
+  aPeriodQuestions.append(sFirst + QLatin1Char('|') + sSecond);
+  if (aPeriods.isEmpty()) {
+    ADD_FAILURE() << "unexpected period choice: " << aPeriodQuestions.constLast().toStdString();
+    return false;
+  }
+  return aPeriods.takeFirst();
 }

@@ -33,6 +33,12 @@ public:
   QStringList aOpenFiles;
   QStringList aOpenQuestions;
 
+  // Period choices take the next answer of aPeriods (true: the first period); each
+  // choice is kept as "first|second".
+  bool FirstPeriod(const QString& sFirst, const QString& sSecond) override;
+  QList<bool> aPeriods;
+  QStringList aPeriodQuestions;
+
   QList<TMessage> aMessages;
   QStringList aQuestions;
   QStringList aWarningQuestions;

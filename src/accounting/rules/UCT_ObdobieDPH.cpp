@@ -10,9 +10,6 @@
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
-#include "system/ui/forms/SYS_UpresnitForm.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -32,11 +29,7 @@ int DenOkna(const QString& sParameter) {
 // Asks which of the two periods holds; true for the delivery date's.
 bool VyberObdobiaDodania(const QDate& dDodania, const QDate& dDruhy) {
   const bool bMesacny = JeMesacnyPlatca();
-  TSYS_UpresnitForm form;
-  form.btnDod->setText(NazovObdobiaDPH(dDodania, bMesacny));
-  form.btnEvid->setText(NazovObdobiaDPH(dDruhy, bMesacny));
-  form.exec();
-  return form.bDod;
+  return SYS_Prompter().FirstPeriod(NazovObdobiaDPH(dDodania, bMesacny), NazovObdobiaDPH(dDruhy, bMesacny));
 }
 
 // Whether the first VAT record of the document lies before the open period of its
@@ -64,17 +57,12 @@ bool JeZaznamPoUzavierke(int nDoklad) {
 bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
 
 bool JePoUzavierkeDPH(int nDoklad) {
-  if (!SYS_ConnectionForm->FBeginTransaction())
-    return true;
-  // A failure reported while checking counts as closed; one reported before does not.
-  const bool bUzZlyhalo = SYS_Error->Failed();
   bool bResult = true;
-  try {
+  SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), [&] {
+    // A failure reported while checking counts as closed; one reported before does not.
+    const bool bUzZlyhalo = SYS_Error->Failed();
     bResult = JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), ExceptionText(std::current_exception())));
-  }
-  SYS_ConnectionForm->FEndTransaction();
+  });
   return bResult;
 }
 

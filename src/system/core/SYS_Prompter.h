@@ -19,6 +19,13 @@ public:
   virtual TAnswer WarningQuestion(const QString& sText, TAnswer nDefault = TAnswer::Yes) {
     return Question(sText, false, nDefault);
   }
+  // Which of two periods a document belongs to, each named by its caption: true for
+  // the first, false for the second, also when the window is closed without a
+  // choice and where no one can be asked.
+  virtual bool FirstPeriod(const QString& sFirst, const QString& sSecond) {
+    (void)sFirst, (void)sSecond;
+    return false;
+  }
   // The path of a file to write, proposed as sFileName; sFilter is "description|pattern"
   // and sExt the extension added to a name typed without one. Empty when cancelled,
   // which is also the answer where no one can be asked.

@@ -43,26 +43,39 @@ bool TSYS_ConnectionForm::End(TSYS_Connection& c) {
   return true;
 }
 
-bool TSYS_ConnectionForm::RunInTransaction(const QString& sContext, const std::function<void()>& fBody) {
+bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody) {
+  const auto fail = [&] { SYS_Error->SetFail(fFailText(ExceptionText(std::current_exception()))); };
   try {
-    FBeginTransaction();
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sContext, e.Text()));
+    Begin(c);
+  } catch (...) {
+    fail();
     return false;
   }
   try {
     fBody();
   } catch (const EAbort&) {
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sContext, e.Text()));
+  } catch (...) {
+    fail();
   }
   const bool bOk = !SYS_Error->Failed();
   try {
-    return FEndTransaction() && bOk;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sContext, e.Text()));
+    return End(c) && bOk;
+  } catch (...) {
+    fail();
     return false;
   }
+}
+
+bool TSYS_ConnectionForm::RunInTransaction(const TFailText& fFailText, const std::function<void()>& fBody) {
+  return Run(SQLConnect, fFailText, fBody);
+}
+
+bool TSYS_ConnectionForm::RunInTransaction(const QString& sContext, const std::function<void()>& fBody) {
+  return Run(SQLConnect, [&](const QString& sCause) { return FailText(sContext, sCause); }, fBody);
+}
+
+bool TSYS_ConnectionForm::RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody) {
+  return Run(SQLConnectAdmin, fFailText, fBody);
 }
 
 int TSYS_ConnectionForm::FGetUzivatel() {
@@ -178,13 +191,14 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     }
     if (bUnique) {
       // The record itself is counted too; codes compare as typed, case and trailing blanks ignored.
+      // A folder kept per year counts in the record's own year, for an edit too.
       sStatement = QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :zlozka "
                                   "AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(:refer)) "
                                   "AND (:per_year = false OR rok = :rok)");
       const qint64 nCount = SQLConnect
                                 .Value(sStatement, {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("refer"), sRefer},
                                                     {QStringLiteral("per_year"), bPerYear},
-                                                    {QStringLiteral("rok"), sNovyRok.toInt()}})
+                                                    {QStringLiteral("rok"), nRok}})
                                 .toLongLong();
       if (nCount > 1) {
         SYS_Error->SetFail(QStringLiteral("Záznam už existuje !"));

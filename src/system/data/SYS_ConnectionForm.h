@@ -26,10 +26,18 @@ public:
   bool FAdminBeginTransaction() { return Begin(SQLConnectAdmin); }
   bool FAdminEndTransaction() { return End(SQLConnectAdmin); }
   int TranCount() const { return nTranCount; }
-  // Runs fBody in a nested transaction of the working pair: an exception it raises
-  // is reported as FailText(sContext, its text), and the end commits or rolls back
-  // by the failure flag. True when nothing failed and the end went through.
+  // The message of a failed transaction, made of the caught exception's text.
+  using TFailText = std::function<QString(const QString& sCause)>;
+  // Runs fBody in a nested transaction of the working pair: an exception of the
+  // begin, of fBody or of the end is reported as fFailText(its text) (EAbort
+  // silently), and the end commits or rolls back by the failure flag. True when
+  // nothing failed and the end went through. Every transaction outside this data
+  // module runs through it.
+  bool RunInTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
+  // The same, reported as FailText(sContext, the exception's text).
   bool RunInTransaction(const QString& sContext, const std::function<void()>& fBody);
+  // The same on the administrative pair.
+  bool RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
 
   // Record number of the logged-in user in ksz.uzivatelia; 0 when none or on error.
   int FGetUzivatel();
@@ -60,6 +68,7 @@ private:
                        const QString& sOp);
   bool Begin(TSYS_Connection& c);
   bool End(TSYS_Connection& c);
+  bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody);
   int nTranCount = 0;
 };
 

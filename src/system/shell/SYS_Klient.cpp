@@ -234,33 +234,29 @@ bool TSYS_Klient::CheckVersion(const QString& sNazov) {
     return false;
   }
 
+  const auto fFailText = [&](const QString& sCause) { return FailText(sContext, Masked(sCause)); };
   TSYS_Connection& admin = Admin();
-  bool bOk = false;
   try {
     admin.Connect(LoginInfo(SYS_Global->sDatabaza));
     admin.Exec(QStringLiteral("SET ROLE ksz"));
-    SYS_ConnectionForm->FAdminBeginTransaction();
-    try {
-      const int nDatabase = ReadVersion(admin, true);
-      if (nDatabase < nExe) {
-        if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
-            SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
-          throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
-        if (!UpgradeDatabazy(nDatabase))
-          throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
-      }
-      if (nDatabase > nExe)
-        throw EKolmar(NewerText(nDatabase));
-      bOk = true;
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
-    }
-    // Commits only when nothing failed since the begin.
-    bOk = SYS_ConnectionForm->FAdminEndTransaction() && bOk;
   } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
-    bOk = false;
+    SYS_Error->SetFail(fFailText(e.Text()));
+    admin.Clear();
+    return false;
   }
+  // Commits only when nothing failed since the begin.
+  const bool bOk = SYS_ConnectionForm->RunInAdminTransaction(fFailText, [&] {
+    const int nDatabase = ReadVersion(admin, true);
+    if (nDatabase < nExe) {
+      if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
+          SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
+        throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
+      if (!UpgradeDatabazy(nDatabase))
+        throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
+    }
+    if (nDatabase > nExe)
+      throw EKolmar(NewerText(nDatabase));
+  });
   admin.Clear();
   return bOk;
 }

@@ -357,12 +357,11 @@ void TSYS_MainForm::RunKonfig(const QString& sTrieda) {
     return;
   pCard->exec();
   pCard.reset();
-  // The company card and the month setting change the accounting month of the session.
-  if (sTrieda == QLatin1String("TUCT_FirmaForm") || sTrieda == QLatin1String("TUCT_NastavMesForm")) {
-    const QString sMesiac = SYS_Global->GetLokalVar(QStringLiteral("uctovny_mesiac")).trimmed();
-    SYS_Global->sUctMes = sMesiac.isEmpty() ? QStringLiteral("0") : sMesiac;
-    UpdateInfo();
-  }
+  // A card of the accounting module (the company card, the month setting) may have
+  // changed the accounting month of the session.
+  const QString sMesiac = SYS_Global->GetLokalVar(SYS_Global->srUctovnyMesiac).trimmed();
+  SYS_Global->sUctMes = sMesiac.isEmpty() ? QStringLiteral("0") : sMesiac;
+  UpdateInfo();
 }
 
 // Brings the open folder window chosen in cmbOkno to the front.

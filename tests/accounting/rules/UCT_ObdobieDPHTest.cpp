@@ -3,10 +3,6 @@
 #include "support/ClientSession.h"
 #include "support/SampleModule.h"
 #include "system/core/SYS_Global.h"
-#include "support/ModalWindow.h"
-#include "system/ui/forms/SYS_UpresnitForm.h"
-
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,22 +43,17 @@ protected:
                   {QStringLiteral("o"), QString::fromLatin1(sOpravne)}});
   }
 
-  // The next refine dialog: keeps its button captions and presses sTlacidlo
-  // ("btnDod", "btnEvid", or "" to close it without a choice).
-  void Vyber(const QString& sTlacidlo) {
-    OnModalWindow([this, sTlacidlo](QWidget* pModal) {
-      auto* pForm = qobject_cast<TSYS_UpresnitForm*>(pModal);
-      ASSERT_NE(pForm, nullptr);
-      aTlacidla = QStringList{pForm->btnDod->text(), pForm->btnEvid->text()};
-      if (sTlacidlo.isEmpty())
-        pForm->close();
-      else
-        pForm->findChild<QPushButton*>(sTlacidlo)->click();
-    });
+  // The next period choice answers bPrve (the delivery date's period); Obdobia
+  // gives the captions of the choices asked.
+  void Vyber(bool bPrve) { s.prompter.aPeriods.append(bPrve); }
+  QStringList Obdobia() const {
+    QStringList a;
+    for (const QString& sOtazka : s.prompter.aPeriodQuestions)
+      a << sOtazka.split(QLatin1Char('|'));
+    return a;
   }
 
   TClientSession s;
-  QStringList aTlacidla;
 };
 
 TEST_F(UCT_ObdobieDPH, OutsideTheWorkingYear) {
@@ -220,23 +211,22 @@ TEST_F(UCT_ObdobieDPH, RefineTheVATDate) {
   const struct {
     const char* sMesacny;
     QDate dDruhy;
-    QString sTlacidlo;
+    bool bPrve;
     QDate dDatum;
-    QStringList aTlacidla;
+    QStringList aObdobia;
   } aCases[] = {
-      {"A", D(3, 6, 2024), QStringLiteral("btnDod"), D(28, 5, 2024), aMesiace},
-      {"A", D(3, 6, 2024), QStringLiteral("btnEvid"), D(3, 6, 2024), aMesiace},
-      {"A", D(3, 6, 2024), QString(), D(3, 6, 2024), aMesiace},
-      {"N", D(1, 7, 2024), QStringLiteral("btnDod"), D(28, 5, 2024), aStvrtroky},
-      {"N", D(1, 7, 2024), QStringLiteral("btnEvid"), D(1, 7, 2024), aStvrtroky},
+      {"A", D(3, 6, 2024), true, D(28, 5, 2024), aMesiace},
+      {"A", D(3, 6, 2024), false, D(3, 6, 2024), aMesiace},
+      {"N", D(1, 7, 2024), true, D(28, 5, 2024), aStvrtroky},
+      {"N", D(1, 7, 2024), false, D(1, 7, 2024), aStvrtroky},
   };
   for (const auto& t : aCases) {
-    SCOPED_TRACE(t.sMesacny + (" " + t.sTlacidlo.toStdString()));
+    SCOPED_TRACE(t.sMesacny + std::string(t.bPrve ? " first" : " second"));
     Rok(2026, t.sMesacny, "001");
-    aTlacidla.clear();
-    Vyber(t.sTlacidlo);
+    s.prompter.aPeriodQuestions.clear();
+    Vyber(t.bPrve);
     EXPECT_EQ(UpresniDatumDPH(D(28, 5, 2024), t.dDruhy), t.dDatum);
-    EXPECT_EQ(aTlacidla, t.aTlacidla);
+    EXPECT_EQ(Obdobia(), t.aObdobia);
   }
 }
 
@@ -244,11 +234,12 @@ TEST_F(UCT_ObdobieDPH, RefineTheVATDate) {
 // it decides; in one period, or without a window, the base rule holds.
 TEST_F(UCT_ObdobieDPH, RefineAReceivedInvoicesDate) {
   Rok(2026, "A", "001", 1, 10);
-  Vyber(QStringLiteral("btnDod"));
+  Vyber(true);
   EXPECT_EQ(UpresniDatumDPHFD(D(5, 3, 2026), D(28, 2, 2026)), D(28, 2, 2026));
-  EXPECT_EQ(aTlacidla, QStringList({QStringLiteral("február 2026"), QStringLiteral("marec 2026")}));
-  Vyber(QStringLiteral("btnEvid"));
+  EXPECT_EQ(Obdobia(), QStringList({QStringLiteral("február 2026"), QStringLiteral("marec 2026")}));
+  Vyber(false);
   EXPECT_EQ(UpresniDatumDPHFD(D(5, 3, 2026), D(28, 2, 2026)), D(5, 3, 2026));
+  s.prompter.aPeriodQuestions.clear();
 
   EXPECT_EQ(UpresniDatumDPHFD(D(12, 3, 2026), D(28, 2, 2026)), D(12, 3, 2026));
   EXPECT_EQ(UpresniDatumDPHFD(D(5, 3, 2026), D(2, 3, 2026)), D(2, 3, 2026));
@@ -257,10 +248,11 @@ TEST_F(UCT_ObdobieDPH, RefineAReceivedInvoicesDate) {
   Rok(2026, "A", "001");
   EXPECT_EQ(UpresniDatumDPHFD(D(10, 3, 2004), D(20, 2, 2004)), D(10, 3, 2004));
   // A start day the month lacks is its last day: 28 February lies in the window.
+  EXPECT_TRUE(s.prompter.aPeriodQuestions.isEmpty()) << "decided without a question";
   Rok(2026, "A", "001", 30, 31);
-  Vyber(QStringLiteral("btnEvid"));
+  Vyber(false);
   EXPECT_EQ(UpresniDatumDPHFD(D(28, 2, 2026), D(15, 1, 2026)), D(28, 2, 2026));
-  EXPECT_EQ(aTlacidla, QStringList({QStringLiteral("január 2026"), QStringLiteral("február 2026")}));
+  EXPECT_EQ(Obdobia(), QStringList({QStringLiteral("január 2026"), QStringLiteral("február 2026")}));
   EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << s.Messages().toStdString();
 }
 

@@ -7,6 +7,8 @@
 #include "system/data/SYS_Script.h"
 
 #include <QFile>
+#include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +97,69 @@ TEST(SYS_ConnectionForm, FailedStatementAndFailedCommit) {
   SYS_Error->SetFail(QStringLiteral("späť"));
   EXPECT_FALSE(m.FEndTransaction());
   EXPECT_EQ(t.Ids(), QStringLiteral("1,2")) << "the begin after the failed commit was a real one";
+}
+
+// The runner reports whatever its begin, body or end raises (an abort silently) and
+// leaves no transaction open; the end commits only when nothing failed.
+TEST(SYS_ConnectionForm, RunInTransactionReportsAndEnds) {
+  TDataModule t;
+  TSYS_ConnectionForm& m = t.module;
+  const QString sContext = QStringLiteral("Chyba pri uložení !");
+  const struct {
+    const char* sName;
+    std::function<void()> fBody;
+    bool bOk;
+    const char* sIds;
+    QString sMessage;
+  } aCases[] = {
+      {"done", [&] { t.Insert(1); }, true, "1", QString()},
+      {"failure", [&] { t.Insert(2); throw EKolmar(QStringLiteral("dôvod")); }, false, "1",
+       FailText(sContext, QStringLiteral("dôvod"))},
+      {"reported", [&] { t.Insert(2); SYS_Error->SetFail(QStringLiteral("nahlásené")); }, false, "1",
+       QStringLiteral("nahlásené")},
+      {"other exception", [&] { t.Insert(2); throw std::runtime_error("iná chyba"); }, false, "1",
+       FailText(sContext, QStringLiteral("iná chyba"))},
+      {"abort", [&] { t.Insert(3); throw EAbort(); }, true, "1,3", QString()},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    t.prompter.aMessages.clear();
+    EXPECT_EQ(m.RunInTransaction(sContext, c.fBody), c.bOk);
+    EXPECT_EQ(m.TranCount(), 0);
+    EXPECT_FALSE(m.SQLConnect.InTransaction());
+    EXPECT_EQ(t.Ids(), QString::fromLatin1(c.sIds));
+    EXPECT_EQ(t.prompter.aMessages.size(), c.sMessage.isEmpty() ? 0 : 1);
+    if (!t.prompter.aMessages.isEmpty())
+      EXPECT_EQ(t.prompter.aMessages[0].sText, c.sMessage);
+  }
+
+  // A failing COMMIT is reported by the caller's own text.
+  t.prompter.aMessages.clear();
+  EXPECT_FALSE(m.RunInTransaction([](const QString& s) { return QStringLiteral("Neuložené: ") + s; }, [&] {
+    t.Insert(4, 7);
+    t.Insert(5, 7);
+  }));
+  EXPECT_EQ(m.TranCount(), 0);
+  EXPECT_EQ(t.Ids(), QStringLiteral("1,3"));
+  ASSERT_EQ(t.prompter.aMessages.size(), 1);
+  EXPECT_TRUE(t.prompter.aMessages[0].sText.startsWith(QStringLiteral("Neuložené: "))) << t.prompter.aMessages[0].sText.toStdString();
+
+  // The administrative pair shares the counter: a failure inside rolls back its work.
+  m.SQLConnectAdmin.Connect(t.db.Info());
+  m.SQLConnectAdmin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  t.prompter.aMessages.clear();
+  EXPECT_FALSE(m.RunInAdminTransaction([](const QString& s) { return s; }, [&] {
+    EXPECT_EQ(m.TranCount(), 1);
+    m.SQLConnectAdmin.Exec(QStringLiteral("INSERT INTO ksz.t VALUES (6)"));
+    throw EKolmar(QStringLiteral("správa"));
+  }));
+  EXPECT_EQ(m.TranCount(), 0);
+  EXPECT_EQ(t.Ids(), QStringLiteral("1,3"));
+  EXPECT_EQ(t.prompter.aMessages.size(), 1);
+  EXPECT_TRUE(m.RunInAdminTransaction([](const QString& s) { return s; }, [&] {
+    m.SQLConnectAdmin.Exec(QStringLiteral("INSERT INTO ksz.t VALUES (6)"));
+  }));
+  EXPECT_EQ(t.Ids(), QStringLiteral("1,3,6"));
 }
 
 TEST(SYS_ConnectionForm, GetUzivatel) {

@@ -4,6 +4,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
 #include <atomic>
 
 namespace {
@@ -85,6 +86,39 @@ TEST(SYS_Register, CodesUniqueInTheirFolder) {
   }
   EXPECT_EQ(t.Codes(9018), QStringLiteral("ABC,"));
   EXPECT_EQ(t.Codes(100), QStringLiteral("FA0001,FA0001"));
+}
+
+// In a folder kept per year a code is unique in the year of the record: an edit of a
+// record of another year than the session's counts in the record's own year.
+TEST(SYS_Register, EditCountsInTheRecordsOwnYear) {
+  TRegister t;
+  QHash<QString, int> aIDs;
+  const struct {
+    const char* sOp;
+    const char* sZaznam; // the record inserted or edited
+    const char* sRefer;
+    const char* sRok;    // of an insert; an edit is saved in the session's year 2026
+    bool bSaved;
+  } cases[] = {
+      {"I", "a", "FA0001", "2025", true},  {"I", "c", "FA0003", "2025", true},
+      {"I", "b", "FA0002", "2026", true},  {"I", "x", "fa0003", "2025", false},
+      {"U", "a", "FA0001", "2026", true},  // its own code
+      {"U", "a", "FA0002", "2026", true},  // the code exists only in the session's year
+      {"U", "a", "FA0003", "2026", false}, // the code exists in the record's own year
+      {"U", "b", "FA0003", "2026", true},  // a record of the session's year, the code of another year
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sOp) + " " + c.sZaznam + " " + c.sRefer);
+    t.prompter.aMessages.clear();
+    const QString sZaznam = QString::fromLatin1(c.sZaznam);
+    const int nID = t.Save(QString::fromLatin1(c.sOp), aIDs.value(sZaznam), QString::fromLatin1(c.sRefer),
+                           QStringLiteral("n"), 100, QString::fromLatin1(c.sRok));
+    EXPECT_EQ(nID > 0, c.bSaved);
+    EXPECT_EQ(t.Messages(), c.bSaved ? QString() : QStringLiteral("Záznam už existuje !"));
+    if (nID > 0)
+      aIDs.insert(sZaznam, nID);
+  }
+  EXPECT_EQ(t.Codes(100), QStringLiteral("FA0002,FA0003,FA0003")) << "the refused edit was rolled back";
 }
 
 // Two sessions save the same code into one folder at the same moment: the

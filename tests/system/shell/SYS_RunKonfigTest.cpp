@@ -2,6 +2,7 @@
 #include "support/SMP_KonfigForm.h"
 #include "support/SampleModule.h"
 #include "support/ModalWindow.h"
+#include "system/core/SYS_Global.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +30,22 @@ TEST(SYS_RunKonfig, CardFolderOpensTheWorkingYearsCard) {
   EXPECT_EQ(sShown, QStringLiteral("Rok 2026"));
   EXPECT_TRUE(t.Windows().isEmpty());
   EXPECT_EQ(Nedavne(t.owner, SampleModule::nZlozkaKonfig), 1);
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+}
+
+// A card may change the accounting month of the working year (the accounting
+// module's company card and month setting do): the session takes it once the card
+// closes, whichever card it was.
+TEST(SYS_RunKonfig, ClosedCardRefreshesTheAccountingMonth) {
+  TOverviewWindow t(1);
+  SampleModule::InstallKonfig(t.owner, {2026});
+  SYS_Global->sUctMes = QStringLiteral("0");
+  OnModalWindow([&t](QWidget* pModal) {
+    t.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET uctovny_mesiac = '4' WHERE rok = 2026"));
+    pModal->close();
+  });
+  EXPECT_TRUE(t.form->RunClass(SampleModule::nZlozkaKonfig));
+  EXPECT_EQ(SYS_Global->sUctMes, QStringLiteral("4"));
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 }
 

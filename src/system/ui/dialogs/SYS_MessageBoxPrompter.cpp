@@ -1,10 +1,13 @@
 #include "system/ui/dialogs/SYS_MessageBoxPrompter.h"
 
+#include "system/ui/forms/SYS_UpresnitForm.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 
 namespace {
@@ -73,6 +76,14 @@ TAnswer TSYS_MessageBoxPrompter::Question(const QString& sText, bool bCancel, TA
 
 TAnswer TSYS_MessageBoxPrompter::WarningQuestion(const QString& sText, TAnswer nDefault) {
   return Ask(QMessageBox::Warning, QStringLiteral("Upozornenie"), sText, false, nDefault);
+}
+
+bool TSYS_MessageBoxPrompter::FirstPeriod(const QString& sFirst, const QString& sSecond) {
+  TSYS_UpresnitForm form;
+  form.btnDod->setText(sFirst);
+  form.btnEvid->setText(sSecond);
+  form.exec();
+  return form.bDod;
 }
 
 bool LoadSlovakTranslations(QApplication& app) {

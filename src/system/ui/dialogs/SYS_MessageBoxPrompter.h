@@ -9,6 +9,8 @@ public:
   void Message(TMsgKind kind, const QString& sText) override;
   TAnswer Question(const QString& sText, bool bCancel = false, TAnswer nDefault = TAnswer::Yes) override;
   TAnswer WarningQuestion(const QString& sText, TAnswer nDefault = TAnswer::Yes) override;
+  // The period dialog TSYS_UpresnitForm.
+  bool FirstPeriod(const QString& sFirst, const QString& sSecond) override;
   // A save-file dialog that asks before overwriting.
   QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
                        const QString& sExt) override;

@@ -633,14 +633,13 @@ void TSYS_DokladForm::SaveLineLayout() {
 
 // ---- copy
 
-void TSYS_DokladForm::KopirujPolozky(TSYS_SubjektForm& zdroj, TSYS_SubjektForm& ciel, const QString& sRok) {
-  auto* pZdroj = dynamic_cast<TSYS_DokladForm*>(&zdroj);
+void TSYS_DokladForm::FKopirujPolozky(TSYS_SubjektForm& ciel, const QString& sRok) {
   auto* pCiel = dynamic_cast<TSYS_DokladForm*>(&ciel);
-  if (!pZdroj || !pCiel)
+  if (!pCiel)
     return;
-  TSYS_DataSet& q = pZdroj->Polozka;
+  TSYS_DataSet& q = Polozka;
   for (q.First(); !q.Eof(); q.Next()) {
-    if (!pZdroj->FAcceptPolozka(q))
+    if (!FAcceptPolozka(q))
       continue;
     if (!pCiel->FResetPolozka())
       throw EKolmar(QStringLiteral("Chyba pri inicializácií cieľového záznamu položky !"));

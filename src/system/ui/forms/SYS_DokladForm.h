@@ -81,10 +81,8 @@ public:
   void btnNextRowClick();
   void btnLastRowClick();
 
-  // The lines of a copied document: each line of zdroj that its FAcceptPolozka
-  // accepts becomes a new line of ciel, saved for year sRok (empty: session year).
-  // Nothing for forms without lines; raises on a failure.
-  static void KopirujPolozky(TSYS_SubjektForm& zdroj, TSYS_SubjektForm& ciel, const QString& sRok);
+  // Copies into ciel when it is a document form too.
+  void FKopirujPolozky(TSYS_SubjektForm& ciel, const QString& sRok) override;
 
 protected:
   void FormShow() override;

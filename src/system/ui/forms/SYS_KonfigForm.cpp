@@ -27,12 +27,6 @@ bool Editing(const TSYS_DataSet& ds) {
   return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
 }
 
-// A failure of the save that undoes the user's changes in the card as well.
-class ERevert : public EKolmar {
-public:
-  using EKolmar::EKolmar;
-};
-
 QToolButton* ToolButton(QWidget* pParent, const char* sName, QStyle::StandardPixmap nIcon, const char* sHint) {
   auto* b = new QToolButton(pParent);
   b->setObjectName(QString::fromUtf8(sName));
@@ -171,9 +165,9 @@ bool TSYS_KonfigForm::FUpdate(bool bKontrola) {
   if (bKontrola && !FKontrola())
     return false;
   TSYS_WaitCursor cursor;
-  bool bPosted = false;
-  try {
-    SYS_ConnectionForm->FBeginTransaction();
+  bool bPosted = false, bRevert = false;
+  qint64 nNewTS = 0;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
     if (SYS_Global->bReadOnly)
       throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
     if (ReadTS(true) != nTS) {
@@ -186,35 +180,25 @@ bool TSYS_KonfigForm::FUpdate(bool bKontrola) {
     }
     if (Hlavicka.UpdatesPending())
       Hlavicka.ApplyUpdates();
-    if (!FAfterUpdate())
-      throw ERevert(QStringLiteral("Chyba po uložení záznamu, pôvodné údaje boli obnovené !"));
-    const qint64 nNewTS = ReadTS(false);
-    if (!SYS_ConnectionForm->FEndTransaction())
+    if (!FAfterUpdate()) {
+      bRevert = true;
+      throw EKolmar(QStringLiteral("Chyba po uložení záznamu, pôvodné údaje boli obnovené !"));
+    }
+    nNewTS = ReadTS(false);
+    // A failure reported without an exception: the end rolls back.
+    if (SYS_Error->Failed())
       throw EKolmar(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
+  });
+  if (bOk) {
     nTS = nNewTS;
     Hlavicka.CommitUpdates();
     return true;
-  } catch (...) {
-    const std::exception_ptr p = std::current_exception();
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri uložení záznamu !"), ExceptionText(p)));
-    try {
-      SYS_ConnectionForm->FEndTransaction();
-    } catch (...) {
-      // A connection that failed has rolled back on its own.
-    }
-    bool bRevert = false;
-    try {
-      std::rethrow_exception(p);
-    } catch (const ERevert&) {
-      bRevert = true;
-    } catch (...) {
-    }
-    if (bRevert)
-      Hlavicka.CancelUpdates();
-    else if (bPosted && Hlavicka.Active() && !Editing(Hlavicka))
-      Hlavicka.Edit(); // the posted values wait, in edit, for the next save
-    return false;
   }
+  if (bRevert)
+    Hlavicka.CancelUpdates();
+  else if (bPosted && Hlavicka.Active() && !Editing(Hlavicka))
+    Hlavicka.Edit(); // the posted values wait, in edit, for the next save
+  return false;
 }
 
 bool TSYS_KonfigForm::FCancel(bool bOtazka) {

@@ -6,7 +6,6 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_CopyFields.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_DokladForm.h"
 #include "system/data/SYS_SqlText.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
@@ -51,16 +50,6 @@ bool Editing(const TSYS_DataSet& ds) {
 
 // Halves of the layout rules: to the nearest integer, ties to even.
 int Half(int n) { return int(std::nearbyint(n / 2.0)); }
-
-// Form class names of the invoice and advance forms that read bPocStavFaktury.
-bool IsFakturaForm(const QString& sName) {
-  static const QStringList aPrefixes{QStringLiteral("UCT_EZAVFORM"),    QStringLiteral("UCT_EZAVINEFORM"),
-                                     QStringLiteral("UCT_EZAVZALFORM"), QStringLiteral("UCT_EPOHFORM"),
-                                     QStringLiteral("UCT_EPOHINEFORM"), QStringLiteral("UCT_EPOHZALFORM"),
-                                     QStringLiteral("UCT_ZALOHYFORM")};
-  const QString s = sName.toUpper();
-  return std::any_of(aPrefixes.begin(), aPrefixes.end(), [&](const QString& p) { return s.startsWith(p); });
-}
 
 } // namespace
 
@@ -1097,7 +1086,7 @@ void TSYS_SubjektForm::KopiaZaznamu(std::unique_ptr<TSYS_SubjektForm>& pSource,
   CopyFields(pSource->Hlavicka, pTarget->Hlavicka, {QStringLiteral("cislo_subjektu"), QStringLiteral("refer")});
   if (!pTarget->FUpdate(true))
     throw EKolmar(QStringLiteral("Chyba pri uložení hlavičky cieľového záznamu !"));
-  TSYS_DokladForm::KopirujPolozky(*pSource, *pTarget, {});
+  pSource->FKopirujPolozky(*pTarget, {});
   if (!FRetrieve(pTarget->nCislo_subjektu))
     throw EKolmar(QStringLiteral("Chyba pri načítaní nového záznamu !"));
 }
@@ -1119,7 +1108,7 @@ bool CreateTriedaForm(int nTrieda, std::unique_ptr<TSYS_SubjektForm>& pForm) {
     p->nCislo_triedy = nTrieda;
     p->btnNew->setEnabled(p->mniNovy->isEnabled());
     p->btnNewCopy->setEnabled(p->mniKopia->isEnabled());
-    if (IsFakturaForm(p->objectName()))
+    if (p->bFakturaForm)
       p->bPocStavFaktury = SYS_Global->GetUzavVar(QStringLiteral("FAKTURY")) == QStringLiteral("A") &&
                            SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QStringLiteral("A");
     pForm = std::move(p);

@@ -49,7 +49,10 @@ public:
   bool bVizualny = false;  // shown at least once
   bool bInsertOK = false;  // only while FReset appends the new row
   bool bRefreshHlavicka = false; // reload the record after the next successful save
-  bool bPocStavFaktury = false;  // invoice and advance forms: the year's invoices are closed
+  // Set by the constructor of an invoice or advance form: CreateTriedaForm then
+  // sets bPocStavFaktury, true while the year's invoices are closed.
+  bool bFakturaForm = false;
+  bool bPocStavFaktury = false;
   TSYS_DataSet* QLinkedQuery = nullptr;       // list of the overview that opened the form
   TSYS_Grid* QLinkedDataController = nullptr; // that overview's grid: navigation in displayed order
   std::unique_ptr<TSYS_PrehladGridForm> frmGrid; // list of an open related-records tab
@@ -98,6 +101,10 @@ public:
   // May this record (header QH) / this line (QP, positioned) be copied. Base: no.
   virtual bool FAcceptHlavicka(TSYS_DataSet& QH);
   virtual bool FAcceptPolozka(TSYS_DataSet& QP);
+  // The lines of a copied record: each line this form's FAcceptPolozka accepts
+  // becomes a new line of ciel, saved for year sRok (empty: session year). Nothing
+  // for forms without lines; raises on a failure.
+  virtual void FKopirujPolozky(TSYS_SubjektForm& ciel, const QString& sRok) { (void)ciel, (void)sRok; }
   // Starts a new record in folder nZlozka for year sRokZaznamu (empty: session year).
   virtual bool FReset(int nZlozka, const QString& sRokZaznamu = {});
   virtual bool FRetrieve(int npCS);

@@ -11,7 +11,6 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_CopyFields.h"
 #include "system/data/SYS_SqlText.h"
-#include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -360,25 +359,16 @@ void TSYS_PrehladGridForm::mniKopiaClick() {
     if (!form.Rok().trimmed().isEmpty())
       sRok = form.Rok().trimmed();
   }
-  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
   std::unique_ptr<TSYS_SubjektForm> pZdroj, pCiel;
-  bool bSkopirovane = false;
-  try {
-    dm.FBeginTransaction();
-    try {
-      if (!CreateTriedaForm(nTriedaG, pZdroj))
-        throw EKolmar(QStringLiteral("Chyba pri vytvorení inštancie pre zdrojový záznam !"));
-      if (!CreateTriedaForm(nTriedaG, pCiel))
-        throw EKolmar(QStringLiteral("Chyba pri vytvorení inštancie pre cieľový záznam !"));
-      KopirujZaznamy(aZaznamy, sRok, *pZdroj, *pCiel);
-    } catch (...) {
-      SYS_Error->SetFail(sNeuspesne + ExceptionText(std::current_exception()));
-    }
-    // Success is told only once the copies are committed.
-    bSkopirovane = dm.FEndTransaction();
-  } catch (...) {
-    SYS_Error->SetFail(sNeuspesne + ExceptionText(std::current_exception()));
-  }
+  // Success is told only once the copies are committed.
+  const bool bSkopirovane = SYS_ConnectionForm->RunInTransaction(
+      [&](const QString& sCause) { return sNeuspesne + sCause; }, [&] {
+        if (!CreateTriedaForm(nTriedaG, pZdroj))
+          throw EKolmar(QStringLiteral("Chyba pri vytvorení inštancie pre zdrojový záznam !"));
+        if (!CreateTriedaForm(nTriedaG, pCiel))
+          throw EKolmar(QStringLiteral("Chyba pri vytvorení inštancie pre cieľový záznam !"));
+        KopirujZaznamy(aZaznamy, sRok, *pZdroj, *pCiel);
+      });
   FreeTriedaForm(pZdroj);
   FreeTriedaForm(pCiel);
   if (!bSkopirovane)
@@ -413,7 +403,7 @@ void TSYS_PrehladGridForm::KopirujZaznamy(const QList<int>& aZaznamy, const QStr
     CopyFields(zdroj.Hlavicka, ciel.Hlavicka, {QStringLiteral("cislo_subjektu"), QStringLiteral("refer")});
     if (!ciel.FUpdate(true, sRok))
       throw EKolmar(QStringLiteral("Chyba pri uložení hlavičky cieľového záznamu !"));
-    TSYS_DokladForm::KopirujPolozky(zdroj, ciel, sRok);
+    zdroj.FKopirujPolozky(ciel, sRok);
   }
 }
 

@@ -147,9 +147,7 @@ bool TSYS_ZostavyParams::Save(TREP_ParamForm& form) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;
   }
-  if (!SYS_ConnectionForm->FBeginTransaction())
-    return false;
-  try {
+  return SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; }, [&] {
     Clear(form.FormName());
     for (QWidget* w : form.PanelClient->findChildren<QWidget*>()) {
       const std::optional<QString> sValue = SavedValue(w, KindOf(w, form.PanelClient));
@@ -160,11 +158,7 @@ bool TSYS_ZostavyParams::Save(TREP_ParamForm& form) {
              {QStringLiteral("name"), w->objectName()},
              {QStringLiteral("value"), *sValue}});
     }
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-  }
-  // The end rolls back after a failure reported since the begin.
-  return SYS_ConnectionForm->FEndTransaction();
+  });
 }
 
 void TSYS_ZostavyParams::Clear(const QString& sFormName) {

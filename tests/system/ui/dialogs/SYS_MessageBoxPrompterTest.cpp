@@ -1,5 +1,6 @@
 #include "support/ModalWindow.h"
 #include "system/ui/dialogs/SYS_MessageBoxPrompter.h"
+#include "system/ui/forms/SYS_UpresnitForm.h"
 
 #include <QPushButton>
 #include <QMessageBox>
@@ -92,4 +93,34 @@ TEST(SYS_MessageBoxPrompter, SlovakButtonTexts) {
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Áno"));
   EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nie"));
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Zrušiť"));
+}
+
+// The period choice shows the refine dialog with the two periods as its buttons;
+// closed without a choice, the second period holds.
+TEST(SYS_MessageBoxPrompter, PeriodChoiceByTheRefineDialog) {
+  const struct {
+    const char* sName;
+    const char* sButton; // pressed; none: closed
+    bool bFirst;
+  } aCases[] = {{"left", "btnDod", true}, {"right", "btnEvid", false}, {"closed", nullptr, false}};
+  TSYS_MessageBoxPrompter prompter;
+  for (const auto& t : aCases) {
+    SCOPED_TRACE(t.sName);
+    QStringList aCaptions;
+    OnModalWindow([&](QWidget* pModal) {
+      auto* pForm = qobject_cast<TSYS_UpresnitForm*>(pModal);
+      if (!pForm) {
+        ADD_FAILURE() << "not the refine dialog";
+        pModal->close();
+        return;
+      }
+      aCaptions = QStringList{pForm->btnDod->text(), pForm->btnEvid->text()};
+      if (t.sButton)
+        pForm->findChild<QPushButton*>(QString::fromLatin1(t.sButton))->click();
+      else
+        pForm->close();
+    });
+    EXPECT_EQ(prompter.FirstPeriod(QStringLiteral("máj 2024"), QStringLiteral("jún 2024")), t.bFirst);
+    EXPECT_EQ(aCaptions, QStringList({QStringLiteral("máj 2024"), QStringLiteral("jún 2024")}));
+  }
 }

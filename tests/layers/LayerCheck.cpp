@@ -1,0 +1,216 @@
+#include "layers/LayerCheck.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString sFramework = QStringLiteral("system");
+
+QString ReadText(const QString& sFile) {
+  QFile f(sFile);
+  if (!f.open(QIODevice::ReadOnly))
+    return QString();
+  return QString::fromUtf8(f.readAll());
+}
+
+// The text with comments blanked out (line breaks kept, so lines keep their
+// numbers); string literals stay, since a class named in a string is named too.
+QString WithoutComments(const QString& s) {
+  QString r = s;
+  enum { Code, Line, Block, String, Char } state = Code;
+  for (qsizetype i = 0; i < r.size(); ++i) {
+    const QChar c = r[i], n = i + 1 < r.size() ? r[i + 1] : QChar();
+    switch (state) {
+    case Code:
+      if (c == u'/' && n == u'/')
+        state = Line;
+      else if (c == u'/' && n == u'*')
+        state = Block;
+      else if (c == u'"')
+        state = String;
+      else if (c == u'\'')
+        state = Char;
+      if (state == Line || state == Block) {
+        r[i] = u' ';
+        r[++i] = u' ';
+      }
+      break;
+    case Line:
+      if (c == u'\n')
+        state = Code;
+      else
+        r[i] = u' ';
+      break;
+    case Block:
+      if (c == u'*' && n == u'/') {
+        r[i] = u' ';
+        r[++i] = u' ';
+        state = Code;
+      } else if (c != u'\n') {
+        r[i] = u' ';
+      }
+      break;
+    case String:
+    case Char:
+      if (c == u'\\')
+        ++i;
+      else if ((state == String && c == u'"') || (state == Char && c == u'\'') || c == u'\n')
+        state = Code;
+      break;
+    }
+  }
+  return r;
+}
+
+// "CIS" of TCIS_KontForm, CIS_KontForm.h or "CIS_KONTFORM"; empty without one.
+QString PrefixOf(const QString& sName) {
+  const qsizetype n = sName.indexOf(u'_');
+  return n > 0 ? sName.left(n) : QString();
+}
+
+// The classes a header declares with a body: T<PREFIX>_<name>.
+QStringList DeclaredClasses(const QString& sCode) {
+  static const QRegularExpression re(
+      QStringLiteral(R"(\b(?:class|struct)\s+(T[A-Z][A-Z0-9]*_\w+)\s*(?:final\s*)?(?::[^;{]*)?\{)"));
+  QStringList a;
+  for (auto it = re.globalMatch(sCode); it.hasNext();)
+    a << it.next().captured(1);
+  return a;
+}
+
+QString Location(const QString& sPath, qsizetype nLine) { return sPath + u':' + QString::number(nLine + 1) + QStringLiteral(": "); }
+
+} // namespace
+
+const QStringList& TLayerCheck::Layers() {
+  static const QStringList a{QStringLiteral("system/core"), QStringLiteral("system/data"),
+                             QStringLiteral("system/report"), QStringLiteral("system/ui"),
+                             QStringLiteral("system/shell"),
+                             // The modules, in the order of src/CMakeLists.txt.
+                             QStringLiteral("accounting"), QStringLiteral("codelists")};
+  return a;
+}
+
+TLayerCheck::TLayerCheck(const QString& sSrcDir) : sSrc(QDir(sSrcDir).absolutePath()) {
+  CollectSources();
+  CollectModuleClasses();
+}
+
+bool TLayerCheck::IsModule(int nLayer) const {
+  return nLayer >= 0 && !Layers()[nLayer].startsWith(sFramework + u'/');
+}
+
+int TLayerCheck::LayerOf(const QString& sPath) const {
+  for (int k = 0; k < Layers().size(); ++k)
+    if (sPath.startsWith(Layers()[k] + u'/'))
+      return k;
+  return -1;
+}
+
+// Every folder of src/ (but app) and of src/system must be a layer of the order.
+void TLayerCheck::CollectSources() {
+  const QDir src(sSrc);
+  QStringList aFolders;
+  for (const QString& s : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    if (s == sFramework) {
+      for (const QString& t : QDir(src.filePath(s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        aFolders << s + u'/' + t;
+    } else if (s != QLatin1String("app")) {
+      aFolders << s;
+    }
+  for (const QString& sFolder : aFolders) {
+    if (!Layers().contains(sFolder)) {
+      aFolderErrors << sFolder + QStringLiteral(": a folder without a place in the layer order of tests/layers/LayerCheck.cpp");
+      continue;
+    }
+    QDirIterator it(src.filePath(sFolder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString sPath = src.relativeFilePath(it.next());
+      aSources.append({sPath, LayerOf(sPath)});
+    }
+  }
+  std::sort(aSources.begin(), aSources.end(), [](const TSource& a, const TSource& b) { return a.sPath < b.sPath; });
+}
+
+void TLayerCheck::CollectModuleClasses() {
+  QSet<QString> aFrameworkPrefixes;
+  QHash<QString, QString> aPrefixes;
+  for (const TSource& f : aSources) {
+    const QString sModule = Layers()[f.nLayer];
+    const QStringList aClasses = QFileInfo(f.sPath).suffix() == QLatin1String("h")
+                                     ? DeclaredClasses(WithoutComments(ReadText(QDir(sSrc).filePath(f.sPath))))
+                                     : QStringList();
+    QStringList aNames{QFileInfo(f.sPath).baseName()};
+    for (const QString& sClass : aClasses)
+      aNames << sClass.mid(1);
+    for (const QString& sName : aNames) {
+      const QString sPrefix = PrefixOf(sName);
+      if (sPrefix.isEmpty())
+        continue;
+      if (IsModule(f.nLayer))
+        aPrefixes.insert(sPrefix, sModule);
+      else
+        aFrameworkPrefixes.insert(sPrefix);
+    }
+    if (IsModule(f.nLayer))
+      for (const QString& sClass : aClasses)
+        aModuleClasses.insert(sClass, sModule);
+  }
+  for (auto it = aPrefixes.cbegin(); it != aPrefixes.cend(); ++it)
+    if (!aFrameworkPrefixes.contains(it.key()))
+      aModulePrefixes.insert(it.key(), it.value());
+}
+
+void TLayerCheck::CheckIncludes(const TSource& f, const QStringList& aCode, QStringList& aOut) const {
+  static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+  const QString sDir = QFileInfo(f.sPath).path();
+  for (qsizetype k = 0; k < aCode.size(); ++k) {
+    const QRegularExpressionMatch m = re.match(aCode[k]);
+    if (!m.hasMatch())
+      continue;
+    // As the compiler looks: next to the including file first, then from src/.
+    const QString sBeside = QDir::cleanPath(sDir + u'/' + m.captured(1));
+    const QString sTarget = QFileInfo::exists(QDir(sSrc).filePath(sBeside)) ? sBeside : QDir::cleanPath(m.captured(1));
+    const int nTarget = LayerOf(sTarget);
+    if (nTarget > f.nLayer)
+      aOut << Location(f.sPath, k) + QStringLiteral("includes \"%1\" of the higher layer %2 (the file is in %3)")
+                                         .arg(m.captured(1), Layers()[nTarget], Layers()[f.nLayer]);
+  }
+}
+
+void TLayerCheck::CheckClassNames(const TSource& f, const QStringList& aCode, QStringList& aOut) const {
+  static const QRegularExpression reName(QStringLiteral(R"(\b[A-Z][A-Z0-9]*_\w+)"));
+  static const QRegularExpression reInclude(QStringLiteral(R"(^\s*#\s*include)"));
+  for (qsizetype k = 0; k < aCode.size(); ++k) {
+    if (reInclude.match(aCode[k]).hasMatch())
+      continue; // an include of a module is the include rule's breach
+    for (auto it = reName.globalMatch(aCode[k]); it.hasNext();) {
+      const QString sName = it.next().captured(0);
+      const QString sPrefix = PrefixOf(sName);
+      QString sModule = aModuleClasses.value(sName);
+      if (sModule.isEmpty())
+        sModule = aModulePrefixes.value(sPrefix);
+      if (sModule.isEmpty() && sPrefix.startsWith(u'T'))
+        sModule = aModulePrefixes.value(sPrefix.mid(1));
+      if (!sModule.isEmpty())
+        aOut << Location(f.sPath, k) + QStringLiteral("names %1, a class of the module %2").arg(sName, sModule);
+    }
+  }
+}
+
+QStringList TLayerCheck::Violations() const {
+  QStringList aOut = aFolderErrors;
+  for (const TSource& f : aSources) {
+    const QStringList aCode = WithoutComments(ReadText(QDir(sSrc).filePath(f.sPath))).split(u'\n');
+    CheckIncludes(f, aCode, aOut);
+    if (!IsModule(f.nLayer))
+      CheckClassNames(f, aCode, aOut);
+  }
+  return aOut;
+}

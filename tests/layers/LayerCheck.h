@@ -1,0 +1,42 @@
+#pragma once
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The layering of the sources under a src/ folder. The layers, lowest first:
+// core < data < report < ui < shell of the framework (src/system), then the
+// modules (every other folder of src/ but app) in their link order. A file may
+// include the headers of its own layer and of the layers below it; a framework
+// file names no class of a module. A module's classes are those its headers
+// declare (T<prefix>_<name>); a prefix that only modules use (a module's file or
+// class names carry it) marks a module class in the framework even before the
+// class exists, so that the framework learns of them only by registration.
+class TLayerCheck {
+public:
+  explicit TLayerCheck(const QString& sSrcDir);
+
+  // The layer folders relative to src/, lowest first: the one place of their order.
+  static const QStringList& Layers();
+
+  // Every breach, as "<file>:<line>: <what>" with the file relative to src/.
+  QStringList Violations() const;
+
+private:
+  struct TSource {
+    QString sPath; // relative to src/
+    int nLayer = -1;
+  };
+  void CollectSources();
+  void CollectModuleClasses();
+  void CheckIncludes(const TSource& f, const QStringList& aCode, QStringList& aOut) const;
+  void CheckClassNames(const TSource& f, const QStringList& aCode, QStringList& aOut) const;
+  int LayerOf(const QString& sPath) const;
+  bool IsModule(int nLayer) const;
+
+  QString sSrc;
+  QList<TSource> aSources;
+  QStringList aFolderErrors;
+  QHash<QString, QString> aModuleClasses;  // class -> its module folder
+  QHash<QString, QString> aModulePrefixes; // prefix used by modules only -> module folder
+};

@@ -1,0 +1,99 @@
+#include "layers/LayerCheck.h"
+#include "support/QStringPrint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The sources of this program keep their layers.
+TEST(Layers, SourceTreeKeepsItsLayers) {
+  const QStringList a = TLayerCheck(QStringLiteral(KOLMARX_SOURCE_DIR "/src")).Violations();
+  EXPECT_TRUE(a.isEmpty()) << a.join(u'\n').toStdString();
+}
+
+// A small src/ tree of the test's own.
+struct TTree {
+  QTemporaryDir dir;
+  void Write(const char* sPath, const char* sText) {
+    const QString sFile = dir.filePath(QStringLiteral("src/") + QString::fromLatin1(sPath));
+    QDir().mkpath(QFileInfo(sFile).path());
+    QFile f(sFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sText);
+  }
+  QStringList Violations() const { return TLayerCheck(dir.filePath(QStringLiteral("src"))).Violations(); }
+};
+
+// A tree of one framework header per layer and a header of each module; every
+// case adds one file to it.
+TEST(Layers, BreachesNameFileLineAndWhat) {
+  const struct {
+    const char* sName;
+    const char* sPath;
+    const char* sText;
+    QStringList aViolations;
+  } aCases[] = {
+      {"downward includes", "system/ui/SYS_Okno.cpp",
+       "#include \"system/ui/SYS_Okno.h\"\n#include \"system/data/SYS_Data.h\"\n#include <QWidget>\n", {}},
+      {"an upward include", "system/core/SYS_Jadro.cpp",
+       "#include \"system/core/SYS_Jadro.h\"\n\n#include \"system/ui/SYS_Okno.h\"\n",
+       {QStringLiteral("system/core/SYS_Jadro.cpp:3: includes \"system/ui/SYS_Okno.h\" of the higher layer system/ui "
+                       "(the file is in system/core)")}},
+      {"the report engine below the windows", "system/report/REP_Tlac.cpp", "#include \"system/ui/SYS_Okno.h\"\n",
+       {QStringLiteral("system/report/REP_Tlac.cpp:1: includes \"system/ui/SYS_Okno.h\" of the higher layer "
+                       "system/ui (the file is in system/report)")}},
+      {"a relative include", "system/data/SYS_Iny.cpp", "#include \"../shell/SYS_Shell.h\"\n",
+       {QStringLiteral("system/data/SYS_Iny.cpp:1: includes \"../shell/SYS_Shell.h\" of the higher layer "
+                       "system/shell (the file is in system/data)")}},
+      {"the framework includes a module", "system/shell/SYS_Start.cpp", "#include \"codelists/CIS_Kont.h\"\n",
+       {QStringLiteral("system/shell/SYS_Start.cpp:1: includes \"codelists/CIS_Kont.h\" of the higher layer "
+                       "codelists (the file is in system/shell)")}},
+      {"a module includes an earlier one", "codelists/CIS_Iny.cpp",
+       "#include \"accounting/UCT_Pravidla.h\"\n#include \"system/shell/SYS_Shell.h\"\n", {}},
+      {"a module includes a later one", "accounting/UCT_Iny.cpp", "#include \"codelists/CIS_Kont.h\"\n",
+       {QStringLiteral("accounting/UCT_Iny.cpp:1: includes \"codelists/CIS_Kont.h\" of the higher layer codelists "
+                       "(the file is in accounting)")}},
+      {"a commented include", "system/core/SYS_Pozn.h", "// #include \"system/ui/SYS_Okno.h\"\n/*\n#include "
+                                                        "\"system/ui/SYS_Okno.h\"\n*/\n", {}},
+      {"a module class named in a string", "system/ui/SYS_Form.cpp",
+       "bool b = s == \"x\";\nbool c = sTrieda == QLatin1String(\"TCIS_KontForm\");\n",
+       {QStringLiteral("system/ui/SYS_Form.cpp:2: names TCIS_KontForm, a class of the module codelists")}},
+      {"a class of a module prefix not yet written", "system/ui/SYS_Fa.cpp",
+       "QStringList a{QStringLiteral(\"UCT_EZAVFORM\"), \"x\"};\nauto p = new TUCT_FirmaForm;\n",
+       {QStringLiteral("system/ui/SYS_Fa.cpp:1: names UCT_EZAVFORM, a class of the module accounting"),
+        QStringLiteral("system/ui/SYS_Fa.cpp:2: names TUCT_FirmaForm, a class of the module accounting")}},
+      {"a module class of a prefix the framework shares", "system/ui/SYS_Fn.cpp",
+       "TFNC_ParamForm* p;\nTFNC_DoDBForm* q;\n",
+       {QStringLiteral("system/ui/SYS_Fn.cpp:2: names TFNC_DoDBForm, a class of the module codelists")}},
+      {"module classes in comments", "system/data/SYS_Com.cpp", "int n; // unlike TCIS_KontForm\n/* TUCT_X */\n",
+       {}},
+      {"a module names its own and others' classes", "codelists/CIS_Druhy.cpp", "TCIS_KontForm* p; TUCT_X* q;\n", {}},
+      {"a module folder without a place", "fakturacia/FAK_Faktura.h", "#include \"codelists/CIS_Kont.h\"\n",
+       {QStringLiteral("fakturacia: a folder without a place in the layer order of tests/layers/LayerCheck.cpp")}},
+      {"a framework folder without a layer", "system/extra/SYS_X.h", "\n",
+       {QStringLiteral("system/extra: a folder without a place in the layer order of tests/layers/LayerCheck.cpp")}},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TTree t;
+    t.Write("system/core/SYS_Jadro.h", "#pragma once\nclass TSYS_Jadro {};\n");
+    t.Write("system/data/SYS_Data.h", "#pragma once\n#include \"system/core/SYS_Jadro.h\"\n");
+    t.Write("system/report/REP_Zostava.h", "#pragma once\n");
+    t.Write("system/ui/SYS_Okno.h", "#pragma once\n#include \"system/report/REP_Zostava.h\"\n");
+    t.Write("system/ui/FNC_ParamForm.h", "#pragma once\nclass TFNC_ParamForm : public QWidget {\n};\n");
+    t.Write("system/shell/SYS_Shell.h", "#pragma once\n#include \"system/ui/SYS_Okno.h\"\n");
+    t.Write("accounting/UCT_Pravidla.h", "#pragma once\nbool JeMimoRoka();\nclass TSYS_Grid;\n");
+    t.Write("codelists/CIS_Kont.h", "#pragma once\nclass TCIS_KontForm final : public TSYS_Okno\n{\n  struct TRiadok {};\n};\n");
+    t.Write("codelists/FNC_DoDBForm.h", "#pragma once\nclass TFNC_DoDBForm : public TFNC_ParamForm {};\n");
+    t.Write("app/main.cpp", "#include \"codelists/CIS_Kont.h\"\n");
+    EXPECT_EQ(t.Violations(), QStringList()) << "the tree before the case";
+    t.Write(c.sPath, c.sText);
+    EXPECT_EQ(t.Violations(), c.aViolations);
+  }
+}
+
+} // namespace
