@@ -1,5 +1,6 @@
 #include "codelists/CIS_TypfaForm.h"
 
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
@@ -7,10 +8,10 @@ using namespace SYS_Layout;
 TCIS_TypfaForm::TCIS_TypfaForm() {
   setObjectName(QStringLiteral("CIS_TypfaForm"));
   setWindowTitle(QStringLiteral("Typ faktúry"));
-  Tabulka(QStringLiteral("ksz.typ_faktury"), {QStringLiteral("poznamka")});
+  Zaznam(QStringLiteral("ksz.typ_faktury"), {QStringLiteral("poznamka")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(4))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
   FormCreate();
 }

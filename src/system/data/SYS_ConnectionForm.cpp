@@ -53,8 +53,8 @@ bool TSYS_ConnectionForm::RunInTransaction(const QString& sContext, const std::f
   try {
     fBody();
   } catch (const EAbort&) {
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sContext, e.Text()));
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sContext, ExceptionText(std::current_exception())));
   }
   const bool bOk = !SYS_Error->Failed();
   try {

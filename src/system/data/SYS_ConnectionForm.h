@@ -27,8 +27,9 @@ public:
   bool FAdminEndTransaction() { return End(SQLConnectAdmin); }
   int TranCount() const { return nTranCount; }
   // Runs fBody in a nested transaction of the working pair: an exception it raises
-  // is reported as FailText(sContext, its text), and the end commits or rolls back
-  // by the failure flag. True when nothing failed and the end went through.
+  // (but EAbort, which stops it quietly) is reported as FailText(sContext, its
+  // text), and the end commits or rolls back by the failure flag. True when nothing
+  // failed and the end went through.
   bool RunInTransaction(const QString& sContext, const std::function<void()>& fBody);
 
   // Record number of the logged-in user in ksz.uzivatelia; 0 when none or on error.
