@@ -28,15 +28,17 @@ TCIS_DokumentyForm::TCIS_DokumentyForm() {
   Zaznam(QStringLiteral("ksz.dokumenty"), {QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"),
                                             QStringLiteral("poznamka"), QStringLiteral("subor")});
 
+  // The number is not DBRefer: a new document keeps the focus where it was.
+  TSYS_DBEdit* pCislo = nullptr;
   TSYS_FormLayout layout(tsMain, Hlavicka);
-  layout.Row("Číslo:", Edit("refer").Do(DBRefer))
+  layout.Row("Číslo:", Edit("refer").Do(pCislo))
       .Row("Popis:", Edit("popis"))
       .Row("Názov súboru a cesta:", Edit("cesta").Do(DBCesta))
       .Row("Poznámka:", Edit("poznamka"))
       .Row("", Check("db", QStringLiteral("Uložené v databáze")).Do(DBDb));
-  QFont bold = DBRefer->font();
+  QFont bold = pCislo->font();
   bold.setBold(true);
-  DBRefer->setFont(bold);
+  pCislo->setFont(bold);
   DBCesta->setObjectName(QStringLiteral("DBCesta"));
   DBDb->setObjectName(QStringLiteral("DBDb"));
 

@@ -2,7 +2,6 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;

@@ -1,6 +1,5 @@
 #include "codelists/CIS_TypfaForm.h"
 
-#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
