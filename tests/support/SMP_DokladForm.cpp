@@ -11,7 +11,8 @@ TSMP_DokladForm::TSMP_DokladForm() {
   setObjectName(QStringLiteral("SMP_DokladForm"));
   Zaznam(QStringLiteral("ksz.smp_doklad"),
          {QStringLiteral("datum"), QStringLiteral("partner"), QStringLiteral("suma"), QStringLiteral("poznamka")});
-  Riadky(QStringLiteral("ksz.smp_doklad_polozka"), {QStringLiteral("text"), QStringLiteral("mnozstvo"), QStringLiteral("cena")})
+  Riadky(QStringLiteral("ksz.smp_doklad_polozka"),
+         {QStringLiteral("text"), QStringLiteral("mnozstvo"), QStringLiteral("cena")})
       .Vyraz(QStringLiteral("spolu"), QStringLiteral("ksz.smp_doklad_polozka.mnozstvo * ksz.smp_doklad_polozka.cena"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo dokladu:", Edit("refer"), "Dátum:", Date("datum"))

@@ -31,7 +31,6 @@ public:
 };
 
 class TZP_Form : public TZP_PopisForm {
-  Q_OBJECT
 public:
   TZP_Form()
       : TZP_PopisForm([](TSYS_ZaznamPopis& p) {
@@ -43,7 +42,6 @@ public:
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TZP_Form);
 
 class TZP_ZlyForm : public TZP_PopisForm {
-  Q_OBJECT
 public:
   TZP_ZlyForm() : TZP_PopisForm([](TSYS_ZaznamPopis& p) { p.Stlpce({QStringLiteral("mnozstvo"), QStringLiteral("mnozstva")}); }) {}
 };
@@ -135,4 +133,3 @@ TEST_F(SYS_ZaznamPopis, AColumnTheTableLacksRefusesTheForm) {
   }
 }
 
-#include "SYS_ZaznamPopisTest.moc"
