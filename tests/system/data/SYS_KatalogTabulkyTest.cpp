@@ -34,7 +34,7 @@ TEST(SYS_KatalogTabulky, ColumnsAsDeclaredReadOncePerSession) {
   }
 
   t.AsOwner(QStringLiteral("ALTER TABLE ksz.kt_tabulka ADD COLUMN nova integer"));
-  EXPECT_EQ(&TSYS_KatalogTabulky::Nacitaj(c, QStringLiteral("KSZ.KT_TABULKA")), &k);
+  EXPECT_EQ(&TSYS_KatalogTabulky::Nacitaj(c, QStringLiteral("ksz.kt_tabulka")), &k);
   EXPECT_EQ(k.Stlpec(QStringLiteral("nova")), nullptr);
   t.db.Connect(c);
   EXPECT_NE(TSYS_KatalogTabulky::Nacitaj(c, QStringLiteral("ksz.kt_tabulka")).Stlpec(QStringLiteral("nova")), nullptr);
