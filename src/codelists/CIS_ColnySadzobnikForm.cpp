@@ -7,15 +7,16 @@ using namespace SYS_Layout;
 TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
   setObjectName(QStringLiteral("CIS_ColnySadzobnikForm"));
   setWindowTitle(QStringLiteral("Colný sadzobník"));
-  Tabulka(QStringLiteral("ksz.colny_sadzobnik"), {QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")});
+  Zaznam(QStringLiteral("ksz.colny_sadzobnik"),
+         {QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(30))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(30).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Platnosť od:", Edit("platnost_od"), "do:", Edit("platnost_do"))
       .Row("Popis:", Memo("popis"));
   aPovinne = {
-      {QStringLiteral("refer"), QStringLiteral("Kód je povinný údaj !"), QStringLiteral("refer")},
-      {QStringLiteral("nazov"), QStringLiteral("Názov je povinný údaj !"), QStringLiteral("refer")},
+      {DBRefer, QStringLiteral("Kód je povinný údaj !")},
+      {DBNazov, QStringLiteral("Názov je povinný údaj !")},
   };
   FormCreate();
 }

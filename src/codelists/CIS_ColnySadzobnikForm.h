@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the customs tariff entries, named on invoice lines.
-class TCIS_ColnySadzobnikForm : public TCIS_ZoznamForm {
+class TCIS_ColnySadzobnikForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_ColnySadzobnikForm();

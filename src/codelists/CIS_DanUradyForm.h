@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the tax offices.
-class TCIS_DanUradyForm : public TCIS_ZoznamForm {
+class TCIS_DanUradyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_DanUradyForm();

@@ -25,30 +25,20 @@ const QString sFilter = QStringLiteral("Všetky súbory (*)");
 TCIS_DokumentyForm::TCIS_DokumentyForm() {
   setObjectName(QStringLiteral("CIS_DokumentyForm"));
   setWindowTitle(QStringLiteral("Dokumenty"));
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.dokumenty.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, db, "
-                     "popis, cesta, poznamka, subor"),
-      QStringLiteral("  FROM ksz.dokumenty"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.dokumenty.cislo_subjektu"),
-      QStringLiteral(" WHERE ksz.dokumenty.cislo_subjektu = :cislo_subjektu")};
-  Hlavicka.InsertSQL = QStringList{
-      QStringLiteral("INSERT INTO ksz.dokumenty (cislo_subjektu, db, popis, cesta, poznamka, subor) "
-                     "VALUES (:cislo_subjektu, :db, :popis, :cesta, :poznamka, :subor)")};
-  Hlavicka.ModifySQL = QStringList{
-      QStringLiteral("UPDATE ksz.dokumenty SET db = :db, popis = :popis, cesta = :cesta, poznamka = :poznamka, "
-                     "subor = :subor WHERE cislo_subjektu = :OLD_cislo_subjektu")};
+  Zaznam(QStringLiteral("ksz.dokumenty"), {QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"),
+                                            QStringLiteral("poznamka"), QStringLiteral("subor")});
 
+  // The number is not DBRefer: a new document keeps the focus where it was.
+  TSYS_DBEdit* pCislo = nullptr;
   TSYS_FormLayout layout(tsMain, Hlavicka);
-  layout.Row("Číslo:", Edit("refer"))
+  layout.Row("Číslo:", Edit("refer").Do(pCislo))
       .Row("Popis:", Edit("popis"))
-      .Row("Názov súboru a cesta:", Edit("cesta"))
+      .Row("Názov súboru a cesta:", Edit("cesta").Do(DBCesta))
       .Row("Poznámka:", Edit("poznamka"))
-      .Row("", Check("db", QStringLiteral("Uložené v databáze")));
-  QFont bold = layout.Editors()[0]->font();
+      .Row("", Check("db", QStringLiteral("Uložené v databáze")).Do(DBDb));
+  QFont bold = pCislo->font();
   bold.setBold(true);
-  layout.Editors()[0]->setFont(bold);
-  DBCesta = static_cast<TSYS_DBEdit*>(layout.Editors()[2]);
-  DBDb = static_cast<TSYS_DBCheckBox*>(layout.Editors()[4]);
+  pCislo->setFont(bold);
   DBCesta->setObjectName(QStringLiteral("DBCesta"));
   DBDb->setObjectName(QStringLiteral("DBDb"));
 
@@ -67,10 +57,6 @@ TCIS_DokumentyForm::TCIS_DokumentyForm() {
   QGridLayout* pGrid = layout.Layout();
   pGrid->addLayout(pButtons, pGrid->rowCount(), 1, 1, -1);
   FormCreate();
-}
-
-QString TCIS_DokumentyForm::Hodnota(const char* sField) const {
-  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString();
 }
 
 bool TCIS_DokumentyForm::FAfterReset() {

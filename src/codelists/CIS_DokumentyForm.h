@@ -34,7 +34,6 @@ public:
   void NastavSubor(const QString& sSubor);
 
 private:
-  QString Hodnota(const char* sField) const;
   // The whole file at sCesta, read in blocks of 1 MiB; raises EKolmar.
   static QByteArray NacitajSubor(const QString& sCesta);
 };

@@ -7,13 +7,13 @@ using namespace SYS_Layout;
 TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
   setObjectName(QStringLiteral("CIS_DruhTovaruForm"));
   setWindowTitle(QStringLiteral("Druh tovaru"));
-  Tabulka(QStringLiteral("ksz.druh_tovaru"), {});
+  Zaznam(QStringLiteral("ksz.druh_tovaru"));
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(30))
-      .Row("Názov:", Edit("nazov"));
+      .Row("Kód:", Edit("refer").Dlzka(30).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov));
   aPovinne = {
-      {QStringLiteral("refer"), QStringLiteral("Kód tovaru je povinný údaj !"), QStringLiteral("refer")},
-      {QStringLiteral("nazov"), QStringLiteral("Názov tovaru je povinný údaj !"), QStringLiteral("refer")},
+      {DBRefer, QStringLiteral("Kód tovaru je povinný údaj !")},
+      {DBNazov, QStringLiteral("Názov tovaru je povinný údaj !")},
   };
   FormCreate();
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the kinds of goods, named on invoice lines; the table holds no column of its own.
-class TCIS_DruhTovaruForm : public TCIS_ZoznamForm {
+class TCIS_DruhTovaruForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_DruhTovaruForm();

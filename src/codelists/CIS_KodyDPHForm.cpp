@@ -20,73 +20,32 @@ const QString sVelkePismena = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
   setObjectName(QStringLiteral("CIS_KodyDPHForm"));
   setWindowTitle(QStringLiteral("Kódy DPH"));
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.kody_dph_hlavicka.cislo_subjektu, subjekty.refer, subjekty.nazov, "
-                     "ksz.kody_dph_hlavicka.strana, ksz.kody_dph_hlavicka.preddef, ksz.kody_dph_hlavicka.preddef_tuz, "
-                     "ksz.kody_dph_hlavicka.popis, ksz.kody_dph_hlavicka.nadr_sadzba, nadr.refer AS nadr_sadzba_refer, "
-                     "nadr.nazov AS nadr_sadzba_nazov, ksz.kody_dph_hlavicka.systemovy"),
-      QStringLiteral("  FROM ksz.kody_dph_hlavicka"),
-      QStringLiteral("  JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.kody_dph_hlavicka.cislo_subjektu"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty nadr ON nadr.cislo_subjektu = ksz.kody_dph_hlavicka.nadr_sadzba"),
-      QStringLiteral(" WHERE ksz.kody_dph_hlavicka.cislo_subjektu = :cislo_subjektu")};
-  // An emptied lookup holds 0, which references no code; an emptied rate or report
-  // line is stored as 0.
-  Hlavicka.InsertSQL = QStringList{QStringLiteral(
-      "INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana, preddef, popis, nadr_sadzba, systemovy, preddef_tuz) "
-      "VALUES (:cislo_subjektu, :strana, :preddef, :popis, NULLIF(:nadr_sadzba, 0), :systemovy, :preddef_tuz)")};
-  Hlavicka.ModifySQL = QStringList{QStringLiteral(
-      "UPDATE ksz.kody_dph_hlavicka SET strana = :strana, preddef = :preddef, popis = :popis, "
-      "nadr_sadzba = NULLIF(:nadr_sadzba, 0), systemovy = :systemovy, preddef_tuz = :preddef_tuz "
-      "WHERE cislo_subjektu = :OLD_cislo_subjektu")};
-  Polozka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.kody_dph_polozka.cislo_objektu, ksz.kody_dph_polozka.cislo_subjektu, "
-                     "ksz.kody_dph_polozka.riadok, ksz.kody_dph_polozka.platnost_od, ksz.kody_dph_polozka.platnost_do, "
-                     "ksz.kody_dph_polozka.sadzba, ksz.kody_dph_polozka.ucet, ucet.refer AS ucet_refer, "
-                     "ucet.nazov AS ucet_nazov, ksz.kody_dph_polozka.vykaz, ksz.kody_dph_polozka.vykaz_opr, "
-                     "ksz.kody_dph_polozka.popis"),
-      QStringLiteral("  FROM ksz.kody_dph_polozka"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty ucet ON ucet.cislo_subjektu = ksz.kody_dph_polozka.ucet"),
-      QStringLiteral(" WHERE ksz.kody_dph_polozka.cislo_subjektu = :cislo_subjektu"),
-      QStringLiteral(" ORDER BY ksz.kody_dph_polozka.riadok")};
-  Polozka.InsertSQL = QStringList{QStringLiteral(
-      "INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, sadzba, ucet, vykaz, "
-      "vykaz_opr, popis) VALUES (:cislo_subjektu, :riadok, :platnost_od, :platnost_do, COALESCE(CAST(:sadzba AS numeric), 0), "
-      "NULLIF(:ucet, 0), COALESCE(CAST(:vykaz AS integer), 0), COALESCE(CAST(:vykaz_opr AS integer), 0), :popis)")};
-  Polozka.ModifySQL = QStringList{QStringLiteral(
-      "UPDATE ksz.kody_dph_polozka SET riadok = :riadok, platnost_od = :platnost_od, platnost_do = :platnost_do, "
-      "sadzba = COALESCE(CAST(:sadzba AS numeric), 0), ucet = NULLIF(:ucet, 0), "
-      "vykaz = COALESCE(CAST(:vykaz AS integer), 0), vykaz_opr = COALESCE(CAST(:vykaz_opr AS integer), 0), popis = :popis "
-      "WHERE cislo_objektu = :OLD_cislo_objektu")};
+  Zaznam(QStringLiteral("ksz.kody_dph_hlavicka"),
+         {QStringLiteral("strana"), QStringLiteral("preddef"), QStringLiteral("popis"), QStringLiteral("systemovy"),
+          QStringLiteral("preddef_tuz")})
+      .Odkaz(QStringLiteral("nadr_sadzba"));
+  Riadky(QStringLiteral("ksz.kody_dph_polozka"),
+         {QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("sadzba"), QStringLiteral("vykaz"),
+          QStringLiteral("vykaz_opr"), QStringLiteral("popis")})
+      .Odkaz(QStringLiteral("ucet"));
   Polozka.AfterOpen = [](TSYS_DataSet& ds) { ds.FieldByName(QStringLiteral("sadzba")).DisplayFormat = QStringLiteral("0 %"); };
 
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód DPH:", Edit("refer"), "Strana:", Combo("strana", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Kod)))
-      .Row("Text:", Edit("popis"))
-      .Row("Nadr. kód:", Lookup("nadr_sadzba_refer"), Lookup("nadr_sadzba_nazov"))
-      .Row("", Check("preddef", QStringLiteral("preddefinovaný kód pre samozdanenie")))
-      .Row("", Check("preddef_tuz", QStringLiteral("preddefinovaný kód pre tuzemské samozdanenie")));
-  QWidget* pRiadok = ScrollBoxR->widget();
-  TSYS_FormLayout(pRiadok, Polozka)
-      .Row("Platnosť od:", Date("platnost_od"), "Platnosť do:", Date("platnost_do"))
-      .Row("Sadzba:", Calc("sadzba"), "Výk.:", Calc("vykaz"), "Opr.:", Calc("vykaz_opr"))
-      .Row("Účet:", Lookup("ucet_refer"), Lookup("ucet_nazov"))
-      .Row("Názov platný pre dané obdobie:", Edit("popis"));
-  const auto editor = [](QWidget* pParent, const char* sName) {
-    return pParent->findChild<QWidget*>(QString::fromLatin1(sName));
-  };
-  DBRefer = editor(tsMain, "refer");
-  DBPopis = editor(tsMain, "popis");
-  DBStrana = editor(tsMain, "strana");
-  DBPreddef = editor(tsMain, "preddef");
-  DBPreddefTuz = editor(tsMain, "preddef_tuz");
-  DBNadrSadzba = tsMain->findChild<TSYS_ButtonEdit*>(QStringLiteral("DBnadr_sadzba_refer"));
-  DBPlatnostOd = editor(pRiadok, "platnost_od");
-  DBPlatnostDo = editor(pRiadok, "platnost_do");
-  DBSadzba = editor(pRiadok, "sadzba");
-  DBVykaz = editor(pRiadok, "vykaz");
-  DBVykazOpr = editor(pRiadok, "vykaz_opr");
-  DBPopisPolozky = editor(pRiadok, "popis");
-  DBUcet = pRiadok->findChild<TSYS_ButtonEdit*>(QStringLiteral("DBucet_refer"));
+      .Row("Kód DPH:", Edit("refer").Do(DBRefer), "Strana:",
+           Combo("strana", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Kod)).Do(DBStrana))
+      .Row("Text:", Edit("popis").Do(DBPopis))
+      .Row("Nadr. kód:", Lookup("nadr_sadzba_refer").Do(DBNadrSadzba), Lookup("nadr_sadzba_nazov"))
+      .Row("", Check("preddef", QStringLiteral("preddefinovaný kód pre samozdanenie")).Do(DBPreddef))
+      .Row("", Check("preddef_tuz", QStringLiteral("preddefinovaný kód pre tuzemské samozdanenie")).Do(DBPreddefTuz));
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
+      .Row("Platnosť od:", Date("platnost_od").Do(DBPlatnostOd), "Platnosť do:", Date("platnost_do").Do(DBPlatnostDo))
+      .Row("Sadzba:", Calc("sadzba").Do(DBSadzba), "Výk.:", Calc("vykaz").Do(DBVykaz), "Opr.:",
+           Calc("vykaz_opr").Do(DBVykazOpr))
+      .Row("Účet:", Lookup("ucet_refer").Do(DBUcet), Lookup("ucet_nazov"))
+      .Row("Názov platný pre dané obdobie:", Edit("popis").Do(DBPopisPolozky));
+  aPovinne = {{DBRefer, QStringLiteral("Kód DPH je povinný údaj !"), true},
+              {DBPopis, QStringLiteral("Text kódu DPH je povinný údaj !"), true},
+              {DBStrana, QStringLiteral("Strana je povinný údaj !"), true}};
 
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
   RDevGrid->AddColumn(QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 90);
@@ -99,26 +58,9 @@ TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
   FormCreate();
 }
 
-QString TCIS_KodyDPHForm::Hodnota(const char* sField) const {
-  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString().trimmed();
-}
+bool TCIS_KodyDPHForm::JeSystemovy() const { return Hlavicka.Active() && Hodnota("systemovy").trimmed() == sA; }
 
-QString TCIS_KodyDPHForm::HodnotaPolozky(const char* sField) const {
-  return Polozka.FieldByName(QString::fromLatin1(sField)).AsString().trimmed();
-}
-
-bool TCIS_KodyDPHForm::JeSystemovy() const { return Hlavicka.Active() && Hodnota("systemovy") == sA; }
-
-bool TCIS_KodyDPHForm::Odmietni(const QString& sText, QWidget* pFocus) {
-  SYS_Error->SetFail(sText);
-  VSetFocus(pFocus);
-  return false;
-}
-
-void TCIS_KodyDPHForm::Povol(QWidget* pEditor, bool bPovolit) {
-  if (auto* p = dynamic_cast<TSYS_DataEditor*>(pEditor))
-    p->Link().SetReadOnly(!bPovolit);
-}
+void TCIS_KodyDPHForm::Povol(TSYS_DataEditor* pEditor, bool bPovolit) { pEditor->Link().SetReadOnly(!bPovolit); }
 
 bool TCIS_KodyDPHForm::FAfterReset() {
   if (!TSYS_DokladForm::FAfterReset())
@@ -170,26 +112,20 @@ bool TCIS_KodyDPHForm::ExistujeIny(const QString& sFlag) const {
   return SYS_ConnectionForm->SQLConnect
              .Value(QStringLiteral("SELECT count(*) FROM ksz.kody_dph_hlavicka WHERE cislo_subjektu <> :cislo "
                                    "AND strana = :strana AND ") + sFlag + QStringLiteral(" = 'A'"),
-                    {{QStringLiteral("cislo"), nCislo_subjektu}, {QStringLiteral("strana"), Hodnota("strana")}})
+                    {{QStringLiteral("cislo"), nCislo_subjektu}, {QStringLiteral("strana"), Hodnota("strana").trimmed()}})
              .toLongLong() > 0;
 }
 
 bool TCIS_KodyDPHForm::FKontrola() {
   if (!TSYS_DokladForm::FKontrola())
     return false;
-  const QString sRefer = Hodnota("refer");
-  if (sRefer.isEmpty())
-    return Odmietni(QStringLiteral("Kód DPH je povinný údaj !"), DBRefer);
-  if (Hodnota("popis").isEmpty())
-    return Odmietni(QStringLiteral("Text kódu DPH je povinný údaj !"), DBPopis);
-  if (Hodnota("strana").isEmpty())
-    return Odmietni(QStringLiteral("Strana je povinný údaj !"), DBStrana);
+  const QString sRefer = Hodnota("refer").trimmed();
   if (!JeSystemovy() && !sVelkePismena.contains(sRefer.front()))
     return Odmietni(QStringLiteral("Prvý znak užívateľského kódu DPH musí byť písmeno !"), DBRefer);
   try {
-    if (Hodnota("preddef") == sA && ExistujeIny(QStringLiteral("preddef")))
+    if (Hodnota("preddef").trimmed() == sA && ExistujeIny(QStringLiteral("preddef")))
       return Odmietni(QStringLiteral("Preddefinovaný kód samozdanenia pre túto stranu už existuje !"), DBPreddef);
-    if (Hodnota("preddef_tuz") == sA && ExistujeIny(QStringLiteral("preddef_tuz")))
+    if (Hodnota("preddef_tuz").trimmed() == sA && ExistujeIny(QStringLiteral("preddef_tuz")))
       return Odmietni(QStringLiteral("Preddefinovaný kód tuzemského samozdanenia pre túto stranu už existuje !"),
                       DBPreddefTuz);
   } catch (...) {
@@ -254,7 +190,6 @@ bool TCIS_KodyDPHForm::FRezimPolozka(const QString& sRezim) {
   return true;
 }
 
-void TCIS_KodyDPHForm::VFocus() { VSetFocus(DBRefer); }
 void TCIS_KodyDPHForm::VFocusPolozka() { VSetFocus(DBPlatnostOd); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_KodyDPHForm);

@@ -2,6 +2,11 @@
 #include "system/ui/forms/SYS_DokladForm.h"
 
 class TSYS_ButtonEdit;
+class TSYS_DataEditor;
+class TSYS_DBCalcEdit;
+class TSYS_DBCheckBox;
+class TSYS_DBComboBox;
+class TSYS_DBDateEdit;
 
 // The record form of the VAT codes (class 27): the code's side, text, parent code
 // and predefined reverse-charge flags, and its dated lines with the percentage, the
@@ -22,26 +27,23 @@ public:
   bool FKontrolaPolozka() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  void VFocus() override;
   void VFocusPolozka() override;
 
   // The shown code is a delivered one.
   bool JeSystemovy() const;
 
 private:
-  QString Hodnota(const char* sField) const;
-  QString HodnotaPolozky(const char* sField) const;
-  // Fails with sText and the focus on editor pFocus.
-  bool Odmietni(const QString& sText, QWidget* pFocus);
   // Another code of the shown side carries flag sFlag "A".
   bool ExistujeIny(const QString& sFlag) const;
   // Enables or disables a bound editor.
-  static void Povol(QWidget* pEditor, bool bPovolit);
+  static void Povol(TSYS_DataEditor* pEditor, bool bPovolit);
 
-  QWidget *DBRefer = nullptr, *DBPopis = nullptr, *DBStrana = nullptr;
-  QWidget *DBPreddef = nullptr, *DBPreddefTuz = nullptr;
+  TSYS_DBEdit* DBPopis = nullptr;
+  TSYS_DBComboBox* DBStrana = nullptr;
+  TSYS_DBCheckBox *DBPreddef = nullptr, *DBPreddefTuz = nullptr;
   TSYS_ButtonEdit* DBNadrSadzba = nullptr;
-  QWidget *DBPlatnostOd = nullptr, *DBPlatnostDo = nullptr, *DBSadzba = nullptr;
-  QWidget *DBVykaz = nullptr, *DBVykazOpr = nullptr, *DBPopisPolozky = nullptr;
+  TSYS_DBDateEdit *DBPlatnostOd = nullptr, *DBPlatnostDo = nullptr;
+  TSYS_DBCalcEdit *DBSadzba = nullptr, *DBVykaz = nullptr, *DBVykazOpr = nullptr;
+  TSYS_DBEdit* DBPopisPolozky = nullptr;
   TSYS_ButtonEdit* DBUcet = nullptr;
 };

@@ -7,14 +7,14 @@ using namespace SYS_Layout;
 TCIS_KonsymForm::TCIS_KonsymForm() {
   setObjectName(QStringLiteral("CIS_KonsymForm"));
   setWindowTitle(QStringLiteral("Konštantné symboly"));
-  Tabulka(QStringLiteral("ksz.konstantne_symboly"), {QStringLiteral("poznamka")});
+  Zaznam(QStringLiteral("ksz.konstantne_symboly"), {QStringLiteral("poznamka")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(4))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
   aPovinne = {
-      {QStringLiteral("refer"), QStringLiteral("Kód je povinný údaj !"), QStringLiteral("refer")},
-      {QStringLiteral("nazov"), QStringLiteral("Názov je povinný údaj !"), QStringLiteral("nazov")},
+      {DBRefer, QStringLiteral("Kód je povinný údaj !")},
+      {DBNazov, QStringLiteral("Názov je povinný údaj !")},
   };
   FormCreate();
 }

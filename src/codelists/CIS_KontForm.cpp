@@ -4,6 +4,7 @@
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Query.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -14,49 +15,27 @@ using namespace SYS_Layout;
 TCIS_KontForm::TCIS_KontForm() {
   setObjectName(QStringLiteral("CIS_KontForm"));
   setWindowTitle(QStringLiteral("Kontácie"));
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.kontacia_hlavicka.cislo_subjektu, subjekty.refer, subjekty.nazov, "
-                     "ksz.kontacia_hlavicka.typ, ksz.kontacia_hlavicka.poznamka, ksz.kontacia_hlavicka.specialna"),
-      QStringLiteral("  FROM ksz.kontacia_hlavicka"),
-      QStringLiteral("  JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.kontacia_hlavicka.cislo_subjektu"),
-      QStringLiteral(" WHERE ksz.kontacia_hlavicka.cislo_subjektu = :cislo_subjektu")};
-  Hlavicka.InsertSQL = QStringList{
-      QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu, typ, specialna, poznamka) "
-                     "VALUES (:cislo_subjektu, :typ, :specialna, :poznamka)")};
-  Hlavicka.ModifySQL = QStringList{
-      QStringLiteral("UPDATE ksz.kontacia_hlavicka SET typ = :typ, specialna = :specialna, poznamka = :poznamka "
-                     "WHERE cislo_subjektu = :OLD_cislo_subjektu")};
-  QStringList aCitane{QStringLiteral("SELECT pol.cislo_objektu, pol.cislo_subjektu, pol.riadok, pol.suma, pol.ucet, "
-                                     "pol.utvar, pol.okruh, pol.stroj")};
-  QStringList aSpojenia;
-  for (const char* s : {"ucet", "utvar", "okruh", "stroj"}) {
-    const QString sPole = QString::fromLatin1(s);
-    aCitane << QStringLiteral(", %1.refer AS %1_refer, %1.nazov AS %1_nazov").arg(sPole);
-    aSpojenia << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty %1 ON %1.cislo_subjektu = pol.%1").arg(sPole);
-  }
-  Polozka.SQL = QStringList{aCitane.join(QString()), QStringLiteral("  FROM ksz.kontacia_polozka pol")} + aSpojenia +
-                QStringList{QStringLiteral(" WHERE pol.cislo_subjektu = :cislo_subjektu"),
-                            QStringLiteral(" ORDER BY pol.riadok")};
-  // A dimension never chosen is stored as none (0).
-  Polozka.InsertSQL = QStringList{QStringLiteral(
-      "INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet, utvar, okruh, stroj) "
-      "VALUES (:cislo_subjektu, :riadok, COALESCE(CAST(:suma AS numeric), 0), :ucet, COALESCE(:utvar, 0), COALESCE(:okruh, 0), "
-      "COALESCE(:stroj, 0))")};
-  Polozka.ModifySQL = QStringList{QStringLiteral(
-      "UPDATE ksz.kontacia_polozka SET cislo_subjektu = :cislo_subjektu, riadok = :riadok, suma = COALESCE(CAST(:suma AS numeric), 0), "
-      "ucet = :ucet, utvar = COALESCE(:utvar, 0), okruh = COALESCE(:okruh, 0), stroj = COALESCE(:stroj, 0) "
-      "WHERE cislo_objektu = :OLD_cislo_objektu")};
+  Zaznam(QStringLiteral("ksz.kontacia_hlavicka"),
+         {QStringLiteral("typ"), QStringLiteral("specialna"), QStringLiteral("poznamka")});
+  // A dimension never chosen is stored as none (0), as the table's columns declare.
+  Riadky(QStringLiteral("ksz.kontacia_polozka"), {QStringLiteral("suma")})
+      .Odkaz(QStringLiteral("ucet"))
+      .Odkaz(QStringLiteral("utvar"))
+      .Odkaz(QStringLiteral("okruh"))
+      .Odkaz(QStringLiteral("stroj"));
 
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kontácia:", Edit("refer").Dlzka(30), "Názov:", Edit("nazov").Dlzka(50))
+      .Row("Kontácia:", Edit("refer").Dlzka(30).Do(DBRefer), "Názov:", Edit("nazov").Dlzka(50).Do(DBNazov))
       .Row("Typ:", Combo("typ", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypKontacie)).Prazdna(), "",
            Check("specialna", QStringLiteral("Špeciálna kontácia")))
       .Row("Poznámka:", Edit("poznamka").Dlzka(100));
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
-      .Row("Účet:", Lookup("ucet_refer"), Lookup("ucet_nazov"), "Suma:", Calc("suma"))
-      .Row("Útvar:", Lookup("utvar_refer"), Lookup("utvar_nazov"))
-      .Row("Okruh činnosti:", Lookup("okruh_refer"), Lookup("okruh_nazov"))
-      .Row("Stroj:", Lookup("stroj_refer"), Lookup("stroj_nazov"));
+      .Row("Účet:", Lookup("ucet_refer").Do(DBUcet), Lookup("ucet_nazov"), "Suma:", Calc("suma").Do(DBSuma))
+      .Row("Útvar:", Lookup("utvar_refer").Do(DBUtvar), Lookup("utvar_nazov"))
+      .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov"))
+      .Row("Stroj:", Lookup("stroj_refer").Do(DBStroj), Lookup("stroj_nazov"));
+  aPovinne = {{DBRefer, QStringLiteral("Číslo kontácie je povinný údaj !"), true},
+              {DBNazov, QStringLiteral("Názov kontácie je povinný údaj !"), true}};
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
   RDevGrid->AddColumn(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 80);
   RDevGrid->AddColumn(QStringLiteral("ucet_nazov"), QStringLiteral("Názov účtu"), 220);
@@ -69,12 +48,6 @@ TCIS_KontForm::TCIS_KontForm() {
 
 bool TCIS_KontForm::JeSpecialna() const {
   return Hlavicka.FieldByName(QStringLiteral("specialna")).AsString() == QLatin1String("A");
-}
-
-bool TCIS_KontForm::Odmietni(const QString& sText, QWidget* pPanel, const char* sEditor) {
-  SYS_Error->SetFail(sText);
-  VSetFocus(pPanel->findChild<QWidget*>(QString::fromLatin1(sEditor)));
-  return false;
 }
 
 bool TCIS_KontForm::FAfterReset() {
@@ -106,24 +79,13 @@ bool TCIS_KontForm::BeforeCiselnik(const QString& sField) {
   return true;
 }
 
-bool TCIS_KontForm::FKontrola() {
-  if (!TSYS_DokladForm::FKontrola())
-    return false;
-  if (Hlavicka.FieldByName(QStringLiteral("refer")).AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Číslo kontácie je povinný údaj !"), tsMain, "refer");
-  if (Hlavicka.FieldByName(QStringLiteral("nazov")).AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Názov kontácie je povinný údaj !"), tsMain, "nazov");
-  return true;
-}
-
 bool TCIS_KontForm::FKontrolaPolozka() {
   if (!TSYS_DokladForm::FKontrolaPolozka())
     return false;
-  QWidget* pRiadok = ScrollBoxR->widget();
   if (Polozka.FieldByName(QStringLiteral("ucet")).AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Účet je povinný údaj !"), pRiadok, "DBucet_refer");
+    return Odmietni(QStringLiteral("Účet je povinný údaj !"), DBUcet);
   if (JeSpecialna() && Polozka.FieldByName(QStringLiteral("suma")).AsCurrency() == Currency(0))
-    return Odmietni(QStringLiteral("Pre špeciálnu kontáciu suma riadku je povinný údaj !"), pRiadok, "suma");
+    return Odmietni(QStringLiteral("Pre špeciálnu kontáciu suma riadku je povinný údaj !"), DBSuma);
   return KontrolaAnalytiky();
 }
 
@@ -137,16 +99,18 @@ bool TCIS_KontForm::KontrolaAnalytiky() {
     return false;
   struct TRozmer {
     bool (*pPovinny)(const QString&);
-    const char *sPole, *sEditor, *sText;
+    const char* sPole;
+    QWidget* pEditor;
+    const char* sText;
   };
-  static const TRozmer aRozmery[] = {{JePovinnyUtvar, "utvar", "DButvar_refer", "útvar"},
-                                     {JePovinnyOkruh, "okruh", "DBokruh_refer", "okruh činnosti"},
-                                     {JePovinnyStroj, "stroj", "DBstroj_refer", "číslo stroja"}};
+  const TRozmer aRozmery[] = {{JePovinnyUtvar, "utvar", DBUtvar, "útvar"},
+                              {JePovinnyOkruh, "okruh", DBOkruh, "okruh činnosti"},
+                              {JePovinnyStroj, "stroj", DBStroj, "číslo stroja"}};
   const QString sUcet = Polozka.FieldByName(QStringLiteral("ucet_refer")).AsString();
   for (const TRozmer& r : aRozmery)
     if (r.pPovinny(sAnalytika) && Polozka.FieldByName(QString::fromLatin1(r.sPole)).AsInteger() <= 0)
       return Odmietni(QStringLiteral("Pre účet \"%1\" %2 je povinná položka !").arg(sUcet, QString::fromUtf8(r.sText)),
-                      ScrollBoxR->widget(), r.sEditor);
+                      r.pEditor);
   return true;
 }
 
@@ -185,10 +149,6 @@ bool TCIS_KontForm::KontrolaRiadkov() {
   return true;
 }
 
-void TCIS_KontForm::VFocus() { VSetFocus(tsMain->findChild<QWidget*>(QStringLiteral("refer"))); }
-
-void TCIS_KontForm::VFocusPolozka() {
-  VSetFocus(ScrollBoxR->widget()->findChild<QWidget*>(QStringLiteral("DBucet_refer")));
-}
+void TCIS_KontForm::VFocusPolozka() { VSetFocus(DBUcet); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_KontForm);

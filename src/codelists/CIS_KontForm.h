@@ -1,6 +1,9 @@
 #pragma once
 #include "system/ui/forms/SYS_DokladForm.h"
 
+class TSYS_ButtonEdit;
+class TSYS_DBCalcEdit;
+
 // The record form of a posting template (class 17): its type (cost, revenue or
 // both) and its lines, each an analytic account with its unit, activity and
 // machine. A special template gives every line a fixed amount, an ordinary one
@@ -13,18 +16,17 @@ public:
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
   bool BeforeCiselnik(const QString& sField) override;
-  bool FKontrola() override;
   bool FKontrolaPolozka() override;
   bool FAfterUpdate() override;
-  void VFocus() override;
   void VFocusPolozka() override;
 
 private:
   bool JeSpecialna() const;
-  // Fails with sText and the focus on editor sEditor of pPanel (header or line).
-  bool Odmietni(const QString& sText, QWidget* pPanel, const char* sEditor);
   bool KontrolaAnalytiky();
   // Amounts of the written lines against the kind of template; raises EKolmar on a
   // database error.
   bool KontrolaRiadkov();
+
+  TSYS_ButtonEdit *DBUcet = nullptr, *DBUtvar = nullptr, *DBOkruh = nullptr, *DBStroj = nullptr;
+  TSYS_DBCalcEdit* DBSuma = nullptr;
 };

@@ -7,14 +7,14 @@ using namespace SYS_Layout;
 TCIS_OkruhForm::TCIS_OkruhForm() {
   setObjectName(QStringLiteral("CIS_OkruhForm"));
   setWindowTitle(QStringLiteral("Okruhy činnosti"));
-  Tabulka(QStringLiteral("ksz.okruh_cinnosti"), {QStringLiteral("poznamka")});
+  Zaznam(QStringLiteral("ksz.okruh_cinnosti"), {QStringLiteral("poznamka")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(3))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(3).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
   aPovinne = {
-      {QStringLiteral("refer"), QStringLiteral("Kód je povinný údaj !"), QStringLiteral("refer")},
-      {QStringLiteral("nazov"), QStringLiteral("Názov je povinný údaj !"), QStringLiteral("nazov")},
+      {DBRefer, QStringLiteral("Kód je povinný údaj !")},
+      {DBNazov, QStringLiteral("Názov je povinný údaj !")},
   };
   FormCreate();
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of an activity, the analytic dimension okruh of postings.
-class TCIS_OkruhForm : public TCIS_ZoznamForm {
+class TCIS_OkruhForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_OkruhForm();

@@ -7,18 +7,10 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
-#include <QGridLayout>
-#include <QLabel>
 
 using namespace SYS_Layout;
 
 namespace {
-
-const QString sSelect = QStringLiteral(
-    "SELECT r.cislo_subjektu, s.refer, s.nazov, r.aktivum, r.danovy, r.ochrana, r.platnost_od, r.platnost_do, "
-    "r.p_utvar, r.p_okruh, r.p_partner, r.p_parznak, r.p_pracovnik, r.p_stroj, r.p_skpmat, r.p_doklad, "
-    "r.vymazat, r.zaokr_euro, r.saldokonto FROM ksz.uctovny_rozvrh r "
-    "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = r.cislo_subjektu");
 
 const QStringList aDimenzie{QStringLiteral("p_utvar"),     QStringLiteral("p_okruh"), QStringLiteral("p_partner"),
                             QStringLiteral("p_parznak"),   QStringLiteral("p_pracovnik"),
@@ -44,23 +36,14 @@ TSYS_ComboColumn SaldokontoVolby() {
 TCIS_RozvrhForm::TCIS_RozvrhForm() {
   setObjectName(QStringLiteral("CIS_RozvrhForm"));
   setWindowTitle(QStringLiteral("Účtovný rozvrh"));
-  Hlavicka.SQL = QStringList{sSelect, QStringLiteral(" WHERE r.cislo_subjektu = :cislo_subjektu")};
-  Hlavicka.InsertSQL = QStringList{QStringLiteral(
-      "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, aktivum, danovy, ochrana, platnost_od, platnost_do, p_utvar, "
-      "p_okruh, p_partner, p_parznak, p_pracovnik, p_stroj, p_skpmat, p_doklad, vymazat, zaokr_euro, saldokonto) "
-      "VALUES (:cislo_subjektu, :aktivum, :danovy, :ochrana, :platnost_od, :platnost_do, :p_utvar, :p_okruh, "
-      ":p_partner, :p_parznak, :p_pracovnik, :p_stroj, :p_skpmat, :p_doklad, :vymazat, :zaokr_euro, :saldokonto)")};
-  Hlavicka.ModifySQL = QStringList{QStringLiteral(
-      "UPDATE ksz.uctovny_rozvrh SET aktivum = :aktivum, danovy = :danovy, ochrana = :ochrana, "
-      "platnost_od = :platnost_od, platnost_do = :platnost_do, p_utvar = :p_utvar, p_okruh = :p_okruh, "
-      "p_partner = :p_partner, p_parznak = :p_parznak, p_pracovnik = :p_pracovnik, p_stroj = :p_stroj, "
-      "p_skpmat = :p_skpmat, p_doklad = :p_doklad, vymazat = :vymazat, zaokr_euro = :zaokr_euro, "
-      "saldokonto = :saldokonto WHERE cislo_subjektu = :OLD_cislo_subjektu")};
+  // Every column: what a synthetic account hands down, the protection and the deletion mark.
+  Zaznam(QStringLiteral("ksz.uctovny_rozvrh"),
+         aZoSyntetickeho + QStringList{QStringLiteral("ochrana"), QStringLiteral("vymazat")});
 
   static const TSYS_ComboColumn saldokonto = SaldokontoVolby();
-  TSYS_FormLayout layout(tsMain, Hlavicka);
-  layout.Row("Číslo účtu:", Edit("refer").Dlzka(30))
-      .Row("Názov účtu:", Edit("nazov").Dlzka(50))
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Číslo účtu:", Edit("refer").Dlzka(30).Do(DBRefer))
+      .Row("Názov účtu:", Edit("nazov").Dlzka(50).Do(DBNazov))
       .Row("Platnosť od:", Edit("platnost_od").ReadOnly(), "do:", Edit("platnost_do").ReadOnly())
       .Row("", Check("aktivum", QStringLiteral("Aktívum")), "", Check("danovy", QStringLiteral("Daňový")))
       .Row("Saldokonto:", Combo("saldokonto", saldokonto))
@@ -70,26 +53,14 @@ TCIS_RozvrhForm::TCIS_RozvrhForm() {
       .Row("", Check("p_pracovnik", QStringLiteral("Pracovník")), "", Check("p_stroj", QStringLiteral("Stroj")))
       .Row("", Check("p_skpmat", QStringLiteral("Skupina materiálu")), "",
            Check("p_doklad", QStringLiteral("Zostatky podľa dokladov")))
-      .Row("Zaokrúhlenie eura:", Combo("zaokr_euro", SYS_ComboBoxStyle->DC_Zaokr_euro()));
-  DBRefer = static_cast<TSYS_DBEdit*>(layout.Editors()[0]);
-  DBNazov = static_cast<TSYS_DBEdit*>(layout.Editors()[1]);
+      // The euro rounding exists in the record but is not shown.
+      .Row("Zaokrúhlenie eura:", Combo("zaokr_euro", SYS_ComboBoxStyle->DC_Zaokr_euro()).Skryty().Do(DBZaokrEuro));
   DBRefer->setObjectName(QStringLiteral("DBRefer"));
-  DBZaokrEuro = static_cast<TSYS_DBComboBox*>(layout.Editors().last());
-  // The euro rounding exists in the record but is not shown.
-  DBZaokrEuro->hide();
-  QGridLayout* pGrid = layout.Layout();
-  for (int i = 0; i < pGrid->count(); ++i)
-    if (auto* pLabel = qobject_cast<QLabel*>(pGrid->itemAt(i)->widget()); pLabel && pLabel->buddy() == DBZaokrEuro)
-      pLabel->hide();
   QFont bold = DBRefer->font();
   bold.setBold(true);
   DBRefer->setFont(bold);
   connect(DBRefer, &TSYS_DBEdit::Exit, this, &TCIS_RozvrhForm::DBReferExit);
   FormCreate();
-}
-
-QString TCIS_RozvrhForm::Hodnota(const char* sField) const {
-  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString().trimmed();
 }
 
 QString TCIS_RozvrhForm::Nadradeny(const QString& sUcet) {
@@ -119,16 +90,10 @@ bool TCIS_RozvrhForm::FAfterReset() {
 bool TCIS_RozvrhForm::FCanEdit(bool bPolozka) {
   if (!TSYS_SubjektForm::FCanEdit(bPolozka))
     return false;
-  const QString sUcet = Hodnota("refer");
-  if (JeSynteticky(sUcet) || Hodnota("ochrana") != QLatin1String("A"))
+  const QString sUcet = Hodnota("refer").trimmed();
+  if (JeSynteticky(sUcet) || Hodnota("ochrana").trimmed() != QLatin1String("A"))
     return true;
   sCanEditMessage = QStringLiteral("Účet \"") + sUcet + QStringLiteral("\" nie je možné opravovať !");
-  return false;
-}
-
-bool TCIS_RozvrhForm::Zamietni(const QString& sText, QWidget* pField) {
-  SYS_Error->SetFail(sText);
-  VSetFocus(pField);
   return false;
 }
 
@@ -154,31 +119,31 @@ bool TCIS_RozvrhForm::FKontrola() {
   if (!TSYS_SubjektForm::FKontrola())
     return false;
   // The number is checked as the register will store it.
-  const QString sUcet = WithoutApostrophes(Hodnota("refer"));
+  const QString sUcet = WithoutApostrophes(Hodnota("refer").trimmed());
   Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(sUcet);
   if (sUcet.isEmpty())
-    return Zamietni(QStringLiteral("Číslo účtu je povinný údaj !"), DBRefer);
-  if (Hodnota("nazov").isEmpty())
-    return Zamietni(QStringLiteral("Názov účtu je povinný údaj !"), DBNazov);
+    return Odmietni(QStringLiteral("Číslo účtu je povinný údaj !"), DBRefer);
+  if (Hodnota("nazov").trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Názov účtu je povinný údaj !"), DBNazov);
   if (sUcet.size() < 6)
-    return Zamietni(QStringLiteral("Číslo účtu musí mať dľžku 6 znakov!"), DBRefer);
+    return Odmietni(QStringLiteral("Číslo účtu musí mať dľžku 6 znakov!"), DBRefer);
   if (Hlavicka.FieldByName(QStringLiteral("platnost_od")).AsInteger() < 1)
-    return Zamietni(QStringLiteral("Platnosť od je povinný údaj !"), DBRefer);
+    return Odmietni(QStringLiteral("Platnosť od je povinný údaj !"), DBRefer);
   const int p = int(sUcet.indexOf(QLatin1Char('.')));
   if (p >= 0) {
     const int n = int(sUcet.size()) - p;
     if (sUcet.mid(p) != QString(n, QLatin1Char('.')) || sUcet == QLatin1String("......") || n < 3)
-      return Zamietni(QStringLiteral("Neplatné číslo účtu !"), DBRefer);
+      return Odmietni(QStringLiteral("Neplatné číslo účtu !"), DBRefer);
   }
   try {
     const QStringList aUlozeny = UlozenyUcet();
     if (!aUlozeny.isEmpty() && aUlozeny[0] == QLatin1String("A") && aUlozeny[1] != sUcet)
-      return Zamietni(QStringLiteral("Na zázname \"") + aUlozeny[1] +
+      return Odmietni(QStringLiteral("Na zázname \"") + aUlozeny[1] +
                           QStringLiteral("\" nie je povolené zmeniť číslo účtu !"),
                       DBRefer);
     const QString sNadradeny = Nadradeny(sUcet);
     if (!sNadradeny.isEmpty() && !UcetExistuje(sNadradeny))
-      return Zamietni(QStringLiteral("Nadradený syntetický účet \"") + sNadradeny + QStringLiteral("\" neexistuje !"),
+      return Odmietni(QStringLiteral("Nadradený syntetický účet \"") + sNadradeny + QStringLiteral("\" neexistuje !"),
                       DBRefer);
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
@@ -190,7 +155,7 @@ bool TCIS_RozvrhForm::FKontrola() {
 bool TCIS_RozvrhForm::FAfterUpdate() {
   if (!TSYS_SubjektForm::FAfterUpdate())
     return false;
-  const QString sUcet = Hodnota("refer");
+  const QString sUcet = Hodnota("refer").trimmed();
   if (!sUcet.contains(QLatin1Char('.')))
     return true;
   try {
@@ -239,16 +204,14 @@ bool TCIS_RozvrhForm::FRezim(const QString& sRezim) {
   return true;
 }
 
-void TCIS_RozvrhForm::VFocus() { VSetFocus(DBRefer); }
-
 void TCIS_RozvrhForm::DBReferExit() {
   if (!Hlavicka.Active() ||
       (Hlavicka.State() != TDataSetState::Insert && Hlavicka.State() != TDataSetState::Edit))
     return;
-  const QString sSynteticky = Hodnota("refer").left(3) + QStringLiteral("...");
+  const QString sSynteticky = Hodnota("refer").trimmed().left(3) + QStringLiteral("...");
   try {
     TSYS_DataSet q(&SYS_ConnectionForm->SQLConnect);
-    q.SQL = QStringList{sSelect, QStringLiteral(" WHERE s.refer = :refer")};
+    q.SQL = ZaznamHlavicky.Citanie(QStringLiteral("subjekty.refer = :refer"));
     q.SetParam(QStringLiteral("refer"), sSynteticky);
     q.Open();
     if (q.IsEmpty())

@@ -2,7 +2,6 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 class TSYS_DBComboBox;
-class TSYS_DBEdit;
 
 // The record form of an account of the chart of accounts (class 16). The account
 // number encodes the hierarchy by trailing dots: an analytic account has none and
@@ -15,8 +14,6 @@ class TCIS_RozvrhForm : public TSYS_SubjektForm {
 public:
   TCIS_RozvrhForm();
 
-  TSYS_DBEdit* DBRefer = nullptr;
-  TSYS_DBEdit* DBNazov = nullptr;
   TSYS_DBComboBox* DBZaokrEuro = nullptr;
 
   bool FAfterReset() override;
@@ -24,7 +21,6 @@ public:
   bool FKontrola() override;
   bool FAfterUpdate() override;
   bool FRezim(const QString& sRezim) override;
-  void VFocus() override;
   // Leaving the number field of a new or edited record: the synthetic account's
   // name, flags and validity years are taken over.
   void DBReferExit();
@@ -35,8 +31,6 @@ public:
   static bool JeSynteticky(const QString& sUcet);
 
 private:
-  QString Hodnota(const char* sField) const;
-  bool Zamietni(const QString& sText, QWidget* pField);
   // The stored (ochrana, refer) of this record; empty for a new one.
   QStringList UlozenyUcet() const;
   bool UcetExistuje(const QString& sUcet) const;

@@ -7,13 +7,13 @@ using namespace SYS_Layout;
 TCIS_SkupinaForm::TCIS_SkupinaForm() {
   setObjectName(QStringLiteral("CIS_SkupinaForm"));
   setWindowTitle(QStringLiteral("Skupina partnerov"));
-  Tabulka(QStringLiteral("ksz.skupina_partnerov"), {QStringLiteral("poznamka")});
+  Zaznam(QStringLiteral("ksz.skupina_partnerov"), {QStringLiteral("poznamka")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Číslo:", Edit("refer").Dlzka(3))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Číslo:", Edit("refer").Dlzka(3).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
   aPovinne = {
-      {QStringLiteral("refer"), QStringLiteral("Číslo skupiny je povinný údaj !"), QStringLiteral("refer")},
+      {DBRefer, QStringLiteral("Číslo skupiny je povinný údaj !")},
   };
   FormCreate();
 }

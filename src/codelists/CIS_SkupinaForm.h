@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the partner groups; a group may go without a name.
-class TCIS_SkupinaForm : public TCIS_ZoznamForm {
+class TCIS_SkupinaForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_SkupinaForm();

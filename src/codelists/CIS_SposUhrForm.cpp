@@ -7,14 +7,14 @@ using namespace SYS_Layout;
 TCIS_SposUhrForm::TCIS_SposUhrForm() {
   setObjectName(QStringLiteral("CIS_SposUhrForm"));
   setWindowTitle(QStringLiteral("Spôsob úhrady"));
-  Tabulka(QStringLiteral("ksz.sposob_uhrady"), {QStringLiteral("poznamky")});
+  Zaznam(QStringLiteral("ksz.sposob_uhrady"), {QStringLiteral("poznamky")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(2))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(2).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámky:", Edit("poznamky"));
   aPovinne = {
-      {QStringLiteral("refer"), QStringLiteral("Kód spôsobu úhrady je povinný údaj !"), QStringLiteral("refer")},
-      {QStringLiteral("nazov"), QStringLiteral("Názov spôsobu úhrady je povinný údaj !"), QStringLiteral("nazov")},
+      {DBRefer, QStringLiteral("Kód spôsobu úhrady je povinný údaj !")},
+      {DBNazov, QStringLiteral("Názov spôsobu úhrady je povinný údaj !")},
   };
   FormCreate();
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the payment methods.
-class TCIS_SposUhrForm : public TCIS_ZoznamForm {
+class TCIS_SposUhrForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_SposUhrForm();

@@ -1,10 +1,12 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+
+class TSYS_ButtonEdit;
 
 // The record form of a machine (class 18), the analytic dimension stroj of
 // postings. A machine made from a fixed-asset card keeps its code, name, unit and
 // activity from the card.
-class TCIS_StrojeForm : public TCIS_ZoznamForm {
+class TCIS_StrojeForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_StrojeForm();
@@ -13,5 +15,6 @@ public:
   bool FRezim(const QString& sRezim) override;
 
 private:
-  QList<QWidget*> aZKarty; // the editors of what the asset card decides
+  // With the code and the name, the editors of what the asset card decides.
+  TSYS_ButtonEdit *DBUtvar = nullptr, *DBUtvarNazov = nullptr, *DBOkruh = nullptr, *DBOkruhNazov = nullptr;
 };

@@ -9,17 +9,17 @@ using namespace SYS_Layout;
 TCIS_TextyForm::TCIS_TextyForm() {
   setObjectName(QStringLiteral("CIS_TextyForm"));
   setWindowTitle(QStringLiteral("Texty faktúr"));
-  Tabulka(QStringLiteral("ksz.text_faktur"), {QStringLiteral("riadky"), QStringLiteral("predvoleny")});
+  Zaznam(QStringLiteral("ksz.text_faktur"), {QStringLiteral("riadky"), QStringLiteral("predvoleny")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(4))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Text:", Memo("riadky"))
       .Row("", Check("predvoleny", QStringLiteral("Predvolený text pri nahrávaní faktúr")));
   FormCreate();
 }
 
 bool TCIS_TextyForm::FAfterReset() {
-  if (!TCIS_ZoznamForm::FAfterReset())
+  if (!TSYS_SubjektForm::FAfterReset())
     return false;
   Hlavicka.FieldByName(QStringLiteral("predvoleny")).SetAsString(QStringLiteral("N"));
   return true;
@@ -28,7 +28,7 @@ bool TCIS_TextyForm::FAfterReset() {
 bool TCIS_TextyForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 
 bool TCIS_TextyForm::FAfterUpdate() {
-  if (!TCIS_ZoznamForm::FAfterUpdate())
+  if (!TSYS_SubjektForm::FAfterUpdate())
     return false;
   if (Hlavicka.FieldByName(QStringLiteral("predvoleny")).AsString() != QLatin1String("A"))
     return true;

@@ -1,10 +1,10 @@
 #pragma once
-#include "codelists/CIS_ZoznamForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 // The record form of the invoice texts: folder 12 holds the texts printed before
 // an invoice's items, folder 13 those after them. One text of each folder may be
 // the default of new invoices.
-class TCIS_TextyForm : public TCIS_ZoznamForm {
+class TCIS_TextyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_TextyForm();

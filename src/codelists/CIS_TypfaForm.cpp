@@ -7,10 +7,10 @@ using namespace SYS_Layout;
 TCIS_TypfaForm::TCIS_TypfaForm() {
   setObjectName(QStringLiteral("CIS_TypfaForm"));
   setWindowTitle(QStringLiteral("Typ faktúry"));
-  Tabulka(QStringLiteral("ksz.typ_faktury"), {QStringLiteral("poznamka")});
+  Zaznam(QStringLiteral("ksz.typ_faktury"), {QStringLiteral("poznamka")});
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(4))
-      .Row("Názov:", Edit("nazov"))
+      .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
   FormCreate();
 }

@@ -23,58 +23,30 @@ constexpr int nModulSkladu = 8;
 TCIS_UtvarForm::TCIS_UtvarForm() {
   setObjectName(QStringLiteral("CIS_UtvarForm"));
   setWindowTitle(QStringLiteral("Útvary"));
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.utvary_hlavicka.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
-                     "sklad, ucet_prirazky_md, md.refer AS ucet_prirazky_md_refer, ucet_prirazky_dal, "
-                     "dal.refer AS ucet_prirazky_dal_refer, zlozka_skl, zl.nazov AS zlozka_skl_nazov"),
-      QStringLiteral("  FROM ksz.utvary_hlavicka"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.utvary_hlavicka.cislo_subjektu"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty md ON md.cislo_subjektu = ksz.utvary_hlavicka.ucet_prirazky_md"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty dal ON dal.cislo_subjektu = ksz.utvary_hlavicka.ucet_prirazky_dal"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.zlozky zl ON zl.cislo_zlozky = ksz.utvary_hlavicka.zlozka_skl"),
-      QStringLiteral(" WHERE ksz.utvary_hlavicka.cislo_subjektu = :cislo_subjektu")};
-  Hlavicka.InsertSQL = QStringList{
-      QStringLiteral("INSERT INTO ksz.utvary_hlavicka (cislo_subjektu, sklad, ucet_prirazky_md, ucet_prirazky_dal, "
-                     "zlozka_skl) VALUES (:cislo_subjektu, :sklad, :ucet_prirazky_md, :ucet_prirazky_dal, :zlozka_skl)")};
-  Hlavicka.ModifySQL = QStringList{
-      QStringLiteral("UPDATE ksz.utvary_hlavicka SET sklad = :sklad, ucet_prirazky_md = :ucet_prirazky_md, "
-                     "ucet_prirazky_dal = :ucet_prirazky_dal, zlozka_skl = :zlozka_skl "
-                     "WHERE cislo_subjektu = :OLD_cislo_subjektu")};
-  Polozka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.utvary_polozka.cislo_objektu, ksz.utvary_polozka.cislo_subjektu, "
-                     "ksz.utvary_polozka.riadok, ksz.utvary_polozka.okruh, ok.refer AS okruh_refer, "
-                     "ok.nazov AS okruh_nazov, ksz.utvary_polozka.okruh_prirazky"),
-      QStringLiteral("  FROM ksz.utvary_polozka"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty ok ON ok.cislo_subjektu = ksz.utvary_polozka.okruh"),
-      QStringLiteral(" WHERE ksz.utvary_polozka.cislo_subjektu = :cislo_subjektu"),
-      QStringLiteral(" ORDER BY ksz.utvary_polozka.riadok")};
-  Polozka.InsertSQL = QStringList{
-      QStringLiteral("INSERT INTO ksz.utvary_polozka (cislo_subjektu, riadok, okruh, okruh_prirazky) "
-                     "VALUES (:cislo_subjektu, :riadok, :okruh, :okruh_prirazky)")};
-  Polozka.ModifySQL = QStringList{
-      QStringLiteral("UPDATE ksz.utvary_polozka SET riadok = :riadok, okruh = :okruh, okruh_prirazky = :okruh_prirazky "
-                     "WHERE cislo_objektu = :OLD_cislo_objektu")};
+  Zaznam(QStringLiteral("ksz.utvary_hlavicka"), {QStringLiteral("sklad")})
+      .Odkaz(QStringLiteral("ucet_prirazky_md"))
+      .Odkaz(QStringLiteral("ucet_prirazky_dal"))
+      .Odkaz(QStringLiteral("zlozka_skl"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
+             {QStringLiteral("nazov")});
+  Riadky(QStringLiteral("ksz.utvary_polozka"), {QStringLiteral("okruh_prirazky")}).Odkaz(QStringLiteral("okruh"));
 
-  TSYS_FormLayout hlavicka(tsMain, Hlavicka);
-  hlavicka.Row("Kód:", Edit("refer").Dlzka(3), "Názov:", Edit("nazov"))
-      .Row("", Check("sklad", QStringLiteral("Útvar skladu")), "Zložka skladu:", Edit("zlozka_skl_nazov").ReadOnly())
-      .Row("Účet prirážky MD:", Lookup("ucet_prirazky_md_refer"), "DAL:", Lookup("ucet_prirazky_dal_refer"));
-  DBSklad = static_cast<TSYS_DBCheckBox*>(hlavicka.Editors()[2]);
-  DBUcetMD = static_cast<TSYS_ButtonEdit*>(hlavicka.Editors()[4]);
-  DBUcetDAL = static_cast<TSYS_ButtonEdit*>(hlavicka.Editors()[5]);
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Kód:", Edit("refer").Dlzka(3).Do(DBRefer), "Názov:", Edit("nazov").Do(DBNazov))
+      .Row("", Check("sklad", QStringLiteral("Útvar skladu")).Do(DBSklad), "Zložka skladu:",
+           Edit("zlozka_skl_nazov").ReadOnly())
+      .Row("Účet prirážky MD:", Lookup("ucet_prirazky_md_refer").Do(DBUcetMD), "DAL:",
+           Lookup("ucet_prirazky_dal_refer").Do(DBUcetDAL));
+  aPovinne = {{DBRefer, QStringLiteral("Kód útvaru je povinný údaj !")},
+              {DBNazov, QStringLiteral("Názov názov je povinný údaj !")}};
   connect(DBSklad, &QCheckBox::clicked, this, &TCIS_UtvarForm::DBSkladClick);
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
-      .Row("Okruh činnosti:", Lookup("okruh_refer"), Lookup("okruh_nazov"))
+      .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov"))
       .Row("", Check("okruh_prirazky", QStringLiteral("Okruh prirážky")));
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
   RDevGrid->AddColumn(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 80);
   RDevGrid->AddColumn(QStringLiteral("okruh_nazov"), QStringLiteral("Názov okruhu"), 250);
   RDevGrid->AddColumn(QStringLiteral("okruh_prirazky"), QStringLiteral("Prirážka"), 60);
   FormCreate();
-}
-
-QString TCIS_UtvarForm::Hodnota(const char* sField) const {
-  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString();
 }
 
 QString TCIS_UtvarForm::NazovZlozky() const {
@@ -106,27 +78,12 @@ bool TCIS_UtvarForm::BeforeCiselnik(const QString& sField) {
   return true;
 }
 
-bool TCIS_UtvarForm::FKontrola() {
-  if (!TSYS_DokladForm::FKontrola())
-    return false;
-  const char* sChyba = Hodnota("refer").isEmpty()   ? "Kód útvaru je povinný údaj !"
-                       : Hodnota("nazov").isEmpty() ? "Názov názov je povinný údaj !"
-                                                    : nullptr;
-  if (!sChyba)
-    return true;
-  SYS_Error->SetFail(QString::fromUtf8(sChyba));
-  VFocus();
-  return false;
-}
-
 bool TCIS_UtvarForm::FKontrolaPolozka() {
   if (!TSYS_DokladForm::FKontrolaPolozka())
     return false;
   if (Polozka.FieldByName(QStringLiteral("okruh")).AsInteger() > 0)
     return true;
-  SYS_Error->SetFail(QStringLiteral("Okruh činnosti je povinný údaj !"));
-  VFocusPolozka();
-  return false;
+  return Odmietni(QStringLiteral("Okruh činnosti je povinný údaj !"), DBOkruh);
 }
 
 bool TCIS_UtvarForm::FBeforeUpdate() {
@@ -227,10 +184,6 @@ void TCIS_UtvarForm::DBSkladClick() {
     Hlavicka.FieldByName(QString::fromLatin1(s)).Clear();
 }
 
-void TCIS_UtvarForm::VFocus() { VSetFocus(tsMain->findChild<QWidget*>(QStringLiteral("refer"))); }
-
-void TCIS_UtvarForm::VFocusPolozka() {
-  VSetFocus(ScrollBoxR->widget()->findChild<QWidget*>(QStringLiteral("DBokruh_refer")));
-}
+void TCIS_UtvarForm::VFocusPolozka() { VSetFocus(DBOkruh); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_UtvarForm);

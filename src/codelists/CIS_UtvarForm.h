@@ -13,12 +13,11 @@ public:
   TCIS_UtvarForm();
 
   TSYS_DBCheckBox* DBSklad = nullptr;
-  TSYS_ButtonEdit *DBUcetMD = nullptr, *DBUcetDAL = nullptr;
+  TSYS_ButtonEdit *DBUcetMD = nullptr, *DBUcetDAL = nullptr, *DBOkruh = nullptr;
 
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
   bool BeforeCiselnik(const QString& sField) override;
-  bool FKontrola() override;
   bool FKontrolaPolozka() override;
   // A new warehouse unit: its stock-document folder, before the header is written.
   bool FBeforeUpdate() override;
@@ -26,13 +25,11 @@ public:
   bool FAfterUpdate() override;
   bool FAfterCommit() override;
   bool FRezim(const QString& sRezim) override;
-  void VFocus() override;
   void VFocusPolozka() override;
   // The warehouse check box: the surcharge accounts belong to warehouse units only.
   void DBSkladClick();
 
 private:
-  QString Hodnota(const char* sField) const;
   // Name and numbering mask of the unit's stock-document folder.
   QString NazovZlozky() const;
   QString MaskaZlozky() const;

@@ -6,20 +6,9 @@ using namespace SYS_Layout;
 
 TSMP_PartnerForm::TSMP_PartnerForm() {
   setObjectName(QStringLiteral("SMP_PartnerForm"));
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.smp_partner.cislo_subjektu, subjekty.refer, subjekty.nazov, ksz.smp_partner.ico, "
-                     "ksz.smp_partner.obec, ksz.smp_partner.psc, ksz.smp_partner.email, ksz.smp_partner.kredit, "
-                     "ksz.smp_partner.datum_zmluvy"),
-      QStringLiteral("  FROM ksz.smp_partner"),
-      QStringLiteral("  JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.smp_partner.cislo_subjektu"),
-      QStringLiteral(" WHERE ksz.smp_partner.cislo_subjektu = :cislo_subjektu")};
-  Hlavicka.InsertSQL = QStringList{
-      QStringLiteral("INSERT INTO ksz.smp_partner (cislo_subjektu, ico, obec, psc, email, kredit, datum_zmluvy) "
-                     "VALUES (:cislo_subjektu, :ico, :obec, :psc, :email, :kredit, :datum_zmluvy)")};
-  Hlavicka.ModifySQL = QStringList{
-      QStringLiteral("UPDATE ksz.smp_partner SET cislo_subjektu = :cislo_subjektu, ico = :ico, obec = :obec, "
-                     "psc = :psc, email = :email, kredit = :kredit, datum_zmluvy = :datum_zmluvy "
-                     "WHERE cislo_subjektu = :OLD_cislo_subjektu")};
+  Zaznam(QStringLiteral("ksz.smp_partner"), {QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("psc"),
+                                              QStringLiteral("email"), QStringLiteral("kredit"),
+                                              QStringLiteral("datum_zmluvy")});
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Referencia:", Edit("refer"), "Názov:", Edit("nazov"))
       .Row("IČO:", Edit("ico"), "E-mail:", Edit("email"))

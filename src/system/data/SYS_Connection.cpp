@@ -105,6 +105,8 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
   Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'; SET standard_conforming_strings = on",
          QStringLiteral("SET DateStyle"));
   bInTran = bSavepointSet = bSavepointUsed = false;
+  static std::atomic<quint64> nSessions{0};
+  nSession = ++nSessions;
 }
 
 void TSYS_Connection::Disconnect() {

@@ -59,6 +59,9 @@ public:
   void Disconnect();
   bool IsConnected() const;
   const TConnectInfo& Info() const { return info; }
+  // Different for every login of every connection of the process: what is read once
+  // per session (the catalogue's columns of a table) is kept under it.
+  quint64 Session() const { return nSession; }
   // Forgets server, database, user and password after disconnecting.
   void Clear();
 
@@ -99,6 +102,7 @@ private:
   TConnectInfo info;
   bool bSavepoints = true;
   bool bInTran = false;
+  quint64 nSession = 0;
   bool bSavepointSet = false;   // the statement savepoint exists
   bool bSavepointUsed = false;  // a statement ran since it was set
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,6 +237,35 @@ TEST_F(CIS_JednoducheZoznamy, ShownFormStopsTheCodeAtItsLength) {
     if (z.nTrieda == 5) {
       EXPECT_TRUE(p->grab().save(QStringLiteral("/tmp/h17-danove-urady.png")));
     }
+    p->FCancel(false);
+    p->hide();
+  }
+}
+
+// A refused entry of a shown form puts the focus on the field that is missing.
+TEST_F(CIS_JednoducheZoznamy, RefusedEntryFocusesTheMissingField) {
+  struct TPripad {
+    int nTrieda, nZlozka;
+    const char *sRefer, *sNazov, *sFokus;
+  };
+  const TPripad aPripady[] = {
+      {5, 5, "", "Nitra", "refer"},     {5, 5, "101", "", "nazov"},  {6, 6, "0308", "", "nazov"},
+      {8, 8, "", "Prevodom", "refer"},  {56, 56, "8471", "", "nazov"}, {57, 58, "8471", "", "nazov"},
+  };
+  for (const TPripad& k : aPripady) {
+    SCOPED_TRACE(std::to_string(k.nZlozka) + " '" + k.sRefer + "' '" + k.sNazov + "'");
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(k.nTrieda, p));
+    ASSERT_TRUE(p->FReset(k.nZlozka));
+    p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(S(k.sRefer));
+    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(S(k.sNazov));
+    p->show();
+    QApplication::processEvents();
+    p->btnPost->click();
+    QApplication::processEvents();
+    EXPECT_EQ(p->Hlavicka.State(), TDataSetState::Insert);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), p->tsMain->findChild<QWidget*>(S(k.sFokus)));
     p->FCancel(false);
     p->hide();
   }

@@ -64,6 +64,8 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
   pLink->SetReadOnly(item.bReadOnly);
   pLink->SetField(&dataSet, item.sField);
   aEditors << pEditor;
+  if (item.fDo)
+    item.fDo(pEditor);
   return pEditor;
 }
 
@@ -90,6 +92,11 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
       pGrid->addWidget(pLabel, nRow, nColumn, bTall ? Qt::AlignTop : Qt::Alignment());
     }
     pGrid->addWidget(pEditor, nRow, nColumn + 1, 1, i == nLast ? -1 : 1);
+    if (aParts[i].item.bSkryty) {
+      pEditor->hide();
+      if (pLabel)
+        pLabel->hide();
+    }
     nColumn += 2;
     sLabel.clear();
   }

@@ -1,8 +1,11 @@
 #pragma once
 #include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/ui/editors/SYS_DBEditors.h" // the editors Do hands back
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QGridLayout;
 class QWidget;
@@ -12,7 +15,8 @@ class TSYS_DataSet;
 //   TSYS_FormLayout(this, Hlavicka)
 //     .Row("Názov:", Edit("nazov"))
 //     .Row("Dátum:", Date("datum"), "Suma:", Calc("suma"))
-//     .Row("Partner:", Lookup("partner_refer"), Lookup("partner_nazov"));
+//     .Row("Partner:", Lookup("partner_refer"), Lookup("partner_nazov").Do(DBPartnerNazov));
+// Do hands the editor made into a member of the form, typed as the member is.
 namespace SYS_Layout {
 
 enum class TKind { Edit, Lookup, Date, Calc, Check, Combo, Memo, Rich };
@@ -25,6 +29,8 @@ struct TItem {
   bool bReadOnly = false;
   int nDlzka = 0; // of a text edit: at most this many characters typed
   bool bPrazdna = false; // of a combo box: an empty first entry that clears the field
+  bool bSkryty = false;  // bound to its field but not shown, nor is its label
+  std::function<void(QWidget*)> fDo; // receives the editor made
   TItem& ReadOnly() {
     bReadOnly = true;
     return *this;
@@ -35,6 +41,21 @@ struct TItem {
   }
   TItem& Prazdna() {
     bPrazdna = true;
+    return *this;
+  }
+  TItem& Skryty() {
+    bSkryty = true;
+    return *this;
+  }
+  // pEditor receives the editor; an editor of another class than T raises EKolmar
+  // while the form is built.
+  template <class T>
+  TItem& Do(T*& pEditor) {
+    fDo = [&pEditor, sField = sField](QWidget* p) {
+      pEditor = dynamic_cast<T*>(p);
+      if (!pEditor)
+        throw EKolmar(QStringLiteral("Editor poľa %1 nie je požadovaného typu !").arg(sField));
+    };
     return *this;
   }
 };

@@ -149,12 +149,19 @@ void TSYS_DokladForm::BuildLineMenu() {
 }
 
 void TSYS_DokladForm::FormCreate() {
+  if (!ZaznamRiadkov.Prazdny())
+    ZaznamRiadkov.Vytvor(Polozka);
   TSYS_SubjektForm::FormCreate();
   bRefreshPolozka = false;
   sModeP.clear();
   bInitD = false;
   bPridatPolozku = false;
   TSYS_FormLayout::KeepToTop(ScrollBoxR->widget());
+}
+
+TSYS_ZaznamPopis& TSYS_DokladForm::Riadky(const QString& sTabulka, const QStringList& aStlpce) {
+  ZaznamRiadkov = TSYS_ZaznamPopis::Riadky(sTabulka).Stlpce(aStlpce);
+  return ZaznamRiadkov;
 }
 
 // ---- line states
@@ -482,16 +489,12 @@ bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu)
   if (bKontrola && !FBeforeDeletePolozka())
     return false;
   TSYS_WaitCursor cursor;
-  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
-  bool bTicho = false;      // the failure was reported already
-  bool bOtvorena = false;   // this deletion's transaction level is open
-  try {
-    dm.FBeginTransaction();
-    bOtvorena = true;
+  qint64 nNewTS = 0;
+  // A failure reported in the body (the lock test, a hook's) rolls back without a second message.
+  const bool bOk = Transakcia(QStringLiteral("Chyba pri vymazaní riadku !"), [&] {
     if (ReadTS(true) != nTS) {
       SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
-      bTicho = true;
-      throw EAbort();
+      return;
     }
     if (bKontrola && !FBeforeDeletePolozkaInTrans())
       throw EKolmar(QStringLiteral("Chyba pred vymazaním záznamu, pôvodné údaje boli obnovené !"));
@@ -509,16 +512,15 @@ bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu)
     if (!FAfterDeletePolozkaUpdate())
       throw EKolmar(sChybaPoVymazani);
     int nID = nCislo_subjektu;
-    if (!dm.FUpdateSubjekty(sMode, nID, Hlavicka.FieldByName(QStringLiteral("REFER")).AsString(),
-                            Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
-                            bKontrola && bVizualny, sRok))
+    if (!SYS_ConnectionForm->FUpdateSubjekty(sMode, nID, Hlavicka.FieldByName(QStringLiteral("REFER")).AsString(),
+                                             Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
+                                             bKontrola && bVizualny, sRok))
       throw EKolmar(QStringLiteral("Chyba pri vykonaní funkcie FUpdateSubjekty !"));
-    const qint64 nNewTS = ReadTS(false);
-    bOtvorena = false;
-    if (!dm.FEndTransaction()) {
-      bTicho = true; // rolled back for a failure a hook reported
+    nNewTS = ReadTS(false);
+  });
+  try {
+    if (!bOk)
       throw EAbort();
-    }
     nTS = nNewTS;
     Hlavicka.CommitUpdates();
     Polozka.CommitUpdates();
@@ -528,14 +530,8 @@ bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu)
     }
     return true;
   } catch (...) {
-    if (!bTicho)
+    if (bOk)
       SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní riadku !"), ExceptionText(std::current_exception())));
-    try {
-      if (bOtvorena)
-        dm.FEndTransaction();
-    } catch (...) {
-      // The rollback's own failure adds nothing to what was reported.
-    }
     if (Editing(Hlavicka))
       Hlavicka.Cancel();
     if (Hlavicka.UpdatesPending())

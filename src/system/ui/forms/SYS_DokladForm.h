@@ -8,12 +8,11 @@ class QScrollArea;
 // TSYS_SubjektForm, plus Polozka with the record's lines, edited one at a time in
 // the editors of ScrollBoxR and listed in RDevGrid.
 //
-// A descendant, in its constructor, also puts into Polozka.SQL the SELECT of the
-// record's lines by the parameter CISLO_SUBJEKTU, delivering at least CISLO_OBJEKTU,
-// CISLO_SUBJEKTU and RIADOK, into Polozka.InsertSQL/ModifySQL the writes of its line
-// table (the update keyed by :OLD_cislo_objektu), lays out the line editors on
-// ScrollBoxR->widget() and the grid's columns on RDevGrid. The delete of a line is
-// derived from the class's line table (ksz.triedy.tabulka_polozka).
+// A descendant, in its constructor, also names its line table and columns once with
+// Riadky (FormCreate builds Polozka's SELECT by the parameter CISLO_SUBJEKTU,
+// INSERT and UPDATE from it), lays out the line editors on ScrollBoxR->widget() and
+// the grid's columns on RDevGrid. The delete of a line is derived from the class's
+// line table (ksz.triedy.tabulka_polozka).
 //
 // Used from code: FReset or FRetrieve → header fields → FResetPolozka → line fields
 // → FUpdate: the save writes the header and the edited line together. Code adding
@@ -85,6 +84,10 @@ public:
   void FKopirujPolozky(TSYS_SubjektForm& ciel, const QString& sRok) override;
 
 protected:
+  // The line table sTabulka with its own columns aStlpce, as Zaznam for the header.
+  TSYS_ZaznamPopis& Riadky(const QString& sTabulka, const QStringList& aStlpce = {});
+  TSYS_ZaznamPopis ZaznamRiadkov;
+
   void FormShow() override;
   void FormClose() override;
   void WriteDetail(bool bKontrola) override;

@@ -7,6 +7,7 @@
 #include "system/data/SYS_CopyFields.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -233,9 +234,18 @@ void TSYS_SubjektForm::BuildMenu() {
   connect(MainTabSet, &QTabBar::currentChanged, this, &TSYS_SubjektForm::MainTabSetClick);
 }
 
+// The statements come from the description before anything reads the header; a
+// column the table lacks stops the form's creation here.
 void TSYS_SubjektForm::FormCreate() {
+  if (!ZaznamHlavicky.Prazdny())
+    ZaznamHlavicky.Vytvor(Hlavicka);
   TSYS_BaseForm::FormCreate();
   TSYS_FormLayout::KeepToTop(tsMain);
+}
+
+TSYS_ZaznamPopis& TSYS_SubjektForm::Zaznam(const QString& sTabulka, const QStringList& aStlpce) {
+  ZaznamHlavicky = TSYS_ZaznamPopis::Hlavicka(sTabulka).Stlpce(aStlpce);
+  return ZaznamHlavicky;
 }
 
 int TSYS_SubjektForm::ShowModal() { return exec(); }
@@ -322,6 +332,26 @@ bool TSYS_SubjektForm::FUpdateLinkedQuery(bool bNovy) {
   if (q.bCachedUpdates)
     q.CommitUpdates();
   return true;
+}
+
+bool TSYS_SubjektForm::FKontrola() {
+  for (const TPovinny& p : aPovinne) {
+    TSYS_FieldLink& link = dynamic_cast<TSYS_DataEditor&>(*p.pEditor).Link();
+    const QString sHodnota = link.DataSet()->FieldByName(link.FieldName()).AsString();
+    if ((p.bOrezat ? sHodnota.trimmed() : sHodnota).isEmpty())
+      return Odmietni(p.sSprava, p.pEditor);
+  }
+  return true;
+}
+
+void TSYS_SubjektForm::VFocus() { VSetFocus(DBRefer); }
+
+QString TSYS_SubjektForm::Hodnota(const QString& sField) const { return Hlavicka.FieldByName(sField).AsString(); }
+
+bool TSYS_SubjektForm::Odmietni(const QString& sText, QWidget* pFokus) {
+  SYS_Error->SetFail(sText);
+  VSetFocus(pFokus);
+  return false;
 }
 
 bool TSYS_SubjektForm::FCanEdit(bool bPolozka) {
@@ -444,20 +474,24 @@ bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   // What a failed save gives back: the mode and number before it.
   const QString sOldMode = sMode;
   const int nOldCislo = nCislo_subjektu;
-  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
-  const bool bOutermost = dm.TranCount() == 0;
-  bool bCommitting = false;
+  const bool bOutermost = SYS_ConnectionForm->TranCount() == 0;
+  qint64 nNewTS = 0;
+  bool bZapisane = false; // all was written: a failure now is the commit's
+  const bool bOk = Transakcia(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
+    nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
+    bZapisane = true;
+  });
+  if (!bOk) {
+    UndoFailedSave(bZapisane && bOutermost, sOldMode, nOldCislo);
+    return false;
+  }
   try {
-    dm.FBeginTransaction();
-    const qint64 nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
-    bCommitting = true;
-    dm.FEndTransaction();
     nTS = nNewTS;
     Hlavicka.CommitUpdates();
     CommitDetail();
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri uložení záznamu !"), ExceptionText(std::current_exception())));
-    UndoFailedSave(bCommitting && bOutermost, sOldMode, nOldCislo);
+    UndoFailedSave(bOutermost, sOldMode, nOldCislo);
     return false;
   }
   if (!FAfterCommit())
@@ -467,6 +501,16 @@ bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     FRetrieve(nCislo_subjektu);
   }
   return true;
+}
+
+bool TSYS_SubjektForm::Transakcia(const QString& sContext, const std::function<void()>& fBody) {
+  return SYS_ConnectionForm->RunInTransaction(sContext, [&] {
+    try {
+      fBody();
+    } catch (const EAbort&) {
+      throw EKolmar(ExceptionText(std::current_exception()));
+    }
+  });
 }
 
 // The writes of a save, in its transaction: lock test, register, hooks, history
@@ -502,15 +546,10 @@ qint64 TSYS_SubjektForm::SaveInTransaction(bool bKontrola, const QString& sRokZa
   return ReadTS(false);
 }
 
-// After a failed save: the transaction rolls back (at its outermost level). A header
+// After a failed save, its transaction rolled back (at its outermost level): a header
 // already posted returns to its stored values, or a new row goes; after a failed
 // commit the values stay in the form instead, ready to be saved again.
 void TSYS_SubjektForm::UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo) {
-  try {
-    SYS_ConnectionForm->FEndTransaction();
-  } catch (...) {
-    // The rollback's own failure adds nothing to what was reported.
-  }
   nCislo_subjektu = nOldCislo;
   if (bCommitFailed)
     Hlavicka.Edit();
@@ -1039,23 +1078,17 @@ void TSYS_SubjektForm::btnPrintClick() {
 
 void TSYS_SubjektForm::btnNewCopyClick() {
   const int nZdroj = nCislo_subjektu;
-  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
-  dm.FBeginTransaction();
+  const QString sNeuspesnaKopia = QStringLiteral("Kopírovanie záznamu bolo neúspešné, chybové hlásenie: \r\r");
   std::unique_ptr<TSYS_SubjektForm> pSource, pTarget;
-  try {
-    KopiaZaznamu(pSource, pTarget);
-  } catch (const EAbort&) {
-  } catch (...) {
-    SYS_Error->SetFail(QStringLiteral("Kopírovanie záznamu bolo neúspešné, chybové hlásenie: \r\r") +
-                       ExceptionText(std::current_exception()));
-  }
-  bool bOk = false;
-  try {
-    bOk = dm.FEndTransaction();
-  } catch (...) {
-    SYS_Error->SetFail(QStringLiteral("Kopírovanie záznamu bolo neúspešné, chybové hlásenie: \r\r") +
-                       ExceptionText(std::current_exception()));
-  }
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(sNeuspesnaKopia, [&] {
+    try {
+      KopiaZaznamu(pSource, pTarget);
+    } catch (const EAbort&) {
+      throw;
+    } catch (...) {
+      SYS_Error->SetFail(sNeuspesnaKopia + ExceptionText(std::current_exception()));
+    }
+  });
   FreeTriedaForm(pSource);
   FreeTriedaForm(pTarget);
   if (!bOk && nCislo_subjektu != nZdroj)

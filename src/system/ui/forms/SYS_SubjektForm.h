@@ -1,11 +1,13 @@
 #pragma once
 #include "system/core/SYS_ClassRegistry.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QList>
 #include <QString>
 #include <QStyle>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -17,6 +19,7 @@ class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
+class TSYS_DBEdit;
 class TSYS_Grid;
 class TSYS_PrehladGridForm;
 
@@ -24,11 +27,14 @@ class TSYS_PrehladGridForm;
 // table, read and written through Hlavicka, plus the record's row in the register
 // ksz.subjekty.
 //
-// A descendant, in its constructor, puts into Hlavicka.SQL the SELECT of one header
-// row by the parameter CISLO_SUBJEKTU (0 gives no row) delivering CISLO_SUBJEKTU,
-// REFER and NAZOV, into Hlavicka.InsertSQL/ModifySQL the writes of the header table
-// (keyed by :OLD_cislo_subjektu), lays out its editors on tsMain, calls FormCreate
-// and registers itself with KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, <class>).
+// A descendant, in its constructor, names its header table and columns once with
+// Zaznam (FormCreate builds Hlavicka's SELECT by the parameter CISLO_SUBJEKTU,
+// INSERT and UPDATE from it), lays out its editors on tsMain (the code's and the
+// name's into DBRefer and DBNazov), lists the fields that must be filled in
+// aPovinne, calls FormCreate and registers itself with
+// KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, <class>). A form whose statements cannot
+// follow from a description may still write Hlavicka.SQL/InsertSQL/ModifySQL itself
+// (keyed by :OLD_cislo_subjektu, delivering CISLO_SUBJEKTU, REFER and NAZOV).
 //
 // Used from code (never shown, bVizualny false): CreateTriedaForm → FReset or
 // FRetrieve (then Hlavicka.Edit) → fields of Hlavicka → FUpdate → FreeTriedaForm.
@@ -60,6 +66,19 @@ public:
 
   TSYS_DataSet Hlavicka;
 
+  // The editors of the register's code and name where the form lays them out; VFocus
+  // focuses the code.
+  TSYS_DBEdit *DBRefer = nullptr, *DBNazov = nullptr;
+
+  // A field that must be filled: the editor bound to it (it gets the focus) and the
+  // message; bOrezat: blanks alone count as empty.
+  struct TPovinny {
+    QWidget* pEditor = nullptr;
+    QString sSprava;
+    bool bOrezat = false;
+  };
+  QList<TPovinny> aPovinne; // checked in this order by FKontrola
+
   // Window (created by the constructor; descendants put their editors on tsMain).
   QMenuBar* FormMenu = nullptr;
   QWidget* MainPanel = nullptr;
@@ -88,7 +107,7 @@ public:
   virtual bool FUpdateLinkedQuery(bool bNovy);
   // May the header (bPolozka false) or a line be edited; asked in shown forms only.
   virtual bool FCanEdit(bool bPolozka);
-  virtual bool FKontrola() { return true; }      // validation before the save transaction
+  virtual bool FKontrola();                      // validation before the save transaction; base: aPovinne
   virtual bool FBeforeUpdate() { return true; }  // in the save, before the header is written
   virtual bool FAfterUpdate() { return true; }   // in the save, after the header was written
   virtual bool FAfterCommit() { return true; }   // after the commit
@@ -113,7 +132,7 @@ public:
   virtual bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {});
   // Discards the changes; bOtazka asks first.
   virtual bool FCancel(bool bOtazka);
-  virtual void VFocus() {}
+  virtual void VFocus();
 
   int FGetCisloVztahu(const QString& sField, bool bPolozka) override;
   // The base wiring; the editors laid out on tsMain then keep to its top.
@@ -154,6 +173,15 @@ public:
   void mniFormUzivMenuClick();
 
 protected:
+  // The header's table sTabulka with its own columns aStlpce: FormCreate builds
+  // Hlavicka's statements from the description returned (lookups are added to it).
+  TSYS_ZaznamPopis& Zaznam(const QString& sTabulka, const QStringList& aStlpce = {});
+  TSYS_ZaznamPopis ZaznamHlavicky;
+  // The text of the header's field sField as it stands.
+  QString Hodnota(const QString& sField) const;
+  // Refuses with sText and the focus on editor pFokus; false.
+  bool Odmietni(const QString& sText, QWidget* pFokus);
+
   // Shows the list of an open related tab (pList), or, with null, takes it away:
   // here below the form's pages, in a document form in place of its lines.
   virtual void ShowRelatedList(QWidget* pList);
@@ -181,6 +209,9 @@ protected:
   virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
   virtual void CommitDetail() {}
   virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
+  // Runs fBody in a nested transaction of the data module (RunInTransaction), where a
+  // veto (EAbort) fails it as any other exception does: nothing of it is committed.
+  static bool Transakcia(const QString& sContext, const std::function<void()>& fBody);
   // The register row's version and year; bLock takes the row lock of the save.
   qint64 ReadTS(bool bLock, int* pRok = nullptr) const;
 
@@ -209,6 +240,7 @@ private:
   // The open related tab again, for the record shown now.
   void ReloadRelatedTab();
   qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
+  // After a failed save (its transaction has ended).
   void UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo);
 
   bool bUkladanie = false; // a save is running

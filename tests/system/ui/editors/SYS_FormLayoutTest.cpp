@@ -125,3 +125,48 @@ TEST(SYS_FormLayout, MakesNamedBoundEditorsInOrder) {
   EXPECT_EQ(Place(pGrid, pRich).nRow, 5);
   EXPECT_EQ(pRich->toPlainText(), QStringLiteral("Faktúra"));
 }
+
+// Do hands each editor made into the caller's pointer of its own class; a pointer
+// of another class stops the layout. A hidden editor stays bound while neither it
+// nor its label shows.
+TEST(SYS_FormLayout, HandsBackTypedEditorsAndHidesWhatIsNotShown) {
+  TSYS_DataSet ds;
+  for (const char* s : {"refer", "partner_refer", "zaokr"})
+    ds.AddField(QString::fromLatin1(s), TFieldType::String, 30);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.FieldByName(QStringLiteral("zaokr")).SetAsString(QStringLiteral("M"));
+
+  QWidget window;
+  TSYS_DBEdit* pRefer = nullptr;
+  TSYS_ButtonEdit* pPartner = nullptr;
+  TSYS_DBComboBox* pZaokr = nullptr;
+  TSYS_FormLayout layout(&window, ds);
+  layout.Row("Kód:", Edit(QStringLiteral("refer")).Do(pRefer))
+      .Row("Partner:", Lookup(QStringLiteral("partner_refer")).Do(pPartner))
+      .Row("Zaokrúhlenie:",
+           Combo(QStringLiteral("zaokr"), TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).Skryty().Do(pZaokr));
+  EXPECT_EQ(pRefer, layout.Editors()[0]);
+  EXPECT_EQ(pPartner, layout.Editors()[1]);
+  EXPECT_EQ(pZaokr, layout.Editors()[2]);
+  ASSERT_NE(pZaokr, nullptr);
+  EXPECT_EQ(pZaokr->Link().FieldName(), QStringLiteral("zaokr"));
+
+  window.show();
+  QStringList aVidno;
+  for (QLabel* p : window.findChildren<QLabel*>())
+    if (p->isVisible())
+      aVidno << p->text();
+  EXPECT_EQ(aVidno, (QStringList{QStringLiteral("Kód:"), QStringLiteral("Partner:")}));
+  EXPECT_TRUE(pRefer->isVisible());
+  EXPECT_FALSE(pZaokr->isVisible());
+
+  TSYS_DBCheckBox* pZly = nullptr;
+  try {
+    layout.Row("Kód:", Edit(QStringLiteral("refer")).Do(pZly));
+    ADD_FAILURE() << "an edit was handed to a check box";
+  } catch (const EKolmar& e) {
+    EXPECT_EQ(e.Text(), QStringLiteral("Editor poľa refer nie je požadovaného typu !"));
+  }
+  EXPECT_EQ(pZly, nullptr);
+}

@@ -1,0 +1,51 @@
+#include "system/data/SYS_KatalogTabulky.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_Connection.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QHash>
+#include <memory>
+
+namespace {
+
+// Per thread like the connections themselves; a session's tables under its number.
+using TKatalog = QHash<QString, std::shared_ptr<const TSYS_KatalogTabulky>>;
+thread_local QHash<quint64, TKatalog> mRelacie;
+
+std::shared_ptr<const TSYS_KatalogTabulky> Citaj(TSYS_Connection& c, const QString& sTabulka) {
+  const TSYS_Result r = c.Exec(
+      QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, t.typcategory = 'N', "
+                     "EXISTS (SELECT 1 FROM pg_catalog.pg_constraint k WHERE k.conrelid = a.attrelid "
+                     "AND k.contype = 'f' AND k.conkey = ARRAY[a.attnum]) "
+                     "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                     "WHERE a.attrelid = to_regclass(:tabulka) AND a.attnum > 0 AND NOT a.attisdropped "
+                     "ORDER BY a.attnum"),
+      {{QStringLiteral("tabulka"), sTabulka}});
+  if (r.RowCount() == 0)
+    throw EKolmar(QStringLiteral("Tabuľka %1 neexistuje v databáze !").arg(sTabulka));
+  auto p = std::make_shared<TSYS_KatalogTabulky>();
+  p->sTabulka = sTabulka;
+  for (int i = 0; i < r.RowCount(); ++i)
+    p->aStlpce << TSYS_KatalogTabulky::TStlpec{r.AsString(i, 0).toLower(), r.AsString(i, 1), r.AsBoolean(i, 2),
+                                               r.AsBoolean(i, 3), r.AsBoolean(i, 4)};
+  return p;
+}
+
+} // namespace
+
+const TSYS_KatalogTabulky& TSYS_KatalogTabulky::Nacitaj(TSYS_Connection& c, const QString& sTabulka) {
+  const QString sKluc = CheckedIdentifier(sTabulka).toLower();
+  TKatalog& katalog = mRelacie[c.Session()];
+  std::shared_ptr<const TSYS_KatalogTabulky>& p = katalog[sKluc];
+  if (!p)
+    p = Citaj(c, sKluc);
+  return *p;
+}
+
+const TSYS_KatalogTabulky::TStlpec* TSYS_KatalogTabulky::Stlpec(const QString& sNazov) const {
+  for (const TStlpec& s : aStlpce)
+    if (s.sNazov.compare(sNazov, Qt::CaseInsensitive) == 0)
+      return &s;
+  return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class TSYS_Connection;
+
+// The columns of one table as the database's catalogue describes them: what a
+// record description needs to build its statements and to refuse a column the
+// table does not have.
+class TSYS_KatalogTabulky {
+public:
+  struct TStlpec {
+    QString sNazov;        // lower case
+    QString sTyp;          // as the catalogue writes it: "numeric(19,4)", "character varying(100)"
+    bool bNotNull = false;
+    bool bCiselny = false; // a number type
+    bool bOdkaz = false;   // the only column of a foreign key
+  };
+
+  // The columns of sTabulka ("schema.table"), read once per session of connection c
+  // and kept for that session. Raises EKolmar when the table does not exist.
+  static const TSYS_KatalogTabulky& Nacitaj(TSYS_Connection& c, const QString& sTabulka);
+
+  // The column sNazov (letter case ignored); nullptr when the table has none.
+  const TStlpec* Stlpec(const QString& sNazov) const;
+
+  QString sTabulka;
+  QList<TStlpec> aStlpce;
+};
