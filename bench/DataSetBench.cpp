@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int nRows = 100000;
-constexpr int nRuns = 5;
+constexpr int nRuns = 9;
 
 QSqlDatabase BareConnection(const TConnectInfo& i) {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_bare"));
@@ -34,7 +34,8 @@ QSqlDatabase BareConnection(const TConnectInfo& i) {
   return db;
 }
 
-// Every value of every row through a forward-only QSqlQuery; milliseconds.
+// Every value of every row through a forward-only QSqlQuery; milliseconds. It keeps
+// none of them, where the dataset keeps every row.
 double BareRead(const QSqlDatabase& db, qint64& nSink) {
   QElapsedTimer t;
   t.start();
@@ -112,8 +113,8 @@ int main(int argc, char** argv) {
 
     std::printf("open %d rows x 10 columns (ints, texts, numeric, dates), best / median of %d runs\n", nRows, nRuns);
     std::printf("  bare forward-only QSqlQuery, every value   %8.1f / %8.1f ms\n", Best(aBare), Median(aBare));
-    std::printf("  TSYS_DataSet::Open                         %8.1f / %8.1f ms   ratio %.2f (target <= 1.5)\n",
-                Best(aDataSet), Median(aDataSet), Best(aDataSet) / Best(aBare));
+    std::printf("  TSYS_DataSet::Open                         %8.1f / %8.1f ms   ratio %.2f / %.2f (target <= 1.2)\n",
+                Best(aDataSet), Median(aDataSet), Best(aDataSet) / Best(aBare), Median(aDataSet) / Median(aBare));
     std::printf("memory of the open dataset\n");
     std::printf("  server text of the values                  %8.2f MB\n", double(nText) / 1e6);
     std::printf("  dataset on the heap                        %8.2f MB   ratio %.2f (target <= 3)\n",

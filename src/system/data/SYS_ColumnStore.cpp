@@ -126,8 +126,7 @@ void TSYS_ColumnStore::SetNullBit(TColumn& c, int nRow, bool bNull) {
   const std::size_t nWord = std::size_t(nRow) >> 6;
   if (nWord >= c.aNull.size())
     c.aNull.resize(nWord + 1, 0);
-  const std::uint64_t nBit = std::uint64_t(1) << (nRow & 63);
-  c.aNull[nWord] = bNull ? c.aNull[nWord] | nBit : c.aNull[nWord] & ~nBit;
+  SetLoadedNull(c, nRow, bNull);
 }
 
 void TSYS_ColumnStore::Grow(TColumn& c, int nCount) {
@@ -205,9 +204,14 @@ void TSYS_ColumnStore::SetFloat(int nRow, int nCol, double n) {
   SetNullBit(c, nRow, false);
 }
 
-void TSYS_ColumnStore::AppendBytes(TColumn& c, QByteArrayView s) {
-  if (c.aArena.size() + std::size_t(s.size()) > std::numeric_limits<std::uint32_t>::max())
+// The end offsets are 32-bit.
+void TSYS_ColumnStore::CheckRoom(const TColumn& c, std::size_t nMore) {
+  if (c.aArena.size() + nMore > std::numeric_limits<std::uint32_t>::max())
     throw EKolmar(QStringLiteral("Príliš veľa údajov v jednom stĺpci."));
+}
+
+void TSYS_ColumnStore::AppendBytes(TColumn& c, QByteArrayView s) {
+  CheckRoom(c, std::size_t(s.size()));
   c.aArena.insert(c.aArena.end(), s.begin(), s.end());
 }
 
@@ -220,8 +224,12 @@ void TSYS_ColumnStore::SetBytes(int nRow, int nCol, QByteArrayView s) {
   SetNullBit(c, nRow, false);
 }
 
+// Results come one row at a time while the server sends them, or all at once: the
+// columns grow by appending, so that either stays linear.
 void TSYS_ColumnStore::Load(const TSYS_Result& r) {
   const int nCount = r.RowCount();
+  if (nCount == 0)
+    return;
   for (std::size_t i = 0; i < aColumns.size(); ++i) {
     TColumn& c = aColumns[i];
     c.aNull.resize((std::size_t(nRows + nCount) + 63) >> 6, 0);
@@ -235,43 +243,34 @@ void TSYS_ColumnStore::Load(const TSYS_Result& r) {
 
 void TSYS_ColumnStore::LoadColumn(TColumn& c, int nFirst, const TSYS_Result& r, int nFrom) {
   const int nCount = r.RowCount();
-  Grow(c, nCount);
   for (int i = 0; i < nCount; ++i) {
-    if (r.IsNull(i, nFrom))
-      continue;
-    const TText s{r.Raw(i, nFrom), r.RawLength(i, nFrom)};
-    const int nRow = nFirst + i;
+    const bool bNull = r.IsNull(i, nFrom);
+    const TText s{bNull ? nullptr : r.Raw(i, nFrom), bNull ? 0 : r.RawLength(i, nFrom)};
     switch (c.nKind) {
-    case TKind::Int32: c.a32[nRow] = std::int32_t(Encode(c.nType, s)); break;
-    case TKind::Int64: c.a64[nRow] = Encode(c.nType, s); break;
-    default: c.aDouble[nRow] = ParseDouble(s); break;
+    case TKind::Int32: c.a32.push_back(bNull ? 0 : std::int32_t(Encode(c.nType, s))); break;
+    case TKind::Int64: c.a64.push_back(bNull ? 0 : Encode(c.nType, s)); break;
+    default: c.aDouble.push_back(bNull ? 0 : ParseDouble(s)); break;
     }
-    c.aNull[std::size_t(nRow) >> 6] &= ~(std::uint64_t(1) << (nRow & 63));
+    SetLoadedNull(c, nFirst + i, bNull);
   }
 }
 
 void TSYS_ColumnStore::LoadBytes(TColumn& c, int nFirst, const TSYS_Result& r, int nFrom) {
   const int nCount = r.RowCount();
   const bool bBlob = c.nType == TFieldType::Blob;
-  std::size_t nTotal = c.aArena.size();
-  for (int i = 0; i < nCount; ++i)
-    nTotal += std::size_t(r.RawLength(i, nFrom));
-  if (nTotal > std::numeric_limits<std::uint32_t>::max())
-    throw EKolmar(QStringLiteral("Príliš veľa údajov v jednom stĺpci."));
-  c.aArena.reserve(nTotal); // a blob's bytes take less than its hex text
-  c.aEnd.reserve(c.aEnd.size() + nCount);
   for (int i = 0; i < nCount; ++i) {
-    const int nRow = nFirst + i;
+    const bool bNull = r.IsNull(i, nFrom);
     const char* p = r.Raw(i, nFrom);
-    const int n = r.RawLength(i, nFrom);
+    const int n = bNull ? 0 : r.RawLength(i, nFrom);
     if (!bBlob)
-      c.aArena.insert(c.aArena.end(), p, p + n);
-    else if (n >= 2 && p[0] == '\\' && p[1] == 'x') // bytea_output hex
+      AppendBytes(c, QByteArrayView(p, n));
+    else if (n >= 2 && p[0] == '\\' && p[1] == 'x') { // bytea_output hex
+      CheckRoom(c, std::size_t(n) / 2);
       for (int k = 2; k + 1 < n; k += 2)
         c.aArena.push_back(char(HexDigit(p[k]) << 4 | HexDigit(p[k + 1])));
-    else
+    } else
       AppendBytes(c, r.AsBlob(i, nFrom));
     c.aEnd.push_back(std::uint32_t(c.aArena.size()));
-    SetNullBit(c, nRow, r.IsNull(i, nFrom));
+    SetLoadedNull(c, nFirst + i, bNull);
   }
 }

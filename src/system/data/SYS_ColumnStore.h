@@ -73,8 +73,15 @@ private:
   };
   void Grow(TColumn& c, int nCount);
   void SetNullBit(TColumn& c, int nRow, bool bNull);
+  // The NULL bit of a row whose word exists already.
+  static void SetLoadedNull(TColumn& c, int nRow, bool bNull) {
+    const std::uint64_t nBit = std::uint64_t(1) << (nRow & 63);
+    std::uint64_t& nWord = c.aNull[std::size_t(nRow) >> 6];
+    nWord = bNull ? nWord | nBit : nWord & ~nBit;
+  }
   void LoadColumn(TColumn& c, int nFirst, const TSYS_Result& r, int nFrom);
   void LoadBytes(TColumn& c, int nFirst, const TSYS_Result& r, int nFrom);
+  static void CheckRoom(const TColumn& c, std::size_t nMore);
   void AppendBytes(TColumn& c, QByteArrayView s);
 
   std::vector<TColumn> aColumns;

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <exception>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -167,6 +168,14 @@ void TSYS_Connection::Simple(const char* sSql, const QString& sShown) {
 }
 
 TSYS_Result TSYS_Connection::Exec(const QString& sStatement, const TSYS_Params& params) {
+  return Execute(sStatement, params, nullptr);
+}
+
+void TSYS_Connection::ExecRows(const QString& sStatement, const TSYS_Params& params, const TRowSink& onRows) {
+  Execute(sStatement, params, &onRows);
+}
+
+TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink) {
   const TSqlText t = TSqlText::Parse(sStatement);
   QList<QByteArray> aValues(t.aNames.size());
   QList<bool> aNull(t.aNames.size()), aBinary(t.aNames.size());
@@ -176,8 +185,8 @@ TSYS_Result TSYS_Connection::Exec(const QString& sStatement, const TSYS_Params& 
     Encode(params.Value(t.aNames[i]), aValues[i], aNull[i], aBinary[i]);
   }
   const QByteArray sSql = t.sSql.toUtf8();
-  return bInTran && bSavepoints ? RunGuarded(sSql, aValues, aNull, aBinary, sStatement)
-                                : Run(sSql, aValues, aNull, aBinary, sStatement);
+  return bInTran && bSavepoints ? RunGuarded(sSql, aValues, aNull, aBinary, sStatement, pSink)
+                                : Run(sSql, aValues, aNull, aBinary, sStatement, pSink);
 }
 
 namespace {
@@ -192,24 +201,72 @@ struct TParamArrays {
     }
   }
 };
+
+// Hands the rows of a statement to ExecRows' sink, when there is one. The sink's
+// first exception waits until the connection has read all of the statement's results.
+struct TRowPump {
+  const TSYS_Connection::TRowSink* pSink;
+  std::exception_ptr pFailed;
+
+  void Give(const TSYS_Result& r) {
+    if (!pSink || pFailed)
+      return;
+    try {
+      (*pSink)(r);
+    } catch (...) {
+      pFailed = std::current_exception();
+    }
+  }
+  // The result that ends the statement goes to the sink too: the columns of an empty
+  // result, or every row when the server's rows could not come one at a time.
+  TSYS_Result End(PGresult* r) {
+    TSYS_Result result(r);
+    Give(result);
+    if (pFailed)
+      std::rethrow_exception(pFailed);
+    return result;
+  }
+};
+
+// The result of the query whose turn it is, past the NULL that ends its results.
+// With a sink, the query's rows come one at a time as the server sends them and go
+// to it; the result returned then only ends them.
+PGresult* NextResult(pg_conn* c, TRowPump* pPump = nullptr) {
+  const bool bRows = pPump && pPump->pSink;
+  if (bRows)
+    PQsetSingleRowMode(c); // refused, the rows all come in the result returned
+  PGresult* pEnd = nullptr;
+  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) {
+    if (bRows && PQresultStatus(r) == PGRES_SINGLE_TUPLE)
+      pPump->Give(TSYS_Result(r));
+    else if (!pEnd)
+      pEnd = r;
+    else
+      PQclear(r);
+  }
+  return pEnd;
+}
 } // namespace
 
 TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                                 const QList<bool>& aBinary, const QString& sStatement) {
+                                 const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sStatement);
   const TParamArrays p(aValues, aNull, aBinary);
-  PGresult* r = PQexecParams(c, sSql.constData(), int(aValues.size()), nullptr, p.values.data(), p.lengths.data(),
-                             p.formats.data(), 0);
+  TRowPump pump{pSink, nullptr};
+  PGresult* r = PQsendQueryParams(c, sSql.constData(), int(aValues.size()), nullptr, p.values.data(),
+                                  p.lengths.data(), p.formats.data(), 0) == 1
+                    ? NextResult(c, &pump)
+                    : nullptr;
   if (!Ok(r))
     Raise(r, sStatement);
-  return TSYS_Result(r);
+  return pump.End(r);
 }
 
 TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues,
                                         const QList<bool>& aNull, const QList<bool>& aBinary,
-                                        const QString& sStatement) {
+                                        const QString& sStatement, const TRowSink* pSink) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sStatement);
@@ -225,10 +282,9 @@ TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByt
 
   PGresult* pGuardError = nullptr;
   PGresult* pResult = nullptr;
+  TRowPump pump{pSink, nullptr};
   for (qsizetype i = 0; i <= aGuards.size(); ++i) {
-    PGresult* r = PQgetResult(c);
-    for (PGresult* extra = PQgetResult(c); extra; extra = PQgetResult(c))
-      PQclear(extra); // the NULL that ends each query's results
+    PGresult* r = NextResult(c, i < aGuards.size() ? nullptr : &pump);
     if (i < aGuards.size()) {
       if (!Ok(r) && !pGuardError)
         pGuardError = r;
@@ -253,7 +309,7 @@ TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByt
     Raise(pResult, sStatement);
   }
   bSavepointUsed = true;
-  return TSYS_Result(pResult);
+  return pump.End(pResult);
 }
 
 // Release the last statement's savepoint and set the next one in the same trip.
@@ -280,14 +336,6 @@ struct TEncodedRow {
   QList<QByteArray> aValues;
   QList<bool> aNull, aBinary;
 };
-
-// The result of the next query of a pipeline, past the NULL that ends it.
-PGresult* NextResult(pg_conn* c) {
-  PGresult* r = PQgetResult(c);
-  for (PGresult* extra = PQgetResult(c); extra; extra = PQgetResult(c))
-    PQclear(extra);
-  return r;
-}
 
 // Runs sent before their results are read: the server's answers to them must fit
 // the socket buffers while the client is still sending.

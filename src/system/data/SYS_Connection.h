@@ -4,6 +4,7 @@
 #include "system/data/SYS_Result.h"
 
 #include <QString>
+#include <functional>
 
 struct pg_conn;
 
@@ -67,6 +68,13 @@ public:
 
   // A statement with named parameters; raises EDatabase.
   TSYS_Result Exec(const QString& sStatement, const TSYS_Params& params = {});
+  // Like Exec, for statements of many rows: onRows takes the rows as the server sends
+  // them, in pieces (each a result of its own with the statement's columns; the last
+  // may have none), so the caller keeps them while the server is still sending and
+  // no second copy of all rows is held. When onRows raises, the rest of the rows is
+  // read away and its exception raised after them.
+  using TRowSink = std::function<void(const TSYS_Result& rows)>;
+  void ExecRows(const QString& sStatement, const TSYS_Params& params, const TRowSink& onRows);
   // The first column of the first row; an invalid QVariant when there is no row.
   QVariant Value(const QString& sStatement, const TSYS_Params& params = {});
   // Several statements without parameters in one text (a script batch).
@@ -88,10 +96,11 @@ public:
   void AdvisoryLock(TLockKind kind, int nKey);
 
 private:
+  TSYS_Result Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink);
   TSYS_Result Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                  const QList<bool>& aBinary, const QString& sStatement);
+                  const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink);
   TSYS_Result RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                         const QList<bool>& aBinary, const QString& sStatement);
+                         const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink);
   void Simple(const char* sSql, const QString& sShown);
   QList<const char*> SavepointGuards() const;
   void SavepointFailed(pg_conn* c);

@@ -75,16 +75,24 @@ void TSYS_DataSet::Fetch() {
   }
   if (!pConnection)
     throw EKolmar(QStringLiteral("Dataset %1 nemá spojenie s databázou !").arg(sName));
-  const TSYS_Result r = pConnection->Exec(SQL.join(QLatin1Char('\n')), Params);
-  Reset();
-  MakeFields(r);
+  // The rows go into the store as they arrive. A statement the server refuses
+  // leaves the rows there were; one that fails after its first rows leaves none.
+  bool bStarted = false;
   try {
-    store.Load(r);
+    pConnection->ExecRows(SQL.join(QLatin1Char('\n')), Params, [&](const TSYS_Result& r) {
+      if (!bStarted) {
+        Reset();
+        MakeFields(r);
+        bStarted = true;
+      }
+      store.Load(r);
+    });
   } catch (...) {
-    Reset();
+    if (bStarted)
+      Reset();
     throw;
   }
-  StartRows(r.RowCount());
+  StartRows(store.RowCount());
 }
 
 // Fields from the result's columns, reusing the field objects of the same names.

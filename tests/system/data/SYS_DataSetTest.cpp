@@ -157,6 +157,46 @@ TEST(SYS_DataSet, FailedApplyKeepsTheEditsForARetry) {
                                        "3|XYZ|Biely|0.0000|2025-12-24;5|NOVY|-"));
 }
 
+// Rows are stored as the server sends them. A statement that fails after its first
+// rows, on the server or on a value the dataset cannot hold, leaves no rows; the rest
+// is read away, so the connection and its transaction go on.
+TEST(SYS_DataSet, OpenFailingAfterTheFirstRowsLeavesNone) {
+  const struct {
+    const char* sSelect;
+    const char* sError; // the server's SQLSTATE, or a part of the dataset's text
+  } aCases[] = {
+      {"SELECT id, 1 / (3 - id) AS q FROM generate_series(1, 5) id", "22012"},
+      {"SELECT id, CASE WHEN id = 3 THEN 1e20 ELSE id END::numeric AS suma FROM generate_series(1, 5) id", "mimo"},
+  };
+  for (const bool bInTransaction : {false, true}) {
+    for (const auto& k : aCases) {
+      SCOPED_TRACE(std::string(k.sSelect) + (bInTransaction ? " in a transaction" : ""));
+      TTable t;
+      t.ds.SQL = QStringList{QString::fromLatin1(k.sSelect)};
+      if (bInTransaction) {
+        t.c.Begin();
+        t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (4)"));
+      }
+      try {
+        t.ds.Open();
+        FAIL() << "the open must raise";
+      } catch (const EKolmar& e) {
+        const auto* pServer = dynamic_cast<const EDatabase*>(&e);
+        EXPECT_TRUE((pServer ? pServer->sSqlState : e.Text()).contains(QString::fromLatin1(k.sError)))
+            << e.Text().toStdString();
+      }
+      EXPECT_FALSE(t.ds.Active());
+      EXPECT_EQ(t.ds.RecordCount(), 0);
+      EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM t")).toInt(), bInTransaction ? 4 : 3);
+      if (bInTransaction)
+        t.c.Commit();
+      t.ds.SQL = QStringList{QStringLiteral("SELECT id FROM t ORDER BY id")};
+      t.ds.Open();
+      EXPECT_EQ(t.ds.RecordCount(), bInTransaction ? 4 : 3);
+    }
+  }
+}
+
 // The largest amounts pass exactly through open, edit, post and the statement,
 // cached and at once; NULL dates stay NULL on the way.
 TEST(SYS_DataSet, AmountsAndNullDatesRoundTripExactly) {
