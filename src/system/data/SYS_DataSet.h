@@ -30,8 +30,9 @@ using TBookmark = int;
 // label, callbacks) stay. Without SQL the dataset is an in-memory table: AddField
 // defines its columns and CreateDataSet (or Open) starts it empty; all else is the same.
 //
-// Editing follows the VCL: Edit/Append/Insert, set fields, Post or Cancel; moving
-// to another record posts a changed record and cancels an unchanged one. A Before*
+// Editing: Edit/Append/Insert, set fields, Post or Cancel; moving to another
+// record posts a changed record and cancels an unchanged one, so no record is
+// left half edited. A Before*
 // event vetoes its operation by throwing EAbort, which then leaves the dataset as
 // it was and reaches the caller.
 //
