@@ -1,7 +1,6 @@
 #include "system/core/SYS_Process.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -53,12 +52,11 @@ TEST(SYS_Process, ExecAndWaitIsTrueOnlyForExitCodeZero) {
 TEST(SYS_Process, ExecAndWaitWithoutLimitWaitsForTheEnd) {
   QTemporaryDir dir;
   const QString sMark = dir.filePath(QStringLiteral("hotovo"));
-  QElapsedTimer timer;
-  timer.start();
-  // The file name goes as its own argument: no shell line is composed.
+  // The mark is the script's last act, after a pause: it is there only when the
+  // call waited for the end. The file name goes as its own argument: no shell line
+  // is composed.
   EXPECT_TRUE(
       ExecAndWait(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.5; touch \"$0\""), sMark}, 0));
-  EXPECT_GE(timer.elapsed(), 500);
   EXPECT_TRUE(QFile::exists(sMark));
 }
 
@@ -68,11 +66,12 @@ TEST(SYS_Process, ExecAndWaitTimeOutKillsOnlyItsChild) {
   QTemporaryDir dir;
   const QString sPidFile = dir.filePath(QStringLiteral("pid"));
 
-  QElapsedTimer timer;
-  timer.start();
-  EXPECT_FALSE(ExecAndWait(QStringLiteral("sh"),
-                           {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0\"; exec sleep 30"), sPidFile}, 700));
-  EXPECT_LT(timer.elapsed(), 10000);
+  // The child names itself (the file renamed into place, so it is whole) and would
+  // then run for 30 s with exit code 0. A time-out that came before it named itself
+  // is tried again with a longer one.
+  const QString sScript = QStringLiteral("echo $$ > \"$0.tmp\" && mv \"$0.tmp\" \"$0\"; exec sleep 30");
+  for (int nTimeoutMs = 700; nTimeoutMs <= 700 * 16 && !QFile::exists(sPidFile); nTimeoutMs *= 2)
+    EXPECT_FALSE(ExecAndWait(QStringLiteral("sh"), {QStringLiteral("-c"), sScript, sPidFile}, nTimeoutMs));
 
   QFile file(sPidFile);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -104,11 +103,14 @@ TEST(SYS_Process, KillProcessEndsOnlyOurChildrenOfThatName) {
 }
 
 TEST(SYS_Process, AChildThatEndedIsNoLongerOurs) {
-  ASSERT_GT(StartProcess(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}), 0);
-  const QDeadlineTimer deadline(1000);
-  while (!deadline.hasExpired()) {
+  const qint64 nPid = StartProcess(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+  ASSERT_GT(nPid, 0);
+  // The child is gone once the event loop has collected its end.
+  const QDeadlineTimer deadline(10000);
+  while (Exists(nPid) && !deadline.hasExpired()) {
     QCoreApplication::processEvents();
     QThread::msleep(20);
   }
+  ASSERT_FALSE(Exists(nPid));
   EXPECT_FALSE(KillProcess(QStringLiteral("sh")));
 }

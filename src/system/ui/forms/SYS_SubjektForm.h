@@ -3,6 +3,9 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/forms/SYS_BaseForm.h"
+#include "system/ui/forms/SYS_SubjektFunkcie.h"
+#include "system/ui/forms/SYS_SubjektTabs.h"
+#include "system/ui/forms/SYS_SubjektWindow.h"
 
 #include <QList>
 #include <QString>
@@ -217,26 +220,15 @@ protected:
 
 private:
   void BuildWindow();
-  void BuildToolbar();
-  void BuildPages();
-  void BuildStatusBar();
   void BuildMenu();
   void SetStav(const QString& sText, const QColor& color);
   void SetBrowseButtons();
   void SetNavigation(bool bEnabled);
-  void LoadLayout();
-  void SaveLayout();
   void Navigate(void (TSYS_Grid::*fMove)());
   int LinkedCisloSubjektu() const;
   void KopiaZaznamu(std::unique_ptr<TSYS_SubjektForm>& pSource, std::unique_ptr<TSYS_SubjektForm>& pTarget);
   void ShowRecordInfo();
-  void BuildTabs();
   void BuildPrilohy();
-  void BuildFunkcie();
-  void BuildZostavy();
-  void BuildUzivPanel();
-  // Frees the list of the open related tab after giving its grid back.
-  void FreeRelatedList();
   // The open related tab again, for the record shown now.
   void ReloadRelatedTab();
   qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
@@ -245,6 +237,12 @@ private:
 
   bool bUkladanie = false; // a save is running
   QAction* actRecordInfo = nullptr; // Ctrl+Shift+S; the related list has its own while it is open
+
+  friend class TSYS_SubjektTabs;
+  friend class TSYS_SubjektFunkcie;
+  TSYS_SubjektWindow Window{*this};
+  TSYS_SubjektTabs RelatedTabs{*this};
+  TSYS_SubjektFunkcie Funkcie{*this};
 };
 
 using TSYS_SubjektRegistry = TSYS_ClassRegistry<TSYS_SubjektForm>;

@@ -1,35 +1,40 @@
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-qint64 MsOf(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return t.elapsed();
-}
-
-} // namespace
-
+// Hidden, the end lets no event through: nothing is waited for. Shown, the full bar
+// stays in sight while the end waits in an event loop of its own: a timer that
+// keeps firing sees, inside that loop, the window still shown with the full bar.
 TEST(SYS_TeplomerForm, EndProgressWaitsOnlyWhenShown) {
   TSYS_TeplomerForm form;
   form.SetMax(500);
-  const qint64 nHidden = MsOf([&] { form.EndProgress(); });
+  QObject context; // the timers end with the test
+  bool bEventLetThrough = false;
+  QTimer::singleShot(0, &context, [&] { bEventLetThrough = true; });
+  form.EndProgress();
+  EXPECT_FALSE(bEventLetThrough) << "the hidden window waited";
   EXPECT_FALSE(form.isVisible());
-  EXPECT_LT(nHidden, 100);
   EXPECT_EQ(form.PB->maximum(), 100);
 
   form.BeginProgress();
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.PB->value(), 1);
   EXPECT_EQ(form.lblTitle->text(), QString());
-  const qint64 nShown = MsOf([&] { form.EndProgress(); });
-  EXPECT_GE(nShown, 300);
+  const int nLevel = QThread::currentThread()->loopLevel();
+  bool bHeldInSight = false;
+  QTimer watcher(&context);
+  QObject::connect(&watcher, &QTimer::timeout, &context, [&] {
+    if (QThread::currentThread()->loopLevel() > nLevel && form.isVisible() && form.PB->value() == 100)
+      bHeldInSight = true;
+  });
+  watcher.start(10);
+  form.EndProgress();
+  watcher.stop();
+  EXPECT_TRUE(bHeldInSight) << "the full bar was not held in sight";
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.PB->value(), 100);
 }

@@ -4,6 +4,7 @@
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_Process.h"
 #include "system/core/SYS_Update.h"
 #include "system/ui/dialogs/SYS_UpgradeForm.h"
 
@@ -53,24 +54,22 @@ struct TUpdateHome {
     bJeAktualizacia = false;
   }
   QString Marker() const { return home.File(QStringLiteral("spustene.txt")); }
-  // A shell script that writes its own path and its arguments into the marker.
+  // A shell script that writes its own path and its arguments into the marker,
+  // renamed into place once written: a marker that exists is whole.
   QByteArray Installer() const {
-    return "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$#\" \"$@\" > '" + Marker().toUtf8() + "'\n";
+    const QByteArray sMarker = Marker().toUtf8();
+    return "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$#\" \"$@\" > '" + sMarker + ".tmp' && mv '" + sMarker + ".tmp' '" +
+           sMarker + "'\n";
   }
-  // The marker's lines once it is complete, waiting up to nMs for it.
+  // The marker's lines once it exists, waiting up to nMs for it.
   QStringList WaitForMarker(int nMs) const {
     const QDeadlineTimer deadline(nMs);
     QFile file(Marker());
-    do {
-      if (file.open(QIODevice::ReadOnly)) {
-        const QString s = QString::fromUtf8(file.readAll());
-        file.close();
-        if (s.endsWith(QLatin1Char('\n')))
-          return s.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-      }
+    while (!file.exists() && !deadline.hasExpired())
       QThread::msleep(20);
-    } while (!deadline.hasExpired());
-    return {};
+    if (!file.open(QIODevice::ReadOnly))
+      return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
 };
 
@@ -158,7 +157,9 @@ TEST(SYS_UpgradeForm, StartsOnlyACheckedInstaller) {
       EXPECT_EQ(h.prompter.aMessages[1].kind, TMsgKind::Fail) << c.sName;
       EXPECT_EQ(h.prompter.aMessages[1].sText, sNeuspesne) << c.sName;
       EXPECT_FALSE(QFileInfo::exists(InstallerPath())) << c.sName;
-      EXPECT_EQ(h.WaitForMarker(500), QStringList()) << c.sName;
+      // No installer was started: none of ours runs now, and none ran to write the marker.
+      EXPECT_FALSE(KillProcess(InstallerName())) << c.sName;
+      EXPECT_FALSE(QFileInfo::exists(h.Marker())) << c.sName;
     }
   }
 }

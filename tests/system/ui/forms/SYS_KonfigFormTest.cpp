@@ -118,21 +118,23 @@ TEST_F(KonfigFormTest, SaveWaitsForAnotherSessionWritingTheRow) {
   TSteeredCard card;
   ASSERT_TRUE(card.FRetrieve(2026));
   Change(card, QStringLiteral("Moja"));
-  std::atomic<bool> bLocked{false};
-  TSecondSession other(session.db, [&bLocked] {
+  const int nPid = session.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+  std::atomic<bool> bLocked{false}, bSawWait{false};
+  TSecondSession other(session.db, [&] {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     c.Exec(QStringLiteral("BEGIN"));
     c.Exec(QStringLiteral("UPDATE ksz.smp_konfig SET poznamka = 'Cudzia' WHERE rok = 2026"));
     bLocked = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The other session commits once the save is seen waiting for its row lock.
+    bSawWait = SessionWaitsForLock(c, nPid);
     c.Exec(QStringLiteral("COMMIT"));
   });
-  while (!bLocked)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const auto tStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 500 && !bLocked; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(bLocked);
   EXPECT_FALSE(card.FUpdate(true));
-  EXPECT_GE(std::chrono::steady_clock::now() - tStart, std::chrono::milliseconds(250));
   other.Join();
+  EXPECT_TRUE(bSawWait) << "the save did not wait for the other session's row lock";
   EXPECT_EQ(Stored(), QStringLiteral("Cudzia|1000.0000"));
   EXPECT_TRUE(session.Messages().startsWith(QStringLiteral("Záznam už aktualizoval iný užívateľ !")));
 }

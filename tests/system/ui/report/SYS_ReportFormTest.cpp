@@ -181,7 +181,9 @@ TEST(SYS_ReportForm, SignedPdfOnlyFromASuccessfulSigner) {
   } const aCases[] = {
       {"signs", QString::fromLatin1(sSigns), true},
       {"signs, but exits 1", QString::fromLatin1(sSigns) + QStringLiteral("\nexit 1"), false},
-      {"times out", QStringLiteral("echo $$ > \"$(dirname \"$0\")/pid.txt\"\nexec sleep 30"), false},
+      {"times out",
+       QStringLiteral("d=$(dirname \"$0\")\necho $$ > \"$d/pid.tmp\" && mv \"$d/pid.tmp\" \"$d/pid.txt\"\nexec sleep 30"),
+       false},
       {"writes no signature", QStringLiteral("cp -- \"$2\" \"$3\"\necho '%% koniec' >> \"$3\""), false},
       {"writes nothing", QStringLiteral("exit 0"), false},
       {"signs in place, same size",
