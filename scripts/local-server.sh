@@ -32,10 +32,10 @@ while [ $# -gt 0 ]; do
     --port) PORT=$2; shift 2 ;;
     --login) LOGIN=$2; shift 2 ;;
     init|start|stop|status|password-file) CMD=$1; shift ;;
-    *) echo "usage: $0 [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status" >&2; exit 2 ;;
+    *) echo "usage: $0 [--data DIR] [--home DIR] [--port N] [--login NAME] init|start|stop|status|password-file" >&2; exit 2 ;;
   esac
 done
-[ -n "$CMD" ] || { echo "usage: $0 [options] init|start|stop|status" >&2; exit 2; }
+[ -n "$CMD" ] || { echo "usage: $0 [options] init|start|stop|status|password-file" >&2; exit 2; }
 [[ "$LOGIN" =~ ^[a-z_][a-z0-9_]*$ ]] || { echo "invalid login name: $LOGIN" >&2; exit 2; }
 
 PGBIN=${PGBIN:-$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || dirname "$(command -v pg_ctl)")}
