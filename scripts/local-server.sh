@@ -125,7 +125,11 @@ HBA
 
   local password
   password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=' | cut -c1-24)
-  psql_super -v login="$LOGIN" -v password="$password" <<'SQL'
+  # The password reaches psql on its standard input (printf is a builtin, so it never
+  # stands in any process's argument vector, which every local user can read).
+  {
+    printf '\\set login %s\n\\set password %s\n' "$LOGIN" "$password"
+    cat <<'SQL'
 CREATE ROLE ksz NOLOGIN;
 CREATE ROLE app NOLOGIN;
 CREATE ROLE app_read NOLOGIN;
@@ -133,6 +137,7 @@ CREATE ROLE kolmar_admin NOLOGIN CREATEDB CREATEROLE;
 CREATE ROLE :"login" LOGIN NOINHERIT PASSWORD :'password';
 GRANT ksz, app, app_read, kolmar_admin TO :"login";
 SQL
+  } | psql_super
   ( umask 077; printf '%s\n' "$password" > "$PASSFILE" )
   [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && chown "$SUDO_USER" "$PASSFILE" || true
   write_server_key
