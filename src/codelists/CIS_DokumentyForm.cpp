@@ -89,13 +89,10 @@ bool TCIS_DokumentyForm::FBeforeUpdate() {
   if (bVDatabaze && db.OldValue().toString() == QLatin1String("A"))
     return true;
   const QString sCesta = Hodnota("cesta");
-  if (!QFileInfo(sCesta).isFile()) {
-    SYS_Error->SetFail(SuborNeexistujeText(sCesta));
-    return false;
-  }
-  if (!bVDatabaze)
-    return true;
   try {
+    KontrolaObycajnehoSuboru(sCesta);
+    if (!bVDatabaze)
+      return true;
     Hlavicka.FieldByName(QStringLiteral("subor")).SetAsBlob(NacitajSubor(sCesta));
     return true;
   } catch (const EKolmar& e) {

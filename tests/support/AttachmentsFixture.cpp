@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 TAttachmentsClient::TAttachmentsClient(const QString& sDocumentIntoDB)
     : sOldTmp(qgetenv("TMPDIR")), sOldDocumentIntoDB(SYS_Global->sDocumentIntoDB),
@@ -46,6 +47,17 @@ QString TAttachmentsClient::Source(const QString& sName, const QByteArray& aData
   const QString sPath = sources.filePath(sName);
   QFile f(sPath);
   EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(aData) == aData.size()) << sPath.toStdString();
+  return sPath;
+}
+
+QString TAttachmentsClient::SourceFolder(const QString& sName) {
+  EXPECT_TRUE(QDir(sources.path()).mkdir(sName)) << sName.toStdString();
+  return sources.filePath(sName);
+}
+
+QString TAttachmentsClient::SourceFifo(const QString& sName) {
+  const QString sPath = sources.filePath(sName);
+  EXPECT_EQ(::mkfifo(QFile::encodeName(sPath).constData(), 0600), 0) << sPath.toStdString();
   return sPath;
 }
 

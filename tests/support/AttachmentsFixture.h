@@ -27,6 +27,10 @@ struct TAttachmentsClient {
   int Partner(int n); // record number of P0000n
   // A source file with the given bytes; its full path.
   QString Source(const QString& sName, const QByteArray& aData);
+  // A source that is no regular file: a folder, or a named pipe nobody writes to
+  // (reading it would block); its full path.
+  QString SourceFolder(const QString& sName);
+  QString SourceFifo(const QString& sName);
   // The attachment window of a record, initialised.
   std::unique_ptr<TSYS_SpravaDokumentov> Window(int nCS);
   QVariant Owner(const QString& sSql);

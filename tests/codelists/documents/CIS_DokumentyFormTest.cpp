@@ -115,6 +115,41 @@ TEST(CIS_DokumentyForm, SaveNeedsTheFileUnlessTheContentIsStored) {
   EXPECT_EQ(stored(nCesta), QStringLiteral("N"));
 }
 
+// A document is saved only with a regular file at its path, stored or not: a missing
+// file, a folder or a pipe saves no register row and no content.
+TEST(CIS_DokumentyForm, SaveNeedsARegularFile) {
+  struct TCase {
+    const char* sWhat;
+    std::function<QString(TAttachmentsClient&)> fSubor;
+    QString sSprava; // the end of the message after the quoted path; empty: saved
+  };
+  const TCase aCases[] = {
+      {"regular", [](TAttachmentsClient& c) { return c.Source(QStringLiteral("a.pdf"), "%PDF"); }, QString()},
+      {"missing", [](TAttachmentsClient& c) { return c.sources.filePath(QStringLiteral("nie.pdf")); },
+       QStringLiteral("\" neexistuje !")},
+      {"folder", [](TAttachmentsClient& c) { return c.SourceFolder(QStringLiteral("zlozka.pdf")); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
+      {"fifo", [](TAttachmentsClient& c) { return c.SourceFifo(QStringLiteral("rura.pdf")); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
+  };
+  for (const TCase& k : aCases) {
+    for (const QString& sDb : {QStringLiteral("A"), QStringLiteral("N")}) {
+      SCOPED_TRACE(std::string(k.sWhat) + " db=" + sDb.toStdString());
+      TAttachmentsClient c;
+      const QString sSubor = k.fSubor(c);
+      const int nCislo = Uloz(sSubor, sDb);
+      if (k.sSprava.isEmpty()) {
+        EXPECT_NE(nCislo, 0) << c.LastMessage().toStdString();
+        EXPECT_EQ(c.Counts(), QStringLiteral("1/1/0"));
+        continue;
+      }
+      EXPECT_EQ(nCislo, 0);
+      EXPECT_EQ(c.Counts(), QStringLiteral("0/0/0"));
+      EXPECT_EQ(c.Messages().value(0), QStringLiteral("Súbor \"") + sSubor + k.sSprava);
+    }
+  }
+}
+
 // A path document ticked "Uložené v databáze" takes its file's content with the save.
 TEST(CIS_DokumentyForm, PathDocumentIsStoredLater) {
   TAttachmentsClient c;

@@ -61,9 +61,8 @@ void OdmietniSpustitelny(const QString& sNazov) {
 
 // The file at sCesta may be opened: it exists and is no program or script.
 void KontrolaSuboru(const QString& sCesta) {
+  KontrolaObycajnehoSuboru(sCesta);
   const QFileInfo info(sCesta);
-  if (!info.isFile())
-    throw EKolmar(SuborNeexistujeText(sCesta));
   constexpr QFile::Permissions nSpustenie = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
   QByteArray aHlavicka;
   QFile f(sCesta);
@@ -111,6 +110,14 @@ TSYS_DocumentOpener& SYS_DocumentOpener() {
 
 QString SuborNeexistujeText(const QString& sCesta) {
   return QStringLiteral("Súbor ") + Uvodzovky(sCesta) + QStringLiteral(" neexistuje !");
+}
+
+void KontrolaObycajnehoSuboru(const QString& sCesta) {
+  const QFileInfo info(sCesta);
+  if (!info.exists())
+    throw EKolmar(SuborNeexistujeText(sCesta));
+  if (!info.isFile())
+    throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sCesta) + QStringLiteral(" nie je obyčajný súbor !"));
 }
 
 void OtvorPrilohu(const QString& sCesta, bool bVDatabaze, const QByteArray& aSubor) {

@@ -16,6 +16,12 @@ TSYS_DocumentOpener& SYS_DocumentOpener();
 // "Súbor "<path>" neexistuje !"
 QString SuborNeexistujeText(const QString& sCesta);
 
+// The file at sCesta may be attached, stored or opened: it is a regular file (a link
+// counts by its target). Raises EKolmar "Súbor "<path>" neexistuje !" for a missing
+// file and "Súbor "<path>" nie je obyčajný súbor !" for a folder, a pipe or a device.
+// Only the file's status is read, so a pipe never blocks.
+void KontrolaObycajnehoSuboru(const QString& sCesta);
+
 // Opens an attached document. With bVDatabaze the content aSubor is written to a new
 // file of the temporary folder (the name of sCesta with "_" and 32 hexadecimal digits
 // before its extension, readable and writable by the user only) and that file is

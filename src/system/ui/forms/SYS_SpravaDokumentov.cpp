@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,8 +210,7 @@ bool TSYS_SpravaDokumentov::VytvorPrilohu(const QString& sPopis, const QString& 
                                           const QString& sPoznamka) {
   try {
     KontrolaPrav();
-    if (!QFileInfo(sCesta).isFile())
-      throw EKolmar(SuborNeexistujeText(sCesta));
+    KontrolaObycajnehoSuboru(sCesta);
     std::unique_ptr<TSYS_SubjektForm> pForm;
     if (!CreateTriedaForm(nTriedaDokumentov, pForm))
       throw EAbort();

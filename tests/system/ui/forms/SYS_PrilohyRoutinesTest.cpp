@@ -94,3 +94,48 @@ TEST(SYS_PrilohyRoutines, TemporaryCopyTakesTheFileNameOfThePath) {
     EXPECT_EQ(c.aOpened, QStringList{c.temp.filePath(c.TempFiles()[0])});
   }
 }
+
+// A path document is opened only when it is a regular file (a link by its target);
+// a folder, a pipe or a device is named as such, a missing file as missing. Opening
+// a pipe nobody writes to would hang here.
+TEST(SYS_PrilohyRoutines, OnlyARegularFileIsOpened) {
+  struct TCase {
+    const char* sWhat;
+    std::function<QString(TAttachmentsClient&)> fSubor;
+    QString sSprava; // the end of the message after the quoted path; empty: opened
+  };
+  const QString sNeexistuje = QStringLiteral("\" neexistuje !");
+  const QString sNieJeObycajny = QStringLiteral("\" nie je obyčajný súbor !");
+  const auto link = [](TAttachmentsClient& c, const QString& sCiel) {
+    const QString s = c.sources.filePath(QStringLiteral("odkaz.pdf"));
+    EXPECT_TRUE(QFile::link(sCiel, s));
+    return s;
+  };
+  const TCase aCases[] = {
+      {"regular", [](TAttachmentsClient& c) { return c.Source(QStringLiteral("a.pdf"), "%PDF"); }, QString()},
+      {"link to regular",
+       [&](TAttachmentsClient& c) { return link(c, c.Source(QStringLiteral("a.pdf"), "%PDF")); }, QString()},
+      {"missing", [](TAttachmentsClient& c) { return c.sources.filePath(QStringLiteral("nie.pdf")); }, sNeexistuje},
+      {"dangling link",
+       [&](TAttachmentsClient& c) { return link(c, c.sources.filePath(QStringLiteral("nie.pdf"))); }, sNeexistuje},
+      {"folder", [](TAttachmentsClient& c) { return c.SourceFolder(QStringLiteral("zlozka.pdf")); }, sNieJeObycajny},
+      {"fifo", [](TAttachmentsClient& c) { return c.SourceFifo(QStringLiteral("rura.pdf")); }, sNieJeObycajny},
+      {"link to fifo",
+       [&](TAttachmentsClient& c) { return link(c, c.SourceFifo(QStringLiteral("rura.pdf"))); }, sNieJeObycajny},
+      {"device", [](TAttachmentsClient&) { return QStringLiteral("/dev/null"); }, sNieJeObycajny},
+  };
+  for (const TCase& k : aCases) {
+    SCOPED_TRACE(k.sWhat);
+    TAttachmentsClient c;
+    const QString sSubor = k.fSubor(c);
+    try {
+      OtvorPrilohu(sSubor, false, QByteArray());
+      EXPECT_TRUE(k.sSprava.isEmpty()) << "no failure";
+      EXPECT_EQ(c.aOpened, QStringList{sSubor});
+    } catch (const EKolmar& e) {
+      EXPECT_EQ(e.Text(), QStringLiteral("Súbor \"") + sSubor + k.sSprava);
+      EXPECT_FALSE(k.sSprava.isEmpty());
+      EXPECT_TRUE(c.aOpened.isEmpty());
+    }
+  }
+}

@@ -235,8 +235,8 @@ TEST(SYS_SpravaDokumentov, FailedDeleteLeavesLinkDocumentAndRegisterRow) {
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
 }
 
-// A file that is missing, cannot be read or does not fit into the column leaves
-// nothing behind.
+// A file that is missing, no regular file, cannot be read or does not fit into the
+// column leaves nothing behind.
 TEST(SYS_SpravaDokumentov, UnusableFileSavesNothing) {
   struct TCase {
     const char* sWhat;
@@ -250,6 +250,18 @@ TEST(SYS_SpravaDokumentov, UnusableFileSavesNothing) {
       {"missing path document", false,
        [](TAttachmentsClient& c) { return c.sources.filePath(QStringLiteral("nie.pdf")); },
        QStringLiteral("\" neexistuje !")},
+      {"folder", true, [](TAttachmentsClient& c) { return c.SourceFolder(QStringLiteral("zlozka.pdf")); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
+      {"folder path document", false,
+       [](TAttachmentsClient& c) { return c.SourceFolder(QStringLiteral("zlozka.pdf")); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
+      {"fifo", true, [](TAttachmentsClient& c) { return c.SourceFifo(QStringLiteral("rura.pdf")); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
+      {"fifo path document", false,
+       [](TAttachmentsClient& c) { return c.SourceFifo(QStringLiteral("rura.pdf")); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
+      {"device", true, [](TAttachmentsClient&) { return QStringLiteral("/dev/zero"); },
+       QStringLiteral("\" nie je obyčajný súbor !")},
       {"unreadable", true, [](TAttachmentsClient&) { return QStringLiteral("/proc/self/mem"); },
        QStringLiteral("\" sa nedá prečítať: ")},
       {"too large", true,
