@@ -7,6 +7,7 @@
 #include "system/data/SYS_SqlText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 namespace {
 // The server that bench/run.sh started, described in $KOLMARX_TEST_SERVER.
@@ -55,7 +56,7 @@ void TBenchDatabase::CreateClient() const {
   library.Load();
   TSYS_Connection owner(QStringLiteral("bench_owner"));
   owner.Connect(info);
-  CreateClientSchema(owner, library);
+  CreateClientSchema(owner, library, QDate::currentDate().year());
 }
 
 void TBenchDatabase::Connect(TSYS_Connection& c) const { Connect(c, QStringLiteral("kolmar_admin")); }

@@ -6,6 +6,7 @@
 #include "system/data/SYS_SqlText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TTestClientDatabase::TTestClientDatabase()
     library.Load();
     TSYS_Connection owner(UniqueName(QStringLiteral("owner_")));
     owner.Connect(Info());
-    CreateClientSchema(owner, library);
+    CreateClientSchema(owner, library, QDate::currentDate().year());
   } catch (const EKolmar& e) {
     ADD_FAILURE() << "client database: " << e.Text().toStdString();
   }

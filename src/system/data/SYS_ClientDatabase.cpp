@@ -47,8 +47,9 @@ void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts) {
   }
 }
 
-void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library) {
-  QStringList aTexts;
+void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library, int nPrvyRok) {
+  // A setting of the scripts' own transaction, gone with it.
+  QStringList aTexts{QStringLiteral("SELECT set_config('kolmar.prvy_rok', '%1', true)").arg(nPrvyRok)};
   for (const QString& sScript : library.CreateScripts())
     aTexts.append(library.Script(sScript));
   RunOwnerScripts(owner, aTexts);

@@ -19,7 +19,8 @@ void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 // of any of them. Raises EDatabase with the server's text and the failing batch.
 void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts);
 
-// Creates the content of a client database: every creation script of the
-// library, in its order, by RunOwnerScripts. Raises EDatabase or EKolmar (the
-// library).
-void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library);
+// Creates the content of a client database whose first year is nPrvyRok: every
+// creation script of the library, in its order, by RunOwnerScripts. The scripts
+// read the year as the setting kolmar.prvy_rok (the delivered chart of accounts is
+// valid from it). Raises EDatabase or EKolmar (the library).
+void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library, int nPrvyRok);

@@ -467,8 +467,9 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
         TSYS_SqlLibrary library(sLibraryFolder);
         library.Load();
         admin.Connect(LoginInfo(sDatabaza));
-        CreateClientSchema(admin, library);
-        WriteFirstYear(admin, sNazov, Now());
+        const QDateTime dNow = Now();
+        CreateClientSchema(admin, library, dNow.date().year());
+        WriteFirstYear(admin, sNazov, dNow);
       } catch (const EKolmar&) {
         // A half-made database goes, so that another run starts afresh.
         try {

@@ -309,7 +309,7 @@ TEST(CIS_Rozvrh, DeliveredChart) {
             0)
       << "every group has its synthetic accounts";
   EXPECT_EQ(Pocet("s.refer !~ '^([0-9]{3}\\.{3}|[0-9]{2}\\.{4}|[0-9]\\.{5})$'"), 0) << "only dotted accounts";
-  EXPECT_EQ(Pocet("r.ochrana <> 'A' OR s.zlozka <> 17 OR coalesce(trim(s.nazov), '') = '' OR r.platnost_od <> 1"), 0);
+  EXPECT_EQ(Pocet("r.ochrana <> 'A' OR s.zlozka <> 17 OR coalesce(trim(s.nazov), '') = '' OR r.platnost_od <> extract(year FROM current_date)"), 0);
   EXPECT_EQ(Pocet("s.refer ~ '\\.{3}$' AND s.refer <> '......' AND NOT EXISTS (SELECT 1 FROM ksz.subjekty p "
                   "WHERE p.zlozka = 17 AND p.refer = left(s.refer, strpos(s.refer, '.') - 2) || "
                   "repeat('.', 8 - strpos(s.refer, '.')))"

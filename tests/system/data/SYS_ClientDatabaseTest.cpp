@@ -7,6 +7,7 @@
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <QDate>
 #include <QMap>
 #include <QSet>
 #include <QUuid>
@@ -141,7 +142,7 @@ TEST(SYS_ClientDatabase, CreatesTheDatabaseUnderItsExactNameAndFillsItInOnePiece
     }
     EXPECT_FALSE(c.InTransaction());
     EXPECT_EQ(c.Value(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'ksz'")).toInt(), 0);
-    CreateClientSchema(c, library);
+    CreateClientSchema(c, library, QDate::currentDate().year());
     EXPECT_EQ(c.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
     EXPECT_GE(c.Value(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'ksz'")).toInt(),
               aFrameworkTables.size());
