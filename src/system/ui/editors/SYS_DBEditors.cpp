@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/ui/editors/SYS_DatePopup.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -93,23 +94,37 @@ void TSYS_DBEdit::keyPressEvent(QKeyEvent* e) {
   QLineEdit::keyPressEvent(e);
 }
 
-// ---- lookup button edit
-
-TSYS_ButtonEdit::TSYS_ButtonEdit(QWidget* pParent) : TSYS_DBEdit(pParent), pButton(new QToolButton(this)) {
-  pButton->setText(QStringLiteral("…"));
-  pButton->setFocusPolicy(Qt::NoFocus);
-  pButton->setCursor(Qt::ArrowCursor);
-  pButton->setAutoRaise(true);
-  connect(pButton, &QToolButton::clicked, this, &TSYS_ButtonEdit::Pick);
+QToolButton* TSYS_DBEdit::EditButton() {
+  if (!pEditButton) {
+    pEditButton = new QToolButton(this);
+    pEditButton->setFocusPolicy(Qt::NoFocus);
+    pEditButton->setCursor(Qt::ArrowCursor);
+    pEditButton->setAutoRaise(true);
+    PlaceButton();
+  }
+  return pEditButton;
 }
 
-void TSYS_ButtonEdit::resizeEvent(QResizeEvent* e) {
-  TSYS_DBEdit::resizeEvent(e);
+void TSYS_DBEdit::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  PlaceButton();
+}
+
+void TSYS_DBEdit::PlaceButton() {
+  if (!pEditButton)
+    return;
   const int nFrame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
   const int nHeight = height() - 2 * nFrame;
-  const int nWidth = std::max(nHeight, pButton->sizeHint().width());
-  pButton->setGeometry(width() - nFrame - nWidth, nFrame, nWidth, nHeight);
+  const int nWidth = std::max(nHeight, pEditButton->sizeHint().width());
+  pEditButton->setGeometry(width() - nFrame - nWidth, nFrame, nWidth, nHeight);
   setTextMargins(0, 0, nWidth, 0);
+}
+
+// ---- lookup button edit
+
+TSYS_ButtonEdit::TSYS_ButtonEdit(QWidget* pParent) : TSYS_DBEdit(pParent), pButton(EditButton()) {
+  pButton->setText(QStringLiteral("…"));
+  connect(pButton, &QToolButton::clicked, this, &TSYS_ButtonEdit::Pick);
 }
 
 void TSYS_ButtonEdit::keyPressEvent(QKeyEvent* e) {
@@ -136,6 +151,66 @@ void TSYS_ButtonEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 TSYS_DBDateEdit::TSYS_DBDateEdit(QWidget* pParent) : TSYS_DBEdit(pParent) {
   setValidator(new QRegularExpressionValidator(DatePattern(), this));
   setPlaceholderText(QStringLiteral("dd.mm.rrrr"));
+  QToolButton* pButton = EditButton();
+  pButton->setArrowType(Qt::DownArrow);
+  pButton->setToolTip(QStringLiteral("Kalendár"));
+  connect(pButton, &QToolButton::clicked, this, &TSYS_DBDateEdit::DropDown);
+  ApplyReadOnly(!link.CanModify());
+}
+
+void TSYS_DBDateEdit::ApplyReadOnly(bool bReadOnly) {
+  setReadOnly(bReadOnly);
+  EditButton()->setEnabled(!bReadOnly);
+}
+
+// The calendar starts from the field: a date still being typed is written first,
+// and a text that is no date is reported and opens nothing.
+void TSYS_DBDateEdit::DropDown() {
+  if (!link.CanModify() || !link.Commit())
+    return;
+  const TSYS_Field* pField = link.Field();
+  const QDate d = pField && !pField->IsNull() ? pField->AsDate() : QDate();
+  if (!pPopup) {
+    pPopup = new TSYS_DatePopup(this);
+    connect(pPopup, &TSYS_DatePopup::Chosen, this, &TSYS_DBDateEdit::Choose);
+  }
+  pPopup->Open(d.isValid() ? d : Today(), Today(), this);
+}
+
+void TSYS_DBDateEdit::Choose(const QDate& d) {
+  if (!link.BeginChange())
+    return;
+  ShowText(d.isValid() ? DateToStr(d) : QString());
+  link.Commit();
+}
+
+void TSYS_DBDateEdit::StepDay(int nDays) {
+  if (!link.Commit() || !link.BeginChange())
+    return;
+  Guarded([this, nDays] {
+    TSYS_Field* pField = link.Field();
+    if (!pField || pField->IsNull())
+      return; // no date to step from
+    const QVariant v = pField->Value();
+    if (v.typeId() == QMetaType::QDate)
+      pField->SetValue(v.toDate().addDays(nDays));
+    else
+      pField->SetValue(v.toDateTime().addDays(nDays));
+  });
+  link.Refresh();
+}
+
+void TSYS_DBDateEdit::keyPressEvent(QKeyEvent* e) {
+  const bool bPlus = e->key() == Qt::Key_Plus, bMinus = e->key() == Qt::Key_Minus;
+  if (bDayStepping && (e->modifiers() & Qt::KeypadModifier) && (bPlus || bMinus)) {
+    StepDay(bPlus ? 1 : -1);
+    return; // the date text takes no sign
+  }
+  if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
+    DropDown();
+    return;
+  }
+  TSYS_DBEdit::keyPressEvent(e);
 }
 
 void TSYS_DBDateEdit::ShowField(const TSYS_Field* pField, bool) {

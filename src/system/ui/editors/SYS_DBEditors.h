@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <functional>
 
 class QToolButton;
+class TSYS_DatePopup;
 
 // Editors bound to one field of a dataset through a TSYS_FieldLink. Each is bound by
 // SetField(dataset, field name) and reached by Link() for read-only state and writes.
@@ -35,8 +38,17 @@ protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   // Shows sText without counting as a change by the user.
   void ShowText(const QString& sText);
+  // The button inside the right edge of the editor, made at the first call; the
+  // text stops short of it.
+  QToolButton* EditButton();
+
+private:
+  void PlaceButton();
+
+  QToolButton* pEditButton = nullptr;
 };
 
 // The lookup editor: a line edit with a button. The button and Ctrl+Enter ask for a
@@ -61,20 +73,44 @@ signals:
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
 private:
   QToolButton* pButton;
 };
 
 // A date as "dd.mm.yyyy"; an empty text is NULL. A text that is no date is reported
-// and the field keeps its value.
+// and the field keeps its value. The button, F4 and Alt+Down drop down a calendar
+// on the field's date (today's when it has none) with "Dnes" and "Vymazať"; what is
+// chosen there is written at once. With day stepping on, the keypad's + and - move
+// the date a day on, a browsing record going into edit first.
 class TSYS_DBDateEdit : public TSYS_DBEdit {
   Q_OBJECT
 public:
   explicit TSYS_DBDateEdit(QWidget* pParent = nullptr);
+  QToolButton* Button() { return EditButton(); }
+  // The calendar, made when it first drops down.
+  TSYS_DatePopup* Popup() const { return pPopup; }
+  void DropDown();
+  void SetDayStepping(bool b) { bDayStepping = b; }
+  bool DayStepping() const { return bDayStepping; }
+
+  // The date "Dnes" chooses and the calendar of an empty field shows.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
+  void ApplyReadOnly(bool bReadOnly) override;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  // Writes a date chosen in the calendar; an invalid one empties the field.
+  void Choose(const QDate& d);
+  void StepDay(int nDays);
+
+  TSYS_DatePopup* pPopup = nullptr;
+  bool bDayStepping = false;
 };
 
 // An amount: shown by the field's display format, edited with a decimal comma and

@@ -91,8 +91,7 @@ void TSYS_BaseForm::FormCreate() {
   filterParams = {};
   for (QWidget* pWidget : findChildren<QWidget*>()) {
     if (auto* pDate = qobject_cast<TSYS_DBDateEdit*>(pWidget)) {
-      pDate->removeEventFilter(this);
-      pDate->installEventFilter(this);
+      pDate->SetDayStepping(true);
       continue;
     }
     auto* pEdit = qobject_cast<TSYS_ButtonEdit*>(pWidget);
@@ -410,39 +409,6 @@ int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdy
                                 ExceptionText(std::current_exception())));
     return -1;
   }
-}
-
-bool TSYS_BaseForm::eventFilter(QObject* pObject, QEvent* pEvent) {
-  auto* pDate = qobject_cast<TSYS_DBDateEdit*>(pObject);
-  if (pDate && pEvent->type() == QEvent::KeyPress) {
-    const auto* e = static_cast<QKeyEvent*>(pEvent);
-    const bool bPlus = e->key() == Qt::Key_Plus, bMinus = e->key() == Qt::Key_Minus;
-    if ((e->modifiers() & Qt::KeypadModifier) && (bPlus || bMinus)) {
-      TSYS_DataSet* pDataSet = pDate->Link().DataSet();
-      if (pDataSet && pDate->Link().CanModify()) {
-        try {
-          if (pDataSet->State() == TDataSetState::Browse)
-            pDataSet->Edit();
-          TSYS_Field& field = pDataSet->FieldByName(pDate->Link().FieldName());
-          if (!field.IsNull()) {
-            const QVariant v = field.Value();
-            const int nDays = bPlus ? 1 : -1;
-            if (v.typeId() == QMetaType::QDate)
-              field.SetValue(v.toDate().addDays(nDays));
-            else
-              field.SetValue(v.toDateTime().addDays(nDays));
-          }
-          pDate->Link().Refresh();
-        } catch (const EAbort&) {
-        } catch (...) {
-          SYS_Error->SetFail(ExceptionText(std::current_exception()));
-        }
-      }
-      // The date text takes no sign: the key ends here.
-      return true;
-    }
-  }
-  return QDialog::eventFilter(pObject, pEvent);
 }
 
 // ---- folder choice

@@ -87,8 +87,6 @@ public:
   void FillLookup(TSYS_DataSet* pDataSet, const QString& sField, int nCS);
 
 protected:
-  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
-
   QString sFilterCiselnik;
   TSYS_Params filterParams;
   QString sFilterTrieda;

@@ -2,13 +2,13 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/ui/editors/WLookupEdit.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -88,7 +88,7 @@ TSYS_RiadkyForm::TSYS_RiadkyForm(QWidget* pParent) : QDialog(pParent) {
   auto* top = new QHBoxLayout(Panel);
   top->setContentsMargins(6, 4, 6, 4);
   auto* lblHladaj = new QLabel(QStringLiteral("&Hľadaj:"), Panel);
-  HladajEdit = new QLineEdit(Panel);
+  HladajEdit = new TWLookupEdit(Panel);
   HladajEdit->setObjectName(QStringLiteral("HladajEdit"));
   lblHladaj->setBuddy(HladajEdit);
   Navigator = new QToolBar(Panel);
@@ -102,15 +102,15 @@ TSYS_RiadkyForm::TSYS_RiadkyForm(QWidget* pParent) : QDialog(pParent) {
   top->addWidget(lblHladaj);
   top->addWidget(HladajEdit, 1);
   top->addWidget(Navigator);
-  connect(HladajEdit, &QLineEdit::textEdited, this, &TSYS_RiadkyForm::Hladaj);
 
   MainPanel = new QWidget(this);
   MainPanel->setObjectName(QStringLiteral("MainPanel"));
   Grid = new TSYS_Grid(this);
   Grid->setObjectName(QStringLiteral("Grid"));
+  HladajEdit->SetGrid(Grid);
   connect(&Grid->Header(), &QHeaderView::sectionClicked, this, [this](int nCol) {
     if (nCol >= 0 && nCol < Grid->Model().ColumnCount())
-      sSearchField = Grid->Model().Column(nCol).sField;
+      HladajEdit->SetDataField(Grid->Model().Column(nCol).sField);
   });
   StatusBar = new QStatusBar(this);
   StatusBar->setSizeGripEnabled(false);
@@ -132,6 +132,7 @@ void TSYS_RiadkyForm::SetDataSet(TSYS_DataSet* pDataSet) {
     pActive->RemoveObserver(this);
   pActive = pDataSet;
   Grid->SetDataSet(pDataSet);
+  HladajEdit->SetDataSource(pDataSet);
   if (pActive) {
     pActive->AddObserver(this);
     StateChanged(*pActive);
@@ -215,12 +216,6 @@ void TSYS_RiadkyForm::StateChanged(TSYS_DataSet& ds) {
 void TSYS_RiadkyForm::DataSetDestroyed(TSYS_DataSet&) {
   pActive = nullptr;
   Grid->SetDataSet(nullptr);
-}
-
-void TSYS_RiadkyForm::Hladaj(const QString& sText) {
-  if (!pActive || !pActive->Active() || Editing() || sSearchField.isEmpty() || sText.isEmpty())
-    return;
-  pActive->Locate(sSearchField, sText, loCaseInsensitive | loPartialKey);
 }
 
 void TSYS_RiadkyForm::showEvent(QShowEvent* e) {

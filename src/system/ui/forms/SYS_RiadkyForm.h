@@ -6,11 +6,11 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
 class TSYS_Grid;
+class TWLookupEdit;
 
 // A window for editing the rows of one dataset: a navigator, a search edit, a
 // free area for the descendant's editors, a grid of the rows and the mode on the
@@ -32,16 +32,13 @@ public:
 
   // Runs a navigator action through its guard; false when it was refused.
   bool Navigate(TNavAction nAction);
-  // The field the search edit locates by (a column title click chooses it).
-  void SetSearchField(const QString& sField) { sSearchField = sField; }
-  const QString& SearchField() const { return sSearchField; }
-
   bool bBolaZmena = false; // a row was saved or deleted while the window was open
   TDataSetState OldState = TDataSetState::Browse; // of the last edit: Edit or Insert
 
   QWidget* Panel = nullptr;
   QToolBar* Navigator = nullptr;
-  QLineEdit* HladajEdit = nullptr;
+  // Locates by its DataField, which a click on a column title chooses.
+  TWLookupEdit* HladajEdit = nullptr;
   QWidget* MainPanel = nullptr;
   TSYS_Grid* Grid = nullptr;
   QStatusBar* StatusBar = nullptr;
@@ -60,9 +57,7 @@ private:
   void StateChanged(TSYS_DataSet&) override;
   void DataSetDestroyed(TSYS_DataSet&) override;
   void Run(TNavAction nAction);
-  void Hladaj(const QString& sText);
   bool Editing() const;
 
   TSYS_DataSet* pActive = nullptr;
-  QString sSearchField;
 };

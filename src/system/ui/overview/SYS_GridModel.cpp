@@ -4,6 +4,7 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_Params.h"
 
+#include <QBrush>
 #include <QCollator>
 #include <QFont>
 #include <QHash>
@@ -128,6 +129,13 @@ void TSYS_GridModel::SetNumeric(int nCol, bool b) {
 void TSYS_GridModel::EndUpdate() {
   if (--nUpdate == 0 && bPending)
     Rebuild();
+}
+
+void TSYS_GridModel::SetTitleColor(int nCol, const QColor& cl) {
+  if (aColumns[nCol].clTitle == cl)
+    return;
+  aColumns[nCol].clTitle = cl;
+  emit headerDataChanged(Qt::Horizontal, nCol, nCol);
 }
 
 void TSYS_GridModel::SetGroupIndex(int nCol, int nIndex) {
@@ -591,6 +599,8 @@ QVariant TSYS_GridModel::headerData(int nSection, Qt::Orientation o, int nRole) 
     return aColumns[nSection].sCaption;
   if (nRole == Qt::TextAlignmentRole)
     return int(Qt::AlignLeft | Qt::AlignVCenter);
+  if (nRole == Qt::ForegroundRole && aColumns[nSection].clTitle.isValid())
+    return QBrush(aColumns[nSection].clTitle);
   return {};
 }
 

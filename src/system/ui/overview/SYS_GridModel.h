@@ -26,6 +26,7 @@ struct TSYS_GridColumn {
   TSumTyp nSum = TSumTyp::None;
   TSumTyp nGroupSum = TSumTyp::None;
   QString sFilter;
+  QColor clTitle; // of the title's text; invalid: the header's own colour
   int nField = -1; // index of the bound field in the dataset, -1 while unbound
 };
 
@@ -57,6 +58,7 @@ public:
   void SetColumnWidth(int nCol, int nWidth) { aColumns[nCol].nWidth = nWidth; }
   void SetColumnVisible(int nCol, bool b) { aColumns[nCol].bVisible = b; }
   void SetNumeric(int nCol, bool b);
+  void SetTitleColor(int nCol, const QColor& cl);
 
   // Changes of grouping, sorting, summaries and filters rebuild the rows at once,
   // or once at the last EndUpdate.

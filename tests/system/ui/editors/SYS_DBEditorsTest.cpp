@@ -1,13 +1,18 @@
 #include "support/ScriptedPrompter.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_DatePopup.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,9 +42,10 @@ struct TForm {
     ds.AddField(QStringLiteral("typ"), TFieldType::Integer);
     ds.AddField(QStringLiteral("poznamka"), TFieldType::String);
     ds.AddField(QStringLiteral("text"), TFieldType::String);
+    ds.AddField(QStringLiteral("vznik"), TFieldType::DateTime);
     ds.CreateDataSet();
     Add({"Prvý", QDate(2024, 1, 15), CurrVar(Amount("1500.25")), "P1", "A", "R", -1, "riadok 1\nriadok 2",
-         "<p><b>tučné</b> písmo</p>"});
+         "<p><b>tučné</b> písmo</p>", QDateTime(QDate(2024, 1, 31), QTime(8, 30))});
     Add({"Druhý", QDate(2024, 2, 29), CurrVar(Amount("-7")), "P2", "N", "Z", 1, "", ""});
     ds.First();
 
@@ -51,7 +57,8 @@ struct TForm {
              Combo(QStringLiteral("stav"), TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)), "Typ:",
              Combo(QStringLiteral("typ"), TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypLoginu)))
         .Row("Poznámka:", Memo(QStringLiteral("poznamka")))
-        .Row("Text:", Rich(QStringLiteral("text")));
+        .Row("Text:", Rich(QStringLiteral("text")))
+        .Row("Vznik:", Date(QStringLiteral("vznik")));
     pOther = new QLineEdit(&window);
     window.layout()->addWidget(pOther);
     window.show();
@@ -482,4 +489,255 @@ TEST(SYS_DBEditors, DataSetDestroyedBeforeItsEditor) {
   }
   EXPECT_TRUE(pEdit->isReadOnly());
   EXPECT_EQ(pEdit->text(), QString());
+}
+
+namespace {
+
+const QDate dToday(2026, 6, 10);
+
+// The fixture's date edit with a fixed today.
+TSYS_DBDateEdit* DateEdit(const TForm& form, const char* sField = "datum") {
+  auto* p = form.Get<TSYS_DBDateEdit>(QString::fromLatin1(sField));
+  p->Today = [] { return dToday; };
+  return p;
+}
+
+bool CalendarOpen(const TSYS_DBDateEdit* p) { return p->Popup() && p->Popup()->isVisible(); }
+
+// A real click on the day d of the month the calendar shows; d must show once.
+void ClickDay(QCalendarWidget* pCalendar, const QDate& d) {
+  auto* pView = pCalendar->findChild<QTableView*>();
+  ASSERT_TRUE(pView);
+  const QAbstractItemModel* pModel = pView->model();
+  for (int r = 1; r < pModel->rowCount(); ++r)
+    for (int c = 0; c < pModel->columnCount(); ++c)
+      if (pModel->index(r, c).data().toInt() == d.day()) {
+        const QPoint at = pView->visualRect(pModel->index(r, c)).center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QMouseEvent e(t, at, pView->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+          QApplication::sendEvent(pView->viewport(), &e);
+        }
+        return;
+      }
+  FAIL() << "no cell for day " << d.day();
+}
+
+} // namespace
+
+// The button, F4 and Alt+Down open the calendar on the field's date, today's for an
+// empty field; a date still being typed is written first.
+TEST(SYS_DBDateEdit, CalendarOpensOnTheFieldsDate) {
+  struct TCase {
+    const char* sWhat;
+    std::function<void(TSYS_DBDateEdit*)> fOpen;
+    QDate dField;   // set before; invalid: NULL
+    QString sTyped; // typed and not yet written; null: nothing typed
+    QDate dShown;
+    QDate dAfter;   // the field once the calendar is open
+  };
+  const auto button = [](TSYS_DBDateEdit* p) { p->Button()->click(); };
+  const QDate d(2024, 1, 15);
+  const TCase aCases[] = {
+      {"button", button, d, QString(), d, d},
+      {"F4", [](TSYS_DBDateEdit* p) { Key(p, Qt::Key_F4); }, QDate(1999, 12, 31), QString(), QDate(1999, 12, 31),
+       QDate(1999, 12, 31)},
+      {"Alt+Down", [](TSYS_DBDateEdit* p) { Key(p, Qt::Key_Down, Qt::AltModifier); }, QDate(2024, 2, 29), QString(),
+       QDate(2024, 2, 29), QDate(2024, 2, 29)},
+      {"empty field", button, QDate(), QString(), dToday, QDate()},
+      {"typed date", button, d, QStringLiteral("5.3.2025"), QDate(2025, 3, 5), QDate(2025, 3, 5)},
+      {"typed empty", button, d, QStringLiteral(""), dToday, QDate()},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sWhat);
+    TForm form;
+    TScriptedPrompter prompter;
+    TSYS_DBDateEdit* pDatum = DateEdit(form);
+    form.ds.Edit();
+    form.F("datum").SetValue(c.dField.isValid() ? QVariant(c.dField) : QVariant());
+    ASSERT_TRUE(TForm::Focus(pDatum));
+    if (!c.sTyped.isNull())
+      Retype(pDatum, c.sTyped);
+    c.fOpen(pDatum);
+    ASSERT_TRUE(CalendarOpen(pDatum));
+    QCalendarWidget* pCalendar = pDatum->Popup()->Calendar;
+    EXPECT_EQ(pCalendar->selectedDate(), c.dShown);
+    EXPECT_EQ(pCalendar->yearShown(), c.dShown.year());
+    EXPECT_EQ(pCalendar->monthShown(), c.dShown.month());
+    EXPECT_EQ(form.F("datum").AsDate(), c.dAfter);
+    EXPECT_EQ(form.F("datum").IsNull(), !c.dAfter.isValid());
+    EXPECT_TRUE(prompter.aMessages.isEmpty());
+  }
+}
+
+// A day chosen in the calendar, "Dnes" and "Vymazať" write the field at once and close
+// the calendar; Esc closes it and changes nothing.
+TEST(SYS_DBDateEdit, CalendarChoiceWritesTheField) {
+  struct TCase {
+    const char* sWhat;
+    std::function<void(TSYS_DatePopup*)> fChoose;
+    QDate dField; // invalid: NULL
+    TDataSetState nState;
+  };
+  const TCase aCases[] = {
+      {"click on a day", [](TSYS_DatePopup* p) { ClickDay(p->Calendar, QDate(2024, 1, 20)); }, QDate(2024, 1, 20),
+       TDataSetState::Edit},
+      {"Right, Enter",
+       [](TSYS_DatePopup* p) {
+         QWidget* pView = p->Calendar->findChild<QTableView*>();
+         ASSERT_TRUE(pView);
+         EXPECT_TRUE(pView->hasFocus());
+         Key(pView, Qt::Key_Right);
+         Key(pView, Qt::Key_Return);
+       },
+       QDate(2024, 1, 16), TDataSetState::Edit},
+      {"Dnes", [](TSYS_DatePopup* p) { p->btnDnes->click(); }, dToday, TDataSetState::Edit},
+      {"Vymazať", [](TSYS_DatePopup* p) { p->btnVymazat->click(); }, QDate(), TDataSetState::Edit},
+      {"Esc",
+       [](TSYS_DatePopup* p) {
+         Key(p->Calendar->findChild<QTableView*>(), Qt::Key_Escape);
+         EXPECT_FALSE(p->isVisible());
+       },
+       QDate(2024, 1, 15), TDataSetState::Browse},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sWhat);
+    TForm form;
+    TScriptedPrompter prompter;
+    TSYS_DBDateEdit* pDatum = DateEdit(form);
+    ASSERT_TRUE(TForm::Focus(pDatum));
+    pDatum->Button()->click();
+    ASSERT_TRUE(CalendarOpen(pDatum));
+    c.fChoose(pDatum->Popup());
+    QApplication::processEvents();
+    EXPECT_FALSE(CalendarOpen(pDatum));
+    EXPECT_EQ(form.ds.State(), c.nState);
+    EXPECT_EQ(form.F("datum").IsNull(), !c.dField.isValid());
+    EXPECT_EQ(form.F("datum").AsDate(), c.dField);
+    EXPECT_EQ(pDatum->text(), c.dField.isValid() ? DateToStr(c.dField) : QString());
+    EXPECT_TRUE(prompter.aMessages.isEmpty());
+  }
+}
+
+// A read-only date edit opens no calendar; a refused edit writes nothing.
+TEST(SYS_DBDateEdit, NoCalendarChoiceWhereTheRecordMayNotChange) {
+  TForm form;
+  TScriptedPrompter prompter;
+  TSYS_DBDateEdit* pDatum = DateEdit(form);
+  pDatum->Link().SetReadOnly(true);
+  EXPECT_FALSE(pDatum->Button()->isEnabled());
+  Key(pDatum, Qt::Key_F4);
+  EXPECT_FALSE(CalendarOpen(pDatum));
+  pDatum->Link().SetReadOnly(false);
+  EXPECT_TRUE(pDatum->Button()->isEnabled());
+
+  form.ds.BeforeEdit = [](TSYS_DataSet&) { throw EKolmar(QStringLiteral("Doklad je uzavretý !")); };
+  pDatum->Button()->click();
+  ASSERT_TRUE(CalendarOpen(pDatum));
+  pDatum->Popup()->btnDnes->click();
+  EXPECT_EQ(form.ds.State(), TDataSetState::Browse);
+  EXPECT_EQ(form.F("datum").AsDate(), QDate(2024, 1, 15));
+  EXPECT_EQ(pDatum->text(), QStringLiteral("15.01.2024"));
+  ASSERT_EQ(prompter.aMessages.size(), 1);
+  EXPECT_EQ(prompter.aMessages[0].sText, QStringLiteral("Doklad je uzavretý !"));
+}
+
+// With day stepping on, the keypad's + and - move the date by a day, a browsing
+// record going into edit; other keys, an empty field and a read-only editor do not.
+TEST(SYS_DBDateEdit, KeypadStepsTheDay) {
+  struct TCase {
+    const char* sWhat;
+    const char* sField;
+    bool bStepping;
+    bool bReadOnly;
+    QVariant vBefore; // invalid: NULL
+    QString sTyped;   // typed before the key, not yet written
+    int nKey;
+    Qt::KeyboardModifiers mods;
+    QVariant vAfter;
+    TDataSetState nState;
+  };
+  const Qt::KeyboardModifiers kp = Qt::KeypadModifier;
+  const QString none;
+  const TCase aCases[] = {
+      {"plus", "datum", true, false, QDate(2024, 1, 15), none, Qt::Key_Plus, kp, QDate(2024, 1, 16), TDataSetState::Edit},
+      {"minus", "datum", true, false, QDate(2024, 1, 15), none, Qt::Key_Minus, kp, QDate(2024, 1, 14), TDataSetState::Edit},
+      {"into a leap day", "datum", true, false, QDate(2024, 3, 1), none, Qt::Key_Minus, kp, QDate(2024, 2, 29),
+       TDataSetState::Edit},
+      {"into a new year", "datum", true, false, QDate(2023, 12, 31), none, Qt::Key_Plus, kp, QDate(2024, 1, 1),
+       TDataSetState::Edit},
+      {"date and time keep the time", "vznik", true, false, QDateTime(QDate(2024, 1, 31), QTime(8, 30)), none,
+       Qt::Key_Plus, kp, QDateTime(QDate(2024, 2, 1), QTime(8, 30)), TDataSetState::Edit},
+      {"typed date first", "datum", true, false, QDate(2024, 1, 15), QStringLiteral("20.1.2024"), Qt::Key_Plus, kp,
+       QDate(2024, 1, 21), TDataSetState::Edit},
+      {"empty field", "datum", true, false, QVariant(), none, Qt::Key_Plus, kp, QVariant(), TDataSetState::Edit},
+      {"plus off the keypad", "datum", true, false, QDate(2024, 1, 15), none, Qt::Key_Plus, Qt::NoModifier,
+       QDate(2024, 1, 15), TDataSetState::Browse},
+      {"stepping off", "datum", false, false, QDate(2024, 1, 15), none, Qt::Key_Plus, kp, QDate(2024, 1, 15),
+       TDataSetState::Browse},
+      {"read-only", "datum", true, true, QDate(2024, 1, 15), none, Qt::Key_Minus, kp, QDate(2024, 1, 15),
+       TDataSetState::Browse},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sWhat);
+    TForm form;
+    TScriptedPrompter prompter;
+    TSYS_DBDateEdit* pDate = DateEdit(form, c.sField);
+    form.ds.Edit();
+    form.F(c.sField).SetValue(c.vBefore);
+    form.ds.Post();
+    pDate->SetDayStepping(c.bStepping);
+    pDate->Link().SetReadOnly(c.bReadOnly);
+    ASSERT_TRUE(TForm::Focus(pDate));
+    if (!c.sTyped.isNull())
+      Retype(pDate, c.sTyped);
+    const QString sText = c.nKey == Qt::Key_Plus ? QStringLiteral("+") : QStringLiteral("-");
+    Key(pDate, c.nKey, c.mods, sText);
+    EXPECT_EQ(form.F(c.sField).Value(), c.vAfter);
+    EXPECT_EQ(form.F(c.sField).IsNull(), !c.vAfter.isValid());
+    EXPECT_EQ(form.ds.State(), c.nState);
+    EXPECT_EQ(pDate->text(), c.vAfter.isValid() ? DateToStr(c.vAfter.toDate()) : QString());
+    EXPECT_TRUE(prompter.aMessages.isEmpty());
+  }
+}
+
+// A typed date that does not exist is reported with the field's name, whether the
+// editor is left, the calendar is asked for or the day is stepped; the field keeps
+// its date and no calendar opens.
+TEST(SYS_DBDateEdit, DateOutOfRangeIsReportedAndNotWritten) {
+  const QString aTyped[] = {QStringLiteral("32.01.2026"), QStringLiteral("29.02.2025"), QStringLiteral("31.04.2026"),
+                            QStringLiteral("00.05.2026"), QStringLiteral("15.13.2026"), QStringLiteral("01.00.2026"),
+                            QStringLiteral("01.01.0000")};
+  struct TTrigger {
+    const char* sWhat;
+    std::function<void(TForm&, TSYS_DBDateEdit*)> f;
+  };
+  const TTrigger aTriggers[] = {
+      {"left", [](TForm& form, TSYS_DBDateEdit*) { ASSERT_TRUE(form.Leave()); }},
+      {"button", [](TForm&, TSYS_DBDateEdit* p) { p->Button()->click(); }},
+      {"keypad plus", [](TForm&, TSYS_DBDateEdit* p) { Key(p, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")); }},
+  };
+  for (const QString& sTyped : aTyped)
+    for (const TTrigger& t : aTriggers) {
+      SCOPED_TRACE(sTyped.toStdString() + ", " + t.sWhat);
+      TForm form;
+      TScriptedPrompter prompter;
+      TSYS_DBDateEdit* pDatum = DateEdit(form);
+      pDatum->SetDayStepping(true);
+      ASSERT_TRUE(TForm::Focus(pDatum));
+      Retype(pDatum, sTyped);
+      ASSERT_EQ(pDatum->text(), sTyped);
+      t.f(form, pDatum);
+      EXPECT_FALSE(CalendarOpen(pDatum));
+      EXPECT_EQ(form.F("datum").AsDate(), QDate(2024, 1, 15));
+      EXPECT_EQ(pDatum->text(), QStringLiteral("15.01.2024"));
+      ASSERT_EQ(prompter.aMessages.size(), 1);
+      EXPECT_EQ(prompter.aMessages[0].kind, TMsgKind::Fail);
+      EXPECT_EQ(prompter.aMessages[0].sText,
+                QStringLiteral("Pole Dátum: '%1' nie je platný dátum, zadajte ho v tvare dd.mm.rrrr !").arg(sTyped));
+      // Saving the record after it keeps the date as well.
+      TSYS_FieldLink::UpdateRecord(form.ds);
+      form.ds.Post();
+      EXPECT_EQ(form.F("datum").AsDate(), QDate(2024, 1, 15));
+    }
 }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -380,6 +381,29 @@ TEST_F(PickerTest, GeometryIsRememberedPerFolder) {
                                                "FROM ksz.zlozky_konfig WHERE cislo_zlozky = 9001")).toString(),
             QStringLiteral("-1,-1,40,30,500,300"));
   EXPECT_EQ(session.Messages(), QString());
+}
+
+// The wiring gives every date edit of the form its day stepping: the keypad's plus
+// key on a browsing record puts it into edit and moves the date a day on.
+TEST(SYS_BaseForm, DateEditsStepTheDayByKeypad) {
+  for (const bool bWired : {true, false}) {
+    SCOPED_TRACE(bWired ? "wired" : "not wired");
+    TSYS_BaseForm form;
+    TSYS_DataSet ds;
+    ds.AddField(QStringLiteral("datum"), TFieldType::Date);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 2, 28));
+    ds.Post();
+    TSYS_DBDateEdit* pDatum = nullptr;
+    TSYS_FormLayout(&form, ds).Row("Dátum:", SYS_Layout::Date(QStringLiteral("datum")).Do(pDatum));
+    if (bWired)
+      form.FormCreate();
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QApplication::sendEvent(pDatum, &plus);
+    EXPECT_EQ(ds.State(), bWired ? TDataSetState::Edit : TDataSetState::Browse);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("datum")).AsDate(), bWired ? QDate(2026, 3, 1) : QDate(2026, 2, 28));
+  }
 }
 
 } // namespace

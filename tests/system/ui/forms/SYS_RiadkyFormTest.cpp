@@ -1,6 +1,7 @@
 #include "support/ScriptedPrompter.h"
 #include "system/core/SYS_Error.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/editors/WLookupEdit.h"
 #include "system/ui/forms/SYS_RiadkyForm.h"
 
 #include <QHeaderView>
@@ -139,12 +140,12 @@ TEST(SYS_RiadkyForm, SearchLocatesByTheChosenColumn) {
   TCodeTable t({QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3")});
   t.form.show();
   emit t.form.Grid->Header().sectionClicked(0);
-  EXPECT_EQ(t.form.SearchField(), QStringLiteral("kod"));
+  EXPECT_EQ(t.form.HladajEdit->DataField(), QStringLiteral("kod"));
   t.form.HladajEdit->setText(QStringLiteral("b"));
-  emit t.form.HladajEdit->textEdited(QStringLiteral("b"));
   EXPECT_EQ(t.Current(), QStringLiteral("B2"));
   emit t.form.Grid->Header().sectionClicked(1);
-  emit t.form.HladajEdit->textEdited(QStringLiteral("popis c"));
+  EXPECT_EQ(t.form.HladajEdit->DataField(), QStringLiteral("popis"));
+  t.form.HladajEdit->setText(QStringLiteral("popis c"));
   EXPECT_EQ(t.Current(), QStringLiteral("C3"));
 }
 
