@@ -301,12 +301,14 @@ void TSYS_MainForm::ResetTrees() {
     FitNavigation();
 }
 
-// A pane narrower than the names of the menu tree widens to show them whole.
+// A pane narrower than the names of the menu tree widens to show them whole, to at
+// most half of the window, so that the folder windows keep their room.
 void TSYS_MainForm::FitNavigation() {
   const QList<int> aSizes = pSplitter->sizes();
-  const int nWidth = pNavigation->dxMainTree->ContentWidth();
+  const int nTotal = aSizes.value(0) + aSizes.value(1);
+  const int nWidth = std::min(pNavigation->dxMainTree->ContentWidth(), nTotal / 2);
   if (aSizes.size() == 2 && nWidth > aSizes[0])
-    pSplitter->setSizes({nWidth, std::max(0, aSizes[0] + aSizes[1] - nWidth)});
+    pSplitter->setSizes({nWidth, nTotal - nWidth});
 }
 
 // Opens folder nZlozka: a card of the year ("K") or an overview window ("S", "D")
