@@ -13,7 +13,8 @@
 # init creates the cluster (ICU locale sk-SK, 127.0.0.1 only, scram-sha-256), the roles
 # ksz, app, app_read (read-only sessions) and kolmar_admin and the administrator login, whose generated password is
 # shown once and kept in DATA/../admin-password (mode 0600; password-file prints its
-# path); it then starts the server and writes [System] Server. A second init keeps the existing cluster and password.
+# path); it then starts the server and writes [System] Server, and [System] LastLogin as the
+# login the program proposes. A second init keeps the existing cluster, password and LastLogin.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -65,21 +66,22 @@ psql_super() {
   as_owner "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$DATA" -p "$(cluster_port)" -U "$OWNER" -d postgres "$@"
 }
 
-# Sets [System] Server in HOME_DIR/kolmarx.ini, keeping every other line.
-write_server_key() {
-  local ini=$HOME_DIR/kolmarx.ini value="127.0.0.1:$(cluster_port)" tmp
+# Sets the key $1 of [System] in HOME_DIR/kolmarx.ini to $2, keeping every other line.
+write_system_key() {
+  local ini=$HOME_DIR/kolmarx.ini key=$1 value=$2 tmp
   mkdir -p "$HOME_DIR"
   touch "$ini"
   tmp=$(mktemp "$ini.XXXXXX")
-  awk -v value="$value" '
-    function flush() { if (insys && !done) { print "Server=" value; done = 1 } }
+  awk -v key="$key" -v value="$value" '
+    function flush() { if (insys && !done) { print key "=" value; done = 1 } }
     /^\[.*\][ \t\r]*$/ { flush(); insys = (tolower($0) ~ /^\[system\]/); print; next }
-    insys && tolower($0) ~ /^[ \t]*server[ \t]*=/ { if (!done) { print "Server=" value; done = 1 } ; next }
+    insys && tolower($0) ~ "^[ \t]*" tolower(key) "[ \t]*=" { if (!done) { print key "=" value; done = 1 } ; next }
     { print }
-    END { flush(); if (!done) { print "[System]"; print "Server=" value } }
+    END { flush(); if (!done) { print "[System]"; print key "=" value } }
   ' "$ini" > "$tmp"
   mv "$tmp" "$ini"
 }
+write_server_key() { write_system_key Server "127.0.0.1:$(cluster_port)"; }
 
 start_server() {
   if running; then return 0; fi
@@ -141,6 +143,8 @@ SQL
   ( umask 077; printf '%s\n' "$password" > "$PASSFILE" )
   [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && chown "$SUDO_USER" "$PASSFILE" || true
   write_server_key
+  # The login window proposes it to every workstation user before their first login.
+  write_system_key LastLogin "$LOGIN"
   echo "Local server initialised in $DATA on 127.0.0.1:$(cluster_port)."
   echo "Administrator login: $LOGIN"
   echo "Password (shown only now, kept in $PASSFILE): $password"

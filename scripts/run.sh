@@ -12,5 +12,5 @@ server="$top/scripts/local-server.sh"
 bash "$server" --home "$KOLMARX_HOME" init
 # One sample client firm, so that the first login lands in a working client.
 "$KOLMARX_HOME/kolmarx-setup" --login spravca --password-file "$(bash "$server" password-file)" \
-  --client "Vzorová firma s.r.o." --database vzorova_firma
+  --client "Vzorová firma s.r.o." --database vzorova_firma --firm "$top/scripts/sample-firm.ini"
 exec "$KOLMARX_HOME/kolmarx" "$@"

@@ -1,11 +1,15 @@
 // kolmarx-setup: creates a client firm (its database with a first year and its
 // section in kolmarx.ini) on the server of kolmarx.ini in the program folder.
 //
-//   kolmarx-setup --login NAME [--password-file FILE] --client NAME --database NAME
+//   kolmarx-setup --login NAME [--password-file FILE] --client NAME --database NAME [--firm FILE]
 //
 // The password is the first line of FILE, or of the standard input without
 // --password-file; it is never taken from the command line. A client or a
-// database that exists already is left as it is.
+// database that exists already is left as it is. --firm names an ini file whose
+// section [Firma] holds the firm's address and numbers (Ulica, Cislo, PSC, Obec,
+// ICO, DIC, ICDPH); they fill every year of the firm that has no IČO yet, so data
+// a user has typed stay.
+#include "system/core/IniFile.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
@@ -41,6 +45,34 @@ bool ReadPassword(const QString& sFile, QString& sPassword) {
   return true;
 }
 
+// The firm's data of [Firma] of sFile into the years of client sNazov without an IČO.
+bool WriteFirma(const QString& sNazov, const QString& sFile) {
+  const TIniFile ini(sFile);
+  const QString sSection = QStringLiteral("Firma");
+  if (!ini.SectionExists(sSection)) {
+    QTextStream(stderr) << "Súbor \"" << sFile << "\" nemá sekciu [Firma]." << Qt::endl;
+    return false;
+  }
+  TSYS_Klient klient;
+  if (!klient.Connect(sNazov))
+    return false;
+  TSYS_Params params;
+  for (const char* sKey : {"Ulica", "Cislo", "PSC", "Obec", "ICO", "DIC", "ICDPH"})
+    params.Set(QString::fromLatin1(sKey).toLower(), ini.ReadString(sSection, QLatin1String(sKey), QString()).trimmed());
+  bool bOk = true;
+  try {
+    SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("UPDATE ksz.firma SET ulica = :ulica, cislo = :cislo, psc = :psc, obec = :obec, ico = :ico, "
+                       "dic = :dic, icdph = :icdph WHERE coalesce(trim(ico), '') = ''"),
+        params);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    bOk = false;
+  }
+  klient.Disconnect();
+  return bOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +87,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption client(QStringLiteral("client"), QStringLiteral("Názov klienta."), QStringLiteral("názov"));
   const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Názov databázy."),
                                     QStringLiteral("databáza"));
-  parser.addOptions({login, passwordFile, client, database});
+  const QCommandLineOption firm(QStringLiteral("firm"), QStringLiteral("Súbor s údajmi firmy (sekcia [Firma])."),
+                                QStringLiteral("súbor"));
+  parser.addOptions({login, passwordFile, client, database, firm});
   parser.process(app);
   if (parser.value(login).isEmpty() || parser.value(client).isEmpty() || parser.value(database).isEmpty()) {
     QTextStream(stderr) << parser.helpText();
@@ -78,7 +112,8 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "Heslo sa nedá načítať." << Qt::endl;
   } else {
     TSYS_Klient klient;
-    if (klient.CreateKlient(parser.value(client), parser.value(database))) {
+    if (klient.CreateKlient(parser.value(client), parser.value(database)) &&
+        (!parser.isSet(firm) || WriteFirma(parser.value(client), parser.value(firm)))) {
       QTextStream(stdout) << "Klient \"" << parser.value(client) << "\" je pripravený (databáza "
                           << parser.value(database) << ")." << Qt::endl;
       rc = 0;

@@ -77,6 +77,8 @@ bool TSYS_Config::DeleteKlient(const QString& sName) const {
 
 int TSYS_Config::NavBarWidth() const { return ini.ReadInteger(Ini::System, Ini::NavBarWidth, 190); }
 
+bool TSYS_Config::NavBarWidthStored() const { return ini.ValueExists(Ini::System, Ini::NavBarWidth); }
+
 int TSYS_Config::NavBarActiveGroupIndex() const {
   return ini.ReadInteger(Ini::System, Ini::NavBarActiveGroupIndex, 0);
 }

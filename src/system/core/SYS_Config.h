@@ -7,6 +7,8 @@
 // [KLIENT001] to [KLIENT999].
 namespace Ini {
 inline const QString System = QStringLiteral("System");
+// [System] LastLogin: the workstation's login (scripts/local-server.sh writes the login
+// it made); each user's own last login is the registry's value of the same name.
 inline const QString LastLogin = QStringLiteral("LastLogin");
 inline const QString LastLoginDefault = QStringLiteral("uzivatel");
 inline const QString Tlac = QStringLiteral("Tlac");
@@ -58,6 +60,7 @@ public:
 
   // The main window's navigation pane
   int NavBarWidth() const;
+  bool NavBarWidthStored() const; // false before the first end of the program
   int NavBarActiveGroupIndex() const;
   bool NavBarCollapsed() const;
   void SetNavBar(int nWidth, int nActiveGroupIndex, bool bCollapsed) const;

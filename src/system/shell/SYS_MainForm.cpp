@@ -18,6 +18,7 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/dialogs/SYS_StatusProgress.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,6 +64,8 @@ QLabel* Panel(QStatusBar* bar, int nWidth) {
 TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("TSYS_MainForm"));
   setWindowTitle(SYS_Global->sCaption);
+  // The folder windows and the dialogs over this window take its icon.
+  setWindowIcon(ProgramIcon());
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(4, 4, 4, 0);
@@ -77,7 +80,10 @@ TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
   mdiArea->setBackground(QColor(0xe8, 0xee, 0xf4));
   pSplitter->setStretchFactor(1, 1);
-  connect(pSplitter, &QSplitter::splitterMoved, this, [this] { FitFolderWindows(); });
+  connect(pSplitter, &QSplitter::splitterMoved, this, [this] {
+    bNavigationFits = false;
+    FitFolderWindows();
+  });
   pNavigation->installEventFilter(this);
   layout->addWidget(pSplitter, 1);
   setCentralWidget(central);
@@ -163,6 +169,7 @@ void TSYS_MainForm::BuildStatusBar() {
 void TSYS_MainForm::FormCreate() {
   const TSYS_Config config(SYS_Global->IniPath());
   pSplitter->setSizes({config.NavBarWidth(), 1000});
+  bNavigationFits = !config.NavBarWidthStored();
   pNavigation->dxMainNavBar->setCurrentIndex(config.NavBarActiveGroupIndex());
   if (config.NavBarCollapsed())
     pNavigation->hide();
@@ -290,6 +297,18 @@ void TSYS_MainForm::ResetTrees() {
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní stromu menu !"), e.Text()));
   }
+  if (bNavigationFits)
+    FitNavigation();
+}
+
+// A pane narrower than the names of the menu tree widens to show them whole, to at
+// most half of the window, so that the folder windows keep their room.
+void TSYS_MainForm::FitNavigation() {
+  const QList<int> aSizes = pSplitter->sizes();
+  const int nTotal = aSizes.value(0) + aSizes.value(1);
+  const int nWidth = std::min(pNavigation->dxMainTree->ContentWidth(), nTotal / 2);
+  if (aSizes.size() == 2 && nWidth > aSizes[0])
+    pSplitter->setSizes({nWidth, nTotal - nWidth});
 }
 
 // Opens folder nZlozka: a card of the year ("K") or an overview window ("S", "D")

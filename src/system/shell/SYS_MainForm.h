@@ -89,6 +89,7 @@ private:
   void ShowProgress(int nPos, const QString& sCaption);
   void ShowKontrolaMeny();
   void ResetTrees();
+  void FitNavigation();
   void RunKonfig(const QString& sTrieda);
   void btnPoznamkyClick();
   void ShowPoznamka();
@@ -100,4 +101,6 @@ private:
   QLabel* lblUser = nullptr;
   std::unique_ptr<TSYS_StatusProgress> pProgress;
   bool bChanging = false;
+  // The navigation pane takes the width of the menu tree until the user sets one.
+  bool bNavigationFits = false;
 };

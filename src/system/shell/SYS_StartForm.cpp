@@ -1,6 +1,7 @@
 #include "system/shell/SYS_StartForm.h"
 
 #include "system/core/SYS_StartUp.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QApplication>
 #include <QDate>
@@ -29,6 +30,7 @@ QLabel* Logo(QWidget* parent) {
 
 TSYS_StartForm::TSYS_StartForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
   setWindowTitle(QStringLiteral("Inicializácia systému ..."));
+  setWindowIcon(ProgramIcon());
   setObjectName(QStringLiteral("TSYS_StartForm"));
   setAutoFillBackground(true);
   QPalette p = palette();

@@ -19,6 +19,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include "system/ui/dialogs/SYS_NavigationPane.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,7 +69,26 @@ struct TMainWindow {
       a.append(c->itemText(i));
     return a;
   }
+  // The main window shown, with the administrator logged in to Alfa.
+  void Open(TSYS_MainForm& form) {
+    form.resize(1200, 800);
+    form.show();
+    Choose(form.cmbKlient, QStringLiteral("Alfa a.s."));
+    QApplication::processEvents();
+  }
+  // The names of the delivered folders in the menu tree.
+  QStringList Folders() {
+    const TSYS_Result r = owner.Exec(QStringLiteral(
+        "SELECT z.nazov FROM ksz.strom s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka ORDER BY z.nazov"));
+    QStringList a;
+    for (int i = 0; i < r.RowCount(); ++i)
+      a.append(r.AsString(i, 0).trimmed());
+    a.removeDuplicates();
+    return a;
+  }
 };
+
+QImage Image(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
 } // namespace
 
 // An ordinary login (a member of app, nothing more) opens a client and its
@@ -168,4 +193,66 @@ TEST(SYS_MainForm, FolderWithoutWindowClassIsReportedAndNoted) {
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.nedavne WHERE cislo_zlozky = 9001")).toInt(), 1);
   emit form.pNavigation->RunClassRequested(12345);
   EXPECT_TRUE(t.prompter.aMessages.last().sText.endsWith(QStringLiteral("Zložka č. 12345 neexistuje v databáze !")));
+}
+
+// The main window and a folder window carry the program's own icon, not the toolkit's.
+TEST(SYS_MainForm, MainAndFolderWindowsCarryTheProgramsIcon) {
+  TMainWindow t;
+  t.Login(t.alfa.Info().sUser, t.alfa.Info().sPassword);
+  const QImage program = Image(ProgramIcon());
+  ASSERT_FALSE(program.isNull());
+  EXPECT_FALSE(program == Image(QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton)));
+  TSYS_MainForm form;
+  t.Open(form);
+  ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Alfa a.s.")) << t.prompter.aMessages.value(0).sText.toStdString();
+  EXPECT_TRUE(Image(form.windowIcon()) == program) << "the main window";
+
+  ASSERT_TRUE(form.RunClass(17)) << t.prompter.aMessages.value(0).sText.toStdString(); // the chart of accounts
+  QMdiSubWindow* pWindow = form.mdiArea->activeSubWindow();
+  ASSERT_NE(pWindow, nullptr);
+  EXPECT_FALSE(pWindow->windowIcon().isNull());
+  EXPECT_TRUE(Image(pWindow->windowIcon()) == program) << "the folder window";
+  form.close();
+}
+
+// Until the user has set a width, the navigation pane shows every delivered folder
+// name whole when the menu tree is expanded; a stored width is the user's and stays.
+TEST(SYS_MainForm, NavigationPaneShowsTheDeliveredFolderNamesWhole) {
+  struct {
+    int nStored; // 0: none stored
+  } cases[] = {{0}, {150}};
+  for (const auto& c : cases) {
+    TMainWindow t;
+    t.Login(t.alfa.Info().sUser, t.alfa.Info().sPassword);
+    if (c.nStored > 0)
+      TSYS_Config(SYS_Global->IniPath()).SetNavBar(c.nStored, 0, false);
+    const QStringList aFolders = t.Folders();
+    ASSERT_FALSE(aFolders.isEmpty());
+    TSYS_MainForm form;
+    t.Open(form);
+    ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Alfa a.s.")) << t.prompter.aMessages.value(0).sText.toStdString();
+    if (c.nStored > 0) {
+      EXPECT_EQ(form.pNavigation->width(), c.nStored);
+      continue;
+    }
+    TSYS_NavigationTree* pTree = form.pNavigation->dxMainTree;
+    pTree->expandAll();
+    QApplication::processEvents();
+    const QFontMetrics fm = pTree->fontMetrics();
+    const int nIcon = pTree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, pTree);
+    // Icon and text each keep the style's focus margin on both sides.
+    const int nMargins = 4 * (pTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pTree) + 1);
+    QStringList aFound;
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it) {
+      const QTreeWidgetItem* pItem = *it;
+      if (!aFolders.contains(pItem->text(0)))
+        continue;
+      aFound.append(pItem->text(0));
+      const QRect r = pTree->visualItemRect(pItem);
+      const int nNeeded = r.left() + nIcon + nMargins + fm.horizontalAdvance(pItem->text(0));
+      EXPECT_LE(nNeeded, pTree->viewport()->width()) << pItem->text(0).toStdString();
+    }
+    aFound.removeDuplicates();
+    EXPECT_EQ(aFound.size(), aFolders.size()) << aFound.join(QStringLiteral(", ")).toStdString();
+  }
 }

@@ -5,6 +5,7 @@
 #include "system/ui/dialogs/SYS_UpravaZlozkyForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -12,9 +13,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 // The images of the node kinds, from the style's standard icons.
 QIcon TSYS_NavigationPane::Ikona(int nImage) {
@@ -58,6 +62,24 @@ TSYS_NavigationTree::TSYS_NavigationTree(QWidget* pParent) : QTreeWidget(pParent
 
 int TSYS_NavigationTree::Cislo(const QTreeWidgetItem* pItem) {
   return pItem ? pItem->data(0, nNavDataRole).toInt() : 0;
+}
+
+int TSYS_NavigationTree::ContentWidth() const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int nWidest = 0;
+  // A node of level n starts n + 1 indentations in, the first one for the root's branch mark.
+  std::function<void(QTreeWidgetItem*, int)> Measure = [&](QTreeWidgetItem* pItem, int nLevel) {
+    const QModelIndex i = indexFromItem(pItem);
+    const int nRight = indentation() * (nLevel + (rootIsDecorated() ? 1 : 0)) +
+                       itemDelegateForIndex(i)->sizeHint(option, i).width();
+    nWidest = std::max(nWidest, nRight);
+    for (int c = 0; c < pItem->childCount(); ++c)
+      Measure(pItem->child(c), nLevel + 1);
+  };
+  for (int n = 0; n < topLevelItemCount(); ++n)
+    Measure(topLevelItem(n), 0);
+  return nWidest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void TSYS_NavigationTree::mousePressEvent(QMouseEvent* pEvent) {

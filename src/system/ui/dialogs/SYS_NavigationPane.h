@@ -26,6 +26,9 @@ class TSYS_NavigationTree : public QTreeWidget {
 public:
   explicit TSYS_NavigationTree(QWidget* pParent = nullptr);
   static int Cislo(const QTreeWidgetItem* pItem);
+  // The width that shows every node whole at its level, expanded or not, with the
+  // frame and room for a vertical scroll bar.
+  int ContentWidth() const;
 
   bool bVolnyTah = false;
   bool bPrijimaTah = false;

@@ -22,3 +22,10 @@ QIcon FunkciaGlyph(const QString& sIkona, const QStyle* pStyle) {
 }
 
 QIcon ZostavaGlyph(const QStyle* pStyle) { return pStyle->standardIcon(QStyle::SP_FileDialogContentsView); }
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int nSize : {16, 32, 48, 256})
+    icon.addFile(QStringLiteral(":/kolmarx/icons/kolmarx-%1.png").arg(nSize), QSize(nSize, nSize));
+  return icon;
+}

@@ -12,3 +12,6 @@ void FillMesiace(QComboBox* pCombo);
 // icon file sIkona of the program's Icons folder when the installation has it.
 QIcon FunkciaGlyph(const QString& sIkona, const QStyle* pStyle);
 QIcon ZostavaGlyph(const QStyle* pStyle);
+
+// The program's own icon (resources/icons), which its windows carry.
+QIcon ProgramIcon();

@@ -2,9 +2,13 @@
 
 #include "system/ui/overview/SYS_Grid.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QToolTip>
 #include <algorithm>
 
 TSYS_GridHeader::TSYS_GridHeader(TSYS_Grid& grid, QWidget* pParent) : QHeaderView(Qt::Horizontal, pParent), grid(grid) {
@@ -70,15 +74,58 @@ bool TSYS_GridHeader::AnyFilter() const {
   return false;
 }
 
+namespace {
+// The room of the sort mark at the right of a caption.
+constexpr int nSortMarkWidth = 16;
+// Below this width a section shows no sort mark.
+constexpr int nSortMarkMinSection = 20;
+} // namespace
+
+int TSYS_GridHeader::SortMark(int nLogical) const {
+  const TSYS_GridColumn& c = grid.model.Column(nLogical);
+  // The mark of every sorted or grouped column, so that several show at once.
+  const int nOrder = c.nGroupIndex >= 0 && c.nSortOrder == 1 ? 2 : c.nSortOrder;
+  const bool bMark = (c.nSortIndex >= 0 || c.nGroupIndex >= 0) && nOrder != 1 &&
+                     sectionSize(nLogical) > nSortMarkMinSection;
+  return bMark ? nOrder : 0;
+}
+
+QString TSYS_GridHeader::Caption(int nLogical) const {
+  return model() ? model()->headerData(nLogical, Qt::Horizontal).toString() : QString();
+}
+
+QString TSYS_GridHeader::ShownCaption(int nLogical) const {
+  // The style draws the caption inside the header margin on either side.
+  const int nMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  const int nRoom = sectionSize(nLogical) - 2 * nMargin - (SortMark(nLogical) != 0 ? nSortMarkWidth : 0);
+  return fontMetrics().elidedText(Caption(nLogical), Qt::ElideRight, std::max(0, nRoom));
+}
+
+void TSYS_GridHeader::initStyleOptionForIndex(QStyleOptionHeader* pOption, int nLogical) const {
+  QHeaderView::initStyleOptionForIndex(pOption, nLogical);
+  pOption->text = ShownCaption(nLogical);
+}
+
+bool TSYS_GridHeader::viewportEvent(QEvent* e) {
+  if (e->type() != QEvent::ToolTip)
+    return QHeaderView::viewportEvent(e);
+  // Only a caption that does not fit has a tooltip: the whole caption.
+  const auto* h = static_cast<QHelpEvent*>(e);
+  const int l = logicalIndexAt(h->pos());
+  if (l >= 0 && h->pos().y() < CaptionHeight() && ShownCaption(l) != Caption(l))
+    QToolTip::showText(h->globalPos(), Caption(l), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
 void TSYS_GridHeader::paintSection(QPainter* p, const QRect& rect, int nLogical) const {
   const int nTop = CaptionHeight();
   p->save();
   QHeaderView::paintSection(p, QRect(rect.left(), rect.top(), rect.width(), nTop), nLogical);
   p->restore();
   const TSYS_GridColumn& c = grid.model.Column(nLogical);
-  // Sort mark of every sorted or grouped column, so that several show at once.
-  const int nOrder = c.nGroupIndex >= 0 && c.nSortOrder == 1 ? 2 : c.nSortOrder;
-  if ((c.nSortIndex >= 0 || c.nGroupIndex >= 0) && nOrder != 1 && rect.width() > 20) {
+  if (const int nOrder = SortMark(nLogical); nOrder != 0) {
     const int x = rect.right() - 10, y = rect.top() + nTop / 2;
     QPolygon tri;
     if (nOrder == 2)

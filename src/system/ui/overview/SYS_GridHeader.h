@@ -5,7 +5,8 @@
 class QLineEdit;
 class TSYS_Grid;
 
-// The grid's column header: captions with sort marks over the filter row. The
+// The grid's column header: captions with sort marks over the filter row. A
+// caption wider than its section ends in "…" and shows whole as the tooltip. The
 // filter row shows a hint until it is clicked; then each column has an editor whose
 // text filters the grid's model.
 class TSYS_GridHeader : public QHeaderView {
@@ -23,12 +24,20 @@ public:
   bool AnyFilter() const;
 
 protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* pOption, int nLogical) const override;
+  bool viewportEvent(QEvent* e) override;
   void paintSection(QPainter* p, const QRect& rect, int nLogical) const override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+  // The sort mark a caption shows: 0 none, 2 ascending, else descending.
+  int SortMark(int nLogical) const;
+  QString Caption(int nLogical) const;
+  // The caption as it fits beside the sort mark: elided with "…" when wider.
+  QString ShownCaption(int nLogical) const;
+
   TSYS_Grid& grid;
   std::vector<QLineEdit*> aEditors;
   bool bEditing = false;

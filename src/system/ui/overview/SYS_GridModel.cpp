@@ -595,7 +595,7 @@ Qt::ItemFlags TSYS_GridModel::flags(const QModelIndex& i) const {
 QVariant TSYS_GridModel::headerData(int nSection, Qt::Orientation o, int nRole) const {
   if (o != Qt::Horizontal || nSection < 0 || nSection >= int(aColumns.size()))
     return {};
-  if (nRole == Qt::DisplayRole || nRole == Qt::ToolTipRole)
+  if (nRole == Qt::DisplayRole)
     return aColumns[nSection].sCaption;
   if (nRole == Qt::TextAlignmentRole)
     return int(Qt::AlignLeft | Qt::AlignVCenter);

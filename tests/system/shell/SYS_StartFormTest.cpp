@@ -1,0 +1,81 @@
+#include "support/SourceDir.h"
+#include "support/TempHome.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Registry.h"
+#include "system/core/SYS_StartUp.h"
+#include "system/shell/SYS_StartForm.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh install: a program folder and a local server of its own
+// (scripts/local-server.sh), made with the login "kontrola"; the workstation user
+// has never logged in. The server stops at the end.
+class TFreshInstall {
+public:
+  TFreshInstall() {
+    QStandardPaths::setTestModeEnabled(true);
+    sOwnLogin = TSYS_Registry::ReadString(Ini::LastLogin);
+    TSYS_Registry::WriteString(Ini::LastLogin, QString());
+    // The cluster's owner must reach its folder, whoever runs the test.
+    QFile::setPermissions(data.path(), QFile::permissions(data.path()) | QFile::ReadOther | QFile::ExeOther |
+                                           QFile::ReadGroup | QFile::ExeGroup);
+  }
+  ~TFreshInstall() {
+    Server(QStringLiteral("stop"));
+    TSYS_Registry::WriteString(Ini::LastLogin, sOwnLogin);
+    QStandardPaths::setTestModeEnabled(false);
+  }
+  // Runs local-server.sh with sCommand; its output when it fails.
+  QString Server(const QString& sCommand) const {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {SourceDir() + QStringLiteral("/scripts/local-server.sh"), QStringLiteral("--data"),
+                                     data.path() + QStringLiteral("/pgdata"), QStringLiteral("--home"), home.Path(),
+                                     QStringLiteral("--login"), QStringLiteral("kontrola"), sCommand});
+    p.waitForFinished(-1);
+    const QString sOutput = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : QStringLiteral("failed: ") + sOutput;
+  }
+  static QString Proposed() {
+    TSYS_StartForm form;
+    form.InitWindow();
+    return form.edtUzivatel->text();
+  }
+
+  TTempHome home;
+
+private:
+  QTemporaryDir data{QStringLiteral("/tmp/kolmarx-first-start.XXXXXX")};
+  QString sOwnLogin;
+};
+
+} // namespace
+
+// The first start proposes the login the local server made; then each workstation
+// user gets back their own last login, and one who has not logged in yet the
+// server's login again. A second init of the server keeps the workstation's login.
+TEST(SYS_StartForm, ProposesTheLocalServersLoginThenTheUsersOwn) {
+  TFreshInstall t;
+  ASSERT_EQ(t.Server(QStringLiteral("init")), QString());
+  EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("kontrola"));
+
+  SYS_Global->sUserLogin = QStringLiteral("novak");
+  ASSERT_TRUE(InitKolmar());
+  EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("novak"));
+  TSYS_Registry::WriteString(Ini::LastLogin, QString()); // another workstation user
+  EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("kontrola"));
+
+  TIniFile(t.home.File(QStringLiteral("kolmarx.ini"))).WriteString(Ini::System, Ini::LastLogin, QStringLiteral("spravca2"));
+  ASSERT_EQ(t.Server(QStringLiteral("init")), QString());
+  EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("spravca2"));
+  SYS_Global->sUserLogin.clear();
+}
