@@ -143,7 +143,7 @@ SQL
   ( umask 077; printf '%s\n' "$password" > "$PASSFILE" )
   [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && chown "$SUDO_USER" "$PASSFILE" || true
   write_server_key
-  # The login window proposes it to every workstation user before their first login.
+  # The login window proposes it until the first login.
   write_system_key LastLogin "$LOGIN"
   echo "Local server initialised in $DATA on 127.0.0.1:$(cluster_port)."
   echo "Administrator login: $LOGIN"

@@ -7,8 +7,8 @@
 // [KLIENT001] to [KLIENT999].
 namespace Ini {
 inline const QString System = QStringLiteral("System");
-// [System] LastLogin: the workstation's login (scripts/local-server.sh writes the login
-// it made); each user's own last login is the registry's value of the same name.
+// [System] LastLogin: the login used last; before the first login, the one that
+// scripts/local-server.sh made.
 inline const QString LastLogin = QStringLiteral("LastLogin");
 inline const QString LastLoginDefault = QStringLiteral("uzivatel");
 inline const QString Tlac = QStringLiteral("Tlac");

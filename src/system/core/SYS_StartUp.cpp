@@ -48,10 +48,7 @@ void ReadEDane(const TIniFile& ini) {
 void ReadIni(TSYS_Global& g) {
   const TIniFile ini(g.IniPath());
   g.bReadOnly = ini.ReadString(Ini::System, Ini::Tlac, QStringLiteral("0")) == QLatin1String("1");
-  // The program folder may serve several workstation users: each one's login is kept
-  // in their own settings, so nobody is offered another's; [System] LastLogin stays
-  // the workstation's login.
-  TSYS_Registry::WriteString(Ini::LastLogin, g.sUserLogin);
+  ini.WriteString(Ini::System, Ini::LastLogin, g.sUserLogin);
   g.nVersion = ReadVersion(ini);
   if (ini.ReadString(Ini::System, Ini::Zaloha, QString()).isEmpty())
     ini.WriteString(Ini::System, Ini::Zaloha, QString());
@@ -87,9 +84,6 @@ QString ProgramFolder() {
 }
 
 QString ReadLastLogin() {
-  const QString sOwn = TSYS_Registry::ReadString(Ini::LastLogin);
-  if (!sOwn.isEmpty())
-    return sOwn;
   const TIniFile ini(SYS_Global->IniPath());
   const QString s = ini.ReadString(Ini::System, Ini::LastLogin, QString());
   if (!s.isEmpty())

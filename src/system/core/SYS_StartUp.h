@@ -5,9 +5,9 @@
 // with a trailing "/".
 QString ProgramFolder();
 
-// The login the login window proposes: the workstation user's own last login (their
-// per-user settings); before their first login, [System] LastLogin of kolmarx.ini,
-// which the local server sets to the login it made, written as "uzivatel" when missing.
+// The login the login window proposes: [System] LastLogin of kolmarx.ini, the login
+// used last, which the local server sets to the login it made before anyone logged in;
+// written as "uzivatel" when missing.
 QString ReadLastLogin();
 
 // Prepares the session after the login: program folder and version, working date,

@@ -14,22 +14,18 @@
 
 namespace {
 // A start in a temporary program folder, with the per-user settings kept apart too;
-// the workstation user has not logged in yet.
+// nobody has logged in yet.
 struct TStart {
   TTempHome home;
   TScriptedPrompter prompter;
-  QString sOwnLogin;
   QString Read(const QString& sKey) const {
     return TIniFile(home.File(QStringLiteral("kolmarx.ini"))).ReadString(Ini::System, sKey, QStringLiteral("<none>"));
   }
   TStart() {
     QStandardPaths::setTestModeEnabled(true);
-    sOwnLogin = TSYS_Registry::ReadString(Ini::LastLogin);
-    TSYS_Registry::WriteString(Ini::LastLogin, QString());
     SYS_Global->sUserLogin = QStringLiteral("novak");
   }
   ~TStart() {
-    TSYS_Registry::WriteString(Ini::LastLogin, sOwnLogin);
     QStandardPaths::setTestModeEnabled(false);
   }
 };
@@ -41,9 +37,7 @@ TEST(StartUp, FirstStartWritesTheDefaults) {
   EXPECT_EQ(s.Read(Ini::LastLogin), QStringLiteral("uzivatel"));
   ASSERT_TRUE(InitKolmar());
   EXPECT_EQ(SYS_Global->sExePath, s.home.Path());
-  // The login is the workstation user's own; the program folder keeps the workstation's.
-  EXPECT_EQ(TSYS_Registry::ReadString(Ini::LastLogin), QStringLiteral("novak"));
-  EXPECT_EQ(s.Read(Ini::LastLogin), QStringLiteral("uzivatel"));
+  EXPECT_EQ(s.Read(Ini::LastLogin), QStringLiteral("novak"));
   EXPECT_EQ(s.Read(Ini::Version), QStringLiteral("2.64.05"));
   EXPECT_EQ(s.Read(Ini::Zaloha), QString());
   EXPECT_EQ(s.Read(QStringLiteral("Master")), QStringLiteral("<none>")); // no credential is ever written
@@ -95,33 +89,26 @@ TEST(StartUp, RemovesTheLeftOverUpdateFolder) {
   EXPECT_FALSE(QFileInfo::exists(sUpgrade));
 }
 
-// The login proposed: the user's own last login, else the workstation's login of
-// kolmarx.ini (the local server's), else "uzivatel"; another user of the same
-// program folder never gets the login of the one before.
-TEST(StartUp, ProposesTheUsersOwnLoginElseTheWorkstations) {
+// The login proposed: the one used last, else the local server's, else "uzivatel",
+// which is then written down.
+TEST(StartUp, ProposesTheLastLoginElseTheLocalServers) {
   struct {
     const char* sIni; // [System] LastLogin; null: no such key
-    const char* sOwn; // the user's last login; empty: none yet
     const char* sProposed;
     const char* sIniAfter;
-  } cases[] = {{nullptr, "", "uzivatel", "uzivatel"},
-               {"spravca", "", "spravca", "spravca"},
-               {"spravca", "jana", "jana", "spravca"},
-               {nullptr, "jana", "jana", "<none>"}};
+  } cases[] = {{nullptr, "uzivatel", "uzivatel"}, {"", "uzivatel", "uzivatel"}, {"spravca", "spravca", "spravca"}};
   for (const auto& c : cases) {
     TStart s;
     if (c.sIni)
       TIniFile(s.home.File(QStringLiteral("kolmarx.ini"))).WriteString(Ini::System, Ini::LastLogin, QLatin1String(c.sIni));
-    TSYS_Registry::WriteString(Ini::LastLogin, QLatin1String(c.sOwn));
-    EXPECT_EQ(ReadLastLogin(), QLatin1String(c.sProposed)) << c.sIni << " / " << c.sOwn;
-    EXPECT_EQ(s.Read(Ini::LastLogin), QLatin1String(c.sIniAfter)) << c.sIni << " / " << c.sOwn;
+    EXPECT_EQ(ReadLastLogin(), QLatin1String(c.sProposed)) << c.sIni;
+    EXPECT_EQ(s.Read(Ini::LastLogin), QLatin1String(c.sIniAfter)) << c.sIni;
   }
 
   TStart s;
   TIniFile(s.home.File(QStringLiteral("kolmarx.ini"))).WriteString(Ini::System, Ini::LastLogin, QStringLiteral("spravca"));
   SYS_Global->sUserLogin = QStringLiteral("kovac");
   ASSERT_TRUE(InitKolmar());
-  EXPECT_EQ(ReadLastLogin(), QStringLiteral("kovac")) << "the next start of the same user";
-  TSYS_Registry::WriteString(Ini::LastLogin, QString()); // another workstation user
-  EXPECT_EQ(ReadLastLogin(), QStringLiteral("spravca"));
+  EXPECT_EQ(ReadLastLogin(), QStringLiteral("kovac")) << "the next start";
+  EXPECT_EQ(s.Read(Ini::LastLogin), QStringLiteral("kovac"));
 }

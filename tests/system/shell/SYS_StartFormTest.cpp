@@ -3,7 +3,6 @@
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_Registry.h"
 #include "system/core/SYS_StartUp.h"
 #include "system/shell/SYS_StartForm.h"
 
@@ -23,15 +22,12 @@ class TFreshInstall {
 public:
   TFreshInstall() {
     QStandardPaths::setTestModeEnabled(true);
-    sOwnLogin = TSYS_Registry::ReadString(Ini::LastLogin);
-    TSYS_Registry::WriteString(Ini::LastLogin, QString());
     // The cluster's owner must reach its folder, whoever runs the test.
     QFile::setPermissions(data.path(), QFile::permissions(data.path()) | QFile::ReadOther | QFile::ExeOther |
                                            QFile::ReadGroup | QFile::ExeGroup);
   }
   ~TFreshInstall() {
     Server(QStringLiteral("stop"));
-    TSYS_Registry::WriteString(Ini::LastLogin, sOwnLogin);
     QStandardPaths::setTestModeEnabled(false);
   }
   // Runs local-server.sh with sCommand; its output when it fails.
@@ -55,15 +51,13 @@ public:
 
 private:
   QTemporaryDir data{QStringLiteral("/tmp/kolmarx-first-start.XXXXXX")};
-  QString sOwnLogin;
 };
 
 } // namespace
 
-// The first start proposes the login the local server made; then each workstation
-// user gets back their own last login, and one who has not logged in yet the
-// server's login again. A second init of the server keeps the workstation's login.
-TEST(SYS_StartForm, ProposesTheLocalServersLoginThenTheUsersOwn) {
+// The first start proposes the login the local server made, later starts the login
+// used last; a second init of the server keeps the login used last.
+TEST(SYS_StartForm, ProposesTheLocalServersLoginThenTheLastOne) {
   TFreshInstall t;
   ASSERT_EQ(t.Server(QStringLiteral("init")), QString());
   EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("kontrola"));
@@ -71,8 +65,6 @@ TEST(SYS_StartForm, ProposesTheLocalServersLoginThenTheUsersOwn) {
   SYS_Global->sUserLogin = QStringLiteral("novak");
   ASSERT_TRUE(InitKolmar());
   EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("novak"));
-  TSYS_Registry::WriteString(Ini::LastLogin, QString()); // another workstation user
-  EXPECT_EQ(TFreshInstall::Proposed(), QStringLiteral("kontrola"));
 
   TIniFile(t.home.File(QStringLiteral("kolmarx.ini"))).WriteString(Ini::System, Ini::LastLogin, QStringLiteral("spravca2"));
   ASSERT_EQ(t.Server(QStringLiteral("init")), QString());
