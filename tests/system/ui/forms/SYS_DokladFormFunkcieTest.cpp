@@ -1,7 +1,5 @@
 #include "system/ui/forms/DokladClient.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/overview/SYS_Grid.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,39 +10,17 @@
 
 namespace {
 
-constexpr int nFunkciaRiadky = 9006;
-
-// The overview of the sample documents, here only to run line function 9006: it
-// notes every record number it got in ksz.smp_beh, in the order it got them.
-class TRiadkyPrehlad : public TSYS_PrehladGridForm {
-public:
-  TRiadkyPrehlad() {
-    Hlavicka.SQL = QStringList{
-        QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_doklad.cislo_subjektu"),
-        QStringLiteral("  FROM ksz.smp_doklad"),
-        QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.smp_doklad.cislo_subjektu"),
-        QStringLiteral(" ORDER BY subjekty.refer")};
-    DevGrid->AddColumn(QStringLiteral("refer"));
-    DevGrid->AddColumn(QStringLiteral("cislo_subjektu"));
-    RegisterFunkcia(nFunkciaRiadky, [this] {
-      for (int nCislo : aSubjekty)
-        SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("INSERT INTO ksz.smp_beh (cislo_subjektu) VALUES (:c)"),
-                                            {{QStringLiteral("c"), nCislo}});
-    });
-  }
-};
-
 // The sample document form whose line grid also lists the line's record number.
 class TRiadkovyDokladForm : public THookedDokladForm {
 public:
   TRiadkovyDokladForm() { RDevGrid->AddColumn(QStringLiteral("cislo_objektu"), QStringLiteral("Číslo"), 70); }
 };
 
-// A document client whose class offers the line function 9006 in its form.
+// A document client whose class offers the line function 9006 of its overview
+// (TSMP_DokladPrehlad) in its form.
 struct TRiadkyClient : TDokladClient {
   TRiadkyClient() {
     session.AsOwner(QStringLiteral(
-        "UPDATE ksz.triedy SET trieda_prehlad = 'TRiadkyPrehlad' WHERE cislo_triedy = 9002;"
         "INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular, polozkova) "
         "VALUES (9006, 9002, 'Kontrola &riadkov', 'TFNC_ParamForm', 'N', 'A', 'A')"));
   }
@@ -87,7 +63,6 @@ void MarkLine(TSYS_DokladForm& f, int nRiadok) {
 }
 
 } // namespace
-KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TRiadkyPrehlad);
 
 // A line function run from the document form gets the marked lines of its line
 // grid, their record numbers in the order the grid shows them, 0 for a marked group
