@@ -124,8 +124,9 @@ void TSYS_SubjektWindow::BuildMenu() {
   F.layout()->setMenuBar(F.FormMenu);
   // A menu's mnemonic that equals an item's shortcut would make both ambiguous, and
   // Qt then runs neither; two mnemonics alike in one menu only select in turn. So
-  // "Záznam" (Alt+Z is "Zruš"), "Zostavy" (Z is "Záznam"), "Konfigurácia" (Alt+K
-  // is "Kópia") and "Posledný" (P is "Prvý") take a later letter of their caption.
+  // "Záznam" (Alt+Z is "Zruš"), "Zostavy" (Z is "Záznam"; "a" as in the folder
+  // window), "Konfigurácia" (Alt+K is "Kópia") and "Posledný" (P is "Prvý") take
+  // a later letter of their caption.
   F.mniZaznam = F.FormMenu->addMenu(QStringLiteral("Zázna&m"));
   const auto item = [](QMenu* pMenu, const char* sName, const QString& sText, const QKeySequence& key,
                        QToolButton* pButton) {
