@@ -29,11 +29,14 @@ void AddPartners(TSYS_Connection& owner, int nCount);
 constexpr int nTriedaKonfig = 9005;
 constexpr int nZlozkaKonfig = 9005;
 void InstallKonfig(TSYS_Connection& owner, const QList<int>& aRoky);
-// The documents of the module (TSMP_DokladForm): class and folder 9002 of type "D",
-// header table ksz.smp_doklad, lines in ksz.smp_doklad_polozka (their text
-// required, their number unique per document, checked at commit).
+// The documents of the module (TSMP_DokladForm, overview TSMP_DokladPrehlad): class
+// and folder 9002 of type "D", header table ksz.smp_doklad, lines in
+// ksz.smp_doklad_polozka (their text required, their number unique per document,
+// checked at commit). The overview runs function 9006, which notes every entry it
+// got in ksz.smp_beh; a test that offers it adds its catalogue row.
 constexpr int nTriedaDoklad = 9002;
 constexpr int nZlozkaDoklad = 9002;
+constexpr int nFunkciaRiadky = 9006;
 void InstallDoklad(TSYS_Connection& owner);
 // The reports of the class over the sample report dialog TSMP_PartneriReportForm:
 // 9051 "Zoznam partnerov", the class's default, and 9052 "Adresy partnerov".

@@ -67,6 +67,24 @@ void TSMP_PartnerPrehlad::FUzavierka() {
   }
 }
 
+TSMP_DokladPrehlad::TSMP_DokladPrehlad() {
+  Hlavicka.SQL = QStringList{
+      QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_doklad.cislo_subjektu"),
+      QStringLiteral("  FROM ksz.smp_doklad"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.smp_doklad.cislo_subjektu"),
+      QStringLiteral(" ORDER BY subjekty.refer")};
+  DevGrid->AddColumn(QStringLiteral("refer"));
+  DevGrid->AddColumn(QStringLiteral("nazov"));
+  DevGrid->AddColumn(QStringLiteral("cislo_subjektu"));
+  nTriedaG = SampleModule::nTriedaDoklad;
+  nZlozkaG = SampleModule::nZlozkaDoklad;
+  RegisterFunkcia(SampleModule::nFunkciaRiadky, [this] {
+    for (int nCislo : aSubjekty)
+      SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("INSERT INTO ksz.smp_beh (cislo_subjektu) VALUES (:cislo)"),
+                                          {{QStringLiteral("cislo"), nCislo}});
+  });
+}
+
 TSMP_ChybnyPrehlad::TSMP_ChybnyPrehlad() {
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_neexistuje.cislo_subjektu"),
@@ -78,4 +96,5 @@ TSMP_ChybnyPrehlad::TSMP_ChybnyPrehlad() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSMP_PartnerPrehlad);
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSMP_DokladPrehlad);
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSMP_ChybnyPrehlad);

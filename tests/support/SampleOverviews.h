@@ -19,6 +19,13 @@ private:
   void PridajKredit(const Currency& nSuma);
 };
 
+// The overview of the sample documents, with function 9006 (SampleModule.h).
+class TSMP_DokladPrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TSMP_DokladPrehlad();
+};
+
 // An overview whose design SELECT names a table no database has: its list never opens.
 class TSMP_ChybnyPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT

@@ -82,6 +82,9 @@ void TSYS_PrehladForm::BuildMenu() {
     });
     return a;
   };
+  // Two mnemonics alike in one menu only select in turn, and a menu's mnemonic equal
+  // to an item's shortcut runs neither: "Zostavy" (Z is "Záznam", Alt+O "Oprav",
+  // Alt+T "Tlač", S "Služby") and "Obnov okno" (O is "Oprav") take a later letter.
   QMenu* z = ChildMenu->addMenu(QStringLiteral("&Záznam"));
   z->setObjectName(QStringLiteral("mniMZaznam"));
   item(z, "mniMNew", "&Nový", QKeySequence(Qt::ALT | Qt::Key_N), g->mniNovy, [g] { g->mniNovyClick(); });
@@ -97,11 +100,11 @@ void TSYS_PrehladForm::BuildMenu() {
   item(z, "mniMPosledny", "Posledný", QKeySequence(Qt::ALT | Qt::Key_End), g->mniPosledny,
        [g] { g->mniPoslednyClick(); });
   z->addSeparator();
-  item(z, "mniMObnov", "&Obnov okno", QKeySequence(Qt::ALT | Qt::Key_R), nullptr, [g] { g->mniObnovClick(); });
+  item(z, "mniMObnov", "O&bnov okno", QKeySequence(Qt::ALT | Qt::Key_R), nullptr, [g] { g->mniObnovClick(); });
 
   mniMFunkcie = ChildMenu->addMenu(QStringLiteral("&Funkcie"));
   mniMFunkcie->setObjectName(QStringLiteral("mniMFunkcie"));
-  mniMZostavy = ChildMenu->addMenu(QStringLiteral("&Zostavy"));
+  mniMZostavy = ChildMenu->addMenu(QStringLiteral("Zost&avy"));
   mniMZostavy->setObjectName(QStringLiteral("mniMZostavy"));
 
   QMenu* s = ChildMenu->addMenu(QStringLiteral("&Služby"));
@@ -268,10 +271,28 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
     pMain->cmbOkno->setCurrentIndex(pMain->cmbOkno->count() - 1);
     bEntered = true;
     // The frame's maximise command becomes the switch between full and half height.
-    if (QMdiSubWindow* w = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (QMdiSubWindow* w = qobject_cast<QMdiSubWindow*>(parentWidget())) {
       w->installEventFilter(this);
+      connect(w, &QMdiSubWindow::windowStateChanged, this,
+              [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                if (!(oldState & Qt::WindowActive) && (newState & Qt::WindowActive))
+                  FormActivate();
+              });
+    }
   }
   return true;
+}
+
+// The main window's window list shows the active folder window; choosing there
+// activates it in turn (TSYS_MainForm::cmbOknoChange).
+void TSYS_PrehladForm::FormActivate() {
+  if (!bEntered || !pMain || nZlozka <= 0)
+    return;
+  const int nIndex = pMain->cmbOkno->findData(nZlozka);
+  if (nIndex >= 0)
+    pMain->cmbOkno->setCurrentIndex(nIndex);
+  if (frmGrid)
+    frmGrid->DevGrid->setFocus();
 }
 
 void TSYS_PrehladForm::btnPrenosClick() {

@@ -40,6 +40,10 @@ public:
   // The user's choice of the user buttons (Ctrl+M), then the buttons anew.
   void mniUzivMenuClick();
 
+  // The folder window became the active one: its entry in the main window's window
+  // list is selected and its grid takes the focus.
+  void FormActivate();
+
   // Selection mode (the record picker): picks the current row into nSelectedSubjekt.
   void btnPrenosClick();
 

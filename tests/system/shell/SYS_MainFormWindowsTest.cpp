@@ -3,6 +3,8 @@
 #include "system/core/SYS_Global.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
+#include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,4 +106,49 @@ TEST(SYS_MainForm, NoticesReachTheMainWindow) {
 
   t.form.reset();
   EXPECT_EQ(SYS_Global->pMainNotify, nullptr);
+}
+
+// The window list names the active folder window: activating a window, by the
+// area or by closing the one in front, selects its entry; choosing an entry brings
+// its window forward with the focus in its grid.
+TEST(SYS_MainForm, WindowListFollowsTheActiveWindow) {
+  TOverviewWindow t(1);
+  t.owner.Exec(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat) "
+                              "VALUES (9004, 'Ďalší partneri', 9001, 'A', 'N')"));
+  t.form->show();
+  t.form->activateWindow();
+  QApplication::processEvents();
+  for (int nZlozka : {SampleModule::nZlozka, 9003, 9004})
+    t.Open(nZlozka);
+  ASSERT_EQ(t.Windows().size(), 3);
+  QComboBox* cmb = t.form->cmbOkno;
+  QMdiArea* area = t.form->mdiArea;
+  const auto listed = [cmb] { return cmb->currentData().toInt(); };
+  const auto active = [area] { return qobject_cast<TSYS_PrehladForm*>(area->activeSubWindow()->widget())->nZlozka; };
+  ASSERT_EQ(listed(), 9004);
+
+  area->setActiveSubWindow(t.Windows()[0]);
+  EXPECT_EQ(listed(), SampleModule::nZlozka);
+  area->activateNextSubWindow();
+  EXPECT_EQ(active(), 9003);
+  EXPECT_EQ(listed(), 9003);
+  EXPECT_EQ(cmb->currentText(), QStringLiteral("Iní partneri"));
+
+  // Chosen in the list: the window comes forward.
+  cmb->setCurrentIndex(cmb->findData(9004));
+  emit cmb->activated(cmb->currentIndex());
+  EXPECT_EQ(active(), 9004);
+  TSYS_PrehladForm* pFront = qobject_cast<TSYS_PrehladForm*>(area->activeSubWindow()->widget());
+  EXPECT_TRUE(pFront->GetFormGrid()->DevGrid->isAncestorOf(QApplication::focusWidget()));
+  cmb->setCurrentIndex(cmb->findData(SampleModule::nZlozka));
+  emit cmb->activated(cmb->currentIndex());
+  EXPECT_EQ(active(), SampleModule::nZlozka);
+
+  // The window in front closes: the one that comes forward is listed.
+  area->activeSubWindow()->close();
+  ASSERT_EQ(t.Windows().size(), 2);
+  EXPECT_EQ(cmb->count(), 2);
+  EXPECT_EQ(listed(), active());
+  EXPECT_NE(listed(), SampleModule::nZlozka);
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.prompter.aMessages.value(0).sText.toStdString();
 }

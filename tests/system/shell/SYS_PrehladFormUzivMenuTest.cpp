@@ -145,7 +145,7 @@ TEST(SYS_PrehladForm, MenuBarShowsTheWindowsMenu) {
   QStringList aCaptions;
   for (const QToolButton* b : w->MenuBar->Buttons())
     aCaptions.append(b->text());
-  EXPECT_EQ(aCaptions, (QStringList{QStringLiteral("&Záznam"), QStringLiteral("&Funkcie"), QStringLiteral("&Zostavy"),
+  EXPECT_EQ(aCaptions, (QStringList{QStringLiteral("&Záznam"), QStringLiteral("&Funkcie"), QStringLiteral("Zost&avy"),
                                     QStringLiteral("&Služby"), QStringLiteral("&Pomoc")}));
   for (int i = 0; i < aCaptions.size(); ++i)
     EXPECT_EQ(w->MenuBar->Buttons()[i]->menu(), w->ChildMenu->actions()[i]->menu()) << i;

@@ -570,6 +570,16 @@ TSYS_Grid& TSYS_DokladForm::LineGrid() {
   return *RDevGrid;
 }
 
+QList<int> TSYS_DokladForm::FOznacenePolozky() {
+  const TSYS_Grid& grid = LineGrid();
+  if (grid.MarkedCount() < 1)
+    throw EKolmar(QStringLiteral("Počet označných položiek sa rovná nule !"));
+  const QString sCisloObjektu = QStringLiteral("cislo_objektu");
+  if (grid.FindColumn(sCisloObjektu) < 0)
+    throw EKolmar(QStringLiteral("Chyba pri spustení funkcie - položkový prehľad neobsahuje stľpec cislo_objektu !"));
+  return grid.MarkedRecords(sCisloObjektu);
+}
+
 // ---- layout of the line part
 
 void TSYS_DokladForm::FormShow() {

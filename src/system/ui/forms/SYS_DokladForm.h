@@ -90,6 +90,10 @@ protected:
 
   void FormShow() override;
   void FormClose() override;
+  // The marked lines of the line grid, their record numbers (cislo_objektu) in
+  // displayed order, 0 for a marked group row. Raises EKolmar when none is marked
+  // or the grid has no column of the line's record number.
+  QList<int> FOznacenePolozky() override;
   void WriteDetail(bool bKontrola) override;
   void CommitDetail() override;
   void UndoDetail(bool bCommitFailed) override;

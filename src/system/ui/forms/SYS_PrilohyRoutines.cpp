@@ -147,9 +147,10 @@ QString TPripojeneDokumenty::PrilohyCaption() const {
   return aDokumenty.isEmpty() ? QStringLiteral("&Prílohy") : QStringLiteral("&Prílohy (%1)").arg(aDokumenty.size());
 }
 
+// The submenu always shows its count, so an empty one reads "(0)" rather than
+// looking unread.
 QString TPripojeneDokumenty::PripojeneCaption() const {
-  return aDokumenty.isEmpty() ? QStringLiteral("Pripojené dokumenty")
-                              : QStringLiteral("Pripojené dokumenty (%1)").arg(aDokumenty.size());
+  return QStringLiteral("Pripojené dokumenty (%1)").arg(aDokumenty.size());
 }
 
 TPripojeneDokumenty NacitajPripojeneDokumenty(int nCS) {

@@ -43,6 +43,6 @@ struct TPripojeneDokumenty {
   };
   QList<TDokument> aDokumenty;
   QString PrilohyCaption() const;   // "&Prílohy" or "&Prílohy (n)"
-  QString PripojeneCaption() const; // "Pripojené dokumenty" or "Pripojené dokumenty (n)"
+  QString PripojeneCaption() const; // "Pripojené dokumenty (n)", also with n 0
 };
 TPripojeneDokumenty NacitajPripojeneDokumenty(int nCS);

@@ -123,8 +123,11 @@ void TSYS_SubjektWindow::BuildMenu() {
   F.FormMenu->setObjectName(QStringLiteral("FormMenu"));
   F.layout()->setMenuBar(F.FormMenu);
   // A menu's mnemonic that equals an item's shortcut would make both ambiguous, and
-  // Qt then runs neither: "Záznam", "Zostavy" and "Konfigurácia" carry none.
-  F.mniZaznam = F.FormMenu->addMenu(QStringLiteral("Záznam"));
+  // Qt then runs neither; two mnemonics alike in one menu only select in turn. So
+  // "Záznam" (Alt+Z is "Zruš"), "Zostavy" (Z is "Záznam"; "a" as in the folder
+  // window), "Konfigurácia" (Alt+K is "Kópia") and "Posledný" (P is "Prvý") take
+  // a later letter of their caption.
+  F.mniZaznam = F.FormMenu->addMenu(QStringLiteral("Zázna&m"));
   const auto item = [](QMenu* pMenu, const char* sName, const QString& sText, const QKeySequence& key,
                        QToolButton* pButton) {
     QAction* a = pMenu->addAction(sText);
@@ -151,15 +154,15 @@ void TSYS_SubjektWindow::BuildMenu() {
       item(pZaznam, "mniPredosly", QStringLiteral("P&redošlý"), QKeySequence(Qt::ALT | Qt::Key_PageUp), F.btnPrev);
   F.mniDalsi = item(pZaznam, "mniDalsi", QStringLiteral("Ď&alší"), QKeySequence(Qt::ALT | Qt::Key_PageDown), F.btnNext);
   F.mniPosledny =
-      item(pZaznam, "mniPosledny", QStringLiteral("&Posledný"), QKeySequence(Qt::ALT | Qt::Key_End), F.btnLast);
+      item(pZaznam, "mniPosledny", QStringLiteral("P&osledný"), QKeySequence(Qt::ALT | Qt::Key_End), F.btnLast);
 
   // Functions and reports come from the catalogue at the first show; a menu
   // without an item stays disabled.
   F.mniMFunkcie = F.FormMenu->addMenu(QStringLiteral("&Funkcie"));
   F.mniMFunkcie->setEnabled(false);
-  F.mniMZostavy = F.FormMenu->addMenu(QStringLiteral("Zostavy"));
+  F.mniMZostavy = F.FormMenu->addMenu(QStringLiteral("Zost&avy"));
   F.mniMZostavy->setEnabled(false);
-  F.mniKonfig = F.FormMenu->addMenu(QStringLiteral("Konfigurácia"));
+  F.mniKonfig = F.FormMenu->addMenu(QStringLiteral("Konf&igurácia"));
   F.mniZalozky = item(F.mniKonfig, "mniZalozky", QStringLiteral("&Nastavenie záložiek"), {}, nullptr);
   F.mniFormUzivMenu = item(F.mniKonfig, "mniFormUzivMenu", QStringLiteral("&Užívateľské menu"),
                            QKeySequence(Qt::CTRL | Qt::Key_M), nullptr);
@@ -169,7 +172,7 @@ void TSYS_SubjektWindow::BuildMenu() {
   F.mniSpravaDok = item(F.mniPrilohy, "mniSpravaDok", QStringLiteral("&Správa dokumentov"), {}, nullptr);
   QObject::connect(F.mniSpravaDok, &QAction::triggered, &F, &TSYS_SubjektForm::mniSpravaDokClick);
   F.mniPrilohy->addSeparator();
-  F.mniPripojeneDok = F.mniPrilohy->addMenu(QStringLiteral("Pripojené dokumenty"));
+  F.mniPripojeneDok = F.mniPrilohy->addMenu(QStringLiteral("Pripojené dokumenty (0)"));
   F.mniPripojeneDok->setObjectName(QStringLiteral("mniPripojeneDok"));
   QObject::connect(F.MainTabSet, &QTabBar::currentChanged, &F, &TSYS_SubjektForm::MainTabSetClick);
 }

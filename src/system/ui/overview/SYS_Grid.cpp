@@ -358,10 +358,7 @@ void TSYS_Grid::RestoreExpanded() {
 
 // ---- selection
 
-QList<int> TSYS_Grid::MarkedRecords() const {
-  const int nCol = RecordColumn();
-  if (nCol < 0 || model.Column(nCol).nField < 0)
-    return {};
+std::vector<QModelIndex> TSYS_Grid::SelectedRows() const {
   std::vector<QModelIndex> a;
   for (const QItemSelectionRange& r : pView->selectionModel()->selection())
     for (int nRow = r.top(); nRow <= r.bottom(); ++nRow) {
@@ -373,6 +370,16 @@ QList<int> TSYS_Grid::MarkedRecords() const {
     return model.DisplayKey(x) < model.DisplayKey(y);
   });
   a.erase(std::unique(a.begin(), a.end()), a.end());
+  return a;
+}
+
+int TSYS_Grid::MarkedCount() const { return int(SelectedRows().size()); }
+
+QList<int> TSYS_Grid::MarkedRecords(const QString& sField) const {
+  const int nCol = model.FindColumn(sField);
+  if (nCol < 0 || model.Column(nCol).nField < 0)
+    return {};
+  const std::vector<QModelIndex> a = SelectedRows();
   QList<int> aRecords;
   aRecords.reserve(qsizetype(a.size()));
   const int nField = model.Column(nCol).nField;

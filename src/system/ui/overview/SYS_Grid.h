@@ -68,10 +68,12 @@ public:
   // column, are skipped; the others apply in descending order of position.
   void SetLayout(const TGridLayout& layout);
 
-  // Selection. Marked records: the values of the column bound to "cislo_subjektu" of
-  // the selected rows in displayed order, 0 for a selected group row; empty without
-  // such a column.
-  QList<int> MarkedRecords() const;
+  // Selection. Marked records: the values of the column bound to sField of the
+  // selected rows in displayed order, 0 for a selected group row; empty without
+  // such a column. Overviews mark by "cislo_subjektu", line grids by "cislo_objektu".
+  QList<int> MarkedRecords(const QString& sField = QStringLiteral("cislo_subjektu")) const;
+  // The selected rows, group rows included.
+  int MarkedCount() const;
   void SelectAll();
   void ClearSelection();
   // Selects exactly the displayed data rows the predicate accepts, expanding their groups.
@@ -128,6 +130,8 @@ private:
   void FooterMenu(const QPoint& pos);
   void BuildFlat() const;
   void RefreshStrips();
+  // The selected data and group rows, in displayed order.
+  std::vector<QModelIndex> SelectedRows() const;
   int RecordColumn() const { return model.FindColumn(QStringLiteral("cislo_subjektu")); }
 
   TSYS_GridModel model;

@@ -106,7 +106,8 @@ void TSYS_PrehladGridForm::BuildPopup() {
   mniZostavy->setObjectName(QStringLiteral("mniZostavy"));
   mniSluzby = MainPopup->addMenu(QStringLiteral("&Služby"));
   mniSluzby->setObjectName(QStringLiteral("mniSluzby"));
-  mniObnov = item(MainPopup, "mniObnov", "&Obnov okno", QKeySequence(Qt::ALT | Qt::Key_R), &F::mniObnovClick);
+  // "O" is "Oprav" already: two mnemonics alike would only select in turn.
+  mniObnov = item(MainPopup, "mniObnov", "O&bnov okno", QKeySequence(Qt::ALT | Qt::Key_R), &F::mniObnovClick);
 
   mniExport = mniSluzby->addMenu(QStringLiteral("Export do súboru"));
   mniExport->setObjectName(QStringLiteral("mniExport"));

@@ -1,4 +1,5 @@
 #include "system/ui/forms/DokladClient.h"
+#include "support/SampleOverviews.h"
 #include "support/ModalWindow.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -241,26 +242,6 @@ TEST(SYS_DokladFormWindow, ScreenshotOfADocumentWithItsLines) {
   ASSERT_TRUE(f.close());
 }
 
-namespace {
-
-// The overview of the sample documents.
-class TDokladPrehlad : public TSYS_PrehladGridForm {
-public:
-  TDokladPrehlad() {
-    Hlavicka.SQL = QStringList{
-        QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_doklad.cislo_subjektu"),
-        QStringLiteral("  FROM ksz.smp_doklad"),
-        QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.smp_doklad.cislo_subjektu"),
-        QStringLiteral(" ORDER BY subjekty.refer")};
-    DevGrid->AddColumn(QStringLiteral("refer"));
-    DevGrid->AddColumn(QStringLiteral("nazov"));
-    DevGrid->AddColumn(QStringLiteral("cislo_subjektu"));
-    nTriedaG = SampleModule::nTriedaDoklad;
-    nZlozkaG = SampleModule::nZlozkaDoklad;
-  }
-};
-
-} // namespace
 
 // The overview's copy of marked documents takes each accepted line, numbered anew.
 TEST(SYS_DokladFormWindow, OverviewCopyTakesTheAcceptedLines) {
@@ -270,7 +251,7 @@ TEST(SYS_DokladFormWindow, OverviewCopyTakesTheAcceptedLines) {
   const int nCS = NewDoklad(f, 3, QStringLiteral("Originál"));
   ASSERT_GT(nCS, 0);
   t.session.AsOwner(QStringLiteral("UPDATE ksz.smp_doklad_polozka SET text = 'Bez kópie' WHERE riadok = 1"));
-  TDokladPrehlad prehlad;
+  TSMP_DokladPrehlad prehlad;
   ASSERT_TRUE(prehlad.FRetrieve(QString(), false));
   prehlad.DevGrid->SelectAll();
   t.session.prompter.Expect(QStringLiteral("Skutočne chcete spustiť kopírovanie záznamov ?"), TAnswer::Yes);

@@ -55,7 +55,7 @@ TEST(SYS_FormPrilohy, AttachmentsMenuFollowsTheRecord) {
   ASSERT_TRUE(form.FRetrieve(c.Cislo(QStringLiteral("P00002"))));
   form.show();
   EXPECT_EQ(form.mniPrilohy->title(), QStringLiteral("&Prílohy"));
-  EXPECT_EQ(form.mniPripojeneDok->title(), QStringLiteral("Pripojené dokumenty"));
+  EXPECT_EQ(form.mniPripojeneDok->title(), QStringLiteral("Pripojené dokumenty (0)"));
   EXPECT_TRUE(form.mniPripojeneDok->actions().isEmpty());
 
   ASSERT_TRUE(form.FRetrieve(nCS));

@@ -36,7 +36,7 @@ TEST(SYS_PrilohyRoutines, AttachedDocumentsOfARecord) {
     const TPripojeneDokumenty prazdne = NacitajPripojeneDokumenty(nCS);
     EXPECT_TRUE(prazdne.aDokumenty.isEmpty());
     EXPECT_EQ(prazdne.PrilohyCaption(), QStringLiteral("&Prílohy"));
-    EXPECT_EQ(prazdne.PripojeneCaption(), QStringLiteral("Pripojené dokumenty"));
+    EXPECT_EQ(prazdne.PripojeneCaption(), QStringLiteral("Pripojené dokumenty (0)"));
   }
 
   // The menu item opens the document by its number.
