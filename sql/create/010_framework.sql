@@ -201,6 +201,8 @@ CREATE TABLE ksz.lokal_param (
   dual_od             date,
   dual_do             date,
   dual_kurz           numeric(19,4),
+  uver_prijem         integer,       -- single-entry income kind of a loan received
+  uver_vydavok        integer,       -- single-entry expense kind of its repayment
   ts                  bigint NOT NULL
 );
 CREATE TRIGGER lokal_param_ts BEFORE INSERT OR UPDATE ON ksz.lokal_param FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();

@@ -1,6 +1,8 @@
--- Business tables of later subsystems that the client dashboard reads: created
--- here with the columns the dashboard needs, and extended by the scripts of the
--- subsystems that keep them. Every row is a record of ksz.subjekty; the year of a
+-- Business tables of later subsystems that the client dashboard and the shared
+-- balance routines read: the invoice headers with the columns the dashboard and the
+-- invoice-number check need, the own bank accounts, cash desks and the headers of
+-- statements and cash documents with all their columns; the subsystems that keep
+-- them add their forms and line tables. Every row is a record of ksz.subjekty; the year of a
 -- statement or cash document is the rok of its register row.
 
 -- Payables (received invoices) and receivables (issued invoices); typ "Z" is an
@@ -10,16 +12,24 @@ CREATE TABLE ksz.zavazky_hlavicka (
   typ            char(1),
   d_vyhotovenia  date,
   d_splatnosti   date,
-  neuhr_suma     numeric(19,4)
+  neuhr_suma     numeric(19,4),
+  partner        integer,
+  parznak        varchar(10)
 );
+
+-- An invoice's number (its pairing symbol) is looked up when the user leaves it.
+CREATE INDEX zavazky_hlavicka_parznak ON ksz.zavazky_hlavicka (partner, lower(rtrim(parznak)));
 
 CREATE TABLE ksz.pohladavky_hlavicka (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
   typ            char(1),
   d_vyhotovenia  date,
   d_splatnosti   date,
-  neuhr_suma     numeric(19,4)
+  neuhr_suma     numeric(19,4),
+  partner        integer,
+  parznak        varchar(10)
 );
+CREATE INDEX pohladavky_hlavicka_parznak ON ksz.pohladavky_hlavicka (lower(rtrim(parznak)));
 
 -- Advances: typ "I" received, "U" provided; suma_cerp is the part drawn so far.
 CREATE TABLE ksz.zalohy (
@@ -30,37 +40,92 @@ CREATE TABLE ksz.zalohy (
   suma_cerp      numeric(19,4)
 );
 
--- Own bank accounts and cash desks with their opening balances in the main
--- currency; preddef "A" marks the default one, zlozka_bv / zlozka_pk the folder of
--- its statements or cash documents.
+-- Own bank accounts and cash desks with their opening balances in the main currency
+-- (_tm) and in their own currency (_cm); preddef "A" marks the default one (per
+-- currency for bank accounts), zlozka_bv / zlozka_pk the folder of its statements
+-- or cash documents, transakcny_ucet "A" an account that pays the transaction tax.
 CREATE TABLE ksz.bankove_ucty (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  preddef        char(1),
-  zlozka_bv      integer,
-  datum          date,
-  poc_stav_tm    numeric(19,4)
+  cislo_subjektu  integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_uctu      varchar(100),
+  kod_banky       integer,
+  sidlo_pobocky   varchar(50),
+  datum           date,
+  poc_stav_tm     numeric(19,4),
+  poc_stav_cm     numeric(19,4),
+  mena            integer,
+  ucet            integer,
+  cesta           varchar(100),
+  iban            varchar(40),
+  swift           varchar(20),
+  preddef         char(1),
+  dorucitel       varchar(100),
+  zlozka_bv       integer,
+  neponukat       char(1),
+  transakcny_ucet char(1)
 );
+CREATE INDEX bankove_ucty_zlozka ON ksz.bankove_ucty (zlozka_bv);
 
 CREATE TABLE ksz.pokladne (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  preddef        char(1),
-  zlozka_pk      integer,
+  miesto         varchar(50),
   datum          date,
-  poc_stav_tm    numeric(19,4)
+  poc_stav_tm    numeric(19,4),
+  poc_stav_cm    numeric(19,4),
+  mena           integer,
+  ucet           integer,
+  zlozka_pk      integer,
+  preddef        char(1),
+  neponukat      char(1)
 );
+CREATE INDEX pokladne_zlozka ON ksz.pokladne (zlozka_pk);
 
+-- Bank statements: stav "Z" entered, "R" posted, "S" reversed; the sums of the
+-- inflow and outflow lines in the main and the statement currency. The opening
+-- balance of a statement sums the earlier statements of its account, read from
+-- the index alone.
 CREATE TABLE ksz.bankove_vypisy_hlavicka (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  stav           char(1),
+  datum          date,
+  vydaj          numeric(19,4),
   prijem         numeric(19,4),
-  vydaj          numeric(19,4)
+  vydaj_cm       numeric(19,4),
+  prijem_cm      numeric(19,4),
+  ucet           integer,
+  datum_kurzu    date,
+  kurz           numeric(19,4),
+  pocet_meny     numeric(19,4),
+  mena           integer
 );
+CREATE INDEX bankove_vypisy_ucet ON ksz.bankove_vypisy_hlavicka (ucet, datum)
+  INCLUDE (prijem, vydaj, prijem_cm, vydaj_cm);
 
 -- Cash documents: typ "P" receipt, "V" expenditure.
 CREATE TABLE ksz.pokladnicne_doklady_hlavicka (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  typ            char(1),
-  suma_dokl      numeric(19,4)
+  cislo_subjektu        integer PRIMARY KEY REFERENCES ksz.subjekty,
+  stav                  char(1),
+  datum                 date,
+  pokladna              integer,
+  datum_kurzu           date,
+  kurz                  numeric(19,4),
+  pocet_meny            numeric(19,4),
+  mena                  integer,
+  partner               integer,
+  p_nazov               varchar(255),
+  p_ico                 varchar(10),
+  p_dic                 varchar(14),
+  p_icdph               varchar(14),
+  suma_dokl             numeric(19,4),
+  suma_dokl_cm          numeric(19,4),
+  typ                   char(1),
+  kod_kv                char(2),
+  datum_kv              date,
+  dodatocne_kv          char(1),
+  por_cislo_dokladu     varchar(40),
+  por_cislo_pov_dokladu varchar(40)
 );
+CREATE INDEX pokladnicne_doklady_pokladna ON ksz.pokladnicne_doklady_hlavicka (pokladna)
+  INCLUDE (typ, suma_dokl, suma_dokl_cm);
 
 -- Payroll: the employees (mz_vyp "N" while the month's pay must be computed
 -- again), their contracts (hlavna "A" on the main one) and their wage data per

@@ -1,0 +1,79 @@
+-- The per-year tables of the accounting set-up and the general ledger.
+
+-- The shared posting accounts of a year: every column but rok and ts holds the
+-- record number of a code-list entry (accounts of the chart, a department, an
+-- activity, posting templates). The opening of the following year copies the row.
+CREATE TABLE ksz.spolocne_ucty (
+  rok              integer PRIMARY KEY,
+  ucet_odb         integer,  -- receivables from issued invoices
+  ucet_zvlpoh      integer,  -- other receivables
+  ucet_dod         integer,  -- payables from received invoices
+  ucet_zvlzav      integer,  -- other payables
+  ucet_pospred     integer,  -- advances paid
+  ucet_pripred     integer,  -- advances received
+  ucet_ces         integer,  -- money in transit
+  ucet_vnuzuc      integer,  -- internal settlement of compensations
+  ucet_kurz_straty integer,  -- exchange-rate losses
+  ucet_kurz_zisky  integer,  -- exchange-rate gains
+  utvar_kurz       integer,  -- department of exchange-difference lines
+  okruh_kurz       integer,  -- activity of exchange-difference lines
+  kont_samo        integer,  -- posting template of the VAT self-assessment
+  ucet_pospred_dph integer,  -- VAT of advances paid
+  ucet_pripred_dph integer,  -- VAT of advances received
+  kont_zaokr       integer,  -- posting template of rounding lines
+  ts               bigint NOT NULL
+);
+CREATE TRIGGER spolocne_ucty_ts BEFORE INSERT OR UPDATE ON ksz.spolocne_ucty FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
+
+-- The single-entry opening state of a year, item by item of the statement of
+-- assets and liabilities, with the year's inputs of the personal income tax return.
+CREATE TABLE ksz.ju_pocstav (
+  rok          integer PRIMARY KEY,
+  zp_ps        numeric(19,4),
+  zas_ps       numeric(19,4),
+  pohlad_ps    numeric(19,4),
+  peniaz_ps    numeric(19,4),
+  banka_ps     numeric(19,4),
+  prieb_ps     numeric(19,4),
+  opasiv_ps    numeric(19,4),
+  zavaz_ps     numeric(19,4),
+  uver_ps      numeric(19,4),
+  maj_ps       numeric(19,4),
+  odp          numeric(19,4),
+  odp2         numeric(19,4),
+  danbon       numeric(19,4),
+  preddavky    numeric(19,4),
+  zalohy       numeric(19,4),
+  uplatnit_odp char(1),
+  ts           bigint NOT NULL
+);
+CREATE TRIGGER ju_pocstav_ts BEFORE INSERT OR UPDATE ON ksz.ju_pocstav FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
+
+-- The general ledger: one balance row per account and analytic combination of a
+-- year (the rok of its register row), the opening balance and the turnover of each
+-- accounting month per side, md and dal the closing balance per side. vymazat 1
+-- marks the temporary rows of the year closing.
+CREATE TABLE ksz.msuc (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  ucet      integer,
+  utvar     integer,
+  okruh     integer,
+  partner   integer,
+  parznak   varchar(10),
+  pracovnik integer,
+  stroj     integer,
+  skpmat    integer,
+  doklad    integer,
+  md_poc    numeric(19,4),
+  dal_poc   numeric(19,4),
+  md1  numeric(19,4), md2  numeric(19,4), md3  numeric(19,4), md4  numeric(19,4),
+  md5  numeric(19,4), md6  numeric(19,4), md7  numeric(19,4), md8  numeric(19,4),
+  md9  numeric(19,4), md10 numeric(19,4), md11 numeric(19,4), md12 numeric(19,4),
+  dal1 numeric(19,4), dal2 numeric(19,4), dal3 numeric(19,4), dal4 numeric(19,4),
+  dal5 numeric(19,4), dal6 numeric(19,4), dal7 numeric(19,4), dal8 numeric(19,4),
+  dal9 numeric(19,4), dal10 numeric(19,4), dal11 numeric(19,4), dal12 numeric(19,4),
+  md        numeric(19,4),
+  dal       numeric(19,4),
+  vymazat   integer
+);
+CREATE INDEX msuc_ucet ON ksz.msuc (ucet);

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+// Defaults that new documents are offered, the invoice-number check and the year's
+// shared posting accounts (ksz.spolocne_ucty). Every routine reports its own
+// failure through SYS_Error and then answers with its neutral value (0 or false);
+// a missing row is no failure. The reads take no locks: the values are advisory.
+
+// Another invoice of table sTabulka (the header table, "ksz.pohladavky_hlavicka" for
+// issued invoices, else received ones) has the number sCislo: for issued invoices
+// any other (a failure is reported), for received ones another of partner nPartner
+// (a notice). The invoice nFaktura itself never counts.
+bool ExistujeCisloFaktury(int nFaktura, int nPartner, const QString& sCislo, const QString& sTabulka);
+// The default own bank account of currency nMena; 0 when none.
+int GetPredvolenyUcet(int nMena);
+// The own bank account nUcet pays the transaction tax.
+bool JeTransakcnyUcet(int nUcet);
+// The payment method with the code "01"; 0 when none.
+int GetPredvolenySposobUhrady();
+// The default invoice text after the items (bZa) or before them; 0 when none.
+int GetPredvolenyText(bool bZa);
+// The working year's single-entry kind of a loan: received (sDruh "P") or repaid.
+int GetDruhPVUver(const QString& sDruh);
+// Column sStlpec (a column name chosen by the calling code, any letter case) of
+// the shared accounts of year sRok; 0 when the year has no row.
+int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec);
+// The receivable or payable account of document kind sDruh ("OF", "OZ", "OI",
+// "DF", "DZ", "DI"; any other by its type sTyp "I" or "U"). An account nUcet given
+// on the document wins for invoices and other receivables and payables, never for
+// advances.
+int GetSpolocnyUcetDruhu(const QString& sRok, const QString& sDruh, const QString& sTyp, int nUcet);
