@@ -14,14 +14,6 @@ namespace {
 const QString sUlozenie = QStringLiteral("Chyba pri uložení záznamu !");
 const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
 
-// Makes another data module the session's for the time of a block: a second user
-// of the same client working from the test's thread.
-struct TUse {
-  TSYS_ConnectionForm* pOld;
-  explicit TUse(TSYS_ConnectionForm& m) : pOld(SYS_ConnectionForm) { SYS_ConnectionForm = &m; }
-  ~TUse() { SYS_ConnectionForm = pOld; }
-};
-
 } // namespace
 
 TEST(SYS_SubjektFormSave, SecondUserSavingAnOlderLoadIsRefusedAndKeepsItsEdits) {
