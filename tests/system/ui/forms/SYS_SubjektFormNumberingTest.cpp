@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QThread>
 #include <QToolButton>
 #include <atomic>
 
@@ -92,24 +91,17 @@ TEST(SYS_SubjektFormNumbering, SaveNumbersUnderTheFolderLockAfterTheOtherSession
   ASSERT_EQ(form.Shown("refer"), QStringLiteral("P00006"));
   form.Type("nazov", QStringLiteral("Čakajúci"));
   const int nPid = c.session.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
-  std::atomic<bool> bHolding{false}, bSawWait{false}, bTaken{false};
-  TSecondSession other(c.session.db, [&] {
-    SYS_ConnectionForm->FBeginTransaction();
+  std::atomic<bool> bTaken{false};
+  THoldingSession other(c.session.db, nPid, [&] {
     int nID = 0;
     bTaken = SYS_ConnectionForm->FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("P00006"),
                                                  QStringLiteral("Rýchlejší"), SampleModule::nZlozka, false,
                                                  QStringLiteral("2026"));
-    bHolding = true;
-    bSawWait = SessionWaitsForLock(SYS_ConnectionForm->SQLConnect, nPid);
-    SYS_ConnectionForm->FEndTransaction();
   });
-  for (int i = 0; i < 500 && !bHolding; ++i)
-    QThread::msleep(10);
-  ASSERT_TRUE(bHolding);
+  ASSERT_TRUE(other.Holding());
   form.btnPost->click();
-  other.Join();
+  EXPECT_TRUE(other.SawWait()) << "the save did not wait for the other session's folder lock";
   EXPECT_TRUE(bTaken);
-  EXPECT_TRUE(bSawWait) << "the save did not wait for the other session's folder lock";
   EXPECT_EQ(c.Messages(), QStringList());
   EXPECT_TRUE(c.Stored(form.nCislo_subjektu).startsWith(QStringLiteral("P00007|Čakajúci|")))
       << c.Stored(form.nCislo_subjektu).toStdString();
