@@ -38,3 +38,23 @@ bool SessionWaitsForLock(TSYS_Connection& observer, int nPid) {
   }
   return false;
 }
+
+THoldingSession::THoldingSession(const TTestClientDatabase& db, int nPid, std::function<void()> fTake)
+    : session(db, [this, nPid, fTake = std::move(fTake)] {
+        SYS_ConnectionForm->FBeginTransaction();
+        fTake();
+        bHolding = true;
+        bSawWait = SessionWaitsForLock(SYS_ConnectionForm->SQLConnect, nPid);
+        SYS_ConnectionForm->FEndTransaction();
+      }) {}
+
+bool THoldingSession::Holding() const {
+  for (int i = 0; i < 500 && !bHolding; ++i)
+    QThread::msleep(10);
+  return bHolding;
+}
+
+bool THoldingSession::SawWait() {
+  session.Join();
+  return bSawWait;
+}

@@ -26,3 +26,19 @@ private:
   std::atomic<int> nPid{0};
   std::thread thread;
 };
+
+// A second user who takes locks first: fTake runs in a transaction of its own on a
+// thread, which then holds what it locked until the backend nPid (the test's session)
+// waits for a lock, or 5 s passed, and ends the transaction.
+class THoldingSession {
+public:
+  THoldingSession(const TTestClientDatabase& db, int nPid, std::function<void()> fTake);
+  // Waits (up to 5 s) until fTake has run; false when it never did.
+  bool Holding() const;
+  // Joins; whether nPid waited for a lock while the transaction was held.
+  bool SawWait();
+
+private:
+  std::atomic<bool> bHolding{false}, bSawWait{false};
+  TSecondSession session;
+};

@@ -6,6 +6,7 @@
 #include "system/data/SYS_Script.h"
 
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/data/SYS_SqlText.h"
 
@@ -131,12 +132,13 @@ void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& s
 
 bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QString& sReferIn,
                                           const QString& sNazovIn, int nZlozka, bool bKontrola,
-                                          const QString& sNovyRok) {
-  const QString sRefer = WithoutApostrophes(sReferIn), sNazov = WithoutApostrophes(sNazovIn);
+                                          const QString& sNovyRok, QString* pCislovat) {
+  QString sRefer = WithoutApostrophes(sReferIn);
+  const QString sNazov = WithoutApostrophes(sNazovIn);
   QString sStatement;
   try {
     // The folder row, locked: saves into one folder follow each other.
-    sStatement = QStringLiteral("SELECT z.jednoznacna_referencia, t.podla_obdobia, z.trieda FROM ksz.zlozky z "
+    sStatement = QStringLiteral("SELECT z.jednoznacna_referencia, t.podla_obdobia, z.trieda, z.maska FROM ksz.zlozky z "
                                 "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
                                 "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
     const TSYS_Result folder = SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}});
@@ -175,6 +177,15 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
           RegisterHistory(nTrieda, nID, QStringLiteral("Názov"), stored.AsString(0, 2), sNazov, QStringLiteral("U"));
       }
     } else {
+      if (pCislovat) {
+        // Every other save into the folder waits for the folder's lock taken above, so
+        // the highest code read now stays the highest until this transaction ends.
+        sStatement = QStringLiteral("SELECT refer FROM ksz.subjekty WHERE zlozka = :zlozka"); // the numbering
+        const QString sDalsi = NextRefer(SQLConnect, nZlozka, folder.AsString(0, 3), bPerYear, sNovyRok);
+        if (!sDalsi.isEmpty())
+          sRefer = WithoutApostrophes(sDalsi);
+        *pCislovat = sRefer;
+      }
       sStatement = QStringLiteral("INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, "
                                   "vytvoril, zmenil) VALUES (:rok, :refer, :nazov, :zlozka, :datum, :datum, :user, :user) "
                                   "RETURNING cislo_subjektu");

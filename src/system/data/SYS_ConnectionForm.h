@@ -46,8 +46,12 @@ public:
   // the register row of a record, with the closed-period guard when bKontrola and
   // the unique-code check of the folder. False after a reported failure; the
   // caller's rollback then removes what was written.
+  // pCislovat, for an insert whose code is the folder's proposal and not one the user
+  // typed: the code proposed when the record was started may have been taken since,
+  // so the record gets the folder's next code of its year, read under the folder's
+  // lock, in place of sRefer; the code taken is written into *pCislovat.
   bool FUpdateSubjekty(const QString& sOp, int& nID, const QString& sRefer, const QString& sNazov, int nZlozka,
-                       bool bKontrola, const QString& sNovyRok);
+                       bool bKontrola, const QString& sNovyRok, QString* pCislovat = nullptr);
   // Why a record of class nTrieda in year nRok may not be changed; '' when it may.
   QString FKontrolaUzavierky(int nRok, int nTrieda);
 

@@ -283,32 +283,38 @@ QString GetNextRefer(int nZlozka, const QString& sRokZaznamu) {
         QStringLiteral("SELECT z.maska, t.podla_obdobia FROM ksz.zlozky z LEFT JOIN ksz.triedy t "
                        "ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
         {{QStringLiteral("zlozka"), nZlozka}});
-    const QString sMaska = ExpandRokMaska(folder.RowCount() ? folder.AsString(0, 0).trimmed() : QString(), sRok);
-    const bool bPerYear = folder.RowCount() && folder.AsString(0, 1).trimmed() == QLatin1String("A");
-    const int nLen = int(sMaska.size());
-    const int nPrefix = sMaska.isEmpty() ? 0 : int(sMaska.indexOf(QLatin1Char('#')));
-    const QString sPrefix = nPrefix > 0 ? sMaska.left(nPrefix) : QString();
-    const int nWidth = nLen - nPrefix;
-    // The number part of each code, or "0" where it is not numeric; text order, as codes of
-    // the mask's width sort by their numbers.
-    const TSYS_Result top = Work().Exec(
-        QStringLiteral("SELECT CASE WHEN substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
-                       "THEN substr(refer, :start, :width) ELSE '0' END COLLATE \"C\" AS t FROM ksz.subjekty "
-                       "WHERE zlozka = :zlozka AND (:prefix_len < 1 OR left(refer, :prefix_len) = :prefix) "
-                       "AND (:per_year = false OR rok = :rok) ORDER BY t DESC LIMIT 1"),
-        {{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
-         {QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("prefix_len"), nPrefix},
-         {QStringLiteral("prefix"), sPrefix}, {QStringLiteral("per_year"), bPerYear},
-         {QStringLiteral("rok"), sRok.toInt()}});
-    if (top.RowCount() == 0)
-      return sPrefix + QString(std::max(nWidth - 1, 0), QLatin1Char('0')) + QLatin1Char('1');
-    bool bOk = false;
-    const qint64 n = top.AsString(0, 0).trimmed().toLongLong(&bOk);
-    if (!bOk)
-      return {};
-    return sPrefix + QStringLiteral("%1").arg(n + 1, nWidth, 10, QLatin1Char('0'));
+    const bool bRow = folder.RowCount() > 0; // a folder without a row reads as an empty mask
+    return NextRefer(Work(), nZlozka, bRow ? folder.AsString(0, 0) : QString(),
+                     bRow && folder.AsString(0, 1).trimmed() == QLatin1String("A"), sRok);
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri generovaní referencie !"), e);
     return {};
   }
+}
+
+QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
+                  const QString& sRok) {
+  const QString sMaska = ExpandRokMaska(sMaskaZlozky.trimmed(), sRok);
+  const int nLen = int(sMaska.size());
+  const int nPrefix = sMaska.isEmpty() ? 0 : int(sMaska.indexOf(QLatin1Char('#')));
+  const QString sPrefix = nPrefix > 0 ? sMaska.left(nPrefix) : QString();
+  const int nWidth = nLen - nPrefix;
+  // The number part of each code, or "0" where it is not numeric; text order, as codes of
+  // the mask's width sort by their numbers.
+  const TSYS_Result top = c.Exec(
+      QStringLiteral("SELECT CASE WHEN substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
+                     "THEN substr(refer, :start, :width) ELSE '0' END COLLATE \"C\" AS t FROM ksz.subjekty "
+                     "WHERE zlozka = :zlozka AND (:prefix_len < 1 OR left(refer, :prefix_len) = :prefix) "
+                     "AND (:per_year = false OR rok = :rok) ORDER BY t DESC LIMIT 1"),
+      {{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
+       {QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("prefix_len"), nPrefix},
+       {QStringLiteral("prefix"), sPrefix}, {QStringLiteral("per_year"), bPodlaObdobia},
+       {QStringLiteral("rok"), sRok.toInt()}});
+  if (top.RowCount() == 0)
+    return sPrefix + QString(std::max(nWidth - 1, 0), QLatin1Char('0')) + QLatin1Char('1');
+  bool bOk = false;
+  const qint64 n = top.AsString(0, 0).trimmed().toLongLong(&bOk);
+  if (!bOk)
+    return {};
+  return sPrefix + QStringLiteral("%1").arg(n + 1, nWidth, 10, QLatin1Char('0'));
 }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+class TSYS_Connection;
+
 
 // Record accessors: the folder, class, code and name of a record, a record by its
 // code, and one column of a record of any class by class number and column name.
@@ -34,3 +36,8 @@ bool SetTriedaPolVarN(int nTrieda, int nCisloObjektu, const QString& sColumn, co
 // The proposed code of a new record of the folder in the year (by default the
 // session year): the highest number of the folder's mask plus one. '' after a failure.
 QString GetNextRefer(int nZlozka, const QString& sRokZaznamu = QString());
+// The same for a folder whose mask and per-year flag are read already (the save
+// reads them under the folder's lock), on connection c. Raises on a database error;
+// '' when the highest number is no whole number.
+QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
+                  const QString& sRok);

@@ -146,6 +146,45 @@ TEST(SYS_Register, ConcurrentSaveOfOneCodeWaitsAndIsRefused) {
   EXPECT_EQ(t.Codes(9018), QStringLiteral("P001"));
 }
 
+// A save asked to number the record (its code is the folder's proposal, not typed)
+// takes the folder's next code of the record's own year as it stands at the save,
+// whatever was proposed earlier; the update of a record keeps its code.
+TEST(SYS_Register, ProposalIsNumberedInTheRecordsYearAtTheSave) {
+  TRegister t;
+  for (const char* s : {"FA0001", "FA0002"})
+    ASSERT_GT(t.Save(QStringLiteral("I"), 0, QString::fromLatin1(s), QStringLiteral("n"), 100), 0);
+  ASSERT_GT(t.Save(QStringLiteral("I"), 0, QStringLiteral("FA0001"), QStringLiteral("n"), 100, QStringLiteral("2025")), 0);
+  const struct {
+    const char* sRok;
+    const char* sTaken;
+  } aCases[] = {{"2026", "FA0003"}, {"2025", "FA0002"}, {"2026", "FA0004"}, {"2027", "FA0001"}};
+  int nLast = 0;
+  for (const auto& k : aCases) {
+    SCOPED_TRACE(k.sRok);
+    int nID = 0;
+    QString sCislo;
+    t.module.FBeginTransaction();
+    EXPECT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QStringLiteral("FA0001"), QStringLiteral("n"), 100,
+                                         false, QString::fromLatin1(k.sRok), &sCislo));
+    EXPECT_TRUE(t.module.FEndTransaction());
+    EXPECT_EQ(sCislo, QString::fromLatin1(k.sTaken));
+    EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT refer || '/' || rok FROM ksz.subjekty WHERE cislo_subjektu = :id"),
+                            {{QStringLiteral("id"), nID}})
+                  .toString(),
+              QString::fromLatin1(k.sTaken) + QLatin1Char('/') + QString::fromLatin1(k.sRok));
+    nLast = nID;
+  }
+  EXPECT_EQ(t.Messages(), QString());
+
+  QString sCislo = QStringLiteral("nezmenený");
+  t.module.FBeginTransaction();
+  EXPECT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("U"), nLast, QStringLiteral("FA0009"), QStringLiteral("n"), 100,
+                                       false, QStringLiteral("2027"), &sCislo));
+  t.module.FEndTransaction();
+  EXPECT_EQ(sCislo, QStringLiteral("nezmenený"));
+  EXPECT_EQ(t.Codes(100), QStringLiteral("FA0001,FA0002,FA0001,FA0003,FA0002,FA0004,FA0009"));
+}
+
 TEST(SYS_Register, ClosedPeriodGuard) {
   TRegister t;
   t.AsOwner(QStringLiteral(

@@ -289,7 +289,8 @@ bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
     nCislo_subjektu = 0;
     nCislo_zlozky = nZlozka;
     Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(0);
-    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(GetNextRefer(nZlozka, sRokNovy));
+    sNavrhRefer = GetNextRefer(nZlozka, sRokNovy);
+    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sNavrhRefer);
     if (!FAfterReset()) {
       Hlavicka.Cancel();
       return false;
@@ -369,15 +370,22 @@ qint64 TSYS_SubjektForm::SaveInTransaction(bool bKontrola, const QString& sRokZa
     throw EKolmar(sNeuspesne);
   }
   int nID = nCislo_subjektu;
-  if (!dm.FUpdateSubjekty(sOp, nID, Hlavicka.FieldByName(QStringLiteral("REFER")).AsString(),
-                          Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
-                          bKontrola && bVizualny, sRokZapisu))
+  const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
+  // A code the user typed stays as typed (and is refused when taken).
+  const bool bNavrh = sOp == QStringLiteral("I") && !sNavrhRefer.isEmpty() && sRefer == sNavrhRefer;
+  QString sCislo;
+  if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
+                          bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
     throw EKolmar(sNeuspesne);
   nCislo_subjektu = nID;
   if (!Editing(Hlavicka))
     Hlavicka.Edit(); // a retry after a failed commit: the row is posted already
   sMode = sOp;
   Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(nID);
+  if (bNavrh) {
+    sNavrhRefer = sCislo; // still the numbering's code when this save fails and is tried again
+    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sCislo);
+  }
   WriteDetail(bKontrola);
   if (bKontrola && !FBeforeUpdate())
     throw EKolmar(sNeuspesne);

@@ -58,6 +58,10 @@ public:
   bool bVizualny = false;  // shown at least once
   bool bInsertOK = false;  // only while FReset appends the new row
   bool bRefreshHlavicka = false; // reload the record after the next successful save
+  // The code the folder's numbering proposed for the new record: while REFER still
+  // holds it, the save numbers the record afresh under the folder's lock (another
+  // user may have taken the proposal meanwhile) and REFER shows the code taken.
+  QString sNavrhRefer;
   // Set by the constructor of an invoice or advance form: CreateTriedaForm then
   // sets bPocStavFaktury, true while the year's invoices are closed.
   bool bFakturaForm = false;

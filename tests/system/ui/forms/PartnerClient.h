@@ -4,6 +4,7 @@
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,14 @@ public:
   bool FAcceptHlavicka(TSYS_DataSet& QH) override {
     return bAcceptBase ? TSYS_SubjektForm::FAcceptHlavicka(QH) : TSMP_PartnerForm::FAcceptHlavicka(QH);
   }
+};
+
+// Makes another data module the session's for the time of a block: a second user
+// of the same client working from the test's thread.
+struct TUse {
+  TSYS_ConnectionForm* pOld;
+  explicit TUse(TSYS_ConnectionForm& m) : pOld(SYS_ConnectionForm) { SYS_ConnectionForm = &m; }
+  ~TUse() { SYS_ConnectionForm = pOld; }
 };
 
 // Sets the session's read-only flag for the time of a test.

@@ -9,14 +9,6 @@ namespace {
 
 const QString sUlozenie = QStringLiteral("Chyba pri uložení záznamu !");
 
-// Makes another data module the session's for the time of a block: a second user
-// of the same client working from the test's thread.
-struct TUse {
-  TSYS_ConnectionForm* pOld;
-  explicit TUse(TSYS_ConnectionForm& m) : pOld(SYS_ConnectionForm) { SYS_ConnectionForm = &m; }
-  ~TUse() { SYS_ConnectionForm = pOld; }
-};
-
 bool Locate(TSYS_DokladForm& f, int nRiadok) { return f.Polozka.Locate(QStringLiteral("riadok"), nRiadok); }
 
 } // namespace

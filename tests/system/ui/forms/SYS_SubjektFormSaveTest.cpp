@@ -14,14 +14,6 @@ namespace {
 const QString sUlozenie = QStringLiteral("Chyba pri uložení záznamu !");
 const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
 
-// Makes another data module the session's for the time of a block: a second user
-// of the same client working from the test's thread.
-struct TUse {
-  TSYS_ConnectionForm* pOld;
-  explicit TUse(TSYS_ConnectionForm& m) : pOld(SYS_ConnectionForm) { SYS_ConnectionForm = &m; }
-  ~TUse() { SYS_ConnectionForm = pOld; }
-};
-
 } // namespace
 
 TEST(SYS_SubjektFormSave, SecondUserSavingAnOlderLoadIsRefusedAndKeepsItsEdits) {
@@ -90,22 +82,14 @@ TEST(SYS_SubjektFormSave, LockTestWaitsForAnotherSessionsChangeAndThenRefuses) {
   form.Hlavicka.Edit();
   SetField(form.Hlavicka, "obec", QStringLiteral("Trnava"));
   const int nPid = c.session.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
-  std::atomic<bool> bHolding{false}, bSawWait{false};
-  TSecondSession other(c.session.db, [&] {
-    SYS_ConnectionForm->FBeginTransaction();
+  THoldingSession other(c.session.db, nPid, [&] {
     SYS_ConnectionForm->SQLConnect.Exec(
         QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Zmenený inde' WHERE cislo_subjektu = :cs"),
         {{QStringLiteral("cs"), nCS}});
-    bHolding = true;
-    bSawWait = SessionWaitsForLock(SYS_ConnectionForm->SQLConnect, nPid);
-    SYS_ConnectionForm->FEndTransaction();
   });
-  for (int i = 0; i < 500 && !bHolding; ++i)
-    QThread::msleep(10);
-  ASSERT_TRUE(bHolding);
+  ASSERT_TRUE(other.Holding());
   EXPECT_FALSE(form.FUpdate(true));
-  other.Join();
-  EXPECT_TRUE(bSawWait) << "the save did not wait for the other session's row lock";
+  EXPECT_TRUE(other.SawWait()) << "the save did not wait for the other session's row lock";
   EXPECT_TRUE(c.Messages().contains(QStringLiteral("Záznam už aktualizoval iný užívateľ !")));
   const QString sStored = c.Stored(nCS);
   EXPECT_TRUE(sStored.contains(QStringLiteral("|Zmenený inde|"))) << sStored.toStdString();
