@@ -38,21 +38,13 @@ const TSYS_ComboColumn& DanoveUrady() {
   return c;
 }
 
-QWidget* Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption) {
-  auto* pPage = new QWidget(pTabs);
-  pPage->setObjectName(sName);
-  new QVBoxLayout(pPage);
-  pTabs->addTab(pPage, sCaption);
-  return pPage;
-}
-
 } // namespace
 
 const QString TUCT_FirmaForm::sFilter = QStringLiteral("Bitmapové obrázky (*.bmp)|*.bmp");
 
 TUCT_FirmaForm::TUCT_FirmaForm() {
   setWindowTitle(QStringLiteral("Údaje o firme klienta"));
-  resize(700, 520);
+  resize(700, 600);
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT rok, firma_nazov, firma_nazov2, ico, dic, icdph, typ_organizacie, fo_priezvisko, fo_meno, "
                      "fo_titul, sknace, ulica, cislo, psc, obec, p_nazov, p_ulica, p_cislo, p_psc, p_obec, telefon, "
@@ -77,26 +69,27 @@ TUCT_FirmaForm::TUCT_FirmaForm() {
       .Row("", Edit("firma_nazov2"))
       .Row("Priezvisko, meno, titul (pre FO):", Edit("fo_priezvisko").Do(DBPriezvisko), Edit("fo_meno"),
            Edit("fo_titul"))
-      .Row("Idenrifikačné číslo organizácie (IČO):", Edit("ico"), "SK NACE:", Edit("sknace"))
-      .Row("Daňové identifikačné číslo (DIČ/RČ):", Edit("dic"), "Identifikačné číslo pre DPH (IČ DPH):",
-           Edit("icdph"))
+      .Row("Idenrifikačné číslo organizácie (IČO):", Edit("ico"))
+      .Row("Daňové identifikačné číslo (DIČ/RČ):", Edit("dic"))
+      .Row("Identifikačné číslo pre DPH (IČ DPH):", Edit("icdph"))
+      .Row("SK NACE:", Edit("sknace"))
       .Row("Daňový úrad:", Combo("danovy_urad", DanoveUrady()).Prazdna());
 
   pgcFirma = new QTabWidget(Panel);
   pgcFirma->setObjectName(QStringLiteral("pgcFirma"));
   Panel->layout()->addWidget(pgcFirma);
-  TSYS_FormLayout(Page(pgcFirma, QStringLiteral("tsSidlo"), QStringLiteral("Sídlo")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcFirma, QStringLiteral("tsSidlo"), QStringLiteral("Sídlo")), Hlavicka)
       .Row("Ulica:", Edit("ulica"), "Číslo:", Edit("cislo"))
       .Row("PSČ:", Edit("psc"), "Obec:", Edit("obec"));
-  TSYS_FormLayout(Page(pgcFirma, QStringLiteral("tsPosta"), QStringLiteral("Pošta")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcFirma, QStringLiteral("tsPosta"), QStringLiteral("Pošta")), Hlavicka)
       .Row("Názov:", Edit("p_nazov"))
       .Row("Ulica:", Edit("p_ulica"), "Číslo:", Edit("p_cislo"))
       .Row("PSČ:", Edit("p_psc"), "Obec:", Edit("p_obec"));
-  TSYS_FormLayout(Page(pgcFirma, QStringLiteral("tsKontakt"), QStringLiteral("Kontakt")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcFirma, QStringLiteral("tsKontakt"), QStringLiteral("Kontakt")), Hlavicka)
       .Row("Telefón:", Edit("telefon"), "Mobil:", Edit("mobil"))
       .Row("Fax:", Edit("fax"), "E-Mail:", Edit("email"))
       .Row("WWW:", Edit("www"));
-  QWidget* pRegister = Page(pgcFirma, QStringLiteral("tsRegister"), QStringLiteral("Sídlo prevádzky, register"));
+  QWidget* pRegister = TSYS_FormLayout::Page(pgcFirma, QStringLiteral("tsRegister"), QStringLiteral("Sídlo prevádzky, register"));
   auto* pSidlo = new QGroupBox(QStringLiteral("  Sídlo prevádzky, ak sa líši od sídla firmy  "), pRegister);
   pRegister->layout()->addWidget(pSidlo);
   TSYS_FormLayout(pSidlo, Hlavicka).Row(Edit("sidlo"));

@@ -80,14 +80,6 @@ const QList<TSYS_ComboColumn>& KodyKVCombo() {
   return a;
 }
 
-QWidget* Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption) {
-  auto* pPage = new QWidget(pTabs);
-  pPage->setObjectName(sName);
-  new QVBoxLayout(pPage);
-  pTabs->addTab(pPage, sCaption);
-  return pPage;
-}
-
 } // namespace
 
 const QList<TUCT_KonfIneForm::TKodKV>& TUCT_KonfIneForm::KodyKV() {
@@ -138,36 +130,36 @@ TUCT_KonfIneForm::TUCT_KonfIneForm() {
   pgcKonfig = new QTabWidget(Panel);
   pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));
   Panel->layout()->addWidget(pgcKonfig);
-  TSYS_FormLayout(Page(pgcKonfig, QStringLiteral("tsFakturacia"), QStringLiteral("Fakturácia")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsFakturacia"), QStringLiteral("Fakturácia")), Hlavicka)
       .Row("Daňové obdobie pre FD upresniť medzi", Edit("fd_od"), "a", Edit("fd_do"), "dňom mesiaca.")
       .Row(Check("ponukat_uhradene", QStringLiteral("ponúkať aj celkom uhradené faktúry pri párovaní úhrad")))
       .Row(Check("cerpanie_kr_ucet",
                  QStringLiteral("kurzový rozdiel pri čerpaní zo zálohy účtovať cez účet preddavkov")))
       .Row(Check("prepocitat_datumy", QStringLiteral("vždy prepočítať dátumy podľa dátumu vyhotovenia")));
-  QWidget* pRozpis = Page(pgcKonfig, QStringLiteral("tsRozpis"), QStringLiteral("Rozpis neuhradenej sumy"));
+  QWidget* pRozpis = TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsRozpis"), QStringLiteral("Rozpis neuhradenej sumy"));
   for (const char* s : {"V zostavách pre pohľadávky/záväzky celkovú", "neuhradenú sumu rozpísať podľa počtu dní",
                         "po lehote splatnosti:"})
     pRozpis->layout()->addWidget(new QLabel(QString::fromUtf8(s), pRozpis));
   TSYS_FormLayout(pRozpis, Hlavicka)
       .Row(Edit("polehote1").Dlzka(3), Edit("polehote2").Dlzka(3), Edit("polehote3").Dlzka(3),
            Edit("polehote4").Dlzka(3), Edit("polehote5").Dlzka(3));
-  TSYS_FormLayout(Page(pgcKonfig, QStringLiteral("tsZaokruhlenie"), QStringLiteral("Zaokrúhlenie faktúr")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsZaokruhlenie"), QStringLiteral("Zaokrúhlenie faktúr")), Hlavicka)
       .Row(Check("z1", QStringLiteral("Zaokrúhľovať faktúry")).Hodnoty(QStringLiteral("1"), QStringLiteral("0")).Do(DBZ1))
       .Row(Radio("z2", QStringLiteral("Zaokrúhliť na"), ZaokrNa()).Do(DBZ2), Radio("z3", QString(), ZaokrSmer()).Do(DBZ3));
-  TSYS_FormLayout(Page(pgcKonfig, QStringLiteral("tsKoeficient"), QStringLiteral("Koeficient")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsKoeficient"), QStringLiteral("Koeficient")), Hlavicka)
       .Row("Koeficient pre DPH", Calc("koeficient"));
-  TSYS_FormLayout(Page(pgcKonfig, QStringLiteral("tsUver"), sUver), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsUver"), sUver), Hlavicka)
       .Row("Druh príjmu (úver)", Lookup("uver_prijem_refer"), Lookup("uver_prijem_nazov"))
       .Row("Druh výdavku (splátka úveru)", Lookup("uver_vydavok_refer"), Lookup("uver_vydavok_nazov"));
-  TSYS_FormLayout(Page(pgcKonfig, QStringLiteral("tsDual"), QStringLiteral("Duálne zobrazenie")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsDual"), QStringLiteral("Duálne zobrazenie")), Hlavicka)
       .Row(Check("dual_povolit", QStringLiteral("Povoliť duálne zobrazovanie cien")))
       .Row("Obdobie pre duálne zobrazovanie od", Date("dual_od"), "do", Date("dual_do"))
       .Row("Prepočtový kurz", Calc("dual_kurz"));
-  TSYS_FormLayout(Page(pgcKonfig, QStringLiteral("tsOstatne"), QStringLiteral("Ostatné")), Hlavicka)
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsOstatne"), QStringLiteral("Ostatné")), Hlavicka)
       .Row("Texty riadkov ponúknuť z dokladov nie staršých ako", Edit("ponuka_text_rok"), "rokov.")
       .Row(Check("bv_uctovat_cm_kr",
                  QStringLiteral("výpisy v cudzej mene bez kontácie a účtu účtovať ako kurzový rozdiel")));
-  QWidget* pKV = Page(pgcKonfig, QStringLiteral("tsKVDPH"), QStringLiteral("KV DPH"));
+  QWidget* pKV = TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsKVDPH"), QStringLiteral("KV DPH"));
   pKV->layout()->addWidget(new QLabel(QStringLiteral("Predvolené kódy dokladov pre KV DPH"), pKV));
   TSYS_FormLayout kv(pKV, Hlavicka);
   for (int i = 0; i < KodyKV().size(); ++i) {

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTabWidget>
 
 using namespace SYS_Layout;
 
@@ -27,6 +28,14 @@ void TSYS_FormLayout::KeepToTop(QWidget* pPage) {
   const int nLast = pBox ? pBox->count() - 1 : -1;
   if (pBox && (nLast < 0 || !pBox->itemAt(nLast)->spacerItem()))
     pBox->addStretch(1);
+}
+
+QWidget* TSYS_FormLayout::Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption) {
+  auto* pPage = new QWidget(pTabs);
+  pPage->setObjectName(sName);
+  new QVBoxLayout(pPage);
+  pTabs->addTab(pPage, sCaption);
+  return pPage;
 }
 
 QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {

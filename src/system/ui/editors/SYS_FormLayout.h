@@ -8,6 +8,7 @@
 #include <functional>
 
 class QGridLayout;
+class QTabWidget;
 class QWidget;
 class TSYS_DataSet;
 
@@ -132,6 +133,8 @@ public:
   // Keeps the rows laid out on a page with a box layout at its top: the page's
   // spare height goes below them.
   static void KeepToTop(QWidget* pPage);
+  // A new page sName of pTabs, captioned sCaption, with a box layout for the rows.
+  static QWidget* Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption);
   // The editors made so far, in order.
   const QList<QWidget*>& Editors() const { return aEditors; }
 
