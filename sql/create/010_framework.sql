@@ -201,8 +201,15 @@ CREATE TABLE ksz.lokal_param (
   dual_od             date,
   dual_do             date,
   dual_kurz           numeric(19,4),
-  uver_prijem         integer,       -- single-entry income kind of a loan received
-  uver_vydavok        integer,       -- single-entry expense kind of its repayment
+  -- Days after the due date by which the receivable and payable reports split the unpaid sum.
+  polehote1           char(3),
+  polehote2           char(3),
+  polehote3           char(3),
+  polehote4           char(3),
+  polehote5           char(3),
+  -- Single-entry income kind of a loan received and expense kind of its repayment (records).
+  uver_prijem         integer,
+  uver_vydavok        integer,
   ts                  bigint NOT NULL
 );
 CREATE TRIGGER lokal_param_ts BEFORE INSERT OR UPDATE ON ksz.lokal_param FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
@@ -232,6 +239,26 @@ CREATE TABLE ksz.firma (
   cislo           varchar(20),
   psc             varchar(5),
   obec            varchar(50),
+  firma_nazov2    varchar(50),
+  fo_titul        varchar(50),
+  sknace          varchar(10),
+  p_nazov         varchar(50),       -- postal address
+  p_ulica         varchar(50),
+  p_cislo         varchar(20),
+  p_psc           varchar(5),
+  p_obec          varchar(50),
+  telefon         varchar(50),
+  mobil           varchar(50),
+  fax             varchar(50),
+  email           varchar(50),
+  www             varchar(100),
+  sidlo           varchar(50),       -- seat of the establishment when it differs
+  zr_nazov        varchar(50),       -- commercial register: its seat and the entry number
+  zr_cislo        varchar(50),
+  danovy_urad     varchar(50),
+  logo            bytea,             -- image data as loaded from the file
+  podpis          bytea,             -- stamp and signature
+  podpis2         bytea,             -- signature alone
   ts              bigint NOT NULL
 );
 CREATE TRIGGER firma_ts BEFORE INSERT OR UPDATE ON ksz.firma FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();

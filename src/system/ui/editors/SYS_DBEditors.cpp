@@ -280,12 +280,10 @@ TSYS_DBCheckBox::TSYS_DBCheckBox(const QString& sCaption, QWidget* pParent) : QC
 }
 
 void TSYS_DBCheckBox::ShowField(const TSYS_Field* pField, bool) {
-  setChecked(pField && pField->AsString().trimmed() == QLatin1String("A"));
+  setChecked(pField && pField->AsString().trimmed() == sZapnute);
 }
 
-void TSYS_DBCheckBox::StoreField(TSYS_Field& field) {
-  field.SetAsString(isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
-}
+void TSYS_DBCheckBox::StoreField(TSYS_Field& field) { field.SetAsString(isChecked() ? sZapnute : sVypnute); }
 
 // ---- combo box of codes
 

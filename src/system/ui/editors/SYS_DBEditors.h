@@ -127,11 +127,14 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-// A yes/no column stored as 'A' or 'N'; NULL shows unchecked.
+// A yes/no column stored as 'A' or 'N' (or the two values a column keeps instead,
+// such as "1" and "0"); NULL and any other value show unchecked.
 class TSYS_DBCheckBox : public QCheckBox, public TSYS_DataEditor {
   Q_OBJECT
 public:
   explicit TSYS_DBCheckBox(const QString& sCaption = QString(), QWidget* pParent = nullptr);
+
+  QString sZapnute = QStringLiteral("A"), sVypnute = QStringLiteral("N");
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;

@@ -1,10 +1,13 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_DBImage.h"
+#include "system/ui/editors/SYS_DBRadioGroup.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTabWidget>
 
 using namespace SYS_Layout;
 
@@ -25,6 +28,14 @@ void TSYS_FormLayout::KeepToTop(QWidget* pPage) {
   const int nLast = pBox ? pBox->count() - 1 : -1;
   if (pBox && (nLast < 0 || !pBox->itemAt(nLast)->spacerItem()))
     pBox->addStretch(1);
+}
+
+QWidget* TSYS_FormLayout::Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption) {
+  auto* pPage = new QWidget(pTabs);
+  pPage->setObjectName(sName);
+  new QVBoxLayout(pPage);
+  pTabs->addTab(pPage, sCaption);
+  return pPage;
 }
 
 QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
@@ -51,7 +62,15 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
     break;
   }
   case TKind::Calc: bind(new TSYS_DBCalcEdit(pParent)); break;
-  case TKind::Check: bind(new TSYS_DBCheckBox(item.sCaption, pParent)); break;
+  case TKind::Check: {
+    auto* p = new TSYS_DBCheckBox(item.sCaption, pParent);
+    p->sZapnute = item.sZapnute;
+    p->sVypnute = item.sVypnute;
+    bind(p);
+    break;
+  }
+  case TKind::Radio: bind(new TSYS_DBRadioGroup(item.sCaption, *item.pCodes, pParent)); break;
+  case TKind::Image: bind(new TSYS_DBImage(pParent)); break;
   case TKind::Combo: {
     auto* p = new TSYS_DBComboBox(pParent);
     if (item.pCodes)
@@ -90,7 +109,7 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
       pLabel->setBuddy(pEditor);
       // A label of several lines of text stands at their first line.
       const TKind nKind = aParts[i].item.nKind;
-      const bool bTall = nKind == TKind::Memo || nKind == TKind::Rich;
+      const bool bTall = nKind == TKind::Memo || nKind == TKind::Rich || nKind == TKind::Image;
       pGrid->addWidget(pLabel, nRow, nColumn, bTall ? Qt::AlignTop : Qt::Alignment());
     }
     pGrid->addWidget(pEditor, nRow, nColumn + 1, 1, i == nLast ? -1 : 1);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QGridLayout;
+class QTabWidget;
 class QWidget;
 class TSYS_DataSet;
 
@@ -19,13 +20,14 @@ class TSYS_DataSet;
 // Do hands the editor made into a member of the form, typed as the member is.
 namespace SYS_Layout {
 
-enum class TKind { Edit, Lookup, Date, Calc, Check, Combo, Memo, Rich };
+enum class TKind { Edit, Lookup, Date, Calc, Check, Combo, Memo, Rich, Radio, Image };
 
 struct TItem {
   TKind nKind = TKind::Edit;
   QString sField;
-  QString sCaption;                  // of a check box
-  const TSYS_ComboColumn* pCodes = nullptr; // of a combo box
+  QString sCaption;                  // of a check box or a radio group
+  QString sZapnute = QStringLiteral("A"), sVypnute = QStringLiteral("N"); // of a check box
+  const TSYS_ComboColumn* pCodes = nullptr; // of a combo box or a radio group
   bool bReadOnly = false;
   int nDlzka = 0; // of a text edit: at most this many characters typed
   bool bPrazdna = false; // of a combo box: an empty first entry that clears the field
@@ -41,6 +43,12 @@ struct TItem {
   }
   TItem& Prazdna() {
     bPrazdna = true;
+    return *this;
+  }
+  // A check box storing sOn and sOff instead of "A" and "N".
+  TItem& Hodnoty(const QString& sOn, const QString& sOff) {
+    sZapnute = sOn;
+    sVypnute = sOff;
     return *this;
   }
   TItem& Skryty() {
@@ -82,6 +90,15 @@ inline TItem Combo(const QString& sField, const TSYS_ComboColumn& codes) {
   item.pCodes = &codes;
   return item;
 }
+// A group of radio buttons, one per code, titled sCaption (may be empty).
+inline TItem Radio(const QString& sField, const QString& sCaption, const TSYS_ComboColumn& codes) {
+  TItem item = MakeItem(TKind::Radio, sField);
+  item.sCaption = sCaption;
+  item.pCodes = &codes;
+  return item;
+}
+// A picture stored as image data in a binary column.
+inline TItem Image(const QString& sField) { return MakeItem(TKind::Image, sField); }
 inline TItem Memo(const QString& sField) { return MakeItem(TKind::Memo, sField); }
 inline TItem Rich(const QString& sField) { return MakeItem(TKind::Rich, sField); }
 
@@ -116,6 +133,8 @@ public:
   // Keeps the rows laid out on a page with a box layout at its top: the page's
   // spare height goes below them.
   static void KeepToTop(QWidget* pPage);
+  // A new page sName of pTabs, captioned sCaption, with a box layout for the rows.
+  static QWidget* Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption);
   // The editors made so far, in order.
   const QList<QWidget*>& Editors() const { return aEditors; }
 

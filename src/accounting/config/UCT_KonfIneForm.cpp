@@ -1,0 +1,264 @@
+#include "accounting/config/UCT_KonfIneForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_DBRadioGroup.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace SYS_Layout;
+
+namespace {
+
+const QString sUver = QStringLiteral("Úver");
+
+TSYS_ComboColumn Codes(std::initializer_list<std::pair<const char*, const char*>> aCodes) {
+  TSYS_ComboColumn c;
+  for (const auto& [sCode, sText] : aCodes)
+    c.aItems.append({QString::fromUtf8(sCode), QString::fromUtf8(sText)});
+  return c;
+}
+
+const TSYS_ComboColumn& ZaokrNa() {
+  static const TSYS_ComboColumn c = Codes({{"1", "desiatky centov"}, {"2", "eurá"}, {"3", "50 centov"}});
+  return c;
+}
+
+const TSYS_ComboColumn& ZaokrSmer() {
+  static const TSYS_ComboColumn c = Codes({{"1", "matematicky"}, {"2", "smerom hore"}, {"3", "smerom dole"}});
+  return c;
+}
+
+// The description of a control-statement code as its combo shows it.
+QString PopisKV(const QString& sKod) {
+  static const QHash<QString, QString> aPopisy = {
+      {QStringLiteral("XX"), QStringLiteral("Nezaradený")},
+      {QStringLiteral("A1"),
+       QStringLiteral("A.1. - Údaje z vyhotovenej faktúry o dodaní tovarov a služieb, ktorú bol platiteľ dane povinný "
+                      "vyhotoviť podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň (okrem "
+                      "zjednodušenej faktúry a faktúry o dodaní plnení oslobodených od dane)")},
+      {QStringLiteral("A2"),
+       QStringLiteral("A.2. - Údaje z vyhotovenej faktúry o dodaní tovarov, ktorú bol platiteľ dane povinný "
+                      "vyhotoviť podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň príjemca plnenia "
+                      "podľa § 69 ods. 12 písm. f) až i) zákona")},
+      {QStringLiteral("B1"),
+       QStringLiteral("B.1. - Údaje z prijatej faktúry, pri ktorej je osobou povinnou platiť daň príjemca plnenia "
+                      "podľa § 69 ods. 2, 3, 6, 7 a 9 až 12 zákona (okrem faktúry o dodaní plnení oslobodených od "
+                      "dane)")},
+      {QStringLiteral("B2"),
+       QStringLiteral("B.2. - Údaje z prijatej faktúry, z ktorej príjemca plnenia uplatňuje odpočítanie dane a ktorú "
+                      "vyhotovil platiteľ dane, ktorý je osobou povinnou platiť daň podľa § 69 ods. 1 zákona")},
+      {QStringLiteral("B3"),
+       QStringLiteral("B.3. - Údaje zo všetkých prijatých zjednodušených faktúr podľa § 74 ods. 3 písm. a) až c) "
+                      "zákona, z ktorých príjemca plnenia uplatňuje odpočítanie dane")},
+      {QStringLiteral("C1"), QStringLiteral("C.1. - Údaje z vyhotovenej opravnej faktúry")},
+      {QStringLiteral("C2"), QStringLiteral("C.2. - Údaje z prijatej opravnej faktúry")},
+      {QStringLiteral("D1"),
+       QStringLiteral("D.1. - Údaje o obratoch evidovaných všetkými elektronickými registračnými pokladnicami")},
+      {QStringLiteral("D2"), QStringLiteral("D.2. - Údaje o dodaní tovarov a služieb, ktoré sa neevidujú "
+                                            "elektronickou registračnou pokladnicou")},
+  };
+  return aPopisy.value(sKod);
+}
+
+// The combo codes of each document kind, made once and kept for the editors.
+const QList<TSYS_ComboColumn>& KodyKVCombo() {
+  static const QList<TSYS_ComboColumn> a = [] {
+    QList<TSYS_ComboColumn> aColumns;
+    for (const TUCT_KonfIneForm::TKodKV& kod : TUCT_KonfIneForm::KodyKV()) {
+      TSYS_ComboColumn c;
+      for (const char* s : kod.aKody)
+        c.aItems.append({QString::fromLatin1(s), PopisKV(QString::fromLatin1(s))});
+      aColumns << c;
+    }
+    return aColumns;
+  }();
+  return a;
+}
+
+} // namespace
+
+const QList<TUCT_KonfIneForm::TKodKV>& TUCT_KonfIneForm::KodyKV() {
+  static const QList<TKodKV> a = {
+      {"kod_bv", "Bankové výpisy:", {"XX", "B3"}},
+      {"kod_pokl", "Pokl. doklady:", {"XX", "B3", "D1", "D2"}},
+      {"kod_prijpred", "Prijaté preddavky:", {"XX", "A1", "D2"}},
+      {"kod_pospred", "Posk. preddavky:", {"XX", "B2"}},
+      {"kod_epoh", "Faktúry vydané:", {"XX", "A1", "A2", "C1", "D1", "D2"}},
+      {"kod_epohine", "Iné pohľadávky:", {"XX", "A1", "A2", "D1", "D2"}},
+      {"kod_ezav", "Faktúry došlé:", {"XX", "B1", "B2", "B3", "C2"}},
+      {"kod_ezavine", "Iné záväzky:", {"XX", "B1", "B2", "B3"}},
+  };
+  return a;
+}
+
+TUCT_KonfIneForm::TUCT_KonfIneForm() {
+  setWindowTitle(QStringLiteral("Ostatné konfigurácie"));
+  resize(720, 430);
+  QStringList aSql{QStringLiteral(
+      "SELECT ksz.lokal_param.rok, fd_od, fd_do, ponukat_uhradene, cerpanie_kr_ucet, prepocitat_datumy, polehote1, "
+      "polehote2, polehote3, polehote4, polehote5, zaokruhlenie_faktur, koeficient, uver_prijem, uver_vydavok, "
+      "dual_povolit, dual_od, dual_do, dual_kurz, ponuka_text_rok, bv_uctovat_cm_kr, konfig_kod_kv,")};
+  for (int i = 1; i <= 3; ++i)
+    aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.zaokruhlenie_faktur, ''), %1, 1)) AS z%1,").arg(i);
+  for (int i = 0; i < KodyKV().size(); ++i)
+    aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'XX'), %1, 2)) AS %2,")
+                .arg(1 + 3 * i)
+                .arg(QString::fromLatin1(KodyKV()[i].sField));
+  aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'A'), 25, 1)) AS kod_ano_nie,")
+       << QStringLiteral("  prijem.refer AS uver_prijem_refer, prijem.nazov AS uver_prijem_nazov,")
+       << QStringLiteral("  vydavok.refer AS uver_vydavok_refer, vydavok.nazov AS uver_vydavok_nazov,")
+       << QStringLiteral("  cast(ksz.lokal_param.ts as bigint) ts")
+       << QStringLiteral("  FROM ksz.lokal_param")
+       << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty prijem ON prijem.cislo_subjektu = ksz.lokal_param.uver_prijem")
+       << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty vydavok ON vydavok.cislo_subjektu = ksz.lokal_param.uver_vydavok")
+       << QStringLiteral(" WHERE (ksz.lokal_param.rok = :rok)");
+  Hlavicka.SQL = aSql;
+  Hlavicka.ModifySQL = QStringList{QStringLiteral(
+      "UPDATE ksz.lokal_param SET fd_od = :fd_od, fd_do = :fd_do, ponukat_uhradene = :ponukat_uhradene, "
+      "cerpanie_kr_ucet = :cerpanie_kr_ucet, prepocitat_datumy = :prepocitat_datumy, polehote1 = :polehote1, "
+      "polehote2 = :polehote2, polehote3 = :polehote3, polehote4 = :polehote4, polehote5 = :polehote5, "
+      "zaokruhlenie_faktur = :zaokruhlenie_faktur, koeficient = :koeficient, uver_prijem = :uver_prijem, "
+      "uver_vydavok = :uver_vydavok, dual_povolit = :dual_povolit, dual_od = :dual_od, dual_do = :dual_do, "
+      "dual_kurz = :dual_kurz, ponuka_text_rok = :ponuka_text_rok, bv_uctovat_cm_kr = :bv_uctovat_cm_kr, "
+      "konfig_kod_kv = :konfig_kod_kv WHERE ksz.lokal_param.rok = :OLD_rok")};
+
+  pgcKonfig = new QTabWidget(Panel);
+  pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));
+  Panel->layout()->addWidget(pgcKonfig);
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsFakturacia"), QStringLiteral("Fakturácia")), Hlavicka)
+      .Row("Daňové obdobie pre FD upresniť medzi", Edit("fd_od"), "a", Edit("fd_do"), "dňom mesiaca.")
+      .Row(Check("ponukat_uhradene", QStringLiteral("ponúkať aj celkom uhradené faktúry pri párovaní úhrad")))
+      .Row(Check("cerpanie_kr_ucet",
+                 QStringLiteral("kurzový rozdiel pri čerpaní zo zálohy účtovať cez účet preddavkov")))
+      .Row(Check("prepocitat_datumy", QStringLiteral("vždy prepočítať dátumy podľa dátumu vyhotovenia")));
+  QWidget* pRozpis = TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsRozpis"), QStringLiteral("Rozpis neuhradenej sumy"));
+  for (const char* s : {"V zostavách pre pohľadávky/záväzky celkovú", "neuhradenú sumu rozpísať podľa počtu dní",
+                        "po lehote splatnosti:"})
+    pRozpis->layout()->addWidget(new QLabel(QString::fromUtf8(s), pRozpis));
+  TSYS_FormLayout(pRozpis, Hlavicka)
+      .Row(Edit("polehote1").Dlzka(3), Edit("polehote2").Dlzka(3), Edit("polehote3").Dlzka(3),
+           Edit("polehote4").Dlzka(3), Edit("polehote5").Dlzka(3));
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsZaokruhlenie"), QStringLiteral("Zaokrúhlenie faktúr")), Hlavicka)
+      .Row(Check("z1", QStringLiteral("Zaokrúhľovať faktúry")).Hodnoty(QStringLiteral("1"), QStringLiteral("0")).Do(DBZ1))
+      .Row(Radio("z2", QStringLiteral("Zaokrúhliť na"), ZaokrNa()).Do(DBZ2), Radio("z3", QString(), ZaokrSmer()).Do(DBZ3));
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsKoeficient"), QStringLiteral("Koeficient")), Hlavicka)
+      .Row("Koeficient pre DPH", Calc("koeficient"));
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsUver"), sUver), Hlavicka)
+      .Row("Druh príjmu (úver)", Lookup("uver_prijem_refer"), Lookup("uver_prijem_nazov"))
+      .Row("Druh výdavku (splátka úveru)", Lookup("uver_vydavok_refer"), Lookup("uver_vydavok_nazov"));
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsDual"), QStringLiteral("Duálne zobrazenie")), Hlavicka)
+      .Row(Check("dual_povolit", QStringLiteral("Povoliť duálne zobrazovanie cien")))
+      .Row("Obdobie pre duálne zobrazovanie od", Date("dual_od"), "do", Date("dual_do"))
+      .Row("Prepočtový kurz", Calc("dual_kurz"));
+  TSYS_FormLayout(TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsOstatne"), QStringLiteral("Ostatné")), Hlavicka)
+      .Row("Texty riadkov ponúknuť z dokladov nie staršých ako", Edit("ponuka_text_rok"), "rokov.")
+      .Row(Check("bv_uctovat_cm_kr",
+                 QStringLiteral("výpisy v cudzej mene bez kontácie a účtu účtovať ako kurzový rozdiel")));
+  QWidget* pKV = TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsKVDPH"), QStringLiteral("KV DPH"));
+  pKV->layout()->addWidget(new QLabel(QStringLiteral("Predvolené kódy dokladov pre KV DPH"), pKV));
+  TSYS_FormLayout kv(pKV, Hlavicka);
+  for (int i = 0; i < KodyKV().size(); ++i) {
+    TSYS_DBComboBox* pCombo = nullptr;
+    kv.Row(QString::fromUtf8(KodyKV()[i].sLabel),
+           Combo(QString::fromLatin1(KodyKV()[i].sField), KodyKVCombo()[i]).Do(pCombo));
+    // The descriptions are long: the combo keeps its width and shows the start.
+    pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pCombo->setMinimumContentsLength(40);
+  }
+  kv.Row(Check("kod_ano_nie", QStringLiteral("zobrazovať na dokladoch údaje pre KV DPH")));
+  for (int i = 0; i < pgcKonfig->count(); ++i)
+    TSYS_FormLayout::KeepToTop(pgcKonfig->widget(i));
+  connect(DBZ1, &QCheckBox::clicked, this, &TUCT_KonfIneForm::DBZ1Click);
+  FormCreate();
+}
+
+void TUCT_KonfIneForm::FormCreate() {
+  TSYS_KonfigForm::FormCreate();
+  for (int i = 0; i < pgcKonfig->count(); ++i)
+    if (pgcKonfig->tabText(i) == sUver)
+      pgcKonfig->setTabVisible(i, SYS_Global->IsJU());
+}
+
+bool TUCT_KonfIneForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_KonfigForm::BeforeCiselnik(sField))
+    return false;
+  if (sField == QLatin1String("uver_prijem"))
+    SetFilterZlozka({50});
+  else if (sField == QLatin1String("uver_vydavok"))
+    SetFilterZlozka({51});
+  return true;
+}
+
+QString TUCT_KonfIneForm::Kod(const char* sField) const {
+  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString().trimmed();
+}
+
+QString TUCT_KonfIneForm::ZaokruhlenieFaktur() const {
+  QString s;
+  for (const char* sField : {"z1", "z2", "z3"}) {
+    const QString sKod = Kod(sField);
+    if (sKod.size() > 1)
+      throw EKolmar(QStringLiteral("Kód zaokrúhlenia faktúr \"%1\" musí mať jeden znak !").arg(sKod));
+    s += sKod;
+    // An unset switch is off; an unchosen group keeps its place blank.
+    if (sKod.isEmpty())
+      s += s.isEmpty() ? QStringLiteral("0") : QStringLiteral(" ");
+  }
+  return s;
+}
+
+QString TUCT_KonfIneForm::KonfigKodKV() const {
+  QStringList a;
+  for (const TKodKV& kod : KodyKV()) {
+    const QString sKod = Kod(kod.sField);
+    if (!sKod.isEmpty() && sKod.size() != 2)
+      throw EKolmar(QStringLiteral("Kód dokladu pre KV DPH \"%1\" (%2) musí mať dva znaky !")
+                        .arg(sKod, QString::fromUtf8(kod.sLabel).chopped(1)));
+    a << (sKod.isEmpty() ? QStringLiteral("XX") : sKod);
+  }
+  const QString sAnoNie = Kod("kod_ano_nie");
+  if (sAnoNie.size() > 1)
+    throw EKolmar(QStringLiteral("Príznak zobrazovania údajov pre KV DPH \"%1\" musí mať jeden znak !").arg(sAnoNie));
+  a << (sAnoNie.isEmpty() ? QStringLiteral("N") : sAnoNie);
+  return a.join(QLatin1Char('|'));
+}
+
+bool TUCT_KonfIneForm::FKontrola() {
+  const bool bResult = TSYS_KonfigForm::FKontrola();
+  if (Hlavicka.State() != TDataSetState::Edit)
+    return bResult;
+  try {
+    const QString sZaokr = ZaokruhlenieFaktur(), sKV = KonfigKodKV();
+    Hlavicka.FieldByName(QStringLiteral("zaokruhlenie_faktur")).SetAsString(sZaokr);
+    Hlavicka.FieldByName(QStringLiteral("konfig_kod_kv")).SetAsString(sKV);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+  return bResult;
+}
+
+bool TUCT_KonfIneForm::FRezim(const QString& sMode) {
+  const bool bResult = TSYS_KonfigForm::FRezim(sMode);
+  NastavZaokruhlenie();
+  return bResult;
+}
+
+void TUCT_KonfIneForm::DBZ1Click() {
+  if (Hlavicka.State() == TDataSetState::Edit)
+    NastavZaokruhlenie();
+}
+
+// By the field, not the check box: the row's state changes before its editors
+// show the values of a row just loaded.
+void TUCT_KonfIneForm::NastavZaokruhlenie() {
+  DBZ2->setEnabled(Hlavicka.Active() && Kod("z1") == DBZ1->sZapnute);
+  DBZ3->setEnabled(DBZ2->isEnabled());
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_KonfigForm, TUCT_KonfIneForm);

@@ -1,0 +1,22 @@
+#pragma once
+#include "system/ui/forms/SYS_KonfigForm.h"
+
+class TSYS_DBCheckBox;
+class TSYS_DBComboBox;
+
+// The card of the working year's accounting month (a row of ksz.lokal_param): a
+// fixed month 1 to 12, or 0 for the month of each document's recording date, and
+// whether receivables and payables are dated by their date of supply, which only a
+// year without a fixed month offers.
+class TUCT_NastavMesForm : public TSYS_KonfigForm {
+  Q_OBJECT
+public:
+  TUCT_NastavMesForm();
+
+  // The check box is enabled exactly when the month shows "podľa evidenčného dátumu".
+  bool FRezim(const QString& sMode) override;
+  void DBUctovny_mesiacChange();
+
+  TSYS_DBComboBox* DBUctovny_mesiac = nullptr;
+  TSYS_DBCheckBox* DBPodla_dodania = nullptr;
+};

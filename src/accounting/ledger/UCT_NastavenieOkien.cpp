@@ -1,0 +1,21 @@
+#include "accounting/ledger/UCT_NastavenieOkien.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+
+bool FNastavenieOkien() {
+  TSYS_WaitCursor cursor;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(
+      [](const QString& sCause) {
+        SYS_Error->SetFail(sCause);
+        return QStringLiteral("Nastavenie okien nebolo úspešné !");
+      },
+      [] {
+        SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("DELETE FROM ksz.zlozky_konfig"));
+        SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("DELETE FROM ksz.prehlad_konfig"));
+      });
+  if (bOk)
+    SYS_Error->SetInfo(QStringLiteral("Nastavenie okien bolo úspešne vykonané !"));
+  return bOk;
+}
