@@ -94,7 +94,7 @@ public:
 private:
   bool ConnectWork(const QString& sNazov);
   bool CheckVersion(const QString& sNazov);
-  bool UpgradeDatabazy(int nFrom);
+  bool UpgradeDatabazy(int nFrom, const QList<std::pair<int, QString>>& aScripts);
   void AfterConnect();
   void ReadRoky();
   QString Param(const QString& sName);

@@ -37,6 +37,10 @@ public:
   }
 };
 
+// The oldest script of a set marks the oldest version it can bring up; a database
+// at that version starts from the scripts above it.
+QString BaseScript() { return QStringLiteral("SELECT 1"); }
+
 // Every script writes its version into a log table that the first one creates.
 QString LogScript(int nVersion) {
   return QStringLiteral("INSERT INTO ksz.upg_log (verzia) VALUES (%1)").arg(nVersion);
@@ -209,16 +213,10 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   EXPECT_TRUE(prompter.aMessages.isEmpty());
 }
 
-TEST_F(KlientTest, UpgradeFromTheProgramsLibrary) {
-  // The scripts come from libkolmarsql.so beside the test program.
-  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.64.00"));
-  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
-}
-
 TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
-  scripts.aScripts = {{26301, sCreateLog + LogScript(26301)},
+  scripts.aScripts = {{26300, BaseScript()},
+                      {26301, sCreateLog + LogScript(26301)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
                       {26405, LogScript(26405)}};
   klient.SetUpgradeSource(&scripts);
@@ -280,9 +278,152 @@ TEST_F(KlientTest, VersionRefusals) {
   EXPECT_EQ(scripts.nCalls, 0);
 }
 
+// What the version row may hold that the program cannot take: each case its own
+// message, no question asked, nothing written, no client open; for a login that is
+// not the owner as for the owner.
+TEST_F(KlientTest, VersionRowCases) {
+  const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
+                                        "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
+  const QString sText = QStringLiteral("Verzia databázy klienta \"%1\" nie je platné číslo verzie !");
+  const QString sEmpty = QStringLiteral("Verzia databázy klienta nie je zapísaná (parameter \"verzia_klienta\" je prázdny) !");
+  const QString sMissing = QStringLiteral("V databáze klienta chýba parameter \"verzia_klienta\" !");
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.05) !");
+  struct TCase {
+    const char* sName;
+    bool bOwner, bLibrary;
+    const char* sRow; // null: no row
+    QString sCause;
+  };
+  const TCase aCases[] = {
+      // libkolmarsql.so holds no upgrade script yet: nothing older than the program is taken up.
+      {"1.00, the program's scripts", true, true, "1.00", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05"))},
+      {"2.64.00, the program's scripts", true, true, "2.64.00", sOlder.arg(QStringLiteral("2.64.00"), QStringLiteral("2.64.05"))},
+      {"1.00, scripts from 2.63.00", true, false, "1.00", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.63.00"))},
+      {"2.62.99", true, false, "2.62.99", sOlder.arg(QStringLiteral("2.62.99"), QStringLiteral("2.63.00"))},
+      {"empty", true, false, "", sEmpty},
+      {"blank", true, false, "   ", sEmpty},
+      {"text", true, false, "verzia", sText.arg(QStringLiteral("verzia"))},
+      {"version and text", true, false, "2.64.05 beta", sText.arg(QStringLiteral("2.64.05 beta"))},
+      {"digits only", true, false, "26405", sText.arg(QStringLiteral("26405"))},
+      {"missing", true, false, nullptr, sMissing},
+      {"newer", true, false, "2.65.00", sNewer},
+      {"ordinary, empty", false, false, "", sEmpty},
+      {"ordinary, text", false, false, "verzia", sText.arg(QStringLiteral("verzia"))},
+      {"ordinary, missing", false, false, nullptr, sMissing},
+      {"ordinary, newer", false, false, "2.65.00", sNewer},
+  };
+  TLogin login(db, QStringLiteral("app"));
+  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
+  // Not the euro: a database that got as far as the upgrade below 1.40 would be asked first.
+  SetParam(QStringLiteral("hlavna_mena"), QStringLiteral("SKK"));
+  const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
+                                             "WHERE param_name = 'verzia_klienta'");
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    prompter.aMessages.clear();
+    owner.Exec(QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'"));
+    if (c.sRow)
+      owner.Exec(QStringLiteral("INSERT INTO ksz.global_param (param_name, param_value) VALUES ('verzia_klienta', :v)"),
+                 {{QStringLiteral("v"), QString::fromLatin1(c.sRow)}});
+    const QString sBefore = owner.Value(sVersionRow).toString();
+    klient.SetUpgradeSource(c.bLibrary ? nullptr : &scripts);
+    if (c.bOwner)
+      UseLogin(db.Info().sUser, db.Info().sPassword);
+    else
+      UseLogin(login.sName, login.sPassword);
+
+    EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+    ExpectNoClient();
+    EXPECT_EQ(Texts(TMsgKind::Fail),
+              QStringList(QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r") +
+                          c.sCause));
+    EXPECT_TRUE(prompter.aQuestions.isEmpty());
+    EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
+    EXPECT_EQ(owner.Value(sVersionRow).toString(), sBefore);
+    EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
+    EXPECT_EQ(Logged(), QList<int>());
+  }
+}
+
+// An upgrade is done when the committed version row holds the program's version:
+// scripts that leave no version row to write undo the whole upgrade, and a change
+// that the commit itself makes (a deferred trigger) is seen after it; neither is
+// told as a success, and the client is not opened.
+TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
+  const QString sContext = QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r");
+  klient.SetUpgradeSource(&scripts);
+
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
+  scripts.aScripts = {{26300, BaseScript()},
+                      {26301, sCreateLog + LogScript(26301)},
+                      {26405, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList({QStringLiteral("Verziu 2.64.05 sa nepodarilo zapísať do databázy klienta !"),
+                         sContext + QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !")}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
+  EXPECT_EQ(Logged(), QList<int>());
+
+  prompter.aMessages.clear();
+  scripts.aScripts = {
+      {26300, BaseScript()},
+      {26301, sCreateLog + LogScript(26301)},
+      {26405, QStringLiteral(
+                  "CREATE FUNCTION ksz.vrat_verziu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                  "UPDATE ksz.global_param SET param_value = '2.63.01' WHERE param_name = 'verzia_klienta'; RETURN NULL; END $$\n"
+                  "GO\n"
+                  "CREATE CONSTRAINT TRIGGER vrat_verziu AFTER UPDATE ON ksz.global_param DEFERRABLE INITIALLY DEFERRED "
+                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.05') "
+                  "EXECUTE FUNCTION ksz.vrat_verziu()")}};
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.05 !")));
+  EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.01"));
+}
+
+// An administrator's opening closes a database that an older program left open to
+// every login, and lets in the program's logins made since.
+TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
+  const TLogin foreign(db, QString()), late(db, QStringLiteral("app")), ordinary(db, QStringLiteral("app"));
+  owner.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  owner.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(db.Name())));
+  owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(db.Name()), QuoteIdentifier(late.sName)));
+  owner.Exec(QStringLiteral("SET ROLE ksz"));
+  const auto Opens = [&](const TLogin& login) {
+    TConnectInfo i = db.Info();
+    i.sUser = login.sName;
+    i.sPassword = login.sPassword;
+    TSYS_Connection c(QStringLiteral("probe"));
+    try {
+      c.Connect(i);
+      return true;
+    } catch (const EDatabase&) {
+      return false;
+    }
+  };
+  EXPECT_TRUE(Opens(foreign));
+
+  // A login of the program that is no administrator changes nothing.
+  UseLogin(ordinary.sName, ordinary.sPassword);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  klient.Disconnect();
+  EXPECT_TRUE(Opens(foreign));
+
+  UseLogin(db.Info().sUser, db.Info().sPassword);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  klient.Disconnect();
+  EXPECT_FALSE(Opens(foreign));
+  UseLogin(late.sName, late.sPassword);
+  EXPECT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(prompter.aMessages.isEmpty());
+}
+
 TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   SetParam(QStringLiteral("hlavna_mena"), QStringLiteral("SKK"));
-  scripts.aScripts = {{13950, sCreateLog + LogScript(13950)}};
+  scripts.aScripts = {{13900, BaseScript()}, {13950, sCreateLog + LogScript(13950)}};
   klient.SetUpgradeSource(&scripts);
 
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("1.39.00"));
@@ -322,7 +463,9 @@ TEST_F(KlientTest, LoginFailures) {
   const QString sLogin = db.Info().sUser, sPassword = db.Info().sPassword;
   const QString sUnknown = QStringLiteral("nikto_") + Unique().toLower();
   config.AddKlient(QStringLiteral("Bez databázy"), QString());
-  config.AddKlient(QStringLiteral("Chýbajúca"), QStringLiteral("databaza_") + Unique().toLower());
+  const QString sMissing = QStringLiteral("databaza_") + Unique().toLower();
+  config.AddKlient(QStringLiteral("Chýbajúca"), sMissing);
+  const TLogin foreign(db, QString());
 
   struct TCase {
     const char* sName;
@@ -338,8 +481,12 @@ TEST_F(KlientTest, LoginFailures) {
       {"unknown login", QStringLiteral("Firma"), sUnknown, QStringLiteral("Heslo") + Unique(), sServer, TMsgKind::Fail,
        QStringLiteral("Neplatné heslo alebo prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\", "
                       "prístup bol odmietnutý !").arg(sUnknown), {}},
+      // A database that is not there is not a question of rights.
       {"missing database", QStringLiteral("Chýbajúca"), sLogin, sPassword, sServer, TMsgKind::Fail,
-       QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Chýbajúca\" !").arg(sLogin), {}},
+       QStringLiteral("Databáza \"%1\" klienta \"Chýbajúca\" na serveri neexistuje !").arg(sMissing), {}},
+      {"login of the server, none of the program's", QStringLiteral("Firma"), foreign.sName, foreign.sPassword, sServer,
+       TMsgKind::Fail,
+       QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\" !").arg(foreign.sName), {}},
       {"server does not answer", QStringLiteral("Firma"), sLogin, sPassword,
        QStringLiteral("127.0.0.1:%1").arg(nClosedPort), TMsgKind::Fail, {},
        QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"Firma\" !\r\rChybové hlásenie:\r")},
