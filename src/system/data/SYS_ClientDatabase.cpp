@@ -72,8 +72,18 @@ void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
     // CREATE DATABASE runs outside a transaction, each statement on its own.
     admin.Exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
                               "LOCALE_PROVIDER icu ICU_LOCALE 'sk-SK'").arg(sName));
-    admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
-    GrantConnectAsOwner(admin, sDatabase);
+    try {
+      admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
+      GrantConnectAsOwner(admin, sDatabase);
+    } catch (...) {
+      // A database whose rights are not in place is not left behind.
+      try {
+        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
+      } catch (const EDatabase&) {
+        // the first failure is the one to report
+      }
+      throw;
+    }
   });
 }
 

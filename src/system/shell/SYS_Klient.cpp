@@ -484,16 +484,30 @@ bool TSYS_Klient::IsAdministrator() {
   }
 }
 
+namespace {
+// A name that kolmarx.ini can hold on its line: no line break, no other control character.
+bool OneLine(const QString& sText) {
+  return std::none_of(sText.cbegin(), sText.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+} // namespace
+
 // On the administrative connection with the user's own login: the database as
-// kolmar_admin, its content and first year as the owner ksz.
+// kolmar_admin, its content and first year as the owner ksz, then its section in
+// kolmarx.ini. A failure after the database was made drops it again, so that
+// nothing of a client that does not exist is left and another run starts afresh.
 bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) {
   const QString sContext = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !").arg(sNazov);
   if (sNazov.trimmed().isEmpty()) {
     SYS_Error->SetFail(QStringLiteral("Názov klienta nie je zadaný !"));
     return false;
   }
+  if (!OneLine(sNazov) || !OneLine(sDatabaza)) {
+    SYS_Error->SetFail(FailText(sContext, QStringLiteral("Názov klienta ani názov databázy nesmie obsahovať koniec "
+                                                          "riadka ani iný riadiaci znak !")));
+    return false;
+  }
   TSYS_Connection& admin = Admin();
-  bool bOk = false;
+  bool bOk = false, bCreated = false;
   try {
     admin.Connect(LoginInfo(QStringLiteral("postgres")));
     if (!IsMember(admin, "kolmar_admin")) {
@@ -508,29 +522,28 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
                              .RowCount() > 0;
     if (!bExists) {
       CreateClientDatabase(admin, sDatabaza);
-      try {
-        TSYS_SqlLibrary library(sLibraryFolder);
-        library.Load();
-        admin.Connect(LoginInfo(sDatabaza));
-        CreateClientSchema(admin, library);
-        WriteFirstYear(admin, sNazov, Now());
-      } catch (const EKolmar&) {
-        // A half-made database goes, so that another run starts afresh.
-        try {
-          admin.Connect(LoginInfo(QStringLiteral("postgres")));
-          admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-          admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
-        } catch (const EKolmar&) {
-          // the first failure is the one to report
-        }
-        throw;
-      }
+      bCreated = true;
+      TSYS_SqlLibrary library(sLibraryFolder);
+      library.Load();
+      admin.Connect(LoginInfo(sDatabaza));
+      CreateClientSchema(admin, library);
+      WriteFirstYear(admin, sNazov, Now());
     }
     const TSYS_Config config(SYS_Global->IniPath());
     if (!config.FindKlient(sNazov) && config.AddKlient(sNazov, sDatabaza) == 0)
-      throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapisovať !").arg(SYS_Global->IniPath()));
+      throw EKolmar(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
+                        .arg(SYS_Global->IniPath(), config.ErrorString()));
     bOk = true;
   } catch (const EKolmar& e) {
+    if (bCreated) {
+      try {
+        admin.Connect(LoginInfo(QStringLiteral("postgres")));
+        admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
+      } catch (const EKolmar&) {
+        // the first failure is the one to report
+      }
+    }
     SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
   }
   admin.Clear();

@@ -643,3 +643,66 @@ TEST_F(KlientTest, CreateKlientOnlyForAnAdministrator) {
   }
   DropTestDatabase(server, sDatabaza);
 }
+
+// Bad input and a kolmarx.ini that cannot take the client: a clear message, and
+// no database and no section are left of the client. Names with quotes are no bad
+// input: they are created and read back as typed.
+TEST_F(KlientTest, CreateKlientLeavesNothingOfAFailedClient) {
+  TSYS_Connection server(QStringLiteral("server"));
+  TConnectInfo i = db.Info();
+  i.sDatabase = QStringLiteral("postgres");
+  server.Connect(i);
+  const auto Exists = [&](const QString& sDatabaza) {
+    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sDatabaza}})
+               .RowCount() > 0;
+  };
+  const QString sIni = SYS_Global->IniPath();
+  const QString sOneLine = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !\r\rChybové hlásenie:\r"
+                                          "Názov klienta ani názov databázy nesmie obsahovať koniec riadka ani iný riadiaci znak !");
+  struct TCase {
+    const char* sName;
+    QString sNazov, sDatabaza;
+    bool bIniFull; // kolmarx.ini holds a client in its last section
+    QString sFail;   // empty: the client is made
+  };
+  const QString sDb = QStringLiteral("nova_") + Unique().toLower();
+  const TCase aCases[] = {
+      {"line feed in the name", QStringLiteral("Firma\nDruhá"), sDb, false, sOneLine.arg(QStringLiteral("Firma\nDruhá"))},
+      {"carriage return in the name", QStringLiteral("Firma\r"), sDb, false, sOneLine.arg(QStringLiteral("Firma\r"))},
+      {"tab in the name", QStringLiteral("Firma\tB"), sDb, false, sOneLine.arg(QStringLiteral("Firma\tB"))},
+      {"line feed in the database", QStringLiteral("Firma C"), sDb + QStringLiteral("\nx"), false,
+       sOneLine.arg(QStringLiteral("Firma C"))},
+      {"kolmarx.ini takes no more clients", QStringLiteral("Firma D"), sDb, true,
+       QStringLiteral("Nepodarilo sa vytvoriť klienta \"Firma D\" !\r\rChybové hlásenie:\r"
+                      "Klienta sa nepodarilo zapísať do súboru \"%1\": súbor má už 999 klientov !").arg(sIni)},
+      {"quotes around the name", QStringLiteral("\"Alfa\""), sDb, false, {}},
+      {"apostrophe and quotes", QStringLiteral("O'Neil \"Beta\", s.r.o."), sDb + QStringLiteral("'b\"c"), false, {}},
+  };
+  UseLogin(db.Info().sUser, db.Info().sPassword);
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    prompter.aMessages.clear();
+    if (c.bIniFull)
+      ASSERT_TRUE(config.File().WriteString(TSYS_Config::KlientSection(999), QStringLiteral("Nazov"), QStringLiteral("Posledná")));
+    const bool bCreated = klient.CreateKlient(c.sNazov, c.sDatabaza);
+    if (c.bIniFull)
+      ASSERT_TRUE(config.File().EraseSection(TSYS_Config::KlientSection(999)));
+    EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+    if (!c.sFail.isEmpty()) {
+      EXPECT_FALSE(bCreated);
+      EXPECT_EQ(Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString(), c.sFail.toStdString());
+      EXPECT_FALSE(Exists(c.sDatabaza));
+      EXPECT_FALSE(config.FindKlient(c.sNazov).has_value());
+      EXPECT_EQ(config.Klienti().size(), 1) << "only Firma";
+      continue;
+    }
+    EXPECT_TRUE(bCreated) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(config.FindKlient(c.sNazov).has_value());
+    EXPECT_EQ(config.FindKlient(c.sNazov)->sDatabaza, c.sDatabaza);
+    EXPECT_TRUE(klient.Connect(c.sNazov)) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(klient.Roky(), QStringList(QStringLiteral("2026")));
+    klient.Disconnect();
+    config.DeleteKlient(c.sNazov);
+    DropTestDatabase(server, c.sDatabaza);
+  }
+}
