@@ -37,8 +37,8 @@ TLines Load(const QString& sFile) {
   return t;
 }
 
-// Writes the lines over the file; an empty text, or why it failed.
-QString Save(const QString& sFile, const TLines& t) {
+// Why the file cannot be written over; empty when nothing speaks against it.
+QString Unwritable(const QString& sFile) {
   const QFileInfo info(sFile);
   if (info.exists() && !info.isFile())
     return QStringLiteral("\"%1\" nie je súbor").arg(sFile);
@@ -46,14 +46,27 @@ QString Save(const QString& sFile, const TLines& t) {
     return QStringLiteral("súbor je len na čítanie");
   if (!QFileInfo(info.absolutePath()).isDir())
     return QStringLiteral("priečinok \"%1\" neexistuje").arg(QDir::toNativeSeparators(info.absolutePath()));
-  if (t.bDamaged) {
-    // What the rewrite cannot keep stays in a copy of its own.
-    const QString sCopy =
-        sFile + QStringLiteral(".poskodeny-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QFile damaged(sFile);
-    if (!damaged.copy(sCopy))
-      return QStringLiteral("poškodený súbor sa nedá odložiť ako \"%1\": %2").arg(sCopy, damaged.errorString());
-  }
+  return {};
+}
+
+// A copy of a damaged file beside it, under a name of its own; empty, or why it failed.
+QString KeepDamaged(const QString& sFile) {
+  const QString sCopy =
+      sFile + QStringLiteral(".poskodeny-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+  QFile damaged(sFile);
+  return damaged.copy(sCopy)
+             ? QString()
+             : QStringLiteral("poškodený súbor sa nedá odložiť ako \"%1\": %2").arg(sCopy, damaged.errorString());
+}
+
+// Writes the lines over the file; an empty text, or why it failed. What a rewrite
+// of a damaged file cannot keep stays in its copy.
+QString Save(const QString& sFile, const TLines& t) {
+  QString sCause = Unwritable(sFile);
+  if (sCause.isEmpty() && t.bDamaged)
+    sCause = KeepDamaged(sFile);
+  if (!sCause.isEmpty())
+    return sCause;
   QSaveFile f(sFile);
   if (!f.open(QIODevice::WriteOnly))
     return f.errorString();

@@ -265,37 +265,10 @@ bool TSYS_Klient::CheckVersion(const QString& sNazov) {
   }
   bool bUpgraded = false;
   // Commits only when nothing failed since the begin.
-  bool bOk = SYS_ConnectionForm->RunInAdminTransaction(fFailText, [&] {
-    const auto [nDatabase, sDatabase] = ReadVersion(admin, true);
-    if (nDatabase > nExe)
-      throw EKolmar(NewerText(nDatabase));
-    if (nDatabase < nExe) {
-      TSYS_LibraryUpgradeSource library(sLibraryFolder);
-      const QList<std::pair<int, QString>> aScripts = (pUpgradeSource ? *pUpgradeSource : library).Scripts(0, nExe);
-      const int nOldest = aScripts.isEmpty() ? nExe : aScripts.first().first;
-      if (nDatabase < nOldest)
-        throw EKolmar(QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
-                                     "vie aktualizovať (%2) ! Databáza zostala bez zmeny.")
-                          .arg(sDatabase, TSYS_Global::IntToVersion(nOldest)));
-      if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
-          SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
-        throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
-      if (!UpgradeDatabazy(nDatabase, aScripts))
-        throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
-      bUpgraded = true;
-    }
-    if (IsMember(admin, "kolmar_admin"))
-      GrantClientConnect(admin, SYS_Global->sDatabaza);
-  });
+  bool bOk = SYS_ConnectionForm->RunInAdminTransaction(fFailText, [&] { bUpgraded = UpgradeStep(); });
   if (bOk && bUpgraded) {
-    // What the commit left, read anew: a script may have left work for the commit.
     try {
-      const auto [nDatabase, sDatabase] = ReadVersion(admin, false);
-      if (nDatabase != nExe)
-        throw EKolmar(QStringLiteral("Po prechode na novú verziu je verzia databázy klienta %1, nie %2 !")
-                          .arg(sDatabase, TSYS_Global::IntToVersion(nExe)));
-      SYS_Error->SetInfo(QStringLiteral("Prechod klienta na verziu ") + TSYS_Global::IntToVersion(nExe) +
-                         QStringLiteral(" bol úspešný!"));
+      ConfirmUpgrade();
     } catch (const EKolmar& e) {
       SYS_Error->SetFail(fFailText(e.Text()));
       bOk = false;
@@ -303,6 +276,47 @@ bool TSYS_Klient::CheckVersion(const QString& sNazov) {
   }
   admin.Clear();
   return bOk;
+}
+
+// The owner's step inside the administrative transaction: the locked version, the
+// refusals, the upgrade; true when scripts ran. An administrator also makes sure that
+// only the program's logins open the database.
+bool TSYS_Klient::UpgradeStep() {
+  const int nExe = SYS_Global->nExeVersion;
+  TSYS_Connection& admin = Admin();
+  const auto [nDatabase, sDatabase] = ReadVersion(admin, true);
+  if (nDatabase > nExe)
+    throw EKolmar(NewerText(nDatabase));
+  bool bUpgraded = false;
+  if (nDatabase < nExe) {
+    TSYS_LibraryUpgradeSource library(sLibraryFolder);
+    const QList<std::pair<int, QString>> aScripts = (pUpgradeSource ? *pUpgradeSource : library).Scripts(0, nExe);
+    const int nOldest = aScripts.isEmpty() ? nExe : aScripts.first().first;
+    if (nDatabase < nOldest)
+      throw EKolmar(QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
+                                   "vie aktualizovať (%2) ! Databáza zostala bez zmeny.")
+                        .arg(sDatabase, TSYS_Global::IntToVersion(nOldest)));
+    if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
+        SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
+      throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
+    if (!UpgradeDatabazy(nDatabase, aScripts))
+      throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
+    bUpgraded = true;
+  }
+  if (IsMember(admin, "kolmar_admin"))
+    GrantClientConnect(admin, SYS_Global->sDatabaza);
+  return bUpgraded;
+}
+
+// After the commit: the version row read anew must hold the program's version (a
+// script may have left work for the commit itself); only then is the upgrade told
+// as done. Raises EKolmar otherwise.
+void TSYS_Klient::ConfirmUpgrade() {
+  const QString sExe = TSYS_Global::IntToVersion(SYS_Global->nExeVersion);
+  const auto [nDatabase, sDatabase] = ReadVersion(Admin(), false);
+  if (nDatabase != SYS_Global->nExeVersion)
+    throw EKolmar(QStringLiteral("Po prechode na novú verziu je verzia databázy klienta %1, nie %2 !").arg(sDatabase, sExe));
+  SYS_Error->SetInfo(QStringLiteral("Prechod klienta na verziu ") + sExe + QStringLiteral(" bol úspešný!"));
 }
 
 // Runs the upgrade scripts above nFrom (of aScripts, by ascending version, none

@@ -94,6 +94,8 @@ public:
 private:
   bool ConnectWork(const QString& sNazov);
   bool CheckVersion(const QString& sNazov);
+  bool UpgradeStep();
+  void ConfirmUpgrade();
   bool UpgradeDatabazy(int nFrom, const QList<std::pair<int, QString>>& aScripts);
   void AfterConnect();
   void ReadRoky();

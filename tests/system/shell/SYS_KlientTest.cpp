@@ -235,87 +235,52 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   EXPECT_EQ(aProgress.last().first, -1);
 }
 
-// A newer database, or an older one opened by a login that is not the owner: refused, nothing written.
+// What the version row may hold that the program does not take: a newer database,
+// an older one opened by a login that is not the owner, one older than the oldest
+// upgrade script, a row that is empty, no version or missing. Each case its own
+// message, no question asked, nothing written, no client open; the scripts are
+// not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
   const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.05) !");
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
-  struct TCase {
-    const char* sName;
-    bool bOwner;
-    const char* sVersion;
-    const char* sMena;
-    QString sCause;
-  };
-  const TCase aCases[] = {
-      {"owner, newer", true, "2.65.00", "EUR", sNewer},
-      // Whatever the main currency, a newer database is refused.
-      {"owner, newer, other currency", true, "2.65.00", "SKK", sNewer},
-      {"ordinary, newer", false, "2.65.00", "EUR", sNewer},
-      {"ordinary, older", false, "2.63.00", "EUR", sAdmin},
-  };
-  TLogin login(db, QStringLiteral("app"));
-  scripts.aScripts = {{26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
-  klient.SetUpgradeSource(&scripts);
-  for (const TCase& c : aCases) {
-    SCOPED_TRACE(c.sName);
-    prompter.aMessages.clear();
-    SetParam(QStringLiteral("verzia_klienta"), QString::fromLatin1(c.sVersion));
-    SetParam(QStringLiteral("hlavna_mena"), QString::fromLatin1(c.sMena));
-    if (c.bOwner)
-      UseLogin(db.Info().sUser, db.Info().sPassword);
-    else
-      UseLogin(login.sName, login.sPassword);
-
-    EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
-    ExpectNoClient();
-    EXPECT_EQ(Texts(TMsgKind::Fail),
-              QStringList(QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r") +
-                          c.sCause));
-    EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QString::fromLatin1(c.sVersion));
-    EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
-    EXPECT_EQ(Logged(), QList<int>());
-  }
-  EXPECT_EQ(scripts.nCalls, 0);
-}
-
-// What the version row may hold that the program cannot take: each case its own
-// message, no question asked, nothing written, no client open; for a login that is
-// not the owner as for the owner.
-TEST_F(KlientTest, VersionRowCases) {
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
   const QString sText = QStringLiteral("Verzia databázy klienta \"%1\" nie je platné číslo verzie !");
   const QString sEmpty = QStringLiteral("Verzia databázy klienta nie je zapísaná (parameter \"verzia_klienta\" je prázdny) !");
   const QString sMissing = QStringLiteral("V databáze klienta chýba parameter \"verzia_klienta\" !");
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.05) !");
   struct TCase {
     const char* sName;
     bool bOwner, bLibrary;
     const char* sRow; // null: no row
+    const char* sMena;
     QString sCause;
+    bool bScripts; // the upgrade scripts are read
   };
+  // Not the euro mostly: a database below 1.40 that got as far as the upgrade would be asked first.
   const TCase aCases[] = {
+      {"owner, newer", true, false, "2.65.00", "EUR", sNewer, false},
+      // Whatever the main currency, a newer database is refused.
+      {"owner, newer, other currency", true, false, "2.65.00", "SKK", sNewer, false},
+      {"ordinary, newer", false, false, "2.65.00", "EUR", sNewer, false},
+      {"ordinary, older", false, false, "2.63.00", "EUR", sAdmin, false},
       // libkolmarsql.so holds no upgrade script yet: nothing older than the program is taken up.
-      {"1.00, the program's scripts", true, true, "1.00", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05"))},
-      {"2.64.00, the program's scripts", true, true, "2.64.00", sOlder.arg(QStringLiteral("2.64.00"), QStringLiteral("2.64.05"))},
-      {"1.00, scripts from 2.63.00", true, false, "1.00", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.63.00"))},
-      {"2.62.99", true, false, "2.62.99", sOlder.arg(QStringLiteral("2.62.99"), QStringLiteral("2.63.00"))},
-      {"empty", true, false, "", sEmpty},
-      {"blank", true, false, "   ", sEmpty},
-      {"text", true, false, "verzia", sText.arg(QStringLiteral("verzia"))},
-      {"version and text", true, false, "2.64.05 beta", sText.arg(QStringLiteral("2.64.05 beta"))},
-      {"digits only", true, false, "26405", sText.arg(QStringLiteral("26405"))},
-      {"missing", true, false, nullptr, sMissing},
-      {"newer", true, false, "2.65.00", sNewer},
-      {"ordinary, empty", false, false, "", sEmpty},
-      {"ordinary, text", false, false, "verzia", sText.arg(QStringLiteral("verzia"))},
-      {"ordinary, missing", false, false, nullptr, sMissing},
-      {"ordinary, newer", false, false, "2.65.00", sNewer},
+      {"1.00, the program's scripts", true, true, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05")), false},
+      {"2.64.00, the program's scripts", true, true, "2.64.00", "EUR",
+       sOlder.arg(QStringLiteral("2.64.00"), QStringLiteral("2.64.05")), false},
+      {"1.00, scripts from 2.63.00", true, false, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.63.00")), true},
+      {"2.62.99", true, false, "2.62.99", "EUR", sOlder.arg(QStringLiteral("2.62.99"), QStringLiteral("2.63.00")), true},
+      {"empty", true, false, "", "SKK", sEmpty, false},
+      {"blank", true, false, "   ", "SKK", sEmpty, false},
+      {"text", true, false, "verzia", "SKK", sText.arg(QStringLiteral("verzia")), false},
+      {"version and text", true, false, "2.64.05 beta", "EUR", sText.arg(QStringLiteral("2.64.05 beta")), false},
+      {"digits only", true, false, "26405", "EUR", sText.arg(QStringLiteral("26405")), false},
+      {"missing", true, false, nullptr, "SKK", sMissing, false},
+      {"ordinary, empty", false, false, "", "EUR", sEmpty, false},
+      {"ordinary, text", false, false, "verzia", "EUR", sText.arg(QStringLiteral("verzia")), false},
+      {"ordinary, missing", false, false, nullptr, "EUR", sMissing, false},
   };
   TLogin login(db, QStringLiteral("app"));
   scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
-  // Not the euro: a database that got as far as the upgrade below 1.40 would be asked first.
-  SetParam(QStringLiteral("hlavna_mena"), QStringLiteral("SKK"));
   const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
                                              "WHERE param_name = 'verzia_klienta'");
   for (const TCase& c : aCases) {
@@ -325,7 +290,9 @@ TEST_F(KlientTest, VersionRowCases) {
     if (c.sRow)
       owner.Exec(QStringLiteral("INSERT INTO ksz.global_param (param_name, param_value) VALUES ('verzia_klienta', :v)"),
                  {{QStringLiteral("v"), QString::fromLatin1(c.sRow)}});
+    SetParam(QStringLiteral("hlavna_mena"), QString::fromLatin1(c.sMena));
     const QString sBefore = owner.Value(sVersionRow).toString();
+    const int nCalls = scripts.nCalls;
     klient.SetUpgradeSource(c.bLibrary ? nullptr : &scripts);
     if (c.bOwner)
       UseLogin(db.Info().sUser, db.Info().sPassword);
@@ -342,6 +309,7 @@ TEST_F(KlientTest, VersionRowCases) {
     EXPECT_EQ(owner.Value(sVersionRow).toString(), sBefore);
     EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
     EXPECT_EQ(Logged(), QList<int>());
+    EXPECT_EQ(scripts.nCalls - nCalls, c.bScripts ? 1 : 0);
   }
 }
 
