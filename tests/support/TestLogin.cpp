@@ -1,5 +1,6 @@
 #include "support/TestLogin.h"
 
+#include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_SqlText.h"
 
 #include <QUuid>
@@ -16,14 +17,34 @@ TLogin::TLogin(const TTestClientDatabase& db, const QString& sRoles)
   i.sDatabase = QStringLiteral("postgres");
   admin.Connect(i);
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  admin.Exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' NOINHERIT IN ROLE %3")
-                 .arg(QuoteIdentifier(sName), sPassword, sRoles));
+  admin.Exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' NOINHERIT%3")
+                 .arg(QuoteIdentifier(sName), sPassword,
+                      sRoles.isEmpty() ? QString() : QStringLiteral(" IN ROLE ") + sRoles));
+  if (!sRoles.isEmpty())
+    GrantClientConnect(admin, db.Name());
 }
 
+// The login's rights on databases go first, or the server keeps the login. Tests
+// that run at the same time create client databases, which grant to every login
+// of the program, this one too: the rights are read and taken again until the drop
+// passes.
 TLogin::~TLogin() {
-  try {
-    admin.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QuoteIdentifier(sName)));
-  } catch (const EKolmar& e) {
-    ADD_FAILURE() << "drop role: " << e.Text().toStdString();
+  for (int nTry = 1;; ++nTry) {
+    try {
+      const TSYS_Result r = admin.Exec(
+          QStringLiteral("SELECT d.datname FROM pg_database d WHERE EXISTS (SELECT 1 FROM aclexplode(d.datacl) a "
+                         "WHERE a.grantee = (SELECT oid FROM pg_roles WHERE rolname = :login))"),
+          {{QStringLiteral("login"), sName}});
+      for (int k = 0; k < r.RowCount(); ++k)
+        admin.Exec(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM %2")
+                       .arg(QuoteIdentifier(r.AsString(k, 0)), QuoteIdentifier(sName)));
+      admin.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QuoteIdentifier(sName)));
+      return;
+    } catch (const EKolmar& e) {
+      if (nTry == 10) {
+        ADD_FAILURE() << "drop role: " << e.Text().toStdString();
+        return;
+      }
+    }
   }
 }

@@ -1,8 +1,11 @@
 #include "system/core/IniFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -10,6 +13,7 @@ namespace {
 struct TLines {
   QStringList aLines;
   bool bCrLf = false;
+  bool bDamaged = false; // not UTF-8: a rewrite would not give back its bytes
 };
 
 TLines Load(const QString& sFile) {
@@ -20,7 +24,9 @@ TLines Load(const QString& sFile) {
   QByteArray data = f.readAll();
   if (data.startsWith("\xEF\xBB\xBF"))
     data.remove(0, 3);
-  const QString s = QString::fromUtf8(data);
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString s = decoder(data);
+  t.bDamaged = decoder.hasError();
   t.bCrLf = s.contains(QLatin1String("\r\n"));
   t.aLines = s.split(QLatin1Char('\n'));
   for (QString& line : t.aLines)
@@ -31,18 +37,53 @@ TLines Load(const QString& sFile) {
   return t;
 }
 
-bool Save(const QString& sFile, const TLines& t) {
-  if (QFileInfo::exists(sFile) && !QFileInfo(sFile).isWritable())
-    return false;
+// Why the file cannot be written over; empty when nothing speaks against it.
+QString Unwritable(const QString& sFile) {
+  const QFileInfo info(sFile);
+  if (info.exists() && !info.isFile())
+    return QStringLiteral("\"%1\" nie je súbor").arg(sFile);
+  if (info.exists() && !info.isWritable())
+    return QStringLiteral("súbor je len na čítanie");
+  if (!QFileInfo(info.absolutePath()).isDir())
+    return QStringLiteral("priečinok \"%1\" neexistuje").arg(QDir::toNativeSeparators(info.absolutePath()));
+  return {};
+}
+
+// A copy of a damaged file beside it, under a name of its own; empty, or why it failed.
+QString KeepDamaged(const QString& sFile) {
+  const QString sCopy =
+      sFile + QStringLiteral(".poskodeny-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+  QFile damaged(sFile);
+  return damaged.copy(sCopy)
+             ? QString()
+             : QStringLiteral("poškodený súbor sa nedá odložiť ako \"%1\": %2").arg(sCopy, damaged.errorString());
+}
+
+// Writes the lines over the file; an empty text, or why it failed. What a rewrite
+// of a damaged file cannot keep stays in its copy.
+QString Save(const QString& sFile, const TLines& t) {
+  QString sCause = Unwritable(sFile);
+  if (sCause.isEmpty() && t.bDamaged)
+    sCause = KeepDamaged(sFile);
+  if (!sCause.isEmpty())
+    return sCause;
   QSaveFile f(sFile);
   if (!f.open(QIODevice::WriteOnly))
-    return false;
+    return f.errorString();
   const QString sEol = t.bCrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
   QString s;
   for (const QString& line : t.aLines)
     s += line + sEol;
   f.write(s.toUtf8());
-  return f.commit();
+  return f.commit() ? QString() : f.errorString();
+}
+
+// The text of a value line: a value that the reader would change (blanks at an end,
+// a pair of enclosing quotes) goes in quotes of its own, which the reader drops.
+QString ValueText(const QString& sValue) {
+  const bool bQuoted = sValue.size() >= 2 && ((sValue.startsWith(QLatin1Char('"')) && sValue.endsWith(QLatin1Char('"'))) ||
+                                              (sValue.startsWith(QLatin1Char('\'')) && sValue.endsWith(QLatin1Char('\''))));
+  return bQuoted || sValue != sValue.trimmed() ? QLatin1Char('"') + sValue + QLatin1Char('"') : sValue;
 }
 
 // "[name]" gives the name; anything else an empty string.
@@ -158,29 +199,31 @@ QList<TIniFile::TSection> TIniFile::ReadAll() const {
 }
 
 bool TIniFile::WriteString(const QString& sSection, const QString& sKey, const QString& sValue) const {
-  if (sKey.contains(QLatin1Char('=')) || sValue.contains(QLatin1Char('\n')) || sValue.contains(QLatin1Char('\r')))
-    return false;
+  if (sKey.contains(QLatin1Char('=')))
+    return !Failed(QStringLiteral("kľúč \"%1\" obsahuje znak \"=\"").arg(sKey));
+  if (sValue.contains(QLatin1Char('\n')) || sValue.contains(QLatin1Char('\r')))
+    return !Failed(QStringLiteral("hodnota kľúča \"%1\" obsahuje koniec riadka").arg(sKey));
   TLines t = Load(sFile);
-  const QString sLine = sKey + QLatin1Char('=') + sValue;
+  const QString sLine = sKey + QLatin1Char('=') + ValueText(sValue);
   const auto range = FindSection(t.aLines, sSection);
   if (range.first < 0) {
     if (!t.aLines.isEmpty() && !t.aLines.last().trimmed().isEmpty())
       t.aLines.append(QString());
     t.aLines.append(QLatin1Char('[') + sSection + QLatin1Char(']'));
     t.aLines.append(sLine);
-    return Save(sFile, t);
+    return !Failed(Save(sFile, t));
   }
   const qsizetype i = FindKey(t.aLines, range, sKey);
   if (i >= 0) {
     t.aLines[i] = sLine;
-    return Save(sFile, t);
+    return !Failed(Save(sFile, t));
   }
   // A new key goes after the section's last non-blank line.
   qsizetype at = range.second;
   while (at > range.first + 1 && t.aLines[at - 1].trimmed().isEmpty())
     --at;
   t.aLines.insert(at, sLine);
-  return Save(sFile, t);
+  return !Failed(Save(sFile, t));
 }
 
 bool TIniFile::WriteInteger(const QString& sSection, const QString& sKey, int nValue) const {
@@ -195,9 +238,9 @@ bool TIniFile::EraseSection(const QString& sSection) const {
   TLines t = Load(sFile);
   const auto range = FindSection(t.aLines, sSection);
   if (range.first < 0)
-    return true;
+    return !Failed(QString());
   t.aLines.erase(t.aLines.begin() + range.first, t.aLines.begin() + range.second);
-  return Save(sFile, t);
+  return !Failed(Save(sFile, t));
 }
 
 bool TIniFile::DeleteKey(const QString& sSection, const QString& sKey) const {
@@ -205,7 +248,13 @@ bool TIniFile::DeleteKey(const QString& sSection, const QString& sKey) const {
   const auto range = FindSection(t.aLines, sSection);
   const qsizetype i = range.first < 0 ? -1 : FindKey(t.aLines, range, sKey);
   if (i < 0)
-    return true;
+    return !Failed(QString());
   t.aLines.removeAt(i);
-  return Save(sFile, t);
+  return !Failed(Save(sFile, t));
+}
+
+// Keeps the cause (empty: none) and tells whether there is one.
+bool TIniFile::Failed(const QString& sCause) const {
+  sError = sCause;
+  return !sError.isEmpty();
 }

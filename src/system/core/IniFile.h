@@ -8,8 +8,12 @@
 // call: every call opens the file, reads or writes one value and closes it, so a
 // change is seen by every later read anywhere in the program, with no cache to
 // keep in step. Comments, unknown keys and the order of lines survive a write. Section
-// and key names compare without regard to letter case. A failed read gives the
-// default; a failed write returns false and changes nothing.
+// and key names compare without regard to letter case. A value reads back as it
+// was written, blanks and enclosing quotes included. A failed read gives the
+// default; a failed write returns false, changes nothing and leaves its cause in
+// ErrorString. A damaged file (not UTF-8 text, which a rewrite would not keep) is
+// copied beside itself, as "<file>.poskodeny-<date and time>", before the first
+// write replaces it.
 class TIniFile {
 public:
   explicit TIniFile(QString sPath) : sFile(std::move(sPath)) {}
@@ -35,6 +39,11 @@ public:
   bool EraseSection(const QString& sSection) const;
   bool DeleteKey(const QString& sSection, const QString& sKey) const;
 
+  // Why the last write failed, in Slovak; empty after a write that succeeded.
+  const QString& ErrorString() const { return sError; }
+
 private:
+  bool Failed(const QString& sCause) const;
   QString sFile;
+  mutable QString sError;
 };

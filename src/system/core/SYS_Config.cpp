@@ -56,10 +56,17 @@ int TSYS_Config::NextKlientCislo() const {
 
 int TSYS_Config::AddKlient(const QString& sName, const QString& sDb) const {
   const int n = NextKlientCislo();
-  if (n > nMaxKlient)
+  sError.clear();
+  if (n > nMaxKlient) {
+    sError = QStringLiteral("súbor má už %1 klientov").arg(nMaxKlient);
     return 0;
+  }
   const QString sSection = KlientSection(n);
-  return ini.WriteString(sSection, sNazov, sName) && ini.WriteString(sSection, sDatabaza, sDb) ? n : 0;
+  // The name last: a section without one lists no client, and the next client takes its number.
+  if (ini.WriteString(sSection, sDatabaza, sDb) && ini.WriteString(sSection, sNazov, sName))
+    return n;
+  sError = ini.ErrorString();
+  return 0;
 }
 
 bool TSYS_Config::ChangeKlient(const QString& sOldNazov, const QString& sName, const QString& sDb) const {

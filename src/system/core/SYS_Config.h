@@ -54,7 +54,11 @@ public:
   // The first section, in number order, whose Nazov is sNazov.
   std::optional<TKlientIni> FindKlient(const QString& sNazov) const;
   int NextKlientCislo() const; // one above the highest in use
-  int AddKlient(const QString& sNazov, const QString& sDatabaza) const; // 0 when the file can't be written
+  // The new section's number; 0 when the file can't take it, with the cause in
+  // ErrorString(). A failed write leaves no section that lists a client.
+  int AddKlient(const QString& sNazov, const QString& sDatabaza) const;
+  // Why the last AddKlient failed, in Slovak.
+  const QString& ErrorString() const { return sError; }
   bool ChangeKlient(const QString& sOldNazov, const QString& sNazov, const QString& sDatabaza) const;
   bool DeleteKlient(const QString& sNazov) const;
 
@@ -74,4 +78,5 @@ public:
 
 private:
   TIniFile ini;
+  mutable QString sError;
 };

@@ -6,26 +6,85 @@
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
 
-void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
-  // PostgreSQL keeps 63 bytes of a name and would silently cut a longer one.
-  if (sDatabase.trimmed().isEmpty() || sDatabase.toUtf8().size() > 63 || sDatabase.contains(QChar(0)))
-    throw EKolmar(QStringLiteral("Neplatný názov databázy \"") + sDatabase + QStringLiteral("\" !"));
+namespace {
+
+// GrantClientConnect's work, as the database's owner.
+void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
   const QString sName = QuoteIdentifier(sDatabase);
+  const TSYS_Params database{{QStringLiteral("db"), sDatabase}};
+  if (admin.Value(QStringLiteral("SELECT has_database_privilege('public', :db, 'CONNECT')"), database).toBool())
+    admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
+  // A login dropped between the read and the grant fails the grant ("does not
+  // exist"): read again without it. Logins are not dropped often enough for more
+  // than a few rounds.
+  for (int nTry = 1;; ++nTry) {
+    QStringList aLogins;
+    const TSYS_Result r = admin.Exec(
+        QStringLiteral("SELECT r.rolname FROM pg_roles r WHERE r.rolcanlogin AND NOT r.rolsuper "
+                       "AND (pg_has_role(r.oid, 'ksz', 'MEMBER') OR pg_has_role(r.oid, 'app', 'MEMBER') "
+                       "OR pg_has_role(r.oid, 'app_read', 'MEMBER') OR pg_has_role(r.oid, 'kolmar_admin', 'MEMBER')) "
+                       "AND NOT has_database_privilege(r.oid, :db, 'CONNECT') ORDER BY r.rolname"),
+        database);
+    for (int i = 0; i < r.RowCount(); ++i)
+      aLogins.append(QuoteIdentifier(r.AsString(i, 0)));
+    if (aLogins.isEmpty())
+      return;
+    try {
+      admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(sName, aLogins.join(QStringLiteral(", "))));
+      return;
+    } catch (const EDatabase& e) {
+      if (e.sSqlState != QLatin1String("42704") || nTry == 5)
+        throw;
+    }
+  }
+}
+
+// Runs fWork as kolmar_admin and gives the connection its role back, also when
+// the work fails.
+template <typename F> void AsAdministrators(TSYS_Connection& admin, F fWork) {
+  const QString sRole = admin.Value(QStringLiteral("SELECT current_user")).toString();
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   try {
-    // CREATE DATABASE runs outside a transaction, each statement on its own.
-    admin.Exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                              "LOCALE_PROVIDER icu ICU_LOCALE 'sk-SK'").arg(sName));
-    admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
+    fWork();
   } catch (...) {
     try {
-      admin.Exec(QStringLiteral("RESET ROLE"));
+      admin.Exec(QStringLiteral("SET ROLE %1").arg(QuoteIdentifier(sRole)));
     } catch (const EDatabase&) {
       // the first failure is the one to report
     }
     throw;
   }
-  admin.Exec(QStringLiteral("RESET ROLE"));
+  admin.Exec(QStringLiteral("SET ROLE %1").arg(QuoteIdentifier(sRole)));
+}
+
+} // namespace
+
+void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase) {
+  AsAdministrators(admin, [&] { GrantConnectAsOwner(admin, sDatabase); });
+}
+
+void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
+  // PostgreSQL keeps 63 bytes of a name and would silently cut a longer one.
+  if (sDatabase.trimmed().isEmpty() || sDatabase.toUtf8().size() > 63 || sDatabase.contains(QChar(0)))
+    throw EKolmar(QStringLiteral("Neplatný názov databázy \"") + sDatabase + QStringLiteral("\" !"));
+  const QString sName = QuoteIdentifier(sDatabase);
+  AsAdministrators(admin, [&] {
+    // CREATE DATABASE runs outside a transaction, each statement on its own.
+    admin.Exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                              "LOCALE_PROVIDER icu ICU_LOCALE 'sk-SK'").arg(sName));
+    try {
+      admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
+      GrantConnectAsOwner(admin, sDatabase);
+    } catch (...) {
+      // A database whose rights are not in place is not left behind.
+      try {
+        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
+      } catch (const EDatabase&) {
+        // the first failure is the one to report
+      }
+      throw;
+    }
+  });
 }
 
 void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts) {

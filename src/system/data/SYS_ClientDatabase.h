@@ -10,8 +10,22 @@ class TSYS_SqlLibrary;
 // kolmar_admin (the owner of the new database), with the ICU collation sk-SK,
 // and the owner role ksz may then create its schema there. The connection's own
 // role is restored afterwards. Raises EKolmar for an unusable name and
-// EDatabase with the server's text (an existing database, missing rights).
+// EDatabase with the server's text (an existing database, missing rights). Only
+// the program's logins may open it (GrantClientConnect).
 void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
+
+// Who may open a client database: CONNECT is taken from PUBLIC and given by name
+// to each of the program's logins, the roles that log in and are members of ksz,
+// app, app_read or kolmar_admin. The logins are members without inheritance and
+// the server checks CONNECT when the session starts, before its SET ROLE, so a
+// grant to those roles would reach none of their logins: each login holds the
+// right itself. Run where the database is created and again whenever an
+// administrator opens the client (a database of an older program, a login made
+// since). Writes only what is missing; a login dropped meanwhile is passed over.
+// The connection is logged in as a member of the administrators' role; the work
+// runs as kolmar_admin, the owner of the database, and the connection's role is
+// restored afterwards. Raises EDatabase with the server's text.
+void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase);
 
 // Runs scripts on a connection to a client database, logged in as a member of
 // the owner role ksz: every batch (split at "GO" lines) of every script in turn,

@@ -45,18 +45,21 @@ bool IsMember(TSYS_Connection& c, const char* sRole) {
 }
 
 // How a failed login or role activation is told to the user.
-enum class TRefusal { Login, NoAccess, Other };
+enum class TRefusal { Login, Missing, NoAccess, Other };
 
 TRefusal Refusal(const QString& sText) {
   static const QRegularExpression reLogin(
       QStringLiteral("password authentication failed for user|role \"[^\"]*\" does not exist|"
                      "no pg_hba\\.conf entry|no password supplied"));
+  static const QRegularExpression reMissing(QStringLiteral("database \"[^\"]*\" does not exist"));
   static const QRegularExpression reAccess(
-      QStringLiteral("database \"[^\"]*\" does not exist|permission denied for database|"
+      QStringLiteral("permission denied for database|"
                      "must be member of role|permission denied to set role|"
                      "not permitted to log in|User does not have CONNECT privilege"));
   if (reLogin.match(sText).hasMatch())
     return TRefusal::Login;
+  if (reMissing.match(sText).hasMatch())
+    return TRefusal::Missing;
   if (reAccess.match(sText).hasMatch())
     return TRefusal::NoAccess;
   return TRefusal::Other;
@@ -66,8 +69,10 @@ QString NotConnected(const QString& sNazov) {
   return QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"%1\" !").arg(sNazov);
 }
 
-// The stored database version: the row read on c, locked when bLock.
-int ReadVersion(TSYS_Connection& c, bool bLock) {
+// The stored database version: the row read on c, locked when bLock. The row's
+// text goes with it for the messages. Raises EKolmar naming what is wrong with the
+// row: missing, empty, or a text that is no version of the form 2.64.05 (or 2.64).
+std::pair<int, QString> ReadVersion(TSYS_Connection& c, bool bLock) {
   const TSYS_Result r =
       c.Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") +
                  (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
@@ -75,7 +80,14 @@ int ReadVersion(TSYS_Connection& c, bool bLock) {
   if (r.RowCount() == 0)
     throw EKolmar(QStringLiteral("V databáze klienta chýba parameter \"") + SYS_Global->sgVerziaKlienta +
                   QStringLiteral("\" !"));
-  return TSYS_Global::VersionToInt(r.AsString(0, 0).trimmed());
+  const QString sText = r.AsString(0, 0).trimmed();
+  if (sText.isEmpty())
+    throw EKolmar(QStringLiteral("Verzia databázy klienta nie je zapísaná (parameter \"%1\" je prázdny) !")
+                      .arg(SYS_Global->sgVerziaKlienta));
+  static const QRegularExpression reVersion(QStringLiteral("^[0-9]\\.[0-9]{2}(\\.[0-9]{2})?$"));
+  if (!reVersion.match(sText).hasMatch())
+    throw EKolmar(QStringLiteral("Verzia databázy klienta \"%1\" nie je platné číslo verzie !").arg(sText));
+  return {TSYS_Global::VersionToInt(sText), sText};
 }
 
 QString ReadParam(TSYS_Connection& c, const QString& sName) {
@@ -194,6 +206,10 @@ bool TSYS_Klient::ConnectWork(const QString& sNazov) {
                                         "databázy \"%2\", prístup bol odmietnutý !")
                              .arg(SYS_Global->sUserLogin, sNazov));
       break;
+    case TRefusal::Missing:
+      SYS_Error->SetFail(QStringLiteral("Databáza \"%1\" klienta \"%2\" na serveri neexistuje !")
+                             .arg(klient->sDatabaza.trimmed(), sNazov));
+      break;
     case TRefusal::NoAccess:
       SYS_Error->SetFail(QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"%2\" !")
                              .arg(SYS_Global->sUserLogin, sNazov));
@@ -215,14 +231,17 @@ bool TSYS_Klient::ConnectWork(const QString& sNazov) {
 // The database version against the program's own. A login that may act as the
 // owner ksz upgrades an older database on the administrative connection: the
 // locked read of the version, every script and the new version form one
-// transaction. Any other login only reads the version. A newer database is
-// always refused.
+// transaction, and the upgrade counts as done only when the committed row holds
+// the program's version. Any other login only reads the version. A newer database
+// is always refused, and so is one older than the oldest upgrade script: the
+// scripts that would bring it that far are no longer shipped. An administrator's
+// opening also makes sure that only the program's logins may open the database.
 bool TSYS_Klient::CheckVersion(const QString& sNazov) {
   const QString sContext = QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"%1\" !").arg(sNazov);
   const int nExe = SYS_Global->nExeVersion;
   try {
     if (!IsMember(Work(), "ksz")) {
-      const int nDatabase = ReadVersion(Work(), false);
+      const int nDatabase = ReadVersion(Work(), false).first;
       if (nDatabase > nExe)
         throw EKolmar(NewerText(nDatabase));
       if (nDatabase < nExe)
@@ -244,50 +263,90 @@ bool TSYS_Klient::CheckVersion(const QString& sNazov) {
     admin.Clear();
     return false;
   }
+  bool bUpgraded = false;
   // Commits only when nothing failed since the begin.
-  const bool bOk = SYS_ConnectionForm->RunInAdminTransaction(fFailText, [&] {
-    const int nDatabase = ReadVersion(admin, true);
-    if (nDatabase < nExe) {
-      if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
-          SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
-        throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
-      if (!UpgradeDatabazy(nDatabase))
-        throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
+  bool bOk = SYS_ConnectionForm->RunInAdminTransaction(fFailText, [&] { bUpgraded = UpgradeStep(); });
+  if (bOk && bUpgraded) {
+    try {
+      ConfirmUpgrade();
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(fFailText(e.Text()));
+      bOk = false;
     }
-    if (nDatabase > nExe)
-      throw EKolmar(NewerText(nDatabase));
-  });
+  }
   admin.Clear();
   return bOk;
 }
 
-// Runs the upgrade scripts from nFrom up to the program's version and stores the
-// new version, inside the open administrative transaction.
-bool TSYS_Klient::UpgradeDatabazy(int nFrom) {
+// The owner's step inside the administrative transaction: the locked version, the
+// refusals, the upgrade; true when scripts ran. An administrator also makes sure that
+// only the program's logins open the database.
+bool TSYS_Klient::UpgradeStep() {
   const int nExe = SYS_Global->nExeVersion;
-  if (nFrom >= nExe)
-    return true;
+  TSYS_Connection& admin = Admin();
+  const auto [nDatabase, sDatabase] = ReadVersion(admin, true);
+  if (nDatabase > nExe)
+    throw EKolmar(NewerText(nDatabase));
+  bool bUpgraded = false;
+  if (nDatabase < nExe) {
+    TSYS_LibraryUpgradeSource library(sLibraryFolder);
+    const QList<std::pair<int, QString>> aScripts = (pUpgradeSource ? *pUpgradeSource : library).Scripts(0, nExe);
+    const int nOldest = aScripts.isEmpty() ? nExe : aScripts.first().first;
+    if (nDatabase < nOldest)
+      throw EKolmar(QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
+                                   "vie aktualizovať (%2) ! Databáza zostala bez zmeny.")
+                        .arg(sDatabase, TSYS_Global::IntToVersion(nOldest)));
+    if (nDatabase < 14000 && ReadParam(admin, SYS_Global->sgHlavnaMena) != TSYS_Global::AppType() &&
+        SYS_Prompter().WarningQuestion(QString::fromUtf8(sEuroQuestion), TAnswer::No) != TAnswer::Yes)
+      throw EKolmar(QStringLiteral("Prechod na novú verziu bola prerušená užívateľom !"));
+    if (!UpgradeDatabazy(nDatabase, aScripts))
+      throw EKolmar(QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !"));
+    bUpgraded = true;
+  }
+  if (IsMember(admin, "kolmar_admin"))
+    GrantClientConnect(admin, SYS_Global->sDatabaza);
+  return bUpgraded;
+}
+
+// After the commit: the version row read anew must hold the program's version (a
+// script may have left work for the commit itself); only then is the upgrade told
+// as done. Raises EKolmar otherwise.
+void TSYS_Klient::ConfirmUpgrade() {
+  const QString sExe = TSYS_Global::IntToVersion(SYS_Global->nExeVersion);
+  const auto [nDatabase, sDatabase] = ReadVersion(Admin(), false);
+  if (nDatabase != SYS_Global->nExeVersion)
+    throw EKolmar(QStringLiteral("Po prechode na novú verziu je verzia databázy klienta %1, nie %2 !").arg(sDatabase, sExe));
+  SYS_Error->SetInfo(QStringLiteral("Prechod klienta na verziu ") + sExe + QStringLiteral(" bol úspešný!"));
+}
+
+// Runs the upgrade scripts above nFrom (of aScripts, by ascending version, none
+// above the program's) and stores the program's version, inside the open
+// administrative transaction.
+bool TSYS_Klient::UpgradeDatabazy(int nFrom, const QList<std::pair<int, QString>>& aScripts) {
+  const int nExe = SYS_Global->nExeVersion;
+  const QString sExe = TSYS_Global::IntToVersion(nExe);
   Progress(1, QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nFrom));
   try {
-    TSYS_LibraryUpgradeSource library(sLibraryFolder);
-    TSYS_UpgradeSource& source = pUpgradeSource ? *pUpgradeSource : library;
-    for (const auto& [nVersion, sText] : source.Scripts(nFrom, nExe)) {
+    for (const auto& [nVersion, sText] : aScripts) {
+      if (nVersion <= nFrom)
+        continue;
       Progress(int(RoundHalfUp(100.0 / double(nExe - nFrom) * double(nVersion - nFrom))),
                QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nVersion));
       SYS_ConnectionForm->FRunScriptText(sText, Admin());
     }
-    Progress(100, QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nExe));
-    Admin().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name"),
-                 {{QStringLiteral("value"), TSYS_Global::IntToVersion(nExe)},
-                  {QStringLiteral("name"), SYS_Global->sgVerziaKlienta}});
+    Progress(100, QStringLiteral("Verzia ") + sExe);
+    const TSYS_Result r =
+        Admin().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name "
+                                    "RETURNING param_value"),
+                     {{QStringLiteral("value"), sExe}, {QStringLiteral("name"), SYS_Global->sgVerziaKlienta}});
+    if (r.RowCount() != 1 || r.AsString(0, 0) != sExe)
+      throw EKolmar(QStringLiteral("Verziu %1 sa nepodarilo zapísať do databázy klienta !").arg(sExe));
   } catch (const EKolmar& e) {
     Progress(-1, QString());
     SYS_Error->SetFail(Masked(e.Text()));
     return false;
   }
   Progress(-1, QString());
-  SYS_Error->SetInfo(QStringLiteral("Prechod klienta na verziu ") + TSYS_Global::IntToVersion(nExe) +
-                     QStringLiteral(" bol úspešný!"));
   return true;
 }
 
@@ -439,16 +498,30 @@ bool TSYS_Klient::IsAdministrator() {
   }
 }
 
+namespace {
+// A name that kolmarx.ini can hold on its line: no line break, no other control character.
+bool OneLine(const QString& sText) {
+  return std::none_of(sText.cbegin(), sText.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+} // namespace
+
 // On the administrative connection with the user's own login: the database as
-// kolmar_admin, its content and first year as the owner ksz.
+// kolmar_admin, its content and first year as the owner ksz, then its section in
+// kolmarx.ini. A failure after the database was made drops it again, so that
+// nothing of a client that does not exist is left and another run starts afresh.
 bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) {
   const QString sContext = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !").arg(sNazov);
   if (sNazov.trimmed().isEmpty()) {
     SYS_Error->SetFail(QStringLiteral("Názov klienta nie je zadaný !"));
     return false;
   }
+  if (!OneLine(sNazov) || !OneLine(sDatabaza)) {
+    SYS_Error->SetFail(FailText(sContext, QStringLiteral("Názov klienta ani názov databázy nesmie obsahovať koniec "
+                                                          "riadka ani iný riadiaci znak !")));
+    return false;
+  }
   TSYS_Connection& admin = Admin();
-  bool bOk = false;
+  bool bOk = false, bCreated = false;
   try {
     admin.Connect(LoginInfo(QStringLiteral("postgres")));
     if (!IsMember(admin, "kolmar_admin")) {
@@ -463,30 +536,29 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
                              .RowCount() > 0;
     if (!bExists) {
       CreateClientDatabase(admin, sDatabaza);
-      try {
-        TSYS_SqlLibrary library(sLibraryFolder);
-        library.Load();
-        admin.Connect(LoginInfo(sDatabaza));
-        const QDateTime dNow = Now();
-        CreateClientSchema(admin, library, dNow.date().year());
-        WriteFirstYear(admin, sNazov, dNow);
-      } catch (const EKolmar&) {
-        // A half-made database goes, so that another run starts afresh.
-        try {
-          admin.Connect(LoginInfo(QStringLiteral("postgres")));
-          admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-          admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
-        } catch (const EKolmar&) {
-          // the first failure is the one to report
-        }
-        throw;
-      }
+      bCreated = true;
+      TSYS_SqlLibrary library(sLibraryFolder);
+      library.Load();
+      admin.Connect(LoginInfo(sDatabaza));
+      const QDateTime dNow = Now();
+      CreateClientSchema(admin, library, dNow.date().year());
+      WriteFirstYear(admin, sNazov, dNow);
     }
     const TSYS_Config config(SYS_Global->IniPath());
     if (!config.FindKlient(sNazov) && config.AddKlient(sNazov, sDatabaza) == 0)
-      throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapisovať !").arg(SYS_Global->IniPath()));
+      throw EKolmar(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
+                        .arg(SYS_Global->IniPath(), config.ErrorString()));
     bOk = true;
   } catch (const EKolmar& e) {
+    if (bCreated) {
+      try {
+        admin.Connect(LoginInfo(QStringLiteral("postgres")));
+        admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
+      } catch (const EKolmar&) {
+        // the first failure is the one to report
+      }
+    }
     SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
   }
   admin.Clear();

@@ -94,7 +94,9 @@ public:
 private:
   bool ConnectWork(const QString& sNazov);
   bool CheckVersion(const QString& sNazov);
-  bool UpgradeDatabazy(int nFrom);
+  bool UpgradeStep();
+  void ConfirmUpgrade();
+  bool UpgradeDatabazy(int nFrom, const QList<std::pair<int, QString>>& aScripts);
   void AfterConnect();
   void ReadRoky();
   QString Param(const QString& sName);

@@ -2,6 +2,7 @@
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -89,4 +90,69 @@ TEST(IniFile, ClientSections) {
   EXPECT_EQ(config.NavBarActiveGroupIndex(), 2);
   EXPECT_TRUE(config.NavBarCollapsed());
   EXPECT_EQ(config.NoteWindow().nTop, -1);
+}
+
+// A value reads back as it was written: blanks at its ends and a pair of enclosing
+// quotes, which the reader would take off, are kept by quotes of the writer's own.
+TEST(IniFile, ValuesReadBackAsWritten) {
+  TTempHome home;
+  const TSYS_Config config(home.File(QStringLiteral("kolmarx.ini")));
+  for (const QString& sName : {QStringLiteral("\"Alfa\""), QStringLiteral("'Beta'"), QStringLiteral("O'Neil a syn"),
+                               QStringLiteral("Firma \"Gama\", s.r.o."), QStringLiteral(" Delta "), QStringLiteral("\""),
+                               QStringLiteral("\"\"")}) {
+    SCOPED_TRACE(sName.toStdString());
+    const int n = config.AddKlient(sName, QStringLiteral("db"));
+    ASSERT_GT(n, 0) << config.ErrorString().toStdString();
+    const auto k = config.FindKlient(sName);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->nCislo, n);
+  }
+  EXPECT_EQ(ReadText(home.File(QStringLiteral("kolmarx.ini"))).count("Nazov=\"\"Alfa\"\"\n"), 1);
+}
+
+// A write that fails says why, and a client that cannot be written leaves no
+// section that lists it.
+TEST(IniFile, WriteFailureNamesItsCause) {
+  TTempHome home;
+  const TIniFile folder(home.Path());
+  EXPECT_FALSE(folder.WriteString(QStringLiteral("System"), QStringLiteral("Width"), QStringLiteral("4")));
+  EXPECT_EQ(folder.ErrorString(), QStringLiteral("\"%1\" nie je súbor").arg(home.Path()));
+  const TIniFile missing(home.File(QStringLiteral("chyba/kolmarx.ini")));
+  EXPECT_FALSE(missing.WriteString(QStringLiteral("System"), QStringLiteral("Server"), QStringLiteral("x")));
+  EXPECT_EQ(missing.ErrorString(), QStringLiteral("priečinok \"%1\" neexistuje").arg(home.File(QStringLiteral("chyba"))));
+
+  const QString sPath = home.File(QStringLiteral("kolmarx.ini"));
+  const TSYS_Config config(sPath);
+  EXPECT_EQ(config.AddKlient(QStringLiteral("Dva\nriadky"), QStringLiteral("db")), 0);
+  EXPECT_EQ(config.ErrorString(), QStringLiteral("hodnota kľúča \"Nazov\" obsahuje koniec riadka"));
+  EXPECT_TRUE(config.Klienti().isEmpty());
+  EXPECT_EQ(config.AddKlient(QStringLiteral("Prvý"), QStringLiteral("db")), 1) << "the number is free again";
+  EXPECT_TRUE(config.ErrorString().isEmpty());
+
+  WriteText(sPath, "[KLIENT999]\nNazov=Posledná\n");
+  EXPECT_EQ(config.AddKlient(QStringLiteral("Navyše"), QStringLiteral("db")), 0);
+  EXPECT_EQ(config.ErrorString(), QStringLiteral("súbor má už 999 klientov"));
+}
+
+// A file that is no UTF-8 text (a rewrite would lose its bytes) is copied beside
+// itself before the first write replaces it; the rewritten file is whole text, so
+// later writes copy nothing more.
+TEST(IniFile, DamagedFileIsKeptBeforeItIsRewritten) {
+  TTempHome home;
+  const QString sPath = home.File(QStringLiteral("kolmarx.ini"));
+  const QByteArray damaged("[System]\nServer=db:5432\n[KLIENT001]\nNazov=\xc8\x61j \xe8\x9a\n");
+  WriteText(sPath, damaged);
+  const TIniFile ini(sPath);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("System"), QStringLiteral("Server"), QString()), QStringLiteral("db:5432"));
+  EXPECT_TRUE(QDir(home.Path()).entryList({QStringLiteral("kolmarx.ini.*")}).isEmpty()) << "reading keeps no copy";
+
+  ASSERT_TRUE(ini.WriteString(QStringLiteral("System"), QStringLiteral("Zaloha"), QStringLiteral("/zalohy")));
+  const QStringList aCopies = QDir(home.Path()).entryList({QStringLiteral("kolmarx.ini.poskodeny-*")});
+  ASSERT_EQ(aCopies.size(), 1);
+  EXPECT_EQ(ReadText(home.File(aCopies.first())), damaged);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("System"), QStringLiteral("Zaloha"), QString()), QStringLiteral("/zalohy"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("System"), QStringLiteral("Server"), QString()), QStringLiteral("db:5432"));
+
+  ASSERT_TRUE(ini.WriteString(QStringLiteral("System"), QStringLiteral("Tlac"), QStringLiteral("0")));
+  EXPECT_EQ(QDir(home.Path()).entryList({QStringLiteral("kolmarx.ini.*")}).size(), 1);
 }

@@ -1,5 +1,6 @@
 #include "support/TestDatabase.h"
 #include "support/TestClientDatabase.h"
+#include "support/TestLogin.h"
 #include "support/TestServer.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
@@ -147,6 +148,66 @@ TEST(SYS_ClientDatabase, CreatesTheDatabaseUnderItsExactNameAndFillsItInOnePiece
     EXPECT_GE(c.Value(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'ksz'")).toInt(),
               aFrameworkTables.size());
   }
+
+  DropTestDatabase(admin, sName);
+}
+
+// Only the program's logins open a client database. The logins act through their
+// roles only after SET ROLE, so each holds CONNECT itself: a login of the program
+// that exists when the database is made opens it, any other login of the server
+// does not. A database of an older program, open to everybody, is closed by the
+// grant again, which also reaches logins made since, and writes nothing once all
+// is in place.
+TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
+  TTestClientDatabase fixture;
+  const TLogin program(fixture, QStringLiteral("app")), reader(fixture, QStringLiteral("app_read")),
+      foreign(fixture, QString());
+  const TTestServer server = TTestServer::Get();
+  TSYS_Connection admin(QStringLiteral("admin"));
+  admin.Connect(server.Info());
+  const QString sName = QStringLiteral("klient_") + Unique().toLower();
+  CreateClientDatabase(admin, sName);
+  const auto Opens = [&](const QString& sLogin, const QString& sPassword) -> std::string {
+    TConnectInfo i = server.Info(sName);
+    i.sUser = sLogin;
+    i.sPassword = sPassword;
+    TSYS_Connection c(QStringLiteral("probe"));
+    try {
+      c.Connect(i);
+      return "opens";
+    } catch (const EDatabase& e) {
+      return e.Text().contains(QStringLiteral("User does not have CONNECT privilege")) ? "refused" : e.Text().toStdString();
+    }
+  };
+  const auto ExpectOpens = [&](const char* sWhen, bool bForeign) {
+    SCOPED_TRACE(sWhen);
+    EXPECT_EQ(Opens(server.sLogin, server.sPassword), "opens");
+    EXPECT_EQ(Opens(program.sName, program.sPassword), "opens");
+    EXPECT_EQ(Opens(reader.sName, reader.sPassword), "opens");
+    EXPECT_EQ(Opens(foreign.sName, foreign.sPassword), bForeign ? "opens" : "refused");
+  };
+  ExpectOpens("created", false);
+  EXPECT_FALSE(admin.Value(QStringLiteral("SELECT has_database_privilege('public', :n, 'CONNECT')"),
+                           {{QStringLiteral("n"), sName}})
+                   .toBool());
+  EXPECT_EQ(admin.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
+
+  // As an older program left it, with a login made after it.
+  admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(sName)));
+  admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(sName), QuoteIdentifier(program.sName)));
+  admin.Exec(QStringLiteral("RESET ROLE"));
+  EXPECT_EQ(Opens(foreign.sName, foreign.sPassword), "opens");
+  GrantClientConnect(admin, sName);
+  ExpectOpens("granted again", false);
+  const auto Row = [&] {
+    return admin.Value(QStringLiteral("SELECT xmin::text FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sName}})
+        .toString();
+  };
+  const QString sRow = Row();
+  GrantClientConnect(admin, sName);
+  EXPECT_EQ(Row(), sRow) << "nothing was missing";
+  EXPECT_EQ(admin.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
 
   DropTestDatabase(admin, sName);
 }

@@ -115,3 +115,70 @@ TEST(SYS_RecordRoutines, ColumnsOfAnyClass) {
   }
   EXPECT_EQ(GetReferSubjektu(900050), QStringLiteral("K'1"));
 }
+
+// The folders delivered with the database are the database's: under the
+// application role PostgreSQL refuses to change their rows in the folders, the menu
+// tree and the relations' folders, while user folders are made, renamed and deleted
+// as before; the owner's scripts still change system folders.
+TEST(SYS_Folders, ApplicationChangesUserFoldersOnly) {
+  TFolders t;
+  const int nUser = CreateZlozka(QStringLiteral("Pokladňa"), QString(), 16, 3, 2, QStringLiteral("N"), QStringLiteral("N"));
+  ASSERT_EQ(nUser, 10001) << t.Messages().toStdString();
+  EXPECT_EQ(t.Rows("vztahy_zlozky", "cislo_zlozky", nUser), QStringLiteral("3"));
+
+  // The delivered chart of accounts (folder 17) keeps its name.
+  EXPECT_FALSE(UpdateZlozka(17, QStringLiteral("Premenovaný rozvrh"), QString(), QStringLiteral("N")));
+  EXPECT_EQ(t.Messages(), QStringLiteral("Chyba pri úprave zložky Premenovaný rozvrh !\r\rChybové hlásenie:\r"
+                                         "Systémovú zložku č. 17 nie je povolené meniť !"));
+  EXPECT_EQ(GetNazovZlozky(17), QStringLiteral("Účtovný rozvrh"));
+  t.prompter.aMessages.clear();
+  EXPECT_FALSE(DeleteZlozka(16));
+  EXPECT_EQ(GetNazovZlozky(16), QStringLiteral("Pokladne"));
+
+  TSYS_Connection& app = t.module.SQLConnect;
+  ASSERT_EQ(app.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
+  const struct {
+    const char* sStatement;
+    bool bAllowed;
+  } aCases[] = {
+      {"UPDATE ksz.zlozky SET nazov = 'Iný' WHERE cislo_zlozky = 17", false},
+      {"UPDATE ksz.zlozky SET maska = 'X##'", false},
+      {"DELETE FROM ksz.zlozky WHERE cislo_zlozky = 10000", true}, // no such row: nothing to refuse
+      {"INSERT INTO ksz.zlozky (cislo_zlozky, nazov) VALUES (10000, 'Podvrh')", false},
+      {"UPDATE ksz.zlozky SET cislo_zlozky = 9999 WHERE cislo_zlozky = 10001", false},
+      {"UPDATE ksz.zlozky SET cislo_zlozky = 10002 WHERE cislo_zlozky = 17", false},
+      {"DELETE FROM ksz.strom WHERE zlozka = 17", false},
+      {"UPDATE ksz.strom SET modul = 1 WHERE zlozka = 26", false},
+      {"INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (3, 1, 17)", false},
+      // A function in the tree is numbered as a function, whatever its number.
+      {"INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (3, 8, 10001)", false},
+      {"INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (1, 17)", false},
+      {"DELETE FROM ksz.vztahy_zlozky WHERE cislo_zlozky = 16", false},
+      {"UPDATE ksz.zlozky SET nazov = 'Pokladňa EUR' WHERE cislo_zlozky = 10001", true},
+      {"UPDATE ksz.strom SET modul = 4 WHERE zlozka = 10001", true},
+      {"DELETE FROM ksz.vztahy_zlozky WHERE cislo_zlozky = 10001 AND cislo_vztahu = 3", true},
+      {"INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (3, 10001)", true},
+  };
+  for (const auto& c : aCases) {
+    QString sState;
+    try {
+      app.Exec(QString::fromUtf8(c.sStatement));
+    } catch (const EDatabase& e) {
+      sState = e.sSqlState;
+    }
+    EXPECT_EQ(sState.toStdString(), c.bAllowed ? "" : "42501") << c.sStatement;
+  }
+  EXPECT_EQ(GetNazovZlozky(10001), QStringLiteral("Pokladňa EUR"));
+
+  t.prompter.aMessages.clear();
+  EXPECT_TRUE(UpdateZlozka(nUser, QStringLiteral("Pokladňa USD"), QStringLiteral("P##"), QStringLiteral("N")));
+  EXPECT_EQ(GetNazovZlozky(nUser), QStringLiteral("Pokladňa USD"));
+  EXPECT_TRUE(DeleteZlozka(nUser));
+  EXPECT_EQ(t.Rows("zlozky", "cislo_zlozky", nUser), QStringLiteral("0"));
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+
+  // The owner's scripts deliver and change system folders.
+  t.AsOwner(QStringLiteral("UPDATE ksz.zlozky SET nazov = 'Rozvrh' WHERE cislo_zlozky = 17;"
+                           "DELETE FROM ksz.strom WHERE zlozka = 17"));
+  EXPECT_EQ(GetNazovZlozky(17), QStringLiteral("Rozvrh"));
+}

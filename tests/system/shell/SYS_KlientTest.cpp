@@ -37,6 +37,10 @@ public:
   }
 };
 
+// The oldest script of a set marks the oldest version it can bring up; a database
+// at that version starts from the scripts above it.
+QString BaseScript() { return QStringLiteral("SELECT 1"); }
+
 // Every script writes its version into a log table that the first one creates.
 QString LogScript(int nVersion) {
   return QStringLiteral("INSERT INTO ksz.upg_log (verzia) VALUES (%1)").arg(nVersion);
@@ -209,16 +213,10 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   EXPECT_TRUE(prompter.aMessages.isEmpty());
 }
 
-TEST_F(KlientTest, UpgradeFromTheProgramsLibrary) {
-  // The scripts come from libkolmarsql.so beside the test program.
-  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.64.00"));
-  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
-}
-
 TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
-  scripts.aScripts = {{26301, sCreateLog + LogScript(26301)},
+  scripts.aScripts = {{26300, BaseScript()},
+                      {26301, sCreateLog + LogScript(26301)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
                       {26405, LogScript(26405)}};
   klient.SetUpgradeSource(&scripts);
@@ -237,32 +235,65 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   EXPECT_EQ(aProgress.last().first, -1);
 }
 
-// A newer database, or an older one opened by a login that is not the owner: refused, nothing written.
+// What the version row may hold that the program does not take: a newer database,
+// an older one opened by a login that is not the owner, one older than the oldest
+// upgrade script, a row that is empty, no version or missing. Each case its own
+// message, no question asked, nothing written, no client open; the scripts are
+// not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
   const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.05) !");
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
+  const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
+                                        "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
+  const QString sText = QStringLiteral("Verzia databázy klienta \"%1\" nie je platné číslo verzie !");
+  const QString sEmpty = QStringLiteral("Verzia databázy klienta nie je zapísaná (parameter \"verzia_klienta\" je prázdny) !");
+  const QString sMissing = QStringLiteral("V databáze klienta chýba parameter \"verzia_klienta\" !");
   struct TCase {
     const char* sName;
-    bool bOwner;
-    const char* sVersion;
+    bool bOwner, bLibrary;
+    const char* sRow; // null: no row
     const char* sMena;
     QString sCause;
+    bool bScripts; // the upgrade scripts are read
   };
+  // Not the euro mostly: a database below 1.40 that got as far as the upgrade would be asked first.
   const TCase aCases[] = {
-      {"owner, newer", true, "2.65.00", "EUR", sNewer},
+      {"owner, newer", true, false, "2.65.00", "EUR", sNewer, false},
       // Whatever the main currency, a newer database is refused.
-      {"owner, newer, other currency", true, "2.65.00", "SKK", sNewer},
-      {"ordinary, newer", false, "2.65.00", "EUR", sNewer},
-      {"ordinary, older", false, "2.63.00", "EUR", sAdmin},
+      {"owner, newer, other currency", true, false, "2.65.00", "SKK", sNewer, false},
+      {"ordinary, newer", false, false, "2.65.00", "EUR", sNewer, false},
+      {"ordinary, older", false, false, "2.63.00", "EUR", sAdmin, false},
+      // libkolmarsql.so holds no upgrade script yet: nothing older than the program is taken up.
+      {"1.00, the program's scripts", true, true, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05")), false},
+      {"2.64.00, the program's scripts", true, true, "2.64.00", "EUR",
+       sOlder.arg(QStringLiteral("2.64.00"), QStringLiteral("2.64.05")), false},
+      {"1.00, scripts from 2.63.00", true, false, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.63.00")), true},
+      {"2.62.99", true, false, "2.62.99", "EUR", sOlder.arg(QStringLiteral("2.62.99"), QStringLiteral("2.63.00")), true},
+      {"empty", true, false, "", "SKK", sEmpty, false},
+      {"blank", true, false, "   ", "SKK", sEmpty, false},
+      {"text", true, false, "verzia", "SKK", sText.arg(QStringLiteral("verzia")), false},
+      {"version and text", true, false, "2.64.05 beta", "EUR", sText.arg(QStringLiteral("2.64.05 beta")), false},
+      {"digits only", true, false, "26405", "EUR", sText.arg(QStringLiteral("26405")), false},
+      {"missing", true, false, nullptr, "SKK", sMissing, false},
+      {"ordinary, empty", false, false, "", "EUR", sEmpty, false},
+      {"ordinary, text", false, false, "verzia", "EUR", sText.arg(QStringLiteral("verzia")), false},
+      {"ordinary, missing", false, false, nullptr, "EUR", sMissing, false},
   };
   TLogin login(db, QStringLiteral("app"));
-  scripts.aScripts = {{26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
-  klient.SetUpgradeSource(&scripts);
+  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
+  const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
+                                             "WHERE param_name = 'verzia_klienta'");
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sName);
     prompter.aMessages.clear();
-    SetParam(QStringLiteral("verzia_klienta"), QString::fromLatin1(c.sVersion));
+    owner.Exec(QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'"));
+    if (c.sRow)
+      owner.Exec(QStringLiteral("INSERT INTO ksz.global_param (param_name, param_value) VALUES ('verzia_klienta', :v)"),
+                 {{QStringLiteral("v"), QString::fromLatin1(c.sRow)}});
     SetParam(QStringLiteral("hlavna_mena"), QString::fromLatin1(c.sMena));
+    const QString sBefore = owner.Value(sVersionRow).toString();
+    const int nCalls = scripts.nCalls;
+    klient.SetUpgradeSource(c.bLibrary ? nullptr : &scripts);
     if (c.bOwner)
       UseLogin(db.Info().sUser, db.Info().sPassword);
     else
@@ -273,16 +304,94 @@ TEST_F(KlientTest, VersionRefusals) {
     EXPECT_EQ(Texts(TMsgKind::Fail),
               QStringList(QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r") +
                           c.sCause));
-    EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QString::fromLatin1(c.sVersion));
+    EXPECT_TRUE(prompter.aQuestions.isEmpty());
+    EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
+    EXPECT_EQ(owner.Value(sVersionRow).toString(), sBefore);
     EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
     EXPECT_EQ(Logged(), QList<int>());
+    EXPECT_EQ(scripts.nCalls - nCalls, c.bScripts ? 1 : 0);
   }
-  EXPECT_EQ(scripts.nCalls, 0);
+}
+
+// An upgrade is done when the committed version row holds the program's version:
+// scripts that leave no version row to write undo the whole upgrade, and a change
+// that the commit itself makes (a deferred trigger) is seen after it; neither is
+// told as a success, and the client is not opened.
+TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
+  const QString sContext = QStringLiteral("Nepodarilo sa vykonať upgrade databázy klienta \"Firma\" !\r\rChybové hlásenie:\r");
+  klient.SetUpgradeSource(&scripts);
+
+  SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
+  scripts.aScripts = {{26300, BaseScript()},
+                      {26301, sCreateLog + LogScript(26301)},
+                      {26405, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList({QStringLiteral("Verziu 2.64.05 sa nepodarilo zapísať do databázy klienta !"),
+                         sContext + QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !")}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
+  EXPECT_EQ(Logged(), QList<int>());
+
+  prompter.aMessages.clear();
+  scripts.aScripts = {
+      {26300, BaseScript()},
+      {26301, sCreateLog + LogScript(26301)},
+      {26405, QStringLiteral(
+                  "CREATE FUNCTION ksz.vrat_verziu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                  "UPDATE ksz.global_param SET param_value = '2.63.01' WHERE param_name = 'verzia_klienta'; RETURN NULL; END $$\n"
+                  "GO\n"
+                  "CREATE CONSTRAINT TRIGGER vrat_verziu AFTER UPDATE ON ksz.global_param DEFERRABLE INITIALLY DEFERRED "
+                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.05') "
+                  "EXECUTE FUNCTION ksz.vrat_verziu()")}};
+  EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
+  ExpectNoClient();
+  EXPECT_EQ(Texts(TMsgKind::Fail),
+            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.05 !")));
+  EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.01"));
+}
+
+// An administrator's opening closes a database that an older program left open to
+// every login, and lets in the program's logins made since.
+TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
+  const TLogin foreign(db, QString()), late(db, QStringLiteral("app")), ordinary(db, QStringLiteral("app"));
+  owner.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  owner.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(db.Name())));
+  owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(db.Name()), QuoteIdentifier(late.sName)));
+  owner.Exec(QStringLiteral("SET ROLE ksz"));
+  const auto Opens = [&](const TLogin& login) {
+    TConnectInfo i = db.Info();
+    i.sUser = login.sName;
+    i.sPassword = login.sPassword;
+    TSYS_Connection c(QStringLiteral("probe"));
+    try {
+      c.Connect(i);
+      return true;
+    } catch (const EDatabase&) {
+      return false;
+    }
+  };
+  EXPECT_TRUE(Opens(foreign));
+
+  // A login of the program that is no administrator changes nothing.
+  UseLogin(ordinary.sName, ordinary.sPassword);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  klient.Disconnect();
+  EXPECT_TRUE(Opens(foreign));
+
+  UseLogin(db.Info().sUser, db.Info().sPassword);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  klient.Disconnect();
+  EXPECT_FALSE(Opens(foreign));
+  UseLogin(late.sName, late.sPassword);
+  EXPECT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(prompter.aMessages.isEmpty());
 }
 
 TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   SetParam(QStringLiteral("hlavna_mena"), QStringLiteral("SKK"));
-  scripts.aScripts = {{13950, sCreateLog + LogScript(13950)}};
+  scripts.aScripts = {{13900, BaseScript()}, {13950, sCreateLog + LogScript(13950)}};
   klient.SetUpgradeSource(&scripts);
 
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("1.39.00"));
@@ -322,7 +431,9 @@ TEST_F(KlientTest, LoginFailures) {
   const QString sLogin = db.Info().sUser, sPassword = db.Info().sPassword;
   const QString sUnknown = QStringLiteral("nikto_") + Unique().toLower();
   config.AddKlient(QStringLiteral("Bez databázy"), QString());
-  config.AddKlient(QStringLiteral("Chýbajúca"), QStringLiteral("databaza_") + Unique().toLower());
+  const QString sMissing = QStringLiteral("databaza_") + Unique().toLower();
+  config.AddKlient(QStringLiteral("Chýbajúca"), sMissing);
+  const TLogin foreign(db, QString());
 
   struct TCase {
     const char* sName;
@@ -338,8 +449,12 @@ TEST_F(KlientTest, LoginFailures) {
       {"unknown login", QStringLiteral("Firma"), sUnknown, QStringLiteral("Heslo") + Unique(), sServer, TMsgKind::Fail,
        QStringLiteral("Neplatné heslo alebo prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\", "
                       "prístup bol odmietnutý !").arg(sUnknown), {}},
+      // A database that is not there is not a question of rights.
       {"missing database", QStringLiteral("Chýbajúca"), sLogin, sPassword, sServer, TMsgKind::Fail,
-       QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Chýbajúca\" !").arg(sLogin), {}},
+       QStringLiteral("Databáza \"%1\" klienta \"Chýbajúca\" na serveri neexistuje !").arg(sMissing), {}},
+      {"login of the server, none of the program's", QStringLiteral("Firma"), foreign.sName, foreign.sPassword, sServer,
+       TMsgKind::Fail,
+       QStringLiteral("Prihlásený užívateľ \"%1\" nemá povolený prístup do databázy \"Firma\" !").arg(foreign.sName), {}},
       {"server does not answer", QStringLiteral("Firma"), sLogin, sPassword,
        QStringLiteral("127.0.0.1:%1").arg(nClosedPort), TMsgKind::Fail, {},
        QStringLiteral("Nepodarilo sa pripojiť na databázu klienta \"Firma\" !\r\rChybové hlásenie:\r")},
@@ -495,4 +610,67 @@ TEST_F(KlientTest, CreateKlientOnlyForAnAdministrator) {
     klient.Disconnect();
   }
   DropTestDatabase(server, sDatabaza);
+}
+
+// Bad input and a kolmarx.ini that cannot take the client: a clear message, and
+// no database and no section are left of the client. Names with quotes are no bad
+// input: they are created and read back as typed.
+TEST_F(KlientTest, CreateKlientLeavesNothingOfAFailedClient) {
+  TSYS_Connection server(QStringLiteral("server"));
+  TConnectInfo i = db.Info();
+  i.sDatabase = QStringLiteral("postgres");
+  server.Connect(i);
+  const auto Exists = [&](const QString& sDatabaza) {
+    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sDatabaza}})
+               .RowCount() > 0;
+  };
+  const QString sIni = SYS_Global->IniPath();
+  const QString sOneLine = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !\r\rChybové hlásenie:\r"
+                                          "Názov klienta ani názov databázy nesmie obsahovať koniec riadka ani iný riadiaci znak !");
+  struct TCase {
+    const char* sName;
+    QString sNazov, sDatabaza;
+    bool bIniFull; // kolmarx.ini holds a client in its last section
+    QString sFail;   // empty: the client is made
+  };
+  const QString sDb = QStringLiteral("nova_") + Unique().toLower();
+  const TCase aCases[] = {
+      {"line feed in the name", QStringLiteral("Firma\nDruhá"), sDb, false, sOneLine.arg(QStringLiteral("Firma\nDruhá"))},
+      {"carriage return in the name", QStringLiteral("Firma\r"), sDb, false, sOneLine.arg(QStringLiteral("Firma\r"))},
+      {"tab in the name", QStringLiteral("Firma\tB"), sDb, false, sOneLine.arg(QStringLiteral("Firma\tB"))},
+      {"line feed in the database", QStringLiteral("Firma C"), sDb + QStringLiteral("\nx"), false,
+       sOneLine.arg(QStringLiteral("Firma C"))},
+      {"kolmarx.ini takes no more clients", QStringLiteral("Firma D"), sDb, true,
+       QStringLiteral("Nepodarilo sa vytvoriť klienta \"Firma D\" !\r\rChybové hlásenie:\r"
+                      "Klienta sa nepodarilo zapísať do súboru \"%1\": súbor má už 999 klientov !").arg(sIni)},
+      {"quotes around the name", QStringLiteral("\"Alfa\""), sDb, false, {}},
+      {"apostrophe and quotes", QStringLiteral("O'Neil \"Beta\", s.r.o."), sDb + QStringLiteral("'b\"c"), false, {}},
+  };
+  UseLogin(db.Info().sUser, db.Info().sPassword);
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    prompter.aMessages.clear();
+    if (c.bIniFull)
+      ASSERT_TRUE(config.File().WriteString(TSYS_Config::KlientSection(999), QStringLiteral("Nazov"), QStringLiteral("Posledná")));
+    const bool bCreated = klient.CreateKlient(c.sNazov, c.sDatabaza);
+    if (c.bIniFull)
+      ASSERT_TRUE(config.File().EraseSection(TSYS_Config::KlientSection(999)));
+    EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
+    if (!c.sFail.isEmpty()) {
+      EXPECT_FALSE(bCreated);
+      EXPECT_EQ(Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString(), c.sFail.toStdString());
+      EXPECT_FALSE(Exists(c.sDatabaza));
+      EXPECT_FALSE(config.FindKlient(c.sNazov).has_value());
+      EXPECT_EQ(config.Klienti().size(), 1) << "only Firma";
+      continue;
+    }
+    EXPECT_TRUE(bCreated) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(config.FindKlient(c.sNazov).has_value());
+    EXPECT_EQ(config.FindKlient(c.sNazov)->sDatabaza, c.sDatabaza);
+    EXPECT_TRUE(klient.Connect(c.sNazov)) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(klient.Roky(), QStringList(QStringLiteral("2026")));
+    klient.Disconnect();
+    config.DeleteKlient(c.sNazov);
+    DropTestDatabase(server, c.sDatabaza);
+  }
 }

@@ -374,11 +374,14 @@ TEST(SYS_NavigationPane, DraggingReordersFavourites) {
 // name of another folder whatever its letter case, and rebuilds the trees.
 TEST(SYS_NavigationPane, RenameFolder) {
   TPane t;
-  t.AsOwner(QStringLiteral("INSERT INTO ksz.oblubene VALUES (16, 1)"));
+  // The application renames user folders only: "Pokladňa" becomes one.
+  t.AsOwner(QStringLiteral("UPDATE ksz.zlozky SET cislo_zlozky = 10016 WHERE cislo_zlozky = 16;"
+                           "UPDATE ksz.strom SET zlozka = 10016 WHERE zlozka = 16;"
+                           "INSERT INTO ksz.oblubene VALUES (10016, 1)"));
   t.pane.ResetOblubene();
   const auto Zlozka = [&] {
     return t.owner.Value(QStringLiteral("SELECT nazov || '/' || maska || '/' || neponukat FROM ksz.zlozky "
-                                        "WHERE cislo_zlozky = 16"))
+                                        "WHERE cislo_zlozky = 10016"))
         .toString();
   };
   struct TCase {
@@ -409,8 +412,8 @@ TEST(SYS_NavigationPane, RenameFolder) {
     sShownNazov = QString::fromUtf8(c.sStored).section(QLatin1Char('/'), 0, 0);
   }
   // Both trees show the new name at once.
-  EXPECT_EQ(Find(t.pane.dxMainTree, QStringLiteral("Hlavná pokladňa"))->data(0, nNavDataRole).toInt(), 16);
-  EXPECT_EQ(Find(t.pane.dxMainFavorites, QStringLiteral("Hlavná pokladňa"))->data(0, nNavDataRole).toInt(), 16);
+  EXPECT_EQ(Find(t.pane.dxMainTree, QStringLiteral("Hlavná pokladňa"))->data(0, nNavDataRole).toInt(), 10016);
+  EXPECT_EQ(Find(t.pane.dxMainFavorites, QStringLiteral("Hlavná pokladňa"))->data(0, nNavDataRole).toInt(), 10016);
   EXPECT_EQ(t.module.TranCount(), 0);
 }
 
@@ -458,12 +461,17 @@ TEST(SYS_NavigationPane, CopyFolder) {
 }
 
 // Deleting asks first; a system folder is refused before anything is deleted, a
-// folder with records by the folder routine; a deleted folder leaves both trees.
+// folder with records by the folder routine, a folder numbered as the delivered
+// ones by PostgreSQL whatever its flag says; a deleted user folder leaves both trees.
 TEST(SYS_NavigationPane, DeleteFolder) {
   TPane t;
   t.AsOwner(QStringLiteral("UPDATE ksz.zlozky SET admin = 'A' WHERE cislo_zlozky = 17;"
-                           "INSERT INTO ksz.oblubene VALUES (16, 1), (17, 2);"
+                           "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat) "
+                           "VALUES (10001, 'Pokladňa USD', 23, 'N', 'N');"
+                           "INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (1, 1, 10001);"
+                           "INSERT INTO ksz.oblubene VALUES (10001, 1), (17, 2);"
                            "INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (22, 2026, 'P1')"));
+  t.pane.ResetStrom();
   t.pane.ResetOblubene();
   struct TCase {
     const char* sNode;
@@ -477,8 +485,10 @@ TEST(SYS_NavigationPane, DeleteFolder) {
        "Chyba pri vymazaní zložky č. 22 !\r\rChybové hlásenie:\r"
        "Zložka \"Pokladňa EUR\" už obsahuje záznamy, vymazanie nie je povolené !",
        false},
-      {"Pokladňa", TAnswer::No, "", false},
-      {"Pokladňa", TAnswer::Yes, "Vymazanie zložky úspešne dokončené !", true},
+      {"Pokladňa", TAnswer::Yes,
+       "Chyba pri vymazaní zložky č. 16 !\r\rChybové hlásenie:\rSystémovú zložku č. 16 nie je povolené meniť !", false},
+      {"Pokladňa USD", TAnswer::No, "", false},
+      {"Pokladňa USD", TAnswer::Yes, "Vymazanie zložky úspešne dokončené !", true},
   };
   for (const TCase& c : aCases) {
     t.ClearMessages();
