@@ -104,6 +104,9 @@ void RegisterExtraFunctions() {
   });
   Add("MySlovom", 1,
       [](TSYS_Report&, TArgs a) { return QVariant(GetSumaSlovom(ReportCurrency(ReportValue(a[0])))); });
+  Add("MyVarsym", 2, [](TSYS_Report&, TArgs a) {
+    return QVariant(GetVarSymboly(Whole(a[0]), ReportText(a[1]) == QLatin1String("A")));
+  });
   Add("SlovCis", 1, [](TSYS_Report&, TArgs a) { return QVariant(GetCisloSlovom(Whole(a[0]))); });
   Add("GetSadzbaDPH", 2, [](TSYS_Report&, TArgs a) {
     return QVariant(QString::number(TSYS_Global::GetSadzbaDPH(ReportText(a[0]), a[1].toDate())));

@@ -288,3 +288,30 @@ TEST(SYS_ReportExtraFunctions, EnvelopeAddressBlockAligned) {
   }
   EXPECT_TRUE(f.session.prompter.aMessages.isEmpty()) << f.session.Messages().toStdString();
 }
+
+// The variable symbols of a cash document: each once in line order, with the paid
+// document's code when asked and the code is there; nothing for a document
+// without symbols.
+TEST(SYS_ReportExtraFunctions, VariableSymbolsOfACashDocument) {
+  TFunctions f;
+  f.session.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, refer) "
+      "SELECT n, (SELECT min(cislo_zlozky) FROM ksz.zlozky), r FROM (VALUES "
+      "(9001, 'PD001'), (9002, 'PD002'), (9101, 'FA001'), (9102, 'FA002'), (9103, '  ')) AS v (n, r);"
+      "INSERT INTO ksz.pokladnicne_doklady_hlavicka (cislo_subjektu, typ) VALUES (9001, 'P'), (9002, 'P');"
+      "INSERT INTO ksz.pokladnicne_doklady_polozka (cislo_subjektu, riadok, parznak, parovy) VALUES "
+      "(9001, 1, '123', 9101), (9001, 2, NULL, 9102), (9001, 3, '23', 9102), (9001, 4, '123', 9102),"
+      "(9001, 5, '', 9101), (9001, 6, '77  ', 9103), (9001, 7, '88', NULL), (9002, 1, NULL, 9101)"));
+  struct TCase {
+    const char* sExpression;
+    const char* sShown;
+  } const aCases[] = {
+      {"MyVarsym(9001, 'N')", "123, 23, 77, 88"},
+      {"MyVarsym(9001, 'A')", "123/FA001, 23/FA002, 77, 88"},
+      {"MyVarsym(9002, 'A')", ""},
+      {"MyVarsym(9999, 'A')", ""},
+  };
+  for (const TCase& c : aCases)
+    EXPECT_EQ(f.Shown(QString::fromUtf8(c.sExpression)), QString::fromUtf8(c.sShown)) << c.sExpression;
+  EXPECT_TRUE(f.session.prompter.aMessages.isEmpty()) << f.session.Messages().toStdString();
+}
