@@ -9,14 +9,6 @@
 
 namespace {
 
-TConnectInfo UserLogin(const QString& sDatabase) {
-  TConnectInfo info = TConnectInfo::FromServer(SYS_Global->GetServer());
-  info.sDatabase = sDatabase;
-  info.sUser = SYS_Global->sUserLogin;
-  info.sPassword = SYS_Global->sUserPassword;
-  return info;
-}
-
 // Whether the database the connection is open on is a client database; every
 // failure (no schema, no right, no table, a version row with text) says no.
 bool IsKlientska(TSYS_Connection& c) {
@@ -48,14 +40,14 @@ struct TClearAfter {
 QStringList TSYS_KlientZoznam::KlientskeDatabazy() {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect2;
   const TClearAfter clear{c};
-  c.Connect(UserLogin(QStringLiteral("postgres")));
+  c.Connect(TSYS_ConnectionForm::LoginInfo(QStringLiteral("postgres")));
   const TSYS_Result r = c.Exec(QStringLiteral(
       "SELECT datname FROM pg_database WHERE datallowconn AND NOT datistemplate ORDER BY datname"));
   QStringList aDatabazy;
   for (int i = 0; i < r.RowCount(); ++i) {
     const QString sDatabaza = r.AsString(i, 0);
     try {
-      c.Connect(UserLogin(sDatabaza));
+      c.Connect(TSYS_ConnectionForm::LoginInfo(sDatabaza));
     } catch (const EKolmar&) {
       continue; // not open to this login, or gone meanwhile
     }

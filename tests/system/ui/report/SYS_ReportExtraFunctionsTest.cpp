@@ -94,6 +94,16 @@ struct TFunctions {
     pText->Text = QLatin1Char('[') + sExpression + QLatin1Char(']');
     return host.frxReport.Prepare().aSheets.at(0).aItems.at(0).sText;
   }
+  // Each expression shows its text, and nothing is reported.
+  struct TCase {
+    const char* sExpression;
+    QString sShown;
+  };
+  void ExpectShown(std::initializer_list<TCase> aCases) {
+    for (const TCase& c : aCases)
+      EXPECT_EQ(Shown(QString::fromUtf8(c.sExpression)), c.sShown) << c.sExpression;
+    EXPECT_TRUE(session.prompter.aMessages.isEmpty()) << session.Messages().toStdString();
+  }
 };
 
 } // namespace
@@ -107,10 +117,7 @@ TEST(SYS_ReportExtraFunctions, ValuesThroughTheEngine) {
   f.host.frmParam = &dialog;
   const QString sDual = GetDualSuma(QDate(2009, 3, 15), Currency(QStringView(u"100.01")), QStringLiteral("EUR"));
   ASSERT_FALSE(sDual.isEmpty());
-  struct TCase {
-    const char* sExpression;
-    QString sShown;
-  } const aCases[] = {
+  f.ExpectShown({
       {"SlovCis(21)", QStringLiteral("dvadsaťjeden")},
       {"SlovCis(1000000000)", QStringLiteral("*********")},
       {"GetSadzbaDPH('2', D2026)", QStringLiteral("23")},
@@ -132,10 +139,7 @@ TEST(SYS_ReportExtraFunctions, ValuesThroughTheEngine) {
       {"G_DualSuma(D2026, 100.01, 'EUR')", QString()},
       {"G_DualKurz(D2009, 'EUR')", QStringLiteral("* prepočítané kurzom 1 EUR = 30,1260 SKK")},
       {"G_DualKurz(D2009, 'CZK')", QString()},
-  };
-  for (const TCase& c : aCases)
-    EXPECT_EQ(f.Shown(QString::fromUtf8(c.sExpression)), c.sShown) << c.sExpression;
-  EXPECT_TRUE(f.session.prompter.aMessages.isEmpty()) << f.session.Messages().toStdString();
+  });
 }
 
 // A translation needs a dialog that offers a language; with any other dialog, or
@@ -165,22 +169,17 @@ TEST(SYS_ReportExtraFunctions, TranslationOnlyWithALanguageDialog) {
 // The amount in words: rounded to cents first, the cents as two digits without sign.
 TEST(SYS_ReportExtraFunctions, AmountInWords) {
   TFunctions f;
-  struct TCase {
-    const char* sExpression;
-    const char* sShown;
-  } const aCases[] = {
-      {"MySlovom(123.45)", "stodvadsaťtri/45"},
-      {"MySlovom(7)", "sedem/00"},
-      {"MySlovom(0.5)", "nula/50"},
-      {"MySlovom(0.999)", "jeden/00"},
-      {"MySlovom(2.005)", "dva/01"},
-      {"MySlovom(-21.3)", "mínusdvadsaťjeden/30"},
-      {"MySlovom(-0.25)", "nula/25"},
-      {"MySlovom(1000000)", "jedenmilión/00"},
-      {"MySlovom(1234567890.12)", "*********/12"},
-  };
-  for (const TCase& c : aCases)
-    EXPECT_EQ(f.Shown(QString::fromUtf8(c.sExpression)), QString::fromUtf8(c.sShown)) << c.sExpression;
+  f.ExpectShown({
+      {"MySlovom(123.45)", QStringLiteral("stodvadsaťtri/45")},
+      {"MySlovom(7)", QStringLiteral("sedem/00")},
+      {"MySlovom(0.5)", QStringLiteral("nula/50")},
+      {"MySlovom(0.999)", QStringLiteral("jeden/00")},
+      {"MySlovom(2.005)", QStringLiteral("dva/01")},
+      {"MySlovom(-21.3)", QStringLiteral("mínusdvadsaťjeden/30")},
+      {"MySlovom(-0.25)", QStringLiteral("nula/25")},
+      {"MySlovom(1000000)", QStringLiteral("jedenmilión/00")},
+      {"MySlovom(1234567890.12)", QStringLiteral("*********/12")},
+  });
 }
 
 // Calendar days of the employment in the working year: from its start or 1
@@ -302,16 +301,10 @@ TEST(SYS_ReportExtraFunctions, VariableSymbolsOfACashDocument) {
       "INSERT INTO ksz.pokladnicne_doklady_polozka (cislo_subjektu, riadok, parznak, parovy) VALUES "
       "(9001, 1, '123', 9101), (9001, 2, NULL, 9102), (9001, 3, '23', 9102), (9001, 4, '123', 9102),"
       "(9001, 5, '', 9101), (9001, 6, '77  ', 9103), (9001, 7, '88', NULL), (9002, 1, NULL, 9101)"));
-  struct TCase {
-    const char* sExpression;
-    const char* sShown;
-  } const aCases[] = {
-      {"MyVarsym(9001, 'N')", "123, 23, 77, 88"},
-      {"MyVarsym(9001, 'A')", "123/FA001, 23/FA002, 77, 88"},
-      {"MyVarsym(9002, 'A')", ""},
-      {"MyVarsym(9999, 'A')", ""},
-  };
-  for (const TCase& c : aCases)
-    EXPECT_EQ(f.Shown(QString::fromUtf8(c.sExpression)), QString::fromUtf8(c.sShown)) << c.sExpression;
-  EXPECT_TRUE(f.session.prompter.aMessages.isEmpty()) << f.session.Messages().toStdString();
+  f.ExpectShown({
+      {"MyVarsym(9001, 'N')", QStringLiteral("123, 23, 77, 88")},
+      {"MyVarsym(9001, 'A')", QStringLiteral("123/FA001, 23/FA002, 77, 88")},
+      {"MyVarsym(9002, 'A')", QString()},
+      {"MyVarsym(9999, 'A')", QString()},
+  });
 }
