@@ -1,6 +1,9 @@
 #include "system/core/SYS_EDane.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_ExportRoutines.h"
+#include "system/core/SYS_FileRoutines.h"
+#include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Process.h"
 
@@ -66,4 +69,21 @@ bool SpustiEDane(const QString& sKod, const QString& sSubor, int nMode) {
                                        "Cez eDane / portál FSSR treba odoslať súbor: ") +
                         sSubor);
   return false;
+}
+
+QList<TEDaneVolba> EDaneVolby() {
+  return {{QStringLiteral("Otvoriť v eDane JAVA"), 1}, {QStringLiteral("Len export XML súboru"), 2}};
+}
+
+QString XmlExportSubor(const QString& sSlovo, const QDate& dDen) {
+  return SYS_Global->sExePath + QStringLiteral("XML/") + GetNazovDatabazy() + QLatin1Char('_') + sSlovo +
+         QLatin1Char('_') + FormatDateTime(QStringLiteral("dd-mm-yyyy"), dDen) + QStringLiteral(".xml");
+}
+
+bool ExportXml(QString& sSubor, const QStringList& aLines, const QString& sKod, int nMode) {
+  QByteArray aData;
+  for (const QString& sLine : aLines)
+    aData += sLine.toUtf8() + "\r\n";
+  WriteRawFile(sSubor, aData);
+  return SpustiEDane(sKod, sSubor, nMode);
 }

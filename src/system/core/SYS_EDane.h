@@ -1,5 +1,8 @@
 #pragma once
+#include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Addresses and the launcher's application identifier used by the e-filing
 // hand-off; defaults until they are read from the settings.
@@ -21,3 +24,22 @@ TEDaneSettings& EDaneSettings();
 // browser; 1: the Java edition through the launcher at SYS_Global->sDLauncher2Path;
 // any other: only tells the user which file to send. Never raises.
 bool SpustiEDane(const QString& sKod, const QString& sSubor, int nMode);
+
+// One choice of what to do with a written statutory file, with its SpustiEDane mode.
+struct TEDaneVolba {
+  QString sNazov;
+  int nMode;
+};
+// The choices offered, in this order: the Java edition of the e-filing client and
+// the file only. The tax authority's Windows client (mode 0) has no Linux edition
+// and is not offered.
+QList<TEDaneVolba> EDaneVolby();
+
+// The file of a statutory export: the program folder's XML folder, the client
+// database's short name, "_", sSlovo, "_", the day as dd-mm-yyyy and ".xml".
+QString XmlExportSubor(const QString& sSlovo, const QDate& dDen);
+// The end of every statutory XML export: the lines, each ended by CR LF, written
+// as UTF-8 without a byte-order mark by WriteRawFile (sSubor becomes the path
+// written), then handed to SpustiEDane with the form code and the mode; its result.
+// Raises EKolmar when the file cannot be written, before anything is started.
+bool ExportXml(QString& sSubor, const QStringList& aLines, const QString& sKod, int nMode);

@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -118,4 +119,11 @@ QString GetCisloSlovom(int n) {
   else if (nTis >= 3)
     s += SlovomDoTisic(nTis) + QStringLiteral("tisíc");
   return s + SlovomDoTisic(int(nAbs % 1000));
+}
+
+QString GetSumaSlovom(const Currency& nSuma) {
+  const qint64 nCenty = nSuma.RoundHalfUp(2).Raw() / (Currency::nScale / 100);
+  // Beyond nine digits GetCisloSlovom writes its stars; the clamp keeps the int.
+  const qint64 nCele = std::clamp<qint64>(nCenty / 100, -1000000000, 1000000000);
+  return GetCisloSlovom(int(nCele)) + QLatin1Char('/') + QStringLiteral("%1").arg(qAbs(nCenty % 100), 2, 10, QLatin1Char('0'));
 }

@@ -18,3 +18,7 @@ Currency RoundFaktura(const Currency& nSuma, const QString& sSetting);
 // The number in Slovak words written together ("dvadsaťjeden"); "*********" beyond
 // nine digits.
 QString GetCisloSlovom(int n);
+// The amount in words for a print: rounded to cents first, the whole part (towards
+// zero) as GetCisloSlovom writes it, "/" and the cents as two digits, without sign
+// ("stodvadsaťtri/45").
+QString GetSumaSlovom(const Currency& nSuma);

@@ -15,6 +15,14 @@
 
 thread_local TSYS_ConnectionForm* SYS_ConnectionForm = nullptr;
 
+TConnectInfo TSYS_ConnectionForm::LoginInfo(const QString& sDatabase) {
+  TConnectInfo info = TConnectInfo::FromServer(SYS_Global->GetServer());
+  info.sDatabase = sDatabase;
+  info.sUser = SYS_Global->sUserLogin;
+  info.sPassword = SYS_Global->sUserPassword;
+  return info;
+}
+
 TSYS_ConnectionForm::TSYS_ConnectionForm() : nTranCount(0) {}
 
 bool TSYS_ConnectionForm::Begin(TSYS_Connection& c) {

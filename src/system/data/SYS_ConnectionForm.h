@@ -16,6 +16,9 @@ class TSYS_DataSet;
 class TSYS_ConnectionForm {
 public:
   TSYS_ConnectionForm();
+  // The server of kolmarx.ini with the logged-in user's own login and password,
+  // for database sDatabase: how every connection of a session logs in.
+  static TConnectInfo LoginInfo(const QString& sDatabase);
 
   TSYS_Connection SQLConnect{QStringLiteral("kolmar_work")};
   TSYS_Connection SQLConnect2{QStringLiteral("kolmar_second")};

@@ -6,6 +6,9 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Result.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -101,6 +104,29 @@ QString GetPreklad(const QString& sText, const QString& sJazyk) {
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní prekladu !"), e.Text()));
     return sText;
+  }
+}
+
+// A symbol paired with several documents comes once per document: its first line counts.
+QString GetVarSymboly(int nDoklad, bool bDoklady) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT rtrim(l.parznak), p.refer FROM ksz.pokladnicne_doklady_polozka l "
+                       "LEFT OUTER JOIN ksz.subjekty p ON p.cislo_subjektu = l.parovy "
+                       "WHERE l.cislo_subjektu = :doklad AND l.parznak IS NOT NULL "
+                       "GROUP BY rtrim(l.parznak), p.refer ORDER BY min(l.riadok), min(l.cislo_objektu)"),
+        {{QStringLiteral("doklad"), nDoklad}});
+    QStringList aSymboly, aTexty;
+    for (int i = 0; i < r.RowCount(); ++i) {
+      const QString sSymbol = r.AsString(i, 0), sRefer = r.AsString(i, 1).trimmed();
+      if (sSymbol.isEmpty() || aSymboly.contains(sSymbol))
+        continue;
+      aSymboly.append(sSymbol);
+      aTexty.append(bDoklady && !sRefer.isEmpty() ? sSymbol + QLatin1Char('/') + sRefer : sSymbol);
+    }
+    return aTexty.join(QStringLiteral(", "));
+  } catch (const EKolmar&) {
+    return QString();
   }
 }
 

@@ -14,6 +14,11 @@ bool IsSkladInstalled();
 // The translation of a Slovak text for a print in sJazyk; the text itself for "SK",
 // for no translation and for an empty one.
 QString GetPreklad(const QString& sText, const QString& sJazyk);
+// The pairing symbols of the lines of cash document nDoklad, each once, joined by
+// ", " in line order; with bDoklady each followed by "/" and the code of the document
+// it pays, when that has one. '' for no symbols and on any failure (not reported:
+// the text is a print's).
+QString GetVarSymboly(int nDoklad, bool bDoklady);
 // The crown/euro note of an amount on a document of that date, or ''.
 QString GetDualSuma(const QDate& dDatum, const Currency& nSuma, const QString& sMena);
 // The rate line of the dual display, or ''.

@@ -14,8 +14,16 @@ namespace {
 
 constexpr double nPadding = TSYS_ReportPainter::nPadding;
 
-// Texts are measured in 1/96 inch on a device of that resolution.
-const QPaintDevice& MeasureDevice() {
+bool IsData(TReportBandKind n) { return n == TReportBandKind::MasterData || n == TReportBandKind::DetailData; }
+
+QString Quote(const QString& s) {
+  return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+// Texts are measured on a device of that resolution.
+const QPaintDevice& ReportMeasureDevice() {
   static const QImage device = [] {
     QImage image(1, 1, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
@@ -24,14 +32,6 @@ const QPaintDevice& MeasureDevice() {
   }();
   return device;
 }
-
-bool IsData(TReportBandKind n) { return n == TReportBandKind::MasterData || n == TReportBandKind::DetailData; }
-
-QString Quote(const QString& s) {
-  return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-} // namespace
 
 TSYS_ReportEngine::TSYS_ReportEngine(TSYS_Report& report) : report(report) {}
 
@@ -441,7 +441,7 @@ TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
     item.bKeepAspect = o.KeepAspect;
     item.rect = QRectF(o.Left, o.Top, o.Width, o.Height);
     if (o.Kind() == TReportObjectKind::Text && o.Grow != TReportGrow::None) {
-      const QFontMetricsF fm(item.font, &MeasureDevice());
+      const QFontMetricsF fm(item.font, &ReportMeasureDevice());
       if (o.Grow == TReportGrow::Width) {
         item.rect.setWidth(fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, item.sText).width() + 2 * nPadding + 1);
       } else {

@@ -7,11 +7,15 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class TSYS_DataSet;
 class TSYS_Report;
 class TSYS_ReportBand;
 class TSYS_ReportPage;
 class TSYS_ReportObject;
+
+// The device report texts are measured on: 1/96 inch, the unit of positions.
+const QPaintDevice& ReportMeasureDevice();
 
 // One run of a report: compiles the template (expressions parsed and bound to the
 // datasets, pictures loaded, bands put into their data blocks), then lays the bands

@@ -21,14 +21,7 @@ namespace {
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 TSYS_Connection& Admin() { return SYS_ConnectionForm->SQLConnectAdmin; }
 
-// The server of kolmarx.ini with the logged-in user's login and password.
-TConnectInfo LoginInfo(const QString& sDatabase) {
-  TConnectInfo info = TConnectInfo::FromServer(SYS_Global->GetServer());
-  info.sDatabase = sDatabase;
-  info.sUser = SYS_Global->sUserLogin;
-  info.sPassword = SYS_Global->sUserPassword;
-  return info;
-}
+TConnectInfo LoginInfo(const QString& sDatabase) { return TSYS_ConnectionForm::LoginInfo(sDatabase); }
 
 // A server text never carries the password; should one ever echo it, it is masked.
 QString Masked(QString sText) {

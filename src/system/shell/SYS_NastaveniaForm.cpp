@@ -4,12 +4,15 @@
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_MainNotify.h"
+#include "system/shell/SYS_KlientZoznam.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
@@ -23,10 +26,15 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   chkKontrolaVerzie = new QCheckBox(QStringLiteral("kontrola novej verzie pri štarte programu"), this);
   chkKontrolaVerzie->setObjectName(QStringLiteral("chkKontrolaVerzie"));
   chkKontrolaVerzie->setChecked(ini.ReadString(Ini::System, Ini::KontrolaVerzie, QStringLiteral("1")) == QLatin1String("1"));
+  btnZoznamKlientov = new QPushButton(QStringLiteral("Upraviť zoznam klientov podľa obsahu servera"), this);
+  btnZoznamKlientov->setObjectName(QStringLiteral("btnZoznamKlientov"));
+  btnZoznamKlientov->setAutoDefault(false);
+  connect(btnZoznamKlientov, &QPushButton::clicked, this, &TSYS_NastaveniaForm::UpravitZoznamKlientov);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Databázový server:"), edtServer);
   form->addRow(QStringLiteral("Adresár pre zálohy:"), edtZaloha);
   form->addRow(QString(), chkKontrolaVerzie);
+  form->addRow(QString(), btnZoznamKlientov);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (Save())
@@ -36,7 +44,7 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
-  resize(480, 160);
+  resize(480, 190);
 }
 
 void TSYS_NastaveniaForm::Enter(int) { exec(); }
@@ -51,5 +59,22 @@ bool TSYS_NastaveniaForm::Save() {
   SYS_Global->SetZaloha(sZaloha);
   TIniFile(SYS_Global->IniPath())
       .WriteString(Ini::System, Ini::KontrolaVerzie, chkKontrolaVerzie->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  return true;
+}
+
+bool TSYS_NastaveniaForm::UpravitZoznamKlientov() {
+  QStringList aPridane;
+  try {
+    aPridane = TSYS_KlientZoznam::DoplnZoServera();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Zoznam klientov sa nepodarilo upraviť podľa obsahu servera !"), e.Text()));
+    return false;
+  }
+  if (SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->ResetKlient();
+  SYS_Error->SetInfo(aPridane.isEmpty()
+                         ? QStringLiteral("Na serveri nie je databáza klienta, ktorá by chýbala v zozname klientov.")
+                         : QStringLiteral("Do zoznamu klientov boli pridané databázy:\r\r") +
+                               aPridane.join(QStringLiteral("\r")));
   return true;
 }

@@ -3,9 +3,11 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 // "Konfigurácia systému": the server of the client databases, the folder for
-// copies of backups and the check for a new version at start.
+// copies of backups, the check for a new version at start, and the client list
+// completed from the client databases of the server.
 class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
@@ -13,8 +15,13 @@ public:
   void Enter(int nZalozka);
   // Writes the settings; false (and a message) when the backup folder does not exist.
   bool Save();
+  // "upraviť zoznam klientov podľa obsahu servera": a client section for every
+  // client database of the server that none names yet, then the main window's
+  // client list anew. False after a reported failure.
+  bool UpravitZoznamKlientov();
 
   QLineEdit* edtServer = nullptr;
   QLineEdit* edtZaloha = nullptr;
   QCheckBox* chkKontrolaVerzie = nullptr;
+  QPushButton* btnZoznamKlientov = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "system/ui/report/REP_ParamForm.h"
 
+#include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
@@ -48,6 +49,18 @@ QString TREP_ParamForm::FGetExportFileName() {
 }
 
 QString TREP_ParamForm::Jazyk() const { return cmbJazyk ? cmbJazyk->currentText().left(2) : QString(); }
+
+QComboBox* TREP_ParamForm::CreateEDane(QWidget* pParent) {
+  cmbEDane = new QComboBox(pParent);
+  cmbEDane->setObjectName(QStringLiteral("cmbEDane"));
+  for (const TEDaneVolba& v : EDaneVolby())
+    cmbEDane->addItem(v.sNazov, v.nMode);
+  return cmbEDane;
+}
+
+int TREP_ParamForm::EDaneMode() const {
+  return cmbEDane && cmbEDane->currentIndex() >= 0 ? cmbEDane->currentData().toInt() : EDaneVolby().last().nMode;
+}
 
 QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }
 

@@ -67,6 +67,13 @@ public:
   // Created by the dialogs that print in other languages or sign their PDF.
   QComboBox* cmbJazyk = nullptr;
   QCheckBox* chkSignPDF = nullptr;
+  // Created by the dialogs of statutory XML exports (CreateEDane): what to do with
+  // the written file.
+  QComboBox* cmbEDane = nullptr;
+  // Creates cmbEDane on pParent with the choices of EDaneVolby, the first chosen.
+  QComboBox* CreateEDane(QWidget* pParent);
+  // The SpustiEDane mode of the chosen item; the file only without cmbEDane.
+  int EDaneMode() const;
 
 protected:
   // The usual end of FRun: fPrepare loads the template into the report host and
