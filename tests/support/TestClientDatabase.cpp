@@ -16,17 +16,21 @@ QString UniqueName(const QString& sPrefix) { return sPrefix + QUuid::createUuid(
 
 QString TTestClientDatabase::LibraryFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
-TTestClientDatabase::TTestClientDatabase()
+TTestClientDatabase::TTestClientDatabase() : TTestClientDatabase(QDate::currentDate().year()) {}
+
+TTestClientDatabase::TTestClientDatabase(int nPrvyRok)
     : server(TTestServer::Get()), sName(UniqueName(QStringLiteral("klient_"))) {
   try {
     TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));
     admin.Connect(server.Info());
     CreateClientDatabase(admin, sName);
+    if (nPrvyRok == 0)
+      return;
     TSYS_SqlLibrary library(LibraryFolder());
     library.Load();
     TSYS_Connection owner(UniqueName(QStringLiteral("owner_")));
     owner.Connect(Info());
-    CreateClientSchema(owner, library, QDate::currentDate().year());
+    CreateClientSchema(owner, library, nPrvyRok);
   } catch (const EKolmar& e) {
     ADD_FAILURE() << "client database: " << e.Text().toStdString();
   }

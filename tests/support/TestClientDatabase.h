@@ -6,7 +6,11 @@
 // script of libkolmarsql.so), fresh for one test and dropped afterwards.
 class TTestClientDatabase {
 public:
+  // With the current year as the client's first year.
   TTestClientDatabase();
+  // With nPrvyRok as the client's first year; 0: the database alone, without content,
+  // for a test that runs the creation scripts itself.
+  explicit TTestClientDatabase(int nPrvyRok);
   ~TTestClientDatabase();
   const QString& Name() const { return sName; }
   // Login data of the test administrator (a member of ksz, app, app_read and

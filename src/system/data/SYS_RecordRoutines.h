@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
+#include "system/data/SYS_Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,3 +42,13 @@ QString GetNextRefer(int nZlozka, const QString& sRokZaznamu = QString());
 // '' when the highest number is no whole number.
 QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
                   const QString& sRok);
+
+// The functions (number, name, icon) and reports (number, name) of class nTrieda that
+// the user menu shows as buttons, each by name: those of the record form when
+// bFormular, else those of the overview. Read on the working connection; a database
+// error is raised.
+struct TUzivMenu {
+  TSYS_Result aFunkcie;
+  TSYS_Result aZostavy;
+};
+TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular);

@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/functions/MenuBar.h"
@@ -400,16 +401,9 @@ bool TSYS_PrehladForm::eventFilter(QObject* pObject, QEvent* pEvent) {
 void TSYS_PrehladForm::NacitajUzivMenu() {
   ButtonPanel->setFixedHeight(0);
   qDeleteAll(ButtonPanel->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly));
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const TSYS_Params params = {{QStringLiteral("trieda"), nTrieda}};
-  const TSYS_Result f = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
-                                              "WHERE cislo_triedy = :trieda AND prehlad = 'A' "
-                                              "AND COALESCE(uziv_menu, 'N') = 'A' ORDER BY nazov"),
-                               params);
-  const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
-                                              "WHERE cislo_triedy = :trieda AND COALESCE(uziv_menu, 'N') = 'A' "
-                                              "ORDER BY nazov"),
-                               params);
+  const TUzivMenu menu = CitajUzivMenu(nTrieda, false);
+  const TSYS_Result& f = menu.aFunkcie;
+  const TSYS_Result& z = menu.aZostavy;
   int x = 3;
   auto add = [this, &x](const QString& sNazov, const QIcon& glyph, QAction* pItem) {
     ButtonPanel->setFixedHeight(60);

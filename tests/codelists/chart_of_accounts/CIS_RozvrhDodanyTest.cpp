@@ -1,13 +1,10 @@
 #include "support/TestClientDatabase.h"
-#include "support/TestDatabase.h"
-#include "support/TestServer.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_SqlLibrary.h"
 
 #include <QMap>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 namespace {
@@ -331,42 +328,21 @@ const TOfficialAccount aOfficialChart[] = {
 
 QString Refer(const char* sCislo) { return QString::fromLatin1(sCislo).leftJustified(6, QLatin1Char('.')); }
 
-// An empty client database on the test server whose creation scripts the test runs
-// itself, dropped afterwards.
-struct TRawClientDatabase {
-  TTestServer server = TTestServer::Get();
-  QString sName = QStringLiteral("rozvrh_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-  TSYS_Connection admin{QStringLiteral("admin")};
-  TSYS_Connection owner{QStringLiteral("owner")};
-  TSYS_SqlLibrary library{TTestClientDatabase::LibraryFolder()};
-
-  TRawClientDatabase() {
-    admin.Connect(server.Info());
-    CreateClientDatabase(admin, sName);
-    TConnectInfo info = server.Info();
-    info.sDatabase = sName;
-    owner.Connect(info);
-    library.Load();
-  }
-  ~TRawClientDatabase() {
-    owner.Disconnect();
-    DropTestDatabase(admin, sName);
-  }
-  // Every creation script, the chart's with one text replaced.
-  QStringList Scripts(const QString& sFrom, const QString& sTo) const {
-    QStringList a;
-    for (const QString& sScript : library.CreateScripts()) {
-      QString sText = library.Script(sScript);
-      if (sScript.startsWith(QStringLiteral("110_"))) {
-        EXPECT_TRUE(sText.contains(sFrom)) << sFrom.toStdString();
-        sText.replace(sFrom, sTo);
-      }
-      a.append(sText);
+// Every creation script, the chart's with one text replaced.
+QStringList Scripts(const QString& sFrom, const QString& sTo) {
+  TSYS_SqlLibrary library(TTestClientDatabase::LibraryFolder());
+  library.Load();
+  QStringList a;
+  for (const QString& sScript : library.CreateScripts()) {
+    QString sText = library.Script(sScript);
+    if (sScript.startsWith(QStringLiteral("110_"))) {
+      EXPECT_TRUE(sText.contains(sFrom)) << sFrom.toStdString();
+      sText.replace(sFrom, sTo);
     }
-    return a;
+    a.append(sText);
   }
-  QVariant Value(const QString& sSql) { return owner.Value(sSql); }
-};
+  return a;
+}
 
 const QString sChartRows = QStringLiteral(
     "SELECT s.refer, s.nazov, r.aktivum, r.danovy, r.platnost_od, r.ochrana FROM ksz.uctovny_rozvrh r "
@@ -433,14 +409,14 @@ TEST(CIS_RozvrhDodany, FlagsABookkeeperReliesOn) {
 
 // The delivered accounts are protected and valid from the client's first year.
 TEST(CIS_RozvrhDodany, ValidFromTheFirstYear) {
-  TRawClientDatabase db;
-  CreateClientSchema(db.owner, db.library, 2024);
-  db.owner.Exec(QStringLiteral("SET ROLE ksz"));
-  EXPECT_EQ(db.Value(QStringLiteral("SELECT string_agg(DISTINCT platnost_od || ochrana, ',') FROM (") + sChartRows +
+  TTestClientDatabase db(2024);
+  TSYS_Connection c(QStringLiteral("owner"));
+  db.Connect(c, QStringLiteral("ksz"));
+  EXPECT_EQ(c.Value(QStringLiteral("SELECT string_agg(DISTINCT platnost_od || ochrana, ',') FROM (") + sChartRows +
                      QStringLiteral(") x"))
                 .toString(),
             QStringLiteral("2024A"));
-  EXPECT_EQ(db.Value(QStringLiteral("SELECT count(*) FROM ksz.uctovny_rozvrh WHERE ochrana <> 'A'")).toInt(), 0);
+  EXPECT_EQ(c.Value(QStringLiteral("SELECT count(*) FROM ksz.uctovny_rozvrh WHERE ochrana <> 'A'")).toInt(), 0);
 }
 
 // A fault in the delivered rows stops the creation with the row it names, and
@@ -464,13 +440,15 @@ TEST(CIS_RozvrhDodany, FaultyRowStopsTheCreation) {
   };
   for (const TCase& k : aCases) {
     SCOPED_TRACE(k.sTo);
-    TRawClientDatabase db;
+    TTestClientDatabase db(0);
+    TSYS_Connection owner(QStringLiteral("owner"));
+    owner.Connect(db.Info());
     try {
-      RunOwnerScripts(db.owner, db.Scripts(QString::fromUtf8(k.sFrom), QString::fromUtf8(k.sTo)));
+      RunOwnerScripts(owner, Scripts(QString::fromUtf8(k.sFrom), QString::fromUtf8(k.sTo)));
       ADD_FAILURE() << "the faulty row must stop the creation";
     } catch (const EDatabase& e) {
       EXPECT_TRUE(e.Text().contains(QString::fromUtf8(k.sMessage))) << e.Text().toStdString();
     }
-    EXPECT_EQ(db.Value(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'ksz'")).toInt(), 0);
+    EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'ksz'")).toInt(), 0);
   }
 }

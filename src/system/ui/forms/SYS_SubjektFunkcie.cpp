@@ -1,6 +1,7 @@
 #include "system/ui/forms/SYS_SubjektFunkcie.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
@@ -121,16 +122,9 @@ void TSYS_SubjektFunkcie::BuildUzivPanel() {
     b->show();
   };
   try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Params params{{QStringLiteral("trieda"), F.nCislo_triedy}};
-    const TSYS_Result f = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
-                                                "WHERE cislo_triedy = :trieda AND formular = 'A' "
-                                                "AND COALESCE(form_uziv_menu, 'N') = 'A' ORDER BY nazov"),
-                                 params);
-    const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
-                                                "WHERE cislo_triedy = :trieda AND COALESCE(form_uziv_menu, 'N') = 'A' "
-                                                "ORDER BY nazov"),
-                                 params);
+    const TUzivMenu menu = CitajUzivMenu(F.nCislo_triedy, true);
+    const TSYS_Result& f = menu.aFunkcie;
+    const TSYS_Result& z = menu.aZostavy;
     for (int i = 0; i < f.RowCount(); ++i) {
       const int nFunkcia = f.Value(i, 0).toInt();
       const QString sNazov = f.AsString(i, 1);
