@@ -45,20 +45,24 @@ const QString TUCT_FirmaForm::sFilter = QStringLiteral("Bitmapové obrázky (*.b
 TUCT_FirmaForm::TUCT_FirmaForm() {
   setWindowTitle(QStringLiteral("Údaje o firme klienta"));
   resize(700, 600);
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT rok, firma_nazov, firma_nazov2, ico, dic, icdph, typ_organizacie, fo_priezvisko, fo_meno, "
-                     "fo_titul, sknace, ulica, cislo, psc, obec, p_nazov, p_ulica, p_cislo, p_psc, p_obec, telefon, "
-                     "mobil, fax, email, www, sidlo, zr_nazov, zr_cislo, danovy_urad, logo, podpis, podpis2, "
-                     "cast(ksz.firma.ts as bigint) ts"),
-      QStringLiteral("  FROM ksz.firma"), QStringLiteral(" WHERE (rok = :rok)")};
-  Hlavicka.ModifySQL = QStringList{QStringLiteral(
-      "UPDATE ksz.firma SET firma_nazov = :firma_nazov, firma_nazov2 = :firma_nazov2, ico = :ico, dic = :dic, "
-      "icdph = :icdph, typ_organizacie = :typ_organizacie, fo_priezvisko = :fo_priezvisko, fo_meno = :fo_meno, "
-      "fo_titul = :fo_titul, sknace = :sknace, ulica = :ulica, cislo = :cislo, psc = :psc, obec = :obec, "
-      "p_nazov = :p_nazov, p_ulica = :p_ulica, p_cislo = :p_cislo, p_psc = :p_psc, p_obec = :p_obec, "
-      "telefon = :telefon, mobil = :mobil, fax = :fax, email = :email, www = :www, sidlo = :sidlo, "
-      "zr_nazov = :zr_nazov, zr_cislo = :zr_cislo, danovy_urad = :danovy_urad, logo = :logo, podpis = :podpis, "
-      "podpis2 = :podpis2 WHERE rok = :OLD_rok")};
+  // The card reads and writes the same columns of the company row.
+  const QStringList aStlpce{
+      QStringLiteral("firma_nazov"), QStringLiteral("firma_nazov2"), QStringLiteral("ico"), QStringLiteral("dic"),
+      QStringLiteral("icdph"), QStringLiteral("typ_organizacie"), QStringLiteral("fo_priezvisko"),
+      QStringLiteral("fo_meno"), QStringLiteral("fo_titul"), QStringLiteral("sknace"), QStringLiteral("ulica"),
+      QStringLiteral("cislo"), QStringLiteral("psc"), QStringLiteral("obec"), QStringLiteral("p_nazov"),
+      QStringLiteral("p_ulica"), QStringLiteral("p_cislo"), QStringLiteral("p_psc"), QStringLiteral("p_obec"),
+      QStringLiteral("telefon"), QStringLiteral("mobil"), QStringLiteral("fax"), QStringLiteral("email"),
+      QStringLiteral("www"), QStringLiteral("sidlo"), QStringLiteral("zr_nazov"), QStringLiteral("zr_cislo"),
+      QStringLiteral("danovy_urad"), QStringLiteral("logo"), QStringLiteral("podpis"), QStringLiteral("podpis2")};
+  QStringList aNastav;
+  for (const QString& s : aStlpce)
+    aNastav << s + QStringLiteral(" = :") + s;
+  Hlavicka.SQL = QStringList{QStringLiteral("SELECT rok, ") + aStlpce.join(QStringLiteral(", ")) +
+                                 QStringLiteral(", cast(ksz.firma.ts as bigint) ts"),
+                             QStringLiteral("  FROM ksz.firma"), QStringLiteral(" WHERE (rok = :rok)")};
+  Hlavicka.ModifySQL = QStringList{QStringLiteral("UPDATE ksz.firma SET ") + aNastav.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" WHERE rok = :OLD_rok")};
 
   auto* pHlava = new QWidget(Panel);
   pHlava->setObjectName(QStringLiteral("pnlFirma"));

@@ -99,10 +99,21 @@ const QList<TUCT_KonfIneForm::TKodKV>& TUCT_KonfIneForm::KodyKV() {
 TUCT_KonfIneForm::TUCT_KonfIneForm() {
   setWindowTitle(QStringLiteral("Ostatné konfigurácie"));
   resize(720, 430);
-  QStringList aSql{QStringLiteral(
-      "SELECT ksz.lokal_param.rok, fd_od, fd_do, ponukat_uhradene, cerpanie_kr_ucet, prepocitat_datumy, polehote1, "
-      "polehote2, polehote3, polehote4, polehote5, zaokruhlenie_faktur, koeficient, uver_prijem, uver_vydavok, "
-      "dual_povolit, dual_od, dual_do, dual_kurz, ponuka_text_rok, bv_uctovat_cm_kr, konfig_kod_kv,")};
+  // The card writes the columns it reads by their own names; the fields derived
+  // from them and the lookups are read only.
+  const QStringList aStlpce{
+      QStringLiteral("fd_od"),          QStringLiteral("fd_do"),          QStringLiteral("ponukat_uhradene"),
+      QStringLiteral("cerpanie_kr_ucet"), QStringLiteral("prepocitat_datumy"), QStringLiteral("polehote1"),
+      QStringLiteral("polehote2"),      QStringLiteral("polehote3"),      QStringLiteral("polehote4"),
+      QStringLiteral("polehote5"),      QStringLiteral("zaokruhlenie_faktur"), QStringLiteral("koeficient"),
+      QStringLiteral("uver_prijem"),    QStringLiteral("uver_vydavok"),   QStringLiteral("dual_povolit"),
+      QStringLiteral("dual_od"),        QStringLiteral("dual_do"),        QStringLiteral("dual_kurz"),
+      QStringLiteral("ponuka_text_rok"), QStringLiteral("bv_uctovat_cm_kr"), QStringLiteral("konfig_kod_kv")};
+  QStringList aNastav;
+  for (const QString& s : aStlpce)
+    aNastav << s + QStringLiteral(" = :") + s;
+  QStringList aSql{QStringLiteral("SELECT ksz.lokal_param.rok, ") + aStlpce.join(QStringLiteral(", ")) +
+                   QLatin1Char(',')};
   for (int i = 1; i <= 3; ++i)
     aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.zaokruhlenie_faktur, ''), %1, 1)) AS z%1,").arg(i);
   for (int i = 0; i < KodyKV().size(); ++i)
@@ -118,14 +129,8 @@ TUCT_KonfIneForm::TUCT_KonfIneForm() {
        << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty vydavok ON vydavok.cislo_subjektu = ksz.lokal_param.uver_vydavok")
        << QStringLiteral(" WHERE (ksz.lokal_param.rok = :rok)");
   Hlavicka.SQL = aSql;
-  Hlavicka.ModifySQL = QStringList{QStringLiteral(
-      "UPDATE ksz.lokal_param SET fd_od = :fd_od, fd_do = :fd_do, ponukat_uhradene = :ponukat_uhradene, "
-      "cerpanie_kr_ucet = :cerpanie_kr_ucet, prepocitat_datumy = :prepocitat_datumy, polehote1 = :polehote1, "
-      "polehote2 = :polehote2, polehote3 = :polehote3, polehote4 = :polehote4, polehote5 = :polehote5, "
-      "zaokruhlenie_faktur = :zaokruhlenie_faktur, koeficient = :koeficient, uver_prijem = :uver_prijem, "
-      "uver_vydavok = :uver_vydavok, dual_povolit = :dual_povolit, dual_od = :dual_od, dual_do = :dual_do, "
-      "dual_kurz = :dual_kurz, ponuka_text_rok = :ponuka_text_rok, bv_uctovat_cm_kr = :bv_uctovat_cm_kr, "
-      "konfig_kod_kv = :konfig_kod_kv WHERE ksz.lokal_param.rok = :OLD_rok")};
+  Hlavicka.ModifySQL = QStringList{QStringLiteral("UPDATE ksz.lokal_param SET ") + aNastav.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" WHERE ksz.lokal_param.rok = :OLD_rok")};
 
   pgcKonfig = new QTabWidget(Panel);
   pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));

@@ -27,16 +27,13 @@ bool JeOtvoreny(int nNovy) {
 
 // Inserts the row of year nNovy of sTabulka as a copy of the working year's row:
 // the columns the database's catalogue lists for the table (so columns that later
-// subsystems add come along without a change here), limited to aStlpce when that is
-// not empty, each copied unless aPevne gives its value as an expression over the
-// source row. The key rok is replaced, the row version ts is the trigger's. No
-// source row: nothing is inserted.
-void KopirujRok(const QString& sTabulka, int nNovy, const QStringList& aStlpce, const QHash<QString, QString>& aPevne) {
+// subsystems add come along without a change here), each copied unless aPevne
+// gives its value as an expression over the source row. The key rok is replaced,
+// the row version ts is the trigger's. No source row: nothing is inserted.
+void KopirujRok(const QString& sTabulka, int nNovy, const QHash<QString, QString>& aPevne = {}) {
   QStringList aCiel{QStringLiteral("rok")}, aZdroj{QStringLiteral(":novy")};
   for (const TSYS_KatalogTabulky::TStlpec& st : TSYS_KatalogTabulky::Nacitaj(Work(), sTabulka).aStlpce) {
     if (st.sNazov == QLatin1String("rok") || st.sNazov == QLatin1String("ts"))
-      continue;
-    if (!aStlpce.isEmpty() && !aStlpce.contains(st.sNazov))
       continue;
     aCiel << CheckedIdentifier(st.sNazov);
     aZdroj << aPevne.value(st.sNazov, aCiel.last());
@@ -45,20 +42,6 @@ void KopirujRok(const QString& sTabulka, int nNovy, const QStringList& aStlpce, 
                   .arg(CheckedIdentifier(sTabulka), aCiel.join(QStringLiteral(", ")), aZdroj.join(QStringLiteral(", "))),
               {{QStringLiteral("novy"), nNovy}, {QStringLiteral("rok"), Rok()}});
 }
-
-// The year parameters that the new year takes over; the rest of the row keeps the
-// database's defaults.
-const QStringList aLokalParam{
-    QStringLiteral("mesacny_platca"),    QStringLiteral("danove_obdobie"),   QStringLiteral("koeficient"),
-    QStringLiteral("uctovny_mesiac"),    QStringLiteral("majetok_mesiac"),   QStringLiteral("mzdy_mesiac"),
-    QStringLiteral("uctovny_odpis"),     QStringLiteral("danovy_odpis"),     QStringLiteral("fd_od"),
-    QStringLiteral("fd_do"),             QStringLiteral("podla_dodania"),    QStringLiteral("polehote1"),
-    QStringLiteral("polehote2"),         QStringLiteral("polehote3"),        QStringLiteral("polehote4"),
-    QStringLiteral("polehote5"),         QStringLiteral("zaokruhlenie_faktur"), QStringLiteral("uver_prijem"),
-    QStringLiteral("uver_vydavok"),      QStringLiteral("ponukat_uhradene"), QStringLiteral("dual_povolit"),
-    QStringLiteral("dual_od"),           QStringLiteral("dual_do"),          QStringLiteral("dual_kurz"),
-    QStringLiteral("ponuka_text_rok"),   QStringLiteral("cerpanie_kr_ucet"), QStringLiteral("bv_uctovat_cm_kr"),
-    QStringLiteral("konfig_kod_kv"),     QStringLiteral("prepocitat_datumy")};
 
 // The new year starts in its first VAT period, without an accounting month, in the
 // first asset and payroll month and without depreciation runs.
@@ -103,11 +86,11 @@ void Otvor(int nNovy) {
   TPriebeh priebeh;
   Pozicia(20);
   // All company data: the card's columns as the database has them.
-  KopirujRok(QStringLiteral("ksz.firma"), nNovy, {}, {});
+  KopirujRok(QStringLiteral("ksz.firma"), nNovy);
   Pozicia(40);
-  KopirujRok(QStringLiteral("ksz.lokal_param"), nNovy, aLokalParam, aNovyRokParam);
+  KopirujRok(QStringLiteral("ksz.lokal_param"), nNovy, aNovyRokParam);
   Pozicia(60);
-  KopirujRok(QStringLiteral("ksz.spolocne_ucty"), nNovy, {}, {});
+  KopirujRok(QStringLiteral("ksz.spolocne_ucty"), nNovy);
   Pozicia(80);
   // One row whenever the working year has its parameters, with or without an
   // opening state of its own.
