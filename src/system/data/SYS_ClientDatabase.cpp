@@ -39,6 +39,15 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
   }
 }
 
+// Drops the database as its owner, with any sessions still on it, on the way out of
+// a failure: a failure of its own is passed over, the first failure is the one to report.
+void DropAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
+  try {
+    admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabase)));
+  } catch (const EDatabase&) {
+  }
+}
+
 // Runs fWork as kolmar_admin and gives the connection its role back, also when
 // the work fails.
 template <typename F> void AsAdministrators(TSYS_Connection& admin, F fWork) {
@@ -77,14 +86,14 @@ void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
       GrantConnectAsOwner(admin, sDatabase);
     } catch (...) {
       // A database whose rights are not in place is not left behind.
-      try {
-        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(sName));
-      } catch (const EDatabase&) {
-        // the first failure is the one to report
-      }
+      DropAsOwner(admin, sDatabase);
       throw;
     }
   });
+}
+
+void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
+  AsAdministrators(admin, [&] { DropAsOwner(admin, sDatabase); });
 }
 
 void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts) {

@@ -14,6 +14,13 @@ class TSYS_SqlLibrary;
 // the program's logins may open it (GrantClientConnect).
 void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 
+// Takes away a client database that was made but could not be finished, as
+// kolmar_admin on a connection to another database of the server, restoring the
+// connection's role. Used on the way out of a failure: a failed drop is passed
+// over, as the failure that led here is the one to report. Raises EDatabase when
+// the role cannot be taken or given back.
+void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
+
 // Who may open a client database: CONNECT is taken from PUBLIC and given by name
 // to each of the program's logins, the roles that log in and are members of ksz,
 // app, app_read or kolmar_admin. The logins are members without inheritance and

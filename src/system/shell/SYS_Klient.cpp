@@ -546,8 +546,7 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
     if (bCreated) {
       try {
         admin.Connect(LoginInfo(QStringLiteral("postgres")));
-        admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-        admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabaza)));
+        DropClientDatabase(admin, sDatabaza);
       } catch (const EKolmar&) {
         // the first failure is the one to report
       }
