@@ -9,7 +9,7 @@ PACKAGES=(
   postgresql libpq-dev
   libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev
   poppler-utils zbar-tools
-  libgtest-dev
+  libgtest-dev python3
   xvfb x11-apps fonts-liberation fonts-dejavu-core
   locales
 )
