@@ -95,6 +95,21 @@ TEST(TIBAN, BankCodeIsNeitherPaddedNorChecked) {
 }
 
 TEST(TIBAN, RaisedTexts) {
+  const auto Built = [](const char* sLand, const char* sBLZ) -> std::function<void()> {
+    return [=] {
+      TIBAN t;
+      t.SetLand(S(sLand));
+      t.BLZ = S(sBLZ);
+      t.IBAN();
+    };
+  };
+  const auto Checked = [](const char* sIBAN) -> std::function<void()> {
+    return [=] {
+      TIBAN t;
+      t.SetIBAN(S(sIBAN));
+      t.Valid();
+    };
+  };
   struct {
     std::function<void()> f;
     const char* sText;
@@ -104,44 +119,13 @@ TEST(TIBAN, RaisedTexts) {
       {[] { TIBAN().SetLand(S(" sk")); }, "Nesprávny kód štátu:  sk"},
       {[] { TIBAN().SetLand(S("S")); }, "Nesprávny kód štátu: S"},
       {[] { TIBAN().SetIBAN(QString()); }, "Nesprávny kód štátu: "},
-      {[] {
-         TIBAN t;
-         t.SetLand(S("hu"));
-         t.IBAN();
-       },
-       "Štát (HU) zatiaľ nie je podporovaný !"},
-      {[] {
-         TIBAN t;
-         t.SetIBAN(S("HU42117730161111101800000000"));
-         t.Valid();
-       },
-       "Štát (HU) zatiaľ nie je podporovaný !"},
+      {Built("hu", "1177"), "Štát (HU) zatiaľ nie je podporovaný !"},
+      {Checked("HU42117730161111101800000000"), "Štát (HU) zatiaľ nie je podporovaný !"},
       // The country code of the text itself goes into the check: lower case is refused.
-      {[] {
-         TIBAN t;
-         t.SetIBAN(S("sk3112000000198742637541"));
-         t.Valid();
-       },
-       "Nesprávny kód štátu: sk"},
-      {[] {
-         TIBAN t;
-         t.SetIBAN(S("SK311200000019874263754 "));
-         t.Valid();
-       },
-       "Modulo97PruefZiffer(1200000019874263754 282031): invalid data"},
-      {[] {
-         TIBAN t;
-         t.SetIBAN(S("FR1420041010050500013m02606"));
-         t.Valid();
-       },
-       "Modulo97PruefZiffer(20041010050500013m02606152714): invalid data"},
-      {[] {
-         TIBAN t;
-         t.SetLand(S("SK"));
-         t.BLZ = S("12a0");
-         t.IBAN();
-       },
-       "Modulo97PruefZiffer(12a00000000000000000282000): invalid data"},
+      {Checked("sk3112000000198742637541"), "Nesprávny kód štátu: sk"},
+      {Checked("SK311200000019874263754 "), "Modulo97PruefZiffer(1200000019874263754 282031): invalid data"},
+      {Checked("FR1420041010050500013m02606"), "Modulo97PruefZiffer(20041010050500013m02606152714): invalid data"},
+      {Built("SK", "12a0"), "Modulo97PruefZiffer(12a00000000000000000282000): invalid data"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Raised(c.f), S(c.sText));
