@@ -31,7 +31,7 @@ TSYS_DocumentPage::TSYS_DocumentPage(const TSheet& s) : sheet(s) {
   }
   // Only texts and straight lines go into the header and footer as text: a
   // picture there keeps its place in a box.
-  std::vector<const TItem*> aHeaderItems, aFooterItems;
+  std::vector<const TItem*> aHeaderItems, aFooterItems, aRest;
   for (const TItem& item : sheet.aItems) {
     const bool bAsText = IsText(item) || IsStraight(item);
     if (bAsText && item.nBand == TReportBandKind::PageHeader)
@@ -39,67 +39,128 @@ TSYS_DocumentPage::TSYS_DocumentPage(const TSheet& s) : sheet(s) {
     else if (bAsText && item.nBand == TReportBandKind::PageFooter)
       aFooterItems.push_back(&item);
     else
-      AddBox(item);
+      aRest.push_back(&item);
   }
-  const auto top = [](const std::vector<const TItem*>& a) {
-    double n = 1e9;
-    for (const TItem* p : a)
-      n = std::min(n, p->rect.top());
-    return n;
-  };
+  double nHeaderBottom = MarginTop(), nFooterTop = sheet.size.height() - MarginBottom();
   if (!aHeaderItems.empty()) {
-    nHeaderTop = top(aHeaderItems);
+    nHeaderTop = 1e9;
+    for (const TItem* p : aHeaderItems) {
+      nHeaderTop = std::min(nHeaderTop, p->rect.top());
+      nHeaderBottom = std::max(nHeaderBottom, p->rect.bottom());
+    }
     aHeader = Lines(aHeaderItems, nHeaderTop);
   }
   if (!aFooterItems.empty()) {
     double nBottom = 0;
-    for (const TItem* p : aFooterItems)
+    nFooterTop = 1e9;
+    for (const TItem* p : aFooterItems) {
       nBottom = std::max(nBottom, p->rect.bottom());
+      nFooterTop = std::min(nFooterTop, p->rect.top());
+    }
     nFooterBottom = std::max(0.0, sheet.size.height() - nBottom);
-    aFooter = Lines(aFooterItems, top(aFooterItems));
+    aFooter = Lines(aFooterItems, nFooterTop);
+  }
+  // The body's lines begin below the header; what stands above it (the title
+  // above the first sheet's header) or is more than one plain line of text goes
+  // into a box.
+  std::vector<const TItem*> aFlow;
+  for (const TItem* p : aRest) {
+    const bool bLine = IsStraight(*p) && p->rect.height() < 0.5;
+    if ((bLine || IsOneLine(*p)) && p->rect.top() + (bLine ? 0 : TextOffset(*p)) >= nHeaderBottom &&
+        p->rect.bottom() <= nFooterTop)
+      aFlow.push_back(p);
+    else
+      AddBox(*p);
+  }
+  nBodyTop = nHeaderBottom;
+  nBodyBottom = std::max(0.0, sheet.size.height() - nFooterTop);
+  if (!aFlow.empty()) {
+    double nFirst = 1e9;
+    for (const TItem* p : aFlow)
+      nFirst = std::min(nFirst, p->rect.top() + (IsText(*p) ? TextOffset(*p) : 0));
+    nBodyTop = nFirst;
+    aBody = Lines(aFlow, nBodyTop);
   }
 }
 
+double TSYS_DocumentPage::TextOffset(const TItem& item) {
+  const Qt::Alignment v = item.align & Qt::AlignVertical_Mask;
+  if (!(v & (Qt::AlignVCenter | Qt::AlignBottom)))
+    return 0;
+  const QFontMetricsF fm(item.font, &ReportMeasureDevice());
+  const double nWidth = std::max(1.0, item.rect.width() - 2 * nPadding);
+  const double nText =
+      fm.boundingRect(QRectF(0, 0, nWidth, 1e6), item.bWordWrap ? Qt::TextWordWrap : 0, item.sText).height();
+  const double nFree = std::max(0.0, item.rect.height() - nText);
+  return v & Qt::AlignVCenter ? nFree / 2 : nFree;
+}
+
+// A text on one line within its box, with neither frame nor background.
+bool TSYS_DocumentPage::IsOneLine(const TItem& item) {
+  if (!IsText(item) || item.nFrame || item.fill.isValid() || item.sText.contains(u'\n') || item.sText.contains(u'\t'))
+    return false;
+  const QFontMetricsF fm(item.font, &ReportMeasureDevice());
+  return fm.horizontalAdvance(item.sText) <= item.rect.width() - 2 * nPadding &&
+         fm.height() <= item.rect.height() + 0.5;
+}
+
 // The items by their tops into lines, each line's texts from the left; a line
-// object is a line of its own.
+// object is a line of its own. A text's line begins where its text does.
 std::vector<TSYS_DocumentPage::TLine> TSYS_DocumentPage::Lines(const std::vector<const TItem*>& aItems,
                                                               double nStart) const {
-  std::vector<const TItem*> aSorted = aItems;
-  std::stable_sort(aSorted.begin(), aSorted.end(),
-                   [](const TItem* a, const TItem* b) { return a->rect.top() < b->rect.top(); });
+  struct TPlaced {
+    const TItem* p;
+    double nTop, nBottom;
+  };
+  std::vector<TPlaced> aPlaced;
+  for (const TItem* p : aItems) {
+    if (p->nKind == TReportObjectKind::Line)
+      aPlaced.push_back({p, p->rect.top(), p->rect.top() + std::max(1.0, p->rect.height())});
+    else {
+      const double nTop = p->rect.top() + TextOffset(*p);
+      const double nHeight = QFontMetricsF(p->font, &ReportMeasureDevice()).height();
+      aPlaced.push_back({p, nTop, nTop + std::min(nHeight, p->rect.bottom() - nTop)});
+    }
+  }
+  std::stable_sort(aPlaced.begin(), aPlaced.end(), [](const TPlaced& a, const TPlaced& b) { return a.nTop < b.nTop; });
   std::vector<TLine> aLines;
   double nLineTop = 0, nBottom = nStart;
-  const auto open = [&](const TItem* p) {
-    TLine line;
-    line.nSpaceBefore = std::max(0.0, p->rect.top() - nBottom);
-    nLineTop = std::max(p->rect.top(), nBottom);
-    aLines.push_back(std::move(line));
+  std::vector<double> aTops, aBottoms; // of each line, in 1/96 inch
+  const auto open = [&](double nTop) {
+    aLines.emplace_back();
+    nLineTop = std::max(nTop, nBottom);
+    aTops.push_back(nLineTop);
+    aBottoms.push_back(nLineTop);
   };
-  for (const TItem* p : aSorted) {
+  for (const TPlaced& placed : aPlaced) {
+    const TItem* p = placed.p;
     if (p->nKind == TReportObjectKind::Line) {
-      open(p);
+      open(placed.nTop);
       TLine& line = aLines.back();
       line.pRule = p;
       line.nRuleLeft = p->rect.left() - MarginLeft();
       line.nRuleRight = p->rect.right() - MarginLeft();
-      line.nHeight = std::max(1.0, p->rect.height());
-      nBottom = nLineTop + line.nHeight;
+      aBottoms.back() = nBottom = nLineTop + (placed.nBottom - placed.nTop);
       continue;
     }
-    if (aLines.empty() || aLines.back().pRule || p->rect.top() - nLineTop >= nSnap)
-      open(p);
+    if (aLines.empty() || aLines.back().pRule || placed.nTop - nLineTop >= nSnap)
+      open(placed.nTop);
     TLine& line = aLines.back();
     const QRectF& r = p->rect;
     const double nTab = p->align & Qt::AlignRight     ? r.right() - nPadding
                         : p->align & Qt::AlignHCenter ? r.center().x()
                                                       : r.left() + nPadding;
     line.aRuns.push_back({p, nTab - MarginLeft()});
-    line.nHeight = std::max(line.nHeight, r.bottom() - nLineTop);
-    nBottom = nLineTop + line.nHeight;
+    aBottoms.back() = nBottom = std::max(aBottoms.back(), nLineTop + (placed.nBottom - placed.nTop));
   }
-  for (TLine& line : aLines)
-    std::stable_sort(line.aRuns.begin(), line.aRuns.end(),
-                     [](const TRun& a, const TRun& b) { return a.nTab < b.nTab; });
+  int nPrior = Twips(nStart);
+  for (std::size_t i = 0; i < aLines.size(); ++i) {
+    TLine& line = aLines[i];
+    std::stable_sort(line.aRuns.begin(), line.aRuns.end(), [](const TRun& a, const TRun& b) { return a.nTab < b.nTab; });
+    line.nSpaceBefore = std::max(0, Twips(aTops[i]) - nPrior);
+    line.nHeight = std::max(15, Twips(aBottoms[i]) - Twips(aTops[i]));
+    nPrior = std::max(nPrior, Twips(aTops[i])) + line.nHeight;
+  }
   return aLines;
 }
 
@@ -108,19 +169,10 @@ void TSYS_DocumentPage::AddBox(const TItem& item) {
   box.pItem = &item;
   box.rect = item.rect;
   switch (item.nKind) {
-  case TReportObjectKind::Text: {
+  case TReportObjectKind::Text:
     box.nBorder = item.nFrame;
-    const Qt::Alignment v = item.align & Qt::AlignVertical_Mask;
-    if (v & (Qt::AlignVCenter | Qt::AlignBottom)) {
-      const QFontMetricsF fm(item.font, &ReportMeasureDevice());
-      const double nWidth = std::max(1.0, item.rect.width() - 2 * nPadding);
-      const double nText =
-          fm.boundingRect(QRectF(0, 0, nWidth, 1e6), item.bWordWrap ? Qt::TextWordWrap : 0, item.sText).height();
-      const double nFree = std::max(0.0, item.rect.height() - nText);
-      box.nSpaceBefore = v & Qt::AlignVCenter ? nFree / 2 : nFree;
-    }
+    box.nSpaceBefore = TextOffset(item);
     break;
-  }
   case TReportObjectKind::Line:
     if (IsStraight(item)) {
       box.nKind = TBoxKind::Rule;

@@ -5,9 +5,11 @@
 
 // A sheet of a prepared report as the word-processor exports (DOCX, RTF) lay it
 // out in the exact page layout: the page header and footer as lines of text in the
-// document's header and footer, every other object in a box at its place on the
-// page (pictures, QR codes and slanted lines as PNG pictures). Positions stay in
-// 1/96 inch from the sheet's top left corner.
+// document's header and footer; the body's one-line texts and straight rules as
+// lines of exact height with tab stops where the texts stand (word processors lay
+// those out fast); every other object in a box at its place on the page
+// (pictures, QR codes and slanted lines as PNG pictures). Positions stay in 1/96
+// inch from the sheet's top left corner.
 class TSYS_DocumentPage {
 public:
   using TItem = TSYS_PreparedReport::TItem;
@@ -26,8 +28,11 @@ public:
   // an empty line) from nRuleLeft to nRuleRight, both from the left margin.
   struct TLine {
     std::vector<TRun> aRuns;
-    double nSpaceBefore = 0; // from the line above (or the header's top)
-    double nHeight = 0;
+    // In twips, rounded on the positions so that no error adds up down the page:
+    // the room above the line (from the line above, or the top of its part) and
+    // the line's exact height.
+    int nSpaceBefore = 0;
+    int nHeight = 0;
     const TItem* pRule = nullptr;
     double nRuleLeft = 0, nRuleRight = 0;
   };
@@ -56,7 +61,12 @@ public:
   double HeaderDistance() const { return nHeaderTop; }
   double FooterDistance() const { return nFooterBottom; }
 
-  std::vector<TLine> aHeader, aFooter;
+  // The top of the body's first line (the section's top margin) and the top of
+  // the footer (the section's bottom margin from the sheet's bottom).
+  double BodyTop() const { return nBodyTop; }
+  double BodyBottomMargin() const { return nBodyBottom; }
+
+  std::vector<TLine> aHeader, aBody, aFooter;
   std::vector<TBox> aBoxes;
 
   // The line breaks of a text as they are, the characters the document formats
@@ -72,7 +82,9 @@ public:
 private:
   std::vector<TLine> Lines(const std::vector<const TItem*>& aItems, double nStart) const;
   void AddBox(const TItem& item);
+  static double TextOffset(const TItem& item); // the room above the text that its vertical alignment leaves
+  static bool IsOneLine(const TItem& item);
 
   const TSheet& sheet;
-  double nHeaderTop = 0, nFooterBottom = 0;
+  double nHeaderTop = 0, nFooterBottom = 0, nBodyTop = 0, nBodyBottom = 0;
 };

@@ -5,6 +5,7 @@
 #include "system/report/SYS_ReportPainter.h"
 
 #include <QBuffer>
+#include <functional>
 #include <QXmlStreamWriter>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -181,10 +182,15 @@ QString Justify(Qt::Alignment align) {
                                     : QStringLiteral("left");
 }
 
+// The room above and the line height in twips; a height of 0 is the font's own.
+void SpacingTw(TPart& p, int nBefore, int nLine) {
+  p.Empty(QStringLiteral("spacing"), {{"before", QString::number(nBefore)}, {"after", QStringLiteral("0")},
+                                      {"line", nLine ? QString::number(nLine) : QStringLiteral("240")},
+                                      {"lineRule", nLine ? QStringLiteral("exact") : QStringLiteral("auto")}});
+}
+
 void Spacing(TPart& p, double nBefore, double nLine, bool bExact) {
-  p.Empty(QStringLiteral("spacing"), {{"before", N(nBefore)}, {"after", QStringLiteral("0")},
-                                      {"line", bExact ? N(nLine) : QStringLiteral("240")},
-                                      {"lineRule", bExact ? QStringLiteral("exact") : QStringLiteral("auto")}});
+  SpacingTw(p, TPage::Twips(nBefore), bExact ? std::max(1, TPage::Twips(nLine)) : 0);
 }
 
 void Drawing(TPart& p, TPackage& package, const QImage& picture, const QSizeF& size) {
@@ -271,13 +277,16 @@ void Box(TPart& p, TPackage& package, const TPage::TBox& box) {
 
 // A header or footer line: tab stops where its texts begin, end or are centred,
 // or an empty line with a border above it for a rule.
-void Line(TPart& p, const TPage::TLine& line) {
+// fSection writes the section's properties into the paragraph that ends it.
+void Line(TPart& p, const TPage::TLine& line, double nTextWidth, const std::function<void()>& fSection = {}) {
   p.Start(QStringLiteral("p"));
   p.Start(QStringLiteral("pPr"));
   if (line.pRule) {
     Borders(p, frTop, line.pRule);
-    Spacing(p, line.nSpaceBefore, line.nHeight, true);
-    p.Empty(QStringLiteral("ind"), {{"left", N(line.nRuleLeft)}, {"right", QStringLiteral("0")}});
+    SpacingTw(p, line.nSpaceBefore, line.nHeight);
+    p.Empty(QStringLiteral("ind"), {{"left", N(line.nRuleLeft)}, {"right", N(std::max(0.0, nTextWidth - line.nRuleRight))}});
+    if (fSection)
+      fSection();
     p.End();
     p.End();
     return;
@@ -293,19 +302,21 @@ void Line(TPart& p, const TPage::TLine& line) {
                                     {"pos", N(run.nTab)}});
   }
   p.End();
-  Spacing(p, line.nSpaceBefore, line.nHeight, true);
+  SpacingTw(p, line.nSpaceBefore, line.nHeight);
   p.Empty(QStringLiteral("ind"), {{"left", QStringLiteral("0")}, {"right", QStringLiteral("0")}});
+  if (fSection)
+    fSection();
   p.End(); // pPr
   for (const TPage::TRun& run : line.aRuns)
     TextRuns(p, *run.pItem, (run.AtMargin() ? QString() : QStringLiteral("\t")) + run.pItem->sText.simplified());
   p.End();
 }
 
-QByteArray HeaderPart(const QString& sRoot, const std::vector<TPage::TLine>& aLines) {
+QByteArray HeaderPart(const QString& sRoot, const std::vector<TPage::TLine>& aLines, double nTextWidth) {
   TPart p;
   p.Root(sRoot);
   for (const TPage::TLine& line : aLines)
-    Line(p, line);
+    Line(p, line, nTextWidth);
   if (aLines.empty()) { // a header holds at least one paragraph
     p.Start(QStringLiteral("p"));
     p.End();
@@ -327,8 +338,8 @@ void SectionProperties(TPart& p, const TPage& page, const QString& sHeader, cons
   p.Empty(QStringLiteral("pgSz"), {{"w", N(sheet.size.width())}, {"h", N(sheet.size.height())},
                                    {"orient", sheet.nOrientation == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                                                            : QStringLiteral("portrait")}});
-  p.Empty(QStringLiteral("pgMar"), {{"top", N(page.MarginTop())}, {"right", N(page.MarginRight())},
-                                    {"bottom", N(page.MarginBottom())}, {"left", N(page.MarginLeft())},
+  p.Empty(QStringLiteral("pgMar"), {{"top", N(page.BodyTop())}, {"right", N(page.MarginRight())},
+                                    {"bottom", N(page.BodyBottomMargin())}, {"left", N(page.MarginLeft())},
                                     {"header", N(page.HeaderDistance())}, {"footer", N(page.FooterDistance())},
                                     {"gutter", QStringLiteral("0")}});
   p.End();
@@ -408,22 +419,31 @@ QByteArray TSYS_DocxWriter::Document(const TSYS_PreparedReport& report) {
   for (int i = 0; i < nSheets; ++i) {
     const TPage page(report.aSheets[i]);
     const QString sHeader = QStringLiteral("header%1.xml").arg(i + 1), sFooter = QStringLiteral("footer%1.xml").arg(i + 1);
-    package.AddPart(QStringLiteral("word/") + sHeader, HeaderPart(QStringLiteral("hdr"), page.aHeader));
-    package.AddPart(QStringLiteral("word/") + sFooter, HeaderPart(QStringLiteral("ftr"), page.aFooter));
+    const double nTextWidth = page.Sheet().size.width() - page.MarginLeft() - page.MarginRight();
+    package.AddPart(QStringLiteral("word/") + sHeader, HeaderPart(QStringLiteral("hdr"), page.aHeader, nTextWidth));
+    package.AddPart(QStringLiteral("word/") + sFooter, HeaderPart(QStringLiteral("ftr"), page.aFooter, nTextWidth));
     const QString sHeaderId = package.AddRelation(QStringLiteral("header"), sHeader);
     const QString sFooterId = package.AddRelation(QStringLiteral("footer"), sFooter);
+    const bool bLast = i + 1 == nSheets;
+    const auto fSection = [&] {
+      if (!bLast)
+        SectionProperties(doc, page, sHeaderId, sFooterId);
+    };
     for (const TPage::TBox& box : page.aBoxes)
       Box(doc, package, box);
-    // The paragraph the frames of the sheet stand by; it ends the sheet's section,
-    // the last sheet's section ends the body.
-    doc.Start(QStringLiteral("p"));
-    doc.Start(QStringLiteral("pPr"));
-    Spacing(doc, 0, 1, true);
-    if (i + 1 < nSheets)
-      SectionProperties(doc, page, sHeaderId, sFooterId);
-    doc.End();
-    doc.End();
-    if (i + 1 == nSheets)
+    // The last line of the sheet ends its section (an empty line when the sheet
+    // has none, for its frames to stand by); the last sheet's section ends the body.
+    for (std::size_t j = 0; j < page.aBody.size(); ++j)
+      Line(doc, page.aBody[j], nTextWidth, j + 1 == page.aBody.size() ? fSection : std::function<void()>());
+    if (page.aBody.empty()) {
+      doc.Start(QStringLiteral("p"));
+      doc.Start(QStringLiteral("pPr"));
+      Spacing(doc, 0, 1, true);
+      fSection();
+      doc.End();
+      doc.End();
+    }
+    if (bLast)
       SectionProperties(doc, page, sHeaderId, sFooterId);
   }
   doc.End(); // body

@@ -143,11 +143,13 @@ void Box(TRtf& rtf, const TPage::TBox& box) {
   rtf.aBody += "\\par\n";
 }
 
-void Line(TRtf& rtf, const TPage::TLine& line) {
-  rtf.aBody += "\\pard\\plain\\sb" + N(line.nSpaceBefore) + "\\sa0\\sl-" + N(line.nHeight) + "\\slmult0";
+// A header, footer or body line, without the paragraph's end.
+void Line(TRtf& rtf, const TPage::TLine& line, double nTextWidth) {
+  rtf.aBody += "\\pard\\plain\\sb" + QByteArray::number(line.nSpaceBefore) + "\\sa0\\sl-" +
+               QByteArray::number(line.nHeight) + "\\slmult0";
   if (line.pRule) {
     Borders(rtf, frTop, line.pRule);
-    rtf.aBody += "\\li" + N(line.nRuleLeft) + "\\fs2 \\par\n";
+    rtf.aBody += "\\li" + N(line.nRuleLeft) + "\\ri" + N(std::max(0.0, nTextWidth - line.nRuleRight)) + "\\fs2 ";
     return;
   }
   for (const TPage::TRun& run : line.aRuns) {
@@ -165,22 +167,27 @@ void Line(TRtf& rtf, const TPage::TLine& line) {
     rtf.Text(run.pItem->sText.simplified());
     rtf.aBody += '}';
   }
-  rtf.aBody += "\\par\n";
+}
+
+double TextWidth(const TPage& page) {
+  return page.Sheet().size.width() - page.MarginLeft() - page.MarginRight();
 }
 
 void Section(TRtf& rtf, const TPage& page) {
   const TSYS_PreparedReport::TSheet& sheet = page.Sheet();
   rtf.aBody += "\\sectd\\sbkpage\\pgwsxn" + N(sheet.size.width()) + "\\pghsxn" + N(sheet.size.height()) +
                (sheet.nOrientation == QPageLayout::Landscape ? "\\lndscpsxn" : "") + "\\marglsxn" +
-               N(page.MarginLeft()) + "\\margrsxn" + N(page.MarginRight()) + "\\margtsxn" + N(page.MarginTop()) +
-               "\\margbsxn" + N(page.MarginBottom()) + "\\headery" + N(page.HeaderDistance()) + "\\footery" +
+               N(page.MarginLeft()) + "\\margrsxn" + N(page.MarginRight()) + "\\margtsxn" + N(page.BodyTop()) +
+               "\\margbsxn" + N(page.BodyBottomMargin()) + "\\headery" + N(page.HeaderDistance()) + "\\footery" +
                N(page.FooterDistance()) + '\n';
   const std::pair<const char*, const std::vector<TPage::TLine>*> aParts[] = {{"header", &page.aHeader},
                                                                              {"footer", &page.aFooter}};
   for (const auto& [sName, pLines] : aParts) {
     rtf.aBody += QByteArray("{\\") + sName + '\n';
-    for (const TPage::TLine& line : *pLines)
-      Line(rtf, line);
+    for (const TPage::TLine& line : *pLines) {
+      Line(rtf, line, TextWidth(page));
+      rtf.aBody += "\\par\n";
+    }
     if (pLines->empty())
       rtf.aBody += "\\pard\\plain\\par\n";
     rtf.aBody += "}\n";
@@ -196,13 +203,19 @@ QByteArray TSYS_RtfWriter::Document(const TSYS_PreparedReport& report) {
   rtf.Font(QStringLiteral("Arial"));
   for (int i = 0; i < report.PageCount(); ++i) {
     const TPage page(report.aSheets[i]);
-    if (i > 0)
-      rtf.aBody += "\\sect\n";
     Section(rtf, page);
     for (const TPage::TBox& box : page.aBoxes)
       Box(rtf, box);
-    // The paragraph the frames of the sheet stand by.
-    rtf.aBody += "\\pard\\plain\\sl-15\\slmult0\\fs2 \\par\n";
+    // The sheet's last line ends its section (an empty line when it has none, for
+    // its frames to stand by).
+    for (std::size_t j = 0; j < page.aBody.size(); ++j) {
+      Line(rtf, page.aBody[j], TextWidth(page));
+      if (j + 1 < page.aBody.size())
+        rtf.aBody += "\\par\n";
+    }
+    if (page.aBody.empty())
+      rtf.aBody += "\\pard\\plain\\sl-15\\slmult0\\fs2 ";
+    rtf.aBody += i + 1 < report.PageCount() ? "\\sect\n" : "\\par\n";
   }
   return rtf.Document();
 }
