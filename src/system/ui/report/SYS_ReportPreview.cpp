@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +56,7 @@ TSYS_ReportPreview::TSYS_ReportPreview(QWidget* pParent) : QWidget(pParent) {
   pLayout->addWidget(BuildToolBar());
   pLayout->addWidget(pSplitter, 1);
   connect(pScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TSYS_ReportPreview::OnScrolled);
+  pScroll->installEventFilter(this);
   connect(pView, &TSYS_ReportPageView::Clicked, this, [this](int nSheet, QPointF pos) { ClickAt(nSheet, pos); });
   resize(900, 700);
 }
@@ -161,7 +164,6 @@ void TSYS_ReportPreview::FillOutline() {
 void TSYS_ReportPreview::ShowOutline(bool bShow) {
   pOutline->setVisible(bShow);
   actOutline->setChecked(bShow);
-  ApplyZoom();
 }
 
 bool TSYS_ReportPreview::OutlineShown() const { return !pOutline->isHidden(); }
@@ -170,6 +172,9 @@ void TSYS_ReportPreview::GoToOutline(int nEntry) {
   if (nEntry < 0 || nEntry >= int(report.aOutline.size()))
     return;
   const auto& entry = report.aOutline[nEntry];
+  for (QTreeWidgetItemIterator it(pOutline); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).toInt() == nEntry)
+      pOutline->setCurrentItem(*it);
   GoToPage(entry.nSheet);
   bScrolling = true;
   pScroll->verticalScrollBar()->setValue(pView->SheetRect(entry.nSheet).top() + qRound(entry.nTop * pView->Scale()) -
@@ -319,6 +324,12 @@ void TSYS_ReportPreview::ApplyZoom() {
 void TSYS_ReportPreview::resizeEvent(QResizeEvent* pEvent) {
   QWidget::resizeEvent(pEvent);
   ApplyZoom();
+}
+
+bool TSYS_ReportPreview::eventFilter(QObject* pObject, QEvent* pEvent) {
+  if (pObject == pScroll && pEvent->type() == QEvent::Resize)
+    ApplyZoom();
+  return QWidget::eventFilter(pObject, pEvent);
 }
 
 bool TSYS_ReportPreview::Find(const QString& sText) {

@@ -100,6 +100,9 @@ signals:
 
 protected:
   void resizeEvent(QResizeEvent* pEvent) override;
+  // The scroll area resized (the outline shown, hidden or dragged wider): the
+  // zoom that fits the sheets is computed again.
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
   QWidget* BuildToolBar();

@@ -53,6 +53,10 @@ TEST(SYS_ReportPreview, OutlineJumpsToTheGroup) {
   QApplication::processEvents();
   QTreeWidget* pTree = s.preview.Outline();
   ASSERT_TRUE(s.preview.OutlineShown());
+  // The sheets still fit the narrower room beside the outline.
+  auto* pView = s.preview.findChild<TSYS_ReportPageView*>();
+  auto* pScroll = s.preview.findChild<QScrollArea*>();
+  EXPECT_LE(pView->SheetRect(0).right(), pScroll->viewport()->width());
   const auto& aOutline = s.preview.Report().aOutline;
   ASSERT_EQ(pTree->topLevelItemCount(), int(aOutline.size()));
   ASSERT_EQ(aOutline.size(), 3u);
@@ -63,6 +67,7 @@ TEST(SYS_ReportPreview, OutlineJumpsToTheGroup) {
     QApplication::processEvents();
     EXPECT_EQ(s.preview.CurrentPage(), aOutline[i].nSheet) << aOutline[i].sText.toStdString();
     EXPECT_EQ(s.VisibleSheet(), aOutline[i].nSheet);
+    EXPECT_EQ(pTree->currentItem(), pItem);
   }
   EXPECT_GT(aOutline.back().nSheet, 0);
   s.preview.GoToOutline(int(aOutline.size()) - 1);
