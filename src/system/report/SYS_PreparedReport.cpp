@@ -23,9 +23,10 @@ constexpr int nPdfDpi = 1200;
 const QByteArray aMagic("KOLMARX-ZOSTAVA\n", 16);
 constexpr quint32 nFormat = 1;
 constexpr auto nStreamVersion = QDataStream::Qt_6_0;
-// More sheets, objects or outline entries than this mark a damaged file, before
-// anything that big is made.
-constexpr quint32 nMaxCount = 10'000'000;
+// Every sheet, object and outline entry takes more bytes than this in the file: a
+// count above the bytes left over it marks a damaged file, before anything that
+// big is made.
+constexpr qint64 nLeastBytes = 8;
 
 [[noreturn]] void NotPrepared(const QString& sFile) {
   throw EKolmar(QStringLiteral("Súbor \"%1\" nie je pripravená zostava alebo je poškodený !").arg(sFile));
@@ -53,7 +54,7 @@ void Read(QDataStream& s, TSYS_PreparedReport::TItem& item) {
 quint32 ReadCount(QDataStream& s) {
   quint32 n = 0;
   s >> n;
-  if (n > nMaxCount)
+  if (qint64(n) > s.device()->bytesAvailable() / nLeastBytes)
     s.setStatus(QDataStream::ReadCorruptData);
   return s.status() == QDataStream::Ok ? n : 0;
 }
