@@ -1,6 +1,8 @@
 // A list of 5 000 rows grouped by state, over a real query, prepared and written to
-// PDF: pages per second, and the time of the whole run against the query alone.
+// PDF: pages per second, and the time of the whole run against the query alone;
+// then the same prepared report exported to DOCX and RTF against its PDF.
 #include "BenchFigures.h"
+#include "BenchReport.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "support/SharedObjects.h"
@@ -9,6 +11,7 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
+#include "system/report/SYS_ReportExport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,55 +23,14 @@
 
 namespace {
 
-constexpr int nRows = 5000;
+constexpr int nRows = nBenchReportRows;
 constexpr int nRuns = 5;
 constexpr double nGoalPagesPerSecond = 100;
-
-const char* const sSelect = "SELECT id, refer, nazov, stav, suma, datum FROM bench_rows ORDER BY stav, id";
-
-const char* const sTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
-<report font="Arial" size="9">
-  <page name="Page1" paper="A4" margin-left="15" margin-top="12" margin-right="10" margin-bottom="12">
-    <report-title name="ReportTitle" height="36">
-      <text name="Nadpis" width="699" height="26" size="14" style="bold">Zoznam dokladov</text>
-    </report-title>
-    <page-header name="PageHeader" height="26">
-      <text name="HCislo" top="4" width="50" height="18" style="bold" align="right">Č.</text>
-      <text name="HRefer" left="58" top="4" width="100" height="18" style="bold">Doklad</text>
-      <text name="HNazov" left="166" top="4" width="300" height="18" style="bold">Odberateľ</text>
-      <text name="HDatum" left="474" top="4" width="90" height="18" style="bold" align="center">Dátum</text>
-      <text name="HSuma" left="572" top="4" width="127" height="18" style="bold" align="right">Suma €</text>
-      <line name="HCiara" top="24" width="699" line-width="1.5"/>
-    </page-header>
-    <group-header name="GroupHeader" height="26" condition='"Master Data"."stav"'>
-      <text name="GStav" top="6" height="18" style="bold" grow="width">['Stav: ' + "Master Data"."stav"]</text>
-    </group-header>
-    <master-data name="MasterData" dataset="Master Data" height="18">
-      <text name="DCislo" width="50" height="18" align="right" valign="center">["Master Data"."id"]</text>
-      <text name="DRefer" left="58" width="100" height="18" valign="center">["Master Data"."refer"]</text>
-      <text name="DNazov" left="166" width="300" height="18" valign="center">["Master Data"."nazov"]</text>
-      <text name="DDatum" left="474" width="90" height="18" align="center" valign="center">["Master Data"."datum"]</text>
-      <text name="DSuma" left="572" width="127" height="18" align="right" valign="center" format="#,##0.00">["Master Data"."suma"]</text>
-    </master-data>
-    <group-footer name="GroupFooter" height="28">
-      <line name="GCiara" left="572" top="2" width="127"/>
-      <text name="GPocet" left="58" top="4" width="300" height="18" style="bold">Počet: [COUNT(MasterData)]</text>
-      <text name="GSuma" left="572" top="4" width="127" height="18" style="bold" align="right" format="#,##0.00">[SUM("Master Data"."suma", MasterData)]</text>
-    </group-footer>
-    <summary name="Summary" height="30">
-      <text name="SSuma" left="572" top="8" width="127" height="18" style="bold" align="right" format="#,##0.00">[SUM("Master Data"."suma", MasterData)]</text>
-    </summary>
-    <page-footer name="PageFooter" height="24">
-      <line name="PCiara" top="2" width="699"/>
-      <text name="PStrana" left="499" top="6" width="200" height="16" size="8" align="right">Strana [Page#] z [TotalPages#]</text>
-    </page-footer>
-  </page>
-</report>
-)";
+constexpr double nGoalExportRatio = 2; // DOCX and RTF against the PDF of the same report
 
 double QueryAlone(TSYS_Connection& c) {
   TSYS_DataSet ds(&c, QStringLiteral("Master Data"));
-  ds.SQL = QStringList{QString::fromLatin1(sSelect)};
+  ds.SQL = QStringList{QString::fromLatin1(sBenchReportSelect)};
   QElapsedTimer t;
   t.start();
   ds.Open();
@@ -79,14 +41,26 @@ double QueryAlone(TSYS_Connection& c) {
 }
 
 struct TRun {
-  double nPrepare = 0, nPdf = 0;
+  double nPrepare = 0, nPdf = 0, nDocx = 0, nRtf = 0;
   int nPages = 0;
 };
+
+// One export of the prepared report through the export layer, timed.
+double Export(const TSYS_PreparedReport& prepared, TReportExportKind nKind, const QString& sFile) {
+  QElapsedTimer t;
+  t.start();
+  if (!TSYS_ReportExport::Save(prepared, nKind, sFile))
+    throw EKolmar(QStringLiteral("the %1 export failed").arg(TSYS_ReportExport::Extension(nKind)));
+  const double ms = Ms(t);
+  if (QFile(sFile).size() < prepared.PageCount() * 1000)
+    throw EKolmar(QStringLiteral("the %1 file is too small").arg(TSYS_ReportExport::Extension(nKind)));
+  return ms;
+}
 
 // The dataset opened by the report itself, the sheets prepared, the PDF written.
 TRun Render(TSYS_Connection& c, const QString& sTemplateFile, const QString& sPdf) {
   TSYS_DataSet ds(&c, QStringLiteral("Master Data"));
-  ds.SQL = QStringList{QString::fromLatin1(sSelect)};
+  ds.SQL = QStringList{QString::fromLatin1(sBenchReportSelect)};
   TSYS_Report report;
   report.LoadFromFile(sTemplateFile);
   report.SetDataSet(QStringLiteral("Master Data"), &ds);
@@ -101,6 +75,8 @@ TRun Render(TSYS_Connection& c, const QString& sTemplateFile, const QString& sPd
   run.nPages = prepared.PageCount();
   if (QFile(sPdf).size() < run.nPages * 1000)
     throw EKolmar(QStringLiteral("the PDF is too small"));
+  run.nDocx = Export(prepared, TReportExportKind::Docx, QString(sPdf).replace(QLatin1String(".pdf"), QLatin1String(".docx")));
+  run.nRtf = Export(prepared, TReportExportKind::Rtf, QString(sPdf).replace(QLatin1String(".pdf"), QLatin1String(".rtf")));
   return run;
 }
 
@@ -120,18 +96,20 @@ int main(int argc, char** argv) {
     const QString sTemplateFile = dir.filePath(QStringLiteral("frx_doklady.xml"));
     {
       QFile f(sTemplateFile);
-      if (!f.open(QIODevice::WriteOnly) || f.write(sTemplate) < 0)
+      if (!f.open(QIODevice::WriteOnly) || f.write(sBenchReportTemplate) < 0)
         throw EKolmar(QStringLiteral("the template cannot be written"));
     }
     const QString sPdf = dir.filePath(QStringLiteral("doklady.pdf"));
     Render(c, sTemplateFile, sPdf); // warms the server's cache, the fonts and the first-use costs
-    std::vector<double> aQuery, aPrepare, aPdf, aTotal;
+    std::vector<double> aQuery, aPrepare, aPdf, aDocx, aRtf, aTotal;
     int nPages = 0;
     for (int nRun = 0; nRun < nRuns; ++nRun) {
       aQuery.push_back(QueryAlone(c));
       const TRun run = Render(c, sTemplateFile, sPdf);
       aPrepare.push_back(run.nPrepare);
       aPdf.push_back(run.nPdf);
+      aDocx.push_back(run.nDocx);
+      aRtf.push_back(run.nRtf);
       aTotal.push_back(run.nPrepare + run.nPdf);
       nPages = run.nPages;
     }
@@ -145,6 +123,13 @@ int main(int argc, char** argv) {
                 Median(aTotal), nTotal / nQuery);
     std::printf("  pages per second                           %8.0f   (goal >= %.0f: %s)\n", nPagesPerSecond,
                 nGoalPagesPerSecond, nPagesPerSecond >= nGoalPagesPerSecond ? "met" : "MISSED");
+    const double nPdf = Best(aPdf);
+    for (const auto& [sName, pTimes] : {std::pair{"DOCX", &aDocx}, std::pair{"RTF ", &aRtf}}) {
+      const double nRatio = Best(*pTimes) / nPdf;
+      std::printf("  %s exported                              %8.1f / %8.1f   ratio to the PDF %.2f (goal <= %.0f: %s)\n",
+                  sName, Best(*pTimes), Median(*pTimes), nRatio, nGoalExportRatio,
+                  nRatio <= nGoalExportRatio ? "met" : "MISSED");
+    }
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Text()));

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the program need.
+# LibreOffice (libreoffice-writer-nogui) is for the tests alone: they open the
+# DOCX and RTF exports in it; without it those tests are skipped.
 # Safe to run again: packages already present are left as they are.
 set -euo pipefail
 
@@ -9,6 +11,7 @@ PACKAGES=(
   postgresql libpq-dev
   libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev
   poppler-utils zbar-tools
+  libreoffice-writer-nogui
   libgtest-dev python3
   xvfb x11-apps fonts-liberation fonts-dejavu-core
   locales

@@ -314,8 +314,10 @@ void TSYS_ReportEngine::RunBlock(TBlock& block) {
         if (block.aGroups[g].pHeader->pBand->StartNewPage && !bPageEmpty)
           NewSheet();
       KeepSpace(nHeight);
-      for (int g = nChanged; g < nGroups; ++g)
+      for (int g = nChanged; g < nGroups; ++g) {
+        nGroupLevel = g;
         PrintBand(block.aGroups[g].pHeader);
+      }
     }
     Count(*block.pMaster);
     PrintBand(block.pMaster);
@@ -399,6 +401,8 @@ void TSYS_ReportEngine::PrintBand(TBand* pBand) {
       laidOut = LayOutBand(*pBand); // the page number may have changed
     }
     const QPointF origin(TSYS_ReportPage::MmToUnits(pPage->pPage->MarginLeft), y);
+    if (nKind == TReportBandKind::GroupHeader)
+      AddOutline(laidOut, y);
     auto& aItems = result.aSheets.back().aItems;
     for (auto& item : laidOut.aItems) {
       item.rect.translate(origin);
@@ -412,6 +416,15 @@ void TSYS_ReportEngine::PrintBand(TBand* pBand) {
     p->Reset();
   if (pBand->pBand->Visible)
     PrintBand(pBand->pChild);
+}
+
+// A group header in the outline under the texts it printed.
+void TSYS_ReportEngine::AddOutline(const TLaidOut& laidOut, double nTop) {
+  QStringList aTexts;
+  for (const auto& item : laidOut.aItems)
+    if (item.nKind == TReportObjectKind::Text && !item.sText.trimmed().isEmpty())
+      aTexts.append(item.sText.simplified());
+  result.aOutline.push_back({aTexts.join(u' '), nGroupLevel, result.PageCount() - 1, nTop});
 }
 
 // The band's objects with their texts, relative to the band; a growing text widens
@@ -439,6 +452,7 @@ TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
     item.nFrameWidth = o.FrameWidth;
     item.picture = object.picture;
     item.bKeepAspect = o.KeepAspect;
+    item.nBand = band.pBand->Kind();
     item.rect = QRectF(o.Left, o.Top, o.Width, o.Height);
     if (o.Kind() == TReportObjectKind::Text && o.Grow != TReportGrow::None) {
       const QFontMetricsF fm(item.font, &ReportMeasureDevice());
@@ -476,6 +490,7 @@ void TSYS_ReportEngine::NewSheet(TBand* pTitle) {
   TSYS_PreparedReport::TSheet sheet;
   sheet.size = page.SheetSize();
   sheet.nOrientation = page.Orientation;
+  sheet.margins = QMarginsF(page.MarginLeft, page.MarginTop, page.MarginRight, page.MarginBottom);
   sheet.background = pPage->background;
   result.aSheets.push_back(std::move(sheet));
   bSheetOpen = true;

@@ -96,6 +96,7 @@ private:
   QStringList GroupKeys(const TBlock& block);
   void PrintBand(TBand* pBand);
   TLaidOut LayOutBand(TBand& band);
+  void AddOutline(const TLaidOut& laidOut, double nTop);
   QString ObjectText(const TObject& object);
   void Count(TBand& band);
   void NewSheet(TBand* pTitle = nullptr);
@@ -117,4 +118,5 @@ private:
   double y = 0;
   bool bSheetOpen = false;
   bool bPageEmpty = true; // nothing but the title and page header on the sheet yet
+  int nGroupLevel = 0;    // of the group header being printed
 };

@@ -5,7 +5,9 @@
 #include "system/core/SYS_GridTypes.h"
 #include "system/core/SYS_Process.h"
 #include "system/data/SYS_GridExport.h"
+#include "system/report/SYS_DocxWriter.h"
 #include "system/report/SYS_PreparedReport.h"
+#include "system/report/SYS_RtfWriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -226,19 +228,6 @@ QString PngDataUri(const QImage& image) {
   return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(a.toBase64());
 }
 
-// A picture or QR object drawn by the report painter, alone on a sheet of its size.
-QImage ItemImage(const TItem& item) {
-  TSYS_PreparedReport one;
-  TSheet sheet;
-  sheet.size = item.rect.size();
-  TItem moved = item;
-  moved.rect.moveTopLeft(QPointF(0, 0));
-  moved.nFrame = 0;
-  sheet.aItems.push_back(moved);
-  one.aSheets.push_back(std::move(sheet));
-  return one.Render(0, 192);
-}
-
 QString FrameCss(const TItem& item) {
   QString s;
   const QString sBorder = QStringLiteral(":%1 solid %2;").arg(Px(item.nFrameWidth), ColorCss(item.frameColor));
@@ -303,7 +292,7 @@ QString ItemHtml(const TItem& item) {
   case TReportObjectKind::QrCode: break;
   }
   return QStringLiteral("<img style=\"%1%2\" src=\"%3\" alt=\"\">\n")
-      .arg(BoxCss(item.rect), FrameCss(item), PngDataUri(ItemImage(item)));
+      .arg(BoxCss(item.rect), FrameCss(item), PngDataUri(TSYS_PreparedReport::ItemImage(item, 192)));
 }
 
 // ---- writing ----
@@ -392,6 +381,14 @@ bool TSYS_ReportExport::SavePdf(const TSYS_PreparedReport& report, const QString
   return Guarded(sFile, [&] { report.SavePdf(sFile); });
 }
 
+bool TSYS_ReportExport::SaveDocx(const TSYS_PreparedReport& report, const QString& sFile) {
+  return Guarded(sFile, [&] { WriteFile(sFile, TSYS_DocxWriter::Document(report)); });
+}
+
+bool TSYS_ReportExport::SaveRtf(const TSYS_PreparedReport& report, const QString& sFile) {
+  return Guarded(sFile, [&] { WriteFile(sFile, TSYS_RtfWriter::Document(report)); });
+}
+
 bool TSYS_ReportExport::SaveXlsx(const TSYS_PreparedReport& report, const QString& sFile) {
   try {
     NeedPages(report);
@@ -457,6 +454,8 @@ QStringList TSYS_ReportExport::SavePng(const TSYS_PreparedReport& report, const 
 bool TSYS_ReportExport::Save(const TSYS_PreparedReport& report, TReportExportKind nKind, const QString& sFile) {
   switch (nKind) {
   case TReportExportKind::Pdf: return SavePdf(report, sFile);
+  case TReportExportKind::Docx: return SaveDocx(report, sFile);
+  case TReportExportKind::Rtf: return SaveRtf(report, sFile);
   case TReportExportKind::Xlsx: return SaveXlsx(report, sFile);
   case TReportExportKind::Csv: return SaveCsv(report, sFile);
   case TReportExportKind::Html: return SaveHtml(report, sFile);
@@ -478,6 +477,8 @@ bool TSYS_ReportExport::SendMail(const TSYS_PreparedReport& report, const QStrin
 QString TSYS_ReportExport::Extension(TReportExportKind nKind) {
   switch (nKind) {
   case TReportExportKind::Pdf: return QStringLiteral("pdf");
+  case TReportExportKind::Docx: return QStringLiteral("docx");
+  case TReportExportKind::Rtf: return QStringLiteral("rtf");
   case TReportExportKind::Xlsx: return QStringLiteral("xlsx");
   case TReportExportKind::Csv: return QStringLiteral("csv");
   case TReportExportKind::Html: return QStringLiteral("html");
@@ -490,6 +491,8 @@ QString TSYS_ReportExport::Extension(TReportExportKind nKind) {
 QString TSYS_ReportExport::Caption(TReportExportKind nKind) {
   switch (nKind) {
   case TReportExportKind::Pdf: return QStringLiteral("PDF dokument");
+  case TReportExportKind::Docx: return QStringLiteral("Word dokument (DOCX)");
+  case TReportExportKind::Rtf: return QStringLiteral("RTF dokument");
   case TReportExportKind::Xlsx: return QStringLiteral("Excel tabuľka (XLSX)");
   case TReportExportKind::Csv: return QStringLiteral("CSV súbor");
   case TReportExportKind::Html: return QStringLiteral("HTML dokument");

@@ -5,7 +5,7 @@
 class TSYS_PreparedReport;
 
 // The file exports of a prepared report, as the preview offers them.
-enum class TReportExportKind { Pdf, Xlsx, Csv, Html, Text, Png };
+enum class TReportExportKind { Pdf, Docx, Rtf, Xlsx, Csv, Html, Text, Png };
 
 // Writes a prepared report to a file. The texts are those printed on the sheets;
 // XLSX, CSV and plain text lay them out in rows (objects at the same height of a
@@ -13,6 +13,8 @@ enum class TReportExportKind { Pdf, Xlsx, Csv, Html, Text, Png };
 // - XLSX: one sheet, one cell per text, amounts as numbers;
 // - CSV: one line per row, values separated by ";", a value holding ";", a double
 //   quote or a line break in double quotes; UTF-8 with a byte-order mark;
+// - DOCX and RTF: in the exact page layout, one section per sheet, the page header
+//   and footer as text in the document's header and footer, pictures as PNG;
 // - HTML: the sheets one after another, every object at its place on its sheet;
 // - text: the rows as lines of characters, no frames or lines, empty lines and
 //   empty columns dropped;
@@ -25,6 +27,8 @@ public:
   static bool Save(const TSYS_PreparedReport& report, TReportExportKind nKind, const QString& sFile);
 
   static bool SavePdf(const TSYS_PreparedReport& report, const QString& sFile);
+  static bool SaveDocx(const TSYS_PreparedReport& report, const QString& sFile);
+  static bool SaveRtf(const TSYS_PreparedReport& report, const QString& sFile);
   static bool SaveXlsx(const TSYS_PreparedReport& report, const QString& sFile);
   static bool SaveCsv(const TSYS_PreparedReport& report, const QString& sFile);
   static bool SaveHtml(const TSYS_PreparedReport& report, const QString& sFile);
@@ -47,7 +51,7 @@ public:
   static bool SendMail(const TSYS_PreparedReport& report, const QString& sPdfFile);
   static QString MailProgram; // "xdg-email"; tests point it elsewhere
 
-  // "pdf", "xlsx", "csv", "html", "txt", "png".
+  // "pdf", "docx", "rtf", "xlsx", "csv", "html", "txt", "png".
   static QString Extension(TReportExportKind nKind);
   // The Slovak caption of the export in menus and file dialogs.
   static QString Caption(TReportExportKind nKind);

@@ -298,8 +298,9 @@ TEST(SYS_ReportExport, FailureLeavesNoFile) {
   const TSYS_PreparedReport prepared = t.report.Prepare();
   const TSYS_PreparedReport empty;
   const QString sMissing = t.folder.File(QStringLiteral("chyba/podpriecinok"));
-  for (TReportExportKind nKind : {TReportExportKind::Pdf, TReportExportKind::Xlsx, TReportExportKind::Csv,
-                                  TReportExportKind::Html, TReportExportKind::Text, TReportExportKind::Png}) {
+  for (TReportExportKind nKind : {TReportExportKind::Pdf, TReportExportKind::Docx, TReportExportKind::Rtf,
+                                  TReportExportKind::Xlsx, TReportExportKind::Csv, TReportExportKind::Html,
+                                  TReportExportKind::Text, TReportExportKind::Png}) {
     const QString sExt = TSYS_ReportExport::Extension(nKind);
     {
       TScriptedPrompter prompter;

@@ -5,7 +5,10 @@
 #include "system/ui/report/SYS_ReportPageView.h"
 
 #include <QComboBox>
+#include <QAction>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +16,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,12 +38,25 @@ TSYS_ReportPreview::TSYS_ReportPreview(QWidget* pParent) : QWidget(pParent) {
   pScroll = new QScrollArea;
   pScroll->setWidget(pView);
   pScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  pOutline = new QTreeWidget;
+  pOutline->setHeaderLabel(QStringLiteral("Osnova"));
+  pOutline->hide();
+  connect(pOutline, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* pItem) { GoToOutline(pItem->data(0, Qt::UserRole).toInt()); });
+  connect(pOutline, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem* pItem) { GoToOutline(pItem->data(0, Qt::UserRole).toInt()); });
+  auto* pSplitter = new QSplitter;
+  pSplitter->addWidget(pOutline);
+  pSplitter->addWidget(pScroll);
+  pSplitter->setStretchFactor(1, 1);
+  pSplitter->setSizes({220, 680});
   auto* pLayout = new QVBoxLayout(this);
   pLayout->setContentsMargins(0, 0, 0, 0);
   pLayout->setSpacing(0);
   pLayout->addWidget(BuildToolBar());
-  pLayout->addWidget(pScroll, 1);
+  pLayout->addWidget(pSplitter, 1);
   connect(pScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TSYS_ReportPreview::OnScrolled);
+  pScroll->installEventFilter(this);
   connect(pView, &TSYS_ReportPageView::Clicked, this, [this](int nSheet, QPointF pos) { ClickAt(nSheet, pos); });
   resize(900, 700);
 }
@@ -48,17 +67,30 @@ QWidget* TSYS_ReportPreview::BuildToolBar() {
   auto* pBar = new QToolBar;
   pBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   pBar->addAction(QStringLiteral("Tlačiť"), this, [this] { Print(); });
+  pBar->addAction(QStringLiteral("Otvoriť"), this, [this] { LoadReport(); })
+      ->setToolTip(QStringLiteral("Otvoriť uloženú pripravenú zostavu"));
+  pBar->addAction(QStringLiteral("Uložiť"), this, [this] { SaveReport(); })
+      ->setToolTip(QStringLiteral("Uložiť pripravenú zostavu do súboru"));
   auto* pExport = new QToolButton;
   pExport->setText(QStringLiteral("Export"));
   pExport->setPopupMode(QToolButton::InstantPopup);
   auto* pMenu = new QMenu(pExport);
-  for (TReportExportKind nKind : {TReportExportKind::Pdf, TReportExportKind::Xlsx, TReportExportKind::Csv,
-                                  TReportExportKind::Html, TReportExportKind::Text, TReportExportKind::Png})
+  for (TReportExportKind nKind : {TReportExportKind::Pdf, TReportExportKind::Docx, TReportExportKind::Rtf,
+                                  TReportExportKind::Xlsx, TReportExportKind::Csv, TReportExportKind::Html,
+                                  TReportExportKind::Text, TReportExportKind::Png})
     pMenu->addAction(TSYS_ReportExport::Caption(nKind), this, [this, nKind] { Export(nKind); });
   pMenu->addSeparator();
   pMenu->addAction(QStringLiteral("Odoslať e-mailom"), this, [this] { SendMail(); });
   pExport->setMenu(pMenu);
   pBar->addWidget(pExport);
+  pBar->addAction(QStringLiteral("PDF"), this, [this] { Export(TReportExportKind::Pdf); })
+      ->setToolTip(QStringLiteral("Rýchly export do PDF"));
+  pBar->addSeparator();
+  actOutline = pBar->addAction(QStringLiteral("Osnova"), this, &TSYS_ReportPreview::ShowOutline);
+  actOutline->setCheckable(true);
+  actOutline->setToolTip(QStringLiteral("Osnova zostavy: skupiny a ich strany"));
+  pBar->addAction(QStringLiteral("Nastavenie strany"), this, [this] { PageSetup(); })
+      ->setToolTip(QStringLiteral("Papier, orientácia a okraje"));
   pBar->addSeparator();
 
   pBar->addAction(QStringLiteral("|<"), this, &TSYS_ReportPreview::FirstPage)->setToolTip(QStringLiteral("Prvá strana"));
@@ -99,11 +131,117 @@ QWidget* TSYS_ReportPreview::BuildToolBar() {
 
 void TSYS_ReportPreview::SetReport(TSYS_PreparedReport r) {
   report = std::move(r);
+  nPage = 0;
+  ShowReport();
+}
+
+void TSYS_ReportPreview::ShowReport() {
   nFoundPage = nFoundItem = -1;
   sFindText.clear();
+  pView->SetHighlight(-1, -1);
   pView->SetReport(&report);
-  nPage = 0;
+  FillOutline();
   ApplyZoom();
+}
+
+// The entries as a tree: each under the last entry of a lower level before it.
+void TSYS_ReportPreview::FillOutline() {
+  pOutline->clear();
+  std::vector<QTreeWidgetItem*> aParents;
+  for (int i = 0; i < int(report.aOutline.size()); ++i) {
+    const auto& entry = report.aOutline[i];
+    while (!aParents.empty() && int(aParents.size()) > entry.nLevel)
+      aParents.pop_back();
+    auto* pItem = aParents.empty() ? new QTreeWidgetItem(pOutline) : new QTreeWidgetItem(aParents.back());
+    pItem->setText(0, entry.sText);
+    pItem->setToolTip(0, QStringLiteral("Strana %1").arg(entry.nSheet + 1));
+    pItem->setData(0, Qt::UserRole, i);
+    aParents.push_back(pItem);
+  }
+  pOutline->expandAll();
+}
+
+void TSYS_ReportPreview::ShowOutline(bool bShow) {
+  pOutline->setVisible(bShow);
+  actOutline->setChecked(bShow);
+}
+
+bool TSYS_ReportPreview::OutlineShown() const { return !pOutline->isHidden(); }
+
+void TSYS_ReportPreview::GoToOutline(int nEntry) {
+  if (nEntry < 0 || nEntry >= int(report.aOutline.size()))
+    return;
+  const auto& entry = report.aOutline[nEntry];
+  for (QTreeWidgetItemIterator it(pOutline); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).toInt() == nEntry)
+      pOutline->setCurrentItem(*it);
+  GoToPage(entry.nSheet);
+  bScrolling = true;
+  pScroll->verticalScrollBar()->setValue(pView->SheetRect(entry.nSheet).top() + qRound(entry.nTop * pView->Scale()) -
+                                         TSYS_ReportPageView::nGap / 2);
+  bScrolling = false;
+}
+
+TSYS_PageSetup TSYS_ReportPreview::CurrentPageSetup() const {
+  TSYS_PageSetup setup;
+  if (report.aSheets.empty())
+    return setup;
+  const auto& sheet = report.aSheets.front();
+  setup.paperMm = sheet.size * 25.4 / 96.0;
+  if (sheet.nOrientation == QPageLayout::Landscape)
+    setup.paperMm.transpose();
+  setup.paperMm = QSizeF(std::round(setup.paperMm.width() * 10) / 10, std::round(setup.paperMm.height() * 10) / 10);
+  setup.nOrientation = sheet.nOrientation;
+  setup.margins = sheet.margins;
+  return setup;
+}
+
+void TSYS_ReportPreview::ApplyPageSetup(const TSYS_PageSetup& setup) {
+  report.ApplyPageSetup(setup.paperMm, setup.nOrientation, setup.margins);
+  const int nShown = nPage;
+  ShowReport();
+  GoToPage(nShown);
+}
+
+bool TSYS_ReportPreview::PageSetup() {
+  if (PageCount() == 0)
+    return false;
+  TSYS_PageSetupDialog dialog(CurrentPageSetup(), this);
+  if (dialog.exec() != QDialog::Accepted)
+    return false;
+  ApplyPageSetup(dialog.Setup());
+  return true;
+}
+
+bool TSYS_ReportPreview::SaveReport() {
+  const QString sExt = TSYS_PreparedReport::FileExtension();
+  const QString sFile = SYS_Prompter().SaveFileName(QStringLiteral("Uložiť pripravenú zostavu"), sExportName + u'.' + sExt,
+                                                    QStringLiteral("Pripravená zostava|*.") + sExt, sExt);
+  if (sFile.isEmpty())
+    return false;
+  try {
+    report.SaveToFile(sFile);
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+}
+
+bool TSYS_ReportPreview::LoadReport() {
+  const QString sExt = TSYS_PreparedReport::FileExtension();
+  const QString sFile = SYS_Prompter().OpenFileName(QStringLiteral("Otvoriť pripravenú zostavu"), sExportName + u'.' + sExt,
+                                                    QStringLiteral("Pripravená zostava|*.") + sExt);
+  if (sFile.isEmpty())
+    return false;
+  try {
+    SetReport(TSYS_PreparedReport::LoadFromFile(sFile));
+    sExportName = QFileInfo(sFile).absoluteDir().filePath(QFileInfo(sFile).completeBaseName());
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
 }
 
 void TSYS_ReportPreview::GoToPage(int n) {
@@ -186,6 +324,12 @@ void TSYS_ReportPreview::ApplyZoom() {
 void TSYS_ReportPreview::resizeEvent(QResizeEvent* pEvent) {
   QWidget::resizeEvent(pEvent);
   ApplyZoom();
+}
+
+bool TSYS_ReportPreview::eventFilter(QObject* pObject, QEvent* pEvent) {
+  if (pObject == pScroll && pEvent->type() == QEvent::Resize)
+    ApplyZoom();
+  return QWidget::eventFilter(pObject, pEvent);
 }
 
 bool TSYS_ReportPreview::Find(const QString& sText) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportExport.h"
+#include "system/ui/report/SYS_PageSetupDialog.h"
 #include "system/ui/report/SYS_ReportPrinter.h"
 
 #include <QWidget>
@@ -10,10 +11,13 @@ class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TSYS_ReportPageView;
 
 // The preview window of a prepared report: page navigation, zoom, find, print,
-// and the exports. Only the sheets in sight are painted. A click on an object
+// the exports (and a quick PDF), the outline of the report's groups, page setup,
+// and saving the prepared report to a file and loading one. Only the sheets in sight are painted. A click on an object
 // whose description ends with "_REFER" or "_NAZOV" emits ObjectClicked with its
 // tag, so the caller can open the record.
 class TSYS_ReportPreview : public QWidget {
@@ -67,6 +71,26 @@ public:
   bool Export(TReportExportKind nKind);
   bool SendMail();
 
+  // The prepared report to a file and back (the file asked for through
+  // SYS_Prompter); a file that is no prepared report is reported and the report
+  // shown stays.
+  bool SaveReport();
+  bool LoadReport();
+
+  // The outline beside the sheets: the group headers as a tree, each jumping to
+  // its place. Shown or hidden by the tool bar.
+  void ShowOutline(bool bShow);
+  bool OutlineShown() const;
+  QTreeWidget* Outline() const { return pOutline; }
+  // Shows the place of the outline's entry (an index of the report's aOutline).
+  void GoToOutline(int nEntry);
+
+  // The paper, orientation and margins of the first sheet, and those set on every
+  // sheet; PageSetup asks for them in the page-setup dialog.
+  TSYS_PageSetup CurrentPageSetup() const;
+  void ApplyPageSetup(const TSYS_PageSetup& setup);
+  bool PageSetup();
+
   // The sheets painted since the report was set (only those in sight are).
   QList<int> PaintedSheets() const;
 
@@ -76,6 +100,9 @@ signals:
 
 protected:
   void resizeEvent(QResizeEvent* pEvent) override;
+  // The scroll area resized (the outline shown, hidden or dragged wider): the
+  // zoom that fits the sheets is computed again.
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
   QWidget* BuildToolBar();
@@ -84,6 +111,8 @@ private:
   void OnScrolled();
   void OnFind();
   void OnZoomChosen(int nIndex);
+  void FillOutline();
+  void ShowReport();
   QString AskFile(TReportExportKind nKind);
 
   TSYS_PreparedReport report;
@@ -98,6 +127,8 @@ private:
   QString sMailFolder; // where the PDFs handed to the mail program stay
 
   QScrollArea* pScroll = nullptr;
+  QTreeWidget* pOutline = nullptr;
+  QAction* actOutline = nullptr;
   TSYS_ReportPageView* pView = nullptr;
   QSpinBox* edtPage = nullptr;
   QLabel* lblPages = nullptr;
