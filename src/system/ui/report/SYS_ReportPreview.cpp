@@ -59,6 +59,9 @@ QWidget* TSYS_ReportPreview::BuildToolBar() {
   pMenu->addAction(QStringLiteral("Odoslať e-mailom"), this, [this] { SendMail(); });
   pExport->setMenu(pMenu);
   pBar->addWidget(pExport);
+  actEdit = pBar->addAction(QStringLiteral("Upraviť"), this, [this] { Edit(); });
+  actEdit->setToolTip(QStringLiteral("Upraviť šablónu zostavy"));
+  actEdit->setEnabled(false);
   pBar->addSeparator();
 
   pBar->addAction(QStringLiteral("|<"), this, &TSYS_ReportPreview::FirstPage)->setToolTip(QStringLiteral("Prvá strana"));
@@ -95,6 +98,11 @@ QWidget* TSYS_ReportPreview::BuildToolBar() {
   pBar->addWidget(edtFind);
   pBar->addAction(QStringLiteral("Hľadať"), this, &TSYS_ReportPreview::OnFind);
   return pBar;
+}
+
+void TSYS_ReportPreview::SetEditor(std::function<void()> fEdit) {
+  fEditor = std::move(fEdit);
+  actEdit->setEnabled(bool(fEditor));
 }
 
 void TSYS_ReportPreview::SetReport(TSYS_PreparedReport r) {
