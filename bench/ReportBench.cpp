@@ -124,7 +124,10 @@ double DesignerOpen(TSYS_Connection& c, const QString& sTemplateFile) {
   designer.SetData(pData);
   designer.show();
   designer.repaint();
-  return Ms(t);
+  const double ms = Ms(t);
+  if (!designer.Expressions().contains(QStringLiteral("\"Master Data\".\"suma\"")))
+    throw EKolmar(QStringLiteral("the designer did not get the run's fields"));
+  return ms;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "system/ui/report/SYS_ReportDesignProperties.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,6 +99,9 @@ void TSYS_ReportDesignView::PaintObjects(QPainter& painter) {
                        ? QStringLiteral("[%1.%2]").arg(o->DataSet, o->DataField)
                        : o->Text;
       item.rect = ObjectRect(*o);
+      if (o->Grow == TReportGrow::Width) // as wide as its text, as a run makes it
+        item.rect.setWidth(std::max(item.rect.width(), QFontMetricsF(o->Font, this).horizontalAdvance(item.sText) +
+                                                           2 * TSYS_ReportPainter::nPadding + 1));
       item.font = o->Font;
       item.align = o->Align;
       item.bWordWrap = o->WordWrap;

@@ -78,6 +78,7 @@ TSYS_ReportDesigner::TSYS_ReportDesigner(QWidget* pParent) : QWidget(pParent) {
   pSplitter->addWidget(pSide);
   pSplitter->setStretchFactor(0, 3);
   pSplitter->setStretchFactor(1, 1);
+  pSplitter->setSizes({860, 380});
   auto* pLayout = new QVBoxLayout(this);
   pLayout->setContentsMargins(0, 0, 0, 0);
   pLayout->setSpacing(0);
