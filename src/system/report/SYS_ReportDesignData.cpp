@@ -55,6 +55,13 @@ QStringList TSYS_ReportDesignData::Expressions() const {
   return a;
 }
 
+QStringList TSYS_ReportDesignData::DataSetNames() const {
+  QStringList a;
+  for (const TDataSet& d : aDataSets)
+    a << d.sName;
+  return a;
+}
+
 void TSYS_ReportDesignData::Link(TSYS_Report& report) const {
   for (const TDataSet& d : aDataSets) {
     d.pDataSet->First();

@@ -21,6 +21,8 @@ public:
   // The expressions of every field ("Master Data"."suma") and every variable
   // (SPRACOVAL), then the page numbers: what an expression may use.
   QStringList Expressions() const;
+  // The names the datasets are linked under, as the run linked them.
+  QStringList DataSetNames() const;
   // Links the copied datasets and sets the copied variables on a report to run.
   void Link(TSYS_Report& report) const;
 

@@ -108,11 +108,6 @@ QString Describe(const TSYS_Report& r) {
   return a.join(QLatin1Char('\n'));
 }
 
-QByteArray Content(const QString& sFile) {
-  QFile file(sFile);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 // A template written by the writer reads back with every member the same, and
@@ -154,7 +149,7 @@ TEST(SYS_ReportWriter, SaveKeepsTheOldFileAsBackup) {
   report.LoadFromFile(sFile);
   report.Band(QStringLiteral("Hlavne")).Height = 33;
   TSYS_ReportWriter(report).Save(sFile);
-  EXPECT_EQ(Content(TSYS_ReportWriter::BackupName(sFile)), QByteArray(sEverything));
+  EXPECT_EQ(FileContent(TSYS_ReportWriter::BackupName(sFile)), QByteArray(sEverything));
   TSYS_Report reread;
   reread.LoadFromFile(sFile);
   EXPECT_EQ(reread.Band(QStringLiteral("Hlavne")).Height, 33);

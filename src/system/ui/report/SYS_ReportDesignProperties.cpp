@@ -55,6 +55,27 @@ template <class T> TProperty Choice(const QString& sLabel, T& n, const std::vect
                    aChoices};
 }
 
+// One of the words for the part of the alignment under nMask (horizontal or vertical).
+TProperty AlignPart(const QString& sLabel, Qt::Alignment& align, Qt::Alignment nMask,
+                    const std::vector<std::pair<QString, Qt::Alignment>>& aWords) {
+  TProperty p{sLabel, QString(),
+              [&align, sLabel, nMask, aWords](const QString& v) {
+                for (const auto& [sWord, value] : aWords)
+                  if (sWord == v.trimmed()) {
+                    align = (align & ~nMask) | value;
+                    return;
+                  }
+                Wrong(sLabel, v);
+              },
+              {}};
+  for (const auto& [sWord, value] : aWords) {
+    p.aChoices << sWord;
+    if ((align & nMask) == value)
+      p.sValue = sWord;
+  }
+  return p;
+}
+
 TProperty Bool(const QString& sLabel, bool& b) {
   return Choice<bool>(sLabel, b, {{QStringLiteral("áno"), true}, {QStringLiteral("nie"), false}});
 }
@@ -220,34 +241,15 @@ std::vector<TProperty> TSYS_ReportDesignProperties::OfObject(TSYS_ReportObject& 
       o.Font.setItalic(n & 2);
       o.Font.setUnderline(n & 4);
     }));
-    Qt::Alignment h = o.Align & Qt::AlignHorizontal_Mask;
-    TProperty align = Choice<Qt::Alignment>(QStringLiteral("Zarovnanie"), h,
-                                            {{QStringLiteral("vľavo"), Qt::AlignLeft},
-                                             {QStringLiteral("na stred"), Qt::AlignHCenter},
-                                             {QStringLiteral("vpravo"), Qt::AlignRight},
-                                             {QStringLiteral("do bloku"), Qt::AlignJustify}});
-    align.fSet = [&o](const QString& v) {
-      Qt::Alignment x = Qt::AlignLeft;
-      Choice<Qt::Alignment>(QStringLiteral("Zarovnanie"), x,
-                            {{QStringLiteral("vľavo"), Qt::AlignLeft},
-                             {QStringLiteral("na stred"), Qt::AlignHCenter},
-                             {QStringLiteral("vpravo"), Qt::AlignRight},
-                             {QStringLiteral("do bloku"), Qt::AlignJustify}})
-          .fSet(v);
-      o.Align = (o.Align & Qt::AlignVertical_Mask) | x;
-    };
-    a.push_back(align);
-    Qt::Alignment v = o.Align & Qt::AlignVertical_Mask;
-    const std::vector<std::pair<QString, Qt::Alignment>> aVAligns = {{QStringLiteral("hore"), Qt::AlignTop},
-                                                                     {QStringLiteral("na stred"), Qt::AlignVCenter},
-                                                                     {QStringLiteral("dole"), Qt::AlignBottom}};
-    TProperty valign = Choice<Qt::Alignment>(QStringLiteral("Zvislé zarovnanie"), v, aVAligns);
-    valign.fSet = [&o, aVAligns](const QString& s) {
-      Qt::Alignment x = Qt::AlignTop;
-      Choice<Qt::Alignment>(QStringLiteral("Zvislé zarovnanie"), x, aVAligns).fSet(s);
-      o.Align = (o.Align & Qt::AlignHorizontal_Mask) | x;
-    };
-    a.push_back(valign);
+    a.push_back(AlignPart(QStringLiteral("Zarovnanie"), o.Align, Qt::AlignHorizontal_Mask,
+                          {{QStringLiteral("vľavo"), Qt::AlignLeft},
+                           {QStringLiteral("na stred"), Qt::AlignHCenter},
+                           {QStringLiteral("vpravo"), Qt::AlignRight},
+                           {QStringLiteral("do bloku"), Qt::AlignJustify}}));
+    a.push_back(AlignPart(QStringLiteral("Zvislé zarovnanie"), o.Align, Qt::AlignVertical_Mask,
+                          {{QStringLiteral("hore"), Qt::AlignTop},
+                           {QStringLiteral("na stred"), Qt::AlignVCenter},
+                           {QStringLiteral("dole"), Qt::AlignBottom}}));
     a.push_back(Bool(QStringLiteral("Zalamovať riadky"), o.WordWrap));
     a.push_back(Choice<TReportGrow>(QStringLiteral("Rast"), o.Grow,
                                     {{QStringLiteral("nie"), TReportGrow::None},

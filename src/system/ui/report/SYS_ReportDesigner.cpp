@@ -278,16 +278,19 @@ void TSYS_ReportDesigner::Restore(const QByteArray& aXml) {
   Refresh();
 }
 
+std::vector<TSYS_ReportDesignProperties::TProperty> TSYS_ReportDesigner::SelectedProperties() const {
+  if (TSYS_ReportObject* pObject = SelectedObject())
+    return TSYS_ReportDesignProperties::OfObject(*pObject);
+  if (TSYS_ReportBand* pBand = SelectedBand())
+    return TSYS_ReportDesignProperties::OfBand(*pBand);
+  if (TSYS_ReportPage* pPage = SelectedPage())
+    return TSYS_ReportDesignProperties::OfPage(*pPage);
+  return {};
+}
+
 bool TSYS_ReportDesigner::SetProperty(const QString& sLabel, const QString& sValue) {
   return Apply([&] {
-    std::vector<TSYS_ReportDesignProperties::TProperty> a;
-    if (TSYS_ReportObject* pObject = SelectedObject())
-      a = TSYS_ReportDesignProperties::OfObject(*pObject);
-    else if (TSYS_ReportBand* pBand = SelectedBand())
-      a = TSYS_ReportDesignProperties::OfBand(*pBand);
-    else if (TSYS_ReportPage* pPage = SelectedPage())
-      a = TSYS_ReportDesignProperties::OfPage(*pPage);
-    for (const auto& p : a)
+    for (const auto& p : SelectedProperties())
       if (p.sLabel == sLabel && p.fSet) {
         p.fSet(sValue);
         return;
@@ -341,12 +344,9 @@ bool TSYS_ReportDesigner::AddBand(TReportBandKind nKind) {
     const QStringList aExpressions = Expressions();
     if (nKind == TReportBandKind::GroupHeader)
       band.Condition = aExpressions.value(0, QStringLiteral("Page#"));
-    if (nKind == TReportBandKind::MasterData || nKind == TReportBandKind::DetailData) {
-      // The first dataset of the run; its name is the part before the first ".".
-      const QString sFirst = aExpressions.value(0);
-      band.DataSet = sFirst.startsWith(QLatin1Char('"')) ? sFirst.mid(1, sFirst.indexOf(QStringLiteral("\".")) - 1)
-                                                         : QStringLiteral("Master Data");
-    }
+    if (nKind == TReportBandKind::MasterData || nKind == TReportBandKind::DetailData) // the run's first dataset
+      band.DataSet = pData && !pData->DataSetNames().isEmpty() ? pData->DataSetNames().front()
+                                                               : QStringLiteral("Master Data");
     if (pAfter && report.PageOf(*pAfter) == pPage) {
       const auto& a = pPage->Bands();
       const int nAfter = int(std::find_if(a.begin(), a.end(), [&](const auto& p) { return p.get() == pAfter; }) -
@@ -592,13 +592,7 @@ void TSYS_ReportDesigner::Refresh() {
 }
 
 void TSYS_ReportDesigner::FillProperties() {
-  std::vector<TSYS_ReportDesignProperties::TProperty> a;
-  if (TSYS_ReportObject* pObject = SelectedObject())
-    a = TSYS_ReportDesignProperties::OfObject(*pObject);
-  else if (TSYS_ReportBand* pBand = SelectedBand())
-    a = TSYS_ReportDesignProperties::OfBand(*pBand);
-  else if (TSYS_ReportPage* pPage = SelectedPage())
-    a = TSYS_ReportDesignProperties::OfPage(*pPage);
+  const auto a = SelectedProperties();
   bFilling = true;
   tblProperties->clearContents();
   tblProperties->setRowCount(int(a.size()));

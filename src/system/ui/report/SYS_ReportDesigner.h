@@ -1,5 +1,6 @@
 #pragma once
 #include "system/report/SYS_Report.h"
+#include "system/ui/report/SYS_ReportDesignProperties.h"
 
 #include <QWidget>
 #include <functional>
@@ -95,6 +96,8 @@ private:
   bool Commit(const QByteArray& aBefore);
   void Restore(const QByteArray& aXml);
   void Refresh();
+  // The properties of the object, else the band, else the page selected.
+  std::vector<TSYS_ReportDesignProperties::TProperty> SelectedProperties() const;
   void FillProperties();
   void FillExpressions();
   bool IsDelivered(const QString& sFile) const;

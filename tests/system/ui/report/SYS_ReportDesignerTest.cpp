@@ -20,11 +20,6 @@
 
 namespace {
 
-QByteArray Content(const QString& sFile) {
-  QFile file(sFile);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void Mouse(QWidget* pWidget, QEvent::Type nType, const QPoint& pt) {
   const Qt::MouseButtons nButtons = nType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent e(nType, QPointF(pt), pWidget->mapToGlobal(QPointF(pt)), nType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -39,8 +34,8 @@ void Drag(QWidget* pWidget, const QPoint& from, const QPoint& to) {
   Mouse(pWidget, QEvent::MouseButtonRelease, to);
 }
 
-void Key(QWidget* pWidget, int nKey) {
-  QKeyEvent e(QEvent::KeyPress, nKey, Qt::NoModifier);
+void Key(QWidget* pWidget, int nKey, Qt::KeyboardModifiers nModifiers = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, nKey, nModifiers);
   QApplication::sendEvent(pWidget, &e);
 }
 
@@ -58,7 +53,7 @@ struct TDesigned {
   TPartnerList t{12};
   TScriptedPrompter prompter;
   QString sFile = t.folder.File(QStringLiteral("frx_partneri.xml"));
-  QByteArray aOriginal = Content(sFile);
+  QByteArray aOriginal = FileContent(sFile);
   TSYS_ReportDesigner designer;
 
   TDesigned() {
@@ -111,7 +106,7 @@ TEST(SYS_ReportDesigner, ChangedTemplateIsSavedAndPrintsTheChangedLayout) {
   EXPECT_EQ(nazov.Top, 4);
   ASSERT_TRUE(d.designer.Save());
   EXPECT_FALSE(d.designer.Modified());
-  EXPECT_EQ(Content(TSYS_ReportWriter::BackupName(d.sFile)), d.aOriginal);
+  EXPECT_EQ(FileContent(TSYS_ReportWriter::BackupName(d.sFile)), d.aOriginal);
 
   const TSYS_PreparedReport after = d.Reloaded();
   const QString sFirst = FirstLine(before, QStringLiteral("DNazov")), sMoved = FirstLine(after, QStringLiteral("DNazov"));
@@ -165,7 +160,7 @@ TEST(SYS_ReportDesigner, UndoReturnsToTheLoadedLayoutExactly) {
   while (d.designer.Redo())
     ;
   EXPECT_EQ(d.designer.Report().ToXml(), aChanged);
-  EXPECT_EQ(Content(d.sFile), d.aOriginal) << "nothing is saved by editing";
+  EXPECT_EQ(FileContent(d.sFile), d.aOriginal) << "nothing is saved by editing";
 }
 
 // A damaged template does not open: the message names the line (or the object), the
@@ -201,7 +196,7 @@ TEST(SYS_ReportDesigner, DamagedTemplateRefusesToOpen) {
     EXPECT_EQ(d.prompter.aMessages[0].kind, TMsgKind::Fail);
     for (const QString& s : c.aNeedles)
       EXPECT_TRUE(d.prompter.aMessages[0].sText.contains(s)) << qPrintable(d.prompter.aMessages[0].sText);
-    EXPECT_EQ(Content(sBad), QByteArray(c.sTemplate));
+    EXPECT_EQ(FileContent(sBad), QByteArray(c.sTemplate));
     EXPECT_EQ(QDir(QFileInfo(sBad).path()).entryList(QDir::Files).size(), 2) << "no backup, no temporary file";
     EXPECT_EQ(d.designer.FileName(), d.sFile);
     EXPECT_EQ(d.designer.Report().ToXml(), aOpen);
@@ -255,7 +250,7 @@ TEST(SYS_ReportDesigner, RefusedChangesLeaveTheTemplateAsItWas) {
   d.designer.Undo();
   d.designer.Undo();
   EXPECT_FALSE(d.designer.CanUndo()) << "the refused changes left no step";
-  EXPECT_EQ(Content(d.sFile), d.aOriginal);
+  EXPECT_EQ(FileContent(d.sFile), d.aOriginal);
   EXPECT_FALSE(QFile::exists(TSYS_ReportWriter::BackupName(d.sFile)));
 }
 
@@ -274,6 +269,13 @@ TEST(SYS_ReportDesigner, PagesAndBandsAreAddedMovedAndRemoved) {
   ASSERT_TRUE(d.designer.AddBand(TReportBandKind::ReportTitle));
   ASSERT_TRUE(d.designer.AddObject(TSYS_ReportDesigner::TTool::QrCode, d.designer.SelectedBand()->Name()));
   EXPECT_TRUE(d.designer.SetProperty(QStringLiteral("Text"), QStringLiteral("SPD*1.0*[NADPIS]")));
+  // Resized by its corner with the mouse (96 + 21 onto the grid), then by Shift+Down.
+  QApplication::processEvents();
+  const QPointF corner = d.View().ObjectRect(*d.designer.SelectedObject()).bottomRight();
+  Drag(&d.View(), corner.toPoint(), corner.toPoint() + QPoint(21, 0));
+  Key(&d.View(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(d.designer.SelectedObject()->Width, 116);
+  EXPECT_EQ(d.designer.SelectedObject()->Height, 100);
 
   d.designer.SelectPage(0);
   d.designer.SelectBand(QStringLiteral("PageHeader"));
@@ -296,6 +298,7 @@ TEST(SYS_ReportDesigner, PagesAndBandsAreAddedMovedAndRemoved) {
   ASSERT_EQ(saved.Pages().size(), 2u);
   EXPECT_EQ(saved.Pages()[1]->Orientation, QPageLayout::Landscape);
   EXPECT_EQ(saved.Pages()[1]->MarginLeft, 12.5);
+  EXPECT_EQ(saved.Pages()[1]->Bands().at(0)->Objects().at(0)->Width, 116);
   saved.SetDataSet(QStringLiteral("Master Data"), &d.t.ds);
   const TSYS_PreparedReport prepared = saved.Prepare();
   EXPECT_EQ(prepared.aSheets.back().nOrientation, QPageLayout::Landscape);
@@ -327,8 +330,8 @@ TEST(SYS_ReportDesigner, DeliveredTemplateIsSavedOverOnlyByAnAdministrator) {
   prompter.aSaveFiles = {sOther, sOwn};
   EXPECT_FALSE(designer.Save()) << "a delivered file is not overwritten under another name either";
   EXPECT_TRUE(designer.Save());
-  EXPECT_EQ(Content(sDelivered), QByteArray(sListTemplate));
-  EXPECT_EQ(Content(sOther), QByteArray(sListTemplate));
+  EXPECT_EQ(FileContent(sDelivered), QByteArray(sListTemplate));
+  EXPECT_EQ(FileContent(sOther), QByteArray(sListTemplate));
   ASSERT_EQ(prompter.aMessages.size(), 3);
   EXPECT_TRUE(prompter.aMessages[0].sText.contains(QStringLiteral("len administrátor")));
   EXPECT_EQ(designer.FileName(), sOwn);
@@ -345,7 +348,7 @@ TEST(SYS_ReportDesigner, DeliveredTemplateIsSavedOverOnlyByAnAdministrator) {
   TSYS_Report saved;
   saved.LoadFromFile(sDelivered);
   EXPECT_EQ(saved.Band(QStringLiteral("MasterData")).Height, 26);
-  EXPECT_EQ(Content(TSYS_ReportWriter::BackupName(sDelivered)), QByteArray(sListTemplate));
+  EXPECT_EQ(FileContent(TSYS_ReportWriter::BackupName(sDelivered)), QByteArray(sListTemplate));
 }
 
 // The preview's edit button opens the report's template in the designer with the
@@ -402,4 +405,55 @@ TEST(SYS_ReportDesigner, PreviewEditButtonOpensTheTemplateWithTheRunsData) {
   pDesigner->close(); // changed: the question is answered No
   EXPECT_EQ(prompter.aQuestions.size(), 1);
   pPreview->close();
+}
+
+// The property list's texts reach the template's members and survive a save: each
+// case sets one property of DSuma (right-aligned, centred vertically) or of the
+// page, and checks the member read back from the saved file.
+TEST(SYS_ReportDesigner, PropertiesAreSavedAsTheirMembers) {
+  TDesigned d;
+  struct TCase {
+    QString sLabel, sValue;
+    std::function<bool(const TSYS_Report&)> fCheck;
+  };
+  auto suma = [](const TSYS_Report& r) -> const TSYS_ReportObject& { return r.Object(QStringLiteral("DSuma")); };
+  const TCase aCases[] = {
+      {QStringLiteral("Štýl"), QStringLiteral("tučné kurzíva"),
+       [&](const TSYS_Report& r) { return suma(r).Font.bold() && suma(r).Font.italic() && !suma(r).Font.underline(); }},
+      {QStringLiteral("Zarovnanie"), QStringLiteral("na stred"),
+       [&](const TSYS_Report& r) { return (suma(r).Align & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter; }},
+      {QStringLiteral("Zvislé zarovnanie"), QStringLiteral("dole"),
+       [&](const TSYS_Report& r) { return suma(r).Align == (Qt::AlignHCenter | Qt::AlignBottom); }},
+      {QStringLiteral("Rámček"), QStringLiteral("vľavo dole"),
+       [&](const TSYS_Report& r) { return suma(r).Frame == (frLeft | frBottom); }},
+      {QStringLiteral("Výplň"), QStringLiteral("#f0e0d0"),
+       [&](const TSYS_Report& r) { return suma(r).Fill == QColor(0xf0, 0xe0, 0xd0); }},
+      {QStringLiteral("Veľkosť písma"), QStringLiteral("11,5"),
+       [&](const TSYS_Report& r) { return suma(r).Font.pointSizeF() == 11.5; }},
+      {QStringLiteral("Rast"), QStringLiteral("do výšky"),
+       [&](const TSYS_Report& r) { return suma(r).Grow == TReportGrow::Height; }},
+      {QStringLiteral("Formát"), QStringLiteral("#,##0.000"),
+       [&](const TSYS_Report& r) { return suma(r).DisplayFormat == QStringLiteral("#,##0.000"); }},
+      {QStringLiteral("Zalamovať riadky"), QStringLiteral("nie"), [&](const TSYS_Report& r) { return !suma(r).WordWrap; }},
+  };
+  d.designer.SelectObject(QStringLiteral("DSuma"));
+  for (const TCase& c : aCases)
+    EXPECT_TRUE(d.designer.SetProperty(c.sLabel, c.sValue)) << qPrintable(c.sLabel);
+  // The vertical part stayed when the horizontal one changed, and the other way round.
+  EXPECT_EQ(d.designer.Report().Object(QStringLiteral("DSuma")).Align, Qt::AlignHCenter | Qt::AlignBottom);
+  // The list itself: a value typed into its cell.
+  QTableWidget* pList = d.designer.PropertyList();
+  for (int i = 0; i < pList->rowCount(); ++i)
+    if (pList->item(i, 0)->text() == QStringLiteral("Výška"))
+      pList->item(i, 1)->setText(QStringLiteral("22"));
+  d.designer.SelectPage(0);
+  EXPECT_TRUE(d.designer.SetProperty(QStringLiteral("Papier"), QStringLiteral("A5")));
+  ASSERT_TRUE(d.designer.Save());
+
+  TSYS_Report saved;
+  saved.LoadFromFile(d.sFile);
+  for (const TCase& c : aCases)
+    EXPECT_TRUE(c.fCheck(saved)) << qPrintable(c.sLabel);
+  EXPECT_EQ(suma(saved).Height, 22);
+  EXPECT_EQ(saved.Pages()[0]->PaperMm, QSizeF(148, 210));
 }
