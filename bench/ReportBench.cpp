@@ -12,10 +12,12 @@
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportExport.h"
+#include "system/report/SYS_ReportDesignData.h"
+#include "system/ui/report/SYS_ReportDesigner.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -80,12 +82,36 @@ TRun Render(TSYS_Connection& c, const QString& sTemplateFile, const QString& sPd
   return run;
 }
 
+// What the preview's edit button does for this report: the run's data copied, the
+// template read, checked and shown in the designer, its first paint done.
+double DesignerOpen(TSYS_Connection& c, const QString& sTemplateFile) {
+  TSYS_DataSet ds(&c, QStringLiteral("Master Data"));
+  ds.SQL = QStringList{QString::fromLatin1(sBenchReportSelect)};
+  ds.Open();
+  TSYS_Report report;
+  report.LoadFromFile(sTemplateFile);
+  report.SetDataSet(QStringLiteral("Master Data"), &ds);
+  QElapsedTimer t;
+  t.start();
+  auto pData = std::make_shared<const TSYS_ReportDesignData>(report);
+  TSYS_ReportDesigner designer;
+  if (!designer.Open(sTemplateFile))
+    throw EKolmar(QStringLiteral("the designer did not open the template"));
+  designer.SetData(pData);
+  designer.show();
+  designer.repaint();
+  const double ms = Ms(t);
+  if (!designer.Expressions().contains(QStringLiteral("\"Master Data\".\"suma\"")))
+    throw EKolmar(QStringLiteral("the designer did not get the run's fields"));
+  return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   const TSharedObjects shared;
   try {
     TBenchDatabase db;
@@ -113,6 +139,9 @@ int main(int argc, char** argv) {
       aTotal.push_back(run.nPrepare + run.nPdf);
       nPages = run.nPages;
     }
+    std::vector<double> aDesigner;
+    for (int nRun = 0; nRun < nRuns; ++nRun)
+      aDesigner.push_back(DesignerOpen(c, sTemplateFile));
     const double nQuery = Best(aQuery), nTotal = Best(aTotal);
     const double nPagesPerSecond = nPages / (nTotal / 1000);
     std::printf("report of %d rows in 3 groups, %d pages, best / median of %d runs (ms)\n", nRows, nPages, nRuns);
@@ -121,6 +150,9 @@ int main(int argc, char** argv) {
     std::printf("  PDF written                                %8.1f / %8.1f\n", Best(aPdf), Median(aPdf));
     std::printf("  prepared and written                       %8.1f / %8.1f   ratio to the query %.1f\n", nTotal,
                 Median(aTotal), nTotal / nQuery);
+    std::printf("  designer open (data copied, shown)         %8.1f / %8.1f   ratio to the PDF %.2f (goal < 300 ms: %s)\n",
+                Best(aDesigner), Median(aDesigner), Best(aDesigner) / Best(aPdf),
+                Best(aDesigner) < 300 ? "met" : "MISSED");
     std::printf("  pages per second                           %8.0f   (goal >= %.0f: %s)\n", nPagesPerSecond,
                 nGoalPagesPerSecond, nPagesPerSecond >= nGoalPagesPerSecond ? "met" : "MISSED");
     const double nPdf = Best(aPdf);

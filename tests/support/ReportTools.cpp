@@ -11,6 +11,11 @@ QString TReportFolder::Write(const QString& sName, const QString& sText) const {
   return file.fileName();
 }
 
+QByteArray FileContent(const QString& sFile) {
+  QFile file(sFile);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString RunTool(const QString& sProgram, const QStringList& aArgs) {
   QProcess process;
   process.start(sProgram, aArgs);

@@ -15,6 +15,8 @@ private:
   QTemporaryDir dir;
 };
 
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileContent(const QString& sFile);
 // Runs an outside tool and gives what it wrote; fails the test when it cannot run or
 // ends with an error.
 QString RunTool(const QString& sProgram, const QStringList& aArgs);

@@ -4,8 +4,11 @@
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportEngine.h"
 #include "system/report/SYS_ReportReader.h"
+#include "system/report/SYS_ReportWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <algorithm>
 
 TSYS_Report::TSYS_Report() { Clear(); }
 
@@ -30,6 +33,19 @@ void TSYS_Report::LoadFromFile(const QString& sFile) {
   sFolder = info.absolutePath();
   TSYS_ReportReader(*this).Read(sFile);
 }
+
+void TSYS_Report::LoadFromData(const QByteArray& aXml) {
+  const QString sName = sTemplateName, sDir = sFolder;
+  Clear();
+  sTemplateName = sName;
+  sFolder = sDir;
+  QBuffer buffer;
+  buffer.setData(aXml);
+  buffer.open(QIODevice::ReadOnly);
+  TSYS_ReportReader(*this).Read(buffer);
+}
+
+QByteArray TSYS_Report::ToXml() const { return TSYS_ReportWriter(*this).ToXml(); }
 
 TSYS_ReportPage& TSYS_Report::AddPage(const QString& sName) {
   if (FindPage(sName))
@@ -63,6 +79,52 @@ TSYS_ReportObject& TSYS_Report::AddObject(TSYS_ReportBand& band, TReportObjectKi
   TSYS_ReportObject& object = *band.aObjects.back();
   object.Font = DefaultFont;
   return object;
+}
+
+namespace {
+template <class T> void Erase(std::vector<std::unique_ptr<T>>& a, const T& item) {
+  std::erase_if(a, [&](const auto& p) { return p.get() == &item; });
+}
+} // namespace
+
+void TSYS_Report::RemovePage(const TSYS_ReportPage& page) { Erase(aPages, page); }
+
+void TSYS_Report::RemoveBand(const TSYS_ReportBand& band) {
+  if (TSYS_ReportPage* pPage = PageOf(band))
+    Erase(pPage->aBands, band);
+}
+
+void TSYS_Report::MoveBand(const TSYS_ReportBand& band, int nIndex) {
+  TSYS_ReportPage* pPage = PageOf(band);
+  if (!pPage)
+    return;
+  auto& a = pPage->aBands;
+  const auto it = std::find_if(a.begin(), a.end(), [&](const auto& p) { return p.get() == &band; });
+  auto pBand = std::move(*it);
+  a.erase(it);
+  a.insert(a.begin() + std::clamp(nIndex, 0, int(a.size())), std::move(pBand));
+}
+
+void TSYS_Report::RemoveObject(const TSYS_ReportObject& object) {
+  if (TSYS_ReportBand* pBand = BandOf(object))
+    Erase(pBand->aObjects, object);
+}
+
+TSYS_ReportPage* TSYS_Report::PageOf(const TSYS_ReportBand& band) const {
+  for (const auto& p : aPages)
+    for (const auto& b : p->Bands())
+      if (b.get() == &band)
+        return p.get();
+  return nullptr;
+}
+
+TSYS_ReportBand* TSYS_Report::BandOf(const TSYS_ReportObject& object) const {
+  for (const auto& p : aPages)
+    for (const auto& b : p->Bands())
+      for (const auto& o : b->Objects())
+        if (o.get() == &object)
+          return b.get();
+  return nullptr;
 }
 
 TSYS_ReportPage* TSYS_Report::FindPage(const QString& sName) const {
@@ -105,6 +167,12 @@ void TSYS_Report::SetDataSet(const QString& sName, TSYS_DataSet* pDataSet) {
 
 TSYS_DataSet* TSYS_Report::FindDataSet(const QString& sName) const { return aDataSets.value(sName.toLower()); }
 
+QStringList TSYS_Report::DataSetNames() const {
+  QStringList a = aDataSets.keys();
+  a.sort();
+  return a;
+}
+
 void TSYS_Report::SetVariable(const QString& sName, const QVariant& value) {
   aVariables.insert(sName.toUpper(), value);
 }
@@ -112,6 +180,14 @@ void TSYS_Report::SetVariable(const QString& sName, const QVariant& value) {
 bool TSYS_Report::HasVariable(const QString& sName) const { return aVariables.contains(sName.toUpper()); }
 
 QVariant TSYS_Report::Variable(const QString& sName) const { return aVariables.value(sName.toUpper()); }
+
+QStringList TSYS_Report::VariableNames() const {
+  QStringList a = aVariables.keys();
+  a.sort();
+  return a;
+}
+
+void TSYS_Report::Check() { TSYS_ReportEngine(*this).Check(); }
 
 TSYS_PreparedReport TSYS_Report::Prepare() { return TSYS_ReportEngine(*this).Run(); }
 

@@ -53,6 +53,19 @@ void TSYS_ReportEngine::Fail(const QString& sWhere, const QString& sCause) const
 
 // ---- compiling ----
 
+void TSYS_ReportEngine::Check() {
+  for (const auto& p : report.Pages()) {
+    CompilePage(*p);
+    for (const auto& b : p->Bands())
+      if (b->Kind() == TReportBandKind::GroupHeader)
+        try {
+          TSYS_ReportExpression condition(b->Condition);
+        } catch (const EKolmar& e) {
+          Fail(QStringLiteral("pás %1").arg(b->Name()), e.Text());
+        }
+  }
+}
+
 void TSYS_ReportEngine::Compile() {
   for (const auto& p : report.Pages())
     if (p->Visible)

@@ -27,6 +27,9 @@ public:
   ~TSYS_ReportEngine() override;
 
   TSYS_PreparedReport Run();
+  // Compiles every page, shown or hidden, and parses the group conditions, without
+  // datasets: what a template must pass before it is saved.
+  void Check();
 
   TSYS_Field& ResolveField(const QString& sDataSet, const QString& sField) override;
   void ResolveVariable(const QString& sName) override;

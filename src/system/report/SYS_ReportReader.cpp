@@ -138,7 +138,11 @@ void TSYS_ReportReader::Read(const QString& sFile) {
   QFile file(sFile);
   if (!file.open(QIODevice::ReadOnly))
     throw EKolmar(QStringLiteral("Šablóna %1 sa nedá otvoriť !").arg(sFile));
-  QXmlStreamReader xml(&file);
+  Read(file);
+}
+
+void TSYS_ReportReader::Read(QIODevice& device) {
+  QXmlStreamReader xml(&device);
   if (!xml.readNextStartElement() || xml.name() != QLatin1String("report")) {
     if (!xml.hasError())
       throw EKolmar(QStringLiteral("Šablóna %1 nie je zostava: chýba prvok <report> !").arg(report.TemplateName()));

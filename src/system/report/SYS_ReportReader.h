@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QIODevice;
 class QXmlStreamReader;
 class TSYS_Report;
 class TSYS_ReportPage;
@@ -15,6 +16,8 @@ class TSYS_ReportReader {
 public:
   explicit TSYS_ReportReader(TSYS_Report& report) : report(report) {}
   void Read(const QString& sFile);
+  // The same from an open device (a template held in memory).
+  void Read(QIODevice& device);
 
 private:
   class TAttributes;

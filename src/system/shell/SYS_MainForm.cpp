@@ -19,6 +19,7 @@
 #include "system/ui/dialogs/SYS_StatusProgress.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
+#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,10 +90,14 @@ TSYS_MainForm::TSYS_MainForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   BuildStatusBar();
   klient.OnProgress = [this](int nPos, const QString& sCaption) { ShowProgress(nPos, sCaption); };
+  if (SYS_ReportForm) // the template designer saves over delivered templates only for administrators
+    SYS_ReportForm->IsAdministrator = [this] { return klient.IsAdministrator(); };
   FormCreate();
 }
 
 TSYS_MainForm::~TSYS_MainForm() {
+  if (SYS_ReportForm)
+    SYS_ReportForm->IsAdministrator = nullptr;
   SYS_Global->SetProgress(nullptr);
   if (SYS_Global->pMainNotify == this)
     SYS_Global->pMainNotify = nullptr;

@@ -6,6 +6,8 @@
 #include "system/core/SYS_Process.h"
 #include "system/core/SYS_Prompter.h"
 #include "system/core/SYS_Registry.h"
+#include "system/report/SYS_ReportDesignData.h"
+#include "system/ui/report/SYS_ReportDesigner.h"
 #include "system/ui/report/SYS_ReportExtraFunctions.h"
 #include "system/ui/report/SYS_ReportPreview.h"
 
@@ -49,9 +51,28 @@ void TSYS_ReportForm::PrintReport() {
     if (OnClickObject)
       QObject::connect(pPreview, &TSYS_ReportPreview::ObjectClicked, pPreview, OnClickObject);
     pPreview->SetReport(std::move(prepared));
+    // The data are copied now: the dialog that owns the datasets may close before
+    // the edit button is pressed.
+    auto pData = std::make_shared<const TSYS_ReportDesignData>(frxReport);
+    const QString sTemplate = QDir(frxReport.Folder()).filePath(frxReport.TemplateName());
+    pPreview->SetEditor([this, sTemplate, pData] { OpenDesigner(sTemplate, pData); });
     pPreview->show();
   } else if (nTyp == 2)
     TSYS_ReportPrinter::Print(frxReport.Prepare(), PrintJob, bPrintDialog);
+}
+
+TSYS_ReportDesigner* TSYS_ReportForm::OpenDesigner(const QString& sTemplate,
+                                                   std::shared_ptr<const TSYS_ReportDesignData> pData) {
+  auto* pDesigner = new TSYS_ReportDesigner;
+  pDesigner->setAttribute(Qt::WA_DeleteOnClose);
+  pDesigner->IsAdministrator = IsAdministrator;
+  if (!pDesigner->Open(sTemplate)) {
+    delete pDesigner;
+    return nullptr;
+  }
+  pDesigner->SetData(std::move(pData));
+  pDesigner->show();
+  return pDesigner;
 }
 
 void TSYS_ReportForm::ApplyPrintParams() {

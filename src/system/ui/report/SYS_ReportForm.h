@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class TSYS_ReportDesignData;
+class TSYS_ReportDesigner;
 class TSYS_ReportDialog;
 class TSYS_ReportPreview;
 
@@ -50,6 +53,9 @@ public:
   TSYS_PrintJob PrintJob;
   bool bPrintDialog = true;
   QPointer<TSYS_ReportPreview> pPreview; // the preview window shown last, while open
+  // Whether the user may save over a template the program delivers; the main
+  // window answers it, nobody may without it.
+  std::function<bool()> IsAdministrator;
 
   // Clears the engine and loads reports/frx_<sName>.xml of the program folder.
   void LoadReport(const QString& sName);
@@ -61,6 +67,9 @@ public:
   // Exports the prepared report to PDF and has it signed; every failure is reported
   // through SYS_Error, and an exported unsigned PDF stays.
   void PDFAndSignReport();
+  // The template file in the designer window, with the data of the run; null after
+  // the message when the template does not open.
+  TSYS_ReportDesigner* OpenDesigner(const QString& sTemplate, std::shared_ptr<const TSYS_ReportDesignData> pData);
 
 private:
   void ApplyPrintParams();

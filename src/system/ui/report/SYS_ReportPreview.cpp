@@ -91,6 +91,9 @@ QWidget* TSYS_ReportPreview::BuildToolBar() {
   actOutline->setToolTip(QStringLiteral("Osnova zostavy: skupiny a ich strany"));
   pBar->addAction(QStringLiteral("Nastavenie strany"), this, [this] { PageSetup(); })
       ->setToolTip(QStringLiteral("Papier, orientácia a okraje"));
+  actEdit = pBar->addAction(QStringLiteral("Upraviť"), this, [this] { Edit(); });
+  actEdit->setToolTip(QStringLiteral("Upraviť šablónu zostavy"));
+  actEdit->setEnabled(false);
   pBar->addSeparator();
 
   pBar->addAction(QStringLiteral("|<"), this, &TSYS_ReportPreview::FirstPage)->setToolTip(QStringLiteral("Prvá strana"));
@@ -127,6 +130,11 @@ QWidget* TSYS_ReportPreview::BuildToolBar() {
   pBar->addWidget(edtFind);
   pBar->addAction(QStringLiteral("Hľadať"), this, &TSYS_ReportPreview::OnFind);
   return pBar;
+}
+
+void TSYS_ReportPreview::SetEditor(std::function<void()> fEdit) {
+  fEditor = std::move(fEdit);
+  actEdit->setEnabled(bool(fEditor));
 }
 
 void TSYS_ReportPreview::SetReport(TSYS_PreparedReport r) {

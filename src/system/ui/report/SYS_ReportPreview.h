@@ -5,7 +5,9 @@
 #include "system/ui/report/SYS_ReportPrinter.h"
 
 #include <QWidget>
+#include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -34,6 +36,13 @@ public:
   // The file name (without folder and extension) the exports propose.
   void SetExportName(const QString& sName) { sExportName = sName; }
   const QString& ExportName() const { return sExportName; }
+  // What the edit button does (opens the report's template in the designer); the
+  // button is enabled once it is set.
+  void SetEditor(std::function<void()> fEdit);
+  void Edit() const {
+    if (fEditor)
+      fEditor();
+  }
   // Printer, copies and range the print dialog starts with.
   void SetPrintJob(const TSYS_PrintJob& job) { printJob = job; }
   const TSYS_PrintJob& PrintJob() const { return printJob; }
@@ -125,6 +134,8 @@ private:
   int nFoundPage = -1, nFoundItem = -1;
   bool bScrolling = false;
   QString sMailFolder; // where the PDFs handed to the mail program stay
+  std::function<void()> fEditor;
+  QAction* actEdit = nullptr;
 
   QScrollArea* pScroll = nullptr;
   QTreeWidget* pOutline = nullptr;

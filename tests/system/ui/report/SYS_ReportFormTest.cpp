@@ -155,11 +155,6 @@ QString WriteSigner(const QTemporaryDir& dir, const QString& sBody) {
   return sPath;
 }
 
-QByteArray Content(const QString& sFile) {
-  QFile file(sFile);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Copies the PDF and appends an incremental update with a signature dictionary.
 const char* const sSigns =
     "[ \"$1\" = -S ] || exit 7\n"
@@ -204,11 +199,11 @@ TEST(SYS_ReportForm, SignedPdfOnlyFromASuccessfulSigner) {
     h.host.PDFAndSignReport();
 
     ASSERT_EQ(h.prompter.aMessages.size(), 1);
-    EXPECT_EQ(Content(tools.filePath(QStringLiteral("args.txt"))),
+    EXPECT_EQ(FileContent(tools.filePath(QStringLiteral("args.txt"))),
               (QStringLiteral("-S\n") + sPdf + QLatin1Char('\n') + sSigned + QLatin1Char('\n')).toUtf8());
     EXPECT_FALSE(QFile::exists(sSigned));
     EXPECT_TRUE(PdfText(sPdf).contains(QStringLiteral("Faktúra FA0012")));
-    EXPECT_EQ(Content(sPdf).contains("/ByteRange"), c.bSigned);
+    EXPECT_EQ(FileContent(sPdf).contains("/ByteRange"), c.bSigned);
     if (c.bSigned) {
       EXPECT_EQ(h.prompter.aMessages[0].kind, TMsgKind::Info);
       EXPECT_EQ(h.prompter.aMessages[0].sText,
@@ -217,7 +212,7 @@ TEST(SYS_ReportForm, SignedPdfOnlyFromASuccessfulSigner) {
       EXPECT_EQ(h.prompter.aMessages[0].kind, TMsgKind::Fail);
       EXPECT_EQ(h.prompter.aMessages[0].sText, sNotSigned);
     }
-    const QByteArray aPid = Content(tools.filePath(QStringLiteral("pid.txt"))).trimmed();
+    const QByteArray aPid = FileContent(tools.filePath(QStringLiteral("pid.txt"))).trimmed();
     EXPECT_EQ(aPid.isEmpty(), std::string(c.sCase) != "times out");
     if (!aPid.isEmpty()) {
       EXPECT_NE(::kill(aPid.toInt(), 0), 0) << "the timed-out tool was ended";
@@ -255,7 +250,7 @@ TEST(SYS_ReportForm, SignerPathAskedOnceAndStored) {
   h.prompter.aSaveFiles = {h.home.File(QStringLiteral("c.pdf"))};
   h.host.PDFAndSignReport();
   EXPECT_EQ(h.prompter.aOpenQuestions.size(), 2) << "the stored tool is used without asking";
-  EXPECT_TRUE(Content(h.home.File(QStringLiteral("c.pdf"))).contains("/ByteRange"));
+  EXPECT_TRUE(FileContent(h.home.File(QStringLiteral("c.pdf"))).contains("/ByteRange"));
 }
 
 // A cancelled export ends without a message and without running the tool; a report
