@@ -65,6 +65,9 @@ TEST_F(UCT_MsucOknoTest, LedgerOverviewAndForm) {
   form.resize(600, 720);
   QApplication::processEvents();
   EXPECT_EQ(form.DBUcet->text(), QStringLiteral("211..."));
+  // Amounts with two decimals and a blank between thousands.
+  EXPECT_EQ(form.findChild<TSYS_DBCalcEdit*>(QStringLiteral("md_poc"))->text(), QStringLiteral("1 234,50"));
+  EXPECT_EQ(form.findChild<TSYS_DBCalcEdit*>(QStringLiteral("dal2"))->text(), QStringLiteral("40,25"));
   EXPECT_TRUE(form.grab().save(Obrazok(QStringLiteral("stav_uctov_form.png"))));
   form.hide();
 }
