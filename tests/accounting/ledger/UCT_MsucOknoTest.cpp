@@ -58,6 +58,11 @@ TEST_F(UCT_MsucOknoTest, LedgerOverviewAndForm) {
   // Step 7 of the previous year: balances may be entered and deleted.
   EXPECT_TRUE(w.Window()->GetFormGrid()->mniNovy->isEnabled());
   EXPECT_TRUE(w.Windows()[0]->grab().save(Obrazok(QStringLiteral("stav_uctov.png"))));
+  // Once the previous year's closing moved on, the list offers neither.
+  w.owner.ExecScript(QStringLiteral("UPDATE ksz.uzavierky SET krok = '99' WHERE rok = 2025"));
+  ASSERT_TRUE(w.Window()->GetFormGrid()->FReRetrieve());
+  EXPECT_FALSE(w.Window()->GetFormGrid()->mniNovy->isEnabled());
+  EXPECT_FALSE(w.Window()->GetFormGrid()->mniVymaz->isEnabled());
 
   TUCT_MsucForm form;
   ASSERT_TRUE(form.FRetrieve(w.owner.Value(QStringLiteral("SELECT min(cislo_subjektu) FROM ksz.msuc")).toInt()));
