@@ -77,3 +77,35 @@ CREATE TABLE ksz.msuc (
   vymazat   integer
 );
 CREATE INDEX msuc_ucet ON ksz.msuc (ucet);
+
+-- The ledger rows are records of class 25 in folder 24, kept by years; their codes
+-- are numbered by the folder. Opening balances are typed on its record form.
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (2, 'Podvojné účtovníctvo', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Účtovníctvo') ON CONFLICT DO NOTHING;
+
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (25, 'Stav účtov', 'S', 'TUCT_MsucPrehlad', 'TUCT_MsucForm', 'ksz.msuc', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (24, 'Stav účtov', 25, '########', 'A', 'N', 'A');
+
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (2, 2, 24);
+
+-- The functions of the ledger overview: the opening receivables and payables, the
+-- check of the opening balances, the opening of the following year, the reset of
+-- window layouts and the removal of all-zero rows. 48 and 49 only ask to go on.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (48, 25, 'Prevzatie počiatočného stavu pohľadávok a záväzkov', 'TFNC_ParamForm', 'A', 'N'),
+       (49, 25, 'Kontrola počiatočného stavu hlavnej knihy', 'TFNC_ParamForm', 'A', 'N'),
+       (50, 25, 'Otvorenie nového roka', 'TFNC_OtvorRokForm', 'A', 'N'),
+       (108, 25, 'Nastavenie okien', 'TFNC_NastavOknoForm', 'A', 'N'),
+       (119, 25, 'Úprava hlavnej knihy', 'TFNC_UpravHlavnaKnihaForm', 'A', 'N');
+
+-- Lookups of the ledger row's dimensions: the account (chart of accounts), the unit,
+-- the activity and the machine.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (2501, 25, 'ksz.msuc.ucet', 'ksz.msuc.ucet', 'Stav účtov', 'S'),
+       (2502, 25, 'ksz.msuc.utvar', 'ksz.msuc.utvar', 'Stav účtov', 'S'),
+       (2503, 25, 'ksz.msuc.okruh', 'ksz.msuc.okruh', 'Stav účtov', 'S'),
+       (2504, 25, 'ksz.msuc.stroj', 'ksz.msuc.stroj', 'Stav účtov', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (2501, 17), (2502, 3), (2503, 4), (2504, 19);

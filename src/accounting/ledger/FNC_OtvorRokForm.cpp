@@ -5,24 +5,15 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFNC_OtvorRokForm::TFNC_OtvorRokForm() {
   setObjectName(QStringLiteral("FNC_OtvorRokForm"));
   setWindowTitle(QStringLiteral("Otvorenie nového roka"));
   btnCancel->setText(QStringLiteral("Skonči"));
-  auto* pLayout = new QVBoxLayout(PanelClient);
-  QFont bold = font();
-  bold.setBold(true);
-  auto* pUpozornenie = new QLabel(QStringLiteral("! ! !   U P O Z O R N E N I E   ! ! !"), PanelClient);
-  pUpozornenie->setFont(bold);
-  lblTitle = new QLabel(QStringLiteral("Nasledujúca funkcia vykoná otváranie ďalšieho roka"), PanelClient);
+  lblTitle = Upozornenie({QStringLiteral("! ! !   U P O Z O R N E N I E   ! ! !"),
+                          QStringLiteral("Nasledujúca funkcia vykoná otváranie ďalšieho roka"),
+                          QStringLiteral("Skutočne chcete pokračovať ?")})[1];
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  auto* pOtazka = new QLabel(QStringLiteral("Skutočne chcete pokračovať ?"), PanelClient);
-  for (QLabel* p : {pUpozornenie, lblTitle, pOtazka}) {
-    p->setAlignment(Qt::AlignCenter);
-    pLayout->addWidget(p);
-  }
 }
 
 bool TFNC_OtvorRokForm::FInit(const QList<int>& aSubjekty) {

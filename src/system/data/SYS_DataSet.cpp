@@ -55,9 +55,11 @@ void TSYS_DataSet::Open() {
   Fire(BeforeOpen);
   Fetch();
   SetState(TDataSetState::Browse);
+  // AfterOpen gives the fields their formats and texts, which the editors and
+  // grids told next already show.
+  Fire(AfterOpen);
   NotifyReload();
   NotifyRecord();
-  Fire(AfterOpen);
   if (!IsEmpty())
     Fire(AfterScroll);
 }

@@ -105,3 +105,19 @@ QString QuoteIdentifier(const QString& sName) {
   s.replace(QLatin1Char('"'), QLatin1String("\"\""));
   return QLatin1Char('"') + s + QLatin1Char('"');
 }
+
+QString ScriptLiteral(const QString& sText) {
+  if (sText.isNull())
+    return QStringLiteral("NULL");
+  for (const QChar c : sText)
+    if (c.category() == QChar::Other_Control) {
+      QString sUkazka = sText;
+      for (QChar& z : sUkazka)
+        if (z.category() == QChar::Other_Control)
+          z = QLatin1Char('?');
+      throw EKolmar(QStringLiteral("Text \"%1\" obsahuje riadiaci znak, do skriptu ho nemožno zapísať !").arg(sUkazka));
+    }
+  QString s = sText;
+  s.replace(QLatin1Char('\''), QLatin1String("''"));
+  return QLatin1Char('\'') + s + QLatin1Char('\'');
+}

@@ -21,3 +21,7 @@ QString CheckedIdentifier(const QString& sName);
 QString EscapeLike(const QString& sText);
 // A database or role name as a quoted identifier ("a""b").
 QString QuoteIdentifier(const QString& sName);
+// A text as a string literal of an exported script: between apostrophes, every
+// apostrophe doubled; NULL for a null text. A control character (a line break, a
+// tab ...) could break the script's batches, so it raises EKolmar naming the text.
+QString ScriptLiteral(const QString& sText);

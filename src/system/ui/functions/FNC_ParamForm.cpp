@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_FieldLink.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,3 +63,19 @@ void TFNC_ParamForm::btnOKClick() {
 }
 
 KOLMAR_REGISTER_CLASS(TFNC_ParamForm, TFNC_ParamForm);
+
+QList<QLabel*> TFNC_ParamForm::Upozornenie(const QStringList& aRiadky) {
+  auto* pLayout = new QVBoxLayout(PanelClient);
+  QFont bold = font();
+  bold.setBold(true);
+  QList<QLabel*> aLabels;
+  for (const QString& s : aRiadky) {
+    auto* p = new QLabel(s, PanelClient);
+    p->setAlignment(Qt::AlignCenter);
+    if (s.contains(QLatin1String("! ! !")) || s.startsWith(QLatin1String("POZOR")))
+      p->setFont(bold);
+    pLayout->addWidget(p);
+    aLabels << p;
+  }
+  return aLabels;
+}

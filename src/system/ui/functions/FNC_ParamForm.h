@@ -6,6 +6,7 @@
 #include <QList>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 
 // The parameter dialog of a function (ksz.funkcie.param_okno). The parameters are
@@ -51,6 +52,12 @@ public:
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
   TSYS_DataSet tblParams{nullptr, QStringLiteral("tblParams")};
+
+protected:
+  // The warning of a dialog that only asks to go on: its lines centred on
+  // PanelClient, one below the other, the "! ! !" heading and the "POZOR" line in
+  // bold. The labels made, in order.
+  QList<QLabel*> Upozornenie(const QStringList& aRiadky);
 };
 
 using TFNC_ParamRegistry = TSYS_ClassRegistry<TFNC_ParamForm>;

@@ -39,6 +39,8 @@ public:
   int AddColumn(const QString& sField, const QString& sCaption = QString(), int nWidth = 100);
   int FindColumn(const QString& sField) const { return model.FindColumn(sField); }
   void SetColumnVisible(int nCol, bool bVisible);
+  // The column's values in bold type (a closing balance).
+  void SetColumnBold(int nCol, bool bBold) { model.SetBold(nCol, bBold); }
   bool ColumnVisible(int nCol) const;
   void SetColumnWidth(int nCol, int nWidth);
   int ColumnWidth(int nCol) const;

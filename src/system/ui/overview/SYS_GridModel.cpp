@@ -625,7 +625,7 @@ QVariant TSYS_GridModel::data(const QModelIndex& i, int nRole) const {
         return clRed;
       if (nRole == Qt::BackgroundRole && s == TGridRowStyle::Green)
         return clGreen;
-      if (nRole == Qt::FontRole && s == TGridRowStyle::Bold) {
+      if (nRole == Qt::FontRole && (s == TGridRowStyle::Bold || c.bBold)) {
         QFont f;
         f.setBold(true);
         return f;

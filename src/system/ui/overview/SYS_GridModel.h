@@ -27,6 +27,7 @@ struct TSYS_GridColumn {
   TSumTyp nGroupSum = TSumTyp::None;
   QString sFilter;
   QColor clTitle; // of the title's text; invalid: the header's own colour
+  bool bBold = false; // the column's values in bold type
   int nField = -1; // index of the bound field in the dataset, -1 while unbound
 };
 
@@ -59,6 +60,7 @@ public:
   void SetColumnVisible(int nCol, bool b) { aColumns[nCol].bVisible = b; }
   void SetNumeric(int nCol, bool b);
   void SetTitleColor(int nCol, const QColor& cl);
+  void SetBold(int nCol, bool b) { aColumns[nCol].bBold = b; }
 
   // Changes of grouping, sorting, summaries and filters rebuild the rows at once,
   // or once at the last EndUpdate.

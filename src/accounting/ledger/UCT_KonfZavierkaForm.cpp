@@ -1,0 +1,53 @@
+#include "accounting/ledger/UCT_KonfZavierkaForm.h"
+
+#include "system/ui/editors/SYS_DBEditors.h"
+
+TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
+    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true) {
+  connect(DBTyp, &QComboBox::activated, this, &TUCT_KonfZavierkaForm::DBTypChange);
+}
+
+bool TUCT_KonfZavierkaForm::FKontrola() {
+  if (!TUCT_KonfForm::FKontrola())
+    return false;
+  if (Hodnota("typ").trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
+  return true;
+}
+
+bool TUCT_KonfZavierkaForm::FAfterReset() {
+  if (!TUCT_KonfForm::FAfterReset())
+    return false;
+  Nastav({{"typ", "VYS"}, {"suctovy", "N"}, {"zvyrazneny", "N"}, {"aktivum", "N"}});
+  return true;
+}
+
+bool TUCT_KonfZavierkaForm::FAfterResetPolozka() {
+  if (!TUCT_KonfForm::FAfterResetPolozka())
+    return false;
+  NastavPolozku({{"korekcia", "N"}, {"podla_strany", "N"}});
+  return true;
+}
+
+bool TUCT_KonfZavierkaForm::FRezim(const QString& sRezim) {
+  if (!TUCT_KonfForm::FRezim(sRezim))
+    return false;
+  ZobrazSuvahu(sRezim != QLatin1String("I") && Hlavicka.Active() && Hodnota("typ") == QLatin1String("SUV"));
+  return true;
+}
+
+void TUCT_KonfZavierkaForm::DBTypChange() {
+  const TDataSetState nStav = Hlavicka.State();
+  if (nStav == TDataSetState::Insert || nStav == TDataSetState::Edit)
+    ZobrazSuvahu(DBTyp->currentText() == QStringLiteral("Súvaha"));
+}
+
+void TUCT_KonfZavierkaForm::ZobrazSuvahu(bool bSuvaha) {
+  for (QWidget* p : {static_cast<QWidget*>(DBAktivum), static_cast<QWidget*>(DBKorekcia),
+                     static_cast<QWidget*>(DBPodla_strany)})
+    p->setVisible(bSuvaha);
+}
+
+void TUCT_KonfZavierkaForm::VFocus() { VSetFocus(DBTyp); }
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_KonfZavierkaForm);

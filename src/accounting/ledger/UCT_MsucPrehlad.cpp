@@ -1,0 +1,363 @@
+#include "accounting/ledger/UCT_MsucPrehlad.h"
+
+#include "accounting/ledger/UCT_MsucForm.h"
+#include "accounting/ledger/UCT_NastavenieOkien.h"
+#include "accounting/ledger/UCT_OtvorenieRoka.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_StavPenazi.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+
+#include <QAction>
+
+#include <cmath>
+
+namespace {
+
+constexpr int nZlozkaMsuc = 24;
+constexpr int nTriedaMsuc = 25;
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+int Rok() { return SYS_Global->sRok.toInt(); }
+
+const char* const aMesiace[] = {"január", "február", "marec",     "apríl",   "máj",      "jún",
+                                "júl",    "august",  "september", "október", "november", "december"};
+
+// The progress window, where there is one.
+void Zacni(const QString& sCaption) {
+  if (SYS_TeplomerForm) {
+    SYS_TeplomerForm->BeginProgress();
+    SYS_TeplomerForm->SetCaption(sCaption);
+  }
+}
+void Pozicia(int n) {
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->SetPosition(n);
+}
+void Skonci() {
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->EndProgress();
+}
+// Position i of n on a scale of nRozsah from nZaklad, halves rounded up.
+int Krok(int nZaklad, int nRozsah, int i, int n) {
+  return nZaklad + int(std::floor(double(nRozsah) * i / n + 0.5));
+}
+
+// The handler's failure: the cause, then its own summary; the transaction rolls back.
+TSYS_ConnectionForm::TFailText SummaryFail(const QString& sSuhrn) {
+  return [sSuhrn](const QString& sCause) {
+    SYS_Error->SetFail(sCause);
+    return sSuhrn;
+  };
+}
+
+// The opening balances of one side: one ledger row per invoice of table sTabulka of
+// the previous year on account nUcet, its unpaid amount added to sPole.
+void PrevezmiFaktury(TSYS_SubjektForm& form, const QString& sTabulka, int nUcet, const QString& sPole) {
+  const TSYS_Result faktury = Work().Exec(
+      QStringLiteral("SELECT f.cislo_subjektu, coalesce(f.partner, 0), coalesce(rtrim(f.parznak), ''), "
+                     "coalesce(f.neuhr_suma, 0) FROM %1 f JOIN ksz.subjekty s ON s.cislo_subjektu = f.cislo_subjektu "
+                     "WHERE s.rok = :rok ORDER BY f.cislo_subjektu")
+          .arg(sTabulka),
+      {{QStringLiteral("rok"), Rok() - 1}});
+  const int n = faktury.RowCount();
+  for (int i = 0; i < n; ++i) {
+    Pozicia(Krok(0, 100, i + 1, n));
+    const int nFaktura = faktury.Value(i, 0).toInt(), nPartner = faktury.Value(i, 1).toInt();
+    const QString sParznak = faktury.AsString(i, 2);
+    const QVariant nRiadok = Work().Value(
+        QStringLiteral("SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
+                       "WHERE s.rok = :rok AND coalesce(m.ucet, 0) = :ucet AND coalesce(m.partner, 0) = :partner "
+                       "AND coalesce(rtrim(m.parznak), '') = :parznak AND coalesce(m.doklad, 0) = :doklad "
+                       "ORDER BY m.cislo_subjektu LIMIT 1"),
+        {{QStringLiteral("rok"), Rok()},
+         {QStringLiteral("ucet"), nUcet},
+         {QStringLiteral("partner"), nPartner},
+         {QStringLiteral("parznak"), sParznak},
+         {QStringLiteral("doklad"), nFaktura}});
+    const bool bNovy = !nRiadok.isValid() || nRiadok.isNull();
+    if (bNovy ? !form.FReset(nZlozkaMsuc) : !form.FRetrieve(nRiadok.toInt()))
+      throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
+    TSYS_DataSet& h = form.Hlavicka;
+    if (!bNovy)
+      h.Edit();
+    h.FieldByName(QStringLiteral("ucet")).SetAsInteger(nUcet);
+    h.FieldByName(QStringLiteral("partner")).SetAsInteger(nPartner);
+    h.FieldByName(QStringLiteral("parznak")).SetAsString(sParznak);
+    h.FieldByName(QStringLiteral("doklad")).SetAsInteger(nFaktura);
+    TSYS_Field& suma = h.FieldByName(sPole);
+    suma.SetAsCurrency((bNovy ? Currency() : suma.AsCurrency()) + faktury.AsCurrency(i, 3));
+    if (!form.FUpdate(true))
+      throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
+  }
+}
+
+// Rows that an earlier run made: an opening balance on the customers (suppliers)
+// account kept for an invoice of the previous year.
+bool UzPrevzaty(int nUcetOdb, int nUcetDod) {
+  return Work()
+             .Value(QStringLiteral(
+                        "SELECT count(*) FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
+                        "JOIN ksz.subjekty f ON f.cislo_subjektu = m.doklad AND f.rok = :predch "
+                        "WHERE s.rok = :rok AND ("
+                        "(m.ucet = :odb AND m.md_poc IS NOT NULL AND "
+                        "EXISTS (SELECT 1 FROM ksz.pohladavky_hlavicka p WHERE p.cislo_subjektu = m.doklad)) OR "
+                        "(m.ucet = :dod AND m.dal_poc IS NOT NULL AND "
+                        "EXISTS (SELECT 1 FROM ksz.zavazky_hlavicka z WHERE z.cislo_subjektu = m.doklad)))"),
+                    {{QStringLiteral("rok"), Rok()},
+                     {QStringLiteral("predch"), Rok() - 1},
+                     {QStringLiteral("odb"), nUcetOdb},
+                     {QStringLiteral("dod"), nUcetDod}})
+             .toLongLong() > 0;
+}
+
+} // namespace
+
+TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
+  QString sStlpce = QStringLiteral("SELECT ksz.msuc.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
+                                   "ucet.refer AS ucet_refer, utvar.refer AS utvar_refer, okruh.refer AS okruh_refer, "
+                                   "partner.refer AS partner_refer, ksz.msuc.parznak, pracovnik.refer AS pracovnik_refer, "
+                                   "stroj.refer AS stroj_refer, skpmat.refer AS skpmat_refer, doklad.refer AS doklad_refer");
+  QStringList aSumy;
+  for (const char* sStrana : {"md", "dal"}) {
+    aSumy << QString::fromLatin1(sStrana) + QStringLiteral("_poc");
+    for (int n = 1; n <= 12; ++n)
+      aSumy << QString::fromLatin1(sStrana) + QString::number(n);
+    aSumy << QString::fromLatin1(sStrana);
+  }
+  for (const QString& s : aSumy)
+    sStlpce += QStringLiteral(", ksz.msuc.") + s;
+  QStringList aSql{sStlpce, QStringLiteral("  FROM ksz.msuc"),
+                   QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.msuc.cislo_subjektu")};
+  for (const char* s : {"ucet", "utvar", "okruh", "partner", "pracovnik", "stroj", "skpmat", "doklad"})
+    aSql << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty %1 ON %1.cislo_subjektu = ksz.msuc.%1").arg(QString::fromLatin1(s));
+  aSql << QStringLiteral(" ORDER BY refer");
+  Hlavicka.SQL = aSql;
+  Hlavicka.AfterOpen = [aSumy](TSYS_DataSet& ds) {
+    for (const QString& s : aSumy)
+      ds.FieldByName(s).DisplayFormat = QStringLiteral(",0.00");
+  };
+
+  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Položka"), 80);
+  DevGrid->AddColumn(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 70);
+  DevGrid->AddColumn(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 60);
+  DevGrid->AddColumn(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 60);
+  DevGrid->AddColumn(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 70);
+  DevGrid->AddColumn(QStringLiteral("parznak"), QStringLiteral("Pár. znak"), 80);
+  DevGrid->AddColumn(QStringLiteral("pracovnik_refer"), QStringLiteral("Pracovník"), 70);
+  DevGrid->AddColumn(QStringLiteral("stroj_refer"), QStringLiteral("Stroj"), 60);
+  DevGrid->AddColumn(QStringLiteral("skpmat_refer"), QStringLiteral("Skp. mat."), 60);
+  DevGrid->AddColumn(QStringLiteral("doklad_refer"), QStringLiteral("Doklad"), 80);
+  for (const char* sStrana : {"md", "dal"}) {
+    const QString s = QString::fromLatin1(sStrana), sNadpis = s.toUpper() + QLatin1Char(' ');
+    DevGrid->AddColumn(s + QStringLiteral("_poc"), sNadpis + QStringLiteral("poč. stav"), 90);
+    for (int n = 1; n <= 12; ++n)
+      DevGrid->AddColumn(s + QString::number(n), sNadpis + QString::fromUtf8(aMesiace[n - 1]), 90);
+    DevGrid->SetColumnBold(DevGrid->AddColumn(s, sNadpis + QStringLiteral("kon. stav"), 90), true);
+  }
+  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
+
+  RegisterFunkcia(nFunkciaPocStav, [this] { FPrevzatiePocStavu(); });
+  RegisterFunkcia(nFunkciaKontrola, [this] { FKontrolaHlavnejKnihy(); });
+  RegisterFunkcia(nFunkciaOtvorenie, [] { OtvorNovyRok(); });
+  RegisterFunkcia(nFunkciaNastavenieOkien, [] { FNastavenieOkien(); });
+  RegisterFunkcia(nFunkciaUprava, [this] { FUpravaHlavnejKnihy(); });
+}
+
+bool TUCT_MsucPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  const bool bOk = TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
+  // Opening balances are typed only while the previous year's closing stands at step 7.
+  const bool bKrok7 = TUCT_MsucForm::JeKrok7();
+  mniNovy->setEnabled(bKrok7);
+  mniVymaz->setEnabled(bKrok7);
+  return bOk;
+}
+
+void TUCT_MsucPrehlad::FPrevzatiePocStavu() {
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  SYS_ConnectionForm->RunInTransaction(SummaryFail(QStringLiteral("Prevzatie počiatočného stavu nebolo úspešné !")), [&] {
+    struct TKoniec {
+      ~TKoniec() { Skonci(); }
+    };
+    if (!CreateTriedaForm(nTriedaMsuc, pForm))
+      throw EKolmar(QStringLiteral("Chyba pri vytvorení objektu stavu účtov !"));
+    SYS_Error->SetInfo(QStringLiteral("Zahájenie prevzatia počiatočného stavu ..."));
+    Zacni(QStringLiteral("Prevzatie počiatočného stavu ..."));
+    const TKoniec koniec;
+    if (!TUCT_MsucForm::JeKrok7())
+      throw EKolmar(QStringLiteral("Stav účtov (počiatočný stav) je možné upravovať len v 7. kroku ročnej uzávierky "
+                                   "predchádzajúceho roka !"));
+    const int nUcetOdb = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB"));
+    const int nUcetDod = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_DOD"));
+    if (UzPrevzaty(nUcetOdb, nUcetDod))
+      throw EKolmar(QStringLiteral("Počiatočný stav pohľadávok a záväzkov už bol prevzatý !"));
+    PrevezmiFaktury(*pForm, QStringLiteral("ksz.pohladavky_hlavicka"), nUcetOdb, QStringLiteral("md_poc"));
+    PrevezmiFaktury(*pForm, QStringLiteral("ksz.zavazky_hlavicka"), nUcetDod, QStringLiteral("dal_poc"));
+    SYS_Error->SetInfo(QStringLiteral("Prevzatie počiatočného stavu bolo úspešne vykonané !"));
+  });
+  FreeTriedaForm(pForm);
+}
+
+void TUCT_MsucPrehlad::FKontrolaHlavnejKnihy() {
+  if (frmParam)
+    frmParam->bShowNoError = true;
+  SYS_ConnectionForm->RunInTransaction(SummaryFail(QStringLiteral("Kontrola nebola úspešná !")), [] {
+    SYS_Error->SetInfo(QStringLiteral("Zahájenie kontroly ..."));
+    Currency nMD, nDal;
+    const bool bVyvazena = GetPocStavUctov(SYS_Global->sRok, nMD, nDal);
+    if (SYS_Error->Failed())
+      throw EKolmar(QStringLiteral("Chyba pri načítaní počiatočného stavu účtov !"));
+    const QString sText = QStringLiteral("Počiatočný stav roka: \rMD k 1.1.  : ") + FormatCurr(QStringLiteral("#,##0.00"), nMD) +
+                          QStringLiteral("\rDAL k 1.1. : ") + FormatCurr(QStringLiteral("#,##0.00"), nDal) +
+                          QLatin1Char('\r');
+    if (bVyvazena) {
+      SYS_Error->SetInfo(sText + QStringLiteral("Hlavná kniha je vyvážená !"));
+      SYS_Error->SetInfo(QStringLiteral("Kontrola bola úspešne vykonaná !"));
+      return;
+    }
+    SYS_Error->SetFail(sText + QStringLiteral("Hlavná kniha nie je vyvážená !"));
+    SYS_Error->SetFail(QStringLiteral("Kontrola nebola úspešná !"));
+  });
+}
+
+void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
+  if (frmParam)
+    frmParam->bShowNoError = true;
+  const TSYS_WaitCursor cursor;
+  SYS_ConnectionForm->RunInTransaction(SummaryFail(QStringLiteral("Úprava hlavnej knihy nebola úspešná !")), [] {
+    struct TKoniec {
+      ~TKoniec() { Skonci(); }
+    };
+    SYS_Error->SetInfo(QStringLiteral("Zahájenie úpravy hlavnej knihy ..."));
+    Zacni(QStringLiteral("Úprava hlavnej knihy ..."));
+    const TKoniec koniec;
+    Pozicia(1);
+    const int nRok = Rok();
+    if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+      throw EKolmar(QStringLiteral("Rok %1 je uzavretý, úprava hlavnej knihy nie je povolená !").arg(nRok));
+    if (SYS_Global->GetUzavVar(QStringLiteral("KROK")).toInt() > 2)
+      throw EKolmar(QStringLiteral("Denník je uzavretý (prebieha ročná uzávierka), úprava hlavnej knihy nie je povolená !"));
+    const QString sKrokPredch = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok - 1);
+    if (sKrokPredch != QLatin1String("1") && sKrokPredch != QLatin1String("99"))
+      throw EKolmar(QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka %1, úprava hlavnej knihy nie je povolená")
+                        .arg(nRok - 1));
+    const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
+    // The year's rows locked before anything is chosen: a take-over of the year waits.
+    const qint64 nPred =
+        Work().Value(QStringLiteral("SELECT count(*) FROM (SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s "
+                                    "ON s.cislo_subjektu = m.cislo_subjektu WHERE s.rok = :rok FOR UPDATE OF m) l"),
+                     rok)
+            .toLongLong();
+    QString sNulovy = QStringLiteral("coalesce(m.md_poc, 0) = 0 AND coalesce(m.dal_poc, 0) = 0 AND "
+                                     "coalesce(m.md, 0) = 0 AND coalesce(m.dal, 0) = 0");
+    for (int n = 1; n <= 12; ++n)
+      sNulovy += QStringLiteral(" AND coalesce(m.md%1, 0) = 0 AND coalesce(m.dal%1, 0) = 0").arg(n);
+    // The register rows go in the same statement, after their ledger rows.
+    Work().Exec(QStringLiteral("WITH d AS (DELETE FROM ksz.msuc m USING ksz.subjekty s WHERE s.cislo_subjektu = "
+                               "m.cislo_subjektu AND s.rok = :rok AND ") +
+                    sNulovy +
+                    QStringLiteral(" RETURNING m.cislo_subjektu) "
+                                   "DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM d)"),
+                rok);
+    Pozicia(100);
+    const qint64 nPo = Work()
+                           .Value(QStringLiteral("SELECT count(*) FROM ksz.msuc m JOIN ksz.subjekty s ON "
+                                                 "s.cislo_subjektu = m.cislo_subjektu WHERE s.rok = :rok"),
+                                  rok)
+                           .toLongLong();
+    SYS_Error->SetInfo(QStringLiteral("Počet pohybov PRED úpravou: %1").arg(nPred));
+    SYS_Error->SetInfo(QStringLiteral("Počet pohybov PO úprave: %1").arg(nPo));
+    SYS_Error->SetInfo(QStringLiteral("Úprava hlavnej knihy bola úspešne vykonaná !"));
+  });
+}
+
+namespace {
+
+// One layout family to carry into the following year.
+struct TRodina {
+  int nZlozka;
+  const char* sTyp; // the condition on typ; null: none
+  int nTrieda;      // the record class its rows are written through
+  int nZaklad;      // where its part of the progress bar starts
+  const char* sChyba;
+};
+
+// Copies the family's rows of year nRok into year nRok + 1 when that year has none
+// of them; raises EKolmar with the family's failure text.
+void KopirujRodinu(const TRodina& r, int nRok) {
+  const QString sNovyRok = QString::number(nRok + 1);
+  const QString sTyp = r.sTyp ? QStringLiteral(" AND v.typ = '%1'").arg(QString::fromLatin1(r.sTyp)) : QString();
+  const QString sZdroj = QStringLiteral(" FROM ksz.vysledovka_suvaha_hlavicka v JOIN ksz.subjekty s ON "
+                                        "s.cislo_subjektu = v.cislo_subjektu WHERE s.zlozka = :zlozka AND s.rok = :rok") +
+                         sTyp;
+  if (Work().Value(QStringLiteral("SELECT count(*)") + sZdroj,
+                   {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok + 1}})
+          .toLongLong() >= 1)
+    return;
+  const TSYS_Result hlavicky = Work().Exec(
+      QStringLiteral("SELECT v.cislo_subjektu, s.refer, s.nazov, v.popis, v.typ, v.riadok, v.suctovy, v.zvyrazneny, "
+                     "v.aktivum") +
+          sZdroj + QStringLiteral(" ORDER BY v.cislo_subjektu"),
+      {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok}});
+  const QString sChyba = QString::fromUtf8(r.sChyba);
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  if (!CreateTriedaForm(r.nTrieda, pForm))
+    throw EKolmar(sChyba);
+  auto* pDoklad = dynamic_cast<TSYS_DokladForm*>(pForm.get());
+  if (!pDoklad)
+    throw EKolmar(sChyba);
+  static const char* const aHlavicka[] = {"refer", "nazov", "popis", "typ", "riadok", "suctovy", "zvyrazneny", "aktivum"};
+  static const char* const aRiadok[] = {"ucet", "korekcia", "podla_strany", "suc_riad", "znamienko"};
+  const int n = hlavicky.RowCount();
+  for (int i = 0; i < n; ++i) {
+    Pozicia(Krok(r.nZaklad, 7, i + 1, n));
+    if (!pDoklad->FReset(r.nZlozka, sNovyRok))
+      throw EKolmar(sChyba);
+    for (int k = 0; k < 8; ++k)
+      pDoklad->Hlavicka.FieldByName(QString::fromLatin1(aHlavicka[k])).SetValue(hlavicky.Value(i, k + 1));
+    if (!pDoklad->FUpdate(false, sNovyRok))
+      throw EKolmar(sChyba);
+    const TSYS_Result riadky = Work().Exec(
+        QStringLiteral("SELECT ucet, korekcia, podla_strany, suc_riad, znamienko FROM ksz.vysledovka_suvaha_polozka "
+                       "WHERE cislo_subjektu = :cs ORDER BY riadok, cislo_objektu"),
+        {{QStringLiteral("cs"), hlavicky.Value(i, 0)}});
+    for (int j = 0; j < riadky.RowCount(); ++j) {
+      if (!pDoklad->FResetPolozka())
+        throw EKolmar(sChyba);
+      for (int k = 0; k < 5; ++k)
+        pDoklad->Polozka.FieldByName(QString::fromLatin1(aRiadok[k])).SetValue(riadky.Value(j, k));
+      if (!pDoklad->FUpdate(false, sNovyRok))
+        throw EKolmar(sChyba);
+    }
+  }
+}
+
+bool KopirujRodiny(std::initializer_list<TRodina> aRodiny) {
+  try {
+    for (const TRodina& r : aRodiny)
+      KopirujRodinu(r, Rok());
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+} // namespace
+
+bool TUCT_MsucPrehlad::FKopirujKonfVysSuv() {
+  return KopirujRodiny({{46, "VYS", 45, 70, "Chyba pri uložení záznamu do konfigurácie výsledovky !"},
+                        {47, "SUV", 46, 77, "Chyba pri uložení záznamu do konfigurácie súvahy !"}});
+}
+
+bool TUCT_MsucPrehlad::FKopirujKonfZavierky() {
+  return KopirujRodiny({{61, nullptr, 59, 84, "Chyba pri uložení záznamu do konfigurácie závierky !"},
+                        {62, nullptr, 59, 91, "Chyba pri uložení záznamu do konfigurácie závierky MÚJ !"}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_MsucPrehlad);
