@@ -10,7 +10,7 @@ using namespace SYS_Layout;
 TSMP_UctDokladForm::TSMP_UctDokladForm() {
   setObjectName(QStringLiteral("SMP_UctDokladForm"));
   Zaznam(QStringLiteral("ksz.smp_uct_doklad"),
-         {QStringLiteral("datum"), QStringLiteral("datum_kurzu"), QStringLiteral("mena"), QStringLiteral("kurz"),
+         {QStringLiteral("datum"), QStringLiteral("datum_kurzu"), QStringLiteral("kurz"),
           QStringLiteral("pocet_meny"), QStringLiteral("stav"), QStringLiteral("partner"), QStringLiteral("parznak"),
           QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm")})
       .Odkaz(QStringLiteral("mena"));

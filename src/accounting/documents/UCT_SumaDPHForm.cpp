@@ -12,7 +12,7 @@ TUCT_SumaDPHForm::TUCT_SumaDPHForm() {
   setObjectName(QStringLiteral("UCT_SumaDPHForm"));
   setWindowTitle(QStringLiteral("Evidencia DPH"));
   Zaznam(QStringLiteral("ksz.suma_dph"),
-         {QStringLiteral("prv_doklad"), QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
+         {QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
           QStringLiteral("zaklad_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm"), QStringLiteral("upr_dph"),
           QStringLiteral("upr_dph_cm"), QStringLiteral("dph_mesiac"), QStringLiteral("dph_rok"),
           QStringLiteral("opravne"), QStringLiteral("cerpanie"), QStringLiteral("strana")})

@@ -12,9 +12,9 @@ TUCT_UhradyForm::TUCT_UhradyForm() {
   setObjectName(QStringLiteral("UCT_UhradyForm"));
   setWindowTitle(QStringLiteral("Úhrady"));
   Zaznam(QStringLiteral("ksz.uhrady"),
-         {QStringLiteral("prv_doklad"), QStringLiteral("prv_riadok"), QStringLiteral("partner"),
+         {QStringLiteral("prv_riadok"), QStringLiteral("partner"),
           QStringLiteral("parznak"), QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("kurz_roz"),
-          QStringLiteral("mena"), QStringLiteral("parovy"), QStringLiteral("typ"), QStringLiteral("datum_uhrady"),
+          QStringLiteral("mena"), QStringLiteral("typ"), QStringLiteral("datum_uhrady"),
           QStringLiteral("uhrada_dph"), QStringLiteral("uhrada_dph_cm")})
       .Odkaz(QStringLiteral("prv_doklad"))
       .Odkaz(QStringLiteral("parovy"));

@@ -1,6 +1,7 @@
 #include "accounting/documents/UctDokladClient.h"
 
 #include "support/ModalWindow.h"
+#include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
 #include "system/core/SYS_Global.h"
 
@@ -44,7 +45,7 @@ TEST(SYS_DokladUctForm, SavingALineTwiceKeepsOneVatAndOnePaymentRecord) {
   EXPECT_EQ(t.Text(sZaznamDPH, nDoklad), QStringLiteral("1|200.0000|200.0000|46.0000|46.0000|003|2026|N|VYS"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.uhrady WHERE prv_doklad = :d"), nDoklad), QStringLiteral("1"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT cislo_subjektu FROM ksz.uhrady WHERE prv_doklad = :d"), nDoklad), sCisloUhrady);
-  EXPECT_EQ(t.Text(QStringLiteral("SELECT suma FROM ksz.uhrady WHERE prv_doklad = :d"), nDoklad), QStringLiteral("200.0000"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT suma::text FROM ksz.uhrady WHERE prv_doklad = :d"), nDoklad), QStringLiteral("200.0000"));
 
   // Without its VAT code the line keeps no VAT record and no VAT.
   f.Polozka.Edit();
@@ -67,9 +68,9 @@ TEST(SYS_DokladUctForm, VatRecordOfAForeignLine) {
     const char *sZaznam, *sRiadok;
   } cases[] = {
       // 1000 / 25.5 = 39.2157: 39.22 (through 1 / 25.5 = 0.0392 it would be 39.20).
-      {"CZK", "25.5", false, "1000", "0||||||||", "39.2200|1000.0000|0.0000|0.0000"},
+      {"CZK", "25.5", false, "1000", "0", "39.2200|1000.0000|0.0000|0.0000"},
       // 100 000 / 390.5 = 256.0819 (through 0.0026 it would be 260.00).
-      {"HUF", "390.5", false, "100000", "0||||||||", "256.0800|100000.0000|0.0000|0.0000"},
+      {"HUF", "390.5", false, "100000", "0", "256.0800|100000.0000|0.0000|0.0000"},
       // Gross 1230 / 25.5 = 48.24, split at 23 %: base 39.22, VAT 9.02.
       {"CZK", "25.5", true, "1000", "1|39.2200|1000.0000|9.0200|230.0000|003|2026|N|VYS",
        "39.2200|1000.0000|9.0200|230.0000"},

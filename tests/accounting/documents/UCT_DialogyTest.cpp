@@ -3,6 +3,7 @@
 #include "accounting/documents/UCT_Kurz2Form.h"
 
 #include "accounting/documents/UctDokladClient.h"
+#include "support/QStringPrint.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QCheckBox>

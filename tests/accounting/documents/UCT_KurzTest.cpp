@@ -2,8 +2,10 @@
 
 #include "accounting/documents/UctDokladClient.h"
 #include "support/ModalWindow.h"
+#include "support/QStringPrint.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,7 @@ namespace {
 const QString sChyba = QStringLiteral("Chyba pri doplnení kurzu !\r\rChybové hlásenie:\r");
 
 struct TKurzClient : TUctDokladClient {
-  int Mena(const char* s) { return SampleModule::Mena(s.owner, QString::fromLatin1(s)); }
+  int Mena(const char* sKod) { return SampleModule::Mena(s.owner, QString::fromLatin1(sKod)); }
   int PocetKurzov() { return s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.kurzovy_listok")).toInt(); }
 };
 
@@ -130,8 +132,8 @@ TEST(UCT_Kurz, RateDialogRefusesDatesTheEcbDoesNotServe) {
       {dDnes, "Chyba pri vytvorení funkcie pre import kurzu z ECB !"},
       {dDnes.addDays(-90), "Chyba pri vytvorení funkcie pre import kurzu z ECB !"},
   };
-  ASSERT_EQ(dDnes.addDays(-90).dayOfWeek(), Qt::Friday);
-  ASSERT_EQ(dDnes.addDays(-91).dayOfWeek(), Qt::Thursday);
+  ASSERT_EQ(dDnes.addDays(-90).dayOfWeek(), Qt::Thursday);
+  ASSERT_EQ(dDnes.addDays(-91).dayOfWeek(), Qt::Wednesday);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dDatum.toString(Qt::ISODate).toStdString());
     TKurzClient t;
