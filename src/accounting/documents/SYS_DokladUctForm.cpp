@@ -175,25 +175,24 @@ bool TSYS_DokladUctForm::FAfterReset() {
   return true;
 }
 
+void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
+  if (sRezim == QLatin1String("B"))
+    ZobrazObdobie();
+  else
+    VyprazdniObdobie();
+}
+
 bool TSYS_DokladUctForm::FRezim(const QString& sRezim) {
   const bool b = TSYS_DokladForm::FRezim(sRezim);
-  if (b) {
-    if (sRezim == QLatin1String("B"))
-      ZobrazObdobie();
-    else
-      VyprazdniObdobie();
-  }
+  if (b)
+    ObdobieRezimu(sRezim);
   return b;
 }
 
 bool TSYS_DokladUctForm::FRezimPolozka(const QString& sRezim) {
   const bool b = TSYS_DokladForm::FRezimPolozka(sRezim);
-  if (b) {
-    if (sRezim == QLatin1String("B"))
-      ZobrazObdobie();
-    else
-      VyprazdniObdobie();
-  }
+  if (b)
+    ObdobieRezimu(sRezim);
   return b;
 }
 

@@ -85,6 +85,8 @@ protected:
   // a bank statement).
   void ZobrazObdobie();
   void VyprazdniObdobie();
+  // The labels in mode sRezim: shown while browsing, empty while editing.
+  void ObdobieRezimu(const QString& sRezim);
   // The rate fill on leaving a DATUM_KURZU editor.
   void DatumKurzuExit(QWidget* pEditor, const QString& sField);
   bool JeBankovyVypis() const;

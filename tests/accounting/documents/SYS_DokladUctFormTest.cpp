@@ -237,3 +237,37 @@ TEST(SYS_DokladUctForm, CancellingTheConversionDialogStopsTheSave) {
             QStringLiteral("62.5000|100.0000|-17.5000"));
   f.close();
 }
+
+// The VAT period of a date by the payer kind and the open period of its year; the
+// client's first year knows no additional records.
+TEST(SYS_DokladUctForm, VatPeriodOfADate) {
+  struct {
+    const char *sMesacny, *sOtvorene;
+    QDate dDatum;
+    const char* sMesiac;
+    bool bOpravne;
+  } cases[] = {
+      {"A", "006", QDate(2026, 4, 14), "004", true},  {"A", "006", QDate(2026, 6, 14), "006", false},
+      {"A", "013", QDate(2026, 12, 1), "012", true},  {"N", "307", QDate(2026, 5, 14), "205", true},
+      {"N", "307", QDate(2026, 7, 14), "307", false}, {"N", "500", QDate(2026, 11, 2), "411", true},
+      {"A", "006", QDate(2025, 4, 14), "004", false}, // the first year
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dDatum.toString(Qt::ISODate).toStdString());
+    TUctDokladClient t;
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mesacny_platca = :m, danove_obdobie = :o"),
+                   {{QStringLiteral("m"), QString::fromLatin1(c.sMesacny)},
+                    {QStringLiteral("o"), QString::fromLatin1(c.sOtvorene)}});
+    if (c.dDatum.year() == 2025)
+      SYS_Global->sRok = QStringLiteral("2025");
+    std::unique_ptr<TSYS_SubjektForm> pForm;
+    ASSERT_TRUE(CreateTriedaForm(SampleModule::nTriedaUctDoklad, pForm));
+    QString sMesiac, sRok;
+    bool bOpravne = !c.bOpravne;
+    ASSERT_TRUE(static_cast<TSYS_DokladUctForm&>(*pForm).GetObdobieDPH(sMesiac, sRok, bOpravne, c.dDatum));
+    EXPECT_EQ(sMesiac, QString::fromLatin1(c.sMesiac));
+    EXPECT_EQ(sRok, QString::number(c.dDatum.year()));
+    EXPECT_EQ(bOpravne, c.bOpravne);
+    SYS_Global->sRok = QStringLiteral("2026");
+  }
+}
