@@ -32,13 +32,19 @@ CREATE TABLE ksz.pohladavky_hlavicka (
 );
 CREATE INDEX pohladavky_hlavicka_parznak ON ksz.pohladavky_hlavicka (lower(rtrim(parznak)));
 
--- Advances: typ "I" received, "U" provided; suma_cerp is the part drawn so far.
+-- Advances: typ "I" received, "U" provided; suma_cerp is the part drawn so far, in
+-- the main currency and (_cm) in the advance's own currency, which it was issued
+-- at the rate kurz for pocet_meny units.
 CREATE TABLE ksz.zalohy (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
   typ            char(1),
   d_vystav       date,
   suma           numeric(19,4),
-  suma_cerp      numeric(19,4)
+  suma_cerp      numeric(19,4),
+  suma_cm        numeric(19,4),
+  suma_cerp_cm   numeric(19,4),
+  kurz           numeric(19,4),
+  pocet_meny     numeric(19,4)
 );
 
 -- Own bank accounts and cash desks with their opening balances in the main currency

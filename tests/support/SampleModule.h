@@ -43,4 +43,14 @@ void InstallDoklad(TSYS_Connection& owner);
 constexpr int nZostavaZoznam = 9051;
 constexpr int nZostavaAdresy = 9052;
 void InstallZostavy(TSYS_Connection& owner);
+// The accounting documents of the module (TSMP_UctDokladForm): class and folder
+// 9010 of type "D" over ksz.smp_uct_doklad and ksz.smp_uct_doklad_polozka, with the
+// currencies EUR (the main one), CZK, HUF and USD in folder 9014, and the rate list
+// (class 15, folder 16) over the sample rate form where the catalogue lacks it.
+constexpr int nTriedaUctDoklad = 9010;
+constexpr int nZlozkaUctDoklad = 9010;
+constexpr int nZlozkaMeny = 9014;
+void InstallUctDoklad(TSYS_Connection& owner);
+// The record number of currency sKod of folder 9014.
+int Mena(TSYS_Connection& owner, const QString& sKod);
 } // namespace SampleModule

@@ -140,6 +140,18 @@ Currency operator/(const Currency& a, const Currency& b) {
                                               b.nRaw, Currency::TRound::HalfEven));
 }
 
+Currency Currency::MultiplyDivide(const Currency& a, const Currency& b, const Currency& c, int nDecimals,
+                                  TRound mode) {
+  const int n = std::clamp(nDecimals, 0, 4);
+  const qint64 nStep = nPow10[4 - n];
+  // a·b carries eight decimals, c four: the quotient of the raw values has four.
+  const __int128 nProduct = static_cast<__int128>(a.nRaw) * b.nRaw;
+  if (c.nRaw == 0)
+    throw EKolmar(QStringLiteral("Delenie nulou."));
+  const qint64 nUnits = Quotient(nProduct, static_cast<__int128>(c.nRaw) * nStep, mode);
+  return FromRaw(Checked(static_cast<__int128>(nUnits) * nStep));
+}
+
 std::ostream& operator<<(std::ostream& os, const Currency& c) {
   return os << c.ToNumeric().toStdString();
 }

@@ -54,6 +54,8 @@ public:
   static Currency Divide(const Currency& a, const Currency& b, int nDecimals, TRound mode);
   // a × b exactly, rounded once to nDecimals (0..4) by mode.
   static Currency Multiply(const Currency& a, const Currency& b, int nDecimals, TRound mode);
+  // a × b ÷ c at full precision, rounded once to nDecimals (0..4) by mode. EKolmar for c = 0.
+  static Currency MultiplyDivide(const Currency& a, const Currency& b, const Currency& c, int nDecimals, TRound mode);
   Currency Abs() const { return nRaw < 0 ? -*this : *this; }
 
   friend constexpr auto operator<=>(const Currency&, const Currency&) = default;

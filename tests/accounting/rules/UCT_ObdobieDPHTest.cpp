@@ -9,17 +9,10 @@ namespace {
 
 QDate D(int d, int m, int y) { return QDate(y, m, d); }
 
-// A client in the working year 2026 with the year parameters each test sets, and
-// the VAT-record table the VAT subsystem keeps (created here where it is missing).
+// A client in the working year 2026 with the year parameters each test sets.
 class UCT_ObdobieDPH : public testing::Test {
 protected:
-  UCT_ObdobieDPH() {
-    s.AsOwner(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS ksz.suma_dph (cislo_subjektu integer PRIMARY KEY, prv_doklad integer, "
-        "prv_riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), dph_mesiac char(3), "
-        "dph_rok integer, opravne char(1));"
-        "INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '1')"));
-  }
+  UCT_ObdobieDPH() { s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '1')")); }
 
   // The year's VAT parameters: payer kind, open period and the choice window.
   void Rok(int nRok, const char* sMesacny, const char* sObdobie, QVariant fdOd = {}, QVariant fdDo = {}) {
@@ -33,10 +26,16 @@ protected:
                   {QStringLiteral("do"), fdDo}});
   }
 
+  // VAT record Cislo(nCislo) (with its register row in the VAT records' folder) of
+  // line nCislo of document nDoklad.
+  static int Cislo(int nCislo) { return 900000 + nCislo; }
   void ZaznamDPH(int nCislo, int nDoklad, const char* sMesiac, int nRok, const char* sOpravne) {
+    s.owner.Exec(QStringLiteral("INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok) VALUES (:c, 25, :r)"),
+                 {{QStringLiteral("c"), Cislo(nCislo)}, {QStringLiteral("r"), nRok}});
     s.owner.Exec(QStringLiteral("INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, dph_mesiac, "
-                                "dph_rok, opravne) VALUES (:c, :d, 1, :m, :r, :o)"),
-                 {{QStringLiteral("c"), nCislo},
+                                "dph_rok, opravne) VALUES (:c, :d, :riadok, :m, :r, :o)"),
+                 {{QStringLiteral("c"), Cislo(nCislo)},
+                  {QStringLiteral("riadok"), nCislo},
                   {QStringLiteral("d"), nDoklad},
                   {QStringLiteral("m"), QString::fromLatin1(sMesiac)},
                   {QStringLiteral("r"), nRok},
@@ -114,7 +113,7 @@ TEST_F(UCT_ObdobieDPH, RecordLockedForTheCallersTransaction) {
     s.owner.Begin();
     bool bZamknute = false;
     try {
-      s.owner.Exec(QStringLiteral("SELECT 1 FROM ksz.suma_dph WHERE cislo_subjektu = %1 FOR UPDATE NOWAIT").arg(nCislo));
+      s.owner.Exec(QStringLiteral("SELECT 1 FROM ksz.suma_dph WHERE cislo_subjektu = %1 FOR UPDATE NOWAIT").arg(Cislo(nCislo)));
     } catch (const EDatabase&) {
       bZamknute = true;
     }

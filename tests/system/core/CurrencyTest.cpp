@@ -150,3 +150,23 @@ TEST(Currency, DivideAndMultiplyRoundOnce) {
   }
   EXPECT_THROW(Currency::Divide(Currency(1), Currency(), 2, Currency::TRound::HalfUp), EKolmar);
 }
+
+TEST(Currency, MultiplyDivideRoundsOnce) {
+  struct {
+    const char *a, *b, *c;
+    int nDecimals;
+    const char* sResult;
+  } cases[] = {
+      {"-0.625", "20", "100", 2, "-0.1300"},    // -0.125: the half away from zero
+      {"83.33", "20", "100", 4, "16.6660"},
+      {"0.0001", "0.0001", "0.0002", 4, "0.0000"}, // 0.00005: the half to even
+      {"0.0003", "0.0001", "0.0002", 4, "0.0002"}, // 0.00015: to even
+      {"1", "1", "3", 4, "0.3333"},
+  };
+  for (const auto& t : cases) {
+    const Currency::TRound mode = t.nDecimals == 2 ? Currency::TRound::HalfUp : Currency::TRound::HalfEven;
+    EXPECT_EQ(Currency::MultiplyDivide(C(t.a), C(t.b), C(t.c), t.nDecimals, mode).ToNumeric(), QLatin1String(t.sResult))
+        << t.a << "*" << t.b << "/" << t.c;
+  }
+  EXPECT_THROW(Currency::MultiplyDivide(Currency(1), Currency(1), Currency(), 2, Currency::TRound::HalfUp), EKolmar);
+}

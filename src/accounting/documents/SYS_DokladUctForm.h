@@ -1,0 +1,95 @@
+#pragma once
+#include "system/core/Currency.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+
+#include <QDate>
+#include <functional>
+
+class QLabel;
+
+// The record form of the accounting documents that carry VAT or payments (invoices,
+// bank statements, cash documents, VAT and advance documents, internal documents).
+// It adds to the document form:
+// - the VAT period of the shown document (its line on a bank statement) in four
+//   labels of the top panel;
+// - no line added to or deleted from a document whose VAT period is closed or which
+//   is posted; state "Z" for every new document;
+// - the manual-VAT switch of the form ("Úprava DPH", Ctrl+Shift+D: Ctrl+D deletes a
+//   line), kept per form in the global parameter dph_rucne;
+// - the rate of the document's currency looked up when a DATUM_KURZU editor is left;
+// - the services its descendants call from their save hooks: the VAT period of a
+//   date, the VAT record of the line being saved, the payment record of a paying
+//   line and its date, the proposal of a payment of a paid document.
+// The header carries MENA (the currency's record number), KURZ, POCET_MENY and
+// STAV; the lines RIADOK, SADZBA (the VAT code's record number, 0 for none), SUMA_R
+// and SUMA_R_CM (main and document currency), DPH, DPH_CM and, on lines that draw
+// an advance, ZALOHA.
+class TSYS_DokladUctForm : public TSYS_DokladForm {
+  Q_OBJECT
+public:
+  explicit TSYS_DokladUctForm(QWidget* pParent = nullptr);
+
+  QString sAktMes;       // VAT period code of the document being saved (GetObdobieDPH)
+  QString sAktRok;       // its year
+  bool bOpravne = false; // the period was closed already: an additional return
+  // Saves without a window call this in place of the conversion dialogs of a
+  // payment: main-currency amount, payment-currency amount, amount in the paid
+  // document's currency.
+  std::function<void(Currency& nSumaTM, Currency& nSumaCM, Currency& nSumaDokladu)> FPrepocetMien;
+
+  QLabel *lblDan = nullptr, *lblObdobie = nullptr, *lblUzavrete = nullptr, *lblDodatocne = nullptr;
+  QMenu* mniVypocet = nullptr;
+  QAction* mniRucne = nullptr;
+
+  // The position of the form in dph_rucne (1..11), 0 for a form without one.
+  static int PoziciaRucneDPH(const QString& sFormName);
+  // Manual VAT is on for this form.
+  bool JeRucneDPH() const;
+  // Toggles the switch and stores it (shown forms only).
+  void mniRucneClick();
+
+  // The VAT period of dDatum: its code, year and whether it is closed already.
+  // False after a reported failure.
+  bool GetObdobieDPH(QString& sMesiac, QString& sRok, bool& bOpravneObd, const QDate& dDatum);
+  // Moves the VAT records of document nDoklad to the VAT date dDatum.
+  bool UpdateObdobieDPH(int nDoklad, const QDate& dDatum);
+  // The VAT record of the current line, written through the VAT records' class, and
+  // the line's VAT and converted amounts. sZnamienko "-" is input VAT; bSDPH: the
+  // line's amounts include VAT; bCerpanie: the line draws its advance ZALOHA;
+  // bSumaTM: the line's main-currency amount stands.
+  bool SaveSumaDPH(const QString& sZnamienko, const QString& sOdsek, const QDate& dDatumDPH, const QDate& dDatumKurzu,
+                   const QString& sAktMesiac, const QString& sAktRokDPH, bool bOpravneObd, bool bSDPH, bool bCerpanie,
+                   bool bSumaTM);
+  // The proposed payment of paid document nDoklad in currency nMena: its unpaid
+  // amount in nMena and in the main currency, its partner, pairing symbol and name.
+  bool GetSumaUhrady(int nDoklad, int nMena, const QDate& dDatum, QString& sNazov, QString& sParznak, int& nPartner,
+                     Currency& nSuma, Currency& nSumaCM);
+  // The payment record of line nRiadok of document nDoklad; nSuma and nSumaCM come
+  // back as the line keeps them. Cancelling a conversion dialog stops the save.
+  bool SaveUhrada(const QString& sTyp, int nDoklad, int nRiadok, int nPartner, const QString& sParznak,
+                  Currency& nSuma, Currency& nSumaCM, int nMena, const QDate& dDatum, int nParovy,
+                  const QDate& dDatumUhrady);
+  // The payment date of the document's payment records (of line nRiadok only when > 0).
+  bool UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok);
+
+  void FormCreate() override;
+  bool FAfterReset() override;
+  bool FRezim(const QString& sRezim) override;
+  bool FRezimPolozka(const QString& sRezim) override;
+  bool FBeforeResetPolozka() override;
+  bool FBeforeDeletePolozka() override;
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  // The period labels of the stored VAT record of the document (its current line on
+  // a bank statement).
+  void ZobrazObdobie();
+  void VyprazdniObdobie();
+  // The labels in mode sRezim: shown while browsing, empty while editing.
+  void ObdobieRezimu(const QString& sRezim);
+  // The rate fill on leaving a DATUM_KURZU editor.
+  void DatumKurzuExit(QWidget* pEditor, const QString& sField);
+  bool JeBankovyVypis() const;
+  // A line guard: the document's VAT period is closed or it is posted.
+  bool StrazRiadkov(const QString& sKonec);
+};

@@ -1,0 +1,110 @@
+#include "accounting/documents/UCT_Kurz.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_Query.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+
+namespace {
+
+// The currency's unit count (mnozstvo); 1 for a currency without a row.
+Currency PocetMeny(int nMena) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral("SELECT mnozstvo FROM ksz.cudzie_meny WHERE cislo_subjektu = :mena")};
+  q->SetParam(QStringLiteral("mena"), nMena);
+  q->Open();
+  return q->IsEmpty() ? Currency(1) : q->FieldByName(QStringLiteral("mnozstvo")).AsCurrency();
+}
+
+// The rate row of the day: rate and unit count; false when the list has none.
+bool CitajKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMeny) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral(
+      "SELECT k.kurz, m.mnozstvo AS pocet_meny FROM ksz.kurzovy_listok k LEFT OUTER JOIN ksz.cudzie_meny m "
+      "ON m.cislo_subjektu = k.mena WHERE k.datum_kurzu = :datum AND k.mena = :mena ORDER BY k.cislo_subjektu LIMIT 1")};
+  q->SetParam(QStringLiteral("datum"), dDatum);
+  q->SetParam(QStringLiteral("mena"), nMena);
+  q->Open();
+  if (q->IsEmpty())
+    return false;
+  nKurz = q->FieldByName(QStringLiteral("kurz")).AsCurrency();
+  const TSYS_Field& pocet = q->FieldByName(QStringLiteral("pocet_meny"));
+  nPocetMeny = pocet.IsNull() ? Currency(1) : pocet.AsCurrency();
+  return true;
+}
+
+// The typed rate as a row of the rate list, through its record form.
+void UlozKurz(int nMena, const QDate& dDatum, const Currency& nKurz) {
+  std::unique_ptr<TSYS_SubjektForm> frmKurz;
+  struct TUvolni {
+    std::unique_ptr<TSYS_SubjektForm>& p;
+    ~TUvolni() { FreeTriedaForm(p); }
+  } uvolni{frmKurz};
+  if (!CreateTriedaForm(TSYS_DoplnitKurzForm::nTriedaKurzov, frmKurz) ||
+      !frmKurz->FReset(TSYS_DoplnitKurzForm::nZlozkaKurzov))
+    throw EKolmar(QStringLiteral("Chyba pri uložení kurzového lístku !"));
+  frmKurz->Hlavicka.FieldByName(QStringLiteral("MENA")).SetAsInteger(nMena);
+  frmKurz->Hlavicka.FieldByName(QStringLiteral("DATUM_KURZU")).SetAsDate(dDatum);
+  frmKurz->Hlavicka.FieldByName(QStringLiteral("KURZ")).SetAsCurrency(nKurz);
+  if (!frmKurz->FUpdate(true))
+    throw EKolmar(QStringLiteral("Chyba pri uložení kurzového lístku !"));
+}
+
+// Asks for the missing rate and stores it; the rate the user gave.
+Currency DoplnKurz(int nMena, const QString& sMena, const QDate& dDatum) {
+  const QString sOtazka = QStringLiteral("V číselníku kurzov ECB nie je kurz k ") +
+                          dDatum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" pre menu ") + sMena +
+                          QStringLiteral(" ! Doplniť do číselníka ?");
+  if (SYS_Prompter().Question(sOtazka) != TAnswer::Yes)
+    throw EKolmar(QStringLiteral("Doplnenie kurzu bolo prerušené !"));
+  TSYS_DoplnitKurzForm dialog;
+  dialog.SetDatum(dDatum);
+  dialog.SetMena(sMena);
+  dialog.SetKurz(Currency());
+  if (dialog.exec() != QDialog::Accepted)
+    throw EKolmar(QStringLiteral("Doplnenie kurzu bolo prerušené !"));
+  const Currency nKurz = dialog.Kurz();
+  // The ECB fetch of the dialog stored that day's rate already: not a second time.
+  Currency nUlozeny, nPocet;
+  if (!CitajKurz(nMena, dDatum, nUlozeny, nPocet))
+    UlozKurz(nMena, dDatum, nKurz);
+  return nKurz;
+}
+
+} // namespace
+
+bool GetKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMeny, bool bTicho) {
+  nKurz = Currency();
+  nPocetMeny = Currency();
+  try {
+    if (nMena == 0)
+      throw EKolmar(QStringLiteral("Nie je vyplnená mena dokladu !"));
+    const QString sMena = GetReferSubjektu(nMena);
+    if (sMena == SYS_Global->GetHlavnaMena()) {
+      nKurz = Currency(1);
+      nPocetMeny = Currency(1);
+      return true;
+    }
+    if (!dDatum.isValid()) {
+      if (bTicho)
+        return false;
+      throw EKolmar(QStringLiteral("Neplatný dátum kurzu !"));
+    }
+    if (CitajKurz(nMena, dDatum, nKurz, nPocetMeny))
+      return true;
+    if (bTicho)
+      return false;
+    const Currency nDoplneny = DoplnKurz(nMena, sMena, dDatum);
+    nKurz = nDoplneny;
+    nPocetMeny = PocetMeny(nMena);
+    return true;
+  } catch (...) {
+    nKurz = Currency();
+    nPocetMeny = Currency();
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri doplnení kurzu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}

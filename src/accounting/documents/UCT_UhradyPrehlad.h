@@ -1,0 +1,10 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+// The payment records folder (class 33): every payment record with its paying and
+// its paid document. Records come and go with their paying lines.
+class TUCT_UhradyPrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TUCT_UhradyPrehlad();
+};

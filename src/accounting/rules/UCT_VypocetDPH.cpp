@@ -1,0 +1,81 @@
+#include "accounting/rules/UCT_VypocetDPH.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_Query.h"
+
+namespace {
+
+constexpr auto Even = Currency::TRound::HalfEven;
+
+// a × b ÷ 100 to four decimals.
+Currency Percento(const Currency& a, const Currency& b) { return Currency::MultiplyDivide(a, b, Currency(100), 4, Even); }
+
+} // namespace
+
+bool JePlatnyKod20(const QString& sOds) {
+  return sOds == QLatin1String("1") || sOds == QLatin1String("2") || sOds == QLatin1String("3");
+}
+
+TSumyDPH RozpocitajDPH(const Currency& nSuma, const Currency& nSadzbaPct, const Currency& k, bool bSDPH,
+                       bool bZoSumyCelkom, int nDec) {
+  TSumyDPH r;
+  if (!bSDPH && !bZoSumyCelkom) {
+    const Currency nVAT = Percento(nSuma, nSadzbaPct);
+    r.nSuma = nSuma;
+    r.nDPH = nVAT.RoundHalfUp(nDec);
+    // The deductible part comes from the unrounded VAT.
+    r.nDPHOdpocet = (nVAT * k).RoundHalfUp(nDec);
+    r.nSumaDokladu = nSuma;
+    return r;
+  }
+  // One hundredth of the base first, then the base rounded, then its VAT.
+  const Currency q = Currency::Divide(nSuma, Currency(100) + nSadzbaPct, 4, Even);
+  const Currency b = (q * 100).RoundHalfUp(nDec);
+  const Currency nVAT = Percento(b, nSadzbaPct).RoundHalfUp(nDec);
+  r.nSuma = nSuma - nVAT;
+  r.nDPH = nVAT;
+  // Here from the rounded VAT.
+  r.nDPHOdpocet = (nVAT * k).RoundHalfUp(nDec);
+  r.nSumaDokladu = bSDPH ? r.nSuma + r.nDPH : r.nSuma;
+  return r;
+}
+
+Currency KoeficientOdpoctu(const QString& sOds) {
+  if (sOds.isEmpty() || sOds == QLatin1String("1"))
+    return Currency(1);
+  if (sOds != QLatin1String("3"))
+    return Currency();
+  QString sKoef = SYS_Global->GetLokalVar(SYS_Global->srKoeficient).trimmed();
+  sKoef.replace(QLatin1Char(','), QLatin1Char('.'));
+  if (sKoef.isEmpty())
+    return Currency();
+  return Currency(QStringView(sKoef));
+}
+
+Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral(
+      "SELECT sadzba FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND platnost_od <= :datum "
+      "AND (platnost_do IS NULL OR platnost_do >= :datum) ORDER BY platnost_od, riadok LIMIT 1")};
+  q->SetParam(QStringLiteral("sadzba"), nSadzba);
+  q->SetParam(QStringLiteral("datum"), dDatum);
+  q->Open();
+  return q->IsEmpty() ? Currency() : q->FieldByName(QStringLiteral("sadzba")).AsCurrency();
+}
+
+bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, Currency& nDPH, Currency& nDPHOdpocet,
+                Currency& nSumaDokladu, const QDate& dDatum, int nDec, bool bZoSumyCelkom) {
+  try {
+    const TSumyDPH r =
+        RozpocitajDPH(nSuma, SadzbaKoduDPH(nSadzba, dDatum), KoeficientOdpoctu(sOds), bSDPH, bZoSumyCelkom, nDec);
+    nSuma = r.nSuma;
+    nDPH = r.nDPH;
+    nDPHOdpocet = r.nDPHOdpocet;
+    nSumaDokladu = r.nSumaDokladu;
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri výpočte sumy DPH !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}

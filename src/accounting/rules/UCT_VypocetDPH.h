@@ -1,0 +1,43 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+// The VAT of a document line's amount by its VAT code valid on a date, with the
+// deductible part of input VAT by the line's deduction code under §20: "1" or
+// empty the whole VAT, "2" none, "3" the working year's coefficient, anything else
+// none.
+
+// The deduction code is one of "1", "2", "3" (no blanks trimmed).
+bool JePlatnyKod20(const QString& sOds);
+
+// The amounts of one computation.
+struct TSumyDPH {
+  Currency nSuma;        // the base (a gross amount given is split into it)
+  Currency nDPH;         // the VAT
+  Currency nDPHOdpocet;  // the deductible VAT
+  Currency nSumaDokladu; // in the document's own mode: gross with bSDPH, else the base
+};
+
+// The computation at rate nSadzbaPct (percent) and deductible share k, to nDec
+// decimals (halves away from zero). From the base nSuma, unless bSDPH or
+// bZoSumyCelkom make it a gross amount: then the base is the gross amount less the
+// VAT of its rounded base, so that base and VAT add up to it. Four-decimal steps in
+// between round halves to even.
+TSumyDPH RozpocitajDPH(const Currency& nSuma, const Currency& nSadzbaPct, const Currency& k, bool bSDPH,
+                       bool bZoSumyCelkom, int nDec);
+
+// The deductible share of the deduction code; "3" reads the working year's coefficient.
+Currency KoeficientOdpoctu(const QString& sOds);
+
+// The rate in percent of VAT code nSadzba (its record number) valid on dDatum; 0
+// when no line of the code is valid then. Raises on a database error.
+Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum);
+
+// RozpocitajDPH at the code's rate on dDatum and the deduction code's share: nSuma
+// becomes the base when it was gross, the other three outputs are set. False after
+// a reported failure ("Chyba pri výpočte sumy DPH !"); the outputs are then not to
+// be used.
+bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, Currency& nDPH, Currency& nDPHOdpocet,
+                Currency& nSumaDokladu, const QDate& dDatum, int nDec, bool bZoSumyCelkom);

@@ -1,0 +1,148 @@
+#include "accounting/documents/UCT_Kurz.h"
+
+#include "accounting/documents/UctDokladClient.h"
+#include "support/ModalWindow.h"
+#include "support/QStringPrint.h"
+#include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sChyba = QStringLiteral("Chyba pri doplnení kurzu !\r\rChybové hlásenie:\r");
+
+struct TKurzClient : TUctDokladClient {
+  int Mena(const char* sKod) { return SampleModule::Mena(s.owner, QString::fromLatin1(sKod)); }
+  int PocetKurzov() { return s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.kurzovy_listok")).toInt(); }
+};
+
+} // namespace
+
+// Only a rate of exactly that day answers; the main currency needs none.
+TEST(UCT_Kurz, FoundOrSilentlyMissing) {
+  TKurzClient t;
+  t.Kurz(QStringLiteral("CZK"), QDate(2026, 3, 14), "25.5");
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.cudzie_meny SET mnozstvo = 100 WHERE cislo_subjektu = :m"),
+                 {{QStringLiteral("m"), t.Mena("HUF")}});
+  t.Kurz(QStringLiteral("HUF"), QDate(2026, 3, 14), "3.905");
+  struct {
+    const char* sMena;
+    QDate dDatum;
+    bool bNajdeny;
+    const char *sKurz, *sPocet;
+  } cases[] = {
+      {"EUR", QDate(), true, "1.0000", "1.0000"},
+      {"CZK", QDate(2026, 3, 14), true, "25.5000", "1.0000"},
+      {"HUF", QDate(2026, 3, 14), true, "3.9050", "100.0000"},
+      {"CZK", QDate(2026, 3, 15), false, "0.0000", "0.0000"},
+      {"CZK", QDate(), false, "0.0000", "0.0000"},
+  };
+  for (const auto& c : cases) {
+    Currency nKurz(7), nPocet(7);
+    EXPECT_EQ(GetKurz(t.Mena(c.sMena), c.dDatum, nKurz, nPocet, true), c.bNajdeny) << c.sMena;
+    EXPECT_EQ(nKurz.ToNumeric(), QLatin1String(c.sKurz)) << c.sMena;
+    EXPECT_EQ(nPocet.ToNumeric(), QLatin1String(c.sPocet)) << c.sMena;
+  }
+  EXPECT_TRUE(t.s.prompter.aMessages.isEmpty()) << t.s.Messages().toStdString();
+}
+
+TEST(UCT_Kurz, FailuresNameTheirCause) {
+  struct {
+    const char* sPripad;
+    bool bMena;
+    QDate dDatum;
+    bool bOtazka; // the question is asked and answered No
+    const char* sPricina;
+  } cases[] = {
+      {"no currency", false, QDate(2026, 3, 16), false, "Nie je vyplnená mena dokladu !"},
+      {"no date", true, QDate(), false, "Neplatný dátum kurzu !"},
+      {"the user declines", true, QDate(2026, 3, 16), true, "Doplnenie kurzu bolo prerušené !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sPripad);
+    TKurzClient t;
+    if (c.bOtazka)
+      t.s.prompter.Expect(QStringLiteral("V číselníku kurzov ECB nie je kurz k 16.03.2026 pre menu CZK ! Doplniť do "
+                                         "číselníka ?"),
+                          TAnswer::No);
+    Currency nKurz, nPocet;
+    EXPECT_FALSE(GetKurz(c.bMena ? t.Mena("CZK") : 0, c.dDatum, nKurz, nPocet, false));
+    EXPECT_EQ(t.s.Messages(), sChyba + QString::fromUtf8(c.sPricina));
+    EXPECT_EQ(nKurz, Currency());
+    EXPECT_EQ(t.PocetKurzov(), 0);
+  }
+}
+
+// A typed rate is stored in the rate list for the day asked and returned with the
+// currency's unit count; a rate of 0 keeps the dialog open.
+TEST(UCT_Kurz, TypedRateIsStored) {
+  TKurzClient t;
+  t.s.prompter.Expect(QStringLiteral("pre menu CZK"), TAnswer::Yes);
+  QString sMena;
+  OnModalWindow([&](QWidget* p) {
+    auto* d = qobject_cast<TSYS_DoplnitKurzForm*>(p);
+    ASSERT_NE(d, nullptr);
+    sMena = d->lblMena->text();
+    EXPECT_EQ(d->Datum(), QDate(2026, 3, 16));
+    d->btnOK->click(); // the rate is still 0
+    EXPECT_TRUE(d->isVisible());
+    d->SetKurz(Currency(QStringLiteral("25.125")));
+    d->btnOK->click();
+  });
+  Currency nKurz, nPocet;
+  ASSERT_TRUE(GetKurz(t.Mena("CZK"), QDate(2026, 3, 16), nKurz, nPocet, false)) << t.s.Messages().toStdString();
+  EXPECT_EQ(sMena, QStringLiteral("CZK"));
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Kurz nemože byť nulový !"));
+  EXPECT_EQ(nKurz.ToNumeric(), QLatin1String("25.1250"));
+  EXPECT_EQ(nPocet, Currency(1));
+  EXPECT_EQ(t.s.owner
+                .Value(QStringLiteral("SELECT concat_ws('|', k.kurz, k.datum_kurzu, s.zlozka) FROM ksz.kurzovy_listok k "
+                                      "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu WHERE k.mena = :m"),
+                       {{QStringLiteral("m"), t.Mena("CZK")}})
+                .toString(),
+            QStringLiteral("25.1250|2026-03-16|16"));
+
+  // Closed without OK: nothing stored.
+  t.s.prompter.aMessages.clear();
+  t.s.prompter.Expect(QStringLiteral("pre menu USD"), TAnswer::Yes);
+  OnModalWindow([](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
+  EXPECT_FALSE(GetKurz(t.Mena("USD"), QDate(2026, 3, 16), nKurz, nPocet, false));
+  EXPECT_EQ(t.s.Messages(), sChyba + QStringLiteral("Doplnenie kurzu bolo prerušené !"));
+  EXPECT_EQ(t.PocetKurzov(), 1);
+}
+
+// The ECB publishes on working days, the last 90 days: any other date is refused
+// before a download; an accepted one goes on to the import function.
+TEST(UCT_Kurz, RateDialogRefusesDatesTheEcbDoesNotServe) {
+  const QDate dDnes(2026, 12, 16); // a Wednesday
+  struct {
+    QDate dDatum;
+    const char* sSprava;
+  } cases[] = {
+      {QDate(2026, 12, 12), "Kurz ECB je vydaný len pre pracovné dni, uvedený dátum je sobota !"},
+      {QDate(2026, 12, 13), "Kurz ECB je vydaný len pre pracovné dni, uvedený dátum je nedeľa !"},
+      {dDnes.addDays(-91), "Uvedený dátum kurzu je starší ako 90 dní, pre import takéhoto kurzu používajte číselník "
+                           "kurzových lístkov !"},
+      {dDnes.addDays(1), "Uvedený dátum kurzu je väčší ako systémový dátum počítača !"},
+      {dDnes.addDays(92), "Uvedený dátum kurzu je starší ako 90 dní, pre import takéhoto kurzu používajte číselník "
+                          "kurzových lístkov !"},
+      // Accepted: the import function is looked for.
+      {dDnes, "Chyba pri vytvorení funkcie pre import kurzu z ECB !"},
+      {dDnes.addDays(-90), "Chyba pri vytvorení funkcie pre import kurzu z ECB !"},
+  };
+  ASSERT_EQ(dDnes.addDays(-90).dayOfWeek(), Qt::Thursday);
+  ASSERT_EQ(dDnes.addDays(-91).dayOfWeek(), Qt::Wednesday);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dDatum.toString(Qt::ISODate).toStdString());
+    TKurzClient t;
+    TSYS_DoplnitKurzForm d;
+    d.Dnes = [dDnes] { return dDnes; };
+    d.SetDatum(c.dDatum);
+    d.SetMena(QStringLiteral("CZK"));
+    d.btnDownload->click();
+    EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages().toStdString();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+  }
+}
