@@ -1,6 +1,7 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -108,6 +109,22 @@ bool TCIS_ObparForm::KontrolaBanky() {
   const QString sUcet = Hodnota(QStringLiteral("ucet"));
   if (!sUcet.isEmpty() && Hlavicka.FieldByName(QStringLiteral("kod_banky")).AsInteger() == 0)
     return Odmietni(QStringLiteral("Kód banky je povinný údaj !"), DBKodBanky);
+  // The account check has warned the user itself.
+  if (!KontrolaCislaUctu(sUcet)) {
+    VSetFocus(DBUcet);
+    return false;
+  }
+  const QString sKodBanky = Hodnota(QStringLiteral("kod_banky_refer"));
+  if (!sUcet.isEmpty() && !sKodBanky.isEmpty() && Hodnota(QStringLiteral("iban")).isEmpty())
+    Nastav(QStringLiteral("iban"), GetIBANUctu(sUcet, sKodBanky));
+  // IBANs are kept in capitals, as typed ones are checked.
+  const QString sIban = Hodnota(QStringLiteral("iban"));
+  if (sIban != sIban.toUpper())
+    Nastav(QStringLiteral("iban"), sIban.toUpper());
+  if (!KontrolaIBAN(Hodnota(QStringLiteral("iban")))) {
+    VSetFocus(DBIban);
+    return false;
+  }
   return true;
 }
 

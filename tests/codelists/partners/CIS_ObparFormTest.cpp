@@ -238,3 +238,43 @@ TEST(CIS_ObparOkno, FormAndOverviewPictures) {
   w.Grid()->Last(); // the first row, checked invalid, shows its red
   EXPECT_TRUE(w.Windows().first()->grab().save(QStringLiteral("/tmp/partners24-overview.png")));
 }
+
+// The bank data: an account with its bank fills an empty IBAN; a typed IBAN is kept
+// in capitals; an IBAN with blanks or an account failing its check refuses the save.
+TEST(CIS_ObparForm, BankDataAndIban) {
+  TPartnerClient c;
+  c.t.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat, jednoznacna_referencia) "
+      "VALUES (10, 'Peňažné ústavy', 10, 'A', 'N', 'A') ON CONFLICT DO NOTHING;"
+      "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
+      "VALUES (10, 2026, '0200', 'Všeobecná úverová banka', localtimestamp, localtimestamp, 0, 0) RETURNING cislo_subjektu) "
+      "INSERT INTO ksz.penazne_ustavy (cislo_subjektu, swift) SELECT cislo_subjektu, 'SUBASKBX' FROM s"));
+  const int nBanka = c.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10")).toInt();
+  struct TPripad {
+    const char *sUcet, *sIban;
+    const char* sUlozeny; // the IBAN saved; null: refused
+  } aPripady[] = {
+      {"19-2000145399", "", "SK2802000000192000145399"},
+      {"", "sk3112000000198742637541", "SK3112000000198742637541"},
+      {"", "SK31 1200 0000 1987 4263 7541", nullptr},
+      {"19-2000145390", "", nullptr},
+  };
+  int i = 0;
+  for (const TPripad& k : aPripady) {
+    SCOPED_TRACE(k.sUcet + std::string(k.sIban));
+    c.t.prompter.aMessages.clear();
+    const int n = c.Partner(QStringLiteral("%1").arg(++i, 5, 10, QLatin1Char('0')), QStringLiteral("Partner"),
+                            {{QStringLiteral("ucet"), QString::fromLatin1(k.sUcet)},
+                             {QStringLiteral("kod_banky"), k.sUcet[0] ? nBanka : 0},
+                             {QStringLiteral("kod_banky_refer"), k.sUcet[0] ? QStringLiteral("0200") : QString()},
+                             {QStringLiteral("iban"), QString::fromLatin1(k.sIban)}});
+    if (!k.sUlozeny) {
+      EXPECT_EQ(n, 0);
+      ASSERT_EQ(c.t.prompter.aMessages.size(), 1);
+      EXPECT_EQ(c.t.prompter.aMessages[0].kind, TMsgKind::Warning);
+      continue;
+    }
+    ASSERT_GT(n, 0) << c.t.Messages().toStdString();
+    EXPECT_EQ(c.Stlpec(n, QStringLiteral("iban")), QString::fromLatin1(k.sUlozeny));
+  }
+}
