@@ -2,6 +2,7 @@
 
 #include "codelists/partneri/CIS_ObparForm.h"
 #include "codelists/partneri/CIS_PartnerVymena.h"
+#include "codelists/partneri/CIS_ViesKontrola.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ TCIS_ObparPrehlad::TCIS_ObparPrehlad() {
   };
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaExpImp, [this] { TCIS_PartnerVymena::FExpImpPartner(*this); });
+  RegisterFunkcia(nFunkciaVies, [this] { TCIS_ViesKontrola::FKontrolaPlatDPHVies(*this); });
 }
 
 TGridRowStyle TCIS_ObparPrehlad::StylRiadku(int nRow) const {

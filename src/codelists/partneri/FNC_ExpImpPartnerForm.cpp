@@ -26,6 +26,7 @@ const TSYS_ComboColumn& Format() {
 TFNC_ExpImpPartnerForm::TFNC_ExpImpPartnerForm() {
   setObjectName(QStringLiteral("FNC_ExpImpPartnerForm"));
   setWindowTitle(QStringLiteral("Export / import obchodných partnerov"));
+  btnCancel->setText(QStringLiteral("Skonči"));
   tblParams.AddField(QStringLiteral("SMER"), TFieldType::String, 1);
   tblParams.AddField(QStringLiteral("SUBOR"), TFieldType::String, 1000);
   tblParams.AddField(QStringLiteral("FORMAT"), TFieldType::String, 3);

@@ -1,4 +1,5 @@
 #include "PartnerClient.h"
+#include "support/QStringPrint.h"
 #include "codelists/partneri/CIS_ObparForm.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "support/OverviewWindow.h"

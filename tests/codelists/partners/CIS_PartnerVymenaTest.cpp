@@ -1,4 +1,5 @@
 #include "PartnerClient.h"
+#include "support/QStringPrint.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "codelists/partneri/CIS_PartnerVymena.h"
 #include "codelists/partneri/FNC_ExpImpPartnerForm.h"

@@ -1,4 +1,5 @@
 #include "PartnerClient.h"
+#include "support/QStringPrint.h"
 
 int TPartnerClient::Partner(const QString& sRefer, const QString& sNazov,
                             const QList<std::pair<QString, QVariant>>& aPolia) {
