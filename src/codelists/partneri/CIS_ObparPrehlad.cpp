@@ -3,6 +3,7 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 #include "codelists/partneri/CIS_PartnerVymena.h"
 #include "codelists/partneri/CIS_ViesKontrola.h"
+#include "codelists/partneri/CIS_ZoznamDPHKontrola.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TCIS_ObparPrehlad::TCIS_ObparPrehlad() {
   };
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaExpImp, [this] { TCIS_PartnerVymena::FExpImpPartner(*this); });
+  RegisterFunkcia(nFunkciaKontrolaDPH, [this] { TCIS_ZoznamDPHKontrola::Platitelia().Spusti(*this); });
+  RegisterFunkcia(nFunkciaKontrolaUctov, [this] { TCIS_ZoznamDPHKontrola::Ucty().Spusti(*this); });
   RegisterFunkcia(nFunkciaVies, [this] { TCIS_ViesKontrola::FKontrolaPlatDPHVies(*this); });
 }
 
