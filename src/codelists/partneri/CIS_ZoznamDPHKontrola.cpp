@@ -5,12 +5,13 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -30,11 +31,6 @@ bool ObycajneMeno(const QString& s) {
   return !s.isEmpty() && !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) &&
          !s.contains(QLatin1String("..")) && !s.contains(QLatin1Char(':'));
 }
-
-struct TVysledok {
-  int nCislo;
-  bool bPlatny;
-};
 
 } // namespace
 
@@ -228,7 +224,7 @@ void TCIS_ZoznamDPHKontrola::Spusti(TSYS_PrehladGridForm& prehlad) const {
     SYS_TeplomerForm->SetCaption(QStringLiteral("Načítanie súboru %1 ...").arg(sSubor));
     SYS_TeplomerForm->SetPosition(1);
   }
-  QList<TVysledok> aVysledky;
+  QList<int> aPlatni, aNeplatni;
   try {
     if (!QFile::exists(sPriecinok + sSubor))
       throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) + QStringLiteral(" neexistuje, kontrola bude prerušená !"));
@@ -237,14 +233,26 @@ void TCIS_ZoznamDPHKontrola::Spusti(TSYS_PrehladGridForm& prehlad) const {
     for (int n : prehlad.aSubjekty)
       if (n > 0)
         aPartneri << n;
+    // The marked partners read at once, looked up in the order they were marked.
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT o.cislo_subjektu, coalesce(o.icdph, ''), coalesce(o.iban, ''), s.refer, s.nazov "
+                       "FROM ksz.obchodni_partneri o JOIN ksz.subjekty s ON s.cislo_subjektu = o.cislo_subjektu "
+                       "WHERE o.cislo_subjektu IN ") +
+        IntArrayToSQLList(aPartneri));
+    QHash<int, int> aRiadky;
+    for (int nRow = 0; nRow < r.RowCount(); ++nRow)
+      aRiadky.insert(int(r.AsInteger(nRow, 0)), nRow);
     for (int i = 0; i < aPartneri.size(); ++i) {
       if (SYS_TeplomerForm) {
         SYS_TeplomerForm->SetCaption(QStringLiteral("Kontrola partnera - %1 z %2 ...").arg(i + 1).arg(aPartneri.size()));
         SYS_TeplomerForm->SetPosition(int(RoundHalfUp(100.0 / aPartneri.size() * (i + 1))));
       }
       const int n = aPartneri[i];
-      QString sIcdph = GetTriedaVarS(11, n, QStringLiteral("icdph"));
-      QString sIban = bIban ? GetTriedaVarS(11, n, QStringLiteral("iban")).remove(QLatin1Char(' ')) : QString();
+      const int nRow = aRiadky.value(n, -1);
+      if (nRow < 0)
+        continue;
+      QString sIcdph = r.AsString(nRow, 1);
+      const QString sIban = bIban ? r.AsString(nRow, 2).remove(QLatin1Char(' ')) : QString();
       if (bIban)
         sIcdph.remove(QLatin1Char(' '));
       // Only Slovak VAT payers are listed (and, for accounts, only with an IBAN).
@@ -252,11 +260,11 @@ void TCIS_ZoznamDPHKontrola::Spusti(TSYS_PrehladGridForm& prehlad) const {
         continue;
       const bool bPlatny = aZoznam.contains(bIban ? sIcdph + QLatin1Char('|') + sIban : sIcdph);
       if (!bPlatny)
-        SYS_Error->SetWarning(QStringLiteral("Obchodný partner ") + GetReferSubjektu(n) + QStringLiteral(" - ") +
-                              GetNazovSubjektu(n) +
+        SYS_Error->SetWarning(QStringLiteral("Obchodný partner ") + r.AsString(nRow, 3) + QStringLiteral(" - ") +
+                              r.AsString(nRow, 4) +
                               (bIban ? QStringLiteral(" => IBAN číslo ") + Uvodzovky(sIban) : QStringLiteral(" => IČ DPH ") + sIcdph) +
                               QStringLiteral(" je neplatné !"));
-      aVysledky << TVysledok{n, bPlatny};
+      (bPlatny ? aPlatni : aNeplatni) << n;
     }
   } catch (const EKolmar& e) {
     if (SYS_TeplomerForm)
@@ -274,12 +282,21 @@ void TCIS_ZoznamDPHKontrola::Spusti(TSYS_PrehladGridForm& prehlad) const {
   }
   const QString sPlatne = bIban ? QStringLiteral("ucet_platny") : QStringLiteral("icdph_platne");
   const QString sDatum = bIban ? QStringLiteral("ucet_datum_kontroly") : QStringLiteral("icdph_datum_kontroly");
-  const QString sDnes = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  // The results written at once, each partner's register row stamped as changed.
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   if (SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; }, [&] {
-        for (const TVysledok& v : aVysledky)
-          if (!SetTriedaVarS(11, v.nCislo, sDatum, sDnes) ||
-              !SetTriedaVarS(11, v.nCislo, sPlatne, v.bPlatny ? QStringLiteral("A") : QStringLiteral("N")))
-            throw EKolmar(sNeuspech);
+        for (const auto& [aCisla, sHodnota] : {std::pair{aPlatni, QStringLiteral("A")}, std::pair{aNeplatni, QStringLiteral("N")}}) {
+          if (aCisla.isEmpty())
+            continue;
+          c.Exec(QStringLiteral("UPDATE ksz.obchodni_partneri SET %1 = :platne, %2 = :dnes WHERE cislo_subjektu IN ")
+                         .arg(sPlatne, sDatum) +
+                     IntArrayToSQLList(aCisla),
+                 {{QStringLiteral("platne"), sHodnota}, {QStringLiteral("dnes"), QDate::currentDate()}});
+          c.Exec(QStringLiteral("UPDATE ksz.subjekty SET datum_zmeny = :datum_zmeny, zmenil = :zmenil WHERE cislo_subjektu IN ") +
+                     IntArrayToSQLList(aCisla),
+                 {{QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
+                  {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()}});
+        }
       }))
     SYS_Error->SetInfo(sUspech);
   else
