@@ -59,11 +59,23 @@ THttpsServer::THttpsServer() {
       QObject::connect(pSocket, &QSslSocket::readyRead, pSocket, [this, pSocket] {
         const QByteArray aRequest = pSocket->property("request").toByteArray() + pSocket->readAll();
         pSocket->setProperty("request", aRequest);
-        if (aRequest.contains("\r\n\r\n"))
+        if (Complete(aRequest))
           Answer(pSocket, aRequest);
       });
     }
   });
+}
+
+bool THttpsServer::Complete(const QByteArray& aRequest) {
+  const qsizetype nHlavicka = aRequest.indexOf("\r\n\r\n");
+  if (nHlavicka < 0)
+    return false;
+  // A request with a body is answered once the body announced has come.
+  qsizetype nDlzka = 0;
+  for (const QByteArray& sRiadok : aRequest.left(nHlavicka).split('\n'))
+    if (sRiadok.toLower().startsWith("content-length:"))
+      nDlzka = sRiadok.mid(15).trimmed().toLongLong();
+  return aRequest.size() - nHlavicka - 4 >= nDlzka;
 }
 
 void THttpsServer::Route(const QByteArray& sPath, int nStatus, const QByteArray& aBody) {
@@ -75,10 +87,11 @@ QString THttpsServer::Url() const { return QStringLiteral("https://127.0.0.1:%1"
 void THttpsServer::Answer(QSslSocket* pSocket, const QByteArray& aRequest) {
   const QByteArray sPath = aRequest.left(aRequest.indexOf("\r\n")).split(' ').value(1);
   aRequested.append(sPath);
+  aRequests.append(aRequest);
   const auto [nStatus, aBody] = routes.value(sPath, {404, QByteArray("nenajdene")});
   if (nStatus == 0)
     return;
-  pSocket->write("HTTP/1.1 " + QByteArray::number(nStatus) + " X\r\nContent-Type: application/octet-stream\r\n" +
+  pSocket->write("HTTP/1.1 " + QByteArray::number(nStatus) + " X\r\nContent-Type: " + sContentType + "\r\n" +
                  "Content-Length: " + QByteArray::number(aBody.size()) + "\r\nConnection: close\r\n\r\n" + aBody);
   pSocket->disconnectFromHost();
 }

@@ -13,8 +13,11 @@ public:
   void Route(const QByteArray& sPath, int nStatus, const QByteArray& aBody);
   QString Url() const; // "https://127.0.0.1:<port>"
   QByteArrayList aRequested; // the paths asked for, in order
+  QByteArrayList aRequests;  // the whole requests (head and body), in order
+  QByteArray sContentType = "application/octet-stream"; // of every answer
 
 private:
+  static bool Complete(const QByteArray& aRequest);
   void Answer(QSslSocket* pSocket, const QByteArray& aRequest);
   QSslServer server;
   QMap<QByteArray, QPair<int, QByteArray>> routes;

@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Reads a delimited text record by record: the encoding from a byte-order mark
+// (UTF-8 or UTF-16, UTF-8 without one), a separator, fields that may be enclosed
+// in double quotes (a quote inside doubled), records ended by CR LF or LF. The first
+// record is the header; its field count is the count of every following record.
+class TCIS_CsvCitac {
+public:
+  TCIS_CsvCitac(const QByteArray& aData, QChar cOddelovac);
+
+  const QStringList& Hlavicka() const { return aHlavicka; }
+  // The following record into aPolia; false at the end. Raises EKolmar (naming the
+  // line) for a record of another field count than the header, or a control
+  // character in an unquoted field.
+  bool Dalsi(QStringList& aPolia);
+  int Riadok() const { return nRiadok; } // line of the record read last, from 1
+
+private:
+  bool Citaj(QStringList& aPolia);
+  QString sText;
+  QChar cOddelovac;
+  qsizetype nPos = 0;
+  int nRiadok = 0;
+  QStringList aHlavicka;
+};

@@ -1,0 +1,357 @@
+#include "codelists/partneri/CIS_PartnerVymena.h"
+
+#include "codelists/partneri/CIS_CsvCitac.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_ExportRoutines.h"
+#include "system/core/SYS_FileRoutines.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_TextRoutines.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// One value of a partner in the exchange files: its XML element, its CSV header
+// name, what the export reads (o: the partner, s: its register row), the column the
+// import writes and the most characters it keeps.
+struct THodnota {
+  const char* sElement;
+  const char* sCsv;
+  const char* sVyraz;
+  const char* sStlpec;
+  int nDlzka;
+};
+
+constexpr int nHodnot = 23;
+constexpr int nExterneID = 0, nNazov = 1, nSkratenyNazov = 6, nICO = 8, nDIC = 9, nICDPH = 10;
+constexpr int nDlzkaExterneID = 30;
+
+const std::array<THodnota, nHodnot> aHodnoty{{
+    {"EXTERNE_ID", "ExterneID", "s.refer", "externe_id", nDlzkaExterneID},
+    {"NAZOV", "Nazov", "s.nazov", "nazov", 40},
+    {"NAZOV_DOD", "DoplnujuciNazov", "o.nazov2", "nazov2", 40},
+    {"ADRESA", "Adresa", "o.adresa", "adresa", 40},
+    {"OBEC", "Obec", "o.obec", "obec", 40},
+    {"PSC", "Psc", "o.psc", "psc", 5},
+    {"SKRATENY_NAZOV", "SkratenyNazov", "o.sknazov", "sknazov", 40},
+    {"DLHY_NAZOV", "DlhyNazov", "o.dlhy_nazov", "dlhy_nazov", 255},
+    {"ICO", "ICO", "o.ico", "ico", 10},
+    {"DIC", "DIC", "o.dic", "dic", 14},
+    {"ICDPH", "ICDPH", "o.icdph", "icdph", 14},
+    {"IBAN", "IBAN", "o.iban", "iban", 40},
+    {"SIDLO_BANKY", "SidloBanky", "o.sidlo_banky", "sidlo_banky", 40},
+    {"TELEFON", "Telefon", "o.telefon", "telefon", 40},
+    {"MOBIL", "Mobil", "o.mobil", "mobil", 40},
+    {"EMAIL", "Email", "o.email", "email", 40},
+    {"ZASTUPCA", "Zastupca", "o.zastupca", "zastupca", 40},
+    {"POZNAMKA", "Poznamka", "o.poznamky", "poznamky", 1000},
+    {"POSTA_NAZOV", "PostaNazov", "o.p_nazov", "p_nazov", 255},
+    {"POSTA_NAZOV_DOD", "PostaDoplnujuciNazov", "o.p_nazov2", "p_nazov2", 255},
+    {"POSTA_ADRESA", "PostaAdresa", "o.p_adresa", "p_adresa", 40},
+    {"POSTA_OBEC", "PostaObec", "o.p_obec", "p_obec", 40},
+    {"POSTA_PSC", "PostaPSC", "o.p_psc", "p_psc", 5},
+}};
+
+const QString sCrLf = QStringLiteral("\r\n");
+
+// An item as read: a value that is missing leaves its column unchanged.
+using TPolozka = std::array<std::optional<QString>, nHodnot>;
+
+QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// A value in the XML file: control characters cannot stand in XML text.
+QString XmlHodnota(const QString& s) {
+  QString sBez;
+  for (QChar c : s)
+    if (c.unicode() >= 32 || c == u'\t' || c == u'\n' || c == u'\r')
+      sBez += c;
+  return XmlEscape(sBez);
+}
+
+// A CSV field quoted when it holds the separator, a quote or a line end.
+QString CsvHodnota(const QString& s) {
+  if (!s.contains(QLatin1Char(';')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\r')) &&
+      !s.contains(QLatin1Char('\n')))
+    return s;
+  return Uvodzovky(QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+}
+
+TSYS_Result CitajPartnerov(const QList<int>& aPartneri) {
+  QStringList aPolia;
+  for (const THodnota& h : aHodnoty)
+    aPolia << QStringLiteral("%1 AS %2").arg(QString::fromLatin1(h.sVyraz), QString::fromLatin1(h.sElement).toLower());
+  return SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT ") + aPolia.join(QStringLiteral(", ")) +
+      QStringLiteral(" FROM ksz.obchodni_partneri o LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = o.cislo_subjektu "
+                     "WHERE o.cislo_subjektu IN ") +
+      IntArrayToSQLList(aPartneri) + QStringLiteral(" ORDER BY s.refer"));
+}
+
+// The items of a partner XML file; raises EKolmar with the reader's error, or with
+// bStruktura set when the file lacks KOLMARX or PARTNERI.
+QList<TPolozka> CitajXml(const QByteArray& aData, bool& bStruktura) {
+  QXmlStreamReader xml(aData);
+  QList<TPolozka> aPolozky;
+  bool bKoren = false, bSkupina = false;
+  int nUroven = 0;
+  TPolozka polozka;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      ++nUroven;
+      const QStringView sMeno = xml.name();
+      if (nUroven == 1) {
+        bKoren = sMeno == u"KOLMARX";
+      } else if (nUroven == 2) {
+        bSkupina = bSkupina || (bKoren && sMeno == u"PARTNERI");
+      } else if (nUroven == 3 && bKoren && sMeno == u"ORG") {
+        polozka = {};
+      } else if (nUroven == 4 && bKoren) {
+        for (int i = 0; i < nHodnot; ++i)
+          if (sMeno == QLatin1String(aHodnoty[i].sElement) && !polozka[i]) {
+            polozka[i] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            --nUroven; // readElementText consumed the end element
+            break;
+          }
+      }
+    } else if (xml.isEndElement()) {
+      if (nUroven == 3 && bKoren && xml.name() == u"ORG")
+        aPolozky << polozka;
+      --nUroven;
+    }
+  }
+  if (xml.hasError())
+    throw EKolmar(xml.errorString());
+  bStruktura = !(bKoren && bSkupina);
+  return aPolozky;
+}
+
+// An item of a CSV record: empty fields leave their column unchanged, but for the
+// ICO, DIČ and IČ DPH, which an empty field clears.
+TPolozka CsvPolozka(const QStringList& aPolia) {
+  TPolozka polozka;
+  for (int i = 0; i < nHodnot; ++i)
+    if (i == nExterneID || i == nNazov || i == nICO || i == nDIC || i == nICDPH || !aPolia[i].trimmed().isEmpty())
+      polozka[i] = aPolia[i];
+  return polozka;
+}
+
+int NajdiPartnera(const char* sStlpec, const QString& sHodnota) {
+  return SYS_ConnectionForm->SQLConnect
+      .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.obchodni_partneri WHERE %1 = :v ORDER BY cislo_subjektu LIMIT 1")
+                 .arg(QString::fromLatin1(sStlpec)),
+             {{QStringLiteral("v"), sHodnota}})
+      .toInt();
+}
+
+// Imports one item through the form; raises EKolmar with the item's failure.
+void ImportujPolozku(TSYS_SubjektForm& form, TPolozka polozka) {
+  if (!polozka[nExterneID])
+    throw EKolmar(QStringLiteral("XML súbor musí povinne obsahovať položku EXTERNE_ID !"));
+  if (!polozka[nNazov])
+    throw EKolmar(QStringLiteral("XML súbor musí povinne obsahovať položku NAZOV !"));
+  const QString sExterneID = *polozka[nExterneID];
+  const QString sNazov = *polozka[nNazov];
+  if (!polozka[nSkratenyNazov] || polozka[nSkratenyNazov]->trimmed().isEmpty())
+    polozka[nSkratenyNazov] = sNazov;
+  SYS_Error->SetInfo(QStringLiteral("Import partnera - ID: ") + sExterneID + QStringLiteral("   NÁZOV: ") + sNazov);
+  if (sExterneID.trimmed().isEmpty())
+    throw EKolmar(QStringLiteral("Externé ID musí byť vždy vyplnený !"));
+  if (sExterneID.size() > nDlzkaExterneID)
+    throw EKolmar(QStringLiteral("Externé ID ") + Uvodzovky(sExterneID) +
+                  QStringLiteral(" je dlhšie ako %1 znakov !").arg(nDlzkaExterneID));
+  for (int i : {nICO, nDIC, nICDPH})
+    polozka[i] = polozka[i].value_or(QString()).left(aHodnoty[i].nDlzka).trimmed();
+
+  struct TKrok {
+    int nHodnota;
+    const char* sSprava;
+  };
+  int nCislo = 0;
+  for (const TKrok& k : {TKrok{nExterneID, "Partner s externým ID "}, TKrok{nICO, "Partner s IČO "},
+                         TKrok{nICDPH, "Partner s IČ DPH "}, TKrok{nDIC, "Partner s DIČ "}}) {
+    const QString& sHodnota = *polozka[k.nHodnota];
+    if (nCislo > 0 || (k.nHodnota != nExterneID && sHodnota.isEmpty()))
+      continue;
+    nCislo = NajdiPartnera(aHodnoty[k.nHodnota].sStlpec, sHodnota);
+    if (nCislo > 0)
+      SYS_Error->SetWarning(QString::fromUtf8(k.sSprava) + Uvodzovky(sHodnota) +
+                            QStringLiteral(" už existuje, záznam bude aktualizovaný !"));
+  }
+  if (nCislo > 0) {
+    if (!form.FRetrieve(nCislo))
+      throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
+    form.Hlavicka.Edit();
+  } else if (!form.FReset(11)) {
+    throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
+  }
+  for (int i = 0; i < nHodnot; ++i)
+    if (polozka[i])
+      form.Hlavicka.FieldByName(QString::fromLatin1(aHodnoty[i].sStlpec))
+          .SetAsString(i == nExterneID ? sExterneID : polozka[i]->left(aHodnoty[i].nDlzka).trimmed());
+  if (!form.FUpdate(true))
+    throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
+  SYS_Error->SetInfo(QStringLiteral("Import partnera bol úspešne vykonaný !"));
+}
+
+// Imports the items, each in a transaction of its own; fDalsia gives the following
+// item (false at the end) and moves the progress.
+void ImportujPolozky(const std::function<bool(TPolozka&)>& fDalsia) {
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  if (!CreateTriedaForm(11, pForm))
+    throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
+  TPolozka polozka;
+  while (fDalsia(polozka))
+    if (!SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
+                                              [&] { ImportujPolozku(*pForm, polozka); }))
+      SYS_Error->SetFail(QStringLiteral("Import partnera nebol úspešný !"));
+  FreeTriedaForm(pForm);
+}
+
+void Progress(const QString& sCaption, int nPos) {
+  if (!SYS_TeplomerForm)
+    return;
+  SYS_TeplomerForm->SetCaption(sCaption);
+  SYS_TeplomerForm->SetPosition(nPos);
+}
+
+} // namespace
+
+QByteArray TCIS_PartnerVymena::Export(const QList<int>& aPartneri, bool bXml) {
+  const TSYS_Result r = CitajPartnerov(aPartneri);
+  QStringList aRiadky;
+  if (bXml) {
+    aRiadky << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") << QStringLiteral("<KOLMARX>")
+            << QStringLiteral("  <PARTNERI>");
+    for (int nRow = 0; nRow < r.RowCount(); ++nRow) {
+      aRiadky << QStringLiteral("    <ORG>");
+      for (int i = 0; i < nHodnot; ++i) {
+        const QString sElement = QString::fromLatin1(aHodnoty[i].sElement);
+        const QString s = i == nExterneID ? r.AsString(nRow, i) : r.AsString(nRow, i).trimmed();
+        aRiadky << QStringLiteral("      <%1>%2</%1>").arg(sElement, XmlHodnota(s));
+      }
+      aRiadky << QStringLiteral("    </ORG>");
+    }
+    aRiadky << QStringLiteral("  </PARTNERI>") << QStringLiteral("</KOLMARX>");
+  } else {
+    QStringList aHlavicka;
+    for (const THodnota& h : aHodnoty)
+      aHlavicka << QString::fromLatin1(h.sCsv);
+    aRiadky << aHlavicka.join(QLatin1Char(';'));
+    for (int nRow = 0; nRow < r.RowCount(); ++nRow) {
+      QStringList aPolia;
+      for (int i = 0; i < nHodnot; ++i)
+        aPolia << CsvHodnota(i == nExterneID ? r.AsString(nRow, i) : r.AsString(nRow, i).trimmed());
+      aRiadky << aPolia.join(QLatin1Char(';'));
+    }
+  }
+  return (aRiadky.join(sCrLf) + sCrLf).toUtf8();
+}
+
+bool TCIS_PartnerVymena::ExportDoSuboru(const QList<int>& aPartneri, QString& sSubor, bool bXml) {
+  TSYS_WaitCursor cursor;
+  SYS_Error->SetInfo(QStringLiteral("Zahájenie exportu obchodných partnerov ..."));
+  try {
+    WriteRawFile(sSubor, Export(aPartneri, bXml));
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    SYS_Error->SetFail(QStringLiteral("Export obchodných partnerov nebol úspešný !"));
+    return false;
+  }
+  SYS_Error->SetInfo(QStringLiteral("Export obchodných partnerov do súboru ") + Uvodzovky(sSubor) +
+                     QStringLiteral(" bol úspešne vykonaný !"));
+  return true;
+}
+
+void TCIS_PartnerVymena::Import(const QString& sSuborIn, bool bXml) {
+  TSYS_WaitCursor cursor;
+  const QString sSubor = QString(sSuborIn).remove(QLatin1Char('"'));
+  SYS_Error->SetInfo(QStringLiteral("Zahájenie importu obchodných partnerov ..."));
+  if (SYS_TeplomerForm) {
+    SYS_TeplomerForm->BeginProgress();
+    Progress(QStringLiteral("Import partnerov ..."), 1);
+  }
+  const auto koniec = [] {
+    if (SYS_TeplomerForm)
+      SYS_TeplomerForm->EndProgress();
+  };
+  try {
+    QFile f(sSubor);
+    if (!QFileInfo(sSubor).isFile() || !f.open(QIODevice::ReadOnly))
+      throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) + QStringLiteral(" neexistuje, import bude prerušený !"));
+    const QByteArray aData = f.readAll();
+    if (bXml) {
+      bool bStruktura = false;
+      const QList<TPolozka> aPolozky = CitajXml(aData, bStruktura);
+      if (bStruktura)
+        throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) +
+                      QStringLiteral(" obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"));
+      const int n = int(aPolozky.size());
+      int i = 0;
+      ImportujPolozky(
+          [&](TPolozka& polozka) {
+            if (i >= n)
+              return false;
+            ++i;
+            Progress(QStringLiteral("Import partnera - %1 z %2 ...").arg(i).arg(n), int(RoundHalfUp(100.0 / n * i)));
+            polozka = aPolozky[i - 1];
+            return true;
+          });
+    } else {
+      TCIS_CsvCitac csv(aData, QLatin1Char(';'));
+      QStringList aPolia;
+      // The number of records is not known before they are read.
+      ImportujPolozky(
+          [&](TPolozka& polozka) {
+            while (csv.Dalsi(aPolia)) {
+              const int nRiadok = csv.Riadok();
+              Progress(QStringLiteral("Import partnera - %1 z 1000 ...").arg(nRiadok),
+                       int(RoundHalfUp(100.0 / 1000 * nRiadok)));
+              if (aPolia.size() == nHodnot) {
+                polozka = CsvPolozka(aPolia);
+                return true;
+              }
+              SYS_Error->SetFail(QStringLiteral("CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !"));
+              SYS_Error->SetFail(QStringLiteral("Import partnera nebol úspešný !"));
+            }
+            return false;
+          });
+    }
+  } catch (...) {
+    koniec();
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    SYS_Error->SetFail(QStringLiteral("Import obchodných partnerov nebol úspešný !"));
+    return;
+  }
+  koniec();
+  SYS_Error->SetInfo(QStringLiteral("Import obchodných partnerov zo súboru ") + Uvodzovky(sSubor) +
+                     QStringLiteral(" bol úspešne vykonaný !"));
+}
+
+void TCIS_PartnerVymena::FExpImpPartner(TSYS_PrehladGridForm& prehlad) {
+  TFNC_ParamForm& dialog = *prehlad.frmParam;
+  dialog.bShowNoError = true;
+  QString sSubor = dialog.tblParams.FieldByName(QStringLiteral("SUBOR")).AsString();
+  const bool bXml = dialog.tblParams.FieldByName(QStringLiteral("FORMAT")).AsString() != QLatin1String("CSV");
+  if (dialog.tblParams.FieldByName(QStringLiteral("SMER")).AsString() == QLatin1String("I")) {
+    Import(sSubor, bXml);
+    return;
+  }
+  QList<int> aPartneri;
+  for (int n : prehlad.aSubjekty)
+    if (n > 0)
+      aPartneri << n;
+  ExportDoSuboru(aPartneri, sSubor, bXml);
+}

@@ -1,0 +1,239 @@
+#include "PartnerClient.h"
+#include "support/QStringPrint.h"
+#include "codelists/partneri/CIS_ObparPrehlad.h"
+#include "codelists/partneri/CIS_PartnerVymena.h"
+#include "codelists/partneri/FNC_ExpImpPartnerForm.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sPoznamka = QStringLiteral("Platí; \"zľava\" 5 %");
+const QString sSpolu = QStringLiteral("SELECT string_agg(s.refer || '|' || s.nazov || '|' || coalesce(o.externe_id, '') || '|' || "
+                                      "coalesce(o.ico, '') || '|' || coalesce(o.adresa, '') || '|' || coalesce(o.poznamky, '') || "
+                                      "'|' || coalesce(o.email, ''), ',' ORDER BY s.refer) FROM ksz.obchodni_partneri o "
+                                      "JOIN ksz.subjekty s ON s.cislo_subjektu = o.cislo_subjektu");
+
+QByteArray Subor(const QString& sCesta) {
+  QFile f(sCesta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapis(const QString& sCesta, const QByteArray& a) {
+  QFile f(sCesta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(a);
+}
+
+// Runs function 134 through the overview as the menu does, with the dialog's values.
+void Funkcia(const QString& sSmer, const QString& sSubor, const QString& sFormat, const QList<int>& aPartneri = {}) {
+  std::unique_ptr<TSYS_PrehladGridForm> prehlad;
+  ASSERT_TRUE(CreateFunkcia(11, TCIS_ObparPrehlad::nFunkciaExpImp, prehlad, 11));
+  ASSERT_TRUE(prehlad->frmParam->FInit(aPartneri));
+  prehlad->frmParam->tblParams.FieldByName(QStringLiteral("SMER")).SetAsString(sSmer);
+  prehlad->frmParam->tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(sFormat);
+  prehlad->frmParam->tblParams.FieldByName(QStringLiteral("SUBOR")).SetAsString(sSubor);
+  prehlad->aSubjekty = aPartneri;
+  prehlad->nPocetSub = int(aPartneri.size());
+  prehlad->FOstatne();
+  EXPECT_TRUE(prehlad->frmParam->bShowNoError);
+  EXPECT_TRUE(FreeFunkcia(prehlad));
+}
+
+} // namespace
+
+// Partners exported from one client database and imported into another arrive
+// with the source's codes as their external IDs; the same file imported again
+// updates them. "&", ";" and quotes survive both formats; xmllint finds the XML
+// well-formed.
+TEST(CIS_PartnerVymena, RoundTripBetweenTwoClients) {
+  QTemporaryDir dir;
+  for (const QString& sFormat : {QStringLiteral("XML"), QStringLiteral("CSV")}) {
+    SCOPED_TRACE(sFormat.toStdString());
+    const QString sSubor = dir.filePath(QStringLiteral("partneri.") + sFormat.toLower());
+    QString sZdroj;
+    {
+      TPartnerClient a;
+      const QList<int> aPartneri{
+          a.Partner(QStringLiteral("00003"), QStringLiteral("Novák & syn, s.r.o."),
+                    {{QStringLiteral("ico"), QStringLiteral("35697270")}, {QStringLiteral("adresa"), QStringLiteral("Dlhá 5")},
+                     {QStringLiteral("poznamky"), sPoznamka}, {QStringLiteral("email"), QStringLiteral("a&b@firma.sk")}}),
+          a.Partner(QStringLiteral("00009"), QStringLiteral("Ďurovič; Ťažký"), {{QStringLiteral("adresa"), QStringLiteral("Krátka 1")}})};
+      ASSERT_FALSE(aPartneri.contains(0));
+      Funkcia(QStringLiteral("E"), sSubor, sFormat, aPartneri);
+      EXPECT_EQ(a.Spravy().last(),
+                QStringLiteral("Export obchodných partnerov do súboru \"") + sSubor + QStringLiteral("\" bol úspešne vykonaný !"));
+      sZdroj = a.Owner(sSpolu).toString();
+    }
+    const QByteArray aSubor = Subor(sSubor);
+    EXPECT_TRUE(aSubor.endsWith("\r\n"));
+    EXPECT_FALSE(aSubor.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(aSubor.count("\n"), aSubor.count("\r\n"));
+    if (sFormat == QLatin1String("XML")) {
+      EXPECT_TRUE(aSubor.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KOLMARX>\r\n  <PARTNERI>\r\n    <ORG>\r\n"
+                                    "      <EXTERNE_ID>00003</EXTERNE_ID>\r\n      <NAZOV>Novák &amp; syn, s.r.o.</NAZOV>\r\n"));
+      EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), sSubor}), 0);
+    } else {
+      EXPECT_TRUE(aSubor.startsWith("ExterneID;Nazov;DoplnujuciNazov;Adresa;Obec;Psc;SkratenyNazov;DlhyNazov;ICO;DIC;ICDPH;"
+                                    "IBAN;SidloBanky;Telefon;Mobil;Email;Zastupca;Poznamka;PostaNazov;"
+                                    "PostaDoplnujuciNazov;PostaAdresa;PostaObec;PostaPSC\r\n00003;"));
+    }
+    TPartnerClient b;
+    Funkcia(QStringLiteral("I"), sSubor, sFormat);
+    EXPECT_EQ(b.Spravy().last(),
+              QStringLiteral("Import obchodných partnerov zo súboru \"") + sSubor + QStringLiteral("\" bol úspešne vykonaný !"));
+    // Codes of the target's own numbering; the source's codes as external IDs.
+    EXPECT_EQ(b.Owner(sSpolu).toString(),
+              QStringLiteral("00001|Novák & syn, s.r.o.|00003|35697270|Dlhá 5|%1|a&b@firma.sk,"
+                             "00002|Ďurovič; Ťažký|00009||Krátka 1||")
+                  .arg(sPoznamka));
+    EXPECT_EQ(sZdroj.count(QLatin1Char('|')), b.Owner(sSpolu).toString().count(QLatin1Char('|')));
+    b.t.prompter.aMessages.clear();
+    Funkcia(QStringLiteral("I"), sSubor, sFormat);
+    EXPECT_TRUE(b.Spravy().contains(QStringLiteral("Partner s externým ID \"00003\" už existuje, záznam bude aktualizovaný !")));
+    EXPECT_TRUE(b.Spravy().contains(QStringLiteral("Partner s externým ID \"00009\" už existuje, záznam bude aktualizovaný !")));
+    EXPECT_EQ(b.Owner(QStringLiteral("SELECT count(*) FROM ksz.obchodni_partneri")).toInt(), 2);
+  }
+}
+
+// With no partner marked the export writes the skeleton only.
+TEST(CIS_PartnerVymena, ExportWithoutPartners) {
+  TPartnerClient c;
+  EXPECT_EQ(TCIS_PartnerVymena::Export({}, true),
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KOLMARX>\r\n  <PARTNERI>\r\n  </PARTNERI>\r\n</KOLMARX>\r\n"));
+  EXPECT_EQ(TCIS_PartnerVymena::Export({}, false).count("\r\n"), 1);
+}
+
+// An XML import goes item by item: a refused item (no external ID, an external ID
+// longer than its column, an IBAN with blanks) is rolled back alone; values are cut
+// to their widths; a missing ICO clears it, an empty street clears it, a missing
+// street keeps it; a partner found by its DIČ alone is updated.
+TEST(CIS_PartnerVymena, XmlImportItemByItem) {
+  TPartnerClient c;
+  const int nStary = c.Partner(QStringLiteral("00001"), QStringLiteral("Starý"),
+                               {{QStringLiteral("dic"), QStringLiteral("2020123456")}, {QStringLiteral("ico"), QStringLiteral("11111111")},
+                                {QStringLiteral("adresa"), QStringLiteral("Stará 1")}, {QStringLiteral("obec"), QStringLiteral("Senec")}});
+  ASSERT_GT(nStary, 0);
+  const QString sDlhy = QString(60, QLatin1Char('N'));
+  QTemporaryDir dir;
+  const QString sSubor = dir.filePath(QStringLiteral("vstup.xml"));
+  Zapis(sSubor, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KOLMARX><PARTNERI>"
+                               "<ORG><NAZOV>Bez ID</NAZOV></ORG>"
+                               "<ORG><EXTERNE_ID>A1</EXTERNE_ID><NAZOV>%1</NAZOV><ICO> 12345678 </ICO></ORG>"
+                               "<ORG><EXTERNE_ID>%2</EXTERNE_ID><NAZOV>Dlhé ID</NAZOV></ORG>"
+                               "<ORG><EXTERNE_ID>B2</EXTERNE_ID><NAZOV>Nový názov</NAZOV><DIC>2020123456</DIC><ADRESA></ADRESA></ORG>"
+                               "<ORG><EXTERNE_ID>C3</EXTERNE_ID><NAZOV>Medzery</NAZOV><IBAN>SK31 1200 0000 1987 4263 7541</IBAN></ORG>"
+                               "</PARTNERI></KOLMARX>\r\n")
+                    .arg(sDlhy, QString(31, QLatin1Char('X')))
+                    .toUtf8());
+  c.t.prompter.aMessages.clear();
+  TCIS_PartnerVymena::Import(sSubor, true);
+  const QStringList a = c.Spravy();
+  EXPECT_TRUE(a.contains(QStringLiteral("XML súbor musí povinne obsahovať položku EXTERNE_ID !")));
+  EXPECT_TRUE(a.contains(QStringLiteral("Externé ID \"%1\" je dlhšie ako 30 znakov !").arg(QString(31, QLatin1Char('X')))));
+  EXPECT_TRUE(a.contains(QStringLiteral("Partner s DIČ \"2020123456\" už existuje, záznam bude aktualizovaný !")));
+  EXPECT_EQ(a.count(QStringLiteral("Import partnera nebol úspešný !")), 3);
+  EXPECT_EQ(a.count(QStringLiteral("Chyba pri uložení partnera !")), 1); // the IBAN with blanks
+  EXPECT_EQ(a.count(QStringLiteral("Import partnera bol úspešne vykonaný !")), 2);
+  EXPECT_EQ(a.last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + sSubor + QStringLiteral("\" bol úspešne vykonaný !"));
+  EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(s.nazov || '|' || o.sknazov || '|' || coalesce(o.externe_id, '') || '|' || "
+                                   "coalesce(o.ico, '') || '|' || coalesce(o.adresa, '') || '|' || coalesce(o.obec, ''), ',' "
+                                   "ORDER BY s.refer) FROM ksz.obchodni_partneri o JOIN ksz.subjekty s USING (cislo_subjektu)"))
+                .toString(),
+            QStringLiteral("Nový názov|Nový názov|B2|||Senec,%1|%1|A1|12345678||").arg(sDlhy.left(40)));
+}
+
+// A broken file imports nothing and says why; an empty group imports nothing and
+// reports the import as carried out; a missing file is named.
+TEST(CIS_PartnerVymena, BrokenXmlFiles) {
+  TPartnerClient c;
+  QTemporaryDir dir;
+  struct TPripad {
+    const char* sObsah;
+    const char* sSprava; // the failure before the final one; null: the import succeeded
+  } aPripady[] = {
+      {"<?xml version=\"1.0\"?><KOLMARX><PARTNERI><ORG><EXTERNE_ID>A</EXTERNE_ID><NAZOV>A</NAZOV></ORG><ORG>", ""},
+      {"<?xml version=\"1.0\"?><INY><PARTNERI><ORG><EXTERNE_ID>A</EXTERNE_ID><NAZOV>A</NAZOV></ORG></PARTNERI></INY>",
+       " obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"},
+      {"<?xml version=\"1.0\"?><KOLMARX><FIRMA/></KOLMARX>",
+       " obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"},
+      {"<?xml version=\"1.0\"?><KOLMARX><PARTNERI></PARTNERI></KOLMARX>", nullptr},
+      {nullptr, " neexistuje, import bude prerušený !"},
+  };
+  int i = 0;
+  for (const TPripad& k : aPripady) {
+    SCOPED_TRACE(i);
+    const QString sSubor = dir.filePath(QStringLiteral("%1.xml").arg(++i));
+    if (k.sObsah)
+      Zapis(sSubor, k.sObsah);
+    c.t.prompter.aMessages.clear();
+    TCIS_PartnerVymena::Import(sSubor, true);
+    const QStringList a = c.Spravy();
+    ASSERT_GE(a.size(), 2);
+    if (!k.sSprava) {
+      EXPECT_EQ(a.last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + sSubor +
+                              QStringLiteral("\" bol úspešne vykonaný !"));
+      continue;
+    }
+    EXPECT_EQ(a.last(), QStringLiteral("Import obchodných partnerov nebol úspešný !"));
+    if (k.sSprava[0])
+      EXPECT_EQ(a[a.size() - 2], QStringLiteral("Súbor \"") + sSubor + QLatin1Char('"') + QString::fromUtf8(k.sSprava));
+    else
+      EXPECT_FALSE(a[a.size() - 2].isEmpty()); // the parser's own text
+  }
+  EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.obchodni_partneri")).toInt(), 0);
+}
+
+// CSV: every line of a file of 22 columns fails alone; a line whose field count
+// differs from the header's stops the import there, the lines before it stay. An
+// empty street keeps the street, an empty ICO clears it; quoted fields are read.
+TEST(CIS_PartnerVymena, CsvImport) {
+  TPartnerClient c;
+  QTemporaryDir dir;
+  const QByteArray sHlavicka = "ExterneID;Nazov;DoplnujuciNazov;Adresa;Obec;Psc;SkratenyNazov;DlhyNazov;ICO;DIC;ICDPH;IBAN;"
+                               "SidloBanky;Telefon;Mobil;Email;Zastupca;Poznamka;PostaNazov;PostaDoplnujuciNazov;PostaAdresa;"
+                               "PostaObec;PostaPSC\r\n";
+  const QString s22 = dir.filePath(QStringLiteral("22.csv"));
+  Zapis(s22, "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v\r\nX1;Meno;;;;;;;;;;;;;;;;;;;;\nX2;Meno;;;;;;;;;;;;;;;;;;;;\r\n");
+  TCIS_PartnerVymena::Import(s22, false);
+  EXPECT_EQ(c.Spravy().count(QStringLiteral("CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !")), 2);
+  EXPECT_EQ(c.Spravy().last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + s22 + QStringLiteral("\" bol úspešne vykonaný !"));
+
+  const QString s23 = dir.filePath(QStringLiteral("23.csv"));
+  Zapis(s23, sHlavicka + "X1;\"Alfa; \"\"A\"\"\";;Hlavná 1;;;;;12345678;;;;;;;;;;;;;;\r\n"
+                         "X1;Alfa;;;;;;;;;;;;;;;;;;;;;\r\n"
+                         "X2;Beta;;;;;;;;;;;;;;;;;;;;;;\r\n"
+                         "X3;Gama;;;;;;;;;;;;;;;;;;;;;\r\n");
+  c.t.prompter.aMessages.clear();
+  TCIS_PartnerVymena::Import(s23, false);
+  EXPECT_EQ(c.Spravy().last(), QStringLiteral("Import obchodných partnerov nebol úspešný !"));
+  EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(s.nazov || '|' || coalesce(o.adresa, '') || '|' || coalesce(o.ico, ''), ',') "
+                                   "FROM ksz.obchodni_partneri o JOIN ksz.subjekty s USING (cislo_subjektu)"))
+                .toString(),
+            QStringLiteral("Alfa|Hlavná 1|"));
+}
+
+// Choosing CSV turns the file to lower case ending in ".csv", XML back to ".xml".
+TEST(CIS_PartnerVymena, DialogFormatTurnsTheExtension) {
+  TPartnerClient c;
+  TFNC_ExpImpPartnerForm f;
+  f.FormCreate();
+  ASSERT_TRUE(f.FInit({5, 0, 7}));
+  TSYS_Field& subor = f.tblParams.FieldByName(QStringLiteral("SUBOR"));
+  EXPECT_EQ(subor.AsString(), QDir::home().filePath(QStringLiteral("export_kolmar_partner.xml")));
+  subor.SetAsString(QStringLiteral("/Data/Export_Kolmar_Partner.XML"));
+  f.tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(QStringLiteral("CSV"));
+  EXPECT_EQ(subor.AsString(), QStringLiteral("/data/export_kolmar_partner.csv"));
+  f.tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(QStringLiteral("XML"));
+  EXPECT_EQ(subor.AsString(), QStringLiteral("/data/export_kolmar_partner.xml"));
+  bool bPocet = false;
+  for (QRadioButton* p : f.PanelClient->findChildren<QRadioButton*>())
+    bPocet = bPocet || p->text() == QStringLiteral("export označených partnerov do súboru (počet: 2)");
+  EXPECT_TRUE(bPocet);
+}
