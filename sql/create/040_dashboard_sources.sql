@@ -134,6 +134,27 @@ CREATE TABLE ksz.pokladnicne_doklady_hlavicka (
 CREATE INDEX pokladnicne_doklady_pokladna ON ksz.pokladnicne_doklady_hlavicka (pokladna)
   INCLUDE (typ, suma_dokl, suma_dokl_cm);
 
+-- Advance documents and single-entry internal documents, as far as the warning of
+-- unposted documents counts them: stav "R" posted.
+CREATE TABLE ksz.preddavky_hlavicka (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  stav           char(1)
+);
+CREATE TABLE ksz.ju_interne_hlavicka (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  stav           char(1)
+);
+
+-- Single-entry stock cards, as far as the single-entry statements value them: the
+-- first character of skladpol is the card's kind; the opening unit price and
+-- quantity.
+CREATE TABLE ksz.ju_karty_hlavicka (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  skladpol       varchar(20),
+  cena_ps        numeric(19,4),
+  stav_ps        numeric(19,4)
+);
+
 -- Payroll: the employees (mz_vyp "N" while the month's pay must be computed
 -- again), their contracts (hlavna "A" on the main one) and their wage data per
 -- contract (pocitat_mzdu "A" when the pay is computed).

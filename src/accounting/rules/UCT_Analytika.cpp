@@ -1,8 +1,10 @@
 #include "accounting/rules/UCT_Analytika.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 namespace {
 
@@ -23,7 +25,55 @@ QString Pismena(const TSYS_DataSet& q) {
   return s;
 }
 
+// What a synthetic account hands to an analytic account created by code.
+const char* const aZoSyntetickeho[] = {"aktivum",  "danovy",      "p_utvar", "p_okruh",  "p_partner",   "p_parznak",
+                                       "p_pracovnik", "p_stroj", "p_skpmat", "p_doklad", "platnost_od", "platnost_do"};
+
+// The chart's accounts of number sRefer, whatever year they are valid in.
+std::unique_ptr<TSYS_DataSet> Ucty(const QString& sStlpce, const QString& sRefer) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral("SELECT %1 FROM ksz.uctovny_rozvrh "
+                                      "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = ksz.uctovny_rozvrh.cislo_subjektu "
+                                      "WHERE s.refer = :refer ORDER BY ksz.uctovny_rozvrh.cislo_subjektu")
+                           .arg(sStlpce)};
+  q->SetParam(QStringLiteral("refer"), sRefer);
+  q->Open();
+  return q;
+}
+
+int NovyAnalytickyUcet(const QString& sUcet, const QString& sNazov, const TSYS_DataSet& synteticky) {
+  if (sUcet.size() != 6)
+    throw EKolmar(QStringLiteral("Analytický účet %1 musí mať 6 znakov !").arg(sUcet));
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  if (!CreateTriedaForm(16, pForm) || !pForm->FReset(17))
+    throw EKolmar(QStringLiteral("Chyba pri uložení účtu %1 !").arg(sUcet));
+  pForm->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(sUcet);
+  pForm->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(sNazov);
+  for (const char* sStlpec : aZoSyntetickeho)
+    pForm->Hlavicka.FieldByName(QLatin1String(sStlpec))
+        .SetValue(synteticky.FieldByName(QLatin1String(sStlpec)).Value());
+  pForm->Hlavicka.FieldByName(QStringLiteral("ochrana")).SetAsString(QStringLiteral("N"));
+  // A refusal of the form's checks has been reported by the form already.
+  if (!pForm->FUpdate(true))
+    throw EKolmar(QStringLiteral("Chyba pri uložení účtu %1 !").arg(sUcet));
+  return pForm->nCislo_subjektu;
+}
+
 } // namespace
+
+int GetAnalytickyUcet(const QString& sUcet, const QString& sNazov) {
+  int nUcet = 0;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; }, [&] {
+    const QString sSynteticky = sUcet.left(3);
+    const auto qSynteticky = Ucty(QStringLiteral("ksz.uctovny_rozvrh.*"), sSynteticky + QStringLiteral("..."));
+    if (qSynteticky->IsEmpty())
+      throw EKolmar(QStringLiteral("Syntetický účet %1 neexistuje v účtovnom rozvrhu !").arg(sSynteticky));
+    const auto qUcet = Ucty(QStringLiteral("ksz.uctovny_rozvrh.cislo_subjektu"), sUcet);
+    nUcet = qUcet->IsEmpty() ? NovyAnalytickyUcet(sUcet, sNazov, *qSynteticky)
+                             : qUcet->FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
+  });
+  return bOk ? nUcet : 0;
+}
 
 QString GetPovinnaAnalytika(int nUcet) {
   try {

@@ -107,6 +107,19 @@ int GetDruhPVUver(const QString& sDruh) {
   });
 }
 
+QString GetKodKV(const QString& sDruh) {
+  // The setting packs the codes at fixed positions, separated by "|".
+  static const struct {
+    const char* sDruh;
+    int nOd, nDlzka;
+  } aDruhy[] = {{"BV", 1, 2},    {"POKL", 4, 2},  {"PRIJPRED", 7, 2}, {"POSPRED", 10, 2}, {"EPOH", 13, 2},
+                {"EPOHINE", 16, 2}, {"EZAV", 19, 2}, {"EZAVINE", 22, 2}, {"ANONIE", 25, 1}};
+  for (const auto& d : aDruhy)
+    if (sDruh == QLatin1String(d.sDruh))
+      return SYS_Global->GetLokalVar(SYS_Global->srKonfigKodKV).mid(d.nOd - 1, d.nDlzka);
+  return QStringLiteral("XX");
+}
+
 int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec) {
   return Citaj<int>(sChybaSpolocnehoUctu, 0, [&] {
     return Cislo(Work().Value(

@@ -19,6 +19,12 @@ bool JeTransakcnyUcet(int nUcet);
 int GetPredvolenySposobUhrady();
 // The default invoice text after the items (bZa) or before them; 0 when none.
 int GetPredvolenyText(bool bZa);
+// The working year's default code of the VAT control statement for new documents of
+// kind sDruh ("BV", "POKL", "PRIJPRED", "POSPRED", "EPOH", "EPOHINE", "EZAV",
+// "EZAVINE"), or its switch "A"/"N" for showing the statement's data on documents
+// (sDruh "ANONIE"); the characters the setting has at the kind's position, fewer when
+// it is shorter. Any other kind: "XX".
+QString GetKodKV(const QString& sDruh);
 // The working year's single-entry kind of a loan: received (sDruh "P") or repaid.
 int GetDruhPVUver(const QString& sDruh);
 // Column sStlpec (a column name chosen by the calling code, any letter case) of

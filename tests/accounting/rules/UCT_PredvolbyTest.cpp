@@ -162,4 +162,28 @@ TEST_F(UCT_Predvolby, DefaultsOfNewDocuments) {
   EXPECT_TRUE(s.Messages().isEmpty()) << s.Messages().toStdString();
 }
 
+// Each kind reads its own position of the working year's setting, a short setting
+// what it has there; an unknown kind, also in another letter case, is "XX".
+TEST_F(UCT_Predvolby, ControlStatementCodeOfADocumentKind) {
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, konfig_kod_kv) "
+                           "VALUES (2025, 'XX|XX|XX|XX|XX|XX|XX|XX|N'), (2026, 'B3|D2|A1|B2|C1|A2|C2|B1|A')"));
+  const struct {
+    const char* sDruh;
+    const char* sKod;
+  } aCases[] = {{"BV", "B3"},     {"POKL", "D2"}, {"PRIJPRED", "A1"}, {"POSPRED", "B2"}, {"EPOH", "C1"},
+                {"EPOHINE", "A2"}, {"EZAV", "C2"}, {"EZAVINE", "B1"}, {"ANONIE", "A"},   {"epoh", "XX"},
+                {"FAKT", "XX"},   {"", "XX"}};
+  for (const auto& c : aCases)
+    EXPECT_EQ(GetKodKV(QString::fromLatin1(c.sDruh)), QString::fromLatin1(c.sKod)) << c.sDruh;
+
+  s.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = 'B3|D' WHERE rok = 2026"));
+  const struct {
+    const char* sDruh;
+    const char* sKod;
+  } aKratke[] = {{"BV", "B3"}, {"POKL", "D"}, {"PRIJPRED", ""}, {"ANONIE", ""}, {"EZAV", ""}, {"OTHER", "XX"}};
+  for (const auto& c : aKratke)
+    EXPECT_EQ(GetKodKV(QString::fromLatin1(c.sDruh)), QString::fromLatin1(c.sKod)) << "short setting: " << c.sDruh;
+  EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << s.Messages().toStdString();
+}
+
 } // namespace

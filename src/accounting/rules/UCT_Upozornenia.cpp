@@ -1,0 +1,49 @@
+#include "accounting/rules/UCT_Upozornenia.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+
+namespace {
+
+int Rok(const QString& sRok) { return (sRok.trimmed().isEmpty() ? SYS_Global->sRok : sRok.trimmed()).toInt(); }
+
+} // namespace
+
+int GetPocetNerozuctovanych(const QString& sRok) {
+  try {
+    int nPocet = 0;
+    for (const char* sTabulka : {"ksz.bankove_vypisy_hlavicka", "ksz.pokladnicne_doklady_hlavicka",
+                                 "ksz.preddavky_hlavicka", "ksz.ju_interne_hlavicka"})
+      nPocet += SYS_ConnectionForm->SQLConnect
+                    .Value(QStringLiteral("SELECT count(h.cislo_subjektu) FROM %1 h "
+                                          "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                                          "WHERE s.rok = :rok AND h.stav <> 'R'")
+                               .arg(QLatin1String(sTabulka)),
+                           {{QStringLiteral("rok"), Rok(sRok)}})
+                    .toInt();
+    return nPocet;
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri načítaní počtu nerozúčtovaných dokladov, chybové hlásenie: ") +
+                       ExceptionText(std::current_exception()));
+    return 0;
+  }
+}
+
+Currency GetPocHodnotaJUKariet(const QString& sDruh) {
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT k.cena_ps, k.stav_ps FROM ksz.ju_karty_hlavicka k "
+                       "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
+                       "WHERE s.rok = :rok%1 ORDER BY s.refer")
+            .arg(sDruh.isEmpty() ? QString() : QStringLiteral(" AND substring(k.skladpol, 1, 1) = :druh")),
+        {{QStringLiteral("rok"), Rok(QString())}, {QStringLiteral("druh"), sDruh}});
+    Currency nHodnota;
+    for (int i = 0; i < r.RowCount(); ++i)
+      nHodnota += Currency::Multiply(r.AsCurrency(i, 0), r.AsCurrency(i, 1), 2, Currency::TRound::HalfUp);
+    return nHodnota;
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    return {};
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QString>
+
+// Counts that report dialogs and statements warn of. A year text left empty or blank
+// is the working year. A failed read is reported through SYS_Error and counts 0.
+
+// The documents of the year not posted yet: bank statements, cash documents,
+// advances and single-entry internal documents whose state is not "R".
+int GetPocetNerozuctovanych(const QString& sRok);
+// The opening value of the working year's single-entry stock cards of kind sDruh
+// (the first character of the card's code; all cards when sDruh is empty): each
+// card's opening price times quantity rounded to cents, half up, then summed; 0
+// after a reported failure.
+Currency GetPocHodnotaJUKariet(const QString& sDruh);
