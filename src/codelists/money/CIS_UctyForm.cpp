@@ -1,5 +1,6 @@
 #include "codelists/money/CIS_UctyForm.h"
 
+#include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -77,7 +78,21 @@ bool TCIS_UctyForm::FKontrola() {
   // Stored without blanks and in capitals, as typed in groups.
   TSYS_Field& iban = Hlavicka.FieldByName(QStringLiteral("iban"));
   iban.SetAsString(iban.AsString().remove(QLatin1Char(' ')).toUpper());
-  return true;
+  if (iban.AsString().isEmpty()) {
+    const QString sCislo = Hodnota("cislo_uctu").trimmed();
+    if (sCislo.isEmpty())
+      return Odmietni(QStringLiteral("Číslo účtu je povinný údaj !"), DBCisloUctu);
+    if (Hlavicka.FieldByName(QStringLiteral("kod_banky")).AsInteger() <= 0)
+      return Odmietni(QStringLiteral("Kód banky je povinný údaj !"), DBBanka);
+    // A number that fails was reported as a warning; the account is saved without IBAN.
+    const QString sKodBanky = Hodnota("kod_banky_refer").trimmed();
+    if (KontrolaCislaUctu(sCislo) && !sKodBanky.isEmpty())
+      iban.SetAsString(GetIBANUctu(sCislo, sKodBanky));
+  }
+  if (KontrolaIBAN(iban.AsString()))
+    return true;
+  VSetFocus(DBIban); // the check has said why
+  return false;
 }
 
 void TCIS_UctyForm::AfterCiselnik(const QString& sField, int nCS) {

@@ -25,6 +25,10 @@ const TDruh aDruhy[] = {
     {"cash desk", 19, 21, "ksz.pokladne", "zlozka_pk", "PD01#####", 2},
 };
 
+// An account of Tatra banka (bank code 1100): its national number and its IBAN.
+const QString sCislo = QStringLiteral("19-8742637541");
+const QString sIban = QStringLiteral("SK3112000000198742637541");
+
 struct TUctyKlient : TMoneyClient {
   int nEUR = SYS_Global->GetHlavnaMenaID();
 
@@ -34,6 +38,8 @@ struct TUctyKlient : TMoneyClient {
              {QStringLiteral("datum"), QDate(2026, 1, 1)}};
     if (d.nTrieda == 19)
       a << std::pair{QStringLiteral("miesto"), QVariant(QStringLiteral("Nitra"))};
+    else
+      a << std::pair{QStringLiteral("iban"), QVariant(sIban)};
     return t.NovyZaznam(d.nTrieda, d.nZlozka, a + aPolia);
   }
   // The record's folder as "name|mask|class|unique|not offered|module,type".
@@ -256,4 +262,59 @@ TEST(CIS_UctyPokladne, SingleEntryClosesTheLedgerAccount) {
     }
   }
   SYS_Global->SetJU(false);
+}
+
+// The IBAN on save: typed in groups or in small letters it is stored as one word in
+// capitals and checked, and a wrong one refuses the save. Without one, the account
+// number and the bank are required and a valid number gives the IBAN; an invalid
+// number is a warning and the account is saved without IBAN.
+TEST(CIS_UctyPokladne, IbanTypedOrMadeFromTheAccountNumber) {
+  TUctyKlient c;
+  const int nBanka = c.t.NovyZaznam(10, 10, {{QStringLiteral("refer"), QStringLiteral("1200")},
+                                            {QStringLiteral("nazov"), QStringLiteral("Slovenská sporiteľňa, a.s.")}});
+  ASSERT_GT(nBanka, 0) << c.t.Messages().toStdString();
+  struct TPripad {
+    const char *sNazov, *sIban, *sCislo;
+    bool bBanka;
+    const char* sUlozeny; // nullptr: refused
+    const char* sSprava;  // the one message, "" none
+  };
+  const TPripad aPripady[] = {
+      {"typed in groups", "sk31 1200 0000 1987 4263 7541", "", false, "SK3112000000198742637541", ""},
+      {"typed, number not checked", "SK3112000000198742637541", "19-123", false, "SK3112000000198742637541", ""},
+      {"wrong check digits", "SK3212000000198742637541", "19-8742637541", true, nullptr, "W:"},
+      {"from the number", "", "19-8742637541", true, "SK3112000000198742637541", ""},
+      {"invalid number", "", "19-8742637542", true, "", "W:Chybné číslo účtu: "},
+      {"no number", " ", " ", true, nullptr, "F:Číslo účtu je povinný údaj !"},
+      {"no bank", "", "19-8742637541", false, nullptr, "F:Kód banky je povinný údaj !"},
+  };
+  for (const TPripad& k : aPripady) {
+    SCOPED_TRACE(k.sNazov);
+    c.t.prompter.aMessages.clear();
+    c.t.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 14"));
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(20, p));
+    ASSERT_TRUE(p->FReset(14));
+    for (const auto& [s, v] : TPolia{{QStringLiteral("refer"), QStringLiteral("01")},
+                                     {QStringLiteral("nazov"), QStringLiteral("Bežný")},
+                                     {QStringLiteral("datum"), QDate(2026, 1, 1)},
+                                     {QStringLiteral("iban"), QString::fromUtf8(k.sIban)},
+                                     {QStringLiteral("cislo_uctu"), QString::fromUtf8(k.sCislo)}})
+      p->Hlavicka.FieldByName(s).SetValue(v);
+    if (k.bBanka)
+      p->FillLookup(&p->Hlavicka, QStringLiteral("kod_banky"), nBanka);
+    const auto zlozky = [&] { return c.Owner(QStringLiteral("SELECT count(*) FROM ksz.zlozky")).toInt(); };
+    const int nZloziek = zlozky();
+    EXPECT_EQ(p->FUpdate(true), k.sUlozeny != nullptr);
+    EXPECT_EQ(zlozky(), nZloziek + (k.sUlozeny ? 1 : 0));
+    const QStringList aSpravy = c.Spravy();
+    if (*k.sSprava) {
+      ASSERT_EQ(aSpravy.size(), 1) << aSpravy.join(QLatin1Char('|')).toStdString();
+      EXPECT_TRUE(aSpravy.first().startsWith(QString::fromUtf8(k.sSprava))) << aSpravy.first().toStdString();
+    } else {
+      EXPECT_TRUE(aSpravy.isEmpty()) << aSpravy.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(coalesce(iban, ''), ',') FROM ksz.bankove_ucty")).toString(),
+              k.sUlozeny ? QString::fromUtf8(k.sUlozeny) : QString());
+  }
 }
