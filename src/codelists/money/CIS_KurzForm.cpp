@@ -22,6 +22,7 @@ TCIS_KurzForm::TCIS_KurzForm() {
       .Row("Dátum kurzu:", Date("datum_kurzu").Do(DBDatum))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena), Lookup("mena_nazov"))
       .Row("Počet meny:", Edit("pocet_meny").ReadOnly(), "Kurz:", Calc("kurz").Do(DBKurz));
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) { ds.FieldByName(QStringLiteral("kurz")).DisplayFormat = QStringLiteral("0.0000"); };
   FormCreate();
 }
 

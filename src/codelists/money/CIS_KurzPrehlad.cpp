@@ -20,6 +20,8 @@ TCIS_KurzPrehlad::TCIS_KurzPrehlad() {
   DevGrid->AddColumn(QStringLiteral("pocet_meny"), QStringLiteral("Počet meny"), 80);
   DevGrid->AddColumn(QStringLiteral("kurz"), QStringLiteral("Kurz"), 100);
   DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
+  // Rates are kept with four decimals and shown so.
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) { ds.FieldByName(QStringLiteral("kurz")).DisplayFormat = QStringLiteral("0.0000"); };
   RegisterFunkcia(nFunkciaImportECB, [this] { FImportKurzuECB(); });
 }
 
