@@ -1,7 +1,7 @@
 #include "codelists/money/CIS_PokladnaPrehlad.h"
 
 TCIS_PokladnaPrehlad::TCIS_PokladnaPrehlad()
-    : TCIS_PenaznyUcetPrehlad(QStringLiteral("ksz.pokladne"), QStringLiteral("zlozka_pk")) {
+    : TCIS_VlastnaZlozkaPrehlad(QStringLiteral("ksz.pokladne"), QStringLiteral("zlozka_pk")) {
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT ksz.pokladne.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
                      "ksz.pokladne.miesto, ksz.pokladne.datum, mena.refer AS mena_refer, ksz.pokladne.poc_stav_tm, "

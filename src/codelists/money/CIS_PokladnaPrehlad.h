@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/money/CIS_PenaznyUcetPrehlad.h"
+#include "codelists/CIS_VlastnaZlozkaPrehlad.h"
 
 // The overview of the cash desks.
-class TCIS_PokladnaPrehlad : public TCIS_PenaznyUcetPrehlad {
+class TCIS_PokladnaPrehlad : public TCIS_VlastnaZlozkaPrehlad {
   Q_OBJECT
 public:
   TCIS_PokladnaPrehlad();

@@ -1,7 +1,7 @@
 #include "codelists/money/CIS_UctyPrehlad.h"
 
 TCIS_UctyPrehlad::TCIS_UctyPrehlad()
-    : TCIS_PenaznyUcetPrehlad(QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv")) {
+    : TCIS_VlastnaZlozkaPrehlad(QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv")) {
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT ksz.bankove_ucty.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
                      "ksz.bankove_ucty.cislo_uctu, banka.refer AS kod_banky_refer, ksz.bankove_ucty.sidlo_pobocky, "

@@ -1,8 +1,8 @@
 #pragma once
-#include "codelists/money/CIS_PenaznyUcetPrehlad.h"
+#include "codelists/CIS_VlastnaZlozkaPrehlad.h"
 
 // The overview of the own bank accounts.
-class TCIS_UctyPrehlad : public TCIS_PenaznyUcetPrehlad {
+class TCIS_UctyPrehlad : public TCIS_VlastnaZlozkaPrehlad {
   Q_OBJECT
 public:
   TCIS_UctyPrehlad();

@@ -17,15 +17,7 @@
 namespace {
 using TPolia = QList<std::pair<QString, QVariant>>;
 
-// A record saved through its form in the session in force; 0 when refused.
-int Uloz(int nTrieda, int nZlozka, const TPolia& aPolia) {
-  std::unique_ptr<TSYS_SubjektForm> p;
-  if (!CreateTriedaForm(nTrieda, p) || !p->FReset(nZlozka))
-    return 0;
-  for (const auto& [s, v] : aPolia)
-    p->Hlavicka.FieldByName(s).SetValue(v);
-  return p->FUpdate(true) ? p->nCislo_subjektu : 0;
-}
+int Uloz(int nTrieda, int nZlozka, const TPolia& aPolia) { return TClientSession::UlozNovyZaznam(nTrieda, nZlozka, aPolia); }
 } // namespace
 
 // The database comes with the main currency; a new currency is quoted for one unit.

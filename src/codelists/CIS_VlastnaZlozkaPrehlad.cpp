@@ -1,4 +1,4 @@
-#include "codelists/money/CIS_PenaznyUcetPrehlad.h"
+#include "codelists/CIS_VlastnaZlozkaPrehlad.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -6,15 +6,15 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Folders.h"
 
-TCIS_PenaznyUcetPrehlad::TCIS_PenaznyUcetPrehlad(const QString& sTabulkaUctov, const QString& sZlozkaUctu)
+TCIS_VlastnaZlozkaPrehlad::TCIS_VlastnaZlozkaPrehlad(const QString& sTabulkaUctov, const QString& sZlozkaUctu)
     : sTabulka(sTabulkaUctov), sZlozka(sZlozkaUctu) {}
 
-bool TCIS_PenaznyUcetPrehlad::FBeforeDeleteInTrans(int nCislo) {
+bool TCIS_VlastnaZlozkaPrehlad::FBeforeDeleteInTrans(int nCislo) {
   if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
     return false;
   int nZlozka = 0;
   try {
-    // The table and column are this module's own, never typed text.
+    // The table and column are a descendant's own, never typed text.
     nZlozka = SYS_ConnectionForm->SQLConnect
                   .Value(QStringLiteral("SELECT %1 FROM %2 WHERE cislo_subjektu = :cislo").arg(sZlozka, sTabulka),
                          {{QStringLiteral("cislo"), nCislo}})
@@ -29,7 +29,7 @@ bool TCIS_PenaznyUcetPrehlad::FBeforeDeleteInTrans(int nCislo) {
   return bZlozkaVymazana;
 }
 
-bool TCIS_PenaznyUcetPrehlad::FDelete(int nCislo) {
+bool TCIS_VlastnaZlozkaPrehlad::FDelete(int nCislo) {
   bZlozkaVymazana = false;
   const bool bOk = TSYS_PrehladGridForm::FDelete(nCislo);
   if (bOk && bZlozkaVymazana && bVizualny && SYS_Global->pMainNotify)
