@@ -275,7 +275,7 @@ CREATE INDEX uzivatelia_login ON ksz.uzivatelia (login_sql);
 -- Currencies: the register row holds the code (refer) and the name; mnozstvo is the
 -- number of units a rate is quoted for.
 CREATE TABLE ksz.cudzie_meny (
-  cislo_subjektu integer PRIMARY KEY,
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   krajina        varchar(50),
   mnozstvo       integer NOT NULL DEFAULT 1
 );

@@ -52,7 +52,7 @@ CREATE TABLE ksz.zalohy (
 -- currency for bank accounts), zlozka_bv / zlozka_pk the folder of its statements
 -- or cash documents, transakcny_ucet "A" an account that pays the transaction tax.
 CREATE TABLE ksz.bankove_ucty (
-  cislo_subjektu  integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu  integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   cislo_uctu      varchar(100),
   kod_banky       integer,
   sidlo_pobocky   varchar(50),
@@ -73,7 +73,7 @@ CREATE TABLE ksz.bankove_ucty (
 CREATE INDEX bankove_ucty_zlozka ON ksz.bankove_ucty (zlozka_bv);
 
 CREATE TABLE ksz.pokladne (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   miesto         varchar(50),
   datum          date,
   poc_stav_tm    numeric(19,4),

@@ -1,12 +1,7 @@
 #include "codelists/CIS_UtvarPrehlad.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Folders.h"
-
-TCIS_UtvarPrehlad::TCIS_UtvarPrehlad() {
+TCIS_UtvarPrehlad::TCIS_UtvarPrehlad()
+    : TCIS_VlastnaZlozkaPrehlad(QStringLiteral("ksz.utvary_hlavicka"), QStringLiteral("zlozka_skl")) {
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT ksz.utvary_hlavicka.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
                      "CASE WHEN ksz.utvary_hlavicka.sklad = 'A' THEN 'Ano' ELSE 'Nie' END AS sklad, "
@@ -22,33 +17,6 @@ TCIS_UtvarPrehlad::TCIS_UtvarPrehlad() {
   DevGrid->AddColumn(QStringLiteral("ucet_prirazky_md_refer"), QStringLiteral("Účet prirážky MD"), 110);
   DevGrid->AddColumn(QStringLiteral("ucet_prirazky_dal_refer"), QStringLiteral("Účet prirážky DAL"), 110);
   DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-}
-
-bool TCIS_UtvarPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
-  int nZlozka = 0;
-  try {
-    nZlozka = SYS_ConnectionForm->SQLConnect
-                  .Value(QStringLiteral("SELECT zlozka_skl FROM ksz.utvary_hlavicka WHERE cislo_subjektu = :cislo"),
-                         {{QStringLiteral("cislo"), nCislo}})
-                  .toInt();
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
-    return false;
-  }
-  if (nZlozka <= 0)
-    return true;
-  bZlozkaVymazana = DeleteZlozka(nZlozka);
-  return bZlozkaVymazana;
-}
-
-bool TCIS_UtvarPrehlad::FDelete(int nCislo) {
-  bZlozkaVymazana = false;
-  const bool bOk = TSYS_PrehladGridForm::FDelete(nCislo);
-  if (bOk && bZlozkaVymazana && bVizualny && SYS_Global->pMainNotify)
-    SYS_Global->pMainNotify->ResetStrom();
-  return bOk;
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_UtvarPrehlad);

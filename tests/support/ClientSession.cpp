@@ -24,7 +24,7 @@ QString TClientSession::Messages() const {
   return a.join(QStringLiteral(" | "));
 }
 
-int TClientSession::NovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
+int TClientSession::UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
   std::unique_ptr<TSYS_SubjektForm> p;
   if (!CreateTriedaForm(nTrieda, p) || !p->FReset(nZlozka))
     return 0;

@@ -19,7 +19,11 @@ public:
   QString Messages() const; // every message so far, joined by " | "
   // A new record of class nTrieda in folder nZlozka with these header fields, saved
   // through the class's record form with its checks; 0 when the save was refused.
-  int NovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia);
+  int NovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
+    return UlozNovyZaznam(nTrieda, nZlozka, aPolia);
+  }
+  // The same in whatever session is in force.
+  static int UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia);
 
   TTestClientDatabase db;
   TScriptedPrompter prompter;

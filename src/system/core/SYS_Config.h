@@ -30,6 +30,17 @@ inline const QString KontrolaVerzie = QStringLiteral("KontrolaVerzie");
 inline const QString UpdateServer = QStringLiteral("UpdateServer");
 inline const QString UpdateTimeout = QStringLiteral("UpdateTimeout");
 inline constexpr int UpdateTimeoutDefault = 30;
+// The euro reference rates of the European Central Bank: the addresses of the day's
+// list, of the last 90 days and of the complete history, and the time-out of each
+// download, in seconds.
+inline const QString KurzECBDenny = QStringLiteral("KurzECBDenny");
+inline const QString KurzECBDennyDefault = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+inline const QString KurzECB90 = QStringLiteral("KurzECB90");
+inline const QString KurzECB90Default = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist-90d.xml");
+inline const QString KurzECBHistoria = QStringLiteral("KurzECBHistoria");
+inline const QString KurzECBHistoriaDefault = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml");
+inline const QString KurzECBTimeout = QStringLiteral("KurzECBTimeout");
+inline constexpr int KurzECBTimeoutDefault = 60;
 inline const QString NavBarWidth = QStringLiteral("dxMainNavBarWidth");
 inline const QString NavBarActiveGroupIndex = QStringLiteral("dxMainNavBarActiveGroupIndex");
 inline const QString NavBarCollapsed = QStringLiteral("dxMainNavBarCollapsed");

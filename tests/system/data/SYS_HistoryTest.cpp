@@ -14,7 +14,7 @@ struct THistory : TClientSession {
         "pohlavie char(1), datum_nar date, rodne_cislo varchar(11), miesto_nar varchar(30), rod_stav int, "
         "cislo_op varchar(10), cislo_vod varchar(10), cislo_pas varchar(10), telefon varchar(20), email varchar(50), "
         "mobil varchar(20), rc_sp varchar(11), rc_zp varchar(11));"
-        "INSERT INTO ksz.triedy (cislo_triedy, tabulka_hlavicka) VALUES (902, 'ksz.test_zamestnanec'), (10, 'ksz.x');"
+        "INSERT INTO ksz.triedy (cislo_triedy, tabulka_hlavicka) VALUES (902, 'ksz.test_zamestnanec'), (9010, 'ksz.x');"
         "INSERT INTO ksz.test_zamestnanec (cislo_subjektu, meno, priezvisko, datum_nar, rod_stav) "
         "VALUES (7, 'Ján', 'Kráľ', '1980-03-05', 41)"));
     header.SQL = QStringList({QStringLiteral("SELECT * FROM ksz.test_zamestnanec"), QStringLiteral("WHERE cislo_subjektu = :c")});
@@ -46,7 +46,7 @@ TEST(SYS_History, WritesOneRowPerChangedWatchedColumn) {
                                      "U:E-mail:>jan@kral.sk"));
 
   EXPECT_TRUE(t.module.FHistoryLog(QStringLiteral("D"), 902, 7, nullptr));
-  EXPECT_TRUE(t.module.FHistoryLog(QStringLiteral("F"), 10, 7, nullptr)) << "other classes keep no history";
+  EXPECT_TRUE(t.module.FHistoryLog(QStringLiteral("F"), 9010, 7, nullptr)) << "other classes keep no history";
   EXPECT_TRUE(t.Rows().endsWith(QStringLiteral("U:E-mail:>jan@kral.sk D::>")));
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 }

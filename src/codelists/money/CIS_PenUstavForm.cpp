@@ -1,0 +1,21 @@
+#include "codelists/money/CIS_PenUstavForm.h"
+
+#include "system/ui/editors/SYS_FormLayout.h"
+
+using namespace SYS_Layout;
+
+TCIS_PenUstavForm::TCIS_PenUstavForm() {
+  setObjectName(QStringLiteral("CIS_PenUstavForm"));
+  setWindowTitle(QStringLiteral("Peňažné ústavy"));
+  Zaznam(QStringLiteral("ksz.penazne_ustavy"), {QStringLiteral("swift"), QStringLiteral("poznamka")});
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Kód:", Edit("refer").Do(DBRefer))
+      .Row("Názov:", Edit("nazov").Do(DBNazov))
+      .Row("SWIFT:", Edit("swift"))
+      .Row("Poznámka:", Edit("poznamka"));
+  aPovinne = {{DBRefer, QStringLiteral("Kód peňažného ústavu je povinný údaj !"), true},
+              {DBNazov, QStringLiteral("Názov peňažného ústavu je povinný údaj !"), true}};
+  FormCreate();
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_PenUstavForm);

@@ -1,0 +1,10 @@
+#include "codelists/money/CIS_PenUstavPrehlad.h"
+
+TCIS_PenUstavPrehlad::TCIS_PenUstavPrehlad() {
+  Tabulka(QStringLiteral("ksz.penazne_ustavy"), {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
+                                                {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
+                                                {QStringLiteral("swift"), QStringLiteral("SWIFT"), 100},
+                                                {QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200}});
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_PenUstavPrehlad);

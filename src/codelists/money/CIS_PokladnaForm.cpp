@@ -1,0 +1,50 @@
+#include "codelists/money/CIS_PokladnaForm.h"
+
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+
+using namespace SYS_Layout;
+
+TCIS_PokladnaForm::TCIS_PokladnaForm()
+    : TCIS_PenaznyUcetForm({QStringLiteral("ksz.pokladne"), QStringLiteral("zlozka_pk"), QStringLiteral("PD"), 1, 2,
+                            false, QStringLiteral("Chyba pri aktualizácií pokladne !")}) {
+  setObjectName(QStringLiteral("CIS_PokladnaForm"));
+  setWindowTitle(QStringLiteral("Pokladne"));
+  Zaznam(QStringLiteral("ksz.pokladne"),
+         {QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"),
+          QStringLiteral("preddef"), QStringLiteral("neponukat")})
+      .Odkaz(QStringLiteral("mena"))
+      .Odkaz(QStringLiteral("ucet"))
+      .Odkaz(QStringLiteral("zlozka_pk"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
+             {QStringLiteral("nazov")});
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Kód:", Edit("refer").Dlzka(2).Do(DBRefer), "Názov:", Edit("nazov").Do(DBNazov))
+      .Row("Miesto:", Edit("miesto").Do(DBMiesto))
+      .Row("Dátum otvorenia:", Date("datum").Do(DBDatum))
+      .Row("Mena:", Lookup("mena_refer").Do(DBMena), Lookup("mena_nazov"))
+      .Row("Počiatočný stav v TM:", Calc("poc_stav_tm"), "v CM:", Calc("poc_stav_cm"))
+      .Row("Účet pokladne:", Lookup("ucet_refer").Do(DBUcet), Lookup("ucet_nazov"))
+      .Row("Zložka:", Edit("zlozka_pk_nazov").ReadOnly())
+      .Row("", Check("preddef", QStringLiteral("preddefinovaná pokladňa")))
+      .Row("", Check("neponukat", QStringLiteral("neponúkať v menu")));
+  FormCreate();
+}
+
+bool TCIS_PokladnaForm::FKontrola() {
+  if (!TCIS_PenaznyUcetForm::FKontrola())
+    return false;
+  if (Hodnota("refer").trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Kód pokladne je povinný údaj !"), DBRefer);
+  if (Hodnota("nazov").trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Názov pokladne je povinný údaj !"), DBNazov);
+  if (Hodnota("miesto").trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Miesto pokladne je povinný údaj !"), DBMiesto);
+  if (Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Mena je povinný údaj !"), DBMena);
+  if (Hlavicka.FieldByName(QStringLiteral("datum")).IsNull())
+    return Odmietni(QStringLiteral("Dátum otvorenia pokladne je povinný údaj !"), DBDatum);
+  PocStavVHlavnejMene();
+  return true;
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_PokladnaForm);

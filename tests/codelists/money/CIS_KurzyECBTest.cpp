@@ -1,0 +1,195 @@
+#include "codelists/money/CIS_KurzPrehlad.h"
+#include "codelists/money/CIS_KurzyECB.h"
+#include "codelists/money/FNC_ImportKurzuECBForm.h"
+#include "codelists/money/MoneyClient.h"
+#include "support/QStringPrint.h"
+#include "support/TestHttpsServer.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TZdroj = TCIS_KurzyECB::TZdroj;
+
+const QString sChyba = QStringLiteral("F:Chyba pri importe kurzového lístku, chybové hlásenie: \r\r");
+
+// Two published days: JPY is not kept, the forint comes with five decimals.
+const QByteArray aDvaDni = EcbXml({{"2026-12-14", "USD=1.1725", "JPY=182.51", "CZK=24.283", "HUF=385.12347"},
+                                   {"2026-12-15", "USD=1.1741", "JPY=183.02", "CZK=24.301", "HUF=386.4"}});
+
+} // namespace
+
+// A file of two days after a rate typed by hand: the typed rate stays as it was, the
+// unknown currency is named on each day, every other rate is added with four
+// decimals, in the order of the file. The rates added have register rows like
+// those of a rate typed into the form. A second run adds nothing.
+TEST(CIS_KurzyECB, FileOfTwoDaysAddsOnlyWhatIsMissing) {
+  TMoneyClient c;
+  ASSERT_GT(c.Kurz(c.nUSD, {2026, 12, 14}, "1.2"), 0) << c.t.Messages().toStdString();
+  c.t.prompter.aMessages.clear();
+  const QString sSubor = c.Subor(QStringLiteral("kurzy.xml"), aDvaDni);
+
+  EXPECT_TRUE(TCIS_KurzyECB::Importuj(TZdroj::Subor, sSubor, false));
+  EXPECT_EQ(c.Spravy(), QStringList({"W:USD - kurz už existuje !", "W:JPY - mena nie je evidovaná !",
+                                     "I:CZK - kurz doplnený !", "I:HUF - kurz doplnený !", "I:USD - kurz doplnený !",
+                                     "W:JPY - mena nie je evidovaná !", "I:CZK - kurz doplnený !",
+                                     "I:HUF - kurz doplnený !"}));
+  const QString sKurzy = QStringLiteral("CZK 2026-12-14 24.2830, HUF 2026-12-14 385.1235, USD 2026-12-14 1.2000, "
+                                        "CZK 2026-12-15 24.3010, HUF 2026-12-15 386.4000, USD 2026-12-15 1.1741");
+  EXPECT_EQ(c.Kurzy(), sKurzy);
+  // Numbered on from the typed rate, as the form numbers, and the form numbers on after them.
+  ASSERT_GT(c.Kurz(c.nCZK, {2026, 12, 16}, "24.3"), 0) << c.t.Messages().toStdString();
+  EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(DISTINCT (s.zlozka, s.rok, s.nazov, s.vytvoril)) || ' ' || "
+                                   "string_agg(s.refer, ',' ORDER BY s.cislo_subjektu) FROM ksz.kurzovy_listok k "
+                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu"))
+                .toString(),
+            QStringLiteral("1 00000001,00000002,00000003,00000004,00000005,00000006,00000007"));
+  c.t.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE refer = '00000007' AND zlozka = 16"));
+  EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+
+  c.t.prompter.aMessages.clear();
+  EXPECT_TRUE(TCIS_KurzyECB::Importuj(TZdroj::Subor, sSubor, false));
+  EXPECT_EQ(c.Spravy().filter(QStringLiteral("kurz už existuje")).size(), 6);
+  EXPECT_TRUE(c.Spravy().filter(QStringLiteral("doplnený")).isEmpty());
+  EXPECT_EQ(c.Kurzy(), sKurzy);
+}
+
+// The three published lists come from the addresses of the settings into the
+// program folder's KURZ_ECB, where they stay. A failed download (an error page, a
+// status other than 200) imports nothing, also not an earlier copy of the file,
+// and leaves no file; it is a warning, and a quiet run says nothing at all.
+TEST(CIS_KurzyECB, DownloadsEachListOverVerifiedHttps) {
+  TMoneyClient c;
+  THttpsServer server;
+  TTrustTestCa ca;
+  TIniFile ini(c.home.File(QStringLiteral("kolmarx.ini")));
+  ini.WriteString(Ini::System, Ini::KurzECBDenny, server.Url() + QStringLiteral("/stats/eurofxref-daily.xml"));
+  ini.WriteString(Ini::System, Ini::KurzECB90, server.Url() + QStringLiteral("/stats/eurofxref-hist-90d.xml"));
+  ini.WriteString(Ini::System, Ini::KurzECBHistoria, server.Url() + QStringLiteral("/stats/eurofxref-hist.xml"));
+  const QByteArray aDen = EcbXml({{"2026-12-15", "USD=1.1741", "CZK=24.301"}});
+  const QByteArray aChybovaStranka = "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\n<html><body>Not "
+                                     "Found</body></html>\n";
+  struct TPripad {
+    const char* sNazov;
+    TZdroj zdroj;
+    const char* sSubor;
+    int nStatus;
+    QByteArray aTelo;
+    bool bTicho;
+    bool bStiahnuty;
+    int nPridanych;
+  };
+  const TPripad aPripady[] = {
+      {"daily", TZdroj::Denny, "eurofxref-daily.xml", 200, aDen, false, true, 2},
+      {"90 days, quiet", TZdroj::Dni90, "eurofxref-hist-90d.xml", 200, aDvaDni, true, true, 6},
+      {"history", TZdroj::Historia, "eurofxref-hist.xml", 200, aDvaDni, false, true, 6},
+      {"error page", TZdroj::Historia, "eurofxref-hist.xml", 200, aChybovaStranka, false, false, 0},
+      {"error page, quiet", TZdroj::Dni90, "eurofxref-hist-90d.xml", 200, aChybovaStranka, true, false, 0},
+      {"not found", TZdroj::Denny, "eurofxref-daily.xml", 404, aDen, false, false, 0},
+  };
+  const QString sPriecinok = c.home.File(QStringLiteral("KURZ_ECB/"));
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    const QString sSubor = QString::fromLatin1(p.sSubor);
+    server.Route("/stats/" + QByteArray(p.sSubor), p.nStatus, p.aTelo);
+    c.t.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 16"));
+    ASSERT_TRUE(QDir().mkpath(sPriecinok));
+    c.Subor(QStringLiteral("KURZ_ECB/") + sSubor, aDen); // a copy of an earlier run
+    c.t.prompter.aMessages.clear();
+
+    EXPECT_TRUE(TCIS_KurzyECB::Importuj(p.zdroj, QString(), p.bTicho));
+    EXPECT_EQ(c.PocetKurzov(), p.nPridanych);
+    EXPECT_EQ(QFile::exists(sPriecinok + sSubor), p.bStiahnuty);
+    if (p.bStiahnuty) {
+      QFile f(sPriecinok + sSubor);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), p.aTelo);
+    }
+    const QStringList aSpravy = c.Spravy();
+    if (p.bTicho) {
+      EXPECT_TRUE(aSpravy.isEmpty()) << aSpravy.join(QLatin1Char('|')).toStdString();
+    } else if (p.bStiahnuty) {
+      EXPECT_EQ(aSpravy.value(0), QStringLiteral("I:Stiahnutie súboru \"%1\" úspešne vykonané !").arg(sSubor));
+      EXPECT_EQ(aSpravy.filter(QStringLiteral("kurz doplnený")).size(), p.nPridanych);
+    } else {
+      EXPECT_EQ(aSpravy, QStringList{QStringLiteral("W:Stiahnutie súboru \"%1\" nebolo úšpešné !").arg(sSubor)});
+    }
+  }
+  EXPECT_EQ(server.aRequested.size(), std::size(aPripady));
+}
+
+// What cannot be read or stored fails the whole run with the import's message and
+// writes nothing, not even the good rates before it; a rate typed earlier stays.
+TEST(CIS_KurzyECB, BadInputWritesNothing) {
+  TMoneyClient c;
+  ASSERT_GT(c.Kurz(c.nUSD, {2026, 12, 1}, "1.15"), 0);
+  struct TPripad {
+    const char* sNazov;
+    QByteArray aObsah; // empty: no file at all
+    const char* sPricina;
+  };
+  const TPripad aPripady[] = {
+      {"malformed", aDvaDni.left(aDvaDni.size() - 40), "nie je platný XML dokument"},
+      {"empty", QByteArray(" "), "nie je platný XML dokument"},
+      {"rate of zero", EcbXml({{"2026-12-14", "CZK=24.283", "USD=0"}}), "Chyba pri uložení kurzového lístku !"},
+      {"negative rate", EcbXml({{"2026-12-14", "CZK=24.283", "HUF=-385.1"}}), "Chyba pri uložení kurzového lístku !"},
+      {"rate with a comma", EcbXml({{"2026-12-14", "CZK=24,283"}}), "Kurz \"24,283\" meny CZK k 14.12.2026 nie je číslo !"},
+      {"no such day", EcbXml({{"2026-02-30", "CZK=24.283"}}), "Neplatný dátum kurzového lístku \"2026-02-30\""},
+      {"no file", QByteArray(), "neexistuje !"},
+  };
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    c.t.prompter.aMessages.clear();
+    const QString sSubor = p.aObsah.isEmpty() ? c.home.File(QStringLiteral("chyba.xml"))
+                                              : c.Subor(QStringLiteral("zly.xml"), p.aObsah);
+    EXPECT_FALSE(TCIS_KurzyECB::Importuj(TZdroj::Subor, sSubor, false));
+    const QStringList aSpravy = c.Spravy();
+    ASSERT_FALSE(aSpravy.isEmpty());
+    EXPECT_TRUE(aSpravy.last().startsWith(sChyba)) << aSpravy.last().toStdString();
+    EXPECT_TRUE(aSpravy.last().contains(QString::fromUtf8(p.sPricina))) << aSpravy.last().toStdString();
+    EXPECT_EQ(c.Kurzy(), QStringLiteral("USD 2026-12-01 1.1500"));
+    EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+  }
+  c.t.prompter.aMessages.clear();
+  EXPECT_FALSE(TCIS_KurzyECB::Importuj(TZdroj::Subor, c.Subor(QStringLiteral("nula.xml"), aPripady[2].aObsah), true));
+  EXPECT_EQ(c.Spravy(), QStringList({"F:Kurz je povinný údaj !", sChyba + "Chyba pri uložení kurzového lístku !"}))
+      << "a quiet run still reports its failure";
+  EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 16")).toInt(), 1);
+}
+
+// Function 116 of the rate list runs through its dialog: the day's list is
+// preselected and the run has messages until the caller asks for a quiet one; the
+// function log is then shown only when something went wrong.
+TEST(CIS_KurzyECB, FunctionOfTheRateListReadsItsDialog) {
+  TMoneyClient c;
+  std::unique_ptr<TSYS_PrehladGridForm> p;
+  ASSERT_TRUE(CreateFunkcia(15, TCIS_KurzPrehlad::nFunkciaImportECB, p, 16)) << c.t.Messages().toStdString();
+  auto* pDialog = dynamic_cast<TFNC_ImportKurzuECBForm*>(p->frmParam.get());
+  ASSERT_NE(pDialog, nullptr);
+  ASSERT_TRUE(pDialog->FInit({}));
+  EXPECT_TRUE(pDialog->rbAktualny->isChecked());
+  EXPECT_FALSE(pDialog->BezSpravy());
+  EXPECT_EQ(pDialog->Zdroj(), TZdroj::Denny);
+
+  pDialog->rbSubor->setChecked(true);
+  pDialog->edtSubor->setText(QStringLiteral("  ") + c.Subor(QStringLiteral("kurzy.xml"), aDvaDni) + QStringLiteral("  "));
+  EXPECT_TRUE(p->FOstatne()) << c.t.Messages().toStdString();
+  EXPECT_TRUE(pDialog->bShowNoError);
+  EXPECT_EQ(c.PocetKurzov(), 6);
+
+  c.t.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 16"));
+  c.t.prompter.aMessages.clear();
+  pDialog->tblParams.FieldByName(QStringLiteral("BEZ_SPRAVY")).SetAsBoolean(true);
+  EXPECT_TRUE(p->FOstatne());
+  EXPECT_FALSE(pDialog->bShowNoError);
+  EXPECT_TRUE(c.Spravy().isEmpty());
+  EXPECT_EQ(c.PocetKurzov(), 6);
+  EXPECT_TRUE(FreeFunkcia(p));
+}
