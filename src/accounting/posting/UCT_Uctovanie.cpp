@@ -107,7 +107,8 @@ bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
   return true;
 }
 
-void TUCT_Uctovanie::KontrolaRoka(const QString& sCinnost, bool bKrok) {
+void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok) {
+  const QString sCinnost = bStorno ? QStringLiteral("stornovanie") : QStringLiteral("zaúčtovanie");
   const QString& sRok = SYS_Global->sRok;
   if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
     throw EKolmar(QStringLiteral("Rok ") + sRok + QStringLiteral(" je uzavretý, ") + sCinnost +
@@ -117,7 +118,7 @@ void TUCT_Uctovanie::KontrolaRoka(const QString& sCinnost, bool bKrok) {
   const int nKrok = SYS_Global->GetUzavVar(QStringLiteral("KROK")).trimmed().toInt();
   if (nKrok >= 2 && nKrok <= 7)
     throw EKolmar(QStringLiteral("Počas ročnej uzávierky ") + sRok + QStringLiteral(" nie je povolené ") +
-                  (sCinnost == QLatin1String("zaúčtovanie") ? QStringLiteral("zaúčtovať") : QStringLiteral("stornovať")) +
+                  (bStorno ? QStringLiteral("stornovať") : QStringLiteral("zaúčtovať")) +
                   QStringLiteral(" doklady !"));
 }
 
@@ -142,7 +143,7 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
 
 void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
-  KontrolaRoka(QStringLiteral("zaúčtovanie"), true);
+  KontrolaRoka(false, true);
   prehlad.bKontrola = bHromadne;
   Zamkni(nCislo, false);
   TUCT_UctRiadky riadky;
@@ -187,7 +188,7 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, cons
 
 void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
-  KontrolaRoka(QStringLiteral("stornovanie"), true);
+  KontrolaRoka(true, true);
   prehlad.bKontrola = false;
   Zamkni(nCislo, true);
   TUCT_UctRiadky riadky;
@@ -285,7 +286,7 @@ bool TUCT_Uctovanie::FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctR
 
 void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
-  KontrolaRoka(QStringLiteral("zaúčtovanie"), false);
+  KontrolaRoka(false, false);
   Zamkni(nCislo, false);
   DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
   const QString sStav = GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed();
@@ -302,7 +303,7 @@ void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, co
 
 void TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
-  KontrolaRoka(QStringLiteral("stornovanie"), false);
+  KontrolaRoka(true, false);
   Zamkni(nCislo, true);
   if (GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +

@@ -33,8 +33,9 @@ private:
   // The journal side of a reversal; false after a reported information.
   static bool FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static bool FStornujDokladJU(int nCislo, const QString& sRefer);
-  // The refusals of a closed year and of a running annual closing (bKrok).
-  static void KontrolaRoka(const QString& sCinnost, bool bKrok);
+  // The refusals of a closed year and of a running annual closing (bKrok), for a
+  // posting or a reversal (bStorno).
+  static void KontrolaRoka(bool bStorno, bool bKrok);
   // The document's posting date, refused outside the working year.
   static QDateTime DatumDokladu(int nTrieda, const QString& sPole, int nCislo, const QString& sRefer);
   static void Zamkni(int nCislo, bool bDennik);

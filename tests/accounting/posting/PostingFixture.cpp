@@ -62,14 +62,15 @@ int TPostingFixture::Doklad(const QString& sRefer, const QDate& dDatum, const QL
   return f.FUpdate(true) ? f.nCislo_subjektu : 0;
 }
 
-QString TPostingFixture::Spusti(int nFunkcia, const QStringList& aRefers) {
+QString TPostingFixture::Spusti(int nFunkcia, const QStringList& aRefers, const QString& sMeno) {
   EXPECT_TRUE(prehlad->FRetrieve(QString(), false));
   TSYS_DataSet& h = prehlad->Hlavicka;
   const int nRefer = h.FieldByName(QStringLiteral("refer")).Index();
   prehlad->DevGrid->ClearSelection();
   prehlad->DevGrid->SelectWhere([&](int nRow) { return aRefers.contains(h.RowText(nRow, nRefer)); });
   const int nPred = int(session.prompter.aMessages.size());
-  const QString sNazov = nFunkcia == nUctuj      ? QStringLiteral("Rozúčtovanie")
+  const QString sNazov = !sMeno.isEmpty()          ? sMeno
+                         : nFunkcia == nUctuj      ? QStringLiteral("Rozúčtovanie")
                          : nFunkcia == nHromadne ? QStringLiteral("Hromadné rozúčtovanie")
                                                  : QStringLiteral("Stornovanie");
   // The run's own question is always answered Yes.

@@ -43,7 +43,8 @@ struct TPostingFixture {
 
   // Runs function nFunkcia over the documents named (the run's question answered
   // Yes, others as the test expects them); the function's closing message.
-  QString Spusti(int nFunkcia, const QStringList& aRefers);
+  // sNazov: the function's name, when not one of the internal documents'.
+  QString Spusti(int nFunkcia, const QStringList& aRefers, const QString& sNazov = {});
   // "md_ucet|dal_ucet|suma|prv_riadok|typ_riadku|mesiac" of each journal line of the
   // document, in the order of their codes; ucet as the account's code.
   QStringList Dennik(int nDoklad);
