@@ -158,3 +158,14 @@ SELECT 2300 + v.cislo_vztahu - 20, 23, replace(v.atribut, 'ksz.dennik.', 'ksz.in
   FROM ksz.vztahy v WHERE v.cislo_vztahu BETWEEN 21 AND 34;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 2300 + z.cislo_vztahu - 20, z.cislo_zlozky FROM ksz.vztahy_zlozky z WHERE z.cislo_vztahu BETWEEN 21 AND 34;
+
+-- Posting numbers every journal line with the folder's next code and checks that the
+-- code is unique: both read the register rows of the journal folders, which grow by
+-- the million. The numbering's statement (the highest number of a code of ten
+-- digits in the year) and the unique-code check are served by these indexes, so
+-- that the time of a line does not grow with the journal.
+CREATE INDEX subjekty_dennik_cislo ON ksz.subjekty
+  (zlozka, rok, (CASE WHEN substr(refer, 1, 10) ~ '^\s*[+-]?(\d+\.?\d*|\.\d+)\s*$' THEN substr(refer, 1, 10)
+                 ELSE '0' END COLLATE "C"))
+  WHERE zlozka IN (23, 53);
+CREATE INDEX subjekty_refer_jednoznacna ON ksz.subjekty (zlozka, lower(rtrim(coalesce(refer, ''))));

@@ -42,7 +42,7 @@ bool Uprava(const TSYS_DataSet& t) {
 TUCT_RozuctovanieForm::TUCT_RozuctovanieForm(TSYS_DataSet& tbl, QWidget* pParent)
     : TSYS_BaseForm(pParent), tblUctRiadok(tbl) {
   setObjectName(QStringLiteral("UCT_RozuctovanieForm"));
-  tblNeroz.AddField(QStringLiteral("NEROZ"), TFieldType::Currency);
+  tblNeroz.AddField(QStringLiteral("NEROZ"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
   tblNeroz.CreateDataSet();
   tblNeroz.Append();
   tblNeroz.FieldByName(QStringLiteral("NEROZ")).SetAsCurrency(Currency(0));

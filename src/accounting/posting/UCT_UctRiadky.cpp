@@ -89,7 +89,7 @@ TUCT_UctRiadky::TUCT_UctRiadky() {
         tblUctRiadok.AddField(sStrana + QStringLiteral("_PARZNAK"), TFieldType::String, 10);
     }
   }
-  tblUctRiadok.AddField(QStringLiteral("SUMA"), TFieldType::Currency);
+  tblUctRiadok.AddField(QStringLiteral("SUMA"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
   tblUctRiadok.AddField(QStringLiteral("DATUM"), TFieldType::DateTime);
   tblUctRiadok.AddField(QStringLiteral("D_ODOVZD"), TFieldType::DateTime);
   tblUctRiadok.AddField(QStringLiteral("PREVZATY"), TFieldType::String, 1);
