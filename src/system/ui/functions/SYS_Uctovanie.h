@@ -1,6 +1,50 @@
 #pragma once
+#include "system/core/Currency.h"
+
+#include <QDateTime>
+#include <QString>
 
 class TSYS_PrehladGridForm;
+
+// One side of a double-entry journal line: the account and its analytic dimensions
+// (record numbers, 0 for none; the pairing symbol empty for none).
+struct TUctStrana {
+  int nUcet = 0;
+  int nUtvar = 0;
+  int nOkruh = 0;
+  int nPartner = 0;
+  QString sParznak;
+  int nStroj = 0;
+  int nSkpmat = 0;
+  int nPracovnik = 0;
+};
+
+// A journal line a document's posting hook hands to the engine: the source
+// document and its line number, the debit and credit side, the amount, the date,
+// and whether it is a reversal line.
+struct TUctRiadok {
+  int nDoklad = 0;
+  int nRiadok = 0;
+  TUctStrana md;
+  TUctStrana dal;
+  Currency nSuma;
+  QDateTime dDatum;
+  bool bStorno = false;
+};
+
+// One single-entry journal line (the overview's rJUDennik).
+struct TJUDennik {
+  int nDoklad = 0;
+  int nRiadok = 0;
+  QDateTime dDatum;
+  QString sDoklad; // code of the journal line
+  QString sText;   // its text
+  QString sParznak;
+  Currency nPHot, nVHot, nPBan, nVBan, nPCel, nVCel, nNeov, nPPri, nVPri, nUver;
+  int nUtvar = 0;
+  int nOkruh = 0;
+  int nDruhPV = 0;
+};
 
 // The posting engine behind the posting slots of every overview. It works on the
 // marked records (aSubjekty, nPocetSub) of the overview that runs it, one
@@ -16,6 +60,13 @@ public:
   // Single-entry bookkeeping.
   virtual bool FUctujJU(TSYS_PrehladGridForm& prehlad, bool bHromadne) = 0;
   virtual bool FStornujJU(TSYS_PrehladGridForm& prehlad) = 0;
+  // Called by a document's posting hook while the run posts that document: checks
+  // one journal line and adds it to the document's lines; raises EKolmar with the
+  // refusal.
+  virtual bool FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctRiadok& riadok) = 0;
+  // Called by a single-entry posting hook: checks and saves one single-entry line;
+  // false after a reported failure.
+  virtual bool AddJUDennik(TSYS_PrehladGridForm& prehlad, const TJUDennik& riadok) = 0;
 };
 
 // The installed engine (not owned); null while none is installed.

@@ -653,3 +653,15 @@ bool TSYS_PrehladGridForm::FStornujJU() {
   TSYS_Uctovanie* p = Uctovanie();
   return p && p->FStornujJU(*this);
 }
+
+bool TSYS_PrehladGridForm::FPridajUctRiadok(const TUctRiadok& riadok) {
+  TSYS_Uctovanie* p = SYS_Uctovanie();
+  if (!p)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  return p->FPridajUctRiadok(*this, riadok);
+}
+
+bool TSYS_PrehladGridForm::AddJUDennik(const TJUDennik& riadok) {
+  TSYS_Uctovanie* p = Uctovanie();
+  return p && p->AddJUDennik(*this, riadok);
+}

@@ -2,6 +2,7 @@
 #include "system/core/SYS_ClassRegistry.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/functions/FNC_ParamForm.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QWidget>
@@ -12,7 +13,6 @@
 class QAction;
 class QMenu;
 class TSYS_SubjektForm;
-class TSYS_Uctovanie;
 
 // The overview of one class: the list of its records in a folder (and, for classes
 // kept by years, in the working year), with its grid, its top panel and its popup
@@ -123,6 +123,24 @@ public:
   virtual bool FStornuj();
   virtual bool FUctujJU(bool bHromadne);
   virtual bool FStornujJU();
+  // The posting hooks of a document class, called by the posting engine inside the
+  // document's transaction: hand every journal line of document nCislo to
+  // FPridajUctRiadok (double entry) or save every single-entry line through
+  // AddJUDennik; false, after reporting why, refuses the document. An overview
+  // without its own hook refuses every document.
+  virtual bool FUctujDoklad(int nCislo) { (void)nCislo; return false; }
+  virtual bool FUctujDokladJU(int nCislo) { (void)nCislo; return false; }
+  // What the hooks call: the engine's check and collection of one journal line
+  // (raises EKolmar with a refusal), and the single-entry line of rJUDennik.
+  bool FPridajUctRiadok(const TUctRiadok& riadok);
+  bool AddJUDennik(const TJUDennik& riadok);
+  void ClearJUDennik() { rJUDennik = TJUDennik(); }
+  // True while a bulk posting collects lines: a line then needs its accounts and
+  // required dimensions, which the single posting lets the user complete.
+  bool bKontrola = false;
+  // The header column of a document's posting date.
+  QString sUctovnyDatumField = QStringLiteral("DATUM");
+  TJUDennik rJUDennik;
   // Ctrl+Shift+S in the grid: the record information of the list's SQL, the folder
   // and the first selected data row, shown modally.
   virtual void ShowRecordInfo();

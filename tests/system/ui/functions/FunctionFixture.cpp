@@ -14,29 +14,12 @@ TFunctionFixture::TFunctionFixture() {
   prehlad->nTriedaG = SampleModule::nTrieda;
   prehlad->nZlozkaG = SampleModule::nZlozka;
   EXPECT_TRUE(prehlad->FRetrieve(QString(), false));
-  watch.setInterval(10);
-  QObject::connect(&watch, &QTimer::timeout, [this] { CloseLog(); });
-  watch.start();
   session.prompter.aMessages.clear();
 }
 
 TFunctionFixture::~TFunctionFixture() {
   SYS_Global->bReadOnly = false;
   SYS_Global->SetJU(false);
-}
-
-void TFunctionFixture::CloseLog() {
-  auto* pLog = qobject_cast<TSYS_AuditLogForm*>(QApplication::activeModalWidget());
-  if (pLog != &logForm)
-    return;
-  const TSYS_AuditLogModel& m = *logForm.Model();
-  QStringList aRows;
-  for (int i = 0; i < m.rowCount(); ++i)
-    aRows << m.data(m.index(i, TSYS_AuditLogModel::colTyp)).toString() + QLatin1Char('|') +
-                 m.data(m.index(i, TSYS_AuditLogModel::colSprava)).toString();
-  aLogs << aRows;
-  aMessagesAtLog << int(session.prompter.aMessages.size());
-  logForm.btnOK->click();
 }
 
 void TFunctionFixture::Select(const QStringList& aRefers) {

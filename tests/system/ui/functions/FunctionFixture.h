@@ -1,22 +1,21 @@
 #pragma once
 #include "support/ClientSession.h"
 #include "system/core/Currency.h"
-#include "system/ui/dialogs/SYS_AuditLogForm.h"
+#include "support/FunctionLog.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QMap>
-#include <QTimer>
 #include <memory>
 
 // A session on the sample module with six partners listed in the partner overview
-// (sorted by name, P00001 first). The function log is the real window: every time
-// a run shows it, its rows are noted and it is closed.
+// (sorted by name, P00001 first), with the function log's window watched.
 struct TFunctionFixture {
   TClientSession session;
   std::unique_ptr<TSYS_PrehladGridForm> prehlad;
-  TSYS_AuditLogForm logForm;
-  QList<QStringList> aLogs;  // per log shown: "Typ|Správa" of each row
-  QList<int> aMessagesAtLog; // how many messages had been shown when it opened
+  TFunctionLog log{[this] { return int(session.prompter.aMessages.size()); }};
+  TSYS_AuditLogForm& logForm = log.logForm;
+  QList<QStringList>& aLogs = log.aLogs;        // per log shown: "Typ|Správa" of each row
+  QList<int>& aMessagesAtLog = log.aMessagesAtLog; // how many messages had been shown when it opened
 
   TFunctionFixture();
   ~TFunctionFixture();
@@ -28,8 +27,4 @@ struct TFunctionFixture {
   QList<int> Beh();             // the entries the sample handlers noted, in order
   QStringList Messages() const; // every message so far
   QStringList Questions() const { return session.prompter.aQuestions; }
-
-private:
-  void CloseLog();
-  QTimer watch;
 };

@@ -4,6 +4,7 @@
 #include "system/ui/functions/FunctionFixture.h"
 #include "system/ui/functions/SYS_Uctovanie.h"
 
+#include <QScopedValueRollback>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,15 +21,18 @@ public:
   };
   QList<TCall> aCalls;
 
-  TTestUctovanie() { SYS_Uctovanie() = this; }
-  ~TTestUctovanie() override { SYS_Uctovanie() = nullptr; }
+  TTestUctovanie() : pPredosly(SYS_Uctovanie()) { SYS_Uctovanie() = this; }
+  ~TTestUctovanie() override { SYS_Uctovanie() = pPredosly; }
 
   bool FUctuj(TSYS_PrehladGridForm& p, bool bHromadne) override { return Note("FUctuj", p, bHromadne); }
   bool FStornuj(TSYS_PrehladGridForm& p) override { return Note("FStornuj", p, false); }
   bool FUctujJU(TSYS_PrehladGridForm& p, bool bHromadne) override { return Note("FUctujJU", p, bHromadne); }
   bool FStornujJU(TSYS_PrehladGridForm& p) override { return Note("FStornujJU", p, false); }
+  bool FPridajUctRiadok(TSYS_PrehladGridForm&, const TUctRiadok&) override { return false; }
+  bool AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik&) override { return false; }
 
 private:
+  TSYS_Uctovanie* pPredosly;
   bool Note(const char* sOp, TSYS_PrehladGridForm& p, bool bHromadne) {
     aCalls.append({QString::fromUtf8(sOp), bHromadne, p.aSubjekty, p.frmParam->bShowNoError});
     for (int nCislo : p.aSubjekty)
@@ -81,6 +85,7 @@ TEST(FunkciaPosting, PostingNamesReachThePostingEngine) {
 // Until the posting subsystem installs its engine, a posting run fails with its reason.
 TEST(FunkciaPosting, WithoutEngineThePostingFails) {
   TFunctionFixture t;
+  const QScopedValueRollback<TSYS_Uctovanie*> bezEngine(SYS_Uctovanie(), nullptr);
   t.session.AsOwner(QStringLiteral("INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno) "
                                    "VALUES (9020, 9001, 'Rozúčtovanie', 'TFNC_ParamForm')"));
   t.Select({QStringLiteral("P00001")});

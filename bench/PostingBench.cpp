@@ -1,0 +1,151 @@
+// Bulk posting of internal documents of three lines each (default 10 000) into an
+// empty journal, then the same number of documents into a journal that already
+// holds a million lines (default 1 000 000): documents per second of each run, the
+// statements per document as pg_stat_statements counts them (when bench/run.sh
+// could load it; the counts are then read from the database "postgres"), and the
+// ratio of the two runs' times.
+//   bench_posting [documents] [journal lines]
+#include "BenchFigures.h"
+#include "BenchDatabase.h"
+#include "support/SharedObjects.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+struct TSession : TBenchSession {
+  TSession() {
+    owner.ExecScript(QStringLiteral(
+        "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
+        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
+        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  VALUES (17, 2026, '518001', 'Náklady', 0, 0), (17, 2026, '211001', 'Pokladnica', 0, 0), "
+        "         (17, 2026, '501001', 'Spotreba', 0, 0) RETURNING cislo_subjektu) "
+        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) SELECT cislo_subjektu, 2020 FROM u;"));
+  }
+  // nPocet documents of three lines, coded from nOd on; their record numbers.
+  QList<int> Doklady(int nOd, int nPocet) {
+    owner.Exec(QStringLiteral(
+                   "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "  SELECT 230, 2026, 'ID' || lpad(g::text, 6, '0'), 'Interný doklad', 0, 0 "
+                   "  FROM generate_series(CAST(:od AS integer), CAST(:od AS integer) + CAST(:n AS integer) - 1) g RETURNING cislo_subjektu), "
+                   "h AS (INSERT INTO ksz.interne_doklady_hlavicka (cislo_subjektu, stav, datum, suma) "
+                   "  SELECT cislo_subjektu, 'Z', DATE '2026-03-10', 60 FROM d RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.interne_doklady_polozka (cislo_subjektu, riadok, suma, md_ucet, dal_ucet) "
+                   "  SELECT h.cislo_subjektu, r, 10 * r, u.cislo_subjektu, k.cislo_subjektu FROM h "
+                   "  CROSS JOIN generate_series(1, 3) r JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = "
+                   "  CASE r WHEN 2 THEN '501001' ELSE '518001' END JOIN ksz.subjekty k ON k.zlozka = 17 AND "
+                   "  k.refer = '211001'"),
+               {{QStringLiteral("od"), nOd}, {QStringLiteral("n"), nPocet}});
+    const TSYS_Result r = owner.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.interne_doklady_hlavicka "
+                                                    "WHERE stav = 'Z' ORDER BY cislo_subjektu"));
+    QList<int> a;
+    for (int i = 0; i < r.RowCount(); ++i)
+      a << int(r.AsInteger(i, 0));
+    return a;
+  }
+  // nPocet journal lines of earlier postings, numbered as posting numbers them.
+  void Dennik(int nPocet) {
+    owner.Exec(QStringLiteral(
+                   "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "  SELECT 23, 2026, lpad(g::text, 10, '0'), '', 0, 0 FROM generate_series(1, CAST(:n AS integer)) g "
+                   "  RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, dal_ucet, suma, datum, "
+                   "  prevzaty, typ_riadku, mesiac) "
+                   "SELECT cislo_subjektu, 1, 1, 0, 0, 1, DATE '2026-01-05', 'A', 'Z', 1 FROM s"),
+               {{QStringLiteral("n"), nPocet}});
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik"));
+  }
+  // Statements run in this database so far; -1 without pg_stat_statements.
+  qint64 Prikazy(bool bBezSavepointov) {
+    try {
+      TSYS_Connection c(QStringLiteral("bench_stat"));
+      TConnectInfo info = db.Info();
+      info.sDatabase = QStringLiteral("postgres");
+      c.Connect(info);
+      return c.Value(QStringLiteral("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements WHERE dbid = "
+                                    "(SELECT oid FROM pg_database WHERE datname = :db) AND (:bez = false OR "
+                                    "query !~* '^(SAVEPOINT|RELEASE|ROLLBACK TO)')"),
+                     {{QStringLiteral("db"), db.Info().sDatabase}, {QStringLiteral("bez"), bBezSavepointov}})
+          .toLongLong();
+    } catch (const EKolmar&) {
+      return -1;
+    }
+  }
+};
+
+struct TBeh {
+  double nMs = 0;
+  qint64 nPrikazy = -1, nBezSavepointov = -1;
+};
+
+TBeh Uctuj(TSession& s, const QList<int>& aDoklady) {
+  auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_InternePrehlad"));
+  prehlad->nTriedaG = 23;
+  prehlad->nZlozkaG = 230;
+  prehlad->aSubjekty = aDoklady;
+  prehlad->nPocetSub = int(aDoklady.size());
+  SYS_AuditLog->StartAudit();
+  TBeh b;
+  const qint64 nPred = s.Prikazy(false), nPredBez = s.Prikazy(true);
+  QElapsedTimer t;
+  t.start();
+  SYS_Uctovanie()->FUctuj(*prehlad, true);
+  b.nMs = Ms(t);
+  if (nPred >= 0) {
+    b.nPrikazy = s.Prikazy(false) - nPred - 1;
+    b.nBezSavepointov = s.Prikazy(true) - nPredBez - 1;
+  }
+  const int nZauctovane =
+      s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.interne_doklady_hlavicka WHERE stav = 'R'")).toInt();
+  SYS_AuditLog->StopAudit();
+  if (nZauctovane < aDoklady.size())
+    throw EKolmar(QStringLiteral("only %1 documents posted").arg(nZauctovane));
+  return b;
+}
+
+void Vypis(const char* sNazov, const TBeh& b, int nDokladov) {
+  std::printf("  %-36s %8.0f ms  %7.1f documents/s", sNazov, b.nMs, nDokladov / (b.nMs / 1000.0));
+  if (b.nPrikazy >= 0)
+    std::printf("  %.1f statements/document (%.1f without statement savepoints)", double(b.nPrikazy) / nDokladov,
+                double(b.nBezSavepointov) / nDokladov);
+  std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const TSharedObjects shared;
+  const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
+  try {
+    std::printf("posting: %d internal documents of 3 lines, bulk\n", nDokladov);
+    TBeh prazdny, plny;
+    {
+      TSession s;
+      prazdny = Uctuj(s, s.Doklady(1, nDokladov));
+      if (prazdny.nPrikazy < 0)
+        std::printf("  (pg_stat_statements is not loaded: no statement counts)\n");
+      Vypis("into an empty journal", prazdny, nDokladov);
+    }
+    {
+      TSession s;
+      s.Dennik(nRiadkov);
+      plny = Uctuj(s, s.Doklady(1, nDokladov));
+      Vypis(qPrintable(QStringLiteral("into a journal of %1 lines").arg(nRiadkov)), plny, nDokladov);
+    }
+    std::printf("  ratio of the times: %.2f\n", plny.nMs / prazdny.nMs);
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_posting: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

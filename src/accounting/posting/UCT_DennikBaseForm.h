@@ -1,0 +1,12 @@
+#pragma once
+#include "system/ui/forms/SYS_SubjektForm.h"
+
+// The record form of a line of a journal. Journal lines are made only by posting,
+// through forms never shown: a user may look at a line but never create, copy or
+// save one.
+class TUCT_DennikBaseForm : public TSYS_SubjektForm {
+  Q_OBJECT
+public:
+  void FormCreate() override;
+  bool FKontrola() override;
+};

@@ -1,0 +1,179 @@
+#include "accounting/posting/UCT_InterneForm.h"
+
+#include "accounting/rules/UCT_Analytika.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QScrollArea>
+
+using namespace SYS_Layout;
+
+namespace {
+
+const QStringList aRozmery = {QStringLiteral("ucet"),  QStringLiteral("utvar"),  QStringLiteral("okruh"),
+                              QStringLiteral("partner"), QStringLiteral("pracovnik"), QStringLiteral("stroj"),
+                              QStringLiteral("skpmat")};
+
+// The dimensions in the order a line's check asks for them.
+struct TRozmer {
+  const char* sPole;
+  bool (*fPovinny)(const QString&);
+  const char* sKoniec;
+};
+const TRozmer aKontrola[] = {{"utvar", JePovinnyUtvar, " útvar je povinný údaj !"},
+                             {"okruh", JePovinnyOkruh, " okruh činnosti je povinný údaj !"},
+                             {"partner", JePovinnyPartner, " partner je povinný údaj !"},
+                             {"parznak", JePovinnyParZnak, " párovací znak je povinný údaj !"},
+                             {"stroj", JePovinnyStroj, " číslo stroja je povinný údaj !"},
+                             {"skpmat", JePovinnaSkupinaMat, " skupina materiálu je povinný údaj !"},
+                             {"pracovnik", JePovinnyPracovnik, " číslo pracovníka je povinný údaj !"}};
+
+} // namespace
+
+TUCT_InterneForm::TUCT_InterneForm() {
+  setObjectName(QStringLiteral("UCT_InterneForm"));
+  setWindowTitle(QStringLiteral("Interné doklady"));
+  Zaznam(QStringLiteral("ksz.interne_doklady_hlavicka"),
+         {QStringLiteral("stav"), QStringLiteral("datum"), QStringLiteral("suma"), QStringLiteral("poznamka")});
+  TSYS_ZaznamPopis& r = Riadky(QStringLiteral("ksz.interne_doklady_polozka"),
+                               {QStringLiteral("suma"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak")});
+  for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")})
+    for (const QString& s : aRozmery)
+      r.Odkaz(sStrana + s);
+
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum), "Stav:",
+           Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
+      .Row("Text:", Lookup("nazov").Dlzka(50).Do(DBNazov), "Suma:", Calc("suma").ReadOnly())
+      .Row("Poznámka:", Edit("poznamka").Dlzka(100));
+  TSYS_FormLayout layout(ScrollBoxR->widget(), Polozka);
+  layout.Row("Suma riadku:", Calc("suma").Do(DBSuma));
+  const QStringList aNazvy = {QStringLiteral("Účet:"),      QStringLiteral("Útvar:"), QStringLiteral("Okruh:"),
+                              QStringLiteral("Partner:"),   QStringLiteral("Pracovník:"), QStringLiteral("Stroj:"),
+                              QStringLiteral("Skp. mat.:")};
+  for (int i = 0; i < aRozmery.size(); ++i) {
+    layout.Row(QStringLiteral("MD ") + aNazvy[i], Lookup(QStringLiteral("md_") + aRozmery[i] + QStringLiteral("_refer")),
+               Lookup(QStringLiteral("md_") + aRozmery[i] + QStringLiteral("_nazov")),
+               QStringLiteral("DAL ") + aNazvy[i],
+               Lookup(QStringLiteral("dal_") + aRozmery[i] + QStringLiteral("_refer")),
+               Lookup(QStringLiteral("dal_") + aRozmery[i] + QStringLiteral("_nazov")));
+    if (i == 3)
+      layout.Row("MD Párovací znak:", Edit("md_parznak").Dlzka(10), "", "DAL Párovací znak:",
+                 Edit("dal_parznak").Dlzka(10));
+  }
+  RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
+  RDevGrid->AddColumn(QStringLiteral("md_ucet_refer"), QStringLiteral("Účet MD"), 80);
+  RDevGrid->AddColumn(QStringLiteral("md_utvar_refer"), QStringLiteral("Útvar MD"), 60);
+  RDevGrid->AddColumn(QStringLiteral("md_okruh_refer"), QStringLiteral("Okruh MD"), 60);
+  RDevGrid->AddColumn(QStringLiteral("md_partner_refer"), QStringLiteral("Partner MD"), 80);
+  RDevGrid->AddColumn(QStringLiteral("dal_ucet_refer"), QStringLiteral("Účet DAL"), 80);
+  RDevGrid->AddColumn(QStringLiteral("dal_utvar_refer"), QStringLiteral("Útvar DAL"), 60);
+  RDevGrid->AddColumn(QStringLiteral("dal_okruh_refer"), QStringLiteral("Okruh DAL"), 60);
+  RDevGrid->AddColumn(QStringLiteral("dal_partner_refer"), QStringLiteral("Partner DAL"), 80);
+  RDevGrid->AddColumn(QStringLiteral("suma"), QStringLiteral("Suma riadku"), 100);
+  aPovinne = {{DBRefer, QStringLiteral("Číslo dokladu je povinný údaj !"), true},
+              {DBNazov, QStringLiteral("Názov dokladu je povinný údaj !"), true},
+              {DBDatum, QStringLiteral("Evidenčný dátum je povinný údaj !")}};
+  sCanEditMessage = QStringLiteral("Doklad už bol účtovaný, nedá sa opravovať ! Pred opravou doklad najskôr stornujte !");
+  FormCreate();
+}
+
+TSYS_ButtonEdit* TUCT_InterneForm::Editor(const QString& sPole) const {
+  return findChild<TSYS_ButtonEdit*>(QStringLiteral("DB") + sPole + QStringLiteral("_refer"));
+}
+
+// The activities offered are those of the line's unit of that side (none without a
+// unit); the accounts offered are analytic ones.
+bool TUCT_InterneForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladForm::BeforeCiselnik(sField))
+    return false;
+  const QString s = sField.toLower();
+  if (s == QLatin1String("md_okruh") || s == QLatin1String("dal_okruh"))
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT pol.cislo_subjektu FROM ksz.utvary_polozka pol "
+                                     "WHERE pol.cislo_subjektu = :interne_utvar AND "
+                                     "pol.okruh = subjekty.cislo_subjektu)"),
+                      {{QStringLiteral("interne_utvar"),
+                        Polozka.FieldByName(s.left(s.indexOf(QLatin1Char('_'))) + QStringLiteral("_utvar")).AsInteger()}});
+  else if (s == QLatin1String("md_ucet") || s == QLatin1String("dal_ucet"))
+    AddFilterCiselnik(QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')"));
+  return true;
+}
+
+bool TUCT_InterneForm::FCanEdit(bool bPolozka) {
+  if (!TSYS_DokladForm::FCanEdit(bPolozka))
+    return false;
+  return Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R");
+}
+
+bool TUCT_InterneForm::FKontrola() {
+  if (!TSYS_DokladForm::FKontrola())
+    return false;
+  if (JeMimoRoka(Hlavicka.FieldByName(QStringLiteral("datum")).AsDate()))
+    return Odmietni(QStringLiteral("Evidenčný dátum je mimo účtovného roka !"), DBDatum);
+  return true;
+}
+
+bool TUCT_InterneForm::FBeforeUpdate() { return TSYS_DokladForm::FBeforeUpdate() && AktualizujSumu(); }
+
+bool TUCT_InterneForm::FAfterReset() {
+  if (!TSYS_DokladForm::FAfterReset())
+    return false;
+  Hlavicka.FieldByName(QStringLiteral("stav")).SetAsString(QStringLiteral("Z"));
+  Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(SYS_Global->GetCurDate());
+  return true;
+}
+
+bool TUCT_InterneForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+bool TUCT_InterneForm::FAcceptPolozka(TSYS_DataSet&) { return true; }
+void TUCT_InterneForm::VFocus() { VSetFocus(DBRefer); }
+void TUCT_InterneForm::VFocusPolozka() { VSetFocus(DBSuma); }
+
+bool TUCT_InterneForm::FAfterDeletePolozka() { return TSYS_DokladForm::FAfterDeletePolozka() && AktualizujSumu(); }
+
+bool TUCT_InterneForm::AktualizujSumu() {
+  try {
+    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+        QStringLiteral("SELECT sum(ksz.interne_doklady_polozka.suma) AS suma FROM ksz.interne_doklady_polozka "
+                       "WHERE ksz.interne_doklady_polozka.cislo_subjektu = :cislo"),
+        {{QStringLiteral("cislo"), nCislo_subjektu}});
+    Hlavicka.FieldByName(QStringLiteral("suma")).SetAsCurrency(v.isNull() ? Currency(0) : v.value<Currency>());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TUCT_InterneForm::FKontrolaPolozka() {
+  if (!TSYS_DokladForm::FKontrolaPolozka())
+    return false;
+  if (Polozka.FieldByName(QStringLiteral("suma")).AsCurrency() == Currency(0))
+    return Odmietni(QStringLiteral("Suma riadku je povinný údaj !"), DBSuma);
+  if (Polozka.FieldByName(QStringLiteral("md_ucet")).AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Účet strany MD je povinný údaj !"), Editor(QStringLiteral("md_ucet")));
+  if (Polozka.FieldByName(QStringLiteral("dal_ucet")).AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Účet strany DAL je povinný údaj !"), Editor(QStringLiteral("dal_ucet")));
+  return KontrolaStrany(QStringLiteral("md")) && KontrolaStrany(QStringLiteral("dal"));
+}
+
+bool TUCT_InterneForm::KontrolaStrany(const QString& sStrana) {
+  const QString sAnalytika = GetPovinnaAnalytika(Polozka.FieldByName(sStrana + QStringLiteral("_ucet")).AsInteger());
+  const QString sUcet = Polozka.FieldByName(sStrana + QStringLiteral("_ucet_refer")).AsString();
+  for (const TRozmer& d : aKontrola) {
+    const QString sPole = sStrana + QLatin1Char('_') + QLatin1String(d.sPole);
+    const bool bParznak = qstrcmp(d.sPole, "parznak") == 0;
+    const TSYS_Field& f = Polozka.FieldByName(sPole);
+    const bool bPrazdny = bParznak ? f.AsString().trimmed().isEmpty() : f.AsInteger() <= 0;
+    if (d.fPovinny(sAnalytika) && bPrazdny)
+      return Odmietni(QStringLiteral("Pre účet \"") + sUcet + QLatin1Char('"') + QString::fromUtf8(d.sKoniec),
+                      bParznak ? findChild<QWidget*>(sPole) : static_cast<QWidget*>(Editor(sPole)));
+  }
+  return true;
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_InterneForm);

@@ -1,0 +1,77 @@
+#include "accounting/posting/UCT_InternePrehlad.h"
+
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+
+#include <memory>
+
+TUCT_InternePrehlad::TUCT_InternePrehlad() {
+  Hlavicka.SQL = QStringList{
+      QStringLiteral("SELECT ksz.interne_doklady_hlavicka.cislo_subjektu, subjekty.refer AS refer, "
+                     "subjekty.nazov AS nazov, ksz.interne_doklady_hlavicka.stav, ksz.interne_doklady_hlavicka.datum, "
+                     "ksz.interne_doklady_hlavicka.suma, ksz.interne_doklady_hlavicka.poznamka"),
+      QStringLiteral("  FROM ksz.interne_doklady_hlavicka"),
+      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = "
+                     "ksz.interne_doklady_hlavicka.cislo_subjektu"),
+      QStringLiteral(" ORDER BY refer")};
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
+    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+      return SYS_ComboBoxStyle->DC_StavDokladu().Text(v.toString());
+    };
+    ds.FieldByName(QStringLiteral("datum")).DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
+  };
+  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Doklad"), 90);
+  DevGrid->AddColumn(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90);
+  DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 250);
+  DevGrid->AddColumn(QStringLiteral("datum"), QStringLiteral("Dátum"), 80);
+  DevGrid->AddColumn(QStringLiteral("suma"), QStringLiteral("Suma"), 100);
+  DevGrid->AddColumn(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250);
+  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
+}
+
+// Every line becomes one journal line with the document's date.
+bool TUCT_InternePrehlad::FUctujDoklad(int nCislo) {
+  bool bResult = TSYS_PrehladGridForm::FUctujDoklad(nCislo);
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  try {
+    if (!CreateTriedaForm(23, pForm) || !pForm->FRetrieve(nCislo))
+      throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
+    auto& form = dynamic_cast<TSYS_DokladForm&>(*pForm);
+    const QDateTime dDatum(form.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QTime(0, 0));
+    TSYS_DataSet& p = form.Polozka;
+    const auto strana = [&](const QString& s) {
+      TUctStrana st;
+      st.nUcet = p.FieldByName(s + QStringLiteral("_ucet")).AsInteger();
+      st.nUtvar = p.FieldByName(s + QStringLiteral("_utvar")).AsInteger();
+      st.nOkruh = p.FieldByName(s + QStringLiteral("_okruh")).AsInteger();
+      st.nPartner = p.FieldByName(s + QStringLiteral("_partner")).AsInteger();
+      st.sParznak = p.FieldByName(s + QStringLiteral("_parznak")).AsString();
+      st.nStroj = p.FieldByName(s + QStringLiteral("_stroj")).AsInteger();
+      st.nSkpmat = p.FieldByName(s + QStringLiteral("_skpmat")).AsInteger();
+      st.nPracovnik = p.FieldByName(s + QStringLiteral("_pracovnik")).AsInteger();
+      return st;
+    };
+    for (p.First(); !p.Eof(); p.Next()) {
+      TUctRiadok r;
+      r.nDoklad = nCislo;
+      r.nRiadok = p.FieldByName(QStringLiteral("riadok")).AsInteger();
+      r.md = strana(QStringLiteral("md"));
+      r.dal = strana(QStringLiteral("dal"));
+      r.nSuma = p.FieldByName(QStringLiteral("suma")).AsCurrency();
+      r.dDatum = dDatum;
+      bResult = FPridajUctRiadok(r);
+    }
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri zaúčtovaní interného dokladu č. ") + GetReferSubjektu(nCislo) +
+                                    QStringLiteral(" !"),
+                                ExceptionText(std::current_exception())));
+    bResult = false;
+  }
+  FreeTriedaForm(pForm);
+  return bResult;
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_InternePrehlad);

@@ -1,0 +1,312 @@
+#include "accounting/posting/UCT_UctRiadky.h"
+
+#include "accounting/rules/UCT_Analytika.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+
+#include <QVector>
+#include <memory>
+
+namespace {
+
+const QString sZ = QStringLiteral("Z");
+
+struct TRozmer {
+  const char* sPole;
+  bool (*fPovinny)(const QString&);
+  const char* sText;
+};
+// The dimensions in the order they are checked.
+const TRozmer aRozmery[] = {{"UTVAR", JePovinnyUtvar, "útvar"},
+                            {"OKRUH", JePovinnyOkruh, "okruh činnosti"},
+                            {"PARTNER", JePovinnyPartner, "partner"},
+                            {"PARZNAK", JePovinnyParZnak, "párovací znak"},
+                            {"STROJ", JePovinnyStroj, "číslo stroja"},
+                            {"PRACOVNIK", JePovinnyPracovnik, "číslo pracovníka"},
+                            {"SKPMAT", JePovinnaSkupinaMat, "skupina materiálu"}};
+
+// The value of one dimension of a side, by its field name.
+QVariant Hodnota(const TUctStrana& s, const QString& sPole) {
+  if (sPole == QLatin1String("UTVAR"))
+    return s.nUtvar;
+  if (sPole == QLatin1String("OKRUH"))
+    return s.nOkruh;
+  if (sPole == QLatin1String("PARTNER"))
+    return s.nPartner;
+  if (sPole == QLatin1String("PARZNAK"))
+    return s.sParznak;
+  if (sPole == QLatin1String("STROJ"))
+    return s.nStroj;
+  if (sPole == QLatin1String("PRACOVNIK"))
+    return s.nPracovnik;
+  return s.nSkpmat;
+}
+
+void Zrus(TUctStrana& s, const QString& sPole) {
+  if (sPole == QLatin1String("UTVAR"))
+    s.nUtvar = 0;
+  else if (sPole == QLatin1String("OKRUH"))
+    s.nOkruh = 0;
+  else if (sPole == QLatin1String("PARTNER"))
+    s.nPartner = 0;
+  else if (sPole == QLatin1String("PARZNAK"))
+    s.sParznak.clear();
+  else if (sPole == QLatin1String("STROJ"))
+    s.nStroj = 0;
+  else if (sPole == QLatin1String("PRACOVNIK"))
+    s.nPracovnik = 0;
+  else
+    s.nSkpmat = 0;
+}
+
+bool Prazdna(const QVariant& v) {
+  return v.typeId() == QMetaType::QString ? v.toString().isEmpty() : v.toInt() == 0;
+}
+
+// The work table's fields: the journal's own, and the codes of the dimensions.
+const char* const aIdPolia[] = {"UCET", "UTVAR", "OKRUH", "PARTNER", "STROJ", "SKPMAT", "PRACOVNIK"};
+
+} // namespace
+
+QStringList TUCT_UctRiadky::StlpceStrany(const QString& sStrana) {
+  QStringList a;
+  for (const char* s : {"UCET", "UTVAR", "OKRUH", "PARTNER", "PARZNAK", "STROJ", "SKPMAT", "PRACOVNIK"})
+    a << sStrana + QLatin1Char('_') + QLatin1String(s);
+  return a;
+}
+
+TUCT_UctRiadky::TUCT_UctRiadky() {
+  tblUctRiadok.AddField(QStringLiteral("CISLO_SUBJEKTU"), TFieldType::Integer);
+  tblUctRiadok.AddField(QStringLiteral("RIADOK"), TFieldType::Integer);
+  for (const QString& sStrana : {QStringLiteral("MD"), QStringLiteral("DAL")}) {
+    for (const char* s : aIdPolia) {
+      tblUctRiadok.AddField(sStrana + QLatin1Char('_') + QLatin1String(s), TFieldType::Integer);
+      tblUctRiadok.AddField(sStrana + QLatin1Char('_') + QLatin1String(s) + QStringLiteral("_REFER"), TFieldType::String,
+                            30);
+      if (qstrcmp(s, "PARTNER") == 0)
+        tblUctRiadok.AddField(sStrana + QStringLiteral("_PARZNAK"), TFieldType::String, 10);
+    }
+  }
+  tblUctRiadok.AddField(QStringLiteral("SUMA"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
+  tblUctRiadok.AddField(QStringLiteral("DATUM"), TFieldType::DateTime);
+  tblUctRiadok.AddField(QStringLiteral("D_ODOVZD"), TFieldType::DateTime);
+  tblUctRiadok.AddField(QStringLiteral("PREVZATY"), TFieldType::String, 1);
+  tblUctRiadok.AddField(QStringLiteral("TYP_RIADKU"), TFieldType::String, 1);
+  tblUctRiadok.AddField(QStringLiteral("MESIAC"), TFieldType::Integer);
+  tblUctRiadok.CreateDataSet();
+}
+
+const TUCT_UctRiadky::TUcet& TUCT_UctRiadky::Ucet(int nUcet) {
+  auto it = aUcty.find(nUcet);
+  if (it != aUcty.end())
+    return *it;
+  TUcet u;
+  if (nUcet > 0) {
+    u.bExistuje = GetTriedaSubjektu(nUcet) == 16;
+    u.nOd = int(GetTriedaVarI(16, nUcet, QStringLiteral("platnost_od")));
+    u.nDo = int(GetTriedaVarI(16, nUcet, QStringLiteral("platnost_do")));
+    u.sAnalytika = GetPovinnaAnalytika(nUcet);
+    u.sText = GetReferSubjektu(nUcet) + QStringLiteral(" - ") + GetNazovSubjektu(nUcet);
+  }
+  return *aUcty.insert(nUcet, u);
+}
+
+void TUCT_UctRiadky::Strana(const QString& sStrana, TUctStrana& s, const TUctRiadok& r, bool bKontrola,
+                            const QString& sT) {
+  const bool bMD = sStrana == QLatin1String("MD");
+  if (s.nUcet == 0 && bKontrola)
+    throw EKolmar(QStringLiteral("Doklad \"") + sT + QStringLiteral("\" - strana ") + sStrana +
+                  QStringLiteral(" nemá vyplnený účet !"));
+  const TUcet& u = Ucet(s.nUcet);
+  if (s.nUcet != 0) {
+    const int nRok = SYS_Global->sRok.toInt();
+    const int nOd = u.nOd < 1 ? nRok : u.nOd, nDo = u.nDo < 1 ? nRok : u.nDo;
+    if (!u.bExistuje || nRok < nOd || nRok > nDo) {
+      const QString sZaciatok = QStringLiteral("Účet \"") + u.sText + QStringLiteral("\" účtovného rozvrhu pre rok ") +
+                                SYS_Global->sRok;
+      if (bMD)
+        SYS_Error->SetFail(sZaciatok + QStringLiteral(" nie je platný ! Zaúčtovanie dokladu nie je povolené !"));
+      else
+        SYS_Error->SetWarning(sZaciatok +
+                              QStringLiteral(" nie je platný ! Odporúčané je doklad stornovať a zaúčtovať na iný účet."));
+    }
+  }
+  for (const TRozmer& d : aRozmery) {
+    const QString sPole = QLatin1String(d.sPole);
+    const bool bPovinny = d.fPovinny(u.sAnalytika);
+    const bool bPrazdny = Prazdna(Hodnota(s, sPole));
+    if (bPovinny && bPrazdny && bKontrola)
+      throw EKolmar(QStringLiteral("Doklad \"") + sT + QStringLiteral("\" - pre stranu ") + sStrana + QLatin1Char(' ') +
+                    QString::fromUtf8(d.sText) + QStringLiteral(" je povinný údaj !"));
+    if (!bPovinny && !bPrazdny && !r.bStorno)
+      Zrus(s, sPole);
+  }
+}
+
+void TUCT_UctRiadky::Pridaj(const TUctRiadok& riadokIn, bool bKontrola) {
+  TUctRiadok r = riadokIn;
+  r.md.sParznak = r.md.sParznak.trimmed();
+  r.dal.sParznak = r.dal.sParznak.trimmed();
+  if (r.nDoklad < 1)
+    throw EKolmar(QStringLiteral("Vnútorná chyba - číslo prvotného dokladu je nulové !"));
+  if (r.nRiadok < 1)
+    throw EKolmar(QStringLiteral("Vnútorná chyba - číslo riadku je nulové !"));
+  const QString sT = GetReferSubjektu(r.nDoklad) + QStringLiteral(" r. ") + QString::number(r.nRiadok);
+  if (!r.dDatum.isValid())
+    throw EKolmar(QStringLiteral("Doklad \"") + sT + QStringLiteral("\" - nie je vyplnený dátum dokladu !"));
+  Strana(QStringLiteral("MD"), r.md, r, bKontrola, sT);
+  Strana(QStringLiteral("DAL"), r.dal, r, bKontrola, sT);
+  Zapis(r);
+}
+
+void TUCT_UctRiadky::Zapis(const TUctRiadok& r) {
+  const QString sMes = SYS_Global->sUctMes.trimmed();
+  const int nMesiac = !sMes.isEmpty() && sMes != QLatin1String("0") ? sMes.toInt() : r.dDatum.date().month();
+  TSYS_DataSet& t = tblUctRiadok;
+  t.Append();
+  t.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(r.nDoklad);
+  t.FieldByName(QStringLiteral("RIADOK")).SetAsInteger(r.nRiadok);
+  for (const auto& [sStrana, s] : {std::pair{QStringLiteral("MD"), &r.md}, std::pair{QStringLiteral("DAL"), &r.dal}}) {
+    t.FieldByName(sStrana + QStringLiteral("_UCET")).SetAsInteger(s->nUcet);
+    for (const TRozmer& d : aRozmery) {
+      const QVariant v = Hodnota(*s, QLatin1String(d.sPole));
+      TSYS_Field& f = t.FieldByName(sStrana + QLatin1Char('_') + QLatin1String(d.sPole));
+      if (Prazdna(v))
+        f.Clear();
+      else
+        f.SetValue(v);
+    }
+  }
+  t.FieldByName(QStringLiteral("SUMA")).SetAsCurrency(r.nSuma);
+  t.FieldByName(QStringLiteral("DATUM")).SetAsDateTime(r.dDatum);
+  QDateTime dTeraz = QDateTime::currentDateTime();
+  dTeraz.setTime(QTime(dTeraz.time().hour(), dTeraz.time().minute()));
+  t.FieldByName(QStringLiteral("D_ODOVZD")).SetAsDateTime(dTeraz);
+  t.FieldByName(QStringLiteral("PREVZATY")).SetAsString(QStringLiteral("N"));
+  t.FieldByName(QStringLiteral("TYP_RIADKU")).SetAsString(r.bStorno ? QStringLiteral("S") : sZ);
+  t.FieldByName(QStringLiteral("MESIAC")).SetAsInteger(nMesiac);
+  t.Post();
+}
+
+bool TUCT_UctRiadky::Zluc() {
+  try {
+    TSYS_DataSet& t = tblUctRiadok;
+    const int nPolia = t.FieldCount();
+    QStringList aKluc = StlpceStrany(QStringLiteral("MD")) + StlpceStrany(QStringLiteral("DAL"));
+    aKluc << QStringLiteral("DATUM") << QStringLiteral("CISLO_SUBJEKTU");
+    QList<int> aKlucIdx;
+    for (const QString& s : aKluc)
+      aKlucIdx << t.FieldByName(s).Index();
+    const int nSuma = t.FieldByName(QStringLiteral("SUMA")).Index();
+    const int nTyp = t.FieldByName(QStringLiteral("TYP_RIADKU")).Index();
+    // Empty values compare as 0 or as the empty text.
+    const auto kluc = [&](const QVector<QVariant>& row) {
+      QVector<QVariant> k;
+      for (int i : aKlucIdx) {
+        const TSYS_Field& f = t.Field(i);
+        if (f.DataType() == TFieldType::String)
+          k << (row[i].isNull() ? QString() : row[i].toString());
+        else if (f.DataType() == TFieldType::Integer)
+          k << (row[i].isNull() ? 0 : row[i].toInt());
+        else
+          k << row[i];
+      }
+      return k;
+    };
+    QList<QVector<QVariant>> aOstatne;
+    struct TZlucena {
+      QVector<QVariant> aKluc;
+      QVector<QVariant> aRow;
+      Currency nSuma;
+    };
+    QList<TZlucena> aZlucene;
+    for (t.First(); !t.Eof(); t.Next()) {
+      QVector<QVariant> row(nPolia);
+      for (int i = 0; i < nPolia; ++i)
+        row[i] = t.Field(i).Value();
+      if (row[nTyp].toString() != sZ) {
+        aOstatne << row;
+        continue;
+      }
+      const QVector<QVariant> k = kluc(row);
+      const Currency nRiadok = t.Field(nSuma).AsCurrency();
+      auto it = std::find_if(aZlucene.begin(), aZlucene.end(), [&](const TZlucena& z) { return z.aKluc == k; });
+      if (it != aZlucene.end())
+        it->nSuma += nRiadok;
+      else
+        aZlucene.append({k, row, nRiadok});
+    }
+    t.Close();
+    t.CreateDataSet();
+    const auto pridaj = [&](const QVector<QVariant>& row) {
+      t.Append();
+      for (int i = 0; i < nPolia; ++i)
+        t.Field(i).SetValue(row[i]);
+      t.Post();
+    };
+    for (const auto& row : aOstatne)
+      pridaj(row);
+    const int nDoklad = t.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).Index();
+    for (const TZlucena& z : aZlucene) {
+      if (z.aRow[nDoklad].toInt() == 0 || z.nSuma == Currency(0))
+        continue;
+      QVector<QVariant> row = z.aRow;
+      // Dimensions go back as numbers: an empty one is 0 from here on.
+      for (int j = 0; j < aKlucIdx.size(); ++j)
+        if (t.Field(aKlucIdx[j]).DataType() == TFieldType::Integer)
+          row[aKlucIdx[j]] = z.aKluc[j];
+      row[nSuma] = QVariant();
+      pridaj(row);
+      t.Edit();
+      t.Field(nSuma).SetAsCurrency(z.nSuma);
+      t.Post();
+    }
+    t.First();
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri zlúčení účtovných dokladov !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_UctRiadky::UlozDennik() {
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  try {
+    if (!CreateTriedaForm(24, pForm))
+      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    TSYS_DataSet& t = tblUctRiadok;
+    TSYS_DataSet& h = pForm->Hlavicka;
+    const QStringList aStlpce = StlpceStrany(QStringLiteral("MD")) + StlpceStrany(QStringLiteral("DAL"));
+    for (t.First(); !t.Eof(); t.Next()) {
+      if (!pForm->FReset(23))
+        throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+      h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(t.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
+      h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(t.FieldByName(QStringLiteral("RIADOK")).AsInteger());
+      for (const QString& s : aStlpce) {
+        const TSYS_Field& f = t.FieldByName(s);
+        if (f.DataType() == TFieldType::String)
+          h.FieldByName(s).SetAsString(f.AsString().trimmed());
+        else
+          h.FieldByName(s).SetAsInteger(f.AsInteger());
+      }
+      h.FieldByName(QStringLiteral("suma")).SetAsCurrency(t.FieldByName(QStringLiteral("SUMA")).AsCurrency());
+      for (const char* s : {"DATUM", "D_ODOVZD"})
+        h.FieldByName(QLatin1String(s)).SetValue(t.FieldByName(QLatin1String(s)).Value());
+      for (const char* s : {"PREVZATY", "TYP_RIADKU"})
+        h.FieldByName(QLatin1String(s)).SetAsString(t.FieldByName(QLatin1String(s)).AsString());
+      h.FieldByName(QStringLiteral("mesiac")).SetAsInteger(t.FieldByName(QStringLiteral("MESIAC")).AsInteger());
+      if (!pForm->FUpdate(true))
+        throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    }
+    FreeTriedaForm(pForm);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri uložení zmien do denníka !"), ExceptionText(std::current_exception())));
+    FreeTriedaForm(pForm);
+    return false;
+  }
+}

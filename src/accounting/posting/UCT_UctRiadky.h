@@ -1,0 +1,47 @@
+#pragma once
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
+
+#include <QHash>
+
+// The journal lines of the document being posted or reversed: the work table
+// tblUctRiadok (in memory, one row per line, the fields of the journal plus the
+// codes the posting dialog shows), filled line by line with Pridaj, merged with
+// Zluc and written to ksz.dennik with UlozDennik.
+class TUCT_UctRiadky {
+public:
+  TUCT_UctRiadky();
+
+  TSYS_DataSet tblUctRiadok;
+
+  // Checks one line and appends it; raises EKolmar with the refusal. bKontrola (a
+  // bulk posting) refuses empty accounts and missing required dimensions; otherwise
+  // the dialog completes them. A dimension the account does not require is dropped,
+  // except in a reversal line. An account not in the chart or not valid in the
+  // working year is reported without raising: a failure on the debit side (the write
+  // then refuses), a warning on the credit side.
+  void Pridaj(const TUctRiadok& riadok, bool bKontrola);
+  // Merges the posting lines ("Z") with equal accounts, dimensions, date and document
+  // into one line with their total and the first one's other fields; lines whose total
+  // is 0 vanish. Reversal lines stay first, in their order. False after a reported failure.
+  bool Zluc();
+  // Writes every row as a journal record through the journal's record form, in table
+  // order; false after a reported failure.
+  bool UlozDennik();
+
+  // The field names of one side's dimensions in the work table and the journal.
+  static QStringList StlpceStrany(const QString& sStrana);
+
+private:
+  struct TUcet {
+    bool bExistuje = false; // a record of the chart of accounts
+    int nOd = 0, nDo = 0;   // years of validity, 0 for none
+    QString sAnalytika;
+    QString sText; // "code - name"
+  };
+  const TUcet& Ucet(int nUcet);
+  void Strana(const QString& sStrana, TUctStrana& s, const TUctRiadok& r, bool bKontrola, const QString& sT);
+  void Zapis(const TUctRiadok& r);
+
+  QHash<int, TUcet> aUcty; // the accounts read during this document
+};

@@ -1,0 +1,390 @@
+#include "accounting/posting/UCT_Uctovanie.h"
+
+#include "accounting/posting/UCT_RozuctovanieForm.h"
+#include "accounting/posting/UCT_UctRiadky.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QScopedValueRollback>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The lines of the document being posted on this session's thread; null outside.
+thread_local TUCT_UctRiadky* pRiadky = nullptr;
+
+QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+bool JeUctMes() {
+  const QString s = SYS_Global->sUctMes.trimmed();
+  return !s.isEmpty() && s != QLatin1String("0");
+}
+
+// The progress window when the program has one.
+struct TTeplomer {
+  explicit TTeplomer(const QString& sCaption) {
+    if (SYS_TeplomerForm) {
+      SYS_TeplomerForm->SetCaption(sCaption);
+      SYS_TeplomerForm->SetMax(100);
+      SYS_TeplomerForm->BeginProgress();
+    }
+  }
+  ~TTeplomer() {
+    if (SYS_TeplomerForm)
+      SYS_TeplomerForm->EndProgress();
+  }
+  void Pozicia(int n) {
+    if (SYS_TeplomerForm)
+      SYS_TeplomerForm->SetPosition(n);
+  }
+};
+
+// The one engine of the program.
+struct TInstall {
+  TUCT_Uctovanie engine;
+  TInstall() { SYS_Uctovanie() = &engine; }
+} install;
+
+} // namespace
+
+void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
+                         const QString& sBilancia, const TDoklad& fDoklad) {
+  TTeplomer teplomer(sCaption);
+  const int nPocet = prehlad.nPocetSub;
+  int nUspesne = 0;
+  for (int i = 0; i < nPocet && i < prehlad.aSubjekty.size(); ++i) {
+    const int nCislo = prehlad.aSubjekty[i];
+    teplomer.Pozicia(int(std::lround(100.0 / nPocet * (i + 1))));
+    const QString sRefer = GetReferSubjektu(nCislo);
+    bool bHotovo = false;
+    SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
+                                         [&] {
+                                           fDoklad(nCislo, sRefer);
+                                           bHotovo = true;
+                                         });
+    if (bHotovo && !SYS_Error->Failed())
+      ++nUspesne;
+  }
+  SYS_Error->SetInfo(sKoniec);
+  SYS_Error->SetInfo(sBilancia + QString::number(nUspesne) + QLatin1Char('/') + QString::number(nPocet) +
+                     QLatin1Char(' '));
+}
+
+bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
+  Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
+      QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
+      [&](int nCislo, const QString& sRefer) { UctujDoklad(prehlad, nCislo, sRefer, bHromadne); });
+  return true;
+}
+
+bool TUCT_Uctovanie::FStornuj(TSYS_PrehladGridForm& prehlad) {
+  Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
+      QStringLiteral("Bilancia úspešnosti stornovania: "),
+      [&](int nCislo, const QString& sRefer) { StornujDoklad(prehlad, nCislo, sRefer); });
+  return true;
+}
+
+bool TUCT_Uctovanie::FUctujJU(TSYS_PrehladGridForm& prehlad, bool) {
+  Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
+      QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
+      [&](int nCislo, const QString& sRefer) { UctujDokladJU(prehlad, nCislo, sRefer); });
+  return true;
+}
+
+bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
+  Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
+      QStringLiteral("Bilancia úspešnosti stornovania: "),
+      [&](int nCislo, const QString& sRefer) { StornujDokladJU(prehlad, nCislo, sRefer); });
+  return true;
+}
+
+void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok) {
+  const QString sCinnost = bStorno ? QStringLiteral("stornovanie") : QStringLiteral("zaúčtovanie");
+  const QString& sRok = SYS_Global->sRok;
+  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+    throw EKolmar(QStringLiteral("Rok ") + sRok + QStringLiteral(" je uzavretý, ") + sCinnost +
+                  QStringLiteral(" dokladu nebolo úspešné !"));
+  if (!bKrok)
+    return;
+  const int nKrok = SYS_Global->GetUzavVar(QStringLiteral("KROK")).trimmed().toInt();
+  if (nKrok >= 2 && nKrok <= 7)
+    throw EKolmar(QStringLiteral("Počas ročnej uzávierky ") + sRok + QStringLiteral(" nie je povolené ") +
+                  (bStorno ? QStringLiteral("stornovať") : QStringLiteral("zaúčtovať")) +
+                  QStringLiteral(" doklady !"));
+}
+
+QDateTime TUCT_Uctovanie::DatumDokladu(int nTrieda, const QString& sPole, int nCislo, const QString& sRefer) {
+  const QDateTime d = GetTriedaVarD(nTrieda, nCislo, sPole);
+  if (!d.isValid() || QString::number(d.date().year()) != SYS_Global->sRok)
+    throw EKolmar(QStringLiteral("Dátum prípadu dokladu č. ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" je mimo aktuálneho účtovného roka !"));
+  return d;
+}
+
+// The register row, and for a reversal the document's journal lines, stay locked
+// until the document's transaction ends: a second user posting the same document
+// waits here and then meets the state check.
+void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Params p{{QStringLiteral("id"), nCislo}};
+  c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE cislo_subjektu = :id FOR UPDATE"), p);
+  if (bDennik)
+    c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.dennik WHERE prv_doklad = :id FOR UPDATE"), p);
+}
+
+void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer, bool bHromadne) {
+  SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  KontrolaRoka(false, true);
+  prehlad.bKontrola = bHromadne;
+  Zamkni(nCislo, false);
+  TUCT_UctRiadky riadky;
+  const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
+  const QDateTime dDatum = DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+  if (JeUctMes() && dDatum.date().month() != SYS_Global->sUctMes.toInt() &&
+      SYS_Prompter().Question(QStringLiteral("Dátum zaúčtovania je mimo účtovného mesiaca !\rRozúčtovať doklad do "
+                                             "aktuálneho účtovného mesiaca ?")) != TAnswer::Yes)
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" nebol rozúčtovaný do aktuálneho účtovného mesiaca !"));
+  const QString sStav = GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed();
+  if (sStav != QLatin1String("Z") && sStav != QLatin1String("S"))
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
+  const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
+  if (!prehlad.FUctujDoklad(nCislo))
+    throw EKolmar(sNeuspech);
+  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
+    throw EKolmar(sNeuspech);
+  if (!riadky.Zluc())
+    throw EKolmar(sNeuspech);
+  if (!bHromadne) {
+    bool bOk = false;
+    {
+      TUCT_RozuctovanieForm dialog(riadky.tblUctRiadok);
+      dialog.setWindowTitle(QStringLiteral("Rozúčtovanie dokladu ") + Uvodzovky(sRefer));
+      SYS_AuditLog->StopAudit();
+      try {
+        bOk = dialog.NaplnRefer() && dialog.exec() == QDialog::Accepted;
+      } catch (...) {
+        bOk = false;
+      }
+      SYS_AuditLog->ContinueAudit();
+    }
+    if (!bOk)
+      throw EKolmar(QStringLiteral("Zaúčtovanie dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" bolo zrušené !"));
+  }
+  if (!riadky.UlozDennik())
+    throw EKolmar(QStringLiteral("Zaúčtovanie dokladov nebolo úspešné !"));
+  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
+}
+
+void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+  SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  KontrolaRoka(true, true);
+  prehlad.bKontrola = false;
+  Zamkni(nCislo, true);
+  TUCT_UctRiadky riadky;
+  const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
+  const QDateTime dDatum = DatumDokladu(GetTriedaSubjektu(nCislo), prehlad.sUctovnyDatumField, nCislo, sRefer);
+  const int nUctMes = SYS_Global->sUctMes.toInt();
+  if (JeUctMes() && dDatum.date().month() != nUctMes &&
+      SYS_Prompter().Question(QStringLiteral("Dátum stornovania je mimo účtovného mesiaca !\rStornovať doklad do "
+                                             "aktuálneho účtovného mesiaca (") +
+                              GetNazovMesiaca(nUctMes) + QStringLiteral(") ?")) != TAnswer::Yes)
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" nebol stornovaný do aktuálneho účtovného mesiaca !"));
+  const int nMesiac = JeUctMes() ? nUctMes : dDatum.date().month();
+  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete doklad stornovať do mesiaca ") +
+                              GetNazovMesiaca(nMesiac) + QStringLiteral(" ?")) != TAnswer::Yes)
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" nebol stornovaný !"));
+  if (GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !"));
+  const QString sNeuspech = QStringLiteral("Stornovanie dokladu nebolo úspešné !");
+  if (!FStornujDoklad(prehlad, nCislo, sRefer))
+    throw EKolmar(sNeuspech);
+  const int nZostava = SYS_ConnectionForm->SQLConnect
+                           .Value(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE prv_doklad = :id"),
+                                  {{QStringLiteral("id"), nCislo}})
+                           .toInt();
+  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"),
+                     nZostava < 1 ? QStringLiteral("Z") : QStringLiteral("S")))
+    throw EKolmar(sNeuspech);
+  if (!riadky.UlozDennik())
+    throw EKolmar(sNeuspech);
+  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !"));
+}
+
+bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Params p{{QStringLiteral("id"), nCislo}};
+    const bool bPrevzaty =
+        c.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE prv_doklad = :id AND prevzaty = 'A'"), p).toInt() >
+        0;
+    if (!bPrevzaty) {
+      // The register rows take their journal rows along.
+      c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM ksz.dennik "
+                            "WHERE prv_doklad = :id AND typ_riadku = 'Z')"),
+             p);
+      return true;
+    }
+    // Lines already in the ledger stay: they are marked reversed and get their
+    // negated twins, with every dimension they had.
+    const TSYS_Result r = c.Exec(QStringLiteral("SELECT * FROM ksz.dennik WHERE prv_doklad = :id AND typ_riadku = 'Z' "
+                                                "ORDER BY cislo_subjektu"),
+                                 p);
+    const auto I = [&](int nRow, const QString& sCol) { return int(r.AsInteger(nRow, r.Column(sCol))); };
+    const auto strana = [&](int nRow, const QString& s) {
+      TUctStrana st;
+      st.nUcet = I(nRow, s + QStringLiteral("_ucet"));
+      st.nUtvar = I(nRow, s + QStringLiteral("_utvar"));
+      st.nOkruh = I(nRow, s + QStringLiteral("_okruh"));
+      st.nPartner = I(nRow, s + QStringLiteral("_partner"));
+      st.sParznak = r.AsString(nRow, r.Column(s + QStringLiteral("_parznak")));
+      st.nStroj = I(nRow, s + QStringLiteral("_stroj"));
+      st.nSkpmat = I(nRow, s + QStringLiteral("_skpmat"));
+      st.nPracovnik = I(nRow, s + QStringLiteral("_pracovnik"));
+      return st;
+    };
+    for (int i = 0; i < r.RowCount(); ++i) {
+      if (!SetTriedaVarS(24, I(i, QStringLiteral("cislo_subjektu")), QStringLiteral("typ_riadku"),
+                         QStringLiteral("S")))
+        throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+      TUctRiadok riadok;
+      riadok.nDoklad = I(i, QStringLiteral("prv_doklad"));
+      riadok.nRiadok = I(i, QStringLiteral("prv_riadok"));
+      riadok.md = strana(i, QStringLiteral("md"));
+      riadok.dal = strana(i, QStringLiteral("dal"));
+      riadok.nSuma = -r.AsCurrency(i, r.Column(QStringLiteral("suma")));
+      riadok.dDatum = r.AsDateTime(i, r.Column(QStringLiteral("datum")));
+      riadok.bStorno = true;
+      prehlad.FPridajUctRiadok(riadok);
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetInfo(FailText(QStringLiteral("Chyba pri stornovaní dokladu č. ") + sRefer + QStringLiteral(" !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_Uctovanie::FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctRiadok& riadok) {
+  if (!pRiadky)
+    throw EKolmar(QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !"));
+  pRiadky->Pridaj(riadok, prehlad.bKontrola);
+  return true;
+}
+
+void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+  SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  KontrolaRoka(false, false);
+  Zamkni(nCislo, false);
+  DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+  const QString sStav = GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed();
+  if (sStav != QLatin1String("Z") && sStav != QLatin1String("S"))
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
+  const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
+  if (!prehlad.FUctujDokladJU(nCislo))
+    throw EKolmar(sNeuspech);
+  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
+    throw EKolmar(sNeuspech);
+  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
+}
+
+void TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+  SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  KontrolaRoka(true, false);
+  Zamkni(nCislo, true);
+  if (GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
+    throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
+                  QStringLiteral(" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !"));
+  DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+  const QString sNeuspech = QStringLiteral("Stornovanie dokladu nebolo úspešné !");
+  if (!FStornujDokladJU(nCislo, sRefer))
+    throw EKolmar(sNeuspech);
+  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("Z")))
+    throw EKolmar(sNeuspech);
+  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !"));
+}
+
+bool TUCT_Uctovanie::FStornujDokladJU(int nCislo, const QString& sRefer) {
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Params p{{QStringLiteral("id"), nCislo}};
+    c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.ju_dennik WHERE prv_doklad = :id FOR UPDATE"), p);
+    // The register rows take their journal rows along.
+    c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM ksz.ju_dennik "
+                          "WHERE prv_doklad = :id)"),
+           p);
+    return true;
+  } catch (...) {
+    SYS_Error->SetInfo(FailText(QStringLiteral("Chyba pri stornovaní dokladu č. ") + sRefer + QStringLiteral(" !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokIn) {
+  TJUDennik r = riadokIn;
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  try {
+    if (!CreateTriedaForm(51, pForm))
+      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    r.sParznak = r.sParznak.trimmed();
+    if (r.nDoklad < 1)
+      throw EKolmar(QStringLiteral("Vnútorná chyba - číslo prvotného dokladu je nulové !"));
+    if (r.nRiadok < 1)
+      throw EKolmar(QStringLiteral("Vnútorná chyba - číslo riadku je nulové !"));
+    const QString sT = Uvodzovky(GetReferSubjektu(r.nDoklad)) + QStringLiteral(" r. ") + QString::number(r.nRiadok);
+    if (!r.dDatum.isValid())
+      throw EKolmar(QStringLiteral("Doklad ") + sT + QStringLiteral(" - nie je vyplnený dátum dokladu !"));
+    if (r.nDruhPV < 1 && r.nPPri + r.nVPri == Currency(0))
+      throw EKolmar(QStringLiteral("Doklad ") + sT + QStringLiteral(" - nie je vyplnený druh príjmov alebo výdavkov !"));
+    if (r.nDruhPV > 0) {
+      const int nRok = SYS_Global->sRok.toInt();
+      const int nOd = int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_od")));
+      const int nDo = int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_do")));
+      if (nRok < (nOd < 1 ? nRok : nOd) || nRok > (nDo < 1 ? nRok : nDo))
+        SYS_Error->SetFail(QStringLiteral("Druh príjmov/výdavkov \"") + GetReferSubjektu(r.nDruhPV) +
+                           QStringLiteral(" - ") + GetNazovSubjektu(r.nDruhPV) + QStringLiteral("\" pre rok ") +
+                           SYS_Global->sRok + QStringLiteral(" nie je platný ! Zaúčtovanie dokladu nie je povolené !"));
+    }
+    if (!pForm->FReset(53))
+      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    TSYS_DataSet& h = pForm->Hlavicka;
+    h.FieldByName(QStringLiteral("datum")).SetAsDateTime(r.dDatum);
+    h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(r.nDoklad);
+    h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(r.nRiadok);
+    h.FieldByName(QStringLiteral("refer")).SetAsString(r.sDoklad);
+    h.FieldByName(QStringLiteral("nazov")).SetAsString(r.sText);
+    h.FieldByName(QStringLiteral("parznak")).SetAsString(r.sParznak);
+    const std::pair<const char*, Currency> aSumy[] = {{"phot", r.nPHot}, {"vhot", r.nVHot}, {"pban", r.nPBan},
+                                                      {"vban", r.nVBan}, {"pcel", r.nPCel}, {"vcel", r.nVCel},
+                                                      {"neov", r.nNeov}, {"ppri", r.nPPri}, {"vpri", r.nVPri},
+                                                      {"uver", r.nUver}};
+    for (const auto& [sPole, nSuma] : aSumy)
+      h.FieldByName(QLatin1String(sPole)).SetAsCurrency(nSuma);
+    h.FieldByName(QStringLiteral("utvar")).SetAsInteger(r.nUtvar);
+    h.FieldByName(QStringLiteral("okruh")).SetAsInteger(r.nOkruh);
+    h.FieldByName(QStringLiteral("druhpv")).SetAsInteger(r.nDruhPV);
+    if (!pForm->FUpdate(true))
+      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    FreeTriedaForm(pForm);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri uložení záznamu do denníka !"), ExceptionText(std::current_exception())));
+    FreeTriedaForm(pForm);
+    return false;
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "system/ui/functions/SYS_Uctovanie.h"
+
+#include <QString>
+#include <functional>
+
+class TUCT_UctRiadky;
+
+// The posting engine of the overviews: double-entry posting and reversal of the
+// marked documents into ksz.dennik, and their single-entry twins into
+// ksz.ju_dennik. Each document runs in a transaction of its own, so that one
+// document's failure rolls back that document only; the run reports every document
+// and its balance in the function log. It installs itself as the program's engine.
+class TUCT_Uctovanie : public TSYS_Uctovanie {
+public:
+  bool FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) override;
+  bool FStornuj(TSYS_PrehladGridForm& prehlad) override;
+  bool FUctujJU(TSYS_PrehladGridForm& prehlad, bool bHromadne) override;
+  bool FStornujJU(TSYS_PrehladGridForm& prehlad) override;
+  bool FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctRiadok& riadok) override;
+  bool AddJUDennik(TSYS_PrehladGridForm& prehlad, const TJUDennik& riadok) override;
+
+private:
+  // The frame of a run: the progress window, one transaction per document (fDoklad
+  // raises to fail it), the counter and the closing balance.
+  using TDoklad = std::function<void(int nCislo, const QString& sRefer)>;
+  static void Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
+                  const QString& sBilancia, const TDoklad& fDoklad);
+  static void UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer, bool bHromadne);
+  static void StornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  static void UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  static void StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  // The journal side of a reversal; false after a reported information.
+  static bool FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  static bool FStornujDokladJU(int nCislo, const QString& sRefer);
+  // The refusals of a closed year and of a running annual closing (bKrok), for a
+  // posting or a reversal (bStorno).
+  static void KontrolaRoka(bool bStorno, bool bKrok);
+  // The document's posting date, refused outside the working year.
+  static QDateTime DatumDokladu(int nTrieda, const QString& sPole, int nCislo, const QString& sRefer);
+  static void Zamkni(int nCislo, bool bDennik);
+};
