@@ -6,7 +6,7 @@
 
 TCIS_KurzPrehlad::TCIS_KurzPrehlad() {
   Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.kurzovy_listok.cislo_subjektu, ksz.kurzovy_listok.datum_kurzu, "
+      QStringLiteral("SELECT ksz.kurzovy_listok.cislo_subjektu, subjekty.refer, subjekty.nazov, ksz.kurzovy_listok.datum_kurzu, "
                      "mena.refer AS mena_refer, mena.nazov AS mena_nazov, m.mnozstvo AS pocet_meny, "
                      "ksz.kurzovy_listok.kurz"),
       QStringLiteral("  FROM ksz.kurzovy_listok"),

@@ -3,6 +3,10 @@
 #include "accounting/documents/UctDokladClient.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
+#include "support/TempHome.h"
+#include "support/TestHttpsServer.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 
 #include <QLabel>
@@ -114,7 +118,7 @@ TEST(UCT_Kurz, TypedRateIsStored) {
 }
 
 // The ECB publishes on working days, the last 90 days: any other date is refused
-// before a download; an accepted one goes on to the import function.
+// before a download.
 TEST(UCT_Kurz, RateDialogRefusesDatesTheEcbDoesNotServe) {
   const QDate dDnes(2026, 12, 16); // a Wednesday
   struct {
@@ -128,9 +132,6 @@ TEST(UCT_Kurz, RateDialogRefusesDatesTheEcbDoesNotServe) {
       {dDnes.addDays(1), "Uvedený dátum kurzu je väčší ako systémový dátum počítača !"},
       {dDnes.addDays(92), "Uvedený dátum kurzu je starší ako 90 dní, pre import takéhoto kurzu používajte číselník "
                           "kurzových lístkov !"},
-      // Accepted: the import function is looked for.
-      {dDnes, "Chyba pri vytvorení funkcie pre import kurzu z ECB !"},
-      {dDnes.addDays(-90), "Chyba pri vytvorení funkcie pre import kurzu z ECB !"},
   };
   ASSERT_EQ(dDnes.addDays(-90).dayOfWeek(), Qt::Thursday);
   ASSERT_EQ(dDnes.addDays(-91).dayOfWeek(), Qt::Wednesday);
@@ -144,5 +145,40 @@ TEST(UCT_Kurz, RateDialogRefusesDatesTheEcbDoesNotServe) {
     d.btnDownload->click();
     EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages().toStdString();
     EXPECT_NE(d.result(), QDialog::Accepted);
+  }
+}
+
+// An accepted date fetches the 90-day list quietly through the rate import (from a
+// server of the test's own), stores the day's rate once and closes the dialog with it.
+TEST(UCT_Kurz, RateDialogFetchesAnAcceptedDateFromTheEcb) {
+  const QDate dDnes(2026, 12, 16);
+  for (const QDate& d : {dDnes, dDnes.addDays(-90)}) {
+    SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+    TKurzClient t;
+    TTempHome home;
+    THttpsServer server;
+    TTrustTestCa ca;
+    const QByteArray sDen = d.toString(Qt::ISODate).toLatin1();
+    server.Route("/eurofxref-hist-90d.xml", 200,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gesmes:Envelope "
+                 "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                 "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><gesmes:subject>Reference rates"
+                 "</gesmes:subject><Cube><Cube time=\"" + sDen + "\"><Cube currency=\"CZK\" rate=\"24.301\"/>"
+                 "<Cube currency=\"USD\" rate=\"1.1741\"/></Cube></Cube></gesmes:Envelope>\n");
+    TIniFile(home.File(QStringLiteral("kolmarx.ini")))
+        .WriteString(Ini::System, Ini::KurzECB90, server.Url() + QStringLiteral("/eurofxref-hist-90d.xml"));
+    TSYS_DoplnitKurzForm dialog;
+    dialog.Dnes = [dDnes] { return dDnes; };
+    dialog.SetDatum(d);
+    dialog.SetMena(QStringLiteral("CZK"));
+    dialog.btnDownload->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << t.s.Messages().toStdString();
+    EXPECT_EQ(server.aRequested, QByteArrayList{"/eurofxref-hist-90d.xml"});
+    EXPECT_EQ(t.s.owner
+                  .Value(QStringLiteral("SELECT string_agg(k.kurz::text, ',') FROM ksz.kurzovy_listok k "
+                                        "WHERE k.mena = :m AND k.datum_kurzu = :d"),
+                         {{QStringLiteral("m"), t.Mena("CZK")}, {QStringLiteral("d"), d}})
+                  .toString(),
+              QStringLiteral("24.3010"));
   }
 }
