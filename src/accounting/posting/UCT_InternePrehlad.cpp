@@ -1,5 +1,6 @@
 #include "accounting/posting/UCT_InternePrehlad.h"
 
+#include "accounting/posting/UCT_UctRiadky.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -42,24 +43,13 @@ bool TUCT_InternePrehlad::FUctujDoklad(int nCislo) {
     auto& form = dynamic_cast<TSYS_DokladForm&>(*pForm);
     const QDateTime dDatum(form.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QTime(0, 0));
     TSYS_DataSet& p = form.Polozka;
-    const auto strana = [&](const QString& s) {
-      TUctStrana st;
-      st.nUcet = p.FieldByName(s + QStringLiteral("_ucet")).AsInteger();
-      st.nUtvar = p.FieldByName(s + QStringLiteral("_utvar")).AsInteger();
-      st.nOkruh = p.FieldByName(s + QStringLiteral("_okruh")).AsInteger();
-      st.nPartner = p.FieldByName(s + QStringLiteral("_partner")).AsInteger();
-      st.sParznak = p.FieldByName(s + QStringLiteral("_parznak")).AsString();
-      st.nStroj = p.FieldByName(s + QStringLiteral("_stroj")).AsInteger();
-      st.nSkpmat = p.FieldByName(s + QStringLiteral("_skpmat")).AsInteger();
-      st.nPracovnik = p.FieldByName(s + QStringLiteral("_pracovnik")).AsInteger();
-      return st;
-    };
+    const auto pole = [&](const QString& s) { return p.FieldByName(s).Value(); };
     for (p.First(); !p.Eof(); p.Next()) {
       TUctRiadok r;
       r.nDoklad = nCislo;
       r.nRiadok = p.FieldByName(QStringLiteral("riadok")).AsInteger();
-      r.md = strana(QStringLiteral("md"));
-      r.dal = strana(QStringLiteral("dal"));
+      r.md = TUCT_UctRiadky::CitajStranu(QStringLiteral("md"), pole);
+      r.dal = TUCT_UctRiadky::CitajStranu(QStringLiteral("dal"), pole);
       r.nSuma = p.FieldByName(QStringLiteral("suma")).AsCurrency();
       r.dDatum = dDatum;
       bResult = FPridajUctRiadok(r);

@@ -77,6 +77,21 @@ QStringList TUCT_UctRiadky::StlpceStrany(const QString& sStrana) {
   return a;
 }
 
+TUctStrana TUCT_UctRiadky::CitajStranu(const QString& sStrana,
+                                       const std::function<QVariant(const QString&)>& fPole) {
+  const auto pole = [&](const char* s) { return fPole(sStrana + QLatin1Char('_') + QLatin1String(s)); };
+  TUctStrana st;
+  st.nUcet = pole("ucet").toInt();
+  st.nUtvar = pole("utvar").toInt();
+  st.nOkruh = pole("okruh").toInt();
+  st.nPartner = pole("partner").toInt();
+  st.sParznak = pole("parznak").toString();
+  st.nStroj = pole("stroj").toInt();
+  st.nSkpmat = pole("skpmat").toInt();
+  st.nPracovnik = pole("pracovnik").toInt();
+  return st;
+}
+
 TUCT_UctRiadky::TUCT_UctRiadky() {
   tblUctRiadok.AddField(QStringLiteral("CISLO_SUBJEKTU"), TFieldType::Integer);
   tblUctRiadok.AddField(QStringLiteral("RIADOK"), TFieldType::Integer);

@@ -3,6 +3,7 @@
 #include "system/ui/functions/SYS_Uctovanie.h"
 
 #include <QHash>
+#include <functional>
 
 // The journal lines of the document being posted or reversed: the work table
 // tblUctRiadok (in memory, one row per line, the fields of the journal plus the
@@ -31,6 +32,9 @@ public:
 
   // The field names of one side's dimensions in the work table and the journal.
   static QStringList StlpceStrany(const QString& sStrana);
+  // One side (sStrana "md" or "dal") of a record whose fields are named as the
+  // journal's; fPole gives a field's value by its name (null for none).
+  static TUctStrana CitajStranu(const QString& sStrana, const std::function<QVariant(const QString&)>& fPole);
 
 private:
   struct TUcet {

@@ -243,18 +243,6 @@ bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, c
                                                 "ORDER BY cislo_subjektu"),
                                  p);
     const auto I = [&](int nRow, const QString& sCol) { return int(r.AsInteger(nRow, r.Column(sCol))); };
-    const auto strana = [&](int nRow, const QString& s) {
-      TUctStrana st;
-      st.nUcet = I(nRow, s + QStringLiteral("_ucet"));
-      st.nUtvar = I(nRow, s + QStringLiteral("_utvar"));
-      st.nOkruh = I(nRow, s + QStringLiteral("_okruh"));
-      st.nPartner = I(nRow, s + QStringLiteral("_partner"));
-      st.sParznak = r.AsString(nRow, r.Column(s + QStringLiteral("_parznak")));
-      st.nStroj = I(nRow, s + QStringLiteral("_stroj"));
-      st.nSkpmat = I(nRow, s + QStringLiteral("_skpmat"));
-      st.nPracovnik = I(nRow, s + QStringLiteral("_pracovnik"));
-      return st;
-    };
     for (int i = 0; i < r.RowCount(); ++i) {
       if (!SetTriedaVarS(24, I(i, QStringLiteral("cislo_subjektu")), QStringLiteral("typ_riadku"),
                          QStringLiteral("S")))
@@ -262,8 +250,9 @@ bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, c
       TUctRiadok riadok;
       riadok.nDoklad = I(i, QStringLiteral("prv_doklad"));
       riadok.nRiadok = I(i, QStringLiteral("prv_riadok"));
-      riadok.md = strana(i, QStringLiteral("md"));
-      riadok.dal = strana(i, QStringLiteral("dal"));
+      const auto pole = [&](const QString& s) { return r.Value(i, r.Column(s)); };
+      riadok.md = TUCT_UctRiadky::CitajStranu(QStringLiteral("md"), pole);
+      riadok.dal = TUCT_UctRiadky::CitajStranu(QStringLiteral("dal"), pole);
       riadok.nSuma = -r.AsCurrency(i, r.Column(QStringLiteral("suma")));
       riadok.dDatum = r.AsDateTime(i, r.Column(QStringLiteral("datum")));
       riadok.bStorno = true;
@@ -304,7 +293,7 @@ void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, co
 void TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   KontrolaRoka(true, false);
-  Zamkni(nCislo, true);
+  Zamkni(nCislo, false);
   if (GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !"));
