@@ -1,6 +1,6 @@
 #include "codelists/partneri/CIS_ZoznamDPHKontrola.h"
 
-#include "codelists/partneri/CIS_PartneriIni.h"
+#include "system/core/SYS_Config.h"
 #include "system/core/SYS_Download.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"

@@ -41,6 +41,21 @@ inline const QString KurzECBHistoria = QStringLiteral("KurzECBHistoria");
 inline const QString KurzECBHistoriaDefault = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml");
 inline const QString KurzECBTimeout = QStringLiteral("KurzECBTimeout");
 inline constexpr int KurzECBTimeoutDefault = 60;
+// The partners' outside checks: the VIES service's address and the time-out of each
+// request, in seconds.
+inline const QString ViesServer = QStringLiteral("ViesServer");
+inline const QString ViesServerDefault =
+    QStringLiteral("https://ec.europa.eu/taxation_customs/vies/services/checkVatService");
+inline const QString ViesTimeout = QStringLiteral("ViesTimeout");
+inline constexpr int ViesTimeoutDefault = 30;
+// The tax authority's lists of VAT payers and of their bank accounts (ZIP archives)
+// and the time-out of each download, in seconds.
+inline const QString ZoznamDPHUrl = QStringLiteral("ZoznamPlatitelovDPH");
+inline const QString ZoznamDPHUrlDefault = QStringLiteral("https://report.financnasprava.sk/ds_dphs.zip");
+inline const QString ZoznamIBANUrl = QStringLiteral("ZoznamUctovPlatitelovDPH");
+inline const QString ZoznamIBANUrlDefault = QStringLiteral("https://report.financnasprava.sk/ds_dph_iban.zip");
+inline const QString ZoznamTimeout = QStringLiteral("ZoznamDPHTimeout");
+inline constexpr int ZoznamTimeoutDefault = 600;
 inline const QString NavBarWidth = QStringLiteral("dxMainNavBarWidth");
 inline const QString NavBarActiveGroupIndex = QStringLiteral("dxMainNavBarActiveGroupIndex");
 inline const QString NavBarCollapsed = QStringLiteral("dxMainNavBarCollapsed");
