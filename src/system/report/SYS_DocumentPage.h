@@ -1,5 +1,6 @@
 #pragma once
 #include "system/report/SYS_PreparedReport.h"
+#include "system/report/SYS_ReportPage.h"
 
 #include <vector>
 
@@ -52,10 +53,10 @@ public:
   explicit TSYS_DocumentPage(const TSheet& sheet);
 
   const TSheet& Sheet() const { return sheet; }
-  double MarginLeft() const { return Units(sheet.margins.left()); }
-  double MarginRight() const { return Units(sheet.margins.right()); }
-  double MarginTop() const { return Units(sheet.margins.top()); }
-  double MarginBottom() const { return Units(sheet.margins.bottom()); }
+  double MarginLeft() const { return TSYS_ReportPage::MmToUnits(sheet.margins.left()); }
+  double MarginRight() const { return TSYS_ReportPage::MmToUnits(sheet.margins.right()); }
+  double MarginTop() const { return TSYS_ReportPage::MmToUnits(sheet.margins.top()); }
+  double MarginBottom() const { return TSYS_ReportPage::MmToUnits(sheet.margins.bottom()); }
   // From the sheet's top to the header's first line, and from the footer's last
   // line to the sheet's bottom.
   double HeaderDistance() const { return nHeaderTop; }
@@ -75,7 +76,6 @@ public:
   // 1/96 inch in twips (1/1440 inch) and in English Metric Units.
   static int Twips(double nUnits) { return qRound(nUnits * 15); }
   static qint64 Emu(double nUnits) { return qRound64(nUnits * 9525); }
-  static double Units(double nMm) { return nMm * 96.0 / 25.4; }
   // The resolution of the PNG pictures.
   static constexpr int nPictureDpi = 192;
 

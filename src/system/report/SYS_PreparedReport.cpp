@@ -1,6 +1,7 @@
 #include "system/report/SYS_PreparedReport.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/report/SYS_ReportPage.h"
 #include "system/report/SYS_ReportPainter.h"
 
 #include <QDataStream>
@@ -114,7 +115,7 @@ void TSYS_PreparedReport::SavePng(int nSheet, const QString& sFile, int nDpi) co
 
 void TSYS_PreparedReport::ApplyPageSetup(const QSizeF& paperMm, QPageLayout::Orientation nOrientation,
                                          const QMarginsF& margins) {
-  const auto units = [](double nMm) { return nMm * 96.0 / 25.4; };
+  const auto units = &TSYS_ReportPage::MmToUnits;
   QSizeF size(units(paperMm.width()), units(paperMm.height()));
   if (nOrientation == QPageLayout::Landscape)
     size.transpose();

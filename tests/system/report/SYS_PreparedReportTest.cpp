@@ -14,11 +14,6 @@ void WriteBytes(const QString& sFile, const QByteArray& a) {
   f.write(a);
 }
 
-QByteArray ReadBytes(const QString& sFile) {
-  QFile f(sFile);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 // Each town's header is an outline entry with its text, on the sheet and at the
@@ -72,7 +67,7 @@ TEST(SYS_PreparedReport, FileThatIsNoneIsRefused) {
   TPartnerList t(40);
   const QString sGood = t.folder.File(QStringLiteral("dobra.kzp"));
   t.report.Prepare().SaveToFile(sGood);
-  const QByteArray aGood = ReadBytes(sGood);
+  const QByteArray aGood = FileContent(sGood);
   QByteArray aBroken = aGood;
   for (qsizetype i = 24; i < 64; ++i) // the sheet count and the first sheet's size
     aBroken[i] = char(0xFF);

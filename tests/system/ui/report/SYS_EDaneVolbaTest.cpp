@@ -1,3 +1,4 @@
+#include "support/ReportTools.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
 #include "system/core/SYS_EDane.h"
@@ -34,10 +35,6 @@ struct TExport {
     SYS_Global->sDLauncher2Path = sOldLauncher;
     SYS_Error->Reset();
   }
-  QByteArray Read(const QString& sPath) const {
-    QFile f(sPath);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
-  }
 };
 
 } // namespace
@@ -64,7 +61,7 @@ TEST(SYS_EDaneVolba, ChoiceOfferedAndTheExportPath) {
   cmb->setCurrentIndex(1);
   EXPECT_TRUE(ExportXml(sSubor, t.aLines, QStringLiteral("PREHLADv26"), t.dialog.EDaneMode()));
   EXPECT_EQ(sSubor, sZapisany);
-  EXPECT_EQ(t.Read(sZapisany), t.aBytes) << "UTF-8 without a byte-order mark, every line ended by CR LF";
+  EXPECT_EQ(FileContent(sZapisany), t.aBytes) << "UTF-8 without a byte-order mark, every line ended by CR LF";
   ASSERT_EQ(t.prompter.aMessages.size(), 1);
   EXPECT_EQ(t.prompter.aMessages[0].kind, TMsgKind::Warning);
   EXPECT_EQ(t.prompter.aMessages[0].sText,
@@ -76,7 +73,7 @@ TEST(SYS_EDaneVolba, ChoiceOfferedAndTheExportPath) {
   cmb->setCurrentIndex(0);
   sSubor = XmlExportSubor(QStringLiteral("prehlad"), QDate(2026, 3, 5));
   EXPECT_FALSE(ExportXml(sSubor, t.aLines, QStringLiteral("PREHLADv26"), t.dialog.EDaneMode()));
-  EXPECT_EQ(t.Read(sZapisany), t.aBytes);
+  EXPECT_EQ(FileContent(sZapisany), t.aBytes);
   ASSERT_EQ(t.prompter.aMessages.size(), 1);
   EXPECT_EQ(t.prompter.aMessages[0].kind, TMsgKind::Fail);
   EXPECT_TRUE(t.prompter.aMessages[0].sText.startsWith(QStringLiteral("Pre úspešné spustenie programu eDane JAVA")));
