@@ -585,12 +585,8 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
         nCMVysledok = dialog.SumaCM();
         nSKVysledok = dialog.SumaSK();
       };
-      bool bBezRozdielu = false;
-      if (nMenaDokladu == nMena && bPlatbaH) {
-        nSumaCM = nSuma;
-        nSumaDokladu = nSuma;
-        bBezRozdielu = true;
-      } else if (nMenaDokladu == nMena) {
+      // The payment is in a foreign currency: its amount in the home currency at the day's rate.
+      const auto platbaVCudzejMene = [&] {
         Kurz(nMena, dDatum, nKurzP, nPocetP);
         nSuma = PrepocetNaHlavnuMenu(nSumaCM, nKurzP, nPocetP);
         if (bDialog) {
@@ -598,6 +594,14 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
         } else if (FPrepocetMien) {
           FPrepocetMien(nSuma, nSumaCM, nSumaCM);
         }
+      };
+      bool bBezRozdielu = false;
+      if (nMenaDokladu == nMena && bPlatbaH) {
+        nSumaCM = nSuma;
+        nSumaDokladu = nSuma;
+        bBezRozdielu = true;
+      } else if (nMenaDokladu == nMena) {
+        platbaVCudzejMene();
         nSumaDokladu = nSumaCM;
       } else if (bPlatbaH) {
         Currency nKurzD, nPocetD;
@@ -611,13 +615,7 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
         }
         nSumaCM = nSuma;
       } else if (bDokladH) {
-        Kurz(nMena, dDatum, nKurzP, nPocetP);
-        nSuma = PrepocetNaHlavnuMenu(nSumaCM, nKurzP, nPocetP);
-        if (bDialog) {
-          dialog1(GetReferSubjektu(nMena), nSumaCM, nKurzP, nPocetP, nSumaCM, nSuma);
-        } else if (FPrepocetMien) {
-          FPrepocetMien(nSuma, nSumaCM, nSumaCM);
-        }
+        platbaVCudzejMene();
         nSumaDokladu = nSuma;
         bBezRozdielu = true;
       } else {

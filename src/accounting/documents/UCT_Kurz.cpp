@@ -10,13 +10,12 @@
 
 namespace {
 
-// The currency's unit count (mnozstvo); 1 for a currency without a row.
+constexpr int nTriedaMien = 14;
+
+// The currency's unit count (mnozstvo); 1 for a currency without a row (or without a count).
 Currency PocetMeny(int nMena) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral("SELECT mnozstvo FROM ksz.cudzie_meny WHERE cislo_subjektu = :mena")};
-  q->SetParam(QStringLiteral("mena"), nMena);
-  q->Open();
-  return q->IsEmpty() ? Currency(1) : q->FieldByName(QStringLiteral("mnozstvo")).AsCurrency();
+  const Currency nPocet = GetTriedaVarN(nTriedaMien, nMena, QStringLiteral("mnozstvo"));
+  return nPocet == Currency() ? Currency(1) : nPocet;
 }
 
 // The rate row of the day: rate and unit count; false when the list has none.
