@@ -1,4 +1,5 @@
 #include "accounting/config/UCT_KonfIneForm.h"
+#include "accounting/rules/UCT_Predvolby.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -84,16 +85,20 @@ const QList<TSYS_ComboColumn>& KodyKVCombo() {
 
 const QList<TUCT_KonfIneForm::TKodKV>& TUCT_KonfIneForm::KodyKV() {
   static const QList<TKodKV> a = {
-      {"kod_bv", "Bankové výpisy:", {"XX", "B3"}},
-      {"kod_pokl", "Pokl. doklady:", {"XX", "B3", "D1", "D2"}},
-      {"kod_prijpred", "Prijaté preddavky:", {"XX", "A1", "D2"}},
-      {"kod_pospred", "Posk. preddavky:", {"XX", "B2"}},
-      {"kod_epoh", "Faktúry vydané:", {"XX", "A1", "A2", "C1", "D1", "D2"}},
-      {"kod_epohine", "Iné pohľadávky:", {"XX", "A1", "A2", "D1", "D2"}},
-      {"kod_ezav", "Faktúry došlé:", {"XX", "B1", "B2", "B3", "C2"}},
-      {"kod_ezavine", "Iné záväzky:", {"XX", "B1", "B2", "B3"}},
+      {"Bankové výpisy:", {"XX", "B3"}},
+      {"Pokl. doklady:", {"XX", "B3", "D1", "D2"}},
+      {"Prijaté preddavky:", {"XX", "A1", "D2"}},
+      {"Posk. preddavky:", {"XX", "B2"}},
+      {"Faktúry vydané:", {"XX", "A1", "A2", "C1", "D1", "D2"}},
+      {"Iné pohľadávky:", {"XX", "A1", "A2", "D1", "D2"}},
+      {"Faktúry došlé:", {"XX", "B1", "B2", "B3", "C2"}},
+      {"Iné záväzky:", {"XX", "B1", "B2", "B3"}},
   };
   return a;
+}
+
+QString TUCT_KonfIneForm::PoleKV(int i) {
+  return QStringLiteral("kod_") + DruhyKodKV()[i].toLower();
 }
 
 TUCT_KonfIneForm::TUCT_KonfIneForm() {
@@ -119,8 +124,9 @@ TUCT_KonfIneForm::TUCT_KonfIneForm() {
   for (int i = 0; i < KodyKV().size(); ++i)
     aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'XX'), %1, 2)) AS %2,")
                 .arg(1 + 3 * i)
-                .arg(QString::fromLatin1(KodyKV()[i].sField));
-  aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'A'), 25, 1)) AS kod_ano_nie,")
+                .arg(PoleKV(i));
+  aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'A'), %1, 1)) AS kod_ano_nie,")
+              .arg(1 + 3 * KodyKV().size())
        << QStringLiteral("  prijem.refer AS uver_prijem_refer, prijem.nazov AS uver_prijem_nazov,")
        << QStringLiteral("  vydavok.refer AS uver_vydavok_refer, vydavok.nazov AS uver_vydavok_nazov,")
        << QStringLiteral("  cast(ksz.lokal_param.ts as bigint) ts")
@@ -170,7 +176,7 @@ TUCT_KonfIneForm::TUCT_KonfIneForm() {
   for (int i = 0; i < KodyKV().size(); ++i) {
     TSYS_DBComboBox* pCombo = nullptr;
     kv.Row(QString::fromUtf8(KodyKV()[i].sLabel),
-           Combo(QString::fromLatin1(KodyKV()[i].sField), KodyKVCombo()[i]).Do(pCombo));
+           Combo(PoleKV(i), KodyKVCombo()[i]).Do(pCombo));
     // The descriptions are long: the combo keeps its width and shows the start.
     pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     pCombo->setMinimumContentsLength(40);
@@ -199,8 +205,8 @@ bool TUCT_KonfIneForm::BeforeCiselnik(const QString& sField) {
   return true;
 }
 
-QString TUCT_KonfIneForm::Kod(const char* sField) const {
-  return Hlavicka.FieldByName(QString::fromLatin1(sField)).AsString().trimmed();
+QString TUCT_KonfIneForm::Kod(const QString& sField) const {
+  return Hlavicka.FieldByName(sField).AsString().trimmed();
 }
 
 QString TUCT_KonfIneForm::ZaokruhlenieFaktur() const {
@@ -219,8 +225,9 @@ QString TUCT_KonfIneForm::ZaokruhlenieFaktur() const {
 
 QString TUCT_KonfIneForm::KonfigKodKV() const {
   QStringList a;
-  for (const TKodKV& kod : KodyKV()) {
-    const QString sKod = Kod(kod.sField);
+  for (int i = 0; i < KodyKV().size(); ++i) {
+    const TKodKV& kod = KodyKV()[i];
+    const QString sKod = Kod(PoleKV(i));
     if (!sKod.isEmpty() && sKod.size() != 2)
       throw EKolmar(QStringLiteral("Kód dokladu pre KV DPH \"%1\" (%2) musí mať dva znaky !")
                         .arg(sKod, QString::fromUtf8(kod.sLabel).chopped(1)));

@@ -30,13 +30,14 @@ public:
   bool FRezim(const QString& sMode) override;
   void DBZ1Click();
 
-  // The document codes of the control statement in the order they are packed.
+  // The document codes of the control statement in the order DruhyKodKV packs them;
+  // the field of each is named after its kind (PoleKV).
   struct TKodKV {
-    const char* sField;
     const char* sLabel;
     QList<const char*> aKody; // offered codes
   };
   static const QList<TKodKV>& KodyKV();
+  static QString PoleKV(int i);
   // Packs the fields of the card's row; raises EKolmar with the refusal.
   QString ZaokruhlenieFaktur() const;
   QString KonfigKodKV() const;
@@ -47,5 +48,5 @@ public:
 
 private:
   void NastavZaokruhlenie();
-  QString Kod(const char* sField) const;
+  QString Kod(const QString& sField) const;
 };

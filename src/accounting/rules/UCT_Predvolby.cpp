@@ -107,17 +107,21 @@ int GetDruhPVUver(const QString& sDruh) {
   });
 }
 
+const QStringList& DruhyKodKV() {
+  static const QStringList a{QStringLiteral("BV"),      QStringLiteral("POKL"),   QStringLiteral("PRIJPRED"),
+                             QStringLiteral("POSPRED"), QStringLiteral("EPOH"),   QStringLiteral("EPOHINE"),
+                             QStringLiteral("EZAV"),    QStringLiteral("EZAVINE")};
+  return a;
+}
+
 QString GetKodKV(const QString& sDruh) {
-  // The setting packs the codes at fixed positions, separated by "|".
-  static const struct {
-    const char* sDruh;
-    int nOd, nDlzka;
-  } aDruhy[] = {{"BV", 1, 2},    {"POKL", 4, 2},  {"PRIJPRED", 7, 2}, {"POSPRED", 10, 2}, {"EPOH", 13, 2},
-                {"EPOHINE", 16, 2}, {"EZAV", 19, 2}, {"EZAVINE", 22, 2}, {"ANONIE", 25, 1}};
-  for (const auto& d : aDruhy)
-    if (sDruh == QLatin1String(d.sDruh))
-      return SYS_Global->GetLokalVar(SYS_Global->srKonfigKodKV).mid(d.nOd - 1, d.nDlzka);
-  return QStringLiteral("XX");
+  const auto Pozicia = [](int nOd, int nDlzka) {
+    return SYS_Global->GetLokalVar(SYS_Global->srKonfigKodKV).mid(nOd, nDlzka);
+  };
+  if (sDruh == QLatin1String("ANONIE"))
+    return Pozicia(3 * DruhyKodKV().size(), 1);
+  const int i = DruhyKodKV().indexOf(sDruh);
+  return i < 0 ? QStringLiteral("XX") : Pozicia(3 * i, 2);
 }
 
 int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec) {

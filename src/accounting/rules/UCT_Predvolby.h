@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Defaults that new documents are offered, the invoice-number check and the year's
 // shared posting accounts (ksz.spolocne_ucty). Every routine reports its own
@@ -25,6 +26,9 @@ int GetPredvolenyText(bool bZa);
 // (sDruh "ANONIE"); the characters the setting has at the kind's position, fewer when
 // it is shorter. Any other kind: "XX".
 QString GetKodKV(const QString& sDruh);
+// The kinds whose codes konfig_kod_kv packs, in their order: two characters each,
+// separated by "|", the display flag after the last.
+const QStringList& DruhyKodKV();
 // The working year's single-entry kind of a loan: received (sDruh "P") or repaid.
 int GetDruhPVUver(const QString& sDruh);
 // Column sStlpec (a column name chosen by the calling code, any letter case) of
