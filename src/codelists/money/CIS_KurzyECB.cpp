@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -164,9 +165,10 @@ bool TCIS_KurzyECB::Importuj(TZdroj zdroj, const QString& sSubor, bool bTicho) {
     const QString sAdresa = Adresa(zdroj);
     if (!sAdresa.isEmpty()) {
       sCesta = LokalnySubor(sAdresa);
-      const QString sNazov = sCesta.mid(sCesta.lastIndexOf(QLatin1Char('/')) + 1);
-      if (!QDir().mkpath(SYS_Global->sExePath + QStringLiteral("KURZ_ECB")))
-        throw EKolmar(QStringLiteral("Priečinok \"%1\" sa nedá vytvoriť !").arg(SYS_Global->sExePath + QStringLiteral("KURZ_ECB")));
+      const QFileInfo subor(sCesta);
+      const QString sNazov = subor.fileName();
+      if (!QDir().mkpath(subor.path()))
+        throw EKolmar(QStringLiteral("Priečinok \"%1\" sa nedá vytvoriť !").arg(subor.path()));
       if (QFile::exists(sCesta) && !QFile::remove(sCesta))
         throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vymazať !").arg(sCesta));
       const int nTimeout = TIniFile(SYS_Global->IniPath()).ReadInteger(Ini::System, Ini::KurzECBTimeout,

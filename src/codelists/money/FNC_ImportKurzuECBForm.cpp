@@ -56,7 +56,7 @@ TCIS_KurzyECB::TZdroj TFNC_ImportKurzuECBForm::Zdroj() const {
   return rb90->isChecked() ? Z::Dni90 : rbKomplet->isChecked() ? Z::Historia : rbSubor->isChecked() ? Z::Subor : Z::Denny;
 }
 
-QString TFNC_ImportKurzuECBForm::Subor() const { return edtSubor->text().left(100).trimmed(); }
+QString TFNC_ImportKurzuECBForm::Subor() const { return edtSubor->text(); }
 
 bool TFNC_ImportKurzuECBForm::BezSpravy() const { return tblParams.FieldByName(sBezSpravy).AsBoolean(); }
 

@@ -18,7 +18,7 @@ public:
 
   // The source chosen.
   TCIS_KurzyECB::TZdroj Zdroj() const;
-  // The file picked for "zo súboru": its first 100 characters, trimmed.
+  // The file typed or picked for "zo súboru", as the field holds it.
   QString Subor() const;
   bool BezSpravy() const;
 
