@@ -93,7 +93,7 @@ bool KontrolaIBAN(const QString& sIBAN) {
                           QStringLiteral("kkkkkkkkkk: číslo účtu") + sCR + sCR + sLenSlovenske);
     return false;
   }
-  if (TIBAN::Podporovany(sLand)) {
+  if (QStringLiteral("AT|BE|CH|DE|DK|FR|LI|LU|NL|CZ|SK|PL|").contains(sLand + u'|')) {
     SYS_Error->SetWarning(sChybne + QStringLiteral("Číslo IBAN účtu musí byť vytvorené podľa masky pre štát ") + sLand +
                           QStringLiteral(" !"));
     return false;

@@ -2,9 +2,6 @@
 
 #include "system/core/SYS_Error.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 const QString sAlnum = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -70,11 +67,6 @@ TIBAN::TLandFormat TIBAN::GetLandFormat() const {
       return {r.nLength, 5, r.nBlzLength, nKontoStart, quint16(r.nLength - 4 - r.nBlzLength)};
     }
   throw EKolmar(QStringLiteral("Štát (%1) zatiaľ nie je podporovaný !").arg(sLand));
-}
-
-bool TIBAN::Podporovany(const QString& sLand) {
-  return std::any_of(std::begin(aLands), std::end(aLands),
-                     [&](const TLandRow& r) { return sLand == QLatin1String(r.sLand); });
 }
 
 QString TIBAN::LandToDigits(const QString& s) {

@@ -20,8 +20,6 @@ public:
   void SetIBAN(const QString& sValue);
   // The stored IBAN text has its country's length and a correct check.
   bool Valid() const;
-  // The country code is one of those whose layout is known.
-  static bool Podporovany(const QString& sLand);
 
 private:
   struct TLandFormat {
