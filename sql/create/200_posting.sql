@@ -114,8 +114,9 @@ VALUES (23, 'Interné doklady', 'D', 'TUCT_InternePrehlad', 'TUCT_InterneForm', 
        (51, 'Peňažný denník', 'S', NULL, 'TUCT_JUDennikForm', 'ksz.ju_dennik', NULL, 'A');
 
 -- Journal codes count up per year; the journal folders are filled only by posting.
+-- The double-entry journal is offered in the tree, where its overview shows it.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
-VALUES (23, 'Účtovný denník', 24, '##########', 'A', 'A', 'A'),
+VALUES (23, 'Účtovný denník', 24, '##########', 'A', 'N', 'A'),
        (53, 'Peňažný denník', 51, '##########', 'A', 'A', 'A'),
        (230, 'Interné doklady', 23, 'ID######', 'N', 'N', 'A');
 
