@@ -197,11 +197,16 @@ bool TSYS_DokladUctForm::FRezimPolozka(const QString& sRezim) {
 }
 
 bool TSYS_DokladUctForm::StrazRiadkov(const QString& sKonec) {
-  if (JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger())) {
+  return StrazDokladu(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger(),
+                      Hlavicka.FieldByName(QStringLiteral("STAV")).AsString(), sKonec);
+}
+
+bool TSYS_DokladUctForm::StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec) {
+  if (JePoUzavierkeDPH(nDoklad)) {
     SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, ") + sKonec);
     return false;
   }
-  if (Hlavicka.FieldByName(QStringLiteral("STAV")).AsString() == QLatin1String("R")) {
+  if (sStav == QLatin1String("R")) {
     SYS_Error->SetFail(QStringLiteral("Doklad je v stave \"Rozúčtovaný\", ") + sKonec);
     return false;
   }
@@ -488,6 +493,21 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
     return false;
   } catch (...) {
     SYS_Error->SetFail(FailText(sChybaDPH, ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladUctForm::DeleteSumaDPH(int nDoklad, int nRiadok) {
+  try {
+    const int nZaznam = ZaznamRiadku(QStringLiteral("ksz.suma_dph"), nDoklad, nRiadok, true);
+    if (nZaznam > 0 && !DeleteSubjekt(nZaznam))
+      throw EAbort();
+    return true;
+  } catch (const EAbort&) {
+    return false;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní DPH dokladu %1 !").arg(GetReferSubjektu(nDoklad)),
+                                ExceptionText(std::current_exception())));
     return false;
   }
 }
