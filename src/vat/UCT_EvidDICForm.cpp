@@ -39,6 +39,8 @@ bool TUCT_EvidDICForm::FAfterReset() {
   if (!TSYS_SubjektForm::FAfterReset())
     return false;
   Hlavicka.FieldByName(QStringLiteral("typ")).SetAsString(QStringLiteral("V"));
+  // The IČ DPH is typed: the folder's numbering proposes none.
+  Hlavicka.FieldByName(QStringLiteral("refer")).Clear();
   return true;
 }
 

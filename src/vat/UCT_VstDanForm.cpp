@@ -10,6 +10,7 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -39,8 +40,12 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
           QStringLiteral("dph"), QStringLiteral("dph_cm")})
       .Odkaz(QStringLiteral("sadzba"))
       .Odkaz(QStringLiteral("kontacia"));
+  // The state shows its text.
   Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
     ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
+    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+      return SYS_ComboBoxStyle->DC_StavDokladu_Atr(v.toString());
+    };
   };
   Polozka.AfterOpen = [](TSYS_DataSet& ds) {
     for (const char* s : {"suma_r", "dph"})
@@ -95,13 +100,6 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
   RDevGrid->AddColumn(QStringLiteral("kontacia_refer"), QStringLiteral("Kontácia"), 80);
   RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH"), 90);
   FormCreate();
-  // The state shows its text.
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
-    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_StavDokladu_Atr(v.toString());
-    };
-  };
 }
 
 QDate TUCT_VstDanForm::Datum() const { return Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(); }

@@ -37,7 +37,7 @@ TEST(UCT_EvidDICForm, TheThreeRefusals) {
                            {{QStringLiteral("refer"), QStringLiteral("SK2020000001")},
                             {QStringLiteral("nazov"), QStringLiteral("2020000001")}}),
             0)
-      << t.s.Messages();
+      << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT typ || coalesce(partner::text, '-') FROM ksz.evidencia_dic")), QStringLiteral("V-"));
 }
 
@@ -61,7 +61,7 @@ TEST(UCT_EvidDICForm, TypeAndPartnerAreFixedOnceSaved) {
   f.Hlavicka.FieldByName(QStringLiteral("typ")).SetAsString(QStringLiteral("P"));
   f.Hlavicka.FieldByName(QStringLiteral("partner")).SetAsInteger(t.nPartner);
   f.Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QStringLiteral("SK2020000002"));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages();
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
   const int nCislo = f.nCislo_subjektu;
 
   TUCT_EvidDICForm g;
@@ -75,11 +75,11 @@ TEST(UCT_EvidDICForm, TypeAndPartnerAreFixedOnceSaved) {
   EXPECT_TRUE(g.DBTyp->Link().ReadOnly());
   g.Hlavicka.FieldByName(QStringLiteral("sadzba2")).SetAsCurrency(Currency(23));
   g.Hlavicka.FieldByName(QStringLiteral("poznamka")).SetAsString(QStringLiteral("overené"));
-  ASSERT_TRUE(g.FUpdate(true)) << t.s.Messages();
+  ASSERT_TRUE(g.FUpdate(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', typ, partner = :d, sadzba2::numeric(19,0), poznamka) "
                                   "FROM ksz.evidencia_dic"),
                    t.nPartner),
-            QStringLiteral("P|true|23|overené"));
+            QStringLiteral("P|t|23|overené"));
 }
 
 // The rate a document prints by rate type: its identification's own rate of that
@@ -92,7 +92,7 @@ TEST(UCT_EvidDICForm, RateByTypeOfTheIdentification) {
                                    {QStringLiteral("sadzba1"), 10},
                                    {QStringLiteral("sadzba2"), 0},
                                    {QStringLiteral("sadzba3"), 5}});
-  ASSERT_GT(nDIC, 0) << t.s.Messages();
+  ASSERT_GT(nDIC, 0) << t.s.Messages().toStdString();
   const QDate d(2026, 6, 1);
   struct {
     const char* sTyp;

@@ -1,6 +1,7 @@
 #include "vat/VatClient.h"
 
 #include "support/QStringPrint.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,7 +13,7 @@
 TEST(UCT_SumaDPHForm, TheShownRecordIsReadOnly) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 3), {{"100"}, {"40"}});
-  ASSERT_GT(nDoklad, 0) << t.s.Messages();
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
   const int nZaznam =
       t.Text(QStringLiteral("SELECT cislo_subjektu FROM ksz.suma_dph WHERE prv_doklad = :d AND prv_riadok = 1"), nDoklad)
           .toInt();

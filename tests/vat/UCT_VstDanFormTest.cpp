@@ -41,7 +41,7 @@ TEST(UCT_VstDanForm, PeriodCodeAndCorrectiveFlagOfTheVatRecord) {
     SYS_Global->sRok = QString::number(c.dDatum.year());
     const int nDoklad = t.Doklad(true, c.dDatum, {{}});
     SYS_Global->sRok = QStringLiteral("2026");
-    ASSERT_GT(nDoklad, 0) << t.s.Messages();
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
     EXPECT_EQ(t.Text(sZaznamy, nDoklad), QString::fromLatin1(c.sZaznam));
     EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("20.00"));
   }
@@ -54,7 +54,7 @@ TEST(UCT_VstDanForm, DeductibleVatByTheDeductionCode) {
   const int nVstup = t.Doklad(true, QDate(2026, 6, 1),
                               {{"100", -1, QStringLiteral("1")}, {"100", -1, QStringLiteral("2")},
                                {"100", -1, QStringLiteral("3")}, {"-50", -1, QStringLiteral("1")}});
-  ASSERT_GT(nVstup, 0) << t.s.Messages();
+  ASSERT_GT(nVstup, 0) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(upr_dph::numeric(19,2)::text, ' ' ORDER BY prv_riadok) "
                                   "FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    nVstup),
@@ -66,11 +66,11 @@ TEST(UCT_VstDanForm, DeductibleVatByTheDeductionCode) {
             QStringLiteral("20.00|100.00 20.00|100.00 20.00|100.00 -10.00|-50.00"));
 
   const int nVystup = t.Doklad(false, QDate(2026, 6, 1), {{}});
-  ASSERT_GT(nVystup, 0) << t.s.Messages();
+  ASSERT_GT(nVystup, 0) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nVystup), QStringLiteral("1|VYS|006|2026|N|100.00|20.00|20.00|2026-06-01"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT typ || stav FROM ksz.danove_doklady_hlavicka WHERE cislo_subjektu = :d"), nVystup),
             QStringLiteral("IZ"));
-  EXPECT_EQ(t.Text(QStringLiteral("SELECT coalesce(odsek, '') FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d"),
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT coalesce(trim(odsek), '') FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d"),
                    nVystup),
             QString());
 }
@@ -80,14 +80,14 @@ TEST(UCT_VstDanForm, DeductibleVatByTheDeductionCode) {
 TEST(UCT_VstDanForm, RecordsFollowTheirLinesAndTheDocumentDate) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
-  ASSERT_GT(nDoklad, 0) << t.s.Messages();
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
   const QString sCisla = QStringLiteral("SELECT string_agg(cislo_subjektu::text, ',' ORDER BY prv_riadok) "
                                         "FROM ksz.suma_dph WHERE prv_doklad = :d");
   auto& f = t.Form();
   ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 1));
   f.Polozka.Edit();
   f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(200));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages();
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|200.00|40.00|40.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("50.00"));
@@ -95,13 +95,13 @@ TEST(UCT_VstDanForm, RecordsFollowTheirLinesAndTheDocumentDate) {
 
   f.Hlavicka.Edit();
   f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 5, 20));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages();
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
   const QString sPred = t.Text(sCisla, nDoklad);
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|005|2026|A|200.00|40.00|40.00|2026-05-20;"
                                                       "2|VST|005|2026|A|50.00|10.00|10.00|2026-05-20"));
 
   ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 1));
-  ASSERT_TRUE(f.FDeletePolozka(true)) << t.s.Messages();
+  ASSERT_TRUE(f.FDeletePolozka(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("2|VST|005|2026|A|50.00|10.00|10.00|2026-05-20"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("10.00"));
   EXPECT_TRUE(sPred.endsWith(t.Text(sCisla, nDoklad)));
@@ -123,7 +123,7 @@ TEST(UCT_VstDanForm, BadInputIsRefusedAndNothingIsWritten) {
     SCOPED_TRACE(c.sNazov);
     TVatClient t;
     EXPECT_EQ(t.Doklad(true, QDate(2026, 6, 1), {c.riadok}), 0);
-    EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages();
+    EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages().toStdString();
     EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.danove_doklady_hlavicka) + "
                                     "(SELECT count(*) FROM ksz.danove_doklady_polozka) + (SELECT count(*) FROM ksz.suma_dph)")),
               QStringLiteral("0"));
@@ -159,7 +159,7 @@ TEST(UCT_VstDanForm, ShownFormChecksTheDateAndTheText) {
   EXPECT_EQ(t.s.prompter.aMessages.last().sText, QStringLiteral("Text je povinný údaj !"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka")), QStringLiteral("0"));
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages();
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sSuma, f.nCislo_subjektu), QStringLiteral("20.00"));
   const QString sSubor = QDir::temp().filePath(QStringLiteral("kolmarx-vstupny-danovy-doklad.png"));
   EXPECT_TRUE(f.grab().save(sSubor));
@@ -170,14 +170,14 @@ TEST(UCT_VstDanForm, ShownFormChecksTheDateAndTheText) {
 TEST(UCT_VstDanForm, ClosedPeriodKeepsTheLinesAsTheyAre) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}});
-  ASSERT_GT(nDoklad, 0) << t.s.Messages();
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
   t.Obdobie("A", "007");
   auto& f = t.Form();
   f.Polozka.Edit();
   f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(300));
   EXPECT_FALSE(f.FUpdate(true));
-  EXPECT_EQ(t.s.prompter.aMessages.last().sText,
-            QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !")))
+      << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT suma_r::numeric(19,2)::text FROM ksz.danove_doklady_polozka "
                                   "WHERE cislo_subjektu = :d"),

@@ -25,7 +25,8 @@ struct TPripad {
 // account, a negative VAT as it is.
 TEST(UCT_VstDanPrehlad, PostingBooksEachLinesVat) {
   const TPripad cases[] = {
-      {"vstup", true, false, {{"100"}, {"-50"}}, {QStringLiteral("343020|518001|20.00"), QStringLiteral("343020|518001|-10.00")}},
+      {"vstup", true, false, {{"100"}}, {QStringLiteral("343020|518001|20.00")}},
+      {"záporná DPH", true, false, {{"-50"}}, {QStringLiteral("343020|518001|-10.00")}},
       {"výstup", false, false, {{"100"}}, {QStringLiteral("518001|343020|20.00")}},
       {"pokladňa", true, true, {{"100", -1, QStringLiteral("1"), 0}, {"10"}},
        {QStringLiteral("343020|211001|20.00"), QStringLiteral("343020|518001|2.00")}},
@@ -34,9 +35,9 @@ TEST(UCT_VstDanPrehlad, PostingBooksEachLinesVat) {
     SCOPED_TRACE(c.sNazov);
     TVatClient t;
     const int nDoklad = t.Doklad(c.bVstup, QDate(2026, 6, 1), c.aRiadky, c.bPokladna ? t.PokladnicnyDoklad() : 0);
-    ASSERT_GT(nDoklad, 0) << t.s.Messages();
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
     const QStringList aLog = t.Uctuj(c.bVstup, nDoklad);
-    EXPECT_EQ(t.Dennik(nDoklad), c.aDennik) << aLog.join(QStringLiteral(" / "));
+    EXPECT_EQ(t.Dennik(nDoklad), c.aDennik) << aLog.join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(t.Text(sStav, nDoklad), QStringLiteral("R"));
   }
 }
@@ -57,11 +58,11 @@ TEST(UCT_VstDanPrehlad, ALineThatCannotBePostedStopsItsDocument) {
     SCOPED_TRACE(c.sNazov);
     TVatClient t;
     const int nDoklad = t.Doklad(true, QDate(2026, 6, 1), c.aRiadky);
-    ASSERT_GT(nDoklad, 0) << t.s.Messages();
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
     ASSERT_EQ(t.Text(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :d"), nDoklad),
               QStringLiteral("VDD00001"));
     const QStringList aLog = t.Uctuj(true, nDoklad);
-    EXPECT_TRUE(aLog.contains(QStringLiteral("Chyba|") + QString::fromUtf8(c.sSprava))) << aLog.join(QStringLiteral(" / "));
+    EXPECT_TRUE(aLog.contains(QStringLiteral("Chyba|") + QString::fromUtf8(c.sSprava))) << aLog.join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(t.Dennik(nDoklad), QStringList());
     EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23")), QStringLiteral("0"));
     EXPECT_EQ(t.Text(sStav, nDoklad), QStringLiteral("Z"));
@@ -76,24 +77,24 @@ TEST(UCT_VstDanPrehlad, DeletingADocument) {
   const int nZmazat = t.Doklad(true, QDate(2026, 6, 1), {{"100"}, {"50"}, {"20"}});
   const int nZauctovany = t.Doklad(true, QDate(2026, 6, 1), {{"100"}});
   const int nUzavrety = t.Doklad(true, QDate(2026, 6, 1), {{"100"}});
-  ASSERT_GT(nZmazat * nZauctovany * nUzavrety, 0) << t.s.Messages();
+  ASSERT_GT(nZmazat * nZauctovany * nUzavrety, 0) << t.s.Messages().toStdString();
   t.Uctuj(true, nZauctovany);
   ASSERT_EQ(t.Text(sStav, nZauctovany), QStringLiteral("R"));
 
   auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_VstDanPrehlad"));
   prehlad->nTriedaG = TVatClient::nTriedaVst;
   prehlad->nZlozkaG = TVatClient::nZlozkaVst;
-  ASSERT_TRUE(prehlad->FDelete(nZmazat)) << t.s.Messages();
+  ASSERT_TRUE(prehlad->FDelete(nZmazat)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nZmazat), QStringLiteral("0"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 25")), QStringLiteral("2"));
 
   EXPECT_FALSE(prehlad->FDelete(nZauctovany));
   EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Doklad je v stave \"Rozúčtovaný\", vymazanie nie je povolené !")))
-      << t.s.Messages();
+      << t.s.Messages().toStdString();
   t.Obdobie("A", "007");
   EXPECT_FALSE(prehlad->FDelete(nUzavrety));
   EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Doklad je po uzávierke DPH, vymazanie nie je povolené !")))
-      << t.s.Messages();
+      << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nZauctovany), QStringLiteral("1"));
   EXPECT_EQ(t.Text(sZaznamy, nUzavrety), QStringLiteral("1"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka")), QStringLiteral("2"));

@@ -32,8 +32,9 @@ TVatClient::TVatClient() {
   nKodVst = KodDPH(QStringLiteral("920"), "VST", nUcetDPH);
   nKodVys = KodDPH(QStringLiteral("921"), "VYS", nUcetDPH);
   nKontacia = Zaznam(18, QStringLiteral("K518"));
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k); "
-                              "INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) VALUES (:k, 1, 0, :u)"),
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+               {{QStringLiteral("k"), nKontacia}});
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) VALUES (:k, 1, 0, :u)"),
                {{QStringLiteral("k"), nKontacia}, {QStringLiteral("u"), nUcetNaklady}});
   nPokladna = Zaznam(21, QStringLiteral("POK1"));
   s.owner.Exec(QStringLiteral("INSERT INTO ksz.pokladne (cislo_subjektu, ucet) VALUES (:p, :u)"),
@@ -59,10 +60,11 @@ int TVatClient::Ucet(const QString& sRefer) {
 
 int TVatClient::KodDPH(const QString& sRefer, const char* sStrana, int nUcet) {
   const int n = Zaznam(26, sRefer);
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, :s); "
-                              "INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, :s)"),
+               {{QStringLiteral("c"), n}, {QStringLiteral("s"), QString::fromLatin1(sStrana)}});
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
                               "VALUES (:c, 1, '2025-01-01', 20, :u)"),
-               {{QStringLiteral("c"), n}, {QStringLiteral("s"), QString::fromLatin1(sStrana)}, {QStringLiteral("u"), nUcet}});
+               {{QStringLiteral("c"), n}, {QStringLiteral("u"), nUcet}});
   return n;
 }
 
@@ -123,7 +125,8 @@ QStringList TVatClient::Uctuj(bool bVstup, int nDoklad) {
   prehlad->DevGrid->SelectWhere([&](int nRow) { return h.RowText(nRow, nStlpec) == QString::number(nDoklad); });
   s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť funkciu"), TAnswer::Yes);
   const int nPred = int(log.aLogs.size());
-  prehlad->mniFunkciaClick(bVstup ? 360 : 363, QStringLiteral("Rozúčtovanie"));
+  // In bulk: the single posting shows its lines in a dialog first.
+  prehlad->mniFunkciaClick(bVstup ? 361 : 364, QStringLiteral("Hromadné rozúčtovanie"));
   return log.aLogs.size() > nPred ? log.aLogs.last() : QStringList();
 }
 

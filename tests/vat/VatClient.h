@@ -31,7 +31,7 @@ struct TVatClient {
   int Doklad(bool bVstup, const QDate& dDatum, const QList<TRiadok>& aRiadky, int nSuvDoklad = 0);
   TSYS_DokladForm& Form();
 
-  // Runs the posting of the document nDoklad through its overview; the log's rows.
+  // Runs the bulk posting of the document nDoklad through its overview; the log's rows.
   QStringList Uctuj(bool bVstup, int nDoklad);
   // "md|dal|suma" per journal line of the document, accounts as their codes.
   QStringList Dennik(int nDoklad);

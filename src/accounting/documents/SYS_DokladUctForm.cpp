@@ -73,7 +73,12 @@ void Kurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocet) {
 bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }
 
 // The record of a line in a records table (ksz.suma_dph, ksz.uhrady); 0 for none.
+// A writer locks the document first: FOR UPDATE finds no row to lock while the line
+// has no record yet, so two saves of one line would both insert one. The lock is the
+// document's line lock, which its save takes anyway.
 int ZaznamRiadku(const QString& sTabulka, int nDoklad, int nRiadok, bool bZamkni) {
+  if (bZamkni)
+    SYS_ConnectionForm->SQLConnect.AdvisoryLock(TLockKind::Riadky, nDoklad);
   auto q = CreateQuery();
   q->SQL = QStringList{QStringLiteral("SELECT cislo_subjektu FROM ") + sTabulka +
                        QStringLiteral(" WHERE prv_doklad = :doklad AND prv_riadok = :riadok") +
