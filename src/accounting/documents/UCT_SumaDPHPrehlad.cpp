@@ -29,6 +29,8 @@ TUCT_SumaDPHPrehlad::TUCT_SumaDPHPrehlad() {
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty doklad ON doklad.cislo_subjektu = ksz.suma_dph.prv_doklad"),
       QStringLiteral(" ORDER BY prv_doklad_refer, ksz.suma_dph.prv_riadok")};
   Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
+    for (const char* s : {"zaklad", "zaklad_cm", "dph", "dph_cm", "upr_dph", "upr_dph_cm"})
+      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");
     ds.FieldByName(QStringLiteral("strana")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
       return SYS_ComboBoxStyle->DC_DPH_Strana().Text(v.toString());
     };
