@@ -77,3 +77,19 @@ TBenchSession::~TBenchSession() {
   module.SQLConnect.Disconnect();
   SYS_ConnectionForm = nullptr;
 }
+
+qint64 TBenchSession::Prikazy(bool bBezSavepointov) {
+  try {
+    TSYS_Connection c(QStringLiteral("bench_stat"));
+    TConnectInfo info = db.Info();
+    info.sDatabase = QStringLiteral("postgres");
+    c.Connect(info);
+    return c.Value(QStringLiteral("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements WHERE dbid = "
+                                  "(SELECT oid FROM pg_database WHERE datname = :db) AND (:bez = false OR "
+                                  "query !~* '^(SAVEPOINT|RELEASE|ROLLBACK TO)')"),
+                   {{QStringLiteral("db"), db.Info().sDatabase}, {QStringLiteral("bez"), bBezSavepointov}})
+        .toLongLong();
+  } catch (const EKolmar&) {
+    return -1;
+  }
+}

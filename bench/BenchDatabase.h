@@ -37,6 +37,11 @@ public:
   TBenchSession(const TBenchSession&) = delete;
   TBenchSession& operator=(const TBenchSession&) = delete;
 
+  // Statements run in this database so far as pg_stat_statements counts them (read
+  // from the database "postgres"), without the statement savepoints when asked;
+  // -1 when bench/run.sh could not load it.
+  qint64 Prikazy(bool bBezSavepointov);
+
   TBenchDatabase db{TBenchDatabase::TKind::Client};
   TSYS_ConnectionForm module;
   TSYS_Connection owner{QStringLiteral("bench_owner")};

@@ -63,22 +63,6 @@ struct TSession : TBenchSession {
                {{QStringLiteral("n"), nPocet}});
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik"));
   }
-  // Statements run in this database so far; -1 without pg_stat_statements.
-  qint64 Prikazy(bool bBezSavepointov) {
-    try {
-      TSYS_Connection c(QStringLiteral("bench_stat"));
-      TConnectInfo info = db.Info();
-      info.sDatabase = QStringLiteral("postgres");
-      c.Connect(info);
-      return c.Value(QStringLiteral("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements WHERE dbid = "
-                                    "(SELECT oid FROM pg_database WHERE datname = :db) AND (:bez = false OR "
-                                    "query !~* '^(SAVEPOINT|RELEASE|ROLLBACK TO)')"),
-                     {{QStringLiteral("db"), db.Info().sDatabase}, {QStringLiteral("bez"), bBezSavepointov}})
-          .toLongLong();
-    } catch (const EKolmar&) {
-      return -1;
-    }
-  }
 };
 
 struct TBeh {

@@ -92,7 +92,8 @@ const QStringList& TLayerCheck::Layers() {
                              QStringLiteral("system/report"), QStringLiteral("system/ui"),
                              QStringLiteral("system/shell"),
                              // The modules, in the order of src/CMakeLists.txt.
-                             QStringLiteral("accounting"), QStringLiteral("codelists")};
+                             QStringLiteral("accounting"), QStringLiteral("codelists"),
+                             QStringLiteral("vat")};
   return a;
 }
 

@@ -73,7 +73,12 @@ void Kurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocet) {
 bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }
 
 // The record of a line in a records table (ksz.suma_dph, ksz.uhrady); 0 for none.
+// A writer locks the document first: FOR UPDATE finds no row to lock while the line
+// has no record yet, so two saves of one line would both insert one. The lock is the
+// document's line lock, which its save takes anyway.
 int ZaznamRiadku(const QString& sTabulka, int nDoklad, int nRiadok, bool bZamkni) {
+  if (bZamkni)
+    SYS_ConnectionForm->SQLConnect.AdvisoryLock(TLockKind::Riadky, nDoklad);
   auto q = CreateQuery();
   q->SQL = QStringList{QStringLiteral("SELECT cislo_subjektu FROM ") + sTabulka +
                        QStringLiteral(" WHERE prv_doklad = :doklad AND prv_riadok = :riadok") +
@@ -197,11 +202,16 @@ bool TSYS_DokladUctForm::FRezimPolozka(const QString& sRezim) {
 }
 
 bool TSYS_DokladUctForm::StrazRiadkov(const QString& sKonec) {
-  if (JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger())) {
+  return StrazDokladu(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger(),
+                      Hlavicka.FieldByName(QStringLiteral("STAV")).AsString(), sKonec);
+}
+
+bool TSYS_DokladUctForm::StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec) {
+  if (JePoUzavierkeDPH(nDoklad)) {
     SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, ") + sKonec);
     return false;
   }
-  if (Hlavicka.FieldByName(QStringLiteral("STAV")).AsString() == QLatin1String("R")) {
+  if (sStav == QLatin1String("R")) {
     SYS_Error->SetFail(QStringLiteral("Doklad je v stave \"Rozúčtovaný\", ") + sKonec);
     return false;
   }
@@ -488,6 +498,21 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
     return false;
   } catch (...) {
     SYS_Error->SetFail(FailText(sChybaDPH, ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladUctForm::DeleteSumaDPH(int nDoklad, int nRiadok) {
+  try {
+    const int nZaznam = ZaznamRiadku(QStringLiteral("ksz.suma_dph"), nDoklad, nRiadok, true);
+    if (nZaznam > 0 && !DeleteSubjekt(nZaznam))
+      throw EAbort();
+    return true;
+  } catch (const EAbort&) {
+    return false;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní DPH dokladu %1 !").arg(GetReferSubjektu(nDoklad)),
+                                ExceptionText(std::current_exception())));
     return false;
   }
 }

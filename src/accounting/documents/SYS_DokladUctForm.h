@@ -60,6 +60,13 @@ public:
   bool SaveSumaDPH(const QString& sZnamienko, const QString& sOdsek, const QDate& dDatumDPH, const QDate& dDatumKurzu,
                    const QString& sAktMesiac, const QString& sAktRokDPH, bool bOpravneObd, bool bSDPH, bool bCerpanie,
                    bool bSumaTM);
+  // Deletes the VAT record of line nRiadok of document nDoklad, when it has one;
+  // false after a reported failure.
+  static bool DeleteSumaDPH(int nDoklad, int nRiadok);
+  // The guard of a document's lines and of its deletion: document nDoklad in state
+  // sStav may not change when its VAT period is closed or it is posted; the
+  // refusal, reported, ends with sKonec.
+  static bool StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec);
   // The proposed payment of paid document nDoklad in currency nMena: its unpaid
   // amount in nMena and in the main currency, its partner, pairing symbol and name.
   bool GetSumaUhrady(int nDoklad, int nMena, const QDate& dDatum, QString& sNazov, QString& sParznak, int& nPartner,

@@ -1,5 +1,6 @@
 #include "accounting/documents/UCT_SumaDPHPrehlad.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
@@ -27,6 +28,13 @@ TUCT_SumaDPHPrehlad::TUCT_SumaDPHPrehlad() {
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.suma_dph.cislo_subjektu"),
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty doklad ON doklad.cislo_subjektu = ksz.suma_dph.prv_doklad"),
       QStringLiteral(" ORDER BY prv_doklad_refer, ksz.suma_dph.prv_riadok")};
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
+    for (const char* s : {"zaklad", "zaklad_cm", "dph", "dph_cm", "upr_dph", "upr_dph_cm"})
+      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");
+    ds.FieldByName(QStringLiteral("strana")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+      return SYS_ComboBoxStyle->DC_DPH_Strana().Text(v.toString());
+    };
+  };
   // The overview enables its menu by the rights; hidden these stay out of reach.
   mniNovy->setVisible(false);
   mniVymaz->setVisible(false);

@@ -8,4 +8,6 @@ class TUCT_SumaDPHPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   TUCT_SumaDPHPrehlad();
+  // The records are found and ordered by their document's number.
+  QString FGetDataField() override { return QStringLiteral("prv_doklad_refer"); }
 };

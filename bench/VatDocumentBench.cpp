@@ -1,0 +1,206 @@
+// Input VAT documents of five lines each (default 2 000) saved headless through
+// their record form, line by line, and posted in bulk through their overview, into
+// an empty client and into one that already holds 200 000 VAT records (default):
+// the time of the saves and of the posting, the statements per line as
+// pg_stat_statements counts them (when bench/run.sh could load it), and, in the
+// same run, the time of set-based SQL writing the same register, document, line,
+// VAT-record and journal rows, with the ratio of the two.
+//   bench_vat_doklady [documents] [VAT records]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "support/SharedObjects.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int nRiadkov = 5;
+
+struct TSession : TBenchSession {
+  int nKod = 0, nKontacia = 0;
+  TSession() {
+    SYS_Global->sUctMes = QStringLiteral("0");
+    SYS_Global->SetCurDate(QDate(2026, 3, 10));
+    owner.ExecScript(QStringLiteral(
+        "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
+        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2025, 'A', '013'), (2026, 'A', '001');"
+        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  VALUES (17, 2026, '343020', 'DPH', 0, 0), (17, 2026, '518001', 'Náklady', 0, 0) RETURNING cislo_subjektu) "
+        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) SELECT cislo_subjektu, 2020 FROM u;"
+        "WITH k AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  VALUES (26, 2026, '920', 'DPH 20 %', 0, 0) RETURNING cislo_subjektu), "
+        "h AS (INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) SELECT cislo_subjektu, 'VST' FROM k "
+        "  RETURNING cislo_subjektu) "
+        "INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
+        "  SELECT h.cislo_subjektu, 1, DATE '2025-01-01', 20, u.cislo_subjektu FROM h "
+        "  JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = '343020';"
+        "WITH k AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  VALUES (18, 2026, 'K518', 'Náklady', 0, 0) RETURNING cislo_subjektu), "
+        "h AS (INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) SELECT cislo_subjektu FROM k RETURNING cislo_subjektu) "
+        "INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) "
+        "  SELECT h.cislo_subjektu, 1, 0, u.cislo_subjektu FROM h JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = '518001';"));
+    nKod = owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 26 AND refer = '920'")).toInt();
+    nKontacia = owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 18")).toInt();
+  }
+
+  // nPocet VAT records of an earlier year's documents, with their register rows.
+  void Zaznamy(int nPocet) {
+    owner.Exec(QStringLiteral(
+                   "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "  SELECT 25, 2025, lpad(g::text, 8, '0'), '', 0, 0 FROM generate_series(1, CAST(:n AS integer)) g "
+                   "  RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, "
+                   "  zaklad_cm, dph_cm, upr_dph_cm, dph_mesiac, dph_rok, opravne, cerpanie, strana) "
+                   "SELECT cislo_subjektu, -cislo_subjektu, 1, DATE '2025-06-01', 100, 20, 20, 100, 20, 20, '006', 2025, "
+                   "  'N', 'N', 'VST' FROM s"),
+               {{QStringLiteral("n"), nPocet}});
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.suma_dph"));
+  }
+
+  // The documents saved line by line through the record form of class 39.
+  QList<int> Uloz(int nPocet) {
+    QList<int> a;
+    std::unique_ptr<TSYS_SubjektForm> p;
+    if (!CreateTriedaForm(39, p))
+      throw EKolmar(QStringLiteral("no form of class 39"));
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    for (int i = 0; i < nPocet; ++i) {
+      if (!f.FReset(40))
+        throw EKolmar(QStringLiteral("no new document"));
+      f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+      f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 1, 10 + i % 20));
+      for (int r = 1; r <= nRiadkov; ++r) {
+        if (!f.FResetPolozka())
+          throw EKolmar(QStringLiteral("no new line"));
+        f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nKod);
+        f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+        f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(10 * r));
+        f.Polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(nKontacia);
+        if (!f.FUpdate(true))
+          throw EKolmar(QStringLiteral("a line was not saved"));
+      }
+      a << f.nCislo_subjektu;
+    }
+    return a;
+  }
+
+  void Uctuj(const QList<int>& aDoklady) {
+    auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_VstDanPrehlad"));
+    prehlad->nTriedaG = 39;
+    prehlad->nZlozkaG = 40;
+    prehlad->aSubjekty = aDoklady;
+    prehlad->nPocetSub = int(aDoklady.size());
+    SYS_AuditLog->StartAudit();
+    SYS_Uctovanie()->FUctuj(*prehlad, true);
+    SYS_AuditLog->StopAudit();
+    const int nZauctovane =
+        owner.Value(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka WHERE stav = 'R'")).toInt();
+    if (nZauctovane < aDoklady.size())
+      throw EKolmar(QStringLiteral("only %1 documents posted").arg(nZauctovane));
+  }
+
+  // The same rows written by set-based SQL: register rows, headers and lines of
+  // nPocet posted documents, their VAT records and their journal lines.
+  void Mnozinovo(int nPocet) {
+    owner.ExecScript(QStringLiteral("BEGIN"));
+    owner.Exec(QStringLiteral(
+                   "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "  SELECT 40, 2026, 'SQL' || lpad(g::text, 5, '0'), 'Samozdanenie', 0, 0 "
+                   "  FROM generate_series(1, CAST(:n AS integer)) g RETURNING cislo_subjektu), "
+                   "h AS (INSERT INTO ksz.danove_doklady_hlavicka (cislo_subjektu, typ, stav, datum, suma, kurz, pocet_meny) "
+                   "  SELECT cislo_subjektu, 'U', 'R', DATE '2026-01-10', 30, 1, 1 FROM d RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.danove_doklady_polozka (cislo_subjektu, riadok, text_r, sadzba, odsek, suma_r, "
+                   "  suma_r_cm, kontacia, dph, dph_cm) "
+                   "SELECT h.cislo_subjektu, r, 'Samozdanenie', :kod, '1', 10 * r, 10 * r, :kont, 2 * r, 2 * r "
+                   "  FROM h CROSS JOIN generate_series(1, 5) r"),
+               {{QStringLiteral("n"), nPocet}, {QStringLiteral("kod"), nKod}, {QStringLiteral("kont"), nKontacia}});
+    // The register rows carry their line in the name until the records are written.
+    owner.Exec(QStringLiteral(
+        "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  SELECT 25, 2026, 'S' || p.cislo_objektu, p.cislo_objektu::text, 0, 0 FROM ksz.danove_doklady_polozka p "
+        "  JOIN ksz.danove_doklady_hlavicka h USING (cislo_subjektu) JOIN ksz.subjekty d ON d.cislo_subjektu = h.cislo_subjektu "
+        "  WHERE d.refer LIKE 'SQL%' RETURNING cislo_subjektu, nazov) "
+        "INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, zaklad_cm, dph_cm, "
+        "  upr_dph_cm, dph_mesiac, dph_rok, opravne, cerpanie, strana) "
+        "SELECT s.cislo_subjektu, p.cislo_subjektu, p.riadok, DATE '2026-01-10', p.suma_r, p.dph, p.dph, p.suma_r, p.dph, "
+        "  p.dph, '001', 2026, 'N', 'N', 'VST' FROM s JOIN ksz.danove_doklady_polozka p ON p.cislo_objektu = s.nazov::integer"));
+    owner.Exec(QStringLiteral(
+        "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  SELECT 23, 2026, 'D' || p.cislo_objektu, p.cislo_objektu::text, 0, 0 FROM ksz.danove_doklady_polozka p "
+        "  JOIN ksz.subjekty d ON d.cislo_subjektu = p.cislo_subjektu WHERE d.refer LIKE 'SQL%' "
+        "  RETURNING cislo_subjektu, nazov) "
+        "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, dal_ucet, suma, datum, typ_riadku, mesiac) "
+        "SELECT s.cislo_subjektu, p.cislo_subjektu, p.riadok, k.ucet, t.ucet, p.dph, DATE '2026-01-10', 'Z', 1 FROM s "
+        "  JOIN ksz.danove_doklady_polozka p ON p.cislo_objektu = s.nazov::integer "
+        "  JOIN ksz.kody_dph_polozka k ON k.cislo_subjektu = p.sadzba "
+        "  JOIN ksz.kontacia_polozka t ON t.cislo_subjektu = p.kontacia"));
+    owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET nazov = '' WHERE zlozka IN (23, 25) AND rok = 2026 AND "
+                              "(refer LIKE 'S%' OR refer LIKE 'D%')"));
+    owner.ExecScript(QStringLiteral("COMMIT"));
+  }
+};
+
+struct TBeh {
+  double nUlozenie = 0, nUctovanie = 0, nMnozinovo = 0;
+  qint64 nPrikazy = -1;
+};
+
+TBeh Beh(int nDokladov, int nZaznamov) {
+  TSession s;
+  if (nZaznamov > 0)
+    s.Zaznamy(nZaznamov);
+  TBeh b;
+  const qint64 nPred = s.Prikazy(false);
+  QElapsedTimer t;
+  t.start();
+  const QList<int> aDoklady = s.Uloz(nDokladov);
+  b.nUlozenie = Ms(t);
+  t.restart();
+  s.Uctuj(aDoklady);
+  b.nUctovanie = Ms(t);
+  if (nPred >= 0)
+    b.nPrikazy = s.Prikazy(false) - nPred - 1;
+  t.restart();
+  s.Mnozinovo(nDokladov);
+  b.nMnozinovo = Ms(t);
+  return b;
+}
+
+void Vypis(const char* sNazov, const TBeh& b, int nDokladov) {
+  const double nSpolu = b.nUlozenie + b.nUctovanie;
+  std::printf("  %-34s saved %8.0f ms, posted %8.0f ms (%.2f ms/line); set-based SQL %6.0f ms; ratio %.1f", sNazov,
+              b.nUlozenie, b.nUctovanie, nSpolu / (nDokladov * nRiadkov), b.nMnozinovo, nSpolu / b.nMnozinovo);
+  if (b.nPrikazy >= 0)
+    std::printf("; %.1f statements/line", double(b.nPrikazy) / (nDokladov * nRiadkov));
+  std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const TSharedObjects shared;
+  const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 2000;
+  const int nZaznamov = argc > 2 ? std::atoi(argv[2]) : 200000;
+  try {
+    std::printf("VAT documents: %d input VAT documents of %d lines, saved headless and posted\n", nDokladov, nRiadkov);
+    const TBeh prazdny = Beh(nDokladov, 0);
+    Vypis("into an empty client", prazdny, nDokladov);
+    const TBeh plny = Beh(nDokladov, nZaznamov);
+    Vypis(qPrintable(QStringLiteral("beside %1 VAT records").arg(nZaznamov)), plny, nDokladov);
+    if (prazdny.nPrikazy < 0)
+      std::printf("  (pg_stat_statements is not loaded: no statement counts)\n");
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_vat_doklady: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

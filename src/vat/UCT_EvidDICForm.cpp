@@ -1,0 +1,87 @@
+#include "vat/UCT_EvidDICForm.h"
+
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+
+
+using namespace SYS_Layout;
+
+TUCT_EvidDICForm::TUCT_EvidDICForm() {
+  setObjectName(QStringLiteral("UCT_EvidDICForm"));
+  setWindowTitle(QStringLiteral("Evidencia DIČ"));
+  Zaznam(QStringLiteral("ksz.evidencia_dic"),
+         {QStringLiteral("poznamka"), QStringLiteral("sadzba1"), QStringLiteral("sadzba2"), QStringLiteral("sadzba3"),
+          QStringLiteral("typ")})
+      .Odkaz(QStringLiteral("partner"));
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
+    for (const char* s : {"sadzba1", "sadzba2", "sadzba3"})
+      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0");
+  };
+  TSYS_FormLayout(tsMain, Hlavicka)
+      .Row("IČ DPH:", Edit("refer").Dlzka(30).Do(DBRefer), "DIČ:", Edit("nazov").Dlzka(50).Do(DBNazov))
+      .Row("Typ:", Combo("typ", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH)).Do(DBTyp))
+      .Row("Obchodný partner:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov))
+      .Row("Nízka sadzba:", Calc("sadzba1"), "Vysoká sadzba:", Calc("sadzba2"), "Iná sadzba:", Calc("sadzba3"))
+      .Row("Poznámka:", Memo("poznamka"));
+  Hlavicka.OnFieldChange = [this](TSYS_Field& f) {
+    if (f.FieldName().compare(QLatin1String("typ"), Qt::CaseInsensitive) == 0)
+      DBTypPropertiesChange();
+  };
+  FormCreate();
+}
+
+bool TUCT_EvidDICForm::JeVlastna() const {
+  return Hlavicka.FieldByName(QStringLiteral("typ")).AsString().trimmed() == QLatin1String("V");
+}
+
+bool TUCT_EvidDICForm::FAfterReset() {
+  if (!TSYS_SubjektForm::FAfterReset())
+    return false;
+  Hlavicka.FieldByName(QStringLiteral("typ")).SetAsString(QStringLiteral("V"));
+  // The IČ DPH is typed: the folder's numbering proposes none.
+  Hlavicka.FieldByName(QStringLiteral("refer")).Clear();
+  return true;
+}
+
+// Once saved, whose identification it is stays as it was.
+bool TUCT_EvidDICForm::FRezim(const QString& sRezim) {
+  if (!TSYS_SubjektForm::FRezim(sRezim))
+    return false;
+  const bool bNovy = sRezim == QLatin1String("I");
+  DBTyp->Link().SetReadOnly(!bNovy);
+  for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})
+    bNovy && !JeVlastna() ? EnableCiselnik(p) : DisableCiselnik(p);
+  return true;
+}
+
+void TUCT_EvidDICForm::DBTypPropertiesChange() {
+  const TDataSetState n = Hlavicka.State();
+  if (n != TDataSetState::Insert && n != TDataSetState::Edit)
+    return;
+  if (JeVlastna()) {
+    for (const char* s : {"partner", "partner_refer", "partner_nazov"})
+      Hlavicka.FieldByName(QString::fromLatin1(s)).Clear();
+    for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})
+      DisableCiselnik(p);
+  } else if (n == TDataSetState::Insert) {
+    for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})
+      EnableCiselnik(p);
+  }
+}
+
+bool TUCT_EvidDICForm::FKontrola() {
+  if (!TSYS_SubjektForm::FKontrola())
+    return false;
+  if (Hlavicka.FieldByName(QStringLiteral("typ")).AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
+  if (!JeVlastna() && Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger() < 1)
+    return Odmietni(QStringLiteral("Obchodný partner je povinný údaj !"), DBPartner_refer);
+  if (Hlavicka.FieldByName(QStringLiteral("refer")).AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("IČ DPH je povinný údaj !"), DBRefer);
+  return true;
+}
+
+void TUCT_EvidDICForm::VFocus() { VSetFocus(DBRefer); }
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EvidDICForm);

@@ -1,0 +1,10 @@
+#pragma once
+#include "vat/UCT_VstDanPrehlad.h"
+
+// The overview of output VAT documents (class 40): the input overview's twin, whose
+// journal lines book the VAT on the credit side.
+class TUCT_VysDanPrehlad : public TUCT_VstDanPrehlad {
+  Q_OBJECT
+public:
+  TUCT_VysDanPrehlad();
+};

@@ -1,0 +1,186 @@
+#include "vat/VatClient.h"
+
+#include "support/QStringPrint.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+#include "vat/UCT_VstDanForm.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sZaznamy = QStringLiteral(
+    "SELECT string_agg(concat_ws('|', prv_riadok, strana, dph_mesiac, dph_rok, opravne, zaklad::numeric(19,2), "
+    "dph::numeric(19,2), upr_dph::numeric(19,2), datum), ';' ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d");
+const QString sSuma = QStringLiteral("SELECT suma::numeric(19,2)::text FROM ksz.danove_doklady_hlavicka WHERE cislo_subjektu = :d");
+
+} // namespace
+
+// The VAT period code and the corrective flag of a document's VAT record, by payer
+// type, open period, VAT date and whether the year is the client's first.
+TEST(UCT_VstDanForm, PeriodCodeAndCorrectiveFlagOfTheVatRecord) {
+  struct {
+    const char *sMesacny, *sOtvorene;
+    QDate dDatum;
+    const char* sZaznam;
+  } cases[] = {
+      {"A", "006", QDate(2026, 5, 14), "1|VST|005|2026|A|100.00|20.00|20.00|2026-05-14"},
+      {"A", "006", QDate(2026, 6, 14), "1|VST|006|2026|N|100.00|20.00|20.00|2026-06-14"},
+      {"A", "006", QDate(2026, 7, 1), "1|VST|007|2026|N|100.00|20.00|20.00|2026-07-01"},
+      {"N", "307", QDate(2026, 5, 14), "1|VST|205|2026|A|100.00|20.00|20.00|2026-05-14"},
+      {"N", "307", QDate(2026, 7, 14), "1|VST|307|2026|N|100.00|20.00|20.00|2026-07-14"},
+      {"N", "101", QDate(2026, 12, 31), "1|VST|412|2026|N|100.00|20.00|20.00|2026-12-31"},
+      // The first year knows no corrective records.
+      {"A", "006", QDate(2025, 5, 14), "1|VST|005|2025|N|100.00|20.00|20.00|2025-05-14"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sMesacny) + " " + c.sOtvorene + " " + c.dDatum.toString(Qt::ISODate).toStdString());
+    TVatClient t;
+    t.Obdobie(c.sMesacny, c.sOtvorene);
+    SYS_Global->sRok = QString::number(c.dDatum.year());
+    const int nDoklad = t.Doklad(true, c.dDatum, {{}});
+    SYS_Global->sRok = QStringLiteral("2026");
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(sZaznamy, nDoklad), QString::fromLatin1(c.sZaznam));
+    EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("20.00"));
+  }
+}
+
+// The deduction code of an input line decides the deductible VAT; output lines
+// carry none and give their VAT whole.
+TEST(UCT_VstDanForm, DeductibleVatByTheDeductionCode) {
+  TVatClient t;
+  const int nVstup = t.Doklad(true, QDate(2026, 6, 1),
+                              {{"100", -1, QStringLiteral("1")}, {"100", -1, QStringLiteral("2")},
+                               {"100", -1, QStringLiteral("3")}, {"-50", -1, QStringLiteral("1")}});
+  ASSERT_GT(nVstup, 0) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(upr_dph::numeric(19,2)::text, ' ' ORDER BY prv_riadok) "
+                                  "FROM ksz.suma_dph WHERE prv_doklad = :d"),
+                   nVstup),
+            QStringLiteral("20.00 0.00 10.00 -10.00"));
+  EXPECT_EQ(t.Text(sSuma, nVstup), QStringLiteral("50.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', dph::numeric(19,2), suma_r_cm::numeric(19,2)), ' ' "
+                                  "ORDER BY riadok) FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d"),
+                   nVstup),
+            QStringLiteral("20.00|100.00 20.00|100.00 20.00|100.00 -10.00|-50.00"));
+
+  const int nVystup = t.Doklad(false, QDate(2026, 6, 1), {{}});
+  ASSERT_GT(nVystup, 0) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nVystup), QStringLiteral("1|VYS|006|2026|N|100.00|20.00|20.00|2026-06-01"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT typ || stav FROM ksz.danove_doklady_hlavicka WHERE cislo_subjektu = :d"), nVystup),
+            QStringLiteral("IZ"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT coalesce(trim(odsek), '') FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d"),
+                   nVystup),
+            QString());
+}
+
+// A line saved again keeps its one VAT record; a deleted line takes its record
+// along and the total follows; a new document date moves every record.
+TEST(UCT_VstDanForm, RecordsFollowTheirLinesAndTheDocumentDate) {
+  TVatClient t;
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  const QString sCisla = QStringLiteral("SELECT string_agg(cislo_subjektu::text, ',' ORDER BY prv_riadok) "
+                                        "FROM ksz.suma_dph WHERE prv_doklad = :d");
+  auto& f = t.Form();
+  ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 1));
+  f.Polozka.Edit();
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(200));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|200.00|40.00|40.00|2026-06-10;"
+                                                      "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10"));
+  EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("50.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 25")), QStringLiteral("2"));
+
+  f.Hlavicka.Edit();
+  f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 5, 20));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  const QString sPred = t.Text(sCisla, nDoklad);
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|005|2026|A|200.00|40.00|40.00|2026-05-20;"
+                                                      "2|VST|005|2026|A|50.00|10.00|10.00|2026-05-20"));
+
+  ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 1));
+  ASSERT_TRUE(f.FDeletePolozka(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("2|VST|005|2026|A|50.00|10.00|10.00|2026-05-20"));
+  EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("10.00"));
+  EXPECT_TRUE(sPred.endsWith(t.Text(sCisla, nDoklad)));
+}
+
+// What a line or header may not be: the Part's message, and nothing written.
+TEST(UCT_VstDanForm, BadInputIsRefusedAndNothingIsWritten) {
+  struct {
+    const char* sNazov;
+    TVatClient::TRiadok riadok;
+    const char* sSprava;
+  } cases[] = {
+      {"bez kódu", {"100", 0}, "Kód DPH je povinný údaj !"},
+      {"§20 4", {"100", -1, QStringLiteral("4")}, "Neplatný kód podľa §20 !"},
+      {"§20 prázdny", {"100", -1, QString()}, "Neplatný kód podľa §20 !"},
+      {"nulový základ", {"0"}, "Suma riadku je povinný údaj !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sNazov);
+    TVatClient t;
+    EXPECT_EQ(t.Doklad(true, QDate(2026, 6, 1), {c.riadok}), 0);
+    EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.danove_doklady_hlavicka) + "
+                                    "(SELECT count(*) FROM ksz.danove_doklady_polozka) + (SELECT count(*) FROM ksz.suma_dph)")),
+              QStringLiteral("0"));
+  }
+}
+
+// Shown, the form keeps a new line off a document dated outside the working year
+// and refuses a document without date or text.
+TEST(UCT_VstDanForm, ShownFormChecksTheDateAndTheText) {
+  TVatClient t;
+  TUCT_VstDanForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TVatClient::nZlozkaVst));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("typ")).AsString(), QStringLiteral("U"));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QDate(2026, 5, 14));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString(), QStringLiteral("EUR"));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+  f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2025, 12, 31));
+  EXPECT_FALSE(f.FResetPolozka());
+  EXPECT_EQ(t.s.prompter.aMessages.last().sText, QStringLiteral("Dátum je mimo účtovného roka !"));
+
+  f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 6, 2));
+  ASSERT_TRUE(f.FResetPolozka());
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("text_r")).AsString(), QStringLiteral("Samozdanenie"));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum_kurzu")).AsDate(), QDate(2026, 6, 2));
+  // Picking a code proposes full deduction.
+  f.Polozka.FieldByName(QStringLiteral("odsek")).Clear();
+  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("odsek")).AsString(), QStringLiteral("1"));
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(100));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QString());
+  EXPECT_FALSE(f.FUpdate(true));
+  EXPECT_EQ(t.s.prompter.aMessages.last().sText, QStringLiteral("Text je povinný údaj !"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka")), QStringLiteral("0"));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sSuma, f.nCislo_subjektu), QStringLiteral("20.00"));
+  const QString sSubor = QDir::temp().filePath(QStringLiteral("kolmarx-vstupny-danovy-doklad.png"));
+  EXPECT_TRUE(f.grab().save(sSubor));
+}
+
+// Once its VAT record lies in a closed VAT period, a line of the document is not
+// changed, headless as shown.
+TEST(UCT_VstDanForm, ClosedPeriodKeepsTheLinesAsTheyAre) {
+  TVatClient t;
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  t.Obdobie("A", "007");
+  auto& f = t.Form();
+  f.Polozka.Edit();
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(300));
+  EXPECT_FALSE(f.FUpdate(true));
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !")))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT suma_r::numeric(19,2)::text FROM ksz.danove_doklady_polozka "
+                                  "WHERE cislo_subjektu = :d"),
+                   nDoklad),
+            QStringLiteral("100.00"));
+}
