@@ -16,14 +16,8 @@ QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char(
 
 TUctStrana Strana(int nUcet, int nUtvar = 0, int nOkruh = 0, int nPartner = 0, const QString& sParznak = {},
                   int nStroj = 0) {
-  TUctStrana s;
-  s.nUcet = nUcet;
-  s.nUtvar = nUtvar;
-  s.nOkruh = nOkruh;
-  s.nPartner = nPartner;
-  s.sParznak = sParznak;
-  s.nStroj = nStroj;
-  return s;
+  return TUctStrana{
+      .nUcet = nUcet, .nUtvar = nUtvar, .nOkruh = nOkruh, .nPartner = nPartner, .sParznak = sParznak, .nStroj = nStroj};
 }
 
 // The receivable side: the customer invoice classes (issued invoices and the other

@@ -48,7 +48,7 @@ struct TRiadkyFixture : TPostingFixture {
   int nU01, nUK, nO01, nOK, nS01, nS02, nP01;
   int nSadzba, nSadzba2025;
   int nFakturaOdb, nZalohaOdb, nFakturaDod, nZalohaDod, nFakturaVlastnyUcet;
-  int nSpecialna, nSpecialnaZla, nSpecialnaTisic, nObycajna;
+  int nSpecialna, nSpecialnaZla, nSpecialnaTisic, nObycajna, nBezRiadkov;
 
   TRiadkyFixture() {
     TPrehlad::Install(session.owner);
@@ -107,6 +107,7 @@ struct TRiadkyFixture : TPostingFixture {
                                 {Currency::FromRaw(2345000), n501, nU01, nO01, nS02}});
     nObycajna = Kontacia(QStringLiteral("K04"), false,
                          {{Currency(0), n604, nU01, nO01, nS01}, {Currency(50), n518, nU01, nO01, nS02}});
+    nBezRiadkov = Kontacia(QStringLiteral("K05"), false, {});
   }
 
   void SadzbaDPH(int nKod, int nRiadok, const QDate& dOd, const QDate& dDo, int nUcetDph) {
@@ -368,22 +369,25 @@ TEST(UCT_UctovanieRiadku, ARefusedLineFailsItsDocument) {
   }
 }
 
-// A VAT code without a row valid at the posting date and a year without shared
-// accounts leave the account empty, which a bulk posting refuses.
-TEST(UCT_UctovanieRiadku, MissingVATAndSharedAccountsAreRefusedInBulk) {
+// A VAT code without a row valid at the posting date, a year without shared
+// accounts and a template without lines leave the account empty, which a bulk
+// posting refuses.
+TEST(UCT_UctovanieRiadku, EmptyAccountsAreRefusedInBulk) {
   TRiadkyFixture t;
-  const int nDph = t.Doklad(QStringLiteral("PD0001"),
-                            {L("-", 120).Ucet(t.n518, t.nU01, t.nO01).Dph(100, 20)});
+  const int nDph = t.Doklad(QStringLiteral("PD0001"), {L("-", 120).Ucet(t.n512, t.nU01, t.nO01).Dph(100, 20)});
   t.session.owner.Exec(QStringLiteral("UPDATE ksz.smp_pen_polozka SET sadzba = :s WHERE cislo_subjektu = :c"),
                        {{QStringLiteral("s"), t.nSadzba2025}, {QStringLiteral("c"), nDph}});
   t.session.owner.Exec(QStringLiteral("UPDATE ksz.spolocne_ucty SET ucet_ces = NULL WHERE rok = 2026"));
   const int nCes = t.Doklad(QStringLiteral("PD0002"), {L("P", 40)});
-  EXPECT_EQ(t.Uctuj({QStringLiteral("PD0001"), QStringLiteral("PD0002")}), sChyby);
+  const int nKont = t.Doklad(QStringLiteral("PD0003"), {L("+", 30).Kont(t.nBezRiadkov)});
+  EXPECT_EQ(t.Uctuj({QStringLiteral("PD0001"), QStringLiteral("PD0002"), QStringLiteral("PD0003")}), sChyby);
   const QString sLog = t.Log().join('\n');
-  EXPECT_TRUE(sLog.contains(QStringLiteral("Doklad \"PD0001 r. 1\" - strana MD nemá vyplnený účet !"))) << sLog.toStdString();
-  EXPECT_TRUE(sLog.contains(QStringLiteral("Doklad \"PD0002 r. 1\" - strana DAL nemá vyplnený účet !"))) << sLog.toStdString();
-  EXPECT_EQ(t.Riadky(nDph), QStringList());
-  EXPECT_EQ(t.Riadky(nCes), QStringList());
+  for (const char* s : {"Doklad \"PD0001 r. 1\" - strana MD nemá vyplnený účet !",
+                        "Doklad \"PD0002 r. 1\" - strana DAL nemá vyplnený účet !",
+                        "Doklad \"PD0003 r. 1\" - strana DAL nemá vyplnený účet !"})
+    EXPECT_TRUE(sLog.contains(QString::fromUtf8(s))) << s << "\n" << sLog.toStdString();
+  for (const int n : {nDph, nCes, nKont})
+    EXPECT_EQ(t.Riadky(n), QStringList());
 }
 
 // The template check: a special template's lines must give the base, an ordinary one
