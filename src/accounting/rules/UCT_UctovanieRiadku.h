@@ -1,0 +1,56 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QDateTime>
+#include <QString>
+
+class TSYS_PrehladGridForm;
+
+// One line of a money or invoice document as its posting hook describes it. The
+// document side is the account of the document itself (the cash desk's or bank
+// account's ledger account, an invoice's receivable or payable) with its unit, area,
+// partner and pairing symbol; the line side is what the line pays for or earns: its
+// own account, unit and area, or a posting template, or a shared account chosen by
+// the operation, booked with the line's partner and pairing symbol.
+struct TUCT_RiadokDokladu {
+  int nDoklad = 0; // the document's record number
+  int nRiadok = 0; // its line number
+  QString sOperacia; // "I", "+", "P", "R", "S" (inflow) or "U", "-", "V", "Z", "T" (outflow)
+  int nKontacia = 0; // posting template of the line, 0 for none
+  int nUcetDokladu = 0, nUtvarDokladu = 0, nOkruhDokladu = 0, nPartnerDokladu = 0;
+  QString sParznakDokladu;
+  int nPartner = 0;
+  QString sParznak;
+  int nSadzba = 0;  // VAT code of the line
+  Currency nSuma;   // the base when the line has no VAT record
+  QDateTime dDatum; // posting date; its year chooses the shared accounts
+  int nParovy = 0;  // the invoice or advance invoice a payment settles, 0 for none
+  Currency nZalSuma; // a refunded advance as it was booked ("S", "T")
+  int nUcet = 0, nUtvar = 0, nOkruh = 0; // the line's own account, 0 when none
+};
+
+// The rule book that turns one document line into its double-entry journal lines:
+// the VAT line from the line's VAT record, the exchange difference of a payment, the
+// posting template or the line's own or shared account, and the refund of an
+// advance with its exchange difference. The lines go to the posting run of the
+// overview through its FPridajUctRiadok, which checks each of them, so it is called
+// only from a document class's posting hook, once per line.
+class TUCT_UctovanieRiadku {
+public:
+  explicit TUCT_UctovanieRiadku(TSYS_PrehladGridForm& prehlad) : prehlad(prehlad) {}
+
+  // Appends the journal lines of r in the order VAT line, payment exchange difference,
+  // then the template lines, the main line, or the refund with its exchange
+  // difference. True when all were appended; every refusal raises EKolmar.
+  bool FUctujRiadok(const TUCT_RiadokDokladu& r);
+  // Whether template nKontacia is a special one (bSpec), whose lines give their own
+  // amounts; those must add up to the line's base nZaklad. False after a reported
+  // failure.
+  static bool KontrolaKontacie(int nDoklad, int nRiadok, const Currency& nZaklad, int nKontacia, bool& bSpec);
+
+  // The line last posted used a special template.
+  bool bSpec = false;
+
+private:
+  TSYS_PrehladGridForm& prehlad;
+};
