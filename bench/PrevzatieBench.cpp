@@ -55,7 +55,7 @@ struct TSession : TBenchSession {
 
 // The same end state without the program: sums per account (and document, on the
 // account kept per document) and month, one register row and one ledger row per
-// sum, the lines marked.
+// sum, the lines marked and their register rows stamped with the change.
 const char* const sHoleSql =
     "WITH l AS (SELECT d.* FROM ksz.dennik d JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
     "  WHERE s.rok = 2026 AND d.prevzaty = 'N'), "
@@ -67,8 +67,10 @@ const char* const sHoleSql =
     "  SELECT 24, 2026, lpad(c::text, 8, '0'), '', localtimestamp, localtimestamp, 0, 0 FROM k RETURNING cislo_subjektu, refer), "
     "m AS (INSERT INTO ksz.msuc (cislo_subjektu, ucet, utvar, okruh, partner, pracovnik, stroj, skpmat, doklad, md_poc, "
     "  dal_poc, %2, md, dal) SELECT z.cislo_subjektu, k.ucet, 0, 0, 0, 0, 0, 0, k.doklad, 0, 0, %3 "
-    "  FROM k JOIN z ON z.refer = lpad(k.c::text, 8, '0') RETURNING 1) "
-    "UPDATE ksz.dennik d SET prevzaty = 'A' FROM l WHERE d.cislo_subjektu = l.cislo_subjektu";
+    "  FROM k JOIN z ON z.refer = lpad(k.c::text, 8, '0') RETURNING 1), "
+    "d AS (UPDATE ksz.dennik d SET prevzaty = 'A' FROM l WHERE d.cislo_subjektu = l.cislo_subjektu RETURNING "
+    "  d.cislo_subjektu) "
+    "UPDATE ksz.subjekty s SET datum_zmeny = localtimestamp, zmenil = 0 FROM d WHERE s.cislo_subjektu = d.cislo_subjektu";
 
 QString HoleSql() {
   QStringList aSumy, aStlpce, aHodnoty, aKonecne;

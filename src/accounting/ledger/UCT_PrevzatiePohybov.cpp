@@ -36,7 +36,8 @@ QStringList Mesiace() {
 // cannot be taken over (a month outside 1 to 12, no account, a dimension its account
 // requires missing), nothing is written and the statement returns that line.
 //
-// l   the chosen open lines of the year;
+// l   the chosen open lines of the year, locked: a line another session changed
+//     meanwhile is read as it was committed, for the sums and the marks alike;
 // st  their two sides, the dimensions reduced to what the account requires;
 // k   the sums per ledger combination and month column, numbered in key order;
 // e   the ledger row each combination adds to (the lowest, as a search would find);
@@ -95,7 +96,8 @@ QString Prikaz() {
              "WITH l AS (SELECT d.* FROM ksz.dennik d JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
              "LEFT JOIN ksz.subjekty p ON p.cislo_subjektu = d.prv_doklad LEFT JOIN ksz.zlozky z ON z.cislo_zlozky = p.zlozka "
              "WHERE s.rok = :rok AND d.prevzaty = 'N' AND CASE coalesce(z.trieda, 0) WHEN 506 THEN CAST(:majetok AS boolean) "
-             "WHEN 707 THEN CAST(:sklad AS boolean) WHEN 923 THEN CAST(:mzdy AS boolean) ELSE CAST(:doklady AS boolean) END), "
+             "WHEN 707 THEN CAST(:sklad AS boolean) WHEN 923 THEN CAST(:mzdy AS boolean) ELSE CAST(:doklady AS boolean) END "
+             "FOR UPDATE OF d), "
              "st AS (SELECT l.cislo_subjektu AS riadok, l.prv_doklad, l.suma, l.mesiac, x.poradie, x.strana, x.ucet, %1, "
              "CASE WHEN r.p_doklad = 'A' THEN l.prv_doklad ELSE 0 END AS doklad, coalesce(r.p_doklad, 'N') = 'A' AS f_doklad, "
              "CASE WHEN l.mesiac NOT BETWEEN 1 AND 12 THEN 'mesiac' WHEN x.ucet = 0 THEN 'ucet' %2 END AS chyba "
@@ -186,8 +188,9 @@ bool TUCT_PrevzatiePohybov::Prevezmi(const TSkupiny& skupiny) {
     const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
     // A second take-over of the year waits here. New ledger rows are coded under the
     // folder's locks in the order a record form's save takes them; then the year's
-    // ledger rows and its open lines are locked, so that the removal of zero rows,
-    // a closing or a consolidation of the year waits for this run, or this run for it.
+    // ledger rows are locked, and the statement locks the lines it takes, so that the
+    // removal of zero rows, a closing or a consolidation of the year waits for this
+    // run, or this run for it.
     Work().AdvisoryLock(TLockKind::YearJob, nFunkcia * 10000 + nRok);
     const QString sMaska = Work()
                                .Value(QStringLiteral("SELECT maska FROM ksz.zlozky WHERE cislo_zlozky = :zlozka FOR UPDATE"),
@@ -196,9 +199,6 @@ bool TUCT_PrevzatiePohybov::Prevezmi(const TSkupiny& skupiny) {
     Work().AdvisoryLock(TLockKind::Numbering, nZlozkaMsuc);
     Work().Exec(QStringLiteral("SELECT count(*) FROM (SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s ON "
                                "s.cislo_subjektu = m.cislo_subjektu WHERE s.rok = :rok FOR UPDATE OF m) l"),
-                rok);
-    Work().Exec(QStringLiteral("SELECT count(*) FROM (SELECT d.cislo_subjektu FROM ksz.dennik d JOIN ksz.subjekty s ON "
-                               "s.cislo_subjektu = d.cislo_subjektu WHERE s.rok = :rok AND d.prevzaty = 'N' FOR UPDATE OF d) l"),
                 rok);
     teplomer.Pozicia(10);
     // The first new code and how it is built: prefix and width of its number.
