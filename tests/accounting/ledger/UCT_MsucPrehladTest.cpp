@@ -76,13 +76,7 @@ protected:
     FreeFunkcia(prehlad);
     return bOk;
   }
-  QStringList Spravy(TMsgKind nKind) const {
-    QStringList a;
-    for (const auto& m : s.prompter.aMessages)
-      if (m.kind == nKind)
-        a << m.sText;
-    return a;
-  }
+  QStringList Spravy(TMsgKind nKind) const { return s.prompter.Texts(nKind); }
 
   TClientSession s;
   int nOdb = 0, nDod = 0;

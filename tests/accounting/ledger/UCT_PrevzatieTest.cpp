@@ -140,14 +140,7 @@ protected:
     SYS_Error->Reset();
     return TUCT_PrevzatiePohybov::Prevezmi(skupiny);
   }
-  QStringList Spravy(TMsgKind nKind) const {
-    QStringList a;
-    for (const auto& m : s.prompter.aMessages)
-      if (m.kind == nKind)
-        a << m.sText;
-    return a;
-  }
-  qint64 Pocet(const QString& sSql) { return s.module.SQLConnect.Value(sSql).toLongLong(); }
+  QStringList Spravy(TMsgKind nKind) const { return s.prompter.Texts(nKind); }
 
   TClientSession s;
   QList<int> aUcty;
