@@ -67,11 +67,3 @@ bool TScriptedPrompter::FirstPeriod(const QString& sFirst, const QString& sSecon
   }
   return aPeriods.takeFirst();
 }
-
-QStringList TScriptedPrompter::Texts(TMsgKind kind) const {
-  QStringList a;
-  for (const TMessage& m : aMessages)
-    if (m.kind == kind)
-      a << m.sText;
-  return a;
-}

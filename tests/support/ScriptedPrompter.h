@@ -40,8 +40,6 @@ public:
   QStringList aPeriodQuestions;
 
   QList<TMessage> aMessages;
-  // The texts of the messages of one kind, in order.
-  QStringList Texts(TMsgKind kind) const;
   QStringList aQuestions;
   QStringList aWarningQuestions;
 

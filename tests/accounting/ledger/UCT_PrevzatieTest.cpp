@@ -3,6 +3,7 @@
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
 
 #include "accounting/ledger/UCT_MsucForm.h"
+#include "LedgerMessages.h"
 #include "support/ClientSession.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
@@ -140,7 +141,7 @@ protected:
     SYS_Error->Reset();
     return TUCT_PrevzatiePohybov::Prevezmi(skupiny);
   }
-  QStringList Spravy(TMsgKind nKind) const { return s.prompter.Texts(nKind); }
+  QStringList Spravy(TMsgKind nKind) const { return ::Spravy(s.prompter, nKind); }
 
   TClientSession s;
   QList<int> aUcty;
