@@ -131,16 +131,12 @@ bool TUCT_MsucForm::KontrolaAnalytiky() {
     const char* sPole;
     bool (*fPovinny)(const QString&);
     QWidget* pEditor;
-    const char* sChvost;
   };
   const TRozmer aRozmery[] = {
-      {"utvar", JePovinnyUtvar, DBUtvar, "útvar je povinný údaj !"},
-      {"okruh", JePovinnyOkruh, DBOkruh, "okruh činnosti je povinný údaj !"},
-      {"pracovnik", JePovinnyPracovnik, DBPracovnik, "číslo pracovníka je povinný údaj !"},
-      {"partner", JePovinnyPartner, DBPartner, "partner je povinný údaj !"},
-      {"parznak", JePovinnyParZnak, DBParznak, "párovací znak je povinný údaj !"},
-      {"stroj", JePovinnyStroj, DBStroj, "číslo stroja je povinný údaj !"},
-      {"skpmat", JePovinnaSkupinaMat, DBSkpmat, "skupina materiálu je povinný údaj !"},
+      {"utvar", JePovinnyUtvar, DBUtvar},         {"okruh", JePovinnyOkruh, DBOkruh},
+      {"pracovnik", JePovinnyPracovnik, DBPracovnik}, {"partner", JePovinnyPartner, DBPartner},
+      {"parznak", JePovinnyParZnak, DBParznak},   {"stroj", JePovinnyStroj, DBStroj},
+      {"skpmat", JePovinnaSkupinaMat, DBSkpmat},
   };
   for (const TRozmer& r : aRozmery) {
     const QString sPole = QString::fromLatin1(r.sPole);
@@ -149,9 +145,7 @@ bool TUCT_MsucForm::KontrolaAnalytiky() {
     const bool bPrazdny = bText ? pole.AsString().trimmed().isEmpty() : pole.AsInteger() == 0;
     if (r.fPovinny(sAnalytika)) {
       if (bPrazdny)
-        return Odmietni(QStringLiteral("Pre účet \"") + Hodnota("ucet_refer") + QStringLiteral("\" ") +
-                            QString::fromUtf8(r.sChvost),
-                        r.pEditor);
+        return Odmietni(TextPovinnehoRozmeru(Hodnota("ucet_refer"), sPole), r.pEditor);
       continue;
     }
     if (bText) {
@@ -163,6 +157,23 @@ bool TUCT_MsucForm::KontrolaAnalytiky() {
       Hlavicka.FieldByName(sPole + QString::fromLatin1(sPripona)).SetAsString(QString());
   }
   return true;
+}
+
+QString TUCT_MsucForm::TextPovinnehoRozmeru(const QString& sUcet, const QString& sPole) {
+  static const std::pair<const char*, const char*> aChvosty[] = {
+      {"utvar", "útvar je povinný údaj !"},
+      {"okruh", "okruh činnosti je povinný údaj !"},
+      {"pracovnik", "číslo pracovníka je povinný údaj !"},
+      {"partner", "partner je povinný údaj !"},
+      {"parznak", "párovací znak je povinný údaj !"},
+      {"stroj", "číslo stroja je povinný údaj !"},
+      {"skpmat", "skupina materiálu je povinný údaj !"},
+  };
+  QString sChvost;
+  for (const auto& [sRozmer, sText] : aChvosty)
+    if (sPole == QLatin1String(sRozmer))
+      sChvost = QString::fromUtf8(sText);
+  return QStringLiteral("Pre účet \"") + sUcet + QStringLiteral("\" ") + sChvost;
 }
 
 bool TUCT_MsucForm::FBeforeUpdate() {

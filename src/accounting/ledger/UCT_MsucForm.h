@@ -18,6 +18,9 @@ public:
 
   // The previous year's annual closing stands at step 7.
   static bool JeKrok7();
+  // The refusal of a ledger row on account sUcet (its code) that lacks the required
+  // dimension sPole (utvar, okruh, pracovnik, partner, parznak, stroj, skpmat).
+  static QString TextPovinnehoRozmeru(const QString& sUcet, const QString& sPole);
 
   bool FRezim(const QString& sRezim) override;
   bool BeforeCiselnik(const QString& sField) override;

@@ -3,6 +3,7 @@
 #include "accounting/ledger/UCT_MsucForm.h"
 #include "accounting/ledger/UCT_NastavenieOkien.h"
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
+#include "accounting/ledger/UCT_PrevzatiePohybov.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_StavPenazi.h"
 #include "system/core/SYS_Error.h"
@@ -162,6 +163,7 @@ TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
   }
   DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
 
+  RegisterFunkcia(TUCT_PrevzatiePohybov::nFunkcia, [this] { TUCT_PrevzatiePohybov::FPrevzatiePohybov(frmParam.get()); });
   RegisterFunkcia(nFunkciaPocStav, [this] { FPrevzatiePocStavu(); });
   RegisterFunkcia(nFunkciaKontrola, [this] { FKontrolaHlavnejKnihy(); });
   RegisterFunkcia(nFunkciaOtvorenie, [] { OtvorNovyRok(); });

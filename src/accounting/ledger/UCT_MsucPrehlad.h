@@ -2,9 +2,10 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of the general ledger (class 25, folder 24) of the working year and
-// its functions: the opening receivables and payables (48), the check of the
-// opening balances (49), the opening of the following year (50), the reset of window
-// layouts (108) and the removal of all-zero rows (119). Each runs in one
+// its functions: the take-over of journal movements (5, TUCT_PrevzatiePohybov), the
+// opening receivables and payables (48), the check of the opening balances (49), the
+// opening of the following year (50), the reset of window layouts (108) and the
+// removal of all-zero rows (119). Each runs in one
 // transaction of its own and either completes or leaves nothing. New and Delete are
 // offered only while the previous year's annual closing stands at step 7.
 //

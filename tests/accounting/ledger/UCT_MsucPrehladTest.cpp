@@ -1,6 +1,7 @@
 #include "accounting/ledger/UCT_MsucForm.h"
 #include "accounting/ledger/UCT_MsucPrehlad.h"
 
+#include "LedgerMessages.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
@@ -76,13 +77,7 @@ protected:
     FreeFunkcia(prehlad);
     return bOk;
   }
-  QStringList Spravy(TMsgKind nKind) const {
-    QStringList a;
-    for (const auto& m : s.prompter.aMessages)
-      if (m.kind == nKind)
-        a << m.sText;
-    return a;
-  }
+  QStringList Spravy(TMsgKind nKind) const { return ::Spravy(s.prompter, nKind); }
 
   TClientSession s;
   int nOdb = 0, nDod = 0;
