@@ -49,6 +49,20 @@ struct TTeplomer {
   }
 };
 
+// The statement savepoints of the work connection set to bOn until the scope ends.
+// The engine's own statements in a document run without them: every failure of
+// theirs fails the document, whose transaction then rolls back whole, so a
+// savepoint per statement would only cost. The document class's hooks (its
+// FUctujDoklad, the posting dialog) run with them, as they may report a failed
+// statement and carry on.
+struct TSavepointy {
+  explicit TSavepointy(bool bOn) : bPred(SYS_ConnectionForm->SQLConnect.SetSavepoints(bOn)) {}
+  ~TSavepointy() { SYS_ConnectionForm->SQLConnect.SetSavepoints(bPred); }
+  TSavepointy(const TSavepointy&) = delete;
+  TSavepointy& operator=(const TSavepointy&) = delete;
+  const bool bPred;
+};
+
 // The one engine of the program.
 struct TInstall {
   TUCT_Uctovanie engine;
@@ -148,6 +162,7 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
 void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                                  const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  const TSavepointy vlastne(false);
   KontrolaRoka(false, true);
   prehlad.bKontrola = bHromadne;
   Zamkni(nCislo, false);
@@ -164,7 +179,12 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
-  if (!prehlad.FUctujDoklad(nCislo))
+  bool bRiadky = false;
+  {
+    const TSavepointy hook(true);
+    bRiadky = prehlad.FUctujDoklad(nCislo);
+  }
+  if (!bRiadky)
     throw EKolmar(sNeuspech);
   if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
@@ -173,6 +193,7 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
   if (!bHromadne) {
     bool bOk = false;
     {
+      const TSavepointy hook(true);
       TUCT_RozuctovanieForm dialog(riadky.tblUctRiadok);
       dialog.setWindowTitle(QStringLiteral("Rozúčtovanie dokladu ") + Uvodzovky(sRefer));
       SYS_AuditLog->StopAudit();
@@ -194,6 +215,7 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
 void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                                    const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  const TSavepointy vlastne(false);
   KontrolaRoka(true, true);
   prehlad.bKontrola = false;
   Zamkni(nCislo, true);
