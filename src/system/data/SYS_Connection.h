@@ -91,7 +91,10 @@ public:
   void Rollback(); // harmless when none is open
   // The state as the server reports it, not as we remember it.
   bool InTransaction() const;
-  bool SetSavepoints(bool bOn); // returns the previous setting
+  // Switches the statement savepoints; returns the previous setting. Switched on
+  // again inside a transaction, the next statement runs under a savepoint of its own,
+  // so that its failure keeps what ran without them.
+  bool SetSavepoints(bool bOn);
   // Waits for and holds the advisory lock until the transaction ends.
   void AdvisoryLock(TLockKind kind, int nKey);
 
