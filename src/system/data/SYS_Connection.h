@@ -91,10 +91,7 @@ public:
   void Rollback(); // harmless when none is open
   // The state as the server reports it, not as we remember it.
   bool InTransaction() const;
-  // Switches the statement savepoints; returns the previous setting. Switched on
-  // again inside a transaction, the next statement runs under a savepoint of its own,
-  // so that its failure keeps what ran without them.
-  bool SetSavepoints(bool bOn);
+  bool SetSavepoints(bool bOn); // returns the previous setting
   // Waits for and holds the advisory lock until the transaction ends.
   void AdvisoryLock(TLockKind kind, int nKey);
 
