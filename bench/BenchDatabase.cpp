@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <cstdio>
 
 namespace {
 // The server that bench/run.sh started, described in $KOLMARX_TEST_SERVER.
@@ -84,12 +85,16 @@ qint64 TBenchSession::Prikazy(bool bBezSavepointov) {
     TConnectInfo info = db.Info();
     info.sDatabase = QStringLiteral("postgres");
     c.Connect(info);
-    return c.Value(QStringLiteral("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements WHERE dbid = "
+    // The login inherits nothing: the texts of the statements of the role "app"
+    // (which the savepoints are told apart by) show only through the statistics role.
+    c.ExecScript(QStringLiteral("SET ROLE pg_read_all_stats"));
+    return c.Value(QStringLiteral("SELECT CAST(coalesce(sum(calls), 0) AS bigint) FROM pg_stat_statements WHERE dbid = "
                                   "(SELECT oid FROM pg_database WHERE datname = :db) AND (:bez = false OR "
                                   "query !~* '^(SAVEPOINT|RELEASE|ROLLBACK TO)')"),
                    {{QStringLiteral("db"), db.Info().sDatabase}, {QStringLiteral("bez"), bBezSavepointov}})
         .toLongLong();
-  } catch (const EKolmar&) {
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench: no statement counts: %s\n", qPrintable(e.Text()));
     return -1;
   }
 }

@@ -44,6 +44,10 @@ struct TSession : TBenchSession {
                    "  CASE r WHEN 2 THEN '501001' ELSE '518001' END JOIN ksz.subjekty k ON k.zlozka = 17 AND "
                    "  k.refer = '211001'"),
                {{QStringLiteral("od"), nOd}, {QStringLiteral("n"), nPocet}});
+    // Both runs start from tables the planner has statistics of, so that their
+    // ratio shows what the journal's size costs and nothing else.
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik; ANALYZE ksz.interne_doklady_hlavicka; "
+                                    "ANALYZE ksz.interne_doklady_polozka"));
     const TSYS_Result r = owner.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.interne_doklady_hlavicka "
                                                     "WHERE stav = 'Z' ORDER BY cislo_subjektu"));
     QList<int> a;
@@ -61,7 +65,6 @@ struct TSession : TBenchSession {
                    "  prevzaty, typ_riadku, mesiac) "
                    "SELECT cislo_subjektu, 1, 1, 0, 0, 1, DATE '2026-01-05', 'A', 'Z', 1 FROM s"),
                {{QStringLiteral("n"), nPocet}});
-    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik"));
   }
 };
 

@@ -6,8 +6,6 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
-#include <memory>
-
 TUCT_InternePrehlad::TUCT_InternePrehlad() {
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT ksz.interne_doklady_hlavicka.cislo_subjektu, subjekty.refer AS refer, "
@@ -36,11 +34,10 @@ TUCT_InternePrehlad::TUCT_InternePrehlad() {
 // Every line becomes one journal line with the document's date.
 bool TUCT_InternePrehlad::FUctujDoklad(int nCislo) {
   bool bResult = TSYS_PrehladGridForm::FUctujDoklad(nCislo);
-  std::unique_ptr<TSYS_SubjektForm> pForm;
   try {
-    if (!CreateTriedaForm(23, pForm) || !pForm->FRetrieve(nCislo))
+    if ((!pDoklad && !CreateTriedaForm(23, pDoklad)) || !pDoklad->FRetrieve(nCislo))
       throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
-    auto& form = dynamic_cast<TSYS_DokladForm&>(*pForm);
+    auto& form = dynamic_cast<TSYS_DokladForm&>(*pDoklad);
     const QDateTime dDatum(form.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QTime(0, 0));
     TSYS_DataSet& p = form.Polozka;
     const auto pole = [&](const QString& s) { return p.FieldByName(s).Value(); };
@@ -60,7 +57,6 @@ bool TUCT_InternePrehlad::FUctujDoklad(int nCislo) {
                                 ExceptionText(std::current_exception())));
     bResult = false;
   }
-  FreeTriedaForm(pForm);
   return bResult;
 }
 

@@ -1,5 +1,6 @@
 #include "accounting/posting/UCT_UctRiadky.h"
 
+#include "accounting/posting/UCT_UctovanieBeh.h"
 #include "accounting/rules/UCT_Analytika.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -7,7 +8,6 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QVector>
-#include <memory>
 
 namespace {
 
@@ -92,7 +92,7 @@ TUctStrana TUCT_UctRiadky::CitajStranu(const QString& sStrana,
   return st;
 }
 
-TUCT_UctRiadky::TUCT_UctRiadky() {
+TUCT_UctRiadky::TUCT_UctRiadky(TUCT_UctovanieBeh& b) : beh(b) {
   tblUctRiadok.AddField(QStringLiteral("CISLO_SUBJEKTU"), TFieldType::Integer);
   tblUctRiadok.AddField(QStringLiteral("RIADOK"), TFieldType::Integer);
   for (const QString& sStrana : {QStringLiteral("MD"), QStringLiteral("DAL")}) {
@@ -113,19 +113,12 @@ TUCT_UctRiadky::TUCT_UctRiadky() {
   tblUctRiadok.CreateDataSet();
 }
 
-const TUCT_UctRiadky::TUcet& TUCT_UctRiadky::Ucet(int nUcet) {
-  auto it = aUcty.find(nUcet);
-  if (it != aUcty.end())
-    return *it;
-  TUcet u;
-  if (nUcet > 0) {
-    u.bExistuje = GetTriedaSubjektu(nUcet) == 16;
-    u.nOd = int(GetTriedaVarI(16, nUcet, QStringLiteral("platnost_od")));
-    u.nDo = int(GetTriedaVarI(16, nUcet, QStringLiteral("platnost_do")));
-    u.sAnalytika = GetPovinnaAnalytika(nUcet);
-    u.sText = GetReferSubjektu(nUcet) + QStringLiteral(" - ") + GetNazovSubjektu(nUcet);
+QString TUCT_UctRiadky::Doklad(int n) {
+  if (n != nDoklad) {
+    sDoklad = GetReferSubjektu(n);
+    nDoklad = n;
   }
-  return *aUcty.insert(nUcet, u);
+  return sDoklad;
 }
 
 void TUCT_UctRiadky::Strana(const QString& sStrana, TUctStrana& s, const TUctRiadok& r, bool bKontrola,
@@ -134,7 +127,7 @@ void TUCT_UctRiadky::Strana(const QString& sStrana, TUctStrana& s, const TUctRia
   if (s.nUcet == 0 && bKontrola)
     throw EKolmar(QStringLiteral("Doklad \"") + sT + QStringLiteral("\" - strana ") + sStrana +
                   QStringLiteral(" nemá vyplnený účet !"));
-  const TUcet& u = Ucet(s.nUcet);
+  const TUCT_UctovanieBeh::TUcet u = beh.Ucet(s.nUcet);
   if (s.nUcet != 0) {
     const int nRok = SYS_Global->sRok.toInt();
     const int nOd = u.nOd < 1 ? nRok : u.nOd, nDo = u.nDo < 1 ? nRok : u.nDo;
@@ -168,7 +161,7 @@ void TUCT_UctRiadky::Pridaj(const TUctRiadok& riadokIn, bool bKontrola) {
     throw EKolmar(QStringLiteral("Vnútorná chyba - číslo prvotného dokladu je nulové !"));
   if (r.nRiadok < 1)
     throw EKolmar(QStringLiteral("Vnútorná chyba - číslo riadku je nulové !"));
-  const QString sT = GetReferSubjektu(r.nDoklad) + QStringLiteral(" r. ") + QString::number(r.nRiadok);
+  const QString sT = Doklad(r.nDoklad) + QStringLiteral(" r. ") + QString::number(r.nRiadok);
   if (!r.dDatum.isValid())
     throw EKolmar(QStringLiteral("Doklad \"") + sT + QStringLiteral("\" - nie je vyplnený dátum dokladu !"));
   Strana(QStringLiteral("MD"), r.md, r, bKontrola, sT);
@@ -288,9 +281,9 @@ bool TUCT_UctRiadky::Zluc() {
 }
 
 bool TUCT_UctRiadky::UlozDennik() {
-  std::unique_ptr<TSYS_SubjektForm> pForm;
   try {
-    if (!CreateTriedaForm(24, pForm))
+    TSYS_SubjektForm* pForm = beh.Dennik();
+    if (!pForm)
       throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
     TSYS_DataSet& t = tblUctRiadok;
     TSYS_DataSet& h = pForm->Hlavicka;
@@ -316,12 +309,10 @@ bool TUCT_UctRiadky::UlozDennik() {
       if (!pForm->FUpdate(true))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
     }
-    FreeTriedaForm(pForm);
     return true;
   } catch (...) {
     SYS_Error->SetFail(
         FailText(QStringLiteral("Chyba pri uložení zmien do denníka !"), ExceptionText(std::current_exception())));
-    FreeTriedaForm(pForm);
     return false;
   }
 }

@@ -2,16 +2,18 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/functions/SYS_Uctovanie.h"
 
-#include <QHash>
 #include <functional>
+
+class TUCT_UctovanieBeh;
 
 // The journal lines of the document being posted or reversed: the work table
 // tblUctRiadok (in memory, one row per line, the fields of the journal plus the
 // codes the posting dialog shows), filled line by line with Pridaj, merged with
-// Zluc and written to ksz.dennik with UlozDennik.
+// Zluc and written to ksz.dennik with UlozDennik. The accounts and the journal's
+// record form come from the run the document belongs to.
 class TUCT_UctRiadky {
 public:
-  TUCT_UctRiadky();
+  explicit TUCT_UctRiadky(TUCT_UctovanieBeh& beh);
 
   TSYS_DataSet tblUctRiadok;
 
@@ -26,8 +28,8 @@ public:
   // into one line with their total and the first one's other fields; lines whose total
   // is 0 vanish. Reversal lines stay first, in their order. False after a reported failure.
   bool Zluc();
-  // Writes every row as a journal record through the journal's record form, in table
-  // order; false after a reported failure.
+  // Writes every row as a journal record through the run's journal record form, in
+  // table order; false after a reported failure.
   bool UlozDennik();
 
   // The field names of one side's dimensions in the work table and the journal.
@@ -37,15 +39,12 @@ public:
   static TUctStrana CitajStranu(const QString& sStrana, const std::function<QVariant(const QString&)>& fPole);
 
 private:
-  struct TUcet {
-    bool bExistuje = false; // a record of the chart of accounts
-    int nOd = 0, nDo = 0;   // years of validity, 0 for none
-    QString sAnalytika;
-    QString sText; // "code - name"
-  };
-  const TUcet& Ucet(int nUcet);
   void Strana(const QString& sStrana, TUctStrana& s, const TUctRiadok& r, bool bKontrola, const QString& sT);
   void Zapis(const TUctRiadok& r);
+  // The code of document nDoklad, read once for all of its lines.
+  QString Doklad(int nDoklad);
 
-  QHash<int, TUcet> aUcty; // the accounts read during this document
+  TUCT_UctovanieBeh& beh;
+  int nDoklad = 0;
+  QString sDoklad;
 };

@@ -2,6 +2,7 @@
 
 #include "accounting/posting/UCT_RozuctovanieForm.h"
 #include "accounting/posting/UCT_UctRiadky.h"
+#include "accounting/posting/UCT_UctovanieBeh.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
@@ -48,6 +49,20 @@ struct TTeplomer {
   }
 };
 
+// The statement savepoints of the work connection set to bOn until the scope ends.
+// The engine's own statements in a document run without them: every failure of
+// theirs fails the document, whose transaction then rolls back whole, so a
+// savepoint per statement would only cost. The document class's hooks (its
+// FUctujDoklad, the posting dialog) run with them, as they may report a failed
+// statement and carry on.
+struct TSavepointy {
+  explicit TSavepointy(bool bOn) : bPred(SYS_ConnectionForm->SQLConnect.SetSavepoints(bOn)) {}
+  ~TSavepointy() { SYS_ConnectionForm->SQLConnect.SetSavepoints(bPred); }
+  TSavepointy(const TSavepointy&) = delete;
+  TSavepointy& operator=(const TSavepointy&) = delete;
+  const bool bPred;
+};
+
 // The one engine of the program.
 struct TInstall {
   TUCT_Uctovanie engine;
@@ -59,6 +74,7 @@ struct TInstall {
 void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
                          const QString& sBilancia, const TDoklad& fDoklad) {
   TTeplomer teplomer(sCaption);
+  TUCT_UctovanieBeh beh;
   const int nPocet = prehlad.nPocetSub;
   int nUspesne = 0;
   for (int i = 0; i < nPocet && i < prehlad.aSubjekty.size(); ++i) {
@@ -68,7 +84,7 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
     bool bHotovo = false;
     SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
                                          [&] {
-                                           fDoklad(nCislo, sRefer);
+                                           fDoklad(beh, nCislo, sRefer);
                                            bHotovo = true;
                                          });
     if (bHotovo && !SYS_Error->Failed())
@@ -82,28 +98,30 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
 bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
-      [&](int nCislo, const QString& sRefer) { UctujDoklad(prehlad, nCislo, sRefer, bHromadne); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
+        UctujDoklad(prehlad, beh, nCislo, sRefer, bHromadne);
+      });
   return true;
 }
 
 bool TUCT_Uctovanie::FStornuj(TSYS_PrehladGridForm& prehlad) {
   Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti stornovania: "),
-      [&](int nCislo, const QString& sRefer) { StornujDoklad(prehlad, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { StornujDoklad(prehlad, beh, nCislo, sRefer); });
   return true;
 }
 
 bool TUCT_Uctovanie::FUctujJU(TSYS_PrehladGridForm& prehlad, bool) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
-      [&](int nCislo, const QString& sRefer) { UctujDokladJU(prehlad, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { UctujDokladJU(prehlad, nCislo, sRefer); });
   return true;
 }
 
 bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
   Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti stornovania: "),
-      [&](int nCislo, const QString& sRefer) { StornujDokladJU(prehlad, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { StornujDokladJU(prehlad, nCislo, sRefer); });
   return true;
 }
 
@@ -141,12 +159,14 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
     c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.dennik WHERE prv_doklad = :id FOR UPDATE"), p);
 }
 
-void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer, bool bHromadne) {
+void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+                                 const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  const TSavepointy vlastne(false);
   KontrolaRoka(false, true);
   prehlad.bKontrola = bHromadne;
   Zamkni(nCislo, false);
-  TUCT_UctRiadky riadky;
+  TUCT_UctRiadky riadky(beh);
   const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
   const QDateTime dDatum = DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
   if (JeUctMes() && dDatum.date().month() != SYS_Global->sUctMes.toInt() &&
@@ -159,7 +179,12 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, cons
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
-  if (!prehlad.FUctujDoklad(nCislo))
+  bool bRiadky = false;
+  {
+    const TSavepointy hook(true);
+    bRiadky = prehlad.FUctujDoklad(nCislo);
+  }
+  if (!bRiadky)
     throw EKolmar(sNeuspech);
   if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
@@ -168,6 +193,7 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, cons
   if (!bHromadne) {
     bool bOk = false;
     {
+      const TSavepointy hook(true);
       TUCT_RozuctovanieForm dialog(riadky.tblUctRiadok);
       dialog.setWindowTitle(QStringLiteral("Rozúčtovanie dokladu ") + Uvodzovky(sRefer));
       SYS_AuditLog->StopAudit();
@@ -186,12 +212,14 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, cons
   SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
 }
 
-void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+                                   const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  const TSavepointy vlastne(false);
   KontrolaRoka(true, true);
   prehlad.bKontrola = false;
   Zamkni(nCislo, true);
-  TUCT_UctRiadky riadky;
+  TUCT_UctRiadky riadky(beh);
   const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
   const QDateTime dDatum = DatumDokladu(GetTriedaSubjektu(nCislo), prehlad.sUctovnyDatumField, nCislo, sRefer);
   const int nUctMes = SYS_Global->sUctMes.toInt();

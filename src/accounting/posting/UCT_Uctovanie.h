@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-class TUCT_UctRiadky;
+class TUCT_UctovanieBeh;
 
 // The posting engine of the overviews: double-entry posting and reversal of the
 // marked documents into ksz.dennik, and their single-entry twins into
@@ -22,12 +22,14 @@ public:
 
 private:
   // The frame of a run: the progress window, one transaction per document (fDoklad
-  // raises to fail it), the counter and the closing balance.
-  using TDoklad = std::function<void(int nCislo, const QString& sRefer)>;
+  // raises to fail it), the counter and the closing balance; what the documents
+  // share lives in the run's TUCT_UctovanieBeh.
+  using TDoklad = std::function<void(TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer)>;
   static void Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
                   const QString& sBilancia, const TDoklad& fDoklad);
-  static void UctujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer, bool bHromadne);
-  static void StornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  static void UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer,
+                          bool bHromadne);
+  static void StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
   static void UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static void StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   // The journal side of a reversal; false after a reported information.

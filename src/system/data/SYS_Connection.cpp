@@ -485,6 +485,11 @@ bool TSYS_Connection::InTransaction() const {
 bool TSYS_Connection::SetSavepoints(bool bOn) {
   const bool bOld = bSavepoints;
   bSavepoints = bOn;
+  // Switched on again inside a transaction, the next statement gets a savepoint of its
+  // own: statements may have run unguarded since the last one was set, and a failure
+  // must roll back to a savepoint behind them, not undo them too.
+  if (bOn && !bOld && bSavepointSet)
+    bSavepointUsed = true;
   return bOld;
 }
 

@@ -5,6 +5,7 @@
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
 
 #include <QRegularExpression>
@@ -41,23 +42,27 @@ QString WriteFail(const QString& sColumn, int nTrieda) {
   return QStringLiteral("Chyba pri aktualizácií hodnoty stľpca %1 z triedy %2!").arg(sColumn).arg(nTrieda);
 }
 
-// Type and scale of a column, as the catalogue of the server tells them.
+// Whether a column holds a date, and the scale of a number column (0 for the integer
+// types, -1 where there is none), from the table's catalogue of this session.
 struct TColumnType {
-  QString sType;
+  bool bDatum = false;
   int nScale = -1;
 };
 
 TColumnType ColumnType(const QString& sTable, const QString& sColumn) {
-  const qsizetype dot = sTable.indexOf(QLatin1Char('.'));
-  const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT data_type, numeric_scale FROM information_schema.columns "
-                     "WHERE table_schema = :schema AND table_name = :table AND column_name = :column"),
-      {{QStringLiteral("schema"), dot > 0 ? sTable.left(dot) : QStringLiteral("ksz")},
-       {QStringLiteral("table"), dot > 0 ? sTable.mid(dot + 1) : sTable},
-       {QStringLiteral("column"), sColumn}});
-  if (r.RowCount() == 0)
+  const TSYS_KatalogTabulky::TStlpec* p = TSYS_KatalogTabulky::Nacitaj(Work(), sTable).Stlpec(sColumn);
+  if (!p)
     return {};
-  return {r.AsString(0, 0), r.IsNull(0, 1) ? -1 : int(r.AsInteger(0, 1))};
+  const QString& sTyp = p->sTyp;
+  TColumnType t;
+  t.bDatum = sTyp == QLatin1String("date") || sTyp.startsWith(QLatin1String("timestamp"));
+  static const QRegularExpression reScale(QStringLiteral("^numeric\\(\\d+,(\\d+)\\)$"));
+  const QRegularExpressionMatch m = reScale.match(sTyp);
+  if (m.hasMatch())
+    t.nScale = m.captured(1).toInt();
+  else if (sTyp == QLatin1String("smallint") || sTyp == QLatin1String("integer") || sTyp == QLatin1String("bigint"))
+    t.nScale = 0;
+  return t;
 }
 
 void StampChange(int nCislo) {
@@ -233,10 +238,7 @@ bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QStrin
   try {
     const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
     const QString sCol = CheckedIdentifier(sColumn.toLower());
-    const QString sType = ColumnType(sTable, sCol).sType;
-    const QVariant value = sType == QLatin1String("date") || sType.startsWith(QLatin1String("timestamp"))
-                               ? DateValue(sValue)
-                               : QVariant(sValue);
+    const QVariant value = ColumnType(sTable, sCol).bDatum ? DateValue(sValue) : QVariant(sValue);
     Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
                 {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
     StampChange(nCislo);

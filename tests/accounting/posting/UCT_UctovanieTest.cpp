@@ -89,6 +89,12 @@ TEST(UCT_Uctovanie, ARunPostsTheOtherDocumentsOfARefusedOne) {
                               {{QStringLiteral("x"), u.nUtvar}, {QStringLiteral("d"), nDruhy}});
        },
        "Účet \"U01 - U01\" účtovného rozvrhu pre rok 2026 nie je platný ! Zaúčtovanie dokladu nie je povolené !", 2},
+      {"debit account whose record does not exist", [](TPostingFixture& t, const TUcty&, int nDruhy) {
+         t.session.owner.Exec(QStringLiteral("UPDATE ksz.interne_doklady_polozka SET md_ucet = "
+                                             "(SELECT max(cislo_subjektu) + 1000 FROM ksz.subjekty) WHERE cislo_subjektu = :d"),
+                              {{QStringLiteral("d"), nDruhy}});
+       },
+       "Účet \" - \" účtovného rozvrhu pre rok 2026 nie je platný ! Zaúčtovanie dokladu nie je povolené !", 2},
       {"missing required dimension", [](TPostingFixture& t, const TUcty& u, int) {
          t.session.owner.Exec(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET p_okruh = 'A' WHERE cislo_subjektu = :u"),
                               {{QStringLiteral("u"), u.n501}});

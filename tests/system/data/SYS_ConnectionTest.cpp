@@ -70,6 +70,22 @@ TEST(SYS_Connection, StatementSavepointKeepsTheTransaction) {
             QStringLiteral("1,3,4,5"));
 }
 
+// Statements run with the savepoints switched off, from the transaction's start on,
+// stay when a statement fails after they are switched on again.
+TEST(SYS_Connection, SavepointsSwitchedBackOnKeepTheUnguardedStatements) {
+  TConnected t;
+  t.c.Begin();
+  EXPECT_TRUE(t.c.SetSavepoints(false));
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+  EXPECT_FALSE(t.c.SetSavepoints(true));
+  EXPECT_THROW(t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)")), EDatabase);
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+  t.c.Commit();
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
+            QStringLiteral("1,2,3"));
+}
+
 // Without the savepoints a failure aborts the transaction, and the commit says so
 // instead of reporting success.
 TEST(SYS_Connection, CommitOfAnAbortedTransactionFails) {

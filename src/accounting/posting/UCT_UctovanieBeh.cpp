@@ -1,0 +1,43 @@
+#include "accounting/posting/UCT_UctovanieBeh.h"
+
+#include "accounting/rules/UCT_Analytika.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+
+TUCT_UctovanieBeh::TUCT_UctovanieBeh() = default;
+
+TUCT_UctovanieBeh::~TUCT_UctovanieBeh() { FreeTriedaForm(pDennik); }
+
+TUCT_UctovanieBeh::TUcet TUCT_UctovanieBeh::Ucet(int nUcet) {
+  if (nUcet == 0)
+    return {};
+  auto it = aUcty.find(nUcet);
+  if (it != aUcty.end())
+    return *it;
+  // The register row, its class and the years of validity in one read.
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT z.trieda, s.refer, s.nazov, coalesce(u.platnost_od, 0), coalesce(u.platnost_do, 0) "
+                     "FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                     "LEFT JOIN ksz.uctovny_rozvrh u ON u.cislo_subjektu = s.cislo_subjektu "
+                     "WHERE s.cislo_subjektu = :ucet"),
+      {{QStringLiteral("ucet"), nUcet}});
+  if (r.RowCount() == 0) {
+    // Reports the missing record as every read of a record's class does.
+    GetTriedaSubjektu(nUcet);
+    return {false, 0, 0, GetPovinnaAnalytika(nUcet), QStringLiteral(" - ")};
+  }
+  TUcet u;
+  u.bExistuje = r.AsInteger(0, 0) == 16;
+  u.nOd = int(r.AsInteger(0, 3));
+  u.nDo = int(r.AsInteger(0, 4));
+  u.sAnalytika = GetPovinnaAnalytika(nUcet);
+  u.sText = r.AsString(0, 1) + QStringLiteral(" - ") + r.AsString(0, 2);
+  return *aUcty.insert(nUcet, u);
+}
+
+TSYS_SubjektForm* TUCT_UctovanieBeh::Dennik() {
+  if (!pDennik && !CreateTriedaForm(24, pDennik))
+    return nullptr;
+  return pDennik.get();
+}
