@@ -57,7 +57,7 @@ TUCT_DennikPrehlad::TUCT_DennikPrehlad() {
   DevGrid->AddColumn(QStringLiteral("prv_doklad_refer"), QStringLiteral("Prv. doklad"), 90);
   DevGrid->AddColumn(QStringLiteral("prv_riadok"), QStringLiteral("R."), 35);
   DevGrid->SetColumnBold(DevGrid->AddColumn(QStringLiteral("suma"), QStringLiteral("Suma"), 100), true);
-  DevGrid->AddColumn(QStringLiteral("mesiac"), QStringLiteral("Účt. mesiac"), 70);
+  DevGrid->AddColumn(QStringLiteral("mesiac"), QStringLiteral("Účt. mesiac"), 85);
   for (const char* sStrana : {"md", "dal"})
     for (const TRozmer& r : aRozmery) {
       const QString s = QString::fromLatin1(sStrana) + QLatin1Char('_') + QString::fromLatin1(r.sStlpec);

@@ -45,6 +45,10 @@ void TUCT_UpravaDennika::Kontrola() {
 
 qint64 TUCT_UpravaDennika::Zamkni(int nRok) {
   Work().AdvisoryLock(TLockKind::YearJob, nUloha * 10000 + nRok);
+  // The folder's row, as every save into the folder locks it: posting does not
+  // number new lines while the codes are given anew.
+  Work().Exec(QStringLiteral("SELECT 1 FROM ksz.zlozky WHERE cislo_zlozky = :zlozka FOR UPDATE"),
+              {{QStringLiteral("zlozka"), nZlozkaDennik}});
   return Work()
       .Value(QStringLiteral("SELECT count(*) FROM (SELECT d.cislo_subjektu FROM ksz.dennik d JOIN ksz.subjekty s ON "
                             "s.cislo_subjektu = d.cislo_subjektu WHERE s.rok = :rok FOR UPDATE OF d) l"),

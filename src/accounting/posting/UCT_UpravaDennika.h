@@ -21,9 +21,9 @@ public:
   // year is closed, its annual closing passed step 2, or the previous year's closing
   // is in progress.
   static void Kontrola();
-  // Takes the job's lock on year nRok and the row lock of every journal line of the
-  // year, which keeps posting into them, the take-over and a second consolidation
-  // waiting until the transaction ends; the number of the year's lines.
+  // Takes the job's lock on year nRok, the journal folder's row and the row lock of
+  // every journal line of the year, which keep posting, the take-over and a second
+  // consolidation waiting until the transaction ends; the number of the year's lines.
   static qint64 Zamkni(int nRok);
   // Rewrites the journal of year nRok in one statement; nUzivatel is the user the
   // new register rows name as their author.

@@ -286,7 +286,8 @@ TEST_F(UCT_UpravaDennikaTest, Dialog) {
 
 // A second user holding one journal line of the year (a posting into it, a
 // take-over) makes the consolidation wait; the consolidation in turn holds every
-// line of the year until it ends, so a take-over waits for it.
+// line of the year and the journal folder until it ends, so a take-over and a
+// posting wait for it.
 TEST_F(UCT_UpravaDennikaTest, WaitsForAndHoldsTheYearsLines) {
   const int nDoklad = Doklad(QStringLiteral("ID000001"));
   Zapis(nDoklad, {"5", 'A', 'S'});
@@ -311,6 +312,15 @@ TEST_F(UCT_UpravaDennikaTest, WaitsForAndHoldsTheYearsLines) {
     });
     ASSERT_TRUE(druhy.Holding());
     t.session.module.SQLConnect.Exec(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A' WHERE prevzaty = 'N'"));
+    EXPECT_TRUE(druhy.SawWait());
+  }
+  // Posting a new document, which adds lines without touching the year's, waits too.
+  ASSERT_GT(t.Doklad(QStringLiteral("ID000009"), QDate(2026, 3, 10), {{Currency(3), n518, n211}}), 0);
+  {
+    THoldingSession druhy(t.session.db, nPid, [] { TUCT_UpravaDennika::Zamkni(2026); });
+    ASSERT_TRUE(druhy.Holding());
+    EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000009")}),
+              QStringLiteral("Funkcia bola úspešne dokončená !"));
     EXPECT_TRUE(druhy.SawWait());
   }
 }
