@@ -44,7 +44,7 @@ struct TSession : TBenchSession {
                    "DATE '2026-01-05' + (k % 12) * interval '1 month', 'A', CASE WHEN k % 10 = 0 THEN 'S' ELSE 'Z' END, "
                    "1 + k % 12 FROM (SELECT cislo_subjektu, g, (g + 1) / 2 AS k FROM s) s CROSS JOIN u"),
                {{QStringLiteral("n"), nRiadkov}});
-    owner.ExecScript(QStringLiteral("VACUUM ANALYZE ksz.subjekty; VACUUM ANALYZE ksz.dennik"));
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik"));
   }
   // The journal of 2026 without its record numbers, as a digest.
   QString Stav(TSYS_Connection& c) {
@@ -57,25 +57,24 @@ struct TSession : TBenchSession {
   }
 };
 
-// The same end state in bare SQL: the groups, the year's register rows deleted with
-// their lines, and the groups written back with codes in their order.
+// The same end state in bare SQL: the groups with the lowest record number of each,
+// the other lines deleted with their register rows, the carrying lines rewritten.
 double Holy(TSession& s, QString& sStav) {
   TSYS_Connection& c = s.owner;
   c.Begin();
   QElapsedTimer t;
   t.start();
-  c.Exec(QStringLiteral("CREATE TEMP TABLE skupiny ON COMMIT DROP AS SELECT row_number() OVER (ORDER BY %1) AS c, "
-                        "nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu')) AS cislo, * FROM (SELECT %1, "
-                        "sum(suma) AS suma FROM ksz.dennik JOIN ksz.subjekty USING (cislo_subjektu) WHERE rok = 2026 "
-                        "GROUP BY %1 HAVING round(sum(suma), 2) <> 0 ORDER BY %1) g")
+  c.Exec(QStringLiteral("CREATE TEMP TABLE skupiny ON COMMIT DROP AS SELECT min(cislo_subjektu) AS cislo, "
+                        "sum(suma) AS suma, row_number() OVER (ORDER BY %1) AS c FROM ksz.dennik JOIN ksz.subjekty "
+                        "USING (cislo_subjektu) WHERE rok = 2026 GROUP BY %1 HAVING round(sum(suma), 2) <> 0")
              .arg(sKluc));
-  c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 23 AND rok = 2026"));
-  c.Exec(QStringLiteral("INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, "
-                        "vytvoril, zmenil) SELECT cislo, 23, 2026, lpad(c::text, 10, '0'), '', localtimestamp, "
-                        "localtimestamp, 0, 0 FROM skupiny"));
-  c.Exec(QStringLiteral("INSERT INTO ksz.dennik (cislo_subjektu, %1, suma, d_odovzd) SELECT cislo, %1, suma, current_date "
-                        "FROM skupiny")
-             .arg(sKluc));
+  c.Exec(QStringLiteral("DELETE FROM ksz.subjekty s WHERE zlozka = 23 AND rok = 2026 AND NOT EXISTS (SELECT 1 FROM "
+                        "skupiny g WHERE g.cislo = s.cislo_subjektu)"));
+  c.Exec(QStringLiteral("UPDATE ksz.subjekty s SET refer = lpad(g.c::text, 10, '0'), nazov = '', datum_vzniku = "
+                        "localtimestamp, datum_zmeny = localtimestamp, vytvoril = 0, zmenil = 0 FROM skupiny g "
+                        "WHERE s.cislo_subjektu = g.cislo"));
+  c.Exec(QStringLiteral("UPDATE ksz.dennik d SET suma = g.suma, d_odovzd = current_date FROM skupiny g "
+                        "WHERE d.cislo_subjektu = g.cislo"));
   const double nMs = Ms(t);
   sStav = s.Stav(c);
   c.Rollback();
