@@ -1,6 +1,7 @@
 #include "accounting/posting/UCT_DennikPrehlad.h"
 
 #include "accounting/posting/UCT_UpravaDennika.h"
+#include "accounting/rules/UCT_KontrolaObdobia.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -91,7 +92,7 @@ void TUCT_DennikPrehlad::FUpravaDennika() {
         SYS_Error->SetInfo(QStringLiteral("Zahájenie úpravy účtovného denníka ..."));
         TSYS_Teplomer teplomer(QStringLiteral("Úprava denníka ..."));
         teplomer.Pozicia(1);
-        TUCT_UpravaDennika::Kontrola();
+        KontrolaObdobia(QStringLiteral("úprava denníka"));
         const int nRok = SYS_Global->sRok.toInt();
         const qint64 nPred = TUCT_UpravaDennika::Zamkni(nRok);
         TUCT_UpravaDennika::Prebuduj(nRok, nUzivatel);

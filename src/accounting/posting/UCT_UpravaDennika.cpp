@@ -1,7 +1,5 @@
 #include "accounting/posting/UCT_UpravaDennika.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 
 namespace {
@@ -29,18 +27,6 @@ const QStringList& TUCT_UpravaDennika::Stlpce() {
     return a;
   }();
   return aStlpce;
-}
-
-void TUCT_UpravaDennika::Kontrola() {
-  const int nRok = SYS_Global->sRok.toInt();
-  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
-    throw EKolmar(QStringLiteral("Rok %1 je uzavretý, úprava denníka nie je povolená !").arg(nRok));
-  if (SYS_Global->GetUzavVar(QStringLiteral("KROK")).toInt() > 2)
-    throw EKolmar(QStringLiteral("Denník je uzavretý (prebieha ročná uzávierka), úprava denníka nie je povolená !"));
-  const QString sKrokPredch = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok - 1);
-  if (sKrokPredch != QLatin1String("1") && sKrokPredch != QLatin1String("99"))
-    throw EKolmar(
-        QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka %1, úprava denníka nie je povolená").arg(nRok - 1));
 }
 
 qint64 TUCT_UpravaDennika::Zamkni(int nRok) {

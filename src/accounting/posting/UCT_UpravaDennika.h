@@ -19,10 +19,6 @@ public:
   // The year-wide job's kind in the advisory lock's key (kind * 10000 + year).
   static constexpr int nUloha = 310;
 
-  // The period guards of the working year: raises EKolmar with the refusal when the
-  // year is closed, its annual closing passed step 2, or the previous year's closing
-  // is in progress.
-  static void Kontrola();
   // Takes the job's lock on year nRok, the journal folder's row and the row lock of
   // every journal line of the year, which keep posting, the take-over and a second
   // consolidation waiting until the transaction ends; the number of the year's lines.

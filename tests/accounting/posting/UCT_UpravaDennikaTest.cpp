@@ -6,7 +6,6 @@
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QLabel>
@@ -307,10 +306,7 @@ TEST_F(UCT_UpravaDennikaTest, WaitsForAndHoldsTheYearsLines) {
   Zapis(nDoklad, {"5", 'A', 'S'});
   Zapis(nDoklad, {"-5", 'N', 'S'});
   {
-    THoldingSession druhy(t.session.db, nPid, [] {
-      SYS_Global->sRok = QStringLiteral("2026");
-      TUCT_UpravaDennika::Zamkni(2026);
-    });
+    THoldingSession druhy(t.session.db, nPid, [] { TUCT_UpravaDennika::Zamkni(2026); });
     ASSERT_TRUE(druhy.Holding());
     t.session.module.SQLConnect.Exec(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A' WHERE prevzaty = 'N'"));
     EXPECT_TRUE(druhy.SawWait());
