@@ -4,6 +4,7 @@
 #include "accounting/ledger/UCT_NastavenieOkien.h"
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
+#include "accounting/rules/UCT_KontrolaObdobia.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_StavPenazi.h"
 #include "system/core/SYS_Error.h"
@@ -239,15 +240,8 @@ void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
     Zacni(QStringLiteral("Úprava hlavnej knihy ..."));
     const TKoniec koniec;
     Pozicia(1);
+    KontrolaObdobia(QStringLiteral("úprava hlavnej knihy"));
     const int nRok = Rok();
-    if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
-      throw EKolmar(QStringLiteral("Rok %1 je uzavretý, úprava hlavnej knihy nie je povolená !").arg(nRok));
-    if (SYS_Global->GetUzavVar(QStringLiteral("KROK")).toInt() > 2)
-      throw EKolmar(QStringLiteral("Denník je uzavretý (prebieha ročná uzávierka), úprava hlavnej knihy nie je povolená !"));
-    const QString sKrokPredch = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok - 1);
-    if (sKrokPredch != QLatin1String("1") && sKrokPredch != QLatin1String("99"))
-      throw EKolmar(QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka %1, úprava hlavnej knihy nie je povolená")
-                        .arg(nRok - 1));
     const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
     // The year's rows locked before anything is chosen: a take-over of the year waits.
     const qint64 nPred =

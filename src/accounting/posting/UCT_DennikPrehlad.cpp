@@ -1,6 +1,7 @@
 #include "accounting/posting/UCT_DennikPrehlad.h"
 
 #include "accounting/posting/UCT_UpravaDennika.h"
+#include "accounting/rules/UCT_KontrolaObdobia.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -57,7 +58,7 @@ TUCT_DennikPrehlad::TUCT_DennikPrehlad() {
   DevGrid->AddColumn(QStringLiteral("prv_doklad_refer"), QStringLiteral("Prv. doklad"), 90);
   DevGrid->AddColumn(QStringLiteral("prv_riadok"), QStringLiteral("R."), 35);
   DevGrid->SetColumnBold(DevGrid->AddColumn(QStringLiteral("suma"), QStringLiteral("Suma"), 100), true);
-  DevGrid->AddColumn(QStringLiteral("mesiac"), QStringLiteral("Účt. mesiac"), 70);
+  DevGrid->AddColumn(QStringLiteral("mesiac"), QStringLiteral("Účt. mesiac"), 85);
   for (const char* sStrana : {"md", "dal"})
     for (const TRozmer& r : aRozmery) {
       const QString s = QString::fromLatin1(sStrana) + QLatin1Char('_') + QString::fromLatin1(r.sStlpec);
@@ -91,7 +92,7 @@ void TUCT_DennikPrehlad::FUpravaDennika() {
         SYS_Error->SetInfo(QStringLiteral("Zahájenie úpravy účtovného denníka ..."));
         TSYS_Teplomer teplomer(QStringLiteral("Úprava denníka ..."));
         teplomer.Pozicia(1);
-        TUCT_UpravaDennika::Kontrola();
+        KontrolaObdobia(QStringLiteral("úprava denníka"));
         const int nRok = SYS_Global->sRok.toInt();
         const qint64 nPred = TUCT_UpravaDennika::Zamkni(nRok);
         TUCT_UpravaDennika::Prebuduj(nRok, nUzivatel);

@@ -1,7 +1,5 @@
 #include "accounting/posting/UCT_UpravaDennika.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 
 namespace {
@@ -31,20 +29,12 @@ const QStringList& TUCT_UpravaDennika::Stlpce() {
   return aStlpce;
 }
 
-void TUCT_UpravaDennika::Kontrola() {
-  const int nRok = SYS_Global->sRok.toInt();
-  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
-    throw EKolmar(QStringLiteral("Rok %1 je uzavretý, úprava denníka nie je povolená !").arg(nRok));
-  if (SYS_Global->GetUzavVar(QStringLiteral("KROK")).toInt() > 2)
-    throw EKolmar(QStringLiteral("Denník je uzavretý (prebieha ročná uzávierka), úprava denníka nie je povolená !"));
-  const QString sKrokPredch = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok - 1);
-  if (sKrokPredch != QLatin1String("1") && sKrokPredch != QLatin1String("99"))
-    throw EKolmar(
-        QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka %1, úprava denníka nie je povolená").arg(nRok - 1));
-}
-
 qint64 TUCT_UpravaDennika::Zamkni(int nRok) {
   Work().AdvisoryLock(TLockKind::YearJob, nUloha * 10000 + nRok);
+  // The folder's row, as every save into the folder locks it: posting does not
+  // number new lines while the codes are given anew.
+  Work().Exec(QStringLiteral("SELECT 1 FROM ksz.zlozky WHERE cislo_zlozky = :zlozka FOR UPDATE"),
+              {{QStringLiteral("zlozka"), nZlozkaDennik}});
   return Work()
       .Value(QStringLiteral("SELECT count(*) FROM (SELECT d.cislo_subjektu FROM ksz.dennik d JOIN ksz.subjekty s ON "
                             "s.cislo_subjektu = d.cislo_subjektu WHERE s.rok = :rok FOR UPDATE OF d) l"),
@@ -61,29 +51,32 @@ qint64 TUCT_UpravaDennika::Pocet(int nRok) {
 }
 
 // One statement: every part reads the journal as it was before the statement, so
-// the groups are complete before anything is deleted. The record numbers are drawn
-// in the order of the codes. The codes take the width of the folder's mask (at least
-// six digits): posting numbers the folder by the text order of codes of that width,
-// so codes of another width would make it give a code that exists already.
+// the groups are complete before anything is deleted. Each group is carried on by
+// the line of its lowest record number, rewritten in place; the others go. Deleting
+// a register row checks every table that refers to the register, which for a year
+// of a million lines would take many minutes, while the record numbers are neither
+// shown nor referred to. The codes take the width of the folder's mask (at least six
+// digits): posting numbers the folder by the text order of codes of that width, so
+// codes of another width would make it give a code that exists already.
 void TUCT_UpravaDennika::Prebuduj(int nRok, int nUzivatel) {
   const QString sStlpce = Zoznam(QString()), sD = Zoznam(QStringLiteral("d."));
   const QString sSql =
       QStringLiteral(
-          "WITH skupiny AS (SELECT %2, sum(d.suma) AS suma FROM ksz.dennik d JOIN ksz.subjekty s ON s.cislo_subjektu = "
-          "d.cislo_subjektu WHERE s.rok = :rok GROUP BY %2), "
-          "poradie AS (SELECT row_number() OVER (ORDER BY %1) AS c, %1, suma FROM skupiny WHERE round(suma, 2) <> 0 "
-          "ORDER BY c), "
-          "nove AS MATERIALIZED (SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu')) AS cislo, * "
-          "FROM poradie), "
-          "zmazane AS (DELETE FROM ksz.dennik d USING ksz.subjekty s WHERE s.cislo_subjektu = d.cislo_subjektu AND "
-          "s.rok = :rok RETURNING d.cislo_subjektu), "
-          "zmazane_registre AS (DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM zmazane)), "
+          "WITH riadky AS MATERIALIZED (SELECT d.cislo_subjektu, %2, d.suma FROM ksz.dennik d JOIN ksz.subjekty s ON "
+          "s.cislo_subjektu = d.cislo_subjektu WHERE s.rok = :rok), "
+          "skupiny AS (SELECT %1, sum(suma) AS suma, min(cislo_subjektu) AS cislo FROM riadky GROUP BY %1), "
           "sirka AS (SELECT greatest(6, length(maska) - length(replace(maska, '#', ''))) AS n FROM ksz.zlozky "
           "WHERE cislo_zlozky = :zlozka UNION ALL SELECT 6 ORDER BY 1 DESC LIMIT 1), "
-          "registre AS (INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, "
-          "vytvoril, zmenil) SELECT cislo, :zlozka, :rok, lpad(c::text, greatest(sirka.n, length(c::text)), '0'), '', "
-          "localtimestamp, localtimestamp, :uzivatel, :uzivatel FROM nove, sirka) "
-          "INSERT INTO ksz.dennik (cislo_subjektu, %1, suma, d_odovzd) SELECT cislo, %1, suma, current_date FROM nove")
+          "ostavajuce AS MATERIALIZED (SELECT cislo, suma, row_number() OVER (ORDER BY %1) AS c FROM skupiny "
+          "WHERE round(suma, 2) <> 0), "
+          "zmazane AS (DELETE FROM ksz.dennik d USING riadky r WHERE d.cislo_subjektu = r.cislo_subjektu AND NOT EXISTS "
+          "(SELECT 1 FROM ostavajuce o WHERE o.cislo = r.cislo_subjektu) RETURNING d.cislo_subjektu), "
+          "zmazane_registre AS (DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM zmazane)), "
+          "registre AS (UPDATE ksz.subjekty s SET refer = lpad(o.c::text, greatest(sirka.n, length(o.c::text)), '0'), "
+          "nazov = '', datum_vzniku = localtimestamp, datum_zmeny = localtimestamp, vytvoril = :uzivatel, "
+          "zmenil = :uzivatel FROM ostavajuce o, sirka WHERE s.cislo_subjektu = o.cislo) "
+          "UPDATE ksz.dennik d SET suma = o.suma, d_odovzd = current_date FROM ostavajuce o "
+          "WHERE d.cislo_subjektu = o.cislo")
           .arg(sStlpce, sD);
   Work().Exec(sSql, {{QStringLiteral("rok"), nRok},
                      {QStringLiteral("zlozka"), nZlozkaDennik},

@@ -68,6 +68,8 @@ TEST_F(UCT_DennikOknoTest, JournalOverview) {
   EXPECT_EQ(riadok(1), QStringLiteral("0000000002|ID000007|2|-10,00|3|311...||602...|05.03.2026|Nie"));
   EXPECT_EQ(riadok(2), QStringLiteral("0000000003|ID000007|3|-10,00|3|311...||602...|05.03.2026|Nie"));
 
+  EXPECT_TRUE(w.Windows()[0]->grab().save(Obrazok(QStringLiteral("uctovny_dennik.png"))));
+
   // Lines come only from posting: neither the menu nor the buttons add or delete one.
   TSYS_PrehladGridForm& prehlad = *w.Window()->GetFormGrid();
   EXPECT_FALSE(prehlad.mniNovy->isEnabled());
@@ -84,7 +86,6 @@ TEST_F(UCT_DennikOknoTest, JournalOverview) {
   EXPECT_EQ(w.Windows().size(), 1);
   EXPECT_TRUE(w.prompter.aMessages.empty()) << w.prompter.aMessages.value(0).sText.toStdString();
   EXPECT_EQ(w.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toInt(), 3);
-  EXPECT_TRUE(w.Windows()[0]->grab().save(Obrazok(QStringLiteral("uctovny_dennik.png"))));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QLabel>
@@ -84,10 +83,12 @@ protected:
             "GROUP BY u, strana, mesiac) y"))
         .toString();
   }
-  // The record numbers of the lines of 2026, ascending.
-  QList<int> Cisla() {
-    const TSYS_Result r = t.session.owner.Exec(QStringLiteral(
-        "SELECT cislo_subjektu FROM ksz.dennik JOIN ksz.subjekty USING (cislo_subjektu) WHERE rok = 2026 ORDER BY 1"));
+  // The record numbers of the lines of 2026 (of document nDoklad only, when given), ascending.
+  QList<int> Cisla(int nDoklad = 0) {
+    const TSYS_Result r = t.session.owner.Exec(
+        QStringLiteral("SELECT cislo_subjektu FROM ksz.dennik JOIN ksz.subjekty USING (cislo_subjektu) WHERE rok = 2026 "
+                       "AND (:d = 0 OR prv_doklad = :d) ORDER BY 1"),
+        {{QStringLiteral("d"), nDoklad}});
     QList<int> a;
     for (int i = 0; i < r.RowCount(); ++i)
       a << int(r.AsInteger(i, 0));
@@ -189,7 +190,7 @@ TEST_F(UCT_UpravaDennikaTest, PostedAndReversedJournal) {
 
   t.session.owner.Exec(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A' WHERE prv_doklad = :d"),
                        {{QStringLiteral("d"), nId2}});
-  const QList<int> aPred = Cisla();
+  const QList<int> aPred = Cisla(nId1);
   ASSERT_TRUE(Uprav()) << t.session.Messages().toStdString();
   EXPECT_TRUE(bShowNoError);
   EXPECT_EQ(Spravy(TMsgKind::Fail), QStringList());
@@ -202,11 +203,10 @@ TEST_F(UCT_UpravaDennikaTest, PostedAndReversedJournal) {
   EXPECT_EQ(Dennik(), aPo);
   EXPECT_EQ(Sumy(), sSumy);
   EXPECT_EQ(Dennik(2025), aRok2025);
-  // Every line got a new record number, in the order of the codes, a register row of
-  // the journal folder without a name and today's take-over date.
+  // The lines left keep their record numbers, their register rows lose their names,
+  // and they get today's take-over date.
   const QList<int> aNove = Cisla();
-  ASSERT_EQ(aNove.size(), 2);
-  EXPECT_GT(aNove.first(), aPred.last());
+  EXPECT_EQ(aNove, aPred);
   EXPECT_EQ(t.session.owner
                 .Value(QStringLiteral("SELECT count(*) FROM ksz.dennik d JOIN ksz.subjekty s USING (cislo_subjektu) "
                                       "WHERE s.rok = 2026 AND s.zlozka = 23 AND s.nazov = '' AND "
@@ -216,12 +216,12 @@ TEST_F(UCT_UpravaDennikaTest, PostedAndReversedJournal) {
   EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23")).toInt(), 3)
       << "the deleted lines leave no register rows";
 
-  // A second run gives the same lines and codes with new record numbers.
+  // A second run gives the same lines and codes.
   ASSERT_TRUE(Uprav());
   EXPECT_EQ(Spravy(TMsgKind::Info).mid(1, 2),
             (QStringList{QStringLiteral("Počet pohybov PRED úpravou: 2"), QStringLiteral("Počet pohybov PO úprave: 2")}));
   EXPECT_EQ(Dennik(), aPo);
-  EXPECT_GT(Cisla().first(), aNove.last());
+  EXPECT_EQ(Cisla(), aNove);
 
   // Posting numbers its lines after the last code.
   const int nId3 = t.Doklad(QStringLiteral("ID000003"), QDate(2026, 3, 20), {{Currency(1), n518, n211}});
@@ -286,7 +286,8 @@ TEST_F(UCT_UpravaDennikaTest, Dialog) {
 
 // A second user holding one journal line of the year (a posting into it, a
 // take-over) makes the consolidation wait; the consolidation in turn holds every
-// line of the year until it ends, so a take-over waits for it.
+// line of the year and the journal folder until it ends, so a take-over and a
+// posting wait for it.
 TEST_F(UCT_UpravaDennikaTest, WaitsForAndHoldsTheYearsLines) {
   const int nDoklad = Doklad(QStringLiteral("ID000001"));
   Zapis(nDoklad, {"5", 'A', 'S'});
@@ -305,19 +306,26 @@ TEST_F(UCT_UpravaDennikaTest, WaitsForAndHoldsTheYearsLines) {
   Zapis(nDoklad, {"5", 'A', 'S'});
   Zapis(nDoklad, {"-5", 'N', 'S'});
   {
-    THoldingSession druhy(t.session.db, nPid, [] {
-      SYS_Global->sRok = QStringLiteral("2026");
-      TUCT_UpravaDennika::Zamkni(2026);
-    });
+    THoldingSession druhy(t.session.db, nPid, [] { TUCT_UpravaDennika::Zamkni(2026); });
     ASSERT_TRUE(druhy.Holding());
     t.session.module.SQLConnect.Exec(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A' WHERE prevzaty = 'N'"));
+    EXPECT_TRUE(druhy.SawWait());
+  }
+  // Posting a new document, which adds lines without touching the year's, waits too.
+  ASSERT_GT(t.Doklad(QStringLiteral("ID000009"), QDate(2026, 3, 10), {{Currency(3), n518, n211}}), 0);
+  {
+    THoldingSession druhy(t.session.db, nPid, [] { TUCT_UpravaDennika::Zamkni(2026); });
+    ASSERT_TRUE(druhy.Holding());
+    EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000009")}),
+              QStringLiteral("Funkcia bola úspešne dokončená !"));
     EXPECT_TRUE(druhy.SawWait());
   }
 }
 
 // Random journals: the set-based consolidation and the line-by-line one leave the
 // same journal, register rows and codes, line for line, and the lines of another
-// year as they were; the record numbers are new in both and follow the codes.
+// year as they were; only the record numbers differ, which the line-by-line one
+// draws anew.
 TEST_F(UCT_UpravaDennikaTest, SetBasedEqualsLineByLine) {
   const int nUtvar = t.Zaznam(3, QStringLiteral("U01"));
   QList<int> aDoklady;
@@ -333,10 +341,9 @@ TEST_F(UCT_UpravaDennikaTest, SetBasedEqualsLineByLine) {
                      "(cislo_subjektu)")
           .arg(aD.join(QStringLiteral(", ")));
   const QString sRegistre = QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23");
-  const QString sNoveCisla = QStringLiteral(
-      "SELECT coalesce(bool_and(n > :max), true) AND coalesce(bool_and(n > p), true) FROM (SELECT s.cislo_subjektu AS n, "
-      "lag(s.cislo_subjektu, 1, 0) OVER (ORDER BY s.refer) AS p FROM ksz.subjekty s WHERE s.zlozka = 23 AND "
-      "s.rok = 2026) x");
+  // Register rows of the year made by the run (record numbers above those seeded).
+  const QString sNoveCisla =
+      QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23 AND rok = 2026 AND cislo_subjektu > :max");
   TSYS_Connection& c = t.session.module.SQLConnect;
   qint64 nPredSpolu = 0, nPoSpolu = 0;
   for (int nSeed = 1; nSeed <= 12; ++nSeed) {
@@ -378,16 +385,18 @@ TEST_F(UCT_UpravaDennikaTest, SetBasedEqualsLineByLine) {
     const QString sPred = o.Value(sRiadky).toString();
     nPredSpolu += TUCT_UpravaDennika::Pocet(2026);
     // Each run in a transaction of its own that rolls back: both start from the same journal.
+    qint64 nNove = 0;
     const auto beh = [&](const std::function<void()>& f) {
       c.Begin();
       f();
       const QString s = c.Value(sRiadky).toString() + QStringLiteral("\nregistre ") + c.Value(sRegistre).toString();
-      EXPECT_TRUE(c.Value(sNoveCisla, {{QStringLiteral("max"), nMax}}).toBool());
+      nNove = c.Value(sNoveCisla, {{QStringLiteral("max"), nMax}}).toLongLong();
       nPoSpolu += TUCT_UpravaDennika::Pocet(2026);
       c.Rollback();
       return s;
     };
     const QString sMnozinovo = beh([] { TUCT_UpravaDennika::Prebuduj(2026, 5); });
+    EXPECT_EQ(nNove, 0) << "the set-based run keeps the record numbers of the lines left";
     const QString sPoRiadkoch = beh([] { TUpravaDennikaPoRiadkoch::Prebuduj(2026, 5); });
     EXPECT_EQ(sMnozinovo, sPoRiadkoch);
     EXPECT_EQ(o.Value(sRiadky).toString(), sPred) << "rolled back";
