@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KOLMARX_BUILD_DIR:-$top/build}}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting >/dev/null
+cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting bench_closing >/dev/null
 server=$build/bench-server
 trap '"$top/scripts/test-server.sh" stop "$server" >/dev/null' EXIT
 "$top/scripts/test-server.sh" start "$server"
@@ -35,3 +35,4 @@ export KOLMARX_TEST_SERVER=$server
 "$build/bin/bench_zoznam_dph"
 "$build/bin/bench_kurzy"
 "$build/bin/bench_posting"
+"$build/bin/bench_closing"
