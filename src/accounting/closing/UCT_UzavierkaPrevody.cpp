@@ -108,15 +108,16 @@ void TUCT_UzavierkaPrevody::PrevodSkupin(const QString& sKonecny, const QString&
                             true);
   const int nRiadokKonecneho = Riadok(nKonecny, nRok, true);
   const TSYS_Result skupiny = Work().Exec(
-      QStringLiteral("SELECT left(u.refer, 3) AS synt, sum(coalesce(m.md, 0)) - sum(coalesce(m.dal, 0)) AS zostatok, "
-                     "max(r.aktivum) AS aktivum, "
-                     "(SELECT y.nazov FROM ksz.subjekty y WHERE y.zlozka = 17 AND y.refer = left(u.refer, 3) || '...' "
-                     " ORDER BY y.cislo_subjektu LIMIT 1) AS nazov "
-                     "FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
-                     "JOIN ksz.subjekty u ON u.cislo_subjektu = m.ucet "
-                     "LEFT JOIN ksz.uctovny_rozvrh r ON r.cislo_subjektu = m.ucet "
-                     "WHERE s.rok = :rok AND strpos(:triedy, left(u.refer, 1)) > 0 "
-                     "GROUP BY left(u.refer, 3) ORDER BY 1"),
+      QStringLiteral("SELECT g.synt, g.zostatok, g.aktivum, "
+                     "(SELECT y.nazov FROM ksz.subjekty y WHERE y.zlozka = 17 AND y.refer = g.synt || '...' "
+                     " ORDER BY y.cislo_subjektu LIMIT 1) "
+                     "FROM (SELECT left(u.refer, 3) AS synt, sum(coalesce(m.md, 0)) - sum(coalesce(m.dal, 0)) AS zostatok, "
+                     "      max(r.aktivum) AS aktivum "
+                     "      FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
+                     "      JOIN ksz.subjekty u ON u.cislo_subjektu = m.ucet "
+                     "      LEFT JOIN ksz.uctovny_rozvrh r ON r.cislo_subjektu = m.ucet "
+                     "      WHERE s.rok = :rok AND strpos(:triedy, left(u.refer, 1)) > 0 GROUP BY 1) g "
+                     "ORDER BY 1"),
       {{QStringLiteral("rok"), nRok}, {QStringLiteral("triedy"), sTriedy}});
   Currency nKonecnyMD, nKonecnyDal;
   const int n = skupiny.RowCount();

@@ -70,7 +70,8 @@ TClosingFixture::TClosingFixture() {
                                   "VALUES (2026, 'N', 'A', '1', 'A', '3', 'A'), (2027, 'N', 'A', '1', 'N', '2', 'N')"),
                    QStringLiteral("INSERT INTO ksz.lokal_param (rok, danove_obdobie) VALUES (2026, '013'), (2027, '001')"),
                    QStringLiteral("UPDATE ksz.global_param SET param_value = '01.12.2026 08:00:00' "
-                                  "WHERE param_name = 'datum_zalohy'")};
+                                  "WHERE param_name = 'datum_zalohy'"),
+                   QStringLiteral("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'")};
   for (const TUcet& u : aUcty)
     aSql << QStringLiteral("WITH z AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (17, '%1', '%2') "
                            "RETURNING cislo_subjektu) INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od, "

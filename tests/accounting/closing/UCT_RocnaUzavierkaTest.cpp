@@ -3,10 +3,10 @@
 #include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "accounting/posting/UCT_Uctovanie.h"
 #include "support/QStringPrint.h"
+#include "support/RokNotify.h"
 #include "support/SecondSession.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
 
 #include <QThread>
 #include <algorithm>
@@ -15,26 +15,8 @@
 
 namespace {
 
-// The main window as the closing tells it of the new year: whether the year was
-// committed already, seen on a connection of its own.
-class TRokNotify : public TSYS_MainNotify {
-public:
-  explicit TRokNotify(TSYS_Connection& c) : observer(c) { SYS_Global->pMainNotify = this; }
-  ~TRokNotify() override { SYS_Global->pMainNotify = nullptr; }
-  void ResetRok() override {
-    aVidel << observer.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'uctovny_rok'"))
-                  .toString();
-  }
-  void ResetStrom() override {}
-  void ResetKlient() override {}
-  bool RunClass(int) override { return false; }
-  void ResetDanObd() override {}
-  void ResetDatum() override {}
-  void StavKlienta() override {}
-
-  TSYS_Connection& observer;
-  QStringList aVidel; // per reset: the client's year as committed
-};
+// The main window, told of the new year: the client's year as committed.
+const QString sUctovnyRok = QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'uctovny_rok'");
 
 // Ledger rows in the order the fixture lists them.
 QString Kniha(QStringList aRiadky) {
@@ -91,29 +73,29 @@ protected:
 // classes 0 to 4 and 7 and the profit, 2026 shows only its own balances, and the
 // main window is told of 2027 once it is committed.
 TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
-  TRokNotify notify(s.owner);
+  TRokNotify notify(s.owner, sUctovnyRok);
   const QString s2027Pred = Kniha(2027);
-  ASSERT_TRUE(Krok(1)) << s.Messages();
+  ASSERT_TRUE(Krok(1)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(1));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|2"));
   EXPECT_EQ(Kniha(2026), sKniha2026);
   EXPECT_EQ(Kniha(2027), s2027Pred);
 
-  ASSERT_TRUE(Krok(2)) << s.Messages();
+  ASSERT_TRUE(Krok(2)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(2));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|3"));
   EXPECT_EQ(Kniha(2026), sKniha2026);
   EXPECT_EQ(Kniha(2027), QString());
   EXPECT_EQ(Prevzaty2027(), QStringLiteral("N"));
 
-  ASSERT_TRUE(Krok(3)) << s.Messages();
+  ASSERT_TRUE(Krok(3)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(3));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|4"));
   EXPECT_EQ(Kniha(2026), Kniha2026Plus(aPo3 + QStringList{QStringLiteral("702000:-:-:0:0:7590:6250.1234:7590:6250.1234:1")}));
   EXPECT_EQ(DocasneUcty(), (QStringList{QStringLiteral("211702"), QStringLiteral("221702"), QStringLiteral("311702"),
                                         QStringLiteral("321702"), QStringLiteral("411702"), QStringLiteral("702000")}));
 
-  ASSERT_TRUE(Krok(4)) << s.Messages();
+  ASSERT_TRUE(Krok(4)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(4));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|5"));
   EXPECT_EQ(Kniha(2026),
@@ -121,7 +103,7 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
                           QStringList{QStringLiteral("702000:-:-:0:0:7590:6250.1234:7590:6250.1234:1"),
                                       QStringLiteral("710000:-:-:0:0:670.1234:2010:670.1234:2010:1")}));
 
-  ASSERT_TRUE(Krok(5)) << s.Messages();
+  ASSERT_TRUE(Krok(5)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(5));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|6"));
   EXPECT_EQ(Kniha(2026), Kniha2026Plus(aPo3 + aPo4 +
@@ -131,7 +113,7 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Parameter(QStringLiteral("702_DAL")), QStringLiteral("1339,8766"));
   EXPECT_EQ(Kniha(2027), QString());
 
-  ASSERT_TRUE(Krok(6)) << s.Messages();
+  ASSERT_TRUE(Krok(6)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(6));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|7"));
   EXPECT_EQ(Kniha(2026), sKniha2026);
@@ -141,7 +123,7 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Parameter(QStringLiteral("702_DAL")), QStringLiteral("<none>"));
   EXPECT_TRUE(notify.aVidel.isEmpty());
 
-  ASSERT_TRUE(Krok(7)) << s.Messages();
+  ASSERT_TRUE(Krok(7)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), (QStringList{QStringLiteral("Zahájenie 7. kroku ročnej uzávierky roka 2026 ..."),
                                    QStringLiteral("Ročná uzávierka roka 2026 úspešne vykonaná !")}));
   EXPECT_EQ(Stav(2026), QStringLiteral("A|N|99"));
@@ -170,7 +152,7 @@ TEST_F(UCT_RocnaUzavierka, JournalClosingRefusesUntakenLine) {
   EXPECT_EQ(Prevzaty2027(), QStringLiteral("A"));
 
   s.AsOwner(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A'"));
-  EXPECT_TRUE(Krok(2)) << s.Messages();
+  EXPECT_TRUE(Krok(2)) << s.Messages().toStdString();
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|3"));
 }
 
@@ -178,13 +160,13 @@ TEST_F(UCT_RocnaUzavierka, JournalClosingRefusesUntakenLine) {
 // leaves the step at 7; after the correction it goes through.
 TEST_F(UCT_RocnaUzavierka, AllowingPostingRefusesUnbalancedOpening) {
   for (int n = 1; n <= 6; ++n)
-    ASSERT_TRUE(Krok(n)) << n << s.Messages();
+    ASSERT_TRUE(Krok(n)) << n << s.Messages().toStdString();
   const QString sPosun = QStringLiteral(
       "UPDATE ksz.msuc SET md_poc = md_poc + %1, md = md + %1 WHERE cislo_subjektu IN (SELECT m.cislo_subjektu "
       "FROM ksz.msuc m JOIN ksz.subjekty z ON z.cislo_subjektu = m.cislo_subjektu JOIN ksz.subjekty u ON "
       "u.cislo_subjektu = m.ucet WHERE z.rok = 2027 AND u.refer = '211001')");
   s.AsOwner(sPosun.arg(QStringLiteral("1000.01")));
-  TRokNotify notify(s.owner);
+  TRokNotify notify(s.owner, sUctovnyRok);
   EXPECT_FALSE(Krok(7));
   EXPECT_EQ(Spravy(), (QStringList{QStringLiteral("Zahájenie 7. kroku ročnej uzávierky roka 2026 ..."),
                                    QStringLiteral("Počiatočný stav nasledujúceho roka: \r\rMD k 1.1.  : 8 667,01\r"
@@ -196,7 +178,7 @@ TEST_F(UCT_RocnaUzavierka, AllowingPostingRefusesUnbalancedOpening) {
   EXPECT_TRUE(notify.aVidel.isEmpty());
 
   s.AsOwner(sPosun.arg(QStringLiteral("-1000.01")));
-  EXPECT_TRUE(Krok(7)) << s.Messages();
+  EXPECT_TRUE(Krok(7)) << s.Messages().toStdString();
   EXPECT_EQ(Stav(2026), QStringLiteral("A|N|99"));
   EXPECT_EQ(notify.aVidel, QStringList{QStringLiteral("2027")});
 }
@@ -236,7 +218,7 @@ TEST_F(UCT_RocnaUzavierka, ChecksUnderTheLocks) {
     const bool bOk = Krok(c.nKrok);
     const QStringList aSpravy = Spravy();
     if (!*c.sSprava) {
-      EXPECT_TRUE(bOk) << aSpravy.join(QLatin1Char('|'));
+      EXPECT_TRUE(bOk) << aSpravy.join(QLatin1Char('|')).toStdString();
       EXPECT_EQ(Stav(2026), QStringLiteral("N|A|2"));
       continue;
     }
@@ -256,7 +238,7 @@ TEST_F(UCT_RocnaUzavierka, SecondUserFindsTheStepDone) {
     ASSERT_TRUE(Krok(n));
   Vynuluj();
   ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
-  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(3)) << s.Messages();
+  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(3)) << s.Messages().toStdString();
   std::atomic<bool> bOk{true};
   TSecondSession druhy(s.db, [&] { bOk = TUCT_RocnaUzavierka::FRocnaUzavierka(3); });
   EXPECT_TRUE(druhy.WaitsForLock(s.owner)) << "the second run did not wait for the first one";
@@ -266,18 +248,20 @@ TEST_F(UCT_RocnaUzavierka, SecondUserFindsTheStepDone) {
   const QString sSpravy = s.Messages();
   EXPECT_TRUE(sSpravy.contains(QStringLiteral("Krok už bol vykonaný, funkciu spustil pravdepodobne iný užívateľ ! | "
                                               "Ročná uzávierka roka 2026 nebola úspešná !")))
-      << sSpravy;
+      << sSpravy.toStdString();
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|4"));
   EXPECT_EQ(Kniha(2026), Kniha2026Plus(aPo3 + QStringList{QStringLiteral("702000:-:-:0:0:7590:6250.1234:7590:6250.1234:1")}));
 }
 
 // While step 3 runs, a document save and a posting in 2026 wait for it and are then
-// refused by the closing under way.
+// refused by the closing under way. (The client's first year is 2025 here: saves in
+// the year of the opening state are not refused by a closing.)
 TEST_F(UCT_RocnaUzavierka, PostingWaitsForStep3AndIsRefused) {
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok) VALUES (2025)"));
   for (int n = 1; n <= 2; ++n)
     ASSERT_TRUE(Krok(n));
   ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
-  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(3)) << s.Messages();
+  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(3)) << s.Messages().toStdString();
   QString sUlozenie, sUctovanie;
   TSecondSession druhy(s.db, [&] {
     sUlozenie = SYS_ConnectionForm->FKontrolaUzavierky(2026, 21);
@@ -301,11 +285,20 @@ TEST_F(UCT_RocnaUzavierka, KilledInTheMiddleOfAStepLeavesNothing) {
     ASSERT_TRUE(Krok(n));
   const QString s2026 = Kniha(2026);
   ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
-  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(6)) << s.Messages();
+  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(6)) << s.Messages().toStdString();
   ASSERT_EQ(s.module.SQLConnect.Value(QStringLiteral("SELECT count(*) FROM ksz.uctovny_rozvrh WHERE vymazat = 1")).toInt(),
             0);
-  s.owner.Exec(QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), Pid()}});
-  SYS_ConnectionForm->FEndTransaction();
+  // The login itself (no role taken) may end its own sessions.
+  TSYS_Connection vrah(QStringLiteral("vrah"));
+  vrah.Connect(s.db.Info());
+  ASSERT_TRUE(vrah.Value(QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), Pid()}}).toBool());
+  bool bKoniec = true;
+  try {
+    bKoniec = SYS_ConnectionForm->FEndTransaction();
+  } catch (const EKolmar&) {
+    bKoniec = false;
+  }
+  EXPECT_FALSE(bKoniec) << "a commit on the ended session";
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|6"));
   EXPECT_EQ(Kniha(2026), s2026);
@@ -313,7 +306,7 @@ TEST_F(UCT_RocnaUzavierka, KilledInTheMiddleOfAStepLeavesNothing) {
   EXPECT_EQ(Parameter(QStringLiteral("702_DAL")), QStringLiteral("1339,8766"));
 
   s.db.Connect(s.module.SQLConnect);
-  EXPECT_TRUE(Krok(6)) << s.Messages();
+  EXPECT_TRUE(Krok(6)) << s.Messages().toStdString();
   EXPECT_EQ(Kniha(2027), sOtvorenie2027);
 }
 

@@ -77,7 +77,7 @@ protected:
 TEST_F(UCT_UzavierkaOkna, WindowShowsTheStepAndRefusesClosedYears) {
   Krok(3);
   TFNC_UzavRokForm okno;
-  ASSERT_TRUE(okno.FInit({})) << s.Messages();
+  ASSERT_TRUE(okno.FInit({})) << s.Messages().toStdString();
   EXPECT_EQ(okno.nKrok, 3);
   for (int i = 0; i < 7; ++i)
     EXPECT_EQ(okno.lblKrok[i]->font().bold(), i == 2) << i;
@@ -157,8 +157,8 @@ TEST_F(UCT_UzavierkaOkna, BackupBeforeTheClosing) {
     s.prompter.Expect(sOtazka, TAnswer::Yes);
     EXPECT_FALSE(Potvrd(okno));
     const QStringList aSpravy = Spravy();
-    ASSERT_EQ(aSpravy.size(), 2) << aSpravy.join(QLatin1Char('|'));
-    EXPECT_TRUE(aSpravy[0].startsWith(QStringLiteral("Zálohovanie údajov nebolo úspešné !\r"))) << aSpravy[0];
+    ASSERT_EQ(aSpravy.size(), 2) << aSpravy.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(aSpravy[0].startsWith(QStringLiteral("Zálohovanie údajov nebolo úspešné !\r"))) << aSpravy[0].toStdString();
     EXPECT_EQ(aSpravy[1], QStringLiteral("Ročná uzávierka bola prerušená !"));
     EXPECT_EQ(Zaloha(), QStringLiteral("01.12.2026 08:00:00"));
   }
@@ -169,15 +169,15 @@ TEST_F(UCT_UzavierkaOkna, BackupBeforeTheClosing) {
   TFNC_UzavRokForm okno;
   s.prompter.Expect(sOtazka, TAnswer::Yes);
   const QDateTime dPred = QDateTime::currentDateTime().addSecs(-1);
-  ASSERT_TRUE(Potvrd(okno)) << s.Messages();
+  ASSERT_TRUE(Potvrd(okno)) << s.Messages().toStdString();
   const QDateTime dZaloha = TSYS_Zalohovanie::DatumHodnota(Zaloha());
-  EXPECT_TRUE(dZaloha.isValid() && dZaloha >= dPred) << Zaloha();
+  EXPECT_TRUE(dZaloha.isValid() && dZaloha >= dPred) << Zaloha().toStdString();
   QFile dump(sSubor);
   ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
   const QByteArray aDump = dump.readAll();
   EXPECT_TRUE(aDump.contains("CREATE TABLE ksz.msuc"));
   EXPECT_TRUE(aDump.contains("Odberatelia"));
-  EXPECT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(okno.nKrok)) << s.Messages();
+  EXPECT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(okno.nKrok)) << s.Messages().toStdString();
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|2"));
 }
 
@@ -197,14 +197,14 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingTwiceGivesTheSameLedger) {
     SCOPED_TRACE(nBeh);
     s.AsOwner(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A'"));
     bool bShowNoError = false;
-    ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaPriebeznaUzavierka, &bShowNoError)) << s.Messages();
+    ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaPriebeznaUzavierka, &bShowNoError)) << s.Messages().toStdString();
     EXPECT_TRUE(bShowNoError);
     EXPECT_EQ(Spravy(), aSpravy);
     const QString s2027 = Kniha(2027);
     if (nBeh == 1)
       sPrva = s2027;
     EXPECT_EQ(s2027, sPrva);
-    EXPECT_TRUE(s2027.contains(QStringLiteral("431000:-:-:0:1339.8766:0:0:0:1339.8766:-"))) << s2027;
+    EXPECT_TRUE(s2027.contains(QStringLiteral("431000:-:-:0:1339.8766:0:0:0:1339.8766:-"))) << s2027.toStdString();
     EXPECT_EQ(Kniha(2026), sKniha2026);
     EXPECT_EQ(DocasneUcty(), QStringList());
     EXPECT_EQ(Stav(2026), QStringLiteral("N|A|1"));
@@ -253,7 +253,7 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingRefusals) {
 TEST_F(UCT_UzavierkaOkna, OverviewRunsTheStepOfItsWindow) {
   Krok(2);
   bool bShowNoError = false;
-  ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaRocnaUzavierka, &bShowNoError)) << s.Messages();
+  ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaRocnaUzavierka, &bShowNoError)) << s.Messages().toStdString();
   EXPECT_TRUE(bShowNoError);
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|3"));
   EXPECT_EQ(Kniha(2027), QString());
