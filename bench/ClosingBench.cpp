@@ -42,7 +42,7 @@ struct TSession : TBenchSession {
         "  f.partner, d.cislo_subjektu, f.suma, f.suma, 0 FROM f JOIN s ON s.refer = lpad(f.g::text, 8, '0') "
         "  JOIN d ON d.refer = 'F' || f.g;"
         "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-        "  VALUES (24, 2026, '99999999', '', 0, 0) RETURNING cislo_subjektu) "
+        "  VALUES (24, 2026, lpad((%1 + 1)::text, 8, '0'), '', 0, 0) RETURNING cislo_subjektu) "
         "INSERT INTO ksz.msuc (cislo_subjektu, ucet, dal3, md, dal) SELECT s.cislo_subjektu, "
         "  (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '602001'), "
         "  (SELECT sum(suma) FROM f), 0, (SELECT sum(suma) FROM f) FROM s;"
@@ -61,7 +61,7 @@ struct TSession : TBenchSession {
     owner.Exec(QStringLiteral(
         "WITH n AS (SELECT m.ucet, m.partner, m.doklad, m.md - m.dal AS b, row_number() OVER (ORDER BY m.ucet, "
         "  m.partner, m.doklad) AS poradie FROM ksz.msuc m JOIN ksz.subjekty z ON z.cislo_subjektu = m.cislo_subjektu "
-        "  WHERE z.rok = 2026 AND z.refer <> '99999999'), "
+        "  WHERE z.rok = 2026 AND m.doklad IS NOT NULL), "
         "s AS (INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
         "  SELECT 2027, lpad(poradie::text, 8, '0'), '', 24, localtimestamp, localtimestamp, 0, 0 FROM n "
         "  ORDER BY poradie RETURNING cislo_subjektu), "
@@ -72,7 +72,8 @@ struct TSession : TBenchSession {
     const double nMs = Ms(t);
     owner.ExecScript(QStringLiteral("DELETE FROM ksz.msuc WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM "
                                     "ksz.subjekty WHERE zlozka = 24 AND rok = 2027); "
-                                    "DELETE FROM ksz.subjekty WHERE zlozka = 24 AND rok = 2027; VACUUM ANALYZE ksz.subjekty"));
+                                    "DELETE FROM ksz.subjekty WHERE zlozka = 24 AND rok = 2027"));
+    owner.ExecScript(QStringLiteral("VACUUM ANALYZE ksz.subjekty"));
     return nMs;
   }
   qint64 Riadkov2027() {
