@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KOLMARX_BUILD_DIR:-$top/build}}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting bench_vat_doklady bench_prevzatie bench_uprava_dennika >/dev/null
+cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting bench_vat_doklady bench_prevzatie bench_uprava_dennika bench_closing >/dev/null
 server=$build/bench-server
 trap '"$top/scripts/test-server.sh" stop "$server" >/dev/null' EXIT
 "$top/scripts/test-server.sh" start "$server"
@@ -38,3 +38,4 @@ export KOLMARX_TEST_SERVER=$server
 "$build/bin/bench_vat_doklady"
 "$build/bin/bench_prevzatie"
 "$build/bin/bench_uprava_dennika"
+"$build/bin/bench_closing"

@@ -4,8 +4,9 @@
 // The overview of the general ledger (class 25, folder 24) of the working year and
 // its functions: the take-over of journal movements (5, TUCT_PrevzatiePohybov), the
 // opening receivables and payables (48), the check of the opening balances (49), the
-// opening of the following year (50), the reset of window layouts (108) and the
-// removal of all-zero rows (119). Each runs in one
+// opening of the following year (50), the reset of window layouts (108), the removal
+// of all-zero rows (119), and the annual (47) and interim (120) closings
+// (accounting/closing). Each runs in one
 // transaction of its own and either completes or leaves nothing. New and Delete are
 // offered only while the previous year's annual closing stands at step 7.
 //
@@ -21,6 +22,7 @@ public:
 
   static constexpr int nFunkciaPocStav = 48, nFunkciaKontrola = 49, nFunkciaOtvorenie = 50,
                        nFunkciaNastavenieOkien = 108, nFunkciaUprava = 119;
+  static constexpr int nFunkciaRocnaUzavierka = 47, nFunkciaPriebeznaUzavierka = 120;
 
   // Function 48: the unpaid amounts of the previous year's issued invoices become
   // opening debits of the customers account, those of received invoices opening

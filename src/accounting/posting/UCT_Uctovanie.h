@@ -20,6 +20,10 @@ public:
   bool FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctRiadok& riadok) override;
   bool AddJUDennik(TSYS_PrehladGridForm& prehlad, const TJUDennik& riadok) override;
 
+  // The refusals of a closed year and of a running annual closing (bKrok), for a
+  // posting or a reversal (bStorno).
+  static void KontrolaRoka(bool bStorno, bool bKrok);
+
 private:
   // The frame of a run: the progress window, one transaction per document (fDoklad
   // raises to fail it), the counter and the closing balance; what the documents
@@ -35,9 +39,6 @@ private:
   // The journal side of a reversal; false after a reported information.
   static bool FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static bool FStornujDokladJU(int nCislo, const QString& sRefer);
-  // The refusals of a closed year and of a running annual closing (bKrok), for a
-  // posting or a reversal (bStorno).
-  static void KontrolaRoka(bool bStorno, bool bKrok);
   // The document's posting date, refused outside the working year.
   static QDateTime DatumDokladu(int nTrieda, const QString& sPole, int nCislo, const QString& sRefer);
   static void Zamkni(int nCislo, bool bDennik);

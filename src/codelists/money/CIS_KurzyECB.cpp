@@ -7,6 +7,7 @@
 #include "system/core/SYS_Download.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_CislovanieDavky.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 
@@ -41,35 +42,9 @@ struct TNovy {
   Currency nKurz;
 };
 
-// The codes of new rates as the folder numbers them: its following free code and
-// the ones after it, the number part padded to the width of the first.
-struct TCislovanie {
-  QString sPredpona;
-  qint64 nPrvy = 0;
-  int nSirka = 0;
-  bool bCislovat = false;
-};
-
-// Under the folder's lock, as every record save into it numbers.
-TCislovanie Cislovanie(TSYS_Connection& c) {
-  const QString sMaska = c.Value(QStringLiteral("SELECT coalesce(maska, '') FROM ksz.zlozky "
-                                                "WHERE cislo_zlozky = :zlozka FOR UPDATE"),
-                                 {{QStringLiteral("zlozka"), nZlozkaKurzov}})
-                             .toString();
-  const QString sPrvy = NextRefer(c, nZlozkaKurzov, sMaska, false, SYS_Global->sRok);
-  qsizetype nCislice = sPrvy.size();
-  while (nCislice > 0 && sPrvy.at(nCislice - 1).isDigit())
-    --nCislice;
-  TCislovanie cislovanie;
-  cislovanie.sPredpona = sPrvy.left(nCislice);
-  cislovanie.nSirka = int(sPrvy.size() - nCislice);
-  cislovanie.nPrvy = sPrvy.mid(nCislice).toLongLong(&cislovanie.bCislovat);
-  return cislovanie;
-}
-
 // The new rates with their register rows, in one statement; nOd is the number of
 // rates written before them in this run.
-void ZapisDavku(TSYS_Connection& c, const QList<TNovy>& aNove, qsizetype nOd, const TCislovanie& cislovanie,
+void ZapisDavku(TSYS_Connection& c, const QList<TNovy>& aNove, qsizetype nOd, const TSYS_CislovanieDavky& cislovanie,
                 int nRok, int nUzivatel, const QDateTime& dTeraz) {
   QStringList aMeny, aDni, aKurzy;
   for (const TNovy& n : aNove) {
@@ -80,8 +55,8 @@ void ZapisDavku(TSYS_Connection& c, const QList<TNovy>& aNove, qsizetype nOd, co
   const auto pole = [](const QStringList& a) { return QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}'); };
   c.Exec(QStringLiteral(
              "WITH s AS (INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
-             "           SELECT :rok, CASE WHEN :cislovat THEN :predpona || lpad((:prvy + i)::text, :sirka, '0') "
-             "                             ELSE '' END, '', :zlozka, :teraz, :teraz, :uzivatel, :uzivatel "
+             "           SELECT :rok, ") + TSYS_CislovanieDavky::KodSql(QStringLiteral("i")) + QStringLiteral(
+             ", '', :zlozka, :teraz, :teraz, :uzivatel, :uzivatel "
              "             FROM generate_series(0, :pocet - 1) AS i ORDER BY i RETURNING cislo_subjektu), "
              "     r AS (SELECT cislo_subjektu, row_number() OVER (ORDER BY cislo_subjektu) AS poradie FROM s) "
              "INSERT INTO ksz.kurzovy_listok (cislo_subjektu, mena, datum_kurzu, kurz) "
@@ -246,7 +221,7 @@ void TCIS_KurzyECB::Zapis(const QList<TKurz>& aKurzy, bool bTicho) {
 
   if (aNove.isEmpty())
     return;
-  const TCislovanie cislovanie = Cislovanie(c);
+  const TSYS_CislovanieDavky cislovanie = TSYS_CislovanieDavky::Nacitaj(c, nZlozkaKurzov, false, SYS_Global->sRok);
   const int nRok = SYS_Global->sRok.toInt();
   const int nUzivatel = SYS_ConnectionForm->FGetUzivatel();
   const QDateTime dTeraz = QDateTime::currentDateTime();

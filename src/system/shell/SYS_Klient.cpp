@@ -10,6 +10,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_Zalohovanie.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -118,7 +119,7 @@ void WriteFirstYear(TSYS_Connection& c, const QString& sNazov, const QDateTime& 
            {{QStringLiteral("rok"), nRok}, {QStringLiteral("nazov"), sNazov.left(50)}});
     const QString sSet = QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name");
     c.Exec(sSet, {{QStringLiteral("value"), QString::number(nRok)}, {QStringLiteral("name"), SYS_Global->sgUctovnyRok}});
-    c.Exec(sSet, {{QStringLiteral("value"), TSYS_Klient::ZalohaText(dNow)},
+    c.Exec(sSet, {{QStringLiteral("value"), TSYS_Zalohovanie::DatumText(dNow)},
                   {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
     c.Commit();
   } catch (...) {
@@ -349,13 +350,14 @@ void TSYS_Klient::AfterConnect() {
   const QDateTime dNow = Now();
   try {
     const QString sZaloha = Param(SYS_Global->sgDatumZalohy);
-    const QDateTime dZaloha = ZalohaValue(sZaloha);
+    const QDateTime dZaloha = TSYS_Zalohovanie::DatumHodnota(sZaloha);
     if (!dZaloha.isValid()) {
       // A new database has no backup yet: its age counts from now. A read-only
       // session writes nothing.
       if (!SYS_Global->bReadOnly)
         Work().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name"),
-                    {{QStringLiteral("value"), ZalohaText(dNow)}, {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
+                    {{QStringLiteral("value"), TSYS_Zalohovanie::DatumText(dNow)},
+                     {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
     } else if (dNow >= dZaloha.addDays(nZalohaDni)) {
       SYS_Error->SetWarning(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sZaloha + QStringLiteral(" !"));
     }
@@ -461,20 +463,6 @@ QString TSYS_Klient::Param(const QString& sName) { return ReadParam(Work(), sNam
 void TSYS_Klient::Progress(int nPos, const QString& sCaption) const {
   if (OnProgress)
     OnProgress(nPos, sCaption);
-}
-
-QString TSYS_Klient::ZalohaText(const QDateTime& dValue) {
-  return FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), dValue);
-}
-
-QDateTime TSYS_Klient::ZalohaValue(const QString& sText) {
-  const QString s = sText.trimmed();
-  for (const char* sFormat : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
-    const QDateTime d = QDateTime::fromString(s, QString::fromLatin1(sFormat));
-    if (d.isValid())
-      return d;
-  }
-  return QDateTime();
 }
 
 bool TSYS_Klient::IsAdministrator() {

@@ -87,9 +87,6 @@ public:
 
   // Days after the last backup from which the user is warned.
   static constexpr int nZalohaDni = 14;
-  // The stored form of datum_zalohy.
-  static QString ZalohaText(const QDateTime& dValue);
-  static QDateTime ZalohaValue(const QString& sText); // invalid for a text that is no date
 
 private:
   bool ConnectWork(const QString& sNazov);

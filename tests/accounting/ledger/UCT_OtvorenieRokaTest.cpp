@@ -2,10 +2,10 @@
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
 
 #include "support/ClientSession.h"
+#include "support/RokNotify.h"
 #include "support/SecondSession.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
 
 #include <QLabel>
 #include <QThread>
@@ -14,25 +14,8 @@
 
 namespace {
 
-// The main window as the opening sees it: on every year reset it looks, on a
-// connection of its own, whether the new year is committed already.
-class TRokNotify : public TSYS_MainNotify {
-public:
-  explicit TRokNotify(TSYS_Connection& c) : observer(c) { SYS_Global->pMainNotify = this; }
-  ~TRokNotify() override { SYS_Global->pMainNotify = nullptr; }
-  void ResetRok() override {
-    aVidel.append(observer.Value(QStringLiteral("SELECT count(*) FROM ksz.uzavierky WHERE rok = 2026")).toInt() == 1);
-  }
-  void ResetStrom() override {}
-  void ResetKlient() override {}
-  bool RunClass(int) override { return false; }
-  void ResetDanObd() override {}
-  void ResetDatum() override {}
-  void StavKlienta() override {}
-
-  TSYS_Connection& observer;
-  QList<bool> aVidel; // per reset: the new year was committed
-};
+// The main window, told of the new year: whether the year is committed already.
+const QString sNovyRokVidno = QStringLiteral("SELECT count(*) = 1 FROM ksz.uzavierky WHERE rok = 2026");
 
 // A client holding only the year 2025 (working year), a monthly VAT payer in its
 // accounting month 7 with every parameter, company and shared-account column set.
@@ -95,11 +78,11 @@ TEST_F(UCT_OtvorenieRoka, OpensTheFollowingYear) {
   // A company column the card adds later comes along without a change of the copy.
   s.AsOwner(QStringLiteral("ALTER TABLE ksz.firma ADD COLUMN test_pridany varchar(20);"
                            "UPDATE ksz.firma SET test_pridany = 'pečiatka' WHERE rok = 2025"));
-  TRokNotify notify(s.owner);
+  TRokNotify notify(s.owner, sNovyRokVidno);
   ASSERT_TRUE(OtvorNovyRok()) << s.Messages().toStdString();
   EXPECT_EQ(s.Messages(), QStringLiteral("Zahájenie otvorenia nového účtovného roka ... | "
                                          "Otvorenie nového roka 2026 bolo úspešne vykonané !"));
-  EXPECT_EQ(notify.aVidel, QList<bool>{true});
+  EXPECT_EQ(notify.aVidel, QStringList{QStringLiteral("true")});
 
   EXPECT_EQ(Riadok(QStringLiteral("ksz.firma"), 2026), Riadok(QStringLiteral("ksz.firma"), 2025));
   EXPECT_TRUE(Riadok(QStringLiteral("ksz.firma"), 2026).contains(QStringLiteral("pečiatka")));
@@ -137,7 +120,7 @@ TEST_F(UCT_OtvorenieRoka, YearAlreadyOpen) {
   s.prompter.aMessages.clear();
   SYS_Error->Reset();
 
-  TRokNotify notify(s.owner);
+  TRokNotify notify(s.owner, sNovyRokVidno);
   TFNC_OtvorRokForm druhy;
   EXPECT_FALSE(druhy.FInit({}));
   EXPECT_EQ(s.Messages(), QStringLiteral("Rok 2026 je už otvorený !"));
@@ -157,7 +140,7 @@ TEST_F(UCT_OtvorenieRoka, YearAlreadyOpen) {
 // the rows before it stays, and the main window is not told.
 TEST_F(UCT_OtvorenieRoka, FailureOnTheFourthInsertLeavesNothing) {
   s.AsOwner(QStringLiteral("ALTER TABLE ksz.ju_pocstav ADD CONSTRAINT test_len_2025 CHECK (rok < 2026)"));
-  TRokNotify notify(s.owner);
+  TRokNotify notify(s.owner, sNovyRokVidno);
   EXPECT_FALSE(OtvorNovyRok());
   EXPECT_TRUE(SYS_Error->Failed());
   const QString sSpravy = s.Messages();

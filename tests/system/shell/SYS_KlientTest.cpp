@@ -8,6 +8,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_Zalohovanie.h"
 #include "system/shell/SYS_Klient.h"
 
 #include <QMap>
@@ -539,11 +540,11 @@ TEST(SYS_Klient, WorkingDateOfTheChosenYear) {
 
 TEST(SYS_Klient, BackupTextsReadBack) {
   const QDateTime d(QDate(2026, 3, 5), QTime(9, 7, 3));
-  EXPECT_EQ(TSYS_Klient::ZalohaText(d), QStringLiteral("05.03.2026 09:07:03"));
-  EXPECT_EQ(TSYS_Klient::ZalohaValue(TSYS_Klient::ZalohaText(d)), d);
-  EXPECT_EQ(TSYS_Klient::ZalohaValue(QStringLiteral("5.3.2026 9:07")), QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
-  EXPECT_FALSE(TSYS_Klient::ZalohaValue(QString()).isValid());
-  EXPECT_FALSE(TSYS_Klient::ZalohaValue(QStringLiteral("31.02.2026 10:00:00")).isValid());
+  EXPECT_EQ(TSYS_Zalohovanie::DatumText(d), QStringLiteral("05.03.2026 09:07:03"));
+  EXPECT_EQ(TSYS_Zalohovanie::DatumHodnota(TSYS_Zalohovanie::DatumText(d)), d);
+  EXPECT_EQ(TSYS_Zalohovanie::DatumHodnota(QStringLiteral("5.3.2026 9:07")), QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
+  EXPECT_FALSE(TSYS_Zalohovanie::DatumHodnota(QString()).isValid());
+  EXPECT_FALSE(TSYS_Zalohovanie::DatumHodnota(QStringLiteral("31.02.2026 10:00:00")).isValid());
 }
 
 TEST_F(KlientTest, ClientListIsSortedWithEachNameOnce) {

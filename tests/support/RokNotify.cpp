@@ -1,0 +1,12 @@
+#include "support/RokNotify.h"
+
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_Connection.h"
+
+TRokNotify::TRokNotify(TSYS_Connection& c, const QString& sDotaz) : observer(c), sDotaz(sDotaz) {
+  SYS_Global->pMainNotify = this;
+}
+
+TRokNotify::~TRokNotify() { SYS_Global->pMainNotify = nullptr; }
+
+void TRokNotify::ResetRok() { aVidel << observer.Value(sDotaz).toString(); }
