@@ -51,12 +51,6 @@ protected:
     s.owner.Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :d WHERE param_name = 'datum_zalohy'"),
                  {{QStringLiteral("d"), sDatum}});
   }
-  QStringList Spravy() const {
-    QStringList a;
-    for (const auto& m : s.prompter.aMessages)
-      a << m.sText;
-    return a;
-  }
 
   TClientSession s;
 };
@@ -90,10 +84,10 @@ TEST_F(FNC_DialogyUzavierky, VatPeriodClosingNamesThePeriods) {
     ASSERT_EQ(d->FInit({}), p.bOtvori);
     EXPECT_EQ(d->nDanObd, QString::fromLatin1(p.sObdobie).toInt());
     if (!p.bOtvori) {
-      EXPECT_EQ(Spravy(), QStringList{QString::fromUtf8(p.sSprava)});
+      EXPECT_EQ(s.MessageTexts(), QStringList{QString::fromUtf8(p.sSprava)});
       continue;
     }
-    EXPECT_EQ(Spravy(), QStringList());
+    EXPECT_EQ(s.MessageTexts(), QStringList());
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8(p.sNadpis));
     EXPECT_EQ(d->lblObdobie->text(), QString::fromUtf8(p.sObdobieText));
     EXPECT_EQ(d->lblPrechod->text(), QString::fromUtf8(p.sPrechod));
@@ -138,7 +132,7 @@ TEST_F(FNC_DialogyUzavierky, ExchangeDifferenceDateMustLieInTheYear) {
     emit d->edtDatum->textEdited(d->edtDatum->text());
     d->btnOK->click();
     EXPECT_EQ(d->result() == QDialog::Accepted, p.sSprava == nullptr);
-    EXPECT_EQ(Spravy(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
+    EXPECT_EQ(s.MessageTexts(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
   }
   EXPECT_EQ(d->tblParams.FieldByName(QStringLiteral("DATUM")).AsDate(), QDate(2026, 6, 30));
   EXPECT_EQ(d->tblParams.FieldByName(QStringLiteral("ZALOHOVE")).AsString(), QStringLiteral("A"));
@@ -166,7 +160,7 @@ TEST_F(FNC_DialogyUzavierky, SingleEntryClosingOpensOnlyBetweenTheClosings) {
     SYS_Error->Reset();
     auto d = Dialog<TFNC_JUUzavRokForm>("TFNC_JUUzavRokForm");
     EXPECT_EQ(d->FInit({}), p.sSprava == nullptr);
-    EXPECT_EQ(Spravy(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
+    EXPECT_EQ(s.MessageTexts(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
     if (!p.sSprava) {
       EXPECT_EQ(d->nKrok, p.nKrok);
       EXPECT_FALSE(d->tblParams.FieldByName(QStringLiteral("VYMAZAT_KARTY")).AsBoolean());
@@ -229,7 +223,7 @@ TEST_F(FNC_DialogyUzavierky, SingleEntryClosingGoesOnOnlyAfterABackup) {
     ASSERT_EQ(s.prompter.aQuestions.size(), aOtazky.size()) << s.prompter.aQuestions.join(" | ").toStdString();
     for (qsizetype i = 0; i < aOtazky.size(); ++i)
       EXPECT_TRUE(s.prompter.aQuestions[i].contains(aOtazky[i])) << s.prompter.aQuestions[i].toStdString();
-    EXPECT_EQ(Spravy(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
+    EXPECT_EQ(s.MessageTexts(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
   }
   // Closed modules are not asked about.
   Uzavierka(2026, QStringLiteral("majetok = 'A', mzdy = 'A'"));
@@ -255,7 +249,7 @@ TEST_F(FNC_DialogyUzavierky, ClosingTheSettingsWindowWithoutBackupCancels) {
   ASSERT_TRUE(d->FInit({}));
   EXPECT_FALSE(d->FBeforeOK());
   EXPECT_EQ(sOkno, QStringLiteral("Konfigurácia systému"));
-  EXPECT_EQ(Spravy(), QStringList{QStringLiteral("Ročná uzávierka bola prerušená !")});
+  EXPECT_EQ(s.MessageTexts(), QStringList{QStringLiteral("Ročná uzávierka bola prerušená !")});
 }
 
 // The function mechanism finds each dialog by the name a function row gives, with

@@ -110,12 +110,6 @@ protected:
     return TUCT_EuroPrepocet(aUcty.value(QStringLiteral("648000")), aUcty.value(QStringLiteral("548000")), sMena)
         .Vykonaj(Balik(sBalik));
   }
-  QStringList Spravy() const {
-    QStringList a;
-    for (const auto& m : s.prompter.aMessages)
-      a << m.sText;
-    return a;
-  }
 
   TClientSession s;
   QMap<QString, int> aUcty;
@@ -149,7 +143,7 @@ TEST_F(UCT_EuroPrepocetTest, ConvertsAndEvensOutTheOpeningBalances) {
     PocStav(QStringLiteral("221000"), QString(), QString::fromLatin1(p.sDal));
     TMenaNotify notify(s.owner);
     ASSERT_TRUE(Prepocet()) << s.Messages().toStdString();
-    EXPECT_EQ(Spravy(), QStringList({QStringLiteral("Zahájenie prepočtu údajov na menu EURO ..."),
+    EXPECT_EQ(s.MessageTexts(), QStringList({QStringLiteral("Zahájenie prepočtu údajov na menu EURO ..."),
                                      QStringLiteral("Prepočet údajov na menu EURO úspešne vykonaný !")}));
     EXPECT_EQ(Kniha(), QString::fromLatin1(p.sKniha));
     EXPECT_EQ(Skripty(), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11"));
@@ -160,7 +154,7 @@ TEST_F(UCT_EuroPrepocetTest, ConvertsAndEvensOutTheOpeningBalances) {
   }
   // The second run stops at the main currency.
   EXPECT_FALSE(Prepocet("ok", QStringLiteral("EUR")));
-  EXPECT_EQ(Spravy().mid(1), QStringList({QStringLiteral("Prepočet už bol vykonaný, aktuálna mena je EUR !"),
+  EXPECT_EQ(s.MessageTexts().mid(1), QStringList({QStringLiteral("Prepočet už bol vykonaný, aktuálna mena je EUR !"),
                                           QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !")}));
 }
 
@@ -220,7 +214,7 @@ TEST_F(UCT_EuroPrepocetTest, ChecksRefuseBeforeAnyScript) {
     SYS_Global->SetMZ(p.bMZ);
     const QString sMenaPred = Mena(), sRokPred = Rok2008();
     EXPECT_FALSE(Prepocet("ok", QString::fromLatin1(p.sMena)));
-    EXPECT_EQ(Spravy(), QStringList({QStringLiteral("Zahájenie prepočtu údajov na menu EURO ..."),
+    EXPECT_EQ(s.MessageTexts(), QStringList({QStringLiteral("Zahájenie prepočtu údajov na menu EURO ..."),
                                      QString::fromUtf8(p.sSprava),
                                      QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !")}));
     EXPECT_EQ(Skripty(), QString());
@@ -255,7 +249,7 @@ TEST_F(UCT_EuroPrepocetTest, AFailureRollsEverythingBack) {
                                                     aUcty.value(QStringLiteral("548000")), QStringLiteral("SKK"))
                                       .Vykonaj(Balik(p.sBalik));
     EXPECT_FALSE(bOk);
-    const QStringList aSpravy = Spravy();
+    const QStringList aSpravy = s.MessageTexts();
     ASSERT_GE(aSpravy.size(), 3) << s.Messages().toStdString();
     EXPECT_EQ(aSpravy.last(), QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !"));
     if (p.sSprava) {
@@ -282,7 +276,7 @@ TEST_F(UCT_EuroPrepocetTest, ASecondUserWaitsAndIsRefused) {
   ASSERT_TRUE(druhy.Holding());
   EXPECT_FALSE(Prepocet());
   EXPECT_TRUE(druhy.SawWait());
-  EXPECT_EQ(Spravy().mid(1), QStringList({QStringLiteral("Prepočet už bol vykonaný, funkciu spustil pravdepodobne iný "
+  EXPECT_EQ(s.MessageTexts().mid(1), QStringList({QStringLiteral("Prepočet už bol vykonaný, funkciu spustil pravdepodobne iný "
                                                          "užívateľ !"),
                                           QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !")}));
   EXPECT_EQ(Skripty(), QString());
