@@ -109,25 +109,33 @@ INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_
                         tabulka_polozka, podla_obdobia)
 VALUES (23, 'Interné doklady', 'D', 'TUCT_InternePrehlad', 'TUCT_InterneForm', 'ksz.interne_doklady_hlavicka',
         'ksz.interne_doklady_polozka', 'A'),
-       (24, 'Účtovný denník', 'S', NULL, 'TUCT_DennikForm', 'ksz.dennik', NULL, 'A'),
+       (24, 'Účtovný denník', 'S', 'TUCT_DennikPrehlad', 'TUCT_DennikForm', 'ksz.dennik', NULL, 'A'),
        (49, 'Druhy príjmov a výdavkov', 'S', NULL, NULL, 'ksz.ju_druhpv', NULL, 'N'),
        (51, 'Peňažný denník', 'S', NULL, 'TUCT_JUDennikForm', 'ksz.ju_dennik', NULL, 'A');
 
 -- Journal codes count up per year; the journal folders are filled only by posting.
+-- The double-entry journal is offered in the tree, where its overview shows it.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
-VALUES (23, 'Účtovný denník', 24, '##########', 'A', 'A', 'A'),
+VALUES (23, 'Účtovný denník', 24, '##########', 'A', 'N', 'A'),
        (53, 'Peňažný denník', 51, '##########', 'A', 'A', 'A'),
        (230, 'Interné doklady', 23, 'ID######', 'N', 'N', 'A');
 
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 230);
+-- The journal is read in the tree beside the general ledger; no one adds lines there.
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (2, 2, 23);
 
 -- The posting runs of the internal documents.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (2301, 23, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2302, 23, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2303, 23, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
+
+-- The journal consolidation of the working year, on the journal overview; its dialog
+-- only warns and asks to go on.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (51, 24, 'Úprava denníka', 'TFNC_UpravDennikForm', 'A', 'N');
 
 -- The lookups of a journal line in the posting dialog (debit 21 to 27, credit 28 to
 -- 34): account (folder 17), unit (3), activity (4), partner, employee, machine (19),

@@ -3,10 +3,11 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_TextRoutines.h"
+#include "system/core/SYS_WaitCursor.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
-#include "system/core/SYS_WaitCursor.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ bool TCIS_DokumentyForm::FBeforeUpdate() {
 }
 
 QByteArray TCIS_DokumentyForm::NacitajSubor(const QString& sCesta) {
-  const QString sSubor = QLatin1Char('"') + sCesta + QLatin1Char('"');
+  const QString sSubor = Uvodzovky(sCesta);
   QFile f(sCesta);
   if (f.size() > nMaxSubor)
     throw EKolmar(QStringLiteral("Súbor ") + sSubor +

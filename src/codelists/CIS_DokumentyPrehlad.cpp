@@ -1,10 +1,11 @@
 #include "codelists/CIS_DokumentyPrehlad.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QCheckBox>
 
@@ -82,7 +83,7 @@ void TCIS_DokumentyPrehlad::FDokumentDoDB() {
     if (SYS_TeplomerForm)
       SYS_TeplomerForm->SetPosition(qRound(100.0 / nPocet * k));
     const int nCislo = aDokumenty[k];
-    const QString sRefer = QLatin1Char('"') + GetReferSubjektu(nCislo) + QLatin1Char('"');
+    const QString sRefer = Uvodzovky(GetReferSubjektu(nCislo));
     // A document counts once its transaction committed.
     if (dm.RunInTransaction([](const QString& sCause) { return sCause; }, [&] {
           SYS_Error->SetInfo(QStringLiteral("Zahájenie uloženia dokumentu ") + sRefer + QStringLiteral(" do databázy ..."));

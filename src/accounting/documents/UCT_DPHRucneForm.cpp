@@ -150,11 +150,7 @@ void TUCT_DPHRucneForm::ZmenaDPH(const QString& sTM) {
 }
 
 void TUCT_DPHRucneForm::done(int nResult) {
-  try {
-    TSYS_FieldLink::UpdateRecord(tblParam);
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
+  if (!TSYS_FieldLink::CommitRecord(tblParam))
     return;
-  }
   TSYS_BaseForm::done(nResult);
 }

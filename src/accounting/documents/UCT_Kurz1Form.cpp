@@ -134,12 +134,8 @@ void TUCT_Kurz1Form::btnNacitajClick() {
 }
 
 void TUCT_Kurz1Form::done(int nResult) {
-  try {
-    TSYS_FieldLink::UpdateRecord(tblParam);
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
+  if (!TSYS_FieldLink::CommitRecord(tblParam))
     return;
-  }
   if (SumaSK() == Currency()) {
     SYS_Error->SetFail(QStringLiteral("Suma v ") + SYS_Global->GetHlavnaMena() + QStringLiteral(" sa nemôže rovnať nule !"));
     return;

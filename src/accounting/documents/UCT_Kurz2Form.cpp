@@ -107,11 +107,7 @@ void TUCT_Kurz2Form::Prepocitaj() {
 }
 
 void TUCT_Kurz2Form::done(int nResult) {
-  try {
-    TSYS_FieldLink::UpdateRecord(tblParam);
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
+  if (!TSYS_FieldLink::CommitRecord(tblParam))
     return;
-  }
   TSYS_BaseForm::done(nResult);
 }

@@ -171,9 +171,8 @@ bool TCIS_KurzyECB::Importuj(TZdroj zdroj, const QString& sSubor, bool bTicho) {
         throw EKolmar(QStringLiteral("Priečinok \"%1\" sa nedá vytvoriť !").arg(subor.path()));
       if (QFile::exists(sCesta) && !QFile::remove(sCesta))
         throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vymazať !").arg(sCesta));
-      const int nTimeout = TIniFile(SYS_Global->IniPath()).ReadInteger(Ini::System, Ini::KurzECBTimeout,
-                                                                        Ini::KurzECBTimeoutDefault);
-      if (!DownloadFile(sAdresa, sCesta, (nTimeout > 0 ? nTimeout : Ini::KurzECBTimeoutDefault) * 1000)) {
+      const int nTimeoutMs = TSYS_Config(SYS_Global->IniPath()).TimeoutMs(Ini::KurzECBTimeout, Ini::KurzECBTimeoutDefault);
+      if (!DownloadFile(sAdresa, sCesta, nTimeoutMs)) {
         if (!bTicho)
           SYS_Error->SetWarning(QStringLiteral("Stiahnutie súboru \"%1\" nebolo úšpešné !").arg(sNazov));
         QFile::remove(sCesta);

@@ -16,11 +16,10 @@ const QString sSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"
 } // namespace
 
 TCIS_CheckVatPort::TCIS_CheckVatPort(const QString& sAdresaIn) : sAdresa(sAdresaIn) {
-  const TIniFile ini(SYS_Global->IniPath());
+  const TSYS_Config config(SYS_Global->IniPath());
   if (sAdresa.isEmpty())
-    sAdresa = ini.ReadString(Ini::System, Ini::ViesServer, Ini::ViesServerDefault);
-  const int n = ini.ReadInteger(Ini::System, Ini::ViesTimeout, Ini::ViesTimeoutDefault);
-  nTimeoutMs = (n > 0 ? n : Ini::ViesTimeoutDefault) * 1000;
+    sAdresa = config.File().ReadString(Ini::System, Ini::ViesServer, Ini::ViesServerDefault);
+  nTimeoutMs = config.TimeoutMs(Ini::ViesTimeout, Ini::ViesTimeoutDefault);
 }
 
 QByteArray TCIS_CheckVatPort::Poziadavka(const QString& sCountryCode, const QString& sVatNumber) {

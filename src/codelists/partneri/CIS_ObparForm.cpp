@@ -1,6 +1,7 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -177,10 +178,9 @@ void TCIS_ObparForm::KontrolaICO(int nCislo, const QString& sIco) {
         {{QStringLiteral("ico"), sIco}, {QStringLiteral("cislo"), nCislo}});
     if (vIny.isNull())
       return;
-    const auto uvod = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
-    SYS_Error->SetInfo(QStringLiteral("Číselnik obchodných partnerov už obsahuje záznam pre IČO ") + uvod(sIco) +
-                       QStringLiteral(" - č. ") + uvod(GetReferSubjektu(vIny.toInt())) + QStringLiteral(", názov ") +
-                       uvod(GetNazovSubjektu(vIny.toInt())) + QStringLiteral(" !"));
+    SYS_Error->SetInfo(QStringLiteral("Číselnik obchodných partnerov už obsahuje záznam pre IČO ") + Uvodzovky(sIco) +
+                       QStringLiteral(" - č. ") + Uvodzovky(GetReferSubjektu(vIny.toInt())) + QStringLiteral(", názov ") +
+                       Uvodzovky(GetNazovSubjektu(vIny.toInt())) + QStringLiteral(" !"));
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri kontrole IČO !"), ExceptionText(std::current_exception())));
   }

@@ -69,7 +69,6 @@ const QString sCrLf = QStringLiteral("\r\n");
 // An item as read: a value that is missing leaves its column unchanged.
 using TPolozka = std::array<std::optional<QString>, nHodnot>;
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 // A value in the XML file: control characters cannot stand in XML text.
 QString XmlHodnota(const QString& s) {
@@ -80,13 +79,6 @@ QString XmlHodnota(const QString& s) {
   return XmlEscape(sBez);
 }
 
-// A CSV field quoted when it holds the separator, a quote or a line end.
-QString CsvHodnota(const QString& s) {
-  if (!s.contains(QLatin1Char(';')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\r')) &&
-      !s.contains(QLatin1Char('\n')))
-    return s;
-  return Uvodzovky(QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
-}
 
 TSYS_Result CitajPartnerov(const QList<int>& aPartneri) {
   QStringList aPolia;
@@ -253,7 +245,7 @@ QByteArray TCIS_PartnerVymena::Export(const QList<int>& aPartneri, bool bXml) {
     for (int nRow = 0; nRow < r.RowCount(); ++nRow) {
       QStringList aPolia;
       for (int i = 0; i < nHodnot; ++i)
-        aPolia << CsvHodnota(i == nExterneID ? r.AsString(nRow, i) : r.AsString(nRow, i).trimmed());
+        aPolia << CsvValue(i == nExterneID ? r.AsString(nRow, i) : r.AsString(nRow, i).trimmed(), QLatin1Char(';'));
       aRiadky << aPolia.join(QLatin1Char(';'));
     }
   }

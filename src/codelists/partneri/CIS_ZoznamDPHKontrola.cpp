@@ -24,7 +24,6 @@ namespace {
 // No list is larger; a bigger member is refused rather than filling the disk.
 constexpr qint64 nMaxVelkost = qint64(4) << 30;
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 // A member's name that may be written into the folder: a plain file name.
 bool ObycajneMeno(const QString& s) {
@@ -200,9 +199,8 @@ void TCIS_ZoznamDPHKontrola::Spusti(TSYS_PrehladGridForm& prehlad) const {
   const QString sArchivCesta = sPriecinok + sArchiv;
   if (dialog.tblParams.FieldByName(QStringLiteral("STAHOVAT")).AsString() == QLatin1String("A")) {
     SYS_Error->SetInfo(QStringLiteral("Sťahovanie aktuálneho kontrolného súboru %1 ...").arg(sArchiv));
-    const int nTimeout = TIniFile(SYS_Global->IniPath()).ReadInteger(Ini::System, Ini::ZoznamTimeout, Ini::ZoznamTimeoutDefault);
     if (DownloadFile(dialog.tblParams.FieldByName(QStringLiteral("URL")).AsString(), sArchivCesta,
-                     (nTimeout > 0 ? nTimeout : Ini::ZoznamTimeoutDefault) * 1000))
+                     TSYS_Config(SYS_Global->IniPath()).TimeoutMs(Ini::ZoznamTimeout, Ini::ZoznamTimeoutDefault)))
       SYS_Error->SetInfo(QStringLiteral("Sťahovanie súboru %1 bolo úspešne dokončené !").arg(sArchiv));
     else
       chyba(QStringLiteral("Chyba pri sťahovaní súboru ") + Uvodzovky(sArchiv) +

@@ -23,6 +23,11 @@ QString TSYS_Config::KlientSection(int nCislo) {
   return QStringLiteral("KLIENT%1").arg(nCislo, 3, 10, QLatin1Char('0'));
 }
 
+int TSYS_Config::TimeoutMs(const QString& sKey, int nDefaultSeconds) const {
+  const int n = ini.ReadInteger(Ini::System, sKey, nDefaultSeconds);
+  return (n > 0 ? n : nDefaultSeconds) * 1000;
+}
+
 QList<TKlientIni> TSYS_Config::Klienti() const {
   QMap<int, TKlientIni> byNumber;
   for (const TIniFile::TSection& s : ini.ReadAll()) {

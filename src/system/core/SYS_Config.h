@@ -88,6 +88,10 @@ public:
   bool ChangeKlient(const QString& sOldNazov, const QString& sNazov, const QString& sDatabaza) const;
   bool DeleteKlient(const QString& sNazov) const;
 
+  // A network time-out of the System section in milliseconds; a missing, zero or
+  // negative setting gives the default (in seconds).
+  int TimeoutMs(const QString& sKey, int nDefaultSeconds) const;
+
   // The main window's navigation pane
   int NavBarWidth() const;
   bool NavBarWidthStored() const; // false before the first end of the program

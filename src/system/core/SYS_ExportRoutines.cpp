@@ -79,6 +79,13 @@ QString XmlEscape(const QString& sText) {
   return s;
 }
 
+QString CsvValue(const QString& sText, QChar cSeparator) {
+  for (QChar ch : sText)
+    if (ch == cSeparator || ch == QLatin1Char('"') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+      return QLatin1Char('"') + QString(sText).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+  return sText;
+}
+
 QString StrToFDF(const QString& sText) {
   QString s;
   s.reserve(sText.size());

@@ -6,6 +6,9 @@
 // Removes "<" and ">", then escapes "&", the apostrophe and the double quote (in
 // this order, so that no entity made here is escaped twice).
 QString XmlEscape(const QString& sText);
+// A field of a delimited text file: quoted, its quotes doubled, only when it holds
+// the separator, a double quote or a line end.
+QString CsvValue(const QString& sText, QChar cSeparator);
 // Escapes a value of an FDF field, written between parentheses: parentheses get a
 // backslash, the listed letters and signs the octal code the official forms expect.
 QString StrToFDF(const QString& sText);

@@ -54,6 +54,8 @@ int RPosN(QChar cSep, const QString& sText, int n) {
   return int(nPos + 1);
 }
 
+QString Uvodzovky(const QString& sText) { return QLatin1Char('"') + sText + QLatin1Char('"'); }
+
 QString StrRight(const QString& sText, int n) { return sText.right(n); }
 
 bool IsFirstUpperLetter(const QString& sText) {

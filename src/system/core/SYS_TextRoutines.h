@@ -25,6 +25,8 @@ QString PadRight(const QString& sText, int n, const QString& sFill);
 int PosN(const QString& sSub, const QString& sText, int n);
 // Position of the n-th occurrence of cSep counted from the end of sText.
 int RPosN(QChar cSep, const QString& sText, int n);
+// The text in double quotes, as messages name a document, a file or a value.
+QString Uvodzovky(const QString& sText);
 // The last n characters (the whole text when shorter).
 QString StrRight(const QString& sText, int n);
 // The first character is one of A..Z (no accented capitals).

@@ -48,11 +48,6 @@ QString ReadSystem(const QString& sKey, const QString& sDefault) {
   return TIniFile(SYS_Global->IniPath()).ReadString(Ini::System, sKey, sDefault);
 }
 
-int TimeoutSeconds() {
-  const int n = TIniFile(SYS_Global->IniPath()).ReadInteger(Ini::System, Ini::UpdateTimeout, Ini::UpdateTimeoutDefault);
-  return n > 0 ? n : Ini::UpdateTimeoutDefault;
-}
-
 // The address of a file on the update server; raises EKolmar when the server is
 // not set or is not reached over HTTPS.
 QUrl ServerUrl(const QString& sPath) {
@@ -122,13 +117,13 @@ TVersionList ParseVersionList(const QStringList& aLines) {
 
 QByteArray DownloadUpdateFile(const QString& sPath, const TDownloadProgress& fProgress) {
   const QUrl url = ServerUrl(sPath);
-  const int nTimeout = TimeoutSeconds();
+  const int nTimeoutMs = TSYS_Config(SYS_Global->IniPath()).TimeoutMs(Ini::UpdateTimeout, Ini::UpdateTimeoutDefault);
 
   QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::UserAgentHeader,
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   // Without a byte for this long the request is given up.
-  request.setTransferTimeout(nTimeout * 1000);
+  request.setTransferTimeout(nTimeoutMs);
   QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
   ssl.setProtocol(QSsl::TlsV1_2OrLater);
   ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -145,7 +140,7 @@ QByteArray DownloadUpdateFile(const QString& sPath, const TDownloadProgress& fPr
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
   if (pReply->error() == QNetworkReply::OperationCanceledError)
-    throw EKolmar(QStringLiteral("Server aktualizácií neodpovedal do %1 s (%2).").arg(nTimeout).arg(url.toString()));
+    throw EKolmar(QStringLiteral("Server aktualizácií neodpovedal do %1 s (%2).").arg(nTimeoutMs / 1000).arg(url.toString()));
   if (pReply->error() != QNetworkReply::NoError)
     throw EKolmar(pReply->errorString());
   const int nStatus = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

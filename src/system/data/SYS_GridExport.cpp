@@ -2,6 +2,7 @@
 
 #include "system/core/Currency.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_ExportRoutines.h"
 #include "system/data/SYS_Params.h"
 
 #include <QDate>
@@ -233,24 +234,12 @@ QByteArray XlsxFile(const TSYS_ExportTable& table) {
 
 // ---- CSV ----
 
-// A value that would break the line into other values is quoted.
-QString CsvValue(const QString& s) {
-  static const QString sSpecial = QStringLiteral("|\"\r\n");
-  for (QChar ch : s)
-    if (sSpecial.contains(ch)) {
-      QString q = s;
-      q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-      return QLatin1Char('"') + q + QLatin1Char('"');
-    }
-  return s;
-}
-
 QByteArray Csv(const TSYS_ExportTable& table) {
   const QList<TExportColumn> aColumns = table.Columns();
   QString s;
   auto line = [&](const QStringList& aValues) {
     for (const QString& v : aValues)
-      s += QLatin1Char('|') + CsvValue(v);
+      s += QLatin1Char('|') + CsvValue(v, QLatin1Char('|'));
     s += QLatin1String("\r\n");
   };
   QStringList aCaptions;

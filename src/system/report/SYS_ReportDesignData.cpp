@@ -2,12 +2,9 @@
 
 #include "system/data/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
+#include "system/report/SYS_ReportExpression.h"
 
 namespace {
-
-QString Quoted(const QString& s) {
-  return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
 
 // The fields and rows of a dataset, opened by the copy when it was not open.
 std::unique_ptr<TSYS_DataSet> Copy(TSYS_DataSet& source, const QString& sName) {
@@ -48,7 +45,7 @@ QStringList TSYS_ReportDesignData::Expressions() const {
   QStringList a;
   for (const TDataSet& d : aDataSets)
     for (int f = 0; f < d.pDataSet->FieldCount(); ++f)
-      a << Quoted(d.sName) + QLatin1Char('.') + Quoted(d.pDataSet->Field(f).FieldName());
+      a << TSYS_ReportExpression::FieldText(d.sName, d.pDataSet->Field(f).FieldName());
   for (const auto& [sName, value] : aVariables)
     a << sName;
   a << QStringLiteral("Page#") << QStringLiteral("TotalPages#");

@@ -16,10 +16,6 @@ constexpr double nPadding = TSYS_ReportPainter::nPadding;
 
 bool IsData(TReportBandKind n) { return n == TReportBandKind::MasterData || n == TReportBandKind::DetailData; }
 
-QString Quote(const QString& s) {
-  return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 } // namespace
 
 // Texts are measured on a device of that resolution.
@@ -178,7 +174,7 @@ std::vector<TSYS_ReportEngine::TPart> TSYS_ReportEngine::SplitText(const TSYS_Re
   std::vector<TPart> aParts;
   QString s = object.Text;
   if (s.isEmpty() && !object.DataField.isEmpty())
-    s = QStringLiteral("[%1.%2]").arg(Quote(object.DataSet), Quote(object.DataField));
+    s = QLatin1Char('[') + TSYS_ReportExpression::FieldText(object.DataSet, object.DataField) + QLatin1Char(']');
   QString sLiteral;
   for (int i = 0; i < s.size(); ++i) {
     if (s[i] != QLatin1Char('[')) {

@@ -2,6 +2,7 @@
 
 #include "system/core/Currency.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_ExportRoutines.h"
 #include "system/core/SYS_GridTypes.h"
 #include "system/core/SYS_Process.h"
 #include "system/data/SYS_GridExport.h"
@@ -123,11 +124,6 @@ private:
   QList<TExportColumn> aColumns;
 };
 
-QString CsvValue(const QString& s) {
-  if (!s.contains(u';') && !s.contains(u'"') && !s.contains(u'\n') && !s.contains(u'\r'))
-    return s;
-  return u'"' + QString(s).replace(u'"', QLatin1String("\"\"")) + u'"';
-}
 
 // ---- plain text ----
 
@@ -405,7 +401,7 @@ bool TSYS_ReportExport::SaveCsv(const TSYS_PreparedReport& report, const QString
     for (const QStringList& aRow : Cells(report)) {
       QStringList aValues;
       for (const QString& v : aRow)
-        aValues.append(CsvValue(v));
+        aValues.append(CsvValue(v, QLatin1Char(';')));
       s += aValues.join(u';') + QLatin1String("\r\n");
     }
     WriteFile(sFile, QByteArray("\xEF\xBB\xBF") + s.toUtf8());

@@ -432,6 +432,13 @@ TSYS_ReportExpression::TSYS_ReportExpression(const QString& sText) : sText(sText
   bTotalPages = parser.bTotalPages;
 }
 
+QString TSYS_ReportExpression::FieldText(const QString& sDataSet, const QString& sField) {
+  const auto quoted = [](const QString& sName) {
+    return QLatin1Char('"') + QString(sName).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+  };
+  return quoted(sDataSet) + QLatin1Char('.') + quoted(sField);
+}
+
 TSYS_ReportExpression::~TSYS_ReportExpression() = default;
 TSYS_ReportExpression::TSYS_ReportExpression(TSYS_ReportExpression&&) noexcept = default;
 TSYS_ReportExpression& TSYS_ReportExpression::operator=(TSYS_ReportExpression&&) noexcept = default;

@@ -19,6 +19,9 @@ public:
   TSYS_ReportExpression(TSYS_ReportExpression&&) noexcept;
   TSYS_ReportExpression& operator=(TSYS_ReportExpression&&) noexcept;
 
+  // A dataset field as an expression names it: "Data"."field", quotes doubled.
+  static QString FieldText(const QString& sDataSet, const QString& sField);
+
   const QString& Text() const { return sText; }
   bool UsesTotalPages() const { return bTotalPages; }
   // Resolves fields, variables, functions and aggregate bands; EKolmar with the cause.

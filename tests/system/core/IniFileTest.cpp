@@ -92,6 +92,20 @@ TEST(IniFile, ClientSections) {
   EXPECT_EQ(config.NoteWindow().nTop, -1);
 }
 
+// A time-out that is missing, zero, negative or no number falls back to the default.
+TEST(IniFile, TimeoutsFallBackToTheirDefault) {
+  TTempHome home;
+  const QString sPath = home.File(QStringLiteral("kolmarx.ini"));
+  WriteText(sPath, "[System]\nA=12\nB=0\nC=-5\nD=pomaly\n");
+  const TSYS_Config config(sPath);
+  const struct {
+    const char* sKey;
+    int nMs;
+  } cases[] = {{"A", 12000}, {"B", 30000}, {"C", 30000}, {"D", 30000}, {"chyba", 30000}};
+  for (const auto& c : cases)
+    EXPECT_EQ(config.TimeoutMs(QString::fromLatin1(c.sKey), 30), c.nMs) << c.sKey;
+}
+
 // A value reads back as it was written: blanks at its ends and a pair of enclosing
 // quotes, which the reader would take off, are kept by quotes of the writer's own.
 TEST(IniFile, ValuesReadBackAsWritten) {

@@ -25,6 +25,26 @@ TEST(SYS_ExportRoutines, XmlEscape) {
     EXPECT_EQ(XmlEscape(U(c.sIn)), U(c.sOut)) << c.sIn;
 }
 
+// A field is quoted only for what would break its own file: the separator of
+// another format is kept as it stands.
+TEST(SYS_ExportRoutines, CsvValue) {
+  const struct {
+    const char* sIn;
+    char cSeparator;
+    const char* sOut;
+  } cases[] = {
+      {"Alfa s.r.o.", ';', "Alfa s.r.o."},
+      {"a;b", ';', "\"a;b\""},
+      {"a;b", '|', "a;b"},
+      {"a|b", '|', "\"a|b\""},
+      {"Obchod \"U Jána\"", ';', "\"Obchod \"\"U Jána\"\"\""},
+      {"riadok\r\nďalší", '|', "\"riadok\r\nďalší\""},
+      {"", ';', ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CsvValue(U(c.sIn), QLatin1Char(c.cSeparator)), U(c.sOut)) << c.sIn;
+}
+
 TEST(SYS_ExportRoutines, StrToFDF) {
   const TCase cases[] = {
       {"Čiara (5 %)", "\\225iara \\(5 %\\)"},

@@ -85,12 +85,8 @@ void TSYS_DoplnitKurzForm::SetKurz(const Currency& nKurz) {
 Currency TSYS_DoplnitKurzForm::Kurz() const { return tblParam.FieldByName(QStringLiteral("KURZ")).AsCurrency(); }
 
 void TSYS_DoplnitKurzForm::btnOKClick() {
-  try {
-    TSYS_FieldLink::UpdateRecord(tblParam);
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
+  if (!TSYS_FieldLink::CommitRecord(tblParam))
     return;
-  }
   if (Kurz() == Currency()) {
     SYS_Error->SetFail(QStringLiteral("Kurz nemože byť nulový !"));
     return;
@@ -143,12 +139,8 @@ Currency TSYS_DoplnitKurzForm::StiahniKurz(const QDate& d) {
 }
 
 void TSYS_DoplnitKurzForm::btnDownloadClick() {
-  try {
-    TSYS_FieldLink::UpdateRecord(tblParam);
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
+  if (!TSYS_FieldLink::CommitRecord(tblParam))
     return;
-  }
   const QDate d = Datum();
   if (const QString sChyba = NepripustnyDatum(d); !sChyba.isEmpty()) {
     SYS_Error->SetFail(sChyba);

@@ -147,6 +147,16 @@ void TSYS_FieldLink::UpdateRecord(TSYS_DataSet& dataSet) {
       p->UpdateData();
 }
 
+bool TSYS_FieldLink::CommitRecord(TSYS_DataSet& dataSet) {
+  try {
+    UpdateRecord(dataSet);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
 void TSYS_FieldLink::DataSetDestroyed(TSYS_DataSet&) {
   pDataSet = nullptr;
   Refresh();

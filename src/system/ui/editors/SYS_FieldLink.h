@@ -53,6 +53,9 @@ public:
   // Writes every modified editor bound to the dataset, in binding order; for the
   // dataset's owner before Post. Raises EKolmar as UpdateData does.
   static void UpdateRecord(TSYS_DataSet& dataSet);
+  // UpdateRecord for a dialog's button: a failure is reported through SYS_Error
+  // instead of raised. False when it failed.
+  static bool CommitRecord(TSYS_DataSet& dataSet);
 
   void StateChanged(TSYS_DataSet&) override;
   void DataSetDestroyed(TSYS_DataSet&) override;

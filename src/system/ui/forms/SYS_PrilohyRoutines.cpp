@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_FileRoutines.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 
 #include <QDesktopServices>
@@ -38,7 +39,6 @@ const QStringList aSpustitelneTypy{
 
 constexpr qint64 nHlavicka = 4096; // bytes of the content its type is told by
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 // A script's or a Linux program's signature at the start of the content; other
 // programs are told by their names and types.

@@ -3,12 +3,13 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
+#include "system/ui/forms/SYS_SpravaDokumentovNovy.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
-#include "system/ui/forms/SYS_SpravaDokumentovNovy.h"
-#include "system/ui/forms/SYS_PrilohyRoutines.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -21,7 +22,6 @@ namespace {
 
 const QString sNieJeOznacena = QStringLiteral("Nie je označená ani jedna príloha !");
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 

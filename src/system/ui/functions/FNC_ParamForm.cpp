@@ -52,12 +52,8 @@ void TFNC_ParamForm::FormCreate() {
 }
 
 void TFNC_ParamForm::btnOKClick() {
-  try {
-    TSYS_FieldLink::UpdateRecord(tblParams);
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  if (!TSYS_FieldLink::CommitRecord(tblParams))
     return;
-  }
   if (FBeforeOK())
     accept();
 }

@@ -141,12 +141,8 @@ bool TSYS_ZostavyParams::Restore(TREP_ParamForm& form) {
 }
 
 bool TSYS_ZostavyParams::Save(TREP_ParamForm& form) {
-  try {
-    TSYS_FieldLink::UpdateRecord(form.tblParam);
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  if (!TSYS_FieldLink::CommitRecord(form.tblParam))
     return false;
-  }
   return SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; }, [&] {
     Clear(form.FormName());
     for (QWidget* w : form.PanelClient->findChildren<QWidget*>()) {

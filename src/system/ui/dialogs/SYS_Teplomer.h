@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// The progress window for the time of one piece of work, where the program has one
+// (headless runs have none): shown with its caption on construction, closed on
+// destruction, also when the work raised.
+class TSYS_Teplomer {
+public:
+  explicit TSYS_Teplomer(const QString& sCaption);
+  ~TSYS_Teplomer();
+  TSYS_Teplomer(const TSYS_Teplomer&) = delete;
+  TSYS_Teplomer& operator=(const TSYS_Teplomer&) = delete;
+
+  void Pozicia(int nPos); // of 100
+};
