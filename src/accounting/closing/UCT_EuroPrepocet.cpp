@@ -8,7 +8,7 @@
 #include "system/core/SYS_MainNotify.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 namespace {
@@ -83,18 +83,6 @@ void TUCT_EuroPrepocet::Vyrovnanie() const {
 }
 
 bool TUCT_EuroPrepocet::Vykonaj(const QString& sBalik) {
-  struct TTeplomer {
-    TTeplomer() {
-      if (SYS_TeplomerForm) {
-        SYS_TeplomerForm->BeginProgress();
-        SYS_TeplomerForm->SetCaption(QStringLiteral("Prepočet údajov na menu EURO ..."));
-      }
-    }
-    ~TTeplomer() {
-      if (SYS_TeplomerForm)
-        SYS_TeplomerForm->EndProgress();
-    }
-  };
   const bool bOk = SYS_ConnectionForm->RunInTransaction(
       [](const QString& sCause) {
         if (!sCause.isEmpty())
@@ -102,7 +90,7 @@ bool TUCT_EuroPrepocet::Vykonaj(const QString& sBalik) {
         return QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !");
       },
       [&] {
-        const TTeplomer teplomer;
+        TSYS_Teplomer teplomer(QStringLiteral("Prepočet údajov na menu EURO ..."));
         SYS_Error->SetInfo(QStringLiteral("Zahájenie prepočtu údajov na menu EURO ..."));
         const TUCT_EuroBalik balik(sBalik);
         // Every row the run changes, locked before it is read: other functions wait.
@@ -111,8 +99,7 @@ bool TUCT_EuroPrepocet::Vykonaj(const QString& sBalik) {
         Work().Exec(QStringLiteral("SELECT param_name FROM ksz.global_param FOR UPDATE"));
         Kontroly();
         for (int i = 1; i <= TUCT_EuroBalik::nSkriptov; ++i) {
-          if (SYS_TeplomerForm)
-            SYS_TeplomerForm->SetPosition(int(RoundHalfUp(i * (100.0 / TUCT_EuroBalik::nSkriptov))));
+          teplomer.Pozicia(int(RoundHalfUp(i * (100.0 / TUCT_EuroBalik::nSkriptov))));
           SYS_ConnectionForm->FRunScriptText(balik.Skript(i), Work());
         }
         if (SYS_Global->IsPU())

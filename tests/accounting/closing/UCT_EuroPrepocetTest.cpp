@@ -4,10 +4,15 @@
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
+#include "support/TempHome.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +285,28 @@ TEST_F(UCT_EuroPrepocetTest, ASecondUserWaitsAndIsRefused) {
                                                          "užívateľ !"),
                                           QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !")}));
   EXPECT_EQ(Skripty(), QString());
+}
+
+// Function 115 of the journal overview converts with its dialog's accounts and the
+// bundle of the program folder, and shows its log also after success.
+TEST_F(UCT_EuroPrepocetTest, JournalOverviewRunsTheConversion) {
+  const TTempHome home;
+  ASSERT_TRUE(QFile::copy(Balik("ok"), home.File(QStringLiteral("euro.rcc"))));
+  PocStav(QStringLiteral("211000"), QStringLiteral("3014.11"), QString());
+  PocStav(QStringLiteral("221000"), QString(), QStringLiteral("3012.60"));
+  std::unique_ptr<TSYS_PrehladGridForm> prehlad;
+  ASSERT_TRUE(CreateFunkcia(24, TUCT_EuroPrepocet::nFunkcia, prehlad, 23)) << s.Messages().toStdString();
+  ASSERT_TRUE(prehlad->frmParam);
+  ASSERT_TRUE(prehlad->frmParam->FInit({}));
+  prehlad->frmParam->tblParams.FieldByName(QStringLiteral("UCET_PLUS")).SetAsInteger(aUcty.value(QStringLiteral("648000")));
+  prehlad->frmParam->tblParams.FieldByName(QStringLiteral("UCET_MINUS")).SetAsInteger(aUcty.value(QStringLiteral("548000")));
+  SYS_Error->Reset();
+  s.prompter.aMessages.clear();
+  EXPECT_TRUE(prehlad->FOstatne()) << s.Messages().toStdString();
+  EXPECT_TRUE(prehlad->frmParam->bShowNoError);
+  FreeFunkcia(prehlad);
+  EXPECT_EQ(Kniha(), QStringLiteral("211000:100.05:- 221000:-:100.00 648000:-:0.05"));
+  EXPECT_EQ(Mena(), QStringLiteral("EUR"));
 }
 
 // The dialog keeps the currency it saw and picks analytic accounts only: "548"
