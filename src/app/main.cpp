@@ -1,6 +1,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_StartUp.h"
 #include "system/shell/SYS_HladajForm.h"
+#include "system/shell/SYS_NastaveniaForm.h"
 #include "system/shell/SYS_Program.h"
 #include "system/shell/SYS_Unit.h"
 #include "system/ui/dialogs/SYS_MessageBoxPrompter.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   SetSYS_Prompter(&prompter);
   InstallSYS_UpgradeForm();
   InstallSYS_HladajForm();
+  InstallSYS_NastaveniaForm();
   InstallSYS_SubjektForm();
   InstallSYS_ZostavyForm();
   InitUnit();

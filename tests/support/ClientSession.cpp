@@ -17,12 +17,14 @@ TClientSession::~TClientSession() { SYS_ConnectionForm = pOldModule; }
 
 void TClientSession::AsOwner(const QString& sScript) { owner.ExecScript(sScript); }
 
-QString TClientSession::Messages() const {
+QStringList TClientSession::MessageTexts() const {
   QStringList a;
   for (const auto& m : prompter.aMessages)
     a.append(m.sText);
-  return a.join(QStringLiteral(" | "));
+  return a;
 }
+
+QString TClientSession::Messages() const { return MessageTexts().join(QStringLiteral(" | ")); }
 
 int TClientSession::UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
   std::unique_ptr<TSYS_SubjektForm> p;

@@ -4,6 +4,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <utility>
 
@@ -17,6 +18,7 @@ public:
   // Runs statements as the schema owner (catalogue rows, test tables).
   void AsOwner(const QString& sScript);
   QString Messages() const; // every message so far, joined by " | "
+  QStringList MessageTexts() const; // every message so far, in order
   // A new record of class nTrieda in folder nZlozka with these header fields, saved
   // through the class's record form with its checks; 0 when the save was refused.
   int NovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {

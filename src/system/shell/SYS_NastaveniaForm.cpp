@@ -5,6 +5,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
+#include "system/core/SYS_PonukaZalohy.h"
 #include "system/shell/SYS_KlientZoznam.h"
 
 #include <QCheckBox>
@@ -77,4 +78,11 @@ bool TSYS_NastaveniaForm::UpravitZoznamKlientov() {
                          : QStringLiteral("Do zoznamu klientov boli pridané databázy:\r\r") +
                                aPridane.join(QStringLiteral("\r")));
   return true;
+}
+
+void InstallSYS_NastaveniaForm() {
+  SYS_PonukaZalohy() = [] {
+    TSYS_NastaveniaForm form;
+    form.Enter(TSYS_NastaveniaForm::nZalozkaZaloha);
+  };
 }

@@ -12,6 +12,8 @@ class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
   explicit TSYS_NastaveniaForm(QWidget* parent = nullptr);
+  // The backup page "Záloha databázy".
+  static constexpr int nZalozkaZaloha = 4;
   void Enter(int nZalozka);
   // Writes the settings; false (and a message) when the backup folder does not exist.
   bool Save();
@@ -25,3 +27,7 @@ public:
   QCheckBox* chkKontrolaVerzie = nullptr;
   QPushButton* btnZoznamKlientov = nullptr;
 };
+
+// Makes the settings window on its backup page the backup offered before a year
+// closing (SYS_PonukaZalohy).
+void InstallSYS_NastaveniaForm();

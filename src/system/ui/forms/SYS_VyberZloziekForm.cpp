@@ -14,10 +14,11 @@
 namespace {
 
 // The relations that may give a tab in folder :zlozka: they point at the folder and
-// their class is no per-year card.
+// their class is no per-year card. A lookup of a function dialog has no class and
+// gives no tab.
 const QString sPonuknute = QStringLiteral(
     "FROM ksz.vztahy v JOIN ksz.vztahy_zlozky vz ON vz.cislo_vztahu = v.cislo_vztahu "
-    "LEFT JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
+    "JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
     "WHERE vz.cislo_zlozky = :zlozka AND COALESCE(t.typ_triedy, '') <> 'K'");
 
 QListWidget* List(const char* sName, QWidget* pParent) {

@@ -1,0 +1,1 @@
+INSERT INTO ksz.test_euro (skript) VALUES (9)
