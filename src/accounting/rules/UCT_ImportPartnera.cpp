@@ -52,6 +52,9 @@ int Importuj(const QList<TPartnerElement>& aPartner) {
     if (!prvok.contains(QLatin1String(p.sElement)))
       throw EKolmar(QStringLiteral("prvok PARTNER neobsahuje prvok %1 !").arg(QLatin1String(p.sElement)));
   TUCT_TriednyForm frmPartner(nTriedaPartnerov);
+  // A new record first: its fields know their columns' widths before the search.
+  if (!frmPartner->FReset(nZlozkaPartnerov))
+    throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
   const auto hodnota = [&](const char* sElement, const char* sStlpec) {
     return Hodnota(frmPartner.Pole(sStlpec), prvok.value(QLatin1String(sElement)));
   };
@@ -68,8 +71,6 @@ int Importuj(const QList<TPartnerElement>& aPartner) {
     if (!frmPartner->FRetrieve(nPartner))
       throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
     frmPartner->Hlavicka.Edit();
-  } else if (!frmPartner->FReset(nZlozkaPartnerov)) {
-    throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
   }
   for (const TPrvok& p : aPrvky)
     frmPartner.Pole(p.sStlpec).SetAsString(hodnota(p.sElement, p.sStlpec));
