@@ -56,8 +56,6 @@ void Kurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocet) {
     throw EKolmar(sChybaKurzu);
 }
 
-bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }
-
 // The record of a line in a records table (ksz.suma_dph, ksz.uhrady); 0 for none.
 int ZaznamRiadku(const QString& sTabulka, int nDoklad, int nRiadok, bool bZamkni) {
   auto q = CreateQuery();

@@ -1,5 +1,7 @@
 #include "accounting/documents/UCT_ZalohyForm.h"
 
+#include "accounting/documents/UCT_Kurz.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prepocet.h"
@@ -55,7 +57,7 @@ bool TUCT_ZalohyForm::FKontrola() {
     return false;
   if (bVizualny && !KontrolaRucnehoZaznamu())
     return false;
-  if (Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger() == SYS_Global->GetHlavnaMenaID())
+  if (JeHlavnaMena(Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()))
     return true;
   try {
     KontrolaKurzu(Hlavicka.FieldByName(QStringLiteral("kurz")).AsCurrency(),
@@ -86,13 +88,15 @@ bool TUCT_ZalohyForm::KontrolaRucnehoZaznamu() {
   pole("prv_doklad").SetAsInteger(0);
   pole("prv_riadok").SetAsInteger(0);
   const int nMena = pole("mena").AsInteger();
-  if (nMena != 0 && nMena != SYS_Global->GetHlavnaMenaID())
+  if (nMena != 0 && !JeHlavnaMena(nMena))
     return true; // a foreign record keeps what was typed
   pole("suma_cm").SetAsCurrency(pole("suma").AsCurrency());
   pole("suma_cerp_cm").SetAsCurrency(pole("suma_cerp").AsCurrency());
   pole("cerp_11_cm").SetAsCurrency(pole("cerp_11").AsCurrency());
-  pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());
-  pole("mena_refer").SetAsString(SYS_Global->GetHlavnaMena());
+  if (nMena == 0) {
+    pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());
+    pole("mena_refer").SetAsString(SYS_Global->GetHlavnaMena());
+  }
   pole("datum_kurzu").SetAsDate(pole("d_vystav").AsDate());
   pole("kurz").SetAsCurrency(Currency(1));
   pole("pocet_meny").SetAsCurrency(Currency(1));

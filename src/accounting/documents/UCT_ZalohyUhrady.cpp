@@ -1,5 +1,6 @@
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 
+#include "accounting/documents/UCT_Kurz.h"
 #include "accounting/documents/UCT_TriednyForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
@@ -32,8 +33,6 @@ TSYS_Result ZaznamRiadku(const char* sTabulka, const char* sStlpce, int nDoklad,
                         bZamkni ? QStringLiteral(" FOR UPDATE") : QString()),
                {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("riadok"), nRiadok}});
 }
-
-bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }
 
 // The VAT of the first VAT record of a document (of its line when nRiadok is given).
 Currency DPHDokladu(int nDoklad, std::optional<int> nRiadok) {

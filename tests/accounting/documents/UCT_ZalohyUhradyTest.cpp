@@ -391,3 +391,76 @@ TEST(UCT_ZalohyUhrady, PairingWithoutCandidatesAsksNothing) {
   EXPECT_TRUE(t.s.prompter.aQuestions.isEmpty()) << t.s.prompter.aQuestions.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.uhrady WHERE prv_doklad = :d"), nPlatba), QStringLiteral("0"));
 }
+
+// An advance typed by hand: only in the client's first year, with its partner,
+// pairing symbol, date and type, in this order; a main-currency record gets the
+// rate 1 for 1 unit and currency amounts equal to the main ones, and is no line's.
+TEST(UCT_ZalohyUhrady, TypedAdvanceRecords) {
+  TZalohyClient t;
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  // Each record in a form of its own, saved as the user saves a shown form.
+  const auto novy = [&](const QList<std::pair<const char*, QVariant>>& aPolia) {
+    t.s.prompter.aMessages.clear();
+    FreeTriedaForm(pForm);
+    EXPECT_TRUE(CreateTriedaForm(30, pForm) && pForm->FReset(29));
+    pForm->bVizualny = true;
+    for (const auto& [s, v] : aPolia)
+      pForm->Hlavicka.FieldByName(QString::fromLatin1(s)).SetValue(v);
+    const bool bOk = pForm->FUpdate(true);
+    pForm->bVizualny = false;
+    return bOk;
+  };
+  const QList<std::pair<const char*, QVariant>> aUplne{{"partner", t.nPartner},
+                                                       {"parznak", QStringLiteral("Z7")},
+                                                       {"d_vystav", QDate(2025, 12, 1)},
+                                                       {"typ", QStringLiteral("I")},
+                                                       {"suma", QStringLiteral("250")},
+                                                       {"suma_cerp", QStringLiteral("50")},
+                                                       {"cerp_11", QStringLiteral("5")},
+                                                       {"prv_doklad", 77},
+                                                       {"prv_riadok", 3}};
+  // 2026 is not the client's first year.
+  EXPECT_FALSE(novy(aUplne));
+  EXPECT_EQ(t.s.Messages(),
+            QStringLiteral("Ručné nahrávanie a oprava záloh je povolené len v prvom roku (počiatočný stav) klienta !"));
+
+  t.s.owner.Exec(QStringLiteral("DELETE FROM ksz.lokal_param WHERE rok = 2025;"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N')"));
+  const struct {
+    const char *sVynechane, *sSprava;
+  } aChyby[] = {
+      {"partner", "Partner je povinný údaj!"},
+      {"parznak", "Párovací znak je povinný údaj!"},
+      {"d_vystav", "Dátum vystavenia je povinný údaj!"},
+      {"typ", "Typ zálohy je povinný údaj!"},
+  };
+  for (const auto& c : aChyby) {
+    QList<std::pair<const char*, QVariant>> aPolia;
+    for (const auto& p : aUplne)
+      if (QLatin1String(p.first) != QLatin1String(c.sVynechane))
+        aPolia.append(p);
+    EXPECT_FALSE(novy(aPolia)) << c.sVynechane;
+    EXPECT_EQ(t.s.Messages(), QString::fromUtf8(c.sSprava));
+  }
+  ASSERT_TRUE(novy(aUplne)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', z.prv_doklad, z.prv_riadok, z.suma_cm, z.suma_cerp_cm, "
+                                  "z.cerp_11_cm, m.refer, z.datum_kurzu, z.kurz, z.pocet_meny) FROM ksz.zalohy z "
+                                  "JOIN ksz.subjekty m ON m.cislo_subjektu = z.mena WHERE z.cislo_subjektu = :d"),
+                   pForm->nCislo_subjektu),
+            QStringLiteral("0|0|250.0000|50.0000|5.0000|EUR|2025-12-01|1.0000|1.0000"));
+  // A foreign record keeps what was typed, but not a rate of 0.
+  const auto cudzia = [&](const char* sKurz) {
+    auto a = aUplne;
+    a.append({{"mena", t.Mena("USD")}, {"suma_cm", QStringLiteral("300")}, {"kurz", QString::fromLatin1(sKurz)},
+              {"pocet_meny", QStringLiteral("1")}});
+    return a;
+  };
+  EXPECT_FALSE(novy(cudzia("0")));
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Kurz nemože byť nulový !"));
+  const auto aCudzia = cudzia("1.2");
+  ASSERT_TRUE(novy(aCudzia)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', suma, suma_cm, kurz) FROM ksz.zalohy WHERE cislo_subjektu = :d"),
+                   pForm->nCislo_subjektu),
+            QStringLiteral("250.0000|300.0000|1.2000"));
+  FreeTriedaForm(pForm);
+}
