@@ -34,18 +34,38 @@ CREATE INDEX pohladavky_hlavicka_parznak ON ksz.pohladavky_hlavicka (lower(rtrim
 
 -- Advances: typ "I" received, "U" provided; suma_cerp is the part drawn so far, in
 -- the main currency and (_cm) in the advance's own currency, which it was issued
--- at the rate kurz for pocet_meny units.
+-- at the rate kurz for pocet_meny units. The source line (prv_doklad, prv_riadok)
+-- carried the money (0 for a record typed by hand); dan_doklad is the tax document
+-- issued for the advance (0 or NULL: none) with its VAT suma_dph of which
+-- suma_dph_cerp is drawn; cerp_11, cerp_11_cm and dph_11 are typed by hand only.
 CREATE TABLE ksz.zalohy (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   typ            char(1),
+  partner        integer,
+  parznak        varchar(30),
+  prv_doklad     integer,
+  prv_riadok     integer,
   d_vystav       date,
+  mena           integer,
+  datum_kurzu    date,
   suma           numeric(19,4),
   suma_cerp      numeric(19,4),
   suma_cm        numeric(19,4),
   suma_cerp_cm   numeric(19,4),
   kurz           numeric(19,4),
-  pocet_meny     numeric(19,4)
+  pocet_meny     numeric(19,4),
+  cerp_11        numeric(19,4),
+  cerp_11_cm     numeric(19,4),
+  dph_11         numeric(19,4),
+  dan_doklad     integer,
+  suma_dph       numeric(19,4),
+  suma_dph_cerp  numeric(19,4),
+  sadzba         integer
 );
+-- The writers find the record of a source line by that pair; the drawing forms
+-- list a partner's advances not fully drawn.
+CREATE INDEX zalohy_riadok ON ksz.zalohy (prv_doklad, prv_riadok);
+CREATE INDEX zalohy_partner ON ksz.zalohy (partner, mena, typ);
 
 -- Own bank accounts and cash desks with their opening balances in the main currency
 -- (_tm) and in their own currency (_cm); preddef "A" marks the default one (per

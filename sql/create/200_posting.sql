@@ -43,6 +43,7 @@ CREATE INDEX dennik_dal_ucet ON ksz.dennik (dal_ucet);
 -- check them: the years they are valid in (0 or NULL: no limit).
 CREATE TABLE ksz.ju_druhpv (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  porcis         integer,  -- the kind's number, which the statements name it by
   platnost_od    smallint NOT NULL DEFAULT 0,
   platnost_do    smallint NOT NULL DEFAULT 0
 );

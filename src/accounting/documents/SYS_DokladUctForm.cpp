@@ -4,6 +4,7 @@
 #include "accounting/documents/UCT_Kurz.h"
 #include "accounting/documents/UCT_Kurz1Form.h"
 #include "accounting/documents/UCT_Kurz2Form.h"
+#include "accounting/documents/UCT_TriednyForm.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_PravidlaDPH.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
@@ -49,28 +50,11 @@ const QStringList& FormyRucneDPH() {
   return a;
 }
 
-// A class's record form for the length of one operation.
-class TTriednyForm {
-public:
-  explicit TTriednyForm(int nTrieda) {
-    if (!CreateTriedaForm(nTrieda, p))
-      throw EAbort(); // reported by the creation
-  }
-  ~TTriednyForm() { FreeTriedaForm(p); }
-  TSYS_SubjektForm* operator->() const { return p.get(); }
-  TSYS_Field& Pole(const char* s) const { return p->Hlavicka.FieldByName(QString::fromLatin1(s)); }
-
-private:
-  std::unique_ptr<TSYS_SubjektForm> p;
-};
-
 // The rate of a currency for a date, asked for when missing; the save stops without it.
 void Kurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocet) {
   if (!GetKurz(nMena, dDatum, nKurz, nPocet, false))
     throw EKolmar(sChybaKurzu);
 }
-
-bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }
 
 // The record of a line in a records table (ksz.suma_dph, ksz.uhrady); 0 for none.
 // A writer locks the document first: FOR UPDATE finds no row to lock while the line
@@ -327,7 +311,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
                                      const QDate& dDatumKurzu, const QString& sAktMesiac, const QString& sAktRokDPH,
                                      bool bOpravneObd, bool bSDPH, bool bCerpanie, bool bSumaTM) {
   try {
-    TTriednyForm frmDPH(nTriedaDPH);
+    TUCT_TriednyForm frmDPH(nTriedaDPH);
     const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
     Currency nSumaCM = pole("SUMA_R_CM").AsCurrency();
     const Currency nSumaTM = pole("SUMA_R").AsCurrency();
@@ -525,7 +509,7 @@ bool TSYS_DokladUctForm::GetSumaUhrady(int nDoklad, int nMena, const QDate& dDat
     const int nTrieda = GetTriedaSubjektu(nDoklad);
     if (nTrieda == 0)
       throw EAbort();
-    TTriednyForm frmDoklad(nTrieda);
+    TUCT_TriednyForm frmDoklad(nTrieda);
     if (!frmDoklad->FRetrieve(nDoklad))
       throw EAbort();
     const int nMenaDokladu = frmDoklad.Pole("MENA").AsInteger();
@@ -573,7 +557,7 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
                                     const QString& sParznak, Currency& nSuma, Currency& nSumaCM, int nMena,
                                     const QDate& dDatum, int nParovy, const QDate& dDatumUhrady) {
   try {
-    TTriednyForm frmUhrada(nTriedaUhrad);
+    TUCT_TriednyForm frmUhrada(nTriedaUhrad);
     const QString sPrerusene = QStringLiteral("Prepočet sumy úhrady bol prerušený !");
     const bool bPlatbaH = JeHlavnaMena(nMena);
     Currency nKurzP, nPocetP;
@@ -591,7 +575,7 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
       const int nTrieda = GetTriedaSubjektu(nParovy);
       if (nTrieda == 0)
         throw EAbort();
-      TTriednyForm frmDoklad(nTrieda);
+      TUCT_TriednyForm frmDoklad(nTrieda);
       if (!frmDoklad->FRetrieve(nParovy))
         throw EAbort();
       const int nMenaDokladu = frmDoklad.Pole("MENA").AsInteger();

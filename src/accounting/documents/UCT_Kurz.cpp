@@ -107,3 +107,5 @@ bool GetKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMe
     return false;
   }
 }
+
+bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }

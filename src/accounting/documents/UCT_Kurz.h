@@ -12,3 +12,6 @@
 // there is no rate: silently for bTicho, else reported as "Chyba pri doplnení
 // kurzu !" with the cause.
 bool GetKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMeny, bool bTicho);
+// Currency nMena (its record number) is the main currency: its code is the main
+// currency's code.
+bool JeHlavnaMena(int nMena);

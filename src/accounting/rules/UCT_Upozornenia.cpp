@@ -30,6 +30,28 @@ int GetPocetNerozuctovanych(const QString& sRok) {
   }
 }
 
+int GetPocetNeprevzatych(const QString& sRok) {
+  try {
+    return SYS_ConnectionForm->SQLConnect
+        .Value(QStringLiteral("SELECT count(d.cislo_subjektu) FROM ksz.dennik d "
+                              "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
+                              "WHERE s.rok = :rok AND d.prevzaty <> 'A'"),
+               {{QStringLiteral("rok"), Rok(sRok)}})
+        .toInt();
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri načítaní počtu neprevzatých záznamov, chybové hlásenie: ") +
+                       ExceptionText(std::current_exception()));
+    return 0;
+  }
+}
+
+QString GetTextNeprevzate(const QString& sRok) {
+  const int nPocet = GetPocetNeprevzatych(sRok);
+  if (nPocet < 1)
+    return QString();
+  return QStringLiteral("POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: %1 ) !").arg(nPocet);
+}
+
 Currency GetPocHodnotaJUKariet(const QString& sDruh) {
   try {
     const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(

@@ -14,3 +14,8 @@ int GetPocetNerozuctovanych(const QString& sRok);
 // card's opening price times quantity rounded to cents, half up, then summed; 0
 // after a reported failure.
 Currency GetPocHodnotaJUKariet(const QString& sDruh);
+// The journal rows of the year not taken over into the ledger yet.
+int GetPocetNeprevzatych(const QString& sRok);
+// The warning the report dialogs of the ledger and the statements show while the
+// journal holds rows not taken over; '' when there are none.
+QString GetTextNeprevzate(const QString& sRok);

@@ -2,16 +2,12 @@
 
 #include "system/core/SYS_Error.h"
 
-namespace {
-
 void KontrolaKurzu(const Currency& nKurz, const Currency& nPocetMeny) {
   if (nKurz == Currency())
     throw EKolmar(QStringLiteral("Kurz nemože byť nulový !"));
   if (nPocetMeny == Currency())
     throw EKolmar(QStringLiteral("Počet meny nemôže byť nulový !"));
 }
-
-} // namespace
 
 Currency PrepocetNaHlavnuMenu(const Currency& nSuma, const Currency& nKurz, const Currency& nPocetMeny, int nDec) {
   KontrolaKurzu(nKurz, nPocetMeny);

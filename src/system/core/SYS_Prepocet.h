@@ -9,6 +9,9 @@
 // rate would be 1.5 % off near a rate of 400 and give nothing above 20 000. A rate
 // or a unit count of 0 raises EKolmar with the user's text; nothing is divided by it.
 
+// Raises EKolmar with the user's text for a rate or a unit count of 0, which no
+// conversion may divide by: what a record that stores a rate is refused with.
+void KontrolaKurzu(const Currency& nKurz, const Currency& nPocetMeny);
 // nSuma of the foreign currency in the main currency: nSuma ÷ (nKurz × nPocetMeny),
 // rounded to nDec decimals, halves away from zero (cents unless said).
 Currency PrepocetNaHlavnuMenu(const Currency& nSuma, const Currency& nKurz, const Currency& nPocetMeny, int nDec = 2);

@@ -130,6 +130,32 @@ QString GetVarSymboly(int nDoklad, bool bDoklady) {
   }
 }
 
+namespace {
+
+// The kinds of a direction are filed in a folder of their own.
+QString DruhNazov(int nPorcis, int nZlozka) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT s.nazov FROM ksz.subjekty s "
+                              "LEFT OUTER JOIN ksz.ju_druhpv d ON d.cislo_subjektu = s.cislo_subjektu "
+                              "WHERE d.porcis = :porcis AND s.zlozka = :zlozka AND coalesce(d.platnost_od, 0) <= :rok "
+                              "AND (coalesce(d.platnost_do, 0) >= :rok OR coalesce(d.platnost_do, 0) = 0) "
+                              "ORDER BY s.cislo_subjektu LIMIT 1"),
+               {{QStringLiteral("porcis"), nPorcis},
+                {QStringLiteral("zlozka"), nZlozka},
+                {QStringLiteral("rok"), SYS_Global->sRok.toInt()}})
+        .toString();
+  } catch (const EKolmar&) {
+    return QString();
+  }
+}
+
+} // namespace
+
+QString GetDruhNazov(int nPorcis) { return DruhNazov(nPorcis, 50); }
+
+QString GetDruhNazovV(int nPorcis) { return DruhNazov(nPorcis, 51); }
+
 QString GetDualSuma(const QDate& dDatum, const Currency& nSuma, const QString& sMena) {
   try {
     const TDual d = ReadDual();

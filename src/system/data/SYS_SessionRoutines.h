@@ -19,6 +19,11 @@ QString GetPreklad(const QString& sText, const QString& sJazyk);
 // it pays, when that has one. '' for no symbols and on any failure (not reported:
 // the text is a print's).
 QString GetVarSymboly(int nDoklad, bool bDoklady);
+// The name of the single-entry income kind number nPorcis (folder 50) valid in the
+// working year; '' when there is none and on any failure (not reported: the text
+// is a print's). GetDruhNazovV: the same of an expense kind (folder 51).
+QString GetDruhNazov(int nPorcis);
+QString GetDruhNazovV(int nPorcis);
 // The crown/euro note of an amount on a document of that date, or ''.
 QString GetDualSuma(const QDate& dDatum, const Currency& nSuma, const QString& sMena);
 // The rate line of the dual display, or ''.

@@ -101,3 +101,41 @@ TEST_F(UCT_Upozornenia, OpeningValueOfStockCards) {
 }
 
 } // namespace
+
+// Journal rows not taken over into the ledger, of the year asked (empty or blank:
+// the working year), and the warning the report dialogs show of them.
+TEST_F(UCT_Upozornenia, JournalRowsNotTakenOver) {
+  const auto riadky = [this](int nRok, const QString& sPrevzate) {
+    for (const QChar c : sPrevzate)
+      Zaznam("dennik", nRok, QStringLiteral("prv_doklad, prv_riadok, datum, mesiac, prevzaty"),
+             QStringLiteral("0, 1, '%1-05-01', 5, '%2'").arg(nRok).arg(c));
+  };
+  riadky(2026, QStringLiteral("AANNAN"));
+  riadky(2025, QStringLiteral("AA"));
+  riadky(2024, QStringLiteral("N"));
+  const struct {
+    const char* sRok;
+    int nPocet;
+    const char* sText;
+  } aCases[] = {
+      {"", 3, "POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: 3 ) !"},
+      {" ", 3, "POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: 3 ) !"},
+      {"2026", 3, "POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: 3 ) !"},
+      {"2025", 0, ""},
+      {"2024", 1, "POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: 1 ) !"},
+      {"2023", 0, ""},
+  };
+  for (const auto& c : aCases) {
+    EXPECT_EQ(GetPocetNeprevzatych(QString::fromLatin1(c.sRok)), c.nPocet) << '"' << c.sRok << '"';
+    EXPECT_EQ(GetTextNeprevzate(QString::fromLatin1(c.sRok)), QString::fromUtf8(c.sText)) << '"' << c.sRok << '"';
+  }
+  EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << Spravy().toStdString();
+
+  // A count that fails reports why; the dialogs then show no warning.
+  s.AsOwner(QStringLiteral("REVOKE SELECT ON ksz.dennik FROM app"));
+  EXPECT_EQ(GetTextNeprevzate(QString()), QString());
+  ASSERT_EQ(s.prompter.aMessages.size(), 1);
+  EXPECT_TRUE(s.prompter.aMessages[0].sText.startsWith(
+      QStringLiteral("Chyba pri načítaní počtu neprevzatých záznamov, chybové hlásenie: ")))
+      << Spravy().toStdString();
+}

@@ -107,6 +107,8 @@ void RegisterExtraFunctions() {
   Add("MyVarsym", 2, [](TSYS_Report&, TArgs a) {
     return QVariant(GetVarSymboly(Whole(a[0]), ReportText(a[1]) == QLatin1String("A")));
   });
+  Add("DruhNazov", 1, [](TSYS_Report&, TArgs a) { return QVariant(GetDruhNazov(Whole(a[0]))); });
+  Add("DruhNazovV", 1, [](TSYS_Report&, TArgs a) { return QVariant(GetDruhNazovV(Whole(a[0]))); });
   Add("SlovCis", 1, [](TSYS_Report&, TArgs a) { return QVariant(GetCisloSlovom(Whole(a[0]))); });
   Add("GetSadzbaDPH", 2, [](TSYS_Report&, TArgs a) {
     return QVariant(QString::number(TSYS_Global::GetSadzbaDPH(ReportText(a[0]), a[1].toDate())));

@@ -308,3 +308,29 @@ TEST(SYS_ReportExtraFunctions, VariableSymbolsOfACashDocument) {
       {"MyVarsym(9999, 'A')", QString()},
   });
 }
+
+// The name of a single-entry kind by its number: income kinds from their folder,
+// expense kinds from theirs, each only while valid in the working year (0: no limit).
+TEST(SYS_ReportExtraFunctions, SingleEntryKindNames) {
+  TFunctions f;
+  const int nRok = SYS_Global->sRok.toInt();
+  f.session.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, refer, nazov) VALUES "
+      "(9301, 50, '001', 'Tržby'), (9302, 51, '001', 'Materiál'), (9303, 50, '002', 'Staré príjmy'), "
+      "(9304, 50, '003', 'Budúce príjmy'), (9305, 50, '004', 'Príjmy do roka'), (9306, 51, '005', 'Nájom');"
+      "INSERT INTO ksz.ju_druhpv (cislo_subjektu, porcis, platnost_od, platnost_do) VALUES "
+      "(9301, 1, 0, 0), (9302, 1, %1, 0), (9303, 2, 0, %2), (9304, 3, %3, 0), (9305, 4, %1, %1), (9306, 5, 0, 0)")
+                        .arg(nRok)
+                        .arg(nRok - 1)
+                        .arg(nRok + 1));
+  f.ExpectShown({
+      {"DruhNazov(1)", QStringLiteral("Tržby")},
+      {"DruhNazovV(1)", QStringLiteral("Materiál")},
+      {"DruhNazov(2)", QString()},
+      {"DruhNazov(3)", QString()},
+      {"DruhNazov(4)", QStringLiteral("Príjmy do roka")},
+      {"DruhNazov(5)", QString()},
+      {"DruhNazovV(5)", QStringLiteral("Nájom")},
+      {"DruhNazovV(9)", QString()},
+  });
+}

@@ -1,0 +1,16 @@
+-- The advance records (class 30, folder 29): one per line of a bank statement, cash
+-- document or set-off that carried an advance, drawn by the invoices that settle
+-- it; written by code through the record form, typed by hand only in the client's
+-- first year. The table itself is in 040.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (30, 'Zálohy', 'S', 'TUCT_ZalohyPrehlad', 'TUCT_ZalohyForm', 'ksz.zalohy', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (29, 'Zálohy', 30, '########', 'A', 'N', 'A');
+
+-- The single-entry kinds are filed by their direction: income in folder 50,
+-- expense in folder 51; the statements name a kind by its number within them.
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (50, 'Druhy príjmov', 49, '###', 'A', 'N', 'A'),
+       (51, 'Druhy výdavkov', 49, '###', 'A', 'N', 'A');
+CREATE INDEX ju_druhpv_porcis ON ksz.ju_druhpv (porcis);

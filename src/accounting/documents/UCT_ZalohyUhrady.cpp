@@ -1,0 +1,314 @@
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+
+#include "accounting/documents/UCT_Kurz.h"
+#include "accounting/documents/UCT_TriednyForm.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prepocet.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+namespace {
+
+constexpr int nTriedaZaloh = 30;
+constexpr int nZlozkaZaloh = 29;
+constexpr int nTriedaUhrad = 33;
+
+const QString sUlozenieZalohy = QStringLiteral("Uloženie dokladu zálohy nebolo úspešné !");
+
+TSYS_Result Citaj(const QString& sSql, const TSYS_Params& params) {
+  return SYS_ConnectionForm->SQLConnect.Exec(sSql, params);
+}
+
+// The first record of a line in table sTabulka (ksz.zalohy, ksz.uhrady, ksz.suma_dph)
+// with the columns sStlpce; read locked when bZamkni.
+TSYS_Result ZaznamRiadku(const char* sTabulka, const char* sStlpce, int nDoklad, int nRiadok, bool bZamkni) {
+  return Citaj(QStringLiteral("SELECT %1 FROM %2 WHERE prv_doklad = :doklad AND prv_riadok = :riadok "
+                              "ORDER BY cislo_subjektu LIMIT 1%3")
+                   .arg(QLatin1String(sStlpce), QLatin1String(sTabulka),
+                        bZamkni ? QStringLiteral(" FOR UPDATE") : QString()),
+               {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("riadok"), nRiadok}});
+}
+
+// The VAT of the first VAT record of a document (of its line when nRiadok is given).
+Currency DPHDokladu(int nDoklad, std::optional<int> nRiadok) {
+  const TSYS_Result r =
+      Citaj(QStringLiteral("SELECT dph FROM ksz.suma_dph WHERE prv_doklad = :doklad%1 ORDER BY cislo_subjektu LIMIT 1")
+                .arg(nRiadok ? QStringLiteral(" AND prv_riadok = :riadok") : QString()),
+            {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("riadok"), nRiadok.value_or(0)}});
+  return r.RowCount() > 0 ? r.AsCurrency(0, 0) : Currency();
+}
+
+// Runs fTelo; a failure it raises is reported as sKontext with its cause (EAbort:
+// reported already). False after a failure.
+template <typename F> bool Zachyt(const QString& sKontext, F fTelo) {
+  try {
+    return fTelo();
+  } catch (const EAbort&) {
+    return false;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sKontext, ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+void Vymaz(int nZaznam, const QString& sChyba) {
+  if (!DeleteSubjekt(nZaznam))
+    throw EKolmar(sChyba);
+}
+
+QString Suma(const Currency& c) { return FormatCurr(QStringLiteral("#,##0.00"), c); }
+
+} // namespace
+
+bool JeOperaciaZalohy(const QString& sOperacia) {
+  static const QStringList a{QStringLiteral("R"), QStringLiteral("Z"), QStringLiteral("I"), QStringLiteral("U")};
+  return a.contains(sOperacia);
+}
+
+bool JeNepriamaOperacia(const QString& sOperacia) {
+  static const QStringList a{QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("Z"), QStringLiteral("T"),
+                             QStringLiteral("P"), QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("U")};
+  return a.contains(sOperacia);
+}
+
+bool JeUhradaFaktury(int nFaktura) {
+  return Zachyt(QStringLiteral("Chyba pri hľadaní úhrady faktúry %1 !").arg(GetReferSubjektu(nFaktura)), [&] {
+    return Citaj(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"),
+                 {{QStringLiteral("faktura"), nFaktura}})
+               .RowCount() > 0;
+  });
+}
+
+bool JeNevycerpanaZaloha(int nPartner, int nMena, const QString& sTyp) {
+  return Zachyt(QStringLiteral("Chyba pri načítaní záloh partnera !"), [&] {
+    return Citaj(QStringLiteral("SELECT 1 FROM ksz.zalohy WHERE coalesce(partner, 0) = :partner "
+                                "AND coalesce(mena, 0) = :mena AND coalesce(suma, 0) <> coalesce(suma_cerp, 0) "
+                                "AND typ = :typ LIMIT 1"),
+                 {{QStringLiteral("partner"), nPartner}, {QStringLiteral("mena"), nMena}, {QStringLiteral("typ"), sTyp}})
+               .RowCount() > 0;
+  });
+}
+
+bool JeZalohaNecerpana(int nDoklad, int nRiadok) {
+  return Zachyt(QStringLiteral("Chyba pri načítaní dokladu zálohy !"), [&] {
+    return Citaj(QStringLiteral("SELECT cislo_subjektu FROM ksz.zalohy WHERE prv_doklad = :doklad%1 "
+                                "AND (coalesce(suma_cerp, 0) <> 0 OR coalesce(dan_doklad, 0) <> 0) FOR UPDATE")
+                     .arg(nRiadok > 0 ? QStringLiteral(" AND prv_riadok = :riadok") : QString()),
+                 {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("riadok"), nRiadok}})
+               .RowCount() == 0;
+  });
+}
+
+bool DeleteSumaDPH(int nDoklad, int nRiadok) {
+  return Zachyt(QStringLiteral("Chyba pri vymazaní DPH dokladu %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
+    const TSYS_Result r = ZaznamRiadku("ksz.suma_dph", "cislo_subjektu", nDoklad, nRiadok, false);
+    if (r.RowCount() > 0)
+      Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Doklad DPH nebolo možné vymazať !"));
+    return true;
+  });
+}
+
+bool DeleteZaloha(int nDoklad, int nRiadok, const QString& sOperacia) {
+  if (!JeOperaciaZalohy(sOperacia))
+    return true;
+  return Zachyt(QStringLiteral("Chyba pri vymazaní dokladu %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
+    const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu, suma_cerp, dan_doklad", nDoklad, nRiadok, false);
+    if (r.RowCount() == 0)
+      return true;
+    // Frozen advances: the refusals stand alone, without the wrapper of a failure.
+    const QString sRiadok = QStringLiteral("Riadok č. %1 - ").arg(nRiadok);
+    if (r.AsCurrency(0, 1) != Currency()) {
+      SYS_Error->SetFail(sRiadok + QStringLiteral("zo sumy zálohy už bolo čerpané, vymazanie nie je povolené !"));
+      return false;
+    }
+    if (r.AsInteger(0, 2) != 0) {
+      SYS_Error->SetFail(sRiadok + QStringLiteral("pre zálohu už bol vystavený daňový doklad, vymazanie nie je povolené !"));
+      return false;
+    }
+    Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Doklad zálohy nebolo možné vymazať !"));
+    return true;
+  });
+}
+
+bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia) {
+  if (sOperacia != QLatin1String("I") && sOperacia != QLatin1String("U"))
+    return true;
+  return Zachyt(QStringLiteral("Chyba pri vymazaní dokladu úhrady %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
+    const TSYS_Result r = ZaznamRiadku("ksz.uhrady", "cislo_subjektu", nDoklad, nRiadok, true);
+    if (r.RowCount() > 0 && r.AsInteger(0, 0) > 0)
+      Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Vymazanie dokladu úhrady nebolo úspešné !"));
+    return true;
+  });
+}
+
+bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
+                        const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
+                        const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy) {
+  if (!JeOperaciaZalohy(sOperacia))
+    return true;
+  const bool bUhrada = sOperacia == QLatin1String("I") || sOperacia == QLatin1String("U");
+  return Zachyt(QStringLiteral("Chyba pri aktualizácií dokladu zálohy !"), [&] {
+    // A payment concerns the advances only when what it pays is an advance invoice.
+    if (nParovy > 0 && bUhrada && GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) != QLatin1String("Z"))
+      return true;
+    const QString sTyp = sOperacia == QLatin1String("R")   ? QStringLiteral("I")
+                         : sOperacia == QLatin1String("Z") ? QStringLiteral("U")
+                                                           : sOperacia;
+    const bool bHlavna = JeHlavnaMena(nMena);
+    const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu", nDoklad, nRiadok, false);
+    if (r.RowCount() > 0)
+      Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Vymazanie dokladu zálohy nebolo úspešné !"));
+    if (nParovy <= 0 && bUhrada)
+      return true;
+    TUCT_TriednyForm frmZaloha(nTriedaZaloh);
+    if (!frmZaloha->FReset(nZlozkaZaloh))
+      throw EKolmar(sUlozenieZalohy);
+    frmZaloha.Pole("PRV_DOKLAD").SetAsInteger(nDoklad);
+    frmZaloha.Pole("PRV_RIADOK").SetAsInteger(nRiadok);
+    frmZaloha.Pole("PARTNER").SetAsInteger(nPartner);
+    frmZaloha.Pole("PARZNAK").SetAsString(sParznak);
+    frmZaloha.Pole("D_VYSTAV").SetAsDate(dVystav);
+    frmZaloha.Pole("TYP").SetAsString(sTyp);
+    frmZaloha.Pole("SUMA").SetAsCurrency(nSuma);
+    frmZaloha.Pole("MENA").SetAsInteger(nMena);
+    frmZaloha.Pole("DATUM_KURZU").SetAsDate(dDatumKurzu);
+    frmZaloha.Pole("KURZ").SetAsCurrency(bHlavna ? Currency(1) : nKurz);
+    frmZaloha.Pole("POCET_MENY").SetAsCurrency(bHlavna ? Currency(1) : nPocetMeny);
+    frmZaloha.Pole("SUMA_CM").SetAsCurrency(nSumaCM);
+    if (!frmZaloha->FUpdate(true))
+      throw EKolmar(sUlozenieZalohy);
+    return true;
+  });
+}
+
+bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba) {
+  return Zachyt(QStringLiteral("Chyba aktualizácií dokladu zálohy %1 !").arg(GetReferSubjektu(nZaloha)), [&] {
+    const Currency nDPH = DPHDokladu(nDanDoklad, std::nullopt);
+    TUCT_TriednyForm frmZaloha(nTriedaZaloh);
+    if (!frmZaloha->FRetrieve(nZaloha))
+      throw EKolmar(sUlozenieZalohy);
+    frmZaloha->Hlavicka.Edit();
+    frmZaloha.Pole("DAN_DOKLAD").SetAsInteger(nDanDoklad);
+    frmZaloha.Pole("SUMA_DPH").SetAsCurrency(nDPH);
+    frmZaloha.Pole("SADZBA").SetAsInteger(nSadzba);
+    if (!frmZaloha->FUpdate(true))
+      throw EKolmar(sUlozenieZalohy);
+    return true;
+  });
+}
+
+bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bSDPH, int nPrvDoklad, int nPrvRiadok,
+                          Currency& nSumaTM) {
+  return Zachyt(QStringLiteral("Chyba pri aktualizácií čerpania zo zálohy !"), [&] {
+    const TSYS_Result r = Citaj(QStringLiteral("SELECT kurz, pocet_meny, coalesce(suma, 0), coalesce(suma_cm, 0), "
+                                               "coalesce(suma_cerp, 0), coalesce(suma_cerp_cm, 0) "
+                                               "FROM ksz.zalohy WHERE cislo_subjektu = :zaloha FOR UPDATE"),
+                                {{QStringLiteral("zaloha"), nZaloha}});
+    if (r.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Doklad zálohy neexistuje !"));
+    const Currency K = r.AsCurrency(0, 0), N = r.AsCurrency(0, 1).Round(0, Currency::TRound::HalfEven);
+    const Currency nZaloha_ = r.AsCurrency(0, 2), nZalohaCM = r.AsCurrency(0, 3);
+    const Currency nCerp = r.AsCurrency(0, 4), nCerpCM = r.AsCurrency(0, 5);
+    const Currency D = nSuma; // amounts are exact to four decimals already
+    Currency T;
+    if (JeHlavnaMena(nMena))
+      T = D;
+    else if (D >= Currency() && D + nCerpCM == nZalohaCM)
+      T = nZaloha_ - nCerp; // the last draw takes the rest: no rounding rest stays
+    else if (D < Currency() && D + nCerpCM == Currency())
+      T = -nCerp; // all given back
+    else
+      T = PrepocetNaHlavnuMenu(D, K, N);
+    Currency W;
+    if (bSDPH) {
+      W = DPHDokladu(nPrvDoklad, nPrvRiadok);
+      if (T > Currency())
+        W = -W; // drawing lines carry negative amounts and VAT
+    }
+    if (T.RoundHalfUp(2) == Currency())
+      throw EKolmar(QStringLiteral("Interná chyba, nulová suma čerpania !"));
+    TUCT_TriednyForm frmZaloha(nTriedaZaloh);
+    if (!frmZaloha->FRetrieve(nZaloha))
+      throw EKolmar(sUlozenieZalohy);
+    frmZaloha->Hlavicka.Edit();
+    const Currency nNoveCerp = frmZaloha.Pole("SUMA_CERP").AsCurrency() + T;
+    const Currency nNoveCerpCM = frmZaloha.Pole("SUMA_CERP_CM").AsCurrency() + D;
+    frmZaloha.Pole("SUMA_CERP").SetAsCurrency(nNoveCerp);
+    frmZaloha.Pole("SUMA_CERP_CM").SetAsCurrency(nNoveCerpCM);
+    TSYS_Field& dphCerp = frmZaloha.Pole("SUMA_DPH_CERP");
+    if (nNoveCerpCM.RoundHalfUp(2) == frmZaloha.Pole("SUMA_CM").AsCurrency().RoundHalfUp(2))
+      dphCerp.SetAsCurrency(frmZaloha.Pole("SUMA_DPH").AsCurrency());
+    else if (nNoveCerpCM.RoundHalfUp(2) == Currency())
+      dphCerp.SetAsCurrency(Currency());
+    else
+      dphCerp.SetAsCurrency(dphCerp.AsCurrency() + W);
+    if (!frmZaloha->FUpdate(true))
+      throw EKolmar(sUlozenieZalohy);
+    nSumaTM = T;
+    return true;
+  });
+}
+
+int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) {
+  int nVysledok = 1;
+  const auto pole = [&frmDoklad](const char* s) -> TSYS_Field& { return frmDoklad.Hlavicka.FieldByName(QString::fromLatin1(s)); };
+  const bool bOk = Zachyt(QStringLiteral("Chyba pri párovaní faktúry !"), [&] {
+    const int nFaktura = pole("CISLO_SUBJEKTU").AsInteger();
+    const TSYS_Result r = Citaj(
+        QStringLiteral("SELECT prv_doklad, prv_riadok, suma, suma_cm, mena, cislo_subjektu FROM ksz.uhrady "
+                       "WHERE partner = :partner AND parznak = :parznak AND mena = :mena AND coalesce(parovy, 0) = 0 "
+                       "AND typ = :typ ORDER BY cislo_subjektu FOR UPDATE"),
+        {{QStringLiteral("partner"), pole("PARTNER").AsInteger()},
+         {QStringLiteral("parznak"), pole("PARZNAK").AsString()},
+         {QStringLiteral("mena"), pole("MENA").AsInteger()},
+         {QStringLiteral("typ"), sTyp}});
+    for (int i = 0; i < r.RowCount(); ++i) {
+      const int nPrvDoklad = int(r.AsInteger(i, 0)), nPrvRiadok = int(r.AsInteger(i, 1)), nMena = int(r.AsInteger(i, 4));
+      const Currency nSuma = r.AsCurrency(i, 2), nSumaCM = r.AsCurrency(i, 3);
+      const bool bHlavna = JeHlavnaMena(nMena);
+      QString sOtazka = QStringLiteral("Doklad ") + GetReferSubjektu(nPrvDoklad) + QStringLiteral(" riadok ") +
+                        QString::number(nPrvRiadok) + QStringLiteral(" na sumu ") + Suma(nSuma);
+      if (!bHlavna)
+        sOtazka += QStringLiteral(" ( ") + Suma(nSumaCM) + QLatin1Char(' ') + GetReferSubjektu(nMena) + QStringLiteral(" )");
+      if (SYS_Prompter().Question(sOtazka + QStringLiteral(" je úhradou uvedenej faktúry ?")) != TAnswer::Yes)
+        continue;
+      // The exchange difference against the invoice's rate; paying the whole unpaid
+      // rest leaves no rounding rest in the main currency.
+      Currency X;
+      if (!bHlavna) {
+        const Currency A = pole("NEUHR_SUMA_CM").AsCurrency() == nSumaCM
+                               ? pole("NEUHR_SUMA").AsCurrency()
+                               : PrepocetNaHlavnuMenu(nSumaCM, pole("KURZ").AsCurrency(), pole("POCET_MENY").AsCurrency());
+        X = nSuma - A;
+      }
+      {
+        TUCT_TriednyForm frmUhrada(nTriedaUhrad);
+        if (!frmUhrada->FRetrieve(int(r.AsInteger(i, 5))))
+          throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
+        frmUhrada->Hlavicka.Edit();
+        frmUhrada.Pole("PAROVY").SetAsInteger(nFaktura);
+        frmUhrada.Pole("KURZ_ROZ").SetAsCurrency(X);
+        if (!frmUhrada->FUpdate(true))
+          throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
+      }
+      nVysledok = 2;
+      TUCT_TriednyForm frmPrvotny(GetTriedaSubjektu(nPrvDoklad));
+      auto* pDoklad = dynamic_cast<TSYS_DokladForm*>(&*frmPrvotny);
+      if (!pDoklad || !pDoklad->FRetrieve(nPrvDoklad))
+        throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !"));
+      if (!pDoklad->Polozka.Locate(QStringLiteral("RIADOK"), nPrvRiadok))
+        continue;
+      pDoklad->Polozka.Edit();
+      pDoklad->Polozka.FieldByName(QStringLiteral("PAROVY")).SetAsInteger(nFaktura);
+      if (!pDoklad->FUpdate(false))
+        throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !"));
+    }
+    return true;
+  });
+  return bOk ? nVysledok : 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+class TSYS_SubjektForm;
+
+// The dependent records of a document line: its payment record (class 33), its
+// advance record (class 30) and its VAT record (class 26), each pointing back at its
+// line by prv_doklad and prv_riadok. The bank, cash, set-off and invoice forms keep
+// them in step through these routines, inside their own save or delete transaction;
+// records are written only through their classes' record forms and deleted through
+// DeleteSubjekt, so each class's checks and hooks run. Rows that decide a change are
+// read locked (FOR UPDATE), so two users cannot draw one advance or pair one payment
+// at once. Every routine reports its failure through SYS_Error and answers false
+// (ParujUhrady 0); the failure rolls the caller's transaction back.
+//
+// Operation letters of bank and cash lines: I collection of a receivable, U payment
+// of a payable, R advance received, Z advance paid, S and T advances given back, P
+// and V money in transit, + and - direct income and expense.
+
+// R, Z, I and U: operations that may carry an advance record.
+bool JeOperaciaZalohy(const QString& sOperacia);
+// Every operation but the direct income and expense.
+bool JeNepriamaOperacia(const QString& sOperacia);
+// A payment record is paired with record nFaktura.
+bool JeUhradaFaktury(int nFaktura);
+// The partner has an advance of currency nMena and type sTyp not fully drawn.
+bool JeNevycerpanaZaloha(int nPartner, int nMena, const QString& sTyp);
+// No advance record of document nDoklad (of its line nRiadok when above 0) has been
+// drawn from or has a tax document; the records are read locked.
+bool JeZalohaNecerpana(int nDoklad, int nRiadok);
+
+// Deletes the line's VAT record (true when there is none).
+bool DeleteSumaDPH(int nDoklad, int nRiadok);
+// Deletes the line's advance record; refused while it has been drawn from or has a
+// tax document. True for an operation without advances and for a line without one.
+bool DeleteZaloha(int nDoklad, int nRiadok, const QString& sOperacia);
+// Deletes the payment record of an I or U line.
+bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia);
+
+// The advance record of a saved line: an R or Z line always ends with one fresh
+// record (type I for R, U for Z); an I or U line gets one only when it pays an
+// advance invoice nParovy (its typ "Z"), loses its old one when it pays nothing, and
+// is left alone when it pays an ordinary invoice. A main-currency line stores the
+// rate 1 for 1 unit.
+bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
+                        const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
+                        const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy);
+// Links tax document nDanDoklad with VAT code nSadzba to advance nZaloha (0 and 0
+// unlink it); the advance takes the VAT of the document's VAT record.
+bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba);
+// Draws nSuma of the drawing document's currency nMena from advance nZaloha
+// (negative: gives it back) for the drawing line nPrvDoklad/nPrvRiadok, with that
+// line's VAT when bSDPH; nSumaTM gets the main-currency amount drawn. A foreign
+// amount converts at the advance's rate, except that a draw of exactly the rest
+// takes the rest of the main-currency amount and a give-back to nothing gives back
+// all that was drawn, so no rounding rest stays behind. A draw worth 0.00 in the
+// main currency is refused, as is an advance with a rate or unit count of 0.
+bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bSDPH, int nPrvDoklad, int nPrvRiadok,
+                          Currency& nSumaTM);
+// Offers the unpaired payment records of type sTyp ("I" receivables, "U" payables)
+// with the invoice's partner, pairing symbol and currency, in the order they were
+// recorded, and pairs each one the user confirms with the invoice shown in
+// frmDoklad: the payment record and its source line get the invoice, the record its
+// exchange difference. 0 on a failure, 1 when nothing was paired, 2 when something was.
+int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp);
