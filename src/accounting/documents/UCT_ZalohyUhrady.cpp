@@ -215,6 +215,12 @@ bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bS
     const Currency nZaloha_ = r.AsCurrency(0, 2), nZalohaCM = r.AsCurrency(0, 3);
     const Currency nCerp = r.AsCurrency(0, 4), nCerpCM = r.AsCurrency(0, 5);
     const Currency D = nSuma; // amounts are exact to four decimals already
+    // An advance can give no more than it holds and take back no more than was drawn:
+    // either would leave a drawn amount the advance never had.
+    if (D > Currency() && D + nCerpCM > nZalohaCM)
+      throw EKolmar(QStringLiteral("Čerpanie presahuje nevyčerpanú sumu zálohy !"));
+    if (D < Currency() && D + nCerpCM < Currency())
+      throw EKolmar(QStringLiteral("Vrátenie presahuje vyčerpanú sumu zálohy !"));
     Currency T;
     if (JeHlavnaMena(nMena))
       T = D;

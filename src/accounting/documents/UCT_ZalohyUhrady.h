@@ -57,7 +57,8 @@ bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba);
 // amount converts at the advance's rate, except that a draw of exactly the rest
 // takes the rest of the main-currency amount and a give-back to nothing gives back
 // all that was drawn, so no rounding rest stays behind. A draw worth 0.00 in the
-// main currency is refused, as is an advance with a rate or unit count of 0.
+// main currency is refused, as are a draw beyond the undrawn amount, a give-back
+// beyond the drawn amount and an advance with a rate or unit count of 0.
 bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bSDPH, int nPrvDoklad, int nPrvRiadok,
                           Currency& nSumaTM);
 // Offers the unpaired payment records of type sTyp ("I" receivables, "U" payables)

@@ -139,8 +139,9 @@ TEST(UCT_ZalohyUhrady, DrawingAForeignAdvanceInPartsEndsExactly) {
   EXPECT_EQ(t.Cerpanie(nZalohaEUR), QStringLiteral("199.9900|199.9900|0.0000"));
 }
 
-// A draw that is worth nothing in the main currency and an advance whose rate or
-// unit count is 0 are refused with the reason; nothing is drawn.
+// A draw that is worth nothing in the main currency, one beyond what the advance
+// holds, a give-back of what was never drawn and an advance whose rate or unit count
+// is 0 are refused with the reason; nothing is drawn.
 TEST(UCT_ZalohyUhrady, RefusedDrawsDrawNothing) {
   const struct {
     TZalohyClient::TZaloha zaloha;
@@ -149,6 +150,8 @@ TEST(UCT_ZalohyUhrady, RefusedDrawsDrawNothing) {
       {{}, "0.004", "Interná chyba, nulová suma čerpania !"},
       {{.sKurz = "0"}, "10", "Kurz nemože byť nulový !"},
       {{.sPocet = "0"}, "10", "Počet meny nemôže byť nulový !"},
+      {{}, "1000.0001", "Čerpanie presahuje nevyčerpanú sumu zálohy !"},
+      {{}, "-0.01", "Vrátenie presahuje vyčerpanú sumu zálohy !"},
   };
   for (const auto& c : aCases) {
     TZalohyClient t;
