@@ -1,8 +1,8 @@
 #include "accounting/closing/FNC_JUUzavRokForm.h"
 
+#include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_PonukaZalohy.h"
 #include "system/core/SYS_Prompter.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -53,21 +53,8 @@ bool TFNC_JUUzavRokForm::FBeforeOK() {
     return false;
   if (!Ano(QStringLiteral("POZOR !!!\r\rSkutočne chcete vykonať ročnú uzávierku ? !")))
     return false;
-  return Zaloha();
+  return ZalohaPredUzavierkou();
 }
 
-// The closing goes on only after a backup made now: one that changed the backup date.
-bool TFNC_JUUzavRokForm::Zaloha() {
-  const QString sPred = SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy);
-  if (!Ano(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sPred +
-           QStringLiteral(" ! Vykonať zálohovanie údajov ?")))
-    return false;
-  SYS_PonukaZalohy()();
-  if (SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy) == sPred) {
-    SYS_Error->SetFail(QStringLiteral("Ročná uzávierka bola prerušená !"));
-    return false;
-  }
-  return true;
-}
 
 KOLMAR_REGISTER_CLASS(TFNC_ParamForm, TFNC_JUUzavRokForm);

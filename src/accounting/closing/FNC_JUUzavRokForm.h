@@ -14,7 +14,4 @@ public:
   bool FBeforeOK() override;
 
   int nKrok = 0;
-
-private:
-  bool Zaloha();
 };

@@ -1,10 +1,10 @@
 #include "accounting/closing/FNC_UzavRokForm.h"
 
 #include "accounting/closing/UCT_RocnaUzavierka.h"
+#include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_Zalohovanie.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,22 +58,6 @@ bool TFNC_UzavRokForm::FInit(const QList<int>& aSubjekty) {
   return true;
 }
 
-// Step 1: the backup the service makes counts only when it changed the time of the
-// last backup.
-bool TFNC_UzavRokForm::Zaloha() {
-  const QString sPred = SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy);
-  if (SYS_Prompter().Question(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sPred +
-                              QStringLiteral(" ! Vykonať zálohovanie údajov ?")) != TAnswer::Yes)
-    return false;
-  if (SYS_Global->pZalohovanie)
-    SYS_Global->pZalohovanie->Zalohuj();
-  if (SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy) == sPred) {
-    SYS_Error->SetFail(QStringLiteral("Ročná uzávierka bola prerušená !"));
-    return false;
-  }
-  return true;
-}
-
 bool TFNC_UzavRokForm::FBeforeOK() {
   if (!TFNC_ParamForm::FBeforeOK())
     return false;
@@ -94,7 +78,7 @@ bool TFNC_UzavRokForm::FBeforeOK() {
   const QString sDalsi = QString::number(SYS_Global->sRok.toInt() + 1);
   switch (nKrok) {
   case 1:
-    return Zaloha();
+    return ZalohaPredUzavierkou();
   case 2:
     return ano(QStringLiteral("Po uzavretí denníka nebude možné spustiť prevzatie pohybov do účtovníctva !\r\r"
                               "Vykonať tento krok ?"));

@@ -16,7 +16,4 @@ public:
 
   int nKrok = 0; // the step read when the window opened
   QLabel* lblKrok[7] = {};
-
-private:
-  bool Zaloha();
 };

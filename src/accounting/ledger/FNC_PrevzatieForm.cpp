@@ -1,5 +1,6 @@
 #include "accounting/ledger/FNC_PrevzatieForm.h"
 
+#include "accounting/ledger/UCT_PrevzatiePohybov.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -67,20 +68,8 @@ TFNC_PrevzatieForm::TFNC_PrevzatieForm() {
 bool TFNC_PrevzatieForm::FInit(const QList<int>& aSubjekty) {
   if (!TFNC_ParamForm::FInit(aSubjekty))
     return false;
-  const int nRok = SYS_Global->sRok.toInt();
-  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A")) {
-    SYS_Error->SetFail(QStringLiteral("Rok %1 je uzavretý, prevzatie účtovných pohybov nie je povolené !").arg(nRok));
-    return false;
-  }
-  if (SYS_Global->GetUzavVar(QStringLiteral("KROK")).toInt() >= 3) {
-    SYS_Error->SetFail(QStringLiteral("Denník je uzavretý, prevzatie účtovných pohybov nie je povolené !"));
-    return false;
-  }
-  const QString sKrokPredch = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok - 1);
-  if (sKrokPredch != QLatin1String("1") && sKrokPredch != QLatin1String("99")) {
-    SYS_Error->SetFail(QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka %1, prevzatie účtovných pohybov "
-                                      "nie je povolené !")
-                           .arg(nRok - 1));
+  if (const QString sOdmietnutie = TUCT_PrevzatiePohybov::Odmietnutie(); !sOdmietnutie.isEmpty()) {
+    SYS_Error->SetFail(sOdmietnutie);
     return false;
   }
   // A module that is not installed has no lines to take over.

@@ -176,6 +176,19 @@ void TUCT_PrevzatiePohybov::FPrevzatiePohybov(TFNC_ParamForm* pDialog) {
   Prevezmi(pPrevzatie ? pPrevzatie->Skupiny() : TSkupiny());
 }
 
+QString TUCT_PrevzatiePohybov::Odmietnutie() {
+  const int nRok = SYS_Global->sRok.toInt();
+  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+    return QStringLiteral("Rok %1 je uzavretý, prevzatie účtovných pohybov nie je povolené !").arg(nRok);
+  if (SYS_Global->GetUzavVar(QStringLiteral("KROK")).toInt() >= 3)
+    return QStringLiteral("Denník je uzavretý, prevzatie účtovných pohybov nie je povolené !");
+  const QString sKrokPredch = SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok - 1);
+  if (sKrokPredch != QLatin1String("1") && sKrokPredch != QLatin1String("99"))
+    return QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka %1, prevzatie účtovných pohybov nie je povolené !")
+        .arg(nRok - 1);
+  return QString();
+}
+
 bool TUCT_PrevzatiePohybov::Prevezmi(const TSkupiny& skupiny) {
   const auto fChyba = [](const QString& sCause) {
     SYS_Error->SetFail(sCause);
@@ -192,6 +205,8 @@ bool TUCT_PrevzatiePohybov::Prevezmi(const TSkupiny& skupiny) {
     // removal of zero rows, a closing or a consolidation of the year waits for this
     // run, or this run for it.
     Work().AdvisoryLock(TLockKind::YearJob, nFunkcia * 10000 + nRok);
+    if (const QString sOdmietnutie = Odmietnutie(); !sOdmietnutie.isEmpty())
+      throw EKolmar(sOdmietnutie);
     const QString sMaska = Work()
                                .Value(QStringLiteral("SELECT maska FROM ksz.zlozky WHERE cislo_zlozky = :zlozka FOR UPDATE"),
                                       {{QStringLiteral("zlozka"), nZlozkaMsuc}})

@@ -25,6 +25,11 @@ public:
   // The job kind of the take-over's per-year lock: its function number.
   static constexpr int nFunkcia = 5;
 
+  // Why the working year's journal cannot be taken over now (its year closed, its
+  // journal closed, the previous year's closing under way), empty when it can. The
+  // dialog asks when it opens, the run again under its locks: the closing rows are
+  // read FOR SHARE, so a closing step that runs meanwhile is waited for.
+  static QString Odmietnutie();
   // The handler of function 5; the groups come from the dialog pDialog.
   static void FPrevzatiePohybov(TFNC_ParamForm* pDialog);
   // The take-over of the groups chosen, reported through SYS_Error; false after a

@@ -3,7 +3,6 @@
 #include <QString>
 
 class TSYS_MainNotify;
-class TSYS_Zalohovanie;
 class TSYS_ProgressPanel;
 
 // The session object: where the program is installed, who is logged in, which
@@ -79,7 +78,6 @@ public:
   QString sUctMes;
   long long nMainHandle = -1;
   TSYS_MainNotify* pMainNotify = nullptr; // the main window, while it exists
-  TSYS_Zalohovanie* pZalohovanie = nullptr; // the backup service, once the administration sets one
   QString sUserLogin, sUserPassword;
   bool bReadOnly = false;
   QString sDefaultExportPath, sDLauncher2Path, sDefaultDokPath, sDocumentIntoDB;

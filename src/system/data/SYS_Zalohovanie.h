@@ -5,8 +5,8 @@
 // The backup of the connected client database. The administration subsystem makes
 // the backup itself (Vytvor); what every backup shares is kept here: a backup that
 // was made is recorded as the client's last backup (datum_zalohy), which the
-// annual closing reads before and after it offered a backup. The session holds the
-// service in SYS_Global->pZalohovanie; while none is set no backup can be made.
+// year closings read before and after they offered a backup (the settings window's
+// backup page, SYS_PonukaZalohy).
 class TSYS_Zalohovanie {
 public:
   virtual ~TSYS_Zalohovanie() = default;

@@ -1,6 +1,7 @@
 #include "ClosingFixture.h"
 
 #include "accounting/closing/UCT_RocnaUzavierka.h"
+#include "accounting/ledger/UCT_PrevzatiePohybov.h"
 #include "accounting/posting/UCT_Uctovanie.h"
 #include "support/QStringPrint.h"
 #include "support/RokNotify.h"
@@ -251,6 +252,35 @@ TEST_F(UCT_RocnaUzavierka, SecondUserFindsTheStepDone) {
       << sSpravy.toStdString();
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|4"));
   EXPECT_EQ(Kniha(2026), Kniha2026Plus(aPo3 + QStringList{QStringLiteral("702000:-:-:0:0:7590:6250.1234:7590:6250.1234:1")}));
+}
+
+// A take-over of the following year started while step 4 runs waits for the step,
+// then finds the closing under way and takes nothing: the dialog's check alone,
+// made before, could not see the step.
+TEST_F(UCT_RocnaUzavierka, TakeOverOfTheNextYearWaitsForStep4AndIsRefused) {
+  for (int n = 1; n <= 3; ++n)
+    ASSERT_TRUE(Krok(n));
+  Vynuluj();
+  ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
+  ASSERT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(4)) << s.Messages().toStdString();
+  const QString sRok = SYS_Global->sRok;
+  std::atomic<bool> bOk{true};
+  {
+    TSecondSession druhy(s.db, [&] {
+      SYS_Global->sRok = QStringLiteral("2027");
+      bOk = TUCT_PrevzatiePohybov::Prevezmi({});
+    });
+    EXPECT_TRUE(druhy.WaitsForLock(s.owner)) << "the take-over did not wait for the step";
+    ASSERT_TRUE(SYS_ConnectionForm->FEndTransaction());
+    druhy.Join();
+  }
+  SYS_Global->sRok = sRok;
+  EXPECT_FALSE(bOk);
+  const QString sSpravy = s.Messages();
+  EXPECT_TRUE(sSpravy.contains(QStringLiteral("Prebieha ročná uzávierka predchádzajúceho roka 2026, prevzatie účtovných "
+                                              "pohybov nie je povolené ! | Prevzatie účtovných pohybov nebolo úspešné !")))
+      << sSpravy.toStdString();
+  EXPECT_EQ(Stav(2026), QStringLiteral("N|A|5"));
 }
 
 // While step 3 runs, a document save and a posting in 2026 wait for it and are then

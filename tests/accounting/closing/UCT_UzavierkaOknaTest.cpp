@@ -7,6 +7,7 @@
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_PonukaZalohy.h"
 #include "system/data/SYS_Zalohovanie.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -23,10 +24,12 @@ namespace {
 // pg_dump, as the schema's owner, into a file of the test's folder.
 class TPgDumpZalohovanie : public TSYS_Zalohovanie {
 public:
+  // Offered as the backup page of the settings window will offer it: the user makes
+  // the backup there.
   TPgDumpZalohovanie(const TConnectInfo& info, const QString& sSubor) : info(info), sSubor(sSubor) {
-    SYS_Global->pZalohovanie = this;
+    SYS_PonukaZalohy() = [this] { Zalohuj(); };
   }
-  ~TPgDumpZalohovanie() override { SYS_Global->pZalohovanie = nullptr; }
+  ~TPgDumpZalohovanie() override { SYS_PonukaZalohy() = [] {}; }
 
   TConnectInfo info;
   QString sSubor;

@@ -1,0 +1,19 @@
+#include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_PonukaZalohy.h"
+#include "system/core/SYS_Prompter.h"
+
+bool ZalohaPredUzavierkou() {
+  const QString sPred = SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy);
+  if (SYS_Prompter().Question(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sPred +
+                              QStringLiteral(" ! Vykonať zálohovanie údajov ?")) != TAnswer::Yes)
+    return false;
+  SYS_PonukaZalohy()();
+  if (SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy) == sPred) {
+    SYS_Error->SetFail(QStringLiteral("Ročná uzávierka bola prerušená !"));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The backup both year closings ask for before they start: the question with the
+// time of the last backup, on Yes the backup offered (SYS_PonukaZalohy, the settings
+// window's backup page), and the closing goes on only when that backup changed the
+// time of the last backup; otherwise "Ročná uzávierka bola prerušená !". No is
+// false without a message.
+bool ZalohaPredUzavierkou();
