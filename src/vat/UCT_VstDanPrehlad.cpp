@@ -3,6 +3,7 @@
 #include "accounting/documents/SYS_DokladUctForm.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/functions/SYS_Uctovanie.h"
@@ -16,7 +17,6 @@ namespace {
 const TDanovyPrehladDruh druhVstup{39, true, "vstupného"};
 constexpr int nTriedaPokladne = 21;
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 // The account, unit and activity a line's VAT is booked against.
 struct TProtiucet {

@@ -8,6 +8,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
@@ -23,7 +24,6 @@ namespace {
 // The lines of the document being posted on this session's thread; null outside.
 thread_local TUCT_UctRiadky* pRiadky = nullptr;
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 bool JeUctMes() {
   const QString s = SYS_Global->sUctMes.trimmed();

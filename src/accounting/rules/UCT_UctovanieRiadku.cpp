@@ -4,6 +4,7 @@
 #include "accounting/rules/UCT_Predvolby.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -12,7 +13,6 @@ namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
-QString Uvodzovky(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 TUctStrana Strana(int nUcet, int nUtvar = 0, int nOkruh = 0, int nPartner = 0, const QString& sParznak = {},
                   int nStroj = 0) {
