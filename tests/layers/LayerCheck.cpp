@@ -93,7 +93,7 @@ const QStringList& TLayerCheck::Layers() {
                              QStringLiteral("system/shell"),
                              // The modules, in the order of src/CMakeLists.txt.
                              QStringLiteral("accounting"), QStringLiteral("codelists"),
-                             QStringLiteral("vat")};
+                             QStringLiteral("money"), QStringLiteral("vat")};
   return a;
 }
 
