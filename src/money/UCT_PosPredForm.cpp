@@ -98,18 +98,18 @@ TUCT_PosPredForm::TUCT_PosPredForm() {
       .Row("Doklad zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer), "Zálohová faktúra:",
            Edit("zal_faktura_refer").ReadOnly())
       .Row("Dodávateľ:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov))
-      .Row("IČ DPH:", Edit("p_icdph").ReadOnly(), "Evidencia DIČ:", Lookup("dic_refer"))
-      .Row("Variabilný symbol:", Edit("parznak").ReadOnly(), "Por. číslo faktúry:",
-           Edit("por_cislo_faktury").Dlzka(40))
-      .Row("Špecifický symbol:", Edit("spec_sym").Dlzka(20).Do(DBSpec_sym), "Konštantný symbol:",
+      .Row("IČ DPH:", Edit("p_icdph").ReadOnly(), "Evidencia DIČ:", Lookup("dic_refer"), "Konštantný symbol:",
            Lookup("konst_sym_refer"))
+      .Row("Variabilný symbol:", Edit("parznak").ReadOnly(), "Por. číslo faktúry:",
+           Edit("por_cislo_faktury").Dlzka(40), "Špecifický symbol:", Edit("spec_sym").Dlzka(20).Do(DBSpec_sym))
       .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "Dátum vyhotovenia:",
            Date("d_vyhotovenia").Do(DBD_vyhotovenia), "Dátum evidencie:", Date("d_evidencie").Do(DBD_evidencie))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
            "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
-      .Row("Suma:", Calc("suma").ReadOnly().Do(pSuma), "Suma:", Calc("suma_cm").ReadOnly().Do(pSumaCM))
-      .Row("Základ DPH:", Calc("zaklad").ReadOnly(), "DPH:", Calc("dph").ReadOnly(), "Základ DPH v mene:",
-           Calc("zaklad_cm").ReadOnly(), "DPH v mene:", Calc("dph_cm").ReadOnly())
+      .Row("Suma:", Calc("suma").ReadOnly().Do(pSuma), "Základ DPH:", Calc("zaklad").ReadOnly(), "DPH:",
+           Calc("dph").ReadOnly())
+      .Row("Suma:", Calc("suma_cm").ReadOnly().Do(pSumaCM), "Základ DPH v mene:", Calc("zaklad_cm").ReadOnly(),
+           "DPH v mene:", Calc("dph_cm").ReadOnly())
       .Row("Kód KV DPH:", Edit("kod_kv").Dlzka(2), "Dátum KV DPH:", Date("datum_kv"), "Dodatočné KV DPH:",
            Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
       .Row("Pôvodná faktúra:", Lookup("povodna_faktura_refer"), "Por. číslo pôv. faktúry:",
@@ -119,9 +119,10 @@ TUCT_PosPredForm::TUCT_PosPredForm() {
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
       .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
       .Row("Kód DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"))
+      // Of each pair of unit-price and amount edits only the one of the document's currency shows.
       .Row("Množstvo:", Calc("mnozstvo"), "MJ:", Edit("merna_jednotka").Dlzka(10), "Jedn. cena:",
-           Calc("jedn_cena").Do(DBJedn_cena), "Jedn. cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm))
-      .Row("Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:",
+           Calc("jedn_cena").Do(DBJedn_cena), "Jedn. cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm),
+           "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:",
            Calc("dph").ReadOnly());
 
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
