@@ -102,11 +102,11 @@ QString TAdvanceClient::StavZalohy(int nZaloha) {
               nZaloha);
 }
 
-QString TAdvanceClient::PonukaZaloh(TUCT_PosPredForm& f) {
-  if (!f.BeforeCiselnik(QStringLiteral("zaloha")))
+QString TAdvanceClient::Ponuka(TUCT_PosPredForm& f, const QString& sField, int nZlozka) {
+  if (!f.BeforeCiselnik(sField))
     return QStringLiteral("-");
   TSYS_Params params = f.GetFilterParams();
-  params.Set(QStringLiteral("ponuka_zlozka"), nZlozkaZaloh);
+  params.Set(QStringLiteral("ponuka_zlozka"), nZlozka);
   return s.module.SQLConnect
       .Value(QStringLiteral("SELECT coalesce(string_agg(subjekty.refer, ',' ORDER BY subjekty.refer), '') "
                             "FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ponuka_zlozka") +

@@ -42,8 +42,9 @@ struct TAdvanceClient {
   QString Text(const QString& sSql, int nDoklad = 0);
   // "dan_doklad|suma_dph|sadzba" of the advance, amounts with two decimals.
   QString StavZalohy(int nZaloha);
-  // The advances of folder 29 the form's advance lookup offers now, by code.
-  QString PonukaZaloh(TUCT_PosPredForm& f);
+  // The records of folder nZlozka the form's lookup sField offers now, by code.
+  QString Ponuka(TUCT_PosPredForm& f, const QString& sField, int nZlozka);
+  QString PonukaZaloh(TUCT_PosPredForm& f) { return Ponuka(f, QStringLiteral("zaloha"), nZlozkaZaloh); }
 
   // A record of folder nZlozka with that code, straight into the register.
   int Zaznam(int nZlozka, const QString& sRefer, int nRok = 2026);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -281,4 +282,78 @@ TEST(UCT_PosPredForm, ShownFormWithASavedLine) {
   EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("dph")).AsCurrency(), Currency(20));
   const QString sSubor = QDir::temp().filePath(QStringLiteral("kolmarx-danovy-doklad-zalohy.png"));
   EXPECT_TRUE(f.grab().save(sSubor));
+}
+
+// An advance that has got its tax document takes no second one, even from a save
+// that never went through the pick list; the first document keeps the advance.
+TEST(UCT_PosPredForm, SecondTaxDocumentOfOneAdvanceIsRefused) {
+  TAdvanceClient t;
+  const int nZaloha = t.Zaloha(t.Zaloha100());
+  const int nPrvy = t.Doklad(nZaloha);
+  ASSERT_GT(nPrvy, 0) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Doklad(nZaloha), 0);
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Záloha Z0001 už má daňový doklad alebo bola čerpaná !")))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.StavZalohy(nZaloha), QStringLiteral("%1|16.67|%2").arg(nPrvy).arg(t.nKodVst));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.preddavky_hlavicka")), QStringLiteral("1"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.suma_dph")), QStringLiteral("1"));
+}
+
+// The overview lists the documents with the state and the additional-statement flag
+// as text and whether the supplier has its numbers.
+TEST(UCT_PosPredPrehlad, ListsTheDocuments) {
+  TAdvanceClient t;
+  const int nDoklad = t.Doklad(t.Zaloha({"120", "120"}));
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_PosPredPrehlad"));
+  prehlad->nTriedaG = TAdvanceClient::nTrieda;
+  prehlad->nZlozkaG = TAdvanceClient::nZlozka;
+  ASSERT_TRUE(prehlad->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+  TSYS_DataSet& h = prehlad->Hlavicka;
+  ASSERT_EQ(h.RecordCount(), 1);
+  QStringList aRiadok;
+  for (const char* s : {"refer", "nazov", "stav", "partner_refer", "parznak", "mena_refer", "d_dodania", "dph", "suma",
+                        "por_cislo_faktury", "kod_kv", "datum_kv", "dodatocne_kv", "je_ico", "je_dic", "je_icdph"})
+    aRiadok << h.RowText(0, h.FieldByName(QString::fromLatin1(s)).Index());
+  EXPECT_EQ(aRiadok.join(QLatin1Char('|')),
+            QStringLiteral("DDPZ00001|Záloha na tovar|Zapísaný|D0001|2026001|EUR|10.05.2026|20,00|120,00|2026001|B2|"
+                           "10.05.2026|Nie|N|N|A"));
+}
+
+// The VAT code lookup offers input codes valid on the supply date; the identification
+// lookup offers the partner identifications of the document's supplier.
+TEST(UCT_PosPredForm, CodeAndIdentificationLookups) {
+  TAdvanceClient t;
+  // Input codes: valid from 2026-06-01 only, and valid until 2026-04-30 only.
+  for (auto [sRefer, sOd, sDo] : {std::tuple{"930", "2026-06-01", ""}, std::tuple{"931", "2025-01-01", "2026-04-30"}}) {
+    const int n = t.KodDPH(QString::fromLatin1(sRefer), "VST");
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, "
+                                  "sadzba) VALUES (:c, 1, :od, nullif(:do, '')::date, 20)"),
+                   {{QStringLiteral("c"), n}, {QStringLiteral("od"), QString::fromLatin1(sOd)},
+                    {QStringLiteral("do"), QString::fromLatin1(sDo)}});
+  }
+  const int nIny = t.Zaznam(11, QStringLiteral("D0002"));
+  for (auto [sRefer, sTyp, nPartner] : {std::tuple{"SK1", "P", t.nPartner}, std::tuple{"SK2", "P", nIny},
+                                        std::tuple{"SK3", "V", 0}}) {
+    const int n = t.Zaznam(360, QString::fromLatin1(sRefer));
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.evidencia_dic (cislo_subjektu, typ, partner) VALUES (:c, :t, "
+                                  "nullif(:p, 0))"),
+                   {{QStringLiteral("c"), n}, {QStringLiteral("t"), QString::fromLatin1(sTyp)},
+                    {QStringLiteral("p"), nPartner}});
+  }
+  TUCT_PosPredForm f;
+  ASSERT_TRUE(f.FReset(TAdvanceClient::nZlozka));
+  f.FillLookup(&f.Hlavicka, QStringLiteral("zaloha"), t.Zaloha(t.Zaloha100()));
+  const struct {
+    const char* sDodania;
+    const char* sKody;
+  } cases[] = {{"2026-05-10", "920"}, {"2026-04-30", "920,931"}, {"2026-06-01", "920,930"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sDodania);
+    f.Hlavicka.FieldByName(QStringLiteral("d_dodania")).SetAsDate(QDate::fromString(QString::fromLatin1(c.sDodania), Qt::ISODate));
+    // Of the test's own codes (the client's shipped ones begin otherwise).
+    const QStringList aKody = t.Ponuka(f, QStringLiteral("sadzba"), 26).split(QLatin1Char(','));
+    EXPECT_EQ(aKody.filter(QRegularExpression(QStringLiteral("^9"))).join(QLatin1Char(',')), QString::fromLatin1(c.sKody));
+  }
+  EXPECT_EQ(t.Ponuka(f, QStringLiteral("dic"), 360), QStringLiteral("SK1"));
 }
