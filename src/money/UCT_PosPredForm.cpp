@@ -312,18 +312,7 @@ bool TUCT_PosPredForm::FRezimPolozka(const QString& sRezim) {
 }
 
 bool TUCT_PosPredForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
-    return false;
-  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))
-    return true;
-  if (bPolozka) {
-    sCanEditMessage = QStringLiteral("Doklad už bol účtovaný, riadky dokladu sa nedajú opravovať ! "
-                                     "Pred opravou doklad najskôr stornujte !");
-    return false;
-  }
-  SYS_Error->SetInfo(QStringLiteral("Doklad už bol účtovaný a dá sa len čiastočne opravovať ! "
-                                    "Pred celkovou opravou doklad najskôr stornujte !"));
-  return true;
+  return TSYS_DokladUctForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
 }
 
 bool TUCT_PosPredForm::FKontrola() {

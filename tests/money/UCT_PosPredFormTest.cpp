@@ -357,3 +357,21 @@ TEST(UCT_PosPredForm, CodeAndIdentificationLookups) {
   }
   EXPECT_EQ(t.Ponuka(f, QStringLiteral("dic"), 360), QStringLiteral("SK1"));
 }
+
+// A posted document's line is not edited; its header is, after an information.
+TEST(UCT_PosPredForm, PostedDocumentIsEditedOnlyInItsHeader) {
+  TAdvanceClient t;
+  const int nDoklad = t.Doklad(t.Zaloha(t.Zaloha100()));
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.preddavky_hlavicka SET stav = 'R' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), nDoklad}});
+  TUCT_PosPredForm f;
+  ASSERT_TRUE(f.FRetrieve(nDoklad)) << t.s.Messages().toStdString();
+  EXPECT_FALSE(f.FCanEdit(true));
+  EXPECT_EQ(f.sCanEditMessage, QStringLiteral("Doklad už bol účtovaný, riadky dokladu sa nedajú opravovať ! "
+                                              "Pred opravou doklad najskôr stornujte !"));
+  EXPECT_TRUE(f.FCanEdit(false));
+  EXPECT_EQ(t.s.prompter.aMessages.last().sText,
+            QStringLiteral("Doklad už bol účtovaný a dá sa len čiastočne opravovať ! "
+                           "Pred celkovou opravou doklad najskôr stornujte !"));
+}

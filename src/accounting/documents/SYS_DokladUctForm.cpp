@@ -190,6 +190,19 @@ bool TSYS_DokladUctForm::StrazRiadkov(const QString& sKonec) {
                       Hlavicka.FieldByName(QStringLiteral("STAV")).AsString(), sKonec);
 }
 
+bool TSYS_DokladUctForm::StrazRozuctovaneho(bool bPolozka) {
+  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))
+    return true;
+  if (bPolozka) {
+    sCanEditMessage = QStringLiteral("Doklad už bol účtovaný, riadky dokladu sa nedajú opravovať ! "
+                                     "Pred opravou doklad najskôr stornujte !");
+    return false;
+  }
+  SYS_Error->SetInfo(QStringLiteral("Doklad už bol účtovaný a dá sa len čiastočne opravovať ! "
+                                    "Pred celkovou opravou doklad najskôr stornujte !"));
+  return true;
+}
+
 bool TSYS_DokladUctForm::StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec) {
   if (JePoUzavierkeDPH(nDoklad)) {
     SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, ") + sKonec);

@@ -99,4 +99,7 @@ protected:
   bool JeBankovyVypis() const;
   // A line guard: the document's VAT period is closed or it is posted.
   bool StrazRiadkov(const QString& sKonec);
+  // The edit guard of a posted document (state "R") whose lines are not edited: a
+  // line is refused (sCanEditMessage), the header is edited after an information.
+  bool StrazRozuctovaneho(bool bPolozka);
 };
