@@ -375,3 +375,65 @@ TEST(UCT_PosPredForm, PostedDocumentIsEditedOnlyInItsHeader) {
             QStringLiteral("Doklad už bol účtovaný a dá sa len čiastočne opravovať ! "
                            "Pred celkovou opravou doklad najskôr stornujte !"));
 }
+
+// Once the last VAT period of the VAT date's year is closed, a VAT code picked for
+// the line is cleared again with the refusal.
+TEST(UCT_PosPredForm, CodeOfAYearWhoseLastPeriodIsClosedIsCleared) {
+  TAdvanceClient t;
+  const int nZaloha = t.Zaloha(t.Zaloha100());
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET danove_obdobie = '013' WHERE rok = 2026"));
+  TUCT_PosPredForm f;
+  ASSERT_TRUE(f.FReset(TAdvanceClient::nZlozka));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Záloha na tovar"));
+  f.FillLookup(&f.Hlavicka, QStringLiteral("zaloha"), nZaloha);
+  ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKodVst);
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), 0);
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba_refer")).AsString(), QString());
+  EXPECT_EQ(t.s.prompter.aMessages.last().sText,
+            QStringLiteral("Posledné daňové obdobie roka 2026 je uzavreté, nahrávanie alebo zmena dokladov s kódom DPH "
+                           "nie je povolené !"));
+}
+
+// The issue and recording dates of a saved document may change until it is posted
+// or its VAT record lies in a closed VAT period; advance, partner, currency and
+// supply date never change once it is saved.
+TEST(UCT_PosPredForm, DatesOfASavedDocument) {
+  const struct {
+    const char* sNazov;
+    const char* sZmena; // bound :d = the document
+    bool bDatumy;
+  } cases[] = {
+      {"zapísaný", "SELECT 1 WHERE :d > 0", true},
+      {"rozúčtovaný", "UPDATE ksz.preddavky_hlavicka SET stav = 'R' WHERE cislo_subjektu = :d", false},
+      {"uzavreté obdobie", "UPDATE ksz.lokal_param SET danove_obdobie = '006' WHERE :d > 0", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sNazov);
+    TAdvanceClient t;
+    const int nDoklad = t.Doklad(t.Zaloha(t.Zaloha100()));
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+    t.s.owner.Exec(QString::fromLatin1(c.sZmena), {{QStringLiteral("d"), nDoklad}});
+    TUCT_PosPredForm f;
+    f.show();
+    ASSERT_TRUE(f.FRetrieve(nDoklad)) << t.s.Messages().toStdString();
+    EXPECT_EQ(f.DBD_vyhotovenia->isEnabled(), c.bDatumy);
+    EXPECT_EQ(f.DBD_evidencie->isEnabled(), c.bDatumy);
+    EXPECT_FALSE(f.DBD_dodania->isEnabled());
+    for (TSYS_ButtonEdit* p : {f.DBZaloha_refer, f.DBPartner_refer, f.DBMena_refer})
+      EXPECT_FALSE(TSYS_BaseForm::IsCiselnikEnabled(p)) << p->objectName().toStdString();
+  }
+}
+
+// The corrected document's serial number comes along with it, read through its class.
+TEST(UCT_PosPredForm, CorrectedDocumentBringsItsSerialNumber) {
+  TAdvanceClient t;
+  const int nPovodny = t.Doklad(t.Zaloha(t.Zaloha100()));
+  ASSERT_GT(nPovodny, 0) << t.s.Messages().toStdString();
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.preddavky_hlavicka SET por_cislo_faktury = 'F-2026-17' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), nPovodny}});
+  TUCT_PosPredForm f;
+  ASSERT_TRUE(f.FReset(TAdvanceClient::nZlozka));
+  f.FillLookup(&f.Hlavicka, QStringLiteral("povodna_faktura"), nPovodny);
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("por_cislo_pov_faktury")).AsString(), QStringLiteral("F-2026-17"));
+}
