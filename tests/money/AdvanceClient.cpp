@@ -5,49 +5,14 @@
 #include "system/ui/forms/SYS_DokladForm.h"
 
 TAdvanceClient::TAdvanceClient() {
-  SYS_Global->sUctMes = QStringLiteral("0");
-  SYS_Global->SetCurDate(QDate(2026, 5, 14));
-  for (int nRok : {2025, 2026}) {
-    s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (:rok, 'N', 'A', '0') "
-                                "ON CONFLICT (rok) DO NOTHING"),
-                 {{QStringLiteral("rok"), nRok}});
-    // The control-statement code of provided advances is the fourth: "B2".
-    s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie, konfig_kod_kv) "
-                                "VALUES (:rok, 'A', '005', 'A1|A2|C1|B2|D1|D2|B1|B3|A') ON CONFLICT (rok) DO UPDATE "
-                                "SET mesacny_platca = 'A', danove_obdobie = '005', konfig_kod_kv = excluded.konfig_kod_kv"),
-                 {{QStringLiteral("rok"), nRok}});
-  }
-  const int nUcet = Zaznam(17, QStringLiteral("343020"));
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) VALUES (:c, 2025)"),
-               {{QStringLiteral("c"), nUcet}});
-  for (auto [pKod, sRefer, sStrana] : {std::tuple{&nKodVst, "920", "VST"}, std::tuple{&nKodVys, "921", "VYS"}}) {
-    *pKod = KodDPH(QString::fromLatin1(sRefer), sStrana);
-    s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
-                                "VALUES (:c, 1, '2025-01-01', 20, :u)"),
-                 {{QStringLiteral("c"), *pKod}, {QStringLiteral("u"), nUcet}});
-  }
+  Obdobie("A", "005");
+  // The control-statement code of provided advances is the fourth: "B2".
+  s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = 'A1|A2|C1|B2|D1|D2|B1|B3|A'"));
   nUSD = Zaznam(15, QStringLiteral("USD"));
   s.owner.Exec(QStringLiteral("INSERT INTO ksz.cudzie_meny (cislo_subjektu) VALUES (:c)"), {{QStringLiteral("c"), nUSD}});
   nKonstSym = Zaznam(6, QStringLiteral("0308"));
-  nPartner = Zaznam(11, QStringLiteral("D0001"));
   s.owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, icdph, ks) VALUES (:p, 'SK2020000001', :k)"),
                {{QStringLiteral("p"), nPartner}, {QStringLiteral("k"), nKonstSym}});
-}
-
-int TAdvanceClient::Zaznam(int nZlozka, const QString& sRefer, int nRok) {
-  return s.owner
-      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, "
-                            "zmenil) VALUES (:zlozka, :rok, :refer, :refer, localtimestamp, localtimestamp, 0, 0) "
-                            "RETURNING cislo_subjektu"),
-             {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("rok"), nRok}, {QStringLiteral("refer"), sRefer}})
-      .toInt();
-}
-
-int TAdvanceClient::KodDPH(const QString& sRefer, const char* sStrana) {
-  const int n = Zaznam(26, sRefer);
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, :s)"),
-               {{QStringLiteral("c"), n}, {QStringLiteral("s"), QString::fromLatin1(sStrana)}});
-  return n;
 }
 
 int TAdvanceClient::Zaloha(const TZaloha& z) {
@@ -83,17 +48,11 @@ int TAdvanceClient::Doklad(int nZaloha, int nSadzba, const QDate& dVyhotovenia) 
   return f.FUpdate(true) ? f.nCislo_subjektu : 0;
 }
 
-TSYS_DokladForm& TAdvanceClient::Form() { return dynamic_cast<TSYS_DokladForm&>(*pForm); }
-
 bool TAdvanceClient::Vymaz(int nDoklad) {
   pPrehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_PosPredPrehlad"));
   pPrehlad->nTriedaG = nTrieda;
   pPrehlad->nZlozkaG = nZlozka;
   return pPrehlad->FDelete(nDoklad);
-}
-
-QString TAdvanceClient::Text(const QString& sSql, int nDoklad) {
-  return s.owner.Value(sSql, {{QStringLiteral("d"), nDoklad}}).toString();
 }
 
 QString TAdvanceClient::StavZalohy(int nZaloha) {

@@ -316,7 +316,7 @@ TEST(UCT_PosPredPrehlad, ListsTheDocuments) {
                         "por_cislo_faktury", "kod_kv", "datum_kv", "dodatocne_kv", "je_ico", "je_dic", "je_icdph"})
     aRiadok << h.RowText(0, h.FieldByName(QString::fromLatin1(s)).Index());
   EXPECT_EQ(aRiadok.join(QLatin1Char('|')),
-            QStringLiteral("DDPZ00001|Záloha na tovar|Zapísaný|D0001|2026001|EUR|10.05.2026|20,00|120,00|2026001|B2|"
+            QStringLiteral("DDPZ00001|Záloha na tovar|Zapísaný|P0001|2026001|EUR|10.05.2026|20,00|120,00|2026001|B2|"
                            "10.05.2026|Nie|N|N|A"));
 }
 
@@ -326,13 +326,15 @@ TEST(UCT_PosPredForm, CodeAndIdentificationLookups) {
   TAdvanceClient t;
   // Input codes: valid from 2026-06-01 only, and valid until 2026-04-30 only.
   for (auto [sRefer, sOd, sDo] : {std::tuple{"930", "2026-06-01", ""}, std::tuple{"931", "2025-01-01", "2026-04-30"}}) {
-    const int n = t.KodDPH(QString::fromLatin1(sRefer), "VST");
+    const int n = t.Zaznam(26, QString::fromLatin1(sRefer));
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VST')"),
+                   {{QStringLiteral("c"), n}});
     t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, "
                                   "sadzba) VALUES (:c, 1, :od, nullif(:do, '')::date, 20)"),
                    {{QStringLiteral("c"), n}, {QStringLiteral("od"), QString::fromLatin1(sOd)},
                     {QStringLiteral("do"), QString::fromLatin1(sDo)}});
   }
-  const int nIny = t.Zaznam(11, QStringLiteral("D0002"));
+  const int nIny = t.Zaznam(11, QStringLiteral("P0002"));
   for (auto [sRefer, sTyp, nPartner] : {std::tuple{"SK1", "P", t.nPartner}, std::tuple{"SK2", "P", nIny},
                                         std::tuple{"SK3", "V", 0}}) {
     const int n = t.Zaznam(360, QString::fromLatin1(sRefer));
