@@ -257,7 +257,10 @@ bool TUCT_PosPredForm::FAfterReset() {
     return false;
   dDatumDPH = QDate();
   EnableCiselnik(DBMena_refer);
-  DBDatum_kurzu->setEnabled(true);
+  // The pick of the previous document's advance fixed its rate.
+  for (QWidget* p : {static_cast<QWidget*>(DBDatum_kurzu), static_cast<QWidget*>(DBKurz),
+                     static_cast<QWidget*>(DBPocet_meny)})
+    p->setEnabled(true);
   NastavPopisyMeny(SYS_Global->GetHlavnaMena());
   const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
   pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());

@@ -228,6 +228,14 @@ TEST(UCT_PosPredForm, ForeignCurrencyAdvance) {
                    f.nCislo_subjektu),
             QStringLiteral("33.3333|40.00|100.00|120.00"));
   EXPECT_EQ(t.Text(sZaznam, f.nCislo_subjektu), QStringLiteral("1|VST|005|2026|N|83.33|16.67|16.67|2026-05-10"));
+
+  // The next new document takes its currency and rate afresh.
+  ASSERT_TRUE(f.FReset(TAdvanceClient::nZlozka));
+  for (QWidget* p : {static_cast<QWidget*>(f.DBKurz), static_cast<QWidget*>(f.DBDatum_kurzu),
+                     static_cast<QWidget*>(f.DBPocet_meny)})
+    EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
+  EXPECT_TRUE(TSYS_BaseForm::IsCiselnikEnabled(f.DBMena_refer));
+  EXPECT_TRUE(f.DBSuma_r->isVisible());
 }
 
 // Choosing the main currency by hand sets the rate 1 per 1 unit on the issue date;
