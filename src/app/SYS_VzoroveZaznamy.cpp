@@ -13,6 +13,12 @@
 namespace {
 
 // Classes and folders of the records written.
+constexpr int nTriedaDanUrad = 5, nZlozkaDanUrad = 5;
+constexpr int nTriedaKonsym = 6, nZlozkaKonsym = 6;
+constexpr int nTriedaSposUhr = 8, nZlozkaSposUhr = 8;
+constexpr int nTriedaTypfa = 9, nZlozkaTypfa = 9;
+constexpr int nTriedaTexty = 12, nZlozkaTextyPred = 12;
+constexpr int nTriedaDruhTovaru = 56, nZlozkaDruhTovaru = 56;
 constexpr int nTriedaOkruh = 4, nZlozkaOkruh = 4;
 constexpr int nTriedaUtvar = 3, nZlozkaUtvar = 3;
 constexpr int nTriedaSkupina = 7, nZlozkaSkupina = 7;
@@ -121,6 +127,17 @@ int TSYS_VzoroveZaznamy::Zaznam(int nTrieda, int nZlozka, const QString& sRefer,
 }
 
 void TSYS_VzoroveZaznamy::Ciselniky() {
+  // The simple lists first: a new partner proposes the constant symbol 0308.
+  Zaznam(nTriedaDanUrad, nZlozkaDanUrad, QStringLiteral("601"), QStringLiteral("Daňový úrad Bratislava"),
+         {{"adresa", QStringLiteral("Ševčenkova 32")}, {"psc", QStringLiteral("85101")}, {"mesto", QStringLiteral("Bratislava")}});
+  Zaznam(nTriedaKonsym, nZlozkaKonsym, QStringLiteral("0008"), QStringLiteral("Platby za tovar"), {});
+  Zaznam(nTriedaKonsym, nZlozkaKonsym, QStringLiteral("0308"), QStringLiteral("Platby za služby"), {});
+  Zaznam(nTriedaSposUhr, nZlozkaSposUhr, QStringLiteral("01"), QStringLiteral("Prevodným príkazom"), {});
+  Zaznam(nTriedaSposUhr, nZlozkaSposUhr, QStringLiteral("02"), QStringLiteral("V hotovosti"), {});
+  Zaznam(nTriedaTypfa, nZlozkaTypfa, QStringLiteral("0001"), QStringLiteral("Faktúra za služby"), {});
+  Zaznam(nTriedaTexty, nZlozkaTextyPred, QStringLiteral("0001"), QStringLiteral("Fakturujeme Vám"),
+         {{"riadky", QStringLiteral("Fakturujeme Vám za poskytnuté poradenské služby:")}, {"predvoleny", QStringLiteral("N")}});
+  Zaznam(nTriedaDruhTovaru, nZlozkaDruhTovaru, QStringLiteral("KANC"), QStringLiteral("Kancelárske potreby"), {});
   nOkruh = Zaznam(nTriedaOkruh, nZlozkaOkruh, QStringLiteral("001"), QStringLiteral("Poradenstvo a služby"),
                   {{"poznamka", QStringLiteral("Hlavná činnosť spoločnosti")}});
   nUtvar = Zaznam(nTriedaUtvar, nZlozkaUtvar, QStringLiteral("001"), QStringLiteral("Správa spoločnosti"), {}, {},
