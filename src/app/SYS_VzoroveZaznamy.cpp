@@ -166,7 +166,8 @@ void TSYS_VzoroveZaznamy::Ciselniky() {
 // The analytic accounts of the postings: each takes its synthetic account's flags
 // as a typed number does.
 void TSYS_VzoroveZaznamy::Ucty() {
-  const auto Ucet = [this](const char* sCislo, const char* sNazov) {
+  // Receivables and payables are kept per partner and pairing symbol.
+  const auto Ucet = [this](const char* sCislo, const char* sNazov, bool bSaldo = false) {
     const QString sRefer = QString::fromLatin1(sCislo);
     if (const int n = Najdi(nZlozkaRozvrh, sRefer))
       return n;
@@ -174,12 +175,14 @@ void TSYS_VzoroveZaznamy::Ucty() {
     p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(sRefer);
     dynamic_cast<TCIS_RozvrhForm&>(*p).DBReferExit();
     p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QString::fromUtf8(sNazov));
+    if (bSaldo)
+      Nastav(p->Hlavicka, {{"p_partner", QStringLiteral("A")}, {"p_parznak", QStringLiteral("A")}});
     return Uloz(*p, sRefer);
   };
   nPokladnica = Ucet("211001", "Pokladnica - hlavná pokladňa");
   nBanka221 = Ucet("221001", "Bankový účet - VÚB");
-  nOdberatelia = Ucet("311001", "Odberatelia - tuzemsko");
-  nDodavatelia = Ucet("321001", "Dodávatelia - tuzemsko");
+  nOdberatelia = Ucet("311001", "Odberatelia - tuzemsko", true);
+  nDodavatelia = Ucet("321001", "Dodávatelia - tuzemsko", true);
   nDPHVstup = Ucet("343100", "DPH na vstupe");
   nDPHVystup = Ucet("343200", "DPH na výstupe");
   nImanie = Ucet("411001", "Základné imanie");
@@ -230,25 +233,32 @@ void TSYS_VzoroveZaznamy::PenazneUcty() {
 // Partners with a valid IČO (its check digit), a DIČ divisible by 11 and the IČ DPH
 // of a Slovak VAT payer.
 void TSYS_VzoroveZaznamy::Partneri() {
+  // The landlord is paid by bank transfer: its account at the bank above, whose
+  // IBAN the form derives.
   const auto Partner = [this](const char* sRefer, const char* sNazov, const char* sAdresa, const char* sPSC,
-                              const char* sObec, const char* sICO, const char* sDIC, int nSkupina) {
+                              const char* sObec, const char* sICO, const char* sDIC, int nSkupina, const char* sUcet) {
     const QString sDic = QString::fromLatin1(sDIC);
-    return Zaznam(nTriedaPartner, nZlozkaPartner, QString::fromLatin1(sRefer), QString::fromUtf8(sNazov),
-                  {{"sknazov", QString::fromUtf8(sNazov)},
-                   {"adresa", QString::fromUtf8(sAdresa)},
-                   {"psc", QString::fromLatin1(sPSC)},
-                   {"obec", QString::fromUtf8(sObec)},
-                   {"ico", QString::fromLatin1(sICO)},
-                   {"dic", sDic},
-                   {"icdph", QStringLiteral("SK") + sDic}},
-                  {{"skupina", nSkupina}});
+    TPolia aPolia{{"sknazov", QString::fromUtf8(sNazov)},
+                  {"adresa", QString::fromUtf8(sAdresa)},
+                  {"psc", QString::fromLatin1(sPSC)},
+                  {"obec", QString::fromUtf8(sObec)},
+                  {"ico", QString::fromLatin1(sICO)},
+                  {"dic", sDic},
+                  {"icdph", QStringLiteral("SK") + sDic}};
+    TVyber aVyber{{"skupina", nSkupina}};
+    if (sUcet) {
+      aPolia.append({"ucet", QString::fromLatin1(sUcet)});
+      aVyber.append({"kod_banky", nBanka});
+    }
+    return Zaznam(nTriedaPartner, nZlozkaPartner, QString::fromLatin1(sRefer), QString::fromUtf8(sNazov), aPolia,
+                  aVyber);
   };
   nPrenajimatel = Partner("00001", "Reality Centrum s.r.o.", "Mlynské nivy 12", "82109", "Bratislava", "46823174",
-                          "2022758408", nSkupinaDod);
+                          "2022758408", nSkupinaDod, "1723456700");
   nDodavatel = Partner("00002", "Kancelárske potreby Novák s.r.o.", "Hlavná 45", "04001", "Košice", "36125971",
-                       "2021649300", nSkupinaDod);
+                       "2021649300", nSkupinaDod, nullptr);
   nOdberatel = Partner("00003", "Stavebná firma Horizont a.s.", "Štúrova 7", "94901", "Nitra", "44192053",
-                       "2021447010", nSkupinaOdb);
+                       "2021447010", nSkupinaOdb, nullptr);
   // The customer's VAT number in the register of VAT identifications.
   if (Najdi(nZlozkaDIC, QStringLiteral("SK2021447010")) == 0) {
     auto p = Novy(nTriedaDIC, nZlozkaDIC);
@@ -272,9 +282,12 @@ void TSYS_VzoroveZaznamy::Kontacie() {
 }
 
 void TSYS_VzoroveZaznamy::InterneDoklady() {
+  // A side on a receivable or payable names the partner and the invoice's pairing symbol.
   struct TRiadok {
     const char* sSuma;
-    int nMD, nDAL, nMDPartner, nDALPartner;
+    int nMD, nDAL;
+    int nMDPartner = 0, nDALPartner = 0;
+    const char* sParznak = "";
   };
   const auto Doklad = [this](const char* sNazov, const QDate& dDatum, const QList<TRiadok>& aRiadky) {
     const QString sText = QString::fromUtf8(sNazov);
@@ -288,21 +301,28 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
         throw EAbort();
       Nastav(f.Polozka, {{"suma", Suma(r.sSuma)}});
       Vyber(f, f.Polozka, {{"md_ucet", r.nMD}, {"dal_ucet", r.nDAL}});
-      if (r.nMDPartner)
+      if (r.nMDPartner) {
         Vyber(f, f.Polozka, {{"md_partner", r.nMDPartner}});
-      if (r.nDALPartner)
+        Nastav(f.Polozka, {{"md_parznak", QString::fromLatin1(r.sParznak)}});
+      }
+      if (r.nDALPartner) {
         Vyber(f, f.Polozka, {{"dal_partner", r.nDALPartner}});
+        Nastav(f.Polozka, {{"dal_parznak", QString::fromLatin1(r.sParznak)}});
+      }
       f.Polozka.Post();
     }
     return Uloz(f, sText);
   };
   const QList<int> aDoklady{
-      Doklad("Splatenie základného imania", Datum(1, 5), {{"5000.00", nBanka221, nImanie, 0, 0}}),
-      Doklad("Výber hotovosti z banky do pokladne", Datum(1, 8), {{"300.00", nPokladnica, nBanka221, 0, 0}}),
-      Doklad("Nákup kancelárskych potrieb v hotovosti", Datum(1, 12), {{"45.60", nMaterial, nPokladnica, 0, 0}}),
-      Doklad("Poradenské služby - Horizont, január", Datum(1, 20), {{"1200.00", nOdberatelia, nTrzby, nOdberatel, 0}}),
-      Doklad("Nájomné kancelárie za január", Datum(1, 31), {{"400.00", nNajom, nDodavatelia, 0, nPrenajimatel}}),
-      Doklad("Úhrada nájomného za január", Datum(2, 10), {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0}}),
+      Doklad("Splatenie základného imania", Datum(1, 5), {{"5000.00", nBanka221, nImanie}}),
+      Doklad("Výber hotovosti z banky do pokladne", Datum(1, 8), {{"300.00", nPokladnica, nBanka221}}),
+      Doklad("Nákup kancelárskych potrieb v hotovosti", Datum(1, 12), {{"45.60", nMaterial, nPokladnica}}),
+      Doklad("Poradenské služby - Horizont, január", Datum(1, 20),
+             {{"1200.00", nOdberatelia, nTrzby, nOdberatel, 0, "2026002"}}),
+      Doklad("Nájomné kancelárie za január", Datum(1, 31),
+             {{"400.00", nNajom, nDodavatelia, 0, nPrenajimatel, "2026001"}}),
+      Doklad("Úhrada nájomného za január", Datum(2, 10),
+             {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0, "2026001"}}),
   };
   Zauctuj(QStringLiteral("TUCT_InternePrehlad"), nTriedaInterne, nZlozkaInterne, aDoklady);
 }
