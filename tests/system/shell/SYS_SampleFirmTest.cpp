@@ -266,6 +266,19 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 .toInt(),
             0);
   EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toInt(), 8);
+  // Receivables and payables pair by partner and pairing symbol: the invoices' VAT
+  // lands on the items of their documents.
+  const QString sSaldo = QStringLiteral(
+      "SELECT '%1', a.refer, p.refer, d.%2_parznak, d.suma::text FROM ksz.dennik d "
+      "JOIN ksz.subjekty a ON a.cislo_subjektu = d.%2_ucet LEFT JOIN ksz.subjekty p ON p.cislo_subjektu = d.%2_partner "
+      "WHERE a.refer IN ('311001', '321001')");
+  EXPECT_EQ(db.Rows(sSaldo.arg(QStringLiteral("DAL"), QStringLiteral("dal")) + QStringLiteral(" UNION ALL ") +
+                    sSaldo.arg(QStringLiteral("MD"), QStringLiteral("md")) + QStringLiteral(" ORDER BY 2, 1, 5")),
+            QStringList({QStringLiteral("MD|311001|00003|2026002|1200.0000"),
+                         QStringLiteral("MD|311001|00003|2026002|276.0000"),
+                         QStringLiteral("DAL|321001|00001|2026001|400.0000"),
+                         QStringLiteral("DAL|321001|00001|2026001|92.0000"),
+                         QStringLiteral("MD|321001|00001|2026001|492.0000")}));
   // The ledger holds both sides of every journal line.
   EXPECT_EQ(db.Text(QStringLiteral("SELECT sum(md) || '/' || sum(dal) FROM ksz.msuc")),
             db.Text(QStringLiteral("SELECT sum(suma) || '/' || sum(suma) FROM ksz.dennik")));
