@@ -377,9 +377,13 @@ void TSYS_VzoroveZaznamy::Zaloha() {
   p->hide();
 }
 
-// The journal's movements into the general ledger; a line taken over once is not
-// taken again.
+// The journal's movements into the general ledger, run only while a journal line
+// is open (a line taken over once is not taken again).
 void TSYS_VzoroveZaznamy::Prevzatie() {
+  if (SYS_ConnectionForm->SQLConnect
+          .Value(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE prevzaty = 'N'"))
+          .toInt() == 0)
+    return;
   const QString sOdmietnutie = TUCT_PrevzatiePohybov::Odmietnutie();
   if (!sOdmietnutie.isEmpty())
     throw EKolmar(sOdmietnutie);
