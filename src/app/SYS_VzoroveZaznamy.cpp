@@ -7,6 +7,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -71,15 +72,13 @@ bool TSYS_VzoroveZaznamy::Zapis() {
 }
 
 int TSYS_VzoroveZaznamy::Najdi(int nZlozka, const QString& sRefer, const QString& sNazov) {
-  const bool bRefer = !sRefer.isEmpty();
-  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
-      QStringLiteral("SELECT min(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = :zlozka AND ") +
-          (bRefer ? QStringLiteral("refer = :text") : QStringLiteral("nazov = :text")) +
-          QStringLiteral(" AND (rok IS NULL OR rok = :rok)"),
-      {{QStringLiteral("zlozka"), nZlozka},
-       {QStringLiteral("text"), bRefer ? sRefer : sNazov},
-       {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
-  return v.isNull() ? 0 : v.toInt();
+  if (!sRefer.isEmpty())
+    return GetCisloSubjektu(sRefer, nZlozka);
+  return SYS_ConnectionForm->SQLConnect
+      .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = :zlozka AND nazov = :nazov "
+                            "ORDER BY cislo_subjektu LIMIT 1"),
+             {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("nazov"), sNazov}})
+      .toInt();
 }
 
 std::unique_ptr<TSYS_SubjektForm> TSYS_VzoroveZaznamy::Novy(int nTrieda, int nZlozka) {
@@ -287,7 +286,7 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
     const char* sSuma;
     int nMD, nDAL;
     int nMDPartner = 0, nDALPartner = 0;
-    const char* sParznak = "";
+    int nParznak = 0; // the invoice's number in the year
   };
   const auto Doklad = [this](const char* sNazov, const QDate& dDatum, const QList<TRiadok>& aRiadky) {
     const QString sText = QString::fromUtf8(sNazov);
@@ -303,11 +302,11 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
       Vyber(f, f.Polozka, {{"md_ucet", r.nMD}, {"dal_ucet", r.nDAL}});
       if (r.nMDPartner) {
         Vyber(f, f.Polozka, {{"md_partner", r.nMDPartner}});
-        Nastav(f.Polozka, {{"md_parznak", QString::fromLatin1(r.sParznak)}});
+        Nastav(f.Polozka, {{"md_parznak", Parznak(r.nParznak)}});
       }
       if (r.nDALPartner) {
         Vyber(f, f.Polozka, {{"dal_partner", r.nDALPartner}});
-        Nastav(f.Polozka, {{"dal_parznak", QString::fromLatin1(r.sParznak)}});
+        Nastav(f.Polozka, {{"dal_parznak", Parznak(r.nParznak)}});
       }
       f.Polozka.Post();
     }
@@ -318,18 +317,18 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
       Doklad("Výber hotovosti z banky do pokladne", Datum(1, 8), {{"300.00", nPokladnica, nBanka221}}),
       Doklad("Nákup kancelárskych potrieb v hotovosti", Datum(1, 12), {{"45.60", nMaterial, nPokladnica}}),
       Doklad("Poradenské služby - Horizont, január", Datum(1, 20),
-             {{"1200.00", nOdberatelia, nTrzby, nOdberatel, 0, "2026002"}}),
+             {{"1200.00", nOdberatelia, nTrzby, nOdberatel, 0, 2}}),
       Doklad("Nájomné kancelárie za január", Datum(1, 31),
-             {{"400.00", nNajom, nDodavatelia, 0, nPrenajimatel, "2026001"}}),
+             {{"400.00", nNajom, nDodavatelia, 0, nPrenajimatel, 1}}),
       Doklad("Úhrada nájomného za január", Datum(2, 10),
-             {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0, "2026001"}}),
+             {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0, 1}}),
   };
   Zauctuj(QStringLiteral("TUCT_InternePrehlad"), nTriedaInterne, nZlozkaInterne, aDoklady);
 }
 
 // The VAT of the rent and of the consultancy above, each a VAT document with one line.
 void TSYS_VzoroveZaznamy::DanoveDoklady() {
-  const auto Doklad = [this](bool bVstup, const char* sNazov, const QDate& dDatum, int nPartner, const char* sParznak,
+  const auto Doklad = [this](bool bVstup, const char* sNazov, const QDate& dDatum, int nPartner, int nParznak,
                              const char* sKod, const char* sZaklad, int nKontacia) {
     const int nZlozka = bVstup ? nZlozkaVstup : nZlozkaVystup;
     const QString sText = QString::fromUtf8(sNazov);
@@ -337,7 +336,7 @@ void TSYS_VzoroveZaznamy::DanoveDoklady() {
       return n;
     auto p = Novy(bVstup ? nTriedaVstup : nTriedaVystup, nZlozka);
     auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
-    Nastav(f.Hlavicka, {{"nazov", sText}, {"datum", dDatum}, {"parznak", QString::fromLatin1(sParznak)}});
+    Nastav(f.Hlavicka, {{"nazov", sText}, {"datum", dDatum}, {"parznak", Parznak(nParznak)}});
     Vyber(f, f.Hlavicka, {{"partner", nPartner}});
     if (!f.FResetPolozka())
       throw EAbort();
@@ -347,9 +346,9 @@ void TSYS_VzoroveZaznamy::DanoveDoklady() {
       Nastav(f.Polozka, {{"odsek", QStringLiteral("1")}});
     return Uloz(f, sText);
   };
-  const int nVstup = Doklad(true, "DPH - nájomné kancelárie za január", Datum(1, 31), nPrenajimatel, "2026001",
+  const int nVstup = Doklad(true, "DPH - nájomné kancelárie za január", Datum(1, 31), nPrenajimatel, 1,
                             "001", "400.00", nKontDod);
-  const int nVystup = Doklad(false, "DPH - poradenské služby, január", Datum(1, 20), nOdberatel, "2026002", "101",
+  const int nVystup = Doklad(false, "DPH - poradenské služby, január", Datum(1, 20), nOdberatel, 2, "101",
                              "1200.00", nKontOdb);
   Zauctuj(QStringLiteral("TUCT_VstDanPrehlad"), nTriedaVstup, nZlozkaVstup, {nVstup});
   Zauctuj(QStringLiteral("TUCT_VysDanPrehlad"), nTriedaVystup, nZlozkaVystup, {nVystup});
@@ -368,7 +367,7 @@ void TSYS_VzoroveZaznamy::Zaloha() {
     throw EAbort();
   Nastav(p->Hlavicka, {{"refer", QStringLiteral("ZAL0001")},
                        {"nazov", QStringLiteral("Záloha na kancelársky nábytok")},
-                       {"parznak", QStringLiteral("2026003")},
+                       {"parznak", Parznak(3)},
                        {"d_vystav", Datum(1, 15)},
                        {"typ", QStringLiteral("U")},
                        {"suma", Suma("300.00")}});

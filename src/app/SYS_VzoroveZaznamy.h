@@ -51,7 +51,8 @@ private:
   void Prevzatie();
 
   // The record of folder nZlozka with code sRefer (or, when sRefer is empty, with
-  // text sNazov); 0 when there is none.
+  // text sNazov) in any year, so that a later working year gets no second set; 0
+  // when there is none.
   static int Najdi(int nZlozka, const QString& sRefer, const QString& sNazov = QString());
   // A new record of class nTrieda in folder nZlozka with these fields and lookup
   // picks (and lines, for a class with lines), saved; the record found by its code
@@ -69,6 +70,8 @@ private:
   static void Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady);
   // The date of day nDen of month nMesiac in the working year.
   QDate Datum(int nMesiac, int nDen) const { return QDate(nRok, nMesiac, nDen); }
+  // The pairing symbol of the working year's invoice number n: the year and three digits.
+  QString Parznak(int n) const { return QString::number(nRok) + QString::number(n).rightJustified(3, QLatin1Char('0')); }
 
   int nRok = 0;
   int nOkruh = 0, nUtvar = 0, nBanka = 0, nMena = 0, nSkupinaDod = 0, nSkupinaOdb = 0;

@@ -1,4 +1,3 @@
-#include "support/QStringPrint.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
@@ -274,11 +273,11 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
       "WHERE a.refer IN ('311001', '321001')");
   EXPECT_EQ(db.Rows(sSaldo.arg(QStringLiteral("DAL"), QStringLiteral("dal")) + QStringLiteral(" UNION ALL ") +
                     sSaldo.arg(QStringLiteral("MD"), QStringLiteral("md")) + QStringLiteral(" ORDER BY 2, 1, 5")),
-            QStringList({QStringLiteral("MD|311001|00003|2026002|1200.0000"),
-                         QStringLiteral("MD|311001|00003|2026002|276.0000"),
-                         QStringLiteral("DAL|321001|00001|2026001|400.0000"),
-                         QStringLiteral("DAL|321001|00001|2026001|92.0000"),
-                         QStringLiteral("MD|321001|00001|2026001|492.0000")}));
+            QStringList({QStringLiteral("MD|311001|00003|") + sRok + QStringLiteral("002|1200.0000"),
+                         QStringLiteral("MD|311001|00003|") + sRok + QStringLiteral("002|276.0000"),
+                         QStringLiteral("DAL|321001|00001|") + sRok + QStringLiteral("001|400.0000"),
+                         QStringLiteral("DAL|321001|00001|") + sRok + QStringLiteral("001|92.0000"),
+                         QStringLiteral("MD|321001|00001|") + sRok + QStringLiteral("001|492.0000")}));
   // The ledger holds both sides of every journal line.
   EXPECT_EQ(db.Text(QStringLiteral("SELECT sum(md) || '/' || sum(dal) FROM ksz.msuc")),
             db.Text(QStringLiteral("SELECT sum(suma) || '/' || sum(suma) FROM ksz.dennik")));
