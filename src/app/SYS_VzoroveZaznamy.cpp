@@ -67,6 +67,10 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     return false;
   } catch (const EAbort&) {
     return false; // the refusal has been reported
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Vzorové záznamy sa nepodarilo zapísať !"),
+                                ExceptionText(std::current_exception())));
+    return false;
   }
   return true;
 }
