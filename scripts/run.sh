@@ -10,7 +10,8 @@ cmake --build "$build" --parallel "$(nproc)" --target kolmarx kolmarx-setup kolm
 export KOLMARX_HOME=${KOLMARX_HOME:-$build/bin}
 server="$top/scripts/local-server.sh"
 bash "$server" --home "$KOLMARX_HOME" init
-# One sample client firm, so that the first login lands in a working client.
+# One sample client firm with a few records in each module, so that the first login
+# lands in a working client.
 "$KOLMARX_HOME/kolmarx-setup" --login spravca --password-file "$(bash "$server" password-file)" \
-  --client "Vzorová firma s.r.o." --database vzorova_firma --firm "$top/scripts/sample-firm.ini"
+  --client "Vzorová firma s.r.o." --database vzorova_firma --firm "$top/scripts/sample-firm.ini" --sample
 exec "$KOLMARX_HOME/kolmarx" "$@"

@@ -1,15 +1,20 @@
 // kolmarx-setup: creates a client firm (its database with a first year and its
 // section in kolmarx.ini) on the server of kolmarx.ini in the program folder.
 //
-//   kolmarx-setup --login NAME [--password-file FILE] --client NAME --database NAME [--firm FILE]
+//   kolmarx-setup --login NAME [--password-file FILE] --client NAME --database NAME [--firm FILE] [--sample]
 //
 // The password is the first line of FILE, or of the standard input without
 // --password-file; it is never taken from the command line. A client or a
 // database that exists already is left as it is. --firm names an ini file whose
 // section [Firma] holds the firm's address and numbers (Ulica, Cislo, PSC, Obec,
 // ICO, DIC, ICDPH); they fill every year of the firm that has no IČO yet, so data
-// a user has typed stay.
+// a user has typed stay. --sample then writes the sample firm's records (partners,
+// documents, postings, ...) into the client's working year, each one only when it
+// is not there yet, through the modules' record forms on Qt's offscreen platform.
+#include "app/SYS_VzoroveZaznamy.h"
 #include "system/core/IniFile.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
@@ -17,8 +22,8 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/shell/SYS_Klient.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -73,10 +78,23 @@ bool WriteFirma(const QString& sNazov, const QString& sFile) {
   return bOk;
 }
 
+// The sample records into the working year of client sNazov.
+bool WriteVzorove(const QString& sNazov) {
+  TSYS_Klient klient;
+  if (!klient.Connect(sNazov))
+    return false;
+  const bool bOk = TSYS_VzoroveZaznamy().Zapis();
+  klient.Disconnect();
+  return bOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The record forms are widgets; none is ever shown on a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Vytvorí klienta na serveri zo súboru kolmarx.ini."));
   parser.addHelpOption();
@@ -89,7 +107,9 @@ int main(int argc, char** argv) {
                                     QStringLiteral("databáza"));
   const QCommandLineOption firm(QStringLiteral("firm"), QStringLiteral("Súbor s údajmi firmy (sekcia [Firma])."),
                                 QStringLiteral("súbor"));
-  parser.addOptions({login, passwordFile, client, database, firm});
+  const QCommandLineOption sample(QStringLiteral("sample"),
+                                  QStringLiteral("Zapíše vzorové záznamy (partneri, doklady, účtovanie)."));
+  parser.addOptions({login, passwordFile, client, database, firm, sample});
   parser.process(app);
   if (parser.value(login).isEmpty() || parser.value(client).isEmpty() || parser.value(database).isEmpty()) {
     QTextStream(stderr) << parser.helpText();
@@ -98,10 +118,14 @@ int main(int argc, char** argv) {
 
   TSYS_Global global;
   TSYS_Error error;
+  TSYS_AuditLog auditLog;
+  TSYS_ComboBoxStyle comboBoxStyle;
   TSYS_ConnectionForm module;
   TConsolePrompter prompter;
   SYS_Global = &global;
   SYS_Error = &error;
+  SYS_AuditLog = &auditLog;
+  SYS_ComboBoxStyle = &comboBoxStyle;
   SYS_ConnectionForm = &module;
   SetSYS_Prompter(&prompter);
 
@@ -113,7 +137,8 @@ int main(int argc, char** argv) {
   } else {
     TSYS_Klient klient;
     if (klient.CreateKlient(parser.value(client), parser.value(database)) &&
-        (!parser.isSet(firm) || WriteFirma(parser.value(client), parser.value(firm)))) {
+        (!parser.isSet(firm) || WriteFirma(parser.value(client), parser.value(firm))) &&
+        (!parser.isSet(sample) || WriteVzorove(parser.value(client)))) {
       QTextStream(stdout) << "Klient \"" << parser.value(client) << "\" je pripravený (databáza "
                           << parser.value(database) << ")." << Qt::endl;
       rc = 0;
@@ -123,6 +148,8 @@ int main(int argc, char** argv) {
 
   SetSYS_Prompter(nullptr);
   SYS_ConnectionForm = nullptr;
+  SYS_ComboBoxStyle = nullptr;
+  SYS_AuditLog = nullptr;
   SYS_Error = nullptr;
   SYS_Global = nullptr;
   return rc;

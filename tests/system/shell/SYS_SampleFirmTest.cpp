@@ -77,14 +77,15 @@ public:
     SYS_ConnectionForm = pOld;
     DropTestDatabase(admin, sDatabase);
   }
-  // Runs kolmarx-setup with --firm; its output when it fails.
-  QString Run() const {
+  // Runs kolmarx-setup with --firm (and aExtra); its output when it fails.
+  QString Run(const QStringList& aExtra = {}) const {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kolmarx-setup"),
-            {QStringLiteral("--login"), server.sLogin, QStringLiteral("--password-file"), home.File(QStringLiteral("heslo")),
-             QStringLiteral("--client"), sSampleFirm, QStringLiteral("--database"), sDatabase, QStringLiteral("--firm"),
-             SampleFirmFile()});
+            QStringList{QStringLiteral("--login"), server.sLogin, QStringLiteral("--password-file"),
+                        home.File(QStringLiteral("heslo")), QStringLiteral("--client"), sSampleFirm,
+                        QStringLiteral("--database"), sDatabase, QStringLiteral("--firm"), SampleFirmFile()} +
+                aExtra);
     p.waitForFinished(-1);
     const QString sOutput = QString::fromUtf8(p.readAll());
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : QStringLiteral("failed: ") + sOutput;
@@ -159,4 +160,135 @@ TEST(SampleFirm, RunCommandsFirmShowsItsAddressAndNumbersOnTheDashboard) {
   EXPECT_EQ(r.AsString(0, 1), QStringLiteral("Košice"));
   EXPECT_EQ(r.AsString(0, 2), QStringLiteral("Obchodná"));
   owner.Disconnect();
+}
+
+namespace {
+
+// The sample firm's database as its owner reads it.
+class TSampleDatabase {
+public:
+  explicit TSampleDatabase(TSetup& t) {
+    owner.Connect(t.server.Info(t.sDatabase));
+    owner.Exec(QStringLiteral("SET ROLE ksz"));
+  }
+  ~TSampleDatabase() { owner.Disconnect(); }
+  QString Text(const QString& sSql) { return owner.Value(sSql).toString(); }
+  // One line per row, the columns joined by "|".
+  QStringList Rows(const QString& sSql) {
+    const TSYS_Result r = owner.Exec(sSql);
+    QStringList a;
+    for (int i = 0; i < r.RowCount(); ++i) {
+      QStringList aStlpce;
+      for (int j = 0; j < r.ColumnCount(); ++j)
+        aStlpce.append(r.AsString(i, j).trimmed());
+      a.append(aStlpce.join(QLatin1Char('|')));
+    }
+    return a;
+  }
+  // What a second run must leave as it is: the records per folder, the journal,
+  // the ledger, the VAT records and the advances.
+  QStringList Stav() {
+    return Rows(QStringLiteral(
+               "SELECT 'subjekty', zlozka, count(*)::text FROM ksz.subjekty GROUP BY zlozka UNION ALL "
+               "SELECT 'dennik', count(*), coalesce(sum(suma), 0)::text FROM ksz.dennik UNION ALL "
+               "SELECT 'msuc', count(*), coalesce(sum(md), 0) || '/' || coalesce(sum(dal), 0) FROM ksz.msuc UNION ALL "
+               "SELECT 'suma_dph', count(*), coalesce(sum(dph), 0)::text FROM ksz.suma_dph UNION ALL "
+               "SELECT 'zalohy', count(*), coalesce(sum(suma), 0)::text FROM ksz.zalohy ORDER BY 1, 2")) ;
+  }
+
+  TSYS_Connection owner{QStringLiteral("sample")};
+};
+
+} // namespace
+
+// The run command's sample firm holds a few records of each module, written through
+// their forms: valid partners, posted documents whose journal balances and is taken
+// over into the ledger, VAT records of the VAT documents, an advance; dated in the
+// firm's working year. A second run adds nothing.
+TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
+  TSetup t;
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  TSampleDatabase db(t);
+
+  // Records by folder: the code lists, partners, accounts, documents.
+  const struct {
+    int nZlozka;
+    const char* sCo;
+    int nPocet;
+  } aZlozky[] = {{3, "útvary", 1},           {4, "okruhy činnosti", 1},    {5, "daňové úrady", 1},
+                 {6, "konštantné symboly", 2}, {7, "skupiny partnerov", 2},  {8, "spôsoby úhrady", 2},
+                 {10, "peňažné ústavy", 1},    {11, "partneri", 3},          {14, "bankové účty", 1},
+                 {16, "kurzový lístok", 1},    {18, "kontácie", 2},          {19, "stroje", 1},
+                 {21, "pokladne", 1},          {29, "zálohy", 1},            {40, "vstupné daňové doklady", 1},
+                 {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1}};
+  for (const auto& z : aZlozky)
+    EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
+              z.nPocet)
+        << z.sCo;
+  // Analytic accounts beside the delivered chart, which has only dotted ones.
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 17 AND refer NOT LIKE '%.'")).toInt(),
+            10);
+
+  // Every partner has an address and numbers a Slovak VAT payer has.
+  const QStringList aPartneri = db.Rows(QStringLiteral(
+      "SELECT ico, dic, icdph, adresa, psc, obec FROM ksz.obchodni_partneri ORDER BY cislo_subjektu"));
+  ASSERT_EQ(aPartneri.size(), 3);
+  for (const QString& sRiadok : aPartneri) {
+    const QStringList a = sRiadok.split(QLatin1Char('|'));
+    EXPECT_TRUE(IcoValid(a[0])) << sRiadok.toStdString();
+    EXPECT_TRUE(DicValid(a[1])) << sRiadok.toStdString();
+    EXPECT_EQ(a[2], QStringLiteral("SK") + a[1]);
+    EXPECT_TRUE(Digits(a[4], 5)) << sRiadok.toStdString();
+    EXPECT_FALSE(a[3].isEmpty() || a[5].isEmpty()) << sRiadok.toStdString();
+  }
+
+  // Every document is posted: its journal lines sum to its lines (the VAT of a VAT
+  // document), each line on both sides, dated in the working year and taken over.
+  const QString sRok = db.Text(QStringLiteral("SELECT max(rok) FROM ksz.uzavierky"));
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT s.refer, h.stav, (SELECT sum(suma) FROM ksz.interne_doklady_polozka p WHERE p.cislo_subjektu = "
+                "h.cislo_subjektu) = (SELECT sum(suma) FROM ksz.dennik d WHERE d.prv_doklad = h.cislo_subjektu) "
+                "FROM ksz.interne_doklady_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
+                "WHERE h.stav <> 'R' OR (SELECT sum(suma) FROM ksz.interne_doklady_polozka p WHERE p.cislo_subjektu = "
+                "h.cislo_subjektu) IS DISTINCT FROM (SELECT sum(suma) FROM ksz.dennik d WHERE d.prv_doklad = "
+                "h.cislo_subjektu)")),
+            QStringList());
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.typ, h.stav, h.suma::text, v.strana, v.zaklad::text, v.dph::text, v.dph_mesiac, "
+                "(SELECT sum(suma) FROM ksz.dennik d WHERE d.prv_doklad = h.cislo_subjektu)::text "
+                "FROM ksz.danove_doklady_hlavicka h JOIN ksz.suma_dph v ON v.prv_doklad = h.cislo_subjektu ORDER BY h.typ")),
+            QStringList({QStringLiteral("I|R|276.0000|VYS|1200.0000|276.0000|001|276.0000"),
+                         QStringLiteral("U|R|92.0000|VST|400.0000|92.0000|001|92.0000")}));
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE md_ucet IS NULL OR dal_ucet IS NULL OR "
+                                   "suma <= 0 OR prevzaty <> 'A' OR extract(year FROM datum)::text <> '%1'")
+                        .arg(sRok))
+                .toInt(),
+            0);
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toInt(), 8);
+  // Receivables and payables pair by partner and pairing symbol: the invoices' VAT
+  // lands on the items of their documents.
+  const QString sSaldo = QStringLiteral(
+      "SELECT '%1', a.refer, p.refer, d.%2_parznak, d.suma::text FROM ksz.dennik d "
+      "JOIN ksz.subjekty a ON a.cislo_subjektu = d.%2_ucet LEFT JOIN ksz.subjekty p ON p.cislo_subjektu = d.%2_partner "
+      "WHERE a.refer IN ('311001', '321001')");
+  EXPECT_EQ(db.Rows(sSaldo.arg(QStringLiteral("DAL"), QStringLiteral("dal")) + QStringLiteral(" UNION ALL ") +
+                    sSaldo.arg(QStringLiteral("MD"), QStringLiteral("md")) + QStringLiteral(" ORDER BY 2, 1, 5")),
+            QStringList({QStringLiteral("MD|311001|00003|") + sRok + QStringLiteral("002|1200.0000"),
+                         QStringLiteral("MD|311001|00003|") + sRok + QStringLiteral("002|276.0000"),
+                         QStringLiteral("DAL|321001|00001|") + sRok + QStringLiteral("001|400.0000"),
+                         QStringLiteral("DAL|321001|00001|") + sRok + QStringLiteral("001|92.0000"),
+                         QStringLiteral("MD|321001|00001|") + sRok + QStringLiteral("001|492.0000")}));
+  // The ledger holds both sides of every journal line.
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT sum(md) || '/' || sum(dal) FROM ksz.msuc")),
+            db.Text(QStringLiteral("SELECT sum(suma) || '/' || sum(suma) FROM ksz.dennik")));
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT sum(md)::text FROM ksz.msuc")), QStringLiteral("7805.6000"));
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT sum(suma)::text FROM ksz.dennik")), QStringLiteral("7805.6000"));
+  // The advance of the opening state, in the main currency at rate 1.
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT z.typ, z.suma::text, z.suma_cm::text, z.kurz::text, m.refer, extract(year FROM z.d_vystav) "
+                                   "FROM ksz.zalohy z JOIN ksz.subjekty m ON m.cislo_subjektu = z.mena")),
+            QStringList(QStringLiteral("U|300.0000|300.0000|1.0000|EUR|") + sRok));
+
+  const QStringList aStav = db.Stav();
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  EXPECT_EQ(db.Stav(), aStav);
 }

@@ -1,0 +1,424 @@
+#include "app/SYS_VzoroveZaznamy.h"
+
+#include "accounting/ledger/UCT_PrevzatiePohybov.h"
+#include "codelists/CIS_RozvrhForm.h"
+#include "system/core/Currency.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+namespace {
+
+// Classes and folders of the records written.
+constexpr int nTriedaDanUrad = 5, nZlozkaDanUrad = 5;
+constexpr int nTriedaKonsym = 6, nZlozkaKonsym = 6;
+constexpr int nTriedaSposUhr = 8, nZlozkaSposUhr = 8;
+constexpr int nTriedaTypfa = 9, nZlozkaTypfa = 9;
+constexpr int nTriedaTexty = 12, nZlozkaTextyPred = 12;
+constexpr int nTriedaDruhTovaru = 56, nZlozkaDruhTovaru = 56;
+constexpr int nTriedaOkruh = 4, nZlozkaOkruh = 4;
+constexpr int nTriedaUtvar = 3, nZlozkaUtvar = 3;
+constexpr int nTriedaSkupina = 7, nZlozkaSkupina = 7;
+constexpr int nTriedaStroj = 18, nZlozkaStroj = 19;
+constexpr int nTriedaBanka = 10, nZlozkaBanka = 10;
+constexpr int nTriedaMena = 14, nZlozkaMena = 15;
+constexpr int nTriedaKurz = 15, nZlozkaKurz = 16;
+constexpr int nTriedaRozvrh = 16, nZlozkaRozvrh = 17;
+constexpr int nTriedaKodDPH = 27, nZlozkaKodDPH = 26;
+constexpr int nTriedaUcet = 20, nZlozkaUcet = 14;
+constexpr int nTriedaPokladna = 19, nZlozkaPokladna = 21;
+constexpr int nTriedaPartner = 11, nZlozkaPartner = 11;
+constexpr int nTriedaKontacia = 17, nZlozkaKontacia = 18;
+constexpr int nTriedaDIC = 60, nZlozkaDIC = 360;
+constexpr int nTriedaInterne = 23, nZlozkaInterne = 230;
+constexpr int nTriedaVstup = 39, nZlozkaVstup = 40, nTriedaVystup = 40, nZlozkaVystup = 41;
+constexpr int nTriedaZaloha = 30, nZlozkaZaloha = 29;
+
+QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
+
+} // namespace
+
+TSYS_VzoroveZaznamy::TSYS_VzoroveZaznamy() = default;
+TSYS_VzoroveZaznamy::~TSYS_VzoroveZaznamy() = default;
+
+bool TSYS_VzoroveZaznamy::Zapis() {
+  nRok = SYS_Global->sRok.toInt();
+  if (nRok < 1) {
+    SYS_Error->SetFail(QStringLiteral("Klient nemá otvorený účtovný rok, vzorové záznamy neboli zapísané !"));
+    return false;
+  }
+  try {
+    Ciselniky();
+    Ucty();
+    KodyDPH();
+    PenazneUcty();
+    Partneri();
+    Kontacie();
+    InterneDoklady();
+    DanoveDoklady();
+    Zaloha();
+    Prevzatie();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  } catch (const EAbort&) {
+    return false; // the refusal has been reported
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Vzorové záznamy sa nepodarilo zapísať !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+  return true;
+}
+
+int TSYS_VzoroveZaznamy::Najdi(int nZlozka, const QString& sRefer, const QString& sNazov) {
+  if (!sRefer.isEmpty())
+    return GetCisloSubjektu(sRefer, nZlozka);
+  return SYS_ConnectionForm->SQLConnect
+      .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = :zlozka AND nazov = :nazov "
+                            "ORDER BY cislo_subjektu LIMIT 1"),
+             {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("nazov"), sNazov}})
+      .toInt();
+}
+
+std::unique_ptr<TSYS_SubjektForm> TSYS_VzoroveZaznamy::Novy(int nTrieda, int nZlozka) {
+  std::unique_ptr<TSYS_SubjektForm> p;
+  if (!CreateTriedaForm(nTrieda, p) || !p->FReset(nZlozka))
+    throw EAbort();
+  return p;
+}
+
+int TSYS_VzoroveZaznamy::Uloz(TSYS_SubjektForm& form, const QString& sCo) {
+  if (!form.FUpdate(true))
+    throw EKolmar(QStringLiteral("Vzorový záznam \"%1\" sa nepodarilo uložiť !").arg(sCo));
+  return form.nCislo_subjektu;
+}
+
+void TSYS_VzoroveZaznamy::Nastav(TSYS_DataSet& ds, const TPolia& aPolia) {
+  for (const auto& [sPole, v] : aPolia)
+    ds.FieldByName(QString::fromLatin1(sPole)).SetValue(v);
+}
+
+// As a pick in the lookup: the record with its code and name, and the form's own
+// reaction to the pick.
+void TSYS_VzoroveZaznamy::Vyber(TSYS_SubjektForm& form, TSYS_DataSet& ds, const TVyber& aVyber) {
+  for (const auto& [sPole, n] : aVyber)
+    form.FillLookup(&ds, QString::fromLatin1(sPole), n);
+}
+
+int TSYS_VzoroveZaznamy::Zaznam(int nTrieda, int nZlozka, const QString& sRefer, const QString& sNazov,
+                                const TPolia& aPolia, const TVyber& aVyber, const QList<TRiadok>& aRiadky) {
+  if (const int n = Najdi(nZlozka, sRefer))
+    return n;
+  auto p = Novy(nTrieda, nZlozka);
+  Nastav(p->Hlavicka, {{"refer", sRefer}, {"nazov", sNazov}});
+  Nastav(p->Hlavicka, aPolia);
+  Vyber(*p, p->Hlavicka, aVyber);
+  for (const TRiadok& r : aRiadky) {
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    if (!f.FResetPolozka())
+      throw EAbort();
+    Nastav(f.Polozka, r.aPolia);
+    Vyber(f, f.Polozka, r.aVyber);
+    f.Polozka.Post();
+  }
+  return Uloz(*p, sNazov);
+}
+
+void TSYS_VzoroveZaznamy::Ciselniky() {
+  // The simple lists first: a new partner proposes the constant symbol 0308.
+  Zaznam(nTriedaDanUrad, nZlozkaDanUrad, QStringLiteral("601"), QStringLiteral("Daňový úrad Bratislava"),
+         {{"adresa", QStringLiteral("Ševčenkova 32")}, {"psc", QStringLiteral("85101")}, {"mesto", QStringLiteral("Bratislava")}});
+  Zaznam(nTriedaKonsym, nZlozkaKonsym, QStringLiteral("0008"), QStringLiteral("Platby za tovar"), {});
+  Zaznam(nTriedaKonsym, nZlozkaKonsym, QStringLiteral("0308"), QStringLiteral("Platby za služby"), {});
+  Zaznam(nTriedaSposUhr, nZlozkaSposUhr, QStringLiteral("01"), QStringLiteral("Prevodným príkazom"), {});
+  Zaznam(nTriedaSposUhr, nZlozkaSposUhr, QStringLiteral("02"), QStringLiteral("V hotovosti"), {});
+  Zaznam(nTriedaTypfa, nZlozkaTypfa, QStringLiteral("0001"), QStringLiteral("Faktúra za služby"), {});
+  Zaznam(nTriedaTexty, nZlozkaTextyPred, QStringLiteral("0001"), QStringLiteral("Fakturujeme Vám"),
+         {{"riadky", QStringLiteral("Fakturujeme Vám za poskytnuté poradenské služby:")}, {"predvoleny", QStringLiteral("N")}});
+  Zaznam(nTriedaDruhTovaru, nZlozkaDruhTovaru, QStringLiteral("KANC"), QStringLiteral("Kancelárske potreby"), {});
+  nOkruh = Zaznam(nTriedaOkruh, nZlozkaOkruh, QStringLiteral("001"), QStringLiteral("Poradenstvo a služby"),
+                  {{"poznamka", QStringLiteral("Hlavná činnosť spoločnosti")}});
+  nUtvar = Zaznam(nTriedaUtvar, nZlozkaUtvar, QStringLiteral("001"), QStringLiteral("Správa spoločnosti"), {}, {},
+                  {{{}, {{"okruh", nOkruh}}}});
+  nSkupinaDod = Zaznam(nTriedaSkupina, nZlozkaSkupina, QStringLiteral("001"), QStringLiteral("Dodávatelia"), {});
+  nSkupinaOdb = Zaznam(nTriedaSkupina, nZlozkaSkupina, QStringLiteral("002"), QStringLiteral("Odberatelia"), {});
+  Zaznam(nTriedaStroj, nZlozkaStroj, QStringLiteral("00001"), QStringLiteral("Osobný automobil Škoda Octavia"), {},
+         {{"utvar", nUtvar}, {"okruh", nOkruh}});
+  nBanka = Zaznam(nTriedaBanka, nZlozkaBanka, QStringLiteral("0200"), QStringLiteral("Všeobecná úverová banka, a.s."),
+                  {{"swift", QStringLiteral("SUBASKBX")}});
+  nMena = Zaznam(nTriedaMena, nZlozkaMena, QStringLiteral("CZK"), QStringLiteral("Česká koruna"),
+                 {{"krajina", QStringLiteral("Česká republika")}, {"mnozstvo", 1}});
+  // The exchange list is numbered; its rate is found by its date and currency.
+  const bool bKurz = SYS_ConnectionForm->SQLConnect
+                         .Value(QStringLiteral("SELECT count(*) FROM ksz.kurzovy_listok WHERE mena = :mena"),
+                                {{QStringLiteral("mena"), nMena}})
+                         .toInt() > 0;
+  if (!bKurz) {
+    auto p = Novy(nTriedaKurz, nZlozkaKurz);
+    Nastav(p->Hlavicka, {{"datum_kurzu", Datum(1, 2)}, {"kurz", Suma("25.1850")}});
+    Vyber(*p, p->Hlavicka, {{"mena", nMena}});
+    Uloz(*p, QStringLiteral("Kurz CZK"));
+  }
+}
+
+// The analytic accounts of the postings: each takes its synthetic account's flags
+// as a typed number does.
+void TSYS_VzoroveZaznamy::Ucty() {
+  // Receivables and payables are kept per partner and pairing symbol.
+  const auto Ucet = [this](const char* sCislo, const char* sNazov, bool bSaldo = false) {
+    const QString sRefer = QString::fromLatin1(sCislo);
+    if (const int n = Najdi(nZlozkaRozvrh, sRefer))
+      return n;
+    auto p = Novy(nTriedaRozvrh, nZlozkaRozvrh);
+    p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(sRefer);
+    dynamic_cast<TCIS_RozvrhForm&>(*p).DBReferExit();
+    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QString::fromUtf8(sNazov));
+    if (bSaldo)
+      Nastav(p->Hlavicka, {{"p_partner", QStringLiteral("A")}, {"p_parznak", QStringLiteral("A")}});
+    return Uloz(*p, sRefer);
+  };
+  nPokladnica = Ucet("211001", "Pokladnica - hlavná pokladňa");
+  nBanka221 = Ucet("221001", "Bankový účet - VÚB");
+  nOdberatelia = Ucet("311001", "Odberatelia - tuzemsko", true);
+  nDodavatelia = Ucet("321001", "Dodávatelia - tuzemsko", true);
+  nDPHVstup = Ucet("343100", "DPH na vstupe");
+  nDPHVystup = Ucet("343200", "DPH na výstupe");
+  nImanie = Ucet("411001", "Základné imanie");
+  nMaterial = Ucet("501001", "Spotreba kancelárskeho materiálu");
+  nNajom = Ucet("518001", "Nájomné");
+  nTrzby = Ucet("602001", "Tržby z predaja služieb");
+}
+
+// The delivered basic-rate codes get the VAT accounts on their line in force in the
+// working year, the one part of a system code a user may change.
+void TSYS_VzoroveZaznamy::KodyDPH() {
+  for (const auto& [sKod, nUcet] : {std::pair{"001", nDPHVstup}, std::pair{"101", nDPHVystup}}) {
+    const int nKod = Najdi(nZlozkaKodDPH, QString::fromLatin1(sKod));
+    if (nKod == 0)
+      throw EKolmar(QStringLiteral("Kód DPH \"%1\" neexistuje !").arg(QString::fromLatin1(sKod)));
+    std::unique_ptr<TSYS_SubjektForm> p;
+    if (!CreateTriedaForm(nTriedaKodDPH, p) || !p->FRetrieve(nKod))
+      throw EAbort();
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    bool bZmena = false;
+    for (f.Polozka.First(); !f.Polozka.Eof(); f.Polozka.Next()) {
+      const QDate dOd = f.Polozka.FieldByName(QStringLiteral("platnost_od")).AsDate();
+      const TSYS_Field& po = f.Polozka.FieldByName(QStringLiteral("platnost_do"));
+      const QDate dDen = Datum(1, 1);
+      if (dOd > dDen || (!po.IsNull() && po.AsDate() < dDen) ||
+          f.Polozka.FieldByName(QStringLiteral("ucet")).AsInteger() > 0)
+        continue;
+      f.Polozka.Edit();
+      Vyber(f, f.Polozka, {{"ucet", nUcet}});
+      bZmena = true;
+      break;
+    }
+    if (bZmena)
+      Uloz(f, QStringLiteral("Kód DPH ") + QString::fromLatin1(sKod));
+  }
+}
+
+void TSYS_VzoroveZaznamy::PenazneUcty() {
+  const int nHlavna = SYS_Global->GetHlavnaMenaID();
+  Zaznam(nTriedaUcet, nZlozkaUcet, QStringLiteral("01"), QStringLiteral("Bežný účet VÚB"),
+         {{"cislo_uctu", QStringLiteral("2912345609")}, {"datum", Datum(1, 1)}, {"sidlo_pobocky", QStringLiteral("Bratislava")}},
+         {{"kod_banky", nBanka}, {"mena", nHlavna}, {"ucet", nBanka221}});
+  Zaznam(nTriedaPokladna, nZlozkaPokladna, QStringLiteral("01"), QStringLiteral("Hlavná pokladňa"),
+         {{"miesto", QStringLiteral("Bratislava, Obchodná 18")}, {"datum", Datum(1, 1)}},
+         {{"mena", nHlavna}, {"ucet", nPokladnica}});
+}
+
+// Partners with a valid IČO (its check digit), a DIČ divisible by 11 and the IČ DPH
+// of a Slovak VAT payer.
+void TSYS_VzoroveZaznamy::Partneri() {
+  // The landlord is paid by bank transfer: its account at the bank above, whose
+  // IBAN the form derives.
+  const auto Partner = [this](const char* sRefer, const char* sNazov, const char* sAdresa, const char* sPSC,
+                              const char* sObec, const char* sICO, const char* sDIC, int nSkupina, const char* sUcet) {
+    const QString sDic = QString::fromLatin1(sDIC);
+    TPolia aPolia{{"sknazov", QString::fromUtf8(sNazov)},
+                  {"adresa", QString::fromUtf8(sAdresa)},
+                  {"psc", QString::fromLatin1(sPSC)},
+                  {"obec", QString::fromUtf8(sObec)},
+                  {"ico", QString::fromLatin1(sICO)},
+                  {"dic", sDic},
+                  {"icdph", QStringLiteral("SK") + sDic}};
+    TVyber aVyber{{"skupina", nSkupina}};
+    if (sUcet) {
+      aPolia.append({"ucet", QString::fromLatin1(sUcet)});
+      aVyber.append({"kod_banky", nBanka});
+    }
+    return Zaznam(nTriedaPartner, nZlozkaPartner, QString::fromLatin1(sRefer), QString::fromUtf8(sNazov), aPolia,
+                  aVyber);
+  };
+  nPrenajimatel = Partner("00001", "Reality Centrum s.r.o.", "Mlynské nivy 12", "82109", "Bratislava", "46823174",
+                          "2022758408", nSkupinaDod, "1723456700");
+  nDodavatel = Partner("00002", "Kancelárske potreby Novák s.r.o.", "Hlavná 45", "04001", "Košice", "36125971",
+                       "2021649300", nSkupinaDod, nullptr);
+  nOdberatel = Partner("00003", "Stavebná firma Horizont a.s.", "Štúrova 7", "94901", "Nitra", "44192053",
+                       "2021447010", nSkupinaOdb, nullptr);
+  // The customer's VAT number in the register of VAT identifications.
+  if (Najdi(nZlozkaDIC, QStringLiteral("SK2021447010")) == 0) {
+    auto p = Novy(nTriedaDIC, nZlozkaDIC);
+    Nastav(p->Hlavicka, {{"refer", QStringLiteral("SK2021447010")},
+                         {"nazov", QStringLiteral("2021447010")},
+                         {"typ", QStringLiteral("P")},
+                         {"poznamka", QStringLiteral("Overené v registri platiteľov DPH")}});
+    Vyber(*p, p->Hlavicka, {{"partner", nOdberatel}});
+    Uloz(*p, QStringLiteral("SK2021447010"));
+  }
+}
+
+// The contra accounts of the VAT documents.
+void TSYS_VzoroveZaznamy::Kontacie() {
+  const auto Kontacia = [this](const char* sRefer, const char* sNazov, int nUcet) {
+    return Zaznam(nTriedaKontacia, nZlozkaKontacia, QString::fromLatin1(sRefer), QString::fromUtf8(sNazov), {}, {},
+                  {{{}, {{"ucet", nUcet}}}});
+  };
+  nKontDod = Kontacia("DOD", "Dodávatelia - tuzemsko", nDodavatelia);
+  nKontOdb = Kontacia("ODB", "Odberatelia - tuzemsko", nOdberatelia);
+}
+
+void TSYS_VzoroveZaznamy::InterneDoklady() {
+  // A side on a receivable or payable names the partner and the invoice's pairing symbol.
+  struct TRiadok {
+    const char* sSuma;
+    int nMD, nDAL;
+    int nMDPartner = 0, nDALPartner = 0;
+    int nParznak = 0; // the invoice's number in the year
+  };
+  const auto Doklad = [this](const char* sNazov, const QDate& dDatum, const QList<TRiadok>& aRiadky) {
+    const QString sText = QString::fromUtf8(sNazov);
+    if (const int n = Najdi(nZlozkaInterne, QString(), sText))
+      return n;
+    auto p = Novy(nTriedaInterne, nZlozkaInterne);
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    Nastav(f.Hlavicka, {{"nazov", sText}, {"datum", dDatum}});
+    for (const TRiadok& r : aRiadky) {
+      if (!f.FResetPolozka())
+        throw EAbort();
+      Nastav(f.Polozka, {{"suma", Suma(r.sSuma)}});
+      Vyber(f, f.Polozka, {{"md_ucet", r.nMD}, {"dal_ucet", r.nDAL}});
+      if (r.nMDPartner) {
+        Vyber(f, f.Polozka, {{"md_partner", r.nMDPartner}});
+        Nastav(f.Polozka, {{"md_parznak", Parznak(r.nParznak)}});
+      }
+      if (r.nDALPartner) {
+        Vyber(f, f.Polozka, {{"dal_partner", r.nDALPartner}});
+        Nastav(f.Polozka, {{"dal_parznak", Parznak(r.nParznak)}});
+      }
+      f.Polozka.Post();
+    }
+    return Uloz(f, sText);
+  };
+  const QList<int> aDoklady{
+      Doklad("Splatenie základného imania", Datum(1, 5), {{"5000.00", nBanka221, nImanie}}),
+      Doklad("Výber hotovosti z banky do pokladne", Datum(1, 8), {{"300.00", nPokladnica, nBanka221}}),
+      Doklad("Nákup kancelárskych potrieb v hotovosti", Datum(1, 12), {{"45.60", nMaterial, nPokladnica}}),
+      Doklad("Poradenské služby - Horizont, január", Datum(1, 20),
+             {{"1200.00", nOdberatelia, nTrzby, nOdberatel, 0, 2}}),
+      Doklad("Nájomné kancelárie za január", Datum(1, 31),
+             {{"400.00", nNajom, nDodavatelia, 0, nPrenajimatel, 1}}),
+      Doklad("Úhrada nájomného za január", Datum(2, 10),
+             {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0, 1}}),
+  };
+  Zauctuj(QStringLiteral("TUCT_InternePrehlad"), nTriedaInterne, nZlozkaInterne, aDoklady);
+}
+
+// The VAT of the rent and of the consultancy above, each a VAT document with one line.
+void TSYS_VzoroveZaznamy::DanoveDoklady() {
+  const auto Doklad = [this](bool bVstup, const char* sNazov, const QDate& dDatum, int nPartner, int nParznak,
+                             const char* sKod, const char* sZaklad, int nKontacia) {
+    const int nZlozka = bVstup ? nZlozkaVstup : nZlozkaVystup;
+    const QString sText = QString::fromUtf8(sNazov);
+    if (const int n = Najdi(nZlozka, QString(), sText))
+      return n;
+    auto p = Novy(bVstup ? nTriedaVstup : nTriedaVystup, nZlozka);
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    Nastav(f.Hlavicka, {{"nazov", sText}, {"datum", dDatum}, {"parznak", Parznak(nParznak)}});
+    Vyber(f, f.Hlavicka, {{"partner", nPartner}});
+    if (!f.FResetPolozka())
+      throw EAbort();
+    Vyber(f, f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QString::fromLatin1(sKod))}, {"kontacia", nKontacia}});
+    Nastav(f.Polozka, {{"text_r", sText}, {"suma_r", Suma(sZaklad)}});
+    if (bVstup)
+      Nastav(f.Polozka, {{"odsek", QStringLiteral("1")}});
+    return Uloz(f, sText);
+  };
+  const int nVstup = Doklad(true, "DPH - nájomné kancelárie za január", Datum(1, 31), nPrenajimatel, 1,
+                            "001", "400.00", nKontDod);
+  const int nVystup = Doklad(false, "DPH - poradenské služby, január", Datum(1, 20), nOdberatel, 2, "101",
+                             "1200.00", nKontOdb);
+  Zauctuj(QStringLiteral("TUCT_VstDanPrehlad"), nTriedaVstup, nZlozkaVstup, {nVstup});
+  Zauctuj(QStringLiteral("TUCT_VysDanPrehlad"), nTriedaVystup, nZlozkaVystup, {nVystup});
+}
+
+// An advance provided to the office supplier, typed by hand as the opening state of
+// the client's first year: the record form checks such a record only when shown.
+void TSYS_VzoroveZaznamy::Zaloha() {
+  if (Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001")) != 0)
+    return;
+  std::unique_ptr<TSYS_SubjektForm> p;
+  if (!CreateTriedaForm(nTriedaZaloha, p))
+    throw EAbort();
+  p->show();
+  if (!p->FReset(nZlozkaZaloha))
+    throw EAbort();
+  Nastav(p->Hlavicka, {{"refer", QStringLiteral("ZAL0001")},
+                       {"nazov", QStringLiteral("Záloha na kancelársky nábytok")},
+                       {"parznak", Parznak(3)},
+                       {"d_vystav", Datum(1, 15)},
+                       {"typ", QStringLiteral("U")},
+                       {"suma", Suma("300.00")}});
+  Vyber(*p, p->Hlavicka, {{"partner", nDodavatel}});
+  Uloz(*p, QStringLiteral("ZAL0001"));
+  p->hide();
+}
+
+// The journal's movements into the general ledger, run only while a journal line
+// is open (a line taken over once is not taken again).
+void TSYS_VzoroveZaznamy::Prevzatie() {
+  if (SYS_ConnectionForm->SQLConnect
+          .Value(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE prevzaty = 'N'"))
+          .toInt() == 0)
+    return;
+  const QString sOdmietnutie = TUCT_PrevzatiePohybov::Odmietnutie();
+  if (!sOdmietnutie.isEmpty())
+    throw EKolmar(sOdmietnutie);
+  if (!TUCT_PrevzatiePohybov::Prevezmi({}))
+    throw EAbort();
+}
+
+void TSYS_VzoroveZaznamy::Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady) {
+  QList<int> aNove;
+  for (int n : aDoklady)
+    if (SYS_ConnectionForm->SQLConnect
+            .Value(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE prv_doklad = :d"), {{QStringLiteral("d"), n}})
+            .toInt() == 0)
+      aNove.append(n);
+  if (aNove.isEmpty())
+    return;
+  const auto prehlad = TSYS_PrehladRegistry::Instance().Create(sPrehlad);
+  if (!prehlad)
+    throw EKolmar(QStringLiteral("Prehľad \"%1\" neexistuje !").arg(sPrehlad));
+  prehlad->nTriedaG = nTrieda;
+  prehlad->nZlozkaG = nZlozka;
+  prehlad->aSubjekty = aNove;
+  prehlad->nPocetSub = int(aNove.size());
+  // As the function run does: the documents' reports go to the function log.
+  SYS_Error->ResetRun();
+  SYS_AuditLog->StartAudit();
+  prehlad->FUctuj(true);
+  SYS_AuditLog->StopAudit();
+  if (!SYS_Error->RunFailed())
+    return;
+  QStringList aRiadky;
+  for (const TAuditRow& r : SYS_AuditLog->Rows())
+    aRiadky.append(r.sSprava);
+  throw EKolmar(QStringLiteral("Vzorové doklady sa nepodarilo zaúčtovať !\r\r") + aRiadky.join(QLatin1Char('\r')));
+}
