@@ -7,6 +7,11 @@ VALUES (30, 'Zálohy', 'S', 'TUCT_ZalohyPrehlad', 'TUCT_ZalohyForm', 'ksz.zalohy
 
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
 VALUES (29, 'Zálohy', 30, '########', 'A', 'N', 'A');
+-- The advances are listed among the accounting documents, where the bookkeeper
+-- looks for what a payment line left.
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 29);
 
 -- The single-entry kinds are filed by their direction: income in folder 50,
 -- expense in folder 51; the statements name a kind by its number within them.
