@@ -1,7 +1,6 @@
 #include "vat/UCT_VstDanPrehlad.h"
 
 #include "accounting/documents/SYS_DokladUctForm.h"
-#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -39,13 +38,7 @@ TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty partner ON partner.cislo_subjektu = ksz.danove_doklady_hlavicka.partner"),
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty suv ON suv.cislo_subjektu = ksz.danove_doklady_hlavicka.suv_doklad"),
       QStringLiteral(" ORDER BY refer")};
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_StavDokladu().Text(v.toString());
-    };
-    ds.FieldByName(QStringLiteral("datum")).DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
-  };
+  Hlavicka.AfterOpen = ZobrazDoklady;
   DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
   struct {
     const char *sField, *sCaption;

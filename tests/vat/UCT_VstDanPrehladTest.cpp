@@ -99,3 +99,43 @@ TEST(UCT_VstDanPrehlad, DeletingADocument) {
   EXPECT_EQ(t.Text(sZaznamy, nUzavrety), QStringLiteral("1"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka")), QStringLiteral("2"));
 }
+
+// The document lists show the state as its text, the date as the bookkeeper reads
+// it and the amount with two decimals: the internal documents' and both VAT lists.
+TEST(UCT_VstDanPrehlad, DocumentListsShowStateDateAndAmount) {
+  struct {
+    const char* sPrehlad;
+    int nTrieda, nZlozka;
+    const char* sHlavicka; // the header row of record :d
+    const char* sStav;
+  } cases[] = {
+      {"TUCT_InternePrehlad", 23, 230,
+       "INSERT INTO ksz.interne_doklady_hlavicka (cislo_subjektu, stav, datum, suma) "
+       "VALUES (:d, 'R', DATE '2026-06-01', 1234.5)",
+       "Rozúčtovaný"},
+      {"TUCT_VstDanPrehlad", TVatClient::nTriedaVst, TVatClient::nZlozkaVst,
+       "INSERT INTO ksz.danove_doklady_hlavicka (cislo_subjektu, typ, stav, datum, suma) "
+       "VALUES (:d, 'U', 'R', DATE '2026-06-01', 1234.5)",
+       "Rozúčtovaný"},
+      {"TUCT_VysDanPrehlad", TVatClient::nTriedaVys, TVatClient::nZlozkaVys,
+       "INSERT INTO ksz.danove_doklady_hlavicka (cislo_subjektu, typ, stav, datum, suma) "
+       "VALUES (:d, 'U', 'S', DATE '2026-06-01', 1234.5)",
+       "Stornovaný"},
+  };
+  TVatClient t;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sPrehlad);
+    const int nDoklad = t.Zaznam(c.nZlozka, QStringLiteral("ZOBRAZ01"));
+    t.s.owner.Exec(QString::fromLatin1(c.sHlavicka), {{QStringLiteral("d"), nDoklad}});
+    auto prehlad = TSYS_PrehladRegistry::Instance().Create(QString::fromLatin1(c.sPrehlad));
+    prehlad->nTriedaG = c.nTrieda;
+    prehlad->nZlozkaG = c.nZlozka;
+    ASSERT_TRUE(prehlad->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+    TSYS_DataSet& h = prehlad->Hlavicka;
+    ASSERT_TRUE(h.Locate(QStringLiteral("cislo_subjektu"), nDoklad));
+    const auto text = [&](const char* s) { return h.FieldByName(QString::fromLatin1(s)).DisplayText(); };
+    EXPECT_EQ(text("stav"), QString::fromUtf8(c.sStav));
+    EXPECT_EQ(text("datum"), QStringLiteral("01.06.2026"));
+    EXPECT_EQ(text("suma"), QStringLiteral("1 234,50"));
+  }
+}

@@ -8,7 +8,7 @@
 #include "system/data/SYS_CislovanieDavky.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Params.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QDateTime>
 
@@ -17,11 +17,6 @@ namespace {
 constexpr int nZlozkaMsuc = 24;
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-
-void Pozicia(int nPozicia) {
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->SetPosition(nPozicia);
-}
 
 // The dimensions of a balance row as its account keeps them: a dimension the
 // account does not require is 0 (the pairing symbol ''), NULL and 0 are one.
@@ -71,11 +66,11 @@ void ZmazDocasne(int nRok) {
                              "RETURNING m.cislo_subjektu) "
                              "DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM d)"),
               {{QStringLiteral("rok"), nRok}});
-  Pozicia(15);
+  TSYS_Teplomer::Pozicia(15);
   // The account's row of the chart goes with its register row.
   Work().Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu IN "
                              "(SELECT cislo_subjektu FROM ksz.uctovny_rozvrh WHERE coalesce(vymazat, 0) = 1)"));
-  Pozicia(20);
+  TSYS_Teplomer::Pozicia(20);
 }
 
 void Prenes(int nRok) {
@@ -101,9 +96,9 @@ Currency Vysledok(const QString& sParameter) { return StrToCurr(SYS_Global->GetG
 void VysledokNa431(TUCT_UzavierkaPrevody& prevody, int nRok) {
   const int nUcet = prevody.Ucet(QStringLiteral("431000"), QStringLiteral("Výsledok hospodárenia vo schvaľovacom konaní"),
                                  QStringLiteral("N"), false);
-  Pozicia(50);
+  TSYS_Teplomer::Pozicia(50);
   const int nRiadok = prevody.Riadok(nUcet, nRok + 1, false);
-  Pozicia(60);
+  TSYS_Teplomer::Pozicia(60);
   const Currency nStrata = Vysledok(QStringLiteral("702_MD")), nZisk = Vysledok(QStringLiteral("702_DAL"));
   Work().Exec(QStringLiteral("UPDATE ksz.msuc SET dal_poc = coalesce(dal_poc, 0) + :zisk, dal = coalesce(dal, 0) + :zisk, "
                              "md_poc = coalesce(md_poc, 0) + :strata, md = coalesce(md, 0) + :strata "
@@ -128,27 +123,16 @@ void TUCT_OtvorenieHlavnejKnihy::FPripravaHlavnejKnihy() {
 }
 
 void TUCT_OtvorenieHlavnejKnihy::FOtvorenieHlavnejKnihy(TUCT_UzavierkaPrevody& prevody) {
-  struct TPriebeh {
-    TPriebeh() {
-      if (SYS_TeplomerForm) {
-        SYS_TeplomerForm->BeginProgress();
-        SYS_TeplomerForm->SetCaption(QStringLiteral("Otvorenie hlavnej knihy ..."));
-        SYS_TeplomerForm->SetPosition(10);
-      }
-    }
-    ~TPriebeh() {
-      if (SYS_TeplomerForm)
-        SYS_TeplomerForm->EndProgress();
-    }
-  } priebeh;
+  const TSYS_Teplomer teplomer(QStringLiteral("Otvorenie hlavnej knihy ..."));
+  teplomer.Pozicia(10);
   const int nRok = SYS_Global->sRok.toInt();
   ZmazDocasne(nRok);
   Prenes(nRok);
-  Pozicia(40);
+  teplomer.Pozicia(40);
   VysledokNa431(prevody, nRok);
   const bool bSkopirovane =
       nRok > 2013 ? TUCT_MsucPrehlad::FKopirujKonfZavierky() : TUCT_MsucPrehlad::FKopirujKonfVysSuv();
   if (!bSkopirovane)
     throw EKolmar(QStringLiteral("Chyba pri duplikácií konfigurácie výsledovky a súvahy !"));
-  Pozicia(100);
+  teplomer.Pozicia(100);
 }

@@ -5,7 +5,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Params.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 namespace {
@@ -17,24 +17,6 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 const QString sChybaRozvrh = QStringLiteral("Chyba pri uložení záznamu do účtovného rozvrhu !");
 const QString sChybaMsuc = QStringLiteral("Chyba pri uložení záznamu do matričného súboru !");
-
-void Priebeh(const QString& sPopis, int nPozicia) {
-  if (SYS_TeplomerForm) {
-    SYS_TeplomerForm->BeginProgress();
-    SYS_TeplomerForm->SetCaption(sPopis);
-    SYS_TeplomerForm->SetPosition(nPozicia);
-  }
-}
-void Pozicia(int nPozicia) {
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->SetPosition(nPozicia);
-}
-void Koniec() {
-  if (SYS_TeplomerForm) {
-    SYS_TeplomerForm->SetPosition(100);
-    SYS_TeplomerForm->EndProgress();
-  }
-}
 
 } // namespace
 
@@ -99,7 +81,8 @@ void TUCT_UzavierkaPrevody::Pripocitaj(int nRiadok, const Currency& nDal, const 
 // of all groups at once.
 void TUCT_UzavierkaPrevody::PrevodSkupin(const QString& sKonecny, const QString& sPripona, const QString& sTriedy,
                                          bool bNulove, const QString& sPopis) {
-  Priebeh(sPopis, 1);
+  const TSYS_Teplomer teplomer(sPopis);
+  teplomer.Pozicia(1);
   const int nRok = SYS_Global->sRok.toInt();
   const QString sNazovKonecneho = sKonecny == QLatin1String("702000") ? QStringLiteral("Konečný účet súvahový")
                                                                        : QStringLiteral("Účet ziskov a strát");
@@ -122,7 +105,7 @@ void TUCT_UzavierkaPrevody::PrevodSkupin(const QString& sKonecny, const QString&
   Currency nKonecnyMD, nKonecnyDal;
   const int n = skupiny.RowCount();
   for (int i = 0; i < n; ++i) {
-    Pozicia(int((100LL * (i + 1) + n / 2) / n));
+    teplomer.Pozicia(int((100LL * (i + 1) + n / 2) / n));
     const Currency nZostatok = skupiny.AsCurrency(i, 1);
     if (nZostatok == Currency() && !bNulove)
       continue;
@@ -137,7 +120,6 @@ void TUCT_UzavierkaPrevody::PrevodSkupin(const QString& sKonecny, const QString&
     }
   }
   Pripocitaj(nRiadokKonecneho, nKonecnyDal, nKonecnyMD);
-  Koniec();
 }
 
 void TUCT_UzavierkaPrevody::FUzavierkaSuvahovychUctov() {
@@ -151,14 +133,15 @@ void TUCT_UzavierkaPrevody::FUzavierkaNakladovVynosov() {
 }
 
 void TUCT_UzavierkaPrevody::FUzavierka710Na702() {
-  Priebeh(QStringLiteral("710 -> 702 ..."), 10);
+  const TSYS_Teplomer teplomer(QStringLiteral("710 -> 702 ..."));
+  teplomer.Pozicia(10);
   const int nRok = SYS_Global->sRok.toInt();
   const int n710 = Ucet(QStringLiteral("710000"), QStringLiteral("Účet ziskov a strát"), QStringLiteral("N"), true);
-  Pozicia(30);
+  teplomer.Pozicia(30);
   const int n702 = Ucet(QStringLiteral("702000"), QStringLiteral("Konečný účet súvahový"), QStringLiteral("A"), true);
-  Pozicia(50);
+  teplomer.Pozicia(50);
   const int nRiadok702 = Riadok(n702, nRok, true);
-  Pozicia(80);
+  teplomer.Pozicia(80);
   // Every row of 710000 counts; the transfer is booked on its first row.
   const TSYS_Result r = Work().Exec(
       QStringLiteral("SELECT min(m.cislo_subjektu), sum(coalesce(m.md, 0)) - sum(coalesce(m.dal, 0)) FROM ksz.msuc m "
@@ -179,5 +162,4 @@ void TUCT_UzavierkaPrevody::FUzavierka710Na702() {
   Pripocitaj(nRiadok702, nDal702, nMD702);
   SYS_Global->InsertGlobalVar(QStringLiteral("702_MD"), CurrToStr(nMD702));
   SYS_Global->InsertGlobalVar(QStringLiteral("702_DAL"), CurrToStr(nDal702));
-  Koniec();
 }

@@ -13,7 +13,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 #include <QAction>
@@ -31,21 +31,6 @@ int Rok() { return SYS_Global->sRok.toInt(); }
 const char* const aMesiace[] = {"január", "február", "marec",     "apríl",   "máj",      "jún",
                                 "júl",    "august",  "september", "október", "november", "december"};
 
-// The progress window, where there is one.
-void Zacni(const QString& sCaption) {
-  if (SYS_TeplomerForm) {
-    SYS_TeplomerForm->BeginProgress();
-    SYS_TeplomerForm->SetCaption(sCaption);
-  }
-}
-void Pozicia(int n) {
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->SetPosition(n);
-}
-void Skonci() {
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->EndProgress();
-}
 // Position i of n on a scale of nRozsah from nZaklad, halves rounded up.
 int Krok(int nZaklad, int nRozsah, int i, int n) {
   return nZaklad + int(std::floor(double(nRozsah) * i / n + 0.5));
@@ -70,7 +55,7 @@ void PrevezmiFaktury(TSYS_SubjektForm& form, const QString& sTabulka, int nUcet,
       {{QStringLiteral("rok"), Rok() - 1}});
   const int n = faktury.RowCount();
   for (int i = 0; i < n; ++i) {
-    Pozicia(Krok(0, 100, i + 1, n));
+    TSYS_Teplomer::Pozicia(Krok(0, 100, i + 1, n));
     const int nFaktura = faktury.Value(i, 0).toInt(), nPartner = faktury.Value(i, 1).toInt();
     const QString sParznak = faktury.AsString(i, 2);
     const QVariant nRiadok = Work().Value(
@@ -187,14 +172,10 @@ bool TUCT_MsucPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 void TUCT_MsucPrehlad::FPrevzatiePocStavu() {
   std::unique_ptr<TSYS_SubjektForm> pForm;
   SYS_ConnectionForm->RunInTransaction(SummaryFail(QStringLiteral("Prevzatie počiatočného stavu nebolo úspešné !")), [&] {
-    struct TKoniec {
-      ~TKoniec() { Skonci(); }
-    };
     if (!CreateTriedaForm(nTriedaMsuc, pForm))
       throw EKolmar(QStringLiteral("Chyba pri vytvorení objektu stavu účtov !"));
     SYS_Error->SetInfo(QStringLiteral("Zahájenie prevzatia počiatočného stavu ..."));
-    Zacni(QStringLiteral("Prevzatie počiatočného stavu ..."));
-    const TKoniec koniec;
+    const TSYS_Teplomer teplomer(QStringLiteral("Prevzatie počiatočného stavu ..."));
     if (!TUCT_MsucForm::JeKrok7())
       throw EKolmar(QStringLiteral("Stav účtov (počiatočný stav) je možné upravovať len v 7. kroku ročnej uzávierky "
                                    "predchádzajúceho roka !"));
@@ -236,13 +217,9 @@ void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
     frmParam->bShowNoError = true;
   const TSYS_WaitCursor cursor;
   SYS_ConnectionForm->RunInTransaction(SummaryFail(QStringLiteral("Úprava hlavnej knihy nebola úspešná !")), [] {
-    struct TKoniec {
-      ~TKoniec() { Skonci(); }
-    };
     SYS_Error->SetInfo(QStringLiteral("Zahájenie úpravy hlavnej knihy ..."));
-    Zacni(QStringLiteral("Úprava hlavnej knihy ..."));
-    const TKoniec koniec;
-    Pozicia(1);
+    const TSYS_Teplomer teplomer(QStringLiteral("Úprava hlavnej knihy ..."));
+    teplomer.Pozicia(1);
     KontrolaObdobia(QStringLiteral("úprava hlavnej knihy"));
     const int nRok = Rok();
     const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
@@ -263,7 +240,7 @@ void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
                     QStringLiteral(" RETURNING m.cislo_subjektu) "
                                    "DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM d)"),
                 rok);
-    Pozicia(100);
+    teplomer.Pozicia(100);
     const qint64 nPo = Work()
                            .Value(QStringLiteral("SELECT count(*) FROM ksz.msuc m JOIN ksz.subjekty s ON "
                                                  "s.cislo_subjektu = m.cislo_subjektu WHERE s.rok = :rok"),
@@ -314,7 +291,7 @@ void KopirujRodinu(const TRodina& r, int nRok) {
   static const char* const aRiadok[] = {"ucet", "korekcia", "podla_strany", "suc_riad", "znamienko"};
   const int n = hlavicky.RowCount();
   for (int i = 0; i < n; ++i) {
-    Pozicia(Krok(r.nZaklad, 7, i + 1, n));
+    TSYS_Teplomer::Pozicia(Krok(r.nZaklad, 7, i + 1, n));
     if (!pDoklad->FReset(r.nZlozka, sNovyRok))
       throw EKolmar(sChyba);
     for (int k = 0; k < 8; ++k)

@@ -7,7 +7,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QHash>
 #include <QStringList>
@@ -53,27 +53,6 @@ const QHash<QString, QString> aNovyRokParam{
     {QStringLiteral("uctovny_odpis"), QStringLiteral("'N'")},
     {QStringLiteral("danovy_odpis"), QStringLiteral("'N'")}};
 
-void Pozicia(int nPos) {
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->SetPosition(nPos);
-}
-
-// The progress window for the time of the run, closed in every case.
-class TPriebeh {
-public:
-  TPriebeh() {
-    if (SYS_TeplomerForm) {
-      SYS_TeplomerForm->SetCaption(QStringLiteral("Otvorenie nového roka ..."));
-      SYS_TeplomerForm->SetMax(100);
-      SYS_TeplomerForm->BeginProgress();
-    }
-  }
-  ~TPriebeh() {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->EndProgress();
-  }
-};
-
 void Otvor(int nNovy) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie otvorenia nového účtovného roka ..."));
   // Every year row is locked before anything of it is read: the opening waits for
@@ -83,21 +62,21 @@ void Otvor(int nNovy) {
   Work().Exec(QStringLiteral("SELECT rok FROM ksz.lokal_param FOR UPDATE"));
   if (JeOtvoreny(nNovy))
     throw EKolmar(Otvoreny(nNovy));
-  TPriebeh priebeh;
-  Pozicia(20);
+  const TSYS_Teplomer teplomer(QStringLiteral("Otvorenie nového roka ..."));
+  teplomer.Pozicia(20);
   // All company data: the card's columns as the database has them.
   KopirujRok(QStringLiteral("ksz.firma"), nNovy);
-  Pozicia(40);
+  teplomer.Pozicia(40);
   KopirujRok(QStringLiteral("ksz.lokal_param"), nNovy, aNovyRokParam);
-  Pozicia(60);
+  teplomer.Pozicia(60);
   KopirujRok(QStringLiteral("ksz.spolocne_ucty"), nNovy);
-  Pozicia(80);
+  teplomer.Pozicia(80);
   // One row whenever the working year has its parameters, with or without an
   // opening state of its own.
   Work().Exec(QStringLiteral("INSERT INTO ksz.ju_pocstav (rok, uplatnit_odp) SELECT :novy, j.uplatnit_odp "
                              "FROM ksz.lokal_param l LEFT JOIN ksz.ju_pocstav j ON j.rok = l.rok WHERE l.rok = :rok"),
               {{QStringLiteral("novy"), nNovy}, {QStringLiteral("rok"), Rok()}});
-  Pozicia(100);
+  teplomer.Pozicia(100);
   Work().Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok, sklad, mzdy) "
                              "VALUES (:novy, 'N', 'A', '1', 'N', '2', 'N')"),
               {{QStringLiteral("novy"), nNovy}});

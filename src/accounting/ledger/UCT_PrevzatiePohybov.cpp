@@ -6,7 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -152,23 +152,6 @@ QString Prikaz() {
   throw EKolmar(QStringLiteral("Chyba pri prevzatí pohybu dokladu %1, strana %2 !").arg(GetReferSubjektu(nDoklad), sStrana.toUpper()));
 }
 
-struct TTeplomer {
-  TTeplomer() {
-    if (SYS_TeplomerForm) {
-      SYS_TeplomerForm->BeginProgress();
-      SYS_TeplomerForm->SetCaption(QStringLiteral("Prevzatie účtovných pohybov ..."));
-    }
-  }
-  ~TTeplomer() {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->EndProgress();
-  }
-  void Pozicia(int n) const {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->SetPosition(n);
-  }
-};
-
 } // namespace
 
 void TUCT_PrevzatiePohybov::FPrevzatiePohybov(TFNC_ParamForm* pDialog) {
@@ -196,7 +179,7 @@ bool TUCT_PrevzatiePohybov::Prevezmi(const TSkupiny& skupiny) {
   };
   return SYS_ConnectionForm->RunInTransaction(fChyba, [&] {
     SYS_Error->SetInfo(QStringLiteral("Zahájenie prevzatia účtovných pohybov ..."));
-    const TTeplomer teplomer;
+    const TSYS_Teplomer teplomer(QStringLiteral("Prevzatie účtovných pohybov ..."));
     const int nRok = SYS_Global->sRok.toInt();
     const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
     // A second take-over of the year waits here. New ledger rows are coded under the

@@ -1,7 +1,6 @@
 #include "accounting/posting/UCT_InternePrehlad.h"
 
 #include "accounting/posting/UCT_UctRiadky.h"
-#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_DokladForm.h"
@@ -15,13 +14,7 @@ TUCT_InternePrehlad::TUCT_InternePrehlad() {
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = "
                      "ksz.interne_doklady_hlavicka.cislo_subjektu"),
       QStringLiteral(" ORDER BY refer")};
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_StavDokladu().Text(v.toString());
-    };
-    ds.FieldByName(QStringLiteral("datum")).DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
-  };
+  Hlavicka.AfterOpen = ZobrazDoklady;
   DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Doklad"), 90);
   DevGrid->AddColumn(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90);
   DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 250);

@@ -11,7 +11,7 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -29,25 +29,6 @@ bool JeUctMes() {
   const QString s = SYS_Global->sUctMes.trimmed();
   return !s.isEmpty() && s != QLatin1String("0");
 }
-
-// The progress window when the program has one.
-struct TTeplomer {
-  explicit TTeplomer(const QString& sCaption) {
-    if (SYS_TeplomerForm) {
-      SYS_TeplomerForm->SetCaption(sCaption);
-      SYS_TeplomerForm->SetMax(100);
-      SYS_TeplomerForm->BeginProgress();
-    }
-  }
-  ~TTeplomer() {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->EndProgress();
-  }
-  void Pozicia(int n) {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->SetPosition(n);
-  }
-};
 
 // The statement savepoints of the work connection set to bOn until the scope ends.
 // The engine's own statements in a document run without them: every failure of
@@ -73,7 +54,7 @@ struct TInstall {
 
 void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
                          const QString& sBilancia, const TDoklad& fDoklad) {
-  TTeplomer teplomer(sCaption);
+  const TSYS_Teplomer teplomer(sCaption);
   TUCT_UctovanieBeh beh;
   const int nPocet = prehlad.nPocetSub;
   int nUspesne = 0;

@@ -2,6 +2,8 @@
 #include "accounting/posting/UCT_InterneForm.h"
 
 #include "support/QStringPrint.h"
+#include "system/shell/SYS_HladajForm.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QApplication>
@@ -128,4 +130,27 @@ TEST(UCT_InterneForm, PostedDocumentAndJournalLineAreReadOnly) {
             QStringLiteral("Ručné nahrávanie a oprava dokladov denníka nie je povolené !"));
   EXPECT_EQ(t.Dennik(nDoklad), QStringList{QStringLiteral("518001|211001|7.00|1|Z|3")});
   p->FCancel(false);
+}
+
+// The partner of either side of a line is picked from the partners (the one partner
+// is taken without a window); before, both sides refused: no folder to choose from.
+TEST(UCT_InterneForm, PartnerLookupsOfALine) {
+  const TSYS_PickSubjekt oldPicker = SYS_PickSubjekt();
+  InstallSYS_HladajForm();
+  TPostingFixture t;
+  const int nPartner = t.Zaznam(11, QStringLiteral("P100"));
+  TUCT_InterneForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TPostingFixture::nZlozka));
+  ASSERT_TRUE(f.FResetPolozka()) << t.session.Messages().toStdString();
+  for (const QString& sPole : {QStringLiteral("md_partner"), QStringLiteral("dal_partner")}) {
+    SCOPED_TRACE(sPole.toStdString());
+    auto* pEdit = f.findChild<TSYS_ButtonEdit*>(QStringLiteral("DB") + sPole + QStringLiteral("_refer"));
+    ASSERT_NE(pEdit, nullptr);
+    emit pEdit->Pick();
+    EXPECT_EQ(f.Polozka.FieldByName(sPole).AsInteger(), nPartner) << t.session.Messages().toStdString();
+    EXPECT_EQ(f.Polozka.FieldByName(sPole + QStringLiteral("_refer")).AsString(), QStringLiteral("P100"));
+  }
+  f.FCancel(false);
+  SYS_PickSubjekt() = oldPicker;
 }

@@ -2,6 +2,7 @@
 #include "accounting/posting/UCT_RozuctovanieForm.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/shell/SYS_HladajForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>
@@ -200,6 +201,36 @@ TEST(UCT_RozuctovanieForm, PicksOfTheLookups) {
   ASSERT_TRUE(f.BeforeCiselnik(QStringLiteral("md_okruh")));
   EXPECT_TRUE(f.GetFilterCiselnik().contains(QStringLiteral("ksz.utvary_polozka")));
   EXPECT_FALSE(f.GetFilterCiselnik().contains(QStringLiteral("SUBSTRING"))) << "each pick starts afresh";
+}
+
+// The partner of either side of a journal line is picked from the partners (the one
+// partner is taken without a window); before, both sides refused: no folder to choose from.
+TEST(UCT_RozuctovanieForm, PartnerLookupsOfBothSides) {
+  const TSYS_PickSubjekt oldPicker = SYS_PickSubjekt();
+  InstallSYS_HladajForm();
+  TDialogFixture t;
+  ASSERT_GT(t.nDoklad, 0);
+  const int nPartner = t.Zaznam(11, QStringLiteral("P100"));
+  QStringList aVybrane;
+  TDialog d([&](TUCT_RozuctovanieForm& f) {
+    f.Navigator(TAkcia::Oprav);
+    for (const QString& sPole : {QStringLiteral("MD_PARTNER"), QStringLiteral("DAL_PARTNER")}) {
+      auto* pEdit = f.findChild<TSYS_ButtonEdit*>(QStringLiteral("DB") + sPole + QStringLiteral("_REFER"));
+      if (!pEdit) {
+        ADD_FAILURE() << "no editor " << sPole.toStdString();
+        continue;
+      }
+      emit pEdit->Pick();
+      aVybrane << QString::number(f.tblUctRiadok.FieldByName(sPole).AsInteger()) + QLatin1Char('|') +
+                      f.tblUctRiadok.FieldByName(sPole + QStringLiteral("_REFER")).AsString();
+    }
+    f.Navigator(TAkcia::Zrus); // the dialog closes only with no line in editing
+  });
+  t.Spusti(TPostingFixture::nUctuj, {QStringLiteral("ID000001")});
+  SYS_PickSubjekt() = oldPicker;
+  EXPECT_TRUE(d.bHotovo);
+  const QString sVybrany = QString::number(nPartner) + QStringLiteral("|P100");
+  EXPECT_EQ(aVybrane, (QStringList{sVybrany, sVybrany})) << t.session.Messages().toStdString();
 }
 
 // The dialog as the user sees it, kept for a look.

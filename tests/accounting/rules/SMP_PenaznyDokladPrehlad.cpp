@@ -18,8 +18,15 @@ void TSMP_PenaznyDokladPrehlad::Install(TSYS_Connection& owner) {
       "ucet_faktury integer NOT NULL DEFAULT 0, typ char(1) NOT NULL);"
       "INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, tabulka_hlavicka, podla_obdobia) "
       "VALUES (9250, 'Peňažné doklady', 'S', 'TSMP_PenaznyDokladPrehlad', 'ksz.smp_pen_doklad', 'A'), "
-      "(31, 'Vydané faktúry', 'S', 'TSMP_PenaznyDokladPrehlad', 'ksz.smp_faktura', 'A'), "
       "(9253, 'Prijaté faktúry', 'S', 'TSMP_PenaznyDokladPrehlad', 'ksz.smp_faktura', 'A');"
+      // The rules know the customer side only by its classes 31, 34 and 36, so the
+      // issued invoices here are of class 31, whose catalogue row the invoices bring:
+      // it is added when missing and otherwise pointed at the test's table.
+      "INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, tabulka_hlavicka, podla_obdobia) "
+      "VALUES (31, 'Vydané faktúry', 'S', 'TSMP_PenaznyDokladPrehlad', 'ksz.smp_faktura', 'A') "
+      "ON CONFLICT (cislo_triedy) DO UPDATE SET typ_triedy = excluded.typ_triedy, "
+      "trieda_prehlad = excluded.trieda_prehlad, tabulka_hlavicka = excluded.tabulka_hlavicka, "
+      "podla_obdobia = excluded.podla_obdobia;"
       "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
       "VALUES (9250, 'Peňažné doklady', 9250, 'PD####', 'N', 'N', 'A'), "
       "(9252, 'Vydané faktúry', 31, 'OF####', 'N', 'N', 'A'), (9253, 'Prijaté faktúry', 9253, 'DF####', 'N', 'N', 'A');"

@@ -2,11 +2,11 @@
 
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 
+// The caption after the beginning, which empties it.
 TSYS_Teplomer::TSYS_Teplomer(const QString& sCaption) {
   if (SYS_TeplomerForm) {
-    SYS_TeplomerForm->SetCaption(sCaption);
-    SYS_TeplomerForm->SetMax(100);
     SYS_TeplomerForm->BeginProgress();
+    SYS_TeplomerForm->SetCaption(sCaption);
   }
 }
 

@@ -2,7 +2,7 @@
 #include <QString>
 
 // The progress window for the time of one piece of work, where the program has one
-// (headless runs have none): shown with its caption on construction, closed on
+// (headless runs have none): begun and given its caption on construction, closed on
 // destruction, also when the work raised.
 class TSYS_Teplomer {
 public:
@@ -11,5 +11,7 @@ public:
   TSYS_Teplomer(const TSYS_Teplomer&) = delete;
   TSYS_Teplomer& operator=(const TSYS_Teplomer&) = delete;
 
-  void Pozicia(int nPos); // of 100
+  // Of 100. Static, as the steps of a run deep inside it move the one shared window
+  // without being handed the object.
+  static void Pozicia(int nPos);
 };

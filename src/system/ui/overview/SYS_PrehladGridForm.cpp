@@ -1,5 +1,6 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
@@ -222,6 +223,14 @@ void TSYS_PrehladGridForm::mniObnovClick() {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otváraní okna prehľadu !"),
                                 ExceptionText(std::current_exception())));
   }
+}
+
+void TSYS_PrehladGridForm::ZobrazDoklady(TSYS_DataSet& ds) {
+  ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+    return SYS_ComboBoxStyle->DC_StavDokladu().Text(v.toString());
+  };
+  ds.FieldByName(QStringLiteral("datum")).DisplayFormat = QStringLiteral("dd.mm.yyyy");
+  ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
 }
 
 void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {

@@ -163,6 +163,9 @@ protected:
   // Descendants register the handlers of their functions in their constructor; a
   // handler reads its parameters from frmParam and its records from aSubjekty.
   void RegisterFunkcia(int nCislo, std::function<void()> fHandler);
+  // A document list's AfterOpen: its stav shown as the state's text, datum as
+  // dd.mm.yyyy and suma with two decimals.
+  static void ZobrazDoklady(TSYS_DataSet& ds);
 
 private:
   void BuildPopup();
