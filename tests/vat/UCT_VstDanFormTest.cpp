@@ -1,12 +1,16 @@
 #include "vat/VatClient.h"
 
 #include "support/QStringPrint.h"
+#include "support/ScrollAreaCut.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_VstDanForm.h"
+#include "vat/UCT_VysDanForm.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,4 +279,27 @@ TEST(UCT_VstDanForm, PickListsOfTheLine) {
     EXPECT_EQ(ponuka("sadzba", 26), QString::fromLatin1(c.sKody));
   }
   EXPECT_EQ(ponuka("kontacia", 18), QStringLiteral("K518"));
+}
+
+// Both VAT document forms show every line editor, the VAT base and the template
+// included, above the line grid, with a saved line on screen.
+TEST(UCT_VstDanForm, LineEditorsAreShownWhole) {
+  struct {
+    bool bVstup;
+    const char* sSubor;
+  } cases[] = {{true, "kolmarx-vstupny-danovy-doklad-riadok.png"}, {false, "kolmarx-vystupny-danovy-doklad-riadok.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sSubor);
+    TVatClient t;
+    const int nDoklad = t.Doklad(c.bVstup, QDate(2026, 6, 2), {{"100"}});
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+    std::unique_ptr<TUCT_VstDanForm> f(c.bVstup ? new TUCT_VstDanForm : new TUCT_VysDanForm);
+    ASSERT_TRUE(f->FRetrieve(nDoklad));
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutWidgets(*f->ScrollBoxR), QStringList());
+    EXPECT_NE(f->ScrollBoxR->widget()->findChild<QWidget*>(QStringLiteral("DBkontacia_refer")), nullptr);
+    EXPECT_GE(f->RDevGrid->height(), 150);
+    EXPECT_TRUE(f->grab().save(QDir::temp().filePath(QString::fromLatin1(c.sSubor))));
+  }
 }
