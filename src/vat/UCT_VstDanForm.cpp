@@ -86,10 +86,6 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
     connect(DBOdsek, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupOds->popup(DBOdsek->mapToGlobal(p)); });
   }
-  Polozka.OnFieldChange = [this](TSYS_Field& f) {
-    if (f.FieldName().compare(QLatin1String("sadzba"), Qt::CaseInsensitive) == 0)
-      SadzbaChange();
-  };
 
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
   RDevGrid->AddColumn(QStringLiteral("text_r"), QStringLiteral("Text riadku"), 220);
@@ -104,33 +100,38 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
 
 QDate TUCT_VstDanForm::Datum() const { return Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(); }
 
-// The codes offered are those of the document's side.
+// The codes offered are those of the document's side valid on its date; the
+// templates offered are the ordinary ones.
 bool TUCT_VstDanForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
   if (sField.compare(QLatin1String("sadzba"), Qt::CaseInsensitive) == 0)
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE "
-                                     "k.cislo_subjektu = subjekty.cislo_subjektu AND k.strana = :dan_strana)"),
-                      {{QStringLiteral("dan_strana"), QString::fromLatin1(druh.sStrana)}});
+                                     "k.cislo_subjektu = subjekty.cislo_subjektu AND k.strana = :dan_strana AND EXISTS "
+                                     "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = k.cislo_subjektu "
+                                     "AND p.platnost_od <= :dan_datum AND (p.platnost_do IS NULL OR p.platnost_do >= :dan_datum)))"),
+                      {{QStringLiteral("dan_strana"), QString::fromLatin1(druh.sStrana)},
+                       {QStringLiteral("dan_datum"), Datum()}});
+  else if (sField.compare(QLatin1String("kontacia"), Qt::CaseInsensitive) == 0)
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE "
+                                     "k.cislo_subjektu = subjekty.cislo_subjektu AND coalesce(k.specialna, 'N') = 'N')"));
   return true;
 }
 
-void TUCT_VstDanForm::SadzbaChange() {
-  const TDataSetState n = Polozka.State();
-  if (n != TDataSetState::Insert && n != TDataSetState::Edit)
+// A code picked for a line without a deduction code proposes full deduction; a year
+// whose last VAT period is closed takes no new VAT, so the code goes again (the
+// check has said why).
+void TUCT_VstDanForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
+  if (nCS < 1 || sField.compare(QLatin1String("sadzba"), Qt::CaseInsensitive) != 0)
     return;
-  TSYS_Field& sadzba = Polozka.FieldByName(QStringLiteral("sadzba"));
-  if (sadzba.AsInteger() <= 0)
-    return;
-  // A year whose last VAT period is closed takes no new VAT: the code goes again.
-  if (bVizualny && !KontrolaRokaDPH(Datum(), false)) {
-    for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-      Polozka.FieldByName(QString::fromLatin1(s)).Clear();
-    return;
-  }
   TSYS_Field& odsek = Polozka.FieldByName(QStringLiteral("odsek"));
   if (druh.bOdsek && odsek.AsString().trimmed().isEmpty())
     odsek.SetAsString(QStringLiteral("1"));
+  if (KontrolaRokaDPH(Datum(), false))
+    return;
+  for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
+    Polozka.FieldByName(QString::fromLatin1(s)).Clear();
 }
 
 bool TUCT_VstDanForm::FAfterReset() {

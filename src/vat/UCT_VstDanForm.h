@@ -29,6 +29,7 @@ public:
   TUCT_VstDanForm();
 
   bool BeforeCiselnik(const QString& sField) override;
+  void AfterCiselnik(const QString& sField, int nCS) override;
   bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FCanEdit(bool bPolozka) override;
@@ -58,6 +59,4 @@ protected:
 private:
   const TDanovyDruh& druh;
   QDate Datum() const;
-  // A VAT code picked for a line without a deduction code proposes full deduction.
-  void SadzbaChange();
 };

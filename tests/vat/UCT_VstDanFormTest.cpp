@@ -1,11 +1,16 @@
 #include "vat/VatClient.h"
 
 #include "support/QStringPrint.h"
+#include "support/ScrollAreaCut.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_VstDanForm.h"
+#include "vat/UCT_VysDanForm.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,7 +156,7 @@ TEST(UCT_VstDanForm, ShownFormChecksTheDateAndTheText) {
   EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum_kurzu")).AsDate(), QDate(2026, 6, 2));
   // Picking a code proposes full deduction.
   f.Polozka.FieldByName(QStringLiteral("odsek")).Clear();
-  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKodVst);
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("odsek")).AsString(), QStringLiteral("1"));
   f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(100));
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QString());
@@ -183,4 +188,118 @@ TEST(UCT_VstDanForm, ClosedPeriodKeepsTheLinesAsTheyAre) {
                                   "WHERE cislo_subjektu = :d"),
                    nDoklad),
             QStringLiteral("100.00"));
+}
+
+// A VAT code picked on an input line proposes full deduction when the line has no
+// deduction code; while the last VAT period of the document's year is closed the
+// code goes again, with the check's message, and the line cannot be saved.
+TEST(UCT_VstDanForm, PickingAVatCodeInAYearWhoseLastPeriodIsClosed) {
+  struct {
+    const char *sMesacny, *sOtvorene;
+    QString sOdsekPred;
+    bool bKodOstava;
+    const char* sOdsekPo;
+  } cases[] = {
+      {"A", "006", QString(), true, "1"},
+      {"A", "006", QStringLiteral("3"), true, "3"},
+      {"A", "013", QString(), false, "1"},
+      {"N", "500", QString(), false, "1"},
+      {"N", "410", QString(), true, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sMesacny) + " " + c.sOtvorene);
+    TVatClient t;
+    t.Obdobie(c.sMesacny, c.sOtvorene);
+    TUCT_VstDanForm f;
+    f.show();
+    ASSERT_TRUE(f.FReset(TVatClient::nZlozkaVst));
+    f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+    f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 6, 2));
+    ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+    f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(c.sOdsekPred);
+    const int nPred = int(t.s.prompter.aMessages.size());
+    f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKodVst);
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("odsek")).AsString(), QString::fromLatin1(c.sOdsekPo));
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), c.bKodOstava ? t.nKodVst : 0);
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba_refer")).AsString(),
+              c.bKodOstava ? QStringLiteral("920") : QString());
+    EXPECT_EQ(f.DBSadzba_refer->text(), c.bKodOstava ? QStringLiteral("920") : QString());
+    if (c.bKodOstava) {
+      EXPECT_EQ(int(t.s.prompter.aMessages.size()), nPred) << t.s.Messages().toStdString();
+      continue;
+    }
+    ASSERT_GT(int(t.s.prompter.aMessages.size()), nPred);
+    EXPECT_EQ(t.s.prompter.aMessages.last().sText,
+              QStringLiteral("Posledné daňové obdobie roka 2026 je uzavreté, nahrávanie alebo zmena dokladov s kódom DPH "
+                             "nie je povolené !"));
+    f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(100));
+    EXPECT_FALSE(f.FUpdate(true));
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.danove_doklady_polozka) + "
+                                    "(SELECT count(*) FROM ksz.suma_dph)")),
+              QStringLiteral("0"));
+  }
+}
+
+// The pick lists of a line: the VAT codes of the document's side valid on its date,
+// the ordinary posting templates; run as the pick runs them. 001 to 003 are the
+// delivered input codes.
+TEST(UCT_VstDanForm, PickListsOfTheLine) {
+  TVatClient t;
+  const int nStary = t.KodDPH(QStringLiteral("910"), "VST", t.nUcetDPH);
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.kody_dph_polozka SET platnost_do = '2026-05-31' WHERE cislo_subjektu = :c"),
+                 {{QStringLiteral("c"), nStary}});
+  const int nNovy = t.KodDPH(QStringLiteral("930"), "VST", t.nUcetDPH);
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.kody_dph_polozka SET platnost_od = '2026-07-01' WHERE cislo_subjektu = :c"),
+                 {{QStringLiteral("c"), nNovy}});
+  const int nSpecialna = t.Zaznam(18, QStringLiteral("KSPEC"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu, specialna) VALUES (:k, 'A')"),
+                 {{QStringLiteral("k"), nSpecialna}});
+  TUCT_VstDanForm f;
+  ASSERT_TRUE(f.FReset(TVatClient::nZlozkaVst));
+  const auto ponuka = [&](const char* sPole, int nZlozka) {
+    EXPECT_TRUE(f.BeforeCiselnik(QString::fromLatin1(sPole)));
+    return t.s.module.SQLConnect
+        .Value(QStringLiteral("SELECT string_agg(subjekty.refer, ' ' ORDER BY subjekty.refer) FROM ksz.subjekty subjekty "
+                              "WHERE subjekty.zlozka = ") +
+                   QString::number(nZlozka) + f.GetFilterCiselnik(),
+               f.GetFilterParams())
+        .toString();
+  };
+  struct {
+    QDate dDatum;
+    const char* sKody;
+  } cases[] = {
+      {QDate(2026, 5, 31), "001 002 003 910 920"},
+      {QDate(2026, 6, 1), "001 002 003 920"},
+      {QDate(2026, 7, 1), "001 002 003 920 930"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dDatum.toString(Qt::ISODate).toStdString());
+    f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(c.dDatum);
+    EXPECT_EQ(ponuka("sadzba", 26), QString::fromLatin1(c.sKody));
+  }
+  EXPECT_EQ(ponuka("kontacia", 18), QStringLiteral("K518"));
+}
+
+// Both VAT document forms show every line editor, the VAT base and the template
+// included, above the line grid, with a saved line on screen.
+TEST(UCT_VstDanForm, LineEditorsAreShownWhole) {
+  struct {
+    bool bVstup;
+    const char* sSubor;
+  } cases[] = {{true, "kolmarx-vstupny-danovy-doklad-riadok.png"}, {false, "kolmarx-vystupny-danovy-doklad-riadok.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sSubor);
+    TVatClient t;
+    const int nDoklad = t.Doklad(c.bVstup, QDate(2026, 6, 2), {{"100"}});
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+    std::unique_ptr<TUCT_VstDanForm> f(c.bVstup ? new TUCT_VstDanForm : new TUCT_VysDanForm);
+    ASSERT_TRUE(f->FRetrieve(nDoklad));
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutWidgets(*f->ScrollBoxR), QStringList());
+    EXPECT_NE(f->ScrollBoxR->widget()->findChild<QWidget*>(QStringLiteral("DBkontacia_refer")), nullptr);
+    EXPECT_GE(f->RDevGrid->height(), 150);
+    EXPECT_TRUE(f->grab().save(QDir::temp().filePath(QString::fromLatin1(c.sSubor))));
+  }
 }

@@ -139,3 +139,45 @@ TEST(UCT_VstDanPrehlad, DocumentListsShowStateDateAndAmount) {
     EXPECT_EQ(text("suma"), QStringLiteral("1 234,50"));
   }
 }
+
+// Deleting a document deletes the VAT records of its lines in line order; when the
+// record of one line cannot be deleted, nothing of the document is deleted and the
+// message names the document, for both kinds.
+TEST(UCT_VstDanPrehlad, DeletingStopsWholeWhenALinesRecordCannotBeDeleted) {
+  for (bool bVstup : {true, false}) {
+    SCOPED_TRACE(bVstup ? "vstup" : "výstup");
+    TVatClient t;
+    // The records' deletes are logged; a record with the base 13 refuses its delete.
+    t.s.AsOwner(QStringLiteral(
+        "CREATE TABLE ksz.test_vymazane_dph (poradie serial, prv_doklad integer, prv_riadok integer); "
+        "CREATE FUNCTION ksz.test_vymaz_dph() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN "
+        "IF OLD.zaklad = 13 THEN RAISE EXCEPTION 'záznam sa nedá vymazať'; END IF; "
+        "INSERT INTO ksz.test_vymazane_dph (prv_doklad, prv_riadok) VALUES (OLD.prv_doklad, OLD.prv_riadok); "
+        "RETURN OLD; END $$; "
+        "CREATE TRIGGER test_vymaz_dph BEFORE DELETE ON ksz.suma_dph FOR EACH ROW EXECUTE FUNCTION ksz.test_vymaz_dph();"));
+    const int nZmazat = t.Doklad(bVstup, QDate(2026, 6, 1), {{"100"}, {"50"}, {"20"}});
+    const int nZlyha = t.Doklad(bVstup, QDate(2026, 6, 1), {{"100"}, {"13"}, {"20"}});
+    ASSERT_GT(nZmazat * nZlyha, 0) << t.s.Messages().toStdString();
+    auto prehlad = TSYS_PrehladRegistry::Instance().Create(bVstup ? QStringLiteral("TUCT_VstDanPrehlad")
+                                                                  : QStringLiteral("TUCT_VysDanPrehlad"));
+    prehlad->nTriedaG = bVstup ? TVatClient::nTriedaVst : TVatClient::nTriedaVys;
+    prehlad->nZlozkaG = bVstup ? TVatClient::nZlozkaVst : TVatClient::nZlozkaVys;
+    const QString sPoradie = QStringLiteral("SELECT coalesce(string_agg(prv_riadok::text, ' ' ORDER BY poradie), '') "
+                                            "FROM ksz.test_vymazane_dph WHERE prv_doklad = :d");
+    ASSERT_TRUE(prehlad->FDelete(nZmazat)) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(sPoradie, nZmazat), QStringLiteral("1 2 3"));
+
+    EXPECT_FALSE(prehlad->FDelete(nZlyha));
+    const QString sCislo = t.Text(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :d"), nZlyha);
+    ASSERT_FALSE(sCislo.isEmpty());
+    EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Chyba pri vymazaní %1 daňového dokladu č. %2 !")
+                                            .arg(bVstup ? QStringLiteral("vstupného") : QStringLiteral("výstupného"), sCislo)))
+        << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(sPoradie, nZlyha), QString());
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.suma_dph WHERE prv_doklad = :d) || '|' || "
+                                    "(SELECT count(*) FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d) || '|' || "
+                                    "(SELECT count(*) FROM ksz.danove_doklady_hlavicka WHERE cislo_subjektu = :d)"),
+                     nZlyha),
+              QStringLiteral("3|3|1"));
+  }
+}

@@ -2,12 +2,14 @@
 #include "accounting/posting/UCT_InterneForm.h"
 
 #include "support/QStringPrint.h"
+#include "support/ScrollAreaCut.h"
 #include "system/shell/SYS_HladajForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,9 @@ TEST(UCT_InterneForm, PostedDocumentAndJournalLineAreReadOnly) {
     ASSERT_GT(t.session.prompter.aMessages.size(), nPred);
     EXPECT_EQ(t.session.prompter.aMessages.last().sText,
               QStringLiteral("Doklad už bol účtovaný, nedá sa opravovať ! Pred opravou doklad najskôr stornujte !"));
+    // All line editors show whole above the grid.
+    QApplication::processEvents();
+    EXPECT_EQ(CutWidgets(*f.ScrollBoxR), QStringList());
     const QString sSubor = QDir::temp().filePath(QStringLiteral("kolmarx-interny-doklad.png"));
     EXPECT_TRUE(f.grab().save(sSubor));
   }

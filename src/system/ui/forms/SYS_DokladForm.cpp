@@ -14,10 +14,12 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -597,8 +599,9 @@ void TSYS_DokladForm::FormClose() {
 }
 
 // The folder's panel heights (-1: never stored) and the class's line-grid columns;
-// what cannot be read leaves the designed layout.
+// without stored heights the line part is fitted to the form's editors.
 void TSYS_DokladForm::LoadLineLayout() {
+  FitLinePart();
   try {
     const TSYS_Result r = Work().Exec(
         QStringLiteral("SELECT coalesce(w_polozkapanel_height, -1), coalesce(w_scrollboxr_height, -1) "
@@ -610,6 +613,24 @@ void TSYS_DokladForm::LoadLineLayout() {
   } catch (...) {
     // The designed layout stays.
   }
+}
+
+// The line editors as high as their rows and the header's pages as high as theirs,
+// the line grid its designed height: a window whose designed height leaves less
+// grows, up to the screen. Done at the first show, when the editors have their style
+// and so their true heights; a folder's stored heights then replace the splitters'.
+void TSYS_DokladForm::FitLinePart() {
+  constexpr int nMriezka = 180;
+  const int nEditory = ScrollBoxR->widget()->sizeHint().height();
+  const int nPanel = nEditory + GridSplitter->handleWidth() + nMriezka;
+  layout()->activate();
+  const int nChyba = MainPageControl->sizeHint().height() + MainSplitter->handleWidth() + nPanel - MainSplitter->height();
+  if (nChyba > 0) {
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int nVyska = height() + nChyba;
+    resize(width(), pScreen ? qMin(nVyska, pScreen->availableGeometry().height()) : nVyska);
+  }
+  SetPanelHeights(nPanel, nEditory);
 }
 
 void TSYS_DokladForm::SetPanelHeights(int nPanel, int nScrollBox) {

@@ -112,6 +112,7 @@ private:
   void LoadLineLayout();
   void SaveLineLayout();
   void SetPanelHeights(int nPanel, int nScrollBox);
+  void FitLinePart();
   TSYS_Grid& LineGrid(); // RDevGrid, bound to Polozka
   // Are the line numbers of record n each there only once; reports the lowest that is not.
   bool KontrolaRiadkov(int n, const QList<int>& aRiadky);

@@ -4,6 +4,9 @@
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/dialogs/SYS_VyberRokaForm.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "support/QStringPrint.h"
+#include "support/ScrollAreaCut.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +50,25 @@ void SetHeights(TSYS_DokladForm& f, int nPanel, int nScrollBox) {
   f.MainSplitter->setSizes({f.MainSplitter->height() - f.MainSplitter->handleWidth() - nPanel, nPanel});
   f.GridSplitter->setSizes({nScrollBox, nPanel - nScrollBox - f.GridSplitter->handleWidth()});
 }
+
+// The sample document with nRiadky rows of line editors.
+class TVysokeRiadkyForm : public TSYS_DokladForm {
+public:
+  explicit TVysokeRiadkyForm(int nRiadky) {
+    Zaznam(QStringLiteral("ksz.smp_doklad"),
+           {QStringLiteral("datum"), QStringLiteral("partner"), QStringLiteral("suma"), QStringLiteral("poznamka")});
+    Riadky(QStringLiteral("ksz.smp_doklad_polozka"),
+           {QStringLiteral("text"), QStringLiteral("mnozstvo"), QStringLiteral("cena")});
+    TSYS_FormLayout(tsMain, Hlavicka)
+        .Row("Číslo dokladu:", SYS_Layout::Edit("refer"), "Dátum:", SYS_Layout::Date("datum"))
+        .Row("Popis:", SYS_Layout::Edit("nazov"));
+    TSYS_FormLayout riadky(ScrollBoxR->widget(), Polozka);
+    for (int i = 0; i < nRiadky; ++i)
+      riadky.Row("Text:", SYS_Layout::Edit("text"), "Cena:", SYS_Layout::Calc("cena"));
+    RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 60);
+    FormCreate();
+  }
+};
 
 } // namespace
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TKopiaDokladForm);
@@ -267,4 +289,22 @@ TEST(SYS_DokladFormWindow, OverviewCopyTakesTheAcceptedLines) {
   EXPECT_EQ(t.Header(nNew).section(QLatin1Char('|'), 1, 1), QStringLiteral("Originál"));
   EXPECT_EQ(t.Lines(nNew), QStringLiteral("1:B,2:C"));
   EXPECT_EQ(t.session.module.TranCount(), 0);
+}
+
+// A document form shows all its line editors above a line grid of its designed
+// height, however many rows of editors its class lays out; the window grows for
+// them. Stored heights still win (LinePartLayoutIsStoredAtCloseAndAppliedAtFirstShow).
+TEST(SYS_DokladFormWindow, LineEditorsShowWholeAboveTheGrid) {
+  TDokladClient t;
+  for (int nRiadky : {1, 4, 7}) {
+    SCOPED_TRACE(nRiadky);
+    TVysokeRiadkyForm f(nRiadky);
+    ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutWidgets(*f.ScrollBoxR), QStringList());
+    EXPECT_GE(f.RDevGrid->height(), 150);
+    EXPECT_GE(f.tsMain->height(), f.tsMain->sizeHint().height());
+    f.grab().save(QStringLiteral("/tmp/doklad_riadky_%1.png").arg(nRiadky));
+  }
 }
