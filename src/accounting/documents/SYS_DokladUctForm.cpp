@@ -136,6 +136,9 @@ void TSYS_DokladUctForm::FormCreate() {
 void TSYS_DokladUctForm::showEvent(QShowEvent* e) {
   TSYS_DokladForm::showEvent(e);
   mniRucne->setChecked(JeRucneDPH());
+  // A line in edit puts the header in edit too.
+  if (!e->spontaneous())
+    ObdobieRezimu(Hlavicka.State() == TDataSetState::Browse ? QStringLiteral("B") : QStringLiteral("E"));
 }
 
 bool TSYS_DokladUctForm::JeBankovyVypis() const { return objectName().toUpper() == QLatin1String("UCT_BANKAFORM"); }
@@ -165,6 +168,8 @@ bool TSYS_DokladUctForm::FAfterReset() {
 }
 
 void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
+  if (!bVizualny)
+    return;
   if (sRezim == QLatin1String("B"))
     ZobrazObdobie();
   else

@@ -92,7 +92,9 @@ protected:
   // a bank statement).
   void ZobrazObdobie();
   void VyprazdniObdobie();
-  // The labels in mode sRezim: shown while browsing, empty while editing.
+  // The labels in mode sRezim: shown while browsing, empty while editing. A form
+  // never shown reads nothing for them (code saving many lines would read them at
+  // every change of a line's state); its show fills them.
   void ObdobieRezimu(const QString& sRezim);
   // The rate fill on leaving a DATUM_KURZU editor.
   void DatumKurzuExit(QWidget* pEditor, const QString& sField);
