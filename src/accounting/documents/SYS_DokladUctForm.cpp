@@ -101,6 +101,15 @@ TSYS_DokladUctForm::TSYS_DokladUctForm(QWidget* pParent) : TSYS_DokladForm(pPare
   connect(mniRucne, &QAction::triggered, this, [this] { mniRucneClick(); });
 }
 
+TSYS_DokladUctForm::~TSYS_DokladUctForm() = default;
+
+TUCT_TriednyForm& TSYS_DokladUctForm::FormZaznamu(int nTrieda) {
+  std::unique_ptr<TUCT_TriednyForm>& p = mFormyZaznamov[nTrieda];
+  if (!p)
+    p = std::make_unique<TUCT_TriednyForm>(nTrieda);
+  return *p;
+}
+
 int TSYS_DokladUctForm::PoziciaRucneDPH(const QString& sFormName) {
   return int(FormyRucneDPH().indexOf(sFormName.toUpper())) + 1;
 }
@@ -316,7 +325,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
                                      const QDate& dDatumKurzu, const QString& sAktMesiac, const QString& sAktRokDPH,
                                      bool bOpravneObd, bool bSDPH, bool bCerpanie, bool bSumaTM) {
   try {
-    TUCT_TriednyForm frmDPH(nTriedaDPH);
+    TUCT_TriednyForm& frmDPH = FormZaznamu(nTriedaDPH);
     const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
     Currency nSumaCM = pole("SUMA_R_CM").AsCurrency();
     const Currency nSumaTM = pole("SUMA_R").AsCurrency();
@@ -446,7 +455,8 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         dphCM = dphTM;
         uprCM = uprTM;
       }
-      frmDPH->FReset(nZlozkaDPH);
+      if (!frmDPH->FReset(nZlozkaDPH))
+        throw EAbort(); // the reset has reported
       frmDPH.Pole("PRV_DOKLAD").SetAsInteger(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
       frmDPH.Pole("PRV_RIADOK").SetAsInteger(pole("RIADOK").AsInteger());
       frmDPH.Pole("DATUM").SetAsDate(dDatumDPH);
@@ -562,7 +572,7 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
                                     const QString& sParznak, Currency& nSuma, Currency& nSumaCM, int nMena,
                                     const QDate& dDatum, int nParovy, const QDate& dDatumUhrady) {
   try {
-    TUCT_TriednyForm frmUhrada(nTriedaUhrad);
+    TUCT_TriednyForm& frmUhrada = FormZaznamu(nTriedaUhrad);
     const QString sPrerusene = QStringLiteral("Prepočet sumy úhrady bol prerušený !");
     const bool bPlatbaH = JeHlavnaMena(nMena);
     Currency nKurzP, nPocetP;

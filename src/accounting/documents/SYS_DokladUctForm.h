@@ -4,8 +4,11 @@
 
 #include <QDate>
 #include <functional>
+#include <map>
+#include <memory>
 
 class QLabel;
+class TUCT_TriednyForm;
 
 // The record form of the accounting documents that carry VAT or payments (invoices,
 // bank statements, cash documents, VAT and advance documents, internal documents).
@@ -28,6 +31,7 @@ class TSYS_DokladUctForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
   explicit TSYS_DokladUctForm(QWidget* pParent = nullptr);
+  ~TSYS_DokladUctForm() override;
 
   QString sAktMes;       // VAT period code of the document being saved (GetObdobieDPH)
   QString sAktRok;       // its year
@@ -101,4 +105,11 @@ protected:
   bool JeBankovyVypis() const;
   // A line guard: the document's VAT period is closed or it is posted.
   bool StrazRiadkov(const QString& sKonec);
+
+private:
+  // The record form of class nTrieda (VAT records, payment records) that writes the
+  // record of each saved line: made at the first line and kept for this form's
+  // life, since making a form is costly and each use starts with FReset.
+  TUCT_TriednyForm& FormZaznamu(int nTrieda);
+  std::map<int, std::unique_ptr<TUCT_TriednyForm>> mFormyZaznamov;
 };
