@@ -33,13 +33,13 @@ bool VyberObdobiaDodania(const QDate& dDodania, const QDate& dDruhy) {
 }
 
 // Whether the first VAT record of the document lies before the open period of its
-// year. When bZamknut, every VAT record of the document stays locked for the
-// transaction in progress; the first decides.
-bool JeZaznamPoUzavierke(int nDoklad, bool bZamknut) {
+// year. Every VAT record of the document stays locked for the transaction in
+// progress; the first decides.
+bool JeZaznamPoUzavierke(int nDoklad) {
   auto q = CreateQuery();
   q->SQL = QStringList{QStringLiteral("SELECT prv_doklad, dph_mesiac, dph_rok, opravne FROM ksz.suma_dph "
                                       "WHERE prv_doklad = :doklad ORDER BY cislo_subjektu") +
-                       (bZamknut && !SYS_Global->bReadOnly ? QStringLiteral(" FOR UPDATE") : QString())};
+                       (SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR UPDATE"))};
   q->SetParam(QStringLiteral("doklad"), nDoklad);
   q->Open();
   if (q->IsEmpty())
@@ -57,28 +57,12 @@ bool JeZaznamPoUzavierke(int nDoklad, bool bZamknut) {
 bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
 
 bool JePoUzavierkeDPH(int nDoklad) {
-  const QString sChyba = QStringLiteral("Chyba pri kontrole uzávierky DPH !");
   bool bResult = true;
-  // A failure reported while checking counts as closed; one reported before does not.
-  const auto kontrola = [&](bool bZamknut) {
+  SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), [&] {
+    // A failure reported while checking counts as closed; one reported before does not.
     const bool bUzZlyhalo = SYS_Error->Failed();
-    bResult = JeZaznamPoUzavierke(nDoklad, bZamknut) || (!bUzZlyhalo && SYS_Error->Failed());
-  };
-  if (SYS_ConnectionForm->SQLConnect.InTransaction()) {
-    SYS_ConnectionForm->RunInTransaction(sChyba, [&] { kontrola(true); });
-    return bResult;
-  }
-  // Outside a transaction the locks would end with the check's own transaction at
-  // once, and its commit would wait for the write-ahead log, as every commit of a
-  // transaction that locked rows does: the check reads without them. Failures are
-  // counted from here on, as at the start of a transaction.
-  SYS_Error->Reset();
-  try {
-    kontrola(false);
-  } catch (...) {
-    SYS_Error->SetFail(FailText(sChyba, ExceptionText(std::current_exception())));
-    return true;
-  }
+    bResult = JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());
+  });
   return bResult;
 }
 

@@ -11,12 +11,7 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 // Readers lock the row against a writer's change until their transaction ends; a
 // read-only session writes nothing and may not take row locks (they need UPDATE).
-// Outside a transaction the lock would end with the statement, and the statement's
-// own commit would wait for the write-ahead log, as every commit of a transaction
-// that locked rows does: such a read takes none.
-QString ForShare() {
-  return SYS_Global->bReadOnly || !Work().InTransaction() ? QString() : QStringLiteral(" FOR SHARE");
-}
+QString ForShare() { return SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR SHARE"); }
 
 QString Year(const QString& sYear) { return sYear.isEmpty() ? SYS_Global->sRok : sYear; }
 

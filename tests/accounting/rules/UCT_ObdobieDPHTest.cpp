@@ -104,17 +104,11 @@ TEST_F(UCT_ObdobieDPH, RecordOfAnotherYear) {
   EXPECT_FALSE(JePoUzavierkeDPH(20));
 }
 
-// Every VAT record of the document stays locked for the caller's transaction; a
-// check outside one locks nothing, as the lock would end at once (a row once
-// locked keeps its locker in xmax).
+// Every VAT record of the document stays locked for the caller's transaction.
 TEST_F(UCT_ObdobieDPH, RecordLockedForTheCallersTransaction) {
   Rok(2026, "A", "001");
   ZaznamDPH(1, 10, "005", 2026, "N");
   ZaznamDPH(2, 10, "006", 2026, "N");
-  EXPECT_FALSE(JePoUzavierkeDPH(10));
-  EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.suma_dph WHERE prv_doklad = 10 AND xmax::text <> '0'"))
-                .toInt(),
-            0);
   const auto zamkni = [&](int nCislo) {
     s.owner.Begin();
     bool bZamknute = false;
@@ -148,19 +142,6 @@ TEST_F(UCT_ObdobieDPH, FailedCheckCountsAsClosed) {
       QStringLiteral("Chyba pri kontrole uzávierky DPH !\r\rChybové hlásenie:\r")))
       << s.Messages().toStdString();
   EXPECT_TRUE(s.owner.Value(QStringLiteral("SELECT fd_od FROM ksz.lokal_param WHERE rok = 2026")).isNull());
-}
-
-// Outside a transaction too, a failed check treats the document as closed, with the
-// same message.
-TEST_F(UCT_ObdobieDPH, FailedCheckOutsideATransactionCountsAsClosed) {
-  Rok(2026, "A", "001");
-  s.AsOwner(QStringLiteral("REVOKE SELECT, UPDATE ON ksz.suma_dph FROM app"));
-  EXPECT_TRUE(JePoUzavierkeDPH(10));
-  EXPECT_EQ(s.module.TranCount(), 0);
-  ASSERT_EQ(s.prompter.aMessages.size(), 1);
-  EXPECT_TRUE(s.prompter.aMessages[0].sText.startsWith(
-      QStringLiteral("Chyba pri kontrole uzávierky DPH !\r\rChybové hlásenie:\r")))
-      << s.Messages().toStdString();
 }
 
 // A failure the caller reported before the check does not close an open document.

@@ -113,37 +113,6 @@ TEST(SYS_SessionData, NextReferenceFromTheMask) {
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 }
 
-// In a transaction a parameter read locks its row until the transaction ends; outside
-// one the lock would end with the statement, whose commit would then wait for the
-// write-ahead log: the read takes none. A row once locked keeps the locker in xmax.
-TEST(SYS_SessionData, ParameterReadsLockTheirRowsOnlyInATransaction) {
-  TClientSession t;
-  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '4');"
-                           "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N')"));
-  const auto zamknute = [&t] {
-    return t.owner
-        .Value(QStringLiteral(
-            "SELECT concat_ws('|', (SELECT xmax::text <> '0' FROM ksz.global_param WHERE param_name = :mena), "
-            "(SELECT xmax::text <> '0' FROM ksz.lokal_param WHERE rok = 2026), "
-            "(SELECT xmax::text <> '0' FROM ksz.uzavierky WHERE rok = 2026))"),
-               {{QStringLiteral("mena"), SYS_Global->sgHlavnaMena}})
-        .toString();
-  };
-  const auto citaj = [] {
-    EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
-    EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac), QStringLiteral("4"));
-    EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), QStringLiteral("N"));
-  };
-  ASSERT_EQ(zamknute(), QStringLiteral("f|f|f"));
-  citaj();
-  EXPECT_EQ(zamknute(), QStringLiteral("f|f|f")) << "outside a transaction";
-  t.module.FBeginTransaction();
-  citaj();
-  EXPECT_EQ(zamknute(), QStringLiteral("t|t|t")) << "in a transaction";
-  EXPECT_TRUE(t.module.FEndTransaction());
-  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
-}
-
 // A read-only session reads its parameters without the row locks it may not take.
 TEST(SYS_SessionData, ReadOnlySessionReadsParameters) {
   TClientSession t;
