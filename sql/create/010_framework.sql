@@ -139,6 +139,9 @@ CREATE TABLE ksz.subjekty (
 -- Codes and names are searched per folder without regard to case and trailing blanks.
 CREATE INDEX subjekty_refer ON ksz.subjekty (zlozka, lower(rtrim(refer)));
 CREATE INDEX subjekty_nazov ON ksz.subjekty (zlozka, lower(nazov));
+-- The numbering reads the highest code of a folder and year walking this index
+-- backwards from its end, so that its time does not grow with the folder.
+CREATE INDEX subjekty_cislovanie ON ksz.subjekty (zlozka, rok, refer COLLATE "C");
 CREATE TRIGGER subjekty_ts BEFORE INSERT OR UPDATE ON ksz.subjekty FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
 
 -- Append-only change history of partners, users and employees. Who and when come

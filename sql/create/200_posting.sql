@@ -170,11 +170,7 @@ SELECT 2300 + z.cislo_vztahu - 20, z.cislo_zlozky FROM ksz.vztahy_zlozky z WHERE
 
 -- Posting numbers every journal line with the folder's next code and checks that the
 -- code is unique: both read the register rows of the journal folders, which grow by
--- the million. The numbering's statement (the highest number of a code of ten
--- digits in the year) and the unique-code check are served by these indexes, so
--- that the time of a line does not grow with the journal.
-CREATE INDEX subjekty_dennik_cislo ON ksz.subjekty
-  (zlozka, rok, (CASE WHEN substr(refer, 1, 10) ~ '^\s*[+-]?(\d+\.?\d*|\.\d+)\s*$' THEN substr(refer, 1, 10)
-                 ELSE '0' END COLLATE "C"))
-  WHERE zlozka IN (23, 53);
+-- the million. The numbering is served by the register's index subjekty_cislovanie,
+-- the unique-code check by this one, so that the time of a line does not grow with
+-- the journal.
 CREATE INDEX subjekty_refer_jednoznacna ON ksz.subjekty (zlozka, lower(rtrim(coalesce(refer, ''))));

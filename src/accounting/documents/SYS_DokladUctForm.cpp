@@ -101,6 +101,15 @@ TSYS_DokladUctForm::TSYS_DokladUctForm(QWidget* pParent) : TSYS_DokladForm(pPare
   connect(mniRucne, &QAction::triggered, this, [this] { mniRucneClick(); });
 }
 
+TSYS_DokladUctForm::~TSYS_DokladUctForm() = default;
+
+TUCT_TriednyForm& TSYS_DokladUctForm::FormZaznamu(int nTrieda) {
+  std::unique_ptr<TUCT_TriednyForm>& p = mFormyZaznamov[nTrieda];
+  if (!p)
+    p = std::make_unique<TUCT_TriednyForm>(nTrieda);
+  return *p;
+}
+
 int TSYS_DokladUctForm::PoziciaRucneDPH(const QString& sFormName) {
   return int(FormyRucneDPH().indexOf(sFormName.toUpper())) + 1;
 }
@@ -136,6 +145,9 @@ void TSYS_DokladUctForm::FormCreate() {
 void TSYS_DokladUctForm::showEvent(QShowEvent* e) {
   TSYS_DokladForm::showEvent(e);
   mniRucne->setChecked(JeRucneDPH());
+  // A line in edit puts the header in edit too.
+  if (!e->spontaneous())
+    ObdobieRezimu(Hlavicka.State() == TDataSetState::Browse ? QStringLiteral("B") : QStringLiteral("E"));
 }
 
 bool TSYS_DokladUctForm::JeBankovyVypis() const { return objectName().toUpper() == QLatin1String("UCT_BANKAFORM"); }
@@ -165,6 +177,8 @@ bool TSYS_DokladUctForm::FAfterReset() {
 }
 
 void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
+  if (!bVizualny)
+    return;
   if (sRezim == QLatin1String("B"))
     ZobrazObdobie();
   else
@@ -324,7 +338,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
                                      const QDate& dDatumKurzu, const QString& sAktMesiac, const QString& sAktRokDPH,
                                      bool bOpravneObd, bool bSDPH, bool bCerpanie, bool bSumaTM) {
   try {
-    TUCT_TriednyForm frmDPH(nTriedaDPH);
+    TUCT_TriednyForm& frmDPH = FormZaznamu(nTriedaDPH);
     const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
     Currency nSumaCM = pole("SUMA_R_CM").AsCurrency();
     const Currency nSumaTM = pole("SUMA_R").AsCurrency();
@@ -454,7 +468,8 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         dphCM = dphTM;
         uprCM = uprTM;
       }
-      frmDPH->FReset(nZlozkaDPH);
+      if (!frmDPH->FReset(nZlozkaDPH))
+        throw EAbort(); // the reset has reported
       frmDPH.Pole("PRV_DOKLAD").SetAsInteger(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
       frmDPH.Pole("PRV_RIADOK").SetAsInteger(pole("RIADOK").AsInteger());
       frmDPH.Pole("DATUM").SetAsDate(dDatumDPH);
@@ -570,7 +585,7 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
                                     const QString& sParznak, Currency& nSuma, Currency& nSumaCM, int nMena,
                                     const QDate& dDatum, int nParovy, const QDate& dDatumUhrady) {
   try {
-    TUCT_TriednyForm frmUhrada(nTriedaUhrad);
+    TUCT_TriednyForm& frmUhrada = FormZaznamu(nTriedaUhrad);
     const QString sPrerusene = QStringLiteral("Prepočet sumy úhrady bol prerušený !");
     const bool bPlatbaH = JeHlavnaMena(nMena);
     Currency nKurzP, nPocetP;

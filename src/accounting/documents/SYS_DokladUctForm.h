@@ -4,8 +4,11 @@
 
 #include <QDate>
 #include <functional>
+#include <map>
+#include <memory>
 
 class QLabel;
+class TUCT_TriednyForm;
 
 // The record form of the accounting documents that carry VAT or payments (invoices,
 // bank statements, cash documents, VAT and advance documents, internal documents).
@@ -28,6 +31,7 @@ class TSYS_DokladUctForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
   explicit TSYS_DokladUctForm(QWidget* pParent = nullptr);
+  ~TSYS_DokladUctForm() override;
 
   QString sAktMes;       // VAT period code of the document being saved (GetObdobieDPH)
   QString sAktRok;       // its year
@@ -92,7 +96,9 @@ protected:
   // a bank statement).
   void ZobrazObdobie();
   void VyprazdniObdobie();
-  // The labels in mode sRezim: shown while browsing, empty while editing.
+  // The labels in mode sRezim: shown while browsing, empty while editing. A form
+  // never shown reads nothing for them (code saving many lines would read them at
+  // every change of a line's state); its show fills them.
   void ObdobieRezimu(const QString& sRezim);
   // The rate fill on leaving a DATUM_KURZU editor.
   void DatumKurzuExit(QWidget* pEditor, const QString& sField);
@@ -102,4 +108,11 @@ protected:
   // The edit guard of a posted document (state "R") whose lines are not edited: a
   // line is refused (sCanEditMessage), the header is edited after an information.
   bool StrazRozuctovaneho(bool bPolozka);
+
+private:
+  // The record form of class nTrieda (VAT records, payment records) that writes the
+  // record of each saved line: made at the first line and kept for this form's
+  // life, since making a form is costly and each use starts with FReset.
+  TUCT_TriednyForm& FormZaznamu(int nTrieda);
+  std::map<int, std::unique_ptr<TUCT_TriednyForm>> mFormyZaznamov;
 };

@@ -88,11 +88,17 @@ bool TSYS_ConnectionForm::RunInAdminTransaction(const TFailText& fFailText, cons
 }
 
 int TSYS_ConnectionForm::FGetUzivatel() {
+  if (nUzivatelSession != 0 && nUzivatelSession == SQLConnect.Session() && sUzivatelLogin == SYS_Global->sUserLogin)
+    return nUzivatel;
   try {
-    return SQLConnect
-        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.uzivatelia WHERE login_sql = :login"),
-               {{QStringLiteral("login"), SYS_Global->sUserLogin}})
-        .toInt();
+    const int n = SQLConnect
+                      .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.uzivatelia WHERE login_sql = :login"),
+                             {{QStringLiteral("login"), SYS_Global->sUserLogin}})
+                      .toInt();
+    nUzivatelSession = SQLConnect.Session();
+    sUzivatelLogin = SYS_Global->sUserLogin;
+    nUzivatel = n;
+    return n;
   } catch (const EKolmar&) {
     return 0;
   }
@@ -292,6 +298,8 @@ bool TSYS_ConnectionForm::FHistoryLog(const QString& spOp, int npCislo_triedy, i
                                       const TSYS_DataSet* pQTab) {
   if (!KeepsHistory(npCislo_triedy))
     return true;
+  if (npCislo_triedy == 62)
+    nUzivatelSession = 0;
   try {
     if (spOp == QLatin1String("F") || spOp == QLatin1String("D")) {
       RegisterHistory(npCislo_triedy, npCislo_subjektu, QString(), QString(), QString(), spOp);

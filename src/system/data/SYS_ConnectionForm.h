@@ -43,6 +43,9 @@ public:
   bool RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
 
   // Record number of the logged-in user in ksz.uzivatelia; 0 when none or on error.
+  // Every save stamps it, so the answer (none too) is kept for the working
+  // connection's session and login; a users' record written through this module
+  // (FHistoryLog of class 62) makes it asked again. An error is not kept.
   int FGetUzivatel();
 
   // The record register: inserts (sOp "I", nID receives the new number) or updates
@@ -77,6 +80,9 @@ private:
   bool End(TSYS_Connection& c);
   bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody);
   int nTranCount = 0;
+  quint64 nUzivatelSession = 0; // 0: not known
+  QString sUzivatelLogin;
+  int nUzivatel = 0;
 };
 
 // Per thread, like SYS_Error: a test's second session runs on a thread of its own.

@@ -301,13 +301,17 @@ QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, 
   const int nPrefix = sMaska.isEmpty() ? 0 : int(sMaska.indexOf(QLatin1Char('#')));
   const QString sPrefix = nPrefix > 0 ? sMaska.left(nPrefix) : QString();
   const int nWidth = nLen - nPrefix;
-  // The number part of each code, or "0" where it is not numeric; text order, as codes of
-  // the mask's width sort by their numbers.
+  // The highest numeric number part of a code, in text order, as codes of the mask's
+  // width sort by their numbers. The codes sharing the prefix sort as their number
+  // parts do, so the first numeric one from the end of the register's index
+  // subjekty_cislovanie is the highest: the walk reads no more than the codes above
+  // it that are not numeric. None numeric (or none at all) gives the first number.
   const TSYS_Result top = c.Exec(
-      QStringLiteral("SELECT CASE WHEN substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
-                     "THEN substr(refer, :start, :width) ELSE '0' END COLLATE \"C\" AS t FROM ksz.subjekty "
-                     "WHERE zlozka = :zlozka AND (:prefix_len < 1 OR left(refer, :prefix_len) = :prefix) "
-                     "AND (:per_year = false OR rok = :rok) ORDER BY t DESC LIMIT 1"),
+      QStringLiteral("SELECT substr(refer, :start, :width) FROM ksz.subjekty "
+                     "WHERE zlozka = :zlozka AND (:per_year = false OR rok = :rok) AND refer IS NOT NULL "
+                     "AND (:prefix_len < 1 OR left(refer, :prefix_len) = :prefix) "
+                     "AND substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
+                     "ORDER BY refer COLLATE \"C\" DESC LIMIT 1"),
       {{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
        {QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("prefix_len"), nPrefix},
        {QStringLiteral("prefix"), sPrefix}, {QStringLiteral("per_year"), bPodlaObdobia},

@@ -3,8 +3,10 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
+#include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,29 @@ const QString sUhrada = QStringLiteral(
     "FROM ksz.uhrady WHERE prv_doklad = :d");
 
 } // namespace
+
+// A form used from code reads no VAT period for its labels, whose text nobody sees;
+// its show fills them, an edited line empties them, the save fills them again.
+TEST(SYS_DokladUctForm, PeriodLabelsFollowTheShownForm) {
+  TUctDokladClient t;
+  const int nDoklad = t.Doklad(QStringLiteral("EUR"), "1", {t.nKod, "100", "100"});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  auto& f = t.Form();
+  const auto labels = [&f] {
+    return QStringList{f.lblDan->text(), f.lblObdobie->text(), f.lblUzavrete->text(), f.lblDodatocne->text()}.join(
+        QLatin1Char('|'));
+  };
+  EXPECT_EQ(labels(), QStringLiteral("|||"));
+  const QString sBrowse = QStringLiteral("Daň. obd.:|") + GetNazovMesiaca(3) + QStringLiteral(" 2026||");
+  f.show();
+  EXPECT_EQ(labels(), sBrowse);
+  f.Polozka.Edit();
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(200));
+  EXPECT_EQ(labels(), QStringLiteral("|||"));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(labels(), sBrowse);
+  f.hide();
+}
 
 // Every later save of a line replaces its VAT record and updates its payment record,
 // which keeps its number.

@@ -171,9 +171,25 @@ TEST(SYS_ConnectionForm, GetUzivatel) {
   EXPECT_EQ(t.module.FGetUzivatel(), 77);
   SYS_Global->sUserLogin = QStringLiteral("nikto");
   EXPECT_EQ(t.module.FGetUzivatel(), 0);
+  // Kept for the session and login, none found too: the rows as they are now show
+  // from the next login on.
+  t.module.SQLConnect.ExecScript(QStringLiteral(
+      "UPDATE ksz.uzivatelia SET cislo_subjektu = 78; INSERT INTO ksz.uzivatelia VALUES (79, 'nikto')"));
+  EXPECT_EQ(t.module.FGetUzivatel(), 0);
+  t.module.SQLConnect.Disconnect();
+  t.module.SQLConnect.Connect(t.db.Info());
+  t.module.SQLConnect.ExecScript(QStringLiteral("SET ROLE kolmar_admin"));
+  EXPECT_EQ(t.module.FGetUzivatel(), 79);
+  SYS_Global->sUserLogin = QStringLiteral("novak");
+  EXPECT_EQ(t.module.FGetUzivatel(), 78);
   t.module.SQLConnect.ExecScript(QStringLiteral("DROP TABLE ksz.uzivatelia"));
+  SYS_Global->sUserLogin = QStringLiteral("chyba");
   EXPECT_EQ(t.module.FGetUzivatel(), 0) << "an error gives 0 without a message";
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+  t.module.SQLConnect.ExecScript(QStringLiteral(
+      "CREATE TABLE ksz.uzivatelia (cislo_subjektu int, login_sql varchar(128)); "
+      "INSERT INTO ksz.uzivatelia VALUES (80, 'chyba')"));
+  EXPECT_EQ(t.module.FGetUzivatel(), 80) << "an error is not kept";
 }
 
 // Batches split at lines that are "GO" alone; blank batches are skipped and do not

@@ -93,6 +93,8 @@ TEST(SYS_SessionData, NextReferenceFromTheMask) {
       "INSERT INTO ksz.zlozky (cislo_zlozky, trieda, maska) VALUES (1, 21, 'FA####'), (2, 21, 'FA####'), (3, 21, 'FA####'),"
       " (4, 21, 'RR####'), (5, 11, 'FR###'), (6, 11, ''), (7, 11, 'ABC'), (8, 21, 'FA####');"
       "INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (2, 2026, 'FA0009'), (2, 2026, 'FA0010'),"
+      // above them: a code that is not numeric, none, and a higher one of another year
+      " (2, 2026, 'FAX001'), (2, 2026, NULL), (2, 2025, 'FA0500'),"
       " (3, 2026, 'FA9'), (3, 2026, 'FA10'), (3, 2026, 'FB0100'), (4, 2025, '250007'), (4, 2026, '260002'),"
       " (6, 2026, 'X77'), (7, 2026, 'ABC12'), (8, 2026, 'FA12.5'), (8, 2025, 'FA0042')"));
   struct {
