@@ -53,9 +53,10 @@ as_owner() {
 }
 
 port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+# The first port from $1 (54320) that nothing answers on.
 free_port() {
   local p
-  for p in $(seq 54320 54999); do
+  for p in $(seq "${1:-54320}" 54999); do
     port_in_use "$p" || { echo "$p"; return 0; }
   done
   echo "no free port between 54320 and 54999" >&2; return 1
@@ -90,11 +91,12 @@ start_server() {
     as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 start >/dev/null && return 0
     tries=$((tries + 1))
     # The port may have been taken since init (by a server that is still starting,
-    # or one that holds it only for a moment): move to a free one and try again.
+    # or one that holds it only for a moment, or a closed client connection whose
+    # local port it was, which no connect sees): move past it and try again.
     if [ $tries -ge 5 ] || ! { port_in_use "$(cluster_port)" || grep -q "already in use" "$LOG" 2>/dev/null; }; then
       echo "the server did not start; see $LOG" >&2; return 1
     fi
-    echo "port = $(free_port)" | as_owner tee -a "$DATA/postgresql.auto.conf" >/dev/null
+    echo "port = $(free_port $(($(cluster_port) + 1)))" | as_owner tee -a "$DATA/postgresql.auto.conf" >/dev/null
   done
 }
 
