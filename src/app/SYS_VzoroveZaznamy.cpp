@@ -37,6 +37,7 @@ constexpr int nTriedaDIC = 60, nZlozkaDIC = 360;
 constexpr int nTriedaInterne = 23, nZlozkaInterne = 230;
 constexpr int nTriedaVstup = 39, nZlozkaVstup = 40, nTriedaVystup = 40, nZlozkaVystup = 41;
 constexpr int nTriedaZaloha = 30, nZlozkaZaloha = 29;
+constexpr int nTriedaPosPred = 29, nZlozkaPosPred = 400;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
 
@@ -61,6 +62,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     InterneDoklady();
     DanoveDoklady();
     Zaloha();
+    DanovyDokladZalohy();
     Prevzatie();
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
@@ -378,6 +380,22 @@ void TSYS_VzoroveZaznamy::Zaloha() {
   Vyber(*p, p->Hlavicka, {{"partner", nDodavatel}});
   Uloz(*p, QStringLiteral("ZAL0001"));
   p->hide();
+}
+
+// The supplier's tax document for the advance paid to it: its input VAT at the basic
+// rate, taken from the advance's gross amount.
+void TSYS_VzoroveZaznamy::DanovyDokladZalohy() {
+  const QString sText = QStringLiteral("Daňový doklad k zálohe na kancelársky nábytok");
+  if (Najdi(nZlozkaPosPred, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaPosPred, nZlozkaPosPred);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"d_vyhotovenia", Datum(1, 18)}, {"d_evidencie", Datum(1, 20)}});
+  Vyber(f, f.Hlavicka, {{"zaloha", Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001"))}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QStringLiteral("001"))}});
+  Uloz(f, sText);
 }
 
 // The journal's movements into the general ledger, run only while a journal line

@@ -48,6 +48,7 @@ private:
   void InterneDoklady();
   void DanoveDoklady();
   void Zaloha();
+  void DanovyDokladZalohy();
   void Prevzatie();
 
   // The record of folder nZlozka with code sRefer (or, when sRefer is empty, with

@@ -220,7 +220,8 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {10, "peňažné ústavy", 1},    {11, "partneri", 3},          {14, "bankové účty", 1},
                  {16, "kurzový lístok", 1},    {18, "kontácie", 2},          {19, "stroje", 1},
                  {21, "pokladne", 1},          {29, "zálohy", 1},            {40, "vstupné daňové doklady", 1},
-                 {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1}};
+                 {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
+                 {400, "daňové doklady k poskytnutým zálohám", 1}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
@@ -287,6 +288,15 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT z.typ, z.suma::text, z.suma_cm::text, z.kurz::text, m.refer, extract(year FROM z.d_vystav) "
                                    "FROM ksz.zalohy z JOIN ksz.subjekty m ON m.cislo_subjektu = z.mena")),
             QStringList(QStringLiteral("U|300.0000|300.0000|1.0000|EUR|") + sRok));
+  // Its tax document: the gross 300.00 split at 23 % into the input VAT record, the
+  // advance linked to the document with that VAT and code.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.typ, h.stav, p.suma_r::text, v.strana, v.zaklad::text, v.dph::text, h.zaklad::text, h.dph::text, "
+                "(z.dan_doklad = h.cislo_subjektu)::text, z.suma_dph::text, (z.sadzba = p.sadzba)::text "
+                "FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p USING (cislo_subjektu) "
+                "JOIN ksz.suma_dph v ON v.prv_doklad = h.cislo_subjektu JOIN ksz.zalohy z ON z.cislo_subjektu = h.zaloha"))
+                .join(QLatin1Char(';')).toStdString(),
+            "U|Z|300.0000|VST|243.9000|56.1000|243.9000|56.1000|true|56.1000|true");
 
   const QStringList aStav = db.Stav();
   ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
