@@ -106,6 +106,7 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
   Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'; SET standard_conforming_strings = on",
          QStringLiteral("SET DateStyle"));
   bInTran = bSavepointSet = bSavepointUsed = false;
+  mPrepared.clear();
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
 }
@@ -114,6 +115,7 @@ void TSYS_Connection::Disconnect() {
   if (QSqlDatabase::contains(sName))
     QSqlDatabase::database(sName, false).close();
   bInTran = bSavepointSet = bSavepointUsed = false;
+  mPrepared.clear();
 }
 
 bool TSYS_Connection::IsConnected() const {
@@ -185,8 +187,7 @@ TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Param
     Encode(params.Value(t.aNames[i]), aValues[i], aNull[i], aBinary[i]);
   }
   const QByteArray sSql = t.sSql.toUtf8();
-  return bInTran && bSavepoints ? RunGuarded(sSql, aValues, aNull, aBinary, sStatement, pSink)
-                                : Run(sSql, aValues, aNull, aBinary, sStatement, pSink);
+  return Run(sSql, aValues, aNull, aBinary, sStatement, pSink);
 }
 
 namespace {
@@ -248,68 +249,101 @@ PGresult* NextResult(pg_conn* c, TRowPump* pPump = nullptr) {
 }
 } // namespace
 
+// Guards (inside a transaction with statement savepoints), the statement's
+// preparation at its first run and the statement travel in one pipeline.
 TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
                                  const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sStatement);
+  const bool bGuard = bInTran && bSavepoints;
   const TParamArrays p(aValues, aNull, aBinary);
-  TRowPump pump{pSink, nullptr};
-  PGresult* r = PQsendQueryParams(c, sSql.constData(), int(aValues.size()), nullptr, p.values.data(),
-                                  p.lengths.data(), p.formats.data(), 0) == 1
-                    ? NextResult(c, &pump)
-                    : nullptr;
-  if (!Ok(r))
-    Raise(r, sStatement);
-  return pump.End(r);
-}
-
-TSYS_Result TSYS_Connection::RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues,
-                                        const QList<bool>& aNull, const QList<bool>& aBinary,
-                                        const QString& sStatement, const TRowSink* pSink) {
-  pg_conn* c = Handle();
-  if (!c)
-    Raise(nullptr, sStatement);
-  const TParamArrays p(aValues, aNull, aBinary);
-  const QList<const char*> aGuards = SavepointGuards();
+  const QList<const char*> aGuards = bGuard ? SavepointGuards() : QList<const char*>();
+  bool bNew = false;
+  const QByteArray sMeno = PreparedName(sSql, bNew);
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   for (const char* g : aGuards)
     PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
-  PQsendQueryParams(c, sSql.constData(), int(aValues.size()), nullptr, p.values.data(), p.lengths.data(),
-                    p.formats.data(), 0);
+  const int nParams = int(aValues.size());
+  if (bNew)
+    PQsendPrepare(c, sMeno.constData(), sSql.constData(), nParams, nullptr);
+  if (sMeno.isEmpty())
+    PQsendQueryParams(c, sSql.constData(), nParams, nullptr, p.values.data(), p.lengths.data(), p.formats.data(), 0);
+  else
+    PQsendQueryPrepared(c, sMeno.constData(), nParams, p.values.data(), p.lengths.data(), p.formats.data(), 0);
   PQpipelineSync(c);
 
   PGresult* pGuardError = nullptr;
-  PGresult* pResult = nullptr;
-  TRowPump pump{pSink, nullptr};
-  for (qsizetype i = 0; i <= aGuards.size(); ++i) {
-    PGresult* r = NextResult(c, i < aGuards.size() ? nullptr : &pump);
-    if (i < aGuards.size()) {
-      if (!Ok(r) && !pGuardError)
-        pGuardError = r;
-      else
-        PQclear(r);
+  for (qsizetype i = 0; i < aGuards.size(); ++i) {
+    PGresult* r = NextResult(c);
+    if (!Ok(r) && !pGuardError)
+      pGuardError = r;
+    else
+      PQclear(r);
+  }
+  // A statement that does not parse fails in its preparation; its run then only says
+  // that the pipeline was aborted.
+  PGresult* pPrepareError = nullptr;
+  if (bNew) {
+    PGresult* r = NextResult(c);
+    if (Ok(r)) {
+      mPrepared.insert(sSql, sMeno);
+      PQclear(r);
     } else {
-      pResult = r;
+      pPrepareError = r;
     }
   }
+  TRowPump pump{pSink, nullptr};
+  PGresult* pResult = NextResult(c, &pump);
   for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
     PQclear(r);
   PQexitPipelineMode(c);
 
   if (pGuardError) {
+    PQclear(pPrepareError);
     PQclear(pResult);
     bSavepointSet = false;
     Raise(pGuardError, sStatement);
   }
-  bSavepointSet = true;
+  if (bGuard)
+    bSavepointSet = true;
+  if (pPrepareError) {
+    PQclear(pResult);
+    pResult = pPrepareError;
+  }
   if (!Ok(pResult)) {
-    SavepointFailed(c);
+    ForgetPrepared(sSql, ErrorField(pResult, PG_DIAG_SQLSTATE));
+    if (bGuard)
+      SavepointFailed(c);
     Raise(pResult, sStatement);
   }
-  bSavepointUsed = true;
+  if (bGuard)
+    bSavepointUsed = true;
   return pump.End(pResult);
+}
+
+namespace {
+// Statements kept prepared per session: enough for every statement a working day
+// repeats, few enough that the server's memory for their plans stays small.
+constexpr int nMaxPrepared = 400;
+} // namespace
+
+QByteArray TSYS_Connection::PreparedName(const QByteArray& sSql, bool& bNew) {
+  bNew = false;
+  if (const auto it = mPrepared.constFind(sSql); it != mPrepared.constEnd())
+    return it.value();
+  if (mPrepared.size() >= nMaxPrepared)
+    return {};
+  bNew = true;
+  return "kolmar_" + QByteArray::number(++nPrepared);
+}
+
+void TSYS_Connection::ForgetPrepared(const QByteArray& sSql, const QString& sState) {
+  if (sState == QLatin1String("26000")) // the session's prepared statements went (DEALLOCATE ALL, DISCARD ALL)
+    mPrepared.clear();
+  else if (sState == QLatin1String("0A000")) // "cached plan must not change result type"
+    mPrepared.remove(sSql);
 }
 
 // Release the last statement's savepoint and set the next one in the same trip.

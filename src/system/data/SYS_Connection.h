@@ -3,6 +3,7 @@
 #include "system/data/SYS_Params.h"
 #include "system/data/SYS_Result.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -48,6 +49,10 @@ struct TConnectInfo {
 // callers that report a failure and carry on expect. The release of the last
 // savepoint, the next savepoint and the statement travel to the server in one
 // pipeline, so the guard costs no extra round trip. Bulk loops may switch it off.
+//
+// A statement text is parsed and planned by the server once per session: its first
+// run prepares it under a name of its own, in the same trip, and later runs only
+// bind and execute it. The server plans it anew when a table it reads changes.
 class TSYS_Connection {
 public:
   explicit TSYS_Connection(QString sName);
@@ -99,8 +104,13 @@ private:
   TSYS_Result Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink);
   TSYS_Result Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
                   const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink);
-  TSYS_Result RunGuarded(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                         const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink);
+  // The name the server knows statement sSql by, or, when it has none yet, a new one
+  // that the caller's trip prepares (bNew); empty once the session holds as many
+  // statements as it keeps, so that sSql goes unnamed.
+  QByteArray PreparedName(const QByteArray& sSql, bool& bNew);
+  // After a failed run: a statement the server no longer has, or whose plan changed
+  // its columns, is prepared again next time.
+  void ForgetPrepared(const QByteArray& sSql, const QString& sState);
   void Simple(const char* sSql, const QString& sShown);
   QList<const char*> SavepointGuards() const;
   void SavepointFailed(pg_conn* c);
@@ -114,4 +124,6 @@ private:
   quint64 nSession = 0;
   bool bSavepointSet = false;   // the statement savepoint exists
   bool bSavepointUsed = false;  // a statement ran since it was set
+  QHash<QByteArray, QByteArray> mPrepared; // statement text -> its name on the server
+  int nPrepared = 0;                        // names given in this session
 };
