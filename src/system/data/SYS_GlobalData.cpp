@@ -151,9 +151,11 @@ int TSYS_Global::GetHlavnaMenaID() const {
   const QString sMena = GetHlavnaMena();
   try {
     return Work()
+        // The code is looked up per currency: the register has no index of bare codes,
+        // and a join may scan all of it for the few currencies.
         .Value(QStringLiteral("SELECT m.cislo_subjektu FROM ksz.cudzie_meny m "
-                              "JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
-                              "WHERE s.refer = :mena ORDER BY m.cislo_subjektu LIMIT 1"),
+                              "WHERE (SELECT s.refer FROM ksz.subjekty s WHERE s.cislo_subjektu = m.cislo_subjektu) = :mena "
+                              "ORDER BY m.cislo_subjektu LIMIT 1"),
                {{QStringLiteral("mena"), sMena}})
         .toInt();
   } catch (const EKolmar& e) {
