@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollArea>
+#include <QShowEvent>
 
 using namespace SYS_Layout;
 
@@ -150,13 +151,26 @@ bool TUCT_VstDanForm::FAfterReset() {
 }
 
 // Partner, pairing symbol and date stay as they are once the document's VAT period
-// is closed or it is posted.
+// is closed or it is posted. Only the editors are concerned: a form used from code
+// asks nothing, and its first show sets them for the record it holds.
 bool TUCT_VstDanForm::FRezim(const QString& sRezim) {
   if (!TSYS_DokladUctForm::FRezim(sRezim))
     return false;
+  if (bVizualny)
+    PovolUdajeHlavicky(sRezim);
+  return true;
+}
+
+void TUCT_VstDanForm::showEvent(QShowEvent* e) {
+  TSYS_DokladUctForm::showEvent(e);
+  if (!e->spontaneous() && Hlavicka.Active())
+    PovolUdajeHlavicky(Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("B"));
+}
+
+void TUCT_VstDanForm::PovolUdajeHlavicky(const QString& sRezim) {
   const bool bNovy = sRezim == QLatin1String("I");
   if (!bNovy && sRezim != QLatin1String("B"))
-    return true;
+    return;
   const bool bPovolit =
       bNovy || (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R") &&
                 !JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()));
@@ -164,7 +178,6 @@ bool TUCT_VstDanForm::FRezim(const QString& sRezim) {
     bPovolit ? EnableCiselnik(p) : DisableCiselnik(p);
   for (TSYS_DataEditor* p : {static_cast<TSYS_DataEditor*>(DBParznak), static_cast<TSYS_DataEditor*>(DBDatum)})
     p->Link().SetReadOnly(!bPovolit);
-  return true;
 }
 
 bool TUCT_VstDanForm::FCanEdit(bool bPolozka) {

@@ -89,18 +89,15 @@ bool TUCT_VstDanPrehlad::FBeforeDeleteInTrans(int nCislo) {
 
 bool TUCT_VstDanPrehlad::FUctujDoklad(int nCislo) {
   TSYS_PrehladGridForm::FUctujDoklad(nCislo);
-  std::unique_ptr<TSYS_SubjektForm> pForm;
-  bool bResult = true;
   try {
-    if (!CreateTriedaForm(druh.nTrieda, pForm) || !pForm->FRetrieve(nCislo))
+    if ((!pDoklad && !CreateTriedaForm(druh.nTrieda, pDoklad)) || !pDoklad->FRetrieve(nCislo))
       throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
-    UctujRiadky(nCislo, dynamic_cast<TSYS_DokladForm&>(*pForm));
+    UctujRiadky(nCislo, dynamic_cast<TSYS_DokladForm&>(*pDoklad));
+    return true;
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    bResult = false;
+    return false;
   }
-  FreeTriedaForm(pForm);
-  return bResult;
 }
 
 void TUCT_VstDanPrehlad::UctujRiadky(int nCislo, TSYS_DokladForm& form) {

@@ -190,6 +190,25 @@ TEST(UCT_VstDanForm, ClosedPeriodKeepsTheLinesAsTheyAre) {
             QStringLiteral("100.00"));
 }
 
+// A document loaded before its form is first shown gets its header's editors at the
+// show: partner, pairing symbol and date fixed once its VAT period is closed.
+TEST(UCT_VstDanForm, HeaderOfADocumentLoadedBeforeTheShow) {
+  TVatClient t;
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  for (const char* sOtvorene : {"006", "007"}) {
+    SCOPED_TRACE(sOtvorene);
+    t.Obdobie("A", sOtvorene);
+    const bool bUzavrete = QLatin1String(sOtvorene) == QLatin1String("007");
+    TUCT_VstDanForm f;
+    ASSERT_TRUE(f.FRetrieve(nDoklad)) << t.s.Messages().toStdString();
+    f.show();
+    EXPECT_EQ(f.DBDatum->Link().ReadOnly(), bUzavrete);
+    EXPECT_EQ(f.DBParznak->Link().ReadOnly(), bUzavrete);
+    EXPECT_EQ(TSYS_BaseForm::IsCiselnikEnabled(f.DBPartner_refer), !bUzavrete);
+  }
+}
+
 // A VAT code picked on an input line proposes full deduction when the line has no
 // deduction code; while the last VAT period of the document's year is closed the
 // code goes again, with the check's message, and the line cannot be saved.

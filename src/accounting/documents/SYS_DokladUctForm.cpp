@@ -297,7 +297,8 @@ bool TSYS_DokladUctForm::GetObdobieDPH(QString& sMesiac, QString& sRok, bool& bO
       sMesiac = GetKodObdobiaDPH(dDatum.month());
       bOpravneObd = sMesiac.left(1) < QString::number(nOtvorene).left(1);
     }
-    if (JeRokPocStavu())
+    // The first year knows no corrective periods.
+    if (bOpravneObd && JeRokPocStavu())
       bOpravneObd = false;
     return !SYS_Error->Failed();
   } catch (...) {
@@ -375,7 +376,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
     }
     const QString sMena = GetReferSubjektu(nMena);
     const bool bCudzia = sMena != SYS_Global->GetHlavnaMena();
-    const bool bRucne = JeRucneDPH() && bVizualny;
+    const bool bRucne = bVizualny && JeRucneDPH();
     const QString sCaption = QStringLiteral("Suma celkom ") + sMena + QLatin1Char(':');
     const auto prepocet = [&](const Currency& c) { return PrepocetNaHlavnuMenu(c, nKurz, nPocet); };
 

@@ -49,7 +49,8 @@ bool JeZaznamPoUzavierke(int nDoklad) {
   const int nObdobie = StrToIntDef(DanoveObdobie(q->FieldByName(QStringLiteral("dph_rok")).AsString()), 0);
   if (JeRokUzavretyDPH(nObdobie))
     return true;
-  return !JeRokPocStavu() && JePredObdobim(q->FieldByName(QStringLiteral("dph_mesiac")).AsString().trimmed(), nObdobie);
+  // The first year knows no closed periods; asked only of a record before the open one.
+  return JePredObdobim(q->FieldByName(QStringLiteral("dph_mesiac")).AsString().trimmed(), nObdobie) && !JeRokPocStavu();
 }
 
 } // namespace

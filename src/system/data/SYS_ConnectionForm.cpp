@@ -164,9 +164,12 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     const bool bPerYear = folder.AsString(0, 1).trimmed() == QLatin1String("A");
     const int nTrieda = int(folder.AsInteger(0, 2));
     const bool bInsert = sOp == QLatin1String("I");
+    // The stored row is read before the change only where the year guard or the
+    // history needs it; otherwise the update itself gives the record's year.
+    const bool bCitat = !bInsert && (bKontrola || KeepsHistory(nTrieda));
     sStatement = QStringLiteral("SELECT rok, refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :id");
-    const TSYS_Result stored = bInsert ? TSYS_Result() : SQLConnect.Exec(sStatement, {{QStringLiteral("id"), nID}});
-    const int nRok = bInsert ? sNovyRok.toInt() : (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0);
+    const TSYS_Result stored = bCitat ? SQLConnect.Exec(sStatement, {{QStringLiteral("id"), nID}}) : TSYS_Result();
+    int nRok = bInsert ? sNovyRok.toInt() : (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0);
 
     if (bKontrola) {
       const QString sGuard = FKontrolaUzavierky(nRok, nTrieda);
@@ -179,10 +182,12 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     const QDateTime dNow = QDateTime::currentDateTime();
     if (!bInsert) {
       sStatement = QStringLiteral("UPDATE ksz.subjekty SET refer = :refer, nazov = :nazov, datum_zmeny = :datum_zmeny, "
-                                  "zmenil = :zmenil WHERE ksz.subjekty.cislo_subjektu = :cislo_subjektu");
-      SQLConnect.Exec(sStatement, {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov},
-                                   {QStringLiteral("datum_zmeny"), dNow}, {QStringLiteral("zmenil"), nUser},
-                                   {QStringLiteral("cislo_subjektu"), nID}});
+                                  "zmenil = :zmenil WHERE ksz.subjekty.cislo_subjektu = :cislo_subjektu RETURNING rok");
+      const QVariant rok = SQLConnect.Value(sStatement, {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov},
+                                                         {QStringLiteral("datum_zmeny"), dNow}, {QStringLiteral("zmenil"), nUser},
+                                                         {QStringLiteral("cislo_subjektu"), nID}});
+      if (!bCitat)
+        nRok = rok.toInt();
       if (KeepsHistory(nTrieda) && stored.RowCount()) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
         if (stored.AsString(0, 1) != sRefer)
