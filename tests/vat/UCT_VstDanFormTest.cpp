@@ -96,7 +96,9 @@ TEST(UCT_VstDanForm, RecordsFollowTheirLinesAndTheDocumentDate) {
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|200.00|40.00|40.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("50.00"));
-  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 25")), QStringLiteral("2"));
+  // Each record numbered by the folder's mask as it was written.
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(refer, ',' ORDER BY refer) FROM ksz.subjekty WHERE zlozka = 25")),
+            QStringLiteral("00000002,00000003"));
 
   f.Hlavicka.Edit();
   f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 5, 20));

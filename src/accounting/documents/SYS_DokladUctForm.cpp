@@ -105,8 +105,10 @@ TSYS_DokladUctForm::~TSYS_DokladUctForm() = default;
 
 TUCT_TriednyForm& TSYS_DokladUctForm::FormZaznamu(int nTrieda) {
   std::unique_ptr<TUCT_TriednyForm>& p = mFormyZaznamov[nTrieda];
-  if (!p)
+  if (!p) {
     p = std::make_unique<TUCT_TriednyForm>(nTrieda);
+    (*p)->bCisloPriUlozeni = true;
+  }
   return *p;
 }
 

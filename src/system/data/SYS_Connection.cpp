@@ -252,7 +252,8 @@ PGresult* NextResult(pg_conn* c, TRowPump* pPump = nullptr) {
 // Guards (inside a transaction with statement savepoints), the statement's
 // preparation at its first run and the statement travel in one pipeline.
 TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                                 const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink) {
+                                 const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink,
+                                 bool bOpakovane) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sStatement);
@@ -313,9 +314,15 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
     pResult = pPrepareError;
   }
   if (!Ok(pResult)) {
-    ForgetPrepared(sSql, ErrorField(pResult, PG_DIAG_SQLSTATE));
+    const bool bZabudnute = !sMeno.isEmpty() && ForgetPrepared(sSql, ErrorField(pResult, PG_DIAG_SQLSTATE));
     if (bGuard)
       SavepointFailed(c);
+    // A statement prepared before its table changed (or before the session's
+    // statements went) runs again, prepared anew, where nothing was lost by its failure.
+    if (bZabudnute && !bOpakovane && (!bInTran || (bGuard && bSavepointSet))) {
+      PQclear(pResult);
+      return Run(sSql, aValues, aNull, aBinary, sStatement, pSink, true);
+    }
     Raise(pResult, sStatement);
   }
   if (bGuard)
@@ -339,11 +346,14 @@ QByteArray TSYS_Connection::PreparedName(const QByteArray& sSql, bool& bNew) {
   return "kolmar_" + QByteArray::number(++nPrepared);
 }
 
-void TSYS_Connection::ForgetPrepared(const QByteArray& sSql, const QString& sState) {
-  if (sState == QLatin1String("26000")) // the session's prepared statements went (DEALLOCATE ALL, DISCARD ALL)
+bool TSYS_Connection::ForgetPrepared(const QByteArray& sSql, const QString& sState) {
+  if (sState == QLatin1String("26000")) { // the session's prepared statements went (DEALLOCATE ALL, DISCARD ALL)
     mPrepared.clear();
-  else if (sState == QLatin1String("0A000")) // "cached plan must not change result type"
-    mPrepared.remove(sSql);
+    return true;
+  }
+  if (sState == QLatin1String("0A000")) // "cached plan must not change result type"
+    return mPrepared.remove(sSql) > 0;
+  return false;
 }
 
 // Release the last statement's savepoint and set the next one in the same trip.

@@ -103,14 +103,15 @@ public:
 private:
   TSYS_Result Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink);
   TSYS_Result Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                  const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink);
+                  const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink,
+                  bool bOpakovane = false);
   // The name the server knows statement sSql by, or, when it has none yet, a new one
   // that the caller's trip prepares (bNew); empty once the session holds as many
   // statements as it keeps, so that sSql goes unnamed.
   QByteArray PreparedName(const QByteArray& sSql, bool& bNew);
   // After a failed run: a statement the server no longer has, or whose plan changed
-  // its columns, is prepared again next time.
-  void ForgetPrepared(const QByteArray& sSql, const QString& sState);
+  // its columns, is prepared again next time; true when that was the failure.
+  bool ForgetPrepared(const QByteArray& sSql, const QString& sState);
   void Simple(const char* sSql, const QString& sShown);
   QList<const char*> SavepointGuards() const;
   void SavepointFailed(pg_conn* c);

@@ -99,6 +99,45 @@ TEST(SYS_Connection, CommitOfAnAbortedTransactionFails) {
   EXPECT_EQ(t.Count(), 0);
 }
 
+// A statement text is prepared once per session and run again by its name; a table
+// that changes its columns, or statements the session dropped, cost no failure, inside
+// a transaction or outside one; a statement that does not parse fails with the
+// server's text and leaves the transaction usable.
+TEST(SYS_Connection, StatementsArePreparedOncePerSession) {
+  TConnected t;
+  const QString sCitaj = QStringLiteral("SELECT * FROM t ORDER BY id");
+  const QString sPripravene = QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = :s");
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+  EXPECT_EQ(t.c.Exec(sCitaj).ColumnCount(), 5);
+  EXPECT_EQ(t.c.Exec(sCitaj).ColumnCount(), 5);
+  EXPECT_EQ(t.c.Value(sPripravene, {{QStringLiteral("s"), sCitaj}}).toInt(), 1);
+
+  for (const bool bTransakcia : {false, true}) {
+    SCOPED_TRACE(bTransakcia ? "in a transaction" : "outside one");
+    if (bTransakcia)
+      t.c.Begin();
+    t.c.ExecScript(bTransakcia ? QStringLiteral("ALTER TABLE t ADD COLUMN druhy int")
+                               : QStringLiteral("ALTER TABLE t ADD COLUMN prvy int"));
+    EXPECT_EQ(t.c.Exec(sCitaj).ColumnCount(), bTransakcia ? 7 : 6);
+    t.c.ExecScript(QStringLiteral("DEALLOCATE ALL"));
+    const int nRiadkov = bTransakcia ? 2 : 1;
+    EXPECT_EQ(t.Count(), nRiadkov);
+    EXPECT_EQ(t.c.Exec(sCitaj).RowCount(), nRiadkov);
+    try {
+      t.c.Exec(QStringLiteral("SELEC id FROM t"));
+      ADD_FAILURE() << "a statement that does not parse must fail";
+    } catch (const EDatabase& e) {
+      EXPECT_EQ(e.sSqlState, QStringLiteral("42601"));
+      EXPECT_TRUE(e.Text().contains(QStringLiteral("SELEC"))) << e.Text().toStdString();
+    }
+    t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (:id)"), {{QStringLiteral("id"), bTransakcia ? 3 : 2}});
+    if (bTransakcia)
+      t.c.Commit();
+  }
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
+            QStringLiteral("1,2,3"));
+}
+
 // A batch runs its statement once per parameter set, more sets than travel before
 // their answers are read included; one failing set, wherever it is, leaves none of
 // the batch stored, inside a transaction (which stays usable) and outside one.

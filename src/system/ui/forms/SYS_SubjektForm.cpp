@@ -289,7 +289,7 @@ bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
     nCislo_subjektu = 0;
     nCislo_zlozky = nZlozka;
     Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(0);
-    sNavrhRefer = GetNextRefer(nZlozka, sRokNovy);
+    sNavrhRefer = bCisloPriUlozeni ? QString() : GetNextRefer(nZlozka, sRokNovy);
     Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sNavrhRefer);
     if (!FAfterReset()) {
       Hlavicka.Cancel();
@@ -372,7 +372,8 @@ qint64 TSYS_SubjektForm::SaveInTransaction(bool bKontrola, const QString& sRokZa
   int nID = nCislo_subjektu;
   const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
   // A code the user typed stays as typed (and is refused when taken).
-  const bool bNavrh = sOp == QStringLiteral("I") && !sNavrhRefer.isEmpty() && sRefer == sNavrhRefer;
+  const bool bNavrh = sOp == QStringLiteral("I") &&
+                     ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   QString sCislo;
   if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
                           bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))

@@ -62,6 +62,10 @@ public:
   // holds it, the save numbers the record afresh under the folder's lock (another
   // user may have taken the proposal meanwhile) and REFER shows the code taken.
   QString sNavrhRefer;
+  // A form that writes records for code, whose codes nobody sees before they are
+  // saved (the VAT and payment records of document lines): a new record proposes no
+  // code, and the save numbers it while REFER is empty.
+  bool bCisloPriUlozeni = false;
   // Set by the constructor of an invoice or advance form: CreateTriedaForm then
   // sets bPocStavFaktury, true while the year's invoices are closed.
   bool bFakturaForm = false;
