@@ -306,16 +306,27 @@ QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, 
   // parts do, so the first numeric one from the end of the register's index
   // subjekty_cislovanie is the highest: the walk reads no more than the codes above
   // it that are not numeric. None numeric (or none at all) gives the first number.
+  // The year and the prefix are conditions of the text, not flags among the values:
+  // the statement is prepared once per session, and a plan made for any values could
+  // not walk the index by year.
+  TSYS_Params params{{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
+                     {QStringLiteral("zlozka"), nZlozka}};
+  QString sPodmienky;
+  if (bPodlaObdobia) {
+    sPodmienky += QStringLiteral("AND rok = :rok ");
+    params.Set(QStringLiteral("rok"), sRok.toInt());
+  }
+  if (nPrefix > 0) {
+    sPodmienky += QStringLiteral("AND left(refer, :prefix_len) = :prefix ");
+    params.Set(QStringLiteral("prefix_len"), nPrefix);
+    params.Set(QStringLiteral("prefix"), sPrefix);
+  }
   const TSYS_Result top = c.Exec(
-      QStringLiteral("SELECT substr(refer, :start, :width) FROM ksz.subjekty "
-                     "WHERE zlozka = :zlozka AND (:per_year = false OR rok = :rok) AND refer IS NOT NULL "
-                     "AND (:prefix_len < 1 OR left(refer, :prefix_len) = :prefix) "
-                     "AND substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
-                     "ORDER BY refer COLLATE \"C\" DESC LIMIT 1"),
-      {{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
-       {QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("prefix_len"), nPrefix},
-       {QStringLiteral("prefix"), sPrefix}, {QStringLiteral("per_year"), bPodlaObdobia},
-       {QStringLiteral("rok"), sRok.toInt()}});
+      QStringLiteral("SELECT substr(refer, :start, :width) FROM ksz.subjekty WHERE zlozka = :zlozka ") + sPodmienky +
+          QStringLiteral("AND refer IS NOT NULL "
+                         "AND substr(refer, :start, :width) ~ '^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$' "
+                         "ORDER BY refer COLLATE \"C\" DESC LIMIT 1"),
+      params);
   if (top.RowCount() == 0)
     return sPrefix + QString(std::max(nWidth - 1, 0), QLatin1Char('0')) + QLatin1Char('1');
   bool bOk = false;
