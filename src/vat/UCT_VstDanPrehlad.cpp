@@ -90,9 +90,7 @@ bool TUCT_VstDanPrehlad::FBeforeDeleteInTrans(int nCislo) {
 bool TUCT_VstDanPrehlad::FUctujDoklad(int nCislo) {
   TSYS_PrehladGridForm::FUctujDoklad(nCislo);
   try {
-    if ((!pDoklad && !CreateTriedaForm(druh.nTrieda, pDoklad)) || !pDoklad->FRetrieve(nCislo))
-      throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
-    UctujRiadky(nCislo, dynamic_cast<TSYS_DokladForm&>(*pDoklad));
+    UctujRiadky(nCislo, NacitajDoklad(druh.nTrieda, nCislo));
     return true;
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));

@@ -1,8 +1,5 @@
 #pragma once
-#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
-
-#include <memory>
 
 class TSYS_DokladForm;
 
@@ -33,9 +30,6 @@ protected:
 
 private:
   const TDanovyPrehladDruh& druh;
-  // The hidden document form posting reads the documents through: built at the first
-  // document and loaded again for each one, as a run posts many.
-  std::unique_ptr<TSYS_SubjektForm> pDoklad;
   // The journal lines of the loaded document, handed to the engine.
   void UctujRiadky(int nCislo, TSYS_DokladForm& form);
 };

@@ -28,9 +28,7 @@ TUCT_InternePrehlad::TUCT_InternePrehlad() {
 bool TUCT_InternePrehlad::FUctujDoklad(int nCislo) {
   bool bResult = TSYS_PrehladGridForm::FUctujDoklad(nCislo);
   try {
-    if ((!pDoklad && !CreateTriedaForm(23, pDoklad)) || !pDoklad->FRetrieve(nCislo))
-      throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
-    auto& form = dynamic_cast<TSYS_DokladForm&>(*pDoklad);
+    TSYS_DokladForm& form = NacitajDoklad(23, nCislo);
     const QDateTime dDatum(form.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QTime(0, 0));
     TSYS_DataSet& p = form.Polozka;
     const auto pole = [&](const QString& s) { return p.FieldByName(s).Value(); };

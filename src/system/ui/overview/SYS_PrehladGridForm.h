@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class TSYS_DokladForm;
 class TSYS_SubjektForm;
 
 // The overview of one class: the list of its records in a folder (and, for classes
@@ -166,6 +167,10 @@ protected:
   // A document list's AfterOpen: its stav shown as the state's text, datum as
   // dd.mm.yyyy and suma with two decimals.
   static void ZobrazDoklady(TSYS_DataSet& ds);
+  // Document nCislo of class nTrieda loaded into the hidden record form a posting
+  // hook reads its documents through: built at the first document and loaded again
+  // for each, as a run posts many. Raises EKolmar when the document cannot be loaded.
+  TSYS_DokladForm& NacitajDoklad(int nTrieda, int nCislo);
 
 private:
   void BuildPopup();
@@ -184,6 +189,7 @@ private:
   static TSYS_Uctovanie* Uctovanie();
 
   QHash<int, std::function<void()>> aFunkcie;
+  std::unique_ptr<TSYS_SubjektForm> pDoklad; // NacitajDoklad's form
 };
 
 // The registry the folder window and the record services create overviews from.
