@@ -263,10 +263,7 @@ bool TUCT_PosPredForm::FAfterReset() {
     p->setEnabled(true);
   NastavPopisyMeny(SYS_Global->GetHlavnaMena());
   const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
-  pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());
-  pole("mena_refer").SetAsString(SYS_Global->GetHlavnaMena());
-  pole("pocet_meny").SetAsCurrency(Currency(1));
-  pole("kurz").SetAsCurrency(Currency(1));
+  NastavHlavnuMenu();
   for (const char* s : {"datum_kurzu", "d_vyhotovenia", "d_evidencie"})
     pole(s).SetAsDate(SYS_Global->GetCurDate());
   for (const char* s : {"dph", "dph_cm", "zaklad", "zaklad_cm", "suma", "suma_cm"})
@@ -297,8 +294,10 @@ bool TUCT_PosPredForm::FRezim(const QString& sRezim) {
     for (TSYS_ButtonEdit* p : {DBMena_refer, DBZaloha_refer})
       DisableCiselnik(p);
     DBDatum_kurzu->setEnabled(false);
+    // A form used from code asks the database nothing for its editors (its first
+    // show runs the mode again).
     bDatumy = Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R") &&
-              !JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger());
+              (!bVizualny || !JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()));
   }
   DBD_vyhotovenia->setEnabled(bDatumy);
   DBD_evidencie->setEnabled(bDatumy);

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollArea>
-#include <QShowEvent>
 
 using namespace SYS_Layout;
 
@@ -139,10 +138,7 @@ bool TUCT_VstDanForm::FAfterReset() {
   if (!TSYS_DokladUctForm::FAfterReset())
     return false;
   const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
-  pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());
-  pole("mena_refer").SetAsString(SYS_Global->GetHlavnaMena());
-  pole("pocet_meny").SetAsCurrency(Currency(1));
-  pole("kurz").SetAsCurrency(Currency(1));
+  NastavHlavnuMenu();
   pole("datum_kurzu").SetAsDate(SYS_Global->GetCurDate());
   pole("datum").SetAsDate(SYS_Global->GetCurDate());
   pole("suma").SetAsCurrency(Currency());
@@ -152,32 +148,21 @@ bool TUCT_VstDanForm::FAfterReset() {
 
 // Partner, pairing symbol and date stay as they are once the document's VAT period
 // is closed or it is posted. Only the editors are concerned: a form used from code
-// asks nothing, and its first show sets them for the record it holds.
+// asks nothing (its first show runs the mode again).
 bool TUCT_VstDanForm::FRezim(const QString& sRezim) {
   if (!TSYS_DokladUctForm::FRezim(sRezim))
     return false;
-  if (bVizualny)
-    PovolUdajeHlavicky(sRezim);
-  return true;
-}
-
-void TUCT_VstDanForm::showEvent(QShowEvent* e) {
-  TSYS_DokladUctForm::showEvent(e);
-  if (!e->spontaneous() && Hlavicka.Active())
-    PovolUdajeHlavicky(Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("B"));
-}
-
-void TUCT_VstDanForm::PovolUdajeHlavicky(const QString& sRezim) {
-  const bool bNovy = sRezim == QLatin1String("I");
-  if (!bNovy && sRezim != QLatin1String("B"))
-    return;
+  if (!bVizualny)
+    return true;
   const bool bPovolit =
-      bNovy || (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R") &&
-                !JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()));
+      sRezim == QLatin1String("I") ||
+      (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R") &&
+       !JePoUzavierkeDPH(Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()));
   for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})
     bPovolit ? EnableCiselnik(p) : DisableCiselnik(p);
   for (TSYS_DataEditor* p : {static_cast<TSYS_DataEditor*>(DBParznak), static_cast<TSYS_DataEditor*>(DBDatum)})
     p->Link().SetReadOnly(!bPovolit);
+  return true;
 }
 
 bool TUCT_VstDanForm::FCanEdit(bool bPolozka) {

@@ -55,11 +55,8 @@ public:
 
 protected:
   explicit TUCT_VstDanForm(const TDanovyDruh& druh);
-  void showEvent(QShowEvent* e) override;
 
 private:
   const TDanovyDruh& druh;
   QDate Datum() const;
-  // Partner, pairing symbol and date editable or not in mode sRezim ("I" or "B").
-  void PovolUdajeHlavicky(const QString& sRezim);
 };

@@ -147,9 +147,13 @@ void TSYS_DokladUctForm::FormCreate() {
 void TSYS_DokladUctForm::showEvent(QShowEvent* e) {
   TSYS_DokladForm::showEvent(e);
   mniRucne->setChecked(JeRucneDPH());
-  // A line in edit puts the header in edit too.
-  if (!e->spontaneous())
-    ObdobieRezimu(Hlavicka.State() == TDataSetState::Browse ? QStringLiteral("B") : QStringLiteral("E"));
+  // The mode of the record held, again: a form used from code set neither the period
+  // labels nor the editors that depend on the database. A line in edit puts the
+  // header in edit too.
+  if (!e->spontaneous() && Hlavicka.Active())
+    FRezim(Hlavicka.State() == TDataSetState::Browse   ? QStringLiteral("B")
+           : Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I")
+                                                       : QStringLiteral("E"));
 }
 
 bool TSYS_DokladUctForm::JeBankovyVypis() const { return objectName().toUpper() == QLatin1String("UCT_BANKAFORM"); }
@@ -217,6 +221,13 @@ bool TSYS_DokladUctForm::StrazRozuctovaneho(bool bPolozka) {
   SYS_Error->SetInfo(QStringLiteral("Doklad už bol účtovaný a dá sa len čiastočne opravovať ! "
                                     "Pred celkovou opravou doklad najskôr stornujte !"));
   return true;
+}
+
+void TSYS_DokladUctForm::NastavHlavnuMenu() {
+  Hlavicka.FieldByName(QStringLiteral("MENA")).SetAsInteger(SYS_Global->GetHlavnaMenaID());
+  Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).SetAsString(SYS_Global->GetHlavnaMena());
+  Hlavicka.FieldByName(QStringLiteral("POCET_MENY")).SetAsCurrency(Currency(1));
+  Hlavicka.FieldByName(QStringLiteral("KURZ")).SetAsCurrency(Currency(1));
 }
 
 bool TSYS_DokladUctForm::StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec) {

@@ -108,6 +108,8 @@ protected:
   // The edit guard of a posted document (state "R") whose lines are not edited: a
   // line is refused (sCanEditMessage), the header is edited after an information.
   bool StrazRozuctovaneho(bool bPolozka);
+  // A new document's currency: the main one (MENA with its code) at rate 1 per unit.
+  void NastavHlavnuMenu();
 
 private:
   // The record form of class nTrieda (VAT records, payment records) that writes the
