@@ -58,6 +58,8 @@ bool JeZaznamPoUzavierke(int nDoklad) {
 bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
 
 bool JePoUzavierkeDPH(int nDoklad) {
+  if (nDoklad < 1)
+    return false; // a document not yet saved has no VAT record
   bool bResult = true;
   SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), [&] {
     // A failure reported while checking counts as closed; one reported before does not.

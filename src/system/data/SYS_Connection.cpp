@@ -56,6 +56,10 @@ bool Ok(const PGresult* r) {
   return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_EMPTY_QUERY;
 }
 
+// A statement that only reads (and perhaps locks what it reads). A function it calls
+// might still write; none of ours writes what a reader keeps.
+bool IsSelect(const QByteArray& sSql) { return sSql.trimmed().left(6).toUpper() == "SELECT"; }
+
 } // namespace
 
 EDatabase::EDatabase(const QString& sServerText, const QString& sState, const QString& sStmt)
@@ -105,16 +109,19 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
   // literal written with its apostrophes doubled cannot end early.
   Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'; SET standard_conforming_strings = on",
          QStringLiteral("SET DateStyle"));
-  bInTran = bSavepointSet = bSavepointUsed = false;
+  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
+  aPendingLocks.clear();
   mPrepared.clear();
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
 }
 
 void TSYS_Connection::Disconnect() {
+  ++nReadSerial;
   if (QSqlDatabase::contains(sName))
     QSqlDatabase::database(sName, false).close();
-  bInTran = bSavepointSet = bSavepointUsed = false;
+  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
+  aPendingLocks.clear();
   mPrepared.clear();
 }
 
@@ -258,14 +265,14 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
   if (!c)
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
+  if (!bInTran || !IsSelect(sSql))
+    ++nReadSerial;
   const TParamArrays p(aValues, aNull, aBinary);
-  const QList<const char*> aGuards = bGuard ? SavepointGuards() : QList<const char*>();
   bool bNew = false;
   const QByteArray sMeno = PreparedName(sSql, bNew);
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
-  for (const char* g : aGuards)
-    PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+  const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, true);
   const int nParams = int(aValues.size());
   if (bNew)
     PQsendPrepare(c, sMeno.constData(), sSql.constData(), nParams, nullptr);
@@ -275,13 +282,16 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
     PQsendQueryPrepared(c, sMeno.constData(), nParams, p.values.data(), p.lengths.data(), p.formats.data(), 0);
   PQpipelineSync(c);
 
-  PGresult* pGuardError = nullptr;
-  for (qsizetype i = 0; i < aGuards.size(); ++i) {
+  PGresult* pPredbehError = nullptr;
+  qsizetype nPredbehError = -1;
+  for (qsizetype i = 0; i < aPredbeh.size(); ++i) {
     PGresult* r = NextResult(c);
-    if (!Ok(r) && !pGuardError)
-      pGuardError = r;
-    else
+    if (!Ok(r) && !pPredbehError) {
+      pPredbehError = r;
+      nPredbehError = i;
+    } else {
       PQclear(r);
+    }
   }
   // A statement that does not parse fails in its preparation; its run then only says
   // that the pipeline was aborted.
@@ -301,19 +311,18 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
     PQclear(r);
   PQexitPipelineMode(c);
 
-  if (pGuardError) {
+  if (pPredbehError) {
+    ++nReadSerial;
     PQclear(pPrepareError);
     PQclear(pResult);
-    bSavepointSet = false;
-    Raise(pGuardError, sStatement);
+    PredbehFailed(c, aPredbeh[nPredbehError], pPredbehError, bGuard);
   }
-  if (bGuard)
-    bSavepointSet = true;
   if (pPrepareError) {
     PQclear(pResult);
     pResult = pPrepareError;
   }
   if (!Ok(pResult)) {
+    ++nReadSerial;
     const bool bZabudnute = !sMeno.isEmpty() && ForgetPrepared(sSql, ErrorField(pResult, PG_DIAG_SQLSTATE));
     if (bGuard)
       SavepointFailed(c);
@@ -365,6 +374,70 @@ QList<const char*> TSYS_Connection::SavepointGuards() const {
   return {};
 }
 
+QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool bGuard, bool bStatement) {
+  QList<TPredbeh> a;
+  if (bBeginPending) {
+    a.append({"BEGIN"});
+    if (bSavepointSet)
+      a.append({sSavepoint});
+    bBeginPending = false;
+  }
+  // The state the savepoint will be in when what went before it succeeds; a failure
+  // sets it right in PredbehFailed or SavepointFailed.
+  const auto guards = [&] {
+    if (!bGuard)
+      return;
+    for (const char* g : SavepointGuards())
+      a.append({g});
+    bSavepointSet = true;
+  };
+  for (const QByteArray& sLock : std::as_const(aPendingLocks)) {
+    guards();
+    a.append({sLock, true});
+    bSavepointUsed = bSavepointUsed || bGuard;
+  }
+  aPendingLocks.clear();
+  if (bStatement)
+    guards();
+  for (const TPredbeh& step : std::as_const(a))
+    PQsendQueryParams(c, step.sSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  return a;
+}
+
+void TSYS_Connection::PredbehFailed(pg_conn* c, const TPredbeh& step, PGresult* pError, bool bGuard) {
+  if (step.bLock && bGuard)
+    SavepointFailed(c);
+  else if (!step.bLock)
+    bSavepointSet = false;
+  Raise(pError, QString::fromUtf8(step.sSql));
+}
+
+void TSYS_Connection::FlushPredbeh(pg_conn* c) {
+  if (!bBeginPending && aPendingLocks.isEmpty())
+    return;
+  if (!PQenterPipelineMode(c))
+    Raise(nullptr, QStringLiteral("BEGIN"));
+  const bool bGuard = bInTran && bSavepoints;
+  const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
+  PQpipelineSync(c);
+  PGresult* pError = nullptr;
+  qsizetype nError = -1;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    PGresult* r = NextResult(c);
+    if (!Ok(r) && !pError) {
+      pError = r;
+      nError = i;
+    } else {
+      PQclear(r);
+    }
+  }
+  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
+    PQclear(r);
+  PQexitPipelineMode(c);
+  if (pError)
+    PredbehFailed(c, a[nError], pError, bGuard);
+}
+
 // A statement under the savepoint failed: back to the savepoint, which stays set.
 void TSYS_Connection::SavepointFailed(pg_conn* c) {
   PGresult* rb = PQexec(c, sRollbackSavepoint);
@@ -389,6 +462,7 @@ constexpr qsizetype nBatchWindow = 256;
 void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Params>& aParams) {
   if (aParams.isEmpty())
     return;
+  ++nReadSerial;
   const TSqlText t = TSqlText::Parse(sStatement);
   std::vector<TEncodedRow> aRows(aParams.size());
   for (qsizetype r = 0; r < aParams.size(); ++r) {
@@ -406,11 +480,9 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   if (!c || !PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
-  const QList<const char*> aGuards = bGuard ? SavepointGuards() : QList<const char*>();
-  for (const char* g : aGuards)
-    PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+  const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, true);
   bool bSent = PQsendPrepare(c, "", t.sSql.toUtf8().constData(), int(t.aNames.size()), nullptr) == 1;
-  qsizetype nSent = aGuards.size() + 1, nRead = 0, nErrorAt = -1;
+  qsizetype nSent = aPredbeh.size() + 1, nRead = 0, nErrorAt = -1;
   PGresult* pError = nullptr;
   const auto read = [&] {
     for (; nRead < nSent; ++nRead) {
@@ -438,12 +510,8 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
     PQclear(r);
   PQexitPipelineMode(c);
 
-  if (pError && nErrorAt < aGuards.size()) {
-    bSavepointSet = false;
-    Raise(pError, sStatement);
-  }
-  if (bGuard)
-    bSavepointSet = true;
+  if (pError && nErrorAt < aPredbeh.size())
+    PredbehFailed(c, aPredbeh[nErrorAt], pError, bGuard);
   if (pError || !bSent) {
     if (bGuard)
       SavepointFailed(c);
@@ -459,6 +527,9 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 }
 
 void TSYS_Connection::ExecScript(const QString& sScript) {
+  ++nReadSerial;
+  if (pg_conn* c = Handle())
+    FlushPredbeh(c);
   QByteArray sSql = sScript.toUtf8();
   const bool bGuard = bInTran && bSavepoints;
   if (bGuard) {
@@ -486,19 +557,36 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
   Raise(r, sScript);
 }
 
+// BEGIN (with the first statement savepoint) goes with the transaction's first
+// statement; a transaction in which nothing ran costs no trip at all.
 void TSYS_Connection::Begin() {
-  Simple(bSavepoints ? "BEGIN; SAVEPOINT kolmar_stmt" : "BEGIN", QStringLiteral("BEGIN"));
-  bInTran = true;
+  ++nReadSerial;
+  if (!Handle())
+    Raise(nullptr, QStringLiteral("BEGIN"));
+  bBeginPending = bInTran = true;
   bSavepointSet = bSavepoints;
   bSavepointUsed = false;
+  aPendingLocks.clear();
 }
 
 void TSYS_Connection::Commit() {
+  ++nReadSerial;
   pg_conn* c = Handle();
+  if (c && !aPendingLocks.isEmpty()) {
+    try {
+      FlushPredbeh(c);
+    } catch (...) {
+      Rollback();
+      throw;
+    }
+  }
+  const bool bNothingRan = bBeginPending;
   const bool bAborted = c && PQtransactionStatus(c) == PQTRANS_INERROR;
-  bInTran = bSavepointSet = bSavepointUsed = false;
+  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
   if (!c)
     Raise(nullptr, QStringLiteral("COMMIT"));
+  if (bNothingRan)
+    return;
   if (bAborted) {
     // COMMIT of an aborted transaction would roll it back and answer success.
     PQclear(PQexec(c, "ROLLBACK"));
@@ -512,13 +600,20 @@ void TSYS_Connection::Commit() {
 
 // A lost connection has nothing left to roll back: the server ended its transaction.
 void TSYS_Connection::Rollback() {
-  bInTran = bSavepointSet = bSavepointUsed = false;
+  ++nReadSerial;
+  const bool bNothingRan = bBeginPending;
+  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
+  aPendingLocks.clear();
+  if (bNothingRan)
+    return;
   pg_conn* c = Handle();
   if (c && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) != PQTRANS_IDLE)
     Simple("ROLLBACK", QStringLiteral("ROLLBACK"));
 }
 
 bool TSYS_Connection::InTransaction() const {
+  if (bBeginPending)
+    return true; // the server learns of it with the first statement
   pg_conn* c = Handle();
   if (!c)
     return false;
@@ -538,6 +633,11 @@ bool TSYS_Connection::SetSavepoints(bool bOn) {
 }
 
 void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
+  if (bInTran) {
+    aPendingLocks.append("SELECT pg_advisory_xact_lock(" + QByteArray::number(int(kind)) + ", " +
+                         QByteArray::number(nKey) + ")");
+    return;
+  }
   Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:kind, :key)"),
        {{QStringLiteral("kind"), int(kind)}, {QStringLiteral("key"), nKey}});
 }

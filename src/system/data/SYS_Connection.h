@@ -49,6 +49,9 @@ struct TConnectInfo {
 // callers that report a failure and carry on expect. The release of the last
 // savepoint, the next savepoint and the statement travel to the server in one
 // pipeline, so the guard costs no extra round trip. Bulk loops may switch it off.
+// BEGIN and the advisory locks wait for the next statement and travel with it: a
+// transaction costs no trip of its own before its first statement, a lock none
+// before the statement it guards.
 //
 // A statement text is parsed and planned by the server once per session: its first
 // run prepares it under a name of its own, in the same trip, and later runs only
@@ -94,10 +97,19 @@ public:
   void Begin();
   void Commit();   // raises when the server refused or had already aborted the transaction
   void Rollback(); // harmless when none is open
-  // The state as the server reports it, not as we remember it.
+  // The state as the server reports it, not as we remember it; a transaction whose
+  // BEGIN waits for its first statement is open.
   bool InTransaction() const;
   bool SetSavepoints(bool bOn); // returns the previous setting
-  // Waits for and holds the advisory lock until the transaction ends.
+  // Changes whenever what this session has read may no longer hold: at every
+  // transaction's start and end, after every statement that is not a SELECT or that
+  // failed, and after every statement outside a transaction (which keeps no
+  // lock). Rows read under a lock inside a transaction can be kept while it stays.
+  quint64 ReadSerial() const { return nReadSerial; }
+  // Waits for and holds the advisory lock until the transaction ends. Inside a
+  // transaction the lock is taken ahead of the next statement, in its trip (or at the
+  // commit), under a savepoint of its own: a failure to get it raises there, with the
+  // lock's statement, and the transaction stays usable.
   void AdvisoryLock(TLockKind kind, int nKey);
 
 private:
@@ -114,6 +126,20 @@ private:
   bool ForgetPrepared(const QByteArray& sSql, const QString& sState);
   void Simple(const char* sSql, const QString& sShown);
   QList<const char*> SavepointGuards() const;
+  // One statement sent ahead of a statement in its pipeline.
+  struct TPredbeh {
+    QByteArray sSql;
+    bool bLock = false; // an advisory lock; otherwise BEGIN or a savepoint guard
+  };
+  // Sends what waits for the next statement (the deferred BEGIN, the locks, each
+  // under its savepoint guards, and, with bStatement, the statement's own guards)
+  // and forgets it.
+  QList<TPredbeh> SendPredbeh(pg_conn* c, bool bGuard, bool bStatement);
+  // After the first failed result of what SendPredbeh sent: a guarded lock is rolled
+  // back to its savepoint, a failed BEGIN or guard leaves no savepoint; then it raises.
+  [[noreturn]] void PredbehFailed(pg_conn* c, const TPredbeh& step, pg_result* pError, bool bGuard);
+  // Sends what waits alone, when no statement follows (the commit, a script).
+  void FlushPredbeh(pg_conn* c);
   void SavepointFailed(pg_conn* c);
   pg_conn* Handle() const;
   [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
@@ -122,9 +148,12 @@ private:
   TConnectInfo info;
   bool bSavepoints = true;
   bool bInTran = false;
+  bool bBeginPending = false;             // the transaction's BEGIN waits for its first statement
+  QList<QByteArray> aPendingLocks;        // advisory locks waiting for the next statement
   quint64 nSession = 0;
   bool bSavepointSet = false;   // the statement savepoint exists
   bool bSavepointUsed = false;  // a statement ran since it was set
   QHash<QByteArray, QByteArray> mPrepared; // statement text -> its name on the server
   int nPrepared = 0;                        // names given in this session
+  quint64 nReadSerial = 0;
 };

@@ -5,6 +5,9 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <QHash>
+#include <functional>
+
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
@@ -25,12 +28,39 @@ QString Text(const TSYS_Result& r) {
   return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
 }
 
+// Parameter rows read under their lock in the transaction in progress, by what was
+// read: kept for the other parameters a save asks for, until the session writes or
+// the transaction ends (a read-only session takes no locks and keeps nothing).
+struct TPrecitane {
+  quint64 nSession = 0;
+  quint64 nStav = 0;
+  QHash<QString, TSYS_Result> mRiadky;
+};
+
+TSYS_Result Precitane(const QString& sKluc, const std::function<TSYS_Result()>& fCitaj) {
+  thread_local TPrecitane kept;
+  TSYS_Connection& c = Work();
+  if (kept.nSession != c.Session() || kept.nStav != c.ReadSerial()) {
+    kept.mRiadky.clear();
+    kept.nSession = c.Session();
+    kept.nStav = c.ReadSerial();
+  }
+  if (const auto it = kept.mRiadky.constFind(sKluc); it != kept.mRiadky.constEnd())
+    return it.value();
+  TSYS_Result r = fCitaj();
+  if (c.InTransaction() && !SYS_Global->bReadOnly && kept.nStav == c.ReadSerial())
+    kept.mRiadky.insert(sKluc, r);
+  return r;
+}
+
 } // namespace
 
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
-    return Text(Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ForShare(),
-                            {{QStringLiteral("name"), sVariable}}));
+    return Text(Precitane(QStringLiteral("global:") + sVariable, [&] {
+      return Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ForShare(),
+                         {{QStringLiteral("name"), sVariable}});
+    }));
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní globálnej premennej \"%1\" !", sVariable, e);
     return {};
@@ -65,13 +95,21 @@ void TSYS_Global::DeleteGlobalVar(const QString& sVariable) const {
 }
 
 // A year without a row of its own reads the nearest lower year that has one, else
-// the nearest higher one.
+// the nearest higher one. The whole row is read, so that the other parameters a save
+// asks for in the same transaction come without another trip.
 QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear) const {
   try {
-    return Text(Work().Exec((QStringLiteral("SELECT %1 FROM ksz.lokal_param WHERE rok IS NOT NULL "
-                                            "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ForShare())
-                                .arg(CheckedIdentifier(sVariable.toLower())),
-                            {{QStringLiteral("rok"), Year(sYear).toInt()}}));
+    const QString sStlpec = CheckedIdentifier(sVariable.toLower());
+    const int nRok = Year(sYear).toInt();
+    const TSYS_Result r = Precitane(QStringLiteral("lokal:%1").arg(nRok), [&] {
+      return Work().Exec(QStringLiteral("SELECT * FROM ksz.lokal_param WHERE rok IS NOT NULL "
+                                        "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ForShare(),
+                         {{QStringLiteral("rok"), nRok}});
+    });
+    const int nStlpec = r.Column(sStlpec);
+    if (nStlpec < 0)
+      throw EKolmar(QStringLiteral("column \"%1\" does not exist").arg(sStlpec));
+    return r.RowCount() > 0 ? r.AsString(0, nStlpec).trimmed() : QString();
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", sVariable, e);
     return {};

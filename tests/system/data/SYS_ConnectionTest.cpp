@@ -99,6 +99,77 @@ TEST(SYS_Connection, CommitOfAnAbortedTransactionFails) {
   EXPECT_EQ(t.Count(), 0);
 }
 
+// BEGIN and an advisory lock wait for the next statement: the lock is held from that
+// statement on (and from the commit, when none follows), a lock another session holds
+// fails there with the lock's own statement and undoes neither the statements before
+// it nor the transaction, and a transaction in which nothing ran ends cleanly.
+TEST(SYS_Connection, DeferredBeginAndLocksKeepTheirMeaning) {
+  TConnected t;
+  TSYS_Connection druha{QStringLiteral("druha")};
+  druha.Connect(t.db.Info());
+  const QString sVolny = QStringLiteral("SELECT pg_try_advisory_xact_lock(4, 77)");
+  const auto volny = [&] {
+    druha.Begin();
+    const bool b = druha.Value(sVolny).toBool();
+    druha.Rollback();
+    return b;
+  };
+
+  t.c.Begin();
+  EXPECT_TRUE(t.c.InTransaction());
+  t.c.Commit();
+  t.c.Begin();
+  t.c.Rollback();
+  EXPECT_FALSE(t.c.InTransaction());
+  t.c.Begin(); // the first statement, travelling with BEGIN, fails: the transaction stays
+  EXPECT_THROW(t.c.Exec(QStringLiteral("INSERT INTO t (id, meno) VALUES (0, 'príliš dlhý text')")), EDatabase);
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (0)"));
+  t.c.Commit();
+
+  t.c.Begin();
+  t.c.AdvisoryLock(TLockKind::Riadky, 77);
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+  EXPECT_FALSE(volny());
+  t.c.Commit();
+  EXPECT_TRUE(volny());
+
+  for (const bool bSavepoints : {true, false}) {
+    SCOPED_TRACE(bSavepoints ? "with statement savepoints" : "without them");
+    t.c.SetSavepoints(bSavepoints);
+    druha.Begin();
+    druha.AdvisoryLock(TLockKind::Riadky, 77);
+    druha.Commit(); // a lock with no statement after it is still taken and ends with the commit
+    druha.Begin();
+    druha.AdvisoryLock(TLockKind::Riadky, 77);
+    druha.Value(QStringLiteral("SELECT 1"));
+    t.c.ExecScript(QStringLiteral("SET lock_timeout = '50ms'"));
+    const int nId = bSavepoints ? 2 : 5;
+    const auto vloz = [&](int nPlus) {
+      t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (:id)"), {{QStringLiteral("id"), nId + nPlus}});
+    };
+    t.c.Begin();
+    vloz(0);
+    t.c.AdvisoryLock(TLockKind::Riadky, 77);
+    try {
+      vloz(1);
+      ADD_FAILURE() << "a lock held by another session must fail";
+    } catch (const EDatabase& e) {
+      EXPECT_EQ(e.sSqlState, QStringLiteral("55P03"));
+      EXPECT_TRUE(e.sStatement.contains(QStringLiteral("pg_advisory_xact_lock"))) << e.sStatement.toStdString();
+    }
+    if (bSavepoints) {
+      vloz(2);
+      t.c.Commit();
+    } else {
+      EXPECT_THROW(t.c.Commit(), EDatabase);
+    }
+    druha.Rollback();
+    t.c.ExecScript(QStringLiteral("RESET lock_timeout"));
+  }
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
+            QStringLiteral("0,1,2,4"));
+}
+
 // A statement text is prepared once per session and run again by its name; a table
 // that changes its columns, or statements the session dropped, cost no failure, inside
 // a transaction or outside one; a statement that does not parse fails with the

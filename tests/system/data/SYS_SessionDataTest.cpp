@@ -39,6 +39,34 @@ TEST(SYS_SessionData, StoredParametersByYear) {
   EXPECT_TRUE(SYS_Error->Failed());
 }
 
+// Parameters read in a transaction come from the server once; what the session
+// itself changes in it, through the accessors or a statement of its own, reads back
+// at once, and what another session committed meanwhile is read by the next one.
+TEST(SYS_SessionData, ParametersKeptInATransactionFollowTheSessionsChanges) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac, danove_obdobie) VALUES (2026, '3', '001')"));
+  const auto mesiac = [] { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac); };
+  const auto obdobie = [] { return SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie); };
+  ASSERT_TRUE(t.module.FBeginTransaction());
+  EXPECT_EQ(mesiac(), QStringLiteral("3"));
+  EXPECT_EQ(obdobie(), QStringLiteral("001"));
+  SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("4"));
+  EXPECT_EQ(mesiac(), QStringLiteral("4"));
+  t.module.SQLConnect.Exec(QStringLiteral("UPDATE ksz.lokal_param SET danove_obdobie = '002' WHERE rok = 2026"));
+  EXPECT_EQ(obdobie(), QStringLiteral("002"));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
+  SYS_Global->SetGlobalVar(SYS_Global->sgHlavnaMena, QStringLiteral("CZK"));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("CZK"));
+  EXPECT_TRUE(t.module.FEndTransaction());
+
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '9' WHERE rok = 2026"));
+  ASSERT_TRUE(t.module.FBeginTransaction());
+  EXPECT_EQ(mesiac(), QStringLiteral("9"));
+  EXPECT_EQ(obdobie(), QStringLiteral("002"));
+  EXPECT_TRUE(t.module.FEndTransaction());
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}
+
 TEST(SYS_SessionData, GlobalParametersAndCompany) {
   TClientSession t;
   EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));

@@ -239,7 +239,8 @@ void TSYS_DokladForm::DropPolozka() {
 QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
   if (nCislo == nTabulkaSubjekt)
     return sTabulkaPolozky;
-  const int nTrieda = GetTriedaSubjektu(nCislo);
+  // The form's own record is of the form's class: no need to ask.
+  const int nTrieda = nCislo == nCislo_subjektu && nCislo_triedy > 0 ? nCislo_triedy : GetTriedaSubjektu(nCislo);
   if (nTrieda < 1)
     throw EKolmar(QStringLiteral("Subjekt č. %1 nemá triedu !").arg(nCislo));
   if (nTrieda != nTabulkaTrieda) {
