@@ -64,6 +64,28 @@ void TSYS_DataSet::Open() {
     Fire(AfterScroll);
 }
 
+void TSYS_DataSet::OpenEmpty() {
+  if (Active())
+    return;
+  const bool bZnameStlpce = !InMemory() && pConnection && !aFields.empty() &&
+                            nFieldsSession == pConnection->Session() && sFieldsSql == SQL.join(QLatin1Char('\n'));
+  if (!bZnameStlpce) {
+    Open();
+    return;
+  }
+  Fire(BeforeOpen);
+  std::vector<TFieldType> aTypes;
+  for (const auto& f : aFields)
+    aTypes.push_back(f->nType);
+  Reset();
+  store.Reset(aTypes);
+  StartRows(0);
+  SetState(TDataSetState::Browse);
+  Fire(AfterOpen);
+  NotifyReload();
+  NotifyRecord();
+}
+
 // Reads the rows: the statement's, or none for an in-memory table.
 void TSYS_DataSet::Fetch() {
   if (InMemory()) {
@@ -80,11 +102,14 @@ void TSYS_DataSet::Fetch() {
   // The rows go into the store as they arrive. A statement the server refuses
   // leaves the rows there were; one that fails after its first rows leaves none.
   bool bStarted = false;
+  const QString sSql = SQL.join(QLatin1Char('\n'));
   try {
-    pConnection->ExecRows(SQL.join(QLatin1Char('\n')), Params, [&](const TSYS_Result& r) {
+    pConnection->ExecRows(sSql, Params, [&](const TSYS_Result& r) {
       if (!bStarted) {
         Reset();
         MakeFields(r);
+        sFieldsSql = sSql;
+        nFieldsSession = pConnection->Session();
         bStarted = true;
       }
       store.Load(r);
@@ -183,6 +208,7 @@ TSYS_Field& TSYS_DataSet::AddField(const QString& sFieldName, TFieldType nType, 
     throw EKolmar(QStringLiteral("Pole %1 už v datasete %2 existuje !").arg(sFieldName, sName));
   aFields.push_back(std::make_unique<TSYS_Field>(*this, sFieldName, nType, nSize));
   aFields.back()->nIndex = FieldCount() - 1;
+  sFieldsSql.clear(); // no longer the statement's columns alone
   IndexFields();
   return *aFields.back();
 }

@@ -65,6 +65,10 @@ public:
   QString KeyFields; // "a;b": Refresh finds the current record again by them
 
   void Open();
+  // Open for a statement that the caller knows returns no row (a new record's): the
+  // columns are those the same statement gave at its last open on this session, so
+  // that no trip is needed; the first time, or with other fields, it is an Open.
+  void OpenEmpty();
   void Close();
   bool Active() const { return nState != TDataSetState::Inactive; }
   // Runs SQL (a statement without rows) with Params; the number of rows it touched.
@@ -209,6 +213,9 @@ private:
   int nRow = -1;     // the current position
   int nEdit = -1;    // store row of the edit buffer
   bool bEof = true, bBof = true, bModified = false;
+  // What the fields were made from at the last open that read them from the server.
+  QString sFieldsSql;
+  quint64 nFieldsSession = 0;
 
   std::vector<TSYS_DataSetObserver*> aObservers;
   int nDisabled = 0;

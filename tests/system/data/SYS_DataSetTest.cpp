@@ -88,6 +88,50 @@ TEST(SYS_DataSet, OpensTheRowsWithTypedFields) {
 
 // Cached changes applied inside a transaction that rolls back leave the table as it
 // was; CancelUpdates then brings the dataset back too, the deleted row in its place.
+// An open for a new record starts empty with the fields of the statement's last open
+// on the session, their types and sizes included, and saves what is appended; another
+// statement, fields added by hand or a new login open as the statement gives them.
+TEST(SYS_DataSet, EmptyOpenForANewRecord) {
+  TTable t;
+  t.ds.SQL = QStringList{QStringLiteral("SELECT id, refer, nazov, suma, datum, obsah FROM t WHERE id = :id")};
+  t.ds.SetParam(QStringLiteral("id"), 1);
+  t.ds.Open();
+  t.ds.Close();
+  t.ds.SetParam(QStringLiteral("id"), 0);
+  t.ds.OpenEmpty();
+  ASSERT_TRUE(t.ds.Active());
+  EXPECT_TRUE(t.ds.IsEmpty());
+  ASSERT_EQ(t.ds.FieldCount(), 6);
+  EXPECT_EQ(t.F("suma").DataType(), TFieldType::Currency);
+  EXPECT_EQ(t.F("refer").Size(), 20);
+  t.ds.Append();
+  t.F("id").SetAsInteger(4);
+  t.F("refer").SetAsString(QStringLiteral("NOV"));
+  t.F("suma").SetAsCurrency(Currency(QStringLiteral("1.25")));
+  t.ds.Post();
+  t.ds.ApplyUpdates();
+  EXPECT_TRUE(t.Stored().endsWith(QStringLiteral(";4|NOV|1.2500|-"))) << t.Stored().toStdString();
+
+  const auto prazdny = [&] {
+    t.ds.Close();
+    t.ds.OpenEmpty();
+    EXPECT_TRUE(t.ds.IsEmpty());
+    return t.ds.FieldCount();
+  };
+  t.ds.SQL = QStringList{QStringLiteral("SELECT id, refer FROM t WHERE id = :id")};
+  EXPECT_EQ(prazdny(), 2) << "another statement";
+  t.ds.Close();
+  t.ds.AddField(QStringLiteral("navyse"), TFieldType::String, 5);
+  EXPECT_EQ(prazdny(), 2) << "a field added by hand";
+  t.c.ExecScript(QStringLiteral("ALTER TABLE t ADD COLUMN druhy int"));
+  t.ds.SQL = QStringList{QStringLiteral("SELECT * FROM t WHERE id = :id")};
+  EXPECT_EQ(prazdny(), 7);
+  t.c.ExecScript(QStringLiteral("ALTER TABLE t DROP COLUMN druhy"));
+  t.c.Connect(t.db.Info());
+  t.c.ExecScript(QStringLiteral("SET ROLE kolmar_admin"));
+  EXPECT_EQ(prazdny(), 6) << "a new login";
+}
+
 TEST(SYS_DataSet, CachedUpdatesRollBackAndCancel) {
   TTable t;
   t.ds.Open();

@@ -213,7 +213,10 @@ bool TSYS_DokladForm::FRezimPolozka(const QString& sRezim) {
 void TSYS_DokladForm::OpenPolozka(int nCislo) {
   Polozka.Close();
   Polozka.SetParam(sCisloSubjektu, nCislo);
-  Polozka.Open();
+  if (nCislo == 0)
+    Polozka.OpenEmpty(); // a record not yet saved has no lines
+  else
+    Polozka.Open();
 }
 
 // Reads the record's lines again and stays on the current line number.

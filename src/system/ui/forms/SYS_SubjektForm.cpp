@@ -276,7 +276,7 @@ bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
     }
     Hlavicka.Close();
     Hlavicka.SetParam(QStringLiteral("CISLO_SUBJEKTU"), 0);
-    Hlavicka.Open();
+    Hlavicka.OpenEmpty(); // no record has number 0
     bInsertOK = true;
     try {
       Hlavicka.Append();
