@@ -254,6 +254,21 @@ PGresult* NextResult(pg_conn* c, TRowPump* pPump = nullptr) {
   }
   return pEnd;
 }
+// Reads the results of the next n queries of a pipeline; the first that failed is
+// kept and returned (nAt its place), the others cleared.
+PGresult* FirstFailure(pg_conn* c, qsizetype n, qsizetype& nAt) {
+  PGresult* pError = nullptr;
+  for (qsizetype i = 0; i < n; ++i) {
+    PGresult* r = NextResult(c);
+    if (!Ok(r) && !pError) {
+      pError = r;
+      nAt = i;
+    } else {
+      PQclear(r);
+    }
+  }
+  return pError;
+}
 } // namespace
 
 // Guards (inside a transaction with statement savepoints), the statement's
@@ -282,17 +297,8 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
     PQsendQueryPrepared(c, sMeno.constData(), nParams, p.values.data(), p.lengths.data(), p.formats.data(), 0);
   PQpipelineSync(c);
 
-  PGresult* pPredbehError = nullptr;
   qsizetype nPredbehError = -1;
-  for (qsizetype i = 0; i < aPredbeh.size(); ++i) {
-    PGresult* r = NextResult(c);
-    if (!Ok(r) && !pPredbehError) {
-      pPredbehError = r;
-      nPredbehError = i;
-    } else {
-      PQclear(r);
-    }
-  }
+  PGresult* pPredbehError = FirstFailure(c, aPredbeh.size(), nPredbehError);
   // A statement that does not parse fails in its preparation; its run then only says
   // that the pipeline was aborted.
   PGresult* pPrepareError = nullptr;
@@ -420,17 +426,8 @@ void TSYS_Connection::FlushPredbeh(pg_conn* c) {
   const bool bGuard = bInTran && bSavepoints;
   const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
   PQpipelineSync(c);
-  PGresult* pError = nullptr;
   qsizetype nError = -1;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    PGresult* r = NextResult(c);
-    if (!Ok(r) && !pError) {
-      pError = r;
-      nError = i;
-    } else {
-      PQclear(r);
-    }
-  }
+  PGresult* pError = FirstFailure(c, a.size(), nError);
   for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
     PQclear(r);
   PQexitPipelineMode(c);
