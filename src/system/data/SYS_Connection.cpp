@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <cctype>
 #include <exception>
 #include <libpq-fe.h>
 #include <vector>
@@ -58,7 +59,13 @@ bool Ok(const PGresult* r) {
 
 // A statement that only reads (and perhaps locks what it reads). A function it calls
 // might still write; none of ours writes what a reader keeps.
-bool IsSelect(const QByteArray& sSql) { return sSql.trimmed().left(6).toUpper() == "SELECT"; }
+// Asked of every statement: looks at its first word without copying the text.
+bool IsSelect(const QByteArray& sSql) {
+  qsizetype i = 0;
+  while (i < sSql.size() && std::isspace(static_cast<unsigned char>(sSql[i])))
+    ++i;
+  return sSql.size() - i >= 6 && qstrnicmp(sSql.constData() + i, "SELECT", 6) == 0;
+}
 
 } // namespace
 
@@ -109,9 +116,6 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
   // literal written with its apostrophes doubled cannot end early.
   Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'; SET standard_conforming_strings = on",
          QStringLiteral("SET DateStyle"));
-  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
-  aPendingLocks.clear();
-  mPrepared.clear();
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
 }
@@ -482,15 +486,15 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   qsizetype nSent = aPredbeh.size() + 1, nRead = 0, nErrorAt = -1;
   PGresult* pError = nullptr;
   const auto read = [&] {
-    for (; nRead < nSent; ++nRead) {
-      PGresult* r = NextResult(c);
-      if (!Ok(r) && !pError) {
-        pError = r;
-        nErrorAt = nRead;
-      } else {
-        PQclear(r);
-      }
+    qsizetype nAt = -1;
+    PGresult* r = FirstFailure(c, nSent - nRead, nAt);
+    if (r && !pError) {
+      pError = r;
+      nErrorAt = nRead + nAt;
+    } else {
+      PQclear(r);
     }
+    nRead = nSent;
   };
   for (qsizetype r = 0; r < qsizetype(aRows.size()) && bSent && !pError; ++r) {
     const TParamArrays p(aRows[r].aValues, aRows[r].aNull, aRows[r].aBinary);

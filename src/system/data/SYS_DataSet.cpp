@@ -74,12 +74,7 @@ void TSYS_DataSet::OpenEmpty() {
     return;
   }
   Fire(BeforeOpen);
-  std::vector<TFieldType> aTypes;
-  for (const auto& f : aFields)
-    aTypes.push_back(f->nType);
-  Reset();
-  store.Reset(aTypes);
-  StartRows(0);
+  StartEmpty();
   SetState(TDataSetState::Browse);
   Fire(AfterOpen);
   NotifyReload();
@@ -89,12 +84,7 @@ void TSYS_DataSet::OpenEmpty() {
 // Reads the rows: the statement's, or none for an in-memory table.
 void TSYS_DataSet::Fetch() {
   if (InMemory()) {
-    std::vector<TFieldType> aTypes;
-    for (const auto& f : aFields)
-      aTypes.push_back(f->nType);
-    Reset();
-    store.Reset(aTypes);
-    StartRows(0);
+    StartEmpty();
     return;
   }
   if (!pConnection)
@@ -151,6 +141,15 @@ void TSYS_DataSet::IndexFields() {
   mFields.clear();
   for (std::size_t i = 0; i < aFields.size(); ++i)
     mFields.emplace(aFields[i]->sName, int(i));
+}
+
+void TSYS_DataSet::StartEmpty() {
+  std::vector<TFieldType> aTypes;
+  for (const auto& f : aFields)
+    aTypes.push_back(f->nType);
+  Reset();
+  store.Reset(aTypes);
+  StartRows(0);
 }
 
 void TSYS_DataSet::StartRows(int nCount) {

@@ -178,6 +178,7 @@ private:
   void MakeFields(const TSYS_Result& r);
   void IndexFields();
   void StartRows(int nCount);
+  void StartEmpty(); // no rows, the fields as they are
   void StartInsert(bool bAppend);
   void DropEdit();
   void MoveTo(int nNewRow);
