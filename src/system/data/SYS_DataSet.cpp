@@ -50,10 +50,24 @@ void TSYS_DataSet::Reset() {
 }
 
 void TSYS_DataSet::Open() {
+  if (!Active())
+    Start(true);
+}
+
+void TSYS_DataSet::OpenEmpty() {
   if (Active())
     return;
+  const bool bZnameStlpce = !InMemory() && pConnection && !aFields.empty() &&
+                            nFieldsSession == pConnection->Session() && sFieldsSql == SQL.join(QLatin1Char('\n'));
+  Start(!bZnameStlpce);
+}
+
+void TSYS_DataSet::Start(bool bCitat) {
   Fire(BeforeOpen);
-  Fetch();
+  if (bCitat)
+    Fetch();
+  else
+    StartEmpty();
   SetState(TDataSetState::Browse);
   // AfterOpen gives the fields their formats and texts, which the editors and
   // grids told next already show.
@@ -62,23 +76,6 @@ void TSYS_DataSet::Open() {
   NotifyRecord();
   if (!IsEmpty())
     Fire(AfterScroll);
-}
-
-void TSYS_DataSet::OpenEmpty() {
-  if (Active())
-    return;
-  const bool bZnameStlpce = !InMemory() && pConnection && !aFields.empty() &&
-                            nFieldsSession == pConnection->Session() && sFieldsSql == SQL.join(QLatin1Char('\n'));
-  if (!bZnameStlpce) {
-    Open();
-    return;
-  }
-  Fire(BeforeOpen);
-  StartEmpty();
-  SetState(TDataSetState::Browse);
-  Fire(AfterOpen);
-  NotifyReload();
-  NotifyRecord();
 }
 
 // Reads the rows: the statement's, or none for an in-memory table.

@@ -174,6 +174,8 @@ private:
   void SetState(TDataSetState n);
   bool InMemory() const { return SQL.join(QString()).trimmed().isEmpty(); }
   void Reset();
+  // An open's events around its rows: read by the statement (bCitat), or none.
+  void Start(bool bCitat);
   void Fetch();
   void MakeFields(const TSYS_Result& r);
   void IndexFields();
