@@ -121,12 +121,33 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
 }
 
 void TSYS_Connection::Disconnect() {
-  ++nReadSerial;
+  Changed();
   if (QSqlDatabase::contains(sName))
     QSqlDatabase::database(sName, false).close();
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
-  aPendingLocks.clear();
+  aPending.clear();
+  aHeldLocks.clear();
+  laterFailed.reset();
   mPrepared.clear();
+}
+
+void TSYS_Connection::Changed() {
+  ++nReadSerial;
+  ++nChanged;
+}
+
+void TSYS_Connection::Wrote(const QByteArray& sSql) {
+  ++nReadSerial;
+  if (mWrites.isEmpty())
+    return;
+  const QByteArray sMale = sSql.toLower();
+  for (auto it = mWrites.begin(); it != mWrites.end(); ++it)
+    if (sMale.contains(it.key()))
+      ++it.value();
+}
+
+quint64 TSYS_Connection::ReadSerial(const QByteArray& sTable) {
+  return nChanged + mWrites[sTable.toLower()];
 }
 
 bool TSYS_Connection::IsConnected() const {
@@ -151,7 +172,9 @@ pg_conn* TSYS_Connection::Handle() const {
   return h.isValid() ? *static_cast<PGconn* const*>(h.constData()) : nullptr;
 }
 
-void TSYS_Connection::Raise(PGresult* r, const QString& sStatement) const {
+void TSYS_Connection::Raise(PGresult* r, const QString& sStatement) const { throw Failure(r, sStatement); }
+
+EDatabase TSYS_Connection::Failure(PGresult* r, const QString& sStatement) const {
   QString sText, sState;
   if (r) {
     sText = ErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
@@ -167,7 +190,7 @@ void TSYS_Connection::Raise(PGresult* r, const QString& sStatement) const {
     if (sState.isEmpty())
       sState = QStringLiteral("08006");
   }
-  throw EDatabase(sText, sState, sStatement);
+  return EDatabase(sText, sState, sStatement);
 }
 
 void TSYS_Connection::Simple(const char* sSql, const QString& sShown) {
@@ -188,24 +211,41 @@ void TSYS_Connection::ExecRows(const QString& sStatement, const TSYS_Params& par
   Execute(sStatement, params, &onRows);
 }
 
+TSYS_Connection::TEncoded TSYS_Connection::Encoded(const QString& sStatement, const QStringList& aNames,
+                                                  const TSYS_Params& params) {
+  TEncoded e;
+  e.aValues.resize(aNames.size());
+  e.aNull.resize(aNames.size());
+  e.aBinary.resize(aNames.size());
+  for (qsizetype i = 0; i < aNames.size(); ++i) {
+    if (!params.Has(aNames[i]))
+      throw EDatabase(QStringLiteral("Parameter '%1' not found").arg(aNames[i]), QStringLiteral("07001"), sStatement);
+    Encode(params.Value(aNames[i]), e.aValues[i], e.aNull[i], e.aBinary[i]);
+  }
+  return e;
+}
+
 TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink) {
   const TSqlText t = TSqlText::Parse(sStatement);
-  QList<QByteArray> aValues(t.aNames.size());
-  QList<bool> aNull(t.aNames.size()), aBinary(t.aNames.size());
-  for (qsizetype i = 0; i < t.aNames.size(); ++i) {
-    if (!params.Has(t.aNames[i]))
-      throw EDatabase(QStringLiteral("Parameter '%1' not found").arg(t.aNames[i]), QStringLiteral("07001"), sStatement);
-    Encode(params.Value(t.aNames[i]), aValues[i], aNull[i], aBinary[i]);
+  return Run(t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, pSink);
+}
+
+void TSYS_Connection::ExecLater(const QString& sStatement, const TSYS_Params& params) {
+  if (!bInTran) {
+    Exec(sStatement, params);
+    return;
   }
-  const QByteArray sSql = t.sSql.toUtf8();
-  return Run(sSql, aValues, aNull, aBinary, sStatement, pSink);
+  const TSqlText t = TSqlText::Parse(sStatement);
+  TPending p{t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, false};
+  Wrote(p.sSql);
+  aPending.append(std::move(p));
 }
 
 namespace {
 struct TParamArrays {
   std::vector<const char*> values;
   std::vector<int> lengths, formats;
-  TParamArrays(const QList<QByteArray>& aValues, const QList<bool>& aNull, const QList<bool>& aBinary) {
+  explicit TParamArrays(const QList<QByteArray>& aValues, const QList<bool>& aNull, const QList<bool>& aBinary) {
     for (qsizetype i = 0; i < aValues.size(); ++i) {
       values.push_back(aNull[i] ? nullptr : aValues[i].constData());
       lengths.push_back(int(aValues[i].size()));
@@ -213,6 +253,15 @@ struct TParamArrays {
     }
   }
 };
+
+// Sends a statement by its name, or unnamed when it has none.
+void SendQuery(pg_conn* c, const QByteArray& sMeno, const QByteArray& sSql, const TParamArrays& p) {
+  const int n = int(p.values.size());
+  if (sMeno.isEmpty())
+    PQsendQueryParams(c, sSql.constData(), n, nullptr, p.values.data(), p.lengths.data(), p.formats.data(), 0);
+  else
+    PQsendQueryPrepared(c, sMeno.constData(), n, p.values.data(), p.lengths.data(), p.formats.data(), 0);
+}
 
 // Hands the rows of a statement to ExecRows' sink, when there is one. The sink's
 // first exception waits until the connection has read all of the statement's results.
@@ -277,28 +326,25 @@ PGresult* FirstFailure(pg_conn* c, qsizetype n, qsizetype& nAt) {
 
 // Guards (inside a transaction with statement savepoints), the statement's
 // preparation at its first run and the statement travel in one pipeline.
-TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                                 const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink,
-                                 bool bOpakovane) {
+TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, const QString& sStatement,
+                                 const TRowSink* pSink, bool bOpakovane) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
-  if (!bInTran || !IsSelect(sSql))
-    ++nReadSerial;
-  const TParamArrays p(aValues, aNull, aBinary);
-  bool bNew = false;
-  const QByteArray sMeno = PreparedName(sSql, bNew);
+  if (!bInTran)
+    Changed();
+  else if (!IsSelect(sSql))
+    Wrote(sSql);
+  const TParamArrays p(e.aValues, e.aNull, e.aBinary);
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, true);
-  const int nParams = int(aValues.size());
+  bool bNew = false; // after what went ahead, which may have prepared the same text
+  const QByteArray sMeno = PreparedName(sSql, bNew);
   if (bNew)
-    PQsendPrepare(c, sMeno.constData(), sSql.constData(), nParams, nullptr);
-  if (sMeno.isEmpty())
-    PQsendQueryParams(c, sSql.constData(), nParams, nullptr, p.values.data(), p.lengths.data(), p.formats.data(), 0);
-  else
-    PQsendQueryPrepared(c, sMeno.constData(), nParams, p.values.data(), p.lengths.data(), p.formats.data(), 0);
+    PQsendPrepare(c, sMeno.constData(), sSql.constData(), int(e.aValues.size()), nullptr);
+  SendQuery(c, sMeno, sSql, p);
   PQpipelineSync(c);
 
   qsizetype nPredbehError = -1;
@@ -322,17 +368,17 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
   PQexitPipelineMode(c);
 
   if (pPredbehError) {
-    ++nReadSerial;
+    Changed();
     PQclear(pPrepareError);
     PQclear(pResult);
-    PredbehFailed(c, aPredbeh[nPredbehError], pPredbehError, bGuard);
   }
+  PredbehRead(c, aPredbeh, pPredbehError, nPredbehError, bGuard);
   if (pPrepareError) {
     PQclear(pResult);
     pResult = pPrepareError;
   }
   if (!Ok(pResult)) {
-    ++nReadSerial;
+    Changed();
     const bool bZabudnute = !sMeno.isEmpty() && ForgetPrepared(sSql, ErrorField(pResult, PG_DIAG_SQLSTATE));
     if (bGuard)
       SavepointFailed(c);
@@ -340,7 +386,7 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const QList<QByteArray>
     // statements went) runs again, prepared anew, where nothing was lost by its failure.
     if (bZabudnute && !bOpakovane && (!bInTran || (bGuard && bSavepointSet))) {
       PQclear(pResult);
-      return Run(sSql, aValues, aNull, aBinary, sStatement, pSink, true);
+      return Run(sSql, e, sStatement, pSink, true);
     }
     Raise(pResult, sStatement);
   }
@@ -385,45 +431,79 @@ QList<const char*> TSYS_Connection::SavepointGuards() const {
 }
 
 QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool bGuard, bool bStatement) {
+  using TDruh = TPredbeh::TDruh;
   QList<TPredbeh> a;
+  const auto send = [&](const QByteArray& sSql, TDruh druh = TDruh::Guard, const QString& sStatement = {}) {
+    PQsendQueryParams(c, sSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    a.append({sSql, druh, sStatement.isEmpty() ? QString::fromUtf8(sSql) : sStatement, {}});
+  };
   if (bBeginPending) {
-    a.append({"BEGIN"});
+    send("BEGIN");
     if (bSavepointSet)
-      a.append({sSavepoint});
+      send(sSavepoint);
     bBeginPending = false;
   }
   // The state the savepoint will be in when what went before it succeeds; a failure
-  // sets it right in PredbehFailed or SavepointFailed.
+  // sets it right in PredbehRead or SavepointFailed.
   const auto guards = [&] {
     if (!bGuard)
       return;
     for (const char* g : SavepointGuards())
-      a.append({g});
+      send(g);
     bSavepointSet = true;
   };
-  for (const QByteArray& sLock : std::as_const(aPendingLocks)) {
+  for (const TPending& p : std::as_const(aPending)) {
     guards();
-    a.append({sLock, true});
     bSavepointUsed = bSavepointUsed || bGuard;
+    if (p.bLock) {
+      send(p.sSql, TDruh::Lock);
+      continue;
+    }
+    bool bNew = false;
+    const QByteArray sMeno = PreparedName(p.sSql, bNew);
+    if (bNew) {
+      // Known by its name at once: a statement after it in this trip runs it by the name.
+      PQsendPrepare(c, sMeno.constData(), p.sSql.constData(), int(p.params.aValues.size()), nullptr);
+      mPrepared.insert(p.sSql, sMeno);
+      a.append({p.sSql, TDruh::Prepare, p.sStatement, sMeno});
+    }
+    SendQuery(c, sMeno, p.sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
+    a.append({p.sSql, TDruh::Later, p.sStatement, {}});
   }
-  aPendingLocks.clear();
+  aPending.clear();
   if (bStatement)
     guards();
-  for (const TPredbeh& step : std::as_const(a))
-    PQsendQueryParams(c, step.sSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
   return a;
 }
 
-void TSYS_Connection::PredbehFailed(pg_conn* c, const TPredbeh& step, PGresult* pError, bool bGuard) {
-  if (step.bLock && bGuard)
-    SavepointFailed(c);
-  else if (!step.bLock)
+void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult* pError, qsizetype nAt,
+                                  bool bGuard) {
+  using TDruh = TPredbeh::TDruh;
+  if (!pError)
+    return;
+  for (qsizetype i = nAt; i < a.size(); ++i) { // failed or not run: the server does not know it
+    if (a[i].druh == TDruh::Prepare)
+      mPrepared.remove(a[i].sSql);
+    else if (a[i].druh == TDruh::Lock)
+      aHeldLocks.removeOne(a[i].sSql);
+  }
+  const TPredbeh& step = a[nAt];
+  EDatabase e = Failure(pError, step.sStatement);
+  if (step.druh == TDruh::Guard) {
     bSavepointSet = false;
-  Raise(pError, QString::fromUtf8(step.sSql));
+    throw e;
+  }
+  if (step.druh != TDruh::Lock) {
+    ForgetPrepared(step.sSql, e.sSqlState);
+    laterFailed = e;
+  }
+  if (bGuard)
+    SavepointFailed(c);
+  throw e;
 }
 
 void TSYS_Connection::FlushPredbeh(pg_conn* c) {
-  if (!bBeginPending && aPendingLocks.isEmpty())
+  if (!bBeginPending && aPending.isEmpty())
     return;
   if (!PQenterPipelineMode(c))
     Raise(nullptr, QStringLiteral("BEGIN"));
@@ -436,7 +516,8 @@ void TSYS_Connection::FlushPredbeh(pg_conn* c) {
     PQclear(r);
   PQexitPipelineMode(c);
   if (pError)
-    PredbehFailed(c, a[nError], pError, bGuard);
+    Changed();
+  PredbehRead(c, a, pError, nError, bGuard);
 }
 
 // A statement under the savepoint failed: back to the savepoint, which stays set.
@@ -449,12 +530,6 @@ void TSYS_Connection::SavepointFailed(pg_conn* c) {
 }
 
 namespace {
-// The parameters of one run of a batch, encoded.
-struct TEncodedRow {
-  QList<QByteArray> aValues;
-  QList<bool> aNull, aBinary;
-};
-
 // Runs sent before their results are read: the server's answers to them must fit
 // the socket buffers while the client is still sending.
 constexpr qsizetype nBatchWindow = 256;
@@ -463,26 +538,22 @@ constexpr qsizetype nBatchWindow = 256;
 void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Params>& aParams) {
   if (aParams.isEmpty())
     return;
-  ++nReadSerial;
   const TSqlText t = TSqlText::Parse(sStatement);
-  std::vector<TEncodedRow> aRows(aParams.size());
-  for (qsizetype r = 0; r < aParams.size(); ++r) {
-    TEncodedRow& row = aRows[r];
-    row.aValues.resize(t.aNames.size());
-    row.aNull.resize(t.aNames.size());
-    row.aBinary.resize(t.aNames.size());
-    for (qsizetype i = 0; i < t.aNames.size(); ++i) {
-      if (!aParams[r].Has(t.aNames[i]))
-        throw EDatabase(QStringLiteral("Parameter '%1' not found").arg(t.aNames[i]), QStringLiteral("07001"), sStatement);
-      Encode(aParams[r].Value(t.aNames[i]), row.aValues[i], row.aNull[i], row.aBinary[i]);
-    }
-  }
+  const QByteArray sSql = t.sSql.toUtf8();
+  if (bInTran)
+    Wrote(sSql);
+  else
+    Changed();
+  std::vector<TEncoded> aRows;
+  aRows.reserve(aParams.size());
+  for (const TSYS_Params& params : aParams)
+    aRows.push_back(Encoded(sStatement, t.aNames, params));
   pg_conn* c = Handle();
   if (!c || !PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
   const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, true);
-  bool bSent = PQsendPrepare(c, "", t.sSql.toUtf8().constData(), int(t.aNames.size()), nullptr) == 1;
+  bool bSent = PQsendPrepare(c, "", sSql.constData(), int(t.aNames.size()), nullptr) == 1;
   qsizetype nSent = aPredbeh.size() + 1, nRead = 0, nErrorAt = -1;
   PGresult* pError = nullptr;
   const auto read = [&] {
@@ -511,8 +582,10 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
     PQclear(r);
   PQexitPipelineMode(c);
 
+  if (pError)
+    Changed();
   if (pError && nErrorAt < aPredbeh.size())
-    PredbehFailed(c, aPredbeh[nErrorAt], pError, bGuard);
+    PredbehRead(c, aPredbeh, pError, nErrorAt, bGuard);
   if (pError || !bSent) {
     if (bGuard)
       SavepointFailed(c);
@@ -528,7 +601,7 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 }
 
 void TSYS_Connection::ExecScript(const QString& sScript) {
-  ++nReadSerial;
+  Changed();
   if (pg_conn* c = Handle())
     FlushPredbeh(c);
   QByteArray sSql = sScript.toUtf8();
@@ -561,19 +634,21 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
 // BEGIN (with the first statement savepoint) goes with the transaction's first
 // statement; a transaction in which nothing ran costs no trip at all.
 void TSYS_Connection::Begin() {
-  ++nReadSerial;
+  Changed();
   if (!Handle())
     Raise(nullptr, QStringLiteral("BEGIN"));
   bBeginPending = bInTran = true;
   bSavepointSet = bSavepoints;
   bSavepointUsed = false;
-  aPendingLocks.clear();
+  aPending.clear();
+  aHeldLocks.clear();
+  laterFailed.reset();
 }
 
 void TSYS_Connection::Commit() {
-  ++nReadSerial;
+  Changed();
   pg_conn* c = Handle();
-  if (c && !aPendingLocks.isEmpty()) {
+  if (c && !aPending.isEmpty()) {
     try {
       FlushPredbeh(c);
     } catch (...) {
@@ -581,9 +656,15 @@ void TSYS_Connection::Commit() {
       throw;
     }
   }
+  if (laterFailed) {
+    const EDatabase e = *laterFailed;
+    Rollback();
+    throw e;
+  }
   const bool bNothingRan = bBeginPending;
   const bool bAborted = c && PQtransactionStatus(c) == PQTRANS_INERROR;
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
+  aHeldLocks.clear();
   if (!c)
     Raise(nullptr, QStringLiteral("COMMIT"));
   if (bNothingRan)
@@ -601,10 +682,12 @@ void TSYS_Connection::Commit() {
 
 // A lost connection has nothing left to roll back: the server ended its transaction.
 void TSYS_Connection::Rollback() {
-  ++nReadSerial;
+  Changed();
   const bool bNothingRan = bBeginPending;
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
-  aPendingLocks.clear();
+  aPending.clear();
+  aHeldLocks.clear();
+  laterFailed.reset();
   if (bNothingRan)
     return;
   pg_conn* c = Handle();
@@ -635,8 +718,12 @@ bool TSYS_Connection::SetSavepoints(bool bOn) {
 
 void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
   if (bInTran) {
-    aPendingLocks.append("SELECT pg_advisory_xact_lock(" + QByteArray::number(int(kind)) + ", " +
-                         QByteArray::number(nKey) + ")");
+    const QByteArray sLock =
+        "SELECT pg_advisory_xact_lock(" + QByteArray::number(int(kind)) + ", " + QByteArray::number(nKey) + ")";
+    if (aHeldLocks.contains(sLock))
+      return;
+    aHeldLocks.append(sLock);
+    aPending.append({sLock, {}, QString::fromLatin1(sLock), true});
     return;
   }
   Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:kind, :key)"),

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct pg_conn;
 
@@ -49,9 +50,10 @@ struct TConnectInfo {
 // callers that report a failure and carry on expect. The release of the last
 // savepoint, the next savepoint and the statement travel to the server in one
 // pipeline, so the guard costs no extra round trip. Bulk loops may switch it off.
-// BEGIN and the advisory locks wait for the next statement and travel with it: a
-// transaction costs no trip of its own before its first statement, a lock none
-// before the statement it guards.
+// BEGIN, the advisory locks and the writes whose result nobody reads wait for the
+// next statement and travel with it: a transaction costs no trip of its own before
+// its first statement, a lock none before the statement it guards, a written row
+// none before the next read.
 //
 // A statement text is parsed and planned by the server once per session: its first
 // run prepares it under a name of its own, in the same trip, and later runs only
@@ -92,6 +94,13 @@ public:
   // inside a transaction under one statement savepoint, outside one as an implicit
   // transaction of their own. Raises EDatabase with the first failing run's error.
   void ExecBatch(const QString& sStatement, const QList<TSYS_Params>& aParams);
+  // A statement whose result nobody reads (a row written or changed). Inside a
+  // transaction it waits for the next statement, or the commit, and travels in its
+  // trip under a savepoint of its own: its failure raises there, with its own
+  // statement and text, and leaves the transaction unable to commit (the commit
+  // raises the same failure and rolls back), so that a caller who carries on after
+  // the failure cannot lose the write unnoticed. Outside a transaction it runs at once.
+  void ExecLater(const QString& sStatement, const TSYS_Params& params = {});
 
   // The transaction of this connection; Begin raises when one is open already.
   void Begin();
@@ -106,16 +115,26 @@ public:
   // failed, and after every statement outside a transaction (which keeps no
   // lock). Rows read under a lock inside a transaction can be kept while it stays.
   quint64 ReadSerial() const { return nReadSerial; }
+  // The same for the rows of one table (its name as statements write it, without the
+  // schema): unchanged by this session's statements that do not name it. Meant for
+  // tables that no trigger or function of another table writes.
+  quint64 ReadSerial(const QByteArray& sTable);
   // Waits for and holds the advisory lock until the transaction ends. Inside a
   // transaction the lock is taken ahead of the next statement, in its trip (or at the
   // commit), under a savepoint of its own: a failure to get it raises there, with the
-  // lock's statement, and the transaction stays usable.
+  // lock's statement, and the transaction stays usable. A lock the transaction holds
+  // already is not asked for again.
   void AdvisoryLock(TLockKind kind, int nKey);
 
 private:
   TSYS_Result Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink);
-  TSYS_Result Run(const QByteArray& sSql, const QList<QByteArray>& aValues, const QList<bool>& aNull,
-                  const QList<bool>& aBinary, const QString& sStatement, const TRowSink* pSink,
+  // A statement's parameters, encoded for the server in the order of its numbers.
+  struct TEncoded {
+    QList<QByteArray> aValues;
+    QList<bool> aNull, aBinary;
+  };
+  static TEncoded Encoded(const QString& sStatement, const QStringList& aNames, const TSYS_Params& params);
+  TSYS_Result Run(const QByteArray& sSql, const TEncoded& p, const QString& sStatement, const TRowSink* pSink,
                   bool bOpakovane = false);
   // The name the server knows statement sSql by, or, when it has none yet, a new one
   // that the caller's trip prepares (bNew); empty once the session holds as many
@@ -126,34 +145,56 @@ private:
   bool ForgetPrepared(const QByteArray& sSql, const QString& sState);
   void Simple(const char* sSql, const QString& sShown);
   QList<const char*> SavepointGuards() const;
-  // One statement sent ahead of a statement in its pipeline.
-  struct TPredbeh {
+  // A lock or a later statement waiting for the next trip.
+  struct TPending {
     QByteArray sSql;
-    bool bLock = false; // an advisory lock; otherwise BEGIN or a savepoint guard
+    TEncoded params;
+    QString sStatement;
+    bool bLock = false;
   };
-  // Sends what waits for the next statement (the deferred BEGIN, the locks, each
-  // under its savepoint guards, and, with bStatement, the statement's own guards)
-  // and forgets it.
+  // One step sent ahead of a statement in its pipeline, each with a result of its own.
+  struct TPredbeh {
+    enum class TDruh { Guard, Lock, Prepare, Later }; // Guard: BEGIN or a savepoint guard
+    QByteArray sSql;
+    TDruh druh = TDruh::Guard;
+    QString sStatement;
+    QByteArray sMeno; // the name a Prepare step gives
+  };
+  // Sends what waits for the next statement (the deferred BEGIN, the locks and the
+  // later statements, each under its savepoint guards, and, with bStatement, the
+  // statement's own guards) and forgets it.
   QList<TPredbeh> SendPredbeh(pg_conn* c, bool bGuard, bool bStatement);
-  // After the first failed result of what SendPredbeh sent: a guarded lock is rolled
-  // back to its savepoint, a failed BEGIN or guard leaves no savepoint; then it raises.
-  [[noreturn]] void PredbehFailed(pg_conn* c, const TPredbeh& step, pg_result* pError, bool bGuard);
+  // After the results of what SendPredbeh sent were read, nAt the first that failed
+  // (pError; none: nullptr): the statements prepared before it are known by their
+  // names from now on. On a failure a guarded lock or later statement is rolled back
+  // to its savepoint, a failed BEGIN or guard leaves no savepoint, a later statement
+  // leaves the transaction unable to commit; then it raises.
+  void PredbehRead(pg_conn* c, const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt, bool bGuard);
   // Sends what waits alone, when no statement follows (the commit, a script).
   void FlushPredbeh(pg_conn* c);
   void SavepointFailed(pg_conn* c);
   pg_conn* Handle() const;
+  EDatabase Failure(pg_result* pResult, const QString& sStatement) const; // clears pResult
   [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
+  // What may have changed the rows this session read: any event but a statement of
+  // its own inside a transaction (Changed), or such a statement that is not a SELECT (Wrote).
+  void Changed();
+  void Wrote(const QByteArray& sSql);
 
   QString sName;
   TConnectInfo info;
   bool bSavepoints = true;
   bool bInTran = false;
   bool bBeginPending = false;             // the transaction's BEGIN waits for its first statement
-  QList<QByteArray> aPendingLocks;        // advisory locks waiting for the next statement
+  QList<TPending> aPending;               // locks and later statements waiting for the next statement
+  std::optional<EDatabase> laterFailed;   // a later statement of the transaction failed
+  QList<QByteArray> aHeldLocks;           // the locks the transaction holds or has asked for
   quint64 nSession = 0;
   bool bSavepointSet = false;   // the statement savepoint exists
   bool bSavepointUsed = false;  // a statement ran since it was set
   QHash<QByteArray, QByteArray> mPrepared; // statement text -> its name on the server
   int nPrepared = 0;                        // names given in this session
   quint64 nReadSerial = 0;
+  quint64 nChanged = 0;                   // the events of Changed
+  QHash<QByteArray, quint64> mWrites;     // table -> statements that named it
 };

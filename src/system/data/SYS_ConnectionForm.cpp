@@ -169,7 +169,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     const bool bCitat = !bInsert && (bKontrola || KeepsHistory(nTrieda));
     sStatement = QStringLiteral("SELECT rok, refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :id");
     const TSYS_Result stored = bCitat ? SQLConnect.Exec(sStatement, {{QStringLiteral("id"), nID}}) : TSYS_Result();
-    int nRok = bInsert ? sNovyRok.toInt() : (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0);
+    const int nRok = bInsert ? sNovyRok.toInt() : (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0);
 
     if (bKontrola) {
       const QString sGuard = FKontrolaUzavierky(nRok, nTrieda);
@@ -181,13 +181,12 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     const int nUser = FGetUzivatel();
     const QDateTime dNow = QDateTime::currentDateTime();
     if (!bInsert) {
+      // Nothing here reads its result: it travels with the count or the caller's next statement.
       sStatement = QStringLiteral("UPDATE ksz.subjekty SET refer = :refer, nazov = :nazov, datum_zmeny = :datum_zmeny, "
-                                  "zmenil = :zmenil WHERE ksz.subjekty.cislo_subjektu = :cislo_subjektu RETURNING rok");
-      const QVariant rok = SQLConnect.Value(sStatement, {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov},
-                                                         {QStringLiteral("datum_zmeny"), dNow}, {QStringLiteral("zmenil"), nUser},
-                                                         {QStringLiteral("cislo_subjektu"), nID}});
-      if (!bCitat)
-        nRok = rok.toInt();
+                                  "zmenil = :zmenil WHERE ksz.subjekty.cislo_subjektu = :cislo_subjektu");
+      SQLConnect.ExecLater(sStatement, {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov},
+                                        {QStringLiteral("datum_zmeny"), dNow}, {QStringLiteral("zmenil"), nUser},
+                                        {QStringLiteral("cislo_subjektu"), nID}});
       if (KeepsHistory(nTrieda) && stored.RowCount()) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
         if (stored.AsString(0, 1) != sRefer)
@@ -221,14 +220,17 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     }
     if (bUnique) {
       // The record itself is counted too; codes compare as typed, case and trailing blanks ignored.
-      // A folder kept per year counts in the record's own year, for an edit too.
+      // A folder kept per year counts in the record's own year, for an edit too (the
+      // stored row's, when it was not read before).
       sStatement = QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :zlozka "
-                                  "AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(:refer)) "
-                                  "AND (:per_year = false OR rok = :rok)");
+                                  "AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(:refer)) AND (:per_year = false OR "
+                                  "rok = coalesce(CAST(:rok AS integer), (SELECT r.rok FROM ksz.subjekty r WHERE r.cislo_subjektu = :id)))");
+      const bool bRokZnamy = bInsert || bCitat;
       const qint64 nCount = SQLConnect
                                 .Value(sStatement, {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("refer"), sRefer},
                                                     {QStringLiteral("per_year"), bPerYear},
-                                                    {QStringLiteral("rok"), nRok}})
+                                                    {QStringLiteral("rok"), bRokZnamy ? QVariant(nRok) : QVariant()},
+                                                    {QStringLiteral("id"), nID}})
                                 .toLongLong();
       if (nCount > 1) {
         SYS_Error->SetFail(QStringLiteral("Záznam už existuje !"));
@@ -238,7 +240,9 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri aktualizácií tabuľky \"subjekty\" !"), e.Text()));
-    SYS_Error->SetFail(sStatement);
+    // The statement that failed, also a write that travelled with a later one.
+    const auto* pDb = dynamic_cast<const EDatabase*>(&e);
+    SYS_Error->SetFail(pDb && !pDb->sStatement.isEmpty() ? pDb->sStatement : sStatement);
     return false;
   }
 }

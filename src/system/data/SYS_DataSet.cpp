@@ -564,7 +564,7 @@ void TSYS_DataSet::ApplyUpdates() {
     for (; i < aPending.size() && aRecords[aPending[i]].nStatus == nStatus; ++i)
       aParams.push_back(UpdateParams(aNames, aRecords[aPending[i]].nCur, aRecords[aPending[i]].nOld));
     if (aParams.size() == 1)
-      pConnection->Exec(sql, aParams.first());
+      pConnection->ExecLater(sql, aParams.first()); // nothing reads its result: it travels with the next statement
     else
       pConnection->ExecBatch(sql, aParams);
   }

@@ -29,27 +29,27 @@ QString Text(const TSYS_Result& r) {
 }
 
 // Parameter rows read under their lock in the transaction in progress, by what was
-// read: kept for the other parameters a save asks for, until the session writes or
-// the transaction ends (a read-only session takes no locks and keeps nothing).
-struct TPrecitane {
+// read: kept for the other parameters a save asks for, until the session writes
+// their table or the transaction ends (a read-only session takes no locks and
+// keeps nothing). No trigger or function writes the parameter tables.
+struct TPrecitany {
   quint64 nSession = 0;
   quint64 nStav = 0;
-  QHash<QString, TSYS_Result> mRiadky;
+  TSYS_Result riadky;
 };
 
-TSYS_Result Precitane(const QString& sKluc, const std::function<TSYS_Result()>& fCitaj) {
-  thread_local TPrecitane kept;
+TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj) {
+  thread_local QHash<QString, TPrecitany> mKept;
   TSYS_Connection& c = Work();
-  if (kept.nSession != c.Session() || kept.nStav != c.ReadSerial()) {
-    kept.mRiadky.clear();
-    kept.nSession = c.Session();
-    kept.nStav = c.ReadSerial();
-  }
-  if (const auto it = kept.mRiadky.constFind(sKluc); it != kept.mRiadky.constEnd())
-    return it.value();
+  if (const auto it = mKept.constFind(sKluc);
+      it != mKept.constEnd() && it->nSession == c.Session() && it->nStav == c.ReadSerial(sTabulka))
+    return it->riadky;
+  const quint64 nStav = c.ReadSerial(sTabulka);
   TSYS_Result r = fCitaj();
-  if (c.InTransaction() && !SYS_Global->bReadOnly && kept.nStav == c.ReadSerial())
-    kept.mRiadky.insert(sKluc, r);
+  if (c.InTransaction() && !SYS_Global->bReadOnly && nStav == c.ReadSerial(sTabulka))
+    mKept.insert(sKluc, {c.Session(), nStav, r});
+  else
+    mKept.remove(sKluc);
   return r;
 }
 
@@ -57,7 +57,7 @@ TSYS_Result Precitane(const QString& sKluc, const std::function<TSYS_Result()>& 
 
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
-    return Text(Precitane(QStringLiteral("global:") + sVariable, [&] {
+    return Text(Precitane(QStringLiteral("global:") + sVariable, "global_param", [&] {
       return Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ForShare(),
                          {{QStringLiteral("name"), sVariable}});
     }));
@@ -101,7 +101,7 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
   try {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = Year(sYear).toInt();
-    const TSYS_Result r = Precitane(QStringLiteral("lokal:%1").arg(nRok), [&] {
+    const TSYS_Result r = Precitane(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&] {
       return Work().Exec(QStringLiteral("SELECT * FROM ksz.lokal_param WHERE rok IS NOT NULL "
                                         "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ForShare(),
                          {{QStringLiteral("rok"), nRok}});

@@ -65,8 +65,9 @@ TColumnType ColumnType(const QString& sTable, const QString& sColumn) {
   return t;
 }
 
+// Nothing reads its result: it travels with the next statement.
 void StampChange(int nCislo) {
-  Work().Exec(QStringLiteral("UPDATE ksz.subjekty SET datum_zmeny = :datum_zmeny, zmenil = :zmenil "
+  Work().ExecLater(QStringLiteral("UPDATE ksz.subjekty SET datum_zmeny = :datum_zmeny, zmenil = :zmenil "
                              "WHERE cislo_subjektu = :cislo_subjektu"),
               {{QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
                {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()},

@@ -2,6 +2,7 @@
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +169,118 @@ TEST(SYS_Connection, DeferredBeginAndLocksKeepTheirMeaning) {
   }
   EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
             QStringLiteral("0,1,2,4"));
+}
+
+// A lock that could not be had is asked for again the next time; one the transaction
+// holds is kept to its end.
+TEST(SYS_Connection, AFailedLockIsAskedForAgain) {
+  TConnected t;
+  TSYS_Connection druha{QStringLiteral("druha")};
+  druha.Connect(t.db.Info());
+  const auto volny = [&] {
+    druha.Begin();
+    const bool b = druha.Value(QStringLiteral("SELECT pg_try_advisory_xact_lock(4, 78)")).toBool();
+    druha.Rollback();
+    return b;
+  };
+  t.c.ExecScript(QStringLiteral("SET lock_timeout = '50ms'"));
+  druha.Begin();
+  druha.AdvisoryLock(TLockKind::Riadky, 78);
+  druha.Value(QStringLiteral("SELECT 1"));
+  t.c.Begin();
+  t.c.AdvisoryLock(TLockKind::Riadky, 78);
+  EXPECT_THROW(t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)")), EDatabase);
+  druha.Rollback();
+  t.c.AdvisoryLock(TLockKind::Riadky, 78);
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+  EXPECT_FALSE(volny());
+  t.c.AdvisoryLock(TLockKind::Riadky, 78);
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+  EXPECT_FALSE(volny());
+  t.c.Commit();
+  EXPECT_TRUE(volny());
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
+            QStringLiteral("2,3"));
+}
+
+// A later statement runs before the next statement, which sees its row; when it fails,
+// the next statement raises its failure (its state and its own statement) without
+// having run, and the transaction cannot commit: nothing of it stays. Outside a
+// transaction it runs at once.
+TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
+  const QString sVloz = QStringLiteral("INSERT INTO t (id, meno) VALUES (:id, :meno)");
+  const auto vloz = [&](TConnected& t, int nId, const char* sMeno = "ok") {
+    t.c.ExecLater(sVloz, {{QStringLiteral("id"), nId}, {QStringLiteral("meno"), QString::fromUtf8(sMeno)}});
+  };
+  const auto ids = [](TConnected& t) {
+    return t.c.Value(QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t")).toString();
+  };
+  const auto zlyha = [&](const std::function<void()>& f) {
+    try {
+      f();
+      ADD_FAILURE() << "too long a name must fail";
+    } catch (const EDatabase& e) {
+      EXPECT_EQ(e.sSqlState, QStringLiteral("22001"));
+      EXPECT_EQ(e.sStatement, sVloz);
+    }
+  };
+  for (const bool bSavepoints : {true, false}) {
+    SCOPED_TRACE(bSavepoints ? "with statement savepoints" : "without them");
+    {
+      TConnected t;
+      t.c.SetSavepoints(bSavepoints);
+      t.c.Begin();
+      vloz(t, 1);
+      vloz(t, 2); // the same text twice in one trip, prepared once
+      EXPECT_EQ(t.Count(), 2);
+      vloz(t, 3);
+      t.c.Commit(); // the last one goes with the commit
+      EXPECT_EQ(ids(t), QStringLiteral("1,2,3"));
+    }
+    for (const bool bAzCommit : {false, true}) {
+      SCOPED_TRACE(bAzCommit ? "failing at the commit" : "failing at the next statement");
+      TConnected t;
+      t.c.SetSavepoints(bSavepoints);
+      t.c.Begin();
+      vloz(t, 1);
+      vloz(t, 2, "príliš dlhý text");
+      if (!bAzCommit) {
+        zlyha([&] { t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (4)")); });
+        if (bSavepoints) // still readable, up to the failed statement
+          EXPECT_EQ(ids(t), QStringLiteral("1"));
+      }
+      zlyha([&] { t.c.Commit(); });
+      EXPECT_FALSE(t.c.InTransaction());
+      EXPECT_EQ(ids(t), QString());
+      t.c.Begin(); // the next transaction commits again
+      vloz(t, 5);
+      t.c.Commit();
+      EXPECT_EQ(ids(t), QStringLiteral("5"));
+    }
+  }
+  TConnected t;
+  zlyha([&] { vloz(t, 1, "príliš dlhý text"); });
+  vloz(t, 6);
+  EXPECT_EQ(ids(t), QStringLiteral("6"));
+}
+
+// The serial of a table stays while the session's statements do not name it, and
+// changes with one that writes it and with every transaction's end.
+TEST(SYS_Connection, TableSerialFollowsTheStatementsThatNameIt) {
+  TConnected t;
+  t.c.ExecScript(QStringLiteral("CREATE TABLE zostatky (id int)"));
+  t.c.Begin();
+  const quint64 n = t.c.ReadSerial("zostatky");
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+  t.c.ExecLater(QStringLiteral("UPDATE t SET meno = 'a'"));
+  t.c.Exec(QStringLiteral("SELECT * FROM zostatky FOR UPDATE"));
+  EXPECT_EQ(t.c.ReadSerial("zostatky"), n);
+  t.c.ExecLater(QStringLiteral("INSERT INTO ZOSTATKY (id) VALUES (1)"));
+  const quint64 nPoZapise = t.c.ReadSerial("zostatky");
+  EXPECT_NE(nPoZapise, n);
+  t.c.Commit();
+  EXPECT_NE(t.c.ReadSerial("zostatky"), nPoZapise);
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM zostatky")).toInt(), 1);
 }
 
 // A statement text is prepared once per session and run again by its name; a table

@@ -163,8 +163,9 @@ TEST(SYS_DataSet, CachedUpdatesRollBackAndCancel) {
   EXPECT_EQ(t.ds.RecordCount(), 3);
 }
 
-// A failed apply changes nothing in the dataset: the user's edits stay and the save
-// succeeds once the fault is mended; CommitUpdates then makes them the new base.
+// An apply that fails (at the latest at the commit) changes nothing in the dataset:
+// the user's edits stay and the save succeeds once the fault is mended;
+// CommitUpdates then makes them the new base.
 TEST(SYS_DataSet, FailedApplyKeepsTheEditsForARetry) {
   TTable t;
   t.ds.Open();
@@ -178,13 +179,14 @@ TEST(SYS_DataSet, FailedApplyKeepsTheEditsForARetry) {
   const QString sShown = t.Shown();
 
   t.c.Begin();
-  try {
+  try { // a single row's statement travels with the next one: at the latest the commit fails
     t.ds.ApplyUpdates();
+    t.c.Commit();
     FAIL() << "a duplicate key must fail";
   } catch (const EDatabase& e) {
     EXPECT_EQ(e.sSqlState, QStringLiteral("23505"));
   }
-  t.c.Rollback();
+  EXPECT_FALSE(t.c.InTransaction());
   EXPECT_TRUE(t.ds.UpdatesPending());
   EXPECT_EQ(t.Shown(), sShown);
 

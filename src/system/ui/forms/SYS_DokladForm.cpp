@@ -316,6 +316,12 @@ bool TSYS_DokladForm::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
       return false;
     }
     return true;
+  } catch (const EDatabase& e) {
+    // The lines' writes travel with the check: their failure is the save's, not the check's.
+    if (e.sStatement != sKontrolaRiadokSql)
+      throw;
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri generovaní čísla riadku !"), e.Text()));
+    return false;
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri generovaní čísla riadku !"), ExceptionText(std::current_exception())));
     return false;
