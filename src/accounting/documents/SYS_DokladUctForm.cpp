@@ -387,7 +387,10 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
       }
       dKurz = dDatumKurzu;
     }
-    const QString sMena = GetReferSubjektu(nMena);
+    // The header shows its currency's code beside its number; read only where it does not.
+    const TSYS_Field* pMenaRefer = Hlavicka.FindField(QStringLiteral("MENA_REFER"));
+    const QString sMena =
+        pMenaRefer && !pMenaRefer->AsString().isEmpty() ? pMenaRefer->AsString() : GetReferSubjektu(nMena);
     const bool bCudzia = sMena != SYS_Global->GetHlavnaMena();
     const bool bRucne = bVizualny && JeRucneDPH();
     const QString sCaption = QStringLiteral("Suma celkom ") + sMena + QLatin1Char(':');

@@ -61,7 +61,8 @@ bool JePoUzavierkeDPH(int nDoklad) {
   if (nDoklad < 1)
     return false; // a document not yet saved has no VAT record
   bool bResult = true;
-  SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), [&] {
+  // It only reads, under locks: as a transaction of its own it need not wait for the disk.
+  SYS_ConnectionForm->RunReadingInTransaction(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), [&] {
     // A failure reported while checking counts as closed; one reported before does not.
     const bool bUzZlyhalo = SYS_Error->Failed();
     bResult = JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());

@@ -138,6 +138,7 @@ void TSYS_Connection::Changed() {
 
 void TSYS_Connection::Wrote(const QByteArray& sSql) {
   ++nReadSerial;
+  bZapisane = true;
   if (mWrites.isEmpty())
     return;
   const QByteArray sMale = sSql.toLower();
@@ -602,6 +603,7 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 
 void TSYS_Connection::ExecScript(const QString& sScript) {
   Changed();
+  bZapisane = true;
   if (pg_conn* c = Handle())
     FlushPredbeh(c);
   QByteArray sSql = sScript.toUtf8();
@@ -638,6 +640,7 @@ void TSYS_Connection::Begin() {
   if (!Handle())
     Raise(nullptr, QStringLiteral("BEGIN"));
   bBeginPending = bInTran = true;
+  bZapisane = false;
   bSavepointSet = bSavepoints;
   bSavepointUsed = false;
   aPending.clear();
@@ -645,7 +648,7 @@ void TSYS_Connection::Begin() {
   laterFailed.reset();
 }
 
-void TSYS_Connection::Commit() {
+void TSYS_Connection::Commit(bool bLenCitanie) {
   Changed();
   pg_conn* c = Handle();
   if (c && !aPending.isEmpty()) {
@@ -677,7 +680,10 @@ void TSYS_Connection::Commit() {
   }
   if (PQtransactionStatus(c) == PQTRANS_IDLE)
     return;
-  Simple("COMMIT", QStringLiteral("COMMIT"));
+  if (bLenCitanie && !bZapisane)
+    Simple("SET LOCAL synchronous_commit TO off; COMMIT", QStringLiteral("COMMIT"));
+  else
+    Simple("COMMIT", QStringLiteral("COMMIT"));
 }
 
 // A lost connection has nothing left to roll back: the server ended its transaction.

@@ -104,7 +104,11 @@ public:
 
   // The transaction of this connection; Begin raises when one is open already.
   void Begin();
-  void Commit();   // raises when the server refused or had already aborted the transaction
+  // Raises when the server refused or had already aborted the transaction. With
+  // bLenCitanie, for a transaction that only read and locked rows, the end does not
+  // wait for the disk, as a crash right after it could lose nothing; a transaction in
+  // which this session wrote waits all the same.
+  void Commit(bool bLenCitanie = false);
   void Rollback(); // harmless when none is open
   // The state as the server reports it, not as we remember it; a transaction whose
   // BEGIN waits for its first statement is open.
@@ -186,6 +190,7 @@ private:
   bool bSavepoints = true;
   bool bInTran = false;
   bool bBeginPending = false;             // the transaction's BEGIN waits for its first statement
+  bool bZapisane = false;                 // a statement of the transaction may have written
   QList<TPending> aPending;               // locks and later statements waiting for the next statement
   std::optional<EDatabase> laterFailed;   // a later statement of the transaction failed
   QList<QByteArray> aHeldLocks;           // the locks the transaction holds or has asked for

@@ -36,7 +36,7 @@ bool TSYS_ConnectionForm::Begin(TSYS_Connection& c) {
 
 // The counter returns to 0 at the outermost end even when COMMIT or ROLLBACK
 // raises; the exception then reaches the caller.
-bool TSYS_ConnectionForm::End(TSYS_Connection& c) {
+bool TSYS_ConnectionForm::End(TSYS_Connection& c, bool bLenCitanie) {
   if (nTranCount == 0)
     return true;
   if (nTranCount > 1) {
@@ -48,11 +48,12 @@ bool TSYS_ConnectionForm::End(TSYS_Connection& c) {
     c.Rollback();
     return false;
   }
-  c.Commit();
+  c.Commit(bLenCitanie);
   return true;
 }
 
-bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody) {
+bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody,
+                              bool bLenCitanie) {
   const auto fail = [&] { SYS_Error->SetFail(fFailText(ExceptionText(std::current_exception()))); };
   try {
     Begin(c);
@@ -68,7 +69,7 @@ bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, co
   }
   const bool bOk = !SYS_Error->Failed();
   try {
-    return End(c) && bOk;
+    return End(c, bLenCitanie) && bOk;
   } catch (...) {
     fail();
     return false;
@@ -81,6 +82,10 @@ bool TSYS_ConnectionForm::RunInTransaction(const TFailText& fFailText, const std
 
 bool TSYS_ConnectionForm::RunInTransaction(const QString& sContext, const std::function<void()>& fBody) {
   return Run(SQLConnect, [&](const QString& sCause) { return FailText(sContext, sCause); }, fBody);
+}
+
+bool TSYS_ConnectionForm::RunReadingInTransaction(const QString& sContext, const std::function<void()>& fBody) {
+  return Run(SQLConnect, [&](const QString& sCause) { return FailText(sContext, sCause); }, fBody, true);
 }
 
 bool TSYS_ConnectionForm::RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody) {
@@ -180,6 +185,20 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     }
     const int nUser = FGetUzivatel();
     const QDateTime dNow = QDateTime::currentDateTime();
+    // The record itself is counted too; codes compare as typed, case and trailing blanks ignored.
+    // A folder kept per year counts in the record's own year, for an edit too (the
+    // stored row's, when it was not read before).
+    const QString sPocet = QStringLiteral(
+        "SELECT count(*) FROM ksz.subjekty WHERE zlozka = :zlozka AND lower(rtrim(coalesce(refer, ''))) = "
+        "lower(rtrim(:refer)) AND (:per_year = false OR rok = coalesce(CAST(:rok AS integer), "
+        "(SELECT r.rok FROM ksz.subjekty r WHERE r.cislo_subjektu = :id)))");
+    const auto pocetParams = [&] {
+      return TSYS_Params{{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("refer"), sRefer},
+                         {QStringLiteral("per_year"), bPerYear},
+                         {QStringLiteral("rok"), bInsert || bCitat ? QVariant(nRok) : QVariant()},
+                         {QStringLiteral("id"), nID}};
+    };
+    qint64 nCount = -1;
     if (!bInsert) {
       // Nothing here reads its result: it travels with the count or the caller's next statement.
       sStatement = QStringLiteral("UPDATE ksz.subjekty SET refer = :refer, nazov = :nazov, datum_zmeny = :datum_zmeny, "
@@ -207,11 +226,20 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       sStatement = QStringLiteral("INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, "
                                   "vytvoril, zmenil) VALUES (:rok, :refer, :nazov, :zlozka, :datum, :datum, :user, :user) "
                                   "RETURNING cislo_subjektu");
-      nID = SQLConnect
-                .Value(sStatement, {{QStringLiteral("rok"), nRok}, {QStringLiteral("refer"), sRefer},
-                                    {QStringLiteral("nazov"), sNazov}, {QStringLiteral("zlozka"), nZlozka},
-                                    {QStringLiteral("datum"), dNow}, {QStringLiteral("user"), nUser}})
-                .toInt();
+      TSYS_Params params = pocetParams();
+      params.Set(QStringLiteral("nazov"), sNazov);
+      params.Set(QStringLiteral("datum"), dNow);
+      params.Set(QStringLiteral("user"), nUser);
+      if (bUnique) {
+        // The count travels with the insert; in the same statement it does not see the new row.
+        sStatement = QStringLiteral("WITH novy AS (") + sStatement + QStringLiteral(") SELECT novy.cislo_subjektu, (") +
+                     sPocet + QStringLiteral(") + 1 FROM novy");
+        const TSYS_Result r = SQLConnect.Exec(sStatement, params);
+        nID = int(r.AsInteger(0, 0));
+        nCount = r.AsInteger(0, 1);
+      } else {
+        nID = SQLConnect.Value(sStatement, params).toInt();
+      }
       if (KeepsHistory(nTrieda)) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
         RegisterHistory(nTrieda, nID, QStringLiteral("Referencia"), QString(), sRefer, QStringLiteral("I"));
@@ -219,19 +247,10 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       }
     }
     if (bUnique) {
-      // The record itself is counted too; codes compare as typed, case and trailing blanks ignored.
-      // A folder kept per year counts in the record's own year, for an edit too (the
-      // stored row's, when it was not read before).
-      sStatement = QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :zlozka "
-                                  "AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(:refer)) AND (:per_year = false OR "
-                                  "rok = coalesce(CAST(:rok AS integer), (SELECT r.rok FROM ksz.subjekty r WHERE r.cislo_subjektu = :id)))");
-      const bool bRokZnamy = bInsert || bCitat;
-      const qint64 nCount = SQLConnect
-                                .Value(sStatement, {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("refer"), sRefer},
-                                                    {QStringLiteral("per_year"), bPerYear},
-                                                    {QStringLiteral("rok"), bRokZnamy ? QVariant(nRok) : QVariant()},
-                                                    {QStringLiteral("id"), nID}})
-                                .toLongLong();
+      if (nCount < 0) {
+        sStatement = sPocet;
+        nCount = SQLConnect.Value(sStatement, pocetParams()).toLongLong();
+      }
       if (nCount > 1) {
         SYS_Error->SetFail(QStringLiteral("Záznam už existuje !"));
         return false;
@@ -316,13 +335,7 @@ bool TSYS_ConnectionForm::FHistoryLog(const QString& spOp, int npCislo_triedy, i
     }
     if (!pQTab)
       throw EKolmar(QStringLiteral("Chýbajú údaje záznamu"));
-    const QString sTable = CheckedIdentifier(
-        SQLConnect
-            .Value(QStringLiteral("SELECT tabulka_hlavicka FROM ksz.triedy WHERE cislo_triedy = :trieda"),
-                   {{QStringLiteral("trieda"), npCislo_triedy}})
-            .toString()
-            .trimmed()
-            .toLower());
+    const QString sTable = TabulkaTriedy(npCislo_triedy, "tabulka_hlavicka");
     // A new record has no stored row yet: every old value reads as empty.
     const TSYS_Result stored = SQLConnect.Exec(QStringLiteral("SELECT * FROM %1 WHERE cislo_subjektu = :cislo").arg(sTable),
                                                {{QStringLiteral("cislo"), npCislo_subjektu}});

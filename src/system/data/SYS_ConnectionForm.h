@@ -39,6 +39,9 @@ public:
   bool RunInTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
   // The same, reported as FailText(sContext, the exception's text).
   bool RunInTransaction(const QString& sContext, const std::function<void()>& fBody);
+  // The same for a body that only reads, under row locks: as the outermost
+  // transaction its end does not wait for the disk (TSYS_Connection::Commit).
+  bool RunReadingInTransaction(const QString& sContext, const std::function<void()>& fBody);
   // The same on the administrative pair.
   bool RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
 
@@ -77,8 +80,8 @@ private:
   void RegisterHistory(int nTrieda, int nID, const QString& sAtribut, const QString& sOld, const QString& sNew,
                        const QString& sOp);
   bool Begin(TSYS_Connection& c);
-  bool End(TSYS_Connection& c);
-  bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody);
+  bool End(TSYS_Connection& c, bool bLenCitanie = false);
+  bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody, bool bLenCitanie = false);
   int nTranCount = 0;
   quint64 nUzivatelSession = 0; // 0: not known
   QString sUzivatelLogin;

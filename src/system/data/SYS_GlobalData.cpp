@@ -28,10 +28,10 @@ QString Text(const TSYS_Result& r) {
   return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
 }
 
-// Parameter rows read under their lock in the transaction in progress, by what was
-// read: kept for the other parameters a save asks for, until the session writes
-// their table or the transaction ends (a read-only session takes no locks and
-// keeps nothing). No trigger or function writes the parameter tables.
+// Parameter and closing-state rows read under their lock in the transaction in
+// progress, by what was read: kept for the other values a save asks for, until the
+// session writes their table or the transaction ends (a read-only session takes no
+// locks and keeps nothing). No trigger or function writes these tables.
 struct TPrecitany {
   quint64 nSession = 0;
   quint64 nStav = 0;
@@ -133,11 +133,17 @@ QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
       {QStringLiteral("KROK"), QStringLiteral("99")},    {QStringLiteral("MAJETOK"), QStringLiteral("A")},
       {QStringLiteral("SKLAD"), QStringLiteral("3")},    {QStringLiteral("MZDY"), QStringLiteral("A")}};
   try {
-    const TSYS_Result r = Work().Exec((QStringLiteral("SELECT %1 FROM ksz.uzavierky WHERE rok = :rok") + ForShare())
-                                          .arg(CheckedIdentifier(sVariable.toLower())),
-                                      {{QStringLiteral("rok"), nYear ? nYear : sRok.toInt()}});
+    const QString sStlpec = CheckedIdentifier(sVariable.toLower());
+    const int nRok = nYear ? nYear : sRok.toInt();
+    const TSYS_Result r = Precitane(QStringLiteral("uzav:%1").arg(nRok), "uzavierky", [&] {
+      return Work().Exec(QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ForShare(),
+                         {{QStringLiteral("rok"), nRok}});
+    });
+    const int nStlpec = r.Column(sStlpec);
+    if (nStlpec < 0)
+      throw EKolmar(QStringLiteral("column \"%1\" does not exist").arg(sStlpec));
     if (r.RowCount() > 0)
-      return r.AsString(0, 0).trimmed();
+      return r.AsString(0, nStlpec).trimmed();
     for (const auto& [name, value] : aDefaults)
       if (name == sVariable.toUpper())
         return value;

@@ -8,6 +8,7 @@
 #include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -16,19 +17,10 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 void Fail(const QString& sContext, const EKolmar& e) { SYS_Error->SetFail(FailText(sContext, e.Text())); }
 
-// A header or line table named by the class catalogue.
-QString ClassTable(int nTrieda, const char* sColumn) {
-  const TSYS_Result r = Work().Exec(QStringLiteral("SELECT %1 FROM ksz.triedy WHERE cislo_triedy = :trieda")
-                                        .arg(QLatin1String(sColumn)),
-                                    {{QStringLiteral("trieda"), nTrieda}});
-  if (r.RowCount() == 0)
-    throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
-  return CheckedIdentifier(r.AsString(0, 0).trimmed().toLower());
-}
 
 // One column of the record's header row; an empty result when the row is missing.
 TSYS_Result HeaderValue(int nTrieda, int nCislo, const QString& sColumn) {
-  const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+  const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
   return Work().Exec(QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.cislo_subjektu = :cislo")
                          .arg(sTable, CheckedIdentifier(sColumn.toLower())),
                      {{QStringLiteral("cislo"), nCislo}});
@@ -85,6 +77,30 @@ QVariant DateValue(const QString& sValue) {
 }
 
 } // namespace
+
+QString TabulkaTriedy(int nTrieda, const char* sStlpec) {
+  struct TKatalog {
+    quint64 nSession = 0;
+    QHash<QString, QString> mTabulky; // "class:column" -> table
+  };
+  thread_local TKatalog kept;
+  TSYS_Connection& c = Work();
+  if (kept.nSession != c.Session()) {
+    kept.mTabulky.clear();
+    kept.nSession = c.Session();
+  }
+  const QString sKluc = QString::number(nTrieda) + QLatin1Char(':') + QLatin1String(sStlpec);
+  if (const auto it = kept.mTabulky.constFind(sKluc); it != kept.mTabulky.constEnd())
+    return it.value();
+  const TSYS_Result r = c.Exec(QStringLiteral("SELECT %1 FROM ksz.triedy WHERE cislo_triedy = :trieda")
+                                   .arg(CheckedIdentifier(QLatin1String(sStlpec))),
+                               {{QStringLiteral("trieda"), nTrieda}});
+  if (r.RowCount() == 0)
+    throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
+  const QString sTabulka = CheckedIdentifier(r.AsString(0, 0).trimmed().toLower());
+  kept.mTabulky.insert(sKluc, sTabulka);
+  return sTabulka;
+}
 
 QString GetPodlaObdobia(int nTrieda) {
   try {
@@ -180,7 +196,7 @@ int GetCisloSubjektu(const QString& sRefer, int nZlozka) {
 bool FindSubjektTriedy(const QString& sRefer, int nTrieda, int& nCislo) {
   nCislo = 0;
   try {
-    const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
     nCislo = Work()
                  .Value(QStringLiteral("SELECT h.cislo_subjektu FROM %1 h LEFT OUTER JOIN ksz.subjekty s "
                                        "ON s.cislo_subjektu = h.cislo_subjektu WHERE s.refer = :refer "
@@ -237,7 +253,7 @@ Currency GetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn) {
 
 bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QString& sValue) {
   try {
-    const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
     const QString sCol = CheckedIdentifier(sColumn.toLower());
     const QVariant value = ColumnType(sTable, sCol).bDatum ? DateValue(sValue) : QVariant(sValue);
     Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
@@ -252,7 +268,7 @@ bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QStrin
 
 bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Currency& nValue) {
   try {
-    const QString sTable = ClassTable(nTrieda, "tabulka_hlavicka");
+    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
     const QString sCol = CheckedIdentifier(sColumn.toLower());
     const int nScale = ColumnType(sTable, sCol).nScale;
     const Currency nRounded = nScale >= 0 && nScale < 4 ? nValue.RoundHalfUp(nScale) : nValue;
@@ -268,7 +284,7 @@ bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Curren
 
 bool SetTriedaPolVarN(int nTrieda, int nCisloObjektu, const QString& sColumn, const Currency& nValue) {
   try {
-    const QString sTable = ClassTable(nTrieda, "tabulka_polozka");
+    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_polozka");
     Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_objektu = :cislo")
                     .arg(sTable, CheckedIdentifier(sColumn.toLower())),
                 {{QStringLiteral("value"), CurrVar(nValue)}, {QStringLiteral("cislo"), nCisloObjektu}});

@@ -13,6 +13,11 @@ class TSYS_Connection;
 // Each reports its own failure through SYS_Error and gives a neutral value ('' / 0);
 // none begins a transaction. Table and column names pass the catalogue-name check.
 
+// The header or line table of class nTrieda (the class catalogue's column
+// sStlpec, "tabulka_hlavicka" or "tabulka_polozka"), lower case, read once per
+// session: a class's tables do not move while the program runs. Raises when the
+// class does not exist.
+QString TabulkaTriedy(int nTrieda, const char* sStlpec);
 QString GetPodlaObdobia(int nTrieda);
 int GetTriedaZlozky(int nZlozka);
 int GetZlozkaSubjektu(int nCislo);

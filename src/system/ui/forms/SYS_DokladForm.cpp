@@ -247,12 +247,7 @@ QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
   if (nTrieda < 1)
     throw EKolmar(QStringLiteral("Subjekt č. %1 nemá triedu !").arg(nCislo));
   if (nTrieda != nTabulkaTrieda) {
-    const QString sTabulka =
-        Work()
-            .Value(QStringLiteral("SELECT ksz.triedy.tabulka_polozka FROM ksz.triedy WHERE ksz.triedy.cislo_triedy = :trieda"),
-                   {{QStringLiteral("trieda"), nTrieda}})
-            .toString()
-            .trimmed();
+    const QString sTabulka = TabulkaTriedy(nTrieda, "tabulka_polozka");
     sTabulkaPolozky = CheckedIdentifier(sTabulka);
     nTabulkaTrieda = nTrieda;
     const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
