@@ -521,6 +521,35 @@ void TSYS_Connection::FlushPredbeh(pg_conn* c) {
   PredbehRead(c, a, pError, nError, bGuard);
 }
 
+void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
+  if (!PQenterPipelineMode(c))
+    Raise(nullptr, QStringLiteral("COMMIT"));
+  const bool bGuard = bInTran && bSavepoints;
+  const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
+  QList<QByteArray> aKoniec;
+  if (bBezCakania)
+    aKoniec << "SET LOCAL synchronous_commit TO off";
+  aKoniec << "COMMIT";
+  for (const QByteArray& s : std::as_const(aKoniec))
+    PQsendQueryParams(c, s.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  PQpipelineSync(c);
+  qsizetype nError = -1;
+  PGresult* pError = FirstFailure(c, a.size(), nError);
+  qsizetype nKoniecError = -1;
+  PGresult* pKoniecError = FirstFailure(c, aKoniec.size(), nKoniecError);
+  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
+    PQclear(r);
+  PQexitPipelineMode(c);
+  if (pError) {
+    PQclear(pKoniecError);
+    PredbehRead(c, a, pError, nError, bGuard);
+  }
+  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
+  aHeldLocks.clear();
+  if (pKoniecError)
+    Raise(pKoniecError, QStringLiteral("COMMIT"));
+}
+
 // A statement under the savepoint failed: back to the savepoint, which stays set.
 void TSYS_Connection::SavepointFailed(pg_conn* c) {
   PGresult* rb = PQexec(c, sRollbackSavepoint);
@@ -651,14 +680,16 @@ void TSYS_Connection::Begin() {
 void TSYS_Connection::Commit(bool bLenCitanie) {
   Changed();
   pg_conn* c = Handle();
-  if (c && !aPending.isEmpty()) {
+  if (c && !aPending.isEmpty() && !laterFailed && PQtransactionStatus(c) != PQTRANS_INERROR) {
     try {
-      FlushPredbeh(c);
+      CommitWithPredbeh(c, bLenCitanie && !bZapisane);
     } catch (...) {
-      Rollback();
+      Rollback(); // harmless when the failed COMMIT ended the transaction
       throw;
     }
+    return;
   }
+  aPending.clear(); // after a failure nothing of them would stay
   if (laterFailed) {
     const EDatabase e = *laterFailed;
     Rollback();

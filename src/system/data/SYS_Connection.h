@@ -174,8 +174,10 @@ private:
   // to its savepoint, a failed BEGIN or guard leaves no savepoint, a later statement
   // leaves the transaction unable to commit; then it raises.
   void PredbehRead(pg_conn* c, const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt, bool bGuard);
-  // Sends what waits alone, when no statement follows (the commit, a script).
+  // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);
+  // Sends what waits and the commit in one trip.
+  void CommitWithPredbeh(pg_conn* c, bool bBezCakania);
   void SavepointFailed(pg_conn* c);
   pg_conn* Handle() const;
   EDatabase Failure(pg_result* pResult, const QString& sStatement) const; // clears pResult

@@ -16,6 +16,23 @@ struct TConnected {
   }
   qint64 Count() { return c.Value(QStringLiteral("SELECT count(*) FROM t")).toLongLong(); }
 };
+
+// A second session of the same database: another user of the client.
+struct TDruha {
+  TSYS_Connection c{QStringLiteral("druha")};
+  explicit TDruha(const TConnected& t) {
+    c.Connect(t.db.Info());
+    c.ExecScript(QStringLiteral("SET ROLE kolmar_admin"));
+  }
+  // Whether nobody holds the line lock of record nKey: taken and let go at once.
+  bool Volny(int nKey) {
+    c.Begin();
+    const bool b =
+        c.Value(QStringLiteral("SELECT pg_try_advisory_xact_lock(4, :key)"), {{QStringLiteral("key"), nKey}}).toBool();
+    c.Rollback();
+    return b;
+  }
+};
 } // namespace
 
 TEST(SqlText, NamedParametersBecomeNumbered) {
@@ -106,15 +123,9 @@ TEST(SYS_Connection, CommitOfAnAbortedTransactionFails) {
 // it nor the transaction, and a transaction in which nothing ran ends cleanly.
 TEST(SYS_Connection, DeferredBeginAndLocksKeepTheirMeaning) {
   TConnected t;
-  TSYS_Connection druha{QStringLiteral("druha")};
-  druha.Connect(t.db.Info());
-  const QString sVolny = QStringLiteral("SELECT pg_try_advisory_xact_lock(4, 77)");
-  const auto volny = [&] {
-    druha.Begin();
-    const bool b = druha.Value(sVolny).toBool();
-    druha.Rollback();
-    return b;
-  };
+  TDruha d(t);
+  TSYS_Connection& druha = d.c;
+  const auto volny = [&] { return d.Volny(77); };
 
   t.c.Begin();
   EXPECT_TRUE(t.c.InTransaction());
@@ -175,14 +186,9 @@ TEST(SYS_Connection, DeferredBeginAndLocksKeepTheirMeaning) {
 // holds is kept to its end.
 TEST(SYS_Connection, AFailedLockIsAskedForAgain) {
   TConnected t;
-  TSYS_Connection druha{QStringLiteral("druha")};
-  druha.Connect(t.db.Info());
-  const auto volny = [&] {
-    druha.Begin();
-    const bool b = druha.Value(QStringLiteral("SELECT pg_try_advisory_xact_lock(4, 78)")).toBool();
-    druha.Rollback();
-    return b;
-  };
+  TDruha d(t);
+  TSYS_Connection& druha = d.c;
+  const auto volny = [&] { return d.Volny(78); };
   t.c.ExecScript(QStringLiteral("SET lock_timeout = '50ms'"));
   druha.Begin();
   druha.AdvisoryLock(TLockKind::Riadky, 78);
@@ -207,9 +213,8 @@ TEST(SYS_Connection, AFailedLockIsAskedForAgain) {
 // go, and a write the session made in it is stored.
 TEST(SYS_Connection, ReadingCommitEndsTheTransaction) {
   TConnected t;
-  TSYS_Connection druha{QStringLiteral("druha")};
-  druha.Connect(t.db.Info());
-  druha.ExecScript(QStringLiteral("SET ROLE kolmar_admin"));
+  TDruha d(t);
+  TSYS_Connection& druha = d.c;
   t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
   const QString sZamkni = QStringLiteral("SELECT id FROM t WHERE id = 1 FOR UPDATE NOWAIT");
   t.c.Begin();
@@ -289,6 +294,20 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
   zlyha([&] { vloz(t, 1, "príliš dlhý text"); });
   vloz(t, 6);
   EXPECT_EQ(ids(t), QStringLiteral("6"));
+  // Travelling with the commit, a write whose fault shows only at the commit fails it.
+  t.c.ExecScript(QStringLiteral("CREATE TABLE d (id int UNIQUE DEFERRABLE INITIALLY DEFERRED)"));
+  t.c.Begin();
+  t.c.ExecLater(QStringLiteral("INSERT INTO d VALUES (1)"));
+  t.c.ExecLater(QStringLiteral("INSERT INTO d VALUES (1)"));
+  try {
+    t.c.Commit();
+    ADD_FAILURE() << "a duplicate must fail the commit";
+  } catch (const EDatabase& e) {
+    EXPECT_EQ(e.sSqlState, QStringLiteral("23505"));
+    EXPECT_EQ(e.sStatement, QStringLiteral("COMMIT"));
+  }
+  EXPECT_FALSE(t.c.InTransaction());
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM d")).toInt(), 0);
 }
 
 // The serial of a table stays while the session's statements do not name it, and
