@@ -15,6 +15,10 @@ struct TConnected {
                                 "suma numeric(19,4), datum date, obsah bytea)"));
   }
   qint64 Count() { return c.Value(QStringLiteral("SELECT count(*) FROM t")).toLongLong(); }
+  // The stored ids in order, "1,3"; empty when there is none.
+  QString Ids() {
+    return c.Value(QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t")).toString();
+  }
 };
 
 // A second session of the same database: another user of the client.
@@ -84,8 +88,7 @@ TEST(SYS_Connection, StatementSavepointKeepsTheTransaction) {
   EXPECT_TRUE(t.c.InTransaction());
   t.c.Commit();
   EXPECT_FALSE(t.c.InTransaction());
-  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
-            QStringLiteral("1,3,4,5"));
+  EXPECT_EQ(t.Ids(), QStringLiteral("1,3,4,5"));
 }
 
 // Statements run with the savepoints switched off, from the transaction's start on,
@@ -100,8 +103,7 @@ TEST(SYS_Connection, SavepointsSwitchedBackOnKeepTheUnguardedStatements) {
   EXPECT_THROW(t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)")), EDatabase);
   t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
   t.c.Commit();
-  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
-            QStringLiteral("1,2,3"));
+  EXPECT_EQ(t.Ids(), QStringLiteral("1,2,3"));
 }
 
 // Without the savepoints a failure aborts the transaction, and the commit says so
@@ -178,8 +180,7 @@ TEST(SYS_Connection, DeferredBeginAndLocksKeepTheirMeaning) {
     druha.Rollback();
     t.c.ExecScript(QStringLiteral("RESET lock_timeout"));
   }
-  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
-            QStringLiteral("0,1,2,4"));
+  EXPECT_EQ(t.Ids(), QStringLiteral("0,1,2,4"));
 }
 
 // A lock that could not be had is asked for again the next time; one the transaction
@@ -205,8 +206,7 @@ TEST(SYS_Connection, AFailedLockIsAskedForAgain) {
   EXPECT_FALSE(volny());
   t.c.Commit();
   EXPECT_TRUE(volny());
-  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
-            QStringLiteral("2,3"));
+  EXPECT_EQ(t.Ids(), QStringLiteral("2,3"));
 }
 
 // A commit told that the transaction only read ends it all the same: its row locks
@@ -244,9 +244,6 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
   const auto vloz = [&](TConnected& t, int nId, const char* sMeno = "ok") {
     t.c.ExecLater(sVloz, {{QStringLiteral("id"), nId}, {QStringLiteral("meno"), QString::fromUtf8(sMeno)}});
   };
-  const auto ids = [](TConnected& t) {
-    return t.c.Value(QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t")).toString();
-  };
   const auto zlyha = [&](const std::function<void()>& f) {
     try {
       f();
@@ -267,7 +264,7 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
       EXPECT_EQ(t.Count(), 2);
       vloz(t, 3);
       t.c.Commit(); // the last one goes with the commit
-      EXPECT_EQ(ids(t), QStringLiteral("1,2,3"));
+      EXPECT_EQ(t.Ids(), QStringLiteral("1,2,3"));
     }
     for (const bool bAzCommit : {false, true}) {
       SCOPED_TRACE(bAzCommit ? "failing at the commit" : "failing at the next statement");
@@ -279,21 +276,21 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
       if (!bAzCommit) {
         zlyha([&] { t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (4)")); });
         if (bSavepoints) // still readable, up to the failed statement
-          EXPECT_EQ(ids(t), QStringLiteral("1"));
+          EXPECT_EQ(t.Ids(), QStringLiteral("1"));
       }
       zlyha([&] { t.c.Commit(); });
       EXPECT_FALSE(t.c.InTransaction());
-      EXPECT_EQ(ids(t), QString());
+      EXPECT_EQ(t.Ids(), QString());
       t.c.Begin(); // the next transaction commits again
       vloz(t, 5);
       t.c.Commit();
-      EXPECT_EQ(ids(t), QStringLiteral("5"));
+      EXPECT_EQ(t.Ids(), QStringLiteral("5"));
     }
   }
   TConnected t;
   zlyha([&] { vloz(t, 1, "príliš dlhý text"); });
   vloz(t, 6);
-  EXPECT_EQ(ids(t), QStringLiteral("6"));
+  EXPECT_EQ(t.Ids(), QStringLiteral("6"));
   // Travelling with the commit, a write whose fault shows only at the commit fails it.
   t.c.ExecScript(QStringLiteral("CREATE TABLE d (id int UNIQUE DEFERRABLE INITIALLY DEFERRED)"));
   t.c.Begin();
@@ -364,8 +361,7 @@ TEST(SYS_Connection, StatementsArePreparedOncePerSession) {
     if (bTransakcia)
       t.c.Commit();
   }
-  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM t")).toString(),
-            QStringLiteral("1,2,3"));
+  EXPECT_EQ(t.Ids(), QStringLiteral("1,2,3"));
 }
 
 // A batch runs its statement once per parameter set, more sets than travel before
