@@ -169,10 +169,11 @@ private:
   // statement's own guards) and forgets it.
   QList<TPredbeh> SendPredbeh(pg_conn* c, bool bGuard, bool bStatement);
   // After the results of what SendPredbeh sent were read, nAt the first that failed
-  // (pError; none: nullptr): the statements prepared before it are known by their
-  // names from now on. On a failure a guarded lock or later statement is rolled back
-  // to its savepoint, a failed BEGIN or guard leaves no savepoint, a later statement
-  // leaves the transaction unable to commit; then it raises.
+  // (pError; none: nullptr): a statement it prepared from the failed step on, which
+  // the server does not know, is forgotten, and so is a lock asked for there. Then a
+  // guarded lock or later statement is rolled back to its savepoint, a failed BEGIN
+  // or guard leaves no savepoint, a later statement leaves the transaction unable to
+  // commit; and it raises.
   void PredbehRead(pg_conn* c, const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt, bool bGuard);
   // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);

@@ -17,7 +17,6 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 void Fail(const QString& sContext, const EKolmar& e) { SYS_Error->SetFail(FailText(sContext, e.Text())); }
 
-
 // One column of the record's header row; an empty result when the row is missing.
 TSYS_Result HeaderValue(int nTrieda, int nCislo, const QString& sColumn) {
   const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
@@ -60,10 +59,10 @@ TColumnType ColumnType(const QString& sTable, const QString& sColumn) {
 // Nothing reads its result: it travels with the next statement.
 void StampChange(int nCislo) {
   Work().ExecLater(QStringLiteral("UPDATE ksz.subjekty SET datum_zmeny = :datum_zmeny, zmenil = :zmenil "
-                             "WHERE cislo_subjektu = :cislo_subjektu"),
-              {{QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
-               {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()},
-               {QStringLiteral("cislo_subjektu"), nCislo}});
+                                  "WHERE cislo_subjektu = :cislo_subjektu"),
+                   {{QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
+                    {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()},
+                    {QStringLiteral("cislo_subjektu"), nCislo}});
 }
 
 // A text for a date column: "yyyymmdd" or "dd.mm.yyyy"; NULL when empty.
