@@ -369,7 +369,6 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   PQexitPipelineMode(c);
 
   if (pPredbehError) {
-    Changed();
     PQclear(pPrepareError);
     PQclear(pResult);
   }
@@ -482,6 +481,7 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   using TDruh = TPredbeh::TDruh;
   if (!pError)
     return;
+  Changed();
   for (qsizetype i = nAt; i < a.size(); ++i) { // failed or not run: the server does not know it
     if (a[i].druh == TDruh::Prepare)
       mPrepared.remove(a[i].sSql);
@@ -516,8 +516,6 @@ void TSYS_Connection::FlushPredbeh(pg_conn* c) {
   for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
     PQclear(r);
   PQexitPipelineMode(c);
-  if (pError)
-    Changed();
   PredbehRead(c, a, pError, nError, bGuard);
 }
 
@@ -677,44 +675,39 @@ void TSYS_Connection::Begin() {
   laterFailed.reset();
 }
 
+// One trip ends the transaction: what still waits for the next statement, and the
+// COMMIT.
 void TSYS_Connection::Commit(bool bLenCitanie) {
   Changed();
   pg_conn* c = Handle();
-  if (c && !aPending.isEmpty() && !laterFailed && PQtransactionStatus(c) != PQTRANS_INERROR) {
-    try {
-      CommitWithPredbeh(c, bLenCitanie && !bZapisane);
-    } catch (...) {
-      Rollback(); // harmless when the failed COMMIT ended the transaction
-      throw;
-    }
-    return;
-  }
-  aPending.clear(); // after a failure nothing of them would stay
   if (laterFailed) {
     const EDatabase e = *laterFailed;
     Rollback();
     throw e;
   }
-  const bool bNothingRan = bBeginPending;
+  const bool bNothingRan = bBeginPending && aPending.isEmpty();
   const bool bAborted = c && PQtransactionStatus(c) == PQTRANS_INERROR;
-  bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
-  aHeldLocks.clear();
-  if (!c)
-    Raise(nullptr, QStringLiteral("COMMIT"));
-  if (bNothingRan)
+  const bool bEnded = c && !bBeginPending && aPending.isEmpty() && PQtransactionStatus(c) == PQTRANS_IDLE;
+  if (!c || bNothingRan || bAborted || bEnded) {
+    bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
+    aPending.clear(); // after a failure nothing of them would stay
+    aHeldLocks.clear();
+    if (!c)
+      Raise(nullptr, QStringLiteral("COMMIT"));
+    if (bAborted) {
+      // COMMIT of an aborted transaction would roll it back and answer success.
+      PQclear(PQexec(c, "ROLLBACK"));
+      throw EDatabase(QStringLiteral("current transaction is aborted, changes were rolled back"),
+                      QStringLiteral("25P02"), QStringLiteral("COMMIT"));
+    }
     return;
-  if (bAborted) {
-    // COMMIT of an aborted transaction would roll it back and answer success.
-    PQclear(PQexec(c, "ROLLBACK"));
-    throw EDatabase(QStringLiteral("current transaction is aborted, changes were rolled back"),
-                    QStringLiteral("25P02"), QStringLiteral("COMMIT"));
   }
-  if (PQtransactionStatus(c) == PQTRANS_IDLE)
-    return;
-  if (bLenCitanie && !bZapisane)
-    Simple("SET LOCAL synchronous_commit TO off; COMMIT", QStringLiteral("COMMIT"));
-  else
-    Simple("COMMIT", QStringLiteral("COMMIT"));
+  try {
+    CommitWithPredbeh(c, bLenCitanie && !bZapisane);
+  } catch (...) {
+    Rollback(); // harmless when the failed COMMIT ended the transaction
+    throw;
+  }
 }
 
 // A lost connection has nothing left to roll back: the server ended its transaction.
