@@ -6,10 +6,13 @@
 
 #include <algorithm>
 
+// Field names are ASCII: their letters fold without a look-up in the Unicode tables.
 std::size_t TSYS_DataSet::TNoCaseHash::operator()(const QString& s) const noexcept {
   std::size_t h = 0;
-  for (const QChar c : s)
-    h = h * 31 + c.toCaseFolded().unicode();
+  for (const QChar c : s) {
+    const char16_t u = c.unicode();
+    h = h * 31 + (u >= u'A' && u <= u'Z' ? u + 32 : u < 128 ? u : c.toCaseFolded().unicode());
+  }
   return h;
 }
 

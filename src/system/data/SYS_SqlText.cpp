@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_Error.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -34,9 +35,7 @@ qsizetype SkipDollarQuoted(const QString& s, qsizetype i) {
   return end < 0 ? s.size() : end + sTag.size();
 }
 
-} // namespace
-
-TSqlText TSqlText::Parse(const QString& s) {
+TSqlText ParseText(const QString& s) {
   TSqlText t;
   t.sSql.reserve(s.size());
   qsizetype i = 0;
@@ -76,6 +75,19 @@ TSqlText TSqlText::Parse(const QString& s) {
     ++i;
   }
   return t;
+}
+
+} // namespace
+
+// The statements of a session are few and repeat: each text is parsed once per thread.
+TSqlText TSqlText::Parse(const QString& s) {
+  constexpr qsizetype nMaxTexts = 1000; // generated statements (filters, searches) vary
+  thread_local QHash<QString, TSqlText> mParsed;
+  if (const auto it = mParsed.constFind(s); it != mParsed.constEnd())
+    return it.value();
+  if (mParsed.size() >= nMaxTexts)
+    mParsed.clear();
+  return mParsed.insert(s, ParseText(s)).value();
 }
 
 bool IsSafeIdentifier(const QString& sName) {

@@ -485,6 +485,26 @@ TEST(SYS_DataSet, InMemoryTable) {
   EXPECT_FALSE(tbl.BookmarkValid(TBookmark(-1)));
 }
 
+// A field is found by its name in any letter case, also where the name is not ASCII.
+TEST(SYS_DataSet, FieldsAreFoundInAnyLetterCase) {
+  TSYS_DataSet tbl;
+  for (const char* s : {"suma_r", "Čiastka", "DPH_2", "kurz"})
+    tbl.AddField(QString::fromUtf8(s), TFieldType::String, 10);
+  const struct {
+    const char* sHladane;
+    const char* sNajdene; // nullptr: none
+  } aCases[] = {
+      {"SUMA_R", "suma_r"}, {"Suma_R", "suma_r"},     {"čiastka", "Čiastka"}, {"ČIASTKA", "Čiastka"},
+      {"dph_2", "DPH_2"},   {"KURZ", "kurz"},         {"kurz ", nullptr},     {"ciastka", nullptr},
+      {"suma", nullptr},    {"suma_r_cm", nullptr},
+  };
+  for (const auto& c : aCases) {
+    const TSYS_Field* p = tbl.FindField(QString::fromUtf8(c.sHladane));
+    EXPECT_EQ(p ? p->FieldName() : QStringLiteral("-"), c.sNajdene ? QString::fromUtf8(c.sNajdene) : QStringLiteral("-"))
+        << c.sHladane;
+  }
+}
+
 namespace {
 struct TRecorder : TSYS_DataSetObserver {
   QStringList log;

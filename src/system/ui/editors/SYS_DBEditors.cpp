@@ -61,7 +61,8 @@ void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
   int nMax = pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767;
   if (nDlzka > 0)
     nMax = std::min(nMax, nDlzka);
-  setMaxLength(nMax);
+  if (maxLength() != nMax) // setting it lays the text out again, even when it stays
+    setMaxLength(nMax);
   ShowText(!pField ? QString() : bEditing ? pField->AsString() : pField->DisplayText());
 }
 

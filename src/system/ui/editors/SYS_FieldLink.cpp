@@ -62,8 +62,10 @@ void TSYS_FieldLink::SetReadOnly(bool b) {
 
 bool TSYS_FieldLink::CanModify() const { return !bReadOnly && Field(); }
 
-void TSYS_FieldLink::ApplyState() {
-  const int n = CanModify() ? 0 : 1;
+void TSYS_FieldLink::ApplyState() { ApplyState(Field()); }
+
+void TSYS_FieldLink::ApplyState(const TSYS_Field* pField) {
+  const int n = !bReadOnly && pField ? 0 : 1;
   if (n != nShownReadOnly) {
     nShownReadOnly = n;
     editor.ApplyReadOnly(n != 0);
@@ -133,11 +135,13 @@ bool TSYS_FieldLink::Commit() {
   }
 }
 
+// Every state change of a dataset refreshes each of its editors: the field is looked
+// up once for all that a refresh needs of it.
 void TSYS_FieldLink::Refresh() {
   bModified = false;
-  ApplyState();
   const TSYS_Field* pField = Field();
-  editor.ShowField(pField, pField && CanModify() && pWidget && pWidget->hasFocus());
+  ApplyState(pField);
+  editor.ShowField(pField, pField && !bReadOnly && pWidget && pWidget->hasFocus());
 }
 
 void TSYS_FieldLink::UpdateRecord(TSYS_DataSet& dataSet) {

@@ -65,6 +65,7 @@ public:
 
 private:
   void ApplyState();
+  void ApplyState(const TSYS_Field* pField); // pField: Field()
 
   TSYS_DataEditor& editor;
   QWidget* pWidget;
