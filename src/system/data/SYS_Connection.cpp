@@ -503,45 +503,39 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   throw e;
 }
 
-void TSYS_Connection::FlushPredbeh(pg_conn* c) {
-  if (!bBeginPending && aPending.isEmpty())
-    return;
+PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement) {
   if (!PQenterPipelineMode(c))
-    Raise(nullptr, QStringLiteral("BEGIN"));
+    Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
   const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
-  PQpipelineSync(c);
-  qsizetype nError = -1;
-  PGresult* pError = FirstFailure(c, a.size(), nError);
-  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
-    PQclear(r);
-  PQexitPipelineMode(c);
-  PredbehRead(c, a, pError, nError, bGuard);
-}
-
-void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
-  if (!PQenterPipelineMode(c))
-    Raise(nullptr, QStringLiteral("COMMIT"));
-  const bool bGuard = bInTran && bSavepoints;
-  const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
-  QList<QByteArray> aKoniec;
-  if (bBezCakania)
-    aKoniec << "SET LOCAL synchronous_commit TO off";
-  aKoniec << "COMMIT";
-  for (const QByteArray& s : std::as_const(aKoniec))
+  for (const QByteArray& s : aTail)
     PQsendQueryParams(c, s.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
   PQpipelineSync(c);
   qsizetype nError = -1;
   PGresult* pError = FirstFailure(c, a.size(), nError);
-  qsizetype nKoniecError = -1;
-  PGresult* pKoniecError = FirstFailure(c, aKoniec.size(), nKoniecError);
+  qsizetype nTailError = -1;
+  PGresult* pTailError = FirstFailure(c, aTail.size(), nTailError);
   for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
     PQclear(r);
   PQexitPipelineMode(c);
   if (pError) {
-    PQclear(pKoniecError);
+    PQclear(pTailError);
     PredbehRead(c, a, pError, nError, bGuard);
   }
+  return pTailError;
+}
+
+void TSYS_Connection::FlushPredbeh(pg_conn* c) {
+  if (bBeginPending || !aPending.isEmpty())
+    PQclear(SendPredbehWith(c, {}, QStringLiteral("BEGIN")));
+}
+
+void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
+  QList<QByteArray> aKoniec;
+  if (bBezCakania)
+    aKoniec << "SET LOCAL synchronous_commit TO off";
+  aKoniec << "COMMIT";
+  PGresult* pKoniecError = SendPredbehWith(c, aKoniec, QStringLiteral("COMMIT"));
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
   aHeldLocks.clear();
   if (pKoniecError)

@@ -175,6 +175,9 @@ private:
   // or guard leaves no savepoint, a later statement leaves the transaction unable to
   // commit; and it raises.
   void PredbehRead(pg_conn* c, const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt, bool bGuard);
+  // Sends what waits and then aTail in one trip; a failure of what waited raises, the
+  // first failure of aTail is returned (the caller clears it).
+  pg_result* SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement);
   // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);
   // Sends what waits and the commit in one trip.

@@ -57,12 +57,10 @@ TSYS_Field* TSYS_FieldLink::Field() const {
 
 void TSYS_FieldLink::SetReadOnly(bool b) {
   bReadOnly = b;
-  ApplyState();
+  ApplyState(Field());
 }
 
 bool TSYS_FieldLink::CanModify() const { return !bReadOnly && Field(); }
-
-void TSYS_FieldLink::ApplyState() { ApplyState(Field()); }
 
 void TSYS_FieldLink::ApplyState(const TSYS_Field* pField) {
   const int n = !bReadOnly && pField ? 0 : 1;

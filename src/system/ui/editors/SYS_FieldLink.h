@@ -64,7 +64,6 @@ public:
   void Reloaded(TSYS_DataSet&) override;
 
 private:
-  void ApplyState();
   void ApplyState(const TSYS_Field* pField); // pField: Field()
 
   TSYS_DataEditor& editor;
