@@ -103,11 +103,11 @@ TSYS_DokladUctForm::TSYS_DokladUctForm(QWidget* pParent) : TSYS_DokladForm(pPare
 
 TSYS_DokladUctForm::~TSYS_DokladUctForm() = default;
 
-TUCT_TriednyForm& TSYS_DokladUctForm::FormZaznamu(int nTrieda) {
-  std::unique_ptr<TUCT_TriednyForm>& p = mFormyZaznamov[nTrieda];
+TSYS_Zaznam& TSYS_DokladUctForm::ZaznamTriedy(int nTrieda) {
+  std::unique_ptr<TSYS_Zaznam>& p = mZaznamy[nTrieda];
   if (!p) {
-    p = std::make_unique<TUCT_TriednyForm>(nTrieda);
-    (*p)->bCisloPriUlozeni = true;
+    p = CreateTriedaZaznam(nTrieda);
+    p->bCisloPriUlozeni = true;
   }
   return *p;
 }
@@ -352,7 +352,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
                                      const QDate& dDatumKurzu, const QString& sAktMesiac, const QString& sAktRokDPH,
                                      bool bOpravneObd, bool bSDPH, bool bCerpanie, bool bSumaTM) {
   try {
-    TUCT_TriednyForm& frmDPH = FormZaznamu(nTriedaDPH);
+    TSYS_Zaznam& zDPH = ZaznamTriedy(nTriedaDPH);
     const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
     Currency nSumaCM = pole("SUMA_R_CM").AsCurrency();
     const Currency nSumaTM = pole("SUMA_R").AsCurrency();
@@ -485,23 +485,23 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         dphCM = dphTM;
         uprCM = uprTM;
       }
-      if (!frmDPH->FReset(nZlozkaDPH))
+      if (!zDPH.FReset(nZlozkaDPH))
         throw EAbort(); // the reset has reported
-      frmDPH.Pole("PRV_DOKLAD").SetAsInteger(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
-      frmDPH.Pole("PRV_RIADOK").SetAsInteger(pole("RIADOK").AsInteger());
-      frmDPH.Pole("DATUM").SetAsDate(dDatumDPH);
-      frmDPH.Pole("ZAKLAD").SetAsCurrency(zakladTM);
-      frmDPH.Pole("ZAKLAD_CM").SetAsCurrency(zakladCM);
-      frmDPH.Pole("DPH").SetAsCurrency(dphTM);
-      frmDPH.Pole("DPH_CM").SetAsCurrency(dphCM);
-      frmDPH.Pole("UPR_DPH").SetAsCurrency(uprTM);
-      frmDPH.Pole("UPR_DPH_CM").SetAsCurrency(uprCM);
-      frmDPH.Pole("DPH_MESIAC").SetAsString(sAktMesiac);
-      frmDPH.Pole("DPH_ROK").SetAsInteger(sAktRokDPH.toInt());
-      frmDPH.Pole("OPRAVNE").SetAsString(bOpravneObd ? QStringLiteral("A") : QStringLiteral("N"));
-      frmDPH.Pole("CERPANIE").SetAsString(bCerpanie ? QStringLiteral("A") : QStringLiteral("N"));
-      frmDPH.Pole("STRANA").SetAsString(sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
-      if (!frmDPH->FUpdate(true))
+      zDPH.Pole("PRV_DOKLAD").SetAsInteger(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
+      zDPH.Pole("PRV_RIADOK").SetAsInteger(pole("RIADOK").AsInteger());
+      zDPH.Pole("DATUM").SetAsDate(dDatumDPH);
+      zDPH.Pole("ZAKLAD").SetAsCurrency(zakladTM);
+      zDPH.Pole("ZAKLAD_CM").SetAsCurrency(zakladCM);
+      zDPH.Pole("DPH").SetAsCurrency(dphTM);
+      zDPH.Pole("DPH_CM").SetAsCurrency(dphCM);
+      zDPH.Pole("UPR_DPH").SetAsCurrency(uprTM);
+      zDPH.Pole("UPR_DPH_CM").SetAsCurrency(uprCM);
+      zDPH.Pole("DPH_MESIAC").SetAsString(sAktMesiac);
+      zDPH.Pole("DPH_ROK").SetAsInteger(sAktRokDPH.toInt());
+      zDPH.Pole("OPRAVNE").SetAsString(bOpravneObd ? QStringLiteral("A") : QStringLiteral("N"));
+      zDPH.Pole("CERPANIE").SetAsString(bCerpanie ? QStringLiteral("A") : QStringLiteral("N"));
+      zDPH.Pole("STRANA").SetAsString(sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
+      if (!zDPH.FUpdate(true))
         throw EAbort(); // the class's save has reported
     } else if (bRucne && bCudzia) {
       TUCT_DPHRucneForm dialog(this);
@@ -602,7 +602,7 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
                                     const QString& sParznak, Currency& nSuma, Currency& nSumaCM, int nMena,
                                     const QDate& dDatum, int nParovy, const QDate& dDatumUhrady) {
   try {
-    TUCT_TriednyForm& frmUhrada = FormZaznamu(nTriedaUhrad);
+    TSYS_Zaznam& zUhrada = ZaznamTriedy(nTriedaUhrad);
     const QString sPrerusene = QStringLiteral("Prepočet sumy úhrady bol prerušený !");
     const bool bPlatbaH = JeHlavnaMena(nMena);
     Currency nKurzP, nPocetP;
@@ -703,24 +703,24 @@ bool TSYS_DokladUctForm::SaveUhrada(const QString& sTyp, int nDoklad, int nRiado
 
     const int nZaznam = ZaznamRiadku(QStringLiteral("ksz.uhrady"), nDoklad, nRiadok, true);
     if (nZaznam > 0) {
-      if (!frmUhrada->FRetrieve(nZaznam))
+      if (!zUhrada.FRetrieve(nZaznam))
         throw EAbort();
-      frmUhrada->Hlavicka.Edit();
-    } else if (!frmUhrada->FReset(nZlozkaUhrad)) {
+      zUhrada.Hlavicka.Edit();
+    } else if (!zUhrada.FReset(nZlozkaUhrad)) {
       throw EAbort();
     }
-    frmUhrada.Pole("PRV_DOKLAD").SetAsInteger(nDoklad);
-    frmUhrada.Pole("PRV_RIADOK").SetAsInteger(nRiadok);
-    frmUhrada.Pole("PARTNER").SetAsInteger(nPartner);
-    frmUhrada.Pole("PARZNAK").SetAsString(sParznak);
-    frmUhrada.Pole("SUMA").SetAsCurrency(nSuma);
-    frmUhrada.Pole("SUMA_CM").SetAsCurrency(nSumaDokladu);
-    frmUhrada.Pole("KURZ_ROZ").SetAsCurrency(nRozdiel);
-    frmUhrada.Pole("MENA").SetAsInteger(nMenaZaznamu);
-    frmUhrada.Pole("PAROVY").SetAsInteger(nParovy);
-    frmUhrada.Pole("TYP").SetAsString(sTyp);
-    frmUhrada.Pole("DATUM_UHRADY").SetAsDate(dDatumUhrady);
-    if (!frmUhrada->FUpdate(true))
+    zUhrada.Pole("PRV_DOKLAD").SetAsInteger(nDoklad);
+    zUhrada.Pole("PRV_RIADOK").SetAsInteger(nRiadok);
+    zUhrada.Pole("PARTNER").SetAsInteger(nPartner);
+    zUhrada.Pole("PARZNAK").SetAsString(sParznak);
+    zUhrada.Pole("SUMA").SetAsCurrency(nSuma);
+    zUhrada.Pole("SUMA_CM").SetAsCurrency(nSumaDokladu);
+    zUhrada.Pole("KURZ_ROZ").SetAsCurrency(nRozdiel);
+    zUhrada.Pole("MENA").SetAsInteger(nMenaZaznamu);
+    zUhrada.Pole("PAROVY").SetAsInteger(nParovy);
+    zUhrada.Pole("TYP").SetAsString(sTyp);
+    zUhrada.Pole("DATUM_UHRADY").SetAsDate(dDatumUhrady);
+    if (!zUhrada.FUpdate(true))
       throw EKolmar(QStringLiteral("Aktualizácia dokladu úhrady nebola úspešná !"));
     return true;
   } catch (const EAbort&) {

@@ -112,9 +112,10 @@ protected:
   void NastavHlavnuMenu();
 
 private:
-  // The record form of class nTrieda (VAT records, payment records) that writes the
-  // record of each saved line: made at the first line and kept for this form's
-  // life, since making a form is costly and each use starts with FReset.
-  TUCT_TriednyForm& FormZaznamu(int nTrieda);
-  std::map<int, std::unique_ptr<TUCT_TriednyForm>> mFormyZaznamov;
+  // The record of class nTrieda (VAT records, payment records) that writes the
+  // record of each saved line, without a window: made at the first line and kept for
+  // this form's life, so that its statements are built once; each use starts with
+  // FReset or FRetrieve.
+  TSYS_Zaznam& ZaznamTriedy(int nTrieda);
+  std::map<int, std::unique_ptr<TSYS_Zaznam>> mZaznamy;
 };

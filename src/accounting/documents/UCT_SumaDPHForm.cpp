@@ -1,5 +1,7 @@
 #include "accounting/documents/UCT_SumaDPHForm.h"
 
+#include "accounting/documents/UCT_SumaDPHZaznam.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -8,15 +10,9 @@
 
 using namespace SYS_Layout;
 
-TUCT_SumaDPHForm::TUCT_SumaDPHForm() {
+TUCT_SumaDPHForm::TUCT_SumaDPHForm() : TSYS_SubjektForm(nullptr, std::make_unique<TUCT_SumaDPHZaznam>()) {
   setObjectName(QStringLiteral("UCT_SumaDPHForm"));
   setWindowTitle(QStringLiteral("Evidencia DPH"));
-  Zaznam(QStringLiteral("ksz.suma_dph"),
-         {QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
-          QStringLiteral("zaklad_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm"), QStringLiteral("upr_dph"),
-          QStringLiteral("upr_dph_cm"), QStringLiteral("dph_mesiac"), QStringLiteral("dph_rok"),
-          QStringLiteral("opravne"), QStringLiteral("cerpanie"), QStringLiteral("strana")})
-      .Odkaz(QStringLiteral("prv_doklad"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))
@@ -41,14 +37,6 @@ bool TUCT_SumaDPHForm::FKontrola() {
     SYS_Error->SetFail(QStringLiteral("Ručné nahrávanie a oprava záznamov evidencie DPH nie je povolené !"));
     return false;
   }
-  return true;
-}
-
-bool TUCT_SumaDPHForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
-  Hlavicka.FieldByName(QStringLiteral("cerpanie")).SetAsString(QStringLiteral("N"));
-  Hlavicka.FieldByName(QStringLiteral("opravne")).SetAsString(QStringLiteral("N"));
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "accounting/documents/UCT_UhradyForm.h"
 
+#include "accounting/documents/UCT_UhradyZaznam.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -8,16 +10,9 @@
 
 using namespace SYS_Layout;
 
-TUCT_UhradyForm::TUCT_UhradyForm() {
+TUCT_UhradyForm::TUCT_UhradyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TUCT_UhradyZaznam>()) {
   setObjectName(QStringLiteral("UCT_UhradyForm"));
   setWindowTitle(QStringLiteral("Úhrady"));
-  Zaznam(QStringLiteral("ksz.uhrady"),
-         {QStringLiteral("prv_riadok"), QStringLiteral("partner"),
-          QStringLiteral("parznak"), QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("kurz_roz"),
-          QStringLiteral("mena"), QStringLiteral("typ"), QStringLiteral("datum_uhrady"),
-          QStringLiteral("uhrada_dph"), QStringLiteral("uhrada_dph_cm")})
-      .Odkaz(QStringLiteral("prv_doklad"))
-      .Odkaz(QStringLiteral("parovy"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))
@@ -39,25 +34,7 @@ bool TUCT_UhradyForm::FKontrola() {
     SYS_Error->SetFail(QStringLiteral("Ručné nahrávanie a oprava úhrad nie je povolené !"));
     return false;
   }
-  const auto cislo = [this](const char* s) { return Hlavicka.FieldByName(QString::fromLatin1(s)).AsInteger(); };
-  const auto text = [this](const char* s) { return Hlavicka.FieldByName(QString::fromLatin1(s)).AsString().trimmed(); };
-  QString sChyba;
-  if (cislo("prv_doklad") < 1)
-    sChyba = QStringLiteral("Prvotný doklad je povinný údaj !");
-  else if (cislo("prv_riadok") < 1)
-    sChyba = QStringLiteral("Riadok prvotného dokladu je povinný údaj !");
-  else if (cislo("partner") < 1)
-    sChyba = QStringLiteral("Číslo partnera je povinný údaj !");
-  else if (text("parznak").isEmpty())
-    sChyba = QStringLiteral("Párovací znak je povinný údaj !");
-  else if (Hlavicka.FieldByName(QStringLiteral("datum_uhrady")).IsNull())
-    sChyba = QStringLiteral("Dátum úhrady je povinný údaj !");
-  else if (cislo("mena") < 1)
-    sChyba = QStringLiteral("Mena je povinný údaj !");
-  if (sChyba.isEmpty())
-    return true;
-  SYS_Error->SetFail(sChyba);
-  return false;
+  return true;
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_UhradyForm);

@@ -1,5 +1,7 @@
 #include "accounting/documents/UCT_ZalohyForm.h"
 
+#include "accounting/documents/UCT_ZalohyZaznam.h"
+
 #include "accounting/documents/UCT_Kurz.h"
 
 #include "system/core/SYS_Error.h"
@@ -13,20 +15,9 @@
 
 using namespace SYS_Layout;
 
-TUCT_ZalohyForm::TUCT_ZalohyForm() {
+TUCT_ZalohyForm::TUCT_ZalohyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TUCT_ZalohyZaznam>()) {
   setObjectName(QStringLiteral("UCT_ZalohyForm"));
   setWindowTitle(QStringLiteral("Zálohy"));
-  Zaznam(QStringLiteral("ksz.zalohy"),
-         {QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"), QStringLiteral("d_vystav"),
-          QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("suma"),
-          QStringLiteral("suma_cm"), QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"),
-          QStringLiteral("cerp_11"), QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"),
-          QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cerp")})
-      .Odkaz(QStringLiteral("prv_doklad"))
-      .Odkaz(QStringLiteral("partner"))
-      .Odkaz(QStringLiteral("dan_doklad"))
-      .Odkaz(QStringLiteral("mena"))
-      .Odkaz(QStringLiteral("sadzba"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))
@@ -55,18 +46,7 @@ void TUCT_ZalohyForm::FormCreate() {
 bool TUCT_ZalohyForm::FKontrola() {
   if (!TSYS_SubjektForm::FKontrola())
     return false;
-  if (bVizualny && !KontrolaRucnehoZaznamu())
-    return false;
-  if (JeHlavnaMena(Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()))
-    return true;
-  try {
-    KontrolaKurzu(Hlavicka.FieldByName(QStringLiteral("kurz")).AsCurrency(),
-                  Hlavicka.FieldByName(QStringLiteral("pocet_meny")).AsCurrency());
-    return true;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
-    return false;
-  }
+  return !bVizualny || KontrolaRucnehoZaznamu();
 }
 
 bool TUCT_ZalohyForm::KontrolaRucnehoZaznamu() {

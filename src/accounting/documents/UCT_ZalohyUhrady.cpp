@@ -9,6 +9,7 @@
 #include "system/core/SYS_Prompter.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -165,22 +166,22 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
       Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Vymazanie dokladu zálohy nebolo úspešné !"));
     if (nParovy <= 0 && bUhrada)
       return true;
-    TUCT_TriednyForm frmZaloha(nTriedaZaloh);
-    if (!frmZaloha->FReset(nZlozkaZaloh))
+    const std::unique_ptr<TSYS_Zaznam> zZaloha = CreateTriedaZaznam(nTriedaZaloh);
+    if (!zZaloha->FReset(nZlozkaZaloh))
       throw EKolmar(sUlozenieZalohy);
-    frmZaloha.Pole("PRV_DOKLAD").SetAsInteger(nDoklad);
-    frmZaloha.Pole("PRV_RIADOK").SetAsInteger(nRiadok);
-    frmZaloha.Pole("PARTNER").SetAsInteger(nPartner);
-    frmZaloha.Pole("PARZNAK").SetAsString(sParznak);
-    frmZaloha.Pole("D_VYSTAV").SetAsDate(dVystav);
-    frmZaloha.Pole("TYP").SetAsString(sTyp);
-    frmZaloha.Pole("SUMA").SetAsCurrency(nSuma);
-    frmZaloha.Pole("MENA").SetAsInteger(nMena);
-    frmZaloha.Pole("DATUM_KURZU").SetAsDate(dDatumKurzu);
-    frmZaloha.Pole("KURZ").SetAsCurrency(bHlavna ? Currency(1) : nKurz);
-    frmZaloha.Pole("POCET_MENY").SetAsCurrency(bHlavna ? Currency(1) : nPocetMeny);
-    frmZaloha.Pole("SUMA_CM").SetAsCurrency(nSumaCM);
-    if (!frmZaloha->FUpdate(true))
+    zZaloha->Pole("PRV_DOKLAD").SetAsInteger(nDoklad);
+    zZaloha->Pole("PRV_RIADOK").SetAsInteger(nRiadok);
+    zZaloha->Pole("PARTNER").SetAsInteger(nPartner);
+    zZaloha->Pole("PARZNAK").SetAsString(sParznak);
+    zZaloha->Pole("D_VYSTAV").SetAsDate(dVystav);
+    zZaloha->Pole("TYP").SetAsString(sTyp);
+    zZaloha->Pole("SUMA").SetAsCurrency(nSuma);
+    zZaloha->Pole("MENA").SetAsInteger(nMena);
+    zZaloha->Pole("DATUM_KURZU").SetAsDate(dDatumKurzu);
+    zZaloha->Pole("KURZ").SetAsCurrency(bHlavna ? Currency(1) : nKurz);
+    zZaloha->Pole("POCET_MENY").SetAsCurrency(bHlavna ? Currency(1) : nPocetMeny);
+    zZaloha->Pole("SUMA_CM").SetAsCurrency(nSumaCM);
+    if (!zZaloha->FUpdate(true))
       throw EKolmar(sUlozenieZalohy);
     return true;
   });
@@ -189,14 +190,14 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
 bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba) {
   return Zachyt(QStringLiteral("Chyba aktualizácií dokladu zálohy %1 !").arg(GetReferSubjektu(nZaloha)), [&] {
     const Currency nDPH = DPHDokladu(nDanDoklad, std::nullopt);
-    TUCT_TriednyForm frmZaloha(nTriedaZaloh);
-    if (!frmZaloha->FRetrieve(nZaloha))
+    const std::unique_ptr<TSYS_Zaznam> zZaloha = CreateTriedaZaznam(nTriedaZaloh);
+    if (!zZaloha->FRetrieve(nZaloha))
       throw EKolmar(sUlozenieZalohy);
-    frmZaloha->Hlavicka.Edit();
-    frmZaloha.Pole("DAN_DOKLAD").SetAsInteger(nDanDoklad);
-    frmZaloha.Pole("SUMA_DPH").SetAsCurrency(nDPH);
-    frmZaloha.Pole("SADZBA").SetAsInteger(nSadzba);
-    if (!frmZaloha->FUpdate(true))
+    zZaloha->Hlavicka.Edit();
+    zZaloha->Pole("DAN_DOKLAD").SetAsInteger(nDanDoklad);
+    zZaloha->Pole("SUMA_DPH").SetAsCurrency(nDPH);
+    zZaloha->Pole("SADZBA").SetAsInteger(nSadzba);
+    if (!zZaloha->FUpdate(true))
       throw EKolmar(sUlozenieZalohy);
     return true;
   });
@@ -238,22 +239,22 @@ bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bS
     }
     if (T.RoundHalfUp(2) == Currency())
       throw EKolmar(QStringLiteral("Interná chyba, nulová suma čerpania !"));
-    TUCT_TriednyForm frmZaloha(nTriedaZaloh);
-    if (!frmZaloha->FRetrieve(nZaloha))
+    const std::unique_ptr<TSYS_Zaznam> zZaloha = CreateTriedaZaznam(nTriedaZaloh);
+    if (!zZaloha->FRetrieve(nZaloha))
       throw EKolmar(sUlozenieZalohy);
-    frmZaloha->Hlavicka.Edit();
-    const Currency nNoveCerp = frmZaloha.Pole("SUMA_CERP").AsCurrency() + T;
-    const Currency nNoveCerpCM = frmZaloha.Pole("SUMA_CERP_CM").AsCurrency() + D;
-    frmZaloha.Pole("SUMA_CERP").SetAsCurrency(nNoveCerp);
-    frmZaloha.Pole("SUMA_CERP_CM").SetAsCurrency(nNoveCerpCM);
-    TSYS_Field& dphCerp = frmZaloha.Pole("SUMA_DPH_CERP");
-    if (nNoveCerpCM.RoundHalfUp(2) == frmZaloha.Pole("SUMA_CM").AsCurrency().RoundHalfUp(2))
-      dphCerp.SetAsCurrency(frmZaloha.Pole("SUMA_DPH").AsCurrency());
+    zZaloha->Hlavicka.Edit();
+    const Currency nNoveCerp = zZaloha->Pole("SUMA_CERP").AsCurrency() + T;
+    const Currency nNoveCerpCM = zZaloha->Pole("SUMA_CERP_CM").AsCurrency() + D;
+    zZaloha->Pole("SUMA_CERP").SetAsCurrency(nNoveCerp);
+    zZaloha->Pole("SUMA_CERP_CM").SetAsCurrency(nNoveCerpCM);
+    TSYS_Field& dphCerp = zZaloha->Pole("SUMA_DPH_CERP");
+    if (nNoveCerpCM.RoundHalfUp(2) == zZaloha->Pole("SUMA_CM").AsCurrency().RoundHalfUp(2))
+      dphCerp.SetAsCurrency(zZaloha->Pole("SUMA_DPH").AsCurrency());
     else if (nNoveCerpCM.RoundHalfUp(2) == Currency())
       dphCerp.SetAsCurrency(Currency());
     else
       dphCerp.SetAsCurrency(dphCerp.AsCurrency() + W);
-    if (!frmZaloha->FUpdate(true))
+    if (!zZaloha->FUpdate(true))
       throw EKolmar(sUlozenieZalohy);
     nSumaTM = T;
     return true;
@@ -293,13 +294,13 @@ int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) {
         X = nSuma - A;
       }
       {
-        TUCT_TriednyForm frmUhrada(nTriedaUhrad);
-        if (!frmUhrada->FRetrieve(int(r.AsInteger(i, 5))))
+        const std::unique_ptr<TSYS_Zaznam> zUhrada = CreateTriedaZaznam(nTriedaUhrad);
+        if (!zUhrada->FRetrieve(int(r.AsInteger(i, 5))))
           throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
-        frmUhrada->Hlavicka.Edit();
-        frmUhrada.Pole("PAROVY").SetAsInteger(nFaktura);
-        frmUhrada.Pole("KURZ_ROZ").SetAsCurrency(X);
-        if (!frmUhrada->FUpdate(true))
+        zUhrada->Hlavicka.Edit();
+        zUhrada->Pole("PAROVY").SetAsInteger(nFaktura);
+        zUhrada->Pole("KURZ_ROZ").SetAsCurrency(X);
+        if (!zUhrada->FUpdate(true))
           throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
       }
       nVysledok = 2;

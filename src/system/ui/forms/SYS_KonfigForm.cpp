@@ -1,27 +1,20 @@
 #include "system/ui/forms/SYS_KonfigForm.h"
 
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_SqlText.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-#include "system/core/SYS_WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-TSYS_Connection* WorkConnection() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
 
 bool Editing(const TSYS_DataSet& ds) {
   return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
@@ -42,8 +35,8 @@ QToolButton* ToolButton(QWidget* pParent, const char* sName, QStyle::StandardPix
 } // namespace
 
 TSYS_KonfigForm::TSYS_KonfigForm(QWidget* pParent)
-    : TSYS_BaseForm(pParent), Hlavicka(WorkConnection(), QStringLiteral("Hlavicka")) {
-  Hlavicka.bCachedUpdates = true;
+    : TSYS_BaseForm(pParent) {
+  zaznam.pPohlad = this;
   setWindowTitle(QStringLiteral("Konfig form"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   resize(631, 354);
@@ -91,6 +84,7 @@ TSYS_KonfigForm::~TSYS_KonfigForm() {
 }
 
 void TSYS_KonfigForm::FormCreate() {
+  zaznam.Vytvor();
   TSYS_BaseForm::FormCreate();
   TSYS_FormLayout::KeepToTop(Panel);
   if (!lblStav) {
@@ -101,16 +95,6 @@ void TSYS_KonfigForm::FormCreate() {
   }
   lblStav->clear();
   sCanEditMessage.clear();
-}
-
-QString TSYS_KonfigForm::TableName() const {
-  static const QRegularExpression reFrom(QStringLiteral("\\bFROM\\b"), QRegularExpression::CaseInsensitiveOption);
-  QString sLine;
-  for (const QString& s : Hlavicka.SQL)
-    if (reFrom.match(s).hasMatch())
-      sLine = s;
-  const qsizetype nPos = sLine.indexOf(QStringLiteral("FROM "), 0, Qt::CaseInsensitive);
-  return nPos < 0 ? QString() : sLine.mid(nPos + 5, 100).trimmed();
 }
 
 int TSYS_KonfigForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
@@ -128,84 +112,14 @@ int TSYS_KonfigForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
   }
 }
 
-qint64 TSYS_KonfigForm::ReadTS(bool bLock) const {
-  const QString sTable = CheckedIdentifier(TableName());
-  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
-      QStringLiteral("SELECT cast(") + sTable + QStringLiteral(".ts as bigint) ts FROM ") + sTable +
-          QStringLiteral(" WHERE ") + sTable + QStringLiteral(".rok = :rok") +
-          (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
-      {{QStringLiteral("rok"), nRok}});
-  return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
-}
+bool TSYS_KonfigForm::FRetrieve(int npRok) { return zaznam.FRetrieve(npRok); }
 
-bool TSYS_KonfigForm::FRetrieve(int npRok) {
-  TSYS_WaitCursor cursor;
-  try {
-    Hlavicka.Close();
-    Hlavicka.SetParam(QStringLiteral("rok"), npRok);
-    Hlavicka.Open();
-    if (Hlavicka.IsEmpty())
-      throw EKolmar(QStringLiteral("Záznam pre rok %1 ešte neexistuje, pravdepodobne nebola "
-                                   "spustená uzávierka príslušného modulu !")
-                        .arg(npRok));
-    nTS = GetTS(Hlavicka);
-    nRok = npRok;
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre rok %1 !").arg(npRok),
-                                ExceptionText(std::current_exception())));
-    return false;
-  }
-}
-
-// A failure before the row was posted leaves the typed values in the card; so does
-// a failure of the database while writing, so that the user can correct and save
-// again. Only a refusal of the after-update hook returns the card to the stored row.
-bool TSYS_KonfigForm::FUpdate(bool bKontrola) {
-  if (bKontrola && !FKontrola())
-    return false;
-  TSYS_WaitCursor cursor;
-  bool bPosted = false, bRevert = false;
-  qint64 nNewTS = 0;
-  const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
-    if (SYS_Global->bReadOnly)
-      throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
-    if (ReadTS(true) != nTS) {
-      SYS_Error->SetInfo(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
-      throw EKolmar(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
-    }
-    if (Editing(Hlavicka)) {
-      Hlavicka.Post();
-      bPosted = true;
-    }
-    if (Hlavicka.UpdatesPending())
-      Hlavicka.ApplyUpdates();
-    if (!FAfterUpdate()) {
-      bRevert = true;
-      throw EKolmar(QStringLiteral("Chyba po uložení záznamu, pôvodné údaje boli obnovené !"));
-    }
-    nNewTS = ReadTS(false);
-    // A failure reported without an exception: the end rolls back.
-    if (SYS_Error->Failed())
-      throw EKolmar(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
-  });
-  if (bOk) {
-    nTS = nNewTS;
-    Hlavicka.CommitUpdates();
-    return true;
-  }
-  if (bRevert)
-    Hlavicka.CancelUpdates();
-  else if (bPosted && Hlavicka.Active() && !Editing(Hlavicka))
-    Hlavicka.Edit(); // the posted values wait, in edit, for the next save
-  return false;
-}
+bool TSYS_KonfigForm::FUpdate(bool bKontrola) { return zaznam.FUpdate(bKontrola); }
 
 bool TSYS_KonfigForm::FCancel(bool bOtazka) {
   if (bOtazka && SYS_Prompter().Question(QStringLiteral("Skutočne chcete zrušiť zmeny ?")) != TAnswer::Yes)
     return false;
-  Hlavicka.Cancel();
-  Hlavicka.CancelUpdates();
+  zaznam.FCancel();
   return true;
 }
 

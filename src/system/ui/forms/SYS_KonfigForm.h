@@ -1,6 +1,7 @@
 #pragma once
 #include "system/core/SYS_ClassRegistry.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_RokZaznam.h"
+#include "system/data/SYS_ZaznamPohlad.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 class QLabel;
@@ -11,21 +12,24 @@ class QToolButton;
 // (company data, year parameters, module configurations). The row is guarded by
 // its own "ts" column, not by the record register.
 //
-// A descendant puts into Hlavicka.SQL the SELECT of the row for the parameter
-// :rok, with "cast(<table>.ts as bigint) ts" among its columns and the table on a
-// line of its own ("  FROM ksz.firma"), the last line that holds FROM; it puts the
-// UPDATE of the row keyed by :OLD_rok into Hlavicka.ModifySQL, lays out its
-// editors on Panel and calls FormCreate. It registers with
+// The row is a TSYS_RokZaznam, which loads and saves it: a descendant describes
+// the row in Zaznam().Popis (or writes Hlavicka's statements as TSYS_RokZaznam
+// says), lays out its editors on Panel and calls FormCreate. It registers with
 // KOLMAR_REGISTER_CLASS(TSYS_KonfigForm, <class>).
-class TSYS_KonfigForm : public TSYS_BaseForm {
+class TSYS_KonfigForm : public TSYS_BaseForm, public TSYS_ZaznamPohlad {
   Q_OBJECT
 public:
   explicit TSYS_KonfigForm(QWidget* pParent = nullptr);
   ~TSYS_KonfigForm() override;
 
-  TSYS_DataSet Hlavicka;
-  qint64 nTS = 0; // the row version read with the row or after the last save
-  int nRok = 0;
+private:
+  TSYS_RokZaznam zaznam; // ahead of the names below, which stand for its parts
+
+public:
+  TSYS_RokZaznam& Zaznam() { return zaznam; }
+  TSYS_DataSet& Hlavicka = zaznam.Hlavicka;
+  qint64& nTS = zaznam.nTS;
+  int& nRok = zaznam.nRok;
   QString sCanEditMessage;
 
   QWidget* MainPanel = nullptr;
@@ -41,10 +45,9 @@ public:
   // Asked when the user starts changing the row; false keeps the card in browse
   // and shows sCanEditMessage.
   virtual bool FCanEdit() { return true; }
-  // Checks before the save; false stops it (the override says why).
-  virtual bool FKontrola() { return true; }
-  // In the save's transaction after the row was written; false undoes the save.
-  virtual bool FAfterUpdate() { return true; }
+  // The row's hooks (TSYS_ZaznamPohlad): FKontrola before the save (false stops it, the
+  // override says why), FAfterUpdate in the save's transaction after the row was
+  // written (false undoes the save).
   // Told "I", "E" or "B" on every change of the row's state.
   virtual bool FRezim(const QString& sMode) {
     (void)sMode;
@@ -59,7 +62,7 @@ public:
   virtual bool FCancel(bool bOtazka);
 
   // The table of the row: the text after "FROM " on the statement's last FROM line.
-  QString TableName() const;
+  QString TableName() const { return zaznam.TableName(); }
 
   void btnPostClick();
   void btnCancelClick();
@@ -71,7 +74,6 @@ protected:
 private:
   void HlavickaSourceStateChange();
   void HlavickaSourceDataChange(TSYS_Field* pField);
-  qint64 ReadTS(bool bLock) const;
   bool Save();
 };
 

@@ -12,13 +12,11 @@
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
-#include "system/core/SYS_WaitCursor.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,7 +25,6 @@
 
 namespace {
 
-const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
 const QString sHistoria = QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !");
 
 bool Editing(const TSYS_DataSet& ds) {
@@ -38,22 +35,9 @@ bool Editing(const TSYS_DataSet& ds) {
 
 // ---- creation and window
 
-TSYS_SubjektForm::TSYS_SubjektForm(QWidget* pParent)
-    : TSYS_BaseForm(pParent),
-      Hlavicka(SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr, QStringLiteral("HLAVICKA")) {
-  Hlavicka.bCachedUpdates = true;
-  // New records start only through FReset.
-  Hlavicka.BeforeInsert = [this](TSYS_DataSet&) {
-    if (!bInsertOK)
-      throw EAbort();
-  };
-  Hlavicka.BeforeEdit = [this](TSYS_DataSet&) {
-    if (bVizualny && !bUkladanie && !FCanEdit(false)) {
-      SYS_Error->SetFail(sCanEditMessage);
-      throw EAbort();
-    }
-  };
-  Hlavicka.OnStateChange = [this](TSYS_DataSet&) { HlavickaSourceStateChange(); };
+TSYS_SubjektForm::TSYS_SubjektForm(QWidget* pParent, std::unique_ptr<TSYS_Zaznam> p)
+    : TSYS_BaseForm(pParent), pZaznam(p ? std::move(p) : std::make_unique<TSYS_Zaznam>()) {
+  pZaznam->pPohlad = this;
   BuildWindow();
   BuildMenu();
 }
@@ -61,6 +45,7 @@ TSYS_SubjektForm::TSYS_SubjektForm(QWidget* pParent)
 // The related list's grid sits in this form's widgets: it goes back to its overview
 // before the overview is freed.
 TSYS_SubjektForm::~TSYS_SubjektForm() {
+  pZaznam->pPohlad = nullptr;
   if (frmGrid)
     frmGrid->DevGrid->setParent(frmGrid.get());
 }
@@ -82,8 +67,7 @@ QToolButton* TSYS_SubjektForm::AddButton(int nLeft, const QString& sHint, QStyle
 // The statements come from the description before anything reads the header; a
 // column the table lacks stops the form's creation here.
 void TSYS_SubjektForm::FormCreate() {
-  if (!ZaznamHlavicky.Prazdny())
-    ZaznamHlavicky.Vytvor(Hlavicka);
+  pZaznam->Vytvor();
   TSYS_BaseForm::FormCreate();
   TSYS_FormLayout::KeepToTop(tsMain);
 }
@@ -96,6 +80,8 @@ TSYS_ZaznamPopis& TSYS_SubjektForm::Zaznam(const QString& sTabulka, const QStrin
 int TSYS_SubjektForm::ShowModal() { return exec(); }
 
 // ---- modes
+
+void TSYS_SubjektForm::FStavZmeneny() { HlavickaSourceStateChange(); }
 
 void TSYS_SubjektForm::HlavickaSourceStateChange() {
   const TDataSetState nState = Hlavicka.State();
@@ -118,7 +104,6 @@ void TSYS_SubjektForm::HlavickaSourceStateChange() {
     SetBrowseButtons();
     FRezim(QStringLiteral("B"));
   }
-  sMode = nState == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("U");
   if (nState == TDataSetState::Browse)
     SetStav(QStringLiteral("Doklad - režim: Prezeranie"), Qt::blue);
   else if (nState == TDataSetState::Edit)
@@ -221,210 +206,24 @@ bool TSYS_SubjektForm::FAcceptPolozka(TSYS_DataSet& QP) {
 
 // ---- load, reset, save, cancel
 
-bool TSYS_SubjektForm::FRetrieve(int npCS) {
-  TSYS_WaitCursor cursor;
-  try {
-    Hlavicka.Close();
-    Hlavicka.SetParam(QStringLiteral("CISLO_SUBJEKTU"), npCS);
-    Hlavicka.Open();
-    if (Hlavicka.IsEmpty()) {
-      SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nCislo_triedy));
-      Hlavicka.Close();
-      return false;
-    }
-    nCislo_subjektu = npCS;
-    nCislo_zlozky = GetZlozkaSubjektu(npCS);
-    int nRok = 0;
-    nTS = ReadTS(false, &nRok);
-    nYearSubjekt = nRok;
-    const bool bOk = FAfterRetrieve();
-    if (bVizualny)
-      BuildPrilohy();
-    return bOk;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(npCS),
-                                ExceptionText(std::current_exception())));
-    return false;
-  }
+void TSYS_SubjektForm::FZaznamZobrazeny() {
+  if (bVizualny)
+    BuildPrilohy();
 }
 
-qint64 TSYS_SubjektForm::ReadTS(bool bLock, int* pRok) const {
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
-                     "WHERE cislo_subjektu = :cs") +
-          (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
-      {{QStringLiteral("cs"), nCislo_subjektu}});
-  if (r.RowCount() == 0)
-    return 0;
-  if (pRok)
-    *pRok = r.Value(0, 1).toInt();
-  return r.Value(0, 0).toLongLong();
-}
+bool TSYS_SubjektForm::FRetrieve(int npCS) { return pZaznam->FRetrieve(npCS); }
 
-bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
-  const QString sRokNovy = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
-  nYearSubjekt = sRokNovy.toInt();
-  try {
-    if (nZlozka < 1)
-      throw EKolmar(QStringLiteral("Číslo zložky nie je zadané (0) !"));
-    if (!FBeforeReset())
-      return false;
-    if (Hlavicka.Active()) {
-      if (Editing(Hlavicka))
-        Hlavicka.Cancel();
-      Hlavicka.CancelUpdates();
-    }
-    Hlavicka.Close();
-    Hlavicka.SetParam(QStringLiteral("CISLO_SUBJEKTU"), 0);
-    Hlavicka.OpenEmpty(); // no record has number 0
-    bInsertOK = true;
-    try {
-      Hlavicka.Append();
-    } catch (...) {
-      bInsertOK = false;
-      throw;
-    }
-    bInsertOK = false;
-    nTS = 0;
-    nCislo_subjektu = 0;
-    nCislo_zlozky = nZlozka;
-    Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(0);
-    sNavrhRefer = bCisloPriUlozeni ? QString() : GetNextRefer(nZlozka, sRokNovy);
-    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sNavrhRefer);
-    if (!FAfterReset()) {
-      Hlavicka.Cancel();
-      return false;
-    }
-    if (bVizualny)
-      BuildPrilohy();
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového záznamu !"),
-                                ExceptionText(std::current_exception())));
-    return false;
-  }
-}
+bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) { return pZaznam->FReset(nZlozka, sRokZaznamu); }
 
 bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
-  const QString sRokZapisu = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
-  if (nCislo_zlozky < 1) {
-    SYS_Error->SetFail(QStringLiteral("Chyba - číslo zložky sa rovná nule !"));
-    return false;
-  }
-  if (bKontrola && !FKontrola())
-    return false;
-
-  TSYS_WaitCursor cursor;
-  // The save's own edits of the header are no user's edits to be asked about.
-  const QScopedValueRollback<bool> ukladanie(bUkladanie, true);
-  // What a failed save gives back: the mode and number before it.
-  const QString sOldMode = sMode;
-  const int nOldCislo = nCislo_subjektu;
-  const bool bOutermost = SYS_ConnectionForm->TranCount() == 0;
-  qint64 nNewTS = 0;
-  bool bZapisane = false; // all was written: a failure now is the commit's
-  const bool bOk = Transakcia(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
-    nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
-    bZapisane = true;
-  });
-  if (!bOk) {
-    UndoFailedSave(bZapisane && bOutermost, sOldMode, nOldCislo);
-    return false;
-  }
-  try {
-    nTS = nNewTS;
-    Hlavicka.CommitUpdates();
-    CommitDetail();
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri uložení záznamu !"), ExceptionText(std::current_exception())));
-    UndoFailedSave(bOutermost, sOldMode, nOldCislo);
-    return false;
-  }
-  if (!FAfterCommit())
-    SYS_Error->SetWarning(QStringLiteral("Funkcia po uložení nebola úspešná, záznam ale bol úspešne uložený !"));
-  if (bRefreshHlavicka) {
-    bRefreshHlavicka = false;
-    FRetrieve(nCislo_subjektu);
-  }
-  return true;
-}
-
-bool TSYS_SubjektForm::Transakcia(const QString& sContext, const std::function<void()>& fBody) {
-  return SYS_ConnectionForm->RunInTransaction(sContext, [&] {
-    try {
-      fBody();
-    } catch (const EAbort&) {
-      throw EKolmar(ExceptionText(std::current_exception()));
-    }
-  });
-}
-
-// The writes of a save, in its transaction: lock test, register, hooks, history
-// and header. Raises on a failure; the register row's new version when all went well.
-qint64 TSYS_SubjektForm::SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp) {
-  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
-  if (SYS_Global->bReadOnly)
-    throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
-  if (sOp != QStringLiteral("I") && ReadTS(true) != nTS) {
-    SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
-    throw EKolmar(sNeuspesne);
-  }
-  int nID = nCislo_subjektu;
-  const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
-  // A code the user typed stays as typed (and is refused when taken).
-  const bool bNavrh = sOp == QStringLiteral("I") &&
-                     ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
-  QString sCislo;
-  if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
-                          bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
-    throw EKolmar(sNeuspesne);
-  nCislo_subjektu = nID;
-  if (!Editing(Hlavicka))
-    Hlavicka.Edit(); // a retry after a failed commit: the row is posted already
-  sMode = sOp;
-  Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(nID);
-  if (bNavrh) {
-    sNavrhRefer = sCislo; // still the numbering's code when this save fails and is tried again
-    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sCislo);
-  }
-  WriteDetail(bKontrola);
-  if (bKontrola && !FBeforeUpdate())
-    throw EKolmar(sNeuspesne);
-  if (!dm.FHistoryLog(sOp, nCislo_triedy, nCislo_subjektu, &Hlavicka))
-    throw EKolmar(sHistoria);
-  Hlavicka.Post();
-  if (Hlavicka.UpdatesPending())
-    Hlavicka.ApplyUpdates();
-  if (!FAfterUpdate() || SYS_Error->Failed())
-    throw EKolmar(sNeuspesne);
-  return ReadTS(false);
-}
-
-// After a failed save, its transaction rolled back (at its outermost level): a header
-// already posted returns to its stored values, or a new row goes; after a failed
-// commit the values stay in the form instead, ready to be saved again.
-void TSYS_SubjektForm::UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo) {
-  nCislo_subjektu = nOldCislo;
-  if (bCommitFailed)
-    Hlavicka.Edit();
-  else if (Hlavicka.UpdatesPending())
-    Hlavicka.CancelUpdates();
-  if (Editing(Hlavicka))
-    Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).SetAsInteger(nOldCislo);
-  sMode = sOldMode;
-  UndoDetail(bCommitFailed);
+  return pZaznam->FUpdate(bKontrola, sRokZaznamu);
 }
 
 bool TSYS_SubjektForm::FCancel(bool bOtazka) {
   if (bOtazka && bVizualny &&
       SYS_Prompter().Question(QStringLiteral("Skutočne chcete zrušiť zmeny ?"), false, TAnswer::No) != TAnswer::Yes)
     return false;
-  if (!Hlavicka.Active())
-    return true;
-  if (Editing(Hlavicka))
-    Hlavicka.Cancel();
-  if (Hlavicka.UpdatesPending())
-    Hlavicka.CancelUpdates();
+  pZaznam->FCancel();
   return true;
 }
 

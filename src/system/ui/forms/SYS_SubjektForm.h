@@ -1,7 +1,7 @@
 #pragma once
 #include "system/core/SYS_ClassRegistry.h"
 #include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 #include "system/ui/forms/SYS_SubjektFunkcie.h"
 #include "system/ui/forms/SYS_SubjektTabs.h"
@@ -42,30 +42,37 @@ class TSYS_PrehladGridForm;
 // Used from code (never shown, bVizualny false): CreateTriedaForm → FReset or
 // FRetrieve (then Hlavicka.Edit) → fields of Hlavicka → FUpdate → FreeTriedaForm.
 // Such a form never reaches the prompter and reads no catalogue before it is shown.
-class TSYS_SubjektForm : public TSYS_BaseForm {
+class TSYS_SubjektForm : public TSYS_BaseForm, public TSYS_ZaznamPohlad {
   Q_OBJECT
 public:
-  explicit TSYS_SubjektForm(QWidget* pParent = nullptr);
+  // pZaznam: the record of a class whose record has hooks of its own; by default a
+  // record with none.
+  explicit TSYS_SubjektForm(QWidget* pParent = nullptr, std::unique_ptr<TSYS_Zaznam> pZaznam = {});
   ~TSYS_SubjektForm() override;
 
-  int nCislo_triedy = 0;
-  int nCislo_subjektu = 0; // 0 while the record is new
-  int nCislo_zlozky = 0;
-  int nYearSubjekt = 0;    // ksz.subjekty.rok after a load (0: no year), the year after a reset
-  qint64 nTS = 0;          // row version of the register row at load or last save; 0 while new
-  QString sMode;           // "I" while the header is inserted, else "U"
-  QString sCanEditMessage; // reported when FCanEdit refuses
-  bool bVizualny = false;  // shown at least once
-  bool bInsertOK = false;  // only while FReset appends the new row
-  bool bRefreshHlavicka = false; // reload the record after the next successful save
-  // The code the folder's numbering proposed for the new record: while REFER still
-  // holds it, the save numbers the record afresh under the folder's lock (another
-  // user may have taken the proposal meanwhile) and REFER shows the code taken.
-  QString sNavrhRefer;
-  // A form that writes records for code, whose codes nobody sees before they are
-  // saved (the VAT and payment records of document lines): a new record proposes no
-  // code, and the save numbers it while REFER is empty.
-  bool bCisloPriUlozeni = false;
+private:
+  // The record the form shows: it loads, starts and saves it, and runs the form's
+  // hooks after its own. Declared ahead of the names below, which stand for its parts.
+  std::unique_ptr<TSYS_Zaznam> pZaznam;
+
+public:
+  TSYS_Zaznam& Zaznam() { return *pZaznam; }
+
+  // The record's state (TSYS_Zaznam says what each holds).
+  int& nCislo_triedy = pZaznam->nCislo_triedy;
+  int& nCislo_subjektu = pZaznam->nCislo_subjektu;
+  int& nCislo_zlozky = pZaznam->nCislo_zlozky;
+  int& nYearSubjekt = pZaznam->nYearSubjekt;
+  qint64& nTS = pZaznam->nTS;
+  QString& sMode = pZaznam->sMode;
+  QString& sCanEditMessage = pZaznam->sCanEditMessage;
+  bool& bVizualny = pZaznam->bVizualny; // shown at least once
+  bool& bInsertOK = pZaznam->bInsertOK;
+  bool& bRefreshHlavicka = pZaznam->bRefreshHlavicka;
+  QString& sNavrhRefer = pZaznam->sNavrhRefer;
+  bool& bCisloPriUlozeni = pZaznam->bCisloPriUlozeni;
+  TSYS_DataSet& Hlavicka = pZaznam->Hlavicka;
+
   // Set by the constructor of an invoice or advance form: CreateTriedaForm then
   // sets bPocStavFaktury, true while the year's invoices are closed.
   bool bFakturaForm = false;
@@ -74,8 +81,6 @@ public:
   TSYS_Grid* QLinkedDataController = nullptr; // that overview's grid: navigation in displayed order
   std::unique_ptr<TSYS_PrehladGridForm> frmGrid; // list of an open related-records tab
   bool bInitS = false;                        // layout and caption applied at the first show
-
-  TSYS_DataSet Hlavicka;
 
   // The editors of the register's code and name where the form lays them out; VFocus
   // focuses the code.
@@ -117,14 +122,10 @@ public:
   // when bNovy), in memory only.
   virtual bool FUpdateLinkedQuery(bool bNovy);
   // May the header (bPolozka false) or a line be edited; asked in shown forms only.
-  virtual bool FCanEdit(bool bPolozka);
-  virtual bool FKontrola();                      // validation before the save transaction; base: aPovinne
-  virtual bool FBeforeUpdate() { return true; }  // in the save, before the header is written
-  virtual bool FAfterUpdate() { return true; }   // in the save, after the header was written
-  virtual bool FAfterCommit() { return true; }   // after the commit
-  virtual bool FBeforeReset() { return true; }   // may a new record be started
-  virtual bool FAfterReset() { return true; }    // defaults of the new record
-  virtual bool FAfterRetrieve() { return true; } // after a load
+  bool FCanEdit(bool bPolozka) override;
+  bool FKontrola() override; // validation before the save transaction; base: aPovinne
+  // The other hooks of the record's load, reset and save (TSYS_ZaznamPohlad): FBeforeUpdate,
+  // FAfterUpdate, FAfterCommit, FBeforeReset, FAfterReset, FAfterRetrieve.
   virtual bool FRezim(const QString& sRezim);    // "I", "E" or "B" on every state change
 
   // Public operations.
@@ -187,7 +188,7 @@ protected:
   // The header's table sTabulka with its own columns aStlpce: FormCreate builds
   // Hlavicka's statements from the description returned (lookups are added to it).
   TSYS_ZaznamPopis& Zaznam(const QString& sTabulka, const QStringList& aStlpce = {});
-  TSYS_ZaznamPopis ZaznamHlavicky;
+  TSYS_ZaznamPopis& ZaznamHlavicky = pZaznam->Popis;
   // The text of the header's field sField as it stands.
   QString Hodnota(const QString& sField) const;
   // Refuses with sText and the focus on editor pFokus; false.
@@ -213,18 +214,14 @@ protected:
   virtual void FormShow();
   virtual void FormClose();
 
-  // The record's details saved with its header (a document's lines): written in the
-  // save's transaction after the register row, before FBeforeUpdate; made the new
-  // base after the commit, before FAfterCommit; put back after a failed save
-  // (bCommitFailed: the commit failed and the values stay for another try).
-  virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
-  virtual void CommitDetail() {}
-  virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
-  // Runs fBody in a nested transaction of the data module (RunInTransaction), where a
-  // veto (EAbort) fails it as any other exception does: nothing of it is committed.
-  static bool Transakcia(const QString& sContext, const std::function<void()>& fBody);
-  // The register row's version and year; bLock takes the row lock of the save.
-  qint64 ReadTS(bool bLock, int* pRok = nullptr) const;
+  // A shown form builds the attachments menu of the record it shows now.
+  void FZaznamZobrazeny() override;
+  // Modes, buttons and the mode label follow the header's state.
+  void FStavZmeneny() override;
+  static bool Transakcia(const QString& sContext, const std::function<void()>& fBody) {
+    return TSYS_Zaznam::Transakcia(sContext, fBody);
+  }
+  qint64 ReadTS(bool bLock, int* pRok = nullptr) const { return pZaznam->ReadTS(bLock, pRok); }
 
 private:
   void BuildWindow();
@@ -239,11 +236,6 @@ private:
   void BuildPrilohy();
   // The open related tab again, for the record shown now.
   void ReloadRelatedTab();
-  qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
-  // After a failed save (its transaction has ended).
-  void UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo);
-
-  bool bUkladanie = false; // a save is running
   QAction* actRecordInfo = nullptr; // Ctrl+Shift+S; the related list has its own while it is open
 
   friend class TSYS_SubjektTabs;

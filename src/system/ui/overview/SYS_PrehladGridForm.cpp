@@ -283,17 +283,7 @@ void TSYS_PrehladGridForm::mniExportClick(QAction* pSender) {
 
 namespace {
 
-const QString sChybaVymazu = QStringLiteral("Chyba pri vymazaní záznamu !");
 const QString sChybaZostavy = QStringLiteral("Chyba pri spustení zostavy !");
-
-// A table or column name of the catalogue, checked before it goes into SQL.
-QString CatalogueName(const QString& sName) { return CheckedIdentifier(sName.trimmed().toLower()); }
-
-// The column part of a relation's attribute ("schema.table.column" or "column").
-QString AttributeColumn(const QString& sAtribut) {
-  const QString s = sAtribut.trimmed();
-  return CatalogueName(s.mid(s.lastIndexOf(QLatin1Char('.')) + 1));
-}
 
 } // namespace
 
@@ -425,81 +415,12 @@ void TSYS_PrehladGridForm::KopirujZaznamy(const QList<int>& aZaznamy, const QStr
 }
 
 bool TSYS_PrehladGridForm::FDelete(int nCislo) {
-  if (SYS_Global->bReadOnly) {
-    SYS_Error->SetFail(FailText(sChybaVymazu, QStringLiteral("Nemáte právo na vymazanie záznamu !")));
-    return false;
-  }
-  if (!FBeforeDelete(nCislo))
-    return false;
-  TSYS_WaitCursor cursor;
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
-  const QString sVymazal = QStringLiteral("Záznam už vymazal iný užívateľ !");
-  bool bVymazany = false;
-  const bool bOk = SYS_ConnectionForm->RunInTransaction(sChybaVymazu, [&] {
-    if (GetZlozkaSubjektu(nCislo) == 0)
-      throw EKolmar(sVymazal);
-    const int nTrieda = GetTriedaSubjektu(nCislo);
-    if (!FBeforeDeleteInTrans(nCislo) || !KontrolaVymazu(nCislo))
-      throw EAbort();
-    if (!SYS_ConnectionForm->FHistoryLog(QStringLiteral("D"), nTrieda, nCislo, nullptr))
-      throw EKolmar(QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !"));
-    if (c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = :cislo"), key)
-            .AffectedRows() == 0)
-      throw EKolmar(sVymazal);
-    const TSYS_Result trieda =
-        c.Exec(QStringLiteral("SELECT typ_triedy, tabulka_hlavicka, tabulka_polozka FROM ksz.triedy "
-                              "WHERE cislo_triedy = :trieda"),
-               {{QStringLiteral("trieda"), nTrieda}});
-    if (trieda.RowCount() == 0)
-      throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
-    QStringList aTabulky{CatalogueName(trieda.AsString(0, 1))};
-    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D"))
-      aTabulky << CatalogueName(trieda.AsString(0, 2));
-    for (const QString& sTabulka : aTabulky)
-      c.Exec(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = :cislo").arg(sTabulka), key);
-    if (!FAfterDelete())
-      throw EAbort();
-    bVymazany = true;
-  });
-  return bOk && bVymazany;
-}
-
-bool TSYS_PrehladGridForm::KontrolaVymazu(int nCislo) {
-  try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
-    const TSYS_Result vztahy = c.Exec(
-        QStringLiteral("SELECT v.nazov_right, v.typ, t.tabulka_hlavicka, t.tabulka_polozka, "
-                       "COALESCE(v.atribut_real, v.atribut), t.typ_triedy "
-                       "FROM ksz.vztahy_zlozky vz JOIN ksz.vztahy v ON v.cislo_vztahu = vz.cislo_vztahu "
-                       "JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
-                       "WHERE vz.cislo_zlozky = :zlozka ORDER BY v.cislo_vztahu"),
-        {{QStringLiteral("zlozka"), GetZlozkaSubjektu(nCislo)}});
-    for (int i = 0; i < vztahy.RowCount(); ++i) {
-      const bool bPolozka = vztahy.AsString(i, 1).trimmed() == QLatin1String("P");
-      const QString sTabulka = CatalogueName(vztahy.AsString(i, bPolozka ? 3 : 2));
-      const bool bKarta = vztahy.AsString(i, 5).trimmed() == QLatin1String("K");
-      const QString sSql = QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.%3 = :cislo LIMIT 1")
-                               .arg(sTabulka, bKarta ? QStringLiteral("rok") : QStringLiteral("cislo_subjektu"),
-                                    AttributeColumn(vztahy.AsString(i, 4)));
-      if (c.Exec(sSql, key).RowCount() > 0)
-        throw EKolmar(QStringLiteral("Tabuľka \"") + vztahy.AsString(i, 0) +
-                      QStringLiteral("\" už obsahuje referenciu na tento záznam !"));
-    }
-    // Deletions from code leave the closed period to their callers.
-    if (bVizualny) {
-      const int nRok =
-          c.Value(QStringLiteral("SELECT rok FROM ksz.subjekty WHERE cislo_subjektu = :cislo"), key).toInt();
-      const QString sUzavierka = SYS_ConnectionForm->FKontrolaUzavierky(nRok, GetTriedaSubjektu(nCislo));
-      if (!sUzavierka.isEmpty())
-        throw EKolmar(sUzavierka);
-    }
-    return true;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(sChybaVymazu, e.Text()));
-    return false;
-  }
+  TSYS_Zaznam::TVymaz hooks;
+  hooks.fBeforeDelete = [this](int n) { return FBeforeDelete(n); };
+  hooks.fBeforeDeleteInTrans = [this](int n) { return FBeforeDeleteInTrans(n); };
+  hooks.fAfterDelete = [this] { return FAfterDelete(); };
+  hooks.bUzavierka = bVizualny; // deletions from code leave the closed period to their callers
+  return TSYS_Zaznam::Vymaz(nCislo, hooks);
 }
 
 void TSYS_PrehladGridForm::mniVymazClick() {
@@ -574,10 +495,18 @@ std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda) {
   return pPrehlad;
 }
 
+// A class with a record class keeps its delete rules there: its records go without
+// any window. Other classes delete through their overview and its hooks.
 bool DeleteSubjekt(int nCislo) {
   const QString sRefer = GetReferSubjektu(nCislo);
   try {
-    if (!CreatePrehladTriedy(GetTriedaSubjektu(nCislo))->FDelete(nCislo))
+    const int nTrieda = GetTriedaSubjektu(nCislo);
+    if (const std::unique_ptr<TSYS_Zaznam> pZaznam = NajdiTriedaZaznam(nTrieda)) {
+      if (!pZaznam->FDelete(nCislo))
+        throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
+      return true;
+    }
+    if (!CreatePrehladTriedy(nTrieda)->FDelete(nCislo))
       throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
     return true;
   } catch (const EKolmar& e) {

@@ -178,7 +178,6 @@ private:
   void MarkByStav(bool bRozuctovane);
   // The references of other records and, in a shown overview, the closed period;
   // false after a reported refusal.
-  bool KontrolaVymazu(int nCislo);
   // The copy of the marked records aZaznamy into year sRok through the record forms
   // of the source and of the copies; raises on a failure.
   void KopirujZaznamy(const QList<int>& aZaznamy, const QString& sRok, TSYS_SubjektForm& zdroj,

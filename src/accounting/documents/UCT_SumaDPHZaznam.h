@@ -1,0 +1,12 @@
+#pragma once
+#include "system/data/SYS_Zaznam.h"
+
+// A VAT record (class 26): the VAT of one document line, written by code from that
+// line and never typed.
+class TUCT_SumaDPHZaznam : public TSYS_Zaznam {
+public:
+  TUCT_SumaDPHZaznam();
+
+protected:
+  bool FAfterReset() override;
+};

@@ -1,0 +1,393 @@
+#include "system/data/SYS_Zaznam.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
+const QString sHistoria = QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !");
+const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
+
+bool Editing(const TSYS_DataSet& ds) {
+  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
+}
+
+TSYS_Connection* Work() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
+
+const QString sChybaVymazu = QStringLiteral("Chyba pri vymazaní záznamu !");
+
+// A table or column name of the catalogue, checked before it goes into SQL.
+QString CatalogueName(const QString& sName) { return CheckedIdentifier(sName.trimmed().toLower()); }
+
+// The column part of a relation's attribute ("schema.table.column" or "column").
+QString AttributeColumn(const QString& sAtribut) {
+  const QString s = sAtribut.trimmed();
+  return CatalogueName(s.mid(s.lastIndexOf(QLatin1Char('.')) + 1));
+}
+
+// No table the record's folder is related to refers to record nCislo, and with
+// bUzavierka its year is not closed for its class; raises EKolmar with the reason.
+void KontrolaVymazu(TSYS_Connection& c, int nCislo, bool bUzavierka) {
+  const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
+  const TSYS_Result vztahy = c.Exec(
+      QStringLiteral("SELECT v.nazov_right, v.typ, t.tabulka_hlavicka, t.tabulka_polozka, "
+                     "COALESCE(v.atribut_real, v.atribut), t.typ_triedy "
+                     "FROM ksz.vztahy_zlozky vz JOIN ksz.vztahy v ON v.cislo_vztahu = vz.cislo_vztahu "
+                     "JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
+                     "WHERE vz.cislo_zlozky = :zlozka ORDER BY v.cislo_vztahu"),
+      {{QStringLiteral("zlozka"), GetZlozkaSubjektu(nCislo)}});
+  for (int i = 0; i < vztahy.RowCount(); ++i) {
+    const bool bPolozka = vztahy.AsString(i, 1).trimmed() == QLatin1String("P");
+    const QString sTabulka = CatalogueName(vztahy.AsString(i, bPolozka ? 3 : 2));
+    const bool bKarta = vztahy.AsString(i, 5).trimmed() == QLatin1String("K");
+    const QString sSql = QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.%3 = :cislo LIMIT 1")
+                             .arg(sTabulka, bKarta ? QStringLiteral("rok") : QStringLiteral("cislo_subjektu"),
+                                  AttributeColumn(vztahy.AsString(i, 4)));
+    if (c.Exec(sSql, key).RowCount() > 0)
+      throw EKolmar(QStringLiteral("Tabuľka \"") + vztahy.AsString(i, 0) +
+                    QStringLiteral("\" už obsahuje referenciu na tento záznam !"));
+  }
+  if (bUzavierka) {
+    const int nRok = c.Value(QStringLiteral("SELECT rok FROM ksz.subjekty WHERE cislo_subjektu = :cislo"), key).toInt();
+    const QString sUzavierka = SYS_ConnectionForm->FKontrolaUzavierky(nRok, GetTriedaSubjektu(nCislo));
+    if (!sUzavierka.isEmpty())
+      throw EKolmar(sUzavierka);
+  }
+}
+
+} // namespace
+
+TSYS_Zaznam::TSYS_Zaznam(TSYS_Connection* pConnection)
+    : Hlavicka(pConnection ? pConnection : Work(), QStringLiteral("HLAVICKA")) {
+  Hlavicka.bCachedUpdates = true;
+  // New records start only through FReset.
+  Hlavicka.BeforeInsert = [this](TSYS_DataSet&) {
+    if (!bInsertOK)
+      throw EAbort();
+  };
+  Hlavicka.OnStateChange = [this](TSYS_DataSet&) {
+    sMode = Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("U");
+    if (pPohlad)
+      pPohlad->FStavZmeneny();
+  };
+  Hlavicka.BeforeEdit = [this](TSYS_DataSet&) {
+    if (bVizualny && !bUkladanie && !(FCanEdit(false) && (!pPohlad || pPohlad->FCanEdit(false)))) {
+      SYS_Error->SetFail(sCanEditMessage);
+      throw EAbort();
+    }
+  };
+}
+
+// The view goes before the record: the header tells it nothing more.
+TSYS_Zaznam::~TSYS_Zaznam() { Hlavicka.OnStateChange = nullptr; }
+
+void TSYS_Zaznam::Vytvor() {
+  if (!Popis.Prazdny())
+    Popis.Vytvor(Hlavicka);
+}
+
+bool TSYS_Zaznam::FCanEdit(bool bPolozka) {
+  (void)bPolozka;
+  return true;
+}
+
+bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)()) {
+  return (this->*fZaznam)() && (!pPohlad || (pPohlad->*fPohlad)());
+}
+
+// ---- load and reset
+
+bool TSYS_Zaznam::FRetrieve(int npCS) {
+  TSYS_WaitCursor cursor;
+  try {
+    Hlavicka.Close();
+    Hlavicka.SetParam(sCisloSubjektu, npCS);
+    Hlavicka.Open();
+    if (Hlavicka.IsEmpty()) {
+      SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nCislo_triedy));
+      Hlavicka.Close();
+      return false;
+    }
+    nCislo_subjektu = npCS;
+    nCislo_zlozky = GetZlozkaSubjektu(npCS);
+    int nRok = 0;
+    nTS = ReadTS(false, &nRok);
+    nYearSubjekt = nRok;
+    const bool bOk = Hook(&TSYS_Zaznam::FAfterRetrieve, &TSYS_ZaznamPohlad::FAfterRetrieve);
+    if (pPohlad)
+      pPohlad->FZaznamZobrazeny();
+    return bOk;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(npCS),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+qint64 TSYS_Zaznam::ReadTS(bool bLock, int* pRok) const {
+  const TSYS_Result r = Hlavicka.Connection()->Exec(
+      QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
+                     "WHERE cislo_subjektu = :cs") +
+          (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
+      {{QStringLiteral("cs"), nCislo_subjektu}});
+  if (r.RowCount() == 0)
+    return 0;
+  if (pRok)
+    *pRok = r.Value(0, 1).toInt();
+  return r.Value(0, 0).toLongLong();
+}
+
+bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
+  const QString sRokNovy = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
+  nYearSubjekt = sRokNovy.toInt();
+  try {
+    if (nZlozka < 1)
+      throw EKolmar(QStringLiteral("Číslo zložky nie je zadané (0) !"));
+    if (!Hook(&TSYS_Zaznam::FBeforeReset, &TSYS_ZaznamPohlad::FBeforeReset))
+      return false;
+    if (Hlavicka.Active()) {
+      if (Editing(Hlavicka))
+        Hlavicka.Cancel();
+      Hlavicka.CancelUpdates();
+    }
+    Hlavicka.Close();
+    Hlavicka.SetParam(sCisloSubjektu, 0);
+    Hlavicka.OpenEmpty(); // no record has number 0
+    bInsertOK = true;
+    try {
+      Hlavicka.Append();
+    } catch (...) {
+      bInsertOK = false;
+      throw;
+    }
+    bInsertOK = false;
+    nTS = 0;
+    nCislo_subjektu = 0;
+    nCislo_zlozky = nZlozka;
+    Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(0);
+    sNavrhRefer = bCisloPriUlozeni ? QString() : GetNextRefer(nZlozka, sRokNovy);
+    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sNavrhRefer);
+    if (!Hook(&TSYS_Zaznam::FAfterReset, &TSYS_ZaznamPohlad::FAfterReset)) {
+      Hlavicka.Cancel();
+      return false;
+    }
+    if (pPohlad)
+      pPohlad->FZaznamZobrazeny();
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového záznamu !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+// ---- save
+
+bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
+  const QString sRokZapisu = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
+  if (nCislo_zlozky < 1) {
+    SYS_Error->SetFail(QStringLiteral("Chyba - číslo zložky sa rovná nule !"));
+    return false;
+  }
+  // What was typed is checked first, where the form can put the focus on it; then
+  // what the record needs wherever it is saved.
+  if (bKontrola && !((!pPohlad || pPohlad->FKontrola()) && FKontrola()))
+    return false;
+
+  TSYS_WaitCursor cursor;
+  const QScopedValueRollback<bool> ukladanie(bUkladanie, true);
+  // What a failed save gives back: the mode and number before it.
+  const QString sOldMode = sMode;
+  const int nOldCislo = nCislo_subjektu;
+  const bool bOutermost = SYS_ConnectionForm->TranCount() == 0;
+  qint64 nNewTS = 0;
+  bool bZapisane = false; // all was written: a failure now is the commit's
+  const bool bOk = Transakcia(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
+    nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
+    bZapisane = true;
+  });
+  if (!bOk) {
+    UndoFailedSave(bZapisane && bOutermost, sOldMode, nOldCislo);
+    return false;
+  }
+  try {
+    nTS = nNewTS;
+    Hlavicka.CommitUpdates();
+    if (pPohlad)
+      pPohlad->CommitDetail();
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri uložení záznamu !"), ExceptionText(std::current_exception())));
+    UndoFailedSave(bOutermost, sOldMode, nOldCislo);
+    return false;
+  }
+  if (!Hook(&TSYS_Zaznam::FAfterCommit, &TSYS_ZaznamPohlad::FAfterCommit))
+    SYS_Error->SetWarning(QStringLiteral("Funkcia po uložení nebola úspešná, záznam ale bol úspešne uložený !"));
+  if (bRefreshHlavicka) {
+    bRefreshHlavicka = false;
+    FRetrieve(nCislo_subjektu);
+  }
+  return true;
+}
+
+bool TSYS_Zaznam::Transakcia(const QString& sContext, const std::function<void()>& fBody) {
+  return SYS_ConnectionForm->RunInTransaction(sContext, [&] {
+    try {
+      fBody();
+    } catch (const EAbort&) {
+      throw EKolmar(ExceptionText(std::current_exception()));
+    }
+  });
+}
+
+// The writes of a save, in its transaction: lock test, register, hooks, history
+// and header. Raises on a failure; the register row's new version when all went well.
+qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp) {
+  TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
+  if (SYS_Global->bReadOnly)
+    throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
+  if (sOp != QStringLiteral("I") && ReadTS(true) != nTS) {
+    SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
+    throw EKolmar(sNeuspesne);
+  }
+  int nID = nCislo_subjektu;
+  const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
+  // A code the user typed stays as typed (and is refused when taken).
+  const bool bNavrh = sOp == QStringLiteral("I") &&
+                     ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
+  QString sCislo;
+  if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
+                          bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
+    throw EKolmar(sNeuspesne);
+  nCislo_subjektu = nID;
+  if (!Editing(Hlavicka))
+    Hlavicka.Edit(); // a retry after a failed commit: the row is posted already
+  sMode = sOp;
+  Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(nID);
+  if (bNavrh) {
+    sNavrhRefer = sCislo; // still the numbering's code when this save fails and is tried again
+    Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sCislo);
+  }
+  if (pPohlad)
+    pPohlad->WriteDetail(bKontrola);
+  if (bKontrola && !Hook(&TSYS_Zaznam::FBeforeUpdate, &TSYS_ZaznamPohlad::FBeforeUpdate))
+    throw EKolmar(sNeuspesne);
+  if (!dm.FHistoryLog(sOp, nCislo_triedy, nCislo_subjektu, &Hlavicka))
+    throw EKolmar(sHistoria);
+  Hlavicka.Post();
+  if (Hlavicka.UpdatesPending())
+    Hlavicka.ApplyUpdates();
+  if (!Hook(&TSYS_Zaznam::FAfterUpdate, &TSYS_ZaznamPohlad::FAfterUpdate) || SYS_Error->Failed())
+    throw EKolmar(sNeuspesne);
+  return ReadTS(false);
+}
+
+// After a failed save, its transaction rolled back (at its outermost level): a header
+// already posted returns to its stored values, or a new row goes; after a failed
+// commit the values stay, ready to be saved again.
+void TSYS_Zaznam::UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo) {
+  nCislo_subjektu = nOldCislo;
+  if (bCommitFailed)
+    Hlavicka.Edit();
+  else if (Hlavicka.UpdatesPending())
+    Hlavicka.CancelUpdates();
+  if (Editing(Hlavicka))
+    Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(nOldCislo);
+  sMode = sOldMode;
+  if (pPohlad)
+    pPohlad->UndoDetail(bCommitFailed);
+}
+
+// ---- delete
+
+bool TSYS_Zaznam::FDelete(int nCislo) {
+  TVymaz hooks;
+  hooks.fBeforeDelete = [this](int n) { return FBeforeDelete(n); };
+  hooks.fBeforeDeleteInTrans = [this](int n) { return FBeforeDeleteInTrans(n); };
+  hooks.fAfterDelete = [this] { return FAfterDelete(); };
+  hooks.bUzavierka = bVizualny;
+  return Vymaz(nCislo, hooks);
+}
+
+bool TSYS_Zaznam::Vymaz(int nCislo, const TVymaz& hooks) {
+  if (SYS_Global->bReadOnly) {
+    SYS_Error->SetFail(FailText(sChybaVymazu, QStringLiteral("Nemáte právo na vymazanie záznamu !")));
+    return false;
+  }
+  if (hooks.fBeforeDelete && !hooks.fBeforeDelete(nCislo))
+    return false;
+  TSYS_WaitCursor cursor;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
+  const QString sVymazal = QStringLiteral("Záznam už vymazal iný užívateľ !");
+  bool bVymazany = false;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(sChybaVymazu, [&] {
+    if (GetZlozkaSubjektu(nCislo) == 0)
+      throw EKolmar(sVymazal);
+    const int nTrieda = GetTriedaSubjektu(nCislo);
+    if (hooks.fBeforeDeleteInTrans && !hooks.fBeforeDeleteInTrans(nCislo))
+      throw EAbort();
+    try {
+      KontrolaVymazu(c, nCislo, hooks.bUzavierka);
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(FailText(sChybaVymazu, e.Text()));
+      throw EAbort();
+    }
+    if (!SYS_ConnectionForm->FHistoryLog(QStringLiteral("D"), nTrieda, nCislo, nullptr))
+      throw EKolmar(QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !"));
+    if (c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = :cislo"), key)
+            .AffectedRows() == 0)
+      throw EKolmar(sVymazal);
+    const TSYS_Result trieda =
+        c.Exec(QStringLiteral("SELECT typ_triedy, tabulka_hlavicka, tabulka_polozka FROM ksz.triedy "
+                              "WHERE cislo_triedy = :trieda"),
+               {{QStringLiteral("trieda"), nTrieda}});
+    if (trieda.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
+    QStringList aTabulky{CatalogueName(trieda.AsString(0, 1))};
+    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D"))
+      aTabulky << CatalogueName(trieda.AsString(0, 2));
+    for (const QString& sTabulka : aTabulky)
+      c.Exec(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = :cislo").arg(sTabulka), key);
+    if (hooks.fAfterDelete && !hooks.fAfterDelete())
+      throw EAbort();
+    bVymazany = true;
+  });
+  return bOk && bVymazany;
+}
+
+void TSYS_Zaznam::FCancel() {
+  if (!Hlavicka.Active())
+    return;
+  if (Editing(Hlavicka))
+    Hlavicka.Cancel();
+  if (Hlavicka.UpdatesPending())
+    Hlavicka.CancelUpdates();
+}
+
+std::unique_ptr<TSYS_Zaznam> NajdiTriedaZaznam(int nTrieda) {
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT trieda_form FROM ksz.triedy WHERE cislo_triedy = :trieda"),
+      {{QStringLiteral("trieda"), nTrieda}});
+  if (r.RowCount() == 0)
+    throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
+  std::unique_ptr<TSYS_Zaznam> p = TSYS_ZaznamRegistry::Instance().Create(r.Value(0, 0).toString().trimmed());
+  if (p) {
+    p->nCislo_triedy = nTrieda;
+    p->Vytvor();
+  }
+  return p;
+}
+
+std::unique_ptr<TSYS_Zaznam> CreateTriedaZaznam(int nTrieda) {
+  std::unique_ptr<TSYS_Zaznam> p = NajdiTriedaZaznam(nTrieda);
+  if (!p)
+    throw EKolmar(QStringLiteral("Záznam triedy č. %1 nie je implementovaný !").arg(nTrieda));
+  return p;
+}

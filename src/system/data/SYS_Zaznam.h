@@ -1,0 +1,147 @@
+#pragma once
+#include "system/core/SYS_ClassRegistry.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_ZaznamPohlad.h"
+#include "system/data/SYS_ZaznamPopis.h"
+
+#include <QString>
+#include <functional>
+
+// One record of a class, loaded, started and saved without any widget: its header
+// row in the class's header table (Hlavicka) and its row in the register
+// ksz.subjekty. Record forms hand their load, reset and save to it; code that
+// writes records uses it directly, so that a save by code builds no window and
+// refreshes no editor.
+//
+// The save runs in this order: the folder check, the checks (FKontrola) when asked,
+// then in one transaction the right to write, the optimistic check of the register
+// row's version, the register row (its code numbered under the folder's lock when
+// it is still the folder's proposal), the details (WriteDetail), FBeforeUpdate, the
+// change history, the header row and FAfterUpdate; after the commit the cached
+// changes become the new base (CommitDetail) and FAfterCommit runs. A failure
+// anywhere rolls everything back: a new header row goes, an edited one returns to
+// its stored values, and after a failed commit the values stay for another try.
+// Every failure is reported through SYS_Error.
+//
+// A descendant names its header table and columns in Popis and overrides the hooks.
+class TSYS_Zaznam {
+public:
+  explicit TSYS_Zaznam(TSYS_Connection* pConnection = nullptr);
+  virtual ~TSYS_Zaznam();
+  TSYS_Zaznam(const TSYS_Zaznam&) = delete;
+  TSYS_Zaznam& operator=(const TSYS_Zaznam&) = delete;
+
+  int nCislo_triedy = 0;
+  int nCislo_subjektu = 0; // 0 while the record is new
+  int nCislo_zlozky = 0;
+  int nYearSubjekt = 0;    // ksz.subjekty.rok after a load (0: no year), the year after a reset
+  qint64 nTS = 0;          // row version of the register row at load or last save; 0 while new
+  QString sMode;           // "I" while the header is inserted, else "U"
+  QString sCanEditMessage; // reported when FCanEdit refuses
+  // Shown in a window: FCanEdit is asked before an edit, and a checked save runs the
+  // register's closed-period guard. Records saved by code have neither.
+  bool bVizualny = false;
+  bool bInsertOK = false;        // only while FReset appends the new row
+  bool bRefreshHlavicka = false; // reload the record after the next successful save
+  // The code the folder's numbering proposed for the new record: while REFER still
+  // holds it, the save numbers the record afresh under the folder's lock (another
+  // user may have taken the proposal meanwhile) and REFER shows the code taken.
+  QString sNavrhRefer;
+  // A record written by code, whose code nobody sees before it is saved (the VAT and
+  // payment records of document lines): a new record proposes no code, and the
+  // save numbers it while REFER is empty.
+  bool bCisloPriUlozeni = false;
+
+  TSYS_ZaznamPopis Popis; // the header's table and columns
+  TSYS_DataSet Hlavicka;
+
+  // A field of the header.
+  TSYS_Field& Pole(const char* sPole) { return Hlavicka.FieldByName(QString::fromLatin1(sPole)); }
+
+  // Builds Hlavicka's statements from Popis (nothing when Popis is empty: the
+  // statements were written by hand). A column the table lacks raises EKolmar.
+  void Vytvor();
+
+  // Starts a new record in folder nZlozka for year sRokZaznamu (empty: session year).
+  bool FReset(int nZlozka, const QString& sRokZaznamu = {});
+  bool FRetrieve(int npCS);
+  // Saves; bKontrola runs FKontrola and FBeforeUpdate and, in a shown record, the
+  // register's closed-period guard.
+  bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {});
+  // Drops the header's changes.
+  void FCancel();
+  // Deletes record nCislo of the record's class in a transaction of its own: the
+  // register row and the record's rows in the class's header and line tables, after
+  // FBeforeDelete, and in the transaction FBeforeDeleteInTrans, the check that no
+  // record refers to it and, in a shown record, the closed period; FAfterDelete
+  // last. False after a reported failure.
+  bool FDelete(int nCislo);
+  // The same with hooks of the caller's (an overview's); bUzavierka: check the closed
+  // period (a deletion a user asked for; code leaves it to its callers).
+  struct TVymaz {
+    std::function<bool(int)> fBeforeDelete, fBeforeDeleteInTrans;
+    std::function<bool()> fAfterDelete;
+    bool bUzavierka = false;
+  };
+  static bool Vymaz(int nCislo, const TVymaz& hooks);
+
+  // A save is running: its own edits of the header are no user's edits.
+  bool Ukladanie() const { return bUkladanie; }
+
+  // The register row's version and year; bLock takes the row lock of the save.
+  qint64 ReadTS(bool bLock, int* pRok = nullptr) const;
+  // Runs fBody in a nested transaction of the data module (RunInTransaction), where a
+  // veto (EAbort) fails it as any other exception does: nothing of it is committed.
+  static bool Transakcia(const QString& sContext, const std::function<void()>& fBody);
+
+  // The form that shows the record, or none: its hooks follow the record's own.
+  TSYS_ZaznamPohlad* pPohlad = nullptr;
+
+protected:
+  // The record's own hooks, run before the view's of the same name, except
+  // FKontrola, which follows the view's check of what was typed. What each is for,
+  // TSYS_ZaznamPohlad says.
+  virtual bool FCanEdit(bool bPolozka);
+  virtual bool FKontrola() { return true; }
+  virtual bool FBeforeUpdate() { return true; }
+  virtual bool FAfterUpdate() { return true; }
+  virtual bool FAfterCommit() { return true; }
+  virtual bool FBeforeReset() { return true; }
+  virtual bool FAfterReset() { return true; }
+  virtual bool FAfterRetrieve() { return true; }
+  virtual bool FBeforeDelete(int nCislo) {
+    (void)nCislo;
+    return true;
+  }
+  virtual bool FBeforeDeleteInTrans(int nCislo) {
+    (void)nCislo;
+    return true;
+  }
+  virtual bool FAfterDelete() { return true; }
+
+private:
+  // The record's hook and then the view's: false as soon as one refuses.
+  bool Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)());
+  qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
+  // After a failed save (its transaction has ended).
+  void UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo);
+
+  bool bUkladanie = false;
+};
+
+// The record classes, by the name of the class's form in the catalogue
+// (ksz.triedy.trieda_form): a class whose records code writes has one, and its form
+// shows a record of it.
+using TSYS_ZaznamRegistry = TSYS_ClassRegistry<TSYS_Zaznam>;
+
+// Registers TClass as the record of the classes whose form is TForm.
+#define KOLMAR_REGISTER_ZAZNAM(TForm, TClass)                                                                  \
+  static const bool bZaznam_##TClass = TSYS_ClassRegistry<TSYS_Zaznam>::Instance().Register(                   \
+      QStringLiteral(#TForm), [] { return std::unique_ptr<TSYS_Zaznam>(new TClass()); })
+
+// A record of class nTrieda, not shown, with its class number set and its
+// statements built; null when the class's form has no record class. Raises EKolmar
+// when the class is missing.
+std::unique_ptr<TSYS_Zaznam> NajdiTriedaZaznam(int nTrieda);
+// The same, raising EKolmar also when the class has no record class.
+std::unique_ptr<TSYS_Zaznam> CreateTriedaZaznam(int nTrieda);

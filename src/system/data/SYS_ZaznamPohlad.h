@@ -1,0 +1,37 @@
+#pragma once
+
+// What shows a record (its form) and takes part in its load, reset and save: the
+// hooks a record form's descendants override. The record runs its own hook of
+// each name first and then the view's (FKontrola the other way round: the form
+// checks what was typed, then the record what it needs), so that what a record needs wherever it is
+// saved lives in the record, and what only a shown form needs (the focus on the
+// refused editor, the lines edited in it) in the form.
+class TSYS_ZaznamPohlad {
+public:
+  virtual ~TSYS_ZaznamPohlad() = default;
+
+  // May the header (bPolozka false) or a line be edited; asked in shown records only.
+  virtual bool FCanEdit(bool bPolozka) {
+    (void)bPolozka;
+    return true;
+  }
+  virtual bool FKontrola() { return true; }      // validation before the save transaction
+  virtual bool FBeforeUpdate() { return true; }  // in the save, before the header is written
+  virtual bool FAfterUpdate() { return true; }   // in the save, after the header was written
+  virtual bool FAfterCommit() { return true; }   // after the commit
+  virtual bool FBeforeReset() { return true; }   // may a new record be started
+  virtual bool FAfterReset() { return true; }    // defaults of the new record
+  virtual bool FAfterRetrieve() { return true; } // after a load
+  // The header's state changed (browse, edit, insert, closed); the record's sMode
+  // tells the new one already.
+  virtual void FStavZmeneny() {}
+  // Another record is shown now: loaded (whatever FAfterRetrieve said) or started.
+  virtual void FZaznamZobrazeny() {}
+  // The record's details saved with its header (a document's lines): written in the
+  // save's transaction after the register row, before FBeforeUpdate; made the new
+  // base after the commit, before FAfterCommit; put back after a failed save
+  // (bCommitFailed: the commit failed and the values stay for another try).
+  virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
+  virtual void CommitDetail() {}
+  virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
+};
