@@ -49,17 +49,19 @@ TUctStrana TUCT_UctRiadky::CitajStranu(const QString& sStrana,
 TUCT_UctRiadky::TUCT_UctRiadky(TUCT_UctovanieBeh& b) : beh(b) {
   tblUctRiadok.AddField(QStringLiteral("CISLO_SUBJEKTU"), TFieldType::Integer);
   tblUctRiadok.AddField(QStringLiteral("RIADOK"), TFieldType::Integer);
+  // A looked-up column has its code beside it for the posting dialog; the pairing
+  // symbol is typed.
+  const auto odkaz = [this](const QString& sPole) {
+    tblUctRiadok.AddField(sPole, TFieldType::Integer);
+    tblUctRiadok.AddField(sPole + QStringLiteral("_REFER"), TFieldType::String, 30);
+  };
   for (const QString& sStrana : {QStringLiteral("MD"), QStringLiteral("DAL")}) {
-    // A looked-up column has its code beside it for the posting dialog; the
-    // pairing symbol is typed.
-    for (const QString& sPole : StlpceStrany(sStrana)) {
-      if (sPole.endsWith(QLatin1String("_PARZNAK"))) {
-        tblUctRiadok.AddField(sPole, TFieldType::String, 10);
-        continue;
-      }
-      tblUctRiadok.AddField(sPole, TFieldType::Integer);
-      tblUctRiadok.AddField(sPole + QStringLiteral("_REFER"), TFieldType::String, 30);
-    }
+    odkaz(Pole(sStrana, QStringLiteral("ucet")));
+    for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky())
+      if (r.JeText())
+        tblUctRiadok.AddField(Pole(sStrana, r.Pole()), TFieldType::String, 10);
+      else
+        odkaz(Pole(sStrana, r.Pole()));
   }
   tblUctRiadok.AddField(QStringLiteral("SUMA"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
   tblUctRiadok.AddField(QStringLiteral("DATUM"), TFieldType::DateTime);
