@@ -1,6 +1,7 @@
 #include "vat/UCT_VstDanForm.h"
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
@@ -9,6 +10,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "vat/UCT_DanovyDokladUctovanie.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,22 +26,30 @@ const QString sDatumPovinny = QStringLiteral("Dátum je povinný údaj !");
 
 } // namespace
 
+TSYS_ZaznamPopis TUCT_VstDanForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.danove_doklady_hlavicka"))
+      .Stlpce({QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("parznak"), QStringLiteral("datum"),
+               QStringLiteral("suma"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("datum_kurzu")})
+      .Odkaz(QStringLiteral("partner"))
+      .Odkaz(QStringLiteral("suv_doklad"))
+      .Odkaz(QStringLiteral("mena"));
+}
+
+TSYS_ZaznamPopis TUCT_VstDanForm::PopisRiadkov() {
+  return TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.danove_doklady_polozka"))
+      .Stlpce({QStringLiteral("text_r"), QStringLiteral("odsek"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
+               QStringLiteral("dph"), QStringLiteral("dph_cm")})
+      .Odkaz(QStringLiteral("sadzba"))
+      .Odkaz(QStringLiteral("kontacia"));
+}
+
 TUCT_VstDanForm::TUCT_VstDanForm() : TUCT_VstDanForm(druhVstup) {}
 
 TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
   setObjectName(QString::fromLatin1(druh.sObjekt));
   setWindowTitle(QString::fromUtf8(druh.sNazov));
-  Zaznam(QStringLiteral("ksz.danove_doklady_hlavicka"),
-         {QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("parznak"), QStringLiteral("datum"),
-          QStringLiteral("suma"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("datum_kurzu")})
-      .Odkaz(QStringLiteral("partner"))
-      .Odkaz(QStringLiteral("suv_doklad"))
-      .Odkaz(QStringLiteral("mena"));
-  Riadky(QStringLiteral("ksz.danove_doklady_polozka"),
-         {QStringLiteral("text_r"), QStringLiteral("odsek"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
-          QStringLiteral("dph"), QStringLiteral("dph_cm")})
-      .Odkaz(QStringLiteral("sadzba"))
-      .Odkaz(QStringLiteral("kontacia"));
+  ZaznamHlavicky = Popis();
+  ZaznamRiadkov = PopisRiadkov();
   // The state shows its text.
   Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
     ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
@@ -263,3 +273,4 @@ void TUCT_VstDanForm::VFocus() { VSetFocus(DBRefer); }
 void TUCT_VstDanForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_VstDanForm);
+KOLMAR_REGISTER_POSTING_RULE(39, &TUCT_VstDanForm::Popis, &TUCT_VstDanForm::PopisRiadkov, &UctujVstupnyDanovyDoklad);

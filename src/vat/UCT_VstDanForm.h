@@ -28,6 +28,11 @@ class TUCT_VstDanForm : public TSYS_DokladUctForm {
 public:
   TUCT_VstDanForm();
 
+  // What the form, its output twin and their posting read of a VAT document: the
+  // header and the lines.
+  static TSYS_ZaznamPopis Popis();
+  static TSYS_ZaznamPopis PopisRiadkov();
+
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   bool FAfterReset() override;

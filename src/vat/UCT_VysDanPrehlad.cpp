@@ -1,7 +1,7 @@
 #include "vat/UCT_VysDanPrehlad.h"
 
 namespace {
-const TDanovyPrehladDruh druhVystup{40, false, "výstupného"};
+const TDanovyPrehladDruh druhVystup{"výstupného"};
 } // namespace
 
 TUCT_VysDanPrehlad::TUCT_VysDanPrehlad() : TUCT_VstDanPrehlad(druhVystup) {}

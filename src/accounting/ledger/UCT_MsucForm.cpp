@@ -1,6 +1,7 @@
 #include "accounting/ledger/UCT_MsucForm.h"
 
 #include "accounting/rules/UCT_Analytika.h"
+#include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -18,6 +19,12 @@ using namespace SYS_Layout;
 
 namespace {
 constexpr int nZlozkaMsuc = 24;
+
+// The dimensions in the order a row's check asks for them.
+const QList<TUCT_Rozmer>& Rozmery() {
+  static const QList<TUCT_Rozmer> a = TUCT_Rozmer::Poradie(u"UOPTZSK");
+  return a;
+}
 
 const QString sKrok7 = QStringLiteral(
     "Stav účtov (počiatočný stav) je možné upravovať len v 7. kroku ročnej uzávierky predchádzajúceho roka !");
@@ -127,28 +134,16 @@ bool TUCT_MsucForm::FKontrola() {
 
 bool TUCT_MsucForm::KontrolaAnalytiky() {
   const QString sAnalytika = GetPovinnaAnalytika(Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger());
-  struct TRozmer {
-    const char* sPole;
-    bool (*fPovinny)(const QString&);
-    QWidget* pEditor;
-  };
-  const TRozmer aRozmery[] = {
-      {"utvar", JePovinnyUtvar, DBUtvar},         {"okruh", JePovinnyOkruh, DBOkruh},
-      {"pracovnik", JePovinnyPracovnik, DBPracovnik}, {"partner", JePovinnyPartner, DBPartner},
-      {"parznak", JePovinnyParZnak, DBParznak},   {"stroj", JePovinnyStroj, DBStroj},
-      {"skpmat", JePovinnaSkupinaMat, DBSkpmat},
-  };
-  for (const TRozmer& r : aRozmery) {
-    const QString sPole = QString::fromLatin1(r.sPole);
+  for (const TUCT_Rozmer& r : Rozmery()) {
+    const QString sPole = r.Pole();
     TSYS_Field& pole = Hlavicka.FieldByName(sPole);
-    const bool bText = sPole == QLatin1String("parznak");
-    const bool bPrazdny = bText ? pole.AsString().trimmed().isEmpty() : pole.AsInteger() == 0;
-    if (r.fPovinny(sAnalytika)) {
-      if (bPrazdny)
-        return Odmietni(TextPovinnehoRozmeru(Hodnota("ucet_refer"), sPole), r.pEditor);
+    if (r.JePovinny(sAnalytika)) {
+      if (r.Prazdny(pole))
+        return Odmietni(TextPovinnehoRozmeru(Hodnota("ucet_refer"), sPole),
+                        findChild<QWidget*>(r.JeText() ? sPole : QStringLiteral("DB") + sPole + QStringLiteral("_refer")));
       continue;
     }
-    if (bText) {
+    if (r.JeText()) {
       pole.SetAsString(QString());
       continue;
     }
@@ -160,20 +155,11 @@ bool TUCT_MsucForm::KontrolaAnalytiky() {
 }
 
 QString TUCT_MsucForm::TextPovinnehoRozmeru(const QString& sUcet, const QString& sPole) {
-  static const std::pair<const char*, const char*> aChvosty[] = {
-      {"utvar", "útvar je povinný údaj !"},
-      {"okruh", "okruh činnosti je povinný údaj !"},
-      {"pracovnik", "číslo pracovníka je povinný údaj !"},
-      {"partner", "partner je povinný údaj !"},
-      {"parznak", "párovací znak je povinný údaj !"},
-      {"stroj", "číslo stroja je povinný údaj !"},
-      {"skpmat", "skupina materiálu je povinný údaj !"},
-  };
-  QString sChvost;
-  for (const auto& [sRozmer, sText] : aChvosty)
-    if (sPole == QLatin1String(sRozmer))
-      sChvost = QString::fromUtf8(sText);
-  return QStringLiteral("Pre účet \"") + sUcet + QStringLiteral("\" ") + sChvost;
+  QString sNazov;
+  for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky())
+    if (sPole == r.Pole())
+      sNazov = r.Nazov();
+  return QStringLiteral("Pre účet \"") + sUcet + QStringLiteral("\" ") + sNazov + QStringLiteral(" je povinný údaj !");
 }
 
 bool TUCT_MsucForm::FBeforeUpdate() {

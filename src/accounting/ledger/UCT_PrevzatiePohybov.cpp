@@ -2,6 +2,7 @@
 
 #include "accounting/ledger/FNC_PrevzatieForm.h"
 #include "accounting/ledger/UCT_MsucForm.h"
+#include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -18,7 +19,7 @@ constexpr int nZlozkaMsuc = 24;
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 // The dimensions of a side in the order the ledger row's form checks them.
-const char* const aRozmery[] = {"utvar", "okruh", "pracovnik", "partner", "parznak", "stroj", "skpmat"};
+QList<TUCT_Rozmer> Rozmery() { return TUCT_Rozmer::Poradie(u"UOPTZSK"); }
 
 QString L1(const char* s) { return QString::fromLatin1(s); }
 
@@ -51,9 +52,9 @@ QStringList Mesiace() {
 QString Prikaz() {
   const QStringList aMesiace = Mesiace();
   QStringList aStrana, aSumy, aKluc, aPriznaky, aChyby, aZhoda, aNoveStlpce, aNoveHodnoty, aZmeny;
-  for (const char* s : aRozmery) {
-    const QString d = L1(s);
-    const bool bText = d == QLatin1String("parznak");
+  for (const TUCT_Rozmer& r : Rozmery()) {
+    const QString d = r.Pole();
+    const bool bText = r.JeText();
     aStrana << QStringLiteral("CASE WHEN r.p_%1 = 'A' THEN %2 ELSE %3 END AS %1, coalesce(r.p_%1, 'N') = 'A' AS f_%1")
                    .arg(d, bText ? QStringLiteral("rtrim(x.parznak)") : QStringLiteral("x.") + d,
                         bText ? QStringLiteral("''") : QStringLiteral("0"));

@@ -1,7 +1,10 @@
 #include "accounting/posting/UCT_InterneForm.h"
 
+#include "accounting/posting/UCT_InterneUctovanie.h"
 #include "accounting/rules/UCT_Analytika.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Rozmer.h"
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -16,36 +19,41 @@ using namespace SYS_Layout;
 
 namespace {
 
-const QStringList aRozmery = {QStringLiteral("ucet"),  QStringLiteral("utvar"),  QStringLiteral("okruh"),
-                              QStringLiteral("partner"), QStringLiteral("pracovnik"), QStringLiteral("stroj"),
-                              QStringLiteral("skpmat")};
-
-// The dimensions in the order a line's check asks for them.
-struct TRozmer {
-  const char* sPole;
-  bool (*fPovinny)(const QString&);
-  const char* sKoniec;
-};
-const TRozmer aKontrola[] = {{"utvar", JePovinnyUtvar, " útvar je povinný údaj !"},
-                             {"okruh", JePovinnyOkruh, " okruh činnosti je povinný údaj !"},
-                             {"partner", JePovinnyPartner, " partner je povinný údaj !"},
-                             {"parznak", JePovinnyParZnak, " párovací znak je povinný údaj !"},
-                             {"stroj", JePovinnyStroj, " číslo stroja je povinný údaj !"},
-                             {"skpmat", JePovinnaSkupinaMat, " skupina materiálu je povinný údaj !"},
-                             {"pracovnik", JePovinnyPracovnik, " číslo pracovníka je povinný údaj !"}};
+// The dimensions of a side in the order of its editors, and in the order a line's
+// check asks for them.
+const QList<TUCT_Rozmer>& Rozmery() {
+  static const QList<TUCT_Rozmer> a = TUCT_Rozmer::Poradie(u"UOTZPSK");
+  return a;
+}
+const QList<TUCT_Rozmer>& Kontrola() {
+  static const QList<TUCT_Rozmer> a = TUCT_Rozmer::Poradie(u"UOTZSKP");
+  return a;
+}
 
 } // namespace
+
+TSYS_ZaznamPopis TUCT_InterneForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.interne_doklady_hlavicka"))
+      .Stlpce({QStringLiteral("stav"), QStringLiteral("datum"), QStringLiteral("suma"), QStringLiteral("poznamka")});
+}
+
+TSYS_ZaznamPopis TUCT_InterneForm::PopisRiadkov() {
+  TSYS_ZaznamPopis r = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.interne_doklady_polozka"))
+                           .Stlpce({QStringLiteral("suma"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak")});
+  for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")}) {
+    r.Odkaz(sStrana + QStringLiteral("ucet"));
+    for (const TUCT_Rozmer& d : Rozmery())
+      if (!d.JeText())
+        r.Odkaz(sStrana + d.Pole());
+  }
+  return r;
+}
 
 TUCT_InterneForm::TUCT_InterneForm() {
   setObjectName(QStringLiteral("UCT_InterneForm"));
   setWindowTitle(QStringLiteral("Interné doklady"));
-  Zaznam(QStringLiteral("ksz.interne_doklady_hlavicka"),
-         {QStringLiteral("stav"), QStringLiteral("datum"), QStringLiteral("suma"), QStringLiteral("poznamka")});
-  TSYS_ZaznamPopis& r = Riadky(QStringLiteral("ksz.interne_doklady_polozka"),
-                               {QStringLiteral("suma"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak")});
-  for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")})
-    for (const QString& s : aRozmery)
-      r.Odkaz(sStrana + s);
+  ZaznamHlavicky = Popis();
+  ZaznamRiadkov = PopisRiadkov();
 
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum), "Stav:",
@@ -54,18 +62,19 @@ TUCT_InterneForm::TUCT_InterneForm() {
       .Row("Poznámka:", Edit("poznamka").Dlzka(100));
   TSYS_FormLayout layout(ScrollBoxR->widget(), Polozka);
   layout.Row("Suma riadku:", Calc("suma").Do(DBSuma));
-  const QStringList aNazvy = {QStringLiteral("Účet:"),      QStringLiteral("Útvar:"), QStringLiteral("Okruh:"),
-                              QStringLiteral("Partner:"),   QStringLiteral("Pracovník:"), QStringLiteral("Stroj:"),
-                              QStringLiteral("Skp. mat.:")};
-  for (int i = 0; i < aRozmery.size(); ++i) {
-    layout.Row(QStringLiteral("MD ") + aNazvy[i], Lookup(QStringLiteral("md_") + aRozmery[i] + QStringLiteral("_refer")),
-               Lookup(QStringLiteral("md_") + aRozmery[i] + QStringLiteral("_nazov")),
-               QStringLiteral("DAL ") + aNazvy[i],
-               Lookup(QStringLiteral("dal_") + aRozmery[i] + QStringLiteral("_refer")),
-               Lookup(QStringLiteral("dal_") + aRozmery[i] + QStringLiteral("_nazov")));
-    if (i == 3)
-      layout.Row("MD Párovací znak:", Edit("md_parznak").Dlzka(10), "", "DAL Párovací znak:",
-                 Edit("dal_parznak").Dlzka(10));
+  const auto lookup = [&](const QString& sPopis, const QString& sPole) {
+    layout.Row(QStringLiteral("MD ") + sPopis, Lookup(QStringLiteral("md_") + sPole + QStringLiteral("_refer")),
+               Lookup(QStringLiteral("md_") + sPole + QStringLiteral("_nazov")), QStringLiteral("DAL ") + sPopis,
+               Lookup(QStringLiteral("dal_") + sPole + QStringLiteral("_refer")),
+               Lookup(QStringLiteral("dal_") + sPole + QStringLiteral("_nazov")));
+  };
+  lookup(QStringLiteral("Účet:"), QStringLiteral("ucet"));
+  for (const TUCT_Rozmer& d : Rozmery()) {
+    if (d.JeText())
+      layout.Row(QStringLiteral("MD ") + d.Popis(), Edit(QStringLiteral("md_") + d.Pole()).Dlzka(10), "",
+                 QStringLiteral("DAL ") + d.Popis(), Edit(QStringLiteral("dal_") + d.Pole()).Dlzka(10));
+    else
+      lookup(d.Popis(), d.Pole());
   }
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
   RDevGrid->AddColumn(QStringLiteral("md_ucet_refer"), QStringLiteral("Účet MD"), 80);
@@ -164,16 +173,18 @@ bool TUCT_InterneForm::FKontrolaPolozka() {
 bool TUCT_InterneForm::KontrolaStrany(const QString& sStrana) {
   const QString sAnalytika = GetPovinnaAnalytika(Polozka.FieldByName(sStrana + QStringLiteral("_ucet")).AsInteger());
   const QString sUcet = Polozka.FieldByName(sStrana + QStringLiteral("_ucet_refer")).AsString();
-  for (const TRozmer& d : aKontrola) {
-    const QString sPole = sStrana + QLatin1Char('_') + QLatin1String(d.sPole);
-    const bool bParznak = qstrcmp(d.sPole, "parznak") == 0;
+  for (const TUCT_Rozmer& d : Kontrola()) {
+    const QString sPole = sStrana + QLatin1Char('_') + d.Pole();
     const TSYS_Field& f = Polozka.FieldByName(sPole);
-    const bool bPrazdny = bParznak ? f.AsString().trimmed().isEmpty() : f.AsInteger() <= 0;
-    if (d.fPovinny(sAnalytika) && bPrazdny)
-      return Odmietni(QStringLiteral("Pre účet \"") + sUcet + QLatin1Char('"') + QString::fromUtf8(d.sKoniec),
-                      bParznak ? findChild<QWidget*>(sPole) : static_cast<QWidget*>(Editor(sPole)));
+    const bool bPrazdny = d.JeText() ? f.AsString().trimmed().isEmpty() : f.AsInteger() <= 0;
+    if (d.JePovinny(sAnalytika) && bPrazdny)
+      return Odmietni(QStringLiteral("Pre účet \"") + sUcet + QStringLiteral("\" ") + d.Nazov() +
+                          QStringLiteral(" je povinný údaj !"),
+                      d.JeText() ? findChild<QWidget*>(sPole) : static_cast<QWidget*>(Editor(sPole)));
   }
   return true;
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_InterneForm);
+KOLMAR_REGISTER_POSTING_RULE(23, &TUCT_InterneForm::Popis, &TUCT_InterneForm::PopisRiadkov, &UctujInternyDoklad,
+                             QStringLiteral("Chyba pri zaúčtovaní interného dokladu č. %1 !"));

@@ -14,6 +14,10 @@ class TUCT_InterneForm : public TSYS_DokladForm {
 public:
   TUCT_InterneForm();
 
+  // What the form and the posting read of an internal document: the header and the lines.
+  static TSYS_ZaznamPopis Popis();
+  static TSYS_ZaznamPopis PopisRiadkov();
+
   bool BeforeCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
   bool FKontrola() override;

@@ -1,6 +1,7 @@
 #include "accounting/posting/UCT_RozuctovanieForm.h"
 
 #include "accounting/rules/UCT_Analytika.h"
+#include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -17,21 +18,21 @@ using namespace SYS_Layout;
 
 namespace {
 
-const char* const aLookupy[] = {"UCET", "UTVAR", "OKRUH", "PARTNER", "STROJ", "SKPMAT", "PRACOVNIK"};
+// The account and the looked-up dimensions of a side, in the order of the work
+// table's columns and of the dialog's rows.
+QStringList Lookupy() {
+  QStringList a{QStringLiteral("UCET")};
+  for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky())
+    if (!r.JeText())
+      a << r.Pole().toUpper();
+  return a;
+}
 
-// The dimensions in the order OK checks them, with the words of their messages.
-struct TRozmer {
-  const char* sPole;
-  bool (*fPovinny)(const QString&);
-  const char* sText;
-};
-const TRozmer aRozmery[] = {{"UTVAR", JePovinnyUtvar, "útvar"},
-                            {"OKRUH", JePovinnyOkruh, "okruh činnosti"},
-                            {"PARTNER", JePovinnyPartner, "partner"},
-                            {"PARZNAK", JePovinnyParZnak, "párovací znak"},
-                            {"PRACOVNIK", JePovinnyPracovnik, "číslo pracovníka"},
-                            {"STROJ", JePovinnyStroj, "číslo stroja"},
-                            {"SKPMAT", JePovinnaSkupinaMat, "číslo skupiny materiálu"}};
+// The dimensions in the order OK checks them.
+const QList<TUCT_Rozmer>& Rozmery() {
+  static const QList<TUCT_Rozmer> a = TUCT_Rozmer::Poradie(u"UOTZPSK");
+  return a;
+}
 
 bool Uprava(const TSYS_DataSet& t) {
   return t.State() == TDataSetState::Edit || t.State() == TDataSetState::Insert;
@@ -87,16 +88,15 @@ TUCT_RozuctovanieForm::TUCT_RozuctovanieForm(TSYS_DataSet& tbl, QWidget* pParent
   TSYS_FormLayout layout(pRiadok, tblUctRiadok);
   layout.Row("Riadok:", Edit("RIADOK").Do(DBRiadok), "Suma:", Calc("SUMA").Do(DBSuma), "Dátum:",
              Date("DATUM").Do(DBDatum));
-  const QStringList aNazvy = {QStringLiteral("Účet:"),  QStringLiteral("Útvar:"),     QStringLiteral("Okruh:"),
-                              QStringLiteral("Partner:"), QStringLiteral("Stroj:"), QStringLiteral("Skp. mat.:"),
-                              QStringLiteral("Pracovník:")};
-  for (int i = 0; i < int(std::size(aLookupy)); ++i) {
-    const QString s = QLatin1String(aLookupy[i]);
-    layout.Row(aNazvy[i], Lookup(QStringLiteral("MD_") + s + QStringLiteral("_REFER")), aNazvy[i],
-               Lookup(QStringLiteral("DAL_") + s + QStringLiteral("_REFER")));
-    if (i == 3)
-      layout.Row("Párovací znak:", Edit("MD_PARZNAK").Dlzka(10).Do(DBMD_Parznak), "Párovací znak:",
-                 Edit("DAL_PARZNAK").Dlzka(10).Do(DBDAL_Parznak));
+  layout.Row("Účet:", Lookup("MD_UCET_REFER"), "Účet:", Lookup("DAL_UCET_REFER"));
+  for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky()) {
+    const QString s = r.Pole().toUpper();
+    if (r.JeText())
+      layout.Row(r.Popis(), Edit(QStringLiteral("MD_") + s).Dlzka(10).Do(DBMD_Parznak), r.Popis(),
+                 Edit(QStringLiteral("DAL_") + s).Dlzka(10).Do(DBDAL_Parznak));
+    else
+      layout.Row(r.Popis(), Lookup(QStringLiteral("MD_") + s + QStringLiteral("_REFER")), r.Popis(),
+                 Lookup(QStringLiteral("DAL_") + s + QStringLiteral("_REFER")));
   }
   pHlavny->addWidget(pRiadok);
 
@@ -138,9 +138,9 @@ bool TUCT_RozuctovanieForm::NaplnRefer() {
     for (t.First(); !t.Eof(); t.Next()) {
       t.Edit();
       for (const QString& sStrana : {QStringLiteral("MD_"), QStringLiteral("DAL_")})
-        for (const char* s : aLookupy) {
-          const int nCislo = t.FieldByName(sStrana + QLatin1String(s)).AsInteger();
-          t.FieldByName(sStrana + QLatin1String(s) + QStringLiteral("_REFER"))
+        for (const QString& s : Lookupy()) {
+          const int nCislo = t.FieldByName(sStrana + s).AsInteger();
+          t.FieldByName(sStrana + s + QStringLiteral("_REFER"))
               .SetAsString(nCislo > 0 ? GetReferSubjektu(nCislo) : QString());
         }
       t.Post();
@@ -277,24 +277,23 @@ bool TUCT_RozuctovanieForm::KontrolaStrany(const QString& sStrana) {
     return false;
   }
   const QString sAnalytika = GetPovinnaAnalytika(nUcet);
-  for (const TRozmer& d : aRozmery) {
-    const QString sPole = sStrana + QLatin1Char('_') + QLatin1String(d.sPole);
+  for (const TUCT_Rozmer& d : Rozmery()) {
+    const QString sPole = sStrana + QLatin1Char('_') + d.Pole().toUpper();
     TSYS_Field& f = t.FieldByName(sPole);
-    const bool bParznak = qstrcmp(d.sPole, "PARZNAK") == 0;
-    const bool bPrazdny = bParznak ? f.AsString().trimmed().isEmpty() : f.AsInteger() == 0;
-    QWidget* pEditor = bParznak ? (sStrana == QLatin1String("MD") ? DBMD_Parznak : DBDAL_Parznak)
-                                : static_cast<QWidget*>(LookupEdit(sPole));
-    if (d.fPovinny(sAnalytika)) {
+    const bool bPrazdny = d.Prazdny(f);
+    QWidget* pEditor = d.JeText() ? (sStrana == QLatin1String("MD") ? DBMD_Parznak : DBDAL_Parznak)
+                                  : static_cast<QWidget*>(LookupEdit(sPole));
+    if (d.JePovinny(sAnalytika)) {
       if (bPrazdny) {
-        SYS_Error->SetInfo(QStringLiteral("Pre stranu ") + sStrana + QLatin1Char(' ') + QString::fromUtf8(d.sText) +
-                           QStringLiteral(" je povinný údaj !"));
+        SYS_Error->SetInfo(QStringLiteral("Pre stranu ") + sStrana + QLatin1Char(' ') +
+                           QString::fromUtf8(d.sNazovDialogu) + QStringLiteral(" je povinný údaj !"));
         VSetFocus(pEditor);
         return false;
       }
     } else if (!bPrazdny) {
       t.Edit();
       f.Clear();
-      if (!bParznak)
+      if (!d.JeText())
         t.FieldByName(sPole + QStringLiteral("_REFER")).Clear();
       t.Post();
     }
@@ -333,13 +332,17 @@ void TUCT_RozuctovanieForm::done(int nResult) {
 }
 
 int TUCT_RozuctovanieForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
-  static const QStringList aPolia = {QStringLiteral("md_ucet"),    QStringLiteral("md_utvar"),
-                                     QStringLiteral("md_okruh"),   QStringLiteral("md_partner"),
-                                     QStringLiteral("md_pracovnik"), QStringLiteral("md_stroj"),
-                                     QStringLiteral("md_skpmat"),  QStringLiteral("dal_ucet"),
-                                     QStringLiteral("dal_utvar"),  QStringLiteral("dal_okruh"),
-                                     QStringLiteral("dal_partner"), QStringLiteral("dal_pracovnik"),
-                                     QStringLiteral("dal_stroj"),  QStringLiteral("dal_skpmat")};
+  // The catalogue's relations 21 to 34: the looked-up columns of the debit side, then
+  // of the credit side, the worker before the machine.
+  static const QStringList aPolia = [] {
+    QStringList a;
+    for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")}) {
+      a << sStrana + QStringLiteral("ucet");
+      for (const TUCT_Rozmer& r : TUCT_Rozmer::Poradie(u"UOTPSK"))
+        a << sStrana + r.Pole();
+    }
+    return a;
+  }();
   const int n = int(aPolia.indexOf(sField.toLower()));
   return n >= 0 ? 21 + n : TSYS_BaseForm::FGetCisloVztahu(sField, bPolozka);
 }

@@ -1,7 +1,7 @@
 #include "accounting/posting/UCT_UctRiadky.h"
 
 #include "accounting/posting/UCT_UctovanieBeh.h"
-#include "accounting/rules/UCT_Analytika.h"
+#include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -13,96 +13,55 @@ namespace {
 
 const QString sZ = QStringLiteral("Z");
 
-struct TRozmer {
-  const char* sPole;
-  bool (*fPovinny)(const QString&);
-  const char* sText;
-};
-// The dimensions in the order they are checked.
-const TRozmer aRozmery[] = {{"UTVAR", JePovinnyUtvar, "útvar"},
-                            {"OKRUH", JePovinnyOkruh, "okruh činnosti"},
-                            {"PARTNER", JePovinnyPartner, "partner"},
-                            {"PARZNAK", JePovinnyParZnak, "párovací znak"},
-                            {"STROJ", JePovinnyStroj, "číslo stroja"},
-                            {"PRACOVNIK", JePovinnyPracovnik, "číslo pracovníka"},
-                            {"SKPMAT", JePovinnaSkupinaMat, "skupina materiálu"}};
-
-// The value of one dimension of a side, by its field name.
-QVariant Hodnota(const TUctStrana& s, const QString& sPole) {
-  if (sPole == QLatin1String("UTVAR"))
-    return s.nUtvar;
-  if (sPole == QLatin1String("OKRUH"))
-    return s.nOkruh;
-  if (sPole == QLatin1String("PARTNER"))
-    return s.nPartner;
-  if (sPole == QLatin1String("PARZNAK"))
-    return s.sParznak;
-  if (sPole == QLatin1String("STROJ"))
-    return s.nStroj;
-  if (sPole == QLatin1String("PRACOVNIK"))
-    return s.nPracovnik;
-  return s.nSkpmat;
+// The dimensions in the order a line's check asks for them.
+const QList<TUCT_Rozmer>& Rozmery() {
+  static const QList<TUCT_Rozmer> a = TUCT_Rozmer::Poradie(u"UOTZSPK");
+  return a;
 }
 
-void Zrus(TUctStrana& s, const QString& sPole) {
-  if (sPole == QLatin1String("UTVAR"))
-    s.nUtvar = 0;
-  else if (sPole == QLatin1String("OKRUH"))
-    s.nOkruh = 0;
-  else if (sPole == QLatin1String("PARTNER"))
-    s.nPartner = 0;
-  else if (sPole == QLatin1String("PARZNAK"))
-    s.sParznak.clear();
-  else if (sPole == QLatin1String("STROJ"))
-    s.nStroj = 0;
-  else if (sPole == QLatin1String("PRACOVNIK"))
-    s.nPracovnik = 0;
-  else
-    s.nSkpmat = 0;
-}
-
-bool Prazdna(const QVariant& v) {
-  return v.typeId() == QMetaType::QString ? v.toString().isEmpty() : v.toInt() == 0;
-}
-
-// The work table's fields: the journal's own, and the codes of the dimensions.
-const char* const aIdPolia[] = {"UCET", "UTVAR", "OKRUH", "PARTNER", "STROJ", "SKPMAT", "PRACOVNIK"};
+// The field of side sStrana ("MD", "DAL") for column sPole in the work table.
+QString Pole(const QString& sStrana, const QString& sPole) { return sStrana + QLatin1Char('_') + sPole.toUpper(); }
 
 } // namespace
 
 QStringList TUCT_UctRiadky::StlpceStrany(const QString& sStrana) {
-  QStringList a;
-  for (const char* s : {"UCET", "UTVAR", "OKRUH", "PARTNER", "PARZNAK", "STROJ", "SKPMAT", "PRACOVNIK"})
-    a << sStrana + QLatin1Char('_') + QLatin1String(s);
+  QStringList a{Pole(sStrana, QStringLiteral("ucet"))};
+  for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky())
+    a << Pole(sStrana, r.Pole());
   return a;
 }
 
 TUctStrana TUCT_UctRiadky::CitajStranu(const QString& sStrana,
                                        const std::function<QVariant(const QString&)>& fPole) {
-  const auto pole = [&](const char* s) { return fPole(sStrana + QLatin1Char('_') + QLatin1String(s)); };
+  const auto pole = [&](const QString& s) { return fPole(sStrana + QLatin1Char('_') + s); };
   TUctStrana st;
-  st.nUcet = pole("ucet").toInt();
-  st.nUtvar = pole("utvar").toInt();
-  st.nOkruh = pole("okruh").toInt();
-  st.nPartner = pole("partner").toInt();
-  st.sParznak = pole("parznak").toString();
-  st.nStroj = pole("stroj").toInt();
-  st.nSkpmat = pole("skpmat").toInt();
-  st.nPracovnik = pole("pracovnik").toInt();
+  st.nUcet = pole(QStringLiteral("ucet")).toInt();
+  for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky()) {
+    const QVariant v = pole(r.Pole());
+    if (r.JeText())
+      st.sParznak = v.toString();
+    else
+      st.*r.pCislo = v.toInt();
+  }
   return st;
 }
 
 TUCT_UctRiadky::TUCT_UctRiadky(TUCT_UctovanieBeh& b) : beh(b) {
   tblUctRiadok.AddField(QStringLiteral("CISLO_SUBJEKTU"), TFieldType::Integer);
   tblUctRiadok.AddField(QStringLiteral("RIADOK"), TFieldType::Integer);
+  // A looked-up column has its code beside it for the posting dialog; the pairing
+  // symbol is typed.
+  const auto odkaz = [this](const QString& sPole) {
+    tblUctRiadok.AddField(sPole, TFieldType::Integer);
+    tblUctRiadok.AddField(sPole + QStringLiteral("_REFER"), TFieldType::String, 30);
+  };
   for (const QString& sStrana : {QStringLiteral("MD"), QStringLiteral("DAL")}) {
-    for (const char* s : aIdPolia) {
-      tblUctRiadok.AddField(sStrana + QLatin1Char('_') + QLatin1String(s), TFieldType::Integer);
-      tblUctRiadok.AddField(sStrana + QLatin1Char('_') + QLatin1String(s) + QStringLiteral("_REFER"), TFieldType::String,
-                            30);
-      if (qstrcmp(s, "PARTNER") == 0)
-        tblUctRiadok.AddField(sStrana + QStringLiteral("_PARZNAK"), TFieldType::String, 10);
-    }
+    odkaz(Pole(sStrana, QStringLiteral("ucet")));
+    for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky())
+      if (r.JeText())
+        tblUctRiadok.AddField(Pole(sStrana, r.Pole()), TFieldType::String, 10);
+      else
+        odkaz(Pole(sStrana, r.Pole()));
   }
   tblUctRiadok.AddField(QStringLiteral("SUMA"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
   tblUctRiadok.AddField(QStringLiteral("DATUM"), TFieldType::DateTime);
@@ -141,15 +100,14 @@ void TUCT_UctRiadky::Strana(const QString& sStrana, TUctStrana& s, const TUctRia
                               QStringLiteral(" nie je platný ! Odporúčané je doklad stornovať a zaúčtovať na iný účet."));
     }
   }
-  for (const TRozmer& d : aRozmery) {
-    const QString sPole = QLatin1String(d.sPole);
-    const bool bPovinny = d.fPovinny(u.sAnalytika);
-    const bool bPrazdny = Prazdna(Hodnota(s, sPole));
+  for (const TUCT_Rozmer& d : Rozmery()) {
+    const bool bPovinny = d.JePovinny(u.sAnalytika);
+    const bool bPrazdny = d.Prazdny(s);
     if (bPovinny && bPrazdny && bKontrola)
       throw EKolmar(QStringLiteral("Doklad \"") + sT + QStringLiteral("\" - pre stranu ") + sStrana + QLatin1Char(' ') +
-                    QString::fromUtf8(d.sText) + QStringLiteral(" je povinný údaj !"));
+                    d.Nazov() + QStringLiteral(" je povinný údaj !"));
     if (!bPovinny && !bPrazdny && !r.bStorno)
-      Zrus(s, sPole);
+      d.Zrus(s);
   }
 }
 
@@ -178,13 +136,12 @@ void TUCT_UctRiadky::Zapis(const TUctRiadok& r) {
   t.FieldByName(QStringLiteral("RIADOK")).SetAsInteger(r.nRiadok);
   for (const auto& [sStrana, s] : {std::pair{QStringLiteral("MD"), &r.md}, std::pair{QStringLiteral("DAL"), &r.dal}}) {
     t.FieldByName(sStrana + QStringLiteral("_UCET")).SetAsInteger(s->nUcet);
-    for (const TRozmer& d : aRozmery) {
-      const QVariant v = Hodnota(*s, QLatin1String(d.sPole));
-      TSYS_Field& f = t.FieldByName(sStrana + QLatin1Char('_') + QLatin1String(d.sPole));
-      if (Prazdna(v))
+    for (const TUCT_Rozmer& d : TUCT_Rozmer::Vsetky()) {
+      TSYS_Field& f = t.FieldByName(Pole(sStrana, d.Pole()));
+      if (d.Prazdny(*s))
         f.Clear();
       else
-        f.SetValue(v);
+        f.SetValue(d.Hodnota(*s));
     }
   }
   t.FieldByName(QStringLiteral("SUMA")).SetAsCurrency(r.nSuma);

@@ -1,6 +1,6 @@
 #pragma once
 #include "system/data/SYS_DataSet.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/data/SYS_UctRiadok.h"
 
 #include <functional>
 

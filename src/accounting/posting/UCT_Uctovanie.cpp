@@ -3,6 +3,7 @@
 #include "accounting/posting/UCT_RozuctovanieForm.h"
 #include "accounting/posting/UCT_UctRiadky.h"
 #include "accounting/posting/UCT_UctovanieBeh.h"
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
@@ -163,7 +164,7 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
   bool bRiadky = false;
   {
     const TSavepointy hook(true);
-    bRiadky = prehlad.FUctujDoklad(nCislo);
+    bRiadky = RiadkyDokladu(prehlad, nCislo, sRefer);
   }
   if (!bRiadky)
     throw EKolmar(sNeuspech);
@@ -191,6 +192,23 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
   if (!riadky.UlozDennik())
     throw EKolmar(QStringLiteral("Zaúčtovanie dokladov nebolo úspešné !"));
   SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
+}
+
+bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+  if (!pPravidlo)
+    return prehlad.FUctujDoklad(nCislo);
+  try {
+    for (const TUctRiadok& r : pPravidlo->Riadky(prehlad.nTriedaG, nCislo))
+      prehlad.FPridajUctRiadok(r);
+    return true;
+  } catch (const EAbort&) {
+    return false;
+  } catch (...) {
+    const QString sPricina = ExceptionText(std::current_exception());
+    SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? sPricina : FailText(pPravidlo->sChyba.arg(sRefer), sPricina));
+    return false;
+  }
 }
 
 void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,

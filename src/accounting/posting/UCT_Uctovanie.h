@@ -33,6 +33,10 @@ private:
                   const QString& sBilancia, const TDoklad& fDoklad);
   static void UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer,
                           bool bHromadne);
+  // The journal lines of document nCislo handed to FPridajUctRiadok: by the posting
+  // rule of the overview's class, else by the overview's own hook; false after a
+  // reported failure, or silently when the rule gives nothing to post.
+  static bool RiadkyDokladu(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static void StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
   static void UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static void StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);

@@ -1,5 +1,6 @@
 #include "accounting/rules/UCT_Analytika.h"
 
+#include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
@@ -8,20 +9,17 @@
 
 namespace {
 
-struct TPriznak {
-  const char* sStlpec;
-  QChar cPismeno;
-};
-
-// The flags in the order of their letters.
-const TPriznak aPriznaky[] = {{"p_utvar", u'U'},   {"p_okruh", u'O'},   {"p_pracovnik", u'P'}, {"p_stroj", u'S'},
-                              {"p_partner", u'T'}, {"p_parznak", u'Z'}, {"p_skpmat", u'K'}};
+// The dimensions in the order of their letters; each one's flag is p_ and its column.
+const QList<TUCT_Rozmer>& Priznaky() {
+  static const QList<TUCT_Rozmer> a = TUCT_Rozmer::Poradie(u"UOPSTZK");
+  return a;
+}
 
 QString Pismena(const TSYS_DataSet& q) {
   QString s;
-  for (const TPriznak& p : aPriznaky)
-    if (q.FieldByName(QLatin1String(p.sStlpec)).AsString() == QLatin1String("A"))
-      s += p.cPismeno;
+  for (const TUCT_Rozmer& r : Priznaky())
+    if (q.FieldByName(QStringLiteral("p_") + r.Pole()).AsString() == QLatin1String("A"))
+      s += r.cPismeno;
   return s;
 }
 
@@ -78,8 +76,11 @@ int GetAnalytickyUcet(const QString& sUcet, const QString& sNazov) {
 QString GetPovinnaAnalytika(int nUcet) {
   try {
     auto q = CreateQuery();
-    q->SQL = QStringList{QStringLiteral("SELECT p_utvar, p_okruh, p_pracovnik, p_stroj, p_partner, p_parznak, p_skpmat "
-                                        "FROM ksz.uctovny_rozvrh WHERE cislo_subjektu = :ucet")};
+    QStringList aPriznaky;
+    for (const TUCT_Rozmer& r : Priznaky())
+      aPriznaky << QStringLiteral("p_") + r.Pole();
+    q->SQL = QStringList{QStringLiteral("SELECT %1 FROM ksz.uctovny_rozvrh WHERE cislo_subjektu = :ucet")
+                             .arg(aPriznaky.join(QStringLiteral(", ")))};
     q->SetParam(QStringLiteral("ucet"), nUcet);
     q->Open();
     return q->IsEmpty() ? QString() : Pismena(*q);

@@ -226,6 +226,48 @@ TEST_F(UCT_MsucPrehladTest, RecordFormChecks) {
   EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 24")).toInt(), 2);
 }
 
+// The form names the dimensions its account requires one at a time, in the ledger
+// row's order and words, with the focus on the missing one's editor, until the row
+// has them all.
+TEST_F(UCT_MsucPrehladTest, RecordFormAsksForEachRequiredDimensionInTurn) {
+  const int n501 = Ucet(QStringLiteral("501..."));
+  s.AsOwner(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET p_utvar = 'A', p_okruh = 'A', p_pracovnik = 'A', "
+                           "p_partner = 'A', p_parznak = 'A', p_stroj = 'A', p_skpmat = 'A' WHERE cislo_subjektu = %1")
+                .arg(n501));
+  const struct {
+    const char* sPole;
+    const char* sSprava;
+    const char* sEditor;
+  } aRozmery[] = {{"utvar", "útvar", "DButvar_refer"},
+                  {"okruh", "okruh činnosti", "DBokruh_refer"},
+                  {"pracovnik", "číslo pracovníka", "DBpracovnik_refer"},
+                  {"partner", "partner", "DBpartner_refer"},
+                  {"parznak", "párovací znak", "parznak"},
+                  {"stroj", "číslo stroja", "DBstroj_refer"},
+                  {"skpmat", "skupina materiálu", "DBskpmat_refer"}};
+  std::unique_ptr<TSYS_SubjektForm> form;
+  ASSERT_TRUE(CreateTriedaForm(25, form));
+  form->show();
+  ASSERT_TRUE(form->FReset(24));
+  form->Hlavicka.FieldByName(QStringLiteral("ucet")).SetAsInteger(n501);
+  form->Hlavicka.FieldByName(QStringLiteral("ucet_refer")).SetAsString(QStringLiteral("501..."));
+  for (const auto& r : aRozmery) {
+    SCOPED_TRACE(r.sPole);
+    s.prompter.aMessages.clear();
+    EXPECT_FALSE(form->FUpdate(true));
+    EXPECT_EQ(s.Messages(), QStringLiteral("Pre účet \"501...\" %1 je povinný údaj !").arg(QString::fromUtf8(r.sSprava)));
+    ASSERT_TRUE(form->focusWidget());
+    EXPECT_EQ(form->focusWidget()->objectName(), QString::fromLatin1(r.sEditor));
+    const QString sPole = QString::fromLatin1(r.sPole);
+    if (sPole == QLatin1String("parznak"))
+      form->Hlavicka.FieldByName(sPole).SetAsString(QStringLiteral("F1"));
+    else
+      form->Hlavicka.FieldByName(sPole).SetAsInteger(nOdb);
+  }
+  s.prompter.aMessages.clear();
+  EXPECT_TRUE(form->FUpdate(true)) << s.Messages().toStdString();
+}
+
 // Function 119 removes the rows whose 28 amounts are all zero or empty, whatever
 // their dimensions; a closing balance alone keeps a row.
 TEST_F(UCT_MsucPrehladTest, RemovesZeroRows) {

@@ -38,6 +38,12 @@ int TPostingFixture::Ucet(const QString& sRefer, const QStringList& aFlags, int 
   return nCislo;
 }
 
+int TPostingFixture::UcetSoVsetkymi(const QString& sRefer) {
+  return Ucet(sRefer, {QStringLiteral("p_utvar"), QStringLiteral("p_okruh"), QStringLiteral("p_partner"),
+                       QStringLiteral("p_parznak"), QStringLiteral("p_pracovnik"), QStringLiteral("p_stroj"),
+                       QStringLiteral("p_skpmat")});
+}
+
 int TPostingFixture::Doklad(const QString& sRefer, const QDate& dDatum, const QList<TLine>& aRiadky) {
   std::unique_ptr<TSYS_SubjektForm> p;
   if (!CreateTriedaForm(23, p) || !p->FReset(nZlozka))

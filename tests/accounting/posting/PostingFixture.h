@@ -25,6 +25,8 @@ struct TPostingFixture {
   // An analytic account with the dimension flags named (p_utvar ...), valid from
   // nOd to nDo (0: open).
   int Ucet(const QString& sRefer, const QStringList& aFlags = {}, int nOd = 2026, int nDo = 0);
+  // An analytic account that requires every dimension.
+  int UcetSoVsetkymi(const QString& sRefer);
   // A record of folder nZlozka (a unit in 3, an activity in 4, or any dimension).
   int Zaznam(int nZlozka, const QString& sRefer);
 

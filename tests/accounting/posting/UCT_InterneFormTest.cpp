@@ -21,6 +21,19 @@ Currency Suma(TPostingFixture& t, int n) {
       .value<Currency>();
 }
 
+// A new document ID000009 in the shown form f, with a line of 5 from account nMd to
+// account nDal being edited.
+void NovyDoklad(TUCT_InterneForm& f, TPostingFixture& t, int nMd, int nDal) {
+  f.show();
+  ASSERT_TRUE(f.FReset(TPostingFixture::nZlozka));
+  f.Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QStringLiteral("ID000009"));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Preúčtovanie"));
+  ASSERT_TRUE(f.FResetPolozka()) << t.session.Messages().toStdString();
+  f.Polozka.FieldByName(QStringLiteral("suma")).SetAsCurrency(Currency(5));
+  f.Polozka.FieldByName(QStringLiteral("md_ucet")).SetAsInteger(nMd);
+  f.Polozka.FieldByName(QStringLiteral("dal_ucet")).SetAsInteger(nDal);
+}
+
 } // namespace
 
 // The header's total follows the stored lines, when one is added and when one is deleted.
@@ -70,14 +83,7 @@ TEST(UCT_InterneForm, SaveRefusals) {
     TPostingFixture t;
     const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
     TUCT_InterneForm f;
-    f.show();
-    ASSERT_TRUE(f.FReset(TPostingFixture::nZlozka));
-    f.Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QStringLiteral("ID000009"));
-    f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Preúčtovanie"));
-    ASSERT_TRUE(f.FResetPolozka()) << t.session.Messages().toStdString();
-    f.Polozka.FieldByName(QStringLiteral("suma")).SetAsCurrency(Currency(5));
-    f.Polozka.FieldByName(QStringLiteral("md_ucet")).SetAsInteger(n518);
-    f.Polozka.FieldByName(QStringLiteral("dal_ucet")).SetAsInteger(n211);
+    NovyDoklad(f, t, n518, n211);
     c.fUprav(f, t);
     const int nPred = int(t.session.prompter.aMessages.size());
     EXPECT_FALSE(f.FUpdate(true));
@@ -88,6 +94,44 @@ TEST(UCT_InterneForm, SaveRefusals) {
     EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.interne_doklady_hlavicka")).toInt(), 0);
     f.FCancel(false);
   }
+}
+
+// A line's save names the dimensions its debit account requires one at a time, in
+// the document's order and words, with the focus on the missing one's editor, until
+// the line has them all.
+TEST(UCT_InterneForm, SaveAsksForEachRequiredDimensionInTurn) {
+  TPostingFixture t;
+  const int nVsetky = t.UcetSoVsetkymi(QStringLiteral("502001"));
+  const int n211 = t.Ucet(QStringLiteral("211001")), nZaznam = t.Zaznam(3, QStringLiteral("U01"));
+  const struct {
+    const char* sPole;
+    const char* sSprava;
+    const char* sEditor;
+  } aRozmery[] = {{"utvar", "útvar", "DBmd_utvar_refer"},
+                  {"okruh", "okruh činnosti", "DBmd_okruh_refer"},
+                  {"partner", "partner", "DBmd_partner_refer"},
+                  {"parznak", "párovací znak", "md_parznak"},
+                  {"stroj", "číslo stroja", "DBmd_stroj_refer"},
+                  {"skpmat", "skupina materiálu", "DBmd_skpmat_refer"},
+                  {"pracovnik", "číslo pracovníka", "DBmd_pracovnik_refer"}};
+  TUCT_InterneForm f;
+  NovyDoklad(f, t, nVsetky, n211);
+  TSYS_DataSet& p = f.Polozka;
+  p.FieldByName(QStringLiteral("md_ucet_refer")).SetAsString(QStringLiteral("502001"));
+  for (const auto& r : aRozmery) {
+    SCOPED_TRACE(r.sPole);
+    EXPECT_FALSE(f.FUpdate(true));
+    EXPECT_EQ(t.session.prompter.aMessages.last().sText,
+              QStringLiteral("Pre účet \"502001\" %1 je povinný údaj !").arg(QString::fromUtf8(r.sSprava)));
+    ASSERT_TRUE(f.focusWidget());
+    EXPECT_EQ(f.focusWidget()->objectName(), QString::fromLatin1(r.sEditor));
+    const QString sPole = QStringLiteral("md_") + QString::fromLatin1(r.sPole);
+    if (qstrcmp(r.sPole, "parznak") == 0)
+      p.FieldByName(sPole).SetAsString(QStringLiteral("PZ1"));
+    else
+      p.FieldByName(sPole).SetAsInteger(nZaznam);
+  }
+  EXPECT_TRUE(f.FUpdate(true)) << t.session.Messages().toStdString();
 }
 
 // A posted document shown in its form cannot be switched to editing; a document

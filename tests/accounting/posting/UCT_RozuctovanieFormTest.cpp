@@ -246,3 +246,44 @@ TEST(UCT_RozuctovanieForm, Screenshot) {
   t.Spusti(TPostingFixture::nUctuj, {QStringLiteral("ID000001")});
   EXPECT_TRUE(QFile::exists(sSubor));
 }
+
+// OK names the dimensions the line's debit account requires one at a time, in the
+// dialog's order and words, with the focus on the missing one's editor, until the
+// line has them all.
+TEST(UCT_RozuctovanieForm, OkAsksForEachRequiredDimensionInTurn) {
+  TDialogFixture t;
+  const int nVsetky = t.UcetSoVsetkymi(QStringLiteral("502001"));
+  const int nDoklad = t.Doklad(QStringLiteral("ID000002"), QDate(2026, 3, 10), {{Currency(40), nVsetky, t.n211}});
+  ASSERT_GT(nDoklad, 0) << t.session.Messages().toStdString();
+  const struct {
+    const char* sPole;
+    const char* sSprava;
+    const char* sEditor;
+  } aRozmery[] = {{"UTVAR", "útvar", "DBMD_UTVAR_REFER"},
+                  {"OKRUH", "okruh činnosti", "DBMD_OKRUH_REFER"},
+                  {"PARTNER", "partner", "DBMD_PARTNER_REFER"},
+                  {"PARZNAK", "párovací znak", "MD_PARZNAK"},
+                  {"PRACOVNIK", "číslo pracovníka", "DBMD_PRACOVNIK_REFER"},
+                  {"STROJ", "číslo stroja", "DBMD_STROJ_REFER"},
+                  {"SKPMAT", "číslo skupiny materiálu", "DBMD_SKPMAT_REFER"}};
+  TDialog d([&](TUCT_RozuctovanieForm& f) {
+    TSYS_DataSet& r = f.tblUctRiadok;
+    for (const auto& rozmer : aRozmery) {
+      SCOPED_TRACE(rozmer.sPole);
+      const int nSprav = int(t.session.prompter.aMessages.size());
+      f.btnOkClick();
+      EXPECT_EQ(t.Spravy(nSprav), QStringList{QStringLiteral("Pre stranu MD %1 je povinný údaj !")
+                                                  .arg(QString::fromUtf8(rozmer.sSprava))});
+      ASSERT_TRUE(f.focusWidget());
+      EXPECT_EQ(f.focusWidget()->objectName(), QString::fromLatin1(rozmer.sEditor));
+      f.Navigator(TAkcia::Oprav);
+      const QString sPole = QStringLiteral("MD_") + QString::fromLatin1(rozmer.sPole);
+      Nastav(r, sPole, sPole == QLatin1String("MD_PARZNAK") ? QVariant(QStringLiteral("PZ1")) : QVariant(t.nUtvar));
+      f.Navigator(TAkcia::Uloz);
+    }
+    f.btnOk->click();
+  });
+  EXPECT_EQ(t.Spusti(TPostingFixture::nUctuj, {QStringLiteral("ID000002")}),
+            QStringLiteral("Funkcia bola úspešne dokončená !"));
+  EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R"));
+}

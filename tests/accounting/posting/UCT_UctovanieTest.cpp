@@ -62,6 +62,36 @@ TEST(UCT_Uctovanie, LinesMergeAndCancelWithTheRequiredDimensionsOnly) {
             2);
 }
 
+// A bulk posting names the dimensions the line's debit account requires one at a
+// time, in the journal check's order and words, until the line has them all.
+TEST(UCT_Uctovanie, EachRequiredDimensionIsAskedForInTurn) {
+  TPostingFixture t;
+  const TUcty u(t);
+  const int nVsetky = t.UcetSoVsetkymi(QStringLiteral("502001"));
+  const int nDoklad = t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), nVsetky, u.n211}});
+  ASSERT_GT(nDoklad, 0) << t.session.Messages().toStdString();
+  const std::pair<const char*, const char*> aRozmery[] = {
+      {"utvar", "útvar"},           {"okruh", "okruh činnosti"},     {"partner", "partner"},
+      {"parznak", "párovací znak"}, {"stroj", "číslo stroja"},       {"pracovnik", "číslo pracovníka"},
+      {"skpmat", "skupina materiálu"}};
+  for (const auto& [sPole, sNazov] : aRozmery) {
+    SCOPED_TRACE(sPole);
+    EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000001")}), Chyby());
+    const QString sSprava = QStringLiteral("Doklad \"ID000001 r. 1\" - pre stranu MD %1 je povinný údaj !")
+                                .arg(QString::fromUtf8(sNazov));
+    const QStringList aLog = t.Log();
+    EXPECT_TRUE(std::any_of(aLog.begin(), aLog.end(), [&](const QString& s) { return s.endsWith(sSprava); }))
+        << aLog.join('\n').toStdString();
+    const bool bText = qstrcmp(sPole, "parznak") == 0;
+    t.session.owner.Exec(QStringLiteral("UPDATE ksz.interne_doklady_polozka SET md_%1 = :v WHERE cislo_subjektu = :d")
+                             .arg(QLatin1String(sPole)),
+                         {{QStringLiteral("v"), bText ? QVariant(QStringLiteral("PZ1")) : QVariant(u.nUtvar)},
+                          {QStringLiteral("d"), nDoklad}});
+  }
+  EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000001")}), Uspech());
+  EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R"));
+}
+
 // A run goes on after a refused document: each document commits or rolls back alone,
 // the log names every refusal, the balance counts the posted ones and the run ends
 // with errors.

@@ -15,7 +15,6 @@
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 #include "system/core/SYS_WaitCursor.h"
-#include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/dialogs/SYS_VyberRokaForm.h"
 #include "system/ui/functions/SYS_Uctovanie.h"
@@ -232,12 +231,6 @@ void TSYS_PrehladGridForm::ZobrazDoklady(TSYS_DataSet& ds) {
   };
   ds.FieldByName(QStringLiteral("datum")).DisplayFormat = QStringLiteral("dd.mm.yyyy");
   ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
-}
-
-TSYS_DokladForm& TSYS_PrehladGridForm::NacitajDoklad(int nTrieda, int nCislo) {
-  if ((!pDoklad && !CreateTriedaForm(nTrieda, pDoklad)) || !pDoklad->FRetrieve(nCislo))
-    throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
-  return dynamic_cast<TSYS_DokladForm&>(*pDoklad);
 }
 
 void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {

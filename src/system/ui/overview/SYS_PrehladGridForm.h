@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class TSYS_DokladForm;
 class TSYS_SubjektForm;
 
 // The overview of one class: the list of its records in a folder (and, for classes
@@ -127,8 +126,9 @@ public:
   // The posting hooks of a document class, called by the posting engine inside the
   // document's transaction: hand every journal line of document nCislo to
   // FPridajUctRiadok (double entry) or save every single-entry line through
-  // AddJUDennik; false, after reporting why, refuses the document. An overview
-  // without its own hook refuses every document.
+  // AddJUDennik; false, after reporting why, refuses the document. A class whose
+  // posting rule the posting subsystem knows is posted by that rule, not by this
+  // hook; an overview without either refuses every document.
   virtual bool FUctujDoklad(int nCislo) { (void)nCislo; return false; }
   virtual bool FUctujDokladJU(int nCislo) { (void)nCislo; return false; }
   // What the hooks call: the engine's check and collection of one journal line
@@ -167,10 +167,6 @@ protected:
   // A document list's AfterOpen: its stav shown as the state's text, datum as
   // dd.mm.yyyy and suma with two decimals.
   static void ZobrazDoklady(TSYS_DataSet& ds);
-  // Document nCislo of class nTrieda loaded into the hidden record form a posting
-  // hook reads its documents through: built at the first document and loaded again
-  // for each, as a run posts many. Raises EKolmar when the document cannot be loaded.
-  TSYS_DokladForm& NacitajDoklad(int nTrieda, int nCislo);
 
 private:
   void BuildPopup();
@@ -188,7 +184,6 @@ private:
   static TSYS_Uctovanie* Uctovanie();
 
   QHash<int, std::function<void()>> aFunkcie;
-  std::unique_ptr<TSYS_SubjektForm> pDoklad; // NacitajDoklad's form
 };
 
 // The registry the folder window and the record services create overviews from.

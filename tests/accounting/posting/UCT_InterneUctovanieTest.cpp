@@ -1,0 +1,95 @@
+#include "accounting/posting/PostingFixture.h"
+
+#include "accounting/rules/UCT_UctovnePravidlo.h"
+#include "support/CreatedWidgets.h"
+#include "support/QStringPrint.h"
+#include "system/core/SYS_NumberRoutines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate dMarec(2026, 3, 10);
+
+// "account/unit/partner/pairing symbol" of a side, the records as their codes.
+QString Strana(TPostingFixture& t, const TUctStrana& s) {
+  const auto refer = [&](int n) {
+    return n ? t.session.owner
+                   .Value(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :c"),
+                          {{QStringLiteral("c"), n}})
+                   .toString()
+             : QString();
+  };
+  return QStringList{refer(s.nUcet), refer(s.nUtvar), refer(s.nPartner), s.sParznak}.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+// The internal documents' rule turns every line into one journal line as entered,
+// with every dimension it has (the engine's check drops what an account does not
+// require) and the document's date; a document without lines gives nothing to post.
+// Loading and the rule build no widget.
+TEST(UCT_InterneUctovanie, LinesOfTheLoadedDocumentWithoutAWindow) {
+  TPostingFixture t;
+  const int n518 = t.Ucet(QStringLiteral("518001")), n321 = t.Ucet(QStringLiteral("321001"));
+  const int nUtvar = t.Zaznam(3, QStringLiteral("U01")), nPartner = t.Zaznam(17, QStringLiteral("PARTNER1"));
+  const int nDoklad = t.Doklad(QStringLiteral("ID000001"), dMarec,
+                               {{Currency(100), n518, n321, nUtvar, 0, 0, nPartner},
+                                {Currency(-30), n321, n518, 0, nPartner, 0, 0, QStringLiteral("PZ1")}});
+  const int nPrazdny = t.Doklad(QStringLiteral("ID000002"), dMarec, {});
+  ASSERT_TRUE(nDoklad > 0 && nPrazdny > 0) << t.session.Messages().toStdString();
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(23);
+  ASSERT_TRUE(pPravidlo);
+  const TCreatedWidgets created;
+  QStringList aText;
+  for (const TUctRiadok& r : pPravidlo->Riadky(23, nDoklad)) {
+    EXPECT_EQ(r.nDoklad, nDoklad);
+    aText << QStringList{QString::number(r.nRiadok), Strana(t, r.md), Strana(t, r.dal), CurrToStrDot(r.nSuma, 2),
+                         r.dDatum.toString(QStringLiteral("yyyy-MM-dd hh:mm"))}
+                 .join(QLatin1Char('|'));
+  }
+  EXPECT_EQ(aText, (QStringList{QStringLiteral("1|518001/U01//|321001//PARTNER1/|100.00|2026-03-10 00:00"),
+                                QStringLiteral("2|321001//PARTNER1/PZ1|518001///|-30.00|2026-03-10 00:00")}));
+  EXPECT_THROW(pPravidlo->Riadky(23, nPrazdny), EAbort);
+  EXPECT_EQ(created.Count(), 0);
+}
+
+// The posting run of the overview posts the documents and builds no window of its
+// own: nothing but the journal's record form, through which the lines are written,
+// is created, and nothing stays behind.
+TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
+  TPostingFixture t;
+  const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
+  const QList<int> aDoklady{t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n518, n211}}),
+                            t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(20), n518, n211}}),
+                            t.Doklad(QStringLiteral("ID000003"), dMarec, {{Currency(30), n211, n518}})};
+  ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
+  const int nDennik = TCreatedWidgets::JournalForm();
+  ASSERT_GT(nDennik, 0) << "the count sees a record form's widgets";
+  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady);
+  EXPECT_LE(run.nCreated, nDennik);
+  EXPECT_EQ(run.nLeft, 0);
+  for (int nDoklad : aDoklady) {
+    EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << t.session.Messages().toStdString();
+    EXPECT_EQ(t.Dennik(nDoklad).size(), 1);
+  }
+}
+
+// A line the engine refuses fails its document with the document named before the
+// refusal, and the run's message follows.
+TEST(UCT_InterneUctovanie, ARefusalNamesTheDocument) {
+  TPostingFixture t;
+  const int n501 = t.Ucet(QStringLiteral("501001"), {QStringLiteral("p_utvar")}), n211 = t.Ucet(QStringLiteral("211001"));
+  const int nDoklad = t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n501, n211}});
+  ASSERT_GT(nDoklad, 0) << t.session.Messages().toStdString();
+  EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000001")}),
+            QStringLiteral("Funkcia bola ukončená s chybami !"));
+  const QStringList aLog = t.Log();
+  // The log writes each line break as a blank.
+  const qsizetype n = aLog.indexOf(QStringLiteral("Chyba|Chyba pri zaúčtovaní interného dokladu č. ID000001 !  "
+                                                  "Chybové hlásenie: Doklad \"ID000001 r. 1\" - pre stranu MD útvar "
+                                                  "je povinný údaj !"));
+  ASSERT_GE(n, 0) << aLog.join('\n').toStdString();
+  EXPECT_EQ(aLog.value(n + 1), QStringLiteral("Chyba|Zaúčtovanie dokladu nebolo úspešné !"));
+  EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("Z"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QList>
+#include <QObject>
+
+class TSYS_PrehladGridForm;
+
+// Counts the widgets created while it lives, also those deleted again meanwhile: a
+// widget sends itself QEvent::Create as it is constructed, which an event filter of
+// the application sees.
+class TCreatedWidgets : public QObject {
+public:
+  TCreatedWidgets();
+  ~TCreatedWidgets() override;
+
+  int Count() const { return nCount; }
+
+  // What a bulk posting run of overview prehlad over the records aDoklady builds,
+  // run headless as the posting function runs the engine: the widgets created while
+  // it ran, and how many more there are after it than before.
+  struct TRun {
+    int nCreated = 0;
+    int nLeft = 0;
+  };
+  static TRun Posting(TSYS_PrehladGridForm& prehlad, const QList<int>& aDoklady);
+  // The widgets of the journal's record form, which a run builds once to write its
+  // lines.
+  static int JournalForm();
+
+protected:
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+  int nCount = 0;
+};
