@@ -1,0 +1,187 @@
+#include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
+#include "support/QStringPrint.h"
+#include "support/SMP_PartnerZaznam.h"
+#include "support/SampleModule.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sUlozenie = QStringLiteral("Chyba pri uložení záznamu !");
+const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
+
+// A client with the sample module's partners P00001 ... and the year 2026 open.
+struct TKlient {
+  TClientSession s;
+  TKlient() {
+    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
+    SampleModule::Install(s.owner);
+    SampleModule::AddPartners(s.owner, 2);
+  }
+  QString Text(const QString& sSql, int nCislo = 0) {
+    return s.owner.Value(sSql, {{QStringLiteral("cs"), nCislo}}).toString();
+  }
+  // The register's and the partner table's rows, and what is stored of record nCislo.
+  QString Stav(int nCislo) {
+    return Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.subjekty) || '/' || "
+                               "(SELECT count(*) FROM ksz.smp_partner) || ' ' || coalesce((SELECT concat_ws('|', "
+                               "s.refer, s.nazov, coalesce(p.obec, ''), coalesce(p.psc, '')) FROM ksz.subjekty s JOIN ksz.smp_partner p USING "
+                               "(cislo_subjektu) WHERE s.cislo_subjektu = :cs), '-')"),
+                nCislo);
+  }
+  int Cislo(const char* sRefer) {
+    return s.owner
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = :r"),
+               {{QStringLiteral("r"), QString::fromLatin1(sRefer)}})
+        .toInt();
+  }
+};
+
+// The sample partner's record with hooks under the test's control.
+class THookedZaznam : public TSMP_PartnerZaznam {
+public:
+  THookedZaznam() {
+    nCislo_triedy = SampleModule::nTrieda;
+    Vytvor();
+  }
+  bool bKontrola = true, bBeforeUpdate = true, bAfterUpdate = true, bReportFail = false;
+
+protected:
+  bool FKontrola() override { return bKontrola || Refuse(); }
+  bool FBeforeUpdate() override { return bBeforeUpdate || Refuse(); }
+  bool FAfterUpdate() override {
+    if (bReportFail)
+      SYS_Error->SetFail(QStringLiteral("Hlásená chyba !"));
+    return bAfterUpdate;
+  }
+
+private:
+  static bool Refuse() {
+    SYS_Error->SetFail(QStringLiteral("Odmietnuté !"));
+    return false;
+  }
+};
+
+} // namespace
+
+// A hook of the record that refuses, wherever in the save it stands, leaves nothing
+// of the save in the database and the record usable: saved once the cause is gone.
+TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
+  const struct {
+    const char* sName;
+    bool bNew, bKontrola, bBeforeUpdate, bAfterUpdate, bReportFail;
+    const char* sMessage; // the last message: its own, or the save's with "not successful"
+  } aCases[] = {
+      {"check refuses", false, false, true, true, false, "Odmietnuté !"},
+      {"check refuses, new", true, false, true, true, false, "Odmietnuté !"},
+      {"before the header", false, true, false, true, false, nullptr},
+      {"before the header, new", true, true, false, true, false, nullptr},
+      {"after the header", false, true, true, false, false, nullptr},
+      {"after the header, new", true, true, true, false, false, nullptr},
+      {"failure reported after the header", true, true, true, true, true, nullptr},
+  };
+  TKlient k;
+  const int nCS = k.Cislo("P00001");
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    THookedZaznam z;
+    const QString sPred = k.Stav(nCS);
+    if (c.bNew) {
+      ASSERT_TRUE(z.FReset(SampleModule::nZlozka)) << k.s.Messages();
+    } else {
+      ASSERT_TRUE(z.FRetrieve(nCS)) << k.s.Messages();
+      z.Hlavicka.Edit();
+    }
+    z.Pole("nazov").SetAsString(QStringLiteral("Premenovaný"));
+    z.Pole("obec").SetAsString(QStringLiteral("Nitra"));
+    z.bKontrola = c.bKontrola;
+    z.bBeforeUpdate = c.bBeforeUpdate;
+    z.bAfterUpdate = c.bAfterUpdate;
+    z.bReportFail = c.bReportFail;
+    k.s.prompter.aMessages.clear();
+    SYS_Error->Reset();
+
+    EXPECT_FALSE(z.FUpdate(true));
+    EXPECT_EQ(k.Stav(nCS), sPred);
+    EXPECT_EQ(k.s.MessageTexts().value(k.s.MessageTexts().size() - 1),
+              c.sMessage ? QString::fromUtf8(c.sMessage) : FailText(sUlozenie, sNeuspesne));
+    EXPECT_EQ(z.nCislo_subjektu, c.bNew ? 0 : nCS);
+
+    z.bKontrola = z.bBeforeUpdate = z.bAfterUpdate = true;
+    z.bReportFail = false;
+    SYS_Error->Reset();
+    if (z.Hlavicka.State() == TDataSetState::Browse)
+      z.Hlavicka.Edit();
+    else if (z.Hlavicka.IsEmpty())
+      ASSERT_TRUE(z.FReset(SampleModule::nZlozka));
+    z.Pole("nazov").SetAsString(QStringLiteral("Uložený"));
+    z.Pole("obec").SetAsString(QStringLiteral("Nitra"));
+    ASSERT_TRUE(z.FUpdate(true)) << k.s.Messages();
+    EXPECT_EQ(k.Stav(z.nCislo_subjektu).section(QLatin1Char(' '), 1).section(QLatin1Char('|'), 1, 2),
+              QStringLiteral("Uložený|Nitra"));
+    EXPECT_EQ(z.Hlavicka.State(), TDataSetState::Browse);
+    EXPECT_EQ(z.sMode, QStringLiteral("U"));
+  }
+}
+
+// Code that starts, saves, loads, changes and deletes a record through its class's
+// record builds no widget at all.
+TEST(SYS_Zaznam, WorkByCodeBuildsNoWidget) {
+  TKlient k;
+  const TCreatedWidgets widgets;
+  std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(SampleModule::nTrieda);
+  ASSERT_NE(dynamic_cast<TSMP_PartnerZaznam*>(z.get()), nullptr);
+  ASSERT_TRUE(z->FReset(SampleModule::nZlozka)) << k.s.Messages();
+  const QString sRefer = z->Pole("refer").AsString();
+  EXPECT_FALSE(sRefer.isEmpty()); // the folder's next code
+  z->Pole("nazov").SetAsString(QStringLiteral("Nový partner"));
+  z->Pole("psc").SetAsString(QStringLiteral("94901"));
+  ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages();
+  const int nCislo = z->nCislo_subjektu;
+  ASSERT_GT(nCislo, 0);
+  EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), sRefer + QStringLiteral("|Nový partner||94901"));
+
+  const std::unique_ptr<TSYS_Zaznam> z2 = CreateTriedaZaznam(SampleModule::nTrieda);
+  ASSERT_TRUE(z2->FRetrieve(nCislo)) << k.s.Messages();
+  z2->Hlavicka.Edit();
+  z2->Pole("obec").SetAsString(QStringLiteral("Nitra"));
+  ASSERT_TRUE(z2->FUpdate(true)) << k.s.Messages();
+  EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), sRefer + QStringLiteral("|Nový partner|Nitra|94901"));
+  // The first record still holds the row version of its own save.
+  z->Hlavicka.Edit();
+  z->Pole("obec").SetAsString(QStringLiteral("Žilina"));
+  EXPECT_FALSE(z->FUpdate(true));
+  EXPECT_TRUE(k.s.Messages().contains(QStringLiteral("Záznam už aktualizoval iný užívateľ !")));
+
+  ASSERT_TRUE(DeleteSubjekt(nCislo)) << k.s.Messages();
+  EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), QStringLiteral("-"));
+  EXPECT_EQ(widgets.Count(), 0);
+}
+
+// A class that is not in the catalogue, or whose form has no record class, gives
+// no record.
+TEST(SYS_Zaznam, RecordOfAClass) {
+  TKlient k;
+  EXPECT_EQ(NajdiTriedaZaznam(SampleModule::nTriedaDoklad), nullptr);
+  const struct {
+    int nTrieda;
+    QString sText;
+  } aCases[] = {
+      {99999, QStringLiteral("Trieda č. 99999 neexistuje v databáze !")},
+      {SampleModule::nTriedaDoklad,
+       QStringLiteral("Záznam triedy č. %1 nie je implementovaný !").arg(SampleModule::nTriedaDoklad)},
+  };
+  for (const auto& c : aCases) {
+    try {
+      CreateTriedaZaznam(c.nTrieda);
+      ADD_FAILURE() << c.nTrieda;
+    } catch (const EKolmar& e) {
+      EXPECT_EQ(e.Text(), c.sText);
+    }
+  }
+}
