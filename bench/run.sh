@@ -25,6 +25,9 @@ if ls /usr/share/postgresql/*/extension/pg_stat_statements.control >/dev/null 2>
     -c "CREATE EXTENSION IF NOT EXISTS pg_stat_statements" -c "GRANT pg_read_all_stats TO tester" >/dev/null
 fi
 export KOLMARX_TEST_SERVER=$server
+# The benches with widgets need a display: unless one is chosen they draw offscreen,
+# so that the script also runs on a machine without a screen.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bin/bench_dataset"
 "$build/bin/bench_savepoints"
 "$build/bin/bench_prehlad"

@@ -87,63 +87,95 @@ QString Location(const QString& sPath, qsizetype nLine) { return sPath + u':' + 
 
 } // namespace
 
-const QStringList& TLayerCheck::Layers() {
-  static const QStringList a{QStringLiteral("system/core"), QStringLiteral("system/data"),
-                             QStringLiteral("system/report"), QStringLiteral("system/ui"),
-                             QStringLiteral("system/shell"),
-                             // The modules, in the order of src/CMakeLists.txt.
-                             QStringLiteral("accounting"), QStringLiteral("codelists"),
-                             QStringLiteral("money"), QStringLiteral("vat")};
+const QList<QStringList>& TLayerCheck::Layers() {
+  static const QList<QStringList> a{
+      {QStringLiteral("system/core")},
+      {QStringLiteral("system/data")},
+      {QStringLiteral("system/report")},
+      // The windows: the editors under the other windows; the record forms, the
+      // overviews, the function runs and the dialogs use one another (a record form
+      // shows an overview of related records, an overview opens the record form and
+      // runs the functions, the dialogs are built on the base window), so they share
+      // a rank; the report windows above them.
+      {QStringLiteral("system/ui/editors")},
+      {QStringLiteral("system/ui/dialogs"), QStringLiteral("system/ui/forms"), QStringLiteral("system/ui/functions"),
+       QStringLiteral("system/ui/overview")},
+      {QStringLiteral("system/ui/report")},
+      {QStringLiteral("system/shell")},
+      // The modules, in the order of src/CMakeLists.txt; accounting from its rules up.
+      {QStringLiteral("accounting/rules")},
+      {QStringLiteral("accounting/documents")},
+      {QStringLiteral("accounting/posting")},
+      {QStringLiteral("accounting/ledger")},
+      {QStringLiteral("accounting/closing")},
+      {QStringLiteral("accounting/config")},
+      {QStringLiteral("codelists")},
+      {QStringLiteral("money")},
+      {QStringLiteral("vat")}};
   return a;
 }
 
 TLayerCheck::TLayerCheck(const QString& sSrcDir) : sSrc(QDir(sSrcDir).absolutePath()) {
-  CollectSources();
+  CollectSources(QString());
+  std::sort(aSources.begin(), aSources.end(), [](const TSource& a, const TSource& b) { return a.sPath < b.sPath; });
   CollectModuleClasses();
 }
 
-bool TLayerCheck::IsModule(int nLayer) const {
-  return nLayer >= 0 && !Layers()[nLayer].startsWith(sFramework + u'/');
-}
+bool TLayerCheck::IsModule(const TLayer& layer) { return layer.nRank >= 0 && !layer.sFolder.startsWith(sFramework + u'/'); }
 
-int TLayerCheck::LayerOf(const QString& sPath) const {
+TLayerCheck::TLayer TLayerCheck::LayerOf(const QString& sPath) {
   for (int k = 0; k < Layers().size(); ++k)
-    if (sPath.startsWith(Layers()[k] + u'/'))
-      return k;
-  return -1;
+    for (const QString& sFolder : Layers()[k])
+      if (sPath.startsWith(sFolder + u'/'))
+        return {sFolder, k};
+  return {};
 }
 
-// Every folder of src/ (but app) and of src/system must be a layer of the order.
-void TLayerCheck::CollectSources() {
-  const QDir src(sSrc);
-  QStringList aFolders;
-  for (const QString& s : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    if (s == sFramework) {
-      for (const QString& t : QDir(src.filePath(s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        aFolders << s + u'/' + t;
-    } else if (s != QLatin1String("app")) {
-      aFolders << s;
-    }
-  for (const QString& sFolder : aFolders) {
-    if (!Layers().contains(sFolder)) {
-      aFolderErrors << sFolder + QStringLiteral(": a folder without a place in the layer order of tests/layers/LayerCheck.cpp");
+// A folder whose subfolders are layers (src/system, ui, accounting).
+bool TLayerCheck::IsOrderedInside(const QString& sFolder) {
+  for (const QStringList& aRank : Layers())
+    for (const QString& s : aRank)
+      if (s.startsWith(sFolder + u'/'))
+        return true;
+  return false;
+}
+
+// Every folder of src/ (but app) must be a layer of the order or be ordered inside
+// by its subfolders, which then hold all of its sources.
+void TLayerCheck::CollectSources(const QString& sFolder) {
+  const QDir dir(QDir(sSrc).filePath(sFolder));
+  const QString sPrefix = sFolder.isEmpty() ? QString() : sFolder + u'/';
+  if (!sFolder.isEmpty())
+    for (const QString& s : dir.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDir::Name))
+      aFolderErrors << sPrefix + s + QStringLiteral(": a file outside the layer folders of ") + sFolder;
+  for (const QString& s : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QString sSub = sPrefix + s;
+    if (sSub == QLatin1String("app"))
+      continue;
+    if (IsOrderedInside(sSub)) {
+      CollectSources(sSub);
       continue;
     }
-    QDirIterator it(src.filePath(sFolder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+    const TLayer layer = LayerOf(sSub + u'/');
+    if (layer.sFolder != sSub) {
+      aFolderErrors << sSub + QStringLiteral(": a folder without a place in the layer order of tests/layers/LayerCheck.cpp");
+      continue;
+    }
+    QDirIterator it(dir.filePath(s), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-      const QString sPath = src.relativeFilePath(it.next());
-      aSources.append({sPath, LayerOf(sPath)});
+      const QString sPath = QDir(sSrc).relativeFilePath(it.next());
+      aSources.append({sPath, layer});
     }
   }
-  std::sort(aSources.begin(), aSources.end(), [](const TSource& a, const TSource& b) { return a.sPath < b.sPath; });
 }
 
 void TLayerCheck::CollectModuleClasses() {
   QSet<QString> aFrameworkPrefixes;
   QHash<QString, QString> aPrefixes;
   for (const TSource& f : aSources) {
-    const QString sModule = Layers()[f.nLayer];
+    // A module's folder, whatever its layer inside.
+    const QString sModule = f.layer.sFolder.section(u'/', 0, 0);
     const QStringList aClasses = QFileInfo(f.sPath).suffix() == QLatin1String("h")
                                      ? DeclaredClasses(WithoutComments(ReadText(QDir(sSrc).filePath(f.sPath))))
                                      : QStringList();
@@ -154,12 +186,12 @@ void TLayerCheck::CollectModuleClasses() {
       const QString sPrefix = PrefixOf(sName);
       if (sPrefix.isEmpty())
         continue;
-      if (IsModule(f.nLayer))
+      if (IsModule(f.layer))
         aPrefixes.insert(sPrefix, sModule);
       else
         aFrameworkPrefixes.insert(sPrefix);
     }
-    if (IsModule(f.nLayer))
+    if (IsModule(f.layer))
       for (const QString& sClass : aClasses)
         aModuleClasses.insert(sClass, sModule);
   }
@@ -178,10 +210,10 @@ void TLayerCheck::CheckIncludes(const TSource& f, const QStringList& aCode, QStr
     // As the compiler looks: next to the including file first, then from src/.
     const QString sBeside = QDir::cleanPath(sDir + u'/' + m.captured(1));
     const QString sTarget = QFileInfo::exists(QDir(sSrc).filePath(sBeside)) ? sBeside : QDir::cleanPath(m.captured(1));
-    const int nTarget = LayerOf(sTarget);
-    if (nTarget > f.nLayer)
+    const TLayer target = LayerOf(sTarget);
+    if (target.nRank > f.layer.nRank)
       aOut << Location(f.sPath, k) + QStringLiteral("includes \"%1\" of the higher layer %2 (the file is in %3)")
-                                         .arg(m.captured(1), Layers()[nTarget], Layers()[f.nLayer]);
+                                         .arg(m.captured(1), target.sFolder, f.layer.sFolder);
   }
 }
 
@@ -210,7 +242,7 @@ QStringList TLayerCheck::Violations() const {
   for (const TSource& f : aSources) {
     const QStringList aCode = WithoutComments(ReadText(QDir(sSrc).filePath(f.sPath))).split(u'\n');
     CheckIncludes(f, aCode, aOut);
-    if (!IsModule(f.nLayer))
+    if (!IsModule(f.layer))
       CheckClassNames(f, aCode, aOut);
   }
   return aOut;

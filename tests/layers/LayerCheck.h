@@ -6,8 +6,11 @@
 
 // The layering of the sources under a src/ folder. The layers, lowest first:
 // core < data < report < ui < shell of the framework (src/system), then the
-// modules (every other folder of src/ but app) in their link order. A file may
-// include the headers of its own layer and of the layers below it; a framework
+// modules (every other folder of src/ but app) in their link order. Some layers
+// are ordered inside by their subfolders (ui, accounting): their sources lie in
+// those subfolders, a file directly in such a folder is a breach. A file may
+// include the headers of its own layer, of a layer sharing its rank and of the
+// layers below it; a framework
 // file names no class of a module. A module's classes are those its headers
 // declare (T<prefix>_<name>); a prefix that only modules use (a module's file or
 // class names carry it) marks a module class in the framework even before the
@@ -17,22 +20,28 @@ public:
   explicit TLayerCheck(const QString& sSrcDir);
 
   // The layer folders relative to src/, lowest first: the one place of their order.
-  static const QStringList& Layers();
+  // The folders of one entry share a rank and may include one another.
+  static const QList<QStringList>& Layers();
 
   // Every breach, as "<file>:<line>: <what>" with the file relative to src/.
   QStringList Violations() const;
 
 private:
+  struct TLayer {
+    QString sFolder; // relative to src/
+    int nRank = -1;  // the index of its entry in Layers(); -1 outside every layer
+  };
   struct TSource {
     QString sPath; // relative to src/
-    int nLayer = -1;
+    TLayer layer;
   };
-  void CollectSources();
+  void CollectSources(const QString& sFolder);
   void CollectModuleClasses();
   void CheckIncludes(const TSource& f, const QStringList& aCode, QStringList& aOut) const;
   void CheckClassNames(const TSource& f, const QStringList& aCode, QStringList& aOut) const;
-  int LayerOf(const QString& sPath) const;
-  bool IsModule(int nLayer) const;
+  static TLayer LayerOf(const QString& sPath);
+  static bool IsOrderedInside(const QString& sFolder);
+  static bool IsModule(const TLayer& layer);
 
   QString sSrc;
   QList<TSource> aSources;

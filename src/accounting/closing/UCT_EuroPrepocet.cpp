@@ -10,6 +10,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 namespace {
 
@@ -124,3 +125,10 @@ void TUCT_EuroPrepocet::FPrepocetNaEuro(TFNC_ParamForm* pDialog) {
                     pEuro->tblParams.FieldByName(QStringLiteral("UCET_MINUS")).AsInteger(), pEuro->sMena)
       .Vykonaj(TUCT_EuroBalik::Subor());
 }
+
+namespace {
+
+const bool bFunkcia = TSYS_PrehladGridForm::RegisterSpolocnaFunkcia(
+    TUCT_EuroPrepocet::nFunkcia, [](TSYS_PrehladGridForm& p) { TUCT_EuroPrepocet::FPrepocetNaEuro(p.frmParam.get()); });
+
+} // namespace

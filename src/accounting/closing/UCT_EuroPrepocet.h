@@ -20,9 +20,10 @@ public:
   // committed. The main window is told of the new state only after the commit.
   bool Vykonaj(const QString& sBalik);
 
-  // Function 115 of the journal overview: the conversion with the accounts and the
-  // currency of its dialog (TFNC_EuroPrepocetForm) and the program folder's bundle;
-  // the function log is shown also after a success.
+  // Function 115 of the journal overview, registered in the shared function table
+  // by this class: the conversion with the accounts and the currency of its dialog
+  // (TFNC_EuroPrepocetForm) and the program folder's bundle; the function log is
+  // shown also after a success.
   static void FPrepocetNaEuro(TFNC_ParamForm* pDialog);
 
   static constexpr int nFunkcia = 115;

@@ -11,6 +11,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <memory>
 #include <optional>
@@ -172,7 +173,7 @@ QString TUCT_RocnaUzavierka::PriebeznaNepovolena(int nKrok) {
   return {};
 }
 
-void TUCT_RocnaUzavierka::Funkcia47(TFNC_ParamForm* pOkno) {
+void TUCT_RocnaUzavierka::SpustiRocnuUzavierku(TFNC_ParamForm* pOkno) {
   auto* pUzav = dynamic_cast<TFNC_UzavRokForm*>(pOkno);
   if (!pUzav)
     throw EKolmar(QStringLiteral("Ročná uzávierka sa spúšťa len z okna ročnej uzávierky !"));
@@ -180,11 +181,23 @@ void TUCT_RocnaUzavierka::Funkcia47(TFNC_ParamForm* pOkno) {
   FRocnaUzavierka(pUzav->nKrok);
 }
 
-void TUCT_RocnaUzavierka::Funkcia120(TFNC_ParamForm* pOkno) {
+void TUCT_RocnaUzavierka::SpustiPriebeznuUzavierku(TFNC_ParamForm* pOkno) {
   if (pOkno)
     pOkno->bShowNoError = true;
   FPriebeznaUzavierka();
 }
+
+namespace {
+
+const bool bFunkcie =
+    TSYS_PrehladGridForm::RegisterSpolocnaFunkcia(
+        TUCT_RocnaUzavierka::nFunkciaRocna,
+        [](TSYS_PrehladGridForm& p) { TUCT_RocnaUzavierka::SpustiRocnuUzavierku(p.frmParam.get()); }) &&
+    TSYS_PrehladGridForm::RegisterSpolocnaFunkcia(
+        TUCT_RocnaUzavierka::nFunkciaPriebezna,
+        [](TSYS_PrehladGridForm& p) { TUCT_RocnaUzavierka::SpustiPriebeznuUzavierku(p.frmParam.get()); });
+
+} // namespace
 
 bool TUCT_RocnaUzavierka::FRocnaUzavierka(int nKrok) {
   const int nRok = SYS_Global->sRok.toInt();

@@ -24,10 +24,13 @@ public:
   // started, and repeatable.
   static bool FPriebeznaUzavierka();
 
-  // The functions 47 and 120 of the ledger overview after OK of their window: the
-  // function log is shown after every run; 47 runs the step its window showed.
-  static void Funkcia47(TFNC_ParamForm* pOkno);
-  static void Funkcia120(TFNC_ParamForm* pOkno);
+  // The closings as functions of the ledger's class, started after OK of their
+  // window (TFNC_UzavRokForm, TFNC_PriebUzavRokForm) through the shared function
+  // table, which this file fills: the function log is shown after every run; the
+  // annual closing runs the step its window showed.
+  static constexpr int nFunkciaRocna = 47, nFunkciaPriebezna = 120;
+  static void SpustiRocnuUzavierku(TFNC_ParamForm* pOkno);
+  static void SpustiPriebeznuUzavierku(TFNC_ParamForm* pOkno);
 
   // The closing of year nRok - 1 is finished (no row: a first year, finished).
   static bool PredchadzajuciUzavrety(int nRok);

@@ -1,6 +1,5 @@
 #include "accounting/ledger/UCT_MsucPrehlad.h"
 
-#include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "accounting/ledger/UCT_MsucForm.h"
 #include "accounting/ledger/UCT_NastavenieOkien.h"
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
@@ -156,8 +155,6 @@ TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
   RegisterFunkcia(nFunkciaOtvorenie, [] { OtvorNovyRok(); });
   RegisterFunkcia(nFunkciaNastavenieOkien, [] { FNastavenieOkien(); });
   RegisterFunkcia(nFunkciaUprava, [this] { FUpravaHlavnejKnihy(); });
-  RegisterFunkcia(nFunkciaRocnaUzavierka, [this] { TUCT_RocnaUzavierka::Funkcia47(frmParam.get()); });
-  RegisterFunkcia(nFunkciaPriebeznaUzavierka, [this] { TUCT_RocnaUzavierka::Funkcia120(frmParam.get()); });
 }
 
 bool TUCT_MsucPrehlad::FRetrieve(const QString& sFilter, bool bPred) {

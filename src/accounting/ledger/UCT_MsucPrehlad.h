@@ -5,10 +5,11 @@
 // its functions: the take-over of journal movements (5, TUCT_PrevzatiePohybov), the
 // opening receivables and payables (48), the check of the opening balances (49), the
 // opening of the following year (50), the reset of window layouts (108), the removal
-// of all-zero rows (119), and the annual (47) and interim (120) closings
-// (accounting/closing). Each runs in one
-// transaction of its own and either completes or leaves nothing. New and Delete are
-// offered only while the previous year's annual closing stands at step 7.
+// of all-zero rows (119), and the annual (47) and interim (120) closings. The
+// closings are built on the ledger (accounting/closing), so they register their
+// handlers in the shared function table themselves. Each runs in one transaction
+// of its own and either completes or leaves nothing. New and Delete are offered
+// only while the previous year's annual closing stands at step 7.
 //
 // The year closings carry the statement layouts into the following year through
 // FKopirujKonfVysSuv and FKopirujKonfZavierky, inside their own transaction.

@@ -1,6 +1,5 @@
 #include "accounting/posting/UCT_DennikPrehlad.h"
 
-#include "accounting/closing/UCT_EuroPrepocet.h"
 #include "accounting/posting/UCT_UpravaDennika.h"
 #include "accounting/rules/UCT_KontrolaObdobia.h"
 #include "system/core/SYS_Error.h"
@@ -77,7 +76,6 @@ TUCT_DennikPrehlad::TUCT_DennikPrehlad() {
   mniVymaz->setEnabled(false);
 
   RegisterFunkcia(nFunkciaUprava, [this] { FUpravaDennika(); });
-  RegisterFunkcia(TUCT_EuroPrepocet::nFunkcia, [this] { TUCT_EuroPrepocet::FPrepocetNaEuro(frmParam.get()); });
 }
 
 void TUCT_DennikPrehlad::FUpravaDennika() {

@@ -3,8 +3,9 @@
 
 // The overview of the double-entry journal (class 24, folder 23, "Účtovný denník")
 // of the working year. Journal lines are made by posting and rewritten only by the
-// journal consolidation, so the overview offers neither New nor Delete. It also hosts
-// the euro conversion of a koruna client (function 115, TUCT_EuroPrepocet).
+// journal consolidation, so the overview offers neither New nor Delete. It also
+// offers the euro conversion of a koruna client (function 115), which the closing
+// (accounting/closing, built on the journal) registers in the shared function table.
 class TUCT_DennikPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "accounting/rules/UCT_ImportPartnera.h"
 
-#include "accounting/documents/UCT_TriednyForm.h"
+#include "accounting/rules/UCT_TriednyForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 

@@ -2,8 +2,8 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prompter.h"
-#include "system/ui/editors/WLookupEdit.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/WLookupEdit.h"
 
 #include <QAction>
 #include <QHBoxLayout>

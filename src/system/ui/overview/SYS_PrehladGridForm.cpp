@@ -549,11 +549,28 @@ void TSYS_PrehladGridForm::RegisterFunkcia(int nCislo, std::function<void()> fHa
   aFunkcie.insert(nCislo, std::move(fHandler));
 }
 
+namespace {
+
+QHash<int, TSYS_PrehladGridForm::TSpolocnaFunkcia>& SpolocneFunkcie() {
+  static QHash<int, TSYS_PrehladGridForm::TSpolocnaFunkcia> a;
+  return a;
+}
+
+} // namespace
+
+bool TSYS_PrehladGridForm::RegisterSpolocnaFunkcia(int nCislo, TSpolocnaFunkcia fHandler) {
+  SpolocneFunkcie().insert(nCislo, std::move(fHandler));
+  return true;
+}
+
 bool TSYS_PrehladGridForm::FOstatne() {
-  const auto it = aFunkcie.constFind(nFunkcia);
-  if (it != aFunkcie.constEnd()) {
+  std::function<void()> fHandler = aFunkcie.value(nFunkcia);
+  if (!fHandler)
+    if (const TSpolocnaFunkcia fSpolocna = SpolocneFunkcie().value(nFunkcia))
+      fHandler = [this, fSpolocna] { fSpolocna(*this); };
+  if (fHandler) {
     try {
-      (*it)();
+      fHandler();
     } catch (const EAbort&) {
       return false;
     } catch (...) {

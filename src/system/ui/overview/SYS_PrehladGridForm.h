@@ -113,10 +113,18 @@ public:
   // Runs the function: the posting names go to the posting slots, every other
   // function to FOstatne.
   virtual bool FRun();
-  // The handler registered for nFunkcia (an unknown number does nothing); true when
-  // no failure was reported since the function log started. An exception of the
-  // handler is reported as "Chyba pri vykonaní funkcie !".
+  // The handler registered for nFunkcia, the overview's own before a shared one (an
+  // unknown number does nothing); true when no failure was reported since the
+  // function log started. An exception of the handler is reported as "Chyba pri
+  // vykonaní funkcie !".
   virtual bool FOstatne();
+  // The handler of a function whose work lives in code built on the overview's
+  // class, which the class therefore cannot name: shared by every overview,
+  // registered by the function's number (ksz.funkcie.cislo_funkcie) while the
+  // program starts. It gets the overview that runs the function, with frmParam and
+  // aSubjekty filled.
+  using TSpolocnaFunkcia = std::function<void(TSYS_PrehladGridForm&)>;
+  static bool RegisterSpolocnaFunkcia(int nCislo, TSpolocnaFunkcia fHandler);
   // Posting and reversal of the marked records: the base hands them to the
   // installed posting engine (SYS_Uctovanie).
   virtual bool FUctuj(bool bHromadne);

@@ -200,6 +200,44 @@ TEST(FunkciaRun, ThrowingHandlerIsReportedInTheLog) {
                             "Chyba|Chyba pri vykonaní funkcie !  Chybové hlásenie: Súbor kredity.csv sa nenašiel !")});
 }
 
+// A shared handler, registered by its function's number from code that does not
+// know the overview's class, runs where the overview has no handler of its own for
+// the number and gets the overview running the function with the marked records;
+// the overview's own handler keeps its number.
+TEST(FunkciaRun, SharedHandlerRunsWhereTheOverviewHasNone) {
+  constexpr int nSpolocna = 9011;
+  static QList<QList<int>> aBehy; // per call of the shared handler: its function, then its records
+  static const bool bRegistrovane = [] {
+    const auto fZapis = [](TSYS_PrehladGridForm& p) { aBehy << (QList<int>{p.nFunkcia} + p.aSubjekty); };
+    return TSYS_PrehladGridForm::RegisterSpolocnaFunkcia(nSpolocna, fZapis) &&
+           TSYS_PrehladGridForm::RegisterSpolocnaFunkcia(SampleModule::nFunkcia, fZapis);
+  }();
+  ASSERT_TRUE(bRegistrovane);
+  struct TCase {
+    const char* sName;
+    int nFunkcia;
+    bool bSpolocna; // the shared handler runs, not the overview's own
+  };
+  const TCase aCases[] = {
+      {"no handler of the overview's own", nSpolocna, true},
+      {"the overview's own handler", SampleModule::nFunkcia, false},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TFunctionFixture t;
+    t.session.AsOwner(QStringLiteral("INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno) "
+                                     "VALUES (9011, 9001, 'Spoločná funkcia', 'TFNC_ParamForm')"));
+    aBehy.clear();
+    t.Select({QStringLiteral("P00002"), QStringLiteral("P00004")});
+    t.session.prompter.Expect(QStringLiteral("Skutočne chcete spustiť funkciu"), TAnswer::Yes);
+    t.prehlad->mniFunkciaClick(c.nFunkcia, QStringLiteral("Funkcia"));
+    const QList<int> aMarked{t.Cislo(QStringLiteral("P00002")), t.Cislo(QStringLiteral("P00004"))};
+    EXPECT_EQ(aBehy, c.bSpolocna ? QList<QList<int>>{QList<int>{c.nFunkcia} + aMarked} : QList<QList<int>>());
+    EXPECT_EQ(t.Beh(), c.bSpolocna ? QList<int>() : aMarked);
+    EXPECT_EQ(t.Messages(), QStringList{sUspech});
+  }
+}
+
 // What CreateFunkcia refuses ends the run with its one message, before any
 // question; the read-only refusal comes before anything is looked up.
 TEST(FunkciaRun, CreationRefusalsEndTheRunWithOneMessage) {

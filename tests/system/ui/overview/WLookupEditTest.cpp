@@ -1,7 +1,7 @@
 #include "support/ScriptedPrompter.h"
 #include "system/data/SYS_DataSet.h"
-#include "system/ui/editors/WLookupEdit.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/WLookupEdit.h"
 
 #include <QApplication>
 #include <QBrush>

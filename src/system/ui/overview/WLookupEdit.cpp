@@ -1,4 +1,4 @@
-#include "system/ui/editors/WLookupEdit.h"
+#include "system/ui/overview/WLookupEdit.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_DataSet.h"
