@@ -4,7 +4,6 @@
 #include "support/SMP_PartnerZaznam.h"
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <gtest/gtest.h>
@@ -92,9 +91,9 @@ TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
     THookedZaznam z;
     const QString sPred = k.Stav(nCS);
     if (c.bNew) {
-      ASSERT_TRUE(z.FReset(SampleModule::nZlozka)) << k.s.Messages();
+      ASSERT_TRUE(z.FReset(SampleModule::nZlozka)) << k.s.Messages().toStdString();
     } else {
-      ASSERT_TRUE(z.FRetrieve(nCS)) << k.s.Messages();
+      ASSERT_TRUE(z.FRetrieve(nCS)) << k.s.Messages().toStdString();
       z.Hlavicka.Edit();
     }
     z.Pole("nazov").SetAsString(QStringLiteral("Premenovaný"));
@@ -115,13 +114,14 @@ TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
     z.bKontrola = z.bBeforeUpdate = z.bAfterUpdate = true;
     z.bReportFail = false;
     SYS_Error->Reset();
-    if (z.Hlavicka.State() == TDataSetState::Browse)
+    if (z.Hlavicka.State() == TDataSetState::Browse) {
       z.Hlavicka.Edit();
-    else if (z.Hlavicka.IsEmpty())
+    } else if (z.Hlavicka.IsEmpty()) {
       ASSERT_TRUE(z.FReset(SampleModule::nZlozka));
+    }
     z.Pole("nazov").SetAsString(QStringLiteral("Uložený"));
     z.Pole("obec").SetAsString(QStringLiteral("Nitra"));
-    ASSERT_TRUE(z.FUpdate(true)) << k.s.Messages();
+    ASSERT_TRUE(z.FUpdate(true)) << k.s.Messages().toStdString();
     EXPECT_EQ(k.Stav(z.nCislo_subjektu).section(QLatin1Char(' '), 1).section(QLatin1Char('|'), 1, 2),
               QStringLiteral("Uložený|Nitra"));
     EXPECT_EQ(z.Hlavicka.State(), TDataSetState::Browse);
@@ -136,21 +136,21 @@ TEST(SYS_Zaznam, WorkByCodeBuildsNoWidget) {
   const TCreatedWidgets widgets;
   std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(SampleModule::nTrieda);
   ASSERT_NE(dynamic_cast<TSMP_PartnerZaznam*>(z.get()), nullptr);
-  ASSERT_TRUE(z->FReset(SampleModule::nZlozka)) << k.s.Messages();
+  ASSERT_TRUE(z->FReset(SampleModule::nZlozka)) << k.s.Messages().toStdString();
   const QString sRefer = z->Pole("refer").AsString();
   EXPECT_FALSE(sRefer.isEmpty()); // the folder's next code
   z->Pole("nazov").SetAsString(QStringLiteral("Nový partner"));
   z->Pole("psc").SetAsString(QStringLiteral("94901"));
-  ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages();
+  ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages().toStdString();
   const int nCislo = z->nCislo_subjektu;
   ASSERT_GT(nCislo, 0);
   EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), sRefer + QStringLiteral("|Nový partner||94901"));
 
   const std::unique_ptr<TSYS_Zaznam> z2 = CreateTriedaZaznam(SampleModule::nTrieda);
-  ASSERT_TRUE(z2->FRetrieve(nCislo)) << k.s.Messages();
+  ASSERT_TRUE(z2->FRetrieve(nCislo)) << k.s.Messages().toStdString();
   z2->Hlavicka.Edit();
   z2->Pole("obec").SetAsString(QStringLiteral("Nitra"));
-  ASSERT_TRUE(z2->FUpdate(true)) << k.s.Messages();
+  ASSERT_TRUE(z2->FUpdate(true)) << k.s.Messages().toStdString();
   EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), sRefer + QStringLiteral("|Nový partner|Nitra|94901"));
   // The first record still holds the row version of its own save.
   z->Hlavicka.Edit();
@@ -158,7 +158,7 @@ TEST(SYS_Zaznam, WorkByCodeBuildsNoWidget) {
   EXPECT_FALSE(z->FUpdate(true));
   EXPECT_TRUE(k.s.Messages().contains(QStringLiteral("Záznam už aktualizoval iný užívateľ !")));
 
-  ASSERT_TRUE(DeleteSubjekt(nCislo)) << k.s.Messages();
+  ASSERT_TRUE(z2->FDelete(nCislo)) << k.s.Messages().toStdString();
   EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), QStringLiteral("-"));
   EXPECT_EQ(widgets.Count(), 0);
 }
