@@ -224,9 +224,17 @@ bool TSYS_DataSet::RefreshRecord(const QString& sStatement, const TSYS_Params& p
   if (r.RowCount() != 1 || r.ColumnCount() != FieldCount())
     return false;
   const QStringList aNames = FieldNames(r);
-  for (int c = 0; c < r.ColumnCount(); ++c)
+  std::vector<TFieldType> aTypes;
+  for (int c = 0; c < r.ColumnCount(); ++c) {
     if (!TNoCaseEqual()(aNames[c], aFields[c]->sName) || r.ColumnType(c) != aFields[c]->nType)
       return false;
+    aTypes.push_back(aFields[c]->nType);
+  }
+  // A value the store refuses (an amount out of range) raises before the store
+  // holds half a row.
+  TSYS_ColumnStore skuska;
+  skuska.Reset(aTypes);
+  skuska.Load(r);
   rec.nCur = rec.nOld = store.RowCount();
   store.Load(r);
   NotifyReload();

@@ -119,9 +119,9 @@ private:
   bool KontrolaRiadkov(int n, const QList<int>& aRiadky);
   void SetPendingCisloSubjektu();
 
-  bool bRiadokUkladany = false;   // the running save writes an edited line
-  int nZapisane = 0;               // the lines the running save wrote
-  bool bZapisanyAktualny = false;  // ... one line, the current one
+  bool bRiadokUkladany = false; // the running save writes an edited line
+  int nZapisane = 0;            // the lines the running save wrote
+  bool bZapisanyAktualny = false; // ... one line, the current one
   bool bCisloNovych = false;    // the save gives posted lines the record's number
   int nTabulkaSubjekt = 0;      // the record whose line table is known
   int nTabulkaTrieda = 0;
