@@ -137,11 +137,24 @@ CREATE TABLE ksz.subjekty (
   ts             bigint NOT NULL
 );
 -- Codes and names are searched per folder without regard to case and trailing blanks.
-CREATE INDEX subjekty_refer ON ksz.subjekty (zlozka, lower(rtrim(refer)));
-CREATE INDEX subjekty_nazov ON ksz.subjekty (zlozka, lower(nazov));
+-- The indexes of the register are made only where they are missing, so that an
+-- upgrade can run the same statements on a database that has some of them.
+CREATE INDEX IF NOT EXISTS subjekty_refer ON ksz.subjekty (zlozka, lower(rtrim(refer)));
+CREATE INDEX IF NOT EXISTS subjekty_nazov ON ksz.subjekty (zlozka, lower(nazov));
 -- The numbering reads the highest code of a folder and year walking this index
--- backwards from its end, so that its time does not grow with the folder.
-CREATE INDEX subjekty_cislovanie ON ksz.subjekty (zlozka, rok, refer COLLATE "C");
+-- backwards from its end, so that its time does not grow with the folder; the
+-- second serves the folders not kept by years.
+CREATE INDEX IF NOT EXISTS subjekty_cislovanie ON ksz.subjekty (zlozka, rok, refer COLLATE "C");
+CREATE INDEX IF NOT EXISTS subjekty_cislovanie_zlozky ON ksz.subjekty (zlozka, refer COLLATE "C");
+-- A save counts the folder's records of the same code (case and trailing blanks
+-- ignored) by this index, so that the count does not grow with the folder; the
+-- journal folders that posting numbers grow by the million.
+CREATE INDEX IF NOT EXISTS subjekty_refer_jednoznacna ON ksz.subjekty (zlozka, lower(rtrim(coalesce(refer, ''))));
+-- Lists read a folder's records of a year. Folder and year go together, which the
+-- planner learns from these statistics: taken as independent, the many records of
+-- other folders in a year would promise as many of this folder early in the year,
+-- and its list would read its class's table whole.
+CREATE STATISTICS IF NOT EXISTS subjekty_zlozka_rok (mcv, dependencies) ON zlozka, rok FROM ksz.subjekty;
 CREATE TRIGGER subjekty_ts BEFORE INSERT OR UPDATE ON ksz.subjekty FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
 
 -- Append-only change history of partners, users and employees. Who and when come

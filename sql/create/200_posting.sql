@@ -167,10 +167,3 @@ SELECT 2300 + v.cislo_vztahu - 20, 23, replace(v.atribut, 'ksz.dennik.', 'ksz.in
   FROM ksz.vztahy v WHERE v.cislo_vztahu BETWEEN 21 AND 34;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 2300 + z.cislo_vztahu - 20, z.cislo_zlozky FROM ksz.vztahy_zlozky z WHERE z.cislo_vztahu BETWEEN 21 AND 34;
-
--- Posting numbers every journal line with the folder's next code and checks that the
--- code is unique: both read the register rows of the journal folders, which grow by
--- the million. The numbering is served by the register's index subjekty_cislovanie,
--- the unique-code check by this one, so that the time of a line does not grow with
--- the journal.
-CREATE INDEX subjekty_refer_jednoznacna ON ksz.subjekty (zlozka, lower(rtrim(coalesce(refer, ''))));

@@ -112,18 +112,29 @@ void TSYS_DataSet::Fetch() {
   StartRows(store.RowCount());
 }
 
-// Fields from the result's columns, reusing the field objects of the same names.
-// A repeated column name gets "_1", "_2" ... appended.
-void TSYS_DataSet::MakeFields(const TSYS_Result& r) {
-  std::vector<std::unique_ptr<TSYS_Field>> aNew;
-  std::vector<TFieldType> aTypes;
+// The field names of the result's columns: a repeated column name gets "_1", "_2"
+// ... appended.
+QStringList TSYS_DataSet::FieldNames(const TSYS_Result& r) {
+  QStringList aNames;
   auto taken = [&](const QString& s) {
-    return std::any_of(aNew.begin(), aNew.end(), [&](const auto& f) { return TNoCaseEqual()(f->sName, s); });
+    return std::any_of(aNames.begin(), aNames.end(), [&](const QString& sName) { return TNoCaseEqual()(sName, s); });
   };
   for (int c = 0; c < r.ColumnCount(); ++c) {
     QString s = r.ColumnName(c);
     for (int k = 1; taken(s); ++k)
       s = r.ColumnName(c) + QLatin1Char('_') + QString::number(k);
+    aNames << s;
+  }
+  return aNames;
+}
+
+// Fields from the result's columns, reusing the field objects of the same names.
+void TSYS_DataSet::MakeFields(const TSYS_Result& r) {
+  std::vector<std::unique_ptr<TSYS_Field>> aNew;
+  std::vector<TFieldType> aTypes;
+  const QStringList aNames = FieldNames(r);
+  for (int c = 0; c < r.ColumnCount(); ++c) {
+    const QString& s = aNames[c];
     auto old = std::find_if(aFields.begin(), aFields.end(), [&](const auto& f) { return f && TNoCaseEqual()(f->sName, s); });
     std::unique_ptr<TSYS_Field> f = old != aFields.end() ? std::move(*old) : std::make_unique<TSYS_Field>(*this, s, r.ColumnType(c), 0);
     f->nType = r.ColumnType(c);
@@ -198,6 +209,37 @@ void TSYS_DataSet::Refresh() {
   bBof = bEof = IsEmpty();
   NotifyReload();
   NotifyRecord();
+}
+
+bool TSYS_DataSet::RefreshRecord(const QString& sStatement, const TSYS_Params& params) {
+  CheckBrowseMode();
+  if (nRow < 0)
+    return false;
+  TRecord& rec = aRecords[aRows[nRow]];
+  if (rec.nStatus != TStatus::Unchanged)
+    throw EKolmar(QStringLiteral("Záznam datasetu %1 má neuložené zmeny, nemožno ho načítať znova !").arg(sName));
+  if (!pConnection)
+    throw EKolmar(QStringLiteral("Dataset %1 nemá spojenie s databázou !").arg(sName));
+  const TSYS_Result r = pConnection->Exec(sStatement, params);
+  if (r.RowCount() != 1 || r.ColumnCount() != FieldCount())
+    return false;
+  const QStringList aNames = FieldNames(r);
+  std::vector<TFieldType> aTypes;
+  for (int c = 0; c < r.ColumnCount(); ++c) {
+    if (!TNoCaseEqual()(aNames[c], aFields[c]->sName) || r.ColumnType(c) != aFields[c]->nType)
+      return false;
+    aTypes.push_back(aFields[c]->nType);
+  }
+  // A value the store refuses (an amount out of range) raises before the store
+  // holds half a row.
+  TSYS_ColumnStore skuska;
+  skuska.Reset(aTypes);
+  skuska.Load(r);
+  rec.nCur = rec.nOld = store.RowCount();
+  store.Load(r);
+  NotifyReload();
+  NotifyRecord();
+  return true;
 }
 
 TSYS_Field& TSYS_DataSet::AddField(const QString& sFieldName, TFieldType nType, int nSize) {

@@ -76,6 +76,12 @@ public:
   // Runs the statement again; pending cached updates are dropped. The current
   // record stays when KeyFields find it, else the same record number.
   void Refresh();
+  // Reads the current record again by sStatement, one row of the dataset's own
+  // columns (its SELECT narrowed to the record's key): the row's values become the
+  // record's, as the database holds them, and the other records stay as they are.
+  // False, with the record unchanged, when the statement gives no row, more than
+  // one, or other columns. Only in browse mode, for a record without pending changes.
+  bool RefreshRecord(const QString& sStatement, const TSYS_Params& params);
   TDataSetState State() const { return nState; }
   bool Modified() const { return bModified; } // a field was set since Edit/Insert
 
@@ -178,6 +184,7 @@ private:
   void Start(bool bCitat);
   void Fetch();
   void MakeFields(const TSYS_Result& r);
+  static QStringList FieldNames(const TSYS_Result& r);
   void IndexFields();
   void StartRows(int nCount);
   void StartEmpty(); // no rows, the fields as they are

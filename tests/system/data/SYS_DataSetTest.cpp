@@ -332,6 +332,63 @@ TEST(SYS_DataSet, RefreshFindsTheRecordAgain) {
   EXPECT_EQ(t.F("nazov").AsString(), QStringLiteral("Sivý"));
 }
 
+// Reading one record again takes the stored row into that record alone; a
+// statement that does not give exactly one row of the dataset's columns leaves it as
+// it was.
+TEST(SYS_DataSet, RefreshRecordReadsOnlyTheCurrentRecord) {
+  const QString sJeden = QStringLiteral("SELECT id, refer, nazov, suma, datum, obsah FROM t WHERE id = :id");
+  const struct {
+    const char* sName;
+    QString sSql;
+    int nId;
+    bool bOk;
+  } aCases[] = {
+      {"the record's own row", sJeden, 2, true},
+      {"no row", sJeden, 7, false},
+      {"two rows", QStringLiteral("SELECT id, refer, nazov, suma, datum, obsah FROM t WHERE id >= :id"), 2, false},
+      {"a column less", QStringLiteral("SELECT id, refer, nazov, suma, datum FROM t WHERE id = :id"), 2, false},
+      {"other names", QStringLiteral("SELECT id, refer, nazov AS text, suma, datum, obsah FROM t WHERE id = :id"), 2, false},
+      {"other types", QStringLiteral("SELECT id, refer, nazov, suma::float8, datum, obsah FROM t WHERE id = :id"), 2, false},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TTable t;
+    t.ds.Open();
+    ASSERT_TRUE(t.ds.Locate(QStringLiteral("id"), 2));
+    t.c.Exec(QStringLiteral("UPDATE t SET nazov = nazov || '+', suma = suma + 1"));
+    const QString sPred = t.Shown();
+    EXPECT_EQ(t.ds.RefreshRecord(c.sSql, {{QStringLiteral("id"), c.nId}}), c.bOk);
+    EXPECT_EQ(t.ds.RecNo(), 2);
+    if (!c.bOk) {
+      EXPECT_EQ(t.Shown(), sPred);
+      continue;
+    }
+    // The other records keep what was read before.
+    const QStringList aPred = sPred.split(QLatin1Char(';')), aPo = t.Shown().split(QLatin1Char(';'));
+    ASSERT_EQ(aPo.size(), 3);
+    EXPECT_EQ(aPo[0], aPred[0]);
+    EXPECT_EQ(aPo[2], aPred[2]);
+    EXPECT_EQ(t.F("nazov").AsString(), QStringLiteral("Čierny+"));
+    EXPECT_EQ(t.F("suma").AsCurrency(), Currency(QStringLiteral("0.9999")));
+    // Its values are the record's stored ones: an edit changes it against them.
+    t.ds.Edit();
+    t.F("refer").SetAsString(QStringLiteral("ABE"));
+    t.ds.Post();
+    t.ds.ApplyUpdates();
+    t.ds.CommitUpdates();
+    EXPECT_EQ(t.Stored(), QStringLiteral("1|ABC|Žltý kôň+|11.5000|2026-01-31;2|ABE|Čierny+|0.9999|-|00ff;"
+                                         "3|XYZ|Biely+|1.0000|2025-12-24"));
+  }
+  // A record with changes not yet applied is not read over.
+  TTable t;
+  t.ds.Open();
+  t.ds.Edit();
+  t.F("refer").SetAsString(QStringLiteral("ABX"));
+  t.ds.Post();
+  EXPECT_THROW(t.ds.RefreshRecord(sJeden, {{QStringLiteral("id"), 1}}), EKolmar);
+  EXPECT_EQ(t.F("refer").AsString(), QStringLiteral("ABX"));
+}
+
 namespace {
 // An in-memory table whose every event writes its name into a log.
 struct TLogged {

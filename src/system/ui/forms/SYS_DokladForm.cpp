@@ -151,8 +151,14 @@ void TSYS_DokladForm::BuildLineMenu() {
 }
 
 void TSYS_DokladForm::FormCreate() {
-  if (!ZaznamRiadkov.Prazdny())
+  if (!ZaznamRiadkov.Prazdny()) {
     ZaznamRiadkov.Vytvor(Polozka);
+    const QString sStlpec = ZaznamRiadkov.Tabulka() + QLatin1Char('.');
+    sRiadokSql = ZaznamRiadkov
+                     .Citanie(sStlpec + QStringLiteral("cislo_subjektu = :cislo_subjektu AND ") + sStlpec +
+                              QStringLiteral("riadok = :riadok"))
+                     .join(QLatin1Char('\n'));
+  }
   TSYS_SubjektForm::FormCreate();
   bRefreshPolozka = false;
   sModeP.clear();
@@ -225,6 +231,29 @@ void TSYS_DokladForm::ReopenPolozka() {
   OpenPolozka(nCislo_subjektu);
   if (riadok.isValid())
     Polozka.Locate(sRiadok, riadok);
+}
+
+// The one line a save wrote, read back by its number into its record, as long as
+// the lines shown are still those of the table: the line stands between its
+// neighbours in the order of the numbers, and a new line follows the highest number
+// shown (a number passed over is a line another writer added). False when the whole
+// document must be read again.
+bool TSYS_DokladForm::ReadSavedLine() {
+  if (sRiadokSql.isEmpty() || Polozka.IsEmpty())
+    return false;
+  const int nField = Polozka.FieldByName(sRiadok).Index();
+  const int nAt = Polozka.RecNo() - 1;
+  const int nCislo = Polozka.FieldByName(sRiadok).AsInteger();
+  const int nPredosly = nAt > 0 ? Polozka.RowValue(nAt - 1, nField).toInt() : 0;
+  if (nPredosly >= nCislo)
+    return false;
+  if (nAt + 1 < Polozka.RecordCount() && Polozka.RowValue(nAt + 1, nField).toInt() <= nCislo)
+    return false;
+  const bool bNovy = Polozka.FieldByName(QStringLiteral("cislo_objektu")).IsNull();
+  if (bNovy && (nAt + 1 < Polozka.RecordCount() || nPredosly != nCislo - 1))
+    return false;
+  return Polozka.RefreshRecord(sRiadokSql, {{QStringLiteral("cislo_subjektu"), nCislo_subjektu},
+                                            {QStringLiteral("riadok"), nCislo}});
 }
 
 // Throws away the line being edited and every line change not yet saved.
@@ -392,9 +421,11 @@ bool TSYS_DokladForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !FKontrolaPolozka())
     return false;
   bRiadokUkladany = bRiadok;
-  bRiadkyZapisane = false;
+  nZapisane = 0;
+  bZapisanyAktualny = false;
   const bool bOk = TSYS_SubjektForm::FUpdate(bKontrola, sRokZaznamu);
-  bRiadokUkladany = bRiadkyZapisane = false;
+  bRiadokUkladany = bZapisanyAktualny = false;
+  nZapisane = 0;
   return bOk;
 }
 
@@ -411,7 +442,7 @@ void TSYS_DokladForm::WriteDetail(bool bKontrola) {
     Polozka.Post();
   }
   const QVariantList aZapisane = Polozka.PendingValues(sRiadok);
-  bRiadkyZapisane = !aZapisane.isEmpty();
+  nZapisane = int(aZapisane.size());
   if (Polozka.UpdatesPending()) {
     SetPendingCisloSubjektu();
     Polozka.ApplyUpdates();
@@ -425,6 +456,7 @@ void TSYS_DokladForm::WriteDetail(bool bKontrola) {
   for (const QVariant& v : aZapisane)
     if (v.toInt() != nRiadok)
       aOstatne << v.toInt();
+  bZapisanyAktualny = nZapisane == 1 && aOstatne.isEmpty();
   if (!aOstatne.isEmpty() && !KontrolaRiadkov(nCislo_subjektu, aOstatne))
     throw EKolmar(sNeuspesne);
 }
@@ -458,10 +490,12 @@ void TSYS_DokladForm::CommitDetail() {
   if (!Polozka.Active())
     return;
   Polozka.CommitUpdates();
-  if (bRiadokUkladany || bRiadkyZapisane || bRefreshPolozka) {
-    bRefreshPolozka = false;
-    ReopenPolozka(); // the lines' own numbers and joined columns as stored
-  }
+  // The lines' own numbers and joined columns as stored: of the one line written
+  // when that is the current one, else of every line.
+  const bool bCele = bRefreshPolozka || (nZapisane > 0 && !bZapisanyAktualny);
+  bRefreshPolozka = false;
+  if (bCele || (nZapisane > 0 && !ReadSavedLine()))
+    ReopenPolozka();
 }
 
 // A failed save drops the line changes (a new line goes; adding it again numbers it

@@ -107,6 +107,7 @@ private:
   void SetRowButtons(bool bEnabled);
   void OpenPolozka(int nCislo);
   void ReopenPolozka();
+  bool ReadSavedLine();
   void DropPolozka();
   QString TabulkaPolozky(int nCislo);
   void LoadLineLayout();
@@ -119,10 +120,12 @@ private:
   void SetPendingCisloSubjektu();
 
   bool bRiadokUkladany = false; // the running save writes an edited line
-  bool bRiadkyZapisane = false; // the running save wrote lines
+  int nZapisane = 0;            // the lines the running save wrote
+  bool bZapisanyAktualny = false; // ... one line, the current one
   bool bCisloNovych = false;    // the save gives posted lines the record's number
   int nTabulkaSubjekt = 0;      // the record whose line table is known
   int nTabulkaTrieda = 0;
   QString sTabulkaPolozky;
   QString sNextRiadokSql, sKontrolaRiadokSql;
+  QString sRiadokSql; // Polozka's SELECT of one line by record and number
 };
