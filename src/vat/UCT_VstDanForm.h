@@ -28,6 +28,10 @@ class TUCT_VstDanForm : public TSYS_DokladUctForm {
 public:
   TUCT_VstDanForm();
 
+  // The document's header, as the form and the overview of input and output VAT
+  // documents read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   bool FAfterReset() override;

@@ -1,5 +1,6 @@
 #include "accounting/documents/UCT_SumaDPHForm.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -8,15 +9,21 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TUCT_SumaDPHForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.suma_dph"))
+      .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
+               QStringLiteral("zaklad_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm"), QStringLiteral("upr_dph"),
+               QStringLiteral("upr_dph_cm"), QStringLiteral("dph_mesiac"), QStringLiteral("dph_rok"),
+               QStringLiteral("opravne"), QStringLiteral("cerpanie")})
+      .Stlpec(QStringLiteral("strana"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Strana))
+      .Odkaz(QStringLiteral("prv_doklad"));
+}
+
 TUCT_SumaDPHForm::TUCT_SumaDPHForm() {
   setObjectName(QStringLiteral("UCT_SumaDPHForm"));
   setWindowTitle(QStringLiteral("Evidencia DPH"));
-  Zaznam(QStringLiteral("ksz.suma_dph"),
-         {QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
-          QStringLiteral("zaklad_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm"), QStringLiteral("upr_dph"),
-          QStringLiteral("upr_dph_cm"), QStringLiteral("dph_mesiac"), QStringLiteral("dph_rok"),
-          QStringLiteral("opravne"), QStringLiteral("cerpanie"), QStringLiteral("strana")})
-      .Odkaz(QStringLiteral("prv_doklad"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))

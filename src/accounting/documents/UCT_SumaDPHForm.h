@@ -7,6 +7,10 @@ class TUCT_SumaDPHForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_SumaDPHForm();
+
+  // The VAT record, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FKontrola() override;
   bool FAfterReset() override;
 };

@@ -8,16 +8,20 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TUCT_UhradyForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.uhrady"))
+      .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("partner"), QStringLiteral("parznak"),
+               QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("kurz_roz"), QStringLiteral("mena"),
+               QStringLiteral("typ"), QStringLiteral("datum_uhrady"), QStringLiteral("uhrada_dph"),
+               QStringLiteral("uhrada_dph_cm")})
+      .Odkaz(QStringLiteral("prv_doklad"))
+      .Odkaz(QStringLiteral("parovy"));
+}
+
 TUCT_UhradyForm::TUCT_UhradyForm() {
   setObjectName(QStringLiteral("UCT_UhradyForm"));
   setWindowTitle(QStringLiteral("Úhrady"));
-  Zaznam(QStringLiteral("ksz.uhrady"),
-         {QStringLiteral("prv_riadok"), QStringLiteral("partner"),
-          QStringLiteral("parznak"), QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("kurz_roz"),
-          QStringLiteral("mena"), QStringLiteral("typ"), QStringLiteral("datum_uhrady"),
-          QStringLiteral("uhrada_dph"), QStringLiteral("uhrada_dph_cm")})
-      .Odkaz(QStringLiteral("prv_doklad"))
-      .Odkaz(QStringLiteral("parovy"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))

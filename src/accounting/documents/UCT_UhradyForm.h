@@ -9,5 +9,9 @@ class TUCT_UhradyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_UhradyForm();
+
+  // The payment record, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FKontrola() override;
 };

@@ -13,20 +13,24 @@
 
 using namespace SYS_Layout;
 
-TUCT_ZalohyForm::TUCT_ZalohyForm() {
-  setObjectName(QStringLiteral("UCT_ZalohyForm"));
-  setWindowTitle(QStringLiteral("Zálohy"));
-  Zaznam(QStringLiteral("ksz.zalohy"),
-         {QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"), QStringLiteral("d_vystav"),
-          QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("suma"),
-          QStringLiteral("suma_cm"), QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"),
-          QStringLiteral("cerp_11"), QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"),
-          QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cerp")})
+TSYS_ZaznamPopis TUCT_ZalohyForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))
+      .Stlpce({QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"), QStringLiteral("d_vystav"),
+               QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("suma"),
+               QStringLiteral("suma_cm"), QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"),
+               QStringLiteral("cerp_11"), QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"),
+               QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cerp")})
       .Odkaz(QStringLiteral("prv_doklad"))
       .Odkaz(QStringLiteral("partner"))
       .Odkaz(QStringLiteral("dan_doklad"))
       .Odkaz(QStringLiteral("mena"))
       .Odkaz(QStringLiteral("sadzba"));
+}
+
+TUCT_ZalohyForm::TUCT_ZalohyForm() {
+  setObjectName(QStringLiteral("UCT_ZalohyForm"));
+  setWindowTitle(QStringLiteral("Zálohy"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))

@@ -13,6 +13,10 @@ class TUCT_ZalohyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_ZalohyForm();
+
+  // The advance, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FKontrola() override;
   void FormCreate() override;
 

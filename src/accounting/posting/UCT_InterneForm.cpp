@@ -36,11 +36,19 @@ const TRozmer aKontrola[] = {{"utvar", JePovinnyUtvar, " útvar je povinný úda
 
 } // namespace
 
+TSYS_ZaznamPopis TUCT_InterneForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.interne_doklady_hlavicka"))
+      .Stlpec(QStringLiteral("stav"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Stlpec(QStringLiteral("datum"))
+      .Format(QStringLiteral("dd.mm.yyyy"))
+      .Stlpce({QStringLiteral("suma"), QStringLiteral("poznamka")});
+}
+
 TUCT_InterneForm::TUCT_InterneForm() {
   setObjectName(QStringLiteral("UCT_InterneForm"));
   setWindowTitle(QStringLiteral("Interné doklady"));
-  Zaznam(QStringLiteral("ksz.interne_doklady_hlavicka"),
-         {QStringLiteral("stav"), QStringLiteral("datum"), QStringLiteral("suma"), QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_ZaznamPopis& r = Riadky(QStringLiteral("ksz.interne_doklady_polozka"),
                                {QStringLiteral("suma"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak")});
   for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")})

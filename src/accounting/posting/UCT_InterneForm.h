@@ -14,6 +14,9 @@ class TUCT_InterneForm : public TSYS_DokladForm {
 public:
   TUCT_InterneForm();
 
+  // The document's header, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool BeforeCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
   bool FKontrola() override;
