@@ -25,8 +25,8 @@ const QString sFilter = QStringLiteral("Všetky súbory (*)");
 
 TSYS_ZaznamPopis TCIS_DokumentyForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.dokumenty"))
-      .Stlpce({QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"),
-               QStringLiteral("poznamka"), QStringLiteral("subor")});
+      .Stlpce({QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"), QStringLiteral("poznamka"),
+               QStringLiteral("subor")});
 }
 
 TCIS_DokumentyForm::TCIS_DokumentyForm() {

@@ -15,19 +15,14 @@ namespace {
 const QString sA = QStringLiteral("A");
 const QString sN = QStringLiteral("N");
 const QString sVelkePismena = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-const QString sNie = QStringLiteral("Nie"); // a flag not set
 } // namespace
 
 TSYS_ZaznamPopis TCIS_KodyDPHForm::Popis() {
-  const TSYS_ComboColumn& anoNie = TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie);
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kody_dph_hlavicka"))
       .Stlpec(QStringLiteral("strana"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Kod))
-      .Stlpec(QStringLiteral("preddef"))
-      .Volby(anoNie, sNie)
-      .Stlpce({QStringLiteral("popis"), QStringLiteral("systemovy")})
-      .Stlpec(QStringLiteral("preddef_tuz"))
-      .Volby(anoNie, sNie)
+      .Stlpce({QStringLiteral("preddef"), QStringLiteral("popis"), QStringLiteral("systemovy"),
+               QStringLiteral("preddef_tuz")})
       .Odkaz(QStringLiteral("nadr_sadzba"));
 }
 

@@ -10,8 +10,11 @@ TCIS_KodyDPHPrehlad::TCIS_KodyDPHPrehlad() {
              .Zoznam(QStringLiteral("popis"), QStringLiteral("Text"), 260)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 200)
              .Zoznam(QStringLiteral("strana"), QStringLiteral("Strana"), 110)
+             // The list holds the flags as the words "Ano" and "Nie".
              .Zoznam(QStringLiteral("preddef"), QStringLiteral("Preddef. samozdanenie"), 80)
+             .CitajAko(QStringLiteral("CASE WHEN ksz.kody_dph_hlavicka.preddef = 'A' THEN 'Ano' ELSE 'Nie' END"))
              .Zoznam(QStringLiteral("preddef_tuz"), QStringLiteral("Preddef. tuz. samozdanenie"), 80)
+             .CitajAko(QStringLiteral("CASE WHEN ksz.kody_dph_hlavicka.preddef_tuz = 'A' THEN 'Ano' ELSE 'Nie' END"))
              .Zoznam(QStringLiteral("nadr_sadzba_refer"), QStringLiteral("Nadr. kód"), 70)
              .Zoznam(QStringLiteral("systemovy"), QStringLiteral("Systémový"), 60)
              .Zoznam(QStringLiteral("cislo_subjektu"))

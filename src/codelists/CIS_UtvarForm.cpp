@@ -1,6 +1,5 @@
 #include "codelists/CIS_UtvarForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
@@ -26,7 +25,6 @@ TSYS_ZaznamPopis TCIS_UtvarForm::Popis() {
   const QString sAnalyticke = QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')");
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.utvary_hlavicka"))
       .Stlpec(QStringLiteral("sklad"))
-      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie), QStringLiteral("Nie"))
       .Odkaz(QStringLiteral("ucet_prirazky_md"))
       .Filter(sAnalyticke)
       .Odkaz(QStringLiteral("ucet_prirazky_dal"))

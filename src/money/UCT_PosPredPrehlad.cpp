@@ -22,9 +22,11 @@ TUCT_PosPredPrehlad::TUCT_PosPredPrehlad() {
   // The flags tell whether the partner has a company number, a tax number and a VAT number.
   popis.Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = "
                                 "ksz.preddavky_hlavicka.partner"));
-  for (const char* s : {"ico", "dic", "icdph"})
-    popis.Vyraz(QStringLiteral("je_") + QLatin1String(s),
-                QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(QLatin1String(s)));
+  for (const char* s : {"ico", "dic", "icdph"}) {
+    const QLatin1String sStlpec(s);
+    popis.Vyraz(QStringLiteral("je_") + sStlpec,
+                QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(sStlpec));
+  }
   Vytvor(popis
              .Zoznam(QStringLiteral("cislo_subjektu"))
              .Skryty()

@@ -8,7 +8,8 @@
 using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TUCT_EvidDICForm::Popis() {
-  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.evidencia_dic")).Stlpec(QStringLiteral("poznamka"));
+  TSYS_ZaznamPopis popis =
+      TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.evidencia_dic")).Stlpec(QStringLiteral("poznamka"));
   for (const char* s : {"sadzba1", "sadzba2", "sadzba3"})
     popis.Stlpec(QString::fromLatin1(s)).Format(QStringLiteral(",0"));
   return popis.Stlpec(QStringLiteral("typ"))

@@ -15,11 +15,12 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TUCT_ZalohyForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))
-      .Stlpce({QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"), QStringLiteral("d_vystav"),
-               QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("suma"),
-               QStringLiteral("suma_cm"), QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"),
-               QStringLiteral("cerp_11"), QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"),
-               QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cerp")})
+      .Stlpce({QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"),
+               QStringLiteral("d_vystav"), QStringLiteral("datum_kurzu"), QStringLiteral("kurz"),
+               QStringLiteral("pocet_meny"), QStringLiteral("suma"), QStringLiteral("suma_cm"),
+               QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"), QStringLiteral("cerp_11"),
+               QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"), QStringLiteral("suma_dph"),
+               QStringLiteral("suma_dph_cerp")})
       .Odkaz(QStringLiteral("prv_doklad"))
       .Odkaz(QStringLiteral("partner"))
       .Odkaz(QStringLiteral("dan_doklad"))

@@ -7,8 +7,8 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_PokladnaForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pokladne"))
-      .Stlpce({QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"),
-               QStringLiteral("preddef"), QStringLiteral("neponukat")})
+      .Stlpce({QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"),
+               QStringLiteral("poc_stav_cm"), QStringLiteral("preddef"), QStringLiteral("neponukat")})
       .Odkaz(QStringLiteral("mena"))
       .Odkaz(QStringLiteral("ucet"))
       .Odkaz(QStringLiteral("zlozka_pk"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),

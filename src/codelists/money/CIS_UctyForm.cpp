@@ -20,9 +20,9 @@ QString IbanVSkupinach(const QString& sIban) {
 TSYS_ZaznamPopis TCIS_UctyForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.bankove_ucty"))
       .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("datum"),
-               QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"), QStringLiteral("iban"),
-               QStringLiteral("swift"), QStringLiteral("preddef"), QStringLiteral("dorucitel"), QStringLiteral("neponukat"),
-               QStringLiteral("transakcny_ucet")})
+               QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"),
+               QStringLiteral("iban"), QStringLiteral("swift"), QStringLiteral("preddef"), QStringLiteral("dorucitel"),
+               QStringLiteral("neponukat"), QStringLiteral("transakcny_ucet")})
       .Odkaz(QStringLiteral("kod_banky"))
       .Odkaz(QStringLiteral("mena"))
       .Odkaz(QStringLiteral("ucet"))

@@ -27,12 +27,13 @@ TSYS_ZaznamPopis TCIS_ObparForm::Popis() {
       .Stlpec(QStringLiteral("penurok"))
       .Format(QStringLiteral("0.00"))
       .Stlpce({QStringLiteral("ico"), QStringLiteral("dic"), QStringLiteral("ucet"), QStringLiteral("iban"),
-               QStringLiteral("sidlo_banky"), QStringLiteral("telefon"), QStringLiteral("mobil"), QStringLiteral("email"),
-               QStringLiteral("zastupca"), QStringLiteral("poznamky")})
+               QStringLiteral("sidlo_banky"), QStringLiteral("telefon"), QStringLiteral("mobil"),
+               QStringLiteral("email"), QStringLiteral("zastupca"), QStringLiteral("poznamky")})
       .Stlpec(QStringLiteral("zlava"))
       .Format(QStringLiteral("0"))
       .Stlpce({QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"), QStringLiteral("p_adresa"),
-               QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("icdph"), QStringLiteral("dlhy_nazov")})
+               QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("icdph"),
+               QStringLiteral("dlhy_nazov")})
       .Stlpec(QStringLiteral("icdph_platne"))
       .Volby(anoNie)
       .Nekopirovat()

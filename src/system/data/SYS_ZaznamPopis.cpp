@@ -114,7 +114,7 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Spojenie(const QString& sSpojenie) {
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Pole(const QString& sPole) {
   const TOdkaz* pOdkaz = nullptr;
-  // Whatever the description reads may be described; CitaneZoznamu knows it all.
+  // Only what the description reads; CitaneZoznamu refuses any other field.
   if (!Najdi(sPole))
     CitaneZoznamu(sPole, pOdkaz);
   Opis(sPole);
@@ -210,7 +210,8 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Zoznam(const QString& sPole, const QString& 
 
 TSYS_ZaznamPopis::TStlpecZoznamu& TSYS_ZaznamPopis::PoslednyZoznamu(const char* sModifikator) {
   if (!bZoznamPosledny)
-    throw EKolmar(QStringLiteral("Popis tabuľky %1: %2 patrí k stĺpcu prehľadu !").arg(sTabulka, QLatin1String(sModifikator)));
+    throw EKolmar(
+        QStringLiteral("Popis tabuľky %1: %2 patrí k stĺpcu prehľadu !").arg(sTabulka, QLatin1String(sModifikator)));
   return aZoznam.last();
 }
 
@@ -221,6 +222,11 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Skryty() {
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Tucny() {
   PoslednyZoznamu("Tucny").bTucny = true;
+  return *this;
+}
+
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::CitajAko(const QString& sVyraz) {
+  PoslednyZoznamu("CitajAko").sVyraz = sVyraz;
   return *this;
 }
 
@@ -307,7 +313,8 @@ QStringList TSYS_ZaznamPopis::Citanie(const QString& sPodmienka) const {
   // The row version of a year's row, as the card compares it.
   if (nDruh == TDruh::Rocny)
     aCitane << QStringLiteral("cast(%1 as bigint) AS ts").arg(Plny(sTS));
-  return QStringList{QStringLiteral("SELECT ") + aCitane.join(QStringLiteral(", ")), QStringLiteral("  FROM ") + sTabulka} +
+  return QStringList{QStringLiteral("SELECT ") + aCitane.join(QStringLiteral(", ")),
+                     QStringLiteral("  FROM ") + sTabulka} +
          aSpojene + aSpojenia + QStringList{QStringLiteral(" WHERE ") + sPodmienka};
 }
 
@@ -345,7 +352,8 @@ QStringList TSYS_ZaznamPopis::CitanieZoznamu() const {
   QList<const TOdkaz*> aPotrebne;
   for (const TStlpecZoznamu& s : aZoznam) {
     const TOdkaz* pOdkaz = nullptr;
-    const QString sCitane = CitaneZoznamu(s.sPole, pOdkaz);
+    const QString sCitane =
+        s.sVyraz.isEmpty() ? CitaneZoznamu(s.sPole, pOdkaz) : s.sVyraz + QStringLiteral(" AS ") + s.sPole;
     if (!sCitane.isEmpty() && !aCitane.contains(sCitane))
       aCitane << sCitane;
     if (pOdkaz && !aPotrebne.contains(pOdkaz))
@@ -441,10 +449,13 @@ void TSYS_ZaznamPopis::Zobraz(TSYS_DataSet& ds, bool bZoznam) const {
 }
 
 void TSYS_ZaznamPopis::ZobrazPoOtvoreni(TSYS_DataSet& ds, bool bZoznam) const {
-  const bool bZobrazuje = std::any_of(aPolia.begin(), aPolia.end(), [](const TPole& p) {
+  const bool bPolia = std::any_of(aPolia.begin(), aPolia.end(), [](const TPole& p) {
     return !p.sPopis.isEmpty() || !p.sFormat.isEmpty() || p.volby || p.bNekopirovat;
-  }) || (bZoznam && std::any_of(aZoznam.begin(), aZoznam.end(), [](const TStlpecZoznamu& s) { return bool(s.sFormat); }));
-  if (!bZobrazuje)
+  });
+  const bool bStlpce =
+      bZoznam && std::any_of(aZoznam.begin(), aZoznam.end(), [](const TStlpecZoznamu& s) { return bool(s.sFormat); });
+  // A dataset with nothing to show keeps its AfterOpen untouched.
+  if (!bPolia && !bStlpce)
     return;
   ds.AfterOpen = [popis = *this, bZoznam, fPred = ds.AfterOpen](TSYS_DataSet& d) {
     popis.Zobraz(d, bZoznam);
@@ -464,7 +475,8 @@ std::optional<TSYS_ZaznamPopis::TNevyplneny> TSYS_ZaznamPopis::Nevyplneny(const 
     if (p.sPovinny.isEmpty())
       continue;
     const TSYS_Field& f = ds.FieldByName(p.sNazov);
-    const bool bOdkaz = std::any_of(aOdkazy.begin(), aOdkazy.end(), [&](const TOdkaz& o) { return Rovnake(o.sStlpec, p.sNazov); });
+    const bool bOdkaz =
+        std::any_of(aOdkazy.begin(), aOdkazy.end(), [&](const TOdkaz& o) { return Rovnake(o.sStlpec, p.sNazov); });
     const QString s = f.AsString();
     if (f.IsNull() || (p.bOrezat ? s.trimmed() : s).isEmpty() || (bOdkaz && f.AsLargeInt() == 0))
       return TNevyplneny{p.sNazov, p.sPovinny};

@@ -33,7 +33,7 @@ class TSYS_DataSet;
 //
 // Stlpec, Odkaz, Vyraz and Pole name the field the modifiers after them describe
 // (Popis, Typ, Povinny ...); Zoznam names the overview column that Format, Suma,
-// Skryty and Tucny after it describe:
+// Skryty, Tucny and CitajAko after it describe:
 //   Hlavicka("ksz.doklady").Stlpec("datum").Popis("Dátum").Povinny("Dátum je povinný údaj !")
 //       .Stlpec("suma").Suma().Zoznam("refer", "Doklad", 90).Zoznam("datum", {}, 80)
 class TSYS_ZaznamPopis {
@@ -70,6 +70,7 @@ public:
     int nSirka = 100;
     bool bSkryty = false, bTucny = false;
     std::optional<QString> sFormat; // the overview's own format in place of the field's
+    QString sVyraz;                 // the overview's own reading of the field; empty: the description's
   };
   // A required field that is empty.
   struct TNevyplneny {
@@ -117,6 +118,9 @@ public:
   TSYS_ZaznamPopis& Zoznam(const QString& sPole, const QString& sNadpis = QString(), int nSirka = 100);
   TSYS_ZaznamPopis& Skryty();
   TSYS_ZaznamPopis& Tucny();
+  // The overview reads the field as the SQL expression sVyraz over the table's
+  // columns, where its list shows what the record does not hold.
+  TSYS_ZaznamPopis& CitajAko(const QString& sVyraz);
 
   bool Prazdny() const { return sTabulka.isEmpty(); }
   const QString& Tabulka() const { return sTabulka; }

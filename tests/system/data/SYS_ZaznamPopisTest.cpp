@@ -37,7 +37,9 @@ protected:
                               "INSERT INTO ksz.zd_zaznam (cislo_subjektu, partner, kod, mnozstvo, suma, datum, stav) "
                               "SELECT cislo_subjektu, NULLIF(:partner, 0), 'K' || :refer, 3, 1234.5, DATE '2026-03-15', "
                               "'R' FROM s RETURNING cislo_subjektu"),
-               {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov}, {QStringLiteral("partner"), nPartner}})
+               {{QStringLiteral("refer"), sRefer},
+                {QStringLiteral("nazov"), sNazov},
+                {QStringLiteral("partner"), nPartner}})
         .toInt();
   }
   // The record nCislo read through popis's statements.
@@ -147,7 +149,8 @@ TEST_F(ZaznamPopis, NewRowTakesDefaultsAndTheFirstEmptyRequiredFieldIsNamed) {
   Otvor(ds, popis, 0);
   ds.Append();
   popis.Predvolene(ds);
-  EXPECT_EQ(Hodnoty(ds, {"stav", "mnozstvo", "datum", "kod"}), QStringLiteral("stav=Z|mnozstvo=5|datum=01.01.2026|kod="));
+  EXPECT_EQ(Hodnoty(ds, {"stav", "mnozstvo", "datum", "kod"}),
+            QStringLiteral("stav=Z|mnozstvo=5|datum=01.01.2026|kod="));
 
   const struct {
     const char* sPole;

@@ -17,7 +17,8 @@ class TPopisPartnerPrehlad : public TSYS_PrehladGridForm {
 public:
   TPopisPartnerPrehlad() {
     Vytvor(TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner"))
-               .Stlpce({QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("kredit"), QStringLiteral("stav")})
+               .Stlpce({QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("kredit"),
+                        QStringLiteral("stav")})
                .Zoznam(QStringLiteral("refer"), QStringLiteral("Referencia"), 90)
                .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 200)
                .Zoznam(QStringLiteral("obec"), QStringLiteral("Obec"), 140)
@@ -29,7 +30,8 @@ public:
 
 // Documents of the sample folder naming a partner: the partner's code and name
 // by the lookup, its town by an expression over a join of the overview's own, two
-// amounts (the price in the overview's own format), the state by its text.
+// amounts (the price in the overview's own format), the state by its text, and
+// whether it has a partner by the overview's own reading of the column.
 class TPopisDokladPrehlad : public TSYS_PrehladGridForm {
 public:
   TPopisDokladPrehlad() {
@@ -43,7 +45,8 @@ public:
                .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
                .Pole(QStringLiteral("refer"))
                .Popis(QStringLiteral("Doklad"))
-               .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.smp_partner p ON p.cislo_subjektu = ksz.pp_doklad.partner"))
+               .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.smp_partner p ON p.cislo_subjektu = "
+                                        "ksz.pp_doklad.partner"))
                .Vyraz(QStringLiteral("obec"), QStringLiteral("p.obec"))
                .Zoznam(QStringLiteral("refer"), QString(), 80)
                .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 70)
@@ -53,6 +56,8 @@ public:
                .Zoznam(QStringLiteral("cena"), QStringLiteral("Cena"), 90)
                .Format(QStringLiteral("0.0"))
                .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav"), 90)
+               .Zoznam(QStringLiteral("partner"), QStringLiteral("S partnerom"), 60)
+               .CitajAko(QStringLiteral("CASE WHEN ksz.pp_doklad.partner IS NULL THEN 'Nie' ELSE 'Ano' END"))
                .Zoznam(QStringLiteral("cislo_subjektu"))
                .Skryty());
   }
@@ -128,11 +133,11 @@ TEST(SYS_PrehladPopis, ColumnsShowLookupsExpressionsAndFormats) {
   Otvor(p);
   EXPECT_EQ(Stlpce(*p.DevGrid), (QStringList{"refer|Doklad|80", "partner_refer|Partner|70|tučný", "obec|Obec|100",
                                              "suma|Suma|90", "cena|Cena|90", "stav|Stav|90",
-                                             "cislo_subjektu|cislo_subjektu|100|skrytý"}));
+                                             "partner|S partnerom|60", "cislo_subjektu|cislo_subjektu|100|skrytý"}));
   const QStringList aRiadky = Riadky(p);
   ASSERT_EQ(aRiadky.size(), 2);
-  EXPECT_EQ(aRiadky[0].section(QLatin1Char('|'), 0, 5), QStringLiteral("D1|P1|Trnava|1 234,50|2,3|Rozúčtovaný"));
-  EXPECT_EQ(aRiadky[1].section(QLatin1Char('|'), 0, 5), QStringLiteral("D2|||1 234,50|2,3|Zapísaný"));
+  EXPECT_EQ(aRiadky[0].section(QLatin1Char('|'), 0, 6), QStringLiteral("D1|P1|Trnava|1 234,50|2,3|Rozúčtovaný|Ano"));
+  EXPECT_EQ(aRiadky[1].section(QLatin1Char('|'), 0, 6), QStringLiteral("D2|||1 234,50|2,3|Zapísaný|Nie"));
   EXPECT_EQ(p.Hlavicka.FindField(QStringLiteral("partner_nazov")), nullptr) << "no column names it";
 
   Otvor(p, QStringLiteral(" AND (ksz.pp_doklad.partner = %1)").arg(nPartner));
