@@ -4,11 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_ColnySadzobnikForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.colny_sadzobnik"))
+      .Stlpce({QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")});
+}
+
 TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
   setObjectName(QStringLiteral("CIS_ColnySadzobnikForm"));
   setWindowTitle(QStringLiteral("Colný sadzobník"));
-  Zaznam(QStringLiteral("ksz.colny_sadzobnik"),
-         {QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(30).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

@@ -6,4 +6,8 @@ class TCIS_ColnySadzobnikForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_ColnySadzobnikForm();
+
+  // The customs tariff item, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

@@ -1,7 +1,9 @@
 #include "codelists/CIS_ColnySadzobnikPrehlad.h"
 
+#include "codelists/CIS_ColnySadzobnikForm.h"
+
 TCIS_ColnySadzobnikPrehlad::TCIS_ColnySadzobnikPrehlad() {
-  Tabulka(QStringLiteral("ksz.colny_sadzobnik"),
+  Tabulka(TCIS_ColnySadzobnikForm::Popis(),
           {{QStringLiteral("refer"), QStringLiteral("Kód"), 120},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
            {QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 80},

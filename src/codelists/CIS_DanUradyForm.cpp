@@ -4,11 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_DanUradyForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.danove_urady"))
+      .Stlpce({QStringLiteral("adresa"), QStringLiteral("psc"), QStringLiteral("mesto"), QStringLiteral("poznamka")});
+}
+
 TCIS_DanUradyForm::TCIS_DanUradyForm() {
   setObjectName(QStringLiteral("CIS_DanUradyForm"));
   setWindowTitle(QStringLiteral("Daňové úrady"));
-  Zaznam(QStringLiteral("ksz.danove_urady"),
-         {QStringLiteral("adresa"), QStringLiteral("psc"), QStringLiteral("mesto"), QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Dlzka(3).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

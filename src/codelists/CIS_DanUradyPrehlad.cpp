@@ -1,7 +1,9 @@
 #include "codelists/CIS_DanUradyPrehlad.h"
 
+#include "codelists/CIS_DanUradyForm.h"
+
 TCIS_DanUradyPrehlad::TCIS_DanUradyPrehlad() {
-  Tabulka(QStringLiteral("ksz.danove_urady"),
+  Tabulka(TCIS_DanUradyForm::Popis(),
           {{QStringLiteral("refer"), QStringLiteral("Číslo"), 60},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
            {QStringLiteral("adresa"), QStringLiteral("Adresa"), 200},

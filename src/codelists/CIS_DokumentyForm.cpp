@@ -23,11 +23,16 @@ constexpr qint64 nBlok = 1048576;
 const QString sFilter = QStringLiteral("Všetky súbory (*)");
 } // namespace
 
+TSYS_ZaznamPopis TCIS_DokumentyForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.dokumenty"))
+      .Stlpce({QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"), QStringLiteral("poznamka"),
+               QStringLiteral("subor")});
+}
+
 TCIS_DokumentyForm::TCIS_DokumentyForm() {
   setObjectName(QStringLiteral("CIS_DokumentyForm"));
   setWindowTitle(QStringLiteral("Dokumenty"));
-  Zaznam(QStringLiteral("ksz.dokumenty"), {QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"),
-                                            QStringLiteral("poznamka"), QStringLiteral("subor")});
+  ZaznamHlavicky = Popis();
 
   // The number is not DBRefer: a new document keeps the focus where it was.
   TSYS_DBEdit* pCislo = nullptr;

@@ -13,6 +13,9 @@ class TCIS_DokumentyForm : public TSYS_SubjektForm {
 public:
   TCIS_DokumentyForm();
 
+  // The document, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   // The largest content a bytea column holds.
   static constexpr qint64 nMaxSubor = 1073741823;
 

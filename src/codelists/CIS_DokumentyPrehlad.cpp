@@ -1,5 +1,6 @@
 #include "codelists/CIS_DokumentyPrehlad.h"
 
+#include "codelists/CIS_DokumentyForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -10,19 +11,16 @@
 #include <QCheckBox>
 
 TCIS_DokumentyPrehlad::TCIS_DokumentyPrehlad() {
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.dokumenty.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, db, "
-                     "popis, cesta, poznamka"),
-      QStringLiteral("  FROM ksz.dokumenty"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.dokumenty.cislo_subjektu"),
-      QStringLiteral(" ORDER BY refer")};
-  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Číslo"), 90);
-  DevGrid->AddColumn(QStringLiteral("db"), QStringLiteral("DB"), 40);
-  DevGrid->AddColumn(QStringLiteral("popis"), QStringLiteral("Popis"), 200);
-  DevGrid->AddColumn(QStringLiteral("cesta"), QStringLiteral("Meno a cesta"), 300);
-  DevGrid->AddColumn(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200);
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Názov")), false);
+  Vytvor(TCIS_DokumentyForm::Popis()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 90)
+             .Zoznam(QStringLiteral("db"), QStringLiteral("DB"), 40)
+             .Zoznam(QStringLiteral("popis"), QStringLiteral("Popis"), 200)
+             .Zoznam(QStringLiteral("cesta"), QStringLiteral("Meno a cesta"), 300)
+             .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200)
+             .Zoznam(QStringLiteral("cislo_subjektu"))
+             .Skryty()
+             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 100)
+             .Skryty());
 
   chkAkt = new QCheckBox(QStringLiteral("zobraziť len záznamy z aktuálneho roka"), MainPanel);
   chkAkt->setObjectName(QStringLiteral("chkAkt"));

@@ -4,10 +4,14 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_DruhTovaruForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.druh_tovaru"));
+}
+
 TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
   setObjectName(QStringLiteral("CIS_DruhTovaruForm"));
   setWindowTitle(QStringLiteral("Druh tovaru"));
-  Zaznam(QStringLiteral("ksz.druh_tovaru"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(30).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov));

@@ -6,4 +6,8 @@ class TCIS_DruhTovaruForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_DruhTovaruForm();
+
+  // The kind of goods, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

@@ -1,7 +1,9 @@
 #include "codelists/CIS_DruhTovaruPrehlad.h"
 
+#include "codelists/CIS_DruhTovaruForm.h"
+
 TCIS_DruhTovaruPrehlad::TCIS_DruhTovaruPrehlad() {
-  Tabulka(QStringLiteral("ksz.druh_tovaru"),
+  Tabulka(TCIS_DruhTovaruForm::Popis(),
           {{QStringLiteral("refer"), QStringLiteral("Kód"), 120},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 350}});
 }

@@ -17,13 +17,19 @@ const QString sN = QStringLiteral("N");
 const QString sVelkePismena = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 } // namespace
 
+TSYS_ZaznamPopis TCIS_KodyDPHForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kody_dph_hlavicka"))
+      .Stlpec(QStringLiteral("strana"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Kod))
+      .Stlpce({QStringLiteral("preddef"), QStringLiteral("popis"), QStringLiteral("systemovy"),
+               QStringLiteral("preddef_tuz")})
+      .Odkaz(QStringLiteral("nadr_sadzba"));
+}
+
 TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
   setObjectName(QStringLiteral("CIS_KodyDPHForm"));
   setWindowTitle(QStringLiteral("Kódy DPH"));
-  Zaznam(QStringLiteral("ksz.kody_dph_hlavicka"),
-         {QStringLiteral("strana"), QStringLiteral("preddef"), QStringLiteral("popis"), QStringLiteral("systemovy"),
-          QStringLiteral("preddef_tuz")})
-      .Odkaz(QStringLiteral("nadr_sadzba"));
+  ZaznamHlavicky = Popis();
   Riadky(QStringLiteral("ksz.kody_dph_polozka"),
          {QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("sadzba"), QStringLiteral("vykaz"),
           QStringLiteral("vykaz_opr"), QStringLiteral("popis")})

@@ -18,6 +18,9 @@ class TCIS_KodyDPHForm : public TSYS_DokladForm {
 public:
   TCIS_KodyDPHForm();
 
+  // The VAT code's header, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
   bool FBeforeResetPolozka() override;

@@ -4,10 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_KonsymForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.konstantne_symboly"))
+      .Stlpce({QStringLiteral("poznamka")});
+}
+
 TCIS_KonsymForm::TCIS_KonsymForm() {
   setObjectName(QStringLiteral("CIS_KonsymForm"));
   setWindowTitle(QStringLiteral("Konštantné symboly"));
-  Zaznam(QStringLiteral("ksz.konstantne_symboly"), {QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

@@ -6,4 +6,8 @@ class TCIS_KonsymForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_KonsymForm();
+
+  // The constant symbol, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

@@ -1,7 +1,9 @@
 #include "codelists/CIS_KonsymPrehlad.h"
 
+#include "codelists/CIS_KonsymForm.h"
+
 TCIS_KonsymPrehlad::TCIS_KonsymPrehlad() {
-  Tabulka(QStringLiteral("ksz.konstantne_symboly"),
+  Tabulka(TCIS_KonsymForm::Popis(),
           {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
            {QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250}});

@@ -12,11 +12,17 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_KontForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kontacia_hlavicka"))
+      .Stlpec(QStringLiteral("typ"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypKontacie))
+      .Stlpce({QStringLiteral("specialna"), QStringLiteral("poznamka")});
+}
+
 TCIS_KontForm::TCIS_KontForm() {
   setObjectName(QStringLiteral("CIS_KontForm"));
   setWindowTitle(QStringLiteral("Kontácie"));
-  Zaznam(QStringLiteral("ksz.kontacia_hlavicka"),
-         {QStringLiteral("typ"), QStringLiteral("specialna"), QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   // A dimension never chosen is stored as none (0), as the table's columns declare.
   Riadky(QStringLiteral("ksz.kontacia_polozka"), {QStringLiteral("suma")})
       .Odkaz(QStringLiteral("ucet"))

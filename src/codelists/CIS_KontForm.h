@@ -13,6 +13,9 @@ class TCIS_KontForm : public TSYS_DokladForm {
 public:
   TCIS_KontForm();
 
+  // The posting template's header, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
   bool BeforeCiselnik(const QString& sField) override;

@@ -4,10 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_OkruhForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.okruh_cinnosti"))
+      .Stlpce({QStringLiteral("poznamka")});
+}
+
 TCIS_OkruhForm::TCIS_OkruhForm() {
   setObjectName(QStringLiteral("CIS_OkruhForm"));
   setWindowTitle(QStringLiteral("Okruhy činnosti"));
-  Zaznam(QStringLiteral("ksz.okruh_cinnosti"), {QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(3).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

@@ -6,4 +6,8 @@ class TCIS_OkruhForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_OkruhForm();
+
+  // The activity, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

@@ -33,12 +33,26 @@ TSYS_ComboColumn SaldokontoVolby() {
 
 } // namespace
 
+TSYS_ZaznamPopis TCIS_RozvrhForm::Popis() {
+  // Every column: what a synthetic account hands down, the protection and the
+  // deletion mark; the flags shown as "Ano"/"Nie", the open-item kind by its name.
+  const QStringList aPriznaky = aDimenzie + QStringList{QStringLiteral("p_doklad"), QStringLiteral("aktivum"),
+                                                        QStringLiteral("danovy"), QStringLiteral("ochrana")};
+  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.uctovny_rozvrh"));
+  for (const QString& s : aZoSyntetickeho + QStringList{QStringLiteral("ochrana"), QStringLiteral("vymazat")}) {
+    popis.Stlpec(s);
+    if (aPriznaky.contains(s))
+      popis.Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie));
+    else if (s == QLatin1String("saldokonto"))
+      popis.Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::Saldokonto));
+  }
+  return popis;
+}
+
 TCIS_RozvrhForm::TCIS_RozvrhForm() {
   setObjectName(QStringLiteral("CIS_RozvrhForm"));
   setWindowTitle(QStringLiteral("Účtovný rozvrh"));
-  // Every column: what a synthetic account hands down, the protection and the deletion mark.
-  Zaznam(QStringLiteral("ksz.uctovny_rozvrh"),
-         aZoSyntetickeho + QStringList{QStringLiteral("ochrana"), QStringLiteral("vymazat")});
+  ZaznamHlavicky = Popis();
 
   static const TSYS_ComboColumn saldokonto = SaldokontoVolby();
   TSYS_FormLayout(tsMain, Hlavicka)

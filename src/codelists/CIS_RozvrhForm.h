@@ -14,6 +14,9 @@ class TCIS_RozvrhForm : public TSYS_SubjektForm {
 public:
   TCIS_RozvrhForm();
 
+  // The account, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   TSYS_DBComboBox* DBZaokrEuro = nullptr;
 
   bool FAfterReset() override;

@@ -1,54 +1,30 @@
 #include "codelists/CIS_RozvrhPrehlad.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "codelists/CIS_RozvrhForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_RecordRoutines.h"
 
-namespace {
-
-const QStringList aPriznaky{QStringLiteral("aktivum"),   QStringLiteral("danovy"),    QStringLiteral("ochrana"),
-                            QStringLiteral("p_utvar"),   QStringLiteral("p_okruh"),   QStringLiteral("p_partner"),
-                            QStringLiteral("p_parznak"), QStringLiteral("p_pracovnik"), QStringLiteral("p_stroj"),
-                            QStringLiteral("p_skpmat"),  QStringLiteral("p_doklad")};
-
-QString AnoNie(const TSYS_Field&, const QVariant& v) {
-  const QString s = v.toString().trimmed();
-  return s == QLatin1String("A") ? QStringLiteral("Ano") : s == QLatin1String("N") ? QStringLiteral("Nie") : s;
-}
-
-QString Saldokonto(const TSYS_Field&, const QVariant& v) {
-  return SYS_ComboBoxStyle->DC_Saldokonto().Text(v.toString().trimmed());
-}
-
-} // namespace
-
 TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.uctovny_rozvrh.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
-                     "aktivum, danovy, ochrana, platnost_od, platnost_do, p_utvar, p_okruh, p_partner, p_parznak, "
-                     "p_pracovnik, p_stroj, p_skpmat, p_doklad, zaokr_euro, saldokonto"),
-      QStringLiteral("  FROM ksz.uctovny_rozvrh"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.uctovny_rozvrh.cislo_subjektu"),
-      QStringLiteral(" ORDER BY refer")};
-  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Číslo účtu"), 90);
-  DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Názov účtu"), 300);
-  DevGrid->AddColumn(QStringLiteral("aktivum"), QStringLiteral("Aktívum"), 60);
-  DevGrid->AddColumn(QStringLiteral("danovy"), QStringLiteral("Daňový"), 60);
-  DevGrid->AddColumn(QStringLiteral("saldokonto"), QStringLiteral("Saldokonto"), 90);
-  DevGrid->AddColumn(QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 70);
-  DevGrid->AddColumn(QStringLiteral("platnost_do"), QStringLiteral("Platnosť do"), 70);
-  const QStringList aStlpce{QStringLiteral("Útvar"),    QStringLiteral("Okruh"),  QStringLiteral("Partner"),
-                            QStringLiteral("Párovací znak"), QStringLiteral("Pracovník"), QStringLiteral("Stroj"),
-                            QStringLiteral("Skupina mat."), QStringLiteral("Podľa dokladov")};
-  for (int i = 0; i < aStlpce.size(); ++i)
-    DevGrid->AddColumn(aPriznaky[i + 3], aStlpce[i], 60);
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("ochrana"), QStringLiteral("Ochrana"), 60), false);
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-  Hlavicka.AfterOpen = [](TSYS_DataSet& q) {
-    for (const QString& s : aPriznaky)
-      q.FieldByName(s).OnGetText = AnoNie;
-    q.FieldByName(QStringLiteral("saldokonto")).OnGetText = Saldokonto;
-  };
+  Vytvor(TCIS_RozvrhForm::Popis()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo účtu"), 90)
+             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov účtu"), 300)
+             .Zoznam(QStringLiteral("aktivum"), QStringLiteral("Aktívum"), 60)
+             .Zoznam(QStringLiteral("danovy"), QStringLiteral("Daňový"), 60)
+             .Zoznam(QStringLiteral("saldokonto"), QStringLiteral("Saldokonto"), 90)
+             .Zoznam(QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 70)
+             .Zoznam(QStringLiteral("platnost_do"), QStringLiteral("Platnosť do"), 70)
+             .Zoznam(QStringLiteral("p_utvar"), QStringLiteral("Útvar"), 60)
+             .Zoznam(QStringLiteral("p_okruh"), QStringLiteral("Okruh"), 60)
+             .Zoznam(QStringLiteral("p_partner"), QStringLiteral("Partner"), 60)
+             .Zoznam(QStringLiteral("p_parznak"), QStringLiteral("Párovací znak"), 60)
+             .Zoznam(QStringLiteral("p_pracovnik"), QStringLiteral("Pracovník"), 60)
+             .Zoznam(QStringLiteral("p_stroj"), QStringLiteral("Stroj"), 60)
+             .Zoznam(QStringLiteral("p_skpmat"), QStringLiteral("Skupina mat."), 60)
+             .Zoznam(QStringLiteral("p_doklad"), QStringLiteral("Podľa dokladov"), 60)
+             .Zoznam(QStringLiteral("ochrana"), QStringLiteral("Ochrana"), 60)
+             .Skryty()
+             .Zoznam(QStringLiteral("cislo_subjektu"))
+             .Skryty());
 }
 
 bool TCIS_RozvrhPrehlad::FBeforeDelete(int nCislo) {

@@ -4,10 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_SkupinaForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.skupina_partnerov"))
+      .Stlpce({QStringLiteral("poznamka")});
+}
+
 TCIS_SkupinaForm::TCIS_SkupinaForm() {
   setObjectName(QStringLiteral("CIS_SkupinaForm"));
   setWindowTitle(QStringLiteral("Skupina partnerov"));
-  Zaznam(QStringLiteral("ksz.skupina_partnerov"), {QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Dlzka(3).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

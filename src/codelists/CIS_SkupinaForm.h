@@ -6,4 +6,8 @@ class TCIS_SkupinaForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_SkupinaForm();
+
+  // The partner group, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

@@ -1,7 +1,9 @@
 #include "codelists/CIS_SkupinaPrehlad.h"
 
+#include "codelists/CIS_SkupinaForm.h"
+
 TCIS_SkupinaPrehlad::TCIS_SkupinaPrehlad() {
-  Tabulka(QStringLiteral("ksz.skupina_partnerov"),
+  Tabulka(TCIS_SkupinaForm::Popis(),
           {{QStringLiteral("refer"), QStringLiteral("Číslo"), 60},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
            {QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250}});

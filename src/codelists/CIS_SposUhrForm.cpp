@@ -4,10 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_SposUhrForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.sposob_uhrady"))
+      .Stlpce({QStringLiteral("poznamky")});
+}
+
 TCIS_SposUhrForm::TCIS_SposUhrForm() {
   setObjectName(QStringLiteral("CIS_SposUhrForm"));
   setWindowTitle(QStringLiteral("Spôsob úhrady"));
-  Zaznam(QStringLiteral("ksz.sposob_uhrady"), {QStringLiteral("poznamky")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(2).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

@@ -6,4 +6,8 @@ class TCIS_SposUhrForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_SposUhrForm();
+
+  // The payment method, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

@@ -1,7 +1,9 @@
 #include "codelists/CIS_SposUhrPrehlad.h"
 
+#include "codelists/CIS_SposUhrForm.h"
+
 TCIS_SposUhrPrehlad::TCIS_SposUhrPrehlad() {
-  Tabulka(QStringLiteral("ksz.sposob_uhrady"),
+  Tabulka(TCIS_SposUhrForm::Popis(),
           {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 300},
            {QStringLiteral("poznamky"), QStringLiteral("Poznámky"), 250}});

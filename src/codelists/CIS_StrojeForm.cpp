@@ -5,12 +5,17 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_StrojeForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.stroje"))
+      .Stlpce({QStringLiteral("pracovnik"), QStringLiteral("majetok"), QStringLiteral("vyradeny")})
+      .Odkaz(QStringLiteral("utvar"))
+      .Odkaz(QStringLiteral("okruh"));
+}
+
 TCIS_StrojeForm::TCIS_StrojeForm() {
   setObjectName(QStringLiteral("CIS_StrojeForm"));
   setWindowTitle(QStringLiteral("Stroje"));
-  Zaznam(QStringLiteral("ksz.stroje"), {QStringLiteral("pracovnik"), QStringLiteral("majetok"), QStringLiteral("vyradeny")})
-      .Odkaz(QStringLiteral("utvar"))
-      .Odkaz(QStringLiteral("okruh"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

@@ -11,6 +11,9 @@ class TCIS_StrojeForm : public TSYS_SubjektForm {
 public:
   TCIS_StrojeForm();
 
+  // The machine, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
 

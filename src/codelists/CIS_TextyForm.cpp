@@ -6,10 +6,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_TextyForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.text_faktur"))
+      .Stlpce({QStringLiteral("riadky"), QStringLiteral("predvoleny")});
+}
+
 TCIS_TextyForm::TCIS_TextyForm() {
   setObjectName(QStringLiteral("CIS_TextyForm"));
   setWindowTitle(QStringLiteral("Texty faktúr"));
-  Zaznam(QStringLiteral("ksz.text_faktur"), {QStringLiteral("riadky"), QStringLiteral("predvoleny")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

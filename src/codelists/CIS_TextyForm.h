@@ -9,6 +9,9 @@ class TCIS_TextyForm : public TSYS_SubjektForm {
 public:
   TCIS_TextyForm();
 
+  // The invoice text, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FAcceptHlavicka(TSYS_DataSet& QH) override;
   // A saved default text takes the flag from every other text of its folder.

@@ -1,10 +1,13 @@
 #include "codelists/CIS_TextyPrehlad.h"
 
+#include "codelists/CIS_TextyForm.h"
+
 TCIS_TextyPrehlad::TCIS_TextyPrehlad() {
-  Tabulka(QStringLiteral("ksz.text_faktur"), {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
-                                              {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
-                                              {QStringLiteral("predvoleny"), QStringLiteral("Predvolený"), 70},
-                                              {QStringLiteral("riadky"), QStringLiteral("Text"), 350}});
+  Tabulka(TCIS_TextyForm::Popis(),
+          {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
+           {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
+           {QStringLiteral("predvoleny"), QStringLiteral("Predvolený"), 70},
+           {QStringLiteral("riadky"), QStringLiteral("Text"), 350}});
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_TextyPrehlad);

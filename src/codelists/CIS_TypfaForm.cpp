@@ -4,10 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_TypfaForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.typ_faktury"))
+      .Stlpce({QStringLiteral("poznamka")});
+}
+
 TCIS_TypfaForm::TCIS_TypfaForm() {
   setObjectName(QStringLiteral("CIS_TypfaForm"));
   setWindowTitle(QStringLiteral("Typ faktúry"));
-  Zaznam(QStringLiteral("ksz.typ_faktury"), {QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

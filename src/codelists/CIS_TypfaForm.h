@@ -6,4 +6,8 @@ class TCIS_TypfaForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_TypfaForm();
+
+  // The invoice type, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

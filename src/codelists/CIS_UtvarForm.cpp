@@ -20,14 +20,23 @@ constexpr int nVzorSkladu = 707; // template folder of stock documents
 constexpr int nModulSkladu = 8;
 } // namespace
 
+TSYS_ZaznamPopis TCIS_UtvarForm::Popis() {
+  // Postings name analytic accounts only: the pick of a surcharge account hides the synthetic ones.
+  const QString sAnalyticke = QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')");
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.utvary_hlavicka"))
+      .Stlpec(QStringLiteral("sklad"))
+      .Odkaz(QStringLiteral("ucet_prirazky_md"))
+      .Filter(sAnalyticke)
+      .Odkaz(QStringLiteral("ucet_prirazky_dal"))
+      .Filter(sAnalyticke)
+      .Odkaz(QStringLiteral("zlozka_skl"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
+             {QStringLiteral("nazov")});
+}
+
 TCIS_UtvarForm::TCIS_UtvarForm() {
   setObjectName(QStringLiteral("CIS_UtvarForm"));
   setWindowTitle(QStringLiteral("Útvary"));
-  Zaznam(QStringLiteral("ksz.utvary_hlavicka"), {QStringLiteral("sklad")})
-      .Odkaz(QStringLiteral("ucet_prirazky_md"))
-      .Odkaz(QStringLiteral("ucet_prirazky_dal"))
-      .Odkaz(QStringLiteral("zlozka_skl"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
-             {QStringLiteral("nazov")});
+  ZaznamHlavicky = Popis();
   Riadky(QStringLiteral("ksz.utvary_polozka"), {QStringLiteral("okruh_prirazky")}).Odkaz(QStringLiteral("okruh"));
 
   TSYS_FormLayout(tsMain, Hlavicka)
@@ -69,12 +78,11 @@ bool TCIS_UtvarForm::FAfterResetPolozka() {
   return true;
 }
 
-// Postings name analytic accounts only: the pick of a surcharge account hides the synthetic ones.
 bool TCIS_UtvarForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladForm::BeforeCiselnik(sField))
     return false;
-  if (sField.startsWith(QLatin1String("ucet"), Qt::CaseInsensitive))
-    AddFilterCiselnik(QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')"));
+  for (const TSYS_ZaznamPopis::TFilter& f : ZaznamHlavicky.Filtre(sField))
+    AddFilterCiselnik(f.sFilter, f.params);
   return true;
 }
 

@@ -12,6 +12,9 @@ class TCIS_UtvarForm : public TSYS_DokladForm {
 public:
   TCIS_UtvarForm();
 
+  // The unit's header, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   TSYS_DBCheckBox* DBSklad = nullptr;
   TSYS_ButtonEdit *DBUcetMD = nullptr, *DBUcetDAL = nullptr, *DBOkruh = nullptr;
 

@@ -23,7 +23,7 @@ const QString sZalohaPovinna = QStringLiteral("Doklad zálohy je povinný údaj 
 const QString sVyhotoveniePovinne = QStringLiteral("Dátum vyhotovenia je povinný údaj !");
 
 // The label the layout made for pEditor (its buddy), nullptr for none.
-QLabel* Popis(QWidget* pEditor) {
+QLabel* Stitok(QWidget* pEditor) {
   for (QLabel* p : pEditor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
     if (p->buddy() == pEditor)
       return p;
@@ -32,7 +32,7 @@ QLabel* Popis(QWidget* pEditor) {
 
 void Zobraz(QWidget* pEditor, bool bZobrazit) {
   pEditor->setVisible(bZobrazit);
-  if (QLabel* p = Popis(pEditor))
+  if (QLabel* p = Stitok(pEditor))
     p->setVisible(bZobrazit);
 }
 
@@ -40,18 +40,16 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_PosPredForm::TUCT_PosPredForm() {
-  setObjectName(QStringLiteral("UCT_PosPredForm"));
-  setWindowTitle(QStringLiteral("Daňové doklady k poskytnutým zálohám"));
-  Zaznam(QStringLiteral("ksz.preddavky_hlavicka"),
-         {QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("p_icdph"), QStringLiteral("parznak"),
-          QStringLiteral("spec_sym"), QStringLiteral("text_pred_memo"), QStringLiteral("text_za_memo"),
-          QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"),
-          QStringLiteral("d_dodania"), QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"),
-          QStringLiteral("zaklad"), QStringLiteral("dph"), QStringLiteral("zaklad_cm"), QStringLiteral("dph_cm"),
-          QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("por_cislo_faktury"),
-          QStringLiteral("kod_kv"), QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"),
-          QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("externe_id")})
+TSYS_ZaznamPopis TUCT_PosPredForm::Popis() {
+  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.preddavky_hlavicka"));
+  popis.Stlpce({QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("p_icdph"), QStringLiteral("parznak"),
+                QStringLiteral("spec_sym"), QStringLiteral("text_pred_memo"), QStringLiteral("text_za_memo"),
+                QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"),
+                QStringLiteral("d_dodania"), QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"),
+                QStringLiteral("zaklad"), QStringLiteral("dph"), QStringLiteral("zaklad_cm"), QStringLiteral("dph_cm"),
+                QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("por_cislo_faktury"),
+                QStringLiteral("kod_kv"), QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"),
+                QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("externe_id")})
       .Odkaz(QStringLiteral("zaloha"))
       .Odkaz(QStringLiteral("partner"))
       .Odkaz(QStringLiteral("konst_sym"))
@@ -62,6 +60,22 @@ TUCT_PosPredForm::TUCT_PosPredForm() {
       .Odkaz(QStringLiteral("zal_faktura"))
       .Odkaz(QStringLiteral("povodna_faktura"))
       .Odkaz(QStringLiteral("dic"));
+  for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm", "suma", "suma_cm"})
+    popis.Pole(QString::fromLatin1(s)).Suma();
+  for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "datum_kv"})
+    popis.Pole(QString::fromLatin1(s)).Format(QStringLiteral("dd.mm.yyyy"));
+  return popis.Pole(QStringLiteral("kurz"))
+      .Format(QStringLiteral(",0.0000"))
+      .Pole(QStringLiteral("stav"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Pole(QStringLiteral("dodatocne_kv"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV));
+}
+
+TUCT_PosPredForm::TUCT_PosPredForm() {
+  setObjectName(QStringLiteral("UCT_PosPredForm"));
+  setWindowTitle(QStringLiteral("Daňové doklady k poskytnutým zálohám"));
+  ZaznamHlavicky = Popis();
   Riadky(QStringLiteral("ksz.preddavky_polozka"),
          {QStringLiteral("text_r"), QStringLiteral("merna_jednotka"), QStringLiteral("mnozstvo"),
           QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
@@ -69,14 +83,6 @@ TUCT_PosPredForm::TUCT_PosPredForm() {
       .Odkaz(QStringLiteral("sadzba"))
       .Odkaz(QStringLiteral("kod_clo"))
       .Odkaz(QStringLiteral("kod_druh"));
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm", "suma", "suma_cm"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");
-    ds.FieldByName(QStringLiteral("kurz")).DisplayFormat = QStringLiteral(",0.0000");
-    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_StavDokladu_Atr(v.toString());
-    };
-  };
   Polozka.AfterOpen = [](TSYS_DataSet& ds) {
     for (const char* s : {"suma_r", "suma_r_cm", "dph", "dph_cm"})
       ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");
@@ -114,8 +120,8 @@ TUCT_PosPredForm::TUCT_PosPredForm() {
            Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
       .Row("Pôvodná faktúra:", Lookup("povodna_faktura_refer"), "Por. číslo pôv. faktúry:",
            Edit("por_cislo_pov_faktury").Dlzka(40));
-  lblTM = Popis(pSuma);
-  lblCM = Popis(pSumaCM);
+  lblTM = Stitok(pSuma);
+  lblCM = Stitok(pSumaCM);
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
       .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
       .Row("Kód DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"))
@@ -144,9 +150,9 @@ void TUCT_PosPredForm::NastavPopisyMeny(const QString& sMena) {
   lblTM->setText(sHlavna + QLatin1Char(':'));
   lblCM->setText(sMena + QLatin1Char(':'));
   for (TSYS_DBCalcEdit* p : {DBJedn_cena, DBJedn_cena_cm})
-    Popis(p)->setText(QStringLiteral("Jedn. cena ") + (p == DBJedn_cena ? sHlavna : sMena) + QLatin1Char(':'));
+    Stitok(p)->setText(QStringLiteral("Jedn. cena ") + (p == DBJedn_cena ? sHlavna : sMena) + QLatin1Char(':'));
   for (TSYS_DBCalcEdit* p : {DBSuma_r, DBSuma_r_cm})
-    Popis(p)->setText(QStringLiteral("Suma riadku ") + (p == DBSuma_r ? sHlavna : sMena) + QLatin1Char(':'));
+    Stitok(p)->setText(QStringLiteral("Suma riadku ") + (p == DBSuma_r ? sHlavna : sMena) + QLatin1Char(':'));
   const bool bCudzia = sMena != sHlavna;
   Zobraz(DBSuma_r_cm, bCudzia);
   Zobraz(DBJedn_cena_cm, bCudzia);

@@ -21,6 +21,9 @@ class TUCT_PosPredForm : public TSYS_DokladUctForm {
 public:
   TUCT_PosPredForm();
 
+  // The tax document's header, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   bool FAfterReset() override;

@@ -2,7 +2,7 @@
 
 #include "accounting/documents/SYS_DokladUctForm.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "money/UCT_PosPredForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -18,60 +18,37 @@ QString ChybaVymazu(int nCislo) {
 } // namespace
 
 TUCT_PosPredPrehlad::TUCT_PosPredPrehlad() {
+  TSYS_ZaznamPopis popis = TUCT_PosPredForm::Popis();
   // The flags tell whether the partner has a company number, a tax number and a VAT number.
-  const auto sPriznak = [](const char* s) {
-    return QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END AS je_%1")
-        .arg(QLatin1String(s));
-  };
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT h.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, h.stav, "
-                     "partner.refer AS partner_refer, partner.nazov AS partner_nazov, h.parznak, mena.refer AS mena_refer, "
-                     "h.d_dodania, h.d_vyhotovenia, h.d_evidencie, h.dph, h.dph_cm, h.suma, h.suma_cm, "
-                     "h.por_cislo_faktury, h.kod_kv, h.datum_kv, h.dodatocne_kv, ") +
-          QStringList{sPriznak("ico"), sPriznak("dic"), sPriznak("icdph")}.join(QStringLiteral(", ")),
-      QStringLiteral("  FROM ksz.preddavky_hlavicka h"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = h.cislo_subjektu"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty partner ON partner.cislo_subjektu = h.partner"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = h.partner"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty mena ON mena.cislo_subjektu = h.mena"),
-      QStringLiteral(" ORDER BY refer")};
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_StavDokladu().Text(v.toString());
-    };
-    ds.FieldByName(QStringLiteral("dodatocne_kv")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_DodatocneKV().Text(v.toString());
-    };
-    for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "datum_kv"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    for (const char* s : {"dph", "dph_cm", "suma", "suma_cm"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");
-  };
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-  struct {
-    const char *sField, *sCaption;
-    int nSirka;
-  } aStlpce[] = {{"refer", "Doklad", 90},
-                 {"nazov", "Text do knihy", 200},
-                 {"stav", "Stav dokladu", 90},
-                 {"partner_refer", "Dodávateľ", 80},
-                 {"partner_nazov", "Názov dodávateľa", 180},
-                 {"parznak", "Variabilný symbol", 100},
-                 {"mena_refer", "Mena", 50},
-                 {"d_dodania", "Dátum dodania", 80},
-                 {"dph", "DPH", 90},
-                 {"dph_cm", "DPH v mene", 90},
-                 {"suma", "Suma", 100},
-                 {"suma_cm", "Suma v mene", 100},
-                 {"por_cislo_faktury", "Por. číslo faktúry", 110},
-                 {"kod_kv", "Kód KV DPH", 60},
-                 {"datum_kv", "Dátum KV DPH", 80},
-                 {"dodatocne_kv", "Dodatočné KV DPH", 110},
-                 {"je_ico", "IČO", 35},
-                 {"je_dic", "DIČ", 35},
-                 {"je_icdph", "IČ DPH", 45}};
-  for (const auto& s : aStlpce)
-    DevGrid->AddColumn(QString::fromLatin1(s.sField), QString::fromUtf8(s.sCaption), s.nSirka);
+  popis.Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = "
+                                "ksz.preddavky_hlavicka.partner"));
+  for (const char* s : {"ico", "dic", "icdph"}) {
+    const QLatin1String sStlpec(s);
+    popis.Vyraz(QStringLiteral("je_") + sStlpec,
+                QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(sStlpec));
+  }
+  Vytvor(popis
+             .Zoznam(QStringLiteral("cislo_subjektu"))
+             .Skryty()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
+             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text do knihy"), 200)
+             .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
+             .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Dodávateľ"), 80)
+             .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov dodávateľa"), 180)
+             .Zoznam(QStringLiteral("parznak"), QStringLiteral("Variabilný symbol"), 100)
+             .Zoznam(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 50)
+             .Zoznam(QStringLiteral("d_dodania"), QStringLiteral("Dátum dodania"), 80)
+             .Zoznam(QStringLiteral("dph"), QStringLiteral("DPH"), 90)
+             .Zoznam(QStringLiteral("dph_cm"), QStringLiteral("DPH v mene"), 90)
+             .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"), 100)
+             .Zoznam(QStringLiteral("suma_cm"), QStringLiteral("Suma v mene"), 100)
+             .Zoznam(QStringLiteral("por_cislo_faktury"), QStringLiteral("Por. číslo faktúry"), 110)
+             .Zoznam(QStringLiteral("kod_kv"), QStringLiteral("Kód KV DPH"), 60)
+             .Zoznam(QStringLiteral("datum_kv"), QStringLiteral("Dátum KV DPH"), 80)
+             .Zoznam(QStringLiteral("dodatocne_kv"), QStringLiteral("Dodatočné KV DPH"), 110)
+             .Zoznam(QStringLiteral("je_ico"), QStringLiteral("IČO"), 35)
+             .Zoznam(QStringLiteral("je_dic"), QStringLiteral("DIČ"), 35)
+             .Zoznam(QStringLiteral("je_icdph"), QStringLiteral("IČ DPH"), 45));
 }
 
 // Refused, before anything is touched: a closed VAT period, a posted document, then

@@ -7,17 +7,20 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TUCT_EvidDICForm::Popis() {
+  TSYS_ZaznamPopis popis =
+      TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.evidencia_dic")).Stlpec(QStringLiteral("poznamka"));
+  for (const char* s : {"sadzba1", "sadzba2", "sadzba3"})
+    popis.Stlpec(QString::fromLatin1(s)).Format(QStringLiteral(",0"));
+  return popis.Stlpec(QStringLiteral("typ"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH))
+      .Odkaz(QStringLiteral("partner"));
+}
+
 TUCT_EvidDICForm::TUCT_EvidDICForm() {
   setObjectName(QStringLiteral("UCT_EvidDICForm"));
   setWindowTitle(QStringLiteral("Evidencia DIČ"));
-  Zaznam(QStringLiteral("ksz.evidencia_dic"),
-         {QStringLiteral("poznamka"), QStringLiteral("sadzba1"), QStringLiteral("sadzba2"), QStringLiteral("sadzba3"),
-          QStringLiteral("typ")})
-      .Odkaz(QStringLiteral("partner"));
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    for (const char* s : {"sadzba1", "sadzba2", "sadzba3"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0");
-  };
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("IČ DPH:", Edit("refer").Dlzka(30).Do(DBRefer), "DIČ:", Edit("nazov").Dlzka(50).Do(DBNazov))
       .Row("Typ:", Combo("typ", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH)).Do(DBTyp))

@@ -13,6 +13,9 @@ class TUCT_EvidDICForm : public TSYS_SubjektForm {
 public:
   TUCT_EvidDICForm();
 
+  // The VAT number record, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FKontrola() override;

@@ -26,15 +26,6 @@ const QString sDatumPovinny = QStringLiteral("Dátum je povinný údaj !");
 
 } // namespace
 
-TSYS_ZaznamPopis TUCT_VstDanForm::Popis() {
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.danove_doklady_hlavicka"))
-      .Stlpce({QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("parznak"), QStringLiteral("datum"),
-               QStringLiteral("suma"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("datum_kurzu")})
-      .Odkaz(QStringLiteral("partner"))
-      .Odkaz(QStringLiteral("suv_doklad"))
-      .Odkaz(QStringLiteral("mena"));
-}
-
 TSYS_ZaznamPopis TUCT_VstDanForm::PopisRiadkov() {
   return TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.danove_doklady_polozka"))
       .Stlpce({QStringLiteral("text_r"), QStringLiteral("odsek"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
@@ -45,18 +36,27 @@ TSYS_ZaznamPopis TUCT_VstDanForm::PopisRiadkov() {
 
 TUCT_VstDanForm::TUCT_VstDanForm() : TUCT_VstDanForm(druhVstup) {}
 
+TSYS_ZaznamPopis TUCT_VstDanForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.danove_doklady_hlavicka"))
+      .Stlpec(QStringLiteral("typ"))
+      .Stlpec(QStringLiteral("stav"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Stlpec(QStringLiteral("parznak"))
+      .Stlpec(QStringLiteral("datum"))
+      .Format(QStringLiteral("dd.mm.yyyy"))
+      .Stlpec(QStringLiteral("suma"))
+      .Suma()
+      .Stlpce({QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("datum_kurzu")})
+      .Odkaz(QStringLiteral("partner"))
+      .Odkaz(QStringLiteral("suv_doklad"))
+      .Odkaz(QStringLiteral("mena"));
+}
+
 TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
   setObjectName(QString::fromLatin1(druh.sObjekt));
   setWindowTitle(QString::fromUtf8(druh.sNazov));
   ZaznamHlavicky = Popis();
   ZaznamRiadkov = PopisRiadkov();
-  // The state shows its text.
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
-    ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return SYS_ComboBoxStyle->DC_StavDokladu_Atr(v.toString());
-    };
-  };
   Polozka.AfterOpen = [](TSYS_DataSet& ds) {
     for (const char* s : {"suma_r", "dph"})
       ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");

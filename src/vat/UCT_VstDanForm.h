@@ -28,8 +28,8 @@ class TUCT_VstDanForm : public TSYS_DokladUctForm {
 public:
   TUCT_VstDanForm();
 
-  // What the form, its output twin and their posting read of a VAT document: the
-  // header and the lines.
+  // What the form, its output twin, their overviews and their posting read of a VAT
+  // document: the header and the lines.
   static TSYS_ZaznamPopis Popis();
   static TSYS_ZaznamPopis PopisRiadkov();
 

@@ -5,6 +5,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "vat/UCT_VstDanForm.h"
 
 namespace {
 
@@ -15,29 +16,18 @@ const TDanovyPrehladDruh druhVstup{"vstupného"};
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad() : TUCT_VstDanPrehlad(druhVstup) {}
 
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.danove_doklady_hlavicka.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
-                     "ksz.danove_doklady_hlavicka.stav, partner.refer AS partner_refer, partner.nazov AS partner_nazov, "
-                     "ksz.danove_doklady_hlavicka.parznak, ksz.danove_doklady_hlavicka.datum, "
-                     "ksz.danove_doklady_hlavicka.suma, suv.refer AS suv_doklad_refer"),
-      QStringLiteral("  FROM ksz.danove_doklady_hlavicka"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = "
-                     "ksz.danove_doklady_hlavicka.cislo_subjektu"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty partner ON partner.cislo_subjektu = ksz.danove_doklady_hlavicka.partner"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty suv ON suv.cislo_subjektu = ksz.danove_doklady_hlavicka.suv_doklad"),
-      QStringLiteral(" ORDER BY refer")};
-  Hlavicka.AfterOpen = ZobrazDoklady;
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-  struct {
-    const char *sField, *sCaption;
-    int nSirka;
-  } aStlpce[] = {{"refer", "Doklad", 90},          {"nazov", "Text dokladu", 220},
-                 {"stav", "Stav dokladu", 90},     {"partner_refer", "Partner", 80},
-                 {"partner_nazov", "Názov partnera", 180}, {"parznak", "Párovací znak", 90},
-                 {"datum", "Dátum", 80},           {"suma", "Suma DPH", 100},
-                 {"suv_doklad_refer", "Súvisiaci doklad", 100}};
-  for (const auto& s : aStlpce)
-    DevGrid->AddColumn(QString::fromLatin1(s.sField), QString::fromUtf8(s.sCaption), s.nSirka);
+  Vytvor(TUCT_VstDanForm::Popis()
+             .Zoznam(QStringLiteral("cislo_subjektu"))
+             .Skryty()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
+             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 220)
+             .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
+             .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 80)
+             .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov partnera"), 180)
+             .Zoznam(QStringLiteral("parznak"), QStringLiteral("Párovací znak"), 90)
+             .Zoznam(QStringLiteral("datum"), QStringLiteral("Dátum"), 80)
+             .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma DPH"), 100)
+             .Zoznam(QStringLiteral("suv_doklad_refer"), QStringLiteral("Súvisiaci doklad"), 100));
 }
 
 // A document whose VAT period is closed, or which is posted, stays; a reversed one

@@ -40,29 +40,26 @@ const TSYS_ComboColumn& DanoveUrady() {
 
 } // namespace
 
+TSYS_ZaznamPopis TUCT_FirmaForm::Popis() {
+  // The card reads and writes the same columns of the company row.
+  return TSYS_ZaznamPopis::Rocny(QStringLiteral("ksz.firma"))
+      .Stlpce({QStringLiteral("firma_nazov"), QStringLiteral("firma_nazov2"), QStringLiteral("ico"),
+               QStringLiteral("dic"), QStringLiteral("icdph"), QStringLiteral("typ_organizacie"),
+               QStringLiteral("fo_priezvisko"), QStringLiteral("fo_meno"), QStringLiteral("fo_titul"),
+               QStringLiteral("sknace"), QStringLiteral("ulica"), QStringLiteral("cislo"), QStringLiteral("psc"),
+               QStringLiteral("obec"), QStringLiteral("p_nazov"), QStringLiteral("p_ulica"), QStringLiteral("p_cislo"),
+               QStringLiteral("p_psc"), QStringLiteral("p_obec"), QStringLiteral("telefon"), QStringLiteral("mobil"),
+               QStringLiteral("fax"), QStringLiteral("email"), QStringLiteral("www"), QStringLiteral("sidlo"),
+               QStringLiteral("zr_nazov"), QStringLiteral("zr_cislo"), QStringLiteral("danovy_urad"),
+               QStringLiteral("logo"), QStringLiteral("podpis"), QStringLiteral("podpis2")});
+}
+
 const QString TUCT_FirmaForm::sFilter = QStringLiteral("Bitmapové obrázky (*.bmp)|*.bmp");
 
 TUCT_FirmaForm::TUCT_FirmaForm() {
   setWindowTitle(QStringLiteral("Údaje o firme klienta"));
   resize(700, 600);
-  // The card reads and writes the same columns of the company row.
-  const QStringList aStlpce{
-      QStringLiteral("firma_nazov"), QStringLiteral("firma_nazov2"), QStringLiteral("ico"), QStringLiteral("dic"),
-      QStringLiteral("icdph"), QStringLiteral("typ_organizacie"), QStringLiteral("fo_priezvisko"),
-      QStringLiteral("fo_meno"), QStringLiteral("fo_titul"), QStringLiteral("sknace"), QStringLiteral("ulica"),
-      QStringLiteral("cislo"), QStringLiteral("psc"), QStringLiteral("obec"), QStringLiteral("p_nazov"),
-      QStringLiteral("p_ulica"), QStringLiteral("p_cislo"), QStringLiteral("p_psc"), QStringLiteral("p_obec"),
-      QStringLiteral("telefon"), QStringLiteral("mobil"), QStringLiteral("fax"), QStringLiteral("email"),
-      QStringLiteral("www"), QStringLiteral("sidlo"), QStringLiteral("zr_nazov"), QStringLiteral("zr_cislo"),
-      QStringLiteral("danovy_urad"), QStringLiteral("logo"), QStringLiteral("podpis"), QStringLiteral("podpis2")};
-  QStringList aNastav;
-  for (const QString& s : aStlpce)
-    aNastav << s + QStringLiteral(" = :") + s;
-  Hlavicka.SQL = QStringList{QStringLiteral("SELECT rok, ") + aStlpce.join(QStringLiteral(", ")) +
-                                 QStringLiteral(", cast(ksz.firma.ts as bigint) ts"),
-                             QStringLiteral("  FROM ksz.firma"), QStringLiteral(" WHERE (rok = :rok)")};
-  Hlavicka.ModifySQL = QStringList{QStringLiteral("UPDATE ksz.firma SET ") + aNastav.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" WHERE rok = :OLD_rok")};
+  Popis().Vytvor(Hlavicka);
 
   auto* pHlava = new QWidget(Panel);
   pHlava->setObjectName(QStringLiteral("pnlFirma"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/forms/SYS_KonfigForm.h"
 
 class QPushButton;
@@ -14,6 +15,9 @@ class TUCT_FirmaForm : public TSYS_KonfigForm {
   Q_OBJECT
 public:
   TUCT_FirmaForm();
+
+  // The year's company row the card reads and writes.
+  static TSYS_ZaznamPopis Popis();
 
   // The type, and then the name, must be given; a natural person also needs a
   // surname and a first name. Every refusal is reported, so all show at once.

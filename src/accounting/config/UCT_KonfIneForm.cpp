@@ -83,6 +83,31 @@ const QList<TSYS_ComboColumn>& KodyKVCombo() {
 
 } // namespace
 
+TSYS_ZaznamPopis TUCT_KonfIneForm::Popis() {
+  // The card writes the columns it reads by their own names; the fields derived
+  // from them and the lookups are read only.
+  TSYS_ZaznamPopis popis =
+      TSYS_ZaznamPopis::Rocny(QStringLiteral("ksz.lokal_param"))
+          .Stlpce({QStringLiteral("fd_od"), QStringLiteral("fd_do"), QStringLiteral("ponukat_uhradene"),
+                   QStringLiteral("cerpanie_kr_ucet"), QStringLiteral("prepocitat_datumy"), QStringLiteral("polehote1"),
+                   QStringLiteral("polehote2"), QStringLiteral("polehote3"), QStringLiteral("polehote4"),
+                   QStringLiteral("polehote5"), QStringLiteral("zaokruhlenie_faktur"), QStringLiteral("koeficient"),
+                   QStringLiteral("dual_povolit"), QStringLiteral("dual_od"), QStringLiteral("dual_do"),
+                   QStringLiteral("dual_kurz"), QStringLiteral("ponuka_text_rok"), QStringLiteral("bv_uctovat_cm_kr"),
+                   QStringLiteral("konfig_kod_kv")})
+          .Odkaz(QStringLiteral("uver_prijem"))
+          .Odkaz(QStringLiteral("uver_vydavok"));
+  for (int i = 1; i <= 3; ++i)
+    popis.Vyraz(QStringLiteral("z%1").arg(i),
+                QStringLiteral("(substring(coalesce(ksz.lokal_param.zaokruhlenie_faktur, ''), %1, 1))").arg(i));
+  for (int i = 0; i < KodyKV().size(); ++i)
+    popis.Vyraz(PoleKV(i),
+                QStringLiteral("(substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'XX'), %1, 2))").arg(1 + 3 * i));
+  return popis.Vyraz(QStringLiteral("kod_ano_nie"),
+                     QStringLiteral("(substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'A'), %1, 1))")
+                         .arg(1 + 3 * KodyKV().size()));
+}
+
 const QList<TUCT_KonfIneForm::TKodKV>& TUCT_KonfIneForm::KodyKV() {
   static const QList<TKodKV> a = {
       {"Bankové výpisy:", {"XX", "B3"}},
@@ -104,39 +129,7 @@ QString TUCT_KonfIneForm::PoleKV(int i) {
 TUCT_KonfIneForm::TUCT_KonfIneForm() {
   setWindowTitle(QStringLiteral("Ostatné konfigurácie"));
   resize(720, 430);
-  // The card writes the columns it reads by their own names; the fields derived
-  // from them and the lookups are read only.
-  const QStringList aStlpce{
-      QStringLiteral("fd_od"),          QStringLiteral("fd_do"),          QStringLiteral("ponukat_uhradene"),
-      QStringLiteral("cerpanie_kr_ucet"), QStringLiteral("prepocitat_datumy"), QStringLiteral("polehote1"),
-      QStringLiteral("polehote2"),      QStringLiteral("polehote3"),      QStringLiteral("polehote4"),
-      QStringLiteral("polehote5"),      QStringLiteral("zaokruhlenie_faktur"), QStringLiteral("koeficient"),
-      QStringLiteral("uver_prijem"),    QStringLiteral("uver_vydavok"),   QStringLiteral("dual_povolit"),
-      QStringLiteral("dual_od"),        QStringLiteral("dual_do"),        QStringLiteral("dual_kurz"),
-      QStringLiteral("ponuka_text_rok"), QStringLiteral("bv_uctovat_cm_kr"), QStringLiteral("konfig_kod_kv")};
-  QStringList aNastav;
-  for (const QString& s : aStlpce)
-    aNastav << s + QStringLiteral(" = :") + s;
-  QStringList aSql{QStringLiteral("SELECT ksz.lokal_param.rok, ") + aStlpce.join(QStringLiteral(", ")) +
-                   QLatin1Char(',')};
-  for (int i = 1; i <= 3; ++i)
-    aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.zaokruhlenie_faktur, ''), %1, 1)) AS z%1,").arg(i);
-  for (int i = 0; i < KodyKV().size(); ++i)
-    aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'XX'), %1, 2)) AS %2,")
-                .arg(1 + 3 * i)
-                .arg(PoleKV(i));
-  aSql << QStringLiteral("  (substring(coalesce(ksz.lokal_param.konfig_kod_kv, 'A'), %1, 1)) AS kod_ano_nie,")
-              .arg(1 + 3 * KodyKV().size())
-       << QStringLiteral("  prijem.refer AS uver_prijem_refer, prijem.nazov AS uver_prijem_nazov,")
-       << QStringLiteral("  vydavok.refer AS uver_vydavok_refer, vydavok.nazov AS uver_vydavok_nazov,")
-       << QStringLiteral("  cast(ksz.lokal_param.ts as bigint) ts")
-       << QStringLiteral("  FROM ksz.lokal_param")
-       << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty prijem ON prijem.cislo_subjektu = ksz.lokal_param.uver_prijem")
-       << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty vydavok ON vydavok.cislo_subjektu = ksz.lokal_param.uver_vydavok")
-       << QStringLiteral(" WHERE (ksz.lokal_param.rok = :rok)");
-  Hlavicka.SQL = aSql;
-  Hlavicka.ModifySQL = QStringList{QStringLiteral("UPDATE ksz.lokal_param SET ") + aNastav.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" WHERE ksz.lokal_param.rok = :OLD_rok")};
+  Popis().Vytvor(Hlavicka);
 
   pgcKonfig = new QTabWidget(Panel);
   pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));

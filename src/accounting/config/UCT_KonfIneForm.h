@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/forms/SYS_KonfigForm.h"
 
 class QTabWidget;
@@ -20,6 +21,9 @@ class TUCT_KonfIneForm : public TSYS_KonfigForm {
   Q_OBJECT
 public:
   TUCT_KonfIneForm();
+
+  // The year's row of local parameters the card reads and writes.
+  static TSYS_ZaznamPopis Popis();
 
   void FormCreate() override;
   // The income kinds of loans come from folder 50, the expense kinds from folder 51.

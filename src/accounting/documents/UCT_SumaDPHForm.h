@@ -7,5 +7,7 @@ class TUCT_SumaDPHForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_SumaDPHForm();
+
+
   bool FKontrola() override;
 };

@@ -1,14 +1,19 @@
 #include "accounting/documents/UCT_SumaDPHZaznam.h"
 
+TSYS_ZaznamPopis TUCT_SumaDPHZaznam::PopisTriedy() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.suma_dph"))
+      .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
+               QStringLiteral("zaklad_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm"), QStringLiteral("upr_dph"),
+               QStringLiteral("upr_dph_cm"), QStringLiteral("dph_mesiac"), QStringLiteral("dph_rok"),
+               QStringLiteral("opravne"), QStringLiteral("cerpanie")})
+      .Stlpec(QStringLiteral("strana"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Strana))
+      .Odkaz(QStringLiteral("prv_doklad"));
+}
+
 TUCT_SumaDPHZaznam::TUCT_SumaDPHZaznam() {
   bCisloPriUlozeni = true;
-  Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.suma_dph"))
-              .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("datum"), QStringLiteral("zaklad"),
-                       QStringLiteral("zaklad_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm"),
-                       QStringLiteral("upr_dph"), QStringLiteral("upr_dph_cm"), QStringLiteral("dph_mesiac"),
-                       QStringLiteral("dph_rok"), QStringLiteral("opravne"), QStringLiteral("cerpanie"),
-                       QStringLiteral("strana")})
-              .Odkaz(QStringLiteral("prv_doklad"));
+  Popis = PopisTriedy();
 }
 
 bool TUCT_SumaDPHZaznam::FAfterReset() {

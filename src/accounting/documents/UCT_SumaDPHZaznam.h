@@ -6,6 +6,8 @@
 class TUCT_SumaDPHZaznam : public TSYS_Zaznam {
 public:
   TUCT_SumaDPHZaznam();
+  // What the record is, as its form and its overview show it too.
+  static TSYS_ZaznamPopis PopisTriedy();
 
 protected:
   bool FAfterReset() override;

@@ -7,5 +7,7 @@ class TUCT_UhradyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_UhradyForm();
+
+
   bool FKontrola() override;
 };

@@ -2,15 +2,19 @@
 
 #include "system/core/SYS_Error.h"
 
+TSYS_ZaznamPopis TUCT_UhradyZaznam::PopisTriedy() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.uhrady"))
+      .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("partner"), QStringLiteral("parznak"),
+               QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("kurz_roz"), QStringLiteral("mena"),
+               QStringLiteral("typ"), QStringLiteral("datum_uhrady"), QStringLiteral("uhrada_dph"),
+               QStringLiteral("uhrada_dph_cm")})
+      .Odkaz(QStringLiteral("prv_doklad"))
+      .Odkaz(QStringLiteral("parovy"));
+}
+
 TUCT_UhradyZaznam::TUCT_UhradyZaznam() {
   bCisloPriUlozeni = true;
-  Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.uhrady"))
-              .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("partner"), QStringLiteral("parznak"),
-                       QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("kurz_roz"),
-                       QStringLiteral("mena"), QStringLiteral("typ"), QStringLiteral("datum_uhrady"),
-                       QStringLiteral("uhrada_dph"), QStringLiteral("uhrada_dph_cm")})
-              .Odkaz(QStringLiteral("prv_doklad"))
-              .Odkaz(QStringLiteral("parovy"));
+  Popis = PopisTriedy();
 }
 
 bool TUCT_UhradyZaznam::FKontrola() {

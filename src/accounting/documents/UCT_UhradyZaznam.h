@@ -7,6 +7,8 @@
 class TUCT_UhradyZaznam : public TSYS_Zaznam {
 public:
   TUCT_UhradyZaznam();
+  // What the record is, as its form and its overview show it too.
+  static TSYS_ZaznamPopis PopisTriedy();
 
 protected:
   bool FKontrola() override;

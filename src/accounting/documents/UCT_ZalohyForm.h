@@ -13,6 +13,8 @@ class TUCT_ZalohyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_ZalohyForm();
+
+
   bool FKontrola() override;
   void FormCreate() override;
 

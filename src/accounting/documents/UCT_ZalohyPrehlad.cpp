@@ -1,38 +1,33 @@
 #include "accounting/documents/UCT_ZalohyPrehlad.h"
 
+#include "accounting/documents/UCT_ZalohyZaznam.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
 
 TUCT_ZalohyPrehlad::TUCT_ZalohyPrehlad() {
-  struct {
-    const char *sField, *sCaption;
-    int nSirka;
-  } aStlpce[] = {
-      {"refer", "Číslo", 80},           {"prv_doklad_refer", "Doklad", 100}, {"prv_riadok", "Riadok", 50},
-      {"partner_refer", "Partner", 80}, {"partner_nazov", "Názov partnera", 160}, {"parznak", "Párovací znak", 100},
-      {"d_vystav", "Dátum", 80},        {"typ", "Typ", 40},                  {"suma", "Suma", 90},
-      {"suma_cerp", "Čerpané", 90},     {"cerp_11", "Čerpanie 11", 90},      {"dan_doklad_refer", "Daňový doklad", 100},
-      {"mena_refer", "Mena", 50},       {"datum_kurzu", "Dátum kurzu", 80},  {"kurz", "Kurz", 70},
-      {"suma_cm", "Suma (mena)", 90},   {"suma_cerp_cm", "Čerpané (mena)", 90}, {"cerp_11_cm", "Čerpanie 11 (mena)", 90},
-      {"suma_dph", "DPH", 90},          {"suma_dph_cerp", "DPH čerpaná", 90},
-  };
-  for (const auto& s : aStlpce)
-    DevGrid->AddColumn(QString::fromLatin1(s.sField), QString::fromUtf8(s.sCaption), s.nSirka);
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT z.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, z.prv_doklad, "
-                     "doklad.refer AS prv_doklad_refer, z.prv_riadok, z.partner, partner.refer AS partner_refer, "
-                     "partner.nazov AS partner_nazov, z.parznak, z.d_vystav, z.typ, z.suma, z.suma_cerp, z.cerp_11, "
-                     "z.dan_doklad, dan.refer AS dan_doklad_refer, z.mena, mena.refer AS mena_refer, z.datum_kurzu, "
-                     "z.kurz, z.suma_cm, z.suma_cerp_cm, z.cerp_11_cm, z.suma_dph, z.suma_dph_cerp"),
-      QStringLiteral("  FROM ksz.zalohy z"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = z.cislo_subjektu"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty doklad ON doklad.cislo_subjektu = z.prv_doklad"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty partner ON partner.cislo_subjektu = z.partner"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty dan ON dan.cislo_subjektu = z.dan_doklad"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty mena ON mena.cislo_subjektu = z.mena"),
-      QStringLiteral(" ORDER BY subjekty.refer")};
+  Vytvor(TUCT_ZalohyZaznam::PopisTriedy()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 80)
+             .Zoznam(QStringLiteral("prv_doklad_refer"), QStringLiteral("Doklad"), 100)
+             .Zoznam(QStringLiteral("prv_riadok"), QStringLiteral("Riadok"), 50)
+             .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 80)
+             .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov partnera"), 160)
+             .Zoznam(QStringLiteral("parznak"), QStringLiteral("Párovací znak"), 100)
+             .Zoznam(QStringLiteral("d_vystav"), QStringLiteral("Dátum"), 80)
+             .Zoznam(QStringLiteral("typ"), QStringLiteral("Typ"), 40)
+             .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"), 90)
+             .Zoznam(QStringLiteral("suma_cerp"), QStringLiteral("Čerpané"), 90)
+             .Zoznam(QStringLiteral("cerp_11"), QStringLiteral("Čerpanie 11"), 90)
+             .Zoznam(QStringLiteral("dan_doklad_refer"), QStringLiteral("Daňový doklad"), 100)
+             .Zoznam(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 50)
+             .Zoznam(QStringLiteral("datum_kurzu"), QStringLiteral("Dátum kurzu"), 80)
+             .Zoznam(QStringLiteral("kurz"), QStringLiteral("Kurz"), 70)
+             .Zoznam(QStringLiteral("suma_cm"), QStringLiteral("Suma (mena)"), 90)
+             .Zoznam(QStringLiteral("suma_cerp_cm"), QStringLiteral("Čerpané (mena)"), 90)
+             .Zoznam(QStringLiteral("cerp_11_cm"), QStringLiteral("Čerpanie 11 (mena)"), 90)
+             .Zoznam(QStringLiteral("suma_dph"), QStringLiteral("DPH"), 90)
+             .Zoznam(QStringLiteral("suma_dph_cerp"), QStringLiteral("DPH čerpaná"), 90));
 }
 
 bool TUCT_ZalohyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {

@@ -4,19 +4,23 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prepocet.h"
 
+TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))
+      .Stlpce({QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"),
+               QStringLiteral("d_vystav"), QStringLiteral("datum_kurzu"), QStringLiteral("kurz"),
+               QStringLiteral("pocet_meny"), QStringLiteral("suma"), QStringLiteral("suma_cm"),
+               QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"), QStringLiteral("cerp_11"),
+               QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"), QStringLiteral("suma_dph"),
+               QStringLiteral("suma_dph_cerp")})
+      .Odkaz(QStringLiteral("prv_doklad"))
+      .Odkaz(QStringLiteral("partner"))
+      .Odkaz(QStringLiteral("dan_doklad"))
+      .Odkaz(QStringLiteral("mena"))
+      .Odkaz(QStringLiteral("sadzba"));
+}
+
 TUCT_ZalohyZaznam::TUCT_ZalohyZaznam() {
-  Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))
-              .Stlpce({QStringLiteral("typ"), QStringLiteral("parznak"), QStringLiteral("prv_riadok"),
-                       QStringLiteral("d_vystav"), QStringLiteral("datum_kurzu"), QStringLiteral("kurz"),
-                       QStringLiteral("pocet_meny"), QStringLiteral("suma"), QStringLiteral("suma_cm"),
-                       QStringLiteral("suma_cerp"), QStringLiteral("suma_cerp_cm"), QStringLiteral("cerp_11"),
-                       QStringLiteral("cerp_11_cm"), QStringLiteral("dph_11"), QStringLiteral("suma_dph"),
-                       QStringLiteral("suma_dph_cerp")})
-              .Odkaz(QStringLiteral("prv_doklad"))
-              .Odkaz(QStringLiteral("partner"))
-              .Odkaz(QStringLiteral("dan_doklad"))
-              .Odkaz(QStringLiteral("mena"))
-              .Odkaz(QStringLiteral("sadzba"));
+  Popis = PopisTriedy();
 }
 
 bool TUCT_ZalohyZaznam::FKontrola() {

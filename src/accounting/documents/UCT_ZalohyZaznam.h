@@ -7,6 +7,8 @@
 class TUCT_ZalohyZaznam : public TSYS_Zaznam {
 public:
   TUCT_ZalohyZaznam();
+  // What the record is, as its form and its overview show it too.
+  static TSYS_ZaznamPopis PopisTriedy();
 
 protected:
   bool FKontrola() override;

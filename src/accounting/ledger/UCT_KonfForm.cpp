@@ -9,12 +9,16 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TUCT_KonfForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.vysledovka_suvaha_hlavicka"))
+      .Stlpce({QStringLiteral("popis"), QStringLiteral("typ"), QStringLiteral("riadok"), QStringLiteral("suctovy"),
+               QStringLiteral("zvyrazneny"), QStringLiteral("aktivum")});
+}
+
 TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny) {
   setObjectName(sName);
   setWindowTitle(sCaption);
-  Zaznam(QStringLiteral("ksz.vysledovka_suvaha_hlavicka"),
-         {QStringLiteral("popis"), QStringLiteral("typ"), QStringLiteral("riadok"), QStringLiteral("suctovy"),
-          QStringLiteral("zvyrazneny"), QStringLiteral("aktivum")});
+  ZaznamHlavicky = Popis();
   Riadky(QStringLiteral("ksz.vysledovka_suvaha_polozka"),
          {QStringLiteral("korekcia"), QStringLiteral("podla_strany"), QStringLiteral("suc_riad"), QStringLiteral("znamienko")})
       .Odkaz(QStringLiteral("ucet"));

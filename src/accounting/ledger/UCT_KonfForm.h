@@ -16,6 +16,9 @@ public:
   // bTypVolitelny: the row's type is chosen in a combo box (the closing statements).
   TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny);
 
+  // The statement row's header, as the forms and the overviews read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool BeforeCiselnik(const QString& sField) override;
   void VFocus() override;
   void VFocusPolozka() override;

@@ -1,24 +1,22 @@
 #include "accounting/ledger/UCT_KonfPrehlad.h"
 
+#include "accounting/ledger/UCT_KonfForm.h"
+
 #include <QPushButton>
 
 TUCT_KonfPrehlad::TUCT_KonfPrehlad(TKonfSkript nSkript, const QString& sSkript) {
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT ksz.vysledovka_suvaha_hlavicka.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS "
-                     "nazov, popis, typ, riadok, suctovy, zvyrazneny, aktivum"),
-      QStringLiteral("  FROM ksz.vysledovka_suvaha_hlavicka"),
-      QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = "
-                     "ksz.vysledovka_suvaha_hlavicka.cislo_subjektu"),
-      QStringLiteral(" ORDER BY riadok")};
-  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Označenie"), 80);
-  DevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Číslo riadku"), 70);
-  DevGrid->AddColumn(QStringLiteral("popis"), QStringLiteral("Text"), 350);
-  DevGrid->AddColumn(QStringLiteral("typ"), QStringLiteral("Typ"), 70);
-  DevGrid->AddColumn(QStringLiteral("suctovy"), QStringLiteral("Súčtový"), 60);
-  DevGrid->AddColumn(QStringLiteral("zvyrazneny"), QStringLiteral("Zvýraznený"), 70);
-  DevGrid->AddColumn(QStringLiteral("aktivum"), QStringLiteral("Aktívum"), 60);
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Názov")), false);
+  Vytvor(TUCT_KonfForm::Popis()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Označenie"), 80)
+             .Zoznam(QStringLiteral("riadok"), QStringLiteral("Číslo riadku"), 70)
+             .Zoznam(QStringLiteral("popis"), QStringLiteral("Text"), 350)
+             .Zoznam(QStringLiteral("typ"), QStringLiteral("Typ"), 70)
+             .Zoznam(QStringLiteral("suctovy"), QStringLiteral("Súčtový"), 60)
+             .Zoznam(QStringLiteral("zvyrazneny"), QStringLiteral("Zvýraznený"), 70)
+             .Zoznam(QStringLiteral("aktivum"), QStringLiteral("Aktívum"), 60)
+             .Zoznam(QStringLiteral("cislo_subjektu"))
+             .Skryty()
+             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 100)
+             .Skryty());
   btnSkript = AddSkriptButton(QStringLiteral("btnSkript"), sSkript, nSkript);
 }
 

@@ -35,25 +35,23 @@ const char* const aMesiace[] = {"Január", "Február", "Marec",     "Apríl",   
 QString Mesiac(const char* sStrana, int n) { return QString::fromLatin1(sStrana) + QString::number(n); }
 } // namespace
 
-TUCT_MsucForm::TUCT_MsucForm() {
-  setObjectName(QStringLiteral("UCT_MsucForm"));
-  setWindowTitle(QStringLiteral("Stav účtov"));
+TSYS_ZaznamPopis TUCT_MsucForm::Popis() {
+  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.msuc"))
+                               .Stlpce({QStringLiteral("parznak"), QStringLiteral("vymazat")});
   QStringList aSumy{QStringLiteral("md_poc"), QStringLiteral("dal_poc"), QStringLiteral("md"), QStringLiteral("dal")};
   for (int n = 1; n <= 12; ++n)
     aSumy << Mesiac("md", n) << Mesiac("dal", n);
-  Zaznam(QStringLiteral("ksz.msuc"), QStringList{QStringLiteral("parznak"), QStringLiteral("vymazat")} + aSumy)
-      .Odkaz(QStringLiteral("ucet"))
-      .Odkaz(QStringLiteral("utvar"))
-      .Odkaz(QStringLiteral("okruh"))
-      .Odkaz(QStringLiteral("partner"))
-      .Odkaz(QStringLiteral("pracovnik"))
-      .Odkaz(QStringLiteral("stroj"))
-      .Odkaz(QStringLiteral("skpmat"))
-      .Odkaz(QStringLiteral("doklad"));
-  Hlavicka.AfterOpen = [aSumy](TSYS_DataSet& ds) {
-    for (const QString& s : aSumy)
-      ds.FieldByName(s).DisplayFormat = QStringLiteral(",0.00");
-  };
+  for (const QString& s : aSumy)
+    popis.Stlpec(s).Suma();
+  for (const char* s : {"ucet", "utvar", "okruh", "partner", "pracovnik", "stroj", "skpmat", "doklad"})
+    popis.Odkaz(QString::fromLatin1(s));
+  return popis;
+}
+
+TUCT_MsucForm::TUCT_MsucForm() {
+  setObjectName(QStringLiteral("UCT_MsucForm"));
+  setWindowTitle(QStringLiteral("Stav účtov"));
+  ZaznamHlavicky = Popis();
 
   auto* pBox = static_cast<QVBoxLayout*>(tsMain->layout());
   auto* pAnalytika = new QGroupBox(QStringLiteral("Dodatková analytika účtu"), tsMain);

@@ -16,6 +16,9 @@ class TUCT_MsucForm : public TSYS_SubjektForm {
 public:
   TUCT_MsucForm();
 
+  // The ledger row, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   // The previous year's annual closing stands at step 7.
   static bool JeKrok7();
   // The refusal of a ledger row on account sUcet (its code) that lacks the required

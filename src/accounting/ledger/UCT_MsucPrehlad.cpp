@@ -106,48 +106,25 @@ bool UzPrevzaty(int nUcetOdb, int nUcetDod) {
 } // namespace
 
 TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
-  QString sStlpce = QStringLiteral("SELECT ksz.msuc.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, "
-                                   "ucet.refer AS ucet_refer, utvar.refer AS utvar_refer, okruh.refer AS okruh_refer, "
-                                   "partner.refer AS partner_refer, ksz.msuc.parznak, pracovnik.refer AS pracovnik_refer, "
-                                   "stroj.refer AS stroj_refer, skpmat.refer AS skpmat_refer, doklad.refer AS doklad_refer");
-  QStringList aSumy;
-  for (const char* sStrana : {"md", "dal"}) {
-    aSumy << QString::fromLatin1(sStrana) + QStringLiteral("_poc");
-    for (int n = 1; n <= 12; ++n)
-      aSumy << QString::fromLatin1(sStrana) + QString::number(n);
-    aSumy << QString::fromLatin1(sStrana);
-  }
-  for (const QString& s : aSumy)
-    sStlpce += QStringLiteral(", ksz.msuc.") + s;
-  QStringList aSql{sStlpce, QStringLiteral("  FROM ksz.msuc"),
-                   QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.msuc.cislo_subjektu")};
-  for (const char* s : {"ucet", "utvar", "okruh", "partner", "pracovnik", "stroj", "skpmat", "doklad"})
-    aSql << QStringLiteral("  LEFT OUTER JOIN ksz.subjekty %1 ON %1.cislo_subjektu = ksz.msuc.%1").arg(QString::fromLatin1(s));
-  aSql << QStringLiteral(" ORDER BY refer");
-  Hlavicka.SQL = aSql;
-  Hlavicka.AfterOpen = [aSumy](TSYS_DataSet& ds) {
-    for (const QString& s : aSumy)
-      ds.FieldByName(s).DisplayFormat = QStringLiteral(",0.00");
-  };
-
-  DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Položka"), 80);
-  DevGrid->AddColumn(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 70);
-  DevGrid->AddColumn(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 60);
-  DevGrid->AddColumn(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 60);
-  DevGrid->AddColumn(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 70);
-  DevGrid->AddColumn(QStringLiteral("parznak"), QStringLiteral("Pár. znak"), 80);
-  DevGrid->AddColumn(QStringLiteral("pracovnik_refer"), QStringLiteral("Pracovník"), 70);
-  DevGrid->AddColumn(QStringLiteral("stroj_refer"), QStringLiteral("Stroj"), 60);
-  DevGrid->AddColumn(QStringLiteral("skpmat_refer"), QStringLiteral("Skp. mat."), 60);
-  DevGrid->AddColumn(QStringLiteral("doklad_refer"), QStringLiteral("Doklad"), 80);
+  TSYS_ZaznamPopis popis = TUCT_MsucForm::Popis();
+  popis.Zoznam(QStringLiteral("refer"), QStringLiteral("Položka"), 80)
+      .Zoznam(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 70)
+      .Zoznam(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 60)
+      .Zoznam(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 60)
+      .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 70)
+      .Zoznam(QStringLiteral("parznak"), QStringLiteral("Pár. znak"), 80)
+      .Zoznam(QStringLiteral("pracovnik_refer"), QStringLiteral("Pracovník"), 70)
+      .Zoznam(QStringLiteral("stroj_refer"), QStringLiteral("Stroj"), 60)
+      .Zoznam(QStringLiteral("skpmat_refer"), QStringLiteral("Skp. mat."), 60)
+      .Zoznam(QStringLiteral("doklad_refer"), QStringLiteral("Doklad"), 80);
   for (const char* sStrana : {"md", "dal"}) {
     const QString s = QString::fromLatin1(sStrana), sNadpis = s.toUpper() + QLatin1Char(' ');
-    DevGrid->AddColumn(s + QStringLiteral("_poc"), sNadpis + QStringLiteral("poč. stav"), 90);
+    popis.Zoznam(s + QStringLiteral("_poc"), sNadpis + QStringLiteral("poč. stav"), 90);
     for (int n = 1; n <= 12; ++n)
-      DevGrid->AddColumn(s + QString::number(n), sNadpis + QString::fromUtf8(aMesiace[n - 1]), 90);
-    DevGrid->SetColumnBold(DevGrid->AddColumn(s, sNadpis + QStringLiteral("kon. stav"), 90), true);
+      popis.Zoznam(s + QString::number(n), sNadpis + QString::fromUtf8(aMesiace[n - 1]), 90);
+    popis.Zoznam(s, sNadpis + QStringLiteral("kon. stav"), 90).Tucny();
   }
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
+  Vytvor(popis.Zoznam(QStringLiteral("cislo_subjektu")).Skryty());
 
   RegisterFunkcia(TUCT_PrevzatiePohybov::nFunkcia, [this] { TUCT_PrevzatiePohybov::FPrevzatiePohybov(frmParam.get()); });
   RegisterFunkcia(nFunkciaPocStav, [this] { FPrevzatiePocStavu(); });

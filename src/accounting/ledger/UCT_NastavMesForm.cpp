@@ -27,7 +27,8 @@ const TSYS_ComboColumn& Mesiace() {
 TUCT_NastavMesForm::TUCT_NastavMesForm() {
   setWindowTitle(QStringLiteral("Účtovný mesiac"));
   resize(420, 180);
-  // The month is text in the table; an empty text reads as no month.
+  // The month is text in the table; an empty text reads as no month. The casts
+  // both ways are the card's own, so it writes its statements itself.
   Hlavicka.SQL = QStringList{
       QStringLiteral("SELECT rok, cast(ksz.lokal_param.ts as bigint) ts, "
                      "CAST(NULLIF(trim(uctovny_mesiac), '') AS INTEGER) AS uctovny_mesiac, podla_dodania"),

@@ -6,4 +6,7 @@ class TUCT_DennikForm : public TUCT_DennikBaseForm {
   Q_OBJECT
 public:
   TUCT_DennikForm();
+
+  // The journal line, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
 };

@@ -34,7 +34,11 @@ const QList<TUCT_Rozmer>& Kontrola() {
 
 TSYS_ZaznamPopis TUCT_InterneForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.interne_doklady_hlavicka"))
-      .Stlpce({QStringLiteral("stav"), QStringLiteral("datum"), QStringLiteral("suma"), QStringLiteral("poznamka")});
+      .Stlpec(QStringLiteral("stav"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Stlpec(QStringLiteral("datum"))
+      .Format(QStringLiteral("dd.mm.yyyy"))
+      .Stlpce({QStringLiteral("suma"), QStringLiteral("poznamka")});
 }
 
 TSYS_ZaznamPopis TUCT_InterneForm::PopisRiadkov() {

@@ -14,7 +14,8 @@ class TUCT_InterneForm : public TSYS_DokladForm {
 public:
   TUCT_InterneForm();
 
-  // What the form and the posting read of an internal document: the header and the lines.
+  // What the form, its overview and the posting read of an internal document: the
+  // header and the lines.
   static TSYS_ZaznamPopis Popis();
   static TSYS_ZaznamPopis PopisRiadkov();
 

@@ -11,18 +11,25 @@ const QString sBezMeny = QStringLiteral("Mena je povinný údaj !");
 const QString sBezKurzu = QStringLiteral("Kurz je povinný údaj !");
 } // namespace
 
-TCIS_KurzForm::TCIS_KurzForm() {
-  setObjectName(QStringLiteral("CIS_KurzForm"));
-  setWindowTitle(QStringLiteral("Kurzový lístok"));
-  Zaznam(QStringLiteral("ksz.kurzovy_listok"), {QStringLiteral("datum_kurzu"), QStringLiteral("kurz")})
+TSYS_ZaznamPopis TCIS_KurzForm::Popis() {
+  // Rates are kept with four decimals and shown so.
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kurzovy_listok"))
+      .Stlpec(QStringLiteral("datum_kurzu"))
+      .Stlpec(QStringLiteral("kurz"))
+      .Format(QStringLiteral("0.0000"))
       .Odkaz(QStringLiteral("mena"))
       .Vyraz(QStringLiteral("pocet_meny"), QStringLiteral("(SELECT m.mnozstvo FROM ksz.cudzie_meny m "
                                                          "WHERE m.cislo_subjektu = ksz.kurzovy_listok.mena)"));
+}
+
+TCIS_KurzForm::TCIS_KurzForm() {
+  setObjectName(QStringLiteral("CIS_KurzForm"));
+  setWindowTitle(QStringLiteral("Kurzový lístok"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Dátum kurzu:", Date("datum_kurzu").Do(DBDatum))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena), Lookup("mena_nazov"))
       .Row("Počet meny:", Edit("pocet_meny").ReadOnly(), "Kurz:", Calc("kurz").Do(DBKurz));
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) { ds.FieldByName(QStringLiteral("kurz")).DisplayFormat = QStringLiteral("0.0000"); };
   FormCreate();
 }
 

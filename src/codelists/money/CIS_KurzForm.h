@@ -14,6 +14,9 @@ class TCIS_KurzForm : public TSYS_SubjektForm {
 public:
   TCIS_KurzForm();
 
+  // The rate, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   // Why a rate nKurz of currency nMena (record number, 0 none) for day dDatum (null
   // none) cannot be stored; empty when it can. The form's check and the import of
   // published rates refuse by this one rule.

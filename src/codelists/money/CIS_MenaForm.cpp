@@ -5,10 +5,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_MenaForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.cudzie_meny"))
+      .Stlpce({QStringLiteral("krajina"), QStringLiteral("mnozstvo")});
+}
+
 TCIS_MenaForm::TCIS_MenaForm() {
   setObjectName(QStringLiteral("CIS_MenaForm"));
   setWindowTitle(QStringLiteral("Cudzie meny"));
-  Zaznam(QStringLiteral("ksz.cudzie_meny"), {QStringLiteral("krajina"), QStringLiteral("mnozstvo")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód meny:", Edit("refer").Dlzka(3).Do(DBRefer))
       .Row("Názov meny:", Edit("nazov").Do(DBNazov))

@@ -8,6 +8,9 @@ class TCIS_MenaForm : public TSYS_SubjektForm {
 public:
   TCIS_MenaForm();
 
+  // The currency, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FKontrola() override;
 

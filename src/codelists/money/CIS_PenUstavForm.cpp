@@ -4,10 +4,15 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_PenUstavForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.penazne_ustavy"))
+      .Stlpce({QStringLiteral("swift"), QStringLiteral("poznamka")});
+}
+
 TCIS_PenUstavForm::TCIS_PenUstavForm() {
   setObjectName(QStringLiteral("CIS_PenUstavForm"));
   setWindowTitle(QStringLiteral("Peňažné ústavy"));
-  Zaznam(QStringLiteral("ksz.penazne_ustavy"), {QStringLiteral("swift"), QStringLiteral("poznamka")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))

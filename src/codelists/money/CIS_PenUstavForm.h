@@ -7,4 +7,8 @@ class TCIS_PenUstavForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TCIS_PenUstavForm();
+
+  // The bank, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
 };

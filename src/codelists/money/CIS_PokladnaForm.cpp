@@ -5,18 +5,22 @@
 
 using namespace SYS_Layout;
 
+TSYS_ZaznamPopis TCIS_PokladnaForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pokladne"))
+      .Stlpce({QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"),
+               QStringLiteral("poc_stav_cm"), QStringLiteral("preddef"), QStringLiteral("neponukat")})
+      .Odkaz(QStringLiteral("mena"))
+      .Odkaz(QStringLiteral("ucet"))
+      .Odkaz(QStringLiteral("zlozka_pk"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
+             {QStringLiteral("nazov")});
+}
+
 TCIS_PokladnaForm::TCIS_PokladnaForm()
     : TCIS_PenaznyUcetForm({QStringLiteral("ksz.pokladne"), QStringLiteral("zlozka_pk"), QStringLiteral("PD"), 1, 2,
                             false, QStringLiteral("Chyba pri aktualizácií pokladne !")}) {
   setObjectName(QStringLiteral("CIS_PokladnaForm"));
   setWindowTitle(QStringLiteral("Pokladne"));
-  Zaznam(QStringLiteral("ksz.pokladne"),
-         {QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"),
-          QStringLiteral("preddef"), QStringLiteral("neponukat")})
-      .Odkaz(QStringLiteral("mena"))
-      .Odkaz(QStringLiteral("ucet"))
-      .Odkaz(QStringLiteral("zlozka_pk"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
-             {QStringLiteral("nazov")});
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(2).Do(DBRefer), "Názov:", Edit("nazov").Do(DBNazov))
       .Row("Miesto:", Edit("miesto").Do(DBMiesto))

@@ -17,21 +17,25 @@ QString IbanVSkupinach(const QString& sIban) {
 }
 } // namespace
 
-TCIS_UctyForm::TCIS_UctyForm()
-    : TCIS_PenaznyUcetForm({QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv"), QStringLiteral("BV"), 2, 1,
-                            true, QStringLiteral("Chyba pri aktualizácií bankového účtu !")}) {
-  setObjectName(QStringLiteral("CIS_UctyForm"));
-  setWindowTitle(QStringLiteral("Bankové účty"));
-  Zaznam(QStringLiteral("ksz.bankove_ucty"),
-         {QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("datum"),
-          QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"), QStringLiteral("iban"),
-          QStringLiteral("swift"), QStringLiteral("preddef"), QStringLiteral("dorucitel"), QStringLiteral("neponukat"),
-          QStringLiteral("transakcny_ucet")})
+TSYS_ZaznamPopis TCIS_UctyForm::Popis() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.bankove_ucty"))
+      .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("datum"),
+               QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"),
+               QStringLiteral("iban"), QStringLiteral("swift"), QStringLiteral("preddef"), QStringLiteral("dorucitel"),
+               QStringLiteral("neponukat"), QStringLiteral("transakcny_ucet")})
       .Odkaz(QStringLiteral("kod_banky"))
       .Odkaz(QStringLiteral("mena"))
       .Odkaz(QStringLiteral("ucet"))
       .Odkaz(QStringLiteral("zlozka_bv"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
              {QStringLiteral("nazov")});
+}
+
+TCIS_UctyForm::TCIS_UctyForm()
+    : TCIS_PenaznyUcetForm({QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv"), QStringLiteral("BV"), 2, 1,
+                            true, QStringLiteral("Chyba pri aktualizácií bankového účtu !")}) {
+  setObjectName(QStringLiteral("CIS_UctyForm"));
+  setWindowTitle(QStringLiteral("Bankové účty"));
+  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(2).Do(DBRefer), "Názov:", Edit("nazov").Do(DBNazov))
       .Row("Číslo účtu:", Edit("cislo_uctu").Do(DBCisloUctu))

@@ -9,6 +9,9 @@ class TCIS_UctyForm : public TCIS_PenaznyUcetForm {
 public:
   TCIS_UctyForm();
 
+  // The bank account, as the form and the overview read it.
+  static TSYS_ZaznamPopis Popis();
+
   bool FAfterReset() override;
   bool FKontrola() override;
   // A picked bank gives its SWIFT code; no bank, no SWIFT code.

@@ -1,5 +1,6 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
@@ -13,37 +14,51 @@
 using namespace SYS_Layout;
 
 namespace {
-// The check-state columns: never copied, so that a copy starts unchecked.
-const QStringList aKontroly{QStringLiteral("icdph_platne"), QStringLiteral("icdph_datum_kontroly"),
-                            QStringLiteral("ucet_platny"), QStringLiteral("ucet_datum_kontroly")};
 constexpr int nZlozkaKS = 6;
 } // namespace
 
-TSYS_ZaznamPopis TCIS_ObparForm::Popis(bool bPrehlad) {
-  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.obchodni_partneri"));
-  popis.Stlpce({QStringLiteral("nazov2"), QStringLiteral("adresa"), QStringLiteral("obec"), QStringLiteral("psc"),
-                QStringLiteral("sknazov"), QStringLiteral("penurok"), QStringLiteral("ico"), QStringLiteral("dic"),
-                QStringLiteral("ucet"), QStringLiteral("iban"), QStringLiteral("sidlo_banky"), QStringLiteral("telefon"),
-                QStringLiteral("mobil"), QStringLiteral("email"), QStringLiteral("zastupca"), QStringLiteral("poznamky"),
-                QStringLiteral("zlava"), QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"),
-                QStringLiteral("p_adresa"), QStringLiteral("p_obec"), QStringLiteral("p_psc"),
-                QStringLiteral("icdph"), QStringLiteral("dlhy_nazov"), QStringLiteral("icdph_platne"),
-                QStringLiteral("icdph_datum_kontroly"), QStringLiteral("externe_id"), QStringLiteral("ucet_platny"),
-                QStringLiteral("ucet_datum_kontroly")})
+TSYS_ZaznamPopis TCIS_ObparForm::Popis() {
+  const TSYS_ComboColumn& anoNie = TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie);
+  const QString sDatum = QStringLiteral("dd.mm.yyyy");
+  // The check-state columns are never copied, so that a copy starts unchecked.
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.obchodni_partneri"))
+      .Stlpce({QStringLiteral("nazov2"), QStringLiteral("adresa"), QStringLiteral("obec"), QStringLiteral("psc"),
+               QStringLiteral("sknazov")})
+      .Stlpec(QStringLiteral("penurok"))
+      .Format(QStringLiteral("0.00"))
+      .Stlpce({QStringLiteral("ico"), QStringLiteral("dic"), QStringLiteral("ucet"), QStringLiteral("iban"),
+               QStringLiteral("sidlo_banky"), QStringLiteral("telefon"), QStringLiteral("mobil"),
+               QStringLiteral("email"), QStringLiteral("zastupca"), QStringLiteral("poznamky")})
+      .Stlpec(QStringLiteral("zlava"))
+      .Format(QStringLiteral("0"))
+      .Stlpce({QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"), QStringLiteral("p_adresa"),
+               QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("icdph"),
+               QStringLiteral("dlhy_nazov")})
+      .Stlpec(QStringLiteral("icdph_platne"))
+      .Volby(anoNie)
+      .Nekopirovat()
+      .Stlpec(QStringLiteral("icdph_datum_kontroly"))
+      .Format(sDatum)
+      .Nekopirovat()
+      .Stlpec(QStringLiteral("externe_id"))
+      .Stlpec(QStringLiteral("ucet_platny"))
+      .Volby(anoNie)
+      .Nekopirovat()
+      .Stlpec(QStringLiteral("ucet_datum_kontroly"))
+      .Format(sDatum)
+      .Nekopirovat()
       .Odkaz(QStringLiteral("skupina"))
       .Odkaz(QStringLiteral("kod_banky"))
-      .Odkaz(QStringLiteral("cislo_du"));
-  if (!bPrehlad)
-    popis.Stlpec(QStringLiteral("dni_splatnosti"))
-        .Odkaz(QStringLiteral("ks"), QStringLiteral("ksz.subjekty"), QStringLiteral("cislo_subjektu"),
-               {QStringLiteral("refer")});
-  return popis;
+      .Odkaz(QStringLiteral("cislo_du"))
+      .Stlpec(QStringLiteral("dni_splatnosti"))
+      .Odkaz(QStringLiteral("ks"), QStringLiteral("ksz.subjekty"), QStringLiteral("cislo_subjektu"),
+             {QStringLiteral("refer")});
 }
 
 TCIS_ObparForm::TCIS_ObparForm() {
   setObjectName(QStringLiteral("CIS_ObparForm"));
   setWindowTitle(QStringLiteral("Obchodný partner"));
-  ZaznamHlavicky = Popis(false);
+  ZaznamHlavicky = Popis();
   TSYS_DBEdit* pUcet = nullptr;
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Poradové číslo partnera:", Edit("refer").Dlzka(5).Do(DBRefer), "Skupina:", Lookup("skupina_refer"),
@@ -80,12 +95,6 @@ TCIS_ObparForm::TCIS_ObparForm() {
               {DBSknazov, QStringLiteral("Skrátený názov partnera je povinný údaj !"), true}};
   connect(DBNazov, &TSYS_DBEdit::Exit, this, &TCIS_ObparForm::DBNazovExit);
   connect(DBICO, &TSYS_DBEdit::Exit, this, &TCIS_ObparForm::DBICOExit);
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    for (const QString& s : aKontroly)
-      ds.FieldByName(s).Tag = -1;
-    ds.FieldByName(QStringLiteral("penurok")).DisplayFormat = QStringLiteral("0.00");
-    ds.FieldByName(QStringLiteral("zlava")).DisplayFormat = QStringLiteral("0");
-  };
   FormCreate();
 }
 

@@ -15,9 +15,8 @@ class TCIS_ObparForm : public TSYS_SubjektForm {
 public:
   TCIS_ObparForm();
 
-  // What the form and the overview read of a partner: the overview leaves out the
-  // payment terms it does not list.
-  static TSYS_ZaznamPopis Popis(bool bPrehlad);
+  // What the form and the overview read of a partner.
+  static TSYS_ZaznamPopis Popis();
 
   bool FKontrola() override;
   bool FAfterReset() override;

@@ -7,32 +7,6 @@
 
 namespace {
 
-QString AnoNie(const TSYS_Field&, const QVariant& v) {
-  const QString s = v.toString().trimmed();
-  return s == QLatin1String("A") ? QStringLiteral("Ano") : s == QLatin1String("N") ? QStringLiteral("Nie") : s;
-}
-
-struct TStlpec {
-  const char* sField;
-  const char* sCaption;
-  int nSirka;
-};
-
-const TStlpec aStlpce[] = {
-    {"refer", "Číslo", 60},         {"sknazov", "Skrátený názov", 150}, {"nazov", "Názov", 220},
-    {"nazov2", "Názov 2", 120},     {"adresa", "Adresa", 150},          {"obec", "Obec", 120},
-    {"psc", "PSČ", 50},             {"penurok", "Pen. úrok", 60},       {"skupina_refer", "Skupina", 60},
-    {"skupina_nazov", "Skupina názov", 120}, {"ico", "IČO", 80},         {"dic", "DIČ", 90},
-    {"icdph", "IČ DPH", 100},       {"ucet", "Účet", 130},              {"kod_banky_refer", "Kód banky", 60},
-    {"iban", "IBAN", 200},          {"sidlo_banky", "Sídlo banky", 120}, {"telefon", "Telefón", 100},
-    {"mobil", "Mobil", 100},        {"email", "EMail", 150},            {"zastupca", "Zástupca", 120},
-    {"poznamky", "Poznámky", 150},  {"cislo_du_refer", "Číslo DÚ", 60}, {"cislo_du_nazov", "Číslo DÚ - názov", 150},
-    {"zlava", "Zľava", 60},         {"p_nazov", "P. názov", 150},       {"p_nazov2", "P. názov 2", 120},
-    {"p_adresa", "P. adresa", 150}, {"p_obec", "P. obec", 120},         {"p_psc", "P. PSČ", 50},
-    {"dlhy_nazov", "Dlhý názov", 200}, {"icdph_platne", "IČ DPH platné", 70},
-    {"icdph_datum_kontroly", "IČ DPH dátum kontroly", 90}, {"externe_id", "Externé ID", 90},
-    {"ucet_platny", "Účet platný", 70}, {"ucet_datum_kontroly", "Účet dátum kontroly", 90}};
-
 // A pair is "checked, invalid" when its flag is "N" and it has a date.
 bool Neplatny(const TSYS_DataSet& ds, int nRow, const QString& sPlatne, const QString& sDatum) {
   const TSYS_Field* pPlatne = ds.FindField(sPlatne);
@@ -48,24 +22,48 @@ bool Neplatny(const TSYS_DataSet& ds, int nRow, const QString& sPlatne, const QS
 } // namespace
 
 TCIS_ObparPrehlad::TCIS_ObparPrehlad() {
-  QStringList aSql = TCIS_ObparForm::Popis(true).Citanie(QString());
-  aSql.removeLast(); // the condition on one record
-  aSql << QStringLiteral(" ORDER BY refer");
-  Hlavicka.SQL = aSql;
-  for (const TStlpec& s : aStlpce) {
-    const int nCol = DevGrid->AddColumn(QString::fromLatin1(s.sField), QString::fromUtf8(s.sCaption), s.nSirka);
-    if (qstrcmp(s.sField, "skupina_nazov") == 0 || qstrcmp(s.sField, "dlhy_nazov") == 0)
-      DevGrid->SetColumnVisible(nCol, false);
-  }
-  DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    for (const char* s : {"penurok", "zlava"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral("0.00");
-    for (const char* s : {"icdph_datum_kontroly", "ucet_datum_kontroly"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    for (const char* s : {"icdph_platne", "ucet_platny"})
-      ds.FieldByName(QString::fromLatin1(s)).OnGetText = AnoNie;
-  };
+  Vytvor(TCIS_ObparForm::Popis()
+             .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 60)
+             .Zoznam(QStringLiteral("sknazov"), QStringLiteral("Skrátený názov"), 150)
+             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 220)
+             .Zoznam(QStringLiteral("nazov2"), QStringLiteral("Názov 2"), 120)
+             .Zoznam(QStringLiteral("adresa"), QStringLiteral("Adresa"), 150)
+             .Zoznam(QStringLiteral("obec"), QStringLiteral("Obec"), 120)
+             .Zoznam(QStringLiteral("psc"), QStringLiteral("PSČ"), 50)
+             .Zoznam(QStringLiteral("penurok"), QStringLiteral("Pen. úrok"), 60)
+             .Zoznam(QStringLiteral("skupina_refer"), QStringLiteral("Skupina"), 60)
+             .Zoznam(QStringLiteral("skupina_nazov"), QStringLiteral("Skupina názov"), 120)
+             .Skryty()
+             .Zoznam(QStringLiteral("ico"), QStringLiteral("IČO"), 80)
+             .Zoznam(QStringLiteral("dic"), QStringLiteral("DIČ"), 90)
+             .Zoznam(QStringLiteral("icdph"), QStringLiteral("IČ DPH"), 100)
+             .Zoznam(QStringLiteral("ucet"), QStringLiteral("Účet"), 130)
+             .Zoznam(QStringLiteral("kod_banky_refer"), QStringLiteral("Kód banky"), 60)
+             .Zoznam(QStringLiteral("iban"), QStringLiteral("IBAN"), 200)
+             .Zoznam(QStringLiteral("sidlo_banky"), QStringLiteral("Sídlo banky"), 120)
+             .Zoznam(QStringLiteral("telefon"), QStringLiteral("Telefón"), 100)
+             .Zoznam(QStringLiteral("mobil"), QStringLiteral("Mobil"), 100)
+             .Zoznam(QStringLiteral("email"), QStringLiteral("EMail"), 150)
+             .Zoznam(QStringLiteral("zastupca"), QStringLiteral("Zástupca"), 120)
+             .Zoznam(QStringLiteral("poznamky"), QStringLiteral("Poznámky"), 150)
+             .Zoznam(QStringLiteral("cislo_du_refer"), QStringLiteral("Číslo DÚ"), 60)
+             .Zoznam(QStringLiteral("cislo_du_nazov"), QStringLiteral("Číslo DÚ - názov"), 150)
+             .Zoznam(QStringLiteral("zlava"), QStringLiteral("Zľava"), 60)
+             .Format(QStringLiteral("0.00"))
+             .Zoznam(QStringLiteral("p_nazov"), QStringLiteral("P. názov"), 150)
+             .Zoznam(QStringLiteral("p_nazov2"), QStringLiteral("P. názov 2"), 120)
+             .Zoznam(QStringLiteral("p_adresa"), QStringLiteral("P. adresa"), 150)
+             .Zoznam(QStringLiteral("p_obec"), QStringLiteral("P. obec"), 120)
+             .Zoznam(QStringLiteral("p_psc"), QStringLiteral("P. PSČ"), 50)
+             .Zoznam(QStringLiteral("dlhy_nazov"), QStringLiteral("Dlhý názov"), 200)
+             .Skryty()
+             .Zoznam(QStringLiteral("icdph_platne"), QStringLiteral("IČ DPH platné"), 70)
+             .Zoznam(QStringLiteral("icdph_datum_kontroly"), QStringLiteral("IČ DPH dátum kontroly"), 90)
+             .Zoznam(QStringLiteral("externe_id"), QStringLiteral("Externé ID"), 90)
+             .Zoznam(QStringLiteral("ucet_platny"), QStringLiteral("Účet platný"), 70)
+             .Zoznam(QStringLiteral("ucet_datum_kontroly"), QStringLiteral("Účet dátum kontroly"), 90)
+             .Zoznam(QStringLiteral("cislo_subjektu"))
+             .Skryty());
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaExpImp, [this] { TCIS_PartnerVymena::FExpImpPartner(*this); });
   RegisterFunkcia(nFunkciaKontrolaDPH, [this] { TCIS_ZoznamDPHKontrola::Platitelia().Spusti(*this); });

@@ -103,6 +103,8 @@ TTable BuildTable() {
                           Qt::AlignHCenter);
   t[S::TypICDPH] = Texts({{"V", "Vlastná firma"}, {"P", "Obchodný partner"}});
   t[S::TypTransakcie] = Texts({{"V", "Výber hotovosti"}, {"P", "Prevod"}, {"K", "Platba kartou"}});
+  // A flag column of "A"/"N" as the lists show it.
+  t[S::AnoNie] = Texts({{"A", "Ano"}, {"N", "Nie"}});
   return t;
 }
 

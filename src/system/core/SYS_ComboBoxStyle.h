@@ -30,7 +30,7 @@ public:
     StavDokladu, StavSkladDokladu, TypKontacie, TypPoklDokladu, OdboryPrepojenie, MajPohybTyp,
     MajPohybPolozka, Mesiac, Zaokr_euro, DPH_Strana, DPH_Kod, DruhPV, TypDPPV, NemocTyp,
     Saldokonto, DruhVykazuKVDPH, Stvrtrok, DodatocneKV, TypZavierky, TypLoginu, DMSpecTyp,
-    TypICDPH, TypTransakcie, KindCount
+    TypICDPH, TypTransakcie, AnoNie, KindCount
   };
   static const TSYS_ComboColumn& Column(TKind nKind);
 

@@ -17,7 +17,9 @@ std::shared_ptr<const TSYS_KatalogTabulky> Citaj(TSYS_Connection& c, const QStri
   const TSYS_Result r = c.Exec(
       QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, t.typcategory = 'N', "
                      "EXISTS (SELECT 1 FROM pg_catalog.pg_constraint k WHERE k.conrelid = a.attrelid "
-                     "AND k.contype = 'f' AND k.conkey = ARRAY[a.attnum]) "
+                     "AND k.contype = 'f' AND k.conkey = ARRAY[a.attnum]), a.atttypid::bigint, "
+                     "CASE WHEN a.atttypid IN ('bpchar'::regtype, 'varchar'::regtype) AND a.atttypmod > 4 "
+                     "THEN a.atttypmod - 4 ELSE 0 END "
                      "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
                      "WHERE a.attrelid = to_regclass(:tabulka) AND a.attnum > 0 AND NOT a.attisdropped "
                      "ORDER BY a.attnum"),
@@ -28,7 +30,9 @@ std::shared_ptr<const TSYS_KatalogTabulky> Citaj(TSYS_Connection& c, const QStri
   p->sTabulka = sTabulka;
   for (int i = 0; i < r.RowCount(); ++i)
     p->aStlpce << TSYS_KatalogTabulky::TStlpec{r.AsString(i, 0).toLower(), r.AsString(i, 1), r.AsBoolean(i, 2),
-                                               r.AsBoolean(i, 3), r.AsBoolean(i, 4)};
+                                               r.AsBoolean(i, 3), r.AsBoolean(i, 4),
+                                               TSYS_Result::TypeOfOid(unsigned(r.AsInteger(i, 5))),
+                                               int(r.AsInteger(i, 6))};
   return p;
 }
 

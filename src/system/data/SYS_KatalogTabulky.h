@@ -1,4 +1,6 @@
 #pragma once
+#include "system/data/SYS_Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,6 +17,8 @@ public:
     bool bNotNull = false;
     bool bCiselny = false; // a number type
     bool bOdkaz = false;   // the only column of a foreign key
+    TFieldType nDruh = TFieldType::Unknown; // as a dataset's field of it is made
+    int nDlzka = 0;        // the declared length of a text, else 0
   };
 
   // The columns of sTabulka ("schema.table"), read once per session of connection c

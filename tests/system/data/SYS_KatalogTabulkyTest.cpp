@@ -16,12 +16,15 @@ TEST(SYS_KatalogTabulky, ColumnsAsDeclaredReadOncePerSession) {
   const struct {
     const char *sNazov, *sTyp;
     bool bNotNull, bCiselny, bOdkaz;
-  } aStlpce[] = {{"id", "integer", true, true, false},
-                 {"suma", "numeric(19,4)", true, true, false},
-                 {"partner", "integer", false, true, true},
-                 {"text", "character varying(5)", false, false, false},
-                 {"a", "integer", false, true, false}, // one column of a key of two references nothing alone
-                 {"b", "integer", false, true, false}};
+    TFieldType nDruh;
+    int nDlzka;
+  } aStlpce[] = {{"id", "integer", true, true, false, TFieldType::Integer, 0},
+                 {"suma", "numeric(19,4)", true, true, false, TFieldType::Currency, 0},
+                 {"partner", "integer", false, true, true, TFieldType::Integer, 0},
+                 {"text", "character varying(5)", false, false, false, TFieldType::String, 5},
+                 // one column of a key of two references nothing alone
+                 {"a", "integer", false, true, false, TFieldType::Integer, 0},
+                 {"b", "integer", false, true, false, TFieldType::Integer, 0}};
   ASSERT_EQ(k.aStlpce.size(), std::size(aStlpce));
   for (const auto& e : aStlpce) {
     SCOPED_TRACE(e.sNazov);
@@ -31,6 +34,8 @@ TEST(SYS_KatalogTabulky, ColumnsAsDeclaredReadOncePerSession) {
     EXPECT_EQ(p->bNotNull, e.bNotNull);
     EXPECT_EQ(p->bCiselny, e.bCiselny);
     EXPECT_EQ(p->bOdkaz, e.bOdkaz);
+    EXPECT_EQ(p->nDruh, e.nDruh);
+    EXPECT_EQ(p->nDlzka, e.nDlzka);
   }
 
   t.AsOwner(QStringLiteral("ALTER TABLE ksz.kt_tabulka ADD COLUMN nova integer"));

@@ -52,12 +52,15 @@ QString PodmienkaVztahu(const TVztahZalozky& v) {
 }
 
 // Only records whose folder belongs to the referring class: the folder joined in
-// before the design's first WHERE or ORDER line (not the first line).
+// before the design's first WHERE or ORDER line after the first line (a WHERE of
+// the SELECT line's expressions, as the list rules say, counts as none).
 QString VlozFilterTriedy(QStringList& aSql) {
-  const auto it = std::find_if(aSql.begin(), aSql.end(), [](const QString& s) {
+  if (aSql.isEmpty())
+    return QString();
+  const auto it = std::find_if(aSql.begin() + 1, aSql.end(), [](const QString& s) {
     return s.contains(QLatin1String("WHERE")) || s.contains(QLatin1String("ORDER"));
   });
-  if (it == aSql.end() || it == aSql.begin())
+  if (it == aSql.end())
     return QString();
   aSql.insert(it, QStringLiteral("LEFT OUTER JOIN ksz.zlozky zlfilt ON zlfilt.cislo_zlozky = subjekty.zlozka "));
   return QStringLiteral(" AND (zlfilt.trieda = :zalozka_trieda) ");

@@ -1,6 +1,5 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
@@ -12,6 +11,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_CopyFields.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -225,12 +225,16 @@ void TSYS_PrehladGridForm::mniObnovClick() {
   }
 }
 
-void TSYS_PrehladGridForm::ZobrazDoklady(TSYS_DataSet& ds) {
-  ds.FieldByName(QStringLiteral("stav")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-    return SYS_ComboBoxStyle->DC_StavDokladu().Text(v.toString());
-  };
-  ds.FieldByName(QStringLiteral("datum")).DisplayFormat = QStringLiteral("dd.mm.yyyy");
-  ds.FieldByName(QStringLiteral("suma")).DisplayFormat = QStringLiteral(",0.00");
+void TSYS_PrehladGridForm::Vytvor(const TSYS_ZaznamPopis& popis) {
+  Hlavicka.SQL = popis.CitanieZoznamu();
+  for (const TSYS_ZaznamPopis::TStlpecZoznamu& s : popis.StlpceZoznamu()) {
+    const int nCol = DevGrid->AddColumn(s.sPole, s.sNadpis, s.nSirka);
+    if (s.bSkryty)
+      DevGrid->SetColumnVisible(nCol, false);
+    if (s.bTucny)
+      DevGrid->SetColumnBold(nCol, true);
+  }
+  popis.ZobrazPoOtvoreni(Hlavicka, true);
 }
 
 void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {

@@ -13,6 +13,7 @@
 class QAction;
 class QMenu;
 class TSYS_SubjektForm;
+class TSYS_ZaznamPopis;
 
 // The overview of one class: the list of its records in a folder (and, for classes
 // kept by years, in the working year), with its grid, its top panel and its popup
@@ -20,9 +21,10 @@ class TSYS_SubjektForm;
 // the popup into itself; functions and deletions use it headless, where the list
 // is loaded only on request.
 //
-// A descendant puts its design SELECT into Hlavicka.SQL and its columns into
-// DevGrid in its constructor, and registers itself with
-// KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, <class>).
+// A descendant builds its design SELECT and its grid columns from the description
+// of its records with Vytvor (or, for a list the description cannot give, puts its
+// SELECT into Hlavicka.SQL and its columns into DevGrid) in its constructor, and
+// registers itself with KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, <class>).
 class TSYS_PrehladGridForm : public QWidget {
   Q_OBJECT
 public:
@@ -169,12 +171,13 @@ public:
   void mniExportClick(QAction* pSender);
 
 protected:
+  // The list of the records popis describes: its overview SELECT as the design
+  // SELECT, its overview columns as the grid's columns in their order, and the
+  // fields shown as it says after each open.
+  void Vytvor(const TSYS_ZaznamPopis& popis);
   // Descendants register the handlers of their functions in their constructor; a
   // handler reads its parameters from frmParam and its records from aSubjekty.
   void RegisterFunkcia(int nCislo, std::function<void()> fHandler);
-  // A document list's AfterOpen: its stav shown as the state's text, datum as
-  // dd.mm.yyyy and suma with two decimals.
-  static void ZobrazDoklady(TSYS_DataSet& ds);
 
 private:
   void BuildPopup();

@@ -74,7 +74,9 @@ QStringList ListedRefers(const TSYS_PrehladGridForm& prehlad) {
 
 TFTB_DokladPrehlad::TFTB_DokladPrehlad() {
   Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_doklad.cislo_subjektu"),
+      QStringLiteral("SELECT subjekty.refer AS refer, subjekty.nazov AS nazov, ksz.smp_doklad.cislo_subjektu, "
+                     "(SELECT count(*) FROM ksz.smp_doklad_pol p WHERE p.cislo_subjektu = "
+                     "ksz.smp_doklad.cislo_subjektu) AS pocet_riadkov"),
       QStringLiteral("  FROM ksz.smp_doklad"),
       QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = ksz.smp_doklad.cislo_subjektu"),
       QStringLiteral(" ORDER BY subjekty.refer")};

@@ -31,7 +31,8 @@ struct TFormTabsClient : TPartnerClient {
 // The codes of the rows the related list shows, in its order.
 QStringList ListedRefers(const TSYS_PrehladGridForm& prehlad);
 
-// The overview of the sample documents, registered under its class name.
+// The overview of the sample documents, registered under its class name. Its SELECT
+// line holds a WHERE of its own (the lines counted), which is not the list's.
 class TFTB_DokladPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
