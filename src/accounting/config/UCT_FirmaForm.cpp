@@ -59,7 +59,7 @@ const QString TUCT_FirmaForm::sFilter = QStringLiteral("Bitmapové obrázky (*.b
 TUCT_FirmaForm::TUCT_FirmaForm() {
   setWindowTitle(QStringLiteral("Údaje o firme klienta"));
   resize(700, 600);
-  Popis().Vytvor(Hlavicka);
+  Zaznam().Popis = Popis();
 
   auto* pHlava = new QWidget(Panel);
   pHlava->setObjectName(QStringLiteral("pnlFirma"));

@@ -129,7 +129,7 @@ QString TUCT_KonfIneForm::PoleKV(int i) {
 TUCT_KonfIneForm::TUCT_KonfIneForm() {
   setWindowTitle(QStringLiteral("Ostatné konfigurácie"));
   resize(720, 430);
-  Popis().Vytvor(Hlavicka);
+  Zaznam().Popis = Popis();
 
   pgcKonfig = new QTabWidget(Panel);
   pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));

@@ -98,6 +98,13 @@ bool TSYS_Zaznam::FCanEdit(bool bPolozka) {
   return true;
 }
 
+bool TSYS_Zaznam::Vyplneny() {
+  const std::optional<TSYS_ZaznamPopis::TNevyplneny> p = Popis.Nevyplneny(Hlavicka);
+  if (!p)
+    return true;
+  return Odmietni(p->sSprava, p->sPole);
+}
+
 bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)()) {
   return (this->*fZaznam)() && (!pPohlad || (pPohlad->*fPohlad)());
 }
@@ -174,6 +181,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(0);
     sNavrhRefer = bCisloPriUlozeni ? QString() : GetNextRefer(nZlozka, sRokNovy);
     Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sNavrhRefer);
+    Popis.Predvolene(Hlavicka);
     if (!Hook(&TSYS_Zaznam::FAfterReset, &TSYS_ZaznamPohlad::FAfterReset)) {
       Hlavicka.Cancel();
       return false;
@@ -196,9 +204,9 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     SYS_Error->SetFail(QStringLiteral("Chyba - číslo zložky sa rovná nule !"));
     return false;
   }
-  // What was typed is checked first, where the form can put the focus on it; then
-  // what the record needs wherever it is saved.
-  if (bKontrola && !((!pPohlad || pPohlad->FKontrola()) && FKontrola()))
+  // The fields the description requires come first, then what was typed, where the
+  // form can put the focus on it, then what the record needs wherever it is saved.
+  if (bKontrola && !(Vyplneny() && (!pPohlad || pPohlad->FKontrola()) && FKontrola()))
     return false;
 
   TSYS_WaitCursor cursor;

@@ -13,9 +13,10 @@
 // writes records uses it directly, so that a save by code builds no window and
 // refreshes no editor.
 //
-// The save runs in this order: the folder check, the checks (FKontrola) when asked,
-// then in one transaction the right to write, the optimistic check of the register
-// row's version, the register row (its code numbered under the folder's lock when
+// A new record gets the description's defaults before FAfterReset. The save runs in
+// this order: the folder check, the checks when asked (the description's required
+// fields, then FKontrola), then in one transaction the right to write, the
+// optimistic check of the register row's version, the register row (its code numbered under the folder's lock when
 // it is still the folder's proposal), the details (WriteDetail), FBeforeUpdate, the
 // change history, the header row and FAfterUpdate; after the commit the cached
 // changes become the new base (CommitDetail) and FAfterCommit runs. A failure
@@ -120,6 +121,9 @@ protected:
   virtual bool FAfterDelete() { return true; }
 
 private:
+  // The first field the description requires that is empty is refused with its
+  // message; false then.
+  bool Vyplneny();
   // The record's hook and then the view's: false as soon as one refuses.
   bool Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)());
   qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
