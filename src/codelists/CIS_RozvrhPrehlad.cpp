@@ -1,8 +1,8 @@
 #include "codelists/CIS_RozvrhPrehlad.h"
 
+#include "codelists/CIS_RozvrhZaznam.h"
+
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
 
 namespace {
 
@@ -52,18 +52,7 @@ TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
 }
 
 bool TCIS_RozvrhPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
-  try {
-    if (GetTriedaVarS(16, nCislo, QStringLiteral("ochrana")).trimmed() == QLatin1String("A")) {
-      SYS_Error->SetFail(QStringLiteral("Záznam nie je povolené vymazať !"));
-      return false;
-    }
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    return false;
-  }
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && TCIS_RozvrhZaznam::MozeVymazat(nCislo);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_RozvrhPrehlad);

@@ -119,6 +119,10 @@ protected:
   }
   virtual bool FAfterDelete() { return true; }
 
+  // A check's refusal: reports sText and tells the view the field to correct (sPole,
+  // as TSYS_ZaznamPohlad::FOdmietnutePole says); false.
+  bool Odmietni(const QString& sText, const QString& sPole);
+
 private:
   // The record's hook and then the view's: false as soon as one refuses.
   bool Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)());
