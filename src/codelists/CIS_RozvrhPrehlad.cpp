@@ -1,11 +1,11 @@
 #include "codelists/CIS_RozvrhPrehlad.h"
 
-#include "codelists/CIS_RozvrhForm.h"
+#include "codelists/CIS_RozvrhZaznam.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_RecordRoutines.h"
 
 TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
-  Vytvor(TCIS_RozvrhForm::Popis()
+  Vytvor(TCIS_RozvrhZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo účtu"), 90)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov účtu"), 300)
              .Zoznam(QStringLiteral("aktivum"), QStringLiteral("Aktívum"), 60)
@@ -28,18 +28,7 @@ TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
 }
 
 bool TCIS_RozvrhPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
-  try {
-    if (GetTriedaVarS(16, nCislo, QStringLiteral("ochrana")).trimmed() == QLatin1String("A")) {
-      SYS_Error->SetFail(QStringLiteral("Záznam nie je povolené vymazať !"));
-      return false;
-    }
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    return false;
-  }
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && TCIS_RozvrhZaznam::MozeVymazat(nCislo);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_RozvrhPrehlad);

@@ -8,8 +8,8 @@
 #include "system/core/SYS_MainNotify.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 namespace {
@@ -66,20 +66,13 @@ void TUCT_EuroPrepocet::Vyrovnanie() const {
   if (GetPocStavUctov(SYS_Global->sRok, nMD, nDal))
     return;
   Over();
-  std::unique_ptr<TSYS_SubjektForm> pForm;
-  if (!CreateTriedaForm(nTriedaMsuc, pForm))
-    throw EKolmar(QStringLiteral("Chyba pri vytvorení objektu stavu účtov !"));
+  const std::unique_ptr<TSYS_Zaznam> pRiadok = CreateTriedaZaznam(nTriedaMsuc);
   const bool bPlus = nMD > nDal;
-  const bool bOk = [&] {
-    if (!pForm->FReset(nZlozkaMsuc))
-      return false;
-    TSYS_DataSet& h = pForm->Hlavicka;
-    h.FieldByName(QStringLiteral("ucet")).SetAsInteger(bPlus ? nUcetPlus : nUcetMinus);
-    h.FieldByName(bPlus ? QStringLiteral("dal_poc") : QStringLiteral("md_poc")).SetAsCurrency((nMD - nDal).Abs());
-    return pForm->FUpdate(true);
-  }();
-  FreeTriedaForm(pForm);
-  if (!bOk)
+  if (!pRiadok->FReset(nZlozkaMsuc))
+    throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
+  pRiadok->Pole("ucet").SetAsInteger(bPlus ? nUcetPlus : nUcetMinus);
+  pRiadok->Pole(bPlus ? "dal_poc" : "md_poc").SetAsCurrency((nMD - nDal).Abs());
+  if (!pRiadok->FUpdate(true))
     throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
 }
 

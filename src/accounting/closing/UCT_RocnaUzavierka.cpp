@@ -9,8 +9,8 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <memory>
@@ -22,26 +22,21 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 const QString sTlac = QStringLiteral("Treba vytlačiť hlavnú knihu, prípadne aj súvahu a potom spustiť ďalší krok uzávierky.");
 
-// The forms through which the transfers and the opening save new accounts and rows.
-class TFormy {
+// The records through which the transfers and the opening save new accounts and rows.
+class TZaznamy {
 public:
-  TFormy() {
-    if (!CreateTriedaForm(16, pRozvrh) || !CreateTriedaForm(25, pMsuc))
-      throw EKolmar(QStringLiteral("Chyba pri vytvorení objektov účtovného rozvrhu a stavu účtov !"));
-    pPrevody = std::make_unique<TUCT_UzavierkaPrevody>(*pRozvrh, *pMsuc);
-  }
-  ~TFormy() {
-    pPrevody.reset();
-    FreeTriedaForm(pMsuc);
-    FreeTriedaForm(pRozvrh);
+  TZaznamy() : pRozvrh(CreateTriedaZaznam(16)), pMsuc(CreateTriedaZaznam(25)), prevody(*pRozvrh, *pMsuc) {}
+  ~TZaznamy() {
     if (SYS_TeplomerForm)
       SYS_TeplomerForm->EndProgress();
   }
-  TUCT_UzavierkaPrevody& Prevody() { return *pPrevody; }
+  TZaznamy(const TZaznamy&) = delete;
+  TZaznamy& operator=(const TZaznamy&) = delete;
+  TUCT_UzavierkaPrevody& Prevody() { return prevody; }
 
 private:
-  std::unique_ptr<TSYS_SubjektForm> pRozvrh, pMsuc;
-  std::unique_ptr<TUCT_UzavierkaPrevody> pPrevody;
+  std::unique_ptr<TSYS_Zaznam> pRozvrh, pMsuc;
+  TUCT_UzavierkaPrevody prevody;
 };
 
 // The year's closing row and parameters locked for update before they are read
@@ -106,12 +101,12 @@ void PovolenieUctovania(int nRok) {
   SYS_Error->SetInfo(QStringLiteral("Ročná uzávierka roka ") + sRok + QStringLiteral(" úspešne vykonaná !"));
 }
 
-// Step nKrok of year nRok; false when step 2 refused. The forms are made only for
+// Step nKrok of year nRok; false when step 2 refused. The records are made only for
 // the steps that save through them, after the checks.
 bool Krok(int nRok, int nKrok) {
-  std::optional<TFormy> formy;
+  std::optional<TZaznamy> zaznamy;
   if (nKrok >= 3 && nKrok <= 6)
-    formy.emplace();
+    zaznamy.emplace();
   const QString sKrok = QString::number(nKrok);
   switch (nKrok) {
   case 1:
@@ -121,16 +116,16 @@ bool Krok(int nRok, int nKrok) {
       return false;
     break;
   case 3:
-    formy->Prevody().FUzavierkaSuvahovychUctov();
+    zaznamy->Prevody().FUzavierkaSuvahovychUctov();
     break;
   case 4:
-    formy->Prevody().FUzavierkaNakladovVynosov();
+    zaznamy->Prevody().FUzavierkaNakladovVynosov();
     break;
   case 5:
-    formy->Prevody().FUzavierka710Na702();
+    zaznamy->Prevody().FUzavierka710Na702();
     break;
   case 6:
-    TUCT_OtvorenieHlavnejKnihy::FOtvorenieHlavnejKnihy(formy->Prevody());
+    TUCT_OtvorenieHlavnejKnihy::FOtvorenieHlavnejKnihy(zaznamy->Prevody());
     break;
   case 7:
     PovolenieUctovania(nRok);
@@ -228,16 +223,16 @@ bool TUCT_RocnaUzavierka::FPriebeznaUzavierka() {
         const QString sNepovolena = PriebeznaNepovolena(SYS_Global->GetUzavVar(QStringLiteral("KROK"), nRok).toInt());
         if (!sNepovolena.isEmpty())
           throw EKolmar(sNepovolena);
-        TFormy formy;
+        TZaznamy zaznamy;
         TUCT_OtvorenieHlavnejKnihy::FPripravaHlavnejKnihy();
         SYS_Error->SetInfo(QStringLiteral("1. krok priebežnej ročnej uzávierky úspešne vykonaný (príprava hlavnej knihy) !"));
-        formy.Prevody().FUzavierkaSuvahovychUctov();
+        zaznamy.Prevody().FUzavierkaSuvahovychUctov();
         SYS_Error->SetInfo(QStringLiteral("2. krok priebežnej ročnej uzávierky úspešne vykonaný (súvahové účty -> 702) !"));
-        formy.Prevody().FUzavierkaNakladovVynosov();
+        zaznamy.Prevody().FUzavierkaNakladovVynosov();
         SYS_Error->SetInfo(QStringLiteral("3. krok priebežnej ročnej uzávierky úspešne vykonaný (náklady a výnosy -> 710) !"));
-        formy.Prevody().FUzavierka710Na702();
+        zaznamy.Prevody().FUzavierka710Na702();
         SYS_Error->SetInfo(QStringLiteral("4. krok priebežnej ročnej uzávierky úspešne vykonaný (710 -> 702) !"));
-        TUCT_OtvorenieHlavnejKnihy::FOtvorenieHlavnejKnihy(formy.Prevody());
+        TUCT_OtvorenieHlavnejKnihy::FOtvorenieHlavnejKnihy(zaznamy.Prevody());
         SYS_Error->SetInfo(
             QStringLiteral("5. krok priebežnej ročnej uzávierky úspešne vykonaný (otvorenie hlavnej knihy) !"));
         SYS_Error->SetInfo(QStringLiteral("Priebežná ročná uzávierka roka ") + sRok + QStringLiteral(" úspešne vykonaná !"));

@@ -5,8 +5,8 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Params.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ int TUCT_UzavierkaPrevody::Ucet(const QString& sRefer, const QString& sNazov, co
                                       {{QStringLiteral("refer"), sRefer}});
   if (nUcet.isValid() && !nUcet.isNull())
     return nUcet.toInt();
-  if (!frmRozvrh.FReset(nZlozkaRozvrh))
+  if (!zRozvrh.FReset(nZlozkaRozvrh))
     throw EKolmar(sChybaRozvrh);
-  TSYS_DataSet& h = frmRozvrh.Hlavicka;
+  TSYS_DataSet& h = zRozvrh.Hlavicka;
   h.FieldByName(QStringLiteral("refer")).SetAsString(sRefer);
   h.FieldByName(QStringLiteral("nazov")).SetAsString(sNazov);
   for (const char* s : {"p_utvar", "p_okruh", "p_partner", "p_parznak", "p_pracovnik", "p_stroj", "p_skpmat",
@@ -39,9 +39,9 @@ int TUCT_UzavierkaPrevody::Ucet(const QString& sRefer, const QString& sNazov, co
   h.FieldByName(QStringLiteral("platnost_od")).SetAsInteger(2000);
   if (bDocasny)
     h.FieldByName(QStringLiteral("vymazat")).SetAsInteger(1);
-  if (!frmRozvrh.FUpdate(false))
+  if (!zRozvrh.FUpdate(false))
     throw EKolmar(sChybaRozvrh);
-  return frmRozvrh.nCislo_subjektu;
+  return zRozvrh.nCislo_subjektu;
 }
 
 int TUCT_UzavierkaPrevody::Riadok(int nUcet, int nRok, bool bDocasny) {
@@ -53,9 +53,9 @@ int TUCT_UzavierkaPrevody::Riadok(int nUcet, int nRok, bool bDocasny) {
   if (nRiadok.isValid() && !nRiadok.isNull())
     return nRiadok.toInt();
   const QString sRok = QString::number(nRok);
-  if (!frmMsuc.FReset(nZlozkaMsuc, sRok))
+  if (!zMsuc.FReset(nZlozkaMsuc, sRok))
     throw EKolmar(sChybaMsuc);
-  TSYS_DataSet& h = frmMsuc.Hlavicka;
+  TSYS_DataSet& h = zMsuc.Hlavicka;
   h.FieldByName(QStringLiteral("ucet")).SetAsInteger(nUcet);
   for (const char* s : {"utvar", "okruh", "pracovnik", "stroj", "partner", "skpmat", "doklad"})
     h.FieldByName(QString::fromLatin1(s)).SetAsInteger(0);
@@ -64,9 +64,9 @@ int TUCT_UzavierkaPrevody::Riadok(int nUcet, int nRok, bool bDocasny) {
     h.FieldByName(QString::fromLatin1(s)).SetAsCurrency(Currency());
   if (bDocasny)
     h.FieldByName(QStringLiteral("vymazat")).SetAsInteger(1);
-  if (!frmMsuc.FUpdate(false, sRok))
+  if (!zMsuc.FUpdate(false, sRok))
     throw EKolmar(sChybaMsuc);
-  return frmMsuc.nCislo_subjektu;
+  return zMsuc.nCislo_subjektu;
 }
 
 void TUCT_UzavierkaPrevody::Pripocitaj(int nRiadok, const Currency& nDal, const Currency& nMD) {

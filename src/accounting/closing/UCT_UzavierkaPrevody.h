@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class TSYS_SubjektForm;
+class TSYS_Zaznam;
 
 // The closing transfers of the working year Y, written straight into its ledger
 // (ksz.msuc), never as journal lines: the balance-sheet accounts to 702000, the cost
@@ -17,9 +17,9 @@ class TSYS_SubjektForm;
 // is raised as EKolmar with its message.
 class TUCT_UzavierkaPrevody {
 public:
-  // New accounts are saved through the chart-of-accounts form (class 16), new ledger
-  // rows through the ledger form (class 25), both headless and owned by the caller.
-  TUCT_UzavierkaPrevody(TSYS_SubjektForm& rozvrh, TSYS_SubjektForm& msuc) : frmRozvrh(rozvrh), frmMsuc(msuc) {}
+  // New accounts are saved through a record of the chart of accounts (class 16), new
+  // ledger rows through a ledger row's record (class 25), both owned by the caller.
+  TUCT_UzavierkaPrevody(TSYS_Zaznam& rozvrh, TSYS_Zaznam& msuc) : zRozvrh(rozvrh), zMsuc(msuc) {}
 
   void FUzavierkaSuvahovychUctov();
   void FUzavierkaNakladovVynosov();
@@ -39,6 +39,6 @@ private:
   void PrevodSkupin(const QString& sKonecny, const QString& sPripona, const QString& sTriedy, bool bNulove,
                     const QString& sPopis);
 
-  TSYS_SubjektForm& frmRozvrh;
-  TSYS_SubjektForm& frmMsuc;
+  TSYS_Zaznam& zRozvrh;
+  TSYS_Zaznam& zMsuc;
 };

@@ -1,6 +1,6 @@
 #include "accounting/ledger/UCT_MsucPrehlad.h"
 
-#include "accounting/ledger/UCT_MsucForm.h"
+#include "accounting/ledger/UCT_MsucZaznam.h"
 #include "accounting/ledger/UCT_NastavenieOkien.h"
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
@@ -45,7 +45,7 @@ TSYS_ConnectionForm::TFailText SummaryFail(const QString& sSuhrn) {
 
 // The opening balances of one side: one ledger row per invoice of table sTabulka of
 // the previous year on account nUcet, its unpaid amount added to sPole.
-void PrevezmiFaktury(TSYS_SubjektForm& form, const QString& sTabulka, int nUcet, const QString& sPole) {
+void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, const QString& sPole) {
   const TSYS_Result faktury = Work().Exec(
       QStringLiteral("SELECT f.cislo_subjektu, coalesce(f.partner, 0), coalesce(rtrim(f.parznak), ''), "
                      "coalesce(f.neuhr_suma, 0) FROM %1 f JOIN ksz.subjekty s ON s.cislo_subjektu = f.cislo_subjektu "
@@ -68,9 +68,9 @@ void PrevezmiFaktury(TSYS_SubjektForm& form, const QString& sTabulka, int nUcet,
          {QStringLiteral("parznak"), sParznak},
          {QStringLiteral("doklad"), nFaktura}});
     const bool bNovy = !nRiadok.isValid() || nRiadok.isNull();
-    if (bNovy ? !form.FReset(nZlozkaMsuc) : !form.FRetrieve(nRiadok.toInt()))
+    if (bNovy ? !riadok.FReset(nZlozkaMsuc) : !riadok.FRetrieve(nRiadok.toInt()))
       throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
-    TSYS_DataSet& h = form.Hlavicka;
+    TSYS_DataSet& h = riadok.Hlavicka;
     if (!bNovy)
       h.Edit();
     h.FieldByName(QStringLiteral("ucet")).SetAsInteger(nUcet);
@@ -79,7 +79,7 @@ void PrevezmiFaktury(TSYS_SubjektForm& form, const QString& sTabulka, int nUcet,
     h.FieldByName(QStringLiteral("doklad")).SetAsInteger(nFaktura);
     TSYS_Field& suma = h.FieldByName(sPole);
     suma.SetAsCurrency((bNovy ? Currency() : suma.AsCurrency()) + faktury.AsCurrency(i, 3));
-    if (!form.FUpdate(true))
+    if (!riadok.FUpdate(true))
       throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
   }
 }
@@ -106,7 +106,7 @@ bool UzPrevzaty(int nUcetOdb, int nUcetDod) {
 } // namespace
 
 TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
-  TSYS_ZaznamPopis popis = TUCT_MsucForm::Popis();
+  TSYS_ZaznamPopis popis = TUCT_MsucZaznam::PopisTriedy();
   popis.Zoznam(QStringLiteral("refer"), QStringLiteral("Položka"), 80)
       .Zoznam(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 70)
       .Zoznam(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 60)
@@ -137,31 +137,28 @@ TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
 bool TUCT_MsucPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
   const bool bOk = TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
   // Opening balances are typed only while the previous year's closing stands at step 7.
-  const bool bKrok7 = TUCT_MsucForm::JeKrok7();
+  const bool bKrok7 = TUCT_MsucZaznam::JeKrok7();
   mniNovy->setEnabled(bKrok7);
   mniVymaz->setEnabled(bKrok7);
   return bOk;
 }
 
 void TUCT_MsucPrehlad::FPrevzatiePocStavu() {
-  std::unique_ptr<TSYS_SubjektForm> pForm;
   SYS_ConnectionForm->RunInTransaction(SummaryFail(QStringLiteral("Prevzatie počiatočného stavu nebolo úspešné !")), [&] {
-    if (!CreateTriedaForm(nTriedaMsuc, pForm))
-      throw EKolmar(QStringLiteral("Chyba pri vytvorení objektu stavu účtov !"));
+    const std::unique_ptr<TSYS_Zaznam> pRiadok = CreateTriedaZaznam(nTriedaMsuc);
     SYS_Error->SetInfo(QStringLiteral("Zahájenie prevzatia počiatočného stavu ..."));
     const TSYS_Teplomer teplomer(QStringLiteral("Prevzatie počiatočného stavu ..."));
-    if (!TUCT_MsucForm::JeKrok7())
+    if (!TUCT_MsucZaznam::JeKrok7())
       throw EKolmar(QStringLiteral("Stav účtov (počiatočný stav) je možné upravovať len v 7. kroku ročnej uzávierky "
                                    "predchádzajúceho roka !"));
     const int nUcetOdb = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB"));
     const int nUcetDod = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_DOD"));
     if (UzPrevzaty(nUcetOdb, nUcetDod))
       throw EKolmar(QStringLiteral("Počiatočný stav pohľadávok a záväzkov už bol prevzatý !"));
-    PrevezmiFaktury(*pForm, QStringLiteral("ksz.pohladavky_hlavicka"), nUcetOdb, QStringLiteral("md_poc"));
-    PrevezmiFaktury(*pForm, QStringLiteral("ksz.zavazky_hlavicka"), nUcetDod, QStringLiteral("dal_poc"));
+    PrevezmiFaktury(*pRiadok, QStringLiteral("ksz.pohladavky_hlavicka"), nUcetOdb, QStringLiteral("md_poc"));
+    PrevezmiFaktury(*pRiadok, QStringLiteral("ksz.zavazky_hlavicka"), nUcetDod, QStringLiteral("dal_poc"));
     SYS_Error->SetInfo(QStringLiteral("Prevzatie počiatočného stavu bolo úspešne vykonané !"));
   });
-  FreeTriedaForm(pForm);
 }
 
 void TUCT_MsucPrehlad::FKontrolaHlavnejKnihy() {

@@ -1,7 +1,7 @@
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
 
 #include "accounting/ledger/FNC_PrevzatieForm.h"
-#include "accounting/ledger/UCT_MsucForm.h"
+#include "accounting/ledger/UCT_MsucZaznam.h"
 #include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -147,7 +147,7 @@ QString Prikaz() {
     SYS_Error->SetFail(sVykonanie + QStringLiteral("Účtovný mesiac %1 nie je mesiacom roka 1 až 12 !").arg(nMesiac));
   } else {
     SYS_Error->SetFail(sChyba == QLatin1String("ucet") ? QStringLiteral("Účet je povinný údaj!")
-                                                        : TUCT_MsucForm::TextPovinnehoRozmeru(GetReferSubjektu(nUcet), sChyba));
+                                                        : TUCT_MsucZaznam::TextPovinnehoRozmeru(GetReferSubjektu(nUcet), sChyba));
     SYS_Error->SetFail(sVykonanie + QStringLiteral("Chyba pri uložení stavu účtov !"));
   }
   throw EKolmar(QStringLiteral("Chyba pri prevzatí pohybu dokladu %1, strana %2 !").arg(GetReferSubjektu(nDoklad), sStrana.toUpper()));

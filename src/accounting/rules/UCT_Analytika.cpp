@@ -5,9 +5,13 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/data/SYS_Zaznam.h"
 
 namespace {
+
+// The chart of accounts: its class and folder.
+constexpr int nTriedaRozvrh = 16;
+constexpr int nZlozkaRozvrh = 17;
 
 // The dimensions in the order of their letters; each one's flag is p_ and its column.
 const QList<TUCT_Rozmer>& Priznaky() {
@@ -42,19 +46,18 @@ std::unique_ptr<TSYS_DataSet> Ucty(const QString& sStlpce, const QString& sRefer
 int NovyAnalytickyUcet(const QString& sUcet, const QString& sNazov, const TSYS_DataSet& synteticky) {
   if (sUcet.size() != 6)
     throw EKolmar(QStringLiteral("Analytický účet %1 musí mať 6 znakov !").arg(sUcet));
-  std::unique_ptr<TSYS_SubjektForm> pForm;
-  if (!CreateTriedaForm(16, pForm) || !pForm->FReset(17))
+  const std::unique_ptr<TSYS_Zaznam> pUcet = CreateTriedaZaznam(nTriedaRozvrh);
+  if (!pUcet->FReset(nZlozkaRozvrh))
     throw EKolmar(QStringLiteral("Chyba pri uložení účtu %1 !").arg(sUcet));
-  pForm->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(sUcet);
-  pForm->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(sNazov);
+  pUcet->Pole("refer").SetAsString(sUcet);
+  pUcet->Pole("nazov").SetAsString(sNazov);
   for (const char* sStlpec : aZoSyntetickeho)
-    pForm->Hlavicka.FieldByName(QLatin1String(sStlpec))
-        .SetValue(synteticky.FieldByName(QLatin1String(sStlpec)).Value());
-  pForm->Hlavicka.FieldByName(QStringLiteral("ochrana")).SetAsString(QStringLiteral("N"));
-  // A refusal of the form's checks has been reported by the form already.
-  if (!pForm->FUpdate(true))
+    pUcet->Pole(sStlpec).SetValue(synteticky.FieldByName(QLatin1String(sStlpec)).Value());
+  pUcet->Pole("ochrana").SetAsString(QStringLiteral("N"));
+  // A refusal of the account's checks has been reported by the record already.
+  if (!pUcet->FUpdate(true))
     throw EKolmar(QStringLiteral("Chyba pri uložení účtu %1 !").arg(sUcet));
-  return pForm->nCislo_subjektu;
+  return pUcet->nCislo_subjektu;
 }
 
 } // namespace

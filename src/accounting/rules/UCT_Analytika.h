@@ -24,7 +24,7 @@ bool JePovinnaSkupinaMat(const QString& sAnalytika);
 // The record number of the chart's account sUcet, created with the name sNazov when
 // the chart lacks it: the account takes the flags and validity years of its
 // synthetic account (the first three characters and "...") and is not protected. It
-// is created through the account's record form with its checks, in one transaction
+// is created through the account's record with its checks, in one transaction
 // that nests into the caller's. 0 after a reported failure: no synthetic account, a
 // new number of other than six characters, a refused save.
 int GetAnalytickyUcet(const QString& sUcet, const QString& sNazov);

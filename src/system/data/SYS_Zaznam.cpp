@@ -105,6 +105,13 @@ bool TSYS_Zaznam::Vyplneny() {
   return Odmietni(p->sSprava, p->sPole);
 }
 
+bool TSYS_Zaznam::Odmietni(const QString& sText, const QString& sPole) {
+  SYS_Error->SetFail(sText);
+  if (pPohlad)
+    pPohlad->FOdmietnutePole(sPole);
+  return false;
+}
+
 bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)()) {
   return (this->*fZaznam)() && (!pPohlad || (pPohlad->*fPohlad)());
 }

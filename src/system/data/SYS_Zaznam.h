@@ -120,6 +120,10 @@ protected:
   }
   virtual bool FAfterDelete() { return true; }
 
+  // A check's refusal: reports sText and tells the view the field to correct (sPole,
+  // as TSYS_ZaznamPohlad::FOdmietnutePole says); false.
+  bool Odmietni(const QString& sText, const QString& sPole);
+
 private:
   // The first field the description requires that is empty is refused with its
   // message; false then.

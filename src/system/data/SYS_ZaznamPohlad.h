@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // What shows a record (its form) and takes part in its load, reset and save: the
 // hooks a record form's descendants override. The record runs its own hook of
 // each name first and then the view's (FKontrola the other way round: the form
@@ -27,6 +29,9 @@ public:
   virtual void FStavZmeneny() {}
   // Another record is shown now: loaded (whatever FAfterRetrieve said) or started.
   virtual void FZaznamZobrazeny() {}
+  // The record's own check refused the save over field sPole (the field to correct,
+  // named as the form binds it: "ucet_refer" for a lookup): the form focuses its editor.
+  virtual void FOdmietnutePole(const QString& sPole) { (void)sPole; }
   // The record's details saved with its header (a document's lines): written in the
   // save's transaction after the register row, before FBeforeUpdate; made the new
   // base after the commit, before FAfterCommit; put back after a failed save

@@ -2,6 +2,7 @@
 #include "accounting/closing/UCT_EuroPrepocet.h"
 
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
 #include "support/TempHome.h"
@@ -125,8 +126,9 @@ private:
 };
 
 // The scripts run in their order, the opening of 2009 is evened out on the account
-// of the difference's side, 2008 stands at step 7 again and the main currency is the
-// euro; the main window hears of it once the conversion is committed.
+// of the difference's side (a row saved without any widget), 2008 stands at step 7
+// again and the main currency is the euro; the main window hears of it once the
+// conversion is committed.
 TEST_F(UCT_EuroPrepocetTest, ConvertsAndEvensOutTheOpeningBalances) {
   struct TPripad {
     const char *sMD, *sDal; // koruna amounts of the two opening balances
@@ -147,7 +149,9 @@ TEST_F(UCT_EuroPrepocetTest, ConvertsAndEvensOutTheOpeningBalances) {
     PocStav(QStringLiteral("211000"), QString::fromLatin1(p.sMD), QString());
     PocStav(QStringLiteral("221000"), QString(), QString::fromLatin1(p.sDal));
     TMenaNotify notify(s.owner);
+    const TCreatedWidgets created;
     ASSERT_TRUE(Prepocet()) << s.Messages().toStdString();
+    EXPECT_EQ(created.Count(), 0);
     EXPECT_EQ(s.MessageTexts(), QStringList({QStringLiteral("Zahájenie prepočtu údajov na menu EURO ..."),
                                      QStringLiteral("Prepočet údajov na menu EURO úspešne vykonaný !")}));
     EXPECT_EQ(Kniha(), QString::fromLatin1(p.sKniha));
@@ -228,25 +232,33 @@ TEST_F(UCT_EuroPrepocetTest, ChecksRefuseBeforeAnyScript) {
   }
 }
 
-// A failing script, a missing script or bundle and a refused balancing row each roll
-// back every script already run, the reopening of 2008 and the currency.
+// A failing script, a missing script or bundle and a balancing row its record
+// refuses (no account, a dimension its account requires) each roll back every
+// script already run, the reopening of 2008 and the currency.
 TEST_F(UCT_EuroPrepocetTest, AFailureRollsEverythingBack) {
   struct TPripad {
     const char* sBalik;
     bool bBezUctu; // no account chosen for the balancing row
     const char* sSprava; // the failure before the summary; null: the server's text
+    const char* sOdmietnutie = nullptr; // the record's refusal just before it
+    const char* sPriznak = nullptr;     // a dimension the debit account 548000 requires
   };
   const TPripad aPripady[] = {
       {"zly", false, nullptr},
       {"kratky", false, "Interná chyba - skript \"prep11\" v balíku \"%1\" neexistuje !"},
       {"chyba", false, "Interná chyba - balík skriptov \"%1\" sa nedá načítať !"},
-      {"ok", true, "Chyba pri uložení stavu účtov !"},
+      {"ok", true, "Chyba pri uložení stavu účtov !", "Účet je povinný údaj!"},
+      {"ok", false, "Chyba pri uložení stavu účtov !", "Pre účet \"548000\" partner je povinný údaj !", "p_partner"},
   };
   PocStav(QStringLiteral("211000"), QStringLiteral("3012.60"), QString());
   PocStav(QStringLiteral("221000"), QString(), QStringLiteral("3014.11"));
   const QString sKniha = Kniha();
   for (const TPripad& p : aPripady) {
-    SCOPED_TRACE(p.sBalik);
+    SCOPED_TRACE(p.sOdmietnutie ? p.sOdmietnutie : p.sBalik);
+    if (p.sPriznak)
+      s.AsOwner(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET %1 = 'A' WHERE cislo_subjektu = %2")
+                    .arg(QString::fromLatin1(p.sPriznak))
+                    .arg(aUcty.value(QStringLiteral("548000"))));
     SYS_Error->Reset();
     s.prompter.aMessages.clear();
     const bool bOk = p.bBezUctu ? TUCT_EuroPrepocet(0, 0, QStringLiteral("SKK")).Vykonaj(Balik(p.sBalik))
@@ -259,8 +271,10 @@ TEST_F(UCT_EuroPrepocetTest, AFailureRollsEverythingBack) {
     EXPECT_EQ(aSpravy.last(), QStringLiteral("Prepočet údajov na menu EURO nebol úspešný !"));
     if (p.sSprava) {
       const QString sSprava = QString::fromUtf8(p.sSprava);
-      EXPECT_TRUE(aSpravy.contains(sSprava.contains(QLatin1String("%1")) ? sSprava.arg(Balik(p.sBalik)) : sSprava))
-          << s.Messages().toStdString();
+      const qsizetype i = aSpravy.indexOf(sSprava.contains(QLatin1String("%1")) ? sSprava.arg(Balik(p.sBalik)) : sSprava);
+      EXPECT_GE(i, 0) << s.Messages().toStdString();
+      if (p.sOdmietnutie)
+        EXPECT_EQ(aSpravy.value(i - 1), QString::fromUtf8(p.sOdmietnutie)) << s.Messages().toStdString();
     }
     EXPECT_EQ(Skripty(), QString());
     EXPECT_EQ(Kniha(), sKniha);

@@ -3,6 +3,7 @@
 #include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
 #include "accounting/posting/UCT_Uctovanie.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "support/RokNotify.h"
 #include "support/SecondSession.h"
@@ -72,7 +73,8 @@ protected:
 // The seven steps one after the other: after each, both years' ledgers, the step
 // counter and the messages; at the end 2027 opens with the closing balances of
 // classes 0 to 4 and 7 and the profit, 2026 shows only its own balances, and the
-// main window is told of 2027 once it is committed.
+// main window is told of 2027 once it is committed. The transfers save their
+// accounts and ledger rows without any widget.
 TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   TRokNotify notify(s.owner, sUctovnyRok);
   const QString s2027Pred = Kniha(2027);
@@ -89,6 +91,7 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Kniha(2027), QString());
   EXPECT_EQ(Prevzaty2027(), QStringLiteral("N"));
 
+  const TCreatedWidgets created;
   ASSERT_TRUE(Krok(3)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(3));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|4"));
@@ -113,6 +116,7 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Parameter(QStringLiteral("702_MD")), QStringLiteral("0"));
   EXPECT_EQ(Parameter(QStringLiteral("702_DAL")), QStringLiteral("1339,8766"));
   EXPECT_EQ(Kniha(2027), QString());
+  EXPECT_EQ(created.Count(), 0);
 
   ASSERT_TRUE(Krok(6)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(6));

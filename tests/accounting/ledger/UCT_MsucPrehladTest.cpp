@@ -3,6 +3,7 @@
 
 #include "LedgerMessages.h"
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -64,7 +65,8 @@ protected:
             "d.cislo_subjektu = m.doklad WHERE z.rok = 2026"))
         .toString();
   }
-  // Runs function nFunkcia of the ledger overview as the function menu does after OK.
+  // Runs function nFunkcia of the ledger overview as the function menu does after OK;
+  // nWidgety: the widgets the run itself created.
   bool Spusti(int nFunkcia) {
     std::unique_ptr<TSYS_PrehladGridForm> prehlad;
     if (!CreateFunkcia(25, nFunkcia, prehlad, 24))
@@ -72,7 +74,9 @@ protected:
     s.prompter.aMessages.clear();
     SYS_Error->Reset();
     SYS_Error->ResetRun();
+    const TCreatedWidgets created;
     const bool bOk = prehlad->FOstatne();
+    nWidgety = created.Count();
     bShowNoError = prehlad->frmParam && prehlad->frmParam->bShowNoError;
     FreeFunkcia(prehlad);
     return bOk;
@@ -82,6 +86,7 @@ protected:
   TClientSession s;
   int nOdb = 0, nDod = 0;
   bool bShowNoError = false;
+  int nWidgety = -1;
 };
 
 // The check of the opening balances: balanced, empty, and one cent apart, each with
@@ -145,6 +150,7 @@ TEST_F(UCT_MsucPrehladTest, OpeningReceivablesAndPayables) {
                                  .arg(sP, refer(nF1), refer(nF2), refer(nD1));
   ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaPocStav)) << s.Messages().toStdString();
   EXPECT_EQ(Kniha(), sOcakavane);
+  EXPECT_EQ(nWidgety, 0) << "the rows are saved without a form";
   EXPECT_EQ(Spravy(TMsgKind::Info), (QStringList{QStringLiteral("Zahájenie prevzatia počiatočného stavu ..."),
                                                  QStringLiteral("Prevzatie počiatočného stavu bolo úspešne vykonané !")}));
 
@@ -152,6 +158,27 @@ TEST_F(UCT_MsucPrehladTest, OpeningReceivablesAndPayables) {
   EXPECT_EQ(Kniha(), sOcakavane);
   EXPECT_EQ(Spravy(TMsgKind::Fail), (QStringList{QStringLiteral("Počiatočný stav pohľadávok a záväzkov už bol prevzatý !"),
                                                  QStringLiteral("Prevzatie počiatočného stavu nebolo úspešné !")}));
+}
+
+// A row the ledger row's own check refuses stops the whole take-over: its message,
+// then the take-over's, and no row is kept. The account is named by its code,
+// though the take-over sets only its number.
+TEST_F(UCT_MsucPrehladTest, OpeningBalanceRefusedByTheRowWritesNothing) {
+  s.AsOwner(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET p_utvar = 'A' WHERE cislo_subjektu = %1").arg(nDod));
+  const int nPartner = s.owner
+                           .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES "
+                                                 "(7, 'P1', 'Partner') RETURNING cislo_subjektu"))
+                           .toInt();
+  for (const char* sTabulka : {"ksz.pohladavky_hlavicka", "ksz.zavazky_hlavicka"})
+    Zaznam(5, 2025, QString::fromLatin1(sTabulka), QStringLiteral("partner, parznak, neuhr_suma"),
+           QStringLiteral("%1, 'F1', 10").arg(nPartner));
+  EXPECT_FALSE(Spusti(TUCT_MsucPrehlad::nFunkciaPocStav));
+  EXPECT_EQ(Spravy(TMsgKind::Fail), (QStringList{QStringLiteral("Pre účet \"321...\" útvar je povinný údaj !"),
+                                                 QStringLiteral("Chyba pri uložení stavu účtov !"),
+                                                 QStringLiteral("Prevzatie počiatočného stavu nebolo úspešné !")}));
+  EXPECT_EQ(Kniha(), QString()) << "the receivable saved before is rolled back";
+  EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 24")).toInt(), 0);
+  EXPECT_EQ(nWidgety, 0);
 }
 
 // Outside step 7 of the previous year's closing the function writes nothing.

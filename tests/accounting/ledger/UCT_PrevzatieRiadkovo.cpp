@@ -5,7 +5,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/data/SYS_Zaznam.h"
 
 namespace {
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
@@ -17,16 +17,14 @@ QString BezKoncovychMedzier(QString s) {
 } // namespace
 
 bool TUCT_PrevzatieRiadkovo::Prevezmi(const TUCT_PrevzatiePohybov::TSkupiny& skupiny) {
-  std::unique_ptr<TSYS_SubjektForm> pForm;
   const bool bOk = SYS_ConnectionForm->RunInTransaction(
       [](const QString& sCause) {
         SYS_Error->SetFail(sCause);
         return QStringLiteral("Prevzatie účtovných pohybov nebolo úspešné !");
       },
       [&] {
-        if (!CreateTriedaForm(25, pForm))
-          throw EKolmar(QStringLiteral("Chyba pri vytvorení objektu stavu účtov !"));
-        TUCT_PrevzatieRiadkovo prevzatie(*pForm);
+        const std::unique_ptr<TSYS_Zaznam> pRiadok = CreateTriedaZaznam(25);
+        TUCT_PrevzatieRiadkovo prevzatie(*pRiadok);
         const TSYS_Result riadky = Work().Exec(
             QStringLiteral("SELECT d.*, coalesce(z.trieda, 0) AS trieda FROM ksz.dennik d "
                            "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
@@ -60,7 +58,6 @@ bool TUCT_PrevzatieRiadkovo::Prevezmi(const TUCT_PrevzatiePohybov::TSkupiny& sku
         }
         SYS_Error->SetInfo(QStringLiteral("Prevzatie účtovných pohybov bolo úspešne vykonané !"));
       });
-  FreeTriedaForm(pForm);
   return bOk;
 }
 
@@ -92,9 +89,9 @@ bool TUCT_PrevzatieRiadkovo::PrevezmiPohyb(const QString& sStrana, int nUcet, in
                        "AND coalesce(m.skpmat, 0) = :skpmat AND s.rok = :rok ORDER BY m.cislo_subjektu LIMIT 1"),
         params);
     const QString sPole = sStrana.toLower() + QString::number(nMesiac);
-    TSYS_DataSet& h = form.Hlavicka;
+    TSYS_DataSet& h = riadok.Hlavicka;
     if (!nRiadok.isValid() || nRiadok.isNull()) {
-      if (!form.FReset(24))
+      if (!riadok.FReset(24))
         throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
       for (const char* s : {"ucet", "utvar", "okruh", "pracovnik", "stroj", "partner", "skpmat", "doklad"})
         h.FieldByName(QLatin1String(s)).SetValue(params.Value(QLatin1String(s)));
@@ -103,13 +100,13 @@ bool TUCT_PrevzatieRiadkovo::PrevezmiPohyb(const QString& sStrana, int nUcet, in
       h.FieldByName(QStringLiteral("dal_poc")).SetAsInteger(0);
       h.FieldByName(sPole).SetAsCurrency(nSuma);
     } else {
-      if (!form.FRetrieve(nRiadok.toInt()))
+      if (!riadok.FRetrieve(nRiadok.toInt()))
         throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
       h.Edit();
       TSYS_Field& pole = h.FieldByName(sPole);
       pole.SetAsCurrency(pole.AsCurrency() + nSuma);
     }
-    if (!form.FUpdate(true))
+    if (!riadok.FUpdate(true))
       throw EKolmar(QStringLiteral("Chyba pri uložení stavu účtov !"));
     return true;
   } catch (...) {

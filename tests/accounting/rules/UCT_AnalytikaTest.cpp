@@ -1,6 +1,7 @@
 #include "accounting/rules/UCT_Analytika.h"
 
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "system/core/SYS_Error.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +120,9 @@ void NastavSynteticky(TClientSession& s) {
 }
 
 // A new account takes the synthetic account's flags and years, is unprotected and
-// filed in the chart's folder of the working year; asked again, and for an account
-// the chart has, the record number is answered and nothing is written.
+// filed in the chart's folder of the working year, saved without any widget; asked
+// again, and for an account the chart has, the record number is answered and
+// nothing is written.
 TEST(UCT_Analytika, AnalyticAccountIsFoundOrCreatedUnderItsSyntheticAccount) {
   TClientSession s;
   NastavSynteticky(s);
@@ -131,8 +133,10 @@ TEST(UCT_Analytika, AnalyticAccountIsFoundOrCreatedUnderItsSyntheticAccount) {
   EXPECT_EQ(Riadok(s, QStringLiteral("321001")).at(aZoSyntetickeho.size() + 1), QStringLiteral("Účet"))
       << "an existing account keeps its name";
 
+  const TCreatedWidgets created;
   const int nNovy = GetAnalytickyUcet(QStringLiteral("321002"), QStringLiteral("Zdravotné poistenie - 25"));
   ASSERT_GT(nNovy, 0) << s.Messages().toStdString();
+  EXPECT_EQ(created.Count(), 0);
   EXPECT_EQ(PocetUctov(s), nPocet + 1);
   const QStringList aSynteticky = Riadok(s, QStringLiteral("321..."));
   const QStringList aNovy = Riadok(s, QStringLiteral("321002"));
@@ -150,7 +154,7 @@ TEST(UCT_Analytika, AnalyticAccountIsFoundOrCreatedUnderItsSyntheticAccount) {
 }
 
 // Each refusal is one message, the result 0, and the chart stays as it was. A save
-// the form refuses is reported by the form first.
+// the account's record refuses is reported by the record first.
 TEST(UCT_Analytika, RefusedAnalyticAccountWritesNothing) {
   TClientSession s;
   const struct {

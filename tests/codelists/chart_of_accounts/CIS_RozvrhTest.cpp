@@ -1,8 +1,10 @@
 #include "codelists/CIS_RozvrhForm.h"
 #include "codelists/CIS_RozvrhPrehlad.h"
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "support/SecondSession.h"
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>
@@ -223,6 +225,39 @@ TEST(CIS_Rozvrh, FailedPushDownWritesNothing) {
   EXPECT_EQ(c.Stlpec(QStringLiteral("518..."), "p_okruh"), QStringLiteral("N"));
   EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "p_okruh"), QStringLiteral("N"));
   EXPECT_EQ(c.session.module.TranCount(), 0);
+}
+
+// An account saved by code, without its form, meets the same rules and pushes its
+// flags down the same way, and no widget is built for it.
+TEST(CIS_Rozvrh, RecordSavedByCodeKeepsTheRulesWithoutWidgets) {
+  TChart c;
+  const TCreatedWidgets created;
+  const std::unique_ptr<TSYS_Zaznam> pUcet = CreateTriedaZaznam(16);
+  const auto novy = [&](const char* sUcet) {
+    c.session.prompter.aMessages.clear();
+    if (!pUcet->FReset(17))
+      return false;
+    pUcet->Pole("refer").SetAsString(QString::fromLatin1(sUcet));
+    pUcet->Pole("nazov").SetAsString(QStringLiteral("Účet"));
+    return pUcet->FUpdate(true);
+  };
+  ASSERT_TRUE(novy("518001")) << c.session.Messages().toStdString();
+  EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "platnost_od"), QStringLiteral("2026")) << "the record's defaults";
+  const QString sPocty = c.Pocty();
+  EXPECT_FALSE(novy("70.0.."));
+  EXPECT_EQ(c.session.Messages(), QStringLiteral("Neplatné číslo účtu !"));
+  EXPECT_FALSE(novy("999000"));
+  EXPECT_EQ(c.session.Messages(), QStringLiteral("Nadradený syntetický účet \"999...\" neexistuje !"));
+  EXPECT_EQ(c.Pocty(), sPocty) << "nothing is written";
+
+  c.session.prompter.aMessages.clear();
+  ASSERT_TRUE(pUcet->FRetrieve(c.Cislo(QStringLiteral("518..."))));
+  pUcet->Hlavicka.Edit();
+  pUcet->Pole("p_stroj").SetAsString(QStringLiteral("A"));
+  ASSERT_TRUE(pUcet->FUpdate(true)) << c.session.Messages().toStdString();
+  EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "p_stroj"), QStringLiteral("A"));
+  EXPECT_EQ(c.session.Messages(), QStringLiteral("Dodatková analytika účtov \"518...\" bola zmenená !"));
+  EXPECT_EQ(created.Count(), 0);
 }
 
 // Protected synthetic accounts stay open for their flags; protected groups, classes

@@ -211,6 +211,17 @@ void TSYS_SubjektForm::FZaznamZobrazeny() {
     BuildPrilohy();
 }
 
+void TSYS_SubjektForm::FOdmietnutePole(const QString& sPole) {
+  for (QWidget* p : findChildren<QWidget*>()) {
+    auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
+    if (pEditor && pEditor->Link().DataSet() == &Hlavicka &&
+        pEditor->Link().FieldName().compare(sPole, Qt::CaseInsensitive) == 0) {
+      VSetFocus(p);
+      return;
+    }
+  }
+}
+
 bool TSYS_SubjektForm::FRetrieve(int npCS) { return pZaznam->FRetrieve(npCS); }
 
 bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) { return pZaznam->FReset(nZlozka, sRokZaznamu); }

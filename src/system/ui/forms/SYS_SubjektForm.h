@@ -216,6 +216,8 @@ protected:
 
   // A shown form builds the attachments menu of the record it shows now.
   void FZaznamZobrazeny() override;
+  // The editor bound to the refused header field takes the focus.
+  void FOdmietnutePole(const QString& sPole) override;
   // Modes, buttons and the mode label follow the header's state.
   void FStavZmeneny() override;
   static bool Transakcia(const QString& sContext, const std::function<void()>& fBody) {
