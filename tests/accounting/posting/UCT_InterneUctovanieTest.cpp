@@ -54,9 +54,8 @@ TEST(UCT_InterneUctovanie, LinesOfTheLoadedDocumentWithoutAWindow) {
   EXPECT_EQ(created.Count(), 0);
 }
 
-// The posting run of the overview posts the documents and builds no window of its
-// own: nothing but the journal's record form, through which the lines are written,
-// is created, and nothing stays behind.
+// The posting run of the overview posts the documents and builds no window: the
+// lines are written through the journal's record, not its form.
 TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
   TPostingFixture t;
   const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
@@ -64,10 +63,9 @@ TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
                             t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(20), n518, n211}}),
                             t.Doklad(QStringLiteral("ID000003"), dMarec, {{Currency(30), n211, n518}})};
   ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
-  const int nDennik = TCreatedWidgets::JournalForm();
-  ASSERT_GT(nDennik, 0) << "the count sees a record form's widgets";
+  ASSERT_GT(TCreatedWidgets::RecordForm(24), 0) << "the count sees a record form's widgets";
   const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady);
-  EXPECT_LE(run.nCreated, nDennik);
+  EXPECT_EQ(run.nCreated, 0);
   EXPECT_EQ(run.nLeft, 0);
   for (int nDoklad : aDoklady) {
     EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << t.session.Messages().toStdString();

@@ -1,6 +1,7 @@
 #include "accounting/posting/PostingFixture.h"
 #include "accounting/posting/SMP_JUPrehlad.h"
 
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
@@ -79,6 +80,26 @@ TEST(UCT_UctovanieJU, PostingAndReversal) {
   EXPECT_EQ(t.Stornuj({QStringLiteral("PD0001")}), QStringLiteral("Funkcia bola ukončená s chybami !"));
   EXPECT_TRUE(t.Log().contains(
       QStringLiteral("Chyba|Doklad \"PD0001\" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !")));
+}
+
+// The single-entry posting run saves its documents' lines through the journal's
+// record, one for the whole run, and builds no window.
+TEST(UCT_UctovanieJU, PostingRunBuildsNoWindow) {
+  TJUFixture t;
+  const int nDruh = t.Zaznam(17, QStringLiteral("P01"));
+  t.session.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu) VALUES (:c)"), {{QStringLiteral("c"), nDruh}});
+  const QList<int> aDoklady{
+      t.Doklad(QStringLiteral("PD0001"), QDate(2026, 3, 10), Currency(10), Currency(10), Currency(0), nDruh),
+      t.Doklad(QStringLiteral("PD0002"), QDate(2026, 3, 11), Currency(20), Currency(0), Currency(20), nDruh)};
+  ASSERT_GT(TCreatedWidgets::RecordForm(51), 0) << "the count sees a record form's widgets";
+  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady, true);
+  EXPECT_EQ(run.nCreated, 0);
+  EXPECT_EQ(run.nLeft, 0);
+  EXPECT_EQ(t.Dennik(aDoklady[0]), QStringList{QStringLiteral("1|2026-03-10|10.00|10.00|%1|PD0001|53").arg(nDruh)})
+      << t.session.Messages().toStdString();
+  EXPECT_EQ(t.Dennik(aDoklady[1]), QStringList{QStringLiteral("1|2026-03-11|20.00|0.00|%1|PD0002|53").arg(nDruh)});
+  for (int n : aDoklady)
+    EXPECT_EQ(t.StavJU(n), QStringLiteral("R"));
 }
 
 // A line needs its kind unless it has income or expense amounts that do not add up
