@@ -1,6 +1,9 @@
 #include "accounting/posting/UCT_DennikZaznam.h"
 
 TUCT_DennikZaznam::TUCT_DennikZaznam() {
+  // Nobody sees a line's code before it is saved: the save numbers it, and a new
+  // line reads no proposal it would only replace.
+  bCisloPriUlozeni = true;
   Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.dennik"))
               .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak"),
                        QStringLiteral("suma"), QStringLiteral("datum"), QStringLiteral("d_odovzd"),

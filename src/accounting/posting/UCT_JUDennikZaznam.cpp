@@ -1,6 +1,9 @@
 #include "accounting/posting/UCT_JUDennikZaznam.h"
 
 TUCT_JUDennikZaznam::TUCT_JUDennikZaznam() {
+  // A line takes its document's code; a new line reads no proposal it would only
+  // replace.
+  bCisloPriUlozeni = true;
   Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.ju_dennik"))
               .Stlpce({QStringLiteral("datum"), QStringLiteral("prv_riadok"), QStringLiteral("parznak"),
                        QStringLiteral("phot"), QStringLiteral("vhot"), QStringLiteral("pban"), QStringLiteral("vban"),
