@@ -16,19 +16,22 @@ bool TCreatedWidgets::eventFilter(QObject* pObject, QEvent* pEvent) {
   return false;
 }
 
-TCreatedWidgets::TRun TCreatedWidgets::Posting(TSYS_PrehladGridForm& prehlad, const QList<int>& aDoklady) {
+TCreatedWidgets::TRun TCreatedWidgets::Posting(TSYS_PrehladGridForm& prehlad, const QList<int>& aDoklady, bool bJU) {
   prehlad.aSubjekty = aDoklady;
   prehlad.nPocetSub = int(aDoklady.size());
   const qsizetype nPred = QApplication::allWidgets().size();
   TCreatedWidgets created;
-  prehlad.FUctuj(true);
+  if (bJU)
+    prehlad.FUctujJU(true);
+  else
+    prehlad.FUctuj(true);
   return {created.Count(), int(QApplication::allWidgets().size() - nPred)};
 }
 
-int TCreatedWidgets::JournalForm() {
+int TCreatedWidgets::RecordForm(int nTrieda) {
   TCreatedWidgets created;
   std::unique_ptr<TSYS_SubjektForm> pForm;
-  CreateTriedaForm(24, pForm);
+  CreateTriedaForm(nTrieda, pForm);
   FreeTriedaForm(pForm);
   return created.Count();
 }

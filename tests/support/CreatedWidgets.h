@@ -15,16 +15,17 @@ public:
   int Count() const { return nCount; }
 
   // What a bulk posting run of overview prehlad over the records aDoklady builds,
-  // run headless as the posting function runs the engine: the widgets created while
-  // it ran, and how many more there are after it than before.
+  // run headless as the posting function runs the engine (bJU: the single-entry
+  // run): the widgets created while it ran, and how many more there are after it
+  // than before.
   struct TRun {
     int nCreated = 0;
     int nLeft = 0;
   };
-  static TRun Posting(TSYS_PrehladGridForm& prehlad, const QList<int>& aDoklady);
-  // The widgets of the journal's record form, which a run builds once to write its
-  // lines.
-  static int JournalForm();
+  static TRun Posting(TSYS_PrehladGridForm& prehlad, const QList<int>& aDoklady, bool bJU = false);
+  // The widgets of the record form of class nTrieda, built and freed: what a write
+  // through the form, rather than through the class's record, would create.
+  static int RecordForm(int nTrieda);
 
 protected:
   bool eventFilter(QObject* pObject, QEvent* pEvent) override;

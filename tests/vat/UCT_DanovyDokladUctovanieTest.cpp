@@ -70,17 +70,15 @@ TEST(UCT_DanovyDokladUctovanie, LinesOfTheLoadedDocumentWithoutAWindow) {
   }
 }
 
-// The posting runs of both VAT overviews post their documents and build no window
-// of their own: nothing but the journal's record form, through which the lines are
-// written, is created, and nothing stays behind.
+// The posting runs of both VAT overviews post their documents and build no window:
+// the lines are written through the journal's record, not its form.
 TEST(UCT_DanovyDokladUctovanie, PostingRunBuildsNoDocumentForm) {
   TVatClient t;
   const QList<int> aVstupne{t.Doklad(true, QDate(2026, 6, 1), {{"100"}}), t.Doklad(true, QDate(2026, 6, 2), {{"50"}})};
   const QList<int> aVystupne{t.Doklad(false, QDate(2026, 6, 3), {{"200"}, {"10"}})};
   ASSERT_FALSE(aVstupne.contains(0) || aVystupne.contains(0)) << t.s.Messages().toStdString();
   t.pForm.reset();
-  const int nDennik = TCreatedWidgets::JournalForm();
-  ASSERT_GT(nDennik, 0) << "the count sees a record form's widgets";
+  ASSERT_GT(TCreatedWidgets::RecordForm(24), 0) << "the count sees a record form's widgets";
   for (const bool bVstup : {true, false}) {
     SCOPED_TRACE(bVstup ? "vstup" : "výstup");
     auto prehlad = TSYS_PrehladRegistry::Instance().Create(bVstup ? QStringLiteral("TUCT_VstDanPrehlad")
@@ -88,7 +86,7 @@ TEST(UCT_DanovyDokladUctovanie, PostingRunBuildsNoDocumentForm) {
     prehlad->nTriedaG = bVstup ? TVatClient::nTriedaVst : TVatClient::nTriedaVys;
     prehlad->nZlozkaG = bVstup ? TVatClient::nZlozkaVst : TVatClient::nZlozkaVys;
     const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*prehlad, bVstup ? aVstupne : aVystupne);
-    EXPECT_LE(run.nCreated, nDennik);
+    EXPECT_EQ(run.nCreated, 0);
     EXPECT_EQ(run.nLeft, 0);
     for (int nDoklad : bVstup ? aVstupne : aVystupne) {
       EXPECT_EQ(t.Text(sStav, nDoklad), QStringLiteral("R")) << t.s.Messages().toStdString();

@@ -4,6 +4,9 @@
 
 #include <QAction>
 
+TUCT_DennikBaseForm::TUCT_DennikBaseForm(std::unique_ptr<TSYS_Zaznam> pZaznam)
+    : TSYS_SubjektForm(nullptr, std::move(pZaznam)) {}
+
 void TUCT_DennikBaseForm::FormCreate() {
   TSYS_SubjektForm::FormCreate();
   mniNovy->setEnabled(false);

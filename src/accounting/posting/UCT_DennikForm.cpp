@@ -1,5 +1,7 @@
 #include "accounting/posting/UCT_DennikForm.h"
 
+#include "accounting/posting/UCT_DennikZaznam.h"
+
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -9,36 +11,9 @@
 
 using namespace SYS_Layout;
 
-namespace {
-const QStringList aRozmery = {QStringLiteral("ucet"),      QStringLiteral("utvar"), QStringLiteral("okruh"),
-                              QStringLiteral("partner"),   QStringLiteral("pracovnik"), QStringLiteral("stroj"),
-                              QStringLiteral("skpmat")};
-}
-
-TSYS_ZaznamPopis TUCT_DennikForm::Popis() {
-  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.dennik"))
-                               .Stlpce({QStringLiteral("prv_riadok"), QStringLiteral("md_parznak"),
-                                        QStringLiteral("dal_parznak"), QStringLiteral("suma")})
-                               .Stlpec(QStringLiteral("datum"))
-                               .Format(QStringLiteral("dd.mm.yyyy"))
-                               .Stlpec(QStringLiteral("d_odovzd"))
-                               .Format(QStringLiteral("dd.mm.yyyy"))
-                               .Stlpec(QStringLiteral("prevzaty"))
-                               .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie), QStringLiteral("Nie"))
-                               .Stlpce({QStringLiteral("typ_riadku"), QStringLiteral("mesiac")});
-  const QStringList aRefer{QStringLiteral("refer")};
-  popis.Odkaz(QStringLiteral("prv_doklad"), QStringLiteral("ksz.subjekty"), QStringLiteral("cislo_subjektu"), aRefer);
-  for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")})
-    for (const QString& s : aRozmery)
-      popis.Odkaz(sStrana + s, QStringLiteral("ksz.subjekty"), QStringLiteral("cislo_subjektu"), aRefer);
-  return popis;
-}
-
-TUCT_DennikForm::TUCT_DennikForm() {
+TUCT_DennikForm::TUCT_DennikForm() : TUCT_DennikBaseForm(std::make_unique<TUCT_DennikZaznam>()) {
   setObjectName(QStringLiteral("UCT_DennikForm"));
   setWindowTitle(QStringLiteral("Účtovný denník"));
-  ZaznamHlavicky = Popis();
-
   TSYS_FormLayout layout(tsMain, Hlavicka);
   layout.Row("Prvotný doklad:", Edit("prv_doklad_refer").ReadOnly(), "Číslo položky:", Edit("prv_riadok").ReadOnly())
       .Row("Suma dokladu:", Calc("suma").ReadOnly(), "Dátum:", Date("datum").ReadOnly())

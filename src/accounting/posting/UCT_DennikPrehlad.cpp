@@ -1,6 +1,6 @@
 #include "accounting/posting/UCT_DennikPrehlad.h"
 
-#include "accounting/posting/UCT_DennikForm.h"
+#include "accounting/posting/UCT_DennikZaznam.h"
 #include "accounting/posting/UCT_UpravaDennika.h"
 #include "accounting/rules/UCT_KontrolaObdobia.h"
 #include "system/core/SYS_Error.h"
@@ -26,7 +26,7 @@ const TRozmer aRozmery[] = {{"ucet", "účet", true},          {"utvar", "Útvar
 } // namespace
 
 TUCT_DennikPrehlad::TUCT_DennikPrehlad() {
-  TSYS_ZaznamPopis popis = TUCT_DennikForm::Popis();
+  TSYS_ZaznamPopis popis = TUCT_DennikZaznam::PopisTriedy();
   popis.Zoznam(QStringLiteral("refer"), QStringLiteral("Položka"), 90)
       .Zoznam(QStringLiteral("prv_doklad_refer"), QStringLiteral("Prv. doklad"), 90)
       .Zoznam(QStringLiteral("prv_riadok"), QStringLiteral("R."), 35)

@@ -1,21 +1,16 @@
 #include "accounting/posting/UCT_JUDennikForm.h"
 
+#include "accounting/posting/UCT_JUDennikZaznam.h"
+
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>
 
 using namespace SYS_Layout;
 
-TUCT_JUDennikForm::TUCT_JUDennikForm() {
+TUCT_JUDennikForm::TUCT_JUDennikForm() : TUCT_DennikBaseForm(std::make_unique<TUCT_JUDennikZaznam>()) {
   setObjectName(QStringLiteral("UCT_JUDennikForm"));
   setWindowTitle(QStringLiteral("Peňažný denník"));
-  const QStringList aRefer{QStringLiteral("refer")};
-  Zaznam(QStringLiteral("ksz.ju_dennik"),
-         {QStringLiteral("datum"), QStringLiteral("prv_riadok"), QStringLiteral("parznak"), QStringLiteral("phot"),
-          QStringLiteral("vhot"), QStringLiteral("pban"), QStringLiteral("vban"), QStringLiteral("pcel"),
-          QStringLiteral("vcel"), QStringLiteral("neov"), QStringLiteral("ppri"), QStringLiteral("vpri"),
-          QStringLiteral("uver"), QStringLiteral("utvar"), QStringLiteral("okruh"), QStringLiteral("druhpv")})
-      .Odkaz(QStringLiteral("prv_doklad"), QStringLiteral("ksz.subjekty"), QStringLiteral("cislo_subjektu"), aRefer);
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").ReadOnly().Do(DBRefer), "Text:", Edit("nazov").ReadOnly().Do(DBNazov))
       .Row("Prvotný doklad:", Edit("prv_doklad_refer").ReadOnly(), "Číslo položky:", Edit("prv_riadok").ReadOnly())

@@ -5,7 +5,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/data/SYS_Zaznam.h"
 
 #include <QVector>
 
@@ -239,14 +239,12 @@ bool TUCT_UctRiadky::Zluc() {
 
 bool TUCT_UctRiadky::UlozDennik() {
   try {
-    TSYS_SubjektForm* pForm = beh.Dennik();
-    if (!pForm)
-      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    TSYS_Zaznam& z = beh.Dennik();
     TSYS_DataSet& t = tblUctRiadok;
-    TSYS_DataSet& h = pForm->Hlavicka;
+    TSYS_DataSet& h = z.Hlavicka;
     const QStringList aStlpce = StlpceStrany(QStringLiteral("MD")) + StlpceStrany(QStringLiteral("DAL"));
     for (t.First(); !t.Eof(); t.Next()) {
-      if (!pForm->FReset(23))
+      if (!z.FReset(23))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
       h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(t.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
       h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(t.FieldByName(QStringLiteral("RIADOK")).AsInteger());
@@ -263,7 +261,7 @@ bool TUCT_UctRiadky::UlozDennik() {
       for (const char* s : {"PREVZATY", "TYP_RIADKU"})
         h.FieldByName(QLatin1String(s)).SetAsString(t.FieldByName(QLatin1String(s)).AsString());
       h.FieldByName(QStringLiteral("mesiac")).SetAsInteger(t.FieldByName(QStringLiteral("MESIAC")).AsInteger());
-      if (!pForm->FUpdate(true))
+      if (!z.FUpdate(true))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
     }
     return true;

@@ -10,7 +10,7 @@ class TUCT_UctovanieBeh;
 // tblUctRiadok (in memory, one row per line, the fields of the journal plus the
 // codes the posting dialog shows), filled line by line with Pridaj, merged with
 // Zluc and written to ksz.dennik with UlozDennik. The accounts and the journal's
-// record form come from the run the document belongs to.
+// record come from the run the document belongs to.
 class TUCT_UctRiadky {
 public:
   explicit TUCT_UctRiadky(TUCT_UctovanieBeh& beh);
@@ -28,8 +28,8 @@ public:
   // into one line with their total and the first one's other fields; lines whose total
   // is 0 vanish. Reversal lines stay first, in their order. False after a reported failure.
   bool Zluc();
-  // Writes every row as a journal record through the run's journal record form, in
-  // table order; false after a reported failure.
+  // Writes every row as a journal record through the run's journal record, in table
+  // order; false after a reported failure.
   bool UlozDennik();
 
   // The field names of one side's dimensions in the work table and the journal.

@@ -12,8 +12,8 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QScopedValueRollback>
@@ -24,6 +24,8 @@ namespace {
 
 // The lines of the document being posted on this session's thread; null outside.
 thread_local TUCT_UctRiadky* pRiadky = nullptr;
+// The single-entry run posting on this session's thread; null outside.
+thread_local TUCT_UctovanieBeh* pBehJU = nullptr;
 
 
 bool JeUctMes() {
@@ -96,7 +98,7 @@ bool TUCT_Uctovanie::FStornuj(TSYS_PrehladGridForm& prehlad) {
 bool TUCT_Uctovanie::FUctujJU(TSYS_PrehladGridForm& prehlad, bool) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
-      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { UctujDokladJU(prehlad, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { UctujDokladJU(prehlad, beh, nCislo, sRefer); });
   return true;
 }
 
@@ -300,8 +302,10 @@ bool TUCT_Uctovanie::FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctR
   return true;
 }
 
-void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+                                   const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  const QScopedValueRollback<TUCT_UctovanieBeh*> aktualny(pBehJU, &beh);
   KontrolaRoka(false, false);
   Zamkni(nCislo, false);
   DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
@@ -352,10 +356,10 @@ bool TUCT_Uctovanie::FStornujDokladJU(int nCislo, const QString& sRefer) {
 
 bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokIn) {
   TJUDennik r = riadokIn;
-  std::unique_ptr<TSYS_SubjektForm> pForm;
   try {
-    if (!CreateTriedaForm(51, pForm))
-      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    // A line saved outside a run has a record of its own.
+    std::unique_ptr<TSYS_Zaznam> pVlastny;
+    TSYS_Zaznam& z = pBehJU ? pBehJU->JUDennik() : *(pVlastny = CreateTriedaZaznam(51));
     r.sParznak = r.sParznak.trimmed();
     if (r.nDoklad < 1)
       throw EKolmar(QStringLiteral("Vnútorná chyba - číslo prvotného dokladu je nulové !"));
@@ -375,9 +379,9 @@ bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokI
                            QStringLiteral(" - ") + GetNazovSubjektu(r.nDruhPV) + QStringLiteral("\" pre rok ") +
                            SYS_Global->sRok + QStringLiteral(" nie je platný ! Zaúčtovanie dokladu nie je povolené !"));
     }
-    if (!pForm->FReset(53))
+    if (!z.FReset(53))
       throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
-    TSYS_DataSet& h = pForm->Hlavicka;
+    TSYS_DataSet& h = z.Hlavicka;
     h.FieldByName(QStringLiteral("datum")).SetAsDateTime(r.dDatum);
     h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(r.nDoklad);
     h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(r.nRiadok);
@@ -393,14 +397,12 @@ bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokI
     h.FieldByName(QStringLiteral("utvar")).SetAsInteger(r.nUtvar);
     h.FieldByName(QStringLiteral("okruh")).SetAsInteger(r.nOkruh);
     h.FieldByName(QStringLiteral("druhpv")).SetAsInteger(r.nDruhPV);
-    if (!pForm->FUpdate(true))
+    if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
-    FreeTriedaForm(pForm);
     return true;
   } catch (...) {
     SYS_Error->SetFail(
         FailText(QStringLiteral("Chyba pri uložení záznamu do denníka !"), ExceptionText(std::current_exception())));
-    FreeTriedaForm(pForm);
     return false;
   }
 }

@@ -38,7 +38,10 @@ private:
   // reported failure, or silently when the rule gives nothing to post.
   static bool RiadkyDokladu(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static void StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
-  static void UctujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  // The run's record of the single-entry journal saves the lines the document
+  // class's hook hands to AddJUDennik.
+  static void UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+                            const QString& sRefer);
   static void StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   // The journal side of a reversal; false after a reported information.
   static bool FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);

@@ -3,11 +3,11 @@
 #include "accounting/rules/UCT_Analytika.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/data/SYS_Zaznam.h"
 
 TUCT_UctovanieBeh::TUCT_UctovanieBeh() = default;
 
-TUCT_UctovanieBeh::~TUCT_UctovanieBeh() { FreeTriedaForm(pDennik); }
+TUCT_UctovanieBeh::~TUCT_UctovanieBeh() = default;
 
 TUCT_UctovanieBeh::TUcet TUCT_UctovanieBeh::Ucet(int nUcet) {
   if (nUcet == 0)
@@ -36,8 +36,12 @@ TUCT_UctovanieBeh::TUcet TUCT_UctovanieBeh::Ucet(int nUcet) {
   return *aUcty.insert(nUcet, u);
 }
 
-TSYS_SubjektForm* TUCT_UctovanieBeh::Dennik() {
-  if (!pDennik && !CreateTriedaForm(24, pDennik))
-    return nullptr;
-  return pDennik.get();
+TSYS_Zaznam& TUCT_UctovanieBeh::Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda) {
+  if (!p)
+    p = CreateTriedaZaznam(nTrieda);
+  return *p;
 }
+
+TSYS_Zaznam& TUCT_UctovanieBeh::Dennik() { return Zaznam(pDennik, 24); }
+
+TSYS_Zaznam& TUCT_UctovanieBeh::JUDennik() { return Zaznam(pJUDennik, 51); }

@@ -3,11 +3,11 @@
 #include <QString>
 #include <memory>
 
-class TSYS_SubjektForm;
+class TSYS_Zaznam;
 
 // What the documents of one posting run share, so that a run of many documents reads
-// the chart of accounts and builds the journal's record form once rather than once
-// per document: the accounts read so far and the hidden record form of the journal.
+// the chart of accounts and prepares the journal's record once rather than once per
+// document or line: the accounts read so far and the records of the journals.
 // The chart does not change while the run posts; each document still has its own
 // transaction and its own lines.
 class TUCT_UctovanieBeh {
@@ -25,11 +25,15 @@ public:
   // exist is reported each time it is asked for, and never kept.
   TUcet Ucet(int nUcet);
 
-  // The journal's record form (class 24), created at the first call; null after a
-  // reported failure (a later call tries again).
-  TSYS_SubjektForm* Dennik();
+  // The record of the double-entry journal (class 24) and of the single-entry one
+  // (class 51), created at the first call; each save starts it afresh (FReset).
+  // Raise EKolmar when the class has no record (a later call tries again).
+  TSYS_Zaznam& Dennik();
+  TSYS_Zaznam& JUDennik();
 
 private:
   QHash<int, TUcet> aUcty;
-  std::unique_ptr<TSYS_SubjektForm> pDennik;
+  static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
+
+  std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;
 };

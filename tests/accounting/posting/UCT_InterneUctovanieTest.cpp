@@ -5,6 +5,7 @@
 #include "support/QStringPrint.h"
 #include "system/core/SYS_NumberRoutines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,9 +55,8 @@ TEST(UCT_InterneUctovanie, LinesOfTheLoadedDocumentWithoutAWindow) {
   EXPECT_EQ(created.Count(), 0);
 }
 
-// The posting run of the overview posts the documents and builds no window of its
-// own: nothing but the journal's record form, through which the lines are written,
-// is created, and nothing stays behind.
+// The posting run of the overview posts the documents and builds no window: the
+// lines are written through the journal's record, not its form.
 TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
   TPostingFixture t;
   const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
@@ -64,15 +64,42 @@ TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
                             t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(20), n518, n211}}),
                             t.Doklad(QStringLiteral("ID000003"), dMarec, {{Currency(30), n211, n518}})};
   ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
-  const int nDennik = TCreatedWidgets::JournalForm();
-  ASSERT_GT(nDennik, 0) << "the count sees a record form's widgets";
+  ASSERT_GT(TCreatedWidgets::RecordForm(24), 0) << "the count sees a record form's widgets";
   const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady);
-  EXPECT_LE(run.nCreated, nDennik);
+  EXPECT_EQ(run.nCreated, 0);
   EXPECT_EQ(run.nLeft, 0);
   for (int nDoklad : aDoklady) {
     EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << t.session.Messages().toStdString();
     EXPECT_EQ(t.Dennik(nDoklad).size(), 1);
   }
+}
+
+// A journal line the database refuses fails its document alone: the lines it saved
+// before go with it, the failure is reported, and the run's one journal record
+// saves the next document's lines.
+TEST(UCT_InterneUctovanie, ARefusedJournalLineFailsItsDocumentOnly) {
+  TPostingFixture t;
+  const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
+  const int n501 = t.Ucet(QStringLiteral("501001"));
+  const QList<int> aDoklady{
+      t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n518, n211}}),
+      t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(5), n501, n211}, {Currency(13), n518, n211}}),
+      t.Doklad(QStringLiteral("ID000003"), dMarec, {{Currency(30), n211, n518}})};
+  ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
+  t.session.owner.Exec(QStringLiteral("ALTER TABLE ksz.dennik ADD CONSTRAINT bez_13 CHECK (suma <> 13)"));
+  EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000001"), QStringLiteral("ID000002"),
+                                                   QStringLiteral("ID000003")}),
+            QStringLiteral("Funkcia bola ukončená s chybami !"));
+  const QStringList aLog = t.Log();
+  EXPECT_TRUE(std::any_of(aLog.begin(), aLog.end(), [](const QString& s) {
+    return s.startsWith(QStringLiteral("Chyba|Chyba pri uložení zmien do denníka !"));
+  })) << aLog.join('\n').toStdString();
+  EXPECT_EQ(aLog.last(), QStringLiteral("Informácia|Bilancia úspešnosti zaúčtovania: 2/3 "));
+  EXPECT_EQ(t.Stav(aDoklady[1]), QStringLiteral("Z"));
+  EXPECT_EQ(t.Dennik(aDoklady[1]), QStringList());
+  EXPECT_EQ(t.Dennik(aDoklady[0]), QStringList{QStringLiteral("518001|211001|10.00|1|Z|3")});
+  EXPECT_EQ(t.Dennik(aDoklady[2]), QStringList{QStringLiteral("211001|518001|30.00|1|Z|3")});
+  EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23")).toInt(), 2);
 }
 
 // A line the engine refuses fails its document with the document named before the

@@ -1,10 +1,12 @@
 #include "accounting/posting/PostingFixture.h"
 #include "accounting/posting/SMP_JUPrehlad.h"
 
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,50 @@ TEST(UCT_UctovanieJU, PostingAndReversal) {
   EXPECT_EQ(t.Stornuj({QStringLiteral("PD0001")}), QStringLiteral("Funkcia bola ukončená s chybami !"));
   EXPECT_TRUE(t.Log().contains(
       QStringLiteral("Chyba|Doklad \"PD0001\" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !")));
+}
+
+// The single-entry posting run saves its documents' lines through the journal's
+// record, one for the whole run, and builds no window.
+TEST(UCT_UctovanieJU, PostingRunBuildsNoWindow) {
+  TJUFixture t;
+  const int nDruh = t.Zaznam(17, QStringLiteral("P01"));
+  t.session.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu) VALUES (:c)"), {{QStringLiteral("c"), nDruh}});
+  const QList<int> aDoklady{
+      t.Doklad(QStringLiteral("PD0001"), QDate(2026, 3, 10), Currency(10), Currency(10), Currency(0), nDruh),
+      t.Doklad(QStringLiteral("PD0002"), QDate(2026, 3, 11), Currency(20), Currency(0), Currency(20), nDruh)};
+  ASSERT_GT(TCreatedWidgets::RecordForm(51), 0) << "the count sees a record form's widgets";
+  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady, true);
+  EXPECT_EQ(run.nCreated, 0);
+  EXPECT_EQ(run.nLeft, 0);
+  EXPECT_EQ(t.Dennik(aDoklady[0]), QStringList{QStringLiteral("1|2026-03-10|10.00|10.00|%1|PD0001|53").arg(nDruh)})
+      << t.session.Messages().toStdString();
+  EXPECT_EQ(t.Dennik(aDoklady[1]), QStringList{QStringLiteral("1|2026-03-11|20.00|0.00|%1|PD0002|53").arg(nDruh)});
+  for (int n : aDoklady)
+    EXPECT_EQ(t.StavJU(n), QStringLiteral("R"));
+}
+
+// A line the database refuses fails its document alone, reported, and the run's one
+// journal record saves the next document's line.
+TEST(UCT_UctovanieJU, ARefusedLineFailsItsDocumentOnly) {
+  TJUFixture t;
+  const int nDruh = t.Zaznam(17, QStringLiteral("P01"));
+  t.session.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu) VALUES (:c)"), {{QStringLiteral("c"), nDruh}});
+  const QDate d(2026, 3, 10);
+  const QList<int> aDoklady{t.Doklad(QStringLiteral("PD0001"), d, Currency(10), Currency(10), Currency(0), nDruh),
+                            t.Doklad(QStringLiteral("PD0002"), d, Currency(13), Currency(13), Currency(0), nDruh),
+                            t.Doklad(QStringLiteral("PD0003"), d, Currency(30), Currency(30), Currency(0), nDruh)};
+  t.session.owner.Exec(QStringLiteral("ALTER TABLE ksz.ju_dennik ADD CONSTRAINT bez_13 CHECK (phot <> 13)"));
+  EXPECT_EQ(t.Uctuj({QStringLiteral("PD0001"), QStringLiteral("PD0002"), QStringLiteral("PD0003")}),
+            QStringLiteral("Funkcia bola ukončená s chybami !"));
+  const QStringList aLog = t.Log();
+  EXPECT_TRUE(std::any_of(aLog.begin(), aLog.end(), [](const QString& s) {
+    return s.startsWith(QStringLiteral("Chyba|Chyba pri uložení záznamu do denníka !"));
+  })) << aLog.join('\n').toStdString();
+  EXPECT_EQ(aLog.last(), QStringLiteral("Informácia|Bilancia úspešnosti zaúčtovania: 2/3 "));
+  EXPECT_EQ(t.StavJU(aDoklady[1]), QStringLiteral("Z"));
+  EXPECT_EQ(t.Dennik(aDoklady[1]), QStringList());
+  EXPECT_EQ(t.Dennik(aDoklady[2]), QStringList{QStringLiteral("1|2026-03-10|30.00|30.00|%1|PD0003|53").arg(nDruh)});
+  EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 53")).toInt(), 2);
 }
 
 // A line needs its kind unless it has income or expense amounts that do not add up
