@@ -1,5 +1,6 @@
 #include "money/UCT_PosPredForm.h"
 
+#include "accounting/rules/UCT_VypocetDPH.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
@@ -176,8 +177,8 @@ bool TUCT_PosPredForm::BeforeCiselnik(const QString& sField) {
     AddFilterCiselnik(
         QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
                        "subjekty.cislo_subjektu AND k.strana = 'VST') AND EXISTS (SELECT 1 FROM ksz.kody_dph_polozka p "
-                       "WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND p.platnost_od <= :sadzba_datum "
-                       "AND (p.platnost_do IS NULL OR p.platnost_do >= :sadzba_datum))"),
+                       "WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
+            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
         {{QStringLiteral("sadzba_datum"), Hlavicka.FieldByName(QStringLiteral("d_dodania")).AsDate()}});
   }
   return true;

@@ -1,5 +1,6 @@
 #include "vat/UCT_DanovyDokladUctovanie.h"
 
+#include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -49,9 +50,9 @@ struct TUcty {
   // The VAT account of VAT code nSadzba valid on the document's date.
   int UcetDPH(int nSadzba) {
     if (!aUcetDPH.contains(nSadzba))
-      aUcetDPH.insert(nSadzba, c.Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s "
-                                                      "AND platnost_od <= :datum AND (platnost_do IS NULL OR "
-                                                      "platnost_do >= :datum) ORDER BY riadok LIMIT 1"),
+      aUcetDPH.insert(nSadzba, c.Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
+                                           PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
+                                           QStringLiteral(" ORDER BY riadok LIMIT 1"),
                                        {{QStringLiteral("s"), nSadzba}, {QStringLiteral("datum"), dDatum}})
                                    .toInt());
     return aUcetDPH.value(nSadzba);

@@ -118,8 +118,8 @@ bool TUCT_VstDanForm::BeforeCiselnik(const QString& sField) {
   if (sField.compare(QLatin1String("sadzba"), Qt::CaseInsensitive) == 0)
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE "
                                      "k.cislo_subjektu = subjekty.cislo_subjektu AND k.strana = :dan_strana AND EXISTS "
-                                     "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = k.cislo_subjektu "
-                                     "AND p.platnost_od <= :dan_datum AND (p.platnost_do IS NULL OR p.platnost_do >= :dan_datum)))"),
+                                     "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = k.cislo_subjektu AND ") +
+                          PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("dan_datum")) + QStringLiteral("))"),
                       {{QStringLiteral("dan_strana"), QString::fromLatin1(druh.sStrana)},
                        {QStringLiteral("dan_datum"), Datum()}});
   else if (sField.compare(QLatin1String("kontacia"), Qt::CaseInsensitive) == 0)

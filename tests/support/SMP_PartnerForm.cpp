@@ -1,13 +1,14 @@
 #include "support/SMP_PartnerForm.h"
 
-#include "support/SMP_PartnerZaznam.h"
-
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 
-TSMP_PartnerForm::TSMP_PartnerForm() : TSYS_SubjektForm(nullptr, std::make_unique<TSMP_PartnerZaznam>()) {
+TSMP_PartnerForm::TSMP_PartnerForm() {
   setObjectName(QStringLiteral("SMP_PartnerForm"));
+  Zaznam(QStringLiteral("ksz.smp_partner"), {QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("psc"),
+                                              QStringLiteral("email"), QStringLiteral("kredit"),
+                                              QStringLiteral("datum_zmluvy")});
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Referencia:", Edit("refer"), "Názov:", Edit("nazov"))
       .Row("IČO:", Edit("ico"), "E-mail:", Edit("email"))

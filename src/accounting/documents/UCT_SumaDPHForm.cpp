@@ -2,11 +2,7 @@
 
 #include "accounting/documents/UCT_SumaDPHZaznam.h"
 
-#include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-
-#include <QAction>
-#include <QToolButton>
 
 using namespace SYS_Layout;
 
@@ -22,22 +18,8 @@ TUCT_SumaDPHForm::TUCT_SumaDPHForm() : TSYS_SubjektForm(nullptr, std::make_uniqu
       .Row("Upravená DPH:", Calc("upr_dph"), "Upravená DPH (mena):", Calc("upr_dph_cm"))
       .Row("Strana:", Combo("strana", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Strana)), Check("opravne", "Opravné"), Check("cerpanie", "Čerpanie zálohy"));
   FormCreate();
-  // Records come and go with their document lines.
-  // The mode changes enable these again; hidden they stay out of reach.
-  for (QAction* p : {mniNovy, mniKopia})
-    p->setVisible(false);
-  for (QWidget* p : {static_cast<QWidget*>(btnNew), static_cast<QWidget*>(btnNewCopy)})
-    p->setVisible(false);
-}
-
-bool TUCT_SumaDPHForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
-  if (bVizualny) {
-    SYS_Error->SetFail(QStringLiteral("Ručné nahrávanie a oprava záznamov evidencie DPH nie je povolené !"));
-    return false;
-  }
-  return true;
+  // Records come and go with the document lines they belong to.
+  LenZKodu(QStringLiteral("Ručné nahrávanie a oprava záznamov evidencie DPH nie je povolené !"));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_SumaDPHForm);

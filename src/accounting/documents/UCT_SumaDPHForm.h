@@ -7,7 +7,4 @@ class TUCT_SumaDPHForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_SumaDPHForm();
-
-
-  bool FKontrola() override;
 };

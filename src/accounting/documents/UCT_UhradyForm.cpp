@@ -2,11 +2,7 @@
 
 #include "accounting/documents/UCT_UhradyZaznam.h"
 
-#include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-
-#include <QAction>
-#include <QToolButton>
 
 using namespace SYS_Layout;
 
@@ -20,21 +16,8 @@ TUCT_UhradyForm::TUCT_UhradyForm() : TSYS_SubjektForm(nullptr, std::make_unique<
       .Row("Dátum úhrady:", Date("datum_uhrady"), "Typ:", Edit("typ"))
       .Row("Suma:", Calc("suma"), "Suma (mena):", Calc("suma_cm"), "Kurzový rozdiel:", Calc("kurz_roz"));
   FormCreate();
-  // The mode changes enable these again; hidden they stay out of reach.
-  for (QAction* p : {mniNovy, mniKopia})
-    p->setVisible(false);
-  for (QWidget* p : {static_cast<QWidget*>(btnNew), static_cast<QWidget*>(btnNewCopy)})
-    p->setVisible(false);
-}
-
-bool TUCT_UhradyForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
-  if (bVizualny) {
-    SYS_Error->SetFail(QStringLiteral("Ručné nahrávanie a oprava úhrad nie je povolené !"));
-    return false;
-  }
-  return true;
+  // Records come and go with the document lines they belong to.
+  LenZKodu(QStringLiteral("Ručné nahrávanie a oprava úhrad nie je povolené !"));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_UhradyForm);

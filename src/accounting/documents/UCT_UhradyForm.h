@@ -7,7 +7,4 @@ class TUCT_UhradyForm : public TSYS_SubjektForm {
   Q_OBJECT
 public:
   TUCT_UhradyForm();
-
-
-  bool FKontrola() override;
 };

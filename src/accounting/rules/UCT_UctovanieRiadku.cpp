@@ -1,5 +1,6 @@
 #include "accounting/rules/UCT_UctovanieRiadku.h"
 
+#include "accounting/rules/UCT_VypocetDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "system/core/SYS_Error.h"
@@ -135,8 +136,8 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
   if (nDph != Currency(0)) {
     const int nUcetDph =
         Work()
-            .Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND platnost_od <= :d "
-                                  "AND (platnost_do IS NULL OR platnost_do >= :d) ORDER BY riadok LIMIT 1"),
+            .Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
+                       PlatnyRiadokKoduDPH(QString(), QStringLiteral("d")) + QStringLiteral(" ORDER BY riadok LIMIT 1"),
                    {{QStringLiteral("s"), r.nSadzba}, {QStringLiteral("d"), r.dDatum.date()}})
             .toInt();
     ProtiDokladu(Strana(nUcetDph), nDph);

@@ -53,11 +53,18 @@ Currency KoeficientOdpoctu(const QString& sOds) {
   return Currency(QStringView(sKoef));
 }
 
+QString PlatnyRiadokKoduDPH(const QString& sRiadok, const QString& sDatum) {
+  const QString r = sRiadok.isEmpty() ? QString() : sRiadok + QLatin1Char('.');
+  const QString d = QLatin1Char(':') + sDatum;
+  return QStringLiteral("%1platnost_od <= %2 AND (%1platnost_do IS NULL OR %1platnost_do >= %2)").arg(r, d);
+}
+
 Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
   auto q = CreateQuery();
   q->SQL = QStringList{QStringLiteral(
-      "SELECT sadzba FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND platnost_od <= :datum "
-      "AND (platnost_do IS NULL OR platnost_do >= :datum) ORDER BY platnost_od, riadok LIMIT 1")};
+      "SELECT sadzba FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND ") +
+                       PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
+                       QStringLiteral(" ORDER BY platnost_od, riadok LIMIT 1")};
   q->SetParam(QStringLiteral("sadzba"), nSadzba);
   q->SetParam(QStringLiteral("datum"), dDatum);
   q->Open();

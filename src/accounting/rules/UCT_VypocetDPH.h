@@ -31,6 +31,11 @@ TSumyDPH RozpocitajDPH(const Currency& nSuma, const Currency& nSadzbaPct, const 
 // The deductible share of the deduction code; "3" reads the working year's coefficient.
 Currency KoeficientOdpoctu(const QString& sOds);
 
+// The SQL condition that a row of ksz.kody_dph_polozka (named sRiadok in the
+// statement, empty when the table stands alone) is valid on the date bound to the
+// parameter sDatum: from its platnost_od on, to its platnost_do when it has one.
+QString PlatnyRiadokKoduDPH(const QString& sRiadok, const QString& sDatum);
+
 // The rate in percent of VAT code nSadzba (its record number) valid on dDatum; 0
 // when no line of the code is valid then. Raises on a database error.
 Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum);

@@ -1,7 +1,6 @@
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "support/SMP_PartnerZaznam.h"
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Zaznam.h"
@@ -41,11 +40,15 @@ struct TKlient {
   }
 };
 
-// The sample partner's record with hooks under the test's control.
-class THookedZaznam : public TSMP_PartnerZaznam {
+// A partner of the sample module (class 9001) as a record class of the test's
+// own, with hooks under the test's control.
+class THookedZaznam : public TSYS_Zaznam {
 public:
   THookedZaznam() {
     nCislo_triedy = SampleModule::nTrieda;
+    Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner"))
+                .Stlpce({QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("psc"), QStringLiteral("email"),
+                         QStringLiteral("kredit"), QStringLiteral("datum_zmluvy")});
     Vytvor();
   }
   bool bKontrola = true, bBeforeUpdate = true, bAfterUpdate = true, bReportFail = false;
@@ -114,10 +117,10 @@ TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
     z.bKontrola = z.bBeforeUpdate = z.bAfterUpdate = true;
     z.bReportFail = false;
     SYS_Error->Reset();
-    if (z.Hlavicka.State() == TDataSetState::Browse) {
+    if (z.Hlavicka.IsEmpty()) {
+      ASSERT_TRUE(z.FReset(SampleModule::nZlozka)); // the new row went with the failed save
+    } else if (z.Hlavicka.State() == TDataSetState::Browse) {
       z.Hlavicka.Edit();
-    } else if (z.Hlavicka.IsEmpty()) {
-      ASSERT_TRUE(z.FReset(SampleModule::nZlozka));
     }
     z.Pole("nazov").SetAsString(QStringLiteral("Uložený"));
     z.Pole("obec").SetAsString(QStringLiteral("Nitra"));
@@ -129,13 +132,11 @@ TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
   }
 }
 
-// Code that starts, saves, loads, changes and deletes a record through its class's
-// record builds no widget at all.
+// Code that starts, saves, loads, changes and deletes a record builds no widget at all.
 TEST(SYS_Zaznam, WorkByCodeBuildsNoWidget) {
   TKlient k;
   const TCreatedWidgets widgets;
-  std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(SampleModule::nTrieda);
-  ASSERT_NE(dynamic_cast<TSMP_PartnerZaznam*>(z.get()), nullptr);
+  const auto z = std::make_unique<THookedZaznam>();
   ASSERT_TRUE(z->FReset(SampleModule::nZlozka)) << k.s.Messages().toStdString();
   const QString sRefer = z->Pole("refer").AsString();
   EXPECT_FALSE(sRefer.isEmpty()); // the folder's next code
@@ -146,7 +147,7 @@ TEST(SYS_Zaznam, WorkByCodeBuildsNoWidget) {
   ASSERT_GT(nCislo, 0);
   EXPECT_EQ(k.Stav(nCislo).section(QLatin1Char(' '), 1), sRefer + QStringLiteral("|Nový partner||94901"));
 
-  const std::unique_ptr<TSYS_Zaznam> z2 = CreateTriedaZaznam(SampleModule::nTrieda);
+  const auto z2 = std::make_unique<THookedZaznam>();
   ASSERT_TRUE(z2->FRetrieve(nCislo)) << k.s.Messages().toStdString();
   z2->Hlavicka.Edit();
   z2->Pole("obec").SetAsString(QStringLiteral("Nitra"));
@@ -163,18 +164,22 @@ TEST(SYS_Zaznam, WorkByCodeBuildsNoWidget) {
   EXPECT_EQ(widgets.Count(), 0);
 }
 
-// A class that is not in the catalogue, or whose form has no record class, gives
-// no record.
+// The record of a class is its form's record class, with its class and statements
+// set; a class that is not in the catalogue, or whose form has no record class,
+// gives none.
 TEST(SYS_Zaznam, RecordOfAClass) {
   TKlient k;
-  EXPECT_EQ(NajdiTriedaZaznam(SampleModule::nTriedaDoklad), nullptr);
+  const std::unique_ptr<TSYS_Zaznam> pVat = NajdiTriedaZaznam(26); // the VAT records
+  ASSERT_NE(pVat, nullptr);
+  EXPECT_EQ(pVat->nCislo_triedy, 26);
+  EXPECT_FALSE(pVat->Hlavicka.InsertSQL.isEmpty());
+  EXPECT_EQ(NajdiTriedaZaznam(SampleModule::nTrieda), nullptr);
   const struct {
     int nTrieda;
     QString sText;
   } aCases[] = {
       {99999, QStringLiteral("Trieda č. 99999 neexistuje v databáze !")},
-      {SampleModule::nTriedaDoklad,
-       QStringLiteral("Záznam triedy č. %1 nie je implementovaný !").arg(SampleModule::nTriedaDoklad)},
+      {SampleModule::nTrieda, QStringLiteral("Záznam triedy č. %1 nie je implementovaný !").arg(SampleModule::nTrieda)},
   };
   for (const auto& c : aCases) {
     try {

@@ -164,7 +164,20 @@ bool TSYS_SubjektForm::FUpdateLinkedQuery(bool bNovy) {
   return true;
 }
 
+void TSYS_SubjektForm::LenZKodu(const QString& sOdmietnutie) {
+  sLenZKodu = sOdmietnutie;
+  // The mode changes enable these again; hidden they stay out of reach.
+  for (QAction* p : {mniNovy, mniKopia})
+    p->setVisible(false);
+  for (QWidget* p : {static_cast<QWidget*>(btnNew), static_cast<QWidget*>(btnNewCopy)})
+    p->setVisible(false);
+}
+
 bool TSYS_SubjektForm::FKontrola() {
+  if (bVizualny && !sLenZKodu.isEmpty()) {
+    SYS_Error->SetFail(sLenZKodu);
+    return false;
+  }
   for (const TPovinny& p : aPovinne) {
     TSYS_FieldLink& link = dynamic_cast<TSYS_DataEditor&>(*p.pEditor).Link();
     const QString sHodnota = link.DataSet()->FieldByName(link.FieldName()).AsString();

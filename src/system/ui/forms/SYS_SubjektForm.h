@@ -150,6 +150,11 @@ public:
   // The base wiring; the editors laid out on tsMain then keep to its top.
   void FormCreate() override;
 
+  // A form of records written only by code, which come and go with the lines they
+  // belong to: shown, it offers neither a new record nor a copy, and its save is
+  // refused with sOdmietnutie. Called after FormCreate.
+  void LenZKodu(const QString& sOdmietnutie);
+
   // Shows the form modally; the dialog's result.
   int ShowModal();
 
@@ -239,6 +244,7 @@ private:
   // The open related tab again, for the record shown now.
   void ReloadRelatedTab();
   QAction* actRecordInfo = nullptr; // Ctrl+Shift+S; the related list has its own while it is open
+  QString sLenZKodu;                // the refusal of a shown save of a record written only by code
 
   friend class TSYS_SubjektTabs;
   friend class TSYS_SubjektFunkcie;
