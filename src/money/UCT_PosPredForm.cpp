@@ -445,7 +445,9 @@ bool TUCT_PosPredForm::FBeforeUpdatePolozka() {
   if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, dDatumDPH))
     return false;
   // The line's amount includes VAT; a foreign-currency line keeps its main-currency amount.
-  if (!SaveSumaDPH(QStringLiteral("-"), QString(), dDatumDPH, dDatumDPH, sAktMes, sAktRok, bOpravne, true, false, true))
+  if (!SaveSumaDPH({.sZnamienko = QStringLiteral("-"), .dDatumDPH = dDatumDPH, .dDatumKurzu = dDatumDPH,
+                    .sAktMesiac = sAktMes, .sAktRokDPH = sAktRok, .bOpravneObd = bOpravne, .bSDPH = true,
+                    .bSumaTM = true}))
     return false;
   const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
   const Currency nMnozstvo = pole("mnozstvo").AsCurrency();

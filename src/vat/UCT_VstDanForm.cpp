@@ -244,8 +244,8 @@ bool TUCT_VstDanForm::FBeforeUpdatePolozka() {
   if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, dDatum))
     return false;
   const QString sOdsek = druh.bOdsek ? Polozka.FieldByName(QStringLiteral("odsek")).AsString() : QString();
-  return SaveSumaDPH(QString::fromLatin1(druh.sZnamienko), sOdsek, dDatum, dDatum, sAktMes, sAktRok, bOpravne, false,
-                     false, false);
+  return SaveSumaDPH({.sZnamienko = QString::fromLatin1(druh.sZnamienko), .sOdsek = sOdsek, .dDatumDPH = dDatum,
+                      .dDatumKurzu = dDatum, .sAktMesiac = sAktMes, .sAktRokDPH = sAktRok, .bOpravneObd = bOpravne});
 }
 
 bool TUCT_VstDanForm::FBeforeDeletePolozkaInTrans() {

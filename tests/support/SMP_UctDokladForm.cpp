@@ -36,8 +36,9 @@ bool TSMP_UctDokladForm::FBeforeUpdatePolozka() {
   if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, dDatum))
     return false;
   const bool bCerpanie = Polozka.FieldByName(QStringLiteral("ZALOHA")).AsInteger() > 0;
-  if (!SaveSumaDPH(QStringLiteral("+"), Polozka.FieldByName(QStringLiteral("ODSEK")).AsString(), dDatum, dDatum, sAktMes,
-                   sAktRok, bOpravne, bSDPH || bCerpanie, bCerpanie, false))
+  if (!SaveSumaDPH({.sZnamienko = QStringLiteral("+"), .sOdsek = Polozka.FieldByName(QStringLiteral("ODSEK")).AsString(),
+                    .dDatumDPH = dDatum, .dDatumKurzu = dDatum, .sAktMesiac = sAktMes, .sAktRokDPH = sAktRok,
+                    .bOpravneObd = bOpravne, .bSDPH = bSDPH || bCerpanie, .bCerpanie = bCerpanie}))
     return false;
   if (Polozka.FieldByName(QStringLiteral("PLATBA")).AsString() != QLatin1String("A"))
     return true;

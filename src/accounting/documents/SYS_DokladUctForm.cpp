@@ -348,9 +348,7 @@ bool TSYS_DokladUctForm::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
   });
 }
 
-bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& sOdsek, const QDate& dDatumDPH,
-                                     const QDate& dDatumKurzu, const QString& sAktMesiac, const QString& sAktRokDPH,
-                                     bool bOpravneObd, bool bSDPH, bool bCerpanie, bool bSumaTM) {
+bool TSYS_DokladUctForm::SaveSumaDPH(const TSumaDPHRiadku& r) {
   try {
     TSYS_Zaznam& zDPH = ZaznamTriedy(nTriedaDPH);
     const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
@@ -358,11 +356,11 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
     const Currency nSumaTM = pole("SUMA_R").AsCurrency();
     const int nSadzba = pole("SADZBA").AsInteger();
     const int nMena = Hlavicka.FieldByName(QStringLiteral("MENA")).AsInteger();
-    QDate dKurz = dDatumDPH;
+    QDate dKurz = r.dDatumDPH;
     Currency nKurz, nPocet;
     // Of the drawn advance: the rest undrawn, in its currency and in the main one.
     Currency nZvysokCM, nZvysokTM;
-    if (bCerpanie) {
+    if (r.bCerpanie) {
       auto z = CreateQuery();
       z->SQL = QStringList{QStringLiteral("SELECT suma, suma_cerp, suma_cm, suma_cerp_cm, kurz, pocet_meny, d_vystav "
                                           "FROM ksz.zalohy WHERE cislo_subjektu = :zaloha")};
@@ -385,7 +383,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         nKurz = nKurzRiadku;
         nPocet = nPocetRiadku;
       }
-      dKurz = dDatumKurzu;
+      dKurz = r.dDatumKurzu;
     }
     // The header shows its currency's code beside its number; read only where it does not.
     const TSYS_Field* pMenaRefer = Hlavicka.FindField(QStringLiteral("MENA_REFER"));
@@ -419,10 +417,10 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
     if (nSadzba != 0) {
       Currency zakladTM = nSumaTM, zakladCM = nSumaCM, uprTM, uprCM, celkomCM;
       const auto rozdel = [&](Currency& z, Currency& d, Currency& u, Currency& c, bool bVynutene) {
-        if (!VypocetDPH(nSadzba, bSDPH, sOdsek, z, d, u, c, dKurz, 2, bVynutene))
+        if (!VypocetDPH(nSadzba, r.bSDPH, r.sOdsek, z, d, u, c, dKurz, 2, bVynutene))
           throw EAbort(); // reported by the computation
       };
-      const auto celkom = [bSDPH](const Currency& z, const Currency& d) { return bSDPH ? z + d : z; };
+      const auto celkom = [bSDPH = r.bSDPH](const Currency& z, const Currency& d) { return bSDPH ? z + d : z; };
       if (bCudzia) {
         rozdel(zakladCM, dphCM, uprCM, celkomCM, false);
         bool bDialogTM = false;
@@ -431,9 +429,9 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
           rozdel(zakladTM, dphTM, uprTM, celkomTM, true);
           TUCT_DPHRucneForm dialog(this);
           dialog.lblSumaCelkom->setText(sCaption);
-          dialog.bDphCerpanie = bCerpanie;
+          dialog.bDphCerpanie = r.bCerpanie;
           dialog.Enter(nSadzba, zakladCM + dphCM, zakladCM, dphCM, uprCM, zakladTM + dphTM, zakladTM, dphTM, uprTM,
-                       sOdsek, dKurz, 2);
+                       r.sOdsek, dKurz, 2);
           zakladCM = dialog.Hodnota(QStringLiteral("SUMA_ZAKLAD"));
           dphCM = dialog.Hodnota(QStringLiteral("SUMA_DPH"));
           uprCM = dialog.Hodnota(QStringLiteral("SUMA_DPH_UPR"));
@@ -446,11 +444,11 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         }
         celkomCM = celkom(zakladCM, dphCM);
         pole("SUMA_R_CM").SetAsCurrency(celkomCM);
-        if (bCerpanie) {
+        if (r.bCerpanie) {
           // The last drawing takes exactly the advance's undrawn rest, whatever the rate gives.
           zakladTM = nZvysokCM + zakladCM + dphCM == Currency() ? -nZvysokTM : prepocet(zakladCM + dphCM);
           rozdel(zakladTM, dphTM, uprTM, celkomTM, true);
-        } else if (bSumaTM) {
+        } else if (r.bSumaTM) {
           zakladTM = nSumaTM;
           rozdel(zakladTM, dphTM, uprTM, celkomTM, true);
         } else {
@@ -471,10 +469,10 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         if (bRucne) {
           TUCT_DPHRucneForm dialog(this);
           dialog.lblSumaCelkom->setText(sCaption);
-          dialog.bDphCerpanie = bCerpanie;
+          dialog.bDphCerpanie = r.bCerpanie;
           dialog.chkTM->setEnabled(false);
           dialog.Enter(nSadzba, zakladTM + dphTM, zakladTM, dphTM, uprTM, Currency(), Currency(), Currency(), Currency(),
-                       sOdsek, dKurz, 2);
+                       r.sOdsek, dKurz, 2);
           zakladTM = dialog.Hodnota(QStringLiteral("SUMA_ZAKLAD"));
           dphTM = dialog.Hodnota(QStringLiteral("SUMA_DPH"));
           uprTM = dialog.Hodnota(QStringLiteral("SUMA_DPH_UPR"));
@@ -489,18 +487,18 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
         throw EAbort(); // the reset has reported
       zDPH.Pole("PRV_DOKLAD").SetAsInteger(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
       zDPH.Pole("PRV_RIADOK").SetAsInteger(pole("RIADOK").AsInteger());
-      zDPH.Pole("DATUM").SetAsDate(dDatumDPH);
+      zDPH.Pole("DATUM").SetAsDate(r.dDatumDPH);
       zDPH.Pole("ZAKLAD").SetAsCurrency(zakladTM);
       zDPH.Pole("ZAKLAD_CM").SetAsCurrency(zakladCM);
       zDPH.Pole("DPH").SetAsCurrency(dphTM);
       zDPH.Pole("DPH_CM").SetAsCurrency(dphCM);
       zDPH.Pole("UPR_DPH").SetAsCurrency(uprTM);
       zDPH.Pole("UPR_DPH_CM").SetAsCurrency(uprCM);
-      zDPH.Pole("DPH_MESIAC").SetAsString(sAktMesiac);
-      zDPH.Pole("DPH_ROK").SetAsInteger(sAktRokDPH.toInt());
-      zDPH.Pole("OPRAVNE").SetAsString(bOpravneObd ? QStringLiteral("A") : QStringLiteral("N"));
-      zDPH.Pole("CERPANIE").SetAsString(bCerpanie ? QStringLiteral("A") : QStringLiteral("N"));
-      zDPH.Pole("STRANA").SetAsString(sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
+      zDPH.Pole("DPH_MESIAC").SetAsString(r.sAktMesiac);
+      zDPH.Pole("DPH_ROK").SetAsInteger(r.sAktRokDPH.toInt());
+      zDPH.Pole("OPRAVNE").SetAsString(r.bOpravneObd ? QStringLiteral("A") : QStringLiteral("N"));
+      zDPH.Pole("CERPANIE").SetAsString(r.bCerpanie ? QStringLiteral("A") : QStringLiteral("N"));
+      zDPH.Pole("STRANA").SetAsString(r.sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
       if (!zDPH.FUpdate(true))
         throw EAbort(); // the class's save has reported
     } else if (bRucne && bCudzia) {
@@ -509,7 +507,7 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const QString& sZnamienko, const QString& s
       dialog.edtSumaDPH->setEnabled(false);
       dialog.edtSumaDPH_Upr->setEnabled(false);
       dialog.Enter(0, nSumaCM, nSumaCM, Currency(), Currency(), celkomTM, celkomTM, Currency(), Currency(),
-                   QStringLiteral("1"), dDatumDPH, 2);
+                   QStringLiteral("1"), r.dDatumDPH, 2);
       nSumaCM = dialog.Hodnota(QStringLiteral("SUMA_CELKOM"));
       if (dialog.UpravitTM())
         celkomTM = dialog.Hodnota(QStringLiteral("SUMA_CELKOM_TM"));

@@ -57,13 +57,22 @@ public:
   bool GetObdobieDPH(QString& sMesiac, QString& sRok, bool& bOpravneObd, const QDate& dDatum);
   // Moves the VAT records of document nDoklad to the VAT date dDatum.
   bool UpdateObdobieDPH(int nDoklad, const QDate& dDatum);
+  // What the VAT record of the current line is saved with, beside the line itself.
+  struct TSumaDPHRiadku {
+    QString sZnamienko;   // "-" input VAT, "+" output VAT
+    QString sOdsek;       // the paragraph of the reverse charge, when the document has one
+    QDate dDatumDPH;      // the record's VAT date
+    QDate dDatumKurzu;    // the rate date of a line that draws no advance
+    QString sAktMesiac;   // the VAT period and its year, as GetObdobieDPH gives them
+    QString sAktRokDPH;
+    bool bOpravneObd = false; // the period is closed: the record is a corrective one
+    bool bSDPH = false;       // the line's amounts include VAT
+    bool bCerpanie = false;   // the line draws its advance ZALOHA
+    bool bSumaTM = false;     // the line's main-currency amount stands
+  };
   // The VAT record of the current line, written through the VAT records' class, and
-  // the line's VAT and converted amounts. sZnamienko "-" is input VAT; bSDPH: the
-  // line's amounts include VAT; bCerpanie: the line draws its advance ZALOHA;
-  // bSumaTM: the line's main-currency amount stands.
-  bool SaveSumaDPH(const QString& sZnamienko, const QString& sOdsek, const QDate& dDatumDPH, const QDate& dDatumKurzu,
-                   const QString& sAktMesiac, const QString& sAktRokDPH, bool bOpravneObd, bool bSDPH, bool bCerpanie,
-                   bool bSumaTM);
+  // the line's VAT and converted amounts.
+  bool SaveSumaDPH(const TSumaDPHRiadku& r);
   // Deletes the VAT record of line nRiadok of document nDoklad, when it has one;
   // false after a reported failure.
   static bool DeleteSumaDPH(int nDoklad, int nRiadok);
