@@ -63,22 +63,16 @@ END
 $$;
 GO
 
-DROP TRIGGER IF EXISTS subjekty_uzavrety_rok ON ksz.subjekty;
 CREATE TRIGGER subjekty_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.subjekty
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('rok');
-DROP TRIGGER IF EXISTS dennik_uzavrety_rok ON ksz.dennik;
 CREATE TRIGGER dennik_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.dennik
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-DROP TRIGGER IF EXISTS ju_dennik_uzavrety_rok ON ksz.ju_dennik;
 CREATE TRIGGER ju_dennik_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.ju_dennik
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-DROP TRIGGER IF EXISTS msuc_uzavrety_rok ON ksz.msuc;
 CREATE TRIGGER msuc_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.msuc
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-DROP TRIGGER IF EXISTS suma_dph_uzavrety_rok ON ksz.suma_dph;
 CREATE TRIGGER suma_dph_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.suma_dph
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-DROP TRIGGER IF EXISTS uzavierky_neotvarat ON ksz.uzavierky;
 CREATE TRIGGER uzavierky_neotvarat BEFORE UPDATE OR DELETE ON ksz.uzavierky
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_neotvarat();
 GO

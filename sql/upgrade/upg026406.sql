@@ -1,5 +1,5 @@
--- 2.64.06: a closed year is kept as its closing left it (the same statements as
--- the closing's creation script, which a new database runs).
+-- 2.64.06: a closed year is kept as its closing left it (the statements of the
+-- closing's creation script, which a new database runs, made to run again).
 
 -- A closed year (uzavrety 'A') stays as its closing left it, also for statements
 -- that do not come through the program's checks: its register rows, journal lines,
