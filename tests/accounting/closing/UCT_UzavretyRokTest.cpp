@@ -121,7 +121,7 @@ TEST_F(UCT_UzavretyRok, RowsDoNotMoveAcrossAndClosingPasses) {
     SCOPED_TRACE(p.sNazov);
     const auto vysledok = Skus(s.module.SQLConnect, p.sSql);
     if (p.bOdmietnute)
-      EXPECT_EQ(vysledok.first, QStringLiteral("42501")) << vysledok.second;
+      EXPECT_EQ(vysledok.first, QStringLiteral("42501")) << vysledok.second.toStdString();
     else
       EXPECT_EQ(vysledok, std::make_pair(QString(), QString()));
   }
