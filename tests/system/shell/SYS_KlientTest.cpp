@@ -161,8 +161,9 @@ TEST_F(KlientTest, OrdinaryLoginOpensTheClientUnderTheApplicationRole) {
   EXPECT_FALSE(SYS_Global->IsMZ());
   EXPECT_TRUE(SYS_Global->IsSK());
   EXPECT_FALSE(klient.KontrolaMeny());
-  // A new database has no backup time: it is stored now, without a message.
-  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QStringLiteral("14.03.2026 10:00:00"));
+  // A new database has no backup time, and none is made up: it stays empty, without
+  // a message, until the first backup.
+  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
 
   klient.SetRok(QStringLiteral("2024"));
   EXPECT_EQ(SYS_Global->sUctMes, QStringLiteral("3"));
@@ -550,7 +551,8 @@ TEST_F(KlientTest, BackupAgeWarning) {
       {"older", QStringLiteral("01.01.2025 08:30:00"), true, QStringLiteral("01.01.2025 08:30:00")},
       {"13 days 23 hours", QStringLiteral("28.02.2026 11:00:00"), false, QStringLiteral("28.02.2026 11:00:00")},
       {"a minute short of 14 days", QStringLiteral("28.02.2026 10:01:00"), false, QStringLiteral("28.02.2026 10:01:00")},
-      {"unreadable", QStringLiteral("nikdy"), false, QStringLiteral("14.03.2026 10:00:00")},
+      {"unreadable", QStringLiteral("nikdy"), false, QStringLiteral("nikdy")},
+      {"never backed up", QString(), false, QString()},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sName);
