@@ -100,10 +100,37 @@ start_server() {
   done
 }
 
+# The names of the client databases are no business of a login outside the
+# program: the databases every cluster has open to every login (postgres, which
+# the program connects to for its administrative work, and template1) are closed
+# to PUBLIC, and postgres is opened by name to the program's logins, those that are
+# members of one of its four roles (NOINHERIT logins hold CONNECT themselves, as
+# the server checks it before any SET ROLE). The administrators may pass it on to
+# the logins made later. Runs again on every init, so an older cluster is closed too.
+close_login_database() {
+  psql_super <<'SQL'
+REVOKE CONNECT ON DATABASE postgres FROM PUBLIC;
+REVOKE CONNECT ON DATABASE template1 FROM PUBLIC;
+GRANT CONNECT ON DATABASE postgres TO kolmar_admin WITH GRANT OPTION;
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT rolname FROM pg_roles WHERE rolcanlogin AND NOT rolsuper
+             AND (pg_has_role(oid, 'ksz', 'MEMBER') OR pg_has_role(oid, 'app', 'MEMBER')
+                  OR pg_has_role(oid, 'app_read', 'MEMBER') OR pg_has_role(oid, 'kolmar_admin', 'MEMBER')) LOOP
+    EXECUTE format('GRANT CONNECT ON DATABASE postgres TO %I', r.rolname);
+  END LOOP;
+END
+$$;
+SQL
+}
+
 do_init() {
   if [ -f "$DATA/PG_VERSION" ]; then
     echo "The server in $DATA exists already; its data and password are kept."
     start_server
+    close_login_database
     write_server_key
     return 0
   fi
@@ -142,6 +169,7 @@ CREATE ROLE :"login" LOGIN NOINHERIT PASSWORD :'password';
 GRANT ksz, app, app_read, kolmar_admin TO :"login";
 SQL
   } | psql_super
+  close_login_database
   ( umask 077; printf '%s\n' "$password" > "$PASSFILE" )
   [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && chown "$SUDO_USER" "$PASSFILE" || true
   write_server_key

@@ -43,11 +43,14 @@ bool TFNC_JUUzavRokForm::FInit(const QList<int>& aSubjekty) {
 bool TFNC_JUUzavRokForm::FBeforeOK() {
   if (!TFNC_ParamForm::FBeforeOK())
     return false;
-  if (SYS_Global->GetUzavVar(QStringLiteral("MAJETOK")) != QLatin1String("A") &&
+  // The fixed assets come with the bookkeeping modules; payroll has its own switch.
+  const auto pouziva = [](const QString& sModul) { return SYS_Global->GetGlobalVar(sModul) == QLatin1String("1"); };
+  if ((pouziva(SYS_Global->sgJU) || pouziva(SYS_Global->sgPU)) &&
+      SYS_Global->GetUzavVar(QStringLiteral("MAJETOK")) != QLatin1String("A") &&
       !Ano(QStringLiteral("POZOR !!!\r\rAktuálny rok modulu MAJETOK ešte nie je uzavretý, pravdepodobne nie sú "
                           "zaúčtované ani daňové odpisy.\r\rPokračovať v ročnej uzávierke ? !")))
     return false;
-  if (SYS_Global->GetGlobalVar(SYS_Global->sgMzdy) == QLatin1String("1") &&
+  if (pouziva(SYS_Global->sgMzdy) &&
       SYS_Global->GetUzavVar(QStringLiteral("MZDY")) != QLatin1String("A") &&
       !Ano(QStringLiteral("POZOR !!!\r\rAktuálny rok modulu MZDY ešte nie je uzavretý, pokračovať v ročnej uzávierke ? !")))
     return false;

@@ -67,13 +67,18 @@ bool TFNC_UzavRokForm::FBeforeOK() {
                               "uzávierke ? !")
                    .arg(QString::fromLatin1(sModul)));
   };
-  if (SYS_Global->GetUzavVar(QStringLiteral("MAJETOK")) != QLatin1String("A") && !modul("MAJETOK"))
+  // A module's year is asked about only where the client uses the module: the fixed
+  // assets come with the bookkeeping modules, the warehouse and payroll have switches
+  // of their own.
+  const auto pouziva = [](const QString& sModul) { return SYS_Global->GetGlobalVar(sModul) == QLatin1String("1"); };
+  if ((pouziva(SYS_Global->sgPU) || pouziva(SYS_Global->sgJU)) &&
+      SYS_Global->GetUzavVar(QStringLiteral("MAJETOK")) != QLatin1String("A") && !modul("MAJETOK"))
     return false;
-  if (SYS_Global->GetGlobalVar(SYS_Global->sgSklad) == QLatin1String("1") &&
-      SYS_Global->GetUzavVar(QStringLiteral("SKLAD")) != QLatin1String("3") && !modul("SKLAD"))
+  if (pouziva(SYS_Global->sgSklad) && SYS_Global->GetUzavVar(QStringLiteral("SKLAD")) != QLatin1String("3") &&
+      !modul("SKLAD"))
     return false;
-  if (SYS_Global->GetGlobalVar(SYS_Global->sgMzdy) == QLatin1String("1") &&
-      SYS_Global->GetUzavVar(QStringLiteral("MZDY")) != QLatin1String("A") && !modul("MZDY"))
+  if (pouziva(SYS_Global->sgMzdy) && SYS_Global->GetUzavVar(QStringLiteral("MZDY")) != QLatin1String("A") &&
+      !modul("MZDY"))
     return false;
   const QString sDalsi = QString::number(SYS_Global->sRok.toInt() + 1);
   switch (nKrok) {

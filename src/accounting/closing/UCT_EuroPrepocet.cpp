@@ -56,12 +56,13 @@ void TUCT_EuroPrepocet::Kontroly() const {
 
 // 2008 back at closing step 7, so that the opening balances of 2009 can be edited
 // and the closing finished again, and the opening of 2009 evened out by one row.
+// The database keeps a closed year closed for the application role; the one
+// opening the conversion needs is the database's own procedure, which runs with
+// the owner's right and only while the database still keeps the koruna.
 void TUCT_EuroPrepocet::Vyrovnanie() const {
   SYS_Global->SetGlobalVar(SYS_Global->sgUctovnyRok, sPredch);
-  SYS_Global->SetUzavVar(QStringLiteral("UZAVRETY"), QStringLiteral("N"), sPredch);
-  SYS_Global->SetUzavVar(QStringLiteral("FAKTURY"), QStringLiteral("A"), sPredch);
-  SYS_Global->SetUzavVar(QStringLiteral("KROK"), QStringLiteral("7"), sPredch);
   Over();
+  Work().Exec(QStringLiteral("CALL ksz.uzavierky_pred_eurom()"));
   Currency nMD, nDal;
   if (GetPocStavUctov(SYS_Global->sRok, nMD, nDal))
     return;

@@ -4,10 +4,12 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_PonukaZalohy.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_Zalohovanie.h"
 
 bool ZalohaPredUzavierkou() {
   const QString sPred = SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy);
-  if (SYS_Prompter().Question(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sPred +
+  if (SYS_Prompter().Question(QStringLiteral("Údaje boli naposledy zálohované dňa ") +
+                              TSYS_Zalohovanie::PoslednaZaloha(sPred) +
                               QStringLiteral(" ! Vykonať zálohovanie údajov ?")) != TAnswer::Yes)
     return false;
   SYS_PonukaZalohy()();

@@ -8,12 +8,12 @@
 
 namespace {
 
-// GrantClientConnect's work, as the database's owner.
-void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
+// CONNECT on the database to each of the program's logins that lacks it, as a
+// role that may give it (the database's owner, or the administrators on the login
+// database, who hold it with the grant option).
+void GrantToLogins(TSYS_Connection& admin, const QString& sDatabase) {
   const QString sName = QuoteIdentifier(sDatabase);
   const TSYS_Params database{{QStringLiteral("db"), sDatabase}};
-  if (admin.Value(QStringLiteral("SELECT has_database_privilege('public', :db, 'CONNECT')"), database).toBool())
-    admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
   // A login dropped between the read and the grant fails the grant ("does not
   // exist"): read again without it. Logins are not dropped often enough for more
   // than a few rounds.
@@ -37,6 +37,15 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
         throw;
     }
   }
+}
+
+// GrantClientConnect's work on a client database, as its owner.
+void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
+  if (admin.Value(QStringLiteral("SELECT has_database_privilege('public', :db, 'CONNECT')"),
+                  {{QStringLiteral("db"), sDatabase}})
+          .toBool())
+    admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(QuoteIdentifier(sDatabase)));
+  GrantToLogins(admin, sDatabase);
 }
 
 // Drops the database as its owner, with any sessions still on it, on the way out of
@@ -69,7 +78,10 @@ template <typename F> void AsAdministrators(TSYS_Connection& admin, F fWork) {
 } // namespace
 
 void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase) {
-  AsAdministrators(admin, [&] { GrantConnectAsOwner(admin, sDatabase); });
+  AsAdministrators(admin, [&] {
+    GrantConnectAsOwner(admin, sDatabase);
+    GrantToLogins(admin, QString::fromLatin1(sLoginDatabase));
+  });
 }
 
 void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
@@ -84,6 +96,7 @@ void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
     try {
       admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
       GrantConnectAsOwner(admin, sDatabase);
+      GrantToLogins(admin, QString::fromLatin1(sLoginDatabase));
     } catch (...) {
       // A database whose rights are not in place is not left behind.
       DropAsOwner(admin, sDatabase);

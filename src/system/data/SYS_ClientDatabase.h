@@ -21,9 +21,15 @@ void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 // the role cannot be taken or given back.
 void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 
+// The database of the server that the administrative work connects to. The server
+// set-up closes it to PUBLIC, so that a login outside the program cannot list the
+// client databases; GrantClientConnect opens it to the program's logins.
+inline constexpr const char* sLoginDatabase = "postgres";
+
 // Who may open a client database: CONNECT is taken from PUBLIC and given by name
 // to each of the program's logins, the roles that log in and are members of ksz,
-// app, app_read or kolmar_admin. The logins are members without inheritance and
+// app, app_read or kolmar_admin; those logins get CONNECT on the login database
+// too (the administrators hold it with the grant option). The logins are members without inheritance and
 // the server checks CONNECT when the session starts, before its SET ROLE, so a
 // grant to those roles would reach none of their logins: each login holds the
 // right itself. Run where the database is created and again whenever an

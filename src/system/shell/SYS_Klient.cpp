@@ -118,9 +118,8 @@ void WriteFirstYear(TSYS_Connection& c, const QString& sNazov, const QDateTime& 
     c.Exec(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
            {{QStringLiteral("rok"), nRok}, {QStringLiteral("nazov"), sNazov.left(50)}});
     const QString sSet = QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name");
+    // The time of the last backup stays empty until the first backup is made.
     c.Exec(sSet, {{QStringLiteral("value"), QString::number(nRok)}, {QStringLiteral("name"), SYS_Global->sgUctovnyRok}});
-    c.Exec(sSet, {{QStringLiteral("value"), TSYS_Zalohovanie::DatumText(dNow)},
-                  {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
     c.Commit();
   } catch (...) {
     c.Rollback();
@@ -351,14 +350,9 @@ void TSYS_Klient::AfterConnect() {
   try {
     const QString sZaloha = Param(SYS_Global->sgDatumZalohy);
     const QDateTime dZaloha = TSYS_Zalohovanie::DatumHodnota(sZaloha);
-    if (!dZaloha.isValid()) {
-      // A new database has no backup yet: its age counts from now. A read-only
-      // session writes nothing.
-      if (!SYS_Global->bReadOnly)
-        Work().Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name"),
-                    {{QStringLiteral("value"), TSYS_Zalohovanie::DatumText(dNow)},
-                     {QStringLiteral("name"), SYS_Global->sgDatumZalohy}});
-    } else if (dNow >= dZaloha.addDays(nZalohaDni)) {
+    // A database never backed up keeps its empty time: a time written here would
+    // be told as a backup that was never made.
+    if (dZaloha.isValid() && dNow >= dZaloha.addDays(nZalohaDni)) {
       SYS_Error->SetWarning(QStringLiteral("Údaje boli naposledy zálohované dňa ") + sZaloha + QStringLiteral(" !"));
     }
   } catch (const EKolmar& e) {

@@ -179,7 +179,8 @@ TEST_F(FNC_DialogyUzavierky, SingleEntryClosingGoesOnOnlyAfterABackup) {
                 sSkutocne = QStringLiteral("Skutočne chcete vykonať ročnú uzávierku"),
                 sZaloha = QStringLiteral("Údaje boli naposledy zálohované dňa 01.12.2026 10:00:00 ! Vykonať zálohovanie "
                                          "údajov ?");
-  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '1' WHERE param_name = 'mzdy_installed'"));
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '1' WHERE param_name IN ('mzdy_installed', "
+                           "'ju_installed')"));
   Uzavierka(2026, QStringLiteral("krok = '1', majetok = 'N', mzdy = 'N'"));
   struct TPripad {
     const char* sNazov;
@@ -225,12 +226,21 @@ TEST_F(FNC_DialogyUzavierky, SingleEntryClosingGoesOnOnlyAfterABackup) {
       EXPECT_TRUE(s.prompter.aQuestions[i].contains(aOtazky[i])) << s.prompter.aQuestions[i].toStdString();
     EXPECT_EQ(s.MessageTexts(), p.sSprava ? QStringList{QString::fromUtf8(p.sSprava)} : QStringList());
   }
-  // Closed modules are not asked about.
-  Uzavierka(2026, QStringLiteral("majetok = 'A', mzdy = 'A'"));
-  s.prompter.aQuestions.clear();
-  s.prompter.Expect(sSkutocne, TAnswer::No);
-  EXPECT_FALSE(Dialog<TFNC_JUUzavRokForm>("TFNC_JUUzavRokForm")->FBeforeOK());
-  EXPECT_EQ(s.prompter.aQuestions.size(), 1);
+  // Closed modules are not asked about, nor open ones the client does not use.
+  const struct {
+    const char *sStav, *sModuly;
+  } aBezOtazok[] = {{"majetok = 'A', mzdy = 'A'", "1"}, {"majetok = 'N', mzdy = 'N'", "0"}};
+  for (const auto& b : aBezOtazok) {
+    SCOPED_TRACE(b.sStav);
+    s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '%1' WHERE param_name IN ('mzdy_installed', "
+                             "'ju_installed')")
+                  .arg(QLatin1String(b.sModuly)));
+    Uzavierka(2026, QString::fromLatin1(b.sStav));
+    s.prompter.aQuestions.clear();
+    s.prompter.Expect(sSkutocne, TAnswer::No);
+    EXPECT_FALSE(Dialog<TFNC_JUUzavRokForm>("TFNC_JUUzavRokForm")->FBeforeOK());
+    EXPECT_EQ(s.prompter.aQuestions.size(), 1);
+  }
 }
 
 // The settings window is the backup offered: closing it without a backup cancels.

@@ -5,6 +5,7 @@
 #include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "accounting/ledger/UCT_MsucPrehlad.h"
 #include "support/QStringPrint.h"
+#include "support/TempHome.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_PonukaZalohy.h"
@@ -20,35 +21,24 @@
 
 namespace {
 
-// The backup as the administration will make it: a dump of the client database by
-// pg_dump, as the schema's owner, into a file of the test's folder.
-class TPgDumpZalohovanie : public TSYS_Zalohovanie {
+// The backup offered as the settings window's backup page offers it: the user makes
+// the program's backup of the client database into the backup folder there.
+class TPonukaZalohy {
 public:
-  // Offered as the backup page of the settings window will offer it: the user makes
-  // the backup there.
-  TPgDumpZalohovanie(const TConnectInfo& info, const QString& sSubor) : info(info), sSubor(sSubor) {
-    SYS_PonukaZalohy() = [this] { Zalohuj(); };
+  explicit TPonukaZalohy(const TConnectInfo& info) {
+    SYS_Global->SetServer(info.Server());
+    SYS_Global->sUserLogin = info.sUser;
+    SYS_Global->sUserPassword = info.sPassword;
+    SYS_Global->sDatabaza = info.sDatabase;
+    SYS_PonukaZalohy() = [this] { zaloha.Zalohuj(); };
   }
-  ~TPgDumpZalohovanie() override { SYS_PonukaZalohy() = [] {}; }
-
-  TConnectInfo info;
-  QString sSubor;
-
-protected:
-  bool Vytvor() override {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGPASSWORD"), info.sPassword);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("pg_dump"), {QStringLiteral("-h"), info.sHost, QStringLiteral("-p"), QString::number(info.nPort),
-                                        QStringLiteral("-U"), info.sUser, QStringLiteral("--role=ksz"),
-                                        QStringLiteral("-f"), sSubor, info.sDatabase});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-      SYS_Error->SetFail(QStringLiteral("Zálohovanie údajov nebolo úspešné !\r") + QString::fromLocal8Bit(p.readAllStandardError()));
-      return false;
-    }
-    return true;
+  ~TPonukaZalohy() {
+    SYS_PonukaZalohy() = [] {};
+    SYS_Global->sUserLogin.clear();
+    SYS_Global->sUserPassword.clear();
+    SYS_Global->sDatabaza.clear();
   }
+  TSYS_Zalohovanie zaloha;
 };
 
 class UCT_UzavierkaOkna : public testing::Test, public TClosingFixture {
@@ -108,11 +98,12 @@ TEST_F(UCT_UzavierkaOkna, WindowShowsTheStepAndRefusesClosedYears) {
 }
 
 // The module years still open are asked about at every step before the step's own
-// question; any No keeps the window open, Yes to all confirms.
+// question; any No keeps the window open, Yes to all confirms. A module the client
+// does not use is not asked about: the fixed assets come with the bookkeeping.
 TEST_F(UCT_UzavierkaOkna, ConfirmationAsksAboutOpenModuleYears) {
   s.AsOwner(QStringLiteral("UPDATE ksz.uzavierky SET majetok = 'N', sklad = '2', mzdy = 'N' WHERE rok = 2026;"
                            "UPDATE ksz.global_param SET param_value = '1' WHERE param_name IN ('sklad_installed', "
-                           "'mzdy_installed')"));
+                           "'mzdy_installed', 'pu_installed')"));
   Krok(4);
   const QString sModul =
       QStringLiteral("POZOR !!!\r\rAktuálny rok modulu %1 ešte nie je uzavretý, pokračovať v ročnej uzávierke ? !");
@@ -128,6 +119,26 @@ TEST_F(UCT_UzavierkaOkna, ConfirmationAsksAboutOpenModuleYears) {
       s.prompter.Expect(aOtazky[i], i == nNie ? TAnswer::No : TAnswer::Yes);
     EXPECT_EQ(Potvrd(okno), nNie == 4);
     EXPECT_EQ(s.prompter.aQuestions, aOtazky.mid(0, std::min(nNie + 1, 4)));
+  }
+  const struct {
+    const char* sVypnute;
+    QStringList aOtazky;
+  } aModuly[] = {
+      {"'pu_installed'", {aOtazky[1], aOtazky[2], aOtazky[3]}},
+      {"'sklad_installed'", {aOtazky[0], aOtazky[2], aOtazky[3]}},
+      {"'mzdy_installed'", {aOtazky[0], aOtazky[1], aOtazky[3]}},
+      {"'pu_installed', 'sklad_installed', 'mzdy_installed'", {aOtazky[3]}},
+  };
+  for (const auto& m : aModuly) {
+    SCOPED_TRACE(m.sVypnute);
+    s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = CASE WHEN param_name IN (%1) THEN '0' ELSE '1' "
+                             "END WHERE param_name IN ('sklad_installed', 'mzdy_installed', 'pu_installed')")
+                  .arg(QLatin1String(m.sVypnute)));
+    TFNC_UzavRokForm okno;
+    for (const QString& sOtazka : m.aOtazky)
+      s.prompter.Expect(sOtazka, TAnswer::Yes);
+    EXPECT_TRUE(Potvrd(okno));
+    EXPECT_EQ(s.prompter.aQuestions, m.aOtazky);
   }
 }
 
@@ -150,34 +161,35 @@ TEST_F(UCT_UzavierkaOkna, BackupBeforeTheClosing) {
     EXPECT_FALSE(Potvrd(okno));
     EXPECT_EQ(Spravy(), QStringList{QStringLiteral("Ročná uzávierka bola prerušená !")});
   }
+  TTempHome home;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  TPonukaZalohy ponuka(s.db.Info());
   {
-    TConnectInfo zla = s.db.Info();
-    zla.sDatabase = QStringLiteral("neexistujuca_databaza");
-    TPgDumpZalohovanie zaloha(zla, dir.filePath(QStringLiteral("zla.sql")));
+    // A backup folder that does not exist: no backup, no closing.
+    SYS_Global->SetZaloha(dir.filePath(QStringLiteral("nie_je")));
     TFNC_UzavRokForm okno;
     s.prompter.Expect(sOtazka, TAnswer::Yes);
     EXPECT_FALSE(Potvrd(okno));
-    const QStringList aSpravy = Spravy();
-    ASSERT_EQ(aSpravy.size(), 2) << aSpravy.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(aSpravy[0].startsWith(QStringLiteral("Zálohovanie údajov nebolo úspešné !\r"))) << aSpravy[0].toStdString();
-    EXPECT_EQ(aSpravy[1], QStringLiteral("Ročná uzávierka bola prerušená !"));
+    EXPECT_EQ(Spravy(), (QStringList{QStringLiteral("Chyba pri zálohovaní databázy !\r\rChybové hlásenie:\r"
+                                                    "Neexistujúci adresár pre odloženie zálohy !"),
+                                     QStringLiteral("Ročná uzávierka bola prerušená !")}));
     EXPECT_EQ(Zaloha(), QStringLiteral("01.12.2026 08:00:00"));
   }
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|1"));
 
-  const QString sSubor = dir.filePath(QStringLiteral("klient.sql"));
-  TPgDumpZalohovanie zaloha(s.db.Info(), sSubor);
+  SYS_Global->SetZaloha(dir.path());
   TFNC_UzavRokForm okno;
   s.prompter.Expect(sOtazka, TAnswer::Yes);
   const QDateTime dPred = QDateTime::currentDateTime().addSecs(-1);
   ASSERT_TRUE(Potvrd(okno)) << s.Messages().toStdString();
   const QDateTime dZaloha = TSYS_Zalohovanie::DatumHodnota(Zaloha());
   EXPECT_TRUE(dZaloha.isValid() && dZaloha >= dPred) << Zaloha().toStdString();
-  QFile dump(sSubor);
-  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-  const QByteArray aDump = dump.readAll();
+  // The backup holds the year's ledger: its dump read back as SQL.
+  QProcess sql;
+  sql.start(QStringLiteral("pg_restore"), {QStringLiteral("--file=-"), ponuka.zaloha.Subor()});
+  ASSERT_TRUE(sql.waitForFinished(60000) && sql.exitCode() == 0) << sql.readAllStandardError().toStdString();
+  const QByteArray aDump = sql.readAllStandardOutput();
   EXPECT_TRUE(aDump.contains("CREATE TABLE ksz.msuc"));
   EXPECT_TRUE(aDump.contains("Odberatelia"));
   EXPECT_TRUE(TUCT_RocnaUzavierka::FRocnaUzavierka(okno.nKrok)) << s.Messages().toStdString();

@@ -161,8 +161,9 @@ TEST_F(KlientTest, OrdinaryLoginOpensTheClientUnderTheApplicationRole) {
   EXPECT_FALSE(SYS_Global->IsMZ());
   EXPECT_TRUE(SYS_Global->IsSK());
   EXPECT_FALSE(klient.KontrolaMeny());
-  // A new database has no backup time: it is stored now, without a message.
-  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QStringLiteral("14.03.2026 10:00:00"));
+  // A new database has no backup time, and none is made up: it stays empty, without
+  // a message, until the first backup.
+  EXPECT_EQ(Param(QStringLiteral("datum_zalohy")), QString());
 
   klient.SetRok(QStringLiteral("2024"));
   EXPECT_EQ(SYS_Global->sUctMes, QStringLiteral("3"));
@@ -184,26 +185,26 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, LogScript(26300)},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26405, LogScript(26405)},
+                      {26406, LogScript(26406)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\n") + LogScript(26351)},
-                      {26406, LogScript(26406)}};
+                      {26407, LogScript(26407)}};
   klient.SetUpgradeSource(&scripts);
 
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26405}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
+  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26406}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.06"));
   // What the scripts create belongs to the schema owner.
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'upg_log'")).toString(),
             QStringLiteral("ksz"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.05 bol úspešný!")));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.06 bol úspešný!")));
   EXPECT_EQ(module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
   EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
 
-  // Positions 100 / (26405 - 26300) * (i - 26300), rounded half up, and the end.
+  // Positions 100 / (26406 - 26300) * (i - 26300), rounded half up, and the end.
   const QList<std::pair<int, QString>> aExpected = {
       {1, QStringLiteral("Verzia 2.63.00")},   {1, QStringLiteral("Verzia 2.63.01")},
-      {48, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.05")},
-      {100, QStringLiteral("Verzia 2.64.05")}, {-1, QString()}};
+      {47, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.06")},
+      {100, QStringLiteral("Verzia 2.64.06")}, {-1, QString()}};
   EXPECT_EQ(aProgress, aExpected);
 
   // A second connection finds the database current.
@@ -219,7 +220,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
-                      {26405, LogScript(26405)}};
+                      {26406, LogScript(26406)}};
   klient.SetUpgradeSource(&scripts);
 
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
@@ -242,7 +243,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
 // message, no question asked, nothing written, no client open; the scripts are
 // not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.05) !");
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.06) !");
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
@@ -264,24 +265,24 @@ TEST_F(KlientTest, VersionRefusals) {
       {"owner, newer, other currency", true, false, "2.65.00", "SKK", sNewer, false},
       {"ordinary, newer", false, false, "2.65.00", "EUR", sNewer, false},
       {"ordinary, older", false, false, "2.63.00", "EUR", sAdmin, false},
-      // libkolmarsql.so holds no upgrade script yet: nothing older than the program is taken up.
-      {"1.00, the program's scripts", true, true, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05")), false},
+      // libkolmarsql.so upgrades from 2.64.05 on: nothing older is taken up.
+      {"1.00, the program's scripts", true, true, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.06")), false},
       {"2.64.00, the program's scripts", true, true, "2.64.00", "EUR",
-       sOlder.arg(QStringLiteral("2.64.00"), QStringLiteral("2.64.05")), false},
+       sOlder.arg(QStringLiteral("2.64.00"), QStringLiteral("2.64.06")), false},
       {"1.00, scripts from 2.63.00", true, false, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.63.00")), true},
       {"2.62.99", true, false, "2.62.99", "EUR", sOlder.arg(QStringLiteral("2.62.99"), QStringLiteral("2.63.00")), true},
       {"empty", true, false, "", "SKK", sEmpty, false},
       {"blank", true, false, "   ", "SKK", sEmpty, false},
       {"text", true, false, "verzia", "SKK", sText.arg(QStringLiteral("verzia")), false},
-      {"version and text", true, false, "2.64.05 beta", "EUR", sText.arg(QStringLiteral("2.64.05 beta")), false},
-      {"digits only", true, false, "26405", "EUR", sText.arg(QStringLiteral("26405")), false},
+      {"version and text", true, false, "2.64.06 beta", "EUR", sText.arg(QStringLiteral("2.64.06 beta")), false},
+      {"digits only", true, false, "26406", "EUR", sText.arg(QStringLiteral("26406")), false},
       {"missing", true, false, nullptr, "SKK", sMissing, false},
       {"ordinary, empty", false, false, "", "EUR", sEmpty, false},
       {"ordinary, text", false, false, "verzia", "EUR", sText.arg(QStringLiteral("verzia")), false},
       {"ordinary, missing", false, false, nullptr, "EUR", sMissing, false},
   };
   TLogin login(db, QStringLiteral("app"));
-  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26405, LogScript(26405)}};
+  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26406, LogScript(26406)}};
   const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
                                              "WHERE param_name = 'verzia_klienta'");
   for (const TCase& c : aCases) {
@@ -325,11 +326,11 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26405, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
+                      {26406, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList({QStringLiteral("Verziu 2.64.05 sa nepodarilo zapísať do databázy klienta !"),
+            QStringList({QStringLiteral("Verziu 2.64.06 sa nepodarilo zapísať do databázy klienta !"),
                          sContext + QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !")}));
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
   EXPECT_EQ(Logged(), QList<int>());
@@ -338,31 +339,36 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   scripts.aScripts = {
       {26300, BaseScript()},
       {26301, sCreateLog + LogScript(26301)},
-      {26405, QStringLiteral(
+      {26406, QStringLiteral(
                   "CREATE FUNCTION ksz.vrat_verziu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                   "UPDATE ksz.global_param SET param_value = '2.63.01' WHERE param_name = 'verzia_klienta'; RETURN NULL; END $$\n"
                   "GO\n"
                   "CREATE CONSTRAINT TRIGGER vrat_verziu AFTER UPDATE ON ksz.global_param DEFERRABLE INITIALLY DEFERRED "
-                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.05') "
+                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.06') "
                   "EXECUTE FUNCTION ksz.vrat_verziu()")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.05 !")));
+            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.06 !")));
   EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.01"));
 }
 
 // An administrator's opening closes a database that an older program left open to
-// every login, and lets in the program's logins made since.
+// every login, and lets in the program's logins made since, to the client database
+// and to the login database, which no login outside the program opens: it could
+// list the client databases there.
 TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
   const TLogin foreign(db, QString()), late(db, QStringLiteral("app")), ordinary(db, QStringLiteral("app"));
   owner.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   owner.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(db.Name())));
   owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(db.Name()), QuoteIdentifier(late.sName)));
+  owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM %1").arg(QuoteIdentifier(late.sName)));
   owner.Exec(QStringLiteral("SET ROLE ksz"));
-  const auto Opens = [&](const TLogin& login) {
+  const auto Opens = [&](const TLogin& login, const QString& sDatabase = QString()) {
     TConnectInfo i = db.Info();
+    if (!sDatabase.isEmpty())
+      i.sDatabase = sDatabase;
     i.sUser = login.sName;
     i.sPassword = login.sPassword;
     TSYS_Connection c(QStringLiteral("probe"));
@@ -373,21 +379,58 @@ TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
       return false;
     }
   };
+  const QString sLogin = QStringLiteral("postgres");
   EXPECT_TRUE(Opens(foreign));
+  EXPECT_FALSE(Opens(foreign, sLogin));
+  EXPECT_TRUE(Opens(ordinary, sLogin));
+  EXPECT_FALSE(Opens(late, sLogin));
 
   // A login of the program that is no administrator changes nothing.
   UseLogin(ordinary.sName, ordinary.sPassword);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   klient.Disconnect();
   EXPECT_TRUE(Opens(foreign));
+  EXPECT_FALSE(Opens(late, sLogin));
 
   UseLogin(db.Info().sUser, db.Info().sPassword);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   klient.Disconnect();
   EXPECT_FALSE(Opens(foreign));
+  EXPECT_FALSE(Opens(foreign, sLogin));
+  EXPECT_TRUE(Opens(late, sLogin));
   UseLogin(late.sName, late.sPassword);
   EXPECT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   EXPECT_TRUE(prompter.aMessages.isEmpty());
+}
+
+// A database of 2.64.05, without the closed year's protection, gets it from the
+// program's own upgrade scripts: then the application role may no longer reopen a
+// closed year, and the upgrade is told as done.
+TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
+  owner.ExecScript(QStringLiteral(
+      "DROP TRIGGER subjekty_uzavrety_rok ON ksz.subjekty; DROP TRIGGER dennik_uzavrety_rok ON ksz.dennik;"
+      "DROP TRIGGER ju_dennik_uzavrety_rok ON ksz.ju_dennik; DROP TRIGGER msuc_uzavrety_rok ON ksz.msuc;"
+      "DROP TRIGGER suma_dph_uzavrety_rok ON ksz.suma_dph; DROP TRIGGER uzavierky_neotvarat ON ksz.uzavierky;"
+      "DROP FUNCTION ksz.uzavrety_rok_bez_zmien(); DROP FUNCTION ksz.uzavrety_rok_neotvarat();"
+      "DROP PROCEDURE ksz.uzavierky_pred_eurom();"
+      "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2020, 'A', 'N', '99');"
+      "UPDATE ksz.global_param SET param_value = '2.64.05' WHERE param_name = 'verzia_klienta'"));
+  const QString sOtvor = QStringLiteral("UPDATE ksz.uzavierky SET uzavrety = 'N' WHERE rok = 2020");
+  const QString sTriggers = QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%uzavrety_rok' OR "
+                                           "tgname = 'uzavierky_neotvarat'");
+  ASSERT_EQ(owner.Value(sTriggers).toInt(), 0);
+  klient.SetUpgradeSource(nullptr);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.06"));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.06 bol úspešný!")));
+  EXPECT_EQ(owner.Value(sTriggers).toInt(), 6);
+  try {
+    module.SQLConnect.Exec(sOtvor);
+    ADD_FAILURE() << "the closed year was reopened";
+  } catch (const EDatabase& e) {
+    EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Rok 2020 je uzavretý, zmena údajov nie je povolená !"));
+  }
 }
 
 TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
@@ -410,7 +453,7 @@ TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::Yes);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
   EXPECT_EQ(Logged(), QList<int>({13950}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.05"));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.06"));
   // The session goes on; the caller shows the currency warning.
   EXPECT_TRUE(klient.KontrolaMeny());
   EXPECT_EQ(klient.HlavnaMena(), QStringLiteral("SKK"));
@@ -508,7 +551,8 @@ TEST_F(KlientTest, BackupAgeWarning) {
       {"older", QStringLiteral("01.01.2025 08:30:00"), true, QStringLiteral("01.01.2025 08:30:00")},
       {"13 days 23 hours", QStringLiteral("28.02.2026 11:00:00"), false, QStringLiteral("28.02.2026 11:00:00")},
       {"a minute short of 14 days", QStringLiteral("28.02.2026 10:01:00"), false, QStringLiteral("28.02.2026 10:01:00")},
-      {"unreadable", QStringLiteral("nikdy"), false, QStringLiteral("14.03.2026 10:00:00")},
+      {"unreadable", QStringLiteral("nikdy"), false, QStringLiteral("nikdy")},
+      {"never backed up", QString(), false, QString()},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sName);

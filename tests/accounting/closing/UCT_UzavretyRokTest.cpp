@@ -1,0 +1,150 @@
+#include "ClosingFixture.h"
+
+#include "support/QStringPrint.h"
+#include "system/data/SYS_Connection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sUzavrety = QStringLiteral("Rok %1 je uzavretý, zmena údajov nie je povolená !");
+
+// What a session of the application role must not do to a closed year and may do
+// to an open one. %1 is the year, %2 a journal line, %3 a ledger row and %4 a VAT
+// record of that year (their register numbers).
+struct TZmena {
+  const char* sNazov;
+  const char* sSql;
+};
+const TZmena aZmeny[] = {
+    {"journal line changed", "UPDATE ksz.dennik SET suma = suma + 1 WHERE cislo_subjektu = %2"},
+    {"journal line deleted", "DELETE FROM ksz.dennik WHERE cislo_subjektu = %2"},
+    {"journal line added", "WITH z AS (INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (23, %1, 'NOVY') "
+                           "RETURNING cislo_subjektu) INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, "
+                           "suma, datum, mesiac) SELECT cislo_subjektu, 0, 1, 5, '%1-06-30', 6 FROM z"},
+    {"ledger row changed", "UPDATE ksz.msuc SET md_poc = md_poc + 1 WHERE cislo_subjektu = %3"},
+    {"ledger row deleted", "DELETE FROM ksz.msuc WHERE cislo_subjektu = %3"},
+    {"register row changed", "UPDATE ksz.subjekty SET nazov = 'zmenené' WHERE cislo_subjektu = %2"},
+    {"register row deleted", "DELETE FROM ksz.subjekty WHERE cislo_subjektu = %4"},
+    {"VAT record changed", "UPDATE ksz.suma_dph SET dph = dph + 1 WHERE cislo_subjektu = %4"},
+    {"VAT record deleted", "DELETE FROM ksz.suma_dph WHERE cislo_subjektu = %4"},
+    {"year reopened", "UPDATE ksz.uzavierky SET uzavrety = 'N', faktury = 'A', krok = '7' WHERE rok = %1"},
+    {"closing row deleted", "DELETE FROM ksz.uzavierky WHERE rok = %1"},
+};
+
+class UCT_UzavretyRok : public testing::Test, public TClosingFixture {
+protected:
+  void SetUp() override {
+    // A VAT record in each year, and 2026 closed as its closing leaves it.
+    s.AsOwner(QStringLiteral(
+        "WITH z AS (INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (25, 2026, 'D1'), (25, 2027, 'D2') "
+        "RETURNING cislo_subjektu, rok) INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, zaklad, dph) "
+        "SELECT cislo_subjektu, 0, rok, 100, 23 FROM z;"
+        "UPDATE ksz.uzavierky SET uzavrety = 'A', faktury = 'N', krok = '99' WHERE rok = 2026"));
+  }
+  // The first register number of year nRok in the table.
+  QString Cislo(const char* sTabulka, int nRok) {
+    return s.owner
+        .Value(QStringLiteral("SELECT min(t.cislo_subjektu) FROM ksz.%1 t JOIN ksz.subjekty z USING (cislo_subjektu) "
+                              "WHERE z.rok = :rok")
+                   .arg(QLatin1String(sTabulka)),
+               {{QStringLiteral("rok"), nRok}})
+        .toString();
+  }
+  QString Sql(const TZmena& z, int nRok) {
+    return QString::fromUtf8(z.sSql).arg(QString::number(nRok), Cislo("dennik", nRok), Cislo("msuc", nRok),
+                                         Cislo("suma_dph", nRok));
+  }
+  // Runs the statement on c in a transaction that is rolled back; the refusal's
+  // SQLSTATE and text, or empty texts when it passed.
+  static std::pair<QString, QString> Skus(TSYS_Connection& c, const QString& sSql) {
+    c.Begin();
+    std::pair<QString, QString> vysledok;
+    try {
+      c.Exec(sSql);
+    } catch (const EDatabase& e) {
+      vysledok = {e.sSqlState, e.Text()};
+    }
+    c.Rollback();
+    return vysledok;
+  }
+  // Every table the trigger guards, with its rows and a checksum of them.
+  QString Obsah() {
+    return s.owner
+        .Value(QStringLiteral(
+            "SELECT concat_ws('|', (SELECT md5(string_agg(t::text, ',' ORDER BY t::text)) FROM ksz.subjekty t), "
+            "(SELECT md5(string_agg(t::text, ',' ORDER BY t::text)) FROM ksz.dennik t), "
+            "(SELECT md5(string_agg(t::text, ',' ORDER BY t::text)) FROM ksz.msuc t), "
+            "(SELECT md5(string_agg(t::text, ',' ORDER BY t::text)) FROM ksz.suma_dph t), "
+            "(SELECT md5(string_agg(t::text, ',' ORDER BY t::text)) FROM ksz.uzavierky t))"))
+        .toString();
+  }
+};
+
+// As the application role every change of the closed 2026 is refused with the
+// database's own message and the code of a missing right, the same change of the
+// open 2027 passes, and the owner may still change 2026.
+TEST_F(UCT_UzavretyRok, ClosedYearRefusesTheApplicationRoleOnly) {
+  ASSERT_EQ(s.module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
+  const QString sPred = Obsah();
+  for (const TZmena& z : aZmeny) {
+    SCOPED_TRACE(z.sNazov);
+    EXPECT_EQ(Skus(s.module.SQLConnect, Sql(z, 2026)), std::make_pair(QStringLiteral("42501"), sUzavrety.arg(2026)));
+    EXPECT_EQ(Skus(s.module.SQLConnect, Sql(z, 2027)), std::make_pair(QString(), QString()));
+    EXPECT_EQ(Skus(s.owner, Sql(z, 2026)), std::make_pair(QString(), QString()));
+  }
+  EXPECT_EQ(Obsah(), sPred);
+}
+
+// A row does not move out of or into a closed year, and closing a year (setting
+// the flag and what the closing writes beside it) is no change that is refused.
+TEST_F(UCT_UzavretyRok, RowsDoNotMoveAcrossAndClosingPasses) {
+  const struct {
+    const char* sNazov;
+    QString sSql;
+    bool bOdmietnute;
+  } aPripady[] = {
+      {"register row moved out of 2026",
+       QStringLiteral("UPDATE ksz.subjekty SET rok = 2027 WHERE cislo_subjektu = %1").arg(Cislo("dennik", 2026)), true},
+      {"register row moved into 2026",
+       QStringLiteral("UPDATE ksz.subjekty SET rok = 2026 WHERE cislo_subjektu = %1").arg(Cislo("dennik", 2027)), true},
+      {"journal line moved to a line of 2026",
+       QStringLiteral("UPDATE ksz.dennik SET cislo_subjektu = %1 WHERE cislo_subjektu = %2")
+           .arg(Cislo("suma_dph", 2026), Cislo("dennik", 2027)),
+       true},
+      {"closing row of 2026 moved", QStringLiteral("UPDATE ksz.uzavierky SET rok = 2030 WHERE rok = 2026"), true},
+      {"closed 2026 keeps its flag", QStringLiteral("UPDATE ksz.uzavierky SET krok = '99' WHERE rok = 2026"), false},
+      {"2027 closed", QStringLiteral("UPDATE ksz.uzavierky SET uzavrety = 'A', faktury = 'N', krok = '99' WHERE rok = 2027"),
+       false},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    const auto vysledok = Skus(s.module.SQLConnect, p.sSql);
+    if (p.bOdmietnute)
+      EXPECT_EQ(vysledok.first, QStringLiteral("42501")) << vysledok.second.toStdString();
+    else
+      EXPECT_EQ(vysledok, std::make_pair(QString(), QString()));
+  }
+}
+
+// The conversion's opening of 2008 runs with the owner's right only while the
+// database keeps the koruna: afterwards, or called by the read-only role, it is
+// refused and 2008 stays closed.
+TEST_F(UCT_UzavretyRok, EuroOpeningOnlyBeforeTheConversion) {
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2008, 'A', 'N', '99')"));
+  const QString sStav = QStringLiteral("SELECT uzavrety || faktury || krok FROM ksz.uzavierky WHERE rok = 2008");
+  const QString sCall = QStringLiteral("CALL ksz.uzavierky_pred_eurom()");
+  EXPECT_EQ(Skus(s.module.SQLConnect, sCall), std::make_pair(QStringLiteral("42501"), sUzavrety.arg(2008)));
+  EXPECT_EQ(Skus(s.module.SQLConnect, Sql(aZmeny[9], 2008)),
+            std::make_pair(QStringLiteral("42501"), sUzavrety.arg(2008)));
+  TSYS_Connection citanie(QStringLiteral("citanie"));
+  s.db.Connect(citanie, QStringLiteral("app_read"));
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = 'SKK' WHERE param_name = 'hlavna_mena'"));
+  EXPECT_EQ(Skus(citanie, sCall).first, QStringLiteral("42501"));
+  EXPECT_EQ(s.owner.Value(sStav).toString(), QStringLiteral("AN99"));
+
+  s.module.SQLConnect.Exec(sCall);
+  EXPECT_EQ(s.owner.Value(sStav).toString(), QStringLiteral("NA7"));
+}
+
+} // namespace
