@@ -92,7 +92,8 @@ CREATE TABLE ksz.zlozky (
   cislo_zlozky           integer PRIMARY KEY,
   nazov                  varchar(100),
   trieda                 integer,
-  maska                  varchar(30),  -- numbering mask of the folder's codes
+  maska                  varchar(38),  -- numbering mask of the folder's codes; a warehouse unit's
+                                       -- folder: the unit's code of up to 30 and eight "#"
   admin                  char(1),      -- "A": a folder of the system
   neponukat              char(1),      -- "A": not offered
   jednoznacna_referencia char(1)       -- "A": codes are unique within the folder

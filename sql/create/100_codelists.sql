@@ -10,3 +10,7 @@ VALUES (57, 'Dokumenty', 55, 'DOK######', 'A', 'N', 'A');
 -- in the database afterwards.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
 VALUES (129, 55, 'Dodatočné uloženie dokumentov do DB', 'TFNC_DokumentDoDBForm', 'A', 'N');
+
+-- The documents have their place among the code lists of the menu tree, where they
+-- are browsed, opened and deleted without going through a record.
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (3, 1, 57);

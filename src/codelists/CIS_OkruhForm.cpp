@@ -14,7 +14,7 @@ TCIS_OkruhForm::TCIS_OkruhForm() {
   setWindowTitle(QStringLiteral("Okruhy činnosti"));
   ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(3).Do(DBRefer))
+      .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
   aPovinne = {

@@ -40,7 +40,7 @@ TCIS_UtvarForm::TCIS_UtvarForm() {
   Riadky(QStringLiteral("ksz.utvary_polozka"), {QStringLiteral("okruh_prirazky")}).Odkaz(QStringLiteral("okruh"));
 
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Kód:", Edit("refer").Dlzka(3).Do(DBRefer), "Názov:", Edit("nazov").Do(DBNazov))
+      .Row("Kód:", Edit("refer").Do(DBRefer), "Názov:", Edit("nazov").Do(DBNazov))
       .Row("", Check("sklad", QStringLiteral("Útvar skladu")).Do(DBSklad), "Zložka skladu:",
            Edit("zlozka_skl_nazov").ReadOnly())
       .Row("Účet prirážky MD:", Lookup("ucet_prirazky_md_refer").Do(DBUcetMD), "DAL:",

@@ -4,6 +4,8 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
 
 using namespace SYS_Layout;
 
@@ -24,9 +26,14 @@ TUCT_EvidDICForm::TUCT_EvidDICForm() {
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("IČ DPH:", Edit("refer").Dlzka(30).Do(DBRefer), "DIČ:", Edit("nazov").Dlzka(50).Do(DBNazov))
       .Row("Typ:", Combo("typ", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH)).Do(DBTyp))
-      .Row("Obchodný partner:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov))
-      .Row("Nízka sadzba:", Calc("sadzba1"), "Vysoká sadzba:", Calc("sadzba2"), "Iná sadzba:", Calc("sadzba3"))
-      .Row("Poznámka:", Memo("poznamka"));
+      .Row("Obchodný partner:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov));
+  // The rates are those an invoice with this identification prints, not the
+  // statutory ones: their own group says so.
+  auto* pSadzby = new QGroupBox(QStringLiteral("Sadzby DPH pre tlač faktúr"), tsMain);
+  static_cast<QBoxLayout*>(tsMain->layout())->addWidget(pSadzby);
+  TSYS_FormLayout(pSadzby, Hlavicka)
+      .Row("Nízka sadzba:", Calc("sadzba1"), "Vysoká sadzba:", Calc("sadzba2"), "Iná sadzba:", Calc("sadzba3"));
+  TSYS_FormLayout(tsMain, Hlavicka).Row("Poznámka:", Memo("poznamka"));
   Hlavicka.OnFieldChange = [this](TSYS_Field& f) {
     if (f.FieldName().compare(QLatin1String("typ"), Qt::CaseInsensitive) == 0)
       DBTypPropertiesChange();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollArea>
+#include <QToolButton>
 
 using namespace SYS_Layout;
 
@@ -78,7 +79,8 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
       .Row("Kontácia:", Lookup("kontacia_refer"), Lookup("kontacia_nazov"));
 
   if (DBOdsek) {
-    // The deduction codes under §20, picked from the edit's own menu.
+    // The deduction codes under §20, picked from the menu of the edit's button
+    // (or its context menu).
     PopupOds = new QMenu(this);
     PopupOds->setObjectName(QStringLiteral("PopupOds"));
     const char* aKody[][2] = {{"1", "&1 - plný odpočet DPH"},
@@ -87,11 +89,13 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
     for (const auto& k : aKody) {
       QAction* p = PopupOds->addAction(QString::fromUtf8(k[1]));
       p->setObjectName(QStringLiteral("mniOds") + QLatin1String(k[0]));
-      connect(p, &QAction::triggered, this, [this, s = QString::fromLatin1(k[0])] {
-        if (Polozka.State() == TDataSetState::Insert || Polozka.State() == TDataSetState::Edit)
-          Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(s);
-      });
+      connect(p, &QAction::triggered, this, [this, p] { mniOds1Click(p); });
     }
+    QToolButton* pTlacidlo = DBOdsek->EditButton();
+    pTlacidlo->setObjectName(QStringLiteral("btnOdsek"));
+    pTlacidlo->setText(QStringLiteral("…"));
+    pTlacidlo->setToolTip(QStringLiteral("Kód podľa §20"));
+    connect(pTlacidlo, &QToolButton::clicked, this, &TUCT_VstDanForm::DBOdsekButtonClick);
     DBOdsek->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBOdsek, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupOds->popup(DBOdsek->mapToGlobal(p)); });
@@ -106,6 +110,20 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
   RDevGrid->AddColumn(QStringLiteral("kontacia_refer"), QStringLiteral("Kontácia"), 80);
   RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH"), 90);
   FormCreate();
+}
+
+void TUCT_VstDanForm::DBOdsekButtonClick() {
+  PopupOds->popup(DBOdsek->mapToGlobal(QPoint(DBOdsek->width() - 10, DBOdsek->height() - 10)));
+}
+
+// The code is written as if typed: a browsed line goes into edit first, through the
+// form's own guards (a posted document keeps its lines), and the edit keeps the focus.
+void TUCT_VstDanForm::mniOds1Click(const QAction* pPolozka) {
+  if (!DBOdsek->Link().BeginChange())
+    return;
+  DBOdsek->setText(pPolozka->text().mid(1, 1)); // the caption after its accelerator mark
+  DBOdsek->Link().Commit();
+  DBOdsek->setFocus(Qt::OtherFocusReason);
 }
 
 QDate TUCT_VstDanForm::Datum() const { return Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(); }

@@ -5,6 +5,7 @@ class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
 class TSYS_DBDateEdit;
 class TSYS_DBEdit;
+class QAction;
 
 // What tells an output VAT document's form from an input one's.
 struct TDanovyDruh {
@@ -51,6 +52,9 @@ public:
 
   // The header's total: the VAT of the document's VAT records.
   bool PrepocetSumy();
+  // The §20 menu under the edit's lower right corner; an item of it writes its code.
+  void DBOdsekButtonClick();
+  void mniOds1Click(const QAction* pPolozka);
 
   TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBSadzba_refer = nullptr;
   TSYS_DBEdit *DBParznak = nullptr, *DBText_r = nullptr, *DBOdsek = nullptr;

@@ -6,6 +6,8 @@
 #include "vat/UCT_EvidDICForm.h"
 #include "vat/UCT_SadzbaDPH.h"
 
+#include <QDir>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,4 +107,24 @@ TEST(UCT_EvidDICForm, RateByTypeOfTheIdentification) {
   }
   EXPECT_EQ(t.Text(QStringLiteral("SELECT ksz.f_get_dic_sadzba('2', NULL, 23)::numeric(19,0)::text")), QStringLiteral("23"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT ksz.f_get_dic_sadzba('3', :d, 23)::numeric(19,0)::text"), nDIC), QStringLiteral("5"));
+}
+
+// The three rates stand in their own group, which says what they are for.
+TEST(UCT_EvidDICForm, RatesInTheirGroup) {
+  TVatClient t;
+  TUCT_EvidDICForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(nZlozkaDIC));
+  QGroupBox* pSkupina = nullptr;
+  for (QGroupBox* p : f.findChildren<QGroupBox*>())
+    if (p->title() == QStringLiteral("Sadzby DPH pre tlač faktúr"))
+      pSkupina = p;
+  ASSERT_NE(pSkupina, nullptr);
+  QStringList aPolia;
+  for (const TSYS_DBCalcEdit* p : pSkupina->findChildren<TSYS_DBCalcEdit*>())
+    aPolia << p->objectName();
+  EXPECT_EQ(aPolia, (QStringList{QStringLiteral("sadzba1"), QStringLiteral("sadzba2"), QStringLiteral("sadzba3")}));
+  f.resize(640, 380);
+  EXPECT_TRUE(f.grab().save(QDir(qEnvironmentVariable("KOLMARX_SHOTS", QDir::tempPath()))
+                                .filePath(QStringLiteral("evidencia_dic.png"))));
 }

@@ -8,9 +8,13 @@
 #include "vat/UCT_VstDanForm.h"
 #include "vat/UCT_VysDanForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,4 +327,62 @@ TEST(UCT_VstDanForm, LineEditorsAreShownWhole) {
     EXPECT_GE(f->RDevGrid->height(), 150);
     EXPECT_TRUE(f->grab().save(QDir::temp().filePath(QString::fromLatin1(c.sSubor))));
   }
+}
+
+// The §20 code has a button whose menu offers the three codes; picking one puts a
+// browsed line into edit, writes the code and leaves the focus on the edit. A
+// posted document keeps its line. Output documents have no such code.
+TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
+  TVatClient t;
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 2), {{"100"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  TUCT_VstDanForm f;
+  ASSERT_TRUE(f.FRetrieve(nDoklad));
+  f.resize(900, 620);
+  f.show();
+  QApplication::processEvents();
+  ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse);
+  auto* pTlacidlo = f.DBOdsek->findChild<QToolButton*>(QStringLiteral("btnOdsek"));
+  ASSERT_NE(pTlacidlo, nullptr);
+  EXPECT_TRUE(pTlacidlo->isVisible());
+  pTlacidlo->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.PopupOds->isVisible());
+  QStringList aPolozky;
+  for (const QAction* p : f.PopupOds->actions())
+    aPolozky << p->objectName() + QLatin1Char('=') + p->text();
+  EXPECT_EQ(aPolozky, (QStringList{QStringLiteral("mniOds1=&1 - plný odpočet DPH"),
+                                   QStringLiteral("mniOds2=&2 - bez odpočtu DPH"),
+                                   QStringLiteral("mniOds3=&3 - odpočet DPH koeficientom")}));
+  // Under the edit's lower right corner.
+  const QPoint roh = f.DBOdsek->mapToGlobal(QPoint(f.DBOdsek->width() - 10, f.DBOdsek->height() - 10));
+  EXPECT_LE((f.PopupOds->pos() - roh).manhattanLength(), 2) << f.PopupOds->pos().x() << "," << f.PopupOds->pos().y();
+  // The window with its menu, as the user sees them.
+  QPixmap obrazok = f.grab();
+  QPainter(&obrazok).drawPixmap(f.mapFromGlobal(f.PopupOds->pos()), f.PopupOds->grab());
+  EXPECT_TRUE(obrazok.save(QDir::temp().filePath(QStringLiteral("kolmarx-vstupny-danovy-doklad-par20.png"))));
+
+  f.PopupOds->findChild<QAction*>(QStringLiteral("mniOds2"))->trigger();
+  f.PopupOds->hide();
+  EXPECT_EQ(f.Polozka.State(), TDataSetState::Edit);
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("odsek")).AsString(), QStringLiteral("2"));
+  EXPECT_EQ(f.DBOdsek->text(), QStringLiteral("2"));
+  EXPECT_EQ(f.focusWidget(), f.DBOdsek);
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT odsek FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d"), nDoklad),
+            QStringLiteral("2"));
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|0.00|2026-06-02"));
+
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.danove_doklady_hlavicka SET stav = 'R' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), nDoklad}});
+  ASSERT_TRUE(f.FRetrieve(nDoklad));
+  t.s.prompter.aMessages.clear();
+  f.PopupOds->findChild<QAction*>(QStringLiteral("mniOds3"))->trigger();
+  EXPECT_EQ(f.Polozka.State(), TDataSetState::Browse);
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("odsek")).AsString(), QStringLiteral("2"));
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("riadky dokladu sa nedajú opravovať"))) << t.s.Messages().toStdString();
+
+  TUCT_VysDanForm vystup;
+  EXPECT_EQ(vystup.DBOdsek, nullptr);
+  EXPECT_EQ(vystup.findChild<QToolButton*>(QStringLiteral("btnOdsek")), nullptr);
 }

@@ -7,16 +7,6 @@
 
 using namespace SYS_Layout;
 
-namespace {
-// The IBAN as it is typed and shown: eight groups of four characters and one of two.
-QString IbanVSkupinach(const QString& sIban) {
-  QStringList a;
-  for (qsizetype i = 0; i < sIban.size(); i += 4)
-    a << sIban.mid(i, 4);
-  return a.join(QLatin1Char(' '));
-}
-} // namespace
-
 TSYS_ZaznamPopis TCIS_UctyForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.bankove_ucty"))
       .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("datum"),
@@ -41,7 +31,7 @@ TCIS_UctyForm::TCIS_UctyForm()
       .Row("Číslo účtu:", Edit("cislo_uctu").Do(DBCisloUctu))
       .Row("Kód banky:", Lookup("kod_banky_refer").Do(DBBanka), Lookup("kod_banky_nazov"))
       .Row("Pobočka:", Edit("sidlo_pobocky"))
-      .Row("IBAN:", Edit("iban").Dlzka(42).Do(DBIban), "SWIFT:", Edit("swift"))
+      .Row("IBAN:", Edit("iban").BezMedzier(42).Do(DBIban), "SWIFT:", Edit("swift"))
       .Row("Dátum otvorenia:", Date("datum").Do(DBDatum))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena), Lookup("mena_nazov"))
       .Row("Počiatočný stav v TM:", Calc("poc_stav_tm"), "v CM:", Calc("poc_stav_cm"))

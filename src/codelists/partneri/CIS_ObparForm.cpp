@@ -73,7 +73,7 @@ TCIS_ObparForm::TCIS_ObparForm() {
            Date("icdph_datum_kontroly").ReadOnly())
       .Row("Účet:", Edit("ucet").Do(pUcet), "Banka:", Lookup("kod_banky_refer").Do(DBKodBanky),
            Lookup("kod_banky_nazov"))
-      .Row("IBAN:", Edit("iban").Dlzka(40).Do(DBIban))
+      .Row("IBAN:", Edit("iban").BezMedzier(42).Do(DBIban))
       .Row("Pobočka:", Edit("sidlo_banky"), "", Check("ucet_platny", QStringLiteral("platné - kontrola")).ReadOnly(),
            Date("ucet_datum_kontroly").ReadOnly())
       .Row("Konštantný symbol:", Lookup("ks_refer"), "Dni splat.:", Edit("dni_splatnosti"), "Penalizačný úrok:",
@@ -93,6 +93,11 @@ TCIS_ObparForm::TCIS_ObparForm() {
   aPovinne = {{DBRefer, QStringLiteral("Poradové číslo partnera je povinný údaj !"), true},
               {DBNazov, QStringLiteral("Obchodný názov partnera je povinný údaj !"), true},
               {DBSknazov, QStringLiteral("Skrátený názov partnera je povinný údaj !"), true}};
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
+    ds.FieldByName(QStringLiteral("iban")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+      return IbanVSkupinach(v.toString());
+    };
+  };
   connect(DBNazov, &TSYS_DBEdit::Exit, this, &TCIS_ObparForm::DBNazovExit);
   connect(DBICO, &TSYS_DBEdit::Exit, this, &TCIS_ObparForm::DBICOExit);
   FormCreate();
@@ -127,10 +132,11 @@ bool TCIS_ObparForm::KontrolaBanky() {
   const QString sKodBanky = Hodnota(QStringLiteral("kod_banky_refer"));
   if (!sUcet.isEmpty() && !sKodBanky.isEmpty() && Hodnota(QStringLiteral("iban")).isEmpty())
     Nastav(QStringLiteral("iban"), GetIBANUctu(sUcet, sKodBanky));
-  // IBANs are kept in capitals, as typed ones are checked.
+  // IBANs are kept in capitals and without the blanks of their groups, as the
+  // bank accounts' are.
   const QString sIban = Hodnota(QStringLiteral("iban"));
-  if (sIban != sIban.toUpper())
-    Nastav(QStringLiteral("iban"), sIban.toUpper());
+  if (const QString s = QString(sIban).remove(u' ').toUpper(); s != sIban)
+    Nastav(QStringLiteral("iban"), s);
   if (!KontrolaIBAN(Hodnota(QStringLiteral("iban")))) {
     VSetFocus(DBIban);
     return false;

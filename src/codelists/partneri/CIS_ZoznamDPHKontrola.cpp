@@ -11,6 +11,7 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QHash>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,13 @@ constexpr qint64 nMaxVelkost = qint64(4) << 30;
 bool ObycajneMeno(const QString& s) {
   return !s.isEmpty() && !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) &&
          !s.contains(QLatin1String("..")) && !s.contains(QLatin1Char(':'));
+}
+
+// How far the member is unpacked, 1 to 100 (100 for an empty one).
+int PercentoRozbalenia(qint64 nHotovo, qint64 nVelkost) {
+  if (nVelkost <= 0)
+    return 100;
+  return int(std::clamp<qint64>(qRound64(100.0 * double(nHotovo) / double(nVelkost)), 1, 100));
 }
 
 } // namespace
@@ -98,6 +106,11 @@ QString TCIS_ZoznamDPHKontrola::DatumZoznamu() const {
 }
 
 void TCIS_ZoznamDPHKontrola::Rozbal(const QString& sArchivCesta, const QString& sPriecinok) const {
+  // The status bar shows how much of the list is out, and is reset however it ends.
+  struct TPriebeh {
+    TPriebeh() { SYS_Global->BeginProgress(100); }
+    ~TPriebeh() { SYS_Global->EndProgress(); }
+  } priebeh;
   QuaZip zip(sArchivCesta);
   if (!zip.open(QuaZip::mdUnzip))
     throw EKolmar(QStringLiteral("Archív sa nedá otvoriť (%1) !").arg(zip.getZipError()));
@@ -127,6 +140,7 @@ void TCIS_ZoznamDPHKontrola::Rozbal(const QString& sArchivCesta, const QString& 
         throw EKolmar(QStringLiteral("Súbor %1 v archíve je príliš veľký !").arg(sSubor));
       if (ciel.write(a) != a.size())
         throw EKolmar(ciel.errorString());
+      SYS_Global->SetPosition(PercentoRozbalenia(nSpolu, qint64(info.uncompressedSize)));
       if (a.isEmpty())
         break;
     }
@@ -199,12 +213,14 @@ void TCIS_ZoznamDPHKontrola::Spusti(TSYS_PrehladGridForm& prehlad) const {
   const QString sArchivCesta = sPriecinok + sArchiv;
   if (dialog.tblParams.FieldByName(QStringLiteral("STAHOVAT")).AsString() == QLatin1String("A")) {
     SYS_Error->SetInfo(QStringLiteral("Sťahovanie aktuálneho kontrolného súboru %1 ...").arg(sArchiv));
+    QString sChyba;
     if (DownloadFile(dialog.tblParams.FieldByName(QStringLiteral("URL")).AsString(), sArchivCesta,
-                     TSYS_Config(SYS_Global->IniPath()).TimeoutMs(Ini::ZoznamTimeout, Ini::ZoznamTimeoutDefault)))
+                     TSYS_Config(SYS_Global->IniPath()).TimeoutMs(Ini::ZoznamTimeout, Ini::ZoznamTimeoutDefault),
+                     &sChyba, true))
       SYS_Error->SetInfo(QStringLiteral("Sťahovanie súboru %1 bolo úspešne dokončené !").arg(sArchiv));
     else
-      chyba(QStringLiteral("Chyba pri sťahovaní súboru ") + Uvodzovky(sArchiv) +
-            QStringLiteral(", chybové hlásenie: Súbor sa nepodarilo stiahnuť zo zadanej adresy !"));
+      chyba(QStringLiteral("Chyba pri sťahovaní súboru ") + Uvodzovky(sArchiv) + QStringLiteral(", chybové hlásenie: ") +
+            sChyba);
   }
   if (QFile::exists(sArchivCesta)) {
     SYS_Error->SetInfo(QStringLiteral("Rozbalenie súboru %1 ...").arg(sArchiv));

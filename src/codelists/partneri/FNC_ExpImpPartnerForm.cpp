@@ -60,9 +60,12 @@ bool TFNC_ExpImpPartnerForm::FInit(const QList<int>& aSubjekty) {
 void TFNC_ExpImpPartnerForm::FormatZmeneny() {
   const bool bCsv = tblParams.FieldByName(QStringLiteral("FORMAT")).AsString() == QLatin1String("CSV");
   TSYS_Field& subor = tblParams.FieldByName(QStringLiteral("SUBOR"));
-  QString s = subor.AsString().toLower();
-  s.replace(bCsv ? QStringLiteral(".xml") : QStringLiteral(".csv"), bCsv ? QStringLiteral(".csv") : QStringLiteral(".xml"));
-  subor.SetAsString(s);
+  // Only the file's extension follows the format: folders and names keep their
+  // letters (Linux tells "Dokumenty" from "dokumenty").
+  const QString s = subor.AsString();
+  const QString sStara = bCsv ? QStringLiteral(".xml") : QStringLiteral(".csv");
+  if (s.endsWith(sStara, Qt::CaseInsensitive))
+    subor.SetAsString(s.chopped(sStara.size()) + (bCsv ? QStringLiteral(".csv") : QStringLiteral(".xml")));
   sFilter = bCsv ? QStringLiteral("CSV súbory (*.CSV)|*.CSV") : QStringLiteral("XML súbory (*.XML)|*.XML");
 }
 

@@ -1,6 +1,7 @@
 #include "system/core/SYS_Update.h"
 
 #include "system/core/SYS_Config.h"
+#include "system/core/SYS_Download.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Process.h"
@@ -147,8 +148,7 @@ QByteArray DownloadUpdateFile(const QString& sPath, const TDownloadProgress& fPr
   if (nStatus != 200)
     throw EKolmar(QStringLiteral("Server aktualizácií vrátil pre %1 stav HTTP %2.").arg(url.toString()).arg(nStatus));
   const QByteArray aData = pReply->readAll();
-  const qsizetype nLineEnd = aData.indexOf('\n');
-  if (aData.left(nLineEnd < 0 ? aData.size() : nLineEnd).contains("HTML"))
+  if (JeStrankaHtml(aData))
     throw EKolmar(QStringLiteral("Server aktualizácií vrátil pre %1 stránku HTML namiesto súboru.").arg(url.toString()));
   return aData;
 }

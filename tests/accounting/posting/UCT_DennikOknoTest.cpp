@@ -52,7 +52,7 @@ TEST_F(UCT_DennikOknoTest, JournalOverview) {
   EXPECT_EQ(aNadpisy.join(QLatin1Char('|')),
             QStringLiteral("Položka|Prv. doklad|R.|Suma|Účt. mesiac|MD účet|Útvar|Okruh|Partner|Pár. znak|Pracovník|"
                            "Stroj|Skp. mat.|DAL účet|Útvar|Okruh|Partner|Pár. znak|Pracovník|Stroj|Skp. mat.|Dátum|"
-                           "Prevzatý"));
+                           "Prevzatý|Dát. prevzatia"));
   for (const char* s : {"suma", "md_ucet_refer", "dal_ucet_refer"})
     EXPECT_TRUE(grid.Model().Column(grid.FindColumn(QString::fromLatin1(s))).bBold) << s;
   EXPECT_FALSE(grid.Model().Column(grid.FindColumn(QStringLiteral("md_utvar_refer"))).bBold);
@@ -60,13 +60,14 @@ TEST_F(UCT_DennikOknoTest, JournalOverview) {
   ASSERT_EQ(grid.RowCount(), 3);
   const auto riadok = [&](int i) {
     const TExportRow r = grid.Row(i);
-    return QStringList{r.aTexts.mid(0, 6) + r.aTexts.mid(9, 1) + r.aTexts.mid(13, 1) + r.aTexts.mid(21, 2)}.join(
+    return QStringList{r.aTexts.mid(0, 6) + r.aTexts.mid(9, 1) + r.aTexts.mid(13, 1) + r.aTexts.mid(21, 3)}.join(
         QLatin1Char('|'));
   };
-  // Ordered by code; amounts with a blank between thousands, taken over as "Ano".
-  EXPECT_EQ(riadok(0), QStringLiteral("0000000001|ID000007|1|1 234,50|3|311...|F2026-1|602...|05.03.2026|Ano"));
-  EXPECT_EQ(riadok(1), QStringLiteral("0000000002|ID000007|2|-10,00|3|311...||602...|05.03.2026|Nie"));
-  EXPECT_EQ(riadok(2), QStringLiteral("0000000003|ID000007|3|-10,00|3|311...||602...|05.03.2026|Nie"));
+  // Ordered by code; amounts with a blank between thousands, taken over as "Ano" on
+  // the day of the take-over.
+  EXPECT_EQ(riadok(0), QStringLiteral("0000000001|ID000007|1|1 234,50|3|311...|F2026-1|602...|05.03.2026|Ano|01.04.2026"));
+  EXPECT_EQ(riadok(1), QStringLiteral("0000000002|ID000007|2|-10,00|3|311...||602...|05.03.2026|Nie|"));
+  EXPECT_EQ(riadok(2), QStringLiteral("0000000003|ID000007|3|-10,00|3|311...||602...|05.03.2026|Nie|"));
 
   EXPECT_TRUE(w.Windows()[0]->grab().save(Obrazok(QStringLiteral("uctovny_dennik.png"))));
 

@@ -1,12 +1,17 @@
 #include "codelists/CIS_DokumentyForm.h"
 #include "codelists/CIS_DokumentyPrehlad.h"
 #include "support/AttachmentsFixture.h"
+#include "support/OverviewWindow.h"
+#include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/dialogs/SYS_NavigationPane.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -245,4 +250,24 @@ TEST(CIS_DokumentyPrehlad, StoringMarkedDocumentsAfterwards) {
             QStringLiteral("A:obsah a,A:obsah b,N:-,A:obsah d"));
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
   EXPECT_TRUE(FreeFunkcia(prehlad));
+}
+
+// The documents have their folder among the code lists of the menu tree; a double
+// click there opens their overview.
+TEST(CIS_DokumentyPrehlad, FolderInTheMenuTree) {
+  TOverviewWindow w(0);
+  TSYS_NavigationTree* pStrom = w.form->pNavigation->dxMainTree;
+  QTreeWidgetItem* pDokumenty = nullptr;
+  for (QTreeWidgetItemIterator it(pStrom); *it; ++it)
+    if (TSYS_NavigationTree::Cislo(*it) == 57 && !(*it)->childCount())
+      pDokumenty = *it;
+  ASSERT_NE(pDokumenty, nullptr);
+  EXPECT_EQ(pDokumenty->text(0), QStringLiteral("Dokumenty"));
+  QStringList aCesta;
+  for (const QTreeWidgetItem* p = pDokumenty->parent(); p; p = p->parent())
+    aCesta.prepend(p->text(0));
+  EXPECT_TRUE(aCesta.contains(QStringLiteral("Číselníky"))) << aCesta.join(u'/').toStdString();
+  emit pStrom->itemDoubleClicked(pDokumenty, 0);
+  ASSERT_EQ(w.Windows().size(), 1) << w.prompter.aMessages.value(0).sText.toStdString();
+  EXPECT_NE(dynamic_cast<TCIS_DokumentyPrehlad*>(w.Window()->GetFormGrid()), nullptr);
 }

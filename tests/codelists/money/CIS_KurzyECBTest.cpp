@@ -76,6 +76,9 @@ TEST(CIS_KurzyECB, DownloadsEachListOverVerifiedHttps) {
   const QByteArray aDen = EcbXml({{"2026-12-15", "USD=1.1741", "CZK=24.301"}});
   const QByteArray aChybovaStranka = "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\n<html><body>Not "
                                      "Found</body></html>\n";
+  // The pages a proxy or a maintenance screen answers with: HTML5 in either case.
+  const QByteArray aStranka5 = "<!DOCTYPE html>\n<html lang=\"en\"><body>Service unavailable</body></html>\n";
+  const QByteArray aStranka5Male = "<!doctype html>\r\n<html><head><title>Prihlásenie</title></head></html>\r\n";
   struct TPripad {
     const char* sNazov;
     TZdroj zdroj;
@@ -93,6 +96,8 @@ TEST(CIS_KurzyECB, DownloadsEachListOverVerifiedHttps) {
       {"error page", TZdroj::Historia, "eurofxref-hist.xml", 200, aChybovaStranka, false, false, 0},
       {"error page, quiet", TZdroj::Dni90, "eurofxref-hist-90d.xml", 200, aChybovaStranka, true, false, 0},
       {"not found", TZdroj::Denny, "eurofxref-daily.xml", 404, aDen, false, false, 0},
+      {"daily, an HTML5 page", TZdroj::Denny, "eurofxref-daily.xml", 200, aStranka5, false, false, 0},
+      {"daily, a page in small letters", TZdroj::Denny, "eurofxref-daily.xml", 200, aStranka5Male, false, false, 0},
   };
   const QString sPriecinok = c.home.File(QStringLiteral("KURZ_ECB/"));
   for (const TPripad& p : aPripady) {

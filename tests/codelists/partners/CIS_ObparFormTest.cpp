@@ -6,6 +6,9 @@
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
@@ -241,7 +244,8 @@ TEST(CIS_ObparOkno, FormAndOverviewPictures) {
 }
 
 // The bank data: an account with its bank fills an empty IBAN; a typed IBAN is kept
-// in capitals; an IBAN with blanks or an account failing its check refuses the save.
+// in capitals and without the blanks of its groups; a wrong IBAN or an account
+// failing its check refuses the save.
 TEST(CIS_ObparForm, BankDataAndIban) {
   TPartnerClient c;
   c.t.AsOwner(QStringLiteral(
@@ -257,7 +261,8 @@ TEST(CIS_ObparForm, BankDataAndIban) {
   } aPripady[] = {
       {"19-2000145399", "", "SK2802000000192000145399"},
       {"", "sk3112000000198742637541", "SK3112000000198742637541"},
-      {"", "SK31 1200 0000 1987 4263 7541", nullptr},
+      {"", "SK31 1200 0000 1987 4263 7541", "SK3112000000198742637541"},
+      {"", "SK31 1200 0000 1987 4263 7542", nullptr},
       {"19-2000145390", "", nullptr},
   };
   int i = 0;
@@ -277,5 +282,45 @@ TEST(CIS_ObparForm, BankDataAndIban) {
     }
     ASSERT_GT(n, 0) << c.t.Messages().toStdString();
     EXPECT_EQ(c.Stlpec(n, QStringLiteral("iban")), QString::fromLatin1(k.sUlozeny));
+  }
+}
+
+// An IBAN pasted in groups of four goes into the editor whole, up to the 34
+// characters an IBAN may have (42 with the blanks), is shown in groups and stored
+// as one word.
+TEST(CIS_ObparOkno, IbanPastedInGroups) {
+  TOverviewWindow w(0);
+  struct {
+    const char *sVlozeny, *sUlozeny;
+  } aPripady[] = {
+      {"SK31 1200 0000 1987 4263 7541", "SK3112000000198742637541"},
+      {"ZZ12 3456 7890 1234 5678 9012 3456 7890 12", "ZZ12345678901234567890123456789012"}, // unchecked country
+  };
+  int i = 0;
+  for (const auto& k : aPripady) {
+    SCOPED_TRACE(k.sVlozeny);
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(11, p));
+    ASSERT_TRUE(p->FReset(11));
+    p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QStringLiteral("0009%1").arg(++i));
+    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Partner s IBAN"));
+    p->Hlavicka.FieldByName(QStringLiteral("sknazov")).SetAsString(QStringLiteral("IBAN"));
+    p->show();
+    auto* pIban = p->findChild<TSYS_DBEdit*>(QStringLiteral("iban"));
+    ASSERT_NE(pIban, nullptr);
+    pIban->setFocus();
+    QApplication::clipboard()->setText(QString::fromLatin1(k.sVlozeny));
+    pIban->paste();
+    EXPECT_EQ(pIban->text(), QString::fromLatin1(k.sVlozeny));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(pIban, &enter);
+    EXPECT_EQ(p->Hlavicka.FieldByName(QStringLiteral("iban")).AsString(), QString::fromLatin1(k.sUlozeny));
+    ASSERT_TRUE(p->FUpdate(true)) << w.prompter.aMessages.size();
+    EXPECT_EQ(w.owner.Value(QStringLiteral("SELECT iban FROM ksz.obchodni_partneri WHERE cislo_subjektu = :c"),
+                            {{QStringLiteral("c"), p->nCislo_subjektu}})
+                  .toString(),
+              QString::fromLatin1(k.sUlozeny));
+    EXPECT_EQ(p->Hlavicka.FieldByName(QStringLiteral("iban")).DisplayText(), QString::fromLatin1(k.sVlozeny));
+    ASSERT_TRUE(p->close());
   }
 }

@@ -219,7 +219,8 @@ TEST(CIS_PartnerVymena, CsvImport) {
             QStringLiteral("Alfa|Hlavná 1|"));
 }
 
-// Choosing CSV turns the file to lower case ending in ".csv", XML back to ".xml".
+// The file lies in the home folder at first; choosing CSV turns only its extension
+// to ".csv", XML back to ".xml": folders and name keep their letters.
 TEST(CIS_PartnerVymena, DialogFormatTurnsTheExtension) {
   TPartnerClient c;
   TFNC_ExpImpPartnerForm f;
@@ -227,11 +228,22 @@ TEST(CIS_PartnerVymena, DialogFormatTurnsTheExtension) {
   ASSERT_TRUE(f.FInit({5, 0, 7}));
   TSYS_Field& subor = f.tblParams.FieldByName(QStringLiteral("SUBOR"));
   EXPECT_EQ(subor.AsString(), QDir::home().filePath(QStringLiteral("export_kolmar_partner.xml")));
-  subor.SetAsString(QStringLiteral("/Data/Export_Kolmar_Partner.XML"));
-  f.tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(QStringLiteral("CSV"));
-  EXPECT_EQ(subor.AsString(), QStringLiteral("/data/export_kolmar_partner.csv"));
-  f.tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(QStringLiteral("XML"));
-  EXPECT_EQ(subor.AsString(), QStringLiteral("/data/export_kolmar_partner.xml"));
+  struct {
+    const char *sSubor, *sCsv, *sXml;
+  } aPripady[] = {
+      {"/home/jana/Dokumenty/Export_Kolmar_Partner.XML", "/home/jana/Dokumenty/Export_Kolmar_Partner.csv",
+       "/home/jana/Dokumenty/Export_Kolmar_Partner.xml"},
+      {"/home/jana/Záloha.xml/Partneri.Xml", "/home/jana/Záloha.xml/Partneri.csv", "/home/jana/Záloha.xml/Partneri.xml"},
+      {"/home/jana/Partneri", "/home/jana/Partneri", "/home/jana/Partneri"}, // no extension to turn
+  };
+  for (const auto& k : aPripady) {
+    SCOPED_TRACE(k.sSubor);
+    subor.SetAsString(QString::fromUtf8(k.sSubor));
+    f.tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(QStringLiteral("CSV"));
+    EXPECT_EQ(subor.AsString(), QString::fromUtf8(k.sCsv));
+    f.tblParams.FieldByName(QStringLiteral("FORMAT")).SetAsString(QStringLiteral("XML"));
+    EXPECT_EQ(subor.AsString(), QString::fromUtf8(k.sXml));
+  }
   bool bPocet = false;
   for (QRadioButton* p : f.PanelClient->findChildren<QRadioButton*>())
     bPocet = bPocet || p->text() == QStringLiteral("export označených partnerov do súboru (počet: 2)");

@@ -2,6 +2,7 @@
 #include "support/QStringPrint.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "codelists/partneri/CIS_ZoznamDPHKontrola.h"
+#include "support/ProgressRecorder.h"
 #include "support/TempHome.h"
 #include "support/TestHttpsServer.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
@@ -95,7 +96,14 @@ TEST(CIS_ZoznamDPHKontrola, PayersList) {
                  Zip({{QStringLiteral("../x"), "mimo"}, {QStringLiteral("ds_dphs.xml"),
                                                          Platitelia(QStringLiteral("15122026"), {QStringLiteral("SK1111111111"),
                                                                                                  QStringLiteral("SK2020123456")})}}));
+  TProgressRecorder priebeh;
   c.Spusti(TCIS_ObparPrehlad::nFunkciaKontrolaDPH, aPartneri, "/ds_dphs.zip");
+  // The status bar: the download by its bytes, then the unpacking by percent, each reset.
+  const qsizetype nRozbal = priebeh.aKroky.indexOf(QStringLiteral("B100"), 1);
+  ASSERT_GT(nRozbal, 1) << priebeh.aKroky.join(u' ').toStdString();
+  EXPECT_TRUE(priebeh.aKroky.first().startsWith(u'B'));
+  EXPECT_EQ(priebeh.aKroky[nRozbal - 1], QStringLiteral("E"));
+  EXPECT_EQ(priebeh.aKroky.mid(nRozbal + 1).join(u' '), QStringLiteral("P100 E"));
   EXPECT_EQ(c.Spravy(), (QStringList{QStringLiteral("Zahájenie kontroly platiteľov DPH ..."),
                                      QStringLiteral("Sťahovanie aktuálneho kontrolného súboru ds_dphs.zip ..."),
                                      QStringLiteral("Sťahovanie súboru ds_dphs.zip bolo úspešne dokončené !"),
@@ -169,14 +177,20 @@ TEST(CIS_ZoznamDPHKontrola, FailuresStoreNothing) {
   f.write(Platitelia(QStringLiteral("01012026"), {QStringLiteral("SK2020123456")}));
   f.close();
   QFile::remove(c.Xml() + QStringLiteral("ds_dphs.zip"));
+  // The failure carries the client's own reason: the HTTP answer, or an HTML page
+  // where the archive should be.
   c.server.Route("/chyba.zip", 404, "nenajdene");
-  c.Spusti(TCIS_ObparPrehlad::nFunkciaKontrolaDPH, aPartneri, "/chyba.zip");
-  EXPECT_EQ(c.Spravy(), (QStringList{QStringLiteral("Zahájenie kontroly platiteľov DPH ..."),
-                                     QStringLiteral("Sťahovanie aktuálneho kontrolného súboru ds_dphs.zip ..."),
-                                     QStringLiteral("Chyba pri sťahovaní súboru \"ds_dphs.zip\", chybové hlásenie: "
-                                                    "Súbor sa nepodarilo stiahnuť zo zadanej adresy !"),
-                                     QStringLiteral("Obchodný partner 00002 - Nezapísaný => IČ DPH SK2020999999 je neplatné !"),
-                                     QStringLiteral("Kontrola platiteľov DPH bola úspešne vykonaná !")}));
+  c.server.Route("/stranka.zip", 200, "<!doctype html>\r\n<html><body>Služba nie je dostupná</body></html>");
+  for (const auto& [sCesta, sDovod] :
+       {std::pair{QByteArray("/chyba.zip"), QStringLiteral("Error transferring %1/chyba.zip - server replied: X").arg(c.server.Url())},
+        std::pair{QByteArray("/stranka.zip"), QStringLiteral("Server poslal namiesto súboru stránku HTML !")}}) {
+    c.Spusti(TCIS_ObparPrehlad::nFunkciaKontrolaDPH, aPartneri, sCesta);
+    EXPECT_EQ(c.Spravy(), (QStringList{QStringLiteral("Zahájenie kontroly platiteľov DPH ..."),
+                                       QStringLiteral("Sťahovanie aktuálneho kontrolného súboru ds_dphs.zip ..."),
+                                       QStringLiteral("Chyba pri sťahovaní súboru \"ds_dphs.zip\", chybové hlásenie: ") + sDovod,
+                                       QStringLiteral("Obchodný partner 00002 - Nezapísaný => IČ DPH SK2020999999 je neplatné !"),
+                                       QStringLiteral("Kontrola platiteľov DPH bola úspešne vykonaná !")}));
+  }
   for (int n : aPartneri)
     EXPECT_EQ(c.Stav(n).left(2), QStringLiteral("N-"));
   EXPECT_FALSE(QFile::exists(c.Xml() + QStringLiteral("ds_dphs.zip")));

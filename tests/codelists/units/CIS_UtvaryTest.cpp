@@ -247,3 +247,44 @@ TEST_F(CIS_Utvary, WarehouseFlagAndSurchargeAccounts) {
   EXPECT_TRUE(f.Hlavicka.FieldByName(QStringLiteral("ucet_prirazky_md")).IsNull());
   EXPECT_TRUE(f.Hlavicka.FieldByName(QStringLiteral("ucet_prirazky_md_refer")).IsNull());
 }
+
+// Codes of units and activities are as long as any code, 30 characters: typed in
+// the form, a 31st is not taken; a warehouse unit with such a code numbers its stock
+// documents by a mask of that code and eight "#".
+TEST_F(CIS_Utvary, CodesOfThirtyCharacters) {
+  const QString sKod = S("VÝROBA-ŽILINA-HALA-Č.2-LINKA-7"); // 30 characters, 35 bytes in UTF-8
+  ASSERT_EQ(sKod.size(), 30);
+  int nOkruh = 0;
+  for (int nTrieda : {4, 3}) {
+    SCOPED_TRACE(nTrieda);
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(nTrieda, p));
+    ASSERT_TRUE(p->FReset(nTrieda));
+    p->show();
+    auto* pKod = p->findChild<TSYS_DBEdit*>(QStringLiteral("refer"));
+    ASSERT_NE(pKod, nullptr);
+    pKod->setFocus();
+    pKod->insert(sKod + u'X');
+    EXPECT_EQ(pKod->text(), sKod);
+    pKod->Link().Commit();
+    EXPECT_EQ(p->Hlavicka.FieldByName(QStringLiteral("refer")).AsString(), sKod);
+    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(S("Linka 7"));
+    if (nTrieda == 3) {
+      auto& f = static_cast<TSYS_DokladForm&>(*p);
+      f.Hlavicka.FieldByName(QStringLiteral("sklad")).SetAsString(S("A"));
+      ASSERT_TRUE(f.FResetPolozka());
+      f.FillLookup(&f.Polozka, QStringLiteral("okruh"), nOkruh);
+    }
+    ASSERT_TRUE(p->FUpdate(true)) << t.Messages().toStdString();
+    EXPECT_EQ(Owner(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :c"),
+                    {{QStringLiteral("c"), p->nCislo_subjektu}})
+                  .toString(),
+              sKod);
+    if (nTrieda == 4)
+      nOkruh = p->nCislo_subjektu;
+    else
+      EXPECT_EQ(Zlozka(ZlozkaSkladu(p->nCislo_subjektu)),
+                S("Linka 7 (") + sKod + S(")|") + sKod + S("########|707|AN|8/1"));
+    ASSERT_TRUE(p->close());
+  }
+}

@@ -90,6 +90,7 @@ TEST(SYS_Update, SilentCheckAtStart) {
       {"empty list", "1", Trusted, 200, "", 1, 0},
       {"not found", "1", Trusted, 404, "", 1, 1},
       {"error page", "1", Trusted, 200, "<!DOCTYPE HTML>\r\n<html></html>", 1, 1},
+      {"error page in small letters", "1", Trusted, 200, "<!doctype html>\n<html><body>502</body></html>", 1, 1},
       {"no answer", "1", Trusted, 0, "", 1, 1},
       {"unknown certificate", "1", Untrusted, 200, "[2.64.06]\r\n", 0, 1},
       {"not HTTPS", "1", PlainHttp, 200, "[2.64.06]\r\n", 0, 1},

@@ -33,7 +33,8 @@ void Set(QString& sField, const QString& sValue, F fCheck) {
 } // namespace
 
 void BySquareCheck::Text(const QString& s, int nMax) {
-  MaxLength(s.toUtf8().size(), nMax);
+  if (s.toUcs4().size() > nMax)
+    throw TPayBySquareError("Max length is " + std::to_string(nMax) + " characters");
   NoTab(s);
 }
 

@@ -63,7 +63,8 @@ private:
 
 // The checks of a text field, also used by the document for its invoice number.
 namespace BySquareCheck {
-// At most nMax bytes in UTF-8 and no TAB.
+// At most nMax characters (a letter with diacritics is one, though UTF-8 gives it
+// two bytes: the limits of the payment standard are in characters) and no TAB.
 void Text(const QString& s, int nMax);
 // At most nMax bytes in Latin-1 and no TAB.
 void Bytes(const QString& s, int nMax);

@@ -27,6 +27,17 @@ bool PlatnyTvarUctu(const QString& s) {
   return bPredcislie && bCislo;
 }
 
+// A Slovak IBAN carries the account number in the normal form: bank code, prefix
+// and number are digits, and prefix and number pass their own check digit. The
+// ISO check alone accepts letters and numbers no Slovak bank can hold.
+bool PlatnaNarodnaCastSK(const QString& sIBAN) {
+  const QString sBBAN = sIBAN.mid(4);
+  for (const QChar c : sBBAN)
+    if (c < u'0' || c > u'9')
+      return false;
+  return KontrolaModulo11(sBBAN.mid(4, 6)) && KontrolaModulo11(sBBAN.mid(10, 10));
+}
+
 } // namespace
 
 bool KontrolaModulo11(const QString& s) {
@@ -61,9 +72,14 @@ QString NormalizujCisloUctu(const QString& sCisloUctu) {
 }
 
 QString GetIBANUctu(const QString& sCisloUctu, const QString& sKodBanky) {
+  // An IBAN is built only of a number that is an account number; a wrong one was
+  // (or will be) reported by KontrolaCislaUctu, not hidden in a valid-looking IBAN.
+  const QString sUcet = sCisloUctu.trimmed();
+  if (sUcet.isEmpty() || !PlatnyTvarUctu(sUcet))
+    return {};
   try {
     TIBAN iban;
-    iban.Konto = NormalizujCisloUctu(sCisloUctu);
+    iban.Konto = NormalizujCisloUctu(sUcet);
     iban.BLZ = sKodBanky;
     iban.SetLand(QStringLiteral("SK"));
     return iban.IBAN();
@@ -72,12 +88,19 @@ QString GetIBANUctu(const QString& sCisloUctu, const QString& sKodBanky) {
   }
 }
 
+QString IbanVSkupinach(const QString& sIBAN) {
+  QStringList a;
+  for (qsizetype i = 0; i < sIBAN.size(); i += 4)
+    a << sIBAN.mid(i, 4);
+  return a.join(u' ');
+}
+
 bool KontrolaIBAN(const QString& sIBAN) {
   bool bValid = false;
   try {
     TIBAN iban;
     iban.SetIBAN(sIBAN);
-    bValid = iban.Valid();
+    bValid = iban.Valid() && (iban.Land() != QLatin1String("SK") || PlatnaNarodnaCastSK(sIBAN));
   } catch (const EKolmar&) {
     // an unsupported country or a character outside digits and capitals: invalid
   }

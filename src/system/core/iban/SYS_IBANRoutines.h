@@ -14,8 +14,11 @@ bool KontrolaModulo11(const QString& s);
 // The 16-digit form: the prefix padded to 6 digits and the number to 10.
 QString NormalizujCisloUctu(const QString& sCisloUctu);
 // The Slovak IBAN of an account at the bank with the 4-digit code; '' when it
-// cannot be built. No message.
+// cannot be built or the account number fails KontrolaCislaUctu. No message.
 QString GetIBANUctu(const QString& sCisloUctu, const QString& sKodBanky);
-// Empty, or valid for its country; an IBAN of a country without a known layout
-// passes unchecked (a lower-case country code among them).
+// Empty, or valid for its country (a Slovak one also with the account number's
+// own check digits); an IBAN of a country without a known layout passes
+// unchecked (a lower-case country code among them).
 bool KontrolaIBAN(const QString& sIBAN);
+// The IBAN as it is typed and shown: groups of four characters, the last shorter.
+QString IbanVSkupinach(const QString& sIBAN);

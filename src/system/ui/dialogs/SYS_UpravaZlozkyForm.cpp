@@ -12,7 +12,7 @@ TSYS_UpravaZlozkyForm::TSYS_UpravaZlozkyForm(QWidget* pParent)
   setWindowTitle(QStringLiteral("Parametre zložky"));
   // The lengths of ksz.zlozky.nazov and ksz.zlozky.maska.
   edtNazov->setMaxLength(100);
-  edtMaska->setMaxLength(30);
+  edtMaska->setMaxLength(38);
   edtNazov->setMinimumWidth(300);
 
   auto* pForm = new QFormLayout;

@@ -60,13 +60,15 @@ void TSYS_DBEdit::ShowText(const QString& sText) {
 void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
   int nMax = pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767;
   if (nDlzka > 0)
-    nMax = std::min(nMax, nDlzka);
+    nMax = bBezMedzier ? nDlzka : std::min(nMax, nDlzka);
   if (maxLength() != nMax) // setting it lays the text out again, even when it stays
     setMaxLength(nMax);
   ShowText(!pField ? QString() : bEditing ? pField->AsString() : pField->DisplayText());
 }
 
-void TSYS_DBEdit::StoreField(TSYS_Field& field) { field.SetAsString(text()); }
+void TSYS_DBEdit::StoreField(TSYS_Field& field) {
+  field.SetAsString(bBezMedzier ? QString(text()).remove(u' ') : text());
+}
 
 void TSYS_DBEdit::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);

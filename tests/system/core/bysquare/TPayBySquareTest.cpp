@@ -183,7 +183,7 @@ TEST(TPayBySquare, FieldsOfAnotherEncoderAreChecked) {
     const char* sValue;
     const char* sError; // "" when it reads
   } cases[] = {
-      {0, "12345678901", "Max length is 10 bytes"},
+      {0, "12345678901", "Max length is 10 characters"},
       {1, "12", "Max length is 1 bytes"},
       {1, "x", "Decimal digit expected"},
       {1, "0", "PaymentCount value has to be from 1 to 3"},
@@ -214,12 +214,13 @@ TEST(TPayBySquare, FieldsOfAnotherEncoderAreChecked) {
       {6, "12a", "Digit expected"},
       {7, "12345", "Max length is 4 bytes"},
       {8, "1 2", "Digit expected"},
-      {9, "123456789012345678901234567890123456", "Max length is 35 bytes"},
+      {9, "123456789012345678901234567890123456", "Max length is 35 characters"},
       {11, "2", "Multiple bank accounts are not supported"},
       {11, "", "Multiple bank accounts are not supported"},
       {12, "SK31120000001987426375411234567890X", "Max length is 34 bytes"},
       {13, "1BIC", "Upper case character expected"},
-      {16, "Nadmieru dlhý názov firmy, ktorý sa do poľa príjemcu nevmestí celý", "Max length is 70 bytes"},
+      {16, "Nadmieru dlhý názov firmy, ktorý sa do poľa príjemcu nevmestí celý ani teraz", "Max length is 70 characters"},
+      {16, "Dosť dlhý názov firmy, ktorý sa do poľa príjemcu vmestí celý: Žilinčan", ""}, // 70 characters, 80 bytes
   };
   const std::pair<const char*, const char*> aAmounts[] = {{"1.23456", "1.2346"}, {".5", "0.5000"}, {"7.", "7.0000"}};
   QStringList aLong = aFilled;
@@ -306,7 +307,10 @@ TEST(TPayBySquare, DamagedTexts) {
 }
 
 TEST(TPayBySquare, SetterChecks) {
-  const QString s140(140, u'a'), s71(71, u'č');
+  // A Slovak note of 140 characters, 153 bytes in UTF-8.
+  const QString s140 = QString::fromUtf8("Úhrada faktúry č. 2026/0147 za stavebný materiál: tehly, malta, "
+                                          "škridla a drevo; dodané do Žiliny, ďakujeme za včasnú úhradu v lehote, vďaka");
+  const QString s141 = s140 + u'ô';
   struct {
     std::function<void(TPayBySquare&)> f;
     const char* sError;
@@ -315,7 +319,7 @@ TEST(TPayBySquare, SetterChecks) {
       {[](TPayBySquare& d) { d.GetPayment(0).SetCurrencyCode(S("EU")); }, "Length has to be 3 bytes"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetCurrencyCode(S("ZAR")); }, ""},
       {[&](TPayBySquare& d) { d.GetPayment(0).SetPaymentNote(s140); }, ""},
-      {[&](TPayBySquare& d) { d.GetPayment(0).SetPaymentNote(s71); }, "Max length is 140 bytes"},
+      {[&](TPayBySquare& d) { d.GetPayment(0).SetPaymentNote(s141); }, "Max length is 140 characters"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetPaymentNote(S("a\tb")); }, "String cannot contain TAB byte"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetBIC(S("TATRSKBX")); }, ""},
       {[](TPayBySquare& d) { d.GetPayment(0).SetBIC(S("SUBA1SK2XXX")); }, ""},
@@ -327,12 +331,14 @@ TEST(TPayBySquare, SetterChecks) {
       {[](TPayBySquare& d) { d.GetPayment(0).SetVariableSymbol(S("12345678901")); }, "Max length is 10 bytes"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetConstantSymbol(S("03a8")); }, "Digit expected"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetSpecificSymbol(S("-1")); }, "Digit expected"},
-      {[](TPayBySquare& d) { d.GetPayment(0).SetBeneficiaryAddress2(QString(71, u'x')); }, "Max length is 70 bytes"},
+      {[](TPayBySquare& d) { d.GetPayment(0).SetBeneficiaryAddress2(QString(71, u'x')); }, "Max length is 70 characters"},
+      {[](TPayBySquare& d) { d.GetPayment(0).SetBeneficiaryAddress1(QString(70, u'ž')); }, ""},
       {[](TPayBySquare& d) { d.GetPayment(0).SetBankAccountCount(2); }, "Multiple bank accounts are not supported"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetPaymentOptions(0); }, "Incorrect payment options"},
       {[](TPayBySquare& d) { d.GetPayment(0).SetPaymentOptions(poPaymentOrder | poDirectDebit); },
        "Unsupported payment options"},
-      {[](TPayBySquare& d) { d.SetInvoiceID(S("FV-2025/čž")); }, "Max length is 10 bytes"},
+      {[](TPayBySquare& d) { d.SetInvoiceID(S("FV-2025/čž")); }, ""},
+      {[](TPayBySquare& d) { d.SetInvoiceID(S("FV-2025/čžš")); }, "Max length is 10 characters"},
       {[](TPayBySquare& d) { d.SetInvoiceID(S("FV\t1")); }, "String cannot contain TAB byte"},
       {[](TPayBySquare& d) { d.SetPaymentCount(1); }, ""},
       {[](TPayBySquare& d) { d.SetPaymentCount(0); }, "PaymentCount value has to be from 1 to 3"},
@@ -371,4 +377,26 @@ TEST(TPayBySquare, TextFollowsTheDocument) {
   ASSERT_EQ(a.size(), 2);
   EXPECT_EQ(DecodedFields(a[0]).value(10), S("Iný text"));
   EXPECT_EQ(DecodedFields(a[1]).value(0), S("FV2025/18"));
+}
+
+// The standard limits the note to 140 characters: a Slovak one of 140 (153 bytes
+// in UTF-8) encodes, the second implementation reads it back whole, and this one
+// decodes it too; one more character is refused.
+TEST(TPayBySquare, NoteOfHundredFortyCharacters) {
+  const QString sNote = S("Úhrada faktúry č. 2026/0147 za stavebný materiál: tehly, malta, škridla a drevo; dodané do "
+                          "Žiliny, ďakujeme za včasnú úhradu v lehote, vďaka");
+  ASSERT_EQ(sNote.size(), 140);
+  TPayBySquare d;
+  Fill(d);
+  d.GetPayment(0).SetPaymentNote(sNote);
+  const QByteArray sText = d.Data();
+  ASSERT_FALSE(sText.isEmpty());
+  const QJsonArray a = Reference({Decode(sText)});
+  ASSERT_EQ(a.size(), 1);
+  EXPECT_EQ(DecodedFields(a[0]).value(10), sNote);
+  TPayBySquare back;
+  back.SetData(sText);
+  EXPECT_EQ(back.GetPayment(0).PaymentNote(), sNote);
+  EXPECT_EQ(Raised([&] { d.GetPayment(0).SetPaymentNote(sNote + u'ô'); }), "Max length is 140 characters");
+  EXPECT_EQ(d.GetPayment(0).PaymentNote(), sNote);
 }

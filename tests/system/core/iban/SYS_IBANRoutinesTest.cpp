@@ -90,7 +90,8 @@ TEST(SYS_IBANRoutines, NormalFormAndSlovakIban) {
       {NormalizujCisloUctu(S("-12")), "0000000000000012"},
       {NormalizujCisloUctu(S("19-874263754123")), "0000198742637541"}, // at most 10 digits after the dash
       {GetIBANUctu(S("19-8742637541"), S("1200")), "SK3112000000198742637541"},
-      {GetIBANUctu(S("2637541"), S("0900")), "SK9109000000000002637541"},
+      {GetIBANUctu(S("19"), S("0900")), "SK5309000000000000000019"},
+      {GetIBANUctu(S("2637541"), S("0900")), ""}, // the number fails its own check
       {GetIBANUctu(S("19-8742637541"), S("12a0")), ""},
   };
   for (const auto& c : cases)
@@ -135,4 +136,44 @@ TEST(SYS_IBANRoutines, IbanCheckAndItsWarnings) {
     EXPECT_EQ(prompter.aMessages[0].sText,
               c.warning == SkMask ? SkMaskWarning(s) : LandMaskWarning(s, s.left(2).toLatin1().constData()));
   }
+}
+
+// Slovak IBANs as an independent ISO 13616 mod-97 and mod-11 calculation judged
+// them: the ISO check digits of all are right, the national ones only of the
+// first twenty. A wrong national part, or a letter in it, is no Slovak account.
+TEST(SYS_IBANRoutines, SlovakNationalCheckDigits) {
+  const char* aPlatne[] = {
+      "SK8807204594790016425767", "SK9830000000510000289430", "SK7252000000786708673339", "SK4252000000940083978652",
+      "SK6111110000005153771490", "SK7483600000008018277928", "SK8252000000000070977263", "SK2575000000515949914047",
+      "SK7365006015355881443671", "SK7252000787646468949809", "SK8552000000000000842523", "SK7611110000000000312928",
+      "SK9183300000510000377166", "SK0602000000780023629485", "SK8783600000000000506693", "SK4683309309290029924725",
+      "SK9452003712310000281113", "SK6152000000000028461474", "SK3007200000000061354005", "SK0452000000009891473231",
+  };
+  const char* aChybne[] = {
+      "SK0211007112327096301234", "SK6875000000006918667576", "SK2202002160630987289779",
+      "SK4830000000002169479579", "SK9583608197015060292255", // the prefix fails, the number passes
+      "SK77110000001987426375A1",                             // a letter in the number
+  };
+  for (const char* s : aPlatne) {
+    TScriptedPrompter prompter;
+    EXPECT_TRUE(KontrolaIBAN(S(s))) << s;
+    EXPECT_TRUE(prompter.aMessages.isEmpty()) << s;
+    // Built back from its account number and bank code, it is the same IBAN.
+    const QString sIban = S(s);
+    const QString sUcet = sIban.mid(8, 6) + u'-' + sIban.mid(14);
+    EXPECT_EQ(GetIBANUctu(sUcet, sIban.mid(4, 4)), sIban) << s;
+  }
+  for (const char* s : aChybne) {
+    TScriptedPrompter prompter;
+    EXPECT_FALSE(KontrolaIBAN(S(s))) << s;
+    ASSERT_EQ(prompter.aMessages.size(), 1) << s;
+    EXPECT_EQ(prompter.aMessages[0].sText, SkMaskWarning(S(s))) << s;
+    const QString sIban = S(s);
+    const QString sUcet = sIban.mid(8, 6) + u'-' + sIban.mid(14);
+    EXPECT_EQ(GetIBANUctu(sUcet, sIban.mid(4, 4)), QString()) << s;
+    EXPECT_EQ(prompter.aMessages.size(), 1) << "GetIBANUctu adds no message: " << s;
+  }
+  EXPECT_EQ(GetIBANUctu(S("19-87426375A1"), S("1100")), QString());
+  EXPECT_EQ(GetIBANUctu(S(""), S("1100")), QString());
+  EXPECT_EQ(GetIBANUctu(S("  19-8742637541 "), S("1200")), S("SK3112000000198742637541"));
 }
