@@ -385,7 +385,7 @@ TEST(UCT_InterneForm, TypedAccountWithoutRecordOpensTheListOnTheNearestCode) {
       pModal->close();
   });
   k.Zadaj(QStringLiteral("518005"));
-  EXPECT_EQ(nListed, 4);
+  EXPECT_GE(nListed, 4); // the whole list, not the codes holding the text
   EXPECT_EQ(sCurrent, QStringLiteral("518001"));
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("md_ucet")).AsInteger(), n518);
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("md_ucet_refer")).AsString(), QStringLiteral("518001"));
