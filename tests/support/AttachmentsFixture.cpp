@@ -19,7 +19,7 @@ TAttachmentsClient::TAttachmentsClient(const QString& sDocumentIntoDB)
     aOpened << url.toLocalFile();
     return true;
   };
-  SYS_PickSubjekt() = [this](int nZlozka, const QString&, const TSYS_Params&, bool, bool bVzdyUkaz) {
+  SYS_PickSubjekt() = [this](int nZlozka, const QString&, const TSYS_Params&, bool, bool bVzdyUkaz, int) {
     EXPECT_EQ(nZlozka, 57);
     EXPECT_TRUE(bVzdyUkaz);
     return aPicks.isEmpty() ? -1 : aPicks.takeFirst();

@@ -77,19 +77,13 @@ int ZaznamRiadku(const QString& sTabulka, int nDoklad, int nRiadok, bool bZamkni
 
 TSYS_DokladUctForm::TSYS_DokladUctForm(QWidget* pParent) : TSYS_DokladForm(pParent) {
   setWindowTitle(QStringLiteral("Účtovné doklady"));
-  const auto label = [this](const char* sName, const QString& sText, int nLeft, int nWidth) {
-    auto* p = new QLabel(sText, MainPanel);
-    p->setObjectName(QString::fromLatin1(sName));
-    p->setGeometry(nLeft, 12, nWidth, 17);
-    return p;
-  };
-  lblDan = label("lblDan", QStringLiteral("Daň. obd.:"), 420, 70);
+  lblDan = AddLabel(QStringLiteral("lblDan"), QStringLiteral("Daň. obd.:"), 70);
   QFont font = lblDan->font();
   font.setBold(true);
   lblDan->setFont(font);
-  lblObdobie = label("lblObdobie", QStringLiteral("september 2004"), 490, 120);
-  lblUzavrete = label("lblUzavrete", QStringLiteral("( uzavreté )"), 610, 80);
-  lblDodatocne = label("lblDodatocne", QStringLiteral("DODATOČNÉ"), 690, 90);
+  lblObdobie = AddLabel(QStringLiteral("lblObdobie"), QStringLiteral("september 2004"), 120);
+  lblUzavrete = AddLabel(QStringLiteral("lblUzavrete"), QStringLiteral("( uzavreté )"), 80);
+  lblDodatocne = AddLabel(QStringLiteral("lblDodatocne"), QStringLiteral("DODATOČNÉ"), 90);
   lblDodatocne->setStyleSheet(QStringLiteral("color: red"));
   mniVypocet = FormMenu->addMenu(QStringLiteral("Úprava &DPH"));
   mniVypocet->setObjectName(QStringLiteral("mniVypocet"));

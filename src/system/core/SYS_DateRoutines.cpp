@@ -146,3 +146,31 @@ bool IsVydajovyPohyb(const QString& sTyp) {
   const int n = StrToIntDef(sTyp, 0);
   return n >= 5 && n <= 8;
 }
+
+int PracovnyRok() {
+  bool bOk = false;
+  const int n = SYS_Global ? SYS_Global->sRok.trimmed().toInt(&bOk) : 0;
+  return bOk && n > 0 ? n : QDate::currentDate().year();
+}
+
+int PracovnyMesiac() {
+  const int n = SYS_Global ? StrToIntDef(SYS_Global->sUctMes, 0) : 0;
+  if (n >= 1 && n <= 12)
+    return n;
+  const QDate d = SYS_Global ? SYS_Global->GetCurDate() : QDate();
+  return d.isValid() ? d.month() : QDate::currentDate().month();
+}
+
+QDate DoplnDatum(const QString& sText) {
+  QStringList aCasti = sText.trimmed().split(QLatin1Char('.'));
+  // "5.1." ends with an empty year, as "5.1" has none; "5." the same as "5".
+  if (aCasti.size() > 1 && aCasti.last().isEmpty())
+    aCasti.removeLast();
+  if (aCasti.isEmpty() || aCasti.size() > 3 || aCasti[0].isEmpty())
+    return {};
+  if (aCasti.size() == 1)
+    aCasti << QString::number(PracovnyMesiac());
+  if (aCasti.size() == 2)
+    aCasti << QString::number(PracovnyRok());
+  return StrToDate(aCasti.join(QLatin1Char('.')));
+}

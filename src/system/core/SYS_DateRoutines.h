@@ -38,5 +38,14 @@ QString GetMesiaceText(const std::array<bool, 12>& aMesiace);
 // A time of up to four characters, hours then minutes ("0759", "7"), each part
 // zero-padded: hour 00-23 and minutes 00-59.
 bool IsPlatnyCas(const QString& sCas);
+// A date as a user types it: day, month and year separated by dots ("5.1.2026",
+// leading zeros optional); "d.m." and "d.m" take the working year, "d" and "d." the working
+// month of the working year. Invalid for any other text and an impossible date.
+QDate DoplnDatum(const QString& sText);
+// The working year (the session year, else this year) and the working month: the
+// session's accounting month when it is one of 1..12, else the month of the
+// session's working date (of today without a session).
+int PracovnyRok();
+int PracovnyMesiac();
 // The warehouse movement types 5 to 8 are issues.
 bool IsVydajovyPohyb(const QString& sTyp);

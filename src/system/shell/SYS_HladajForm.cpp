@@ -66,9 +66,10 @@ void TSYS_HladajForm::closeEvent(QCloseEvent* e) {
 }
 
 int SYS_HladajSubjekt(int nZlozka, const QString& sFilter, const TSYS_Params& params, bool bPredchadzajuce,
-                      bool bVzdyUkaz) {
+                      bool bVzdyUkaz, int nNaZazname) {
   TSYS_HladajForm form;
   form.FilterParams = params;
+  form.nNaZazname = nNaZazname;
   if (!form.Enter(nZlozka, sFilter, bPredchadzajuce, bVzdyUkaz))
     return -1;
   return form.GetSelectedSubjekt();

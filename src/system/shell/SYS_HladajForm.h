@@ -14,9 +14,10 @@ protected:
   void closeEvent(QCloseEvent* e) override;
 };
 
-// The picker behind SYS_PickSubjekt: lists folder nZlozka under the filter and
-// returns the chosen record, -1 when none was chosen.
+// The picker behind SYS_PickSubjekt: lists folder nZlozka under the filter, on
+// record nNaZazname when it is listed, and returns the chosen record, -1 when none
+// was chosen.
 int SYS_HladajSubjekt(int nZlozka, const QString& sFilter, const TSYS_Params& params, bool bPredchadzajuce,
-                      bool bVzdyUkaz);
+                      bool bVzdyUkaz, int nNaZazname = 0);
 // Makes SYS_HladajSubjekt the lookups' picker.
 void InstallSYS_HladajForm();

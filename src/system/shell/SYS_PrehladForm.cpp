@@ -261,6 +261,8 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   frmGrid->setWindowTitle(sNazov);
   if (bVyber) {
     if (frmGrid->Hlavicka.RecordCount() != 1 || bShowAlways) {
+      if (nNaZazname > 0)
+        frmGrid->Hlavicka.Locate(QStringLiteral("cislo_subjektu"), nNaZazname);
       btnPrenos->setVisible(true);
       ShowModal();
     } else {

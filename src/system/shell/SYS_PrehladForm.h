@@ -53,6 +53,7 @@ public:
   int nTrieda = 0;
   int nZlozka = 0;
   int nSelectedSubjekt = -1;
+  int nNaZazname = 0; // selection mode: the record the shown list stands on, when listed
 
   TMenuBar* MenuBar = nullptr;
   QMenu* ChildMenu = nullptr; // the main menu the menu bar shows

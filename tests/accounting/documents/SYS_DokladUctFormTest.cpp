@@ -6,8 +6,11 @@
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,22 @@ TEST(SYS_DokladUctForm, PeriodLabelsFollowTheShownForm) {
   EXPECT_EQ(labels(), QStringLiteral("|||"));
   ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(labels(), sBrowse);
+
+  // The labels stand right of every button of the top panel, the user buttons
+  // included, each after the one before, none cut.
+  QApplication::processEvents();
+  const auto inPanel = [&f](const QWidget* p) { return QRect(p->mapTo(f.MainPanel, QPoint(0, 0)), p->size()); };
+  int nRight = 0;
+  for (const QToolButton* p : f.MainPanel->findChildren<QToolButton*>())
+    if (p->isVisibleTo(&f))
+      nRight = std::max(nRight, inPanel(p).right());
+  EXPECT_GT(nRight, inPanel(f.btnLastRow).left());
+  for (const QLabel* p : {f.lblDan, f.lblObdobie, f.lblUzavrete, f.lblDodatocne}) {
+    SCOPED_TRACE(p->objectName().toStdString());
+    EXPECT_GT(inPanel(p).left(), nRight);
+    EXPECT_GE(p->width(), p->sizeHint().width());
+    nRight = inPanel(p).right();
+  }
   f.hide();
 }
 

@@ -1,15 +1,18 @@
 #include "accounting/posting/PostingFixture.h"
 #include "accounting/posting/UCT_InterneForm.h"
 
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
 #include "system/shell/SYS_HladajForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/ui/overview/SYS_Grid.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,27 @@ void NovyDoklad(TUCT_InterneForm& f, TPostingFixture& t, int nMd, int nDal) {
   f.Polozka.FieldByName(QStringLiteral("md_ucet")).SetAsInteger(nMd);
   f.Polozka.FieldByName(QStringLiteral("dal_ucet")).SetAsInteger(nDal);
 }
+
+// The user at the keyboard of the shown form f: keys go to the window, which hands
+// them to the focused widget, and the menu's shortcuts work as they do for a user.
+struct TKlavesnica {
+  QWidget& f;
+  void Pis(const QString& s) const {
+    for (QChar c : s)
+      QTest::sendKeyEvent(QTest::Click, f.windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  void Stlac(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const { QTest::keyClick(f.windowHandle(), k, m); }
+  void Enter() const { Stlac(Qt::Key_Return); }
+  // The whole text of the focused line edit replaced by s, then Enter.
+  void Zadaj(const QString& s) const {
+    Stlac(Qt::Key_A, Qt::ControlModifier);
+    if (s.isEmpty())
+      Stlac(Qt::Key_Delete);
+    Pis(s);
+    Enter();
+  }
+  QString Fokus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+};
 
 } // namespace
 
@@ -200,6 +224,171 @@ TEST(UCT_InterneForm, PartnerLookupsOfALine) {
     EXPECT_EQ(f.Polozka.FieldByName(sPole).AsInteger(), nPartner) << t.session.Messages().toStdString();
     EXPECT_EQ(f.Polozka.FieldByName(sPole + QStringLiteral("_refer")).AsString(), QStringLiteral("P100"));
   }
+  f.FCancel(false);
+  SYS_PickSubjekt() = oldPicker;
+}
+
+namespace {
+
+// "riadok:suma:md:dal" of each stored line of the one internal document.
+QString Riadky(TPostingFixture& t) {
+  return t.session.owner
+      .Value(QStringLiteral("SELECT string_agg(p.riadok || ':' || p.suma || ':' || md.refer || ':' || dal.refer, ',' "
+                            "ORDER BY p.riadok) FROM ksz.interne_doklady_polozka p "
+                            "JOIN ksz.subjekty md ON md.cislo_subjektu = p.md_ucet "
+                            "JOIN ksz.subjekty dal ON dal.cislo_subjektu = p.dal_ucet"))
+      .toString();
+}
+
+// A shown new document whose header the user has typed, the focus in its text.
+void NovyDokladKlavesami(TUCT_InterneForm& f, const TKlavesnica& k) {
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(f.FReset(TPostingFixture::nZlozka));
+  f.VFocus();
+  ASSERT_EQ(k.Fokus(), QStringLiteral("refer"));
+  k.Enter();
+  ASSERT_EQ(k.Fokus(), QStringLiteral("datum"));
+  k.Zadaj(QStringLiteral("5.1."));
+  ASSERT_EQ(k.Fokus(), QStringLiteral("DBnazov"));
+  k.Pis(QStringLiteral("Preúčtovanie nákladov"));
+}
+
+// One line typed field by field: amount, then the debit and the credit account's
+// code, Enter after each field (also past the accounts' names).
+void Riadok(const TKlavesnica& k, const QString& sSuma, const QString& sMd, const QString& sDal) {
+  EXPECT_EQ(k.Fokus(), QStringLiteral("suma"));
+  k.Zadaj(sSuma);
+  EXPECT_EQ(k.Fokus(), QStringLiteral("DBmd_ucet_refer"));
+  k.Zadaj(sMd);
+  EXPECT_EQ(k.Fokus(), QStringLiteral("DBmd_ucet_nazov"));
+  k.Enter();
+  EXPECT_EQ(k.Fokus(), QStringLiteral("DBdal_ucet_refer"));
+  k.Zadaj(sDal);
+}
+
+} // namespace
+
+// A document typed by keys only: Enter from field to field, Ctrl+N between the
+// lines, each new line saving the one before; the save key saves the last. A typed
+// date "d.m." takes the working year; amounts show their cents, in the editors and
+// in the line grid.
+TEST(UCT_InterneForm, DocumentTypedByKeys) {
+  TPostingFixture t;
+  t.Ucet(QStringLiteral("518001"));
+  t.Ucet(QStringLiteral("211001"));
+  t.Ucet(QStringLiteral("321001"));
+  TUCT_InterneForm f;
+  const TKlavesnica k{f};
+  NovyDokladKlavesami(f, k);
+  EXPECT_EQ(f.DBDatum->text(), QStringLiteral("05.01.2026"));
+  k.Stlac(Qt::Key_N, Qt::ControlModifier);
+  Riadok(k, QStringLiteral("150"), QStringLiteral("518001"), QStringLiteral("211001"));
+  EXPECT_EQ(f.DBSuma->text(), QStringLiteral("150,00"));
+  k.Stlac(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Riadky(t), QStringLiteral("1:150.0000:518001:211001")) << t.session.Messages().toStdString();
+  Riadok(k, QStringLiteral("50,5"), QStringLiteral("518001"), QStringLiteral("321001"));
+  k.Stlac(Qt::Key_N, Qt::ControlModifier);
+  Riadok(k, QStringLiteral("0,25"), QStringLiteral("321001"), QStringLiteral("211001"));
+  k.Stlac(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(Riadky(t), QStringLiteral("1:150.0000:518001:211001,2:50.5000:518001:321001,3:0.2500:321001:211001"))
+      << t.session.Messages().toStdString();
+  EXPECT_EQ(f.Hlavicka.State(), TDataSetState::Browse);
+  EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT h.datum || '|' || s.nazov || '|' || h.suma "
+                                                 "FROM ksz.interne_doklady_hlavicka h JOIN ksz.subjekty s "
+                                                 "ON s.cislo_subjektu = h.cislo_subjektu")),
+            QStringLiteral("2026-01-05|Preúčtovanie nákladov|200.7500"));
+  EXPECT_TRUE(t.session.prompter.aMessages.isEmpty()) << t.session.Messages().toStdString();
+
+  // The line grid's amounts with their cents.
+  const TSYS_DataSet& p = f.Polozka;
+  const int nSuma = p.FieldByName(QStringLiteral("suma")).Index();
+  EXPECT_EQ((QStringList{p.RowText(0, nSuma), p.RowText(1, nSuma), p.RowText(2, nSuma)}),
+            (QStringList{QStringLiteral("150,00"), QStringLiteral("50,50"), QStringLiteral("0,25")}));
+  f.Polozka.First();
+  f.Polozka.Next();
+  QApplication::processEvents();
+  EXPECT_EQ(f.DBSuma->text(), QStringLiteral("50,50"));
+  EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-interny-doklad-klavesami.png"))));
+}
+
+// A typed date leaves out what the working year and month give: "5" is the 5th of
+// the working month (the working date's, no accounting month being set).
+TEST(UCT_InterneForm, DayAloneTakesTheWorkingMonth) {
+  TPostingFixture t;
+  TUCT_InterneForm f;
+  const TKlavesnica k{f};
+  NovyDokladKlavesami(f, k);
+  f.DBDatum->setFocus();
+  k.Zadaj(QStringLiteral("5"));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QDate(2026, 3, 5));
+  EXPECT_EQ(f.DBDatum->text(), QStringLiteral("05.03.2026"));
+  // A date that is none is named by the editor's label.
+  f.DBDatum->setFocus();
+  k.Zadaj(QStringLiteral("31.2."));
+  ASSERT_FALSE(t.session.prompter.aMessages.isEmpty());
+  EXPECT_EQ(t.session.prompter.aMessages.last().sText,
+            QStringLiteral("Pole Dátum: '31.2.' nie je platný dátum, zadajte ho v tvare dd.mm.rrrr !"));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QDate(2026, 3, 5));
+  f.FCancel(false);
+}
+
+// Ctrl+N on a line its checks refuse keeps the line with the check's message and
+// the focus on what it names; a line refused by no check says that it is not saved
+// and the focus stays where it was.
+TEST(UCT_InterneForm, NewLineRefusedWhileTheLineIsNotValid) {
+  TPostingFixture t;
+  t.Ucet(QStringLiteral("518001"));
+  TUCT_InterneForm f;
+  const TKlavesnica k{f};
+  NovyDokladKlavesami(f, k);
+  k.Stlac(Qt::Key_N, Qt::ControlModifier);
+  k.Zadaj(QStringLiteral("150"));
+  k.Zadaj(QStringLiteral("518001"));
+  ASSERT_EQ(k.Fokus(), QStringLiteral("DBmd_ucet_nazov"));
+  k.Stlac(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_FALSE(t.session.prompter.aMessages.isEmpty());
+  EXPECT_EQ(t.session.prompter.aMessages.last().sText, QStringLiteral("Účet strany DAL je povinný údaj !"));
+  EXPECT_EQ(k.Fokus(), QStringLiteral("DBdal_ucet_refer"));
+  EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert);
+  EXPECT_EQ(f.Polozka.RecordCount(), 1);
+  EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.interne_doklady_hlavicka")).toInt(), 0);
+  f.FCancel(false);
+}
+
+// A typed account that has no record opens the accounts' list on the nearest code;
+// the code chosen there fills the line.
+TEST(UCT_InterneForm, TypedAccountWithoutRecordOpensTheListOnTheNearestCode) {
+  const TSYS_PickSubjekt oldPicker = SYS_PickSubjekt();
+  InstallSYS_HladajForm();
+  TPostingFixture t;
+  t.Ucet(QStringLiteral("211001"));
+  const int n518 = t.Ucet(QStringLiteral("518001"));
+  t.Ucet(QStringLiteral("518901"));
+  t.Ucet(QStringLiteral("521001"));
+  TUCT_InterneForm f;
+  const TKlavesnica k{f};
+  NovyDokladKlavesami(f, k);
+  k.Stlac(Qt::Key_N, Qt::ControlModifier);
+  k.Zadaj(QStringLiteral("150"));
+  int nListed = 0;
+  QString sCurrent;
+  OnModalWindow([&](QWidget* pModal) {
+    if (auto* p = qobject_cast<TSYS_HladajForm*>(pModal)) {
+      const TSYS_DataSet& ds = p->GetFormGrid()->Hlavicka;
+      nListed = ds.RecordCount();
+      sCurrent = ds.FieldByName(QStringLiteral("refer")).AsString();
+      p->btnPrenos->trigger();
+    }
+    if (pModal->isVisible())
+      pModal->close();
+  });
+  k.Zadaj(QStringLiteral("518005"));
+  EXPECT_GE(nListed, 4); // the whole list, not the codes holding the text
+  EXPECT_EQ(sCurrent, QStringLiteral("518001"));
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("md_ucet")).AsInteger(), n518);
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("md_ucet_refer")).AsString(), QStringLiteral("518001"));
   f.FCancel(false);
   SYS_PickSubjekt() = oldPicker;
 }

@@ -135,3 +135,40 @@ TEST_F(SYS_DateRoutines, TimesAndIssueTypes) {
   for (const char* s : {"4", "9", "", "x"})
     EXPECT_FALSE(IsVydajovyPohyb(S(s))) << s;
 }
+
+// A typed date takes what it leaves out from the working year and month: the
+// accounting month when the session has one, else the working date's month.
+TEST_F(SYS_DateRoutines, TypedDateCompletedByTheWorkingYearAndMonth) {
+  const QString sOldMes = SYS_Global->sUctMes;
+  const QDate dOld = SYS_Global->GetCurDate();
+  SYS_Global->SetCurDate(QDate(2026, 7, 20));
+  struct {
+    const char* sUctMes;
+    const char* sText;
+    QDate dExpected;
+  } cases[] = {
+      {"0", "5.1.", QDate(2026, 1, 5)},
+      {"0", "5.1", QDate(2026, 1, 5)},
+      {"0", " 05.01. ", QDate(2026, 1, 5)},
+      {"0", "5", QDate(2026, 7, 5)},
+      {"0", "5.", QDate(2026, 7, 5)},
+      {"3", "5", QDate(2026, 3, 5)},
+      {"13", "5", QDate(2026, 7, 5)},
+      {"0", "5.1.2025", QDate(2025, 1, 5)},
+      {"0", "29.2.", QDate()}, // 2026 is no leap year
+      {"0", "31", QDate(2026, 7, 31)},
+      {"6", "31", QDate()}, // June has 30 days
+      {"0", "5.13.", QDate()},
+      {"0", "", QDate()},
+      {"0", ".1.", QDate()},
+      {"0", "5.1.26", QDate()},
+      {"0", "a.b.", QDate()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sUctMes) + " '" + c.sText + "'");
+    SYS_Global->sUctMes = S(c.sUctMes);
+    EXPECT_EQ(DoplnDatum(S(c.sText)), c.dExpected);
+  }
+  SYS_Global->sUctMes = sOldMes;
+  SYS_Global->SetCurDate(dOld);
+}

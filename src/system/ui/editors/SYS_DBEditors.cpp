@@ -1,5 +1,6 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 
+#include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/data/SYS_DataSet.h"
@@ -7,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
@@ -29,8 +31,37 @@ const QRegularExpression& DatePattern() {
   return re;
 }
 
-// The text of an amount while it is edited: every decimal it has, digits grouped.
-QString AmountEditText(const Currency& c) { return FormatCurr(QStringLiteral("#,##0.####"), c); }
+// The decimals an amount always shows: those of the field's display format, two
+// (cents) for a field without one.
+int AmountDecimals(const TSYS_Field& field) {
+  if (field.DisplayFormat.isEmpty())
+    return 2;
+  const qsizetype nPoint = field.DisplayFormat.indexOf(QLatin1Char('.'));
+  return nPoint < 0 ? 0 : std::min<int>(4, int(field.DisplayFormat.mid(nPoint + 1).count(QLatin1Char('0'))));
+}
+
+// Those decimals, and as many more as the amount has, up to four; digits grouped.
+QString AmountText(const TSYS_Field& field) {
+  const int nDecimals = AmountDecimals(field);
+  return FormatCurr(QStringLiteral("#,##0.") + QString(nDecimals, QLatin1Char('0')) +
+                        QString(4 - nDecimals, QLatin1Char('#')),
+                    field.AsCurrency());
+}
+
+// What a message calls the editor's field: the text of the form's label of the
+// editor, without its accelerator and colon; the field's own name without one.
+QString FieldCaption(const QWidget* pEditor, const TSYS_Field& field) {
+  if (const QWidget* pWindow = pEditor->window())
+    for (const QLabel* pLabel : pWindow->findChildren<QLabel*>())
+      if (pLabel->buddy() == pEditor) {
+        QString s = pLabel->text().remove(QLatin1Char('&')).trimmed();
+        if (s.endsWith(QLatin1Char(':')))
+          s.chop(1);
+        if (!s.trimmed().isEmpty())
+          return s.trimmed();
+      }
+  return field.DisplayName();
+}
 
 // Runs a change made by the editor itself (not by typing); a failure is reported.
 template <class F>
@@ -53,8 +84,12 @@ TSYS_DBEdit::TSYS_DBEdit(QWidget* pParent) : QLineEdit(pParent), TSYS_DataEditor
 }
 
 void TSYS_DBEdit::ShowText(const QString& sText) {
-  if (text() != sText)
-    setText(sText);
+  if (text() == sText)
+    return;
+  setText(sText);
+  // A text longer than the editor shows its beginning (a name beside its code).
+  if (!hasFocus())
+    setCursorPosition(0);
 }
 
 void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
@@ -88,6 +123,7 @@ void TSYS_DBEdit::focusOutEvent(QFocusEvent* e) {
   link.Commit();
   if (!link.IsModified())
     link.Refresh();
+  setCursorPosition(0);
   emit Exit();
 }
 
@@ -226,10 +262,10 @@ void TSYS_DBDateEdit::StoreField(TSYS_Field& field) {
     field.Clear();
     return;
   }
-  const QDate d = StrToDate(sText);
+  const QDate d = DoplnDatum(sText);
   if (!d.isValid())
     throw EKolmar(QStringLiteral("Pole %1: '%2' nie je platný dátum, zadajte ho v tvare dd.mm.rrrr !")
-                      .arg(field.DisplayName(), sText));
+                      .arg(FieldCaption(this, field), sText));
   field.SetAsDate(d);
 }
 
@@ -243,8 +279,10 @@ TSYS_DBCalcEdit::TSYS_DBCalcEdit(QWidget* pParent) : TSYS_DBEdit(pParent) {
 void TSYS_DBCalcEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
   if (!pField || pField->IsNull())
     ShowText(QString());
+  else if (bEditing || (pField->DisplayFormat.isEmpty() && !pField->OnGetText))
+    ShowText(AmountText(*pField));
   else
-    ShowText(bEditing ? AmountEditText(pField->AsCurrency()) : pField->DisplayText());
+    ShowText(pField->DisplayText());
 }
 
 void TSYS_DBCalcEdit::StoreField(TSYS_Field& field) {
@@ -258,7 +296,7 @@ void TSYS_DBCalcEdit::StoreField(TSYS_Field& field) {
   static const Currency nNone = Currency::FromRaw(std::numeric_limits<qint64>::min());
   const Currency c = StrToCurrDef(sText, nNone);
   if (c == nNone)
-    throw EKolmar(QStringLiteral("Pole %1: '%2' nie je platná suma !").arg(field.DisplayName(), sText));
+    throw EKolmar(QStringLiteral("Pole %1: '%2' nie je platná suma !").arg(FieldCaption(this, field), sText));
   field.SetAsCurrency(c);
 }
 

@@ -18,7 +18,8 @@ class TSYS_DatePopup;
 // Text editors write their value when they are left or on Enter; the check box and
 // the combo box write at every choice.
 
-// A one-line text; the field's declared length limits the text.
+// A one-line text; the field's declared length limits the text. A text wider than
+// the editor shows its beginning while the editor has no focus.
 class TSYS_DBEdit : public QLineEdit, public TSYS_DataEditor {
   Q_OBJECT
 public:
@@ -81,8 +82,9 @@ private:
   QToolButton* pButton;
 };
 
-// A date as "dd.mm.yyyy"; an empty text is NULL. A text that is no date is reported
-// and the field keeps its value. The button, F4 and Alt+Down drop down a calendar
+// A date as "dd.mm.yyyy"; an empty text is NULL; "d.m." takes the working year and
+// "d" the working month too (DoplnDatum). A text that is no date is reported, named
+// by the editor's label, and the field keeps its value. The button, F4 and Alt+Down drop down a calendar
 // on the field's date (today's when it has none) with "Dnes" and "Vymazať"; what is
 // chosen there is written at once. With day stepping on, the keypad's + and - move
 // the date a day on, a browsing record going into edit first.
@@ -116,9 +118,9 @@ private:
   bool bDayStepping = false;
 };
 
-// An amount: shown by the field's display format, edited with a decimal comma and
-// up to four decimals, blanks between the digits allowed. An empty text and a double
-// click set NULL.
+// An amount: shown by the field's display format, two decimals without one; edited
+// with those decimals and as many more as the amount has, up to four, a decimal
+// comma, blanks between the digits allowed. An empty text and a double click set NULL.
 class TSYS_DBCalcEdit : public TSYS_DBEdit {
   Q_OBJECT
 public:

@@ -60,7 +60,7 @@ QColor GrayText() { return QApplication::palette().color(QPalette::Disabled, QPa
 } // namespace
 
 TSYS_PickSubjekt& SYS_PickSubjekt() {
-  static TSYS_PickSubjekt f = [](int, const QString&, const TSYS_Params&, bool, bool) {
+  static TSYS_PickSubjekt f = [](int, const QString&, const TSYS_Params&, bool, bool, int) {
     SYS_Error->SetFail(QStringLiteral("Objekt nie je implementovaný !"));
     return -1;
   };
@@ -261,12 +261,63 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     for (int i = 0; i < r.RowCount(); ++i)
       aZlozky.append(int(r.AsInteger(i, 0)));
     const int nZlozka = ChooseZlozka(nVztah, aZlozky);
+    // Without any record holding the text, the pick lists the whole folder (under
+    // the descendant's filters) on the nearest code, not an empty list.
+    const QString sBezTextu = sFilterCiselnik;
+    const TSYS_Params bezTextu = filterParams;
     AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
                       {{QStringLiteral("ciselnik_text"), sPattern}});
-    FillLookup(pDataSet, lookup.sPrefix, SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams));
+    int nCS;
+    const std::optional<int> nZhodny = Najblizsi(nZlozka, sFilterCiselnik, filterParams, lookup.sColumn, sText);
+    if (aZlozky.isEmpty() || nZhodny == 0) {
+      const int nNajblizsi = Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
+      nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, nNajblizsi);
+    } else {
+      nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
+    }
+    FillLookup(pDataSet, lookup.sPrefix, nCS);
   } catch (const EAbort&) {
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri výbere zložky !"), ExceptionText(std::current_exception())));
+  }
+}
+
+QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
+  QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
+  params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
+  const QVariant vPodlaObdobia = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                     "WHERE z.cislo_zlozky = :zlozka"),
+      {{QStringLiteral("zlozka"), nZlozka}});
+  if (vPodlaObdobia.toString() == QStringLiteral("A") && SYS_Global) {
+    sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
+                            : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
+    params.Set(QStringLiteral("ciselnik_rok"), SYS_Global->sRok.toInt());
+  }
+  return sSql + sFilter;
+}
+
+std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter, const TSYS_Params& params, const QString& sColumn,
+                             const QString& sText) const {
+  TSYS_Params all = params;
+  const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
+  all.Set(QStringLiteral("ciselnik_najblizsi"), sText);
+  // sColumn is "refer" or "nazov", as the editor's field name allows.
+  const QString c = QStringLiteral("coalesce(subjekty.") + sColumn + QStringLiteral(", '')");
+  const QString t = QStringLiteral("cast(:ciselnik_najblizsi AS text)");
+  try {
+    const QString sPoradie =
+        QStringLiteral(" ORDER BY (SELECT max(n) FROM generate_series(0, length(%2)) n "
+                       "WHERE lower(left(%1, n)) = lower(left(%2, n))) DESC, "
+                       "(lower(%1) >= lower(%2)) DESC, "
+                       "CASE WHEN lower(%1) >= lower(%2) THEN lower(%1) END, lower(%1) DESC LIMIT 1")
+            .arg(c, t);
+    const QVariant v =
+        SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, all);
+    return v.isValid() && !v.isNull() ? v.toInt() : 0;
+  } catch (const EDatabase&) {
+    // A filter on columns of the overview the register lacks: the list decides.
+    return std::nullopt;
   }
 }
 
@@ -370,10 +421,11 @@ void TSYS_BaseForm::PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
   }
 }
 
-int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params) {
+int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params,
+                                 int nNaZazname) {
   try {
     const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT t.trieda_prehlad, t.podla_obdobia FROM ksz.zlozky z "
+        QStringLiteral("SELECT t.trieda_prehlad FROM ksz.zlozky z "
                        "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
         {{QStringLiteral("zlozka"), nZlozka}});
     if (r.RowCount() == 0) {
@@ -384,24 +436,19 @@ int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdy
       // A single record under the filter is taken without a window. The count sees
       // the register only: a filter on other columns of the overview leaves the
       // choice to the search window.
-      QString sSql = QStringLiteral("SELECT subjekty.cislo_subjektu FROM ksz.subjekty subjekty "
-                                    "WHERE subjekty.zlozka = :ciselnik_zlozka");
       TSYS_Params all = params;
-      all.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
-      if (r.AsString(0, 1) == QStringLiteral("A") && SYS_Global) {
-        sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
-                                : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
-        all.Set(QStringLiteral("ciselnik_rok"), SYS_Global->sRok.toInt());
-      }
+      const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
       std::optional<TSYS_Result> found;
       try {
-        found = SYS_ConnectionForm->SQLConnect.Exec(sSql + sFilter + QStringLiteral(" LIMIT 2"), all);
+        found = SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom +
+                                                        QStringLiteral(" LIMIT 2"),
+                                                    all);
       } catch (const EDatabase&) {
       }
       if (found && found->RowCount() == 1)
         return int(found->AsInteger(0, 0));
     }
-    return SYS_PickSubjekt()(nZlozka, sFilter, params, bPredchadzajuce, bVzdyUkaz);
+    return SYS_PickSubjekt()(nZlozka, sFilter, params, bPredchadzajuce, bVzdyUkaz, nNaZazname);
   } catch (const EAbort&) {
     return -1;
   } catch (...) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TSYS_ButtonEdit;
@@ -13,11 +14,12 @@ class TSYS_DataSet;
 // The record picker of the lookups: the user chooses one record of folder nZlozka
 // listed under sFilter (a condition beginning with " AND " on the overview's
 // alias "subjekty", its values bound by params); bPredchadzajuce also lists
-// earlier years; bVzdyUkaz shows the window even for a single record. Returns the
+// earlier years; bVzdyUkaz shows the window even for a single record; the list
+// opens on record nNaZazname when it lists it (0: on its first row). Returns the
 // record number, or -1 when nothing was chosen. The search window installs itself
 // here; until then the default reports "Objekt nie je implementovaný !".
 using TSYS_PickSubjekt = std::function<int(int nZlozka, const QString& sFilter, const TSYS_Params& params,
-                                           bool bPredchadzajuce, bool bVzdyUkaz)>;
+                                           bool bPredchadzajuce, bool bVzdyUkaz, int nNaZazname)>;
 TSYS_PickSubjekt& SYS_PickSubjekt();
 
 // Opens the record form of record nCislo (double click on a filled lookup). The
@@ -33,6 +35,8 @@ int FindCisloVztahu(int nTrieda, const QString& sAtribut);
 // FormCreate wires the data-aware editors by the field each is bound to:
 // - lookup editors (TSYS_ButtonEdit bound to x_refer or x_nazov, named "DB" + the
 //   field): pick, typed-text resolution when left, Ctrl+Del, double click opens;
+//   a typed text that no record holds opens the whole list on the record whose
+//   code or name begins most like it;
 // - a TSYS_ButtonEdit bound to "nazov" or "text_r": the pick of earlier texts;
 // - date edits: the keypad + and - step the date by a day.
 // The lookup triple on a dataset is x (record number), x_refer and x_nazov; a
@@ -73,9 +77,10 @@ public:
   static bool IsCiselnikEnabled(const TSYS_ButtonEdit* pEdit);
 
   // The user chooses one record of folder nZlozka; its number or -1. Without
-  // bVzdyUkaz a single record under the filter is taken without a window.
+  // bVzdyUkaz a single record under the filter is taken without a window. The list
+  // opens on record nNaZazname when it lists it.
   int SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz,
-                    const TSYS_Params& params = {});
+                    const TSYS_Params& params = {}, int nNaZazname = 0);
 
   // The operations of a lookup editor, as its signals run them.
   void Pick(TSYS_ButtonEdit* pEdit);
@@ -100,6 +105,15 @@ private:
   // The folder of a pick among the relation's targets (with the folder limits and
   // aOnly when not empty); asks when several are offered. Raises when none is.
   int ChooseZlozka(int nVztah, const QList<int>& aOnly);
+  // The records of folder nZlozka the pick lists under sFilter, as a FROM and WHERE
+  // over the register (alias "subjekty"), its values added to params.
+  QString ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const;
+  // The record under sFilter whose column sColumn begins most like sText: the
+  // longest beginning alike, then the first at or after sText, else the last
+  // before it; 0 when the folder lists none, nothing when the register cannot
+  // tell (a filter on the overview's own columns).
+  std::optional<int> Najblizsi(int nZlozka, const QString& sFilter, const TSYS_Params& params, const QString& sColumn,
+                const QString& sText) const;
   TSYS_ButtonEdit* FindLookupEditor(const QString& sName) const;
 };
 

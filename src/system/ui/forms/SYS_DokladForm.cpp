@@ -13,11 +13,13 @@
 #include "system/core/SYS_WaitCursor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
@@ -185,6 +187,8 @@ void TSYS_DokladForm::PolozkaSourceDataChange() {
   }
   if (Editing(Polozka)) {
     SetRowButtons(false);
+    // A new line saves the edited one first.
+    btnNewRow->setEnabled(mniR_Novy->isEnabled());
     // A line being edited makes the record changed: its save and cancel apply.
     if (Hlavicka.State() == TDataSetState::Browse)
       Hlavicka.Edit();
@@ -223,6 +227,12 @@ void TSYS_DokladForm::OpenPolozka(int nCislo) {
     Polozka.OpenEmpty(); // a record not yet saved has no lines
   else
     Polozka.Open();
+  // The line grid shows an amount's cents as its editor does: "200,50", not "200,5".
+  for (int i = 0; i < Polozka.FieldCount(); ++i) {
+    TSYS_Field& f = Polozka.Field(i);
+    if (f.DataType() == TFieldType::Currency && f.DisplayFormat.isEmpty() && !f.OnGetText)
+      f.DisplayFormat = QStringLiteral(",0.00##");
+  }
 }
 
 // Reads the record's lines again and stays on the current line number.
@@ -586,9 +596,27 @@ bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu)
 // ---- buttons and menu
 
 void TSYS_DokladForm::btnNewRowClick() {
+  if (Editing(Polozka) && !UlozRiadok())
+    return;
   if (isVisible())
     VFocusPolozka();
   FResetPolozka();
+}
+
+// The edited line is saved with the record, by the record's checks and the line's
+// own, which report what is wrong; a save refused without a word reports that the
+// line is not saved. The focus stays where it was unless a check moved it.
+bool TSYS_DokladForm::UlozRiadok() {
+  QPointer<QWidget> pFokus = QApplication::focusWidget();
+  // The editor being edited hands its value to the field, a typed lookup resolves.
+  MainPanel->setFocus();
+  SYS_Error->Reset();
+  const bool bOk = FUpdate(true);
+  if (!bOk && !SYS_Error->Failed())
+    SYS_Error->SetFail(QStringLiteral("Riadok treba najprv uložiť !"));
+  if (pFokus && (!focusWidget() || focusWidget() == MainPanel))
+    pFokus->setFocus();
+  return bOk;
 }
 
 void TSYS_DokladForm::btnDeleteRowClick() {

@@ -73,6 +73,7 @@ public:
   bool FCancel(bool bOtazka) override;
   void FormCreate() override;
 
+  // A new line; one being edited is saved first (UlozRiadok).
   void btnNewRowClick();
   void btnDeleteRowClick();
   void btnFirstRowClick();
@@ -105,6 +106,8 @@ private:
   void PolozkaSourceStateChange();
   void PolozkaSourceDataChange();
   void SetRowButtons(bool bEnabled);
+  // Saves the line being edited for a new one; false (reported) when it is not saved.
+  bool UlozRiadok();
   void OpenPolozka(int nCislo);
   void ReopenPolozka();
   bool ReadSavedLine();

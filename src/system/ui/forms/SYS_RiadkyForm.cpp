@@ -186,11 +186,24 @@ bool TSYS_RiadkyForm::NavigatorBeforeAction(TNavAction nAction) {
       return false;
     }
   }
-  if (nAction == TNav::Insert || nAction == TNav::Delete)
+  if (nAction == TNav::Insert)
+    return UlozRiadok();
+  if (nAction == TNav::Delete)
     return false;
   if (nAction == TNav::Cancel)
     return SYS_Prompter().Question(QStringLiteral("Zrušiť vykonané zmeny?")) == TAnswer::Yes;
   return true;
+}
+
+// A new row saves the edited one first: the dataset's checks say what is wrong; a
+// save refused without a word says that the row is not saved yet.
+bool TSYS_RiadkyForm::UlozRiadok() {
+  SYS_Error->Reset();
+  if (Navigate(TNav::Post))
+    return true;
+  if (!SYS_Error->Failed())
+    SYS_Error->SetFail(QStringLiteral("Riadok treba najprv uložiť !"));
+  return false;
 }
 
 void TSYS_RiadkyForm::NavigatorClick(TNavAction nAction) {

@@ -15,7 +15,8 @@ class TWLookupEdit;
 // A window for editing the rows of one dataset: a navigator, a search edit, a
 // free area for the descendant's editors, a grid of the rows and the mode on the
 // status bar. Every navigator action is guarded so that unsaved changes are never
-// lost silently and rows are deleted only after a question.
+// lost silently and rows are deleted only after a question; a new row saves the
+// row being edited first.
 //
 // A descendant creates its dataset, adds the grid's columns (Grid->AddColumn), puts
 // its editors on MainPanel and calls SetDataSet.
@@ -58,6 +59,7 @@ private:
   void DataSetDestroyed(TSYS_DataSet&) override;
   void Run(TNavAction nAction);
   bool Editing() const;
+  bool UlozRiadok();
 
   TSYS_DataSet* pActive = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -62,6 +63,10 @@ void TSYS_SubjektForm::BuildMenu() { Window.BuildMenu(); }
 
 QToolButton* TSYS_SubjektForm::AddButton(int nLeft, const QString& sHint, QStyle::StandardPixmap nIcon) {
   return Window.AddButton(nLeft, sHint, nIcon);
+}
+
+QLabel* TSYS_SubjektForm::AddLabel(const QString& sName, const QString& sText, int nWidth) {
+  return Window.AddLabel(sName, sText, nWidth);
 }
 
 // The statements come from the description before anything reads the header; a
@@ -334,6 +339,21 @@ void TSYS_SubjektForm::done(int nResult) {
     FormClose();
   }
   TSYS_BaseForm::done(nResult);
+}
+
+// Enter in an editor moves on to the next field as Tab does; the editor has written
+// its value on Enter already. Editors of several lines keep Enter for a new line and
+// never pass it on; a button or the line grid is no editor.
+void TSYS_SubjektForm::keyPressEvent(QKeyEvent* e) {
+  const bool bEnter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (bEnter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    for (QWidget* p = focusWidget(); p && p != this; p = p->parentWidget())
+      if (dynamic_cast<TSYS_DataEditor*>(p)) {
+        focusNextChild();
+        return;
+      }
+  }
+  TSYS_BaseForm::keyPressEvent(e);
 }
 
 void TSYS_SubjektForm::showEvent(QShowEvent* e) {

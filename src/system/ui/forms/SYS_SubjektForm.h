@@ -207,6 +207,8 @@ protected:
   virtual QList<int> FOznacenePolozky();
 
   void showEvent(QShowEvent* e) override;
+  // Enter in an editor moves to the next field.
+  void keyPressEvent(QKeyEvent* e) override;
   // Every way of closing a shown form (Esc, the window's close, code) passes the
   // close question; the layout is stored when it closes.
   void done(int nResult) override;
@@ -215,6 +217,9 @@ protected:
   void HlavickaSourceStateChange();
   // A 27 by 27 glyph button on the top panel, disabled, without tab stop.
   QToolButton* AddButton(int nLeft, const QString& sHint, QStyle::StandardPixmap nIcon);
+  // A text on the top panel after its buttons and the user buttons, at least nWidth
+  // wide; the texts stand in the order added.
+  QLabel* AddLabel(const QString& sName, const QString& sText, int nWidth);
   // The first show of a shown form applies the stored layout; a closing one stores it.
   virtual void FormShow();
   virtual void FormClose();

@@ -138,8 +138,9 @@ void TSYS_SubjektFunkcie::BuildUzivPanel() {
   } catch (...) {
     // The buttons stay as far as they were read.
   }
-  pPanel->setGeometry(F.btnLast->geometry().right() + 6, 2, nPocet > 0 ? 6 + 27 * nPocet + 5 : 0, 37);
+  pPanel->resize(nPocet > 0 ? 6 + 27 * nPocet + 5 : 0, 37);
   pPanel->setVisible(nPocet > 0);
+  F.Window.PlaceToolbar();
 }
 
 void TSYS_SubjektFunkcie::ChooseUzivMenu() {

@@ -64,6 +64,7 @@ void TSYS_SubjektWindow::BuildToolbar() {
   F.UzivPanel = new QWidget(F.MainPanel);
   F.UzivPanel->setObjectName(QStringLiteral("UzivPanel"));
   F.UzivPanel->hide();
+  PlaceToolbar();
 }
 
 // The descendant's pages above the room for a related-records list, hidden until used.
@@ -115,7 +116,44 @@ QToolButton* TSYS_SubjektWindow::AddButton(int nLeft, const QString& sHint, QSty
   p->setAutoRaise(true);
   p->setFocusPolicy(Qt::NoFocus);
   p->setEnabled(false);
+  PlaceToolbar();
   return p;
+}
+
+QLabel* TSYS_SubjektWindow::AddLabel(const QString& sName, const QString& sText, int nWidth) {
+  if (!pLabels) {
+    pLabels = new QWidget(F.MainPanel);
+    pLabels->setObjectName(QStringLiteral("ToolbarLabels"));
+    auto* pRow = new QHBoxLayout(pLabels);
+    pRow->setContentsMargins(0, 0, 0, 0);
+    pRow->setSpacing(0);
+    pRow->addStretch(1);
+  }
+  auto* p = new QLabel(sText, pLabels);
+  p->setObjectName(sName);
+  p->setMinimumWidth(nWidth);
+  auto* pRow = static_cast<QHBoxLayout*>(pLabels->layout());
+  pRow->insertWidget(pRow->count() - 1, p);
+  PlaceToolbar();
+  return p;
+}
+
+// The buttons keep their designed places; what follows them is placed after the
+// rightmost, so that neither the user buttons nor a text ever covers a button.
+void TSYS_SubjektWindow::PlaceToolbar() {
+  int nRight = 0;
+  for (QWidget* p : F.MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (p != F.UzivPanel && p != pLabels)
+      nRight = std::max(nRight, p->geometry().right() + 1);
+  int nLeft = nRight + 6;
+  if (F.UzivPanel) {
+    F.UzivPanel->move(nLeft, 2);
+    if (!F.UzivPanel->isHidden())
+      nLeft = F.UzivPanel->geometry().right() + 1 + 6;
+  }
+  // As wide as the panel can be: a longer text widens its label, not over another.
+  if (pLabels)
+    pLabels->setGeometry(nLeft, 0, std::max(F.MainPanel->width(), 4000) - nLeft, F.MainPanel->height());
 }
 
 void TSYS_SubjektWindow::BuildMenu() {

@@ -184,6 +184,63 @@ TEST(SYS_DBEditors, AmountShowsItsDisplayFormatUntilFocused) {
   EXPECT_EQ(pSuma->text(), QStringLiteral("-1 234 567,89"));
 }
 
+// An amount always shows the decimals of its column: its format's, two without
+// one; while it is edited also the further decimals it has, up to four.
+TEST(SYS_DBEditors, AmountShowsTheDecimalsOfItsColumn) {
+  struct TCase {
+    const char* sFormat;
+    const char* sValue;
+    QString sShown, sEdited;
+  } aCases[] = {
+      {"", "200.5", QStringLiteral("200,50"), QStringLiteral("200,50")},
+      {"", "1234", QStringLiteral("1 234,00"), QStringLiteral("1 234,00")},
+      {"", "1.2345", QStringLiteral("1,2345"), QStringLiteral("1,2345")},
+      {",0.000", "1.5", QStringLiteral("1,500"), QStringLiteral("1,500")},
+      {",0.000", "1.2345", QStringLiteral("1,235"), QStringLiteral("1,2345")},
+      {"0", "7.25", QStringLiteral("7"), QStringLiteral("7,25")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(std::string(c.sFormat) + " " + c.sValue);
+    TSYS_DataSet ds;
+    ds.AddField(QStringLiteral("suma"), TFieldType::Currency).DisplayFormat = QString::fromLatin1(c.sFormat);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("suma")).SetAsCurrency(Amount(c.sValue));
+    ds.Post();
+    QWidget window;
+    TSYS_FormLayout(&window, ds).Row("Suma:", Calc(QStringLiteral("suma")));
+    auto* pOther = new QLineEdit(&window);
+    window.layout()->addWidget(pOther);
+    window.show();
+    window.activateWindow();
+    auto* pSuma = window.findChild<QLineEdit*>(QStringLiteral("suma"));
+    EXPECT_EQ(pSuma->text(), c.sShown);
+    ASSERT_TRUE(TForm::Focus(pSuma));
+    EXPECT_EQ(pSuma->text(), c.sEdited);
+    ASSERT_TRUE(TForm::Focus(pOther));
+    EXPECT_EQ(pSuma->text(), c.sShown);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("suma")).AsCurrency(), Amount(c.sValue));
+  }
+}
+
+// A text longer than its editor shows its beginning: filled by the program, and
+// once the user has left the editor.
+TEST(SYS_DBEditors, LongTextShowsItsBeginning) {
+  TForm form;
+  auto* pPartner = form.Get<QLineEdit>(QStringLiteral("DBpartner_refer"));
+  pPartner->setFixedWidth(40);
+  form.ds.Edit();
+  form.F("partner_refer").SetAsString(QStringLiteral("Dlhé meno partnera"));
+  EXPECT_EQ(pPartner->text(), QStringLiteral("Dlhé meno partnera"));
+  EXPECT_EQ(pPartner->cursorPosition(), 0);
+  ASSERT_TRUE(TForm::Focus(pPartner));
+  pPartner->end(false);
+  Type(pPartner, QStringLiteral(" a"));
+  ASSERT_TRUE(form.Leave());
+  EXPECT_EQ(form.F("partner_refer").AsString(), QStringLiteral("Dlhé meno partnera a"));
+  EXPECT_EQ(pPartner->cursorPosition(), 0);
+}
+
 // Enter writes the value at once; UpdateRecord writes what is still in the editors
 // so that Post keeps it.
 TEST(SYS_DBEditors, EnterAndUpdateRecordWriteTheEditors) {
@@ -213,11 +270,12 @@ TEST(SYS_DBEditors, InvalidTextKeepsTheValueAndIsReported) {
     const char* sEditor;
     QString sTyped;
     QString sShown;
+    QString sLabel; // the editor's label names the field in the message
   };
   const TCase aCases[] = {
-      {"datum", QStringLiteral("31.02.2024"), QStringLiteral("15.01.2024")},
-      {"datum", QStringLiteral("15.13"), QStringLiteral("15.01.2024")},
-      {"suma", QStringLiteral("-,"), QStringLiteral("1 500,25")},
+      {"datum", QStringLiteral("31.02.2024"), QStringLiteral("15.01.2024"), QStringLiteral("Dátum")},
+      {"datum", QStringLiteral("15.13"), QStringLiteral("15.01.2024"), QStringLiteral("Dátum")},
+      {"suma", QStringLiteral("-,"), QStringLiteral("1 500,25"), QStringLiteral("Suma")},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(std::string(c.sEditor) + " <- " + c.sTyped.toStdString());
@@ -236,8 +294,8 @@ TEST(SYS_DBEditors, InvalidTextKeepsTheValueAndIsReported) {
     EXPECT_EQ(prompter.aMessages[0].kind, TMsgKind::Fail);
     EXPECT_TRUE(prompter.aMessages[0].sText.contains(QStringLiteral("'%1' nie je platn").arg(c.sTyped)))
         << prompter.aMessages[0].sText.toStdString();
-    EXPECT_TRUE(prompter.aMessages[0].sText.startsWith(
-        QStringLiteral("Pole %1:").arg(form.F(c.sEditor).DisplayName())));
+    EXPECT_TRUE(prompter.aMessages[0].sText.startsWith(QStringLiteral("Pole %1: '").arg(c.sLabel)))
+        << prompter.aMessages[0].sText.toStdString();
 
     ASSERT_TRUE(TForm::Focus(pEditor));
     Retype(pEditor, c.sTyped);

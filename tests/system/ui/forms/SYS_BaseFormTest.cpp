@@ -84,9 +84,12 @@ protected:
         "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, typ) VALUES (900201, 9002, 'ksz.smp_doklad.partner', 'S');"
         "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (900201, 9001);"));
     oldPicker = SYS_PickSubjekt();
-    SYS_PickSubjekt() = [this](int nZlozka, const QString& sFilter, const TSYS_Params& params, bool, bool) {
+    SYS_PickSubjekt() = [this](int nZlozka, const QString& sFilter, const TSYS_Params& params, bool,
+                               bool bVzdyUkaz, int nNaZazname) {
       aPicks.append(QString::number(nZlozka) + QLatin1Char(' ') + sFilter + QLatin1Char(' ') +
                     params.Value(QStringLiteral("ciselnik_text")).toString());
+      bShown = bVzdyUkaz;
+      nStoodOn = nNaZazname;
       return nPickAnswer;
     };
   }
@@ -102,6 +105,8 @@ protected:
   TSYS_PickSubjekt oldPicker;
   QStringList aPicks;
   int nPickAnswer = -1;
+  bool bShown = false; // the last pick was to show its window
+  int nStoodOn = 0;    // the record the last pick's list was to stand on
 };
 
 // Typed text with exactly one match fills the whole triple without asking; LIKE
@@ -151,6 +156,37 @@ TEST_F(BaseFormTest, TypedTextWithSeveralMatchesAsksThePicker) {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(form.Editor("DBpartner_refer"), &out);
   EXPECT_EQ(aPicks.size(), 2);
+}
+
+// A typed text that no record holds opens the whole list, window shown, on the
+// record whose code begins most like it: the longest beginning alike, then the first
+// code after the text, else the last one before it. The descendant's filter stays.
+TEST_F(BaseFormTest, TypedTextWithoutMatchOpensTheWholeListOnTheNearestCode) {
+  struct TCase {
+    QString sTyped, sOnlyRefer, sNearest;
+  } aCases[] = {
+      {QStringLiteral("P00009"), {}, QStringLiteral("P00003")},
+      {QStringLiteral("p00003x"), {}, QStringLiteral("P00003")},
+      {QStringLiteral("Q0"), {}, QStringLiteral("Q1")},
+      {QStringLiteral("Q3"), {}, QStringLiteral("Q2")},
+      {QStringLiteral("AY"), {}, QStringLiteral("AX1")},
+      // The code the filter leaves is there for another text: none matches under it.
+      {QStringLiteral("P00002"), QStringLiteral("P00001"), QStringLiteral("P00001")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sTyped.toStdString());
+    TDokladForm form;
+    form.sOnlyRefer = c.sOnlyRefer;
+    aPicks.clear();
+    nPickAnswer = Cislo(c.sNearest);
+    form.Type(form.Editor("DBpartner_refer"), c.sTyped);
+    const QString sFilter = c.sOnlyRefer.isEmpty() ? QString() : QStringLiteral(" AND (subjekty.refer = :len_refer)");
+    EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001 ") + sFilter + QLatin1Char(' ')});
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(nStoodOn, Cislo(c.sNearest));
+    EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 1, 1), c.sNearest);
+  }
+  EXPECT_EQ(session.Messages(), QString());
 }
 
 // A descendant's filter narrows the choice by a bound value: the same text then
@@ -307,6 +343,29 @@ TEST_F(PickerTest, ChosenRowFillsTheLookup) {
     EXPECT_TRUE(bPrenos);
     EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00011"))) + QStringLiteral("|P00011|Partner 11"));
   }
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// A typed code that no record has opens the real picker on the whole folder, its
+// current row the nearest code.
+TEST_F(PickerTest, TypedCodeWithoutMatchOpensTheListOnTheNearestCode) {
+  TDokladForm form;
+  int nListed = 0;
+  QString sCurrent;
+  OnModalWindow([&](QWidget* pModal) {
+    if (TSYS_HladajForm* p = Picker(pModal)) {
+      const TSYS_DataSet& ds = p->GetFormGrid()->Hlavicka;
+      nListed = ds.RecordCount();
+      sCurrent = ds.FieldByName(QStringLiteral("refer")).AsString();
+      p->btnPrenos->trigger();
+    }
+    if (pModal->isVisible())
+      pModal->close();
+  });
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00071"));
+  EXPECT_EQ(nListed, 11);
+  EXPECT_EQ(sCurrent, QStringLiteral("P00007"));
+  EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00007"))) + QStringLiteral("|P00007|Partner 7"));
   EXPECT_EQ(session.Messages(), QString());
 }
 

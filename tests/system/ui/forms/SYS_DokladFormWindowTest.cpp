@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
@@ -110,7 +112,7 @@ TEST(SYS_DokladFormWindow, LineButtonsAndMenuCarryTheirHintsAndShortcuts) {
 }
 
 // Buttons follow the line state and position; the menu runs a button only while it
-// is enabled, so nothing happens while a line is edited.
+// is enabled: while a line is edited only the new line's, which saves the line first.
 TEST(SYS_DokladFormWindow, RowButtonsFollowTheLineStateAndTheMenuFollowsTheButtons) {
   TDokladClient t;
   THookedDokladForm f;
@@ -130,23 +132,81 @@ TEST(SYS_DokladFormWindow, RowButtonsFollowTheLineStateAndTheMenuFollowsTheButto
   f.mniR_Novy->trigger();
   EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert);
   EXPECT_EQ(GetField(f.Polozka, "riadok"), QStringLiteral("4"));
-  EXPECT_EQ(RowButtons(f), QStringLiteral("000000"));
+  EXPECT_EQ(RowButtons(f), QStringLiteral("100000"));
   EXPECT_FALSE(f.RDevGrid->isEnabled());
   EXPECT_EQ(f.Hlavicka.State(), TDataSetState::Edit);
   EXPECT_TRUE(f.btnPost->isEnabled());
   const int nMessages = int(t.session.prompter.aMessages.size());
-  f.mniR_Novy->trigger();
   f.mniR_Vymaz->trigger(); // an unexpected question would fail the test
   f.mniR_Prvy->trigger();
   EXPECT_EQ(int(t.session.prompter.aMessages.size()), nMessages);
   EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert);
   EXPECT_EQ(f.Polozka.RecordCount(), 4);
+  SetField(f.Polozka, "text", "D");
+  f.mniR_Novy->trigger();
+  EXPECT_EQ(t.Lines(nCS), QStringLiteral("1:A,2:B,3:C,4:D")) << t.session.Messages().toStdString();
+  EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert);
+  EXPECT_EQ(GetField(f.Polozka, "riadok"), QStringLiteral("5"));
 
   // A descendant that switches line deleting off keeps the delete button off.
   ASSERT_TRUE(f.FCancel(false));
   f.mniR_Vymaz->setEnabled(false);
   f.Polozka.First();
   EXPECT_EQ(RowButtons(f), QStringLiteral("100011"));
+}
+
+// A new line while a line is edited saves the record with it first; a line the
+// checks refuse stays edited with their message, or, refused without a word, with
+// "Riadok treba najprv uložiť !"; the focus stays in the editor the user was in
+// unless a check put it on the field it names (or the form on the new line's first).
+TEST(SYS_DokladFormWindow, NewLineSavesTheEditedLineFirst) {
+  struct TCase {
+    const char* sNazov;
+    std::function<void(THookedDokladForm&)> fPokaz;
+    QString sSprava; // empty: saved
+    const char* sFokus;
+  } aCases[] = {
+      {"valid", [](THookedDokladForm&) {}, QString(), "cena"},
+      {"refused by the line's check", [](THookedDokladForm& f) { f.bKontrolaPolozka = false; },
+       QStringLiteral("Riadok treba najprv uložiť !"), "cena"},
+      {"header's field missing", [](THookedDokladForm& f) { SetField(f.Hlavicka, "nazov", ""); },
+       QStringLiteral("Popis je povinný údaj !"), "nazov"},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    TDokladClient t;
+    THookedDokladForm f;
+    f.aPovinne = {{f.findChild<QWidget*>(QStringLiteral("nazov")), QStringLiteral("Popis je povinný údaj !")}};
+    const int nCS = NewDoklad(f, 1);
+    ASSERT_GT(nCS, 0);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.btnNewRowClick();
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert);
+    SetField(f.Polozka, "text", "B");
+    c.fPokaz(f);
+    auto* pCena = f.findChild<QLineEdit*>(QStringLiteral("cena"));
+    pCena->setFocus();
+    QTest::keyClicks(pCena, QStringLiteral("12,5"));
+    const int nMessages = int(t.session.prompter.aMessages.size());
+    QTest::keyClick(f.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    const bool bUlozeny = c.sSprava.isEmpty();
+    EXPECT_EQ(t.Lines(nCS), bUlozeny ? QStringLiteral("1:A,2:B") : QStringLiteral("1:A"));
+    EXPECT_EQ(GetField(f.Polozka, "riadok"), bUlozeny ? QStringLiteral("3") : QStringLiteral("2"));
+    EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert);
+    if (bUlozeny) {
+      EXPECT_EQ(int(t.session.prompter.aMessages.size()), nMessages) << t.session.Messages().toStdString();
+    } else {
+      ASSERT_EQ(int(t.session.prompter.aMessages.size()), nMessages + 1);
+      EXPECT_EQ(t.session.prompter.aMessages.last().sText, c.sSprava);
+      EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("cena")).AsCurrency(), Currency::Parse(u"12.5").value());
+    }
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.sFokus));
+    f.FCancel(false);
+    f.hide();
+  }
 }
 
 // The delete button asks first; on an empty list it asks nothing and does nothing.

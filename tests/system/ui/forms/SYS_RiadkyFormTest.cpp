@@ -70,11 +70,10 @@ TEST(SYS_RiadkyForm, MovingAwayFromAChangedRowAsks) {
   }
 }
 
-// While a row is changed, insert and delete do nothing; delete in browse asks.
+// While a row is changed, delete does nothing; delete in browse asks.
 TEST(SYS_RiadkyForm, InsertAndDeleteAreGuarded) {
   TCodeTable t({QStringLiteral("A"), QStringLiteral("B")});
   t.Change(QStringLiteral("Zmenený"));
-  EXPECT_FALSE(t.form.Navigate(TNav::Insert));
   EXPECT_FALSE(t.form.Navigate(TNav::Delete));
   EXPECT_EQ(t.table.RecordCount(), 2);
   EXPECT_EQ(t.form.lblRezim->text(), QStringLiteral("Režim: Oprava"));
@@ -90,6 +89,44 @@ TEST(SYS_RiadkyForm, InsertAndDeleteAreGuarded) {
   EXPECT_TRUE(t.form.Navigate(TNav::Delete));
   EXPECT_EQ(t.table.RecordCount(), 1);
   EXPECT_TRUE(t.form.bBolaZmena);
+}
+
+// A new row while one is changed saves that one first; a row its check refuses
+// stays in edit with the check's message, one refused without a word with the
+// window's own.
+TEST(SYS_RiadkyForm, NewRowSavesTheChangedRowFirst) {
+  struct TCase {
+    const char* sNazov;
+    std::function<void(TSYS_DataSet&)> fBeforePost;
+    QString sSprava; // empty: the row is saved
+  } aCases[] = {
+      {"valid", nullptr, QString()},
+      {"refused by its check",
+       [](TSYS_DataSet&) { throw EKolmar(QStringLiteral("Popis je povinný údaj !")); },
+       QStringLiteral("Popis je povinný údaj !")},
+      {"refused silently", [](TSYS_DataSet&) { throw EAbort(); }, QStringLiteral("Riadok treba najprv uložiť !")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    TCodeTable t({QStringLiteral("A"), QStringLiteral("B")});
+    t.table.BeforePost = c.fBeforePost;
+    t.Change(QStringLiteral("Zmenený"));
+    const bool bUlozeny = c.sSprava.isEmpty();
+    EXPECT_EQ(t.form.Navigate(TNav::Insert), bUlozeny);
+    EXPECT_EQ(t.table.State(), bUlozeny ? TDataSetState::Insert : TDataSetState::Edit);
+    EXPECT_EQ(t.table.RecordCount(), bUlozeny ? 3 : 2);
+    if (bUlozeny) {
+      EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+      EXPECT_TRUE(t.form.bBolaZmena);
+      t.table.Cancel();
+      t.table.First();
+      EXPECT_EQ(t.Popis(), QStringLiteral("Zmenený"));
+    } else {
+      ASSERT_EQ(t.prompter.aMessages.size(), 1);
+      EXPECT_EQ(t.prompter.aMessages[0].sText, c.sSprava);
+      EXPECT_EQ(t.Popis(), QStringLiteral("Zmenený"));
+    }
+  }
 }
 
 // An empty table starts with a new row; giving it up closes the window.
