@@ -52,8 +52,12 @@ protected:
         .toString();
   }
   QString Sql(const TZmena& z, int nRok) {
-    return QString::fromUtf8(z.sSql).arg(QString::number(nRok), Cislo("dennik", nRok), Cislo("msuc", nRok),
-                                         Cislo("suma_dph", nRok));
+    // Each statement names only some of the four.
+    return QString::fromUtf8(z.sSql)
+        .replace(QStringLiteral("%1"), QString::number(nRok))
+        .replace(QStringLiteral("%2"), Cislo("dennik", nRok))
+        .replace(QStringLiteral("%3"), Cislo("msuc", nRok))
+        .replace(QStringLiteral("%4"), Cislo("suma_dph", nRok));
   }
   // Runs the statement on c in a transaction that is rolled back; the refusal's
   // SQLSTATE and text, or empty texts when it passed.

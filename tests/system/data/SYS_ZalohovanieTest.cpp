@@ -15,15 +15,18 @@
 
 namespace {
 
-// Every table of the schema ksz on c with its row count and a checksum of its rows.
+// Every table of the schema ksz on c with its row count and a checksum of its rows;
+// the time of the last backup, which the backup records after it was made, aside.
 QMap<QString, QString> Obsah(TSYS_Connection& c) {
   QMap<QString, QString> m;
   const TSYS_Result r = c.Exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'ksz' ORDER BY 1"));
   for (int i = 0; i < r.RowCount(); ++i) {
     const QString sTabulka = r.AsString(i, 0);
     m.insert(sTabulka, c.Value(QStringLiteral("SELECT count(*) || ':' || coalesce(md5(string_agg(t::text, E'\\n' "
-                                              "ORDER BY t::text)), '') FROM ksz.%1 t")
-                                   .arg(sTabulka))
+                                              "ORDER BY t::text)), '') FROM ksz.%1 t%2")
+                                   .arg(sTabulka, sTabulka == QLatin1String("global_param")
+                                                      ? QStringLiteral(" WHERE param_name <> 'datum_zalohy'")
+                                                      : QString()))
                            .toString());
   }
   return m;
@@ -116,7 +119,11 @@ TEST_F(SYS_Zalohovanie, BackupRestoresIntoANewDatabaseWithTheSameRows) {
     EXPECT_GT(mPovodna.size(), 50);
     EXPECT_EQ(mObnovena.keys(), mPovodna.keys());
     for (auto it = mPovodna.cbegin(); it != mPovodna.cend(); ++it)
-      EXPECT_EQ(mObnovena.value(it.key()), it.value()) << it.key().toStdString();
+      EXPECT_EQ(mObnovena.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    // The backup holds the database as it was before its own time was recorded.
+    EXPECT_EQ(nova.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'datum_zalohy'"))
+                  .toString(),
+              QString());
     // The restored client keeps the rules of a client database: the owner's rights
     // and the closed year's protection.
     EXPECT_EQ(nova.Value(QStringLiteral("SELECT nspowner::regrole::text FROM pg_namespace WHERE nspname = 'ksz'")).toString(),
