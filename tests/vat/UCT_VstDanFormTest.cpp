@@ -342,7 +342,13 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
   f.show();
   QApplication::processEvents();
   ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse);
-  auto* pTlacidlo = f.DBOdsek->findChild<QToolButton*>(QStringLiteral("btnOdsek"));
+  auto* pAkcia = f.DBOdsek->findChild<QAction*>(QStringLiteral("btnOdsek"));
+  ASSERT_NE(pAkcia, nullptr);
+  // The button the edit shows for it, clicked as the user does.
+  QToolButton* pTlacidlo = nullptr;
+  for (QToolButton* p : f.DBOdsek->findChildren<QToolButton*>())
+    if (p->defaultAction() == pAkcia)
+      pTlacidlo = p;
   ASSERT_NE(pTlacidlo, nullptr);
   EXPECT_TRUE(pTlacidlo->isVisible());
   pTlacidlo->click();
@@ -384,5 +390,5 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
 
   TUCT_VysDanForm vystup;
   EXPECT_EQ(vystup.DBOdsek, nullptr);
-  EXPECT_EQ(vystup.findChild<QToolButton*>(QStringLiteral("btnOdsek")), nullptr);
+  EXPECT_EQ(vystup.findChild<QAction*>(QStringLiteral("btnOdsek")), nullptr);
 }
