@@ -338,7 +338,9 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
   ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
   TUCT_VstDanForm f;
   ASSERT_TRUE(f.FRetrieve(nDoklad));
-  f.resize(900, 620);
+  // Small enough for the menu to open where it is asked to, inside the screen.
+  f.move(0, 0);
+  f.resize(520, 560);
   f.show();
   QApplication::processEvents();
   ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse);
