@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 
 using namespace SYS_Layout;
@@ -91,11 +92,11 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& d) : druh(d) {
       p->setObjectName(QStringLiteral("mniOds") + QLatin1String(k[0]));
       connect(p, &QAction::triggered, this, [this, p] { mniOds1Click(p); });
     }
-    QToolButton* pTlacidlo = DBOdsek->EditButton();
+    // The edit's own button at its right edge opens the menu.
+    QAction* pTlacidlo = DBOdsek->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pTlacidlo->setObjectName(QStringLiteral("btnOdsek"));
-    pTlacidlo->setText(QStringLiteral("…"));
     pTlacidlo->setToolTip(QStringLiteral("Kód podľa §20"));
-    connect(pTlacidlo, &QToolButton::clicked, this, &TUCT_VstDanForm::DBOdsekButtonClick);
+    connect(pTlacidlo, &QAction::triggered, this, &TUCT_VstDanForm::DBOdsekButtonClick);
     DBOdsek->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBOdsek, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupOds->popup(DBOdsek->mapToGlobal(p)); });

@@ -4,6 +4,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_IbanEdit.h"
 
 using namespace SYS_Layout;
 
@@ -31,7 +32,7 @@ TCIS_UctyForm::TCIS_UctyForm()
       .Row("Číslo účtu:", Edit("cislo_uctu").Do(DBCisloUctu))
       .Row("Kód banky:", Lookup("kod_banky_refer").Do(DBBanka), Lookup("kod_banky_nazov"))
       .Row("Pobočka:", Edit("sidlo_pobocky"))
-      .Row("IBAN:", Edit("iban").BezMedzier(42).Do(DBIban), "SWIFT:", Edit("swift"))
+      .Row("IBAN:", Edit("iban").Do(DBIban), "SWIFT:", Edit("swift"))
       .Row("Dátum otvorenia:", Date("datum").Do(DBDatum))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena), Lookup("mena_nazov"))
       .Row("Počiatočný stav v TM:", Calc("poc_stav_tm"), "v CM:", Calc("poc_stav_cm"))
@@ -42,6 +43,7 @@ TCIS_UctyForm::TCIS_UctyForm()
       .Row("", Check("preddef", QStringLiteral("preddefinovaný účet pre menu")))
       .Row("", Check("neponukat", QStringLiteral("neponúkať v menu")))
       .Row("", Check("transakcny_ucet", QStringLiteral("počítať transakčnú daň")));
+  NastavIbanEdit(DBIban);
   Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
     ds.FieldByName(QStringLiteral("iban")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
       return IbanVSkupinach(v.toString());

@@ -8,6 +8,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_IbanEdit.h"
 
 #include <QTabWidget>
 
@@ -73,7 +74,7 @@ TCIS_ObparForm::TCIS_ObparForm() {
            Date("icdph_datum_kontroly").ReadOnly())
       .Row("Účet:", Edit("ucet").Do(pUcet), "Banka:", Lookup("kod_banky_refer").Do(DBKodBanky),
            Lookup("kod_banky_nazov"))
-      .Row("IBAN:", Edit("iban").BezMedzier(42).Do(DBIban))
+      .Row("IBAN:", Edit("iban").Do(DBIban))
       .Row("Pobočka:", Edit("sidlo_banky"), "", Check("ucet_platny", QStringLiteral("platné - kontrola")).ReadOnly(),
            Date("ucet_datum_kontroly").ReadOnly())
       .Row("Konštantný symbol:", Lookup("ks_refer"), "Dni splat.:", Edit("dni_splatnosti"), "Penalizačný úrok:",
@@ -93,6 +94,7 @@ TCIS_ObparForm::TCIS_ObparForm() {
   aPovinne = {{DBRefer, QStringLiteral("Poradové číslo partnera je povinný údaj !"), true},
               {DBNazov, QStringLiteral("Obchodný názov partnera je povinný údaj !"), true},
               {DBSknazov, QStringLiteral("Skrátený názov partnera je povinný údaj !"), true}};
+  NastavIbanEdit(DBIban);
   Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
     ds.FieldByName(QStringLiteral("iban")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
       return IbanVSkupinach(v.toString());

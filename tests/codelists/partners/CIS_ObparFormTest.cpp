@@ -4,6 +4,7 @@
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "support/OverviewWindow.h"
 #include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QApplication>

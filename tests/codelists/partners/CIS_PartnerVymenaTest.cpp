@@ -111,7 +111,7 @@ TEST(CIS_PartnerVymena, ExportWithoutPartners) {
 }
 
 // An XML import goes item by item: a refused item (no external ID, an external ID
-// longer than its column, an IBAN with blanks) is rolled back alone; values are cut
+// longer than its column, an IBAN failing its check) is rolled back alone; values are cut
 // to their widths; a missing ICO clears it, an empty street clears it, a missing
 // street keeps it; a partner found by its DIČ alone is updated.
 TEST(CIS_PartnerVymena, XmlImportItemByItem) {
@@ -128,7 +128,7 @@ TEST(CIS_PartnerVymena, XmlImportItemByItem) {
                                "<ORG><EXTERNE_ID>A1</EXTERNE_ID><NAZOV>%1</NAZOV><ICO> 12345678 </ICO></ORG>"
                                "<ORG><EXTERNE_ID>%2</EXTERNE_ID><NAZOV>Dlhé ID</NAZOV></ORG>"
                                "<ORG><EXTERNE_ID>B2</EXTERNE_ID><NAZOV>Nový názov</NAZOV><DIC>2020123456</DIC><ADRESA></ADRESA></ORG>"
-                               "<ORG><EXTERNE_ID>C3</EXTERNE_ID><NAZOV>Medzery</NAZOV><IBAN>SK31 1200 0000 1987 4263 7541</IBAN></ORG>"
+                               "<ORG><EXTERNE_ID>C3</EXTERNE_ID><NAZOV>Medzery</NAZOV><IBAN>SK31 1200 0000 1987 4263 7542</IBAN></ORG>"
                                "</PARTNERI></KOLMARX>\r\n")
                     .arg(sDlhy, QString(31, QLatin1Char('X')))
                     .toUtf8());
@@ -139,7 +139,7 @@ TEST(CIS_PartnerVymena, XmlImportItemByItem) {
   EXPECT_TRUE(a.contains(QStringLiteral("Externé ID \"%1\" je dlhšie ako 30 znakov !").arg(QString(31, QLatin1Char('X')))));
   EXPECT_TRUE(a.contains(QStringLiteral("Partner s DIČ \"2020123456\" už existuje, záznam bude aktualizovaný !")));
   EXPECT_EQ(a.count(QStringLiteral("Import partnera nebol úspešný !")), 3);
-  EXPECT_EQ(a.count(QStringLiteral("Chyba pri uložení partnera !")), 1); // the IBAN with blanks
+  EXPECT_EQ(a.count(QStringLiteral("Chyba pri uložení partnera !")), 1); // the wrong IBAN
   EXPECT_EQ(a.count(QStringLiteral("Import partnera bol úspešne vykonaný !")), 2);
   EXPECT_EQ(a.last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + sSubor + QStringLiteral("\" bol úspešne vykonaný !"));
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(s.nazov || '|' || o.sknazov || '|' || coalesce(o.externe_id, '') || '|' || "

@@ -264,6 +264,7 @@ TEST_F(CIS_Utvary, CodesOfThirtyCharacters) {
     auto* pKod = p->findChild<TSYS_DBEdit*>(QStringLiteral("refer"));
     ASSERT_NE(pKod, nullptr);
     pKod->setFocus();
+    pKod->selectAll(); // over the code the folder proposes
     pKod->insert(sKod + u'X');
     EXPECT_EQ(pKod->text(), sKod);
     pKod->Link().Commit();

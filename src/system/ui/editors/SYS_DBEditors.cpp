@@ -5,6 +5,7 @@
 #include "system/core/SYS_Format.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DatePopup.h"
+#include "system/ui/editors/SYS_IbanEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -95,14 +96,16 @@ void TSYS_DBEdit::ShowText(const QString& sText) {
 void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
   int nMax = pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767;
   if (nDlzka > 0)
-    nMax = bBezMedzier ? nDlzka : std::min(nMax, nDlzka);
+    nMax = std::min(nMax, nDlzka);
+  if (JeIbanEdit(this))
+    nMax = nIbanSMedzerami; // the blanks are not stored
   if (maxLength() != nMax) // setting it lays the text out again, even when it stays
     setMaxLength(nMax);
   ShowText(!pField ? QString() : bEditing ? pField->AsString() : pField->DisplayText());
 }
 
 void TSYS_DBEdit::StoreField(TSYS_Field& field) {
-  field.SetAsString(bBezMedzier ? QString(text()).remove(u' ') : text());
+  field.SetAsString(JeIbanEdit(this) ? QString(text()).remove(u' ') : text());
 }
 
 void TSYS_DBEdit::focusInEvent(QFocusEvent* e) {

@@ -26,16 +26,10 @@ public:
   explicit TSYS_DBEdit(QWidget* pParent = nullptr);
 
   int nDlzka = 0; // above 0: the typed text is at most this long, within the field's length
-  // Typed with blanks (an IBAN in groups of four) and stored without them; nDlzka
-  // then counts the blanks, which the field's length does not hold.
-  bool bBezMedzier = false;
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
   void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
-  // The button inside the right edge of the editor, made at the first call; the
-  // text stops short of it. A form may give a plain edit one of its own (a menu).
-  QToolButton* EditButton();
 
 signals:
   // The editor was left, after its value was written.
@@ -48,6 +42,9 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
   // Shows sText without counting as a change by the user.
   void ShowText(const QString& sText);
+  // The button inside the right edge of the editor, made at the first call; the
+  // text stops short of it.
+  QToolButton* EditButton();
 
 private:
   void PlaceButton();

@@ -49,7 +49,6 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
   case TKind::Edit: {
     auto* p = new TSYS_DBEdit(pParent);
     p->nDlzka = item.nDlzka;
-    p->bBezMedzier = item.bBezMedzier;
     bind(p);
     break;
   }

@@ -32,7 +32,6 @@ struct TItem {
   int nDlzka = 0; // of a text edit: at most this many characters typed
   bool bPrazdna = false; // of a combo box: an empty first entry that clears the field
   bool bSkryty = false;  // bound to its field but not shown, nor is its label
-  bool bBezMedzier = false; // of a text edit: typed with blanks, stored without them
   std::function<void(QWidget*)> fDo; // receives the editor made
   TItem& ReadOnly() {
     bReadOnly = true;
@@ -40,12 +39,6 @@ struct TItem {
   }
   TItem& Dlzka(int n) {
     nDlzka = n;
-    return *this;
-  }
-  // An IBAN typed in groups of four: n characters with the blanks, stored without.
-  TItem& BezMedzier(int n) {
-    nDlzka = n;
-    bBezMedzier = true;
     return *this;
   }
   TItem& Prazdna() {
