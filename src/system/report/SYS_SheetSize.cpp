@@ -2,6 +2,8 @@
 
 #include "system/core/SYS_Error.h"
 
+#include <cmath>
+
 namespace {
 
 // The largest sheet: the paper of A0, and no side longer than a plotter's roll.
@@ -11,7 +13,9 @@ constexpr double nMaxSideMm = 5000.0;
 } // namespace
 
 void CheckSheetSize(const QSizeF& size) {
-  const double w = size.width() * 25.4 / 96.0, h = size.height() * 25.4 / 96.0;
+  // To a tenth of a millimetre, so that a paper given in millimetres is judged as
+  // given after its way through 1/96 inch.
+  const double w = std::round(size.width() * 254.0 / 96.0) / 10, h = std::round(size.height() * 254.0 / 96.0) / 10;
   // Written so that a size that is no number is refused too.
   if (w * h <= nA0AreaMm2 && w <= nMaxSideMm && h <= nMaxSideMm)
     return;
