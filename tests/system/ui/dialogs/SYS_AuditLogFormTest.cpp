@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/ui/dialogs/SYS_AuditLogForm.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -157,6 +158,7 @@ TEST(SYS_AuditLogForm, TitleFollowsTheRows) {
     OnModalWindow([&](QWidget* pModal) {
       EXPECT_EQ(pModal, &form);
       sTitle = pModal->windowTitle();
+      EXPECT_TRUE(form.grab().toImage().save(QDir::temp().filePath(QStringLiteral("function-log-%1.png").arg(c.aTypes.size()))));
       form.btnOK->click();
     });
     SYS_AuditLog->ShowAudit();
