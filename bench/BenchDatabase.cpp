@@ -53,7 +53,7 @@ void TBenchDatabase::CreateClient() const {
     c.Connect(admin);
     CreateClientDatabase(c, info.sDatabase);
   }
-  TSYS_SqlLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+  TSYS_SqlLibrary library(QStringLiteral(KOLMARX_PROGRAM_DIR "/"));
   library.Load();
   TSYS_Connection owner(QStringLiteral("bench_owner"));
   owner.Connect(info);

@@ -1,11 +1,11 @@
 #include "support/TestClientDatabase.h"
 
+#include "support/SourceDir.h"
 #include "support/TestDatabase.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 QString UniqueName(const QString& sPrefix) { return sPrefix + QUuid::createUuid().toString(QUuid::Id128).left(12); }
 } // namespace
 
-QString TTestClientDatabase::LibraryFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+QString TTestClientDatabase::LibraryFolder() { return ProgramDir(); }
 
 TTestClientDatabase::TTestClientDatabase() : TTestClientDatabase(QDate::currentDate().year()) {}
 

@@ -19,7 +19,7 @@ public:
   // Connects c to this database and takes the role: "app" for a working session,
   // "app_read" for a read-only one, "ksz" for the owner's work.
   void Connect(TSYS_Connection& c, const QString& sRole = QStringLiteral("app")) const;
-  // The folder that holds libkolmarsql.so in the build (beside the test program).
+  // The folder that holds libkolmarsql.so in the build: its program folder.
   static QString LibraryFolder();
 
 private:

@@ -5,6 +5,7 @@
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Download.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_CislovanieDavky.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// The envelope of the central bank's files and the vocabulary of their rates.
+const QString sGesmesNamespace = QStringLiteral("http://www.gesmes.org/xml/2002-08-01");
+const QString sEcbNamespace = QStringLiteral("http://www.ecb.int/vocabulary/2002-08-01/eurofxref");
 const QString sChybaImportu = QStringLiteral("Chyba pri importe kurzového lístku, chybové hlásenie: \r\r");
 constexpr int nZlozkaKurzov = 16;
 // Rates written by one statement: a complete history for a few currencies takes a
@@ -81,21 +85,37 @@ QList<TCIS_KurzyECB::TKurz> TCIS_KurzyECB::Citaj(const QString& sSubor) {
   if (!file.open(QIODevice::ReadOnly))
     throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá otvoriť !").arg(sSubor));
   QXmlStreamReader xml(&file);
+  // Only the central bank's own list is read: an element of another vocabulary that
+  // looks like it would put rates of somebody else's list into the client's books.
+  const auto cudzi = [&](const QString& sPrvok) {
+    return EKolmar(QStringLiteral("Súbor \"%1\" nie je kurzový lístok ECB: %2 \"%3\" v mennom priestore \"%4\" "
+                                  "(riadok %5) !")
+                       .arg(sSubor, sPrvok, xml.qualifiedName().toString(), xml.namespaceUri().toString(),
+                            QString::number(xml.lineNumber())));
+  };
+  const auto overKurzy = [&] {
+    if (xml.namespaceUri() != sEcbNamespace)
+      throw cudzi(QStringLiteral("prvok"));
+  };
   QList<TKurz> aKurzy;
   if (xml.readNextStartElement()) {
+    if (xml.name() != QLatin1String("Envelope") || xml.namespaceUri() != sGesmesNamespace)
+      throw cudzi(QStringLiteral("koreňový prvok"));
     while (xml.readNextStartElement()) {
       if (xml.qualifiedName() != QLatin1String("Cube")) {
         xml.skipCurrentElement();
         continue;
       }
+      overKurzy();
       while (xml.readNextStartElement()) {
+        overKurzy();
         const QString sDen = xml.attributes().value(QLatin1String("time")).toString();
         const QDate dDen = QDate::fromString(sDen, QStringLiteral("yyyy-MM-dd"));
         if (!dDen.isValid())
           throw EKolmar(QStringLiteral("Neplatný dátum kurzového lístku \"%1\" v súbore \"%2\" (riadok %3) !")
-                            .arg(sDen, sSubor)
-                            .arg(xml.lineNumber()));
+                            .arg(sDen, sSubor, QString::number(xml.lineNumber())));
         while (xml.readNextStartElement()) {
+          overKurzy();
           aKurzy.append({dDen, xml.attributes().value(QLatin1String("currency")).toString(),
                          xml.attributes().value(QLatin1String("rate")).toString()});
           xml.skipCurrentElement();
@@ -105,11 +125,7 @@ QList<TCIS_KurzyECB::TKurz> TCIS_KurzyECB::Citaj(const QString& sSubor) {
   }
   while (!xml.atEnd())
     xml.readNext();
-  if (xml.hasError())
-    throw EKolmar(QStringLiteral("Súbor \"%1\" nie je platný XML dokument (riadok %2, stĺpec %3) !")
-                      .arg(sSubor)
-                      .arg(xml.lineNumber())
-                      .arg(xml.columnNumber()));
+  CheckXmlFile(xml, sSubor);
   return aKurzy;
 }
 

@@ -25,8 +25,12 @@ public:
   // The rates of a reference-rate file in document order: the children of each
   // element "Cube" among the root's children are days (attribute "time",
   // yyyy-mm-dd), their children rates (attributes "currency" and "rate"); nothing
-  // else is read. Raises EKolmar when the file cannot be read, is no well-formed XML
-  // or names a day that is no date.
+  // else is read. The file must be the central bank's: its root gesmes:Envelope
+  // (namespace http://www.gesmes.org/xml/2002-08-01) and every element Cube, day
+  // and rate of the ECB's vocabulary (http://www.ecb.int/vocabulary/2002-08-01/
+  // eurofxref). Raises EKolmar when the file cannot be read, is no well-formed XML
+  // (the framework's XML message, with line and column), is another list or names
+  // a day that is no date.
   static QList<TKurz> Citaj(const QString& sSubor);
 
   // The address of a published list as the settings give it; empty for a file.

@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Global.h"
 
 #include <QEventLoop>
@@ -74,7 +75,7 @@ TCIS_CheckVatResponse TCIS_CheckVatPort::Odpoved(const QByteArray& aOdpoved) {
     }
   }
   if (xml.hasError())
-    throw EKolmar(QStringLiteral("Odpoveď systému VIES nie je platný XML dokument: ") + xml.errorString());
+    throw EKolmar(XmlErrorText(xml, QStringLiteral("Odpoveď systému VIES")));
   if (bFault)
     throw EKolmar(sFault);
   if (!bBody || !bOdpoved)

@@ -91,9 +91,9 @@ TSYS_Result CitajPartnerov(const QList<int>& aPartneri) {
       IntArrayToSQLList(aPartneri) + QStringLiteral(" ORDER BY s.refer"));
 }
 
-// The items of a partner XML file; raises EKolmar with the reader's error, or with
-// bStruktura set when the file lacks KOLMARX or PARTNERI.
-QList<TPolozka> CitajXml(const QByteArray& aData, bool& bStruktura) {
+// The items of the partner XML file sSubor read as aData; raises EKolmar with the
+// framework's XML message, or sets bStruktura when the file lacks KOLMARX or PARTNERI.
+QList<TPolozka> CitajXml(const QByteArray& aData, const QString& sSubor, bool& bStruktura) {
   QXmlStreamReader xml(aData);
   QList<TPolozka> aPolozky;
   bool bKoren = false, bSkupina = false;
@@ -124,8 +124,7 @@ QList<TPolozka> CitajXml(const QByteArray& aData, bool& bStruktura) {
       --nUroven;
     }
   }
-  if (xml.hasError())
-    throw EKolmar(xml.errorString());
+  CheckXmlFile(xml, sSubor);
   bStruktura = !(bKoren && bSkupina);
   return aPolozky;
 }
@@ -286,7 +285,7 @@ void TCIS_PartnerVymena::Import(const QString& sSuborIn, bool bXml) {
     const QByteArray aData = f.readAll();
     if (bXml) {
       bool bStruktura = false;
-      const QList<TPolozka> aPolozky = CitajXml(aData, bStruktura);
+      const QList<TPolozka> aPolozky = CitajXml(aData, sSubor, bStruktura);
       if (bStruktura)
         throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) +
                       QStringLiteral(" obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"));

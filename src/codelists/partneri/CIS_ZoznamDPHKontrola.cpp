@@ -3,6 +3,7 @@
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Download.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/core/SYS_TextRoutines.h"
@@ -92,6 +93,7 @@ QString TCIS_ZoznamDPHKontrola::DatumZoznamu() const {
         bKoren = xml.name() == sKoren;
       else if (nUroven == 2 && bKoren && xml.name() == u"DatumAktualizacieZoznamu") {
         const QString s = xml.readElementText();
+        CheckXmlFile(xml, f.fileName()); // a fault inside the date leaves half a date
         return s.left(2) + QLatin1Char('.') + s.mid(2, 2) + QLatin1Char('.') + s.mid(4, 4);
       } else if (nUroven == 2 && bKoren && xml.name() == sSkupina) {
         break; // the date stands before the items
@@ -100,8 +102,7 @@ QString TCIS_ZoznamDPHKontrola::DatumZoznamu() const {
       --nUroven;
     }
   }
-  if (xml.hasError())
-    throw EKolmar(xml.errorString());
+  CheckXmlFile(xml, f.fileName());
   return QString();
 }
 
@@ -194,8 +195,7 @@ QSet<QString> TCIS_ZoznamDPHKontrola::Citaj(const QString& sCesta) const {
       --nUroven;
     }
   }
-  if (xml.hasError())
-    throw EKolmar(xml.errorString());
+  CheckXmlFile(xml, sCesta);
   return aPolozky;
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 void WriteRawFile(QString& sPath, const QByteArray& aData) {
   const qsizetype nNazov = sPath.lastIndexOf(QLatin1Char('/')) + 1;
@@ -28,4 +29,15 @@ QString GetTempDir() { return QDir::tempPath() + QLatin1Char('/'); }
 QString GetTempSqlFileName() {
   return GetTempDir() + QString::fromLatin1(QUuid::createUuid().toByteArray(QUuid::Id128).toUpper()) +
          QStringLiteral(".sql");
+}
+
+QString XmlErrorText(const QXmlStreamReader& xml, const QString& sZdroj) {
+  return FailText(QStringLiteral("%1 nie je platný XML dokument (riadok %2, stĺpec %3) !")
+                      .arg(sZdroj, QString::number(xml.lineNumber()), QString::number(xml.columnNumber())),
+                  xml.errorString());
+}
+
+void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor) {
+  if (xml.hasError())
+    throw EKolmar(XmlErrorText(xml, QStringLiteral("Súbor \"%1\"").arg(sSubor)));
 }

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QXmlStreamReader;
+
 // Writes the bytes to the file, an existing one replaced. Only the file name is
 // folded to ASCII (never the folders) and the caller's path becomes the written
 // one. The bytes go to a temporary name that is renamed at the end, so a failure
@@ -14,3 +16,10 @@ QString GetTempDir();
 // A new unique file name in the temporary folder for a database script:
 // 32 hexadecimal digits + ".sql".
 QString GetTempSqlFileName();
+// The message of a fault of the XML that xml stopped on: sZdroj, the subject of the
+// sentence ("Súbor \"...\"" for a file), "nie je platný XML dokument (riadok n,
+// stĺpec m) !", and the reader's own (English) text only as the detail after it.
+QString XmlErrorText(const QXmlStreamReader& xml, const QString& sZdroj);
+// Raises EKolmar with XmlErrorText for the file sSubor when xml stopped on a fault
+// of the XML; nothing when it did not. Every reader of an XML file ends with it.
+void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor);

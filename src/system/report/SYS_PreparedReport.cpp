@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/report/SYS_ReportPainter.h"
+#include "system/report/SYS_SheetSize.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -72,6 +73,8 @@ QPageLayout TSYS_PreparedReport::PageLayout(const TSheet& sheet) {
 void TSYS_PreparedReport::SavePdf(const QString& sFile) const {
   if (aSheets.empty())
     throw EKolmar(QStringLiteral("Zostava nemá žiadnu stranu !"));
+  for (const TSheet& sheet : aSheets)
+    CheckSheetSize(sheet.size);
   QSaveFile file(sFile);
   if (!file.open(QIODevice::WriteOnly))
     CannotWrite(sFile);
@@ -95,6 +98,7 @@ void TSYS_PreparedReport::SavePdf(const QString& sFile) const {
 
 QImage TSYS_PreparedReport::Render(int nSheet, int nDpi) const {
   const TSheet& sheet = aSheets.at(nSheet);
+  CheckSheetSize(sheet.size);
   const double nScale = nDpi / 96.0;
   QImage image((sheet.size * nScale).toSize(), QImage::Format_RGB32);
   const int nDotsPerMeter = qRound(nDpi / 0.0254);
@@ -119,6 +123,7 @@ void TSYS_PreparedReport::ApplyPageSetup(const QSizeF& paperMm, QPageLayout::Ori
   QSizeF size(units(paperMm.width()), units(paperMm.height()));
   if (nOrientation == QPageLayout::Landscape)
     size.transpose();
+  CheckSheetSize(size);
   for (TSheet& sheet : aSheets) {
     const double dx = units(margins.left() - sheet.margins.left());
     const double dy = units(margins.top() - sheet.margins.top());
@@ -174,7 +179,10 @@ TSYS_PreparedReport TSYS_PreparedReport::LoadFromFile(const QString& sFile) {
   for (TSheet& sheet : report.aSheets) {
     qint32 nOrientation = 0;
     double l = 0, t = 0, r = 0, b = 0;
-    s >> sheet.size >> nOrientation >> l >> t >> r >> b >> sheet.background;
+    s >> sheet.size;
+    if (s.status() == QDataStream::Ok && sheet.size.isValid())
+      CheckSheetSize(sheet.size);
+    s >> nOrientation >> l >> t >> r >> b >> sheet.background;
     sheet.nOrientation = nOrientation == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     sheet.margins = QMarginsF(l, t, r, b);
     sheet.aItems.resize(ReadCount(s));

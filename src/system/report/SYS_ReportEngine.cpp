@@ -6,6 +6,7 @@
 #include "system/report/SYS_ReportAggregate.h"
 #include "system/report/SYS_ReportPainter.h"
 #include "system/report/SYS_ReportValue.h"
+#include "system/report/SYS_SheetSize.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -64,8 +65,10 @@ void TSYS_ReportEngine::Check() {
 
 void TSYS_ReportEngine::Compile() {
   for (const auto& p : report.Pages())
-    if (p->Visible)
+    if (p->Visible) {
+      CheckSheetSize(p->SheetSize());
       aPages.push_back(CompilePage(*p));
+    }
   if (aPages.empty())
     Fail(QStringLiteral("zostava"), QStringLiteral("nemá žiadnu stranu !"));
   // Data bands first: a detail's query gets its parameter before anything opens it.

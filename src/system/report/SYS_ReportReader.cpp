@@ -1,6 +1,7 @@
 #include "system/report/SYS_ReportReader.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Format.h"
 #include "system/report/SYS_Report.h"
 
@@ -149,11 +150,9 @@ void TSYS_ReportReader::Read(QIODevice& device) {
   } else {
     ReadReport(xml);
   }
-  if (xml.hasError())
-    throw EKolmar(QStringLiteral("Šablóna %1 nie je správny XML súbor: %2 (riadok %3, stĺpec %4) !")
-                      .arg(report.TemplateName(), xml.errorString())
-                      .arg(xml.lineNumber())
-                      .arg(xml.columnNumber()));
+  // A template read from its file is named by its path, one read from memory by its name.
+  const auto* pFile = qobject_cast<const QFile*>(&device);
+  CheckXmlFile(xml, pFile ? pFile->fileName() : report.TemplateName());
 }
 
 void TSYS_ReportReader::Unknown(const QXmlStreamReader& xml) const {

@@ -2,6 +2,8 @@
 #include "codelists/money/CIS_KurzyECB.h"
 #include "codelists/money/FNC_ImportKurzuECBForm.h"
 #include "codelists/money/MoneyClient.h"
+#include "support/FunctionLog.h"
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/TestHttpsServer.h"
 #include "system/core/IniFile.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -141,7 +144,7 @@ TEST(CIS_KurzyECB, BadInputWritesNothing) {
     const char* sPricina;
   };
   const TPripad aPripady[] = {
-      {"malformed", aDvaDni.left(aDvaDni.size() - 40), "nie je platný XML dokument"},
+      {"malformed", aDvaDni.left(aDvaDni.size() - 40), "nie je platný XML dokument (riadok 18, stĺpec "},
       {"empty", QByteArray(" "), "nie je platný XML dokument"},
       {"rate of zero", EcbXml({{"2026-12-14", "CZK=24.283", "USD=0"}}), "Chyba pri uložení kurzového lístku !"},
       {"negative rate", EcbXml({{"2026-12-14", "CZK=24.283", "HUF=-385.1"}}), "Chyba pri uložení kurzového lístku !"},
@@ -167,6 +170,56 @@ TEST(CIS_KurzyECB, BadInputWritesNothing) {
   EXPECT_EQ(c.Spravy(), QStringList({"F:Kurz je povinný údaj !", sChyba + "Chyba pri uložení kurzového lístku !"}))
       << "a quiet run still reports its failure";
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 16")).toInt(), 1);
+}
+
+// Only the central bank's own list is read: a file of the same shape whose root is
+// another element or of another namespace, or whose rates belong to another
+// vocabulary (also only on a later day, after good rates), fails the whole run and
+// writes nothing.
+TEST(CIS_KurzyECB, OnlyTheCentralBanksListIsRead) {
+  TMoneyClient c;
+  ASSERT_GT(c.Kurz(c.nUSD, {2026, 12, 1}, "1.15"), 0);
+  const QByteArray aGesmes = "http://www.gesmes.org/xml/2002-08-01";
+  const QByteArray aEcb = "http://www.ecb.int/vocabulary/2002-08-01/eurofxref";
+  const auto zmen = [](QByteArray a, const QByteArray& aCo, const QByteArray& aNa) { return a.replace(aCo, aNa); };
+  struct TPripad {
+    const char* sNazov;
+    QByteArray aObsah;
+    const char* sPricina;
+  };
+  const TPripad aPripady[] = {
+      {"envelope of another namespace", zmen(aDvaDni, aGesmes, "http://www.gesmes.org/xml/2099-01-01"),
+       "koreňový prvok \"gesmes:Envelope\" v mennom priestore \"http://www.gesmes.org/xml/2099-01-01\" (riadok 2)"},
+      {"another root", zmen(aDvaDni, "gesmes:Envelope", "gesmes:Obalka"),
+       "koreňový prvok \"gesmes:Obalka\" v mennom priestore \"http://www.gesmes.org/xml/2002-08-01\" (riadok 2)"},
+      {"root without namespaces",
+       "<?xml version=\"1.0\"?>\n<Envelope>\n<Cube>\n<Cube time='2026-12-14'><Cube currency='CZK' rate='24.283'/>"
+       "</Cube>\n</Cube>\n</Envelope>\n",
+       "koreňový prvok \"Envelope\" v mennom priestore \"\" (riadok 2)"},
+      {"rates of another vocabulary", zmen(aDvaDni, aEcb, "http://example.org/kurzy"),
+       "prvok \"Cube\" v mennom priestore \"http://example.org/kurzy\" (riadok 7)"},
+      {"rates of no namespace", zmen(aDvaDni, " xmlns=\"" + aEcb + '"', ""),
+       "prvok \"Cube\" v mennom priestore \"\" (riadok 7)"},
+      {"one rate of another vocabulary on the second day",
+       zmen(aDvaDni, "<Cube currency='CZK' rate='24.301'/>",
+            "<Cube xmlns='http://example.org/kurzy' currency='CZK' rate='24.301'/>"),
+       "prvok \"Cube\" v mennom priestore \"http://example.org/kurzy\" (riadok 17)"},
+  };
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    c.t.prompter.aMessages.clear();
+    const QString sSubor = c.Subor(QStringLiteral("iny.xml"), p.aObsah);
+    EXPECT_FALSE(TCIS_KurzyECB::Importuj(TZdroj::Subor, sSubor, false));
+    EXPECT_EQ(c.Spravy(), QStringList{sChyba + QStringLiteral("Súbor \"%1\" nie je kurzový lístok ECB: ").arg(sSubor) +
+                                      QString::fromUtf8(p.sPricina) + QStringLiteral(" !")});
+    EXPECT_EQ(c.Kurzy(), QStringLiteral("USD 2026-12-01 1.1500"));
+    EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+  }
+  // The central bank's list itself, with the envelope's prefix spelt otherwise.
+  c.t.prompter.aMessages.clear();
+  EXPECT_TRUE(TCIS_KurzyECB::Importuj(TZdroj::Subor, c.Subor(QStringLiteral("ecb.xml"), zmen(zmen(aDvaDni, "gesmes:", "g:"), "xmlns:gesmes=", "xmlns:g=")),
+                                      true));
+  EXPECT_EQ(c.PocetKurzov(), 7);
 }
 
 // Function 116 of the rate list runs through its dialog: the day's list is
@@ -197,4 +250,58 @@ TEST(CIS_KurzyECB, FunctionOfTheRateListReadsItsDialog) {
   EXPECT_TRUE(c.Spravy().isEmpty());
   EXPECT_EQ(c.PocetKurzov(), 6);
   EXPECT_TRUE(FreeFunkcia(p));
+}
+
+// The import run as the user starts it from the rate list, its dialog filled in and
+// confirmed: the end is said once, as a message, and the log that follows it holds
+// the run's own messages under the title of information; a list of another bank
+// ends with errors under the title of errors.
+TEST(CIS_KurzyECB, RunFromTheRateListEndsOnceWithItsLog) {
+  TMoneyClient c;
+  TFunctionLog log([&] { return int(c.t.prompter.aMessages.size()); });
+  const QString sDobry = c.Subor(QStringLiteral("kurzy.xml"), EcbXml({{"2026-12-14", "USD=1.1725", "JPY=182.51"}}));
+  QByteArray aIny = EcbXml({{"2026-12-14", "USD=1.1725"}});
+  const QString sIny = c.Subor(QStringLiteral("iny.xml"), aIny.replace("http://www.gesmes.org/xml/2002-08-01", "urn:iny"));
+  struct TPripad {
+    const char* sNazov;
+    QString sSubor;
+    QStringList aSpravy, aLog;
+    const char* sTitul;
+  };
+  const TPripad aPripady[] = {
+      {"the central bank's list", sDobry, {QStringLiteral("I:Funkcia bola úspešne dokončená !")},
+       {QStringLiteral("Informácia|USD - kurz doplnený !"), QStringLiteral("Upozornenie|JPY - mena nie je evidovaná !")},
+       "Informačné správy pri vykonaní funkcie"},
+      {"another list", sIny, {QStringLiteral("F:Funkcia bola ukončená s chybami !")},
+       {QStringLiteral("Chyba|Chyba pri importe kurzového lístku, chybové hlásenie:   Súbor \"") + sIny +
+        QStringLiteral("\" nie je kurzový lístok ECB: koreňový prvok \"gesmes:Envelope\" v mennom priestore \"urn:iny\" "
+                       "(riadok 2) !")},
+       "Chybové správy pri vykonaní funkcie"},
+  };
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    c.t.prompter.aMessages.clear();
+    log.aLogs.clear();
+    log.aMessagesAtLog.clear();
+    TSYS_FunkciaRun run;
+    run.nTrieda = 15;
+    run.nFunkcia = TCIS_KurzPrehlad::nFunkciaImportECB;
+    run.nZlozka = 16;
+    run.sNazov = QStringLiteral("Import kurzového lístku");
+    run.fSubjekty = [] { return QList<int>{0}; };
+    OnModalWindow([&](QWidget* pOkno) {
+      auto* pDialog = qobject_cast<TFNC_ImportKurzuECBForm*>(pOkno);
+      ASSERT_NE(pDialog, nullptr);
+      pDialog->rbSubor->setChecked(true);
+      pDialog->edtSubor->setText(p.sSubor);
+      pDialog->btnOK->click();
+    });
+    EXPECT_TRUE(run.Run());
+    EXPECT_EQ(c.Spravy(), p.aSpravy);
+    ASSERT_EQ(log.aLogs.size(), 1);
+    EXPECT_EQ(log.aLogs[0], p.aLog);
+    EXPECT_EQ(log.aMessagesAtLog[0], 1) << "after the end message";
+    EXPECT_EQ(log.logForm.windowTitle(), QString::fromUtf8(p.sTitul));
+  }
+  EXPECT_EQ(c.Kurzy(), QStringLiteral("USD 2026-12-14 1.1725"));
 }

@@ -1,11 +1,13 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_FileRoutines.h"
 
+#include "support/QStringPrint.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,4 +69,49 @@ TEST(SYS_FileRoutines, SizeAndTemporaryNames) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}\\.sql$")).match(sSql.mid(sTemp.size())).hasMatch())
       << sSql.toStdString();
   EXPECT_NE(GetTempSqlFileName(), sSql);
+}
+
+// A fault of the XML is told in Slovak with the line and the column where the reader
+// stopped; the reader's own English text follows only as the detail. A file name
+// is shown as it is, and a reader without a fault raises nothing.
+TEST(SYS_FileRoutines, XmlFaultsAreToldWithLineAndColumn) {
+  struct TCase {
+    const char* sName;
+    QByteArray aXml;
+    int nLine, nColumn;
+  };
+  const TCase aCases[] = {
+      {"mismatched end tag", "<?xml version=\"1.0\"?>\n<a>\n  <b>x</c>\n</a>\n", 3, 10},
+      {"cut short", "<a>\n  <b>", 2, 5},
+      {"bare ampersand", "<a>\n x & y\n</a>", 2, 5},
+      {"second root", "<a/>\n<b/>", 2, 4},
+      {"empty file", "", 1, 0},
+  };
+  const QString sSubor = QStringLiteral("/tmp/zoznam %1 100%.xml");
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    QXmlStreamReader xml(c.aXml);
+    while (!xml.atEnd())
+      xml.readNext();
+    ASSERT_TRUE(xml.hasError());
+    const QString sUvod = QStringLiteral("Súbor \"/tmp/zoznam %1 100%.xml\" nie je platný XML dokument (riadok ") +
+                          QString::number(c.nLine) + QStringLiteral(", stĺpec ") + QString::number(c.nColumn) +
+                          QStringLiteral(") !");
+    try {
+      CheckXmlFile(xml, sSubor);
+      ADD_FAILURE() << "no exception";
+    } catch (const EKolmar& e) {
+      EXPECT_EQ(e.Text(), sUvod + QStringLiteral("\r\rChybové hlásenie:\r") + xml.errorString());
+      EXPECT_FALSE(xml.errorString().isEmpty());
+    }
+    EXPECT_EQ(XmlErrorText(xml, QStringLiteral("Odpoveď systému VIES")),
+              QStringLiteral("Odpoveď systému VIES nie je platný XML dokument (riadok %1, stĺpec %2) !\r\rChybové hlásenie:\r")
+                      .arg(c.nLine)
+                      .arg(c.nColumn) +
+                  xml.errorString());
+  }
+  QXmlStreamReader dobry(QByteArray("<a><b/></a>"));
+  while (!dobry.atEnd())
+    dobry.readNext();
+  EXPECT_NO_THROW(CheckXmlFile(dobry, sSubor));
 }

@@ -4,6 +4,7 @@
 #include "system/report/SYS_PreparedReport.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,61 @@ TEST(SYS_PreparedReport, FileThatIsNoneIsRefused) {
     ADD_FAILURE() << "a missing file loaded";
   } catch (const EKolmar& e) {
     EXPECT_TRUE(e.Text().contains(QStringLiteral("sa nedá otvoriť"))) << e.Text().toStdString();
+  }
+}
+
+// A sheet of more paper than A0 or longer than 5 m is refused with the user's
+// message wherever it would come to be, before anything of it is drawn or read: a
+// run of a template of that paper, another paper chosen for the sheets, a file that
+// holds one, and drawing it. A0 either way round and a long narrow roll pass.
+TEST(SYS_PreparedReport, SheetsLargerThanA0AreRefused) {
+  TPartnerList t(40);
+  const TSYS_PreparedReport a4 = t.report.Prepare();
+  const double nUnits = 96.0 / 25.4;
+  struct TCase {
+    const char* sCase;
+    QSizeF mm; // portrait width and height
+    bool bRefused;
+  };
+  const TCase aCases[] = {
+      {"A0", {841, 1189}, false},
+      {"A0 landscape", {1189, 841}, false},
+      {"roll of 5 m", {80, 5000}, false},
+      {"a millimetre more than A0", {842, 1189}, true},
+      {"longer than 5 m", {80, 5001}, true},
+      {"100 000 units square", {100000 / nUnits, 100000 / nUnits}, true},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sCase);
+    const QString sMessage = QStringLiteral("Strana zostavy s rozmermi %1 × %2 mm je väčšia ako papier A0 (841 × 1189 mm) "
+                                            "alebo dlhšia ako 5 m, zostavu nie je možné pripraviť !")
+                                 .arg(QString::number(c.mm.width(), 'f', 0), QString::number(c.mm.height(), 'f', 0));
+    const auto refused = [&](const std::function<void()>& f) {
+      try {
+        f();
+      } catch (const EKolmar& e) {
+        EXPECT_EQ(e.Text(), sMessage);
+        return true;
+      }
+      return false;
+    };
+
+    TSYS_PreparedReport turned = a4;
+    EXPECT_EQ(refused([&] { turned.ApplyPageSetup(c.mm, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)); }), c.bRefused);
+    EXPECT_NEAR(turned.aSheets[0].size.width(), (c.bRefused ? 210 : c.mm.width()) * nUnits, 0.01)
+        << "a refused paper leaves the sheets as they were";
+
+    TSYS_PreparedReport big = a4;
+    for (auto& sheet : big.aSheets)
+      sheet.size = c.mm * nUnits;
+    const QString sFile = t.folder.File(QStringLiteral("velka.kzp"));
+    big.SaveToFile(sFile);
+    EXPECT_EQ(refused([&] { TSYS_PreparedReport::LoadFromFile(sFile); }), c.bRefused);
+    EXPECT_EQ(refused([&] { big.Render(0, 2); }), c.bRefused);
+    EXPECT_EQ(refused([&] { big.SavePdf(t.folder.File(QStringLiteral("velka.pdf"))); }), c.bRefused);
+
+    t.report.Pages().front()->PaperMm = c.mm;
+    EXPECT_EQ(refused([&] { t.report.Prepare(); }), c.bRefused);
   }
 }
 

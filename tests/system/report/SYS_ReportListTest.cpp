@@ -1,4 +1,5 @@
 #include "support/PartnerList.h"
+#include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/TestDatabase.h"
 #include "system/core/SYS_Error.h"
@@ -136,7 +137,8 @@ TEST(SYS_Report, BadTemplatesFailWithoutAPdf) {
   };
   const TBad aCases[] = {
       {"<report><page><summary name=\"S\" height=\"20\"></page></report>",
-       "Šablóna frx_zla.xml nie je správny XML súbor: Opening and ending tag mismatch. (riadok 1, stĺpec 51) !"},
+       "Súbor \"{subor}\" nie je platný XML dokument (riadok 1, stĺpec 51) !\r\rChybové hlásenie:\r"
+       "Opening and ending tag mismatch."},
       {"<report><page><master-data name=\"MasterData\" dataset=\"Faktury\" height=\"18\"/></page></report>",
        "Šablóna frx_zla.xml: pás MasterData — údaje \"Faktury\" neexistujú !"},
       {"<report><page><master-data name=\"MasterData\" dataset=\"Master Data\" height=\"18\">"
@@ -162,14 +164,15 @@ TEST(SYS_Report, BadTemplatesFailWithoutAPdf) {
   TPartnerList t(3);
   const QString sPdf = t.folder.File(QStringLiteral("zla.pdf"));
   for (const TBad& c : aCases) {
+    const QString sFile = t.folder.Write(QStringLiteral("frx_zla.xml"), QString::fromUtf8(c.sTemplate));
     try {
       TSYS_Report report;
-      report.LoadFromFile(t.folder.Write(QStringLiteral("frx_zla.xml"), QString::fromUtf8(c.sTemplate)));
+      report.LoadFromFile(sFile);
       report.SetDataSet(QStringLiteral("Master Data"), &t.ds);
       report.ExportPdf(sPdf);
       ADD_FAILURE() << "no failure for " << c.sTemplate;
     } catch (const EKolmar& e) {
-      EXPECT_EQ(e.Text().toStdString(), c.sMessage);
+      EXPECT_EQ(e.Text(), QString::fromUtf8(c.sMessage).replace(QStringLiteral("{subor}"), sFile));
     }
     EXPECT_FALSE(QFile::exists(sPdf)) << c.sTemplate;
   }

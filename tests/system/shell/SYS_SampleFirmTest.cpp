@@ -12,7 +12,6 @@
 #include "system/shell/SYS_MainForm.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -81,7 +80,7 @@ public:
   QString Run(const QStringList& aExtra = {}) const {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kolmarx-setup"),
+    p.start(ProgramDir() + QStringLiteral("kolmarx-setup"),
             QStringList{QStringLiteral("--login"), server.sLogin, QStringLiteral("--password-file"),
                         home.File(QStringLiteral("heslo")), QStringLiteral("--client"), sSampleFirm,
                         QStringLiteral("--database"), sDatabase, QStringLiteral("--firm"), SampleFirmFile()} +

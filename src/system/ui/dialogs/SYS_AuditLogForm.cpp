@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void TSYS_AuditLogModel::SetRows(const QList<TAuditRow>& aNewRows) {
   beginResetModel();
@@ -110,7 +111,16 @@ TSYS_AuditLogForm::~TSYS_AuditLogForm() {
     SYS_AuditLog->SetViewer(nullptr);
 }
 
+// A log without a failure tells how the function went, not what went wrong.
+QString TSYS_AuditLogForm::Caption(const QList<TAuditRow>& aRows) {
+  const bool bChyba =
+      std::any_of(aRows.cbegin(), aRows.cend(), [](const TAuditRow& r) { return r.sTyp == QLatin1String("E"); });
+  return bChyba ? QStringLiteral("Chybové správy pri vykonaní funkcie")
+                : QStringLiteral("Informačné správy pri vykonaní funkcie");
+}
+
 void TSYS_AuditLogForm::ShowRows(const QList<TAuditRow>& aRows) {
+  setWindowTitle(Caption(aRows));
   pModel->SetRows(aRows);
   if (!aRows.isEmpty())
     DBGrid->setCurrentIndex(pModel->index(0, 0));

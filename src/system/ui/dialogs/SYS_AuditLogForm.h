@@ -37,7 +37,10 @@ public:
   ~TSYS_AuditLogForm() override;
 
   // Shows aRows from the first row, modally; the rows are dropped when it closes.
+  // The window is titled by the rows: error messages when one is a failure, else
+  // information.
   void ShowRows(const QList<TAuditRow>& aRows);
+  static QString Caption(const QList<TAuditRow>& aRows);
 
   TSYS_AuditLogModel* Model() const { return pModel; }
   QTableView* DBGrid = nullptr;

@@ -1,6 +1,9 @@
 #include "system/ui/report/SYS_PageSetupDialog.h"
 
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/report/SYS_ReportPage.h"
+#include "system/report/SYS_SheetSize.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -127,6 +130,13 @@ void TSYS_PageSetupDialog::accept() {
     sheet.transpose();
   if (sheet.width() < 10 || sheet.height() < 10) {
     SYS_Prompter().Message(TMsgKind::Warning, QStringLiteral("Papier musí mať šírku aj výšku aspoň 10 mm !"));
+    return;
+  }
+  try {
+    CheckSheetSize(
+        QSizeF(TSYS_ReportPage::MmToUnits(sheet.width()), TSYS_ReportPage::MmToUnits(sheet.height())));
+  } catch (const EKolmar& e) {
+    SYS_Prompter().Message(TMsgKind::Warning, e.Text());
     return;
   }
   if (setup.margins.left() + setup.margins.right() >= sheet.width() ||

@@ -16,8 +16,8 @@ struct TSYS_PageSetup {
 };
 
 // The preview's page setup: a paper from the list or of a size of its own, portrait
-// or landscape, and the four margins. OK refuses margins that leave no room on the
-// paper.
+// or landscape, and the four margins. OK refuses a paper larger than a prepared
+// report takes and margins that leave no room on the paper.
 class TSYS_PageSetupDialog : public QDialog {
   Q_OBJECT
 public:

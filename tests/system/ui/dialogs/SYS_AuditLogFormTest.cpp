@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/ui/dialogs/SYS_AuditLogForm.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -130,4 +131,37 @@ TEST(SYS_AuditLogForm, ShowsTypedRowsInColour) {
   SYS_AuditLog->ShowAudit();
   EXPECT_TRUE(bClosed);
   EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// The window is titled by what it shows: error messages as soon as one row is a
+// failure, information otherwise (warnings included), read while it is open.
+TEST(SYS_AuditLogForm, TitleFollowsTheRows) {
+  struct TCase {
+    const char* sName;
+    QStringList aTypes;
+    const char* sTitle;
+  };
+  const TCase aCases[] = {
+      {"information only", {"I", "I"}, "Informačné správy pri vykonaní funkcie"},
+      {"a warning", {"I", "W"}, "Informačné správy pri vykonaní funkcie"},
+      {"a failure among them", {"I", "E", "W"}, "Chybové správy pri vykonaní funkcie"},
+      {"a failure alone", {"E"}, "Chybové správy pri vykonaní funkcie"},
+  };
+  TSYS_AuditLogForm form;
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    SYS_AuditLog->StartAudit();
+    for (const QString& sTyp : c.aTypes)
+      SYS_AuditLog->InsertMsg(sTyp, QStringLiteral("správa"));
+    SYS_AuditLog->StopAudit();
+    QString sTitle;
+    OnModalWindow([&](QWidget* pModal) {
+      EXPECT_EQ(pModal, &form);
+      sTitle = pModal->windowTitle();
+      EXPECT_TRUE(form.grab().toImage().save(QDir::temp().filePath(QStringLiteral("function-log-%1.png").arg(c.aTypes.size()))));
+      form.btnOK->click();
+    });
+    SYS_AuditLog->ShowAudit();
+    EXPECT_EQ(sTitle, QString::fromUtf8(c.sTitle));
+  }
 }

@@ -173,7 +173,7 @@ TEST(SYS_ReportDesigner, DamagedTemplateRefusesToOpen) {
   const TCase aCases[] = {
       {"<report>\n<page name=\"P\">\n<report-title name=\"R\" height=\"10\">\n<text name=\"T\">x</text>\n"
        "</page>\n</report>\n",
-       {QStringLiteral("nie je správny XML súbor"), QStringLiteral("riadok 5")}},
+       {QStringLiteral("nie je platný XML dokument (riadok 5, stĺpec "), QStringLiteral("Chybové hlásenie:")}},
       {"<report>\n<page name=\"P\">\n<report-title name=\"R\" height=\"10\">\n\n<kruh name=\"K\"/>\n"
        "</report-title>\n</page>\n</report>\n",
        {QStringLiteral("prvok <kruh>"), QStringLiteral("riadok 5")}},

@@ -98,7 +98,7 @@ TEST(SYS_ReportPreview, OutlineNestsTheLevels) {
 
 // The page setup dialog opens with the sheets' paper and margins; landscape and
 // other margins chosen there turn every sheet and move its objects; margins that
-// leave no room are refused with a message.
+// leave no room and a paper larger than A0 are refused with a message.
 TEST(SYS_ReportPreview, PageSetupTurnsTheSheets) {
   TShownPreview s;
   TScriptedPrompter prompter;
@@ -118,7 +118,18 @@ TEST(SYS_ReportPreview, PageSetupTurnsTheSheets) {
     EXPECT_TRUE(pDialog->isVisible());
     ASSERT_EQ(prompter.aMessages.size(), 1);
     EXPECT_TRUE(prompter.aMessages[0].sText.contains(QStringLiteral("Okraje")));
+    // More paper than A0: refused before any sheet is turned.
+    pDialog->edtSirka->setValue(1200);
+    pDialog->edtVyska->setValue(1000);
     pDialog->edtVlavo->setValue(25);
+    pDialog->accept();
+    EXPECT_TRUE(pDialog->isVisible());
+    ASSERT_EQ(prompter.aMessages.size(), 2);
+    EXPECT_EQ(prompter.aMessages[1].sText,
+              QStringLiteral("Strana zostavy s rozmermi 1200 × 1000 mm je väčšia ako papier A0 (841 × 1189 mm) alebo "
+                             "dlhšia ako 5 m, zostavu nie je možné pripraviť !"));
+    pDialog->edtSirka->setValue(210);
+    pDialog->edtVyska->setValue(297);
     pDialog->rbNaSirku->setChecked(true);
     Save(pDialog, QStringLiteral("report-page-setup.png"));
     pDialog->accept();
