@@ -38,17 +38,7 @@ QString TCIS_DokumentyPrehlad::FGetFilter() {
 }
 
 bool TCIS_DokumentyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
-  try {
-    SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("DELETE FROM ksz.dokumenty_pripojene WHERE ksz.dokumenty_pripojene.dokument_cs = :cislo"),
-        {{QStringLiteral("cislo"), nCislo}});
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    return false;
-  }
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TCIS_DokumentyZaznam::VymazPrepojenia(nCislo);
 }
 
 void TCIS_DokumentyPrehlad::UlozDokumentDoDB(int nCislo) {

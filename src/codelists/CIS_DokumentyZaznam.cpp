@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_TextRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 
 #include <QFile>
@@ -40,6 +41,18 @@ bool TCIS_DokumentyZaznam::FBeforeUpdate() {
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
+    return false;
+  }
+}
+
+bool TCIS_DokumentyZaznam::VymazPrepojenia(int nCislo) {
+  try {
+    SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("DELETE FROM ksz.dokumenty_pripojene WHERE ksz.dokumenty_pripojene.dokument_cs = :cislo"),
+        {{QStringLiteral("cislo"), nCislo}});
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;
   }
 }

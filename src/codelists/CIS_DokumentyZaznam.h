@@ -17,12 +17,16 @@ public:
 
   // The largest content a bytea column holds.
   static constexpr qint64 nMaxSubor = 1073741823;
+  // Takes document nCislo's links to records, in the transaction of its deletion;
+  // false after a reported failure. Every deletion runs it, the overview's too.
+  static bool VymazPrepojenia(int nCislo);
 
 protected:
   // Stored in the database or not, as the firm's setting says.
   bool FAfterReset() override;
   // The file must be a regular one; to be stored, it is read whole.
   bool FBeforeUpdate() override;
+  bool FBeforeDeleteInTrans(int nCislo) override { return VymazPrepojenia(nCislo); }
 
 private:
   // The whole file at sCesta, read in blocks of 1 MiB; raises EKolmar.

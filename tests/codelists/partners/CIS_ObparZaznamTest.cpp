@@ -2,6 +2,7 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 
 #include <gtest/gtest.h>
 

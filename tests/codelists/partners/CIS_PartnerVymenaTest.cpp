@@ -187,7 +187,7 @@ TEST(CIS_PartnerVymena, BrokenXmlFiles) {
       EXPECT_EQ(a[a.size() - 2], QStringLiteral("Súbor \"") + sSubor + QLatin1Char('"') + QString::fromUtf8(k.sSprava));
     else
       EXPECT_TRUE(a[a.size() - 2].startsWith(QStringLiteral("XML súbor je chybný na riadku 1, v stĺpci ")))
-          << a[a.size() - 2];
+          << a[a.size() - 2].toStdString();
   }
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.obchodni_partneri")).toInt(), 0);
 }
@@ -258,7 +258,7 @@ TEST(CIS_PartnerVymena, CsvImport) {
                   .toString(),
               QString::fromUtf8(k.sPartneri));
     for (const QString& s : a)
-      EXPECT_FALSE(s.contains(QChar(0xFFFD)) || s.contains(QLatin1String("KONIEC"))) << s;
+      EXPECT_FALSE(s.contains(QChar(0xFFFD)) || s.contains(QLatin1String("KONIEC"))) << s.toStdString();
   }
 }
 
