@@ -1,9 +1,10 @@
 #include "codelists/CIS_DokumentyForm.h"
 
+#include "codelists/CIS_DokumentyZaznam.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
-#include "system/core/SYS_TextRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -19,21 +20,12 @@
 using namespace SYS_Layout;
 
 namespace {
-constexpr qint64 nBlok = 1048576;
 const QString sFilter = QStringLiteral("Všetky súbory (*)");
 } // namespace
 
-TSYS_ZaznamPopis TCIS_DokumentyForm::Popis() {
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.dokumenty"))
-      .Stlpce({QStringLiteral("db"), QStringLiteral("popis"), QStringLiteral("cesta"), QStringLiteral("poznamka"),
-               QStringLiteral("subor")});
-}
-
-TCIS_DokumentyForm::TCIS_DokumentyForm() {
+TCIS_DokumentyForm::TCIS_DokumentyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TCIS_DokumentyZaznam>()) {
   setObjectName(QStringLiteral("CIS_DokumentyForm"));
   setWindowTitle(QStringLiteral("Dokumenty"));
-  ZaznamHlavicky = Popis();
-
   // The number is not DBRefer: a new document keeps the focus where it was.
   TSYS_DBEdit* pCislo = nullptr;
   TSYS_FormLayout layout(tsMain, Hlavicka);
@@ -65,14 +57,6 @@ TCIS_DokumentyForm::TCIS_DokumentyForm() {
   FormCreate();
 }
 
-bool TCIS_DokumentyForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
-  Hlavicka.FieldByName(QStringLiteral("db"))
-      .SetAsString(SYS_Global->sDocumentIntoDB == QLatin1String("1") ? QStringLiteral("A") : QStringLiteral("N"));
-  return true;
-}
-
 bool TCIS_DokumentyForm::FRezim(const QString& sRezim) {
   if (!TSYS_SubjektForm::FRezim(sRezim))
     return false;
@@ -83,52 +67,6 @@ bool TCIS_DokumentyForm::FRezim(const QString& sRezim) {
   btnPrehladavat->setEnabled(!bUlozeny);
   btnUlozit->setEnabled(bUlozeny);
   return true;
-}
-
-// The content counts as stored when the database already holds it with "A"; such a
-// document is saved without its file.
-bool TCIS_DokumentyForm::FBeforeUpdate() {
-  if (!TSYS_SubjektForm::FBeforeUpdate())
-    return false;
-  const TSYS_Field& db = Hlavicka.FieldByName(QStringLiteral("db"));
-  const bool bVDatabaze = db.AsString() == QLatin1String("A");
-  if (bVDatabaze && db.OldValue().toString() == QLatin1String("A"))
-    return true;
-  const QString sCesta = Hodnota("cesta");
-  try {
-    KontrolaObycajnehoSuboru(sCesta);
-    if (!bVDatabaze)
-      return true;
-    Hlavicka.FieldByName(QStringLiteral("subor")).SetAsBlob(NacitajSubor(sCesta));
-    return true;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
-    return false;
-  }
-}
-
-QByteArray TCIS_DokumentyForm::NacitajSubor(const QString& sCesta) {
-  const QString sSubor = Uvodzovky(sCesta);
-  QFile f(sCesta);
-  if (f.size() > nMaxSubor)
-    throw EKolmar(QStringLiteral("Súbor ") + sSubor +
-                  QStringLiteral(" je väčší ako 1 GB, do databázy ho nie je možné uložiť !"));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    throw EKolmar(QStringLiteral("Súbor ") + sSubor + QStringLiteral(" sa nedá otvoriť: ") + f.errorString());
-  QByteArray aSubor;
-  aSubor.reserve(f.size());
-  for (;;) {
-    const QByteArray aBlok = f.read(nBlok);
-    if (aBlok.isEmpty()) {
-      if (f.error() != QFileDevice::NoError)
-        throw EKolmar(QStringLiteral("Súbor ") + sSubor + QStringLiteral(" sa nedá prečítať: ") + f.errorString());
-      return aSubor;
-    }
-    if (aSubor.size() + aBlok.size() > nMaxSubor)
-      throw EKolmar(QStringLiteral("Súbor ") + sSubor +
-                    QStringLiteral(" je väčší ako 1 GB, do databázy ho nie je možné uložiť !"));
-    aSubor.append(aBlok);
-  }
 }
 
 void TCIS_DokumentyForm::NastavSubor(const QString& sSubor) {

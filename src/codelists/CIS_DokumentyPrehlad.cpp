@@ -1,17 +1,16 @@
 #include "codelists/CIS_DokumentyPrehlad.h"
 
-#include "codelists/CIS_DokumentyForm.h"
+#include "codelists/CIS_DokumentyZaznam.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QCheckBox>
 
 TCIS_DokumentyPrehlad::TCIS_DokumentyPrehlad() {
-  Vytvor(TCIS_DokumentyForm::Popis()
+  Vytvor(TCIS_DokumentyZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 90)
              .Zoznam(QStringLiteral("db"), QStringLiteral("DB"), 40)
              .Zoznam(QStringLiteral("popis"), QStringLiteral("Popis"), 200)
@@ -39,29 +38,19 @@ QString TCIS_DokumentyPrehlad::FGetFilter() {
 }
 
 bool TCIS_DokumentyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
-  try {
-    SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("DELETE FROM ksz.dokumenty_pripojene WHERE ksz.dokumenty_pripojene.dokument_cs = :cislo"),
-        {{QStringLiteral("cislo"), nCislo}});
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    return false;
-  }
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TCIS_DokumentyZaznam::VymazPrepojenia(nCislo);
 }
 
 void TCIS_DokumentyPrehlad::UlozDokumentDoDB(int nCislo) {
-  std::unique_ptr<TSYS_SubjektForm> pForm;
-  if (!CreateTriedaForm(55, pForm) || !pForm->FRetrieve(nCislo))
+  const std::unique_ptr<TSYS_Zaznam> pDokument = CreateTriedaZaznam(55);
+  if (!pDokument->FRetrieve(nCislo))
     throw EKolmar(QStringLiteral("Uloženie dokumentu nebolo úspešné !"));
-  TSYS_Field& db = pForm->Hlavicka.FieldByName(QStringLiteral("db"));
+  TSYS_Field& db = pDokument->Pole("db");
   if (db.AsString() == QLatin1String("A"))
     throw EKolmar(QStringLiteral("Dokument už bol uložený do databázy !"));
-  pForm->Hlavicka.Edit();
+  pDokument->Hlavicka.Edit();
   db.SetAsString(QStringLiteral("A"));
-  if (!pForm->FUpdate(true))
+  if (!pDokument->FUpdate(true))
     throw EKolmar(QStringLiteral("Uloženie dokumentu nebolo úspešné !"));
 }
 

@@ -115,6 +115,15 @@ const QList<QStringList>& TLayerCheck::Layers() {
   return a;
 }
 
+const QList<TLayerCheck::TExclusion>& TLayerCheck::Exclusions() {
+  // The accounting rules run in posting and closing runs and in imports, which build
+  // no window: they hand their results on as plain data.
+  static const QList<TExclusion> a{{QStringLiteral("accounting/rules"),
+                              {QStringLiteral("system/ui"), QStringLiteral("system/shell")},
+                              QStringLiteral("the rules build no window")}};
+  return a;
+}
+
 TLayerCheck::TLayerCheck(const QString& sSrcDir) : sSrc(QDir(sSrcDir).absolutePath()) {
   CollectSources(QString());
   std::sort(aSources.begin(), aSources.end(), [](const TSource& a, const TSource& b) { return a.sPath < b.sPath; });
@@ -211,9 +220,17 @@ void TLayerCheck::CheckIncludes(const TSource& f, const QStringList& aCode, QStr
     const QString sBeside = QDir::cleanPath(sDir + u'/' + m.captured(1));
     const QString sTarget = QFileInfo::exists(QDir(sSrc).filePath(sBeside)) ? sBeside : QDir::cleanPath(m.captured(1));
     const TLayer target = LayerOf(sTarget);
-    if (target.nRank > f.layer.nRank)
+    if (target.nRank > f.layer.nRank) {
       aOut << Location(f.sPath, k) + QStringLiteral("includes \"%1\" of the higher layer %2 (the file is in %3)")
                                          .arg(m.captured(1), target.sFolder, f.layer.sFolder);
+      continue;
+    }
+    for (const TExclusion& b : Exclusions())
+      if (f.layer.sFolder == b.sFolder)
+        for (const QString& sBelow : b.aFolders)
+          if (sTarget.startsWith(sBelow + u'/'))
+            aOut << Location(f.sPath, k) + QStringLiteral("includes \"%1\" of %2, which %3 may not include (%4)")
+                                               .arg(m.captured(1), sBelow, b.sFolder, b.sWhy);
   }
 }
 

@@ -14,7 +14,8 @@
 // file names no class of a module. A module's classes are those its headers
 // declare (T<prefix>_<name>); a prefix that only modules use (a module's file or
 // class names carry it) marks a module class in the framework even before the
-// class exists, so that the framework learns of them only by registration.
+// class exists, so that the framework learns of them only by registration. A layer
+// may also be kept from some of the layers below it (Exclusions).
 class TLayerCheck {
 public:
   explicit TLayerCheck(const QString& sSrcDir);
@@ -22,6 +23,14 @@ public:
   // The layer folders relative to src/, lowest first: the one place of their order.
   // The folders of one entry share a rank and may include one another.
   static const QList<QStringList>& Layers();
+
+  // A layer folder, the folders below it that none of its files includes, and why.
+  struct TExclusion {
+    QString sFolder;
+    QStringList aFolders;
+    QString sWhy;
+  };
+  static const QList<TExclusion>& Exclusions();
 
   // Every breach, as "<file>:<line>: <what>" with the file relative to src/.
   QStringList Violations() const;

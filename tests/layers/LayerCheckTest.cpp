@@ -71,6 +71,15 @@ TEST(Layers, BreachesNameFileLineAndWhat) {
        "#include \"accounting/documents/UCT_Doklad.h\"\n",
        {QStringLiteral("accounting/rules/UCT_Iny.cpp:1: includes \"accounting/documents/UCT_Doklad.h\" of the higher "
                        "layer accounting/documents (the file is in accounting/rules)")}},
+      {"the accounting rules include a window", "accounting/rules/UCT_Import.cpp",
+       "#include \"system/data/SYS_Data.h\"\n#include \"system/ui/forms/SYS_Okno.h\"\n"
+       "#include \"system/shell/SYS_Shell.h\"\n",
+       {QStringLiteral("accounting/rules/UCT_Import.cpp:2: includes \"system/ui/forms/SYS_Okno.h\" of system/ui, which "
+                       "accounting/rules may not include (the rules build no window)"),
+        QStringLiteral("accounting/rules/UCT_Import.cpp:3: includes \"system/shell/SYS_Shell.h\" of system/shell, "
+                       "which accounting/rules may not include (the rules build no window)")}},
+      {"a document includes a window", "accounting/documents/UCT_Doklad.cpp",
+       "#include \"system/ui/forms/SYS_Okno.h\"\n#include \"accounting/rules/UCT_Pravidla.h\"\n", {}},
       {"the ledger includes the closing", "accounting/ledger/UCT_Stav.cpp",
        "#include \"accounting/posting/UCT_Dennik.h\"\n#include \"accounting/closing/UCT_Uzavierka.h\"\n",
        {QStringLiteral("accounting/ledger/UCT_Stav.cpp:2: includes \"accounting/closing/UCT_Uzavierka.h\" of the "

@@ -1,5 +1,6 @@
 #include "support/ClientSession.h"
 
+#include "support/CreatedWidgets.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
@@ -25,6 +26,21 @@ QStringList TClientSession::MessageTexts() const {
 }
 
 QString TClientSession::Messages() const { return MessageTexts().join(QStringLiteral(" | ")); }
+
+int TClientSession::UlozZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia,
+                               int& nWidgety) {
+  const TCreatedWidgets created;
+  const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTrieda);
+  int nCislo = 0;
+  if (p->FReset(nZlozka)) {
+    for (const auto& [s, v] : aPolia)
+      p->Hlavicka.FieldByName(s).SetValue(v);
+    if (p->FUpdate(true))
+      nCislo = p->nCislo_subjektu;
+  }
+  nWidgety = created.Count();
+  return nCislo;
+}
 
 int TClientSession::UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia) {
   std::unique_ptr<TSYS_SubjektForm> p;

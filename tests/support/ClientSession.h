@@ -26,6 +26,10 @@ public:
   }
   // The same in whatever session is in force.
   static int UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia);
+  // The same written by code through the class's record (CreateTriedaZaznam), as
+  // imports write it: the record number, 0 when refused, and in nWidgety the widgets
+  // created meanwhile.
+  static int UlozZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia, int& nWidgety);
 
   TTestClientDatabase db;
   TScriptedPrompter prompter;

@@ -91,7 +91,7 @@ void InstallUctDoklad(TSYS_Connection& owner) {
       "VALUES (9010, 'Vzorové účtovné doklady', 9010, 'U#####', 'A', 'N', 'A'), "
       "(9014, 'Vzorové meny', NULL, '', 'A', 'N', 'A');"
       "INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_form, tabulka_hlavicka, podla_obdobia) "
-      "VALUES (15, 'Kurzový lístok', 'S', 'TSMP_KurzForm', 'ksz.kurzovy_listok', 'N') ON CONFLICT DO NOTHING;"
+      "VALUES (15, 'Kurzový lístok', 'S', 'TCIS_KurzForm', 'ksz.kurzovy_listok', 'N') ON CONFLICT DO NOTHING;"
       "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
       "VALUES (16, 'Kurzový lístok', 15, '', 'A', 'N', 'N') ON CONFLICT DO NOTHING;"
       "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny) "

@@ -6,7 +6,7 @@
 #include "accounting/documents/UCT_Kurz2Form.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_PravidlaDPH.h"
-#include "accounting/rules/UCT_TriednyForm.h"
+#include "accounting/documents/UCT_TriednyForm.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"

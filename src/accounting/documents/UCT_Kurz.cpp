@@ -6,7 +6,7 @@
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/data/SYS_Zaznam.h"
 
 namespace {
 
@@ -35,20 +35,15 @@ bool CitajKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocet
   return true;
 }
 
-// The typed rate as a row of the rate list, through its record form.
+// The typed rate as a row of the rate list, through the rate's record.
 void UlozKurz(int nMena, const QDate& dDatum, const Currency& nKurz) {
-  std::unique_ptr<TSYS_SubjektForm> frmKurz;
-  struct TUvolni {
-    std::unique_ptr<TSYS_SubjektForm>& p;
-    ~TUvolni() { FreeTriedaForm(p); }
-  } uvolni{frmKurz};
-  if (!CreateTriedaForm(TSYS_DoplnitKurzForm::nTriedaKurzov, frmKurz) ||
-      !frmKurz->FReset(TSYS_DoplnitKurzForm::nZlozkaKurzov))
+  const std::unique_ptr<TSYS_Zaznam> pKurz = CreateTriedaZaznam(TSYS_DoplnitKurzForm::nTriedaKurzov);
+  if (!pKurz->FReset(TSYS_DoplnitKurzForm::nZlozkaKurzov))
     throw EKolmar(QStringLiteral("Chyba pri uložení kurzového lístku !"));
-  frmKurz->Hlavicka.FieldByName(QStringLiteral("MENA")).SetAsInteger(nMena);
-  frmKurz->Hlavicka.FieldByName(QStringLiteral("DATUM_KURZU")).SetAsDate(dDatum);
-  frmKurz->Hlavicka.FieldByName(QStringLiteral("KURZ")).SetAsCurrency(nKurz);
-  if (!frmKurz->FUpdate(true))
+  pKurz->Pole("mena").SetAsInteger(nMena);
+  pKurz->Pole("datum_kurzu").SetAsDate(dDatum);
+  pKurz->Pole("kurz").SetAsCurrency(nKurz);
+  if (!pKurz->FUpdate(true))
     throw EKolmar(QStringLiteral("Chyba pri uložení kurzového lístku !"));
 }
 

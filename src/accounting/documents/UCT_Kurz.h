@@ -7,7 +7,7 @@
 // currency's unit count: the main currency is 1 and 1 without a lookup; another
 // currency needs the rate list's row of exactly that day. A missing rate is asked
 // for (unless bTicho): the user types it or fetches it from the ECB in the rate
-// dialog, and it is stored in the rate list through the rate list's record form,
+// dialog, and it is stored in the rate list through the rate's record,
 // within the caller's transaction when one is open. False with both outputs 0 when
 // there is no rate: silently for bTicho, else reported as "Chyba pri doplnení
 // kurzu !" with the cause.

@@ -1,7 +1,7 @@
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 
 #include "accounting/documents/UCT_Kurz.h"
-#include "accounting/rules/UCT_TriednyForm.h"
+#include "accounting/documents/UCT_TriednyForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"

@@ -1,8 +1,8 @@
 #include "accounting/rules/UCT_ImportPartnera.h"
 
-#include "accounting/rules/UCT_TriednyForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
 
 namespace {
 
@@ -51,15 +51,15 @@ int Importuj(const QList<TPartnerElement>& aPartner) {
   for (const TPrvok& p : aPrvky)
     if (!prvok.contains(QLatin1String(p.sElement)))
       throw EKolmar(QStringLiteral("prvok PARTNER neobsahuje prvok %1 !").arg(QLatin1String(p.sElement)));
-  TUCT_TriednyForm frmPartner(nTriedaPartnerov);
+  const std::unique_ptr<TSYS_Zaznam> pPartner = CreateTriedaZaznam(nTriedaPartnerov);
   // A new record first: its fields know their columns' widths before the search.
-  if (!frmPartner->FReset(nZlozkaPartnerov))
+  if (!pPartner->FReset(nZlozkaPartnerov))
     throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
   const auto hodnota = [&](const char* sElement, const char* sStlpec) {
-    return Hodnota(frmPartner.Pole(sStlpec), prvok.value(QLatin1String(sElement)));
+    return Hodnota(pPartner->Pole(sStlpec), prvok.value(QLatin1String(sElement)));
   };
   const QString sRefer = prvok.value(QStringLiteral("REFER")).trimmed();
-  if (const int nSirka = frmPartner.Pole("externe_id").Size(); nSirka > 0 && sRefer.size() > nSirka)
+  if (const int nSirka = pPartner->Pole("externe_id").Size(); nSirka > 0 && sRefer.size() > nSirka)
     throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(sRefer).arg(nSirka));
   int nPartner = Najdi("externe_id", sRefer);
   for (const char* sStlpec : {"ico", "icdph", "dic"}) {
@@ -68,16 +68,16 @@ int Importuj(const QList<TPartnerElement>& aPartner) {
       nPartner = Najdi(sStlpec, sHodnota);
   }
   if (nPartner > 0) {
-    if (!frmPartner->FRetrieve(nPartner))
+    if (!pPartner->FRetrieve(nPartner))
       throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
-    frmPartner->Hlavicka.Edit();
+    pPartner->Hlavicka.Edit();
   }
   for (const TPrvok& p : aPrvky)
-    frmPartner.Pole(p.sStlpec).SetAsString(hodnota(p.sElement, p.sStlpec));
-  // A refusal of the partner's checks has been reported by the form already.
-  if (!frmPartner->FUpdate(true))
+    pPartner->Pole(p.sStlpec).SetAsString(hodnota(p.sElement, p.sStlpec));
+  // A refusal of the partner's checks has been reported by the record already.
+  if (!pPartner->FUpdate(true))
     throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
-  return frmPartner->nCislo_subjektu;
+  return pPartner->nCislo_subjektu;
 }
 
 } // namespace
@@ -85,8 +85,6 @@ int Importuj(const QList<TPartnerElement>& aPartner) {
 int ImportPartner(const QList<TPartnerElement>& aPartner) {
   try {
     return Importuj(aPartner);
-  } catch (const EAbort&) {
-    return 0; // the form's creation has reported
   } catch (...) {
     SYS_Error->SetFail(QStringLiteral("Chyba pri importe partnera, chybové hlásenie: ") +
                        ExceptionText(std::current_exception()));

@@ -12,7 +12,7 @@ using TPartnerElement = QHash<QString, QString>;
 // only when given), and updated with the element's values, or created in the
 // partners' folder when none matches. Values are cut to their columns' widths and
 // trimmed; an external ID longer than its column refuses the partner. The save
-// runs the partner form's checks and nests into the caller's transaction. The
+// runs the partner record's checks and nests into the caller's transaction. The
 // partner's record number; 0 after a reported failure (an empty list, a missing
 // child element, a refused save).
 int ImportPartner(const QList<TPartnerElement>& aPartner);

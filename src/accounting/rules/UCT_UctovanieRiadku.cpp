@@ -8,7 +8,7 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/data/SYS_UctRiadok.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
     u.dal = dal;
     u.nSuma = nSuma;
     u.dDatum = r.dDatum;
-    prehlad.FPridajUctRiadok(u);
+    fPridaj(u);
   };
 
   // A payment of an advance invoice settles the advance, not a receivable or payable.

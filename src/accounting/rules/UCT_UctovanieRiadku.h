@@ -3,8 +3,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
-class TSYS_PrehladGridForm;
+struct TUctRiadok;
 
 // One line of a money or invoice document as its posting hook describes it. The
 // document side is the account of the document itself (the cash desk's or bank
@@ -32,12 +33,13 @@ struct TUCT_RiadokDokladu {
 // The rule book that turns one document line into its double-entry journal lines:
 // the VAT line from the line's VAT record, the exchange difference of a payment, the
 // posting template or the line's own or shared account, and the refund of an
-// advance with its exchange difference. The lines go to the posting run of the
-// overview through its FPridajUctRiadok, which checks each of them, so it is called
-// only from a document class's posting hook, once per line.
+// advance with its exchange difference. The lines go to the posting run through
+// fPridaj (the overview's FPridajUctRiadok, which checks each of them), so it is
+// called only from a document class's posting hook, once per line.
 class TUCT_UctovanieRiadku {
 public:
-  explicit TUCT_UctovanieRiadku(TSYS_PrehladGridForm& prehlad) : prehlad(prehlad) {}
+  using TPridaj = std::function<void(const TUctRiadok&)>;
+  explicit TUCT_UctovanieRiadku(TPridaj fPridaj) : fPridaj(std::move(fPridaj)) {}
 
   // Appends the journal lines of r in the order VAT line, payment exchange difference,
   // then the template lines, the main line, or the refund with its exchange
@@ -52,5 +54,5 @@ public:
   bool bSpec = false;
 
 private:
-  TSYS_PrehladGridForm& prehlad;
+  TPridaj fPridaj;
 };

@@ -1,12 +1,12 @@
 #include "codelists/money/CIS_KurzPrehlad.h"
 
-#include "codelists/money/CIS_KurzForm.h"
+#include "codelists/money/CIS_KurzZaznam.h"
 #include "codelists/money/CIS_KurzyECB.h"
 #include "codelists/money/FNC_ImportKurzuECBForm.h"
 #include "system/core/SYS_Error.h"
 
 TCIS_KurzPrehlad::TCIS_KurzPrehlad() {
-  Vytvor(TCIS_KurzForm::Popis()
+  Vytvor(TCIS_KurzZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("datum_kurzu"), QStringLiteral("Dátum kurzu"), 90)
              .Zoznam(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 60)
              .Zoznam(QStringLiteral("mena_nazov"), QStringLiteral("Názov meny"), 200)

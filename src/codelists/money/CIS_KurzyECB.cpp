@@ -1,6 +1,6 @@
 #include "codelists/money/CIS_KurzyECB.h"
 
-#include "codelists/money/CIS_KurzForm.h"
+#include "codelists/money/CIS_KurzZaznam.h"
 #include "system/core/Currency.h"
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
@@ -224,7 +224,7 @@ void TCIS_KurzyECB::Zapis(const QList<TKurz>& aKurzy, bool bTicho) {
     if (!nKurz)
       throw EKolmar(QStringLiteral("Kurz \"%1\" meny %2 k %3 nie je číslo !")
                         .arg(k.sKurz, k.sMena, k.dDen.toString(QStringLiteral("dd.MM.yyyy"))));
-    const QString sOdmietnutie = TCIS_KurzForm::Odmietnutie(k.dDen, it.value(), *nKurz);
+    const QString sOdmietnutie = TCIS_KurzZaznam::Odmietnutie(k.dDen, it.value(), *nKurz);
     if (!sOdmietnutie.isEmpty()) {
       SYS_Error->SetFail(sOdmietnutie);
       throw EKolmar(QStringLiteral("Chyba pri uložení kurzového lístku !"));

@@ -1,18 +1,30 @@
 #include "codelists/partneri/CIS_CsvCitac.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Kodovanie.h"
 
 #include <QStringDecoder>
 
 namespace {
+
+// A byte-order mark decides the encoding; without one the text is UTF-8 or, where
+// it is not valid UTF-8, Windows-1250, as the office programs here save it. A text
+// that is neither is refused rather than read with replacement characters.
 QString Dekoduj(const QByteArray& aData) {
   const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(aData);
   QStringDecoder decoder(bom.value_or(QStringConverter::Utf8), QStringConverter::Flag::Stateless);
   QString s = decoder.decode(aData);
+  if (decoder.hasError()) {
+    const std::optional<QString> s1250 = bom ? std::nullopt : ZKodovania(aData, "CP1250");
+    if (!s1250)
+      throw EKolmar(QStringLiteral("CSV súbor nie je v kódovaní UTF-8 ani Windows-1250 !"));
+    s = *s1250;
+  }
   if (s.startsWith(QChar(0xFEFF)))
     s.remove(0, 1);
   return s;
 }
+
 } // namespace
 
 TCIS_CsvCitac::TCIS_CsvCitac(const QByteArray& aData, QChar cOddelovac) : sText(Dekoduj(aData)), cOddelovac(cOddelovac) {

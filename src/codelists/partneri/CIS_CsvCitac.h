@@ -4,9 +4,11 @@
 #include <QStringList>
 
 // Reads a delimited text record by record: the encoding from a byte-order mark
-// (UTF-8 or UTF-16, UTF-8 without one), a separator, fields that may be enclosed
-// in double quotes (a quote inside doubled), records ended by CR LF or LF. The first
-// record is the header; its field count is the count of every following record.
+// (UTF-8 or UTF-16; without one UTF-8, or Windows-1250 where the text is not valid
+// UTF-8), a separator, fields that may be enclosed in double quotes (a quote inside
+// doubled), records ended by CR LF or LF. The first record is the header; its field
+// count is the count of every following record. The constructor raises EKolmar for
+// a text in none of those encodings and for a header it cannot read.
 class TCIS_CsvCitac {
 public:
   TCIS_CsvCitac(const QByteArray& aData, QChar cOddelovac);

@@ -1,9 +1,9 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "codelists/partneri/CIS_ObparZaznam.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
-#include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -14,52 +14,9 @@
 
 using namespace SYS_Layout;
 
-namespace {
-constexpr int nZlozkaKS = 6;
-} // namespace
-
-TSYS_ZaznamPopis TCIS_ObparForm::Popis() {
-  const TSYS_ComboColumn& anoNie = TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie);
-  const QString sDatum = QStringLiteral("dd.mm.yyyy");
-  // The check-state columns are never copied, so that a copy starts unchecked.
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.obchodni_partneri"))
-      .Stlpce({QStringLiteral("nazov2"), QStringLiteral("adresa"), QStringLiteral("obec"), QStringLiteral("psc"),
-               QStringLiteral("sknazov")})
-      .Stlpec(QStringLiteral("penurok"))
-      .Format(QStringLiteral("0.00"))
-      .Stlpce({QStringLiteral("ico"), QStringLiteral("dic"), QStringLiteral("ucet"), QStringLiteral("iban"),
-               QStringLiteral("sidlo_banky"), QStringLiteral("telefon"), QStringLiteral("mobil"),
-               QStringLiteral("email"), QStringLiteral("zastupca"), QStringLiteral("poznamky")})
-      .Stlpec(QStringLiteral("zlava"))
-      .Format(QStringLiteral("0"))
-      .Stlpce({QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"), QStringLiteral("p_adresa"),
-               QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("icdph"),
-               QStringLiteral("dlhy_nazov")})
-      .Stlpec(QStringLiteral("icdph_platne"))
-      .Volby(anoNie)
-      .Nekopirovat()
-      .Stlpec(QStringLiteral("icdph_datum_kontroly"))
-      .Format(sDatum)
-      .Nekopirovat()
-      .Stlpec(QStringLiteral("externe_id"))
-      .Stlpec(QStringLiteral("ucet_platny"))
-      .Volby(anoNie)
-      .Nekopirovat()
-      .Stlpec(QStringLiteral("ucet_datum_kontroly"))
-      .Format(sDatum)
-      .Nekopirovat()
-      .Odkaz(QStringLiteral("skupina"))
-      .Odkaz(QStringLiteral("kod_banky"))
-      .Odkaz(QStringLiteral("cislo_du"))
-      .Stlpec(QStringLiteral("dni_splatnosti"))
-      .Odkaz(QStringLiteral("ks"), QStringLiteral("ksz.subjekty"), QStringLiteral("cislo_subjektu"),
-             {QStringLiteral("refer")});
-}
-
-TCIS_ObparForm::TCIS_ObparForm() {
+TCIS_ObparForm::TCIS_ObparForm() : TSYS_SubjektForm(nullptr, std::make_unique<TCIS_ObparZaznam>()) {
   setObjectName(QStringLiteral("CIS_ObparForm"));
   setWindowTitle(QStringLiteral("Obchodný partner"));
-  ZaznamHlavicky = Popis();
   TSYS_DBEdit* pUcet = nullptr;
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Poradové číslo partnera:", Edit("refer").Dlzka(5).Do(DBRefer), "Skupina:", Lookup("skupina_refer"),
@@ -91,9 +48,6 @@ TCIS_ObparForm::TCIS_ObparForm() {
       .Row("Názov 2:", Edit("p_nazov2"))
       .Row("Ulica:", Edit("p_adresa"))
       .Row("PSČ:", Edit("p_psc"), "Obec:", Edit("p_obec"));
-  aPovinne = {{DBRefer, QStringLiteral("Poradové číslo partnera je povinný údaj !"), true},
-              {DBNazov, QStringLiteral("Obchodný názov partnera je povinný údaj !"), true},
-              {DBSknazov, QStringLiteral("Skrátený názov partnera je povinný údaj !"), true}};
   NastavIbanEdit(DBIban);
   Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
     ds.FieldByName(QStringLiteral("iban")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
@@ -111,66 +65,6 @@ void TCIS_ObparForm::Nastav(const QString& sField, const QString& sValue) {
 
 bool TCIS_ObparForm::Upravuje() const {
   return Hlavicka.State() == TDataSetState::Insert || Hlavicka.State() == TDataSetState::Edit;
-}
-
-bool TCIS_ObparForm::FKontrola() {
-  // The required code, name and short name first (the base, in this order).
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
-  const bool bOk = KontrolaBanky();
-  ZrusKontroly();
-  return bOk;
-}
-
-bool TCIS_ObparForm::KontrolaBanky() {
-  const QString sUcet = Hodnota(QStringLiteral("ucet"));
-  if (!sUcet.isEmpty() && Hlavicka.FieldByName(QStringLiteral("kod_banky")).AsInteger() == 0)
-    return Odmietni(QStringLiteral("Kód banky je povinný údaj !"), DBKodBanky);
-  // The account check has warned the user itself.
-  if (!KontrolaCislaUctu(sUcet)) {
-    VSetFocus(DBUcet);
-    return false;
-  }
-  const QString sKodBanky = Hodnota(QStringLiteral("kod_banky_refer"));
-  if (!sUcet.isEmpty() && !sKodBanky.isEmpty() && Hodnota(QStringLiteral("iban")).isEmpty())
-    Nastav(QStringLiteral("iban"), GetIBANUctu(sUcet, sKodBanky));
-  // IBANs are kept in capitals and without the blanks of their groups, as the
-  // bank accounts' are.
-  const QString sIban = Hodnota(QStringLiteral("iban"));
-  if (const QString s = QString(sIban).remove(u' ').toUpper(); s != sIban)
-    Nastav(QStringLiteral("iban"), s);
-  if (!KontrolaIBAN(Hodnota(QStringLiteral("iban")))) {
-    VSetFocus(DBIban);
-    return false;
-  }
-  return true;
-}
-
-void TCIS_ObparForm::ZrusKontroly() {
-  const auto zrus = [this](const char* sPlatne, const char* sDatum) {
-    Nastav(QString::fromLatin1(sPlatne), QStringLiteral("N"));
-    Hlavicka.FieldByName(QString::fromLatin1(sDatum)).Clear();
-  };
-  // A VAT number removed was never checked; a changed one keeps its state until checked again.
-  if (Hodnota(QStringLiteral("icdph")).trimmed().isEmpty())
-    zrus("icdph_platne", "icdph_datum_kontroly");
-  // The account list holds Slovak VAT payers' IBANs only.
-  if (!Hodnota(QStringLiteral("icdph")).startsWith(QLatin1String("SK")) ||
-      Hodnota(QStringLiteral("iban")).trimmed().isEmpty())
-    zrus("ucet_platny", "ucet_datum_kontroly");
-}
-
-bool TCIS_ObparForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
-  Hlavicka.FieldByName(QStringLiteral("penurok")).SetAsCurrency(Currency(QStringLiteral("0.05")));
-  Hlavicka.FieldByName(QStringLiteral("dni_splatnosti")).SetAsInteger(14);
-  const int nKS = GetCisloSubjektu(QStringLiteral("0308"), nZlozkaKS);
-  Hlavicka.FieldByName(QStringLiteral("ks")).SetAsInteger(nKS);
-  Nastav(QStringLiteral("ks_refer"), nKS > 0 ? GetReferSubjektu(nKS) : QString());
-  Nastav(QStringLiteral("icdph_platne"), QStringLiteral("N"));
-  Nastav(QStringLiteral("ucet_platny"), QStringLiteral("N"));
-  return true;
 }
 
 bool TCIS_ObparForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }

@@ -1,6 +1,6 @@
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 
-#include "codelists/partneri/CIS_ObparForm.h"
+#include "codelists/partneri/CIS_ObparZaznam.h"
 #include "codelists/partneri/CIS_PartnerVymena.h"
 #include "codelists/partneri/CIS_ViesKontrola.h"
 #include "codelists/partneri/CIS_ZoznamDPHKontrola.h"
@@ -22,7 +22,7 @@ bool Neplatny(const TSYS_DataSet& ds, int nRow, const QString& sPlatne, const QS
 } // namespace
 
 TCIS_ObparPrehlad::TCIS_ObparPrehlad() {
-  Vytvor(TCIS_ObparForm::Popis()
+  Vytvor(TCIS_ObparZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 60)
              .Zoznam(QStringLiteral("sknazov"), QStringLiteral("Skrátený názov"), 150)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 220)

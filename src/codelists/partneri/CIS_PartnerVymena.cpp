@@ -8,8 +8,8 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QFile>
@@ -37,6 +37,7 @@ struct THodnota {
 constexpr int nHodnot = 23;
 constexpr int nExterneID = 0, nNazov = 1, nSkratenyNazov = 6, nICO = 8, nDIC = 9, nICDPH = 10;
 constexpr int nDlzkaExterneID = 30;
+constexpr int nTriedaPartnerov = 11, nZlozkaPartnerov = 11;
 
 const std::array<THodnota, nHodnot> aHodnoty{{
     {"EXTERNE_ID", "ExterneID", "s.refer", "externe_id", nDlzkaExterneID},
@@ -147,8 +148,8 @@ int NajdiPartnera(const char* sStlpec, const QString& sHodnota) {
       .toInt();
 }
 
-// Imports one item through the form; raises EKolmar with the item's failure.
-void ImportujPolozku(TSYS_SubjektForm& form, TPolozka polozka) {
+// Imports one item through the partner's record; raises EKolmar with the item's failure.
+void ImportujPolozku(TSYS_Zaznam& partner, TPolozka polozka) {
   if (!polozka[nExterneID])
     throw EKolmar(QStringLiteral("XML súbor musí povinne obsahovať položku EXTERNE_ID !"));
   if (!polozka[nNazov])
@@ -157,7 +158,9 @@ void ImportujPolozku(TSYS_SubjektForm& form, TPolozka polozka) {
   const QString sNazov = *polozka[nNazov];
   if (!polozka[nSkratenyNazov] || polozka[nSkratenyNazov]->trimmed().isEmpty())
     polozka[nSkratenyNazov] = sNazov;
-  SYS_Error->SetInfo(QStringLiteral("Import partnera - ID: ") + sExterneID + QStringLiteral("   NÁZOV: ") + sNazov);
+  // The name as it will be stored: a file may hold a name of any length.
+  SYS_Error->SetInfo(QStringLiteral("Import partnera - ID: ") + sExterneID + QStringLiteral("   NÁZOV: ") +
+                     sNazov.left(aHodnoty[nNazov].nDlzka).trimmed());
   if (sExterneID.trimmed().isEmpty())
     throw EKolmar(QStringLiteral("Externé ID musí byť vždy vyplnený !"));
   if (sExterneID.size() > nDlzkaExterneID)
@@ -182,33 +185,19 @@ void ImportujPolozku(TSYS_SubjektForm& form, TPolozka polozka) {
                             QStringLiteral(" už existuje, záznam bude aktualizovaný !"));
   }
   if (nCislo > 0) {
-    if (!form.FRetrieve(nCislo))
+    if (!partner.FRetrieve(nCislo))
       throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
-    form.Hlavicka.Edit();
-  } else if (!form.FReset(11)) {
+    partner.Hlavicka.Edit();
+  } else if (!partner.FReset(nZlozkaPartnerov)) {
     throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
   }
   for (int i = 0; i < nHodnot; ++i)
     if (polozka[i])
-      form.Hlavicka.FieldByName(QString::fromLatin1(aHodnoty[i].sStlpec))
+      partner.Pole(aHodnoty[i].sStlpec)
           .SetAsString(i == nExterneID ? sExterneID : polozka[i]->left(aHodnoty[i].nDlzka).trimmed());
-  if (!form.FUpdate(true))
+  if (!partner.FUpdate(true))
     throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
   SYS_Error->SetInfo(QStringLiteral("Import partnera bol úspešne vykonaný !"));
-}
-
-// Imports the items, each in a transaction of its own; fDalsia gives the following
-// item (false at the end) and moves the progress.
-void ImportujPolozky(const std::function<bool(TPolozka&)>& fDalsia) {
-  std::unique_ptr<TSYS_SubjektForm> pForm;
-  if (!CreateTriedaForm(11, pForm))
-    throw EKolmar(QStringLiteral("Chyba pri uložení partnera !"));
-  TPolozka polozka;
-  while (fDalsia(polozka))
-    if (!SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
-                                              [&] { ImportujPolozku(*pForm, polozka); }))
-      SYS_Error->SetFail(QStringLiteral("Import partnera nebol úspešný !"));
-  FreeTriedaForm(pForm);
 }
 
 void Progress(const QString& sCaption, int nPos) {
@@ -216,6 +205,37 @@ void Progress(const QString& sCaption, int nPos) {
     return;
   SYS_TeplomerForm->SetCaption(sCaption);
   SYS_TeplomerForm->SetPosition(nPos);
+}
+
+// Imports the items, each in a transaction of its own, so that a refused item is
+// rolled back alone; the number of items imported.
+int ImportujPolozky(const QList<TPolozka>& aPolozky) {
+  const std::unique_ptr<TSYS_Zaznam> pPartner = CreateTriedaZaznam(nTriedaPartnerov);
+  const int n = int(aPolozky.size());
+  int nImportovane = 0;
+  for (int i = 0; i < n; ++i) {
+    Progress(QStringLiteral("Import partnera - %1 z %2 ...").arg(i + 1).arg(n), int(RoundHalfUp(100.0 / n * (i + 1))));
+    if (SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
+                                             [&] { ImportujPolozku(*pPartner, aPolozky[i]); }))
+      ++nImportovane;
+    else
+      SYS_Error->SetFail(QStringLiteral("Import partnera nebol úspešný !"));
+  }
+  return nImportovane;
+}
+
+// The records of a partner CSV file, read whole before anything is written: a file
+// in neither encoding, with an unterminated quote, a record of another field count
+// than the header or a header of other than 23 fields raises EKolmar.
+QList<TPolozka> CitajCsv(const QByteArray& aData) {
+  TCIS_CsvCitac csv(aData, QLatin1Char(';'));
+  if (csv.Hlavicka().size() != nHodnot)
+    throw EKolmar(QStringLiteral("CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !"));
+  QList<TPolozka> aPolozky;
+  QStringList aPolia;
+  while (csv.Dalsi(aPolia))
+    aPolozky << CsvPolozka(aPolia);
+  return aPolozky;
 }
 
 } // namespace
@@ -283,43 +303,23 @@ void TCIS_PartnerVymena::Import(const QString& sSuborIn, bool bXml) {
     if (!QFileInfo(sSubor).isFile() || !f.open(QIODevice::ReadOnly))
       throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) + QStringLiteral(" neexistuje, import bude prerušený !"));
     const QByteArray aData = f.readAll();
+    QList<TPolozka> aPolozky;
     if (bXml) {
       bool bStruktura = false;
-      const QList<TPolozka> aPolozky = CitajXml(aData, sSubor, bStruktura);
+      aPolozky = CitajXml(aData, sSubor, bStruktura);
       if (bStruktura)
         throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) +
                       QStringLiteral(" obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"));
-      const int n = int(aPolozky.size());
-      int i = 0;
-      ImportujPolozky(
-          [&](TPolozka& polozka) {
-            if (i >= n)
-              return false;
-            ++i;
-            Progress(QStringLiteral("Import partnera - %1 z %2 ...").arg(i).arg(n), int(RoundHalfUp(100.0 / n * i)));
-            polozka = aPolozky[i - 1];
-            return true;
-          });
     } else {
-      TCIS_CsvCitac csv(aData, QLatin1Char(';'));
-      QStringList aPolia;
-      // The number of records is not known before they are read.
-      ImportujPolozky(
-          [&](TPolozka& polozka) {
-            while (csv.Dalsi(aPolia)) {
-              const int nRiadok = csv.Riadok();
-              Progress(QStringLiteral("Import partnera - %1 z 1000 ...").arg(nRiadok),
-                       int(RoundHalfUp(100.0 / 1000 * nRiadok)));
-              if (aPolia.size() == nHodnot) {
-                polozka = CsvPolozka(aPolia);
-                return true;
-              }
-              SYS_Error->SetFail(QStringLiteral("CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !"));
-              SYS_Error->SetFail(QStringLiteral("Import partnera nebol úspešný !"));
-            }
-            return false;
-          });
+      aPolozky = CitajCsv(aData);
     }
+    // A file whose every item was refused has not been imported.
+    if (ImportujPolozky(aPolozky) == 0 && !aPolozky.isEmpty())
+      throw EAbort();
+  } catch (const EAbort&) {
+    koniec();
+    SYS_Error->SetFail(QStringLiteral("Import obchodných partnerov nebol úspešný !"));
+    return;
   } catch (...) {
     koniec();
     SYS_Error->SetFail(ExceptionText(std::current_exception()));

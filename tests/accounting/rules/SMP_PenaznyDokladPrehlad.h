@@ -21,5 +21,5 @@ public:
   TSMP_PenaznyDokladPrehlad();
   bool FUctujDoklad(int nCislo) override;
 
-  TUCT_UctovanieRiadku pravidla{*this};
+  TUCT_UctovanieRiadku pravidla{[this](const TUctRiadok& u) { FPridajUctRiadok(u); }};
 };

@@ -1,6 +1,7 @@
 #include "accounting/rules/UCT_ImportPartnera.h"
 
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,33 @@ TEST(UCT_ImportPartnera, RefusedImports) {
   EXPECT_EQ(t.s.prompter.aMessages[1].sText,
             QStringLiteral("Chyba pri importe partnera, chybové hlásenie: Chyba pri uložení partnera !"));
   EXPECT_EQ(t.Pocet(), 2);
+}
+
+// The partner is written through its record: no widget is built, and a save the
+// record's check refuses writes nothing and is told by the record first.
+TEST(UCT_ImportPartnera, WritesThroughTheRecord) {
+  TPartneri t;
+  ASSERT_GT(TCreatedWidgets::RecordForm(11), 0) << "the count sees a record form's widgets";
+  const TSYS_Params bezBanky{{QStringLiteral("ucet"), QStringLiteral("19-2000145399")}};
+  TPartnerElement prvok = Partner({{"REFER", "EXT-6"}, {"NAZOV", "Nová firma"}, {"SKRATENY_NAZOV", "Nová"}});
+  {
+    const TCreatedWidgets created;
+    EXPECT_GT(ImportPartner({prvok}), 0) << t.s.Messages().toStdString();
+    EXPECT_EQ(created.Count(), 0);
+  }
+  EXPECT_EQ(t.Pocet(), 3);
+  // An account number without its bank: the record refuses the partner.
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.obchodni_partneri SET ucet = :ucet WHERE externe_id = 'EXT-1'"), bezBanky);
+  prvok.insert(QStringLiteral("REFER"), QStringLiteral("EXT-1"));
+  prvok.insert(QStringLiteral("OBEC"), QStringLiteral("Nitra"));
+  {
+    const TCreatedWidgets created;
+    EXPECT_EQ(ImportPartner({prvok}), 0);
+    EXPECT_EQ(created.Count(), 0);
+  }
+  EXPECT_EQ(t.s.MessageTexts(),
+            (QStringList{QStringLiteral("Kód banky je povinný údaj !"),
+                         QStringLiteral("Chyba pri importe partnera, chybové hlásenie: Chyba pri uložení partnera !")}));
+  EXPECT_EQ(t.Text(QStringLiteral("s.nazov, coalesce(o.obec, '')"), t.nPrvy), QStringLiteral("Partner EXT-1|"));
+  EXPECT_EQ(t.Pocet(), 3);
 }

@@ -1,4 +1,5 @@
 #include "PartnerClient.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "codelists/partneri/CIS_PartnerVymena.h"
@@ -185,38 +186,80 @@ TEST(CIS_PartnerVymena, BrokenXmlFiles) {
     if (k.sSprava[0])
       EXPECT_EQ(a[a.size() - 2], QStringLiteral("Súbor \"") + sSubor + QLatin1Char('"') + QString::fromUtf8(k.sSprava));
     else
-      EXPECT_FALSE(a[a.size() - 2].isEmpty()); // the parser's own text
+      EXPECT_TRUE(a[a.size() - 2].startsWith(QStringLiteral("XML súbor je chybný na riadku 1, v stĺpci ")))
+          << a[a.size() - 2].toStdString();
   }
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.obchodni_partneri")).toInt(), 0);
 }
 
-// CSV: every line of a file of 22 columns fails alone; a line whose field count
-// differs from the header's stops the import there, the lines before it stay. An
-// empty street keeps the street, an empty ICO clears it; quoted fields are read.
+// A partner CSV file is read and checked whole before its first record is written:
+// a file in neither UTF-8 nor Windows-1250, with an unterminated quote, a record of
+// another field count than the header or a header of other than 23 fields writes
+// nothing. A file whose every record is refused ends as a failed import. An empty
+// street keeps the street, an empty ICO clears it, quoted fields are read, a name is
+// cut to its column before it is told. The import builds no widget.
 TEST(CIS_PartnerVymena, CsvImport) {
-  TPartnerClient c;
-  QTemporaryDir dir;
   const QByteArray sHlavicka = "ExterneID;Nazov;DoplnujuciNazov;Adresa;Obec;Psc;SkratenyNazov;DlhyNazov;ICO;DIC;ICDPH;IBAN;"
                                "SidloBanky;Telefon;Mobil;Email;Zastupca;Poznamka;PostaNazov;PostaDoplnujuciNazov;PostaAdresa;"
                                "PostaObec;PostaPSC\r\n";
-  const QString s22 = dir.filePath(QStringLiteral("22.csv"));
-  Zapis(s22, "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v\r\nX1;Meno;;;;;;;;;;;;;;;;;;;;\nX2;Meno;;;;;;;;;;;;;;;;;;;;\r\n");
-  TCIS_PartnerVymena::Import(s22, false);
-  EXPECT_EQ(c.Spravy().count(QStringLiteral("CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !")), 2);
-  EXPECT_EQ(c.Spravy().last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + s22 + QStringLiteral("\" bol úspešne vykonaný !"));
-
-  const QString s23 = dir.filePath(QStringLiteral("23.csv"));
-  Zapis(s23, sHlavicka + "X1;\"Alfa; \"\"A\"\"\";;Hlavná 1;;;;;12345678;;;;;;;;;;;;;;\r\n"
-                         "X1;Alfa;;;;;;;;;;;;;;;;;;;;;\r\n"
-                         "X2;Beta;;;;;;;;;;;;;;;;;;;;;;\r\n"
-                         "X3;Gama;;;;;;;;;;;;;;;;;;;;;\r\n");
-  c.t.prompter.aMessages.clear();
-  TCIS_PartnerVymena::Import(s23, false);
-  EXPECT_EQ(c.Spravy().last(), QStringLiteral("Import obchodných partnerov nebol úspešný !"));
-  EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(s.nazov || '|' || coalesce(o.adresa, '') || '|' || coalesce(o.ico, ''), ',') "
-                                   "FROM ksz.obchodni_partneri o JOIN ksz.subjekty s USING (cislo_subjektu)"))
-                .toString(),
-            QStringLiteral("Alfa|Hlavná 1|"));
+  // A record of 23 fields: the external ID, the name and then fields 3 to 23.
+  const auto riadok = [](const QByteArray& sId, const QByteArray& sNazov, const QByteArray& sZvysok = ";;;;;;;;;;;;;;;;;;;;") {
+    return sId + ';' + sNazov + ';' + sZvysok + "\r\n";
+  };
+  const QByteArray sDlhy = QByteArray(45, 'D') + "KONIEC";
+  const QString sUspech = QStringLiteral(" bol úspešne vykonaný !");
+  const QString sNeuspech = QStringLiteral("Import obchodných partnerov nebol úspešný !");
+  const struct {
+    const char* sPopis;
+    QByteArray aSubor;
+    const char* sSprava; // the failure before the last message; null: the import succeeded
+    const char* sPartneri; // name|street|town|ICO of each partner afterwards
+  } aPripady[] = {
+      {"Windows-1250 with diacritics", sHlavicka + riadok("W1", "\xcfurovi\xe8 \x8a\x9d" "astn\xfd", ";Hlavn\xe1 1;\x8eilina;;;;;;;;;;;;;;;;;;"),
+       nullptr, "Ďurovič Šťastný|Hlavná 1|Žilina|"},
+      {"UTF-8 with quotes; an empty street keeps it, an empty ICO clears it",
+       sHlavicka + riadok("X1", "\"Alfa; \"\"A\"\"\"", ";Hlavn\xc3\xa1 1;;;;;12345678;;;;;;;;;;;;;;") +
+           riadok("X1", "Alfa"),
+       nullptr, "Alfa|Hlavná 1||"},
+      {"a long name is cut", sHlavicka + riadok("L1", sDlhy), nullptr, "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|||"},
+      {"an unterminated quote in the last record", sHlavicka + riadok("X1", "Alfa") + "X2;\"Beta;;;;;;;;;;;;;;;;;;;;;;\r\n",
+       "Riadok 3 CSV súboru nemá ukončené úvodzovky !", ""},
+      {"a record of 24 fields", sHlavicka + riadok("X1", "Alfa") + riadok("X2", "Beta", ";;;;;;;;;;;;;;;;;;;;;") +
+                                  riadok("X3", "Gama"),
+       "Riadok 3 CSV súboru má 24 stĺpcov, hlavička 23 !", ""},
+      {"a header of 22 fields", "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v\r\nX1;Meno;;;;;;;;;;;;;;;;;;;;\r\n",
+       "CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !", ""},
+      {"neither UTF-8 nor Windows-1250", sHlavicka + riadok("X1", "Alfa\x81"),
+       "CSV súbor nie je v kódovaní UTF-8 ani Windows-1250 !", ""},
+      {"every record refused", sHlavicka + riadok(" ", "Bez ID") + riadok("X5", "Zl\xc3\xbd IBAN", ";;;;;;;;;SK31 1200;;;;;;;;;;;"),
+       "Import partnera nebol úspešný !", ""},
+  };
+  for (const auto& k : aPripady) {
+    SCOPED_TRACE(k.sPopis);
+    TPartnerClient c;
+    QTemporaryDir dir;
+    const QString sSubor = dir.filePath(QStringLiteral("partneri.csv"));
+    Zapis(sSubor, k.aSubor);
+    c.t.prompter.aMessages.clear();
+    const TCreatedWidgets created;
+    TCIS_PartnerVymena::Import(sSubor, false);
+    EXPECT_EQ(created.Count(), 0);
+    const QStringList a = c.Spravy();
+    ASSERT_GE(a.size(), 2);
+    if (k.sSprava) {
+      EXPECT_EQ(a.last(), sNeuspech);
+      EXPECT_EQ(a[a.size() - 2], QString::fromUtf8(k.sSprava));
+    } else {
+      EXPECT_EQ(a.last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + sSubor + QLatin1Char('"') + sUspech);
+    }
+    EXPECT_EQ(c.Owner(QStringLiteral("SELECT coalesce(string_agg(s.nazov || '|' || coalesce(o.adresa, '') || '|' || "
+                                     "coalesce(o.obec, '') || '|' || coalesce(o.ico, ''), ',' ORDER BY s.refer), '') "
+                                     "FROM ksz.obchodni_partneri o JOIN ksz.subjekty s USING (cislo_subjektu)"))
+                  .toString(),
+              QString::fromUtf8(k.sPartneri));
+    for (const QString& s : a)
+      EXPECT_FALSE(s.contains(QChar(0xFFFD)) || s.contains(QLatin1String("KONIEC"))) << s.toStdString();
+  }
 }
 
 // The file lies in the home folder at first; choosing CSV turns only its extension

@@ -7,11 +7,10 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/forms/SYS_SpravaDokumentovNovy.h"
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -211,25 +210,21 @@ bool TSYS_SpravaDokumentov::VytvorPrilohu(const QString& sPopis, const QString& 
   try {
     KontrolaPrav();
     KontrolaObycajnehoSuboru(sCesta);
-    std::unique_ptr<TSYS_SubjektForm> pForm;
-    if (!CreateTriedaForm(nTriedaDokumentov, pForm))
-      throw EAbort();
+    const std::unique_ptr<TSYS_Zaznam> pDokument = CreateTriedaZaznam(nTriedaDokumentov);
     // The document and its link are saved together: a failed link leaves no document behind.
     const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Uloženie prílohy nebolo úspešné !"), [&] {
-      TSYS_DataSet& h = pForm->Hlavicka;
-      if (!pForm->FReset(nZlozkaDokumentov))
+      if (!pDokument->FReset(nZlozkaDokumentov))
         throw EAbort();
-      h.FieldByName(QStringLiteral("popis")).SetAsString(sPopis);
-      h.FieldByName(QStringLiteral("cesta")).SetAsString(sCesta);
-      h.FieldByName(QStringLiteral("db")).SetAsString(bDB ? QStringLiteral("A") : QStringLiteral("N"));
-      h.FieldByName(QStringLiteral("poznamka")).SetAsString(sPoznamka);
-      if (!pForm->FUpdate(true))
+      pDokument->Pole("popis").SetAsString(sPopis);
+      pDokument->Pole("cesta").SetAsString(sCesta);
+      pDokument->Pole("db").SetAsString(bDB ? QStringLiteral("A") : QStringLiteral("N"));
+      pDokument->Pole("poznamka").SetAsString(sPoznamka);
+      if (!pDokument->FUpdate(true))
         throw EAbort();
       Work().Exec(QStringLiteral("INSERT INTO ksz.dokumenty_pripojene (dokument_cs, doklad_cs) "
                                  "VALUES (:dokument, :cs) ON CONFLICT DO NOTHING"),
-                  {{QStringLiteral("dokument"), pForm->nCislo_subjektu}, {QStringLiteral("cs"), nCS}});
+                  {{QStringLiteral("dokument"), pDokument->nCislo_subjektu}, {QStringLiteral("cs"), nCS}});
     });
-    FreeTriedaForm(pForm);
     if (!bOk)
       throw EKolmar(QStringLiteral("Uloženie prílohy nebolo úspešné !"));
     ObnovZoznam();
@@ -279,20 +274,11 @@ void TSYS_SpravaDokumentov::btnVymazPrilohuClick() {
   }
 }
 
-// The document form opens it, as its own "Otvoriť ..." does.
+// Opened as the document's form opens it.
 void TSYS_SpravaDokumentov::GridDblClick() {
-  std::unique_ptr<TSYS_SubjektForm> pForm;
   try {
-    const int nDokument = AktualnaPriloha();
-    if (!CreateTriedaForm(nTriedaDokumentov, pForm) || !pForm->FRetrieve(nDokument))
-      throw EAbort();
-    auto* pOtvorit = pForm->findChild<QAbstractButton*>(QStringLiteral("btnOtvorit"));
-    if (!pOtvorit)
-      throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
-    pOtvorit->click();
-  } catch (const EAbort&) {
+    OtvorDokument(AktualnaPriloha());
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
   }
-  FreeTriedaForm(pForm);
 }

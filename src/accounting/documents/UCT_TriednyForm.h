@@ -3,9 +3,10 @@
 
 #include <memory>
 
-// A class's record form, without a window, for the length of one operation: created
-// by CreateTriedaForm and freed with FreeTriedaForm when it goes out of scope,
-// whatever happens. A class whose form cannot be created raises EAbort (the
+// A document class's record form, without a window, for the length of one
+// operation: created by CreateTriedaForm and freed with FreeTriedaForm when it goes
+// out of scope, whatever happens. What a document's lines need of its form; a
+// record without lines is written through its record (CreateTriedaZaznam). A class whose form cannot be created raises EAbort (the
 // creation has reported why).
 class TUCT_TriednyForm {
 public:

@@ -1,4 +1,4 @@
-#include "accounting/rules/UCT_TriednyForm.h"
+#include "accounting/documents/UCT_TriednyForm.h"
 
 #include "system/core/SYS_Error.h"
 

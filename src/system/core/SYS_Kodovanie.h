@@ -1,0 +1,11 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Text in the code pages of the files other programs write ("CP1250", "ISO-8859-2"),
+// through the C library's converters: Qt knows them only when it is built with ICU.
+
+// aData read as text of code page sKodovanie; none when a byte is no character of
+// it. Raises EKolmar when the C library has no converter for it.
+std::optional<QString> ZKodovania(const QByteArray& aData, const char* sKodovanie);
