@@ -4,6 +4,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
+#include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"

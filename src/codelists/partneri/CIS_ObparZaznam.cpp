@@ -85,10 +85,11 @@ bool TCIS_ObparZaznam::KontrolaBanky() {
   const QString sKodBanky = Hodnota("kod_banky_refer");
   if (!sUcet.isEmpty() && !sKodBanky.isEmpty() && Hodnota("iban").isEmpty())
     Nastav("iban", GetIBANUctu(sUcet, sKodBanky));
-  // IBANs are kept in capitals, as typed ones are checked.
+  // IBANs are kept in capitals and without the blanks of their groups, as the
+  // bank accounts' are.
   const QString sIban = Hodnota("iban");
-  if (sIban != sIban.toUpper())
-    Nastav("iban", sIban.toUpper());
+  if (const QString s = QString(sIban).remove(u' ').toUpper(); s != sIban)
+    Nastav("iban", s);
   if (!KontrolaIBAN(Hodnota("iban"))) {
     if (pPohlad)
       pPohlad->FOdmietnutePole(QStringLiteral("iban"));
