@@ -3,6 +3,7 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "support/OverviewWindow.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -21,17 +22,18 @@ QString Pole(const TSYS_SubjektForm& f, const char* s) { return f.Hlavicka.Field
 
 } // namespace
 
-// A new partner takes the payment defaults and the constant symbol 0308 when the
-// list has it, and starts with both pairs unchecked.
+// A new partner takes the payment defaults and the delivered constant symbol 0308,
+// with no list typed first (none when the firm has deleted it), and starts with
+// both pairs unchecked.
 TEST(CIS_ObparForm, NewPartnerDefaults) {
-  for (const bool bSymbol : {false, true}) {
+  for (const bool bSymbol : {true, false}) {
     SCOPED_TRACE(bSymbol);
     TPartnerClient c;
-    int nKS = 0;
-    if (bSymbol) {
-      ASSERT_GT(c.t.NovyZaznam(6, 6, {{QStringLiteral("refer"), QStringLiteral("0008")}, {QStringLiteral("nazov"), QStringLiteral("Iný")}}), 0);
-      nKS = c.t.NovyZaznam(6, 6, {{QStringLiteral("refer"), QStringLiteral("0308")}, {QStringLiteral("nazov"), QStringLiteral("Platby")}});
-      ASSERT_GT(nKS, 0);
+    int nKS = GetCisloSubjektu(QStringLiteral("0308"), 6);
+    ASSERT_GT(nKS, 0);
+    if (!bSymbol) {
+      c.t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 6 AND refer = '0308'"));
+      nKS = 0;
     }
     std::unique_ptr<TSYS_SubjektForm> p;
     ASSERT_TRUE(CreateTriedaForm(11, p));
