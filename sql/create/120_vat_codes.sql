@@ -115,7 +115,7 @@ INSERT INTO kody_dph_dodane_riadky (druh, poradie, platnost_od, platnost_do, sad
   ('2', 1, '2007-01-01', '2024-12-31', 10, 'Znížená sadzba 10 %'),
   ('2', 2, '2025-01-01', NULL, 19, 'Znížená sadzba 19 %'),
   ('3', 1, '2016-01-01', NULL, 5, 'Znížená sadzba 5 %'),
-  ('0', 1, '2004-01-01', NULL, 0, 'Bez dane');
+  ('0', 1, '2004-01-01', NULL, 0, 'Bez dane 0 %');
 
 -- Every code checked before the first is written: its form (three digits), its
 -- side, a rate kind with dated lines, a VAT account of the delivered chart, at most

@@ -2,6 +2,7 @@
 
 #include "support/QStringPrint.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_DokladForm.h"
 
 #include <gtest/gtest.h>
 

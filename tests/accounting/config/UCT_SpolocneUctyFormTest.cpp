@@ -4,7 +4,7 @@
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/editors/SYS_ButtonEdit.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>
 #include <QDir>

@@ -246,13 +246,9 @@ TEST(CIS_ObparOkno, FormAndOverviewPictures) {
 // in capitals; an IBAN with blanks or an account failing its check refuses the save.
 TEST(CIS_ObparForm, BankDataAndIban) {
   TPartnerClient c;
-  c.t.AsOwner(QStringLiteral(
-      "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat, jednoznacna_referencia) "
-      "VALUES (10, 'Peňažné ústavy', 10, 'A', 'N', 'A') ON CONFLICT DO NOTHING;"
-      "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
-      "VALUES (10, 2026, '0200', 'Všeobecná úverová banka', localtimestamp, localtimestamp, 0, 0) RETURNING cislo_subjektu) "
-      "INSERT INTO ksz.penazne_ustavy (cislo_subjektu, swift) SELECT cislo_subjektu, 'SUBASKBX' FROM s"));
-  const int nBanka = c.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10")).toInt();
+  // The delivered bank 0200.
+  const int nBanka = c.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10 AND refer = '0200'")).toInt();
+  ASSERT_GT(nBanka, 0);
   struct TPripad {
     const char *sUcet, *sIban;
     const char* sUlozeny; // the IBAN saved; null: refused

@@ -77,6 +77,8 @@ TEST(CIS_KodyDPHForm, PredefinedCodeIsUniquePerSide) {
                                 ? QStringLiteral("Preddefinovaný kód samozdanenia pre túto stranu už existuje !")
                                 : QStringLiteral("Preddefinovaný kód tuzemského samozdanenia pre túto stranu už existuje !");
     TVatCodesClient t;
+    // Without the delivered codes' proposals: the test's codes are the first of each side.
+    t.Owner(QStringLiteral("UPDATE ksz.kody_dph_hlavicka SET preddef = 'N', preddef_tuz = 'N' RETURNING 1"));
     TKodyDPHForm f;
     const auto ulozKod = [&](const char* sRefer, const char* sStrana) {
       if (!NovyKod(f, QString::fromLatin1(sRefer), QString::fromLatin1(sStrana)))
@@ -197,8 +199,11 @@ TEST(CIS_KodyDPHForm, SystemCodeKeepsItsLinesAndOpensOnlyTheAccount) {
   f.Polozka.Edit();
   SetField(f.Polozka, "ucet", t.nUcet);
   ASSERT_TRUE(f.FUpdate(true)) << t.LastMessage().toStdString();
-  EXPECT_EQ(t.Lines(nKod), QString(sLines).replace(QStringLiteral("2025-01-01..:23:0"),
+  // The delivered line of 2025 held its VAT account; the new one replaces it.
+  const QString sDodany = t.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '343200'")).toString();
+  EXPECT_EQ(t.Lines(nKod), QString(sLines).replace(QStringLiteral("2025-01-01..:23:") + sDodany,
                                                    QStringLiteral("2025-01-01..:23:") + QString::number(t.nUcet)));
+  EXPECT_NE(t.Lines(nKod), sLines);
   // A system code's digits are no user code's letter: its code passes the check.
   EXPECT_TRUE(f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString().front().isDigit());
 }
