@@ -294,6 +294,8 @@ TEST(CIS_KodyDPHForm, BadCodesTyped) {
 // The overview lists the codes by code, the side as its text and the flags as words.
 TEST(CIS_KodyDPHForm, OverviewListsCodesByCode) {
   TVatCodesClient t;
+  // The test's code is the side's proposed one, in place of the delivered.
+  t.Owner(QStringLiteral("UPDATE ksz.kody_dph_hlavicka SET preddef = 'N', preddef_tuz = 'N' RETURNING 1"));
   TKodyDPHForm f;
   ASSERT_TRUE(NovyKod(f, QStringLiteral("Z9"), QStringLiteral("VST")));
   SetField(f.Hlavicka, "preddef", QStringLiteral("A"));
@@ -309,6 +311,11 @@ TEST(CIS_KodyDPHForm, OverviewListsCodesByCode) {
                  GetField(p->Hlavicka, "preddef") + QLatin1Char(':') + GetField(p->Hlavicka, "systemovy");
   EXPECT_EQ(aRows.join(QLatin1Char(',')),
             QStringLiteral("001:DPH na vstupe:Nie:A,002:DPH na vstupe:Nie:A,003:DPH na vstupe:Nie:A,"
+                           "005:DPH na vstupe:Nie:A,006:DPH na vstupe:Nie:A,007:DPH na vstupe:Nie:A,"
+                           "008:DPH na vstupe:Nie:A,010:DPH na vstupe:Nie:A,011:DPH na vstupe:Nie:A,"
                            "101:DPH na výstupe:Nie:A,102:DPH na výstupe:Nie:A,103:DPH na výstupe:Nie:A,"
+                           "106:DPH na výstupe:Nie:A,107:DPH na výstupe:Nie:A,108:DPH na výstupe:Nie:A,"
+                           "110:DPH na výstupe:Nie:A,111:DPH na výstupe:Nie:A,112:DPH na výstupe:Nie:A,"
+                           "113:DPH na výstupe:Nie:A,114:DPH na výstupe:Nie:A,115:DPH na výstupe:Nie:A,"
                            "Z9:DPH na vstupe:Ano:N"));
 }
