@@ -14,6 +14,17 @@
 
 namespace {
 
+// A partner of the sample module (class 9001) as a record of the test's own.
+class TPartner : public TSYS_Zaznam {
+public:
+  TPartner() {
+    nCislo_triedy = SampleModule::nTrieda;
+    Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner"))
+                .Stlpce({QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("psc")});
+    Vytvor();
+  }
+};
+
 struct TKlient {
   TClientSession s;
   TSYS_Connection& c = s.module.SQLConnect;
@@ -54,7 +65,7 @@ struct TKlient {
 TEST(SYS_RoundTrips, RecordSaveAndLoad) {
   TKlient k;
   const auto novy = [&](const QString& sNazov) {
-    std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(SampleModule::nTrieda);
+    const auto z = std::make_unique<TPartner>();
     ASSERT_TRUE(z->FReset(SampleModule::nZlozka)) << k.s.Messages().toStdString();
     z->Pole("nazov").SetAsString(sNazov);
     z->Pole("obec").SetAsString(QStringLiteral("Nitra"));
@@ -62,13 +73,13 @@ TEST(SYS_RoundTrips, RecordSaveAndLoad) {
   };
   novy(QStringLiteral("Prvý"));
   const int nCislo = k.Cislo("P00002");
-  std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(SampleModule::nTrieda);
+  const auto z = std::make_unique<TPartner>();
   const struct {
     const char* sName;
     std::function<void()> fRun;
     const char* sCena; // trips/statements/statements without the savepoint guards
   } aCases[] = {
-      {"a new record made, reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "9/20/11"},
+      {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "8/19/10"},
       {"a record loaded", [&] { ASSERT_TRUE(z->FRetrieve(nCislo)) << k.s.Messages().toStdString(); }, "3/3/3"},
       {"the loaded record changed and saved",
        [&] {
