@@ -70,7 +70,17 @@ void TBenchDatabase::Connect(TSYS_Connection& c, const QString& sRole) const {
 TBenchSession::TBenchSession() {
   db.Connect(owner, QStringLiteral("ksz"));
   SYS_ConnectionForm = &module;
-  db.Connect(module.SQLConnect, QStringLiteral("app"));
+  // Only the working session goes through the proxy: seeding and checking by the
+  // schema owner would only make the run longer.
+  TConnectInfo info = db.Info();
+  const QString sProxy = qEnvironmentVariable("KOLMARX_BENCH_PROXY");
+  if (!sProxy.isEmpty()) {
+    const TConnectInfo proxy = TConnectInfo::FromServer(sProxy);
+    info.sHost = proxy.sHost;
+    info.nPort = proxy.nPort;
+  }
+  module.SQLConnect.Connect(info);
+  module.SQLConnect.ExecScript(QStringLiteral("SET ROLE app"));
   SYS_Global->sRok = QStringLiteral("2026");
 }
 
@@ -79,22 +89,10 @@ TBenchSession::~TBenchSession() {
   SYS_ConnectionForm = nullptr;
 }
 
-qint64 TBenchSession::Prikazy(bool bBezSavepointov) {
-  try {
-    TSYS_Connection c(QStringLiteral("bench_stat"));
-    TConnectInfo info = db.Info();
-    info.sDatabase = QStringLiteral("postgres");
-    c.Connect(info);
-    // The login inherits nothing: the texts of the statements of the role "app"
-    // (which the savepoints are told apart by) show only through the statistics role.
-    c.ExecScript(QStringLiteral("SET ROLE pg_read_all_stats"));
-    return c.Value(QStringLiteral("SELECT CAST(coalesce(sum(calls), 0) AS bigint) FROM pg_stat_statements WHERE dbid = "
-                                  "(SELECT oid FROM pg_database WHERE datname = :db) AND (:bez = false OR "
-                                  "query !~* '^(SAVEPOINT|RELEASE|ROLLBACK TO)')"),
-                   {{QStringLiteral("db"), db.Info().sDatabase}, {QStringLiteral("bez"), bBezSavepointov}})
-        .toLongLong();
-  } catch (const EKolmar& e) {
-    std::fprintf(stderr, "bench: no statement counts: %s\n", qPrintable(e.Text()));
+int TBenchSession::ProxyDelayMs() {
+  if (qEnvironmentVariableIsEmpty("KOLMARX_BENCH_PROXY"))
     return -1;
-  }
+  bool bOk = false;
+  const int n = qEnvironmentVariableIntValue("KOLMARX_BENCH_DELAY_MS", &bOk);
+  return bOk ? n : 10;
 }

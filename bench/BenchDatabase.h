@@ -37,10 +37,10 @@ public:
   TBenchSession(const TBenchSession&) = delete;
   TBenchSession& operator=(const TBenchSession&) = delete;
 
-  // Statements run in this database so far as pg_stat_statements counts them (read
-  // from the database "postgres"), without the statement savepoints when asked;
-  // -1 when bench/run.sh could not load it.
-  qint64 Prikazy(bool bBezSavepointov);
+  // The delay in milliseconds each way of the proxy that the working session goes
+  // through ($KOLMARX_BENCH_PROXY, "host:port", with $KOLMARX_BENCH_DELAY_MS, as
+  // bench/run.sh sets them); -1 when it talks to the server directly.
+  static int ProxyDelayMs();
 
   TBenchDatabase db{TBenchDatabase::TKind::Client};
   TSYS_ConnectionForm module;

@@ -1,12 +1,14 @@
 // Bulk posting of internal documents of three lines each (default 10 000) into an
 // empty journal, then the same number of documents into a journal that already
-// holds a million lines (default 1 000 000): documents per second of each run, the
-// statements per document as pg_stat_statements counts them (when bench/run.sh
-// could load it; the counts are then read from the database "postgres"), and the
-// ratio of the two runs' times.
+// holds a million lines (default 1 000 000; none: 0): documents per second of each
+// run, the round trips and statements per document as the working session's
+// connection counts them, and the ratio of the two runs' times. Through the
+// delaying proxy of bench/run.sh ($KOLMARX_BENCH_PROXY) the posting runs against
+// a network's trips.
 //   bench_posting [documents] [journal lines]
 #include "BenchFigures.h"
 #include "BenchDatabase.h"
+#include "BenchTrips.h"
 #include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -70,7 +72,7 @@ struct TSession : TBenchSession {
 
 struct TBeh {
   double nMs = 0;
-  qint64 nPrikazy = -1, nBezSavepointov = -1;
+  qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0;
 };
 
 TBeh Uctuj(TSession& s, const QList<int>& aDoklady) {
@@ -81,15 +83,14 @@ TBeh Uctuj(TSession& s, const QList<int>& aDoklady) {
   prehlad->nPocetSub = int(aDoklady.size());
   SYS_AuditLog->StartAudit();
   TBeh b;
-  const qint64 nPred = s.Prikazy(false), nPredBez = s.Prikazy(true);
+  const TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
   SYS_Uctovanie()->FUctuj(*prehlad, true);
   b.nMs = Ms(t);
-  if (nPred >= 0) {
-    b.nPrikazy = s.Prikazy(false) - nPred - 1;
-    b.nBezSavepointov = s.Prikazy(true) - nPredBez - 1;
-  }
+  b.nTrips = trips.Trips();
+  b.nPrikazy = trips.Statements();
+  b.nBezSavepointov = trips.WithoutSavepoints();
   const int nZauctovane =
       s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.interne_doklady_hlavicka WHERE stav = 'R'")).toInt();
   SYS_AuditLog->StopAudit();
@@ -99,11 +100,10 @@ TBeh Uctuj(TSession& s, const QList<int>& aDoklady) {
 }
 
 void Vypis(const char* sNazov, const TBeh& b, int nDokladov) {
-  std::printf("  %-36s %8.0f ms  %7.1f documents/s", sNazov, b.nMs, nDokladov / (b.nMs / 1000.0));
-  if (b.nPrikazy >= 0)
-    std::printf("  %.1f statements/document (%.1f without statement savepoints)", double(b.nPrikazy) / nDokladov,
-                double(b.nBezSavepointov) / nDokladov);
-  std::printf("\n");
+  std::printf("  %-36s %8.0f ms  %7.1f documents/s\n", sNazov, b.nMs, nDokladov / (b.nMs / 1000.0));
+  std::printf("    %.1f round trips per document (goal: at most 10); %.1f statements per document "
+              "(%.1f without statement savepoints)\n",
+              double(b.nTrips) / nDokladov, double(b.nPrikazy) / nDokladov, double(b.nBezSavepointov) / nDokladov);
 }
 
 } // namespace
@@ -115,21 +115,21 @@ int main(int argc, char** argv) {
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   try {
     std::printf("posting: %d internal documents of 3 lines, bulk\n", nDokladov);
+    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
     TBeh prazdny, plny;
     {
       TSession s;
       prazdny = Uctuj(s, s.Doklady(1, nDokladov));
-      if (prazdny.nPrikazy < 0)
-        std::printf("  (pg_stat_statements is not loaded: no statement counts)\n");
       Vypis("into an empty journal", prazdny, nDokladov);
     }
-    {
+    if (nRiadkov > 0) {
       TSession s;
       s.Dennik(nRiadkov);
       plny = Uctuj(s, s.Doklady(1, nDokladov));
       Vypis(qPrintable(QStringLiteral("into a journal of %1 lines").arg(nRiadkov)), plny, nDokladov);
+      std::printf("  ratio of the times: %.2f\n", plny.nMs / prazdny.nMs);
     }
-    std::printf("  ratio of the times: %.2f\n", plny.nMs / prazdny.nMs);
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_posting: %s\n", qPrintable(e.Text()));
     return 1;

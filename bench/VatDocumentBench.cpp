@@ -1,13 +1,17 @@
-// Input VAT documents of five lines each (default 2 000) saved headless through
-// their record form, line by line, and posted in bulk through their overview, into
-// an empty client and into one that already holds 200 000 VAT records (default):
-// the time of the saves and of the posting, the statements per line as
-// pg_stat_statements counts them (when bench/run.sh could load it), and, in the
-// same run, the time of set-based SQL writing the same register, document, line,
-// VAT-record and journal rows, with the ratio of the two.
+// Input VAT documents (default 2 000 of five lines) saved headless through their
+// record form, line by line, and posted in bulk through their overview, into an
+// empty client and into one that already holds 200 000 VAT records (default), and
+// fewer documents of 50 lines: the time of the saves and of the posting, the round
+// trips per document and the statements per line as the working session's
+// connection counts them, and, in the same run, the time of set-based SQL writing
+// the same register, document, line, VAT-record and journal rows, with the ratio of
+// the two. Through the delaying proxy of bench/run.sh ($KOLMARX_BENCH_PROXY) it
+// saves and posts five-line documents in three runs and prints the median
+// milliseconds per document and the documents posted per second.
 //   bench_vat_doklady [documents] [VAT records]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchTrips.h"
 #include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -19,10 +23,9 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
-
-constexpr int nRiadkov = 5;
 
 struct TSession : TBenchSession {
   int nKod = 0, nKontacia = 0;
@@ -65,8 +68,9 @@ struct TSession : TBenchSession {
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.suma_dph"));
   }
 
-  // The documents saved line by line through the record form of class 39.
-  QList<int> Uloz(int nPocet) {
+  // The documents of nRiadkov lines saved line by line through the record form of
+  // class 39; with pStopa the statements of the third line of the middle document.
+  QList<int> Uloz(int nPocet, int nRiadkov, QStringList* pStopa = nullptr) {
     QList<int> a;
     std::unique_ptr<TSYS_SubjektForm> p;
     if (!CreateTriedaForm(39, p))
@@ -78,6 +82,9 @@ struct TSession : TBenchSession {
       f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
       f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 1, 10 + i % 20));
       for (int r = 1; r <= nRiadkov; ++r) {
+        std::optional<TBenchStopa> stopa;
+        if (pStopa && i == nPocet / 2 && r == 3)
+          stopa.emplace(module.SQLConnect, *pStopa);
         if (!f.FResetPolozka())
           throw EKolmar(QStringLiteral("no new line"));
         f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nKod);
@@ -108,8 +115,8 @@ struct TSession : TBenchSession {
   }
 
   // The same rows written by set-based SQL: register rows, headers and lines of
-  // nPocet posted documents, their VAT records and their journal lines.
-  void Mnozinovo(int nPocet) {
+  // nPocet posted documents of nRiadkov lines, their VAT records and their journal lines.
+  void Mnozinovo(int nPocet, int nRiadkov) {
     owner.ExecScript(QStringLiteral("BEGIN"));
     owner.Exec(QStringLiteral(
                    "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
@@ -120,8 +127,9 @@ struct TSession : TBenchSession {
                    "INSERT INTO ksz.danove_doklady_polozka (cislo_subjektu, riadok, text_r, sadzba, odsek, suma_r, "
                    "  suma_r_cm, kontacia, dph, dph_cm) "
                    "SELECT h.cislo_subjektu, r, 'Samozdanenie', :kod, '1', 10 * r, 10 * r, :kont, 2 * r, 2 * r "
-                   "  FROM h CROSS JOIN generate_series(1, 5) r"),
-               {{QStringLiteral("n"), nPocet}, {QStringLiteral("kod"), nKod}, {QStringLiteral("kont"), nKontacia}});
+                   "  FROM h CROSS JOIN generate_series(1, CAST(:r AS integer)) r"),
+               {{QStringLiteral("n"), nPocet}, {QStringLiteral("kod"), nKod}, {QStringLiteral("kont"), nKontacia},
+                {QStringLiteral("r"), nRiadkov}});
     // The register rows carry their line in the name until the records are written.
     owner.Exec(QStringLiteral(
         "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
@@ -149,38 +157,74 @@ struct TSession : TBenchSession {
 };
 
 struct TBeh {
-  double nUlozenie = 0, nUctovanie = 0, nMnozinovo = 0;
-  qint64 nPrikazy = -1;
+  int nDokladov = 0, nRiadkov = 0;
+  double nUlozenie = 0, nUctovanie = 0, nMnozinovo = -1;
+  qint64 nTripsUlozenie = 0, nTripsUctovanie = 0, nPrikazy = 0, nBezSavepointov = 0;
+  QStringList aStopa; // the statements of one line's save
+  double MsNaDoklad() const { return (nUlozenie + nUctovanie) / nDokladov; }
 };
 
-TBeh Beh(int nDokladov, int nZaznamov) {
+// bMnozinovo: the set-based SQL of the same rows after them, in the same client;
+// bStopa: the statements of one line's save kept.
+TBeh Beh(int nDokladov, int nRiadkov, int nZaznamov, bool bMnozinovo, bool bStopa = false) {
   TSession s;
   if (nZaznamov > 0)
     s.Zaznamy(nZaznamov);
   TBeh b;
-  const qint64 nPred = s.Prikazy(false);
+  b.nDokladov = nDokladov;
+  b.nRiadkov = nRiadkov;
+  TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
-  const QList<int> aDoklady = s.Uloz(nDokladov);
+  const QList<int> aDoklady = s.Uloz(nDokladov, nRiadkov, bStopa ? &b.aStopa : nullptr);
   b.nUlozenie = Ms(t);
+  b.nTripsUlozenie = trips.Trips();
+  const qint64 nTrips = trips.Trips();
   t.restart();
   s.Uctuj(aDoklady);
   b.nUctovanie = Ms(t);
-  if (nPred >= 0)
-    b.nPrikazy = s.Prikazy(false) - nPred - 1;
-  t.restart();
-  s.Mnozinovo(nDokladov);
-  b.nMnozinovo = Ms(t);
+  b.nTripsUctovanie = trips.Trips() - nTrips;
+  b.nPrikazy = trips.Statements();
+  b.nBezSavepointov = trips.WithoutSavepoints();
+  if (bMnozinovo) {
+    t.restart();
+    s.Mnozinovo(nDokladov, nRiadkov);
+    b.nMnozinovo = Ms(t);
+  }
   return b;
 }
 
-void Vypis(const char* sNazov, const TBeh& b, int nDokladov) {
+void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
   const double nSpolu = b.nUlozenie + b.nUctovanie;
-  std::printf("  %-34s saved %8.0f ms, posted %8.0f ms (%.2f ms/line); set-based SQL %6.0f ms; ratio %.1f", sNazov,
-              b.nUlozenie, b.nUctovanie, nSpolu / (nDokladov * nRiadkov), b.nMnozinovo, nSpolu / b.nMnozinovo);
-  if (b.nPrikazy >= 0)
-    std::printf("; %.1f statements/line", double(b.nPrikazy) / (nDokladov * nRiadkov));
-  std::printf("\n");
+  const int nRiadkov = b.nDokladov * b.nRiadkov;
+  std::printf("  %-34s saved %8.0f ms, posted %8.0f ms (%.2f ms/line)", sNazov, b.nUlozenie, b.nUctovanie,
+              nSpolu / nRiadkov);
+  if (b.nMnozinovo >= 0)
+    std::printf("; set-based SQL %6.0f ms; ratio %.1f", b.nMnozinovo, nSpolu / b.nMnozinovo);
+  const double nUlozenie = double(b.nTripsUlozenie) / b.nDokladov, nUctovanie = double(b.nTripsUctovanie) / b.nDokladov;
+  std::printf("\n    round trips per document: %.1f saved + %.1f posted = %.1f (goal: at most %d); %.2f per line saved\n",
+              nUlozenie, nUctovanie, nUlozenie + nUctovanie, nCielTrips, double(b.nTripsUlozenie) / nRiadkov);
+  std::printf("    statements per line: %.1f (%.1f without statement savepoints; goal: at most 25)\n",
+              double(b.nPrikazy) / nRiadkov, double(b.nBezSavepointov) / nRiadkov);
+  if (!b.aStopa.isEmpty())
+    std::printf("    the statements of the save of a document's third line, by trip:\n      %s\n",
+                qPrintable(b.aStopa.join(QStringLiteral("\n      "))));
+}
+
+// Five-line documents through the proxy, three runs: the median milliseconds per
+// document saved and posted, and documents posted per second.
+void CezProxy(int nDokladov, int nDelay) {
+  std::vector<double> aMs, aZaSekundu;
+  TBeh b;
+  for (int i = 0; i < 3; ++i) {
+    b = Beh(nDokladov, 5, 0, false);
+    aMs.push_back(b.MsNaDoklad());
+    aZaSekundu.push_back(nDokladov / (b.nUctovanie / 1000.0));
+  }
+  std::printf("  through a proxy delaying each packet by %d ms (median of 3 runs):\n", nDelay);
+  std::printf("    %.0f ms per 5-line document saved and posted; posting %.1f documents/s\n", Median(aMs),
+              Median(aZaSekundu));
+  Vypis("the last run", b, 15);
 }
 
 } // namespace
@@ -191,13 +235,16 @@ int main(int argc, char** argv) {
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int nZaznamov = argc > 2 ? std::atoi(argv[2]) : 200000;
   try {
-    std::printf("VAT documents: %d input VAT documents of %d lines, saved headless and posted\n", nDokladov, nRiadkov);
-    const TBeh prazdny = Beh(nDokladov, 0);
-    Vypis("into an empty client", prazdny, nDokladov);
-    const TBeh plny = Beh(nDokladov, nZaznamov);
-    Vypis(qPrintable(QStringLiteral("beside %1 VAT records").arg(nZaznamov)), plny, nDokladov);
-    if (prazdny.nPrikazy < 0)
-      std::printf("  (pg_stat_statements is not loaded: no statement counts)\n");
+    std::printf("VAT documents: %d input VAT documents of 5 lines, saved headless and posted\n", nDokladov);
+    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0) {
+      CezProxy(nDokladov, nDelay);
+      return 0;
+    }
+    Vypis("into an empty client", Beh(nDokladov, 5, 0, true, true), 15);
+    if (nZaznamov > 0)
+      Vypis(qPrintable(QStringLiteral("beside %1 VAT records").arg(nZaznamov)), Beh(nDokladov, 5, nZaznamov, true), 15);
+    const int nDlhych = std::max(1, nDokladov / 10);
+    Vypis(qPrintable(QStringLiteral("%1 documents of 50 lines").arg(nDlhych)), Beh(nDlhych, 50, 0, true), 20);
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_vat_doklady: %s\n", qPrintable(e.Text()));
     return 1;

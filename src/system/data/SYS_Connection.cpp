@@ -198,7 +198,9 @@ void TSYS_Connection::Simple(const char* sSql, const QString& sShown) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sShown);
+  Sent(TSent::Statement, sSql);
   PGresult* r = PQexec(c, sSql);
+  Trip();
   if (!Ok(r))
     Raise(r, sShown);
   PQclear(r);
@@ -343,10 +345,14 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, true);
   bool bNew = false; // after what went ahead, which may have prepared the same text
   const QByteArray sMeno = PreparedName(sSql, bNew);
-  if (bNew)
+  if (bNew) {
+    Sent(TSent::Prepare, sSql.constData());
     PQsendPrepare(c, sMeno.constData(), sSql.constData(), int(e.aValues.size()), nullptr);
+  }
+  Sent(TSent::Statement, sSql.constData());
   SendQuery(c, sMeno, sSql, p);
   PQpipelineSync(c);
+  Trip();
 
   qsizetype nPredbehError = -1;
   PGresult* pPredbehError = FirstFailure(c, aPredbeh.size(), nPredbehError);
@@ -433,14 +439,15 @@ QList<const char*> TSYS_Connection::SavepointGuards() const {
 QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool bGuard, bool bStatement) {
   using TDruh = TPredbeh::TDruh;
   QList<TPredbeh> a;
-  const auto send = [&](const QByteArray& sSql, TDruh druh = TDruh::Guard, const QString& sStatement = {}) {
+  const auto send = [&](const QByteArray& sSql, TDruh druh = TDruh::Guard, TSent kind = TSent::Statement) {
+    Sent(kind, sSql.constData());
     PQsendQueryParams(c, sSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    a.append({sSql, druh, sStatement.isEmpty() ? QString::fromUtf8(sSql) : sStatement, {}});
+    a.append({sSql, druh, QString::fromUtf8(sSql), {}});
   };
   if (bBeginPending) {
     send("BEGIN");
     if (bSavepointSet)
-      send(sSavepoint);
+      send(sSavepoint, TDruh::Guard, TSent::Savepoint);
     bBeginPending = false;
   }
   // The state the savepoint will be in when what went before it succeeds; a failure
@@ -449,7 +456,7 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
     if (!bGuard)
       return;
     for (const char* g : SavepointGuards())
-      send(g);
+      send(g, TDruh::Guard, TSent::Savepoint);
     bSavepointSet = true;
   };
   for (const TPending& p : std::as_const(aPending)) {
@@ -463,10 +470,12 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
     const QByteArray sMeno = PreparedName(p.sSql, bNew);
     if (bNew) {
       // Known by its name at once: a statement after it in this trip runs it by the name.
+      Sent(TSent::Prepare, p.sSql.constData());
       PQsendPrepare(c, sMeno.constData(), p.sSql.constData(), int(p.params.aValues.size()), nullptr);
       mPrepared.insert(p.sSql, sMeno);
       a.append({p.sSql, TDruh::Prepare, p.sStatement, sMeno});
     }
+    Sent(TSent::Statement, p.sSql.constData());
     SendQuery(c, sMeno, p.sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
     a.append({p.sSql, TDruh::Later, p.sStatement, {}});
   }
@@ -508,9 +517,12 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
   const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
-  for (const QByteArray& s : aTail)
+  for (const QByteArray& s : aTail) {
+    Sent(TSent::Statement, s.constData());
     PQsendQueryParams(c, s.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  }
   PQpipelineSync(c);
+  Trip();
   qsizetype nError = -1;
   PGresult* pError = FirstFailure(c, a.size(), nError);
   qsizetype nTailError = -1;
@@ -544,7 +556,9 @@ void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
 
 // A statement under the savepoint failed: back to the savepoint, which stays set.
 void TSYS_Connection::SavepointFailed(pg_conn* c) {
+  Sent(TSent::Savepoint, sRollbackSavepoint);
   PGresult* rb = PQexec(c, sRollbackSavepoint);
+  Trip();
   const bool bRolledBack = Ok(rb);
   PQclear(rb);
   bSavepointUsed = !bRolledBack;
@@ -575,10 +589,12 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
   const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, true);
+  Sent(TSent::Prepare, sSql.constData());
   bool bSent = PQsendPrepare(c, "", sSql.constData(), int(t.aNames.size()), nullptr) == 1;
   qsizetype nSent = aPredbeh.size() + 1, nRead = 0, nErrorAt = -1;
   PGresult* pError = nullptr;
   const auto read = [&] {
+    Trip();
     qsizetype nAt = -1;
     PGresult* r = FirstFailure(c, nSent - nRead, nAt);
     if (r && !pError) {
@@ -591,6 +607,7 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   };
   for (qsizetype r = 0; r < qsizetype(aRows.size()) && bSent && !pError; ++r) {
     const TParamArrays p(aRows[r].aValues, aRows[r].aNull, aRows[r].aBinary);
+    Sent(TSent::Statement, sSql.constData());
     bSent = PQsendQueryPrepared(c, "", int(t.aNames.size()), p.values.data(), p.lengths.data(), p.formats.data(), 0) == 1;
     nSent += bSent ? 1 : 0;
     if (bSent && nSent - nRead >= nBatchWindow) {
@@ -625,20 +642,22 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 void TSYS_Connection::ExecScript(const QString& sScript) {
   Changed();
   bZapisane = true;
-  if (pg_conn* c = Handle())
-    FlushPredbeh(c);
-  QByteArray sSql = sScript.toUtf8();
-  const bool bGuard = bInTran && bSavepoints;
-  if (bGuard) {
-    const QByteArray sGuard = bSavepointSet && bSavepointUsed ? QByteArray(sReleaseSavepoint) + "; " + sSavepoint + ";\n"
-                              : !bSavepointSet                ? QByteArray(sSavepoint) + ";\n"
-                                                              : QByteArray();
-    sSql = sGuard + sSql;
-  }
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sScript);
+  FlushPredbeh(c);
+  const QByteArray sText = sScript.toUtf8();
+  QByteArray sSql;
+  const bool bGuard = bInTran && bSavepoints;
+  if (bGuard)
+    for (const char* g : SavepointGuards()) { // the release of the last savepoint and the next one
+      Sent(TSent::Savepoint, g);
+      sSql += QByteArray(g) + ";\n";
+    }
+  sSql += sText;
+  Sent(TSent::Statement, sText.constData());
   PGresult* r = PQexec(c, sSql.constData());
+  Trip();
   if (Ok(r)) {
     PQclear(r);
     if (bGuard)
@@ -646,7 +665,9 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
     return;
   }
   if (bGuard) {
+    Sent(TSent::Savepoint, sRollbackSavepoint);
     PGresult* rb = PQexec(c, sRollbackSavepoint);
+    Trip();
     bSavepointSet = Ok(rb);
     bSavepointUsed = !bSavepointSet;
     PQclear(rb);
@@ -690,7 +711,9 @@ void TSYS_Connection::Commit(bool bLenCitanie) {
       Raise(nullptr, QStringLiteral("COMMIT"));
     if (bAborted) {
       // COMMIT of an aborted transaction would roll it back and answer success.
+      Sent(TSent::Statement, "ROLLBACK");
       PQclear(PQexec(c, "ROLLBACK"));
+      Trip();
       throw EDatabase(QStringLiteral("current transaction is aborted, changes were rolled back"),
                       QStringLiteral("25P02"), QStringLiteral("COMMIT"));
     }

@@ -130,6 +130,28 @@ public:
   // already is not asked for again.
   void AdvisoryLock(TLockKind kind, int nKey);
 
+  // What the connection asked of the server since it was made or the counts were
+  // reset; the login itself is not counted. A trip is each wait for the server's
+  // answer: a pipeline up to its sync, a plain statement or script, the rollback to a
+  // failed statement's savepoint. Statements are all the server ran for us: the
+  // callers' statements (each run of a batch; a script counts as one), the deferred
+  // BEGIN, the locks, COMMIT and ROLLBACK, and the statement savepoints' own
+  // SAVEPOINT, RELEASE and ROLLBACK TO, which nSavepoints counts again apart. A
+  // statement text prepared on its first run is counted in nPrepares, not as a run.
+  struct TCounts {
+    qint64 nTrips = 0;
+    qint64 nStatements = 0;
+    qint64 nSavepoints = 0;
+    qint64 nPrepares = 0;
+  };
+  const TCounts& Counts() const { return counts; }
+  void ResetCounts() { counts = {}; }
+  // With a trace, every statement or preparation is handed to it as it is sent, with
+  // the number of the trip it travels in (counted as Counts().nTrips counts).
+  enum class TSent { Statement, Savepoint, Prepare };
+  using TTrace = std::function<void(qint64 nTrip, TSent kind, const QByteArray& sSql)>;
+  void SetTrace(TTrace trace) { onSent = std::move(trace); }
+
 private:
   TSYS_Result Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink);
   // A statement's parameters, encoded for the server in the order of its numbers.
@@ -208,4 +230,15 @@ private:
   quint64 nReadSerial = 0;
   quint64 nChanged = 0;                   // the events of Changed
   QHash<QByteArray, quint64> mWrites;     // table -> statements that named it
+  TCounts counts;
+  TTrace onSent;
+  // Counts what goes to the server, and a wait for its answer.
+  void Sent(TSent kind, const char* sSql) {
+    ++(kind == TSent::Prepare ? counts.nPrepares : counts.nStatements);
+    if (kind == TSent::Savepoint)
+      ++counts.nSavepoints;
+    if (onSent)
+      onSent(counts.nTrips + 1, kind, QByteArray(sSql));
+  }
+  void Trip() { ++counts.nTrips; }
 };

@@ -438,3 +438,92 @@ TEST(SYS_Connection, BatchWithABadStatementOrParameterFails) {
   t.c.Commit();
   EXPECT_EQ(t.Count(), 0);
 }
+
+namespace {
+QString Counts(const TSYS_Connection::TCounts& n) {
+  return QStringLiteral("%1 trips, %2 statements (%3 savepoint guards), %4 prepared")
+      .arg(n.nTrips)
+      .arg(n.nStatements)
+      .arg(n.nSavepoints)
+      .arg(n.nPrepares);
+}
+} // namespace
+
+// The connection counts its own round trips and statements exactly: what travels
+// together costs one trip, a deferred BEGIN, a lock or a later write costs none of
+// its own, a failure costs the rollback to its savepoint.
+TEST(SYS_Connection, CountsItsTripsAndStatements) {
+  TConnected t;
+  const QString sInsert = QStringLiteral("INSERT INTO t (id) VALUES (:id)");
+  const auto insert = [&](int nId) { t.c.Exec(sInsert, {{QStringLiteral("id"), nId}}); };
+  const struct {
+    const char* sName;
+    std::function<void()> fRun;
+    const char* sCounts;
+  } aCases[] = {
+      {"a first statement outside a transaction", [&] { insert(1); }, "1 trips, 1 statements (0 savepoint guards), 1 prepared"},
+      {"the same text again", [&] { insert(2); }, "1 trips, 1 statements (0 savepoint guards), 0 prepared"},
+      {"an empty transaction", [&] { t.c.Begin(); t.c.Commit(); }, "0 trips, 0 statements (0 savepoint guards), 0 prepared"},
+      {"a transaction of one statement", [&] { t.c.Begin(); insert(3); t.c.Commit(); },
+       "2 trips, 4 statements (1 savepoint guards), 0 prepared"},
+      {"a later write and a lock travel with the next read",
+       [&] {
+         t.c.Begin();
+         t.c.ExecLater(QStringLiteral("UPDATE t SET meno = 'a' WHERE id = 1"));
+         t.c.AdvisoryLock(TLockKind::Riadky, 7);
+         t.c.Value(QStringLiteral("SELECT count(*) FROM t"));
+         t.c.Commit();
+       },
+       "2 trips, 10 statements (5 savepoint guards), 2 prepared"},
+      {"a failing statement and the rollback",
+       [&] {
+         t.c.Begin();
+         EXPECT_THROW(insert(1), EDatabase);
+         t.c.Rollback();
+       },
+       "3 trips, 5 statements (2 savepoint guards), 0 prepared"},
+      {"a batch of 300 runs", [&] {
+         QList<TSYS_Params> a;
+         for (int i = 100; i < 400; ++i)
+           a.append({{QStringLiteral("id"), i}});
+         t.c.ExecBatch(sInsert, a);
+       }, "2 trips, 300 statements (0 savepoint guards), 1 prepared"},
+      {"a script", [&] { t.c.ExecScript(QStringLiteral("SELECT 1; SELECT 2")); },
+       "1 trips, 1 statements (0 savepoint guards), 0 prepared"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    t.c.ResetCounts();
+    c.fRun();
+    EXPECT_EQ(Counts(t.c.Counts()), QString::fromLatin1(c.sCounts));
+  }
+}
+
+// The trace hands over every statement in the order sent, with the trip it travels in.
+TEST(SYS_Connection, TraceShowsEachStatementWithItsTrip) {
+  TConnected t;
+  QStringList aStopa;
+  t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+    const char* sKind = kind == TSYS_Connection::TSent::Prepare ? "P " : kind == TSYS_Connection::TSent::Savepoint ? "G " : "";
+    aStopa << QString::number(nTrip) + QLatin1Char(' ') + QLatin1String(sKind) + QString::fromUtf8(sSql);
+  });
+  t.c.ResetCounts();
+  t.c.Begin();
+  t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (:id)"), {{QStringLiteral("id"), 1}});
+  t.c.Value(QStringLiteral("SELECT count(*) FROM t"));
+  t.c.Commit();
+  t.c.SetTrace({});
+  t.c.Value(QStringLiteral("SELECT 1"));
+  EXPECT_EQ(aStopa, QStringList({
+                        QStringLiteral("1 BEGIN"),
+                        QStringLiteral("1 G SAVEPOINT kolmar_stmt"),
+                        QStringLiteral("1 P INSERT INTO t (id) VALUES ($1)"),
+                        QStringLiteral("1 INSERT INTO t (id) VALUES ($1)"),
+                        QStringLiteral("1 G RELEASE SAVEPOINT kolmar_stmt"),
+                        QStringLiteral("1 G SAVEPOINT kolmar_stmt"),
+                        QStringLiteral("1 P SELECT count(*) FROM t"),
+                        QStringLiteral("1 SELECT count(*) FROM t"),
+                        QStringLiteral("2 COMMIT"),
+                    }));
+  EXPECT_EQ(t.c.Counts().nTrips, 3);
+}

@@ -1,0 +1,168 @@
+// One-line internal documents (default 5 000) saved one by one through their
+// record form and posted by the thousand through their overview, on the local
+// server, into an empty register and into one of 100 000 rows (default; journal
+// lines of earlier postings): documents per second, the time of each thousand saved
+// and posted and the last thousand's against the first's, the median of three runs
+// (default), with the round trips per document saved and posted.
+//   bench_interne [documents] [register rows] [runs]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "support/SharedObjects.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int nTisic = 1000;
+
+struct TSession : TBenchSession {
+  int nMd = 0, nDal = 0;
+  std::unique_ptr<TSYS_SubjektForm> form;
+
+  TSession() {
+    SYS_Global->sUctMes = QStringLiteral("0");
+    SYS_Global->SetCurDate(QDate(2026, 3, 10));
+    owner.ExecScript(QStringLiteral(
+        "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
+        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
+        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  VALUES (17, 2026, '518001', 'Náklady', 0, 0), (17, 2026, '211001', 'Pokladnica', 0, 0) "
+        "  RETURNING cislo_subjektu) "
+        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) SELECT cislo_subjektu, 2020 FROM u;"));
+    nMd = owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '518001'")).toInt();
+    nDal = owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '211001'")).toInt();
+    if (!CreateTriedaForm(23, form))
+      throw EKolmar(QStringLiteral("no form of class 23"));
+  }
+
+  // nPocet journal lines of earlier postings in the register, numbered as posting
+  // numbers them.
+  void Register(int nPocet) {
+    owner.Exec(QStringLiteral(
+                   "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "  SELECT 23, 2026, lpad(g::text, 10, '0'), '', 0, 0 FROM generate_series(1, CAST(:n AS integer)) g "
+                   "  RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, dal_ucet, suma, datum, "
+                   "  prevzaty, typ_riadku, mesiac) "
+                   "SELECT cislo_subjektu, 1, 1, 0, 0, 1, DATE '2026-01-05', 'A', 'Z', 1 FROM s"),
+               {{QStringLiteral("n"), nPocet}});
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik"));
+  }
+
+  // A new document of one line with the code its folder proposes; its record number.
+  int Uloz(int i) {
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*form);
+    if (!f.FReset(230))
+      throw EKolmar(QStringLiteral("no new document"));
+    f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Interný doklad"));
+    f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 3, 10));
+    if (!f.FResetPolozka())
+      throw EKolmar(QStringLiteral("no new line"));
+    f.Polozka.FieldByName(QStringLiteral("suma")).SetAsCurrency(Currency(10 + i % 90));
+    f.Polozka.FieldByName(QStringLiteral("md_ucet")).SetAsInteger(nMd);
+    f.Polozka.FieldByName(QStringLiteral("dal_ucet")).SetAsInteger(nDal);
+    f.Polozka.Post();
+    if (!f.FUpdate(true))
+      throw EKolmar(QStringLiteral("document %1 was not saved").arg(i));
+    return f.nCislo_subjektu;
+  }
+
+  void Uctuj(const QList<int>& aDoklady) {
+    auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_InternePrehlad"));
+    prehlad->nTriedaG = 23;
+    prehlad->nZlozkaG = 230;
+    prehlad->aSubjekty = aDoklady;
+    prehlad->nPocetSub = int(aDoklady.size());
+    SYS_AuditLog->StartAudit();
+    SYS_Uctovanie()->FUctuj(*prehlad, true);
+    SYS_AuditLog->StopAudit();
+  }
+
+  int Zauctovane() {
+    return owner.Value(QStringLiteral("SELECT count(*) FROM ksz.interne_doklady_hlavicka WHERE stav = 'R'")).toInt();
+  }
+};
+
+struct TBeh {
+  std::vector<double> aTisice; // ms of each thousand saved and posted
+  double nMs = 0;
+  qint64 nTripsUlozenie = 0, nTripsUctovanie = 0;
+};
+
+TBeh Beh(int nDokladov, int nRegister) {
+  TSession s;
+  if (nRegister > 0)
+    s.Register(nRegister);
+  TBeh b;
+  TBenchTrips trips(s.module.SQLConnect);
+  for (int nOd = 0; nOd < nDokladov; nOd += nTisic) {
+    QElapsedTimer t;
+    t.start();
+    QList<int> a;
+    const qint64 nPred = trips.Trips();
+    for (int i = nOd; i < std::min(nDokladov, nOd + nTisic); ++i)
+      a << s.Uloz(i);
+    const qint64 nPoUlozeni = trips.Trips();
+    s.Uctuj(a);
+    b.aTisice.push_back(Ms(t));
+    b.nTripsUlozenie += nPoUlozeni - nPred;
+    b.nTripsUctovanie += trips.Trips() - nPoUlozeni;
+  }
+  for (double n : b.aTisice)
+    b.nMs += n;
+  if (const int n = s.Zauctovane(); n != nDokladov)
+    throw EKolmar(QStringLiteral("%1 of %2 documents posted").arg(n).arg(nDokladov));
+  return b;
+}
+
+void Vypis(const char* sNazov, const std::vector<TBeh>& aBehy, int nDokladov) {
+  std::vector<double> aZaSekundu, aPomer;
+  for (const TBeh& b : aBehy) {
+    aZaSekundu.push_back(nDokladov / (b.nMs / 1000.0));
+    aPomer.push_back(b.aTisice.back() / b.aTisice.front());
+  }
+  std::printf("  %-34s %7.1f documents/s (goal: at least 300); last thousand against the first %.2f "
+              "(goal: within 1.3)\n",
+              sNazov, Median(aZaSekundu), Median(aPomer));
+  const TBeh& b = aBehy.back();
+  std::printf("    the last run's thousands:");
+  for (double n : b.aTisice)
+    std::printf(" %.0f", n);
+  std::printf(" ms; round trips per document: %.1f saved + %.1f posted\n", double(b.nTripsUlozenie) / nDokladov,
+              double(b.nTripsUctovanie) / nDokladov);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const TSharedObjects shared;
+  const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 5000;
+  const int nRegister = argc > 2 ? std::atoi(argv[2]) : 100000;
+  const int nBehov = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  try {
+    std::printf("internal documents: %d of one line saved through their form and posted by the thousand, "
+                "median of %d runs\n", nDokladov, nBehov);
+    for (const int nRiadkov : {0, nRegister}) {
+      std::vector<TBeh> aBehy;
+      for (int i = 0; i < nBehov; ++i)
+        aBehy.push_back(Beh(nDokladov, nRiadkov));
+      Vypis(nRiadkov == 0 ? "into an empty register"
+                          : qPrintable(QStringLiteral("into a register of %1 rows").arg(nRiadkov)),
+            aBehy, nDokladov);
+    }
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_interne: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,134 @@
+// What the framework's everyday operations cost in round trips and statements, as
+// the session's connection counts them: a change that adds a trip to a record's
+// save or load, to a document line's save or to a dataset's opening fails here with
+// the trace of what went.
+#include "support/ClientSession.h"
+#include "support/QStringPrint.h"
+#include "support/SMP_DokladForm.h"
+#include "support/SampleModule.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A partner of the sample module (class 9001) as a record of the test's own.
+class TPartner : public TSYS_Zaznam {
+public:
+  TPartner() {
+    nCislo_triedy = SampleModule::nTrieda;
+    Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner"))
+                .Stlpce({QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("psc")});
+    Vytvor();
+  }
+};
+
+struct TKlient {
+  TClientSession s;
+  TSYS_Connection& c = s.module.SQLConnect;
+  QStringList aStopa;
+  TKlient() {
+    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
+    SampleModule::Install(s.owner);
+    SampleModule::AddPartners(s.owner, 3);
+  }
+  int Cislo(const char* sRefer) {
+    return s.owner
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = :r"),
+               {{QStringLiteral("r"), QString::fromLatin1(sRefer)}})
+        .toInt();
+  }
+  // "trips/statements/without savepoint guards" of fRun, its trace kept in aStopa.
+  QString Cena(const std::function<void()>& fRun) {
+    aStopa.clear();
+    c.SetTrace([this](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+      aStopa << QStringLiteral("%1 %2 %3")
+                    .arg(nTrip)
+                    .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
+                    .arg(QString::fromUtf8(sSql).simplified().left(120));
+    });
+    c.ResetCounts();
+    fRun();
+    c.SetTrace({});
+    const TSYS_Connection::TCounts n = c.Counts();
+    return QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints);
+  }
+};
+
+} // namespace
+
+// A record saved, loaded and changed through its record object, counted after the
+// session's first save has read what it keeps for the session.
+TEST(SYS_RoundTrips, RecordSaveAndLoad) {
+  TKlient k;
+  const auto novy = [&](const QString& sNazov) {
+    const auto z = std::make_unique<TPartner>();
+    ASSERT_TRUE(z->FReset(SampleModule::nZlozka)) << k.s.Messages().toStdString();
+    z->Pole("nazov").SetAsString(sNazov);
+    z->Pole("obec").SetAsString(QStringLiteral("Nitra"));
+    ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages().toStdString();
+  };
+  novy(QStringLiteral("Prvý"));
+  const int nCislo = k.Cislo("P00002");
+  const auto z = std::make_unique<TPartner>();
+  const struct {
+    const char* sName;
+    std::function<void()> fRun;
+    const char* sCena; // trips/statements/statements without the savepoint guards
+  } aCases[] = {
+      {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "8/19/10"},
+      {"a record loaded", [&] { ASSERT_TRUE(z->FRetrieve(nCislo)) << k.s.Messages().toStdString(); }, "3/3/3"},
+      {"the loaded record changed and saved",
+       [&] {
+         z->Hlavicka.Edit();
+         z->Pole("obec").SetAsString(QStringLiteral("Žilina"));
+         ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages().toStdString();
+       },
+       "5/19/8"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    EXPECT_EQ(k.Cena(c.fRun), QString::fromLatin1(c.sCena)) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
+// A dataset over a table opened for the first time in the session and again.
+TEST(SYS_RoundTrips, DataSetOpen) {
+  TKlient k;
+  TSYS_DataSet ds(&k.c, QStringLiteral("Hlavicka"));
+  ds.SQL = QStringList{QStringLiteral("SELECT cislo_subjektu, ico, obec, psc FROM ksz.smp_partner ORDER BY cislo_subjektu")};
+  EXPECT_EQ(k.Cena([&] { ds.Open(); }), QStringLiteral("1/1/1")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(ds.RecordCount(), 3);
+  ds.Close();
+  EXPECT_EQ(k.Cena([&] { ds.Open(); }), QStringLiteral("1/1/1")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+}
+
+// A line added to a saved document and saved on its own, as a user and code that
+// builds documents do, counted after the session has saved a line already.
+TEST(SYS_RoundTrips, DocumentLineSave) {
+  TKlient k;
+  SampleModule::InstallDoklad(k.s.owner);
+  TSMP_DokladForm f;
+  f.nCislo_triedy = SampleModule::nTriedaDoklad;
+  const auto riadok = [&](const QString& sText) {
+    ASSERT_TRUE(f.FResetPolozka()) << k.s.Messages().toStdString();
+    f.Polozka.FieldByName(QStringLiteral("text")).SetAsString(sText);
+    f.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QStringLiteral("2"));
+    f.Polozka.FieldByName(QStringLiteral("cena")).SetAsString(QStringLiteral("1.25"));
+    ASSERT_TRUE(f.FUpdate(true)) << k.s.Messages().toStdString();
+  };
+  ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad"));
+  riadok(QStringLiteral("Prvý"));
+  riadok(QStringLiteral("Druhý"));
+  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("8/30/13")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(k.s.owner
+                .Value(QStringLiteral("SELECT string_agg(riadok || ':' || text, ',' ORDER BY riadok) FROM ksz.smp_doklad_polozka "
+                                      "WHERE cislo_subjektu = :cs"),
+                       {{QStringLiteral("cs"), f.nCislo_subjektu}})
+                .toString(),
+            QStringLiteral("1:Prvý,2:Druhý,3:Tretí"));
+}
