@@ -372,6 +372,7 @@ TEST(UCT_InterneForm, TypedAccountWithoutRecordOpensTheListOnTheNearestCode) {
   NovyDokladKlavesami(f, k);
   k.Stlac(Qt::Key_N, Qt::ControlModifier);
   k.Zadaj(QStringLiteral("150"));
+  k.Pis(QStringLiteral("518005"));
   int nListed = 0;
   QString sCurrent;
   OnModalWindow([&](QWidget* pModal) {
@@ -384,7 +385,7 @@ TEST(UCT_InterneForm, TypedAccountWithoutRecordOpensTheListOnTheNearestCode) {
     if (pModal->isVisible())
       pModal->close();
   });
-  k.Zadaj(QStringLiteral("518005"));
+  k.Enter();
   EXPECT_GE(nListed, 4); // the whole list, not the codes holding the text
   EXPECT_EQ(sCurrent, QStringLiteral("518001"));
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("md_ucet")).AsInteger(), n518);

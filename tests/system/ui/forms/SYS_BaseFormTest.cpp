@@ -362,7 +362,7 @@ TEST_F(PickerTest, TypedCodeWithoutMatchOpensTheListOnTheNearestCode) {
     if (pModal->isVisible())
       pModal->close();
   });
-  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00071"));
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P000075"));
   EXPECT_EQ(nListed, 11);
   EXPECT_EQ(sCurrent, QStringLiteral("P00007"));
   EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00007"))) + QStringLiteral("|P00007|Partner 7"));
