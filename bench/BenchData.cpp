@@ -19,3 +19,13 @@ void CreateBenchRows(TSYS_Connection& c, int nRows) {
          {{QStringLiteral("n"), nRows}});
   c.ExecScript(QStringLiteral("ANALYZE bench_rows"));
 }
+
+void CreateBenchDennik(TSYS_Connection& c, int nPocet) {
+  c.Exec(QStringLiteral("WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                        "  SELECT 23, 2026, lpad(g::text, 10, '0'), '', 0, 0 FROM generate_series(1, CAST(:n AS integer)) g "
+                        "  RETURNING cislo_subjektu) "
+                        "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, dal_ucet, suma, datum, "
+                        "  prevzaty, typ_riadku, mesiac) "
+                        "SELECT cislo_subjektu, 1, 1, 0, 0, 1, DATE '2026-01-05', 'A', 'Z', 1 FROM s"),
+         {{QStringLiteral("n"), nPocet}});
+}

@@ -7,3 +7,6 @@
 void CreateBenchRows(TSYS_Connection& c, int nRows);
 // Its rows in the order of the key.
 extern const char* const sBenchRowsSelect;
+// nPocet journal lines of earlier postings in the register of 2026, numbered as
+// posting numbers them (register folder 23), written by the owner c.
+void CreateBenchDennik(TSYS_Connection& c, int nPocet);

@@ -5,6 +5,7 @@
 // and posted and the last thousand's against the first's, the median of three runs
 // (default), with the round trips per document saved and posted.
 //   bench_interne [documents] [register rows] [runs]
+#include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
@@ -47,14 +48,7 @@ struct TSession : TBenchSession {
   // nPocet journal lines of earlier postings in the register, numbered as posting
   // numbers them.
   void Register(int nPocet) {
-    owner.Exec(QStringLiteral(
-                   "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-                   "  SELECT 23, 2026, lpad(g::text, 10, '0'), '', 0, 0 FROM generate_series(1, CAST(:n AS integer)) g "
-                   "  RETURNING cislo_subjektu) "
-                   "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, dal_ucet, suma, datum, "
-                   "  prevzaty, typ_riadku, mesiac) "
-                   "SELECT cislo_subjektu, 1, 1, 0, 0, 1, DATE '2026-01-05', 'A', 'Z', 1 FROM s"),
-               {{QStringLiteral("n"), nPocet}});
+    CreateBenchDennik(owner, nPocet);
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik"));
   }
 
