@@ -1,5 +1,7 @@
 -- 2.64.06: a closed year is kept as its closing left it (the statements of the
--- closing's creation script, which a new database runs, made to run again).
+-- closing's creation script, which a new database runs, made to run again); a
+-- folder's numbering mask holds a warehouse unit's code of 30 characters with its
+-- eight digits.
 
 -- A closed year (uzavrety 'A') stays as its closing left it, also for statements
 -- that do not come through the program's checks: its register rows, journal lines,
@@ -96,3 +98,6 @@ END
 $$;
 REVOKE ALL ON PROCEDURE ksz.uzavierky_pred_eurom() FROM PUBLIC;
 GRANT EXECUTE ON PROCEDURE ksz.uzavierky_pred_eurom() TO app;
+
+-- A warehouse unit's folder numbers its codes by the unit's code and eight digits.
+ALTER TABLE ksz.zlozky ALTER COLUMN maska TYPE varchar(38);
