@@ -89,7 +89,9 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
         fRiadok(sRiadok);
     }
   };
-  while (!p.waitForFinished(100))
+  // waitForFinished answers false also once the program has ended, so the state
+  // decides when the reading stops.
+  while (p.state() != QProcess::NotRunning && !p.waitForFinished(100))
     citaj();
   citaj();
   if (!aZvysok.trimmed().isEmpty())

@@ -218,8 +218,11 @@ TEST(SYS_Register, ClosedPeriodGuard) {
                                         QStringLiteral("2024")));
   t.module.FEndTransaction();
   EXPECT_EQ(t.Codes(100), QString());
-  EXPECT_GT(t.Save(QStringLiteral("I"), 0, QStringLiteral("FA1"), QString(), 100, QStringLiteral("2024")), 0)
-      << "without the guard a record of a closed year is saved";
+  // Without the program's guard the database still keeps the closed year.
+  EXPECT_EQ(t.Save(QStringLiteral("I"), 0, QStringLiteral("FA1"), QString(), 100, QStringLiteral("2024")), 0);
+  EXPECT_TRUE(t.Messages().contains(QStringLiteral("Rok 2024 je uzavretý, zmena údajov nie je povolená !")))
+      << t.Messages().toStdString();
+  EXPECT_EQ(t.Codes(100), QString());
 }
 
 // A connection lost in the middle of a save: the failure names the register and

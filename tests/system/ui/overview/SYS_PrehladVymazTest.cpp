@@ -136,8 +136,9 @@ TEST(SYS_PrehladVymaz, ReadOnlySessionDeletesNothing) {
   }
 }
 
-// The closed period guards deletions from a shown overview only; code deleting a
-// record (DeleteSubjekt) leaves that check to its caller.
+// The program's closed-period check guards deletions from a shown overview only;
+// code deleting a record (DeleteSubjekt) of a closed year is stopped by the
+// database itself.
 TEST(SYS_PrehladVymaz, ClosedPeriodOnlyInShownOverview) {
   TOperations t;
   const int nUzavrety = t.AddDoklad(2025, QStringLiteral("F0001"));
@@ -153,10 +154,11 @@ TEST(SYS_PrehladVymaz, ClosedPeriodOnlyInShownOverview) {
   EXPECT_FALSE(t.Exists(nOtvoreny));
 
   t.prompter.aMessages.clear();
-  EXPECT_TRUE(DeleteSubjekt(nUzavrety)) << t.Messages().toStdString();
-  EXPECT_FALSE(t.Exists(nUzavrety));
-  EXPECT_EQ(t.Count(QStringLiteral("SELECT count(*) FROM ksz.smp_doklad")), 0);
-  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+  EXPECT_FALSE(DeleteSubjekt(nUzavrety));
+  EXPECT_TRUE(t.Messages().contains(QStringLiteral("Rok 2025 je uzavretý, zmena údajov nie je povolená !")))
+      << t.Messages().toStdString();
+  EXPECT_TRUE(t.Exists(nUzavrety));
+  EXPECT_EQ(t.Count(QStringLiteral("SELECT count(*) FROM ksz.smp_doklad")), 1);
 }
 
 // Deleting a record that another user deleted first, before the delete began or
