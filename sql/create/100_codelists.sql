@@ -14,3 +14,33 @@ VALUES (129, 55, 'Dodatočné uloženie dokumentov do DB', 'TFNC_DokumentDoDBFor
 -- The documents have their place among the code lists of the menu tree, where they
 -- are browsed, opened and deleted without going through a record.
 INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (3, 1, 57);
+
+-- The check of a delivered list, run before any of its rows is written. A list is a
+-- temporary table with its row number riadok, the code refer and the name nazov
+-- (texts, so that a wrong row is told, not cut or refused by a column type): each
+-- code must have the list's form, each name must be given and fit the register's
+-- fifty characters, and no code may come twice. A fault stops the creation of the
+-- client database naming the list, the row and its code. The lists' own checks
+-- follow it in their scripts.
+CREATE OR REPLACE FUNCTION pg_temp.skontroluj_dodany_zoznam(p_zoznam text, p_tabulka text, p_vzor text)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN EXECUTE format('SELECT d.riadok, d.refer, d.nazov, EXISTS (SELECT 1 FROM %1$I o WHERE o.refer = d.refer '
+                          'AND o.riadok < d.riadok) AS druhykrat FROM %1$I d ORDER BY d.riadok', p_tabulka) LOOP
+    IF coalesce(r.refer, '') !~ p_vzor THEN
+      RAISE EXCEPTION '%, riadok % (%): kód nemá predpísaný tvar !', p_zoznam, r.riadok, r.refer;
+    END IF;
+    IF coalesce(trim(r.nazov), '') = '' THEN
+      RAISE EXCEPTION '%, riadok % (%): chýba názov !', p_zoznam, r.riadok, r.refer;
+    END IF;
+    IF length(r.nazov) > 50 THEN
+      RAISE EXCEPTION '%, riadok % (%): názov je dlhší ako 50 znakov !', p_zoznam, r.riadok, r.refer;
+    END IF;
+    IF r.druhykrat THEN
+      RAISE EXCEPTION '%, riadok % (%): kód je uvedený druhýkrát !', p_zoznam, r.riadok, r.refer;
+    END IF;
+  END LOOP;
+END
+$$;

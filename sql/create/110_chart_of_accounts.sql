@@ -412,3 +412,71 @@ SELECT s.cislo_subjektu, d.aktivum, d.danovy, 'A',
                 extract(year FROM localtimestamp)::smallint),
        d.saldokonto
 FROM s JOIN rozvrh_dodany d ON d.refer = s.refer;
+
+-- The delivered analytic accounts: one under each synthetic account that the
+-- delivered VAT codes, the year's shared accounts and the sample documents post to,
+-- and the VAT accounts of the VAT codes (input and output, the self-assessment
+-- apart). Each takes its synthetic account's flags, as an account typed under it
+-- does; receivables and payables are kept per partner and pairing symbol. They are
+-- not protected: a firm renames them or adds its own beside them.
+CREATE TEMPORARY TABLE analytiky_dodane (
+  riadok integer GENERATED ALWAYS AS IDENTITY,
+  refer  text,
+  nazov  text
+) ON COMMIT DROP;
+
+INSERT INTO analytiky_dodane (refer, nazov) VALUES
+  ('211001', 'Pokladnica'),
+  ('221001', 'Bankový účet'),
+  ('261001', 'Peniaze na ceste'),
+  ('311001', 'Odberatelia'),
+  ('314001', 'Poskytnuté preddavky'),
+  ('315001', 'Ostatné pohľadávky'),
+  ('321001', 'Dodávatelia'),
+  ('324001', 'Prijaté preddavky'),
+  ('325001', 'Ostatné záväzky'),
+  ('343100', 'DPH na vstupe'),
+  ('343110', 'DPH na vstupe - samozdanenie'),
+  ('343200', 'DPH na výstupe'),
+  ('343210', 'DPH na výstupe - samozdanenie'),
+  ('395001', 'Vnútorné zúčtovanie'),
+  ('501001', 'Spotreba materiálu'),
+  ('504001', 'Predaný tovar'),
+  ('518001', 'Ostatné služby'),
+  ('548001', 'Ostatné náklady na hospodársku činnosť'),
+  ('563001', 'Kurzové straty'),
+  ('568001', 'Ostatné finančné náklady'),
+  ('602001', 'Tržby z predaja služieb'),
+  ('604001', 'Tržby za tovar'),
+  ('648001', 'Ostatné výnosy z hospodárskej činnosti'),
+  ('663001', 'Kurzové zisky'),
+  ('668001', 'Ostatné finančné výnosy');
+
+-- An analytic account is six digits under a synthetic account of the delivered chart.
+SELECT pg_temp.skontroluj_dodany_zoznam('Dodané analytické účty', 'analytiky_dodane', '^[0-9]{6}$');
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT a.riadok, a.refer FROM analytiky_dodane a
+            WHERE NOT EXISTS (SELECT 1 FROM rozvrh_dodany d WHERE d.uroven = 'U' AND d.refer = left(a.refer, 3) || '...')
+            ORDER BY a.riadok LIMIT 1 LOOP
+    RAISE EXCEPTION 'Dodané analytické účty, riadok % (%): syntetický účet %... nie je v účtovom rozvrhu !',
+      r.riadok, r.refer, left(r.refer, 3);
+  END LOOP;
+END
+$$;
+
+WITH s AS (
+  INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
+  SELECT 17, refer, nazov, localtimestamp, localtimestamp FROM analytiky_dodane ORDER BY riadok
+  RETURNING cislo_subjektu, refer
+)
+INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, aktivum, danovy, ochrana, platnost_od, p_partner, p_parznak,
+                                saldokonto)
+SELECT s.cislo_subjektu, d.aktivum, d.danovy, 'N',
+       coalesce(nullif(current_setting('kolmar.prvy_rok', true), '')::smallint,
+                extract(year FROM localtimestamp)::smallint),
+       CASE WHEN d.saldokonto <> '' THEN 'A' ELSE 'N' END, CASE WHEN d.saldokonto <> '' THEN 'A' ELSE 'N' END,
+       d.saldokonto
+FROM s JOIN rozvrh_dodany d ON d.refer = left(s.refer, 3) || '...';

@@ -54,38 +54,126 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (2701, 26), (2
 
 -- The delivered system codes, following the legal Slovak rates: the basic rate
 -- 19 % from 2004, 20 % from 2011 and 23 % from 2025; the reduced rate 10 % from
--- 2007 and 19 % from 2025; the second reduced rate 5 % from 2023. Each side has
--- its own code per kind of rate.
-CREATE TEMPORARY TABLE kody_dph_dodane (refer varchar(30), strana varchar(3), popis varchar(100)) ON COMMIT DROP;
-INSERT INTO kody_dph_dodane (refer, strana, popis) VALUES
-  ('001', 'VST', 'DPH na vstupe - základná sadzba'),
-  ('002', 'VST', 'DPH na vstupe - znížená sadzba'),
-  ('003', 'VST', 'DPH na vstupe - druhá znížená sadzba'),
-  ('101', 'VYS', 'DPH na výstupe - základná sadzba'),
-  ('102', 'VYS', 'DPH na výstupe - znížená sadzba'),
-  ('103', 'VYS', 'DPH na výstupe - druhá znížená sadzba');
+-- 2007 and 19 % from 2025; the second reduced rate 5 % from 2016. Each side has its
+-- own code per kind of supply: the three rates at home, import, the acquisition of
+-- goods from another member state, services received from abroad and the domestic
+-- reverse charge (self-assessed at the basic rate, on their own VAT accounts, the
+-- input and the output side each with its code), and the supplies without VAT: the
+-- supply of goods to another member state, services supplied there, the supplier's
+-- side of the domestic reverse charge, export, exempt supplies and supplies outside
+-- VAT. Input codes are numbered from 001, output codes from 101. The rate kind
+-- (druh) picks the dated lines below: 1 basic, 2 reduced, 3 second reduced, 0 none.
+-- preddef and preddef_tuz mark the codes the reverse-charge dialog proposes.
+CREATE TEMPORARY TABLE kody_dph_dodane (
+  riadok      integer GENERATED ALWAYS AS IDENTITY,
+  refer       text,
+  nazov       text,
+  strana      text,
+  druh        text,
+  ucet        text,
+  preddef     text DEFAULT 'N',
+  preddef_tuz text DEFAULT 'N',
+  popis       text
+) ON COMMIT DROP;
+INSERT INTO kody_dph_dodane (refer, strana, druh, ucet, preddef, preddef_tuz, popis) VALUES
+  ('001', 'VST', '1', '343100', 'N', 'N', 'DPH na vstupe - základná sadzba'),
+  ('002', 'VST', '2', '343100', 'N', 'N', 'DPH na vstupe - znížená sadzba'),
+  ('003', 'VST', '3', '343100', 'N', 'N', 'DPH na vstupe - druhá znížená sadzba'),
+  ('005', 'VST', '1', '343100', 'N', 'N', 'DPH na vstupe - dovoz tovaru'),
+  ('006', 'VST', '1', '343110', 'N', 'N', 'DPH na vstupe - nadobudnutie tovaru z iného členského štátu'),
+  ('007', 'VST', '1', '343110', 'A', 'N', 'DPH na vstupe - služba prijatá zo zahraničia (§ 69 ods. 3)'),
+  ('008', 'VST', '1', '343110', 'N', 'A', 'DPH na vstupe - tuzemské prenesenie daňovej povinnosti (§ 69 ods. 12)'),
+  ('010', 'VST', '0', '343100', 'N', 'N', 'Prijaté plnenie oslobodené od dane'),
+  ('011', 'VST', '0', '343100', 'N', 'N', 'Prijaté plnenie nepodliehajúce dani - 0 %'),
+  ('101', 'VYS', '1', '343200', 'N', 'N', 'DPH na výstupe - základná sadzba'),
+  ('102', 'VYS', '2', '343200', 'N', 'N', 'DPH na výstupe - znížená sadzba'),
+  ('103', 'VYS', '3', '343200', 'N', 'N', 'DPH na výstupe - druhá znížená sadzba'),
+  ('106', 'VYS', '1', '343210', 'N', 'N', 'DPH na výstupe - nadobudnutie tovaru z iného členského štátu'),
+  ('107', 'VYS', '1', '343210', 'A', 'N', 'DPH na výstupe - služba prijatá zo zahraničia (§ 69 ods. 3)'),
+  ('108', 'VYS', '1', '343210', 'N', 'A', 'DPH na výstupe - tuzemské prenesenie daňovej povinnosti (§ 69 ods. 12)'),
+  ('110', 'VYS', '0', '343200', 'N', 'N', 'Dodanie tovaru do iného členského štátu oslobodené od dane'),
+  ('111', 'VYS', '0', '343200', 'N', 'N', 'Služba dodaná do iného členského štátu (§ 15 ods. 1)'),
+  ('112', 'VYS', '0', '343200', 'N', 'N', 'Dodanie s prenesením daňovej povinnosti na príjemcu (§ 69 ods. 12)'),
+  ('113', 'VYS', '0', '343200', 'N', 'N', 'Vývoz tovaru oslobodený od dane'),
+  ('114', 'VYS', '0', '343200', 'N', 'N', 'Dodanie oslobodené od dane (§ 28 až 42)'),
+  ('115', 'VYS', '0', '343200', 'N', 'N', 'Dodanie nepodliehajúce dani - 0 %');
+UPDATE kody_dph_dodane SET nazov = left(popis, 50);
 
-CREATE TEMPORARY TABLE kody_dph_dodane_riadky (druh char(1), riadok integer, platnost_od date, platnost_do date,
-                                               sadzba numeric(19,4), popis varchar(100)) ON COMMIT DROP;
-INSERT INTO kody_dph_dodane_riadky (druh, riadok, platnost_od, platnost_do, sadzba, popis) VALUES
+CREATE TEMPORARY TABLE kody_dph_dodane_riadky (
+  riadok      integer GENERATED ALWAYS AS IDENTITY,
+  druh        text,
+  poradie     integer,
+  platnost_od date,
+  platnost_do date,
+  sadzba      numeric(19,4),
+  popis       text
+) ON COMMIT DROP;
+INSERT INTO kody_dph_dodane_riadky (druh, poradie, platnost_od, platnost_do, sadzba, popis) VALUES
   ('1', 1, '2004-01-01', '2010-12-31', 19, 'Základná sadzba 19 %'),
   ('1', 2, '2011-01-01', '2024-12-31', 20, 'Základná sadzba 20 %'),
   ('1', 3, '2025-01-01', NULL, 23, 'Základná sadzba 23 %'),
   ('2', 1, '2007-01-01', '2024-12-31', 10, 'Znížená sadzba 10 %'),
   ('2', 2, '2025-01-01', NULL, 19, 'Znížená sadzba 19 %'),
-  ('3', 1, '2023-01-01', NULL, 5, 'Znížená sadzba 5 %');
+  ('3', 1, '2016-01-01', NULL, 5, 'Znížená sadzba 5 %'),
+  ('0', 1, '2004-01-01', NULL, 0, 'Bez dane 0 %');
+
+-- Every code checked before the first is written: its form (three digits), its
+-- side, a rate kind with dated lines, a VAT account of the delivered chart, at most
+-- one proposed code of each kind per side; the dated lines of a kind follow one
+-- another without a gap or an overlap.
+SELECT pg_temp.skontroluj_dodany_zoznam('Dodané kódy DPH', 'kody_dph_dodane', '^[0-9]{3}$');
+DO $$
+DECLARE
+  r record;
+  p record;
+BEGIN
+  FOR r IN SELECT * FROM kody_dph_dodane ORDER BY riadok LOOP
+    IF coalesce(r.strana, '') NOT IN ('VST', 'VYS') THEN
+      RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): strana "%" nie je VST ani VYS !', r.riadok, r.refer, r.strana;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM kody_dph_dodane_riadky d WHERE d.druh = r.druh) THEN
+      RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): druh sadzby "%" nemá riadky !', r.riadok, r.refer, r.druh;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM ksz.subjekty s WHERE s.zlozka = 17 AND s.refer = r.ucet AND r.ucet !~ '\.') THEN
+      RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): účet DPH "%" nie je analytický účet účtového rozvrhu !',
+        r.riadok, r.refer, r.ucet;
+    END IF;
+    IF coalesce(r.preddef, '') NOT IN ('A', 'N') OR coalesce(r.preddef_tuz, '') NOT IN ('A', 'N') THEN
+      RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): príznak predvoleného kódu nie je A ani N !', r.riadok, r.refer;
+    END IF;
+    IF EXISTS (SELECT 1 FROM kody_dph_dodane o WHERE o.riadok < r.riadok AND o.strana = r.strana
+                AND ((r.preddef = 'A' AND o.preddef = 'A') OR (r.preddef_tuz = 'A' AND o.preddef_tuz = 'A'))) THEN
+      RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): predvolený kód samozdanenia pre túto stranu už je uvedený !',
+        r.riadok, r.refer;
+    END IF;
+  END LOOP;
+  FOR p IN SELECT d.riadok, d.druh, d.platnost_od, d.sadzba,
+                  lag(d.platnost_do) OVER (PARTITION BY d.druh ORDER BY d.poradie) AS predosly_do,
+                  lag(d.riadok) OVER (PARTITION BY d.druh ORDER BY d.poradie) AS predosly
+             FROM kody_dph_dodane_riadky d ORDER BY d.riadok LOOP
+    IF p.platnost_od IS NULL OR p.sadzba IS NULL OR p.sadzba < 0 THEN
+      RAISE EXCEPTION 'Dodané sadzby DPH, riadok % (druh %): chýba dátum platnosti alebo sadzba !', p.riadok, p.druh;
+    END IF;
+    IF p.predosly IS NOT NULL AND (p.predosly_do IS NULL OR p.predosly_do + 1 <> p.platnost_od) THEN
+      RAISE EXCEPTION 'Dodané sadzby DPH, riadok % (druh %): platnosť nenadväzuje na predchádzajúci riadok !',
+        p.riadok, p.druh;
+    END IF;
+  END LOOP;
+END
+$$;
 
 INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
-SELECT 26, refer, left(popis, 50), localtimestamp, localtimestamp FROM kody_dph_dodane ORDER BY refer;
+SELECT 26, refer, nazov, localtimestamp, localtimestamp FROM kody_dph_dodane ORDER BY riadok;
 
 INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana, preddef, preddef_tuz, popis, systemovy)
-SELECT s.cislo_subjektu, d.strana, 'N', 'N', d.popis, 'A'
+SELECT s.cislo_subjektu, d.strana, d.preddef, d.preddef_tuz, d.popis, 'A'
   FROM kody_dph_dodane d JOIN ksz.subjekty s ON s.zlozka = 26 AND s.refer = d.refer;
 
--- The chart delivers no analytic VAT accounts: the bookkeeper picks the firm's own,
--- the one thing open on the line of a system code.
-INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, sadzba, popis)
-SELECT s.cislo_subjektu, r.riadok, r.platnost_od, r.platnost_do, r.sadzba, r.popis
+-- A system code's VAT account stays open to the bookkeeper, the one thing a user
+-- changes on its lines.
+INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, sadzba, ucet, popis)
+SELECT s.cislo_subjektu, r.poradie, r.platnost_od, r.platnost_do, r.sadzba, u.cislo_subjektu, r.popis
   FROM kody_dph_dodane d
   JOIN ksz.subjekty s ON s.zlozka = 26 AND s.refer = d.refer
-  JOIN kody_dph_dodane_riadky r ON r.druh = right(d.refer, 1);
+  JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = d.ucet
+  JOIN kody_dph_dodane_riadky r ON r.druh = d.druh;

@@ -75,3 +75,78 @@ VALUES (5, 'Daňové úrady', 5, '###', 'A', 'N', 'A'),
 
 INSERT INTO ksz.strom (modul, typ, zlozka)
 VALUES (3, 1, 5), (3, 1, 6), (3, 1, 7), (3, 1, 8), (3, 1, 9), (3, 1, 12), (3, 1, 13), (3, 1, 56), (3, 1, 58);
+
+-- The delivered constant symbols: those of payments for goods and services, wages,
+-- loans, cash receipts and taxes that Slovak payment orders carry most. A new
+-- partner proposes 0308.
+CREATE TEMPORARY TABLE konsym_dodane (
+  riadok integer GENERATED ALWAYS AS IDENTITY,
+  refer  text,
+  nazov  text
+) ON COMMIT DROP;
+INSERT INTO konsym_dodane (refer, nazov) VALUES
+  ('0008', 'Platby za tovar'),
+  ('0028', 'Platby za dodávky investičnej povahy'),
+  ('0038', 'Prostriedky na mzdy'),
+  ('0058', 'Penále, úroky z omeškania, sankcie, náhrady škôd'),
+  ('0068', 'Prevody prostriedkov na mzdy a osobné náklady'),
+  ('0078', 'Tržby za predaný tovar a poskytnuté stravovanie'),
+  ('0108', 'Platby za poľnohospodárske výrobky'),
+  ('0138', 'Zrážky z miezd'),
+  ('0168', 'Splátky úverov a pôžičiek'),
+  ('0178', 'Tržby za poskytnuté služby'),
+  ('0308', 'Platby za služby'),
+  ('0558', 'Finančné platby ostatné'),
+  ('0938', 'Dávky sociálneho zabezpečenia'),
+  ('0968', 'Ostatné prevody medzi účtami toho istého klienta'),
+  ('1118', 'Administratívne a iné poplatky a platby voči ŠR'),
+  ('1148', 'Bežná záloha dane'),
+  ('1348', 'Doúčtovanie daní za predchádzajúce obdobie'),
+  ('1748', 'Vyúčtovanie dane za posledné zdaňovacie obdobie'),
+  ('3118', 'Poistné a príspevok zamestnávateľa do poisťovní'),
+  ('3558', 'Platby poistného');
+SELECT pg_temp.skontroluj_dodany_zoznam('Dodané konštantné symboly', 'konsym_dodane', '^[0-9]{4}$');
+WITH s AS (
+  INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
+  SELECT 6, refer, nazov, localtimestamp, localtimestamp FROM konsym_dodane ORDER BY riadok
+  RETURNING cislo_subjektu
+)
+INSERT INTO ksz.konstantne_symboly (cislo_subjektu) SELECT cislo_subjektu FROM s;
+
+-- The delivered tax offices: the eight regional offices and the office for selected
+-- taxpayers, under codes of this list (the financial administration numbers no
+-- office in what a firm files), with the town of the seat.
+CREATE TEMPORARY TABLE danove_urady_dodane (
+  riadok integer GENERATED ALWAYS AS IDENTITY,
+  refer  text,
+  nazov  text,
+  mesto  text
+) ON COMMIT DROP;
+INSERT INTO danove_urady_dodane (refer, nazov, mesto) VALUES
+  ('001', 'Daňový úrad Bratislava', 'Bratislava'),
+  ('002', 'Daňový úrad Trnava', 'Trnava'),
+  ('003', 'Daňový úrad Trenčín', 'Trenčín'),
+  ('004', 'Daňový úrad Nitra', 'Nitra'),
+  ('005', 'Daňový úrad Žilina', 'Žilina'),
+  ('006', 'Daňový úrad Banská Bystrica', 'Banská Bystrica'),
+  ('007', 'Daňový úrad Prešov', 'Prešov'),
+  ('008', 'Daňový úrad Košice', 'Košice'),
+  ('009', 'Daňový úrad pre vybrané daňové subjekty', 'Bratislava');
+SELECT pg_temp.skontroluj_dodany_zoznam('Dodané daňové úrady', 'danove_urady_dodane', '^[0-9]{3}$');
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT * FROM danove_urady_dodane WHERE coalesce(trim(mesto), '') = '' OR length(mesto) > 50
+            ORDER BY riadok LIMIT 1 LOOP
+    RAISE EXCEPTION 'Dodané daňové úrady, riadok % (%): mesto chýba alebo je dlhšie ako 50 znakov !', r.riadok, r.refer;
+  END LOOP;
+END
+$$;
+WITH s AS (
+  INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
+  SELECT 5, refer, nazov, localtimestamp, localtimestamp FROM danove_urady_dodane ORDER BY riadok
+  RETURNING cislo_subjektu, refer
+)
+INSERT INTO ksz.danove_urady (cislo_subjektu, mesto)
+SELECT s.cislo_subjektu, d.mesto FROM s JOIN danove_urady_dodane d ON d.refer = s.refer;

@@ -109,3 +109,64 @@ VALUES (2501, 25, 'ksz.msuc.ucet', 'ksz.msuc.ucet', 'Stav účtov', 'S'),
        (2503, 25, 'ksz.msuc.okruh', 'ksz.msuc.okruh', 'Stav účtov', 'S'),
        (2504, 25, 'ksz.msuc.stroj', 'ksz.msuc.stroj', 'Stav účtov', 'S');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (2501, 17), (2502, 3), (2503, 4), (2504, 19);
+
+-- The shared accounts of the client's first year (the year the program hands to the
+-- creation scripts; without it the current year) on the delivered analytic
+-- accounts. The department and activity of exchange differences and the two posting
+-- templates stay to the firm. Each account is checked before the row is written.
+CREATE TEMPORARY TABLE spolocne_ucty_dodane (
+  riadok  integer GENERATED ALWAYS AS IDENTITY,
+  stlpec  text,
+  ucet    text
+) ON COMMIT DROP;
+INSERT INTO spolocne_ucty_dodane (stlpec, ucet) VALUES
+  ('ucet_odb', '311001'),
+  ('ucet_zvlpoh', '315001'),
+  ('ucet_dod', '321001'),
+  ('ucet_zvlzav', '325001'),
+  ('ucet_pospred', '314001'),
+  ('ucet_pripred', '324001'),
+  ('ucet_ces', '261001'),
+  ('ucet_vnuzuc', '395001'),
+  ('ucet_kurz_straty', '563001'),
+  ('ucet_kurz_zisky', '663001'),
+  ('ucet_pospred_dph', '314001'),
+  ('ucet_pripred_dph', '324001');
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT d.riadok, d.stlpec, d.ucet FROM spolocne_ucty_dodane d ORDER BY d.riadok LOOP
+    IF NOT EXISTS (SELECT 1 FROM information_schema.columns c WHERE c.table_schema = 'ksz'
+                    AND c.table_name = 'spolocne_ucty' AND c.column_name = r.stlpec AND r.stlpec LIKE 'ucet\_%') THEN
+      RAISE EXCEPTION 'Dodané spoločné účty, riadok % (%): nie je stĺpec účtu tabuľky spoločných účtov !',
+        r.riadok, r.stlpec;
+    END IF;
+    IF EXISTS (SELECT 1 FROM spolocne_ucty_dodane o WHERE o.stlpec = r.stlpec AND o.riadok < r.riadok) THEN
+      RAISE EXCEPTION 'Dodané spoločné účty, riadok % (%): stĺpec je uvedený druhýkrát !', r.riadok, r.stlpec;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM ksz.subjekty s WHERE s.zlozka = 17 AND s.refer = r.ucet AND r.ucet !~ '\.') THEN
+      RAISE EXCEPTION 'Dodané spoločné účty, riadok % (%): účet "%" nie je analytický účet účtového rozvrhu !',
+        r.riadok, r.stlpec, r.ucet;
+    END IF;
+  END LOOP;
+END
+$$;
+
+INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_zvlpoh, ucet_dod, ucet_zvlzav, ucet_pospred, ucet_pripred,
+                               ucet_ces, ucet_vnuzuc, ucet_kurz_straty, ucet_kurz_zisky, ucet_pospred_dph,
+                               ucet_pripred_dph)
+SELECT coalesce(nullif(current_setting('kolmar.prvy_rok', true), '')::integer, extract(year FROM localtimestamp)::integer),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_odb'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_zvlpoh'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_dod'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_zvlzav'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_pospred'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_pripred'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_ces'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_vnuzuc'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_kurz_straty'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_kurz_zisky'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_pospred_dph'),
+       max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_pripred_dph')
+  FROM spolocne_ucty_dodane d JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = d.ucet;

@@ -65,3 +65,56 @@ WITH s AS (
   RETURNING cislo_subjektu
 )
 INSERT INTO ksz.cudzie_meny (cislo_subjektu, krajina, mnozstvo) SELECT cislo_subjektu, 'Európska únia', 1 FROM s;
+
+-- The delivered banks: the banks and branches of foreign banks of the Slovak
+-- payment system under their bank codes, with their BIC.
+CREATE TEMPORARY TABLE banky_dodane (
+  riadok integer GENERATED ALWAYS AS IDENTITY,
+  refer  text,
+  nazov  text,
+  swift  text
+) ON COMMIT DROP;
+INSERT INTO banky_dodane (refer, nazov, swift) VALUES
+  ('0200', 'Všeobecná úverová banka, a.s.', 'SUBASKBX'),
+  ('0900', 'Slovenská sporiteľňa, a.s.', 'GIBASKBX'),
+  ('1100', 'Tatra banka, a.s.', 'TATRSKBX'),
+  ('1111', 'UniCredit Bank Czech Republic and Slovakia, a.s.', 'UNCRSKBX'),
+  ('3000', 'Slovenská záručná a rozvojová banka, a.s.', 'SLZBSKBA'),
+  ('3100', 'Prima banka Slovensko, a.s. (bývalá Sberbank)', 'LUBASKBX'),
+  ('5200', 'OTP Banka Slovensko, a.s.', 'OTPVSKBX'),
+  ('5600', 'Prima banka Slovensko, a.s.', 'KOMASK2X'),
+  ('5900', 'Prvá stavebná sporiteľňa, a.s.', 'PRVASKBA'),
+  ('6500', '365.bank, a.s. (bývalá Poštová banka)', 'POBNSKBA'),
+  ('7300', 'ING Bank N.V., pobočka zahraničnej banky', 'INGBSKBX'),
+  ('7500', 'Československá obchodná banka, a.s.', 'CEKOSKBX'),
+  ('7930', 'Wüstenrot stavebná sporiteľňa, a.s.', 'WUSTSKBA'),
+  ('8050', 'Commerzbank AG, pobočka zahraničnej banky', 'COBASKBX'),
+  ('8100', 'Komerční banka, a.s., pobočka zahraničnej banky', 'KOMBSKBA'),
+  ('8120', 'BKS Bank AG, pobočka zahraničnej banky v SR', 'BFKKSKBB'),
+  ('8130', 'Citibank Europe plc, pobočka zahraničnej banky', 'CITISKBA'),
+  ('8160', 'Exportno-importná banka Slovenskej republiky', 'EXSKSKBX'),
+  ('8170', 'ČSOB stavebná sporiteľňa, a.s.', 'KBSPSKBX'),
+  ('8180', 'Štátna pokladnica', 'SPSRSKBA'),
+  ('8330', 'Fio banka, a.s., pobočka zahraničnej banky', 'FIOZSKBA'),
+  ('8360', 'mBank S.A., pobočka zahraničnej banky', 'BREXSKBX'),
+  ('8370', 'Oberbank AG, pobočka zahraničnej banky v SR', 'OBKLSKBA'),
+  ('8430', 'KDB Bank Europe Ltd., pobočka zahraničnej banky', 'KODBSKBX');
+-- A bank code is four digits; a BIC is four letters of the bank, SK and two
+-- characters of the place (eight in all, the branch left out).
+SELECT pg_temp.skontroluj_dodany_zoznam('Dodané peňažné ústavy', 'banky_dodane', '^[0-9]{4}$');
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT * FROM banky_dodane WHERE coalesce(swift, '') !~ '^[A-Z]{4}SK[A-Z0-9]{2}$' ORDER BY riadok LIMIT 1 LOOP
+    RAISE EXCEPTION 'Dodané peňažné ústavy, riadok % (%): BIC "%" nemá tvar slovenského BIC !', r.riadok, r.refer, r.swift;
+  END LOOP;
+END
+$$;
+WITH s AS (
+  INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
+  SELECT 10, refer, nazov, localtimestamp, localtimestamp FROM banky_dodane ORDER BY riadok
+  RETURNING cislo_subjektu, refer
+)
+INSERT INTO ksz.penazne_ustavy (cislo_subjektu, swift)
+SELECT s.cislo_subjektu, d.swift FROM s JOIN banky_dodane d ON d.refer = s.refer;

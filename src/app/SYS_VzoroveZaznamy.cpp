@@ -14,8 +14,6 @@
 namespace {
 
 // Classes and folders of the records written.
-constexpr int nTriedaDanUrad = 5, nZlozkaDanUrad = 5;
-constexpr int nTriedaKonsym = 6, nZlozkaKonsym = 6;
 constexpr int nTriedaSposUhr = 8, nZlozkaSposUhr = 8;
 constexpr int nTriedaTypfa = 9, nZlozkaTypfa = 9;
 constexpr int nTriedaTexty = 12, nZlozkaTextyPred = 12;
@@ -24,11 +22,11 @@ constexpr int nTriedaOkruh = 4, nZlozkaOkruh = 4;
 constexpr int nTriedaUtvar = 3, nZlozkaUtvar = 3;
 constexpr int nTriedaSkupina = 7, nZlozkaSkupina = 7;
 constexpr int nTriedaStroj = 18, nZlozkaStroj = 19;
-constexpr int nTriedaBanka = 10, nZlozkaBanka = 10;
+constexpr int nZlozkaBanka = 10;
 constexpr int nTriedaMena = 14, nZlozkaMena = 15;
 constexpr int nTriedaKurz = 15, nZlozkaKurz = 16;
 constexpr int nTriedaRozvrh = 16, nZlozkaRozvrh = 17;
-constexpr int nTriedaKodDPH = 27, nZlozkaKodDPH = 26;
+constexpr int nZlozkaKodDPH = 26;
 constexpr int nTriedaUcet = 20, nZlozkaUcet = 14;
 constexpr int nTriedaPokladna = 19, nZlozkaPokladna = 21;
 constexpr int nTriedaPartner = 11, nZlozkaPartner = 11;
@@ -55,7 +53,6 @@ bool TSYS_VzoroveZaznamy::Zapis() {
   try {
     Ciselniky();
     Ucty();
-    KodyDPH();
     PenazneUcty();
     Partneri();
     Kontacie();
@@ -85,6 +82,12 @@ int TSYS_VzoroveZaznamy::Najdi(int nZlozka, const QString& sRefer, const QString
                             "ORDER BY cislo_subjektu LIMIT 1"),
              {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("nazov"), sNazov}})
       .toInt();
+}
+
+int TSYS_VzoroveZaznamy::Dodany(int nZlozka, const QString& sRefer) {
+  if (const int n = Najdi(nZlozka, sRefer))
+    return n;
+  throw EKolmar(QStringLiteral("Dodaný záznam \"%1\" zložky %2 v databáze klienta chýba !").arg(sRefer).arg(nZlozka));
 }
 
 std::unique_ptr<TSYS_SubjektForm> TSYS_VzoroveZaznamy::Novy(int nTrieda, int nZlozka) {
@@ -132,11 +135,7 @@ int TSYS_VzoroveZaznamy::Zaznam(int nTrieda, int nZlozka, const QString& sRefer,
 }
 
 void TSYS_VzoroveZaznamy::Ciselniky() {
-  // The simple lists first: a new partner proposes the constant symbol 0308.
-  Zaznam(nTriedaDanUrad, nZlozkaDanUrad, QStringLiteral("601"), QStringLiteral("Daňový úrad Bratislava"),
-         {{"adresa", QStringLiteral("Ševčenkova 32")}, {"psc", QStringLiteral("85101")}, {"mesto", QStringLiteral("Bratislava")}});
-  Zaznam(nTriedaKonsym, nZlozkaKonsym, QStringLiteral("0008"), QStringLiteral("Platby za tovar"), {});
-  Zaznam(nTriedaKonsym, nZlozkaKonsym, QStringLiteral("0308"), QStringLiteral("Platby za služby"), {});
+  // The tax offices, constant symbols and banks are delivered; the partners' bank is one of them.
   Zaznam(nTriedaSposUhr, nZlozkaSposUhr, QStringLiteral("01"), QStringLiteral("Prevodným príkazom"), {});
   Zaznam(nTriedaSposUhr, nZlozkaSposUhr, QStringLiteral("02"), QStringLiteral("V hotovosti"), {});
   Zaznam(nTriedaTypfa, nZlozkaTypfa, QStringLiteral("0001"), QStringLiteral("Faktúra za služby"), {});
@@ -151,8 +150,7 @@ void TSYS_VzoroveZaznamy::Ciselniky() {
   nSkupinaOdb = Zaznam(nTriedaSkupina, nZlozkaSkupina, QStringLiteral("002"), QStringLiteral("Odberatelia"), {});
   Zaznam(nTriedaStroj, nZlozkaStroj, QStringLiteral("00001"), QStringLiteral("Osobný automobil Škoda Octavia"), {},
          {{"utvar", nUtvar}, {"okruh", nOkruh}});
-  nBanka = Zaznam(nTriedaBanka, nZlozkaBanka, QStringLiteral("0200"), QStringLiteral("Všeobecná úverová banka, a.s."),
-                  {{"swift", QStringLiteral("SUBASKBX")}});
+  nBanka = Dodany(nZlozkaBanka, QStringLiteral("0200"));
   nMena = Zaznam(nTriedaMena, nZlozkaMena, QStringLiteral("CZK"), QStringLiteral("Česká koruna"),
                  {{"krajina", QStringLiteral("Česká republika")}, {"mnozstvo", 1}});
   // The exchange list is numbered; its rate is found by its date and currency.
@@ -168,60 +166,25 @@ void TSYS_VzoroveZaznamy::Ciselniky() {
   }
 }
 
-// The analytic accounts of the postings: each takes its synthetic account's flags
-// as a typed number does.
+// The analytic accounts of the postings: the delivered ones, which the delivered VAT
+// codes and shared accounts name too, and the equity account of the firm's own,
+// which takes its synthetic account's flags as a typed number does.
 void TSYS_VzoroveZaznamy::Ucty() {
-  // Receivables and payables are kept per partner and pairing symbol.
-  const auto Ucet = [this](const char* sCislo, const char* sNazov, bool bSaldo = false) {
-    const QString sRefer = QString::fromLatin1(sCislo);
-    if (const int n = Najdi(nZlozkaRozvrh, sRefer))
-      return n;
+  const auto Ucet = [](const char* sCislo) { return Dodany(nZlozkaRozvrh, QString::fromLatin1(sCislo)); };
+  nPokladnica = Ucet("211001");
+  nBanka221 = Ucet("221001");
+  nOdberatelia = Ucet("311001");
+  nDodavatelia = Ucet("321001");
+  nMaterial = Ucet("501001");
+  nSluzby = Ucet("518001");
+  nTrzby = Ucet("602001");
+  nImanie = Najdi(nZlozkaRozvrh, QStringLiteral("411001"));
+  if (nImanie == 0) {
     auto p = Novy(nTriedaRozvrh, nZlozkaRozvrh);
-    p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(sRefer);
+    p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QStringLiteral("411001"));
     dynamic_cast<TCIS_RozvrhForm&>(*p).DBReferExit();
-    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QString::fromUtf8(sNazov));
-    if (bSaldo)
-      Nastav(p->Hlavicka, {{"p_partner", QStringLiteral("A")}, {"p_parznak", QStringLiteral("A")}});
-    return Uloz(*p, sRefer);
-  };
-  nPokladnica = Ucet("211001", "Pokladnica - hlavná pokladňa");
-  nBanka221 = Ucet("221001", "Bankový účet - VÚB");
-  nOdberatelia = Ucet("311001", "Odberatelia - tuzemsko", true);
-  nDodavatelia = Ucet("321001", "Dodávatelia - tuzemsko", true);
-  nDPHVstup = Ucet("343100", "DPH na vstupe");
-  nDPHVystup = Ucet("343200", "DPH na výstupe");
-  nImanie = Ucet("411001", "Základné imanie");
-  nMaterial = Ucet("501001", "Spotreba kancelárskeho materiálu");
-  nNajom = Ucet("518001", "Nájomné");
-  nTrzby = Ucet("602001", "Tržby z predaja služieb");
-}
-
-// The delivered basic-rate codes get the VAT accounts on their line in force in the
-// working year, the one part of a system code a user may change.
-void TSYS_VzoroveZaznamy::KodyDPH() {
-  for (const auto& [sKod, nUcet] : {std::pair{"001", nDPHVstup}, std::pair{"101", nDPHVystup}}) {
-    const int nKod = Najdi(nZlozkaKodDPH, QString::fromLatin1(sKod));
-    if (nKod == 0)
-      throw EKolmar(QStringLiteral("Kód DPH \"%1\" neexistuje !").arg(QString::fromLatin1(sKod)));
-    std::unique_ptr<TSYS_SubjektForm> p;
-    if (!CreateTriedaForm(nTriedaKodDPH, p) || !p->FRetrieve(nKod))
-      throw EAbort();
-    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
-    bool bZmena = false;
-    for (f.Polozka.First(); !f.Polozka.Eof(); f.Polozka.Next()) {
-      const QDate dOd = f.Polozka.FieldByName(QStringLiteral("platnost_od")).AsDate();
-      const TSYS_Field& po = f.Polozka.FieldByName(QStringLiteral("platnost_do"));
-      const QDate dDen = Datum(1, 1);
-      if (dOd > dDen || (!po.IsNull() && po.AsDate() < dDen) ||
-          f.Polozka.FieldByName(QStringLiteral("ucet")).AsInteger() > 0)
-        continue;
-      f.Polozka.Edit();
-      Vyber(f, f.Polozka, {{"ucet", nUcet}});
-      bZmena = true;
-      break;
-    }
-    if (bZmena)
-      Uloz(f, QStringLiteral("Kód DPH ") + QString::fromLatin1(sKod));
+    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Základné imanie"));
+    nImanie = Uloz(*p, QStringLiteral("411001"));
   }
 }
 
@@ -325,7 +288,7 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
       Doklad("Poradenské služby - Horizont, január", Datum(1, 20),
              {{"1200.00", nOdberatelia, nTrzby, nOdberatel, 0, 2}}),
       Doklad("Nájomné kancelárie za január", Datum(1, 31),
-             {{"400.00", nNajom, nDodavatelia, 0, nPrenajimatel, 1}}),
+             {{"400.00", nSluzby, nDodavatelia, 0, nPrenajimatel, 1}}),
       Doklad("Úhrada nájomného za január", Datum(2, 10),
              {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0, 1}}),
   };

@@ -10,12 +10,14 @@ class TSYS_DataSet;
 class TSYS_SubjektForm;
 
 // The records of the sample client firm, so that each module shows a few real ones:
-// code lists (activity, unit, partner groups, a machine, a bank, a foreign currency
-// with its rate, the analytic accounts the postings use, the VAT codes' accounts,
-// posting templates, a bank account and a cash desk), partners with valid Slovak
-// numbers, a VAT identification, internal documents and an input and an output VAT
-// document posted by the posting run, the ledger's take-over of the journal and an
-// advance of the opening state.
+// code lists (activity, unit, partner groups, a machine, a foreign currency with its
+// rate, the equity account, posting templates, a bank account and a cash desk),
+// partners with valid Slovak numbers, a VAT identification, internal documents and
+// an input and an output VAT document posted by the posting run, the ledger's
+// take-over of the journal and an advance of the opening state. What every new
+// client is delivered with (the analytic accounts, the VAT codes with their
+// accounts, the constant symbols, the banks, the tax offices) the sample uses as it
+// is and does not add.
 //
 // Everything is written through the modules' own record forms without a window, as
 // a user's save with its checks and side effects, in the working year of the open
@@ -41,7 +43,6 @@ private:
 
   void Ciselniky();
   void Ucty();
-  void KodyDPH();
   void PenazneUcty();
   void Partneri();
   void Kontacie();
@@ -55,6 +56,8 @@ private:
   // text sNazov) in any year, so that a later working year gets no second set; 0
   // when there is none.
   static int Najdi(int nZlozka, const QString& sRefer, const QString& sNazov = QString());
+  // A delivered record of folder nZlozka by its code; raises when it is missing.
+  static int Dodany(int nZlozka, const QString& sRefer);
   // A new record of class nTrieda in folder nZlozka with these fields and lookup
   // picks (and lines, for a class with lines), saved; the record found by its code
   // when it exists.
@@ -76,8 +79,8 @@ private:
 
   int nRok = 0;
   int nOkruh = 0, nUtvar = 0, nBanka = 0, nMena = 0, nSkupinaDod = 0, nSkupinaOdb = 0;
-  int nPokladnica = 0, nBanka221 = 0, nOdberatelia = 0, nDodavatelia = 0, nDPHVstup = 0, nDPHVystup = 0;
-  int nImanie = 0, nMaterial = 0, nNajom = 0, nTrzby = 0;
+  int nPokladnica = 0, nBanka221 = 0, nOdberatelia = 0, nDodavatelia = 0;
+  int nImanie = 0, nMaterial = 0, nSluzby = 0, nTrzby = 0;
   int nPrenajimatel = 0, nDodavatel = 0, nOdberatel = 0;
   int nKontDod = 0, nKontOdb = 0;
 };

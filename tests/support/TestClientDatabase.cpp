@@ -16,6 +16,21 @@ QString UniqueName(const QString& sPrefix) { return sPrefix + QUuid::createUuid(
 
 QString TTestClientDatabase::LibraryFolder() { return ProgramDir(); }
 
+QStringList TTestClientDatabase::CreateScripts(const QString& sSkript, const QString& sFrom, const QString& sTo) {
+  TSYS_SqlLibrary library(LibraryFolder());
+  library.Load();
+  QStringList a;
+  for (const QString& sScript : library.CreateScripts()) {
+    QString sText = library.Script(sScript);
+    if (sScript.startsWith(sSkript)) {
+      EXPECT_TRUE(sText.contains(sFrom)) << sFrom.toStdString();
+      sText.replace(sFrom, sTo);
+    }
+    a.append(sText);
+  }
+  return a;
+}
+
 TTestClientDatabase::TTestClientDatabase() : TTestClientDatabase(QDate::currentDate().year()) {}
 
 TTestClientDatabase::TTestClientDatabase(int nPrvyRok)

@@ -2,6 +2,8 @@
 #include "support/TestServer.h"
 #include "system/data/SYS_Connection.h"
 
+#include <QStringList>
+
 // A client database made by the program's own creation routines (every creation
 // script of libkolmarsql.so), fresh for one test and dropped afterwards.
 class TTestClientDatabase {
@@ -21,6 +23,10 @@ public:
   void Connect(TSYS_Connection& c, const QString& sRole = QStringLiteral("app")) const;
   // The folder that holds libkolmarsql.so in the build: its program folder.
   static QString LibraryFolder();
+  // Every creation script of the library in its order, the one whose name begins
+  // with sSkript ("110_") with the text sFrom replaced by sTo (a failure when the
+  // text is not there), for a test of a faulty delivered row.
+  static QStringList CreateScripts(const QString& sSkript, const QString& sFrom, const QString& sTo);
 
 private:
   TTestServer server;

@@ -27,7 +27,9 @@ protected:
                   .arg(QString::fromLatin1(sKrok)));
     nOdb = Ucet(QStringLiteral("311..."));
     nDod = Ucet(QStringLiteral("321..."));
-    s.AsOwner(QStringLiteral("INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_dod) VALUES (2026, %1, %2)")
+    // The fixture's own shared accounts in place of the delivered ones.
+    s.AsOwner(QStringLiteral("DELETE FROM ksz.spolocne_ucty; "
+                             "INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_dod) VALUES (2026, %1, %2)")
                   .arg(nOdb)
                   .arg(nDod));
   }

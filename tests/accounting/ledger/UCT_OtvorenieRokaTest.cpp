@@ -35,6 +35,8 @@ protected:
         "INSERT INTO ksz.firma (rok, firma_nazov, ico, dic, icdph, typ_organizacie, fo_priezvisko, fo_meno, ulica, "
         "  cislo, psc, obec) VALUES (2025, 'Alfa s.r.o.', '12345678', '2020123456', 'SK2020123456', 'PO', '', '', "
         "  'Hlavná', '12', '81101', 'Bratislava');"
+        // The client's first year is 2025 here: it has the shared accounts, 2026 none yet.
+        "DELETE FROM ksz.spolocne_ucty;"
         "INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_zvlpoh, ucet_dod, ucet_zvlzav, ucet_pospred, ucet_pripred, "
         "  ucet_ces, ucet_vnuzuc, ucet_kurz_straty, ucet_kurz_zisky, utvar_kurz, okruh_kurz, kont_samo, "
         "  ucet_pospred_dph, ucet_pripred_dph, kont_zaokr) "

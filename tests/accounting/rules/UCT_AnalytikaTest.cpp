@@ -126,20 +126,20 @@ void NastavSynteticky(TClientSession& s) {
 TEST(UCT_Analytika, AnalyticAccountIsFoundOrCreatedUnderItsSyntheticAccount) {
   TClientSession s;
   NastavSynteticky(s);
-  const int nExistujuci = Ucet(s, QStringLiteral("321001"), {});
+  const int nExistujuci = Ucet(s, QStringLiteral("321901"), {});
   const int nPocet = PocetUctov(s);
 
-  EXPECT_EQ(GetAnalytickyUcet(QStringLiteral("321001"), QStringLiteral("Iný názov")), nExistujuci);
-  EXPECT_EQ(Riadok(s, QStringLiteral("321001")).at(aZoSyntetickeho.size() + 1), QStringLiteral("Účet"))
+  EXPECT_EQ(GetAnalytickyUcet(QStringLiteral("321901"), QStringLiteral("Iný názov")), nExistujuci);
+  EXPECT_EQ(Riadok(s, QStringLiteral("321901")).at(aZoSyntetickeho.size() + 1), QStringLiteral("Účet"))
       << "an existing account keeps its name";
 
   const TCreatedWidgets created;
-  const int nNovy = GetAnalytickyUcet(QStringLiteral("321002"), QStringLiteral("Zdravotné poistenie - 25"));
+  const int nNovy = GetAnalytickyUcet(QStringLiteral("321902"), QStringLiteral("Zdravotné poistenie - 25"));
   ASSERT_GT(nNovy, 0) << s.Messages().toStdString();
   EXPECT_EQ(created.Count(), 0);
   EXPECT_EQ(PocetUctov(s), nPocet + 1);
   const QStringList aSynteticky = Riadok(s, QStringLiteral("321..."));
-  const QStringList aNovy = Riadok(s, QStringLiteral("321002"));
+  const QStringList aNovy = Riadok(s, QStringLiteral("321902"));
   ASSERT_EQ(aNovy.size(), aZoSyntetickeho.size() + 4);
   for (int i = 0; i < aZoSyntetickeho.size(); ++i)
     EXPECT_EQ(aNovy[i], aSynteticky[i]) << aZoSyntetickeho[i].toStdString();
@@ -148,7 +148,7 @@ TEST(UCT_Analytika, AnalyticAccountIsFoundOrCreatedUnderItsSyntheticAccount) {
                          QStringLiteral("2026")}));
   EXPECT_EQ(aSynteticky.at(aZoSyntetickeho.size()), QStringLiteral("A")) << "the synthetic account is protected";
 
-  EXPECT_EQ(GetAnalytickyUcet(QStringLiteral("321002"), QStringLiteral("Zdravotné poistenie - 25")), nNovy);
+  EXPECT_EQ(GetAnalytickyUcet(QStringLiteral("321902"), QStringLiteral("Zdravotné poistenie - 25")), nNovy);
   EXPECT_EQ(PocetUctov(s), nPocet + 1);
   EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << s.Messages().toStdString();
 }

@@ -13,6 +13,7 @@ protected:
   UCT_Predvolby() {
     s.AsOwner(QStringLiteral(
         "INSERT INTO ksz.zlozky (cislo_zlozky, nazov) VALUES (9101, 'Záznamy testu');"
+        "DELETE FROM ksz.spolocne_ucty;"
         "INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_zvlpoh, ucet_dod, ucet_zvlzav, ucet_pospred, ucet_pripred, "
         "  ucet_ces, ucet_vnuzuc, ucet_kurz_straty, ucet_kurz_zisky, utvar_kurz, okruh_kurz, kont_samo, "
         "  ucet_pospred_dph, ucet_pripred_dph, kont_zaokr) "

@@ -81,6 +81,8 @@ struct TRiadkyFixture : TPostingFixture {
     nS01 = Zaznam(19, QStringLiteral("S01"));
     nS02 = Zaznam(19, QStringLiteral("S02"));
     nP01 = Zaznam(11, QStringLiteral("P01"));
+    // The fixture's own shared accounts in place of the delivered ones.
+    session.owner.Exec(QStringLiteral("DELETE FROM ksz.spolocne_ucty"));
     session.owner.Exec(
         QStringLiteral("INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_dod, ucet_pospred, ucet_pripred, ucet_ces, "
                        "ucet_kurz_zisky, ucet_kurz_straty, utvar_kurz, okruh_kurz) "

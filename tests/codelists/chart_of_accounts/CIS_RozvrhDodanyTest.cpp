@@ -330,18 +330,7 @@ QString Refer(const char* sCislo) { return QString::fromLatin1(sCislo).leftJusti
 
 // Every creation script, the chart's with one text replaced.
 QStringList Scripts(const QString& sFrom, const QString& sTo) {
-  TSYS_SqlLibrary library(TTestClientDatabase::LibraryFolder());
-  library.Load();
-  QStringList a;
-  for (const QString& sScript : library.CreateScripts()) {
-    QString sText = library.Script(sScript);
-    if (sScript.startsWith(QStringLiteral("110_"))) {
-      EXPECT_TRUE(sText.contains(sFrom)) << sFrom.toStdString();
-      sText.replace(sFrom, sTo);
-    }
-    a.append(sText);
-  }
-  return a;
+  return TTestClientDatabase::CreateScripts(QStringLiteral("110_"), sFrom, sTo);
 }
 
 const QString sChartRows = QStringLiteral(
@@ -407,7 +396,8 @@ TEST(CIS_RozvrhDodany, FlagsABookkeeperReliesOn) {
             QStringLiteral("A"));
 }
 
-// The delivered accounts are protected and valid from the client's first year.
+// The delivered chart is protected and valid from the client's first year; the
+// delivered analytic accounts are the firm's to rename.
 TEST(CIS_RozvrhDodany, ValidFromTheFirstYear) {
   TTestClientDatabase db(2024);
   TSYS_Connection c(QStringLiteral("owner"));
@@ -416,7 +406,11 @@ TEST(CIS_RozvrhDodany, ValidFromTheFirstYear) {
                      QStringLiteral(") x"))
                 .toString(),
             QStringLiteral("2024A"));
-  EXPECT_EQ(c.Value(QStringLiteral("SELECT count(*) FROM ksz.uctovny_rozvrh WHERE ochrana <> 'A'")).toInt(), 0);
+  EXPECT_EQ(c.Value(QStringLiteral("SELECT string_agg(DISTINCT s.refer ~ '^[0-9]{6}$' || r.ochrana || r.platnost_od, ',') "
+                                   "FROM ksz.uctovny_rozvrh r JOIN ksz.subjekty s ON s.cislo_subjektu = r.cislo_subjektu "
+                                   "WHERE r.ochrana <> 'A'"))
+                .toString(),
+            QStringLiteral("trueN2024"));
 }
 
 // A fault in the delivered rows stops the creation with the row it names, and

@@ -97,11 +97,14 @@ TEST_F(CIS_JednoducheZoznamy, EveryListIsDeliveredAndKeepsItsEntries) {
     pPrehlad->nZlozkaG = z.nZlozka;
     pPrehlad->nTriedaG = z.nTrieda;
     ASSERT_TRUE(pPrehlad->FRetrieve(QString(), false)) << t.Messages().toStdString();
-    ASSERT_EQ(pPrehlad->Hlavicka.RecordCount(), 1);
-    EXPECT_EQ(pPrehlad->Hlavicka.FieldByName(QStringLiteral("refer")).AsString(), QStringLiteral("Z%1").arg(z.nZlozka));
+    // Beside the entries a new client is delivered with (tax offices, constant symbols).
+    EXPECT_TRUE(pPrehlad->Hlavicka.Locate(QStringLiteral("refer"), QStringLiteral("Z%1").arg(z.nZlozka)));
 
     ASSERT_TRUE(DeleteSubjekt(nCislo)) << t.Messages().toStdString();
-    EXPECT_EQ(Owner(QStringLiteral("SELECT count(*) FROM %1").arg(S(z.sTabulka))).toInt(), 0);
+    EXPECT_EQ(Owner(QStringLiteral("SELECT count(*) FROM %1 WHERE cislo_subjektu = :c").arg(S(z.sTabulka)),
+                    {{QStringLiteral("c"), nCislo}})
+                  .toInt(),
+              0);
   }
 }
 

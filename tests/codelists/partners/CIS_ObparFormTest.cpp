@@ -3,6 +3,7 @@
 #include "codelists/partneri/CIS_ObparForm.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "support/OverviewWindow.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -25,17 +26,18 @@ QString Pole(const TSYS_SubjektForm& f, const char* s) { return f.Hlavicka.Field
 
 } // namespace
 
-// A new partner takes the payment defaults and the constant symbol 0308 when the
-// list has it, and starts with both pairs unchecked.
+// A new partner takes the payment defaults and the delivered constant symbol 0308,
+// with no list typed first (none when the firm has deleted it), and starts with
+// both pairs unchecked.
 TEST(CIS_ObparForm, NewPartnerDefaults) {
-  for (const bool bSymbol : {false, true}) {
+  for (const bool bSymbol : {true, false}) {
     SCOPED_TRACE(bSymbol);
     TPartnerClient c;
-    int nKS = 0;
-    if (bSymbol) {
-      ASSERT_GT(c.t.NovyZaznam(6, 6, {{QStringLiteral("refer"), QStringLiteral("0008")}, {QStringLiteral("nazov"), QStringLiteral("Iný")}}), 0);
-      nKS = c.t.NovyZaznam(6, 6, {{QStringLiteral("refer"), QStringLiteral("0308")}, {QStringLiteral("nazov"), QStringLiteral("Platby")}});
-      ASSERT_GT(nKS, 0);
+    int nKS = GetCisloSubjektu(QStringLiteral("0308"), 6);
+    ASSERT_GT(nKS, 0);
+    if (!bSymbol) {
+      c.t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 6 AND refer = '0308'"));
+      nKS = 0;
     }
     std::unique_ptr<TSYS_SubjektForm> p;
     ASSERT_TRUE(CreateTriedaForm(11, p));
@@ -249,13 +251,9 @@ TEST(CIS_ObparOkno, FormAndOverviewPictures) {
 // failing its check refuses the save.
 TEST(CIS_ObparForm, BankDataAndIban) {
   TPartnerClient c;
-  c.t.AsOwner(QStringLiteral(
-      "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat, jednoznacna_referencia) "
-      "VALUES (10, 'Peňažné ústavy', 10, 'A', 'N', 'A') ON CONFLICT DO NOTHING;"
-      "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
-      "VALUES (10, 2026, '0200', 'Všeobecná úverová banka', localtimestamp, localtimestamp, 0, 0) RETURNING cislo_subjektu) "
-      "INSERT INTO ksz.penazne_ustavy (cislo_subjektu, swift) SELECT cislo_subjektu, 'SUBASKBX' FROM s"));
-  const int nBanka = c.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10")).toInt();
+  // The delivered bank 0200.
+  const int nBanka = c.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10 AND refer = '0200'")).toInt();
+  ASSERT_GT(nBanka, 0);
   struct TPripad {
     const char *sUcet, *sIban;
     const char* sUlozeny; // the IBAN saved; null: refused

@@ -29,7 +29,7 @@ TEST(CIS_KodyDPHDelivered, CodeValidOnADateHasTheLegalRate) {
       {"1", {2003, 12, 31}, -1}, {"1", {2004, 1, 1}, 19},   {"1", {2010, 12, 31}, 19}, {"1", {2011, 1, 1}, 20},
       {"1", {2024, 12, 31}, 20}, {"1", {2025, 1, 1}, 23},   {"1", {2030, 6, 15}, 23},  {"2", {2006, 12, 31}, -1},
       {"2", {2007, 1, 1}, 10},   {"2", {2022, 6, 30}, 10},  {"2", {2024, 12, 31}, 10}, {"2", {2025, 1, 1}, 19},
-      {"3", {2022, 12, 31}, -1}, {"3", {2023, 1, 1}, 5},    {"3", {2024, 7, 1}, 5},    {"3", {2025, 3, 1}, 5},
+      {"3", {2015, 12, 31}, -1}, {"3", {2016, 1, 1}, 5},    {"3", {2024, 7, 1}, 5},    {"3", {2025, 3, 1}, 5},
   };
   for (const char* sStrana : {"0", "1"}) // "00x" input, "10x" output
     for (const auto& c : aCases) {
@@ -39,15 +39,18 @@ TEST(CIS_KodyDPHDelivered, CodeValidOnADateHasTheLegalRate) {
     }
 }
 
-// The delivered codes are system codes of their side; their lines never overlap, so
-// a date never has two rates, and each line names its rate.
+// The delivered codes are system codes of their side (input codes from 001, output
+// codes from 101); their lines never overlap, so a date never has two rates, and
+// each line names its rate.
 TEST(CIS_KodyDPHDelivered, SystemCodesOfBothSidesWithoutOverlappingLines) {
   TVatCodesClient t;
   EXPECT_EQ(t.Owner(QStringLiteral("SELECT string_agg(s.refer || ':' || h.strana || ':' || h.systemovy, ',' ORDER BY s.refer) "
                                    "FROM ksz.kody_dph_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
                                    "WHERE s.zlozka = 26"))
                 .toString(),
-            QStringLiteral("001:VST:A,002:VST:A,003:VST:A,101:VYS:A,102:VYS:A,103:VYS:A"));
+            QStringLiteral("001:VST:A,002:VST:A,003:VST:A,005:VST:A,006:VST:A,007:VST:A,008:VST:A,010:VST:A,"
+                           "011:VST:A,101:VYS:A,102:VYS:A,103:VYS:A,106:VYS:A,107:VYS:A,108:VYS:A,110:VYS:A,"
+                           "111:VYS:A,112:VYS:A,113:VYS:A,114:VYS:A,115:VYS:A"));
   EXPECT_EQ(t.Owner(QStringLiteral("SELECT count(*) FROM ksz.kody_dph_polozka a JOIN ksz.kody_dph_polozka b "
                                    "ON a.cislo_subjektu = b.cislo_subjektu AND a.cislo_objektu < b.cislo_objektu "
                                    "WHERE daterange(a.platnost_od, a.platnost_do, '[]') && daterange(b.platnost_od, b.platnost_do, '[]')"))

@@ -77,6 +77,8 @@ TEST(CIS_KodyDPHForm, PredefinedCodeIsUniquePerSide) {
                                 ? QStringLiteral("Preddefinovaný kód samozdanenia pre túto stranu už existuje !")
                                 : QStringLiteral("Preddefinovaný kód tuzemského samozdanenia pre túto stranu už existuje !");
     TVatCodesClient t;
+    // Without the delivered codes' proposals: the test's codes are the first of each side.
+    t.Owner(QStringLiteral("UPDATE ksz.kody_dph_hlavicka SET preddef = 'N', preddef_tuz = 'N' RETURNING 1"));
     TKodyDPHForm f;
     const auto ulozKod = [&](const char* sRefer, const char* sStrana) {
       if (!NovyKod(f, QString::fromLatin1(sRefer), QString::fromLatin1(sStrana)))
@@ -197,8 +199,11 @@ TEST(CIS_KodyDPHForm, SystemCodeKeepsItsLinesAndOpensOnlyTheAccount) {
   f.Polozka.Edit();
   SetField(f.Polozka, "ucet", t.nUcet);
   ASSERT_TRUE(f.FUpdate(true)) << t.LastMessage().toStdString();
-  EXPECT_EQ(t.Lines(nKod), QString(sLines).replace(QStringLiteral("2025-01-01..:23:0"),
+  // The delivered line of 2025 held its VAT account; the new one replaces it.
+  const QString sDodany = t.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '343200'")).toString();
+  EXPECT_EQ(t.Lines(nKod), QString(sLines).replace(QStringLiteral("2025-01-01..:23:") + sDodany,
                                                    QStringLiteral("2025-01-01..:23:") + QString::number(t.nUcet)));
+  EXPECT_NE(t.Lines(nKod), sLines);
   // A system code's digits are no user code's letter: its code passes the check.
   EXPECT_TRUE(f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString().front().isDigit());
 }
@@ -289,6 +294,8 @@ TEST(CIS_KodyDPHForm, BadCodesTyped) {
 // The overview lists the codes by code, the side as its text and the flags as words.
 TEST(CIS_KodyDPHForm, OverviewListsCodesByCode) {
   TVatCodesClient t;
+  // The test's code is the side's proposed one, in place of the delivered.
+  t.Owner(QStringLiteral("UPDATE ksz.kody_dph_hlavicka SET preddef = 'N', preddef_tuz = 'N' RETURNING 1"));
   TKodyDPHForm f;
   ASSERT_TRUE(NovyKod(f, QStringLiteral("Z9"), QStringLiteral("VST")));
   SetField(f.Hlavicka, "preddef", QStringLiteral("A"));
@@ -304,6 +311,11 @@ TEST(CIS_KodyDPHForm, OverviewListsCodesByCode) {
                  GetField(p->Hlavicka, "preddef") + QLatin1Char(':') + GetField(p->Hlavicka, "systemovy");
   EXPECT_EQ(aRows.join(QLatin1Char(',')),
             QStringLiteral("001:DPH na vstupe:Nie:A,002:DPH na vstupe:Nie:A,003:DPH na vstupe:Nie:A,"
+                           "005:DPH na vstupe:Nie:A,006:DPH na vstupe:Nie:A,007:DPH na vstupe:Nie:A,"
+                           "008:DPH na vstupe:Nie:A,010:DPH na vstupe:Nie:A,011:DPH na vstupe:Nie:A,"
                            "101:DPH na výstupe:Nie:A,102:DPH na výstupe:Nie:A,103:DPH na výstupe:Nie:A,"
+                           "106:DPH na výstupe:Nie:A,107:DPH na výstupe:Nie:A,108:DPH na výstupe:Nie:A,"
+                           "110:DPH na výstupe:Nie:A,111:DPH na výstupe:Nie:A,112:DPH na výstupe:Nie:A,"
+                           "113:DPH na výstupe:Nie:A,114:DPH na výstupe:Nie:A,115:DPH na výstupe:Nie:A,"
                            "Z9:DPH na vstupe:Ano:N"));
 }

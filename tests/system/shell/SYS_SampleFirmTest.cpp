@@ -214,9 +214,9 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
     int nZlozka;
     const char* sCo;
     int nPocet;
-  } aZlozky[] = {{3, "útvary", 1},           {4, "okruhy činnosti", 1},    {5, "daňové úrady", 1},
-                 {6, "konštantné symboly", 2}, {7, "skupiny partnerov", 2},  {8, "spôsoby úhrady", 2},
-                 {10, "peňažné ústavy", 1},    {11, "partneri", 3},          {14, "bankové účty", 1},
+  } aZlozky[] = {{3, "útvary", 1},           {4, "okruhy činnosti", 1},    {5, "daňové úrady", 9},
+                 {6, "konštantné symboly", 20}, {7, "skupiny partnerov", 2},  {8, "spôsoby úhrady", 2},
+                 {10, "peňažné ústavy", 24},    {11, "partneri", 3},          {14, "bankové účty", 1},
                  {16, "kurzový lístok", 1},    {18, "kontácie", 2},          {19, "stroje", 1},
                  {21, "pokladne", 1},          {29, "zálohy", 1},            {40, "vstupné daňové doklady", 1},
                  {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
@@ -225,9 +225,23 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
         << z.sCo;
-  // Analytic accounts beside the delivered chart, which has only dotted ones.
+  // The analytic accounts: the 25 delivered with the client and the sample's own
+  // equity account; the documents post on the delivered ones under their names.
   EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 17 AND refer NOT LIKE '%.'")).toInt(),
-            10);
+            26);
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT DISTINCT s.refer, s.nazov FROM ksz.dennik d JOIN ksz.subjekty s ON s.cislo_subjektu IN "
+                "(d.md_ucet, d.dal_ucet) ORDER BY 1")),
+            QStringList({QStringLiteral("211001|Pokladnica"), QStringLiteral("221001|Bankový účet"),
+                         QStringLiteral("311001|Odberatelia"), QStringLiteral("321001|Dodávatelia"),
+                         QStringLiteral("343100|DPH na vstupe"), QStringLiteral("343200|DPH na výstupe"),
+                         QStringLiteral("411001|Základné imanie"), QStringLiteral("501001|Spotreba materiálu"),
+                         QStringLiteral("518001|Ostatné služby"), QStringLiteral("602001|Tržby z predaja služieb")}));
+  // The bank of its bank account and partner is the delivered one.
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT string_agg(DISTINCT s.refer || ' ' || b.swift, ',') FROM ksz.bankove_ucty u "
+                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = u.kod_banky JOIN ksz.penazne_ustavy b ON "
+                                   "b.cislo_subjektu = u.kod_banky")),
+            QStringLiteral("0200 SUBASKBX"));
 
   // Every partner has an address and numbers a Slovak VAT payer has.
   const QStringList aPartneri = db.Rows(QStringLiteral(

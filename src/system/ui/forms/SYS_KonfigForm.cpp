@@ -34,9 +34,11 @@ QToolButton* ToolButton(QWidget* pParent, const char* sName, QStyle::StandardPix
 
 } // namespace
 
-TSYS_KonfigForm::TSYS_KonfigForm(QWidget* pParent)
-    : TSYS_BaseForm(pParent) {
-  zaznam.pPohlad = this;
+TSYS_KonfigForm::TSYS_KonfigForm(QWidget* pParent) : TSYS_KonfigForm(std::make_unique<TSYS_RokZaznam>(), pParent) {}
+
+TSYS_KonfigForm::TSYS_KonfigForm(std::unique_ptr<TSYS_RokZaznam> pRokZaznam, QWidget* pParent)
+    : TSYS_BaseForm(pParent), pZaznam(std::move(pRokZaznam)) {
+  pZaznam->pPohlad = this;
   setWindowTitle(QStringLiteral("Konfig form"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   resize(631, 354);
@@ -84,7 +86,7 @@ TSYS_KonfigForm::~TSYS_KonfigForm() {
 }
 
 void TSYS_KonfigForm::FormCreate() {
-  zaznam.Vytvor();
+  pZaznam->Vytvor();
   TSYS_BaseForm::FormCreate();
   TSYS_FormLayout::KeepToTop(Panel);
   if (!lblStav) {
@@ -95,6 +97,14 @@ void TSYS_KonfigForm::FormCreate() {
   }
   lblStav->clear();
   sCanEditMessage.clear();
+}
+
+bool TSYS_KonfigForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_BaseForm::BeforeCiselnik(sField))
+    return false;
+  for (const TSYS_ZaznamPopis::TFilter& f : pZaznam->Popis.Filtre(sField))
+    AddFilterCiselnik(f.sFilter, f.params);
+  return true;
 }
 
 int TSYS_KonfigForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
@@ -112,14 +122,14 @@ int TSYS_KonfigForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
   }
 }
 
-bool TSYS_KonfigForm::FRetrieve(int npRok) { return zaznam.FRetrieve(npRok); }
+bool TSYS_KonfigForm::FRetrieve(int npRok) { return pZaznam->FRetrieve(npRok); }
 
-bool TSYS_KonfigForm::FUpdate(bool bKontrola) { return zaznam.FUpdate(bKontrola); }
+bool TSYS_KonfigForm::FUpdate(bool bKontrola) { return pZaznam->FUpdate(bKontrola); }
 
 bool TSYS_KonfigForm::FCancel(bool bOtazka) {
   if (bOtazka && SYS_Prompter().Question(QStringLiteral("Skutočne chcete zrušiť zmeny ?")) != TAnswer::Yes)
     return false;
-  zaznam.FCancel();
+  pZaznam->FCancel();
   return true;
 }
 

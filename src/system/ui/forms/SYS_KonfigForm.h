@@ -4,6 +4,8 @@
 #include "system/data/SYS_ZaznamPohlad.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
+#include <memory>
+
 class QLabel;
 class QStatusBar;
 class QToolButton;
@@ -14,22 +16,26 @@ class QToolButton;
 //
 // The row is a TSYS_RokZaznam, which loads and saves it: a descendant describes
 // the row in Zaznam().Popis (or writes Hlavicka's statements as TSYS_RokZaznam
-// says), lays out its editors on Panel and calls FormCreate. It registers with
-// KOLMAR_REGISTER_CLASS(TSYS_KonfigForm, <class>).
+// says), lays out its editors on Panel and calls FormCreate. A row with checks of
+// its own, which hold wherever the row is saved, has a record class of its own
+// that the card hands to the base. The description's pick conditions of a lookup
+// apply to its pick list. It registers with KOLMAR_REGISTER_CLASS(TSYS_KonfigForm,
+// <class>).
 class TSYS_KonfigForm : public TSYS_BaseForm, public TSYS_ZaznamPohlad {
   Q_OBJECT
 public:
   explicit TSYS_KonfigForm(QWidget* pParent = nullptr);
+  explicit TSYS_KonfigForm(std::unique_ptr<TSYS_RokZaznam> pRokZaznam, QWidget* pParent = nullptr);
   ~TSYS_KonfigForm() override;
 
 private:
-  TSYS_RokZaznam zaznam; // ahead of the names below, which stand for its parts
+  std::unique_ptr<TSYS_RokZaznam> pZaznam; // ahead of the names below, which stand for its parts
 
 public:
-  TSYS_RokZaznam& Zaznam() { return zaznam; }
-  TSYS_DataSet& Hlavicka = zaznam.Hlavicka;
-  qint64& nTS = zaznam.nTS;
-  int& nRok = zaznam.nRok;
+  TSYS_RokZaznam& Zaznam() { return *pZaznam; }
+  TSYS_DataSet& Hlavicka = pZaznam->Hlavicka;
+  qint64& nTS = pZaznam->nTS;
+  int& nRok = pZaznam->nRok;
   QString sCanEditMessage;
 
   QWidget* MainPanel = nullptr;
@@ -39,6 +45,8 @@ public:
   QLabel* lblStav = nullptr;
 
   void FormCreate() override;
+  // The description's conditions of the lookup sField join the base's.
+  bool BeforeCiselnik(const QString& sField) override;
   // The relation of the card's lookup field sField: <table>.<sField> in ksz.vztahy; 0 when none.
   int FGetCisloVztahu(const QString& sField, bool bPolozka) override;
 
@@ -62,7 +70,7 @@ public:
   virtual bool FCancel(bool bOtazka);
 
   // The table of the row: the text after "FROM " on the statement's last FROM line.
-  QString TableName() const { return zaznam.TableName(); }
+  QString TableName() const { return pZaznam->TableName(); }
 
   void btnPostClick();
   void btnCancelClick();
