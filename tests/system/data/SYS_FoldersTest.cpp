@@ -62,7 +62,7 @@ TEST(SYS_Folders, DeleteOnlyWhenEmpty) {
                                         std::pair{"strom", "zlozka"}, std::pair{"vztahy_zlozky", "cislo_zlozky"}})
     EXPECT_NE(t.Rows(sTable, sColumn, nZlozka), QStringLiteral("0")) << sTable;
 
-  t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty"));
+  t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = %1").arg(nZlozka));
   EXPECT_TRUE(DeleteZlozka(nZlozka));
   for (const auto& [sTable, sColumn] : {std::pair{"zlozky", "cislo_zlozky"}, std::pair{"oblubene", "cislo_zlozky"},
                                         std::pair{"strom", "zlozka"}, std::pair{"vztahy_zlozky", "cislo_zlozky"}})

@@ -36,8 +36,10 @@ TEST(SYS_Navigation, RecentItemsFallIntoDayGroups) {
       {"2026-02-02 08:00:00", "Mesiac"},  {"2026-02-01 23:59:59", "Staršie"}, {"2024-12-31 10:00:00", "Staršie"},
       {"2026-03-15 00:00:00", ""},
   };
-  // The test's folders replace the delivered folders of those numbers.
-  QString sSeed = QStringLiteral("DELETE FROM ksz.zlozky WHERE cislo_zlozky BETWEEN 1 AND %1;").arg(std::size(aCases));
+  // The test's folders replace the delivered folders of those numbers and their records.
+  QString sSeed = QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka BETWEEN 1 AND %1;"
+                                 "DELETE FROM ksz.zlozky WHERE cislo_zlozky BETWEEN 1 AND %1;")
+                      .arg(std::size(aCases));
   for (int i = 0; i < int(std::size(aCases)); ++i)
     sSeed += QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov) VALUES (%1, 'Z%1');"
                             "INSERT INTO ksz.nedavne (cislo_zlozky, datum) VALUES (%1, '%2');")
