@@ -31,6 +31,12 @@ public:
   // created meanwhile.
   static int UlozZaznam(int nTrieda, int nZlozka, const QList<std::pair<QString, QVariant>>& aPolia, int& nWidgety);
 
+  // An analytic account of the chart valid from nOd to nDo (0: without end) with no
+  // flag set, named by its code, its record number. A delivered account of that code
+  // keeps its record, which shared accounts and VAT codes point at, and gets this row
+  // and name instead of its own.
+  int Ucet(const QString& sRefer, int nOd, int nDo = 0);
+
   TTestClientDatabase db;
   TScriptedPrompter prompter;
   TSYS_ConnectionForm module;

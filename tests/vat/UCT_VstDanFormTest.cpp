@@ -365,9 +365,16 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
   // By the edit's lower right corner (the screen may shift it to fit).
   const QRect okolie(f.DBOdsek->mapToGlobal(QPoint(f.DBOdsek->width() / 2, 0)), QSize(f.DBOdsek->width(), 120));
   EXPECT_TRUE(okolie.contains(f.PopupOds->pos())) << f.PopupOds->pos().x() << "," << f.PopupOds->pos().y();
-  // The window with its menu, as the user sees them.
-  QPixmap obrazok = f.grab();
-  QPainter(&obrazok).drawPixmap(f.mapFromGlobal(f.PopupOds->pos()), f.PopupOds->grab());
+  // The window with its menu, as the user sees them, also where the menu reaches past
+  // the window's edge.
+  const QRect menu(f.mapFromGlobal(f.PopupOds->pos()), f.PopupOds->size());
+  QPixmap obrazok(f.rect().united(menu).size());
+  obrazok.fill(Qt::gray);
+  {
+    QPainter maliar(&obrazok);
+    maliar.drawPixmap(0, 0, f.grab());
+    maliar.drawPixmap(menu.topLeft(), f.PopupOds->grab());
+  }
   EXPECT_TRUE(obrazok.save(QDir::temp().filePath(QStringLiteral("kolmarx-vstupny-danovy-doklad-par20.png"))));
 
   f.PopupOds->findChild<QAction*>(QStringLiteral("mniOds2"))->trigger();

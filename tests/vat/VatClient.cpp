@@ -51,12 +51,7 @@ int TVatClient::Zaznam(int nZlozka, const QString& sRefer, int nRok) {
       .toInt();
 }
 
-int TVatClient::Ucet(const QString& sRefer) {
-  const int n = Zaznam(17, sRefer);
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) VALUES (:c, 2025)"),
-               {{QStringLiteral("c"), n}});
-  return n;
-}
+int TVatClient::Ucet(const QString& sRefer) { return s.Ucet(sRefer, 2025); }
 
 int TVatClient::KodDPH(const QString& sRefer, const char* sStrana, int nUcet) {
   const int n = Zaznam(26, sRefer);

@@ -72,17 +72,11 @@ TClosingFixture::TClosingFixture() {
                    QStringLiteral("UPDATE ksz.global_param SET param_value = '01.12.2026 08:00:00' "
                                   "WHERE param_name = 'datum_zalohy'"),
                    QStringLiteral("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'")};
-  // A delivered analytic account keeps its record (shared accounts and VAT codes point
-  // at it) and gets the fixture's flags instead of its own.
   for (const TUcet& u : aUcty)
-    aSql << QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer, nazov) SELECT 17, '%1', '%2' "
-                           "WHERE NOT EXISTS (SELECT 1 FROM ksz.subjekty WHERE zlozka = 17 AND refer = '%1');"
-                           "DELETE FROM ksz.uctovny_rozvrh r USING ksz.subjekty s "
-                           "WHERE s.cislo_subjektu = r.cislo_subjektu AND s.zlozka = 17 AND s.refer = '%1';"
-                           "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od, p_partner, p_doklad) "
-                           "SELECT cislo_subjektu, 2000, '%3', '%4' FROM ksz.subjekty WHERE zlozka = 17 AND refer = '%1'")
-                .arg(QString::fromLatin1(u.sRefer), QString::fromUtf8(u.sNazov), u.bPartner ? "A" : "N",
-                     u.bDoklad ? "A" : "N");
+    aSql << QStringLiteral("UPDATE ksz.subjekty SET nazov = '%2' WHERE cislo_subjektu = %1;"
+                           "UPDATE ksz.uctovny_rozvrh SET p_partner = '%3', p_doklad = '%4' WHERE cislo_subjektu = %1")
+                .arg(s.Ucet(QString::fromLatin1(u.sRefer), 2000))
+                .arg(QString::fromUtf8(u.sNazov), u.bPartner ? "A" : "N", u.bDoklad ? "A" : "N");
   for (const char* sPartner : {"P1", "P2", "P3", "P4"})
     aSql << QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (7, '%1', 'Partner %1')")
                 .arg(QString::fromLatin1(sPartner));

@@ -28,10 +28,7 @@ int TPostingFixture::Zaznam(int nZl, const QString& sRefer) {
 }
 
 int TPostingFixture::Ucet(const QString& sRefer, const QStringList& aFlags, int nOd, int nDo) {
-  const int nCislo = Zaznam(17, sRefer);
-  session.owner.Exec(QStringLiteral("INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od, platnost_do) "
-                                    "VALUES (:c, :od, NULLIF(:do, 0))"),
-                     {{QStringLiteral("c"), nCislo}, {QStringLiteral("od"), nOd}, {QStringLiteral("do"), nDo}});
+  const int nCislo = session.Ucet(sRefer, nOd, nDo);
   for (const QString& s : aFlags)
     session.owner.Exec(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET %1 = 'A' WHERE cislo_subjektu = :c").arg(s),
                        {{QStringLiteral("c"), nCislo}});

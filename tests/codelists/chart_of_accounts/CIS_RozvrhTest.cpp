@@ -152,7 +152,7 @@ TEST(CIS_Rozvrh, NewAccountIsFilledFromItsSyntheticAccount) {
 // those accounts meanwhile waits and then finds the new flag.
 TEST(CIS_Rozvrh, FlagsArePushedDownWhileAnotherSessionWaits) {
   TChart c;
-  ASSERT_TRUE(NovyUcet(QStringLiteral("518001"), QStringLiteral("Nájomné")));
+  ASSERT_TRUE(NovyUcet(QStringLiteral("518009"), QStringLiteral("Nájomné")));
   ASSERT_TRUE(NovyUcet(QStringLiteral("518002"), QStringLiteral("Telefóny")));
   ASSERT_TRUE(NovyUcet(QStringLiteral("518%01"), QStringLiteral("Zástupný znak")));
   c.session.prompter.aMessages.clear();
@@ -183,7 +183,7 @@ TEST(CIS_Rozvrh, FlagsArePushedDownWhileAnotherSessionWaits) {
   EXPECT_TRUE(dm.FEndTransaction());
   druhy.Join();
   EXPECT_TRUE(bVidel);
-  for (const char* s : {"518001", "518002", "518%01"}) {
+  for (const char* s : {"518009", "518002", "518%01"}) {
     EXPECT_EQ(c.Stlpec(QString::fromLatin1(s), "p_utvar"), QStringLiteral("A")) << s;
     EXPECT_EQ(c.Stlpec(QString::fromLatin1(s), "saldokonto"), QStringLiteral("Z")) << s;
   }
@@ -210,10 +210,10 @@ TEST(CIS_Rozvrh, WildcardInNumberMatchesOnlyItself) {
 // A failing save of one account below rolls the whole save back.
 TEST(CIS_Rozvrh, FailedPushDownWritesNothing) {
   TChart c;
-  ASSERT_TRUE(NovyUcet(QStringLiteral("518001"), QStringLiteral("Nájomné")));
+  ASSERT_TRUE(NovyUcet(QStringLiteral("518009"), QStringLiteral("Nájomné")));
   // An account below whose name became empty cannot pass its own validation.
   c.session.AsOwner(QStringLiteral("UPDATE ksz.subjekty SET nazov = '' WHERE cislo_subjektu = %1")
-                        .arg(c.Cislo(QStringLiteral("518001"))));
+                        .arg(c.Cislo(QStringLiteral("518009"))));
   auto p = Formular();
   ASSERT_TRUE(p->FRetrieve(c.Cislo(QStringLiteral("518..."))));
   p->Hlavicka.Edit();
@@ -223,7 +223,7 @@ TEST(CIS_Rozvrh, FailedPushDownWritesNothing) {
       << c.session.Messages().toStdString();
   EXPECT_FALSE(c.session.Messages().contains(QStringLiteral("abort"))) << c.session.Messages().toStdString();
   EXPECT_EQ(c.Stlpec(QStringLiteral("518..."), "p_okruh"), QStringLiteral("N"));
-  EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "p_okruh"), QStringLiteral("N"));
+  EXPECT_EQ(c.Stlpec(QStringLiteral("518009"), "p_okruh"), QStringLiteral("N"));
   EXPECT_EQ(c.session.module.TranCount(), 0);
 }
 
@@ -241,8 +241,8 @@ TEST(CIS_Rozvrh, RecordSavedByCodeKeepsTheRulesWithoutWidgets) {
     pUcet->Pole("nazov").SetAsString(QStringLiteral("Účet"));
     return pUcet->FUpdate(true);
   };
-  ASSERT_TRUE(novy("518001")) << c.session.Messages().toStdString();
-  EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "platnost_od"), QStringLiteral("2026")) << "the record's defaults";
+  ASSERT_TRUE(novy("518009")) << c.session.Messages().toStdString();
+  EXPECT_EQ(c.Stlpec(QStringLiteral("518009"), "platnost_od"), QStringLiteral("2026")) << "the record's defaults";
   const QString sPocty = c.Pocty();
   EXPECT_FALSE(novy("70.0.."));
   EXPECT_EQ(c.session.Messages(), QStringLiteral("Neplatné číslo účtu !"));
@@ -255,7 +255,7 @@ TEST(CIS_Rozvrh, RecordSavedByCodeKeepsTheRulesWithoutWidgets) {
   pUcet->Hlavicka.Edit();
   pUcet->Pole("p_stroj").SetAsString(QStringLiteral("A"));
   ASSERT_TRUE(pUcet->FUpdate(true)) << c.session.Messages().toStdString();
-  EXPECT_EQ(c.Stlpec(QStringLiteral("518001"), "p_stroj"), QStringLiteral("A"));
+  EXPECT_EQ(c.Stlpec(QStringLiteral("518009"), "p_stroj"), QStringLiteral("A"));
   EXPECT_EQ(c.session.Messages(), QStringLiteral("Dodatková analytika účtov \"518...\" bola zmenená !"));
   EXPECT_EQ(created.Count(), 0);
 }
@@ -298,7 +298,7 @@ TEST(CIS_Rozvrh, ProtectedAccounts) {
 // Protected accounts and accounts other records point at stay; others go with their row.
 TEST(CIS_Rozvrh, Delete) {
   TChart c;
-  ASSERT_TRUE(NovyUcet(QStringLiteral("221001"), QStringLiteral("Banka")));
+  ASSERT_TRUE(NovyUcet(QStringLiteral("221009"), QStringLiteral("Banka")));
   ASSERT_TRUE(NovyUcet(QStringLiteral("221002"), QStringLiteral("Banka 2")));
   // A class of the test whose records name an account, related to the chart's folder.
   c.session.AsOwner(QStringLiteral(
@@ -313,7 +313,7 @@ TEST(CIS_Rozvrh, Delete) {
   } const aCases[] = {
       {"221...", "Záznam nie je povolené vymazať !"},
       {"221002", "Tabuľka \"Použitie\" už obsahuje referenciu na tento záznam !"},
-      {"221001", ""},
+      {"221009", ""},
   };
   for (const TCase& k : aCases) {
     SCOPED_TRACE(k.sUcet);
@@ -329,7 +329,7 @@ TEST(CIS_Rozvrh, Delete) {
 }
 
 // The delivered chart: every synthetic account under its group and class, names
-// filled, every row protected, the well-known accounts with their names.
+// filled, every synthetic row protected, the well-known accounts with their names.
 TEST(CIS_Rozvrh, DeliveredChart) {
   TChart c;
   const auto Pocet = [&](const char* sWhere) {
@@ -343,8 +343,12 @@ TEST(CIS_Rozvrh, DeliveredChart) {
                   "AND a.refer ~ '^[0-9]{3}\\.{3}$' AND left(a.refer, 2) = left(s.refer, 2))"),
             0)
       << "every group has its synthetic accounts";
-  EXPECT_EQ(Pocet("s.refer !~ '^([0-9]{3}\\.{3}|[0-9]{2}\\.{4}|[0-9]\\.{5})$'"), 0) << "only dotted accounts";
-  EXPECT_EQ(Pocet("r.ochrana <> 'A' OR s.zlozka <> 17 OR coalesce(trim(s.nazov), '') = '' OR r.platnost_od <> extract(year FROM current_date)"), 0);
+  // The delivered analytic accounts beside them are the firm's to change.
+  EXPECT_EQ(Pocet("s.refer !~ '^([0-9]{3}\\.{3}|[0-9]{2}\\.{4}|[0-9]\\.{5})$' AND r.ochrana <> 'N'"), 0)
+      << "only dotted accounts are protected";
+  EXPECT_EQ(Pocet("(r.ochrana <> 'A' AND s.refer ~ '\\.') OR s.zlozka <> 17 OR coalesce(trim(s.nazov), '') = '' "
+                  "OR r.platnost_od <> extract(year FROM current_date)"),
+            0);
   EXPECT_EQ(Pocet("s.refer ~ '\\.{3}$' AND s.refer <> '......' AND NOT EXISTS (SELECT 1 FROM ksz.subjekty p "
                   "WHERE p.zlozka = 17 AND p.refer = left(s.refer, strpos(s.refer, '.') - 2) || "
                   "repeat('.', 8 - strpos(s.refer, '.')))"

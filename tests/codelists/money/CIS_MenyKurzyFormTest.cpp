@@ -115,8 +115,8 @@ TEST(CIS_MenyKurzyForm, ScreenshotsOfTheRateListAndABankAccount) {
   ASSERT_EQ(w.Grid()->RowCount(), 6);
   EXPECT_TRUE(w.form->grab().save(QStringLiteral("/tmp/money20a-kurzovy-listok.png")));
 
-  const int nBanka = Uloz(10, 10, {{"refer", QStringLiteral("1100")}, {"nazov", QStringLiteral("Tatra banka, a.s.")},
-                                   {"swift", QStringLiteral("TATRSKBX")}});
+  const int nBanka =
+      w.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10 AND refer = '1100'")).toInt();
   ASSERT_GT(nBanka, 0);
   std::unique_ptr<TSYS_SubjektForm> p;
   ASSERT_TRUE(CreateTriedaForm(20, p));

@@ -213,13 +213,13 @@ TEST(CIS_UctyPokladne, RequiredFieldsInOrder) {
   }
 }
 
-// Picking a bank copies its SWIFT code into the account; clearing the bank clears it.
+// Picking a bank, one the client was delivered with, copies its SWIFT code into the
+// account; clearing the bank clears it.
 TEST(CIS_UctyPokladne, BankGivesItsSwiftCode) {
   TUctyKlient c;
-  const int nBanka = c.t.NovyZaznam(10, 10, {{QStringLiteral("refer"), QStringLiteral("1100")},
-                                            {QStringLiteral("nazov"), QStringLiteral("Tatra banka, a.s.")},
-                                            {QStringLiteral("swift"), QStringLiteral("TATRSKBX")}});
-  ASSERT_GT(nBanka, 0) << c.t.Messages().toStdString();
+  const int nBanka =
+      c.t.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10 AND refer = '1100'")).toInt();
+  ASSERT_GT(nBanka, 0);
   std::unique_ptr<TSYS_SubjektForm> p;
   ASSERT_TRUE(CreateTriedaForm(20, p));
   ASSERT_TRUE(p->FReset(14));

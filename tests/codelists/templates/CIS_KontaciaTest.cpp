@@ -244,8 +244,12 @@ TEST_F(CIS_Kontacia, PickListsOfALine) {
   f.FillLookup(&f.Polozka, QStringLiteral("utvar"), nUtvar);
   EXPECT_EQ(zoznam(f, "DBokruh_refer"), (QStringList{QStringLiteral("100"), QStringLiteral("200")}));
   const QStringList aUcty = zoznam(f, "DBucet_refer");
-  EXPECT_EQ(aUcty, (QStringList{QStringLiteral("321100"), QStringLiteral("511100"), QStringLiteral("512100"),
-                                QStringLiteral("518100"), QStringLiteral("548100")}));
+  // The fixture's accounts and the delivered analytic ones, no synthetic account.
+  EXPECT_TRUE(aUcty.contains(QStringLiteral("511100")));
+  EXPECT_EQ(aUcty.join(QLatin1Char(',')),
+            Owner(QStringLiteral("SELECT string_agg(refer, ',' ORDER BY refer) FROM ksz.subjekty "
+                                 "WHERE zlozka = 17 AND refer !~ '\\.'"))
+                .toString());
   SYS_PickSubjekt() = oldPicker;
 }
 
