@@ -185,26 +185,26 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, LogScript(26300)},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26406, LogScript(26406)},
+                      {26407, LogScript(26407)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\n") + LogScript(26351)},
-                      {26407, LogScript(26407)}};
+                      {26408, LogScript(26408)}};
   klient.SetUpgradeSource(&scripts);
 
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26406}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.06"));
+  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26407}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.07"));
   // What the scripts create belongs to the schema owner.
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'upg_log'")).toString(),
             QStringLiteral("ksz"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.06 bol úspešný!")));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.07 bol úspešný!")));
   EXPECT_EQ(module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
   EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
 
-  // Positions 100 / (26406 - 26300) * (i - 26300), rounded half up, and the end.
+  // Positions 100 / (26407 - 26300) * (i - 26300), rounded half up, and the end.
   const QList<std::pair<int, QString>> aExpected = {
       {1, QStringLiteral("Verzia 2.63.00")},   {1, QStringLiteral("Verzia 2.63.01")},
-      {47, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.06")},
-      {100, QStringLiteral("Verzia 2.64.06")}, {-1, QString()}};
+      {47, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.07")},
+      {100, QStringLiteral("Verzia 2.64.07")}, {-1, QString()}};
   EXPECT_EQ(aProgress, aExpected);
 
   // A second connection finds the database current.
@@ -220,7 +220,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
-                      {26406, LogScript(26406)}};
+                      {26407, LogScript(26407)}};
   klient.SetUpgradeSource(&scripts);
 
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
@@ -243,7 +243,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
 // message, no question asked, nothing written, no client open; the scripts are
 // not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.06) !");
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.07) !");
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
@@ -274,15 +274,15 @@ TEST_F(KlientTest, VersionRefusals) {
       {"empty", true, false, "", "SKK", sEmpty, false},
       {"blank", true, false, "   ", "SKK", sEmpty, false},
       {"text", true, false, "verzia", "SKK", sText.arg(QStringLiteral("verzia")), false},
-      {"version and text", true, false, "2.64.06 beta", "EUR", sText.arg(QStringLiteral("2.64.06 beta")), false},
-      {"digits only", true, false, "26406", "EUR", sText.arg(QStringLiteral("26406")), false},
+      {"version and text", true, false, "2.64.07 beta", "EUR", sText.arg(QStringLiteral("2.64.07 beta")), false},
+      {"digits only", true, false, "26407", "EUR", sText.arg(QStringLiteral("26407")), false},
       {"missing", true, false, nullptr, "SKK", sMissing, false},
       {"ordinary, empty", false, false, "", "EUR", sEmpty, false},
       {"ordinary, text", false, false, "verzia", "EUR", sText.arg(QStringLiteral("verzia")), false},
       {"ordinary, missing", false, false, nullptr, "EUR", sMissing, false},
   };
   TLogin login(db, QStringLiteral("app"));
-  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26406, LogScript(26406)}};
+  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26407, LogScript(26407)}};
   const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
                                              "WHERE param_name = 'verzia_klienta'");
   for (const TCase& c : aCases) {
@@ -326,11 +326,11 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26406, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
+                      {26407, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList({QStringLiteral("Verziu 2.64.06 sa nepodarilo zapísať do databázy klienta !"),
+            QStringList({QStringLiteral("Verziu 2.64.07 sa nepodarilo zapísať do databázy klienta !"),
                          sContext + QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !")}));
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
   EXPECT_EQ(Logged(), QList<int>());
@@ -339,17 +339,17 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   scripts.aScripts = {
       {26300, BaseScript()},
       {26301, sCreateLog + LogScript(26301)},
-      {26406, QStringLiteral(
+      {26407, QStringLiteral(
                   "CREATE FUNCTION ksz.vrat_verziu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                   "UPDATE ksz.global_param SET param_value = '2.63.01' WHERE param_name = 'verzia_klienta'; RETURN NULL; END $$\n"
                   "GO\n"
                   "CREATE CONSTRAINT TRIGGER vrat_verziu AFTER UPDATE ON ksz.global_param DEFERRABLE INITIALLY DEFERRED "
-                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.06') "
+                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.07') "
                   "EXECUTE FUNCTION ksz.vrat_verziu()")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.06 !")));
+            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.07 !")));
   EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.01"));
 }
@@ -424,8 +424,8 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   ASSERT_EQ(owner.Value(sTriggers).toInt(), 0);
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.06"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.06 bol úspešný!")));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.07"));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.07 bol úspešný!")));
   EXPECT_EQ(owner.Value(sTriggers).toInt(), 6);
   try {
     module.SQLConnect.Exec(sOtvor);
@@ -434,6 +434,41 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
     EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
     EXPECT_EQ(e.Text(), QStringLiteral("Rok 2020 je uzavretý, zmena údajov nie je povolená !"));
   }
+}
+
+// A database of 2.64.06 has neither the shared-accounts card nor rows of shared
+// accounts for its years: the upgrade adds the card to the menu tree with its
+// lookups and an empty row for every year without one; a year's own row stays.
+TEST_F(KlientTest, UpgradeFrom26406BringsTheSharedAccountsCard) {
+  owner.ExecScript(QStringLiteral(
+      "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu IN (SELECT cislo_vztahu FROM ksz.vztahy WHERE trieda = 173);"
+      "DELETE FROM ksz.vztahy WHERE trieda = 173; DELETE FROM ksz.strom WHERE zlozka = 173;"
+      "DELETE FROM ksz.zlozky WHERE cislo_zlozky = 173; DELETE FROM ksz.triedy WHERE cislo_triedy = 173;"
+      "DELETE FROM ksz.spolocne_ucty;"
+      "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2020, 'N', 'N', '1'), (2021, 'N', 'N', '1');"
+      "INSERT INTO ksz.spolocne_ucty (rok, ucet_odb) VALUES (2021, 7);"
+      "UPDATE ksz.global_param SET param_value = '2.64.06' WHERE param_name = 'verzia_klienta'"));
+  klient.SetUpgradeSource(nullptr);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.07"));
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT concat_ws('|', t.trieda_form, z.nazov, s.modul, s.typ) FROM ksz.triedy t "
+                                       "JOIN ksz.zlozky z ON z.trieda = t.cislo_triedy JOIN ksz.strom s ON s.zlozka = z.cislo_zlozky "
+                                       "WHERE t.cislo_triedy = 173"))
+                .toString(),
+            QStringLiteral("TUCT_SpolocneUctyForm|Spoločné účty|10|4"));
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM ksz.vztahy v JOIN ksz.vztahy_zlozky z "
+                                       "ON z.cislo_vztahu = v.cislo_vztahu WHERE v.trieda = 173"))
+                .toInt(),
+            16);
+  const QString sRoky = owner.Value(QStringLiteral("SELECT string_agg(u.rok || ':' || coalesce(s.ucet_odb::text, '-'), ' ' "
+                                                   "ORDER BY u.rok) FROM ksz.uzavierky u "
+                                                   "LEFT JOIN ksz.spolocne_ucty s ON s.rok = u.rok"))
+                            .toString();
+  EXPECT_TRUE(sRoky.startsWith(QStringLiteral("2020:- 2021:7"))) << sRoky.toStdString();
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM ksz.uzavierky u WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM ksz.spolocne_ucty s WHERE s.rok = u.rok)"))
+                .toInt(),
+            0);
 }
 
 TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
@@ -456,7 +491,7 @@ TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::Yes);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
   EXPECT_EQ(Logged(), QList<int>({13950}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.06"));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.07"));
   // The session goes on; the caller shows the currency warning.
   EXPECT_TRUE(klient.KontrolaMeny());
   EXPECT_EQ(klient.HlavnaMena(), QStringLiteral("SKK"));
