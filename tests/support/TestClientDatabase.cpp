@@ -31,6 +31,20 @@ QStringList TTestClientDatabase::CreateScripts(const QString& sSkript, const QSt
   return a;
 }
 
+void TTestClientDatabase::ExpectCreationStops(const QString& sSkript, const QString& sFrom, const QString& sTo,
+                                              const QString& sMessage) {
+  TTestClientDatabase db(0);
+  TSYS_Connection owner(QStringLiteral("owner"));
+  owner.Connect(db.Info());
+  try {
+    RunOwnerScripts(owner, CreateScripts(sSkript, sFrom, sTo));
+    ADD_FAILURE() << "the faulty row must stop the creation";
+  } catch (const EDatabase& e) {
+    EXPECT_TRUE(e.Text().contains(sMessage)) << e.Text().toStdString();
+  }
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'ksz'")).toInt(), 0);
+}
+
 TTestClientDatabase::TTestClientDatabase() : TTestClientDatabase(QDate::currentDate().year()) {}
 
 TTestClientDatabase::TTestClientDatabase(int nPrvyRok)

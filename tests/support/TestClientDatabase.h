@@ -27,6 +27,10 @@ public:
   // with sSkript ("110_") with the text sFrom replaced by sTo (a failure when the
   // text is not there), for a test of a faulty delivered row.
   static QStringList CreateScripts(const QString& sSkript, const QString& sFrom, const QString& sTo);
+  // A creation with that replacement on an empty database must stop with a message
+  // that holds sMessage and leave nothing of the schema.
+  static void ExpectCreationStops(const QString& sSkript, const QString& sFrom, const QString& sTo,
+                                  const QString& sMessage);
 
 private:
   TTestServer server;

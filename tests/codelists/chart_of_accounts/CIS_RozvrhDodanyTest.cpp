@@ -328,11 +328,6 @@ const TOfficialAccount aOfficialChart[] = {
 
 QString Refer(const char* sCislo) { return QString::fromLatin1(sCislo).leftJustified(6, QLatin1Char('.')); }
 
-// Every creation script, the chart's with one text replaced.
-QStringList Scripts(const QString& sFrom, const QString& sTo) {
-  return TTestClientDatabase::CreateScripts(QStringLiteral("110_"), sFrom, sTo);
-}
-
 const QString sChartRows = QStringLiteral(
     "SELECT s.refer, s.nazov, r.aktivum, r.danovy, r.platnost_od, r.ochrana FROM ksz.uctovny_rozvrh r "
     "JOIN ksz.subjekty s ON s.cislo_subjektu = r.cislo_subjektu WHERE s.zlozka = 17 AND r.ochrana = 'A'");
@@ -434,15 +429,7 @@ TEST(CIS_RozvrhDodany, FaultyRowStopsTheCreation) {
   };
   for (const TCase& k : aCases) {
     SCOPED_TRACE(k.sTo);
-    TTestClientDatabase db(0);
-    TSYS_Connection owner(QStringLiteral("owner"));
-    owner.Connect(db.Info());
-    try {
-      RunOwnerScripts(owner, Scripts(QString::fromUtf8(k.sFrom), QString::fromUtf8(k.sTo)));
-      ADD_FAILURE() << "the faulty row must stop the creation";
-    } catch (const EDatabase& e) {
-      EXPECT_TRUE(e.Text().contains(QString::fromUtf8(k.sMessage))) << e.Text().toStdString();
-    }
-    EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'ksz'")).toInt(), 0);
+    TTestClientDatabase::ExpectCreationStops(QStringLiteral("110_"), QString::fromUtf8(k.sFrom), QString::fromUtf8(k.sTo),
+                                             QString::fromUtf8(k.sMessage));
   }
 }

@@ -143,16 +143,7 @@ TEST(CIS_DodaneZoznamy, FaultyRowStopsTheCreation) {
   };
   for (const TCase& k : aCases) {
     SCOPED_TRACE(k.sTo);
-    TTestClientDatabase db(0);
-    TSYS_Connection owner(QStringLiteral("owner"));
-    owner.Connect(db.Info());
-    try {
-      RunOwnerScripts(owner, TTestClientDatabase::CreateScripts(QString::fromLatin1(k.sSkript), QString::fromUtf8(k.sFrom),
-                                                                QString::fromUtf8(k.sTo)));
-      ADD_FAILURE() << "the faulty row must stop the creation";
-    } catch (const EDatabase& e) {
-      EXPECT_TRUE(e.Text().contains(QString::fromUtf8(k.sMessage))) << e.Text().toStdString();
-    }
-    EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'ksz'")).toInt(), 0);
+    TTestClientDatabase::ExpectCreationStops(QString::fromLatin1(k.sSkript), QString::fromUtf8(k.sFrom),
+                                             QString::fromUtf8(k.sTo), QString::fromUtf8(k.sMessage));
   }
 }
