@@ -111,14 +111,19 @@ bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
 }
 
 void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok) {
+  const QString sUzavrety = SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"));
+  KontrolaRoka(bStorno, bKrok, sUzavrety, bKrok ? SYS_Global->GetUzavVar(QStringLiteral("KROK")) : QString());
+}
+
+void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok, const QString& sUzavrety, const QString& sKrok) {
   const QString sCinnost = bStorno ? QStringLiteral("stornovanie") : QStringLiteral("zaúčtovanie");
   const QString& sRok = SYS_Global->sRok;
-  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+  if (sUzavrety == QLatin1String("A"))
     throw EKolmar(QStringLiteral("Rok ") + sRok + QStringLiteral(" je uzavretý, ") + sCinnost +
                   QStringLiteral(" dokladu nebolo úspešné !"));
   if (!bKrok)
     return;
-  const int nKrok = SYS_Global->GetUzavVar(QStringLiteral("KROK")).trimmed().toInt();
+  const int nKrok = sKrok.trimmed().toInt();
   if (nKrok >= 2 && nKrok <= 7)
     throw EKolmar(QStringLiteral("Počas ročnej uzávierky ") + sRok + QStringLiteral(" nie je povolené ") +
                   (bStorno ? QStringLiteral("stornovať") : QStringLiteral("zaúčtovať")) +
@@ -159,8 +164,8 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
     pravidlo.Hlavicka(nCislo, h);
     return true;
   } catch (const EDatabase& e) {
-    // The lock fails the document as it does on its own.
-    if (e.sStatement == sZamokDokladu())
+    // A lock fails the document as it does on its own.
+    if (e.sStatement == sZamokDokladu() || e.sStatement == TUCT_UctovanieBeh::sZamokRoka())
       throw;
     SYS_Error->SetFail(FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), e.Text()));
   } catch (...) {
@@ -174,7 +179,10 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
                                  const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
-  KontrolaRoka(false, true);
+  // The year's row locked first, as every posting locks it, then the state the run read.
+  TUCT_UctovanieBeh::ZamkniRok();
+  const TUCT_UctovanieBeh::TRok& rok = beh.Rok();
+  KontrolaRoka(false, true, rok.sUzavrety, rok.sKrok);
   prehlad.bKontrola = bHromadne;
   // A class with a posting rule has its header read with the lock: its posting date
   // and state come from there.

@@ -25,6 +25,8 @@ public:
   // The refusals of a closed year and of a running annual closing (bKrok), for a
   // posting or a reversal (bStorno).
   static void KontrolaRoka(bool bStorno, bool bKrok);
+  // The same for the closing state sUzavrety, sKrok as read.
+  static void KontrolaRoka(bool bStorno, bool bKrok, const QString& sUzavrety, const QString& sKrok);
 
 private:
   // The frame of a run: the progress window, one transaction per document (fDoklad

@@ -2,6 +2,7 @@
 
 #include "accounting/rules/UCT_Analytika.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
@@ -29,6 +30,21 @@ void TUCT_UctovanieBeh::NacitajRefery(const QList<int>& aCisla) {
     // Each document then reads its code itself, and reports a failure of its own.
     aRefery.clear();
   }
+}
+
+const TUCT_UctovanieBeh::TRok& TUCT_UctovanieBeh::Rok() {
+  if (!rok)
+    rok = TRok{SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), SYS_Global->GetUzavVar(QStringLiteral("KROK"))};
+  return *rok;
+}
+
+QString TUCT_UctovanieBeh::sZamokRoka() {
+  return QStringLiteral("SELECT rok FROM ksz.uzavierky WHERE rok = :rok FOR SHARE");
+}
+
+void TUCT_UctovanieBeh::ZamkniRok() {
+  // Nothing reads its answer: it travels ahead of the document's first statement.
+  SYS_ConnectionForm->SQLConnect.ExecLater(sZamokRoka(), {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
 }
 
 QString TUCT_UctovanieBeh::Refer(int nCislo) const {

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TSYS_Zaznam;
 
@@ -23,6 +24,16 @@ public:
   // not name) as GetReferSubjektu reads it.
   QString Refer(int nCislo) const;
 
+  // The working year's closing state (UZAVRETY, KROK), read at the first call, in the
+  // first document's transaction; each document locks the row for its own
+  // transaction (ZamkniRok) as the first read did.
+  struct TRok {
+    QString sUzavrety, sKrok;
+  };
+  const TRok& Rok();
+  static void ZamkniRok();
+  static QString sZamokRoka();
+
   struct TUcet {
     bool bExistuje = false; // a record of the chart of accounts
     int nOd = 0, nDo = 0;   // years of validity, 0 for none
@@ -42,6 +53,7 @@ public:
 private:
   QHash<int, TUcet> aUcty;
   QHash<int, QString> aRefery;
+  std::optional<TRok> rok;
   static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;
