@@ -74,7 +74,7 @@ TUCT_UctRiadky::TUCT_UctRiadky(TUCT_UctovanieBeh& b) : beh(b) {
 
 QString TUCT_UctRiadky::Doklad(int n) {
   if (n != nDoklad) {
-    sDoklad = GetReferSubjektu(n);
+    sDoklad = beh.Refer(n);
     nDoklad = n;
   }
   return sDoklad;

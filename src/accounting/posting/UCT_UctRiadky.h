@@ -41,7 +41,7 @@ public:
 private:
   void Strana(const QString& sStrana, TUctStrana& s, const TUctRiadok& r, bool bKontrola, const QString& sT);
   void Zapis(const TUctRiadok& r);
-  // The code of document nDoklad, read once for all of its lines.
+  // The code of document nDoklad, asked of the run once for all of its lines.
   QString Doklad(int nDoklad);
 
   TUCT_UctovanieBeh& beh;

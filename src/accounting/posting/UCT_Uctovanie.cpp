@@ -60,11 +60,12 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
   const TSYS_Teplomer teplomer(sCaption);
   TUCT_UctovanieBeh beh;
   const int nPocet = prehlad.nPocetSub;
+  beh.NacitajRefery(prehlad.aSubjekty.mid(0, nPocet));
   int nUspesne = 0;
   for (int i = 0; i < nPocet && i < prehlad.aSubjekty.size(); ++i) {
     const int nCislo = prehlad.aSubjekty[i];
     teplomer.Pozicia(int(std::lround(100.0 / nPocet * (i + 1))));
-    const QString sRefer = GetReferSubjektu(nCislo);
+    const QString sRefer = beh.Refer(nCislo);
     bool bHotovo = false;
     SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
                                          [&] {
@@ -110,14 +111,19 @@ bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
 }
 
 void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok) {
+  const QString sUzavrety = SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"));
+  KontrolaRoka(bStorno, bKrok, sUzavrety, bKrok ? SYS_Global->GetUzavVar(QStringLiteral("KROK")) : QString());
+}
+
+void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok, const QString& sUzavrety, const QString& sKrok) {
   const QString sCinnost = bStorno ? QStringLiteral("stornovanie") : QStringLiteral("zaúčtovanie");
   const QString& sRok = SYS_Global->sRok;
-  if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+  if (sUzavrety == QLatin1String("A"))
     throw EKolmar(QStringLiteral("Rok ") + sRok + QStringLiteral(" je uzavretý, ") + sCinnost +
                   QStringLiteral(" dokladu nebolo úspešné !"));
   if (!bKrok)
     return;
-  const int nKrok = SYS_Global->GetUzavVar(QStringLiteral("KROK")).trimmed().toInt();
+  const int nKrok = sKrok.trimmed().toInt();
   if (nKrok >= 2 && nKrok <= 7)
     throw EKolmar(QStringLiteral("Počas ročnej uzávierky ") + sRok + QStringLiteral(" nie je povolené ") +
                   (bStorno ? QStringLiteral("stornovať") : QStringLiteral("zaúčtovať")) +
@@ -125,11 +131,18 @@ void TUCT_Uctovanie::KontrolaRoka(bool bStorno, bool bKrok) {
 }
 
 QDateTime TUCT_Uctovanie::DatumDokladu(int nTrieda, const QString& sPole, int nCislo, const QString& sRefer) {
-  const QDateTime d = GetTriedaVarD(nTrieda, nCislo, sPole);
+  return DatumDokladu(GetTriedaVarD(nTrieda, nCislo, sPole), sRefer);
+}
+
+QDateTime TUCT_Uctovanie::DatumDokladu(const QDateTime& d, const QString& sRefer) {
   if (!d.isValid() || QString::number(d.date().year()) != SYS_Global->sRok)
     throw EKolmar(QStringLiteral("Dátum prípadu dokladu č. ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je mimo aktuálneho účtovného roka !"));
   return d;
+}
+
+QString TUCT_Uctovanie::sZamokDokladu() {
+  return QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE cislo_subjektu = :id FOR UPDATE");
 }
 
 // The register row, and for a reversal the document's journal lines, stay locked
@@ -138,35 +151,79 @@ QDateTime TUCT_Uctovanie::DatumDokladu(int nTrieda, const QString& sPole, int nC
 void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const TSYS_Params p{{QStringLiteral("id"), nCislo}};
-  c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE cislo_subjektu = :id FOR UPDATE"), p);
+  c.Exec(sZamokDokladu(), p);
   if (bDennik)
     c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.dennik WHERE prv_doklad = :id FOR UPDATE"), p);
+}
+
+bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, TSYS_DataSet& h) {
+  // Nothing reads the lock's answer: it travels ahead of the header's read, which
+  // then sees the document as the lock left it.
+  SYS_ConnectionForm->SQLConnect.ExecLater(sZamokDokladu(), {{QStringLiteral("id"), nCislo}});
+  try {
+    pravidlo.Hlavicka(nCislo, h);
+    return true;
+  } catch (const EDatabase& e) {
+    // A lock fails the document as it does on its own.
+    if (e.sStatement == sZamokDokladu() || e.sStatement == TUCT_UctovanieBeh::sZamokRoka())
+      throw;
+    SYS_Error->SetFail(FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), e.Text()));
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), ExceptionText(std::current_exception())));
+  }
+  return false;
 }
 
 void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                                  const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
-  KontrolaRoka(false, true);
+  // The year's row locked first, as every posting locks it, then the state the run read.
+  TUCT_UctovanieBeh::ZamkniRok();
+  const TUCT_UctovanieBeh::TRok& rok = beh.Rok();
+  KontrolaRoka(false, true, rok.sUzavrety, rok.sKrok);
   prehlad.bKontrola = bHromadne;
-  Zamkni(nCislo, false);
+  // A class with a posting rule has its header read with the lock: its posting date
+  // and state come from there.
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect);
+  bool bHlavicka = false;
+  if (pPravidlo)
+    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, h);
+  else
+    Zamkni(nCislo, false);
+  const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
+  if (pPravidlo && !bHlavicka) {
+    SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
+                                                   : FailText(pPravidlo->sChyba.arg(sRefer),
+                                                              QStringLiteral("Doklad sa nedá načítať !")));
+    throw EKolmar(sNeuspech);
+  }
+  // A column the header does not hold is read on its own; a header without a row
+  // has no date.
+  const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return bHlavicka ? h.FindField(sPole) : nullptr; };
   TUCT_UctRiadky riadky(beh);
   const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
-  const QDateTime dDatum = DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+  const TSYS_Field* pDatum = pole(prehlad.sUctovnyDatumField);
+  const QDateTime dDatum =
+      pDatum ? DatumDokladu(h.IsEmpty() ? QDateTime() : pDatum->AsDateTime(), sRefer)
+             : DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
   if (JeUctMes() && dDatum.date().month() != SYS_Global->sUctMes.toInt() &&
       SYS_Prompter().Question(QStringLiteral("Dátum zaúčtovania je mimo účtovného mesiaca !\rRozúčtovať doklad do "
                                              "aktuálneho účtovného mesiaca ?")) != TAnswer::Yes)
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" nebol rozúčtovaný do aktuálneho účtovného mesiaca !"));
-  const QString sStav = GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed();
+  const TSYS_Field* pStav = pole(QStringLiteral("stav"));
+  const QString sStav =
+      (pStav ? pStav->AsString() : GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"))).trimmed();
   if (sStav != QLatin1String("Z") && sStav != QLatin1String("S"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
-  const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
   bool bRiadky = false;
   {
     const TSavepointy hook(true);
-    bRiadky = RiadkyDokladu(prehlad, nCislo, sRefer);
+    bRiadky = RiadkyDokladu(prehlad, pPravidlo, h, nCislo, sRefer);
   }
   if (!bRiadky)
     throw EKolmar(sNeuspech);
@@ -196,12 +253,12 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
   SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
 }
 
-bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
-  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_UctovnePravidlo* pPravidlo,
+                                   TSYS_DataSet& h, int nCislo, const QString& sRefer) {
   if (!pPravidlo)
     return prehlad.FUctujDoklad(nCislo);
   try {
-    for (const TUctRiadok& r : pPravidlo->Riadky(prehlad.nTriedaG, nCislo))
+    for (const TUctRiadok& r : pPravidlo->Riadky(prehlad.nTriedaG, h))
       prehlad.FPridajUctRiadok(r);
     return true;
   } catch (const EAbort&) {

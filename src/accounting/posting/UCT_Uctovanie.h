@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
+class TSYS_DataSet;
 class TUCT_UctovanieBeh;
+struct TUCT_UctovnePravidlo;
 
 // The posting engine of the overviews: double-entry posting and reversal of the
 // marked documents into ksz.dennik, and their single-entry twins into
@@ -23,6 +25,8 @@ public:
   // The refusals of a closed year and of a running annual closing (bKrok), for a
   // posting or a reversal (bStorno).
   static void KontrolaRoka(bool bStorno, bool bKrok);
+  // The same for the closing state sUzavrety, sKrok as read.
+  static void KontrolaRoka(bool bStorno, bool bKrok, const QString& sUzavrety, const QString& sKrok);
 
 private:
   // The frame of a run: the progress window, one transaction per document (fDoklad
@@ -34,9 +38,11 @@ private:
   static void UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer,
                           bool bHromadne);
   // The journal lines of document nCislo handed to FPridajUctRiadok: by the posting
-  // rule of the overview's class, else by the overview's own hook; false after a
-  // reported failure, or silently when the rule gives nothing to post.
-  static bool RiadkyDokladu(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  // rule pPravidlo of the overview's class from the document's header h, else (none)
+  // by the overview's own hook; false after a reported failure, or silently when the
+  // rule gives nothing to post.
+  static bool RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_UctovnePravidlo* pPravidlo, TSYS_DataSet& h,
+                            int nCislo, const QString& sRefer);
   static void StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
   // The run's record of the single-entry journal saves the lines the document
   // class's hook hands to AddJUDennik.
@@ -48,5 +54,10 @@ private:
   static bool FStornujDokladJU(int nCislo, const QString& sRefer);
   // The document's posting date, refused outside the working year.
   static QDateTime DatumDokladu(int nTrieda, const QString& sPole, int nCislo, const QString& sRefer);
+  static QDateTime DatumDokladu(const QDateTime& d, const QString& sRefer);
+  static QString sZamokDokladu();
   static void Zamkni(int nCislo, bool bDennik);
+  // Zamkni for a posting by rule, in one trip with the read of the document's header
+  // into h; false after a reported failure of the read. A failed lock raises.
+  static bool ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, TSYS_DataSet& h);
 };

@@ -1,6 +1,8 @@
 #include "accounting/posting/UCT_UctovanieBeh.h"
 
 #include "accounting/rules/UCT_Analytika.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
@@ -8,6 +10,47 @@
 TUCT_UctovanieBeh::TUCT_UctovanieBeh() = default;
 
 TUCT_UctovanieBeh::~TUCT_UctovanieBeh() = default;
+
+void TUCT_UctovanieBeh::NacitajRefery(const QList<int>& aCisla) {
+  if (aCisla.isEmpty())
+    return;
+  QStringList a;
+  for (int n : aCisla)
+    a << QString::number(n);
+  // A document without a row has no code, as GetReferSubjektu reads it.
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT cislo_subjektu, refer FROM ksz.subjekty WHERE cislo_subjektu = ANY (CAST(:cisla AS integer[]))"),
+        {{QStringLiteral("cisla"), QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}')}});
+    for (int n : aCisla)
+      aRefery.insert(n, QString());
+    for (int i = 0; i < r.RowCount(); ++i)
+      aRefery.insert(int(r.AsInteger(i, 0)), r.AsString(i, 1));
+  } catch (const EKolmar&) {
+    // Each document then reads its code itself, and reports a failure of its own.
+    aRefery.clear();
+  }
+}
+
+const TUCT_UctovanieBeh::TRok& TUCT_UctovanieBeh::Rok() {
+  if (!rok)
+    rok = TRok{SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), SYS_Global->GetUzavVar(QStringLiteral("KROK"))};
+  return *rok;
+}
+
+QString TUCT_UctovanieBeh::sZamokRoka() {
+  return QStringLiteral("SELECT rok FROM ksz.uzavierky WHERE rok = :rok FOR SHARE");
+}
+
+void TUCT_UctovanieBeh::ZamkniRok() {
+  // Nothing reads its answer: it travels ahead of the document's first statement.
+  SYS_ConnectionForm->SQLConnect.ExecLater(sZamokRoka(), {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+}
+
+QString TUCT_UctovanieBeh::Refer(int nCislo) const {
+  const auto it = aRefery.constFind(nCislo);
+  return it != aRefery.constEnd() ? it.value() : GetReferSubjektu(nCislo);
+}
 
 TUCT_UctovanieBeh::TUcet TUCT_UctovanieBeh::Ucet(int nUcet) {
   if (nUcet == 0)

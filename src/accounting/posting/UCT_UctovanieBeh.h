@@ -2,18 +2,37 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TSYS_Zaznam;
 
 // What the documents of one posting run share, so that a run of many documents reads
-// the chart of accounts and prepares the journal's record once rather than once per
-// document or line: the accounts read so far and the records of the journals.
+// the documents' codes and the chart of accounts and prepares the journal's record
+// once rather than once per document or line: the codes, the accounts read so far and
+// the records of the journals.
 // The chart does not change while the run posts; each document still has its own
 // transaction and its own lines.
 class TUCT_UctovanieBeh {
 public:
   TUCT_UctovanieBeh();
   ~TUCT_UctovanieBeh();
+
+  // The codes of the run's documents aCisla, read in one statement before the first
+  // document's transaction; only the messages show them.
+  void NacitajRefery(const QList<int>& aCisla);
+  // The code of document nCislo: as read for the run, else (a document the run did
+  // not name) as GetReferSubjektu reads it.
+  QString Refer(int nCislo) const;
+
+  // The working year's closing state (UZAVRETY, KROK), read at the first call, in the
+  // first document's transaction; each document locks the row for its own
+  // transaction (ZamkniRok) as the first read did.
+  struct TRok {
+    QString sUzavrety, sKrok;
+  };
+  const TRok& Rok();
+  static void ZamkniRok();
+  static QString sZamokRoka();
 
   struct TUcet {
     bool bExistuje = false; // a record of the chart of accounts
@@ -33,6 +52,8 @@ public:
 
 private:
   QHash<int, TUcet> aUcty;
+  QHash<int, QString> aRefery;
+  std::optional<TRok> rok;
   static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;

@@ -14,26 +14,26 @@ QHash<int, TUCT_UctovnePravidlo>& Pravidla() {
   return a;
 }
 
-// Header h and lines p of document nCislo of class nTrieda, as the class's record
-// form reads them; false after a reported failure.
-bool NacitajDoklad(const TUCT_UctovnePravidlo& pravidlo, int nTrieda, int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) {
-  const auto otvor = [nCislo](TSYS_DataSet& ds, const TSYS_ZaznamPopis& popis) {
-    popis.Vytvor(ds);
-    ds.SetParam(QStringLiteral("cislo_subjektu"), nCislo);
-    ds.Open();
-  };
-  QString sChyba = QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !");
+void Otvor(TSYS_DataSet& ds, const TSYS_ZaznamPopis& popis, int nCislo) {
+  popis.Vytvor(ds);
+  ds.SetParam(QStringLiteral("cislo_subjektu"), nCislo);
+  ds.Open();
+}
+
+// Lines p of the document whose header h holds, as the class's record form reads
+// them; false after a reported failure.
+bool NacitajPolozky(const TUCT_UctovnePravidlo& pravidlo, int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) {
+  if (h.IsEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nTrieda));
+    return false;
+  }
+  const int nCislo = h.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
   try {
-    otvor(h, pravidlo.fHlavicka());
-    if (h.IsEmpty()) {
-      SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nTrieda));
-      return false;
-    }
-    sChyba = QStringLiteral("Chyba pri načítaní položiek pre subjekt %1 !");
-    otvor(p, pravidlo.fPolozky());
+    Otvor(p, pravidlo.fPolozky(), nCislo);
     return true;
   } catch (...) {
-    SYS_Error->SetFail(FailText(sChyba.arg(nCislo), ExceptionText(std::current_exception())));
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní položiek pre subjekt %1 !").arg(nCislo),
+                                ExceptionText(std::current_exception())));
     return false;
   }
 }
@@ -51,10 +51,26 @@ const TUCT_UctovnePravidlo* TUCT_UctovnePravidlo::Najdi(int nTrieda) {
   return it == Pravidla().constEnd() ? nullptr : &*it;
 }
 
-QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, int nCislo) const {
-  TSYS_Connection* pWork = &SYS_ConnectionForm->SQLConnect;
-  TSYS_DataSet h(pWork), p(pWork);
-  if (!NacitajDoklad(*this, nTrieda, nCislo, h, p))
+QString TUCT_UctovnePravidlo::ChybaHlavicky(int nCislo) {
+  return QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(nCislo);
+}
+
+void TUCT_UctovnePravidlo::Hlavicka(int nCislo, TSYS_DataSet& h) const { Otvor(h, fHlavicka(), nCislo); }
+
+QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, TSYS_DataSet& h) const {
+  TSYS_DataSet p(&SYS_ConnectionForm->SQLConnect);
+  if (!NacitajPolozky(*this, nTrieda, h, p))
     throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
   return fRiadky(h, p);
+}
+
+QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, int nCislo) const {
+  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect);
+  try {
+    Hlavicka(nCislo, h);
+  } catch (...) {
+    SYS_Error->SetFail(FailText(ChybaHlavicky(nCislo), ExceptionText(std::current_exception())));
+    throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
+  }
+  return Riadky(nTrieda, h);
 }

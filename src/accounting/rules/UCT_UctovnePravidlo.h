@@ -34,6 +34,15 @@ struct TUCT_UctovnePravidlo {
   // Loads document nCislo of class nTrieda and runs the rule over it; raises as the
   // rule does, and "Doklad sa nedá načítať !" after a reported failure to load it.
   QList<TUctRiadok> Riadky(int nTrieda, int nCislo) const;
+
+  // The same in two steps, for a caller that checks the header before the lines are
+  // read: Hlavicka loads the header of document nCislo into h (empty when the document
+  // has no row) and raises when the read fails; Riadky then loads the lines of the
+  // document h holds and runs the rule, and raises as the one-step Riadky does.
+  void Hlavicka(int nCislo, TSYS_DataSet& h) const;
+  QList<TUctRiadok> Riadky(int nTrieda, TSYS_DataSet& h) const;
+  // What a failed read of document nCislo's header reports before its cause.
+  static QString ChybaHlavicky(int nCislo);
 };
 
 // Registers the posting rule of class nTrieda (a number literal or a constant): the

@@ -1,5 +1,6 @@
 #include "system/data/SYS_ConnectionForm.h"
 
+#include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
@@ -12,6 +13,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
+#include <optional>
 
 thread_local TSYS_ConnectionForm* SYS_ConnectionForm = nullptr;
 
@@ -149,6 +152,70 @@ void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& s
                    {QStringLiteral("nova"), sNew}, {QStringLiteral("operacia"), sOp}});
 }
 
+namespace {
+// The folder row of a save, locked until the transaction ends: read once per
+// transaction and folder, and kept while nothing this session ran since could have
+// changed it (ReadSerial also moves at the transaction's end and at every failure).
+TSYS_Result ZlozkaPodZamkom(TSYS_Connection& c, const QString& sStatement, int nZlozka) {
+  struct TKept {
+    quint64 nSession = 0, nStav = 0;
+    int nZlozka = 0;
+    TSYS_Result r;
+  };
+  thread_local std::optional<TKept> kept;
+  // The row joins the folder's class.
+  const auto stav = [&c] { return c.ReadSerial("zlozky") + c.ReadSerial("triedy"); };
+  if (kept && kept->nSession == c.Session() && kept->nZlozka == nZlozka && kept->nStav == stav() && c.InTransaction())
+    return kept->r;
+  kept.reset();
+  TSYS_Result r = c.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}});
+  if (c.InTransaction() && r.RowCount() > 0)
+    kept = TKept{c.Session(), stav(), nZlozka, r};
+  return r;
+}
+
+// The code this session numbered last, in its folder and year: under the folder's
+// lock it stays the highest of the folder until the transaction ends, unless a
+// statement of the session since may have written a register row.
+struct TPosledneCislo {
+  quint64 nSession = 0, nStav = 0;
+  int nZlozka = 0;
+  QString sRok, sMaska, sCislo;
+};
+thread_local std::optional<TPosledneCislo> posledneCislo;
+
+// The code after sCislo in mask sMaska ("AB####"), as the numbering would give it
+// with sCislo the highest; empty when sCislo does not fill the mask with a number
+// whose successor fits.
+QString NasledujuceCislo(const QString& sMaska, const QString& sCislo) {
+  const qsizetype nPrefix = sMaska.indexOf(QLatin1Char('#'));
+  if (nPrefix < 0)
+    return {};
+  const QString sPrefix = sMaska.left(nPrefix);
+  const qsizetype nWidth = sMaska.size() - nPrefix;
+  if (sCislo.size() != sMaska.size() || !sCislo.startsWith(sPrefix))
+    return {};
+  const QString sCast = sCislo.mid(nPrefix);
+  if (!std::all_of(sCast.begin(), sCast.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }))
+    return {};
+  const QString sDalsie = QStringLiteral("%1").arg(sCast.toLongLong() + 1, int(nWidth), 10, QLatin1Char('0'));
+  return sDalsie.size() == nWidth ? sPrefix + sDalsie : QString();
+}
+
+// The folder's next code for a save under its lock: the one after the code this
+// transaction numbered last in the folder, else as the register gives it.
+QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
+                    const QString& sRok) {
+  const QString sMaska = ExpandRokMaska(sMaskaZlozky.trimmed(), sRok);
+  const std::optional<TPosledneCislo>& p = posledneCislo;
+  if (p && p->nSession == c.Session() && p->nStav == c.ReadSerial("subjekty") && c.InTransaction() &&
+      p->nZlozka == nZlozka && p->sRok == sRok && p->sMaska == sMaska)
+    if (const QString s = NasledujuceCislo(sMaska, p->sCislo); !s.isEmpty())
+      return s;
+  return NextRefer(c, nZlozka, sMaskaZlozky, bPodlaObdobia, sRok);
+}
+} // namespace
+
 bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QString& sReferIn,
                                           const QString& sNazovIn, int nZlozka, bool bKontrola,
                                           const QString& sNovyRok, QString* pCislovat) {
@@ -160,7 +227,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     sStatement = QStringLiteral("SELECT z.jednoznacna_referencia, t.podla_obdobia, z.trieda, z.maska FROM ksz.zlozky z "
                                 "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
                                 "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
-    const TSYS_Result folder = SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}});
+    const TSYS_Result folder = ZlozkaPodZamkom(SQLConnect, sStatement, nZlozka);
     if (folder.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
       return false;
@@ -214,12 +281,14 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
           RegisterHistory(nTrieda, nID, QStringLiteral("Názov"), stored.AsString(0, 2), sNazov, QStringLiteral("U"));
       }
     } else {
+      bool bCislovane = false;
       if (pCislovat) {
         // Every other save into the folder waits for the folder's lock taken above, so
         // the highest code read now stays the highest until this transaction ends.
         sStatement = QStringLiteral("SELECT refer FROM ksz.subjekty WHERE zlozka = :zlozka"); // the numbering
-        const QString sDalsi = NextRefer(SQLConnect, nZlozka, folder.AsString(0, 3), bPerYear, sNovyRok);
-        if (!sDalsi.isEmpty())
+        const QString sDalsi = DalsieCislo(SQLConnect, nZlozka, folder.AsString(0, 3), bPerYear, sNovyRok);
+        bCislovane = !sDalsi.isEmpty();
+        if (bCislovane)
           sRefer = WithoutApostrophes(sDalsi);
         *pCislovat = sRefer;
       }
@@ -240,6 +309,10 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       } else {
         nID = SQLConnect.Value(sStatement, params).toInt();
       }
+      posledneCislo.reset();
+      if (bCislovane && SQLConnect.InTransaction())
+        posledneCislo = TPosledneCislo{SQLConnect.Session(), SQLConnect.ReadSerial("subjekty"), nZlozka, sNovyRok,
+                                       ExpandRokMaska(folder.AsString(0, 3).trimmed(), sNovyRok), sRefer};
       if (KeepsHistory(nTrieda)) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
         RegisterHistory(nTrieda, nID, QStringLiteral("Referencia"), QString(), sRefer, QStringLiteral("I"));

@@ -5,6 +5,7 @@
 #include "support/QStringPrint.h"
 #include "system/core/SYS_NumberRoutines.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -55,22 +56,43 @@ TEST(UCT_InterneUctovanie, LinesOfTheLoadedDocumentWithoutAWindow) {
   EXPECT_EQ(created.Count(), 0);
 }
 
-// The posting run of the overview posts the documents and builds no window: the
-// lines are written through the journal's record, not its form.
+// The posting run of the overview posts the documents, and the reversal run reverses
+// them, and neither builds a window: the documents are read by their rule and the
+// lines written through the journal's record, not their forms.
 TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
   TPostingFixture t;
   const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
-  const QList<int> aDoklady{t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n518, n211}}),
-                            t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(20), n518, n211}}),
-                            t.Doklad(QStringLiteral("ID000003"), dMarec, {{Currency(30), n211, n518}})};
+  const int n501 = t.Ucet(QStringLiteral("501001"));
+  const QList<int> aDoklady{
+      t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n518, n211}}),
+      t.Doklad(QStringLiteral("ID000002"), dMarec,
+               {{Currency(20), n518, n211}, {Currency(5), n501, n211}, {Currency(7), n518, n211}}),
+      t.Doklad(QStringLiteral("ID000003"), dMarec, {{Currency(30), n211, n518}})};
   ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
   ASSERT_GT(TCreatedWidgets::RecordForm(24), 0) << "the count sees a record form's widgets";
+  ASSERT_GT(TCreatedWidgets::RecordForm(23), 0) << "the count sees a document form's widgets";
   const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady);
   EXPECT_EQ(run.nCreated, 0);
   EXPECT_EQ(run.nLeft, 0);
-  for (int nDoklad : aDoklady) {
+  EXPECT_EQ(t.Dennik(aDoklady[0]), QStringList{QStringLiteral("518001|211001|10.00|1|Z|3")});
+  EXPECT_EQ(t.Dennik(aDoklady[1]),
+            (QStringList{QStringLiteral("518001|211001|27.00|1|Z|3"), QStringLiteral("501001|211001|5.00|2|Z|3")}));
+  EXPECT_EQ(t.Dennik(aDoklady[2]), QStringList{QStringLiteral("211001|518001|30.00|1|Z|3")});
+  for (int nDoklad : aDoklady)
     EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << t.session.Messages().toStdString();
-    EXPECT_EQ(t.Dennik(nDoklad).size(), 1);
+
+  for (qsizetype i = 0; i < aDoklady.size(); ++i)
+    t.session.prompter.Expect(QStringLiteral("Skutočne chcete doklad stornovať do mesiaca marec ?"), TAnswer::Yes);
+  const qsizetype nPred = QApplication::allWidgets().size();
+  {
+    const TCreatedWidgets created;
+    t.prehlad->FStornuj();
+    EXPECT_EQ(created.Count(), 0);
+  }
+  EXPECT_EQ(QApplication::allWidgets().size(), nPred);
+  for (int nDoklad : aDoklady) {
+    EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("Z")) << t.session.Messages().toStdString();
+    EXPECT_EQ(t.Dennik(nDoklad), QStringList());
   }
 }
 

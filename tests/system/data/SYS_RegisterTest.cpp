@@ -245,3 +245,33 @@ TEST(SYS_Register, LostConnectionEndsTheSaveCleanly) {
   EXPECT_EQ(t.module.TranCount(), 0);
   EXPECT_EQ(t.Codes(9018), QString());
 }
+
+// Codes numbered one after another in one transaction follow each other, per year;
+// a register row the session writes meanwhile by a statement of its own, and a new
+// transaction, make the numbering read the register again.
+TEST(SYS_Register, NumberingWithinOneTransaction) {
+  TRegister t;
+  TSYS_Connection& c = t.module.SQLConnect;
+  const auto cislo = [&](const char* sRok) {
+    int nID = 0;
+    QString sCislo;
+    EXPECT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QString(), QStringLiteral("n"), 100, false,
+                                         QString::fromLatin1(sRok), &sCislo));
+    return sCislo;
+  };
+  QStringList a;
+  t.module.FBeginTransaction();
+  a << cislo("2026") << cislo("2026") << cislo("2025") << cislo("2026");
+  c.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                        "VALUES (100, 2026, 'FA0007', 'n', 0, 0)"));
+  a << cislo("2026");
+  EXPECT_TRUE(t.module.FEndTransaction());
+  t.owner.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                              "VALUES (100, 2026, 'FA0020', 'n', 0, 0)"));
+  t.module.FBeginTransaction();
+  a << cislo("2026");
+  EXPECT_TRUE(t.module.FEndTransaction());
+  EXPECT_EQ(a, (QStringList{QStringLiteral("FA0001"), QStringLiteral("FA0002"), QStringLiteral("FA0001"),
+                            QStringLiteral("FA0003"), QStringLiteral("FA0008"), QStringLiteral("FA0021")}));
+  EXPECT_EQ(t.Messages(), QString());
+}

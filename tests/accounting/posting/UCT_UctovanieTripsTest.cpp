@@ -1,0 +1,74 @@
+// What a bulk posting run costs in round trips, as the working session's connection
+// counts them: a change that adds a trip to every document of a run fails here with
+// the trace of what went.
+#include "accounting/posting/PostingFixture.h"
+
+#include "support/QStringPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate dMarec(2026, 3, 10);
+
+struct TBehy {
+  TPostingFixture t;
+  TSYS_Connection& c = t.session.module.SQLConnect;
+  int n518 = t.Ucet(QStringLiteral("518001")), n501 = t.Ucet(QStringLiteral("501001"));
+  int n211 = t.Ucet(QStringLiteral("211001"));
+  int nDalsi = 0;
+  QStringList aStopa;
+
+  // nPocet new documents of three lines, two of which merge into one journal line.
+  QList<int> Doklady(int nPocet) {
+    QList<int> a;
+    for (int i = 0; i < nPocet; ++i)
+      a << t.Doklad(QStringLiteral("ID%1").arg(++nDalsi, 6, 10, QLatin1Char('0')), dMarec,
+                    {{Currency(10), n518, n211}, {Currency(20), n501, n211}, {Currency(30), n518, n211}});
+    return a;
+  }
+  // The trips of a bulk posting run over nPocet new documents, its trace in aStopa.
+  qint64 Trips(int nPocet) {
+    const QList<int> aDoklady = Doklady(nPocet);
+    EXPECT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
+    t.prehlad->aSubjekty = aDoklady;
+    t.prehlad->nPocetSub = int(aDoklady.size());
+    aStopa.clear();
+    c.SetTrace([this](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+      aStopa << QStringLiteral("%1 %2 %3")
+                    .arg(nTrip)
+                    .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare     ? "P"
+                                       : kind == TSYS_Connection::TSent::Savepoint ? "G"
+                                                                                   : "S"))
+                    .arg(QString::fromUtf8(sSql).simplified().left(140));
+    });
+    c.ResetCounts();
+    t.prehlad->FUctuj(true);
+    c.SetTrace({});
+    for (int n : aDoklady)
+      EXPECT_EQ(t.Stav(n), QStringLiteral("R")) << t.session.Messages().toStdString();
+    return c.Counts().nTrips;
+  }
+};
+
+} // namespace
+
+// A run asks once for what all of its documents share (the documents' codes, the
+// year's closing state, the accounts, the journal's record) and each document then
+// costs the same ten trips: the locks of the year and the document with its header,
+// its lines, its state, the journal folder's lock and first number, the first
+// journal line (its register row, then its row and version), the second one, whose
+// number follows the first without a read (the same two), and the commit. Counted
+// after a first run has read what the session keeps.
+TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
+  TBehy b;
+  b.Trips(1);
+  const qint64 nJeden = b.Trips(1);
+  const QString sJeden = b.aStopa.join(QLatin1Char('\n'));
+  const qint64 nStyri = b.Trips(4);
+  // The run's own: the codes, the year, each of the three accounts with its
+  // dimensions, and the journal's record.
+  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 10) << "a run of one document:\n" << sJeden.toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 10) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
+}
