@@ -165,7 +165,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
     return true;
   } catch (const EDatabase& e) {
     // A lock fails the document as it does on its own.
-    if (e.sStatement == sZamokDokladu() || e.sStatement == TUCT_UctovanieBeh::sZamokRoka())
+    if (e.sStatement == sZamokDokladu())
       throw;
     SYS_Error->SetFail(FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), e.Text()));
   } catch (...) {
@@ -179,10 +179,10 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
                                  const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
-  // The year's row locked first, as every posting locks it, then the state the run read.
-  TUCT_UctovanieBeh::ZamkniRok();
-  const TUCT_UctovanieBeh::TRok& rok = beh.Rok();
-  KontrolaRoka(false, true, rok.sUzavrety, rok.sKrok);
+  // The year's row locked first, as every posting locks it, and its state read under
+  // the lock for each document: a closing step another user committed while the run
+  // went on stops the documents after it.
+  KontrolaRoka(false, true);
   prehlad.bKontrola = bHromadne;
   // A class with a posting rule has its header read with the lock: its posting date
   // and state come from there.

@@ -32,21 +32,6 @@ void TUCT_UctovanieBeh::NacitajRefery(const QList<int>& aCisla) {
   }
 }
 
-const TUCT_UctovanieBeh::TRok& TUCT_UctovanieBeh::Rok() {
-  if (!rok)
-    rok = TRok{SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), SYS_Global->GetUzavVar(QStringLiteral("KROK"))};
-  return *rok;
-}
-
-QString TUCT_UctovanieBeh::sZamokRoka() {
-  return QStringLiteral("SELECT rok FROM ksz.uzavierky WHERE rok = :rok FOR SHARE");
-}
-
-void TUCT_UctovanieBeh::ZamkniRok() {
-  // Nothing reads its answer: it travels ahead of the document's first statement.
-  SYS_ConnectionForm->SQLConnect.ExecLater(sZamokRoka(), {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
-}
-
 QString TUCT_UctovanieBeh::Refer(int nCislo) const {
   const auto it = aRefery.constFind(nCislo);
   return it != aRefery.constEnd() ? it.value() : GetReferSubjektu(nCislo);

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QString>
 #include <memory>
-#include <optional>
 
 class TSYS_Zaznam;
 
@@ -24,15 +23,6 @@ public:
   // not name) as GetReferSubjektu reads it.
   QString Refer(int nCislo) const;
 
-  // The working year's closing state (UZAVRETY, KROK), read at the first call, in the
-  // first document's transaction; each document locks the row for its own
-  // transaction (ZamkniRok) as the first read did.
-  struct TRok {
-    QString sUzavrety, sKrok;
-  };
-  const TRok& Rok();
-  static void ZamkniRok();
-  static QString sZamokRoka();
 
   struct TUcet {
     bool bExistuje = false; // a record of the chart of accounts
@@ -53,7 +43,6 @@ public:
 private:
   QHash<int, TUcet> aUcty;
   QHash<int, QString> aRefery;
-  std::optional<TRok> rok;
   static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;

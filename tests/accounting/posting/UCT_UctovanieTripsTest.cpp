@@ -54,8 +54,9 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// year's closing state, the accounts, the journal's record) and each document then
-// costs the same ten trips: the locks of the year and the document with its header,
+// accounts, the journal's record) and each document then costs the same eleven
+// trips: the year's row locked with its closing state (read again for each document,
+// as another user's closing step may have moved it), the document's lock with its header,
 // its lines, its state, the journal folder's lock and first number, the first
 // journal line (its register row, then its row and version), the second one, whose
 // number follows the first without a read (the same two), and the commit. Counted
@@ -66,9 +67,9 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   const qint64 nJeden = b.Trips(1);
   const QString sJeden = b.aStopa.join(QLatin1Char('\n'));
   const qint64 nStyri = b.Trips(4);
-  // The run's own: the codes, the year, each of the three accounts with its
-  // dimensions, and the journal's record.
-  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 10) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 10) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  // The run's own: the codes, each of the three accounts with its dimensions, and
+  // the journal's record.
+  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 9) << "a run of one document:\n" << sJeden.toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 11) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
