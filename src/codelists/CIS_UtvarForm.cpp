@@ -78,14 +78,6 @@ bool TCIS_UtvarForm::FAfterResetPolozka() {
   return true;
 }
 
-bool TCIS_UtvarForm::BeforeCiselnik(const QString& sField) {
-  if (!TSYS_DokladForm::BeforeCiselnik(sField))
-    return false;
-  for (const TSYS_ZaznamPopis::TFilter& f : ZaznamHlavicky.Filtre(sField))
-    AddFilterCiselnik(f.sFilter, f.params);
-  return true;
-}
-
 bool TCIS_UtvarForm::FKontrolaPolozka() {
   if (!TSYS_DokladForm::FKontrolaPolozka())
     return false;

@@ -20,7 +20,6 @@ public:
 
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
-  bool BeforeCiselnik(const QString& sField) override;
   bool FKontrolaPolozka() override;
   // A new warehouse unit: its stock-document folder, before the header is written.
   bool FBeforeUpdate() override;

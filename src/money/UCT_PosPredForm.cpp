@@ -477,20 +477,10 @@ bool TUCT_PosPredForm::FBeforeDeletePolozka() {
 bool TUCT_PosPredForm::FAfterDeletePolozka() { return TSYS_DokladUctForm::FAfterDeletePolozka() && PrepocetSumy(); }
 
 bool TUCT_PosPredForm::PrepocetSumy() {
-  try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT coalesce(sum(zaklad), 0), coalesce(sum(dph), 0), coalesce(sum(zaklad_cm), 0), "
-                       "coalesce(sum(dph_cm), 0) FROM ksz.suma_dph WHERE prv_doklad = :doklad"),
-        {{QStringLiteral("doklad"), Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()}});
-    int i = 0;
-    for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm"})
-      Hlavicka.FieldByName(QString::fromLatin1(s)).SetAsCurrency(r.AsCurrency(0, i++));
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(
-        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
-    return false;
-  }
+  QList<std::pair<QString, QString>> aPolia;
+  for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm"})
+    aPolia.append({QString::fromLatin1(s), QString::fromLatin1(s)});
+  return PrepocetSumDPH(Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger(), aPolia);
 }
 
 void TUCT_PosPredForm::VFocus() { VSetFocus(DBRefer); }

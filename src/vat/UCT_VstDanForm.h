@@ -5,7 +5,6 @@ class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
 class TSYS_DBDateEdit;
 class TSYS_DBEdit;
-class QAction;
 
 // What tells an output VAT document's form from an input one's.
 struct TDanovyDruh {
@@ -34,27 +33,12 @@ public:
   static TSYS_ZaznamPopis Popis();
   static TSYS_ZaznamPopis PopisRiadkov();
 
-  bool BeforeCiselnik(const QString& sField) override;
-  void AfterCiselnik(const QString& sField, int nCS) override;
   bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FCanEdit(bool bPolozka) override;
-  bool FKontrola() override;
-  bool FBeforeUpdate() override;
-  bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
-  bool FBeforeUpdatePolozka() override;
-  bool FBeforeDeletePolozkaInTrans() override;
-  bool FAfterDeletePolozka() override;
-  void VFocus() override;
   void VFocusPolozka() override;
-
-  // The header's total: the VAT of the document's VAT records.
-  bool PrepocetSumy();
-  // The §20 menu under the edit's lower right corner; an item of it writes its code.
-  void DBOdsekButtonClick();
-  void mniOds1Click(const QAction* pPolozka);
 
   TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBSadzba_refer = nullptr;
   TSYS_DBEdit *DBParznak = nullptr, *DBText_r = nullptr, *DBOdsek = nullptr;

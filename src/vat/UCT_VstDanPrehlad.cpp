@@ -4,30 +4,26 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/overview/SYS_Grid.h"
 #include "vat/UCT_VstDanForm.h"
 
 namespace {
-
 const TDanovyPrehladDruh druhVstup{"vstupného"};
-
 } // namespace
 
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad() : TUCT_VstDanPrehlad(druhVstup) {}
 
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
   Vytvor(TUCT_VstDanForm::Popis()
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
-             .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
+             .Zoznam(QStringLiteral("cislo_subjektu")).Skryty()
+             .Zoznam(QStringLiteral("refer"), {}, 90)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 220)
              .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
-             .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 80)
+             .Zoznam(QStringLiteral("partner_refer"), {}, 80)
              .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov partnera"), 180)
-             .Zoznam(QStringLiteral("parznak"), QStringLiteral("Párovací znak"), 90)
-             .Zoznam(QStringLiteral("datum"), QStringLiteral("Dátum"), 80)
-             .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma DPH"), 100)
-             .Zoznam(QStringLiteral("suv_doklad_refer"), QStringLiteral("Súvisiaci doklad"), 100));
+             .Zoznam(QStringLiteral("parznak"), {}, 90)
+             .Zoznam(QStringLiteral("datum"), {}, 80)
+             .Zoznam(QStringLiteral("suma"))
+             .Zoznam(QStringLiteral("suv_doklad_refer"), {}, 100));
 }
 
 // A document whose VAT period is closed, or which is posted, stays; a reversed one
@@ -35,28 +31,23 @@ TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
 bool TUCT_VstDanPrehlad::FBeforeDelete(int nCislo) {
   if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
     return false;
-  const QString sStav = SYS_ConnectionForm->SQLConnect
-                            .Value(QStringLiteral("SELECT stav FROM ksz.danove_doklady_hlavicka WHERE cislo_subjektu = :d"),
-                                   {{QStringLiteral("d"), nCislo}})
-                            .toString();
+  const TSYS_Result r = TUCT_VstDanForm::Popis().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+  const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
   return TSYS_DokladUctForm::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
 }
 
+// The VAT records of the document's lines go first.
 bool TUCT_VstDanPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  bool bResult = TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo);
+  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
+    return false;
   const QString sDruh = QString::fromUtf8(druh.sDruh);
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT cislo_subjektu, riadok FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d "
-                       "ORDER BY riadok"),
-        {{QStringLiteral("d"), nCislo}});
-    for (int i = 0; i < r.RowCount() && bResult; ++i) {
-      bResult = TSYS_DokladUctForm::DeleteSumaDPH(nCislo, int(r.AsInteger(i, 1)));
-      if (!bResult)
+    const TSYS_Result r = TUCT_VstDanForm::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+    for (int i = 0; i < r.RowCount(); ++i)
+      if (!TSYS_DokladUctForm::DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))))))
         throw EKolmar(QStringLiteral("Vymazanie položiek %1 daňového dokladu č. %2 nebolo úspešné !")
                           .arg(sDruh, GetReferSubjektu(nCislo)));
-    }
-    return bResult;
+    return true;
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní %1 daňového dokladu č. %2 !")
                                     .arg(sDruh, GetReferSubjektu(nCislo)),

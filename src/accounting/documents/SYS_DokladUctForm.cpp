@@ -18,6 +18,7 @@
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
+#include "system/data/SYS_SqlText.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -237,7 +238,28 @@ bool TSYS_DokladUctForm::StrazDokladu(int nDoklad, const QString& sStav, const Q
 }
 
 bool TSYS_DokladUctForm::FBeforeResetPolozka() {
-  return TSYS_DokladForm::FBeforeResetPolozka() && StrazRiadkov(QStringLiteral("nahrávanie riadkov nie je povolené !"));
+  if (!TSYS_DokladForm::FBeforeResetPolozka() || !StrazRiadkov(QStringLiteral("nahrávanie riadkov nie je povolené !")))
+    return false;
+  if (!dphRiadkov)
+    return true;
+  const TSYS_Field& datum = Hlavicka.FieldByName(dphRiadkov->sDatum);
+  const QString sPovinny = ZaznamHlavicky.Vlastnosti(dphRiadkov->sDatum).sPovinny;
+  if (datum.IsNull())
+    return Odmietni(sPovinny.isEmpty() ? QStringLiteral("Dátum je povinný údaj !") : sPovinny,
+                    EditorPola(Hlavicka, dphRiadkov->sDatum));
+  if (bVizualny && JeMimoRoka(datum.AsDate()))
+    return Odmietni(QStringLiteral("Dátum je mimo účtovného roka !"), EditorPola(Hlavicka, dphRiadkov->sDatum));
+  return true;
+}
+
+void TSYS_DokladUctForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladForm::AfterCiselnik(sField, nCS);
+  if (!dphRiadkov || nCS < 1 || sField.compare(QLatin1String("sadzba"), Qt::CaseInsensitive) != 0)
+    return;
+  if (!dphRiadkov->sOdsek.isEmpty() && Polozka.FieldByName(dphRiadkov->sOdsek).AsString().trimmed().isEmpty())
+    Polozka.FieldByName(dphRiadkov->sOdsek).SetAsString(QStringLiteral("1"));
+  if (!KontrolaRokaDPH(Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate(), false))
+    FillLookup(&Polozka, sField, 0);
 }
 
 bool TSYS_DokladUctForm::FBeforeDeletePolozka() {
@@ -519,6 +541,66 @@ bool TSYS_DokladUctForm::SaveSumaDPH(const TSumaDPHRiadku& r) {
     return false;
   } catch (...) {
     SYS_Error->SetFail(FailText(sChybaDPH, ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladUctForm::FBeforeUpdate() {
+  if (!TSYS_DokladForm::FBeforeUpdate())
+    return false;
+  // The line just saved is in the records already.
+  return !dphRiadkov || (PrepocetSumDPH(nCislo_subjektu, {{dphRiadkov->sSuma, QStringLiteral("dph")}}) &&
+                         UpdateObdobieDPH(nCislo_subjektu, Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate()));
+}
+
+bool TSYS_DokladUctForm::FBeforeUpdatePolozka() {
+  if (!TSYS_DokladForm::FBeforeUpdatePolozka())
+    return false;
+  if (!dphRiadkov)
+    return true;
+  const QDate dDatum = Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate();
+  const QString sOdsek = dphRiadkov->sOdsek.isEmpty() ? QString() : Polozka.FieldByName(dphRiadkov->sOdsek).AsString();
+  return SaveSumaDPHObdobia(
+      {.sZnamienko = dphRiadkov->sZnamienko, .sOdsek = sOdsek, .dDatumDPH = dDatum, .dDatumKurzu = dDatum});
+}
+
+bool TSYS_DokladUctForm::FBeforeDeletePolozkaInTrans() {
+  return TSYS_DokladForm::FBeforeDeletePolozkaInTrans() &&
+         (!dphRiadkov || DeleteSumaDPH(nCislo_subjektu, Polozka.FieldByName(QStringLiteral("riadok")).AsInteger()));
+}
+
+bool TSYS_DokladUctForm::FAfterDeletePolozka() {
+  return TSYS_DokladForm::FAfterDeletePolozka() &&
+         (!dphRiadkov || PrepocetSumDPH(nCislo_subjektu, {{dphRiadkov->sSuma, QStringLiteral("dph")}}));
+}
+
+bool TSYS_DokladUctForm::SaveSumaDPHObdobia(TSumaDPHRiadku r) {
+  if (JePoUzavierkeDPH(nCislo_subjektu)) {
+    SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
+    return false;
+  }
+  if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, r.dDatumDPH))
+    return false;
+  r.sAktMesiac = sAktMes;
+  r.sAktRokDPH = sAktRok;
+  r.bOpravneObd = bOpravne;
+  return SaveSumaDPH(r);
+}
+
+bool TSYS_DokladUctForm::PrepocetSumDPH(int nDoklad, const QList<std::pair<QString, QString>>& aPolia) {
+  try {
+    QStringList aSumy;
+    for (const auto& [sPole, sStlpec] : aPolia)
+      aSumy << QStringLiteral("coalesce(sum(%1), 0)").arg(CheckedIdentifier(sStlpec));
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT %1 FROM ksz.suma_dph WHERE prv_doklad = :doklad").arg(aSumy.join(QStringLiteral(", "))),
+        {{QStringLiteral("doklad"), nDoklad}});
+    for (int i = 0; i < aPolia.size(); ++i)
+      Hlavicka.FieldByName(aPolia[i].first).SetAsCurrency(r.AsCurrency(0, i));
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
     return false;
   }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class TUCT_TriednyForm;
@@ -73,6 +74,13 @@ public:
   // The VAT record of the current line, written through the VAT records' class, and
   // the line's VAT and converted amounts.
   bool SaveSumaDPH(const TSumaDPHRiadku& r);
+  // The VAT record of the line being saved, in the VAT period of its VAT date
+  // (sAktMes, sAktRok and bOpravne follow it; r's period is taken from them). A line
+  // of a document whose VAT period is closed is refused: its record would disagree.
+  bool SaveSumaDPHObdobia(TSumaDPHRiadku r);
+  // The header's fields (first) take the sums of columns (second) of the VAT records
+  // of document nDoklad; false after a reported failure.
+  bool PrepocetSumDPH(int nDoklad, const QList<std::pair<QString, QString>>& aPolia);
   // Deletes the VAT record of line nRiadok of document nDoklad, when it has one;
   // false after a reported failure.
   static bool DeleteSumaDPH(int nDoklad, int nRiadok);
@@ -92,8 +100,28 @@ public:
   // The payment date of the document's payment records (of line nRiadok only when > 0).
   bool UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok);
 
+  // A document every line of which writes its VAT record, dated by the header,
+  // sets these in its constructor. Then a new line needs the header's date (shown,
+  // within the working year); a VAT code picked for a line proposes full deduction
+  // to a line without a deduction code, and goes again in a year whose last VAT
+  // period is closed (the check says why); the save of a line writes the line's VAT
+  // record (SaveSumaDPHObdobia), the deletion of a line deletes it, and the header
+  // takes the VAT of the records and moves them all to its date when it is saved.
+  struct TDPHRiadkov {
+    QString sZnamienko; // "-" input VAT, "+" output VAT
+    QString sOdsek;     // the lines' field of the deduction code; empty: none
+    QString sDatum;     // the header's field of the VAT date, which is also the rate date
+    QString sSuma;      // the header's field of the document's VAT
+  };
+  std::optional<TDPHRiadkov> dphRiadkov;
+
   void FormCreate() override;
   bool FAfterReset() override;
+  void AfterCiselnik(const QString& sField, int nCS) override;
+  bool FBeforeUpdate() override;
+  bool FBeforeUpdatePolozka() override;
+  bool FBeforeDeletePolozkaInTrans() override;
+  bool FAfterDeletePolozka() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
   bool FBeforeResetPolozka() override;

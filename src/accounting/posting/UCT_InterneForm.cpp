@@ -41,14 +41,22 @@ TSYS_ZaznamPopis TUCT_InterneForm::Popis() {
       .Stlpce({QStringLiteral("suma"), QStringLiteral("poznamka")});
 }
 
+// The accounts offered are analytic ones; the activities offered are those of the
+// line's unit of that side (none without a unit).
 TSYS_ZaznamPopis TUCT_InterneForm::PopisRiadkov() {
   TSYS_ZaznamPopis r = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.interne_doklady_polozka"))
                            .Stlpce({QStringLiteral("suma"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak")});
   for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")}) {
-    r.Odkaz(sStrana + QStringLiteral("ucet"));
+    r.Odkaz(sStrana + QStringLiteral("ucet")).Filter(QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')"));
     for (const TUCT_Rozmer& d : Rozmery())
       if (!d.JeText())
         r.Odkaz(sStrana + d.Pole());
+    const QString sUtvar = sStrana + QStringLiteral("utvar");
+    r.Pole(sStrana + QStringLiteral("okruh"))
+        .Filter(QStringLiteral(" AND EXISTS (SELECT pol.cislo_subjektu FROM ksz.utvary_polozka pol "
+                               "WHERE pol.cislo_subjektu = :%1 AND pol.okruh = subjekty.cislo_subjektu)")
+                    .arg(sUtvar),
+                {}, {sUtvar});
   }
   return r;
 }
@@ -99,23 +107,6 @@ TUCT_InterneForm::TUCT_InterneForm() {
 
 TSYS_ButtonEdit* TUCT_InterneForm::Editor(const QString& sPole) const {
   return findChild<TSYS_ButtonEdit*>(QStringLiteral("DB") + sPole + QStringLiteral("_refer"));
-}
-
-// The activities offered are those of the line's unit of that side (none without a
-// unit); the accounts offered are analytic ones.
-bool TUCT_InterneForm::BeforeCiselnik(const QString& sField) {
-  if (!TSYS_DokladForm::BeforeCiselnik(sField))
-    return false;
-  const QString s = sField.toLower();
-  if (s == QLatin1String("md_okruh") || s == QLatin1String("dal_okruh"))
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT pol.cislo_subjektu FROM ksz.utvary_polozka pol "
-                                     "WHERE pol.cislo_subjektu = :interne_utvar AND "
-                                     "pol.okruh = subjekty.cislo_subjektu)"),
-                      {{QStringLiteral("interne_utvar"),
-                        Polozka.FieldByName(s.left(s.indexOf(QLatin1Char('_'))) + QStringLiteral("_utvar")).AsInteger()}});
-  else if (s == QLatin1String("md_ucet") || s == QLatin1String("dal_ucet"))
-    AddFilterCiselnik(QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')"));
-  return true;
 }
 
 bool TUCT_InterneForm::FCanEdit(bool bPolozka) {

@@ -19,7 +19,6 @@ public:
   static TSYS_ZaznamPopis Popis();
   static TSYS_ZaznamPopis PopisRiadkov();
 
-  bool BeforeCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;

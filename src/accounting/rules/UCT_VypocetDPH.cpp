@@ -1,5 +1,6 @@
 #include "accounting/rules/UCT_VypocetDPH.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
@@ -13,9 +14,14 @@ Currency Percento(const Currency& a, const Currency& b) { return Currency::Multi
 
 } // namespace
 
-bool JePlatnyKod20(const QString& sOds) {
-  return sOds == QLatin1String("1") || sOds == QLatin1String("2") || sOds == QLatin1String("3");
+const TSYS_ComboColumn& KodyOdpoctu20() {
+  static const TSYS_ComboColumn kody{{{QStringLiteral("1"), QStringLiteral("1 - plný odpočet DPH")},
+                                      {QStringLiteral("2"), QStringLiteral("2 - bez odpočtu DPH")},
+                                      {QStringLiteral("3"), QStringLiteral("3 - odpočet DPH koeficientom")}}};
+  return kody;
 }
+
+bool JePlatnyKod20(const QString& sOds) { return !KodyOdpoctu20().Text(sOds).isEmpty(); }
 
 TSumyDPH RozpocitajDPH(const Currency& nSuma, const Currency& nSadzbaPct, const Currency& k, bool bSDPH,
                        bool bZoSumyCelkom, int nDec) {
@@ -57,6 +63,13 @@ QString PlatnyRiadokKoduDPH(const QString& sRiadok, const QString& sDatum) {
   const QString r = sRiadok.isEmpty() ? QString() : sRiadok + QLatin1Char('.');
   const QString d = QLatin1Char(':') + sDatum;
   return QStringLiteral("%1platnost_od <= %2 AND (%1platnost_do IS NULL OR %1platnost_do >= %2)").arg(r, d);
+}
+
+QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum) {
+  return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
+                        "subjekty.cislo_subjektu AND k.strana = :%1 AND EXISTS (SELECT 1 FROM ksz.kody_dph_polozka p "
+                        "WHERE p.cislo_subjektu = k.cislo_subjektu AND %2))")
+      .arg(sStrana, PlatnyRiadokKoduDPH(QStringLiteral("p"), sDatum));
 }
 
 Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {

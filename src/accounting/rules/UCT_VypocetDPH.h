@@ -4,12 +4,16 @@
 #include <QDate>
 #include <QString>
 
+struct TSYS_ComboColumn;
+
 // The VAT of a document line's amount by its VAT code valid on a date, with the
 // deductible part of input VAT by the line's deduction code under §20: "1" or
 // empty the whole VAT, "2" none, "3" the working year's coefficient, anything else
 // none.
 
-// The deduction code is one of "1", "2", "3" (no blanks trimmed).
+// The deduction codes under §20 with their texts, as a line offers them.
+const TSYS_ComboColumn& KodyOdpoctu20();
+// The deduction code is one of them: "1", "2", "3" (no blanks trimmed).
 bool JePlatnyKod20(const QString& sOds);
 
 // The amounts of one computation.
@@ -35,6 +39,11 @@ Currency KoeficientOdpoctu(const QString& sOds);
 // statement, empty when the table stands alone) is valid on the date bound to the
 // parameter sDatum: from its platnost_od on, to its platnost_do when it has one.
 QString PlatnyRiadokKoduDPH(const QString& sRiadok, const QString& sDatum);
+
+// The condition of a pick of VAT codes (the register's rows as "subjekty"): codes
+// of the side bound to the parameter sStrana with a line valid on the date bound
+// to sDatum.
+QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum);
 
 // The rate in percent of VAT code nSadzba (its record number) valid on dDatum; 0
 // when no line of the code is valid then. Raises on a database error.

@@ -1,6 +1,7 @@
 #include "system/data/SYS_ZaznamPopis.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
@@ -180,12 +181,17 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Volby(const TSYS_ComboColumn& volby, const Q
   return *this;
 }
 
-TSYS_ZaznamPopis& TSYS_ZaznamPopis::Filter(const QString& sFilter, const TSYS_Params& params) {
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::Filter(const QString& sFilter, const TSYS_Params& params,
+                                          const QStringList& aPoliaFiltra) {
   const QString& sPole = Posledne().sNazov;
-  if (aOdkazy.isEmpty() || !Rovnake(aOdkazy.last().sStlpec, sPole))
-    throw EKolmar(QStringLiteral("Pole %1 tabuľky %2 nie je odkaz, nemôže mať filter !").arg(sPole, sTabulka));
-  aOdkazy.last().aFiltre << TFilter{sFilter, params};
-  return *this;
+  for (TOdkaz& o : aOdkazy)
+    if (Rovnake(o.sStlpec, sPole)) {
+      for (const QString& s : aPoliaFiltra)
+        CheckedIdentifier(s);
+      o.aFiltre << TFilter{sFilter, params, aPoliaFiltra};
+      return *this;
+    }
+  throw EKolmar(QStringLiteral("Pole %1 tabuľky %2 nie je odkaz, nemôže mať filter !").arg(sPole, sTabulka));
 }
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Format(const QString& sFormat) {
@@ -370,6 +376,15 @@ QStringList TSYS_ZaznamPopis::CitanieZoznamu() const {
   return aSql + aSpojenia + QStringList{QStringLiteral(" ORDER BY refer")};
 }
 
+QString TSYS_ZaznamPopis::Vyber() const { return nDruh == TDruh::Rocny ? sRok : sCisloSubjektu; }
+
+TSYS_Result TSYS_ZaznamPopis::Nacitaj(TSYS_Connection& c, int nCislo) const {
+  QStringList aSql = Citanie(Plny(Vyber()) + QStringLiteral(" = :cislo"));
+  if (nDruh == TDruh::Riadky)
+    aSql << QStringLiteral(" ORDER BY ") + Plny(sRiadok);
+  return c.Exec(aSql.join(QLatin1Char('\n')), {{QStringLiteral("cislo"), nCislo}});
+}
+
 void TSYS_ZaznamPopis::Vytvor(TSYS_DataSet& ds) const {
   const TSYS_KatalogTabulky* pKatalog =
       ds.Connection() ? &TSYS_KatalogTabulky::Nacitaj(*ds.Connection(), sTabulka) : nullptr;
@@ -412,7 +427,7 @@ void TSYS_ZaznamPopis::Vytvor(TSYS_DataSet& ds) const {
   if (aNastav.isEmpty())
     aNastav << Kluc() + QStringLiteral(" = :") + Kluc();
   // Lines are read by their record, a header by itself, a year's row by its year.
-  const QString sVyber = nDruh == TDruh::Rocny ? sRok : sCisloSubjektu;
+  const QString sVyber = Vyber();
   ds.SQL = Citanie(Plny(sVyber) + QStringLiteral(" = :") + sVyber);
   if (nDruh == TDruh::Riadky)
     ds.SQL << QStringLiteral(" ORDER BY ") + Plny(sRiadok);

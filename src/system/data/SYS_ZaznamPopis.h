@@ -59,10 +59,13 @@ public:
     std::optional<TSYS_ComboColumn> volby;   // shown as the text of its code
     QString sInak;                           // the text of a value that is no code
   };
-  // A condition of a lookup's pick, as TSYS_BaseForm::AddFilterCiselnik takes it.
+  // A condition of a lookup's pick, as TSYS_BaseForm::AddFilterCiselnik takes it;
+  // the parameters aPolia take the values of the record's fields of their names
+  // when the pick runs.
   struct TFilter {
     QString sFilter;
     TSYS_Params params;
+    QStringList aPolia;
   };
   // A column of the overview's grid.
   struct TStlpecZoznamu {
@@ -106,8 +109,9 @@ public:
   TSYS_ZaznamPopis& Predvolena(const QVariant& vHodnota);
   TSYS_ZaznamPopis& Nekopirovat();
   TSYS_ZaznamPopis& Volby(const TSYS_ComboColumn& volby, const QString& sInak = QString());
-  // A condition of the pick of the lookup named last, its values bound.
-  TSYS_ZaznamPopis& Filter(const QString& sFilter, const TSYS_Params& params = {});
+  // A condition of the pick of the lookup named last, its values bound: params as
+  // given, aPolia from the record's fields of those names as they stand at the pick.
+  TSYS_ZaznamPopis& Filter(const QString& sFilter, const TSYS_Params& params = {}, const QStringList& aPolia = {});
   // The display format of the field or, after Zoznam, of the overview column; Suma:
   // an amount, with its two decimals.
   TSYS_ZaznamPopis& Format(const QString& sFormat);
@@ -143,6 +147,9 @@ public:
   // fields its columns name, joined to the register and to the lookups those fields
   // need, ordered by refer. A column naming a field not described raises EKolmar.
   QStringList CitanieZoznamu() const;
+  // The rows of record nCislo as the description reads them, through connection c:
+  // a header's row, a record's lines in their order, a year's row (nCislo the year).
+  TSYS_Result Nacitaj(TSYS_Connection& c, int nCislo) const;
   // Puts SQL, InsertSQL and ModifySQL into ds (a year's row: SQL and ModifySQL), and
   // has ds show its fields as described after each open (Zobraz before the
   // AfterOpen set so far). The columns are checked against the catalogue of the
@@ -179,7 +186,8 @@ private:
     QString sPole, sVyraz;
   };
 
-  QString Kluc() const; // cislo_subjektu, cislo_objektu or rok
+  QString Kluc() const;  // cislo_subjektu, cislo_objektu or rok
+  QString Vyber() const; // what the record's rows are read by: cislo_subjektu or rok
   QString Plny(const QString& s) const { return sTabulka + QLatin1Char('.') + s; }
   // The description of field s, made when it has none yet; it becomes the one the
   // modifiers describe.

@@ -255,6 +255,50 @@ TEST_F(ZaznamPopis, ALookupCarriesTheConditionsOfItsPick) {
   EXPECT_TRUE(popis.Filtre(QStringLiteral("kod_partnera")).isEmpty());
 }
 
+// A condition may be given to a lookup named again after others, and take values
+// from the record's fields when the pick runs; a field that is no lookup takes none.
+TEST_F(ZaznamPopis, AConditionGoesToTheLookupNamedAndNamesTheFieldsItReads) {
+  TPopis popis = TPopis::Hlavicka(QStringLiteral("ksz.zd_zaznam")).Odkaz("partner").Odkaz("kod_partnera");
+  popis.Pole(QStringLiteral("partner"))
+      .Filter(QStringLiteral(" AND (subjekty.refer >= :kod)"), {{QStringLiteral("zlozka"), 9001}}, {QStringLiteral("kod")});
+  const QList<TPopis::TFilter> aFiltre = popis.Filtre(QStringLiteral("partner"));
+  ASSERT_EQ(aFiltre.size(), 1);
+  EXPECT_EQ(aFiltre[0].aPolia, QStringList{QStringLiteral("kod")});
+  EXPECT_EQ(aFiltre[0].params.Value(QStringLiteral("zlozka")), QVariant(9001));
+  EXPECT_TRUE(popis.Filtre(QStringLiteral("kod_partnera")).isEmpty());
+  try {
+    popis.Pole(QStringLiteral("partner_refer")).Filter(QStringLiteral(" AND 1 = 1"));
+    ADD_FAILURE() << "a lookup's code took a condition";
+  } catch (const EKolmar& e) {
+    EXPECT_EQ(e.Text(), QStringLiteral("Pole partner_refer tabuľky ksz.zd_zaznam nie je odkaz, nemôže mať filter !"));
+  }
+}
+
+// Code reads a record's rows as the description reads them: the header's row with
+// its lookups, a record's lines in the order of their numbers, nothing for a record
+// without rows.
+TEST_F(ZaznamPopis, ARecordsRowsAreReadAsDescribed) {
+  t.AsOwner(QStringLiteral(
+      "CREATE TABLE ksz.zd_riadky (cislo_objektu serial PRIMARY KEY, cislo_subjektu integer NOT NULL, "
+      "riadok integer NOT NULL, text_r varchar(20));"
+      "INSERT INTO ksz.zd_riadky (cislo_subjektu, riadok, text_r) VALUES (%1, 2, 'druhý'), (%1, 1, 'prvý'), "
+      "(%2, 1, 'iný')").arg(QString::number(nPrvy), QString::number(nDruhy)));
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Result h = TPopis::Hlavicka(QStringLiteral("ksz.zd_zaznam")).Stlpec("kod").Odkaz("partner").Nacitaj(c, nPrvy);
+  ASSERT_EQ(h.RowCount(), 1);
+  EXPECT_EQ(h.AsString(0, h.Column(QStringLiteral("refer"))), QStringLiteral("Z1"));
+  EXPECT_EQ(h.AsString(0, h.Column(QStringLiteral("kod"))), QStringLiteral("KZ1"));
+  EXPECT_EQ(h.AsString(0, h.Column(QStringLiteral("partner_refer"))), QStringLiteral("Z2"));
+  EXPECT_EQ(TPopis::Hlavicka(QStringLiteral("ksz.zd_zaznam")).Nacitaj(c, nPrvy + nDruhy).RowCount(), 0);
+
+  const TSYS_Result r = TPopis::Riadky(QStringLiteral("ksz.zd_riadky")).Stlpec("text_r").Nacitaj(c, nPrvy);
+  QStringList aRiadky;
+  for (int i = 0; i < r.RowCount(); ++i)
+    aRiadky << r.AsString(i, r.Column(QStringLiteral("riadok"))) + QLatin1Char('=') +
+                   r.AsString(i, r.Column(QStringLiteral("text_r")));
+  EXPECT_EQ(aRiadky, (QStringList{QStringLiteral("1=prvý"), QStringLiteral("2=druhý")}));
+}
+
 // A description that names what the table, the lookup's table or the description
 // does not have is refused with a message naming both.
 TEST_F(ZaznamPopis, WhatIsNotThereIsRefusedByName) {

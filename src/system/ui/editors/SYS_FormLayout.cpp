@@ -3,15 +3,19 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_DBImage.h"
 #include "system/ui/editors/SYS_DBRadioGroup.h"
+#include "system/ui/editors/SYS_PonukaKodov.h"
+#include "system/data/SYS_ZaznamPopis.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <optional>
 
 using namespace SYS_Layout;
 
-TSYS_FormLayout::TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet) : pParent(pParent), dataSet(dataSet) {
+TSYS_FormLayout::TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet, const TSYS_ZaznamPopis* pPopis)
+    : pParent(pParent), dataSet(dataSet), pPopis(pPopis) {
   pGrid = qobject_cast<QGridLayout*>(pParent->layout());
   if (!pGrid) {
     if (auto* pBox = qobject_cast<QBoxLayout*>(pParent->layout())) {
@@ -36,6 +40,10 @@ QWidget* TSYS_FormLayout::Page(QTabWidget* pTabs, const QString& sName, const QS
   new QVBoxLayout(pPage);
   pTabs->addTab(pPage, sCaption);
   return pPage;
+}
+
+QString TSYS_FormLayout::Popis(const QString& sField) const {
+  return pPopis ? pPopis->Vlastnosti(sField).sPopis : QString();
 }
 
 QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
@@ -97,14 +105,28 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
     if (aParts[i].bEditor)
       nLast = i;
   int nColumn = 0;
-  QString sLabel;
+  std::optional<QString> sLabel;
   for (int i = 0; i < aParts.size(); ++i) {
     if (!aParts[i].bEditor) {
       sLabel = aParts[i].sLabel;
       continue;
     }
-    QLabel* pLabel = sLabel.isEmpty() ? nullptr : new QLabel(sLabel, pParent);
-    QWidget* pEditor = MakeEditor(aParts[i].item);
+    const TItem& item = aParts[i].item;
+    if (!sLabel && !Popis(item.sField).isEmpty())
+      sLabel = Popis(item.sField) + QLatin1Char(':');
+    QLabel* pLabel = sLabel.value_or(QString()).isEmpty() ? nullptr : new QLabel(*sLabel, pParent);
+    QWidget* pEditor = MakeEditor(item);
+    if (item.pPonuka) {
+      auto* pEdit = item.nKind == TKind::Edit ? dynamic_cast<TSYS_DBEdit*>(pEditor) : nullptr;
+      if (!pEdit)
+        throw EKolmar(QStringLiteral("Ponuku kódov môže mať len textový editor, pole %1 ho nemá !").arg(item.sField));
+      QString sTip = sLabel.value_or(QString());
+      if (sTip.endsWith(QLatin1Char(':')))
+        sTip.chop(1);
+      QMenu* pMenu = new TSYS_PonukaKodov(pEdit, *item.pPonuka, item.sPonuka, sTip);
+      if (item.fPonuka)
+        item.fPonuka(pMenu);
+    }
     if (pLabel) {
       pLabel->setBuddy(pEditor);
       // A label of several lines of text stands at their first line.
@@ -119,7 +141,7 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
         pLabel->hide();
     }
     nColumn += 2;
-    sLabel.clear();
+    sLabel.reset();
   }
   return *this;
 }

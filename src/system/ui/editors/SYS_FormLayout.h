@@ -8,9 +8,11 @@
 #include <functional>
 
 class QGridLayout;
+class QMenu;
 class QTabWidget;
 class QWidget;
 class TSYS_DataSet;
+class TSYS_ZaznamPopis;
 
 // The editors a form lays out, by the field each is bound to:
 //   TSYS_FormLayout(this, Hlavicka)
@@ -33,6 +35,10 @@ struct TItem {
   bool bPrazdna = false; // of a combo box: an empty first entry that clears the field
   bool bSkryty = false;  // bound to its field but not shown, nor is its label
   std::function<void(QWidget*)> fDo; // receives the editor made
+  // of a text edit: the codes its menu offers (TSYS_PonukaKodov), the menu's abbreviation
+  const TSYS_ComboColumn* pPonuka = nullptr;
+  QString sPonuka;
+  std::function<void(QMenu*)> fPonuka; // receives the menu made
   TItem& ReadOnly() {
     bReadOnly = true;
     return *this;
@@ -53,6 +59,14 @@ struct TItem {
   }
   TItem& Skryty() {
     bSkryty = true;
+    return *this;
+  }
+  // A menu of the codes kody (kept by the caller) for the text edit, named after
+  // sSkratka, its button's hint the editor's label; pMenu receives it.
+  TItem& Ponuka(const TSYS_ComboColumn& kody, const QString& sSkratka, QMenu*& pMenu) {
+    pPonuka = &kody;
+    sPonuka = sSkratka;
+    fPonuka = [&pMenu](QMenu* p) { pMenu = p; };
     return *this;
   }
   // pEditor receives the editor; an editor of another class than T raises EKolmar
@@ -109,10 +123,12 @@ inline TItem Rich(const QString& sField) { return MakeItem(TKind::Rich, sField);
 // every editor may have a label before it; the last editor of a row reaches to the
 // right edge. Editors are named by their field ("DB" + field for lookup editors) and
 // made in the order they are given, so that code keyed on object names and on the
-// order of children finds them.
+// order of children finds them. With the record's description pPopis, an editor
+// without a label text before it is labelled with its field's label (and ":"), when
+// the description gives one; an empty text before it keeps it without a label.
 class TSYS_FormLayout {
 public:
-  TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet);
+  TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet, const TSYS_ZaznamPopis* pPopis = nullptr);
 
   // One part of a row: a label text or an editor.
   struct TPart {
@@ -141,9 +157,12 @@ public:
 private:
   TSYS_FormLayout& AddRow(const QList<TPart>& aParts);
   QWidget* MakeEditor(const SYS_Layout::TItem& item);
+  // The label of field sField in the description; empty without one.
+  QString Popis(const QString& sField) const;
 
   QWidget* pParent;
   TSYS_DataSet& dataSet;
+  const TSYS_ZaznamPopis* pPopis;
   QGridLayout* pGrid;
   QList<QWidget*> aEditors;
 };

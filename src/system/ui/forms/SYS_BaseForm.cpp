@@ -7,6 +7,7 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
 
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -141,6 +143,20 @@ void TSYS_BaseForm::VSetFocus(QWidget* pControl) {
     pControl->setFocus();
 }
 
+void TSYS_BaseForm::AddFilterCiselnik(const TSYS_ZaznamPopis& popis, const QString& sField,
+                                      const QList<const TSYS_DataSet*>& aPolia) {
+  for (const TSYS_ZaznamPopis::TFilter& f : popis.Filtre(sField)) {
+    TSYS_Params params = f.params;
+    for (const QString& sPole : f.aPolia) {
+      const auto it = std::find_if(aPolia.begin(), aPolia.end(), [&](const TSYS_DataSet* p) { return p->FindField(sPole); });
+      if (it == aPolia.end())
+        throw EKolmar(QStringLiteral("Filter výberu %1 potrebuje pole %2, ktoré záznam nemá !").arg(sField, sPole));
+      params.Set(sPole, (*it)->FindField(sPole)->Value());
+    }
+    AddFilterCiselnik(f.sFilter, params);
+  }
+}
+
 void TSYS_BaseForm::AddFilterCiselnik(const QString& sFilter, const TSYS_Params& params) {
   sFilterCiselnik += sFilter;
   for (const auto& [sName, value] : params.Items())
@@ -167,6 +183,14 @@ void TSYS_BaseForm::DisableCiselnik(TSYS_ButtonEdit* pEdit) {
   pal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Active, QPalette::Button));
   pEdit->setPalette(pal);
   pEdit->setFocusPolicy(Qt::NoFocus);
+}
+
+void TSYS_BaseForm::PovolEditory(const QList<QWidget*>& aEditory, bool bPovolit) {
+  for (QWidget* p : aEditory)
+    if (auto* pLookup = qobject_cast<TSYS_ButtonEdit*>(p))
+      bPovolit ? EnableCiselnik(pLookup) : DisableCiselnik(pLookup);
+    else if (auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p))
+      pEditor->Link().SetReadOnly(!bPovolit);
 }
 
 bool TSYS_BaseForm::IsCiselnikEnabled(const TSYS_ButtonEdit* pEdit) {

@@ -10,6 +10,7 @@
 class QWidget;
 class TSYS_ButtonEdit;
 class TSYS_DataSet;
+class TSYS_ZaznamPopis;
 
 // The record picker of the lookups: the user chooses one record of folder nZlozka
 // listed under sFilter (a condition beginning with " AND " on the overview's
@@ -64,6 +65,9 @@ public:
   // Appends a condition beginning with " AND " on the alias "subjekty"; its values
   // go in params (names unique across the fragments of one pick), never as text.
   void AddFilterCiselnik(const QString& sFilter, const TSYS_Params& params = {});
+  // Appends the conditions popis gives lookup sField; the values its conditions take
+  // from fields come from the first of aPolia that has the field.
+  void AddFilterCiselnik(const TSYS_ZaznamPopis& popis, const QString& sField, const QList<const TSYS_DataSet*>& aPolia);
   const QString& GetFilterCiselnik() const { return sFilterCiselnik; }
   const TSYS_Params& GetFilterParams() const { return filterParams; }
   // The next pick offers only folders of these classes / these folders (replaces
@@ -75,6 +79,9 @@ public:
   static void EnableCiselnik(TSYS_ButtonEdit* pEdit);
   static void DisableCiselnik(TSYS_ButtonEdit* pEdit);
   static bool IsCiselnikEnabled(const TSYS_ButtonEdit* pEdit);
+  // The user may change these data editors, or they stand as they are: a lookup's
+  // editor as EnableCiselnik and DisableCiselnik make it, any other read-only or not.
+  static void PovolEditory(const QList<QWidget*>& aEditory, bool bPovolit);
 
   // The user chooses one record of folder nZlozka; its number or -1. Without
   // bVzdyUkaz a single record under the filter is taken without a window. The list

@@ -161,12 +161,25 @@ void TSYS_DokladForm::FormCreate() {
                               QStringLiteral("riadok = :riadok"))
                      .join(QLatin1Char('\n'));
   }
+  RDevGrid->AddColumns(ZaznamRiadkov);
   TSYS_SubjektForm::FormCreate();
   bRefreshPolozka = false;
   sModeP.clear();
   bInitD = false;
   bPridatPolozku = false;
   TSYS_FormLayout::KeepToTop(ScrollBoxR->widget());
+}
+
+bool TSYS_DokladForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_SubjektForm::BeforeCiselnik(sField))
+    return false;
+  AddFilterCiselnik(ZaznamRiadkov, sField, {&Polozka, &Hlavicka});
+  return true;
+}
+
+bool TSYS_DokladForm::FKontrolaPolozka() {
+  const std::optional<TSYS_ZaznamPopis::TNevyplneny> p = ZaznamRiadkov.Nevyplneny(Polozka);
+  return !p || Odmietni(p->sSprava, EditorPola(Polozka, p->sPole));
 }
 
 TSYS_ZaznamPopis& TSYS_DokladForm::Riadky(const QString& sTabulka, const QStringList& aStlpce) {

@@ -58,7 +58,8 @@ public:
   virtual bool FBeforeDeletePolozkaInTrans() { return true; }
   virtual bool FAfterDeletePolozka() { return true; }       // header in edit: recompute totals
   virtual bool FAfterDeletePolozkaUpdate() { return true; } // after the header was written
-  virtual bool FKontrolaPolozka() { return true; }          // validation of the edited line
+  // Validation of the edited line; base: the fields the lines' description requires.
+  virtual bool FKontrolaPolozka();
   virtual bool FBeforeUpdatePolozka() { return true; }      // in the save, before the line is written
   virtual bool FRezimPolozka(const QString& sRezim);        // "I", "E" or "B"
   // Appends a new line numbered after the stored ones.
@@ -72,6 +73,9 @@ public:
   bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {}) override;
   bool FCancel(bool bOtazka) override;
   void FormCreate() override;
+  // The pick of a lookup takes the conditions the header's and the lines'
+  // descriptions give it; those of the lines read the line's fields, then the header's.
+  bool BeforeCiselnik(const QString& sField) override;
 
   // A new line; one being edited is saved first (UlozRiadok).
   void btnNewRowClick();
@@ -86,6 +90,8 @@ public:
 
 protected:
   // The line table sTabulka with its own columns aStlpce, as Zaznam for the header.
+  // The columns of its overview (Zoznam) become the line grid's, after any the
+  // descendant added itself.
   TSYS_ZaznamPopis& Riadky(const QString& sTabulka, const QStringList& aStlpce = {});
   TSYS_ZaznamPopis ZaznamRiadkov;
 

@@ -102,8 +102,7 @@ void TSYS_KonfigForm::FormCreate() {
 bool TSYS_KonfigForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_BaseForm::BeforeCiselnik(sField))
     return false;
-  for (const TSYS_ZaznamPopis::TFilter& f : pZaznam->Popis.Filtre(sField))
-    AddFilterCiselnik(f.sFilter, f.params);
+  AddFilterCiselnik(pZaznam->Popis, sField, {&pZaznam->Hlavicka});
   return true;
 }
 

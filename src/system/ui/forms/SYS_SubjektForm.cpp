@@ -229,15 +229,25 @@ void TSYS_SubjektForm::FZaznamZobrazeny() {
     BuildPrilohy();
 }
 
-void TSYS_SubjektForm::FOdmietnutePole(const QString& sPole) {
-  for (QWidget* p : findChildren<QWidget*>()) {
-    auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
-    if (pEditor && pEditor->Link().DataSet() == &Hlavicka &&
-        pEditor->Link().FieldName().compare(sPole, Qt::CaseInsensitive) == 0) {
-      VSetFocus(p);
-      return;
+void TSYS_SubjektForm::FOdmietnutePole(const QString& sPole) { VSetFocus(EditorPola(Hlavicka, sPole)); }
+
+QWidget* TSYS_SubjektForm::EditorPola(const TSYS_DataSet& ds, const QString& sPole) const {
+  const QList<QWidget*> aWidgets = findChildren<QWidget*>();
+  for (const QString& sViazane : {sPole, sPole + QStringLiteral("_refer")})
+    for (QWidget* p : aWidgets) {
+      auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
+      if (pEditor && pEditor->Link().DataSet() == &ds &&
+          pEditor->Link().FieldName().compare(sViazane, Qt::CaseInsensitive) == 0)
+        return p;
     }
-  }
+  return nullptr;
+}
+
+bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_BaseForm::BeforeCiselnik(sField))
+    return false;
+  AddFilterCiselnik(ZaznamHlavicky, sField, {&Hlavicka});
+  return true;
 }
 
 bool TSYS_SubjektForm::FRetrieve(int npCS) { return pZaznam->FRetrieve(npCS); }

@@ -147,6 +147,8 @@ public:
   virtual void VFocus();
 
   int FGetCisloVztahu(const QString& sField, bool bPolozka) override;
+  // The pick of a lookup of the header takes the conditions its description gives.
+  bool BeforeCiselnik(const QString& sField) override;
   // The base wiring; the editors laid out on tsMain then keep to its top.
   void FormCreate() override;
 
@@ -228,6 +230,9 @@ protected:
   void FZaznamZobrazeny() override;
   // The editor bound to the refused header field takes the focus.
   void FOdmietnutePole(const QString& sPole) override;
+  // The editor bound to field sPole of ds, for a lookup the one of its code; null
+  // when the form lays out none.
+  QWidget* EditorPola(const TSYS_DataSet& ds, const QString& sPole) const;
   // Modes, buttons and the mode label follow the header's state.
   void FStavZmeneny() override;
   static bool Transakcia(const QString& sContext, const std::function<void()>& fBody) {

@@ -1,6 +1,7 @@
 #include "system/ui/overview/SYS_Grid.h"
 
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/overview/SYS_GridFooter.h"
 #include "system/ui/overview/SYS_GridGroupBox.h"
 #include "system/ui/overview/SYS_GridHeader.h"
@@ -96,6 +97,16 @@ TSYS_Grid::~TSYS_Grid() { model.SetDataSet(nullptr); }
 
 QTreeView& TSYS_Grid::View() { return *pView; }
 QHeaderView& TSYS_Grid::Header() { return *pHeader; }
+
+void TSYS_Grid::AddColumns(const TSYS_ZaznamPopis& popis) {
+  for (const TSYS_ZaznamPopis::TStlpecZoznamu& s : popis.StlpceZoznamu()) {
+    const int nCol = AddColumn(s.sPole, s.sNadpis, s.nSirka);
+    if (s.bSkryty)
+      SetColumnVisible(nCol, false);
+    if (s.bTucny)
+      SetColumnBold(nCol, true);
+  }
+}
 
 int TSYS_Grid::AddColumn(const QString& sField, const QString& sCaption, int nWidth) {
   const int nCol = model.AddColumn(sField, sCaption, nWidth);

@@ -13,6 +13,7 @@ class TSYS_GridView;
 class TSYS_GridHeader;
 class TSYS_GridFooter;
 class TSYS_GridGroupBox;
+class TSYS_ZaznamPopis;
 
 // The grid of every overview: column headers with a filter row under them, group
 // rows and group footers, a footer row with summaries, multi-select including group
@@ -37,6 +38,8 @@ public:
 
   // Columns by field name (exact); -1 when none.
   int AddColumn(const QString& sField, const QString& sCaption = QString(), int nWidth = 100);
+  // The columns of popis's overview (Zoznam), hidden and bold as it says.
+  void AddColumns(const TSYS_ZaznamPopis& popis);
   int FindColumn(const QString& sField) const { return model.FindColumn(sField); }
   void SetColumnVisible(int nCol, bool bVisible);
   // The column's values in bold type (a closing balance).

@@ -227,13 +227,7 @@ void TSYS_PrehladGridForm::mniObnovClick() {
 
 void TSYS_PrehladGridForm::Vytvor(const TSYS_ZaznamPopis& popis) {
   Hlavicka.SQL = popis.CitanieZoznamu();
-  for (const TSYS_ZaznamPopis::TStlpecZoznamu& s : popis.StlpceZoznamu()) {
-    const int nCol = DevGrid->AddColumn(s.sPole, s.sNadpis, s.nSirka);
-    if (s.bSkryty)
-      DevGrid->SetColumnVisible(nCol, false);
-    if (s.bTucny)
-      DevGrid->SetColumnBold(nCol, true);
-  }
+  DevGrid->AddColumns(popis);
   popis.ZobrazPoOtvoreni(Hlavicka, true);
 }
 

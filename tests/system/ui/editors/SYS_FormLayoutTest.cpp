@@ -1,9 +1,12 @@
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 using namespace SYS_Layout;
@@ -169,4 +172,89 @@ TEST(SYS_FormLayout, HandsBackTypedEditorsAndHidesWhatIsNotShown) {
     EXPECT_EQ(e.Text(), QStringLiteral("Editor poľa refer nie je požadovaného typu !"));
   }
   EXPECT_EQ(pZly, nullptr);
+}
+
+// With the record's description, an editor without a label text before it takes
+// its field's label; a text given wins, an empty one keeps the editor bare, and a
+// field the description gives no label stays without one.
+TEST(SYS_FormLayout, LabelsComeFromTheDescriptionUnlessGiven) {
+  TSYS_DataSet ds;
+  for (const char* s : {"kod", "nazov", "partner_refer", "partner_nazov", "poznamka"})
+    ds.AddField(QString::fromLatin1(s), TFieldType::String, 30);
+  ds.CreateDataSet();
+  ds.Append();
+  const TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zd_zaznam"))
+                                     .Stlpec(QStringLiteral("kod")).Popis(QStringLiteral("Kód"))
+                                     .Stlpec(QStringLiteral("poznamka")).Popis(QStringLiteral("Poznámka"))
+                                     .Odkaz(QStringLiteral("partner"))
+                                     .Pole(QStringLiteral("partner_refer")).Popis(QStringLiteral("Partner"))
+                                     .Pole(QStringLiteral("nazov")).Popis(QStringLiteral("Názov"));
+  QWidget window;
+  TSYS_FormLayout layout(&window, ds, &popis);
+  layout.Row(Edit(QStringLiteral("kod")), "Text:", Edit(QStringLiteral("nazov")))
+      .Row(Lookup(QStringLiteral("partner_refer")), Lookup(QStringLiteral("partner_nazov")))
+      .Row("", Edit(QStringLiteral("poznamka")));
+  const struct {
+    int nEditor;
+    const char* sLabel;
+  } aCases[] = {{0, "Kód:"}, {1, "Text:"}, {2, "Partner:"}, {3, nullptr}, {4, nullptr}};
+  QGridLayout* pGrid = layout.Layout();
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.nEditor);
+    QWidget* p = layout.Editors()[c.nEditor];
+    const TPlaced at = Place(pGrid, p);
+    QLayoutItem* pItem = at.nColumn > 0 ? pGrid->itemAtPosition(at.nRow, at.nColumn - 1) : nullptr;
+    auto* pLabel = pItem ? qobject_cast<QLabel*>(pItem->widget()) : nullptr;
+    if (!c.sLabel) {
+      EXPECT_FALSE(pLabel);
+      continue;
+    }
+    ASSERT_TRUE(pLabel);
+    EXPECT_EQ(pLabel->text(), QString::fromUtf8(c.sLabel));
+    EXPECT_EQ(pLabel->buddy(), p);
+  }
+}
+
+// A text edit with a menu of codes: the button at its right edge carries the label
+// as its hint, the menu lists the codes with their texts, and a code picked is
+// written into the field as if typed, the edit keeping the focus. Only a text edit
+// takes such a menu.
+TEST(SYS_FormLayout, CodesMenuOfATextEdit) {
+  TSYS_DataSet ds;
+  ds.AddField(QStringLiteral("druh"), TFieldType::String, 1);
+  ds.AddField(QStringLiteral("suma"), TFieldType::Currency);
+  ds.CreateDataSet();
+  ds.Append();
+  const TSYS_ComboColumn kody{{{QStringLiteral("A"), QStringLiteral("A - prvý")}, {QStringLiteral("B"), QStringLiteral("B - druhý")}}};
+  QWidget window;
+  TSYS_DBEdit* pDruh = nullptr;
+  QMenu* pMenu = nullptr;
+  TSYS_FormLayout layout(&window, ds);
+  layout.Row("Druh:", Edit(QStringLiteral("druh")).Ponuka(kody, QStringLiteral("Dr"), pMenu).Do(pDruh));
+  ASSERT_NE(pMenu, nullptr);
+  ASSERT_NE(pDruh, nullptr);
+  EXPECT_EQ(pMenu->objectName(), QStringLiteral("PopupDr"));
+  QStringList aPolozky;
+  for (const QAction* p : pMenu->actions())
+    aPolozky << p->objectName() + QLatin1Char('=') + p->text();
+  EXPECT_EQ(aPolozky, (QStringList{QStringLiteral("mniDrA=&A - prvý"), QStringLiteral("mniDrB=&B - druhý")}));
+  auto* pTlacidlo = pDruh->findChild<QAction*>(QStringLiteral("btnDruh"));
+  ASSERT_NE(pTlacidlo, nullptr);
+  EXPECT_EQ(pTlacidlo->toolTip(), QStringLiteral("Druh"));
+  EXPECT_EQ(pDruh->contextMenuPolicy(), Qt::CustomContextMenu);
+
+  window.show();
+  pMenu->findChild<QAction*>(QStringLiteral("mniDrB"))->trigger();
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("druh")).AsString(), QStringLiteral("B"));
+  EXPECT_EQ(pDruh->text(), QStringLiteral("B"));
+  EXPECT_EQ(window.focusWidget(), pDruh);
+
+  QMenu* pZle = nullptr;
+  try {
+    layout.Row("Suma:", Calc(QStringLiteral("suma")).Ponuka(kody, QStringLiteral("Su"), pZle));
+    ADD_FAILURE() << "a calculator took a menu of codes";
+  } catch (const EKolmar& e) {
+    EXPECT_EQ(e.Text(), QStringLiteral("Ponuku kódov môže mať len textový editor, pole suma ho nemá !"));
+  }
+  EXPECT_EQ(pZle, nullptr);
 }
