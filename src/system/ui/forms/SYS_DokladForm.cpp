@@ -292,12 +292,13 @@ QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
     const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
     sNextRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
                      sRecord + QStringLiteral(" ORDER BY ") + sTabulkaPolozky + QStringLiteral(".riadok DESC LIMIT 1");
-    // The first of the given numbers that the record holds more than once.
-    sKontrolaRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
-                         sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
-                         QStringLiteral(".riadok = ANY (cast(:riadky AS integer[])) GROUP BY ") + sTabulkaPolozky +
-                         QStringLiteral(".riadok HAVING count(*) > 1 ORDER BY ") + sTabulkaPolozky +
-                         QStringLiteral(".riadok LIMIT 1");
+    // The first of the given numbers that the record holds more than once. Each
+    // number is looked up by the whole key (record, number): a plan that reads all the
+    // record's lines and filters them would make every line's save slower than the last.
+    sKontrolaRiadokSql = QStringLiteral("SELECT d.riadok FROM unnest(cast(:riadky AS integer[])) AS d(riadok) "
+                                        "WHERE (SELECT count(*) FROM ") +
+                         sTabulkaPolozky + sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok = d.riadok) > 1 ORDER BY d.riadok LIMIT 1");
   }
   nTabulkaSubjekt = nCislo;
   return sTabulkaPolozky;
