@@ -9,6 +9,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_ZlozkaZapisu.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -156,18 +157,22 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
   const QString sNazov = WithoutApostrophes(sNazovIn);
   QString sStatement;
   try {
-    // The folder row, locked: saves into one folder follow each other.
-    sStatement = QStringLiteral("SELECT z.jednoznacna_referencia, t.podla_obdobia, z.trieda, z.maska FROM ksz.zlozky z "
-                                "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                                "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
-    const TSYS_Result folder = SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}});
-    if (folder.RowCount() == 0) {
+    // The folder row, locked: saves into one folder follow each other. The save of a
+    // stored record may have locked and read it already with the record's own row.
+    std::optional<TSYS_ZlozkaZapisu> folder = TSYS_ZlozkaZapisu::Drzana(SQLConnect, nZlozka);
+    if (!folder) {
+      sStatement = QStringLiteral("SELECT 0 AS ts, 0 AS rok, z.cislo_zlozky, z.jednoznacna_referencia, t.podla_obdobia, "
+                                  "z.trieda, z.maska FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                                  "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
+      folder = TSYS_ZlozkaZapisu::Z(SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}}));
+    }
+    if (!folder) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
       return false;
     }
-    const bool bUnique = folder.AsString(0, 0).trimmed() == QLatin1String("A");
-    const bool bPerYear = folder.AsString(0, 1).trimmed() == QLatin1String("A");
-    const int nTrieda = int(folder.AsInteger(0, 2));
+    const bool bUnique = folder->bJednoznacna;
+    const bool bPerYear = folder->bPodlaObdobia;
+    const int nTrieda = folder->nTrieda;
     const bool bInsert = sOp == QLatin1String("I");
     // The stored row is read before the change only where the year guard or the
     // history needs it; otherwise the update itself gives the record's year.
@@ -218,7 +223,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
         // Every other save into the folder waits for the folder's lock taken above, so
         // the highest code read now stays the highest until this transaction ends.
         sStatement = QStringLiteral("SELECT refer FROM ksz.subjekty WHERE zlozka = :zlozka"); // the numbering
-        const QString sDalsi = NextRefer(SQLConnect, nZlozka, folder.AsString(0, 3), bPerYear, sNovyRok);
+        const QString sDalsi = NextRefer(SQLConnect, nZlozka, folder->sMaska, bPerYear, sNovyRok);
         if (!sDalsi.isEmpty())
           sRefer = WithoutApostrophes(sDalsi);
         *pCislovat = sRefer;
