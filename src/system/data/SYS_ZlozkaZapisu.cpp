@@ -12,7 +12,9 @@ struct TDrzana {
   quint64 nSession = 0, nSerial = 0;
   TSYS_ZlozkaZapisu z;
 };
-TDrzana drzana;
+// Per thread, as the data module and its connection are: a second session working on
+// a thread of its own holds rows of its own.
+thread_local TDrzana drzana;
 
 } // namespace
 
