@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <exception>
+#include <utility>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -512,11 +513,17 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   throw e;
 }
 
-PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement) {
+PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement,
+                                           QList<PGresult*>* pReads, QString* pFailed) {
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
   const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
+  const QList<TAtCommit> aCitania = pReads ? std::exchange(aAtCommit, {}) : QList<TAtCommit>();
+  for (const TAtCommit& r : aCitania) {
+    Sent(TSent::Statement, r.read.sSql.constData());
+    SendQuery(c, {}, r.read.sSql, TParamArrays(r.read.params.aValues, r.read.params.aNull, r.read.params.aBinary));
+  }
   for (const QByteArray& s : aTail) {
     Sent(TSent::Statement, s.constData());
     PQsendQueryParams(c, s.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
@@ -525,13 +532,36 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   Trip();
   qsizetype nError = -1;
   PGresult* pError = FirstFailure(c, a.size(), nError);
+  PGresult* pReadError = nullptr;
+  for (const TAtCommit& r : aCitania) {
+    PGresult* pRead = NextResult(c);
+    if (Ok(pRead)) {
+      pReads->append(pRead);
+      continue;
+    }
+    if (!pReadError && !pError && pFailed)
+      *pFailed = r.read.sStatement;
+    if (!pReadError)
+      pReadError = pRead;
+    else
+      PQclear(pRead);
+  }
   qsizetype nTailError = -1;
   PGresult* pTailError = FirstFailure(c, aTail.size(), nTailError);
   for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
     PQclear(r);
   PQexitPipelineMode(c);
+  if (pReadError) { // the commit after it did not run
+    PQclear(pTailError);
+    pTailError = pReadError;
+  }
   if (pError) {
     PQclear(pTailError);
+    if (pReads) {
+      for (PGresult* r : std::as_const(*pReads))
+        PQclear(r);
+      pReads->clear();
+    }
     PredbehRead(c, a, pError, nError, bGuard);
   }
   return pTailError;
@@ -547,11 +577,31 @@ void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
   if (bBezCakania)
     aKoniec << "SET LOCAL synchronous_commit TO off";
   aKoniec << "COMMIT";
-  PGresult* pKoniecError = SendPredbehWith(c, aKoniec, QStringLiteral("COMMIT"));
+  const QList<TAtCommit> aCitania = aAtCommit;
+  QList<PGresult*> aReads;
+  QString sFailed = QStringLiteral("COMMIT");
+  PGresult* pKoniecError = SendPredbehWith(c, aKoniec, sFailed, &aReads, &sFailed);
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
   aHeldLocks.clear();
-  if (pKoniecError)
-    Raise(pKoniecError, QStringLiteral("COMMIT"));
+  if (pKoniecError) {
+    for (PGresult* r : std::as_const(aReads))
+      PQclear(r);
+    Raise(pKoniecError, sFailed);
+  }
+  std::vector<TSYS_Result> aResults; // each result owned from here on, also when a reader raises
+  for (PGresult* r : std::as_const(aReads))
+    aResults.emplace_back(r);
+  for (qsizetype i = 0; i < aCitania.size() && i < qsizetype(aResults.size()); ++i)
+    aCitania[i].onRead(aResults[std::size_t(i)]);
+}
+
+void TSYS_Connection::ReadAtCommit(const QString& sStatement, const TSYS_Params& params, TOnRead onRead) {
+  if (!bInTran) {
+    onRead(Exec(sStatement, params));
+    return;
+  }
+  const TSqlText t = TSqlText::Parse(sStatement);
+  aAtCommit.append({TPending{t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, false}, std::move(onRead)});
 }
 
 // A statement under the savepoint failed: back to the savepoint, which stays set.
@@ -683,6 +733,7 @@ void TSYS_Connection::Begin() {
     Raise(nullptr, QStringLiteral("BEGIN"));
   bBeginPending = bInTran = true;
   bZapisane = false;
+  aAtCommit.clear();
   bSavepointSet = bSavepoints;
   bSavepointUsed = false;
   aPending.clear();
@@ -700,12 +751,13 @@ void TSYS_Connection::Commit(bool bLenCitanie) {
     Rollback();
     throw e;
   }
-  const bool bNothingRan = bBeginPending && aPending.isEmpty();
+  const bool bNothingRan = bBeginPending && aPending.isEmpty() && aAtCommit.isEmpty();
   const bool bAborted = c && PQtransactionStatus(c) == PQTRANS_INERROR;
   const bool bEnded = c && !bBeginPending && aPending.isEmpty() && PQtransactionStatus(c) == PQTRANS_IDLE;
   if (!c || bNothingRan || bAborted || bEnded) {
     bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
     aPending.clear(); // after a failure nothing of them would stay
+    aAtCommit.clear();
     aHeldLocks.clear();
     if (!c)
       Raise(nullptr, QStringLiteral("COMMIT"));
@@ -734,6 +786,7 @@ void TSYS_Connection::Rollback() {
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
   aPending.clear();
   aHeldLocks.clear();
+  aAtCommit.clear();
   laterFailed.reset();
   if (bNothingRan)
     return;

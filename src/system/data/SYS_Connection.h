@@ -102,6 +102,14 @@ public:
   // the failure cannot lose the write unnoticed. Outside a transaction it runs at once.
   void ExecLater(const QString& sStatement, const TSYS_Params& params = {});
 
+  // A read whose answer is wanted only once the transaction has ended well: it runs
+  // last, after everything the transaction wrote, and travels with the COMMIT in its
+  // trip; onRead gets its rows after the commit succeeded, never when the transaction
+  // fails or rolls back (its own failure fails the commit). Outside a transaction it
+  // runs at once.
+  using TOnRead = std::function<void(const TSYS_Result& r)>;
+  void ReadAtCommit(const QString& sStatement, const TSYS_Params& params, TOnRead onRead);
+
   // The transaction of this connection; Begin raises when one is open already.
   void Begin();
   // Raises when the server refused or had already aborted the transaction. With
@@ -197,9 +205,11 @@ private:
   // or guard leaves no savepoint, a later statement leaves the transaction unable to
   // commit; and it raises.
   void PredbehRead(pg_conn* c, const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt, bool bGuard);
-  // Sends what waits and then aTail in one trip; a failure of what waited raises, the
-  // first failure of aTail is returned (the caller clears it).
-  pg_result* SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement);
+  // Sends what waits, the reads of ReadAtCommit and then aTail in one trip; a failure
+  // of what waited raises, the reads' results go to aReads, and the first failure of
+  // a read or else of aTail is returned (the caller clears it), in pFailed its statement.
+  pg_result* SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement,
+                             QList<pg_result*>* pReads = nullptr, QString* pFailed = nullptr);
   // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);
   // Sends what waits and the commit in one trip.
@@ -220,6 +230,11 @@ private:
   bool bBeginPending = false;             // the transaction's BEGIN waits for its first statement
   bool bZapisane = false;                 // a statement of the transaction may have written
   QList<TPending> aPending;               // locks and later statements waiting for the next statement
+  struct TAtCommit {
+    TPending read;
+    TOnRead onRead;
+  };
+  QList<TAtCommit> aAtCommit;             // reads travelling with the COMMIT
   std::optional<EDatabase> laterFailed;   // a later statement of the transaction failed
   QList<QByteArray> aHeldLocks;           // the locks the transaction holds or has asked for
   quint64 nSession = 0;

@@ -10,6 +10,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_ZlozkaZapisu.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -153,27 +154,6 @@ void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& s
 }
 
 namespace {
-// The folder row of a save, locked until the transaction ends: read once per
-// transaction and folder, and kept while nothing this session ran since could have
-// changed it (ReadSerial also moves at the transaction's end and at every failure).
-TSYS_Result ZlozkaPodZamkom(TSYS_Connection& c, const QString& sStatement, int nZlozka) {
-  struct TKept {
-    quint64 nSession = 0, nStav = 0;
-    int nZlozka = 0;
-    TSYS_Result r;
-  };
-  thread_local std::optional<TKept> kept;
-  // The row joins the folder's class.
-  const auto stav = [&c] { return c.ReadSerial("zlozky") + c.ReadSerial("triedy"); };
-  if (kept && kept->nSession == c.Session() && kept->nZlozka == nZlozka && kept->nStav == stav() && c.InTransaction())
-    return kept->r;
-  kept.reset();
-  TSYS_Result r = c.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}});
-  if (c.InTransaction() && r.RowCount() > 0)
-    kept = TKept{c.Session(), stav(), nZlozka, r};
-  return r;
-}
-
 // The code this session numbered last, in its folder and year: under the folder's
 // lock it stays the highest of the folder until the transaction ends, unless a
 // statement of the session since may have written a register row.
@@ -223,18 +203,26 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
   const QString sNazov = WithoutApostrophes(sNazovIn);
   QString sStatement;
   try {
-    // The folder row, locked: saves into one folder follow each other.
-    sStatement = QStringLiteral("SELECT z.jednoznacna_referencia, t.podla_obdobia, z.trieda, z.maska FROM ksz.zlozky z "
-                                "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                                "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
-    const TSYS_Result folder = ZlozkaPodZamkom(SQLConnect, sStatement, nZlozka);
-    if (folder.RowCount() == 0) {
+    // The folder row, locked: saves into one folder follow each other. The save of a
+    // stored record may have locked and read it already with the record's own row.
+    std::optional<TSYS_ZlozkaZapisu> folder = TSYS_ZlozkaZapisu::Drzana(SQLConnect, nZlozka);
+    if (!folder) {
+      sStatement = QStringLiteral("SELECT 0 AS ts, 0 AS rok, z.cislo_zlozky, z.jednoznacna_referencia, t.podla_obdobia, "
+                                  "z.trieda, z.maska FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                                  "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
+      folder = TSYS_ZlozkaZapisu::Z(SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}}));
+      // Further saves of the transaction into the folder (a posting's journal lines)
+      // take it from there.
+      if (folder)
+        TSYS_ZlozkaZapisu::Drz(SQLConnect, *folder);
+    }
+    if (!folder) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
       return false;
     }
-    const bool bUnique = folder.AsString(0, 0).trimmed() == QLatin1String("A");
-    const bool bPerYear = folder.AsString(0, 1).trimmed() == QLatin1String("A");
-    const int nTrieda = int(folder.AsInteger(0, 2));
+    const bool bUnique = folder->bJednoznacna;
+    const bool bPerYear = folder->bPodlaObdobia;
+    const int nTrieda = folder->nTrieda;
     const bool bInsert = sOp == QLatin1String("I");
     // The stored row is read before the change only where the year guard or the
     // history needs it; otherwise the update itself gives the record's year.
@@ -286,7 +274,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
         // Every other save into the folder waits for the folder's lock taken above, so
         // the highest code read now stays the highest until this transaction ends.
         sStatement = QStringLiteral("SELECT refer FROM ksz.subjekty WHERE zlozka = :zlozka"); // the numbering
-        const QString sDalsi = DalsieCislo(SQLConnect, nZlozka, folder.AsString(0, 3), bPerYear, sNovyRok);
+        const QString sDalsi = DalsieCislo(SQLConnect, nZlozka, folder->sMaska, bPerYear, sNovyRok);
         bCislovane = !sDalsi.isEmpty();
         if (bCislovane)
           sRefer = WithoutApostrophes(sDalsi);
@@ -312,7 +300,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       posledneCislo.reset();
       if (bCislovane && SQLConnect.InTransaction())
         posledneCislo = TPosledneCislo{SQLConnect.Session(), SQLConnect.ReadSerial("subjekty"), nZlozka, sNovyRok,
-                                       ExpandRokMaska(folder.AsString(0, 3).trimmed(), sNovyRok), sRefer};
+                                       ExpandRokMaska(folder->sMaska.trimmed(), sNovyRok), sRefer};
       if (KeepsHistory(nTrieda)) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
         RegisterHistory(nTrieda, nID, QStringLiteral("Referencia"), QString(), sRefer, QStringLiteral("I"));

@@ -221,11 +221,21 @@ bool TSYS_DataSet::RefreshRecord(const QString& sStatement, const TSYS_Params& p
   if (!pConnection)
     throw EKolmar(QStringLiteral("Dataset %1 nemá spojenie s databázou !").arg(sName));
   const TSYS_Result r = pConnection->Exec(sStatement, params);
-  if (r.RowCount() != 1 || r.ColumnCount() != FieldCount())
+  return r.ColumnCount() == FieldCount() && RefreshRecord(r);
+}
+
+bool TSYS_DataSet::RefreshRecord(const TSYS_Result& r) {
+  CheckBrowseMode();
+  if (nRow < 0)
+    return false;
+  TRecord& rec = aRecords[aRows[nRow]];
+  if (rec.nStatus != TStatus::Unchanged)
+    throw EKolmar(QStringLiteral("Záznam datasetu %1 má neuložené zmeny, nemožno ho načítať znova !").arg(sName));
+  if (r.RowCount() != 1 || r.ColumnCount() < FieldCount())
     return false;
   const QStringList aNames = FieldNames(r);
   std::vector<TFieldType> aTypes;
-  for (int c = 0; c < r.ColumnCount(); ++c) {
+  for (int c = 0; c < FieldCount(); ++c) {
     if (!TNoCaseEqual()(aNames[c], aFields[c]->sName) || r.ColumnType(c) != aFields[c]->nType)
       return false;
     aTypes.push_back(aFields[c]->nType);

@@ -82,6 +82,9 @@ public:
   // False, with the record unchanged, when the statement gives no row, more than
   // one, or other columns. Only in browse mode, for a record without pending changes.
   bool RefreshRecord(const QString& sStatement, const TSYS_Params& params);
+  // The same from a row read already, the dataset's columns first in r (any further
+  // columns are the reader's own).
+  bool RefreshRecord(const TSYS_Result& r);
   TDataSetState State() const { return nState; }
   bool Modified() const { return bModified; } // a field was set since Edit/Insert
 

@@ -6,6 +6,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_ZlozkaZapisu.h"
 
 #include <QScopedValueRollback>
 
@@ -14,6 +15,9 @@ namespace {
 const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
 const QString sHistoria = QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !");
 const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
+// The register row's version and year.
+const QString sVerzia = QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
+                                       "WHERE cislo_subjektu = :cs");
 
 bool Editing(const TSYS_DataSet& ds) {
   return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
@@ -60,6 +64,19 @@ void KontrolaVymazu(TSYS_Connection& c, int nCislo, bool bUzavierka) {
     if (!sUzavierka.isEmpty())
       throw EKolmar(sUzavierka);
   }
+}
+
+// The register row's version under the save's lock of the row, and in the same trip
+// the lock of the record's folder row and what the register's write needs of it,
+// held for the transaction.
+qint64 ReadTSAZlozku(TSYS_Connection& c, int nCislo, int nZlozka) {
+  const TSYS_Result r = c.Exec(TSYS_ZlozkaZapisu::Citanie(),
+                               {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozka}});
+  if (r.RowCount() == 0)
+    return 0;
+  if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(r))
+    TSYS_ZlozkaZapisu::Drz(c, *z);
+  return r.Value(0, 0).toLongLong();
 }
 
 } // namespace
@@ -147,9 +164,7 @@ bool TSYS_Zaznam::FRetrieve(int npCS) {
 
 qint64 TSYS_Zaznam::ReadTS(bool bLock, int* pRok) const {
   const TSYS_Result r = Hlavicka.Connection()->Exec(
-      QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
-                     "WHERE cislo_subjektu = :cs") +
-          (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
+      sVerzia + (bLock ? QStringLiteral(" FOR UPDATE") : QString()),
       {{QStringLiteral("cs"), nCislo_subjektu}});
   if (r.RowCount() == 0)
     return 0;
@@ -223,17 +238,37 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   const int nOldCislo = nCislo_subjektu;
   const bool bOutermost = SYS_ConnectionForm->TranCount() == 0;
   qint64 nNewTS = 0;
-  bool bZapisane = false; // all was written: a failure now is the commit's
-  const bool bOk = Transakcia(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
-    nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
-    bZapisane = true;
-  });
+  bool bZapisane = false; // all was written: a failure now is the commit's ...
+  bool bZapisZlyhal = false; // ... unless a write that travelled with the commit failed
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(
+      [&](const QString& sCause) {
+        // Called while the failure is handled: its statement tells a write's failure
+        // (the writes are rolled back like any failed write) from the commit's own.
+        if (bZapisane) {
+          try {
+            std::rethrow_exception(std::current_exception());
+          } catch (const EDatabase& e) {
+            bZapisZlyhal = e.sStatement != QLatin1String("COMMIT");
+          } catch (...) {
+          }
+        }
+        return FailText(QStringLiteral("Chyba pri uložení záznamu !"), sCause);
+      },
+      [&] {
+        try {
+          nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
+        } catch (const EAbort&) {
+          throw EKolmar(ExceptionText(std::current_exception()));
+        }
+        bZapisane = true;
+      });
   if (!bOk) {
-    UndoFailedSave(bZapisane && bOutermost, sOldMode, nOldCislo);
+    UndoFailedSave(bZapisane && bOutermost && !bZapisZlyhal, sOldMode, nOldCislo);
     return false;
   }
   try {
-    nTS = nNewTS;
+    if (nNewTS >= 0) // else read with the commit
+      nTS = nNewTS;
     Hlavicka.CommitUpdates();
     if (pPohlad)
       pPohlad->CommitDetail();
@@ -262,12 +297,13 @@ bool TSYS_Zaznam::Transakcia(const QString& sContext, const std::function<void()
 }
 
 // The writes of a save, in its transaction: lock test, register, hooks, history
-// and header. Raises on a failure; the register row's new version when all went well.
+// and header. Raises on a failure; the register row's new version when all went well,
+// -1 when the commit reads it.
 qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp) {
   TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
   if (SYS_Global->bReadOnly)
     throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
-  if (sOp != QStringLiteral("I") && ReadTS(true) != nTS) {
+  if (sOp != QStringLiteral("I") && ReadTSAZlozku(*Hlavicka.Connection(), nCislo_subjektu, nCislo_zlozky) != nTS) {
     SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
     throw EKolmar(sNeuspesne);
   }
@@ -300,7 +336,13 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     Hlavicka.ApplyUpdates();
   if (!Hook(&TSYS_Zaznam::FAfterUpdate, &TSYS_ZaznamPohlad::FAfterUpdate) || SYS_Error->Failed())
     throw EKolmar(sNeuspesne);
-  return ReadTS(false);
+  if (dm.TranCount() > 1)
+    return ReadTS(false);
+  // The save's own transaction reads the new version with its commit, in its trip:
+  // whatever the transaction still writes to the row is in it.
+  Hlavicka.Connection()->ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}},
+                                      [this](const TSYS_Result& r) { nTS = r.RowCount() ? r.Value(0, 0).toLongLong() : 0; });
+  return -1;
 }
 
 // After a failed save, its transaction rolled back (at its outermost level): a header

@@ -307,6 +307,66 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
   EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM d")).toInt(), 0);
 }
 
+// A read at the commit sees all the transaction wrote, travels in the commit's trip
+// and answers only once the commit went through; a failing read fails the commit,
+// with its own statement, and nothing of the transaction stays.
+TEST(SYS_Connection, ReadAtCommitAnswersAfterTheCommit) {
+  const QString sPocet = QStringLiteral("SELECT count(*) FROM t WHERE id >= :od");
+  const struct {
+    const char* sName;
+    const char* sRead; // nullptr: sPocet
+    bool bRollback;
+    const char* sIds;  // stored afterwards
+    const char* sRead1; // what onRead got, "-" when it was not called
+  } aCases[] = {
+      {"committed", nullptr, false, "1,2,3", "2"},
+      {"rolled back", nullptr, true, "", "-"},
+      {"failing read", "SELECT 1 / (count(*) - 2) FROM t WHERE id >= :od", false, "", "-"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TConnected t;
+    const QString sRead = c.sRead ? QString::fromLatin1(c.sRead) : sPocet;
+    QString sGot = QStringLiteral("-");
+    t.c.Begin();
+    t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1), (2)"));
+    t.c.ReadAtCommit(sRead, {{QStringLiteral("od"), 2}},
+                     [&](const TSYS_Result& r) { sGot = QString::number(r.AsInteger(0, 0)); });
+    t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (3)")); // written after, read all the same
+    EXPECT_EQ(sGot, QStringLiteral("-"));
+    t.c.ResetCounts();
+    if (c.bRollback) {
+      t.c.Rollback();
+    } else if (c.sRead) {
+      try {
+        t.c.Commit();
+        ADD_FAILURE() << "the read must fail the commit";
+      } catch (const EDatabase& e) {
+        EXPECT_EQ(e.sSqlState, QStringLiteral("22012"));
+        EXPECT_EQ(e.sStatement, sRead);
+      }
+    } else {
+      t.c.Commit();
+      EXPECT_EQ(t.c.Counts().nTrips, 1);
+    }
+    EXPECT_FALSE(t.c.InTransaction());
+    EXPECT_EQ(sGot, QString::fromLatin1(c.sRead1));
+    EXPECT_EQ(t.Ids(), QString::fromLatin1(c.sIds));
+  }
+  // Outside a transaction it reads at once; a transaction after a rollback has none left.
+  TConnected t;
+  QString sGot;
+  t.c.ReadAtCommit(sPocet, {{QStringLiteral("od"), 0}}, [&](const TSYS_Result& r) { sGot = r.AsString(0, 0); });
+  EXPECT_EQ(sGot, QStringLiteral("0"));
+  t.c.Begin();
+  t.c.ReadAtCommit(sPocet, {{QStringLiteral("od"), 0}}, [&](const TSYS_Result&) { sGot = QStringLiteral("stale"); });
+  t.c.Rollback();
+  t.c.Begin();
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (7)"));
+  t.c.Commit();
+  EXPECT_EQ(sGot, QStringLiteral("0"));
+}
+
 // The serial of a table stays while the session's statements do not name it, and
 // changes with one that writes it and with every transaction's end.
 TEST(SYS_Connection, TableSerialFollowsTheStatementsThatNameIt) {

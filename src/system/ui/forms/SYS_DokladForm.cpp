@@ -275,6 +275,8 @@ bool TSYS_DokladForm::ReadSavedLine() {
   const bool bNovy = Polozka.FieldByName(QStringLiteral("cislo_objektu")).IsNull();
   if (bNovy && (nAt + 1 < Polozka.RecordCount() || nPredosly != nCislo - 1))
     return false;
+  if (zapisany)
+    return Polozka.RefreshRecord(*zapisany);
   return Polozka.RefreshRecord(sRiadokSql, {{QStringLiteral("cislo_subjektu"), nCislo_subjektu},
                                             {QStringLiteral("riadok"), nCislo}});
 }
@@ -305,12 +307,13 @@ QString TSYS_DokladForm::TabulkaPolozky(int nCislo) {
     const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
     sNextRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
                      sRecord + QStringLiteral(" ORDER BY ") + sTabulkaPolozky + QStringLiteral(".riadok DESC LIMIT 1");
-    // The first of the given numbers that the record holds more than once.
-    sKontrolaRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
-                         sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
-                         QStringLiteral(".riadok = ANY (cast(:riadky AS integer[])) GROUP BY ") + sTabulkaPolozky +
-                         QStringLiteral(".riadok HAVING count(*) > 1 ORDER BY ") + sTabulkaPolozky +
-                         QStringLiteral(".riadok LIMIT 1");
+    // The first of the given numbers that the record holds more than once. Each
+    // number is looked up by the whole key (record, number): a plan that reads all the
+    // record's lines and filters them would make every line's save slower than the last.
+    sKontrolaRiadokSql = QStringLiteral("SELECT d.riadok FROM unnest(cast(:riadky AS integer[])) AS d(riadok) "
+                                        "WHERE (SELECT count(*) FROM ") +
+                         sTabulkaPolozky + sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok = d.riadok) > 1 ORDER BY d.riadok LIMIT 1");
   }
   nTabulkaSubjekt = nCislo;
   return sTabulkaPolozky;
@@ -349,23 +352,37 @@ bool TSYS_DokladForm::FKontrolaRiadok(int n, int r) { return KontrolaRiadkov(n, 
 bool TSYS_DokladForm::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
   if (n == 0)
     return false;
+  QString sStatement;
   try {
     TabulkaPolozky(n);
     Work().AdvisoryLock(TLockKind::Riadky, n);
     QStringList aText;
     for (int r : aRiadky)
       aText << QString::number(r);
-    const QVariant v = Work().Value(
-        sKontrolaRiadokSql,
-        {{QStringLiteral("cs"), n}, {QStringLiteral("riadky"), QLatin1Char('{') + aText.join(QLatin1Char(',')) + QLatin1Char('}')}});
-    if (v.isValid()) {
-      SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(v.toInt()));
+    TSYS_Params params{{QStringLiteral("cs"), n},
+                       {QStringLiteral("riadky"), QLatin1Char('{') + aText.join(QLatin1Char(',')) + QLatin1Char('}')}};
+    // The one line the save wrote, when it is the current one, is read back with the
+    // check, in its trip: its stored values then need no trip after the commit.
+    const bool bCitat = bCitatZapisany && aRiadky.size() == 1 && n == nCislo_subjektu && !sRiadokSql.isEmpty();
+    sStatement = bCitat ? QStringLiteral("SELECT x.*, k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaRiadokSql +
+                              QStringLiteral(") AS riadok) k LEFT JOIN (") + sRiadokSql + QStringLiteral(") x ON true")
+                        : sKontrolaRiadokSql;
+    if (bCitat) {
+      params.Set(QStringLiteral("cislo_subjektu"), n);
+      params.Set(QStringLiteral("riadok"), aRiadky.first());
+    }
+    const TSYS_Result r = Work().Exec(sStatement, params);
+    const int nObsadeny = bCitat ? r.ColumnCount() - 1 : 0;
+    if (r.RowCount() > 0 && !r.IsNull(0, nObsadeny)) {
+      SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(r.AsInteger(0, nObsadeny)));
       return false;
     }
+    if (bCitat)
+      zapisany = r;
     return true;
   } catch (const EDatabase& e) {
     // The lines' writes travel with the check: their failure is the save's, not the check's.
-    if (e.sStatement != sKontrolaRiadokSql)
+    if (e.sStatement != sStatement)
       throw;
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri generovaní čísla riadku !"), e.Text()));
     return false;
@@ -446,9 +463,11 @@ bool TSYS_DokladForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   bRiadokUkladany = bRiadok;
   nZapisane = 0;
   bZapisanyAktualny = false;
+  zapisany.reset();
   const bool bOk = TSYS_SubjektForm::FUpdate(bKontrola, sRokZaznamu);
   bRiadokUkladany = bZapisanyAktualny = false;
   nZapisane = 0;
+  zapisany.reset();
   return bOk;
 }
 
@@ -456,6 +475,7 @@ bool TSYS_DokladForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
 // the header; the line numbers are checked once the lines are in the table: the
 // current line's through FKontrolaRiadok, those of the other written lines together.
 void TSYS_DokladForm::WriteDetail(bool bKontrola) {
+  zapisany.reset();
   if (!Polozka.Active())
     return;
   if (bRiadokUkladany) {
@@ -473,13 +493,18 @@ void TSYS_DokladForm::WriteDetail(bool bKontrola) {
   if (Polozka.IsEmpty())
     return;
   const int nRiadok = Polozka.FieldByName(sRiadok).AsInteger();
-  if (!FKontrolaRiadok(nCislo_subjektu, nRiadok))
-    throw EKolmar(sNeuspesne);
   QList<int> aOstatne;
   for (const QVariant& v : aZapisane)
     if (v.toInt() != nRiadok)
       aOstatne << v.toInt();
   bZapisanyAktualny = nZapisane == 1 && aOstatne.isEmpty();
+  bool bOk = false;
+  {
+    const QScopedValueRollback<bool> citat(bCitatZapisany, bZapisanyAktualny);
+    bOk = FKontrolaRiadok(nCislo_subjektu, nRiadok);
+  }
+  if (!bOk)
+    throw EKolmar(sNeuspesne);
   if (!aOstatne.isEmpty() && !KontrolaRiadkov(nCislo_subjektu, aOstatne))
     throw EKolmar(sNeuspesne);
 }

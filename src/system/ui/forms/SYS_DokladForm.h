@@ -132,6 +132,8 @@ private:
   int nZapisane = 0;            // the lines the running save wrote
   bool bZapisanyAktualny = false; // ... one line, the current one
   bool bCisloNovych = false;    // the save gives posted lines the record's number
+  bool bCitatZapisany = false;  // the current line's check reads the line back too ...
+  std::optional<TSYS_Result> zapisany; // ... as it read it, in the save's transaction
   int nTabulkaSubjekt = 0;      // the record whose line table is known
   int nTabulkaTrieda = 0;
   QString sTabulkaPolozky;

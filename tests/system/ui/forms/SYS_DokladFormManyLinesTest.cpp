@@ -142,3 +142,45 @@ TEST(SYS_DokladFormManyLines, RefusedLineRollsBackTheWholeSave) {
     EXPECT_FALSE(f.Polozka.UpdatesPending());
   }
 }
+
+namespace {
+
+// Rows of the line table that scans fetched so far, as the server counts them; the
+// working session hands its counts over first.
+qint64 ReadLineRows(TDokladClient& t) {
+  SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT pg_stat_force_next_flush()"));
+  return t.Owner(QStringLiteral("SELECT coalesce(seq_tup_read, 0) + coalesce(idx_tup_fetch, 0) FROM pg_stat_user_tables "
+                                "WHERE relid = 'ksz.smp_doklad_polozka'::regclass"))
+      .toLongLong();
+}
+
+} // namespace
+
+// A line added to a long document is saved by the work of one line: the statements of
+// its save find what they need by the line's key, not among all the document's lines,
+// also in the generic plans a session's prepared statements end up with (planned
+// while the table was small and had no statistics).
+TEST(SYS_DokladFormManyLines, LineSaveInALongDocumentReadsOnlyThatLine) {
+  constexpr int nStored = 400;
+  TDokladClient t;
+  THookedDokladForm f;
+  const int nCS = NewDoklad(f, 1);
+  ASSERT_GT(nCS, 0) << t.session.Messages().toStdString();
+  t.session.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_doklad_polozka (cislo_subjektu, riadok, text) "
+                                      "SELECT :cs, r, 'R' || r FROM generate_series(2, :n) AS r"),
+                       {{QStringLiteral("cs"), nCS}, {QStringLiteral("n"), nStored}});
+  ASSERT_TRUE(f.FRetrieve(nCS)) << t.session.Messages().toStdString();
+  SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const qint64 nPred = ReadLineRows(t);
+    ASSERT_TRUE(AddLine(f, QStringLiteral("Nový %1").arg(i))) << t.session.Messages().toStdString();
+    ASSERT_TRUE(f.FUpdate(true)) << t.session.Messages().toStdString();
+    EXPECT_LE(ReadLineRows(t) - nPred, 10);
+    EXPECT_EQ(GetField(f.Polozka, "riadok").toInt(), nStored + i);
+  }
+  EXPECT_EQ(t.Owner(QStringLiteral("SELECT count(DISTINCT riadok) FROM ksz.smp_doklad_polozka WHERE cislo_subjektu = :cs"),
+                    {{QStringLiteral("cs"), nCS}})
+                .toInt(),
+            nStored + 3);
+}

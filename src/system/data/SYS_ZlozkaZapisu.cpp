@@ -1,0 +1,56 @@
+#include "system/data/SYS_ZlozkaZapisu.h"
+
+#include "system/data/SYS_Connection.h"
+
+namespace {
+
+// The folders' table as statements name it: a statement naming it makes the held row stale.
+const QByteArray sTabulka = QByteArrayLiteral("zlozky");
+
+struct TDrzana {
+  const TSYS_Connection* pConnection = nullptr;
+  quint64 nSession = 0, nSerial = 0;
+  TSYS_ZlozkaZapisu z;
+};
+// Per thread, as the data module and its connection are: a second session working on
+// a thread of its own holds rows of its own.
+thread_local TDrzana drzana;
+
+} // namespace
+
+// The folder's subquery refers to the register row, so that it runs after that row
+// is locked: the order in which a save always locks the two.
+QString TSYS_ZlozkaZapisu::Citanie() {
+  return QStringLiteral(
+      "SELECT cast(s.ts AS bigint) AS ts, coalesce(s.rok, 0) AS rok, f.cislo_zlozky, f.jednoznacna_referencia, "
+      "f.podla_obdobia, f.trieda, f.maska "
+      "FROM (SELECT ts, rok FROM ksz.subjekty WHERE cislo_subjektu = :cs FOR UPDATE) s "
+      "LEFT JOIN LATERAL (SELECT z.cislo_zlozky, z.jednoznacna_referencia, t.podla_obdobia, z.trieda, z.maska "
+      "FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+      "WHERE z.cislo_zlozky = :zlozka AND s.ts IS NOT NULL FOR UPDATE OF z) f ON true");
+}
+
+std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Z(const TSYS_Result& r) {
+  if (r.RowCount() == 0 || r.IsNull(0, 2))
+    return std::nullopt;
+  TSYS_ZlozkaZapisu z;
+  z.nZlozka = int(r.AsInteger(0, 2));
+  z.bJednoznacna = r.AsString(0, 3).trimmed() == QLatin1String("A");
+  z.bPodlaObdobia = r.AsString(0, 4).trimmed() == QLatin1String("A");
+  z.nTrieda = int(r.AsInteger(0, 5));
+  z.sMaska = r.AsString(0, 6);
+  return z;
+}
+
+void TSYS_ZlozkaZapisu::Drz(TSYS_Connection& c, const TSYS_ZlozkaZapisu& z) {
+  if (!c.InTransaction())
+    return;
+  drzana = {&c, c.Session(), c.ReadSerial(sTabulka), z};
+}
+
+std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Drzana(TSYS_Connection& c, int nZlozka) {
+  if (drzana.pConnection != &c || drzana.nSession != c.Session() || drzana.z.nZlozka != nZlozka ||
+      !c.InTransaction() || drzana.nSerial != c.ReadSerial(sTabulka))
+    return std::nullopt;
+  return drzana.z;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class TSYS_Connection;
+class TSYS_Result;
+
+// What the register's write of a record needs of its folder (unique codes, codes per
+// year, the class and the numbering mask), read from the folder's row under the row
+// lock that makes saves into one folder follow each other.
+//
+// The save of a stored record locks its register row first; the folder's row can be
+// read and locked in the same statement, after the register row, as Citanie builds
+// it. Held for the transaction (Drz), the register's write takes it from here
+// (Drzana) instead of asking the server again: nobody else can change a row this
+// transaction holds locked, and a statement of its own naming the folders, or the
+// transaction's end, makes it read anew.
+struct TSYS_ZlozkaZapisu {
+  int nZlozka = 0;
+  bool bJednoznacna = false;   // codes are unique within the folder
+  bool bPodlaObdobia = false;  // ... within the folder and year
+  int nTrieda = 0;
+  QString sMaska;
+
+  // The register row nCs's version and year (columns 0 and 1), both rows locked in
+  // this order, and the folder :zlozka's columns from column 2 on (none when the
+  // folder is missing). Parameters :cs and :zlozka.
+  static QString Citanie();
+  // Of the first row of Citanie's result; none when the folder was not found.
+  static std::optional<TSYS_ZlozkaZapisu> Z(const TSYS_Result& r);
+  // The folder's row, its lock held by c's running transaction.
+  static void Drz(TSYS_Connection& c, const TSYS_ZlozkaZapisu& z);
+  // The row held for folder nZlozka in c's running transaction, if any.
+  static std::optional<TSYS_ZlozkaZapisu> Drzana(TSYS_Connection& c, int nZlozka);
+};
