@@ -8,6 +8,7 @@
 #include "BenchDatabase.h"
 #include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "support/SharedObjects.h"
+#include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -20,15 +21,14 @@ namespace {
 
 struct TSession : TBenchSession {
   explicit TSession(int nRiadkov) {
+    // The receivables by partner and document, the revenues without either.
+    owner.Exec(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET p_partner = 'A', p_doklad = 'A' WHERE cislo_subjektu = :c"),
+               {{QStringLiteral("c"), TestUcet(owner, QStringLiteral("311001"), 2000)}});
+    TestUcet(owner, QStringLiteral("602001"), 2000);
     owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok, sklad, mzdy) VALUES "
         "  (2026, 'N', 'A', '3', 'A', '3', 'A'), (2027, 'N', 'A', '1', 'N', '2', 'N');"
         "INSERT INTO ksz.lokal_param (rok, danove_obdobie) VALUES (2026, '013'), (2027, '001');"
-        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov, vytvoril, zmenil) "
-        "  VALUES (17, '311001', 'Odberatelia', 0, 0), (17, '602001', 'Tržby', 0, 0) RETURNING cislo_subjektu, refer) "
-        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od, p_partner, p_doklad) "
-        "  SELECT cislo_subjektu, 2000, CASE refer WHEN '311001' THEN 'A' ELSE 'N' END, "
-        "  CASE refer WHEN '311001' THEN 'A' ELSE 'N' END FROM u;"
         "INSERT INTO ksz.subjekty (zlozka, refer, nazov, vytvoril, zmenil) "
         "  SELECT 7, 'P' || g, 'Partner ' || g, 0, 0 FROM generate_series(1, 100) g;"
         "CREATE TEMP TABLE f AS SELECT g, (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 7 AND refer = "

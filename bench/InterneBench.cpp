@@ -10,6 +10,7 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "support/SharedObjects.h"
+#include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
@@ -34,13 +35,9 @@ struct TSession : TBenchSession {
     SYS_Global->SetCurDate(QDate(2026, 3, 10));
     owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
-        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
-        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-        "  VALUES (17, 2026, '518001', 'Náklady', 0, 0), (17, 2026, '211001', 'Pokladnica', 0, 0) "
-        "  RETURNING cislo_subjektu) "
-        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) SELECT cislo_subjektu, 2020 FROM u;"));
-    nMd = owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '518001'")).toInt();
-    nDal = owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '211001'")).toInt();
+        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"));
+    nMd = TestUcet(owner, QStringLiteral("518001"), 2020);
+    nDal = TestUcet(owner, QStringLiteral("211001"), 2020);
     if (!CreateTriedaForm(23, form))
       throw EKolmar(QStringLiteral("no form of class 23"));
   }

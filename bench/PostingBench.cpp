@@ -11,6 +11,7 @@
 #include "BenchDatabase.h"
 #include "BenchTrips.h"
 #include "support/SharedObjects.h"
+#include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -27,11 +28,9 @@ struct TSession : TBenchSession {
   TSession() {
     owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
-        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
-        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-        "  VALUES (17, 2026, '518001', 'Náklady', 0, 0), (17, 2026, '211001', 'Pokladnica', 0, 0), "
-        "         (17, 2026, '501001', 'Spotreba', 0, 0) RETURNING cislo_subjektu) "
-        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) SELECT cislo_subjektu, 2020 FROM u;"));
+        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"));
+    for (const char* s : {"518001", "211001", "501001"})
+      TestUcet(owner, QString::fromLatin1(s), 2020);
   }
   // nPocet documents of three lines, coded from nOd on; their record numbers.
   QList<int> Doklady(int nOd, int nPocet) {

@@ -7,6 +7,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "support/SharedObjects.h"
+#include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
@@ -27,14 +28,14 @@ struct TSession : TBenchSession {
   explicit TSession(int nRiadkov) {
     owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2025, 'A', 'A', '99'), (2026, 'N', 'A', '0');"
-        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
-        "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-        "  VALUES (17, 2026, '518001', 'Náklady', 0, 0), (17, 2026, '211001', 'Pokladnica', 0, 0), "
-        "         (17, 2026, '501001', 'Spotreba', 0, 0)"));
+        "INSERT INTO ksz.lokal_param (rok) VALUES (2026);"));
+    for (const char* s : {"518001", "211001", "501001"})
+      TestUcet(owner, QString::fromLatin1(s), 2020);
     // Line pairs of one document each: a tenth of the pairs a line and its reversal
     // with equal columns, the others two lines of their own.
     owner.Exec(QStringLiteral(
-                   "WITH u AS (SELECT array_agg(cislo_subjektu ORDER BY refer) AS a FROM ksz.subjekty WHERE zlozka = 17), "
+                   "WITH u AS (SELECT array_agg(cislo_subjektu ORDER BY refer) AS a FROM ksz.subjekty WHERE zlozka = 17 "
+                   "AND refer IN ('211001', '501001', '518001')), "
                    "s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 23, 2026, "
                    "lpad(g::text, 10, '0'), '', 0, 0 FROM generate_series(1, CAST(:n AS integer)) g "
                    "RETURNING cislo_subjektu, refer::int AS g) "

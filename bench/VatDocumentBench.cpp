@@ -13,6 +13,7 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "support/SharedObjects.h"
+#include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
@@ -34,10 +35,10 @@ struct TSession : TBenchSession {
     SYS_Global->SetCurDate(QDate(2026, 3, 10));
     owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
-        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2025, 'A', '013'), (2026, 'A', '001');"
-        "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-        "  VALUES (17, 2026, '343020', 'DPH', 0, 0), (17, 2026, '518001', 'Náklady', 0, 0) RETURNING cislo_subjektu) "
-        "INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od) SELECT cislo_subjektu, 2020 FROM u;"
+        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2025, 'A', '013'), (2026, 'A', '001');"));
+    TestUcet(owner, QStringLiteral("343020"), 2020);
+    TestUcet(owner, QStringLiteral("518001"), 2020);
+    owner.ExecScript(QStringLiteral(
         "WITH k AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
         "  VALUES (26, 2026, '920', 'DPH 20 %', 0, 0) RETURNING cislo_subjektu), "
         "h AS (INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) SELECT cislo_subjektu, 'VST' FROM k "

@@ -1,6 +1,7 @@
 #include "support/ClientSession.h"
 
 #include "support/CreatedWidgets.h"
+#include "support/TestUcet.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
@@ -51,23 +52,4 @@ int TClientSession::UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pa
   return p->FUpdate(true) ? p->nCislo_subjektu : 0;
 }
 
-int TClientSession::Ucet(const QString& sRefer, int nOd, int nDo) {
-  const TSYS_Params refer{{QStringLiteral("r"), sRefer}};
-  int nCislo =
-      owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = :r"), refer).toInt();
-  if (nCislo > 0) {
-    const TSYS_Params cislo{{QStringLiteral("c"), nCislo}};
-    owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET nazov = refer WHERE cislo_subjektu = :c"), cislo);
-    owner.Exec(QStringLiteral("DELETE FROM ksz.uctovny_rozvrh WHERE cislo_subjektu = :c"), cislo);
-  } else
-    nCislo = owner
-                 .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, "
-                                       "vytvoril, zmenil) VALUES (17, 2026, :r, :r, localtimestamp, localtimestamp, 0, 0) "
-                                       "RETURNING cislo_subjektu"),
-                        refer)
-                 .toInt();
-  owner.Exec(QStringLiteral("INSERT INTO ksz.uctovny_rozvrh (cislo_subjektu, platnost_od, platnost_do) "
-                            "VALUES (:c, :od, NULLIF(:do, 0))"),
-             {{QStringLiteral("c"), nCislo}, {QStringLiteral("od"), nOd}, {QStringLiteral("do"), nDo}});
-  return nCislo;
-}
+int TClientSession::Ucet(const QString& sRefer, int nOd, int nDo) { return TestUcet(owner, sRefer, nOd, nDo); }
