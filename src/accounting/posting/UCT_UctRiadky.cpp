@@ -4,6 +4,7 @@
 #include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
 
@@ -264,6 +265,9 @@ bool TUCT_UctRiadky::UlozDennik() {
       if (!z.FUpdate(true))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
     }
+    // Each line's row travels with the next line's save; the last one's is known to
+    // be written before the journal counts as saved.
+    SYS_ConnectionForm->SQLConnect.Flush();
     return true;
   } catch (...) {
     SYS_Error->SetFail(

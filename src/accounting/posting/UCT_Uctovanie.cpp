@@ -67,13 +67,16 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
     teplomer.Pozicia(int(std::lround(100.0 / nPocet * (i + 1))));
     const QString sRefer = beh.Refer(nCislo);
     bool bHotovo = false;
+    QString sHotovo;
     SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
                                          [&] {
-                                           fDoklad(beh, nCislo, sRefer);
+                                           sHotovo = fDoklad(beh, nCislo, sRefer);
                                            bHotovo = true;
                                          });
-    if (bHotovo && !SYS_Error->Failed())
+    if (bHotovo && !SYS_Error->Failed()) {
+      SYS_Error->SetInfo(sHotovo);
       ++nUspesne;
+    }
   }
   SYS_Error->SetInfo(sKoniec);
   SYS_Error->SetInfo(sBilancia + QString::number(nUspesne) + QLatin1Char('/') + QString::number(nPocet) +
@@ -84,7 +87,7 @@ bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
       [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
-        UctujDoklad(prehlad, beh, nCislo, sRefer, bHromadne);
+        return UctujDoklad(prehlad, beh, nCislo, sRefer, bHromadne);
       });
   return true;
 }
@@ -92,21 +95,21 @@ bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
 bool TUCT_Uctovanie::FStornuj(TSYS_PrehladGridForm& prehlad) {
   Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti stornovania: "),
-      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { StornujDoklad(prehlad, beh, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return StornujDoklad(prehlad, beh, nCislo, sRefer); });
   return true;
 }
 
 bool TUCT_Uctovanie::FUctujJU(TSYS_PrehladGridForm& prehlad, bool) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
-      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { UctujDokladJU(prehlad, beh, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return UctujDokladJU(prehlad, beh, nCislo, sRefer); });
   return true;
 }
 
 bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
   Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti stornovania: "),
-      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { StornujDokladJU(prehlad, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { return StornujDokladJU(prehlad, nCislo, sRefer); });
   return true;
 }
 
@@ -175,7 +178,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
   return false;
 }
 
-void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                                  const QString& sRefer, bool bHromadne) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
@@ -250,7 +253,7 @@ void TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBe
   }
   if (!riadky.UlozDennik())
     throw EKolmar(QStringLiteral("Zaúčtovanie dokladov nebolo úspešné !"));
-  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
+  return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
 }
 
 bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_UctovnePravidlo* pPravidlo,
@@ -270,7 +273,7 @@ bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_Uct
   }
 }
 
-void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+QString TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                                    const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
@@ -306,7 +309,7 @@ void TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovanie
     throw EKolmar(sNeuspech);
   if (!riadky.UlozDennik())
     throw EKolmar(sNeuspech);
-  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !"));
+  return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !");
 }
 
 bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
@@ -359,7 +362,7 @@ bool TUCT_Uctovanie::FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctR
   return true;
 }
 
-void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                                    const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const QScopedValueRollback<TUCT_UctovanieBeh*> aktualny(pBehJU, &beh);
@@ -375,10 +378,10 @@ void TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_Uctovanie
     throw EKolmar(sNeuspech);
   if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
-  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !"));
+  return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
 }
 
-void TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+QString TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   KontrolaRoka(true, false);
   Zamkni(nCislo, false);
@@ -391,7 +394,7 @@ void TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, 
     throw EKolmar(sNeuspech);
   if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("Z")))
     throw EKolmar(sNeuspech);
-  SYS_Error->SetInfo(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !"));
+  return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !");
 }
 
 bool TUCT_Uctovanie::FStornujDokladJU(int nCislo, const QString& sRefer) {
@@ -456,6 +459,8 @@ bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokI
     h.FieldByName(QStringLiteral("druhpv")).SetAsInteger(r.nDruhPV);
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    // The line's row is known to be written before the line counts as saved.
+    SYS_ConnectionForm->SQLConnect.Flush();
     return true;
   } catch (...) {
     SYS_Error->SetFail(

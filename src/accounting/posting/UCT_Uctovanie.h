@@ -30,12 +30,14 @@ public:
 
 private:
   // The frame of a run: the progress window, one transaction per document (fDoklad
-  // raises to fail it), the counter and the closing balance; what the documents
-  // share lives in the run's TUCT_UctovanieBeh.
-  using TDoklad = std::function<void(TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer)>;
+  // raises to fail it, and returns the document's success message, told once its
+  // transaction has committed, as a write that travels with the commit may still
+  // fail it), the counter and the closing balance; what the documents share lives in
+  // the run's TUCT_UctovanieBeh.
+  using TDoklad = std::function<QString(TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer)>;
   static void Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
                   const QString& sBilancia, const TDoklad& fDoklad);
-  static void UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer,
+  static QString UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer,
                           bool bHromadne);
   // The journal lines of document nCislo handed to FPridajUctRiadok: by the posting
   // rule pPravidlo of the overview's class from the document's header h, else (none)
@@ -43,12 +45,12 @@ private:
   // rule gives nothing to post.
   static bool RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_UctovnePravidlo* pPravidlo, TSYS_DataSet& h,
                             int nCislo, const QString& sRefer);
-  static void StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
+  static QString StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
   // The run's record of the single-entry journal saves the lines the document
   // class's hook hands to AddJUDennik.
-  static void UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
+  static QString UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                             const QString& sRefer);
-  static void StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
+  static QString StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   // The journal side of a reversal; false after a reported information.
   static bool FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   static bool FStornujDokladJU(int nCislo, const QString& sRefer);

@@ -326,6 +326,31 @@ PGresult* FirstFailure(pg_conn* c, qsizetype n, qsizetype& nAt) {
   }
   return pError;
 }
+
+// The end of a pipeline: its sync. A statement outside a transaction is committed
+// there, in its implicit transaction, so that a check deferred to the commit answers
+// before the sync: that failure is returned (the caller owns it), the rest is cleared.
+// Two empty answers in a row mean nothing more comes (a lost connection).
+PGresult* SyncResult(pg_conn* c) {
+  PGresult* pError = nullptr;
+  for (int nPrazdne = 0; nPrazdne < 2;) {
+    PGresult* r = PQgetResult(c);
+    if (!r) {
+      ++nPrazdne;
+      continue;
+    }
+    nPrazdne = 0;
+    if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+      PQclear(r);
+      break;
+    }
+    if (!pError && !Ok(r))
+      pError = r;
+    else
+      PQclear(r);
+  }
+  return pError;
+}
 } // namespace
 
 // Guards (inside a transaction with statement savepoints), the statement's
@@ -371,8 +396,15 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   }
   TRowPump pump{pSink, nullptr};
   PGresult* pResult = NextResult(c, &pump);
-  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
-    PQclear(r);
+  if (PGresult* pCommitError = SyncResult(c)) {
+    // The statement ran, but its implicit transaction did not commit.
+    if (Ok(pResult)) {
+      PQclear(pResult);
+      pResult = pCommitError;
+    } else {
+      PQclear(pCommitError);
+    }
+  }
   PQexitPipelineMode(c);
 
   if (pPredbehError) {
@@ -548,8 +580,12 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   }
   qsizetype nTailError = -1;
   PGresult* pTailError = FirstFailure(c, aTail.size(), nTailError);
-  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
-    PQclear(r);
+  if (PGresult* pSyncError = SyncResult(c)) {
+    if (pTailError)
+      PQclear(pSyncError);
+    else
+      pTailError = pSyncError;
+  }
   PQexitPipelineMode(c);
   if (pReadError) { // the commit after it did not run
     PQclear(pTailError);
@@ -570,6 +606,15 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
 void TSYS_Connection::FlushPredbeh(pg_conn* c) {
   if (bBeginPending || !aPending.isEmpty())
     PQclear(SendPredbehWith(c, {}, QStringLiteral("BEGIN")));
+}
+
+void TSYS_Connection::Flush() {
+  if (!bInTran || aPending.isEmpty())
+    return;
+  pg_conn* c = Handle();
+  if (!c)
+    Raise(nullptr, aPending.first().sStatement);
+  FlushPredbeh(c);
 }
 
 void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
@@ -667,8 +712,15 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   }
   PQpipelineSync(c);
   read();
-  for (PGresult* r = PQgetResult(c); r; r = PQgetResult(c)) // the sync
-    PQclear(r);
+  if (PGresult* pCommitError = SyncResult(c)) {
+    // Every run went, but outside a transaction their implicit one did not commit.
+    if (pError) {
+      PQclear(pCommitError);
+    } else {
+      pError = pCommitError;
+      nErrorAt = nSent;
+    }
+  }
   PQexitPipelineMode(c);
 
   if (pError)
@@ -732,6 +784,7 @@ void TSYS_Connection::Begin() {
   if (!Handle())
     Raise(nullptr, QStringLiteral("BEGIN"));
   bBeginPending = bInTran = true;
+  ++nTransakcia;
   bZapisane = false;
   aAtCommit.clear();
   bSavepointSet = bSavepoints;

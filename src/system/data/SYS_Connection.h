@@ -102,6 +102,10 @@ public:
   // the failure cannot lose the write unnoticed. Outside a transaction it runs at once.
   void ExecLater(const QString& sStatement, const TSYS_Params& params = {});
 
+  // Sends the statements that wait for the next one (ExecLater, the locks) now, in a
+  // trip of their own, where a caller must know they went well before it goes on: a
+  // failure raises here, with the failed statement's text. Nothing when none waits.
+  void Flush();
   // A read whose answer is wanted only once the transaction has ended well: it runs
   // last, after everything the transaction wrote, and travels with the COMMIT in its
   // trip; onRead gets its rows after the commit succeeded, never when the transaction
@@ -121,6 +125,9 @@ public:
   // The state as the server reports it, not as we remember it; a transaction whose
   // BEGIN waits for its first statement is open.
   bool InTransaction() const;
+  // The transaction open now, different for every transaction of the connection; 0
+  // outside one. A row this session wrote in it stays locked for it until it ends.
+  quint64 Transakcia() const { return bInTran ? nTransakcia : 0; }
   bool SetSavepoints(bool bOn); // returns the previous setting
   // Changes whenever what this session has read may no longer hold: at every
   // transaction's start and end, after every statement that is not a SELECT or that
@@ -227,6 +234,7 @@ private:
   TConnectInfo info;
   bool bSavepoints = true;
   bool bInTran = false;
+  quint64 nTransakcia = 0;                // counts the transactions begun
   bool bBeginPending = false;             // the transaction's BEGIN waits for its first statement
   bool bZapisane = false;                 // a statement of the transaction may have written
   QList<TPending> aPending;               // locks and later statements waiting for the next statement

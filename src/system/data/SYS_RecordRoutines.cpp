@@ -255,8 +255,10 @@ bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QStrin
     const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
     const QString sCol = CheckedIdentifier(sColumn.toLower());
     const QVariant value = ColumnType(sTable, sCol).bDatum ? DateValue(sValue) : QVariant(sValue);
-    Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
-                {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
+    // Nothing reads the write's answer: in a transaction it travels with the next
+    // statement, and its failure fails that transaction there with its own text.
+    Work().ExecLater(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
+                     {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
     StampChange(nCislo);
     return true;
   } catch (const EKolmar& e) {
@@ -271,8 +273,8 @@ bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Curren
     const QString sCol = CheckedIdentifier(sColumn.toLower());
     const int nScale = ColumnType(sTable, sCol).nScale;
     const Currency nRounded = nScale >= 0 && nScale < 4 ? nValue.RoundHalfUp(nScale) : nValue;
-    Work().Exec(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
-                {{QStringLiteral("value"), CurrVar(nRounded)}, {QStringLiteral("cislo"), nCislo}});
+    Work().ExecLater(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
+                     {{QStringLiteral("value"), CurrVar(nRounded)}, {QStringLiteral("cislo"), nCislo}});
     StampChange(nCislo);
     return true;
   } catch (const EKolmar& e) {

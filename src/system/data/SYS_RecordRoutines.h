@@ -32,7 +32,9 @@ qint64 GetTriedaVarI(int nTrieda, int nCislo, const QString& sColumn);
 QDateTime GetTriedaVarD(int nTrieda, int nCislo, const QString& sColumn);
 Currency GetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn);
 // Writes the column of the record's header row and stamps the record as changed.
-// A text written into a date column is read as "yyyymmdd" or "dd.mm.yyyy".
+// A text written into a date column is read as "yyyymmdd" or "dd.mm.yyyy". Inside a
+// transaction the write travels with the next statement (TSYS_Connection::ExecLater):
+// its failure is raised there and the transaction cannot commit.
 bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QString& sValue);
 // The number is rounded to the scale of the column (halves away from zero).
 bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Currency& nValue);

@@ -147,6 +147,7 @@ bool TSYS_Zaznam::FRetrieve(int npCS) {
       return false;
     }
     nCislo_subjektu = npCS;
+    nTransakciaZapisu = 0;
     nCislo_zlozky = GetZlozkaSubjektu(npCS);
     int nRok = 0;
     nTS = ReadTS(false, &nRok);
@@ -160,6 +161,12 @@ bool TSYS_Zaznam::FRetrieve(int npCS) {
                                 ExceptionText(std::current_exception())));
     return false;
   }
+}
+
+bool TSYS_Zaznam::ZmenilIny(qint64 nPrecitana) const {
+  if (nTransakciaZapisu != 0 && nTransakciaZapisu == Hlavicka.Connection()->Transakcia())
+    return false;
+  return nPrecitana != nTS;
 }
 
 qint64 TSYS_Zaznam::ReadTS(bool bLock, int* pRok) const {
@@ -198,6 +205,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     }
     bInsertOK = false;
     nTS = 0;
+    nTransakciaZapisu = 0;
     nCislo_subjektu = 0;
     nCislo_zlozky = nZlozka;
     Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(0);
@@ -303,7 +311,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
   if (SYS_Global->bReadOnly)
     throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
-  if (sOp != QStringLiteral("I") && ReadTSAZlozku(*Hlavicka.Connection(), nCislo_subjektu, nCislo_zlozky) != nTS) {
+  if (sOp != QStringLiteral("I") && ZmenilIny(ReadTSAZlozku(*Hlavicka.Connection(), nCislo_subjektu, nCislo_zlozky))) {
     SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
     throw EKolmar(sNeuspesne);
   }
@@ -336,12 +344,20 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     Hlavicka.ApplyUpdates();
   if (!Hook(&TSYS_Zaznam::FAfterUpdate, &TSYS_ZaznamPohlad::FAfterUpdate) || SYS_Error->Failed())
     throw EKolmar(sNeuspesne);
-  if (dm.TranCount() > 1)
-    return ReadTS(false);
-  // The save's own transaction reads the new version with its commit, in its trip:
-  // whatever the transaction still writes to the row is in it.
-  Hlavicka.Connection()->ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}},
-                                      [this](const TSYS_Result& r) { nTS = r.RowCount() ? r.Value(0, 0).toLongLong() : 0; });
+  // The new version is read with the commit, in its trip: whatever the transaction
+  // still writes to the row is in it. In a longer transaction (a posting's journal
+  // lines) the record keeps its version until then, as the row stays the
+  // transaction's own; should the transaction roll back, the row has that version again.
+  TSYS_Connection& c = *Hlavicka.Connection();
+  const bool bVnorena = dm.TranCount() > 1;
+  nTransakciaZapisu = bVnorena ? c.Transakcia() : 0;
+  const std::weak_ptr<bool> zije = pZije;
+  c.ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}}, [this, zije](const TSYS_Result& r) {
+    if (zije.expired())
+      return;
+    nTS = r.RowCount() ? r.Value(0, 0).toLongLong() : 0;
+    nTransakciaZapisu = 0;
+  });
   return -1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 // One record of a class, loaded, started and saved without any widget: its header
 // row in the class's header table (Hlavicka) and its row in the register
@@ -91,6 +92,11 @@ public:
 
   // The register row's version and year; bLock takes the row lock of the save.
   qint64 ReadTS(bool bLock, int* pRok = nullptr) const;
+  // Has another user changed the register row since the record had version nTS, when
+  // it now has version nPrecitana? Never while the row is this transaction's own: a
+  // save inside a longer transaction leaves nTS as it was and learns the new version
+  // with the commit, and until then the row stays locked for the transaction.
+  bool ZmenilIny(qint64 nPrecitana) const;
   // Runs fBody in a nested transaction of the data module (RunInTransaction), where a
   // veto (EAbort) fails it as any other exception does: nothing of it is committed.
   static bool Transakcia(const QString& sContext, const std::function<void()>& fBody);
@@ -135,6 +141,10 @@ private:
   void UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo);
 
   bool bUkladanie = false;
+  // The connection's transaction that wrote the register row and reads its version
+  // with its commit (0: none); the commit's answer reaches the record only while it lives.
+  quint64 nTransakciaZapisu = 0;
+  std::shared_ptr<bool> pZije = std::make_shared<bool>(true);
 };
 
 // The record classes, by the name of the class's form in the catalogue

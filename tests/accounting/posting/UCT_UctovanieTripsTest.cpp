@@ -54,13 +54,15 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// accounts, the journal's record) and each document then costs the same eleven
+// accounts, the journal's record) and each document then costs the same nine
 // trips: the year's row locked with its closing state (read again for each document,
-// as another user's closing step may have moved it), the document's lock with its header,
-// its lines, its state, the journal folder's lock and first number, the first
-// journal line (its register row, then its row and version), the second one, whose
-// number follows the first without a read (the same two), and the commit. Counted
-// after a first run has read what the session keeps.
+// as another user's closing step may have moved it), the document's lock with its
+// header, its lines, the journal folder's lock (carrying the document's new state),
+// the folder's first number, the first journal line's register row, the second
+// one's (carrying the first one's row, as nothing reads that row's answer), the
+// second one's row, sent before the document counts as posted, and the commit with
+// the lines' versions. Counted after a first run has
+// read what the session keeps.
 TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   TBehy b;
   b.Trips(1);
@@ -70,6 +72,6 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   // The run's own: the codes, each of the three accounts with its dimensions, and
   // the journal's record.
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 9) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 11) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 9) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }

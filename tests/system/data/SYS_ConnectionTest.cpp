@@ -587,3 +587,37 @@ TEST(SYS_Connection, TraceShowsEachStatementWithItsTrip) {
                     }));
   EXPECT_EQ(t.c.Counts().nTrips, 3);
 }
+
+// Outside a transaction a statement commits on its own, and a check deferred to that
+// commit is the statement's failure: raised with the check's text, nothing stored,
+// and the connection ready for the next statement. The same for a batch and a script.
+TEST(SYS_Connection, ACheckAtTheImplicitCommitFailsTheStatement) {
+  TConnected t;
+  t.c.ExecScript(QStringLiteral(
+      "CREATE FUNCTION bez_siedmich() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+      "IF NEW.id = 7 THEN RAISE EXCEPTION 'Sedmička nie je povolená !'; END IF; RETURN NULL; END $$; "
+      "CREATE CONSTRAINT TRIGGER bez_siedmich AFTER INSERT ON t DEFERRABLE INITIALLY DEFERRED "
+      "FOR EACH ROW EXECUTE FUNCTION bez_siedmich()"));
+  const auto zlyha = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const EDatabase& e) {
+      return e.Text();
+    }
+    return QString();
+  };
+  const QString sVloz = QStringLiteral("INSERT INTO t (id) VALUES (:id)");
+  const std::pair<const char*, std::function<void()>> aCases[] = {
+      {"statement", [&] { t.c.Exec(sVloz, {{QStringLiteral("id"), 7}}); }},
+      {"statement again, prepared", [&] { t.c.Exec(sVloz, {{QStringLiteral("id"), 7}}); }},
+      {"later statement", [&] { t.c.ExecLater(sVloz, {{QStringLiteral("id"), 7}}); }},
+      {"batch", [&] { t.c.ExecBatch(sVloz, {{{QStringLiteral("id"), 6}}, {{QStringLiteral("id"), 7}}}); }},
+  };
+  for (const auto& [sName, f] : aCases) {
+    SCOPED_TRACE(sName);
+    EXPECT_TRUE(zlyha(f).contains(QStringLiteral("Sedmička nie je povolená !")));
+    EXPECT_EQ(t.Ids(), QString());
+  }
+  t.c.Exec(sVloz, {{QStringLiteral("id"), 1}});
+  EXPECT_EQ(t.Ids(), QStringLiteral("1"));
+}

@@ -3,6 +3,7 @@
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,47 @@ TEST(SYS_Zaznam, RecordOfAClass) {
       EXPECT_EQ(e.Text(), c.sText);
     }
   }
+}
+
+// A record saved inside a longer transaction (a posting's journal lines) learns its
+// row's new version with the commit: saved again in the same transaction it is not
+// taken for another user's change, after the commit it holds the stored version,
+// and after a rollback the version it had, which the row has again.
+TEST(SYS_Zaznam, AVersionWithinALongerTransaction) {
+  TKlient k;
+  const int nCS = k.Cislo("P00001");
+  const auto verzia = [&] {
+    return k.s.owner.Value(QStringLiteral("SELECT cast(ts AS bigint) FROM ksz.subjekty WHERE cislo_subjektu = :cs"),
+                           {{QStringLiteral("cs"), nCS}})
+        .toLongLong();
+  };
+  THookedZaznam z;
+  ASSERT_TRUE(z.FRetrieve(nCS)) << k.s.Messages().toStdString();
+  const qint64 nPred = z.nTS;
+  const QString sObecPred = k.Stav(nCS).section(QLatin1Char('|'), 2, 2);
+  const auto zmen = [&](const char* sObec) {
+    z.Hlavicka.Edit();
+    z.Pole("obec").SetAsString(QString::fromUtf8(sObec));
+    return z.FUpdate(true);
+  };
+  for (const bool bCommit : {false, true}) {
+    SCOPED_TRACE(bCommit ? "committed" : "rolled back");
+    SYS_Error->Reset();
+    const qint64 nZaciatok = z.nTS;
+    const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba !"), [&] {
+      ASSERT_TRUE(zmen("Nitra")) << k.s.Messages().toStdString();
+      ASSERT_TRUE(zmen("Žilina")) << k.s.Messages().toStdString();
+      EXPECT_EQ(z.nTS, nZaciatok);
+      if (!bCommit)
+        throw EKolmar(QStringLiteral("Zrušené !"));
+    });
+    EXPECT_EQ(bOk, bCommit);
+    EXPECT_EQ(z.nTS, verzia());
+    EXPECT_EQ(k.Stav(nCS).section(QLatin1Char('|'), 2, 2), bCommit ? QStringLiteral("Žilina") : sObecPred);
+  }
+  EXPECT_NE(z.nTS, nPred);
+  SYS_Error->Reset();
+  // Saved on its own again, the record holds the version the commit read.
+  ASSERT_TRUE(zmen("Trnava")) << k.s.Messages().toStdString();
+  EXPECT_EQ(z.nTS, verzia());
 }
