@@ -52,8 +52,8 @@ public:
   QAction *mniR_Novy = nullptr, *mniR_Vymaz = nullptr, *N3 = nullptr;
   QAction *mniR_Prvy = nullptr, *mniR_Predosly = nullptr, *mniR_Dalsi = nullptr, *mniR_Posledny = nullptr;
 
-  // Line hooks and operations. The record's line hooks (TSYS_DokladPohlad):
-  // FKontrolaRiadok, FBeforeResetPolozka, FAfterResetPolozka, FAfterRetrievePolozka,
+  // Line hooks and operations. The line hooks the record runs after its own
+  // (TSYS_DokladPohlad): FKontrolaRiadok, FBeforeResetPolozka, FAfterResetPolozka, FAfterRetrievePolozka,
   // FBeforeDeletePolozka, FBeforeDeletePolozkaInTrans, FAfterDeletePolozka,
   // FAfterDeletePolozkaUpdate, FKontrolaPolozka, FBeforeUpdatePolozka; the record
   // checks the fields the lines' description requires before FKontrolaPolozka.
