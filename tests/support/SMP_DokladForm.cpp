@@ -1,5 +1,6 @@
 #include "support/SMP_DokladForm.h"
 
+#include "support/SMP_DokladZaznam.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -7,13 +8,8 @@
 
 using namespace SYS_Layout;
 
-TSMP_DokladForm::TSMP_DokladForm() {
+TSMP_DokladForm::TSMP_DokladForm() : TSYS_DokladForm(nullptr, std::make_unique<TSMP_DokladZaznam>()) {
   setObjectName(QStringLiteral("SMP_DokladForm"));
-  Zaznam(QStringLiteral("ksz.smp_doklad"),
-         {QStringLiteral("datum"), QStringLiteral("partner"), QStringLiteral("suma"), QStringLiteral("poznamka")});
-  Riadky(QStringLiteral("ksz.smp_doklad_polozka"),
-         {QStringLiteral("text"), QStringLiteral("mnozstvo"), QStringLiteral("cena")})
-      .Vyraz(QStringLiteral("spolu"), QStringLiteral("ksz.smp_doklad_polozka.mnozstvo * ksz.smp_doklad_polozka.cena"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo dokladu:", Edit("refer"), "Dátum:", Date("datum"))
       .Row("Popis:", Edit("nazov"), "Suma:", Calc("suma"))

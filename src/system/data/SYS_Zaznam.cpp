@@ -278,8 +278,7 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     if (nNewTS >= 0) // else read with the commit
       nTS = nNewTS;
     Hlavicka.CommitUpdates();
-    if (pPohlad)
-      pPohlad->CommitDetail();
+    CommitDetail();
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri uložení záznamu !"), ExceptionText(std::current_exception())));
     UndoFailedSave(bOutermost, sOldMode, nOldCislo);
@@ -289,7 +288,8 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     SYS_Error->SetWarning(QStringLiteral("Funkcia po uložení nebola úspešná, záznam ale bol úspešne uložený !"));
   if (bRefreshHlavicka) {
     bRefreshHlavicka = false;
-    FRetrieve(nCislo_subjektu);
+    // The header alone: the save made the details current already.
+    TSYS_Zaznam::FRetrieve(nCislo_subjektu);
   }
   return true;
 }
@@ -333,8 +333,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     sNavrhRefer = sCislo; // still the numbering's code when this save fails and is tried again
     Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sCislo);
   }
-  if (pPohlad)
-    pPohlad->WriteDetail(bKontrola);
+  WriteDetail(bKontrola);
   if (bKontrola && !Hook(&TSYS_Zaznam::FBeforeUpdate, &TSYS_ZaznamPohlad::FBeforeUpdate))
     throw EKolmar(sNeuspesne);
   if (!dm.FHistoryLog(sOp, nCislo_triedy, nCislo_subjektu, &Hlavicka))
@@ -373,8 +372,7 @@ void TSYS_Zaznam::UndoFailedSave(bool bCommitFailed, const QString& sOldMode, in
   if (Editing(Hlavicka))
     Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(nOldCislo);
   sMode = sOldMode;
-  if (pPohlad)
-    pPohlad->UndoDetail(bCommitFailed);
+  UndoDetail(bCommitFailed);
 }
 
 // ---- delete

@@ -25,7 +25,8 @@
 // its stored values, and after a failed commit the values stay for another try.
 // Every failure is reported through SYS_Error.
 //
-// A descendant names its header table and columns in Popis and overrides the hooks.
+// A descendant names its header table and columns in Popis and overrides the hooks;
+// a document's record (TSYS_DokladZaznam) saves its lines as the details.
 class TSYS_Zaznam {
 public:
   explicit TSYS_Zaznam(TSYS_Connection* pConnection = nullptr);
@@ -62,16 +63,16 @@ public:
 
   // Builds Hlavicka's statements from Popis (nothing when Popis is empty: the
   // statements were written by hand). A column the table lacks raises EKolmar.
-  void Vytvor();
+  virtual void Vytvor();
 
   // Starts a new record in folder nZlozka for year sRokZaznamu (empty: session year).
-  bool FReset(int nZlozka, const QString& sRokZaznamu = {});
-  bool FRetrieve(int npCS);
+  virtual bool FReset(int nZlozka, const QString& sRokZaznamu = {});
+  virtual bool FRetrieve(int npCS);
   // Saves; bKontrola runs FKontrola and FBeforeUpdate and, in a shown record, the
   // register's closed-period guard.
-  bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {});
+  virtual bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {});
   // Drops the header's changes.
-  void FCancel();
+  virtual void FCancel();
   // Deletes record nCislo of the record's class in a transaction of its own: the
   // register row and the record's rows in the class's header and line tables, after
   // FBeforeDelete, and in the transaction FBeforeDeleteInTrans, the check that no
@@ -125,6 +126,14 @@ protected:
     return true;
   }
   virtual bool FAfterDelete() { return true; }
+
+  // The record's details saved with its header (a document's lines): written in the
+  // save's transaction after the register row, before FBeforeUpdate; made the new
+  // base after the commit, before FAfterCommit; put back after a failed save
+  // (bCommitFailed: the commit failed and the values stay for another try).
+  virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
+  virtual void CommitDetail() {}
+  virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
 
   // A check's refusal: reports sText and tells the view the field to correct (sPole,
   // as TSYS_ZaznamPohlad::FOdmietnutePole says); false.

@@ -32,11 +32,4 @@ public:
   // The record's own check refused the save over field sPole (the field to correct,
   // named as the form binds it: "ucet_refer" for a lookup): the form focuses its editor.
   virtual void FOdmietnutePole(const QString& sPole) { (void)sPole; }
-  // The record's details saved with its header (a document's lines): written in the
-  // save's transaction after the register row, before FBeforeUpdate; made the new
-  // base after the commit, before FAfterCommit; put back after a failed save
-  // (bCommitFailed: the commit failed and the values stay for another try).
-  virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
-  virtual void CommitDetail() {}
-  virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
 };

@@ -1,0 +1,480 @@
+#include "system/data/SYS_DokladZaznam.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace {
+
+const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
+const QString sChybaPoVymazani = QStringLiteral("Chyba po vymazaní záznamu, pôvodné údaje boli obnovené !");
+const QString sChybaCisla = QStringLiteral("Chyba pri generovaní čísla riadku !");
+const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
+const QString sRiadok = QStringLiteral("RIADOK");
+
+bool Editing(const TSYS_DataSet& ds) {
+  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
+}
+
+} // namespace
+
+TSYS_DokladZaznam::TSYS_DokladZaznam(TSYS_Connection* pConnection)
+    : TSYS_Zaznam(pConnection), Polozka(Hlavicka.Connection(), QStringLiteral("POLOZKA")) {
+  Polozka.bCachedUpdates = true;
+  // Lines start only through FResetPolozka.
+  Polozka.BeforeInsert = [this](TSYS_DataSet&) {
+    if (!bPridatPolozku)
+      throw EAbort();
+  };
+  Polozka.BeforeEdit = [this](TSYS_DataSet&) {
+    if (bVizualny && !bCisloNovych && !(FCanEdit(true) && (!pPohlad || pPohlad->FCanEdit(true)))) {
+      SYS_Error->SetFail(sCanEditMessage);
+      throw EAbort();
+    }
+  };
+  Polozka.OnStateChange = [this](TSYS_DataSet&) {
+    sModeP = Polozka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("U");
+  };
+}
+
+TSYS_DokladZaznam::~TSYS_DokladZaznam() = default;
+
+void TSYS_DokladZaznam::Vytvor() {
+  if (!PopisPolozky.Prazdny()) {
+    PopisPolozky.Vytvor(Polozka);
+    const QString sStlpec = PopisPolozky.Tabulka() + QLatin1Char('.');
+    sRiadokSql = PopisPolozky
+                     .Citanie(sStlpec + QStringLiteral("cislo_subjektu = :cislo_subjektu AND ") + sStlpec +
+                              QStringLiteral("riadok = :riadok"))
+                     .join(QLatin1Char('\n'));
+  }
+  TSYS_Zaznam::Vytvor();
+}
+
+bool TSYS_DokladZaznam::Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)()) {
+  return (this->*fZaznam)() && (!pPohladDokladu || (pPohladDokladu->*fPohlad)());
+}
+
+bool TSYS_DokladZaznam::OdmietniPolozku(const QString& sText, const QString& sPole) {
+  SYS_Error->SetFail(sText);
+  if (pPohladDokladu)
+    pPohladDokladu->FOdmietnutaPolozka(sPole);
+  return false;
+}
+
+// The fields the lines' description requires, then what was typed, where the form
+// can put the focus on it, then what the record needs of a line wherever it is saved.
+bool TSYS_DokladZaznam::KontrolaPolozky() {
+  if (const std::optional<TSYS_ZaznamPopis::TNevyplneny> p = PopisPolozky.Nevyplneny(Polozka))
+    return OdmietniPolozku(p->sSprava, p->sPole);
+  return (!pPohladDokladu || pPohladDokladu->FKontrolaPolozka()) && FKontrolaPolozka();
+}
+
+// ---- the line dataset
+
+void TSYS_DokladZaznam::OpenPolozka(int nCislo) {
+  Polozka.Close();
+  Polozka.SetParam(sCisloSubjektu, nCislo);
+  if (nCislo == 0)
+    Polozka.OpenEmpty(); // a record not yet saved has no lines
+  else
+    Polozka.Open();
+  // The line grid shows an amount's cents as its editor does: "200,50", not "200,5".
+  for (int i = 0; i < Polozka.FieldCount(); ++i) {
+    TSYS_Field& f = Polozka.Field(i);
+    if (f.DataType() == TFieldType::Currency && f.DisplayFormat.isEmpty() && !f.OnGetText)
+      f.DisplayFormat = QStringLiteral(",0.00##");
+  }
+}
+
+void TSYS_DokladZaznam::ReopenPolozka() {
+  const QVariant riadok = Polozka.IsEmpty() ? QVariant() : Polozka.FieldByName(sRiadok).Value();
+  OpenPolozka(nCislo_subjektu);
+  if (riadok.isValid())
+    Polozka.Locate(sRiadok, riadok);
+}
+
+// The one line a save wrote, read back by its number into its record, as long as
+// the lines held are still those of the table: the line stands between its
+// neighbours in the order of the numbers, and a new line follows the highest number
+// held (a number passed over is a line another writer added). False when the whole
+// document must be read again.
+bool TSYS_DokladZaznam::ReadSavedLine() {
+  if (sRiadokSql.isEmpty() || Polozka.IsEmpty())
+    return false;
+  const int nField = Polozka.FieldByName(sRiadok).Index();
+  const int nAt = Polozka.RecNo() - 1;
+  const int nCislo = Polozka.FieldByName(sRiadok).AsInteger();
+  const int nPredosly = nAt > 0 ? Polozka.RowValue(nAt - 1, nField).toInt() : 0;
+  if (nPredosly >= nCislo)
+    return false;
+  if (nAt + 1 < Polozka.RecordCount() && Polozka.RowValue(nAt + 1, nField).toInt() <= nCislo)
+    return false;
+  const bool bNovy = Polozka.FieldByName(QStringLiteral("cislo_objektu")).IsNull();
+  if (bNovy && (nAt + 1 < Polozka.RecordCount() || nPredosly != nCislo - 1))
+    return false;
+  if (zapisany)
+    return Polozka.RefreshRecord(*zapisany);
+  return Polozka.RefreshRecord(sRiadokSql, {{QStringLiteral("cislo_subjektu"), nCislo_subjektu},
+                                            {QStringLiteral("riadok"), nCislo}});
+}
+
+void TSYS_DokladZaznam::DropPolozka() {
+  if (!Polozka.Active())
+    return;
+  if (Editing(Polozka))
+    Polozka.Cancel();
+  if (Polozka.UpdatesPending())
+    Polozka.CancelUpdates();
+}
+
+// The line table of record nCislo's class, checked as an identifier, and the two
+// numbering statements over it; read once per record and class.
+QString TSYS_DokladZaznam::TabulkaPolozky(int nCislo) {
+  if (nCislo == nTabulkaSubjekt)
+    return sTabulkaPolozky;
+  // The record's own number is of the record's class: no need to ask.
+  const int nTrieda = nCislo == nCislo_subjektu && nCislo_triedy > 0 ? nCislo_triedy : GetTriedaSubjektu(nCislo);
+  if (nTrieda < 1)
+    throw EKolmar(QStringLiteral("Subjekt č. %1 nemá triedu !").arg(nCislo));
+  if (nTrieda != nTabulkaTrieda) {
+    const QString sTabulka = TabulkaTriedy(nTrieda, "tabulka_polozka");
+    sTabulkaPolozky = CheckedIdentifier(sTabulka);
+    nTabulkaTrieda = nTrieda;
+    const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
+    sNextRiadokSql = QStringLiteral("SELECT ") + sTabulkaPolozky + QStringLiteral(".riadok FROM ") + sTabulkaPolozky +
+                     sRecord + QStringLiteral(" ORDER BY ") + sTabulkaPolozky + QStringLiteral(".riadok DESC LIMIT 1");
+    // The first of the given numbers that the record holds more than once. Each
+    // number is looked up by the whole key (record, number): a plan that reads all the
+    // record's lines and filters them would make every line's save slower than the last.
+    sKontrolaRiadokSql = QStringLiteral("SELECT d.riadok FROM unnest(cast(:riadky AS integer[])) AS d(riadok) "
+                                        "WHERE (SELECT count(*) FROM ") +
+                         sTabulkaPolozky + sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
+                         QStringLiteral(".riadok = d.riadok) > 1 ORDER BY d.riadok LIMIT 1");
+  }
+  nTabulkaSubjekt = nCislo;
+  return sTabulkaPolozky;
+}
+
+// ---- load, reset, cancel
+
+bool TSYS_DokladZaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
+  if (!TSYS_Zaznam::FReset(nZlozka, sRokZaznamu))
+    return false;
+  try {
+    DropPolozka();
+    OpenPolozka(nCislo_subjektu);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového záznamu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladZaznam::FRetrieve(int npCS) {
+  if (!TSYS_Zaznam::FRetrieve(npCS))
+    return false;
+  TSYS_WaitCursor cursor;
+  try {
+    DropPolozka();
+    OpenPolozka(npCS);
+    return Hook(&TSYS_DokladZaznam::FAfterRetrievePolozka, &TSYS_DokladPohlad::FAfterRetrievePolozka);
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní položiek pre subjekt %1 !").arg(npCS),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+void TSYS_DokladZaznam::FCancel() {
+  TSYS_Zaznam::FCancel();
+  DropPolozka();
+}
+
+// ---- numbering
+
+// Lines posted but not yet saved count as stored, so that code may add several
+// lines for one save.
+int TSYS_DokladZaznam::FGetNextRiadok(int n) {
+  try {
+    int nNext = 1;
+    if (n != 0) {
+      TabulkaPolozky(n);
+      const QVariant v = Polozka.Connection()->Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
+      nNext = v.isValid() ? v.toInt() + 1 : 1;
+    }
+    for (const QVariant& v : Polozka.PendingValues(sRiadok))
+      nNext = std::max(nNext, v.toInt() + 1);
+    return nNext;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChybaCisla, ExceptionText(std::current_exception())));
+    return 0;
+  }
+}
+
+// Readers do not see another session's uncommitted lines: the record's line lock
+// makes a second writer wait until the first has ended, and the count that follows
+// sees its committed line. The line table's unique key on (cislo_subjektu, riadok)
+// is checked at commit, so that this message, not the constraint's, is what a user
+// sees.
+bool TSYS_DokladZaznam::FKontrolaRiadok(int n, int r) { return KontrolaRiadkov(n, {r}); }
+
+bool TSYS_DokladZaznam::KontrolaRiadku(int n, int r) {
+  return FKontrolaRiadok(n, r) && (!pPohladDokladu || pPohladDokladu->FKontrolaRiadok(n, r));
+}
+
+// One statement for all the numbers a save wrote; the lowest taken one is reported.
+bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
+  if (n == 0)
+    return false;
+  QString sStatement;
+  try {
+    TabulkaPolozky(n);
+    TSYS_Connection& c = *Polozka.Connection();
+    c.AdvisoryLock(TLockKind::Riadky, n);
+    QStringList aText;
+    for (int r : aRiadky)
+      aText << QString::number(r);
+    TSYS_Params params{{QStringLiteral("cs"), n},
+                       {QStringLiteral("riadky"), QLatin1Char('{') + aText.join(QLatin1Char(',')) + QLatin1Char('}')}};
+    // The one line the save wrote, when it is the current one, is read back with the
+    // check, in its trip: its stored values then need no trip after the commit.
+    const bool bCitat = bCitatZapisany && aRiadky.size() == 1 && n == nCislo_subjektu && !sRiadokSql.isEmpty();
+    sStatement = bCitat ? QStringLiteral("SELECT x.*, k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaRiadokSql +
+                              QStringLiteral(") AS riadok) k LEFT JOIN (") + sRiadokSql + QStringLiteral(") x ON true")
+                        : sKontrolaRiadokSql;
+    if (bCitat) {
+      params.Set(QStringLiteral("cislo_subjektu"), n);
+      params.Set(QStringLiteral("riadok"), aRiadky.first());
+    }
+    const TSYS_Result r = c.Exec(sStatement, params);
+    const int nObsadeny = bCitat ? r.ColumnCount() - 1 : 0;
+    if (r.RowCount() > 0 && !r.IsNull(0, nObsadeny)) {
+      SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(r.AsInteger(0, nObsadeny)));
+      return false;
+    }
+    if (bCitat)
+      zapisany = r;
+    return true;
+  } catch (const EDatabase& e) {
+    // The lines' writes travel with the check: their failure is the save's, not the check's.
+    if (e.sStatement != sStatement)
+      throw;
+    SYS_Error->SetFail(FailText(sChybaCisla, e.Text()));
+    return false;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChybaCisla, ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TSYS_DokladZaznam::FResetPolozka() {
+  try {
+    if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka))
+      return false;
+    if (Polozka.State() != TDataSetState::Browse) {
+      SYS_Error->SetFail(QStringLiteral("Riadok treba najprv uložiť !"));
+      return false;
+    }
+    bPridatPolozku = true;
+    try {
+      Polozka.Append();
+    } catch (...) {
+      bPridatPolozku = false;
+      throw;
+    }
+    bPridatPolozku = false;
+    Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
+    const int n = pPohladDokladu ? pPohladDokladu->FGetNextRiadok(nCislo_subjektu) : FGetNextRiadok(nCislo_subjektu);
+    if (n < 1) {
+      Polozka.Cancel();
+      return false;
+    }
+    Polozka.FieldByName(sRiadok).SetAsInteger(n);
+    if (!Hook(&TSYS_DokladZaznam::FAfterResetPolozka, &TSYS_DokladPohlad::FAfterResetPolozka)) {
+      Polozka.Cancel();
+      return false;
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového riadku !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+// ---- save
+
+bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
+  const bool bRiadok = Editing(Polozka);
+  if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !KontrolaPolozky())
+    return false;
+  bRiadokUkladany = bRiadok;
+  nZapisane = 0;
+  bZapisanyAktualny = false;
+  zapisany.reset();
+  const bool bOk = TSYS_Zaznam::FUpdate(bKontrola, sRokZaznamu);
+  bRiadokUkladany = bZapisanyAktualny = false;
+  nZapisane = 0;
+  zapisany.reset();
+  return bOk;
+}
+
+// The edited line and every pending line change, after the register row and before
+// the header; the line numbers are checked once the lines are in the table: the
+// current line's through FKontrolaRiadok, those of the other written lines together.
+void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
+  zapisany.reset();
+  if (!Polozka.Active())
+    return;
+  if (bRiadokUkladany) {
+    Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
+    if (bKontrola && !Hook(&TSYS_DokladZaznam::FBeforeUpdatePolozka, &TSYS_DokladPohlad::FBeforeUpdatePolozka))
+      throw EKolmar(sNeuspesne);
+    Polozka.Post();
+  }
+  const QVariantList aZapisane = Polozka.PendingValues(sRiadok);
+  nZapisane = int(aZapisane.size());
+  if (Polozka.UpdatesPending()) {
+    SetPendingCisloSubjektu();
+    Polozka.ApplyUpdates();
+  }
+  if (Polozka.IsEmpty())
+    return;
+  const int nRiadok = Polozka.FieldByName(sRiadok).AsInteger();
+  QList<int> aOstatne;
+  for (const QVariant& v : aZapisane)
+    if (v.toInt() != nRiadok)
+      aOstatne << v.toInt();
+  bZapisanyAktualny = nZapisane == 1 && aOstatne.isEmpty();
+  bool bOk = false;
+  {
+    const QScopedValueRollback<bool> citat(bCitatZapisany, bZapisanyAktualny);
+    bOk = KontrolaRiadku(nCislo_subjektu, nRiadok);
+  }
+  if (!bOk)
+    throw EKolmar(sNeuspesne);
+  if (!aOstatne.isEmpty() && !KontrolaRiadkov(nCislo_subjektu, aOstatne))
+    throw EKolmar(sNeuspesne);
+}
+
+// Lines posted before the record had its number take it now.
+void TSYS_DokladZaznam::SetPendingCisloSubjektu() {
+  const QVariantList a = Polozka.PendingValues(sCisloSubjektu);
+  if (std::all_of(a.begin(), a.end(), [this](const QVariant& v) { return v.toInt() == nCislo_subjektu; }))
+    return;
+  const QScopedValueRollback<bool> cislo(bCisloNovych, true);
+  const TBookmark nCurrent = Polozka.GetBookmark();
+  Polozka.DisableControls();
+  try {
+    for (Polozka.First(); !Polozka.Eof(); Polozka.Next()) {
+      TSYS_Field& f = Polozka.FieldByName(sCisloSubjektu);
+      if (f.AsInteger() == nCislo_subjektu)
+        continue;
+      Polozka.Edit();
+      f.SetAsInteger(nCislo_subjektu);
+      Polozka.Post();
+    }
+    Polozka.GotoBookmark(nCurrent);
+  } catch (...) {
+    Polozka.EnableControls();
+    throw;
+  }
+  Polozka.EnableControls();
+}
+
+void TSYS_DokladZaznam::CommitDetail() {
+  if (!Polozka.Active())
+    return;
+  Polozka.CommitUpdates();
+  // The lines' own numbers and joined columns as stored: of the one line written
+  // when that is the current one, else of every line.
+  const bool bCele = bRefreshPolozka || (nZapisane > 0 && !bZapisanyAktualny);
+  bRefreshPolozka = false;
+  if (bCele || (nZapisane > 0 && !ReadSavedLine()))
+    ReopenPolozka();
+}
+
+// A failed save drops the line changes (a new line goes; adding it again numbers it
+// anew); after a failed commit the edited line comes back for another try.
+void TSYS_DokladZaznam::UndoDetail(bool bCommitFailed) {
+  if (!Polozka.Active())
+    return;
+  if (bCommitFailed) {
+    if (bRiadokUkladany && !Editing(Polozka))
+      Polozka.Edit();
+    return;
+  }
+  if (Polozka.UpdatesPending())
+    Polozka.CancelUpdates();
+}
+
+// ---- deleting a line
+
+bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu) {
+  const QString sRok = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
+  if (Editing(Hlavicka) || Editing(Polozka) || !Polozka.Active()) {
+    SYS_Error->SetFail(QStringLiteral("Záznam treba najprv uložiť !"));
+    return false;
+  }
+  if (bKontrola && !Hook(&TSYS_DokladZaznam::FBeforeDeletePolozka, &TSYS_DokladPohlad::FBeforeDeletePolozka))
+    return false;
+  TSYS_WaitCursor cursor;
+  qint64 nNewTS = 0;
+  // A failure reported in the body (the lock test, a hook's) rolls back without a second message.
+  const bool bOk = Transakcia(QStringLiteral("Chyba pri vymazaní riadku !"), [&] {
+    if (ReadTS(true) != nTS) {
+      SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
+      return;
+    }
+    if (bKontrola &&
+        !Hook(&TSYS_DokladZaznam::FBeforeDeletePolozkaInTrans, &TSYS_DokladPohlad::FBeforeDeletePolozkaInTrans))
+      throw EKolmar(QStringLiteral("Chyba pred vymazaním záznamu, pôvodné údaje boli obnovené !"));
+    if (Polozka.DeleteSQL.isEmpty())
+      Polozka.DeleteSQL = QStringList{QStringLiteral("DELETE FROM ") + TabulkaPolozky(nCislo_subjektu) +
+                                      QStringLiteral(" WHERE cislo_objektu = :OLD_cislo_objektu")};
+    Polozka.Delete();
+    Polozka.ApplyUpdates();
+    Hlavicka.Edit();
+    if (!Hook(&TSYS_DokladZaznam::FAfterDeletePolozka, &TSYS_DokladPohlad::FAfterDeletePolozka))
+      throw EKolmar(sChybaPoVymazani);
+    Hlavicka.Post();
+    if (Hlavicka.UpdatesPending())
+      Hlavicka.ApplyUpdates();
+    if (!Hook(&TSYS_DokladZaznam::FAfterDeletePolozkaUpdate, &TSYS_DokladPohlad::FAfterDeletePolozkaUpdate))
+      throw EKolmar(sChybaPoVymazani);
+    int nID = nCislo_subjektu;
+    if (!SYS_ConnectionForm->FUpdateSubjekty(sMode, nID, Hlavicka.FieldByName(QStringLiteral("REFER")).AsString(),
+                                             Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
+                                             bKontrola && bVizualny, sRok))
+      throw EKolmar(QStringLiteral("Chyba pri vykonaní funkcie FUpdateSubjekty !"));
+    nNewTS = ReadTS(false);
+  });
+  try {
+    if (!bOk)
+      throw EAbort();
+    nTS = nNewTS;
+    Hlavicka.CommitUpdates();
+    Polozka.CommitUpdates();
+    if (bRefreshPolozka) {
+      bRefreshPolozka = false;
+      ReopenPolozka();
+    }
+    return true;
+  } catch (...) {
+    if (bOk)
+      SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní riadku !"), ExceptionText(std::current_exception())));
+    if (Editing(Hlavicka))
+      Hlavicka.Cancel();
+    if (Hlavicka.UpdatesPending())
+      Hlavicka.CancelUpdates();
+    if (Polozka.UpdatesPending())
+      Polozka.CancelUpdates(); // the deleted line comes back
+    return false;
+  }
+}

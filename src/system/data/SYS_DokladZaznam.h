@@ -1,0 +1,122 @@
+#pragma once
+#include "system/data/SYS_DokladPohlad.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <QList>
+#include <optional>
+
+// One document loaded, started and saved without any widget: a record (TSYS_Zaznam)
+// with numbered lines, Polozka, in the class's line table. Document forms hand it
+// their lines; code that writes documents uses it directly, so that a save by code
+// builds no window.
+//
+// A load and a reset open the record's lines (none for a new record). FResetPolozka
+// appends a line numbered after the stored and posted ones. The save checks the
+// edited line first when asked (the line description's required fields, then
+// FKontrolaPolozka), then saves as TSYS_Zaznam does and, in its transaction after
+// the register row, writes the edited line (after FBeforeUpdatePolozka) and every
+// line posted before, and checks that each written line number is there only once,
+// the current line's through FKontrolaRiadok. After the commit the one line written
+// is read back alone where the lines held are still the table's, else all lines are
+// read again; a failed save drops the line changes, a failed commit keeps the
+// edited line for another try. FDeletePolozka deletes the current line in a
+// transaction of its own.
+//
+// Code adding many lines posts each one (Polozka.Post) before the next FResetPolozka
+// and saves them all with one FUpdate, in one transaction; the line hooks of the
+// save (FKontrolaPolozka, FBeforeUpdatePolozka) then see only the line still edited.
+//
+// A descendant names the lines' table and columns in PopisPolozky, as the header's
+// in Popis.
+class TSYS_DokladZaznam : public TSYS_Zaznam {
+public:
+  explicit TSYS_DokladZaznam(TSYS_Connection* pConnection = nullptr);
+  ~TSYS_DokladZaznam() override;
+
+  bool bPridatPolozku = false;  // only while FResetPolozka appends a line
+  QString sModeP;               // "I" while Polozka inserts, else "U"
+  bool bRefreshPolozka = false; // hooks changed lines in the database: reopen after the save
+
+  TSYS_ZaznamPopis PopisPolozky; // the lines' table and columns
+  TSYS_DataSet Polozka;
+
+  // The lines' statements from PopisPolozky, then the header's from Popis (nothing
+  // for a part whose description is empty: its statements were written by hand). A
+  // column the table lacks raises EKolmar.
+  void Vytvor() override;
+  bool FReset(int nZlozka, const QString& sRokZaznamu = {}) override;
+  bool FRetrieve(int npCS) override;
+  bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {}) override;
+  void FCancel() override;
+
+  // The next line number of record n: the highest stored or posted one + 1; 1 for a
+  // new record or one without lines; 0 after a reported failure. Outside any
+  // transaction and without locks: two users may number alike, the save's check of
+  // the numbers refuses the second.
+  virtual int FGetNextRiadok(int n);
+  // Appends a new line numbered after the stored ones (the view's FGetNextRiadok
+  // when the document is shown).
+  bool FResetPolozka();
+  // Deletes the current line in a transaction of its own; bKontrola runs the delete
+  // hooks that check (FBeforeDeletePolozka, FBeforeDeletePolozkaInTrans) and, in a
+  // shown document, the register's closed-period guard.
+  bool FDeletePolozka(bool bKontrola, const QString& sRokZaznamu = {});
+
+  // The form that shows the lines, or none: its line hooks follow the record's own.
+  TSYS_DokladPohlad* pPohladDokladu = nullptr;
+
+protected:
+  // The record's own line hooks, run before the view's of the same name, except
+  // FKontrolaPolozka, which follows the view's. What each is for, TSYS_DokladPohlad
+  // says. The base FKontrolaRiadok checks that line number r of record n is there
+  // only once: it counts after the write, under the record's line lock, so that a
+  // second writer waits for the first and sees its committed line.
+  virtual bool FKontrolaRiadok(int n, int r);
+  virtual bool FBeforeResetPolozka() { return true; }
+  virtual bool FAfterResetPolozka() { return true; }
+  virtual bool FAfterRetrievePolozka() { return true; }
+  virtual bool FBeforeDeletePolozka() { return true; }
+  virtual bool FBeforeDeletePolozkaInTrans() { return true; }
+  virtual bool FAfterDeletePolozka() { return true; }
+  virtual bool FAfterDeletePolozkaUpdate() { return true; }
+  virtual bool FKontrolaPolozka() { return true; }
+  virtual bool FBeforeUpdatePolozka() { return true; }
+
+  // A check's refusal of the edited line: reports sText and tells the view the
+  // line's field to correct; false.
+  bool OdmietniPolozku(const QString& sText, const QString& sPole);
+
+  void WriteDetail(bool bKontrola) override;
+  void CommitDetail() override;
+  void UndoDetail(bool bCommitFailed) override;
+
+private:
+  // The record's hook and then the view's: false as soon as one refuses.
+  bool Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)());
+  // The edited line's checks before the save.
+  bool KontrolaPolozky();
+  // Is line number r of record n there only once, by the record's check and the view's.
+  bool KontrolaRiadku(int n, int r);
+  void OpenPolozka(int nCislo);
+  // Reads the record's lines again and stays on the current line number.
+  void ReopenPolozka();
+  bool ReadSavedLine();
+  // Throws away the line being edited and every line change not yet saved.
+  void DropPolozka();
+  QString TabulkaPolozky(int nCislo);
+  // Are the line numbers of record n each there only once; reports the lowest that is not.
+  bool KontrolaRiadkov(int n, const QList<int>& aRiadky);
+  void SetPendingCisloSubjektu();
+
+  bool bRiadokUkladany = false;        // the running save writes an edited line
+  int nZapisane = 0;                   // the lines the running save wrote
+  bool bZapisanyAktualny = false;      // ... one line, the current one
+  bool bCisloNovych = false;           // the save gives posted lines the record's number
+  bool bCitatZapisany = false;         // the current line's check reads the line back too ...
+  std::optional<TSYS_Result> zapisany; // ... as it read it, in the save's transaction
+  int nTabulkaSubjekt = 0;             // the record whose line table is known
+  int nTabulkaTrieda = 0;
+  QString sTabulkaPolozky;
+  QString sNextRiadokSql, sKontrolaRiadokSql;
+  QString sRiadokSql; // Polozka's SELECT of one line by record and number
+};

@@ -1,0 +1,249 @@
+#include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
+#include "support/QStringPrint.h"
+#include "support/SMP_DokladZaznam.h"
+#include "support/SampleModule.h"
+#include "system/core/SYS_Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sUlozenie = QStringLiteral("Chyba pri uložení záznamu !");
+const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
+const QString sVymazanie = QStringLiteral("Chyba pri vymazaní riadku !");
+
+// A client with the sample module's documents (folder 9002) and the year 2026 open.
+struct TKlient {
+  TClientSession s;
+  TKlient() {
+    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
+    SampleModule::Install(s.owner);
+    SampleModule::InstallDoklad(s.owner);
+  }
+  QString Text(const QString& sSql, int nCislo) {
+    return s.owner.Value(sSql, {{QStringLiteral("cs"), nCislo}}).toString();
+  }
+  // The lines of document nCislo as stored: "1:text,2:text".
+  QString Lines(int nCislo) {
+    return Text(QStringLiteral("SELECT coalesce(string_agg(riadok || ':' || text, ',' ORDER BY riadok), '') "
+                               "FROM ksz.smp_doklad_polozka WHERE cislo_subjektu = :cs"),
+                nCislo);
+  }
+  // The rows of the register, the header table and the line table, and what is
+  // stored of document nCislo: register row, header and lines.
+  QString Stav(int nCislo) {
+    return Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.subjekty) || '/' || (SELECT count(*) FROM ksz.smp_doklad) "
+                               "|| '/' || (SELECT count(*) FROM ksz.smp_doklad_polozka) || ' ' || coalesce((SELECT "
+                               "concat_ws('|', s.refer, s.nazov, s.ts, d.poznamka) FROM ksz.subjekty s JOIN ksz.smp_doklad d "
+                               "USING (cislo_subjektu) WHERE s.cislo_subjektu = :cs), '-')"),
+                nCislo) +
+           QLatin1Char(' ') + Lines(nCislo);
+  }
+  qint64 TS(int nCislo) {
+    return Text(QStringLiteral("SELECT cast(ts AS bigint) FROM ksz.subjekty WHERE cislo_subjektu = :cs"), nCislo)
+        .toLongLong();
+  }
+  QString LastMessage() const { return s.MessageTexts().value(s.MessageTexts().size() - 1); }
+};
+
+// The sample document as a record of the test's own, whose line hook named
+// sOdmietne refuses without a word, as a module's hook may.
+class THookedDoklad : public TSMP_DokladZaznam {
+public:
+  THookedDoklad() {
+    nCislo_triedy = SampleModule::nTriedaDoklad;
+    Vytvor();
+  }
+  QString sOdmietne;
+
+protected:
+  bool FKontrolaPolozka() override { return Hook("FKontrolaPolozka"); }
+  bool FBeforeUpdatePolozka() override { return Hook("FBeforeUpdatePolozka"); }
+  bool FKontrolaRiadok(int n, int r) override {
+    return TSMP_DokladZaznam::FKontrolaRiadok(n, r) && Hook("FKontrolaRiadok");
+  }
+  bool FBeforeDeletePolozkaInTrans() override { return Hook("FBeforeDeletePolozkaInTrans"); }
+  bool FAfterDeletePolozka() override { return Hook("FAfterDeletePolozka"); }
+
+private:
+  bool Hook(const char* sHook) const { return sOdmietne != QLatin1String(sHook); }
+};
+
+// Appends a line with text sText, quantity and price.
+bool AddLine(TSYS_DokladZaznam& z, const QString& sText, const char* sMnozstvo = "1", const char* sCena = "10") {
+  if (!z.FResetPolozka())
+    return false;
+  z.Polozka.FieldByName(QStringLiteral("text")).SetAsString(sText);
+  z.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QString::fromLatin1(sMnozstvo));
+  z.Polozka.FieldByName(QStringLiteral("cena")).SetAsString(QString::fromLatin1(sCena));
+  return true;
+}
+
+// A new document with lines "A", "B" ... posted one after another and saved together.
+bool NewDoklad(TSYS_DokladZaznam& z, int nRiadky) {
+  if (!z.FReset(SampleModule::nZlozkaDoklad))
+    return false;
+  z.Pole("nazov").SetAsString(QStringLiteral("Doklad"));
+  for (int i = 0; i < nRiadky; ++i) {
+    if (!AddLine(z, QString(QChar(u'A' + i))))
+      return false;
+    z.Polozka.Post();
+  }
+  return z.FUpdate(true);
+}
+
+} // namespace
+
+// Code that saves a document with several lines, loads it, adds a line and deletes
+// it again builds no widget; each step leaves the lines and the register row as it
+// says.
+TEST(SYS_DokladZaznam, WorkByCodeBuildsNoWidget) {
+  TKlient k;
+  const TCreatedWidgets widgets;
+  const auto z = std::make_unique<THookedDoklad>();
+  ASSERT_TRUE(NewDoklad(*z, 3)) << k.s.Messages().toStdString();
+  const int nCislo = z->nCislo_subjektu;
+  ASSERT_GT(nCislo, 0);
+  EXPECT_EQ(k.Lines(nCislo), QStringLiteral("1:A,2:B,3:C"));
+
+  const auto z2 = std::make_unique<THookedDoklad>();
+  ASSERT_TRUE(z2->FRetrieve(nCislo)) << k.s.Messages().toStdString();
+  EXPECT_EQ(z2->Polozka.RecordCount(), 3);
+  ASSERT_TRUE(AddLine(*z2, QStringLiteral("D"), "2", "1.25"));
+  EXPECT_EQ(z2->Polozka.FieldByName(QStringLiteral("riadok")).AsInteger(), 4);
+  ASSERT_TRUE(z2->FUpdate(true)) << k.s.Messages().toStdString();
+  EXPECT_EQ(k.Lines(nCislo), QStringLiteral("1:A,2:B,3:C,4:D"));
+  // The saved line is read back as stored: its key and what the description computes.
+  EXPECT_FALSE(z2->Polozka.FieldByName(QStringLiteral("cislo_objektu")).IsNull());
+  EXPECT_EQ(z2->Polozka.FieldByName(QStringLiteral("spolu")).AsFloat(), 2.5);
+  EXPECT_EQ(z2->nTS, k.TS(nCislo));
+
+  // The line just saved goes in a transaction of its own, which moves the row version.
+  const qint64 nTS = z2->nTS;
+  ASSERT_TRUE(z2->FDeletePolozka(true)) << k.s.Messages().toStdString();
+  EXPECT_EQ(k.Lines(nCislo), QStringLiteral("1:A,2:B,3:C"));
+  EXPECT_EQ(z2->Polozka.RecordCount(), 3);
+  EXPECT_NE(z2->nTS, nTS);
+  EXPECT_EQ(z2->nTS, k.TS(nCislo));
+  EXPECT_FALSE(SYS_ConnectionForm->SQLConnect.InTransaction());
+  EXPECT_EQ(widgets.Count(), 0);
+}
+
+// A line hook of the record that refuses, in a line's save or delete, leaves
+// nothing of it in the database and the record usable: it saves or deletes once the
+// cause is gone.
+TEST(SYS_DokladZaznam, ARefusingLineHookLeavesNothingWritten) {
+  const struct {
+    const char* sName;
+    const char* sHook;
+    bool bNew, bVymaz;
+    QString sMessage; // the last message: none for a refusal before any write
+  } aCases[] = {
+      {"line check", "FKontrolaPolozka", false, false, {}},
+      {"line check, new document", "FKontrolaPolozka", true, false, {}},
+      {"before the line is written", "FBeforeUpdatePolozka", false, false, FailText(sUlozenie, sNeuspesne)},
+      {"before the line is written, new document", "FBeforeUpdatePolozka", true, false, FailText(sUlozenie, sNeuspesne)},
+      {"after the lines were written", "FKontrolaRiadok", false, false, FailText(sUlozenie, sNeuspesne)},
+      {"after the lines were written, new document", "FKontrolaRiadok", true, false, FailText(sUlozenie, sNeuspesne)},
+      {"delete, before the line goes", "FBeforeDeletePolozkaInTrans", false, true,
+       FailText(sVymazanie, QStringLiteral("Chyba pred vymazaním záznamu, pôvodné údaje boli obnovené !"))},
+      {"delete, after the line went", "FAfterDeletePolozka", false, true,
+       FailText(sVymazanie, QStringLiteral("Chyba po vymazaní záznamu, pôvodné údaje boli obnovené !"))},
+  };
+  TKlient k;
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    THookedDoklad z;
+    if (c.bNew) {
+      ASSERT_TRUE(z.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+      z.Pole("nazov").SetAsString(QStringLiteral("Nový"));
+    } else {
+      ASSERT_TRUE(NewDoklad(z, 2)) << k.s.Messages().toStdString();
+    }
+    const int nCislo = z.nCislo_subjektu;
+    const QString sPred = k.Stav(nCislo);
+    const auto fRun = [&] {
+      if (c.bVymaz) {
+        EXPECT_TRUE(z.Polozka.Locate(QStringLiteral("riadok"), 2));
+        return z.FDeletePolozka(true);
+      }
+      if (z.Hlavicka.IsEmpty()) { // the new header went with the failed save
+        EXPECT_TRUE(z.FReset(SampleModule::nZlozkaDoklad));
+        z.Pole("nazov").SetAsString(QStringLiteral("Nový"));
+      }
+      if (z.Polozka.State() == TDataSetState::Browse) {
+        EXPECT_TRUE(AddLine(z, QStringLiteral("Nový riadok")));
+      }
+      if (z.Hlavicka.State() == TDataSetState::Browse)
+        z.Hlavicka.Edit();
+      z.Pole("poznamka").SetAsString(QStringLiteral("zmenená"));
+      return z.FUpdate(true);
+    };
+    z.sOdmietne = QString::fromLatin1(c.sHook);
+    k.s.prompter.aMessages.clear();
+    SYS_Error->Reset();
+
+    EXPECT_FALSE(fRun());
+    EXPECT_EQ(k.Stav(nCislo), sPred);
+    EXPECT_EQ(k.LastMessage(), c.sMessage);
+    EXPECT_EQ(z.nCislo_subjektu, nCislo);
+    EXPECT_FALSE(SYS_ConnectionForm->SQLConnect.InTransaction());
+
+    z.sOdmietne.clear();
+    SYS_Error->Reset();
+    ASSERT_TRUE(fRun()) << k.s.Messages().toStdString();
+    const QString sPo = c.bVymaz ? QStringLiteral("1:A")
+                        : c.bNew ? QStringLiteral("1:Nový riadok")
+                                 : QStringLiteral("1:A,2:B,3:Nový riadok");
+    EXPECT_EQ(k.Lines(z.nCislo_subjektu), sPo);
+  }
+}
+
+// Lines whose numbers the table holds already (written meanwhile by other means)
+// refuse the whole save with the lowest number taken, whether it is the edited
+// line's or one of the lines posted before it; adding the lines again numbers them
+// after the taken ones.
+TEST(SYS_DokladZaznam, TakenLineNumberRefusesTheSave) {
+  const struct {
+    const char* sName;
+    int nPosted;            // lines posted before the edited one
+    QList<int> aObsadene;   // numbers written meanwhile
+    const char* sMessage;
+  } aCases[] = {
+      {"the edited line", 0, {3}, "Riadok č. 3 už existuje !"},
+      {"lines posted before it", 2, {4, 3}, "Riadok č. 3 už existuje !"},
+  };
+  TKlient k;
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    THookedDoklad z;
+    ASSERT_TRUE(NewDoklad(z, 2)) << k.s.Messages().toStdString();
+    const int nCislo = z.nCislo_subjektu;
+    for (int i = 0; i <= c.nPosted; ++i) {
+      ASSERT_TRUE(AddLine(z, QStringLiteral("Nový %1").arg(i + 1)));
+      if (i < c.nPosted)
+        z.Polozka.Post();
+    }
+    for (int r : c.aObsadene)
+      k.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_doklad_polozka (cislo_subjektu, riadok, text) "
+                                    "VALUES (:cs, :r, 'Odinakiaľ')"),
+                     {{QStringLiteral("cs"), nCislo}, {QStringLiteral("r"), r}});
+    const QString sPred = k.Stav(nCislo);
+    SYS_Error->Reset();
+
+    EXPECT_FALSE(z.FUpdate(true));
+    const QStringList aMsg = k.s.MessageTexts();
+    ASSERT_GE(aMsg.size(), 2);
+    EXPECT_EQ(aMsg[aMsg.size() - 2], QString::fromUtf8(c.sMessage));
+    EXPECT_EQ(aMsg.last(), FailText(sUlozenie, sNeuspesne));
+    EXPECT_EQ(k.Stav(nCislo), sPred);
+
+    SYS_Error->Reset();
+    ASSERT_TRUE(AddLine(z, QStringLiteral("Znova")));
+    ASSERT_TRUE(z.FUpdate(true)) << k.s.Messages().toStdString();
+    EXPECT_TRUE(k.Lines(nCislo).endsWith(QStringLiteral(",%1:Znova").arg(3 + c.aObsadene.size())))
+        << k.Lines(nCislo).toStdString();
+  }
+}
