@@ -8,6 +8,26 @@
 
 namespace {
 
+// A change of the rights on a database. The server refuses a second session's change
+// of one database's rights while the first is under way ("tuple concurrently
+// updated"), as when two administrators create a client at once and both give the
+// logins CONNECT on the login database: the change waits for the other one's.
+void Grant(TSYS_Connection& admin, const QString& sStatement) {
+  const bool bVlastna = !admin.InTransaction();
+  if (bVlastna)
+    admin.Begin();
+  try {
+    admin.AdvisoryLock(TLockKind::Prava, 0);
+    admin.Exec(sStatement);
+    if (bVlastna)
+      admin.Commit();
+  } catch (...) {
+    if (bVlastna)
+      admin.Rollback();
+    throw;
+  }
+}
+
 // CONNECT on the database to each of the program's logins that lacks it, as a
 // role that may give it (the database's owner, or the administrators on the login
 // database, who hold it with the grant option).
@@ -30,7 +50,7 @@ void GrantToLogins(TSYS_Connection& admin, const QString& sDatabase) {
     if (aLogins.isEmpty())
       return;
     try {
-      admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(sName, aLogins.join(QStringLiteral(", "))));
+      Grant(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(sName, aLogins.join(QStringLiteral(", "))));
       return;
     } catch (const EDatabase& e) {
       if (e.sSqlState != QLatin1String("42704") || nTry == 5)
@@ -44,7 +64,7 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
   if (admin.Value(QStringLiteral("SELECT has_database_privilege('public', :db, 'CONNECT')"),
                   {{QStringLiteral("db"), sDatabase}})
           .toBool())
-    admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(QuoteIdentifier(sDatabase)));
+    Grant(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(QuoteIdentifier(sDatabase)));
   GrantToLogins(admin, sDatabase);
 }
 

@@ -86,6 +86,8 @@ public:
   // columns are the reader's own).
   bool RefreshRecord(const TSYS_Result& r);
   TDataSetState State() const { return nState; }
+  // A row is being edited or inserted.
+  bool Editing() const { return nState == TDataSetState::Edit || nState == TDataSetState::Insert; }
   bool Modified() const { return bModified; } // a field was set since Edit/Insert
 
   // In-memory tables: fields defined before CreateDataSet.

@@ -18,10 +18,6 @@ const QString sChybaCisla = QStringLiteral("Chyba pri generovaní čísla riadku
 const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
 const QString sRiadok = QStringLiteral("RIADOK");
 
-bool Editing(const TSYS_DataSet& ds) {
-  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
-}
-
 } // namespace
 
 TSYS_DokladZaznam::TSYS_DokladZaznam(TSYS_Connection* pConnection)
@@ -128,7 +124,7 @@ bool TSYS_DokladZaznam::ReadSavedLine() {
 void TSYS_DokladZaznam::DropPolozka() {
   if (!Polozka.Active())
     return;
-  if (Editing(Polozka))
+  if (Polozka.Editing())
     Polozka.Cancel();
   if (Polozka.UpdatesPending())
     Polozka.CancelUpdates();
@@ -311,7 +307,7 @@ bool TSYS_DokladZaznam::FResetPolozka() {
 // ---- save
 
 bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
-  const bool bRiadok = Editing(Polozka);
+  const bool bRiadok = Polozka.Editing();
   if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !KontrolaPolozky())
     return false;
   bRiadokUkladany = bRiadok;
@@ -406,7 +402,7 @@ void TSYS_DokladZaznam::UndoDetail(bool bCommitFailed) {
   if (!Polozka.Active())
     return;
   if (bCommitFailed) {
-    if (bRiadokUkladany && !Editing(Polozka))
+    if (bRiadokUkladany && !Polozka.Editing())
       Polozka.Edit();
     return;
   }
@@ -418,7 +414,7 @@ void TSYS_DokladZaznam::UndoDetail(bool bCommitFailed) {
 
 bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu) {
   const QString sRok = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
-  if (Editing(Hlavicka) || Editing(Polozka) || !Polozka.Active()) {
+  if (Hlavicka.Editing() || Polozka.Editing() || !Polozka.Active()) {
     SYS_Error->SetFail(QStringLiteral("Záznam treba najprv uložiť !"));
     return false;
   }
@@ -428,7 +424,7 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
   qint64 nNewTS = 0;
   // A failure reported in the body (the lock test, a hook's) rolls back without a second message.
   const bool bOk = Transakcia(QStringLiteral("Chyba pri vymazaní riadku !"), [&] {
-    if (ReadTS(true) != nTS) {
+    if (ZmenilIny(ReadTS(true))) {
       SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
       return;
     }
@@ -469,7 +465,7 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
   } catch (...) {
     if (bOk)
       SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní riadku !"), ExceptionText(std::current_exception())));
-    if (Editing(Hlavicka))
+    if (Hlavicka.Editing())
       Hlavicka.Cancel();
     if (Hlavicka.UpdatesPending())
       Hlavicka.CancelUpdates();

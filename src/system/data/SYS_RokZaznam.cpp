@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Editing(const TSYS_DataSet& ds) {
-  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
-}
-
 TSYS_Connection* Work() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
 
 } // namespace
@@ -88,7 +84,7 @@ bool TSYS_RokZaznam::FUpdate(bool bKontrola) {
       SYS_Error->SetInfo(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
       throw EKolmar(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
     }
-    if (Editing(Hlavicka)) {
+    if (Hlavicka.Editing()) {
       Hlavicka.Post();
       bPosted = true;
     }
@@ -110,7 +106,7 @@ bool TSYS_RokZaznam::FUpdate(bool bKontrola) {
   }
   if (bRevert)
     Hlavicka.CancelUpdates();
-  else if (bPosted && Hlavicka.Active() && !Editing(Hlavicka))
+  else if (bPosted && Hlavicka.Active() && !Hlavicka.Editing())
     Hlavicka.Edit(); // the posted values wait, in edit, for the next save
   return false;
 }

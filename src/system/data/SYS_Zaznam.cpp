@@ -19,10 +19,6 @@ const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
 const QString sVerzia = QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
                                        "WHERE cislo_subjektu = :cs");
 
-bool Editing(const TSYS_DataSet& ds) {
-  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
-}
-
 TSYS_Connection* Work() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
 
 const QString sChybaVymazu = QStringLiteral("Chyba pri vymazaní záznamu !");
@@ -189,7 +185,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     if (!Hook(&TSYS_Zaznam::FBeforeReset, &TSYS_ZaznamPohlad::FBeforeReset))
       return false;
     if (Hlavicka.Active()) {
-      if (Editing(Hlavicka))
+      if (Hlavicka.Editing())
         Hlavicka.Cancel();
       Hlavicka.CancelUpdates();
     }
@@ -325,7 +321,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
                           bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
     throw EKolmar(sNeuspesne);
   nCislo_subjektu = nID;
-  if (!Editing(Hlavicka))
+  if (!Hlavicka.Editing())
     Hlavicka.Edit(); // a retry after a failed commit: the row is posted already
   sMode = sOp;
   Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(nID);
@@ -369,7 +365,7 @@ void TSYS_Zaznam::UndoFailedSave(bool bCommitFailed, const QString& sOldMode, in
     Hlavicka.Edit();
   else if (Hlavicka.UpdatesPending())
     Hlavicka.CancelUpdates();
-  if (Editing(Hlavicka))
+  if (Hlavicka.Editing())
     Hlavicka.FieldByName(sCisloSubjektu).SetAsInteger(nOldCislo);
   sMode = sOldMode;
   UndoDetail(bCommitFailed);
@@ -436,7 +432,7 @@ bool TSYS_Zaznam::Vymaz(int nCislo, const TVymaz& hooks) {
 void TSYS_Zaznam::FCancel() {
   if (!Hlavicka.Active())
     return;
-  if (Editing(Hlavicka))
+  if (Hlavicka.Editing())
     Hlavicka.Cancel();
   if (Hlavicka.UpdatesPending())
     Hlavicka.CancelUpdates();

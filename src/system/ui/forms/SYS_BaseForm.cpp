@@ -47,12 +47,8 @@ bool IsPolozka(const TSYS_DataSet* pDataSet) {
   return pDataSet->Name().compare(QStringLiteral("POLOZKA"), Qt::CaseInsensitive) == 0;
 }
 
-bool Editing(const TSYS_DataSet* pDataSet) {
-  return pDataSet->State() == TDataSetState::Edit || pDataSet->State() == TDataSetState::Insert;
-}
-
 void EnsureEditing(TSYS_DataSet* pDataSet) {
-  if (!Editing(pDataSet))
+  if (!pDataSet->Editing())
     pDataSet->Edit();
 }
 
@@ -258,7 +254,7 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
 
 void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
   TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
-  if (!pDataSet || !Editing(pDataSet) || pEdit->text().trimmed().isEmpty() || pEdit->isReadOnly() || pEdit->Tag < 1)
+  if (!pDataSet || !pDataSet->Editing() || pEdit->text().trimmed().isEmpty() || pEdit->isReadOnly() || pEdit->Tag < 1)
     return;
   const TLookupField lookup = ParseLookupField(pEdit->Link().FieldName());
   const QString sText = pEdit->text();
@@ -346,7 +342,7 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
 }
 
 void TSYS_BaseForm::FillLookup(TSYS_DataSet* pDataSet, const QString& sField, int nCS) {
-  if (nCS < 1 && !Editing(pDataSet))
+  if (nCS < 1 && !pDataSet->Editing())
     return;
   EnsureEditing(pDataSet);
   if (nCS >= 1)
@@ -435,7 +431,7 @@ void TSYS_BaseForm::PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
       EnsureEditing(pDataSet);
       field.SetAsString(sChosen);
       pEdit->setFocus();
-    } else if (Editing(pDataSet)) {
+    } else if (pDataSet->Editing()) {
       field.SetValue(old);
     }
     pEdit->Link().Refresh();

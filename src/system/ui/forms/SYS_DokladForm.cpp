@@ -26,10 +26,6 @@
 
 namespace {
 
-bool Editing(const TSYS_DataSet& ds) {
-  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
-}
-
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 } // namespace
@@ -165,7 +161,7 @@ void TSYS_DokladForm::PolozkaSourceDataChange() {
     SetRowButtons(false);
     return;
   }
-  if (Editing(Polozka)) {
+  if (Polozka.Editing()) {
     SetRowButtons(false);
     // A new line saves the edited one first.
     btnNewRow->setEnabled(mniR_Novy->isEnabled());
@@ -211,7 +207,7 @@ bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu)
 // ---- buttons and menu
 
 void TSYS_DokladForm::btnNewRowClick() {
-  if (Editing(Polozka) && !UlozRiadok())
+  if (Polozka.Editing() && !UlozRiadok())
     return;
   if (isVisible())
     VFocusPolozka();

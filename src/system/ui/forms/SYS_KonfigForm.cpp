@@ -16,10 +16,6 @@
 
 namespace {
 
-bool Editing(const TSYS_DataSet& ds) {
-  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
-}
-
 QToolButton* ToolButton(QWidget* pParent, const char* sName, QStyle::StandardPixmap nIcon, const char* sHint) {
   auto* b = new QToolButton(pParent);
   b->setObjectName(QString::fromUtf8(sName));
@@ -166,7 +162,7 @@ void TSYS_KonfigForm::HlavickaSourceStateChange() {
 void TSYS_KonfigForm::HlavickaSourceDataChange(TSYS_Field* pField) {
   if (pField && Hlavicka.Active())
     return;
-  const bool bEditing = Hlavicka.Active() && Editing(Hlavicka);
+  const bool bEditing = Hlavicka.Active() && Hlavicka.Editing();
   btnPost->setEnabled(bEditing);
   btnCancel->setEnabled(bEditing);
   btnPrint->setEnabled(!bEditing);
@@ -175,7 +171,7 @@ void TSYS_KonfigForm::HlavickaSourceDataChange(TSYS_Field* pField) {
 // Closing while the row is being changed asks whether to save; the card stays open
 // when the save fails or the user cancels.
 void TSYS_KonfigForm::done(int nResult) {
-  if (Hlavicka.Active() && Editing(Hlavicka)) {
+  if (Hlavicka.Active() && Hlavicka.Editing()) {
     switch (SYS_Prompter().Question(QStringLiteral("Chcete uložiť zmeny?"), true)) {
     case TAnswer::Yes:
       if (!Save())

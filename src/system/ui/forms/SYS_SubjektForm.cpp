@@ -28,10 +28,6 @@ namespace {
 
 const QString sHistoria = QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !");
 
-bool Editing(const TSYS_DataSet& ds) {
-  return ds.State() == TDataSetState::Edit || ds.State() == TDataSetState::Insert;
-}
-
 } // namespace
 
 // ---- creation and window
@@ -96,7 +92,7 @@ void TSYS_SubjektForm::HlavickaSourceStateChange() {
     SetNavigation(false);
     return;
   }
-  const bool bEditing = Editing(Hlavicka);
+  const bool bEditing = Hlavicka.Editing();
   if (bEditing) {
     btnNew->setEnabled(false);
     btnNewCopy->setEnabled(false);
@@ -333,7 +329,7 @@ void TSYS_SubjektForm::Navigate(void (TSYS_Grid::*fMove)()) {
 }
 
 bool TSYS_SubjektForm::FormCloseQuery() {
-  if (!Hlavicka.Active() || !Editing(Hlavicka))
+  if (!Hlavicka.Active() || !Hlavicka.Editing())
     return true;
   switch (SYS_Prompter().Question(QStringLiteral("Chcete uložiť zmeny?"), true)) {
   case TAnswer::Yes: return FUpdate(true);
