@@ -1,5 +1,6 @@
 #include "accounting/ledger/UCT_KonfForm.h"
 
+#include "accounting/ledger/UCT_KonfZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -9,19 +10,10 @@
 
 using namespace SYS_Layout;
 
-TSYS_ZaznamPopis TUCT_KonfForm::Popis() {
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.vysledovka_suvaha_hlavicka"))
-      .Stlpce({QStringLiteral("popis"), QStringLiteral("typ"), QStringLiteral("riadok"), QStringLiteral("suctovy"),
-               QStringLiteral("zvyrazneny"), QStringLiteral("aktivum")});
-}
-
-TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny) {
+TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny)
+    : TSYS_DokladForm(nullptr, std::make_unique<TUCT_KonfZaznam>()) {
   setObjectName(sName);
   setWindowTitle(sCaption);
-  ZaznamHlavicky = Popis();
-  Riadky(QStringLiteral("ksz.vysledovka_suvaha_polozka"),
-         {QStringLiteral("korekcia"), QStringLiteral("podla_strany"), QStringLiteral("suc_riad"), QStringLiteral("znamienko")})
-      .Odkaz(QStringLiteral("ucet"));
   SYS_Layout::TItem typ = Combo("typ", SYS_ComboBoxStyle->DC_TypZavierky()).Do(DBTyp);
   if (!bTypVolitelny)
     typ.ReadOnly();

@@ -7,17 +7,15 @@ class TSYS_DBComboBox;
 class TSYS_DBEdit;
 
 // The record form of one statement row (income statement, balance sheet, closing
-// statements): its mark, text, row number and flags, and as lines the accounts or
-// rows whose balances make it up. The account pick offers synthetic and analytic
-// accounts only, never the class and group rows of the chart.
+// statements), which shows its record TUCT_KonfZaznam: its mark, text, row number
+// and flags, and as lines the accounts or rows whose balances make it up. The
+// account pick offers synthetic and analytic accounts only, never the class and
+// group rows of the chart.
 class TUCT_KonfForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
   // bTypVolitelny: the row's type is chosen in a combo box (the closing statements).
   TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny);
-
-  // The statement row's header, as the forms and the overviews read it.
-  static TSYS_ZaznamPopis Popis();
 
   bool BeforeCiselnik(const QString& sField) override;
   void VFocus() override;

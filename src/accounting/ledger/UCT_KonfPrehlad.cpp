@@ -1,11 +1,11 @@
 #include "accounting/ledger/UCT_KonfPrehlad.h"
 
-#include "accounting/ledger/UCT_KonfForm.h"
+#include "accounting/ledger/UCT_KonfZaznam.h"
 
 #include <QPushButton>
 
 TUCT_KonfPrehlad::TUCT_KonfPrehlad(TKonfSkript nSkript, const QString& sSkript) {
-  Vytvor(TUCT_KonfForm::Popis()
+  Vytvor(TUCT_KonfZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Označenie"), 80)
              .Zoznam(QStringLiteral("riadok"), QStringLiteral("Číslo riadku"), 70)
              .Zoznam(QStringLiteral("popis"), QStringLiteral("Text"), 350)

@@ -12,8 +12,8 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DokladZaznam.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
-#include "system/ui/forms/SYS_DokladForm.h"
 
 #include <QAction>
 
@@ -252,10 +252,9 @@ void KopirujRodinu(const TRodina& r, int nRok) {
           sZdroj + QStringLiteral(" ORDER BY v.cislo_subjektu"),
       {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok}});
   const QString sChyba = QString::fromUtf8(r.sChyba);
-  std::unique_ptr<TSYS_SubjektForm> pForm;
-  if (!CreateTriedaForm(r.nTrieda, pForm))
-    throw EKolmar(sChyba);
-  auto* pDoklad = dynamic_cast<TSYS_DokladForm*>(pForm.get());
+  // Written through the class's record: the carry-over shows nothing.
+  const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(r.nTrieda);
+  auto* pDoklad = dynamic_cast<TSYS_DokladZaznam*>(pZaznam.get());
   if (!pDoklad)
     throw EKolmar(sChyba);
   static const char* const aHlavicka[] = {"refer", "nazov", "popis", "typ", "riadok", "suctovy", "zvyrazneny", "aktivum"};

@@ -1,9 +1,9 @@
 #include "accounting/posting/UCT_InternePrehlad.h"
 
-#include "accounting/posting/UCT_InterneForm.h"
+#include "accounting/posting/UCT_InterneZaznam.h"
 
 TUCT_InternePrehlad::TUCT_InternePrehlad() {
-  Vytvor(TUCT_InterneForm::Popis()
+  Vytvor(TUCT_InterneZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
              .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 250)

@@ -161,9 +161,10 @@ private:
 // shows a record of it.
 using TSYS_ZaznamRegistry = TSYS_ClassRegistry<TSYS_Zaznam>;
 
-// Registers TClass as the record of the classes whose form is TForm.
+// Registers TClass as the record of the classes whose form is TForm. A form has one
+// record class, one record class may serve several forms.
 #define KOLMAR_REGISTER_ZAZNAM(TForm, TClass)                                                                  \
-  static const bool bZaznam_##TClass = TSYS_ClassRegistry<TSYS_Zaznam>::Instance().Register(                   \
+  static const bool bZaznam_##TForm = TSYS_ClassRegistry<TSYS_Zaznam>::Instance().Register(                   \
       QStringLiteral(#TForm), [] { return std::unique_ptr<TSYS_Zaznam>(new TClass()); })
 
 // A record of class nTrieda, not shown, with its class number set and its

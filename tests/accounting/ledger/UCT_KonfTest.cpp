@@ -3,6 +3,7 @@
 #include "accounting/ledger/UCT_MsucPrehlad.h"
 
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -206,7 +207,7 @@ TEST_F(UCT_KonfTest, EmptyLayoutWritesAnEmptyScript) {
 }
 
 // The layouts go into the following year family by family, only where that year
-// has none: here it has one income-statement row already.
+// has none: here it has one income-statement row already. The copy builds no widget.
 TEST_F(UCT_KonfTest, CarryOverIntoTheFollowingYear) {
   ASSERT_GT(Uloz({45, 46, {{"refer", "A."}, {"riadok", "01"}, {"popis", "Tržby"}}, {{"604...", {}, {}}}}), 0);
   ASSERT_GT(Uloz({46, 47, {{"refer", "AKT"}, {"riadok", "01"}, {"popis", "Majetok"}},
@@ -216,13 +217,23 @@ TEST_F(UCT_KonfTest, CarryOverIntoTheFollowingYear) {
   ASSERT_GT(Uloz({45, 46, {{"refer", "X."}, {"riadok", "09"}, {"popis", "už je"}}, {}}, QStringLiteral("2027")), 0);
   const QString sPred2027 = Stav(s.owner, 2027);
 
-  ASSERT_TRUE(TUCT_MsucPrehlad::FKopirujKonfVysSuv()) << s.Messages().toStdString();
+  ASSERT_GT(TCreatedWidgets::RecordForm(45), 0) << "the count sees a layout form's widgets";
+  {
+    // Written through the layouts' record, not a hidden form.
+    const TCreatedWidgets created;
+    ASSERT_TRUE(TUCT_MsucPrehlad::FKopirujKonfVysSuv()) << s.Messages().toStdString();
+    EXPECT_EQ(created.Count(), 0);
+  }
   const QString s2026 = Stav(s.owner, 2026), s2027 = Stav(s.owner, 2027);
   const QString sSuvaha = QStringLiteral("47|AKT||Majetok|SUV|01|N|N|A|1,501...,A,N,-,+;2,321...,N,N,5.0000,+");
   EXPECT_TRUE(s2026.contains(sSuvaha));
   EXPECT_EQ(s2027, QStringList({sPred2027, sSuvaha}).join(QStringLiteral(" / ")));
 
-  ASSERT_TRUE(TUCT_MsucPrehlad::FKopirujKonfZavierky());
+  {
+    const TCreatedWidgets created;
+    ASSERT_TRUE(TUCT_MsucPrehlad::FKopirujKonfZavierky());
+    EXPECT_EQ(created.Count(), 0);
+  }
   EXPECT_TRUE(Stav(s.owner, 2027).contains(QStringLiteral("61|r1||")));
   // A second carry-over finds every family there and copies nothing.
   const QString sPo = Stav(s.owner, 2027);

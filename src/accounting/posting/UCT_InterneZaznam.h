@@ -1,0 +1,37 @@
+#pragma once
+#include "accounting/rules/UCT_Rozmer.h"
+#include "system/data/SYS_DokladZaznam.h"
+
+// An internal accounting document (class 23), wherever it is saved: a header with
+// code, text, date and note, and free double-entry lines, each with a debit and a
+// credit account, their dimensions and an amount. The header's total is the sum of
+// the stored lines. A posted document cannot be changed until it is reversed.
+class TUCT_InterneZaznam : public TSYS_DokladZaznam {
+public:
+  TUCT_InterneZaznam();
+
+  // What the record, its form, its overview and the posting read of an internal
+  // document: the header and the lines.
+  static TSYS_ZaznamPopis PopisTriedy();
+  static TSYS_ZaznamPopis PopisRiadkov();
+  // The dimensions of a side in the order the lines describe them and the form lays
+  // out their editors.
+  static const QList<TUCT_Rozmer>& Rozmery();
+
+protected:
+  // A posted document is not edited.
+  bool FCanEdit(bool bPolozka) override;
+  // The date lies in the accounting year.
+  bool FKontrola() override;
+  bool FBeforeUpdate() override;
+  // A new document is entered ("Z") and dated today.
+  bool FAfterReset() override;
+  bool FAfterDeletePolozka() override;
+  // The line's amount, both accounts and the dimensions each account requires.
+  bool FKontrolaPolozka() override;
+
+private:
+  // The header's total from the stored lines; false after a failed read.
+  bool AktualizujSumu();
+  bool KontrolaStrany(const QString& sStrana);
+};
