@@ -1,6 +1,7 @@
 #include "support/ClientSession.h"
 
 #include "support/CreatedWidgets.h"
+#include "support/SampleModule.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
@@ -50,6 +51,12 @@ int TClientSession::UlozNovyZaznam(int nTrieda, int nZlozka, const QList<std::pa
   for (const auto& [s, v] : aPolia)
     p->Hlavicka.FieldByName(s).SetValue(v);
   return p->FUpdate(true) ? p->nCislo_subjektu : 0;
+}
+
+void TClientSession::OtvorenyRokSModulom() {
+  AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+                         "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
+  SampleModule::Install(owner);
 }
 
 int TClientSession::Ucet(const QString& sRefer, int nOd, int nDo) { return TestUcet(owner, sRefer, nOd, nDo); }

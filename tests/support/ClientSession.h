@@ -17,6 +17,8 @@ public:
   ~TClientSession();
   // Runs statements as the schema owner (catalogue rows, test tables).
   void AsOwner(const QString& sScript);
+  // The year 2026 open and the sample module installed, where the record tests start.
+  void OtvorenyRokSModulom();
   QString Messages() const; // every message so far, joined by " | "
   QStringList MessageTexts() const; // every message so far, in order
   // A new record of class nTrieda in folder nZlozka with these header fields, saved

@@ -17,9 +17,7 @@ const QString sVymazanie = QStringLiteral("Chyba pri vymazaní riadku !");
 struct TKlient {
   TClientSession s;
   TKlient() {
-    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
-                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
-    SampleModule::Install(s.owner);
+    s.OtvorenyRokSModulom();
     SampleModule::InstallDoklad(s.owner);
   }
   QString Text(const QString& sSql, int nCislo) {

@@ -30,9 +30,7 @@ struct TKlient {
   TSYS_Connection& c = s.module.SQLConnect;
   QStringList aStopa;
   TKlient() {
-    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
-                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
-    SampleModule::Install(s.owner);
+    s.OtvorenyRokSModulom();
     SampleModule::AddPartners(s.owner, 3);
   }
   int Cislo(const char* sRefer) {

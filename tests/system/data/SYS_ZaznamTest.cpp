@@ -17,9 +17,7 @@ const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné 
 struct TKlient {
   TClientSession s;
   TKlient() {
-    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
-                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
-    SampleModule::Install(s.owner);
+    s.OtvorenyRokSModulom();
     SampleModule::AddPartners(s.owner, 2);
   }
   QString Text(const QString& sSql, int nCislo = 0) {

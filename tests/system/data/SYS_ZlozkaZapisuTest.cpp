@@ -32,9 +32,7 @@ public:
 struct TKlient {
   TClientSession s;
   TKlient() {
-    s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
-                             "INSERT INTO ksz.lokal_param (rok) VALUES (2026)"));
-    SampleModule::Install(s.owner);
+    s.OtvorenyRokSModulom();
     SampleModule::AddPartners(s.owner, 2);
   }
   int Cislo(const char* sRefer) {
