@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_Error.h"
 
+#include <algorithm>
 #include <iconv.h>
 
 std::optional<QString> ZKodovania(const QByteArray& aData, const char* sKodovanie) {
@@ -20,4 +21,32 @@ std::optional<QString> ZKodovania(const QByteArray& aData, const char* sKodovani
     return std::nullopt;
   aUtf8.truncate(aUtf8.size() - qsizetype(nVystup));
   return QString::fromUtf8(aUtf8);
+}
+
+QByteArray DoKodovania(const QString& sText, const char* sKodovanie) {
+  const iconv_t cd = iconv_open(sKodovanie, "UTF-8");
+  if (cd == iconv_t(-1))
+    throw EKolmar(QStringLiteral("Kódovanie %1 nie je k dispozícii !").arg(QLatin1String(sKodovanie)));
+  const QByteArray aUtf8 = sText.toUtf8();
+  // A single-byte code page never needs more bytes than UTF-8 does.
+  QByteArray aVystup(aUtf8.size() + 4, Qt::Uninitialized);
+  char* pVstup = const_cast<char*>(aUtf8.constData());
+  size_t nVstup = size_t(aUtf8.size());
+  char* pVystup = aVystup.data();
+  size_t nVystup = size_t(aVystup.size());
+  while (nVstup > 0) {
+    if (iconv(cd, &pVstup, &nVstup, &pVystup, &nVystup) != size_t(-1))
+      break;
+    // A character the code page lacks: "?" in its place, the whole UTF-8 sequence skipped.
+    const auto c = static_cast<unsigned char>(*pVstup);
+    const size_t nDlzka = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const size_t nPreskoc = std::min(nDlzka, nVstup);
+    pVstup += nPreskoc;
+    nVstup -= nPreskoc;
+    *pVystup++ = '?';
+    --nVystup;
+  }
+  iconv_close(cd);
+  aVystup.truncate(aVystup.size() - qsizetype(nVystup));
+  return aVystup;
 }

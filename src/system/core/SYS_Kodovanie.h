@@ -9,3 +9,6 @@
 // aData read as text of code page sKodovanie; none when a byte is no character of
 // it. Raises EKolmar when the C library has no converter for it.
 std::optional<QString> ZKodovania(const QByteArray& aData, const char* sKodovanie);
+// sText in code page sKodovanie; a character the code page lacks becomes "?".
+// Raises EKolmar when the C library has no converter for it.
+QByteArray DoKodovania(const QString& sText, const char* sKodovanie);

@@ -2,6 +2,8 @@
 
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
@@ -78,6 +80,12 @@ bool TREP_ParamForm::PrintReport(const std::function<void()>& fPrepare) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
     return false;
   }
+}
+
+void TREP_ParamForm::SpolocnePremenne(TSYS_Report& report) {
+  report.SetVariable(QStringLiteral("FIRMA"), SYS_Global->GetFirma());
+  report.SetVariable(QStringLiteral("COPYRIGHT"), QStringLiteral("KOLMAR.VEXO"));
+  report.SetVariable(QStringLiteral("SPRACOVAL"), QStringLiteral("Spracoval: ") + SYS_Global->sUserLogin);
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_ParamForm);

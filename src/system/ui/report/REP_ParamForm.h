@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class TSYS_Report;
 
 // The dialog of a report (ksz.zostavy.param_okno), run by the report launcher.
 // The parameters are the named fields of the one record of tblParam; a descendant
@@ -81,6 +82,9 @@ protected:
   // exports, and otherwise the host shows or prints. A failure is reported as
   // "Chyba pri vytváraní zostavy !" with its cause; false then.
   bool PrintReport(const std::function<void()>& fPrepare);
+  // The variables every printed report sets: FIRMA (the firm's heading of the
+  // working year), COPYRIGHT (the program's footer) and SPRACOVAL (who prepared it).
+  static void SpolocnePremenne(TSYS_Report& report);
 };
 
 using TREP_ParamRegistry = TSYS_ClassRegistry<TREP_ParamForm>;

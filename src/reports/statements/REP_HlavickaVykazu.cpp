@@ -1,0 +1,39 @@
+#include "reports/statements/REP_HlavickaVykazu.h"
+
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Global.h"
+
+void TREP_HlavickaVykazu::CitajFirmu() {
+  const auto f = [](const char* s) { return SYS_Global->GetUdajFirmy(QString::fromLatin1(s)); };
+  sDic = f("DIC"), sIco = f("ICO"), sNazov = f("FIRMA_NAZOV"), sNazov2 = f("FIRMA_NAZOV2");
+  sUlica = f("ULICA"), sCislo = f("CISLO"), sPsc = f("PSC"), sObec = f("OBEC");
+  sTelefon = f("TELEFON"), sFax = f("FAX"), sEmail = f("EMAIL"), sZrNazov = f("ZR_NAZOV"), sZrCislo = f("ZR_CISLO");
+}
+
+QDate TREP_HlavickaVykazu::Datum() const { return GetKoniecMesiaca(nMesiac, QString::number(nRok)); }
+
+QStringList TREP_HlavickaVykazu::Nace() const {
+  const QString s = QString(sNace).remove(u'.');
+  return {s.mid(0, 2), s.mid(2, 2), s.mid(4, 1)};
+}
+
+QString TREP_HlavickaVykazu::Ico() const { return QString(sIco).remove(u' '); }
+
+QString TREP_HlavickaVykazu::Nazov(int n) const {
+  const QString& s = n == 1 ? sNazov : sNazov2;
+  return bBezKonverzie ? s : s.toUpper();
+}
+
+QString SumaVykazu(const Currency& c) {
+  const Currency r = c.RoundHalfUp(0);
+  return r == Currency() ? QString() : r.ToNumeric().section(u'.', 0, 0);
+}
+
+QString DveCislice(int n) { return QString::number(n).rightJustified(2, u'0'); }
+
+QStringList Predvolba(const QString& sCislo) {
+  const qsizetype n = sCislo.indexOf(u'/');
+  if (n < 0)
+    return {QString(), sCislo.left(8)};
+  return {sCislo.left(n), sCislo.mid(n + 1, 8)};
+}

@@ -1,0 +1,157 @@
+#include "reports/statements/REP_UctZavForm.h"
+
+#include "reports/statements/REP_XmlVykazu.h"
+#include "system/core/SYS_EDane.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+
+namespace {
+
+const TREP_VykazForm::TOvladace& Ovladace() {
+  static const TREP_VykazForm::TOvladace o{"cmbMesiac",
+                                           nullptr,
+                                           "cmbZav1",
+                                           "cmbZav2",
+                                           {QStringLiteral("malá"), QStringLiteral("veľká")},
+                                           QStringLiteral("Účtovná jednotka"),
+                                           "edtZostaveny",
+                                           "edtSchvaleny",
+                                           "chKBez",
+                                           true,
+                                           false,
+                                           true,
+                                           1};
+  return o;
+}
+
+QString Jedna(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+void Obdobie(TREP_XmlVykazu& x, const QString& sPrvok, int nRok, int nDo) {
+  x.Zaciatok(sPrvok).Zaciatok(QStringLiteral("od"));
+  x.Prvok(QStringLiteral("mesiac"), QStringLiteral("1")).Prvok(QStringLiteral("rok"), QString::number(nRok));
+  x.Koniec(QStringLiteral("od")).Zaciatok(QStringLiteral("do"));
+  x.Prvok(QStringLiteral("mesiac"), QString::number(nDo)).Prvok(QStringLiteral("rok"), QString::number(nRok));
+  x.Koniec(QStringLiteral("do")).Koniec(sPrvok);
+}
+
+void XmlHlavicka(TREP_XmlVykazu& x, const TREP_UctZavForm::TDruh& d, const TREP_HlavickaVykazu& h) {
+  const QDate dDatum = h.Datum();
+  x.Zaciatok(QStringLiteral("hlavicka")).Zaciatok(QStringLiteral("datumK"));
+  x.Prvok(QStringLiteral("den"), DveCislice(dDatum.day()))
+      .Prvok(QStringLiteral("mesiac"), DveCislice(dDatum.month()))
+      .Prvok(QStringLiteral("rok"), QString::number(dDatum.year()));
+  x.Koniec(QStringLiteral("datumK")).Prvok(QStringLiteral("dic"), h.sDic).Prvok(QStringLiteral("ico"), h.Ico());
+  const QStringList aNace = h.Nace();
+  x.Zaciatok(QStringLiteral("skNace"))
+      .Prvok(QStringLiteral("k1"), aNace[0])
+      .Prvok(QStringLiteral("k2"), aNace[1])
+      .Prvok(QStringLiteral("k3"), aNace[2])
+      .Koniec(QStringLiteral("skNace"));
+  x.Zaciatok(QStringLiteral("typUzavierky"))
+      .Prvok(QStringLiteral("riadna"), Jedna(h.sZav1 == QLatin1String("riadna")))
+      .Prvok(QStringLiteral("mimoriadna"), Jedna(h.sZav1 == QLatin1String("mimoriadna")))
+      .Prvok(QStringLiteral("priebezna"), Jedna(h.sZav1 == QStringLiteral("priebežná")));
+  if (d.bVelkost)
+    x.Prvok(QStringLiteral("mala"), Jedna(h.sZav2 == QStringLiteral("malá")))
+        .Prvok(QStringLiteral("velka"), Jedna(h.sZav2 == QStringLiteral("veľká")));
+  x.Koniec(QStringLiteral("typUzavierky"));
+  Obdobie(x, QStringLiteral("obdobie"), h.nRok, h.nMesiac);
+  Obdobie(x, QStringLiteral("bPredObdobie"), h.nRok - 1, 12);
+  x.Zaciatok(QStringLiteral("prilozeneSucasti"))
+      .Prvok(QStringLiteral("suvaha"), QStringLiteral("1"))
+      .Prvok(QStringLiteral("vykazZiskovStrat"), QStringLiteral("1"))
+      .Prvok(QStringLiteral("poznamky"), QStringLiteral("1"))
+      .Koniec(QStringLiteral("prilozeneSucasti"));
+  x.Zaciatok(QStringLiteral("uctJednotka")).Zaciatok(QStringLiteral("obchMeno"));
+  x.Prvok(QStringLiteral("riadok"), h.Nazov(1)).Prvok(QStringLiteral("riadok"), h.Nazov(2));
+  x.Koniec(QStringLiteral("obchMeno")).Zaciatok(QStringLiteral("sidlo"));
+  x.Prvok(QStringLiteral("ulica"), h.sUlica)
+      .Prvok(QStringLiteral("cislo"), h.sCislo)
+      .Prvok(QStringLiteral("psc"), h.sPsc)
+      .Prvok(QStringLiteral("obec"), h.sObec);
+  x.Zaciatok(QStringLiteral("oznObchodReg"))
+      .Prvok(QStringLiteral("riadok"), h.sZrNazov.toUpper())
+      .Prvok(QStringLiteral("riadok"), h.sZrCislo.toUpper())
+      .Koniec(QStringLiteral("oznObchodReg"));
+  x.Prvok(QStringLiteral("telefon"), h.sTelefon).Prvok(QStringLiteral("fax"), h.sFax).Prvok(QStringLiteral("email"), h.sEmail);
+  x.Koniec(QStringLiteral("sidlo")).Koniec(QStringLiteral("uctJednotka"));
+  const auto datum = [](const QDate& dd) { return dd.isNull() ? QString() : dd.toString(QStringLiteral("dd.MM.yyyy")); };
+  x.Prvok(QStringLiteral("datZostavenia"), datum(h.dZostaveny)).Prvok(QStringLiteral("datSchvalenia"), datum(h.dSchvaleny));
+  x.Koniec(QStringLiteral("hlavicka"));
+}
+
+// A line of a statement: "r" and its number, its cells s<n> from nPrva on.
+void Riadok(TREP_XmlVykazu& x, const QString& sRiadok, int nPrva, const QList<Currency>& aBunky) {
+  x.Zaciatok(sRiadok);
+  for (int i = 0; i < aBunky.size(); ++i)
+    x.Prvok(QStringLiteral("s%1").arg(nPrva + i), SumaVykazu(aBunky[i]));
+  x.Koniec(sRiadok);
+}
+
+} // namespace
+
+const TREP_UctZavForm::TDruh& TREP_UctZavForm::Podnikatel() {
+  static const TDruh d{nZlozkaZavierkyPU, "UZPODv14", "uctovna_zavierka_pu", true, "ucPod1Suvaha", "ucPod2VykazZS",
+                       145, 61, 78, 3};
+  return d;
+}
+
+TREP_UctZavForm::TREP_UctZavForm() : TREP_UctZavForm(QStringLiteral("Účtovná závierka v PÚ"), Ovladace(), Podnikatel()) {}
+
+TREP_UctZavForm::TREP_UctZavForm(const QString& sNazov, const TOvladace& o, const TDruh& d)
+    : TREP_VykazForm(sNazov, o), druh(d) {}
+
+bool TREP_UctZavForm::FRun() {
+  const bool b = TREP_VykazForm::FRun();
+  if (b)
+    SYS_Error->SetFail(QStringLiteral("Tlač výkazu od roku 2014 nie je podporovaná, na vytvorenie elektronického "
+                                      "formátu a na následnú tlač výkazu prosím používajte program eDane "
+                                      "(tlačítko \"Export...\") !"));
+  return b;
+}
+
+void TREP_UctZavForm::btnExportClick() {
+  if (SYS_Global->sRok.toInt() < 2014) {
+    SYS_Error->SetFail(QStringLiteral("Zostava je podporovaná od roku 2014 !"));
+    return;
+  }
+  SpracujZavierku();
+}
+
+bool TREP_UctZavForm::SpracujZavierku() {
+  return Spracuj([&] {
+    const TREP_HlavickaVykazu h = Hlavicka();
+    aCurrency aBrutto, aKorekcia, aNetto, aPredSuvahy, aBezne, aPredVykazu;
+    if (!GenerujSuvahu(h.nMesiac, aBrutto, aKorekcia, aNetto, aPredSuvahy, druh.nZlozka))
+      throw EKolmar(QStringLiteral("Chyba pri spracovaní súvahy, kontrolujte prosím konfiguráciu zostavy !"));
+    // The previous period of the profit and loss account is the whole year before.
+    if (!GenerujVysledovku(h.nMesiac, 12, aBezne, aPredVykazu, druh.nZlozka))
+      throw EKolmar(QStringLiteral("Chyba pri spracovaní výsledovky, kontrolujte prosím konfiguráciu zostavy !"));
+    QString sSubor = XmlExportSubor(QString::fromLatin1(druh.sSubor), QDate::currentDate());
+    ExportXml(sSubor, Xml(druh, h, aBrutto, aKorekcia, aNetto, aPredSuvahy, aBezne, aPredVykazu),
+              QString::fromLatin1(druh.sKod), EDaneMode());
+  });
+}
+
+QStringList TREP_UctZavForm::Xml(const TDruh& d, const TREP_HlavickaVykazu& h, const aCurrency& aBrutto,
+                                 const aCurrency& aKorekcia, const aCurrency& aNetto, const aCurrency& aPredSuvahy,
+                                 const aCurrency& aBezne, const aCurrency& aPredVykazu) {
+  TREP_XmlVykazu x(false);
+  x.Hlbka(1);
+  XmlHlavicka(x, d, h);
+  x.Zaciatok(QStringLiteral("telo")).Zaciatok(QString::fromLatin1(d.sSuvaha));
+  for (int r = 1; r <= d.nRiadkovSuvahy; ++r) {
+    const QString sRiadok = u'r' + QString::number(r).rightJustified(d.nCisliceSuvahy, u'0');
+    if (r <= d.nAktivnych)
+      Riadok(x, sRiadok, 1, {aBrutto[r], aKorekcia[r], aNetto[r], aPredSuvahy[r]});
+    else
+      Riadok(x, sRiadok, d.nAktivnych > 0 ? 5 : 1, {aNetto[r], aPredSuvahy[r]});
+  }
+  x.Koniec(QString::fromLatin1(d.sSuvaha)).Zaciatok(QString::fromLatin1(d.sVykaz));
+  for (int r = 1; r <= d.nRiadkovVykazu; ++r)
+    Riadok(x, u'r' + DveCislice(r), 1, {aBezne[r], aPredVykazu[r]});
+  x.Koniec(QString::fromLatin1(d.sVykaz)).Koniec(QStringLiteral("telo"));
+  return x.Riadky();
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_UctZavForm);
