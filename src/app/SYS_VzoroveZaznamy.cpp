@@ -36,6 +36,8 @@ constexpr int nTriedaInterne = 23, nZlozkaInterne = 230;
 constexpr int nTriedaVstup = 39, nZlozkaVstup = 40, nTriedaVystup = 40, nZlozkaVystup = 41;
 constexpr int nTriedaZaloha = 30, nZlozkaZaloha = 29;
 constexpr int nTriedaPosPred = 29, nZlozkaPosPred = 400;
+constexpr int nTriedaKonfVys = 45, nZlozkaKonfVys = 46, nTriedaKonfSuv = 46, nZlozkaKonfSuv = 47;
+constexpr int nTriedaKonfZav = 59, nZlozkaKonfZavPU = 61, nZlozkaKonfZavMUJ = 62;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
 
@@ -61,6 +63,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     Zaloha();
     DanovyDokladZalohy();
     Prevzatie();
+    Vykazy();
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
     return false;
@@ -402,4 +405,49 @@ void TSYS_VzoroveZaznamy::Zauctuj(const QString& sPrehlad, int nTrieda, int nZlo
   for (const TAuditRow& r : SYS_AuditLog->Rows())
     aRiadky.append(r.sSprava);
   throw EKolmar(QStringLiteral("Vzorové doklady sa nepodarilo zaúčtovať !\r\r") + aRiadky.join(QLatin1Char('\r')));
+}
+
+// A few rows of each layout, numbered as the official forms number them, so that the
+// statements of the sample's postings show something in every column.
+void TSYS_VzoroveZaznamy::Vykazy() {
+  struct TRiadokVykazu {
+    const char* sRiadok;
+    const char* sPopis;
+    const char* sTyp;
+    bool bSuctovy, bAktivum;
+    QList<const char*> aUcty; // synthetic accounts of an account row
+    QList<int> aSucty;        // rows of a sum row, negative subtracted
+  };
+  const QList<TRiadokVykazu> aSuvaha{
+      {"1", "SPOLU MAJETOK", "SUV", true, true, {}, {2, 3}},
+      {"2", "Pohľadávky", "SUV", false, true, {"311..."}, {}},
+      {"3", "Finančné účty", "SUV", false, true, {"211...", "221..."}, {}},
+      {"66", "SPOLU VLASTNÉ IMANIE A ZÁVÄZKY", "SUV", true, false, {}, {67, 68}},
+      {"67", "Základné imanie", "SUV", false, false, {"411..."}, {}},
+      {"68", "Záväzky", "SUV", false, false, {"321...", "343..."}, {}}};
+  const QList<TRiadokVykazu> aVysledovka{
+      {"1", "Tržby z predaja služieb", "VYS", false, false, {"602..."}, {}},
+      {"2", "Spotreba materiálu a služieb", "VYS", false, false, {"501...", "518..."}, {}},
+      {"3", "Výsledok hospodárenia za účtovné obdobie", "VYS", true, false, {}, {1, -2}}};
+  const auto zapis = [this](int nTrieda, int nZlozka, const TRiadokVykazu& r) {
+    QList<TRiadok> aRiadky;
+    for (const char* sUcet : r.aUcty)
+      aRiadky.append({{}, {{"ucet", Dodany(nZlozkaRozvrh, QString::fromLatin1(sUcet))}}});
+    for (int n : r.aSucty)
+      aRiadky.append({{{"suc_riad", n}}, {}});
+    Zaznam(nTrieda, nZlozka, QString::fromLatin1(r.sTyp) + QString::fromLatin1(r.sRiadok).rightJustified(3, u'0'),
+           QString::fromUtf8(r.sPopis),
+           {{"popis", QString::fromUtf8(r.sPopis)}, {"typ", QString::fromLatin1(r.sTyp)},
+            {"riadok", QString::fromLatin1(r.sRiadok)}, {"suctovy", r.bSuctovy ? QStringLiteral("A") : QStringLiteral("N")},
+            {"aktivum", r.sTyp == QLatin1String("VYS") ? QVariant() : QVariant(r.bAktivum ? QStringLiteral("A") : QStringLiteral("N"))}},
+           {}, aRiadky);
+  };
+  for (const TRiadokVykazu& r : aSuvaha)
+    zapis(nTriedaKonfSuv, nZlozkaKonfSuv, r);
+  for (const TRiadokVykazu& r : aVysledovka)
+    zapis(nTriedaKonfVys, nZlozkaKonfVys, r);
+  for (int nZlozka : {nZlozkaKonfZavPU, nZlozkaKonfZavMUJ})
+    for (const QList<TRiadokVykazu>* a : {&aSuvaha, &aVysledovka})
+      for (const TRiadokVykazu& r : *a)
+        zapis(nTriedaKonfZav, nZlozka, r);
 }

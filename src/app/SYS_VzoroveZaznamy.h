@@ -14,14 +14,17 @@ class TSYS_SubjektForm;
 // rate, the equity account, posting templates, a bank account and a cash desk),
 // partners with valid Slovak numbers, a VAT identification, internal documents and
 // an input and an output VAT document posted by the posting run, the ledger's
-// take-over of the journal and an advance of the opening state. What every new
+// take-over of the journal, an advance of the opening state and the statement
+// layouts. What every new
 // client is delivered with (the analytic accounts, the VAT codes with their
 // accounts, the constant symbols, the banks, the tax offices) the sample uses as it
 // is and does not add.
 //
 // Everything is written through the modules' own record forms without a window, as
 // a user's save with its checks and side effects, in the working year of the open
-// client. A record that is there already (found by its code or, for numbered
+// client. The statements have small layouts of their own (a balance sheet, a profit
+// and loss account, the closing statements of a business and of a micro entity)
+// over the accounts the documents post to. A record that is there already (found by its code or, for numbered
 // documents, by its text) is taken as it is, so that a second run adds nothing and
 // a run broken off is completed by the next one.
 class TSYS_VzoroveZaznamy {
@@ -51,6 +54,7 @@ private:
   void Zaloha();
   void DanovyDokladZalohy();
   void Prevzatie();
+  void Vykazy();
 
   // The record of folder nZlozka with code sRefer (or, when sRefer is empty, with
   // text sNazov) in any year, so that a later working year gets no second set; 0

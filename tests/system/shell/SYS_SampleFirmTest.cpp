@@ -220,7 +220,9 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {16, "kurzový lístok", 1},    {18, "kontácie", 2},          {19, "stroje", 1},
                  {21, "pokladne", 1},          {29, "zálohy", 1},            {40, "vstupné daňové doklady", 1},
                  {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
-                 {400, "daňové doklady k poskytnutým zálohám", 1}};
+                 {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
+                 {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
+                 {62, "konfigurácia závierky MÚJ", 9}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
