@@ -1,5 +1,6 @@
 #include "reports/statements/REP_HlavickaVykazu.h"
 
+#include "reports/statements/REP_XmlVykazu.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
 
@@ -36,4 +37,25 @@ QStringList Predvolba(const QString& sCislo) {
   if (n < 0)
     return {QString(), sCislo.left(8)};
   return {sCislo.left(n), sCislo.mid(n + 1, 8)};
+}
+
+void XmlIdentifikacia(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
+  const QDate d = h.Datum();
+  x.Zaciatok(QStringLiteral("datumK"))
+      .Prvok(QStringLiteral("den"), DveCislice(d.day()))
+      .Prvok(QStringLiteral("mesiac"), DveCislice(d.month()))
+      .Prvok(QStringLiteral("rok"), QString::number(d.year()))
+      .Koniec(QStringLiteral("datumK"));
+  x.Prvok(QStringLiteral("dic"), h.sDic).Prvok(QStringLiteral("ico"), h.Ico());
+  const QStringList aNace = h.Nace();
+  x.Zaciatok(QStringLiteral("skNace"))
+      .Prvok(QStringLiteral("k1"), aNace[0])
+      .Prvok(QStringLiteral("k2"), aNace[1])
+      .Prvok(QStringLiteral("k3"), aNace[2])
+      .Koniec(QStringLiteral("skNace"));
+}
+
+void XmlDatumy(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
+  const auto datum = [](const QDate& d) { return d.isNull() ? QString() : d.toString(QStringLiteral("dd.MM.yyyy")); };
+  x.Prvok(QStringLiteral("datZostavenia"), datum(h.dZostaveny)).Prvok(QStringLiteral("datSchvalenia"), datum(h.dSchvaleny));
 }

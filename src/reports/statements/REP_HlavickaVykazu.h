@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class TREP_XmlVykazu;
+
 // What the header of a statement export says, gathered from the dialog and the
 // firm's data of the working year, with the forms both its files write it in.
 struct TREP_HlavickaVykazu {
@@ -39,3 +41,7 @@ QString DveCislice(int n);
 // The telephone or fax number split at its first "/": the text before it and at
 // most eight characters after it (no "/": nothing before and the first eight).
 QStringList Predvolba(const QString& sCislo);
+// The elements every statement's e-filing header begins with (datumK, dic, ico,
+// skNace) and ends with (datZostavenia, datSchvalenia).
+void XmlIdentifikacia(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);
+void XmlDatumy(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);

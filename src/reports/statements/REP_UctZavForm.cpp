@@ -35,18 +35,8 @@ void Obdobie(TREP_XmlVykazu& x, const QString& sPrvok, int nRok, int nDo) {
 }
 
 void XmlHlavicka(TREP_XmlVykazu& x, const TREP_UctZavForm::TDruh& d, const TREP_HlavickaVykazu& h) {
-  const QDate dDatum = h.Datum();
-  x.Zaciatok(QStringLiteral("hlavicka")).Zaciatok(QStringLiteral("datumK"));
-  x.Prvok(QStringLiteral("den"), DveCislice(dDatum.day()))
-      .Prvok(QStringLiteral("mesiac"), DveCislice(dDatum.month()))
-      .Prvok(QStringLiteral("rok"), QString::number(dDatum.year()));
-  x.Koniec(QStringLiteral("datumK")).Prvok(QStringLiteral("dic"), h.sDic).Prvok(QStringLiteral("ico"), h.Ico());
-  const QStringList aNace = h.Nace();
-  x.Zaciatok(QStringLiteral("skNace"))
-      .Prvok(QStringLiteral("k1"), aNace[0])
-      .Prvok(QStringLiteral("k2"), aNace[1])
-      .Prvok(QStringLiteral("k3"), aNace[2])
-      .Koniec(QStringLiteral("skNace"));
+  x.Zaciatok(QStringLiteral("hlavicka"));
+  XmlIdentifikacia(x, h);
   x.Zaciatok(QStringLiteral("typUzavierky"))
       .Prvok(QStringLiteral("riadna"), Jedna(h.sZav1 == QLatin1String("riadna")))
       .Prvok(QStringLiteral("mimoriadna"), Jedna(h.sZav1 == QLatin1String("mimoriadna")))
@@ -75,8 +65,7 @@ void XmlHlavicka(TREP_XmlVykazu& x, const TREP_UctZavForm::TDruh& d, const TREP_
       .Koniec(QStringLiteral("oznObchodReg"));
   x.Prvok(QStringLiteral("telefon"), h.sTelefon).Prvok(QStringLiteral("fax"), h.sFax).Prvok(QStringLiteral("email"), h.sEmail);
   x.Koniec(QStringLiteral("sidlo")).Koniec(QStringLiteral("uctJednotka"));
-  const auto datum = [](const QDate& dd) { return dd.isNull() ? QString() : dd.toString(QStringLiteral("dd.MM.yyyy")); };
-  x.Prvok(QStringLiteral("datZostavenia"), datum(h.dZostaveny)).Prvok(QStringLiteral("datSchvalenia"), datum(h.dSchvaleny));
+  XmlDatumy(x, h);
   x.Koniec(QStringLiteral("hlavicka"));
 }
 

@@ -36,20 +36,8 @@ QStringList Den(const QDate& d) {
 namespace REP_Uvpod {
 
 void XmlHlavicka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
-  const QDate d = h.Datum();
   x.Hlbka(0).Riadok(QStringLiteral("  <hlavicka>")).Hlbka(1);
-  x.Zaciatok(QStringLiteral("datumK"))
-      .Prvok(QStringLiteral("den"), DveCislice(d.day()))
-      .Prvok(QStringLiteral("mesiac"), DveCislice(d.month()))
-      .Prvok(QStringLiteral("rok"), QString::number(d.year()))
-      .Koniec(QStringLiteral("datumK"));
-  x.Prvok(QStringLiteral("dic"), h.sDic).Prvok(QStringLiteral("ico"), h.Ico());
-  const QStringList aNace = h.Nace();
-  x.Zaciatok(QStringLiteral("skNace"))
-      .Prvok(QStringLiteral("k1"), aNace[0])
-      .Prvok(QStringLiteral("k2"), aNace[1])
-      .Prvok(QStringLiteral("k3"), aNace[2])
-      .Koniec(QStringLiteral("skNace"));
+  XmlIdentifikacia(x, h);
   x.Zaciatok(QStringLiteral("typUzavierky"))
       .Prvok(QStringLiteral("riadna"), Jedna(h.sZav1 == QLatin1String("riadna")))
       .Prvok(QStringLiteral("mimoriadna"), Jedna(h.sZav1 == QLatin1String("mimoriadna")))
@@ -69,8 +57,7 @@ void XmlHlavicka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
       .Prvok(QStringLiteral("fax"), h.sFax)
       .Prvok(QStringLiteral("email"), h.sEmail);
   x.Koniec(QStringLiteral("sidlo")).Koniec(QStringLiteral("uctJednotka"));
-  const auto datum = [](const QDate& dd) { return dd.isNull() ? QString() : dd.toString(QStringLiteral("dd.MM.yyyy")); };
-  x.Prvok(QStringLiteral("datZostavenia"), datum(h.dZostaveny)).Prvok(QStringLiteral("datSchvalenia"), datum(h.dSchvaleny));
+  XmlDatumy(x, h);
   x.Hlbka(0).Riadok(QStringLiteral("</hlavicka>"));
 }
 

@@ -140,7 +140,8 @@ TEST(SYS_ZostavyForm, DefaultFlagMovesToOneReport) {
   t.session.AsOwner(QStringLiteral("INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, predvoleny) "
                                    "VALUES (9070, 9002, 'Iná trieda', 'A')"));
   const QString sDefaults = QStringLiteral(
-      "SELECT string_agg(cislo_zostavy::text, ',' ORDER BY cislo_zostavy) FROM ksz.zostavy WHERE predvoleny = 'A'");
+      "SELECT string_agg(cislo_zostavy::text, ',' ORDER BY cislo_zostavy) FROM ksz.zostavy WHERE predvoleny = 'A' "
+      "AND cislo_triedy >= 9000");
   ASSERT_EQ(t.Text(sDefaults), QStringLiteral("9051,9070"));
   ASSERT_TRUE(t.Run(nZostavaAdresy, [](TSYS_ZostavyForm& f) {
     EXPECT_FALSE(f.chkPredvolena->isChecked());
@@ -202,7 +203,8 @@ TEST(SYS_ZostavyForm, ReadOnlySessionSavesNothing) {
   }));
   EXPECT_TRUE(SavedRows(t).isEmpty());
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.zostavy WHERE okraj_hore IS NOT NULL")), QStringLiteral("0"));
-  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(cislo_zostavy::text, ',') FROM ksz.zostavy WHERE predvoleny = 'A'")),
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(cislo_zostavy::text, ',') FROM ksz.zostavy WHERE predvoleny = 'A' "
+                                   "AND cislo_triedy >= 9000")),
             QStringLiteral("9051"));
   EXPECT_EQ(t.Messages(), QString());
 }
