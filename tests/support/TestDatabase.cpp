@@ -39,12 +39,14 @@ TTestDatabase::~TTestDatabase() {
 
 void DropTestDatabase(TSYS_Connection& admin, const QString& sName) {
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  // FORCE may not end another login's session, which ends of itself once its client
+  // has closed it; on a loaded machine that can take some seconds.
   for (int nTry = 1;; ++nTry) {
     try {
       admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sName)));
       return;
     } catch (const EKolmar&) {
-      if (nTry == 10)
+      if (nTry == 50)
         throw;
       QThread::msleep(200);
     }
