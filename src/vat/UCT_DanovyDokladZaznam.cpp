@@ -68,6 +68,10 @@ bool TUCT_DanovyDokladZaznam::FAfterReset() {
 }
 
 bool TUCT_DanovyDokladZaznam::FAfterResetPolozka() {
+  // A saved document's header is edited by its new line (a shown form edits it as
+  // soon as a line is edited; code saving the record has nobody else to do it).
+  if (!Hlavicka.Editing())
+    Hlavicka.Edit();
   Pole("datum_kurzu").SetAsDate(Pole("datum").AsDate());
   Polozka.FieldByName(QStringLiteral("text_r")).SetAsString(Pole("nazov").AsString());
   return true;
