@@ -53,21 +53,24 @@ bool Uloz(TVatClient& t, TSYS_DokladZaznam& z, int nTrieda, const QList<TRiadok>
 // record alone and builds no widget: each line writes its VAT record of the
 // document's side and period (an input line's deducted VAT by its §20 code), the
 // header is typed by the class, entered, and totals the records' VAT; a new date of
-// the header moves every record into that date's period.
+// the header moves every record into that date's period, and a deleted line's record
+// goes with it.
 TEST(UCT_DanovyDokladZaznam, SavesTwoLinesWithoutAWidget) {
   const struct {
     const char* sNazov;
     int nTrieda;
-    const char *sZaznamy, *sDoklad, *sPresunute;
+    const char *sZaznamy, *sDoklad, *sPresunute, *sPoVymazani;
   } aCases[] = {
       {"vstup", TVatClient::nTriedaVst,
        "1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;2|VST|006|2026|N|50.00|10.00|5.00|2026-06-10",
        "UZ|30.00|1:Samozdanenie:20.00 2:Samozdanenie:10.00",
-       "1|VST|005|2026|A|100.00|20.00|20.00|2026-05-20;2|VST|005|2026|A|50.00|10.00|5.00|2026-05-20"},
+       "1|VST|005|2026|A|100.00|20.00|20.00|2026-05-20;2|VST|005|2026|A|50.00|10.00|5.00|2026-05-20",
+       "UZ|10.00|2:Samozdanenie:10.00"},
       {"výstup", TVatClient::nTriedaVys,
        "1|VYS|006|2026|N|100.00|20.00|20.00|2026-06-10;2|VYS|006|2026|N|50.00|10.00|10.00|2026-06-10",
        "IZ|30.00|1:Samozdanenie:20.00 2:Samozdanenie:10.00",
-       "1|VYS|005|2026|A|100.00|20.00|20.00|2026-05-20;2|VYS|005|2026|A|50.00|10.00|10.00|2026-05-20"},
+       "1|VYS|005|2026|A|100.00|20.00|20.00|2026-05-20;2|VYS|005|2026|A|50.00|10.00|10.00|2026-05-20",
+       "IZ|10.00|2:Samozdanenie:10.00"},
   };
   for (const auto& c : aCases) {
     SCOPED_TRACE(c.sNazov);
@@ -85,6 +88,12 @@ TEST(UCT_DanovyDokladZaznam, SavesTwoLinesWithoutAWidget) {
     z->Pole("datum").SetAsDate(QDate(2026, 5, 20));
     ASSERT_TRUE(z->FUpdate(true)) << t.s.Messages().toStdString();
     EXPECT_EQ(t.Text(sZaznamy, z->nCislo_subjektu), QString::fromLatin1(c.sPresunute));
+
+    // A deleted line takes its record along and the total follows.
+    ASSERT_TRUE(z->Polozka.Locate(QStringLiteral("riadok"), 1));
+    ASSERT_TRUE(z->FDeletePolozka(true)) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(sZaznamy, z->nCislo_subjektu), QString::fromLatin1(c.sPresunute).section(QLatin1Char(';'), 1));
+    EXPECT_EQ(t.Text(sDoklad, z->nCislo_subjektu), QString::fromUtf8(c.sPoVymazani));
     EXPECT_EQ(created.Count(), 0);
   }
 }
