@@ -270,7 +270,7 @@ bool TUCT_PosPredForm::FAfterReset() {
     p->setEnabled(true);
   NastavPopisyMeny(SYS_Global->GetHlavnaMena());
   const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
-  NastavHlavnuMenu();
+  DokladUct().NastavHlavnuMenu();
   for (const char* s : {"datum_kurzu", "d_vyhotovenia", "d_evidencie"})
     pole(s).SetAsDate(SYS_Global->GetCurDate());
   for (const char* s : {"dph", "dph_cm", "zaklad", "zaklad_cm", "suma", "suma_cm"})

@@ -1,6 +1,6 @@
 #include "money/UCT_PosPredPrehlad.h"
 
-#include "accounting/documents/SYS_DokladUctForm.h"
+#include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "money/UCT_PosPredForm.h"
 #include "system/core/SYS_Error.h"
@@ -63,7 +63,7 @@ bool TUCT_PosPredPrehlad::FBeforeDelete(int nCislo) {
         {{QStringLiteral("d"), nCislo}});
     if (r.RowCount() == 0)
       return true;
-    if (!TSYS_DokladUctForm::StrazDokladu(nCislo, r.AsString(0, 0), QStringLiteral("vymazanie nie je povolené !")))
+    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, r.AsString(0, 0), QStringLiteral("vymazanie nie je povolené !")))
       return false;
     if (r.AsCurrency(0, 2) != Currency()) {
       SYS_Error->SetFail(QStringLiteral("Zo zálohy ") + Uvodzovky(GetReferSubjektu(int(r.AsInteger(0, 1)))) +
@@ -87,7 +87,7 @@ bool TUCT_PosPredPrehlad::FBeforeDeleteInTrans(int nCislo) {
                                                 "ORDER BY riadok"),
                                  {{QStringLiteral("d"), nCislo}});
     for (int i = 0; i < r.RowCount(); ++i)
-      if (!TSYS_DokladUctForm::DeleteSumaDPH(nCislo, int(r.AsInteger(i, 0))))
+      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, 0))))
         throw EKolmar(QStringLiteral("Vymazanie položiek daňového dokladu č. %1 nebolo úspešné !")
                           .arg(GetReferSubjektu(nCislo)));
     const int nZaloha =

@@ -5,39 +5,29 @@ class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
 class TSYS_DBDateEdit;
 class TSYS_DBEdit;
+class TUCT_DanovyDokladZaznam;
 
 // What tells an output VAT document's form from an input one's.
 struct TDanovyDruh {
-  const char* sObjekt;   // the form's component name
-  const char* sNazov;    // caption
-  const char* sTyp;      // header typ: "U" input, "I" output
-  const char* sZnamienko; // side sign of its VAT records: "-" input, "+" output
-  const char* sStrana;   // side of the VAT codes offered and of the period check
-  bool bOdsek;           // the line carries a deduction code under §20
+  const char* sObjekt; // the form's component name
+  const char* sNazov;  // caption
+  int nTrieda;         // the documents' class, which tells their record the kind
 };
 
-// The record form of an input VAT document (class 39, folder 40): a header with
-// partner, pairing symbol, date (the VAT date of every line) and related document,
-// in the main currency; lines with a VAT base, a VAT code, the deduction code under
-// §20 and the posting template of the contra account. Saving a line writes its VAT
-// record; the header's total is the VAT of the document's VAT records. A line whose
-// VAT record lies in a closed VAT period is not changed, nor is a posted
-// document's line.
+// The record form of an input VAT document (class 39, folder 40), which shows its
+// record TUCT_DanovyDokladZaznam: a header with partner, pairing symbol, date and
+// related document; lines with a VAT base, a VAT code, the deduction code under §20
+// (a pick from the button's menu) and the posting template of the contra account.
+// The codes offered are those of the document's side valid on its date. Once the
+// document's VAT period is closed or it is posted, its partner, pairing symbol and
+// date stay as they are; a posted document's line is not edited.
 class TUCT_VstDanForm : public TSYS_DokladUctForm {
   Q_OBJECT
 public:
   TUCT_VstDanForm();
 
-  // What the form, its output twin, their overviews and their posting read of a VAT
-  // document: the header and the lines.
-  static TSYS_ZaznamPopis Popis();
-  static TSYS_ZaznamPopis PopisRiadkov();
-
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FCanEdit(bool bPolozka) override;
-  bool FAfterResetPolozka() override;
-  bool FKontrolaPolozka() override;
   void VFocusPolozka() override;
 
   TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBSadzba_refer = nullptr;
@@ -48,8 +38,4 @@ public:
 
 protected:
   explicit TUCT_VstDanForm(const TDanovyDruh& druh);
-
-private:
-  const TDanovyDruh& druh;
-  QDate Datum() const;
 };

@@ -1,10 +1,9 @@
 #include "vat/UCT_VstDanPrehlad.h"
 
-#include "accounting/documents/SYS_DokladUctForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "vat/UCT_VstDanForm.h"
+#include "vat/UCT_DanovyDokladZaznam.h"
 
 namespace {
 const TDanovyPrehladDruh druhVstup{"vstupného"};
@@ -13,7 +12,7 @@ const TDanovyPrehladDruh druhVstup{"vstupného"};
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad() : TUCT_VstDanPrehlad(druhVstup) {}
 
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
-  Vytvor(TUCT_VstDanForm::Popis()
+  Vytvor(TUCT_DanovyDokladZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("cislo_subjektu")).Skryty()
              .Zoznam(QStringLiteral("refer"), {}, 90)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 220)
@@ -31,9 +30,9 @@ TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
 bool TUCT_VstDanPrehlad::FBeforeDelete(int nCislo) {
   if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
     return false;
-  const TSYS_Result r = TUCT_VstDanForm::Popis().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+  const TSYS_Result r = TUCT_DanovyDokladZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
   const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
-  return TSYS_DokladUctForm::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
+  return TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
 }
 
 // The VAT records of the document's lines go first.
@@ -42,9 +41,9 @@ bool TUCT_VstDanPrehlad::FBeforeDeleteInTrans(int nCislo) {
     return false;
   const QString sDruh = QString::fromUtf8(druh.sDruh);
   try {
-    const TSYS_Result r = TUCT_VstDanForm::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+    const TSYS_Result r = TUCT_DanovyDokladZaznam::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
     for (int i = 0; i < r.RowCount(); ++i)
-      if (!TSYS_DokladUctForm::DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))))))
+      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))))))
         throw EKolmar(QStringLiteral("Vymazanie položiek %1 daňového dokladu č. %2 nebolo úspešné !")
                           .arg(sDruh, GetReferSubjektu(nCislo)));
     return true;

@@ -1,5 +1,6 @@
 #include "support/SMP_UctDokladForm.h"
 
+#include "support/SMP_UctDokladZaznam.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -7,17 +8,8 @@
 
 using namespace SYS_Layout;
 
-TSMP_UctDokladForm::TSMP_UctDokladForm() {
+TSMP_UctDokladForm::TSMP_UctDokladForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TSMP_UctDokladZaznam>()) {
   setObjectName(QStringLiteral("SMP_UctDokladForm"));
-  Zaznam(QStringLiteral("ksz.smp_uct_doklad"),
-         {QStringLiteral("datum"), QStringLiteral("datum_kurzu"), QStringLiteral("kurz"),
-          QStringLiteral("pocet_meny"), QStringLiteral("stav"), QStringLiteral("partner"), QStringLiteral("parznak"),
-          QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm")})
-      .Odkaz(QStringLiteral("mena"));
-  Riadky(QStringLiteral("ksz.smp_uct_doklad_polozka"),
-         {QStringLiteral("sadzba"), QStringLiteral("odsek"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
-          QStringLiteral("dph"), QStringLiteral("dph_cm"), QStringLiteral("zaloha"), QStringLiteral("platba"),
-          QStringLiteral("parovy"), QStringLiteral("datum_kurzu_o")});
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo dokladu:", Edit("refer").Do(DBRefer), "Dátum:", Date("datum"))
       .Row("Mena:", Edit("mena_refer").ReadOnly(), "Dátum kurzu:", Date("datum_kurzu"))

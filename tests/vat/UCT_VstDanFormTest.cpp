@@ -1,5 +1,7 @@
 #include "vat/VatClient.h"
 
+#include "accounting/documents/UCT_DPHRucneForm.h"
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
 #include "system/core/SYS_Global.h"
@@ -10,9 +12,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -174,6 +179,48 @@ TEST(UCT_VstDanForm, ShownFormChecksTheDateAndTheText) {
   EXPECT_EQ(t.Text(sSuma, f.nCislo_subjektu), QStringLiteral("20.00"));
   const QString sSubor = QDir::temp().filePath(QStringLiteral("kolmarx-vstupny-danovy-doklad.png"));
   EXPECT_TRUE(f.grab().save(sSubor));
+}
+
+// With manual VAT switched on for the form, the save of a line in the shown form
+// offers the line's split in the manual-VAT dialog, in the main currency alone, and
+// the VAT record and the line take what the user typed there.
+TEST(UCT_VstDanForm, ShownFormSplitsALinesVatByHand) {
+  TVatClient t;
+  TUCT_VstDanForm f;
+  f.show();
+  f.mniRucneClick();
+  ASSERT_TRUE(f.JeRucneDPH());
+  ASSERT_TRUE(f.FReset(TVatClient::nZlozkaVst));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+  f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 6, 10));
+  ASSERT_TRUE(f.FResetPolozka());
+  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+  f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(100));
+  QString sNavrh;
+  bool bTM = true;
+  OnModalWindow([&](QWidget* p) {
+    auto* pDialog = qobject_cast<TUCT_DPHRucneForm*>(p);
+    ASSERT_NE(pDialog, nullptr) << p->metaObject()->className();
+    sNavrh = QStringList{pDialog->lblSumaCelkom->text(), pDialog->Hodnota(QStringLiteral("SUMA_ZAKLAD")).ToNumeric(),
+                         pDialog->Hodnota(QStringLiteral("SUMA_DPH")).ToNumeric()}
+                 .join(QLatin1Char('|'));
+    bTM = pDialog->chkTM->isEnabled();
+    // The VAT typed: the base is the total less it.
+    pDialog->tblParam.FieldByName(QStringLiteral("SUMA_DPH")).SetAsCurrency(Currency::Parse(u"19.50").value());
+    pDialog->btnOK->click();
+  });
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(sNavrh, QStringLiteral("Suma celkom EUR:|100.0000|20.0000"));
+  EXPECT_FALSE(bTM);
+  EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.50|19.50|19.50|2026-06-10"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', suma_r::numeric(19,2), dph::numeric(19,2)) "
+                                  "FROM ksz.danove_doklady_polozka WHERE cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("100.50|19.50"));
+  EXPECT_EQ(t.Text(sSuma, f.nCislo_subjektu), QStringLiteral("19.50"));
+  f.mniRucneClick();
+  EXPECT_FALSE(f.JeRucneDPH());
 }
 
 // Once its VAT record lies in a closed VAT period, a line of the document is not

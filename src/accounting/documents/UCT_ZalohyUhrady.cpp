@@ -1,7 +1,6 @@
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 
 #include "accounting/documents/UCT_Kurz.h"
-#include "accounting/documents/UCT_TriednyForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
@@ -9,8 +8,8 @@
 #include "system/core/SYS_Prompter.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
-#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/data/SYS_DokladZaznam.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 namespace {
@@ -304,8 +303,9 @@ int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) {
           throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
       }
       nVysledok = 2;
-      TUCT_TriednyForm frmPrvotny(GetTriedaSubjektu(nPrvDoklad));
-      auto* pDoklad = dynamic_cast<TSYS_DokladForm*>(&*frmPrvotny);
+      // The paying line, through its document's record: no window is built for it.
+      const std::unique_ptr<TSYS_Zaznam> pPrvotny = CreateTriedaZaznam(GetTriedaSubjektu(nPrvDoklad));
+      auto* pDoklad = dynamic_cast<TSYS_DokladZaznam*>(pPrvotny.get());
       if (!pDoklad || !pDoklad->FRetrieve(nPrvDoklad))
         throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !"));
       if (!pDoklad->Polozka.Locate(QStringLiteral("RIADOK"), nPrvRiadok))

@@ -10,8 +10,9 @@ class TSYS_SubjektForm;
 // advance record (class 30) and its VAT record (class 26), each pointing back at its
 // line by prv_doklad and prv_riadok. The bank, cash, set-off and invoice forms keep
 // them in step through these routines, inside their own save or delete transaction;
-// records are written only through their classes' record forms and deleted through
-// DeleteSubjekt, so each class's checks and hooks run. Rows that decide a change are
+// records, and the paying line a pairing marks, are written only through their
+// classes' records (no window) and deleted through DeleteSubjekt, so each class's
+// checks and hooks run. Rows that decide a change are
 // read locked (FOR UPDATE), so two users cannot draw one advance or pair one payment
 // at once. Every routine reports its failure through SYS_Error and answers false
 // (ParujUhrady 0); the failure rolls the caller's transaction back.

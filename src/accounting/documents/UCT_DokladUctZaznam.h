@@ -1,0 +1,130 @@
+#pragma once
+#include "accounting/documents/UCT_DokladUctPohlad.h"
+#include "system/core/Currency.h"
+#include "system/data/SYS_DokladZaznam.h"
+
+#include <QDate>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+// An accounting document that carries VAT or payments (invoices, bank statements,
+// cash documents, VAT and advance documents), loaded, started and saved with or
+// without a window. It adds to the document record:
+// - state "Z" for every new document;
+// - no line added to or deleted from a document whose VAT period is closed or which
+//   is posted;
+// - the services its classes call from their save hooks: the VAT period of a date,
+//   the VAT record of the line being saved, the payment record of a paying line and
+//   its date, the proposal of a payment of a paid document (read through its class's
+//   record);
+// - the lines that each write their VAT record (dphRiadkov).
+// What needs the user (the manual VAT split, the conversion dialogs) the shown form
+// answers through pPohladUct; a record saved by code takes no dialog.
+// The header carries MENA (the currency's record number), KURZ, POCET_MENY and
+// STAV; the lines RIADOK, SADZBA (the VAT code's record number, 0 for none), SUMA_R
+// and SUMA_R_CM (main and document currency), DPH, DPH_CM and, on lines that draw
+// an advance, ZALOHA.
+class TUCT_DokladUctZaznam : public TSYS_DokladZaznam {
+public:
+  TUCT_DokladUctZaznam();
+  ~TUCT_DokladUctZaznam() override;
+
+  QString sAktMes;       // VAT period code of the document being saved (GetObdobieDPH)
+  QString sAktRok;       // its year
+  bool bOpravne = false; // the period was closed already: an additional return
+  // Saves without a window call this in place of the conversion dialogs of a
+  // payment: main-currency amount, payment-currency amount, amount in the paid
+  // document's currency.
+  std::function<void(Currency& nSumaTM, Currency& nSumaCM, Currency& nSumaDokladu)> FPrepocetMien;
+
+  // The form that shows the document and answers its dialogs, or none.
+  TUCT_DokladUctPohlad* pPohladUct = nullptr;
+
+  // The VAT period of dDatum: its code, year and whether it is closed already.
+  // False after a reported failure.
+  static bool GetObdobieDPH(QString& sMesiac, QString& sRok, bool& bOpravneObd, const QDate& dDatum);
+  // Moves the VAT records of document nDoklad to the VAT date dDatum.
+  static bool UpdateObdobieDPH(int nDoklad, const QDate& dDatum);
+  // What the VAT record of the current line is saved with, beside the line itself.
+  struct TSumaDPHRiadku {
+    QString sZnamienko;   // "-" input VAT, "+" output VAT
+    QString sOdsek;       // the paragraph of the reverse charge, when the document has one
+    QDate dDatumDPH;      // the record's VAT date
+    QDate dDatumKurzu;    // the rate date of a line that draws no advance
+    QString sAktMesiac;   // the VAT period and its year, as GetObdobieDPH gives them
+    QString sAktRokDPH;
+    bool bOpravneObd = false; // the period is closed: the record is a corrective one
+    bool bSDPH = false;       // the line's amounts include VAT
+    bool bCerpanie = false;   // the line draws its advance ZALOHA
+    bool bSumaTM = false;     // the line's main-currency amount stands
+  };
+  // The VAT record of the current line, written through the VAT records' class, and
+  // the line's VAT and converted amounts.
+  bool SaveSumaDPH(const TSumaDPHRiadku& r);
+  // The VAT record of the line being saved, in the VAT period of its VAT date
+  // (sAktMes, sAktRok and bOpravne follow it; r's period is taken from them). A line
+  // of a document whose VAT period is closed is refused: its record would disagree.
+  bool SaveSumaDPHObdobia(TSumaDPHRiadku r);
+  // The header's fields (first) take the sums of columns (second) of the VAT records
+  // of document nDoklad; false after a reported failure.
+  bool PrepocetSumDPH(int nDoklad, const QList<std::pair<QString, QString>>& aPolia);
+  // Deletes the VAT record of line nRiadok of document nDoklad, when it has one;
+  // false after a reported failure.
+  static bool DeleteSumaDPH(int nDoklad, int nRiadok);
+  // The guard of a document's lines and of its deletion: document nDoklad in state
+  // sStav may not change when its VAT period is closed or it is posted; the
+  // refusal, reported, ends with sKonec.
+  static bool StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec);
+  // The proposed payment of paid document nDoklad in currency nMena: its unpaid
+  // amount in nMena and in the main currency, its partner, pairing symbol and name.
+  static bool GetSumaUhrady(int nDoklad, int nMena, const QDate& dDatum, QString& sNazov, QString& sParznak,
+                            int& nPartner, Currency& nSuma, Currency& nSumaCM);
+  // The payment record of line nRiadok of document nDoklad; nSuma and nSumaCM come
+  // back as the line keeps them. Cancelling a conversion dialog stops the save.
+  bool SaveUhrada(const QString& sTyp, int nDoklad, int nRiadok, int nPartner, const QString& sParznak,
+                  Currency& nSuma, Currency& nSumaCM, int nMena, const QDate& dDatum, int nParovy,
+                  const QDate& dDatumUhrady);
+  // The payment date of the document's payment records (of line nRiadok only when > 0).
+  static bool UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok);
+  // A new document's currency: the main one (MENA with its code) at rate 1 per unit.
+  void NastavHlavnuMenu();
+
+  // A document every line of which writes its VAT record, dated by the header,
+  // sets these. Then a new line needs the header's date (in a shown document within
+  // the working year); the save of a line writes the line's VAT record
+  // (SaveSumaDPHObdobia), the deletion of a line deletes it, and the header takes
+  // the VAT of the records and moves them all to its date when it is saved.
+  struct TDPHRiadkov {
+    QString sZnamienko; // "-" input VAT, "+" output VAT
+    QString sOdsek;     // the lines' field of the deduction code; empty: none
+    QString sDatum;     // the header's field of the VAT date, which is also the rate date
+    QString sSuma;      // the header's field of the document's VAT
+  };
+  std::optional<TDPHRiadkov> dphRiadkov;
+
+protected:
+  bool FAfterReset() override;
+  bool FBeforeUpdate() override;
+  bool FBeforeResetPolozka() override;
+  bool FBeforeDeletePolozka() override;
+  bool FBeforeDeletePolozkaInTrans() override;
+  bool FAfterDeletePolozka() override;
+  bool FBeforeUpdatePolozka() override;
+
+private:
+  // The view that answers the dialogs: the form while the document is shown, else none.
+  TUCT_DokladUctPohlad* Dialogy() const { return bVizualny ? pPohladUct : nullptr; }
+  bool JeBankovyVypis() const;
+  // A line guard: the document's VAT period is closed or it is posted.
+  bool StrazRiadkov(const QString& sKonec);
+  // The header's VAT from the document's VAT records.
+  bool PrepocetDPHRiadkov();
+  // The record of class nTrieda (VAT records, payment records) that writes the
+  // record of each saved line: made at the first line and kept for this record's
+  // life, so that its statements are built once; each use starts with FReset or
+  // FRetrieve.
+  TSYS_Zaznam& ZaznamTriedy(int nTrieda);
+  std::map<int, std::unique_ptr<TSYS_Zaznam>> mZaznamy;
+};
