@@ -59,3 +59,20 @@ void XmlDatumy(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
   const auto datum = [](const QDate& d) { return d.isNull() ? QString() : d.toString(QStringLiteral("dd.MM.yyyy")); };
   x.Prvok(QStringLiteral("datZostavenia"), datum(h.dZostaveny)).Prvok(QStringLiteral("datSchvalenia"), datum(h.dSchvaleny));
 }
+
+void XmlUctJednotka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister) {
+  x.Zaciatok(QStringLiteral("uctJednotka")).Zaciatok(QStringLiteral("obchMeno"));
+  x.Prvok(QStringLiteral("riadok"), h.Nazov(1)).Prvok(QStringLiteral("riadok"), h.Nazov(2));
+  x.Koniec(QStringLiteral("obchMeno")).Zaciatok(QStringLiteral("sidlo"));
+  x.Prvok(QStringLiteral("ulica"), h.sUlica)
+      .Prvok(QStringLiteral("cislo"), h.sCislo)
+      .Prvok(QStringLiteral("psc"), h.sPsc)
+      .Prvok(QStringLiteral("obec"), h.sObec);
+  if (bObchodnyRegister)
+    x.Zaciatok(QStringLiteral("oznObchodReg"))
+        .Prvok(QStringLiteral("riadok"), h.sZrNazov.toUpper())
+        .Prvok(QStringLiteral("riadok"), h.sZrCislo.toUpper())
+        .Koniec(QStringLiteral("oznObchodReg"));
+  x.Prvok(QStringLiteral("telefon"), h.sTelefon).Prvok(QStringLiteral("fax"), h.sFax).Prvok(QStringLiteral("email"), h.sEmail);
+  x.Koniec(QStringLiteral("sidlo")).Koniec(QStringLiteral("uctJednotka"));
+}

@@ -45,3 +45,6 @@ QStringList Predvolba(const QString& sCislo);
 // skNace) and ends with (datZostavenia, datSchvalenia).
 void XmlIdentifikacia(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);
 void XmlDatumy(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);
+// The entity's name and seat (uctJednotka); the financial statements name their
+// commercial register entry in the seat too, before the telephone.
+void XmlUctJednotka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister);

@@ -52,19 +52,7 @@ void XmlHlavicka(TREP_XmlVykazu& x, const TREP_UctZavForm::TDruh& d, const TREP_
       .Prvok(QStringLiteral("vykazZiskovStrat"), QStringLiteral("1"))
       .Prvok(QStringLiteral("poznamky"), QStringLiteral("1"))
       .Koniec(QStringLiteral("prilozeneSucasti"));
-  x.Zaciatok(QStringLiteral("uctJednotka")).Zaciatok(QStringLiteral("obchMeno"));
-  x.Prvok(QStringLiteral("riadok"), h.Nazov(1)).Prvok(QStringLiteral("riadok"), h.Nazov(2));
-  x.Koniec(QStringLiteral("obchMeno")).Zaciatok(QStringLiteral("sidlo"));
-  x.Prvok(QStringLiteral("ulica"), h.sUlica)
-      .Prvok(QStringLiteral("cislo"), h.sCislo)
-      .Prvok(QStringLiteral("psc"), h.sPsc)
-      .Prvok(QStringLiteral("obec"), h.sObec);
-  x.Zaciatok(QStringLiteral("oznObchodReg"))
-      .Prvok(QStringLiteral("riadok"), h.sZrNazov.toUpper())
-      .Prvok(QStringLiteral("riadok"), h.sZrCislo.toUpper())
-      .Koniec(QStringLiteral("oznObchodReg"));
-  x.Prvok(QStringLiteral("telefon"), h.sTelefon).Prvok(QStringLiteral("fax"), h.sFax).Prvok(QStringLiteral("email"), h.sEmail);
-  x.Koniec(QStringLiteral("sidlo")).Koniec(QStringLiteral("uctJednotka"));
+  XmlUctJednotka(x, h, true);
   XmlDatumy(x, h);
   x.Koniec(QStringLiteral("hlavicka"));
 }

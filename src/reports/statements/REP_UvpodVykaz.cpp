@@ -46,17 +46,7 @@ void XmlHlavicka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
       .Koniec(QStringLiteral("typUzavierky"));
   Obdobie(x, QStringLiteral("obdobie"), h.nRok, h.nMesiac);
   Obdobie(x, QStringLiteral("bPredObdobie"), h.nRok - 1, h.nMesiacPred);
-  x.Zaciatok(QStringLiteral("uctJednotka")).Zaciatok(QStringLiteral("obchMeno"));
-  x.Prvok(QStringLiteral("riadok"), h.Nazov(1)).Prvok(QStringLiteral("riadok"), h.Nazov(2));
-  x.Koniec(QStringLiteral("obchMeno")).Zaciatok(QStringLiteral("sidlo"));
-  x.Prvok(QStringLiteral("ulica"), h.sUlica)
-      .Prvok(QStringLiteral("cislo"), h.sCislo)
-      .Prvok(QStringLiteral("psc"), h.sPsc)
-      .Prvok(QStringLiteral("obec"), h.sObec)
-      .Prvok(QStringLiteral("telefon"), h.sTelefon)
-      .Prvok(QStringLiteral("fax"), h.sFax)
-      .Prvok(QStringLiteral("email"), h.sEmail);
-  x.Koniec(QStringLiteral("sidlo")).Koniec(QStringLiteral("uctJednotka"));
+  XmlUctJednotka(x, h, false);
   XmlDatumy(x, h);
   x.Hlbka(0).Riadok(QStringLiteral("</hlavicka>"));
 }
