@@ -11,7 +11,7 @@ TUCT_UhradyForm::TUCT_UhradyForm() : TSYS_SubjektForm(nullptr, std::make_unique<
   setWindowTitle(QStringLiteral("Úhrady"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
-      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))
+      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Edit("prv_riadok").ReadOnly())
       .Row("Partner:", Edit("partner_refer").ReadOnly(), Edit("partner_nazov").ReadOnly())
       .Row("Hradený doklad:", Edit("parovy_refer").ReadOnly(), "Párovací znak:", Edit("parznak"))
       .Row("Dátum úhrady:", Date("datum_uhrady"), "Typ:", Edit("typ"), "Mena:", Edit("mena_refer").ReadOnly())

@@ -20,11 +20,11 @@ TUCT_ZalohyForm::TUCT_ZalohyForm() : TSYS_SubjektForm(nullptr, std::make_unique<
   setWindowTitle(QStringLiteral("Zálohy"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
-      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))
+      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Edit("prv_riadok").ReadOnly())
       .Row("Partner:", Lookup("partner_refer"), Lookup("partner_nazov"))
-      .Row("Párovací znak:", Edit("parznak"), "Dátum vystavenia:", Date("d_vystav"), "Typ:", Edit("typ"))
-      .Row("Mena:", Lookup("mena_refer"), "Dátum kurzu:", Date("datum_kurzu"), "Kurz:", Calc("kurz"),
-           "Počet meny:", Calc("pocet_meny"))
+      .Row("Typ:", Edit("typ").Dlzka(1), "Párovací znak:", Edit("parznak"))
+      .Row("Dátum vystavenia:", Date("d_vystav"), "Mena:", Lookup("mena_refer"))
+      .Row("Dátum kurzu:", Date("datum_kurzu"), "Kurz:", Calc("kurz"), "Počet meny:", Calc("pocet_meny"))
       .Row("Suma:", Calc("suma"), "Suma (mena):", Calc("suma_cm"))
       .Row("Čerpané:", Calc("suma_cerp"), "Čerpané (mena):", Calc("suma_cerp_cm"))
       .Row("Čerpanie 11:", Calc("cerp_11"), "Čerpanie 11 (mena):", Calc("cerp_11_cm"), "DPH 11:", Calc("dph_11"))

@@ -9,6 +9,7 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,7 +230,10 @@ TEST(UCT_UhradyZaznam, PairingLaterLowersTheInvoiceByThePaymentAtItsRate) {
   EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.smp_uct_doklad_polozka WHERE cislo_subjektu = :d"), nDoklad),
             QString::number(nFaktura));
 
-  ASSERT_TRUE(DeleteUhrada(nDoklad, 1, QStringLiteral("I"))) << t.s.Messages().toStdString();
+  // Deleted through the payments' overview, as its delete runs.
+  const int nUhrada =
+      t.Text(QStringLiteral("SELECT cislo_subjektu FROM ksz.uhrady WHERE prv_doklad = :d"), nDoklad).toInt();
+  ASSERT_TRUE(CreatePrehladTriedy(33)->FDelete(nUhrada)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Neuhradene(nFaktura), QStringLiteral("80.0000|100.0000|0.0000|0.0000"));
   EXPECT_EQ(t.Ostatne(nFaktura), sOstatne);
 }
@@ -366,4 +370,17 @@ TEST(UCT_UhradyZaznam, TheOverviewListsAPaymentWithItsInvoice) {
   EXPECT_EQ(h.FieldByName(QStringLiteral("d_splatnosti")).AsDate(), QDate(2026, 4, 15));
   EXPECT_EQ(pole("mena_refer"), QStringLiteral("EUR"));
   EXPECT_EQ(h.FieldByName(QStringLiteral("suma")).AsCurrency(), Currency(40));
+
+  // As the user sees the list and the record.
+  pPrehlad->resize(1300, 160);
+  pPrehlad->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(pPrehlad->grab().save(QStringLiteral("/tmp/reg-uhrady-prehlad.png")));
+  std::unique_ptr<TSYS_SubjektForm> pForm;
+  ASSERT_TRUE(CreateTriedaForm(33, pForm) && pForm->FRetrieve(h.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()));
+  pForm->resize(720, 300);
+  pForm->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(pForm->grab().save(QStringLiteral("/tmp/reg-uhrady-form.png")));
+  FreeTriedaForm(pForm);
 }
