@@ -52,9 +52,10 @@ CREATE TABLE ksz.zalohy (
   suma_dph_cerp  numeric(19,4),
   sadzba         integer
 );
--- The writers find the record of a source line by that pair; the drawing forms
--- list a partner's advances not fully drawn.
-CREATE INDEX zalohy_riadok ON ksz.zalohy (prv_doklad, prv_riadok);
+-- The writers find the record of a source line by that pair, and a line has at
+-- most one (records typed by hand have no line); the drawing forms list a
+-- partner's advances not fully drawn.
+CREATE UNIQUE INDEX zalohy_riadok ON ksz.zalohy (prv_doklad, prv_riadok) WHERE prv_doklad > 0;
 CREATE INDEX zalohy_partner ON ksz.zalohy (partner, mena, typ);
 
 -- Own bank accounts and cash desks with their opening balances in the main currency

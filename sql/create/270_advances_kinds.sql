@@ -13,6 +13,18 @@ INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 29);
 
+-- The lookups of a record typed by hand: the partner (folder 11), the currency (15)
+-- and the VAT code of its tax document (26).
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (3001, 30, 'ksz.zalohy.partner', 'ksz.zalohy.partner', 'Zálohy', 'S'),
+       (3002, 30, 'ksz.zalohy.mena', 'ksz.zalohy.mena', 'Zálohy', 'S'),
+       (3003, 30, 'ksz.zalohy.sadzba', 'ksz.zalohy.sadzba', 'Zálohy', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (3001, 11), (3002, 15), (3003, 26);
+
+-- The correction of an advance's drawn amounts, for administrators.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (122, 30, 'Oprava sumy čerpania zo zálohy', 'TFNC_OpravSumaCerpForm', 'A', 'N');
+
 -- The single-entry kinds are filed by their direction: income in folder 50,
 -- expense in folder 51; the statements name a kind by its number within them.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)

@@ -20,15 +20,15 @@ TUCT_ZalohyForm::TUCT_ZalohyForm() : TSYS_SubjektForm(nullptr, std::make_unique<
   setWindowTitle(QStringLiteral("Zálohy"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Číslo:", Edit("refer").Do(DBRefer))
-      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Calc("prv_riadok"))
-      .Row("Partner:", Edit("partner_refer"), Edit("partner_nazov").ReadOnly())
-      .Row("Párovací znak:", Edit("parznak"), "Dátum vystavenia:", Date("d_vystav"), "Typ:", Edit("typ"))
-      .Row("Mena:", Edit("mena_refer"), "Dátum kurzu:", Date("datum_kurzu"), "Kurz:", Calc("kurz"),
-           "Počet meny:", Calc("pocet_meny"))
+      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "Riadok:", Edit("prv_riadok").ReadOnly())
+      .Row("Partner:", Lookup("partner_refer"), Lookup("partner_nazov"))
+      .Row("Typ:", Edit("typ").Dlzka(1), "Párovací znak:", Edit("parznak"))
+      .Row("Dátum vystavenia:", Date("d_vystav"), "Mena:", Lookup("mena_refer"))
+      .Row("Dátum kurzu:", Date("datum_kurzu"), "Kurz:", Calc("kurz"), "Počet meny:", Calc("pocet_meny"))
       .Row("Suma:", Calc("suma"), "Suma (mena):", Calc("suma_cm"))
       .Row("Čerpané:", Calc("suma_cerp"), "Čerpané (mena):", Calc("suma_cerp_cm"))
       .Row("Čerpanie 11:", Calc("cerp_11"), "Čerpanie 11 (mena):", Calc("cerp_11_cm"), "DPH 11:", Calc("dph_11"))
-      .Row("Daňový doklad:", Edit("dan_doklad_refer").ReadOnly(), "Kód DPH:", Edit("sadzba_refer"))
+      .Row("Daňový doklad:", Edit("dan_doklad_refer").ReadOnly(), "Kód DPH:", Lookup("sadzba_refer"))
       .Row("DPH:", Calc("suma_dph"), "DPH čerpaná:", Calc("suma_dph_cerp"));
   FormCreate();
 }
@@ -56,7 +56,11 @@ bool TUCT_ZalohyForm::KontrolaRucnehoZaznamu() {
     return false;
   }
   const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
-  const auto editor = [this](const char* s) { return findChild<QWidget*>(QStringLiteral("DB") + QLatin1String(s)); };
+  // A lookup's editor is named "DB" + its field, any other by its field.
+  const auto editor = [this](const char* s) {
+    QWidget* p = findChild<QWidget*>(QLatin1String(s));
+    return p ? p : findChild<QWidget*>(QStringLiteral("DB") + QLatin1String(s));
+  };
   if (pole("partner").AsInteger() < 1)
     return Odmietni(QStringLiteral("Partner je povinný údaj!"), editor("partner_refer"));
   if (pole("parznak").AsString().trimmed().isEmpty())

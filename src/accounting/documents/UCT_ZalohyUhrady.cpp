@@ -24,13 +24,14 @@ TSYS_Result Citaj(const QString& sSql, const TSYS_Params& params) {
   return SYS_ConnectionForm->SQLConnect.Exec(sSql, params);
 }
 
-// The first record of a line in table sTabulka (ksz.zalohy, ksz.uhrady, ksz.suma_dph)
-// with the columns sStlpce; read locked when bZamkni.
-TSYS_Result ZaznamRiadku(const char* sTabulka, const char* sStlpce, int nDoklad, int nRiadok, bool bZamkni) {
-  return Citaj(QStringLiteral("SELECT %1 FROM %2 WHERE prv_doklad = :doklad AND prv_riadok = :riadok "
-                              "ORDER BY cislo_subjektu LIMIT 1%3")
-                   .arg(QLatin1String(sStlpce), QLatin1String(sTabulka),
-                        bZamkni ? QStringLiteral(" FOR UPDATE") : QString()),
+// The record of a line in table sTabulka (ksz.zalohy, ksz.uhrady) with the columns
+// sStlpce, read locked. A writer locks the source document first: FOR UPDATE finds
+// no row to lock while the line has no record yet, so two saves of one line would
+// both insert one. The lock is the document's line lock, which its save takes anyway.
+TSYS_Result ZaznamRiadku(const char* sTabulka, const char* sStlpce, int nDoklad, int nRiadok) {
+  SYS_ConnectionForm->SQLConnect.AdvisoryLock(TLockKind::Riadky, nDoklad);
+  return Citaj(QStringLiteral("SELECT %1 FROM %2 WHERE prv_doklad = :doklad AND prv_riadok = :riadok FOR UPDATE")
+                   .arg(QLatin1String(sStlpce), QLatin1String(sTabulka)),
                {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("riadok"), nRiadok}});
 }
 
@@ -104,20 +105,12 @@ bool JeZalohaNecerpana(int nDoklad, int nRiadok) {
   });
 }
 
-bool DeleteSumaDPH(int nDoklad, int nRiadok) {
-  return Zachyt(QStringLiteral("Chyba pri vymazaní DPH dokladu %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
-    const TSYS_Result r = ZaznamRiadku("ksz.suma_dph", "cislo_subjektu", nDoklad, nRiadok, false);
-    if (r.RowCount() > 0)
-      Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Doklad DPH nebolo možné vymazať !"));
-    return true;
-  });
-}
-
 bool DeleteZaloha(int nDoklad, int nRiadok, const QString& sOperacia) {
   if (!JeOperaciaZalohy(sOperacia))
     return true;
   return Zachyt(QStringLiteral("Chyba pri vymazaní dokladu %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
-    const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu, suma_cerp, dan_doklad", nDoklad, nRiadok, false);
+    const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu, coalesce(suma_cerp, 0), coalesce(dan_doklad, 0)",
+                                       nDoklad, nRiadok);
     if (r.RowCount() == 0)
       return true;
     // Frozen advances: the refusals stand alone, without the wrapper of a failure.
@@ -139,7 +132,7 @@ bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia) {
   if (sOperacia != QLatin1String("I") && sOperacia != QLatin1String("U"))
     return true;
   return Zachyt(QStringLiteral("Chyba pri vymazaní dokladu úhrady %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
-    const TSYS_Result r = ZaznamRiadku("ksz.uhrady", "cislo_subjektu", nDoklad, nRiadok, true);
+    const TSYS_Result r = ZaznamRiadku("ksz.uhrady", "cislo_subjektu", nDoklad, nRiadok);
     if (r.RowCount() > 0 && r.AsInteger(0, 0) > 0)
       Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Vymazanie dokladu úhrady nebolo úspešné !"));
     return true;
@@ -160,7 +153,7 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
                          : sOperacia == QLatin1String("Z") ? QStringLiteral("U")
                                                            : sOperacia;
     const bool bHlavna = JeHlavnaMena(nMena);
-    const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu", nDoklad, nRiadok, false);
+    const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu", nDoklad, nRiadok);
     if (r.RowCount() > 0)
       Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Vymazanie dokladu zálohy nebolo úspešné !"));
     if (nParovy <= 0 && bUhrada)
@@ -260,11 +253,22 @@ bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bS
   });
 }
 
-int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) {
+int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) { return ParujUhrady(frmDoklad.Hlavicka, sTyp); }
+
+int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
   int nVysledok = 1;
-  const auto pole = [&frmDoklad](const char* s) -> TSYS_Field& { return frmDoklad.Hlavicka.FieldByName(QString::fromLatin1(s)); };
-  const bool bOk = Zachyt(QStringLiteral("Chyba pri párovaní faktúry !"), [&] {
+  const auto pole = [&hlavicka](const char* s) -> const TSYS_Field& {
+    return hlavicka.FieldByName(QString::fromLatin1(s));
+  };
+  const auto odmietni = [](const char* sSprava) {
+    SYS_Error->SetFail(QString::fromUtf8(sSprava));
+    throw EAbort();
+  };
+  // One transaction: the candidates stay locked while the user is asked about them,
+  // so nobody pairs one of them meanwhile.
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri párovaní faktúry !"), [&] {
     const int nFaktura = pole("CISLO_SUBJEKTU").AsInteger();
+    const int nTrieda = GetTriedaSubjektu(nFaktura);
     const TSYS_Result r = Citaj(
         QStringLiteral("SELECT prv_doklad, prv_riadok, suma, suma_cm, mena, cislo_subjektu FROM ksz.uhrady "
                        "WHERE partner = :partner AND parznak = :parznak AND mena = :mena AND coalesce(parovy, 0) = 0 "
@@ -284,38 +288,38 @@ int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) {
       if (SYS_Prompter().Question(sOtazka + QStringLiteral(" je úhradou uvedenej faktúry ?")) != TAnswer::Yes)
         continue;
       // The exchange difference against the invoice's rate; paying the whole unpaid
-      // rest leaves no rounding rest in the main currency.
+      // rest, as the payments paired before it left it, leaves no rounding rest in
+      // the main currency.
       Currency X;
       if (!bHlavna) {
-        const Currency A = pole("NEUHR_SUMA_CM").AsCurrency() == nSumaCM
-                               ? pole("NEUHR_SUMA").AsCurrency()
+        const Currency A = GetTriedaVarN(nTrieda, nFaktura, QStringLiteral("neuhr_suma_cm")) == nSumaCM
+                               ? GetTriedaVarN(nTrieda, nFaktura, QStringLiteral("neuhr_suma"))
                                : PrepocetNaHlavnuMenu(nSumaCM, pole("KURZ").AsCurrency(), pole("POCET_MENY").AsCurrency());
         X = nSuma - A;
       }
       {
         const std::unique_ptr<TSYS_Zaznam> zUhrada = CreateTriedaZaznam(nTriedaUhrad);
         if (!zUhrada->FRetrieve(int(r.AsInteger(i, 5))))
-          throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
+          odmietni("Nepodarilo sa aktualizovať úhradu faktúry !");
         zUhrada->Hlavicka.Edit();
         zUhrada->Pole("PAROVY").SetAsInteger(nFaktura);
         zUhrada->Pole("KURZ_ROZ").SetAsCurrency(X);
         if (!zUhrada->FUpdate(true))
-          throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať úhradu faktúry !"));
+          odmietni("Nepodarilo sa aktualizovať úhradu faktúry !");
       }
       nVysledok = 2;
       // The paying line, through its document's record: no window is built for it.
       const std::unique_ptr<TSYS_Zaznam> pPrvotny = CreateTriedaZaznam(GetTriedaSubjektu(nPrvDoklad));
       auto* pDoklad = dynamic_cast<TSYS_DokladZaznam*>(pPrvotny.get());
       if (!pDoklad || !pDoklad->FRetrieve(nPrvDoklad))
-        throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !"));
+        odmietni("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !");
       if (!pDoklad->Polozka.Locate(QStringLiteral("RIADOK"), nPrvRiadok))
         continue;
       pDoklad->Polozka.Edit();
       pDoklad->Polozka.FieldByName(QStringLiteral("PAROVY")).SetAsInteger(nFaktura);
       if (!pDoklad->FUpdate(false))
-        throw EKolmar(QStringLiteral("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !"));
+        odmietni("Nepodarilo sa aktualizovať prvotný doklad úhrady faktúry !");
     }
-    return true;
   });
   return bOk ? nVysledok : 0;
 }

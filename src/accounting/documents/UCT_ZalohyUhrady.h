@@ -4,17 +4,20 @@
 #include <QDate>
 #include <QString>
 
+class TSYS_DataSet;
 class TSYS_SubjektForm;
 
 // The dependent records of a document line: its payment record (class 33), its
 // advance record (class 30) and its VAT record (class 26), each pointing back at its
 // line by prv_doklad and prv_riadok. The bank, cash, set-off and invoice forms keep
 // them in step through these routines, inside their own save or delete transaction;
-// records, and the paying line a pairing marks, are written only through their
-// classes' records (no window) and deleted through DeleteSubjekt, so each class's
-// checks and hooks run. Rows that decide a change are
-// read locked (FOR UPDATE), so two users cannot draw one advance or pair one payment
-// at once. Every routine reports its failure through SYS_Error and answers false
+// records are written only through their classes' records (no window) and deleted through
+// DeleteSubjekt, so each class's checks and hooks run (a line's VAT record:
+// TUCT_DokladUctZaznam::DeleteSumaDPH). Rows that decide a change are read locked
+// (FOR UPDATE), so two users cannot draw one advance or pair one payment at once; a
+// routine that looks up the record of a line first takes the source document's line
+// lock, as a line has at most one record of each kind and a lookup that finds none
+// locks nothing. Every routine reports its failure through SYS_Error and answers false
 // (ParujUhrady 0); the failure rolls the caller's transaction back.
 //
 // Operation letters of bank and cash lines: I collection of a receivable, U payment
@@ -33,12 +36,11 @@ bool JeNevycerpanaZaloha(int nPartner, int nMena, const QString& sTyp);
 // drawn from or has a tax document; the records are read locked.
 bool JeZalohaNecerpana(int nDoklad, int nRiadok);
 
-// Deletes the line's VAT record (true when there is none).
-bool DeleteSumaDPH(int nDoklad, int nRiadok);
 // Deletes the line's advance record; refused while it has been drawn from or has a
 // tax document. True for an operation without advances and for a line without one.
 bool DeleteZaloha(int nDoklad, int nRiadok, const QString& sOperacia);
-// Deletes the payment record of an I or U line.
+// Deletes the payment record of an I or U line; its paid document gets back what
+// the payment paid.
 bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia);
 
 // The advance record of a saved line: an R or Z line always ends with one fresh
@@ -65,6 +67,12 @@ bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bS
 // Offers the unpaired payment records of type sTyp ("I" receivables, "U" payables)
 // with the invoice's partner, pairing symbol and currency, in the order they were
 // recorded, and pairs each one the user confirms with the invoice shown in
-// frmDoklad: the payment record and its source line get the invoice, the record its
-// exchange difference. 0 on a failure, 1 when nothing was paired, 2 when something was.
+// frmDoklad (saved): the payment record and its source line get the invoice, the
+// record its exchange difference, and the invoice's unpaid sums go down by what the
+// payment pays. It all runs in one transaction, with the candidates locked while the
+// user is asked about them. 0 on a failure (nothing is paired then), 1 when nothing
+// was paired, 2 when something was: the form must read its header again.
 int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp);
+// The same for the invoice's header as its record holds it (CISLO_SUBJEKTU,
+// PARTNER, PARZNAK, MENA, KURZ, POCET_MENY), where no form shows it.
+int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp);

@@ -1,6 +1,7 @@
 #include "accounting/documents/UCT_ZalohyZaznam.h"
 
 #include "accounting/documents/UCT_Kurz.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prepocet.h"
 
@@ -16,7 +17,15 @@ TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
       .Odkaz(QStringLiteral("partner"))
       .Odkaz(QStringLiteral("dan_doklad"))
       .Odkaz(QStringLiteral("mena"))
-      .Odkaz(QStringLiteral("sadzba"));
+      .Odkaz(QStringLiteral("sadzba"))
+      // The codes of the advance's side, received advances output VAT and provided
+      // ones input VAT, valid on its date; an advance of no type is offered none.
+      .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
+                             "subjekty.cislo_subjektu AND k.strana = CASE :typ WHEN 'I' THEN 'VYS' WHEN 'U' THEN 'VST' "
+                             "ELSE '' END AND EXISTS (SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = "
+                             "k.cislo_subjektu AND ") +
+                  PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("d_vystav")) + QStringLiteral("))"),
+              {}, {QStringLiteral("typ"), QStringLiteral("d_vystav")});
 }
 
 TUCT_ZalohyZaznam::TUCT_ZalohyZaznam() {

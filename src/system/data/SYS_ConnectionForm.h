@@ -76,9 +76,13 @@ public:
   void FRunScript(const QString& sFileName, TSYS_Connection& pExec);
   void FRunScriptText(const QString& sScript, TSYS_Connection& pExec);
 
-private:
+  // One row of the change history: attribute sAtribut of record nID of class nTrieda
+  // went from sOld to sNew by operation sOp; who and when the server stamps. For a
+  // change a function makes to a record whose class keeps no history of its saves.
   void RegisterHistory(int nTrieda, int nID, const QString& sAtribut, const QString& sOld, const QString& sNew,
                        const QString& sOp);
+
+private:
   bool Begin(TSYS_Connection& c);
   bool End(TSYS_Connection& c, bool bLenCitanie = false);
   bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody, bool bLenCitanie = false);

@@ -70,6 +70,12 @@ bool JeRokPocStavu() {
   }
 }
 
+bool JeAdministrator(TSYS_Connection& c) {
+  return c.Value(QStringLiteral("SELECT pg_has_role(session_user, 'kolmar_admin', 'MEMBER')")).toBool();
+}
+
+bool JeAdministrator() { return JeAdministrator(Work()); }
+
 bool IsSkladInstalled() {
   try {
     const QString s = Work()

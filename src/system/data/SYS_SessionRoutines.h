@@ -7,8 +7,14 @@
 // Shared routines that answer from the client database of the session. Each
 // reports its own failure through SYS_Error and gives its neutral result.
 
+class TSYS_Connection;
+
 // The session year is the client's first year (its balances are opening balances).
 bool JeRokPocStavu();
+// The login of connection c (by default the session's) is a member of the
+// administrators' role; a database error raises.
+bool JeAdministrator(TSYS_Connection& c);
+bool JeAdministrator();
 // The warehouse module is switched on for the client.
 bool IsSkladInstalled();
 // The translation of a Slovak text for a print in sJazyk; the text itself for "SK",

@@ -1,5 +1,7 @@
 #include "system/data/SYS_Zalohovanie.h"
 
+#include "system/data/SYS_SessionRoutines.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
@@ -109,10 +111,6 @@ QString Maskovane(QString sText) {
   if (!SYS_Global->sUserPassword.isEmpty())
     sText.replace(SYS_Global->sUserPassword, QStringLiteral("*****"));
   return sText;
-}
-
-bool JeAdministrator(TSYS_Connection& c) {
-  return c.Value(QStringLiteral("SELECT pg_has_role(session_user, 'kolmar_admin', 'MEMBER')")).toBool();
 }
 
 // A file of the backup folder that does not exist yet: the database's name and the
