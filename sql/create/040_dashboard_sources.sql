@@ -6,8 +6,8 @@
 -- them add their forms and the rest. Every row is a record of ksz.subjekty; the year of a
 -- statement or cash document is the rok of its register row.
 
--- Payables (received invoices) and receivables (issued invoices); typ "Z" is an
--- advance invoice.
+-- Payables (received invoices); typ "Z" is an advance invoice. The receivables
+-- (issued invoices) are the invoices' own (300-numbered scripts).
 CREATE TABLE ksz.zavazky_hlavicka (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
   typ            char(1),
@@ -21,16 +21,6 @@ CREATE TABLE ksz.zavazky_hlavicka (
 -- An invoice's number (its pairing symbol) is looked up when the user leaves it.
 CREATE INDEX zavazky_hlavicka_parznak ON ksz.zavazky_hlavicka (partner, lower(rtrim(parznak)));
 
-CREATE TABLE ksz.pohladavky_hlavicka (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  typ            char(1),
-  d_vyhotovenia  date,
-  d_splatnosti   date,
-  neuhr_suma     numeric(19,4),
-  partner        integer,
-  parznak        varchar(10)
-);
-CREATE INDEX pohladavky_hlavicka_parznak ON ksz.pohladavky_hlavicka (lower(rtrim(parznak)));
 
 -- Advances: typ "I" received, "U" provided; suma_cerp is the part drawn so far, in
 -- the main currency and (_cm) in the advance's own currency, which it was issued
