@@ -111,7 +111,8 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("accounting/config")},
       {QStringLiteral("codelists")},
       {QStringLiteral("money")},
-      {QStringLiteral("vat")}};
+      {QStringLiteral("vat")},
+      {QStringLiteral("invoices")}};
   return a;
 }
 
