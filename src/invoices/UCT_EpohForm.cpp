@@ -67,8 +67,8 @@ TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
   bFakturaForm = true;
 
   TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
-  TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)
-      .Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Externé ID:", Edit("externe_id").ReadOnly(),
+  TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
+  hlavny.Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Externé ID:", Edit("externe_id").ReadOnly(),
            "Stav dokladu:", Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
       .Row("Bankový účet 1:", Lookup("ucet_banky_refer").Do(DBUcet_banky_refer), "2:", Lookup("ucet_banky2_refer"),
            "3:", Lookup("ucet_banky3_refer"))
@@ -79,18 +79,19 @@ TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
            "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
       .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
-           Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:",
-           Calc("suma").ReadOnly(), "Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma))
+           Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:", Calc("suma").ReadOnly())
       .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Z toho suma DPH:",
            Calc("suma_dph_cm").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly(), "Suma:",
-           Calc("suma_cm").ReadOnly(), "Neuhradené:", Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
+           Calc("suma_cm").ReadOnly())
+      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
+           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
       .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
            "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:",
            Date("d_splatnosti").Do(DBD_splatnosti))
       .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
       .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Upomienka:",
            Date("d_upomienky").ReadOnly(), "Penalizácia:", Date("d_penalizacie").ReadOnly())
-      .Row("Kontrolný výkaz DPH", "Dátum pre nápočet:", Date("datum_kv").Do(DBDatum_kv), "Poradové číslo fa.:",
+      .Row("Dátum pre nápočet:", Date("datum_kv").Do(DBDatum_kv), "Poradové číslo fa.:",
            Edit("por_cislo_faktury").Dlzka(40), "Dodatočné KV:",
            Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
       .Row("Kód KV:", Combo("kod_kv", KodyKV()), "Pôvodná faktúra:",
@@ -101,10 +102,18 @@ TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§25a zákona)")).Do(DBNevymahatelna));
   lblTM = Stitok(pFakt);
   lblCM = Stitok(pFaktCM);
-  lblStavUhrady = new QLabel(tsMain);
-  lblStavUhrady->setObjectName(QStringLiteral("lblStavUhrady"));
-  if (auto* pGrid = qobject_cast<QGridLayout*>(tsMain->layout()))
-    pGrid->addWidget(lblStavUhrady, pGrid->rowCount(), 0, 1, -1);
+  // "Stav úhrady" and the state beside the unpaid sums.
+  {
+    QGridLayout* pGrid = hlavny.Layout();
+    int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
+    pGrid->getItemPosition(pGrid->indexOf(DBNeuhr_suma_cm), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
+    pGrid->removeWidget(DBNeuhr_suma_cm);
+    pGrid->addWidget(DBNeuhr_suma_cm, nRiadok, nStlpec);
+    pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), tsMain), nRiadok, nStlpec + 1);
+    lblStavUhrady = new QLabel(tsMain);
+    lblStavUhrady->setObjectName(QStringLiteral("lblStavUhrady"));
+    pGrid->addWidget(lblStavUhrady, nRiadok, nStlpec + 2, 1, -1);
+  }
 
   QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
                                                QStringLiteral("Doplňujúce údaje"));
@@ -116,7 +125,7 @@ TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
       .Row("IČO:", Edit("p_ico").Dlzka(10), "DIČ/RČ:", Edit("p_dic").Dlzka(14), "IČ DPH:", Edit("p_icdph").Dlzka(14))
       .Row("Doplnenie:", Memo("dopln"))
       .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
-      .Row("Penalizácia:", Calc("penal"), "denne");
+      .Row("Penalizácia (denne):", Calc("penal"));
   TSYS_FormLayout::KeepToTop(pDoplnujuce);
   QWidget* pTexty = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsTexty"), QStringLiteral("Texty faktúry"));
   TSYS_FormLayout(pTexty, Hlavicka, &ZaznamHlavicky)
@@ -312,8 +321,7 @@ QList<QWidget*> TUCT_EpohForm::EditoryHlavicky() const {
 }
 
 void TUCT_EpohForm::ZobrazStavUhrady() {
-  lblStavUhrady->setText(QStringLiteral("Stav úhrady: ") +
-                         TUCT_EpohZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
+  lblStavUhrady->setText(TUCT_EpohZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
                                                      Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
                                                      sMode == QLatin1String("I")));
 }
@@ -367,7 +375,8 @@ bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
     povol(aCiselniky, !bCerpanie);
     povol(aSumy, !bCerpanie);
     DisableCiselnik(DBZaloha_refer);
-    if (lblUzavrete && !lblUzavrete->text().isEmpty())
+    // The period labels are read once the form is shown.
+    if (bVizualny && !lblUzavrete->text().isEmpty())
       povol({DBSadzba_refer, DBSuma_r, DBSuma_r_cm}, false);
   }
   if (SYS_Global->IsJU())

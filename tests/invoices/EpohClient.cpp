@@ -1,7 +1,6 @@
 #include "invoices/EpohClient.h"
 
 #include "invoices/UCT_EpohZaznam.h"
-#include "support/SampleModule.h"
 #include "system/core/SYS_Global.h"
 
 TEpohClient::TEpohClient(bool bPrvyRok) {
@@ -14,7 +13,9 @@ TEpohClient::TEpohClient(bool bPrvyRok) {
     s.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2025, 'A', '013');"
                              "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2025, 'A') ON CONFLICT DO NOTHING"));
   nEUR = SYS_Global->GetHlavnaMenaID();
-  nCZK = SampleModule::Mena(s.owner, QStringLiteral("CZK"));
+  nCZK = Zaznam(15, QStringLiteral("CZK"));
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.cudzie_meny (cislo_subjektu, mnozstvo) VALUES (:m, 1)"),
+               {{QStringLiteral("m"), nCZK}});
   const int nUcetDPH = s.Ucet(QStringLiteral("343020"), 2025);
   nKod20 = Zaznam(26, QStringLiteral("920"));
   s.owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VYS')"),
@@ -98,7 +99,7 @@ int TEpohClient::Zaloha(const char* sMena, const char* sSuma, const char* sSumaC
   const std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(30);
   if (!z->FReset(29))
     return 0;
-  const int nMena = QByteArray(sMena) == "EUR" ? nEUR : SampleModule::Mena(s.owner, QString::fromLatin1(sMena));
+  const int nMena = QByteArray(sMena) == "EUR" ? nEUR : nCZK;
   z->Pole("TYP").SetAsString(QStringLiteral("I"));
   z->Pole("PARTNER").SetAsInteger(nPartner);
   z->Pole("PARZNAK").SetAsString(QStringLiteral("Z001"));

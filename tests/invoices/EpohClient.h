@@ -12,8 +12,7 @@ class TUCT_EpohZaznam;
 // after 2025), a monthly VAT payer with June open, working date 15 June 2026: an
 // output VAT code of 20 %, a partner, an own bank account in euro with its IBAN,
 // the year's rounding template, the firm's name, the delivered euro as the main
-// currency and the sample module's CZK. Issued invoices are saved through their
-// record.
+// currency and the Czech koruna. Issued invoices are saved through their record.
 struct TEpohClient {
   static constexpr int nZlozka = 30;
 
@@ -33,8 +32,8 @@ struct TEpohClient {
   // The invoice's currency CZK at rate sKurz for 1 unit.
   void VCZK(TUCT_EpohZaznam& z, const char* sKurz);
 
-  // A received advance of the partner typed into the register (class 30): its
-  // amount in its currency and in euro, what was drawn of it, its rate.
+  // A received advance of the partner typed into the register (class 30), in "EUR"
+  // or "CZK": its amount in euro and in its currency, what was drawn of it, its rate.
   int Zaloha(const char* sMena, const char* sSuma, const char* sSumaCM, const char* sCerp, const char* sCerpCM,
              const char* sKurz);
 

@@ -150,3 +150,223 @@ TEST(UCT_EpohZaznam, NoPaymentTextWithoutAccountOrForANegativeTotal) {
     EXPECT_EQ(t.Invarianty(z.nCislo_subjektu), QString());
   }
 }
+
+namespace {
+
+// "riadok:text_r:suma_r:kontacia" of the invoice's lines.
+QString Riadky(TEpohClient& t, int n) {
+  return t.Text(QStringLiteral("SELECT string_agg(concat_ws(':', riadok, text_r, suma_r::numeric(19,2), "
+                               "CASE WHEN kontacia = %1 THEN 'KZAOKR' END), ' ' ORDER BY riadok) "
+                               "FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :d")
+                    .arg(t.nKontZaokr),
+                n);
+}
+
+} // namespace
+
+// With invoices rounded to whole units mathematically, an invoice of 100.40 gets one
+// rounding line of -0.40 on the year's rounding template and totals 100.00; once its
+// lines total 100.00 the rounding line goes, and a total that needs rounding again
+// gets it back once. A line typed with the rounding text but a blank after it is an
+// ordinary line.
+TEST(UCT_EpohZaznam, KeepsOneRoundingLine) {
+  TEpohClient t;
+  t.Zaokruhlovanie("121");
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(t.Faktura(z, {{"100.40", false}})) << t.s.Messages().toStdString();
+  const int n = z.nCislo_subjektu;
+  EXPECT_EQ(Riadky(t, n), QStringLiteral("1:Predaj tovaru:100.40 2:Zaokrúhlenie:-0.40:KZAOKR"));
+  EXPECT_EQ(t.Text(sSumy, n), QStringLiteral("100.00 0.00 100.00 100.00 N"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+  EXPECT_EQ(z.Polozka.RecordCount(), 2) << "the form shows the rounding line";
+
+  const auto zmenRiadok1 = [&](const char* sSuma) {
+    ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 1));
+    z.Hlavicka.Edit();
+    z.Polozka.Edit();
+    z.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(QString::fromLatin1(sSuma)));
+    ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  };
+  zmenRiadok1("100");
+  EXPECT_EQ(Riadky(t, n), QStringLiteral("1:Predaj tovaru:100.00"));
+  EXPECT_EQ(t.Text(sSumy, n), QStringLiteral("100.00 0.00 100.00 100.00 N"));
+  zmenRiadok1("99.70");
+  EXPECT_EQ(Riadky(t, n), QStringLiteral("1:Predaj tovaru:99.70 2:Zaokrúhlenie:0.30:KZAOKR"));
+  zmenRiadok1("99.60");
+  EXPECT_EQ(Riadky(t, n), QStringLiteral("1:Predaj tovaru:99.60 2:Zaokrúhlenie:0.40:KZAOKR"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+
+  ASSERT_TRUE(z.FResetPolozka());
+  z.Polozka.FieldByName(QStringLiteral("TEXT_R")).SetAsString(QStringLiteral("Zaokrúhlenie "));
+  z.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(QStringLiteral("0.10")));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(Riadky(t, n), QStringLiteral("1:Predaj tovaru:99.60 2:Zaokrúhlenie:0.30:KZAOKR 3:Zaokrúhlenie :0.10"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+}
+
+// A year without a rounding template refuses every save of an issued invoice, with
+// rounding off too, and nothing of it is written.
+TEST(UCT_EpohZaznam, YearWithoutRoundingTemplateRefusesTheSave) {
+  TEpohClient t;
+  t.Zaokruhlovanie("000");
+  t.s.AsOwner(QStringLiteral("UPDATE ksz.spolocne_ucty SET kont_zaokr = NULL WHERE rok = 2026"));
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  EXPECT_FALSE(t.Faktura(z, {{"100", true}}));
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Nie je nastavená kontácia pre zaokrúhlovanie faktúr !")))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.pohladavky_hlavicka) + (SELECT count(*) FROM "
+                                  "ksz.pohladavky_polozka) + (SELECT count(*) FROM ksz.suma_dph) + (SELECT count(*) "
+                                  "FROM ksz.subjekty WHERE zlozka = 30)")),
+            QStringLiteral("0"));
+}
+
+// In the first year, an advance typed into the register with 1,000.00 of which
+// 400.00 were drawn is offered on a new line as -600.00 with its text; saving the
+// line draws the rest, deleting it gives the 400.00 state back, and the invoice keeps
+// its sums with its lines after each step.
+TEST(UCT_EpohZaznam, DrawsAnAdvanceAndGivesItBack) {
+  TEpohClient t;
+  const int nZaloha = t.Zaloha("EUR", "1000", "1000", "400", "400", "1");
+  ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+  const QString sZaloha = QStringLiteral("SELECT concat_ws(' ', suma_cerp::numeric(19,2), suma_cerp_cm::numeric(19,2)) "
+                                         "FROM ksz.zalohy WHERE cislo_subjektu = :d");
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(t.Faktura(z, {{"1000", false}})) << t.s.Messages().toStdString();
+  ASSERT_TRUE(z.FResetPolozka());
+  z.VyberZalohu(nZaloha);
+  EXPECT_EQ(z.Polozka.FieldByName(QStringLiteral("TEXT_R")).AsString(), QStringLiteral("Záloha (VS:Z001)"));
+  EXPECT_EQ(z.Polozka.FieldByName(QStringLiteral("SUMA_R")).AsCurrency(), Currency(-600));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  const int n = z.nCislo_subjektu;
+  EXPECT_EQ(t.Text(sZaloha, nZaloha), QStringLiteral("1000.00 1000.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws(' ', zal_suma::numeric(19,2), suma_r_cm::numeric(19,2)) FROM "
+                                  "ksz.pohladavky_polozka WHERE cislo_subjektu = :d AND zaloha > 0"),
+                   n),
+            QStringLiteral("-600.00 -600.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws(' ', fakt_suma::numeric(19,2), zaloha_suma::numeric(19,2), "
+                                  "suma::numeric(19,2), neuhr_suma::numeric(19,2)) FROM ksz.pohladavky_hlavicka "
+                                  "WHERE cislo_subjektu = :d"),
+                   n),
+            QStringLiteral("1000.00 -600.00 400.00 400.00"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+
+  // Saved again, the drawing line draws nothing more.
+  z.Hlavicka.Edit();
+  z.Pole("NAZOV").SetAsString(QStringLiteral("Predaj tovaru a služieb"));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaloha, nZaloha), QStringLiteral("1000.00 1000.00"));
+
+  ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 2));
+  ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaloha, nZaloha), QStringLiteral("400.00 400.00"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+  EXPECT_EQ(t.Text(sSumy, n), QStringLiteral("1000.00 0.00 1000.00 1000.00 N"));
+}
+
+// A foreign invoice (CZK at 25) drawing a CZK advance (1,000.00 CZK booked at 25.5 as
+// 39.22) to its exact rest draws exactly 39.22 of euro; the invoice is settled in
+// CZK, and the 0.78 of euro it still shows is parked on the drawing line when a
+// shown form saves it. Deleting the line gives back all of it: the advance has
+// nothing drawn, no residue stays on the invoice, which owes its 40.00 again.
+TEST(UCT_EpohZaznam, ForeignAdvanceDrawnToItsRestAndBackLeavesNoResidue) {
+  TEpohClient t;
+  const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
+  ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+  const QString sZaloha = QStringLiteral("SELECT concat_ws(' ', suma_cerp::numeric(19,4), suma_cerp_cm::numeric(19,4)) "
+                                         "FROM ksz.zalohy WHERE cislo_subjektu = :d");
+  const QString sFaktura = QStringLiteral(
+      "SELECT concat_ws(' ', h.suma::numeric(19,2), h.neuhr_suma::numeric(19,2), h.neuhr_suma_cm::numeric(19,2), "
+      "(SELECT coalesce(sum(zal_rozdiel), 0)::numeric(19,2) FROM ksz.pohladavky_polozka p "
+      "WHERE p.cislo_subjektu = h.cislo_subjektu)) FROM ksz.pohladavky_hlavicka h WHERE h.cislo_subjektu = :d");
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  z.bVizualny = true;
+  ASSERT_TRUE(t.Faktura(z, {{"1000", false}, {nullptr, false, nZaloha}}, [&](TUCT_EpohZaznam& f) { t.VCZK(f, "25"); }))
+      << t.s.Messages().toStdString();
+  const int n = z.nCislo_subjektu;
+  EXPECT_EQ(t.Text(sZaloha, nZaloha), QStringLiteral("39.2200 1000.0000"));
+  EXPECT_EQ(t.Text(sFaktura, n), QStringLiteral("0.78 0.00 0.00 0.78"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+
+  ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 2));
+  ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaloha, nZaloha), QStringLiteral("0.0000 0.0000"));
+  EXPECT_EQ(t.Text(sFaktura, n), QStringLiteral("40.00 40.00 1000.00 0.00"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+}
+
+// The payment state shown on the form, by the invoice's total and unpaid sum in its
+// currency, rounded to cents.
+TEST(UCT_EpohZaznam, PaymentStateLabels) {
+  const struct {
+    const char *sSuma, *sNeuhr;
+    bool bNovy;
+    const char* sStav;
+  } aCases[] = {
+      {"170", "170", false, "Neuhradený"},        {"170", "0", false, "Uhradený"},
+      {"170", "70", false, "Čiastočne uhradený"}, {"170", "-30", false, "Nadmerne uhradený"},
+      {"170", "0", true, "Neuhradený"},           {"0", "0", false, "Uhradený"},
+      {"-50", "-20", false, "Čiastočne uhradený"}, {"-50", "10", false, "Nadmerne uhradený"},
+      {"170", "0.004", false, "Uhradený"},        {"0", "-5", false, "Nadmerne uhradený"},
+  };
+  for (const auto& c : aCases)
+    EXPECT_EQ(TUCT_EpohZaznam::StavUhrady(Currency(QString::fromLatin1(c.sSuma)),
+                                          Currency(QString::fromLatin1(c.sNeuhr)), c.bNovy),
+              QString::fromUtf8(c.sStav))
+        << c.sSuma << " / " << c.sNeuhr;
+}
+
+// Incomplete or wrong input refuses the save with its message alone, and nothing of
+// the invoice is written, nor drawn from the advance.
+TEST(UCT_EpohZaznam, BadInputWritesNothing) {
+  const struct {
+    const char* sNazov;
+    bool bPrvyRok;
+    std::function<void(TEpohClient&, TUCT_EpohZaznam&)> fHlavicka;
+    QList<TEpohClient::TRiadok> aRiadky;
+    const char* sSprava;
+  } aCases[] = {
+      {"no partner", true,
+       [](TEpohClient&, TUCT_EpohZaznam& z) {
+         for (const char* s : {"PARTNER", "PARTNER_REFER", "PARTNER_NAZOV"})
+           z.Pole(s).Clear();
+       },
+       {{"100", true}}, "Obchodní partner je povinný údaj !"},
+      {"no variable symbol", true, [](TEpohClient&, TUCT_EpohZaznam& z) { z.Pole("PARZNAK").SetAsString(QStringLiteral(" ")); },
+       {{"100", true}}, "Variabilný symbol je povinný údaj !"},
+      {"event date of the year before, not the first year", false,
+       [](TEpohClient&, TUCT_EpohZaznam& z) { z.Pole("D_VYHOTOVENIA").SetAsDate(QDate(2025, 12, 20)); },
+       {{"100", true}}, "Dátum prípadu je mimo účtovného roka !"},
+      {"event date of the next year, first year", true,
+       [](TEpohClient&, TUCT_EpohZaznam& z) { z.Pole("D_VYHOTOVENIA").SetAsDate(QDate(2027, 1, 4)); },
+       {{"100", true}}, "Dátum prípadu je mimo účtovného roka !"},
+      {"rate 0 on a foreign invoice", true, [](TEpohClient& t, TUCT_EpohZaznam& z) { t.VCZK(z, "0"); },
+       {{"100", true}}, "Kurz je povinný údaj !"},
+      {"a draw worth 0.00", true, [](TEpohClient& t, TUCT_EpohZaznam& z) { t.VCZK(z, "25"); },
+       {{"-0.01", false, -1}}, "Interná chyba, nulová suma čerpania !"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    TEpohClient t(c.bPrvyRok);
+    const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
+    ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+    QList<TEpohClient::TRiadok> aRiadky = c.aRiadky;
+    for (TEpohClient::TRiadok& r : aRiadky)
+      if (r.nZaloha < 0)
+        r.nZaloha = nZaloha;
+    TUCT_EpohZaznam z;
+    z.Vytvor();
+    const int nPred = int(t.s.prompter.aMessages.size());
+    EXPECT_FALSE(t.Faktura(z, aRiadky, [&](TUCT_EpohZaznam& f) { c.fHlavicka(t, f); }));
+    EXPECT_TRUE(t.s.MessageTexts().mid(nPred).join(QLatin1Char('|')).contains(QString::fromUtf8(c.sSprava)))
+        << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.pohladavky_hlavicka) + (SELECT count(*) FROM "
+                                    "ksz.pohladavky_polozka) + (SELECT count(*) FROM ksz.suma_dph) + (SELECT count(*) "
+                                    "FROM ksz.subjekty WHERE zlozka = 30) + (SELECT count(*) FROM ksz.zalohy WHERE "
+                                    "coalesce(suma_cerp_cm, 0) <> 0)")),
+              QStringLiteral("0"));
+  }
+}
