@@ -3,6 +3,7 @@
 #include "invoices/EpohClient.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
+#include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
@@ -119,4 +120,66 @@ TEST(UCT_EpohForm, HandlersFillTheDependentFields) {
   f.Polozka.FieldByName(QStringLiteral("JEDN_CENA")).SetAsCurrency(Currency(QStringLiteral("0.3333")));
   f.DBMnozstvoExit();
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("SUMA_R")).AsCurrency(), Currency(1));
+}
+
+namespace {
+
+// A prompter that runs fPriOtazke at every question, before it answers.
+class TPrompterSKontrolou : public TScriptedPrompter {
+public:
+  std::function<void()> fPriOtazke;
+  TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override {
+    if (fPriOtazke)
+      fPriOtazke();
+    return TScriptedPrompter::Question(sText, bCancel, nDefault);
+  }
+};
+
+} // namespace
+
+// A shown invoice, when saved, offers the partner's waiting payment of its symbol
+// and currency while that payment is locked for the save, so that no other user
+// pairs it meanwhile; the accepted payment and its paying line then name the invoice.
+TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
+  TEpohClient t;
+  SampleModule::InstallUctDoklad(t.s.owner);
+  const int nPlatiaci = t.Zaznam(9010, QStringLiteral("U00001"));
+  const int nUhrada = t.Zaznam(32, QStringLiteral("UH1"));
+  const TSYS_Params params{{QStringLiteral("d"), nPlatiaci}, {QStringLiteral("u"), nUhrada},
+                           {QStringLiteral("p"), t.nPartner}, {QStringLiteral("m"), t.nEUR}};
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad (cislo_subjektu, datum, mena, kurz, pocet_meny, stav, "
+                                "partner, parznak) VALUES (:d, '2026-06-12', :m, 1, 1, 'Z', :p, '2026060001')"),
+                 params);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad_polozka (cislo_subjektu, riadok, suma_r, suma_r_cm, "
+                                "platba) VALUES (:d, 1, 100, 100, 'I')"),
+                 params);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.uhrady (cislo_subjektu, prv_doklad, prv_riadok, partner, parznak, suma, "
+                                "suma_cm, mena, parovy, typ, datum_uhrady) VALUES (:u, :d, 1, :p, '2026060001', 100, "
+                                "100, :m, 0, 'I', '2026-06-12')"),
+                 params);
+
+  TPrompterSKontrolou prompter;
+  bool bZamknuta = false;
+  prompter.fPriOtazke = [&] {
+    try {
+      t.s.owner.Exec(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE cislo_subjektu = :u FOR UPDATE NOWAIT"), params);
+    } catch (const EKolmar&) {
+      bZamknuta = true;
+    }
+  };
+  prompter.Expect(QStringLiteral("Doklad U00001 riadok 1 na sumu 100"), TAnswer::Yes);
+  TUCT_EpohForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
+  t.Hlavicka(f.Faktura());
+  ASSERT_TRUE(f.FResetPolozka());
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(250));
+  ASSERT_TRUE(f.FUpdate(true)) << prompter.aMessages.size();
+  EXPECT_EQ(prompter.aQuestions.size(), 1) << prompter.aQuestions.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(bZamknuta);
+  const int n = f.nCislo_subjektu;
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.uhrady WHERE cislo_subjektu = %1").arg(nUhrada)),
+            QString::number(n));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.smp_uct_doklad_polozka WHERE cislo_subjektu = %1").arg(nPlatiaci)),
+            QString::number(n));
 }

@@ -3,6 +3,9 @@
 #include "invoices/EpohClient.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/core/bysquare/TPayBySquare.h"
 
 #include <gtest/gtest.h>
@@ -369,4 +372,36 @@ TEST(UCT_EpohZaznam, BadInputWritesNothing) {
                                     "coalesce(suma_cerp_cm, 0) <> 0)")),
               QStringLiteral("0"));
   }
+}
+
+// Among 20 000 issued invoices of seven years and many partners, the check of a
+// typed number finds the other invoice of any partner and year, and the numbering
+// of the folder proposes the year's next number, both without reading the whole
+// register or the invoice table.
+TEST(UCT_EpohZaznam, NumberCheckAndNumberingUseIndexes) {
+  TEpohClient t;
+  t.s.AsOwner(QStringLiteral(
+      "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+      "  SELECT 30, 2020 + g % 7, 'OF' || lpad(g::text, 6, '0'), 'Faktúra', 0, 0 FROM generate_series(1, 20000) g "
+      "  RETURNING cislo_subjektu, refer) "
+      "INSERT INTO ksz.pohladavky_hlavicka (cislo_subjektu, typ, partner, parznak) "
+      "SELECT cislo_subjektu, 'F', 100000 + right(refer, 6)::int % 300, right(refer, 6) || '0000' FROM s;"
+      "ANALYZE ksz.subjekty; ANALYZE ksz.pohladavky_hlavicka"));
+  const QString sCitania = QStringLiteral(
+      "SELECT string_agg(relname || ':' || seq_scan || ':' || (idx_scan > 0), ' ' ORDER BY relname) "
+      "FROM pg_stat_xact_user_tables "
+      "WHERE relname IN ('subjekty', 'pohladavky_hlavicka')");
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
+  const int nPred = int(t.s.prompter.aMessages.size());
+  EXPECT_TRUE(ExistujeCisloFaktury(0, t.nPartner, QStringLiteral("0123450000"), QStringLiteral("ksz.pohladavky_hlavicka")));
+  const QString sDalsie = GetNextRefer(TEpohClient::nZlozka, QStringLiteral("2026"));
+  const QString sPrecitane = c.Value(sCitania).toString();
+  SYS_ConnectionForm->FEndTransaction();
+  // No table read whole; both read through an index.
+  EXPECT_EQ(sPrecitane, QStringLiteral("pohladavky_hlavicka:0:true subjekty:0:true"));
+  // The highest number of 2026 is 19 998 (g % 7 = 6).
+  EXPECT_EQ(sDalsie, QStringLiteral("OF019999"));
+  EXPECT_EQ(t.s.MessageTexts().mid(nPred),
+            QStringList({QStringLiteral("Faktúra s číslom \"0123450000\" už existuje (doklad OF012345) !")}));
 }
