@@ -156,8 +156,9 @@ bool TUCT_EpohZaznam::FAfterReset() {
 }
 
 bool TUCT_EpohZaznam::DatumVRoku(const QDate& d) const {
+  // Only a date of an earlier year asks whether this is the first year.
   const int nRok = SYS_Global->sRok.toInt();
-  return JeRokPocStavu() ? d.year() <= nRok : d.year() == nRok;
+  return d.year() == nRok || (d.year() < nRok && JeRokPocStavu());
 }
 
 bool TUCT_EpohZaznam::FKontrola() {
@@ -272,6 +273,7 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
     if (nKontacia <= 0)
       throw EKolmar(QStringLiteral("Nie je nastavená kontácia pre zaokrúhlovanie faktúr !"));
     const QString sNastavenie = SYS_Global->GetLokalVar(SYS_Global->srZaokruhlenie);
+    bool bZmena = false; // the rounding line was written: the totals are counted again
     if (sNastavenie.left(1) == QLatin1String("1")) {
       // The line numbers of the document are the save's: its lock is held already.
       Work().AdvisoryLock(TLockKind::Riadky, nDoklad);
@@ -287,7 +289,7 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
         if (nRiadok > 0) {
           Work().Exec(QStringLiteral("DELETE FROM ksz.pohladavky_polozka WHERE cislo_objektu = :riadok"),
                       {{QStringLiteral("riadok"), nRiadok}});
-          bRefreshPolozka = true;
+          bRefreshPolozka = bZmena = true;
         }
       } else {
         const Currency nRozdiel = nZaokruhlene - nBez;
@@ -307,10 +309,10 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
                                      "suma_r, kontacia) SELECT :doklad, coalesce(max(riadok), 0) + 1, :text, :suma_cm, "
                                      ":suma, :kontacia FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :doklad"),
                       params);
-        bRefreshPolozka = true;
+        bRefreshPolozka = bZmena = true;
       }
     }
-    return PrepocetStavu();
+    return !bZmena || PrepocetStavu();
   } catch (...) {
     SYS_Error->SetFail(QStringLiteral("Chyba pri zaokrúhlovaní faktúry, chybové hlásenie: \r\r") +
                        ExceptionText(std::current_exception()));
@@ -375,8 +377,12 @@ bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
   const QDate dDPH = DatumDPH();
   // A corrective invoice takes the VAT rates of the invoice it corrects.
   const QDate dSadzby = GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger());
-  if (!SaveSumaDPHObdobia({.sZnamienko = QStringLiteral("+"), .dDatumDPH = dDPH, .dDatumKurzu = dSadzby,
-                           .bSDPH = bCerpanie, .bCerpanie = bCerpanie}))
+  TSumaDPHRiadku r;
+  r.sZnamienko = QStringLiteral("+");
+  r.dDatumDPH = dDPH;
+  r.dDatumKurzu = dSadzby;
+  r.bSDPH = r.bCerpanie = bCerpanie;
+  if (!SaveSumaDPHObdobia(r))
     return false;
   const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
   if (Cudzia()) {

@@ -17,8 +17,9 @@ QString QRKodFaktury(const TSYS_DataSet& h) {
   if (nUcet <= 0 || nSuma < Currency())
     return {};
   const TSYS_Result ucet = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT iban, swift FROM ksz.bankove_ucty WHERE cislo_subjektu = :ucet"),
-      {{QStringLiteral("ucet"), nUcet}});
+      QStringLiteral("SELECT b.iban, b.swift, (SELECT f.firma_nazov FROM ksz.firma f WHERE f.rok = :rok) "
+                     "FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = :ucet"),
+      {{QStringLiteral("ucet"), nUcet}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
   if (ucet.RowCount() == 0)
     return {};
   try {
@@ -33,7 +34,7 @@ QString QRKodFaktury(const TSYS_DataSet& h) {
     platba.SetConstantSymbol(GetCislice(pole("KONST_SYM_REFER").AsString(), 4));
     platba.SetSpecificSymbol(GetCislice(pole("SPEC_SYM").AsString(), 10));
     platba.SetPaymentNote(StrToAscii(pole("NAZOV").AsString().trimmed()));
-    platba.SetBeneficiaryName(StrToAscii(SYS_Global->GetUdajFirmy(QStringLiteral("FIRMA_NAZOV")).trimmed()));
+    platba.SetBeneficiaryName(StrToAscii(ucet.AsString(0, 2).trimmed()));
     const QString sText = QString::fromUtf8(doklad.Data());
     return sText.startsWith(QLatin1String("-1")) ? QString() : sText;
   } catch (const TPayBySquareError& e) {
