@@ -97,3 +97,48 @@ CREATE TABLE ksz.pohladavky_polozka (
 );
 CREATE UNIQUE INDEX pohladavky_polozka_riadok ON ksz.pohladavky_polozka (cislo_subjektu, riadok);
 CREATE INDEX pohladavky_polozka_zaloha ON ksz.pohladavky_polozka (zaloha) WHERE zaloha IS NOT NULL;
+-- The one rounding line of an invoice.
+CREATE UNIQUE INDEX pohladavky_polozka_zaokruhlenie ON ksz.pohladavky_polozka (cislo_subjektu)
+  WHERE text_r = 'Zaokrúhlenie';
+-- Invoices corrected by others, and the lines of a posting template or a VAT code.
+CREATE INDEX pohladavky_hlavicka_povodna ON ksz.pohladavky_hlavicka (povodna_faktura)
+  WHERE povodna_faktura IS NOT NULL;
+CREATE INDEX pohladavky_polozka_sadzba ON ksz.pohladavky_polozka (sadzba);
+CREATE INDEX pohladavky_polozka_kontacia ON ksz.pohladavky_polozka (kontacia);
+
+-- Issued invoices (class 31) in folder 30, numbered OF000001 on in each year.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka,
+                        tabulka_polozka, podla_obdobia)
+VALUES (31, 'Faktúry odberateľom', 'D', 'TUCT_EPohPrehlad', 'TUCT_EpohForm', 'ksz.pohladavky_hlavicka',
+        'ksz.pohladavky_polozka', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (30, 'Faktúry odberateľom', 31, 'OF######', 'N', 'N', 'A');
+
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 30);
+
+-- Lookups of the header: own bank accounts (folder 14), the partner (11), the
+-- constant symbol (6), the currency (15), the payment method (8), the invoice texts
+-- (12, 13), the invoice group (9), the corrected invoice (30), the receivables
+-- account (17), the own VAT identification (360); of the lines: the VAT code (26),
+-- the posting template (18), the advance (29), account, unit and activity (17, 3,
+-- 4), the customs tariff (58) and the goods kind (56).
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 3100 + n, 31, 'ksz.' || a, 'ksz.' || a, 'Faktúry odberateľom', t
+FROM (VALUES (1, 'pohladavky_hlavicka.ucet_banky', 'S'), (2, 'pohladavky_hlavicka.ucet_banky2', 'S'),
+             (3, 'pohladavky_hlavicka.ucet_banky3', 'S'), (4, 'pohladavky_hlavicka.partner', 'S'),
+             (5, 'pohladavky_hlavicka.konst_sym', 'S'), (6, 'pohladavky_hlavicka.mena', 'S'),
+             (7, 'pohladavky_hlavicka.sposob_uhr', 'S'), (8, 'pohladavky_hlavicka.text_pred', 'S'),
+             (9, 'pohladavky_hlavicka.text_za', 'S'), (10, 'pohladavky_hlavicka.skupina_faktury', 'S'),
+             (11, 'pohladavky_hlavicka.povodna_faktura', 'S'), (12, 'pohladavky_hlavicka.ucet_faktury', 'S'),
+             (13, 'pohladavky_hlavicka.dic', 'S'), (14, 'pohladavky_polozka.sadzba', 'P'),
+             (15, 'pohladavky_polozka.kontacia', 'P'), (16, 'pohladavky_polozka.zaloha', 'P'),
+             (17, 'pohladavky_polozka.ucet', 'P'), (18, 'pohladavky_polozka.utvar', 'P'),
+             (19, 'pohladavky_polozka.okruh', 'P'), (20, 'pohladavky_polozka.kod_clo', 'P'),
+             (21, 'pohladavky_polozka.kod_druh', 'P')) AS v (n, a, t);
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (3101, 14), (3102, 14), (3103, 14), (3104, 11), (3105, 6), (3106, 15), (3107, 8), (3108, 12), (3109, 13),
+       (3110, 9), (3111, 30), (3112, 17), (3113, 360), (3114, 26), (3115, 18), (3116, 29), (3117, 17), (3118, 3),
+       (3119, 4), (3120, 58), (3121, 56);

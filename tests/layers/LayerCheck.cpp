@@ -112,6 +112,7 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("codelists")},
       {QStringLiteral("money")},
       {QStringLiteral("vat")},
+      {QStringLiteral("invoices")},
       {QStringLiteral("reports")}};
   return a;
 }

@@ -1,0 +1,57 @@
+#include "accounting/documents/UCT_RozdielZalohy.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DataSet.h"
+
+namespace {
+
+QString TabulkaRiadkov(const QString& sTyp) {
+  return sTyp == QLatin1String("U") ? QStringLiteral("ksz.zavazky_polozka") : QStringLiteral("ksz.pohladavky_polozka");
+}
+
+} // namespace
+
+bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel) {
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT coalesce(sum(zal_rozdiel), 0) FROM %1 WHERE cislo_subjektu = :doklad")
+            .arg(TabulkaRiadkov(sTyp)),
+        {{QStringLiteral("doklad"), nDoklad}});
+    nRozdiel = r.AsCurrency(0, 0);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri vyrovnaní faktúry !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym) {
+  const auto pole = [&hlavicka](const char* s) -> TSYS_Field& { return hlavicka.FieldByName(QString::fromLatin1(s)); };
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const QString sTabulka = TabulkaRiadkov(sTyp);
+    const int nDoklad = pole("CISLO_SUBJEKTU").AsInteger();
+    const Currency nNeuhr = pole("NEUHR_SUMA").AsCurrency();
+    const Currency nNeuhrCM = pole("NEUHR_SUMA_CM").AsCurrency();
+    if (pole("ZALOHA_SUMA_CM").AsCurrency() != Currency() && nNeuhrCM == Currency() && nNeuhr != Currency()) {
+      c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = :rozdiel WHERE cislo_objektu = (SELECT max(cislo_objektu) "
+                            "FROM %1 WHERE cislo_subjektu = :doklad AND coalesce(zaloha, 0) > 0)")
+                 .arg(sTabulka),
+             {{QStringLiteral("rozdiel"), CurrVar(nNeuhr.RoundHalfUp(2))}, {QStringLiteral("doklad"), nDoklad}});
+      pole("NEUHR_SUMA").SetAsCurrency(Currency());
+    } else if (nNeuhrCM != Currency()) {
+      c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = 0 WHERE cislo_subjektu = :doklad "
+                            "AND coalesce(zal_rozdiel, 0) <> 0")
+                 .arg(sTabulka),
+             {{QStringLiteral("doklad"), nDoklad}});
+      pole("NEUHR_SUMA").SetAsCurrency(nNeuhr + nPredtym);
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri vyrovnaní faktúry !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}

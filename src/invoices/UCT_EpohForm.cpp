@@ -1,0 +1,429 @@
+#include "invoices/UCT_EpohForm.h"
+
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
+#include "invoices/UCT_EpohZaznam.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+
+using namespace SYS_Layout;
+
+namespace {
+
+const QString sZaokruhlenie = QStringLiteral("Zaokrúhlenie");
+
+// The sections of the VAT control statement an issued invoice falls into.
+const TSYS_ComboColumn& KodyKV() {
+  static const TSYS_ComboColumn kody{{
+      {QStringLiteral("XX"), QStringLiteral("Nezaradený")},
+      {QStringLiteral("A1"),
+       QStringLiteral("A.1. - Údaje z vyhotovenej faktúry o dodaní tovarov a služieb, ktorú bol platiteľ dane povinný "
+                      "vyhotoviť podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň (okrem "
+                      "zjednodušenej faktúry a faktúry o dodaní plnení oslobodených od dane)")},
+      {QStringLiteral("A2"),
+       QStringLiteral("A.2. - Údaje z vyhotovenej faktúry o dodaní tovarov, ktorú bol platiteľ dane povinný vyhotoviť "
+                      "podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň príjemca plnenia podľa § 69 "
+                      "ods. 12 písm. f) až i) zákona")},
+      {QStringLiteral("C1"), QStringLiteral("C.1. - Údaje z vyhotovenej opravnej faktúry")},
+      {QStringLiteral("D2"), QStringLiteral("D.2. - Údaje o dodaní tovarov a služieb, ktoré sa neevidujú elektronickou "
+                                            "registračnou pokladnicou")},
+  }};
+  return kody;
+}
+
+// The label the layout made for pEditor (its buddy), nullptr for none.
+QLabel* Stitok(QWidget* pEditor) {
+  for (QLabel* p : pEditor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (p->buddy() == pEditor)
+      return p;
+  return nullptr;
+}
+
+void Zobraz(QWidget* pEditor, bool bZobrazit) {
+  pEditor->setVisible(bZobrazit);
+  if (QLabel* p = Stitok(pEditor))
+    p->setVisible(bZobrazit);
+}
+
+bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EpohZaznam>()) {
+  setObjectName(QStringLiteral("UCT_EpohForm"));
+  setWindowTitle(QStringLiteral("Faktúry odberateľom"));
+  bFakturaForm = true;
+
+  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
+  TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
+  hlavny.Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Externé ID:", Edit("externe_id").ReadOnly(),
+           "Stav dokladu:", Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
+      .Row("Bankový účet 1:", Lookup("ucet_banky_refer").Do(DBUcet_banky_refer), "2:", Lookup("ucet_banky2_refer"),
+           "3:", Lookup("ucet_banky3_refer"))
+      .Row("Partner:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov),
+           "IČ DPH:", Edit("p_icdph").ReadOnly())
+      .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KS:",
+           Lookup("konst_sym_refer"), Check("opravny", QStringLiteral("opravný doklad")).Do(DBOpravny))
+      .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
+      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
+           Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:", Calc("suma").ReadOnly())
+      .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Z toho suma DPH:",
+           Calc("suma_dph_cm").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly(), "Suma:",
+           Calc("suma_cm").ReadOnly())
+      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
+           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
+      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
+           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:",
+           Date("d_splatnosti").Do(DBD_splatnosti))
+      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
+      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Upomienka:",
+           Date("d_upomienky").ReadOnly(), "Penalizácia:", Date("d_penalizacie").ReadOnly())
+      .Row("Dátum pre nápočet:", Date("datum_kv").Do(DBDatum_kv), "Poradové číslo fa.:",
+           Edit("por_cislo_faktury").Dlzka(40), "Dodatočné KV:",
+           Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
+      .Row("Kód KV:", Combo("kod_kv", KodyKV()), "Pôvodná faktúra:",
+           Lookup("povodna_faktura_refer").Do(DBPovodna_faktura_refer), "číslo:", Edit("por_cislo_pov_faktury").Dlzka(40))
+      .Row("Účet pohľadávok:", Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer), "IČ DPH vlastné:",
+           Lookup("dic_refer"))
+      .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
+           Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§25a zákona)")).Do(DBNevymahatelna));
+  lblTM = Stitok(pFakt);
+  lblCM = Stitok(pFaktCM);
+  // "Stav úhrady" and the state beside the unpaid sums.
+  {
+    QGridLayout* pGrid = hlavny.Layout();
+    int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
+    pGrid->getItemPosition(pGrid->indexOf(DBNeuhr_suma_cm), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
+    pGrid->removeWidget(DBNeuhr_suma_cm);
+    pGrid->addWidget(DBNeuhr_suma_cm, nRiadok, nStlpec);
+    pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), tsMain), nRiadok, nStlpec + 1);
+    lblStavUhrady = new QLabel(tsMain);
+    lblStavUhrady->setObjectName(QStringLiteral("lblStavUhrady"));
+    pGrid->addWidget(lblStavUhrady, nRiadok, nStlpec + 2, 1, -1);
+  }
+
+  QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
+                                               QStringLiteral("Doplňujúce údaje"));
+  TSYS_FormLayout(pDoplnujuce, Hlavicka, &ZaznamHlavicky)
+      .Row("Obchodný názov:", Edit("p_nazov").Dlzka(255))
+      .Row("", Edit("p_nazov2").Dlzka(255))
+      .Row("Ulica:", Edit("p_adresa").Dlzka(40))
+      .Row("PSČ a obec:", Edit("p_psc").Dlzka(5), Edit("p_obec").Dlzka(40))
+      .Row("IČO:", Edit("p_ico").Dlzka(10), "DIČ/RČ:", Edit("p_dic").Dlzka(14), "IČ DPH:", Edit("p_icdph").Dlzka(14))
+      .Row("Doplnenie:", Memo("dopln"))
+      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
+      .Row("Penalizácia (denne):", Calc("penal"));
+  TSYS_FormLayout::KeepToTop(pDoplnujuce);
+  QWidget* pTexty = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsTexty"), QStringLiteral("Texty faktúry"));
+  TSYS_FormLayout(pTexty, Hlavicka, &ZaznamHlavicky)
+      .Row("Text pred riadkami:", Lookup("text_pred_refer"))
+      .Row("", Memo("text_pred_memo"))
+      .Row("Text za riadkami:", Lookup("text_za_refer"))
+      .Row("", Memo("text_za_memo"));
+
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
+      .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
+      .Row("Kód DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"), "Záloha:",
+           Lookup("zaloha_refer").Do(DBZaloha_refer))
+      // Of each pair of unit-price and amount edits only the one of the invoice's currency shows.
+      .Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10), "Jedn. cena:",
+           Calc("jedn_cena").Do(DBJedn_cena), "Jedn. cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm), "Suma riadku:",
+           Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:", Calc("dph").ReadOnly())
+      .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), Lookup("kontacia_nazov"), "Účet:",
+           Lookup("ucet_refer").Do(DBUcet_refer), "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:",
+           Lookup("okruh_refer").Do(DBOkruh_refer))
+      .Row("Kód KV:", Edit("kod_kv").Dlzka(2).Do(DBKod_kv), "Colný sadzobník:", Lookup("kod_clo_refer"),
+           "Druh tovaru:", Lookup("kod_druh_refer"));
+
+  RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
+  RDevGrid->AddColumn(QStringLiteral("text_r"), QStringLiteral("Text riadku"), 220);
+  RDevGrid->AddColumn(QStringLiteral("sadzba_refer"), QStringLiteral("Kód DPH"), 70);
+  RDevGrid->AddColumn(QStringLiteral("mnozstvo"), QStringLiteral("Množstvo"), 80);
+  RDevGrid->AddColumn(QStringLiteral("jedn_cena"), QStringLiteral("Jedn. cena"), 90);
+  RDevGrid->AddColumn(QStringLiteral("suma_r"), QStringLiteral("Suma riadku"), 100);
+  RDevGrid->AddColumn(QStringLiteral("suma_r_cm"), QStringLiteral("Suma riadku v mene"), 100);
+  RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH"), 90);
+  RDevGrid->AddColumn(QStringLiteral("kontacia_refer"), QStringLiteral("Kontácia"), 80);
+
+  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
+  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
+  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
+  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
+  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
+    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
+  FormCreate();
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+}
+
+TUCT_EpohZaznam& TUCT_EpohForm::Faktura() { return static_cast<TUCT_EpohZaznam&>(Zaznam()); }
+
+void TUCT_EpohForm::FormCreate() {
+  TSYS_DokladUctForm::FormCreate();
+  Zobraz(DBNeuhr_suma, true);
+  for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
+    p->setEnabled(bPocStavFaktury);
+  // The control-statement data show when the year's configuration says so.
+  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
+  for (const char* s : {"kod_kv", "datum_kv", "dodatocne_kv", "povodna_faktura_refer", "por_cislo_pov_faktury"})
+    if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
+      Zobraz(p, bKV);
+  for (const char* s : {"kod_kv", "kod_clo_refer", "kod_druh_refer"})
+    if (QWidget* p = EditorPola(Polozka, QString::fromLatin1(s)))
+      Zobraz(p, bKV);
+  Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+}
+
+void TUCT_EpohForm::NastavPopisyMeny(const QString& sMena) {
+  const QString sHlavna = SYS_Global->GetHlavnaMena();
+  lblTM->setText(QStringLiteral("Fakturovaná suma ") + sHlavna + QLatin1Char(':'));
+  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
+  for (TSYS_DBCalcEdit* p : {DBJedn_cena, DBJedn_cena_cm})
+    Stitok(p)->setText(QStringLiteral("Jedn. cena ") + (p == DBJedn_cena ? sHlavna : sMena) + QLatin1Char(':'));
+  for (TSYS_DBCalcEdit* p : {DBSuma_r, DBSuma_r_cm})
+    Stitok(p)->setText(QStringLiteral("Suma riadku ") + (p == DBSuma_r ? sHlavna : sMena) + QLatin1Char(':'));
+  const bool bCudzia = sMena != sHlavna;
+  Zobraz(DBSuma_r_cm, bCudzia);
+  Zobraz(DBJedn_cena_cm, bCudzia);
+  Zobraz(DBSuma_r, !bCudzia);
+  Zobraz(DBJedn_cena, !bCudzia);
+}
+
+bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
+    return false;
+  const auto hlavicka = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
+  if (Je(sField, "dic")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND e.typ = 'V')"));
+  } else if (Je(sField, "povodna_faktura")) {
+    SetPredchadzajuce();
+  } else if (Je(sField, "zaloha")) {
+    SetPredchadzajuce();
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND z.typ = 'I' AND coalesce(z.suma, 0) <> "
+                                     "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
+                      {{QStringLiteral("zal_mena"), hlavicka("mena").AsInteger()},
+                       {QStringLiteral("zal_partner"), hlavicka("partner").AsInteger()}});
+  } else if (Je(sField, "okruh")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
+                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
+                      {{QStringLiteral("okruh_utvar"), Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
+  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
+    AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
+  } else if (Je(sField, "kontacia")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('V', ''))"));
+  } else if (Je(sField, "sadzba")) {
+    const int nPovodna = hlavicka("povodna_faktura").AsInteger();
+    AddFilterCiselnik(
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
+                       "subjekty.cislo_subjektu AND k.strana = 'VYS') AND rtrim(subjekty.refer) <> '116' AND EXISTS "
+                       "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
+            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
+        {{QStringLiteral("sadzba_datum"), GetDatumDodania(hlavicka("d_dodania").AsDate(), nPovodna)}});
+  } else if (Je(sField, "ucet_banky") || Je(sField, "ucet_banky2") || Je(sField, "ucet_banky3")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :banka_mena))"),
+                      {{QStringLiteral("banka_hlavna"), SYS_Global->GetHlavnaMenaID()},
+                       {QStringLiteral("banka_mena"), hlavicka("mena").AsInteger()}});
+  }
+  return true;
+}
+
+void TUCT_EpohForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
+  if (nCS <= 0)
+    return;
+  TUCT_EpohZaznam& f = Faktura();
+  if (Je(sField, "partner")) {
+    f.VyberPartnera(nCS);
+  } else if (Je(sField, "povodna_faktura")) {
+    f.VyberPovodnuFakturu(nCS);
+  } else if (Je(sField, "mena")) {
+    NastavPopisyMeny(GetReferSubjektu(nCS));
+    f.VyberMenu(nCS);
+  } else if (Je(sField, "text_pred") || Je(sField, "text_za")) {
+    f.VyberText(Je(sField, "text_za"), nCS);
+  } else if (Je(sField, "sadzba")) {
+    // A year whose last VAT period is closed takes no new VAT: the code goes again.
+    if (!KontrolaRokaDPH(f.DatumDPH(), false))
+      for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
+        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+  } else if (Je(sField, "kontacia")) {
+    f.VyberKontaciu(nCS);
+  } else if (Je(sField, "zaloha")) {
+    f.VyberZalohu(nCS);
+    for (TSYS_ButtonEdit* p : {DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer, DBSadzba_refer})
+      DisableCiselnik(p);
+  }
+}
+
+void TUCT_EpohForm::AfterClearCiselnik(const QString& sField) {
+  TSYS_DokladUctForm::AfterClearCiselnik(sField);
+  if (!Je(sField, "zaloha"))
+    return;
+  Faktura().ZrusZalohu();
+  VSetFocus(DBText_r);
+  EnableCiselnik(DBSadzba_refer);
+  if (SYS_Global->IsPU())
+    for (TSYS_ButtonEdit* p : {DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer})
+      EnableCiselnik(p);
+}
+
+bool TUCT_EpohForm::FCanEdit(bool bPolozka) {
+  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
+    return false;
+  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
+    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
+                                     "riadkov treba vymazať všetky úhrady dokladu !");
+    return false;
+  }
+  return StrazRozuctovaneho(bPolozka);
+}
+
+// Waiting payments of the partner with the invoice's symbol are offered one by one.
+bool TUCT_EpohForm::FAfterUpdate() {
+  if (!TSYS_DokladUctForm::FAfterUpdate())
+    return false;
+  if (!bVizualny)
+    return true;
+  const int nVysledok = ParujUhrady(*this, QStringLiteral("I"));
+  if (nVysledok == 2)
+    bRefreshHlavicka = true;
+  return nVysledok != 0;
+}
+
+bool TUCT_EpohForm::FAfterReset() {
+  if (!TSYS_DokladUctForm::FAfterReset())
+    return false;
+  EnableCiselnik(DBMena_refer);
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  return true;
+}
+
+QList<QWidget*> TUCT_EpohForm::EditoryHlavicky() const {
+  return {DBPartner_refer, DBPartner_nazov, DBParznak, DBOpravny, DBD_dodania, DBD_vyhotovenia, DBD_evidencie,
+          DBUcet_faktury_refer};
+}
+
+void TUCT_EpohForm::ZobrazStavUhrady() {
+  lblStavUhrady->setText(TUCT_EpohZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
+                                                     Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
+                                                     sMode == QLatin1String("I")));
+}
+
+bool TUCT_EpohForm::FRezim(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezim(sRezim))
+    return false;
+  if (sRezim == QLatin1String("B"))
+    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
+  ZobrazStavUhrady();
+  if (sRezim == QLatin1String("I")) {
+    PovolEditory(EditoryHlavicky(), true);
+    DBNevymahatelna->setEnabled(false);
+    return true;
+  }
+  Faktura().ZabudniDatumDPH();
+  DisableCiselnik(DBMena_refer);
+  PovolEditory(EditoryHlavicky(), true);
+  DBNevymahatelna->setEnabled(Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
+  // A form used from code asks the database nothing for its editors (its first
+  // show runs the mode again).
+  if (!bVizualny)
+    return true;
+  if (JeUhradaFaktury(nCislo_subjektu))
+    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
+  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") || JePoUzavierkeDPH(nCislo_subjektu)) {
+    PovolEditory(EditoryHlavicky(), false);
+    DBNevymahatelna->setEnabled(false);
+  }
+  return true;
+}
+
+bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
+    return false;
+  const QList<QWidget*> aCiselniky{DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
+  const QList<QWidget*> aSumy{DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm};
+  const auto povol = [](const QList<QWidget*>& a, bool b) {
+    for (QWidget* p : a)
+      if (auto* pLookup = dynamic_cast<TSYS_ButtonEdit*>(p))
+        b ? EnableCiselnik(pLookup) : DisableCiselnik(pLookup);
+      else
+        p->setEnabled(b);
+  };
+  if (sRezim == QLatin1String("I")) {
+    povol(aCiselniky, true);
+    povol(aSumy, true);
+    EnableCiselnik(DBZaloha_refer);
+  } else {
+    const bool bCerpanie = Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0;
+    povol(aCiselniky, !bCerpanie);
+    povol(aSumy, !bCerpanie);
+    DisableCiselnik(DBZaloha_refer);
+    // The period labels are read once the form is shown.
+    if (bVizualny && !lblUzavrete->text().isEmpty())
+      povol({DBSadzba_refer, DBSuma_r, DBSuma_r_cm}, false);
+  }
+  if (SYS_Global->IsJU())
+    povol({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
+  return true;
+}
+
+bool TUCT_EpohForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+
+// A copy takes neither the drawing of an advance nor the rounding, which belong to this invoice.
+bool TUCT_EpohForm::FAcceptPolozka(TSYS_DataSet& QP) {
+  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() <= 0 &&
+         QP.FieldByName(QStringLiteral("text_r")).AsString() != sZaokruhlenie;
+}
+
+bool TUCT_EpohForm::FBeforeResetPolozka() {
+  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+    return false;
+  if (!bVizualny)
+    return true;
+  DisableCiselnik(DBMena_refer);
+  if (JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("I")))
+    SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
+  return true;
+}
+
+void TUCT_EpohForm::VFocus() {
+  if (IsCiselnikEnabled(DBMena_refer))
+    VSetFocus(DBMena_refer);
+  else if (IsCiselnikEnabled(DBUcet_banky_refer))
+    VSetFocus(DBUcet_banky_refer);
+}
+
+void TUCT_EpohForm::VFocusPolozka() { VSetFocus(DBText_r); }
+
+void TUCT_EpohForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
+void TUCT_EpohForm::DBD_dodaniaExit() { Faktura().PoDatumeDodania(); }
+void TUCT_EpohForm::DBD_evidencieExit() { Faktura().PoDatumeVyhotovenia(); }
+void TUCT_EpohForm::DBD_vyhotoveniaExit() { Faktura().PoDatumePripadu(); }
+void TUCT_EpohForm::DBMnozstvoExit() { Faktura().SumaRiadku(); }
+
+void TUCT_EpohForm::DBOpravnyClick() {
+  const bool bOpravny = DBOpravny->isChecked();
+  if (!bOpravny && Hlavicka.Editing())
+    Hlavicka.FieldByName(QStringLiteral("nevymahatelna_pohladavka")).SetAsString(QStringLiteral("N"));
+  DBNevymahatelna->setEnabled(bOpravny);
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EpohForm);

@@ -1,0 +1,624 @@
+#include "invoices/UCT_EpohZaznam.h"
+
+#include "accounting/documents/UCT_Kurz.h"
+#include "accounting/documents/UCT_RozdielZalohy.h"
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "invoices/UCT_QRKodFaktury.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_Prepocet.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SessionRoutines.h"
+
+namespace {
+
+const QString sTyp = QStringLiteral("I"); // the receivable side of the registers
+const QString sZaokruhlenie = QStringLiteral("Zaokrúhlenie");
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+// Sums of the VAT records of the document that draw no advance, and of the lines.
+const QString sDPHDokladu = QStringLiteral(
+    "(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = ksz.pohladavky_hlavicka.cislo_subjektu "
+    "AND d.cerpanie = 'N')");
+const QString sDPHRiadku = QStringLiteral(
+    "(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = ksz.pohladavky_polozka.cislo_subjektu "
+    "AND d.prv_riadok = ksz.pohladavky_polozka.riadok)");
+
+// What a copy of the invoice starts anew: its state, sums, payments and what was
+// sent or charged.
+const char* const aNekopirovane[] = {"stav", "fakt_suma", "fakt_suma_cm", "zaloha_suma", "zaloha_suma_cm", "suma",
+                                     "suma_cm", "neuhr_suma", "neuhr_suma_cm", "uhrada_dph", "uhrada_dph_cm",
+                                     "d_upomienky", "d_penalizacie", "qr_kod", "externe_id"};
+
+} // namespace
+
+TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pohladavky_hlavicka"));
+  p.Pole(QStringLiteral("refer")).Popis(QStringLiteral("Číslo dokladu"))
+      .Pole(QStringLiteral("nazov")).Popis(QStringLiteral("Text do knihy"))
+      .Stlpce({QStringLiteral("spec_sym"), QStringLiteral("parznak"), QStringLiteral("d_dodania"),
+               QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"), QStringLiteral("d_splatnosti"),
+               QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("stav"),
+               QStringLiteral("fakt_suma"), QStringLiteral("fakt_suma_cm"), QStringLiteral("zaloha_suma"),
+               QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"), QStringLiteral("suma_cm"),
+               QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"), QStringLiteral("datum_kurzu"),
+               QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("text_pred_memo"),
+               QStringLiteral("text_za_memo"), QStringLiteral("p_ico"), QStringLiteral("p_dic"),
+               QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"), QStringLiteral("p_adresa"),
+               QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("penal"), QStringLiteral("dopln"),
+               QStringLiteral("opravny"), QStringLiteral("typ"), QStringLiteral("uhrada_dph"),
+               QStringLiteral("uhrada_dph_cm"), QStringLiteral("p_icdph"), QStringLiteral("por_cislo_faktury"),
+               QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("datum_kv"),
+               QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe"), QStringLiteral("externe_id"),
+               QStringLiteral("qr_kod"), QStringLiteral("nevymahatelna_pohladavka")})
+      .Odkaz(QStringLiteral("ucet_banky")).Odkaz(QStringLiteral("ucet_banky2")).Odkaz(QStringLiteral("ucet_banky3"))
+      .Odkaz(QStringLiteral("partner")).Odkaz(QStringLiteral("konst_sym")).Odkaz(QStringLiteral("mena"))
+      .Odkaz(QStringLiteral("sposob_uhr")).Odkaz(QStringLiteral("text_pred")).Odkaz(QStringLiteral("text_za"))
+      .Odkaz(QStringLiteral("skupina_faktury")).Odkaz(QStringLiteral("povodna_faktura"))
+      .Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
+      .Vyraz(QStringLiteral("suma_dph"), sDPHDokladu.arg(QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("suma_dph_cm"), sDPHDokladu.arg(QStringLiteral("dph_cm")));
+  for (const char* s : {"fakt_suma", "fakt_suma_cm", "zaloha_suma", "zaloha_suma_cm", "suma", "suma_cm", "neuhr_suma",
+                        "neuhr_suma_cm", "suma_dph", "suma_dph_cm", "uhrada_dph", "uhrada_dph_cm"})
+    p.Pole(QString::fromLatin1(s)).Suma();
+  for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "d_splatnosti", "d_upomienky", "d_penalizacie",
+                        "datum_kurzu", "datum_kv"})
+    p.Pole(QString::fromLatin1(s)).Format(QStringLiteral("dd.mm.yyyy"));
+  for (const char* s : aNekopirovane)
+    p.Pole(QString::fromLatin1(s)).Nekopirovat();
+  return p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
+      .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Pole(QStringLiteral("dodatocne_kv")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV));
+}
+
+TSYS_ZaznamPopis TUCT_EpohZaznam::PopisRiadkov() {
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.pohladavky_polozka"));
+  p.Stlpce({QStringLiteral("text_r"), QStringLiteral("mj"), QStringLiteral("mnozstvo"), QStringLiteral("jedn_cena"),
+            QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
+            QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel"), QStringLiteral("kod_kv")})
+      .Odkaz(QStringLiteral("sadzba")).Odkaz(QStringLiteral("kontacia")).Odkaz(QStringLiteral("zaloha"))
+      .Odkaz(QStringLiteral("ucet")).Odkaz(QStringLiteral("utvar")).Odkaz(QStringLiteral("okruh"))
+      .Odkaz(QStringLiteral("kod_clo")).Odkaz(QStringLiteral("kod_druh"))
+      .Vyraz(QStringLiteral("dph"), sDPHRiadku.arg(QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("dph_cm"), sDPHRiadku.arg(QStringLiteral("dph_cm")));
+  for (const char* s : {"suma_r", "suma_r_cm", "zal_suma", "zal_rozdiel", "dph", "dph_cm"})
+    p.Pole(QString::fromLatin1(s)).Suma();
+  for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
+    p.Pole(QString::fromLatin1(s)).Format(QStringLiteral(",0.0000"));
+  return p.Pole(QStringLiteral("text_r")).Popis(QStringLiteral("Text riadku"));
+}
+
+TUCT_EpohZaznam::TUCT_EpohZaznam() {
+  nCislo_triedy = nTrieda;
+  Popis = PopisTriedy();
+  PopisPolozky = PopisRiadkov();
+}
+
+bool TUCT_EpohZaznam::Cudzia() const {
+  return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();
+}
+
+namespace {
+
+// A lookup field set by code, with its code and name beside it as a pick sets them.
+void Odkaz(TSYS_DataSet& ds, const char* sPole, int nCislo) {
+  const QString s = QString::fromLatin1(sPole);
+  if (nCislo > 0) {
+    ds.FieldByName(s).SetAsInteger(nCislo);
+    ds.FieldByName(s + QStringLiteral("_refer")).SetAsString(GetReferSubjektu(nCislo));
+    ds.FieldByName(s + QStringLiteral("_nazov")).SetAsString(GetNazovSubjektu(nCislo));
+  } else {
+    for (const QString& f : {s, s + QStringLiteral("_refer"), s + QStringLiteral("_nazov")})
+      ds.FieldByName(f).Clear();
+  }
+}
+
+} // namespace
+
+bool TUCT_EpohZaznam::FAfterReset() {
+  if (!TUCT_DokladUctZaznam::FAfterReset())
+    return false;
+  dDatumDPH = QDate();
+  const QDate dDnes = SYS_Global->GetCurDate();
+  NastavHlavnuMenu();
+  Pole("DATUM_KURZU").SetAsDate(dDnes);
+  const QVariant vKS = Work().Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 6 AND "
+                                                   "rtrim(refer) = '0308' ORDER BY cislo_subjektu LIMIT 1"));
+  Odkaz(Hlavicka, "KONST_SYM", vKS.isNull() ? 0 : vKS.toInt());
+  for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
+    Pole(s).SetAsDate(dDnes);
+  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
+  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
+                        "NEUHR_SUMA_CM", "SUMA_DPH", "SUMA_DPH_CM"})
+    Pole(s).SetAsCurrency(Currency());
+  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
+  Pole("TYP").SetAsString(QStringLiteral("F"));
+  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EPOH")));
+  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
+    Pole(s).SetAsString(QStringLiteral("N"));
+  if (const int nUcet = GetPredvolenyUcet(Pole("MENA").AsInteger()); nUcet > 0)
+    Odkaz(Hlavicka, "UCET_BANKY", nUcet);
+  if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
+    Odkaz(Hlavicka, "SPOSOB_UHR", nSposob);
+  for (bool bZa : {false, true})
+    if (const int nText = GetPredvolenyText(bZa); nText > 0)
+      VyberText(bZa, nText);
+  if (SYS_Global->IsPU())
+    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB")); nUcet > 0)
+      Odkaz(Hlavicka, "UCET_FAKTURY", nUcet);
+  return true;
+}
+
+bool TUCT_EpohZaznam::DatumVRoku(const QDate& d) const {
+  // Only a date of an earlier year asks whether this is the first year.
+  const int nRok = SYS_Global->sRok.toInt();
+  return d.year() == nRok || (d.year() < nRok && JeRokPocStavu());
+}
+
+bool TUCT_EpohZaznam::FKontrola() {
+  if (!TUCT_DokladUctZaznam::FKontrola())
+    return false;
+  if (Pole("PARTNER").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Obchodní partner je povinný údaj !"), QStringLiteral("partner_refer"));
+  if (Pole("PARZNAK").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Variabilný symbol je povinný údaj !"), QStringLiteral("parznak"));
+  if (Pole("D_DODANIA").IsNull())
+    return Odmietni(QStringLiteral("Dátum dodania je povinný údaj !"), QStringLiteral("d_dodania"));
+  if (Pole("D_VYHOTOVENIA").IsNull())
+    return Odmietni(QStringLiteral("Dátum prípadu je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+  if (!DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
+    return Odmietni(QStringLiteral("Dátum prípadu je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
+  if (Pole("D_EVIDENCIE").IsNull())
+    return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_evidencie"));
+  if (Pole("D_SPLATNOSTI").IsNull())
+    return Odmietni(QStringLiteral("Dátum splatnosti je povinný údaj !"), QStringLiteral("d_splatnosti"));
+  if (Pole("NAZOV").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Text do knihy je povinný údaj !"), QStringLiteral("nazov"));
+  const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
+  if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
+    Pole("DATUM_KV").SetAsDate(Pole("D_DODANIA").AsDate());
+  return true;
+}
+
+QDate TUCT_EpohZaznam::DatumDPH() {
+  if (!dDatumDPH.isValid()) {
+    // The control statement's date, when there is one, may fall into another period.
+    if (!Pole("DATUM_KV").IsNull())
+      dDatumDPH = UpresniDatumDPH(Pole("D_DODANIA").AsDate(), Pole("DATUM_KV").AsDate());
+    if (!dDatumDPH.isValid())
+      dDatumDPH = Pole("D_DODANIA").AsDate();
+  }
+  return dDatumDPH;
+}
+
+bool TUCT_EpohZaznam::FBeforeUpdate() {
+  if (!TUCT_DokladUctZaznam::FBeforeUpdate())
+    return false;
+  if (!PrepocetStavu() ||
+      !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
+    return false;
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH()))
+    return false;
+  if (bVizualny) {
+    Currency nRozdiel;
+    if (!GetRozdielZalohy(nCislo_subjektu, sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, sTyp, nRozdiel))
+      return false;
+    bRefreshPolozka = true;
+  }
+  UlozQRKod();
+  return true;
+}
+
+void TUCT_EpohZaznam::UlozQRKod() {
+  try {
+    const QString s = QRKodFaktury(Hlavicka);
+    if (s.isEmpty())
+      Pole("QR_KOD").Clear();
+    else
+      Pole("QR_KOD").SetAsString(s);
+  } catch (...) {
+    Pole("QR_KOD").Clear();
+    SYS_Error->SetWarning(QStringLiteral("Chyba pri generovaní QR kódu: \r\r") + ExceptionText(std::current_exception()));
+  }
+}
+
+bool TUCT_EpohZaznam::PrepocetStavu() {
+  try {
+    const int nDoklad = Pole("CISLO_SUBJEKTU").AsInteger();
+    const Currency nUhradene = Pole("SUMA").AsCurrency() - Pole("NEUHR_SUMA").AsCurrency();
+    const Currency nUhradeneCM = Pole("SUMA_CM").AsCurrency() - Pole("NEUHR_SUMA_CM").AsCurrency();
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral(
+            "SELECT r.zaklad, r.zaklad_cm, r.zalohy, r.zalohy_cm, d.zaklad, d.dph, d.zaklad_cm, d.dph_cm FROM "
+            "(SELECT coalesce(sum(suma_r) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad, "
+            "coalesce(sum(suma_r_cm) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad_cm, "
+            "coalesce(sum(suma_r) FILTER (WHERE zaloha > 0), 0) AS zalohy, "
+            "coalesce(sum(suma_r_cm) FILTER (WHERE zaloha > 0), 0) AS zalohy_cm "
+            "FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :doklad) r, "
+            "(SELECT coalesce(sum(zaklad), 0) AS zaklad, coalesce(sum(dph), 0) AS dph, "
+            "coalesce(sum(zaklad_cm), 0) AS zaklad_cm, coalesce(sum(dph_cm), 0) AS dph_cm "
+            "FROM ksz.suma_dph WHERE prv_doklad = :doklad AND cerpanie = 'N') d"),
+        {{QStringLiteral("doklad"), nDoklad}});
+    const auto c = [&r](int i) { return r.AsCurrency(0, i); };
+    const Currency nFakt = c(0) + c(4) + c(5), nFaktCM = c(1) + c(6) + c(7);
+    Pole("FAKT_SUMA").SetAsCurrency(nFakt);
+    Pole("FAKT_SUMA_CM").SetAsCurrency(nFaktCM);
+    Pole("SUMA_DPH").SetAsCurrency(c(5));
+    Pole("SUMA_DPH_CM").SetAsCurrency(c(7));
+    Pole("ZALOHA_SUMA").SetAsCurrency(c(2));
+    Pole("ZALOHA_SUMA_CM").SetAsCurrency(c(3));
+    Pole("SUMA").SetAsCurrency(nFakt + c(2));
+    Pole("SUMA_CM").SetAsCurrency(nFaktCM + c(3));
+    Pole("NEUHR_SUMA").SetAsCurrency(nFakt + c(2) - nUhradene);
+    Pole("NEUHR_SUMA_CM").SetAsCurrency(nFaktCM + c(3) - nUhradeneCM);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny) {
+  try {
+    const int nKontacia = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("KONT_ZAOKR"));
+    if (nKontacia <= 0)
+      throw EKolmar(QStringLiteral("Nie je nastavená kontácia pre zaokrúhlovanie faktúr !"));
+    const QString sNastavenie = SYS_Global->GetLokalVar(SYS_Global->srZaokruhlenie);
+    bool bZmena = false; // the rounding line was written: the totals are counted again
+    if (sNastavenie.left(1) == QLatin1String("1")) {
+      // The line numbers of the document are the save's: its lock is held already.
+      Work().AdvisoryLock(TLockKind::Riadky, nDoklad);
+      const TSYS_Result r = Work().Exec(
+          QStringLiteral("SELECT cislo_objektu, coalesce(suma_r_cm, 0) FROM ksz.pohladavky_polozka "
+                         "WHERE cislo_subjektu = :doklad AND text_r = :text ORDER BY cislo_objektu LIMIT 1"),
+          {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("text"), sZaokruhlenie}});
+      const int nRiadok = r.RowCount() > 0 ? int(r.AsInteger(0, 0)) : 0;
+      const Currency nStare = r.RowCount() > 0 ? r.AsCurrency(0, 1) : Currency();
+      const Currency nBez = Pole("SUMA_CM").AsCurrency() - nStare;
+      const Currency nZaokruhlene = RoundFaktura(nBez, sNastavenie);
+      if (nZaokruhlene == nBez) {
+        if (nRiadok > 0) {
+          Work().Exec(QStringLiteral("DELETE FROM ksz.pohladavky_polozka WHERE cislo_objektu = :riadok"),
+                      {{QStringLiteral("riadok"), nRiadok}});
+          bRefreshPolozka = bZmena = true;
+        }
+      } else {
+        const Currency nRozdiel = nZaokruhlene - nBez;
+        const Currency nRozdielTM = PrepocetNaHlavnuMenu(nRozdiel, nKurz, nPocetMeny);
+        const TSYS_Params params{{QStringLiteral("doklad"), nDoklad},
+                                 {QStringLiteral("riadok"), nRiadok},
+                                 {QStringLiteral("text"), sZaokruhlenie},
+                                 {QStringLiteral("suma_cm"), CurrVar(nRozdiel)},
+                                 {QStringLiteral("suma"), CurrVar(nRozdielTM)},
+                                 {QStringLiteral("kontacia"), nKontacia}};
+        if (nRiadok > 0)
+          Work().Exec(QStringLiteral("UPDATE ksz.pohladavky_polozka SET suma_r_cm = :suma_cm, suma_r = :suma, "
+                                     "kontacia = :kontacia WHERE cislo_objektu = :riadok"),
+                      params);
+        else
+          Work().Exec(QStringLiteral("INSERT INTO ksz.pohladavky_polozka (cislo_subjektu, riadok, text_r, suma_r_cm, "
+                                     "suma_r, kontacia) SELECT :doklad, coalesce(max(riadok), 0) + 1, :text, :suma_cm, "
+                                     ":suma, :kontacia FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :doklad"),
+                      params);
+        bRefreshPolozka = bZmena = true;
+      }
+    }
+    return !bZmena || PrepocetStavu();
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri zaokrúhlovaní faktúry, chybové hlásenie: \r\r") +
+                       ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+bool TUCT_EpohZaznam::FBeforeResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
+    return false;
+  if (Pole("D_VYHOTOVENIA").IsNull())
+    return Odmietni(QStringLiteral("Dátum prípadu je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+  if (!DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
+    return Odmietni(QStringLiteral("Dátum prípadu je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
+  if (Pole("MENA").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Mena dokladu je povinný údaj !"), QStringLiteral("mena_refer"));
+  if (Pole("DATUM_KURZU").IsNull())
+    return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
+  if (Pole("KURZ").AsCurrency() <= Currency())
+    return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
+  if (Pole("POCET_MENY").AsCurrency() <= Currency())
+    return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
+  return true;
+}
+
+bool TUCT_EpohZaznam::FAfterResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
+    return false;
+  // A saved invoice's header is edited by its new line (its sums change with it).
+  if (!Hlavicka.Editing())
+    Hlavicka.Edit();
+  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
+  PoleRiadku("KOD_KV").SetAsString(Pole("KOD_KV").AsString());
+  return true;
+}
+
+bool TUCT_EpohZaznam::FKontrolaPolozka() {
+  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
+    return false;
+  if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
+    return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
+  const QString sKodKV = PoleRiadku("KOD_KV").AsString().trimmed();
+  const bool bDPH = PoleRiadku("SADZBA").AsInteger() > 0;
+  if (bVizualny && !bDPH && (sKodKV == QLatin1String("A1") || sKodKV == QLatin1String("D2")))
+    SYS_Error->SetWarning(QStringLiteral("Položka faktúry neobsahuje kód DPH, ale má nastavený kód \"") + sKodKV +
+                          QStringLiteral("\" pre KV DPH !"));
+  const QDate dDPH = DatumDPH();
+  // The question has shown its own warning; the user goes back to the account.
+  if (bVizualny && bDPH && PoleRiadku("ZALOHA").AsInteger() <= 0 && !KontrolaObdobiaDPH(dDPH, QStringLiteral("VYS"))) {
+    if (pPohladDokladu)
+      pPohladDokladu->FOdmietnutaPolozka(QStringLiteral("ucet_refer"));
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
+    return false;
+  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
+  const bool bCerpanie = nZaloha > 0;
+  const QDate dDPH = DatumDPH();
+  // A corrective invoice takes the VAT rates of the invoice it corrects.
+  const QDate dSadzby = GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger());
+  TSumaDPHRiadku r;
+  r.sZnamienko = QStringLiteral("+");
+  r.dDatumDPH = dDPH;
+  r.dDatumKurzu = dSadzby;
+  r.bSDPH = r.bCerpanie = bCerpanie;
+  if (!SaveSumaDPHObdobia(r))
+    return false;
+  const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
+  if (Cudzia()) {
+    if (PoleRiadku("JEDN_CENA_CM").AsCurrency() == Currency())
+      PoleRiadku("JEDN_CENA").SetAsCurrency(Currency());
+    else if (nMnozstvo != Currency())
+      PoleRiadku("JEDN_CENA").SetAsCurrency(Currency::Divide(PoleRiadku("SUMA_R").AsCurrency(), nMnozstvo, 4,
+                                                             Currency::TRound::HalfUp));
+  } else {
+    if (PoleRiadku("JEDN_CENA").AsCurrency() == Currency())
+      PoleRiadku("JEDN_CENA_CM").SetAsCurrency(Currency());
+    else if (nMnozstvo != Currency())
+      PoleRiadku("JEDN_CENA_CM").SetAsCurrency(PoleRiadku("JEDN_CENA").AsCurrency());
+  }
+  // A drawing line draws once, when it is first saved.
+  if (sModeP != QLatin1String("I") || !bCerpanie)
+    return true;
+  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
+                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
+                            nSumaZalohy))
+    return false;
+  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
+  return true;
+}
+
+bool TUCT_EpohZaznam::FBeforeDeletePolozkaInTrans() {
+  if (!TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans())
+    return false;
+  const int nRiadok = PoleRiadku("RIADOK").AsInteger();
+  if (!GetRozdielZalohy(nCislo_subjektu, sTyp, nSumaRoz))
+    return false;
+  // The drawn amount goes back before the VAT record it counts goes.
+  if (const int nZaloha = PoleRiadku("ZALOHA").AsInteger(); nZaloha > 0) {
+    Currency nVratene;
+    if (!UpdateCerpanieZalohy(nZaloha, PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
+                              PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, nRiadok, nVratene))
+      return false;
+  }
+  return DeleteSumaDPH(nCislo_subjektu, nRiadok);
+}
+
+bool TUCT_EpohZaznam::FAfterDeletePolozka() {
+  if (!TUCT_DokladUctZaznam::FAfterDeletePolozka() || !PrepocetStavu())
+    return false;
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  if (!UpdateRozdielZalohy(Hlavicka, sTyp, nSumaRoz))
+    return false;
+  UlozQRKod();
+  return true;
+}
+
+QString TUCT_EpohZaznam::StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy) {
+  const Currency nCelkom = nSuma.RoundHalfUp(2);
+  const Currency nUhradene = nCelkom - nNeuhradene.RoundHalfUp(2);
+  if ((nUhradene == Currency() && nCelkom != Currency()) || bNovy)
+    return QStringLiteral("Neuhradený");
+  if (nUhradene == nCelkom)
+    return QStringLiteral("Uhradený");
+  return nUhradene.Abs() < nCelkom.Abs() ? QStringLiteral("Čiastočne uhradený") : QStringLiteral("Nadmerne uhradený");
+}
+
+// ---- dependent fields
+
+int TUCT_EpohZaznam::DniSplatnosti() {
+  const int nPartner = Pole("PARTNER").AsInteger();
+  if (nPartner <= 0)
+    return 14;
+  const QVariant v = Work().Value(QStringLiteral("SELECT dni_splatnosti FROM ksz.obchodni_partneri WHERE cislo_subjektu = :p"),
+                                  {{QStringLiteral("p"), nPartner}});
+  return v.isNull() ? 0 : v.toInt();
+}
+
+bool TUCT_EpohZaznam::PrepocitatDatumy() {
+  return sMode == QLatin1String("I") ||
+         SYS_Global->GetLokalVar(SYS_Global->srPrepocitatDatumy).trimmed() == QLatin1String("A");
+}
+
+void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT p.nazov2, p.adresa, p.obec, p.psc, p.ico, p.dic, p.icdph, "
+                       "coalesce(nullif(rtrim(p.dlhy_nazov), ''), s.nazov), p.penurok, p.ks, p.dni_splatnosti "
+                       "FROM ksz.obchodni_partneri p JOIN ksz.subjekty s ON s.cislo_subjektu = p.cislo_subjektu "
+                       "WHERE p.cislo_subjektu = :p"),
+        {{QStringLiteral("p"), nPartner}});
+    if (r.RowCount() == 0)
+      return;
+    Odkaz(Hlavicka, "PARTNER", nPartner);
+    const char* aPolia[] = {"P_NAZOV2", "P_ADRESA", "P_OBEC", "P_PSC", "P_ICO", "P_DIC", "P_ICDPH"};
+    for (int i = 0; i < 7; ++i) {
+      TSYS_Field& f = Pole(aPolia[i]);
+      f.SetAsString(r.AsString(0, i).left(f.Size() > 0 ? f.Size() : 255));
+    }
+    Pole("P_NAZOV").SetAsString(r.AsString(0, 7));
+    Pole("PENAL").SetAsCurrency(r.AsCurrency(0, 8));
+    if (const int nKS = int(r.AsInteger(0, 9)); nKS > 0)
+      Odkaz(Hlavicka, "KONST_SYM", nKS);
+    if (!Pole("D_EVIDENCIE").IsNull())
+      Pole("D_SPLATNOSTI").SetAsDate(Pole("D_EVIDENCIE").AsDate().addDays(r.AsInteger(0, 10)));
+    const QString sKod = GetKodKV(QStringLiteral("EPOH"));
+    if (sKod != QLatin1String("XX")) {
+      const bool bBezCisel = r.AsString(0, 4).trimmed().isEmpty() && r.AsString(0, 5).trimmed().isEmpty() &&
+                             r.AsString(0, 6).trimmed().isEmpty();
+      Pole("KOD_KV").SetAsString(bBezCisel ? QStringLiteral("D2") : sKod);
+    }
+  } catch (...) {
+    // A partner that cannot be read leaves the fields as they were.
+  }
+}
+
+void TUCT_EpohZaznam::VyberMenu(int nMena) {
+  Odkaz(Hlavicka, "MENA", nMena);
+  Odkaz(Hlavicka, "UCET_BANKY", GetPredvolenyUcet(nMena));
+  if (nMena == SYS_Global->GetHlavnaMenaID()) {
+    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
+    Pole("KURZ").SetAsCurrency(Currency(1));
+    Pole("POCET_MENY").SetAsCurrency(Currency(1));
+  } else {
+    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
+      Pole(s).Clear();
+  }
+}
+
+void TUCT_EpohZaznam::VyberText(bool bZa, int nText) {
+  Odkaz(Hlavicka, bZa ? "TEXT_ZA" : "TEXT_PRED", nText);
+  try {
+    const QVariant v = Work().Value(QStringLiteral("SELECT riadky FROM ksz.text_faktur WHERE cislo_subjektu = :t"),
+                                    {{QStringLiteral("t"), nText}});
+    TSYS_Field& memo = Pole(bZa ? "TEXT_ZA_MEMO" : "TEXT_PRED_MEMO");
+    memo.SetAsString(v.toString().left(memo.Size() > 0 ? memo.Size() : 600));
+  } catch (...) {
+    // The text stays as it was.
+  }
+}
+
+void TUCT_EpohZaznam::VyberPovodnuFakturu(int nFaktura) {
+  if (nFaktura <= 0)
+    return;
+  Pole("POR_CISLO_POV_FAKTURY").SetAsString(GetTriedaVarS(GetTriedaSubjektu(nFaktura), nFaktura,
+                                                          QStringLiteral("por_cislo_faktury")));
+}
+
+void TUCT_EpohZaznam::VyberZalohu(int nZaloha) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT parznak, coalesce(sadzba, 0), coalesce(suma, 0) - coalesce(suma_cerp, 0), "
+                       "coalesce(suma_cm, 0) - coalesce(suma_cerp_cm, 0) FROM ksz.zalohy WHERE cislo_subjektu = :z"),
+        {{QStringLiteral("z"), nZaloha}});
+    if (r.RowCount() == 0)
+      return;
+    Odkaz(Polozka, "ZALOHA", nZaloha);
+    PoleRiadku("TEXT_R").SetAsString(QStringLiteral("Záloha (VS:") + r.AsString(0, 0).trimmed() + QStringLiteral(")"));
+    Odkaz(Polozka, "SADZBA", int(r.AsInteger(0, 1)));
+    if (Cudzia())
+      PoleRiadku("SUMA_R_CM").SetAsCurrency(-r.AsCurrency(0, 3));
+    else
+      PoleRiadku("SUMA_R").SetAsCurrency(-r.AsCurrency(0, 2));
+  } catch (...) {
+    // The line stays as it was.
+  }
+}
+
+void TUCT_EpohZaznam::VyberKontaciu(int nKontacia) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
+                       "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
+                       "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
+        {{QStringLiteral("k"), nKontacia}});
+    if (r.RowCount() == 0)
+      return;
+    Odkaz(Polozka, "UCET", int(r.AsInteger(0, 0)));
+    Odkaz(Polozka, "UTVAR", int(r.AsInteger(0, 1)));
+    Odkaz(Polozka, "OKRUH", int(r.AsInteger(0, 2)));
+  } catch (...) {
+    // The line stays as it was.
+  }
+}
+
+void TUCT_EpohZaznam::ZrusZalohu() {
+  for (const char* s : {"TEXT_R", "SUMA_R", "SUMA_R_CM", "MJ", "MNOZSTVO", "JEDN_CENA", "JEDN_CENA_CM"})
+    PoleRiadku(s).Clear();
+  Odkaz(Polozka, "SADZBA", 0);
+}
+
+void TUCT_EpohZaznam::SumaRiadku() {
+  if (!Polozka.Editing())
+    return;
+  const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
+  const char* sCena = Cudzia() ? "JEDN_CENA_CM" : "JEDN_CENA";
+  const Currency nCena = PoleRiadku(sCena).AsCurrency();
+  if (nMnozstvo == Currency() || nCena == Currency())
+    return;
+  PoleRiadku(Cudzia() ? "SUMA_R_CM" : "SUMA_R")
+      .SetAsCurrency(Currency::Multiply(nMnozstvo, nCena, 2, Currency::TRound::HalfUp));
+}
+
+void TUCT_EpohZaznam::PoDatumePripadu() {
+  if (!Hlavicka.Editing())
+    return;
+  const QDate dPripad = Pole("D_VYHOTOVENIA").AsDate();
+  if (dPripad.isValid() && PrepocitatDatumy()) {
+    Pole("D_EVIDENCIE").SetAsDate(dPripad);
+    Pole("D_SPLATNOSTI").SetAsDate(dPripad.addDays(DniSplatnosti()));
+  }
+  if (dPripad.isValid() && Pole("PARZNAK").AsString().trimmed().isEmpty()) {
+    const QString sSymbol = dPripad.toString(QStringLiteral("yyyyMM")) + Pole("REFER").AsString().mid(4, 4);
+    Pole("PARZNAK").SetAsString(sSymbol);
+    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+  }
+}
+
+void TUCT_EpohZaznam::PoDatumeVyhotovenia() {
+  if (!Hlavicka.Editing() || !PrepocitatDatumy() || Pole("D_EVIDENCIE").IsNull())
+    return;
+  Pole("D_SPLATNOSTI").SetAsDate(Pole("D_EVIDENCIE").AsDate().addDays(DniSplatnosti()));
+}
+
+void TUCT_EpohZaznam::PoDatumeDodania() {
+  if (!Hlavicka.Editing())
+    return;
+  Pole("DATUM_KV").SetAsDate(Pole("D_DODANIA").AsDate());
+  dDatumDPH = QDate();
+}
+
+void TUCT_EpohZaznam::PoVariabilnomSymbole() {
+  if (!Hlavicka.Editing())
+    return;
+  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
+  if (sSymbol.isEmpty())
+    return;
+  // Another invoice of the number is reported; this one may still be saved.
+  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.pohladavky_hlavicka"));
+  if (Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
+    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+}
+
+KOLMAR_REGISTER_ZAZNAM(TUCT_EpohForm, TUCT_EpohZaznam);

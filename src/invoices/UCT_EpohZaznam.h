@@ -1,0 +1,97 @@
+#pragma once
+#include "accounting/documents/UCT_DokladUctZaznam.h"
+
+#include <QDate>
+
+// An issued invoice (class 31, ksz.pohladavky_hlavicka with typ "F"), wherever it
+// is saved: a header with partner, symbols, four dates, currency and rate, the
+// partner's data as issued, the texts and the control-statement data; lines of
+// three kinds: ordinary lines (an amount without VAT when they have a VAT code),
+// lines drawing a received advance (a negative amount including VAT) and the one
+// rounding line ("Zaokrúhlenie"), which the save keeps.
+//
+// Every save and every deletion of a line keeps the header's sums with the lines
+// and their VAT records (PrepocetStavu): fakt_suma the lines without VAT code or
+// advance plus base and VAT of the VAT records not drawing an advance, zaloha_suma
+// the drawing lines, suma their sum, neuhr_suma what is left of suma after what
+// was paid. A saved line writes its VAT record of output VAT in the VAT period of
+// the invoice's VAT date; a new drawing line draws its amount from the advance,
+// which its deletion gives back. The save also keeps the rounding line
+// (ZaokruhliFakturu; the year's rounding template is required even when rounding
+// is off), marks a negative invoice as corrective, moves the VAT records to the VAT
+// date and builds the PAY by square text of own bank account 1.
+//
+// What a shown form adds (the questions and warnings of the VAT period, the
+// settlement of an advance residue, the pairing of waiting payments) runs only
+// while bVizualny.
+class TUCT_EpohZaznam : public TUCT_DokladUctZaznam {
+public:
+  static constexpr int nTrieda = 31;
+
+  TUCT_EpohZaznam();
+
+  static TSYS_ZaznamPopis PopisTriedy();
+  static TSYS_ZaznamPopis PopisRiadkov();
+
+  // The invoice is in a foreign currency (its MENA_REFER is not the main one).
+  bool Cudzia() const;
+  // The header's sums from the stored lines and VAT records; false after a reported failure.
+  bool PrepocetStavu();
+  // Keeps the rounding line of invoice nDoklad at rate nKurz for nPocetMeny units
+  // and recomputes the sums; false after a reported failure.
+  bool ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny);
+  // The VAT date of the invoice, settled when not yet (the user chooses between the
+  // delivery date's and the control statement's period when they differ).
+  QDate DatumDPH();
+  // Forgets the VAT date: the dates it follows changed.
+  void ZabudniDatumDPH() { dDatumDPH = QDate(); }
+
+  // What a choice of a lookup brings (the form's AfterCiselnik, code alike).
+  void VyberPartnera(int nPartner);
+  void VyberMenu(int nMena);
+  void VyberText(bool bZa, int nText);
+  void VyberPovodnuFakturu(int nFaktura);
+  // The line draws advance nZaloha: its text, VAT code and the undrawn rest.
+  void VyberZalohu(int nZaloha);
+  // The line's account, unit and activity from the first row of template nKontacia.
+  void VyberKontaciu(int nKontacia);
+  // The line draws nothing any more.
+  void ZrusZalohu();
+  // The line's amount from quantity and unit price, when both are set.
+  void SumaRiadku();
+  // The dates that follow the event date, the issue date and the delivery date, and
+  // the symbols that follow the variable symbol, as their editors are left.
+  void PoDatumePripadu();
+  void PoDatumeVyhotovenia();
+  void PoDatumeDodania();
+  void PoVariabilnomSymbole();
+
+  // The payment state of the header: "Neuhradený" ... "Nadmerne uhradený".
+  static QString StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy);
+
+protected:
+  bool FAfterReset() override;
+  bool FKontrola() override;
+  bool FBeforeUpdate() override;
+  bool FBeforeResetPolozka() override;
+  bool FAfterResetPolozka() override;
+  bool FKontrolaPolozka() override;
+  bool FBeforeUpdatePolozka() override;
+  bool FBeforeDeletePolozkaInTrans() override;
+  bool FAfterDeletePolozka() override;
+
+private:
+  QDate dDatumDPH;       // the VAT date of the invoice being edited; invalid: not settled
+  Currency nSumaZalohy;  // main-currency amount drawn by the line saved last
+  Currency nSumaRoz;     // the residues parked on the lines before a line is deleted
+
+  TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
+  // Days to the due date: the partner's payment term, 14 without a partner.
+  int DniSplatnosti();
+  // Moving dependent dates of an existing invoice is the year's choice.
+  bool PrepocitatDatumy();
+  // Event date inside the accounting year (the first year takes earlier years too).
+  bool DatumVRoku(const QDate& d) const;
+  // The PAY by square text into QR_KOD (a failure only warns).
+  void UlozQRKod();
+};

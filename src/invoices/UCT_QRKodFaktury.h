@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+class TSYS_DataSet;
+
+// The PAY by square text of an issued invoice whose header hlavicka holds: its
+// number (REFER), own bank account 1 (UCET_BANKY), the amount to pay in the
+// invoice's currency (SUMA_CM, MENA_REFER), the symbols (PARZNAK, KONST_SYM_REFER,
+// SPEC_SYM) and the book text (NAZOV), paid to the firm. Empty without a bank
+// account or for an amount below zero, which no payment order carries. A value the
+// payment standard refuses raises EKolmar with its reason.
+QString QRKodFaktury(const TSYS_DataSet& hlavicka);
