@@ -182,4 +182,9 @@ TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
             QString::number(n));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.smp_uct_doklad_polozka WHERE cislo_subjektu = %1").arg(nPlatiaci)),
             QString::number(n));
+  // The pairing applies the payment to the invoice it has just saved: 250 less 100.
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT neuhr_suma || ' ' || neuhr_suma_cm || ' ' || suma FROM ksz.pohladavky_hlavicka "
+                                  "WHERE cislo_subjektu = %1")
+                       .arg(n)),
+            QStringLiteral("150.0000 150.0000 250.0000"));
 }
