@@ -4,8 +4,10 @@
 // trips per invoice and the statements per line as the working session's connection
 // counts them, the time ratio of the full folder to the empty one, and, in the same
 // run, the time of set-based SQL writing the same register, header, line and
-// VAT-record rows, with the ratio of the two.
-//   bench_faktury [invoices] [invoices already in the folder]
+// VAT-record rows, with the ratio of the two. Then 1 000 payment records (default)
+// pay the five-line invoices just saved, each saved headless through its record as
+// the paying bank or cash line saves it: the round trips and statements per payment.
+//   bench_faktury [invoices] [invoices already in the folder] [payments]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
@@ -114,6 +116,38 @@ struct TSession : TBenchSession {
     }
   }
 
+  // nPocet payment records, each paying one of the invoices of this run in full, from
+  // lines of one paying document (a register row of its own).
+  void Uhrady(int nPocet) {
+    const int nZdroj = Zaznam(30, QStringLiteral("ZDROJ"));
+    QList<int> aFaktury;
+    const QString sFaktury =
+        owner
+            .Value(QStringLiteral("SELECT string_agg(cislo_subjektu::text, ',' ORDER BY cislo_subjektu) FROM (SELECT "
+                                  "cislo_subjektu FROM ksz.pohladavky_hlavicka WHERE parznak LIKE '1%' ORDER BY 1 "
+                                  "LIMIT :n) f"),
+                   {{QStringLiteral("n"), nPocet}})
+            .toString();
+    for (const QString& sCislo : sFaktury.split(QLatin1Char(','), Qt::SkipEmptyParts))
+      aFaktury.append(sCislo.toInt());
+    if (aFaktury.size() != nPocet)
+      throw EKolmar(QStringLiteral("%1 invoices to pay, %2 asked").arg(aFaktury.size()).arg(nPocet));
+    const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(33);
+    for (int i = 0; i < nPocet; ++i) {
+      if (!p->FReset(32))
+        throw EKolmar(QStringLiteral("no new payment"));
+      const QList<std::pair<const char*, QVariant>> aPolia{
+          {"prv_doklad", nZdroj}, {"prv_riadok", i + 1}, {"partner", nPartner},
+          {"parznak", QStringLiteral("1%1").arg(i + 1, 9, 10, QLatin1Char('0'))},
+          {"datum_uhrady", QDate(2026, 6, 20)}, {"mena", SYS_Global->GetHlavnaMenaID()},
+          {"suma", 10}, {"suma_cm", 10}, {"typ", "I"}, {"parovy", aFaktury[i]}};
+      for (const auto& [sPole, v] : aPolia)
+        p->Pole(sPole).SetValue(v);
+      if (!p->FUpdate(true))
+        throw EKolmar(QStringLiteral("a payment was not saved"));
+    }
+  }
+
   // The same rows by set-based SQL: register rows, headers and lines of nPocet
   // invoices of nRiadkov lines and their VAT records.
   void Mnozinovo(int nPocet, int nRiadkov) {
@@ -150,13 +184,13 @@ struct TSession : TBenchSession {
 };
 
 struct TBeh {
-  int nFaktur = 0, nRiadkov = 0;
-  double nUlozenie = 0, nMnozinovo = -1;
-  qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0;
+  int nFaktur = 0, nRiadkov = 0, nUhrad = 0;
+  double nUlozenie = 0, nMnozinovo = -1, nUhrady = 0;
+  qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0, nTripsUhrad = 0, nPrikazyUhrad = 0;
   QStringList aStopa;
 };
 
-TBeh Beh(int nFaktur, int nRiadkov, int nVoZlozke, bool bStopa = false) {
+TBeh Beh(int nFaktur, int nRiadkov, int nVoZlozke, int nUhrad, bool bStopa = false) {
   TSession s;
   if (nVoZlozke > 0)
     s.Faktury(nVoZlozke);
@@ -178,6 +212,20 @@ TBeh Beh(int nFaktur, int nRiadkov, int nVoZlozke, bool bStopa = false) {
                              .toInt();
   if (nUlozenych != nFaktur)
     throw EKolmar(QStringLiteral("%1 of %2 invoices saved with their payment text").arg(nUlozenych).arg(nFaktur));
+  if (nUhrad > 0) {
+    const TBenchTrips tripsUhrad(s.module.SQLConnect);
+    t.restart();
+    s.Uhrady(nUhrad);
+    b.nUhrady = Ms(t);
+    b.nUhrad = nUhrad;
+    b.nTripsUhrad = tripsUhrad.Trips();
+    b.nPrikazyUhrad = tripsUhrad.Statements();
+    const QString sNeuhradene =
+        s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.pohladavky_hlavicka WHERE parznak LIKE '1%' "
+                                     "AND neuhr_suma = suma - 10")).toString();
+    if (sNeuhradene.toInt() != nUhrad)
+      throw EKolmar(QStringLiteral("%1 of %2 invoices lowered by their payment").arg(sNeuhradene).arg(nUhrad));
+  }
   t.restart();
   s.Mnozinovo(nFaktur, nRiadkov);
   b.nMnozinovo = Ms(t);
@@ -192,6 +240,9 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
               double(b.nTrips) / b.nFaktur, nCielTrips, double(b.nTrips) / nRiadkov);
   std::printf("    statements per line: %.1f (%.1f without statement savepoints; goal: at most 25)\n",
               double(b.nPrikazy) / nRiadkov, double(b.nBezSavepointov) / nRiadkov);
+  if (b.nUhrad > 0)
+    std::printf("    %d payments applied in %.0f ms: %.1f round trips per payment (goal: at most 10), %.1f statements\n",
+                b.nUhrad, b.nUhrady, double(b.nTripsUhrad) / b.nUhrad, double(b.nPrikazyUhrad) / b.nUhrad);
   if (!b.aStopa.isEmpty())
     std::printf("    the statements of the save of an invoice's third line, by trip:\n      %s\n",
                 qPrintable(b.aStopa.join(QStringLiteral("\n      "))));
@@ -207,19 +258,20 @@ int main(int argc, char** argv) {
   try {
     std::printf("Issued invoices: %d invoices of 5 lines and %d of 50, saved headless\n", nFaktur,
                 std::max(1, nFaktur / 10));
-    const TBeh prazdna = Beh(nFaktur, 5, 0, true);
+    const int nUhrad = std::min(nFaktur, argc > 3 ? std::atoi(argv[3]) : 1000);
+    const TBeh prazdna = Beh(nFaktur, 5, 0, nUhrad, true);
     Vypis("into an empty folder", prazdna, 15);
     if (nVoZlozke > 0) {
-      const TBeh plna = Beh(nFaktur, 5, nVoZlozke);
+      const TBeh plna = Beh(nFaktur, 5, nVoZlozke, nUhrad);
       Vypis(qPrintable(QStringLiteral("into a folder of %1 invoices").arg(nVoZlozke)), plna, 15);
       std::printf("    time ratio full folder / empty folder: %.2f (goal: at most 1.3)\n",
                   plna.nUlozenie / prazdna.nUlozenie);
     }
     const int nDlhych = std::max(1, nFaktur / 10);
-    const TBeh dlhe = Beh(nDlhych, 50, 0);
+    const TBeh dlhe = Beh(nDlhych, 50, 0, 0);
     Vypis(qPrintable(QStringLiteral("%1 invoices of 50 lines, empty folder").arg(nDlhych)), dlhe, 20);
     if (nVoZlozke > 0) {
-      const TBeh dlhePlna = Beh(nDlhych, 50, nVoZlozke);
+      const TBeh dlhePlna = Beh(nDlhych, 50, nVoZlozke, 0);
       Vypis(qPrintable(QStringLiteral("%1 invoices of 50 lines, folder of %2").arg(nDlhych).arg(nVoZlozke)), dlhePlna,
             20);
       std::printf("    time ratio full folder / empty folder: %.2f (goal: at most 1.3)\n",
