@@ -8,7 +8,7 @@
 -- advance lines; suma = fakt_suma + zaloha_suma; neuhr_suma = suma less what was
 -- paid. The dashboard and the invoice-number check read it too.
 CREATE TABLE ksz.pohladavky_hlavicka (
-  cislo_subjektu  integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu  integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   ucet_banky      integer,        -- own bank accounts 1 to 3; the payment payload is of account 1
   ucet_banky2     integer,
   ucet_banky3     integer,

@@ -1,6 +1,19 @@
 #include "invoices/UCT_EPohPrehlad.h"
 
+#include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "invoices/UCT_EpohZaznam.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+
+namespace {
+// A failed check or cascade of invoice nCislo, with its cause.
+bool ChybaVymazania(int nCislo, std::exception_ptr p) {
+  SYS_Error->SetFail(
+      FailText(QStringLiteral("Chyba pri vymazaní dokladu %1 !").arg(GetReferSubjektu(nCislo)), ExceptionText(p)));
+  return false;
+}
+} // namespace
 
 TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
   Vytvor(TUCT_EpohZaznam::PopisTriedy()
@@ -13,6 +26,50 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
              .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"))
              .Zoznam(QStringLiteral("neuhr_suma"), QStringLiteral("Neuhradené"))
              .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90));
+}
+
+bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
+  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
+    return false;
+  try {
+    const TSYS_Result r = TUCT_EpohZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+    const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
+    const QString sKonec = QStringLiteral("vymazanie nie je povolené !");
+    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, sKonec))
+      return false;
+    if (JeUhradaFaktury(nCislo)) {
+      SYS_Error->SetFail(QStringLiteral("Na faktúre je zaznamenaná úhrada, ") + sKonec);
+      return false;
+    }
+    return true;
+  } catch (...) {
+    return ChybaVymazania(nCislo, std::current_exception());
+  }
+}
+
+bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
+  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
+    return false;
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Result h = TUCT_EpohZaznam::PopisTriedy().Nacitaj(c, nCislo);
+    const int nMena = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("mena")))) : 0;
+    const TSYS_Result r = TUCT_EpohZaznam::PopisRiadkov().Nacitaj(c, nCislo);
+    const int cRiadok = r.Column(QStringLiteral("riadok")), cZaloha = r.Column(QStringLiteral("zaloha"));
+    const int cSuma = r.Column(QStringLiteral("suma_r_cm")), cSadzba = r.Column(QStringLiteral("sadzba"));
+    for (int i = 0; i < r.RowCount(); ++i) {
+      const int nRiadok = int(r.AsInteger(i, cRiadok));
+      Currency nVratene;
+      const int nZaloha = int(r.AsInteger(i, cZaloha));
+      if ((nZaloha > 0 && !UpdateCerpanieZalohy(nZaloha, r.AsCurrency(i, cSuma), nMena, r.AsInteger(i, cSadzba) > 0,
+                                                nCislo, nRiadok, nVratene)) ||
+          !TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, nRiadok))
+        throw EKolmar(QStringLiteral("Vymazanie položiek dokladu %1 nebolo úspešné !").arg(GetReferSubjektu(nCislo)));
+    }
+    return true;
+  } catch (...) {
+    return ChybaVymazania(nCislo, std::current_exception());
+  }
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohPrehlad);
