@@ -1,5 +1,6 @@
 #include "app/SYS_VzoroveZaznamy.h"
 
+#include "accounting/config/UCT_SpolocneUctyZaznam.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
 #include "codelists/CIS_RozvrhForm.h"
 #include "system/core/Currency.h"
@@ -38,6 +39,7 @@ constexpr int nTriedaZaloha = 30, nZlozkaZaloha = 29;
 constexpr int nTriedaPosPred = 29, nZlozkaPosPred = 400;
 constexpr int nTriedaKonfVys = 45, nZlozkaKonfVys = 46, nTriedaKonfSuv = 46, nZlozkaKonfSuv = 47;
 constexpr int nTriedaKonfZav = 59, nZlozkaKonfZavPU = 61, nZlozkaKonfZavMUJ = 62;
+constexpr int nTriedaFaktura = 31, nZlozkaFaktura = 30;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
 
@@ -62,6 +64,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     DanoveDoklady();
     Zaloha();
     DanovyDokladZalohy();
+    Faktury();
     Prevzatie();
     Vykazy();
   } catch (const EKolmar& e) {
@@ -250,6 +253,7 @@ void TSYS_VzoroveZaznamy::Kontacie() {
   };
   nKontDod = Kontacia("DOD", "Dodávatelia - tuzemsko", nDodavatelia);
   nKontOdb = Kontacia("ODB", "Odberatelia - tuzemsko", nOdberatelia);
+  nKontZaokr = Kontacia("ZAOKR", "Zaokrúhlenie faktúr", Dodany(nZlozkaRozvrh, QStringLiteral("648001")));
 }
 
 void TSYS_VzoroveZaznamy::InterneDoklady() {
@@ -362,6 +366,52 @@ void TSYS_VzoroveZaznamy::DanovyDokladZalohy() {
     throw EAbort();
   Vyber(f, f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QStringLiteral("001"))}});
   Uloz(f, sText);
+}
+
+// Two invoices to the customer, to the firm's bank account (with its PAY by square
+// text): consultancy at the basic rate with travel costs without VAT, and a
+// training. An issued invoice needs the year's rounding template.
+void TSYS_VzoroveZaznamy::Faktury() {
+  TUCT_SpolocneUctyZaznam spolocne;
+  spolocne.Vytvor();
+  if (!spolocne.FRetrieve(nRok))
+    throw EAbort();
+  if (spolocne.Hlavicka.FieldByName(QStringLiteral("kont_zaokr")).AsInteger() == 0) {
+    spolocne.Hlavicka.Edit();
+    spolocne.Hlavicka.FieldByName(QStringLiteral("kont_zaokr")).SetAsInteger(nKontZaokr);
+    if (!spolocne.FUpdate(true))
+      throw EAbort();
+  }
+  struct TRiadokFaktury {
+    const char* sText;
+    const char* sSuma;
+    bool bDPH;
+  };
+  const auto Faktura = [this](const char* sNazov, int nDen, int nParznak, const QList<TRiadokFaktury>& aRiadky) {
+    const QString sText = QString::fromUtf8(sNazov);
+    if (Najdi(nZlozkaFaktura, QString(), sText) != 0)
+      return;
+    auto p = Novy(nTriedaFaktura, nZlozkaFaktura);
+    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    const QDate d = Datum(2, nDen);
+    Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(nParznak)}, {"d_dodania", d}, {"d_vyhotovenia", d},
+                        {"d_evidencie", d}, {"datum_kurzu", d}, {"datum_kv", d}});
+    Vyber(f, f.Hlavicka, {{"partner", nOdberatel}, {"ucet_banky", Dodany(nZlozkaUcet, QStringLiteral("01"))}});
+    const int nKod = Dodany(nZlozkaKodDPH, QStringLiteral("101"));
+    // Each line is saved as it is entered, as the bookkeeper saves it.
+    for (const TRiadokFaktury& r : aRiadky) {
+      if (!f.FResetPolozka())
+        throw EAbort();
+      Vyber(f, f.Polozka, {{"ucet", nTrzby}});
+      if (r.bDPH)
+        Vyber(f, f.Polozka, {{"sadzba", nKod}});
+      Nastav(f.Polozka, {{"text_r", QString::fromUtf8(r.sText)}, {"suma_r", Suma(r.sSuma)}});
+      Uloz(f, sText);
+    }
+  };
+  Faktura("Poradenské služby, február", 10, 11,
+          {{"Poradenské služby podľa zmluvy", "800.00", true}, {"Cestovné náklady", "45.50", false}});
+  Faktura("Školenie účtovníkov", 24, 12, {{"Školenie - 2 dni", "350.00", true}});
 }
 
 // The journal's movements into the general ledger, run only while a journal line

@@ -53,6 +53,7 @@ private:
   void DanoveDoklady();
   void Zaloha();
   void DanovyDokladZalohy();
+  void Faktury();
   void Prevzatie();
   void Vykazy();
 
@@ -86,5 +87,5 @@ private:
   int nPokladnica = 0, nBanka221 = 0, nOdberatelia = 0, nDodavatelia = 0;
   int nImanie = 0, nMaterial = 0, nSluzby = 0, nTrzby = 0;
   int nPrenajimatel = 0, nDodavatel = 0, nOdberatel = 0;
-  int nKontDod = 0, nKontOdb = 0;
+  int nKontDod = 0, nKontOdb = 0, nKontZaokr = 0;
 };

@@ -217,12 +217,12 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
   } aZlozky[] = {{3, "útvary", 1},           {4, "okruhy činnosti", 1},    {5, "daňové úrady", 9},
                  {6, "konštantné symboly", 20}, {7, "skupiny partnerov", 2},  {8, "spôsoby úhrady", 2},
                  {10, "peňažné ústavy", 24},    {11, "partneri", 3},          {14, "bankové účty", 1},
-                 {16, "kurzový lístok", 1},    {18, "kontácie", 2},          {19, "stroje", 1},
+                 {16, "kurzový lístok", 1},    {18, "kontácie", 3},          {19, "stroje", 1},
                  {21, "pokladne", 1},          {29, "zálohy", 1},            {40, "vstupné daňové doklady", 1},
                  {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
                  {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
                  {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
-                 {62, "konfigurácia závierky MÚJ", 9}};
+                 {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
@@ -281,6 +281,14 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 .toInt(),
             0);
   EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toInt(), 8);
+  // The issued invoices: their totals with the VAT of their lines at 23 %, and the
+  // PAY by square text of the firm's bank account.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.fakt_suma::numeric(19,2), (SELECT sum(v.dph) FROM ksz.suma_dph v WHERE v.prv_doklad = "
+                "h.cislo_subjektu)::numeric(19,2), h.neuhr_suma::numeric(19,2), "
+                "(h.qr_kod <> '')::text FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
+                "WHERE s.zlozka = 30 ORDER BY s.refer")),
+            QStringList({QStringLiteral("1029,5|184|1029,5|true"), QStringLiteral("430,5|80,5|430,5|true")}));
   // Receivables and payables pair by partner and pairing symbol: the invoices' VAT
   // lands on the items of their documents.
   const QString sSaldo = QStringLiteral(
