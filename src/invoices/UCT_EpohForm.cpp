@@ -43,20 +43,6 @@ const TSYS_ComboColumn& KodyKV() {
   return kody;
 }
 
-// The label the layout made for pEditor (its buddy), nullptr for none.
-QLabel* Stitok(QWidget* pEditor) {
-  for (QLabel* p : pEditor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (p->buddy() == pEditor)
-      return p;
-  return nullptr;
-}
-
-void Zobraz(QWidget* pEditor, bool bZobrazit) {
-  pEditor->setVisible(bZobrazit);
-  if (QLabel* p = Stitok(pEditor))
-    p->setVisible(bZobrazit);
-}
-
 bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
 
 } // namespace
@@ -100,8 +86,8 @@ TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
            Lookup("dic_refer"))
       .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§25a zákona)")).Do(DBNevymahatelna));
-  lblTM = Stitok(pFakt);
-  lblCM = Stitok(pFaktCM);
+  lblTM = TSYS_FormLayout::Stitok(pFakt);
+  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   // "Stav úhrady" and the state beside the unpaid sums.
   {
     QGridLayout* pGrid = hlavny.Layout();
@@ -173,33 +159,25 @@ TUCT_EpohZaznam& TUCT_EpohForm::Faktura() { return static_cast<TUCT_EpohZaznam&>
 
 void TUCT_EpohForm::FormCreate() {
   TSYS_DokladUctForm::FormCreate();
-  Zobraz(DBNeuhr_suma, true);
+  TSYS_FormLayout::Zobraz(DBNeuhr_suma, true);
   for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
     p->setEnabled(bPocStavFaktury);
   // The control-statement data show when the year's configuration says so.
   const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
   for (const char* s : {"kod_kv", "datum_kv", "dodatocne_kv", "povodna_faktura_refer", "por_cislo_pov_faktury"})
     if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
-      Zobraz(p, bKV);
+      TSYS_FormLayout::Zobraz(p, bKV);
   for (const char* s : {"kod_kv", "kod_clo_refer", "kod_druh_refer"})
     if (QWidget* p = EditorPola(Polozka, QString::fromLatin1(s)))
-      Zobraz(p, bKV);
-  Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+      TSYS_FormLayout::Zobraz(p, bKV);
+  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
 }
 
 void TUCT_EpohForm::NastavPopisyMeny(const QString& sMena) {
   const QString sHlavna = SYS_Global->GetHlavnaMena();
   lblTM->setText(QStringLiteral("Fakturovaná suma ") + sHlavna + QLatin1Char(':'));
   lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
-  for (TSYS_DBCalcEdit* p : {DBJedn_cena, DBJedn_cena_cm})
-    Stitok(p)->setText(QStringLiteral("Jedn. cena ") + (p == DBJedn_cena ? sHlavna : sMena) + QLatin1Char(':'));
-  for (TSYS_DBCalcEdit* p : {DBSuma_r, DBSuma_r_cm})
-    Stitok(p)->setText(QStringLiteral("Suma riadku ") + (p == DBSuma_r ? sHlavna : sMena) + QLatin1Char(':'));
-  const bool bCudzia = sMena != sHlavna;
-  Zobraz(DBSuma_r_cm, bCudzia);
-  Zobraz(DBJedn_cena_cm, bCudzia);
-  Zobraz(DBSuma_r, !bCudzia);
-  Zobraz(DBJedn_cena, !bCudzia);
+  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
 }
 
 bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {

@@ -23,20 +23,6 @@ namespace {
 const QString sZalohaPovinna = QStringLiteral("Doklad zálohy je povinný údaj !");
 const QString sVyhotoveniePovinne = QStringLiteral("Dátum vyhotovenia je povinný údaj !");
 
-// The label the layout made for pEditor (its buddy), nullptr for none.
-QLabel* Stitok(QWidget* pEditor) {
-  for (QLabel* p : pEditor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (p->buddy() == pEditor)
-      return p;
-  return nullptr;
-}
-
-void Zobraz(QWidget* pEditor, bool bZobrazit) {
-  pEditor->setVisible(bZobrazit);
-  if (QLabel* p = Stitok(pEditor))
-    p->setVisible(bZobrazit);
-}
-
 bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
 
 } // namespace
@@ -121,8 +107,8 @@ TUCT_PosPredForm::TUCT_PosPredForm() {
            Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
       .Row("Pôvodná faktúra:", Lookup("povodna_faktura_refer"), "Por. číslo pôv. faktúry:",
            Edit("por_cislo_pov_faktury").Dlzka(40));
-  lblTM = Stitok(pSuma);
-  lblCM = Stitok(pSumaCM);
+  lblTM = TSYS_FormLayout::Stitok(pSuma);
+  lblCM = TSYS_FormLayout::Stitok(pSumaCM);
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
       .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
       .Row("Kód DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"))
@@ -150,15 +136,7 @@ void TUCT_PosPredForm::NastavPopisyMeny(const QString& sMena) {
   const QString sHlavna = SYS_Global->GetHlavnaMena();
   lblTM->setText(sHlavna + QLatin1Char(':'));
   lblCM->setText(sMena + QLatin1Char(':'));
-  for (TSYS_DBCalcEdit* p : {DBJedn_cena, DBJedn_cena_cm})
-    Stitok(p)->setText(QStringLiteral("Jedn. cena ") + (p == DBJedn_cena ? sHlavna : sMena) + QLatin1Char(':'));
-  for (TSYS_DBCalcEdit* p : {DBSuma_r, DBSuma_r_cm})
-    Stitok(p)->setText(QStringLiteral("Suma riadku ") + (p == DBSuma_r ? sHlavna : sMena) + QLatin1Char(':'));
-  const bool bCudzia = sMena != sHlavna;
-  Zobraz(DBSuma_r_cm, bCudzia);
-  Zobraz(DBJedn_cena_cm, bCudzia);
-  Zobraz(DBSuma_r, !bCudzia);
-  Zobraz(DBJedn_cena, !bCudzia);
+  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
 }
 
 bool TUCT_PosPredForm::BeforeCiselnik(const QString& sField) {

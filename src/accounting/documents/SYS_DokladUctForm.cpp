@@ -14,6 +14,7 @@
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>
 #include <QLabel>
@@ -264,4 +265,22 @@ bool TSYS_DokladUctForm::FPrepocet2(const QString& sMena1, const QString& sMena2
   nSumaSK = dialog.SumaSK();
   nSumaCM2 = dialog.SumaCM2();
   return bPrijate;
+}
+
+void TSYS_DokladUctForm::NastavStlpceMeny(const QString& sMena, QWidget* pJednCena, QWidget* pJednCenaCM,
+                                          QWidget* pSuma, QWidget* pSumaCM) {
+  const QString sHlavna = SYS_Global->GetHlavnaMena();
+  const auto popis = [](QWidget* p, const QString& sText) {
+    if (QLabel* pStitok = TSYS_FormLayout::Stitok(p))
+      pStitok->setText(sText + QLatin1Char(':'));
+  };
+  popis(pJednCena, QStringLiteral("Jedn. cena ") + sHlavna);
+  popis(pJednCenaCM, QStringLiteral("Jedn. cena ") + sMena);
+  popis(pSuma, QStringLiteral("Suma riadku ") + sHlavna);
+  popis(pSumaCM, QStringLiteral("Suma riadku ") + sMena);
+  const bool bCudzia = sMena != sHlavna;
+  for (QWidget* p : {pSumaCM, pJednCenaCM})
+    TSYS_FormLayout::Zobraz(p, bCudzia);
+  for (QWidget* p : {pSuma, pJednCena})
+    TSYS_FormLayout::Zobraz(p, !bCudzia);
 }

@@ -96,6 +96,11 @@ protected:
   void ObdobieRezimu(const QString& sRezim);
   // The rate fill on leaving a DATUM_KURZU editor.
   void DatumKurzuExit(QWidget* pEditor, const QString& sField);
+  // A line's unit price and sum editors in the main currency and in the document's
+  // currency sMena: captioned with the currencies' codes; a main-currency document
+  // shows the main-currency pair, any other the document-currency pair.
+  static void NastavStlpceMeny(const QString& sMena, QWidget* pJednCena, QWidget* pJednCenaCM, QWidget* pSuma,
+                               QWidget* pSumaCM);
   // The edit guard of a posted document (state "R") whose lines are not edited: a
   // line is refused (sCanEditMessage), the header is edited after an information.
   bool StrazRozuctovaneho(bool bPolozka);

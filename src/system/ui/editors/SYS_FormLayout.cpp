@@ -27,6 +27,19 @@ TSYS_FormLayout::TSYS_FormLayout(QWidget* pParent, TSYS_DataSet& dataSet, const 
   }
 }
 
+QLabel* TSYS_FormLayout::Stitok(QWidget* pEditor) {
+  for (QLabel* p : pEditor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (p->buddy() == pEditor)
+      return p;
+  return nullptr;
+}
+
+void TSYS_FormLayout::Zobraz(QWidget* pEditor, bool bZobrazit) {
+  pEditor->setVisible(bZobrazit);
+  if (QLabel* p = Stitok(pEditor))
+    p->setVisible(bZobrazit);
+}
+
 void TSYS_FormLayout::KeepToTop(QWidget* pPage) {
   auto* pBox = qobject_cast<QBoxLayout*>(pPage->layout());
   const int nLast = pBox ? pBox->count() - 1 : -1;

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QWidget;
@@ -153,6 +154,10 @@ public:
   static QWidget* Page(QTabWidget* pTabs, const QString& sName, const QString& sCaption);
   // The editors made so far, in order.
   const QList<QWidget*>& Editors() const { return aEditors; }
+  // The label a layout made for pEditor (its buddy), nullptr for none.
+  static QLabel* Stitok(QWidget* pEditor);
+  // Shows or hides pEditor with its label.
+  static void Zobraz(QWidget* pEditor, bool bZobrazit);
 
 private:
   TSYS_FormLayout& AddRow(const QList<TPart>& aParts);
