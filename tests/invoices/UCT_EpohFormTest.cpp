@@ -122,21 +122,6 @@ TEST(UCT_EpohForm, HandlersFillTheDependentFields) {
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("SUMA_R")).AsCurrency(), Currency(1));
 }
 
-namespace {
-
-// A prompter that runs fPriOtazke at every question, before it answers.
-class TPrompterSKontrolou : public TScriptedPrompter {
-public:
-  std::function<void()> fPriOtazke;
-  TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override {
-    if (fPriOtazke)
-      fPriOtazke();
-    return TScriptedPrompter::Question(sText, bCancel, nDefault);
-  }
-};
-
-} // namespace
-
 // A shown invoice, when saved, offers the partner's waiting payment of its symbol
 // and currency while that payment is locked for the save, so that no other user
 // pairs it meanwhile; the accepted payment and its paying line then name the invoice.
@@ -158,7 +143,7 @@ TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
                                 "100, :m, 0, 'I', '2026-06-12')"),
                  params);
 
-  TPrompterSKontrolou prompter;
+  TScriptedPrompter prompter;
   bool bZamknuta = false;
   prompter.fPriOtazke = [&] {
     try {

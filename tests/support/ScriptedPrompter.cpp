@@ -24,6 +24,8 @@ void TScriptedPrompter::Message(TMsgKind kind, const QString& sText) {
 
 TAnswer TScriptedPrompter::Question(const QString& sText, bool, TAnswer) {
   aQuestions.append(sText);
+  if (fPriOtazke)
+    fPriOtazke();
   for (int i = 0; i < aExpected.size(); ++i) {
     if (sText.contains(aExpected[i].first)) {
       const TAnswer a = aExpected[i].second;

@@ -2,6 +2,7 @@
 #include "system/core/SYS_Prompter.h"
 
 #include <QList>
+#include <functional>
 #include <QPair>
 
 // A prompter for tests: keeps every message, answers questions from a queue and
@@ -19,6 +20,9 @@ public:
   void Expect(const QString& sContains, TAnswer nAnswer);
   void Message(TMsgKind kind, const QString& sText) override;
   TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override;
+  // Runs at every question before it is answered, so that a test can look at the
+  // database while the question is open (what the asking code holds locked).
+  std::function<void()> fPriOtazke;
   // Answered like any question; its text is also kept in aWarningQuestions.
   TAnswer WarningQuestion(const QString& sText, TAnswer nDefault) override;
   // Save-file questions take the next path of aSaveFiles (empty: cancelled); each

@@ -124,17 +124,6 @@ struct TJednoducheUctovnictvo {
   ~TJednoducheUctovnictvo() { SYS_Global->SetJU(false); }
 };
 
-// A prompter that looks at the database while a question is open.
-class TPrompterPriOtazke : public TScriptedPrompter {
-public:
-  std::function<void()> fPriOtazke;
-  TAnswer Question(const QString& sText, bool bCancel, TAnswer nDefault) override {
-    if (fPriOtazke)
-      fPriOtazke();
-    return TScriptedPrompter::Question(sText, bCancel, nDefault);
-  }
-};
-
 } // namespace
 
 // A paying line paired with invoice A lowers A's unpaid sums; saved again as it was
@@ -200,7 +189,7 @@ TEST(UCT_UhradyZaznam, PairingLaterLowersTheInvoiceByThePaymentAtItsRate) {
 
   const std::unique_ptr<TSYS_Zaznam> pFaktura = CreateTriedaZaznam(nTriedaFaktur);
   ASSERT_TRUE(pFaktura->FRetrieve(nFaktura)) << t.s.Messages().toStdString();
-  TPrompterPriOtazke prompter;
+  TScriptedPrompter prompter;
   prompter.Expect(QStringLiteral(" riadok 1 na sumu 50"), TAnswer::Yes);
   int nZamknute = -1;
   prompter.fPriOtazke = [&] {
