@@ -26,20 +26,12 @@ const QString sZaokruhlenie = QStringLiteral("Zaokrúhlenie");
 
 // The sections of the VAT control statement an issued invoice falls into.
 const TSYS_ComboColumn& KodyKV() {
-  static const TSYS_ComboColumn kody{{
-      {QStringLiteral("XX"), QStringLiteral("Nezaradený")},
-      {QStringLiteral("A1"),
-       QStringLiteral("A.1. - Údaje z vyhotovenej faktúry o dodaní tovarov a služieb, ktorú bol platiteľ dane povinný "
-                      "vyhotoviť podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň (okrem "
-                      "zjednodušenej faktúry a faktúry o dodaní plnení oslobodených od dane)")},
-      {QStringLiteral("A2"),
-       QStringLiteral("A.2. - Údaje z vyhotovenej faktúry o dodaní tovarov, ktorú bol platiteľ dane povinný vyhotoviť "
-                      "podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň príjemca plnenia podľa § 69 "
-                      "ods. 12 písm. f) až i) zákona")},
-      {QStringLiteral("C1"), QStringLiteral("C.1. - Údaje z vyhotovenej opravnej faktúry")},
-      {QStringLiteral("D2"), QStringLiteral("D.2. - Údaje o dodaní tovarov a služieb, ktoré sa neevidujú elektronickou "
-                                            "registračnou pokladnicou")},
-  }};
+  static const TSYS_ComboColumn kody = [] {
+    TSYS_ComboColumn c;
+    for (const char* s : {"XX", "A1", "A2", "C1", "D2"})
+      c.aItems.append({QString::fromLatin1(s), PopisKodKV(QString::fromLatin1(s))});
+    return c;
+  }();
   return kody;
 }
 

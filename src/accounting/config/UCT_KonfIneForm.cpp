@@ -1,5 +1,7 @@
 #include "accounting/config/UCT_KonfIneForm.h"
+
 #include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -34,38 +36,6 @@ const TSYS_ComboColumn& ZaokrSmer() {
   return c;
 }
 
-// The description of a control-statement code as its combo shows it.
-QString PopisKV(const QString& sKod) {
-  static const QHash<QString, QString> aPopisy = {
-      {QStringLiteral("XX"), QStringLiteral("Nezaradený")},
-      {QStringLiteral("A1"),
-       QStringLiteral("A.1. - Údaje z vyhotovenej faktúry o dodaní tovarov a služieb, ktorú bol platiteľ dane povinný "
-                      "vyhotoviť podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň (okrem "
-                      "zjednodušenej faktúry a faktúry o dodaní plnení oslobodených od dane)")},
-      {QStringLiteral("A2"),
-       QStringLiteral("A.2. - Údaje z vyhotovenej faktúry o dodaní tovarov, ktorú bol platiteľ dane povinný "
-                      "vyhotoviť podľa § 71 až 75 zákona, pri ktorých je osobou povinnou platiť daň príjemca plnenia "
-                      "podľa § 69 ods. 12 písm. f) až i) zákona")},
-      {QStringLiteral("B1"),
-       QStringLiteral("B.1. - Údaje z prijatej faktúry, pri ktorej je osobou povinnou platiť daň príjemca plnenia "
-                      "podľa § 69 ods. 2, 3, 6, 7 a 9 až 12 zákona (okrem faktúry o dodaní plnení oslobodených od "
-                      "dane)")},
-      {QStringLiteral("B2"),
-       QStringLiteral("B.2. - Údaje z prijatej faktúry, z ktorej príjemca plnenia uplatňuje odpočítanie dane a ktorú "
-                      "vyhotovil platiteľ dane, ktorý je osobou povinnou platiť daň podľa § 69 ods. 1 zákona")},
-      {QStringLiteral("B3"),
-       QStringLiteral("B.3. - Údaje zo všetkých prijatých zjednodušených faktúr podľa § 74 ods. 3 písm. a) až c) "
-                      "zákona, z ktorých príjemca plnenia uplatňuje odpočítanie dane")},
-      {QStringLiteral("C1"), QStringLiteral("C.1. - Údaje z vyhotovenej opravnej faktúry")},
-      {QStringLiteral("C2"), QStringLiteral("C.2. - Údaje z prijatej opravnej faktúry")},
-      {QStringLiteral("D1"),
-       QStringLiteral("D.1. - Údaje o obratoch evidovaných všetkými elektronickými registračnými pokladnicami")},
-      {QStringLiteral("D2"), QStringLiteral("D.2. - Údaje o dodaní tovarov a služieb, ktoré sa neevidujú "
-                                            "elektronickou registračnou pokladnicou")},
-  };
-  return aPopisy.value(sKod);
-}
-
 // The combo codes of each document kind, made once and kept for the editors.
 const QList<TSYS_ComboColumn>& KodyKVCombo() {
   static const QList<TSYS_ComboColumn> a = [] {
@@ -73,7 +43,7 @@ const QList<TSYS_ComboColumn>& KodyKVCombo() {
     for (const TUCT_KonfIneForm::TKodKV& kod : TUCT_KonfIneForm::KodyKV()) {
       TSYS_ComboColumn c;
       for (const char* s : kod.aKody)
-        c.aItems.append({QString::fromLatin1(s), PopisKV(QString::fromLatin1(s))});
+        c.aItems.append({QString::fromLatin1(s), PopisKodKV(QString::fromLatin1(s))});
       aColumns << c;
     }
     return aColumns;

@@ -15,6 +15,9 @@ struct TSYS_ComboColumn;
 const TSYS_ComboColumn& KodyOdpoctu20();
 // The deduction code is one of them: "1", "2", "3" (no blanks trimmed).
 bool JePlatnyKod20(const QString& sOds);
+// The text of a control-statement section code ("XX", "A1", … "D2") as the
+// documents and the year configuration offer it; empty for an unknown code.
+QString PopisKodKV(const QString& sKod);
 
 // The amounts of one computation.
 struct TSumyDPH {
