@@ -57,15 +57,10 @@ bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
     const TSYS_Result r = TUCT_EpohZaznam::PopisRiadkov().Nacitaj(c, nCislo);
     const int cRiadok = r.Column(QStringLiteral("riadok")), cZaloha = r.Column(QStringLiteral("zaloha"));
     const int cSuma = r.Column(QStringLiteral("suma_r_cm")), cSadzba = r.Column(QStringLiteral("sadzba"));
-    for (int i = 0; i < r.RowCount(); ++i) {
-      const int nRiadok = int(r.AsInteger(i, cRiadok));
-      Currency nVratene;
-      const int nZaloha = int(r.AsInteger(i, cZaloha));
-      if ((nZaloha > 0 && !UpdateCerpanieZalohy(nZaloha, r.AsCurrency(i, cSuma), nMena, r.AsInteger(i, cSadzba) > 0,
-                                                nCislo, nRiadok, nVratene)) ||
-          !TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, nRiadok))
+    for (int i = 0; i < r.RowCount(); ++i)
+      if (!TUCT_EpohZaznam::VratRiadok(nCislo, int(r.AsInteger(i, cRiadok)), nMena, int(r.AsInteger(i, cZaloha)),
+                                       r.AsCurrency(i, cSuma), r.AsInteger(i, cSadzba) > 0))
         throw EKolmar(QStringLiteral("Vymazanie položiek dokladu %1 nebolo úspešné !").arg(GetReferSubjektu(nCislo)));
-    }
     return true;
   } catch (...) {
     return ChybaVymazania(nCislo, std::current_exception());

@@ -128,9 +128,7 @@ bool TUCT_EpohZaznam::FAfterReset() {
   const QDate dDnes = SYS_Global->GetCurDate();
   NastavHlavnuMenu();
   Pole("DATUM_KURZU").SetAsDate(dDnes);
-  const QVariant vKS = Work().Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 6 AND "
-                                                   "rtrim(refer) = '0308' ORDER BY cislo_subjektu LIMIT 1"));
-  Odkaz(Hlavicka, "KONST_SYM", vKS.isNull() ? 0 : vKS.toInt());
+  Odkaz(Hlavicka, "KONST_SYM", GetCisloSubjektu(QStringLiteral("0308"), 6));
   for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
   Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
@@ -414,14 +412,17 @@ bool TUCT_EpohZaznam::FBeforeDeletePolozkaInTrans() {
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
   if (!GetRozdielZalohy(nCislo_subjektu, sTyp, nSumaRoz))
     return false;
+  return VratRiadok(nCislo_subjektu, nRiadok, Pole("MENA").AsInteger(), PoleRiadku("ZALOHA").AsInteger(),
+                    PoleRiadku("SUMA_R_CM").AsCurrency(), PoleRiadku("SADZBA").AsInteger() > 0);
+}
+
+bool TUCT_EpohZaznam::VratRiadok(int nDoklad, int nRiadok, int nMena, int nZaloha, const Currency& nSumaCM,
+                                 bool bSDPH) {
   // The drawn amount goes back before the VAT record it counts goes.
-  if (const int nZaloha = PoleRiadku("ZALOHA").AsInteger(); nZaloha > 0) {
-    Currency nVratene;
-    if (!UpdateCerpanieZalohy(nZaloha, PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
-                              PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, nRiadok, nVratene))
-      return false;
-  }
-  return DeleteSumaDPH(nCislo_subjektu, nRiadok);
+  Currency nVratene;
+  if (nZaloha > 0 && !UpdateCerpanieZalohy(nZaloha, nSumaCM, nMena, bSDPH, nDoklad, nRiadok, nVratene))
+    return false;
+  return DeleteSumaDPH(nDoklad, nRiadok);
 }
 
 bool TUCT_EpohZaznam::FAfterDeletePolozka() {

@@ -66,6 +66,12 @@ public:
   void PoDatumeDodania();
   void PoVariabilnomSymbole();
 
+  // What line nRiadok of invoice nDoklad (currency nMena) holds elsewhere, as the line
+  // goes: the amount nSumaCM it drew from advance nZaloha (0: none; with the line's
+  // VAT when bSDPH) goes back first, then its VAT record. False after a reported
+  // failure.
+  static bool VratRiadok(int nDoklad, int nRiadok, int nMena, int nZaloha, const Currency& nSumaCM, bool bSDPH);
+
   // The payment state of the header: "Neuhradený" ... "Nadmerne uhradený".
   static QString StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy);
 
