@@ -1,5 +1,6 @@
 // Issued invoices (class 31; default 1 000 of five lines and 100 of 50 lines) saved
-// headless through their record, line by line, into an empty folder and into one
+// headless through their record, each in one save with all its lines, into an empty
+// folder (and, once, line by line as the form saves them) and into one
 // that already holds 100 000 invoices (default): the time of the saves, the round
 // trips per invoice and the statements per line as the working session's connection
 // counts them, the time ratio of the full folder to the empty one, and, in the same
@@ -86,14 +87,20 @@ struct TSession : TBenchSession {
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.pohladavky_hlavicka; ANALYZE ksz.pohladavky_polozka"));
   }
 
-  // The invoices of nRiadkov lines with the 20 % code, each line saved as it is
-  // entered; with pStopa the statements of the third line of the middle invoice.
-  void Uloz(int nPocet, int nRiadkov, QStringList* pStopa = nullptr) {
+  // The invoices of nRiadkov lines with the 20 % code: with bPoRiadkoch each line
+  // saved as it is entered, as the form saves it, else each invoice in one save with
+  // all its lines, as code writes one; with pStopa the statements of the middle
+  // invoice from its start to its save (of its third line's save, line by line).
+  void Uloz(int nPocet, int nRiadkov, bool bPoRiadkoch, QStringList* pStopa = nullptr) {
     const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(31);
     auto* z = dynamic_cast<TUCT_EpohZaznam*>(p.get());
     if (!z)
       throw EKolmar(QStringLiteral("no record of class 31"));
     for (int i = 0; i < nPocet; ++i) {
+      const bool bStopa = pStopa && i == nPocet / 2;
+      std::optional<TBenchStopa> celaStopa;
+      if (bStopa && !bPoRiadkoch)
+        celaStopa.emplace(module.SQLConnect, *pStopa);
       if (!z->FReset(nZlozka))
         throw EKolmar(QStringLiteral("no new invoice"));
       z->VyberPartnera(nPartner);
@@ -103,16 +110,18 @@ struct TSession : TBenchSession {
         z->Pole(s).SetAsDate(QDate(2026, 6, 1 + i % 14));
       for (int r = 1; r <= nRiadkov; ++r) {
         std::optional<TBenchStopa> stopa;
-        if (pStopa && i == nPocet / 2 && r == 3)
+        if (bStopa && bPoRiadkoch && r == 3)
           stopa.emplace(module.SQLConnect, *pStopa);
         if (!z->FResetPolozka())
           throw EKolmar(QStringLiteral("no new line"));
         z->Polozka.FieldByName(QStringLiteral("SADZBA")).SetAsInteger(nKod);
         z->Polozka.FieldByName(QStringLiteral("TEXT_R")).SetAsString(QStringLiteral("Tovar"));
         z->Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(10 * r));
-        if (!z->FUpdate(true))
+        if (bPoRiadkoch ? !z->FUpdate(true) : !z->PostPolozka())
           throw EKolmar(QStringLiteral("a line was not saved"));
       }
+      if (!bPoRiadkoch && !z->FUpdate(true))
+        throw EKolmar(QStringLiteral("an invoice was not saved"));
     }
   }
 
@@ -185,22 +194,24 @@ struct TSession : TBenchSession {
 
 struct TBeh {
   int nFaktur = 0, nRiadkov = 0, nUhrad = 0;
+  bool bPoRiadkoch = false;
   double nUlozenie = 0, nMnozinovo = -1, nUhrady = 0;
   qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0, nTripsUhrad = 0, nPrikazyUhrad = 0;
   QStringList aStopa;
 };
 
-TBeh Beh(int nFaktur, int nRiadkov, int nVoZlozke, int nUhrad, bool bStopa = false) {
+TBeh Beh(int nFaktur, int nRiadkov, int nVoZlozke, int nUhrad, bool bStopa = false, bool bPoRiadkoch = false) {
   TSession s;
   if (nVoZlozke > 0)
     s.Faktury(nVoZlozke);
   TBeh b;
   b.nFaktur = nFaktur;
   b.nRiadkov = nRiadkov;
+  b.bPoRiadkoch = bPoRiadkoch;
   TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
-  s.Uloz(nFaktur, nRiadkov, bStopa ? &b.aStopa : nullptr);
+  s.Uloz(nFaktur, nRiadkov, bPoRiadkoch, bStopa ? &b.aStopa : nullptr);
   b.nUlozenie = Ms(t);
   b.nTrips = trips.Trips();
   b.nPrikazy = trips.Statements();
@@ -244,7 +255,8 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
     std::printf("    %d payments applied in %.0f ms: %.1f round trips per payment (goal: at most 10), %.1f statements\n",
                 b.nUhrad, b.nUhrady, double(b.nTripsUhrad) / b.nUhrad, double(b.nPrikazyUhrad) / b.nUhrad);
   if (!b.aStopa.isEmpty())
-    std::printf("    the statements of the save of an invoice's third line, by trip:\n      %s\n",
+    std::printf("    the statements of %s, by trip:\n      %s\n",
+                b.bPoRiadkoch ? "the save of an invoice's third line" : "an invoice from its start to its save",
                 qPrintable(b.aStopa.join(QStringLiteral("\n      "))));
 }
 
@@ -261,6 +273,8 @@ int main(int argc, char** argv) {
     const int nUhrad = std::min(nFaktur, argc > 3 ? std::atoi(argv[3]) : 1000);
     const TBeh prazdna = Beh(nFaktur, 5, 0, nUhrad, true);
     Vypis("into an empty folder", prazdna, 15);
+    // What the form costs, saving each line as it is entered.
+    Vypis("line by line, into an empty folder", Beh(nFaktur, 5, 0, 0, true, true), 15);
     if (nVoZlozke > 0) {
       const TBeh plna = Beh(nFaktur, 5, nVoZlozke, nUhrad);
       Vypis(qPrintable(QStringLiteral("into a folder of %1 invoices").arg(nVoZlozke)), plna, 15);

@@ -72,7 +72,7 @@ void TEpohClient::VCZK(TUCT_EpohZaznam& z, const char* sKurz) {
 }
 
 bool TEpohClient::Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
-                          const std::function<void(TUCT_EpohZaznam&)>& fHlavicka) {
+                          const std::function<void(TUCT_EpohZaznam&)>& fHlavicka, bool bNaraz) {
   if (!z.FReset(nZlozka))
     return false;
   Hlavicka(z);
@@ -88,10 +88,10 @@ bool TEpohClient::Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
     if (r.sSuma)
       z.Polozka.FieldByName(z.Cudzia() ? QStringLiteral("SUMA_R_CM") : QStringLiteral("SUMA_R"))
           .SetAsCurrency(Currency(QString::fromLatin1(r.sSuma)));
-    if (!z.FUpdate(true))
+    if (bNaraz ? !z.PostPolozka() : !z.FUpdate(true))
       return false;
   }
-  return !aRiadky.isEmpty() || z.FUpdate(true);
+  return (!aRiadky.isEmpty() && !bNaraz) || z.FUpdate(true);
 }
 
 int TEpohClient::Zaloha(const char* sMena, const char* sSuma, const char* sSumaCM, const char* sCerp,

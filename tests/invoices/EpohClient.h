@@ -23,10 +23,11 @@ struct TEpohClient {
     bool bDPH = false;         // with the 20 % code
     int nZaloha = 0;           // the advance it draws (sSuma is then negative)
   };
-  // A new invoice of the lines, each saved as it is entered; fHlavicka changes the
-  // header first. False after the first refused save.
+  // A new invoice of the lines, each saved as it is entered, or, with bNaraz, all of
+  // them posted and saved in one save, as code writes a document; fHlavicka changes
+  // the header first. False after the first refusal.
   bool Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
-               const std::function<void(TUCT_EpohZaznam&)>& fHlavicka = {});
+               const std::function<void(TUCT_EpohZaznam&)>& fHlavicka = {}, bool bNaraz = false);
   // The header of a new invoice to partner nPartner, dated 10 June 2026.
   void Hlavicka(TUCT_EpohZaznam& z);
   // The invoice's currency CZK at rate sKurz for 1 unit.

@@ -352,26 +352,91 @@ TEST(UCT_EpohZaznam, BadInputWritesNothing) {
        {{"-0.01", false, -1}}, "Interná chyba, nulová suma čerpania !"},
   };
   for (const auto& c : aCases) {
-    SCOPED_TRACE(c.sNazov);
-    TEpohClient t(c.bPrvyRok);
-    const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
-    ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
-    QList<TEpohClient::TRiadok> aRiadky = c.aRiadky;
-    for (TEpohClient::TRiadok& r : aRiadky)
-      if (r.nZaloha < 0)
-        r.nZaloha = nZaloha;
-    TUCT_EpohZaznam z;
-    z.Vytvor();
-    const int nPred = int(t.s.prompter.aMessages.size());
-    EXPECT_FALSE(t.Faktura(z, aRiadky, [&](TUCT_EpohZaznam& f) { c.fHlavicka(t, f); }));
-    EXPECT_TRUE(t.s.MessageTexts().mid(nPred).join(QLatin1Char('|')).contains(QString::fromUtf8(c.sSprava)))
-        << t.s.Messages().toStdString();
-    EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.pohladavky_hlavicka) + (SELECT count(*) FROM "
-                                    "ksz.pohladavky_polozka) + (SELECT count(*) FROM ksz.suma_dph) + (SELECT count(*) "
-                                    "FROM ksz.subjekty WHERE zlozka = 30) + (SELECT count(*) FROM ksz.zalohy WHERE "
-                                    "coalesce(suma_cerp_cm, 0) <> 0)")),
-              QStringLiteral("0"));
+    for (const bool bNaraz : {false, true}) {
+      SCOPED_TRACE(c.sNazov);
+      SCOPED_TRACE(bNaraz ? "in one save" : "line by line");
+      TEpohClient t(c.bPrvyRok);
+      const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
+      ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+      QList<TEpohClient::TRiadok> aRiadky = c.aRiadky;
+      for (TEpohClient::TRiadok& r : aRiadky)
+        if (r.nZaloha < 0)
+          r.nZaloha = nZaloha;
+      TUCT_EpohZaznam z;
+      z.Vytvor();
+      const int nPred = int(t.s.prompter.aMessages.size());
+      EXPECT_FALSE(t.Faktura(z, aRiadky, [&](TUCT_EpohZaznam& f) { c.fHlavicka(t, f); }, bNaraz));
+      EXPECT_TRUE(t.s.MessageTexts().mid(nPred).join(QLatin1Char('|')).contains(QString::fromUtf8(c.sSprava)))
+          << t.s.Messages().toStdString();
+      EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.pohladavky_hlavicka) + (SELECT count(*) FROM "
+                                      "ksz.pohladavky_polozka) + (SELECT count(*) FROM ksz.suma_dph) + (SELECT count(*) "
+                                      "FROM ksz.subjekty WHERE zlozka = 30) + (SELECT count(*) FROM ksz.zalohy WHERE "
+                                      "coalesce(suma_cerp_cm, 0) <> 0)")),
+                QStringLiteral("0"));
+    }
   }
+}
+
+// Code that posts all lines of an invoice and saves it once stores what the form
+// stores saving the lines one by one: the same lines with their computed columns,
+// VAT records, header sums and advance drawn, for a domestic invoice and for a
+// foreign one drawing a foreign advance to its rest.
+TEST(UCT_EpohZaznam, OneSaveOfAllLinesStoresWhatLineByLineSaves) {
+  const QString sStav = QStringLiteral(
+      "SELECT concat_ws(' / ', (SELECT concat_ws(' ', fakt_suma, fakt_suma_cm, zaloha_suma, zaloha_suma_cm, suma, suma_cm, "
+      "neuhr_suma, neuhr_suma_cm, opravny, qr_kod IS NULL) FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d), "
+      "(SELECT string_agg(concat_ws('|', riadok, text_r, sadzba > 0, jedn_cena, jedn_cena_cm, suma_r, suma_r_cm, "
+      "zaloha > 0, zal_suma, zal_rozdiel), ', ' ORDER BY riadok) FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :d), "
+      "(SELECT string_agg(concat_ws('|', prv_riadok, datum, zaklad, zaklad_cm, dph, dph_cm, upr_dph, dph_mesiac, "
+      "opravne, cerpanie, strana), ', ' ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d), "
+      "(SELECT string_agg(concat_ws('|', suma_cerp, suma_cerp_cm), ', ') FROM ksz.zalohy WHERE typ = 'I'))");
+  const struct {
+    const char* sNazov;
+    bool bCZK;
+    QList<TEpohClient::TRiadok> aRiadky;
+  } aCases[] = {
+      {"20 % and without VAT", false, {{"100", true}, {"50", false}, {"33.33", true}}},
+      {"CZK drawing a CZK advance", true, {{"1000", true}, {"250", false}, {nullptr, false, -1}}},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    QStringList aStav;
+    for (const bool bNaraz : {false, true}) {
+      TEpohClient t;
+      const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
+      ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+      QList<TEpohClient::TRiadok> aRiadky = c.aRiadky;
+      for (TEpohClient::TRiadok& r : aRiadky)
+        if (r.nZaloha < 0)
+          r.nZaloha = nZaloha;
+      TUCT_EpohZaznam z;
+      z.Vytvor();
+      ASSERT_TRUE(t.Faktura(z, aRiadky, [&](TUCT_EpohZaznam& f) { if (c.bCZK) t.VCZK(f, "25"); }, bNaraz))
+          << t.s.Messages().toStdString();
+      EXPECT_EQ(t.Invarianty(z.nCislo_subjektu), QString());
+      EXPECT_EQ(z.Polozka.RecordCount(), aRiadky.size());
+      aStav << t.Text(sStav, z.nCislo_subjektu);
+    }
+    EXPECT_EQ(aStav[1], aStav[0]);
+    EXPECT_TRUE(aStav[0].contains(QLatin1String("|VYS"))) << aStav[0].toStdString();
+  }
+}
+
+// A line that code posts is checked as it is posted: refused, it stays edited and
+// nothing is posted for the save.
+TEST(UCT_EpohZaznam, APostedLineIsCheckedWhenPosted) {
+  TEpohClient t;
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(z.FReset(TEpohClient::nZlozka));
+  t.Hlavicka(z);
+  ASSERT_TRUE(z.FResetPolozka());
+  z.Polozka.FieldByName(QStringLiteral("TEXT_R")).SetAsString(QStringLiteral(" "));
+  z.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(10));
+  EXPECT_FALSE(z.PostPolozka());
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("Text riadku je povinný údaj !"))) << t.s.Messages().toStdString();
+  EXPECT_TRUE(z.Polozka.Editing());
+  EXPECT_FALSE(z.Polozka.UpdatesPending());
 }
 
 // Among 20 000 issued invoices of seven years and many partners, the check of a

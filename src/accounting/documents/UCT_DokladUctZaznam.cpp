@@ -248,9 +248,11 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       celkomTM = nSumaTM;
     }
 
-    // Every save of the line replaces its record.
-    if (const int nStary = ZaznamRiadku(QStringLiteral("ksz.suma_dph"), pole("CISLO_SUBJEKTU").AsInteger(),
-                                        pole("RIADOK").AsInteger(), true);
+    // Every save of the line replaces its record. A document this save writes first
+    // has none yet, and nobody else sees its number before the commit.
+    if (const int nStary = NovyDoklad() ? 0
+                                        : ZaznamRiadku(QStringLiteral("ksz.suma_dph"), pole("CISLO_SUBJEKTU").AsInteger(),
+                                                       pole("RIADOK").AsInteger(), true);
         nStary > 0 && !DeleteSubjekt(nStary))
       throw EAbort();
 
@@ -360,9 +362,15 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
 }
 
 bool TUCT_DokladUctZaznam::SaveSumaDPHObdobia(TSumaDPHRiadku r) {
-  if (JePoUzavierkeDPH(nCislo_subjektu)) {
-    SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
-    return false;
+  // The closing holds the VAT records the document had before the save: a document
+  // the save writes first has none, and the lines saved together ask once.
+  const quint64 nTransakcia = SYS_ConnectionForm->SQLConnect.Transakcia();
+  if (!NovyDoklad() && (nTransakcia == 0 || nTransakcia != nUzavierkaOverena)) {
+    if (JePoUzavierkeDPH(nCislo_subjektu)) {
+      SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
+      return false;
+    }
+    nUzavierkaOverena = nTransakcia;
   }
   if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, r.dDatumDPH))
     return false;
@@ -611,6 +619,8 @@ void TUCT_DokladUctZaznam::NastavHlavnuMenu() {
   Hlavicka.FieldByName(QStringLiteral("POCET_MENY")).SetAsCurrency(Currency(1));
   Hlavicka.FieldByName(QStringLiteral("KURZ")).SetAsCurrency(Currency(1));
 }
+
+bool TUCT_DokladUctZaznam::NovyDoklad() const { return Ukladanie() && sMode == QLatin1String("I"); }
 
 bool TUCT_DokladUctZaznam::StrazRiadkov(const QString& sKonec) {
   return StrazDokladu(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger(),

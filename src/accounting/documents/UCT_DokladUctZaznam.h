@@ -119,6 +119,10 @@ private:
   bool JeBankovyVypis() const;
   // A line guard: the document's VAT period is closed or it is posted.
   bool StrazRiadkov(const QString& sKonec);
+  // The running save writes the document's register row first: nothing refers to
+  // the document yet.
+  bool NovyDoklad() const;
+  quint64 nUzavierkaOverena = 0; // the transaction that found the document open to its VAT records' change
   // The header's VAT from the document's VAT records.
   bool PrepocetDPHRiadkov();
   // The record of class nTrieda (VAT records, payment records) that writes the

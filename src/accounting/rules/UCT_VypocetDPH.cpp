@@ -3,7 +3,8 @@
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 
 #include <QHash>
 
@@ -105,16 +106,17 @@ QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum) {
       .arg(sStrana, PlatnyRiadokKoduDPH(QStringLiteral("p"), sDatum));
 }
 
+// The lines of a document ask for the rates of few codes: each once per save.
 Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral(
-      "SELECT sadzba FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND ") +
-                       PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
-                       QStringLiteral(" ORDER BY platnost_od, riadok LIMIT 1")};
-  q->SetParam(QStringLiteral("sadzba"), nSadzba);
-  q->SetParam(QStringLiteral("datum"), dDatum);
-  q->Open();
-  return q->IsEmpty() ? Currency() : q->FieldByName(QStringLiteral("sadzba")).AsCurrency();
+  const TSYS_Result r =
+      Precitane(QStringLiteral("sadzba:%1:%2").arg(nSadzba).arg(dDatum.toJulianDay()), "kody_dph_polozka", [&] {
+        return SYS_ConnectionForm->SQLConnect.Exec(
+            QStringLiteral("SELECT sadzba FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND ") +
+                PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
+                QStringLiteral(" ORDER BY platnost_od, riadok LIMIT 1") + ZamokCitania(),
+            {{QStringLiteral("sadzba"), nSadzba}, {QStringLiteral("datum"), dDatum}});
+      });
+  return r.RowCount() == 0 ? Currency() : r.AsCurrency(0, 0);
 }
 
 bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, Currency& nDPH, Currency& nDPHOdpocet,

@@ -29,7 +29,7 @@ TSYS_DokladZaznam::TSYS_DokladZaznam(TSYS_Connection* pConnection)
       throw EAbort();
   };
   Polozka.BeforeEdit = [this](TSYS_DataSet&) {
-    if (bVizualny && !bCisloNovych && !(FCanEdit(true) && (!pPohlad || pPohlad->FCanEdit(true)))) {
+    if (bVizualny && !bUpravaPostnutych && !(FCanEdit(true) && (!pPohlad || pPohlad->FCanEdit(true)))) {
       SYS_Error->SetFail(sCanEditMessage);
       throw EAbort();
     }
@@ -128,6 +128,7 @@ void TSYS_DokladZaznam::DropPolozka() {
     Polozka.Cancel();
   if (Polozka.UpdatesPending())
     Polozka.CancelUpdates();
+  aPostnute.clear();
 }
 
 // The line table of record nCislo's class, checked as an identifier, and the two
@@ -304,6 +305,19 @@ bool TSYS_DokladZaznam::FResetPolozka() {
   }
 }
 
+bool TSYS_DokladZaznam::PostPolozka() {
+  if (!Polozka.Editing())
+    return true;
+  if (!KontrolaPolozky())
+    return false;
+  const bool bNovy = Polozka.State() == TDataSetState::Insert;
+  Polozka.Post();
+  const TBookmark b = Polozka.GetBookmark();
+  if (std::none_of(aPostnute.begin(), aPostnute.end(), [b](const TPostnuty& p) { return p.riadok == b; }))
+    aPostnute.append({b, bNovy});
+  return true;
+}
+
 // ---- save
 
 bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
@@ -334,6 +348,8 @@ void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
       throw EKolmar(sNeuspesne);
     Polozka.Post();
   }
+  if (bKontrola)
+    PripravPostnute();
   const QVariantList aZapisane = Polozka.PendingValues(sRiadok);
   nZapisane = int(aZapisane.size());
   if (Polozka.UpdatesPending()) {
@@ -364,7 +380,7 @@ void TSYS_DokladZaznam::SetPendingCisloSubjektu() {
   const QVariantList a = Polozka.PendingValues(sCisloSubjektu);
   if (std::all_of(a.begin(), a.end(), [this](const QVariant& v) { return v.toInt() == nCislo_subjektu; }))
     return;
-  const QScopedValueRollback<bool> cislo(bCisloNovych, true);
+  const QScopedValueRollback<bool> cislo(bUpravaPostnutych, true);
   const TBookmark nCurrent = Polozka.GetBookmark();
   Polozka.DisableControls();
   try {
@@ -384,9 +400,36 @@ void TSYS_DokladZaznam::SetPendingCisloSubjektu() {
   Polozka.EnableControls();
 }
 
+void TSYS_DokladZaznam::PripravPostnute() {
+  if (aPostnute.isEmpty())
+    return;
+  const TBookmark nCurrent = Polozka.GetBookmark();
+  const QScopedValueRollback<bool> uprava(bUpravaPostnutych, true);
+  const QString sMode = sModeP;
+  try {
+    for (const TPostnuty& p : std::as_const(aPostnute)) {
+      Polozka.GotoBookmark(p.riadok);
+      Polozka.Edit();
+      sModeP = p.bNovy ? QStringLiteral("I") : QStringLiteral("U");
+      Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
+      if (!Hook(&TSYS_DokladZaznam::FBeforeUpdatePolozka, &TSYS_DokladPohlad::FBeforeUpdatePolozka))
+        throw EKolmar(sNeuspesne);
+      Polozka.Post();
+    }
+  } catch (...) {
+    // The refused line keeps what it was posted with; the failed save drops the lines anyway.
+    Polozka.Cancel();
+    sModeP = sMode;
+    throw;
+  }
+  sModeP = sMode;
+  Polozka.GotoBookmark(nCurrent);
+}
+
 void TSYS_DokladZaznam::CommitDetail() {
   if (!Polozka.Active())
     return;
+  aPostnute.clear();
   Polozka.CommitUpdates();
   // The lines' own numbers and joined columns as stored: of the one line written
   // when that is the current one, else of every line.
@@ -408,6 +451,7 @@ void TSYS_DokladZaznam::UndoDetail(bool bCommitFailed) {
   }
   if (Polozka.UpdatesPending())
     Polozka.CancelUpdates();
+  aPostnute.clear();
 }
 
 // ---- deleting a line

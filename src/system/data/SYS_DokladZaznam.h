@@ -22,9 +22,11 @@
 // edited line for another try. FDeletePolozka deletes the current line in a
 // transaction of its own.
 //
-// Code adding many lines posts each one (Polozka.Post) before the next FResetPolozka
-// and saves them all with one FUpdate, in one transaction; the line hooks of the
-// save (FKontrolaPolozka, FBeforeUpdatePolozka) then see only the line still edited.
+// Code adding many lines posts each one before the next FResetPolozka and saves them
+// all with one FUpdate, in one transaction. A line posted by PostPolozka is saved as
+// the form saves a line: its checks run when it is posted, its FBeforeUpdatePolozka
+// in the save. A line posted by Polozka.Post is written as it stands: the line hooks
+// of the save see only the line still edited.
 //
 // A descendant names the lines' table and columns in PopisPolozky, as the header's
 // in Popis.
@@ -57,6 +59,13 @@ public:
   // Appends a new line numbered after the stored ones (the view's FGetNextRiadok
   // when the document is shown).
   bool FResetPolozka();
+  // Posts the edited line for the next save, which saves it as the form saves a line,
+  // so that code writes a whole document in one save: the line's checks run now (the
+  // description's required fields, then FKontrolaPolozka), its FBeforeUpdatePolozka
+  // in the save, after the edited line's and before the lines are written. False
+  // after a reported refusal; the line then stays edited. Nothing when no line is
+  // edited.
+  bool PostPolozka();
   // Deletes the current line in a transaction of its own; bKontrola runs the delete
   // hooks that check (FBeforeDeletePolozka, FBeforeDeletePolozkaInTrans) and, in a
   // shown document, the register's closed-period guard.
@@ -107,11 +116,18 @@ private:
   // Are the line numbers of record n each there only once; reports the lowest that is not.
   bool KontrolaRiadkov(int n, const QList<int>& aRiadky);
   void SetPendingCisloSubjektu();
+  // The save hook of each line posted by PostPolozka, each line edited for it in turn.
+  void PripravPostnute();
 
   bool bRiadokUkladany = false;        // the running save writes an edited line
   int nZapisane = 0;                   // the lines the running save wrote
   bool bZapisanyAktualny = false;      // ... one line, the current one
-  bool bCisloNovych = false;           // the save gives posted lines the record's number
+  bool bUpravaPostnutych = false;      // the save edits posted lines itself
+  struct TPostnuty {
+    TBookmark riadok;
+    bool bNovy; // added, not changed
+  };
+  QList<TPostnuty> aPostnute; // the lines PostPolozka posted, not yet saved
   bool bCitatZapisany = false;         // the current line's check reads the line back too ...
   std::optional<TSYS_Result> zapisany; // ... as it read it, in the save's transaction
   int nTabulkaSubjekt = 0;             // the record whose line table is known

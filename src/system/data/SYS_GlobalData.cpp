@@ -3,18 +3,12 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_SqlText.h"
-
-#include <QHash>
-#include <functional>
 
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-
-// Readers lock the row against a writer's change until their transaction ends; a
-// read-only session writes nothing and may not take row locks (they need UPDATE).
-QString ForShare() { return SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR SHARE"); }
 
 QString Year(const QString& sYear) { return sYear.isEmpty() ? SYS_Global->sRok : sYear; }
 
@@ -28,37 +22,12 @@ QString Text(const TSYS_Result& r) {
   return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
 }
 
-// Parameter and closing-state rows read under their lock in the transaction in
-// progress, by what was read: kept for the other values a save asks for, until the
-// session writes their table or the transaction ends (a read-only session takes no
-// locks and keeps nothing). No trigger or function writes these tables.
-struct TPrecitany {
-  quint64 nSession = 0;
-  quint64 nStav = 0;
-  TSYS_Result riadky;
-};
-
-TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj) {
-  thread_local QHash<QString, TPrecitany> mKept;
-  TSYS_Connection& c = Work();
-  if (const auto it = mKept.constFind(sKluc);
-      it != mKept.constEnd() && it->nSession == c.Session() && it->nStav == c.ReadSerial(sTabulka))
-    return it->riadky;
-  const quint64 nStav = c.ReadSerial(sTabulka);
-  TSYS_Result r = fCitaj();
-  if (c.InTransaction() && !SYS_Global->bReadOnly && nStav == c.ReadSerial(sTabulka))
-    mKept.insert(sKluc, {c.Session(), nStav, r});
-  else
-    mKept.remove(sKluc);
-  return r;
-}
-
 } // namespace
 
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
     return Text(Precitane(QStringLiteral("global:") + sVariable, "global_param", [&] {
-      return Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ForShare(),
+      return Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ZamokCitania(),
                          {{QStringLiteral("name"), sVariable}});
     }));
   } catch (const EKolmar& e) {
@@ -103,7 +72,7 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
     const int nRok = Year(sYear).toInt();
     const TSYS_Result r = Precitane(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&] {
       return Work().Exec(QStringLiteral("SELECT * FROM ksz.lokal_param WHERE rok IS NOT NULL "
-                                        "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ForShare(),
+                                        "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ZamokCitania(),
                          {{QStringLiteral("rok"), nRok}});
     });
     const int nStlpec = r.Column(sStlpec);
@@ -136,7 +105,7 @@ QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = nYear ? nYear : sRok.toInt();
     const TSYS_Result r = Precitane(QStringLiteral("uzav:%1").arg(nRok), "uzavierky", [&] {
-      return Work().Exec(QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ForShare(),
+      return Work().Exec(QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
                          {{QStringLiteral("rok"), nRok}});
     });
     const int nStlpec = r.Column(sStlpec);

@@ -1,0 +1,20 @@
+#pragma once
+#include "system/data/SYS_Result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Rows read under their lock in the transaction in progress, kept by what was read
+// (sKluc) for the other values a save asks for: a document's lines ask for the same
+// parameter or rate each, and get it without another trip. They are kept until the
+// session writes their table (sTabulka, as statements name it, without the schema)
+// or the transaction ends; a read outside a transaction, or in a read-only session,
+// which takes no locks, is not kept. Meant for tables that no trigger or function of
+// another table writes. fCitaj reads the rows, locked by ZamokCitania.
+TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj);
+
+// The lock a reader of such rows takes against a writer's change until its
+// transaction ends (" FOR SHARE"); none in a read-only session, which may not lock
+// rows (the lock needs UPDATE).
+QString ZamokCitania();
