@@ -54,7 +54,7 @@ void TSYS_DataSet::Reset() {
 
 void TSYS_DataSet::Open() {
   if (!Active())
-    Start(true);
+    Start([this] { Fetch(); });
 }
 
 void TSYS_DataSet::OpenEmpty() {
@@ -62,15 +62,31 @@ void TSYS_DataSet::OpenEmpty() {
     return;
   const bool bZnameStlpce = !InMemory() && pConnection && !aFields.empty() &&
                             nFieldsSession == pConnection->Session() && sFieldsSql == SQL.join(QLatin1Char('\n'));
-  Start(!bZnameStlpce);
+  if (bZnameStlpce)
+    Start([this] { StartEmpty(); });
+  else
+    Start([this] { Fetch(); });
 }
 
-void TSYS_DataSet::Start(bool bCitat) {
+void TSYS_DataSet::OpenRows(const TSYS_Result& r) {
+  Close();
+  Start([&] {
+    Reset();
+    Load(r);
+    StartRows(store.RowCount());
+  });
+}
+
+void TSYS_DataSet::Load(const TSYS_Result& r) {
+  MakeFields(r);
+  sFieldsSql = SQL.join(QLatin1Char('\n'));
+  nFieldsSession = pConnection ? pConnection->Session() : 0;
+  store.Load(r);
+}
+
+void TSYS_DataSet::Start(const std::function<void()>& fRiadky) {
   Fire(BeforeOpen);
-  if (bCitat)
-    Fetch();
-  else
-    StartEmpty();
+  fRiadky();
   SetState(TDataSetState::Browse);
   // AfterOpen gives the fields their formats and texts, which the editors and
   // grids told next already show.
@@ -95,14 +111,13 @@ void TSYS_DataSet::Fetch() {
   const QString sSql = SQL.join(QLatin1Char('\n'));
   try {
     pConnection->ExecRows(sSql, Params, [&](const TSYS_Result& r) {
-      if (!bStarted) {
-        Reset();
-        MakeFields(r);
-        sFieldsSql = sSql;
-        nFieldsSession = pConnection->Session();
-        bStarted = true;
+      if (bStarted) {
+        store.Load(r);
+        return;
       }
-      store.Load(r);
+      Reset();
+      Load(r);
+      bStarted = true;
     });
   } catch (...) {
     if (bStarted)

@@ -69,6 +69,10 @@ public:
   // columns are those the same statement gave at its last open on this session, so
   // that no trip is needed; the first time, or with other fields, it is an Open.
   void OpenEmpty();
+  // Open with the rows the dataset's statement gave already, with its Params, read
+  // in a trip of another's (a save's commit): what Open would have read, without a
+  // trip of its own.
+  void OpenRows(const TSYS_Result& r);
   void Close();
   bool Active() const { return nState != TDataSetState::Inactive; }
   // Runs SQL (a statement without rows) with Params; the number of rows it touched.
@@ -186,8 +190,11 @@ private:
   bool InMemory() const { return SQL.join(QString()).trimmed().isEmpty(); }
   void Reset();
   // An open's events around its rows: read by the statement (bCitat), or none.
-  void Start(bool bCitat);
+  // Opens with the rows fRiadky reads (Fetch, or none: StartEmpty).
+  void Start(const std::function<void()>& fRiadky);
   void Fetch();
+  // The fields and rows of r, read by the dataset's statement.
+  void Load(const TSYS_Result& r);
   void MakeFields(const TSYS_Result& r);
   static QStringList FieldNames(const TSYS_Result& r);
   void IndexFields();

@@ -74,10 +74,12 @@ bool TSYS_DokladZaznam::KontrolaPolozky() {
 
 // ---- the line dataset
 
-void TSYS_DokladZaznam::OpenPolozka(int nCislo) {
+void TSYS_DokladZaznam::OpenPolozka(int nCislo, const TSYS_Result* pRiadky) {
   Polozka.Close();
   Polozka.SetParam(sCisloSubjektu, nCislo);
-  if (nCislo == 0)
+  if (pRiadky)
+    Polozka.OpenRows(*pRiadky);
+  else if (nCislo == 0)
     Polozka.OpenEmpty(); // a record not yet saved has no lines
   else
     Polozka.Open();
@@ -89,9 +91,9 @@ void TSYS_DokladZaznam::OpenPolozka(int nCislo) {
   }
 }
 
-void TSYS_DokladZaznam::ReopenPolozka() {
+void TSYS_DokladZaznam::ReopenPolozka(const TSYS_Result* pRiadky) {
   const QVariant riadok = Polozka.IsEmpty() ? QVariant() : Polozka.FieldByName(sRiadok).Value();
-  OpenPolozka(nCislo_subjektu);
+  OpenPolozka(nCislo_subjektu, pRiadky);
   if (riadok.isValid())
     Polozka.Locate(sRiadok, riadok);
 }
@@ -220,7 +222,9 @@ int TSYS_DokladZaznam::FGetNextRiadok(int n) {
 // sees its committed line. The line table's unique key on (cislo_subjektu, riadok)
 // is checked at commit, so that this message, not the constraint's, is what a user
 // sees.
-bool TSYS_DokladZaznam::FKontrolaRiadok(int n, int r) { return KontrolaRiadkov(n, {r}); }
+bool TSYS_DokladZaznam::FKontrolaRiadok(int n, int r) {
+  return (n == nCislo_subjektu && r == nOverenyRiadok) || KontrolaRiadkov(n, {r});
+}
 
 bool TSYS_DokladZaznam::KontrolaRiadku(int n, int r) {
   return FKontrolaRiadok(n, r) && (!pPohladDokladu || pPohladDokladu->FKontrolaRiadok(n, r));
@@ -328,6 +332,7 @@ bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   nZapisane = 0;
   bZapisanyAktualny = false;
   zapisany.reset();
+  nanovo.reset();
   const bool bOk = TSYS_Zaznam::FUpdate(bKontrola, sRokZaznamu);
   bRiadokUkladany = bZapisanyAktualny = false;
   nZapisane = 0;
@@ -336,8 +341,8 @@ bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
 }
 
 // The edited line and every pending line change, after the register row and before
-// the header; the line numbers are checked once the lines are in the table: the
-// current line's through FKontrolaRiadok, those of the other written lines together.
+// the header; the line numbers are checked once the lines are in the table, the
+// current line's through FKontrolaRiadok too.
 void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
   zapisany.reset();
   if (!Polozka.Active())
@@ -364,14 +369,18 @@ void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
     if (v.toInt() != nRiadok)
       aOstatne << v.toInt();
   bZapisanyAktualny = nZapisane == 1 && aOstatne.isEmpty();
-  bool bOk = false;
-  {
-    const QScopedValueRollback<bool> citat(bCitatZapisany, bZapisanyAktualny);
-    bOk = KontrolaRiadku(nCislo_subjektu, nRiadok);
+  if (!aOstatne.isEmpty()) {
+    // One statement checks every number written, the current line's too, which its
+    // hook then need not ask again.
+    if (!KontrolaRiadkov(nCislo_subjektu, aOstatne << nRiadok))
+      throw EKolmar(sNeuspesne);
+    const QScopedValueRollback<int> overeny(nOverenyRiadok, nRiadok);
+    if (!KontrolaRiadku(nCislo_subjektu, nRiadok))
+      throw EKolmar(sNeuspesne);
+    return;
   }
-  if (!bOk)
-    throw EKolmar(sNeuspesne);
-  if (!aOstatne.isEmpty() && !KontrolaRiadkov(nCislo_subjektu, aOstatne))
+  const QScopedValueRollback<bool> citat(bCitatZapisany, bZapisanyAktualny);
+  if (!KontrolaRiadku(nCislo_subjektu, nRiadok))
     throw EKolmar(sNeuspesne);
 }
 
@@ -426,17 +435,37 @@ void TSYS_DokladZaznam::PripravPostnute() {
   Polozka.GotoBookmark(nCurrent);
 }
 
+bool TSYS_DokladZaznam::CeleNanovo() const { return bRefreshPolozka || (nZapisane > 0 && !bZapisanyAktualny); }
+
+void TSYS_DokladZaznam::ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) {
+  nanovo.reset();
+  if (!Polozka.Active() || !CeleNanovo())
+    return;
+  TSYS_Params params = Polozka.Params;
+  params.Set(sCisloSubjektu, nCislo_subjektu);
+  c.ReadAtCommit(Polozka.SQL.join(QLatin1Char('\n')), params, [this, zije](const TSYS_Result& r) {
+    if (!zije.expired())
+      nanovo = r;
+  });
+}
+
 void TSYS_DokladZaznam::CommitDetail() {
   if (!Polozka.Active())
     return;
   aPostnute.clear();
   Polozka.CommitUpdates();
   // The lines' own numbers and joined columns as stored: of the one line written
-  // when that is the current one, else of every line.
-  const bool bCele = bRefreshPolozka || (nZapisane > 0 && !bZapisanyAktualny);
+  // when that is the current one, else of every line, read with the commit where
+  // the save had a transaction of its own.
+  const bool bCele = CeleNanovo();
   bRefreshPolozka = false;
-  if (bCele || (nZapisane > 0 && !ReadSavedLine()))
+  if (nanovo) {
+    const TSYS_Result r = std::move(*nanovo);
+    nanovo.reset();
+    ReopenPolozka(&r);
+  } else if (bCele || (nZapisane > 0 && !ReadSavedLine())) {
     ReopenPolozka();
+  }
 }
 
 // A failed save drops the line changes (a new line goes; adding it again numbers it

@@ -79,7 +79,8 @@ protected:
   // FKontrolaPolozka, which follows the view's. What each is for, TSYS_DokladPohlad
   // says. The base FKontrolaRiadok checks that line number r of record n is there
   // only once: it counts after the write, under the record's line lock, so that a
-  // second writer waits for the first and sees its committed line.
+  // second writer waits for the first and sees its committed line (it asks nothing
+  // when the save counted the number with its other lines).
   virtual bool FKontrolaRiadok(int n, int r);
   virtual bool FBeforeResetPolozka() { return true; }
   virtual bool FAfterResetPolozka() { return true; }
@@ -96,6 +97,7 @@ protected:
   bool OdmietniPolozku(const QString& sText, const QString& sPole);
 
   void WriteDetail(bool bKontrola) override;
+  void ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) override;
   void CommitDetail() override;
   void UndoDetail(bool bCommitFailed) override;
 
@@ -106,9 +108,13 @@ private:
   bool KontrolaPolozky();
   // Is line number r of record n there only once, by the record's check and the view's.
   bool KontrolaRiadku(int n, int r);
-  void OpenPolozka(int nCislo);
-  // Reads the record's lines again and stays on the current line number.
-  void ReopenPolozka();
+  // The lines of record nCislo: read, or pRiadky as their statement gave them.
+  void OpenPolozka(int nCislo, const TSYS_Result* pRiadky = nullptr);
+  // The save writes lines that must be read again after it: all of them.
+  bool CeleNanovo() const;
+  // Reads the record's lines again (or takes pRiadky, read already) and stays on the
+  // current line number.
+  void ReopenPolozka(const TSYS_Result* pRiadky = nullptr);
   bool ReadSavedLine();
   // Throws away the line being edited and every line change not yet saved.
   void DropPolozka();
@@ -128,8 +134,10 @@ private:
     bool bNovy; // added, not changed
   };
   QList<TPostnuty> aPostnute; // the lines PostPolozka posted, not yet saved
+  int nOverenyRiadok = 0;              // the current line's number, checked with the others already
   bool bCitatZapisany = false;         // the current line's check reads the line back too ...
   std::optional<TSYS_Result> zapisany; // ... as it read it, in the save's transaction
+  std::optional<TSYS_Result> nanovo;   // all lines, read with the save's commit
   int nTabulkaSubjekt = 0;             // the record whose line table is known
   int nTabulkaTrieda = 0;
   QString sTabulkaPolozky;

@@ -353,6 +353,9 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     nTS = r.RowCount() ? r.Value(0, 0).toLongLong() : 0;
     nTransakciaZapisu = 0;
   });
+  // In a longer transaction the details read when it ends would come too late.
+  if (!bVnorena)
+    ReadDetailAtCommit(c, zije);
   return -1;
 }
 

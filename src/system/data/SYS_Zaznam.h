@@ -132,6 +132,12 @@ protected:
   // base after the commit, before FAfterCommit; put back after a failed save
   // (bCommitFailed: the commit failed and the values stay for another try).
   virtual void WriteDetail(bool bKontrola) { (void)bKontrola; }
+  // At the end of a save's writes in a transaction of its own: the details may ask
+  // for reads that travel with the commit (TSYS_Connection::ReadAtCommit) for
+  // CommitDetail; zije has expired when the record is gone before the answer.
+  virtual void ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) {
+    (void)c, (void)zije;
+  }
   virtual void CommitDetail() {}
   virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
 

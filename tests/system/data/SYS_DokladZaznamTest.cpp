@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString sUlozenie = QStringLiteral("Chyba pri uložení záznamu !");
@@ -55,10 +57,16 @@ public:
     Vytvor();
   }
   QString sOdmietne;
+  QString sOdmietnutyText;   // FBeforeUpdatePolozka refuses only the line of this text, when set
+  QStringList aUkladane;     // the lines FBeforeUpdatePolozka saw: "text:I" new, "text:U" changed
 
 protected:
   bool FKontrolaPolozka() override { return Hook("FKontrolaPolozka"); }
-  bool FBeforeUpdatePolozka() override { return Hook("FBeforeUpdatePolozka"); }
+  bool FBeforeUpdatePolozka() override {
+    const QString sText = Polozka.FieldByName(QStringLiteral("text")).AsString();
+    aUkladane << sText + QLatin1Char(':') + sModeP;
+    return Hook("FBeforeUpdatePolozka") && sText != sOdmietnutyText;
+  }
   bool FKontrolaRiadok(int n, int r) override {
     return TSMP_DokladZaznam::FKontrolaRiadok(n, r) && Hook("FKontrolaRiadok");
   }
@@ -197,6 +205,59 @@ TEST(SYS_DokladZaznam, ARefusingLineHookLeavesNothingWritten) {
                                  : QStringLiteral("1:A,2:B,3:Nový riadok");
     EXPECT_EQ(k.Lines(z.nCislo_subjektu), sPo);
   }
+}
+
+// Lines that code posts for one save run the line's save hook each, as themselves
+// and as new or changed lines: a refusal of the second writes nothing of the
+// document; without it all are written, and read back in the commit's trip, so
+// that the save costs no trip after it.
+TEST(SYS_DokladZaznam, PostedLinesRunTheirSaveHookEach) {
+  TKlient k;
+  THookedDoklad z;
+  ASSERT_TRUE(NewDoklad(z, 1)) << k.s.Messages().toStdString();
+  const int nCislo = z.nCislo_subjektu;
+  ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("riadok"), 1));
+  z.Polozka.Edit();
+  z.Polozka.FieldByName(QStringLiteral("text")).SetAsString(QStringLiteral("A2"));
+  ASSERT_TRUE(z.PostPolozka());
+  for (const char* sText : {"B", "C"}) {
+    ASSERT_TRUE(AddLine(z, QString::fromLatin1(sText)));
+    ASSERT_TRUE(z.PostPolozka()) << k.s.Messages().toStdString();
+  }
+  const QString sPred = k.Stav(nCislo);
+  z.sOdmietnutyText = QStringLiteral("B");
+  z.aUkladane.clear();
+  EXPECT_FALSE(z.FUpdate(true));
+  EXPECT_EQ(z.aUkladane, QStringList({QStringLiteral("A2:U"), QStringLiteral("B:I")}));
+  EXPECT_EQ(k.Stav(nCislo), sPred);
+  EXPECT_FALSE(z.Polozka.UpdatesPending());
+
+  ASSERT_TRUE(z.FRetrieve(nCislo));
+  for (const char* sText : {"B", "C"}) {
+    ASSERT_TRUE(AddLine(z, QString::fromLatin1(sText)));
+    ASSERT_TRUE(z.PostPolozka()) << k.s.Messages().toStdString();
+  }
+  z.sOdmietnutyText.clear();
+  z.aUkladane.clear();
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  QList<std::pair<qint64, QByteArray>> aOdoslane;
+  c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) { aOdoslane.append({nTrip, sSql}); });
+  const bool bOk = z.FUpdate(true);
+  c.SetTrace({});
+  ASSERT_TRUE(bOk) << k.s.Messages().toStdString();
+  EXPECT_EQ(z.aUkladane, QStringList({QStringLiteral("B:I"), QStringLiteral("C:I")}));
+  EXPECT_EQ(k.Lines(nCislo), QStringLiteral("1:A,2:B,3:C"));
+  ASSERT_EQ(z.Polozka.RecordCount(), 3);
+  for (z.Polozka.First(); !z.Polozka.Eof(); z.Polozka.Next())
+    EXPECT_FALSE(z.Polozka.FieldByName(QStringLiteral("cislo_objektu")).IsNull());
+  ASSERT_FALSE(aOdoslane.isEmpty());
+  const auto commit = std::find_if(aOdoslane.begin(), aOdoslane.end(),
+                                   [](const auto& p) { return p.second == "COMMIT"; });
+  ASSERT_NE(commit, aOdoslane.end());
+  EXPECT_EQ(aOdoslane.last().first, commit->first) << aOdoslane.last().second.toStdString();
+  EXPECT_TRUE(std::any_of(aOdoslane.begin(), aOdoslane.end(), [&](const auto& p) {
+    return p.first == commit->first && p.second.startsWith("SELECT") && p.second.contains("smp_doklad_polozka");
+  }));
 }
 
 // Lines whose numbers the table holds already (written meanwhile by other means)
