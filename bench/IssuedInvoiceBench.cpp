@@ -30,6 +30,7 @@ constexpr int nZlozka = 30;
 
 struct TSession : TBenchSession {
   int nKod = 0, nPartner = 0, nBanka = 0;
+  qint64 nTripsUlozenia = 0; // of the saves alone, an invoice in one save
 
   int Zaznam(int nZl, const QString& sRefer) {
     return owner
@@ -120,8 +121,10 @@ struct TSession : TBenchSession {
         if (bPoRiadkoch ? !z->FUpdate(true) : !z->PostPolozka())
           throw EKolmar(QStringLiteral("a line was not saved"));
       }
+      const qint64 nPred = module.SQLConnect.Counts().nTrips;
       if (!bPoRiadkoch && !z->FUpdate(true))
         throw EKolmar(QStringLiteral("an invoice was not saved"));
+      nTripsUlozenia += module.SQLConnect.Counts().nTrips - nPred;
     }
   }
 
@@ -196,7 +199,7 @@ struct TBeh {
   int nFaktur = 0, nRiadkov = 0, nUhrad = 0;
   bool bPoRiadkoch = false;
   double nUlozenie = 0, nMnozinovo = -1, nUhrady = 0;
-  qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0, nTripsUhrad = 0, nPrikazyUhrad = 0;
+  qint64 nTrips = 0, nTripsUlozenia = 0, nPrikazy = 0, nBezSavepointov = 0, nTripsUhrad = 0, nPrikazyUhrad = 0;
   QStringList aStopa;
 };
 
@@ -214,6 +217,7 @@ TBeh Beh(int nFaktur, int nRiadkov, int nVoZlozke, int nUhrad, bool bStopa = fal
   s.Uloz(nFaktur, nRiadkov, bPoRiadkoch, bStopa ? &b.aStopa : nullptr);
   b.nUlozenie = Ms(t);
   b.nTrips = trips.Trips();
+  b.nTripsUlozenia = s.nTripsUlozenia;
   b.nPrikazy = trips.Statements();
   b.nBezSavepointov = trips.WithoutSavepoints();
   const int nUlozenych = s.owner
@@ -249,6 +253,9 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
               b.nUlozenie / nRiadkov, b.nMnozinovo, b.nUlozenie / b.nMnozinovo);
   std::printf("    round trips per invoice saved: %.1f (goal: at most %d); %.2f per line\n",
               double(b.nTrips) / b.nFaktur, nCielTrips, double(b.nTrips) / nRiadkov);
+  if (!b.bPoRiadkoch)
+    std::printf("    of them in the save itself (from its first statement to its commit): %.1f\n",
+                double(b.nTripsUlozenia) / b.nFaktur);
   std::printf("    statements per line: %.1f (%.1f without statement savepoints; goal: at most 25)\n",
               double(b.nPrikazy) / nRiadkov, double(b.nBezSavepointov) / nRiadkov);
   if (b.nUhrad > 0)

@@ -1,5 +1,6 @@
 // Input VAT documents (default 2 000 of five lines) saved headless through their
-// record form, line by line, and posted in bulk through their overview, into an
+// record, each in one save with all its lines (and, once, line by line through the
+// record form), and posted in bulk through their overview, into an
 // empty client and into one that already holds 200 000 VAT records (default), and
 // fewer documents of 50 lines: the time of the saves and of the posting, the round
 // trips per document and the statements per line as the working session's
@@ -69,33 +70,53 @@ struct TSession : TBenchSession {
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.suma_dph"));
   }
 
-  // The documents of nRiadkov lines saved line by line through the record form of
-  // class 39; with pStopa the statements of the third line of the middle document.
-  QList<int> Uloz(int nPocet, int nRiadkov, QStringList* pStopa = nullptr) {
+  // The documents of nRiadkov lines saved headless through the record of class 39,
+  // each in one save with all its lines, as code writes one, or, with bFormular,
+  // line by line through its record form, as a user saves them; with pStopa the
+  // statements of the middle document's save (of its third line, line by line).
+  QList<int> Uloz(int nPocet, int nRiadkov, bool bFormular, QStringList* pStopa = nullptr) {
     QList<int> a;
-    std::unique_ptr<TSYS_SubjektForm> p;
-    if (!CreateTriedaForm(39, p))
-      throw EKolmar(QStringLiteral("no form of class 39"));
-    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    std::unique_ptr<TSYS_SubjektForm> pForm;
+    std::unique_ptr<TSYS_Zaznam> pZaznam;
+    TSYS_DokladZaznam* z = nullptr;
+    TSYS_DokladForm* f = nullptr;
+    if (bFormular) {
+      if (!CreateTriedaForm(39, pForm))
+        throw EKolmar(QStringLiteral("no form of class 39"));
+      f = &dynamic_cast<TSYS_DokladForm&>(*pForm);
+    } else {
+      pZaznam = CreateTriedaZaznam(39);
+      z = dynamic_cast<TSYS_DokladZaznam*>(pZaznam.get());
+      if (!z)
+        throw EKolmar(QStringLiteral("no document record of class 39"));
+    }
+    TSYS_DataSet& hlavicka = f ? f->Hlavicka : z->Hlavicka;
+    TSYS_DataSet& polozka = f ? f->Polozka : z->Polozka;
     for (int i = 0; i < nPocet; ++i) {
-      if (!f.FReset(40))
+      const bool bStopa = pStopa && i == nPocet / 2;
+      std::optional<TBenchStopa> celaStopa;
+      if (bStopa && z)
+        celaStopa.emplace(module.SQLConnect, *pStopa);
+      if (!(f ? f->FReset(40) : z->FReset(40)))
         throw EKolmar(QStringLiteral("no new document"));
-      f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
-      f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 1, 10 + i % 20));
+      hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+      hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 1, 10 + i % 20));
       for (int r = 1; r <= nRiadkov; ++r) {
         std::optional<TBenchStopa> stopa;
-        if (pStopa && i == nPocet / 2 && r == 3)
+        if (bStopa && f && r == 3)
           stopa.emplace(module.SQLConnect, *pStopa);
-        if (!f.FResetPolozka())
+        if (!(f ? f->FResetPolozka() : z->FResetPolozka()))
           throw EKolmar(QStringLiteral("no new line"));
-        f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nKod);
-        f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
-        f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(10 * r));
-        f.Polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(nKontacia);
-        if (!f.FUpdate(true))
+        polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nKod);
+        polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+        polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(10 * r));
+        polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(nKontacia);
+        if (!(f ? f->FUpdate(true) : z->PostPolozka()))
           throw EKolmar(QStringLiteral("a line was not saved"));
       }
-      a << f.nCislo_subjektu;
+      if (z && !z->FUpdate(true))
+        throw EKolmar(QStringLiteral("a document was not saved"));
+      a << (f ? f->nCislo_subjektu : z->nCislo_subjektu);
     }
     return a;
   }
@@ -159,6 +180,7 @@ struct TSession : TBenchSession {
 
 struct TBeh {
   int nDokladov = 0, nRiadkov = 0;
+  bool bFormular = false;
   double nUlozenie = 0, nUctovanie = 0, nMnozinovo = -1;
   qint64 nTripsUlozenie = 0, nTripsUctovanie = 0, nPrikazy = 0, nBezSavepointov = 0;
   QStringList aStopa; // the statements of one line's save
@@ -166,18 +188,20 @@ struct TBeh {
 };
 
 // bMnozinovo: the set-based SQL of the same rows after them, in the same client;
-// bStopa: the statements of one line's save kept.
-TBeh Beh(int nDokladov, int nRiadkov, int nZaznamov, bool bMnozinovo, bool bStopa = false) {
+// bStopa: the statements of one document's save kept; bFormular: saved line by line
+// through the form.
+TBeh Beh(int nDokladov, int nRiadkov, int nZaznamov, bool bMnozinovo, bool bStopa = false, bool bFormular = false) {
   TSession s;
   if (nZaznamov > 0)
     s.Zaznamy(nZaznamov);
   TBeh b;
   b.nDokladov = nDokladov;
   b.nRiadkov = nRiadkov;
+  b.bFormular = bFormular;
   TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
-  const QList<int> aDoklady = s.Uloz(nDokladov, nRiadkov, bStopa ? &b.aStopa : nullptr);
+  const QList<int> aDoklady = s.Uloz(nDokladov, nRiadkov, bFormular, bStopa ? &b.aStopa : nullptr);
   b.nUlozenie = Ms(t);
   b.nTripsUlozenie = trips.Trips();
   const qint64 nTrips = trips.Trips();
@@ -208,7 +232,8 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
   std::printf("    statements per line: %.1f (%.1f without statement savepoints; goal: at most 25)\n",
               double(b.nPrikazy) / nRiadkov, double(b.nBezSavepointov) / nRiadkov);
   if (!b.aStopa.isEmpty())
-    std::printf("    the statements of the save of a document's third line, by trip:\n      %s\n",
+    std::printf("    the statements of %s, by trip:\n      %s\n",
+                b.bFormular ? "the save of a document's third line" : "a document from its start to its save",
                 qPrintable(b.aStopa.join(QStringLiteral("\n      "))));
 }
 
@@ -242,6 +267,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     Vypis("into an empty client", Beh(nDokladov, 5, 0, true, true), 15);
+    // What the form costs, saving each line as it is entered.
+    Vypis("line by line through the form", Beh(nDokladov, 5, 0, false, true, true), 15);
     if (nZaznamov > 0)
       Vypis(qPrintable(QStringLiteral("beside %1 VAT records").arg(nZaznamov)), Beh(nDokladov, 5, nZaznamov, true), 15);
     const int nDlhych = std::max(1, nDokladov / 10);

@@ -104,23 +104,6 @@ bool TUCT_EpohZaznam::Cudzia() const {
   return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();
 }
 
-namespace {
-
-// A lookup field set by code, with its code and name beside it as a pick sets them.
-void Odkaz(TSYS_DataSet& ds, const char* sPole, int nCislo) {
-  const QString s = QString::fromLatin1(sPole);
-  if (nCislo > 0) {
-    ds.FieldByName(s).SetAsInteger(nCislo);
-    ds.FieldByName(s + QStringLiteral("_refer")).SetAsString(GetReferSubjektu(nCislo));
-    ds.FieldByName(s + QStringLiteral("_nazov")).SetAsString(GetNazovSubjektu(nCislo));
-  } else {
-    for (const QString& f : {s, s + QStringLiteral("_refer"), s + QStringLiteral("_nazov")})
-      ds.FieldByName(f).Clear();
-  }
-}
-
-} // namespace
-
 bool TUCT_EpohZaznam::FAfterReset() {
   if (!TUCT_DokladUctZaznam::FAfterReset())
     return false;
@@ -128,7 +111,7 @@ bool TUCT_EpohZaznam::FAfterReset() {
   const QDate dDnes = SYS_Global->GetCurDate();
   NastavHlavnuMenu();
   Pole("DATUM_KURZU").SetAsDate(dDnes);
-  Odkaz(Hlavicka, "KONST_SYM", GetCisloSubjektu(QStringLiteral("0308"), 6));
+  SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), GetCisloSubjektu(QStringLiteral("0308"), 6));
   for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
   Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
@@ -141,15 +124,15 @@ bool TUCT_EpohZaznam::FAfterReset() {
   for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
     Pole(s).SetAsString(QStringLiteral("N"));
   if (const int nUcet = GetPredvolenyUcet(Pole("MENA").AsInteger()); nUcet > 0)
-    Odkaz(Hlavicka, "UCET_BANKY", nUcet);
+    SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), nUcet);
   if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
-    Odkaz(Hlavicka, "SPOSOB_UHR", nSposob);
+    SetOdkaz(Hlavicka, QStringLiteral("SPOSOB_UHR"), nSposob);
   for (bool bZa : {false, true})
     if (const int nText = GetPredvolenyText(bZa); nText > 0)
       VyberText(bZa, nText);
   if (SYS_Global->IsPU())
     if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB")); nUcet > 0)
-      Odkaz(Hlavicka, "UCET_FAKTURY", nUcet);
+      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
   return true;
 }
 
@@ -472,7 +455,7 @@ void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
         {{QStringLiteral("p"), nPartner}});
     if (r.RowCount() == 0)
       return;
-    Odkaz(Hlavicka, "PARTNER", nPartner);
+    SetOdkaz(Hlavicka, QStringLiteral("PARTNER"), nPartner);
     const char* aPolia[] = {"P_NAZOV2", "P_ADRESA", "P_OBEC", "P_PSC", "P_ICO", "P_DIC", "P_ICDPH"};
     for (int i = 0; i < 7; ++i) {
       TSYS_Field& f = Pole(aPolia[i]);
@@ -481,7 +464,7 @@ void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
     Pole("P_NAZOV").SetAsString(r.AsString(0, 7));
     Pole("PENAL").SetAsCurrency(r.AsCurrency(0, 8));
     if (const int nKS = int(r.AsInteger(0, 9)); nKS > 0)
-      Odkaz(Hlavicka, "KONST_SYM", nKS);
+      SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
     if (!Pole("D_EVIDENCIE").IsNull())
       Pole("D_SPLATNOSTI").SetAsDate(Pole("D_EVIDENCIE").AsDate().addDays(r.AsInteger(0, 10)));
     const QString sKod = GetKodKV(QStringLiteral("EPOH"));
@@ -496,8 +479,8 @@ void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
 }
 
 void TUCT_EpohZaznam::VyberMenu(int nMena) {
-  Odkaz(Hlavicka, "MENA", nMena);
-  Odkaz(Hlavicka, "UCET_BANKY", GetPredvolenyUcet(nMena));
+  SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
+  SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), GetPredvolenyUcet(nMena));
   if (nMena == SYS_Global->GetHlavnaMenaID()) {
     Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
     Pole("KURZ").SetAsCurrency(Currency(1));
@@ -509,7 +492,7 @@ void TUCT_EpohZaznam::VyberMenu(int nMena) {
 }
 
 void TUCT_EpohZaznam::VyberText(bool bZa, int nText) {
-  Odkaz(Hlavicka, bZa ? "TEXT_ZA" : "TEXT_PRED", nText);
+  SetOdkaz(Hlavicka, bZa ? QStringLiteral("TEXT_ZA") : QStringLiteral("TEXT_PRED"), nText);
   try {
     const QVariant v = Work().Value(QStringLiteral("SELECT riadky FROM ksz.text_faktur WHERE cislo_subjektu = :t"),
                                     {{QStringLiteral("t"), nText}});
@@ -535,9 +518,9 @@ void TUCT_EpohZaznam::VyberZalohu(int nZaloha) {
         {{QStringLiteral("z"), nZaloha}});
     if (r.RowCount() == 0)
       return;
-    Odkaz(Polozka, "ZALOHA", nZaloha);
+    SetOdkaz(Polozka, QStringLiteral("ZALOHA"), nZaloha);
     PoleRiadku("TEXT_R").SetAsString(QStringLiteral("Záloha (VS:") + r.AsString(0, 0).trimmed() + QStringLiteral(")"));
-    Odkaz(Polozka, "SADZBA", int(r.AsInteger(0, 1)));
+    SetOdkaz(Polozka, QStringLiteral("SADZBA"), int(r.AsInteger(0, 1)));
     if (Cudzia())
       PoleRiadku("SUMA_R_CM").SetAsCurrency(-r.AsCurrency(0, 3));
     else
@@ -556,9 +539,9 @@ void TUCT_EpohZaznam::VyberKontaciu(int nKontacia) {
         {{QStringLiteral("k"), nKontacia}});
     if (r.RowCount() == 0)
       return;
-    Odkaz(Polozka, "UCET", int(r.AsInteger(0, 0)));
-    Odkaz(Polozka, "UTVAR", int(r.AsInteger(0, 1)));
-    Odkaz(Polozka, "OKRUH", int(r.AsInteger(0, 2)));
+    SetOdkaz(Polozka, QStringLiteral("UCET"), int(r.AsInteger(0, 0)));
+    SetOdkaz(Polozka, QStringLiteral("UTVAR"), int(r.AsInteger(0, 1)));
+    SetOdkaz(Polozka, QStringLiteral("OKRUH"), int(r.AsInteger(0, 2)));
   } catch (...) {
     // The line stays as it was.
   }
@@ -567,7 +550,7 @@ void TUCT_EpohZaznam::VyberKontaciu(int nKontacia) {
 void TUCT_EpohZaznam::ZrusZalohu() {
   for (const char* s : {"TEXT_R", "SUMA_R", "SUMA_R_CM", "MJ", "MNOZSTVO", "JEDN_CENA", "JEDN_CENA_CM"})
     PoleRiadku(s).Clear();
-  Odkaz(Polozka, "SADZBA", 0);
+  SetOdkaz(Polozka, QStringLiteral("SADZBA"), 0);
 }
 
 void TUCT_EpohZaznam::SumaRiadku() {

@@ -201,28 +201,22 @@ void TUCT_PosPredForm::NacitajZalohu(int nZaloha) {
         {{QStringLiteral("zaloha"), nZaloha}});
     if (z.RowCount() == 0)
       throw EKolmar(QStringLiteral("Záloha č. %1 neexistuje !").arg(nZaloha));
-    const auto odkaz = [&](const char* s, int nCislo) {
-      pole(s).SetAsInteger(nCislo);
-      const QString sPole = QString::fromLatin1(s);
-      Hlavicka.FieldByName(sPole + QStringLiteral("_refer")).SetAsString(GetReferSubjektu(nCislo));
-      Hlavicka.FieldByName(sPole + QStringLiteral("_nazov")).SetAsString(GetNazovSubjektu(nCislo));
-    };
-    odkaz("partner", int(z.AsInteger(0, 0)));
+    SetOdkaz(Hlavicka, QStringLiteral("partner"), int(z.AsInteger(0, 0)));
     pole("p_icdph").SetAsString(z.AsString(0, 1));
     pole("parznak").SetAsString(z.AsString(0, 2));
     pole("por_cislo_faktury").SetAsString(z.AsString(0, 2));
     pole("d_dodania").SetAsDate(z.AsDate(0, 3));
     pole("datum_kv").SetAsDate(z.AsDate(0, 3));
-    odkaz("mena", int(z.AsInteger(0, 4)));
+    SetOdkaz(Hlavicka, QStringLiteral("mena"), int(z.AsInteger(0, 4)));
     pole("datum_kurzu").SetAsDate(z.AsDate(0, 5));
     pole("kurz").SetAsCurrency(z.AsCurrency(0, 6));
     pole("pocet_meny").SetAsCurrency(z.AsCurrency(0, 7));
     pole("suma").SetAsCurrency(z.AsCurrency(0, 8));
     pole("suma_cm").SetAsCurrency(z.AsCurrency(0, 9));
     if (z.AsInteger(0, 10) > 0)
-      odkaz("konst_sym", int(z.AsInteger(0, 10)));
+      SetOdkaz(Hlavicka, QStringLiteral("konst_sym"), int(z.AsInteger(0, 10)));
     if (z.AsInteger(0, 11) > 0)
-      odkaz("zal_faktura", int(z.AsInteger(0, 11)));
+      SetOdkaz(Hlavicka, QStringLiteral("zal_faktura"), int(z.AsInteger(0, 11)));
     NastavPopisyMeny(pole("mena_refer").AsString());
     dDatumDPH = QDate();
     DisableCiselnik(DBMena_refer);

@@ -5,6 +5,7 @@
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
 
@@ -176,6 +177,25 @@ QString GetNazovSubjektu(int nCislo) {
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri načítaní názvu subjektu %1 !").arg(nCislo), e);
     return {};
+  }
+}
+
+void SetOdkaz(TSYS_DataSet& ds, const QString& sPole, int nCislo) {
+  TSYS_Field& refer = ds.FieldByName(sPole + QStringLiteral("_refer"));
+  TSYS_Field& nazov = ds.FieldByName(sPole + QStringLiteral("_nazov"));
+  if (nCislo <= 0) {
+    for (TSYS_Field* f : {&ds.FieldByName(sPole), &refer, &nazov})
+      f->Clear();
+    return;
+  }
+  ds.FieldByName(sPole).SetAsInteger(nCislo);
+  try {
+    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+                                      {{QStringLiteral("cislo"), nCislo}});
+    refer.SetAsString(r.RowCount() ? r.AsString(0, 0) : QString());
+    nazov.SetAsString(r.RowCount() ? r.AsString(0, 1) : QString());
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní referencie subjektu %1 !").arg(nCislo), e);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TSYS_Connection;
+class TSYS_DataSet;
 
 
 // Record accessors: the folder, class, code and name of a record, a record by its
@@ -25,6 +26,9 @@ int GetTriedaSubjektu(int nCislo);
 QString GetReferSubjektu(int nCislo);
 QString GetNazovSubjektu(int nCislo);
 int GetCisloSubjektu(const QString& sRefer, int nZlozka);
+// A lookup field set by code, with the record's code and name beside it (sPole_refer,
+// sPole_nazov) as a pick sets them, both read in one query; nCislo 0 clears the three.
+void SetOdkaz(TSYS_DataSet& ds, const QString& sPole, int nCislo);
 bool FindSubjektTriedy(const QString& sRefer, int nTrieda, int& nCislo);
 
 QString GetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn);
