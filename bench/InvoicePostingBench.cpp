@@ -8,7 +8,9 @@
 // screen against opening the same list statement in a bare dataset, median of three.
 // Through the delaying proxy of bench/run.sh ($KOLMARX_BENCH_PROXY) the posting runs
 // against a network's trips.
-//   bench_faktury_uctovanie [invoices] [journal lines] [invoices in the listed folder]
+// With "stopa" as the fourth argument it prints the statements of posting one
+// ordinary and one drawing invoice, by trip.
+//   bench_faktury_uctovanie [invoices] [journal lines] [invoices in the listed folder] [stopa]
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -27,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QTreeView>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -165,7 +168,7 @@ struct TBeh {
   qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0, nRiadkov = 0;
 };
 
-TBeh Uctuj(TSession& s, const QList<int>& aFaktury) {
+TBeh Uctuj(TSession& s, const QList<int>& aFaktury, QStringList* pStopa = nullptr) {
   auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EPohPrehlad"));
   prehlad->nTriedaG = 31;
   prehlad->nZlozkaG = nZlozka;
@@ -177,7 +180,12 @@ TBeh Uctuj(TSession& s, const QList<int>& aFaktury) {
   const TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
-  prehlad->FUctuj(true);
+  {
+    std::optional<TBenchStopa> stopa;
+    if (pStopa)
+      stopa.emplace(s.module.SQLConnect, *pStopa);
+    prehlad->FUctuj(true);
+  }
   b.nMs = Ms(t);
   b.nTrips = trips.Trips();
   b.nPrikazy = trips.Statements();
@@ -268,6 +276,15 @@ int main(int argc, char** argv) {
         Vypis(qPrintable(QStringLiteral("into a journal of %1 lines").arg(nRiadkov)), plny, nFaktur);
         std::printf("  time ratio large / empty journal: %.2f (goal: at most 1.3)\n", plny.nMs / prazdny.nMs);
       }
+    }
+    if (argc > 4 && QByteArray(argv[4]) == "stopa") {
+      TSession s;
+      s.Faktury(3);
+      const QList<int> a = s.Zapisane();
+      QStringList aStopa;
+      Uctuj(s, {a[1], a[2]}, &aStopa);
+      std::printf("the statements of posting an ordinary and a drawing invoice, by trip:\n  %s\n",
+                  qPrintable(aStopa.join(QStringLiteral("\n  "))));
     }
     if (nVoZlozke > 0) {
       TSession s;
