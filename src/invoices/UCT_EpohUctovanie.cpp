@@ -15,20 +15,34 @@ namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
-// What the working year says of posting invoices: its parameters and shared accounts,
-// read in one statement for the invoice.
-struct TRok {
+// What posting an invoice reads beside its record, in one statement: the working
+// year's parameters and shared accounts, and of each line its VAT record and the
+// advance it draws.
+struct TCitanie {
   QString sPodlaDodania;
   bool bCezPreddavky = false; // the residue of a drawing goes through the advances account
   int nOdberatelia = 0, nPreddavky = 0, nPreddavkyDPH = 0, nZisky = 0, nStraty = 0, nUtvarKurz = 0, nOkruhKurz = 0;
+  struct TRiadok {
+    bool bZaznamDPH = false;
+    Currency nZaklad, nDPH;
+    bool bZaloha = false; // the advance it draws exists
+    QString sParznakZalohy;
+    QDate dVystav;
+  };
+  QHash<int, TRiadok> aRiadky;
 
-  TRok() {
+  explicit TCitanie(int nDoklad) {
     const TSYS_Result r = Work().Exec(
         QStringLiteral("SELECT l.podla_dodania, l.cerpanie_kr_ucet, s.ucet_odb, s.ucet_pripred, s.ucet_pripred_dph, "
-                       "s.ucet_kurz_zisky, s.ucet_kurz_straty, s.utvar_kurz, s.okruh_kurz "
+                       "s.ucet_kurz_zisky, s.ucet_kurz_straty, s.utvar_kurz, s.okruh_kurz, p.riadok, "
+                       "d.cislo_subjektu IS NOT NULL, coalesce(d.zaklad, 0), coalesce(d.dph, 0), "
+                       "z.cislo_subjektu IS NOT NULL, z.parznak, z.d_vystav "
                        "FROM (SELECT CAST(:rok AS integer) AS rok) y "
-                       "LEFT JOIN ksz.lokal_param l ON l.rok = y.rok LEFT JOIN ksz.spolocne_ucty s ON s.rok = y.rok"),
-        {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+                       "LEFT JOIN ksz.lokal_param l ON l.rok = y.rok LEFT JOIN ksz.spolocne_ucty s ON s.rok = y.rok "
+                       "LEFT JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = :d "
+                       "LEFT JOIN ksz.suma_dph d ON d.prv_doklad = p.cislo_subjektu AND d.prv_riadok = p.riadok "
+                       "LEFT JOIN ksz.zalohy z ON z.cislo_subjektu = p.zaloha"),
+        {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}, {QStringLiteral("d"), nDoklad}});
     if (r.RowCount() == 0)
       return;
     sPodlaDodania = r.AsString(0, 0);
@@ -36,6 +50,10 @@ struct TRok {
     int* aUcty[] = {&nOdberatelia, &nPreddavky, &nPreddavkyDPH, &nZisky, &nStraty, &nUtvarKurz, &nOkruhKurz};
     for (int i = 0; i < 7; ++i)
       *aUcty[i] = int(r.AsInteger(0, i + 2));
+    for (int i = 0; i < r.RowCount(); ++i)
+      if (!r.IsNull(i, 9))
+        aRiadky.insert(int(r.AsInteger(i, 9)), {r.AsBoolean(i, 10), r.AsCurrency(i, 11), r.AsCurrency(i, 12),
+                                                r.AsBoolean(i, 13), r.AsString(i, 14).trimmed(), r.AsDate(i, 15)});
   }
 };
 
@@ -47,26 +65,6 @@ TUctStrana Strana(int nUcet, int nPartner = 0, const QString& sParznak = {}, int
   s.nPartner = nPartner;
   s.sParznak = sParznak;
   return s;
-}
-
-// The advance a line draws and the VAT of the drawing as the line's VAT record
-// holds it.
-struct TCerpanie {
-  QString sParznak;
-  QDate dVystav;
-  bool bZaznamDPH = false;
-  Currency nDPH;
-};
-
-TCerpanie CitajCerpanie(int nDoklad, int nRiadok, int nZaloha) {
-  const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT z.parznak, z.d_vystav, d.cislo_subjektu IS NOT NULL, coalesce(d.dph, 0) "
-                     "FROM ksz.zalohy z LEFT JOIN ksz.suma_dph d ON d.prv_doklad = :d AND d.prv_riadok = :r "
-                     "WHERE z.cislo_subjektu = :z"),
-      {{QStringLiteral("d"), nDoklad}, {QStringLiteral("r"), nRiadok}, {QStringLiteral("z"), nZaloha}});
-  if (r.RowCount() == 0)
-    throw EKolmar(QStringLiteral("Záloha čerpaná na riadku č. %1 neexistuje !").arg(nRiadok));
-  return {r.AsString(0, 0).trimmed(), r.AsDate(0, 1), r.AsBoolean(0, 2), r.AsCurrency(0, 3)};
 }
 
 // The VAT account of VAT code nSadzba valid on dDatum.
@@ -88,8 +86,8 @@ QString UctovnyDatumFaktury(const QString& sPodlaDodania) {
 QList<TUctRiadok> UctujVydanuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) {
   const auto hlavicka = [&h](const char* s) -> TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
   const auto riadok = [&p](const char* s) -> TSYS_Field& { return p.FieldByName(QString::fromLatin1(s)); };
-  const TRok rok;
   const int nDoklad = hlavicka("cislo_subjektu").AsInteger();
+  const TCitanie rok(nDoklad);
   const int nPartner = hlavicka("partner").AsInteger();
   const QString sParznak = hlavicka("parznak").AsString().trimmed();
   const QDateTime dDatum(h.FieldByName(UctovnyDatumFaktury(rok.sPodlaDodania)).AsDateTime().date(), QTime(0, 0));
@@ -130,13 +128,20 @@ QList<TUctRiadok> UctujVydanuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) {
       r.nUcet = riadok("ucet").AsInteger();
       r.nUtvar = riadok("utvar").AsInteger();
       r.nOkruh = riadok("okruh").AsInteger();
+      const TCitanie::TRiadok c = rok.aRiadky.value(nRiadok);
+      r.bDPHNacitana = true;
+      r.bZaznamDPH = c.bZaznamDPH;
+      r.nZakladDPH = c.nZaklad;
+      r.nDPH = c.nDPH;
       pravidlo.FUctujRiadok(r);
       continue;
     }
 
     // The drawing line is negative: its VAT record holds the drawn VAT negated.
-    const TCerpanie c = CitajCerpanie(nDoklad, nRiadok, nZaloha);
-    const TUctStrana preddavok = Strana(rok.nPreddavky, nPartner, c.sParznak);
+    const TCitanie::TRiadok c = rok.aRiadky.value(nRiadok);
+    if (!c.bZaloha)
+      throw EKolmar(QStringLiteral("Záloha čerpaná na riadku č. %1 neexistuje !").arg(nRiadok));
+    const TUctStrana preddavok = Strana(rok.nPreddavky, nPartner, c.sParznakZalohy);
     if (nSadzba > 0) {
       Currency nDPH = -c.nDPH;
       if (!c.bZaznamDPH) {
@@ -145,7 +150,7 @@ QList<TUctRiadok> UctujVydanuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) {
           throw EAbort();
       }
       if (nDPH != Currency()) {
-        Pridaj(pohladavka, Strana(rok.nPreddavkyDPH, nPartner, c.sParznak), nDPH);
+        Pridaj(pohladavka, Strana(rok.nPreddavkyDPH, nPartner, c.sParznakZalohy), nDPH);
         Pridaj(pohladavka, Strana(UcetDPH(nSadzba, c.dVystav), nPartner, sParznak), -nDPH);
       }
     }

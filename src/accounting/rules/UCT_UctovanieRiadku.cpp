@@ -120,13 +120,20 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
 
   Currency nZaklad = r.nSuma;
   Currency nDph;
-  const TSYS_Result rDph =
-      Work().Exec(QStringLiteral("SELECT coalesce(zaklad, 0), coalesce(dph, 0) FROM ksz.suma_dph "
-                                 "WHERE prv_doklad = :d AND prv_riadok = :r"),
-                  pRiadok);
-  if (rDph.RowCount() > 0) {
-    nZaklad = rDph.AsCurrency(0, 0);
-    nDph = rDph.AsCurrency(0, 1);
+  if (r.bDPHNacitana) {
+    if (r.bZaznamDPH) {
+      nZaklad = r.nZakladDPH;
+      nDph = r.nDPH;
+    }
+  } else {
+    const TSYS_Result rDph =
+        Work().Exec(QStringLiteral("SELECT coalesce(zaklad, 0), coalesce(dph, 0) FROM ksz.suma_dph "
+                                   "WHERE prv_doklad = :d AND prv_riadok = :r"),
+                    pRiadok);
+    if (rDph.RowCount() > 0) {
+      nZaklad = rDph.AsCurrency(0, 0);
+      nDph = rDph.AsCurrency(0, 1);
+    }
   }
 
   const bool bPriamy = sOperacia == QLatin1String("+") || sOperacia == QLatin1String("-");

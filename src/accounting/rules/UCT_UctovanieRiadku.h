@@ -31,6 +31,10 @@ struct TUCT_RiadokDokladu {
   int nParovy = 0;  // the invoice or advance invoice a payment settles, 0 for none
   Currency nZalSuma; // a refunded advance as it was booked ("S", "T")
   int nUcet = 0, nUtvar = 0, nOkruh = 0; // the line's own account, 0 when none
+  // The base and VAT of the line's VAT record when the caller read them with the
+  // document (bZaznamDPH: it has one); else the rule reads the record itself.
+  bool bDPHNacitana = false, bZaznamDPH = false;
+  Currency nZakladDPH, nDPH;
 };
 
 // The rule book that turns one document line into its double-entry journal lines:
