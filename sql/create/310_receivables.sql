@@ -142,3 +142,9 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (3101, 14), (3102, 14), (3103, 14), (3104, 11), (3105, 6), (3106, 15), (3107, 8), (3108, 12), (3109, 13),
        (3110, 9), (3111, 30), (3112, 17), (3113, 360), (3114, 26), (3115, 18), (3116, 29), (3117, 17), (3118, 3),
        (3119, 4), (3120, 58), (3121, 56);
+
+-- The posting runs of the issued invoices.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (3101, 31, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (3102, 31, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (3103, 31, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');

@@ -2,18 +2,45 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of issued invoices (class 31): the folder's invoices of the year by
-// number, as the invoice's record describes them; it opens TUCT_EpohForm. An
-// invoice is deleted with what its lines hold elsewhere: the amounts drawn from
+// number, as the invoice's record describes them, with the VAT and base of the
+// invoice, the partner's short name and whether it has a company, tax and VAT
+// number; it opens TUCT_EpohForm. A row shows how far the invoice is paid: red when
+// nothing is paid, green when it is partly or over-paid, plain when it is settled.
+// Invoices are posted by the posting rule of their class, dated by the delivery date
+// or the event date as the year says.
+//
+// An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
 // advances go back and the VAT records go, so no advance keeps a drawing of a
 // deleted invoice.
 class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaSuhrnnyVykaz = 53;
+  // The EC sales list entry the function makes: function 52 of class 47.
+  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52;
+
   TUCT_EPohPrehlad();
+
+  // The row style of list row nRow.
+  TGridRowStyle StylRiadku(int nRow) const;
+  // The style of an invoice of total nSuma (in its currency) with nNeuhradene unpaid;
+  // a null unpaid amount is none.
+  static TGridRowStyle StylUhrady(const QVariant& vNeuhradene, const QVariant& vSuma);
+
+  // The posting runs take the posting date the year chooses, as it stands at the run.
+  bool FUctuj(bool bHromadne) override;
+  bool FStornuj() override;
+
+  // Function 53: the EC sales list entry of the first marked invoice, made by the EC
+  // sales list's function with this dialog's parameters, in one transaction.
+  void FSuhrnnyVykaz();
 
 protected:
   // A posted invoice, one in a closed VAT period or one with a paired payment stays.
   bool FBeforeDelete(int nCislo) override;
   // The lines give their drawn amounts back and lose their VAT records.
   bool FBeforeDeleteInTrans(int nCislo) override;
+
+private:
+  void NastavUctovnyDatum();
 };

@@ -3,7 +3,14 @@
 #include "invoices/EpohClient.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/data/SYS_ListSql.h"
+#include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/overview/SYS_Grid.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +20,52 @@ std::unique_ptr<TSYS_PrehladGridForm> Prehlad() {
   p->nZlozkaG = TEpohClient::nZlozka;
   return p;
 }
+
+// The list row of invoice nDoklad; -1 when it is not listed.
+int Riadok(const TSYS_PrehladGridForm& p, int nDoklad) {
+  const int nKluc = p.Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).Index();
+  for (int i = 0; i < p.Hlavicka.RecordCount(); ++i)
+    if (p.Hlavicka.RowValue(i, nKluc).toInt() == nDoklad)
+      return i;
+  return -1;
+}
+
+// A list value of the row of invoice nDoklad, as the grid shows it.
+QString Text(TSYS_PrehladGridForm& p, int nDoklad, const char* sPole) {
+  const int nRow = Riadok(p, nDoklad);
+  return nRow < 0 ? QStringLiteral("(none)")
+                  : p.Hlavicka.RowText(nRow, p.Hlavicka.FieldByName(QString::fromLatin1(sPole)).Index());
+}
+
+// Invoices in each payment state: the unpaid amount in the invoice's currency
+// written as a payment register leaves it, the record numbers by state.
+struct TStavyUhrady {
+  struct TStav {
+    const char* sNazov;
+    const char* sNeuhradene; // null: none
+    TGridRowStyle styl;
+    int nDoklad = 0;
+  };
+  QList<TStav> aStavy{{"uhradená", "0", TGridRowStyle::Default},
+                      {"uhradená do pol centa", "0.004", TGridRowStyle::Default},
+                      {"bez sumy neuhradenej", nullptr, TGridRowStyle::Default},
+                      {"neuhradená", "120", TGridRowStyle::Red},
+                      {"čiastočne uhradená", "20", TGridRowStyle::Green},
+                      {"preplatená", "-5", TGridRowStyle::Green}};
+
+  explicit TStavyUhrady(TEpohClient& t) {
+    for (TStav& s : aStavy) {
+      TUCT_EpohZaznam z;
+      z.Vytvor();
+      if (!t.Faktura(z, {{"100", true}}))
+        return;
+      s.nDoklad = z.nCislo_subjektu;
+      t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET neuhr_suma_cm = :n WHERE cislo_subjektu = :d"),
+                     {{QStringLiteral("n"), s.sNeuhradene ? QVariant(QString::fromLatin1(s.sNeuhradene)) : QVariant()},
+                      {QStringLiteral("d"), s.nDoklad}});
+    }
+  }
+};
 } // namespace
 
 // Deleting an invoice that drew two advances gives both their drawn amounts back and
@@ -83,4 +136,89 @@ TEST(UCT_EPohPrehlad, RefusedDeletionsKeepTheInvoice) {
                      n),
               QStringLiteral("1 1"));
   }
+}
+
+// The grid colours a row by what is left to pay in the invoice's currency: red when
+// nothing is paid, green when partly paid or over-paid, plain when settled (to the
+// cent) or without an unpaid amount.
+TEST(UCT_EPohPrehlad, RowColourTellsThePaymentState) {
+  TEpohClient t;
+  const TStavyUhrady stavy(t);
+  auto p = Prehlad();
+  ASSERT_TRUE(p->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+  for (const auto& s : stavy.aStavy) {
+    SCOPED_TRACE(s.sNazov);
+    ASSERT_GT(s.nDoklad, 0) << t.s.Messages().toStdString();
+    const int nRow = Riadok(*p, s.nDoklad);
+    ASSERT_GE(nRow, 0);
+    ASSERT_TRUE(p->DevGrid->Model().RowStyle);
+    EXPECT_EQ(int(p->DevGrid->Model().RowStyle(nRow)), int(s.styl));
+  }
+}
+
+// The folder window of the invoices in each payment state, as the user sees it.
+TEST(UCT_EPohPrehlad, FolderWindowShowsTheColouredInvoices) {
+  TEpohClient t;
+  const TStavyUhrady stavy(t);
+  TSYS_PrehladForm okno(nullptr);
+  ASSERT_TRUE(okno.Enter(TEpohClient::nZlozka, QString(), false)) << t.s.Messages().toStdString();
+  okno.resize(1400, 420);
+  okno.show();
+  QCoreApplication::processEvents();
+  TSYS_Grid& g = *okno.GetFormGrid()->DevGrid;
+  EXPECT_EQ(g.Model().DisplayedCount(), int(stavy.aStavy.size()));
+  const QModelIndex i = g.Model().index(0, 0);
+  EXPECT_TRUE(i.isValid());
+  EXPECT_TRUE(okno.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-faktury-odberatelom.png"))));
+  okno.close();
+}
+
+// The list's own columns: the VAT and base of the VAT records that draw no advance,
+// the partner's short name and whether it has a company, tax and VAT number, each
+// flag and the corrective flag shown as "Ano" or "Nie". The list follows the list
+// rules.
+TEST(UCT_EPohPrehlad, ListShowsVatBaseAndPartnerFlags) {
+  TEpohClient t;
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.obchodni_partneri SET sknazov = 'Odberateľ', dic = '' WHERE cislo_subjektu = :p"),
+                 {{QStringLiteral("p"), t.nPartner}});
+  const int nZaloha = t.Zaloha("EUR", "60", "60", "0", "0", "1");
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.zalohy SET sadzba = :k WHERE cislo_subjektu = :z"),
+                 {{QStringLiteral("k"), t.nKod20}, {QStringLiteral("z"), nZaloha}});
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(t.Faktura(z, {{"100", true}, {"30"}, {nullptr, false, nZaloha}})) << t.s.Messages().toStdString();
+  const int n = z.nCislo_subjektu;
+  auto p = Prehlad();
+  EXPECT_EQ(CheckListSqlRules(p->Hlavicka.SQL), QStringList());
+  ASSERT_TRUE(p->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+  const QStringList aStlpce{"suma_dph", "suma_dph_cm", "zaklad_dph", "zaklad_dph_cm", "fakt_suma", "sknazov",
+                            "je_ico", "je_dic", "je_icdph", "opravny", "stav"};
+  QStringList aHodnoty;
+  for (const QString& s : aStlpce)
+    aHodnoty << Text(*p, n, qPrintable(s));
+  EXPECT_EQ(aHodnoty, QStringList({"20,00", "20,00", "130,00", "130,00", "150,00", "Odberateľ", "Ano", "Nie", "Ano",
+                                   "Nie", "Zapísaný"}));
+}
+
+// Function 53 hands the invoice to the EC sales list's function; while that function
+// is not there it fails with the reason and writes nothing.
+TEST(UCT_EPohPrehlad, EcSalesListFunctionFailsWithoutItsFunction) {
+  TEpohClient t;
+  TUCT_EpohZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(t.Faktura(z, {{"100", true}})) << t.s.Messages().toStdString();
+  auto p = Prehlad();
+  p->nFunkcia = TUCT_EPohPrehlad::nFunkciaSuhrnnyVykaz;
+  p->aSubjekty = {z.nCislo_subjektu};
+  p->nPocetSub = 1;
+  t.s.prompter.aMessages.clear();
+  SYS_AuditLog->StartAudit();
+  EXPECT_FALSE(p->FOstatne());
+  SYS_AuditLog->StopAudit();
+  QStringList aLog;
+  for (const TAuditRow& r : SYS_AuditLog->Rows())
+    aLog << r.sSprava;
+  const QString sVsetko = aLog.join(QLatin1Char('\n')) + t.s.Messages();
+  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie:"))) << sVsetko.toStdString();
+  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"))) << sVsetko.toStdString();
 }

@@ -76,10 +76,21 @@ bool TUCT_UctovanieRiadku::KontrolaKontacie(int nDoklad, int nRiadok, const Curr
   }
 }
 
+void TUCT_UctovanieRiadku::ZabudniPreDoklad(int nDoklad) {
+  if (nDoklad == nDokladCache)
+    return;
+  nDokladCache = nDoklad;
+  aObycajne.clear();
+  aPrvyRiadok.clear();
+  aUctyDPH.clear();
+}
+
 bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
   bSpec = false;
+  ZabudniPreDoklad(r.nDoklad);
   const QString sRok = QString::number(r.dDatum.date().year());
-  const QString sRefer = GetReferSubjektu(r.nDoklad);
+  // The document's code is read only for a refusal.
+  const auto Refer = [&r] { return GetReferSubjektu(r.nDoklad); };
   const TSYS_Params pRiadok{{QStringLiteral("d"), r.nDoklad}, {QStringLiteral("r"), r.nRiadok}};
   const auto Pridaj = [&](const TUctStrana& md, const TUctStrana& dal, const Currency& nSuma) {
     TUctRiadok u;
@@ -109,18 +120,31 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
 
   Currency nZaklad = r.nSuma;
   Currency nDph;
-  const TSYS_Result rDph =
-      Work().Exec(QStringLiteral("SELECT coalesce(zaklad, 0), coalesce(dph, 0) FROM ksz.suma_dph "
-                                 "WHERE prv_doklad = :d AND prv_riadok = :r"),
-                  pRiadok);
-  if (rDph.RowCount() > 0) {
-    nZaklad = rDph.AsCurrency(0, 0);
-    nDph = rDph.AsCurrency(0, 1);
+  if (r.bDPHNacitana) {
+    if (r.bZaznamDPH) {
+      nZaklad = r.nZakladDPH;
+      nDph = r.nDPH;
+    }
+  } else {
+    const TSYS_Result rDph =
+        Work().Exec(QStringLiteral("SELECT coalesce(zaklad, 0), coalesce(dph, 0) FROM ksz.suma_dph "
+                                   "WHERE prv_doklad = :d AND prv_riadok = :r"),
+                    pRiadok);
+    if (rDph.RowCount() > 0) {
+      nZaklad = rDph.AsCurrency(0, 0);
+      nDph = rDph.AsCurrency(0, 1);
+    }
   }
 
   const bool bPriamy = sOperacia == QLatin1String("+") || sOperacia == QLatin1String("-");
-  if (bPriamy && r.nKontacia > 0 && !KontrolaKontacie(r.nDoklad, r.nRiadok, nZaklad, r.nKontacia, bSpec))
-    throw EKolmar(QStringLiteral("Zaúčtovanie dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" bolo prerušené !"));
+  // An ordinary template, once known as one, needs no second look; a special one is
+  // checked against each line's base.
+  if (bPriamy && r.nKontacia > 0 && !aObycajne.value(r.nKontacia)) {
+    if (!KontrolaKontacie(r.nDoklad, r.nRiadok, nZaklad, r.nKontacia, bSpec))
+      throw EKolmar(QStringLiteral("Zaúčtovanie dokladu ") + Uvodzovky(Refer()) + QStringLiteral(" bolo prerušené !"));
+    if (!bSpec)
+      aObycajne.insert(r.nKontacia, true);
+  }
 
   // An inflow debits the document side, anything else credits it.
   const bool bPrijem = JePrijem(sOperacia);
@@ -134,13 +158,16 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
   };
 
   if (nDph != Currency(0)) {
-    const int nUcetDph =
-        Work()
-            .Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
-                       PlatnyRiadokKoduDPH(QString(), QStringLiteral("d")) + QStringLiteral(" ORDER BY riadok LIMIT 1"),
-                   {{QStringLiteral("s"), r.nSadzba}, {QStringLiteral("d"), r.dDatum.date()}})
-            .toInt();
-    ProtiDokladu(Strana(nUcetDph), nDph);
+    const QPair<int, QDate> kod(r.nSadzba, r.dDatum.date());
+    if (!aUctyDPH.contains(kod))
+      aUctyDPH.insert(
+          kod, Work()
+                   .Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
+                              PlatnyRiadokKoduDPH(QString(), QStringLiteral("d")) +
+                              QStringLiteral(" ORDER BY riadok LIMIT 1"),
+                          {{QStringLiteral("s"), r.nSadzba}, {QStringLiteral("d"), r.dDatum.date()}})
+                   .toInt());
+    ProtiDokladu(Strana(aUctyDPH.value(kod)), nDph);
   }
 
   const bool bInkaso = sOperacia == QLatin1String("I");
@@ -190,12 +217,16 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
       riadok = Strana(r.nUcet, r.nUtvar, r.nOkruh);
     else if (r.nKontacia >= 1) {
       // An ordinary template gives its first line's account for the whole base.
-      const TSYS_Result rk = Work().Exec(sKontacia + QStringLiteral(" LIMIT 1"), pKontacia);
-      if (rk.RowCount() > 0)
-        riadok = Strana(int(rk.AsInteger(0, 0)), int(rk.AsInteger(0, 1)), int(rk.AsInteger(0, 2)), 0, {},
-                        int(rk.AsInteger(0, 3)));
+      if (!aPrvyRiadok.contains(r.nKontacia)) {
+        const TSYS_Result rk = Work().Exec(sKontacia + QStringLiteral(" LIMIT 1"), pKontacia);
+        aPrvyRiadok.insert(r.nKontacia, rk.RowCount() > 0 ? QList<int>{int(rk.AsInteger(0, 0)), int(rk.AsInteger(0, 1)),
+                                                                        int(rk.AsInteger(0, 2)), int(rk.AsInteger(0, 3))}
+                                                          : QList<int>());
+      }
+      if (const QList<int> k = aPrvyRiadok.value(r.nKontacia); !k.isEmpty())
+        riadok = Strana(k[0], k[1], k[2], 0, {}, k[3]);
     } else
-      throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" r. ") +
+      throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(Refer()) + QStringLiteral(" r. ") +
                     QString::number(r.nRiadok) + QStringLiteral(" nemá vyplnenú ani kontáciu, ani účet !"));
     riadok.nPartner = r.nPartner;
     riadok.sParznak = r.sParznak;

@@ -1,7 +1,10 @@
 #pragma once
 #include "system/core/Currency.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -28,6 +31,10 @@ struct TUCT_RiadokDokladu {
   int nParovy = 0;  // the invoice or advance invoice a payment settles, 0 for none
   Currency nZalSuma; // a refunded advance as it was booked ("S", "T")
   int nUcet = 0, nUtvar = 0, nOkruh = 0; // the line's own account, 0 when none
+  // The base and VAT of the line's VAT record when the caller read them with the
+  // document (bZaznamDPH: it has one); else the rule reads the record itself.
+  bool bDPHNacitana = false, bZaznamDPH = false;
+  Currency nZakladDPH, nDPH;
 };
 
 // The rule book that turns one document line into its double-entry journal lines:
@@ -55,4 +62,12 @@ public:
 
 private:
   TPridaj fPridaj;
+  // What the lines of one document share, read once for the document nDokladCache:
+  // whether a template is an ordinary one, an ordinary template's first line, the
+  // VAT account of a VAT code on a date.
+  int nDokladCache = 0;
+  QHash<int, bool> aObycajne;
+  QHash<int, QList<int>> aPrvyRiadok; // account, unit, activity, machine
+  QHash<QPair<int, QDate>, int> aUctyDPH;
+  void ZabudniPreDoklad(int nDoklad);
 };

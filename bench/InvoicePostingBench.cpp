@@ -1,0 +1,311 @@
+// Bulk posting of issued invoices (class 31; default 10 000) of three lines, every
+// third drawing a received advance with its VAT, into an empty journal and into one
+// that already holds a million lines (default): the time, the round trips per
+// invoice and the statements per journal line as the working session's connection
+// counts them, the time ratio of the two journals, and the time of set-based SQL
+// writing the same journal rows with the ratio of the two. Then the overview of a
+// folder of 20 000 invoices (default): the folder window to its first painted
+// screen against opening the same list statement in a bare dataset, median of three.
+// Through the delaying proxy of bench/run.sh ($KOLMARX_BENCH_PROXY) the posting runs
+// against a network's trips.
+// With "stopa" as the fourth argument it prints the statements of posting one
+// ordinary and one drawing invoice, by trip.
+//   bench_faktury_uctovanie [invoices] [journal lines] [invoices in the listed folder] [stopa]
+#include "BenchData.h"
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "support/SharedObjects.h"
+#include "support/TestUcet.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/shell/SYS_PrehladForm.h"
+#include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeView>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int nZlozka = 30;
+
+struct TSession : TBenchSession {
+  int nKod = 0, nPartner = 0, nKontacia = 0;
+
+  int Zaznam(int nZl, const QString& sRefer) {
+    return owner
+        .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                              "VALUES (:z, 2026, :r, :r, 0, 0) RETURNING cislo_subjektu"),
+               {{QStringLiteral("z"), nZl}, {QStringLiteral("r"), sRefer}})
+        .toInt();
+  }
+
+  TSession() {
+    SYS_Global->sUctMes = QStringLiteral("0");
+    SYS_Global->SetCurDate(QDate(2026, 6, 15));
+    owner.ExecScript(QStringLiteral(
+        "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
+        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie, cerpanie_kr_ucet) "
+        "VALUES (2026, 'A', '006', 'N')"));
+    const int nUcetDPH = TestUcet(owner, QStringLiteral("343020"), 2020);
+    const int nTrzby = TestUcet(owner, QStringLiteral("604001"), 2020);
+    owner.Exec(QStringLiteral("INSERT INTO ksz.spolocne_ucty (rok, ucet_odb, ucet_pripred, ucet_pripred_dph) "
+                              "VALUES (2026, :o, :p, :p) ON CONFLICT (rok) DO UPDATE SET ucet_odb = excluded.ucet_odb, "
+                              "ucet_pripred = excluded.ucet_pripred, ucet_pripred_dph = excluded.ucet_pripred_dph"),
+               {{QStringLiteral("o"), TestUcet(owner, QStringLiteral("311001"), 2020)},
+                {QStringLiteral("p"), TestUcet(owner, QStringLiteral("324001"), 2020)}});
+    nKod = Zaznam(26, QStringLiteral("920"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VYS')"),
+               {{QStringLiteral("c"), nKod}});
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
+                              "VALUES (:c, 1, '2025-01-01', 20, :u)"),
+               {{QStringLiteral("c"), nKod}, {QStringLiteral("u"), nUcetDPH}});
+    nKontacia = Zaznam(18, QStringLiteral("K604"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+               {{QStringLiteral("k"), nKontacia}});
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) VALUES (:k, 1, 0, :u)"),
+               {{QStringLiteral("k"), nKontacia}, {QStringLiteral("u"), nTrzby}});
+    nPartner = Zaznam(11, QStringLiteral("P0001"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov, ico, dic, icdph, "
+                              "dni_splatnosti) VALUES (:p, 'Odberateľ', '12345678', '2020123456', 'SK2020123456', 30)"),
+               {{QStringLiteral("p"), nPartner}});
+  }
+
+  // nPocet unposted invoices as their record saves them: lines of 100 and 50 with the
+  // 20 % code and the sales template, and a third line of 30 without VAT, or, in every
+  // third invoice, drawing an advance of 120 with its VAT; the VAT records of the lines.
+  void Faktury(int nPocet) {
+    owner.ExecScript(QStringLiteral("BEGIN"));
+    owner.Exec(QStringLiteral(
+                   "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "  SELECT 30, 2026, 'OF' || lpad(g::text, 6, '0'), 'Predaj tovaru', 0, 0 "
+                   "  FROM generate_series(1, CAST(:n AS integer)) g RETURNING cislo_subjektu, refer) "
+                   "INSERT INTO ksz.pohladavky_hlavicka (cislo_subjektu, partner, parznak, d_dodania, d_vyhotovenia, "
+                   "  d_evidencie, d_splatnosti, stav, fakt_suma, fakt_suma_cm, zaloha_suma, zaloha_suma_cm, suma, "
+                   "  suma_cm, neuhr_suma, neuhr_suma_cm, kurz, pocet_meny, typ, mena) "
+                   "SELECT cislo_subjektu, :p, '1' || substr(refer, 3), DATE '2026-06-10', DATE '2026-06-10', "
+                   "  DATE '2026-06-10', DATE '2026-07-10', 'Z', 210, 210, z, z, 210 + z, 210 + z, 210 + z, 210 + z, "
+                   "  1, 1, 'F', :m FROM s, LATERAL (SELECT CASE WHEN substr(refer, 3)::integer % 3 = 0 THEN -120 "
+                   "  ELSE 0 END AS z) x"),
+               {{QStringLiteral("n"), nPocet}, {QStringLiteral("p"), nPartner},
+                {QStringLiteral("m"), SYS_Global->GetHlavnaMenaID()}});
+    // The advances of the drawing invoices, each drawn whole.
+    owner.Exec(QStringLiteral(
+        "WITH f AS (SELECT h.cislo_subjektu, h.parznak FROM ksz.pohladavky_hlavicka h WHERE h.zaloha_suma <> 0), "
+        "s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  SELECT 29, 2026, 'ZAL' || f.parznak, f.cislo_subjektu::text, 0, 0 FROM f RETURNING cislo_subjektu, nazov) "
+        "INSERT INTO ksz.zalohy (cislo_subjektu, typ, partner, parznak, d_vystav, mena, datum_kurzu, kurz, suma, "
+        "  suma_cm, suma_cerp, suma_cerp_cm, sadzba) "
+        "SELECT cislo_subjektu, 'I', :p, 'Z' || nazov, DATE '2026-03-01', :m, DATE '2026-03-01', 1, 120, 120, 120, "
+        "  120, :kod FROM s"),
+        {{QStringLiteral("p"), nPartner}, {QStringLiteral("m"), SYS_Global->GetHlavnaMenaID()},
+         {QStringLiteral("kod"), nKod}});
+    owner.Exec(QStringLiteral(
+        "INSERT INTO ksz.pohladavky_polozka (cislo_subjektu, riadok, text_r, sadzba, kontacia, zaloha, suma_r, "
+        "  suma_r_cm, zal_suma, zal_rozdiel) "
+        "SELECT h.cislo_subjektu, r, 'Tovar', CASE WHEN r < 3 OR z.cislo_subjektu IS NOT NULL THEN CAST(:kod AS integer) END, "
+        "  CASE WHEN r < 3 OR z.cislo_subjektu IS NULL THEN CAST(:k AS integer) END, CASE WHEN r = 3 THEN z.cislo_subjektu END, "
+        "  v.s, v.s, CASE WHEN r = 3 AND z.cislo_subjektu IS NOT NULL THEN -120 END, 0 "
+        "FROM ksz.pohladavky_hlavicka h CROSS JOIN generate_series(1, 3) r "
+        "  LEFT JOIN ksz.subjekty zs ON r = 3 AND zs.zlozka = 29 AND zs.nazov = h.cislo_subjektu::text "
+        "  LEFT JOIN ksz.zalohy z ON z.cislo_subjektu = zs.cislo_subjektu, "
+        "  LATERAL (SELECT CASE r WHEN 1 THEN 100 WHEN 2 THEN 50 ELSE CASE WHEN z.cislo_subjektu IS NULL THEN 30 "
+        "    ELSE -120 END END AS s) v"),
+        {{QStringLiteral("kod"), nKod}, {QStringLiteral("k"), nKontacia}});
+    owner.Exec(QStringLiteral(
+        "WITH p AS (SELECT p.cislo_objektu, p.cislo_subjektu, p.riadok, p.suma_r, p.zaloha > 0 AS cerp "
+        "  FROM ksz.pohladavky_polozka p WHERE p.sadzba IS NOT NULL), "
+        "s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  SELECT 25, 2026, 'S' || p.cislo_objektu, p.cislo_objektu::text, 0, 0 FROM p RETURNING cislo_subjektu, nazov) "
+        "INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, zaklad_cm, "
+        "  dph_cm, upr_dph_cm, dph_mesiac, dph_rok, opravne, cerpanie, strana) "
+        "SELECT s.cislo_subjektu, p.cislo_subjektu, p.riadok, DATE '2026-06-10', b.z, b.d, b.d, b.z, b.d, b.d, '006', "
+        "  2026, 'N', CASE WHEN p.cerp THEN 'A' ELSE 'N' END, 'VYS' FROM s JOIN p ON p.cislo_objektu = s.nazov::integer, "
+        "  LATERAL (SELECT CASE WHEN p.cerp THEN p.suma_r * 5 / 6 ELSE p.suma_r END AS z, "
+        "    CASE WHEN p.cerp THEN p.suma_r / 6 ELSE p.suma_r / 5 END AS d) b"));
+    owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET nazov = '' WHERE zlozka IN (25, 29) AND rok = 2026"));
+    owner.ExecScript(QStringLiteral("COMMIT"));
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik; ANALYZE ksz.pohladavky_hlavicka; "
+                                    "ANALYZE ksz.pohladavky_polozka; ANALYZE ksz.suma_dph; ANALYZE ksz.zalohy"));
+  }
+  QList<int> Zapisane() {
+    const TSYS_Result r = owner.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.pohladavky_hlavicka "
+                                                    "WHERE stav = 'Z' ORDER BY cislo_subjektu"));
+    QList<int> a;
+    for (int i = 0; i < r.RowCount(); ++i)
+      a << int(r.AsInteger(i, 0));
+    return a;
+  }
+  // The journal rows of the posted invoices written again by set-based SQL, with
+  // register rows of their own, and the invoices' state: its time.
+  double Mnozinovo() {
+    QElapsedTimer t;
+    t.start();
+    owner.ExecScript(QStringLiteral("BEGIN"));
+    owner.Exec(QStringLiteral(
+        "WITH d AS (SELECT * FROM ksz.dennik WHERE prv_doklad IN (SELECT cislo_subjektu FROM ksz.pohladavky_hlavicka)), "
+        "s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  SELECT 23, 2026, 'M' || d.cislo_subjektu, d.cislo_subjektu::text, 0, 0 FROM d RETURNING cislo_subjektu, nazov) "
+        "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, md_partner, md_parznak, dal_ucet, "
+        "  dal_partner, dal_parznak, suma, datum, typ_riadku, mesiac) "
+        "SELECT s.cislo_subjektu, d.prv_doklad, d.prv_riadok, d.md_ucet, d.md_partner, d.md_parznak, d.dal_ucet, "
+        "  d.dal_partner, d.dal_parznak, d.suma, d.datum, 'Z', d.mesiac FROM s JOIN d ON d.cislo_subjektu = s.nazov::integer"));
+    owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET stav = 'R'"));
+    owner.ExecScript(QStringLiteral("ROLLBACK"));
+    return Ms(t);
+  }
+};
+
+struct TBeh {
+  double nMs = 0, nMnozinovo = 0;
+  qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0, nRiadkov = 0;
+};
+
+TBeh Uctuj(TSession& s, const QList<int>& aFaktury, QStringList* pStopa = nullptr) {
+  auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EPohPrehlad"));
+  prehlad->nTriedaG = 31;
+  prehlad->nZlozkaG = nZlozka;
+  prehlad->aSubjekty = aFaktury;
+  prehlad->nPocetSub = int(aFaktury.size());
+  const qint64 nPred = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toLongLong();
+  SYS_AuditLog->StartAudit();
+  TBeh b;
+  const TBenchTrips trips(s.module.SQLConnect);
+  QElapsedTimer t;
+  t.start();
+  {
+    std::optional<TBenchStopa> stopa;
+    if (pStopa)
+      stopa.emplace(s.module.SQLConnect, *pStopa);
+    prehlad->FUctuj(true);
+  }
+  b.nMs = Ms(t);
+  b.nTrips = trips.Trips();
+  b.nPrikazy = trips.Statements();
+  b.nBezSavepointov = trips.WithoutSavepoints();
+  SYS_AuditLog->StopAudit();
+  const int nZauctovane =
+      s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.pohladavky_hlavicka WHERE stav = 'R'")).toInt();
+  if (nZauctovane < aFaktury.size()) {
+    for (const TAuditRow& r : SYS_AuditLog->Rows())
+      if (r.sTyp == QLatin1String("E")) {
+        std::fprintf(stderr, "  %s\n", qPrintable(r.sSprava));
+        break;
+      }
+    throw EKolmar(QStringLiteral("only %1 of %2 invoices posted").arg(nZauctovane).arg(aFaktury.size()));
+  }
+  b.nRiadkov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toLongLong() - nPred;
+  b.nMnozinovo = s.Mnozinovo();
+  return b;
+}
+
+void Vypis(const char* sNazov, const TBeh& b, int nFaktur) {
+  std::printf("  %-36s %8.0f ms  %7.1f invoices/s; set-based SQL %6.0f ms, ratio %.1f\n", sNazov, b.nMs,
+              nFaktur / (b.nMs / 1000.0), b.nMnozinovo, b.nMs / b.nMnozinovo);
+  std::printf("    %lld journal lines; %.1f round trips per invoice (goal: at most 10); %.1f statements per journal "
+              "line (%.1f without statement savepoints; goal: at most 25)\n",
+              b.nRiadkov, double(b.nTrips) / nFaktur, double(b.nPrikazy) / double(b.nRiadkov),
+              double(b.nBezSavepointov) / double(b.nRiadkov));
+}
+
+// The folder window of the invoices from its creation to its first painted screen.
+double Okno(QStringList& aSql, int nFaktur) {
+  QElapsedTimer t;
+  t.start();
+  TSYS_PrehladForm form(nullptr);
+  if (!form.Enter(nZlozka, QString(), false))
+    throw EKolmar(QStringLiteral("the folder window did not open"));
+  form.resize(1400, 800);
+  form.show();
+  TSYS_Grid& g = *form.GetFormGrid()->DevGrid;
+  g.View().viewport()->repaint();
+  const double ms = Ms(t);
+  aSql = form.GetFormGrid()->Hlavicka.SQL;
+  if (g.Model().DisplayedCount() != nFaktur)
+    throw EKolmar(QStringLiteral("the overview lists %1 invoices").arg(g.Model().DisplayedCount()));
+  form.close();
+  return ms;
+}
+
+double Zoznam(const QStringList& aSql, int nFaktur) {
+  TSYS_DataSet ds(&SYS_ConnectionForm->SQLConnect);
+  ds.SQL = aSql;
+  QElapsedTimer t;
+  t.start();
+  ds.Open();
+  const double ms = Ms(t);
+  if (ds.RecordCount() != nFaktur)
+    throw EKolmar(QStringLiteral("the list statement gives %1 invoices").arg(ds.RecordCount()));
+  return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const TSharedObjects shared;
+  const int nFaktur = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
+  const int nVoZlozke = argc > 3 ? std::atoi(argv[3]) : 20000;
+  try {
+    std::printf("posting of issued invoices: %d invoices of 3 lines, every third drawing an advance, bulk\n", nFaktur);
+    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
+    TBeh prazdny, plny;
+    if (nFaktur > 0) {
+      {
+        TSession s;
+        s.Faktury(nFaktur);
+        prazdny = Uctuj(s, s.Zapisane());
+        Vypis("into an empty journal", prazdny, nFaktur);
+      }
+      if (nRiadkov > 0) {
+        TSession s;
+        CreateBenchDennik(s.owner, nRiadkov);
+        s.Faktury(nFaktur);
+        plny = Uctuj(s, s.Zapisane());
+        Vypis(qPrintable(QStringLiteral("into a journal of %1 lines").arg(nRiadkov)), plny, nFaktur);
+        std::printf("  time ratio large / empty journal: %.2f (goal: at most 1.3)\n", plny.nMs / prazdny.nMs);
+      }
+    }
+    if (argc > 4 && QByteArray(argv[4]) == "stopa") {
+      TSession s;
+      s.Faktury(3);
+      const QList<int> a = s.Zapisane();
+      QStringList aStopa;
+      Uctuj(s, {a[1], a[2]}, &aStopa);
+      std::printf("the statements of posting an ordinary and a drawing invoice, by trip:\n  %s\n",
+                  qPrintable(aStopa.join(QStringLiteral("\n  "))));
+    }
+    if (nVoZlozke > 0) {
+      TSession s;
+      s.Faktury(nVoZlozke);
+      QStringList aSql;
+      Okno(aSql, nVoZlozke); // warms the server's cache and the first-use costs
+      Zoznam(aSql, nVoZlozke);
+      std::vector<double> aOkno, aZoznam;
+      for (int i = 0; i < 3; ++i) {
+        aZoznam.push_back(Zoznam(aSql, nVoZlozke));
+        aOkno.push_back(Okno(aSql, nVoZlozke));
+      }
+      const double nOkno = Median(aOkno), nZoznam = Median(aZoznam);
+      std::printf("overview of a folder of %d issued invoices, median of 3 (ms)\n", nVoZlozke);
+      std::printf("  TSYS_DataSet::Open of the list statement    %8.1f\n", nZoznam);
+      std::printf("  folder window to its first painted screen   %8.1f   ratio %.2f (goal: at most 2, under 1 s)\n",
+                  nOkno, nOkno / nZoznam);
+    }
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_faktury_uctovanie: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}
