@@ -96,3 +96,21 @@ int TBenchSession::ProxyDelayMs() {
   const int n = qEnvironmentVariableIntValue("KOLMARX_BENCH_DELAY_MS", &bOk);
   return bOk ? n : 10;
 }
+
+int TBenchSession::Zaznam(int nZlozka, const QString& sRefer) {
+  return owner
+      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                            "VALUES (:z, 2026, :r, :r, 0, 0) RETURNING cislo_subjektu"),
+             {{QStringLiteral("z"), nZlozka}, {QStringLiteral("r"), sRefer}})
+      .toInt();
+}
+
+int TBenchSession::KodDPH(int nUcetDPH) {
+  const int nKod = Zaznam(26, QStringLiteral("920"));
+  owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VYS')"),
+             {{QStringLiteral("c"), nKod}});
+  owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
+                            "VALUES (:c, 1, '2025-01-01', 20, :u)"),
+             {{QStringLiteral("c"), nKod}, {QStringLiteral("u"), nUcetDPH}});
+  return nKod;
+}

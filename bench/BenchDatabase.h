@@ -42,6 +42,11 @@ public:
   // bench/run.sh sets them); -1 when it talks to the server directly.
   static int ProxyDelayMs();
 
+  // A register row of folder nZlozka in 2026 with code and name sRefer, by the owner.
+  int Zaznam(int nZlozka, const QString& sRefer);
+  // An output VAT code "920" of 20 % from 2025 on the VAT account nUcetDPH.
+  int KodDPH(int nUcetDPH);
+
   TBenchDatabase db{TBenchDatabase::TKind::Client};
   TSYS_ConnectionForm module;
   TSYS_Connection owner{QStringLiteral("bench_owner")};

@@ -39,14 +39,6 @@ constexpr int nZlozka = 30;
 struct TSession : TBenchSession {
   int nKod = 0, nPartner = 0, nKontacia = 0;
 
-  int Zaznam(int nZl, const QString& sRefer) {
-    return owner
-        .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-                              "VALUES (:z, 2026, :r, :r, 0, 0) RETURNING cislo_subjektu"),
-               {{QStringLiteral("z"), nZl}, {QStringLiteral("r"), sRefer}})
-        .toInt();
-  }
-
   TSession() {
     SYS_Global->sUctMes = QStringLiteral("0");
     SYS_Global->SetCurDate(QDate(2026, 6, 15));
@@ -61,12 +53,7 @@ struct TSession : TBenchSession {
                               "ucet_pripred = excluded.ucet_pripred, ucet_pripred_dph = excluded.ucet_pripred_dph"),
                {{QStringLiteral("o"), TestUcet(owner, QStringLiteral("311001"), 2020)},
                 {QStringLiteral("p"), TestUcet(owner, QStringLiteral("324001"), 2020)}});
-    nKod = Zaznam(26, QStringLiteral("920"));
-    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VYS')"),
-               {{QStringLiteral("c"), nKod}});
-    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
-                              "VALUES (:c, 1, '2025-01-01', 20, :u)"),
-               {{QStringLiteral("c"), nKod}, {QStringLiteral("u"), nUcetDPH}});
+    nKod = KodDPH(nUcetDPH);
     nKontacia = Zaznam(18, QStringLiteral("K604"));
     owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
                {{QStringLiteral("k"), nKontacia}});

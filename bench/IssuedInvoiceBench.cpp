@@ -32,14 +32,6 @@ struct TSession : TBenchSession {
   int nKod = 0, nPartner = 0, nBanka = 0;
   qint64 nTripsUlozenia = 0; // of the saves alone, an invoice in one save
 
-  int Zaznam(int nZl, const QString& sRefer) {
-    return owner
-        .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-                              "VALUES (:z, 2026, :r, :r, 0, 0) RETURNING cislo_subjektu"),
-               {{QStringLiteral("z"), nZl}, {QStringLiteral("r"), sRefer}})
-        .toInt();
-  }
-
   TSession() {
     SYS_Global->sUctMes = QStringLiteral("0");
     SYS_Global->SetCurDate(QDate(2026, 6, 15));
@@ -48,12 +40,7 @@ struct TSession : TBenchSession {
         "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2026, 'A', '006');"
         "INSERT INTO ksz.firma (rok, firma_nazov) VALUES (2026, 'Vzorová firma s.r.o.') ON CONFLICT (rok) DO NOTHING"));
     const int nUcetDPH = TestUcet(owner, QStringLiteral("343020"), 2020);
-    nKod = Zaznam(26, QStringLiteral("920"));
-    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VYS')"),
-               {{QStringLiteral("c"), nKod}});
-    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
-                              "VALUES (:c, 1, '2025-01-01', 20, :u)"),
-               {{QStringLiteral("c"), nKod}, {QStringLiteral("u"), nUcetDPH}});
+    nKod = KodDPH(nUcetDPH);
     nPartner = Zaznam(11, QStringLiteral("P0001"));
     owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, ico, dic, icdph, dni_splatnosti) "
                               "VALUES (:p, '12345678', '2020123456', 'SK2020123456', 30)"),

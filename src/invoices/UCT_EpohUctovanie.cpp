@@ -67,15 +67,6 @@ TUctStrana Strana(int nUcet, int nPartner = 0, const QString& sParznak = {}, int
   return s;
 }
 
-// The VAT account of VAT code nSadzba valid on dDatum.
-int UcetDPH(int nSadzba, const QDate& dDatum) {
-  return Work()
-      .Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
-                 PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) + QStringLiteral(" ORDER BY riadok LIMIT 1"),
-             {{QStringLiteral("s"), nSadzba}, {QStringLiteral("datum"), dDatum}})
-      .toInt();
-}
-
 } // namespace
 
 QString UctovnyDatumFaktury(const QString& sPodlaDodania) {
@@ -151,7 +142,7 @@ QList<TUctRiadok> UctujVydanuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) {
       }
       if (nDPH != Currency()) {
         Pridaj(pohladavka, Strana(rok.nPreddavkyDPH, nPartner, c.sParznakZalohy), nDPH);
-        Pridaj(pohladavka, Strana(UcetDPH(nSadzba, c.dVystav), nPartner, sParznak), -nDPH);
+        Pridaj(pohladavka, Strana(UcetKoduDPH(nSadzba, c.dVystav), nPartner, sParznak), -nDPH);
       }
     }
     const Currency nZalSuma = riadok("zal_suma").AsCurrency();

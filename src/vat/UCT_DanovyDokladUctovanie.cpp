@@ -44,19 +44,8 @@ int UcetPokladne(TSYS_Connection& c, int nPokladnicny) {
 struct TUcty {
   TSYS_Connection& c;
   QDate dDatum;
-  QHash<int, int> aUcetDPH;         // by VAT code
   QHash<int, TProtiucet> aKontacie; // by posting template
 
-  // The VAT account of VAT code nSadzba valid on the document's date.
-  int UcetDPH(int nSadzba) {
-    if (!aUcetDPH.contains(nSadzba))
-      aUcetDPH.insert(nSadzba, c.Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
-                                           PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
-                                           QStringLiteral(" ORDER BY riadok LIMIT 1"),
-                                       {{QStringLiteral("s"), nSadzba}, {QStringLiteral("datum"), dDatum}})
-                                   .toInt());
-    return aUcetDPH.value(nSadzba);
-  }
   // The first line of posting template nKontacia.
   TProtiucet Kontacia(int nKontacia) {
     if (!aKontacie.contains(nKontacia)) {
@@ -77,7 +66,7 @@ QList<TUctRiadok> Uctuj(TSYS_DataSet& h, TSYS_DataSet& p, bool bVstup) {
   const auto hlavicka = [&h](const char* s) -> TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
   const int nCislo = hlavicka("cislo_subjektu").AsInteger();
   const QString sRefer = hlavicka("refer").AsString();
-  TUcty ucty{c, hlavicka("datum").AsDate(), {}, {}};
+  TUcty ucty{c, hlavicka("datum").AsDate(), {}};
   const QHash<int, Currency> aDPH = DPHRiadkov(c, nCislo);
   // A document made for a cash document books lines without template against the cash desk.
   const int nSuvisiaci = hlavicka("suv_doklad").AsInteger();
@@ -96,7 +85,7 @@ QList<TUctRiadok> Uctuj(TSYS_DataSet& h, TSYS_DataSet& p, bool bVstup) {
       throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" riadok č. ") +
                     QString::number(nRiadok) + QStringLiteral(" - suma DPH sa rovná nule !"));
     TUctStrana dan;
-    dan.nUcet = ucty.UcetDPH(p.FieldByName(QStringLiteral("sadzba")).AsInteger());
+    dan.nUcet = UcetKoduDPH(p.FieldByName(QStringLiteral("sadzba")).AsInteger(), ucty.dDatum);
     TProtiucet proti;
     if (bPokladna && nKontacia < 1)
       proti.nUcet = nUcetPokladne;

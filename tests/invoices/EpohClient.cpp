@@ -94,6 +94,13 @@ bool TEpohClient::Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
   return (!aRiadky.isEmpty() && !bNaraz) || z.FUpdate(true);
 }
 
+QList<TEpohClient::TRiadok> TEpohClient::SoZalohou(QList<TRiadok> aRiadky, int nZaloha) {
+  for (TRiadok& r : aRiadky)
+    if (r.nZaloha < 0)
+      r.nZaloha = nZaloha;
+  return aRiadky;
+}
+
 int TEpohClient::Zaloha(const char* sMena, const char* sSuma, const char* sSumaCM, const char* sCerp,
                         const char* sCerpCM, const char* sKurz) {
   const std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(30);

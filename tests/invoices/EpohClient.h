@@ -23,6 +23,8 @@ struct TEpohClient {
     bool bDPH = false;         // with the 20 % code
     int nZaloha = 0;           // the advance it draws (sSuma is then negative)
   };
+  // The lines, those that draw "the advance" (nZaloha < 0) drawing advance nZaloha.
+  static QList<TRiadok> SoZalohou(QList<TRiadok> aRiadky, int nZaloha);
   // A new invoice of the lines, each saved as it is entered, or, with bNaraz, all of
   // them posted and saved in one save, as code writes a document; fHlavicka changes
   // the header first. False after the first refusal.

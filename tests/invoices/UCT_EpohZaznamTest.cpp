@@ -358,10 +358,7 @@ TEST(UCT_EpohZaznam, BadInputWritesNothing) {
       TEpohClient t(c.bPrvyRok);
       const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
       ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
-      QList<TEpohClient::TRiadok> aRiadky = c.aRiadky;
-      for (TEpohClient::TRiadok& r : aRiadky)
-        if (r.nZaloha < 0)
-          r.nZaloha = nZaloha;
+      const QList<TEpohClient::TRiadok> aRiadky = TEpohClient::SoZalohou(c.aRiadky, nZaloha);
       TUCT_EpohZaznam z;
       z.Vytvor();
       const int nPred = int(t.s.prompter.aMessages.size());
@@ -405,10 +402,7 @@ TEST(UCT_EpohZaznam, OneSaveOfAllLinesStoresWhatLineByLineSaves) {
       TEpohClient t;
       const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
       ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
-      QList<TEpohClient::TRiadok> aRiadky = c.aRiadky;
-      for (TEpohClient::TRiadok& r : aRiadky)
-        if (r.nZaloha < 0)
-          r.nZaloha = nZaloha;
+      const QList<TEpohClient::TRiadok> aRiadky = TEpohClient::SoZalohou(c.aRiadky, nZaloha);
       TUCT_EpohZaznam z;
       z.Vytvor();
       ASSERT_TRUE(t.Faktura(z, aRiadky, [&](TUCT_EpohZaznam& f) { if (c.bCZK) t.VCZK(f, "25"); }, bNaraz))

@@ -82,7 +82,6 @@ void TUCT_UctovanieRiadku::ZabudniPreDoklad(int nDoklad) {
   nDokladCache = nDoklad;
   aObycajne.clear();
   aPrvyRiadok.clear();
-  aUctyDPH.clear();
 }
 
 bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
@@ -158,16 +157,7 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
   };
 
   if (nDph != Currency(0)) {
-    const QPair<int, QDate> kod(r.nSadzba, r.dDatum.date());
-    if (!aUctyDPH.contains(kod))
-      aUctyDPH.insert(
-          kod, Work()
-                   .Value(QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :s AND ") +
-                              PlatnyRiadokKoduDPH(QString(), QStringLiteral("d")) +
-                              QStringLiteral(" ORDER BY riadok LIMIT 1"),
-                          {{QStringLiteral("s"), r.nSadzba}, {QStringLiteral("d"), r.dDatum.date()}})
-                   .toInt());
-    ProtiDokladu(Strana(aUctyDPH.value(kod)), nDph);
+    ProtiDokladu(Strana(UcetKoduDPH(r.nSadzba, r.dDatum.date())), nDph);
   }
 
   const bool bInkaso = sOperacia == QLatin1String("I");

@@ -63,11 +63,9 @@ public:
 private:
   TPridaj fPridaj;
   // What the lines of one document share, read once for the document nDokladCache:
-  // whether a template is an ordinary one, an ordinary template's first line, the
-  // VAT account of a VAT code on a date.
+  // whether a template is an ordinary one, an ordinary template's first line.
   int nDokladCache = 0;
   QHash<int, bool> aObycajne;
   QHash<int, QList<int>> aPrvyRiadok; // account, unit, activity, machine
-  QHash<QPair<int, QDate>, int> aUctyDPH;
   void ZabudniPreDoklad(int nDoklad);
 };

@@ -119,6 +119,18 @@ Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
   return r.RowCount() == 0 ? Currency() : r.AsCurrency(0, 0);
 }
 
+int UcetKoduDPH(int nSadzba, const QDate& dDatum) {
+  const TSYS_Result r =
+      Precitane(QStringLiteral("ucet_dph:%1:%2").arg(nSadzba).arg(dDatum.toJulianDay()), "kody_dph_polozka", [&] {
+        return SYS_ConnectionForm->SQLConnect.Exec(
+            QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND ") +
+                PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) + QStringLiteral(" ORDER BY riadok LIMIT 1") +
+                ZamokCitania(),
+            {{QStringLiteral("sadzba"), nSadzba}, {QStringLiteral("datum"), dDatum}});
+      });
+  return r.RowCount() == 0 ? 0 : int(r.AsInteger(0, 0));
+}
+
 bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, Currency& nDPH, Currency& nDPHOdpocet,
                 Currency& nSumaDokladu, const QDate& dDatum, int nDec, bool bZoSumyCelkom) {
   try {

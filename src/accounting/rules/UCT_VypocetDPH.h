@@ -51,6 +51,9 @@ QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum);
 // The rate in percent of VAT code nSadzba (its record number) valid on dDatum; 0
 // when no line of the code is valid then. Raises on a database error.
 Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum);
+// The VAT account of VAT code nSadzba in its first line valid on dDatum; 0 when none
+// is. Each code once per transaction. Raises on a database error.
+int UcetKoduDPH(int nSadzba, const QDate& dDatum);
 
 // RozpocitajDPH at the code's rate on dDatum and the deduction code's share: nSuma
 // becomes the base when it was gross, the other three outputs are set. False after
