@@ -2,6 +2,7 @@
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "invoices/UCT_EpohZaznam.h"
+#include "invoices/UCT_UrokyZOmeskania.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -26,6 +27,22 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
              .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"))
              .Zoznam(QStringLiteral("neuhr_suma"), QStringLiteral("Neuhradené"))
              .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90));
+  RegisterFunkcia(nFunkciaUroky, [this] { FUrokyZOmeskania(); });
+}
+
+void TUCT_EPohPrehlad::FUrokyZOmeskania() {
+  if (!frmParam)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  const int nFaktura = [this] {
+    for (int n : aSubjekty)
+      if (n > 0)
+        return n;
+    throw EKolmar(QStringLiteral("Nie je označený ani jeden záznam !"));
+  }();
+  TSYS_DataSet& p = frmParam->tblParams;
+  const auto datum = [&p](const char* s) { return p.FieldByName(QString::fromLatin1(s)).AsDate(); };
+  TUCT_UrokyZOmeskania::Spusti(nFaktura, p.FieldByName(QStringLiteral("ROZSAH")).AsString() == QLatin1String("V"),
+                               datum("DATUM_OD"), datum("DATUM_DO"), datum("DATUM_K"));
 }
 
 bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {

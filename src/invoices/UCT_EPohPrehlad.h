@@ -6,9 +6,14 @@
 // invoice is deleted with what its lines hold elsewhere: the amounts drawn from
 // advances go back and the VAT records go, so no advance keeps a drawing of a
 // deleted invoice.
+//
+// Function 123 fills the first marked invoice, a penalty invoice, with the
+// late-payment interest of its partner's other invoices (TUCT_UrokyZOmeskania).
 class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaUroky = 123;
+
   TUCT_EPohPrehlad();
 
 protected:
@@ -16,4 +21,8 @@ protected:
   bool FBeforeDelete(int nCislo) override;
   // The lines give their drawn amounts back and lose their VAT records.
   bool FBeforeDeleteInTrans(int nCislo) override;
+
+private:
+  // Function 123: the late-payment interest lines of the first marked invoice, by its dialog.
+  void FUrokyZOmeskania();
 };
