@@ -60,21 +60,19 @@ TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
              .Zoznam(QStringLiteral("externe_id"), QStringLiteral("Externé ID"), 90)
              .Zoznam(QStringLiteral("qr_kod"), QStringLiteral("QR kód"), 200).Skryty()
              .Zoznam(QStringLiteral("cislo_subjektu")).Skryty());
-  DevGrid->SetRowStyle([this](int nRow) {
-    const auto suma = [this, nRow](const char* s) {
-      const TSYS_Field* p = Hlavicka.FindField(QString::fromLatin1(s));
-      const QVariant v = p ? Hlavicka.RowValue(nRow, p->Index()) : QVariant();
-      return v.isNull() ? Currency() : Currency(v.toString());
-    };
-    return StylRiadku(suma("neuhr_suma_cm"), suma("suma_cm"));
-  });
+  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
 }
 
-TGridRowStyle TUCT_EPohZalPrehlad::StylRiadku(const Currency& nNeuhradene, const Currency& nSuma) {
-  const Currency nNeuhr = nNeuhradene.RoundHalfUp(2);
-  if (nNeuhr == Currency())
+TGridRowStyle TUCT_EPohZalPrehlad::StylRiadku(int nRow) const {
+  const auto suma = [this, nRow](const char* s) {
+    const TSYS_Field* p = Hlavicka.FindField(QString::fromLatin1(s));
+    const QVariant v = p ? Hlavicka.RowValue(nRow, p->Index()) : QVariant();
+    return v.isNull() ? Currency() : Currency(v.toString()).RoundHalfUp(2);
+  };
+  const Currency nNeuhradene = suma("neuhr_suma_cm");
+  if (nNeuhradene == Currency())
     return TGridRowStyle::Default;
-  return nNeuhr == nSuma.RoundHalfUp(2) ? TGridRowStyle::Red : TGridRowStyle::Green;
+  return nNeuhradene == suma("suma_cm") ? TGridRowStyle::Red : TGridRowStyle::Green;
 }
 
 bool TUCT_EPohZalPrehlad::FBeforeDelete(int nCislo) {

@@ -1,8 +1,6 @@
 #pragma once
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
-class Currency;
-
 // The overview of issued advance invoices (class 34): the folder's advance invoices
 // of the year by number; it opens TUCT_EpohZalForm. A row is red while nothing of
 // it is paid and green while a part is; the posting date of the class is the
@@ -14,8 +12,9 @@ class TUCT_EPohZalPrehlad : public TSYS_PrehladGridForm {
 public:
   TUCT_EPohZalPrehlad();
 
-  // The colour of a row of unpaid amount nNeuhradene (document currency) of nSuma.
-  static TGridRowStyle StylRiadku(const Currency& nNeuhradene, const Currency& nSuma);
+  // The colour of the list's row nRow: none when nothing is unpaid, red while
+  // everything is, green while a part is (amounts in the document's currency, in cents).
+  TGridRowStyle StylRiadku(int nRow) const;
 
 protected:
   bool FBeforeDelete(int nCislo) override;
