@@ -26,6 +26,7 @@ const QString sPartner = QStringLiteral(
 TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
   sUctovnyDatumField = QStringLiteral("D_VYHOTOVENIA");
   Vytvor(TUCT_EpohZalZaznam::PopisTriedy()
+             .Vyraz(QStringLiteral("sknazov"), sPartner)
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
              .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
              .Zoznam(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 50)
@@ -51,7 +52,7 @@ TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
              .CitajAko(QStringLiteral("CASE WHEN ksz.pohladavky_hlavicka.opravny = 'A' THEN 'Ano' "
                                       "WHEN ksz.pohladavky_hlavicka.opravny = 'N' THEN 'Nie' END"))
              .Zoznam(QStringLiteral("skupina_faktury_refer"), QStringLiteral("Skupina fakt."), 80)
-             .Zoznam(QStringLiteral("sknazov"), QStringLiteral("Skrátený názov"), 120).CitajAko(sPartner)
+             .Zoznam(QStringLiteral("sknazov"), QStringLiteral("Skrátený názov"), 120)
              .Zoznam(QStringLiteral("text_pred_memo"), QStringLiteral("Text pred riadkami"), 200).Skryty()
              .Zoznam(QStringLiteral("text_za_memo"), QStringLiteral("Text za riadkami"), 200).Skryty()
              .Zoznam(QStringLiteral("spec_sym"), QStringLiteral("Špec. sym."), 80).Skryty()
@@ -67,7 +68,7 @@ TGridRowStyle TUCT_EPohZalPrehlad::StylRiadku(int nRow) const {
   const auto suma = [this, nRow](const char* s) {
     const TSYS_Field* p = Hlavicka.FindField(QString::fromLatin1(s));
     const QVariant v = p ? Hlavicka.RowValue(nRow, p->Index()) : QVariant();
-    return v.isNull() ? Currency() : Currency(v.toString()).RoundHalfUp(2);
+    return v.isNull() ? Currency() : v.value<Currency>().RoundHalfUp(2);
   };
   const Currency nNeuhradene = suma("neuhr_suma_cm");
   if (nNeuhradene == Currency())
