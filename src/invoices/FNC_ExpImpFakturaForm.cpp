@@ -94,8 +94,9 @@ TFNC_ExpImpFakturaForm::TFNC_ExpImpFakturaForm() {
   connect(rbtExp, &QRadioButton::clicked, this, [this] { rbtExpClick(); });
   connect(rbtImp, &QRadioButton::clicked, this, [this] { rbtImpClick(); });
   connect(btnSubor, &QPushButton::clicked, this, [this] { btnSuborClick(); });
-  resize(560, 300);
-  pnlRamcek->setFixedHeight(230);
+  resize(560, nVyskaDialogu);
+  setFixedHeight(nVyskaDialogu);
+  pnlRamcek->setFixedHeight(nVyskaRamceka);
 }
 
 bool TFNC_ExpImpFakturaForm::FInit(const QList<int>& aSubjekty) {
@@ -128,9 +129,10 @@ void TFNC_ExpImpFakturaForm::ZobrazPredvolby(bool bZobrazit) {
   bPredvolby = bZobrazit;
   for (QWidget* p : std::initializer_list<QWidget*>{DBUcet_refer, DBUcet_nazov, DBUtvar_refer, DBOkruh_refer, lblPopis})
     TSYS_FormLayout::Zobraz(p, bZobrazit);
-  const int nZmena = bZobrazit ? nPosun : -nPosun;
-  pnlRamcek->setFixedHeight(pnlRamcek->height() + nZmena);
-  resize(width(), height() + nZmena);
+  // Heights of their own, which the layout keeps also while the dialog is shown.
+  const int nBez = bZobrazit ? 0 : nPosun;
+  pnlRamcek->setFixedHeight(nVyskaRamceka - nBez);
+  setFixedHeight(nVyskaDialogu - nBez);
 }
 
 void TFNC_ExpImpFakturaForm::rbtExpClick() { ZobrazPredvolby(false); }

@@ -37,6 +37,7 @@ public:
   QFrame* pnlRamcek = nullptr;
 
 private:
+  static constexpr int nVyskaDialogu = 300, nVyskaRamceka = 230; // with the import defaults
   bool bPredvolby = true; // the import defaults are shown
   // Shows or hides the import defaults; frame and dialog grow or shrink with them.
   void ZobrazPredvolby(bool bZobrazit);

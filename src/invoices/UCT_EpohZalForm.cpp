@@ -114,9 +114,9 @@ TUCT_EpohZalZaznam& TUCT_EpohZalForm::Faktura() { return static_cast<TUCT_EpohZa
 
 void TUCT_EpohZalForm::FormCreate() {
   TSYS_DokladUctForm::FormCreate();
-  // The unpaid sums are typed only for the open invoices of a closed year.
+  // The unpaid sums are typed only for the open invoices of a closed year; else they are only shown.
   for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
-    TSYS_FormLayout::Zobraz(p, bPocStavFaktury);
+    p->setEnabled(bPocStavFaktury);
 }
 
 void TUCT_EpohZalForm::NastavPopisyMeny(const QString& sMena) {

@@ -6,6 +6,7 @@
 #include "system/core/SYS_Hodiny.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,8 +78,11 @@ TEST(FNC_ExpImpFakturaForm, ImportDefaultsOnlyForIssuedInvoicesInDoubleEntry) {
     auto p = Dialog(c.nFunkcia);
     const int nPred = p->height();
     ASSERT_TRUE(p->FInit({1}));
+    EXPECT_EQ(p->height(), nPred - TFNC_ExpImpFakturaForm::nPosun);
+    // Shown, as the function shows it after FInit.
+    p->show();
+    QApplication::processEvents();
     const int nBez = p->height();
-    EXPECT_EQ(nBez, nPred - TFNC_ExpImpFakturaForm::nPosun);
     EXPECT_FALSE(p->DBUcet_refer->isVisibleTo(p.get()));
     EXPECT_FALSE(p->lblPopis->isVisibleTo(p.get()));
     for (int i = 0; i < 2; ++i) {
@@ -88,9 +92,13 @@ TEST(FNC_ExpImpFakturaForm, ImportDefaultsOnlyForIssuedInvoicesInDoubleEntry) {
     EXPECT_EQ(p->DBUcet_refer->isVisibleTo(p.get()), c.bZobrazene);
     EXPECT_EQ(p->DBOkruh_refer->isVisibleTo(p.get()), c.bZobrazene);
     EXPECT_EQ(p->height(), nBez + (c.bZobrazene ? TFNC_ExpImpFakturaForm::nPosun : 0));
+    QApplication::processEvents();
+    if (c.bZobrazene)
+      EXPECT_TRUE(p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-vymena-dokladov.png"))));
     p->rbtExp->setChecked(true);
     p->rbtExpClick();
     p->rbtExpClick();
+    QApplication::processEvents();
     EXPECT_FALSE(p->DBUcet_refer->isVisibleTo(p.get()));
     EXPECT_EQ(p->height(), nBez);
   }

@@ -7,6 +7,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,8 @@ TEST(UCT_UrokyZOmeskania, TheDialogStartsWithTheWorkingYear) {
   EXPECT_EQ(p.FieldByName(QStringLiteral("DATUM_OD")).AsDate(), QDate(2026, 1, 1));
   EXPECT_EQ(p.FieldByName(QStringLiteral("DATUM_DO")).AsDate(), QDate(2026, 6, 15));
   EXPECT_EQ(p.FieldByName(QStringLiteral("DATUM_K")).AsDate(), QDate(2026, 6, 15));
+  t.pPrehlad->frmParam->show();
+  EXPECT_TRUE(t.pPrehlad->frmParam->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-penalizacna-faktura.png"))));
 }
 
 // The lines the run adds for one charged invoice, saved through the penalty
