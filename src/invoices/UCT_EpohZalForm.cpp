@@ -125,6 +125,18 @@ void TUCT_EpohZalForm::NastavPopisyMeny(const QString& sMena) {
   NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
 }
 
+// Own accounts in the main currency and, for a foreign document, in its currency.
+bool TUCT_EpohZalForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
+    return false;
+  if (Je(sField, "ucet_banky") || Je(sField, "ucet_banky2") || Je(sField, "ucet_banky3"))
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :banka_mena))"),
+                      {{QStringLiteral("banka_hlavna"), SYS_Global->GetHlavnaMenaID()},
+                       {QStringLiteral("banka_mena"), Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()}});
+  return true;
+}
+
 void TUCT_EpohZalForm::AfterCiselnik(const QString& sField, int nCS) {
   TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
   if (nCS <= 0)

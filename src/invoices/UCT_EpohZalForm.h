@@ -28,6 +28,7 @@ public:
   void NastavPopisyMeny(const QString& sMena);
 
   void FormCreate() override;
+  bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;

@@ -1,7 +1,6 @@
 #include "invoices/UCT_EpohZalZaznam.h"
 
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ TSYS_ZaznamPopis TUCT_EpohZalZaznam::PopisTriedy() {
       .Odkaz(QStringLiteral("dic"))
       .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
                              "subjekty.cislo_subjektu AND e.typ = 'V')"));
-  // Own accounts in the main currency and, for a foreign document, in its currency.
-  for (const char* s : {"ucet_banky", "ucet_banky2", "ucet_banky3"})
-    p.Pole(QString::fromLatin1(s))
-        .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
-                               "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :mena))"),
-                {{QStringLiteral("banka_hlavna"), SYS_Global->GetHlavnaMenaID()}}, {QStringLiteral("mena")});
   for (const char* s : {"fakt_suma", "fakt_suma_cm", "zaloha_suma", "zaloha_suma_cm", "suma", "suma_cm", "neuhr_suma",
                         "neuhr_suma_cm", "uhrada_dph", "uhrada_dph_cm"})
     p.Pole(QString::fromLatin1(s)).Suma();
