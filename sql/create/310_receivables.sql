@@ -148,3 +148,41 @@ INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozko
 VALUES (3101, 31, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3102, 31, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3103, 31, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
+
+-- Issued advance invoices (class 34) in folder 34, numbered ZF000001 on in each
+-- year. They carry no VAT and are never posted; their lookups are the issued
+-- invoice's header lookups without the corrected invoice and the receivables
+-- account.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka,
+                        tabulka_polozka, podla_obdobia)
+VALUES (34, 'Odberateľské faktúry zálohové', 'D', 'TUCT_EPohZalPrehlad', 'TUCT_EpohZalForm',
+        'ksz.pohladavky_hlavicka', 'ksz.pohladavky_polozka', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (34, 'Odberateľské faktúry zálohové', 34, 'ZF######', 'N', 'N', 'A');
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 34);
+
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 3400 + n, 34, 'ksz.' || a, 'ksz.' || a, 'Odberateľské faktúry zálohové', 'S'
+FROM (VALUES (1, 'pohladavky_hlavicka.ucet_banky'), (2, 'pohladavky_hlavicka.ucet_banky2'),
+             (3, 'pohladavky_hlavicka.ucet_banky3'), (4, 'pohladavky_hlavicka.partner'),
+             (5, 'pohladavky_hlavicka.konst_sym'), (6, 'pohladavky_hlavicka.mena'),
+             (7, 'pohladavky_hlavicka.sposob_uhr'), (8, 'pohladavky_hlavicka.text_pred'),
+             (9, 'pohladavky_hlavicka.text_za'), (10, 'pohladavky_hlavicka.skupina_faktury'),
+             (13, 'pohladavky_hlavicka.dic')) AS v (n, a);
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (3401, 14), (3402, 14), (3403, 14), (3404, 11), (3405, 6), (3406, 15), (3407, 8), (3408, 12), (3409, 13),
+       (3410, 9), (3413, 360);
+
+-- The late-payment interest lines of a penalty invoice, on the issued invoices.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (123, 31, 'Vytvorenie položiek penalizačnej faktúry', 'TFNC_PenFaktPolozkyForm', 'A', 'N');
+
+-- The lookups of the document exchange dialog's defaults for imported lines: the
+-- account (chart of accounts, folder 17), the unit (3) and the activity (4). They
+-- belong to the dialog, not to a class.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (96, NULL, 'ucet', NULL, 'Export / import dokladov', 'S'),
+       (7, NULL, 'utvar', NULL, 'Export / import dokladov', 'S'),
+       (8, NULL, 'okruh', NULL, 'Export / import dokladov', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (96, 17), (7, 3), (8, 4);

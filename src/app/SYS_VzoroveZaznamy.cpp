@@ -40,6 +40,7 @@ constexpr int nTriedaPosPred = 29, nZlozkaPosPred = 400;
 constexpr int nTriedaKonfVys = 45, nZlozkaKonfVys = 46, nTriedaKonfSuv = 46, nZlozkaKonfSuv = 47;
 constexpr int nTriedaKonfZav = 59, nZlozkaKonfZavPU = 61, nZlozkaKonfZavMUJ = 62;
 constexpr int nTriedaFaktura = 31, nZlozkaFaktura = 30;
+constexpr int nTriedaZalFaktura = 34, nZlozkaZalFaktura = 34;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
 
@@ -65,6 +66,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     Zaloha();
     DanovyDokladZalohy();
     Faktury();
+    ZalohovaFaktura();
     Prevzatie();
     Vykazy();
   } catch (const EKolmar& e) {
@@ -412,6 +414,24 @@ void TSYS_VzoroveZaznamy::Faktury() {
   Faktura("Poradenské služby, február", 10, 11,
           {{"Poradenské služby podľa zmluvy", "800.00", true}, {"Cestovné náklady", "45.50", false}});
   Faktura("Školenie účtovníkov", 24, 12, {{"Školenie - 2 dni", "350.00", true}});
+}
+
+// An advance invoice to the customer before a training, to the firm's bank account
+// (with its PAY by square text); it carries no VAT and is not posted.
+void TSYS_VzoroveZaznamy::ZalohovaFaktura() {
+  const QString sText = QStringLiteral("Záloha na školenie, marec");
+  if (Najdi(nZlozkaZalFaktura, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaZalFaktura, nZlozkaZalFaktura);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(2, 26);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(13)}, {"d_dodania", d}, {"d_vyhotovenia", d},
+                      {"d_evidencie", d}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nOdberatel}, {"ucet_banky", Dodany(nZlozkaUcet, QStringLiteral("01"))}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Záloha na školenie - 2 dni")}, {"suma_r", Suma("200.00")}});
+  Uloz(f, sText);
 }
 
 // The journal's movements into the general ledger, run only while a journal line

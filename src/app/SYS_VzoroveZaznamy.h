@@ -54,6 +54,7 @@ private:
   void Zaloha();
   void DanovyDokladZalohy();
   void Faktury();
+  void ZalohovaFaktura();
   void Prevzatie();
   void Vykazy();
 

@@ -4,6 +4,7 @@
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
+#include "invoices/UCT_UrokyZOmeskania.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -105,6 +106,7 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
+  RegisterFunkcia(nFunkciaUroky, [this] { FUrokyZOmeskania(); });
 }
 
 TGridRowStyle TUCT_EPohPrehlad::StylUhrady(const QVariant& vNeuhradene, const QVariant& vSuma) {
@@ -169,6 +171,21 @@ void TUCT_EPohPrehlad::FSuhrnnyVykaz() {
         if (!pVykaz->FRun())
           throw EAbort();
       });
+}
+
+void TUCT_EPohPrehlad::FUrokyZOmeskania() {
+  if (!frmParam)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  const int nFaktura = [this] {
+    for (int n : aSubjekty)
+      if (n > 0)
+        return n;
+    throw EKolmar(QStringLiteral("Nie je označený ani jeden záznam !"));
+  }();
+  TSYS_DataSet& p = frmParam->tblParams;
+  const auto datum = [&p](const char* s) { return p.FieldByName(QString::fromLatin1(s)).AsDate(); };
+  TUCT_UrokyZOmeskania::Spusti(nFaktura, p.FieldByName(QStringLiteral("ROZSAH")).AsString() == QLatin1String("V"),
+                               datum("DATUM_OD"), datum("DATUM_DO"), datum("DATUM_K"));
 }
 
 bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {

@@ -12,12 +12,16 @@
 // An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
 // advances go back and the VAT records go, so no advance keeps a drawing of a
 // deleted invoice.
+//
+// Function 123 fills the first marked invoice, a penalty invoice, with the
+// late-payment interest of its partner's other invoices (TUCT_UrokyZOmeskania).
 class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   static constexpr int nFunkciaSuhrnnyVykaz = 53;
   // The EC sales list entry the function makes: function 52 of class 47.
   static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52;
+  static constexpr int nFunkciaUroky = 123;
 
   TUCT_EPohPrehlad();
 
@@ -43,4 +47,6 @@ protected:
 
 private:
   void NastavUctovnyDatum();
+  // Function 123: the late-payment interest lines of the first marked invoice, by its dialog.
+  void FUrokyZOmeskania();
 };

@@ -85,14 +85,16 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::PopisRiadkov() {
       .Odkaz(QStringLiteral("sadzba")).Odkaz(QStringLiteral("kontacia")).Odkaz(QStringLiteral("zaloha"))
       .Odkaz(QStringLiteral("ucet")).Odkaz(QStringLiteral("utvar")).Odkaz(QStringLiteral("okruh"))
       .Odkaz(QStringLiteral("kod_clo")).Odkaz(QStringLiteral("kod_druh"))
-      .Vyraz(QStringLiteral("dph"), sDPHRiadku.arg(QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("dph_cm"), sDPHRiadku.arg(QStringLiteral("dph_cm")));
+      .Vyraz(QStringLiteral("dph"), DPHRiadku(QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(QStringLiteral("dph_cm")));
   for (const char* s : {"suma_r", "suma_r_cm", "zal_suma", "zal_rozdiel", "dph", "dph_cm"})
     p.Pole(QString::fromLatin1(s)).Suma();
   for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
     p.Pole(QString::fromLatin1(s)).Format(QStringLiteral(",0.0000"));
   return p.Pole(QStringLiteral("text_r")).Popis(QStringLiteral("Text riadku"));
 }
+
+QString TUCT_EpohZaznam::DPHRiadku(const QString& sStlpec) { return sDPHRiadku.arg(sStlpec); }
 
 TUCT_EpohZaznam::TUCT_EpohZaznam() {
   nCislo_triedy = nTrieda;
@@ -107,6 +109,19 @@ bool TUCT_EpohZaznam::Cudzia() const {
 bool TUCT_EpohZaznam::FAfterReset() {
   if (!TUCT_DokladUctZaznam::FAfterReset())
     return false;
+  PredvolbyDokladu(QStringLiteral("F"));
+  Pole("SUMA_DPH").SetAsCurrency(Currency());
+  Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
+  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EPOH")));
+  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
+    Pole(s).SetAsString(QStringLiteral("N"));
+  if (SYS_Global->IsPU())
+    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB")); nUcet > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+  return true;
+}
+
+void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
   dDatumDPH = QDate();
   const QDate dDnes = SYS_Global->GetCurDate();
   NastavHlavnuMenu();
@@ -116,13 +131,10 @@ bool TUCT_EpohZaznam::FAfterReset() {
     Pole(s).SetAsDate(dDnes);
   Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
   for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
-                        "NEUHR_SUMA_CM", "SUMA_DPH", "SUMA_DPH_CM"})
+                        "NEUHR_SUMA_CM"})
     Pole(s).SetAsCurrency(Currency());
   Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
-  Pole("TYP").SetAsString(QStringLiteral("F"));
-  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EPOH")));
-  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
-    Pole(s).SetAsString(QStringLiteral("N"));
+  Pole("TYP").SetAsString(sTypDokladu);
   if (const int nUcet = GetPredvolenyUcet(Pole("MENA").AsInteger()); nUcet > 0)
     SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), nUcet);
   if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
@@ -130,10 +142,6 @@ bool TUCT_EpohZaznam::FAfterReset() {
   for (bool bZa : {false, true})
     if (const int nText = GetPredvolenyText(bZa); nText > 0)
       VyberText(bZa, nText);
-  if (SYS_Global->IsPU())
-    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB")); nUcet > 0)
-      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
-  return true;
 }
 
 bool TUCT_EpohZaznam::DatumVRoku(const QDate& d) const {
@@ -143,10 +151,17 @@ bool TUCT_EpohZaznam::DatumVRoku(const QDate& d) const {
 }
 
 bool TUCT_EpohZaznam::FKontrola() {
-  if (!TUCT_DokladUctZaznam::FKontrola())
+  if (!TUCT_DokladUctZaznam::FKontrola() || !KontrolaHlavicky(QStringLiteral("Obchodní partner je povinný údaj !")))
     return false;
+  const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
+  if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
+    Pole("DATUM_KV").SetAsDate(Pole("D_DODANIA").AsDate());
+  return true;
+}
+
+bool TUCT_EpohZaznam::KontrolaHlavicky(const QString& sBezPartnera) {
   if (Pole("PARTNER").AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Obchodní partner je povinný údaj !"), QStringLiteral("partner_refer"));
+    return Odmietni(sBezPartnera, QStringLiteral("partner_refer"));
   if (Pole("PARZNAK").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Variabilný symbol je povinný údaj !"), QStringLiteral("parznak"));
   if (Pole("D_DODANIA").IsNull())
@@ -161,9 +176,6 @@ bool TUCT_EpohZaznam::FKontrola() {
     return Odmietni(QStringLiteral("Dátum splatnosti je povinný údaj !"), QStringLiteral("d_splatnosti"));
   if (Pole("NAZOV").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Text do knihy je povinný údaj !"), QStringLiteral("nazov"));
-  const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
-  if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
-    Pole("DATUM_KV").SetAsDate(Pole("D_DODANIA").AsDate());
   return true;
 }
 
@@ -232,8 +244,11 @@ bool TUCT_EpohZaznam::PrepocetStavu() {
     const Currency nFakt = c(0) + c(4) + c(5), nFaktCM = c(1) + c(6) + c(7);
     Pole("FAKT_SUMA").SetAsCurrency(nFakt);
     Pole("FAKT_SUMA_CM").SetAsCurrency(nFaktCM);
-    Pole("SUMA_DPH").SetAsCurrency(c(5));
-    Pole("SUMA_DPH_CM").SetAsCurrency(c(7));
+    // A document without VAT records keeps no VAT sum.
+    if (Hlavicka.FindField(QStringLiteral("SUMA_DPH"))) {
+      Pole("SUMA_DPH").SetAsCurrency(c(5));
+      Pole("SUMA_DPH_CM").SetAsCurrency(c(7));
+    }
     Pole("ZALOHA_SUMA").SetAsCurrency(c(2));
     Pole("ZALOHA_SUMA_CM").SetAsCurrency(c(3));
     Pole("SUMA").SetAsCurrency(nFakt + c(2));
@@ -250,8 +265,8 @@ bool TUCT_EpohZaznam::PrepocetStavu() {
 
 bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny) {
   try {
-    const int nKontacia = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("KONT_ZAOKR"));
-    if (nKontacia <= 0)
+    const int nKontacia = ZaokruhlenieUctovane() ? GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("KONT_ZAOKR")) : 0;
+    if (ZaokruhlenieUctovane() && nKontacia <= 0)
       throw EKolmar(QStringLiteral("Nie je nastavená kontácia pre zaokrúhlovanie faktúr !"));
     const QString sNastavenie = SYS_Global->GetLokalVar(SYS_Global->srZaokruhlenie);
     bool bZmena = false; // the rounding line was written: the totals are counted again
@@ -283,12 +298,12 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
                                  {QStringLiteral("kontacia"), nKontacia}};
         if (nRiadok > 0)
           Work().Exec(QStringLiteral("UPDATE ksz.pohladavky_polozka SET suma_r_cm = :suma_cm, suma_r = :suma, "
-                                     "kontacia = :kontacia WHERE cislo_objektu = :riadok"),
+                                     "kontacia = nullif(:kontacia, 0) WHERE cislo_objektu = :riadok"),
                       params);
         else
           Work().Exec(QStringLiteral("INSERT INTO ksz.pohladavky_polozka (cislo_subjektu, riadok, text_r, suma_r_cm, "
                                      "suma_r, kontacia) SELECT :doklad, coalesce(max(riadok), 0) + 1, :text, :suma_cm, "
-                                     ":suma, :kontacia FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :doklad"),
+                                     ":suma, nullif(:kontacia, 0) FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :doklad"),
                       params);
         bRefreshPolozka = bZmena = true;
       }
@@ -365,6 +380,19 @@ bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
   r.bSDPH = r.bCerpanie = bCerpanie;
   if (!SaveSumaDPHObdobia(r))
     return false;
+  JednotkovaCenaRiadku();
+  // A drawing line draws once, when it is first saved.
+  if (sModeP != QLatin1String("I") || !bCerpanie)
+    return true;
+  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
+                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
+                            nSumaZalohy))
+    return false;
+  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
+  return true;
+}
+
+void TUCT_EpohZaznam::JednotkovaCenaRiadku() {
   const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
   if (Cudzia()) {
     if (PoleRiadku("JEDN_CENA_CM").AsCurrency() == Currency())
@@ -378,15 +406,6 @@ bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
     else if (nMnozstvo != Currency())
       PoleRiadku("JEDN_CENA_CM").SetAsCurrency(PoleRiadku("JEDN_CENA").AsCurrency());
   }
-  // A drawing line draws once, when it is first saved.
-  if (sModeP != QLatin1String("I") || !bCerpanie)
-    return true;
-  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
-                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
-                            nSumaZalohy))
-    return false;
-  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
-  return true;
 }
 
 bool TUCT_EpohZaznam::FBeforeDeletePolozkaInTrans() {
@@ -462,12 +481,13 @@ void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
       f.SetAsString(r.AsString(0, i).left(f.Size() > 0 ? f.Size() : 255));
     }
     Pole("P_NAZOV").SetAsString(r.AsString(0, 7));
-    Pole("PENAL").SetAsCurrency(r.AsCurrency(0, 8));
+    if (PenalOdPartnera())
+      Pole("PENAL").SetAsCurrency(r.AsCurrency(0, 8));
     if (const int nKS = int(r.AsInteger(0, 9)); nKS > 0)
       SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
     if (!Pole("D_EVIDENCIE").IsNull())
       Pole("D_SPLATNOSTI").SetAsDate(Pole("D_EVIDENCIE").AsDate().addDays(r.AsInteger(0, 10)));
-    const QString sKod = GetKodKV(QStringLiteral("EPOH"));
+    const QString sKod = Hlavicka.FindField(QStringLiteral("KOD_KV")) ? GetKodKV(QStringLiteral("EPOH")) : QStringLiteral("XX");
     if (sKod != QLatin1String("XX")) {
       const bool bBezCisel = r.AsString(0, 4).trimmed().isEmpty() && r.AsString(0, 5).trimmed().isEmpty() &&
                              r.AsString(0, 6).trimmed().isEmpty();
@@ -553,13 +573,13 @@ void TUCT_EpohZaznam::ZrusZalohu() {
   SetOdkaz(Polozka, QStringLiteral("SADZBA"), 0);
 }
 
-void TUCT_EpohZaznam::SumaRiadku() {
+void TUCT_EpohZaznam::SumaRiadku(bool bAjNulova) {
   if (!Polozka.Editing())
     return;
   const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
   const char* sCena = Cudzia() ? "JEDN_CENA_CM" : "JEDN_CENA";
   const Currency nCena = PoleRiadku(sCena).AsCurrency();
-  if (nMnozstvo == Currency() || nCena == Currency())
+  if (!bAjNulova && (nMnozstvo == Currency() || nCena == Currency()))
     return;
   PoleRiadku(Cudzia() ? "SUMA_R_CM" : "SUMA_R")
       .SetAsCurrency(Currency::Multiply(nMnozstvo, nCena, 2, Currency::TRound::HalfUp));
@@ -574,10 +594,15 @@ void TUCT_EpohZaznam::PoDatumePripadu() {
     Pole("D_SPLATNOSTI").SetAsDate(dPripad.addDays(DniSplatnosti()));
   }
   if (dPripad.isValid() && Pole("PARZNAK").AsString().trimmed().isEmpty()) {
-    const QString sSymbol = dPripad.toString(QStringLiteral("yyyyMM")) + Pole("REFER").AsString().mid(4, 4);
+    const QString sSymbol = NovyVariabilnySymbol(dPripad);
     Pole("PARZNAK").SetAsString(sSymbol);
-    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+    if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")))
+      Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
   }
+}
+
+QString TUCT_EpohZaznam::NovyVariabilnySymbol(const QDate& dPripad) const {
+  return dPripad.toString(QStringLiteral("yyyyMM")) + Hlavicka.FieldByName(QStringLiteral("REFER")).AsString().mid(4, 4);
 }
 
 void TUCT_EpohZaznam::PoDatumeVyhotovenia() {
@@ -601,7 +626,7 @@ void TUCT_EpohZaznam::PoVariabilnomSymbole() {
     return;
   // Another invoice of the number is reported; this one may still be saved.
   ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.pohladavky_hlavicka"));
-  if (Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
+  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
     Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
 }
 

@@ -32,6 +32,8 @@ public:
 
   static TSYS_ZaznamPopis PopisTriedy();
   static TSYS_ZaznamPopis PopisRiadkov();
+  // The line's field sStlpec (dph, dph_cm) read from its VAT record.
+  static QString DPHRiadku(const QString& sStlpec);
 
   // The invoice is in a foreign currency (its MENA_REFER is not the main one).
   bool Cudzia() const;
@@ -57,8 +59,9 @@ public:
   void VyberKontaciu(int nKontacia);
   // The line draws nothing any more.
   void ZrusZalohu();
-  // The line's amount from quantity and unit price, when both are set.
-  void SumaRiadku();
+  // The line's amount from quantity and unit price, when both are set (with
+  // bAjNulova also when one is zero, which makes it 0.00).
+  void SumaRiadku(bool bAjNulova = false);
   // The dates that follow the event date, the issue date and the delivery date, and
   // the symbols that follow the variable symbol, as their editors are left.
   void PoDatumePripadu();
@@ -76,6 +79,31 @@ public:
   static QString StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy);
 
 protected:
+  // The defaults every new receivable document of this kind takes: the main
+  // currency, constant symbol 0308, the dates of the working date, zero sums, not
+  // corrective, typ sTypDokladu, the default bank account, payment method and texts.
+  void PredvolbyDokladu(const QString& sTypDokladu);
+  // The header checks of a save, in their order; sBezPartnera is the message
+  // without a partner.
+  bool KontrolaHlavicky(const QString& sBezPartnera);
+  // The line's unit price in the other currency, from its amount and quantity.
+  void JednotkovaCenaRiadku();
+  // The variable symbol proposed for event date dPripad and the document's number.
+  virtual QString NovyVariabilnySymbol(const QDate& dPripad) const;
+  // The rounding line is posted (it needs the year's rounding template).
+  virtual bool ZaokruhlenieUctovane() const { return true; }
+  // A chosen partner brings its late-payment interest.
+  virtual bool PenalOdPartnera() const { return true; }
+  // Days to the due date: the partner's payment term, 14 without a partner.
+  int DniSplatnosti();
+  // Moving dependent dates of an existing invoice is the year's choice.
+  bool PrepocitatDatumy();
+  // Event date inside the accounting year (the first year takes earlier years too).
+  bool DatumVRoku(const QDate& d) const;
+  // The PAY by square text into QR_KOD (a failure only warns).
+  void UlozQRKod();
+  TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
+
   bool FAfterReset() override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;
@@ -90,14 +118,4 @@ private:
   QDate dDatumDPH;       // the VAT date of the invoice being edited; invalid: not settled
   Currency nSumaZalohy;  // main-currency amount drawn by the line saved last
   Currency nSumaRoz;     // the residues parked on the lines before a line is deleted
-
-  TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
-  // Days to the due date: the partner's payment term, 14 without a partner.
-  int DniSplatnosti();
-  // Moving dependent dates of an existing invoice is the year's choice.
-  bool PrepocitatDatumy();
-  // Event date inside the accounting year (the first year takes earlier years too).
-  bool DatumVRoku(const QDate& d) const;
-  // The PAY by square text into QR_KOD (a failure only warns).
-  void UlozQRKod();
 };

@@ -222,7 +222,7 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
                  {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
                  {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
-                 {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}};
+                 {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
@@ -289,6 +289,12 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "(h.qr_kod <> '')::text FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
                 "WHERE s.zlozka = 30 ORDER BY s.refer")),
             QStringList({QStringLiteral("1029,5|184|1029,5|true"), QStringLiteral("430,5|80,5|430,5|true")}));
+  // The advance invoice: its total unpaid, no VAT record, its PAY by square text.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.typ, h.suma::numeric(19,2), h.neuhr_suma::numeric(19,2), (SELECT count(*) FROM ksz.suma_dph v "
+                "WHERE v.prv_doklad = h.cislo_subjektu), (h.qr_kod <> '')::text FROM ksz.pohladavky_hlavicka h JOIN "
+                "ksz.subjekty s USING (cislo_subjektu) WHERE s.zlozka = 34")),
+            QStringList({QStringLiteral("Z|200|200|0|true")}));
   // Receivables and payables pair by partner and pairing symbol: the invoices' VAT
   // lands on the items of their documents.
   const QString sSaldo = QStringLiteral(

@@ -1,0 +1,235 @@
+#include "invoices/UCT_EpohZalForm.h"
+
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "invoices/UCT_EpohZalZaznam.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+
+using namespace SYS_Layout;
+
+namespace {
+
+bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TUCT_EpohZalForm::TUCT_EpohZalForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EpohZalZaznam>()) {
+  setObjectName(QStringLiteral("UCT_EpohZalForm"));
+  setWindowTitle(QStringLiteral("Odberateľské faktúry zálohové"));
+  bFakturaForm = true;
+
+  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
+  TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
+  hlavny.Row("Číslo dokl.:", Edit("refer").Dlzka(30).Do(DBRefer), Edit("externe_id").ReadOnly(), "Stav dokladu:",
+             Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
+      .Row("Bankové 1.:", Lookup("ucet_banky_refer").Do(DBUcet_banky_refer), Lookup("ucet_banky_nazov").ReadOnly())
+      .Row("spojenie 2.:", Lookup("ucet_banky2_refer"), Lookup("ucet_banky2_nazov").ReadOnly())
+      .Row("vlastné 3.:", Lookup("ucet_banky3_refer"), Lookup("ucet_banky3_nazov").ReadOnly())
+      .Row("Obch. part.:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov),
+           "IČ DPH part.:", Edit("p_icdph").ReadOnly())
+      .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KS:",
+           Lookup("konst_sym_refer"))
+      .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").ReadOnly(), "Kurz:",
+           Calc("kurz").ReadOnly(), "Počet meny:", Calc("pocet_meny").ReadOnly())
+      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Fakturovaná suma:",
+           Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM))
+      .Row("Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly())
+      .Row("Suma:", Calc("suma").ReadOnly(), "Suma:", Calc("suma_cm").ReadOnly())
+      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené:", Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
+      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
+           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:", Date("d_splatnosti"))
+      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
+      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
+           Date("d_upomienky").ReadOnly(), "- penalizácie:", Date("d_penalizacie").ReadOnly())
+      .Row("IČ DPH vlastné:", Lookup("dic_refer"));
+  // The labels of the first sums name the two currencies; the payment state stands beside the unpaid sums.
+  lblTM = TSYS_FormLayout::Stitok(pFakt);
+  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
+  {
+    QGridLayout* pGrid = hlavny.Layout();
+    int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
+    pGrid->getItemPosition(pGrid->indexOf(DBNeuhr_suma_cm), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
+    pGrid->removeWidget(DBNeuhr_suma_cm);
+    pGrid->addWidget(DBNeuhr_suma_cm, nRiadok, nStlpec);
+    pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), tsMain), nRiadok, nStlpec + 1);
+    lblStavUhrady = new QLabel(tsMain);
+    lblStavUhrady->setObjectName(QStringLiteral("lblStavUhrady"));
+    pGrid->addWidget(lblStavUhrady, nRiadok, nStlpec + 2, 1, -1);
+  }
+
+  QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
+                                               QStringLiteral("Doplňujúce údaje"));
+  TSYS_FormLayout(pDoplnujuce, Hlavicka, &ZaznamHlavicky)
+      .Row("Obchodný názov:", Edit("p_nazov").Dlzka(255))
+      .Row("", Edit("p_nazov2").Dlzka(255))
+      .Row("Ulica:", Edit("p_adresa").Dlzka(40))
+      .Row("PSČ a obec:", Edit("p_psc").Dlzka(5), Edit("p_obec").Dlzka(40))
+      .Row("IČO:", Edit("p_ico").Dlzka(10), "DIČ/RČ:", Edit("p_dic").Dlzka(14), "IČ DPH:", Edit("p_icdph").Dlzka(14))
+      .Row("Doplňujúce údaje:", Memo("dopln"))
+      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
+      .Row("Penalizácia (denne):", Calc("penal"));
+  TSYS_FormLayout::KeepToTop(pDoplnujuce);
+  QWidget* pTexty = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsTexty"), QStringLiteral("Texty faktúry"));
+  TSYS_FormLayout(pTexty, Hlavicka, &ZaznamHlavicky)
+      .Row("Text pred riadkami:", Lookup("text_pred_refer"))
+      .Row("", Memo("text_pred_memo"))
+      .Row("Text za riadkami:", Lookup("text_za_refer"))
+      .Row("", Memo("text_za_memo"));
+
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
+      .Row("Č.r.:", Edit("riadok").Dlzka(6).Do(DBRiadok), "Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
+      // Of each pair of unit-price and amount edits only the one of the document's currency shows.
+      .Row("MJ:", Edit("mj").Dlzka(10).Do(edtMj), "Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "Jednotková cena:",
+           Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm),
+           "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm));
+
+  RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
+  RDevGrid->AddColumn(QStringLiteral("text_r"), QStringLiteral("Text riadku"), 260);
+  RDevGrid->AddColumn(QStringLiteral("mj"), QStringLiteral("MJ"), 50);
+  RDevGrid->AddColumn(QStringLiteral("mnozstvo"), QStringLiteral("Množstvo"), 80);
+  RDevGrid->AddColumn(QStringLiteral("jedn_cena"), QStringLiteral("Jedn. cena"), 90);
+  RDevGrid->AddColumn(QStringLiteral("suma_r"), QStringLiteral("Suma riadku"), 100);
+  RDevGrid->AddColumn(QStringLiteral("jedn_cena_cm"), QStringLiteral("Jedn. cena TM"), 90);
+  RDevGrid->AddColumn(QStringLiteral("suma_r_cm"), QStringLiteral("Suma riadku TM"), 100);
+
+  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
+  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
+  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
+    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
+  FormCreate();
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+}
+
+TUCT_EpohZalZaznam& TUCT_EpohZalForm::Faktura() { return static_cast<TUCT_EpohZalZaznam&>(Zaznam()); }
+
+void TUCT_EpohZalForm::FormCreate() {
+  TSYS_DokladUctForm::FormCreate();
+  // The unpaid sums are typed only for the open invoices of a closed year; else they are only shown.
+  for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
+    p->setEnabled(bPocStavFaktury);
+}
+
+void TUCT_EpohZalForm::NastavPopisyMeny(const QString& sMena) {
+  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
+  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
+  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
+}
+
+// Own accounts in the main currency and, for a foreign document, in its currency.
+bool TUCT_EpohZalForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
+    return false;
+  if (Je(sField, "ucet_banky") || Je(sField, "ucet_banky2") || Je(sField, "ucet_banky3"))
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :banka_mena))"),
+                      {{QStringLiteral("banka_hlavna"), SYS_Global->GetHlavnaMenaID()},
+                       {QStringLiteral("banka_mena"), Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()}});
+  return true;
+}
+
+void TUCT_EpohZalForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
+  if (nCS <= 0)
+    return;
+  TUCT_EpohZalZaznam& f = Faktura();
+  if (Je(sField, "partner")) {
+    f.VyberPartnera(nCS);
+  } else if (Je(sField, "mena")) {
+    NastavPopisyMeny(GetReferSubjektu(nCS));
+    f.VyberMenu(nCS);
+  } else if (Je(sField, "text_pred") || Je(sField, "text_za")) {
+    f.VyberText(Je(sField, "text_za"), nCS);
+  }
+}
+
+void TUCT_EpohZalForm::AfterClearCiselnik(const QString& sField) { TSYS_DokladUctForm::AfterClearCiselnik(sField); }
+
+bool TUCT_EpohZalForm::FCanEdit(bool bPolozka) {
+  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
+    return false;
+  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
+    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
+                                     "riadkov treba vymazať všetky úhrady dokladu !");
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_EpohZalForm::FAfterReset() {
+  if (!TSYS_DokladUctForm::FAfterReset())
+    return false;
+  EnableCiselnik(DBMena_refer);
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  return true;
+}
+
+bool TUCT_EpohZalForm::FRezim(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezim(sRezim))
+    return false;
+  if (sRezim == QLatin1String("B"))
+    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
+  lblStavUhrady->setText(TUCT_EpohZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
+                                                     Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
+                                                     sRezim == QLatin1String("I")));
+  const QList<QWidget*> aEditory{DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia,
+                                 DBD_evidencie};
+  PovolEditory(aEditory, true);
+  if (sRezim == QLatin1String("I"))
+    return true;
+  DisableCiselnik(DBMena_refer);
+  // A paired payment keeps the partner and the symbol it was paired by.
+  if (bVizualny && JeUhradaFaktury(nCislo_subjektu))
+    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
+  return true;
+}
+
+bool TUCT_EpohZalForm::FRezimPolozka(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
+    return false;
+  PovolEditory({edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, true);
+  DBRiadok->setEnabled(sRezim == QLatin1String("I"));
+  return true;
+}
+
+bool TUCT_EpohZalForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+
+// A copy takes neither a drawing line nor the rounding, which belong to this document.
+bool TUCT_EpohZalForm::FAcceptPolozka(TSYS_DataSet& QP) {
+  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() == 0 &&
+         QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
+}
+
+bool TUCT_EpohZalForm::FBeforeResetPolozka() {
+  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+    return false;
+  if (bVizualny)
+    DisableCiselnik(DBMena_refer);
+  return true;
+}
+
+void TUCT_EpohZalForm::VFocus() {
+  if (IsCiselnikEnabled(DBMena_refer))
+    VSetFocus(DBMena_refer);
+  else if (IsCiselnikEnabled(DBUcet_banky_refer))
+    VSetFocus(DBUcet_banky_refer);
+}
+
+void TUCT_EpohZalForm::VFocusPolozka() { VSetFocus(DBText_r); }
+
+void TUCT_EpohZalForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
+void TUCT_EpohZalForm::DBD_evidencieExit() { Faktura().PoDatumeVyhotovenia(); }
+void TUCT_EpohZalForm::DBD_vyhotoveniaExit() { Faktura().PoDatumePripadu(); }
+// Unlike the issued invoice's, the amount follows also a zero quantity or price.
+void TUCT_EpohZalForm::DBMnozstvoExit() { Faktura().SumaRiadku(true); }
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EpohZalForm);
