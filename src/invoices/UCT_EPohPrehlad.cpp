@@ -125,12 +125,14 @@ TGridRowStyle TUCT_EPohPrehlad::StylUhrady(const QVariant& vNeuhradene, const QV
   return *nNeuhradene == Centy(vSuma) ? TGridRowStyle::Red : TGridRowStyle::Green;
 }
 
-TGridRowStyle TUCT_EPohPrehlad::StylRiadku(int nRow) const {
-  const TSYS_Field* pNeuhradene = Hlavicka.FindField(QStringLiteral("neuhr_suma_cm"));
-  const TSYS_Field* pSuma = Hlavicka.FindField(QStringLiteral("suma_cm"));
+TGridRowStyle TUCT_EPohPrehlad::StylRiadku(int nRow) const { return StylRiadkuUhrady(Hlavicka, nRow); }
+
+TGridRowStyle TUCT_EPohPrehlad::StylRiadkuUhrady(const TSYS_DataSet& h, int nRow) {
+  const TSYS_Field* pNeuhradene = h.FindField(QStringLiteral("neuhr_suma_cm"));
+  const TSYS_Field* pSuma = h.FindField(QStringLiteral("suma_cm"));
   if (!pNeuhradene || !pSuma)
     return TGridRowStyle::Default;
-  return StylUhrady(Hlavicka.RowValue(nRow, pNeuhradene->Index()), Hlavicka.RowValue(nRow, pSuma->Index()));
+  return StylUhrady(h.RowValue(nRow, pNeuhradene->Index()), h.RowValue(nRow, pSuma->Index()));
 }
 
 void TUCT_EPohPrehlad::NastavUctovnyDatum() {
@@ -189,10 +191,17 @@ void TUCT_EPohPrehlad::FUrokyZOmeskania() {
 }
 
 bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && MozeVymazat(nCislo, TUCT_EpohZaznam::PopisTriedy());
+}
+
+bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
+         VymazRiadky(nCislo, TUCT_EpohZaznam::PopisTriedy(), TUCT_EpohZaznam::PopisRiadkov());
+}
+
+bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka) {
   try {
-    const TSYS_Result r = TUCT_EpohZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+    const TSYS_Result r = hlavicka.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
     const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
     const QString sKonec = QStringLiteral("vymazanie nie je povolené !");
     if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, sKonec))
@@ -207,20 +216,22 @@ bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
   }
 }
 
-bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
+bool TUCT_EPohPrehlad::VymazRiadky(int nCislo, const TSYS_ZaznamPopis& hlavicka, const TSYS_ZaznamPopis& riadky) {
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Result h = TUCT_EpohZaznam::PopisTriedy().Nacitaj(c, nCislo);
+    const TSYS_Result h = hlavicka.Nacitaj(c, nCislo);
     const int nMena = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("mena")))) : 0;
-    const TSYS_Result r = TUCT_EpohZaznam::PopisRiadkov().Nacitaj(c, nCislo);
+    const TSYS_Result r = riadky.Nacitaj(c, nCislo);
+    // An advance invoice's lines draw nothing: its description has no drawing columns.
     const int cRiadok = r.Column(QStringLiteral("riadok")), cZaloha = r.Column(QStringLiteral("zaloha"));
     const int cSuma = r.Column(QStringLiteral("suma_r_cm")), cSadzba = r.Column(QStringLiteral("sadzba"));
-    for (int i = 0; i < r.RowCount(); ++i)
-      if (!TUCT_EpohZaznam::VratRiadok(nCislo, int(r.AsInteger(i, cRiadok)), nMena, int(r.AsInteger(i, cZaloha)),
-                                       r.AsCurrency(i, cSuma), r.AsInteger(i, cSadzba) > 0))
+    for (int i = 0; i < r.RowCount(); ++i) {
+      const int nZaloha = cZaloha >= 0 ? int(r.AsInteger(i, cZaloha)) : 0;
+      if (!TUCT_EpohZaznam::VratRiadok(nCislo, int(r.AsInteger(i, cRiadok)), nMena, nZaloha,
+                                       nZaloha > 0 ? r.AsCurrency(i, cSuma) : Currency(),
+                                       nZaloha > 0 && r.AsInteger(i, cSadzba) > 0))
         throw EKolmar(QStringLiteral("Vymazanie položiek dokladu %1 nebolo úspešné !").arg(GetReferSubjektu(nCislo)));
+    }
     return true;
   } catch (...) {
     return ChybaVymazania(nCislo, std::current_exception());

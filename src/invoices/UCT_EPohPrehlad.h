@@ -1,6 +1,8 @@
 #pragma once
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+class TSYS_ZaznamPopis;
+
 // The overview of issued invoices (class 31): the folder's invoices of the year by
 // number, as the invoice's record describes them, with the VAT and base of the
 // invoice, the partner's short name and whether it has a company, tax and VAT
@@ -30,6 +32,16 @@ public:
   // The style of an invoice of total nSuma (in its currency) with nNeuhradene unpaid;
   // a null unpaid amount is none.
   static TGridRowStyle StylUhrady(const QVariant& vNeuhradene, const QVariant& vSuma);
+  // The same of row nRow of a list of invoices or advance invoices (h).
+  static TGridRowStyle StylRiadkuUhrady(const TSYS_DataSet& h, int nRow);
+
+  // The deletion of an invoice or advance invoice nCislo, read by the class's
+  // descriptions of its header and lines. Before: a posted one, one in a closed VAT
+  // period or one with a paired payment stays. In the delete's transaction: the lines
+  // give their drawn amounts back and lose their VAT records. False after a reported
+  // refusal or failure.
+  static bool MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka);
+  static bool VymazRiadky(int nCislo, const TSYS_ZaznamPopis& hlavicka, const TSYS_ZaznamPopis& riadky);
 
   // The posting runs take the posting date the year chooses, as it stands at the run.
   bool FUctuj(bool bHromadne) override;

@@ -1,22 +1,10 @@
 #include "invoices/UCT_EPohZalPrehlad.h"
 
-#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EpohZalZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 namespace {
-
-const QString sKonec = QStringLiteral("vymazanie nie je povolené !");
-
-// A failed check or cascade of document nCislo, with its cause.
-bool ChybaVymazania(int nCislo, std::exception_ptr p) {
-  SYS_Error->SetFail(
-      FailText(QStringLiteral("Chyba pri vymazaní dokladu %1 !").arg(GetReferSubjektu(nCislo)), ExceptionText(p)));
-  return false;
-}
 
 const QString sPartner = QStringLiteral(
     "(SELECT p.sknazov FROM ksz.obchodni_partneri p WHERE p.cislo_subjektu = ksz.pohladavky_hlavicka.partner)");
@@ -65,48 +53,17 @@ TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
 }
 
 TGridRowStyle TUCT_EPohZalPrehlad::StylRiadku(int nRow) const {
-  const auto suma = [this, nRow](const char* s) {
-    const TSYS_Field* p = Hlavicka.FindField(QString::fromLatin1(s));
-    const QVariant v = p ? Hlavicka.RowValue(nRow, p->Index()) : QVariant();
-    return v.isNull() ? Currency() : v.value<Currency>().RoundHalfUp(2);
-  };
-  const Currency nNeuhradene = suma("neuhr_suma_cm");
-  if (nNeuhradene == Currency())
-    return TGridRowStyle::Default;
-  return nNeuhradene == suma("suma_cm") ? TGridRowStyle::Red : TGridRowStyle::Green;
+  return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow);
 }
 
 bool TUCT_EPohZalPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
-  try {
-    const TSYS_Result r = TUCT_EpohZalZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
-    const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
-    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, sKonec))
-      return false;
-    if (JeUhradaFaktury(nCislo)) {
-      SYS_Error->SetFail(QStringLiteral("Na faktúre je zaznamenaná úhrada, ") + sKonec);
-      return false;
-    }
-    return true;
-  } catch (...) {
-    return ChybaVymazania(nCislo, std::current_exception());
-  }
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
+         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EpohZalZaznam::PopisTriedy());
 }
 
 bool TUCT_EPohZalPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
-  try {
-    const TSYS_Result r = TUCT_EpohZalZaznam::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
-    const int cRiadok = r.Column(QStringLiteral("riadok"));
-    for (int i = 0; i < r.RowCount(); ++i)
-      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, cRiadok))))
-        throw EKolmar(QStringLiteral("Vymazanie položiek dokladu %1 nebolo úspešné !").arg(GetReferSubjektu(nCislo)));
-    return true;
-  } catch (...) {
-    return ChybaVymazania(nCislo, std::current_exception());
-  }
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
+         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EpohZalZaznam::PopisTriedy(), TUCT_EpohZalZaznam::PopisRiadkov());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohZalPrehlad);
