@@ -80,18 +80,7 @@ TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§25a zákona)")).Do(DBNevymahatelna));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  // "Stav úhrady" and the state beside the unpaid sums.
-  {
-    QGridLayout* pGrid = hlavny.Layout();
-    int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
-    pGrid->getItemPosition(pGrid->indexOf(DBNeuhr_suma_cm), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
-    pGrid->removeWidget(DBNeuhr_suma_cm);
-    pGrid->addWidget(DBNeuhr_suma_cm, nRiadok, nStlpec);
-    pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), tsMain), nRiadok, nStlpec + 1);
-    lblStavUhrady = new QLabel(tsMain);
-    lblStavUhrady->setObjectName(QStringLiteral("lblStavUhrady"));
-    pGrid->addWidget(lblStavUhrady, nRiadok, nStlpec + 2, 1, -1);
-  }
+  lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
                                                QStringLiteral("Doplňujúce údaje"));
@@ -397,3 +386,15 @@ void TUCT_EpohForm::DBOpravnyClick() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EpohForm);
+
+QLabel* TUCT_EpohForm::PridajStavUhrady(QGridLayout* pGrid, QWidget* pNeuhradene, QWidget* pRodic) {
+  int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
+  pGrid->getItemPosition(pGrid->indexOf(pNeuhradene), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
+  pGrid->removeWidget(pNeuhradene);
+  pGrid->addWidget(pNeuhradene, nRiadok, nStlpec);
+  pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), pRodic), nRiadok, nStlpec + 1);
+  auto* pStav = new QLabel(pRodic);
+  pStav->setObjectName(QStringLiteral("lblStavUhrady"));
+  pGrid->addWidget(pStav, nRiadok, nStlpec + 2, 1, -1);
+  return pStav;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "accounting/documents/SYS_DokladUctForm.h"
 
+class QGridLayout;
 class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
 class TSYS_DBCheckBox;
@@ -61,6 +62,9 @@ public:
                   *DBNeuhr_suma_cm = nullptr;
   TSYS_DBCheckBox *DBOpravny = nullptr, *DBNevymahatelna = nullptr;
   QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr;
+  // "Stav úhrady:" and the label of the payment state put beside the unpaid sum
+  // pNeuhradene in its grid, on pRodic: the state's label, which the form fills.
+  static QLabel* PridajStavUhrady(QGridLayout* pGrid, QWidget* pNeuhradene, QWidget* pRodic);
   QWidget* pnlKV = nullptr; // the control-statement block
 
 private:

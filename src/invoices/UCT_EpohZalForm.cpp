@@ -1,6 +1,7 @@
 #include "invoices/UCT_EpohZalForm.h"
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "invoices/UCT_EpohForm.h"
 #include "invoices/UCT_EpohZalZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
@@ -54,17 +55,7 @@ TUCT_EpohZalForm::TUCT_EpohZalForm() : TSYS_DokladUctForm(nullptr, std::make_uni
   // The labels of the first sums name the two currencies; the payment state stands beside the unpaid sums.
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  {
-    QGridLayout* pGrid = hlavny.Layout();
-    int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
-    pGrid->getItemPosition(pGrid->indexOf(DBNeuhr_suma_cm), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
-    pGrid->removeWidget(DBNeuhr_suma_cm);
-    pGrid->addWidget(DBNeuhr_suma_cm, nRiadok, nStlpec);
-    pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), tsMain), nRiadok, nStlpec + 1);
-    lblStavUhrady = new QLabel(tsMain);
-    lblStavUhrady->setObjectName(QStringLiteral("lblStavUhrady"));
-    pGrid->addWidget(lblStavUhrady, nRiadok, nStlpec + 2, 1, -1);
-  }
+  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
                                                QStringLiteral("Doplňujúce údaje"));
