@@ -30,68 +30,96 @@ const QString sDPHRiadku = QStringLiteral(
     "(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = ksz.pohladavky_polozka.cislo_subjektu "
     "AND d.prv_riadok = ksz.pohladavky_polozka.riadok)");
 
-// What a copy of the invoice starts anew: its state, sums, payments and what was
-// sent or charged.
-const char* const aNekopirovane[] = {"stav", "fakt_suma", "fakt_suma_cm", "zaloha_suma", "zaloha_suma_cm", "suma",
-                                     "suma_cm", "neuhr_suma", "neuhr_suma_cm", "uhrada_dph", "uhrada_dph_cm",
-                                     "d_upomienky", "d_penalizacie", "qr_kod", "externe_id"};
-
 } // namespace
 
-TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
+TSYS_ZaznamPopis TUCT_EpohZaznam::HlavickaFaktury(const QStringList& aVlastne, const QStringList& aPo) {
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pohladavky_hlavicka"));
+  QStringList aStlpce{QStringLiteral("spec_sym"), QStringLiteral("parznak"), QStringLiteral("d_dodania"),
+                      QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"), QStringLiteral("d_splatnosti"),
+                      QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("stav"),
+                      QStringLiteral("fakt_suma"), QStringLiteral("fakt_suma_cm"), QStringLiteral("zaloha_suma"),
+                      QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"), QStringLiteral("suma_cm"),
+                      QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"), QStringLiteral("datum_kurzu"),
+                      QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("text_pred_memo"),
+                      QStringLiteral("text_za_memo"), QStringLiteral("p_ico"), QStringLiteral("p_dic"),
+                      QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"), QStringLiteral("p_adresa"),
+                      QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("penal"), QStringLiteral("dopln"),
+                      QStringLiteral("opravny"), QStringLiteral("typ"), QStringLiteral("uhrada_dph"),
+                      QStringLiteral("uhrada_dph_cm"), QStringLiteral("p_icdph")};
+  aStlpce << aVlastne << QStringLiteral("externe_id") << QStringLiteral("qr_kod") << aPo;
   p.Pole(QStringLiteral("refer")).Popis(QStringLiteral("Číslo dokladu"))
       .Pole(QStringLiteral("nazov")).Popis(QStringLiteral("Text do knihy"))
-      .Stlpce({QStringLiteral("spec_sym"), QStringLiteral("parznak"), QStringLiteral("d_dodania"),
-               QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"), QStringLiteral("d_splatnosti"),
-               QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("stav"),
-               QStringLiteral("fakt_suma"), QStringLiteral("fakt_suma_cm"), QStringLiteral("zaloha_suma"),
-               QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"), QStringLiteral("suma_cm"),
-               QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"), QStringLiteral("datum_kurzu"),
-               QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("text_pred_memo"),
-               QStringLiteral("text_za_memo"), QStringLiteral("p_ico"), QStringLiteral("p_dic"),
-               QStringLiteral("p_nazov"), QStringLiteral("p_nazov2"), QStringLiteral("p_adresa"),
-               QStringLiteral("p_obec"), QStringLiteral("p_psc"), QStringLiteral("penal"), QStringLiteral("dopln"),
-               QStringLiteral("opravny"), QStringLiteral("typ"), QStringLiteral("uhrada_dph"),
-               QStringLiteral("uhrada_dph_cm"), QStringLiteral("p_icdph"), QStringLiteral("por_cislo_faktury"),
-               QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("datum_kv"),
-               QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe"), QStringLiteral("externe_id"),
-               QStringLiteral("qr_kod"), QStringLiteral("nevymahatelna_pohladavka")})
-      .Odkaz(QStringLiteral("ucet_banky")).Odkaz(QStringLiteral("ucet_banky2")).Odkaz(QStringLiteral("ucet_banky3"))
-      .Odkaz(QStringLiteral("partner")).Odkaz(QStringLiteral("konst_sym")).Odkaz(QStringLiteral("mena"))
-      .Odkaz(QStringLiteral("sposob_uhr")).Odkaz(QStringLiteral("text_pred")).Odkaz(QStringLiteral("text_za"))
-      .Odkaz(QStringLiteral("skupina_faktury")).Odkaz(QStringLiteral("povodna_faktura"))
-      .Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
-      .Vyraz(QStringLiteral("suma_dph"), sDPHDokladu.arg(QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("suma_dph_cm"), sDPHDokladu.arg(QStringLiteral("dph_cm")));
-  for (const char* s : {"fakt_suma", "fakt_suma_cm", "zaloha_suma", "zaloha_suma_cm", "suma", "suma_cm", "neuhr_suma",
-                        "neuhr_suma_cm", "suma_dph", "suma_dph_cm", "uhrada_dph", "uhrada_dph_cm"})
-    p.Pole(QString::fromLatin1(s)).Suma();
-  for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "d_splatnosti", "d_upomienky", "d_penalizacie",
-                        "datum_kurzu", "datum_kv"})
-    p.Pole(QString::fromLatin1(s)).Format(QStringLiteral("dd.mm.yyyy"));
-  for (const char* s : aNekopirovane)
-    p.Pole(QString::fromLatin1(s)).Nekopirovat();
-  return p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
-      .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
-      .Pole(QStringLiteral("dodatocne_kv")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV));
+      .Stlpce(aStlpce);
+  for (const char* s : {"ucet_banky", "ucet_banky2", "ucet_banky3", "partner", "konst_sym", "mena", "sposob_uhr",
+                        "text_pred", "text_za", "skupina_faktury"})
+    p.Odkaz(QString::fromLatin1(s));
+  return p;
 }
 
-TSYS_ZaznamPopis TUCT_EpohZaznam::PopisRiadkov() {
+TSYS_ZaznamPopis TUCT_EpohZaznam::DokonciHlavicku(TSYS_ZaznamPopis p, const QStringList& aSumy,
+                                                  const QStringList& aDatumy, const QStringList& aNekopirovane) {
+  QStringList aVsetkySumy{QStringLiteral("fakt_suma"),  QStringLiteral("fakt_suma_cm"), QStringLiteral("zaloha_suma"),
+                          QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"),      QStringLiteral("suma_cm"),
+                          QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"), QStringLiteral("uhrada_dph"),
+                          QStringLiteral("uhrada_dph_cm")};
+  for (const QString& s : aVsetkySumy + aSumy)
+    p.Pole(s).Suma();
+  QStringList aVsetkyDatumy{QStringLiteral("d_dodania"),   QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"),
+                            QStringLiteral("d_splatnosti"), QStringLiteral("d_upomienky"),  QStringLiteral("d_penalizacie"),
+                            QStringLiteral("datum_kurzu")};
+  for (const QString& s : aVsetkyDatumy + aDatumy)
+    p.Pole(s).Format(QStringLiteral("dd.mm.yyyy"));
+  for (const QString& s : aNekopirovane)
+    p.Pole(s).Nekopirovat();
+  p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
+      .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu));
+  return p;
+}
+
+TSYS_ZaznamPopis TUCT_EpohZaznam::RiadkyFaktury(const QStringList& aVlastne) {
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.pohladavky_polozka"));
-  p.Stlpce({QStringLiteral("text_r"), QStringLiteral("mj"), QStringLiteral("mnozstvo"), QStringLiteral("jedn_cena"),
-            QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
-            QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel"), QStringLiteral("kod_kv")})
-      .Odkaz(QStringLiteral("sadzba")).Odkaz(QStringLiteral("kontacia")).Odkaz(QStringLiteral("zaloha"))
-      .Odkaz(QStringLiteral("ucet")).Odkaz(QStringLiteral("utvar")).Odkaz(QStringLiteral("okruh"))
-      .Odkaz(QStringLiteral("kod_clo")).Odkaz(QStringLiteral("kod_druh"))
-      .Vyraz(QStringLiteral("dph"), DPHRiadku(QStringLiteral("dph")))
+  p.Stlpce(QStringList{QStringLiteral("text_r"), QStringLiteral("mj"), QStringLiteral("mnozstvo"),
+                       QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
+                       QStringLiteral("suma_r_cm"), QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel")} +
+           aVlastne);
+  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
+    p.Odkaz(QString::fromLatin1(s));
+  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(QStringLiteral("dph")))
       .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(QStringLiteral("dph_cm")));
+}
+
+TSYS_ZaznamPopis TUCT_EpohZaznam::DokonciRiadky(TSYS_ZaznamPopis p) {
   for (const char* s : {"suma_r", "suma_r_cm", "zal_suma", "zal_rozdiel", "dph", "dph_cm"})
     p.Pole(QString::fromLatin1(s)).Suma();
   for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
     p.Pole(QString::fromLatin1(s)).Format(QStringLiteral(",0.0000"));
-  return p.Pole(QStringLiteral("text_r")).Popis(QStringLiteral("Text riadku"));
+  p.Pole(QStringLiteral("text_r")).Popis(QStringLiteral("Text riadku"));
+  return p;
+}
+
+TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
+  TSYS_ZaznamPopis p = HlavickaFaktury(
+      {QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"),
+       QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe")},
+      {QStringLiteral("nevymahatelna_pohladavka")});
+  p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
+      .Vyraz(QStringLiteral("suma_dph"), sDPHDokladu.arg(QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("suma_dph_cm"), sDPHDokladu.arg(QStringLiteral("dph_cm")));
+  // A copy starts anew its state, sums, payments and what was sent or charged.
+  return DokonciHlavicku(std::move(p), {QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cm")},
+                         {QStringLiteral("datum_kv")},
+                         {QStringLiteral("stav"), QStringLiteral("fakt_suma"), QStringLiteral("fakt_suma_cm"),
+                          QStringLiteral("zaloha_suma"), QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"),
+                          QStringLiteral("suma_cm"), QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"),
+                          QStringLiteral("uhrada_dph"), QStringLiteral("uhrada_dph_cm"), QStringLiteral("d_upomienky"),
+                          QStringLiteral("d_penalizacie"), QStringLiteral("qr_kod"), QStringLiteral("externe_id")})
+      .Pole(QStringLiteral("dodatocne_kv")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV));
+}
+
+TSYS_ZaznamPopis TUCT_EpohZaznam::PopisRiadkov() {
+  TSYS_ZaznamPopis p = RiadkyFaktury({QStringLiteral("kod_kv")});
+  p.Odkaz(QStringLiteral("kod_clo")).Odkaz(QStringLiteral("kod_druh"));
+  return DokonciRiadky(std::move(p));
 }
 
 QString TUCT_EpohZaznam::DPHRiadku(const QString& sStlpec) { return sDPHRiadku.arg(sStlpec); }

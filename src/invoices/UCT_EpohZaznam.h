@@ -79,6 +79,18 @@ public:
   static QString StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy);
 
 protected:
+  // The descriptions issued invoices and advance invoices share over one pair of
+  // tables. HlavickaFaktury: the header's shared columns with the class's own
+  // (aVlastne before externe_id and qr_kod, aPo after them) and the shared lookups;
+  // the class adds its own lookups, then DokonciHlavicku describes the shared fields
+  // and the class's own amounts and dates, and marks what a copy starts anew.
+  // RiadkyFaktury: the lines' shared columns with aVlastne, the lookups and the VAT
+  // read from the line's VAT record; DokonciRiadky their amounts and formats.
+  static TSYS_ZaznamPopis HlavickaFaktury(const QStringList& aVlastne, const QStringList& aPo);
+  static TSYS_ZaznamPopis DokonciHlavicku(TSYS_ZaznamPopis p, const QStringList& aSumy, const QStringList& aDatumy,
+                                          const QStringList& aNekopirovane);
+  static TSYS_ZaznamPopis RiadkyFaktury(const QStringList& aVlastne);
+  static TSYS_ZaznamPopis DokonciRiadky(TSYS_ZaznamPopis p);
   // The defaults every new receivable document of this kind takes: the main
   // currency, constant symbol 0308, the dates of the working date, zero sums, not
   // corrective, typ sTypDokladu, the default bank account, payment method and texts.
