@@ -101,6 +101,17 @@ QList<TEpohClient::TRiadok> TEpohClient::SoZalohou(QList<TRiadok> aRiadky, int n
   return aRiadky;
 }
 
+void TEpohClient::ParovanaUhrada100(int nDoklad) {
+  const int nUhrada = Zaznam(32, QStringLiteral("U1"));
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.uhrady (cislo_subjektu, prv_doklad, prv_riadok, partner, parznak, suma, "
+                              "suma_cm, mena, parovy, typ) VALUES (:u, :u, 1, :p, '2026060001', 100, 100, :m, :d, 'I')"),
+               {{QStringLiteral("u"), nUhrada}, {QStringLiteral("p"), nPartner}, {QStringLiteral("m"), nEUR},
+                {QStringLiteral("d"), nDoklad}});
+  s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET neuhr_suma = neuhr_suma - 100, "
+                              "neuhr_suma_cm = neuhr_suma_cm - 100 WHERE cislo_subjektu = :d"),
+               {{QStringLiteral("d"), nDoklad}});
+}
+
 int TEpohClient::Zaloha(const char* sMena, const char* sSuma, const char* sSumaCM, const char* sCerp,
                         const char* sCerpCM, const char* sKurz) {
   const std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(30);

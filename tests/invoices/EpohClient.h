@@ -45,6 +45,10 @@ struct TEpohClient {
   QString Invarianty(int nDoklad, const Currency& paid = {}, const Currency& paidCM = {});
   // A query's text (bound :d = nDoklad).
   QString Text(const QString& sSql, int nDoklad = 0);
+  // A payment of 100.00 in euro paired with invoice nDoklad, written straight into the
+  // payment register, and the invoice's unpaid sums lowered by it, as the register's
+  // save leaves them.
+  void ParovanaUhrada100(int nDoklad);
   // A record straight into the register.
   int Zaznam(int nZlozka, const QString& sRefer, int nRok = 2026);
   void Zaokruhlovanie(const char* sNastavenie);

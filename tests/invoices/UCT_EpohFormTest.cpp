@@ -59,14 +59,7 @@ TEST(UCT_EpohForm, ShowsTheInvoiceAndLocksWhatPaymentsAndPostingFix) {
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-faktura-odberatelovi.png"))));
 
   // A payment of 100.00 paired with the invoice.
-  const int nUhrada = t.Zaznam(32, QStringLiteral("U1"));
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.uhrady (cislo_subjektu, prv_doklad, prv_riadok, partner, parznak, suma, "
-                                "suma_cm, mena, parovy, typ) VALUES (:u, :u, 1, :p, '2026060001', 100, 100, :m, :d, 'I')"),
-                 {{QStringLiteral("u"), nUhrada}, {QStringLiteral("p"), t.nPartner}, {QStringLiteral("m"), t.nEUR},
-                  {QStringLiteral("d"), n}});
-  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET neuhr_suma = neuhr_suma - 100, "
-                                "neuhr_suma_cm = neuhr_suma_cm - 100 WHERE cislo_subjektu = :d"),
-                 {{QStringLiteral("d"), n}});
+  t.ParovanaUhrada100(n);
   ASSERT_TRUE(f.FRetrieve(n));
   QApplication::processEvents();
   EXPECT_EQ(f.lblStavUhrady->text(), QStringLiteral("Čiastočne uhradený"));
