@@ -36,7 +36,7 @@ TLogin::~TLogin() {
                          "WHERE a.grantee = (SELECT oid FROM pg_roles WHERE rolname = :login))"),
           {{QStringLiteral("login"), sName}});
       for (int k = 0; k < r.RowCount(); ++k)
-        admin.Exec(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM %2")
+        ChangeDatabaseRights(admin, QStringLiteral("REVOKE ALL ON DATABASE %1 FROM %2")
                        .arg(QuoteIdentifier(r.AsString(k, 0)), QuoteIdentifier(sName)));
       admin.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QuoteIdentifier(sName)));
       return;

@@ -6,27 +6,9 @@
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
 
-namespace {
+#include <QThread>
 
-// A change of the rights on a database. The server refuses a second session's change
-// of one database's rights while the first is under way ("tuple concurrently
-// updated"), as when two administrators create a client at once and both give the
-// logins CONNECT on the login database: the change waits for the other one's.
-void Grant(TSYS_Connection& admin, const QString& sStatement) {
-  const bool bVlastna = !admin.InTransaction();
-  if (bVlastna)
-    admin.Begin();
-  try {
-    admin.AdvisoryLock(TLockKind::Prava, 0);
-    admin.Exec(sStatement);
-    if (bVlastna)
-      admin.Commit();
-  } catch (...) {
-    if (bVlastna)
-      admin.Rollback();
-    throw;
-  }
-}
+namespace {
 
 // CONNECT on the database to each of the program's logins that lacks it, as a
 // role that may give it (the database's owner, or the administrators on the login
@@ -50,7 +32,7 @@ void GrantToLogins(TSYS_Connection& admin, const QString& sDatabase) {
     if (aLogins.isEmpty())
       return;
     try {
-      Grant(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(sName, aLogins.join(QStringLiteral(", "))));
+      ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(sName, aLogins.join(QStringLiteral(", "))));
       return;
     } catch (const EDatabase& e) {
       if (e.sSqlState != QLatin1String("42704") || nTry == 5)
@@ -64,7 +46,7 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
   if (admin.Value(QStringLiteral("SELECT has_database_privilege('public', :db, 'CONNECT')"),
                   {{QStringLiteral("db"), sDatabase}})
           .toBool())
-    Grant(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(QuoteIdentifier(sDatabase)));
+    ChangeDatabaseRights(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(QuoteIdentifier(sDatabase)));
   GrantToLogins(admin, sDatabase);
 }
 
@@ -96,6 +78,27 @@ template <typename F> void AsAdministrators(TSYS_Connection& admin, F fWork) {
 }
 
 } // namespace
+
+// The server refuses a change of a database's rights while another session's
+// change of the same database is under way ("tuple concurrently updated"), as when
+// two administrators create or open clients at once and both give the logins
+// CONNECT on the login database. An advisory lock cannot keep them apart, as its
+// keys count only among sessions on one database: the refused change is tried
+// again once the other has gone through. A failed statement rolls back to its own
+// savepoint, so the caller's transaction stays usable for the next try.
+void ChangeDatabaseRights(TSYS_Connection& admin, const QString& sStatement) {
+  for (int nTry = 1;; ++nTry) {
+    try {
+      admin.Exec(sStatement);
+      return;
+    } catch (const EDatabase& e) {
+      if (e.sSqlState != QLatin1String("XX000") || !e.Text().contains(QLatin1String("tuple concurrently updated")) ||
+          nTry == 20)
+        throw;
+      QThread::msleep(10 * nTry);
+    }
+  }
+}
 
 void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase) {
   AsAdministrators(admin, [&] {

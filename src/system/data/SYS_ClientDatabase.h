@@ -40,6 +40,11 @@ inline constexpr const char* sLoginDatabase = "postgres";
 // restored afterwards. Raises EDatabase with the server's text.
 void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase);
 
+// Runs a GRANT or REVOKE on a database's rights (sStatement, with its names
+// quoted by the caller), tried again while another session's change of the same
+// database holds it up. Raises EDatabase with the server's text.
+void ChangeDatabaseRights(TSYS_Connection& admin, const QString& sStatement);
+
 // Runs scripts on a connection to a client database, logged in as a member of
 // the owner role ksz: every batch (split at "GO" lines) of every script in turn,
 // as ksz, in one transaction of its own, so that a failing batch leaves nothing

@@ -26,7 +26,6 @@ enum class TLockKind : int {
   Numbering = 2,   // key: folder (numbering within a folder and year)
   YearJob = 3,     // key: job kind * 10000 + year
   Riadky = 4,      // key: record number (line numbers within a document)
-  Prava = 5,       // key 0: the rights on a database, which two sessions cannot change at one time
 };
 
 // Where and as whom a connection logs in.

@@ -194,8 +194,8 @@ TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
 
   // As an older program left it, with a login made after it.
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(sName)));
-  admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(sName), QuoteIdentifier(program.sName)));
+  ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(sName)));
+  ChangeDatabaseRights(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(sName), QuoteIdentifier(program.sName)));
   admin.Exec(QStringLiteral("RESET ROLE"));
   EXPECT_EQ(Opens(foreign.sName, foreign.sPassword), "opens");
   GrantClientConnect(admin, sName);

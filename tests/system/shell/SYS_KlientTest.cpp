@@ -6,6 +6,7 @@
 #include "support/TestServer.h"
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_SqlText.h"
 #include "system/data/SYS_Zalohovanie.h"
@@ -361,9 +362,9 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
 TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
   const TLogin foreign(db, QString()), late(db, QStringLiteral("app")), ordinary(db, QStringLiteral("app"));
   owner.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  owner.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(db.Name())));
-  owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(db.Name()), QuoteIdentifier(late.sName)));
-  owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM %1").arg(QuoteIdentifier(late.sName)));
+  ChangeDatabaseRights(owner, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(db.Name())));
+  ChangeDatabaseRights(owner, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(db.Name()), QuoteIdentifier(late.sName)));
+  ChangeDatabaseRights(owner, QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM %1").arg(QuoteIdentifier(late.sName)));
   owner.Exec(QStringLiteral("SET ROLE ksz"));
   const auto Opens = [&](const TLogin& login, const QString& sDatabase = QString()) {
     TConnectInfo i = db.Info();
@@ -393,7 +394,7 @@ TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
   EXPECT_TRUE(Opens(foreign));
 
   owner.Exec(QStringLiteral("SET ROLE kolmar_admin"));
-  owner.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM %1").arg(QuoteIdentifier(late.sName)));
+  ChangeDatabaseRights(owner, QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM %1").arg(QuoteIdentifier(late.sName)));
   owner.Exec(QStringLiteral("SET ROLE ksz"));
   UseLogin(db.Info().sUser, db.Info().sPassword);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
