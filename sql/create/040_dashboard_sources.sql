@@ -1,26 +1,9 @@
 -- Business tables of later subsystems that the client dashboard, the shared balance
--- routines and the report functions read: the invoice headers with the columns the
--- dashboard and the invoice-number check need, the own bank accounts, cash desks and
+-- routines and the report functions read: the own bank accounts, cash desks and
 -- the headers of statements and cash documents with all their columns, the cash
 -- document lines with all their columns; the subsystems that keep
 -- them add their forms and the rest. Every row is a record of ksz.subjekty; the year of a
 -- statement or cash document is the rok of its register row.
-
--- Payables (received invoices); typ "Z" is an advance invoice. The receivables
--- (issued invoices) are the invoices' own (300-numbered scripts).
-CREATE TABLE ksz.zavazky_hlavicka (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  typ            char(1),
-  d_vyhotovenia  date,
-  d_splatnosti   date,
-  neuhr_suma     numeric(19,4),
-  partner        integer,
-  parznak        varchar(10)
-);
-
--- An invoice's number (its pairing symbol) is looked up when the user leaves it.
-CREATE INDEX zavazky_hlavicka_parznak ON ksz.zavazky_hlavicka (partner, lower(rtrim(parznak)));
-
 
 -- Advances: typ "I" received, "U" provided; suma_cerp is the part drawn so far, in
 -- the main currency and (_cm) in the advance's own currency, which it was issued
