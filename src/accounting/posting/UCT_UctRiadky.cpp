@@ -244,6 +244,8 @@ bool TUCT_UctRiadky::UlozDennik() {
     TSYS_DataSet& t = tblUctRiadok;
     TSYS_DataSet& h = z.Hlavicka;
     const QStringList aStlpce = StlpceStrany(QStringLiteral("MD")) + StlpceStrany(QStringLiteral("DAL"));
+    // The lines' register rows then go without waiting for their numbers.
+    SYS_ConnectionForm->RezervujCisla(t.RecordCount());
     for (t.First(); !t.Eof(); t.Next()) {
       if (!z.FReset(23))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));

@@ -164,6 +164,21 @@ struct TPosledneCislo {
 };
 thread_local std::optional<TPosledneCislo> posledneCislo;
 
+// The register numbers reserved for this session's transaction (RezervujCisla).
+struct TRezervovane {
+  quint64 nSession = 0, nTransakcia = 0;
+  QList<int> aCisla;
+};
+thread_local TRezervovane rezervovane;
+
+// A reserved number of the transaction open on c, taken; 0 when none is left.
+int RezervovaneCislo(const TSYS_Connection& c) {
+  TRezervovane& r = rezervovane;
+  if (r.aCisla.isEmpty() || r.nSession != c.Session() || r.nTransakcia != c.Transakcia() || c.Transakcia() == 0)
+    return 0;
+  return r.aCisla.takeFirst();
+}
+
 // The code after sCislo in mask sMaska ("AB####"), as the numbering would give it
 // with sCislo the highest; empty when sCislo does not fill the mask with a number
 // whose successor fits.
@@ -195,6 +210,18 @@ QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky
   return NextRefer(c, nZlozka, sMaskaZlozky, bPodlaObdobia, sRok);
 }
 } // namespace
+
+void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
+  if (nPocet < 2 || SQLConnect.Transakcia() == 0)
+    return;
+  const TSYS_Result r = SQLConnect.Exec(
+      QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
+                     "FROM generate_series(1, :n)"),
+      {{QStringLiteral("n"), nPocet}});
+  rezervovane = TRezervovane{SQLConnect.Session(), SQLConnect.Transakcia(), {}};
+  for (int i = 0; i < r.RowCount(); ++i)
+    rezervovane.aCisla << int(r.AsInteger(i, 0));
+}
 
 bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QString& sReferIn,
                                           const QString& sNazovIn, int nZlozka, bool bKontrola,
@@ -287,7 +314,23 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       params.Set(QStringLiteral("nazov"), sNazov);
       params.Set(QStringLiteral("datum"), dNow);
       params.Set(QStringLiteral("user"), nUser);
-      if (bUnique) {
+      // A numbered record with a reserved number waits for nothing: its code is
+      // checked by the server after the row went in, failing the statement that
+      // carries the check when the code is taken.
+      const int nRezervovane = bCislovane ? RezervovaneCislo(SQLConnect) : 0;
+      if (nRezervovane > 0) {
+        nID = nRezervovane;
+        params.Set(QStringLiteral("cislo"), nID);
+        sStatement = QStringLiteral("INSERT INTO ksz.subjekty (cislo_subjektu, rok, refer, nazov, zlozka, datum_vzniku, "
+                                    "datum_zmeny, vytvoril, zmenil) VALUES (:cislo, :rok, :refer, :nazov, :zlozka, "
+                                    ":datum, :datum, :user, :user)");
+        SQLConnect.ExecLater(sStatement, params);
+        if (bUnique) {
+          sStatement = QStringLiteral("SELECT ksz.jednoznacna_referencia(:zlozka, :refer, :rok, :per_year)");
+          SQLConnect.ExecLater(sStatement, pocetParams());
+          nCount = 1;
+        }
+      } else if (bUnique) {
         // The count travels with the insert; in the same statement it does not see the new row.
         sStatement = QStringLiteral("WITH novy AS (") + sStatement + QStringLiteral(") SELECT novy.cislo_subjektu, (") +
                      sPocet + QStringLiteral(") + 1 FROM novy");

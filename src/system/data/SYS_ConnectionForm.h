@@ -51,6 +51,12 @@ public:
   // (FHistoryLog of class 62) makes it asked again. An error is not kept.
   int FGetUzivatel();
 
+  // Reserves the register numbers of the next nPocet records this transaction makes,
+  // in one trip: the register row of a record numbered by its folder then travels
+  // with the statements after it instead of waiting for its number. Numbers the
+  // transaction leaves unused are lost, as a rolled-back insert loses its own.
+  void RezervujCisla(int nPocet);
+
   // The record register: inserts (sOp "I", nID receives the new number) or updates
   // the register row of a record, with the closed-period guard when bKontrola and
   // the unique-code check of the folder. False after a reported failure; the

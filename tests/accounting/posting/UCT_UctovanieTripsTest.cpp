@@ -54,15 +54,14 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// accounts, the journal's record) and each document then costs the same nine
+// accounts, the journal's record) and each document then costs the same eight
 // trips: the year's row locked with its closing state (read again for each document,
 // as another user's closing step may have moved it), the document's lock with its
-// header, its lines, the journal folder's lock (carrying the document's new state),
-// the folder's first number, the first journal line's register row, the second
-// one's (carrying the first one's row, as nothing reads that row's answer), the
-// second one's row, sent before the document counts as posted, and the commit with
-// the lines' versions. Counted after a first run has
-// read what the session keeps.
+// header, its lines, the register numbers of its journal lines (carrying the
+// document's new state), the journal folder's lock, the folder's first number, the
+// journal lines' register rows and rows, sent before the document counts as posted,
+// and the commit with the lines' versions. Counted after a first run has read what
+// the session keeps.
 TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   TBehy b;
   b.Trips(1);
@@ -72,6 +71,6 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   // The run's own: the codes, each of the three accounts with its dimensions, and
   // the journal's record.
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 9) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 9) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 8) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
