@@ -1,4 +1,6 @@
 #pragma once
+#include "system/data/SYS_Precitane.h"
+
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -9,8 +11,9 @@ class TSYS_Zaznam;
 // the documents' codes and the chart of accounts and prepares the journal's record
 // once rather than once per document or line: the codes, the accounts read so far and
 // the records of the journals.
-// The chart does not change while the run posts; each document still has its own
-// transaction and its own lines.
+// The chart, the posting templates and the VAT codes do not change while the run
+// posts (the templates and codes are kept as Precitane keeps rows, for the run);
+// each document still has its own transaction and its own lines.
 class TUCT_UctovanieBeh {
 public:
   TUCT_UctovanieBeh();
@@ -46,4 +49,5 @@ private:
   static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;
+  TSYS_CitanieBehu citanie;
 };

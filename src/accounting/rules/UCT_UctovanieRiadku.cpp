@@ -7,12 +7,36 @@
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_UctRiadok.h"
 
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+// Whether template nKontacia is a special one (its lines carry the amounts), and its
+// lines in order: account, unit, activity, machine, amount. Kept as Precitane keeps
+// rows: the lines of a document, and the documents of a run, ask once.
+bool SpecialnaKontacia(int nKontacia) {
+  const TSYS_Params p{{QStringLiteral("k"), nKontacia}};
+  const TSYS_Result r = Precitane(QStringLiteral("kontacia:%1").arg(nKontacia), "kontacia_hlavicka", [&] {
+    return Work().Exec(
+        QStringLiteral("SELECT coalesce(specialna, 'N') FROM ksz.kontacia_hlavicka WHERE cislo_subjektu = :k") +
+            ZamokCitania(),
+        p);
+  }, true);
+  return r.RowCount() > 0 && r.AsString(0, 0) == QLatin1String("A");
+}
+
+TSYS_Result RiadkyKontacie(int nKontacia) {
+  return Precitane(QStringLiteral("kontacia_riadky:%1").arg(nKontacia), "kontacia_polozka", [&] {
+    return Work().Exec(QStringLiteral("SELECT ucet, utvar, okruh, stroj, coalesce(suma, 0) FROM ksz.kontacia_polozka "
+                                      "WHERE cislo_subjektu = :k ORDER BY riadok") +
+                           ZamokCitania(),
+                       {{QStringLiteral("k"), nKontacia}});
+  }, true);
+}
 
 
 TUctStrana Strana(int nUcet, int nUtvar = 0, int nOkruh = 0, int nPartner = 0, const QString& sParznak = {},
@@ -42,23 +66,15 @@ struct TKurzoveUcty {
 bool TUCT_UctovanieRiadku::KontrolaKontacie(int nDoklad, int nRiadok, const Currency& nZaklad, int nKontacia,
                                             bool& bSpec) {
   try {
-    const TSYS_Params p{{QStringLiteral("k"), nKontacia}};
-    const QString sSpecialna =
-        Work()
-            .Value(QStringLiteral("SELECT coalesce(specialna, 'N') FROM ksz.kontacia_hlavicka WHERE cislo_subjektu = :k"),
-                   p)
-            .toString();
-    if (sSpecialna != QLatin1String("A")) {
+    if (!SpecialnaKontacia(nKontacia)) {
       bSpec = false;
       return true;
     }
     bSpec = true;
-    const Currency nRozpisana =
-        Work()
-            .Exec(QStringLiteral("SELECT coalesce(sum(coalesce(suma, 0)), 0) FROM ksz.kontacia_polozka "
-                                 "WHERE cislo_subjektu = :k"),
-                  p)
-            .AsCurrency(0, 0);
+    const TSYS_Result rk = RiadkyKontacie(nKontacia);
+    Currency nRozpisana;
+    for (int i = 0; i < rk.RowCount(); ++i)
+      nRozpisana += rk.AsCurrency(i, 4);
     if (nRozpisana != nZaklad) {
       const QString sFormat = QStringLiteral("#,##0.00");
       SYS_Error->SetFail(QStringLiteral("Doklad ") +
@@ -81,7 +97,6 @@ void TUCT_UctovanieRiadku::ZabudniPreDoklad(int nDoklad) {
     return;
   nDokladCache = nDoklad;
   aObycajne.clear();
-  aPrvyRiadok.clear();
 }
 
 bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
@@ -179,12 +194,8 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
     }
   }
 
-  const TSYS_Params pKontacia{{QStringLiteral("k"), r.nKontacia}};
-  const QString sKontacia =
-      QStringLiteral("SELECT ucet, utvar, okruh, stroj, suma FROM ksz.kontacia_polozka WHERE cislo_subjektu = :k "
-                     "ORDER BY riadok");
   if (bSpec) {
-    const TSYS_Result rk = Work().Exec(sKontacia, pKontacia);
+    const TSYS_Result rk = RiadkyKontacie(r.nKontacia);
     for (int i = 0; i < rk.RowCount(); ++i)
       ProtiDokladu(Strana(int(rk.AsInteger(i, 0)), int(rk.AsInteger(i, 1)), int(rk.AsInteger(i, 2)), r.nPartner,
                           r.sParznak, int(rk.AsInteger(i, 3))),
@@ -207,14 +218,9 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
       riadok = Strana(r.nUcet, r.nUtvar, r.nOkruh);
     else if (r.nKontacia >= 1) {
       // An ordinary template gives its first line's account for the whole base.
-      if (!aPrvyRiadok.contains(r.nKontacia)) {
-        const TSYS_Result rk = Work().Exec(sKontacia + QStringLiteral(" LIMIT 1"), pKontacia);
-        aPrvyRiadok.insert(r.nKontacia, rk.RowCount() > 0 ? QList<int>{int(rk.AsInteger(0, 0)), int(rk.AsInteger(0, 1)),
-                                                                        int(rk.AsInteger(0, 2)), int(rk.AsInteger(0, 3))}
-                                                          : QList<int>());
-      }
-      if (const QList<int> k = aPrvyRiadok.value(r.nKontacia); !k.isEmpty())
-        riadok = Strana(k[0], k[1], k[2], 0, {}, k[3]);
+      if (const TSYS_Result rk = RiadkyKontacie(r.nKontacia); rk.RowCount() > 0)
+        riadok = Strana(int(rk.AsInteger(0, 0)), int(rk.AsInteger(0, 1)), int(rk.AsInteger(0, 2)), 0, {},
+                        int(rk.AsInteger(0, 3)));
     } else
       throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(Refer()) + QStringLiteral(" r. ") +
                     QString::number(r.nRiadok) + QStringLiteral(" nemá vyplnenú ani kontáciu, ani účet !"));

@@ -66,6 +66,5 @@ private:
   // whether a template is an ordinary one, an ordinary template's first line.
   int nDokladCache = 0;
   QHash<int, bool> aObycajne;
-  QHash<int, QList<int>> aPrvyRiadok; // account, unit, activity, machine
   void ZabudniPreDoklad(int nDoklad);
 };

@@ -106,7 +106,8 @@ QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum) {
       .arg(sStrana, PlatnyRiadokKoduDPH(QStringLiteral("p"), sDatum));
 }
 
-// The lines of a document ask for the rates of few codes: each once per save.
+// The lines of a document ask for the rates of few codes: each once per save, and
+// once per posting run.
 Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
   const TSYS_Result r =
       Precitane(QStringLiteral("sadzba:%1:%2").arg(nSadzba).arg(dDatum.toJulianDay()), "kody_dph_polozka", [&] {
@@ -115,7 +116,7 @@ Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
                 PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
                 QStringLiteral(" ORDER BY platnost_od, riadok LIMIT 1") + ZamokCitania(),
             {{QStringLiteral("sadzba"), nSadzba}, {QStringLiteral("datum"), dDatum}});
-      });
+      }, true);
   return r.RowCount() == 0 ? Currency() : r.AsCurrency(0, 0);
 }
 
@@ -127,7 +128,7 @@ int UcetKoduDPH(int nSadzba, const QDate& dDatum) {
                 PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) + QStringLiteral(" ORDER BY riadok LIMIT 1") +
                 ZamokCitania(),
             {{QStringLiteral("sadzba"), nSadzba}, {QStringLiteral("datum"), dDatum}});
-      });
+      }, true);
   return r.RowCount() == 0 ? 0 : int(r.AsInteger(0, 0));
 }
 

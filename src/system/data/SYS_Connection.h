@@ -138,6 +138,9 @@ public:
   // schema): unchanged by this session's statements that do not name it. Meant for
   // tables that no trigger or function of another table writes.
   quint64 ReadSerial(const QByteArray& sTable);
+  // Changes whenever this session writes the table sTable, in a transaction or not;
+  // unchanged by transactions that end.
+  quint64 WriteSerial(const QByteArray& sTable) { return mWrites[sTable.toLower()]; }
   // Waits for and holds the advisory lock until the transaction ends. Inside a
   // transaction the lock is taken ahead of the next statement, in its trip (or at the
   // commit), under a savepoint of its own: a failure to get it raises there, with the

@@ -10,24 +10,35 @@ namespace {
 struct TPrecitany {
   quint64 nSession = 0;
   quint64 nStav = 0;
+  quint64 nZapis = 0; // the session's writes of the table when the rows were read
+  bool bBeh = false;  // read while a run kept what it read
   TSYS_Result riadky;
 };
 
+thread_local int nBehov = 0; // the runs open on the thread
+
 } // namespace
 
-TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj) {
+TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj,
+                      bool bPreBeh) {
   thread_local QHash<QString, TPrecitany> mKept;
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  if (const auto it = mKept.constFind(sKluc);
-      it != mKept.constEnd() && it->nSession == c.Session() && it->nStav == c.ReadSerial(sTabulka))
-    return it->riadky;
+  if (const auto it = mKept.constFind(sKluc); it != mKept.constEnd() && it->nSession == c.Session()) {
+    if (it->nStav == c.ReadSerial(sTabulka) ||
+        (nBehov > 0 && it->bBeh && it->nZapis == c.WriteSerial(sTabulka)))
+      return it->riadky;
+  }
   const quint64 nStav = c.ReadSerial(sTabulka);
   TSYS_Result r = fCitaj();
   if (c.InTransaction() && !SYS_Global->bReadOnly && nStav == c.ReadSerial(sTabulka))
-    mKept.insert(sKluc, {c.Session(), nStav, r});
+    mKept.insert(sKluc, {c.Session(), nStav, c.WriteSerial(sTabulka), bPreBeh && nBehov > 0, r});
   else
     mKept.remove(sKluc);
   return r;
 }
+
+TSYS_CitanieBehu::TSYS_CitanieBehu() { ++nBehov; }
+
+TSYS_CitanieBehu::~TSYS_CitanieBehu() { --nBehov; }
 
 QString ZamokCitania() { return SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR SHARE"); }

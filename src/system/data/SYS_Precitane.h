@@ -12,7 +12,21 @@
 // or the transaction ends; a read outside a transaction, or in a read-only session,
 // which takes no locks, is not kept. Meant for tables that no trigger or function of
 // another table writes. fCitaj reads the rows, locked by ZamokCitania.
-TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj);
+// With bPreBeh, rows of a code list a run posts by, kept for the run (TSYS_CitanieBehu).
+TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj,
+                      bool bPreBeh = false);
+
+// While one lives on the session's thread, the rows Precitane keeps for a run outlive
+// the transaction they were read in, until the session writes their table: a run of
+// many documents, each in its own transaction, reads the code lists it posts by
+// (templates, VAT codes) once, as it takes them not to change while it runs.
+class TSYS_CitanieBehu {
+public:
+  TSYS_CitanieBehu();
+  ~TSYS_CitanieBehu();
+  TSYS_CitanieBehu(const TSYS_CitanieBehu&) = delete;
+  TSYS_CitanieBehu& operator=(const TSYS_CitanieBehu&) = delete;
+};
 
 // The lock a reader of such rows takes against a writer's change until its
 // transaction ends (" FOR SHARE"); none in a read-only session, which may not lock
