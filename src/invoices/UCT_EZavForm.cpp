@@ -61,7 +61,10 @@ TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
   bFakturaForm = true;
 
   TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
+  TSYS_DBComboBox* pKodKV = nullptr;
   TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
+  // The long texts (names, the control-statement section) end their rows, so the
+  // columns of the short editors stay narrow.
   hlavny.Row("Číslo dokl.:", Edit("refer").Dlzka(30).Do(DBRefer), "Stav dokladu:",
              Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly(), "Prevodný príkaz:",
              Date("d_prikazu").ReadOnly())
@@ -69,8 +72,8 @@ TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
            "IČ DPH tuz.:", Edit("p_icdph").ReadOnly(), "IČ DPH zahr.:", Lookup("dic_refer"))
       .Row("IBAN partnera:", Edit("p_iban").Dlzka(40).Do(DBP_iban), "Banka:", Lookup("p_kod_b_refer"),
            Lookup("p_kod_b_nazov"))
-      .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KŠ:",
-           Lookup("konst_sym_refer"), Check("opravny", QStringLiteral("opr. doklad")).Do(DBOpravny))
+      .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KŠ:",
+           Lookup("konst_sym_refer"), "", Check("opravny", QStringLiteral("opr. doklad")).Do(DBOpravny))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
            "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
       .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
@@ -84,14 +87,15 @@ TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
            Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
            "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti))
       .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Spôsob úhrady:",
-           Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
-      .Row("Poradové číslo fa.:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury), "Kód KV:",
-           Combo("kod_kv", KodyKV()), "Dátum pre nápočet:", Date("datum_kv"), "Dodatočné KV:",
+      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"), "Typ faktúry:",
+           Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"))
+      .Row("Poradové číslo fa.:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury), "Dátum pre nápočet:",
+           Date("datum_kv"), "Dodatočné KV:",
            Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
       .Row("Pôvodná faktúra:", Lookup("povodna_faktura_refer").Do(DBPovodna_faktura_refer), "( poradové číslo ):",
-           Edit("por_cislo_pov_faktury").Dlzka(40))
-      .Row("Účet záväzkov:", Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer))
+           Edit("por_cislo_pov_faktury").Dlzka(40), "Účet záväzkov:",
+           Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer))
+      .Row("Kód KV:", Combo("kod_kv", KodyKV()).Do(pKodKV))
       .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§53b zákona)")).Do(DBNevymahatelna));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
@@ -114,6 +118,11 @@ TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
            Lookup("okruh_refer").Do(DBOkruh_refer))
       .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", KodyKV()).Do(DBKod_kv));
 
+  // The sections' long descriptions do not widen the form; the list shows them whole.
+  for (QComboBox* p : {static_cast<QComboBox*>(pKodKV), static_cast<QComboBox*>(DBKod_kv)}) {
+    p->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    p->setMinimumContentsLength(40);
+  }
   const struct {
     const char *sPole, *sNadpis;
     int nSirka;
