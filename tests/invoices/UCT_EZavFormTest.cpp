@@ -3,6 +3,7 @@
 #include "invoices/EZavClient.h"
 #include "invoices/UCT_EZavZaznam.h"
 #include "support/QStringPrint.h"
+#include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -216,4 +217,52 @@ TEST(UCT_EZavForm, CopyLeavesOutDrawingAndRounding) {
     EXPECT_EQ(f.FAcceptPolozka(f.Polozka), c.bKopia);
     f.Polozka.Cancel();
   }
+}
+
+// A shown invoice, when saved, warns of a line of section "B2" without a VAT code
+// (the save goes on) and offers the waiting payment to the supplier of its symbol
+// and currency; the accepted payment and its paying line then name the invoice,
+// whose unpaid sum falls by it.
+TEST(UCT_EZavForm, ShownSaveWarnsAndPairsAWaitingPayment) {
+  TEZavClient t;
+  SampleModule::InstallUctDoklad(t.s.owner);
+  const int nPlatiaci = t.Zaznam(9010, QStringLiteral("U00001"));
+  const int nUhrada = t.Zaznam(32, QStringLiteral("UH1"));
+  const TSYS_Params params{{QStringLiteral("d"), nPlatiaci}, {QStringLiteral("u"), nUhrada},
+                           {QStringLiteral("p"), t.nPartner}, {QStringLiteral("m"), t.nEUR}};
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad (cislo_subjektu, datum, mena, kurz, pocet_meny, stav, "
+                                "partner, parznak) VALUES (:d, '2026-06-12', :m, 1, 1, 'Z', :p, 'FA26/0015')"),
+                 params);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad_polozka (cislo_subjektu, riadok, suma_r, suma_r_cm, "
+                                "platba) VALUES (:d, 1, 100, 100, 'U')"),
+                 params);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.uhrady (cislo_subjektu, prv_doklad, prv_riadok, partner, parznak, suma, "
+                                "suma_cm, mena, parovy, typ, datum_uhrady) VALUES (:u, :d, 1, :p, 'FA26/0015', 100, "
+                                "100, :m, 0, 'U', '2026-06-12')"),
+                 params);
+
+  t.s.prompter.Expect(QStringLiteral("Doklad U00001 riadok 1 na sumu 100"), TAnswer::Yes);
+  TUCT_EZavForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TEZavClient::nZlozka));
+  t.Hlavicka(f.Faktura());
+  ASSERT_TRUE(f.FResetPolozka());
+  f.Polozka.FieldByName(QStringLiteral("TEXT_R")).SetAsString(QStringLiteral("Preprava"));
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(250));
+  const int nPred = int(t.s.prompter.aMessages.size());
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_TRUE(t.s.MessageTexts().mid(nPred).contains(
+      QStringLiteral("Položka faktúry neobsahuje kód DPH, ale má nastavený kód \"B2\" pre KV DPH !")))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.s.prompter.aQuestions.size(), 1) << t.s.prompter.aQuestions.join(QLatin1Char('|')).toStdString();
+  const int n = f.nCislo_subjektu;
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.uhrady WHERE cislo_subjektu = %1").arg(nUhrada)),
+            QString::number(n));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.smp_uct_doklad_polozka WHERE cislo_subjektu = %1").arg(nPlatiaci)),
+            QString::number(n));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT neuhr_suma || ' ' || neuhr_suma_cm || ' ' || suma FROM ksz.zavazky_hlavicka "
+                                  "WHERE cislo_subjektu = %1")
+                       .arg(n)),
+            QStringLiteral("150.0000 150.0000 250.0000"));
+  EXPECT_EQ(t.Invarianty(n, Currency(100)), QString());
 }
