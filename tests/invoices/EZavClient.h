@@ -8,7 +8,7 @@
 
 class TUCT_EZavZaznam;
 
-// A double-entry client in its first year 2026 (or, with bPrvyRok false, in a year
+// A client in its first year 2026 (or, with bPrvyRok false, in a year
 // after 2025), a monthly VAT payer with April open,
 // working date 15 June 2026, the VAT date window of received invoices from day 5 to
 // day 15 of the receipt month, the deduction coefficient 0.6 and the control
