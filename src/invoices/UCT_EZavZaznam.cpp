@@ -1,6 +1,17 @@
 #include "invoices/UCT_EZavZaznam.h"
 
+#include "accounting/documents/UCT_RozdielZalohy.h"
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
+#include "system/core/iban/SYS_IBANRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::HlavickaZavazku(const QStringList& aVlastne) {
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(Zavazky().sHlavicka);
@@ -39,9 +50,9 @@ TSYS_ZaznamPopis TUCT_EZavZaznam::RiadkyZavazku(const QStringList& aVlastne) {
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::PopisTriedy() {
   TSYS_ZaznamPopis p = HlavickaZavazku(
-      {QStringLiteral("povodna_faktura"), QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"),
-       QStringLiteral("ucet_faktury"), QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("datum_kv"),
-       QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe"), QStringLiteral("dic"),
+      // povodna_faktura, ucet_faktury and dic are columns of their lookups below.
+      {QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"),
+       QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe"),
        QStringLiteral("nevymahatelna_pohladavka")});
   p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
       .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(Zavazky().sHlavicka, QStringLiteral("dph")))
@@ -63,3 +74,305 @@ TUCT_EZavZaznam::TUCT_EZavZaznam() : TUCT_FakturaZaznam(Zavazky()) {
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
 }
+
+namespace {
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+} // namespace
+
+bool TUCT_EZavZaznam::FAfterReset() {
+  if (!TUCT_FakturaZaznam::FAfterReset())
+    return false;
+  dDatumDPH = QDate();
+  const QDate dDnes = SYS_Global->GetCurDate();
+  NastavHlavnuMenu();
+  Pole("DATUM_KURZU").SetAsDate(dDnes);
+  for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
+    Pole(s).SetAsDate(dDnes);
+  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
+  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "SUMA_DPH", "SUMA_DPH_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA",
+                        "SUMA_CM", "NEUHR_SUMA", "NEUHR_SUMA_CM"})
+    Pole(s).SetAsCurrency(Currency());
+  if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
+    SetOdkaz(Hlavicka, QStringLiteral("SPOSOB_UHR"), nSposob);
+  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
+  Pole("TYP").SetAsString(QStringLiteral("F"));
+  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EZAV")));
+  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
+    Pole(s).SetAsString(QStringLiteral("N"));
+  if (SYS_Global->IsPU())
+    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_DOD")); nUcet > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+  return true;
+}
+
+void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT coalesce(kod_banky, 0), ucet, coalesce(ks, 0), iban, icdph, ucet_platny, "
+                       "ucet_datum_kontroly IS NOT NULL FROM ksz.obchodni_partneri WHERE cislo_subjektu = :p"),
+        {{QStringLiteral("p"), nPartner}});
+    if (r.RowCount() == 0)
+      return;
+    SetOdkaz(Hlavicka, QStringLiteral("PARTNER"), nPartner);
+    const QString sIBAN = r.AsString(0, 3).trimmed(), sIcDph = r.AsString(0, 4).trimmed();
+    Pole("P_UCET").SetAsString(r.AsString(0, 1).trimmed());
+    SetOdkaz(Hlavicka, QStringLiteral("P_KOD_B"), int(r.AsInteger(0, 0)));
+    Pole("P_IBAN").SetAsString(sIBAN);
+    Pole("P_ICDPH").SetAsString(sIcDph);
+    if (const int nKS = int(r.AsInteger(0, 2)); nKS > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
+    if (const QString sKod = GetKodKV(QStringLiteral("EZAV")); sKod != QLatin1String("XX"))
+      Pole("KOD_KV").SetAsString(sIcDph.isEmpty() ? QStringLiteral("XX") : sKod);
+    // The register of VAT payers' accounts found the account invalid: the user is told, nothing stops.
+    if (!sIBAN.isEmpty() && r.AsBoolean(0, 6) && r.AsString(0, 5).trimmed() != QLatin1String("A"))
+      SYS_Error->SetWarning(QStringLiteral("Bankový účet č. \"") + sIBAN + QStringLiteral("\" pre partnera s IČ DPH \"") +
+                            sIcDph + QStringLiteral("\" nie je platný podľa evidencie FRSR !"));
+  } catch (...) {
+    // A partner that cannot be read leaves the fields as they were.
+  }
+}
+
+QDate TUCT_EZavZaznam::DatumDPH() {
+  if (!dDatumDPH.isValid()) {
+    const QDate dDodania = Pole("D_DODANIA").AsDate();
+    // The control statement's date, when there is one, may fall into another period.
+    if (!Pole("DATUM_KV").IsNull())
+      dDatumDPH = UpresniDatumDPH(dDodania, Pole("DATUM_KV").AsDate());
+    if (!dDatumDPH.isValid())
+      dDatumDPH = UpresniDatumDPHFD(Pole("D_EVIDENCIE").AsDate(), dDodania);
+  }
+  return dDatumDPH;
+}
+
+bool TUCT_EZavZaznam::FKontrola() {
+  if (!TUCT_FakturaZaznam::FKontrola())
+    return false;
+  if (Pole("PARTNER").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Obchodní partner je povinný údaj ! !"), QStringLiteral("partner_refer"));
+  if (Pole("PARZNAK").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Variabilný symbol je povinný údaj !"), QStringLiteral("parznak"));
+  if (Pole("D_DODANIA").IsNull())
+    return Odmietni(QStringLiteral("Dátum dodania je povinný údaj !"), QStringLiteral("d_dodania"));
+  if (Pole("D_VYHOTOVENIA").IsNull())
+    return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+  if (!DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
+    return Odmietni(QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
+  if (Pole("D_EVIDENCIE").IsNull())
+    return Odmietni(QStringLiteral("Dátum evidencie je povinný údaj !"), QStringLiteral("d_evidencie"));
+  if (Pole("D_SPLATNOSTI").IsNull())
+    return Odmietni(QStringLiteral("Dátum splatnosti je povinný údaj !"), QStringLiteral("d_splatnosti"));
+  if (Pole("NAZOV").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Text do knihy je povinný údaj !"), QStringLiteral("nazov"));
+  const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
+  if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
+    Pole("DATUM_KV").SetAsDate(Pole("D_DODANIA").AsDate());
+  return KontrolaIBANBanky();
+}
+
+bool TUCT_EZavZaznam::KontrolaIBANBanky() {
+  // IBANs are kept in capitals, without the blanks of the entry mask.
+  const QString sIBAN = Pole("P_IBAN").AsString().remove(QLatin1Char(' ')).toUpper();
+  if (sIBAN != Pole("P_IBAN").AsString() && Hlavicka.Editing())
+    Pole("P_IBAN").SetAsString(sIBAN);
+  if (!KontrolaIBAN(sIBAN)) {
+    if (pPohlad)
+      pPohlad->FOdmietnutePole(QStringLiteral("p_iban"));
+    return false;
+  }
+  if (!sIBAN.isEmpty() && Pole("P_KOD_B").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Kód banky je povinný údaj !"), QStringLiteral("p_kod_b_refer"));
+  return true;
+}
+
+bool TUCT_EZavZaznam::FBeforeUpdate() {
+  if (!TUCT_FakturaZaznam::FBeforeUpdate() || !PrepocetStavu())
+    return false;
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH()))
+    return false;
+  if (bVizualny) {
+    Currency nRozdiel;
+    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
+      return false;
+    bRefreshPolozka = true;
+  }
+  return true;
+}
+
+// ---- dependent fields of the header
+
+void TUCT_EZavZaznam::PoDatumeDodania() {
+  if (!Hlavicka.Editing())
+    return;
+  Pole("DATUM_KV").SetAsDate(Pole("D_DODANIA").AsDate());
+  dDatumDPH = QDate();
+}
+
+void TUCT_EZavZaznam::PoDatumeVyhotovenia() {
+  if (!Hlavicka.Editing())
+    return;
+  const QDate d = Pole("D_VYHOTOVENIA").AsDate();
+  if (!d.isValid() || (sMode != QLatin1String("I") &&
+                       SYS_Global->GetLokalVar(SYS_Global->srPrepocitatDatumy).trimmed() != QLatin1String("A")))
+    return;
+  Pole("D_EVIDENCIE").SetAsDate(d);
+  Pole("D_SPLATNOSTI").SetAsDate(d.addDays(14));
+}
+
+void TUCT_EZavZaznam::PoVariabilnomSymbole() {
+  if (!Hlavicka.Editing())
+    return;
+  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
+  if (sSymbol.isEmpty())
+    return;
+  // Another invoice of the supplier with the number is told; this one may still be saved.
+  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.zavazky_hlavicka"));
+  if (Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
+    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+}
+
+void TUCT_EZavZaznam::PoPoradovomCisle() {
+  if (!Hlavicka.Editing() || !Pole("PARZNAK").AsString().trimmed().isEmpty())
+    return;
+  Pole("PARZNAK").SetAsString(GetCislice(Pole("POR_CISLO_FAKTURY").AsString(), 10));
+}
+
+void TUCT_EZavZaznam::VyberPovodnuFakturu(int nFaktura) {
+  if (nFaktura <= 0)
+    return;
+  SetOdkaz(Hlavicka, QStringLiteral("POVODNA_FAKTURA"), nFaktura);
+  Pole("POR_CISLO_POV_FAKTURY").SetAsString(GetTriedaVarS(GetTriedaSubjektu(nFaktura), nFaktura,
+                                                          QStringLiteral("por_cislo_faktury")));
+}
+
+// ---- lines
+
+void TUCT_EZavZaznam::VyberSadzbu(int nSadzba) {
+  SetOdkaz(Polozka, QStringLiteral("SADZBA"), nSadzba);
+  if (PoleRiadku("ODSEK").AsString().trimmed().isEmpty())
+    PoleRiadku("ODSEK").SetAsString(QStringLiteral("1"));
+  DatumDPH();
+}
+
+QString TUCT_EZavZaznam::FilterKodovDPH() {
+  return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
+                        "subjekty.cislo_subjektu AND k.strana = 'VST') AND rtrim(subjekty.refer) <> '012' AND EXISTS "
+                        "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
+         PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")");
+}
+
+TSYS_Params TUCT_EZavZaznam::ParametreKodovDPH() const {
+  return {{QStringLiteral("sadzba_datum"),
+           GetDatumDodania(Hlavicka.FieldByName(QStringLiteral("D_DODANIA")).AsDate(),
+                           Hlavicka.FieldByName(QStringLiteral("POVODNA_FAKTURA")).AsInteger())}};
+}
+
+bool TUCT_EZavZaznam::KopirovatRiadok(const TSYS_DataSet& QP) {
+  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() <= 0 &&
+         QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
+}
+
+bool TUCT_EZavZaznam::FAfterResetPolozka() {
+  if (!TUCT_FakturaZaznam::FAfterResetPolozka())
+    return false;
+  if (!Hlavicka.Editing())
+    Hlavicka.Edit();
+  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
+  PoleRiadku("KOD_KV").SetAsString(Pole("KOD_KV").AsString());
+  return true;
+}
+
+bool TUCT_EZavZaznam::FKontrolaPolozka() {
+  if (!TUCT_FakturaZaznam::FKontrolaPolozka())
+    return false;
+  if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
+    return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
+  const bool bDPH = PoleRiadku("SADZBA").AsInteger() > 0;
+  if (bDPH && !JePlatnyKod20(PoleRiadku("ODSEK").AsString().trimmed()))
+    return OdmietniPolozku(QStringLiteral("Neplatný kód podľa §20 !"), QStringLiteral("odsek"));
+  if (PoleRiadku(Cudzia() ? "SUMA_R_CM" : "SUMA_R").AsCurrency() == Currency())
+    return OdmietniPolozku(QStringLiteral("Suma riadku je povinný údaj !"),
+                           Cudzia() ? QStringLiteral("suma_r_cm") : QStringLiteral("suma_r"));
+  if (bVizualny && !bDPH && PoleRiadku("KOD_KV").AsString().trimmed() == QLatin1String("B2"))
+    SYS_Error->SetWarning(QStringLiteral("Položka faktúry neobsahuje kód DPH, ale má nastavený kód \"B2\" pre KV DPH !"));
+  const QDate dDPH = DatumDPH();
+  // The question has shown its own warning; the user goes back to the account.
+  if (bVizualny && bDPH && PoleRiadku("ZALOHA").AsInteger() <= 0 && !KontrolaObdobiaDPH(dDPH, QStringLiteral("VST"))) {
+    if (pPohladDokladu)
+      pPohladDokladu->FOdmietnutaPolozka(QStringLiteral("ucet_refer"));
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_EZavZaznam::FBeforeResetPolozka() {
+  return TUCT_FakturaZaznam::FBeforeResetPolozka() &&
+         KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
+                             QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"));
+}
+
+bool TUCT_EZavZaznam::FBeforeUpdatePolozka() {
+  if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
+    return false;
+  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
+  const bool bCerpanie = nZaloha > 0;
+  const QDate dDPH = DatumDPH();
+  TSumaDPHRiadku r;
+  r.sZnamienko = strana.sZnamienko;
+  r.sOdsek = PoleRiadku("ODSEK").AsString().trimmed();
+  r.dDatumDPH = dDPH;
+  // A corrective invoice takes the VAT rates of the invoice it corrects.
+  r.dDatumKurzu = GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger());
+  r.bSDPH = r.bCerpanie = bCerpanie;
+  if (!SaveSumaDPHObdobia(r))
+    return false;
+  JednotkovaCenaRiadku();
+  // A drawing line draws once, when it is first saved.
+  if (sModeP != QLatin1String("I") || !bCerpanie)
+    return true;
+  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
+                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
+                            nSumaZalohy))
+    return false;
+  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
+  return true;
+}
+
+bool TUCT_EZavZaznam::FAfterDeletePolozka() {
+  if (!TUCT_FakturaZaznam::FAfterDeletePolozka() || !PrepocetStavu())
+    return false;
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  return UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz);
+}
+
+void TUCT_EZavZaznam::VyberZalohu(int nZaloha) {
+  TUCT_FakturaZaznam::VyberZalohu(nZaloha);
+  if (PoleRiadku("ZALOHA").AsInteger() != nZaloha)
+    return; // the advance could not be read
+  if (PoleRiadku("SADZBA").AsInteger() > 0)
+    PoleRiadku("ODSEK").SetAsString(QStringLiteral("1"));
+  else
+    PoleRiadku("ODSEK").Clear();
+}
+
+void TUCT_EZavZaznam::ZrusZalohu() {
+  TUCT_FakturaZaznam::ZrusZalohu();
+  PoleRiadku("ODSEK").Clear();
+}
+
+void TUCT_EZavZaznam::VyberMenu(int nMena) {
+  SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
+  if (nMena == SYS_Global->GetHlavnaMenaID()) {
+    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
+    Pole("KURZ").SetAsCurrency(Currency(1));
+    Pole("POCET_MENY").SetAsCurrency(Currency(1));
+  } else {
+    // The rate is looked up for the rate date typed next.
+    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
+      Pole(s).Clear();
+  }
+}
+
+KOLMAR_REGISTER_ZAZNAM(TUCT_EZavForm, TUCT_EZavZaznam);

@@ -1,0 +1,400 @@
+#include "invoices/UCT_EZavForm.h"
+
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
+#include "invoices/UCT_EZavZaznam.h"
+#include "invoices/UCT_EpohForm.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+using namespace SYS_Layout;
+
+namespace {
+
+// The sections of the VAT control statement a received invoice falls into.
+const TSYS_ComboColumn& KodyKV() {
+  static const TSYS_ComboColumn kody = [] {
+    TSYS_ComboColumn c;
+    for (const char* s : {"XX", "B1", "B2", "C2"})
+      c.aItems.append({QString::fromLatin1(s), PopisKodKV(QString::fromLatin1(s))});
+    return c;
+  }();
+  return kody;
+}
+
+// The deduction codes of a line, as the menu of its edit offers them.
+const TSYS_ComboColumn& KodyOdpoctu() {
+  static const TSYS_ComboColumn kody{
+      {{QStringLiteral("1"), QStringLiteral("(1) - s možnosťou odpočítania dane podľa §49 ods. 2")},
+       {QStringLiteral("2"), QStringLiteral("(2) - bez možnosti odpočítania dane podľa §49 ods. 3")},
+       {QStringLiteral("3"), QStringLiteral("(3) - s povinnosťou použiť koeficient podľa §49 ods. 4")}}};
+  return kody;
+}
+
+bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
+
+void Povol(const QList<QWidget*>& a, bool b) {
+  for (QWidget* p : a)
+    if (auto* pLookup = dynamic_cast<TSYS_ButtonEdit*>(p))
+      b ? TSYS_BaseForm::EnableCiselnik(pLookup) : TSYS_BaseForm::DisableCiselnik(pLookup);
+    else
+      p->setEnabled(b);
+}
+
+} // namespace
+
+TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EZavZaznam>()) {
+  setObjectName(QStringLiteral("UCT_EZavForm"));
+  setWindowTitle(QStringLiteral("Faktúry od dodávateľov"));
+  bFakturaForm = true;
+
+  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
+  TSYS_DBComboBox* pKodKV = nullptr;
+  TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
+  // The long texts (names, the control-statement section) end their rows, so the
+  // columns of the short editors stay narrow.
+  hlavny.Row("Číslo dokl.:", Edit("refer").Dlzka(30).Do(DBRefer), "Stav dokladu:",
+             Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly(), "Prevodný príkaz:",
+             Date("d_prikazu").ReadOnly())
+      .Row("Obch. part.:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov),
+           "IČ DPH tuz.:", Edit("p_icdph").ReadOnly(), "IČ DPH zahr.:", Lookup("dic_refer"))
+      .Row("IBAN partnera:", Edit("p_iban").Dlzka(40).Do(DBP_iban), "Banka:", Lookup("p_kod_b_refer"),
+           Lookup("p_kod_b_nazov"))
+      .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KŠ:",
+           Lookup("konst_sym_refer"), "", Check("opravny", QStringLiteral("opr. doklad")).Do(DBOpravny))
+      .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
+      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
+           Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:", Calc("suma").ReadOnly())
+      .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Z toho suma DPH:",
+           Calc("suma_dph_cm").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly(), "Suma:",
+           Calc("suma_cm").ReadOnly())
+      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
+           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
+      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
+           Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
+           "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti))
+      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
+      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"), "Typ faktúry:",
+           Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"))
+      .Row("Poradové číslo fa.:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury), "Dátum pre nápočet:",
+           Date("datum_kv"), "Dodatočné KV:",
+           Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
+      .Row("Pôvodná faktúra:", Lookup("povodna_faktura_refer").Do(DBPovodna_faktura_refer), "( poradové číslo ):",
+           Edit("por_cislo_pov_faktury").Dlzka(40), "Účet záväzkov:",
+           Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer))
+      .Row("Kód KV:", Combo("kod_kv", KodyKV()).Do(pKodKV))
+      .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
+           Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§53b zákona)")).Do(DBNevymahatelna));
+  lblTM = TSYS_FormLayout::Stitok(pFakt);
+  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
+  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
+  DBP_iban->setInputMask(QStringLiteral(">NNNN NNNN NNNN NNNN NNNN NNNN NNNN NNNN NN;_"));
+
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
+      .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
+      .Row("DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"), "Ods.:",
+           Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek),
+           "Čerp. zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer))
+      // Of each pair of unit-price and amount edits only the one of the invoice's currency shows.
+      .Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10).Do(DBMj), "Jednotková cena:",
+           Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm),
+           "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:",
+           Calc("dph").ReadOnly())
+      .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), Lookup("kontacia_nazov"), "Účet:",
+           Lookup("ucet_refer").Do(DBUcet_refer), "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:",
+           Lookup("okruh_refer").Do(DBOkruh_refer))
+      .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", KodyKV()).Do(DBKod_kv));
+
+  // The sections' long descriptions do not widen the form; the list shows them whole.
+  for (QComboBox* p : {static_cast<QComboBox*>(pKodKV), static_cast<QComboBox*>(DBKod_kv)}) {
+    p->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    p->setMinimumContentsLength(40);
+  }
+  const struct {
+    const char *sPole, *sNadpis;
+    int nSirka;
+  } aStlpce[] = {{"riadok", "R.", 40},         {"text_r", "Text riadku", 200}, {"zaloha_refer", "Čerp. zál.", 80},
+                 {"sadzba_refer", "Kód", 50},  {"odsek", "Ods.", 35},         {"mj", "MJ", 40},
+                 {"mnozstvo", "Množstvo", 80}, {"jedn_cena_cm", "Jedn. cena", 90}, {"suma_r_cm", "Suma riadku", 100},
+                 {"dph_cm", "DPH", 80},        {"ucet_refer", "Účet", 70},    {"utvar_refer", "Útv.", 50},
+                 {"okruh_refer", "Okr.", 50},  {"jedn_cena", "Jedn. cena TM", 90}, {"suma_r", "Suma riadku TM", 100},
+                 {"dph", "DPH TM", 80},        {"kod_kv", "Kód KV", 50}};
+  for (const auto& c : aStlpce)
+    RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+
+  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  connect(DBPor_cislo_faktury, &QLineEdit::editingFinished, this, [this] { DBPor_cislo_fakturyExit(); });
+  connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
+  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
+  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
+  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
+  connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
+  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
+    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
+  FormCreate();
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+}
+
+TUCT_EZavZaznam& TUCT_EZavForm::Faktura() { return static_cast<TUCT_EZavZaznam&>(Zaznam()); }
+
+void TUCT_EZavForm::FormCreate() {
+  TSYS_DokladUctForm::FormCreate();
+  // The unpaid sums are typed only for the open invoices of a closed year.
+  for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
+    TSYS_FormLayout::Zobraz(p, bPocStavFaktury);
+  // The control-statement data show when the year's configuration says so.
+  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
+  for (const char* s : {"por_cislo_faktury", "povodna_faktura_refer", "por_cislo_pov_faktury", "kod_kv", "datum_kv",
+                        "dodatocne_kv"})
+    if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
+      TSYS_FormLayout::Zobraz(p, bKV);
+  TSYS_FormLayout::Zobraz(DBKod_kv, bKV);
+  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+}
+
+void TUCT_EZavForm::NastavPopisyMeny(const QString& sMena) {
+  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
+  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
+  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
+}
+
+bool TUCT_EZavForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
+    return false;
+  const auto hlavicka = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
+  if (Je(sField, "dic")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND e.typ = 'P' AND e.partner = :dic_partner)"),
+                      {{QStringLiteral("dic_partner"), hlavicka("partner").AsInteger()}});
+  } else if (Je(sField, "povodna_faktura")) {
+    SetPredchadzajuce();
+  } else if (Je(sField, "zaloha")) {
+    SetPredchadzajuce();
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND z.typ = 'U' AND coalesce(z.suma, 0) <> "
+                                     "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
+                      {{QStringLiteral("zal_mena"), hlavicka("mena").AsInteger()},
+                       {QStringLiteral("zal_partner"), hlavicka("partner").AsInteger()}});
+  } else if (Je(sField, "okruh")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
+                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
+                      {{QStringLiteral("okruh_utvar"), Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
+  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
+    AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
+  } else if (Je(sField, "kontacia")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('N', ''))"));
+  } else if (Je(sField, "sadzba")) {
+    AddFilterCiselnik(Faktura().FilterKodovDPH(), Faktura().ParametreKodovDPH());
+  }
+  return true;
+}
+
+void TUCT_EZavForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
+  if (nCS <= 0)
+    return;
+  TUCT_EZavZaznam& f = Faktura();
+  if (Je(sField, "partner")) {
+    f.VyberPartnera(nCS);
+  } else if (Je(sField, "povodna_faktura")) {
+    f.VyberPovodnuFakturu(nCS);
+  } else if (Je(sField, "mena")) {
+    NastavPopisyMeny(GetReferSubjektu(nCS));
+    f.VyberMenu(nCS);
+  } else if (Je(sField, "sadzba")) {
+    f.VyberSadzbu(nCS);
+    // A year whose last VAT period is closed takes no new VAT: the code goes again.
+    if (!KontrolaRokaDPH(f.DatumDPH(), false))
+      for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
+        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+  } else if (Je(sField, "kontacia")) {
+    f.VyberKontaciu(nCS);
+  } else if (Je(sField, "zaloha")) {
+    f.VyberZalohu(nCS);
+    PovolRiadok(true);
+    // A new line may draw less than the whole rest.
+    for (QWidget* p : {static_cast<QWidget*>(DBSuma_r), static_cast<QWidget*>(DBSuma_r_cm)})
+      p->setEnabled(true);
+  }
+}
+
+void TUCT_EZavForm::AfterClearCiselnik(const QString& sField) {
+  TSYS_DokladUctForm::AfterClearCiselnik(sField);
+  if (Je(sField, "partner")) {
+    Hlavicka.FieldByName(QStringLiteral("p_icdph")).Clear();
+  } else if (Je(sField, "zaloha")) {
+    Faktura().ZrusZalohu();
+    VSetFocus(DBText_r);
+    PovolRiadok(false);
+  }
+}
+
+void TUCT_EZavForm::PovolRiadok(bool bZaloha) {
+  Povol(EditoryRiadku(), !bZaloha);
+  if (SYS_Global->IsJU())
+    Povol({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
+}
+
+QList<QWidget*> TUCT_EZavForm::EditoryRiadku() const {
+  return {DBSadzba_refer, DBOdsek,  DBMj,     DBMnozstvo,       DBJedn_cena,  DBJedn_cena_cm,
+          DBSuma_r,       DBSuma_r_cm, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
+}
+
+bool TUCT_EZavForm::FCanEdit(bool bPolozka) {
+  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
+    return false;
+  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
+    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
+                                     "riadkov treba vymazať všetky úhrady dokladu !");
+    return false;
+  }
+  return StrazRozuctovaneho(bPolozka);
+}
+
+// Waiting payments to the supplier with the invoice's symbol are offered one by one.
+bool TUCT_EZavForm::FAfterUpdate() {
+  if (!TSYS_DokladUctForm::FAfterUpdate())
+    return false;
+  if (!bVizualny)
+    return true;
+  const int nVysledok = ParujUhrady(*this, QStringLiteral("U"));
+  if (nVysledok == 2)
+    bRefreshHlavicka = true;
+  return nVysledok != 0;
+}
+
+bool TUCT_EZavForm::FAfterReset() {
+  if (!TSYS_DokladUctForm::FAfterReset())
+    return false;
+  EnableCiselnik(DBMena_refer);
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  return true;
+}
+
+QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
+  return {DBPartner_refer, DBPartner_nazov, DBParznak, DBOpravny, DBD_dodania, DBD_vyhotovenia, DBD_evidencie,
+          DBUcet_faktury_refer};
+}
+
+void TUCT_EZavForm::ZobrazStavUhrady() {
+  lblStavUhrady->setText(TUCT_EZavZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
+                                                     Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
+                                                     sMode == QLatin1String("I")));
+}
+
+bool TUCT_EZavForm::FRezim(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezim(sRezim))
+    return false;
+  if (sRezim == QLatin1String("B"))
+    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
+  ZobrazStavUhrady();
+  PovolEditory(EditoryHlavicky(), true);
+  if (sRezim == QLatin1String("I")) {
+    DBNevymahatelna->setEnabled(false);
+    return true;
+  }
+  Faktura().ZabudniDatumDPH();
+  DisableCiselnik(DBMena_refer);
+  DBNevymahatelna->setEnabled(Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
+  // A form used from code asks the database nothing for its editors (its first
+  // show runs the mode again).
+  if (!bVizualny)
+    return true;
+  if (JeUhradaFaktury(nCislo_subjektu))
+    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
+  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") || JePoUzavierkeDPH(nCislo_subjektu)) {
+    PovolEditory(EditoryHlavicky(), false);
+    DBNevymahatelna->setEnabled(false);
+  }
+  return true;
+}
+
+bool TUCT_EZavForm::FRezimPolozka(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
+    return false;
+  if (sRezim == QLatin1String("I")) {
+    Povol(EditoryRiadku(), true);
+    EnableCiselnik(DBZaloha_refer);
+  } else {
+    const bool bCerpanie = Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0;
+    Povol(EditoryRiadku(), !bCerpanie);
+    DisableCiselnik(DBZaloha_refer);
+    // The period labels are read once the form is shown.
+    if (bVizualny && !lblUzavrete->text().isEmpty())
+      Povol({DBSadzba_refer, DBOdsek, DBSuma_r, DBSuma_r_cm}, false);
+  }
+  if (SYS_Global->IsJU())
+    Povol({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
+  return true;
+}
+
+bool TUCT_EZavForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+
+bool TUCT_EZavForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_EZavZaznam::KopirovatRiadok(QP); }
+
+bool TUCT_EZavForm::FBeforeResetPolozka() {
+  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+    return false;
+  if (!bVizualny)
+    return true;
+  DisableCiselnik(DBMena_refer);
+  if (JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("U")))
+    SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
+  return true;
+}
+
+void TUCT_EZavForm::VFocus() {
+  if (IsCiselnikEnabled(DBMena_refer))
+    VSetFocus(DBMena_refer);
+  else if (IsCiselnikEnabled(DBPartner_refer))
+    VSetFocus(DBPartner_refer);
+}
+
+void TUCT_EZavForm::VFocusPolozka() { VSetFocus(DBText_r); }
+
+void TUCT_EZavForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
+void TUCT_EZavForm::DBPor_cislo_fakturyExit() { Faktura().PoPoradovomCisle(); }
+void TUCT_EZavForm::DBD_dodaniaExit() { Faktura().PoDatumeDodania(); }
+void TUCT_EZavForm::DBD_evidencieExit() { Faktura().ZabudniDatumDPH(); }
+void TUCT_EZavForm::DBD_vyhotoveniaExit() { Faktura().PoDatumeVyhotovenia(); }
+void TUCT_EZavForm::DBMnozstvoExit() {
+  // The amount follows only where its edit may be changed (not on a drawing line).
+  QWidget* pSuma = Faktura().Cudzia() ? static_cast<QWidget*>(DBSuma_r_cm) : static_cast<QWidget*>(DBSuma_r);
+  if (pSuma->isEnabled())
+    Faktura().SumaRiadku(true);
+}
+
+void TUCT_EZavForm::DBOpravnyClick() {
+  if (!Hlavicka.Editing())
+    return;
+  const bool bOpravny = DBOpravny->isChecked();
+  if (!bOpravny)
+    Hlavicka.FieldByName(QStringLiteral("nevymahatelna_pohladavka")).SetAsString(QStringLiteral("N"));
+  DBNevymahatelna->setEnabled(bOpravny);
+}
+
+void TUCT_EZavForm::DBKod_kvPropertiesChange() {
+  if (!bVizualny || !Polozka.Editing())
+    return;
+  if (Polozka.FieldByName(QStringLiteral("kod_kv")).AsString() == QLatin1String("B1") &&
+      Hlavicka.FieldByName(QStringLiteral("kod_kv")).AsString() != QLatin1String("B1"))
+    SYS_Error->SetWarning(QStringLiteral("Hlavička faktúry obsahuje iný kód KV ako \"B1\", pre správny nápočet KV DPH "
+                                         "nastavte kód \"B1\" aj na hlavičke faktúry !"));
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EZavForm);
