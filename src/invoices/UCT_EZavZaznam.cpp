@@ -1,6 +1,11 @@
 #include "invoices/UCT_EZavZaznam.h"
 
+#include "accounting/rules/UCT_Predvolby.h"
 #include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/iban/SYS_IBANRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::HlavickaZavazku(const QStringList& aVlastne) {
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(Zavazky().sHlavicka);
@@ -62,4 +67,51 @@ TUCT_EZavZaznam::TUCT_EZavZaznam() : TUCT_FakturaZaznam(Zavazky()) {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
+}
+
+void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT coalesce(kod_banky, 0), ucet, coalesce(ks, 0), iban, icdph, ucet_platny, "
+                       "ucet_datum_kontroly IS NOT NULL FROM ksz.obchodni_partneri WHERE cislo_subjektu = :p"),
+        {{QStringLiteral("p"), nPartner}});
+    if (r.RowCount() == 0)
+      return;
+    SetOdkaz(Hlavicka, QStringLiteral("PARTNER"), nPartner);
+    const QString sIban = r.AsString(0, 3).trimmed(), sICDPH = r.AsString(0, 4).trimmed();
+    Pole("P_UCET").SetAsString(r.AsString(0, 1).trimmed());
+    SetOdkaz(Hlavicka, QStringLiteral("P_KOD_B"), int(r.AsInteger(0, 0)));
+    Pole("P_IBAN").SetAsString(sIban);
+    Pole("P_ICDPH").SetAsString(sICDPH);
+    if (const int nKS = int(r.AsInteger(0, 2)); nKS > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
+    if (Hlavicka.FindField(QStringLiteral("KOD_KV"))) {
+      const QString sKod = GetKodKV(QStringLiteral("EZAV"));
+      if (sKod != QLatin1String("XX"))
+        Pole("KOD_KV").SetAsString(sICDPH.isEmpty() ? QStringLiteral("XX") : sKod);
+    }
+    // The list names the accounts of VAT payers that were checked and are not theirs.
+    if (!sIban.isEmpty() && r.Value(0, 6).toBool() && r.AsString(0, 5).trimmed() != QLatin1String("A"))
+      SYS_Error->SetWarning(QStringLiteral("Bankový účet č. \"%1\" pre partnera s IČ DPH \"%2\" nie je platný podľa "
+                                           "evidencie FRSR !")
+                                .arg(sIban, sICDPH));
+  } catch (...) {
+    // A partner that cannot be read leaves the fields as they were.
+  }
+}
+
+bool TUCT_EZavZaznam::KontrolaIBANBanky() {
+  TSYS_Field& iban = Pole("P_IBAN");
+  const QString sIban = iban.AsString().trimmed();
+  if (Hlavicka.Editing() && sIban.toUpper() != iban.AsString())
+    iban.SetAsString(sIban.toUpper());
+  // The check gives its own warning.
+  if (!KontrolaIBAN(iban.AsString())) {
+    if (pPohlad)
+      pPohlad->FOdmietnutePole(QStringLiteral("p_iban"));
+    return false;
+  }
+  if (!sIban.isEmpty() && Pole("P_KOD_B").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Kód banky je povinný údaj !"), QStringLiteral("p_kod_b_refer"));
+  return true;
 }

@@ -23,4 +23,13 @@ protected:
   // lookups and the VAT read from the line's VAT record.
   static TSYS_ZaznamPopis HlavickaZavazku(const QStringList& aVlastne);
   static TSYS_ZaznamPopis RiadkyZavazku(const QStringList& aVlastne);
+
+  // What a chosen partner nPartner brings: its bank account, bank, IBAN, VAT number
+  // and constant symbol (and the control-statement code where the header has one);
+  // an account the financial administration's list marks invalid is warned of. A
+  // partner that cannot be read leaves the fields as they were.
+  void VyberPartnera(int nPartner);
+  // The supplier's IBAN, kept in capitals, is valid and has its bank; false after
+  // the reported refusal.
+  bool KontrolaIBANBanky();
 };
