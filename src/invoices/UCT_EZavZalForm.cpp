@@ -34,8 +34,8 @@ TUCT_EZavZalForm::TUCT_EZavZalForm() : TSYS_DokladUctForm(nullptr, std::make_uni
   hlavny.Row("Číslo dokl.:", Edit("refer").Dlzka(30).Do(DBRefer), "Stav dokladu:",
              Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
       .Row("Obch. part.:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov))
-      .Row("IBAN partnera:", Edit("p_iban").Do(DBP_iban), "Banka:", Lookup("p_kod_b_refer"),
-           Lookup("p_kod_b_nazov").ReadOnly())
+      .Row("IBAN partnera:", Edit("p_iban").Do(DBP_iban))
+      .Row("Banka:", Lookup("p_kod_b_refer"), Lookup("p_kod_b_nazov").ReadOnly())
       .Row("IČ DPH tuz.:", Edit("p_icdph").ReadOnly())
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KS:",
            Lookup("konst_sym_refer"))
