@@ -5,6 +5,7 @@
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_StavKlienta.h"
 
 #include <gtest/gtest.h>
 
@@ -317,4 +318,22 @@ TEST(UCT_EZavZalZaznam, TheLineCheckSettlesTheVatDateInsideTheWindow) {
     EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.suma_dph")), QStringLiteral("0"));
     EXPECT_EQ(PocetDokladov(t), c.bUlozena ? QStringLiteral("1") : QStringLiteral("0"));
   }
+}
+
+// A received advance invoice is no liability: the dashboard's open payables, in all
+// and overdue, count the received invoice beside it but not the advance invoice,
+// paid in part or not at all.
+TEST(UCT_EZavZalZaznam, IsLeftOutOfTheOpenPayables) {
+  TZavZalClient t;
+  const int nFaktura = t.Zaznam(31, QStringLiteral("DF000001"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.zavazky_hlavicka (cislo_subjektu, typ, partner, d_vyhotovenia, "
+                                "d_splatnosti, suma, neuhr_suma) VALUES (:f, 'F', :p, '2026-05-02', '2026-05-16', 40, 40)"),
+                 {{QStringLiteral("f"), nFaktura}, {QStringLiteral("p"), t.nPartner}});
+  const int nZaloha = t.Zalohova(), nCiastocne = t.Zalohova();
+  ASSERT_GT(nZaloha * nCiastocne, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(t.Uhrada(nCiastocne, "50")) << t.s.Messages().toStdString();
+  // Both are overdue on the working date.
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET d_splatnosti = '2026-06-01' WHERE typ = 'Z'"));
+  EXPECT_EQ(TSYS_StavKlienta::Zavazky(false), Currency(40));
+  EXPECT_EQ(TSYS_StavKlienta::Zavazky(true), Currency(40));
 }
