@@ -3,6 +3,7 @@
 #include "invoices/UCT_EZavZalZaznam.h"
 #include "invoices/ZavZalClient.h"
 #include "support/QStringPrint.h"
+#include "system/data/SYS_ListSql.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/shell/SYS_PrehladForm.h"
 
@@ -106,7 +107,8 @@ TEST(UCT_EZavZalPrehlad, AnUnpaidOneIsDeletedWhateverItsStateOrVatPeriod) {
 }
 
 // The list's columns in their order with their captions, the partner's short name
-// and the corrective flag as "Nie"; the class's posting date is the receipt date.
+// and the corrective flag as "Nie", read by the list rules; the class's posting date
+// is the receipt date.
 TEST(UCT_EZavZalPrehlad, ListColumnsAndPostingDate) {
   TZavZalClient t;
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.obchodni_partneri SET sknazov = 'Dodávateľ' WHERE cislo_subjektu = :p"),
@@ -115,6 +117,7 @@ TEST(UCT_EZavZalPrehlad, ListColumnsAndPostingDate) {
   ASSERT_GT(n, 0) << t.s.Messages().toStdString();
   auto p = Prehlad();
   EXPECT_EQ(p->sUctovnyDatumField, QStringLiteral("D_EVIDENCIE"));
+  EXPECT_EQ(CheckListSqlRules(p->Hlavicka.SQL), QStringList());
   ASSERT_TRUE(p->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
   QStringList aVidno;
   for (int i : p->DevGrid->VisibleColumns())
