@@ -199,13 +199,15 @@ bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
          VymazRiadky(nCislo, TUCT_EpohZaznam::PopisTriedy(), TUCT_EpohZaznam::PopisRiadkov());
 }
 
-bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka) {
+bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu) {
   try {
-    const TSYS_Result r = hlavicka.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
-    const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
     const QString sKonec = QStringLiteral("vymazanie nie je povolené !");
-    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, sKonec))
-      return false;
+    if (bStrazDokladu) {
+      const TSYS_Result r = hlavicka.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+      const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
+      if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, sKonec))
+        return false;
+    }
     if (JeUhradaFaktury(nCislo)) {
       SYS_Error->SetFail(QStringLiteral("Na faktúre je zaznamenaná úhrada, ") + sKonec);
       return false;

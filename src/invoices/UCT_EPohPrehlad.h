@@ -36,11 +36,11 @@ public:
   static TGridRowStyle StylRiadkuUhrady(const TSYS_DataSet& h, int nRow);
 
   // The deletion of an invoice or advance invoice nCislo, read by the class's
-  // descriptions of its header and lines. Before: a posted one, one in a closed VAT
-  // period or one with a paired payment stays. In the delete's transaction: the lines
-  // give their drawn amounts back and lose their VAT records. False after a reported
-  // refusal or failure.
-  static bool MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka);
+  // descriptions of its header and lines. Before: one with a paired payment stays,
+  // and with bStrazDokladu also a posted one or one in a closed VAT period. In the
+  // delete's transaction: the lines give their drawn amounts back and lose their VAT
+  // records. False after a reported refusal or failure.
+  static bool MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu = true);
   static bool VymazRiadky(int nCislo, const TSYS_ZaznamPopis& hlavicka, const TSYS_ZaznamPopis& riadky);
 
   // The posting runs take the posting date the year chooses, as it stands at the run.

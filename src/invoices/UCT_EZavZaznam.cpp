@@ -83,19 +83,11 @@ bool TUCT_EZavZaznam::FAfterReset() {
   if (!TUCT_FakturaZaznam::FAfterReset())
     return false;
   dDatumDPH = QDate();
-  const QDate dDnes = SYS_Global->GetCurDate();
-  NastavHlavnuMenu();
-  Pole("DATUM_KURZU").SetAsDate(dDnes);
-  for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
-    Pole(s).SetAsDate(dDnes);
-  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
-  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "SUMA_DPH", "SUMA_DPH_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA",
-                        "SUMA_CM", "NEUHR_SUMA", "NEUHR_SUMA_CM"})
-    Pole(s).SetAsCurrency(Currency());
+  PredvolbyZavazku(QStringLiteral("F"));
+  Pole("SUMA_DPH").SetAsCurrency(Currency());
+  Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
   if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
     SetOdkaz(Hlavicka, QStringLiteral("SPOSOB_UHR"), nSposob);
-  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
-  Pole("TYP").SetAsString(QStringLiteral("F"));
   Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EZAV")));
   for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
     Pole(s).SetAsString(QStringLiteral("N"));
@@ -103,6 +95,20 @@ bool TUCT_EZavZaznam::FAfterReset() {
     if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_DOD")); nUcet > 0)
       SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
   return true;
+}
+
+void TUCT_EZavZaznam::PredvolbyZavazku(const QString& sTyp) {
+  const QDate dDnes = SYS_Global->GetCurDate();
+  NastavHlavnuMenu();
+  for (const char* s : {"DATUM_KURZU", "D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
+    Pole(s).SetAsDate(dDnes);
+  // The supplier's payment term does not count: the due date is two weeks on.
+  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
+  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
+                        "NEUHR_SUMA_CM"})
+    Pole(s).SetAsCurrency(Currency());
+  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
+  Pole("TYP").SetAsString(sTyp);
 }
 
 void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
@@ -121,8 +127,10 @@ void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
     Pole("P_ICDPH").SetAsString(sIcDph);
     if (const int nKS = int(r.AsInteger(0, 2)); nKS > 0)
       SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
-    if (const QString sKod = GetKodKV(QStringLiteral("EZAV")); sKod != QLatin1String("XX"))
-      Pole("KOD_KV").SetAsString(sIcDph.isEmpty() ? QStringLiteral("XX") : sKod);
+    // An advance invoice has no control-statement code.
+    if (Hlavicka.FindField(QStringLiteral("KOD_KV")))
+      if (const QString sKod = GetKodKV(QStringLiteral("EZAV")); sKod != QLatin1String("XX"))
+        Pole("KOD_KV").SetAsString(sIcDph.isEmpty() ? QStringLiteral("XX") : sKod);
     // The register of VAT payers' accounts found the account invalid: the user is told, nothing stops.
     if (!sIBAN.isEmpty() && r.AsBoolean(0, 6) && r.AsString(0, 5).trimmed() != QLatin1String("A"))
       SYS_Error->SetWarning(QStringLiteral("Bankový účet č. \"") + sIBAN + QStringLiteral("\" pre partnera s IČ DPH \"") +
@@ -213,8 +221,7 @@ void TUCT_EZavZaznam::PoDatumeVyhotovenia() {
   if (!Hlavicka.Editing())
     return;
   const QDate d = Pole("D_VYHOTOVENIA").AsDate();
-  if (!d.isValid() || (sMode != QLatin1String("I") &&
-                       SYS_Global->GetLokalVar(SYS_Global->srPrepocitatDatumy).trimmed() != QLatin1String("A")))
+  if (!d.isValid() || !PrepocitatDatumy())
     return;
   Pole("D_EVIDENCIE").SetAsDate(d);
   Pole("D_SPLATNOSTI").SetAsDate(d.addDays(14));
@@ -228,7 +235,8 @@ void TUCT_EZavZaznam::PoVariabilnomSymbole() {
     return;
   // Another invoice of the supplier with the number is told; this one may still be saved.
   ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.zavazky_hlavicka"));
-  if (Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
+  // An advance invoice has no serial number for the control statement.
+  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
     Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
 }
 

@@ -71,6 +71,10 @@ protected:
   // lookups and the VAT read from the line's VAT record.
   static TSYS_ZaznamPopis HlavickaZavazku(const QStringList& aVlastne);
   static TSYS_ZaznamPopis RiadkyZavazku(const QStringList& aVlastne);
+  // The defaults every new payable document of this kind takes: the main currency,
+  // the dates of the working date with the due date two weeks on, zero sums, not
+  // corrective, typ sTyp.
+  void PredvolbyZavazku(const QString& sTyp);
 
   bool FAfterReset() override;
   bool FKontrola() override;

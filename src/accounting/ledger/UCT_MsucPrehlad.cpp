@@ -44,12 +44,13 @@ TSYS_ConnectionForm::TFailText SummaryFail(const QString& sSuhrn) {
 }
 
 // The opening balances of one side: one ledger row per invoice of table sTabulka of
-// the previous year on account nUcet, its unpaid amount added to sPole.
+// the previous year on account nUcet, its unpaid amount added to sPole. Advance
+// invoices (typ "Z") are no receivables or payables: nothing of them was posted.
 void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, const QString& sPole) {
   const TSYS_Result faktury = Work().Exec(
       QStringLiteral("SELECT f.cislo_subjektu, coalesce(f.partner, 0), coalesce(rtrim(f.parznak), ''), "
                      "coalesce(f.neuhr_suma, 0) FROM %1 f JOIN ksz.subjekty s ON s.cislo_subjektu = f.cislo_subjektu "
-                     "WHERE s.rok = :rok ORDER BY f.cislo_subjektu")
+                     "WHERE s.rok = :rok AND f.typ IS DISTINCT FROM 'Z' ORDER BY f.cislo_subjektu")
           .arg(sTabulka),
       {{QStringLiteral("rok"), Rok() - 1}});
   const int n = faktury.RowCount();

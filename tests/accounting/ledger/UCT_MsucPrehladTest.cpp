@@ -162,6 +162,26 @@ TEST_F(UCT_MsucPrehladTest, OpeningReceivablesAndPayables) {
                                                  QStringLiteral("Prevzatie počiatočného stavu nebolo úspešné !")}));
 }
 
+// Advance invoices of the previous year, issued and received, were never posted:
+// unpaid or not, they give no opening balance.
+TEST_F(UCT_MsucPrehladTest, AdvanceInvoicesGiveNoOpeningBalance) {
+  const int nPartner = s.owner
+                           .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES "
+                                                 "(7, 'P1', 'Partner') RETURNING cislo_subjektu"))
+                           .toInt();
+  for (const char* sTabulka : {"ksz.pohladavky_hlavicka", "ksz.zavazky_hlavicka"}) {
+    Zaznam(5, 2025, QString::fromLatin1(sTabulka), QStringLiteral("typ, partner, parznak, neuhr_suma"),
+           QStringLiteral("'Z', %1, 'Z1', 300").arg(nPartner));
+    Zaznam(5, 2025, QString::fromLatin1(sTabulka), QStringLiteral("typ, partner, parznak, neuhr_suma"),
+           QStringLiteral("'F', %1, 'F1', 40").arg(nPartner));
+  }
+  ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaPocStav)) << s.Messages().toStdString();
+  const QString sKniha = Kniha();
+  EXPECT_TRUE(sKniha.contains(QStringLiteral(":F1:"))) << sKniha.toStdString();
+  EXPECT_FALSE(sKniha.contains(QStringLiteral(":Z1:"))) << sKniha.toStdString();
+  EXPECT_EQ(sKniha.count(QLatin1Char(' ')), 1) << sKniha.toStdString();
+}
+
 // A row the ledger row's own check refuses stops the whole take-over: its message,
 // then the take-over's, and no row is kept. The account is named by its code,
 // though the take-over sets only its number.

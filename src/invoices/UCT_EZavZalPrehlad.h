@@ -1,0 +1,22 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+// The overview of received advance invoices (class 35): the folder's advance
+// invoices of the year by number; it opens TUCT_EZavZalForm. A row is red while
+// nothing of it is paid and green while a part is; the posting date of the class is
+// the receipt date. An advance invoice is never posted (the overview has no posting
+// rule). It is deleted with its lines' VAT records unless a payment is paired with
+// it: it posts nothing, so neither its state nor a closed VAT period keeps it.
+class TUCT_EZavZalPrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TUCT_EZavZalPrehlad();
+
+  // The colour of the list's row nRow: none when nothing is unpaid, red while
+  // everything is, green while a part is (amounts in the document's currency, in cents).
+  TGridRowStyle StylRiadku(int nRow) const;
+
+protected:
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
+};
