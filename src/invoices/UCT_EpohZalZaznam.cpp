@@ -6,7 +6,7 @@ TSYS_ZaznamPopis TUCT_EpohZalZaznam::PopisTriedy() {
       .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
                              "subjekty.cislo_subjektu AND e.typ = 'V')"));
   // A copy starts anew its state, sums and payments.
-  return DokonciHlavicku(std::move(p), {}, {},
+  return DokonciHlavicku(std::move(p), {}, {QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie")},
                          {QStringLiteral("stav"), QStringLiteral("fakt_suma"), QStringLiteral("fakt_suma_cm"),
                           QStringLiteral("zaloha_suma"), QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"),
                           QStringLiteral("suma_cm"), QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"),

@@ -17,23 +17,14 @@
 
 namespace {
 
-const QString sTyp = QStringLiteral("I"); // the receivable side of the registers
 const QString sZaokruhlenie = QStringLiteral("Zaokrúhlenie");
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
-// Sums of the VAT records of the document that draw no advance, and of the lines.
-const QString sDPHDokladu = QStringLiteral(
-    "(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = ksz.pohladavky_hlavicka.cislo_subjektu "
-    "AND d.cerpanie = 'N')");
-const QString sDPHRiadku = QStringLiteral(
-    "(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = ksz.pohladavky_polozka.cislo_subjektu "
-    "AND d.prv_riadok = ksz.pohladavky_polozka.riadok)");
-
 } // namespace
 
 TSYS_ZaznamPopis TUCT_EpohZaznam::HlavickaFaktury(const QStringList& aVlastne, const QStringList& aPo) {
-  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pohladavky_hlavicka"));
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(Pohladavky().sHlavicka);
   QStringList aStlpce{QStringLiteral("spec_sym"), QStringLiteral("parznak"), QStringLiteral("d_dodania"),
                       QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"), QStringLiteral("d_splatnosti"),
                       QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("stav"),
@@ -56,46 +47,19 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::HlavickaFaktury(const QStringList& aVlastne, c
   return p;
 }
 
-TSYS_ZaznamPopis TUCT_EpohZaznam::DokonciHlavicku(TSYS_ZaznamPopis p, const QStringList& aSumy,
-                                                  const QStringList& aDatumy, const QStringList& aNekopirovane) {
-  QStringList aVsetkySumy{QStringLiteral("fakt_suma"),  QStringLiteral("fakt_suma_cm"), QStringLiteral("zaloha_suma"),
-                          QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"),      QStringLiteral("suma_cm"),
-                          QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"), QStringLiteral("uhrada_dph"),
-                          QStringLiteral("uhrada_dph_cm")};
-  for (const QString& s : aVsetkySumy + aSumy)
-    p.Pole(s).Suma();
-  QStringList aVsetkyDatumy{QStringLiteral("d_dodania"),   QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"),
-                            QStringLiteral("d_splatnosti"), QStringLiteral("d_upomienky"),  QStringLiteral("d_penalizacie"),
-                            QStringLiteral("datum_kurzu")};
-  for (const QString& s : aVsetkyDatumy + aDatumy)
-    p.Pole(s).Format(QStringLiteral("dd.mm.yyyy"));
-  for (const QString& s : aNekopirovane)
-    p.Pole(s).Nekopirovat();
-  p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
-      .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu));
-  return p;
-}
 
 TSYS_ZaznamPopis TUCT_EpohZaznam::RiadkyFaktury(const QStringList& aVlastne) {
-  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.pohladavky_polozka"));
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(Pohladavky().sPolozka);
   p.Stlpce(QStringList{QStringLiteral("text_r"), QStringLiteral("mj"), QStringLiteral("mnozstvo"),
                        QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
                        QStringLiteral("suma_r_cm"), QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel")} +
            aVlastne);
   for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
     p.Odkaz(QString::fromLatin1(s));
-  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(QStringLiteral("dph_cm")));
+  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(Pohladavky().sPolozka, QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(Pohladavky().sPolozka, QStringLiteral("dph_cm")));
 }
 
-TSYS_ZaznamPopis TUCT_EpohZaznam::DokonciRiadky(TSYS_ZaznamPopis p) {
-  for (const char* s : {"suma_r", "suma_r_cm", "zal_suma", "zal_rozdiel", "dph", "dph_cm"})
-    p.Pole(QString::fromLatin1(s)).Suma();
-  for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
-    p.Pole(QString::fromLatin1(s)).Format(QStringLiteral(",0.0000"));
-  p.Pole(QStringLiteral("text_r")).Popis(QStringLiteral("Text riadku"));
-  return p;
-}
 
 TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
   TSYS_ZaznamPopis p = HlavickaFaktury(
@@ -103,11 +67,11 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
        QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe")},
       {QStringLiteral("nevymahatelna_pohladavka")});
   p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
-      .Vyraz(QStringLiteral("suma_dph"), sDPHDokladu.arg(QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("suma_dph_cm"), sDPHDokladu.arg(QStringLiteral("dph_cm")));
+      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(Pohladavky().sHlavicka, QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(Pohladavky().sHlavicka, QStringLiteral("dph_cm")));
   // A copy starts anew its state, sums, payments and what was sent or charged.
   return DokonciHlavicku(std::move(p), {QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cm")},
-                         {QStringLiteral("datum_kv")},
+                         {QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("datum_kv")},
                          {QStringLiteral("stav"), QStringLiteral("fakt_suma"), QStringLiteral("fakt_suma_cm"),
                           QStringLiteral("zaloha_suma"), QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"),
                           QStringLiteral("suma_cm"), QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"),
@@ -122,20 +86,15 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::PopisRiadkov() {
   return DokonciRiadky(std::move(p));
 }
 
-QString TUCT_EpohZaznam::DPHRiadku(const QString& sStlpec) { return sDPHRiadku.arg(sStlpec); }
-
-TUCT_EpohZaznam::TUCT_EpohZaznam() {
+TUCT_EpohZaznam::TUCT_EpohZaznam() : TUCT_FakturaZaznam(Pohladavky()) {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
 }
 
-bool TUCT_EpohZaznam::Cudzia() const {
-  return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();
-}
 
 bool TUCT_EpohZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
+  if (!TUCT_FakturaZaznam::FAfterReset())
     return false;
   PredvolbyDokladu(QStringLiteral("F"));
   Pole("SUMA_DPH").SetAsCurrency(Currency());
@@ -172,14 +131,9 @@ void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
       VyberText(bZa, nText);
 }
 
-bool TUCT_EpohZaznam::DatumVRoku(const QDate& d) const {
-  // Only a date of an earlier year asks whether this is the first year.
-  const int nRok = SYS_Global->sRok.toInt();
-  return d.year() == nRok || (d.year() < nRok && JeRokPocStavu());
-}
 
 bool TUCT_EpohZaznam::FKontrola() {
-  if (!TUCT_DokladUctZaznam::FKontrola() || !KontrolaHlavicky(QStringLiteral("Obchodní partner je povinný údaj !")))
+  if (!TUCT_FakturaZaznam::FKontrola() || !KontrolaHlavicky(QStringLiteral("Obchodní partner je povinný údaj !")))
     return false;
   const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
   if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
@@ -219,7 +173,7 @@ QDate TUCT_EpohZaznam::DatumDPH() {
 }
 
 bool TUCT_EpohZaznam::FBeforeUpdate() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdate())
+  if (!TUCT_FakturaZaznam::FBeforeUpdate())
     return false;
   if (!PrepocetStavu() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
@@ -230,7 +184,7 @@ bool TUCT_EpohZaznam::FBeforeUpdate() {
     return false;
   if (bVizualny) {
     Currency nRozdiel;
-    if (!GetRozdielZalohy(nCislo_subjektu, sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, sTyp, nRozdiel))
+    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
       return false;
     bRefreshPolozka = true;
   }
@@ -251,45 +205,6 @@ void TUCT_EpohZaznam::UlozQRKod() {
   }
 }
 
-bool TUCT_EpohZaznam::PrepocetStavu() {
-  try {
-    const int nDoklad = Pole("CISLO_SUBJEKTU").AsInteger();
-    const Currency nUhradene = Pole("SUMA").AsCurrency() - Pole("NEUHR_SUMA").AsCurrency();
-    const Currency nUhradeneCM = Pole("SUMA_CM").AsCurrency() - Pole("NEUHR_SUMA_CM").AsCurrency();
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral(
-            "SELECT r.zaklad, r.zaklad_cm, r.zalohy, r.zalohy_cm, d.zaklad, d.dph, d.zaklad_cm, d.dph_cm FROM "
-            "(SELECT coalesce(sum(suma_r) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad, "
-            "coalesce(sum(suma_r_cm) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad_cm, "
-            "coalesce(sum(suma_r) FILTER (WHERE zaloha > 0), 0) AS zalohy, "
-            "coalesce(sum(suma_r_cm) FILTER (WHERE zaloha > 0), 0) AS zalohy_cm "
-            "FROM ksz.pohladavky_polozka WHERE cislo_subjektu = :doklad) r, "
-            "(SELECT coalesce(sum(zaklad), 0) AS zaklad, coalesce(sum(dph), 0) AS dph, "
-            "coalesce(sum(zaklad_cm), 0) AS zaklad_cm, coalesce(sum(dph_cm), 0) AS dph_cm "
-            "FROM ksz.suma_dph WHERE prv_doklad = :doklad AND cerpanie = 'N') d"),
-        {{QStringLiteral("doklad"), nDoklad}});
-    const auto c = [&r](int i) { return r.AsCurrency(0, i); };
-    const Currency nFakt = c(0) + c(4) + c(5), nFaktCM = c(1) + c(6) + c(7);
-    Pole("FAKT_SUMA").SetAsCurrency(nFakt);
-    Pole("FAKT_SUMA_CM").SetAsCurrency(nFaktCM);
-    // A document without VAT records keeps no VAT sum.
-    if (Hlavicka.FindField(QStringLiteral("SUMA_DPH"))) {
-      Pole("SUMA_DPH").SetAsCurrency(c(5));
-      Pole("SUMA_DPH_CM").SetAsCurrency(c(7));
-    }
-    Pole("ZALOHA_SUMA").SetAsCurrency(c(2));
-    Pole("ZALOHA_SUMA_CM").SetAsCurrency(c(3));
-    Pole("SUMA").SetAsCurrency(nFakt + c(2));
-    Pole("SUMA_CM").SetAsCurrency(nFaktCM + c(3));
-    Pole("NEUHR_SUMA").SetAsCurrency(nFakt + c(2) - nUhradene);
-    Pole("NEUHR_SUMA_CM").SetAsCurrency(nFaktCM + c(3) - nUhradeneCM);
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(
-        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
-    return false;
-  }
-}
 
 bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny) {
   try {
@@ -345,25 +260,13 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
 }
 
 bool TUCT_EpohZaznam::FBeforeResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
-    return false;
-  if (Pole("D_VYHOTOVENIA").IsNull())
-    return Odmietni(QStringLiteral("Dátum prípadu je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
-  if (!DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
-    return Odmietni(QStringLiteral("Dátum prípadu je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
-  if (Pole("MENA").AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Mena dokladu je povinný údaj !"), QStringLiteral("mena_refer"));
-  if (Pole("DATUM_KURZU").IsNull())
-    return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
-  if (Pole("KURZ").AsCurrency() <= Currency())
-    return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
-  if (Pole("POCET_MENY").AsCurrency() <= Currency())
-    return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
-  return true;
+  return TUCT_FakturaZaznam::FBeforeResetPolozka() &&
+         KontrolaPredRiadkom(QStringLiteral("Dátum prípadu je povinný údaj !"),
+                             QStringLiteral("Dátum prípadu je mimo účtovného roka !"));
 }
 
 bool TUCT_EpohZaznam::FAfterResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
+  if (!TUCT_FakturaZaznam::FAfterResetPolozka())
     return false;
   // A saved invoice's header is edited by its new line (its sums change with it).
   if (!Hlavicka.Editing())
@@ -374,7 +277,7 @@ bool TUCT_EpohZaznam::FAfterResetPolozka() {
 }
 
 bool TUCT_EpohZaznam::FKontrolaPolozka() {
-  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
+  if (!TUCT_FakturaZaznam::FKontrolaPolozka())
     return false;
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
@@ -394,7 +297,7 @@ bool TUCT_EpohZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
+  if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
     return false;
   const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
   const bool bCerpanie = nZaloha > 0;
@@ -420,61 +323,20 @@ bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
   return true;
 }
 
-void TUCT_EpohZaznam::JednotkovaCenaRiadku() {
-  const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
-  if (Cudzia()) {
-    if (PoleRiadku("JEDN_CENA_CM").AsCurrency() == Currency())
-      PoleRiadku("JEDN_CENA").SetAsCurrency(Currency());
-    else if (nMnozstvo != Currency())
-      PoleRiadku("JEDN_CENA").SetAsCurrency(Currency::Divide(PoleRiadku("SUMA_R").AsCurrency(), nMnozstvo, 4,
-                                                             Currency::TRound::HalfUp));
-  } else {
-    if (PoleRiadku("JEDN_CENA").AsCurrency() == Currency())
-      PoleRiadku("JEDN_CENA_CM").SetAsCurrency(Currency());
-    else if (nMnozstvo != Currency())
-      PoleRiadku("JEDN_CENA_CM").SetAsCurrency(PoleRiadku("JEDN_CENA").AsCurrency());
-  }
-}
 
-bool TUCT_EpohZaznam::FBeforeDeletePolozkaInTrans() {
-  if (!TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans())
-    return false;
-  const int nRiadok = PoleRiadku("RIADOK").AsInteger();
-  if (!GetRozdielZalohy(nCislo_subjektu, sTyp, nSumaRoz))
-    return false;
-  return VratRiadok(nCislo_subjektu, nRiadok, Pole("MENA").AsInteger(), PoleRiadku("ZALOHA").AsInteger(),
-                    PoleRiadku("SUMA_R_CM").AsCurrency(), PoleRiadku("SADZBA").AsInteger() > 0);
-}
 
-bool TUCT_EpohZaznam::VratRiadok(int nDoklad, int nRiadok, int nMena, int nZaloha, const Currency& nSumaCM,
-                                 bool bSDPH) {
-  // The drawn amount goes back before the VAT record it counts goes.
-  Currency nVratene;
-  if (nZaloha > 0 && !UpdateCerpanieZalohy(nZaloha, nSumaCM, nMena, bSDPH, nDoklad, nRiadok, nVratene))
-    return false;
-  return DeleteSumaDPH(nDoklad, nRiadok);
-}
 
 bool TUCT_EpohZaznam::FAfterDeletePolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterDeletePolozka() || !PrepocetStavu())
+  if (!TUCT_FakturaZaznam::FAfterDeletePolozka() || !PrepocetStavu())
     return false;
   if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
     Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateRozdielZalohy(Hlavicka, sTyp, nSumaRoz))
+  if (!UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz))
     return false;
   UlozQRKod();
   return true;
 }
 
-QString TUCT_EpohZaznam::StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy) {
-  const Currency nCelkom = nSuma.RoundHalfUp(2);
-  const Currency nUhradene = nCelkom - nNeuhradene.RoundHalfUp(2);
-  if ((nUhradene == Currency() && nCelkom != Currency()) || bNovy)
-    return QStringLiteral("Neuhradený");
-  if (nUhradene == nCelkom)
-    return QStringLiteral("Uhradený");
-  return nUhradene.Abs() < nCelkom.Abs() ? QStringLiteral("Čiastočne uhradený") : QStringLiteral("Nadmerne uhradený");
-}
 
 // ---- dependent fields
 
@@ -487,10 +349,6 @@ int TUCT_EpohZaznam::DniSplatnosti() {
   return v.isNull() ? 0 : v.toInt();
 }
 
-bool TUCT_EpohZaznam::PrepocitatDatumy() {
-  return sMode == QLatin1String("I") ||
-         SYS_Global->GetLokalVar(SYS_Global->srPrepocitatDatumy).trimmed() == QLatin1String("A");
-}
 
 void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
   try {
@@ -558,60 +416,9 @@ void TUCT_EpohZaznam::VyberPovodnuFakturu(int nFaktura) {
                                                           QStringLiteral("por_cislo_faktury")));
 }
 
-void TUCT_EpohZaznam::VyberZalohu(int nZaloha) {
-  try {
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral("SELECT parznak, coalesce(sadzba, 0), coalesce(suma, 0) - coalesce(suma_cerp, 0), "
-                       "coalesce(suma_cm, 0) - coalesce(suma_cerp_cm, 0) FROM ksz.zalohy WHERE cislo_subjektu = :z"),
-        {{QStringLiteral("z"), nZaloha}});
-    if (r.RowCount() == 0)
-      return;
-    SetOdkaz(Polozka, QStringLiteral("ZALOHA"), nZaloha);
-    PoleRiadku("TEXT_R").SetAsString(QStringLiteral("Záloha (VS:") + r.AsString(0, 0).trimmed() + QStringLiteral(")"));
-    SetOdkaz(Polozka, QStringLiteral("SADZBA"), int(r.AsInteger(0, 1)));
-    if (Cudzia())
-      PoleRiadku("SUMA_R_CM").SetAsCurrency(-r.AsCurrency(0, 3));
-    else
-      PoleRiadku("SUMA_R").SetAsCurrency(-r.AsCurrency(0, 2));
-  } catch (...) {
-    // The line stays as it was.
-  }
-}
 
-void TUCT_EpohZaznam::VyberKontaciu(int nKontacia) {
-  try {
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
-                       "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
-                       "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
-        {{QStringLiteral("k"), nKontacia}});
-    if (r.RowCount() == 0)
-      return;
-    SetOdkaz(Polozka, QStringLiteral("UCET"), int(r.AsInteger(0, 0)));
-    SetOdkaz(Polozka, QStringLiteral("UTVAR"), int(r.AsInteger(0, 1)));
-    SetOdkaz(Polozka, QStringLiteral("OKRUH"), int(r.AsInteger(0, 2)));
-  } catch (...) {
-    // The line stays as it was.
-  }
-}
 
-void TUCT_EpohZaznam::ZrusZalohu() {
-  for (const char* s : {"TEXT_R", "SUMA_R", "SUMA_R_CM", "MJ", "MNOZSTVO", "JEDN_CENA", "JEDN_CENA_CM"})
-    PoleRiadku(s).Clear();
-  SetOdkaz(Polozka, QStringLiteral("SADZBA"), 0);
-}
 
-void TUCT_EpohZaznam::SumaRiadku(bool bAjNulova) {
-  if (!Polozka.Editing())
-    return;
-  const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
-  const char* sCena = Cudzia() ? "JEDN_CENA_CM" : "JEDN_CENA";
-  const Currency nCena = PoleRiadku(sCena).AsCurrency();
-  if (!bAjNulova && (nMnozstvo == Currency() || nCena == Currency()))
-    return;
-  PoleRiadku(Cudzia() ? "SUMA_R_CM" : "SUMA_R")
-      .SetAsCurrency(Currency::Multiply(nMnozstvo, nCena, 2, Currency::TRound::HalfUp));
-}
 
 void TUCT_EpohZaznam::PoDatumePripadu() {
   if (!Hlavicka.Editing())

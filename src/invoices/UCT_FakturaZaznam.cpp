@@ -1,0 +1,242 @@
+#include "invoices/UCT_FakturaZaznam.h"
+
+#include "accounting/documents/UCT_RozdielZalohy.h"
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SessionRoutines.h"
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+} // namespace
+
+const TUCT_FakturaZaznam::TStrana& TUCT_FakturaZaznam::Pohladavky() {
+  static const TStrana s{QStringLiteral("ksz.pohladavky_hlavicka"), QStringLiteral("ksz.pohladavky_polozka"),
+                         QStringLiteral("I"), QStringLiteral("+")};
+  return s;
+}
+
+const TUCT_FakturaZaznam::TStrana& TUCT_FakturaZaznam::Zavazky() {
+  static const TStrana s{QStringLiteral("ksz.zavazky_hlavicka"), QStringLiteral("ksz.zavazky_polozka"),
+                         QStringLiteral("U"), QStringLiteral("-")};
+  return s;
+}
+
+TUCT_FakturaZaznam::TUCT_FakturaZaznam(const TStrana& s) : strana(s) {}
+
+QString TUCT_FakturaZaznam::DPHRiadku(const QString& sPolozka, const QString& sStlpec) {
+  return QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = %2.cislo_subjektu "
+                        "AND d.prv_riadok = %2.riadok)")
+      .arg(sStlpec, sPolozka);
+}
+
+QString TUCT_FakturaZaznam::DPHDokladu(const QString& sHlavicka, const QString& sStlpec) {
+  return QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = %2.cislo_subjektu "
+                        "AND d.cerpanie = 'N')")
+      .arg(sStlpec, sHlavicka);
+}
+
+bool TUCT_FakturaZaznam::KontrolaPredRiadkom(const QString& sBezDatumu, const QString& sMimoRoka) {
+  if (Pole("D_VYHOTOVENIA").IsNull())
+    return Odmietni(sBezDatumu, QStringLiteral("d_vyhotovenia"));
+  if (!DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
+    return Odmietni(sMimoRoka, QStringLiteral("d_vyhotovenia"));
+  if (Pole("MENA").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Mena dokladu je povinný údaj !"), QStringLiteral("mena_refer"));
+  if (Pole("DATUM_KURZU").IsNull())
+    return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
+  if (Pole("KURZ").AsCurrency() <= Currency())
+    return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
+  if (Pole("POCET_MENY").AsCurrency() <= Currency())
+    return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
+  return true;
+}
+
+TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciHlavicku(TSYS_ZaznamPopis p, const QStringList& aSumy,
+                                                  const QStringList& aDatumy, const QStringList& aNekopirovane) {
+  QStringList aVsetkySumy{QStringLiteral("fakt_suma"),  QStringLiteral("fakt_suma_cm"), QStringLiteral("zaloha_suma"),
+                          QStringLiteral("zaloha_suma_cm"), QStringLiteral("suma"),      QStringLiteral("suma_cm"),
+                          QStringLiteral("neuhr_suma"), QStringLiteral("neuhr_suma_cm"), QStringLiteral("uhrada_dph"),
+                          QStringLiteral("uhrada_dph_cm")};
+  for (const QString& s : aVsetkySumy + aSumy)
+    p.Pole(s).Suma();
+  QStringList aVsetkyDatumy{QStringLiteral("d_dodania"),   QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"),
+                            QStringLiteral("d_splatnosti"), QStringLiteral("datum_kurzu")};
+  for (const QString& s : aVsetkyDatumy + aDatumy)
+    p.Pole(s).Format(QStringLiteral("dd.mm.yyyy"));
+  for (const QString& s : aNekopirovane)
+    p.Pole(s).Nekopirovat();
+  p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
+      .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu));
+  return p;
+}
+
+TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciRiadky(TSYS_ZaznamPopis p) {
+  for (const char* s : {"suma_r", "suma_r_cm", "zal_suma", "zal_rozdiel", "dph", "dph_cm"})
+    p.Pole(QString::fromLatin1(s)).Suma();
+  for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
+    p.Pole(QString::fromLatin1(s)).Format(QStringLiteral(",0.0000"));
+  p.Pole(QStringLiteral("text_r")).Popis(QStringLiteral("Text riadku"));
+  return p;
+}
+
+bool TUCT_FakturaZaznam::Cudzia() const {
+  return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();
+}
+
+bool TUCT_FakturaZaznam::DatumVRoku(const QDate& d) const {
+  // Only a date of an earlier year asks whether this is the first year.
+  const int nRok = SYS_Global->sRok.toInt();
+  return d.year() == nRok || (d.year() < nRok && JeRokPocStavu());
+}
+
+bool TUCT_FakturaZaznam::PrepocetStavu() {
+  try {
+    const int nDoklad = Pole("CISLO_SUBJEKTU").AsInteger();
+    const Currency nUhradene = Pole("SUMA").AsCurrency() - Pole("NEUHR_SUMA").AsCurrency();
+    const Currency nUhradeneCM = Pole("SUMA_CM").AsCurrency() - Pole("NEUHR_SUMA_CM").AsCurrency();
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral(
+            "SELECT r.zaklad, r.zaklad_cm, r.zalohy, r.zalohy_cm, d.zaklad, d.dph, d.zaklad_cm, d.dph_cm FROM "
+            "(SELECT coalesce(sum(suma_r) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad, "
+            "coalesce(sum(suma_r_cm) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad_cm, "
+            "coalesce(sum(suma_r) FILTER (WHERE zaloha > 0), 0) AS zalohy, "
+            "coalesce(sum(suma_r_cm) FILTER (WHERE zaloha > 0), 0) AS zalohy_cm "
+            "FROM %1 WHERE cislo_subjektu = :doklad) r, "
+            "(SELECT coalesce(sum(zaklad), 0) AS zaklad, coalesce(sum(dph), 0) AS dph, "
+            "coalesce(sum(zaklad_cm), 0) AS zaklad_cm, coalesce(sum(dph_cm), 0) AS dph_cm "
+            "FROM ksz.suma_dph WHERE prv_doklad = :doklad AND cerpanie = 'N') d")
+            .arg(strana.sPolozka),
+        {{QStringLiteral("doklad"), nDoklad}});
+    const auto c = [&r](int i) { return r.AsCurrency(0, i); };
+    const Currency nFakt = c(0) + c(4) + c(5), nFaktCM = c(1) + c(6) + c(7);
+    Pole("FAKT_SUMA").SetAsCurrency(nFakt);
+    Pole("FAKT_SUMA_CM").SetAsCurrency(nFaktCM);
+    // A document without VAT records keeps no VAT sum.
+    if (Hlavicka.FindField(QStringLiteral("SUMA_DPH"))) {
+      Pole("SUMA_DPH").SetAsCurrency(c(5));
+      Pole("SUMA_DPH_CM").SetAsCurrency(c(7));
+    }
+    Pole("ZALOHA_SUMA").SetAsCurrency(c(2));
+    Pole("ZALOHA_SUMA_CM").SetAsCurrency(c(3));
+    Pole("SUMA").SetAsCurrency(nFakt + c(2));
+    Pole("SUMA_CM").SetAsCurrency(nFaktCM + c(3));
+    Pole("NEUHR_SUMA").SetAsCurrency(nFakt + c(2) - nUhradene);
+    Pole("NEUHR_SUMA_CM").SetAsCurrency(nFaktCM + c(3) - nUhradeneCM);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+void TUCT_FakturaZaznam::JednotkovaCenaRiadku() {
+  const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
+  if (Cudzia()) {
+    if (PoleRiadku("JEDN_CENA_CM").AsCurrency() == Currency())
+      PoleRiadku("JEDN_CENA").SetAsCurrency(Currency());
+    else if (nMnozstvo != Currency())
+      PoleRiadku("JEDN_CENA").SetAsCurrency(Currency::Divide(PoleRiadku("SUMA_R").AsCurrency(), nMnozstvo, 4,
+                                                             Currency::TRound::HalfUp));
+  } else {
+    if (PoleRiadku("JEDN_CENA").AsCurrency() == Currency())
+      PoleRiadku("JEDN_CENA_CM").SetAsCurrency(Currency());
+    else if (nMnozstvo != Currency())
+      PoleRiadku("JEDN_CENA_CM").SetAsCurrency(PoleRiadku("JEDN_CENA").AsCurrency());
+  }
+}
+
+bool TUCT_FakturaZaznam::VratRiadok(int nDoklad, int nRiadok, int nMena, int nZaloha, const Currency& nSumaCM,
+                                 bool bSDPH) {
+  // The drawn amount goes back before the VAT record it counts goes.
+  Currency nVratene;
+  if (nZaloha > 0 && !UpdateCerpanieZalohy(nZaloha, nSumaCM, nMena, bSDPH, nDoklad, nRiadok, nVratene))
+    return false;
+  return DeleteSumaDPH(nDoklad, nRiadok);
+}
+
+QString TUCT_FakturaZaznam::StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy) {
+  const Currency nCelkom = nSuma.RoundHalfUp(2);
+  const Currency nUhradene = nCelkom - nNeuhradene.RoundHalfUp(2);
+  if ((nUhradene == Currency() && nCelkom != Currency()) || bNovy)
+    return QStringLiteral("Neuhradený");
+  if (nUhradene == nCelkom)
+    return QStringLiteral("Uhradený");
+  return nUhradene.Abs() < nCelkom.Abs() ? QStringLiteral("Čiastočne uhradený") : QStringLiteral("Nadmerne uhradený");
+}
+
+bool TUCT_FakturaZaznam::PrepocitatDatumy() {
+  return sMode == QLatin1String("I") ||
+         SYS_Global->GetLokalVar(SYS_Global->srPrepocitatDatumy).trimmed() == QLatin1String("A");
+}
+
+void TUCT_FakturaZaznam::VyberZalohu(int nZaloha) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT parznak, coalesce(sadzba, 0), coalesce(suma, 0) - coalesce(suma_cerp, 0), "
+                       "coalesce(suma_cm, 0) - coalesce(suma_cerp_cm, 0) FROM ksz.zalohy WHERE cislo_subjektu = :z"),
+        {{QStringLiteral("z"), nZaloha}});
+    if (r.RowCount() == 0)
+      return;
+    SetOdkaz(Polozka, QStringLiteral("ZALOHA"), nZaloha);
+    PoleRiadku("TEXT_R").SetAsString(QStringLiteral("Záloha (VS:") + r.AsString(0, 0).trimmed() + QStringLiteral(")"));
+    SetOdkaz(Polozka, QStringLiteral("SADZBA"), int(r.AsInteger(0, 1)));
+    if (Cudzia())
+      PoleRiadku("SUMA_R_CM").SetAsCurrency(-r.AsCurrency(0, 3));
+    else
+      PoleRiadku("SUMA_R").SetAsCurrency(-r.AsCurrency(0, 2));
+  } catch (...) {
+    // The line stays as it was.
+  }
+}
+
+void TUCT_FakturaZaznam::VyberKontaciu(int nKontacia) {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
+                       "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
+                       "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
+        {{QStringLiteral("k"), nKontacia}});
+    if (r.RowCount() == 0)
+      return;
+    SetOdkaz(Polozka, QStringLiteral("UCET"), int(r.AsInteger(0, 0)));
+    SetOdkaz(Polozka, QStringLiteral("UTVAR"), int(r.AsInteger(0, 1)));
+    SetOdkaz(Polozka, QStringLiteral("OKRUH"), int(r.AsInteger(0, 2)));
+  } catch (...) {
+    // The line stays as it was.
+  }
+}
+
+void TUCT_FakturaZaznam::ZrusZalohu() {
+  for (const char* s : {"TEXT_R", "SUMA_R", "SUMA_R_CM", "MJ", "MNOZSTVO", "JEDN_CENA", "JEDN_CENA_CM"})
+    PoleRiadku(s).Clear();
+  SetOdkaz(Polozka, QStringLiteral("SADZBA"), 0);
+}
+
+void TUCT_FakturaZaznam::SumaRiadku(bool bAjNulova) {
+  if (!Polozka.Editing())
+    return;
+  const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
+  const char* sCena = Cudzia() ? "JEDN_CENA_CM" : "JEDN_CENA";
+  const Currency nCena = PoleRiadku(sCena).AsCurrency();
+  if (!bAjNulova && (nMnozstvo == Currency() || nCena == Currency()))
+    return;
+  PoleRiadku(Cudzia() ? "SUMA_R_CM" : "SUMA_R")
+      .SetAsCurrency(Currency::Multiply(nMnozstvo, nCena, 2, Currency::TRound::HalfUp));
+}
+
+bool TUCT_FakturaZaznam::FBeforeDeletePolozkaInTrans() {
+  if (!TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans())
+    return false;
+  const int nRiadok = PoleRiadku("RIADOK").AsInteger();
+  if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nSumaRoz))
+    return false;
+  return VratRiadok(nCislo_subjektu, nRiadok, Pole("MENA").AsInteger(), PoleRiadku("ZALOHA").AsInteger(),
+                    PoleRiadku("SUMA_R_CM").AsCurrency(), PoleRiadku("SADZBA").AsInteger() > 0);
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include "accounting/documents/UCT_DokladUctZaznam.h"
+
+#include <QDate>
+
+// What the invoices of both sides share, issued (receivables) and received
+// (payables), over their pair of tables: a header with partner, symbols, dates,
+// currency and rate and the sums fakt_suma, zaloha_suma, suma and neuhr_suma in
+// both currencies; lines that are ordinary (an amount without VAT when they have a
+// VAT code) or draw an advance of the partner (a negative amount including VAT).
+//
+// The sums follow the stored lines and VAT records (PrepocetStavu): fakt_suma the
+// lines without VAT code or advance plus base and VAT of the VAT records not
+// drawing an advance, zaloha_suma the drawing lines, suma their sum, neuhr_suma
+// what is left of suma after what was paid. A deleted line gives its drawing back
+// and loses its VAT record.
+class TUCT_FakturaZaznam : public TUCT_DokladUctZaznam {
+public:
+  // The side an invoice stands on: its tables, the side of the advance and payment
+  // registers ("I" receivables, "U" payables) and of its VAT ("+" output, "-" input).
+  struct TStrana {
+    QString sHlavicka, sPolozka;
+    QString sTyp;
+    QString sZnamienko;
+  };
+  static const TStrana& Pohladavky();
+  static const TStrana& Zavazky();
+
+  explicit TUCT_FakturaZaznam(const TStrana& strana);
+
+  // The invoice is in a foreign currency (its MENA_REFER is not the main one).
+  bool Cudzia() const;
+  // The header's sums from the stored lines and VAT records; false after a reported failure.
+  bool PrepocetStavu();
+
+  // The line draws advance nZaloha: its text, VAT code and the undrawn rest.
+  void VyberZalohu(int nZaloha);
+  // The line's account, unit and activity from the first row of template nKontacia.
+  void VyberKontaciu(int nKontacia);
+  // The line draws nothing any more.
+  void ZrusZalohu();
+  // The line's amount from quantity and unit price, when both are set (with
+  // bAjNulova also when one is zero, which makes it 0.00).
+  void SumaRiadku(bool bAjNulova = false);
+
+  // What line nRiadok of invoice nDoklad (currency nMena) holds elsewhere, as the line
+  // goes: the amount nSumaCM it drew from advance nZaloha (0: none; with the line's
+  // VAT when bSDPH) goes back first, then its VAT record. False after a reported
+  // failure.
+  static bool VratRiadok(int nDoklad, int nRiadok, int nMena, int nZaloha, const Currency& nSumaCM, bool bSDPH);
+
+  // The payment state of the header: "Neuhradený" ... "Nadmerne uhradený".
+  static QString StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy);
+
+protected:
+  // The amounts and dates of a header described by the class (the shared sums and
+  // dates with aSumy and aDatumy), the rate's format, the state's choices and what a
+  // copy starts anew (aNekopirovane).
+  static TSYS_ZaznamPopis DokonciHlavicku(TSYS_ZaznamPopis p, const QStringList& aSumy, const QStringList& aDatumy,
+                                          const QStringList& aNekopirovane);
+  // The amounts and formats of lines described by the class.
+  static TSYS_ZaznamPopis DokonciRiadky(TSYS_ZaznamPopis p);
+  // The expression of the line's field sStlpec (dph, dph_cm) read from its VAT
+  // record, for line table sPolozka; and of the header's sums of the VAT records
+  // that draw no advance, for header table sHlavicka.
+  static QString DPHRiadku(const QString& sPolozka, const QString& sStlpec);
+  static QString DPHDokladu(const QString& sHlavicka, const QString& sStlpec);
+
+  // A line may be added: the event date (its required and out-of-year messages are
+  // sBezDatumu and sMimoRoka) and the currency with its rate are set.
+  bool KontrolaPredRiadkom(const QString& sBezDatumu, const QString& sMimoRoka);
+  // Event date inside the accounting year (the first year takes earlier years too).
+  bool DatumVRoku(const QDate& d) const;
+  // Moving dependent dates of an existing invoice is the year's choice.
+  bool PrepocitatDatumy();
+  // The line's unit price in the other currency, from its amount and quantity.
+  void JednotkovaCenaRiadku();
+  TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
+
+  // The residues parked on the lines, then the drawing and the VAT record of the
+  // line that goes.
+  bool FBeforeDeletePolozkaInTrans() override;
+
+  const TStrana& strana;
+  Currency nSumaZalohy;  // main-currency amount drawn by the line saved last
+  Currency nSumaRoz;     // the residues parked on the lines before a line is deleted
+};
