@@ -8,7 +8,7 @@ namespace {
 
 const TUCT_FakturaUctovanie& UctovanieVydanejFaktury() {
   static const TUCT_FakturaUctovanie f{true,
-                                       QStringLiteral("ksz.pohladavky_polozka"),
+                                       TUCT_FakturaZaznam::Pohladavky().sPolozka,
                                        QStringLiteral("ucet_odb"),
                                        QStringLiteral("ucet_pripred"),
                                        QStringLiteral("ucet_pripred_dph"),
