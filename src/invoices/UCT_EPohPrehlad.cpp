@@ -21,19 +21,18 @@ bool ChybaVymazania(int nCislo, std::exception_ptr p) {
   return false;
 }
 
-// The list's own reading: the VAT of the invoice's VAT records that draw no advance,
-// read once per invoice for the VAT and the base, and the partner's short name and
-// numbers.
-TSYS_ZaznamPopis PopisZoznamu() {
-  TSYS_ZaznamPopis p = TUCT_EpohZaznam::PopisTriedy();
+} // namespace
+
+// The header table's name is the program's own, never input.
+TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka) {
   p.Spojenie(QStringLiteral("  LEFT OUTER JOIN LATERAL (SELECT coalesce(sum(d.dph), 0) AS dph, "
-                            "coalesce(sum(d.dph_cm), 0) AS dph_cm FROM ksz.suma_dph d WHERE d.prv_doklad = "
-                            "ksz.pohladavky_hlavicka.cislo_subjektu AND d.cerpanie = 'N') dph ON true"))
-      .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = "
-                               "ksz.pohladavky_hlavicka.partner"))
-      .Vyraz(QStringLiteral("zaklad_dph"), QStringLiteral("ksz.pohladavky_hlavicka.fakt_suma - dph.dph"))
+                            "coalesce(sum(d.dph_cm), 0) AS dph_cm FROM ksz.suma_dph d WHERE d.prv_doklad = ") +
+             sTabulka + QStringLiteral(".cislo_subjektu AND d.cerpanie = 'N') dph ON true"))
+      .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = ") + sTabulka +
+                QStringLiteral(".partner"))
+      .Vyraz(QStringLiteral("zaklad_dph"), sTabulka + QStringLiteral(".fakt_suma - dph.dph"))
       .Suma()
-      .Vyraz(QStringLiteral("zaklad_dph_cm"), QStringLiteral("ksz.pohladavky_hlavicka.fakt_suma_cm - dph.dph_cm"))
+      .Vyraz(QStringLiteral("zaklad_dph_cm"), sTabulka + QStringLiteral(".fakt_suma_cm - dph.dph_cm"))
       .Suma()
       .Vyraz(QStringLiteral("sknazov"), QStringLiteral("op.sknazov"));
   const TSYS_ComboColumn& anoNie = TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie);
@@ -48,11 +47,9 @@ TSYS_ZaznamPopis PopisZoznamu() {
   return p;
 }
 
-} // namespace
-
 TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
-  Vytvor(PopisZoznamu()
+  Vytvor(PopisZoznamu(TUCT_EpohZaznam::PopisTriedy(), QStringLiteral("ksz.pohladavky_hlavicka"))
              .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)

@@ -1,162 +1,30 @@
 #include "invoices/UCT_EpohUctovanie.h"
 
-#include "accounting/rules/UCT_UctovanieRiadku.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_EpohZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-
-#include <QHash>
+#include "invoices/UCT_FakturaUctovanie.h"
 
 namespace {
 
-TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-
-// What posting an invoice reads beside its record, in one statement: the working
-// year's parameters and shared accounts, and of each line its VAT record and the
-// advance it draws.
-struct TCitanie {
-  QString sPodlaDodania;
-  bool bCezPreddavky = false; // the residue of a drawing goes through the advances account
-  int nOdberatelia = 0, nPreddavky = 0, nPreddavkyDPH = 0, nZisky = 0, nStraty = 0, nUtvarKurz = 0, nOkruhKurz = 0;
-  struct TRiadok {
-    bool bZaznamDPH = false;
-    Currency nZaklad, nDPH;
-    bool bZaloha = false; // the advance it draws exists
-    QString sParznakZalohy;
-    QDate dVystav;
-  };
-  QHash<int, TRiadok> aRiadky;
-
-  explicit TCitanie(int nDoklad) {
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral("SELECT l.podla_dodania, l.cerpanie_kr_ucet, s.ucet_odb, s.ucet_pripred, s.ucet_pripred_dph, "
-                       "s.ucet_kurz_zisky, s.ucet_kurz_straty, s.utvar_kurz, s.okruh_kurz, p.riadok, "
-                       "d.cislo_subjektu IS NOT NULL, coalesce(d.zaklad, 0), coalesce(d.dph, 0), "
-                       "z.cislo_subjektu IS NOT NULL, z.parznak, z.d_vystav "
-                       "FROM (SELECT CAST(:rok AS integer) AS rok) y "
-                       "LEFT JOIN ksz.lokal_param l ON l.rok = y.rok LEFT JOIN ksz.spolocne_ucty s ON s.rok = y.rok "
-                       "LEFT JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = :d "
-                       "LEFT JOIN ksz.suma_dph d ON d.prv_doklad = p.cislo_subjektu AND d.prv_riadok = p.riadok "
-                       "LEFT JOIN ksz.zalohy z ON z.cislo_subjektu = p.zaloha"),
-        {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}, {QStringLiteral("d"), nDoklad}});
-    if (r.RowCount() == 0)
-      return;
-    sPodlaDodania = r.AsString(0, 0);
-    bCezPreddavky = r.AsString(0, 1).trimmed().toUpper() == QLatin1String("A");
-    int* aUcty[] = {&nOdberatelia, &nPreddavky, &nPreddavkyDPH, &nZisky, &nStraty, &nUtvarKurz, &nOkruhKurz};
-    for (int i = 0; i < 7; ++i)
-      *aUcty[i] = int(r.AsInteger(0, i + 2));
-    for (int i = 0; i < r.RowCount(); ++i)
-      if (!r.IsNull(i, 9))
-        aRiadky.insert(int(r.AsInteger(i, 9)), {r.AsBoolean(i, 10), r.AsCurrency(i, 11), r.AsCurrency(i, 12),
-                                                r.AsBoolean(i, 13), r.AsString(i, 14).trimmed(), r.AsDate(i, 15)});
-  }
-};
-
-TUctStrana Strana(int nUcet, int nPartner = 0, const QString& sParznak = {}, int nUtvar = 0, int nOkruh = 0) {
-  TUctStrana s;
-  s.nUcet = nUcet;
-  s.nUtvar = nUtvar;
-  s.nOkruh = nOkruh;
-  s.nPartner = nPartner;
-  s.sParznak = sParznak;
-  return s;
+const TUCT_FakturaUctovanie& UctovanieVydanejFaktury() {
+  static const TUCT_FakturaUctovanie f{true,
+                                       TUCT_FakturaZaznam::Pohladavky().sPolozka,
+                                       QStringLiteral("ucet_odb"),
+                                       QStringLiteral("ucet_pripred"),
+                                       QStringLiteral("ucet_pripred_dph"),
+                                       QStringLiteral("D_VYHOTOVENIA"),
+                                       false};
+  return f;
 }
 
 } // namespace
 
 QString UctovnyDatumFaktury(const QString& sPodlaDodania) {
-  return sPodlaDodania.trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("D_DODANIA")
-                                                                 : QStringLiteral("D_VYHOTOVENIA");
+  return UctovanieVydanejFaktury().UctovnyDatum(sPodlaDodania);
 }
 
 QList<TUctRiadok> UctujVydanuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const auto hlavicka = [&h](const char* s) -> TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
-  const auto riadok = [&p](const char* s) -> TSYS_Field& { return p.FieldByName(QString::fromLatin1(s)); };
-  const int nDoklad = hlavicka("cislo_subjektu").AsInteger();
-  const TCitanie rok(nDoklad);
-  const int nPartner = hlavicka("partner").AsInteger();
-  const QString sParznak = hlavicka("parznak").AsString().trimmed();
-  const QDateTime dDatum(h.FieldByName(UctovnyDatumFaktury(rok.sPodlaDodania)).AsDateTime().date(), QTime(0, 0));
-  const int nUcetFaktury = hlavicka("ucet_faktury").AsInteger();
-  const int nPohladavka = nUcetFaktury > 0 ? nUcetFaktury : rok.nOdberatelia;
-  const TUctStrana pohladavka = Strana(nPohladavka, nPartner, sParznak);
-
-  QList<TUctRiadok> aRiadky;
-  TUCT_UctovanieRiadku pravidlo([&aRiadky](const TUctRiadok& r) { aRiadky << r; });
-  for (p.First(); !p.Eof(); p.Next()) {
-    const int nRiadok = riadok("riadok").AsInteger();
-    const int nZaloha = riadok("zaloha").AsInteger();
-    const int nSadzba = riadok("sadzba").AsInteger();
-    const auto Pridaj = [&](const TUctStrana& md, const TUctStrana& dal, const Currency& nSuma) {
-      TUctRiadok r;
-      r.nDoklad = nDoklad;
-      r.nRiadok = nRiadok;
-      r.md = md;
-      r.dal = dal;
-      r.nSuma = nSuma;
-      r.dDatum = dDatum;
-      aRiadky << r;
-    };
-    if (nZaloha <= 0) {
-      if (riadok("suma_r").AsCurrency() == Currency())
-        continue;
-      TUCT_RiadokDokladu r;
-      r.nDoklad = nDoklad;
-      r.nRiadok = nRiadok;
-      r.sOperacia = QStringLiteral("+");
-      r.nKontacia = riadok("kontacia").AsInteger();
-      r.nUcetDokladu = nPohladavka;
-      r.nPartnerDokladu = r.nPartner = nPartner;
-      r.sParznakDokladu = r.sParznak = sParznak;
-      r.nSadzba = nSadzba;
-      r.nSuma = riadok("suma_r").AsCurrency();
-      r.dDatum = dDatum;
-      r.nUcet = riadok("ucet").AsInteger();
-      r.nUtvar = riadok("utvar").AsInteger();
-      r.nOkruh = riadok("okruh").AsInteger();
-      const TCitanie::TRiadok c = rok.aRiadky.value(nRiadok);
-      r.bDPHNacitana = true;
-      r.bZaznamDPH = c.bZaznamDPH;
-      r.nZakladDPH = c.nZaklad;
-      r.nDPH = c.nDPH;
-      pravidlo.FUctujRiadok(r);
-      continue;
-    }
-
-    // The drawing line is negative: its VAT record holds the drawn VAT negated.
-    const TCitanie::TRiadok c = rok.aRiadky.value(nRiadok);
-    if (!c.bZaloha)
-      throw EKolmar(QStringLiteral("Záloha čerpaná na riadku č. %1 neexistuje !").arg(nRiadok));
-    const TUctStrana preddavok = Strana(rok.nPreddavky, nPartner, c.sParznakZalohy);
-    if (nSadzba > 0) {
-      Currency nDPH = -c.nDPH;
-      if (!c.bZaznamDPH) {
-        Currency nSuma = -riadok("suma_r").AsCurrency(), nOdpocet, nSumaDokladu;
-        if (!VypocetDPH(nSadzba, true, QString(), nSuma, nDPH, nOdpocet, nSumaDokladu, c.dVystav, 2, false))
-          throw EAbort();
-      }
-      if (nDPH != Currency()) {
-        Pridaj(pohladavka, Strana(rok.nPreddavkyDPH, nPartner, c.sParznakZalohy), nDPH);
-        Pridaj(pohladavka, Strana(UcetKoduDPH(nSadzba, c.dVystav), nPartner, sParznak), -nDPH);
-      }
-    }
-    const Currency nZalSuma = riadok("zal_suma").AsCurrency();
-    const Currency nRozdiel = riadok("zal_rozdiel").AsCurrency();
-    Pridaj(preddavok, pohladavka, rok.bCezPreddavky ? -(nZalSuma - nRozdiel) : -nZalSuma);
-    if (nRozdiel == Currency())
-      continue;
-    const TUctStrana proti = rok.bCezPreddavky ? preddavok : pohladavka;
-    if (nRozdiel.RoundHalfUp(2) > Currency())
-      Pridaj(Strana(rok.nStraty, 0, {}, rok.nUtvarKurz, rok.nOkruhKurz), proti, nRozdiel.Abs());
-    else
-      Pridaj(proti, Strana(rok.nZisky, 0, {}, rok.nUtvarKurz, rok.nOkruhKurz), nRozdiel.Abs());
-  }
-  return aRiadky;
+  return UctovanieVydanejFaktury().Uctuj(h, p);
 }
 
 KOLMAR_REGISTER_POSTING_RULE(31, &TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov, &UctujVydanuFakturu);

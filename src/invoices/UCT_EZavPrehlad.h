@@ -1,0 +1,36 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+// The overview of received invoices (class 32): the folder's invoices of the year by
+// number, as the invoice's record describes them, with the VAT and base of the
+// invoice, the partner's short name and whether it has a company, tax and VAT
+// number; it opens TUCT_EZavForm. A row shows how far the invoice is paid: red when
+// nothing is paid, green when it is partly or over-paid, plain when it is settled.
+// Invoices are posted by the posting rule of their class, dated by the delivery date
+// or the date they were received, as the year says.
+//
+// An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
+// provided advances go back and the VAT records go. A posted invoice, one in a
+// closed VAT period and one with a paired payment stay.
+class TUCT_EZavPrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TUCT_EZavPrehlad();
+
+  // The row style of list row nRow.
+  TGridRowStyle StylRiadku(int nRow) const;
+
+  // The posting runs, of double and of single entry, take the posting date the year
+  // chooses, as it stands at the run.
+  bool FUctuj(bool bHromadne) override;
+  bool FStornuj() override;
+  bool FUctujJU(bool bHromadne) override;
+  bool FStornujJU() override;
+
+protected:
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
+
+private:
+  void NastavUctovnyDatum();
+};
