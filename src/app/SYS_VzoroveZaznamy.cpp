@@ -41,6 +41,8 @@ constexpr int nTriedaKonfVys = 45, nZlozkaKonfVys = 46, nTriedaKonfSuv = 46, nZl
 constexpr int nTriedaKonfZav = 59, nZlozkaKonfZavPU = 61, nZlozkaKonfZavMUJ = 62;
 constexpr int nTriedaFaktura = 31, nZlozkaFaktura = 30;
 constexpr int nTriedaZalFaktura = 34, nZlozkaZalFaktura = 34;
+constexpr int nTriedaPrijata = 32, nZlozkaPrijata = 31;
+constexpr int nTriedaPrijataZal = 35, nZlozkaPrijataZal = 35;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
 
@@ -67,6 +69,8 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     DanovyDokladZalohy();
     Faktury();
     ZalohovaFaktura();
+    PrijataFaktura();
+    PrijataZalohovaFaktura();
     Prevzatie();
     Vykazy();
   } catch (const EKolmar& e) {
@@ -431,6 +435,48 @@ void TSYS_VzoroveZaznamy::ZalohovaFaktura() {
   if (!f.FResetPolozka())
     throw EAbort();
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Záloha na školenie - 2 dni")}, {"suma_r", Suma("200.00")}});
+  Uloz(f, sText);
+}
+
+// The office supplier's invoice for the furniture: the goods at the basic rate, less
+// the advance paid to it in January, which the invoice draws whole.
+void TSYS_VzoroveZaznamy::PrijataFaktura() {
+  const QString sText = QStringLiteral("Kancelársky nábytok");
+  if (Najdi(nZlozkaPrijata, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaPrijata, nZlozkaPrijata);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(2, 20);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026045")}, {"d_dodania", d},
+                      {"d_vyhotovenia", d}, {"d_evidencie", Datum(2, 23)}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nDodavatel}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"ucet", nMaterial}, {"sadzba", Dodany(nZlozkaKodDPH, QStringLiteral("001"))}});
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Kancelárske stoly a stoličky")}, {"odsek", QStringLiteral("1")},
+                     {"suma_r", Suma("400.00")}});
+  Uloz(f, sText);
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"zaloha", Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001"))}});
+  Uloz(f, sText);
+}
+
+// The office supplier asks for an advance on the toners of the next quarter; it
+// carries no VAT and is not posted.
+void TSYS_VzoroveZaznamy::PrijataZalohovaFaktura() {
+  const QString sText = QStringLiteral("Záloha na tonery");
+  if (Najdi(nZlozkaPrijataZal, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaPrijataZal, nZlozkaPrijataZal);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(3, 2);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026071")}, {"d_dodania", d},
+                      {"d_vyhotovenia", d}, {"d_evidencie", d}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nDodavatel}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Tonery - 2. štvrťrok")}, {"suma_r", Suma("120.00")}});
   Uloz(f, sText);
 }
 

@@ -55,6 +55,8 @@ private:
   void DanovyDokladZalohy();
   void Faktury();
   void ZalohovaFaktura();
+  void PrijataFaktura();
+  void PrijataZalohovaFaktura();
   void Prevzatie();
   void Vykazy();
 

@@ -222,7 +222,8 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
                  {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
                  {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
-                 {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1}};
+                 {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1},
+                 {31, "faktúry od dodávateľov", 1}, {35, "zálohové faktúry dodávateľov", 1}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
@@ -295,6 +296,15 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "WHERE v.prv_doklad = h.cislo_subjektu), (h.qr_kod <> '')::text FROM ksz.pohladavky_hlavicka h JOIN "
                 "ksz.subjekty s USING (cislo_subjektu) WHERE s.zlozka = 34")),
             QStringList({QStringLiteral("Z|200|200|0|true")}));
+  // The received invoice draws the advance paid to the supplier whole; the received
+  // advance invoice carries no VAT.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.typ, h.fakt_suma::numeric(19,2), h.zaloha_suma::numeric(19,2), h.suma::numeric(19,2), "
+                "h.neuhr_suma::numeric(19,2), (SELECT count(*) FROM ksz.suma_dph v WHERE v.prv_doklad = h.cislo_subjektu), "
+                "(SELECT (z.suma_cerp)::numeric(19,2) FROM ksz.zalohy z JOIN ksz.subjekty zs USING (cislo_subjektu) "
+                "WHERE zs.refer = 'ZAL0001') FROM ksz.zavazky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
+                "ORDER BY s.zlozka")),
+            QStringList({QStringLiteral("F|492|-300|192|192|2|300"), QStringLiteral("Z|120|0|120|120|0|300")}));
   // Receivables and payables pair by partner and pairing symbol: the invoices' VAT
   // lands on the items of their documents.
   const QString sSaldo = QStringLiteral(
