@@ -323,36 +323,14 @@ bool TUCT_EZavZaznam::FBeforeResetPolozka() {
 bool TUCT_EZavZaznam::FBeforeUpdatePolozka() {
   if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
     return false;
-  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
-  const bool bCerpanie = nZaloha > 0;
   const QDate dDPH = DatumDPH();
-  TSumaDPHRiadku r;
-  r.sZnamienko = strana.sZnamienko;
-  r.sOdsek = PoleRiadku("ODSEK").AsString().trimmed();
-  r.dDatumDPH = dDPH;
   // A corrective invoice takes the VAT rates of the invoice it corrects.
-  r.dDatumKurzu = GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger());
-  r.bSDPH = r.bCerpanie = bCerpanie;
-  if (!SaveSumaDPHObdobia(r))
-    return false;
-  JednotkovaCenaRiadku();
-  // A drawing line draws once, when it is first saved.
-  if (sModeP != QLatin1String("I") || !bCerpanie)
-    return true;
-  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
-                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
-                            nSumaZalohy))
-    return false;
-  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
-  return true;
+  return UlozRiadokFaktury(PoleRiadku("ODSEK").AsString().trimmed(), dDPH,
+                           GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger()));
 }
 
 bool TUCT_EZavZaznam::FAfterDeletePolozka() {
-  if (!TUCT_FakturaZaznam::FAfterDeletePolozka() || !PrepocetStavu())
-    return false;
-  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
-    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  return UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz);
+  return TUCT_FakturaZaznam::FAfterDeletePolozka() && PoVymazaniRiadku();
 }
 
 void TUCT_EZavZaznam::VyberZalohu(int nZaloha) {

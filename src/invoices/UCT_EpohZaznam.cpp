@@ -299,39 +299,13 @@ bool TUCT_EpohZaznam::FKontrolaPolozka() {
 bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
   if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
     return false;
-  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
-  const bool bCerpanie = nZaloha > 0;
   const QDate dDPH = DatumDPH();
   // A corrective invoice takes the VAT rates of the invoice it corrects.
-  const QDate dSadzby = GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger());
-  TSumaDPHRiadku r;
-  r.sZnamienko = QStringLiteral("+");
-  r.dDatumDPH = dDPH;
-  r.dDatumKurzu = dSadzby;
-  r.bSDPH = r.bCerpanie = bCerpanie;
-  if (!SaveSumaDPHObdobia(r))
-    return false;
-  JednotkovaCenaRiadku();
-  // A drawing line draws once, when it is first saved.
-  if (sModeP != QLatin1String("I") || !bCerpanie)
-    return true;
-  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
-                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
-                            nSumaZalohy))
-    return false;
-  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
-  return true;
+  return UlozRiadokFaktury(QString(), dDPH, GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger()));
 }
 
-
-
-
 bool TUCT_EpohZaznam::FAfterDeletePolozka() {
-  if (!TUCT_FakturaZaznam::FAfterDeletePolozka() || !PrepocetStavu())
-    return false;
-  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
-    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz))
+  if (!TUCT_FakturaZaznam::FAfterDeletePolozka() || !PoVymazaniRiadku())
     return false;
   UlozQRKod();
   return true;
@@ -415,8 +389,6 @@ void TUCT_EpohZaznam::VyberPovodnuFakturu(int nFaktura) {
   Pole("POR_CISLO_POV_FAKTURY").SetAsString(GetTriedaVarS(GetTriedaSubjektu(nFaktura), nFaktura,
                                                           QStringLiteral("por_cislo_faktury")));
 }
-
-
 
 
 

@@ -240,3 +240,34 @@ bool TUCT_FakturaZaznam::FBeforeDeletePolozkaInTrans() {
   return VratRiadok(nCislo_subjektu, nRiadok, Pole("MENA").AsInteger(), PoleRiadku("ZALOHA").AsInteger(),
                     PoleRiadku("SUMA_R_CM").AsCurrency(), PoleRiadku("SADZBA").AsInteger() > 0);
 }
+
+bool TUCT_FakturaZaznam::UlozRiadokFaktury(const QString& sOdsek, const QDate& dDPH, const QDate& dSadzby) {
+  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
+  const bool bCerpanie = nZaloha > 0;
+  TSumaDPHRiadku r;
+  r.sZnamienko = strana.sZnamienko;
+  r.sOdsek = sOdsek;
+  r.dDatumDPH = dDPH;
+  r.dDatumKurzu = dSadzby;
+  r.bSDPH = r.bCerpanie = bCerpanie;
+  if (!SaveSumaDPHObdobia(r))
+    return false;
+  JednotkovaCenaRiadku();
+  // A drawing line draws once, when it is first saved.
+  if (sModeP != QLatin1String("I") || !bCerpanie)
+    return true;
+  if (!UpdateCerpanieZalohy(nZaloha, -PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(),
+                            PoleRiadku("SADZBA").AsInteger() > 0, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(),
+                            nSumaZalohy))
+    return false;
+  PoleRiadku("ZAL_SUMA").SetAsCurrency(-nSumaZalohy);
+  return true;
+}
+
+bool TUCT_FakturaZaznam::PoVymazaniRiadku() {
+  if (!PrepocetStavu())
+    return false;
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  return UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz);
+}

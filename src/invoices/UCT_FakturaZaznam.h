@@ -77,6 +77,14 @@ protected:
   void JednotkovaCenaRiadku();
   TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
 
+  // The save of a line: its VAT record (deduction code sOdsek, at VAT date dDPH and
+  // the rates of dSadzby), the unit price in the other currency and, when the line is
+  // new and draws an advance, the drawing. False after a reported failure.
+  bool UlozRiadokFaktury(const QString& sOdsek, const QDate& dDPH, const QDate& dSadzby);
+  // After a line went: the sums, the corrective flag and the residue parked on the
+  // lines. False after a reported failure.
+  bool PoVymazaniRiadku();
+
   // The residues parked on the lines, then the drawing and the VAT record of the
   // line that goes.
   bool FBeforeDeletePolozkaInTrans() override;
