@@ -70,16 +70,6 @@ bool TUCT_EZavZalZaznam::FBeforeResetPolozka() {
                              QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"));
 }
 
-bool TUCT_EZavZalZaznam::FAfterResetPolozka() {
-  if (!TUCT_FakturaZaznam::FAfterResetPolozka())
-    return false;
-  // A saved document's header is edited by its new line (its sums change with it).
-  if (!Hlavicka.Editing())
-    Hlavicka.Edit();
-  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
-  return true;
-}
-
 bool TUCT_EZavZalZaznam::KontrolaSumyRiadku() {
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));

@@ -281,16 +281,6 @@ bool TUCT_EZavZaznam::KopirovatRiadok(const TSYS_DataSet& QP) {
          QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
 }
 
-bool TUCT_EZavZaznam::FAfterResetPolozka() {
-  if (!TUCT_FakturaZaznam::FAfterResetPolozka())
-    return false;
-  if (!Hlavicka.Editing())
-    Hlavicka.Edit();
-  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
-  PoleRiadku("KOD_KV").SetAsString(Pole("KOD_KV").AsString());
-  return true;
-}
-
 bool TUCT_EZavZaznam::FKontrolaPolozka() {
   if (!TUCT_FakturaZaznam::FKontrolaPolozka())
     return false;

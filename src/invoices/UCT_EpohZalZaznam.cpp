@@ -52,16 +52,6 @@ bool TUCT_EpohZalZaznam::FBeforeUpdate() {
   return true;
 }
 
-bool TUCT_EpohZalZaznam::FAfterResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
-    return false;
-  // A saved document's header is edited by its new line (its sums change with it).
-  if (!Hlavicka.Editing())
-    Hlavicka.Edit();
-  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
-  return true;
-}
-
 bool TUCT_EpohZalZaznam::FKontrolaPolozka() {
   if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
     return false;

@@ -31,7 +31,6 @@ protected:
   bool FAfterReset() override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;
-  bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
   bool FBeforeDeletePolozkaInTrans() override;

@@ -265,17 +265,6 @@ bool TUCT_EpohZaznam::FBeforeResetPolozka() {
                              QStringLiteral("Dátum prípadu je mimo účtovného roka !"));
 }
 
-bool TUCT_EpohZaznam::FAfterResetPolozka() {
-  if (!TUCT_FakturaZaznam::FAfterResetPolozka())
-    return false;
-  // A saved invoice's header is edited by its new line (its sums change with it).
-  if (!Hlavicka.Editing())
-    Hlavicka.Edit();
-  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
-  PoleRiadku("KOD_KV").SetAsString(Pole("KOD_KV").AsString());
-  return true;
-}
-
 bool TUCT_EpohZaznam::FKontrolaPolozka() {
   if (!TUCT_FakturaZaznam::FKontrolaPolozka())
     return false;

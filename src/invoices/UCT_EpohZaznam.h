@@ -83,7 +83,6 @@ protected:
   bool FKontrola() override;
   bool FBeforeUpdate() override;
   bool FBeforeResetPolozka() override;
-  bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
   bool FAfterDeletePolozka() override;

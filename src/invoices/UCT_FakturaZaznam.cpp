@@ -271,3 +271,15 @@ bool TUCT_FakturaZaznam::PoVymazaniRiadku() {
     Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
   return UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz);
 }
+
+bool TUCT_FakturaZaznam::FAfterResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
+    return false;
+  if (!Hlavicka.Editing())
+    Hlavicka.Edit();
+  PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
+  // Advance invoices carry no control-statement section.
+  if (Polozka.FindField(QStringLiteral("KOD_KV")) && Hlavicka.FindField(QStringLiteral("KOD_KV")))
+    PoleRiadku("KOD_KV").SetAsString(Pole("KOD_KV").AsString());
+  return true;
+}

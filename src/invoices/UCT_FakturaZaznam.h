@@ -85,6 +85,9 @@ protected:
   // lines. False after a reported failure.
   bool PoVymazaniRiadku();
 
+  // A new line takes the book text and the control-statement section of the header,
+  // which its save edits (its sums change with it).
+  bool FAfterResetPolozka() override;
   // The residues parked on the lines, then the drawing and the VAT record of the
   // line that goes.
   bool FBeforeDeletePolozkaInTrans() override;
