@@ -159,16 +159,18 @@ CREATE STATISTICS IF NOT EXISTS subjekty_zlozka_rok (mcv, dependencies) ON zlozk
 CREATE TRIGGER subjekty_ts BEFORE INSERT OR UPDATE ON ksz.subjekty FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
 
 -- A code of a folder with unique codes is taken once in it (per year when the folder
--- is kept by years), case and trailing blanks ignored. The save of a numbered record
--- sends this check after its register row instead of waiting to count: a second row
--- of the code fails the statement.
+-- is kept by years), case and trailing blanks ignored. The insert of a numbered
+-- record's register row asks it in its own WHERE, before the row goes in, instead of
+-- waiting to count: a taken code fails the insert. The save holds the folder's lock,
+-- so no other save can take the code in between.
 CREATE FUNCTION ksz.jednoznacna_referencia(p_zlozka integer, p_refer text, p_rok integer, p_podla_roka boolean)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS boolean LANGUAGE plpgsql AS $$
 BEGIN
-  IF (SELECT count(*) FROM ksz.subjekty WHERE zlozka = p_zlozka
-      AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(p_refer)) AND (NOT p_podla_roka OR rok = p_rok)) > 1 THEN
+  IF EXISTS (SELECT 1 FROM ksz.subjekty WHERE zlozka = p_zlozka
+             AND lower(rtrim(coalesce(refer, ''))) = lower(rtrim(p_refer)) AND (NOT p_podla_roka OR rok = p_rok)) THEN
     RAISE EXCEPTION 'Záznam už existuje !';
   END IF;
+  RETURN true;
 END $$;
 
 -- Append-only change history of partners, users and employees. Who and when come

@@ -16,6 +16,8 @@
 #include "system/data/SYS_SqlText.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int nTriedaDPH = 26;
@@ -106,6 +108,11 @@ bool TUCT_DokladUctZaznam::FBeforeUpdate() {
   // The line just saved is in the records already.
   return !dphRiadkov ||
          (PrepocetDPHRiadkov() && UpdateObdobieDPH(nCislo_subjektu, Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate()));
+}
+
+int TUCT_DokladUctZaznam::CislovaneZapisy() const {
+  const QVariantList a = UkladaneHodnoty(QStringLiteral("SADZBA"));
+  return int(std::count_if(a.begin(), a.end(), [](const QVariant& v) { return v.toInt() != 0; }));
 }
 
 bool TUCT_DokladUctZaznam::FBeforeUpdatePolozka() {

@@ -105,6 +105,8 @@ public:
   std::optional<TDPHRiadkov> dphRiadkov;
 
 protected:
+  // A line with a VAT code writes its VAT record, numbered in the records' folder.
+  int CislovaneZapisy() const override;
   bool FAfterReset() override;
   bool FBeforeUpdate() override;
   bool FBeforeResetPolozka() override;

@@ -218,7 +218,9 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
       QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
                      "FROM generate_series(1, :n)"),
       {{QStringLiteral("n"), nPocet}});
-  rezervovane = TRezervovane{SQLConnect.Session(), SQLConnect.Transakcia(), {}};
+  // A save inside a longer transaction (a posting's) adds to what that reserved.
+  if (rezervovane.nSession != SQLConnect.Session() || rezervovane.nTransakcia != SQLConnect.Transakcia())
+    rezervovane = TRezervovane{SQLConnect.Session(), SQLConnect.Transakcia(), {}};
   for (int i = 0; i < r.RowCount(); ++i)
     rezervovane.aCisla << int(r.AsInteger(i, 0));
 }
@@ -314,22 +316,21 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       params.Set(QStringLiteral("nazov"), sNazov);
       params.Set(QStringLiteral("datum"), dNow);
       params.Set(QStringLiteral("user"), nUser);
-      // A numbered record with a reserved number waits for nothing: its code is
-      // checked by the server after the row went in, failing the statement that
-      // carries the check when the code is taken.
+      // A numbered record with a reserved number waits for nothing: the server
+      // checks its code in the insert itself, which fails when the code is taken.
       const int nRezervovane = bCislovane ? RezervovaneCislo(SQLConnect) : 0;
       if (nRezervovane > 0) {
         nID = nRezervovane;
         params.Set(QStringLiteral("cislo"), nID);
         sStatement = QStringLiteral("INSERT INTO ksz.subjekty (cislo_subjektu, rok, refer, nazov, zlozka, datum_vzniku, "
-                                    "datum_zmeny, vytvoril, zmenil) VALUES (:cislo, :rok, :refer, :nazov, :zlozka, "
-                                    ":datum, :datum, :user, :user)");
+                                    "datum_zmeny, vytvoril, zmenil) SELECT :cislo, :rok, :refer, :nazov, :zlozka, "
+                                    ":datum, :datum, :user, :user") +
+                     (bUnique ? QStringLiteral(" WHERE ksz.jednoznacna_referencia(:zlozka, CAST(:refer AS varchar), "
+                                               ":rok, :per_year)")
+                              : QString());
         SQLConnect.ExecLater(sStatement, params);
-        if (bUnique) {
-          sStatement = QStringLiteral("SELECT ksz.jednoznacna_referencia(:zlozka, :refer, :rok, :per_year)");
-          SQLConnect.ExecLater(sStatement, pocetParams());
+        if (bUnique)
           nCount = 1;
-        }
       } else if (bUnique) {
         // The count travels with the insert; in the same statement it does not see the new row.
         sStatement = QStringLiteral("WITH novy AS (") + sStatement + QStringLiteral(") SELECT novy.cislo_subjektu, (") +

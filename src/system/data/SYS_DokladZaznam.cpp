@@ -384,6 +384,16 @@ void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
     throw EKolmar(sNeuspesne);
 }
 
+QVariantList TSYS_DokladZaznam::UkladaneHodnoty(const QString& sPole) const {
+  const TSYS_Field* pPole = Polozka.Active() ? Polozka.FindField(sPole) : nullptr;
+  if (!pPole)
+    return {};
+  QVariantList a = Polozka.PendingValues(sPole);
+  if (bRiadokUkladany)
+    a << pPole->Value();
+  return a;
+}
+
 // Lines posted before the record had its number take it now.
 void TSYS_DokladZaznam::SetPendingCisloSubjektu() {
   const QVariantList a = Polozka.PendingValues(sCisloSubjektu);

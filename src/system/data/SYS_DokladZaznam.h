@@ -92,6 +92,10 @@ protected:
   virtual bool FKontrolaPolozka() { return true; }
   virtual bool FBeforeUpdatePolozka() { return true; }
 
+  // The values of field sPole of every line the running save writes: the lines
+  // posted for it and the edited one. Empty when the lines lack the field.
+  QVariantList UkladaneHodnoty(const QString& sPole) const;
+
   // A check's refusal of the edited line: reports sText and tells the view the
   // line's field to correct; false.
   bool OdmietniPolozku(const QString& sText, const QString& sPole);

@@ -317,6 +317,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bNavrh = sOp == QStringLiteral("I") &&
                      ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   QString sCislo;
+  dm.RezervujCisla((bNavrh ? 1 : 0) + CislovaneZapisy());
   if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
                           bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
     throw EKolmar(sNeuspesne);

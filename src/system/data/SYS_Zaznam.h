@@ -139,6 +139,10 @@ protected:
     (void)c, (void)zije;
   }
   virtual void CommitDetail() {}
+  // How many records numbered by their folder the save writes besides the register
+  // row (a VAT record per line): their numbers are reserved in one trip with the
+  // record's own, so that no insert waits for its number.
+  virtual int CislovaneZapisy() const { return 0; }
   virtual void UndoDetail(bool bCommitFailed) { (void)bCommitFailed; }
 
   // A check's refusal: reports sText and tells the view the field to correct (sPole,
