@@ -275,3 +275,36 @@ TEST(SYS_Register, NumberingWithinOneTransaction) {
                             QStringLiteral("FA0003"), QStringLiteral("FA0008"), QStringLiteral("FA0021")}));
   EXPECT_EQ(t.Messages(), QString());
 }
+
+// Numbers reserved for a transaction go to its numbered register rows in turn, and
+// such a row checks its code in its own insert, which no one waits for: a code
+// taken already (case and trailing blanks ignored) fails the transaction at its
+// end, and nothing of it stays.
+TEST(SYS_Register, ReservedNumbersAndTheCheckOfTheirCodes) {
+  TRegister t;
+  t.owner.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                              "VALUES (100, 2026, 'fa0003 ', 'n', 0, 0)"));
+  const auto cislo = [&](int& nID) {
+    QString sCislo;
+    EXPECT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QString(), QStringLiteral("n"), 100, false,
+                                         QStringLiteral("2026"), &sCislo));
+    return sCislo;
+  };
+  int nPrvy = 0, nDruhy = 0;
+  t.module.FBeginTransaction();
+  t.module.RezervujCisla(2);
+  EXPECT_EQ(cislo(nPrvy), QStringLiteral("FA0001"));
+  EXPECT_EQ(cislo(nDruhy), QStringLiteral("FA0002"));
+  EXPECT_TRUE(t.module.FEndTransaction());
+  EXPECT_EQ(nDruhy, nPrvy + 1);
+  EXPECT_EQ(t.Messages(), QString());
+
+  int nTreti = 0;
+  EXPECT_FALSE(t.module.RunInTransaction(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
+    t.module.RezervujCisla(2);
+    EXPECT_EQ(cislo(nTreti), QStringLiteral("FA0003"));
+  }));
+  EXPECT_EQ(nTreti, nDruhy + 1);
+  EXPECT_TRUE(t.Messages().contains(QStringLiteral("Záznam už existuje !"))) << qPrintable(t.Messages());
+  EXPECT_EQ(t.Codes(100), QStringLiteral("fa0003 ,FA0001,FA0002"));
+}
