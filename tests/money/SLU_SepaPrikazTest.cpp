@@ -23,6 +23,19 @@ const QDateTime dT0(QDate(2026, 3, 15), QTime(9, 5, 7, 42));
 // The order of the golden files: a firm and a payee with letters, "&", "<" and
 // quotes to fold and escape; the second payee without a name, description or
 // specific and constant symbols.
+TSLU_PrikazRiadok Riadok(int nRiadok, const char* sUcet, const char* sKodBanky, const char* sSwift, const char* sIBAN,
+                          const char16_t* sSuma, const char* sVarsym) {
+  TSLU_PrikazRiadok r;
+  r.nRiadok = nRiadok;
+  r.sUcetPrijemcu = QLatin1String(sUcet);
+  r.sKodBankyPrijemcu = QLatin1String(sKodBanky);
+  r.sSwiftPrijemcu = QLatin1String(sSwift);
+  r.sIBANPrijemcu = QLatin1String(sIBAN);
+  r.nSuma = Currency(QStringView(sSuma));
+  r.sVarsym = QLatin1String(sVarsym);
+  return r;
+}
+
 TSLU_PrikazData Prikaz() {
   TSLU_PrikazData p;
   p.nCisloSubjektu = 7;
@@ -36,26 +49,11 @@ TSLU_PrikazData Prikaz() {
   p.dSplatnosti = QDate(2026, 3, 18);
   p.nSumaCelkom = Currency(QStringView(u"1550.40"));
   p.sFirmaNazov = QStringLiteral("Účtovníctvo Žilina & spol. s r.o.");
-  TSLU_PrikazRiadok r1;
-  r1.nRiadok = 1;
-  r1.sUcetPrijemcu = QStringLiteral("2622000123");
-  r1.sKodBankyPrijemcu = QStringLiteral("1100");
-  r1.sSwiftPrijemcu = QStringLiteral("TATRSKBX");
-  r1.sIBANPrijemcu = QStringLiteral("SK4911000000002622000123");
+  TSLU_PrikazRiadok r1 = Riadok(1, "2622000123", "1100", "TATRSKBX", "SK4911000000002622000123", u"1250.4", "2026000123");
   r1.sNazovPrijemcu = QStringLiteral("Dodávateľ Š.P. <Tatry>");
-  r1.nSuma = Currency(QStringView(u"1250.4"));
-  r1.sVarsym = QStringLiteral("2026000123");
   r1.sKonsym = QStringLiteral("0308");
   r1.sPopis = QStringLiteral("Faktúra 2026000123 \"marec\"");
-  TSLU_PrikazRiadok r2;
-  r2.nRiadok = 2;
-  r2.sUcetPrijemcu = QStringLiteral("1234567");
-  r2.sKodBankyPrijemcu = QStringLiteral("0200");
-  r2.sSwiftPrijemcu = QStringLiteral("SUBASKBX");
-  r2.sIBANPrijemcu = QStringLiteral("SK8602000000000001234567");
-  r2.nSuma = Currency(300);
-  r2.sVarsym = QStringLiteral("778899");
-  p.aRiadky = {r1, r2};
+  p.aRiadky = {r1, Riadok(2, "1234567", "0200", "SUBASKBX", "SK8602000000000001234567", u"300", "778899")};
   return p;
 }
 
