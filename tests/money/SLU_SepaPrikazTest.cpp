@@ -112,9 +112,9 @@ struct TExport {
 };
 
 // Writes a valid file of the order; the bytes for the checks that follow.
-QByteArray Zapis(const TSLU_PrikazData& p, int nOznacenie = TSLU_SepaPrikaz::nKombinacia) {
+QByteArray Zapis(const TSLU_PrikazData& p) {
   TExport e;
-  EXPECT_TRUE(e.Spusti(p, nOznacenie)) << e.Spravy(TMsgKind::Fail).toStdString();
+  EXPECT_TRUE(e.Spusti(p, TSLU_SepaPrikaz::nKombinacia)) << e.Spravy(TMsgKind::Fail).toStdString();
   PodlaSchemy(e.Cesta());
   return e.Bajty();
 }
@@ -216,6 +216,7 @@ TEST(SLU_SepaPrikaz, RefusesWhatTheFileCannotCarryAndKeepsTheEarlierFile) {
     const char* sPripad;
     TZmena fnZmen;
     QString sChyba;
+    int nOznacenie = TSLU_SepaPrikaz::nKombinacia;
   } cases[] = {
       {"payer BIC empty", [](TSLU_PrikazData& p) { p.sSwift.clear(); },
        QStringLiteral("BIC banky príkazu \"\"") + sBic},
@@ -248,6 +249,10 @@ TEST(SLU_SepaPrikaz, RefusesWhatTheFileCannotCarryAndKeepsTheEarlierFile) {
        QStringLiteral("Riadok č. 2: IBAN príjemcu \"\" nemá tvar podľa ISO 13616 !")},
       {"no due date", [](TSLU_PrikazData& p) { p.dSplatnosti = QDate(); },
        QStringLiteral("Dátum splatnosti príkazu je povinný údaj !")},
+      {"no issue date", [](TSLU_PrikazData& p) { p.dVystavenia = QDate(); },
+       QStringLiteral("Dátum vystavenia príkazu je povinný údaj !")},
+      {"no variable symbol for its identification", [](TSLU_PrikazData& p) { p.aRiadky[1].sVarsym.clear(); },
+       QStringLiteral("Riadok č. 2: variabilný symbol je povinný údaj !"), TSLU_SepaPrikaz::nLenVS},
       {"end-to-end id too long",
        [](TSLU_PrikazData& p) {
          p.aRiadky[0].sVarsym = QStringLiteral("12345678901234567890");
@@ -257,6 +262,8 @@ TEST(SLU_SepaPrikaz, RefusesWhatTheFileCannotCarryAndKeepsTheEarlierFile) {
                       "ako 35 znakov !")},
       {"payee name of blanks", [](TSLU_PrikazData& p) { p.aRiadky[1].sNazovPrijemcu = QStringLiteral("   "); },
        QStringLiteral("Riadok č. 2: názov príjemcu musí mať 1 až 70 znakov !")},
+      {"description over 140", [](TSLU_PrikazData& p) { p.aRiadky[0].sPopis = QString(141, u'p'); },
+       QStringLiteral("Riadok č. 1: popis platby musí mať 1 až 140 znakov !")},
       {"firm name empty", [](TSLU_PrikazData& p) { p.sFirmaNazov.clear(); },
        QStringLiteral("Názov firmy musí mať 1 až 140 znakov !")},
       {"firm name over 140", [](TSLU_PrikazData& p) { p.sFirmaNazov = QString(141, u'F'); },
@@ -274,7 +281,7 @@ TEST(SLU_SepaPrikaz, RefusesWhatTheFileCannotCarryAndKeepsTheEarlierFile) {
     stary.close();
     TSLU_PrikazData p = Prikaz();
     c.fnZmen(p);
-    EXPECT_FALSE(e.Spusti(p, TSLU_SepaPrikaz::nKombinacia));
+    EXPECT_FALSE(e.Spusti(p, c.nOznacenie));
     EXPECT_EQ(e.Spravy(TMsgKind::Fail), c.sChyba);
     EXPECT_EQ(e.Spravy(TMsgKind::Warning), QString());
     EXPECT_EQ(Obsah(e.sPriecinok), QStringList{sSubor});
