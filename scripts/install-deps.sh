@@ -2,7 +2,8 @@
 # Installs every Debian package the build, the tests and the program need.
 # LibreOffice (libreoffice-writer-nogui) is for the tests alone: they open the
 # DOCX and RTF exports in it; without it those tests are skipped. xmllint
-# (libxml2-utils) checks the statutory XML against its published schemas.
+# (libxml2-utils) checks the statutory XML against its published schemas in the
+# tests; the program itself validates through libxml2 (libxml2-dev).
 # Safe to run again: packages already present are left as they are.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-psql
   postgresql libpq-dev
-  libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev
+  libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev libxml2-dev
   poppler-utils zbar-tools libxml2-utils
   libreoffice-writer-nogui
   libgtest-dev python3

@@ -32,9 +32,13 @@ QString GetTempSqlFileName() {
 }
 
 QString XmlErrorText(const QXmlStreamReader& xml, const QString& sZdroj) {
+  return XmlErrorText(sZdroj, xml.lineNumber(), xml.columnNumber(), xml.errorString());
+}
+
+QString XmlErrorText(const QString& sZdroj, qint64 nRiadok, qint64 nStlpec, const QString& sDetail) {
   return FailText(QStringLiteral("%1 nie je platný XML dokument (riadok %2, stĺpec %3) !")
-                      .arg(sZdroj, QString::number(xml.lineNumber()), QString::number(xml.columnNumber())),
-                  xml.errorString());
+                      .arg(sZdroj, QString::number(nRiadok), QString::number(nStlpec)),
+                  sDetail);
 }
 
 void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor) {

@@ -20,6 +20,8 @@ QString GetTempSqlFileName();
 // sentence ("Súbor \"...\"" for a file), "nie je platný XML dokument (riadok n,
 // stĺpec m) !", and the reader's own (English) text only as the detail after it.
 QString XmlErrorText(const QXmlStreamReader& xml, const QString& sZdroj);
+// The same message for a fault found at line nRiadok, column nStlpec, with its detail.
+QString XmlErrorText(const QString& sZdroj, qint64 nRiadok, qint64 nStlpec, const QString& sDetail);
 // Raises EKolmar with XmlErrorText for the file sSubor when xml stopped on a fault
 // of the XML; nothing when it did not. Every reader of an XML file ends with it.
 void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor);
