@@ -157,7 +157,7 @@ TRiadokSuboru PripravRiadok(const TSLU_PrikazRiadok& r, const TPravidla& p) {
 TPrikazSuboru Priprav(const TSLU_PrikazData& d, const TPravidla& p) {
   if (!SuCislice(d.sKodBanky, 4, 4))
     throw EKolmar(QStringLiteral("Kód banky príkazu nie je platný !"));
-  if (p.bEUR && d.sMena.trimmed() != QLatin1String("EUR"))
+  if (p.bEUR && d.sMena.trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) != 0)
     throw EKolmar(QStringLiteral("Mena príkazu musí byť EUR !"));
   TPrikazSuboru s;
   s.sKodBanky = d.sKodBanky;

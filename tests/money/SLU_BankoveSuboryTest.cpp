@@ -141,8 +141,12 @@ TEST(SLU_BankoveSubory, GoldenFilesByLayout) {
        "05035200.kpc", "abo_bez_riadkov.kpc"},
       {"0900", false, bezZmeny, "05030900.txt", "hb_0900.txt"},
       {"1100", true, bezZmeny, "05031100.pri", "pri_1100.pri"},
-      {"3100", true, [](TSLU_PrikazData& d) { d.sCisloUctu = QStringLiteral("2000145399"); }, "05033100.txt",
-       "pipe_3100.txt"},
+      {"3100", true,
+       [](TSLU_PrikazData& d) {
+         d.sCisloUctu = QStringLiteral("2000145399");
+         d.sMena = QStringLiteral("eur"); // as an old currency record may hold its code
+       },
+       "05033100.txt", "pipe_3100.txt"},
       {"1111", false, bezZmeny, "UHRADA1.TXT", "uhrada_1111.txt"},
   };
   for (const auto& c : aPripady) {
