@@ -15,3 +15,8 @@ struct TSLU_ZdrojeExportu {
   QDate dPracovny;
   std::function<QByteArray(const QString&)> fnKoduj;
 };
+
+// What the program passes: the clock of the program (TSYS_Hodiny), the session's
+// working date and Windows-1250, where a character the code page lacks is folded to
+// US-ASCII first.
+TSLU_ZdrojeExportu ZdrojeProgramu();

@@ -61,6 +61,15 @@ QString TScriptedPrompter::OpenFileName(const QString& sTitle, const QString& sF
   return aOpenFiles.takeFirst();
 }
 
+QString TScriptedPrompter::FolderName(const QString& sTitle, const QString& sFolder) {
+  aFolderQuestions.append(sTitle + QLatin1Char('|') + sFolder);
+  if (aFolders.isEmpty()) {
+    ADD_FAILURE() << "unexpected folder question: " << sTitle.toStdString();
+    return QString();
+  }
+  return aFolders.takeFirst();
+}
+
 bool TScriptedPrompter::FirstPeriod(const QString& sFirst, const QString& sSecond) {
   aPeriodQuestions.append(sFirst + QLatin1Char('|') + sSecond);
   if (aPeriods.isEmpty()) {

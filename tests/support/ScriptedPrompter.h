@@ -36,6 +36,11 @@ public:
   QString OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) override;
   QStringList aOpenFiles;
   QStringList aOpenQuestions;
+  // Folder questions take the next folder of aFolders (empty: cancelled); each
+  // question is kept as "title|start".
+  QString FolderName(const QString& sTitle, const QString& sFolder) override;
+  QStringList aFolders;
+  QStringList aFolderQuestions;
 
   // Period choices take the next answer of aPeriods (true: the first period); each
   // choice is kept as "first|second".

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUuid>
 #include <QXmlStreamReader>
 
@@ -17,6 +18,25 @@ void WriteRawFile(QString& sPath, const QByteArray& aData) {
     throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vytvoriť: %2").arg(sPath, file.errorString()));
   if (file.write(aData) != aData.size() || !file.commit())
     throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapísať: %2").arg(sPath, file.errorString()));
+}
+
+bool WriteNewFile(const QString& sPath, const QByteArray& aData) {
+  if (QFileInfo::exists(sPath))
+    return false;
+  QTemporaryFile file(sPath + QStringLiteral(".XXXXXX"));
+  if (!file.open())
+    throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vytvoriť: %2").arg(sPath, file.errorString()));
+  if (file.write(aData) != aData.size() || !file.flush())
+    throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapísať: %2").arg(sPath, file.errorString()));
+  file.close();
+  // A rename never replaces an existing file: one made meanwhile stays as it is.
+  if (!file.rename(sPath)) {
+    if (QFileInfo::exists(sPath))
+      return false;
+    throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vytvoriť: %2").arg(sPath, file.errorString()));
+  }
+  file.setAutoRemove(false);
+  return true;
 }
 
 qint64 GetFileSizeByName(const QString& sPath) {

@@ -9,6 +9,12 @@ class QXmlStreamReader;
 // one. The bytes go to a temporary name that is renamed at the end, so a failure
 // leaves neither half a file nor a lost old one. Raises EKolmar on a failure.
 void WriteRawFile(QString& sPath, const QByteArray& aData);
+// Writes the bytes to a new file sPath only when no file of that name exists: false,
+// and the existing file untouched, when there is one. The bytes go to a temporary
+// name in the same folder that is renamed without replacing, so two writers never
+// overwrite each other and a failure leaves no half a file. Raises EKolmar on a
+// failure.
+bool WriteNewFile(const QString& sPath, const QByteArray& aData);
 // Size of the file in bytes; -1 when there is no such file.
 qint64 GetFileSizeByName(const QString& sPath);
 // The user's temporary folder, with a trailing "/".

@@ -1,6 +1,7 @@
 #include "system/core/SYS_Kodovanie.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_ExportRoutines.h"
 
 #include <algorithm>
 #include <iconv.h>
@@ -23,7 +24,13 @@ std::optional<QString> ZKodovania(const QByteArray& aData, const char* sKodovani
   return QString::fromUtf8(aUtf8);
 }
 
-QByteArray DoKodovania(const QString& sText, const char* sKodovanie) {
+namespace {
+
+// sText in code page sKodovanie; a character the code page lacks (its UTF-8
+// sequence given) becomes the byte fnNahrada answers for it.
+using TNahrada = char (*)(const QByteArray& aZnak);
+
+QByteArray Koduj(const QString& sText, const char* sKodovanie, TNahrada fnNahrada) {
   const iconv_t cd = iconv_open(sKodovanie, "UTF-8");
   if (cd == iconv_t(-1))
     throw EKolmar(QStringLiteral("Kódovanie %1 nie je k dispozícii !").arg(QLatin1String(sKodovanie)));
@@ -37,16 +44,29 @@ QByteArray DoKodovania(const QString& sText, const char* sKodovanie) {
   while (nVstup > 0) {
     if (iconv(cd, &pVstup, &nVstup, &pVystup, &nVystup) != size_t(-1))
       break;
-    // A character the code page lacks: "?" in its place, the whole UTF-8 sequence skipped.
+    // A character the code page lacks: the replacement in its place, the whole UTF-8 sequence skipped.
     const auto c = static_cast<unsigned char>(*pVstup);
     const size_t nDlzka = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     const size_t nPreskoc = std::min(nDlzka, nVstup);
+    *pVystup++ = fnNahrada(QByteArray(pVstup, qsizetype(nPreskoc)));
+    --nVystup;
     pVstup += nPreskoc;
     nVstup -= nPreskoc;
-    *pVystup++ = '?';
-    --nVystup;
   }
   iconv_close(cd);
   aVystup.truncate(aVystup.size() - qsizetype(nVystup));
   return aVystup;
+}
+
+} // namespace
+
+QByteArray DoKodovania(const QString& sText, const char* sKodovanie) {
+  return Koduj(sText, sKodovanie, [](const QByteArray&) { return '?'; });
+}
+
+QByteArray DoKodovaniaSoSkladanim(const QString& sText, const char* sKodovanie) {
+  return Koduj(sText, sKodovanie, [](const QByteArray& aZnak) {
+    const QString s = StrToAscii(QString::fromUtf8(aZnak));
+    return s.isEmpty() ? '?' : char(s.at(0).unicode());
+  });
 }

@@ -12,3 +12,7 @@ std::optional<QString> ZKodovania(const QByteArray& aData, const char* sKodovani
 // sText in code page sKodovanie; a character the code page lacks becomes "?".
 // Raises EKolmar when the C library has no converter for it.
 QByteArray DoKodovania(const QString& sText, const char* sKodovanie);
+// The same, but a character the code page lacks is first folded to US-ASCII as
+// StrToAscii folds it ("ő" of Hungarian is "o" in a code page without it); only
+// what has no ASCII letter either becomes "?".
+QByteArray DoKodovaniaSoSkladanim(const QString& sText, const char* sKodovanie);

@@ -40,6 +40,12 @@ public:
     (void)sTitle, (void)sFileName, (void)sFilter;
     return QString();
   }
+  // An existing folder, starting at sFolder. Empty when cancelled or where no one
+  // can be asked.
+  virtual QString FolderName(const QString& sTitle, const QString& sFolder) {
+    (void)sTitle, (void)sFolder;
+    return QString();
+  }
 };
 
 // The prompter in force; never null.

@@ -40,6 +40,21 @@ TEST(SYS_FileRoutines, WriteRawFileFoldsOnlyTheFileName) {
   EXPECT_EQ(Entries(sDir), QStringList{QStringLiteral("vykaz_s.xml")});
 }
 
+// A new file is written only where none of that name is, through a temporary name
+// that does not stay; an existing file keeps its bytes and the call says so.
+TEST(SYS_FileRoutines, WriteNewFileNeverReplaces) {
+  TTempHome home;
+  const QString sDir = home.File(QStringLiteral("nove"));
+  ASSERT_TRUE(QDir().mkpath(sDir));
+  const QString sPath = sDir + QStringLiteral("/popis.lst");
+  EXPECT_TRUE(WriteNewFile(sPath, "prvý\r\n"));
+  EXPECT_EQ(ReadAll(sPath), QByteArray("prvý\r\n"));
+  EXPECT_FALSE(WriteNewFile(sPath, "druhý\r\n"));
+  EXPECT_EQ(ReadAll(sPath), QByteArray("prvý\r\n"));
+  EXPECT_EQ(Entries(sDir), QStringList{QStringLiteral("popis.lst")});
+  EXPECT_THROW(WriteNewFile(home.File(QStringLiteral("chyba/popis.lst")), "x"), EKolmar);
+}
+
 TEST(SYS_FileRoutines, WriteRawFileRaisesAndLeavesNothing) {
   TTempHome home;
   ASSERT_TRUE(QDir().mkpath(home.File(QStringLiteral("adresar"))));

@@ -123,3 +123,12 @@ QString TSYS_MessageBoxPrompter::OpenFileName(const QString& sTitle, const QStri
     return QString();
   return dialog.selectedFiles().constFirst();
 }
+
+QString TSYS_MessageBoxPrompter::FolderName(const QString& sTitle, const QString& sFolder) {
+  QFileDialog dialog(QApplication::activeWindow(), sTitle, sFolder);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QString();
+  return dialog.selectedFiles().constFirst();
+}

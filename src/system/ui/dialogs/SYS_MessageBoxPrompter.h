@@ -15,6 +15,8 @@ public:
   QString SaveFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter,
                        const QString& sExt) override;
   QString OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) override;
+  // A folder dialog showing folders only.
+  QString FolderName(const QString& sTitle, const QString& sFolder) override;
 };
 
 // Installs Qt's own Slovak texts (standard buttons, dialogs); false when the

@@ -1,0 +1,10 @@
+#include "money/SLU_ZdrojeExportu.h"
+
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Hodiny.h"
+#include "system/core/SYS_Kodovanie.h"
+
+TSLU_ZdrojeExportu ZdrojeProgramu() {
+  return {&TSYS_Hodiny::Teraz, SYS_Global->GetCurDate(),
+          [](const QString& sText) { return DoKodovaniaSoSkladanim(sText, "CP1250"); }};
+}
