@@ -48,13 +48,12 @@ TFNC_VyberZavazkovForm::TFNC_VyberZavazkovForm()
   DevGrid->AddColumn(QStringLiteral("parznak"), QStringLiteral("Var. symbol"), 90);
   DevGrid->AddColumn(QStringLiteral("refer"), QStringLiteral("Doklad"), 90);
   DevGrid->AddColumn(QStringLiteral("nazov"), QStringLiteral("Text do knihy"), 180);
-  DevGrid->AddColumn(QStringLiteral("partner_nazov"), QStringLiteral("Obchodný partner"), 180);
+  DevGrid->AddColumn(QStringLiteral("partner_nazov"), QStringLiteral("Obchodný partner"), 170);
   DevGrid->AddColumn(QStringLiteral("suma_cm"), QStringLiteral("Suma faktúry"), 90);
   DevGrid->AddColumn(QStringLiteral("neuhr_suma_cm"), QStringLiteral("Dľžná suma"), 90);
   DevGrid->AddColumn(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 45);
-  DevGrid->AddColumn(QStringLiteral("d_prikazu"), QStringLiteral("Dátum príkazu"), 85);
-  DevGrid->AddColumn(QStringLiteral("d_splatnosti"), QStringLiteral("Dátum splatnosti"), 85);
-  DevGrid->SetFooterVisible(true);
+  DevGrid->AddColumn(QStringLiteral("d_prikazu"), QStringLiteral("Dátum príkazu"), 95);
+  DevGrid->AddColumn(QStringLiteral("d_splatnosti"), QStringLiteral("Dátum splatnosti"), 105);
   auto* pLayout = new QVBoxLayout(PanelClient);
   pLayout->setContentsMargins(0, 0, 0, 0);
   pLayout->addWidget(DevGrid);

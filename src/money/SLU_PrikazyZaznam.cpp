@@ -74,7 +74,7 @@ TSYS_ZaznamPopis TSLU_PrikazyZaznam::PopisRiadkov() {
       .Zoznam(S("nazov_prijemcu"), S("Názov príjemcu"), 180)
       .Zoznam(S("ucet_prijemcu"), S("Účet príjemcu"), 110)
       .Zoznam(S("kod_banky_prijemcu_refer"), S("Kód b."), 50)
-      .Zoznam(S("iban_prijemcu"), S("IBAN príjemcu"), 190)
+      .Zoznam(S("iban_prijemcu"), S("IBAN príjemcu"), 215)
       .Zoznam(S("suma_r"), S("Suma"), 90)
       .Zoznam(S("varsym"), S("Variabilný symbol"), 90)
       .Zoznam(S("konsym_refer"), S("Konšt."), 50)
