@@ -5,6 +5,7 @@
 #include "money/SLU_RiadokPrikazu.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_WaitCursor.h"
+#include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
@@ -13,6 +14,12 @@
 
 TSLU_PrikazyPrehlad::TSLU_PrikazyPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
+  // The IBAN shows in groups of four, as it is typed.
+  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
+    ds.FieldByName(QStringLiteral("iban")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+      return IbanVSkupinach(v.toString());
+    };
+  };
   Vytvor(TSLU_PrikazyZaznam::PopisTriedy()
              .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Číslo"), 90)
