@@ -4,6 +4,7 @@
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -69,6 +70,7 @@ int TSLU_PrikazyPrehlad::PrvyPrikaz() const {
 }
 
 void TSLU_PrikazyPrehlad::FVyberZavazkov() {
+  const QString sChybaZavazku = QStringLiteral("Chyba pri uložení záväzku do príkazu !");
   auto* pDialog = dynamic_cast<TFNC_VyberZavazkovForm*>(frmParam.get());
   if (!pDialog)
     throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
@@ -81,7 +83,10 @@ void TSLU_PrikazyPrehlad::FVyberZavazkov() {
                  throw EKolmar(QStringLiteral("Počet označených záväzkov je nula !"));
                const TSYS_Teplomer teplomer(QStringLiteral("Výber záväzkov ..."));
                TSYS_Teplomer::Pozicia(1);
-               // The order is read once: each saved line keeps the lines held the order's.
+               // The order is read once and saved once with all its new lines, each checked
+               // as it is added: a save per line would write the order's header row and
+               // register row again each time, and in one transaction each write leaves
+               // the next one more row versions to pass.
                if (!z.FRetrieve(PrvyPrikaz()))
                  throw EKolmar(QStringLiteral("Chyba pri načítaní platobného príkazu !"));
                const QString sDatum = z.Pole("D_VYSTAVENIA").AsDate().toString(QStringLiteral("yyyyMMdd"));
@@ -92,11 +97,13 @@ void TSLU_PrikazyPrehlad::FVyberZavazkov() {
                  const int nRiadok = aRiadky.value(aZavazky[i], -1);
                  if (nRiadok < 0)
                    throw EKolmar(QStringLiteral("Záväzok č. %1 nie je v zozname !").arg(aZavazky[i]));
-                 if (!z.PridajRiadok(pDialog->Riadok(nRiadok)))
-                   throw EKolmar(QStringLiteral("Chyba pri uložení záväzku do príkazu !"));
+                 if (!z.PripravRiadok(pDialog->Riadok(nRiadok)))
+                   throw EKolmar(sChybaZavazku);
                  if (!SetTriedaVarS(pDialog->Trieda(nRiadok), aZavazky[i], QStringLiteral("d_prikazu"), sDatum))
                    throw EKolmar(QStringLiteral("Chyba pri aktualizácií dátumu príkazu na záväzku !"));
                }
+               if (!z.FUpdate(true, SYS_Global->sRok))
+                 throw EKolmar(sChybaZavazku);
              });
 }
 

@@ -307,7 +307,7 @@ bool TSLU_PrikazyZaznam::FKontrolaPolozka() {
 
 bool TSLU_PrikazyZaznam::FAfterDeletePolozka() { return PrepocetHlavicky(); }
 
-bool TSLU_PrikazyZaznam::PridajRiadok(const TSLU_RiadokPrikazu& r) {
+bool TSLU_PrikazyZaznam::NovyRiadok(const TSLU_RiadokPrikazu& r) {
   if (!FResetPolozka())
     return false;
   const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
@@ -323,10 +323,25 @@ bool TSLU_PrikazyZaznam::PridajRiadok(const TSLU_RiadokPrikazu& r) {
   pole("POPIS").SetAsString(r.sPopis);
   pole("DRUH").SetAsString(r.sDruh);
   pole("FAKTURA").SetAsInteger(r.nFaktura);
+  return true;
+}
+
+bool TSLU_PrikazyZaznam::PridajRiadok(const TSLU_RiadokPrikazu& r) {
+  if (!NovyRiadok(r))
+    return false;
   if (FUpdate(true, SYS_Global->sRok))
     return true;
   if (Polozka.Editing())
     Polozka.Cancel();
+  return false;
+}
+
+bool TSLU_PrikazyZaznam::PripravRiadok(const TSLU_RiadokPrikazu& r) {
+  if (!NovyRiadok(r))
+    return false;
+  if (PostPolozka())
+    return true;
+  Polozka.Cancel();
   return false;
 }
 

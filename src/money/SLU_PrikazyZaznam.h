@@ -43,6 +43,11 @@ public:
   // Appends payee row r as a new line and saves it with the order, its checks on,
   // for the working year; false after a reported refusal (nothing of the row stays).
   bool PridajRiadok(const TSLU_RiadokPrikazu& r);
+  // Appends payee row r as a new line checked now and saved with the next FUpdate,
+  // so that many rows are saved in one go: the order's header and register row are
+  // then written once, not once per row. False after a reported refusal (the row is
+  // dropped).
+  bool PripravRiadok(const TSLU_RiadokPrikazu& r);
 
   // The total: the sum of the lines held, which are the order's stored lines (the
   // save has checked that nobody else changed the order since it was read); false
@@ -63,6 +68,8 @@ protected:
   bool FAfterDeletePolozka() override;
 
 private:
+  // A new line with the values of row r; false after a reported failure.
+  bool NovyRiadok(const TSLU_RiadokPrikazu& r);
   // The payer's account, bank and IBAN, in the order of the checks; false after a
   // refusal.
   bool KontrolaUctuPlatitela();
