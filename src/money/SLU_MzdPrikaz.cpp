@@ -1,5 +1,8 @@
 #include "money/SLU_MzdPrikaz.h"
 
+#include "money/FNC_MzdPrikazForm.h"
+#include "money/SLU_PrikazyZaznam.h"
+
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
@@ -10,7 +13,9 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -62,7 +67,40 @@ void KoniecSekcie() {
 
 } // namespace
 
-TSLU_MzdPrikaz::TSLU_MzdPrikaz(const TVolby& volby, TUloz fnUloz) : volby(volby), fnUloz(std::move(fnUloz)) {}
+TSLU_MzdPrikaz::TSLU_MzdPrikaz(const TVolby& volby) : volby(volby) {}
+
+TSLU_MzdPrikaz::TVolby TSLU_MzdPrikaz::Volby(const TFNC_MzdPrikazForm& f) {
+  TVolby v;
+  v.nMesiac = f.Mesiac();
+  v.bZrazky = f.chkZrazky->isChecked();
+  v.bVyplaty = f.chkVyplaty->isChecked();
+  v.bZalohy = f.chkZaloha->isChecked();
+  v.bOstatne = f.chkOstatne->isChecked();
+  v.dSplatnost = f.Splatnost();
+  v.dVystavenie = f.Vystavenie();
+  if (f.chkNahrada->isChecked())
+    v.sNahrada = f.edtNahrada->text();
+  v.nVyplMiesto = int(f.tblParams.FieldByName(QStringLiteral("VYPL")).AsInteger());
+  v.nUtvar = int(f.tblParams.FieldByName(QStringLiteral("UTV")).AsInteger());
+  return v;
+}
+
+void TSLU_MzdPrikaz::Vykonaj(TSLU_PrikazyZaznam& prikaz, int nZlozka) {
+  const THlavicka h = Priprav();
+  if (!prikaz.FReset(nZlozka))
+    throw EKolmar(QStringLiteral("Chyba pri uložení príkazu !"));
+  prikaz.Pole("NAZOV").SetAsString(h.sNazov);
+  prikaz.Pole("D_SPLATNOSTI").SetAsDate(h.dSplatnosti);
+  prikaz.Pole("D_VYSTAVENIA").SetAsDate(h.dVystavenia);
+  prikaz.Pole("CISLO_UCTU").SetAsString(h.sCisloUctu);
+  SetOdkaz(prikaz.Hlavicka, QStringLiteral("KOD_BANKY"), h.nKodBanky);
+  prikaz.Pole("IBAN").SetAsString(h.sIBAN);
+  prikaz.Pole("SIDLO").SetAsString(h.sSidlo);
+  prikaz.Pole("DORUCITEL").SetAsString(h.sDorucitel);
+  if (!prikaz.FUpdate(true, SYS_Global->sRok))
+    throw EKolmar(QStringLiteral("Chyba pri uložení príkazu !"));
+  Sekcie(prikaz);
+}
 
 TSLU_MzdPrikaz::THlavicka TSLU_MzdPrikaz::Priprav() {
   const int nRok = SYS_Global->sRok.toInt();
@@ -97,7 +135,8 @@ TSLU_MzdPrikaz::THlavicka TSLU_MzdPrikaz::Priprav() {
   return h;
 }
 
-void TSLU_MzdPrikaz::Sekcie() {
+void TSLU_MzdPrikaz::Sekcie(TSLU_PrikazyZaznam& prikaz) {
+  pPrikaz = &prikaz;
   if (volby.bZrazky)
     Zrazky();
   KoniecSekcie();
@@ -119,9 +158,11 @@ int TSLU_MzdPrikaz::Konsym(int nRiadok) const {
 }
 
 void TSLU_MzdPrikaz::Uloz(const TSLU_RiadokPrikazu& r) const {
-  if (!fnUloz(r))
+  if (!UlozRiadokPrikazu(*pPrikaz, r))
     throw EKolmar(QStringLiteral("Uloženie riadku príkazu nebolo úspešné !"));
 }
+
+void TSLU_MzdPrikaz::UlozOstatne(const TSLU_RiadokPrikazu& r) const { UlozRiadokPrikazu(*pPrikaz, r); }
 
 TSLU_RiadokPrikazu TSLU_MzdPrikaz::RiadokZamestnanca(const TSYS_Result& r, int i, const Currency& nSuma, int nKonsym,
                                                      const QString& sPopis, const QString& sDruh) const {
@@ -327,21 +368,21 @@ void TSLU_MzdPrikaz::ZapisDane(const TSumy& s) {
   if (!konfig.Kompletna(K::riZrazkovaDan)) {
     const Currency T = bOdpocZrazDan ? s.D + s.R + s.Z - s.B : Max0(s.D + s.R - s.B) + s.Z;
     if (konfig.Kompletna(K::riDan) && s.D + s.Z + s.R != Currency())
-      fnUloz(RiadokKonfiguracie(K::riDan, sUrad, T, QStringLiteral("daň"), sDruh));
+      UlozOstatne(RiadokKonfiguracie(K::riDan, sUrad, T, QStringLiteral("daň"), sDruh));
     return;
   }
   const Currency P = s.D + s.R;
   if (konfig.Kompletna(K::riDan) && P != Currency())
-    fnUloz(RiadokKonfiguracie(K::riDan, sUrad, Max0(P - s.B), QStringLiteral("daň preddavková"), sDruh));
+    UlozOstatne(RiadokKonfiguracie(K::riDan, sUrad, Max0(P - s.B), QStringLiteral("daň preddavková"), sDruh));
   const Currency W = bOdpocZrazDan ? Max0(s.Z - Max0(s.B - P)) : Max0(s.Z);
   if (s.Z != Currency())
-    fnUloz(RiadokKonfiguracie(K::riZrazkovaDan, sUrad, W, QStringLiteral("daň zrážková"), sDruh));
+    UlozOstatne(RiadokKonfiguracie(K::riZrazkovaDan, sUrad, W, QStringLiteral("daň zrážková"), sDruh));
 }
 
 void TSLU_MzdPrikaz::ZapisSocialne(const TSumy& s) {
   const Currency S = s.E + s.Nn + s.Sp + s.In + s.Rz + s.U + s.G + s.Ur;
   if (konfig.Kompletna(K::riSocialna) && S != Currency())
-    fnUloz(RiadokKonfiguracie(K::riSocialna, QStringLiteral("Sociálna poisťovňa"), S,
+    UlozOstatne(RiadokKonfiguracie(K::riSocialna, QStringLiteral("Sociálna poisťovňa"), S,
                               QStringLiteral("sociálne poistenie"), QStringLiteral("03")));
 }
 
@@ -355,7 +396,7 @@ void TSLU_MzdPrikaz::ZapisSocFond(const TSumy& s) {
   const Currency nSuma = SocFond(s.F, konfig.nZrSocF);
   if (nSuma != Currency())
     SYS_Error->SetInfo(QStringLiteral("  tvorba soc. fondu ..."));
-  fnUloz(RiadokKonfiguracie(K::riSocFond, QStringLiteral("Soc. fond"), nSuma,
+  UlozOstatne(RiadokKonfiguracie(K::riSocFond, QStringLiteral("Soc. fond"), nSuma,
                             QStringLiteral("tvorba soc. fondu (") + FormatCurr(QStringLiteral("0.00"), s.F) +
                                 QStringLiteral(")"),
                             QStringLiteral("08")));
@@ -375,7 +416,7 @@ void TSLU_MzdPrikaz::ZapisPoistovne(const TSYS_Result& r, const QString& sPopis,
     riadok.sPopis = sPopis + text("refer");
     riadok.sDruh = QString::number(nDruh + i + 1);
     riadok.sIBANPrijemcu = text("iban");
-    fnUloz(riadok);
+    UlozOstatne(riadok);
   }
 }
 

@@ -4,16 +4,17 @@
 
 #include <QDate>
 #include <QString>
-#include <functional>
 
+class TFNC_MzdPrikazForm;
+class TSLU_PrikazyZaznam;
 class TSYS_Result;
 
 // The payroll's payment order of one month (function 79 of the payment orders):
 // the header of the new order from the year's payroll payment-order
 // configuration, then the employees' bank deductions, net pay or advances, and
 // the statutory payments (tax office, Social Insurance Agency, social fund,
-// supplementary pension and health insurers). Every row goes to fnUloz, which
-// appends it to the order (an amount not above zero writes nothing there).
+// supplementary pension and health insurers). Every row is appended to the new
+// order through UlozRiadokPrikazu (an amount not above zero writes nothing).
 // A stop raises EKolmar; the caller's transaction then rolls everything back.
 class TSLU_MzdPrikaz {
 public:
@@ -41,15 +42,18 @@ public:
     Currency U, E, Nn, In, Rz, Ur, G; // the other social-insurance contributions
     Currency R;   // deductions paid with the advance tax
   };
-  using TUloz = std::function<bool(const TSLU_RiadokPrikazu&)>;
+  explicit TSLU_MzdPrikaz(const TVolby& volby);
+  // What the function's dialog chose.
+  static TVolby Volby(const TFNC_MzdPrikazForm& f);
 
-  TSLU_MzdPrikaz(const TVolby& volby, TUloz fnUloz);
-
+  // The whole run: a new order in folder nZlozka with its header, saved, then the
+  // sections chosen appended to it.
+  void Vykonaj(TSLU_PrikazyZaznam& prikaz, int nZlozka);
   // The configuration's default constant symbols written where missing, the
   // configuration loaded; the header of the order to open.
   THlavicka Priprav();
-  // The sections chosen, in their order.
-  void Sekcie();
+  // The sections chosen, in their order, appended to prikaz.
+  void Sekcie(TSLU_PrikazyZaznam& prikaz);
 
   void Zrazky();
   void Vyplaty();
@@ -71,7 +75,10 @@ public:
   bool bOdpocZrazDan = false; // the tax bonus is also taken off the withholding tax
 
 private:
+  // An employee's row; a refused one stops the run.
   void Uloz(const TSLU_RiadokPrikazu& r) const;
+  // A statutory row; a refused one is reported and the run goes on to its rollback.
+  void UlozOstatne(const TSLU_RiadokPrikazu& r) const;
   // The employee's row of r's row i (columns named as the sections select them).
   TSLU_RiadokPrikazu RiadokZamestnanca(const TSYS_Result& r, int i, const Currency& nSuma, int nKonsym,
                                        const QString& sPopis, const QString& sDruh) const;
@@ -83,5 +90,5 @@ private:
   int Konsym(int nRiadok) const;
 
   TVolby volby;
-  TUloz fnUloz;
+  TSLU_PrikazyZaznam* pPrikaz = nullptr;
 };

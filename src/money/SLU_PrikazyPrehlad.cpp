@@ -1,6 +1,8 @@
 #include "money/SLU_PrikazyPrehlad.h"
 
+#include "money/FNC_MzdPrikazForm.h"
 #include "money/FNC_VyberZavazkovForm.h"
+#include "money/SLU_MzdPrikaz.h"
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
 #include "system/core/SYS_Error.h"
@@ -38,6 +40,7 @@ TSLU_PrikazyPrehlad::TSLU_PrikazyPrehlad() {
              .Zoznam(S("dorucitel"), S("Doručiteľ"), 120)
              .Zoznam(S("podciarknut"), S("Podčiarknuť"), 70).Skryty());
   RegisterFunkcia(nFunkciaVyberZavazkov, [this] { FVyberZavazkov(); });
+  RegisterFunkcia(nFunkciaMzdPrikaz, [this] { FMzdPrikaz(); });
 }
 
 bool TSLU_PrikazyPrehlad::RunFunkcia(const TSpravy& spravy, const std::function<void(TSLU_PrikazyZaznam&)>& fPraca) {
@@ -105,6 +108,16 @@ void TSLU_PrikazyPrehlad::FVyberZavazkov() {
                if (!z.FUpdate(true, SYS_Global->sRok))
                  throw EKolmar(sChybaZavazku);
              });
+}
+
+void TSLU_PrikazyPrehlad::FMzdPrikaz() {
+  auto* pDialog = dynamic_cast<TFNC_MzdPrikazForm*>(frmParam.get());
+  if (!pDialog)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  const int nZlozka = nZlozkaG > 0 ? nZlozkaG : TSLU_PrikazyZaznam::nZlozkaMzdy;
+  RunFunkcia({QStringLiteral("Zahájenie výberu položiek do príkazu ..."), QString(),
+              QStringLiteral("Výber položiek do príkazu nebol úspešný !")},
+             [&](TSLU_PrikazyZaznam& z) { TSLU_MzdPrikaz(TSLU_MzdPrikaz::Volby(*pDialog)).Vykonaj(z, nZlozka); });
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSLU_PrikazyPrehlad);

@@ -13,6 +13,7 @@ class TSLU_PrikazyPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   static constexpr int nFunkciaVyberZavazkov = 56;
+  static constexpr int nFunkciaMzdPrikaz = 79;
 
   TSLU_PrikazyPrehlad();
 
@@ -35,4 +36,7 @@ public:
   // they were marked, appended to the first marked order through its record; each
   // liability's d_prikazu becomes the order's issue date.
   void FVyberZavazkov();
+  // Function 79: a new order in the overview's folder with the payroll's payments of
+  // the month chosen in the dialog.
+  void FMzdPrikaz();
 };

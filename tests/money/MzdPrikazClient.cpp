@@ -1,9 +1,18 @@
 #include "money/MzdPrikazClient.h"
 
+#include "money/FNC_MzdPrikazForm.h"
+#include "money/SLU_PrikazyPrehlad.h"
+#include "money/SLU_PrikazyZaznam.h"
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Params.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 constexpr int nZlozkaBank = 10, nZlozkaKonsym = 6, nZlozkaZamestnancov = 902, nZlozkaDruhov = 908,
@@ -16,31 +25,30 @@ TMzdPrikazClient::TMzdPrikazClient() {
   s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N')"));
   s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, :m)"),
                {{QStringLiteral("m"), QStringLiteral("5")}});
-  nBanka = Zaznam(nZlozkaBank, QStringLiteral("0900"), QStringLiteral("Banka platiteľa"));
-  nBankaZam = Zaznam(nZlozkaBank, QStringLiteral("1100"), QStringLiteral("Banka zamestnancov"));
-  for (int n : {nBanka, nBankaZam})
-    Vloz("penazne_ustavy", {{QStringLiteral("cislo_subjektu"), n}});
+  nBanka = GetCisloSubjektu(QStringLiteral("0900"), nZlozkaBank);
+  nBankaZam = GetCisloSubjektu(QStringLiteral("1100"), nZlozkaBank);
   const auto konsym = [](const char* s) { return GetCisloSubjektu(QLatin1String(s), nZlozkaKonsym); };
   Vloz("mzd_konfig_prikaz", {{QStringLiteral("rok"), 2026},
                              {QStringLiteral("banka"), nBanka},
                              {QStringLiteral("pobocka"), QStringLiteral("Bratislava")},
-                             {QStringLiteral("ucet"), QStringLiteral("123-456789")},
-                             {QStringLiteral("iban"), QStringLiteral("SK3109000000000123456789")},
+                             {QStringLiteral("ucet"), QStringLiteral("7000123459")},
                              {QStringLiteral("dorucil"), QStringLiteral("Mzdová učtáreň")},
                              {QStringLiteral("zrsocf"), CurrVar(Currency(QStringLiteral("1.5")))},
                              {QStringLiteral("odpoc_zraz_dan"), QStringLiteral("N")},
-                             {QStringLiteral("dan_ucet"), QStringLiteral("7000123456")},
+                             {QStringLiteral("dan_ucet"), QStringLiteral("7000123467")},
                              {QStringLiteral("dan_bank"), nBanka},
                              {QStringLiteral("dan_varsym"), QStringLiteral("1700\\m26")},
                              {QStringLiteral("dan_konsym"), konsym("1148")},
-                             {QStringLiteral("soc_ucet"), QStringLiteral("7000165")},
+                             {QStringLiteral("soc_ucet"), QStringLiteral("7000169")},
                              {QStringLiteral("soc_bank"), nBanka},
                              {QStringLiteral("soc_varsym"), QStringLiteral("12345")},
                              {QStringLiteral("soc_konsym"), konsym("3118")},
-                             {QStringLiteral("zsfo_ucet"), QStringLiteral("22-333")},
+                             {QStringLiteral("zsfo_ucet"), QStringLiteral("27-5004")},
+                             {QStringLiteral("zsfo_varsym"), QStringLiteral("\\R\\m")},
                              {QStringLiteral("zsfo_bank"), nBanka},
                              {QStringLiteral("zsfo_konsym"), konsym("0558")},
                              {QStringLiteral("danzvl_bank"), nBanka},
+                             {QStringLiteral("danzvl_varsym"), QStringLiteral("2200\\m26")},
                              {QStringLiteral("danzvl_konsym"), konsym("1148")}});
   nTypP = Zaznam(nZlozkaTypov, QStringLiteral("1"), QStringLiteral("Pôžička"));
   Vloz("mzd_typ_zrazky", {{QStringLiteral("cislo_subjektu"), nTypP}, {QStringLiteral("oznac"), QStringLiteral("P")}});
@@ -190,16 +198,46 @@ TSLU_MzdPrikaz::TVolby TMzdPrikazClient::Volby(int nMesiac) const {
 }
 
 QStringList TMzdPrikazClient::Spusti(const TSLU_MzdPrikaz::TVolby& v) {
-  QStringList a;
-  TSLU_MzdPrikaz prikaz(v, [&](const TSLU_RiadokPrikazu& r) {
-    if (r.nSuma > Currency())
-      a << QStringList{r.sNazovPrijemcu, r.sUcetPrijemcu, GetReferSubjektu(r.nKodBankyPrijemcu).trimmed(),
-                       CurrToStrDot(r.nSuma, 2), r.sVarsym, GetReferSubjektu(r.nKonsym).trimmed(), r.sSpecsym,
-                       GetReferSubjektu(r.nPracovnik).trimmed(), r.sPopis, r.sDruh, r.sIBANPrijemcu}
-               .join(QLatin1Char('|'));
-    return true;
-  });
-  prikaz.Priprav();
-  prikaz.Sekcie();
-  return a;
+  FreeFunkcia(pPrehlad);
+  if (!CreateFunkcia(TSLU_PrikazyZaznam::nTrieda, TSLU_PrikazyPrehlad::nFunkciaMzdPrikaz, pPrehlad,
+                     TSLU_PrikazyZaznam::nZlozkaMzdy) ||
+      !pPrehlad->frmParam->FInit({}))
+    return {QStringLiteral("-")};
+  TFNC_MzdPrikazForm& f = Dialog();
+  f.cmbMesiac->setCurrentIndex(v.nMesiac - 1);
+  f.chkZrazky->setChecked(v.bZrazky);
+  f.chkVyplaty->setChecked(v.bVyplaty);
+  f.chkZaloha->setChecked(v.bZalohy);
+  f.chkOstatne->setChecked(v.bOstatne);
+  f.tblParams.FieldByName(QStringLiteral("D_SPLATNOSTI")).SetAsDate(v.dSplatnost);
+  f.tblParams.FieldByName(QStringLiteral("D_VYSTAVENIA")).SetAsDate(v.dVystavenie);
+  f.chkNahrada->setChecked(!v.sNahrada.isEmpty());
+  if (!v.sNahrada.isEmpty())
+    f.edtNahrada->setText(v.sNahrada);
+  SetOdkaz(f.tblParams, QStringLiteral("VYPL"), v.nVyplMiesto);
+  SetOdkaz(f.tblParams, QStringLiteral("UTV"), v.nUtvar);
+  s.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  SYS_Error->ResetRun();
+  bUspech = pPrehlad->FOstatne();
+  return Riadky();
 }
+
+TFNC_MzdPrikazForm& TMzdPrikazClient::Dialog() { return dynamic_cast<TFNC_MzdPrikazForm&>(*pPrehlad->frmParam); }
+
+QStringList TMzdPrikazClient::Riadky() {
+  return s.owner
+      .Value(QStringLiteral(
+          "SELECT coalesce(string_agg(concat_ws('|', coalesce(p.nazov_prijemcu, ''), coalesce(p.ucet_prijemcu, ''), "
+          "coalesce(b.refer, ''), p.suma_r::numeric(19,2), coalesce(p.varsym, ''), coalesce(k.refer, ''), "
+          "coalesce(p.specsym, ''), coalesce(z.refer, ''), coalesce(p.popis, ''), coalesce(p.druh, '')), '\n' "
+          "ORDER BY p.riadok), '') FROM ksz.prikazy_polozka p "
+          "LEFT JOIN ksz.subjekty b ON b.cislo_subjektu = p.kod_banky_prijemcu "
+          "LEFT JOIN ksz.subjekty k ON k.cislo_subjektu = p.konsym "
+          "LEFT JOIN ksz.subjekty z ON z.cislo_subjektu = p.pracovnik "
+          "WHERE p.cislo_subjektu = (SELECT max(cislo_subjektu) FROM ksz.prikazy_hlavicka)"))
+      .toString()
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TMzdPrikazClient::~TMzdPrikazClient() { FreeFunkcia(pPrehlad); }

@@ -3,11 +3,14 @@
 #include "support/ClientSession.h"
 
 #include <QStringList>
+#include <memory>
 
+class TFNC_MzdPrikazForm;
 class TSYS_Params;
+class TSYS_PrehladGridForm;
 
 // A firm with payroll in 2026 whose payroll month is May: the payroll's payment
-// order configuration of the year pays from account 123-456789 at bank 0900
+// order configuration of the year pays from account 7000123459 at bank 0900
 // (branch "Bratislava") and has the tax office, the Social Insurance Agency, the
 // social fund (1.5 %) and the withholding-tax payee with account, bank and
 // constant symbol. The payroll's own records have no record objects yet, so the
@@ -15,6 +18,7 @@ class TSYS_Params;
 // straight into their tables, every value bound.
 struct TMzdPrikazClient {
   TMzdPrikazClient();
+  ~TMzdPrikazClient();
 
   // A register row of folder nZlozka (its year 2026), its record number.
   int Zaznam(int nZlozka, const QString& sRefer, const QString& sNazov = QString());
@@ -39,13 +43,18 @@ struct TMzdPrikazClient {
   int Poistovna(const char* sTabulka, const QString& sRefer, const QString& sUcet, int nBanka,
                 const QString& sIBAN = QString());
 
-  // The run of the sections chosen, each row kept as
-  // "name|account|bank code|amount|var.|const. code|spec.|employee|description|kind|IBAN".
+  // Function 79 run from the overview of the payroll's orders as its menu runs
+  // it, its dialog set to v; the rows of the order it made (Riadky).
   QStringList Spusti(const TSLU_MzdPrikaz::TVolby& v);
   TSLU_MzdPrikaz::TVolby Volby(int nMesiac = 5) const;
+  TFNC_MzdPrikazForm& Dialog();
+  // "name|account|bank code|amount|var.|const. code|spec.|employee code|description|kind"
+  // of every line of the newest order, in order.
+  QStringList Riadky();
 
   TClientSession s;
+  std::unique_ptr<TSYS_PrehladGridForm> pPrehlad;
+  bool bUspech = false; // the last run was committed
   int nBanka = 0, nBankaZam = 0;
   int nTypP = 0;
-  QList<TSLU_RiadokPrikazu> aRiadky;
 };
