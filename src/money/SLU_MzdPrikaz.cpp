@@ -50,7 +50,7 @@ const QString sVypocetMesiaca = QStringLiteral(
     "LEFT JOIN ksz.subjekty ps ON ps.cislo_subjektu = v.pracovnik ");
 const QString sPodmienkaVypoctu = QStringLiteral("vs.rok = :rok AND v.mesiac = :mesiac ");
 
-// Progress of one section: its caption, and a position per record.
+// The information and the progress caption of one section, for its time.
 class TSekcia {
 public:
   TSekcia(const QString& sInfo, const QString& sCaption) : teplomer(sCaption) { SYS_Error->SetInfo(sInfo); }
@@ -102,16 +102,21 @@ void TSLU_MzdPrikaz::Vykonaj(TSLU_PrikazyZaznam& prikaz, int nZlozka) {
   Sekcie(prikaz);
 }
 
+void TSLU_MzdPrikaz::PredvoleneSymboly(int nRok) {
+  const struct {
+    const char *sStlpec, *sKonsym;
+  } aSymboly[] = {{"pois_kons", "3558"}, {"osta_kons", "0138"}};
+  for (const auto& a : aSymboly)
+    Work().Exec(QStringLiteral("UPDATE ksz.mzd_konfig_prikaz SET %1 = :konsym WHERE rok = :rok AND "
+                               "coalesce(%1, 0) = 0 AND :konsym <> 0")
+                    .arg(QLatin1String(a.sStlpec)),
+                {{QStringLiteral("konsym"), GetCisloSubjektu(QLatin1String(a.sKonsym), nZlozkaKonsym)},
+                 {QStringLiteral("rok"), nRok}});
+}
+
 TSLU_MzdPrikaz::THlavicka TSLU_MzdPrikaz::Priprav() {
   const int nRok = SYS_Global->sRok.toInt();
-  Work().Exec(QStringLiteral("UPDATE ksz.mzd_konfig_prikaz SET pois_kons = :pois WHERE rok = :rok AND "
-                             "coalesce(pois_kons, 0) = 0 AND :pois <> 0"),
-              {{QStringLiteral("pois"), GetCisloSubjektu(QStringLiteral("3558"), nZlozkaKonsym)},
-               {QStringLiteral("rok"), nRok}});
-  Work().Exec(QStringLiteral("UPDATE ksz.mzd_konfig_prikaz SET osta_kons = :osta WHERE rok = :rok AND "
-                             "coalesce(osta_kons, 0) = 0 AND :osta <> 0"),
-              {{QStringLiteral("osta"), GetCisloSubjektu(QStringLiteral("0138"), nZlozkaKonsym)},
-               {QStringLiteral("rok"), nRok}});
+  PredvoleneSymboly(nRok);
   konfig.NacitajPoistovne();
   konfig.Vycisti();
   // A failed load is reported there, and the run's end rolls the order back.

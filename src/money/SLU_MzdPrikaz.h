@@ -86,6 +86,9 @@ private:
                                         const QString& sPopis, const QString& sDruh) const;
   void ZapisPoistovne(const TSYS_Result& r, const QString& sPopis, int nDruh);
   void ZapisZalohy(const TSYS_Result& r);
+  // The constant symbols "3558" of the deduction rows and "0138" of the other
+  // employee rows, where the year's configuration has none.
+  static void PredvoleneSymboly(int nRok);
   QString Maska(const QString& s) const;
   int Konsym(int nRiadok) const;
 
