@@ -742,21 +742,22 @@ CREATE TRIGGER mzd_konfig_prikaz_ts BEFORE INSERT OR UPDATE ON ksz.mzd_konfig_pr
 
 -- The payroll's classes and their folders (a record's folder is its class's).
 -- The payroll's own windows are not part of this database yet: the classes name
--- their tables only.
-INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, tabulka_hlavicka, tabulka_polozka, podla_obdobia)
-VALUES (902, 'Zamestnanci', 'S', 'ksz.mzd_zakladne_udaje', NULL, 'N'),
-       (908, 'Zrážky', 'S', 'ksz.mzd_druh_mzdy', NULL, 'N'),
-       (918, 'Zdravotné poisťovne', 'S', 'ksz.mzd_zp', NULL, 'N'),
-       (919, 'Výplatné miesto', 'S', 'ksz.mzd_vyplatne_miesto', NULL, 'N'),
-       (921, 'Doplnkové poisťovne', 'S', 'ksz.mzd_ddp', NULL, 'N'),
-       (922, 'Mzdové údaje', 'D', 'ksz.mzd_mzdove_udaje_hlavicka', 'ksz.mzd_mzdove_udaje_polozka', 'N'),
-       (924, 'Pracovné zaradenie', 'D', 'ksz.mzd_zmluvy_hlavicka', 'ksz.mzd_zmluvy_polozka', 'N'),
-       (928, 'Typ zrážky', 'S', 'ksz.mzd_typ_zrazky', NULL, 'N'),
-       (929, 'Bankové účty zamestnancov', 'D', 'ksz.mzd_ucty_hlavicka', 'ksz.mzd_ucty_polozka', 'N'),
-       (930, 'Výpočet mzdy zmluvy', 'S', 'ksz.mzd_uvazok', NULL, 'A'),
-       (931, 'Výpočet mzdy', 'S', 'ksz.mzd_vypocet', NULL, 'A'),
-       (933, 'Mesačné zrážky', 'D', 'ksz.mzd_zrazky_hlavicka', 'ksz.mzd_zrazky_polozka', 'A'),
-       (934, 'Pravidelné zrážky', 'D', 'ksz.mzd_zrazky_hlavicka', 'ksz.mzd_zrazky_polozka', 'A');
+-- their header tables only; a class names its line table together with the record
+-- form that edits the lines.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, tabulka_hlavicka, podla_obdobia)
+VALUES (902, 'Zamestnanci', 'S', 'ksz.mzd_zakladne_udaje', 'N'),
+       (908, 'Zrážky', 'S', 'ksz.mzd_druh_mzdy', 'N'),
+       (918, 'Zdravotné poisťovne', 'S', 'ksz.mzd_zp', 'N'),
+       (919, 'Výplatné miesto', 'S', 'ksz.mzd_vyplatne_miesto', 'N'),
+       (921, 'Doplnkové poisťovne', 'S', 'ksz.mzd_ddp', 'N'),
+       (922, 'Mzdové údaje', 'D', 'ksz.mzd_mzdove_udaje_hlavicka', 'N'),
+       (924, 'Pracovné zaradenie', 'D', 'ksz.mzd_zmluvy_hlavicka', 'N'),
+       (928, 'Typ zrážky', 'S', 'ksz.mzd_typ_zrazky', 'N'),
+       (929, 'Bankové účty zamestnancov', 'D', 'ksz.mzd_ucty_hlavicka', 'N'),
+       (930, 'Výpočet mzdy zmluvy', 'S', 'ksz.mzd_uvazok', 'A'),
+       (931, 'Výpočet mzdy', 'S', 'ksz.mzd_vypocet', 'A'),
+       (933, 'Mesačné zrážky', 'D', 'ksz.mzd_zrazky_hlavicka', 'A'),
+       (934, 'Pravidelné zrážky', 'D', 'ksz.mzd_zrazky_hlavicka', 'A');
 
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
 SELECT cislo_triedy, nazov, cislo_triedy, '######', 'A', 'N', 'N' FROM ksz.triedy
