@@ -6,3 +6,5 @@
 // nothing can be compared (no bank, a bank code of other length, a foreign IBAN);
 // false after a warning (they differ) or a failure.
 bool KontrolaKoduBankyIBAN(const QString& sIBAN, int nBanka);
+// The same with the bank's code sKodBanky known already (empty: no bank).
+bool KontrolaKoduBankyIBAN(const QString& sIBAN, const QString& sKodBanky);

@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_SqlText.h"
 
 QString GetObdobieMiezd() {
   const QString sMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed();
@@ -48,4 +49,16 @@ int GetPocetNevypocitanych(bool bSilent) {
   if (n > 0 && !bSilent)
     SYS_Error->SetFail(NevypocitaneText(n));
   return n;
+}
+
+QString GetMzdyVarS(const QString& sVariable, const QString& sYear) {
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT %1 FROM ksz.mzd_konfig_modul WHERE rok = :rok").arg(CheckedIdentifier(sVariable.toLower())),
+        {{QStringLiteral("rok"), (sYear.isEmpty() ? SYS_Global->sRok : sYear).toInt()}});
+    return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní konfigurácie miezd \"%1\" !").arg(sVariable), e.Text()));
+    return {};
+  }
 }

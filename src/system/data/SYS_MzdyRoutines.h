@@ -18,3 +18,8 @@ QString NevypocitaneText(int n);
 // flag "N". Unless bSilent a count above 0 is reported as a failure. A failing
 // statement is reported and counts as 0.
 int GetPocetNevypocitanych(bool bSilent);
+
+// A text column (named in upper case) of the year's payroll configuration
+// (ksz.mzd_konfig_modul; sYear empty: the working year), trimmed; '' when the year
+// has no row. A failure is reported and gives ''.
+QString GetMzdyVarS(const QString& sVariable, const QString& sYear = QString());
