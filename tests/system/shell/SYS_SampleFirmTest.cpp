@@ -206,7 +206,7 @@ public:
 // firm's working year. A second run adds nothing.
 TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
   TSetup t;
-  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}).toStdString(), "");
   TSampleDatabase db(t);
 
   // Records by folder: the code lists, partners, accounts, documents.
