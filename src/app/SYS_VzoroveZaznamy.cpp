@@ -3,6 +3,8 @@
 #include "accounting/config/UCT_SpolocneUctyZaznam.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
 #include "codelists/CIS_RozvrhForm.h"
+#include "money/SLU_PrikazyZaznam.h"
+#include "money/SLU_RiadokPrikazu.h"
 #include "system/core/Currency.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -43,6 +45,7 @@ constexpr int nTriedaFaktura = 31, nZlozkaFaktura = 30;
 constexpr int nTriedaZalFaktura = 34, nZlozkaZalFaktura = 34;
 constexpr int nTriedaPrijata = 32, nZlozkaPrijata = 31;
 constexpr int nTriedaPrijataZal = 35, nZlozkaPrijataZal = 35;
+constexpr int nZlozkaPrikazy = 49;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
 
@@ -71,6 +74,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     ZalohovaFaktura();
     PrijataFaktura();
     PrijataZalohovaFaktura();
+    PlatobnyPrikaz();
     Prevzatie();
     Vykazy();
   } catch (const EKolmar& e) {
@@ -478,6 +482,41 @@ void TSYS_VzoroveZaznamy::PrijataZalohovaFaktura() {
     throw EAbort();
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Tonery - 2. štvrťrok")}, {"suma_r", Suma("120.00")}});
   Uloz(f, sText);
+}
+
+// An order to the firm's bank to pay the landlord's rent to its account and the
+// office supplier's advance to its IBAN, from the firm's bank account; both rows
+// are saved with the order in one save.
+void TSYS_VzoroveZaznamy::PlatobnyPrikaz() {
+  const QString sText = QStringLiteral("Úhrady dodávateľom");
+  if (Najdi(nZlozkaPrikazy, QString(), sText) != 0)
+    return;
+  TSLU_PrikazyZaznam z;
+  z.Vytvor();
+  if (!z.FReset(nZlozkaPrikazy))
+    throw EAbort();
+  const int nUcet = Dodany(nZlozkaUcet, QStringLiteral("01"));
+  SetOdkaz(z.Hlavicka, QStringLiteral("UCET_BANKY"), nUcet);
+  z.VyberUcetBanky(nUcet);
+  z.Pole("NAZOV").SetAsString(sText);
+  z.Pole("D_SPLATNOSTI").SetAsDate(Datum(3, 10));
+  z.Pole("D_VYSTAVENIA").SetAsDate(Datum(3, 5));
+  TSLU_RiadokPrikazu najom;
+  najom.sNazovPrijemcu = QStringLiteral("Reality Centrum s.r.o.");
+  najom.sUcetPrijemcu = QStringLiteral("1723456700");
+  najom.nKodBankyPrijemcu = nBanka;
+  najom.nSuma = Currency(QStringLiteral("492.00"));
+  najom.sVarsym = Parznak(1);
+  najom.sPopis = QStringLiteral("Nájom kancelárie");
+  TSLU_RiadokPrikazu zaloha;
+  zaloha.sNazovPrijemcu = QStringLiteral("Kancelárske potreby Novák s.r.o.");
+  zaloha.sIBANPrijemcu = QStringLiteral("SK9811000000002612345607");
+  zaloha.nKodBankyPrijemcu = Dodany(nZlozkaBanka, QStringLiteral("1100"));
+  zaloha.nSuma = Currency(QStringLiteral("120.00"));
+  zaloha.sVarsym = QStringLiteral("2026071");
+  zaloha.sPopis = QStringLiteral("Záloha na tonery");
+  if (!z.PripravRiadok(najom) || !z.PripravRiadok(zaloha) || !z.FUpdate(true))
+    throw EKolmar(QStringLiteral("Vzorový záznam \"%1\" sa nepodarilo uložiť !").arg(sText));
 }
 
 // The journal's movements into the general ledger, run only while a journal line

@@ -14,8 +14,8 @@ class TSYS_SubjektForm;
 // rate, the equity account, posting templates, a bank account and a cash desk),
 // partners with valid Slovak numbers, a VAT identification, internal documents and
 // an input and an output VAT document posted by the posting run, the ledger's
-// take-over of the journal, an advance of the opening state and the statement
-// layouts. What every new
+// take-over of the journal, an advance of the opening state, the statement
+// layouts and a payment order. What every new
 // client is delivered with (the analytic accounts, the VAT codes with their
 // accounts, the constant symbols, the banks, the tax offices) the sample uses as it
 // is and does not add.
@@ -57,6 +57,7 @@ private:
   void ZalohovaFaktura();
   void PrijataFaktura();
   void PrijataZalohovaFaktura();
+  void PlatobnyPrikaz();
   void Prevzatie();
   void Vykazy();
 

@@ -257,3 +257,16 @@ TEST(SLU_PrikazyZaznam, TotalFollowsTheLinesAndTheExportReadsTheOrder) {
   ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("0.0000"));
 }
+
+// A new order saved with its first row: both are written in the one save.
+TEST(SLU_PrikazyZaznam, NewOrderSavedWithItsFirstRow) {
+  TPrikazClient t;
+  TSLU_PrikazyZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(z.FReset(TPrikazClient::nZlozka)) << t.s.Messages().toStdString();
+  TSLU_RiadokPrikazu r = TPrikazClient::Riadok();
+  r.sIBANPrijemcu = QStringLiteral("SK9811000000002612345607");
+  r.nKodBankyPrijemcu = t.nTatra;
+  ASSERT_TRUE(UlozRiadokPrikazu(z, r)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Riadky(z.nCislo_subjektu), QStringLiteral("1|Dodávateľ s.r.o.||SK9811000000002612345607|1100|120.50"));
+}

@@ -650,6 +650,15 @@ QVariantList TSYS_DataSet::PendingValues(const QString& sField) const {
   return a;
 }
 
+qint64 TSYS_DataSet::PendingMax(const QString& sField, qint64 nOd) const {
+  const TSYS_Field& f = FieldByName(sField);
+  qint64 nMax = nOd;
+  for (const TBookmark b : aPending)
+    if (aRecords[b].nStatus != TStatus::Deleted)
+      nMax = std::max(nMax, f.ValueAt(aRecords[b].nCur).toLongLong());
+  return nMax;
+}
+
 void TSYS_DataSet::CommitUpdates() {
   for (const TBookmark b : aPending) {
     TRecord& r = aRecords[b];

@@ -142,6 +142,9 @@ public:
   // The posted values of a field in the records whose insert or change is pending,
   // in the order they were first changed.
   QVariantList PendingValues(const QString& sField) const;
+  // The highest of those values of an integer field, nOd when none is higher: no list
+  // is made, so that code adding thousands of lines asks it cheaply.
+  qint64 PendingMax(const QString& sField, qint64 nOd) const;
 
   TEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
   TEvent BeforeInsert, OnNewRecord, AfterInsert, BeforeEdit, AfterEdit;

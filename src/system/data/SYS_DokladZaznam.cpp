@@ -202,15 +202,15 @@ void TSYS_DokladZaznam::FCancel() {
 // lines for one save.
 int TSYS_DokladZaznam::FGetNextRiadok(int n) {
   try {
-    int nNext = 1;
-    if (n != 0) {
+    const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
+    if (n != 0 && !(bPostnute && n == nUlozenyMaxSubjekt)) {
       TabulkaPolozky(n);
       const QVariant v = Polozka.Connection()->Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
-      nNext = v.isValid() ? v.toInt() + 1 : 1;
+      nUlozenyMax = v.isValid() ? v.toInt() : 0;
+      nUlozenyMaxSubjekt = n;
     }
-    for (const QVariant& v : Polozka.PendingValues(sRiadok))
-      nNext = std::max(nNext, v.toInt() + 1);
-    return nNext;
+    const int nUlozeny = n != 0 ? nUlozenyMax : 0;
+    return int((Polozka.Active() ? Polozka.PendingMax(sRiadok, nUlozeny) : nUlozeny) + 1);
   } catch (...) {
     SYS_Error->SetFail(FailText(sChybaCisla, ExceptionText(std::current_exception())));
     return 0;

@@ -54,7 +54,8 @@ public:
   // The next line number of record n: the highest stored or posted one + 1; 1 for a
   // new record or one without lines; 0 after a reported failure. Outside any
   // transaction and without locks: two users may number alike, the save's check of
-  // the numbers refuses the second.
+  // the numbers refuses the second. While lines posted for the next save wait, the
+  // highest stored number is the one read for the first of them.
   virtual int FGetNextRiadok(int n);
   // Appends a new line numbered after the stored ones (the view's FGetNextRiadok
   // when the document is shown).
@@ -147,4 +148,6 @@ private:
   QString sTabulkaPolozky;
   QString sNextRiadokSql, sKontrolaRiadokSql;
   QString sRiadokSql; // Polozka's SELECT of one line by record and number
+  int nUlozenyMaxSubjekt = 0; // the record whose highest stored line number ...
+  int nUlozenyMax = 0;        // ... was read while lines were posted for its next save
 };

@@ -206,7 +206,7 @@ public:
 // firm's working year. A second run adds nothing.
 TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
   TSetup t;
-  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}).toStdString(), "");
   TSampleDatabase db(t);
 
   // Records by folder: the code lists, partners, accounts, documents.
@@ -223,7 +223,8 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
                  {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
                  {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1},
-                 {31, "faktúry od dodávateľov", 1}, {35, "zálohové faktúry dodávateľov", 1}};
+                 {31, "faktúry od dodávateľov", 1}, {35, "zálohové faktúry dodávateľov", 1},
+                 {49, "platobné príkazy", 1}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
@@ -305,6 +306,16 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "WHERE zs.refer = 'ZAL0001') FROM ksz.zavazky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
                 "ORDER BY s.zlozka")),
             QStringList({QStringLiteral("F|492|-300|192|192|2|300"), QStringLiteral("Z|120|0|120|120|0|300")}));
+  // The payment order from the firm's bank account: the landlord's row got its IBAN
+  // from the account and the bank, the total is the rows' sum.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.iban, h.suma_celkom::numeric(19,2), p.riadok, p.nazov_prijemcu, p.iban_prijemcu, b.refer, "
+                "p.suma_r::numeric(19,2) FROM ksz.prikazy_hlavicka h JOIN ksz.prikazy_polozka p USING (cislo_subjektu) "
+                "JOIN ksz.subjekty b ON b.cislo_subjektu = p.kod_banky_prijemcu ORDER BY p.riadok")),
+            QStringList({QStringLiteral("SK7502000000002912345609|612|1|Reality Centrum s.r.o.|"
+                                        "SK4102000000001723456700|0200|492"),
+                         QStringLiteral("SK7502000000002912345609|612|2|Kancelárske potreby Novák s.r.o.|"
+                                        "SK9811000000002612345607|1100|120")}));
   // Receivables and payables pair by partner and pairing symbol: the invoices' VAT
   // lands on the items of their documents.
   const QString sSaldo = QStringLiteral(
