@@ -1,5 +1,6 @@
 #include "money/SLU_BankoveSubory.h"
 
+#include "money/SLU_KontrolaPrikazu.h"
 #include "money/SLU_PrikazData.h"
 #include "money/SLU_ZdrojeExportu.h"
 #include "system/core/SYS_Error.h"
@@ -112,8 +113,7 @@ QString KodBanky(const QString& sKod, int nRiadok, const char* sUdaj) {
 QString Centy(const Currency& nSuma) { return QString::number(nSuma.RoundHalfUp(2).Raw() / 100); }
 
 QString Suma(const Currency& nSuma, const TPravidla& p, int nRiadok) {
-  if (nSuma.RoundHalfUp(2) <= Currency())
-    throw EKolmar(QStringLiteral("Riadok č. %1: suma musí byť väčšia ako nula !").arg(nRiadok));
+  TSLU_KontrolaPrikazu::Suma(nSuma, nRiadok);
   const QString s = p.bCenty ? Centy(nSuma) : CurrToStrDot(nSuma, 2);
   if (p.nSirkaSumy > 0 && s.size() > p.nSirkaSumy)
     Zly(nRiadok, "Suma");
@@ -155,10 +155,9 @@ TRiadokSuboru PripravRiadok(const TSLU_PrikazRiadok& r, const TPravidla& p) {
 // The order checked for layout p, before the first byte of its file; raises with
 // the first value that does not fit.
 TPrikazSuboru Priprav(const TSLU_PrikazData& d, const TPravidla& p) {
-  if (!SuCislice(d.sKodBanky, 4, 4))
-    throw EKolmar(QStringLiteral("Kód banky príkazu nie je platný !"));
-  if (p.bEUR && d.sMena.trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) != 0)
-    throw EKolmar(QStringLiteral("Mena príkazu musí byť EUR !"));
+  TSLU_KontrolaPrikazu::KodBanky(d.sKodBanky);
+  if (p.bEUR)
+    TSLU_KontrolaPrikazu::MenaEUR(d.sMena);
   TPrikazSuboru s;
   s.sKodBanky = d.sKodBanky;
   s.ucet = Ucet(d.sCisloUctu, 0, "Číslo účtu");

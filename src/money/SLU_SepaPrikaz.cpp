@@ -1,5 +1,6 @@
 #include "money/SLU_SepaPrikaz.h"
 
+#include "money/SLU_KontrolaPrikazu.h"
 #include "money/SLU_PrikazData.h"
 #include "money/SLU_SepaXml.h"
 #include "money/SLU_ZdrojeExportu.h"
@@ -39,11 +40,6 @@ bool JeBic(const QString& s) {
 
 bool JeIban(const QString& s) {
   static const QRegularExpression re(QStringLiteral("^[A-Z]{2}[0-9]{2}[a-zA-Z0-9]{1,30}$"));
-  return re.match(s).hasMatch();
-}
-
-bool JeKodBanky(const QString& s) {
-  static const QRegularExpression re(QStringLiteral("^[0-9]{4}$"));
   return re.match(s).hasMatch();
 }
 
@@ -131,8 +127,8 @@ QString TSLU_SepaPrikaz::Subor(const QString& sPriecinok) const {
 }
 
 void TSLU_SepaPrikaz::Skontroluj() const {
-  Over(prikaz.sMena == QLatin1String("EUR"), QStringLiteral("Mena príkazu musí byť EUR !"));
-  Over(JeKodBanky(prikaz.sKodBanky), QStringLiteral("Kód banky príkazu nie je platný !"));
+  TSLU_KontrolaPrikazu::MenaEUR(prikaz.sMena);
+  TSLU_KontrolaPrikazu::KodBanky(prikaz.sKodBanky);
   Over(prikaz.dVystavenia.isValid(), QStringLiteral("Dátum vystavenia príkazu je povinný údaj !"));
   Over(prikaz.dSplatnosti.isValid(), QStringLiteral("Dátum splatnosti príkazu je povinný údaj !"));
   Over(JeBic(prikaz.sSwift), Bic(QStringLiteral("banky príkazu"), prikaz.sSwift));
@@ -149,7 +145,7 @@ void TSLU_SepaPrikaz::Skontroluj() const {
 }
 
 void TSLU_SepaPrikaz::SkontrolujTransakciu(const TTransakcia& t) {
-  OverRiadok(t.nSuma.RoundHalfUp(2) > Currency(), t.nRiadok, QStringLiteral("suma musí byť väčšia ako nula !"));
+  TSLU_KontrolaPrikazu::Suma(t.nSuma, t.nRiadok);
   OverRiadok(JeBic(t.sBic), t.nRiadok, Bic(QStringLiteral("banky príjemcu"), t.sBic));
   OverRiadok(JeIban(t.sIban), t.nRiadok, Iban(QStringLiteral("príjemcu"), t.sIban));
   OverRiadok(t.sInstrId.size() <= nMaxId, t.nRiadok, Identifikacia(QStringLiteral("inštrukcie"), t.sInstrId));
