@@ -40,18 +40,16 @@ struct TExportClient : TPrikazClient {
 
   // Runs function nFunkcia on the order into folder sCesta; fVolby sets the
   // dialog's options. False when the run failed.
-  bool Spusti(int nFunkcia, const QString &sCesta,
-              const std::function<void(TFNC_ParamForm &)> &fVolby = {}) {
+  bool Spusti(int nFunkcia, const QString& sCesta, const std::function<void(TFNC_ParamForm&)>& fVolby = {}) {
     FreeFunkcia(pPrehlad);
-    if (!CreateFunkcia(TSLU_PrikazyZaznam::nTrieda, nFunkcia, pPrehlad,
-                       nZlozka))
+    if (!CreateFunkcia(TSLU_PrikazyZaznam::nTrieda, nFunkcia, pPrehlad, nZlozka))
       return false;
     pPrehlad->aSubjekty = {nPrikaz};
     pPrehlad->nPocetSub = 1;
-    TFNC_ParamForm &d = *pPrehlad->frmParam;
+    TFNC_ParamForm& d = *pPrehlad->frmParam;
     if (!d.FInit(pPrehlad->aSubjekty))
       return false;
-    d.findChild<QLineEdit *>(QStringLiteral("edtCesta"))->setText(sCesta);
+    d.findChild<QLineEdit*>(QStringLiteral("edtCesta"))->setText(sCesta);
     if (fVolby)
       fVolby(d);
     if (!d.FBeforeOK())
@@ -66,12 +64,9 @@ struct TExportClient : TPrikazClient {
                                "ksz.bankove_ucty WHERE cislo_subjektu = :d"),
                 nUcet);
   }
-  void NastavKodBanky(const char *sKod) {
-    s.owner.Exec(
-        QStringLiteral(
-            "UPDATE ksz.subjekty SET refer = :k WHERE cislo_subjektu = :b"),
-        {{QStringLiteral("k"), QString::fromLatin1(sKod)},
-         {QStringLiteral("b"), nVUB}});
+  void NastavKodBanky(const char* sKod) {
+    s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET refer = :k WHERE cislo_subjektu = :b"),
+                 {{QStringLiteral("k"), QString::fromLatin1(sKod)}, {QStringLiteral("b"), nVUB}});
   }
 
   std::unique_ptr<TSYS_PrehladGridForm> pPrehlad;
@@ -88,25 +83,21 @@ struct TExportClient : TPrikazClient {
 TEST(SLU_PrikazyExport, BankFileOfThePayerBank) {
   TExportClient c;
   ASSERT_GT(c.nPrikaz, 0);
-  ASSERT_TRUE(c.Spusti(TSLU_PrikazyPrehlad::nFunkciaExport, c.dir.path()))
-      << c.s.Messages().toStdString();
-  const QString sSubor =
-      QDir(c.dir.path()).filePath(QStringLiteral("15060200.kpc"));
+  ASSERT_TRUE(c.Spusti(TSLU_PrikazyPrehlad::nFunkciaExport, c.dir.path())) << c.s.Messages().toStdString();
+  const QString sSubor = QDir(c.dir.path()).filePath(QStringLiteral("15060200.kpc"));
   EXPECT_TRUE(QFile::exists(sSubor)) << c.s.Messages().toStdString();
-  EXPECT_TRUE(c.s.Messages().startsWith(
-      QStringLiteral("Zahájenie exportu príkazu ...")))
+  EXPECT_TRUE(c.s.Messages().startsWith(QStringLiteral("Zahájenie exportu príkazu ...")))
       << c.s.Messages().toStdString();
-  EXPECT_TRUE(c.s.Messages().endsWith(
-      QStringLiteral("Export príkazu bol úspešne vykonaný !")))
+  EXPECT_TRUE(c.s.Messages().endsWith(QStringLiteral("Export príkazu bol úspešne vykonaný !")))
       << c.s.Messages().toStdString();
   EXPECT_EQ(c.Cesta(), c.dir.path());
 
   QTemporaryDir iny;
   c.NastavKodBanky("8360");
   EXPECT_FALSE(c.Spusti(TSLU_PrikazyPrehlad::nFunkciaExport, iny.path()));
-  EXPECT_TRUE(c.s.Messages().contains(QStringLiteral(
-      "Chyba pri exporte príkazu pre banku 8360 - banka nie je podporovaná ! | "
-      "Export príkazu nebol úspešný !")))
+  EXPECT_TRUE(
+      c.s.Messages().contains(QStringLiteral("Chyba pri exporte príkazu pre banku 8360 - banka nie je podporovaná ! | "
+                                             "Export príkazu nebol úspešný !")))
       << c.s.Messages().toStdString();
   EXPECT_EQ(QDir(iny.path()).entryList(QDir::Files), QStringList());
   EXPECT_EQ(c.Cesta(), c.dir.path());
@@ -117,28 +108,19 @@ TEST(SLU_PrikazyExport, BankFileOfThePayerBank) {
 // writer's message, the function's own and its failure, and writes nothing.
 TEST(SLU_PrikazyExport, SepaCreditTransfer) {
   TExportClient c;
-  ASSERT_TRUE(c.Spusti(TSLU_PrikazyPrehlad::nFunkciaExportSEPA, c.dir.path(),
-                       [](TFNC_ParamForm &d) {
-                         d.findChild<QRadioButton *>(
-                              QStringLiteral("rbtReferencia"))
-                             ->setChecked(true);
-                       }))
-      << c.s.Messages().toStdString();
+  ASSERT_TRUE(c.Spusti(TSLU_PrikazyPrehlad::nFunkciaExportSEPA, c.dir.path(), [](TFNC_ParamForm& d) {
+    d.findChild<QRadioButton*>(QStringLiteral("rbtReferencia"))->setChecked(true);
+  })) << c.s.Messages().toStdString();
   QFile f(QDir(c.dir.path()).filePath(QStringLiteral("SEPA_0200_1506.xml")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.s.Messages().toStdString();
   const QByteArray aXml = f.readAll();
-  EXPECT_TRUE(aXml.contains("<EndToEndId>2026001</EndToEndId>"))
-      << aXml.constData();
-  const QString sIBAN =
-      c.Text(QStringLiteral("SELECT iban_prijemcu FROM ksz.prikazy_polozka "
-                            "WHERE cislo_subjektu = :d"),
-             c.nPrikaz);
+  EXPECT_TRUE(aXml.contains("<EndToEndId>2026001</EndToEndId>")) << aXml.constData();
+  const QString sIBAN = c.Text(QStringLiteral("SELECT iban_prijemcu FROM ksz.prikazy_polozka "
+                                              "WHERE cislo_subjektu = :d"),
+                               c.nPrikaz);
   ASSERT_TRUE(sIBAN.startsWith(QStringLiteral("SK"))) << sIBAN.toStdString();
-  EXPECT_TRUE(
-      aXml.contains(QStringLiteral("<IBAN>%1</IBAN>").arg(sIBAN).toUtf8()))
-      << aXml.constData();
-  EXPECT_TRUE(c.s.Messages().endsWith(
-      QStringLiteral("Export príkazu bol úspešne vykonaný !")))
+  EXPECT_TRUE(aXml.contains(QStringLiteral("<IBAN>%1</IBAN>").arg(sIBAN).toUtf8())) << aXml.constData();
+  EXPECT_TRUE(c.s.Messages().endsWith(QStringLiteral("Export príkazu bol úspešne vykonaný !")))
       << c.s.Messages().toStdString();
   EXPECT_EQ(c.Cesta(), c.dir.path());
 
@@ -147,9 +129,8 @@ TEST(SLU_PrikazyExport, SepaCreditTransfer) {
                                 "WHERE cislo_subjektu = :b"),
                  {{QStringLiteral("b"), c.nTatra}});
   EXPECT_FALSE(c.Spusti(TSLU_PrikazyPrehlad::nFunkciaExportSEPA, iny.path()));
-  EXPECT_TRUE(c.s.Messages().contains(QStringLiteral(
-      "Chyba pri exporte príkazu do SEPA CCT (XML) pre banku 0200 ! | "
-      "Export príkazu nebol úspešný !")))
+  EXPECT_TRUE(c.s.Messages().contains(QStringLiteral("Chyba pri exporte príkazu do SEPA CCT (XML) pre banku 0200 ! | "
+                                                     "Export príkazu nebol úspešný !")))
       << c.s.Messages().toStdString();
   EXPECT_EQ(QDir(iny.path()).entryList(QDir::Files), QStringList());
   EXPECT_EQ(c.Cesta(), c.dir.path());
