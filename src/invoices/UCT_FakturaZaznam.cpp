@@ -102,11 +102,12 @@ bool TUCT_FakturaZaznam::PrepocetStavu() {
     const Currency nUhradeneCM = Pole("SUMA_CM").AsCurrency() - Pole("NEUHR_SUMA_CM").AsCurrency();
     const TSYS_Result r = Work().Exec(
         QStringLiteral(
-            "SELECT r.zaklad, r.zaklad_cm, r.zalohy, r.zalohy_cm, d.zaklad, d.dph, d.zaklad_cm, d.dph_cm FROM "
+            "SELECT r.zaklad, r.zaklad_cm, r.zalohy, r.zalohy_cm, d.zaklad, d.dph, d.zaklad_cm, d.dph_cm, r.rozdiel FROM "
             "(SELECT coalesce(sum(suma_r) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad, "
             "coalesce(sum(suma_r_cm) FILTER (WHERE coalesce(zaloha, 0) = 0 AND coalesce(sadzba, 0) = 0), 0) AS zaklad_cm, "
             "coalesce(sum(suma_r) FILTER (WHERE zaloha > 0), 0) AS zalohy, "
-            "coalesce(sum(suma_r_cm) FILTER (WHERE zaloha > 0), 0) AS zalohy_cm "
+            "coalesce(sum(suma_r_cm) FILTER (WHERE zaloha > 0), 0) AS zalohy_cm, "
+            "coalesce(sum(zal_rozdiel) FILTER (WHERE zaloha > 0), 0) AS rozdiel "
             "FROM %1 WHERE cislo_subjektu = :doklad) r, "
             "(SELECT coalesce(sum(zaklad), 0) AS zaklad, coalesce(sum(dph), 0) AS dph, "
             "coalesce(sum(zaklad_cm), 0) AS zaklad_cm, coalesce(sum(dph_cm), 0) AS dph_cm "
@@ -126,7 +127,8 @@ bool TUCT_FakturaZaznam::PrepocetStavu() {
     Pole("ZALOHA_SUMA_CM").SetAsCurrency(c(3));
     Pole("SUMA").SetAsCurrency(nFakt + c(2));
     Pole("SUMA_CM").SetAsCurrency(nFaktCM + c(3));
-    Pole("NEUHR_SUMA").SetAsCurrency(nFakt + c(2) - nUhradene);
+    const Currency nRozdiel = NeuhradeneBezRozdielu() ? c(8) : Currency();
+    Pole("NEUHR_SUMA").SetAsCurrency(nFakt + c(2) - nRozdiel - nUhradene);
     Pole("NEUHR_SUMA_CM").SetAsCurrency(nFaktCM + c(3) - nUhradeneCM);
     return true;
   } catch (...) {

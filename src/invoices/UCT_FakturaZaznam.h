@@ -32,6 +32,9 @@ public:
   bool Cudzia() const;
   // The header's sums from the stored lines and VAT records; false after a reported failure.
   bool PrepocetStavu();
+  // The main-currency unpaid sum also leaves out the rate residues settled on the
+  // drawing lines (zal_rozdiel): the other receivables and payables count them so.
+  virtual bool NeuhradeneBezRozdielu() const { return false; }
 
   // The line draws advance nZaloha: its text, VAT code and the undrawn rest.
   void VyberZalohu(int nZaloha);
