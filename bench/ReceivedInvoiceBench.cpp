@@ -11,15 +11,13 @@
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "BenchTrips.h"
+#include "BenchPosting.h"
 #include "support/SharedObjects.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_StavKlienta.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +27,7 @@
 namespace {
 
 constexpr int nZlozka = 31, nTrieda = 32;
+const QString sHlavicka = QStringLiteral("ksz.zavazky_hlavicka");
 
 struct TSession : TBenchSession {
   int nKod = 0, nPartner = 0, nKontacia = 0;
@@ -120,79 +119,10 @@ struct TSession : TBenchSession {
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.dennik; ANALYZE ksz.zavazky_hlavicka; "
                                     "ANALYZE ksz.zavazky_polozka; ANALYZE ksz.suma_dph; ANALYZE ksz.zalohy"));
   }
-  QList<int> Zapisane() {
-    const TSYS_Result r = owner.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.zavazky_hlavicka "
-                                                    "WHERE stav = 'Z' ORDER BY cislo_subjektu"));
-    QList<int> a;
-    for (int i = 0; i < r.RowCount(); ++i)
-      a << int(r.AsInteger(i, 0));
-    return a;
-  }
-  // The journal rows of the posted invoices written again by set-based SQL, with
-  // register rows of their own, and the invoices' state: its time.
-  double Mnozinovo() {
-    QElapsedTimer t;
-    t.start();
-    owner.ExecScript(QStringLiteral("BEGIN"));
-    owner.Exec(QStringLiteral(
-        "WITH d AS (SELECT * FROM ksz.dennik WHERE prv_doklad IN (SELECT cislo_subjektu FROM ksz.zavazky_hlavicka)), "
-        "s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-        "  SELECT 23, 2026, 'M' || d.cislo_subjektu, d.cislo_subjektu::text, 0, 0 FROM d RETURNING cislo_subjektu, nazov) "
-        "INSERT INTO ksz.dennik (cislo_subjektu, prv_doklad, prv_riadok, md_ucet, md_partner, md_parznak, dal_ucet, "
-        "  dal_partner, dal_parznak, suma, datum, typ_riadku, mesiac) "
-        "SELECT s.cislo_subjektu, d.prv_doklad, d.prv_riadok, d.md_ucet, d.md_partner, d.md_parznak, d.dal_ucet, "
-        "  d.dal_partner, d.dal_parznak, d.suma, d.datum, 'Z', d.mesiac FROM s JOIN d ON d.cislo_subjektu = s.nazov::integer"));
-    owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET stav = 'R'"));
-    owner.ExecScript(QStringLiteral("ROLLBACK"));
-    return Ms(t);
-  }
 };
 
-struct TBeh {
-  double nMs = 0, nMnozinovo = 0;
-  qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0, nRiadkov = 0;
-};
-
-TBeh Uctuj(TSession& s, const QList<int>& aFaktury) {
-  auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EZavPrehlad"));
-  prehlad->nTriedaG = nTrieda;
-  prehlad->nZlozkaG = nZlozka;
-  prehlad->aSubjekty = aFaktury;
-  prehlad->nPocetSub = int(aFaktury.size());
-  const qint64 nPred = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toLongLong();
-  SYS_AuditLog->StartAudit();
-  TBeh b;
-  const TBenchTrips trips(s.module.SQLConnect);
-  QElapsedTimer t;
-  t.start();
-  prehlad->FUctuj(true);
-  b.nMs = Ms(t);
-  b.nTrips = trips.Trips();
-  b.nPrikazy = trips.Statements();
-  b.nBezSavepointov = trips.WithoutSavepoints();
-  SYS_AuditLog->StopAudit();
-  const int nZauctovane =
-      s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.zavazky_hlavicka WHERE stav = 'R'")).toInt();
-  if (nZauctovane < aFaktury.size()) {
-    for (const TAuditRow& r : SYS_AuditLog->Rows())
-      if (r.sTyp == QLatin1String("E")) {
-        std::fprintf(stderr, "  %s\n", qPrintable(r.sSprava));
-        break;
-      }
-    throw EKolmar(QStringLiteral("only %1 of %2 invoices posted").arg(nZauctovane).arg(aFaktury.size()));
-  }
-  b.nRiadkov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toLongLong() - nPred;
-  b.nMnozinovo = s.Mnozinovo();
-  return b;
-}
-
-void Vypis(const char* sNazov, const TBeh& b, int nFaktur) {
-  std::printf("  %-36s %8.0f ms  %7.1f invoices/s; set-based SQL %6.0f ms, ratio %.1f\n", sNazov, b.nMs,
-              nFaktur / (b.nMs / 1000.0), b.nMnozinovo, b.nMs / b.nMnozinovo);
-  std::printf("    %lld journal lines; %.1f round trips per invoice (goal: at most 10); %.1f statements per journal "
-              "line (%.1f without statement savepoints; goal: at most 25)\n",
-              b.nRiadkov, double(b.nTrips) / nFaktur, double(b.nPrikazy) / double(b.nRiadkov),
-              double(b.nBezSavepointov) / double(b.nRiadkov));
+TBenchPosting Uctuj(TSession& s, const QList<int>& aFaktury) {
+  return TBenchPosting::Uctuj(s, QStringLiteral("TUCT_EZavPrehlad"), nTrieda, nZlozka, aFaktury, sHlavicka);
 }
 
 // nPocet payables of 2026 in folder 31: received invoices, other payables and, every
@@ -272,19 +202,19 @@ int main(int argc, char** argv) {
     if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
       std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
     if (nFaktur > 0) {
-      TBeh prazdny;
+      TBenchPosting prazdny;
       {
         TSession s;
         s.Faktury(nFaktur);
-        prazdny = Uctuj(s, s.Zapisane());
-        Vypis("into an empty journal", prazdny, nFaktur);
+        prazdny = Uctuj(s, TBenchPosting::Zapisane(s.owner, sHlavicka));
+        prazdny.Vypis("into an empty journal", nFaktur, "invoices");
       }
       if (nRiadkov > 0) {
         TSession s;
         CreateBenchDennik(s.owner, nRiadkov);
         s.Faktury(nFaktur);
-        const TBeh plny = Uctuj(s, s.Zapisane());
-        Vypis(qPrintable(QStringLiteral("into a journal of %1 lines").arg(nRiadkov)), plny, nFaktur);
+        const TBenchPosting plny = Uctuj(s, TBenchPosting::Zapisane(s.owner, sHlavicka));
+        plny.Vypis(qPrintable(QStringLiteral("into a journal of %1 lines").arg(nRiadkov)), nFaktur, "invoices");
         std::printf("  time ratio large / empty journal: %.2f (goal: at most 1.3)\n", plny.nMs / prazdny.nMs);
       }
     }
