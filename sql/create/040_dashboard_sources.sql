@@ -1,6 +1,6 @@
 -- Business tables of later subsystems that the client dashboard, the shared balance
 -- routines and the report functions read: the own bank accounts, cash desks and
--- the headers of statements and cash documents with all their columns, the cash
+-- the headers of cash documents with all their columns, the cash
 -- document lines with all their columns; the subsystems that keep
 -- them add their forms and the rest. Every row is a record of ksz.subjekty; the year of a
 -- statement or cash document is the rok of its register row.
@@ -79,27 +79,6 @@ CREATE TABLE ksz.pokladne (
   neponukat      char(1)
 );
 CREATE INDEX pokladne_zlozka ON ksz.pokladne (zlozka_pk);
-
--- Bank statements: stav "Z" entered, "R" posted, "S" reversed; the sums of the
--- inflow and outflow lines in the main and the statement currency. The opening
--- balance of a statement sums the earlier statements of its account, read from
--- the index alone.
-CREATE TABLE ksz.bankove_vypisy_hlavicka (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  stav           char(1),
-  datum          date,
-  vydaj          numeric(19,4),
-  prijem         numeric(19,4),
-  vydaj_cm       numeric(19,4),
-  prijem_cm      numeric(19,4),
-  ucet           integer,
-  datum_kurzu    date,
-  kurz           numeric(19,4),
-  pocet_meny     numeric(19,4),
-  mena           integer
-);
-CREATE INDEX bankove_vypisy_ucet ON ksz.bankove_vypisy_hlavicka (ucet, datum)
-  INCLUDE (prijem, vydaj, prijem_cm, vydaj_cm);
 
 -- Cash documents: typ "P" receipt, "V" expenditure.
 CREATE TABLE ksz.pokladnicne_doklady_hlavicka (

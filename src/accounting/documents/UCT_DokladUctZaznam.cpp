@@ -249,8 +249,10 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
     Currency celkomTM;
     if (bCudzia) {
       celkomTM = prepocet(nSumaCM);
-      if (JeBankovyVypis() && nSadzba == 0 && pDialogy)
-        pDialogy->FPrepocet(sMena, nSumaCM, nKurz, nPocet, celkomTM, 0, true);
+      // A cancelled conversion stops the save, as the payment's dialog does.
+      if (JeBankovyVypis() && nSadzba == 0 && pDialogy &&
+          !pDialogy->FPrepocet(sMena, nSumaCM, nKurz, nPocet, celkomTM, 0, true))
+        throw EAbort();
     } else {
       celkomTM = nSumaTM;
     }
@@ -307,7 +309,8 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
             // Only the main-currency amount may change.
             Currency nCM = zakladCM + dphCM;
             zakladTM += dphTM;
-            pDialogy->FPrepocet(sMena, nCM, nKurz, nPocet, zakladTM, 0, false);
+            if (!pDialogy->FPrepocet(sMena, nCM, nKurz, nPocet, zakladTM, 0, false))
+              throw EAbort();
             rozdel(zakladTM, dphTM, uprTM, celkomTM, true);
           }
         }

@@ -1,6 +1,7 @@
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 
 #include "accounting/documents/UCT_Kurz.h"
+#include "accounting/rules/UCT_Operacia.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
@@ -66,17 +67,6 @@ QString Suma(const Currency& c) { return FormatCurr(QStringLiteral("#,##0.00"), 
 
 } // namespace
 
-bool JeOperaciaZalohy(const QString& sOperacia) {
-  static const QStringList a{QStringLiteral("R"), QStringLiteral("Z"), QStringLiteral("I"), QStringLiteral("U")};
-  return a.contains(sOperacia);
-}
-
-bool JeNepriamaOperacia(const QString& sOperacia) {
-  static const QStringList a{QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("Z"), QStringLiteral("T"),
-                             QStringLiteral("P"), QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("U")};
-  return a.contains(sOperacia);
-}
-
 bool JeUhradaFaktury(int nFaktura) {
   return Zachyt(QStringLiteral("Chyba pri hľadaní úhrady faktúry %1 !").arg(GetReferSubjektu(nFaktura)), [&] {
     return Citaj(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"),
@@ -129,7 +119,7 @@ bool DeleteZaloha(int nDoklad, int nRiadok, const QString& sOperacia) {
 }
 
 bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia) {
-  if (sOperacia != QLatin1String("I") && sOperacia != QLatin1String("U"))
+  if (!JeOperaciaUhrady(sOperacia))
     return true;
   return Zachyt(QStringLiteral("Chyba pri vymazaní dokladu úhrady %1 !").arg(GetReferSubjektu(nDoklad)), [&] {
     const TSYS_Result r = ZaznamRiadku("ksz.uhrady", "cislo_subjektu", nDoklad, nRiadok);
@@ -144,7 +134,7 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
                         const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy) {
   if (!JeOperaciaZalohy(sOperacia))
     return true;
-  const bool bUhrada = sOperacia == QLatin1String("I") || sOperacia == QLatin1String("U");
+  const bool bUhrada = JeOperaciaUhrady(sOperacia);
   return Zachyt(QStringLiteral("Chyba pri aktualizácií dokladu zálohy !"), [&] {
     // A payment concerns the advances only when what it pays is an advance invoice.
     if (nParovy > 0 && bUhrada && GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) != QLatin1String("Z"))

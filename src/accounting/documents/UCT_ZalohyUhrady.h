@@ -19,15 +19,8 @@ class TSYS_SubjektForm;
 // lock, as a line has at most one record of each kind and a lookup that finds none
 // locks nothing. Every routine reports its failure through SYS_Error and answers false
 // (ParujUhrady 0); the failure rolls the caller's transaction back.
-//
-// Operation letters of bank and cash lines: I collection of a receivable, U payment
-// of a payable, R advance received, Z advance paid, S and T advances given back, P
-// and V money in transit, + and - direct income and expense.
+// The operation letters of bank and cash lines and their groups: UCT_Operacia.h.
 
-// R, Z, I and U: operations that may carry an advance record.
-bool JeOperaciaZalohy(const QString& sOperacia);
-// Every operation but the direct income and expense.
-bool JeNepriamaOperacia(const QString& sOperacia);
 // A payment record is paired with record nFaktura.
 bool JeUhradaFaktury(int nFaktura);
 // The partner has an advance of currency nMena and type sTyp not fully drawn.

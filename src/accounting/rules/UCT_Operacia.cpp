@@ -1,5 +1,7 @@
 #include "accounting/rules/UCT_Operacia.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
+
 namespace {
 
 bool JeJednaZ(const QString& sOperacia, const char* sKody) {
@@ -11,3 +13,21 @@ bool JeJednaZ(const QString& sOperacia, const char* sKody) {
 bool JePrijem(const QString& sOperacia) { return JeJednaZ(sOperacia, "I+PRS"); }
 
 bool JeVydavok(const QString& sOperacia) { return JeJednaZ(sOperacia, "U-VZT"); }
+
+bool JeNepriamaOperacia(const QString& sOperacia) { return JeJednaZ(sOperacia, "IPRSUVZT"); }
+
+bool JeOperaciaZalohy(const QString& sOperacia) { return JeJednaZ(sOperacia, "RZIU"); }
+
+bool JeOperaciaUhrady(const QString& sOperacia) { return JeJednaZ(sOperacia, "IU"); }
+
+const TSYS_ComboColumn& KodyOperacii() {
+  const auto k = [](const char* sKod, const char* sText) {
+    return TSYS_ComboItem{QString::fromLatin1(sKod), QString::fromUtf8(sText)};
+  };
+  static const TSYS_ComboColumn kody{{k("I", "I - inkaso pohľadávky"), k("+", "+ - priamy výnos"),
+                                      k("P", "P - príjem - peniaze na ceste"), k("R", "R - prijatá záloha"),
+                                      k("S", "S - vrátenie poskytnutej zálohy"), k("U", "U - úhrada záväzkov"),
+                                      k("-", "- - priamy náklad"), k("V", "V - výdavok - peniaze na ceste"),
+                                      k("Z", "Z - poskytnutá záloha"), k("T", "T - vrátenie prijatej zálohy")}};
+  return kody;
+}

@@ -420,18 +420,28 @@ TEST(UCT_UctovanieRiadku, KontrolaKontacie) {
   }
 }
 
-// The inflow and outflow codes of money lines; anything else is neither.
-TEST(UCT_Operacia, InflowAndOutflowCodes) {
-  for (const char* s : {"I", "+", "P", "R", "S"}) {
-    EXPECT_TRUE(JePrijem(QString::fromLatin1(s))) << s;
-    EXPECT_FALSE(JeVydavok(QString::fromLatin1(s))) << s;
-  }
-  for (const char* s : {"U", "-", "V", "Z", "T"}) {
-    EXPECT_TRUE(JeVydavok(QString::fromLatin1(s))) << s;
-    EXPECT_FALSE(JePrijem(QString::fromLatin1(s))) << s;
-  }
-  for (const char* s : {"", "i", "X", "IU", " I"}) {
-    EXPECT_FALSE(JePrijem(QString::fromLatin1(s))) << s;
-    EXPECT_FALSE(JeVydavok(QString::fromLatin1(s))) << s;
+// The groups of the money lines' codes: each of the ten codes in its direction and
+// groups; anything else, a lower-case letter or a blank included, in none.
+TEST(UCT_Operacia, CodeGroups) {
+  const struct {
+    const char* s;
+    bool bPrijem, bVydavok, bNepriama, bZalohy, bUhrady;
+  } aKody[] = {
+      {"I", true, false, true, true, true},    {"+", true, false, false, false, false},
+      {"P", true, false, true, false, false},  {"R", true, false, true, true, false},
+      {"S", true, false, true, false, false},  {"U", false, true, true, true, true},
+      {"-", false, true, false, false, false}, {"V", false, true, true, false, false},
+      {"Z", false, true, true, true, false},   {"T", false, true, true, false, false},
+      {"", false, false, false, false, false}, {"i", false, false, false, false, false},
+      {"X", false, false, false, false, false}, {"IU", false, false, false, false, false},
+      {" I", false, false, false, false, false}, {"z", false, false, false, false, false},
+  };
+  for (const auto& k : aKody) {
+    const QString s = QString::fromLatin1(k.s);
+    EXPECT_EQ(JePrijem(s), k.bPrijem) << k.s;
+    EXPECT_EQ(JeVydavok(s), k.bVydavok) << k.s;
+    EXPECT_EQ(JeNepriamaOperacia(s), k.bNepriama) << k.s;
+    EXPECT_EQ(JeOperaciaZalohy(s), k.bZalohy) << k.s;
+    EXPECT_EQ(JeOperaciaUhrady(s), k.bUhrady) << k.s;
   }
 }

@@ -19,10 +19,11 @@ struct TDruh {
   int nTrieda, nZlozka;
   const char *sTabulka, *sStlpecZlozky, *sMaska;
   int nModul;
+  const char* sTriedaZlozky; // of the documents in the folder; "-" none yet
 };
 const TDruh aDruhy[] = {
-    {"bank account", 20, 14, "ksz.bankove_ucty", "zlozka_bv", "BV01#####", 1},
-    {"cash desk", 19, 21, "ksz.pokladne", "zlozka_pk", "PD01#####", 2},
+    {"bank account", 20, 14, "ksz.bankove_ucty", "zlozka_bv", "BV01#####", 1, "22"},
+    {"cash desk", 19, 21, "ksz.pokladne", "zlozka_pk", "PD01#####", 2, "-"},
 };
 
 // An account of Tatra banka (bank code 1100): its national number and its IBAN.
@@ -68,13 +69,12 @@ struct TUctyKlient : TMoneyClient {
 // record's "not offered" flag; the deletion takes the folder away.
 TEST(CIS_UctyPokladne, EachRecordOwnsItsFolder) {
   TUctyKlient c;
-  const QString sTemplateClass = QStringLiteral("-"); // the statement and cash-document classes come later
   for (const TDruh& d : aDruhy) {
     SCOPED_TRACE(d.sNazov);
     const int nCislo = c.Uloz(d, QStringLiteral("01"), QStringLiteral("Hlavný"));
     ASSERT_GT(nCislo, 0) << c.t.Messages().toStdString();
     EXPECT_EQ(c.Zlozka(d, nCislo), QStringLiteral("Hlavný (EUR)|%1|%2|A|N|%3,1")
-                                       .arg(QString::fromLatin1(d.sMaska), sTemplateClass)
+                                       .arg(QString::fromLatin1(d.sMaska), QString::fromLatin1(d.sTriedaZlozky))
                                        .arg(d.nModul));
     EXPECT_GT(c.Stlpec(d, nCislo, d.sStlpecZlozky).toInt(), 10000);
 
@@ -91,7 +91,7 @@ TEST(CIS_UctyPokladne, EachRecordOwnsItsFolder) {
     ASSERT_TRUE(p->FUpdate(true)) << c.t.Messages().toStdString();
     EXPECT_EQ(c.Zlozka(d, nCislo), QStringLiteral("Vedľajší (USD)|%1|%2|A|A|%3,1")
                                        .arg(QString::fromLatin1(d.sMaska).replace(QStringLiteral("01"), QStringLiteral("02")),
-                                            sTemplateClass)
+                                            QString::fromLatin1(d.sTriedaZlozky))
                                        .arg(d.nModul));
 
     const int nZlozka = c.Stlpec(d, nCislo, d.sStlpecZlozky).toInt();

@@ -42,6 +42,8 @@ public:
   void AddColumns(const TSYS_ZaznamPopis& popis);
   int FindColumn(const QString& sField) const { return model.FindColumn(sField); }
   void SetColumnVisible(int nCol, bool bVisible);
+  // A caption that follows the record shown (the currency of a document).
+  void SetColumnCaption(int nCol, const QString& sCaption) { model.SetCaption(nCol, sCaption); }
   // The column's values in bold type (a closing balance).
   void SetColumnBold(int nCol, bool bBold) { model.SetBold(nCol, bBold); }
   bool ColumnVisible(int nCol) const;

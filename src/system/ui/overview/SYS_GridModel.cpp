@@ -131,6 +131,13 @@ void TSYS_GridModel::EndUpdate() {
     Rebuild();
 }
 
+void TSYS_GridModel::SetCaption(int nCol, const QString& sCaption) {
+  if (aColumns[nCol].sCaption == sCaption)
+    return;
+  aColumns[nCol].sCaption = sCaption;
+  emit headerDataChanged(Qt::Horizontal, nCol, nCol);
+}
+
 void TSYS_GridModel::SetTitleColor(int nCol, const QColor& cl) {
   if (aColumns[nCol].clTitle == cl)
     return;

@@ -59,6 +59,7 @@ public:
   void SetColumnWidth(int nCol, int nWidth) { aColumns[nCol].nWidth = nWidth; }
   void SetColumnVisible(int nCol, bool b) { aColumns[nCol].bVisible = b; }
   void SetNumeric(int nCol, bool b);
+  void SetCaption(int nCol, const QString& sCaption);
   void SetTitleColor(int nCol, const QColor& cl);
   void SetBold(int nCol, bool b) { aColumns[nCol].bBold = b; }
 

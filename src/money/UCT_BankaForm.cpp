@@ -1,0 +1,528 @@
+#include "money/UCT_BankaForm.h"
+
+#include "accounting/documents/UCT_Kurz.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Operacia.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_StavPenazi.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
+#include "money/UCT_BankaZaznam.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SqlText.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+using namespace SYS_Layout;
+
+namespace {
+
+bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
+
+const TSYS_ComboColumn& KodyKV() {
+  static const TSYS_ComboColumn kody{{{QStringLiteral("XX"), PopisKodKV(QStringLiteral("XX"))},
+                                      {QStringLiteral("B3"), PopisKodKV(QStringLiteral("B3"))}}};
+  return kody;
+}
+
+// A balance panel titled sNadpis: four rows of two amounts under the currencies' codes.
+QGroupBox* Panel(QWidget* pRodic, const QString& sNazov, const QString& sNadpis, QLabel* (&aStav)[4][2],
+                 QLabel* (&aMena)[2]) {
+  auto* pBox = new QGroupBox(sNadpis, pRodic);
+  pBox->setObjectName(sNazov);
+  auto* pGrid = new QGridLayout(pBox);
+  const char* aRiadky[] = {"Počiatočný stav", "Vklady (+)", "Výbery (-)", "Konečný stav"};
+  for (int s = 0; s < 2; ++s) {
+    aMena[s] = new QLabel(pBox);
+    aMena[s]->setAlignment(Qt::AlignRight);
+    pGrid->addWidget(aMena[s], 0, s + 1);
+  }
+  for (int r = 0; r < 4; ++r) {
+    pGrid->addWidget(new QLabel(QString::fromUtf8(aRiadky[r]), pBox), r + 1, 0);
+    for (int s = 0; s < 2; ++s) {
+      aStav[r][s] = new QLabel(pBox);
+      aStav[r][s]->setAlignment(Qt::AlignRight);
+      aStav[r][s]->setMinimumWidth(110);
+      pGrid->addWidget(aStav[r][s], r + 1, s + 1);
+    }
+  }
+  return pBox;
+}
+
+} // namespace
+
+TUCT_BankaForm::TUCT_BankaForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_BankaZaznam>()) {
+  setObjectName(QStringLiteral("UCT_BankaForm"));
+  setWindowTitle(QStringLiteral("Bankové výpisy"));
+
+  // The header's editors on the left, the two balance panels beside them.
+  auto* pRiadok = new QHBoxLayout;
+  qobject_cast<QBoxLayout*>(tsMain->layout())->addLayout(pRiadok);
+  auto* pLavy = new QWidget(tsMain);
+  pLavy->setObjectName(QStringLiteral("pnlHlavicka"));
+  QWidget* pStav = nullptr;
+  TSYS_FormLayout hlavny(pLavy, Hlavicka, &ZaznamHlavicky);
+  hlavny.Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum))
+      .Row("Stav dokladu:", Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly().Do(pStav))
+      .Row("Text výpisu:", Edit("nazov").Dlzka(50).Do(DBNazov))
+      .Row("Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu), "Mena:", Lookup("mena_refer").ReadOnly())
+      .Row("Kurz:", Calc("kurz").Do(DBKurz), "Počet meny:", Calc("pocet_meny").Do(DBPocet_meny));
+  pStav->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  pRiadok->addWidget(pLavy, 1);
+  pRiadok->addWidget(Panel(tsMain, QStringLiteral("pnlStavVypisu"), QStringLiteral("Stav výpisu"), aStavVypisu,
+                           lblMenaVypisu),
+                     0, Qt::AlignTop);
+  pRiadok->addWidget(Panel(tsMain, QStringLiteral("pnlStavUctu"), QStringLiteral("Stav účtu"), aStavUctu, lblMenaUctu),
+                     0, Qt::AlignTop);
+
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
+      .Row("Č.r.:", Edit("riadok").Dlzka(6).Do(DBRiadok), "Dátum obratu:", Date("datum_o").Do(DBDatum_o),
+           "Dátum kurzu o.:", Date("datum_kurzu_o").Do(DBDatum_kurzu_o))
+      .Row("Text riadku:", Lookup("text_r"))
+      .Row("Op.:", Edit("operacia").Dlzka(1).Ponuka(KodyOperacii(), QStringLiteral("Op"), PopupOp).Do(DBOperacia),
+           "Partner:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov))
+      .Row("Var. symbol:", Edit("parznak").Dlzka(10).Do(DBParznak), "Párový doklad:",
+           Lookup("parovy_refer").Do(DBParovy_refer), "Doklad zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer),
+           "Mena čerp.:", Lookup("mena_r_refer").Do(DBMena_r_refer))
+      .Row("Kód DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), "Suma riadku:", Calc("suma_r").Do(DBSuma_r),
+           "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm))
+      .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), "Účet:", Lookup("ucet_refer").Do(DBUcet_refer),
+           "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:", Lookup("okruh_refer").Do(DBOkruh_refer))
+      .Row("Kód KV:", Combo("kod_kv", KodyKV()).Do(DBKod_kv), "Typ transakcie:",
+           Combo("typ_transakcie", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypTransakcie))
+               .Do(edtTypTransakcie));
+  lblKodKV = TSYS_FormLayout::Stitok(DBKod_kv);
+
+  const struct {
+    const char *sPole, *sNadpis;
+    int nSirka;
+  } aStlpce[] = {{"riadok", "R.", 30},
+                 {"datum_o", "Dátum obr.", 70},
+                 {"datum_kurzu_o", "Dátum kurzu", 70},
+                 {"text_r", "Text riadku", 160},
+                 {"operacia", "O.", 25},
+                 {"partner_refer", "Partner", 70},
+                 {"partner_nazov", "", 0},
+                 {"partner_skrateny", "", 0},
+                 {"parznak", "Var. symbol", 80},
+                 {"parovy_refer", "Párový", 80},
+                 {"sadzba_refer", "Kód", 40},
+                 {"mena_r_refer", "Mena čerp.", 50},
+                 {"suma_r", "Suma riadku", 90},
+                 {"dph", "DPH", 80},
+                 {"suma_r_cm", "Suma riadku v CM", 90},
+                 {"dph_cm", "DPH v CM", 80},
+                 {"kontacia_refer", "Kontácia", 60},
+                 {"ucet_refer", "Účet", 60},
+                 {"utvar_refer", "Útvar", 50},
+                 {"okruh_refer", "Okruh", 50},
+                 {"ucet_nazov", "", 0},
+                 {"kod_kv", "Kód KV", 45},
+                 {"typ_transakcie", "Typ transakcie", 90}};
+  for (const auto& c : aStlpce) {
+    const int n = RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+    if (c.nSirka == 0)
+      RDevGrid->SetColumnVisible(n, false);
+  }
+
+  connect(DBOperacia, &QLineEdit::textChanged, this, [this] { DBOperaciaChange(); });
+  connect(DBParznak, &QLineEdit::textEdited, this, [this] { bZadanySymbol = true; });
+  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  connect(DBDatum_o, &QLineEdit::editingFinished, this, [this] { DBDatum_oExit(); });
+  connect(DBDatum_kurzu_o, &QLineEdit::editingFinished, this, [this] { DBDatum_kurzu_oExit(); });
+  FormCreate();
+}
+
+TUCT_BankaZaznam& TUCT_BankaForm::Vypis() { return static_cast<TUCT_BankaZaznam&>(Zaznam()); }
+
+void TUCT_BankaForm::FormCreate() {
+  TSYS_DokladUctForm::FormCreate();
+  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
+  TSYS_FormLayout::Zobraz(DBKod_kv, bKV);
+  for (QWidget* p : QList<QWidget*>{DBKurz, DBPocet_meny, DBDatum_kurzu})
+    p->setEnabled(false);
+}
+
+void TUCT_BankaForm::NastavMenu() {
+  const QString sHlavna = SYS_Global->GetHlavnaMena();
+  const QString sMena = Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString().trimmed();
+  for (QLabel* p : {lblMenaVypisu[0], lblMenaUctu[0]})
+    p->setText(sHlavna);
+  for (QLabel* p : {lblMenaVypisu[1], lblMenaUctu[1]})
+    p->setText(sMena);
+  // A statement in the main currency is typed in it; any other in its own currency.
+  const bool bCudzia = Vypis().Cudzia();
+  TSYS_FormLayout::Zobraz(DBSuma_r, !bCudzia);
+  TSYS_FormLayout::Zobraz(DBSuma_r_cm, bCudzia);
+  if (QLabel* p = TSYS_FormLayout::Stitok(bCudzia ? DBSuma_r_cm : DBSuma_r))
+    p->setText(bCudzia ? QStringLiteral("Suma riadku v ") + sMena + QLatin1Char(':') : QStringLiteral("Suma riadku:"));
+  const int nSumaCM = RDevGrid->FindColumn(QStringLiteral("suma_r_cm"));
+  const int nDphCM = RDevGrid->FindColumn(QStringLiteral("dph_cm"));
+  RDevGrid->SetColumnVisible(nSumaCM, bCudzia);
+  RDevGrid->SetColumnVisible(nDphCM, bCudzia);
+  if (bCudzia) {
+    RDevGrid->SetColumnCaption(nSumaCM, QStringLiteral("Suma riadku v ") + sMena);
+    RDevGrid->SetColumnCaption(nDphCM, QStringLiteral("DPH v ") + sMena);
+  }
+}
+
+void TUCT_BankaForm::FormShow() {
+  TSYS_DokladUctForm::FormShow();
+  NastavMenu();
+  ObnovStavy();
+}
+
+void TUCT_BankaForm::ZobrazStav(QLabel* (&aStav)[4][2], const TUCT_StavPenazi& st) {
+  const Currency aSumy[4][2] = {{st.nPocStavTM, st.nPocStavCM},
+                                {st.nPrijemTM, st.nPrijemCM},
+                                {st.nVydajTM, st.nVydajCM},
+                                {st.nKonStavTM, st.nKonStavCM}};
+  for (int r = 0; r < 4; ++r)
+    for (int s = 0; s < 2; ++s)
+      aStav[r][s]->setText(FormatCurr(QStringLiteral("#,##0.00"), aSumy[r][s]));
+}
+
+void TUCT_BankaForm::ObnovStavy() {
+  ZobrazStav(aStavUctu, GetStavBankovehoUctu(nCislo_zlozky));
+  ZobrazStav(aStavVypisu, GetStavVypisu(nCislo_subjektu));
+}
+
+bool TUCT_BankaForm::Edituje() const {
+  return Polozka.State() == TDataSetState::Edit || Polozka.State() == TDataSetState::Insert;
+}
+
+// ---- header
+
+bool TUCT_BankaForm::FCanEdit(bool bPolozka) {
+  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
+    return false;
+  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))
+    return true;
+  sCanEditMessage = QStringLiteral("Doklad už bol účtovaný, nedá sa opravovať ! Pred opravou doklad najskôr stornujte !");
+  return false;
+}
+
+bool TUCT_BankaForm::FAfterReset() {
+  if (!TSYS_DokladUctForm::FAfterReset())
+    return false;
+  DBDatum_kurzu->setEnabled(Vypis().Cudzia());
+  NastavMenu();
+  return true;
+}
+
+bool TUCT_BankaForm::FRezim(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezim(sRezim))
+    return false;
+  if (sRezim == QLatin1String("B")) {
+    DBDatum->setEnabled(!JePoUzavierkeDPH(nCislo_subjektu));
+    DBDatum_kurzu->setEnabled(false);
+    NastavMenu();
+  } else if (sRezim == QLatin1String("I")) {
+    DBRefer->setEnabled(true);
+    DBDatum->setEnabled(true);
+  }
+  return true;
+}
+
+bool TUCT_BankaForm::FAfterDeletePolozkaUpdate() {
+  if (!TSYS_DokladUctForm::FAfterDeletePolozkaUpdate())
+    return false;
+  if (bVizualny)
+    ObnovStavy();
+  return true;
+}
+
+bool TUCT_BankaForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+bool TUCT_BankaForm::FAcceptPolozka(TSYS_DataSet&) { return true; }
+void TUCT_BankaForm::VFocus() { VSetFocus(DBRefer); }
+void TUCT_BankaForm::VFocusPolozka() { VSetFocus(DBDatum_o); }
+
+// ---- lines
+
+bool TUCT_BankaForm::FBeforeResetPolozka() {
+  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+    return false;
+  DBDatum_kurzu->setEnabled(false);
+  return true;
+}
+
+bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
+    return false;
+  const QList<QWidget*> aUctovanie{DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
+  const QList<QWidget*> aSumy{DBSuma_r, DBSuma_r_cm};
+  const bool bJU = SYS_Global->IsJU();
+  if (sRezim == QLatin1String("B")) {
+    if (bVizualny)
+      ObnovStavy();
+    PovolEditory({DBRiadok, DBOperacia}, false);
+    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak, DBSuma_r, DBSuma_r_cm, edtTypTransakcie}, true);
+    PovolEditory(aUctovanie, true);
+    PovolEditory({DBMena_r_refer, DBParovy_refer, DBZaloha_refer}, false);
+    const QString sOp = Polozka.FieldByName(QStringLiteral("operacia")).AsString().trimmed();
+    if (sOp == QLatin1String("+") || sOp == QLatin1String("-")) {
+      EnableCiselnik(DBParovy_refer);
+    } else if (sOp == QLatin1String("S") || sOp == QLatin1String("T")) {
+      PovolEditory({DBParznak, DBPartner_refer, DBPartner_nazov}, false);
+      PovolEditory(aUctovanie, false);
+      PovolEditory(aSumy, false);
+    } else {
+      PovolEditory(aUctovanie, false);
+      if (JeOperaciaUhrady(sOp))
+        EnableCiselnik(DBParovy_refer);
+      else if (sOp == QLatin1String("R") || sOp == QLatin1String("Z"))
+        EnableCiselnik(DBMena_r_refer);
+    }
+    const int nParovy = Polozka.FieldByName(QStringLiteral("parovy")).AsInteger();
+    if (JeOperaciaUhrady(sOp) && nParovy > 0 &&
+        GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) == QLatin1String("Z"))
+      EnableCiselnik(DBMena_r_refer);
+    if (lblUzavrete && !lblUzavrete->text().isEmpty()) {
+      DisableCiselnik(DBSadzba_refer);
+      PovolEditory(aSumy, false);
+    }
+    if (bJU && sOp != QLatin1String("P") && sOp != QLatin1String("V")) {
+      DisableCiselnik(DBKontacia_refer);
+      PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
+    }
+  } else if (sRezim == QLatin1String("I")) {
+    PovolEditory({DBRiadok, DBOperacia, DBParznak, DBPartner_refer, DBPartner_nazov, DBSuma_r, DBSuma_r_cm,
+                  edtTypTransakcie},
+                 true);
+    PovolEditory(aUctovanie, true);
+    PovolEditory({DBMena_r_refer, DBParovy_refer, DBZaloha_refer}, false);
+    if (bJU)
+      DisableCiselnik(DBKontacia_refer);
+  }
+  return true;
+}
+
+void TUCT_BankaForm::DBOperaciaChange() {
+  if (!Edituje() || !DBOperacia->isEnabled() || bMeniOperaciu)
+    return;
+  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
+  const QString sOp = pole("operacia").AsString().trimmed();
+  for (const char* s : {"sadzba", "parovy", "zaloha"})
+    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+  pole("zal_suma").SetAsCurrency(Currency());
+  pole("suma_paruj").SetAsCurrency(Currency());
+  const bool bPriama = sOp == QLatin1String("+") || sOp == QLatin1String("-");
+  PovolEditory({DBSadzba_refer}, bPriama);
+  if (JeNepriamaOperacia(sOp)) {
+    for (const char* s : {"kontacia", "ucet", "utvar", "okruh"})
+      SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
+  } else if (bPriama) {
+    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
+  }
+  if (JeOperaciaUhrady(sOp)) {
+    pole("parznak").Clear();
+    SetOdkaz(Polozka, QStringLiteral("partner"), 0);
+    pole("partner_skrateny").Clear();
+  }
+  PovolEditory({DBMena_r_refer}, sOp == QLatin1String("R") || sOp == QLatin1String("Z"));
+  PovolEditory({DBZaloha_refer}, sOp == QLatin1String("S") || sOp == QLatin1String("T"));
+  PovolEditory({DBParovy_refer}, JeOperaciaUhrady(sOp) || bPriama);
+  if (JeVydavok(sOp) && JeTransakcnyUcet(Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger()))
+    pole("typ_transakcie").SetAsString(sOp == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
+  if (SYS_Global->IsJU()) {
+    SetOdkaz(Polozka, QStringLiteral("ucet"), 0);
+    if (sOp != QLatin1String("P") && sOp != QLatin1String("V")) {
+      DisableCiselnik(DBKontacia_refer);
+      PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
+    }
+  }
+}
+
+bool TUCT_BankaForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
+    return false;
+  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
+  const QString sOp = pole("operacia").AsString().trimmed();
+  const bool bPrijem = JePrijem(sOp), bVydaj = JeVydavok(sOp);
+  const QDate dDatum = pole("datum_o").AsDate();
+  const QString sSymbol = pole("parznak").AsString().trimmed();
+  const int nPartner = pole("partner").AsInteger();
+  if (Je(sField, "sadzba")) {
+    const QString sStrana = bPrijem ? QStringLiteral("VYS") : bVydaj ? QStringLiteral("VST") : QString();
+    AddFilterCiselnik(
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
+                       "subjekty.cislo_subjektu AND k.strana = :sadzba_strana) AND EXISTS (SELECT 1 FROM "
+                       "ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
+            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
+        {{QStringLiteral("sadzba_strana"), sStrana}, {QStringLiteral("sadzba_datum"), dDatum}});
+  } else if (Je(sField, "kontacia")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN (:kont_typ, ''))"),
+                      {{QStringLiteral("kont_typ"), bPrijem ? QStringLiteral("V") : QStringLiteral("N")}});
+  } else if (Je(sField, "okruh")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
+                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
+                      {{QStringLiteral("okruh_utvar"), pole("utvar").AsInteger()}});
+  } else if (Je(sField, "ucet")) {
+    if (!SYS_Global->IsJU()) {
+      AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
+    } else if (!bPrijem && !bVydaj) {
+      SYS_Error->SetFail(QStringLiteral("Chybný kód operácie !"));
+      return false;
+    } else {
+      SetFilterZlozka({bPrijem ? 50 : 51});
+      AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.ju_druhpv d WHERE d.cislo_subjektu = "
+                                       "subjekty.cislo_subjektu AND (d.platnost_od = 0 OR d.platnost_od <= :druh_rok) "
+                                       "AND (d.platnost_do = 0 OR d.platnost_do >= :druh_rok))"),
+                        {{QStringLiteral("druh_rok"), SYS_Global->sRok.toInt()}});
+    }
+  } else if (Je(sField, "zaloha")) {
+    const bool bPrijata = sOp == QLatin1String("T");
+    if (nPartner <= 0) {
+      SYS_Error->SetFail(QStringLiteral("Pre vrátenie ") +
+                         (bPrijata ? QStringLiteral("prijatej") : QStringLiteral("poskytnutej")) +
+                         QStringLiteral(" zálohy partner je povinný údaj !"));
+      VSetFocus(DBPartner_refer);
+      return false;
+    }
+    SetPredchadzajuce();
+    AddFilterCiselnik(
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = subjekty.cislo_subjektu "
+                       "AND z.typ = :zal_typ AND z.partner = :zal_partner AND z.mena = :zal_mena "
+                       "AND coalesce(z.suma, 0) <> coalesce(z.suma_cerp, 0)%1)")
+            .arg(sSymbol.isEmpty() ? QString() : QStringLiteral(" AND z.parznak LIKE :zal_symbol ESCAPE '\\'")),
+        {{QStringLiteral("zal_typ"), bPrijata ? QStringLiteral("I") : QStringLiteral("U")},
+         {QStringLiteral("zal_partner"), nPartner},
+         {QStringLiteral("zal_mena"), Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()},
+         {QStringLiteral("zal_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%')}});
+  } else if (Je(sField, "parovy")) {
+    SetPredchadzajuce();
+    const bool bPohladavky = sOp == QLatin1String("I") || sOp == QLatin1String("+");
+    SetFilterTrieda(bPohladavky ? QList<int>{31, 34, 36} : QList<int>{32, 35, 37});
+    const QString sTabulka = bPohladavky ? QStringLiteral("ksz.pohladavky_hlavicka") : QStringLiteral("ksz.zavazky_hlavicka");
+    QString sPodmienky;
+    TSYS_Params params;
+    if (!sSymbol.isEmpty()) {
+      sPodmienky += QStringLiteral(" AND h.parznak LIKE :par_symbol ESCAPE '\\'");
+      params.Set(QStringLiteral("par_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%'));
+    }
+    if (nPartner > 0) {
+      sPodmienky += QStringLiteral(" AND h.partner = :par_partner");
+      params.Set(QStringLiteral("par_partner"), nPartner);
+    }
+    if (SYS_Global->GetLokalVar(QStringLiteral("ponukat_uhradene"), SYS_Global->sRok) == QLatin1String("N"))
+      sPodmienky += QStringLiteral(" AND h.neuhr_suma_cm <> 0");
+    // The table is one of the two invoice headers, never typed text.
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 h WHERE h.cislo_subjektu = subjekty.cislo_subjektu%2)")
+                          .arg(sTabulka, sPodmienky),
+                      params);
+  }
+  return true;
+}
+
+void TUCT_BankaForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
+  bZadanySymbol = false;
+  if (nCS <= 0)
+    return;
+  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
+  const bool bCudzia = Vypis().Cudzia();
+  if (Je(sField, "partner")) {
+    pole("partner_skrateny").SetAsString(GetTriedaVarS(11, nCS, QStringLiteral("sknazov")));
+  } else if (Je(sField, "zaloha")) {
+    try {
+      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+          QStringLiteral("SELECT parznak, coalesce(dan_doklad, 0), coalesce(suma, 0) - coalesce(suma_cerp, 0), "
+                         "coalesce(suma_cm, 0) - coalesce(suma_cerp_cm, 0) FROM ksz.zalohy WHERE cislo_subjektu = :z"),
+          {{QStringLiteral("z"), nCS}});
+      if (r.RowCount() == 0)
+        return;
+      if (r.AsInteger(0, 1) > 0) {
+        SYS_Error->SetFail(
+            QStringLiteral("Na zálohu už bol vystavený daňový doklad, čerpanie je možné cez faktúru !"));
+        SetOdkaz(Polozka, QStringLiteral("zaloha"), 0);
+        pole("parznak").Clear();
+        pole("suma_r").SetAsCurrency(Currency());
+        pole("suma_r_cm").SetAsCurrency(Currency());
+        VSetFocus(DBParznak);
+        return;
+      }
+      pole("parznak").SetAsString(r.AsString(0, 0));
+      pole(bCudzia ? "suma_r_cm" : "suma_r").SetAsCurrency(bCudzia ? r.AsCurrency(0, 3) : r.AsCurrency(0, 2));
+    } catch (...) {
+      // A failed read changes nothing.
+    }
+  } else if (Je(sField, "sadzba")) {
+    if (!KontrolaRokaDPH(pole("datum_o").AsDate(), true))
+      SetOdkaz(Polozka, QStringLiteral("sadzba"), 0);
+  } else if (Je(sField, "kontacia")) {
+    try {
+      if (GetTriedaVarS(17, nCS, QStringLiteral("specialna")) == QLatin1String("A"))
+        return;
+      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+          QStringLiteral("SELECT ucet, utvar, okruh FROM ksz.kontacia_polozka WHERE cislo_subjektu = :k "
+                         "ORDER BY riadok LIMIT 1"),
+          {{QStringLiteral("k"), nCS}});
+      if (r.RowCount() == 0)
+        return;
+      SetOdkaz(Polozka, QStringLiteral("ucet"), int(r.AsInteger(0, 0)));
+      SetOdkaz(Polozka, QStringLiteral("utvar"), int(r.AsInteger(0, 1)));
+      SetOdkaz(Polozka, QStringLiteral("okruh"), int(r.AsInteger(0, 2)));
+    } catch (...) {
+      // A failed read changes nothing.
+    }
+  } else if (Je(sField, "parovy")) {
+    bMeniOperaciu = true;
+    const bool bOk = Vypis().VyberParovy(nCS);
+    bMeniOperaciu = false;
+    if (!bOk)
+      return;
+    DisableCiselnik(DBSadzba_refer);
+    DisableCiselnik(DBKontacia_refer);
+    DisableCiselnik(DBMena_r_refer);
+    PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, SYS_Global->IsJU());
+  }
+}
+
+void TUCT_BankaForm::AfterClearCiselnik(const QString& sField) {
+  TSYS_DokladUctForm::AfterClearCiselnik(sField);
+  bZadanySymbol = false;
+  if (Je(sField, "partner")) {
+    Polozka.FieldByName(QStringLiteral("partner_skrateny")).Clear();
+  } else if (Je(sField, "parovy")) {
+    Polozka.FieldByName(QStringLiteral("parznak")).Clear();
+    Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency());
+    Polozka.FieldByName(QStringLiteral("suma_r_cm")).SetAsCurrency(Currency());
+  }
+}
+
+void TUCT_BankaForm::DBParznakExit() {
+  if (!Edituje() || !std::exchange(bZadanySymbol, false))
+    return;
+  const int nDoklad = Vypis().HladajParovy();
+  if (nDoklad <= 0)
+    return;
+  AfterCiselnik(QStringLiteral("parovy"), nDoklad);
+}
+
+void TUCT_BankaForm::DBDatum_oExit() {
+  if (Edituje() && Polozka.FieldByName(QStringLiteral("datum_kurzu_o")).IsNull())
+    Polozka.FieldByName(QStringLiteral("datum_kurzu_o")).SetAsDate(Polozka.FieldByName(QStringLiteral("datum_o")).AsDate());
+}
+
+void TUCT_BankaForm::DBDatum_kurzu_oExit() {
+  if (!bVizualny || !Edituje() || !Vypis().Cudzia())
+    return;
+  Currency nKurz, nPocet;
+  GetKurz(Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(),
+          Polozka.FieldByName(QStringLiteral("datum_kurzu_o")).AsDate(), nKurz, nPocet, false);
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_BankaForm);

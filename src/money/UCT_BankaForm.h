@@ -1,0 +1,76 @@
+#pragma once
+#include "accounting/documents/SYS_DokladUctForm.h"
+
+class QMenu;
+class TSYS_ButtonEdit;
+class TSYS_DBCalcEdit;
+class TSYS_DBDateEdit;
+class TSYS_DBEdit;
+class TUCT_BankaZaznam;
+struct TUCT_StavPenazi;
+
+// The record form of a bank statement (class 22), which shows its record
+// TUCT_BankaZaznam: the statement's code, date, state, text, currency and rate on
+// the left, and two balance panels: of the statement ("Stav výpisu") and of its
+// account in the working year ("Stav účtu"), each with the opening balance, the
+// deposits, the withdrawals and the closing balance in the main currency and in the
+// statement's. The lines below: the operation code (a menu of the ten codes), which
+// decides the editors open, the partner, the symbol that pairs an open invoice when
+// typed, the paid document, the advance drawn, the amounts and what a direct line
+// is booked to.
+class TUCT_BankaForm : public TSYS_DokladUctForm {
+  Q_OBJECT
+public:
+  TUCT_BankaForm();
+
+  TUCT_BankaZaznam& Vypis();
+
+  void FormCreate() override;
+  void FormShow() override;
+  bool BeforeCiselnik(const QString& sField) override;
+  void AfterCiselnik(const QString& sField, int nCS) override;
+  void AfterClearCiselnik(const QString& sField) override;
+  bool FCanEdit(bool bPolozka) override;
+  bool FAfterReset() override;
+  bool FRezim(const QString& sRezim) override;
+  bool FRezimPolozka(const QString& sRezim) override;
+  bool FBeforeResetPolozka() override;
+  bool FAfterDeletePolozkaUpdate() override;
+  bool FAcceptHlavicka(TSYS_DataSet& QH) override;
+  bool FAcceptPolozka(TSYS_DataSet& QP) override;
+  void VFocus() override;
+  void VFocusPolozka() override;
+
+  // The balances of both panels, as shown.
+  void ObnovStavy();
+  // The operation changed: what the new code clears, opens and locks.
+  void DBOperaciaChange();
+  // The typed symbol pairs the one open invoice it fits.
+  void DBParznakExit();
+  void DBDatum_oExit();
+  void DBDatum_kurzu_oExit();
+
+  TSYS_DBEdit *DBOperacia = nullptr, *DBParznak = nullptr, *DBRiadok = nullptr;
+  QWidget* DBKod_kv = nullptr;
+  TSYS_DBDateEdit *DBDatum = nullptr, *DBDatum_kurzu = nullptr, *DBDatum_o = nullptr, *DBDatum_kurzu_o = nullptr;
+  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr, *DBSuma_r = nullptr, *DBSuma_r_cm = nullptr;
+  TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBSadzba_refer = nullptr,
+                  *DBKontacia_refer = nullptr, *DBParovy_refer = nullptr, *DBZaloha_refer = nullptr,
+                  *DBMena_r_refer = nullptr, *DBUcet_refer = nullptr, *DBUtvar_refer = nullptr,
+                  *DBOkruh_refer = nullptr;
+  QWidget* edtTypTransakcie = nullptr;
+  QLabel* lblKodKV = nullptr;
+  QMenu* PopupOp = nullptr;
+  // The panels' amounts: [row][column], rows opening, deposits, withdrawals,
+  // closing; column 0 the main currency, 1 the statement's.
+  QLabel* aStavVypisu[4][2] = {};
+  QLabel* aStavUctu[4][2] = {};
+  QLabel *lblMenaVypisu[2] = {}, *lblMenaUctu[2] = {};
+
+private:
+  bool bZadanySymbol = false; // the symbol was typed since the last pairing or pick
+  bool bMeniOperaciu = false; // the code is set by code, not typed
+  bool Edituje() const;
+  void ZobrazStav(QLabel* (&aStav)[4][2], const TUCT_StavPenazi& st);
+  void NastavMenu();
+};

@@ -1,0 +1,492 @@
+#include "money/UCT_BankaZaznam.h"
+
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/documents/UCT_Kurz.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Operacia.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prepocet.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+const QString sPolozka = QStringLiteral("ksz.bankove_vypisy_polozka");
+
+} // namespace
+
+TSYS_ZaznamPopis TUCT_BankaZaznam::PopisTriedy() {
+  const auto S = [](const char* s) { return QString::fromUtf8(s); };
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(S("ksz.bankove_vypisy_hlavicka"));
+  p.Pole(S("refer")).Popis(S("Doklad"))
+      .Pole(S("nazov")).Popis(S("Text"))
+      .Stlpec(S("stav")).Popis(S("Stav dokladu")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("vydaj")).Popis(S("Suma výdavkov v TM")).Suma()
+      .Stlpec(S("prijem")).Popis(S("Suma príjmov v TM")).Suma()
+      .Stlpec(S("vydaj_cm")).Popis(S("Suma výdavkov v CM")).Suma()
+      .Stlpec(S("prijem_cm")).Popis(S("Suma príjmov v CM")).Suma()
+      .Odkaz(S("ucet"))
+      .Stlpec(S("datum_kurzu")).Popis(S("Dátum kurzu")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("kurz")).Popis(S("Kurz")).Format(S(",0.0000"))
+      .Stlpec(S("pocet_meny")).Popis(S("Počet meny")).Format(S(",0"))
+      .Odkaz(S("mena"));
+  // A copy is a new statement: entered, its sums made again by its lines.
+  for (const char* s : {"stav", "vydaj", "prijem", "vydaj_cm", "prijem_cm"})
+    p.Pole(S(s)).Nekopirovat();
+  return p;
+}
+
+TSYS_ZaznamPopis TUCT_BankaZaznam::PopisRiadkov() {
+  const auto S = [](const char* s) { return QString::fromUtf8(s); };
+  const QString sDPH = QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = "
+                                      "ksz.bankove_vypisy_polozka.cislo_subjektu AND d.prv_riadok = "
+                                      "ksz.bankove_vypisy_polozka.riadok)");
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(sPolozka);
+  p.Pole(S("riadok")).Popis(S("Č.r."))
+      .Stlpec(S("datum_o")).Popis(S("Dátum obratu")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("text_r")).Popis(S("Text riadku"))
+      .Stlpec(S("operacia")).Popis(S("Op."))
+      .Stlpec(S("parznak")).Popis(S("Var. symbol"))
+      .Odkaz(S("partner"))
+      .Vyraz(S("partner_skrateny"), S("(SELECT o.sknazov FROM ksz.obchodni_partneri o "
+                                      "WHERE o.cislo_subjektu = ksz.bankove_vypisy_polozka.partner)"))
+      .Popis(S("Skrátený názov partnera"))
+      .Stlpec(S("suma_r")).Popis(S("Suma riadku")).Suma()
+      .Stlpec(S("suma_r_cm")).Popis(S("Suma riadku v CM")).Suma()
+      .Odkaz(S("sadzba"))
+      .Odkaz(S("kontacia"))
+      .Odkaz(S("parovy"))
+      .Odkaz(S("zaloha"))
+      .Stlpec(S("zal_suma")).Suma()
+      .Odkaz(S("mena_r"))
+      .Stlpec(S("suma_paruj")).Suma()
+      .Odkaz(S("ucet"))
+      .Odkaz(S("utvar"))
+      .Odkaz(S("okruh"))
+      .Stlpec(S("datum_kurzu_o")).Popis(S("Dátum kurzu o.")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("kod_kv")).Popis(S("Kód KV"))
+      .Stlpec(S("typ_transakcie")).Popis(S("Typ transakcie"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypTransakcie))
+      .Vyraz(S("dph"), sDPH.arg(S("dph"))).Popis(S("DPH")).Suma()
+      .Vyraz(S("dph_cm"), sDPH.arg(S("dph_cm"))).Popis(S("DPH v CM")).Suma();
+  // A copied line pays, draws and keeps nothing of its original.
+  for (const char* s : {"parovy", "parovy_refer", "parovy_nazov", "zaloha", "zaloha_refer", "zaloha_nazov", "zal_suma",
+                        "suma_paruj", "dph", "dph_cm"})
+    p.Pole(S(s)).Nekopirovat();
+  return p;
+}
+
+TUCT_BankaZaznam::TUCT_BankaZaznam() {
+  nCislo_triedy = nTrieda;
+  Popis = PopisTriedy();
+  PopisPolozky = PopisRiadkov();
+}
+
+bool TUCT_BankaZaznam::Cudzia() const {
+  return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();
+}
+
+// ---- header
+
+bool TUCT_BankaZaznam::FAfterReset() {
+  if (!TUCT_DokladUctZaznam::FAfterReset())
+    return false;
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT b.cislo_subjektu, b.mena, m.mnozstvo FROM ksz.bankove_ucty b "
+                       "LEFT JOIN ksz.cudzie_meny m ON m.cislo_subjektu = b.mena "
+                       "WHERE b.zlozka_bv = :zlozka ORDER BY b.cislo_subjektu LIMIT 1"),
+        {{QStringLiteral("zlozka"), nCislo_zlozky}});
+    Pole("DATUM").SetAsDate(SYS_Global->GetCurDate());
+    // A folder without an account gives a statement without account and currency.
+    const bool bUcet = r.RowCount() > 0;
+    SetOdkaz(Hlavicka, QStringLiteral("MENA"), bUcet ? int(r.AsInteger(0, 1)) : 0);
+    SetOdkaz(Hlavicka, QStringLiteral("UCET"), bUcet ? int(r.AsInteger(0, 0)) : 0);
+    Pole("POCET_MENY").SetAsCurrency(bUcet ? r.AsCurrency(0, 2) : Currency());
+    if (!Cudzia()) {
+      Pole("POCET_MENY").SetAsCurrency(Currency(1));
+      Pole("KURZ").SetAsCurrency(Currency(1));
+    }
+    for (const char* s : {"PRIJEM", "VYDAJ", "PRIJEM_CM", "VYDAJ_CM"})
+      Pole(s).SetAsCurrency(Currency());
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov bankového účtu !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_BankaZaznam::FKontrola() {
+  if (!TUCT_DokladUctZaznam::FKontrola())
+    return false;
+  if (Pole("DATUM").IsNull())
+    return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
+  return true;
+}
+
+bool TUCT_BankaZaznam::FBeforeUpdate() {
+  // The line being saved is written already and counts.
+  return TUCT_DokladUctZaznam::FBeforeUpdate() && PrepocitajHlavicku();
+}
+
+bool TUCT_BankaZaznam::PrepocitajHlavicku() {
+  try {
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT coalesce(sum(suma_r) FILTER (WHERE operacia IN ('I', '+', 'P', 'R', 'S')), 0), "
+                       "coalesce(sum(suma_r_cm) FILTER (WHERE operacia IN ('I', '+', 'P', 'R', 'S')), 0), "
+                       "coalesce(sum(suma_r) FILTER (WHERE operacia IN ('U', '-', 'V', 'Z', 'T')), 0), "
+                       "coalesce(sum(suma_r_cm) FILTER (WHERE operacia IN ('U', '-', 'V', 'Z', 'T')), 0) "
+                       "FROM ksz.bankove_vypisy_polozka WHERE cislo_subjektu = :vypis"),
+        {{QStringLiteral("vypis"), nCislo_subjektu}});
+    Pole("PRIJEM").SetAsCurrency(r.AsCurrency(0, 0));
+    Pole("PRIJEM_CM").SetAsCurrency(r.AsCurrency(0, 1));
+    Pole("VYDAJ").SetAsCurrency(r.AsCurrency(0, 2));
+    Pole("VYDAJ_CM").SetAsCurrency(r.AsCurrency(0, 3));
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri prepočte hlavičky bankového výpisu !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+// ---- lines
+
+bool TUCT_BankaZaznam::FBeforeResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
+    return false;
+  const TSYS_Field& datum = Pole("DATUM");
+  if (datum.IsNull())
+    return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
+  if (JeMimoRoka(datum.AsDate()))
+    return Odmietni(QStringLiteral("Evidenčný dátum je mimo účtovného roka !"), QStringLiteral("datum"));
+  if (Cudzia()) {
+    if (Pole("DATUM_KURZU").IsNull())
+      return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
+    if (Pole("KURZ").AsCurrency() <= Currency())
+      return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
+    if (Pole("POCET_MENY").AsCurrency() <= Currency())
+      return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
+  } else if (Pole("DATUM_KURZU").IsNull()) {
+    if (Hlavicka.State() == TDataSetState::Browse)
+      Hlavicka.Edit();
+    Pole("DATUM_KURZU").SetAsDate(datum.AsDate());
+  }
+  return true;
+}
+
+bool TUCT_BankaZaznam::FAfterResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
+    return false;
+  const QDate dDatum = Pole("DATUM").AsDate();
+  PoleRiadku("DATUM_O").SetAsDate(dDatum);
+  SetOdkaz(Polozka, QStringLiteral("MENA_R"), Pole("MENA").AsInteger());
+  if (!Cudzia())
+    PoleRiadku("DATUM_KURZU_O").SetAsDate(dDatum);
+  PoleRiadku("KOD_KV").SetAsString(GetKodKV(QStringLiteral("BV")));
+  for (const char* s : {"SUMA_R", "SUMA_R_CM", "ZAL_SUMA", "SUMA_PARUJ"})
+    PoleRiadku(s).SetAsCurrency(Currency());
+  return true;
+}
+
+bool TUCT_BankaZaznam::KontrolaDatumuRiadku() {
+  const QString sPole = QStringLiteral("datum_o");
+  const TSYS_Field& datum = PoleRiadku("DATUM_O");
+  if (datum.IsNull())
+    return OdmietniPolozku(QStringLiteral("Dátum obratu je povinný údaj !"), sPole);
+  if (JeMimoRoka(datum.AsDate()))
+    return OdmietniPolozku(QStringLiteral("Uvedený dátum je mimo účtovného roka !"), sPole);
+  if (datum.AsDate() > Pole("DATUM").AsDate())
+    return OdmietniPolozku(QStringLiteral("Dátum obratu nemôže byť väčší ako dátum evidencie! "), sPole);
+  return true;
+}
+
+bool TUCT_BankaZaznam::KontrolaSumyRiadku(const QString& sOperacia) {
+  const bool bCudzia = Cudzia();
+  const char* sSuma = bCudzia ? "SUMA_R_CM" : "SUMA_R";
+  if (PoleRiadku(sSuma).AsCurrency() != Currency())
+    return true;
+  // An exchange difference: a direct line without VAT code of a foreign statement
+  // moves only main-currency money, which its posting books against the exchange
+  // gains or losses.
+  const bool bKurzovyRozdiel =
+      bCudzia && !JeNepriamaOperacia(sOperacia) && PoleRiadku("SADZBA").AsInteger() <= 0;
+  if (!bKurzovyRozdiel)
+    return OdmietniPolozku(QStringLiteral("Suma riadku je povinný údaj !"), QString::fromLatin1(sSuma).toLower());
+  for (const char* s : {"KONTACIA", "UCET", "UTVAR", "OKRUH"})
+    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+  return true;
+}
+
+bool TUCT_BankaZaznam::KontrolaPartnera(const QString& sOperacia) {
+  const bool bPartner = PoleRiadku("PARTNER").AsInteger() > 0;
+  const bool bSymbol = !PoleRiadku("PARZNAK").AsString().trimmed().isEmpty();
+  if (sOperacia == QLatin1String("R") || sOperacia == QLatin1String("Z")) {
+    const QString sZaloha = sOperacia == QLatin1String("R") ? QStringLiteral("prijatú") : QStringLiteral("poskytnutú");
+    if (!bPartner)
+      return OdmietniPolozku(QStringLiteral("Pre ") + sZaloha + QStringLiteral(" zálohu partner je povinný údaj !"),
+                             QStringLiteral("partner_refer"));
+    if (!bSymbol)
+      return OdmietniPolozku(
+          QStringLiteral("Pre ") + sZaloha + QStringLiteral(" zálohu variabilný symbol je povinný údaj !"),
+          QStringLiteral("parznak"));
+  }
+  if (JeOperaciaUhrady(sOperacia) && !bPartner)
+    return OdmietniPolozku(QStringLiteral("Pre inkaso/úhradu bez párového dokladu obchodný partner je povinný údaj !"),
+                           QStringLiteral("partner_refer"));
+  if ((sOperacia == QLatin1String("S") || sOperacia == QLatin1String("T")) && PoleRiadku("ZALOHA").AsInteger() <= 0)
+    return OdmietniPolozku(QStringLiteral("Pre vrátenie ") +
+                               (sOperacia == QLatin1String("S") ? QStringLiteral("poskytnutej")
+                                                                : QStringLiteral("prijatej")) +
+                               QStringLiteral(" zálohy vyberte prosím zálohový doklad !"),
+                           QStringLiteral("zaloha_refer"));
+  return true;
+}
+
+bool TUCT_BankaZaznam::FKontrolaPolozka() {
+  if (!TUCT_DokladUctZaznam::FKontrolaPolozka() || !KontrolaDatumuRiadku())
+    return false;
+  const QString sOperacia = Operacia();
+  const bool bPrijem = JePrijem(sOperacia);
+  if (!bPrijem && !JeVydavok(sOperacia))
+    return OdmietniPolozku(QStringLiteral("Neplatný kód operácie !"), QStringLiteral("operacia"));
+  if (JeOperaciaUhrady(sOperacia) && PoleRiadku("PARZNAK").AsString().trimmed().isEmpty())
+    return OdmietniPolozku(QStringLiteral("Variabilný symbol je povinný údaj !"), QStringLiteral("parznak"));
+  if (!KontrolaSumyRiadku(sOperacia) || !KontrolaPartnera(sOperacia))
+    return false;
+  // The question has said why; the user goes back to the date.
+  if (PoleRiadku("SADZBA").AsInteger() > 0 &&
+      !KontrolaObdobiaDPH(PoleRiadku("DATUM_O").AsDate(), bPrijem ? QStringLiteral("VYS") : QStringLiteral("VST"))) {
+    if (pPohladDokladu)
+      pPohladDokladu->FOdmietnutaPolozka(QStringLiteral("datum_o"));
+    return false;
+  }
+  if (SYS_Global->IsJU() && sOperacia != QLatin1String("P") && sOperacia != QLatin1String("V") &&
+      PoleRiadku("UCET").AsInteger() <= 0)
+    return OdmietniPolozku(QStringLiteral("Druh príjmov a výdavkov je povinný údaj !"), QStringLiteral("ucet_refer"));
+  if (PoleRiadku("DATUM_KURZU_O").IsNull()) {
+    if (Cudzia())
+      return OdmietniPolozku(QStringLiteral("Dátum kurzu obratu je povinný údaj !"), QStringLiteral("datum_kurzu_o"));
+    PoleRiadku("DATUM_KURZU_O").SetAsDate(PoleRiadku("DATUM_O").AsDate());
+  }
+  // A transaction type belongs only to money going out.
+  const Currency nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
+  if ((!bPrijem && nSumaCM < Currency()) || (bPrijem && nSumaCM >= Currency()))
+    PoleRiadku("TYP_TRANSAKCIE").Clear();
+  return true;
+}
+
+// ---- registers
+
+bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
+    return false;
+  const QString sOperacia = Operacia();
+  const int nRiadok = PoleRiadku("RIADOK").AsInteger();
+  if (JeOperaciaZalohy(sOperacia)) {
+    const bool bPredtym = SYS_Error->Failed();
+    if (!JeZalohaNecerpana(nCislo_subjektu, nRiadok)) {
+      if (bPredtym || !SYS_Error->Failed())
+        SYS_Error->SetFail(QStringLiteral("Zo zálohy už bolo čerpané, alebo na ňu už bol vystavený daňový doklad - "
+                                          "oprava nie je povolená !"));
+      return false;
+    }
+  }
+  if (!UlozSumyRiadku(sOperacia))
+    return false;
+  Currency nKurz, nPocet;
+  const int nParovy = PoleRiadku("PAROVY").AsInteger();
+  const bool bZalohovaFaktura =
+      JeOperaciaUhrady(sOperacia) && nParovy > 0 &&
+      GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) == QLatin1String("Z");
+  if ((sOperacia == QLatin1String("R") || sOperacia == QLatin1String("Z") || bZalohovaFaktura) &&
+      !SumaZalohy(nKurz, nPocet))
+    return false;
+  if (!UpdateZalohaRiadku(nCislo_subjektu, nRiadok, PoleRiadku("PARTNER").AsInteger(), PoleRiadku("PARZNAK").AsString(),
+                          PoleRiadku("DATUM_O").AsDate(), sOperacia, PoleRiadku("SUMA_R").AsCurrency(),
+                          PoleRiadku("SUMA_PARUJ").AsCurrency(), PoleRiadku("MENA_R").AsInteger(),
+                          PoleRiadku("DATUM_KURZU_O").AsDate(), nKurz, nPocet, nParovy))
+    return false;
+  return CerpajZalohu();
+}
+
+bool TUCT_BankaZaznam::UlozSumyRiadku(const QString& sOperacia) {
+  const QDate dDatum = PoleRiadku("DATUM_O").AsDate();
+  if (JeOperaciaUhrady(sOperacia)) {
+    Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
+    if (!SaveUhrada(sOperacia, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), PoleRiadku("PARTNER").AsInteger(),
+                    PoleRiadku("PARZNAK").AsString(), nSuma, nSumaCM, Pole("MENA").AsInteger(),
+                    PoleRiadku("DATUM_KURZU_O").AsDate(), PoleRiadku("PAROVY").AsInteger(), dDatum))
+      return false;
+    PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
+    PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
+    return true;
+  }
+  // A closed VAT period keeps the line's VAT code and amounts as they are.
+  if (JePoUzavierkeDPH(nCislo_subjektu))
+    return true;
+  TSumaDPHRiadku r;
+  r.sZnamienko = sOperacia == QLatin1String("-") ? QStringLiteral("-") : QStringLiteral("+");
+  r.dDatumDPH = r.dDatumKurzu = dDatum;
+  r.bSDPH = true;
+  return GetObdobieDPH(r.sAktMesiac, r.sAktRokDPH, r.bOpravneObd, dDatum) && SaveSumaDPH(r);
+}
+
+bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
+  const int nMenaR = PoleRiadku("MENA_R").AsInteger();
+  const bool bHlavnaR = JeHlavnaMena(nMenaR);
+  const Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
+  TSYS_Field& paruj = PoleRiadku("SUMA_PARUJ");
+  if (Cudzia()) {
+    if (bHlavnaR) {
+      paruj.SetAsCurrency(nSuma);
+      nKurz = nPocet = Currency(1);
+    } else if (nMenaR == Pole("MENA").AsInteger()) {
+      // The advance's rate is what the line's two amounts make of it.
+      if (nSuma == Currency()) {
+        SYS_Error->SetFail(
+            QStringLiteral("Suma riadku v tuzemskej mene je nulová, kurz zálohy nie je možné určiť !"));
+        return false;
+      }
+      paruj.SetAsCurrency(nSumaCM);
+      nPocet = Pole("POCET_MENY").AsCurrency().RoundHalfUp(0);
+      nKurz = Currency::MultiplyDivide(nSumaCM, nPocet, nSuma, 4, Currency::TRound::HalfUp);
+    } else {
+      paruj.SetAsCurrency(Currency());
+      SYS_Error->SetFail(QStringLiteral("Čerpanie v inej cudzej mene ako mena dokladu nie možné !"));
+      return false;
+    }
+    return true;
+  }
+  if (bHlavnaR) {
+    paruj.SetAsCurrency(nSuma);
+    nKurz = nPocet = Currency();
+    return true;
+  }
+  // An advance of a main-currency line kept in a foreign currency: the user confirms
+  // its amount at the day's rate; code sets it itself.
+  if (!bVizualny || !pPohladUct)
+    return true;
+  if (!GetKurz(nMenaR, PoleRiadku("DATUM_KURZU_O").AsDate(), nKurz, nPocet, false))
+    return false;
+  Currency nCM = PrepocetZHlavnejMeny(nSuma, nKurz, nPocet), nTM = nSuma;
+  if (!pPohladUct->FPrepocet(GetReferSubjektu(nMenaR), nCM, nKurz, nPocet, nTM, 0, true))
+    return false;
+  PoleRiadku("SUMA_R").SetAsCurrency(nTM);
+  PoleRiadku("SUMA_R_CM").SetAsCurrency(nTM);
+  paruj.SetAsCurrency(nCM);
+  return true;
+}
+
+bool TUCT_BankaZaznam::CerpajZalohu() {
+  const QString sOperacia = Operacia();
+  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
+  if (sModeP != QLatin1String("I") || nZaloha <= 0 || (sOperacia != QLatin1String("S") && sOperacia != QLatin1String("T")))
+    return true;
+  // An advance with a tax document is drawn through an invoice only.
+  if (GetTriedaVarI(30, nZaloha, QStringLiteral("dan_doklad")) > 0) {
+    SYS_Error->SetFail(QStringLiteral("Na zálohu už bol vystavený daňový doklad, čerpanie je možné cez faktúru !"));
+    return false;
+  }
+  Currency nSumaTM;
+  if (!UpdateCerpanieZalohy(nZaloha, PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(), false,
+                            nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), nSumaTM))
+    return false;
+  PoleRiadku("ZAL_SUMA").SetAsCurrency(nSumaTM);
+  return true;
+}
+
+bool TUCT_BankaZaznam::FAfterUpdate() {
+  if (!TUCT_DokladUctZaznam::FAfterUpdate())
+    return false;
+  if (!Polozka.Active() || Polozka.IsEmpty() || PoleRiadku("CISLO_SUBJEKTU").AsInteger() != nCislo_subjektu)
+    return true;
+  return UpdateDatumUhrady(nCislo_subjektu, PoleRiadku("DATUM_O").AsDate(), PoleRiadku("RIADOK").AsInteger());
+}
+
+bool TUCT_BankaZaznam::VymazRiadok(int nVypis, int nRiadok, const QString& sOperacia, int nZaloha,
+                                   const Currency& nSumaCM, int nMena) {
+  Currency nVratene;
+  return DeleteZaloha(nVypis, nRiadok, sOperacia) && DeleteSumaDPH(nVypis, nRiadok) &&
+         DeleteUhrada(nVypis, nRiadok, sOperacia) &&
+         (nZaloha <= 0 || UpdateCerpanieZalohy(nZaloha, -nSumaCM, nMena, false, nVypis, nRiadok, nVratene));
+}
+
+bool TUCT_BankaZaznam::FBeforeDeletePolozkaInTrans() {
+  return TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans() &&
+         VymazRiadok(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), Operacia(), PoleRiadku("ZALOHA").AsInteger(),
+                     PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger());
+}
+
+bool TUCT_BankaZaznam::FAfterDeletePolozka() {
+  return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocitajHlavicku();
+}
+
+// ---- pairing
+
+int TUCT_BankaZaznam::HladajParovy() {
+  const QString sOperacia = Operacia();
+  const QString sSymbol = PoleRiadku("PARZNAK").AsString().trimmed();
+  const bool bPlati = JeOperaciaUhrady(sOperacia) || sOperacia == QLatin1String("+") || sOperacia == QLatin1String("-");
+  if (sSymbol.isEmpty() || !bPlati)
+    return 0;
+  try {
+    const QString sTabulka = JePrijem(sOperacia) ? QStringLiteral("ksz.pohladavky_hlavicka")
+                                                 : QStringLiteral("ksz.zavazky_hlavicka");
+    const int nPartner = PoleRiadku("PARTNER").AsInteger();
+    // The table is one of the two invoice headers, never typed text.
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT cislo_subjektu FROM %1 WHERE neuhr_suma_cm <> 0 AND rtrim(parznak) = :symbol "
+                       "AND coalesce(typ, '') <> 'Z'%2 LIMIT 2")
+            .arg(sTabulka, nPartner > 0 ? QStringLiteral(" AND partner = :partner") : QString()),
+        {{QStringLiteral("symbol"), sSymbol}, {QStringLiteral("partner"), nPartner}});
+    return r.RowCount() == 1 ? int(r.AsInteger(0, 0)) : 0;
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri hladaní hradeného dokladu, chybové hlásenie: ") +
+                       ExceptionText(std::current_exception()));
+    return -1;
+  }
+}
+
+bool TUCT_BankaZaznam::VyberParovy(int nDoklad) {
+  QString sNazov, sParznak;
+  int nPartner = 0;
+  Currency nSuma, nSumaCM;
+  if (!GetSumaUhrady(nDoklad, Pole("MENA").AsInteger(), PoleRiadku("DATUM_KURZU_O").AsDate(), sNazov, sParznak,
+                     nPartner, nSuma, nSumaCM)) {
+    PoleRiadku("PARZNAK").Clear();
+    SetOdkaz(Polozka, QStringLiteral("PAROVY"), 0);
+    PoleRiadku("SUMA_R").SetAsCurrency(Currency());
+    PoleRiadku("SUMA_R_CM").SetAsCurrency(Currency());
+    return false;
+  }
+  SetOdkaz(Polozka, QStringLiteral("PAROVY"), nDoklad);
+  PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
+  PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
+  PoleRiadku("PARZNAK").SetAsString(sParznak);
+  PoleRiadku("TEXT_R").SetAsString(sNazov);
+  if (PoleRiadku("PARTNER").AsInteger() <= 0) {
+    SetOdkaz(Polozka, QStringLiteral("PARTNER"), nPartner);
+    PoleRiadku("PARTNER_SKRATENY")
+        .SetAsString(nPartner > 0 ? GetTriedaVarS(11, nPartner, QStringLiteral("sknazov")) : QString());
+  }
+  const QString sOperacia = Operacia();
+  if (sOperacia == QLatin1String("+"))
+    PoleRiadku("OPERACIA").SetAsString(QStringLiteral("I"));
+  else if (sOperacia == QLatin1String("-"))
+    PoleRiadku("OPERACIA").SetAsString(QStringLiteral("U"));
+  for (const char* s : {"SADZBA", "ZALOHA", "KONTACIA", "UCET", "UTVAR", "OKRUH"})
+    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+  PoleRiadku("ZAL_SUMA").SetAsCurrency(Currency());
+  PoleRiadku("SUMA_PARUJ").SetAsCurrency(Currency());
+  return true;
+}
+
+KOLMAR_REGISTER_ZAZNAM(TUCT_BankaForm, TUCT_BankaZaznam);
