@@ -29,12 +29,6 @@ const TUCT_FakturaZaznam::TStrana& TUCT_FakturaZaznam::Zavazky() {
 
 TUCT_FakturaZaznam::TUCT_FakturaZaznam(const TStrana& s) : strana(s) {}
 
-QString TUCT_FakturaZaznam::DPHRiadku(const QString& sPolozka, const QString& sStlpec) {
-  return QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = %2.cislo_subjektu "
-                        "AND d.prv_riadok = %2.riadok)")
-      .arg(sStlpec, sPolozka);
-}
-
 QString TUCT_FakturaZaznam::DPHDokladu(const QString& sHlavicka, const QString& sStlpec) {
   return QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = %2.cislo_subjektu "
                         "AND d.cerpanie = 'N')")
@@ -193,23 +187,6 @@ void TUCT_FakturaZaznam::VyberZalohu(int nZaloha) {
       PoleRiadku("SUMA_R_CM").SetAsCurrency(-r.AsCurrency(0, 3));
     else
       PoleRiadku("SUMA_R").SetAsCurrency(-r.AsCurrency(0, 2));
-  } catch (...) {
-    // The line stays as it was.
-  }
-}
-
-void TUCT_FakturaZaznam::VyberKontaciu(int nKontacia) {
-  try {
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
-                       "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
-                       "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
-        {{QStringLiteral("k"), nKontacia}});
-    if (r.RowCount() == 0)
-      return;
-    SetOdkaz(Polozka, QStringLiteral("UCET"), int(r.AsInteger(0, 0)));
-    SetOdkaz(Polozka, QStringLiteral("UTVAR"), int(r.AsInteger(0, 1)));
-    SetOdkaz(Polozka, QStringLiteral("OKRUH"), int(r.AsInteger(0, 2)));
   } catch (...) {
     // The line stays as it was.
   }

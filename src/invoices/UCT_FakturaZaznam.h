@@ -38,8 +38,6 @@ public:
 
   // The line draws advance nZaloha: its text, VAT code and the undrawn rest.
   void VyberZalohu(int nZaloha);
-  // The line's account, unit and activity from the first row of template nKontacia.
-  void VyberKontaciu(int nKontacia);
   // The line draws nothing any more.
   void ZrusZalohu();
   // The line's amount from quantity and unit price, when both are set (with
@@ -63,10 +61,8 @@ protected:
                                           const QStringList& aNekopirovane);
   // The amounts and formats of lines described by the class.
   static TSYS_ZaznamPopis DokonciRiadky(TSYS_ZaznamPopis p);
-  // The expression of the line's field sStlpec (dph, dph_cm) read from its VAT
-  // record, for line table sPolozka; and of the header's sums of the VAT records
-  // that draw no advance, for header table sHlavicka.
-  static QString DPHRiadku(const QString& sPolozka, const QString& sStlpec);
+  // The expression of the header's sums of the VAT records that draw no advance,
+  // for header table sHlavicka (a line's: DPHRiadku).
   static QString DPHDokladu(const QString& sHlavicka, const QString& sStlpec);
 
   // A line may be added: the event date (its required and out-of-year messages are

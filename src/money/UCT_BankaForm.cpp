@@ -463,21 +463,7 @@ void TUCT_BankaForm::AfterCiselnik(const QString& sField, int nCS) {
     if (!KontrolaRokaDPH(pole("datum_o").AsDate(), true))
       SetOdkaz(Polozka, QStringLiteral("sadzba"), 0);
   } else if (Je(sField, "kontacia")) {
-    try {
-      if (GetTriedaVarS(17, nCS, QStringLiteral("specialna")) == QLatin1String("A"))
-        return;
-      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-          QStringLiteral("SELECT ucet, utvar, okruh FROM ksz.kontacia_polozka WHERE cislo_subjektu = :k "
-                         "ORDER BY riadok LIMIT 1"),
-          {{QStringLiteral("k"), nCS}});
-      if (r.RowCount() == 0)
-        return;
-      SetOdkaz(Polozka, QStringLiteral("ucet"), int(r.AsInteger(0, 0)));
-      SetOdkaz(Polozka, QStringLiteral("utvar"), int(r.AsInteger(0, 1)));
-      SetOdkaz(Polozka, QStringLiteral("okruh"), int(r.AsInteger(0, 2)));
-    } catch (...) {
-      // A failed read changes nothing.
-    }
+    Vypis().VyberKontaciu(nCS);
   } else if (Je(sField, "parovy")) {
     bMeniOperaciu = true;
     const bool bOk = Vypis().VyberParovy(nCS);

@@ -44,9 +44,6 @@ TSYS_ZaznamPopis TUCT_BankaZaznam::PopisTriedy() {
 
 TSYS_ZaznamPopis TUCT_BankaZaznam::PopisRiadkov() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
-  const QString sDPH = QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = "
-                                      "ksz.bankove_vypisy_polozka.cislo_subjektu AND d.prv_riadok = "
-                                      "ksz.bankove_vypisy_polozka.riadok)");
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(sPolozka);
   p.Pole(S("riadok")).Popis(S("Č.r."))
       .Stlpec(S("datum_o")).Popis(S("Dátum obratu")).Format(S("dd.mm.yyyy"))
@@ -73,8 +70,8 @@ TSYS_ZaznamPopis TUCT_BankaZaznam::PopisRiadkov() {
       .Stlpec(S("kod_kv")).Popis(S("Kód KV"))
       .Stlpec(S("typ_transakcie")).Popis(S("Typ transakcie"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypTransakcie))
-      .Vyraz(S("dph"), sDPH.arg(S("dph"))).Popis(S("DPH")).Suma()
-      .Vyraz(S("dph_cm"), sDPH.arg(S("dph_cm"))).Popis(S("DPH v CM")).Suma();
+      .Vyraz(S("dph"), DPHRiadku(sPolozka, S("dph"))).Popis(S("DPH")).Suma()
+      .Vyraz(S("dph_cm"), DPHRiadku(sPolozka, S("dph_cm"))).Popis(S("DPH v CM")).Suma();
   // A copied line pays, draws and keeps nothing of its original.
   for (const char* s : {"parovy", "parovy_refer", "parovy_nazov", "zaloha", "zaloha_refer", "zaloha_nazov", "zal_suma",
                         "suma_paruj", "dph", "dph_cm"})

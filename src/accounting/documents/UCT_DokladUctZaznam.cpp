@@ -408,6 +408,12 @@ bool TUCT_DokladUctZaznam::PrepocetSumDPH(int nDoklad, const QList<std::pair<QSt
   }
 }
 
+QString TUCT_DokladUctZaznam::DPHRiadku(const QString& sPolozka, const QString& sStlpec) {
+  return QStringLiteral("(SELECT coalesce(sum(d.%1), 0) FROM ksz.suma_dph d WHERE d.prv_doklad = %2.cislo_subjektu "
+                        "AND d.prv_riadok = %2.riadok)")
+      .arg(sStlpec, sPolozka);
+}
+
 bool TUCT_DokladUctZaznam::DeleteSumaDPH(int nDoklad, int nRiadok) {
   try {
     const int nZaznam = ZaznamRiadku(QStringLiteral("ksz.suma_dph"), nDoklad, nRiadok, true);
@@ -420,6 +426,23 @@ bool TUCT_DokladUctZaznam::DeleteSumaDPH(int nDoklad, int nRiadok) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní DPH dokladu %1 !").arg(GetReferSubjektu(nDoklad)),
                                 ExceptionText(std::current_exception())));
     return false;
+  }
+}
+
+void TUCT_DokladUctZaznam::VyberKontaciu(int nKontacia) {
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
+                       "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
+                       "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
+        {{QStringLiteral("k"), nKontacia}});
+    if (r.RowCount() == 0)
+      return;
+    SetOdkaz(Polozka, QStringLiteral("UCET"), int(r.AsInteger(0, 0)));
+    SetOdkaz(Polozka, QStringLiteral("UTVAR"), int(r.AsInteger(0, 1)));
+    SetOdkaz(Polozka, QStringLiteral("OKRUH"), int(r.AsInteger(0, 2)));
+  } catch (...) {
+    // The line stays as it was.
   }
 }
 

@@ -70,6 +70,9 @@ public:
   // The header's fields (first) take the sums of columns (second) of the VAT records
   // of document nDoklad; false after a reported failure.
   bool PrepocetSumDPH(int nDoklad, const QList<std::pair<QString, QString>>& aPolia);
+  // The expression of the line's field sStlpec (dph, dph_cm) read from its VAT
+  // record, for line table sPolozka (the program's own names).
+  static QString DPHRiadku(const QString& sPolozka, const QString& sStlpec);
   // Deletes the VAT record of line nRiadok of document nDoklad, when it has one;
   // false after a reported failure.
   static bool DeleteSumaDPH(int nDoklad, int nRiadok);
@@ -90,6 +93,9 @@ public:
   static bool UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok);
   // A new document's currency: the main one (MENA with its code) at rate 1 per unit.
   void NastavHlavnuMenu();
+  // The line's account, unit and activity from the first row of template nKontacia,
+  // unless the template is special; a failed read leaves the line as it was.
+  void VyberKontaciu(int nKontacia);
 
   // A document every line of which writes its VAT record, dated by the header,
   // sets these. Then a new line needs the header's date (in a shown document within

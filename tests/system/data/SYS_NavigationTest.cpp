@@ -69,11 +69,11 @@ TEST(SYS_Navigation, RecentItemsFallIntoDayGroups) {
 // moves it to the top of "Dnes" (on the server's date when no "today" is set).
 TEST(SYS_Navigation, OpeningIsNotedOncePerFolder) {
   TClientSession t;
-  t.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov) VALUES (1, 'Pokladňa'), (2, 'Banka');"
-                           "INSERT INTO ksz.nedavne VALUES (2, localtimestamp - interval '50 days')"));
-  EXPECT_TRUE(TSYS_Navigation::ZapisNedavne(1));
-  EXPECT_TRUE(TSYS_Navigation::ZapisNedavne(2));
-  EXPECT_TRUE(TSYS_Navigation::ZapisNedavne(2));
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov) VALUES (9801, 'Pokladňa'), (9802, 'Banka');"
+                           "INSERT INTO ksz.nedavne VALUES (9802, localtimestamp - interval '50 days')"));
+  EXPECT_TRUE(TSYS_Navigation::ZapisNedavne(9801));
+  EXPECT_TRUE(TSYS_Navigation::ZapisNedavne(9802));
+  EXPECT_TRUE(TSYS_Navigation::ZapisNedavne(9802));
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.nedavne")).toInt(), 2);
   EXPECT_EQ(Groups(TSYS_Navigation().Nedavne()), QStringLiteral("Dnes: Banka, Pokladňa"));
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
