@@ -1,5 +1,6 @@
 #include "invoices/FNC_ImportKolmarForm.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
@@ -40,6 +41,16 @@ QStringList TFNC_ImportKolmarForm::Vysvetlenie(const QString& sCo, const QString
           QStringLiteral("z programu ") + sProgram + QStringLiteral(". K úspešnému importu je potrebné mať"),
           QStringLiteral("nainštalovaný databázový zdroj BDE, ktorý sa inštaluje spolu"),
           QStringLiteral("s programom ") + sProgram + QLatin1Char('.')};
+}
+
+const TSYS_ComboColumn& TFNC_ImportKolmarForm::Programy(bool bVelke) {
+  const auto programy = [](const QString& sImport) {
+    return TSYS_ComboColumn{
+        {{QStringLiteral("1"), sImport + QStringLiteral(" z programu KOLMAR1 (jednoduché účtovníctvo)")},
+         {QStringLiteral("2"), sImport + QStringLiteral(" z programu KOLMAR2 (podvojné účtovníctvo, mzdy a personalistika)")}}};
+  };
+  static const TSYS_ComboColumn male = programy(QStringLiteral("import")), velke = programy(QStringLiteral("Import"));
+  return bVelke ? velke : male;
 }
 
 bool TFNC_ImportKolmarForm::FInit(const QList<int>& aSubjekty) {

@@ -31,4 +31,7 @@ protected:
                         const TSYS_ComboColumn* pProgramy);
   // The explanation of an import of sCo ("neuhradených záväzkov") from sProgram.
   static QStringList Vysvetlenie(const QString& sCo, const QString& sProgram);
+  // The two older programs, "1" single entry and "2" the rest, their captions
+  // beginning "Import" (bVelke) or "import".
+  static const TSYS_ComboColumn& Programy(bool bVelke);
 };
