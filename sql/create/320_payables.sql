@@ -119,6 +119,11 @@ VALUES (3201, 32, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3202, 32, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3203, 32, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
 
+-- The opening payables of a client taken over from the older program's folder: the
+-- dialog stays for the function row, the import itself is no longer offered.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (111, 32, 'Import počiatočného stavu záväzkov z KOLMAR1-2', 'TFNC_ImportZavForm', 'A', 'N');
+
 -- Received advance invoices (class 35) in folder 35, numbered DZ000001 on in each
 -- year. They carry no VAT and are never posted; their lookups are the received
 -- invoice's header lookups without the corrected invoice, the payables account and

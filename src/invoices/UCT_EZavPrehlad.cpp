@@ -3,6 +3,7 @@
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavUctovanie.h"
 #include "invoices/UCT_EZavZaznam.h"
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -57,7 +58,10 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad() {
              .Zoznam(S("zaklad_dph_cm"), S("Základ v CM")).Skryty()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
+  RegisterFunkcia(nFunkciaImportZavazkov, [this] { FImportZavazkov(); });
 }
+
+void TUCT_EZavPrehlad::FImportZavazkov() { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); }
 
 TGridRowStyle TUCT_EZavPrehlad::StylRiadku(int nRow) const { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); }
 

@@ -12,9 +12,14 @@
 // An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
 // provided advances go back and the VAT records go. A posted invoice, one in a
 // closed VAT period and one with a paired payment stay.
+//
+// Function 111 took the opening payables over from a client of the older programs;
+// the import is no longer offered, so the function fails without writing anything.
 class TUCT_EZavPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaImportZavazkov = 111;
+
   TUCT_EZavPrehlad();
 
   // The row style of list row nRow.
@@ -26,6 +31,9 @@ public:
   bool FStornuj() override;
   bool FUctujJU(bool bHromadne) override;
   bool FStornujJU() override;
+
+  // Function 111: reports that the import is not supported.
+  void FImportZavazkov();
 
 protected:
   bool FBeforeDelete(int nCislo) override;
