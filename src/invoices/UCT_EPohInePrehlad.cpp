@@ -1,7 +1,7 @@
 #include "invoices/UCT_EPohInePrehlad.h"
 
 #include "invoices/UCT_EPohPrehlad.h"
-#include "invoices/UCT_EpohIneUctovanie.h"
+#include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohIneZaznam.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -47,7 +47,7 @@ TUCT_EPohInePrehlad::TUCT_EPohInePrehlad() {
 }
 
 void TUCT_EPohInePrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatumInejPohladavky(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
+  sUctovnyDatumField = UctovnyDatumFaktury(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
 }
 
 bool TUCT_EPohInePrehlad::FUctuj(bool bHromadne) {

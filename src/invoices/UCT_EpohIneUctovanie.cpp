@@ -7,21 +7,11 @@
 namespace {
 
 const TUCT_FakturaUctovanie& UctovanieInejPohladavky() {
-  static const TUCT_FakturaUctovanie f{true,
-                                       TUCT_FakturaZaznam::Pohladavky().sPolozka,
-                                       QStringLiteral("ucet_zvlpoh"),
-                                       QStringLiteral("ucet_pripred"),
-                                       QStringLiteral("ucet_pripred_dph"),
-                                       QStringLiteral("D_VYHOTOVENIA"),
-                                       false};
+  static const TUCT_FakturaUctovanie f = TUCT_FakturaUctovanie::Pohladavka(QStringLiteral("ucet_zvlpoh"));
   return f;
 }
 
 } // namespace
-
-QString UctovnyDatumInejPohladavky(const QString& sPodlaDodania) {
-  return UctovanieInejPohladavky().UctovnyDatum(sPodlaDodania);
-}
 
 QList<TUctRiadok> UctujInuPohladavku(TSYS_DataSet& h, TSYS_DataSet& p) { return UctovanieInejPohladavky().Uctuj(h, p); }
 

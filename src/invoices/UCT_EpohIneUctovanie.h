@@ -7,13 +7,8 @@
 class TSYS_DataSet;
 
 // The posting rule of an other receivable (class 36): the journal lines of the loaded
-// document, dated by its delivery date when the year posts receivables by delivery
-// (podla_dodania "A", any letter case), else by its event date. The receivable is
+// document, dated as an issued invoice (UctovnyDatumFaktury). The receivable is
 // booked on the document's account, or on the year's other-receivables account when
 // it has none, against each line's account (or its posting template) and its VAT. A
 // line of amount 0 books nothing.
 QList<TUctRiadok> UctujInuPohladavku(TSYS_DataSet& hlavicka, TSYS_DataSet& polozky);
-
-// The header column an other receivable is posted by, as the year's podla_dodania
-// value sPodlaDodania says: "D_DODANIA" or "D_VYHOTOVENIA".
-QString UctovnyDatumInejPohladavky(const QString& sPodlaDodania);
