@@ -43,6 +43,7 @@ constexpr int nTriedaKonfVys = 45, nZlozkaKonfVys = 46, nTriedaKonfSuv = 46, nZl
 constexpr int nTriedaKonfZav = 59, nZlozkaKonfZavPU = 61, nZlozkaKonfZavMUJ = 62;
 constexpr int nTriedaFaktura = 31, nZlozkaFaktura = 30;
 constexpr int nTriedaZalFaktura = 34, nZlozkaZalFaktura = 34;
+constexpr int nTriedaInaPohladavka = 36, nZlozkaInaPohladavka = 36;
 constexpr int nTriedaPrijata = 32, nZlozkaPrijata = 31;
 constexpr int nTriedaPrijataZal = 35, nZlozkaPrijataZal = 35;
 constexpr int nZlozkaPrikazy = 49;
@@ -72,6 +73,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     DanovyDokladZalohy();
     Faktury();
     ZalohovaFaktura();
+    InaPohladavka();
     PrijataFaktura();
     PrijataZalohovaFaktura();
     PlatobnyPrikaz();
@@ -439,6 +441,25 @@ void TSYS_VzoroveZaznamy::ZalohovaFaktura() {
   if (!f.FResetPolozka())
     throw EAbort();
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Záloha na školenie - 2 dni")}, {"suma_r", Suma("200.00")}});
+  Uloz(f, sText);
+}
+
+// The customer's compensation for a damaged projector, claimed as an other
+// receivable: the amount without VAT to other operating revenue.
+void TSYS_VzoroveZaznamy::InaPohladavka() {
+  const QString sText = QStringLiteral("Náhrada škody - projektor");
+  if (Najdi(nZlozkaInaPohladavka, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaInaPohladavka, nZlozkaInaPohladavka);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(3, 5);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(14)}, {"d_dodania", d}, {"d_vyhotovenia", d},
+                      {"d_evidencie", d}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nOdberatel}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"ucet", Dodany(nZlozkaRozvrh, QStringLiteral("648001"))}});
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Náhrada škody na projektore")}, {"suma_r", Suma("180.00")}});
   Uloz(f, sText);
 }
 

@@ -55,6 +55,7 @@ private:
   void DanovyDokladZalohy();
   void Faktury();
   void ZalohovaFaktura();
+  void InaPohladavka();
   void PrijataFaktura();
   void PrijataZalohovaFaktura();
   void PlatobnyPrikaz();

@@ -146,8 +146,10 @@ bool TUCT_EPohPrehlad::FStornuj() {
   return TSYS_PrehladGridForm::FStornuj();
 }
 
-void TUCT_EPohPrehlad::FSuhrnnyVykaz() {
-  const int nFaktura = aSubjekty.value(0);
+void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SuhrnnyVykaz(*this); }
+
+void TUCT_EPohPrehlad::SuhrnnyVykaz(TSYS_PrehladGridForm& f) {
+  const int nFaktura = f.aSubjekty.value(0);
   SYS_ConnectionForm->RunInTransaction(
       [](const QString& sPricina) {
         return QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie: \r\r") + sPricina;
@@ -158,13 +160,13 @@ void TUCT_EPohPrehlad::FSuhrnnyVykaz() {
           std::unique_ptr<TSYS_PrehladGridForm>& p;
           ~TUvolni() { FreeFunkcia(p); }
         } uvolni{pVykaz};
-        if (!CreateFunkcia(nTriedaSuhrnnehoVykazu, nFunkciaVykazu, pVykaz, 0) || !pVykaz || !pVykaz->frmParam)
+        if (!CreateFunkcia(nTriedaSuhrnnehoVykazu, nFunkciaVykazu, pVykaz, nZlozkaVykazu) || !pVykaz || !pVykaz->frmParam)
           throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"));
         pVykaz->aSubjekty = {nFaktura};
         pVykaz->nPocetSub = 1;
-        if (frmParam)
+        if (f.frmParam)
           for (const char* s : {"ZARADIT", "V_DIC", "V_ICDPH", "P_DIC", "P_ICDPH", "TROJSTRANNY", "TOVAR", "SLUZBY"})
-            if (const TSYS_Field* pZdroj = frmParam->tblParams.FindField(QString::fromLatin1(s)))
+            if (const TSYS_Field* pZdroj = f.frmParam->tblParams.FindField(QString::fromLatin1(s)))
               if (TSYS_Field* pCiel = pVykaz->frmParam->tblParams.FindField(QString::fromLatin1(s)))
                 pCiel->SetValue(pZdroj->Value());
         if (!pVykaz->FRun())

@@ -22,7 +22,7 @@ class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
 public:
   static constexpr int nFunkciaSuhrnnyVykaz = 53;
   // The EC sales list entry the function makes: function 52 of class 47.
-  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52;
+  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52, nZlozkaVykazu = 48;
   static constexpr int nFunkciaUroky = 123;
 
   TUCT_EPohPrehlad();
@@ -55,6 +55,8 @@ public:
   // Function 53: the EC sales list entry of the first marked invoice, made by the EC
   // sales list's function with this dialog's parameters, in one transaction.
   void FSuhrnnyVykaz();
+  // The same for the first document marked in overview f, with f's dialog.
+  static void SuhrnnyVykaz(TSYS_PrehladGridForm& f);
 
 protected:
   // A posted invoice, one in a closed VAT period or one with a paired payment stays.

@@ -69,6 +69,16 @@ TUctStrana Strana(int nUcet, int nPartner = 0, const QString& sParznak = {}, int
 
 } // namespace
 
+TUCT_FakturaUctovanie TUCT_FakturaUctovanie::Pohladavka(const QString& sUcet) {
+  return {true,
+          QStringLiteral("ksz.pohladavky_polozka"),
+          sUcet,
+          QStringLiteral("ucet_pripred"),
+          QStringLiteral("ucet_pripred_dph"),
+          QStringLiteral("D_VYHOTOVENIA"),
+          false};
+}
+
 QString TUCT_FakturaUctovanie::UctovnyDatum(const QString& sPodlaDodania) const {
   return sPodlaDodania.trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("D_DODANIA") : sInyDatum;
 }
