@@ -57,6 +57,7 @@ private:
   void ZalohovaFaktura();
   void PrijataFaktura();
   void PrijataZalohovaFaktura();
+  void InyZavazok();
   void PlatobnyPrikaz();
   void Prevzatie();
   void Vykazy();

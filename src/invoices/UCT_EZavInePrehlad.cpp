@@ -1,0 +1,82 @@
+#include "invoices/UCT_EZavInePrehlad.h"
+
+#include "invoices/UCT_EPohPrehlad.h"
+#include "invoices/UCT_EZavIneUctovanie.h"
+#include "invoices/UCT_EZavIneZaznam.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+TUCT_EZavInePrehlad::TUCT_EZavInePrehlad() {
+  const auto S = [](const char* s) { return QString::fromUtf8(s); };
+  Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavIneZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"), {S("opravny")})
+             .Zoznam(S("cislo_subjektu")).Skryty()
+             .Zoznam(S("refer"), S("Doklad"), 90)
+             .Zoznam(S("stav"), S("Stav dokladu"), 90)
+             .Zoznam(S("mena_refer"), S("Mena"), 50)
+             .Zoznam(S("partner_refer"), S("Partner"), 80)
+             .Zoznam(S("partner_nazov"), S("Názov partnera"), 180)
+             .Zoznam(S("parznak"), S("Var. symbol"), 90)
+             .Zoznam(S("konst_sym_refer"), S("Konšt. sym."), 60)
+             .Zoznam(S("d_dodania"), S("D. dodania"), 80)
+             .Zoznam(S("d_vyhotovenia"), S("D. vyhotovenia"), 80)
+             .Zoznam(S("d_splatnosti"), S("D. splatnosti"), 80)
+             .Zoznam(S("nazov"), S("Text v knihe"), 200)
+             .Zoznam(S("fakt_suma_cm"), S("Fakt. suma v CM"))
+             .Zoznam(S("zaloha_suma_cm"), S("Záloha v CM")).Skryty()
+             .Zoznam(S("neuhr_suma_cm"), S("Neuhr. suma v CM"))
+             .Zoznam(S("suma_cm"), S("Suma v CM")).Skryty()
+             .Zoznam(S("fakt_suma"), S("Fakt. suma v TM"))
+             .Zoznam(S("zaloha_suma"), S("Záloha v TM")).Skryty()
+             .Zoznam(S("neuhr_suma"), S("Neuhr. suma v TM"))
+             .Zoznam(S("suma"), S("Suma v TM")).Skryty()
+             .Zoznam(S("skupina_faktury_refer"), S("Skupina fakt."), 80)
+             .Zoznam(S("sknazov"), S("Skrátený názov"), 120)
+             .Zoznam(S("spec_sym"), S("Špec. sym."), 80).Skryty()
+             .Zoznam(S("d_evidencie"), S("D. evidencie"), 80).Skryty()
+             .Zoznam(S("d_prikazu"), S("D. príkazu"), 80).Skryty()
+             .Zoznam(S("por_cislo_faktury"), S("Por. číslo do KV"), 90)
+             .Zoznam(S("kod_kv"), S("Kód do KV"), 60)
+             .Zoznam(S("datum_kv"), S("Dátum pre KV"), 80)
+             .Zoznam(S("dodatocne_kv"), S("Dodatočné KV"), 110));
+  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
+}
+
+TGridRowStyle TUCT_EZavInePrehlad::StylRiadku(int nRow) const {
+  return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow);
+}
+
+void TUCT_EZavInePrehlad::NastavUctovnyDatum() {
+  sUctovnyDatumField = UctovnyDatumInehoZavazku(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
+}
+
+bool TUCT_EZavInePrehlad::FUctuj(bool bHromadne) {
+  NastavUctovnyDatum();
+  return TSYS_PrehladGridForm::FUctuj(bHromadne);
+}
+
+bool TUCT_EZavInePrehlad::FStornuj() {
+  NastavUctovnyDatum();
+  return TSYS_PrehladGridForm::FStornuj();
+}
+
+bool TUCT_EZavInePrehlad::FUctujJU(bool bHromadne) {
+  NastavUctovnyDatum();
+  return TSYS_PrehladGridForm::FUctujJU(bHromadne);
+}
+
+bool TUCT_EZavInePrehlad::FStornujJU() {
+  NastavUctovnyDatum();
+  return TSYS_PrehladGridForm::FStornujJU();
+}
+
+bool TUCT_EZavInePrehlad::FBeforeDelete(int nCislo) {
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
+         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EZavIneZaznam::PopisTriedy());
+}
+
+bool TUCT_EZavInePrehlad::FBeforeDeleteInTrans(int nCislo) {
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
+         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EZavIneZaznam::PopisTriedy(), TUCT_EZavIneZaznam::PopisRiadkov());
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavInePrehlad);
