@@ -33,8 +33,9 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
              Date("d_prikazu").ReadOnly())
       .Row("Obch. part.:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov),
            "IČ DPH tuz.:", Edit("p_icdph").ReadOnly())
-      .Row("IBAN partnera:", Edit("p_iban").Dlzka(40).Do(DBP_iban), "Banka:", Lookup("p_kod_b_refer"),
-           Lookup("p_kod_b_nazov"))
+      // The IBAN ends its row, where it has the room of its 34 characters.
+      .Row("Banka:", Lookup("p_kod_b_refer"), Lookup("p_kod_b_nazov"), "IBAN partnera:",
+           Edit("p_iban").Dlzka(40).Do(DBP_iban))
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KS:",
            Lookup("konst_sym_refer"))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),

@@ -143,8 +143,9 @@ TEST(UCT_EZavInePrehlad, DeletionRefusalsAndTheVatRecordsOfTheLines) {
 // list rules.
 TEST(UCT_EZavInePrehlad, FolderWindowListsThePayables) {
   TEZavIneClient c;
-  const int nNeuhradeny = c.Zavazok({{"100", true, "1"}});
+  // The settled one first: the selected first row hides its colour.
   const int nUhradeny = c.Zavazok({{"50"}});
+  const int nNeuhradeny = c.Zavazok({{"100", true, "1"}});
   ASSERT_GT(nNeuhradeny * nUhradeny, 0) << c.t.s.Messages().toStdString();
   c.t.s.owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET neuhr_suma = 0, neuhr_suma_cm = 0 WHERE cislo_subjektu = :d"),
                    {{QStringLiteral("d"), nUhradeny}});
