@@ -105,20 +105,29 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
-  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
-      .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
-      .Row("DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"), "Ods.:",
-           Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek),
-           "Čerp. zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer))
-      // Of each pair of unit-price and amount edits only the one of the invoice's currency shows.
-      .Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10).Do(DBMj), "Jednotková cena:",
-           Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm),
-           "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:",
-           Calc("dph").ReadOnly())
+  RozlozRiadky(KodyKV(), true);
+  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
+  connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
+  Pripoj();
+}
+
+void TUCT_EZavForm::RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie) {
+  TSYS_FormLayout l(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov);
+  l.Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r));
+  const TItem sadzba = Lookup("sadzba_refer").Do(DBSadzba_refer), nazov = Lookup("sadzba_nazov"),
+              odsek = Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek);
+  if (bCerpanie)
+    l.Row("DPH:", sadzba, nazov, "Ods.:", odsek, "Čerp. zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer));
+  else
+    l.Row("DPH:", sadzba, nazov, "Ods.:", odsek);
+  // Of each pair of unit-price and amount edits only the one of the document's currency shows.
+  l.Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10).Do(DBMj), "Jednotková cena:",
+        Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm), "Suma riadku:",
+        Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:", Calc("dph").ReadOnly())
       .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), Lookup("kontacia_nazov"), "Účet:",
            Lookup("ucet_refer").Do(DBUcet_refer), "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:",
            Lookup("okruh_refer").Do(DBOkruh_refer))
-      .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", KodyKV()).Do(DBKod_kv));
+      .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", kodyKV).Do(DBKod_kv));
 
   const struct {
     const char *sPole, *sNadpis;
@@ -130,11 +139,8 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
                  {"okruh_refer", "Okr.", 50},  {"jedn_cena", "Jedn. cena TM", 90}, {"suma_r", "Suma riadku TM", 100},
                  {"dph", "DPH TM", 80},        {"kod_kv", "Kód KV", 50}};
   for (const auto& c : aStlpce)
-    RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
-
-  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
-  connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
-  Pripoj();
+    if (bCerpanie || qstrcmp(c.sPole, "zaloha_refer") != 0)
+      RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
 }
 
 void TUCT_EZavForm::Pripoj() {

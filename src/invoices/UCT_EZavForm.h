@@ -76,6 +76,9 @@ protected:
   // A form of another payable document over record p, which lays out its own
   // editors (those it lacks stay null) and then calls Pripoj.
   explicit TUCT_EZavForm(std::unique_ptr<TUCT_EZavZaznam> p);
+  // The line panel and grid, with the control-statement codes kodyKV and, when
+  // bCerpanie, the advance a line draws.
+  void RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie);
   // The handlers of the editors both kinds of form have, the set-up and the captions
   // of the main currency.
   void Pripoj();

@@ -5,10 +5,8 @@
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-#include "system/ui/overview/SYS_Grid.h"
 
 #include <QGridLayout>
-#include <QScrollArea>
 
 using namespace SYS_Layout;
 
@@ -60,31 +58,7 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
-  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
-      .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
-      .Row("DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"), "Ods.:",
-           Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek))
-      // Of each pair of unit-price and amount edits only the one of the document's currency shows.
-      .Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10).Do(DBMj), "Jednotková cena:",
-           Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm),
-           "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:",
-           Calc("dph").ReadOnly())
-      .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), Lookup("kontacia_nazov"), "Účet:",
-           Lookup("ucet_refer").Do(DBUcet_refer), "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:",
-           Lookup("okruh_refer").Do(DBOkruh_refer))
-      .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", KodyKV()).Do(DBKod_kv));
-
-  const struct {
-    const char *sPole, *sNadpis;
-    int nSirka;
-  } aStlpce[] = {{"riadok", "R.", 40},          {"text_r", "Text riadku", 200},     {"sadzba_refer", "Kód", 50},
-                 {"odsek", "Ods.", 35},         {"mj", "MJ", 40},                   {"mnozstvo", "Množstvo", 80},
-                 {"jedn_cena_cm", "Jedn. cena", 90}, {"suma_r_cm", "Suma riadku", 100}, {"dph_cm", "DPH", 80},
-                 {"ucet_refer", "Účet", 70},    {"utvar_refer", "Útv.", 50},        {"okruh_refer", "Okr.", 50},
-                 {"jedn_cena", "Jedn. cena TM", 90}, {"suma_r", "Suma riadku TM", 100}, {"dph", "DPH TM", 80},
-                 {"kod_kv", "Kód KV", 50}};
-  for (const auto& c : aStlpce)
-    RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+  RozlozRiadky(KodyKV(), false);
   Pripoj();
 }
 

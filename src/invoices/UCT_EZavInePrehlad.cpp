@@ -3,10 +3,9 @@
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavIneUctovanie.h"
 #include "invoices/UCT_EZavIneZaznam.h"
-#include "system/core/SYS_Global.h"
-#include "system/ui/overview/SYS_Grid.h"
 
-TUCT_EZavInePrehlad::TUCT_EZavInePrehlad() {
+TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
+    : TUCT_EZavPrehlad({&TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov, &UctovnyDatumInehoZavazku}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavIneZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"), {S("opravny")})
              .Zoznam(S("cislo_subjektu")).Skryty()
@@ -38,45 +37,6 @@ TUCT_EZavInePrehlad::TUCT_EZavInePrehlad() {
              .Zoznam(S("kod_kv"), S("Kód do KV"), 60)
              .Zoznam(S("datum_kv"), S("Dátum pre KV"), 80)
              .Zoznam(S("dodatocne_kv"), S("Dodatočné KV"), 110));
-  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
-}
-
-TGridRowStyle TUCT_EZavInePrehlad::StylRiadku(int nRow) const {
-  return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow);
-}
-
-void TUCT_EZavInePrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatumInehoZavazku(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
-}
-
-bool TUCT_EZavInePrehlad::FUctuj(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctuj(bHromadne);
-}
-
-bool TUCT_EZavInePrehlad::FStornuj() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornuj();
-}
-
-bool TUCT_EZavInePrehlad::FUctujJU(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctujJU(bHromadne);
-}
-
-bool TUCT_EZavInePrehlad::FStornujJU() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornujJU();
-}
-
-bool TUCT_EZavInePrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
-         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EZavIneZaznam::PopisTriedy());
-}
-
-bool TUCT_EZavInePrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EZavIneZaznam::PopisTriedy(), TUCT_EZavIneZaznam::PopisRiadkov());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavInePrehlad);
