@@ -2,6 +2,7 @@
 
 #include "invoices/EZavIneClient.h"
 #include "invoices/UCT_EZavIneZaznam.h"
+#include "invoices/ZamkyEditorov.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
 #include "system/core/SYS_Global.h"
@@ -19,23 +20,10 @@
 
 namespace {
 
-bool Zamknuty(QWidget* p) {
-  if (auto* pLookup = qobject_cast<TSYS_ButtonEdit*>(p))
-    return !TSYS_BaseForm::IsCiselnikEnabled(pLookup);
-  if (!p->isEnabled())
-    return true;
-  return dynamic_cast<TSYS_DataEditor&>(*p).Link().ReadOnly();
-}
-
 // "partner VS dodanie vyhotovenie evidencia splatnost účet mena" as 1 (locked) or 0.
 QString ZamkyHlavicky(TUCT_EZavIneForm& f) {
-  QStringList s;
-  for (QWidget* p : {static_cast<QWidget*>(f.DBPartner_refer), static_cast<QWidget*>(f.DBParznak),
-                     static_cast<QWidget*>(f.DBD_dodania), static_cast<QWidget*>(f.DBD_vyhotovenia),
-                     static_cast<QWidget*>(f.DBD_evidencie), static_cast<QWidget*>(f.DBD_splatnosti),
-                     static_cast<QWidget*>(f.DBUcet_faktury_refer), static_cast<QWidget*>(f.DBMena_refer)})
-    s << (Zamknuty(p) ? QStringLiteral("1") : QStringLiteral("0"));
-  return s.join(QLatin1Char(' '));
+  return Zamky({f.DBPartner_refer, f.DBParznak, f.DBD_dodania, f.DBD_vyhotovenia, f.DBD_evidencie, f.DBD_splatnosti,
+                f.DBUcet_faktury_refer, f.DBMena_refer});
 }
 
 // Double-entry books while it lives: the form shows the payable account.
