@@ -46,6 +46,7 @@ constexpr int nTriedaZalFaktura = 34, nZlozkaZalFaktura = 34;
 constexpr int nTriedaInaPohladavka = 36, nZlozkaInaPohladavka = 36;
 constexpr int nTriedaPrijata = 32, nZlozkaPrijata = 31;
 constexpr int nTriedaPrijataZal = 35, nZlozkaPrijataZal = 35;
+constexpr int nTriedaInyZavazok = 37, nZlozkaInyZavazok = 37;
 constexpr int nZlozkaPrikazy = 49;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
@@ -76,6 +77,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     InaPohladavka();
     PrijataFaktura();
     PrijataZalohovaFaktura();
+    InyZavazok();
     PlatobnyPrikaz();
     Prevzatie();
     Vykazy();
@@ -502,6 +504,25 @@ void TSYS_VzoroveZaznamy::PrijataZalohovaFaktura() {
   if (!f.FResetPolozka())
     throw EAbort();
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Tonery - 2. štvrťrok")}, {"suma_r", Suma("120.00")}});
+  Uloz(f, sText);
+}
+
+// The landlord's settlement of the energies of the past year, owed without an
+// invoice: one line without VAT on the services account.
+void TSYS_VzoroveZaznamy::InyZavazok() {
+  const QString sText = QStringLiteral("Vyúčtovanie energií za rok %1").arg(nRok - 1);
+  if (Najdi(nZlozkaInyZavazok, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaInyZavazok, nZlozkaInyZavazok);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(2, 5);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026012")}, {"d_dodania", d},
+                      {"d_vyhotovenia", d}, {"d_evidencie", d}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nPrenajimatel}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"ucet", nSluzby}});
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Doplatok za elektrinu a vykurovanie")}, {"suma_r", Suma("86.40")}});
   Uloz(f, sText);
 }
 

@@ -58,6 +58,7 @@ private:
   void InaPohladavka();
   void PrijataFaktura();
   void PrijataZalohovaFaktura();
+  void InyZavazok();
   void PlatobnyPrikaz();
   void Prevzatie();
   void Vykazy();

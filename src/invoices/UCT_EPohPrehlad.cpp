@@ -24,7 +24,8 @@ bool ChybaVymazania(int nCislo, std::exception_ptr p) {
 } // namespace
 
 // The header table's name is the program's own, never input.
-TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka) {
+TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka,
+                                               const QStringList& aPriznaky) {
   p.Spojenie(QStringLiteral("  LEFT OUTER JOIN LATERAL (SELECT coalesce(sum(d.dph), 0) AS dph, "
                             "coalesce(sum(d.dph_cm), 0) AS dph_cm FROM ksz.suma_dph d WHERE d.prv_doklad = ") +
              sTabulka + QStringLiteral(".cislo_subjektu AND d.cerpanie = 'N') dph ON true"))
@@ -42,8 +43,8 @@ TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QStrin
             QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(sStlpec))
         .Volby(anoNie);
   }
-  for (const char* s : {"opravny", "dph_po_platbe", "nevymahatelna_pohladavka"})
-    p.Pole(QString::fromLatin1(s)).Volby(anoNie);
+  for (const QString& s : aPriznaky)
+    p.Pole(s).Volby(anoNie);
   return p;
 }
 

@@ -37,8 +37,12 @@ public:
   // The list of an invoice's header p over table sTabulka, with what the list reads
   // beside it: the VAT of the invoice's VAT records that draw no advance (read once per
   // invoice for the VAT and the base), the partner's short name and whether it has a
-  // company, tax and VAT number, and the flags shown as "Ano" or "Nie".
-  static TSYS_ZaznamPopis PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka);
+  // company, tax and VAT number, and the flags aPriznaky the header has shown as "Ano"
+  // or "Nie".
+  static TSYS_ZaznamPopis PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka,
+                                       const QStringList& aPriznaky = {QStringLiteral("opravny"),
+                                                                       QStringLiteral("dph_po_platbe"),
+                                                                       QStringLiteral("nevymahatelna_pohladavka")});
 
   // The deletion of an invoice or advance invoice nCislo, read by the class's
   // descriptions of its header and lines. Before: one with a paired payment stays,

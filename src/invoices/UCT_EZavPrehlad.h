@@ -1,6 +1,8 @@
 #pragma once
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+class TSYS_ZaznamPopis;
+
 // The overview of received invoices (class 32): the folder's invoices of the year by
 // number, as the invoice's record describes them, with the VAT and base of the
 // invoice, the partner's short name and whether it has a company, tax and VAT
@@ -36,9 +38,23 @@ public:
   void FImportZavazkov();
 
 protected:
+  // What an overview of another payable document names of its class: the
+  // descriptions of its header and lines and the posting date column the year's
+  // podla_dodania chooses.
+  struct TTrieda {
+    TSYS_ZaznamPopis (*fHlavicka)();
+    TSYS_ZaznamPopis (*fRiadky)();
+    QString (*fUctovnyDatum)(const QString& sPodlaDodania);
+  };
+  // An overview of such a class; it builds its own list (Vytvor) and keeps the row
+  // colours, posting dates and deletion of this one.
+  explicit TUCT_EZavPrehlad(const TTrieda& trieda);
+
   bool FBeforeDelete(int nCislo) override;
   bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
   void NastavUctovnyDatum();
+
+  TTrieda trieda;
 };
