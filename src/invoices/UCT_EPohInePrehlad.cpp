@@ -1,12 +1,10 @@
 #include "invoices/UCT_EPohInePrehlad.h"
 
-#include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohIneZaznam.h"
-#include "system/core/SYS_Global.h"
-#include "system/ui/overview/SYS_Grid.h"
 
-TUCT_EPohInePrehlad::TUCT_EPohInePrehlad() {
+TUCT_EPohInePrehlad::TUCT_EPohInePrehlad()
+    : TUCT_EPohPrehlad({&TUCT_EpohIneZaznam::PopisTriedy, &TUCT_EpohIneZaznam::PopisRiadkov, &UctovnyDatumFaktury}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   const QString sTabulka = TUCT_FakturaZaznam::Pohladavky().sHlavicka;
   Vytvor(TUCT_EpohIneZaznam::PopisTriedy()
@@ -42,34 +40,7 @@ TUCT_EPohInePrehlad::TUCT_EPohInePrehlad() {
              .Zoznam(S("kod_kv"), S("Kód do KV"), 60)
              .Zoznam(S("datum_kv"), S("Dátum pre KV"), 80)
              .Zoznam(S("dodatocne_kv"), S("Dodatočné KV"), 110));
-  DevGrid->SetRowStyle([this](int nRow) { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); });
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
-}
-
-void TUCT_EPohInePrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatumFaktury(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
-}
-
-bool TUCT_EPohInePrehlad::FUctuj(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctuj(bHromadne);
-}
-
-bool TUCT_EPohInePrehlad::FStornuj() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornuj();
-}
-
-void TUCT_EPohInePrehlad::FSuhrnnyVykaz() { TUCT_EPohPrehlad::SuhrnnyVykaz(*this); }
-
-bool TUCT_EPohInePrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
-         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EpohIneZaznam::PopisTriedy());
-}
-
-bool TUCT_EPohInePrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EpohIneZaznam::PopisTriedy(), TUCT_EpohIneZaznam::PopisRiadkov());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohInePrehlad);

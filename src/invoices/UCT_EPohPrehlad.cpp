@@ -48,7 +48,12 @@ TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QStrin
   return p;
 }
 
-TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
+TUCT_EPohPrehlad::TUCT_EPohPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
+  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
+}
+
+TUCT_EPohPrehlad::TUCT_EPohPrehlad()
+    : TUCT_EPohPrehlad({&TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov, &UctovnyDatumFaktury}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(PopisZoznamu(TUCT_EpohZaznam::PopisTriedy(), QStringLiteral("ksz.pohladavky_hlavicka"))
              .Zoznam(S("cislo_subjektu")).Skryty()
@@ -102,7 +107,6 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
              .Zoznam(S("qr_kod"), S("QR kód"), 200).Skryty()
              .Zoznam(S("d_penalizacie"), S("D. penalizácie"), 80).Skryty()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
-  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
   RegisterFunkcia(nFunkciaUroky, [this] { FUrokyZOmeskania(); });
 }
@@ -134,7 +138,7 @@ TGridRowStyle TUCT_EPohPrehlad::StylRiadkuUhrady(const TSYS_DataSet& h, int nRow
 }
 
 void TUCT_EPohPrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatumFaktury(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
+  sUctovnyDatumField = trieda.fUctovnyDatum(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
 }
 
 bool TUCT_EPohPrehlad::FUctuj(bool bHromadne) {
@@ -147,10 +151,8 @@ bool TUCT_EPohPrehlad::FStornuj() {
   return TSYS_PrehladGridForm::FStornuj();
 }
 
-void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SuhrnnyVykaz(*this); }
-
-void TUCT_EPohPrehlad::SuhrnnyVykaz(TSYS_PrehladGridForm& f) {
-  const int nFaktura = f.aSubjekty.value(0);
+void TUCT_EPohPrehlad::FSuhrnnyVykaz() {
+  const int nFaktura = aSubjekty.value(0);
   SYS_ConnectionForm->RunInTransaction(
       [](const QString& sPricina) {
         return QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie: \r\r") + sPricina;
@@ -165,9 +167,9 @@ void TUCT_EPohPrehlad::SuhrnnyVykaz(TSYS_PrehladGridForm& f) {
           throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"));
         pVykaz->aSubjekty = {nFaktura};
         pVykaz->nPocetSub = 1;
-        if (f.frmParam)
+        if (frmParam)
           for (const char* s : {"ZARADIT", "V_DIC", "V_ICDPH", "P_DIC", "P_ICDPH", "TROJSTRANNY", "TOVAR", "SLUZBY"})
-            if (const TSYS_Field* pZdroj = f.frmParam->tblParams.FindField(QString::fromLatin1(s)))
+            if (const TSYS_Field* pZdroj = frmParam->tblParams.FindField(QString::fromLatin1(s)))
               if (TSYS_Field* pCiel = pVykaz->frmParam->tblParams.FindField(QString::fromLatin1(s)))
                 pCiel->SetValue(pZdroj->Value());
         if (!pVykaz->FRun())
@@ -191,12 +193,12 @@ void TUCT_EPohPrehlad::FUrokyZOmeskania() {
 }
 
 bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && MozeVymazat(nCislo, TUCT_EpohZaznam::PopisTriedy());
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && MozeVymazat(nCislo, trieda.fHlavicka());
 }
 
 bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
   return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         VymazRiadky(nCislo, TUCT_EpohZaznam::PopisTriedy(), TUCT_EpohZaznam::PopisRiadkov());
+         VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
 }
 
 bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "invoices/UCT_TriedaFaktury.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 class TSYS_ZaznamPopis;
@@ -59,10 +60,12 @@ public:
   // Function 53: the EC sales list entry of the first marked invoice, made by the EC
   // sales list's function with this dialog's parameters, in one transaction.
   void FSuhrnnyVykaz();
-  // The same for the first document marked in overview f, with f's dialog.
-  static void SuhrnnyVykaz(TSYS_PrehladGridForm& f);
 
 protected:
+  // An overview of another receivable class; it builds its own list (Vytvor) and
+  // keeps the row colours, posting dates and deletion of this one.
+  explicit TUCT_EPohPrehlad(const TUCT_TriedaFaktury& trieda);
+
   // A posted invoice, one in a closed VAT period or one with a paired payment stays.
   bool FBeforeDelete(int nCislo) override;
   // The lines give their drawn amounts back and lose their VAT records.
@@ -70,6 +73,7 @@ protected:
 
 private:
   void NastavUctovnyDatum();
+  TUCT_TriedaFaktury trieda;
   // Function 123: the late-payment interest lines of the first marked invoice, by its dialog.
   void FUrokyZOmeskania();
 };

@@ -7,7 +7,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-TUCT_EZavPrehlad::TUCT_EZavPrehlad(const TTrieda& t) : trieda(t) {
+TUCT_EZavPrehlad::TUCT_EZavPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
 }
 

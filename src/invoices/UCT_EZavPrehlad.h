@@ -1,4 +1,5 @@
 #pragma once
+#include "invoices/UCT_TriedaFaktury.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 class TSYS_ZaznamPopis;
@@ -38,17 +39,9 @@ public:
   void FImportZavazkov();
 
 protected:
-  // What an overview of another payable document names of its class: the
-  // descriptions of its header and lines and the posting date column the year's
-  // podla_dodania chooses.
-  struct TTrieda {
-    TSYS_ZaznamPopis (*fHlavicka)();
-    TSYS_ZaznamPopis (*fRiadky)();
-    QString (*fUctovnyDatum)(const QString& sPodlaDodania);
-  };
-  // An overview of such a class; it builds its own list (Vytvor) and keeps the row
-  // colours, posting dates and deletion of this one.
-  explicit TUCT_EZavPrehlad(const TTrieda& trieda);
+  // An overview of another payable class; it builds its own list (Vytvor) and keeps
+  // the row colours, posting dates and deletion of this one.
+  explicit TUCT_EZavPrehlad(const TUCT_TriedaFaktury& trieda);
 
   bool FBeforeDelete(int nCislo) override;
   bool FBeforeDeleteInTrans(int nCislo) override;
@@ -56,5 +49,5 @@ protected:
 private:
   void NastavUctovnyDatum();
 
-  TTrieda trieda;
+  TUCT_TriedaFaktury trieda;
 };

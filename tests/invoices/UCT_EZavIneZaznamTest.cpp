@@ -182,21 +182,25 @@ TEST(UCT_EZavIneZaznam, SumsLeaveTheRateResidueOutOfTheUnpaidSum) {
   EXPECT_EQ(c.t.Text(sSumy, n), QStringLiteral("170.00 0.00 170.00 170.00 170.00 N"));
   EXPECT_EQ(c.t.Invarianty(n), QString());
 
-  // A line drawing an advance as an import leaves it, and a payment of 10.00.
+  // A line drawing an advance as an import leaves it, its residue already left out of
+  // the unpaid sum, and a payment of 10.00. Each later save leaves the residue out
+  // once, never again.
   c.t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.zavazky_polozka (cislo_subjektu, riadok, text_r, zaloha, suma_r, "
                                   "suma_r_cm, zal_suma, zal_rozdiel) VALUES (:d, 3, 'Záloha', :z, -60, -60, -60, 0.25)"),
                    {{QStringLiteral("d"), n}, {QStringLiteral("z"), c.t.Zaloha("300", "60")}});
-  c.t.s.owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET neuhr_suma = neuhr_suma - 10, "
+  c.t.s.owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET neuhr_suma = neuhr_suma - 10.25, "
                                   "neuhr_suma_cm = neuhr_suma_cm - 10 WHERE cislo_subjektu = :d"),
                    {{QStringLiteral("d"), n}});
-  TUCT_EZavIneZaznam z;
-  z.Vytvor();
-  ASSERT_TRUE(z.FRetrieve(n)) << c.t.s.Messages().toStdString();
-  z.Hlavicka.Edit();
-  z.Pole("NAZOV").SetAsString(QStringLiteral("Iný záväzok"));
-  ASSERT_TRUE(z.FUpdate(true)) << c.t.s.Messages().toStdString();
-  EXPECT_EQ(c.t.Text(sSumy, n), QStringLiteral("170.00 -60.00 110.00 99.75 100.00 N"));
-  EXPECT_EQ(c.t.Invarianty(n, Currency(10)), QString());
+  for (const char* sText : {"Iný záväzok", "Iný záväzok 2"}) {
+    TUCT_EZavIneZaznam z;
+    z.Vytvor();
+    ASSERT_TRUE(z.FRetrieve(n)) << c.t.s.Messages().toStdString();
+    z.Hlavicka.Edit();
+    z.Pole("NAZOV").SetAsString(QString::fromUtf8(sText));
+    ASSERT_TRUE(z.FUpdate(true)) << c.t.s.Messages().toStdString();
+    EXPECT_EQ(c.t.Text(sSumy, n), QStringLiteral("170.00 -60.00 110.00 99.75 100.00 N")) << sText;
+    EXPECT_EQ(c.t.Invarianty(n, Currency(10)), QString()) << sText;
+  }
 
   const int nZaporny = c.Zavazok({{"-80"}});
   ASSERT_GT(nZaporny, 0) << c.t.s.Messages().toStdString();
