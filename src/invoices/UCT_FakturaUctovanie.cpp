@@ -79,6 +79,16 @@ TUCT_FakturaUctovanie TUCT_FakturaUctovanie::Pohladavka(const QString& sUcet) {
           false};
 }
 
+TUCT_FakturaUctovanie TUCT_FakturaUctovanie::Zavazok(const QString& sUcet) {
+  return {false,
+          QStringLiteral("ksz.zavazky_polozka"),
+          sUcet,
+          QStringLiteral("ucet_pospred"),
+          QStringLiteral("ucet_pospred_dph"),
+          QStringLiteral("D_EVIDENCIE"),
+          true};
+}
+
 QString TUCT_FakturaUctovanie::UctovnyDatum(const QString& sPodlaDodania) const {
   return sPodlaDodania.trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("D_DODANIA") : sInyDatum;
 }
