@@ -40,12 +40,18 @@ CREATE INDEX dennik_md_ucet ON ksz.dennik (md_ucet);
 CREATE INDEX dennik_dal_ucet ON ksz.dennik (dal_ucet);
 
 -- The single-entry kinds of income and expense, as far as the single-entry lines
--- check them: the years they are valid in (0 or NULL: no limit).
+-- check them: the years they are valid in (0 or NULL: no limit), whether the kind
+-- counts for the income tax base, which VAT it carries ("V" input, "Y" output, "X"
+-- none) and its expense class in the personal income tax return ("S" social, "Z"
+-- health insurance, "O" personal consumption, NULL none).
 CREATE TABLE ksz.ju_druhpv (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   porcis         integer,  -- the kind's number, which the statements name it by
   platnost_od    smallint NOT NULL DEFAULT 0,
-  platnost_do    smallint NOT NULL DEFAULT 0
+  platnost_do    smallint NOT NULL DEFAULT 0,
+  danzakl        char(1) NOT NULL DEFAULT 'A' CHECK (danzakl IN ('A', 'N')),
+  dph            char(1) NOT NULL DEFAULT 'X' CHECK (dph IN ('V', 'Y', 'X')),
+  dp_typ         char(1) CHECK (dp_typ IN ('S', 'Z', 'O'))
 );
 
 -- One row per single-entry journal line; its register row in folder 53.

@@ -31,3 +31,9 @@ INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, je
 VALUES (50, 'Druhy príjmov', 49, '###', 'A', 'N', 'A'),
        (51, 'Druhy výdavkov', 49, '###', 'A', 'N', 'A');
 CREATE INDEX ju_druhpv_porcis ON ksz.ju_druhpv (porcis);
+
+-- The expense kind the year's tax depreciation is booked under, in the dialog of the
+-- depreciation posting; a lookup of the dialog, of no class.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (367, NULL, 'druh', NULL, 'Zaúčtovanie daňových odpisov', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (367, 51);

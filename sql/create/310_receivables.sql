@@ -186,3 +186,34 @@ VALUES (96, NULL, 'ucet', NULL, 'Export / import dokladov', 'S'),
        (7, NULL, 'utvar', NULL, 'Export / import dokladov', 'S'),
        (8, NULL, 'okruh', NULL, 'Export / import dokladov', 'S');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (96, 17), (7, 3), (8, 4);
+
+-- Other receivables (class 36, typ "I") in folder 36, numbered IP000001 on in each
+-- year, beside the invoices. Every line carries its own posting; their lookups are
+-- the issued invoice's without the bank accounts, payment method, texts, corrected
+-- invoice, own VAT identification and the goods' codes.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka,
+                        tabulka_polozka, podla_obdobia)
+VALUES (36, 'Iné pohľadávky', 'D', 'TUCT_EPohInePrehlad', 'TUCT_EpohIneForm', 'ksz.pohladavky_hlavicka',
+        'ksz.pohladavky_polozka', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (36, 'Iné pohľadávky', 36, 'IP######', 'N', 'N', 'A');
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 36);
+
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 3600 + n, 36, 'ksz.' || a, 'ksz.' || a, 'Iné pohľadávky', t
+FROM (VALUES (4, 'pohladavky_hlavicka.partner', 'S'), (5, 'pohladavky_hlavicka.konst_sym', 'S'),
+             (6, 'pohladavky_hlavicka.mena', 'S'), (10, 'pohladavky_hlavicka.skupina_faktury', 'S'),
+             (12, 'pohladavky_hlavicka.ucet_faktury', 'S'), (14, 'pohladavky_polozka.sadzba', 'P'),
+             (15, 'pohladavky_polozka.kontacia', 'P'), (16, 'pohladavky_polozka.zaloha', 'P'),
+             (17, 'pohladavky_polozka.ucet', 'P'), (18, 'pohladavky_polozka.utvar', 'P'),
+             (19, 'pohladavky_polozka.okruh', 'P')) AS v (n, a, t);
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (3604, 11), (3605, 6), (3606, 15), (3610, 9), (3612, 17), (3614, 26), (3615, 18), (3616, 29), (3617, 17),
+       (3618, 3), (3619, 4);
+
+-- The posting runs of the other receivables.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (3601, 36, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (3602, 36, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (3603, 36, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');

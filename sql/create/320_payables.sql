@@ -119,6 +119,11 @@ VALUES (3201, 32, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3202, 32, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3203, 32, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
 
+-- The opening payables of a client taken over from the older program's folder: the
+-- dialog stays for the function row, the import itself is no longer offered.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (111, 32, 'Import počiatočného stavu záväzkov z KOLMAR1-2', 'TFNC_ImportZavForm', 'A', 'N');
+
 -- Received advance invoices (class 35) in folder 35, numbered DZ000001 on in each
 -- year. They carry no VAT and are never posted; their lookups are the received
 -- invoice's header lookups without the corrected invoice, the payables account and
@@ -139,3 +144,38 @@ FROM (VALUES (1, 'zavazky_hlavicka.partner'), (2, 'zavazky_hlavicka.konst_sym'),
              (6, 'zavazky_hlavicka.skupina_faktury')) AS v (n, a);
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (3501, 11), (3502, 6), (3503, 15), (3504, 8), (3505, 10), (3506, 9);
+
+-- Other payables (class 37, typ "I") in folder 37, numbered IZ000001 on in each
+-- year, beside the received invoices. Their lookups are the received invoice's
+-- without the corrected invoice, the foreign VAT identification and the advance's
+-- pick: the partner (folder 11), the constant symbol (6), the currency (15), the
+-- payment method (8), the partner's bank (10), the invoice group (9), the payables
+-- account (17); of the lines the VAT code (26), the posting template (18), the
+-- advance (29), account, unit and activity (17, 3, 4).
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka,
+                        tabulka_polozka, podla_obdobia)
+VALUES (37, 'Iné záväzky', 'D', 'TUCT_EZavInePrehlad', 'TUCT_EZavIneForm', 'ksz.zavazky_hlavicka',
+        'ksz.zavazky_polozka', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (37, 'Iné záväzky', 37, 'IZ######', 'N', 'N', 'A');
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 37);
+
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 3700 + n, 37, 'ksz.' || a, 'ksz.' || a, 'Iné záväzky', t
+FROM (VALUES (1, 'zavazky_hlavicka.partner', 'S'), (2, 'zavazky_hlavicka.konst_sym', 'S'),
+             (3, 'zavazky_hlavicka.mena', 'S'), (4, 'zavazky_hlavicka.sposob_uhr', 'S'),
+             (5, 'zavazky_hlavicka.p_kod_b', 'S'), (6, 'zavazky_hlavicka.skupina_faktury', 'S'),
+             (7, 'zavazky_hlavicka.ucet_faktury', 'S'), (8, 'zavazky_polozka.sadzba', 'P'),
+             (9, 'zavazky_polozka.kontacia', 'P'), (10, 'zavazky_polozka.zaloha', 'P'),
+             (11, 'zavazky_polozka.ucet', 'P'), (12, 'zavazky_polozka.utvar', 'P'),
+             (13, 'zavazky_polozka.okruh', 'P')) AS v (n, a, t);
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (3701, 11), (3702, 6), (3703, 15), (3704, 8), (3705, 10), (3706, 9), (3707, 17), (3708, 26), (3709, 18),
+       (3710, 29), (3711, 17), (3712, 3), (3713, 4);
+
+-- The posting runs of the other payables.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (3701, 37, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (3702, 37, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (3703, 37, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');

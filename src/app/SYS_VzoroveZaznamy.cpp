@@ -43,8 +43,10 @@ constexpr int nTriedaKonfVys = 45, nZlozkaKonfVys = 46, nTriedaKonfSuv = 46, nZl
 constexpr int nTriedaKonfZav = 59, nZlozkaKonfZavPU = 61, nZlozkaKonfZavMUJ = 62;
 constexpr int nTriedaFaktura = 31, nZlozkaFaktura = 30;
 constexpr int nTriedaZalFaktura = 34, nZlozkaZalFaktura = 34;
+constexpr int nTriedaInaPohladavka = 36, nZlozkaInaPohladavka = 36;
 constexpr int nTriedaPrijata = 32, nZlozkaPrijata = 31;
 constexpr int nTriedaPrijataZal = 35, nZlozkaPrijataZal = 35;
+constexpr int nTriedaInyZavazok = 37, nZlozkaInyZavazok = 37;
 constexpr int nZlozkaPrikazy = 49;
 
 QVariant Suma(const char* s) { return QVariant::fromValue(Currency(QString::fromLatin1(s))); }
@@ -72,8 +74,10 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     DanovyDokladZalohy();
     Faktury();
     ZalohovaFaktura();
+    InaPohladavka();
     PrijataFaktura();
     PrijataZalohovaFaktura();
+    InyZavazok();
     PlatobnyPrikaz();
     Prevzatie();
     Vykazy();
@@ -442,6 +446,25 @@ void TSYS_VzoroveZaznamy::ZalohovaFaktura() {
   Uloz(f, sText);
 }
 
+// The customer's compensation for a damaged projector, claimed as an other
+// receivable: the amount without VAT to other operating revenue.
+void TSYS_VzoroveZaznamy::InaPohladavka() {
+  const QString sText = QStringLiteral("Náhrada škody - projektor");
+  if (Najdi(nZlozkaInaPohladavka, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaInaPohladavka, nZlozkaInaPohladavka);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(3, 5);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(14)}, {"d_dodania", d}, {"d_vyhotovenia", d},
+                      {"d_evidencie", d}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nOdberatel}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"ucet", Dodany(nZlozkaRozvrh, QStringLiteral("648001"))}});
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Náhrada škody na projektore")}, {"suma_r", Suma("180.00")}});
+  Uloz(f, sText);
+}
+
 // The office supplier's invoice for the furniture: the goods at the basic rate, less
 // the advance paid to it in January, which the invoice draws whole.
 void TSYS_VzoroveZaznamy::PrijataFaktura() {
@@ -481,6 +504,25 @@ void TSYS_VzoroveZaznamy::PrijataZalohovaFaktura() {
   if (!f.FResetPolozka())
     throw EAbort();
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Tonery - 2. štvrťrok")}, {"suma_r", Suma("120.00")}});
+  Uloz(f, sText);
+}
+
+// The landlord's settlement of the energies of the past year, owed without an
+// invoice: one line without VAT on the services account.
+void TSYS_VzoroveZaznamy::InyZavazok() {
+  const QString sText = QStringLiteral("Vyúčtovanie energií za rok %1").arg(nRok - 1);
+  if (Najdi(nZlozkaInyZavazok, QString(), sText) != 0)
+    return;
+  auto p = Novy(nTriedaInyZavazok, nZlozkaInyZavazok);
+  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  const QDate d = Datum(2, 5);
+  Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026012")}, {"d_dodania", d},
+                      {"d_vyhotovenia", d}, {"d_evidencie", d}, {"datum_kurzu", d}});
+  Vyber(f, f.Hlavicka, {{"partner", nPrenajimatel}});
+  if (!f.FResetPolozka())
+    throw EAbort();
+  Vyber(f, f.Polozka, {{"ucet", nSluzby}});
+  Nastav(f.Polozka, {{"text_r", QStringLiteral("Doplatok za elektrinu a vykurovanie")}, {"suma_r", Suma("86.40")}});
   Uloz(f, sText);
 }
 

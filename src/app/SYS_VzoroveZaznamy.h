@@ -55,8 +55,10 @@ private:
   void DanovyDokladZalohy();
   void Faktury();
   void ZalohovaFaktura();
+  void InaPohladavka();
   void PrijataFaktura();
   void PrijataZalohovaFaktura();
+  void InyZavazok();
   void PlatobnyPrikaz();
   void Prevzatie();
   void Vykazy();

@@ -24,7 +24,8 @@ bool ChybaVymazania(int nCislo, std::exception_ptr p) {
 } // namespace
 
 // The header table's name is the program's own, never input.
-TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka) {
+TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka,
+                                               const QStringList& aPriznaky) {
   p.Spojenie(QStringLiteral("  LEFT OUTER JOIN LATERAL (SELECT coalesce(sum(d.dph), 0) AS dph, "
                             "coalesce(sum(d.dph_cm), 0) AS dph_cm FROM ksz.suma_dph d WHERE d.prv_doklad = ") +
              sTabulka + QStringLiteral(".cislo_subjektu AND d.cerpanie = 'N') dph ON true"))
@@ -42,12 +43,17 @@ TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QStrin
             QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(sStlpec))
         .Volby(anoNie);
   }
-  for (const char* s : {"opravny", "dph_po_platbe", "nevymahatelna_pohladavka"})
-    p.Pole(QString::fromLatin1(s)).Volby(anoNie);
+  for (const QString& s : aPriznaky)
+    p.Pole(s).Volby(anoNie);
   return p;
 }
 
-TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
+TUCT_EPohPrehlad::TUCT_EPohPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
+  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
+}
+
+TUCT_EPohPrehlad::TUCT_EPohPrehlad()
+    : TUCT_EPohPrehlad({&TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov, &UctovnyDatumFaktury}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(PopisZoznamu(TUCT_EpohZaznam::PopisTriedy(), QStringLiteral("ksz.pohladavky_hlavicka"))
              .Zoznam(S("cislo_subjektu")).Skryty()
@@ -101,7 +107,6 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad() {
              .Zoznam(S("qr_kod"), S("QR kód"), 200).Skryty()
              .Zoznam(S("d_penalizacie"), S("D. penalizácie"), 80).Skryty()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
-  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
   RegisterFunkcia(nFunkciaUroky, [this] { FUrokyZOmeskania(); });
 }
@@ -133,7 +138,7 @@ TGridRowStyle TUCT_EPohPrehlad::StylRiadkuUhrady(const TSYS_DataSet& h, int nRow
 }
 
 void TUCT_EPohPrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatumFaktury(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
+  sUctovnyDatumField = trieda.fUctovnyDatum(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
 }
 
 bool TUCT_EPohPrehlad::FUctuj(bool bHromadne) {
@@ -158,7 +163,7 @@ void TUCT_EPohPrehlad::FSuhrnnyVykaz() {
           std::unique_ptr<TSYS_PrehladGridForm>& p;
           ~TUvolni() { FreeFunkcia(p); }
         } uvolni{pVykaz};
-        if (!CreateFunkcia(nTriedaSuhrnnehoVykazu, nFunkciaVykazu, pVykaz, 0) || !pVykaz || !pVykaz->frmParam)
+        if (!CreateFunkcia(nTriedaSuhrnnehoVykazu, nFunkciaVykazu, pVykaz, nZlozkaVykazu) || !pVykaz || !pVykaz->frmParam)
           throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"));
         pVykaz->aSubjekty = {nFaktura};
         pVykaz->nPocetSub = 1;
@@ -188,12 +193,12 @@ void TUCT_EPohPrehlad::FUrokyZOmeskania() {
 }
 
 bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && MozeVymazat(nCislo, TUCT_EpohZaznam::PopisTriedy());
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && MozeVymazat(nCislo, trieda.fHlavicka());
 }
 
 bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
   return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         VymazRiadky(nCislo, TUCT_EpohZaznam::PopisTriedy(), TUCT_EpohZaznam::PopisRiadkov());
+         VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
 }
 
 bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu) {

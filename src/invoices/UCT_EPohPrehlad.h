@@ -1,4 +1,5 @@
 #pragma once
+#include "invoices/UCT_TriedaFaktury.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 class TSYS_ZaznamPopis;
@@ -22,7 +23,7 @@ class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
 public:
   static constexpr int nFunkciaSuhrnnyVykaz = 53;
   // The EC sales list entry the function makes: function 52 of class 47.
-  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52;
+  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52, nZlozkaVykazu = 48;
   static constexpr int nFunkciaUroky = 123;
 
   TUCT_EPohPrehlad();
@@ -37,8 +38,12 @@ public:
   // The list of an invoice's header p over table sTabulka, with what the list reads
   // beside it: the VAT of the invoice's VAT records that draw no advance (read once per
   // invoice for the VAT and the base), the partner's short name and whether it has a
-  // company, tax and VAT number, and the flags shown as "Ano" or "Nie".
-  static TSYS_ZaznamPopis PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka);
+  // company, tax and VAT number, and the flags aPriznaky the header has shown as "Ano"
+  // or "Nie".
+  static TSYS_ZaznamPopis PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka,
+                                       const QStringList& aPriznaky = {QStringLiteral("opravny"),
+                                                                       QStringLiteral("dph_po_platbe"),
+                                                                       QStringLiteral("nevymahatelna_pohladavka")});
 
   // The deletion of an invoice or advance invoice nCislo, read by the class's
   // descriptions of its header and lines. Before: one with a paired payment stays,
@@ -57,6 +62,10 @@ public:
   void FSuhrnnyVykaz();
 
 protected:
+  // An overview of another receivable class; it builds its own list (Vytvor) and
+  // keeps the row colours, posting dates and deletion of this one.
+  explicit TUCT_EPohPrehlad(const TUCT_TriedaFaktury& trieda);
+
   // A posted invoice, one in a closed VAT period or one with a paired payment stays.
   bool FBeforeDelete(int nCislo) override;
   // The lines give their drawn amounts back and lose their VAT records.
@@ -64,6 +73,7 @@ protected:
 
 private:
   void NastavUctovnyDatum();
+  TUCT_TriedaFaktury trieda;
   // Function 123: the late-payment interest lines of the first marked invoice, by its dialog.
   void FUrokyZOmeskania();
 };

@@ -25,21 +25,7 @@ namespace {
 
 // The sections of the VAT control statement a received invoice falls into.
 const TSYS_ComboColumn& KodyKV() {
-  static const TSYS_ComboColumn kody = [] {
-    TSYS_ComboColumn c;
-    for (const char* s : {"XX", "B1", "B2", "C2"})
-      c.aItems.append({QString::fromLatin1(s), PopisKodKV(QString::fromLatin1(s))});
-    return c;
-  }();
-  return kody;
-}
-
-// The deduction codes of a line, as the menu of its edit offers them.
-const TSYS_ComboColumn& KodyOdpoctu() {
-  static const TSYS_ComboColumn kody{
-      {{QStringLiteral("1"), QStringLiteral("(1) - s možnosťou odpočítania dane podľa §49 ods. 2")},
-       {QStringLiteral("2"), QStringLiteral("(2) - bez možnosti odpočítania dane podľa §49 ods. 3")},
-       {QStringLiteral("3"), QStringLiteral("(3) - s povinnosťou použiť koeficient podľa §49 ods. 4")}}};
+  static const TSYS_ComboColumn kody = TUCT_EZavForm::StlpecKodovKV({"XX", "B1", "B2", "C2"});
   return kody;
 }
 
@@ -55,13 +41,30 @@ void Povol(const QList<QWidget*>& a, bool b) {
 
 } // namespace
 
-TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EZavZaznam>()) {
+const TSYS_ComboColumn& TUCT_EZavForm::KodyOdpoctu() {
+  static const TSYS_ComboColumn kody{
+      {{QStringLiteral("1"), QStringLiteral("(1) - s možnosťou odpočítania dane podľa §49 ods. 2")},
+       {QStringLiteral("2"), QStringLiteral("(2) - bez možnosti odpočítania dane podľa §49 ods. 3")},
+       {QStringLiteral("3"), QStringLiteral("(3) - s povinnosťou použiť koeficient podľa §49 ods. 4")}}};
+  return kody;
+}
+
+TSYS_ComboColumn TUCT_EZavForm::StlpecKodovKV(std::initializer_list<const char*> aKody) {
+  TSYS_ComboColumn c;
+  for (const char* s : aKody)
+    c.aItems.append({QString::fromLatin1(s), PopisKodKV(QString::fromLatin1(s))});
+  return c;
+}
+
+TUCT_EZavForm::TUCT_EZavForm(std::unique_ptr<TUCT_EZavZaznam> p) : TSYS_DokladUctForm(nullptr, std::move(p)) {
+  bFakturaForm = true;
+}
+
+TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>()) {
   setObjectName(QStringLiteral("UCT_EZavForm"));
   setWindowTitle(QStringLiteral("Faktúry od dodávateľov"));
-  bFakturaForm = true;
 
   TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
-  TSYS_DBComboBox* pKodKV = nullptr;
   TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
   // The long texts (names, the control-statement section) end their rows, so the
   // columns of the short editors stay narrow.
@@ -95,34 +98,37 @@ TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
       .Row("Pôvodná faktúra:", Lookup("povodna_faktura_refer").Do(DBPovodna_faktura_refer), "( poradové číslo ):",
            Edit("por_cislo_pov_faktury").Dlzka(40), "Účet záväzkov:",
            Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer))
-      .Row("Kód KV:", Combo("kod_kv", KodyKV()).Do(pKodKV))
+      .Row("Kód KV:", Combo("kod_kv", KodyKV()))
       .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§53b zákona)")).Do(DBNevymahatelna));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
-  DBP_iban->setInputMask(QStringLiteral(">NNNN NNNN NNNN NNNN NNNN NNNN NNNN NNNN NN;_"));
 
-  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
-      .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
-      .Row("DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), Lookup("sadzba_nazov"), "Ods.:",
-           Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek),
-           "Čerp. zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer))
-      // Of each pair of unit-price and amount edits only the one of the invoice's currency shows.
-      .Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10).Do(DBMj), "Jednotková cena:",
-           Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm),
-           "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:",
-           Calc("dph").ReadOnly())
+  RozlozRiadky(KodyKV(), true);
+  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
+  connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
+  Pripoj();
+}
+
+void TUCT_EZavForm::RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie) {
+  TSYS_FormLayout l(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov);
+  l.Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r));
+  const TItem sadzba = Lookup("sadzba_refer").Do(DBSadzba_refer), nazov = Lookup("sadzba_nazov"),
+              odsek = Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek);
+  if (bCerpanie)
+    l.Row("DPH:", sadzba, nazov, "Ods.:", odsek, "Čerp. zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer));
+  else
+    l.Row("DPH:", sadzba, nazov, "Ods.:", odsek);
+  // Of each pair of unit-price and amount edits only the one of the document's currency shows.
+  l.Row("Množstvo:", Calc("mnozstvo").Do(DBMnozstvo), "MJ:", Edit("mj").Dlzka(10).Do(DBMj), "Jednotková cena:",
+        Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:", Calc("jedn_cena_cm").Do(DBJedn_cena_cm), "Suma riadku:",
+        Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:", Calc("dph").ReadOnly())
       .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), Lookup("kontacia_nazov"), "Účet:",
            Lookup("ucet_refer").Do(DBUcet_refer), "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:",
            Lookup("okruh_refer").Do(DBOkruh_refer))
-      .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", KodyKV()).Do(DBKod_kv));
+      .Row("Kód do kontrolného výkazu DPH:", Combo("kod_kv", kodyKV).Do(DBKod_kv));
 
-  // The sections' long descriptions do not widen the form; the list shows them whole.
-  for (QComboBox* p : {static_cast<QComboBox*>(pKodKV), static_cast<QComboBox*>(DBKod_kv)}) {
-    p->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    p->setMinimumContentsLength(40);
-  }
   const struct {
     const char *sPole, *sNadpis;
     int nSirka;
@@ -133,15 +139,23 @@ TUCT_EZavForm::TUCT_EZavForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TU
                  {"okruh_refer", "Okr.", 50},  {"jedn_cena", "Jedn. cena TM", 90}, {"suma_r", "Suma riadku TM", 100},
                  {"dph", "DPH TM", 80},        {"kod_kv", "Kód KV", 50}};
   for (const auto& c : aStlpce)
-    RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+    if (bCerpanie || qstrcmp(c.sPole, "zaloha_refer") != 0)
+      RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+}
 
+void TUCT_EZavForm::Pripoj() {
+  DBP_iban->setInputMask(QStringLiteral(">NNNN NNNN NNNN NNNN NNNN NNNN NNNN NNNN NN;_"));
+  // The sections' long descriptions do not widen the form; the list shows them whole.
+  for (QWidget* p : {EditorPola(Hlavicka, QStringLiteral("kod_kv")), static_cast<QWidget*>(DBKod_kv)})
+    if (auto* pCombo = qobject_cast<QComboBox*>(p)) {
+      pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      pCombo->setMinimumContentsLength(40);
+    }
   connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
   connect(DBPor_cislo_faktury, &QLineEdit::editingFinished, this, [this] { DBPor_cislo_fakturyExit(); });
   connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
   connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
   connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
-  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
-  connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
   for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
     connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
   FormCreate();
@@ -286,8 +300,10 @@ bool TUCT_EZavForm::FAfterReset() {
 }
 
 QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
-  return {DBPartner_refer, DBPartner_nazov, DBParznak, DBOpravny, DBD_dodania, DBD_vyhotovenia, DBD_evidencie,
-          DBUcet_faktury_refer};
+  QList<QWidget*> a{DBPartner_refer, DBPartner_nazov, DBParznak,        DBOpravny,
+                    DBD_dodania,     DBD_vyhotovenia, DBD_evidencie, DBUcet_faktury_refer};
+  a.removeAll(nullptr); // an other payable has no corrective flag
+  return a;
 }
 
 void TUCT_EZavForm::ZobrazStavUhrady() {
@@ -303,13 +319,18 @@ bool TUCT_EZavForm::FRezim(const QString& sRezim) {
     NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
   ZobrazStavUhrady();
   PovolEditory(EditoryHlavicky(), true);
+  // Only a received invoice, when corrective, may be marked as an unrecoverable claim.
+  const auto PovolNevymahatelnu = [this](bool b) {
+    if (DBNevymahatelna)
+      DBNevymahatelna->setEnabled(b);
+  };
   if (sRezim == QLatin1String("I")) {
-    DBNevymahatelna->setEnabled(false);
+    PovolNevymahatelnu(false);
     return true;
   }
   Faktura().ZabudniDatumDPH();
   DisableCiselnik(DBMena_refer);
-  DBNevymahatelna->setEnabled(Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
+  PovolNevymahatelnu(Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
   // A form used from code asks the database nothing for its editors (its first
   // show runs the mode again).
   if (!bVizualny)
@@ -318,7 +339,7 @@ bool TUCT_EZavForm::FRezim(const QString& sRezim) {
     PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
   if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") || JePoUzavierkeDPH(nCislo_subjektu)) {
     PovolEditory(EditoryHlavicky(), false);
-    DBNevymahatelna->setEnabled(false);
+    PovolNevymahatelnu(false);
   }
   return true;
 }
@@ -326,13 +347,16 @@ bool TUCT_EZavForm::FRezim(const QString& sRezim) {
 bool TUCT_EZavForm::FRezimPolozka(const QString& sRezim) {
   if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
     return false;
+  // Only a received invoice's new line may draw an advance.
   if (sRezim == QLatin1String("I")) {
     Povol(EditoryRiadku(), true);
-    EnableCiselnik(DBZaloha_refer);
+    if (DBZaloha_refer)
+      EnableCiselnik(DBZaloha_refer);
   } else {
     const bool bCerpanie = Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0;
     Povol(EditoryRiadku(), !bCerpanie);
-    DisableCiselnik(DBZaloha_refer);
+    if (DBZaloha_refer)
+      DisableCiselnik(DBZaloha_refer);
     // The period labels are read once the form is shown.
     if (bVizualny && !lblUzavrete->text().isEmpty())
       Povol({DBSadzba_refer, DBOdsek, DBSuma_r, DBSuma_r_cm}, false);
@@ -352,7 +376,8 @@ bool TUCT_EZavForm::FBeforeResetPolozka() {
   if (!bVizualny)
     return true;
   DisableCiselnik(DBMena_refer);
-  if (JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+  // Lines that may draw an advance tell of the partner's undrawn ones.
+  if (DBZaloha_refer && JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
                           Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("U")))
     SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;

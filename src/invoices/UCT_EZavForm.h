@@ -1,8 +1,11 @@
 #pragma once
 #include "accounting/documents/SYS_DokladUctForm.h"
 
+#include <initializer_list>
+
 class QMenu;
 class TSYS_ButtonEdit;
+struct TSYS_ComboColumn;
 class TSYS_DBCalcEdit;
 class TSYS_DBCheckBox;
 class TSYS_DBComboBox;
@@ -68,6 +71,23 @@ public:
   TSYS_DBCheckBox *DBOpravny = nullptr, *DBNevymahatelna = nullptr;
   QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr;
   QMenu* PopupOds = nullptr; // the deduction codes of a line
+
+protected:
+  // A form of another payable document over record p, which lays out its own
+  // editors (those it lacks stay null) and then calls Pripoj.
+  explicit TUCT_EZavForm(std::unique_ptr<TUCT_EZavZaznam> p);
+  // The line panel and grid, with the control-statement codes kodyKV and, when
+  // bCerpanie, the advance a line draws.
+  void RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie);
+  // The handlers of the editors both kinds of form have, the set-up and the captions
+  // of the main currency.
+  void Pripoj();
+  // The deduction codes of a line, as the menu of its edit offers them.
+  static const TSYS_ComboColumn& KodyOdpoctu();
+
+public:
+  // The control-statement codes aKody with their descriptions, for a combo.
+  static TSYS_ComboColumn StlpecKodovKV(std::initializer_list<const char*> aKody);
 
 private:
   // The header's editors locked once the invoice is posted or VAT-closed.

@@ -3,10 +3,16 @@
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavUctovanie.h"
 #include "invoices/UCT_EZavZaznam.h"
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-TUCT_EZavPrehlad::TUCT_EZavPrehlad() {
+TUCT_EZavPrehlad::TUCT_EZavPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
+  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
+}
+
+TUCT_EZavPrehlad::TUCT_EZavPrehlad()
+    : TUCT_EZavPrehlad({&TUCT_EZavZaznam::PopisTriedy, &TUCT_EZavZaznam::PopisRiadkov, &UctovnyDatumPrijatejFaktury}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"))
              .Zoznam(S("cislo_subjektu")).Skryty()
@@ -56,13 +62,15 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad() {
              .Zoznam(S("zaklad_dph"), S("Základ v TM")).Skryty()
              .Zoznam(S("zaklad_dph_cm"), S("Základ v CM")).Skryty()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
-  DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
+  RegisterFunkcia(nFunkciaImportZavazkov, [this] { FImportZavazkov(); });
 }
+
+void TUCT_EZavPrehlad::FImportZavazkov() { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); }
 
 TGridRowStyle TUCT_EZavPrehlad::StylRiadku(int nRow) const { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); }
 
 void TUCT_EZavPrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatumPrijatejFaktury(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
+  sUctovnyDatumField = trieda.fUctovnyDatum(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
 }
 
 bool TUCT_EZavPrehlad::FUctuj(bool bHromadne) {
@@ -87,12 +95,12 @@ bool TUCT_EZavPrehlad::FStornujJU() {
 
 bool TUCT_EZavPrehlad::FBeforeDelete(int nCislo) {
   return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
-         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EZavZaznam::PopisTriedy());
+         TUCT_EPohPrehlad::MozeVymazat(nCislo, trieda.fHlavicka());
 }
 
 bool TUCT_EZavPrehlad::FBeforeDeleteInTrans(int nCislo) {
   return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EZavZaznam::PopisTriedy(), TUCT_EZavZaznam::PopisRiadkov());
+         TUCT_EPohPrehlad::VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavPrehlad);

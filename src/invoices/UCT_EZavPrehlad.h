@@ -1,5 +1,8 @@
 #pragma once
+#include "invoices/UCT_TriedaFaktury.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+
+class TSYS_ZaznamPopis;
 
 // The overview of received invoices (class 32): the folder's invoices of the year by
 // number, as the invoice's record describes them, with the VAT and base of the
@@ -12,9 +15,14 @@
 // An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
 // provided advances go back and the VAT records go. A posted invoice, one in a
 // closed VAT period and one with a paired payment stay.
+//
+// Function 111 took the opening payables over from a client of the older programs;
+// the import is no longer offered, so the function fails without writing anything.
 class TUCT_EZavPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaImportZavazkov = 111;
+
   TUCT_EZavPrehlad();
 
   // The row style of list row nRow.
@@ -27,10 +35,19 @@ public:
   bool FUctujJU(bool bHromadne) override;
   bool FStornujJU() override;
 
+  // Function 111: reports that the import is not supported.
+  void FImportZavazkov();
+
 protected:
+  // An overview of another payable class; it builds its own list (Vytvor) and keeps
+  // the row colours, posting dates and deletion of this one.
+  explicit TUCT_EZavPrehlad(const TUCT_TriedaFaktury& trieda);
+
   bool FBeforeDelete(int nCislo) override;
   bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
   void NastavUctovnyDatum();
+
+  TUCT_TriedaFaktury trieda;
 };

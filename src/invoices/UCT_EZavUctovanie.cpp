@@ -7,13 +7,7 @@
 namespace {
 
 const TUCT_FakturaUctovanie& Uctovanie() {
-  static const TUCT_FakturaUctovanie f{false,
-                                       TUCT_FakturaZaznam::Zavazky().sPolozka,
-                                       QStringLiteral("ucet_dod"),
-                                       QStringLiteral("ucet_pospred"),
-                                       QStringLiteral("ucet_pospred_dph"),
-                                       QStringLiteral("D_EVIDENCIE"),
-                                       true};
+  static const TUCT_FakturaUctovanie f = TUCT_FakturaUctovanie::Zavazok(QStringLiteral("ucet_dod"));
   return f;
 }
 

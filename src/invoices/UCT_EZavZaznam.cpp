@@ -129,7 +129,7 @@ void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
       SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
     // An advance invoice has no control-statement code.
     if (Hlavicka.FindField(QStringLiteral("KOD_KV")))
-      if (const QString sKod = GetKodKV(QStringLiteral("EZAV")); sKod != QLatin1String("XX"))
+      if (const QString sKod = GetKodKV(DruhKV()); sKod != QLatin1String("XX"))
         Pole("KOD_KV").SetAsString(sIcDph.isEmpty() ? QStringLiteral("XX") : sKod);
     // The register of VAT payers' accounts found the account invalid: the user is told, nothing stops.
     if (!sIBAN.isEmpty() && r.AsBoolean(0, 6) && r.AsString(0, 5).trimmed() != QLatin1String("A"))
@@ -144,7 +144,7 @@ QDate TUCT_EZavZaznam::DatumDPH() {
   if (!dDatumDPH.isValid()) {
     const QDate dDodania = Pole("D_DODANIA").AsDate();
     // The control statement's date, when there is one, may fall into another period.
-    if (!Pole("DATUM_KV").IsNull())
+    if (DatumDPHPodlaKV() && !Pole("DATUM_KV").IsNull())
       dDatumDPH = UpresniDatumDPH(dDodania, Pole("DATUM_KV").AsDate());
     if (!dDatumDPH.isValid())
       dDatumDPH = UpresniDatumDPHFD(Pole("D_EVIDENCIE").AsDate(), dDodania);
@@ -163,7 +163,7 @@ bool TUCT_EZavZaznam::FKontrola() {
     return Odmietni(QStringLiteral("Dátum dodania je povinný údaj !"), QStringLiteral("d_dodania"));
   if (Pole("D_VYHOTOVENIA").IsNull())
     return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
-  if (!DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
+  if (KontrolaRokaVyhotovenia() && !DatumVRoku(Pole("D_VYHOTOVENIA").AsDate()))
     return Odmietni(QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
   if (Pole("D_EVIDENCIE").IsNull())
     return Odmietni(QStringLiteral("Dátum evidencie je povinný údaj !"), QStringLiteral("d_evidencie"));
@@ -272,8 +272,12 @@ QString TUCT_EZavZaznam::FilterKodovDPH() {
 
 TSYS_Params TUCT_EZavZaznam::ParametreKodovDPH() const {
   return {{QStringLiteral("sadzba_datum"),
-           GetDatumDodania(Hlavicka.FieldByName(QStringLiteral("D_DODANIA")).AsDate(),
-                           Hlavicka.FieldByName(QStringLiteral("POVODNA_FAKTURA")).AsInteger())}};
+           GetDatumDodania(Hlavicka.FieldByName(QStringLiteral("D_DODANIA")).AsDate(), PovodnaFaktura())}};
+}
+
+int TUCT_EZavZaznam::PovodnaFaktura() const {
+  const TSYS_Field* p = Hlavicka.FindField(QStringLiteral("POVODNA_FAKTURA"));
+  return p ? p->AsInteger() : 0;
 }
 
 bool TUCT_EZavZaznam::KopirovatRiadok(const TSYS_DataSet& QP) {
@@ -292,7 +296,7 @@ bool TUCT_EZavZaznam::FKontrolaPolozka() {
   if (PoleRiadku(Cudzia() ? "SUMA_R_CM" : "SUMA_R").AsCurrency() == Currency())
     return OdmietniPolozku(QStringLiteral("Suma riadku je povinný údaj !"),
                            Cudzia() ? QStringLiteral("suma_r_cm") : QStringLiteral("suma_r"));
-  if (bVizualny && !bDPH && PoleRiadku("KOD_KV").AsString().trimmed() == QLatin1String("B2"))
+  if (bVizualny && VarovanieB2() && !bDPH && PoleRiadku("KOD_KV").AsString().trimmed() == QLatin1String("B2"))
     SYS_Error->SetWarning(QStringLiteral("Položka faktúry neobsahuje kód DPH, ale má nastavený kód \"B2\" pre KV DPH !"));
   const QDate dDPH = DatumDPH();
   // The question has shown its own warning; the user goes back to the account.
@@ -316,7 +320,7 @@ bool TUCT_EZavZaznam::FBeforeUpdatePolozka() {
   const QDate dDPH = DatumDPH();
   // A corrective invoice takes the VAT rates of the invoice it corrects.
   return UlozRiadokFaktury(PoleRiadku("ODSEK").AsString().trimmed(), dDPH,
-                           GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger()));
+                           GetDatumDodania(dDPH, PovodnaFaktura()));
 }
 
 bool TUCT_EZavZaznam::FAfterDeletePolozka() {

@@ -76,6 +76,17 @@ protected:
   // corrective, typ sTyp.
   void PredvolbyZavazku(const QString& sTyp);
 
+  // Where a received invoice and an other payable (TUCT_EZavIneZaznam) part: the
+  // kind whose control-statement code the year proposes; whether the issue date must
+  // lie in the accounting year; whether the control statement's date may move the
+  // VAT date; whether a line without VAT but with code "B2" is warned of.
+  virtual QString DruhKV() const { return QStringLiteral("EZAV"); }
+  virtual bool KontrolaRokaVyhotovenia() const { return true; }
+  virtual bool DatumDPHPodlaKV() const { return true; }
+  virtual bool VarovanieB2() const { return true; }
+  // The corrected invoice, 0 for none or a document without one.
+  int PovodnaFaktura() const;
+
   bool FAfterReset() override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;

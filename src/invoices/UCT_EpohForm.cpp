@@ -155,10 +155,37 @@ void TUCT_EpohForm::FormCreate() {
 }
 
 void TUCT_EpohForm::NastavPopisyMeny(const QString& sMena) {
-  const QString sHlavna = SYS_Global->GetHlavnaMena();
-  lblTM->setText(QStringLiteral("Fakturovaná suma ") + sHlavna + QLatin1Char(':'));
+  PopisyMeny(sMena, lblTM, lblCM, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
+}
+
+void TUCT_EpohForm::PopisyMeny(const QString& sMena, QLabel* lblTM, QLabel* lblCM, QWidget* pJednCena,
+                               QWidget* pJednCenaCM, QWidget* pSuma, QWidget* pSumaCM) {
+  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
   lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
-  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
+  NastavStlpceMeny(sMena, pJednCena, pJednCenaCM, pSuma, pSumaCM);
+}
+
+bool TUCT_EpohForm::FiltrPolozky(TSYS_DokladUctForm& f, const QString& sField, const QDate& dSadzby) {
+  if (Je(sField, "okruh")) {
+    f.AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
+                                       "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
+                        {{QStringLiteral("okruh_utvar"), f.Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
+  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
+    f.AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
+  } else if (Je(sField, "kontacia")) {
+    f.AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
+                                       "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('V', ''))"));
+  } else if (Je(sField, "sadzba")) {
+    f.AddFilterCiselnik(
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
+                       "subjekty.cislo_subjektu AND k.strana = 'VYS') AND rtrim(subjekty.refer) <> '116' AND EXISTS "
+                       "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
+            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
+        {{QStringLiteral("sadzba_datum"), dSadzby}});
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
@@ -177,28 +204,17 @@ bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
                                      "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
                       {{QStringLiteral("zal_mena"), hlavicka("mena").AsInteger()},
                        {QStringLiteral("zal_partner"), hlavicka("partner").AsInteger()}});
-  } else if (Je(sField, "okruh")) {
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
-                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
-                      {{QStringLiteral("okruh_utvar"), Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
-  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
-    AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
-  } else if (Je(sField, "kontacia")) {
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('V', ''))"));
-  } else if (Je(sField, "sadzba")) {
-    const int nPovodna = hlavicka("povodna_faktura").AsInteger();
-    AddFilterCiselnik(
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
-                       "subjekty.cislo_subjektu AND k.strana = 'VYS') AND rtrim(subjekty.refer) <> '116' AND EXISTS "
-                       "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
-            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
-        {{QStringLiteral("sadzba_datum"), GetDatumDodania(hlavicka("d_dodania").AsDate(), nPovodna)}});
   } else if (Je(sField, "ucet_banky") || Je(sField, "ucet_banky2") || Je(sField, "ucet_banky3")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :banka_mena))"),
                       {{QStringLiteral("banka_hlavna"), SYS_Global->GetHlavnaMenaID()},
                        {QStringLiteral("banka_mena"), hlavicka("mena").AsInteger()}});
+  } else {
+    // A corrective invoice offers the VAT codes of the invoice it corrects.
+    FiltrPolozky(*this, sField,
+                 Je(sField, "sadzba")
+                     ? GetDatumDodania(hlavicka("d_dodania").AsDate(), hlavicka("povodna_faktura").AsInteger())
+                     : QDate());
   }
   return true;
 }
@@ -246,23 +262,27 @@ void TUCT_EpohForm::AfterClearCiselnik(const QString& sField) {
 bool TUCT_EpohForm::FCanEdit(bool bPolozka) {
   if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
     return false;
-  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
-    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
-                                     "riadkov treba vymazať všetky úhrady dokladu !");
-    return false;
-  }
-  return StrazRozuctovaneho(bPolozka);
+  return PovolenaUpravaUhradenej(*this, bPolozka) && StrazRozuctovaneho(bPolozka);
 }
 
-// Waiting payments of the partner with the invoice's symbol are offered one by one.
-bool TUCT_EpohForm::FAfterUpdate() {
-  if (!TSYS_DokladUctForm::FAfterUpdate())
+bool TUCT_EpohForm::PovolenaUpravaUhradenej(TSYS_DokladUctForm& f, bool bPolozka) {
+  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(f.nCislo_subjektu)) {
+    f.sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
+                                       "riadkov treba vymazať všetky úhrady dokladu !");
     return false;
-  if (!bVizualny)
+  }
+  return true;
+}
+
+bool TUCT_EpohForm::FAfterUpdate() { return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(*this); }
+
+// Waiting payments of the partner with the invoice's symbol are offered one by one.
+bool TUCT_EpohForm::ParujPoUlozeni(TSYS_DokladUctForm& f) {
+  if (!f.bVizualny)
     return true;
-  const int nVysledok = ParujUhrady(*this, QStringLiteral("I"));
+  const int nVysledok = ParujUhrady(f, QStringLiteral("I"));
   if (nVysledok == 2)
-    bRefreshHlavicka = true;
+    f.bRefreshHlavicka = true;
   return nVysledok != 0;
 }
 
@@ -291,62 +311,72 @@ bool TUCT_EpohForm::FRezim(const QString& sRezim) {
   if (sRezim == QLatin1String("B"))
     NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
   ZobrazStavUhrady();
-  if (sRezim == QLatin1String("I")) {
-    PovolEditory(EditoryHlavicky(), true);
-    DBNevymahatelna->setEnabled(false);
-    return true;
-  }
-  Faktura().ZabudniDatumDPH();
-  DisableCiselnik(DBMena_refer);
-  PovolEditory(EditoryHlavicky(), true);
-  DBNevymahatelna->setEnabled(Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
+  const bool bNovy = sRezim == QLatin1String("I");
+  if (!bNovy)
+    Faktura().ZabudniDatumDPH();
+  const bool bZamknute =
+      PovolHlavicku(*this, sRezim, EditoryHlavicky(), {DBPartner_refer, DBPartner_nazov, DBParznak}, DBMena_refer);
+  DBNevymahatelna->setEnabled(!bNovy && !bZamknute &&
+                              Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
+  return true;
+}
+
+bool TUCT_EpohForm::PovolHlavicku(TSYS_DokladUctForm& f, const QString& sRezim, const QList<QWidget*>& aEditory,
+                                  const QList<QWidget*>& aPartner, TSYS_ButtonEdit* pMena) {
+  PovolEditory(aEditory, true);
+  if (sRezim == QLatin1String("I"))
+    return false;
+  DisableCiselnik(pMena);
   // A form used from code asks the database nothing for its editors (its first
   // show runs the mode again).
-  if (!bVizualny)
+  if (!f.bVizualny)
+    return false;
+  if (JeUhradaFaktury(f.nCislo_subjektu))
+    PovolEditory(aPartner, false);
+  if (f.Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") ||
+      JePoUzavierkeDPH(f.nCislo_subjektu)) {
+    PovolEditory(aEditory, false);
     return true;
-  if (JeUhradaFaktury(nCislo_subjektu))
-    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
-  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") || JePoUzavierkeDPH(nCislo_subjektu)) {
-    PovolEditory(EditoryHlavicky(), false);
-    DBNevymahatelna->setEnabled(false);
   }
-  return true;
+  return false;
 }
 
 bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
   if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
     return false;
-  const QList<QWidget*> aCiselniky{DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
-  const QList<QWidget*> aSumy{DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm};
-  const auto povol = [](const QList<QWidget*>& a, bool b) {
-    for (QWidget* p : a)
-      if (auto* pLookup = dynamic_cast<TSYS_ButtonEdit*>(p))
-        b ? EnableCiselnik(pLookup) : DisableCiselnik(pLookup);
-      else
-        p->setEnabled(b);
+  const bool bNovy = sRezim == QLatin1String("I");
+  bNovy ? EnableCiselnik(DBZaloha_refer) : DisableCiselnik(DBZaloha_refer);
+  PovolPolozku(*this, sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
+               {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, DBSuma_r, DBSuma_r_cm,
+               !bNovy && Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0);
+  return true;
+}
+
+void TUCT_EpohForm::PovolPolozku(TSYS_DokladUctForm& f, const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky,
+                                 const QList<QWidget*>& aSumy, QWidget* pSuma, QWidget* pSumaCM, bool bCerpanie) {
+  const auto povol = [](const QList<TSYS_ButtonEdit*>& a, bool b) {
+    for (TSYS_ButtonEdit* p : a)
+      b ? EnableCiselnik(p) : DisableCiselnik(p);
   };
-  if (sRezim == QLatin1String("I")) {
-    povol(aCiselniky, true);
-    povol(aSumy, true);
-    EnableCiselnik(DBZaloha_refer);
-  } else {
-    const bool bCerpanie = Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0;
-    povol(aCiselniky, !bCerpanie);
-    povol(aSumy, !bCerpanie);
-    DisableCiselnik(DBZaloha_refer);
-    // The period labels are read once the form is shown.
-    if (bVizualny && !lblUzavrete->text().isEmpty())
-      povol({DBSadzba_refer, DBSuma_r, DBSuma_r_cm}, false);
+  povol(aCiselniky, !bCerpanie);
+  for (QWidget* p : aSumy)
+    p->setEnabled(!bCerpanie);
+  // The period labels are read once the form is shown.
+  if (sRezim != QLatin1String("I") && f.bVizualny && !f.lblUzavrete->text().isEmpty()) {
+    povol({aCiselniky.value(0)}, false);
+    pSuma->setEnabled(false);
+    pSumaCM->setEnabled(false);
   }
   if (SYS_Global->IsJU())
-    povol({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
-  return true;
+    povol(aCiselniky.mid(1), false);
 }
 
 bool TUCT_EpohForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 
 // A copy takes neither the drawing of an advance nor the rounding, which belong to this invoice.
-bool TUCT_EpohForm::FAcceptPolozka(TSYS_DataSet& QP) {
+bool TUCT_EpohForm::FAcceptPolozka(TSYS_DataSet& QP) { return KopirovatPolozku(QP); }
+
+bool TUCT_EpohForm::KopirovatPolozku(TSYS_DataSet& QP) {
   return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() <= 0 &&
          QP.FieldByName(QStringLiteral("text_r")).AsString() != sZaokruhlenie;
 }

@@ -27,6 +27,10 @@ public:
   // The caption of the two amount columns and which unit-price and amount edits
   // of a line show, for currency code sMena.
   void NastavPopisyMeny(const QString& sMena);
+  // The same on form f with the header's labels lblTM, lblCM of the two currencies'
+  // sums and the line's edits of unit price and amount in both currencies.
+  static void PopisyMeny(const QString& sMena, QLabel* lblTM, QLabel* lblCM, QWidget* pJednCena, QWidget* pJednCenaCM,
+                         QWidget* pSuma, QWidget* pSumaCM);
 
   void FormCreate() override;
   bool BeforeCiselnik(const QString& sField) override;
@@ -66,6 +70,32 @@ public:
   // pNeuhradene in its grid, on pRodic: the state's label, which the form fills.
   static QLabel* PridajStavUhrady(QGridLayout* pGrid, QWidget* pNeuhradene, QWidget* pRodic);
   QWidget* pnlKV = nullptr; // the control-statement block
+
+  // What the issued invoice's form shares with the forms of other receivable
+  // documents (f). The pick-list filters of a line's posting and VAT code: activities
+  // of the line's unit, analytic accounts only, templates of typ "V", output VAT codes
+  // valid on dSadzby; false when sField is none of them.
+  static bool FiltrPolozky(TSYS_DokladUctForm& f, const QString& sField, const QDate& dSadzby);
+  // In single-entry books the lines of a paid invoice are not edited (sCanEditMessage):
+  // false then.
+  static bool PovolenaUpravaUhradenej(TSYS_DokladUctForm& f, bool bPolozka);
+  // After a save of a shown form: the waiting payments of the partner with the
+  // document's symbol are offered; false when the pairing failed.
+  static bool ParujPoUlozeni(TSYS_DokladUctForm& f);
+  // A copy takes neither the drawing of an advance nor the rounding line.
+  static bool KopirovatPolozku(TSYS_DataSet& QP);
+  // The header editors aEditory in mode sRezim: open while new; else the currency
+  // pMena fixed and, in a shown form, the partner's editors aPartner locked by a
+  // paired payment and all of them by posting or the VAT closing. True when all are
+  // locked.
+  static bool PovolHlavicku(TSYS_DokladUctForm& f, const QString& sRezim, const QList<QWidget*>& aEditory,
+                            const QList<QWidget*>& aPartner, TSYS_ButtonEdit* pMena);
+  // The line editors in mode sRezim: aCiselniky (VAT code first, then template,
+  // account, unit, activity) and aSumy (the line's amounts pSuma, pSumaCM among them)
+  // open, unless the line bCerpanie draws an advance; a line whose VAT period is
+  // closed keeps its VAT code and amounts; single-entry books never post a line.
+  static void PovolPolozku(TSYS_DokladUctForm& f, const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky,
+                           const QList<QWidget*>& aSumy, QWidget* pSuma, QWidget* pSumaCM, bool bCerpanie);
 
 private:
   // The header's editors locked once the invoice is paid, posted or VAT-closed.

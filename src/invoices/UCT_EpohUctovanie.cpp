@@ -7,13 +7,7 @@
 namespace {
 
 const TUCT_FakturaUctovanie& UctovanieVydanejFaktury() {
-  static const TUCT_FakturaUctovanie f{true,
-                                       TUCT_FakturaZaznam::Pohladavky().sPolozka,
-                                       QStringLiteral("ucet_odb"),
-                                       QStringLiteral("ucet_pripred"),
-                                       QStringLiteral("ucet_pripred_dph"),
-                                       QStringLiteral("D_VYHOTOVENIA"),
-                                       false};
+  static const TUCT_FakturaUctovanie f = TUCT_FakturaUctovanie::Pohladavka(QStringLiteral("ucet_odb"));
   return f;
 }
 

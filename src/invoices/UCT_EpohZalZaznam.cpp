@@ -37,6 +37,7 @@ bool TUCT_EpohZalZaznam::FAfterReset() {
   if (!TUCT_DokladUctZaznam::FAfterReset())
     return false;
   PredvolbyDokladu(QStringLiteral("Z"));
+  PredvolbyUhrady();
   return true;
 }
 

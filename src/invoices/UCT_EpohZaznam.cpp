@@ -97,9 +97,10 @@ bool TUCT_EpohZaznam::FAfterReset() {
   if (!TUCT_FakturaZaznam::FAfterReset())
     return false;
   PredvolbyDokladu(QStringLiteral("F"));
+  PredvolbyUhrady();
   Pole("SUMA_DPH").SetAsCurrency(Currency());
   Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
-  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EPOH")));
+  Pole("KOD_KV").SetAsString(GetKodKV(DruhKodKV()));
   for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
     Pole(s).SetAsString(QStringLiteral("N"));
   if (SYS_Global->IsPU())
@@ -113,7 +114,6 @@ void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
   const QDate dDnes = SYS_Global->GetCurDate();
   NastavHlavnuMenu();
   Pole("DATUM_KURZU").SetAsDate(dDnes);
-  SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), GetCisloSubjektu(QStringLiteral("0308"), 6));
   for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
   Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
@@ -122,6 +122,10 @@ void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
     Pole(s).SetAsCurrency(Currency());
   Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
   Pole("TYP").SetAsString(sTypDokladu);
+}
+
+void TUCT_EpohZaznam::PredvolbyUhrady() {
+  SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), GetCisloSubjektu(QStringLiteral("0308"), 6));
   if (const int nUcet = GetPredvolenyUcet(Pole("MENA").AsInteger()); nUcet > 0)
     SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), nUcet);
   if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
@@ -133,7 +137,7 @@ void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
 
 
 bool TUCT_EpohZaznam::FKontrola() {
-  if (!TUCT_FakturaZaznam::FKontrola() || !KontrolaHlavicky(QStringLiteral("Obchodní partner je povinný údaj !")))
+  if (!TUCT_FakturaZaznam::FKontrola() || !KontrolaHlavicky(BezPartnera()))
     return false;
   const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
   if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
@@ -272,7 +276,7 @@ bool TUCT_EpohZaznam::FKontrolaPolozka() {
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
   const QString sKodKV = PoleRiadku("KOD_KV").AsString().trimmed();
   const bool bDPH = PoleRiadku("SADZBA").AsInteger() > 0;
-  if (bVizualny && !bDPH && (sKodKV == QLatin1String("A1") || sKodKV == QLatin1String("D2")))
+  if (bVizualny && UpozornenieKoduKV() && !bDPH && (sKodKV == QLatin1String("A1") || sKodKV == QLatin1String("D2")))
     SYS_Error->SetWarning(QStringLiteral("Položka faktúry neobsahuje kód DPH, ale má nastavený kód \"") + sKodKV +
                           QStringLiteral("\" pre KV DPH !"));
   const QDate dDPH = DatumDPH();
@@ -290,7 +294,12 @@ bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
     return false;
   const QDate dDPH = DatumDPH();
   // A corrective invoice takes the VAT rates of the invoice it corrects.
-  return UlozRiadokFaktury(QString(), dDPH, GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger()));
+  return UlozRiadokFaktury(QString(), dDPH, DatumSadzieb(dDPH));
+}
+
+QDate TUCT_EpohZaznam::DatumSadzieb(const QDate& dDPH) {
+  return Hlavicka.FindField(QStringLiteral("POVODNA_FAKTURA")) ? GetDatumDodania(dDPH, Pole("POVODNA_FAKTURA").AsInteger())
+                                                                : dDPH;
 }
 
 bool TUCT_EpohZaznam::FAfterDeletePolozka() {
@@ -325,18 +334,20 @@ void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
       return;
     SetOdkaz(Hlavicka, QStringLiteral("PARTNER"), nPartner);
     const char* aPolia[] = {"P_NAZOV2", "P_ADRESA", "P_OBEC", "P_PSC", "P_ICO", "P_DIC", "P_ICDPH"};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = UdajePartnera() ? 0 : 6; i < 7; ++i) {
       TSYS_Field& f = Pole(aPolia[i]);
       f.SetAsString(r.AsString(0, i).left(f.Size() > 0 ? f.Size() : 255));
     }
-    Pole("P_NAZOV").SetAsString(r.AsString(0, 7));
+    if (UdajePartnera()) {
+      Pole("P_NAZOV").SetAsString(r.AsString(0, 7));
+      if (const int nKS = int(r.AsInteger(0, 9)); nKS > 0)
+        SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
+    }
     if (PenalOdPartnera())
       Pole("PENAL").SetAsCurrency(r.AsCurrency(0, 8));
-    if (const int nKS = int(r.AsInteger(0, 9)); nKS > 0)
-      SetOdkaz(Hlavicka, QStringLiteral("KONST_SYM"), nKS);
     if (!Pole("D_EVIDENCIE").IsNull())
       Pole("D_SPLATNOSTI").SetAsDate(Pole("D_EVIDENCIE").AsDate().addDays(r.AsInteger(0, 10)));
-    const QString sKod = Hlavicka.FindField(QStringLiteral("KOD_KV")) ? GetKodKV(QStringLiteral("EPOH")) : QStringLiteral("XX");
+    const QString sKod = Hlavicka.FindField(QStringLiteral("KOD_KV")) ? GetKodKV(DruhKodKV()) : QStringLiteral("XX");
     if (sKod != QLatin1String("XX")) {
       const bool bBezCisel = r.AsString(0, 4).trimmed().isEmpty() && r.AsString(0, 5).trimmed().isEmpty() &&
                              r.AsString(0, 6).trimmed().isEmpty();
@@ -349,7 +360,8 @@ void TUCT_EpohZaznam::VyberPartnera(int nPartner) {
 
 void TUCT_EpohZaznam::VyberMenu(int nMena) {
   SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
-  SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), GetPredvolenyUcet(nMena));
+  if (Hlavicka.FindField(QStringLiteral("UCET_BANKY")))
+    SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), GetPredvolenyUcet(nMena));
   if (nMena == SYS_Global->GetHlavnaMenaID()) {
     Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
     Pole("KURZ").SetAsCurrency(Currency(1));

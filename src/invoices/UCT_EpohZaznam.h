@@ -33,7 +33,7 @@ public:
   bool ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny);
   // The VAT date of the invoice, settled when not yet (the user chooses between the
   // delivery date's and the control statement's period when they differ).
-  QDate DatumDPH();
+  virtual QDate DatumDPH();
   // Forgets the VAT date: the dates it follows changed.
   void ZabudniDatumDPH() { dDatumDPH = QDate(); }
 
@@ -61,19 +61,33 @@ protected:
   // read from the line's VAT record; DokonciRiadky their amounts and formats.
   static TSYS_ZaznamPopis HlavickaFaktury(const QStringList& aVlastne, const QStringList& aPo);
   static TSYS_ZaznamPopis RiadkyFaktury(const QStringList& aVlastne);
-  // The defaults every new receivable document of this kind takes: the main
-  // currency, constant symbol 0308, the dates of the working date, zero sums, not
-  // corrective, typ sTypDokladu, the default bank account, payment method and texts.
+  // The defaults every new receivable document takes: the main currency, the dates
+  // of the working date, the due date 14 days later, zero sums, not corrective, typ
+  // sTypDokladu.
   void PredvolbyDokladu(const QString& sTypDokladu);
+  // What an invoice sent for payment adds: constant symbol 0308, the default bank
+  // account, payment method and texts.
+  void PredvolbyUhrady();
   // The header checks of a save, in their order; sBezPartnera is the message
   // without a partner.
   bool KontrolaHlavicky(const QString& sBezPartnera);
+  // The rates of a line's VAT date dDPH: those of the corrected invoice's delivery, if any.
+  QDate DatumSadzieb(const QDate& dDPH);
   // The variable symbol proposed for event date dPripad and the document's number.
   virtual QString NovyVariabilnySymbol(const QDate& dPripad) const;
   // The rounding line is posted (it needs the year's rounding template).
   virtual bool ZaokruhlenieUctovane() const { return true; }
   // A chosen partner brings its late-payment interest.
   virtual bool PenalOdPartnera() const { return true; }
+  // A chosen partner brings its name, address, numbers and constant symbol into the
+  // document; else only its VAT number.
+  virtual bool UdajePartnera() const { return true; }
+  // The kind of document whose control-statement code the year's configuration keeps.
+  virtual QString DruhKodKV() const { return QStringLiteral("EPOH"); }
+  // A shown form warns of a line without VAT code in a control-statement section that needs one.
+  virtual bool UpozornenieKoduKV() const { return true; }
+  // The message of a save without a partner.
+  virtual QString BezPartnera() const { return QStringLiteral("Obchodní partner je povinný údaj !"); }
   // Days to the due date: the partner's payment term, 14 without a partner.
   int DniSplatnosti();
   // The PAY by square text into QR_KOD (a failure only warns).

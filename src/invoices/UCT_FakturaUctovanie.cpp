@@ -69,6 +69,26 @@ TUctStrana Strana(int nUcet, int nPartner = 0, const QString& sParznak = {}, int
 
 } // namespace
 
+TUCT_FakturaUctovanie TUCT_FakturaUctovanie::Pohladavka(const QString& sUcet) {
+  return {true,
+          QStringLiteral("ksz.pohladavky_polozka"),
+          sUcet,
+          QStringLiteral("ucet_pripred"),
+          QStringLiteral("ucet_pripred_dph"),
+          QStringLiteral("D_VYHOTOVENIA"),
+          false};
+}
+
+TUCT_FakturaUctovanie TUCT_FakturaUctovanie::Zavazok(const QString& sUcet) {
+  return {false,
+          QStringLiteral("ksz.zavazky_polozka"),
+          sUcet,
+          QStringLiteral("ucet_pospred"),
+          QStringLiteral("ucet_pospred_dph"),
+          QStringLiteral("D_EVIDENCIE"),
+          true};
+}
+
 QString TUCT_FakturaUctovanie::UctovnyDatum(const QString& sPodlaDodania) const {
   return sPodlaDodania.trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("D_DODANIA") : sInyDatum;
 }

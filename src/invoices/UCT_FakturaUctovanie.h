@@ -30,6 +30,15 @@ struct TUCT_FakturaUctovanie {
   QString sInyDatum;          // the header's date when the year does not post by delivery
   bool bNuloveRiadky = false; // an ordinary line of amount 0 goes to the line rule too
 
+  // The posting of a receivable document of the issued invoices' tables whose own
+  // account is the year's shared account sUcet: advances through ucet_pripred and
+  // ucet_pripred_dph, dated by delivery or event date, lines of 0 left out.
+  static TUCT_FakturaUctovanie Pohladavka(const QString& sUcet);
+  // The same of a payable document of the received invoices' tables: advances through
+  // ucet_pospred and ucet_pospred_dph, dated by delivery or receipt date, lines of 0
+  // given to the line rule too.
+  static TUCT_FakturaUctovanie Zavazok(const QString& sUcet);
+
   // The header column the invoice is posted by, as the year's podla_dodania value
   // sPodlaDodania says: "D_DODANIA" or sInyDatum.
   QString UctovnyDatum(const QString& sPodlaDodania) const;

@@ -89,10 +89,10 @@ bool TUCT_FakturaZaznam::DatumVRoku(const QDate& d) const {
   return d.year() == nRok || (d.year() < nRok && JeRokPocStavu());
 }
 
-bool TUCT_FakturaZaznam::PrepocetStavu() {
+bool TUCT_FakturaZaznam::PrepocetStavu(std::optional<Currency> nRozdielPredtym) {
   try {
     const int nDoklad = Pole("CISLO_SUBJEKTU").AsInteger();
-    const Currency nUhradene = Pole("SUMA").AsCurrency() - Pole("NEUHR_SUMA").AsCurrency();
+    Currency nUhradene = Pole("SUMA").AsCurrency() - Pole("NEUHR_SUMA").AsCurrency();
     const Currency nUhradeneCM = Pole("SUMA_CM").AsCurrency() - Pole("NEUHR_SUMA_CM").AsCurrency();
     const TSYS_Result r = Work().Exec(
         QStringLiteral(
@@ -122,6 +122,9 @@ bool TUCT_FakturaZaznam::PrepocetStavu() {
     Pole("SUMA").SetAsCurrency(nFakt + c(2));
     Pole("SUMA_CM").SetAsCurrency(nFaktCM + c(3));
     const Currency nRozdiel = NeuhradeneBezRozdielu() ? c(8) : Currency();
+    // The residues left out before are no payment: without this each save would leave them out once more.
+    if (NeuhradeneBezRozdielu())
+      nUhradene -= nRozdielPredtym.value_or(nRozdiel);
     Pole("NEUHR_SUMA").SetAsCurrency(nFakt + c(2) - nRozdiel - nUhradene);
     Pole("NEUHR_SUMA_CM").SetAsCurrency(nFaktCM + c(3) - nUhradeneCM);
     return true;

@@ -2,6 +2,7 @@
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 
 #include <QDate>
+#include <optional>
 
 // What the invoices of both sides share, issued (receivables) and received
 // (payables), over their pair of tables: a header with partner, symbols, dates,
@@ -31,7 +32,9 @@ public:
   // The invoice is in a foreign currency (its MENA_REFER is not the main one).
   bool Cudzia() const;
   // The header's sums from the stored lines and VAT records; false after a reported failure.
-  bool PrepocetStavu();
+  // What was paid is what the header's sums say, less the residues (nRozdielPredtym,
+  // by default those stored now) that its unpaid sum left out before.
+  bool PrepocetStavu(std::optional<Currency> nRozdielPredtym = std::nullopt);
   // The main-currency unpaid sum also leaves out the rate residues settled on the
   // drawing lines (zal_rozdiel): the other receivables and payables count them so.
   virtual bool NeuhradeneBezRozdielu() const { return false; }

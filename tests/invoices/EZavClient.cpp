@@ -54,8 +54,8 @@ void TEZavClient::Hlavicka(TUCT_EZavZaznam& z) {
 }
 
 bool TEZavClient::Faktura(TUCT_EZavZaznam& z, const QList<TRiadok>& aRiadky,
-                          const std::function<void(TUCT_EZavZaznam&)>& fHlavicka) {
-  if (!z.FReset(nZlozka))
+                          const std::function<void(TUCT_EZavZaznam&)>& fHlavicka, int nZlozkaDokladu) {
+  if (!z.FReset(nZlozkaDokladu))
     return false;
   Hlavicka(z);
   if (fHlavicka)
@@ -72,6 +72,8 @@ bool TEZavClient::Faktura(TUCT_EZavZaznam& z, const QList<TRiadok>& aRiadky,
       z.Polozka.FieldByName(QStringLiteral("ODSEK")).SetAsString(QString::fromLatin1(r.sOdsek));
     if (r.sSuma)
       z.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(QString::fromLatin1(r.sSuma)));
+    if (r.nUcet > 0)
+      z.Polozka.FieldByName(QStringLiteral("UCET")).SetAsInteger(r.nUcet);
     if (!z.FUpdate(true))
       return false;
   }
@@ -99,7 +101,7 @@ int TEZavClient::Zaloha(const char* sSuma, const char* sCerp, int nSadzba) {
   return z->FUpdate(true) ? z->nCislo_subjektu : 0;
 }
 
-QString TEZavClient::Invarianty(int nDoklad, const Currency& paid) {
+QString TEZavClient::Invarianty(int nDoklad, const Currency& paid, bool bOpravny) {
   return s.owner
       .Value(QStringLiteral(
                  "WITH r AS (SELECT "
@@ -120,11 +122,11 @@ QString TEZavClient::Invarianty(int nDoklad, const Currency& paid) {
                  "CASE WHEN h.suma_cm <> h.fakt_suma_cm + h.zaloha_suma_cm THEN 'suma_cm' END, "
                  "CASE WHEN h.suma - h.neuhr_suma <> :paid + r.roz THEN 'neuhr_suma' END, "
                  "CASE WHEN h.suma_cm - h.neuhr_suma_cm <> :paid THEN 'neuhr_suma_cm' END, "
-                 "CASE WHEN h.fakt_suma_cm < 0 AND h.opravny IS DISTINCT FROM 'A' THEN 'opravny' END, "
+                 "CASE WHEN :opravny AND h.fakt_suma_cm < 0 AND h.opravny IS DISTINCT FROM 'A' THEN 'opravny' END, "
                  "CASE WHEN h.kurz <> 1 OR h.pocet_meny <> 1 THEN 'kurz' END, "
                  "CASE WHEN r.cm > 0 THEN 'suma_r_cm' END) "
                  "FROM ksz.zavazky_hlavicka h, r, v WHERE h.cislo_subjektu = :d"),
-             {{QStringLiteral("d"), nDoklad}, {QStringLiteral("paid"), CurrVar(paid)}})
+             {{QStringLiteral("d"), nDoklad}, {QStringLiteral("paid"), CurrVar(paid)}, {QStringLiteral("opravny"), bOpravny}})
       .toString();
 }
 

@@ -26,11 +26,13 @@ struct TEZavClient {
     bool bDPH = false;         // with the 20 % code
     const char* sOdsek = "";   // the deduction code; empty: as the code's choice proposes
     int nZaloha = 0;           // the advance it draws
+    int nUcet = 0;             // the account the line is posted to
   };
-  // A new invoice of the lines, each saved as it is entered; fHlavicka changes the
-  // header first. False after the first refusal.
+  // A new invoice (or another payable document of folder nZlozkaDokladu) of the
+  // lines, each saved as it is entered; fHlavicka changes the header first. False
+  // after the first refusal.
   bool Faktura(TUCT_EZavZaznam& z, const QList<TRiadok>& aRiadky,
-               const std::function<void(TUCT_EZavZaznam&)>& fHlavicka = {});
+               const std::function<void(TUCT_EZavZaznam&)>& fHlavicka = {}, int nZlozkaDokladu = nZlozka);
   // The header of a new invoice of supplier nPartner, delivered, issued and received
   // on 10 June 2026, its number "FA26/0015".
   void Hlavicka(TUCT_EZavZaznam& z);
@@ -40,8 +42,9 @@ struct TEZavClient {
   int Zaloha(const char* sSuma, const char* sCerp, int nSadzba = 0);
 
   // "" when the stored invoice keeps its sums with its lines and VAT records, else
-  // the numbers of the rules it breaks; paid is what payments settled.
-  QString Invarianty(int nDoklad, const Currency& paid = {});
+  // the numbers of the rules it breaks; paid is what payments settled. With
+  // bOpravny a document below zero must be marked corrective.
+  QString Invarianty(int nDoklad, const Currency& paid = {}, bool bOpravny = true);
   // A query's text (bound :d = nDoklad).
   QString Text(const QString& sSql, int nDoklad = 0);
   // A record straight into the register.

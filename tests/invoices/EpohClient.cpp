@@ -2,6 +2,8 @@
 
 #include "invoices/UCT_EpohZaznam.h"
 #include "system/core/SYS_Global.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/forms/SYS_BaseForm.h"
 
 TEpohClient::TEpohClient(bool bPrvyRok) {
   SYS_Global->sUctMes = QStringLiteral("0");
@@ -73,7 +75,7 @@ void TEpohClient::VCZK(TUCT_EpohZaznam& z, const char* sKurz) {
 
 bool TEpohClient::Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
                           const std::function<void(TUCT_EpohZaznam&)>& fHlavicka, bool bNaraz) {
-  if (!z.FReset(nZlozka))
+  if (!z.FReset(nZlozkaFaktur))
     return false;
   Hlavicka(z);
   if (fHlavicka)
@@ -133,7 +135,7 @@ int TEpohClient::Zaloha(const char* sMena, const char* sSuma, const char* sSumaC
   return z->FUpdate(true) ? z->nCislo_subjektu : 0;
 }
 
-QString TEpohClient::Invarianty(int nDoklad, const Currency& paid, const Currency& paidCM) {
+QString TEpohClient::Invarianty(int nDoklad, const Currency& paid, const Currency& paidCM, bool bOpravny) {
   return s.owner
       .Value(QStringLiteral(
                  "WITH r AS (SELECT "
@@ -152,13 +154,20 @@ QString TEpohClient::Invarianty(int nDoklad, const Currency& paid, const Currenc
                  "CASE WHEN h.suma_cm <> h.fakt_suma_cm + h.zaloha_suma_cm THEN '3cm' END, "
                  "CASE WHEN h.suma - h.neuhr_suma <> :paid + r.roz THEN '4/6' END, "
                  "CASE WHEN h.suma_cm - h.neuhr_suma_cm <> :paidcm THEN '4cm' END, "
-                 "CASE WHEN h.fakt_suma_cm < 0 AND h.opravny IS DISTINCT FROM 'A' THEN '5' END, "
+                 "CASE WHEN :opravny AND h.fakt_suma_cm < 0 AND h.opravny IS DISTINCT FROM 'A' THEN '5' END, "
                  "CASE WHEN r.zaokr > 1 THEN '7' END) "
                  "FROM ksz.pohladavky_hlavicka h, r, v WHERE h.cislo_subjektu = :d"),
-             {{QStringLiteral("d"), nDoklad}, {QStringLiteral("paid"), CurrVar(paid)}, {QStringLiteral("paidcm"), CurrVar(paidCM)}})
+             {{QStringLiteral("d"), nDoklad}, {QStringLiteral("paid"), CurrVar(paid)}, {QStringLiteral("paidcm"), CurrVar(paidCM)},
+              {QStringLiteral("opravny"), bOpravny}})
       .toString();
 }
 
 QString TEpohClient::Text(const QString& sSql, int nDoklad) {
   return s.owner.Value(sSql, {{QStringLiteral("d"), nDoklad}}).toString();
+}
+
+bool TEpohClient::Zamknuty(QWidget* p) {
+  if (auto* pLookup = qobject_cast<TSYS_ButtonEdit*>(p))
+    return !TSYS_BaseForm::IsCiselnikEnabled(pLookup);
+  return dynamic_cast<TSYS_DataEditor&>(*p).Link().ReadOnly();
 }

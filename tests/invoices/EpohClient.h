@@ -6,6 +6,7 @@
 #include <QList>
 #include <functional>
 
+class QWidget;
 class TUCT_EpohZaznam;
 
 // A double-entry client in its first year 2026 (or, with bPrvyRok false, in a year
@@ -30,6 +31,9 @@ struct TEpohClient {
   // the header first. False after the first refusal.
   bool Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
                const std::function<void(TUCT_EpohZaznam&)>& fHlavicka = {}, bool bNaraz = false);
+  // The folder Faktura saves into: the issued invoices' unless a test of another
+  // receivable document says otherwise.
+  int nZlozkaFaktur = nZlozka;
   // The header of a new invoice to partner nPartner, dated 10 June 2026.
   void Hlavicka(TUCT_EpohZaznam& z);
   // The invoice's currency CZK at rate sKurz for 1 unit.
@@ -42,7 +46,8 @@ struct TEpohClient {
 
   // "" when the stored invoice keeps its sums with its lines and VAT records, else
   // the numbers of the rules it breaks; paid (paidCM) is what payments settled.
-  QString Invarianty(int nDoklad, const Currency& paid = {}, const Currency& paidCM = {});
+  // bOpravny: a negative invoice must be marked corrective.
+  QString Invarianty(int nDoklad, const Currency& paid = {}, const Currency& paidCM = {}, bool bOpravny = true);
   // A query's text (bound :d = nDoklad).
   QString Text(const QString& sSql, int nDoklad = 0);
   // A payment of 100.00 in euro paired with invoice nDoklad, written straight into the
@@ -52,6 +57,9 @@ struct TEpohClient {
   // A record straight into the register.
   int Zaznam(int nZlozka, const QString& sRefer, int nRok = 2026);
   void Zaokruhlovanie(const char* sNastavenie);
+
+  // Whether a form's editor p is locked: a lookup disabled, another editor read-only.
+  static bool Zamknuty(QWidget* p);
 
   TClientSession s;
   int nKod20 = 0, nPartner = 0, nBanka = 0, nKontZaokr = 0, nEUR = 0, nCZK = 0;

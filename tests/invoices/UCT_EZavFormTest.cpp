@@ -2,6 +2,7 @@
 
 #include "invoices/EZavClient.h"
 #include "invoices/UCT_EZavZaznam.h"
+#include "invoices/ZamkyEditorov.h"
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
@@ -18,21 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool Zamknuty(QWidget* p) {
-  if (auto* pLookup = qobject_cast<TSYS_ButtonEdit*>(p))
-    return !TSYS_BaseForm::IsCiselnikEnabled(pLookup);
-  if (!p->isEnabled())
-    return true;
-  return dynamic_cast<TSYS_DataEditor&>(*p).Link().ReadOnly();
-}
-
-QString Zamky(const QList<QWidget*>& a) {
-  QStringList s;
-  for (QWidget* p : a)
-    s << (Zamknuty(p) ? QStringLiteral("1") : QStringLiteral("0"));
-  return s.join(QLatin1Char(' '));
-}
 
 // "partner VS opravny dodanie vyhotovenie evidencia splatnost" as 1 (locked) or 0.
 QString ZamkyHlavicky(TUCT_EZavForm& f) {

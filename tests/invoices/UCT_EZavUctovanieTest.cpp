@@ -1,10 +1,9 @@
 #include "invoices/UCT_EZavUctovanie.h"
 
 #include "invoices/EZavUlozeneClient.h"
+#include "invoices/UctovanieDokladov.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Global.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>
 
@@ -21,42 +20,10 @@ struct TUctovanie {
                      {{QStringLiteral("s"), z.nStraty}, {QStringLiteral("z"), z.nZisky}});
   }
 
-  // The bulk posting function of the overview over aDoklady, as the menu runs it
-  // (single-entry books take their own posting); its function log, a row
-  // "type|message" a line.
   QString Zauctuj(const QList<int>& aDoklady) {
-    auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EZavPrehlad"));
-    p->nTriedaG = 32;
-    p->nZlozkaG = TEZavUlozeneClient::nZlozka;
-    p->aSubjekty = aDoklady;
-    p->nPocetSub = int(aDoklady.size());
-    p->nFunkciaN = QStringLiteral("Hromadné rozúčtovanie");
-    SYS_AuditLog->StartAudit();
-    p->FRun();
-    SYS_AuditLog->StopAudit();
-    QStringList a;
-    for (const TAuditRow& r : SYS_AuditLog->Rows())
-      a << r.sTyp + QLatin1Char('|') + r.sSprava;
-    return a.join(QLatin1Char('\n'));
+    return ZauctujDoklady(QStringLiteral("TUCT_EZavPrehlad"), 32, TEZavUlozeneClient::nZlozka, aDoklady);
   }
-  // "line|debit account/partner/symbol/unit/activity|credit ...|amount|date" of the
-  // invoice's journal lines, empty dimensions at the end left out.
-  QStringList Dennik(int nDoklad) {
-    const QString sStrana = QStringLiteral(
-        "rtrim(concat_ws('/', (SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = d.%1_ucet), "
-        "coalesce((SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = nullif(d.%1_partner, 0)), ''), d.%1_parznak, "
-        "coalesce((SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = nullif(d.%1_utvar, 0)), ''), "
-        "coalesce((SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = nullif(d.%1_okruh, 0)), '')), '/')");
-    const TSYS_Result r = z.t.s.owner.Exec(
-        QStringLiteral("SELECT concat_ws('|', d.prv_riadok, %1, %2, d.suma::numeric(19, 2), to_char(d.datum, 'YYYY-MM-DD')) "
-                       "FROM ksz.dennik d WHERE d.prv_doklad = :d ORDER BY 1")
-            .arg(sStrana.arg(QStringLiteral("md")), sStrana.arg(QStringLiteral("dal"))),
-        {{QStringLiteral("d"), nDoklad}});
-    QStringList a;
-    for (int i = 0; i < r.RowCount(); ++i)
-      a << r.AsString(i, 0);
-    return a;
-  }
+  QStringList Dennik(int nDoklad) { return DennikDokladu(z.t.s.owner, nDoklad); }
   QString Stav(int nDoklad) {
     return z.Text(QStringLiteral("SELECT stav FROM ksz.zavazky_hlavicka WHERE cislo_subjektu = :d"), nDoklad);
   }

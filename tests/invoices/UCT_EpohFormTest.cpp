@@ -15,18 +15,12 @@
 
 namespace {
 
-bool Zamknuty(QWidget* p) {
-  if (auto* pLookup = qobject_cast<TSYS_ButtonEdit*>(p))
-    return !TSYS_BaseForm::IsCiselnikEnabled(pLookup);
-  return dynamic_cast<TSYS_DataEditor&>(*p).Link().ReadOnly();
-}
-
 // "partner VS dodanie pripad vyhotovenie splatnost" as 1 (locked) or 0.
 QString Zamky(TUCT_EpohForm& f) {
   QStringList a;
   for (QWidget* p : QList<QWidget*>{f.DBPartner_refer, f.DBParznak, f.DBD_dodania, f.DBD_vyhotovenia, f.DBD_evidencie,
                                     f.DBD_splatnosti})
-    a << (Zamknuty(p) ? QStringLiteral("1") : QStringLiteral("0"));
+    a << (TEpohClient::Zamknuty(p) ? QStringLiteral("1") : QStringLiteral("0"));
   return a.join(QLatin1Char(' '));
 }
 

@@ -162,6 +162,21 @@ QString GetDruhNazov(int nPorcis) { return DruhNazov(nPorcis, 50); }
 
 QString GetDruhNazovV(int nPorcis) { return DruhNazov(nPorcis, 51); }
 
+int GetDruhPVPreDPH(const QString& sDph) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT d.cislo_subjektu FROM ksz.ju_druhpv d "
+                              "WHERE d.dph = :dph AND coalesce(d.platnost_od, 0) <= :rok "
+                              "AND (coalesce(d.platnost_do, 0) >= :rok OR coalesce(d.platnost_do, 0) = 0) "
+                              "ORDER BY d.cislo_subjektu LIMIT 1"),
+               {{QStringLiteral("dph"), sDph}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}})
+        .toInt();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní druhu príjmov a výdavkov pre DPH !"), e.Text()));
+    return 0;
+  }
+}
+
 QString GetDualSuma(const QDate& dDatum, const Currency& nSuma, const QString& sMena) {
   try {
     const TDual d = ReadDual();

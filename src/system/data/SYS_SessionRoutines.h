@@ -30,6 +30,10 @@ QString GetVarSymboly(int nDoklad, bool bDoklady);
 // is a print's). GetDruhNazovV: the same of an expense kind (folder 51).
 QString GetDruhNazov(int nPorcis);
 QString GetDruhNazovV(int nPorcis);
+// The income or expense kind (its record number) that carries VAT marker sDph ("Y"
+// output, "V" input VAT) and is valid in the working year; 0 when there is none and
+// after a reported failure.
+int GetDruhPVPreDPH(const QString& sDph);
 // The crown/euro note of an amount on a document of that date, or ''.
 QString GetDualSuma(const QDate& dDatum, const Currency& nSuma, const QString& sMena);
 // The rate line of the dual display, or ''.

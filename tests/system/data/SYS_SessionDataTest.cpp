@@ -112,6 +112,40 @@ TEST(SYS_SessionData, TranslationsAndDualDisplay) {
   EXPECT_EQ(GetDualSuma(QDate(2009, 1, 2), Currency(100), QStringLiteral("EUR")), QString()) << "switched off";
 }
 
+// The VAT kinds of single-entry books: the kind of the marker valid in the working
+// year, the one that ended before it not; 0 without one and after a failure.
+TEST(SYS_SessionData, VatKindOfTheYear) {
+  TClientSession t;
+  const auto druh = [&t](int nZlozka, const char* sDph, int nOd, int nDo) {
+    const int n = t.owner
+                      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer) VALUES (:z, 'D') "
+                                            "RETURNING cislo_subjektu"),
+                             {{QStringLiteral("z"), nZlozka}})
+                      .toInt();
+    t.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, dph, platnost_od, platnost_do) "
+                                "VALUES (:c, :dph, :od, :do)"),
+                 {{QStringLiteral("c"), n}, {QStringLiteral("dph"), QString::fromLatin1(sDph)},
+                  {QStringLiteral("od"), nOd}, {QStringLiteral("do"), nDo}});
+    return n;
+  };
+  druh(51, "V", 2020, 2025);
+  druh(51, "X", 0, 0);
+  const int nVstup = druh(51, "V", 2026, 0);
+  const int nVystup = druh(50, "Y", 0, 2026);
+  EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("V")), nVstup);
+  EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("Y")), nVystup);
+  SYS_Global->sRok = QStringLiteral("2027");
+  EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("Y")), 0);
+  EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("V")), nVstup);
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+
+  t.AsOwner(QStringLiteral("ALTER TABLE ksz.ju_druhpv RENAME COLUMN dph TO dph_stary"));
+  EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("V")), 0);
+  EXPECT_TRUE(t.Messages().startsWith(
+      QStringLiteral("Chyba pri načítaní druhu príjmov a výdavkov pre DPH !\r\rChybové hlásenie:\r")))
+      << t.Messages().toStdString();
+}
+
 TEST(SYS_SessionData, NextReferenceFromTheMask) {
   TClientSession t;
   t.AsOwner(QStringLiteral(

@@ -223,8 +223,9 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
                  {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
                  {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1},
+                 {36, "iné pohľadávky", 1},
                  {31, "faktúry od dodávateľov", 1}, {35, "zálohové faktúry dodávateľov", 1},
-                 {49, "platobné príkazy", 1}};
+                 {37, "iné záväzky", 1}, {49, "platobné príkazy", 1}};
   for (const auto& z : aZlozky)
     EXPECT_EQ(db.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = %1").arg(z.nZlozka)).toInt(),
               z.nPocet)
@@ -297,15 +298,24 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "WHERE v.prv_doklad = h.cislo_subjektu), (h.qr_kod <> '')::text FROM ksz.pohladavky_hlavicka h JOIN "
                 "ksz.subjekty s USING (cislo_subjektu) WHERE s.zlozka = 34")),
             QStringList({QStringLiteral("Z|200|200|0|true")}));
+  // The other receivable: its line on other operating revenue, unpaid, without VAT record or payment text.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.typ, h.suma::numeric(19,2), h.neuhr_suma::numeric(19,2), (SELECT string_agg(u.refer, ',') "
+                "FROM ksz.pohladavky_polozka p JOIN ksz.subjekty u ON u.cislo_subjektu = p.ucet WHERE p.cislo_subjektu = "
+                "h.cislo_subjektu), (SELECT count(*) FROM ksz.suma_dph v WHERE v.prv_doklad = h.cislo_subjektu), "
+                "(h.qr_kod IS NULL)::text FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
+                "WHERE s.zlozka = 36")),
+            QStringList({QStringLiteral("I|180|180|648001|0|true")}));
   // The received invoice draws the advance paid to the supplier whole; the received
-  // advance invoice carries no VAT.
+  // advance invoice and the other payable carry no VAT.
   EXPECT_EQ(db.Rows(QStringLiteral(
                 "SELECT h.typ, h.fakt_suma::numeric(19,2), h.zaloha_suma::numeric(19,2), h.suma::numeric(19,2), "
                 "h.neuhr_suma::numeric(19,2), (SELECT count(*) FROM ksz.suma_dph v WHERE v.prv_doklad = h.cislo_subjektu), "
                 "(SELECT (z.suma_cerp)::numeric(19,2) FROM ksz.zalohy z JOIN ksz.subjekty zs USING (cislo_subjektu) "
                 "WHERE zs.refer = 'ZAL0001') FROM ksz.zavazky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
                 "ORDER BY s.zlozka")),
-            QStringList({QStringLiteral("F|492|-300|192|192|2|300"), QStringLiteral("Z|120|0|120|120|0|300")}));
+            QStringList({QStringLiteral("F|492|-300|192|192|2|300"), QStringLiteral("Z|120|0|120|120|0|300"),
+                         QStringLiteral("I|86,4|0|86,4|86,4|0|300")}));
   // The payment order from the firm's bank account: the landlord's row got its IBAN
   // from the account and the bank, the total is the rows' sum.
   EXPECT_EQ(db.Rows(QStringLiteral(

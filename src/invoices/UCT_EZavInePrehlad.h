@@ -1,0 +1,15 @@
+#pragma once
+#include "invoices/UCT_EZavPrehlad.h"
+
+// The overview of other payables (class 37): the folder's documents of the year by
+// number, as the record describes them, with the partner's short name; it opens
+// TUCT_EZavIneForm. As for received invoices, a row shows how far the payable is
+// paid, documents are posted by the posting rule of their class, dated by the
+// delivery date or the date they were received as the year says (single-entry books
+// post none), and a document is deleted with the VAT records of its lines unless it
+// is posted, in a closed VAT period or has a paired payment.
+class TUCT_EZavInePrehlad : public TUCT_EZavPrehlad {
+  Q_OBJECT
+public:
+  TUCT_EZavInePrehlad();
+};

@@ -1,0 +1,250 @@
+#include "invoices/UCT_EpohIneForm.h"
+
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
+#include "invoices/UCT_EpohForm.h"
+#include "invoices/UCT_EpohIneZaznam.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+using namespace SYS_Layout;
+
+namespace {
+
+// The sections of the VAT control statement an other receivable falls into.
+const TSYS_ComboColumn& KodyKV() {
+  static const TSYS_ComboColumn kody = [] {
+    TSYS_ComboColumn c;
+    for (const char* s : {"XX", "A1", "A2", "D1", "D2"})
+      c.aItems.append({QString::fromLatin1(s), PopisKodKV(QString::fromLatin1(s))});
+    return c;
+  }();
+  return kody;
+}
+
+bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TUCT_EpohIneForm::TUCT_EpohIneForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EpohIneZaznam>()) {
+  setObjectName(QStringLiteral("UCT_EpohIneForm"));
+  setWindowTitle(QStringLiteral("Iné pohľadávky"));
+  bFakturaForm = true;
+
+  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
+  TSYS_DBComboBox *pKodKV = nullptr, *pKodKVRiadku = nullptr;
+  TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
+  hlavny.Row("Číslo dokl.:", Edit("refer").Dlzka(30).Do(DBRefer), "Stav dokladu:",
+             Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
+      .Row("Obch. part.:", Lookup("partner_refer").Do(DBPartner_refer), Lookup("partner_nazov").Do(DBPartner_nazov),
+           "IČ DPH part.:", Edit("p_icdph").ReadOnly())
+      .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KS:",
+           Lookup("konst_sym_refer"))
+      .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu"), "Kurz:",
+           Calc("kurz").ReadOnly(), "Počet meny:", Calc("pocet_meny").ReadOnly())
+      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Suma záloh:", Calc("zaloha_suma").ReadOnly(),
+           "Suma:", Calc("suma").ReadOnly())
+      .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Suma záloh:",
+           Calc("zaloha_suma_cm").ReadOnly(), "Suma:", Calc("suma_cm").ReadOnly())
+      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma2), "Neuhradené v mene:",
+           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm2))
+      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
+           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:", Date("d_splatnosti"))
+      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
+      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
+           Date("d_upomienky").ReadOnly(), "- penalizácie:", Date("d_penalizacie").ReadOnly())
+      .Row("Účet pohľadávok:", Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer));
+  lblTM = TSYS_FormLayout::Stitok(pFakt);
+  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
+  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm2, tsMain);
+  lblKV = new QLabel(QStringLiteral("Kontrolný výkaz DPH"), tsMain);
+  lblKV->setObjectName(QStringLiteral("lblKV"));
+  hlavny.Layout()->addWidget(lblKV, hlavny.Layout()->rowCount(), 0, 1, -1);
+  hlavny.Row("Poradové číslo faktúry:", Edit("por_cislo_faktury").Dlzka(40), "Dátum pre nápočet:", Date("datum_kv"),
+             "Dod. KV:", Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)), "Kód KV:",
+             Combo("kod_kv", KodyKV()).Do(pKodKV));
+
+  TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
+      .Row("Č.r.:", Edit("riadok").Dlzka(6).Do(DBRiadok), "Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
+      .Row("DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), "MJ:", Edit("mj").Dlzka(10).Do(edtMj), "Množstvo:",
+           Calc("mnozstvo").Do(DBMnozstvo), "Kód do kontrolného výkazu DPH:", Combo("kod_kv", KodyKV()).Do(pKodKVRiadku))
+      // Of each pair of unit-price and amount edits only the one of the document's currency shows.
+      .Row("Jednotková cena:", Calc("jedn_cena").Do(DBJedn_cena), "Jednotková cena:",
+           Calc("jedn_cena_cm").Do(DBJedn_cena_cm), "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:",
+           Calc("suma_r_cm").Do(DBSuma_r_cm), "DPH:", Calc("dph_cm").ReadOnly())
+      .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), "Účet:", Lookup("ucet_refer").Do(DBUcet_refer),
+           "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:", Lookup("okruh_refer").Do(DBOkruh_refer));
+  // The sections' long texts show whole in the open list, not in the width of the form.
+  for (QComboBox* p : {static_cast<QComboBox*>(pKodKV), static_cast<QComboBox*>(pKodKVRiadku)}) {
+    p->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    p->setMinimumContentsLength(12);
+  }
+
+  // The plain captions are the document's currency, "TM" the main currency.
+  RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("R."), 40);
+  RDevGrid->AddColumn(QStringLiteral("text_r"), QStringLiteral("Text riadku"), 220);
+  RDevGrid->AddColumn(QStringLiteral("sadzba_refer"), QStringLiteral("Kód"), 50);
+  RDevGrid->AddColumn(QStringLiteral("mj"), QStringLiteral("MJ"), 40);
+  RDevGrid->AddColumn(QStringLiteral("mnozstvo"), QStringLiteral("Množstvo"), 80);
+  RDevGrid->AddColumn(QStringLiteral("jedn_cena_cm"), QStringLiteral("Jedn. cena"), 90);
+  RDevGrid->AddColumn(QStringLiteral("suma_r_cm"), QStringLiteral("Suma riadku"), 100);
+  RDevGrid->AddColumn(QStringLiteral("dph_cm"), QStringLiteral("DPH"), 80);
+  RDevGrid->AddColumn(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 70);
+  RDevGrid->AddColumn(QStringLiteral("utvar_refer"), QStringLiteral("Útv."), 50);
+  RDevGrid->AddColumn(QStringLiteral("okruh_refer"), QStringLiteral("Okr."), 50);
+  RDevGrid->AddColumn(QStringLiteral("jedn_cena"), QStringLiteral("Jedn. cena TM"), 90);
+  RDevGrid->AddColumn(QStringLiteral("suma_r"), QStringLiteral("Suma riadku TM"), 100);
+  RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH TM"), 80);
+  RDevGrid->AddColumn(QStringLiteral("kod_kv"), QStringLiteral("Kód KV"), 50);
+
+  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
+  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
+  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
+  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
+    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
+  FormCreate();
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+}
+
+TUCT_EpohIneZaznam& TUCT_EpohIneForm::Doklad() { return static_cast<TUCT_EpohIneZaznam&>(Zaznam()); }
+
+void TUCT_EpohIneForm::FormCreate() {
+  TSYS_DokladUctForm::FormCreate();
+  // The unpaid sums are typed only for the open documents of a closed year.
+  for (TSYS_DBCalcEdit* p : {DBNeuhr_suma2, DBNeuhr_suma_cm2})
+    p->setEnabled(bPocStavFaktury);
+  // The control-statement block shows when the year's configuration says so.
+  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
+  lblKV->setVisible(bKV);
+  for (const char* s : {"por_cislo_faktury", "kod_kv", "datum_kv", "dodatocne_kv"})
+    if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
+      TSYS_FormLayout::Zobraz(p, bKV);
+  if (QWidget* p = EditorPola(Polozka, QStringLiteral("kod_kv")))
+    TSYS_FormLayout::Zobraz(p, bKV);
+  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+}
+
+void TUCT_EpohIneForm::NastavPopisyMeny(const QString& sMena) {
+  TUCT_EpohForm::PopisyMeny(sMena, lblTM, lblCM, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
+}
+
+bool TUCT_EpohIneForm::BeforeCiselnik(const QString& sField) {
+  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
+    return false;
+  TUCT_EpohForm::FiltrPolozky(*this, sField, Hlavicka.FieldByName(QStringLiteral("d_dodania")).AsDate());
+  return true;
+}
+
+void TUCT_EpohIneForm::AfterCiselnik(const QString& sField, int nCS) {
+  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
+  if (nCS <= 0)
+    return;
+  TUCT_EpohIneZaznam& d = Doklad();
+  if (Je(sField, "partner")) {
+    d.VyberPartnera(nCS);
+  } else if (Je(sField, "mena")) {
+    NastavPopisyMeny(GetReferSubjektu(nCS));
+    d.VyberMenu(nCS);
+  } else if (Je(sField, "sadzba")) {
+    // A year whose last VAT period is closed takes no new VAT: the code goes again.
+    if (!KontrolaRokaDPH(d.DatumDPH(), false))
+      for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
+        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+  } else if (Je(sField, "kontacia")) {
+    d.VyberKontaciu(nCS);
+  }
+}
+
+void TUCT_EpohIneForm::AfterClearCiselnik(const QString& sField) {
+  TSYS_DokladUctForm::AfterClearCiselnik(sField);
+  if (Je(sField, "partner") && Hlavicka.Editing())
+    Hlavicka.FieldByName(QStringLiteral("p_icdph")).Clear();
+}
+
+bool TUCT_EpohIneForm::FCanEdit(bool bPolozka) {
+  return TSYS_DokladUctForm::FCanEdit(bPolozka) && TUCT_EpohForm::PovolenaUpravaUhradenej(*this, bPolozka) &&
+         StrazRozuctovaneho(bPolozka);
+}
+
+bool TUCT_EpohIneForm::FAfterUpdate() {
+  return TSYS_DokladUctForm::FAfterUpdate() && TUCT_EpohForm::ParujPoUlozeni(*this);
+}
+
+bool TUCT_EpohIneForm::FAfterReset() {
+  if (!TSYS_DokladUctForm::FAfterReset())
+    return false;
+  EnableCiselnik(DBMena_refer);
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  return true;
+}
+
+QList<QWidget*> TUCT_EpohIneForm::EditoryHlavicky() const {
+  return {DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie, DBUcet_faktury_refer};
+}
+
+bool TUCT_EpohIneForm::FRezim(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezim(sRezim))
+    return false;
+  if (sRezim == QLatin1String("B"))
+    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
+  lblStavUhrady->setText(TUCT_FakturaZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
+                                                        Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
+                                                        sRezim == QLatin1String("I")));
+  TUCT_EpohForm::PovolHlavicku(*this, sRezim, EditoryHlavicky(), {DBPartner_refer, DBPartner_nazov, DBParznak},
+                               DBMena_refer);
+  return true;
+}
+
+bool TUCT_EpohIneForm::FRezimPolozka(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
+    return false;
+  DBRiadok->setEnabled(sRezim == QLatin1String("I"));
+  TUCT_EpohForm::PovolPolozku(*this, sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
+                              {edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, DBSuma_r,
+                              DBSuma_r_cm, false);
+  return true;
+}
+
+bool TUCT_EpohIneForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+
+bool TUCT_EpohIneForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_EpohForm::KopirovatPolozku(QP); }
+
+// Once a line is started the currency is fixed.
+bool TUCT_EpohIneForm::FBeforeResetPolozka() {
+  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+    return false;
+  if (bVizualny)
+    DisableCiselnik(DBMena_refer);
+  return true;
+}
+
+void TUCT_EpohIneForm::VFocus() {
+  if (IsCiselnikEnabled(DBMena_refer))
+    VSetFocus(DBMena_refer);
+  else if (IsCiselnikEnabled(DBPartner_refer))
+    VSetFocus(DBPartner_refer);
+}
+
+void TUCT_EpohIneForm::VFocusPolozka() { VSetFocus(DBText_r); }
+
+void TUCT_EpohIneForm::DBParznakExit() { Doklad().PoVariabilnomSymbole(); }
+void TUCT_EpohIneForm::DBD_dodaniaExit() { Doklad().PoDatumeDodania(); }
+void TUCT_EpohIneForm::DBD_evidencieExit() { Doklad().PoDatumeVyhotovenia(); }
+void TUCT_EpohIneForm::DBD_vyhotoveniaExit() { Doklad().PoDatumePripadu(); }
+// The amount follows quantity and price (also when one is zero) unless its edit is locked.
+void TUCT_EpohIneForm::DBMnozstvoExit() {
+  if ((Doklad().Cudzia() ? DBSuma_r_cm : DBSuma_r)->isEnabled())
+    Doklad().SumaRiadku(true);
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EpohIneForm);

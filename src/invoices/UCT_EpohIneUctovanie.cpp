@@ -1,0 +1,19 @@
+#include "invoices/UCT_EpohIneUctovanie.h"
+
+#include "accounting/rules/UCT_UctovnePravidlo.h"
+#include "invoices/UCT_EpohIneZaznam.h"
+#include "invoices/UCT_FakturaUctovanie.h"
+
+namespace {
+
+const TUCT_FakturaUctovanie& UctovanieInejPohladavky() {
+  static const TUCT_FakturaUctovanie f = TUCT_FakturaUctovanie::Pohladavka(QStringLiteral("ucet_zvlpoh"));
+  return f;
+}
+
+} // namespace
+
+QList<TUctRiadok> UctujInuPohladavku(TSYS_DataSet& h, TSYS_DataSet& p) { return UctovanieInejPohladavky().Uctuj(h, p); }
+
+KOLMAR_REGISTER_POSTING_RULE(36, &TUCT_EpohIneZaznam::PopisTriedy, &TUCT_EpohIneZaznam::PopisRiadkov,
+                             &UctujInuPohladavku);
