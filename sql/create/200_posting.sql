@@ -121,10 +121,12 @@ VALUES (23, 'Interné doklady', 'D', 'TUCT_InternePrehlad', 'TUCT_InterneForm', 
        (51, 'Peňažný denník', 'S', NULL, 'TUCT_JUDennikForm', 'ksz.ju_dennik', NULL, 'A');
 
 -- Journal codes count up per year; the journal folders are filled only by posting.
--- The double-entry journal is offered in the tree, where its overview shows it.
+-- The double-entry journal is offered in the tree, where its overview shows it. A
+-- single-entry line takes the code its posting gives it, the same "D" for every VAT
+-- line, so that folder's codes repeat.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
 VALUES (23, 'Účtovný denník', 24, '##########', 'A', 'N', 'A'),
-       (53, 'Peňažný denník', 51, '##########', 'A', 'A', 'A'),
+       (53, 'Peňažný denník', 51, '##########', 'A', 'A', 'N'),
        (230, 'Interné doklady', 23, 'ID######', 'N', 'N', 'A');
 
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;

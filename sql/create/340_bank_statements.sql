@@ -97,3 +97,9 @@ VALUES (2201, 14), (2202, 15), (2203, 11), (2204, 26), (2205, 18), (2207, 29), (
 -- and other receivables and payables.
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 2206, cislo_zlozky FROM ksz.zlozky WHERE trieda IN (31, 32, 34, 35, 36, 37) ORDER BY cislo_zlozky;
+
+-- The posting runs of the bank statements.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (2201, 22, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (2202, 22, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (2203, 22, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');

@@ -374,11 +374,21 @@ QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
-  if (!prehlad.FUctujDokladJU(nCislo))
+  if (!RiadkyDokladuJU(prehlad, nCislo))
     throw EKolmar(sNeuspech);
   if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
+}
+
+bool TUCT_Uctovanie::RiadkyDokladuJU(TSYS_PrehladGridForm& prehlad, int nCislo) {
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+  if (!pPravidlo || !pPravidlo->fRiadkyJU)
+    return prehlad.FUctujDokladJU(nCislo);
+  for (const TJUDennik& r : pPravidlo->RiadkyJU(prehlad.nTriedaG, nCislo))
+    if (!prehlad.AddJUDennik(r))
+      throw EKolmar(QStringLiteral("Chyba pri zaúčtovaní dokladu do denníka !"));
+  return true;
 }
 
 QString TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {

@@ -50,6 +50,10 @@ private:
   // class's hook hands to AddJUDennik.
   static QString UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
                             const QString& sRefer);
+  // The single-entry lines of document nCislo saved through AddJUDennik: by the
+  // single-entry rule of the overview's class, else by the overview's own hook; false
+  // after a reported failure.
+  static bool RiadkyDokladuJU(TSYS_PrehladGridForm& prehlad, int nCislo);
   static QString StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);
   // The journal side of a reversal; false after a reported information.
   static bool FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer);

@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_SqlText.h"
 
 #include <functional>
@@ -126,9 +127,16 @@ QString GetKodKV(const QString& sDruh) {
 
 int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec) {
   return Citaj<int>(sChybaSpolocnehoUctu, 0, [&] {
-    return Cislo(Work().Value(
-        QStringLiteral("SELECT %1 FROM ksz.spolocne_ucty WHERE rok = :rok").arg(CheckedIdentifier(sStlpec.toLower())),
-        {{QStringLiteral("rok"), sRok.toInt()}}));
+    // A posting asks for several of the year's shared accounts on every line: the
+    // year's row is read once for the run and each column taken from it.
+    const TSYS_Result r = Precitane(QStringLiteral("spolocne_ucty:%1").arg(sRok.toInt()), "spolocne_ucty", [&] {
+      return Work().Exec(QStringLiteral("SELECT * FROM ksz.spolocne_ucty WHERE rok = :rok") + ZamokCitania(),
+                         {{QStringLiteral("rok"), sRok.toInt()}});
+    }, true);
+    const int nStlpec = r.Column(CheckedIdentifier(sStlpec.toLower()));
+    if (nStlpec < 0)
+      throw EKolmar(QStringLiteral("Stĺpec %1 spoločných účtov neexistuje !").arg(sStlpec));
+    return r.RowCount() > 0 ? Cislo(r.Value(0, nStlpec)) : 0;
   });
 }
 

@@ -122,9 +122,11 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
   QString sDruh;
   int nUcetParoveho = 0;
   if (r.nParovy > 0) {
-    const int nTrieda = GetTriedaSubjektu(r.nParovy);
-    nUcetParoveho = int(GetTriedaVarI(nTrieda, r.nParovy, QStringLiteral("ucet_faktury")));
-    const QString sTyp = GetTriedaVarS(nTrieda, r.nParovy, QStringLiteral("typ")).trimmed();
+    const int nTrieda = r.bParovyNacitany ? r.nTriedaParoveho : GetTriedaSubjektu(r.nParovy);
+    nUcetParoveho =
+        r.bParovyNacitany ? r.nUcetParoveho : int(GetTriedaVarI(nTrieda, r.nParovy, QStringLiteral("ucet_faktury")));
+    const QString sTyp =
+        (r.bParovyNacitany ? r.sTypParoveho : GetTriedaVarS(nTrieda, r.nParovy, QStringLiteral("typ"))).trimmed();
     if (sTyp == QLatin1String("Z") && sOperacia == QLatin1String("I"))
       sOperacia = QStringLiteral("R");
     else if (sTyp == QLatin1String("Z") && sOperacia == QLatin1String("U"))
@@ -180,9 +182,13 @@ bool TUCT_UctovanieRiadku::FUctujRiadok(const TUCT_RiadokDokladu& r) {
   int nUcetPartnera = 0;
   if (bInkaso || bUhrada) {
     nUcetPartnera = GetSpolocnyUcetDruhu(sRok, sDruh, sOperacia, nUcetParoveho);
-    const TSYS_Result rUhrada = Work().Exec(
-        QStringLiteral("SELECT coalesce(kurz_roz, 0) FROM ksz.uhrady WHERE prv_doklad = :d AND prv_riadok = :r"), pRiadok);
-    const Currency nKurzRoz = rUhrada.RowCount() > 0 ? rUhrada.AsCurrency(0, 0) : Currency();
+    Currency nKurzRoz = r.nKurzRoz;
+    if (!r.bUhradaNacitana) {
+      const TSYS_Result rUhrada = Work().Exec(
+          QStringLiteral("SELECT coalesce(kurz_roz, 0) FROM ksz.uhrady WHERE prv_doklad = :d AND prv_riadok = :r"),
+          pRiadok);
+      nKurzRoz = rUhrada.RowCount() > 0 ? rUhrada.AsCurrency(0, 0) : Currency();
+    }
     if (nKurzRoz != Currency(0)) {
       const TKurzoveUcty kurz(sRok);
       const TUctStrana partner = Strana(nUcetPartnera, 0, 0, r.nPartner, r.sParznak);

@@ -35,6 +35,15 @@ struct TUCT_RiadokDokladu {
   // document (bZaznamDPH: it has one); else the rule reads the record itself.
   bool bDPHNacitana = false, bZaznamDPH = false;
   Currency nZakladDPH, nDPH;
+  // What the caller read with the document, so that a document of many lines asks
+  // once: of the paired document (bParovyNacitany) its class, its own receivable or
+  // payable account and its type; of the line's payment record (bUhradaNacitana) its
+  // exchange difference, 0 without one. Else the rule reads them itself.
+  bool bParovyNacitany = false;
+  int nTriedaParoveho = 0, nUcetParoveho = 0;
+  QString sTypParoveho;
+  bool bUhradaNacitana = false;
+  Currency nKurzRoz;
 };
 
 // The rule book that turns one document line into its double-entry journal lines:

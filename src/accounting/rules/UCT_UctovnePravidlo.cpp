@@ -4,6 +4,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_ZaznamPopis.h"
+#include "system/ui/functions/SYS_Uctovanie.h"
 
 #include <QHash>
 
@@ -46,6 +47,11 @@ bool TUCT_UctovnePravidlo::Register(int nTrieda, TSYS_ZaznamPopis (*fHlavicka)()
   return true;
 }
 
+bool TUCT_UctovnePravidlo::RegisterJU(int nTrieda, TRiadkyJU fRiadkyJU) {
+  Pravidla()[nTrieda].fRiadkyJU = fRiadkyJU;
+  return true;
+}
+
 const TUCT_UctovnePravidlo* TUCT_UctovnePravidlo::Najdi(int nTrieda) {
   const auto it = Pravidla().constFind(nTrieda);
   return it == Pravidla().constEnd() ? nullptr : &*it;
@@ -64,13 +70,25 @@ QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, TSYS_DataSet& h) con
   return fRiadky(h, p);
 }
 
-QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, int nCislo) const {
-  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect);
+void TUCT_UctovnePravidlo::NacitajDoklad(int nTrieda, int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) const {
   try {
     Hlavicka(nCislo, h);
   } catch (...) {
     SYS_Error->SetFail(FailText(ChybaHlavicky(nCislo), ExceptionText(std::current_exception())));
     throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
   }
-  return Riadky(nTrieda, h);
+  if (!NacitajPolozky(*this, nTrieda, h, p))
+    throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
+}
+
+QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, int nCislo) const {
+  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  NacitajDoklad(nTrieda, nCislo, h, p);
+  return fRiadky(h, p);
+}
+
+QList<TJUDennik> TUCT_UctovnePravidlo::RiadkyJU(int nTrieda, int nCislo) const {
+  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  NacitajDoklad(nTrieda, nCislo, h, p);
+  return fRiadkyJU(h, p);
 }

@@ -6,6 +6,7 @@
 
 class TSYS_DataSet;
 class TSYS_ZaznamPopis;
+struct TJUDennik;
 
 // The posting rule of a document class: what the posting engine needs to turn one
 // document of the class into its journal lines without a window. The document is
@@ -25,9 +26,16 @@ struct TUCT_UctovnePravidlo {
   // What a refusal of the document says before its cause, "%1" standing for the
   // document's code; empty: the cause alone.
   QString sChyba;
+  // The single-entry rule: the lines of the single-entry journal of the loaded
+  // document, in the order they are written; raises EKolmar with the refusal. Null
+  // for a class the single-entry books post by its overview's hook.
+  using TRiadkyJU = QList<TJUDennik> (*)(TSYS_DataSet& hlavicka, TSYS_DataSet& polozky);
+  TRiadkyJU fRiadkyJU = nullptr;
 
   static bool Register(int nTrieda, TSYS_ZaznamPopis (*fHlavicka)(), TSYS_ZaznamPopis (*fPolozky)(), TRiadky fRiadky,
                        const QString& sChyba = {});
+  // Adds the single-entry rule to the rule of class nTrieda registered before it.
+  static bool RegisterJU(int nTrieda, TRiadkyJU fRiadkyJU);
   // The rule of class nTrieda; null when the class has none.
   static const TUCT_UctovnePravidlo* Najdi(int nTrieda);
 
@@ -43,9 +51,20 @@ struct TUCT_UctovnePravidlo {
   QList<TUctRiadok> Riadky(int nTrieda, TSYS_DataSet& h) const;
   // What a failed read of document nCislo's header reports before its cause.
   static QString ChybaHlavicky(int nCislo);
+  // The single-entry lines of document nCislo of class nTrieda by fRiadkyJU; raises as
+  // Riadky does.
+  QList<TJUDennik> RiadkyJU(int nTrieda, int nCislo) const;
+
+private:
+  // The header h and lines p of document nCislo; raises as Riadky does.
+  void NacitajDoklad(int nTrieda, int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) const;
 };
 
 // Registers the posting rule of class nTrieda (a number literal or a constant): the
 // arguments of Register after the class.
 #define KOLMAR_REGISTER_POSTING_RULE(nTrieda, ...)                                                            \
   static const bool bPravidlo_##nTrieda = TUCT_UctovnePravidlo::Register(nTrieda, __VA_ARGS__)
+// Registers the single-entry rule of class nTrieda, in the source file that
+// registered its posting rule, after it.
+#define KOLMAR_REGISTER_SINGLE_ENTRY_RULE(nTrieda, fRiadkyJU)                                                  \
+  static const bool bPravidloJU_##nTrieda = TUCT_UctovnePravidlo::RegisterJU(nTrieda, fRiadkyJU)
