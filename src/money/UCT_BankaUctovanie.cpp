@@ -13,6 +13,7 @@
 #include "system/ui/functions/SYS_Uctovanie.h"
 
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -138,12 +139,18 @@ TUCT_RiadokDokladu RiadokPravidla(TSYS_DataSet& p, int nVypis, int nUcetBanky, c
 QList<TUctRiadok> UctujBankovyVypis(TSYS_DataSet& h, TSYS_DataSet& p) {
   const int nVypis = Pole(h, "cislo_subjektu").AsInteger();
   const TCitanie c(nVypis, Pole(h, "ucet").AsInteger());
-  const bool bKurzoveRiadky = Pole(h, "mena").AsInteger() != SYS_Global->GetHlavnaMenaID() &&
-                              SYS_Global->GetLokalVar(SYS_Global->srBVUctovatKR).trimmed() == QLatin1String("A");
+  // Asked only once a line could be an exchange difference: most statements have none.
+  std::optional<bool> bKurzoveRiadky;
+  const auto KurzoveRiadky = [&] {
+    if (!bKurzoveRiadky)
+      bKurzoveRiadky = Pole(h, "mena").AsInteger() != SYS_Global->GetHlavnaMenaID() &&
+                       SYS_Global->GetLokalVar(SYS_Global->srBVUctovatKR).trimmed() == QLatin1String("A");
+    return *bKurzoveRiadky;
+  };
   QList<TUctRiadok> aRiadky;
   TUCT_UctovanieRiadku pravidlo([&aRiadky](const TUctRiadok& r) { aRiadky << r; });
   for (p.First(); !p.Eof(); p.Next()) {
-    if (bKurzoveRiadky && JeKurzovyRiadok(p))
+    if (JeKurzovyRiadok(p) && KurzoveRiadky())
       aRiadky << KurzovyRiadok(p, nVypis, c.nUcetBanky);
     else
       pravidlo.FUctujRiadok(RiadokPravidla(p, nVypis, c.nUcetBanky, c.aRiadky.value(Pole(p, "riadok").AsInteger())));

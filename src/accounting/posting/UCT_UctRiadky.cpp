@@ -112,6 +112,13 @@ void TUCT_UctRiadky::Strana(const QString& sStrana, TUctStrana& s, const TUctRia
   }
 }
 
+void TUCT_UctRiadky::NacitajUcty(const QList<TUctRiadok>& aRiadky) {
+  QList<int> aUcty;
+  for (const TUctRiadok& r : aRiadky)
+    aUcty << r.md.nUcet << r.dal.nUcet;
+  beh.NacitajUcty(aUcty);
+}
+
 void TUCT_UctRiadky::Pridaj(const TUctRiadok& riadokIn, bool bKontrola) {
   TUctRiadok r = riadokIn;
   r.md.sParznak = r.md.sParznak.trimmed();

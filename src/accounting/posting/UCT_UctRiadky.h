@@ -24,6 +24,9 @@ public:
   // working year is reported without raising: a failure on the debit side (the write
   // then refuses), a warning on the credit side.
   void Pridaj(const TUctRiadok& riadok, bool bKontrola);
+  // The accounts of lines aRiadky, read by the run at once before they are added one
+  // by one.
+  void NacitajUcty(const QList<TUctRiadok>& aRiadky);
   // Merges the posting lines ("Z") with equal accounts, dimensions, date and document
   // into one line with their total and the first one's other fields; lines whose total
   // is 0 vanish. Reversal lines stay first, in their order. False after a reported failure.

@@ -261,7 +261,10 @@ bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_Uct
   if (!pPravidlo)
     return prehlad.FUctujDoklad(nCislo);
   try {
-    for (const TUctRiadok& r : pPravidlo->Riadky(prehlad.nTriedaG, h))
+    const QList<TUctRiadok> aRiadky = pPravidlo->Riadky(prehlad.nTriedaG, h);
+    if (pRiadky)
+      pRiadky->NacitajUcty(aRiadky);
+    for (const TUctRiadok& r : aRiadky)
       prehlad.FPridajUctRiadok(r);
     return true;
   } catch (const EAbort&) {

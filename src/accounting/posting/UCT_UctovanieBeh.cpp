@@ -64,6 +64,42 @@ TUCT_UctovanieBeh::TUcet TUCT_UctovanieBeh::Ucet(int nUcet) {
   return *aUcty.insert(nUcet, u);
 }
 
+void TUCT_UctovanieBeh::NacitajUcty(const QList<int>& aCisla) {
+  QStringList a;
+  for (int n : aCisla)
+    if (n != 0 && !aUcty.contains(n) && !a.contains(QString::number(n)))
+      a << QString::number(n);
+  if (a.isEmpty())
+    return;
+  const QStringList aPriznaky = StlpcePovinnejAnalytiky();
+  QStringList aStlpce;
+  for (const QString& sStlpec : aPriznaky)
+    aStlpce << QStringLiteral("u.") + sStlpec;
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT s.cislo_subjektu, z.trieda, s.refer, s.nazov, coalesce(u.platnost_od, 0), "
+                       "coalesce(u.platnost_do, 0), %1 FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                       "LEFT JOIN ksz.uctovny_rozvrh u ON u.cislo_subjektu = s.cislo_subjektu "
+                       "WHERE s.cislo_subjektu = ANY (CAST(:ucty AS integer[]))")
+            .arg(aStlpce.join(QStringLiteral(", "))),
+        {{QStringLiteral("ucty"), QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}')}});
+    for (int i = 0; i < r.RowCount(); ++i) {
+      QStringList aHodnoty;
+      for (int k = 0; k < aPriznaky.size(); ++k)
+        aHodnoty << r.AsString(i, 6 + k);
+      TUcet u;
+      u.bExistuje = r.AsInteger(i, 1) == 16;
+      u.nOd = int(r.AsInteger(i, 4));
+      u.nDo = int(r.AsInteger(i, 5));
+      u.sAnalytika = PismenaPovinnejAnalytiky(aHodnoty);
+      u.sText = r.AsString(i, 2) + QStringLiteral(" - ") + r.AsString(i, 3);
+      aUcty.insert(int(r.AsInteger(i, 0)), u);
+    }
+  } catch (const EKolmar&) {
+    // Each account is then read by Ucet, which reports its own failure.
+  }
+}
+
 TSYS_Zaznam& TUCT_UctovanieBeh::Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda) {
   if (!p)
     p = CreateTriedaZaznam(nTrieda);

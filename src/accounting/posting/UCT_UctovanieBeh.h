@@ -36,6 +36,9 @@ public:
   // The account nUcet (0: none) as this run read it first. A record that does not
   // exist is reported each time it is asked for, and never kept.
   TUcet Ucet(int nUcet);
+  // The accounts of aUcty the run has not read yet, read in one statement, so that a
+  // document's lines on many accounts ask once; what it cannot read Ucet reads itself.
+  void NacitajUcty(const QList<int>& aUcty);
 
   // The record of the double-entry journal (class 24) and of the single-entry one
   // (class 51), created at the first call; each save starts it afresh (FReset).

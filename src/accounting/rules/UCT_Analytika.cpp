@@ -20,11 +20,10 @@ const QList<TUCT_Rozmer>& Priznaky() {
 }
 
 QString Pismena(const TSYS_DataSet& q) {
-  QString s;
-  for (const TUCT_Rozmer& r : Priznaky())
-    if (q.FieldByName(QStringLiteral("p_") + r.Pole()).AsString() == QLatin1String("A"))
-      s += r.cPismeno;
-  return s;
+  QStringList a;
+  for (const QString& sStlpec : StlpcePovinnejAnalytiky())
+    a << q.FieldByName(sStlpec).AsString();
+  return PismenaPovinnejAnalytiky(a);
 }
 
 // What a synthetic account hands to an analytic account created by code.
@@ -76,14 +75,26 @@ int GetAnalytickyUcet(const QString& sUcet, const QString& sNazov) {
   return bOk ? nUcet : 0;
 }
 
+QStringList StlpcePovinnejAnalytiky() {
+  QStringList a;
+  for (const TUCT_Rozmer& r : Priznaky())
+    a << QStringLiteral("p_") + r.Pole();
+  return a;
+}
+
+QString PismenaPovinnejAnalytiky(const QStringList& aHodnoty) {
+  QString s;
+  for (qsizetype i = 0; i < Priznaky().size() && i < aHodnoty.size(); ++i)
+    if (aHodnoty[i] == QLatin1String("A"))
+      s += Priznaky()[i].cPismeno;
+  return s;
+}
+
 QString GetPovinnaAnalytika(int nUcet) {
   try {
     auto q = CreateQuery();
-    QStringList aPriznaky;
-    for (const TUCT_Rozmer& r : Priznaky())
-      aPriznaky << QStringLiteral("p_") + r.Pole();
     q->SQL = QStringList{QStringLiteral("SELECT %1 FROM ksz.uctovny_rozvrh WHERE cislo_subjektu = :ucet")
-                             .arg(aPriznaky.join(QStringLiteral(", ")))};
+                             .arg(StlpcePovinnejAnalytiky().join(QStringLiteral(", ")))};
     q->SetParam(QStringLiteral("ucet"), nUcet);
     q->Open();
     return q->IsEmpty() ? QString() : Pismena(*q);

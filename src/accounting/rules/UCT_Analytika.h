@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Which analytic dimensions a journal line on an account must name, by the account's
 // p_ flags in the chart of accounts: a text of letters, always in the order
@@ -12,6 +13,10 @@
 // The letters of account nUcet; '' for none, for no such account and after a
 // reported failure.
 QString GetPovinnaAnalytika(int nUcet);
+// The same read with many accounts: the chart's flag columns in the order of their
+// letters, and the letters of the flags aHodnoty of those columns that are "A".
+QStringList StlpcePovinnejAnalytiky();
+QString PismenaPovinnejAnalytiky(const QStringList& aHodnoty);
 
 bool JePovinnyUtvar(const QString& sAnalytika);
 bool JePovinnyOkruh(const QString& sAnalytika);

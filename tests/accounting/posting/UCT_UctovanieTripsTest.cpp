@@ -68,9 +68,9 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   const qint64 nJeden = b.Trips(1);
   const QString sJeden = b.aStopa.join(QLatin1Char('\n'));
   const qint64 nStyri = b.Trips(4);
-  // The run's own: the codes, each of the three accounts with its dimensions, and
-  // the journal's record.
-  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 9) << "a run of one document:\n" << sJeden.toStdString();
+  // The run's own: the codes, the three accounts with their dimensions in one read,
+  // and the journal's record.
+  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 4) << "a run of one document:\n" << sJeden.toStdString();
   EXPECT_EQ((nStyri - nJeden) / 3, 8) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
