@@ -166,3 +166,42 @@ TEST(UCT_BankaRegistre, LinesThatCannotKeepTheirRecordsAreRefused) {
                                   "(SELECT sum(suma_cerp)::numeric(19,2) FROM ksz.zalohy))")),
             QStringLiteral("0|0|0.00"));
 }
+
+// A payment of a received advance invoice, picked on its line, pays the invoice off
+// and makes a provided advance of the supplier with the invoice's symbol, which a
+// final invoice will draw; deleting the line takes the advance away and opens the
+// invoice again.
+TEST(UCT_BankaRegistre, PaidAdvanceInvoiceBecomesAProvidedAdvance) {
+  TRegistre t;
+  const int nZalohova = t.Zaznam(35, QStringLiteral("ZF0001"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.zavazky_hlavicka (cislo_subjektu, partner, parznak, d_dodania, "
+                                "d_vyhotovenia, d_evidencie, d_splatnosti, stav, fakt_suma, fakt_suma_cm, zaloha_suma, "
+                                "zaloha_suma_cm, suma, suma_cm, neuhr_suma, neuhr_suma_cm, kurz, pocet_meny, typ, "
+                                "opravny, mena, datum_kurzu) VALUES (:z, :p, 'ZAL77', '2026-06-01', '2026-06-01', "
+                                "'2026-06-01', '2026-06-20', 'Z', 200, 200, 0, 0, 200, 200, 200, 200, 1, 1, 'Z', 'N', "
+                                ":m, '2026-06-01')"),
+                 {{QStringLiteral("z"), nZalohova}, {QStringLiteral("p"), t.nPartner}, {QStringLiteral("m"), t.nEUR}});
+  TUCT_BankaZaznam z;
+  ASSERT_TRUE(t.Vypis(z, t.nZlozkaEUR));
+  ASSERT_TRUE(t.Riadok(z, {"-", "0"}));
+  ASSERT_TRUE(z.VyberParovy(nZalohova)) << t.s.Messages().toStdString();
+  EXPECT_EQ(P(z, "OPERACIA").AsString(), QStringLiteral("U"));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+
+  const QString sZalohy = QStringLiteral("SELECT concat_ws('|', typ, (partner = :p)::text, trim(parznak), "
+                                         "suma::numeric(19,2), coalesce(suma_cerp, 0)::numeric(19,2)) FROM ksz.zalohy WHERE prv_doklad = :d");
+  const auto zalohy = [&] {
+    return t.s.owner.Value(sZalohy, {{QStringLiteral("p"), t.nPartner}, {QStringLiteral("d"), z.nCislo_subjektu}})
+        .toString();
+  };
+  EXPECT_EQ(zalohy(), QStringLiteral("U|true|ZAL77|200.00|0.00"));
+  const QString sNeuhradene = QStringLiteral("SELECT neuhr_suma::numeric(19,2)::text FROM ksz.zavazky_hlavicka "
+                                             "WHERE cislo_subjektu = :d");
+  EXPECT_EQ(t.Text(sNeuhradene, nZalohova), QStringLiteral("0.00"));
+  EXPECT_EQ(t.Sumy(z.nCislo_subjektu), QStringLiteral("0.00|200.00|0.00|200.00"));
+
+  ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 1));
+  ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(zalohy(), QString());
+  EXPECT_EQ(t.Text(sNeuhradene, nZalohova), QStringLiteral("200.00"));
+}
