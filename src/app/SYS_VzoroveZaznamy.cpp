@@ -5,6 +5,7 @@
 #include "codelists/CIS_RozvrhForm.h"
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
+#include "money/UCT_BankaZaznam.h"
 #include "system/core/Currency.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -79,6 +80,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     PrijataZalohovaFaktura();
     InyZavazok();
     PlatobnyPrikaz();
+    BankovyVypis();
     Prevzatie();
     Vykazy();
   } catch (const EKolmar& e) {
@@ -573,6 +575,44 @@ void TSYS_VzoroveZaznamy::Prevzatie() {
     throw EKolmar(sOdmietnutie);
   if (!TUCT_PrevzatiePohybov::Prevezmi({}))
     throw EAbort();
+}
+
+// The March statement of the firm's bank account: the customer pays the training
+// invoice and the firm the furniture invoice, each line paired by the symbol typed
+// on it, and the bank charges its monthly fee. It is left entered, as the invoices are.
+void TSYS_VzoroveZaznamy::BankovyVypis() {
+  const QString sText = QStringLiteral("Výpis z účtu - marec");
+  const int nZlozka = SYS_ConnectionForm->SQLConnect
+                          .Value(QStringLiteral("SELECT zlozka_bv FROM ksz.bankove_ucty WHERE cislo_subjektu = :u"),
+                                 {{QStringLiteral("u"), Dodany(nZlozkaUcet, QStringLiteral("01"))}})
+                          .toInt();
+  if (Najdi(nZlozka, QString(), sText) != 0)
+    return;
+  TUCT_BankaZaznam z;
+  z.Vytvor();
+  if (!z.FReset(nZlozka))
+    throw EAbort();
+  const QDate d = Datum(3, 10);
+  Nastav(z.Hlavicka, {{"nazov", sText}, {"datum", d}, {"datum_kurzu", d}});
+  const auto Riadok = [&](const char* sOperacia, const QString& sParznak, const char* sSuma) {
+    if (!z.FResetPolozka())
+      throw EAbort();
+    Nastav(z.Polozka, {{"datum_o", d}, {"datum_kurzu_o", d}, {"operacia", QString::fromLatin1(sOperacia)}});
+    if (!sParznak.isEmpty()) {
+      z.Polozka.FieldByName(QStringLiteral("parznak")).SetAsString(sParznak);
+      const int nParovy = z.HladajParovy();
+      if (nParovy <= 0 || !z.VyberParovy(nParovy))
+        throw EKolmar(QStringLiteral("Vzorový výpis nenašiel doklad s variabilným symbolom %1 !").arg(sParznak));
+    } else {
+      Nastav(z.Polozka, {{"text_r", QStringLiteral("Poplatok za vedenie účtu")}, {"suma_r", Suma(sSuma)}});
+      SetOdkaz(z.Polozka, QStringLiteral("ucet"), Dodany(nZlozkaRozvrh, QStringLiteral("568001")));
+    }
+    if (!z.FUpdate(true))
+      throw EAbort();
+  };
+  Riadok("I", Parznak(12), nullptr);
+  Riadok("U", QStringLiteral("2026045"), nullptr);
+  Riadok("-", QString(), "4.90");
 }
 
 void TSYS_VzoroveZaznamy::Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady) {

@@ -60,6 +60,7 @@ private:
   void PrijataZalohovaFaktura();
   void InyZavazok();
   void PlatobnyPrikaz();
+  void BankovyVypis();
   void Prevzatie();
   void Vykazy();
 

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QUuid>
+#include "support/QStringPrint.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -291,7 +293,7 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "h.cislo_subjektu)::numeric(19,2), h.neuhr_suma::numeric(19,2), "
                 "(h.qr_kod <> '')::text FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
                 "WHERE s.zlozka = 30 ORDER BY s.refer")),
-            QStringList({QStringLiteral("1029,5|184|1029,5|true"), QStringLiteral("430,5|80,5|430,5|true")}));
+            QStringList({QStringLiteral("1029,5|184|1029,5|true"), QStringLiteral("430,5|80,5|0|true")}));
   // The advance invoice: its total unpaid, no VAT record, its PAY by square text.
   EXPECT_EQ(db.Rows(QStringLiteral(
                 "SELECT h.typ, h.suma::numeric(19,2), h.neuhr_suma::numeric(19,2), (SELECT count(*) FROM ksz.suma_dph v "
@@ -314,8 +316,17 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "(SELECT (z.suma_cerp)::numeric(19,2) FROM ksz.zalohy z JOIN ksz.subjekty zs USING (cislo_subjektu) "
                 "WHERE zs.refer = 'ZAL0001') FROM ksz.zavazky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) "
                 "ORDER BY s.zlozka")),
-            QStringList({QStringLiteral("F|492|-300|192|192|2|300"), QStringLiteral("Z|120|0|120|120|0|300"),
+            QStringList({QStringLiteral("F|492|-300|192|0|2|300"), QStringLiteral("Z|120|0|120|120|0|300"),
                          QStringLiteral("I|86,4|0|86,4|86,4|0|300")}));
+  // The March bank statement pays the training invoice and the furniture invoice off
+  // by their symbols and has the bank's fee on its own account; its sums are its lines'.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT h.stav, h.prijem::numeric(19,2), h.vydaj::numeric(19,2), (SELECT string_agg(p.operacia || ' ' || "
+                "p.suma_r::numeric(19,2) || ' ' || coalesce(d.refer, u.refer), ', ' ORDER BY p.riadok) FROM "
+                "ksz.bankove_vypisy_polozka p LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = p.parovy LEFT JOIN "
+                "ksz.subjekty u ON u.cislo_subjektu = p.ucet WHERE p.cislo_subjektu = h.cislo_subjektu), (SELECT "
+                "count(*) FROM ksz.uhrady WHERE prv_doklad = h.cislo_subjektu) FROM ksz.bankove_vypisy_hlavicka h")),
+            QStringList({QStringLiteral("Z|430,5|196,9|I 430.50 OF000002, U 192.00 DF000001, - 4.90 568001|2")}));
   // The payment order from the firm's bank account: the landlord's row got its IBAN
   // from the account and the bank, the total is the rows' sum.
   EXPECT_EQ(db.Rows(QStringLiteral(
