@@ -284,6 +284,19 @@ void Vypis(int nRiadkov, int nCielTrips) {
               static_cast<long long>(nOpen), s.nFaktur);
 }
 
+// nPocet statements of five lines posted in one bulk run: the trips a statement costs
+// once the run has read what its statements share (the accounts, the journal's record).
+void Beh(int nPocet) {
+  TSession s;
+  s.Faktury(3 * nPocet);
+  QList<int> aVypisy;
+  for (int i = 0; i < nPocet; ++i)
+    aVypisy << Uloz(s, 5, 3 * i + 1).nVypis;
+  const TBenchPosting b = TBenchPosting::Uctuj(s, QStringLiteral("TUCT_BankaPrehlad"), TUCT_BankaZaznam::nTrieda,
+                                               s.nZlozka, aVypisy, sHlavicka);
+  b.Vypis("statements of 5 lines posted in one run", nPocet, "statements");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -299,6 +312,7 @@ int main(int argc, char** argv) {
     Vypis(50, 20);
     if (nRiadkov > 0)
       Vypis(nRiadkov, 20);
+    Beh(20);
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_bankove_vypisy: %s\n", qPrintable(e.Text()));
     return 1;

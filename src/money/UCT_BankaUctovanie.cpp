@@ -9,68 +9,61 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/functions/SYS_Uctovanie.h"
 
-#include <QHash>
 #include <optional>
 
 namespace {
 
-// What the lines of one statement take from the registers, read in one trip with the
-// ledger account of its bank account: per line its VAT record, its payment record,
-// the document it pays (class, own account, type, code) and whether its kind of
-// income or expense counts into the tax base.
-struct TCitanie {
-  struct TRiadok {
-    bool bZaznamDPH = false;
-    Currency nZaklad, nDPH, nKurzRoz, nUhradaDPH;
-    int nTriedaParoveho = 0, nUcetParoveho = 0;
-    QString sTypParoveho, sReferParoveho;
-    bool bDanovyZaklad = true;
-  };
-  int nUcetBanky = 0;
-  QHash<int, TRiadok> aRiadky;
+// The statement as its posting reads it: the record's own descriptions with what
+// the rule takes from the registers beside, so that the statement's lines come with
+// it in the one read of each: the ledger account of the bank account; per line its
+// VAT record (whether it has one, its base and VAT), its payment record (exchange
+// difference, VAT paid), the document it pays (class, own account, type, code) and
+// whether its kind of income or expense counts into the tax base.
+const QString sPolozka = QStringLiteral("ksz.bankove_vypisy_polozka");
 
-  TCitanie(int nVypis, int nBankovyUcet) {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral(
-            "SELECT l.riadok, d.prv_doklad IS NOT NULL, coalesce(d.zaklad, 0), coalesce(d.dph, 0), "
-            "coalesce(u.kurz_roz, 0), coalesce(u.uhrada_dph, 0), coalesce(z.trieda, 0), "
-            "coalesce(ph.ucet_faktury, zh.ucet_faktury, 0), coalesce(ph.typ, zh.typ, ''), coalesce(s.refer, ''), "
-            "coalesce(k.danzakl, 'A') = 'A', (SELECT b.ucet FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = :u) "
-            "FROM (SELECT NULL) AS jeden "
-            "LEFT JOIN ksz.bankove_vypisy_polozka l ON l.cislo_subjektu = :d "
-            "LEFT JOIN ksz.suma_dph d ON d.prv_doklad = l.cislo_subjektu AND d.prv_riadok = l.riadok "
-            "LEFT JOIN ksz.uhrady u ON u.prv_doklad = l.cislo_subjektu AND u.prv_riadok = l.riadok "
-            "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = l.parovy "
-            "LEFT JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
-            "LEFT JOIN ksz.pohladavky_hlavicka ph ON ph.cislo_subjektu = l.parovy "
-            "LEFT JOIN ksz.zavazky_hlavicka zh ON zh.cislo_subjektu = l.parovy "
-            "LEFT JOIN ksz.ju_druhpv k ON k.cislo_subjektu = l.ucet"),
-        {{QStringLiteral("d"), nVypis}, {QStringLiteral("u"), nBankovyUcet}});
-    for (int i = 0; i < r.RowCount(); ++i) {
-      nUcetBanky = int(r.AsInteger(i, 11));
-      if (r.IsNull(i, 0))
-        continue;
-      TRiadok& t = aRiadky[int(r.AsInteger(i, 0))];
-      t.bZaznamDPH = r.AsBoolean(i, 1);
-      t.nZaklad = r.AsCurrency(i, 2);
-      t.nDPH = r.AsCurrency(i, 3);
-      t.nKurzRoz = r.AsCurrency(i, 4);
-      t.nUhradaDPH = r.AsCurrency(i, 5);
-      t.nTriedaParoveho = int(r.AsInteger(i, 6));
-      t.nUcetParoveho = int(r.AsInteger(i, 7));
-      t.sTypParoveho = r.AsString(i, 8);
-      t.sReferParoveho = r.AsString(i, 9).trimmed();
-      t.bDanovyZaklad = r.AsBoolean(i, 10);
-    }
-  }
-};
+TSYS_ZaznamPopis HlavickaNaUctovanie() {
+  TSYS_ZaznamPopis p = TUCT_BankaZaznam::PopisTriedy();
+  p.Vyraz(QStringLiteral("ucet_banky"), QStringLiteral("(SELECT b.ucet FROM ksz.bankove_ucty b "
+                                                       "WHERE b.cislo_subjektu = ksz.bankove_vypisy_hlavicka.ucet)"));
+  return p;
+}
+
+TSYS_ZaznamPopis RiadkyNaUctovanie() {
+  TSYS_ZaznamPopis p = TUCT_BankaZaznam::PopisRiadkov();
+  const auto Registra = [](const char* sTabulka, const char* sStlpec) {
+    return QStringLiteral("(SELECT %1 FROM ksz.%2 r WHERE r.prv_doklad = ksz.bankove_vypisy_polozka.cislo_subjektu "
+                          "AND r.prv_riadok = ksz.bankove_vypisy_polozka.riadok)")
+        .arg(QLatin1String(sStlpec), QLatin1String(sTabulka));
+  };
+  const auto Paroveho = [](const char* sVyraz) {
+    return QStringLiteral("(SELECT %1 FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                          "LEFT JOIN ksz.pohladavky_hlavicka ph ON ph.cislo_subjektu = s.cislo_subjektu "
+                          "LEFT JOIN ksz.zavazky_hlavicka zh ON zh.cislo_subjektu = s.cislo_subjektu "
+                          "WHERE s.cislo_subjektu = ksz.bankove_vypisy_polozka.parovy)")
+        .arg(QLatin1String(sVyraz));
+  };
+  p.Vyraz(QStringLiteral("uct_zaznam_dph"), QStringLiteral("EXISTS ") + Registra("suma_dph", "1"))
+      .Vyraz(QStringLiteral("uct_zaklad"), TUCT_BankaZaznam::DPHRiadku(sPolozka, QStringLiteral("zaklad")))
+      .Vyraz(QStringLiteral("uct_kurz_roz"), Registra("uhrady", "coalesce(r.kurz_roz, 0)"))
+      .Vyraz(QStringLiteral("uct_uhrada_dph"), Registra("uhrady", "coalesce(r.uhrada_dph, 0)"))
+      .Vyraz(QStringLiteral("uct_trieda_paroveho"), Paroveho("z.trieda"))
+      .Vyraz(QStringLiteral("uct_ucet_paroveho"), Paroveho("coalesce(ph.ucet_faktury, zh.ucet_faktury, 0)"))
+      .Vyraz(QStringLiteral("uct_typ_paroveho"), Paroveho("coalesce(ph.typ, zh.typ, '')"))
+      .Vyraz(QStringLiteral("uct_danovy_zaklad"),
+             QStringLiteral("coalesce((SELECT k.danzakl FROM ksz.ju_druhpv k "
+                            "WHERE k.cislo_subjektu = ksz.bankove_vypisy_polozka.ucet), 'A') = 'A'"));
+  return p;
+}
 
 TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QString::fromLatin1(s)); }
 
 QDateTime DatumObratu(TSYS_DataSet& p) { return QDateTime(Pole(p, "datum_o").AsDate(), QTime(0, 0)); }
+
+int UcetBanky(TSYS_DataSet& h) { return Pole(h, "ucet_banky").AsInteger(); }
 
 // The exchange difference of the bank account itself, as the year of its turnover
 // date books it.
@@ -104,7 +97,7 @@ bool JeKurzovyRiadok(TSYS_DataSet& p) {
          Pole(p, "kontacia").AsInteger() <= 0 && Pole(p, "ucet").AsInteger() <= 0;
 }
 
-TUCT_RiadokDokladu RiadokPravidla(TSYS_DataSet& p, int nVypis, int nUcetBanky, const TCitanie::TRiadok& c) {
+TUCT_RiadokDokladu RiadokPravidla(TSYS_DataSet& p, int nVypis, int nUcetBanky) {
   TUCT_RiadokDokladu r;
   r.nDoklad = nVypis;
   r.nRiadok = Pole(p, "riadok").AsInteger();
@@ -122,15 +115,15 @@ TUCT_RiadokDokladu RiadokPravidla(TSYS_DataSet& p, int nVypis, int nUcetBanky, c
   r.nUtvar = Pole(p, "utvar").AsInteger();
   r.nOkruh = Pole(p, "okruh").AsInteger();
   r.bDPHNacitana = true;
-  r.bZaznamDPH = c.bZaznamDPH;
-  r.nZakladDPH = c.nZaklad;
-  r.nDPH = c.nDPH;
+  r.bZaznamDPH = Pole(p, "uct_zaznam_dph").AsBoolean();
+  r.nZakladDPH = Pole(p, "uct_zaklad").AsCurrency();
+  r.nDPH = Pole(p, "dph").AsCurrency();
   r.bParovyNacitany = true;
-  r.nTriedaParoveho = c.nTriedaParoveho;
-  r.nUcetParoveho = c.nUcetParoveho;
-  r.sTypParoveho = c.sTypParoveho;
+  r.nTriedaParoveho = Pole(p, "uct_trieda_paroveho").AsInteger();
+  r.nUcetParoveho = Pole(p, "uct_ucet_paroveho").AsInteger();
+  r.sTypParoveho = Pole(p, "uct_typ_paroveho").AsString();
   r.bUhradaNacitana = true;
-  r.nKurzRoz = c.nKurzRoz;
+  r.nKurzRoz = Pole(p, "uct_kurz_roz").AsCurrency();
   return r;
 }
 
@@ -138,7 +131,6 @@ TUCT_RiadokDokladu RiadokPravidla(TSYS_DataSet& p, int nVypis, int nUcetBanky, c
 
 QList<TUctRiadok> UctujBankovyVypis(TSYS_DataSet& h, TSYS_DataSet& p) {
   const int nVypis = Pole(h, "cislo_subjektu").AsInteger();
-  const TCitanie c(nVypis, Pole(h, "ucet").AsInteger());
   // Asked only once a line could be an exchange difference: most statements have none.
   std::optional<bool> bKurzoveRiadky;
   const auto KurzoveRiadky = [&] {
@@ -151,9 +143,9 @@ QList<TUctRiadok> UctujBankovyVypis(TSYS_DataSet& h, TSYS_DataSet& p) {
   TUCT_UctovanieRiadku pravidlo([&aRiadky](const TUctRiadok& r) { aRiadky << r; });
   for (p.First(); !p.Eof(); p.Next()) {
     if (JeKurzovyRiadok(p) && KurzoveRiadky())
-      aRiadky << KurzovyRiadok(p, nVypis, c.nUcetBanky);
+      aRiadky << KurzovyRiadok(p, nVypis, UcetBanky(h));
     else
-      pravidlo.FUctujRiadok(RiadokPravidla(p, nVypis, c.nUcetBanky, c.aRiadky.value(Pole(p, "riadok").AsInteger())));
+      pravidlo.FUctujRiadok(RiadokPravidla(p, nVypis, UcetBanky(h)));
   }
   return aRiadky;
 }
@@ -163,7 +155,7 @@ namespace {
 // The single-entry rows of one statement line, as the journal takes them.
 class TRiadkyJU {
 public:
-  TRiadkyJU(TSYS_DataSet& h, TSYS_DataSet& p, const TCitanie::TRiadok& c) : p(p), c(c) {
+  TRiadkyJU(TSYS_DataSet& h, TSYS_DataSet& p) : p(p) {
     zaklad.nDoklad = Pole(h, "cislo_subjektu").AsInteger();
     zaklad.nRiadok = Pole(p, "riadok").AsInteger();
     zaklad.dDatum = DatumObratu(p);
@@ -184,7 +176,7 @@ public:
     }
     const bool bPrijem = JePrijem(sOp);
     if (sOp == QLatin1String("I") || sOp == QLatin1String("U"))
-      return Uhrada(bPrijem, nSuma, c.nUhradaDPH);
+      return Uhrada(bPrijem, nSuma, Pole(p, "uct_uhrada_dph").AsCurrency());
     const Currency nDPH = Pole(p, "dph").AsCurrency();
     if (nDPH == Currency())
       return {Riadok(bPrijem, nSuma)};
@@ -193,7 +185,6 @@ public:
 
 private:
   TSYS_DataSet& p;
-  const TCitanie::TRiadok& c;
   TJUDennik zaklad;
 
   // The VAT row of an inflow (output VAT) or an outflow (input VAT); sDoklad names
@@ -215,7 +206,7 @@ private:
   TJUDennik Riadok(bool bPrijem, const Currency& nSuma) const {
     TJUDennik r = zaklad;
     Pohyb(r, bPrijem, nSuma);
-    if (!c.bDanovyZaklad && nSuma != Currency()) {
+    if (!Pole(p, "uct_danovy_zaklad").AsBoolean() && nSuma != Currency()) {
       r.nNeov = bPrijem ? -nSuma : nSuma;
       if (r.nDruhPV > 0 && r.nDruhPV == GetDruhPVUver(bPrijem ? QStringLiteral("P") : QStringLiteral("V")))
         r.nUver = bPrijem ? nSuma : -nSuma;
@@ -227,7 +218,7 @@ private:
   // the line row, a payment of nothing but VAT that row alone.
   QList<TJUDennik> Uhrada(bool bPrijem, const Currency& nSuma, const Currency& nUhradaDPH) const {
     if (nSuma == nUhradaDPH)
-      return {DPH(bPrijem, nSuma, c.sReferParoveho)};
+      return {DPH(bPrijem, nSuma, Pole(p, "parovy_refer").AsString().trimmed())};
     if (nUhradaDPH == Currency() || nSuma == Currency())
       return {Riadok(bPrijem, nUhradaDPH == Currency() ? nSuma : Currency())};
     return {Riadok(bPrijem, nSuma - nUhradaDPH), DPH(bPrijem, nUhradaDPH, {})};
@@ -242,12 +233,11 @@ private:
 } // namespace
 
 QList<TJUDennik> UctujBankovyVypisJU(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const TCitanie c(Pole(h, "cislo_subjektu").AsInteger(), Pole(h, "ucet").AsInteger());
   QList<TJUDennik> aRiadky;
   for (p.First(); !p.Eof(); p.Next())
-    aRiadky << TRiadkyJU(h, p, c.aRiadky.value(Pole(p, "riadok").AsInteger())).Riadky();
+    aRiadky << TRiadkyJU(h, p).Riadky();
   return aRiadky;
 }
 
-KOLMAR_REGISTER_POSTING_RULE(22, &TUCT_BankaZaznam::PopisTriedy, &TUCT_BankaZaznam::PopisRiadkov, &UctujBankovyVypis);
+KOLMAR_REGISTER_POSTING_RULE(22, &HlavickaNaUctovanie, &RiadkyNaUctovanie, &UctujBankovyVypis);
 KOLMAR_REGISTER_SINGLE_ENTRY_RULE(22, &UctujBankovyVypisJU);
