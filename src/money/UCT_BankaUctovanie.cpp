@@ -11,7 +11,7 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_ZaznamPopis.h"
 #include "system/data/SYS_SessionRoutines.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/data/SYS_JUDennik.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_ZaznamPopis.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/data/SYS_JUDennik.h"
 
 #include <QHash>
 

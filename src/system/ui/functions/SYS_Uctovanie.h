@@ -1,25 +1,8 @@
 #pragma once
-#include "system/core/Currency.h"
+#include "system/data/SYS_JUDennik.h"
 #include "system/data/SYS_UctRiadok.h"
 
-#include <QDateTime>
-#include <QString>
-
 class TSYS_PrehladGridForm;
-
-// One single-entry journal line (the overview's rJUDennik).
-struct TJUDennik {
-  int nDoklad = 0;
-  int nRiadok = 0;
-  QDateTime dDatum;
-  QString sDoklad; // code of the journal line
-  QString sText;   // its text
-  QString sParznak;
-  Currency nPHot, nVHot, nPBan, nVBan, nPCel, nVCel, nNeov, nPPri, nVPri, nUver;
-  int nUtvar = 0;
-  int nOkruh = 0;
-  int nDruhPV = 0;
-};
 
 // The posting engine behind the posting slots of every overview. It works on the
 // marked records (aSubjekty, nPocetSub) of the overview that runs it, one
