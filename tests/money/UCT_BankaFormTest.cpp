@@ -1,3 +1,4 @@
+#include "invoices/UCT_EpohZaznam.h"
 #include "money/BankaClient.h"
 #include "money/UCT_BankaForm.h"
 #include "money/UCT_BankaZaznam.h"
@@ -8,6 +9,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,3 +105,113 @@ TEST(UCT_BankaForm, PostedStatementCannotBeEdited) {
   EXPECT_EQ(f.sCanEditMessage,
             QStringLiteral("Doklad už bol účtovaný, nedá sa opravovať ! Pred opravou doklad najskôr stornujte !"));
 }
+
+namespace {
+
+// The current line's number and operation, and the line editors of the shown form
+// that are open, by short names.
+QString Otvorene(TUCT_BankaForm& f) {
+  const std::pair<const char*, QWidget*> aEditory[] = {
+      {"riadok", f.DBRiadok},          {"op", f.DBOperacia},           {"partner", f.DBPartner_refer},
+      {"vs", f.DBParznak},             {"parovy", f.DBParovy_refer},   {"zaloha", f.DBZaloha_refer},
+      {"mena", f.DBMena_r_refer},      {"dph", f.DBSadzba_refer},      {"suma", f.DBSuma_r},
+      {"suma_cm", f.DBSuma_r_cm},      {"kontacia", f.DBKontacia_refer}, {"ucet", f.DBUcet_refer},
+      {"utvar", f.DBUtvar_refer},      {"okruh", f.DBOkruh_refer},     {"typ", f.edtTypTransakcie}};
+  QStringList a;
+  for (const auto& [sNazov, p] : aEditory)
+    if (!TEpohClient::Zamknuty(p))
+      a << QString::fromLatin1(sNazov);
+  return f.Polozka.FieldByName(QStringLiteral("riadok")).AsString() +
+         f.Polozka.FieldByName(QStringLiteral("operacia")).AsString().trimmed() + QLatin1Char(':') +
+         a.join(QLatin1Char(' '));
+}
+
+// A click on line nRiadok (from 1) of the line grid, as the user clicks it.
+void Klikni(TUCT_BankaForm& f, int nRiadok) {
+  QTreeView& v = f.RDevGrid->View();
+  const QRect r = v.visualRect(f.RDevGrid->Model().IndexOfDataSetRow(nRiadok - 1, 3));
+  ASSERT_TRUE(r.isValid()) << nRiadok;
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+// The line editors follow the line the user is on: a direct revenue may pick its
+// paid document and books to its own account; a return of a received advance keeps
+// everything but its transaction type; a collection of an invoice and a received
+// advance book to the counter account of their operation, the one with its paid
+// document, the other with its drawing currency. Starting an edit keeps the line's
+// locks, cancelling it gives them back, a new line opens what a new line types.
+TEST(UCT_BankaForm, LineEditorsFollowTheOperationOfTheLineMovedTo) {
+  TBankaClient t;
+  TUCT_EpohZaznam faktura;
+  faktura.Vytvor();
+  ASSERT_TRUE(t.Faktura(faktura, {{"100", true}})) << t.s.Messages().toStdString();
+  const int nPrijata = t.Zaloha("EUR", "100", "100", "0", "0", "1");
+  ASSERT_GT(nPrijata, 0) << t.s.Messages().toStdString();
+  TUCT_BankaZaznam z;
+  ASSERT_TRUE(t.Vypis(z, t.nZlozkaEUR));
+  const auto uloz = [&](const TBankaClient::TRiadok& r, const std::function<void()>& fPolia) {
+    ASSERT_TRUE(t.Riadok(z, r));
+    fPolia();
+    ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  };
+  uloz({"+", "120"}, [&] { z.Polozka.FieldByName(QStringLiteral("SADZBA")).SetAsInteger(t.nKod20); });
+  uloz({"T", "30", "", true}, [&] { z.Polozka.FieldByName(QStringLiteral("ZALOHA")).SetAsInteger(nPrijata); });
+  uloz({"I", "0", "2026060001"}, [&] { ASSERT_TRUE(z.VyberParovy(z.HladajParovy())); });
+  uloz({"R", "40", "Z7", true}, [] {});
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+  const QString sPriamy = QStringLiteral("1+:partner vs parovy dph suma suma_cm kontacia ucet utvar okruh typ");
+  const QString sVratenie = QStringLiteral("2T:typ");
+  const QString sInkaso = QStringLiteral("3I:partner vs parovy suma suma_cm typ");
+  const QString sZaloha = QStringLiteral("4R:partner vs mena suma suma_cm typ");
+  const QString sNovy = QStringLiteral("5:riadok op partner vs dph suma suma_cm kontacia ucet utvar okruh typ");
+  TUCT_BankaForm f;
+  ASSERT_TRUE(f.FRetrieve(z.nCislo_subjektu)) << t.s.Messages().toStdString();
+  f.resize(1200, 700);
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(Otvorene(f), sPriamy);
+
+  // Each step as the user takes it: a button or a line of the grid that is off does nothing.
+  const struct {
+    const char* sKrok;
+    std::function<void()> fKrok;
+    QString sOtvorene;
+  } aKroky[] = {
+      {"next", [&] { f.btnNextRow->click(); }, sVratenie},
+      {"next", [&] { f.btnNextRow->click(); }, sInkaso},
+      {"next", [&] { f.btnNextRow->click(); }, sZaloha},
+      {"prior", [&] { f.btnPriorRow->click(); }, sInkaso},
+      {"click on the return", [&] { Klikni(f, 2); }, sVratenie},
+      {"click on the revenue", [&] { Klikni(f, 1); }, sPriamy},
+      {"click on the advance", [&] { Klikni(f, 4); }, sZaloha},
+      {"editing the advance's text",
+       [&] {
+         f.Polozka.Edit();
+         f.Polozka.FieldByName(QStringLiteral("text_r")).SetAsString(QStringLiteral("Záloha"));
+       },
+       sZaloha},
+      {"no move while it is edited", [&] { Klikni(f, 2); }, sZaloha},
+      {"cancelled", [&] { f.FCancel(false); }, sZaloha},
+      {"click on the return", [&] { Klikni(f, 2); }, sVratenie},
+      {"new line", [&] { f.btnNewRow->click(); }, sNovy},
+      {"no move while it is new", [&] { f.btnPriorRow->click(); }, sNovy},
+      {"cancelled", [&] { f.FCancel(false); }, sZaloha},
+      {"prior", [&] { f.btnPriorRow->click(); }, sInkaso},
+  };
+  for (const auto& k : aKroky) {
+    SCOPED_TRACE(k.sKrok);
+    k.fKrok();
+    EXPECT_EQ(Otvorene(f), k.sOtvorene);
+  }
+  EXPECT_EQ(t.s.Messages(), QString());
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(riadok || operacia, ' ' ORDER BY riadok) || '|' || "
+                                  "count(*) FILTER (WHERE text_r = 'Záloha') FROM ksz.bankove_vypisy_polozka "
+                                  "WHERE cislo_subjektu = :d"),
+                   z.nCislo_subjektu),
+            QStringLiteral("1+ 2T 3I 4R|0"));
+}
+
