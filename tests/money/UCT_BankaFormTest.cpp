@@ -1,7 +1,9 @@
+#include "accounting/documents/UCT_Kurz1Form.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "money/BankaClient.h"
 #include "money/UCT_BankaForm.h"
 #include "money/UCT_BankaZaznam.h"
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -9,6 +11,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -215,3 +220,113 @@ TEST(UCT_BankaForm, LineEditorsFollowTheOperationOfTheLineMovedTo) {
             QStringLiteral("1+ 2T 3I 4R|0"));
 }
 
+// A line drawing in a currency other than the main one shows its amounts for the
+// user to confirm as the form saves it. A euro statement's received advance kept in
+// koruna: the koruna amount at the day's rate against the line's euro amount. A
+// koruna statement's received advance: its koruna amount against the euro amount at
+// the day's rate (not the statement's), the advance then rated by the two. OK saves
+// the amounts as the dialog shows them (also as the user retyped them), with the
+// line's advance record; cancel saves nothing, without a message of its own.
+TEST(UCT_BankaForm, ForeignDrawingIsConfirmedInTheConversionDialog) {
+  const struct {
+    const char* sNazov;
+    bool bVypisCZK;
+    const char* sSuma; // typed into the line, in the statement's currency
+    const char* sUpravaCM; // typed by the user into the dialog, with sUpravaTM; null: as shown
+    const char* sUpravaTM;
+    bool bOK;
+    const char* sDialog;  // what the dialog shows: label, foreign amount, rate, units, main amount
+    const char* sRiadok;  // the stored line: suma_r|suma_r_cm|suma_paruj; empty: not stored
+    const char* sZaloha;  // its advance: suma|suma_cm|currency|rate|units
+  } aPripady[] = {
+      {"euro statement, accepted", false, "100", nullptr, nullptr, true, "Suma (CZK)|2550.0000|25.5000|1|100.0000",
+       "100.00|100.00|2550.00", "100.00|2550.00|CZK|25.5000|1"},
+      {"euro statement, retyped", false, "100", "2600", "101", true, "Suma (CZK)|2550.0000|25.5000|1|100.0000",
+       "101.00|101.00|2600.00", "101.00|2600.00|CZK|25.5000|1"},
+      {"euro statement, cancelled", false, "100", nullptr, nullptr, false, "Suma (CZK)|2550.0000|25.5000|1|100.0000",
+       "", ""},
+      {"koruna statement, accepted", true, "2550", nullptr, nullptr, true, "Suma (CZK)|2550.0000|25.5000|1|100.0000",
+       "100.00|2550.00|2550.00", "100.00|2550.00|CZK|25.5000|1"},
+      {"koruna statement, retyped", true, "2550", "2500", "98", true, "Suma (CZK)|2550.0000|25.5000|1|100.0000",
+       "98.00|2500.00|2500.00", "98.00|2500.00|CZK|25.5102|1"},
+      {"koruna statement, cancelled", true, "2550", nullptr, nullptr, false, "Suma (CZK)|2550.0000|25.5000|1|100.0000",
+       "", ""},
+  };
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sNazov);
+    TBankaClient t;
+    t.s.owner.Exec(QStringLiteral("WITH r AS (INSERT INTO ksz.subjekty (zlozka, datum_vzniku, datum_zmeny) VALUES "
+                                  "(16, localtimestamp, localtimestamp) RETURNING cislo_subjektu) "
+                                  "INSERT INTO ksz.kurzovy_listok (cislo_subjektu, mena, datum_kurzu, kurz) "
+                                  "SELECT cislo_subjektu, :m, '2026-06-15', 25.5 FROM r"),
+                   {{QStringLiteral("m"), t.nCZK}});
+    const int nVypis = Vypis(t, c.bVypisCZK ? t.nZlozkaCZK : t.nZlozkaEUR, QDate(2026, 6, 15), {{"P", "10"}});
+    ASSERT_GT(nVypis, 0) << t.s.Messages().toStdString();
+    const QString sPred = t.Sumy(nVypis);
+
+    TUCT_BankaForm f;
+    ASSERT_TRUE(f.FRetrieve(nVypis)) << t.s.Messages().toStdString();
+    f.resize(1200, 700);
+    f.show();
+    f.btnNewRowClick();
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert);
+    const auto pole = [&f](const char* s) -> TSYS_Field& { return f.Polozka.FieldByName(QString::fromLatin1(s)); };
+    pole("operacia").SetAsString(QStringLiteral("R"));
+    f.FillLookup(&f.Polozka, QStringLiteral("partner"), t.nPartner);
+    pole("parznak").SetAsString(QStringLiteral("Z7"));
+    pole(c.bVypisCZK ? "suma_r_cm" : "suma_r").SetAsCurrency(Currency(QString::fromLatin1(c.sSuma)));
+    f.FillLookup(&f.Polozka, QStringLiteral("mena_r"), t.nCZK);
+    pole("datum_kurzu_o").SetAsDate(QDate(2026, 6, 15));
+
+    QString sDialog;
+    OnModalWindow([&](QWidget* pOkno) {
+      auto* d = qobject_cast<TUCT_Kurz1Form*>(pOkno);
+      if (!d) {
+        ADD_FAILURE() << "not the conversion dialog: " << pOkno->metaObject()->className();
+        pOkno->close();
+        return;
+      }
+      sDialog = QStringList{d->lblSumaCM->text(), d->SumaCM().ToNumeric(), d->Kurz().ToNumeric(),
+                            d->edtPocetMeny->text(), d->SumaSK().ToNumeric()}
+                    .join(QLatin1Char('|'));
+      if (c.sUpravaCM) {
+        d->tblParam.FieldByName(QStringLiteral("SUMA_CM")).SetAsCurrency(Currency(QString::fromLatin1(c.sUpravaCM)));
+        d->tblParam.FieldByName(QStringLiteral("SUMA_SK")).SetAsCurrency(Currency(QString::fromLatin1(c.sUpravaTM)));
+      }
+      if (c.bOK && !c.sUpravaCM) {
+        QPixmap obraz = f.grab();
+        QPainter p(&obraz);
+        p.drawPixmap(f.mapFromGlobal(d->mapToGlobal(QPoint(0, 0))), d->grab());
+        p.end();
+        EXPECT_TRUE(obraz.save(QDir::temp().filePath(QStringLiteral("kolmarx-bankovy-vypis-prepocet-%1.png")
+                                                         .arg(c.bVypisCZK ? QStringLiteral("czk") : QStringLiteral("eur")))));
+      }
+      (c.bOK ? d->btnOK : d->btnZrus)->click();
+    });
+    f.btnPostClick();
+    EXPECT_EQ(sDialog, QString::fromLatin1(c.sDialog));
+
+    const bool bUlozeny = *c.sRiadok != 0;
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', suma_r::numeric(19,2), suma_r_cm::numeric(19,2), "
+                                    "suma_paruj::numeric(19,2)) FROM ksz.bankove_vypisy_polozka "
+                                    "WHERE cislo_subjektu = :d AND operacia = 'R'"),
+                     nVypis),
+              QString::fromLatin1(c.sRiadok));
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', z.suma::numeric(19,2), z.suma_cm::numeric(19,2), m.refer, "
+                                    "z.kurz::numeric(19,4), z.pocet_meny::numeric(19,0)) FROM ksz.zalohy z "
+                                    "JOIN ksz.subjekty m ON m.cislo_subjektu = z.mena WHERE z.prv_doklad = :d"),
+                     nVypis),
+              QString::fromLatin1(c.sZaloha));
+    if (bUlozeny) {
+      EXPECT_NE(t.Sumy(nVypis), sPred);
+      EXPECT_EQ(f.Polozka.State(), TDataSetState::Browse);
+      EXPECT_EQ(t.s.Messages(), QString());
+    } else {
+      EXPECT_EQ(t.Sumy(nVypis), sPred);
+      EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert);
+      EXPECT_EQ(t.s.Messages(),
+                QStringLiteral("Chyba pri uložení záznamu !\r\rChybové hlásenie:\rUloženie záznamu nebolo úspešné !"));
+      f.FCancel(false);
+    }
+  }
+}
