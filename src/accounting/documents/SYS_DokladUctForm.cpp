@@ -99,11 +99,15 @@ void TSYS_DokladUctForm::showEvent(QShowEvent* e) {
   mniRucne->setChecked(JeRucneDPH());
   // The mode of the record held, again: a form used from code set neither the period
   // labels nor the editors that depend on the database. A line in edit puts the
-  // header in edit too.
-  if (!e->spontaneous() && Hlavicka.Active())
-    FRezim(Hlavicka.State() == TDataSetState::Browse   ? QStringLiteral("B")
-           : Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I")
-                                                       : QStringLiteral("E"));
+  // header in edit too. Then the mode of the line held, whose editors depend on the
+  // period labels.
+  if (e->spontaneous() || !Hlavicka.Active())
+    return;
+  FRezim(Hlavicka.State() == TDataSetState::Browse   ? QStringLiteral("B")
+         : Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I")
+                                                     : QStringLiteral("E"));
+  if (Polozka.Active())
+    FRezimPolozka(RezimPolozky());
 }
 
 void TSYS_DokladUctForm::DatumKurzuExit(QWidget* pEditor, const QString& sField) {

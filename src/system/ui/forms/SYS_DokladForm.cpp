@@ -168,7 +168,7 @@ void TSYS_DokladForm::PolozkaSourceDataChange() {
     // A line being edited makes the record changed: its save and cancel apply.
     if (Hlavicka.State() == TDataSetState::Browse)
       Hlavicka.Edit();
-    FRezimPolozka(Polozka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("E"));
+    FRezimPolozka(RezimPolozky());
     return;
   }
   btnNewRow->setEnabled(mniR_Novy->isEnabled());
@@ -180,7 +180,13 @@ void TSYS_DokladForm::PolozkaSourceDataChange() {
   btnNextRow->setEnabled(!bLast);
   btnLastRow->setEnabled(!bLast);
   RDevGrid->setEnabled(true);
-  FRezimPolozka(QStringLiteral("B"));
+  FRezimPolozka(RezimPolozky());
+}
+
+QString TSYS_DokladForm::RezimPolozky() const {
+  if (!Polozka.Editing())
+    return QStringLiteral("B");
+  return Polozka.State() == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("E");
 }
 
 void TSYS_DokladForm::SetRowButtons(bool bEnabled) {

@@ -60,6 +60,8 @@ public:
   // The next line number of record n: the record's numbering.
   int FGetNextRiadok(int n) override;
   virtual bool FRezimPolozka(const QString& sRezim); // "I", "E" or "B"
+  // The mode of the current line: "I" inserted, "E" edited, "B" browsed.
+  QString RezimPolozky() const;
   // Appends a new line numbered after the stored ones.
   virtual bool FResetPolozka();
   // Deletes the current line in a transaction of its own.
