@@ -4,7 +4,8 @@
 -- headers the dashboard read before keep their rows and columns, get the columns
 -- they lack, and go with their record as the other documents' headers do. The
 -- statement folders of the accounts made before have no class and no relation rows:
--- they get the template folder's, as the folder of a new account does.
+-- they get the template folder's, as the folder of a new account does. The statements
+-- are posted by functions of their own, and the single-entry journal's codes repeat.
 CREATE TABLE IF NOT EXISTS ksz.bankove_vypisy_hlavicka (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   stav           char(1),
@@ -111,3 +112,14 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT vz.cislo_vztahu, b.cislo_zlozky FROM ksz.vztahy_zlozky vz CROSS JOIN bez_triedy b WHERE vz.cislo_zlozky = 2
 ORDER BY b.cislo_zlozky, vz.cislo_vztahu
 ON CONFLICT DO NOTHING;
+
+-- The posting runs of the statements.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (2201, 22, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (2202, 22, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (2203, 22, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
+ON CONFLICT DO NOTHING;
+
+-- A single-entry journal line takes the code its posting gives it, the same "D" for
+-- every VAT line: the journal folder's codes repeat.
+UPDATE ksz.zlozky SET jednoznacna_referencia = 'N' WHERE cislo_zlozky = 53;

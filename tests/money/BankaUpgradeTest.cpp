@@ -38,6 +38,8 @@ QString Katalog(TSYS_Connection& c) {
       "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v WHERE trieda = 22",
       "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
       "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 2201 AND 2211 OR cislo_zlozky = 2",
+      "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE cislo_triedy = 22",
+      "SELECT jednoznacna_referencia FROM ksz.zlozky WHERE cislo_zlozky = 53",
   };
   QStringList a;
   for (const char* s : aDotazy)
@@ -119,7 +121,8 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
                        "WHERE trieda = 22) OR cislo_zlozky IN (2, %1, %2);"
                        "DELETE FROM ksz.vztahy WHERE trieda = 22; DELETE FROM ksz.zlozky WHERE cislo_zlozky = 2;"
                        "UPDATE ksz.zlozky SET trieda = NULL WHERE cislo_zlozky IN (%1, %2);"
-                       "DELETE FROM ksz.triedy WHERE cislo_triedy = 22;"
+                       "DELETE FROM ksz.funkcie WHERE cislo_triedy = 22; DELETE FROM ksz.triedy WHERE cislo_triedy = 22;"
+                       "UPDATE ksz.zlozky SET jednoznacna_referencia = 'A' WHERE cislo_zlozky = 53;"
                        "CREATE TABLE ksz.bankove_vypisy_hlavicka (cislo_subjektu integer PRIMARY KEY "
                        "REFERENCES ksz.subjekty, %3);"
                        "UPDATE ksz.global_param SET param_value = '2.64.07' WHERE param_name = 'verzia_klienta';"
