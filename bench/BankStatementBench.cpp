@@ -3,10 +3,11 @@
 // I lines that pay distinct open invoices found by their typed variable symbol, the
 // rest + lines with 20 % VAT, R lines creating received advances and S lines drawing
 // a provided advance; statements of 5 and 50 lines of the same mix. For each: the
-// round trips and statements of a line's save as the working session's connection
-// counts them (mean and worst), the time of the first and the last 100 saves of the
-// long statement and their ratio, and the time of set-based SQL writing the same
-// line, register, payment, VAT-record and advance rows beside it; then the
+// round trips and statements of a line's entry and save as the working session's
+// connection counts them (mean and worst), and of its save (FUpdate) alone, with and
+// without the statement savepoints' guards; the time of the first and the last 100
+// saves of the long statement and their ratio, and the time of set-based SQL writing
+// the same line, register, payment, VAT-record and advance rows beside it; then the
 // statement's posting (round trips, statements per line) and its deletion through
 // the overview, which gives every register back.
 //   bench_bankove_vypisy [lines of the long statement]
@@ -102,10 +103,12 @@ struct TSession : TBenchSession {
   }
 };
 
-// What the saves of one statement took: per save, its trips, statements and time.
+// What the lines of one statement took: per line, its trips, statements and time, and
+// of those the trips and statements of its save (FUpdate) alone, without the line's
+// entry (the new line, the pairing by the typed symbol).
 struct TUlozenie {
   int nVypis = 0;
-  std::vector<qint64> aTrips, aPrikazy;
+  std::vector<qint64> aTrips, aPrikazy, aTripsUlozenia, aPrikazyUlozenia, aBezStrazi;
   std::vector<double> aMs;
   int nInkas = 0;
 };
@@ -159,6 +162,10 @@ TUlozenie Uloz(TSession& s, int nRiadkov, int nPrvaFaktura) {
         pole("ZALOHA").SetAsInteger(s.nZaloha);
       }
     }
+    const qint64 nTripsZadania = trips.Trips(), nPrikazyZadania = trips.Statements();
+    const qint64 nBezStraziZadania = trips.WithoutSavepoints();
+    if (stopa)
+      aStopa << QStringLiteral("--- the save");
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
     stopa.reset();
@@ -167,6 +174,9 @@ TUlozenie Uloz(TSession& s, int nRiadkov, int nPrvaFaktura) {
     u.aMs.push_back(Ms(t));
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
+    u.aTripsUlozenia.push_back(trips.Trips() - nTripsZadania);
+    u.aPrikazyUlozenia.push_back(trips.Statements() - nPrikazyZadania);
+    u.aBezStrazi.push_back(trips.WithoutSavepoints() - nBezStraziZadania);
   }
   u.nVypis = z.nCislo_subjektu;
   return u;
@@ -241,14 +251,20 @@ void Vypis(int nRiadkov, int nCielTrips) {
   const TUlozenie u = Uloz(s, nRiadkov, 1);
   const double nUlozenie = Ms(t);
   const double nSql = Mnozinovo(s, u.nVypis);
-  const qint64 nTrips = std::accumulate(u.aTrips.begin(), u.aTrips.end(), qint64(0));
-  const qint64 nPrikazy = std::accumulate(u.aPrikazy.begin(), u.aPrikazy.end(), qint64(0));
+  const auto priemer = [nRiadkov](const std::vector<qint64>& a) {
+    return double(std::accumulate(a.begin(), a.end(), qint64(0))) / nRiadkov;
+  };
+  const auto najviac = [](const std::vector<qint64>& a) {
+    return static_cast<long long>(*std::max_element(a.begin(), a.end()));
+  };
   std::printf("statement of %d lines (half I paying distinct invoices, the rest +, R, S), saved line by line\n",
               nRiadkov);
-  std::printf("  save: %.0f ms, %.1f round trips a line (worst %lld, goal: at most %d), %.1f statements a line "
-              "(goal: at most 25)\n",
-              nUlozenie, double(nTrips) / nRiadkov, static_cast<long long>(*std::max_element(u.aTrips.begin(), u.aTrips.end())),
-              nCielTrips, double(nPrikazy) / nRiadkov);
+  std::printf("  lines entered and saved: %.0f ms, %.1f round trips a line (worst %lld), %.1f statements a line\n",
+              nUlozenie, priemer(u.aTrips), najviac(u.aTrips), priemer(u.aPrikazy));
+  std::printf("  the saves alone: %.1f round trips a line (worst %lld, goal: at most %d), %.1f statements a line "
+              "(worst %lld, goal: at most 25), %.1f without the savepoint guards (worst %lld)\n",
+              priemer(u.aTripsUlozenia), najviac(u.aTripsUlozenia), nCielTrips, priemer(u.aPrikazyUlozenia),
+              najviac(u.aPrikazyUlozenia), priemer(u.aBezStrazi), najviac(u.aBezStrazi));
   std::printf("  set-based SQL writing the same rows: %.0f ms (ratio %.1f)\n", nSql, nUlozenie / nSql);
   if (nRiadkov >= 200) {
     const double nPrvych = Sucet(u.aMs, 0, 100), nPoslednych = Sucet(u.aMs, u.aMs.size() - 100, u.aMs.size());

@@ -287,7 +287,8 @@ bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
     return false;
   const QString sOperacia = Operacia();
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
-  if (JeOperaciaZalohy(sOperacia)) {
+  // Only a stored line can have an advance record drawn from.
+  if (JeOperaciaZalohy(sOperacia) && !NovyRiadok()) {
     const bool bPredtym = SYS_Error->Failed();
     if (!JeZalohaNecerpana(nCislo_subjektu, nRiadok)) {
       if (bPredtym || !SYS_Error->Failed())
@@ -296,31 +297,34 @@ bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
       return false;
     }
   }
-  if (!UlozSumyRiadku(sOperacia))
+  // The document an I or U line pays, read once for the payment and the advance.
+  const int nParovy = PoleRiadku("PAROVY").AsInteger();
+  std::optional<TPlatenyDoklad> parovy;
+  if (JeOperaciaUhrady(sOperacia) && nParovy > 0 && !(parovy = PlatenyDoklad(nParovy)))
+    return false;
+  if (!UlozSumyRiadku(sOperacia, parovy ? &*parovy : nullptr))
     return false;
   Currency nKurz, nPocet;
-  const int nParovy = PoleRiadku("PAROVY").AsInteger();
-  const bool bZalohovaFaktura =
-      JeOperaciaUhrady(sOperacia) && nParovy > 0 &&
-      GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) == QLatin1String("Z");
+  const bool bZalohovaFaktura = parovy && parovy->Zalohovy();
   if ((sOperacia == QLatin1String("R") || sOperacia == QLatin1String("Z") || bZalohovaFaktura) &&
       !SumaZalohy(nKurz, nPocet))
     return false;
+  const int nMenaR = PoleRiadku("MENA_R").AsInteger();
   if (!UpdateZalohaRiadku(nCislo_subjektu, nRiadok, PoleRiadku("PARTNER").AsInteger(), PoleRiadku("PARZNAK").AsString(),
                           PoleRiadku("DATUM_O").AsDate(), sOperacia, PoleRiadku("SUMA_R").AsCurrency(),
-                          PoleRiadku("SUMA_PARUJ").AsCurrency(), PoleRiadku("MENA_R").AsInteger(),
-                          PoleRiadku("DATUM_KURZU_O").AsDate(), nKurz, nPocet, nParovy))
+                          PoleRiadku("SUMA_PARUJ").AsCurrency(), nMenaR, HlavnaMena(nMenaR),
+                          PoleRiadku("DATUM_KURZU_O").AsDate(), nKurz, nPocet, nParovy, bZalohovaFaktura))
     return false;
   return CerpajZalohu();
 }
 
-bool TUCT_BankaZaznam::UlozSumyRiadku(const QString& sOperacia) {
+bool TUCT_BankaZaznam::UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy) {
   const QDate dDatum = PoleRiadku("DATUM_O").AsDate();
   if (JeOperaciaUhrady(sOperacia)) {
     Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
     if (!SaveUhrada(sOperacia, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), PoleRiadku("PARTNER").AsInteger(),
                     PoleRiadku("PARZNAK").AsString(), nSuma, nSumaCM, Pole("MENA").AsInteger(),
-                    PoleRiadku("DATUM_KURZU_O").AsDate(), PoleRiadku("PAROVY").AsInteger(), dDatum))
+                    PoleRiadku("DATUM_KURZU_O").AsDate(), pParovy, dDatum))
       return false;
     PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
     PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
@@ -338,7 +342,7 @@ bool TUCT_BankaZaznam::UlozSumyRiadku(const QString& sOperacia) {
 
 bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
   const int nMenaR = PoleRiadku("MENA_R").AsInteger();
-  const bool bHlavnaR = JeHlavnaMena(nMenaR);
+  const bool bHlavnaR = HlavnaMena(nMenaR);
   const Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
   TSYS_Field& paruj = PoleRiadku("SUMA_PARUJ");
   if (Cudzia()) {
@@ -374,7 +378,7 @@ bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
   if (!GetKurz(nMenaR, PoleRiadku("DATUM_KURZU_O").AsDate(), nKurz, nPocet, false))
     return false;
   Currency nCM = PrepocetZHlavnejMeny(nSuma, nKurz, nPocet), nTM = nSuma;
-  if (!pPohladUct->FPrepocet(GetReferSubjektu(nMenaR), nCM, nKurz, nPocet, nTM, 0, true))
+  if (!pPohladUct->FPrepocet(KodMeny(nMenaR), nCM, nKurz, nPocet, nTM, 0, true))
     return false;
   PoleRiadku("SUMA_R").SetAsCurrency(nTM);
   PoleRiadku("SUMA_R_CM").SetAsCurrency(nTM);

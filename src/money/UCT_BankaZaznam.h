@@ -75,8 +75,8 @@ private:
   bool KontrolaDatumuRiadku();
   bool KontrolaSumyRiadku(const QString& sOperacia);
   bool KontrolaPartnera(const QString& sOperacia);
-  // The saved line's amounts and VAT record (a payment record for I and U).
-  bool UlozSumyRiadku(const QString& sOperacia);
+  // The saved line's amounts and VAT record (a payment record for I and U, paying pParovy).
+  bool UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy);
   // The advance's amount in its currency mena_r, its rate and unit count.
   bool SumaZalohy(Currency& nKurz, Currency& nPocet);
   // An inserted S or T line draws its amount from its advance.

@@ -10,6 +10,7 @@
 #include "system/core/SYS_Prepocet.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
@@ -54,22 +55,58 @@ int ZaznamRiadku(const QString& sTabulka, int nDoklad, int nRiadok, bool bZamkni
   return q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
 }
 
-// Paid document nDoklad as its class's record loads it, without a window; EAbort
-// when it cannot be loaded (reported).
-std::unique_ptr<TSYS_Zaznam> PlatenyDoklad(int nDoklad) {
-  const int nTrieda = GetTriedaSubjektu(nDoklad);
-  if (nTrieda == 0)
-    throw EAbort();
-  std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTrieda);
-  if (!p->FRetrieve(nDoklad))
-    throw EAbort();
-  return p;
-}
-
 } // namespace
 
 TUCT_DokladUctZaznam::TUCT_DokladUctZaznam() = default;
 TUCT_DokladUctZaznam::~TUCT_DokladUctZaznam() = default;
+
+std::optional<TUCT_DokladUctZaznam::TPlatenyDoklad> TUCT_DokladUctZaznam::PlatenyDoklad(int nDoklad) {
+  const int nTrieda = GetTriedaSubjektu(nDoklad);
+  if (nTrieda == 0)
+    return std::nullopt; // reported
+  try {
+    // The table is the class's from the catalogue, never typed text; a document
+    // without a type (only invoices have one) is of none.
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const QString sTabulka = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
+    const bool bTyp = TSYS_KatalogTabulky::Nacitaj(c, sTabulka).Stlpec(QStringLiteral("typ")) != nullptr;
+    const TSYS_Result r = c.Exec(
+        QStringLiteral("SELECT h.mena, (SELECT m.refer FROM ksz.subjekty m WHERE m.cislo_subjektu = h.mena), h.kurz, "
+                       "h.pocet_meny, coalesce(h.neuhr_suma, 0), coalesce(h.neuhr_suma_cm, 0), %2, h.parznak, "
+                       "h.partner, s.nazov FROM %1 h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                       "WHERE h.cislo_subjektu = :doklad")
+            .arg(sTabulka, bTyp ? QStringLiteral("h.typ") : QStringLiteral("NULL")),
+        {{QStringLiteral("doklad"), nDoklad}});
+    if (r.RowCount() == 0) {
+      SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nTrieda));
+      return std::nullopt;
+    }
+    TPlatenyDoklad d;
+    d.nCislo = nDoklad;
+    d.nMena = int(r.AsInteger(0, 0));
+    d.sMena = r.AsString(0, 1);
+    d.nKurz = r.AsCurrency(0, 2);
+    d.nPocetMeny = r.AsCurrency(0, 3);
+    d.nNeuhr = r.AsCurrency(0, 4);
+    d.nNeuhrCM = r.AsCurrency(0, 5);
+    d.sTyp = r.AsString(0, 6);
+    d.sParznak = r.AsString(0, 7);
+    d.nPartner = int(r.AsInteger(0, 8));
+    d.sNazov = r.AsString(0, 9);
+    return d;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(nDoklad),
+                                ExceptionText(std::current_exception())));
+    return std::nullopt;
+  }
+}
+
+QString TUCT_DokladUctZaznam::KodMeny(int nMena) const {
+  return nMena == Hlavicka.FieldByName(QStringLiteral("MENA")).AsInteger() ? ReferOdkazu(Hlavicka, QStringLiteral("MENA"))
+                                                                           : GetReferSubjektu(nMena);
+}
+
+bool TUCT_DokladUctZaznam::HlavnaMena(int nMena) const { return KodMeny(nMena) == SYS_Global->GetHlavnaMena(); }
 
 TSYS_Zaznam& TUCT_DokladUctZaznam::ZaznamTriedy(int nTrieda) {
   std::unique_ptr<TSYS_Zaznam>& p = mZaznamy[nTrieda];
@@ -210,22 +247,23 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       nZvysokCM = zal("suma_cm") - zal("suma_cerp_cm");
       nZvysokTM = zal("suma") - zal("suma_cerp");
       dKurz = z->FieldByName(QStringLiteral("d_vystav")).AsDate();
-    } else {
+    }
+    const QString sMena = KodMeny(nMena);
+    const bool bCudzia = sMena != SYS_Global->GetHlavnaMena();
+    if (!r.bCerpanie) {
       nKurz = Hlavicka.FieldByName(QStringLiteral("KURZ")).AsCurrency();
       nPocet = Hlavicka.FieldByName(QStringLiteral("POCET_MENY")).AsCurrency();
+      // A line of a statement takes the rate of its own date; the main currency's is 1 for 1.
       Currency nKurzRiadku, nPocetRiadku;
-      if (JeBankovyVypis() &&
-          GetKurz(nMena, pole("DATUM_KURZU_O").AsDate(), nKurzRiadku, nPocetRiadku, true)) {
+      if (JeBankovyVypis() && !bCudzia) {
+        nKurz = nPocet = Currency(1);
+      } else if (JeBankovyVypis() &&
+                 GetKurz(nMena, pole("DATUM_KURZU_O").AsDate(), nKurzRiadku, nPocetRiadku, true)) {
         nKurz = nKurzRiadku;
         nPocet = nPocetRiadku;
       }
       dKurz = r.dDatumKurzu;
     }
-    // The header shows its currency's code beside its number; read only where it does not.
-    const TSYS_Field* pMenaRefer = Hlavicka.FindField(QStringLiteral("MENA_REFER"));
-    const QString sMena =
-        pMenaRefer && !pMenaRefer->AsString().isEmpty() ? pMenaRefer->AsString() : GetReferSubjektu(nMena);
-    const bool bCudzia = sMena != SYS_Global->GetHlavnaMena();
     TUCT_DokladUctPohlad* pDialogy = Dialogy();
     const bool bRucne = pDialogy && pDialogy->JeRucneDPH();
     using TSumy = TUCT_DokladUctPohlad::TSumy;
@@ -258,10 +296,12 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
     }
 
     // Every save of the line replaces its record. A document this save writes first
-    // has none yet, and nobody else sees its number before the commit.
-    if (const int nStary = NovyDoklad() ? 0
-                                        : ZaznamRiadku(QStringLiteral("ksz.suma_dph"), pole("CISLO_SUBJEKTU").AsInteger(),
-                                                       pole("RIADOK").AsInteger(), true);
+    // has none yet, and nobody else sees its number before the commit; nor has a line
+    // the save adds.
+    if (const int nStary = NovyDoklad() || NovyRiadok()
+                               ? 0
+                               : ZaznamRiadku(QStringLiteral("ksz.suma_dph"), pole("CISLO_SUBJEKTU").AsInteger(),
+                                              pole("RIADOK").AsInteger(), true);
         nStary > 0 && !DeleteSubjekt(nStary))
       throw EAbort();
 
@@ -463,10 +503,12 @@ bool TUCT_DokladUctZaznam::GetSumaUhrady(int nDoklad, int nMena, const QDate& dD
   if (nDoklad < 1)
     return false;
   try {
-    const std::unique_ptr<TSYS_Zaznam> pDoklad = PlatenyDoklad(nDoklad);
-    const int nMenaDokladu = pDoklad->Pole("MENA").AsInteger();
-    const bool bDokladH = JeHlavnaMena(nMenaDokladu), bPlatbaH = JeHlavnaMena(nMena);
-    const Currency U = pDoklad->Pole("NEUHR_SUMA_CM").AsCurrency();
+    const std::optional<TPlatenyDoklad> pDoklad = PlatenyDoklad(nDoklad);
+    if (!pDoklad)
+      return false;
+    const int nMenaDokladu = pDoklad->nMena;
+    const bool bDokladH = pDoklad->sMena == SYS_Global->GetHlavnaMena(), bPlatbaH = JeHlavnaMena(nMena);
+    const Currency U = pDoklad->nNeuhrCM;
     Currency nKurzD, nPocetD, nKurzP, nPocetP;
     if (nMenaDokladu == nMena) {
       nSumaCM = U;
@@ -492,12 +534,10 @@ bool TUCT_DokladUctZaznam::GetSumaUhrady(int nDoklad, int nMena, const QDate& dD
       nSumaCM = PrepocetZHlavnejMeny(M, nKurzP, nPocetP);
       nSuma = PrepocetNaHlavnuMenu(nSumaCM, nKurzP, nPocetP);
     }
-    sParznak = pDoklad->Pole("PARZNAK").AsString();
-    nPartner = pDoklad->Pole("PARTNER").AsInteger();
-    sNazov = pDoklad->Pole("NAZOV").AsString();
+    sParznak = pDoklad->sParznak;
+    nPartner = pDoklad->nPartner;
+    sNazov = pDoklad->sNazov;
     return true;
-  } catch (const EAbort&) {
-    return false; // reported where it failed
   } catch (...) {
     const QString sText = ExceptionText(std::current_exception());
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní sumy úhrady !"), sText));
@@ -507,11 +547,12 @@ bool TUCT_DokladUctZaznam::GetSumaUhrady(int nDoklad, int nMena, const QDate& dD
 
 bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRiadok, int nPartner,
                                     const QString& sParznak, Currency& nSuma, Currency& nSumaCM, int nMena,
-                                    const QDate& dDatum, int nParovy, const QDate& dDatumUhrady) {
+                                    const QDate& dDatum, const TPlatenyDoklad* pDoklad, const QDate& dDatumUhrady) {
   try {
     TSYS_Zaznam& zUhrada = ZaznamTriedy(nTriedaUhrad);
     const QString sPrerusene = QStringLiteral("Prepočet sumy úhrady bol prerušený !");
-    const bool bPlatbaH = JeHlavnaMena(nMena);
+    const int nParovy = pDoklad ? pDoklad->nCislo : 0;
+    const bool bPlatbaH = HlavnaMena(nMena);
     Currency nKurzP, nPocetP;
     Currency nSumaDokladu, nRozdiel; // in the paid document's currency; the exchange difference
     int nMenaZaznamu = nMena;
@@ -524,12 +565,11 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
       }
       nSumaDokladu = nSumaCM;
     } else {
-      const std::unique_ptr<TSYS_Zaznam> pDoklad = PlatenyDoklad(nParovy);
-      const int nMenaDokladu = pDoklad->Pole("MENA").AsInteger();
+      const int nMenaDokladu = pDoklad->nMena;
       nMenaZaznamu = nMenaDokladu;
-      const bool bDokladH = JeHlavnaMena(nMenaDokladu);
-      const Currency nKurzDokladu = pDoklad->Pole("KURZ").AsCurrency();
-      const Currency nPocetDokladu = pDoklad->Pole("POCET_MENY").AsCurrency();
+      const bool bDokladH = pDoklad->sMena == SYS_Global->GetHlavnaMena();
+      const Currency nKurzDokladu = pDoklad->nKurz;
+      const Currency nPocetDokladu = pDoklad->nPocetMeny;
       // An amount of the paid document's currency at the rate it was booked at.
       const auto kurzomDokladu = [&](const Currency& c) { return PrepocetNaHlavnuMenu(c, nKurzDokladu, nPocetDokladu); };
       TUCT_DokladUctPohlad* pDialogy = Dialogy();
@@ -544,7 +584,7 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
         Kurz(nMena, dDatum, nKurzP, nPocetP);
         nSuma = PrepocetNaHlavnuMenu(nSumaCM, nKurzP, nPocetP);
         if (pDialogy) {
-          dialog1(GetReferSubjektu(nMena), nSumaCM, nKurzP, nPocetP);
+          dialog1(KodMeny(nMena), nSumaCM, nKurzP, nPocetP);
         } else if (FPrepocetMien) {
           FPrepocetMien(nSuma, nSumaCM, nSumaCM);
         }
@@ -563,7 +603,7 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
         nSumaCM = nSuma;
         nSumaDokladu = PrepocetZHlavnejMeny(nSuma, nKurzD, nPocetD);
         if (pDialogy) {
-          dialog1(pDoklad->Pole("MENA_REFER").AsString(), nSumaDokladu, nKurzD, nPocetD);
+          dialog1(pDoklad->sMena, nSumaDokladu, nKurzD, nPocetD);
         } else if (FPrepocetMien) {
           FPrepocetMien(nSuma, nSumaDokladu, nSumaDokladu);
         }
@@ -579,7 +619,7 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
         nSuma = PrepocetNaHlavnuMenu(nSumaCM, nKurzP, nPocetP);
         nSumaDokladu = PrepocetZHlavnejMeny(nSuma, nKurzD, nPocetD);
         if (pDialogy) {
-          if (!pDialogy->FPrepocet2(GetReferSubjektu(nMena), pDoklad->Pole("MENA_REFER").AsString(), nSumaCM, nKurzP,
+          if (!pDialogy->FPrepocet2(KodMeny(nMena), pDoklad->sMena, nSumaCM, nKurzP,
                                     nPocetP, nSumaDokladu, nPocetD, nSuma))
             throw EKolmar(sPrerusene);
         } else if (FPrepocetMien) {
@@ -589,15 +629,16 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
       if (!bBezRozdielu)
         nRozdiel = nSuma - kurzomDokladu(nSumaDokladu);
       // The payment of the whole unpaid rest absorbs every rounding rest of the main currency.
-      if (pDoklad->Pole("NEUHR_SUMA_CM").AsCurrency() == nSumaDokladu)
-        nRozdiel = nSuma - pDoklad->Pole("NEUHR_SUMA").AsCurrency();
+      if (pDoklad->nNeuhrCM == nSumaDokladu)
+        nRozdiel = nSuma - pDoklad->nNeuhr;
       // Extraordinary collection and payment documents settle a difference alone.
       if (bPlatbaH && !bDokladH && (nCislo_triedy == nTriedaMimoInk || nCislo_triedy == nTriedaMimoPlat) &&
           nSumaDokladu == Currency() && nSuma != Currency())
         nRozdiel = Currency();
     }
 
-    const int nZaznam = ZaznamRiadku(QStringLiteral("ksz.uhrady"), nDoklad, nRiadok, true);
+    // A line the save adds has no payment record yet.
+    const int nZaznam = NovyRiadok() ? 0 : ZaznamRiadku(QStringLiteral("ksz.uhrady"), nDoklad, nRiadok, true);
     if (nZaznam > 0) {
       if (!zUhrada.FRetrieve(nZaznam))
         throw EAbort();
@@ -628,6 +669,16 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
   }
 }
 
+bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRiadok, int nPartner,
+                                    const QString& sParznak, Currency& nSuma, Currency& nSumaCM, int nMena,
+                                    const QDate& dDatum, int nParovy, const QDate& dDatumUhrady) {
+  std::optional<TPlatenyDoklad> parovy;
+  if (nParovy != 0 && !(parovy = PlatenyDoklad(nParovy)))
+    return false;
+  return SaveUhrada(sTyp, nDoklad, nRiadok, nPartner, sParznak, nSuma, nSumaCM, nMena, dDatum,
+                    parovy ? &*parovy : nullptr, dDatumUhrady);
+}
+
 bool TUCT_DokladUctZaznam::UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok) {
   try {
     auto q = CreateQuery();
@@ -654,6 +705,8 @@ void TUCT_DokladUctZaznam::NastavHlavnuMenu() {
 }
 
 bool TUCT_DokladUctZaznam::NovyDoklad() const { return Ukladanie() && sMode == QLatin1String("I"); }
+
+bool TUCT_DokladUctZaznam::NovyRiadok() const { return Ukladanie() && sModeP == QLatin1String("I"); }
 
 bool TUCT_DokladUctZaznam::StrazRiadkov(const QString& sKonec) {
   return StrazDokladu(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger(),

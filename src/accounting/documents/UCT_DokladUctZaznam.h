@@ -80,12 +80,37 @@ public:
   // sStav may not change when its VAT period is closed or it is posted; the
   // refusal, reported, ends with sKonec.
   static bool StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec);
+  // What a payment needs of the document it pays (an invoice), from its header row
+  // as stored: the currency with its code, the rate and unit count it was booked at,
+  // the unpaid sums in its currency and the main one, its type ("Z" an advance
+  // invoice), pairing symbol, partner and name.
+  struct TPlatenyDoklad {
+    int nCislo = 0;
+    int nMena = 0;
+    QString sMena;
+    Currency nKurz, nPocetMeny, nNeuhr, nNeuhrCM;
+    QString sTyp, sParznak, sNazov;
+    int nPartner = 0;
+    bool Zalohovy() const { return sTyp.trimmed() == QLatin1String("Z"); }
+  };
+  // Document nDoklad as a payment of it reads it: its class, then its header row; none
+  // after a reported failure (the document is not there, or the read failed).
+  static std::optional<TPlatenyDoklad> PlatenyDoklad(int nDoklad);
+  // The code of currency nMena: the header's own (MENA_REFER) for the header's
+  // currency, read for any other.
+  QString KodMeny(int nMena) const;
+  bool HlavnaMena(int nMena) const;
   // The proposed payment of paid document nDoklad in currency nMena: its unpaid
   // amount in nMena and in the main currency, its partner, pairing symbol and name.
   static bool GetSumaUhrady(int nDoklad, int nMena, const QDate& dDatum, QString& sNazov, QString& sParznak,
                             int& nPartner, Currency& nSuma, Currency& nSumaCM);
-  // The payment record of line nRiadok of document nDoklad; nSuma and nSumaCM come
-  // back as the line keeps them. Cancelling a conversion dialog stops the save.
+  // The payment record of line nRiadok of document nDoklad, paying pParovy (none: the
+  // payment pays no document yet); nSuma and nSumaCM come back as the line keeps
+  // them. Cancelling a conversion dialog stops the save.
+  bool SaveUhrada(const QString& sTyp, int nDoklad, int nRiadok, int nPartner, const QString& sParznak,
+                  Currency& nSuma, Currency& nSumaCM, int nMena, const QDate& dDatum,
+                  const TPlatenyDoklad* pParovy, const QDate& dDatumUhrady);
+  // The same, paying document nParovy (0: none), read here.
   bool SaveUhrada(const QString& sTyp, int nDoklad, int nRiadok, int nPartner, const QString& sParznak,
                   Currency& nSuma, Currency& nSumaCM, int nMena, const QDate& dDatum, int nParovy,
                   const QDate& dDatumUhrady);
@@ -111,6 +136,9 @@ public:
   std::optional<TDPHRiadkov> dphRiadkov;
 
 protected:
+  // The running save adds the line it writes: no record refers to the line's number
+  // yet, and a second writer adding the same number is refused by the line check.
+  bool NovyRiadok() const;
   // A line with a VAT code writes its VAT record, numbered in the records' folder.
   int CislovaneZapisy() const override;
   bool FAfterReset() override;

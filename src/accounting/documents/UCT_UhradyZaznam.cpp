@@ -71,15 +71,17 @@ struct THradenyDoklad {
   }
 
   // Lowers the unpaid sums by u and raises the covered VAT by u's VAT, and stamps
-  // the register row as a save of the document would (its version follows).
+  // the register row as a save of the document would (its version follows). Both
+  // rows are this transaction's, locked by the read: nothing waits for the answer,
+  // the write travels with the next statement and its failure fails the transaction.
   void Zmen(int nDoklad, const TUcinok& u) const {
-    const TSYS_Result r = Work().Exec(
+    Work().ExecLater(
         QStringLiteral("WITH h AS (UPDATE %1 SET neuhr_suma = coalesce(neuhr_suma, 0) - :suma, "
                        "neuhr_suma_cm = coalesce(neuhr_suma_cm, 0) - :suma_cm, "
                        "uhrada_dph = coalesce(uhrada_dph, 0) + :dph, uhrada_dph_cm = coalesce(uhrada_dph_cm, 0) + :dph_cm "
                        "WHERE cislo_subjektu = :doklad RETURNING cislo_subjektu) "
                        "UPDATE ksz.subjekty s SET datum_zmeny = :datum_zmeny, zmenil = :zmenil FROM h "
-                       "WHERE s.cislo_subjektu = h.cislo_subjektu RETURNING s.cislo_subjektu")
+                       "WHERE s.cislo_subjektu = h.cislo_subjektu")
             .arg(sTabulka),
         {{QStringLiteral("suma"), CurrVar(u.nSuma)},
          {QStringLiteral("suma_cm"), CurrVar(u.nSumaCM)},
@@ -88,8 +90,6 @@ struct THradenyDoklad {
          {QStringLiteral("doklad"), nDoklad},
          {QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
          {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()}});
-    if (r.RowCount() == 0)
-      throw EKolmar(sHradeny);
   }
 };
 

@@ -131,24 +131,26 @@ bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia) {
 
 bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
                         const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
-                        const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy) {
+                        bool bHlavnaMena, const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny,
+                        int nParovy, bool bZalohovaFaktura) {
   if (!JeOperaciaZalohy(sOperacia))
     return true;
   const bool bUhrada = JeOperaciaUhrady(sOperacia);
   return Zachyt(QStringLiteral("Chyba pri aktualizácií dokladu zálohy !"), [&] {
     // A payment concerns the advances only when what it pays is an advance invoice.
-    if (nParovy > 0 && bUhrada && GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) != QLatin1String("Z"))
+    if (nParovy > 0 && bUhrada && !bZalohovaFaktura)
       return true;
     const QString sTyp = sOperacia == QLatin1String("R")   ? QStringLiteral("I")
                          : sOperacia == QLatin1String("Z") ? QStringLiteral("U")
                                                            : sOperacia;
-    const bool bHlavna = JeHlavnaMena(nMena);
     const TSYS_Result r = ZaznamRiadku("ksz.zalohy", "cislo_subjektu", nDoklad, nRiadok);
     if (r.RowCount() > 0)
       Vymaz(int(r.AsInteger(0, 0)), QStringLiteral("Vymazanie dokladu zálohy nebolo úspešné !"));
     if (nParovy <= 0 && bUhrada)
       return true;
     const std::unique_ptr<TSYS_Zaznam> zZaloha = CreateTriedaZaznam(nTriedaZaloh);
+    // Nobody sees the record's code before its save, which numbers it.
+    zZaloha->bCisloPriUlozeni = true;
     if (!zZaloha->FReset(nZlozkaZaloh))
       throw EKolmar(sUlozenieZalohy);
     zZaloha->Pole("PRV_DOKLAD").SetAsInteger(nDoklad);
@@ -160,13 +162,25 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
     zZaloha->Pole("SUMA").SetAsCurrency(nSuma);
     zZaloha->Pole("MENA").SetAsInteger(nMena);
     zZaloha->Pole("DATUM_KURZU").SetAsDate(dDatumKurzu);
-    zZaloha->Pole("KURZ").SetAsCurrency(bHlavna ? Currency(1) : nKurz);
-    zZaloha->Pole("POCET_MENY").SetAsCurrency(bHlavna ? Currency(1) : nPocetMeny);
+    zZaloha->Pole("KURZ").SetAsCurrency(bHlavnaMena ? Currency(1) : nKurz);
+    zZaloha->Pole("POCET_MENY").SetAsCurrency(bHlavnaMena ? Currency(1) : nPocetMeny);
     zZaloha->Pole("SUMA_CM").SetAsCurrency(nSumaCM);
     if (!zZaloha->FUpdate(true))
       throw EKolmar(sUlozenieZalohy);
     return true;
   });
+}
+
+bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
+                        const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
+                        const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy) {
+  if (!JeOperaciaZalohy(sOperacia))
+    return true;
+  const bool bZalohovaFaktura =
+      nParovy > 0 && JeOperaciaUhrady(sOperacia) &&
+      GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) == QLatin1String("Z");
+  return UpdateZalohaRiadku(nDoklad, nRiadok, nPartner, sParznak, dVystav, sOperacia, nSuma, nSumaCM, nMena,
+                            JeHlavnaMena(nMena), dDatumKurzu, nKurz, nPocetMeny, nParovy, bZalohovaFaktura);
 }
 
 bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba) {

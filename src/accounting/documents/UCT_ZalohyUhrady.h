@@ -38,9 +38,14 @@ bool DeleteUhrada(int nDoklad, int nRiadok, const QString& sOperacia);
 
 // The advance record of a saved line: an R or Z line always ends with one fresh
 // record (type I for R, U for Z); an I or U line gets one only when it pays an
-// advance invoice nParovy (its typ "Z"), loses its old one when it pays nothing, and
-// is left alone when it pays an ordinary invoice. A main-currency line stores the
-// rate 1 for 1 unit.
+// advance invoice nParovy (bZalohovaFaktura: its typ is "Z"), loses its old one when
+// it pays nothing, and is left alone when it pays an ordinary invoice. A line in the
+// main currency (bHlavnaMena: nMena is it) stores the rate 1 for 1 unit.
+bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
+                        const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
+                        bool bHlavnaMena, const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny,
+                        int nParovy, bool bZalohovaFaktura);
+// The same, the currency and the paid document's type asked of the database.
 bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
                         const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
                         const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy);

@@ -3,7 +3,9 @@
 #include "accounting/documents/UCT_Kurz.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prepocet.h"
+#include "system/data/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))
@@ -33,7 +35,7 @@ TUCT_ZalohyZaznam::TUCT_ZalohyZaznam() {
 }
 
 bool TUCT_ZalohyZaznam::FKontrola() {
-  if (JeHlavnaMena(Pole("mena").AsInteger()))
+  if (ReferOdkazu(Hlavicka, QStringLiteral("mena")) == SYS_Global->GetHlavnaMena())
     return true;
   try {
     KontrolaKurzu(Pole("kurz").AsCurrency(), Pole("pocet_meny").AsCurrency());

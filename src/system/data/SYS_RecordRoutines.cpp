@@ -78,29 +78,41 @@ QVariant DateValue(const QString& sValue) {
 
 } // namespace
 
-QString TabulkaTriedy(int nTrieda, const char* sStlpec) {
+namespace {
+
+// Column sStlpec of class nTrieda in the class catalogue, trimmed, read once per
+// session: the catalogue does not change while the program runs.
+QString StlpecTriedy(int nTrieda, const char* sStlpec) {
   struct TKatalog {
     quint64 nSession = 0;
-    QHash<QString, QString> mTabulky; // "class:column" -> table
+    QHash<QString, QString> mStlpce; // "class:column" -> value
   };
   thread_local TKatalog kept;
   TSYS_Connection& c = Work();
   if (kept.nSession != c.Session()) {
-    kept.mTabulky.clear();
+    kept.mStlpce.clear();
     kept.nSession = c.Session();
   }
   const QString sKluc = QString::number(nTrieda) + QLatin1Char(':') + QLatin1String(sStlpec);
-  if (const auto it = kept.mTabulky.constFind(sKluc); it != kept.mTabulky.constEnd())
+  if (const auto it = kept.mStlpce.constFind(sKluc); it != kept.mStlpce.constEnd())
     return it.value();
   const TSYS_Result r = c.Exec(QStringLiteral("SELECT %1 FROM ksz.triedy WHERE cislo_triedy = :trieda")
                                    .arg(CheckedIdentifier(QLatin1String(sStlpec))),
                                {{QStringLiteral("trieda"), nTrieda}});
   if (r.RowCount() == 0)
     throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
-  const QString sTabulka = CheckedIdentifier(r.AsString(0, 0).trimmed().toLower());
-  kept.mTabulky.insert(sKluc, sTabulka);
-  return sTabulka;
+  const QString sHodnota = r.AsString(0, 0).trimmed();
+  kept.mStlpce.insert(sKluc, sHodnota);
+  return sHodnota;
 }
+
+} // namespace
+
+QString TabulkaTriedy(int nTrieda, const char* sStlpec) {
+  return CheckedIdentifier(StlpecTriedy(nTrieda, sStlpec).toLower());
+}
+
+QString FormTriedy(int nTrieda) { return StlpecTriedy(nTrieda, "trieda_form"); }
 
 QString GetPodlaObdobia(int nTrieda) {
   try {
@@ -197,6 +209,12 @@ void SetOdkaz(TSYS_DataSet& ds, const QString& sPole, int nCislo) {
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri načítaní referencie subjektu %1 !").arg(nCislo), e);
   }
+}
+
+QString ReferOdkazu(const TSYS_DataSet& ds, const QString& sPole) {
+  if (const TSYS_Field* p = ds.FindField(sPole + QStringLiteral("_refer")); p && !p->AsString().isEmpty())
+    return p->AsString();
+  return GetReferSubjektu(ds.FieldByName(sPole).AsInteger());
 }
 
 int GetCisloSubjektu(const QString& sRefer, int nZlozka) {

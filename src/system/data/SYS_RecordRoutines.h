@@ -19,6 +19,9 @@ class TSYS_DataSet;
 // session: a class's tables do not move while the program runs. Raises when the
 // class does not exist.
 QString TabulkaTriedy(int nTrieda, const char* sStlpec);
+// The name of class nTrieda's form in the catalogue (trieda_form), as it stands, kept
+// with the tables for the session. Raises when the class does not exist.
+QString FormTriedy(int nTrieda);
 QString GetPodlaObdobia(int nTrieda);
 int GetTriedaZlozky(int nZlozka);
 int GetZlozkaSubjektu(int nCislo);
@@ -29,6 +32,9 @@ int GetCisloSubjektu(const QString& sRefer, int nZlozka);
 // A lookup field set by code, with the record's code and name beside it (sPole_refer,
 // sPole_nazov) as a pick sets them, both read in one query; nCislo 0 clears the three.
 void SetOdkaz(TSYS_DataSet& ds, const QString& sPole, int nCislo);
+// The code of the record lookup field sPole links to: its sPole_refer beside it when
+// filled (as SetOdkaz, a pick or the load set it), else read.
+QString ReferOdkazu(const TSYS_DataSet& ds, const QString& sPole);
 bool FindSubjektTriedy(const QString& sRefer, int nTrieda, int& nCislo);
 
 QString GetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn);

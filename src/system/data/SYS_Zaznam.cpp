@@ -443,12 +443,7 @@ void TSYS_Zaznam::FCancel() {
 }
 
 std::unique_ptr<TSYS_Zaznam> NajdiTriedaZaznam(int nTrieda) {
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT trieda_form FROM ksz.triedy WHERE cislo_triedy = :trieda"),
-      {{QStringLiteral("trieda"), nTrieda}});
-  if (r.RowCount() == 0)
-    throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
-  std::unique_ptr<TSYS_Zaznam> p = TSYS_ZaznamRegistry::Instance().Create(r.Value(0, 0).toString().trimmed());
+  std::unique_ptr<TSYS_Zaznam> p = TSYS_ZaznamRegistry::Instance().Create(FormTriedy(nTrieda));
   if (p) {
     p->nCislo_triedy = nTrieda;
     p->Vytvor();
