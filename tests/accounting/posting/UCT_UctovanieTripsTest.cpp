@@ -69,8 +69,8 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   const QString sJeden = b.aStopa.join(QLatin1Char('\n'));
   const qint64 nStyri = b.Trips(4);
   // The run's own: the codes, the three accounts with their dimensions in one read,
-  // and the journal's record.
-  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 4) << "a run of one document:\n" << sJeden.toStdString();
+  // and the columns of the journal's record (its form's name is the class catalogue's).
+  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 3) << "a run of one document:\n" << sJeden.toStdString();
   EXPECT_EQ((nStyri - nJeden) / 3, 8) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
