@@ -40,28 +40,13 @@ QString TUCT_UctovanieBeh::Refer(int nCislo) const {
 TUCT_UctovanieBeh::TUcet TUCT_UctovanieBeh::Ucet(int nUcet) {
   if (nUcet == 0)
     return {};
-  auto it = aUcty.find(nUcet);
-  if (it != aUcty.end())
+  if (!aUcty.contains(nUcet))
+    CitajUcty({QString::number(nUcet)});
+  if (const auto it = aUcty.constFind(nUcet); it != aUcty.constEnd())
     return *it;
-  // The register row, its class and the years of validity in one read.
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT z.trieda, s.refer, s.nazov, coalesce(u.platnost_od, 0), coalesce(u.platnost_do, 0) "
-                     "FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
-                     "LEFT JOIN ksz.uctovny_rozvrh u ON u.cislo_subjektu = s.cislo_subjektu "
-                     "WHERE s.cislo_subjektu = :ucet"),
-      {{QStringLiteral("ucet"), nUcet}});
-  if (r.RowCount() == 0) {
-    // Reports the missing record as every read of a record's class does.
-    GetTriedaSubjektu(nUcet);
-    return {false, 0, 0, GetPovinnaAnalytika(nUcet), QStringLiteral(" - ")};
-  }
-  TUcet u;
-  u.bExistuje = r.AsInteger(0, 0) == 16;
-  u.nOd = int(r.AsInteger(0, 3));
-  u.nDo = int(r.AsInteger(0, 4));
-  u.sAnalytika = GetPovinnaAnalytika(nUcet);
-  u.sText = r.AsString(0, 1) + QStringLiteral(" - ") + r.AsString(0, 2);
-  return *aUcty.insert(nUcet, u);
+  // Reports the missing record as every read of a record's class does.
+  GetTriedaSubjektu(nUcet);
+  return {false, 0, 0, GetPovinnaAnalytika(nUcet), QStringLiteral(" - ")};
 }
 
 void TUCT_UctovanieBeh::NacitajUcty(const QList<int>& aCisla) {
@@ -71,32 +56,37 @@ void TUCT_UctovanieBeh::NacitajUcty(const QList<int>& aCisla) {
       a << QString::number(n);
   if (a.isEmpty())
     return;
+  try {
+    CitajUcty(a);
+  } catch (const EKolmar&) {
+    // Each account is then read by Ucet, which reports its own failure.
+  }
+}
+
+void TUCT_UctovanieBeh::CitajUcty(const QStringList& aCisla) {
+  // The register row, its class, the years of validity and the dimensions required.
   const QStringList aPriznaky = StlpcePovinnejAnalytiky();
   QStringList aStlpce;
   for (const QString& sStlpec : aPriznaky)
     aStlpce << QStringLiteral("u.") + sStlpec;
-  try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT s.cislo_subjektu, z.trieda, s.refer, s.nazov, coalesce(u.platnost_od, 0), "
-                       "coalesce(u.platnost_do, 0), %1 FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
-                       "LEFT JOIN ksz.uctovny_rozvrh u ON u.cislo_subjektu = s.cislo_subjektu "
-                       "WHERE s.cislo_subjektu = ANY (CAST(:ucty AS integer[]))")
-            .arg(aStlpce.join(QStringLiteral(", "))),
-        {{QStringLiteral("ucty"), QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}')}});
-    for (int i = 0; i < r.RowCount(); ++i) {
-      QStringList aHodnoty;
-      for (int k = 0; k < aPriznaky.size(); ++k)
-        aHodnoty << r.AsString(i, 6 + k);
-      TUcet u;
-      u.bExistuje = r.AsInteger(i, 1) == 16;
-      u.nOd = int(r.AsInteger(i, 4));
-      u.nDo = int(r.AsInteger(i, 5));
-      u.sAnalytika = PismenaPovinnejAnalytiky(aHodnoty);
-      u.sText = r.AsString(i, 2) + QStringLiteral(" - ") + r.AsString(i, 3);
-      aUcty.insert(int(r.AsInteger(i, 0)), u);
-    }
-  } catch (const EKolmar&) {
-    // Each account is then read by Ucet, which reports its own failure.
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT s.cislo_subjektu, z.trieda, s.refer, s.nazov, coalesce(u.platnost_od, 0), "
+                     "coalesce(u.platnost_do, 0), %1 FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                     "LEFT JOIN ksz.uctovny_rozvrh u ON u.cislo_subjektu = s.cislo_subjektu "
+                     "WHERE s.cislo_subjektu = ANY (CAST(:ucty AS integer[]))")
+          .arg(aStlpce.join(QStringLiteral(", "))),
+      {{QStringLiteral("ucty"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')}});
+  for (int i = 0; i < r.RowCount(); ++i) {
+    QStringList aHodnoty;
+    for (int k = 0; k < aPriznaky.size(); ++k)
+      aHodnoty << r.AsString(i, 6 + k);
+    TUcet u;
+    u.bExistuje = r.AsInteger(i, 1) == 16;
+    u.nOd = int(r.AsInteger(i, 4));
+    u.nDo = int(r.AsInteger(i, 5));
+    u.sAnalytika = PismenaPovinnejAnalytiky(aHodnoty);
+    u.sText = r.AsString(i, 2) + QStringLiteral(" - ") + r.AsString(i, 3);
+    aUcty.insert(int(r.AsInteger(i, 0)), u);
   }
 }
 

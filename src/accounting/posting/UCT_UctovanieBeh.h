@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TSYS_Zaznam;
@@ -47,6 +48,8 @@ public:
   TSYS_Zaznam& JUDennik();
 
 private:
+  // Reads accounts aCisla (record numbers) into aUcty; raises when the read fails.
+  void CitajUcty(const QStringList& aCisla);
   QHash<int, TUcet> aUcty;
   QHash<int, QString> aRefery;
   static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
