@@ -42,13 +42,7 @@ bool TUCT_FakturaZaznam::KontrolaPredRiadkom(const QString& sBezDatumu, const QS
     return Odmietni(sMimoRoka, QStringLiteral("d_vyhotovenia"));
   if (Pole("MENA").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Mena dokladu je povinný údaj !"), QStringLiteral("mena_refer"));
-  if (Pole("DATUM_KURZU").IsNull())
-    return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
-  if (Pole("KURZ").AsCurrency() <= Currency())
-    return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
-  if (Pole("POCET_MENY").AsCurrency() <= Currency())
-    return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
-  return true;
+  return KontrolaKurzuHlavicky();
 }
 
 TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciHlavicku(TSYS_ZaznamPopis p, const QStringList& aSumy,

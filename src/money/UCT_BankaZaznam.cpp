@@ -164,14 +164,9 @@ bool TUCT_BankaZaznam::FBeforeResetPolozka() {
     return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
   if (JeMimoRoka(datum.AsDate()))
     return Odmietni(QStringLiteral("Evidenčný dátum je mimo účtovného roka !"), QStringLiteral("datum"));
-  if (Cudzia()) {
-    if (Pole("DATUM_KURZU").IsNull())
-      return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
-    if (Pole("KURZ").AsCurrency() <= Currency())
-      return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
-    if (Pole("POCET_MENY").AsCurrency() <= Currency())
-      return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
-  } else if (Pole("DATUM_KURZU").IsNull()) {
+  if (Cudzia())
+    return KontrolaKurzuHlavicky();
+  if (Pole("DATUM_KURZU").IsNull()) {
     if (Hlavicka.State() == TDataSetState::Browse)
       Hlavicka.Edit();
     Pole("DATUM_KURZU").SetAsDate(datum.AsDate());

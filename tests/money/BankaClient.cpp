@@ -25,11 +25,16 @@ TBankaClient::TBankaClient() : TEpohClient(false) {
   nZlozkaCZK = zlozka(nUcetCZK);
 }
 
-bool TBankaClient::Vypis(TUCT_BankaZaznam& z, int nZlozka) {
+bool TBankaClient::Vypis(TUCT_BankaZaznam& z, int nZlozka, const QDate& dDatum) {
   z.Vytvor();
   if (!z.FReset(nZlozka))
     return false;
   z.Pole("NAZOV").SetAsString(QStringLiteral("Výpis za jún"));
+  z.Pole("DATUM").SetAsDate(dDatum);
+  if (z.Cudzia()) {
+    z.Pole("DATUM_KURZU").SetAsDate(dDatum);
+    z.Pole("KURZ").SetAsCurrency(Currency(25));
+  }
   return true;
 }
 

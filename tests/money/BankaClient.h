@@ -14,8 +14,9 @@ class TUCT_BankaZaznam;
 struct TBankaClient : TEpohClient {
   TBankaClient();
 
-  // A new statement of folder nZlozka dated 15 June 2026, its statements built (reset only).
-  bool Vypis(TUCT_BankaZaznam& z, int nZlozka);
+  // A new statement of folder nZlozka dated dDatum, its statements built (reset only);
+  // a foreign one at 25 units of its currency to the euro of that date.
+  bool Vypis(TUCT_BankaZaznam& z, int nZlozka, const QDate& dDatum = QDate(2026, 6, 15));
   struct TRiadok {
     const char* sOperacia = "+";
     const char* sSuma = "100"; // in the statement's currency

@@ -32,13 +32,8 @@ QString Panel(QLabel* (&a)[4][2]) {
 
 int Vypis(TBankaClient& t, int nZlozka, const QDate& dDatum, const QList<TBankaClient::TRiadok>& aRiadky) {
   TUCT_BankaZaznam z;
-  if (!t.Vypis(z, nZlozka))
+  if (!t.Vypis(z, nZlozka, dDatum))
     return 0;
-  z.Pole("DATUM").SetAsDate(dDatum);
-  if (z.Cudzia()) {
-    z.Pole("DATUM_KURZU").SetAsDate(dDatum);
-    z.Pole("KURZ").SetAsCurrency(Currency(25));
-  }
   for (TBankaClient::TRiadok r : aRiadky) {
     r.dDatum = dDatum;
     if (!t.Riadok(z, r))

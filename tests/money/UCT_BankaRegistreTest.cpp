@@ -148,10 +148,6 @@ TEST(UCT_BankaRegistre, LinesThatCannotKeepTheirRecordsAreRefused) {
     t.s.prompter.aMessages.clear();
     TUCT_BankaZaznam z;
     ASSERT_TRUE(t.Vypis(z, c.bCZK ? t.nZlozkaCZK : t.nZlozkaEUR));
-    if (c.bCZK) {
-      z.Pole("DATUM_KURZU").SetAsDate(QDate(2026, 6, 15));
-      z.Pole("KURZ").SetAsCurrency(Currency(25));
-    }
     ASSERT_TRUE(t.Riadok(z, c.r));
     P(z, "DATUM_KURZU_O").SetAsDate(QDate(2026, 6, 15));
     if (c.nZaloha)

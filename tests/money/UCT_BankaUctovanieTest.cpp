@@ -49,10 +49,6 @@ struct TUctovanie : TBankaClient {
     TUCT_BankaZaznam z;
     if (!TBankaClient::Vypis(z, nZlozka))
       return 0;
-    if (z.Cudzia()) {
-      z.Pole("DATUM_KURZU").SetAsDate(QDate(2026, 6, 15));
-      z.Pole("KURZ").SetAsCurrency(Currency(25));
-    }
     for (int i = 0; i < aRiadky.size(); ++i) {
       if (!Riadok(z, aRiadky[i]))
         return 0;

@@ -128,10 +128,6 @@ TEST(UCT_BankaZaznam, LineChecksRefuseBeforeAnythingIsWritten) {
     t.s.prompter.aMessages.clear();
     TUCT_BankaZaznam z;
     ASSERT_TRUE(t.Vypis(z, p.bCZK ? t.nZlozkaCZK : t.nZlozkaEUR));
-    if (p.bCZK) {
-      z.Pole("DATUM_KURZU").SetAsDate(QDate(2026, 6, 15));
-      z.Pole("KURZ").SetAsCurrency(Currency(25));
-    }
     ASSERT_TRUE(t.Riadok(z, p.r)) << t.s.Messages().toStdString();
     EXPECT_FALSE(z.FUpdate(true));
     EXPECT_EQ(t.s.Messages(), QString::fromUtf8(p.sSprava));
@@ -150,8 +146,6 @@ TEST(UCT_BankaZaznam, AcceptedLinesAreCompletedByTheirCheck) {
   TBankaClient t;
   TUCT_BankaZaznam z;
   ASSERT_TRUE(t.Vypis(z, t.nZlozkaCZK));
-  z.Pole("DATUM_KURZU").SetAsDate(QDate(2026, 6, 15));
-  z.Pole("KURZ").SetAsCurrency(Currency(25));
   ASSERT_TRUE(t.Riadok(z, {"+", "0"}));
   z.Polozka.FieldByName(QStringLiteral("DATUM_KURZU_O")).SetAsDate(QDate(2026, 6, 15));
   z.Polozka.FieldByName(QStringLiteral("UCET")).SetAsInteger(t.s.Ucet(QStringLiteral("663001"), 2025));

@@ -708,6 +708,16 @@ bool TUCT_DokladUctZaznam::NovyDoklad() const { return Ukladanie() && sMode == Q
 
 bool TUCT_DokladUctZaznam::NovyRiadok() const { return Ukladanie() && sModeP == QLatin1String("I"); }
 
+bool TUCT_DokladUctZaznam::KontrolaKurzuHlavicky() {
+  if (Pole("DATUM_KURZU").IsNull())
+    return Odmietni(QStringLiteral("Dátum kurzu je povinný údaj !"), QStringLiteral("datum_kurzu"));
+  if (Pole("KURZ").AsCurrency() <= Currency())
+    return Odmietni(QStringLiteral("Kurz je povinný údaj !"), QStringLiteral("kurz"));
+  if (Pole("POCET_MENY").AsCurrency() <= Currency())
+    return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), QStringLiteral("pocet_meny"));
+  return true;
+}
+
 bool TUCT_DokladUctZaznam::StrazRiadkov(const QString& sKonec) {
   return StrazDokladu(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger(),
                       Hlavicka.FieldByName(QStringLiteral("STAV")).AsString(), sKonec);

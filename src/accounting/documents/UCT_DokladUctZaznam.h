@@ -139,6 +139,9 @@ protected:
   // The running save adds the line it writes: no record refers to the line's number
   // yet, and a second writer adding the same number is refused by the line check.
   bool NovyRiadok() const;
+  // A line needs the header's rate: its date, and a rate and unit count above 0;
+  // else refused (reported, at the field).
+  bool KontrolaKurzuHlavicky();
   // A line with a VAT code writes its VAT record, numbered in the records' folder.
   int CislovaneZapisy() const override;
   bool FAfterReset() override;

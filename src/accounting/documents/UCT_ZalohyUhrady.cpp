@@ -171,18 +171,6 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
   });
 }
 
-bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
-                        const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
-                        const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy) {
-  if (!JeOperaciaZalohy(sOperacia))
-    return true;
-  const bool bZalohovaFaktura =
-      nParovy > 0 && JeOperaciaUhrady(sOperacia) &&
-      GetTriedaVarS(GetTriedaSubjektu(nParovy), nParovy, QStringLiteral("typ")) == QLatin1String("Z");
-  return UpdateZalohaRiadku(nDoklad, nRiadok, nPartner, sParznak, dVystav, sOperacia, nSuma, nSumaCM, nMena,
-                            JeHlavnaMena(nMena), dDatumKurzu, nKurz, nPocetMeny, nParovy, bZalohovaFaktura);
-}
-
 bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba) {
   return Zachyt(QStringLiteral("Chyba aktualizácií dokladu zálohy %1 !").arg(GetReferSubjektu(nZaloha)), [&] {
     const Currency nDPH = DPHDokladu(nDanDoklad, std::nullopt);

@@ -45,10 +45,6 @@ bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& s
                         const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
                         bool bHlavnaMena, const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny,
                         int nParovy, bool bZalohovaFaktura);
-// The same, the currency and the paid document's type asked of the database.
-bool UpdateZalohaRiadku(int nDoklad, int nRiadok, int nPartner, const QString& sParznak, const QDate& dVystav,
-                        const QString& sOperacia, const Currency& nSuma, const Currency& nSumaCM, int nMena,
-                        const QDate& dDatumKurzu, const Currency& nKurz, const Currency& nPocetMeny, int nParovy);
 // Links tax document nDanDoklad with VAT code nSadzba to advance nZaloha (0 and 0
 // unlink it); the advance takes the VAT of the document's VAT record.
 bool SetDanDokladZalohy(int nZaloha, int nDanDoklad, int nSadzba);

@@ -115,7 +115,7 @@ TEST(UCT_DPHRucneForm, SplitsAndAdjusts) {
 
   // The screenshot the bookkeeper sees.
   d.show();
-  d.grab().save(QDir::current().absoluteFilePath(QStringLiteral("UCT_DPHRucneForm.png")));
+  d.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-dph-rucne.png")));
 }
 
 TEST(UCT_DPHRucneForm, EnabledEditorsFollowTheBoxAndTheDrawing) {

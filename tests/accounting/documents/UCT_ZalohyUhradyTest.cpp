@@ -1,6 +1,7 @@
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 
 #include "accounting/documents/UCT_DokladUctZaznam.h"
+#include "accounting/documents/UCT_Kurz.h"
 #include "accounting/documents/ZalohyClient.h"
 #include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
@@ -79,6 +80,23 @@ TEST(UCT_ZalohyUhrady, RefusedDrawsDrawNothing) {
   }
 }
 
+namespace {
+
+// The advance record of line nRiadok of document nDoklad as a bank line's save writes
+// it: the paid document nParovy read as the payment reads it, the currency known by
+// its code.
+bool UlozZalohu(TZalohyClient& t, int nDoklad, int nRiadok, const char* sOperacia, const Currency& nSuma,
+                const Currency& nSumaCM, int nMena, const QDate& dDatumKurzu, const Currency& nKurz,
+                const Currency& nPocetMeny, int nParovy) {
+  const std::optional<TUCT_DokladUctZaznam::TPlatenyDoklad> parovy =
+      nParovy > 0 ? TUCT_DokladUctZaznam::PlatenyDoklad(nParovy) : std::nullopt;
+  return UpdateZalohaRiadku(nDoklad, nRiadok, t.nPartner, QStringLiteral("2026001"), QDate(2026, 3, 16),
+                            QString::fromLatin1(sOperacia), nSuma, nSumaCM, nMena, JeHlavnaMena(nMena), dDatumKurzu,
+                            nKurz, nPocetMeny, nParovy, parovy && parovy->Zalohovy());
+}
+
+} // namespace
+
 // The advance record of a saved bank or cash line, by its operation and by what the
 // line pays; every save replaces the line's earlier record.
 TEST(UCT_ZalohyUhrady, AdvanceRecordOfASavedLine) {
@@ -110,10 +128,8 @@ TEST(UCT_ZalohyUhrady, AdvanceRecordOfASavedLine) {
     t.s.owner.Exec(QStringLiteral("DELETE FROM ksz.zalohy WHERE prv_doklad = :d"), {{QStringLiteral("d"), nDoklad}});
     const int nStara = t.Zaloha({.sMena = "EUR", .sSuma = "10", .sSumaCM = "10", .sKurz = "1", .nDoklad = nDoklad, .nRiadok = 3});
     const bool bCudzia = QLatin1String(c.sMena) != QLatin1String("EUR");
-    EXPECT_TRUE(UpdateZalohaRiadku(nDoklad, 3, t.nPartner, QStringLiteral("2026001"), QDate(2026, 3, 16),
-                                   QString::fromLatin1(c.sOperacia), Currency(bCudzia ? 80 : 100), Currency(100),
-                                   t.Mena(c.sMena), QDate(2026, 3, 16), Currency(QString::fromLatin1(c.sKurz)), Currency(1),
-                                   c.nParovy))
+    EXPECT_TRUE(UlozZalohu(t, nDoklad, 3, c.sOperacia, Currency(bCudzia ? 80 : 100), Currency(100), t.Mena(c.sMena),
+                           QDate(2026, 3, 16), Currency(QString::fromLatin1(c.sKurz)), Currency(1), c.nParovy))
         << c.sOperacia << ": " << t.s.Messages().toStdString();
     const bool bStara = QLatin1String(c.sZalohy) == QLatin1String("old");
     EXPECT_EQ(t.ZalohyDokladu(nDoklad), bStara ? sStara : QString::fromLatin1(c.sZalohy)) << c.sOperacia << c.nParovy;
@@ -122,8 +138,8 @@ TEST(UCT_ZalohyUhrady, AdvanceRecordOfASavedLine) {
         << "the register row of the earlier record: " << c.sOperacia;
   }
   // A new record carries the line's partner, symbol and dates, and nothing drawn.
-  ASSERT_TRUE(UpdateZalohaRiadku(nDoklad, 3, t.nPartner, QStringLiteral("2026001"), QDate(2026, 3, 16), QStringLiteral("R"),
-                                 Currency(100), Currency(100), t.Mena("EUR"), QDate(2026, 3, 15), Currency(1), Currency(1), 0));
+  ASSERT_TRUE(UlozZalohu(t, nDoklad, 3, "R", Currency(100), Currency(100), t.Mena("EUR"), QDate(2026, 3, 15), Currency(1),
+                         Currency(1), 0));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', partner = %1, parznak, d_vystav, datum_kurzu, "
                                   "coalesce(suma_cerp, 0), coalesce(dan_doklad, 0)) FROM ksz.zalohy WHERE prv_doklad = :d")
                        .arg(t.nPartner),
@@ -141,9 +157,8 @@ TEST(UCT_ZalohyUhrady, AdvanceLineAtARateOfZeroIsRefused) {
     t.Zaloha({.sMena = "EUR", .sSuma = "10", .sSumaCM = "10", .sKurz = "1", .nDoklad = nDoklad, .nRiadok = 1});
     const QString sPred = t.ZalohyDokladu(nDoklad);
     const bool bOk = SYS_ConnectionForm->RunInTransaction([](const QString& s) { return s; }, [&] {
-      if (!UpdateZalohaRiadku(nDoklad, 1, t.nPartner, QStringLiteral("2026001"), QDate(2026, 3, 16), QStringLiteral("R"),
-                              Currency(80), Currency(100), t.Mena("USD"), QDate(2026, 3, 16),
-                              Currency(QString::fromLatin1(sKurz)), Currency(QString::fromLatin1(sPocet)), 0))
+      if (!UlozZalohu(t, nDoklad, 1, "R", Currency(80), Currency(100), t.Mena("USD"), QDate(2026, 3, 16),
+                      Currency(QString::fromLatin1(sKurz)), Currency(QString::fromLatin1(sPocet)), 0))
         throw EAbort();
     });
     EXPECT_FALSE(bOk);
