@@ -2,7 +2,7 @@
 
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "money/UCT_PosPredForm.h"
+#include "money/UCT_PosPredZaznam.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -18,7 +18,7 @@ QString ChybaVymazu(int nCislo) {
 } // namespace
 
 TUCT_PosPredPrehlad::TUCT_PosPredPrehlad() {
-  TSYS_ZaznamPopis popis = TUCT_PosPredForm::Popis();
+  TSYS_ZaznamPopis popis = TUCT_PosPredZaznam::PopisTriedy();
   // The flags tell whether the partner has a company number, a tax number and a VAT number.
   popis.Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = "
                                 "ksz.preddavky_hlavicka.partner"));

@@ -1,0 +1,293 @@
+#include "money/UCT_PosPredZaznam.h"
+
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
+#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+
+TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisTriedy() {
+  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.preddavky_hlavicka"));
+  popis.Stlpce({QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("p_icdph"), QStringLiteral("parznak"),
+                QStringLiteral("spec_sym"), QStringLiteral("text_pred_memo"), QStringLiteral("text_za_memo"),
+                QStringLiteral("datum_kurzu"), QStringLiteral("kurz"), QStringLiteral("pocet_meny"),
+                QStringLiteral("d_dodania"), QStringLiteral("d_vyhotovenia"), QStringLiteral("d_evidencie"),
+                QStringLiteral("zaklad"), QStringLiteral("dph"), QStringLiteral("zaklad_cm"), QStringLiteral("dph_cm"),
+                QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("por_cislo_faktury"),
+                QStringLiteral("kod_kv"), QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"),
+                QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("externe_id")})
+      // Only a provided advance that is undrawn and has no tax document yet.
+      .Odkaz(QStringLiteral("zaloha"))
+      .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
+                             "subjekty.cislo_subjektu AND z.typ = 'U' AND coalesce(z.suma_cerp, 0) = 0 "
+                             "AND coalesce(z.dan_doklad, 0) = 0)"))
+      .Odkaz(QStringLiteral("partner"))
+      .Odkaz(QStringLiteral("konst_sym"))
+      .Odkaz(QStringLiteral("sposob_uhr"))
+      .Odkaz(QStringLiteral("text_pred"))
+      .Odkaz(QStringLiteral("text_za"))
+      .Odkaz(QStringLiteral("mena"))
+      .Odkaz(QStringLiteral("zal_faktura"))
+      .Odkaz(QStringLiteral("povodna_faktura"))
+      // The partner's own VAT identifications of the provided kind.
+      .Odkaz(QStringLiteral("dic"))
+      .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
+                             "subjekty.cislo_subjektu AND e.typ = 'P' AND e.partner = :partner)"),
+              {}, {QStringLiteral("partner")});
+  for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm", "suma", "suma_cm"})
+    popis.Pole(QString::fromLatin1(s)).Suma();
+  for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "datum_kv"})
+    popis.Pole(QString::fromLatin1(s)).Format(QStringLiteral("dd.mm.yyyy"));
+  return popis.Pole(QStringLiteral("kurz"))
+      .Format(QStringLiteral(",0.0000"))
+      .Pole(QStringLiteral("stav"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Pole(QStringLiteral("dodatocne_kv"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV));
+}
+
+// The codes offered are the input ones valid on the supply date.
+TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisRiadkov() {
+  TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.preddavky_polozka"));
+  popis.Stlpce({QStringLiteral("text_r"), QStringLiteral("merna_jednotka"), QStringLiteral("mnozstvo"),
+                QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
+                QStringLiteral("suma_r_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm")})
+      .Odkaz(QStringLiteral("sadzba"))
+      .Filter(PonukaKodovDPH(QStringLiteral("dan_strana"), QStringLiteral("d_dodania")),
+              {{QStringLiteral("dan_strana"), QStringLiteral("VST")}}, {QStringLiteral("d_dodania")})
+      .Odkaz(QStringLiteral("kod_clo"))
+      .Odkaz(QStringLiteral("kod_druh"));
+  for (const char* s : {"suma_r", "suma_r_cm", "dph", "dph_cm"})
+    popis.Pole(QString::fromLatin1(s)).Suma();
+  for (const char* s : {"jedn_cena", "jedn_cena_cm"})
+    popis.Pole(QString::fromLatin1(s)).Format(QStringLiteral(",0.0000"));
+  return popis;
+}
+
+TUCT_PosPredZaznam::TUCT_PosPredZaznam() {
+  nCislo_triedy = nTrieda;
+  Popis = PopisTriedy();
+  PopisPolozky = PopisRiadkov();
+  // A new recording date may put the document into another VAT period.
+  Hlavicka.OnFieldChange = [this](TSYS_Field& f) {
+    if (f.FieldName().compare(QLatin1String("d_evidencie"), Qt::CaseInsensitive) == 0)
+      dDatumDPH = QDate();
+  };
+}
+
+bool TUCT_PosPredZaznam::HlavnaMenaDokladu() const {
+  return Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString() == SYS_Global->GetHlavnaMena();
+}
+
+bool TUCT_PosPredZaznam::NacitajZalohu(int nZaloha) {
+  try {
+    const TSYS_Result z = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT z.partner, p.icdph, z.parznak, z.d_vystav, z.mena, z.datum_kurzu, z.kurz, z.pocet_meny, "
+                       "z.suma, z.suma_cm, p.ks, u.parovy FROM ksz.zalohy z "
+                       "LEFT JOIN ksz.obchodni_partneri p ON p.cislo_subjektu = z.partner "
+                       "LEFT JOIN ksz.uhrady u ON u.prv_doklad = z.prv_doklad AND u.prv_riadok = z.prv_riadok "
+                       "WHERE z.cislo_subjektu = :zaloha"),
+        {{QStringLiteral("zaloha"), nZaloha}});
+    if (z.RowCount() == 0)
+      throw EKolmar(QStringLiteral("Záloha č. %1 neexistuje !").arg(nZaloha));
+    SetOdkaz(Hlavicka, QStringLiteral("partner"), int(z.AsInteger(0, 0)));
+    Pole("p_icdph").SetAsString(z.AsString(0, 1));
+    Pole("parznak").SetAsString(z.AsString(0, 2));
+    Pole("por_cislo_faktury").SetAsString(z.AsString(0, 2));
+    Pole("d_dodania").SetAsDate(z.AsDate(0, 3));
+    Pole("datum_kv").SetAsDate(z.AsDate(0, 3));
+    SetOdkaz(Hlavicka, QStringLiteral("mena"), int(z.AsInteger(0, 4)));
+    Pole("datum_kurzu").SetAsDate(z.AsDate(0, 5));
+    Pole("kurz").SetAsCurrency(z.AsCurrency(0, 6));
+    Pole("pocet_meny").SetAsCurrency(z.AsCurrency(0, 7));
+    Pole("suma").SetAsCurrency(z.AsCurrency(0, 8));
+    Pole("suma_cm").SetAsCurrency(z.AsCurrency(0, 9));
+    if (z.AsInteger(0, 10) > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("konst_sym"), int(z.AsInteger(0, 10)));
+    if (z.AsInteger(0, 11) > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("zal_faktura"), int(z.AsInteger(0, 11)));
+    dDatumDPH = QDate();
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri načítaní dokladu zálohy !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_PosPredZaznam::FAfterReset() {
+  if (!TUCT_DokladUctZaznam::FAfterReset())
+    return false;
+  dDatumDPH = QDate();
+  NastavHlavnuMenu();
+  for (const char* s : {"datum_kurzu", "d_vyhotovenia", "d_evidencie"})
+    Pole(s).SetAsDate(SYS_Global->GetCurDate());
+  for (const char* s : {"dph", "dph_cm", "zaklad", "zaklad_cm", "suma", "suma_cm"})
+    Pole(s).SetAsCurrency(Currency());
+  Pole("typ").SetAsString(QStringLiteral("U"));
+  Pole("kod_kv").SetAsString(GetKodKV(QStringLiteral("POSPRED")));
+  Pole("dodatocne_kv").SetAsString(QStringLiteral("N"));
+  return true;
+}
+
+bool TUCT_PosPredZaznam::FAfterRetrieve() {
+  dDatumDPH = QDate();
+  return TUCT_DokladUctZaznam::FAfterRetrieve();
+}
+
+bool TUCT_PosPredZaznam::FAfterCommit() {
+  dDatumDPH = QDate();
+  return TUCT_DokladUctZaznam::FAfterCommit();
+}
+
+bool TUCT_PosPredZaznam::FKontrola() {
+  if (!TUCT_DokladUctZaznam::FKontrola())
+    return false;
+  if (Pole("zaloha").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Doklad zálohy je povinný údaj ! !"), QStringLiteral("zaloha_refer"));
+  if (Pole("d_evidencie").IsNull())
+    return Odmietni(QStringLiteral("Dátum evidencie je povinný údaj ! !"), QStringLiteral("d_evidencie"));
+  if (Pole("d_vyhotovenia").IsNull())
+    return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+  if (Pole("nazov").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Text do knihy je povinný údaj !"), QStringLiteral("nazov"));
+  return true;
+}
+
+bool TUCT_PosPredZaznam::FBeforeUpdate() { return TUCT_DokladUctZaznam::FBeforeUpdate() && PrepocetSumy(); }
+
+bool TUCT_PosPredZaznam::FBeforeResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
+    return false;
+  if (Pole("zaloha").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Doklad zálohy je povinný údaj !"), QStringLiteral("zaloha_refer"));
+  if (Pole("d_vyhotovenia").IsNull())
+    return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+  if (JeMimoRoka(Pole("d_vyhotovenia").AsDate()))
+    return Odmietni(QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
+  if (Pole("mena").AsInteger() <= 0)
+    return Odmietni(QStringLiteral("Mena dokladu je povinný údaj !"), QStringLiteral("mena_refer"));
+  if (!KontrolaKurzuHlavicky())
+    return false;
+  if (!Polozka.IsEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Doklad môže mať práve jeden riadok !"));
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_PosPredZaznam::FAfterResetPolozka() {
+  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
+    return false;
+  Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Pole("suma").AsCurrency());
+  Polozka.FieldByName(QStringLiteral("suma_r_cm")).SetAsCurrency(Pole("suma_cm").AsCurrency());
+  Polozka.FieldByName(QStringLiteral("text_r")).SetAsString(Pole("nazov").AsString());
+  return true;
+}
+
+void TUCT_PosPredZaznam::UrciDatumDPH() {
+  if (dDatumDPH.isValid())
+    return;
+  dDatumDPH = UpresniDatumDPH(Pole("d_dodania").AsDate(), Pole("datum_kv").AsDate());
+  if (!dDatumDPH.isValid())
+    dDatumDPH = UpresniDatumDPHFD(Pole("d_evidencie").AsDate(), Pole("d_dodania").AsDate());
+}
+
+bool TUCT_PosPredZaznam::FKontrolaPolozka() {
+  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
+    return false;
+  const auto kontrola = [this] {
+    if (Polozka.FieldByName(QStringLiteral("text_r")).AsString().trimmed().isEmpty())
+      return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
+    if (Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger() <= 0)
+      return OdmietniPolozku(QStringLiteral("Kód DPH je povinný údaj !"), QStringLiteral("sadzba_refer"));
+    const QString sSuma = HlavnaMenaDokladu() ? QStringLiteral("suma_r") : QStringLiteral("suma_r_cm");
+    if (Polozka.FieldByName(sSuma).AsCurrency() == Currency())
+      return OdmietniPolozku(QStringLiteral("Suma riadku je povinný údaj !"), sSuma);
+    return true;
+  };
+  const bool bResult = kontrola();
+  UrciDatumDPH();
+  if (!bResult)
+    return false;
+  // The question has shown its own warning; the user goes back to the line's text.
+  if (bVizualny && !KontrolaObdobiaDPH(dDatumDPH, QStringLiteral("VST"))) {
+    if (pPohladDokladu)
+      pPohladDokladu->FOdmietnutaPolozka(QStringLiteral("text_r"));
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_PosPredZaznam::ZalohaVolna(int nZaloha) {
+  const TSYS_Result z = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT 1 FROM ksz.zalohy WHERE cislo_subjektu = :zaloha AND typ = 'U' AND "
+                     "coalesce(suma_cerp, 0) = 0 AND coalesce(dan_doklad, 0) IN (0, :doklad) FOR UPDATE"),
+      {{QStringLiteral("zaloha"), nZaloha}, {QStringLiteral("doklad"), Pole("cislo_subjektu").AsInteger()}});
+  return z.RowCount() > 0;
+}
+
+// A line whose VAT record lies in a closed VAT period would disagree with it once
+// saved: such a line is not changed.
+bool TUCT_PosPredZaznam::FBeforeUpdatePolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
+    return false;
+  const int nDoklad = Pole("cislo_subjektu").AsInteger();
+  if (JePoUzavierkeDPH(nDoklad)) {
+    SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
+    return false;
+  }
+  const int nZaloha = Pole("zaloha").AsInteger();
+  const bool bNovy = sModeP == QLatin1String("I");
+  // Another tax document or a drawing may have taken the advance since it was picked.
+  if (bNovy && !ZalohaVolna(nZaloha)) {
+    SYS_Error->SetFail(QStringLiteral("Záloha ") + GetReferSubjektu(nZaloha) +
+                       QStringLiteral(" už má daňový doklad alebo bola čerpaná !"));
+    return false;
+  }
+  UrciDatumDPH();
+  if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, dDatumDPH))
+    return false;
+  // The line's amount includes VAT; a foreign-currency line keeps its main-currency amount.
+  if (!SaveSumaDPH({.sZnamienko = QStringLiteral("-"), .dDatumDPH = dDatumDPH, .dDatumKurzu = dDatumDPH,
+                    .sAktMesiac = sAktMes, .sAktRokDPH = sAktRok, .bOpravneObd = bOpravne, .bSDPH = true,
+                    .bSumaTM = true}))
+    return false;
+  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
+  const Currency nMnozstvo = pole("mnozstvo").AsCurrency();
+  if (!HlavnaMenaDokladu()) {
+    if (pole("jedn_cena_cm").AsCurrency() == Currency())
+      pole("jedn_cena").SetAsCurrency(Currency());
+    else if (nMnozstvo != Currency())
+      pole("jedn_cena").SetAsCurrency(
+          Currency::MultiplyDivide(pole("suma_r").AsCurrency(), Currency(1), nMnozstvo, 4, Currency::TRound::HalfUp));
+  } else {
+    if (pole("jedn_cena").AsCurrency() == Currency())
+      pole("jedn_cena_cm").SetAsCurrency(Currency());
+    else if (nMnozstvo != Currency())
+      pole("jedn_cena_cm").SetAsCurrency(pole("jedn_cena").AsCurrency());
+  }
+  return !bNovy || SetDanDokladZalohy(nZaloha, nDoklad, pole("sadzba").AsInteger());
+}
+
+bool TUCT_PosPredZaznam::FBeforeDeletePolozka() {
+  if (!TUCT_DokladUctZaznam::FBeforeDeletePolozka())
+    return false;
+  SYS_Error->SetFail(QStringLiteral("Vymazanie riadku nie je povolené, treba vymazať celý doklad !"));
+  return false;
+}
+
+bool TUCT_PosPredZaznam::FAfterDeletePolozka() { return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocetSumy(); }
+
+bool TUCT_PosPredZaznam::PrepocetSumy() {
+  QList<std::pair<QString, QString>> aPolia;
+  for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm"})
+    aPolia.append({QString::fromLatin1(s), QString::fromLatin1(s)});
+  return PrepocetSumDPH(Pole("cislo_subjektu").AsInteger(), aPolia);
+}
+
+KOLMAR_REGISTER_ZAZNAM(TUCT_PosPredForm, TUCT_PosPredZaznam);
