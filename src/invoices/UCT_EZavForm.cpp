@@ -5,7 +5,6 @@
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_EZavZaznam.h"
-#include "invoices/UCT_EpohForm.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -56,7 +55,7 @@ TSYS_ComboColumn TUCT_EZavForm::StlpecKodovKV(std::initializer_list<const char*>
   return c;
 }
 
-TUCT_EZavForm::TUCT_EZavForm(std::unique_ptr<TUCT_EZavZaznam> p) : TSYS_DokladUctForm(nullptr, std::move(p)) {
+TUCT_EZavForm::TUCT_EZavForm(std::unique_ptr<TUCT_EZavZaznam> p) : TUCT_FakturaForm(std::move(p)) {
   bFakturaForm = true;
 }
 
@@ -103,7 +102,7 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§53b zákona)")).Do(DBNevymahatelna));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
+  lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   RozlozRiadky(KodyKV(), true);
   connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
@@ -177,12 +176,6 @@ void TUCT_EZavForm::FormCreate() {
       TSYS_FormLayout::Zobraz(p, bKV);
   TSYS_FormLayout::Zobraz(DBKod_kv, bKV);
   TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
-}
-
-void TUCT_EZavForm::NastavPopisyMeny(const QString& sMena) {
-  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
-  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
-  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
 }
 
 bool TUCT_EZavForm::BeforeCiselnik(const QString& sField) {
@@ -269,34 +262,11 @@ QList<QWidget*> TUCT_EZavForm::EditoryRiadku() const {
 }
 
 bool TUCT_EZavForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
-    return false;
-  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
-    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
-                                     "riadkov treba vymazať všetky úhrady dokladu !");
-    return false;
-  }
-  return StrazRozuctovaneho(bPolozka);
+  return TUCT_FakturaForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
 }
 
-// Waiting payments to the supplier with the invoice's symbol are offered one by one.
 bool TUCT_EZavForm::FAfterUpdate() {
-  if (!TSYS_DokladUctForm::FAfterUpdate())
-    return false;
-  if (!bVizualny)
-    return true;
-  const int nVysledok = ParujUhrady(*this, QStringLiteral("U"));
-  if (nVysledok == 2)
-    bRefreshHlavicka = true;
-  return nVysledok != 0;
-}
-
-bool TUCT_EZavForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
-  EnableCiselnik(DBMena_refer);
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
-  return true;
+  return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(QStringLiteral("U"));
 }
 
 QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
@@ -306,41 +276,17 @@ QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
   return a;
 }
 
-void TUCT_EZavForm::ZobrazStavUhrady() {
-  lblStavUhrady->setText(TUCT_EZavZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
-                                                     Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
-                                                     sMode == QLatin1String("I")));
-}
-
+// Only a received invoice, when corrective, may be marked as an unrecoverable claim.
 bool TUCT_EZavForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
+  if (!TUCT_FakturaForm::FRezim(sRezim))
     return false;
-  if (sRezim == QLatin1String("B"))
-    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
-  ZobrazStavUhrady();
-  PovolEditory(EditoryHlavicky(), true);
-  // Only a received invoice, when corrective, may be marked as an unrecoverable claim.
-  const auto PovolNevymahatelnu = [this](bool b) {
-    if (DBNevymahatelna)
-      DBNevymahatelna->setEnabled(b);
-  };
-  if (sRezim == QLatin1String("I")) {
-    PovolNevymahatelnu(false);
-    return true;
-  }
-  Faktura().ZabudniDatumDPH();
-  DisableCiselnik(DBMena_refer);
-  PovolNevymahatelnu(Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
-  // A form used from code asks the database nothing for its editors (its first
-  // show runs the mode again).
-  if (!bVizualny)
-    return true;
-  if (JeUhradaFaktury(nCislo_subjektu))
-    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
-  if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") || JePoUzavierkeDPH(nCislo_subjektu)) {
-    PovolEditory(EditoryHlavicky(), false);
-    PovolNevymahatelnu(false);
-  }
+  const bool bNovy = sRezim == QLatin1String("I");
+  if (!bNovy)
+    Faktura().ZabudniDatumDPH();
+  const bool bZamknute = PovolHlavicku(sRezim, EditoryHlavicky());
+  if (DBNevymahatelna)
+    DBNevymahatelna->setEnabled(!bNovy && !bZamknute &&
+                                Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
   return true;
 }
 
@@ -366,31 +312,16 @@ bool TUCT_EZavForm::FRezimPolozka(const QString& sRezim) {
   return true;
 }
 
-bool TUCT_EZavForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
-
-bool TUCT_EZavForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_EZavZaznam::KopirovatRiadok(QP); }
-
+// A shown form whose lines may draw an advance tells of the partner's undrawn ones.
 bool TUCT_EZavForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+  if (!TUCT_FakturaForm::FBeforeResetPolozka())
     return false;
-  if (!bVizualny)
-    return true;
-  DisableCiselnik(DBMena_refer);
-  // Lines that may draw an advance tell of the partner's undrawn ones.
-  if (DBZaloha_refer && JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+  if (bVizualny && DBZaloha_refer &&
+      JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
                           Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("U")))
     SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;
 }
-
-void TUCT_EZavForm::VFocus() {
-  if (IsCiselnikEnabled(DBMena_refer))
-    VSetFocus(DBMena_refer);
-  else if (IsCiselnikEnabled(DBPartner_refer))
-    VSetFocus(DBPartner_refer);
-}
-
-void TUCT_EZavForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 void TUCT_EZavForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
 void TUCT_EZavForm::DBPor_cislo_fakturyExit() { Faktura().PoPoradovomCisle(); }

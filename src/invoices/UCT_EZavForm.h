@@ -1,5 +1,5 @@
 #pragma once
-#include "accounting/documents/SYS_DokladUctForm.h"
+#include "invoices/UCT_FakturaForm.h"
 
 #include <initializer_list>
 
@@ -21,16 +21,12 @@ class TUCT_EZavZaznam;
 // closing and payments, the handlers of the date, symbol and line editors, the
 // deduction-code menu of a line, the hint of undrawn advances and, after the save,
 // the pairing of waiting payments.
-class TUCT_EZavForm : public TSYS_DokladUctForm {
+class TUCT_EZavForm : public TUCT_FakturaForm {
   Q_OBJECT
 public:
   TUCT_EZavForm();
 
   TUCT_EZavZaznam& Faktura();
-
-  // The captions of the two total rows and of the line's unit price and amount,
-  // and which of each twin edit of a line shows, for currency code sMena.
-  void NastavPopisyMeny(const QString& sMena);
 
   void FormCreate() override;
   bool BeforeCiselnik(const QString& sField) override;
@@ -38,14 +34,9 @@ public:
   void AfterClearCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
   bool FAfterUpdate() override;
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  bool FAcceptHlavicka(TSYS_DataSet& QH) override;
-  bool FAcceptPolozka(TSYS_DataSet& QP) override;
   bool FBeforeResetPolozka() override;
-  void VFocus() override;
-  void VFocusPolozka() override;
 
   void DBD_dodaniaExit();
   void DBD_evidencieExit();
@@ -56,20 +47,14 @@ public:
   void DBMnozstvoExit();
   void DBKod_kvPropertiesChange();
 
-  TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBMena_refer = nullptr,
-                  *DBUcet_faktury_refer = nullptr, *DBPovodna_faktura_refer = nullptr, *DBSadzba_refer = nullptr,
+  TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBPovodna_faktura_refer = nullptr, *DBSadzba_refer = nullptr,
                   *DBKontacia_refer = nullptr, *DBZaloha_refer = nullptr, *DBUcet_refer = nullptr,
                   *DBUtvar_refer = nullptr, *DBOkruh_refer = nullptr;
-  TSYS_DBEdit *DBParznak = nullptr, *DBPor_cislo_faktury = nullptr, *DBText_r = nullptr, *DBOdsek = nullptr,
-              *DBMj = nullptr, *DBP_iban = nullptr;
+  TSYS_DBEdit *DBPor_cislo_faktury = nullptr, *DBOdsek = nullptr, *DBMj = nullptr, *DBP_iban = nullptr;
   TSYS_DBComboBox* DBKod_kv = nullptr;
-  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr,
-                  *DBD_splatnosti = nullptr, *DBDatum_kurzu = nullptr;
-  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr, *DBMnozstvo = nullptr, *DBJedn_cena = nullptr,
-                  *DBJedn_cena_cm = nullptr, *DBSuma_r = nullptr, *DBSuma_r_cm = nullptr, *DBNeuhr_suma = nullptr,
-                  *DBNeuhr_suma_cm = nullptr;
+  TSYS_DBDateEdit *DBD_splatnosti = nullptr, *DBDatum_kurzu = nullptr;
+  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr, *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
   TSYS_DBCheckBox *DBOpravny = nullptr, *DBNevymahatelna = nullptr;
-  QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr;
   QMenu* PopupOds = nullptr; // the deduction codes of a line
 
 protected:
@@ -94,7 +79,6 @@ private:
   QList<QWidget*> EditoryHlavicky() const;
   // The line's editors a drawing line locks.
   QList<QWidget*> EditoryRiadku() const;
-  void ZobrazStavUhrady();
   // The line draws an advance (bZaloha) or is an ordinary one: its lookups and amounts.
   void PovolRiadok(bool bZaloha);
 };

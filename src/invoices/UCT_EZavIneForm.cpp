@@ -1,7 +1,6 @@
 #include "invoices/UCT_EZavIneForm.h"
 
 #include "invoices/UCT_EZavIneZaznam.h"
-#include "invoices/UCT_EpohForm.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -56,7 +55,7 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
       .Row("Kód KV:", Combo("kod_kv", KodyKV()));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
+  lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   RozlozRiadky(KodyKV(), false);
   Pripoj();

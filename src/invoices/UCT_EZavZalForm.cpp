@@ -1,8 +1,6 @@
 #include "invoices/UCT_EZavZalForm.h"
 
-#include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "invoices/UCT_EZavZalZaznam.h"
-#include "invoices/UCT_EpohForm.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
@@ -24,7 +22,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_EZavZalForm::TUCT_EZavZalForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EZavZalZaznam>()) {
+TUCT_EZavZalForm::TUCT_EZavZalForm() : TUCT_FakturaForm(std::make_unique<TUCT_EZavZalZaznam>()) {
   setObjectName(QStringLiteral("UCT_EZavZalForm"));
   setWindowTitle(QStringLiteral("Dodávateľské faktúry zálohové"));
   bFakturaForm = true;
@@ -55,7 +53,7 @@ TUCT_EZavZalForm::TUCT_EZavZalForm() : TSYS_DokladUctForm(nullptr, std::make_uni
   // The labels of the first sums name the two currencies; the payment state stands beside the unpaid sums.
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
+  lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
       .Row("Č.r.:", Edit("riadok").Dlzka(6).Do(DBRiadok), "Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
@@ -97,12 +95,6 @@ void TUCT_EZavZalForm::FormCreate() {
     p->setEnabled(bPocStavFaktury);
 }
 
-void TUCT_EZavZalForm::NastavPopisyMeny(const QString& sMena) {
-  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
-  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
-  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
-}
-
 bool TUCT_EZavZalForm::BeforeCiselnik(const QString& sField) { return TSYS_DokladUctForm::BeforeCiselnik(sField); }
 
 void TUCT_EZavZalForm::AfterCiselnik(const QString& sField, int nCS) {
@@ -125,40 +117,12 @@ void TUCT_EZavZalForm::AfterClearCiselnik(const QString& sField) {
     Hlavicka.FieldByName(QStringLiteral("p_icdph")).Clear();
 }
 
-bool TUCT_EZavZalForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
-    return false;
-  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
-    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
-                                     "riadkov treba vymazať všetky úhrady dokladu !");
-    return false;
-  }
-  return true;
-}
-
-bool TUCT_EZavZalForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
-  EnableCiselnik(DBMena_refer);
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
-  return true;
-}
-
 bool TUCT_EZavZalForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
+  if (!TUCT_FakturaForm::FRezim(sRezim))
     return false;
-  if (sRezim == QLatin1String("B"))
-    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
-  lblStavUhrady->setText(TUCT_FakturaZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
-                                                        Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
-                                                        sRezim == QLatin1String("I")));
-  PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie}, true);
-  if (sRezim == QLatin1String("I"))
-    return true;
-  DisableCiselnik(DBMena_refer);
-  // A paired payment keeps the supplier and the symbol it was paired by.
-  if (bVizualny && JeUhradaFaktury(nCislo_subjektu))
-    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
+  // An advance invoice is neither posted nor VAT-closed: only a payment locks it.
+  PovolHlavicku(sRezim, {DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie},
+                false);
   return true;
 }
 
@@ -169,31 +133,6 @@ bool TUCT_EZavZalForm::FRezimPolozka(const QString& sRezim) {
   DBRiadok->setEnabled(sRezim == QLatin1String("I"));
   return true;
 }
-
-bool TUCT_EZavZalForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
-
-// A copy takes neither a drawing line nor a rounding line, which belong to this document.
-bool TUCT_EZavZalForm::FAcceptPolozka(TSYS_DataSet& QP) {
-  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() == 0 &&
-         QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
-}
-
-bool TUCT_EZavZalForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
-    return false;
-  if (bVizualny)
-    DisableCiselnik(DBMena_refer);
-  return true;
-}
-
-void TUCT_EZavZalForm::VFocus() {
-  if (IsCiselnikEnabled(DBMena_refer))
-    VSetFocus(DBMena_refer);
-  else if (IsCiselnikEnabled(DBPartner_refer))
-    VSetFocus(DBPartner_refer);
-}
-
-void TUCT_EZavZalForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 void TUCT_EZavZalForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
 void TUCT_EZavZalForm::DBD_vyhotoveniaExit() { Faktura().PoDatumeVyhotovenia(); }

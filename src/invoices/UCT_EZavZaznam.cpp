@@ -280,11 +280,6 @@ int TUCT_EZavZaznam::PovodnaFaktura() const {
   return p ? p->AsInteger() : 0;
 }
 
-bool TUCT_EZavZaznam::KopirovatRiadok(const TSYS_DataSet& QP) {
-  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() <= 0 &&
-         QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
-}
-
 bool TUCT_EZavZaznam::FKontrolaPolozka() {
   if (!TUCT_FakturaZaznam::FKontrolaPolozka())
     return false;

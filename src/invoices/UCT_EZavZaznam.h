@@ -61,8 +61,6 @@ public:
   // ParametreKodovDPH gives.
   static QString FilterKodovDPH();
   TSYS_Params ParametreKodovDPH() const;
-  // A copy of the invoice takes line QP (not a drawing, not the rounding).
-  static bool KopirovatRiadok(const TSYS_DataSet& QP);
 
 protected:
   // The descriptions received invoices and advance invoices share over the payable

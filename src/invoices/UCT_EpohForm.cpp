@@ -22,8 +22,6 @@ using namespace SYS_Layout;
 
 namespace {
 
-const QString sZaokruhlenie = QStringLiteral("Zaokrúhlenie");
-
 // The sections of the VAT control statement an issued invoice falls into.
 const TSYS_ComboColumn& KodyKV() {
   static const TSYS_ComboColumn kody = [] {
@@ -39,7 +37,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_EpohForm::TUCT_EpohForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EpohZaznam>()) {
+TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZaznam>()) {
   setObjectName(QStringLiteral("UCT_EpohForm"));
   setWindowTitle(QStringLiteral("Faktúry odberateľom"));
   bFakturaForm = true;
@@ -154,40 +152,6 @@ void TUCT_EpohForm::FormCreate() {
   TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
 }
 
-void TUCT_EpohForm::NastavPopisyMeny(const QString& sMena) {
-  PopisyMeny(sMena, lblTM, lblCM, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
-}
-
-void TUCT_EpohForm::PopisyMeny(const QString& sMena, QLabel* lblTM, QLabel* lblCM, QWidget* pJednCena,
-                               QWidget* pJednCenaCM, QWidget* pSuma, QWidget* pSumaCM) {
-  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
-  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
-  NastavStlpceMeny(sMena, pJednCena, pJednCenaCM, pSuma, pSumaCM);
-}
-
-bool TUCT_EpohForm::FiltrPolozky(TSYS_DokladUctForm& f, const QString& sField, const QDate& dSadzby) {
-  if (Je(sField, "okruh")) {
-    f.AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
-                                       "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
-                        {{QStringLiteral("okruh_utvar"), f.Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
-  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
-    f.AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
-  } else if (Je(sField, "kontacia")) {
-    f.AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
-                                       "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('V', ''))"));
-  } else if (Je(sField, "sadzba")) {
-    f.AddFilterCiselnik(
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
-                       "subjekty.cislo_subjektu AND k.strana = 'VYS') AND rtrim(subjekty.refer) <> '116' AND EXISTS "
-                       "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
-            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
-        {{QStringLiteral("sadzba_datum"), dSadzby}});
-  } else {
-    return false;
-  }
-  return true;
-}
-
 bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
@@ -211,10 +175,9 @@ bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
                        {QStringLiteral("banka_mena"), hlavicka("mena").AsInteger()}});
   } else {
     // A corrective invoice offers the VAT codes of the invoice it corrects.
-    FiltrPolozky(*this, sField,
-                 Je(sField, "sadzba")
-                     ? GetDatumDodania(hlavicka("d_dodania").AsDate(), hlavicka("povodna_faktura").AsInteger())
-                     : QDate());
+    FiltrPolozkyPohladavky(sField, Je(sField, "sadzba") ? GetDatumDodania(hlavicka("d_dodania").AsDate(),
+                                                                          hlavicka("povodna_faktura").AsInteger())
+                                                         : QDate());
   }
   return true;
 }
@@ -260,38 +223,11 @@ void TUCT_EpohForm::AfterClearCiselnik(const QString& sField) {
 }
 
 bool TUCT_EpohForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
-    return false;
-  return PovolenaUpravaUhradenej(*this, bPolozka) && StrazRozuctovaneho(bPolozka);
+  return TUCT_FakturaForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
 }
 
-bool TUCT_EpohForm::PovolenaUpravaUhradenej(TSYS_DokladUctForm& f, bool bPolozka) {
-  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(f.nCislo_subjektu)) {
-    f.sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
-                                       "riadkov treba vymazať všetky úhrady dokladu !");
-    return false;
-  }
-  return true;
-}
-
-bool TUCT_EpohForm::FAfterUpdate() { return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(*this); }
-
-// Waiting payments of the partner with the invoice's symbol are offered one by one.
-bool TUCT_EpohForm::ParujPoUlozeni(TSYS_DokladUctForm& f) {
-  if (!f.bVizualny)
-    return true;
-  const int nVysledok = ParujUhrady(f, QStringLiteral("I"));
-  if (nVysledok == 2)
-    f.bRefreshHlavicka = true;
-  return nVysledok != 0;
-}
-
-bool TUCT_EpohForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
-  EnableCiselnik(DBMena_refer);
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
-  return true;
+bool TUCT_EpohForm::FAfterUpdate() {
+  return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(QStringLiteral("I"));
 }
 
 QList<QWidget*> TUCT_EpohForm::EditoryHlavicky() const {
@@ -299,46 +235,16 @@ QList<QWidget*> TUCT_EpohForm::EditoryHlavicky() const {
           DBUcet_faktury_refer};
 }
 
-void TUCT_EpohForm::ZobrazStavUhrady() {
-  lblStavUhrady->setText(TUCT_EpohZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
-                                                     Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
-                                                     sMode == QLatin1String("I")));
-}
-
 bool TUCT_EpohForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
+  if (!TUCT_FakturaForm::FRezim(sRezim))
     return false;
-  if (sRezim == QLatin1String("B"))
-    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
-  ZobrazStavUhrady();
   const bool bNovy = sRezim == QLatin1String("I");
   if (!bNovy)
     Faktura().ZabudniDatumDPH();
-  const bool bZamknute =
-      PovolHlavicku(*this, sRezim, EditoryHlavicky(), {DBPartner_refer, DBPartner_nazov, DBParznak}, DBMena_refer);
+  const bool bZamknute = PovolHlavicku(sRezim, EditoryHlavicky());
   DBNevymahatelna->setEnabled(!bNovy && !bZamknute &&
                               Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
   return true;
-}
-
-bool TUCT_EpohForm::PovolHlavicku(TSYS_DokladUctForm& f, const QString& sRezim, const QList<QWidget*>& aEditory,
-                                  const QList<QWidget*>& aPartner, TSYS_ButtonEdit* pMena) {
-  PovolEditory(aEditory, true);
-  if (sRezim == QLatin1String("I"))
-    return false;
-  DisableCiselnik(pMena);
-  // A form used from code asks the database nothing for its editors (its first
-  // show runs the mode again).
-  if (!f.bVizualny)
-    return false;
-  if (JeUhradaFaktury(f.nCislo_subjektu))
-    PovolEditory(aPartner, false);
-  if (f.Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") ||
-      JePoUzavierkeDPH(f.nCislo_subjektu)) {
-    PovolEditory(aEditory, false);
-    return true;
-  }
-  return false;
 }
 
 bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
@@ -346,61 +252,21 @@ bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
     return false;
   const bool bNovy = sRezim == QLatin1String("I");
   bNovy ? EnableCiselnik(DBZaloha_refer) : DisableCiselnik(DBZaloha_refer);
-  PovolPolozku(*this, sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
-               {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, DBSuma_r, DBSuma_r_cm,
+  PovolPolozku(sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
+               {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm},
                !bNovy && Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0);
   return true;
 }
 
-void TUCT_EpohForm::PovolPolozku(TSYS_DokladUctForm& f, const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky,
-                                 const QList<QWidget*>& aSumy, QWidget* pSuma, QWidget* pSumaCM, bool bCerpanie) {
-  const auto povol = [](const QList<TSYS_ButtonEdit*>& a, bool b) {
-    for (TSYS_ButtonEdit* p : a)
-      b ? EnableCiselnik(p) : DisableCiselnik(p);
-  };
-  povol(aCiselniky, !bCerpanie);
-  for (QWidget* p : aSumy)
-    p->setEnabled(!bCerpanie);
-  // The period labels are read once the form is shown.
-  if (sRezim != QLatin1String("I") && f.bVizualny && !f.lblUzavrete->text().isEmpty()) {
-    povol({aCiselniky.value(0)}, false);
-    pSuma->setEnabled(false);
-    pSumaCM->setEnabled(false);
-  }
-  if (SYS_Global->IsJU())
-    povol(aCiselniky.mid(1), false);
-}
-
-bool TUCT_EpohForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
-
-// A copy takes neither the drawing of an advance nor the rounding, which belong to this invoice.
-bool TUCT_EpohForm::FAcceptPolozka(TSYS_DataSet& QP) { return KopirovatPolozku(QP); }
-
-bool TUCT_EpohForm::KopirovatPolozku(TSYS_DataSet& QP) {
-  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() <= 0 &&
-         QP.FieldByName(QStringLiteral("text_r")).AsString() != sZaokruhlenie;
-}
-
+// A shown invoice tells of the partner's undrawn advances.
 bool TUCT_EpohForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+  if (!TUCT_FakturaForm::FBeforeResetPolozka())
     return false;
-  if (!bVizualny)
-    return true;
-  DisableCiselnik(DBMena_refer);
-  if (JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
-                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("I")))
+  if (bVizualny && JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+                                       Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("I")))
     SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;
 }
-
-void TUCT_EpohForm::VFocus() {
-  if (IsCiselnikEnabled(DBMena_refer))
-    VSetFocus(DBMena_refer);
-  else if (IsCiselnikEnabled(DBUcet_banky_refer))
-    VSetFocus(DBUcet_banky_refer);
-}
-
-void TUCT_EpohForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 void TUCT_EpohForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
 void TUCT_EpohForm::DBD_dodaniaExit() { Faktura().PoDatumeDodania(); }
@@ -416,15 +282,3 @@ void TUCT_EpohForm::DBOpravnyClick() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EpohForm);
-
-QLabel* TUCT_EpohForm::PridajStavUhrady(QGridLayout* pGrid, QWidget* pNeuhradene, QWidget* pRodic) {
-  int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
-  pGrid->getItemPosition(pGrid->indexOf(pNeuhradene), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
-  pGrid->removeWidget(pNeuhradene);
-  pGrid->addWidget(pNeuhradene, nRiadok, nStlpec);
-  pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), pRodic), nRiadok, nStlpec + 1);
-  auto* pStav = new QLabel(pRodic);
-  pStav->setObjectName(QStringLiteral("lblStavUhrady"));
-  pGrid->addWidget(pStav, nRiadok, nStlpec + 2, 1, -1);
-  return pStav;
-}

@@ -3,7 +3,6 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "invoices/UCT_EpohForm.h"
 #include "invoices/UCT_EpohIneZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
@@ -35,7 +34,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_EpohIneForm::TUCT_EpohIneForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EpohIneZaznam>()) {
+TUCT_EpohIneForm::TUCT_EpohIneForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohIneZaznam>()) {
   setObjectName(QStringLiteral("UCT_EpohIneForm"));
   setWindowTitle(QStringLiteral("Iné pohľadávky"));
   bFakturaForm = true;
@@ -65,7 +64,7 @@ TUCT_EpohIneForm::TUCT_EpohIneForm() : TSYS_DokladUctForm(nullptr, std::make_uni
       .Row("Účet pohľadávok:", Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm2, tsMain);
+  lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm2, tsMain);
   lblKV = new QLabel(QStringLiteral("Kontrolný výkaz DPH"), tsMain);
   lblKV->setObjectName(QStringLiteral("lblKV"));
   hlavny.Layout()->addWidget(lblKV, hlavny.Layout()->rowCount(), 0, 1, -1);
@@ -134,14 +133,10 @@ void TUCT_EpohIneForm::FormCreate() {
   TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
 }
 
-void TUCT_EpohIneForm::NastavPopisyMeny(const QString& sMena) {
-  TUCT_EpohForm::PopisyMeny(sMena, lblTM, lblCM, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
-}
-
 bool TUCT_EpohIneForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
-  TUCT_EpohForm::FiltrPolozky(*this, sField, Hlavicka.FieldByName(QStringLiteral("d_dodania")).AsDate());
+  FiltrPolozkyPohladavky(sField, Hlavicka.FieldByName(QStringLiteral("d_dodania")).AsDate());
   return true;
 }
 
@@ -172,20 +167,11 @@ void TUCT_EpohIneForm::AfterClearCiselnik(const QString& sField) {
 }
 
 bool TUCT_EpohIneForm::FCanEdit(bool bPolozka) {
-  return TSYS_DokladUctForm::FCanEdit(bPolozka) && TUCT_EpohForm::PovolenaUpravaUhradenej(*this, bPolozka) &&
-         StrazRozuctovaneho(bPolozka);
+  return TUCT_FakturaForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
 }
 
 bool TUCT_EpohIneForm::FAfterUpdate() {
-  return TSYS_DokladUctForm::FAfterUpdate() && TUCT_EpohForm::ParujPoUlozeni(*this);
-}
-
-bool TUCT_EpohIneForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
-  EnableCiselnik(DBMena_refer);
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
-  return true;
+  return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(QStringLiteral("I"));
 }
 
 QList<QWidget*> TUCT_EpohIneForm::EditoryHlavicky() const {
@@ -193,15 +179,9 @@ QList<QWidget*> TUCT_EpohIneForm::EditoryHlavicky() const {
 }
 
 bool TUCT_EpohIneForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
+  if (!TUCT_FakturaForm::FRezim(sRezim))
     return false;
-  if (sRezim == QLatin1String("B"))
-    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
-  lblStavUhrady->setText(TUCT_FakturaZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
-                                                        Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
-                                                        sRezim == QLatin1String("I")));
-  TUCT_EpohForm::PovolHlavicku(*this, sRezim, EditoryHlavicky(), {DBPartner_refer, DBPartner_nazov, DBParznak},
-                               DBMena_refer);
+  PovolHlavicku(sRezim, EditoryHlavicky());
   return true;
 }
 
@@ -209,33 +189,10 @@ bool TUCT_EpohIneForm::FRezimPolozka(const QString& sRezim) {
   if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
     return false;
   DBRiadok->setEnabled(sRezim == QLatin1String("I"));
-  TUCT_EpohForm::PovolPolozku(*this, sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
-                              {edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, DBSuma_r,
-                              DBSuma_r_cm, false);
+  PovolPolozku(sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
+               {edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, false);
   return true;
 }
-
-bool TUCT_EpohIneForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
-
-bool TUCT_EpohIneForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_EpohForm::KopirovatPolozku(QP); }
-
-// Once a line is started the currency is fixed.
-bool TUCT_EpohIneForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
-    return false;
-  if (bVizualny)
-    DisableCiselnik(DBMena_refer);
-  return true;
-}
-
-void TUCT_EpohIneForm::VFocus() {
-  if (IsCiselnikEnabled(DBMena_refer))
-    VSetFocus(DBMena_refer);
-  else if (IsCiselnikEnabled(DBPartner_refer))
-    VSetFocus(DBPartner_refer);
-}
-
-void TUCT_EpohIneForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 void TUCT_EpohIneForm::DBParznakExit() { Doklad().PoVariabilnomSymbole(); }
 void TUCT_EpohIneForm::DBD_dodaniaExit() { Doklad().PoDatumeDodania(); }

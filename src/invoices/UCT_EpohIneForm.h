@@ -1,5 +1,5 @@
 #pragma once
-#include "accounting/documents/SYS_DokladUctForm.h"
+#include "invoices/UCT_FakturaForm.h"
 
 class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
@@ -16,16 +16,12 @@ class TUCT_EpohIneZaznam;
 // the handlers of the date, symbol and quantity editors and, after the save, the
 // pairing of waiting payments. Shared with the issued invoice's form where the two
 // behave alike.
-class TUCT_EpohIneForm : public TSYS_DokladUctForm {
+class TUCT_EpohIneForm : public TUCT_FakturaForm {
   Q_OBJECT
 public:
   TUCT_EpohIneForm();
 
   TUCT_EpohIneZaznam& Doklad();
-
-  // The captions of the two currencies' sums and which unit-price and amount edits
-  // of a line show, for currency code sMena.
-  void NastavPopisyMeny(const QString& sMena);
 
   void FormCreate() override;
   bool BeforeCiselnik(const QString& sField) override;
@@ -33,14 +29,8 @@ public:
   void AfterClearCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
   bool FAfterUpdate() override;
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  bool FAcceptHlavicka(TSYS_DataSet& QH) override;
-  bool FAcceptPolozka(TSYS_DataSet& QP) override;
-  bool FBeforeResetPolozka() override;
-  void VFocus() override;
-  void VFocusPolozka() override;
 
   void DBParznakExit();
   void DBD_dodaniaExit();
@@ -48,14 +38,11 @@ public:
   void DBD_vyhotoveniaExit();
   void DBMnozstvoExit();
 
-  TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBMena_refer = nullptr,
-                  *DBUcet_faktury_refer = nullptr, *DBSadzba_refer = nullptr, *DBKontacia_refer = nullptr,
+  TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBSadzba_refer = nullptr, *DBKontacia_refer = nullptr,
                   *DBUcet_refer = nullptr, *DBUtvar_refer = nullptr, *DBOkruh_refer = nullptr;
-  TSYS_DBEdit *DBParznak = nullptr, *DBText_r = nullptr, *DBRiadok = nullptr;
-  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr;
-  TSYS_DBCalcEdit *DBMnozstvo = nullptr, *DBJedn_cena = nullptr, *DBJedn_cena_cm = nullptr, *DBSuma_r = nullptr,
-                  *DBSuma_r_cm = nullptr, *DBNeuhr_suma2 = nullptr, *DBNeuhr_suma_cm2 = nullptr;
-  QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr, *lblKV = nullptr;
+  TSYS_DBEdit* DBRiadok = nullptr;
+  TSYS_DBCalcEdit *DBNeuhr_suma2 = nullptr, *DBNeuhr_suma_cm2 = nullptr;
+  QLabel* lblKV = nullptr;
   QWidget* edtMj = nullptr;
 
 private:

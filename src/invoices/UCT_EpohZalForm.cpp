@@ -1,7 +1,5 @@
 #include "invoices/UCT_EpohZalForm.h"
 
-#include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "invoices/UCT_EpohForm.h"
 #include "invoices/UCT_EpohZalZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
@@ -23,7 +21,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_EpohZalForm::TUCT_EpohZalForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_EpohZalZaznam>()) {
+TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZalZaznam>()) {
   setObjectName(QStringLiteral("UCT_EpohZalForm"));
   setWindowTitle(QStringLiteral("Odberateľské faktúry zálohové"));
   bFakturaForm = true;
@@ -55,7 +53,7 @@ TUCT_EpohZalForm::TUCT_EpohZalForm() : TSYS_DokladUctForm(nullptr, std::make_uni
   // The labels of the first sums name the two currencies; the payment state stands beside the unpaid sums.
   lblTM = TSYS_FormLayout::Stitok(pFakt);
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
-  lblStavUhrady = TUCT_EpohForm::PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
+  lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
                                                QStringLiteral("Doplňujúce údaje"));
@@ -110,13 +108,6 @@ void TUCT_EpohZalForm::FormCreate() {
     p->setEnabled(bPocStavFaktury);
 }
 
-void TUCT_EpohZalForm::NastavPopisyMeny(const QString& sMena) {
-  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
-  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
-  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
-}
-
-// Own accounts in the main currency and, for a foreign document, in its currency.
 bool TUCT_EpohZalForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
@@ -145,42 +136,12 @@ void TUCT_EpohZalForm::AfterCiselnik(const QString& sField, int nCS) {
 
 void TUCT_EpohZalForm::AfterClearCiselnik(const QString& sField) { TSYS_DokladUctForm::AfterClearCiselnik(sField); }
 
-bool TUCT_EpohZalForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
-    return false;
-  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
-    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
-                                     "riadkov treba vymazať všetky úhrady dokladu !");
-    return false;
-  }
-  return true;
-}
-
-bool TUCT_EpohZalForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
-  EnableCiselnik(DBMena_refer);
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
-  return true;
-}
-
 bool TUCT_EpohZalForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
+  if (!TUCT_FakturaForm::FRezim(sRezim))
     return false;
-  if (sRezim == QLatin1String("B"))
-    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
-  lblStavUhrady->setText(TUCT_EpohZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
-                                                     Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
-                                                     sRezim == QLatin1String("I")));
-  const QList<QWidget*> aEditory{DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia,
-                                 DBD_evidencie};
-  PovolEditory(aEditory, true);
-  if (sRezim == QLatin1String("I"))
-    return true;
-  DisableCiselnik(DBMena_refer);
-  // A paired payment keeps the partner and the symbol it was paired by.
-  if (bVizualny && JeUhradaFaktury(nCislo_subjektu))
-    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
+  // An advance invoice is neither posted nor VAT-closed: only a payment locks it.
+  PovolHlavicku(sRezim, {DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie},
+                false);
   return true;
 }
 
@@ -191,31 +152,6 @@ bool TUCT_EpohZalForm::FRezimPolozka(const QString& sRezim) {
   DBRiadok->setEnabled(sRezim == QLatin1String("I"));
   return true;
 }
-
-bool TUCT_EpohZalForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
-
-// A copy takes neither a drawing line nor the rounding, which belong to this document.
-bool TUCT_EpohZalForm::FAcceptPolozka(TSYS_DataSet& QP) {
-  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() == 0 &&
-         QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
-}
-
-bool TUCT_EpohZalForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
-    return false;
-  if (bVizualny)
-    DisableCiselnik(DBMena_refer);
-  return true;
-}
-
-void TUCT_EpohZalForm::VFocus() {
-  if (IsCiselnikEnabled(DBMena_refer))
-    VSetFocus(DBMena_refer);
-  else if (IsCiselnikEnabled(DBUcet_banky_refer))
-    VSetFocus(DBUcet_banky_refer);
-}
-
-void TUCT_EpohZalForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 void TUCT_EpohZalForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }
 void TUCT_EpohZalForm::DBD_evidencieExit() { Faktura().PoDatumeVyhotovenia(); }

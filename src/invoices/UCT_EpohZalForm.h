@@ -1,5 +1,5 @@
 #pragma once
-#include "accounting/documents/SYS_DokladUctForm.h"
+#include "invoices/UCT_FakturaForm.h"
 
 class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
@@ -16,42 +16,26 @@ class TUCT_EpohZalZaznam;
 // prices, amounts) below. What the form adds to its record: the locking of
 // partner and variable symbol once a payment is paired, the handlers of the date,
 // symbol and quantity editors and the currency's captions.
-class TUCT_EpohZalForm : public TSYS_DokladUctForm {
+class TUCT_EpohZalForm : public TUCT_FakturaForm {
   Q_OBJECT
 public:
   TUCT_EpohZalForm();
 
   TUCT_EpohZalZaznam& Faktura();
 
-  // The captions of the two currencies' columns and which unit-price and amount
-  // edits of a line show, for currency code sMena.
-  void NastavPopisyMeny(const QString& sMena);
-
   void FormCreate() override;
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
-  bool FCanEdit(bool bPolozka) override;
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  bool FAcceptHlavicka(TSYS_DataSet& QH) override;
-  bool FAcceptPolozka(TSYS_DataSet& QP) override;
-  bool FBeforeResetPolozka() override;
-  void VFocus() override;
-  void VFocusPolozka() override;
 
   void DBParznakExit();
   void DBD_evidencieExit();
   void DBD_vyhotoveniaExit();
   void DBMnozstvoExit();
 
-  TSYS_ButtonEdit *DBUcet_banky_refer = nullptr, *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr,
-                  *DBMena_refer = nullptr;
-  TSYS_DBEdit *DBParznak = nullptr, *DBText_r = nullptr, *DBRiadok = nullptr;
-  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr;
-  TSYS_DBCalcEdit *DBMnozstvo = nullptr, *DBJedn_cena = nullptr, *DBJedn_cena_cm = nullptr, *DBSuma_r = nullptr,
-                  *DBSuma_r_cm = nullptr, *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
-  QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr;
+  TSYS_DBEdit* DBRiadok = nullptr;
+  TSYS_DBCalcEdit *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
   QWidget* edtMj = nullptr;
 };

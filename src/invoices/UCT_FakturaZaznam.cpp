@@ -164,6 +164,11 @@ QString TUCT_FakturaZaznam::StavUhrady(const Currency& nSuma, const Currency& nN
   return nUhradene.Abs() < nCelkom.Abs() ? QStringLiteral("Čiastočne uhradený") : QStringLiteral("Nadmerne uhradený");
 }
 
+bool TUCT_FakturaZaznam::KopirovatRiadok(const TSYS_DataSet& QP) {
+  return QP.FieldByName(QStringLiteral("zaloha")).AsInteger() <= 0 &&
+         QP.FieldByName(QStringLiteral("text_r")).AsString() != QStringLiteral("Zaokrúhlenie");
+}
+
 bool TUCT_FakturaZaznam::PrepocitatDatumy() {
   return sMode == QLatin1String("I") ||
          SYS_Global->GetLokalVar(SYS_Global->srPrepocitatDatumy).trimmed() == QLatin1String("A");

@@ -55,6 +55,9 @@ public:
 
   // The payment state of the header: "Neuhradený" ... "Nadmerne uhradený".
   static QString StavUhrady(const Currency& nSuma, const Currency& nNeuhradene, bool bNovy);
+  // A copy of the document takes line QP: not a drawing, not the rounding line, which
+  // belong to the document copied.
+  static bool KopirovatRiadok(const TSYS_DataSet& QP);
 
 protected:
   // The amounts and dates of a header described by the class (the shared sums and

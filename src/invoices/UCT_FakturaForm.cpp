@@ -1,0 +1,163 @@
+#include "invoices/UCT_FakturaForm.h"
+
+#include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
+#include "invoices/UCT_FakturaZaznam.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TUCT_FakturaForm::TUCT_FakturaForm(std::unique_ptr<TUCT_FakturaZaznam> pZaznam)
+    : TSYS_DokladUctForm(nullptr, std::move(pZaznam)) {}
+
+TUCT_FakturaZaznam& TUCT_FakturaForm::ZaznamFaktury() { return static_cast<TUCT_FakturaZaznam&>(Zaznam()); }
+
+void TUCT_FakturaForm::NastavPopisyMeny(const QString& sMena) {
+  lblTM->setText(QStringLiteral("Fakturovaná suma ") + SYS_Global->GetHlavnaMena() + QLatin1Char(':'));
+  lblCM->setText(QStringLiteral("Fakturovaná suma ") + sMena + QLatin1Char(':'));
+  NastavStlpceMeny(sMena, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm);
+}
+
+// In single-entry books a payment counts the lines as they were: they stay.
+bool TUCT_FakturaForm::FCanEdit(bool bPolozka) {
+  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
+    return false;
+  if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
+    sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
+                                     "riadkov treba vymazať všetky úhrady dokladu !");
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_FakturaForm::FAfterReset() {
+  if (!TSYS_DokladUctForm::FAfterReset())
+    return false;
+  EnableCiselnik(DBMena_refer);
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  return true;
+}
+
+bool TUCT_FakturaForm::FRezim(const QString& sRezim) {
+  if (!TSYS_DokladUctForm::FRezim(sRezim))
+    return false;
+  if (sRezim == QLatin1String("B"))
+    NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
+  lblStavUhrady->setText(TUCT_FakturaZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
+                                                        Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
+                                                        sRezim == QLatin1String("I")));
+  return true;
+}
+
+bool TUCT_FakturaForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+
+// A copy takes neither the drawing of an advance nor the rounding, which belong to this document.
+bool TUCT_FakturaForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_FakturaZaznam::KopirovatRiadok(QP); }
+
+// Once a line is started the currency is fixed.
+bool TUCT_FakturaForm::FBeforeResetPolozka() {
+  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+    return false;
+  if (bVizualny)
+    DisableCiselnik(DBMena_refer);
+  return true;
+}
+
+void TUCT_FakturaForm::VFocus() {
+  if (IsCiselnikEnabled(DBMena_refer))
+    VSetFocus(DBMena_refer);
+  else if (TSYS_ButtonEdit* p = DBUcet_banky_refer ? DBUcet_banky_refer : DBPartner_refer; IsCiselnikEnabled(p))
+    VSetFocus(p);
+}
+
+void TUCT_FakturaForm::VFocusPolozka() { VSetFocus(DBText_r); }
+
+QLabel* TUCT_FakturaForm::PridajStavUhrady(QGridLayout* pGrid, QWidget* pNeuhradene, QWidget* pRodic) {
+  int nRiadok = 0, nStlpec = 0, nRiadkov = 0, nStlpcov = 0;
+  pGrid->getItemPosition(pGrid->indexOf(pNeuhradene), &nRiadok, &nStlpec, &nRiadkov, &nStlpcov);
+  pGrid->removeWidget(pNeuhradene);
+  pGrid->addWidget(pNeuhradene, nRiadok, nStlpec);
+  pGrid->addWidget(new QLabel(QStringLiteral("Stav úhrady:"), pRodic), nRiadok, nStlpec + 1);
+  auto* pStav = new QLabel(pRodic);
+  pStav->setObjectName(QStringLiteral("lblStavUhrady"));
+  pGrid->addWidget(pStav, nRiadok, nStlpec + 2, 1, -1);
+  return pStav;
+}
+
+// Waiting payments of the partner with the document's symbol are offered one by one.
+bool TUCT_FakturaForm::ParujPoUlozeni(const QString& sTyp) {
+  if (!bVizualny)
+    return true;
+  const int nVysledok = ParujUhrady(*this, sTyp);
+  if (nVysledok == 2)
+    bRefreshHlavicka = true;
+  return nVysledok != 0;
+}
+
+bool TUCT_FakturaForm::PovolHlavicku(const QString& sRezim, const QList<QWidget*>& aEditory, bool bUzavierka) {
+  PovolEditory(aEditory, true);
+  if (sRezim == QLatin1String("I"))
+    return false;
+  DisableCiselnik(DBMena_refer);
+  // A form used from code asks the database nothing for its editors (its first
+  // show runs the mode again).
+  if (!bVizualny)
+    return false;
+  // A paired payment keeps the partner and the symbol it was paired by.
+  if (JeUhradaFaktury(nCislo_subjektu))
+    PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
+  if (bUzavierka && (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") ||
+                     JePoUzavierkeDPH(nCislo_subjektu))) {
+    PovolEditory(aEditory, false);
+    return true;
+  }
+  return false;
+}
+
+void TUCT_FakturaForm::PovolPolozku(const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky,
+                                    const QList<QWidget*>& aSumy, bool bCerpanie) {
+  const auto povol = [](const QList<TSYS_ButtonEdit*>& a, bool b) {
+    for (TSYS_ButtonEdit* p : a)
+      b ? EnableCiselnik(p) : DisableCiselnik(p);
+  };
+  povol(aCiselniky, !bCerpanie);
+  for (QWidget* p : aSumy)
+    p->setEnabled(!bCerpanie);
+  // The period labels are read once the form is shown.
+  if (sRezim != QLatin1String("I") && bVizualny && !lblUzavrete->text().isEmpty()) {
+    povol({aCiselniky.value(0)}, false);
+    DBSuma_r->setEnabled(false);
+    DBSuma_r_cm->setEnabled(false);
+  }
+  if (SYS_Global->IsJU())
+    povol(aCiselniky.mid(1), false);
+}
+
+bool TUCT_FakturaForm::FiltrPolozkyPohladavky(const QString& sField, const QDate& dSadzby) {
+  if (Je(sField, "okruh")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
+                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
+                      {{QStringLiteral("okruh_utvar"), Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
+  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
+    AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
+  } else if (Je(sField, "kontacia")) {
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('V', ''))"));
+  } else if (Je(sField, "sadzba")) {
+    AddFilterCiselnik(PonukaKodovDPH(QStringLiteral("sadzba_strana"), QStringLiteral("sadzba_datum")) +
+                          QStringLiteral(" AND rtrim(subjekty.refer) <> '116'"),
+                      {{QStringLiteral("sadzba_strana"), QStringLiteral("VYS")}, {QStringLiteral("sadzba_datum"), dSadzby}});
+  } else {
+    return false;
+  }
+  return true;
+}
