@@ -22,7 +22,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_EZavZalForm::TUCT_EZavZalForm() : TUCT_FakturaForm(std::make_unique<TUCT_EZavZalZaznam>()) {
+TUCT_EZavZalForm::TUCT_EZavZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT_EZavZalZaznam>()) {
   setObjectName(QStringLiteral("UCT_EZavZalForm"));
   setWindowTitle(QStringLiteral("Dodávateľské faktúry zálohové"));
   bFakturaForm = true;
@@ -88,15 +88,6 @@ TUCT_EZavZalForm::TUCT_EZavZalForm() : TUCT_FakturaForm(std::make_unique<TUCT_EZ
 
 TUCT_EZavZalZaznam& TUCT_EZavZalForm::Faktura() { return static_cast<TUCT_EZavZalZaznam&>(Zaznam()); }
 
-void TUCT_EZavZalForm::FormCreate() {
-  TSYS_DokladUctForm::FormCreate();
-  // The unpaid sums are typed only for the open invoices of a closed year; else they are only shown.
-  for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
-    p->setEnabled(bPocStavFaktury);
-}
-
-bool TUCT_EZavZalForm::BeforeCiselnik(const QString& sField) { return TSYS_DokladUctForm::BeforeCiselnik(sField); }
-
 void TUCT_EZavZalForm::AfterCiselnik(const QString& sField, int nCS) {
   TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
   if (nCS <= 0)
@@ -115,23 +106,6 @@ void TUCT_EZavZalForm::AfterClearCiselnik(const QString& sField) {
   TSYS_DokladUctForm::AfterClearCiselnik(sField);
   if (Je(sField, "partner"))
     Hlavicka.FieldByName(QStringLiteral("p_icdph")).Clear();
-}
-
-bool TUCT_EZavZalForm::FRezim(const QString& sRezim) {
-  if (!TUCT_FakturaForm::FRezim(sRezim))
-    return false;
-  // An advance invoice is neither posted nor VAT-closed: only a payment locks it.
-  PovolHlavicku(sRezim, {DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie},
-                false);
-  return true;
-}
-
-bool TUCT_EZavZalForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
-    return false;
-  PovolEditory({edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, true);
-  DBRiadok->setEnabled(sRezim == QLatin1String("I"));
-  return true;
 }
 
 void TUCT_EZavZalForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }

@@ -1,10 +1,6 @@
 #pragma once
-#include "invoices/UCT_FakturaForm.h"
+#include "invoices/UCT_ZalFakturaForm.h"
 
-class TSYS_ButtonEdit;
-class TSYS_DBCalcEdit;
-class TSYS_DBDateEdit;
-class TSYS_DBEdit;
 class TUCT_EZavZalZaznam;
 
 // The record form of a received advance invoice (class 35), which shows its record
@@ -14,25 +10,19 @@ class TUCT_EZavZalZaznam;
 // the lines (text, unit, quantity, prices, amounts) below. What the form adds to
 // its record: the locking of supplier and variable symbol once a payment is paired,
 // the handlers of the date, symbol and quantity editors and the currency's captions.
-class TUCT_EZavZalForm : public TUCT_FakturaForm {
+class TUCT_EZavZalForm : public TUCT_ZalFakturaForm {
   Q_OBJECT
 public:
   TUCT_EZavZalForm();
 
   TUCT_EZavZalZaznam& Faktura();
 
-  void FormCreate() override;
-  bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
-  bool FRezim(const QString& sRezim) override;
-  bool FRezimPolozka(const QString& sRezim) override;
 
   void DBParznakExit();
   void DBD_vyhotoveniaExit();
   void DBMnozstvoExit();
 
-  TSYS_DBEdit *DBP_iban = nullptr, *DBRiadok = nullptr;
-  TSYS_DBCalcEdit *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
-  QWidget* edtMj = nullptr;
+  TSYS_DBEdit* DBP_iban = nullptr;
 };

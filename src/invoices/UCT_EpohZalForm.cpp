@@ -21,7 +21,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 } // namespace
 
-TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZalZaznam>()) {
+TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT_EpohZalZaznam>()) {
   setObjectName(QStringLiteral("UCT_EpohZalForm"));
   setWindowTitle(QStringLiteral("Odberateľské faktúry zálohové"));
   bFakturaForm = true;
@@ -101,13 +101,6 @@ TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_FakturaForm(std::make_unique<TUCT_Ep
 
 TUCT_EpohZalZaznam& TUCT_EpohZalForm::Faktura() { return static_cast<TUCT_EpohZalZaznam&>(Zaznam()); }
 
-void TUCT_EpohZalForm::FormCreate() {
-  TSYS_DokladUctForm::FormCreate();
-  // The unpaid sums are typed only for the open invoices of a closed year; else they are only shown.
-  for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
-    p->setEnabled(bPocStavFaktury);
-}
-
 bool TUCT_EpohZalForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
@@ -132,25 +125,6 @@ void TUCT_EpohZalForm::AfterCiselnik(const QString& sField, int nCS) {
   } else if (Je(sField, "text_pred") || Je(sField, "text_za")) {
     f.VyberText(Je(sField, "text_za"), nCS);
   }
-}
-
-void TUCT_EpohZalForm::AfterClearCiselnik(const QString& sField) { TSYS_DokladUctForm::AfterClearCiselnik(sField); }
-
-bool TUCT_EpohZalForm::FRezim(const QString& sRezim) {
-  if (!TUCT_FakturaForm::FRezim(sRezim))
-    return false;
-  // An advance invoice is neither posted nor VAT-closed: only a payment locks it.
-  PovolHlavicku(sRezim, {DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie},
-                false);
-  return true;
-}
-
-bool TUCT_EpohZalForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
-    return false;
-  PovolEditory({edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, true);
-  DBRiadok->setEnabled(sRezim == QLatin1String("I"));
-  return true;
 }
 
 void TUCT_EpohZalForm::DBParznakExit() { Faktura().PoVariabilnomSymbole(); }

@@ -1,10 +1,6 @@
 #pragma once
-#include "invoices/UCT_FakturaForm.h"
+#include "invoices/UCT_ZalFakturaForm.h"
 
-class TSYS_ButtonEdit;
-class TSYS_DBCalcEdit;
-class TSYS_DBDateEdit;
-class TSYS_DBEdit;
 class TUCT_EpohZalZaznam;
 
 // The record form of an issued advance invoice (class 34), which shows its record
@@ -16,26 +12,18 @@ class TUCT_EpohZalZaznam;
 // prices, amounts) below. What the form adds to its record: the locking of
 // partner and variable symbol once a payment is paired, the handlers of the date,
 // symbol and quantity editors and the currency's captions.
-class TUCT_EpohZalForm : public TUCT_FakturaForm {
+class TUCT_EpohZalForm : public TUCT_ZalFakturaForm {
   Q_OBJECT
 public:
   TUCT_EpohZalForm();
 
   TUCT_EpohZalZaznam& Faktura();
 
-  void FormCreate() override;
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
-  void AfterClearCiselnik(const QString& sField) override;
-  bool FRezim(const QString& sRezim) override;
-  bool FRezimPolozka(const QString& sRezim) override;
 
   void DBParznakExit();
   void DBD_evidencieExit();
   void DBD_vyhotoveniaExit();
   void DBMnozstvoExit();
-
-  TSYS_DBEdit* DBRiadok = nullptr;
-  TSYS_DBCalcEdit *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
-  QWidget* edtMj = nullptr;
 };
