@@ -107,7 +107,7 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
   RozlozRiadky(KodyKV(), true);
   connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
   connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
-  Pripoj();
+  PripojZavazku();
 }
 
 void TUCT_EZavForm::RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie) {
@@ -142,7 +142,7 @@ void TUCT_EZavForm::RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie)
       RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
 }
 
-void TUCT_EZavForm::Pripoj() {
+void TUCT_EZavForm::PripojZavazku() {
   DBP_iban->setInputMask(QStringLiteral(">NNNN NNNN NNNN NNNN NNNN NNNN NNNN NNNN NN;_"));
   // The sections' long descriptions do not widen the form; the list shows them whole.
   for (QWidget* p : {EditorPola(Hlavicka, QStringLiteral("kod_kv")), static_cast<QWidget*>(DBKod_kv)})
@@ -150,15 +150,8 @@ void TUCT_EZavForm::Pripoj() {
       pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
       pCombo->setMinimumContentsLength(40);
     }
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
   connect(DBPor_cislo_faktury, &QLineEdit::editingFinished, this, [this] { DBPor_cislo_fakturyExit(); });
-  connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
-  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
-  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
-  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
-    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
-  FormCreate();
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  TUCT_FakturaForm::Pripoj();
 }
 
 TUCT_EZavZaznam& TUCT_EZavForm::Faktura() { return static_cast<TUCT_EZavZaznam&>(Zaznam()); }

@@ -38,13 +38,13 @@ public:
   bool FRezimPolozka(const QString& sRezim) override;
   bool FBeforeResetPolozka() override;
 
-  void DBD_dodaniaExit();
-  void DBD_evidencieExit();
-  void DBD_vyhotoveniaExit();
+  void DBD_dodaniaExit() override;
+  void DBD_evidencieExit() override;
+  void DBD_vyhotoveniaExit() override;
   void DBOpravnyClick();
-  void DBParznakExit();
+  void DBParznakExit() override;
   void DBPor_cislo_fakturyExit();
-  void DBMnozstvoExit();
+  void DBMnozstvoExit() override;
   void DBKod_kvPropertiesChange();
 
   TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBPovodna_faktura_refer = nullptr, *DBSadzba_refer = nullptr,
@@ -64,9 +64,9 @@ protected:
   // The line panel and grid, with the control-statement codes kodyKV and, when
   // bCerpanie, the advance a line draws.
   void RozlozRiadky(const TSYS_ComboColumn& kodyKV, bool bCerpanie);
-  // The handlers of the editors both kinds of form have, the set-up and the captions
-  // of the main currency.
-  void Pripoj();
+  // The IBAN's mask, the width of the section combos and the handlers of the
+  // editors both kinds of form have, the set-up and the captions of the main currency.
+  void PripojZavazku();
   // The deduction codes of a line, as the menu of its edit offers them.
   static const TSYS_ComboColumn& KodyOdpoctu();
 

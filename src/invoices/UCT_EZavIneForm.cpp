@@ -58,7 +58,7 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   RozlozRiadky(KodyKV(), false);
-  Pripoj();
+  PripojZavazku();
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EZavIneForm);

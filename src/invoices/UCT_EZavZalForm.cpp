@@ -78,12 +78,7 @@ TUCT_EZavZalForm::TUCT_EZavZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT
       return IbanVSkupinach(v.toString());
     };
   };
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
-  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
-  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
-    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
-  FormCreate();
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  Pripoj();
 }
 
 TUCT_EZavZalZaznam& TUCT_EZavZalForm::Faktura() { return static_cast<TUCT_EZavZalZaznam&>(Zaznam()); }

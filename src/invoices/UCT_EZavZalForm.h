@@ -20,9 +20,9 @@ public:
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
 
-  void DBParznakExit();
-  void DBD_vyhotoveniaExit();
-  void DBMnozstvoExit();
+  void DBParznakExit() override;
+  void DBD_vyhotoveniaExit() override;
+  void DBMnozstvoExit() override;
 
   TSYS_DBEdit* DBP_iban = nullptr;
 };

@@ -80,24 +80,7 @@ TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZazn
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
-  QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
-                                               QStringLiteral("Doplňujúce údaje"));
-  TSYS_FormLayout(pDoplnujuce, Hlavicka, &ZaznamHlavicky)
-      .Row("Obchodný názov:", Edit("p_nazov").Dlzka(255))
-      .Row("", Edit("p_nazov2").Dlzka(255))
-      .Row("Ulica:", Edit("p_adresa").Dlzka(40))
-      .Row("PSČ a obec:", Edit("p_psc").Dlzka(5), Edit("p_obec").Dlzka(40))
-      .Row("IČO:", Edit("p_ico").Dlzka(10), "DIČ/RČ:", Edit("p_dic").Dlzka(14), "IČ DPH:", Edit("p_icdph").Dlzka(14))
-      .Row("Doplnenie:", Memo("dopln"))
-      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
-      .Row("Penalizácia (denne):", Calc("penal"));
-  TSYS_FormLayout::KeepToTop(pDoplnujuce);
-  QWidget* pTexty = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsTexty"), QStringLiteral("Texty faktúry"));
-  TSYS_FormLayout(pTexty, Hlavicka, &ZaznamHlavicky)
-      .Row("Text pred riadkami:", Lookup("text_pred_refer"))
-      .Row("", Memo("text_pred_memo"))
-      .Row("Text za riadkami:", Lookup("text_za_refer"))
-      .Row("", Memo("text_za_memo"));
+  StrankyPohladavky("Doplnenie:");
 
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
       .Row("Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
@@ -123,15 +106,8 @@ TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZazn
   RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH"), 90);
   RDevGrid->AddColumn(QStringLiteral("kontacia_refer"), QStringLiteral("Kontácia"), 80);
 
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
-  connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
-  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
-  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
   connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
-  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
-    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
-  FormCreate();
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  Pripoj();
 }
 
 TUCT_EpohZaznam& TUCT_EpohForm::Faktura() { return static_cast<TUCT_EpohZaznam&>(Zaznam()); }

@@ -33,12 +33,12 @@ public:
   bool FRezimPolozka(const QString& sRezim) override;
   bool FBeforeResetPolozka() override;
 
-  void DBParznakExit();
-  void DBD_dodaniaExit();
-  void DBD_evidencieExit();
-  void DBD_vyhotoveniaExit();
+  void DBParznakExit() override;
+  void DBD_dodaniaExit() override;
+  void DBD_evidencieExit() override;
+  void DBD_vyhotoveniaExit() override;
   void DBOpravnyClick();
-  void DBMnozstvoExit();
+  void DBMnozstvoExit() override;
 
   TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBPovodna_faktura_refer = nullptr, *DBSadzba_refer = nullptr,
                   *DBKontacia_refer = nullptr, *DBZaloha_refer = nullptr, *DBUcet_refer = nullptr,

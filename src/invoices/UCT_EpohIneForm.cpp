@@ -105,14 +105,7 @@ TUCT_EpohIneForm::TUCT_EpohIneForm() : TUCT_FakturaForm(std::make_unique<TUCT_Ep
   RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH TM"), 80);
   RDevGrid->AddColumn(QStringLiteral("kod_kv"), QStringLiteral("Kód KV"), 50);
 
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
-  connect(DBD_dodania, &QLineEdit::editingFinished, this, [this] { DBD_dodaniaExit(); });
-  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
-  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
-  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
-    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
-  FormCreate();
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  Pripoj();
 }
 
 TUCT_EpohIneZaznam& TUCT_EpohIneForm::Doklad() { return static_cast<TUCT_EpohIneZaznam&>(Zaznam()); }

@@ -32,11 +32,11 @@ public:
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
 
-  void DBParznakExit();
-  void DBD_dodaniaExit();
-  void DBD_evidencieExit();
-  void DBD_vyhotoveniaExit();
-  void DBMnozstvoExit();
+  void DBParznakExit() override;
+  void DBD_dodaniaExit() override;
+  void DBD_evidencieExit() override;
+  void DBD_vyhotoveniaExit() override;
+  void DBMnozstvoExit() override;
 
   TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBSadzba_refer = nullptr, *DBKontacia_refer = nullptr,
                   *DBUcet_refer = nullptr, *DBUtvar_refer = nullptr, *DBOkruh_refer = nullptr;

@@ -55,24 +55,7 @@ TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
-  QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
-                                               QStringLiteral("Doplňujúce údaje"));
-  TSYS_FormLayout(pDoplnujuce, Hlavicka, &ZaznamHlavicky)
-      .Row("Obchodný názov:", Edit("p_nazov").Dlzka(255))
-      .Row("", Edit("p_nazov2").Dlzka(255))
-      .Row("Ulica:", Edit("p_adresa").Dlzka(40))
-      .Row("PSČ a obec:", Edit("p_psc").Dlzka(5), Edit("p_obec").Dlzka(40))
-      .Row("IČO:", Edit("p_ico").Dlzka(10), "DIČ/RČ:", Edit("p_dic").Dlzka(14), "IČ DPH:", Edit("p_icdph").Dlzka(14))
-      .Row("Doplňujúce údaje:", Memo("dopln"))
-      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
-      .Row("Penalizácia (denne):", Calc("penal"));
-  TSYS_FormLayout::KeepToTop(pDoplnujuce);
-  QWidget* pTexty = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsTexty"), QStringLiteral("Texty faktúry"));
-  TSYS_FormLayout(pTexty, Hlavicka, &ZaznamHlavicky)
-      .Row("Text pred riadkami:", Lookup("text_pred_refer"))
-      .Row("", Memo("text_pred_memo"))
-      .Row("Text za riadkami:", Lookup("text_za_refer"))
-      .Row("", Memo("text_za_memo"));
+  StrankyPohladavky("Doplňujúce údaje:");
 
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
       .Row("Č.r.:", Edit("riadok").Dlzka(6).Do(DBRiadok), "Text riadku:", Edit("text_r").Dlzka(100).Do(DBText_r))
@@ -90,13 +73,7 @@ TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT
   RDevGrid->AddColumn(QStringLiteral("jedn_cena_cm"), QStringLiteral("Jedn. cena TM"), 90);
   RDevGrid->AddColumn(QStringLiteral("suma_r_cm"), QStringLiteral("Suma riadku TM"), 100);
 
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
-  connect(DBD_evidencie, &QLineEdit::editingFinished, this, [this] { DBD_evidencieExit(); });
-  connect(DBD_vyhotovenia, &QLineEdit::editingFinished, this, [this] { DBD_vyhotoveniaExit(); });
-  for (TSYS_DBCalcEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
-    connect(p, &QLineEdit::editingFinished, this, [this] { DBMnozstvoExit(); });
-  FormCreate();
-  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+  Pripoj();
 }
 
 TUCT_EpohZalZaznam& TUCT_EpohZalForm::Faktura() { return static_cast<TUCT_EpohZalZaznam&>(Zaznam()); }

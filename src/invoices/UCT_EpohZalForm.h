@@ -22,8 +22,8 @@ public:
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
 
-  void DBParznakExit();
-  void DBD_evidencieExit();
-  void DBD_vyhotoveniaExit();
-  void DBMnozstvoExit();
+  void DBParznakExit() override;
+  void DBD_evidencieExit() override;
+  void DBD_vyhotoveniaExit() override;
+  void DBMnozstvoExit() override;
 };

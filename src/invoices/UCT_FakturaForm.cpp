@@ -6,9 +6,13 @@
 #include "invoices/UCT_FakturaZaznam.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QTabWidget>
+
+using namespace SYS_Layout;
 
 namespace {
 
@@ -18,6 +22,42 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 TUCT_FakturaForm::TUCT_FakturaForm(std::unique_ptr<TUCT_FakturaZaznam> pZaznam)
     : TSYS_DokladUctForm(nullptr, std::move(pZaznam)) {}
+
+void TUCT_FakturaForm::Pripoj() {
+  const auto pri = [this](QLineEdit* p, void (TUCT_FakturaForm::*f)()) {
+    if (p)
+      connect(p, &QLineEdit::editingFinished, this, [this, f] { (this->*f)(); });
+  };
+  pri(DBParznak, &TUCT_FakturaForm::DBParznakExit);
+  pri(DBD_dodania, &TUCT_FakturaForm::DBD_dodaniaExit);
+  pri(DBD_evidencie, &TUCT_FakturaForm::DBD_evidencieExit);
+  pri(DBD_vyhotovenia, &TUCT_FakturaForm::DBD_vyhotoveniaExit);
+  for (QLineEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
+    pri(p, &TUCT_FakturaForm::DBMnozstvoExit);
+  FormCreate();
+  NastavPopisyMeny(SYS_Global->GetHlavnaMena());
+}
+
+void TUCT_FakturaForm::StrankyPohladavky(const char* sDoplnenie) {
+  QWidget* pDoplnujuce = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsDoplnujuce"),
+                                               QStringLiteral("Doplňujúce údaje"));
+  TSYS_FormLayout(pDoplnujuce, Hlavicka, &ZaznamHlavicky)
+      .Row("Obchodný názov:", Edit("p_nazov").Dlzka(255))
+      .Row("", Edit("p_nazov2").Dlzka(255))
+      .Row("Ulica:", Edit("p_adresa").Dlzka(40))
+      .Row("PSČ a obec:", Edit("p_psc").Dlzka(5), Edit("p_obec").Dlzka(40))
+      .Row("IČO:", Edit("p_ico").Dlzka(10), "DIČ/RČ:", Edit("p_dic").Dlzka(14), "IČ DPH:", Edit("p_icdph").Dlzka(14))
+      .Row(sDoplnenie, Memo("dopln"))
+      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"))
+      .Row("Penalizácia (denne):", Calc("penal"));
+  TSYS_FormLayout::KeepToTop(pDoplnujuce);
+  QWidget* pTexty = TSYS_FormLayout::Page(MainPageControl, QStringLiteral("tsTexty"), QStringLiteral("Texty faktúry"));
+  TSYS_FormLayout(pTexty, Hlavicka, &ZaznamHlavicky)
+      .Row("Text pred riadkami:", Lookup("text_pred_refer"))
+      .Row("", Memo("text_pred_memo"))
+      .Row("Text za riadkami:", Lookup("text_za_refer"))
+      .Row("", Memo("text_za_memo"));
+}
 
 TUCT_FakturaZaznam& TUCT_FakturaForm::ZaznamFaktury() { return static_cast<TUCT_FakturaZaznam&>(Zaznam()); }
 

@@ -24,6 +24,14 @@ public:
   // of a line show, for currency code sMena.
   void NastavPopisyMeny(const QString& sMena);
 
+  // What leaving the symbol, the dates and the quantity or a unit price does; by
+  // default nothing.
+  virtual void DBParznakExit() {}
+  virtual void DBD_dodaniaExit() {}
+  virtual void DBD_evidencieExit() {}
+  virtual void DBD_vyhotoveniaExit() {}
+  virtual void DBMnozstvoExit() {}
+
   bool FCanEdit(bool bPolozka) override;
   bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
@@ -44,6 +52,14 @@ public:
 
 protected:
   explicit TUCT_FakturaForm(std::unique_ptr<TUCT_FakturaZaznam> pZaznam);
+
+  // After the layout: the handlers of the editors the form laid out, its set-up and
+  // the captions of the main currency.
+  void Pripoj();
+  // The pages "Doplňujúce údaje" (the partner's data as issued, with the note
+  // captioned sDoplnenie, the payment method and the daily interest) and "Texty
+  // faktúry" (the texts before and after the lines) of a receivable document.
+  void StrankyPohladavky(const char* sDoplnenie);
 
   // "Stav úhrady:" and the label of the payment state put beside the unpaid sum
   // pNeuhradene in its grid, on pRodic: the state's label, which the form fills.
