@@ -31,16 +31,11 @@ QLabel* Popis(QWidget* pRodic, const char* sMeno, const QString& sText) {
   return p;
 }
 
-// The chart record of the account's synthetic account, group or class (the first n
-// characters of its code and dots up to six), the first one should the chart hold
+// The chart record of the account's synthetic account, group or class: the code of
+// its first n characters and dots up to six, the first record should the chart hold
 // several.
 QString Uroven(int n) {
-  return QStringLiteral("LEFT JOIN LATERAL (SELECT c.nazov, r.aktivum FROM ksz.subjekty c "
-                        "LEFT JOIN ksz.uctovny_rozvrh r ON r.cislo_subjektu = c.cislo_subjektu "
-                        "WHERE c.zlozka = 17 AND c.refer = left(su.refer, %1) || '%2' "
-                        "ORDER BY c.cislo_subjektu LIMIT 1) s%1 ON true ")
-      .arg(n)
-      .arg(QString(6 - n, u'.'));
+  return QStringLiteral("LEFT JOIN k s%1 ON s%1.kod = lower(left(su.refer, %1) || '%2') ").arg(n).arg(QString(6 - n, u'.'));
 }
 
 QString Stlpce(const QString& sStrana) {
@@ -126,6 +121,10 @@ void TREP_HlavnaKnihaForm::cmbSposobClick() {
 std::unique_ptr<TSYS_DataSet> TREP_HlavnaKnihaForm::Data() {
   auto q = CreateQuery();
   q->SQL = QStringList{
+      // The chart's records of synthetic accounts, groups and classes, read once.
+      QStringLiteral("WITH k AS (SELECT DISTINCT ON (lower(rtrim(c.refer))) lower(rtrim(c.refer)) AS kod, c.nazov, r.aktivum "
+                     "FROM ksz.subjekty c LEFT JOIN ksz.uctovny_rozvrh r ON r.cislo_subjektu = c.cislo_subjektu "
+                     "WHERE c.zlozka = 17 AND c.refer LIKE '%.' ORDER BY lower(rtrim(c.refer)), c.cislo_subjektu)"),
       QStringLiteral("SELECT m.ucet, su.refer AS ucet_refer, su.nazov AS ucet_nazov, ur.aktivum AS ucet_refer_aktivum, "
                      "left(su.refer, 3) AS ucet_refer3, s3.nazov AS ucet_nazov3, s3.aktivum AS ucet_refer3_aktivum, "
                      "left(su.refer, 2) AS ucet_refer2, s2.nazov AS ucet_nazov2, s2.aktivum AS ucet_refer2_aktivum, "
