@@ -177,9 +177,12 @@ TEST(REP_HlavnaKnihaForm, FilterNarrowsOrFails) {
   EXPECT_FALSE(QFileInfo::exists(sPdf));
 }
 
-// All eight templates print, each with the memo objects its variant sets.
+// All eight templates print, each with the memo objects its variant sets; an
+// account whose synthetic account and group the chart lacks prints as well.
 TEST(REP_HlavnaKnihaForm, EveryTemplatePrints) {
   THlavnaKniha t;
+  t.k.Zostatok("989001", 2026, "5", "0");
+  ASSERT_EQ(t.k.s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 17 AND refer IN ('989...', '98....')")).toInt(), 0);
   TSYS_ReportForm host;
   SYS_ReportForm = &host;
   ASSERT_TRUE(t.d.FInit(25, 24));
@@ -194,5 +197,6 @@ TEST(REP_HlavnaKnihaForm, EveryTemplatePrints) {
       EXPECT_TRUE(sText.contains(nUcty == 0 ? QStringLiteral("\n311 ") : QStringLiteral("\n311001 "))) << sNazov.toStdString();
       EXPECT_EQ(sText.contains(QStringLiteral("Spolu 311 Odberatelia")), nUcty == 1) << sNazov.toStdString();
       EXPECT_TRUE(sText.contains(QStringLiteral("Spolu trieda 3"))) << sNazov.toStdString();
+      EXPECT_TRUE(sText.contains(nUcty == 0 ? QStringLiteral("\n989 ") : QStringLiteral("\n989001 "))) << sNazov.toStdString();
     }
 }
