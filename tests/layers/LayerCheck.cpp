@@ -113,7 +113,9 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("money")},
       {QStringLiteral("vat")},
       {QStringLiteral("invoices")},
-      {QStringLiteral("reports")}};
+      // The reports: the financial statements and the ledger reports read the modules
+      // and not one another.
+      {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger")}};
   return a;
 }
 

@@ -27,6 +27,9 @@ public:
   // Param, the dataset's statement runs again for each master record with the
   // master's MasterField as that parameter.
   QString MasterField, DetailField, Param;
+  // Detail data: the totals inside the band start again with each master record's
+  // details (a running balance per card), instead of running on over all of them.
+  bool RestartTotals = false;
   QString Child;                    // the child band printed right after this one
 
   const std::vector<std::unique_ptr<TSYS_ReportObject>>& Objects() const { return aObjects; }

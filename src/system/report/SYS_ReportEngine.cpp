@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <numeric>
 
 namespace {
 
@@ -111,6 +112,12 @@ TSYS_ReportEngine::TPage TSYS_ReportEngine::CompilePage(const TSYS_ReportPage& p
       continue;
     }
     PlaceBand(result, band, pBlock);
+    // Group headers between a master band and its detail group the detail's records.
+    if (band.pBand->Kind() == TReportBandKind::DetailData) {
+      for (TBand* pHeader : aPendingHeaders)
+        band.aGroups.push_back(TGroup{pHeader});
+      aPendingHeaders.clear();
+    }
   }
   if (!aPendingHeaders.empty())
     Fail(QStringLiteral("pás %1").arg(aPendingHeaders.front()->pBand->Name()),
@@ -145,12 +152,21 @@ void TSYS_ReportEngine::PlaceBand(TPage& page, TBand& band, TBlock*& pBlock) {
     pBlock->aDetails.push_back(&band);
     break;
   case TReportBandKind::GroupFooter: {
-    auto it = pBlock ? std::find_if(pBlock->aGroups.rbegin(), pBlock->aGroups.rend(),
-                                    [](const TGroup& g) { return !g.pFooter; })
-                     : std::vector<TGroup>::reverse_iterator();
-    if (!pBlock || it == pBlock->aGroups.rend())
+    // The innermost group still without its footer: the last detail's, then the master's.
+    auto bezPaty = [](std::vector<TGroup>& a) {
+      return std::find_if(a.rbegin(), a.rend(), [](const TGroup& g) { return !g.pFooter; });
+    };
+    std::vector<TGroup>* pGroups = nullptr;
+    if (pBlock && !pBlock->aDetails.empty()) {
+      std::vector<TGroup>& a = pBlock->aDetails.back()->aGroups;
+      if (bezPaty(a) != a.rend())
+        pGroups = &a;
+    }
+    if (!pGroups && pBlock)
+      pGroups = &pBlock->aGroups;
+    if (!pGroups || bezPaty(*pGroups) == pGroups->rend())
       Fail(sWhere, QStringLiteral("päta skupiny nemá svoju hlavičku !"));
-    it->pFooter = &band;
+    bezPaty(*pGroups)->pFooter = &band;
     break;
   }
   default: // child bands are printed by their parents
@@ -277,9 +293,13 @@ void TSYS_ReportEngine::AddAggregate(TSYS_ReportAggregate& aggregate, const QStr
   if (!pCounted || !IsData(pCounted->pBand->Kind()))
     throw EKolmar(QStringLiteral("pás údajov \"%1\" neexistuje !").arg(sBand));
   pCounted->aCounted.push_back(&aggregate);
-  // A total inside a data band runs on; elsewhere it starts again after its band.
+  // A total inside a data band runs on (inside a detail band that restarts its
+  // totals, over the details of one master record); elsewhere it starts again after
+  // its band.
   if (!IsData(pBinding->pBand->Kind()))
     pBinding->aOwned.push_back(&aggregate);
+  else if (pBinding->pBand->RestartTotals)
+    pBinding->aRunning.push_back(&aggregate);
 }
 
 QVariant TSYS_ReportEngine::Variable(const QString& sName) const { return report.Variable(sName); }
@@ -305,49 +325,59 @@ void TSYS_ReportEngine::RunPage(TPage& page) {
   FinishSheet();
 }
 
-// The master records in order. Before a record, the headers of the groups that begin
-// with it; after it, its details and the footers of the groups that end with it,
-// looked up on the next record so that a footer still sees the group's last record.
+// The master records in order, each followed by its details.
 void TSYS_ReportEngine::RunBlock(TBlock& block) {
   TSYS_DataSet& ds = *block.pMaster->pDataSet;
-  const int nCount = ds.RecordCount();
-  const int nGroups = int(block.aGroups.size());
+  std::vector<int> aRows(ds.RecordCount());
+  std::iota(aRows.begin(), aRows.end(), 1);
+  RunRows(ds, aRows, block.aGroups, *block.pMaster, [&] {
+    for (TBand* pDetail : block.aDetails)
+      RunDetail(*pDetail);
+  });
+}
+
+// Before a record, the headers of the groups that begin with it; after it, fAfter
+// and the footers of the groups that end with it, looked up on the next record so
+// that a footer still sees the group's last record.
+void TSYS_ReportEngine::RunRows(TSYS_DataSet& ds, const std::vector<int>& aRows, const std::vector<TGroup>& aGroups,
+                                TBand& data, const std::function<void()>& fAfter) {
+  const int nCount = int(aRows.size());
+  const int nGroups = int(aGroups.size());
   if (nCount == 0)
     return;
-  ds.First();
-  QStringList aKeys = GroupKeys(block);
+  ds.SetRecNo(aRows[0]);
+  QStringList aKeys = GroupKeys(aGroups);
   int nChanged = 0;
-  for (int nRow = 1; nRow <= nCount; ++nRow) {
+  for (int i = 0; i < nCount; ++i) {
     if (nChanged < nGroups) {
-      double nHeight = block.pMaster->pBand->Height;
+      double nHeight = data.pBand->Height;
       for (int g = nChanged; g < nGroups; ++g)
-        nHeight += block.aGroups[g].pHeader->pBand->Visible ? block.aGroups[g].pHeader->pBand->Height : 0;
+        nHeight += aGroups[g].pHeader->pBand->Visible ? aGroups[g].pHeader->pBand->Height : 0;
       for (int g = nChanged; g < nGroups; ++g)
-        if (block.aGroups[g].pHeader->pBand->StartNewPage && !bPageEmpty)
+        if (aGroups[g].pHeader->pBand->StartNewPage && !bPageEmpty)
           NewSheet();
       KeepSpace(nHeight);
       for (int g = nChanged; g < nGroups; ++g) {
         nGroupLevel = g;
-        PrintBand(block.aGroups[g].pHeader);
+        PrintBand(aGroups[g].pHeader);
       }
     }
-    Count(*block.pMaster);
-    PrintBand(block.pMaster);
-    for (TBand* pDetail : block.aDetails)
-      RunDetail(*pDetail);
+    Count(data);
+    PrintBand(&data);
+    fAfter();
     QStringList aNext;
     nChanged = 0;
-    if (nRow < nCount) {
-      ds.SetRecNo(nRow + 1);
-      aNext = GroupKeys(block);
-      ds.SetRecNo(nRow);
+    if (i + 1 < nCount) {
+      ds.SetRecNo(aRows[i + 1]);
+      aNext = GroupKeys(aGroups);
+      ds.SetRecNo(aRows[i]);
       while (nChanged < nGroups && aNext[nChanged] == aKeys[nChanged])
         ++nChanged;
     }
     for (int g = nGroups - 1; g >= nChanged; --g)
-      PrintBand(block.aGroups[g].pFooter);
-    if (nRow < nCount)
-      ds.SetRecNo(nRow + 1);
+      PrintBand(aGroups[g].pFooter);
+    if (i + 1 < nCount)
+      ds.SetRecNo(aRows[i + 1]);
     aKeys = aNext;
   }
 }
@@ -356,14 +386,16 @@ void TSYS_ReportEngine::RunDetail(TBand& detail) {
   TSYS_DataSet& ds = *detail.pDataSet;
   if (!detail.pBand->Param.isEmpty())
     Requery(detail);
+  for (TSYS_ReportAggregate* p : detail.aRunning)
+    p->Reset();
   const QString sKey = detail.pMasterField ? ReportText(ReportValue(detail.pMasterField->Value())) : QString();
+  std::vector<int> aRows;
   for (int nRow = 1; nRow <= ds.RecordCount(); ++nRow) {
     ds.SetRecNo(nRow);
-    if (detail.pDetailField && ReportText(ReportValue(detail.pDetailField->Value())) != sKey)
-      continue;
-    Count(detail);
-    PrintBand(&detail);
+    if (!detail.pDetailField || ReportText(ReportValue(detail.pDetailField->Value())) == sKey)
+      aRows.push_back(nRow);
   }
+  RunRows(ds, aRows, detail.aGroups, detail, [] {});
 }
 
 // The detail's statement once more, for the current master record.
@@ -380,9 +412,9 @@ void TSYS_ReportEngine::Requery(TBand& detail) {
   ds.Open();
 }
 
-QStringList TSYS_ReportEngine::GroupKeys(const TBlock& block) {
+QStringList TSYS_ReportEngine::GroupKeys(const std::vector<TGroup>& aGroups) {
   QStringList aKeys;
-  for (const TGroup& g : block.aGroups) {
+  for (const TGroup& g : aGroups) {
     try {
       aKeys << ReportText(g.pHeader->pCondition->Evaluate(*this));
     } catch (const EKolmar& e) {

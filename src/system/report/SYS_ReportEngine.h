@@ -4,6 +4,7 @@
 #include "system/report/SYS_ReportScope.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,11 @@ private:
     std::vector<TPart> aParts;
     QImage picture;
   };
+  struct TBand;
+  struct TGroup {
+    TBand* pHeader;
+    TBand* pFooter = nullptr;
+  };
   struct TBand {
     TSYS_ReportBand* pBand;
     std::vector<TObject> aObjects;
@@ -60,10 +66,9 @@ private:
     TBand* pChild = nullptr;
     std::vector<TSYS_ReportAggregate*> aOwned;   // shown by this band, started again after it
     std::vector<TSYS_ReportAggregate*> aCounted; // counting this band's records
-  };
-  struct TGroup {
-    TBand* pHeader;
-    TBand* pFooter = nullptr;
+    // A detail band's running totals that start again with each master record's details.
+    std::vector<TSYS_ReportAggregate*> aRunning;
+    std::vector<TGroup> aGroups; // a detail band's groups, outermost first
   };
   // A master data band with its groups and details.
   struct TBlock {
@@ -95,8 +100,13 @@ private:
   void RunPage(TPage& page);
   void RunBlock(TBlock& block);
   void RunDetail(TBand& detail);
+  // The records aRows (numbers of ds) printed by pData, each after the headers of the
+  // groups that begin with it and followed by fAfter and the footers of the groups
+  // that end with it.
+  void RunRows(TSYS_DataSet& ds, const std::vector<int>& aRows, const std::vector<TGroup>& aGroups, TBand& data,
+               const std::function<void()>& fAfter);
   void Requery(TBand& detail);
-  QStringList GroupKeys(const TBlock& block);
+  QStringList GroupKeys(const std::vector<TGroup>& aGroups);
   void PrintBand(TBand* pBand);
   TLaidOut LayOutBand(TBand& band);
   void AddOutline(const TLaidOut& laidOut, double nTop);

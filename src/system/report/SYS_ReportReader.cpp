@@ -247,6 +247,7 @@ void TSYS_ReportReader::ReadBand(QXmlStreamReader& xml, TSYS_ReportPage& page) {
     band.MasterField = a.Text(QStringLiteral("master-field"));
     band.DetailField = a.Text(QStringLiteral("detail-field"));
     band.Param = a.Text(QStringLiteral("param"));
+    band.RestartTotals = a.Bool(QStringLiteral("restart-totals"), false);
     [[fallthrough]];
   case TReportBandKind::MasterData:
     band.DataSet = a.Text(QStringLiteral("dataset"));

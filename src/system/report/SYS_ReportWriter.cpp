@@ -159,6 +159,8 @@ void TSYS_ReportWriter::WriteBand(QXmlStreamWriter& xml, const TSYS_ReportBand& 
     Optional(xml, QStringLiteral("master-field"), band.MasterField);
     Optional(xml, QStringLiteral("detail-field"), band.DetailField);
     Optional(xml, QStringLiteral("param"), band.Param);
+    if (band.RestartTotals)
+      xml.writeAttribute(QStringLiteral("restart-totals"), QStringLiteral("true"));
   }
   for (const auto& o : band.Objects())
     WriteObject(xml, *o);

@@ -43,7 +43,7 @@ const char* const sEverything = R"(<?xml version="1.0" encoding="UTF-8"?>
       <text name="D1" width="40" height="18" dataset="Master Data" field="id"/>
     </master-data>
     <detail-data name="Riadky" dataset="Riadky" height="16" master-field="id" detail-field="partner"/>
-    <detail-data name="Riadky2" dataset="Riadky" height="16" master-field="id" param="partner"/>
+    <detail-data name="Riadky2" dataset="Riadky" height="16" master-field="id" param="partner" restart-totals="true"/>
     <group-footer name="Pata" height="10"/>
     <summary name="Suhrn" height="10"/>
     <page-footer name="PataStrany" height="10"/>
@@ -81,7 +81,8 @@ QString Describe(const TSYS_Report& r) {
                .arg(b->Height)
                .arg(b->Visible)
                .arg(b->StartNewPage)
-               .arg(b->Condition, b->DataSet, b->MasterField, b->DetailField, b->Param, b->Child);
+               .arg(b->Condition, b->DataSet, b->MasterField, b->DetailField, b->Param, b->Child) +
+                 (b->RestartTotals ? QStringLiteral(" restart") : QString());
       for (const auto& o : b->Objects())
         a << QStringLiteral("object %1 %2 %3,%4,%5,%6 %7 [%8] %9.%10 %11 %12 %13 %14 %15 %16")
                  .arg(o->Name())

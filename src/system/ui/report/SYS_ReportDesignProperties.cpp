@@ -196,6 +196,7 @@ std::vector<TProperty> TSYS_ReportDesignProperties::OfBand(TSYS_ReportBand& band
     a.push_back(Text(QStringLiteral("Pole hlavných údajov"), band.MasterField));
     a.push_back(Text(QStringLiteral("Pole podrobných údajov"), band.DetailField));
     a.push_back(Text(QStringLiteral("Parameter"), band.Param));
+    a.push_back(Bool(QStringLiteral("Súčty od každého záznamu"), band.RestartTotals));
   }
   return a;
 }

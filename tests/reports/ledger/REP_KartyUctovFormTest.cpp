@@ -1,0 +1,163 @@
+#include "reports/ledger/LedgerKlient.h"
+#include "reports/ledger/REP_KartyUctovForm.h"
+#include "support/QStringPrint.h"
+#include "support/ReportTools.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/report/SYS_ReportBand.h"
+#include "system/ui/report/SYS_ReportForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// 311001 with its opening balance, turnovers from January to June as its journal
+// lines give them (one line with the account on both sides, one not taken over,
+// one of a zero amount), 518001 with a February turnover only and 604001 with the
+// credit side of the sales.
+struct TKarty {
+  TKarty() : k(2026) {
+    const int nID = k.Doklad(230, QStringLiteral("ID000001"), QStringLiteral("Predaj"));
+    const int nBV = k.Doklad(2, QStringLiteral("BV00001"), QStringLiteral("Výpis"));
+    k.BankovyRiadok(nBV, 1, QStringLiteral("Úhrada od odberateľa"));
+    k.Riadok({nID, 1, "311001", "604001", "100", QDate(2026, 1, 20)});
+    k.Riadok({nBV, 1, "221001", "311001", "30", QDate(2026, 2, 3)});
+    k.Riadok({nID, 2, "311001", "604001", "200", QDate(2026, 4, 10)});
+    k.Riadok({nBV, 1, "221001", "311001", "150", QDate(2026, 5, 5)});
+    k.Riadok({nID, 3, "311001", "311001", "50", QDate(2026, 6, 30)});
+    k.Riadok({nID, 4, "311001", "604001", "0", QDate(2026, 6, 30)});
+    k.Riadok({nID, 5, "311001", "604001", "77", QDate(2026, 6, 30), false});
+    k.Zostatok("311001", 2026, "1000", "0", {{1, {"100", "0"}}, {2, {"0", "30"}}, {4, {"200", "0"}}, {5, {"0", "150"}}, {6, {"50", "50"}}});
+    k.Zostatok("518001", 2026, "0", "0", {{2, {"40", "0"}}});
+    k.Zostatok("604001", 2026, "0", "0", {{1, {"0", "100"}}, {4, {"0", "200"}}});
+    k.Zostatok("604001", 2025, "0", "0", {{4, {"0", "999"}}});
+    d.FormCreate();
+    EXPECT_TRUE(d.FInit(25, 24));
+    d.cmbKAR_Od->setCurrentIndex(3);
+    d.cmbKAR_Do->setCurrentIndex(5);
+  }
+  QString Pdf() {
+    SYS_ReportForm = &host;
+    return PdfText(k.Pdf(d, QStringLiteral("karty.pdf")));
+  }
+  TLedgerKlient k;
+  TREP_KartyUctovForm d;
+  TSYS_ReportForm host;
+};
+
+QStringList Karty(TREP_KartyUctovForm& d) {
+  auto q = d.Master();
+  q->Open();
+  return Riadky(*q, {QStringLiteral("ucet_refer"), QStringLiteral("md_poc_stav"), QStringLiteral("dal_poc_stav")});
+}
+
+} // namespace
+
+// April to June: each account's card brings forward its opening balance and the
+// turnovers of January to March, the lines follow with a running balance that ends
+// at the balance the account's rows give at the end of June; the line with the
+// account on both sides is listed once, the line not taken over never, and an
+// account without lines in the range still gets its card.
+TEST(REP_KartyUctovForm, AprilToJuneBringsForwardAndEndsAtTheBalance) {
+  TKarty t;
+  EXPECT_EQ(Karty(t.d), QStringList({"311001|1100|30", "518001|40|0", "604001|0|100"}));
+  auto q = t.d.Detail();
+  q->SetParam(QStringLiteral("ucet"), t.k.Ucet(QStringLiteral("311001")));
+  q->Open();
+  EXPECT_EQ(Riadky(*q, {QStringLiteral("doklad_refer"), QStringLiteral("doklad_nazov"), QStringLiteral("md_ucet_refer"),
+                        QStringLiteral("dal_ucet_refer"), QStringLiteral("suma"), QStringLiteral("mesiac"),
+                        QStringLiteral("nazov")}),
+            QStringList({"ID000001|Predaj|311001|604001|200|4|Interné doklady",
+                         "BV00001|Úhrada od odberateľa|221001|311001|150|5|Bankové výpisy",
+                         "ID000001|Predaj|311001|311001|50|6|Interné doklady",
+                         "ID000001|Predaj|311001|604001|0|6|Interné doklady"}));
+  const QString sText = t.Pdf();
+  EXPECT_EQ(t.k.s.Messages(), QString());
+  // The account's balance at the end of June by SQL.
+  const QString sKoniec =
+      t.k.s.owner
+          .Value(QStringLiteral("SELECT to_char(sum(coalesce(md_poc,0)+coalesce(md1,0)+coalesce(md2,0)+coalesce(md3,0)"
+                                "+coalesce(md4,0)+coalesce(md5,0)+coalesce(md6,0)-coalesce(dal_poc,0)-coalesce(dal1,0)"
+                                "-coalesce(dal2,0)-coalesce(dal3,0)-coalesce(dal4,0)-coalesce(dal5,0)-coalesce(dal6,0)), "
+                                "'FM9999990.00') FROM ksz.msuc m JOIN ksz.subjekty s ON "
+                                "s.cislo_subjektu = m.cislo_subjektu AND s.rok = 2026 WHERE m.ucet = :u"),
+                 {{QStringLiteral("u"), t.k.Ucet(QStringLiteral("311001"))}})
+          .toString();
+  // The running balance after each line, then the card's total line.
+  const qsizetype nKarta = sText.indexOf(QStringLiteral("Účet: 311001"));
+  const QStringList aRiadky = sText.mid(nKarta, sText.indexOf(QStringLiteral("Účet: 518001")) - nKarta).split(u'\n');
+  QStringList aZostatky;
+  for (const QString& s : aRiadky)
+    if (s.contains(QStringLiteral("ID000001")) || s.contains(QStringLiteral("BV00001")) ||
+        s.contains(QStringLiteral("Spolu účet 311001")))
+      aZostatky << s.simplified().section(u' ', -2);
+  EXPECT_EQ(aZostatky, QStringList({"1 270,00", "1 120,00", "1 120,00", "1 120,00", "1 120,00"}));
+  ASSERT_FALSE(aZostatky.isEmpty());
+  EXPECT_EQ(QString(aZostatky.last()).remove(u' ').replace(u',', u'.'), sKoniec);
+  EXPECT_EQ(aRiadky.filter(QStringLiteral("ID000001")).size(), 3);
+  EXPECT_TRUE(sText.contains(QStringLiteral("Účet: 518001"))) << sText.toStdString();
+  EXPECT_TRUE(sText.contains(QStringLiteral("Karty účtov (apríl - jún 2026)")));
+  EXPECT_EQ(t.d.lblNeprevzate->text(), QStringLiteral("POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: 1 ) !"));
+}
+
+// The options of the print: January brings forward only the opening balances, a
+// chosen synthetic account gives the cards of its analytic accounts, zero lines
+// are left out on request and a range ending before it begins lists no line but
+// keeps every card.
+TEST(REP_KartyUctovForm, RangeAccountsAndZeroLines) {
+  TKarty t;
+  t.d.cmbKAR_Od->setCurrentIndex(0);
+  EXPECT_EQ(Karty(t.d), QStringList({"311001|1000|0", "518001|0|0", "604001|0|0"}));
+  t.d.rbtKAR_Vybrane->setChecked(true);
+  t.d.tblParam.Edit();
+  t.d.tblParam.FieldByName(QStringLiteral("UCET_REFER")).SetAsString(QStringLiteral("311..."));
+  t.d.tblParam.Post();
+  EXPECT_EQ(Karty(t.d), QStringList({"311001|1000|0"}));
+  t.d.tblParam.Edit();
+  t.d.tblParam.FieldByName(QStringLiteral("UCET_REFER")).SetAsString(QString());
+  t.d.tblParam.Post();
+  EXPECT_EQ(Karty(t.d).size(), 3);
+  t.d.cmbKAR_Od->setCurrentIndex(3);
+  t.d.chkKAR_Nula->setChecked(true);
+  auto q = t.d.Detail();
+  q->SetParam(QStringLiteral("ucet"), t.k.Ucet(QStringLiteral("311001")));
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 3);
+  t.d.cmbKAR_Od->setCurrentIndex(6);
+  const QString sText = t.Pdf();
+  for (const char* s : {"Účet: 311001", "Účet: 518001", "Účet: 604001"})
+    EXPECT_TRUE(sText.contains(QString::fromUtf8(s))) << s;
+  EXPECT_FALSE(sText.contains(QStringLiteral("ID000001")));
+}
+
+// The counts of turnovers enlarge the footers; monthly totals hide the footers per
+// date while the account and month footers keep their heights; partners and texts
+// are printed on request.
+TEST(REP_KartyUctovForm, FootersFollowTheOptions) {
+  struct TPripad {
+    bool bPocet, bMes;
+    int nUcet, nDatum, nMesiac;
+    bool bDatum, bDeti;
+  };
+  for (const TPripad& p : {TPripad{false, false, 20, 15, 15, true, false}, TPripad{true, false, 25, 17, 17, true, true},
+                           TPripad{true, true, 25, 0, 17, false, true}}) {
+    TKarty t;
+    t.d.chkKAR_Pocet->setChecked(p.bPocet);
+    t.d.chkKAR_Mes->setChecked(p.bMes);
+    t.d.chkKAR_Texty->setChecked(true);
+    const QString sText = t.Pdf();
+    const TSYS_Report& r = t.host.frxReport;
+    EXPECT_EQ(r.Band(QStringLiteral("UcetFooter")).Height, p.nUcet);
+    EXPECT_EQ(r.Band(QStringLiteral("DatumFooter")).Height, p.nDatum);
+    EXPECT_EQ(r.Band(QStringLiteral("MesiacFooter")).Height, p.nMesiac);
+    EXPECT_EQ(r.Band(QStringLiteral("DatumFooter")).Visible, p.bDatum);
+    EXPECT_EQ(r.Band(QStringLiteral("UcetFooterChild")).Visible, p.bDeti);
+    EXPECT_EQ(sText.contains(QStringLiteral("Spolu dňa 10.04.2026")), p.bDatum);
+    EXPECT_EQ(sText.contains(QStringLiteral("Počet obratov")), p.bPocet);
+    EXPECT_TRUE(sText.contains(QStringLiteral("Spolu za mesiac apríl")));
+    EXPECT_TRUE(sText.contains(QStringLiteral("Úhrada od odberateľa")));
+  }
+}
