@@ -136,8 +136,8 @@ TEST(UCT_MimoZaznam, APostedDocumentRefusesLineEdits) {
             QStringLiteral("Doklad je v stave \"Rozúčtovaný\", nahrávanie riadkov nie je povolené !"));
 }
 
-// Deleting a document through its overview takes every line's payment record along:
-// the invoices are open again as before.
+// A new header date dates every line's payment record. Deleting the document takes
+// every line's payment record along: the invoices are open again as before.
 TEST(UCT_MimoZaznam, DeletingTheDocumentGivesEveryInvoiceBack) {
   TMimoClient t;
   const int nPrva = t.Faktura({.sParznak = "VS1"}), nDruha = t.Faktura({.sSumaCM = "50", .sSuma = "50", .sParznak = "VS2"});
@@ -149,6 +149,11 @@ TEST(UCT_MimoZaznam, DeletingTheDocumentGivesEveryInvoiceBack) {
   EXPECT_EQ(t.Neuhradene(nPrva) + QLatin1Char(' ') + t.Neuhradene(nDruha), QStringLiteral("0.00|0.00 30.00|30.00"));
   EXPECT_EQ(t.Hlavicka("mimoriadne_doklady_hlavicka", "suma::numeric(19, 2)", z.nCislo_subjektu),
             QStringLiteral("120.00"));
+
+  z.Hlavicka.Edit();
+  z.Pole("DATUM").SetAsDate(QDate(2026, 6, 20));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Uhrady(z.nCislo_subjektu), (QStringList{"100.00|100.00|0.00|2026-06-20", "20.00|20.00|0.00|2026-06-20"}));
 
   ASSERT_TRUE(DeleteSubjekt(z.nCislo_subjektu)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Neuhradene(nPrva) + QLatin1Char(' ') + t.Neuhradene(nDruha), QStringLiteral("100.00|100.00 50.00|50.00"));
