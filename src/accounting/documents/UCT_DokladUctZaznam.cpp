@@ -102,8 +102,16 @@ std::optional<TUCT_DokladUctZaznam::TPlatenyDoklad> TUCT_DokladUctZaznam::Platen
 }
 
 QString TUCT_DokladUctZaznam::KodMeny(int nMena) const {
-  return nMena == Hlavicka.FieldByName(QStringLiteral("MENA")).AsInteger() ? ReferOdkazu(Hlavicka, QStringLiteral("MENA"))
-                                                                           : GetReferSubjektu(nMena);
+  // A document kept in the main currency alone has no currency field of its own.
+  const TSYS_Field* pMena = Hlavicka.FindField(QStringLiteral("MENA"));
+  if (pMena && nMena == pMena->AsInteger())
+    return ReferOdkazu(Hlavicka, QStringLiteral("MENA"));
+  // A currency's code does not change while the record lives: read once per currency.
+  if (nMena != nKodMenyCislo || sKodMeny.isEmpty()) {
+    sKodMeny = GetReferSubjektu(nMena);
+    nKodMenyCislo = nMena;
+  }
+  return sKodMeny;
 }
 
 bool TUCT_DokladUctZaznam::HlavnaMena(int nMena) const { return KodMeny(nMena) == SYS_Global->GetHlavnaMena(); }

@@ -170,4 +170,7 @@ private:
   // FRetrieve.
   TSYS_Zaznam& ZaznamTriedy(int nTrieda);
   std::map<int, std::unique_ptr<TSYS_Zaznam>> mZaznamy;
+  // The currency whose code KodMeny read last, and the code.
+  mutable int nKodMenyCislo = 0;
+  mutable QString sKodMeny;
 };

@@ -1,0 +1,25 @@
+#include "money/UCT_KompPrehlad.h"
+
+#include "money/UCT_KompZaznam.h"
+
+TUCT_KompPrehlad::TUCT_KompPrehlad() {
+  sUctovnyDatumField = QStringLiteral("DATUM");
+  const auto S = [](const char* s) { return QString::fromUtf8(s); };
+  Vytvor(TUCT_KompZaznam::PopisTriedy()
+             .Zoznam(S("cislo_subjektu")).Skryty()
+             .Zoznam(S("refer"), S("Doklad"), 90)
+             .Zoznam(S("stav"), S("Stav dokladu"), 90)
+             .Zoznam(S("nazov"), S("Text dokladu"), 240)
+             .Zoznam(S("datum"), S("Dátum"), 80)
+             .Zoznam(S("suma"), S("Suma"), 110));
+}
+
+bool TUCT_KompPrehlad::FBeforeDelete(int nCislo) {
+  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && TUCT_KompZaznam::MozeVymazat(nCislo);
+}
+
+bool TUCT_KompPrehlad::FBeforeDeleteInTrans(int nCislo) {
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TUCT_KompZaznam::VymazRiadky(nCislo);
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_KompPrehlad);

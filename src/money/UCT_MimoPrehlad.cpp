@@ -1,0 +1,20 @@
+#include "money/UCT_MimoPrehlad.h"
+
+#include "money/UCT_MimoZaznam.h"
+
+TUCT_MimoPrehlad::TUCT_MimoPrehlad() {
+  sUctovnyDatumField = QStringLiteral("DATUM");
+  const auto S = [](const char* s) { return QString::fromUtf8(s); };
+  Vytvor(TUCT_MimoZaznam::PopisTriedy()
+             .Zoznam(S("cislo_subjektu")).Skryty()
+             .Zoznam(S("refer"), S("Doklad"), 90)
+             .Zoznam(S("stav"), S("Stav dokladu"), 90)
+             .Zoznam(S("nazov"), S("Text dokladu"), 240)
+             .Zoznam(S("datum"), S("Dátum"), 80)
+             .Zoznam(S("suma"), S("Suma"), 110)
+             .Zoznam(S("typ")).Skryty());
+}
+
+bool TUCT_MimoPrehlad::FBeforeDeleteInTrans(int nCislo) {
+  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TUCT_MimoZaznam::VymazUhrady(nCislo);
+}

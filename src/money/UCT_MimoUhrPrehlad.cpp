@@ -1,0 +1,3 @@
+#include "money/UCT_MimoUhrPrehlad.h"
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_MimoUhrPrehlad);
