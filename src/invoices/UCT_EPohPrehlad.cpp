@@ -1,6 +1,8 @@
 #include "invoices/UCT_EPohPrehlad.h"
 
+#include "accounting/documents/UCT_Precislovanie.h"
 #include "accounting/documents/UCT_SuhrnnyVykaz.h"
+#include "invoices/UCT_QRKodFaktury.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohZaznam.h"
@@ -110,6 +112,7 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
   RegisterFunkcia(nFunkciaUroky, [this] { FUrokyZOmeskania(); });
+  RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
 }
 
 TGridRowStyle TUCT_EPohPrehlad::StylUhrady(const QVariant& vNeuhradene, const QVariant& vSuma) {
@@ -153,6 +156,12 @@ bool TUCT_EPohPrehlad::FStornuj() {
 }
 
 void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(*this); }
+
+void TUCT_EPohPrehlad::FPrecislovanie() {
+  TUCT_Precislovanie{QStringLiteral("ksz.pohladavky_hlavicka"), QStringLiteral("d_vyhotovenia"),
+                     QStringLiteral("h.d_vyhotovenia"), &ObnovQRKody}
+      .Spusti(*this);
+}
 
 void TUCT_EPohPrehlad::FUrokyZOmeskania() {
   if (!frmParam)
