@@ -91,6 +91,12 @@ bool TUCT_Precislovanie::Spusti(int nZlozka, const QDate& dOd, bool bAjRozuctova
                 .toBool();
         const TSYS_CislovanieDavky cislovanie =
             TSYS_CislovanieDavky::Nacitaj(c, nZlozka, bPodlaObdobia, QString::number(nRok));
+        // Any failure rolls the whole run back: the writes need no savepoint each.
+        struct TBezSavepointov {
+          TSYS_Connection& c;
+          bool bPred = c.SetSavepoints(false);
+          ~TBezSavepointov() { c.SetSavepoints(bPred); }
+        } bezSavepointov{c};
         const QDateTime dTeraz = QDateTime::currentDateTime();
         const int nUzivatel = SYS_ConnectionForm->FGetUzivatel();
         for (qsizetype i = 0; i < aNove.size(); ++i) {
