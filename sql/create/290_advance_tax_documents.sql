@@ -76,3 +76,7 @@ VALUES (2801, 28, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2901, 29, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2902, 29, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2903, 29, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
+
+-- The self-assessed VAT of a provided advance without VAT.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (136, 29, 'Samozdanenie', 'TFNC_SamozdanenieForm', 'A', 'N');

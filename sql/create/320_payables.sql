@@ -183,3 +183,7 @@ VALUES (3701, 37, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
 -- The renumbering of the received invoices of a folder from a date on.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
 VALUES (90, 32, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N');
+
+-- The self-assessed VAT of a received invoice.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (30, 32, 'Samozdanenie', 'TFNC_SamozdanenieForm', 'A', 'N');

@@ -1,6 +1,7 @@
 #include "invoices/UCT_EZavPrehlad.h"
 
 #include "accounting/documents/UCT_Precislovanie.h"
+#include "accounting/documents/UCT_Samozdanenie.h"
 
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavUctovanie.h"
@@ -66,7 +67,10 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
   RegisterFunkcia(nFunkciaImportZavazkov, [this] { FImportZavazkov(); });
   RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
+  RegisterFunkcia(nFunkciaSamozdanenie, [this] { FSamozdanenie(); });
 }
+
+void TUCT_EZavPrehlad::FSamozdanenie() { SpustiSamozdanenie(*this); }
 
 void TUCT_EZavPrehlad::FPrecislovanie() {
   TUCT_Precislovanie{QStringLiteral("ksz.zavazky_hlavicka"), QStringLiteral("d_evidencie"),

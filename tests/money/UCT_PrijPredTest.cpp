@@ -9,6 +9,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_DokladForm.h"
+#include "vat/FNC_SamozdanenieForm.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -326,4 +327,17 @@ TEST(UCT_PrijPred, ShownFormWithASavedLine) {
             QStringLiteral("VYS|100.00|20.00"));
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Daňové doklady k prijatým zálohám"));
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-danovy-doklad-prijatej-zalohy.png"))));
+}
+
+// Function 136 self-assesses only an advance without VAT: the dialog of a provided
+// advance's tax document with VAT refuses to open.
+TEST(UCT_PosPredPrehlad, SelfAssessmentOfAnAdvanceWithVatIsRefused) {
+  TAdvanceClient t;
+  const int nDoklad = t.Doklad(t.Zaloha(t.Zaloha100()));
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  TFNC_SamozdanenieForm f;
+  f.FormCreate();
+  t.s.prompter.aMessages.clear();
+  EXPECT_FALSE(f.FInit({nDoklad}));
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Samozdanie nie je povolené spustiť nad preddavkom s DPH !"));
 }
