@@ -109,3 +109,9 @@ VALUES (3901, 39, 'ksz.danove_doklady_hlavicka.partner', 'ksz.danove_doklady_hla
        (6001, 60, 'ksz.evidencia_dic.partner', 'ksz.evidencia_dic.partner', 'Evidencia DIČ', 'S');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (3901, 11), (3902, 26), (3903, 18), (4001, 11), (4002, 26), (4003, 18), (6001, 11);
+
+-- The VAT codes (folder 26) of the self-assessment dialog's two code lookups; they
+-- belong to the dialog, not to a class.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (82, NULL, 'sadzba', NULL, 'Samozdanenie', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (82, 26);

@@ -179,3 +179,11 @@ INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozko
 VALUES (3701, 37, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3702, 37, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (3703, 37, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
+
+-- The renumbering of the received invoices of a folder from a date on.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (90, 32, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N');
+
+-- The self-assessed VAT of a received invoice.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (30, 32, 'Samozdanenie', 'TFNC_SamozdanenieForm', 'A', 'N');

@@ -103,3 +103,7 @@ INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozko
 VALUES (2201, 22, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2202, 22, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2203, 22, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
+
+-- The renumbering of the statements of a folder from a date on.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (88, 22, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N');

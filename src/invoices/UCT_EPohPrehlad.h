@@ -22,9 +22,8 @@ class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   static constexpr int nFunkciaSuhrnnyVykaz = 53;
-  // The EC sales list entry the function makes: function 52 of class 47.
-  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52, nZlozkaVykazu = 48;
   static constexpr int nFunkciaUroky = 123;
+  static constexpr int nFunkciaPrecislovanie = 89;
 
   TUCT_EPohPrehlad();
 
@@ -60,6 +59,10 @@ public:
   // Function 53: the EC sales list entry of the first marked invoice, made by the EC
   // sales list's function with this dialog's parameters, in one transaction.
   void FSuhrnnyVykaz();
+  // Function 89: the invoices of the folder issued from the dialog's date on get new
+  // numbers in the order of their issue dates, and their payment payloads the new
+  // numbers; their pairing symbols and reported numbers stay.
+  void FPrecislovanie();
 
 protected:
   // An overview of another receivable class; it builds its own list (Vytvor) and

@@ -1,5 +1,8 @@
 #include "invoices/UCT_EZavPrehlad.h"
 
+#include "accounting/documents/UCT_Precislovanie.h"
+#include "accounting/documents/UCT_Samozdanenie.h"
+
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavUctovanie.h"
 #include "invoices/UCT_EZavZaznam.h"
@@ -63,6 +66,16 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad()
              .Zoznam(S("zaklad_dph_cm"), S("Základ v CM")).Skryty()
              .Zoznam(S("nevymahatelna_pohladavka"), S("Nevym. poh."), 60));
   RegisterFunkcia(nFunkciaImportZavazkov, [this] { FImportZavazkov(); });
+  RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
+  RegisterFunkcia(nFunkciaSamozdanenie, [this] { FSamozdanenie(); });
+}
+
+void TUCT_EZavPrehlad::FSamozdanenie() { SpustiSamozdanenie(*this); }
+
+void TUCT_EZavPrehlad::FPrecislovanie() {
+  TUCT_Precislovanie{QStringLiteral("ksz.zavazky_hlavicka"), QStringLiteral("d_evidencie"),
+                     QStringLiteral("h.d_evidencie"), {}}
+      .Spusti(*this);
 }
 
 void TUCT_EZavPrehlad::FImportZavazkov() { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); }

@@ -22,6 +22,8 @@ class TUCT_EZavPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   static constexpr int nFunkciaImportZavazkov = 111;
+  static constexpr int nFunkciaPrecislovanie = 90;
+  static constexpr int nFunkciaSamozdanenie = 30;
 
   TUCT_EZavPrehlad();
 
@@ -37,6 +39,11 @@ public:
 
   // Function 111: reports that the import is not supported.
   void FImportZavazkov();
+  // Function 90: the invoices of the folder recorded from the dialog's date on get
+  // new numbers in the order of their recording dates.
+  void FPrecislovanie();
+  // Function 30: the self-assessed VAT documents of the first marked invoice.
+  void FSamozdanenie();
 
 protected:
   // An overview of another payable class; it builds its own list (Vytvor) and keeps

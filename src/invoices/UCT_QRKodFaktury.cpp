@@ -9,6 +9,7 @@
 #include "system/core/bysquare/TPayment.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_Query.h"
 
 QString QRKodFaktury(const TSYS_DataSet& h) {
   const auto pole = [&h](const char* s) -> const TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
@@ -39,5 +40,29 @@ QString QRKodFaktury(const TSYS_DataSet& h) {
     return sText.startsWith(QLatin1String("-1")) ? QString() : sText;
   } catch (const TPayBySquareError& e) {
     throw EKolmar(QString::fromStdString(e.what()));
+  }
+}
+
+void ObnovQRKody(const QList<int>& aDoklady) {
+  if (aDoklady.isEmpty())
+    return;
+  QStringList aCisla;
+  for (int n : aDoklady)
+    aCisla << QString::number(n);
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral(
+      "SELECT h.cislo_subjektu, s.refer, h.ucet_banky, h.suma_cm, m.refer AS mena_refer, h.parznak, "
+      "k.refer AS konst_sym_refer, h.spec_sym, s.nazov FROM ksz.pohladavky_hlavicka h "
+      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+      "LEFT JOIN ksz.subjekty m ON m.cislo_subjektu = h.mena LEFT JOIN ksz.subjekty k ON k.cislo_subjektu = h.konst_sym "
+      "WHERE h.cislo_subjektu = ANY(string_to_array(:doklady, ',')::integer[])")};
+  q->SetParam(QStringLiteral("doklady"), aCisla.join(QLatin1Char(',')));
+  q->Open();
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  for (q->First(); !q->Eof(); q->Next()) {
+    const QString sQR = QRKodFaktury(*q);
+    c.ExecLater(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET qr_kod = :qr WHERE cislo_subjektu = :d"),
+                {{QStringLiteral("qr"), sQR.isEmpty() ? QVariant() : QVariant(sQR)},
+                 {QStringLiteral("d"), q->FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()}});
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 class TSYS_DataSet;
@@ -10,3 +11,7 @@ class TSYS_DataSet;
 // account or for an amount below zero, which no payment order carries. A value the
 // payment standard refuses raises EKolmar with its reason.
 QString QRKodFaktury(const TSYS_DataSet& hlavicka);
+// The payment payloads of issued invoices aDoklady made again from their headers as
+// they stand (read in one statement), written into the headers in the caller's
+// transaction; raises on a database error or a value the payment standard refuses.
+void ObnovQRKody(const QList<int>& aDoklady);

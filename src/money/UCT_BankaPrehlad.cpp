@@ -1,5 +1,7 @@
 #include "money/UCT_BankaPrehlad.h"
 
+#include "accounting/documents/UCT_Precislovanie.h"
+
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "money/UCT_BankaZaznam.h"
@@ -36,6 +38,7 @@ TUCT_BankaPrehlad::TUCT_BankaPrehlad() {
              .Zoznam(S("kurz"), S("Kurz"), 70).Skryty()
              .Zoznam(S("pocet_meny"), S("Počet meny"), 50).Skryty()
              .Zoznam(S("mena_refer"), S("Mena"), 50).Skryty());
+  RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
 }
 
 bool TUCT_BankaPrehlad::FBeforeDelete(int nCislo) {
@@ -80,6 +83,11 @@ bool TUCT_BankaPrehlad::FBeforeDeleteInTrans(int nCislo) {
   } catch (...) {
     return ChybaVymazania(nCislo, ExceptionText(std::current_exception()));
   }
+}
+
+void TUCT_BankaPrehlad::FPrecislovanie() {
+  TUCT_Precislovanie{QStringLiteral("ksz.bankove_vypisy_hlavicka"), QStringLiteral("datum"), QStringLiteral("h.datum"), {}}
+      .Spusti(*this);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_BankaPrehlad);

@@ -10,7 +10,13 @@
 class TUCT_BankaPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaPrecislovanie = 88;
+
   TUCT_BankaPrehlad();
+
+  // Function 88: the statements of the folder from the dialog's date on get new
+  // numbers in date order.
+  void FPrecislovanie();
 
 protected:
   bool FBeforeDelete(int nCislo) override;

@@ -1,108 +1,14 @@
 #include "money/UCT_PosPredPrehlad.h"
 
-#include "accounting/documents/UCT_DokladUctZaznam.h"
-#include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "money/UCT_PosPredZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/overview/SYS_Grid.h"
+#include "accounting/documents/UCT_Samozdanenie.h"
+#include "money/UCT_PreddavokZaznam.h"
 
-namespace {
-
-QString ChybaVymazu(int nCislo) {
-  return QStringLiteral("Chyba pri vymazaní daňového dokladu č. %1 !").arg(GetReferSubjektu(nCislo));
+TUCT_PosPredPrehlad::TUCT_PosPredPrehlad()
+    : TUCT_PreddavokPrehlad(TUCT_PreddavokZaznam::nTriedaPoskytnutej, QStringLiteral("Dodávateľ"),
+                            QStringLiteral("Názov dodávateľa")) {
+  RegisterFunkcia(nFunkciaSamozdanenie, [this] { FSamozdanenie(); });
 }
 
-} // namespace
-
-TUCT_PosPredPrehlad::TUCT_PosPredPrehlad() {
-  TSYS_ZaznamPopis popis = TUCT_PosPredZaznam::PopisTriedy();
-  // The flags tell whether the partner has a company number, a tax number and a VAT number.
-  popis.Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = "
-                                "ksz.preddavky_hlavicka.partner"));
-  for (const char* s : {"ico", "dic", "icdph"}) {
-    const QLatin1String sStlpec(s);
-    popis.Vyraz(QStringLiteral("je_") + sStlpec,
-                QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(sStlpec));
-  }
-  Vytvor(popis
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
-             .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
-             .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text do knihy"), 200)
-             .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
-             .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Dodávateľ"), 80)
-             .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov dodávateľa"), 180)
-             .Zoznam(QStringLiteral("parznak"), QStringLiteral("Variabilný symbol"), 100)
-             .Zoznam(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 50)
-             .Zoznam(QStringLiteral("d_dodania"), QStringLiteral("Dátum dodania"), 80)
-             .Zoznam(QStringLiteral("dph"), QStringLiteral("DPH"), 90)
-             .Zoznam(QStringLiteral("dph_cm"), QStringLiteral("DPH v mene"), 90)
-             .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"), 100)
-             .Zoznam(QStringLiteral("suma_cm"), QStringLiteral("Suma v mene"), 100)
-             .Zoznam(QStringLiteral("por_cislo_faktury"), QStringLiteral("Por. číslo faktúry"), 110)
-             .Zoznam(QStringLiteral("kod_kv"), QStringLiteral("Kód KV DPH"), 60)
-             .Zoznam(QStringLiteral("datum_kv"), QStringLiteral("Dátum KV DPH"), 80)
-             .Zoznam(QStringLiteral("dodatocne_kv"), QStringLiteral("Dodatočné KV DPH"), 110)
-             .Zoznam(QStringLiteral("je_ico"), QStringLiteral("IČO"), 35)
-             .Zoznam(QStringLiteral("je_dic"), QStringLiteral("DIČ"), 35)
-             .Zoznam(QStringLiteral("je_icdph"), QStringLiteral("IČ DPH"), 45));
-}
-
-// Refused, before anything is touched: a closed VAT period, a posted document, then
-// an advance already drawn from.
-bool TUCT_PosPredPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
-  try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT h.stav, h.zaloha, coalesce(z.suma_cerp, 0) FROM ksz.preddavky_hlavicka h "
-                       "LEFT JOIN ksz.zalohy z ON z.cislo_subjektu = h.zaloha WHERE h.cislo_subjektu = :d"),
-        {{QStringLiteral("d"), nCislo}});
-    if (r.RowCount() == 0)
-      return true;
-    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, r.AsString(0, 0), QStringLiteral("vymazanie nie je povolené !")))
-      return false;
-    if (r.AsCurrency(0, 2) != Currency()) {
-      SYS_Error->SetFail(QStringLiteral("Zo zálohy ") + Uvodzovky(GetReferSubjektu(int(r.AsInteger(0, 1)))) +
-                         QStringLiteral(" už bolo čerpané, doklad nie je možné vymazať !"));
-      return false;
-    }
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(ChybaVymazu(nCislo), ExceptionText(std::current_exception())));
-    return false;
-  }
-}
-
-// The VAT record of the line goes, and the advance takes no tax document again.
-bool TUCT_PosPredPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
-  try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Result r = c.Exec(QStringLiteral("SELECT riadok FROM ksz.preddavky_polozka WHERE cislo_subjektu = :d "
-                                                "ORDER BY riadok"),
-                                 {{QStringLiteral("d"), nCislo}});
-    for (int i = 0; i < r.RowCount(); ++i)
-      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, 0))))
-        throw EKolmar(QStringLiteral("Vymazanie položiek daňového dokladu č. %1 nebolo úspešné !")
-                          .arg(GetReferSubjektu(nCislo)));
-    const int nZaloha =
-        c.Value(QStringLiteral("SELECT coalesce(zaloha, 0) FROM ksz.preddavky_hlavicka WHERE cislo_subjektu = :d"),
-                {{QStringLiteral("d"), nCislo}})
-            .toInt();
-    if (nZaloha > 0 && !SetDanDokladZalohy(nZaloha, 0, 0))
-      throw EAbort();
-    return true;
-  } catch (const EAbort&) {
-    return false;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(ChybaVymazu(nCislo), ExceptionText(std::current_exception())));
-    return false;
-  }
-}
+void TUCT_PosPredPrehlad::FSamozdanenie() { SpustiSamozdanenie(*this); }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_PosPredPrehlad);

@@ -1,15 +1,14 @@
 #pragma once
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "money/UCT_PreddavokPrehlad.h"
 
-// The overview of the tax documents of provided advances (class 29). A document
-// whose VAT record lies in a closed VAT period, which is posted, or whose advance
-// has been drawn from is not deleted; deleting one deletes the VAT record of its
-// line and frees its advance for another tax document.
-class TUCT_PosPredPrehlad : public TSYS_PrehladGridForm {
+// The overview of the tax documents of provided advances (class 29); its function
+// 136 makes or deletes the self-assessed VAT documents of an advance without VAT.
+class TUCT_PosPredPrehlad : public TUCT_PreddavokPrehlad {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaSamozdanenie = 136;
+
   TUCT_PosPredPrehlad();
 
-  bool FBeforeDelete(int nCislo) override;
-  bool FBeforeDeleteInTrans(int nCislo) override;
+  void FSamozdanenie();
 };

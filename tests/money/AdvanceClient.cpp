@@ -1,10 +1,15 @@
 #include "money/AdvanceClient.h"
 
-#include "money/UCT_PosPredForm.h"
+#include "money/UCT_PreddavokForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
-TAdvanceClient::TAdvanceClient() {
+TAdvanceClient::TAdvanceClient(bool bPrijata) {
+  if (bPrijata) {
+    nTriedaD = nTriedaPrijatej;
+    nZlozkaD = nZlozkaPrijatej;
+    sTypZaloh = "I";
+  }
   Obdobie("A", "005");
   // The control-statement code of provided advances is the fourth: "B2".
   s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = 'A1|A2|C1|B2|D1|D2|B1|B3|A'"));
@@ -22,7 +27,7 @@ int TAdvanceClient::Zaloha(const TZaloha& z) {
                               "dan_doklad, suma_dph, sadzba) VALUES (:c, :typ, :p, '2026001', 0, 0, '2026-05-10', :m, "
                               "'2026-05-10', :suma, :cerp, :suma_cm, 0, :kurz, 1, 0, 0, 0)"),
                {{QStringLiteral("c"), n},
-                {QStringLiteral("typ"), QString::fromLatin1(z.sTyp)},
+                {QStringLiteral("typ"), QString::fromLatin1(z.sTyp ? z.sTyp : sTypZaloh)},
                 {QStringLiteral("p"), nPartner},
                 {QStringLiteral("m"), z.bCudzia ? nUSD : SYS_Global->GetHlavnaMenaID()},
                 {QStringLiteral("suma"), QString::fromLatin1(z.sSuma)},
@@ -34,7 +39,7 @@ int TAdvanceClient::Zaloha(const TZaloha& z) {
 
 int TAdvanceClient::Doklad(int nZaloha, int nSadzba, const QDate& dVyhotovenia) {
   pForm.reset();
-  if (!CreateTriedaForm(nTrieda, pForm) || !pForm->FReset(nZlozka))
+  if (!CreateTriedaForm(nTriedaD, pForm) || !pForm->FReset(nZlozkaD))
     return 0;
   auto& f = Form();
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Záloha na tovar"));
@@ -44,14 +49,15 @@ int TAdvanceClient::Doklad(int nZaloha, int nSadzba, const QDate& dVyhotovenia) 
   f.Hlavicka.FieldByName(QStringLiteral("d_vyhotovenia")).SetAsDate(dVyhotovenia);
   if (!f.FResetPolozka())
     return 0;
-  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nSadzba < 0 ? nKodVst : nSadzba);
+  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nSadzba >= 0 ? nSadzba : nTriedaD == nTriedaPrijatej ? nKodVys : nKodVst);
   return f.FUpdate(true) ? f.nCislo_subjektu : 0;
 }
 
 bool TAdvanceClient::Vymaz(int nDoklad) {
-  pPrehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_PosPredPrehlad"));
-  pPrehlad->nTriedaG = nTrieda;
-  pPrehlad->nZlozkaG = nZlozka;
+  pPrehlad = TSYS_PrehladRegistry::Instance().Create(nTriedaD == nTriedaPrijatej ? QStringLiteral("TUCT_PrijPredPrehlad")
+                                                                                 : QStringLiteral("TUCT_PosPredPrehlad"));
+  pPrehlad->nTriedaG = nTriedaD;
+  pPrehlad->nZlozkaG = nZlozkaD;
   return pPrehlad->FDelete(nDoklad);
 }
 
@@ -61,7 +67,7 @@ QString TAdvanceClient::StavZalohy(int nZaloha) {
               nZaloha);
 }
 
-QString TAdvanceClient::Ponuka(TUCT_PosPredForm& f, const QString& sField, int nZlozka) {
+QString TAdvanceClient::Ponuka(TUCT_PreddavokForm& f, const QString& sField, int nZlozka) {
   if (!f.BeforeCiselnik(sField))
     return QStringLiteral("-");
   TSYS_Params params = f.GetFilterParams();

@@ -44,16 +44,22 @@ bool JeZaznamPoUzavierke(int nDoklad) {
   q->Open();
   if (q->IsEmpty())
     return false;
-  if (q->FieldByName(QStringLiteral("opravne")).AsString().trimmed() == QLatin1String("A"))
-    return false;
-  const int nObdobie = StrToIntDef(DanoveObdobie(q->FieldByName(QStringLiteral("dph_rok")).AsString()), 0);
-  if (JeRokUzavretyDPH(nObdobie))
-    return true;
-  // The first year knows no closed periods; asked only of a record before the open one.
-  return JePredObdobim(q->FieldByName(QStringLiteral("dph_mesiac")).AsString().trimmed(), nObdobie) && !JeRokPocStavu();
+  return JeZaznamDPHPoUzavierke(q->FieldByName(QStringLiteral("dph_mesiac")).AsString(),
+                                q->FieldByName(QStringLiteral("dph_rok")).AsString(),
+                                q->FieldByName(QStringLiteral("opravne")).AsString());
 }
 
 } // namespace
+
+bool JeZaznamDPHPoUzavierke(const QString& sDphMesiac, const QString& sDphRok, const QString& sOpravne) {
+  if (sOpravne.trimmed() == QLatin1String("A"))
+    return false;
+  const int nObdobie = StrToIntDef(DanoveObdobie(sDphRok), 0);
+  if (JeRokUzavretyDPH(nObdobie))
+    return true;
+  // The first year knows no closed periods; asked only of a record before the open one.
+  return JePredObdobim(sDphMesiac.trimmed(), nObdobie) && !JeRokPocStavu();
+}
 
 bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
 

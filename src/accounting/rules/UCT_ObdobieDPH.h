@@ -13,6 +13,10 @@ bool JeMimoRoka(const QDate& dDatum);
 // so that the document is treated as closed. Locks the record for the caller's
 // transaction.
 bool JePoUzavierkeDPH(int nDoklad);
+// A VAT record of that period (dph_mesiac, dph_rok) and correction flag lies in a
+// closed VAT period: what JePoUzavierkeDPH asks of a document's first record, for a
+// caller that read the records itself.
+bool JeZaznamDPHPoUzavierke(const QString& sDphMesiac, const QString& sDphRok, const QString& sOpravne);
 // Documents may still be recorded (bNahravanie) or changed for the date's year:
 // false, reported, once the year's last VAT period is closed.
 bool KontrolaRokaDPH(const QDate& dDatum, bool bNahravanie);

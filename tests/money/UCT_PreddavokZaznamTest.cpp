@@ -1,6 +1,6 @@
 #include "money/AdvanceClient.h"
 
-#include "money/UCT_PosPredZaznam.h"
+#include "money/UCT_PreddavokZaznam.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/data/SYS_Zaznam.h"
@@ -13,7 +13,7 @@ namespace {
 
 // A tax document of advance nZaloha saved by code through the class's record: the
 // advance as its pick gives it, one line with the input code.
-bool Uloz(TAdvanceClient& t, TUCT_PosPredZaznam& z, int nZaloha) {
+bool Uloz(TAdvanceClient& t, TUCT_PreddavokZaznam& z, int nZaloha) {
   if (!z.FReset(TAdvanceClient::nZlozka))
     return false;
   z.Pole("nazov").SetAsString(QStringLiteral("Záloha na tovar"));
@@ -27,11 +27,11 @@ bool Uloz(TAdvanceClient& t, TUCT_PosPredZaznam& z, int nZaloha) {
   return z.FUpdate(true);
 }
 
-std::unique_ptr<TUCT_PosPredZaznam> Zaznam() {
+std::unique_ptr<TUCT_PreddavokZaznam> Zaznam() {
   std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(TAdvanceClient::nTrieda);
-  if (!dynamic_cast<TUCT_PosPredZaznam*>(p.get()))
+  if (!dynamic_cast<TUCT_PreddavokZaznam*>(p.get()))
     return {};
-  return std::unique_ptr<TUCT_PosPredZaznam>(static_cast<TUCT_PosPredZaznam*>(p.release()));
+  return std::unique_ptr<TUCT_PreddavokZaznam>(static_cast<TUCT_PreddavokZaznam*>(p.release()));
 }
 
 const QString sStav = QStringLiteral(
@@ -45,12 +45,12 @@ const QString sStav = QStringLiteral(
 // Code saves a tax document through the class's record alone and builds no widget:
 // the advance gives the header, the line its gross amount, the VAT record splits it
 // and the advance takes the document.
-TEST(UCT_PosPredZaznam, SavesWithoutAWidget) {
+TEST(UCT_PreddavokZaznam, SavesWithoutAWidget) {
   TAdvanceClient t;
   const int nZaloha = t.Zaloha({"120", "120"});
   ASSERT_GT(TCreatedWidgets::RecordForm(TAdvanceClient::nTrieda), 0) << "the count sees the form's widgets";
   const TCreatedWidgets created;
-  const std::unique_ptr<TUCT_PosPredZaznam> z = Zaznam();
+  const std::unique_ptr<TUCT_PreddavokZaznam> z = Zaznam();
   ASSERT_TRUE(z);
   ASSERT_TRUE(Uloz(t, *z, nZaloha)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sStav, z->nCislo_subjektu),
@@ -62,7 +62,7 @@ TEST(UCT_PosPredZaznam, SavesWithoutAWidget) {
 
 // Refusals by the record alone leave nothing of the document written, and the
 // advance as it was.
-TEST(UCT_PosPredZaznam, RefusalsWriteNothing) {
+TEST(UCT_PreddavokZaznam, RefusalsWriteNothing) {
   const struct {
     const char* sNazov;
     bool bZaloha;
@@ -78,12 +78,12 @@ TEST(UCT_PosPredZaznam, RefusalsWriteNothing) {
     const int nZaloha = t.Zaloha(t.Zaloha100());
     int nPrvy = 0;
     if (c.bObsadena) {
-      const std::unique_ptr<TUCT_PosPredZaznam> prvy = Zaznam();
+      const std::unique_ptr<TUCT_PreddavokZaznam> prvy = Zaznam();
       ASSERT_TRUE(prvy && Uloz(t, *prvy, nZaloha)) << t.s.Messages().toStdString();
       nPrvy = prvy->nCislo_subjektu;
     }
     const QString sPred = t.StavZalohy(nZaloha);
-    const std::unique_ptr<TUCT_PosPredZaznam> z = Zaznam();
+    const std::unique_ptr<TUCT_PreddavokZaznam> z = Zaznam();
     ASSERT_TRUE(z);
     t.s.prompter.aMessages.clear();
     EXPECT_FALSE(Uloz(t, *z, c.bZaloha ? nZaloha : 0));

@@ -1,4 +1,4 @@
-#include "money/UCT_PosPredZaznam.h"
+#include "money/UCT_PreddavokZaznam.h"
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
@@ -10,7 +10,8 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 
-TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisTriedy() {
+TSYS_ZaznamPopis TUCT_PreddavokZaznam::PopisTriedy(int nTrieda) {
+  const bool bPrijata = nTrieda == nTriedaPrijatej;
   TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.preddavky_hlavicka"));
   popis.Stlpce({QStringLiteral("typ"), QStringLiteral("stav"), QStringLiteral("p_icdph"), QStringLiteral("parznak"),
                 QStringLiteral("spec_sym"), QStringLiteral("text_pred_memo"), QStringLiteral("text_za_memo"),
@@ -20,11 +21,12 @@ TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisTriedy() {
                 QStringLiteral("suma"), QStringLiteral("suma_cm"), QStringLiteral("por_cislo_faktury"),
                 QStringLiteral("kod_kv"), QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"),
                 QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("externe_id")})
-      // Only a provided advance that is undrawn and has no tax document yet.
+      // Only an advance of the document's kind that is undrawn and has no tax document yet.
       .Odkaz(QStringLiteral("zaloha"))
       .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
-                             "subjekty.cislo_subjektu AND z.typ = 'U' AND coalesce(z.suma_cerp, 0) = 0 "
-                             "AND coalesce(z.dan_doklad, 0) = 0)"))
+                             "subjekty.cislo_subjektu AND z.typ = :typ_zalohy AND coalesce(z.suma_cerp, 0) = 0 "
+                             "AND coalesce(z.dan_doklad, 0) = 0)"),
+              {{QStringLiteral("typ_zalohy"), TypTriedy(nTrieda)}})
       .Odkaz(QStringLiteral("partner"))
       .Odkaz(QStringLiteral("konst_sym"))
       .Odkaz(QStringLiteral("sposob_uhr"))
@@ -33,11 +35,16 @@ TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisTriedy() {
       .Odkaz(QStringLiteral("mena"))
       .Odkaz(QStringLiteral("zal_faktura"))
       .Odkaz(QStringLiteral("povodna_faktura"))
-      // The partner's own VAT identifications of the provided kind.
-      .Odkaz(QStringLiteral("dic"))
-      .Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
-                             "subjekty.cislo_subjektu AND e.typ = 'P' AND e.partner = :partner)"),
-              {}, {QStringLiteral("partner")});
+      .Odkaz(QStringLiteral("dic"));
+  // A received advance's document is reported under one of the firm's own VAT
+  // identifications, a provided advance's under one of the partner's.
+  if (bPrijata)
+    popis.Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
+                                "subjekty.cislo_subjektu AND e.typ = 'V')"));
+  else
+    popis.Filter(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
+                                "subjekty.cislo_subjektu AND e.typ = 'P' AND e.partner = :partner)"),
+                 {}, {QStringLiteral("partner")});
   for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm", "suma", "suma_cm"})
     popis.Pole(QString::fromLatin1(s)).Suma();
   for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "datum_kv"})
@@ -50,15 +57,15 @@ TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisTriedy() {
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV));
 }
 
-// The codes offered are the input ones valid on the supply date.
-TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisRiadkov() {
+// The codes offered are those of the document's side valid on the supply date.
+TSYS_ZaznamPopis TUCT_PreddavokZaznam::PopisRiadkov(int nTrieda) {
   TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.preddavky_polozka"));
   popis.Stlpce({QStringLiteral("text_r"), QStringLiteral("merna_jednotka"), QStringLiteral("mnozstvo"),
                 QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
                 QStringLiteral("suma_r_cm"), QStringLiteral("dph"), QStringLiteral("dph_cm")})
       .Odkaz(QStringLiteral("sadzba"))
       .Filter(PonukaKodovDPH(QStringLiteral("dan_strana"), QStringLiteral("d_dodania")),
-              {{QStringLiteral("dan_strana"), QStringLiteral("VST")}}, {QStringLiteral("d_dodania")})
+              {{QStringLiteral("dan_strana"), StranaTriedy(nTrieda)}}, {QStringLiteral("d_dodania")})
       .Odkaz(QStringLiteral("kod_clo"))
       .Odkaz(QStringLiteral("kod_druh"));
   for (const char* s : {"suma_r", "suma_r_cm", "dph", "dph_cm"})
@@ -68,28 +75,38 @@ TSYS_ZaznamPopis TUCT_PosPredZaznam::PopisRiadkov() {
   return popis;
 }
 
-TUCT_PosPredZaznam::TUCT_PosPredZaznam() {
+TUCT_PreddavokZaznam::TUCT_PreddavokZaznam(int nTrieda) {
   nCislo_triedy = nTrieda;
-  Popis = PopisTriedy();
-  PopisPolozky = PopisRiadkov();
-  // A new recording date may put the document into another VAT period.
+  Popis = PopisTriedy(nTrieda);
+  PopisPolozky = PopisRiadkov(nTrieda);
+  // A new recording date may put a provided advance's document into another VAT period.
   Hlavicka.OnFieldChange = [this](TSYS_Field& f) {
     if (f.FieldName().compare(QLatin1String("d_evidencie"), Qt::CaseInsensitive) == 0)
       dDatumDPH = QDate();
   };
 }
 
-bool TUCT_PosPredZaznam::HlavnaMenaDokladu() const {
+// A record made for a class learns it only now.
+void TUCT_PreddavokZaznam::Vytvor() {
+  Popis = PopisTriedy(nCislo_triedy);
+  PopisPolozky = PopisRiadkov(nCislo_triedy);
+  TUCT_DokladUctZaznam::Vytvor();
+}
+
+bool TUCT_PreddavokZaznam::HlavnaMenaDokladu() const {
   return Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString() == SYS_Global->GetHlavnaMena();
 }
 
-bool TUCT_PosPredZaznam::NacitajZalohu(int nZaloha) {
+bool TUCT_PreddavokZaznam::NacitajZalohu(int nZaloha) {
   try {
     const TSYS_Result z = SYS_ConnectionForm->SQLConnect.Exec(
         QStringLiteral("SELECT z.partner, p.icdph, z.parznak, z.d_vystav, z.mena, z.datum_kurzu, z.kurz, z.pocet_meny, "
-                       "z.suma, z.suma_cm, p.ks, u.parovy FROM ksz.zalohy z "
+                       "z.suma, z.suma_cm, p.ks, u.parovy, coalesce(f.dic, 0), "
+                       "coalesce(trim(p.ico), '') = '' AND coalesce(trim(p.dic), '') = '' AND "
+                       "coalesce(trim(p.icdph), '') = '' FROM ksz.zalohy z "
                        "LEFT JOIN ksz.obchodni_partneri p ON p.cislo_subjektu = z.partner "
                        "LEFT JOIN ksz.uhrady u ON u.prv_doklad = z.prv_doklad AND u.prv_riadok = z.prv_riadok "
+                       "LEFT JOIN ksz.pohladavky_hlavicka f ON f.cislo_subjektu = u.parovy "
                        "WHERE z.cislo_subjektu = :zaloha"),
         {{QStringLiteral("zaloha"), nZaloha}});
     if (z.RowCount() == 0)
@@ -97,7 +114,8 @@ bool TUCT_PosPredZaznam::NacitajZalohu(int nZaloha) {
     SetOdkaz(Hlavicka, QStringLiteral("partner"), int(z.AsInteger(0, 0)));
     Pole("p_icdph").SetAsString(z.AsString(0, 1));
     Pole("parznak").SetAsString(z.AsString(0, 2));
-    Pole("por_cislo_faktury").SetAsString(z.AsString(0, 2));
+    // A received advance's document reports its own number, a provided one the supplier's.
+    Pole("por_cislo_faktury").SetAsString(Prijata() ? Pole("refer").AsString() : z.AsString(0, 2));
     Pole("d_dodania").SetAsDate(z.AsDate(0, 3));
     Pole("datum_kv").SetAsDate(z.AsDate(0, 3));
     SetOdkaz(Hlavicka, QStringLiteral("mena"), int(z.AsInteger(0, 4)));
@@ -108,8 +126,19 @@ bool TUCT_PosPredZaznam::NacitajZalohu(int nZaloha) {
     Pole("suma_cm").SetAsCurrency(z.AsCurrency(0, 9));
     if (z.AsInteger(0, 10) > 0)
       SetOdkaz(Hlavicka, QStringLiteral("konst_sym"), int(z.AsInteger(0, 10)));
-    if (z.AsInteger(0, 11) > 0)
+    if (z.AsInteger(0, 11) > 0) {
       SetOdkaz(Hlavicka, QStringLiteral("zal_faktura"), int(z.AsInteger(0, 11)));
+      // The issued advance invoice was reported under one of the firm's VAT identifications.
+      if (Prijata() && z.AsInteger(0, 12) > 0)
+        SetOdkaz(Hlavicka, QStringLiteral("dic"), int(z.AsInteger(0, 12)));
+    }
+    // A received advance from a partner without any identification is a D2 case of
+    // the control statement, unless the firm reports no such documents ("XX").
+    if (Prijata()) {
+      const QString sKodKV = GetKodKV(QStringLiteral("PRIJPRED"));
+      if (sKodKV != QLatin1String("XX"))
+        Pole("kod_kv").SetAsString(z.AsBoolean(0, 13) ? QStringLiteral("D2") : sKodKV);
+    }
     dDatumDPH = QDate();
     return true;
   } catch (...) {
@@ -119,7 +148,7 @@ bool TUCT_PosPredZaznam::NacitajZalohu(int nZaloha) {
   }
 }
 
-bool TUCT_PosPredZaznam::FAfterReset() {
+bool TUCT_PreddavokZaznam::FAfterReset() {
   if (!TUCT_DokladUctZaznam::FAfterReset())
     return false;
   dDatumDPH = QDate();
@@ -128,47 +157,62 @@ bool TUCT_PosPredZaznam::FAfterReset() {
     Pole(s).SetAsDate(SYS_Global->GetCurDate());
   for (const char* s : {"dph", "dph_cm", "zaklad", "zaklad_cm", "suma", "suma_cm"})
     Pole(s).SetAsCurrency(Currency());
-  Pole("typ").SetAsString(QStringLiteral("U"));
-  Pole("kod_kv").SetAsString(GetKodKV(QStringLiteral("POSPRED")));
+  Pole("typ").SetAsString(TypTriedy(nCislo_triedy));
+  Pole("kod_kv").SetAsString(GetKodKV(Prijata() ? QStringLiteral("PRIJPRED") : QStringLiteral("POSPRED")));
   Pole("dodatocne_kv").SetAsString(QStringLiteral("N"));
   return true;
 }
 
-bool TUCT_PosPredZaznam::FAfterRetrieve() {
+bool TUCT_PreddavokZaznam::FAfterRetrieve() {
   dDatumDPH = QDate();
   return TUCT_DokladUctZaznam::FAfterRetrieve();
 }
 
-bool TUCT_PosPredZaznam::FAfterCommit() {
+bool TUCT_PreddavokZaznam::FAfterCommit() {
   dDatumDPH = QDate();
   return TUCT_DokladUctZaznam::FAfterCommit();
 }
 
-bool TUCT_PosPredZaznam::FKontrola() {
+bool TUCT_PreddavokZaznam::FKontrola() {
   if (!TUCT_DokladUctZaznam::FKontrola())
     return false;
+  const bool bPrijata = Prijata();
   if (Pole("zaloha").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Doklad zálohy je povinný údaj ! !"), QStringLiteral("zaloha_refer"));
   if (Pole("d_evidencie").IsNull())
-    return Odmietni(QStringLiteral("Dátum evidencie je povinný údaj ! !"), QStringLiteral("d_evidencie"));
+    return Odmietni(bPrijata ? QStringLiteral("Dátum vyhotovenia je povinný údaj ! !")
+                             : QStringLiteral("Dátum evidencie je povinný údaj ! !"),
+                    QStringLiteral("d_evidencie"));
   if (Pole("d_vyhotovenia").IsNull())
-    return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+    return Odmietni(bPrijata ? QStringLiteral("Dátum prípadu je povinný údaj !")
+                             : QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
+                    QStringLiteral("d_vyhotovenia"));
+  if (bPrijata && JeMimoRoka(Pole("d_vyhotovenia").AsDate()))
+    return Odmietni(QStringLiteral("Dátum prípadu je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
   if (Pole("nazov").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Text do knihy je povinný údaj !"), QStringLiteral("nazov"));
   return true;
 }
 
-bool TUCT_PosPredZaznam::FBeforeUpdate() { return TUCT_DokladUctZaznam::FBeforeUpdate() && PrepocetSumy(); }
+// A received advance's document numbered only by its save reports that number.
+bool TUCT_PreddavokZaznam::FBeforeUpdate() {
+  if (!TUCT_DokladUctZaznam::FBeforeUpdate())
+    return false;
+  if (Prijata() && Pole("por_cislo_faktury").AsString().trimmed().isEmpty())
+    Pole("por_cislo_faktury").SetAsString(Pole("refer").AsString());
+  return PrepocetSumy();
+}
 
-bool TUCT_PosPredZaznam::FBeforeResetPolozka() {
+bool TUCT_PreddavokZaznam::FBeforeResetPolozka() {
   if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
     return false;
   if (Pole("zaloha").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Doklad zálohy je povinný údaj !"), QStringLiteral("zaloha_refer"));
+  const QString sDatum = Prijata() ? QStringLiteral("Dátum prípadu") : QStringLiteral("Dátum vyhotovenia");
   if (Pole("d_vyhotovenia").IsNull())
-    return Odmietni(QStringLiteral("Dátum vyhotovenia je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
+    return Odmietni(sDatum + QStringLiteral(" je povinný údaj !"), QStringLiteral("d_vyhotovenia"));
   if (JeMimoRoka(Pole("d_vyhotovenia").AsDate()))
-    return Odmietni(QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
+    return Odmietni(sDatum + QStringLiteral(" je mimo účtovného roka !"), QStringLiteral("d_vyhotovenia"));
   if (Pole("mena").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Mena dokladu je povinný údaj !"), QStringLiteral("mena_refer"));
   if (!KontrolaKurzuHlavicky())
@@ -180,7 +224,7 @@ bool TUCT_PosPredZaznam::FBeforeResetPolozka() {
   return true;
 }
 
-bool TUCT_PosPredZaznam::FAfterResetPolozka() {
+bool TUCT_PreddavokZaznam::FAfterResetPolozka() {
   if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
     return false;
   Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Pole("suma").AsCurrency());
@@ -189,15 +233,19 @@ bool TUCT_PosPredZaznam::FAfterResetPolozka() {
   return true;
 }
 
-void TUCT_PosPredZaznam::UrciDatumDPH() {
+void TUCT_PreddavokZaznam::UrciDatumDPH() {
   if (dDatumDPH.isValid())
     return;
+  if (Prijata()) {
+    dDatumDPH = Pole("d_dodania").AsDate();
+    return;
+  }
   dDatumDPH = UpresniDatumDPH(Pole("d_dodania").AsDate(), Pole("datum_kv").AsDate());
   if (!dDatumDPH.isValid())
     dDatumDPH = UpresniDatumDPHFD(Pole("d_evidencie").AsDate(), Pole("d_dodania").AsDate());
 }
 
-bool TUCT_PosPredZaznam::FKontrolaPolozka() {
+bool TUCT_PreddavokZaznam::FKontrolaPolozka() {
   if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
     return false;
   const auto kontrola = [this] {
@@ -215,7 +263,7 @@ bool TUCT_PosPredZaznam::FKontrolaPolozka() {
   if (!bResult)
     return false;
   // The question has shown its own warning; the user goes back to the line's text.
-  if (bVizualny && !KontrolaObdobiaDPH(dDatumDPH, QStringLiteral("VST"))) {
+  if (bVizualny && !KontrolaObdobiaDPH(dDatumDPH, StranaTriedy(nCislo_triedy))) {
     if (pPohladDokladu)
       pPohladDokladu->FOdmietnutaPolozka(QStringLiteral("text_r"));
     return false;
@@ -223,17 +271,19 @@ bool TUCT_PosPredZaznam::FKontrolaPolozka() {
   return true;
 }
 
-bool TUCT_PosPredZaznam::ZalohaVolna(int nZaloha) {
+bool TUCT_PreddavokZaznam::ZalohaVolna(int nZaloha) {
   const TSYS_Result z = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT 1 FROM ksz.zalohy WHERE cislo_subjektu = :zaloha AND typ = 'U' AND "
+      QStringLiteral("SELECT 1 FROM ksz.zalohy WHERE cislo_subjektu = :zaloha AND typ = :typ AND "
                      "coalesce(suma_cerp, 0) = 0 AND coalesce(dan_doklad, 0) IN (0, :doklad) FOR UPDATE"),
-      {{QStringLiteral("zaloha"), nZaloha}, {QStringLiteral("doklad"), Pole("cislo_subjektu").AsInteger()}});
+      {{QStringLiteral("zaloha"), nZaloha},
+       {QStringLiteral("typ"), TypTriedy(nCislo_triedy)},
+       {QStringLiteral("doklad"), Pole("cislo_subjektu").AsInteger()}});
   return z.RowCount() > 0;
 }
 
 // A line whose VAT record lies in a closed VAT period would disagree with it once
 // saved: such a line is not changed.
-bool TUCT_PosPredZaznam::FBeforeUpdatePolozka() {
+bool TUCT_PreddavokZaznam::FBeforeUpdatePolozka() {
   if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
     return false;
   const int nDoklad = Pole("cislo_subjektu").AsInteger();
@@ -252,8 +302,9 @@ bool TUCT_PosPredZaznam::FBeforeUpdatePolozka() {
   UrciDatumDPH();
   if (!GetObdobieDPH(sAktMes, sAktRok, bOpravne, dDatumDPH))
     return false;
-  // The line's amount includes VAT; a foreign-currency line keeps its main-currency amount.
-  if (!SaveSumaDPH({.sZnamienko = QStringLiteral("-"), .dDatumDPH = dDatumDPH, .dDatumKurzu = dDatumDPH,
+  // The line's amount includes VAT; a foreign-currency line keeps its main-currency
+  // amount. A received advance owes output VAT, a provided one deducts input VAT.
+  if (!SaveSumaDPH({.sZnamienko = Prijata() ? QStringLiteral("+") : QStringLiteral("-"), .dDatumDPH = dDatumDPH, .dDatumKurzu = dDatumDPH,
                     .sAktMesiac = sAktMes, .sAktRokDPH = sAktRok, .bOpravneObd = bOpravne, .bSDPH = true,
                     .bSumaTM = true}))
     return false;
@@ -274,20 +325,21 @@ bool TUCT_PosPredZaznam::FBeforeUpdatePolozka() {
   return !bNovy || SetDanDokladZalohy(nZaloha, nDoklad, pole("sadzba").AsInteger());
 }
 
-bool TUCT_PosPredZaznam::FBeforeDeletePolozka() {
+bool TUCT_PreddavokZaznam::FBeforeDeletePolozka() {
   if (!TUCT_DokladUctZaznam::FBeforeDeletePolozka())
     return false;
   SYS_Error->SetFail(QStringLiteral("Vymazanie riadku nie je povolené, treba vymazať celý doklad !"));
   return false;
 }
 
-bool TUCT_PosPredZaznam::FAfterDeletePolozka() { return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocetSumy(); }
+bool TUCT_PreddavokZaznam::FAfterDeletePolozka() { return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocetSumy(); }
 
-bool TUCT_PosPredZaznam::PrepocetSumy() {
+bool TUCT_PreddavokZaznam::PrepocetSumy() {
   QList<std::pair<QString, QString>> aPolia;
   for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm"})
     aPolia.append({QString::fromLatin1(s), QString::fromLatin1(s)});
   return PrepocetSumDPH(Pole("cislo_subjektu").AsInteger(), aPolia);
 }
 
-KOLMAR_REGISTER_ZAZNAM(TUCT_PosPredForm, TUCT_PosPredZaznam);
+KOLMAR_REGISTER_ZAZNAM(TUCT_PosPredForm, TUCT_PreddavokZaznam);
+KOLMAR_REGISTER_ZAZNAM(TUCT_PrijPredForm, TUCT_PreddavokZaznam);

@@ -1,0 +1,14 @@
+#include "money/UCT_PrijPredPrehlad.h"
+
+#include "accounting/documents/UCT_SuhrnnyVykaz.h"
+#include "money/UCT_PreddavokZaznam.h"
+
+TUCT_PrijPredPrehlad::TUCT_PrijPredPrehlad()
+    : TUCT_PreddavokPrehlad(TUCT_PreddavokZaznam::nTriedaPrijatej, QStringLiteral("Odberateľ"),
+                            QStringLiteral("Názov odberateľa")) {
+  RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
+}
+
+void TUCT_PrijPredPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(*this); }
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_PrijPredPrehlad);
