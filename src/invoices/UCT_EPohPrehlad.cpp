@@ -1,5 +1,6 @@
 #include "invoices/UCT_EPohPrehlad.h"
 
+#include "accounting/documents/UCT_SuhrnnyVykaz.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohZaznam.h"
@@ -151,31 +152,7 @@ bool TUCT_EPohPrehlad::FStornuj() {
   return TSYS_PrehladGridForm::FStornuj();
 }
 
-void TUCT_EPohPrehlad::FSuhrnnyVykaz() {
-  const int nFaktura = aSubjekty.value(0);
-  SYS_ConnectionForm->RunInTransaction(
-      [](const QString& sPricina) {
-        return QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie: \r\r") + sPricina;
-      },
-      [&] {
-        std::unique_ptr<TSYS_PrehladGridForm> pVykaz;
-        struct TUvolni {
-          std::unique_ptr<TSYS_PrehladGridForm>& p;
-          ~TUvolni() { FreeFunkcia(p); }
-        } uvolni{pVykaz};
-        if (!CreateFunkcia(nTriedaSuhrnnehoVykazu, nFunkciaVykazu, pVykaz, nZlozkaVykazu) || !pVykaz || !pVykaz->frmParam)
-          throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"));
-        pVykaz->aSubjekty = {nFaktura};
-        pVykaz->nPocetSub = 1;
-        if (frmParam)
-          for (const char* s : {"ZARADIT", "V_DIC", "V_ICDPH", "P_DIC", "P_ICDPH", "TROJSTRANNY", "TOVAR", "SLUZBY"})
-            if (const TSYS_Field* pZdroj = frmParam->tblParams.FindField(QString::fromLatin1(s)))
-              if (TSYS_Field* pCiel = pVykaz->frmParam->tblParams.FindField(QString::fromLatin1(s)))
-                pCiel->SetValue(pZdroj->Value());
-        if (!pVykaz->FRun())
-          throw EAbort();
-      });
-}
+void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(frmParam.get(), aSubjekty.value(0)); }
 
 void TUCT_EPohPrehlad::FUrokyZOmeskania() {
   if (!frmParam)

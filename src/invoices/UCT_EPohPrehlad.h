@@ -22,8 +22,6 @@ class TUCT_EPohPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   static constexpr int nFunkciaSuhrnnyVykaz = 53;
-  // The EC sales list entry the function makes: function 52 of class 47.
-  static constexpr int nTriedaSuhrnnehoVykazu = 47, nFunkciaVykazu = 52, nZlozkaVykazu = 48;
   static constexpr int nFunkciaUroky = 123;
 
   TUCT_EPohPrehlad();

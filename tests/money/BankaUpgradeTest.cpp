@@ -138,7 +138,7 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
 
     THlavneOkno okno(t.s.db);
     ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
-    EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu 2.64.08 bol úspešný!"));
+    EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!"));
     EXPECT_EQ(Katalog(owner), sNovy);
     EXPECT_EQ(Zlozka(owner, t.nZlozkaEUR), sZlozkaNova);
     EXPECT_EQ(Zlozka(owner, t.nZlozkaCZK), sZlozkaNova);
