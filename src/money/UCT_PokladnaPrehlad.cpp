@@ -15,8 +15,9 @@ TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad()
   Vytvor(TUCT_PokladnaZaznam::PopisTriedy()
              .Vyraz(S("sknazov"), S("(SELECT o.sknazov FROM ksz.obchodni_partneri o "
                                     "WHERE o.cislo_subjektu = ksz.pokladnicne_doklady_hlavicka.partner)"))
-             .Vyraz(S("varsym"), S("(SELECT p.parznak FROM ksz.pokladnicne_doklady_polozka p WHERE p.cislo_subjektu = "
-                                   "ksz.pokladnicne_doklady_hlavicka.cislo_subjektu ORDER BY p.riadok LIMIT 1)"))
+             // The symbol of any one line: the search by symbol finds the document by it.
+             .Vyraz(S("varsym"), S("(SELECT min(p.parznak) FROM ksz.pokladnicne_doklady_polozka p WHERE "
+                                   "p.cislo_subjektu = ksz.pokladnicne_doklady_hlavicka.cislo_subjektu)"))
              .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 80)
              .Zoznam(S("nazov"), S("Text"), 160)
