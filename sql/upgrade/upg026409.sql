@@ -156,3 +156,18 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT vz.cislo_vztahu, b.cislo_zlozky FROM ksz.vztahy_zlozky vz CROSS JOIN bez_triedy b WHERE vz.cislo_zlozky = 1
 ORDER BY b.cislo_zlozky, vz.cislo_vztahu
 ON CONFLICT DO NOTHING;
+
+-- The money books: the bank statements of one account ("Výpis z účtu", from the
+-- statement folders) and the cash book of one desk ("Pokladničná kniha", from the
+-- desk folders); their dialogs choose the account and the desk by the relations 83
+-- (the own bank accounts, folder 14) and 152 (the cash desks, folder 21).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (2201, 22, 'Výpis z účtu', 'TREP_BankVypForm', 'A'),
+       (2101, 21, 'Pokladničná kniha', 'TREP_PoklKnihaForm', 'A')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (83, NULL, 'ucet_banky', NULL, 'Výpis z účtu', 'S'),
+       (152, NULL, 'pokl', NULL, 'Pokladničná kniha', 'S')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (83, 14), (152, 21)
+ON CONFLICT DO NOTHING;
