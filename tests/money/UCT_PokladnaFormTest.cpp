@@ -89,3 +89,29 @@ TEST(UCT_PokladnaForm, PostedDocumentKeepsItsLines) {
                                               "opravou doklad najskôr stornujte !"));
   EXPECT_TRUE(f.FCanEdit(false));
 }
+
+// With the year's default code D2 of cash documents, a new document turned into an
+// expenditure gets B3 and back into a receipt D2; a code of the other type is turned
+// into the type's own. With the default XX the type change leaves the code alone.
+TEST(UCT_PokladnaForm, ControlStatementCodeFollowsTheTypeChange) {
+  TPokladnaClient t;
+  for (const char* sPredvoleny : {"D2", "XX"}) {
+    SCOPED_TRACE(sPredvoleny);
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = :k WHERE rok = 2026"),
+                   {{QStringLiteral("k"), QStringLiteral("XX|%1|XX|XX|XX|XX|XX|XX|A").arg(QLatin1String(sPredvoleny))}});
+    TUCT_PokladnaForm f;
+    ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+    TSYS_Field& typ = f.Hlavicka.FieldByName(QStringLiteral("typ"));
+    TSYS_Field& kod = f.Hlavicka.FieldByName(QStringLiteral("kod_kv"));
+    EXPECT_EQ(kod.AsString(), QString::fromLatin1(sPredvoleny));
+    typ.SetAsString(QStringLiteral("V"));
+    f.DBTypChange();
+    EXPECT_EQ(kod.AsString(), QString::fromLatin1(*sPredvoleny == 'D' ? "B3" : "XX"));
+    typ.SetAsString(QStringLiteral("P"));
+    f.DBTypChange();
+    EXPECT_EQ(kod.AsString(), QString::fromLatin1(sPredvoleny));
+    kod.SetAsString(QStringLiteral("B3"));
+    f.DBKod_kvChange();
+    EXPECT_EQ(kod.AsString(), QStringLiteral("D2"));
+  }
+}

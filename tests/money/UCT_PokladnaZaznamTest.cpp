@@ -157,6 +157,13 @@ TEST(UCT_PokladnaZaznam, BadLinesAndHeadersAreRefused) {
     EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages().toStdString();
     SYS_Global->SetJU(bJU);
   }
+  // A koruna document without its rate adds no line.
+  t.s.prompter.aMessages.clear();
+  TUCT_PokladnaZaznam k;
+  ASSERT_TRUE(t.Doklad(k, t.nZlozkaCZK));
+  k.Pole("KURZ").SetAsCurrency(Currency());
+  EXPECT_FALSE(k.FResetPolozka());
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Kurz je povinný údaj !"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.pokladnicne_doklady_polozka")).toInt(), nPred);
 }
 
