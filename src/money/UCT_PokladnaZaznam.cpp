@@ -13,6 +13,8 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 
+#include <utility>
+
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
@@ -158,8 +160,8 @@ bool TUCT_PokladnaZaznam::FBeforeUpdate() {
     return false;
   // The VAT records follow a changed date; a new document's lines write them at its date.
   const TSYS_Field& datum = Pole("DATUM");
-  if (Hlavicka.State() == TDataSetState::Edit && datum.OldValue().toDate() != datum.AsDate() &&
-      !UpdateObdobieDPH(nCislo_subjektu, datum.AsDate()))
+  bZmenilDatum = Hlavicka.State() == TDataSetState::Edit && datum.OldValue().toDate() != datum.AsDate();
+  if (bZmenilDatum && !UpdateObdobieDPH(nCislo_subjektu, datum.AsDate()))
     return false;
   if (!PrepocitajHlavicku())
     return false;
@@ -193,6 +195,7 @@ bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, co
     if (nKontacia <= 0)
       throw EKolmar(QStringLiteral("Nie je nastavená kontácia pre zaokrúhlovanie pokladničných dokladov !"));
     const QString sNastavenie = SYS_Global->GetLokalVar(SYS_Global->srZaokruhlenie);
+    bool bZmena = false; // the rounding line was written: the totals are counted again
     if (sNastavenie.left(1) == QLatin1String("1")) {
       const TSYS_Result r = Work().Exec(
           QStringLiteral("SELECT cislo_objektu, coalesce(suma_r_cm, 0) FROM ksz.pokladnicne_doklady_polozka "
@@ -214,17 +217,18 @@ bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, co
         Work().Exec(QStringLiteral("UPDATE ksz.pokladnicne_doklady_polozka SET suma_r_cm = :suma_cm, suma_r = :suma, "
                                    "kontacia = :kontacia WHERE cislo_objektu = :riadok"),
                     params);
-        bRefreshPolozka = true;
+        bRefreshPolozka = bZmena = true;
       } else if (nRozdiel != Currency()) {
         Work().Exec(QStringLiteral("INSERT INTO ksz.pokladnicne_doklady_polozka (cislo_subjektu, riadok, text_r, "
                                    "operacia, suma_r_cm, suma_r, kontacia) SELECT :doklad, coalesce(max(riadok), 0) + 1, "
                                    ":text, '+', :suma_cm, :suma, :kontacia FROM ksz.pokladnicne_doklady_polozka "
                                    "WHERE cislo_subjektu = :doklad"),
                     params);
-        bRefreshPolozka = true;
+        bRefreshPolozka = bZmena = true;
       }
     }
-    if (!PrepocitajHlavicku())
+    // The totals of the save's first count stand unless the rounding line changed.
+    if (bZmena && !PrepocitajHlavicku())
       throw EAbort();
     return true;
   } catch (const EAbort&) {
@@ -237,7 +241,9 @@ bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, co
 }
 
 bool TUCT_PokladnaZaznam::FAfterUpdate() {
-  return TUCT_PenaznyZaznam::FAfterUpdate() && UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0);
+  // A payment record written by this save has the document's date already.
+  return TUCT_PenaznyZaznam::FAfterUpdate() &&
+         (!std::exchange(bZmenilDatum, false) || UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0));
 }
 
 void TUCT_PokladnaZaznam::NastavPartnera(int nPartner) {

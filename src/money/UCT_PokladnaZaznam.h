@@ -62,6 +62,7 @@ protected:
   void NastavPartnera(int nPartner) override;
 
 private:
+  bool bZmenilDatum = false; // the running save moves the document to another date
   bool KontrolaDatumu();
   // The saved line's amounts and VAT record (a payment record for I and U, paying pParovy).
   bool UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy);

@@ -169,7 +169,7 @@ TEST(UCT_PokladnaZaznam, BadLinesAndHeadersAreRefused) {
 
 // An I line collecting an invoice lowers its unpaid sum by the payment and, being no
 // direct line, files the document under "XX" of the control statement; deleting the
-// line gives the invoice its unpaid sum back.
+// line gives the invoice its unpaid sum back. The payment is dated by the document.
 TEST(UCT_PokladnaZaznam, CollectionLowersTheInvoiceAndItsDeletionRestoresIt) {
   TPokladnaClient t;
   // The year uses the control statement, cash documents under D2 by default.
@@ -200,6 +200,14 @@ TEST(UCT_PokladnaZaznam, CollectionLowersTheInvoiceAndItsDeletionRestoresIt) {
   EXPECT_EQ(t.Text(QStringLiteral("SELECT kod_kv FROM ksz.pokladnicne_doklady_hlavicka WHERE cislo_subjektu = :d"),
                    z.nCislo_subjektu),
             QStringLiteral("XX"));
+  // A new date of the document is the payment's date.
+  const QString sDatumUhrady =
+      QStringLiteral("SELECT to_char(datum_uhrady, 'DD.MM') FROM ksz.uhrady WHERE prv_doklad = :d");
+  EXPECT_EQ(t.Text(sDatumUhrady, z.nCislo_subjektu), QStringLiteral("15.06"));
+  z.Hlavicka.Edit();
+  z.Pole("DATUM").SetAsDate(QDate(2026, 6, 12));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sDatumUhrady, z.nCislo_subjektu), QStringLiteral("12.06"));
   ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(neuhradene(), QStringLiteral("120.00"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.uhrady WHERE prv_doklad = :d"), z.nCislo_subjektu),
