@@ -120,11 +120,6 @@ VALUES (2201, 22, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (2203, 22, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
 ON CONFLICT DO NOTHING;
 
--- The renumbering of the statements of a folder from a date on.
-INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
-VALUES (88, 22, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N')
-ON CONFLICT DO NOTHING;
-
 -- A single-entry journal line takes the code its posting gives it, the same "D" for
 -- every VAT line: the journal folder's codes repeat.
 UPDATE ksz.zlozky SET jednoznacna_referencia = 'N' WHERE cislo_zlozky = 53;

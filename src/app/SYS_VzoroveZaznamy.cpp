@@ -6,6 +6,7 @@
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
 #include "money/UCT_BankaZaznam.h"
+#include "money/UCT_PokladnaZaznam.h"
 #include "system/core/Currency.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -81,6 +82,7 @@ bool TSYS_VzoroveZaznamy::Zapis() {
     InyZavazok();
     PlatobnyPrikaz();
     BankovyVypis();
+    PokladnicneDoklady();
     Prevzatie();
     Vykazy();
   } catch (const EKolmar& e) {
@@ -613,6 +615,41 @@ void TSYS_VzoroveZaznamy::BankovyVypis() {
   Riadok("I", Parznak(12), nullptr);
   Riadok("U", QStringLiteral("2026045"), nullptr);
   Riadok("-", QString(), "4.90");
+}
+
+// Two January cash documents (of the open VAT period) of the firm's cash desk: a receipt of a training paid in
+// cash with the basic rate's VAT on its base, and an expenditure for postage stamps
+// without VAT. They are left entered, as the bank statement is.
+void TSYS_VzoroveZaznamy::PokladnicneDoklady() {
+  const int nZlozka = SYS_ConnectionForm->SQLConnect
+                          .Value(QStringLiteral("SELECT zlozka_pk FROM ksz.pokladne WHERE cislo_subjektu = :p"),
+                                 {{QStringLiteral("p"), Dodany(nZlozkaPokladna, QStringLiteral("01"))}})
+                          .toInt();
+  const auto Doklad = [&](const char* sTyp, const char* sNazov, int nDen, const char* sOperacia, const char* sSuma,
+                          int nUcet, const QString& sKod) {
+    const QString sText = QString::fromUtf8(sNazov);
+    if (Najdi(nZlozka, QString(), sText) != 0)
+      return;
+    TUCT_PokladnaZaznam z;
+    z.Vytvor();
+    if (!z.FReset(nZlozka))
+      throw EAbort();
+    const QDate d = Datum(1, nDen);
+    Nastav(z.Hlavicka, {{"nazov", sText}, {"typ", QString::fromLatin1(sTyp)}, {"datum", d}, {"datum_kurzu", d}});
+    if (!z.FResetPolozka())
+      throw EAbort();
+    Nastav(z.Polozka, {{"operacia", QString::fromLatin1(sOperacia)}, {"suma_r", Suma(sSuma)}});
+    SetOdkaz(z.Polozka, QStringLiteral("ucet"), nUcet);
+    if (!sKod.isEmpty()) {
+      SetOdkaz(z.Polozka, QStringLiteral("sadzba"), Dodany(nZlozkaKodDPH, sKod));
+      if (*sTyp == 'V')
+        Nastav(z.Polozka, {{"odsek", QStringLiteral("1")}});
+    }
+    if (!z.FUpdate(true))
+      throw EAbort();
+  };
+  Doklad("P", "Školenie uhradené v hotovosti", 20, "+", "150.00", nTrzby, QStringLiteral("101"));
+  Doklad("V", "Nákup poštových známok", 21, "-", "12.40", nMaterial, QString());
 }
 
 void TSYS_VzoroveZaznamy::Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady) {

@@ -61,6 +61,7 @@ private:
   void InyZavazok();
   void PlatobnyPrikaz();
   void BankovyVypis();
+  void PokladnicneDoklady();
   void Prevzatie();
   void Vykazy();
 

@@ -155,7 +155,7 @@ bool TUCT_EPohPrehlad::FStornuj() {
   return TSYS_PrehladGridForm::FStornuj();
 }
 
-void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(*this); }
+void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(frmParam.get(), aSubjekty.value(0)); }
 
 void TUCT_EPohPrehlad::FPrecislovanie() {
   TUCT_Precislovanie{QStringLiteral("ksz.pohladavky_hlavicka"), QStringLiteral("d_vyhotovenia"),

@@ -28,8 +28,6 @@ using namespace SYS_Layout;
 
 namespace {
 
-bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
-
 const TSYS_ComboColumn& KodyKV() {
   static const TSYS_ComboColumn kody{{{QStringLiteral("XX"), PopisKodKV(QStringLiteral("XX"))},
                                       {QStringLiteral("B3"), PopisKodKV(QStringLiteral("B3"))}}};
@@ -62,7 +60,7 @@ QGroupBox* Panel(QWidget* pRodic, const QString& sNazov, const QString& sNadpis,
 
 } // namespace
 
-TUCT_BankaForm::TUCT_BankaForm() : TSYS_DokladUctForm(nullptr, std::make_unique<TUCT_BankaZaznam>()) {
+TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZaznam>()) {
   setObjectName(QStringLiteral("UCT_BankaForm"));
   setWindowTitle(QStringLiteral("Bankové výpisy"));
 
@@ -137,8 +135,7 @@ TUCT_BankaForm::TUCT_BankaForm() : TSYS_DokladUctForm(nullptr, std::make_unique<
   }
 
   connect(DBOperacia, &QLineEdit::textChanged, this, [this] { DBOperaciaChange(); });
-  connect(DBParznak, &QLineEdit::textEdited, this, [this] { bZadanySymbol = true; });
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  PripojSymbol();
   connect(DBDatum_o, &QLineEdit::editingFinished, this, [this] { DBDatum_oExit(); });
   connect(DBDatum_kurzu_o, &QLineEdit::editingFinished, this, [this] { DBDatum_kurzu_oExit(); });
   FormCreate();
@@ -147,7 +144,7 @@ TUCT_BankaForm::TUCT_BankaForm() : TSYS_DokladUctForm(nullptr, std::make_unique<
 TUCT_BankaZaznam& TUCT_BankaForm::Vypis() { return static_cast<TUCT_BankaZaznam&>(Zaznam()); }
 
 void TUCT_BankaForm::FormCreate() {
-  TSYS_DokladUctForm::FormCreate();
+  TUCT_PenaznyForm::FormCreate();
   const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
   TSYS_FormLayout::Zobraz(DBKod_kv, bKV);
   for (QWidget* p : QList<QWidget*>{DBKurz, DBPocet_meny, DBDatum_kurzu})
@@ -162,23 +159,11 @@ void TUCT_BankaForm::NastavMenu() {
   for (QLabel* p : {lblMenaVypisu[1], lblMenaUctu[1]})
     p->setText(sMena);
   // A statement in the main currency is typed in it; any other in its own currency.
-  const bool bCudzia = Vypis().Cudzia();
-  TSYS_FormLayout::Zobraz(DBSuma_r, !bCudzia);
-  TSYS_FormLayout::Zobraz(DBSuma_r_cm, bCudzia);
-  if (QLabel* p = TSYS_FormLayout::Stitok(bCudzia ? DBSuma_r_cm : DBSuma_r))
-    p->setText(bCudzia ? QStringLiteral("Suma riadku v ") + sMena + QLatin1Char(':') : QStringLiteral("Suma riadku:"));
-  const int nSumaCM = RDevGrid->FindColumn(QStringLiteral("suma_r_cm"));
-  const int nDphCM = RDevGrid->FindColumn(QStringLiteral("dph_cm"));
-  RDevGrid->SetColumnVisible(nSumaCM, bCudzia);
-  RDevGrid->SetColumnVisible(nDphCM, bCudzia);
-  if (bCudzia) {
-    RDevGrid->SetColumnCaption(nSumaCM, QStringLiteral("Suma riadku v ") + sMena);
-    RDevGrid->SetColumnCaption(nDphCM, QStringLiteral("DPH v ") + sMena);
-  }
+  NastavSumyRiadku();
 }
 
 void TUCT_BankaForm::FormShow() {
-  TSYS_DokladUctForm::FormShow();
+  TUCT_PenaznyForm::FormShow();
   NastavMenu();
   ObnovStavy();
 }
@@ -198,14 +183,10 @@ void TUCT_BankaForm::ObnovStavy() {
   ZobrazStav(aStavVypisu, GetStavVypisu(nCislo_subjektu));
 }
 
-bool TUCT_BankaForm::Edituje() const {
-  return Polozka.State() == TDataSetState::Edit || Polozka.State() == TDataSetState::Insert;
-}
-
 // ---- header
 
 bool TUCT_BankaForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
+  if (!TUCT_PenaznyForm::FCanEdit(bPolozka))
     return false;
   if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))
     return true;
@@ -214,7 +195,7 @@ bool TUCT_BankaForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_BankaForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
+  if (!TUCT_PenaznyForm::FAfterReset())
     return false;
   DBDatum_kurzu->setEnabled(Vypis().Cudzia());
   NastavMenu();
@@ -222,7 +203,7 @@ bool TUCT_BankaForm::FAfterReset() {
 }
 
 bool TUCT_BankaForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
+  if (!TUCT_PenaznyForm::FRezim(sRezim))
     return false;
   if (sRezim == QLatin1String("B")) {
     DBDatum->setEnabled(!JePoUzavierkeDPH(nCislo_subjektu));
@@ -236,7 +217,7 @@ bool TUCT_BankaForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_BankaForm::FAfterDeletePolozkaUpdate() {
-  if (!TSYS_DokladUctForm::FAfterDeletePolozkaUpdate())
+  if (!TUCT_PenaznyForm::FAfterDeletePolozkaUpdate())
     return false;
   if (bVizualny)
     ObnovStavy();
@@ -251,14 +232,14 @@ void TUCT_BankaForm::VFocusPolozka() { VSetFocus(DBDatum_o); }
 // ---- lines
 
 bool TUCT_BankaForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
+  if (!TUCT_PenaznyForm::FBeforeResetPolozka())
     return false;
   DBDatum_kurzu->setEnabled(false);
   return true;
 }
 
 bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
+  if (!TUCT_PenaznyForm::FRezimPolozka(sRezim))
     return false;
   const QList<QWidget*> aUctovanie{DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
   const QList<QWidget*> aSumy{DBSuma_r, DBSuma_r_cm};
@@ -345,158 +326,24 @@ void TUCT_BankaForm::DBOperaciaChange() {
   }
 }
 
-bool TUCT_BankaForm::BeforeCiselnik(const QString& sField) {
-  if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
-    return false;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  const QString sOp = pole("operacia").AsString().trimmed();
-  const bool bPrijem = JePrijem(sOp), bVydaj = JeVydavok(sOp);
-  const QDate dDatum = pole("datum_o").AsDate();
-  const QString sSymbol = pole("parznak").AsString().trimmed();
-  const int nPartner = pole("partner").AsInteger();
-  if (Je(sField, "sadzba")) {
-    const QString sStrana = bPrijem ? QStringLiteral("VYS") : bVydaj ? QStringLiteral("VST") : QString();
-    AddFilterCiselnik(
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
-                       "subjekty.cislo_subjektu AND k.strana = :sadzba_strana) AND EXISTS (SELECT 1 FROM "
-                       "ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
-            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
-        {{QStringLiteral("sadzba_strana"), sStrana}, {QStringLiteral("sadzba_datum"), dDatum}});
-  } else if (Je(sField, "kontacia")) {
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN (:kont_typ, ''))"),
-                      {{QStringLiteral("kont_typ"), bPrijem ? QStringLiteral("V") : QStringLiteral("N")}});
-  } else if (Je(sField, "okruh")) {
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
-                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
-                      {{QStringLiteral("okruh_utvar"), pole("utvar").AsInteger()}});
-  } else if (Je(sField, "ucet")) {
-    if (!SYS_Global->IsJU()) {
-      AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
-    } else if (!bPrijem && !bVydaj) {
-      SYS_Error->SetFail(QStringLiteral("Chybný kód operácie !"));
-      return false;
-    } else {
-      SetFilterZlozka({bPrijem ? 50 : 51});
-      AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.ju_druhpv d WHERE d.cislo_subjektu = "
-                                       "subjekty.cislo_subjektu AND (d.platnost_od = 0 OR d.platnost_od <= :druh_rok) "
-                                       "AND (d.platnost_do = 0 OR d.platnost_do >= :druh_rok))"),
-                        {{QStringLiteral("druh_rok"), SYS_Global->sRok.toInt()}});
-    }
-  } else if (Je(sField, "zaloha")) {
-    const bool bPrijata = sOp == QLatin1String("T");
-    if (nPartner <= 0) {
-      SYS_Error->SetFail(QStringLiteral("Pre vrátenie ") +
-                         (bPrijata ? QStringLiteral("prijatej") : QStringLiteral("poskytnutej")) +
-                         QStringLiteral(" zálohy partner je povinný údaj !"));
-      VSetFocus(DBPartner_refer);
-      return false;
-    }
-    SetPredchadzajuce();
-    AddFilterCiselnik(
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = subjekty.cislo_subjektu "
-                       "AND z.typ = :zal_typ AND z.partner = :zal_partner AND z.mena = :zal_mena "
-                       "AND coalesce(z.suma, 0) <> coalesce(z.suma_cerp, 0)%1)")
-            .arg(sSymbol.isEmpty() ? QString() : QStringLiteral(" AND z.parznak LIKE :zal_symbol ESCAPE '\\'")),
-        {{QStringLiteral("zal_typ"), bPrijata ? QStringLiteral("I") : QStringLiteral("U")},
-         {QStringLiteral("zal_partner"), nPartner},
-         {QStringLiteral("zal_mena"), Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()},
-         {QStringLiteral("zal_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%')}});
-  } else if (Je(sField, "parovy")) {
-    SetPredchadzajuce();
-    const bool bPohladavky = sOp == QLatin1String("I") || sOp == QLatin1String("+");
-    SetFilterTrieda(bPohladavky ? QList<int>{31, 34, 36} : QList<int>{32, 35, 37});
-    const QString sTabulka = bPohladavky ? QStringLiteral("ksz.pohladavky_hlavicka") : QStringLiteral("ksz.zavazky_hlavicka");
-    QString sPodmienky;
-    TSYS_Params params;
-    if (!sSymbol.isEmpty()) {
-      sPodmienky += QStringLiteral(" AND h.parznak LIKE :par_symbol ESCAPE '\\'");
-      params.Set(QStringLiteral("par_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%'));
-    }
-    if (nPartner > 0) {
-      sPodmienky += QStringLiteral(" AND h.partner = :par_partner");
-      params.Set(QStringLiteral("par_partner"), nPartner);
-    }
-    if (SYS_Global->GetLokalVar(QStringLiteral("ponukat_uhradene"), SYS_Global->sRok) == QLatin1String("N"))
-      sPodmienky += QStringLiteral(" AND h.neuhr_suma_cm <> 0");
-    // The table is one of the two invoice headers, never typed text.
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 h WHERE h.cislo_subjektu = subjekty.cislo_subjektu%2)")
-                          .arg(sTabulka, sPodmienky),
-                      params);
-  }
-  return true;
-}
 
 void TUCT_BankaForm::AfterCiselnik(const QString& sField, int nCS) {
-  TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
-  bZadanySymbol = false;
-  if (nCS <= 0)
-    return;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  const bool bCudzia = Vypis().Cudzia();
-  if (Je(sField, "partner")) {
-    pole("partner_skrateny").SetAsString(GetTriedaVarS(11, nCS, QStringLiteral("sknazov")));
-  } else if (Je(sField, "zaloha")) {
-    try {
-      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-          QStringLiteral("SELECT parznak, coalesce(dan_doklad, 0), coalesce(suma, 0) - coalesce(suma_cerp, 0), "
-                         "coalesce(suma_cm, 0) - coalesce(suma_cerp_cm, 0) FROM ksz.zalohy WHERE cislo_subjektu = :z"),
-          {{QStringLiteral("z"), nCS}});
-      if (r.RowCount() == 0)
-        return;
-      if (r.AsInteger(0, 1) > 0) {
-        SYS_Error->SetFail(
-            QStringLiteral("Na zálohu už bol vystavený daňový doklad, čerpanie je možné cez faktúru !"));
-        SetOdkaz(Polozka, QStringLiteral("zaloha"), 0);
-        pole("parznak").Clear();
-        pole("suma_r").SetAsCurrency(Currency());
-        pole("suma_r_cm").SetAsCurrency(Currency());
-        VSetFocus(DBParznak);
-        return;
-      }
-      pole("parznak").SetAsString(r.AsString(0, 0));
-      pole(bCudzia ? "suma_r_cm" : "suma_r").SetAsCurrency(bCudzia ? r.AsCurrency(0, 3) : r.AsCurrency(0, 2));
-    } catch (...) {
-      // A failed read changes nothing.
-    }
-  } else if (Je(sField, "sadzba")) {
-    if (!KontrolaRokaDPH(pole("datum_o").AsDate(), true))
-      SetOdkaz(Polozka, QStringLiteral("sadzba"), 0);
-  } else if (Je(sField, "kontacia")) {
-    Vypis().VyberKontaciu(nCS);
-  } else if (Je(sField, "parovy")) {
-    bMeniOperaciu = true;
-    const bool bOk = Vypis().VyberParovy(nCS);
-    bMeniOperaciu = false;
-    if (!bOk)
-      return;
-    DisableCiselnik(DBSadzba_refer);
-    DisableCiselnik(DBKontacia_refer);
-    DisableCiselnik(DBMena_r_refer);
-    PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, SYS_Global->IsJU());
-  }
+  TUCT_PenaznyForm::AfterCiselnik(sField, nCS);
+  if (nCS > 0 && Je(sField, "partner"))
+    Polozka.FieldByName(QStringLiteral("partner_skrateny")).SetAsString(GetTriedaVarS(11, nCS, QStringLiteral("sknazov")));
+}
+
+void TUCT_BankaForm::ParovyVybrany() {
+  TUCT_PenaznyForm::ParovyVybrany();
+  DisableCiselnik(DBMena_r_refer);
 }
 
 void TUCT_BankaForm::AfterClearCiselnik(const QString& sField) {
-  TSYS_DokladUctForm::AfterClearCiselnik(sField);
-  bZadanySymbol = false;
-  if (Je(sField, "partner")) {
+  TUCT_PenaznyForm::AfterClearCiselnik(sField);
+  if (Je(sField, "partner"))
     Polozka.FieldByName(QStringLiteral("partner_skrateny")).Clear();
-  } else if (Je(sField, "parovy")) {
-    Polozka.FieldByName(QStringLiteral("parznak")).Clear();
-    Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency());
-    Polozka.FieldByName(QStringLiteral("suma_r_cm")).SetAsCurrency(Currency());
-  }
 }
 
-void TUCT_BankaForm::DBParznakExit() {
-  if (!Edituje() || !std::exchange(bZadanySymbol, false))
-    return;
-  const int nDoklad = Vypis().HladajParovy();
-  if (nDoklad <= 0)
-    return;
-  AfterCiselnik(QStringLiteral("parovy"), nDoklad);
-}
 
 void TUCT_BankaForm::DBDatum_oExit() {
   if (Edituje() && Polozka.FieldByName(QStringLiteral("datum_kurzu_o")).IsNull())

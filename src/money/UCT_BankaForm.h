@@ -1,5 +1,5 @@
 #pragma once
-#include "accounting/documents/SYS_DokladUctForm.h"
+#include "money/UCT_PenaznyForm.h"
 
 class QMenu;
 class TSYS_ButtonEdit;
@@ -18,7 +18,7 @@ struct TUCT_StavPenazi;
 // decides the editors open, the partner, the symbol that pairs an open invoice when
 // typed, the paid document, the advance drawn, the amounts and what a direct line
 // is booked to.
-class TUCT_BankaForm : public TSYS_DokladUctForm {
+class TUCT_BankaForm : public TUCT_PenaznyForm {
   Q_OBJECT
 public:
   TUCT_BankaForm();
@@ -27,7 +27,6 @@ public:
 
   void FormCreate() override;
   void FormShow() override;
-  bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
@@ -45,32 +44,25 @@ public:
   void ObnovStavy();
   // The operation changed: what the new code clears, opens and locks.
   void DBOperaciaChange();
-  // The typed symbol pairs the one open invoice it fits.
-  void DBParznakExit();
   void DBDatum_oExit();
   void DBDatum_kurzu_oExit();
 
-  TSYS_DBEdit *DBOperacia = nullptr, *DBParznak = nullptr, *DBRiadok = nullptr;
   QWidget* DBKod_kv = nullptr;
   TSYS_DBDateEdit *DBDatum = nullptr, *DBDatum_kurzu = nullptr, *DBDatum_o = nullptr, *DBDatum_kurzu_o = nullptr;
-  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr, *DBSuma_r = nullptr, *DBSuma_r_cm = nullptr;
-  TSYS_ButtonEdit *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr, *DBSadzba_refer = nullptr,
-                  *DBKontacia_refer = nullptr, *DBParovy_refer = nullptr, *DBZaloha_refer = nullptr,
-                  *DBMena_r_refer = nullptr, *DBUcet_refer = nullptr, *DBUtvar_refer = nullptr,
-                  *DBOkruh_refer = nullptr;
+  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
+  TSYS_ButtonEdit *DBPartner_nazov = nullptr, *DBMena_r_refer = nullptr;
   QWidget* edtTypTransakcie = nullptr;
   QLabel* lblKodKV = nullptr;
-  QMenu* PopupOp = nullptr;
   // The panels' amounts: [row][column], rows opening, deposits, withdrawals,
   // closing; column 0 the main currency, 1 the statement's.
   QLabel* aStavVypisu[4][2] = {};
   QLabel* aStavUctu[4][2] = {};
   QLabel *lblMenaVypisu[2] = {}, *lblMenaUctu[2] = {};
 
+protected:
+  void ParovyVybrany() override;
+
 private:
-  bool bZadanySymbol = false; // the symbol was typed since the last pairing or pick
-  bool bMeniOperaciu = false; // the code is set by code, not typed
-  bool Edituje() const;
   void ZobrazStav(QLabel* (&aStav)[4][2], const TUCT_StavPenazi& st);
   void NastavMenu();
 };

@@ -1,13 +1,9 @@
 #pragma once
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "money/UCT_PenaznyPrehlad.h"
 
 // The overview of the bank statements of one account's folder (class 22), by code;
-// it opens TUCT_BankaForm. A statement is deleted with what its lines left in the
-// registers: their advance, VAT and payment records go, and what an S or T line drew
-// goes back to its advance. Refused, before anything is touched, while the
-// statement's VAT record lies in a closed VAT period, while it is posted, and while
-// an advance one of its lines made has been drawn from or has a tax document.
-class TUCT_BankaPrehlad : public TSYS_PrehladGridForm {
+// it opens TUCT_BankaForm and deletes as every money document does.
+class TUCT_BankaPrehlad : public TUCT_PenaznyPrehlad {
   Q_OBJECT
 public:
   static constexpr int nFunkciaPrecislovanie = 88;
@@ -17,8 +13,4 @@ public:
   // Function 88: the statements of the folder from the dialog's date on get new
   // numbers in date order.
   void FPrecislovanie();
-
-protected:
-  bool FBeforeDelete(int nCislo) override;
-  bool FBeforeDeleteInTrans(int nCislo) override;
 };

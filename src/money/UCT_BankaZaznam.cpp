@@ -85,14 +85,10 @@ TUCT_BankaZaznam::TUCT_BankaZaznam() {
   PopisPolozky = PopisRiadkov();
 }
 
-bool TUCT_BankaZaznam::Cudzia() const {
-  return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();
-}
-
 // ---- header
 
 bool TUCT_BankaZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
+  if (!TUCT_PenaznyZaznam::FAfterReset())
     return false;
   try {
     const TSYS_Result r = Work().Exec(
@@ -121,7 +117,7 @@ bool TUCT_BankaZaznam::FAfterReset() {
 }
 
 bool TUCT_BankaZaznam::FKontrola() {
-  if (!TUCT_DokladUctZaznam::FKontrola())
+  if (!TUCT_PenaznyZaznam::FKontrola())
     return false;
   if (Pole("DATUM").IsNull())
     return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
@@ -130,7 +126,7 @@ bool TUCT_BankaZaznam::FKontrola() {
 
 bool TUCT_BankaZaznam::FBeforeUpdate() {
   // The line being saved is written already and counts.
-  return TUCT_DokladUctZaznam::FBeforeUpdate() && PrepocitajHlavicku();
+  return TUCT_PenaznyZaznam::FBeforeUpdate() && PrepocitajHlavicku();
 }
 
 bool TUCT_BankaZaznam::PrepocitajHlavicku() {
@@ -157,25 +153,18 @@ bool TUCT_BankaZaznam::PrepocitajHlavicku() {
 // ---- lines
 
 bool TUCT_BankaZaznam::FBeforeResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
+  if (!TUCT_PenaznyZaznam::FBeforeResetPolozka())
     return false;
   const TSYS_Field& datum = Pole("DATUM");
   if (datum.IsNull())
     return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
   if (JeMimoRoka(datum.AsDate()))
     return Odmietni(QStringLiteral("Evidenčný dátum je mimo účtovného roka !"), QStringLiteral("datum"));
-  if (Cudzia())
-    return KontrolaKurzuHlavicky();
-  if (Pole("DATUM_KURZU").IsNull()) {
-    if (Hlavicka.State() == TDataSetState::Browse)
-      Hlavicka.Edit();
-    Pole("DATUM_KURZU").SetAsDate(datum.AsDate());
-  }
-  return true;
+  return KontrolaKurzu(datum.AsDate());
 }
 
 bool TUCT_BankaZaznam::FAfterResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
+  if (!TUCT_PenaznyZaznam::FAfterResetPolozka())
     return false;
   const QDate dDatum = Pole("DATUM").AsDate();
   PoleRiadku("DATUM_O").SetAsDate(dDatum);
@@ -217,33 +206,8 @@ bool TUCT_BankaZaznam::KontrolaSumyRiadku(const QString& sOperacia) {
   return true;
 }
 
-bool TUCT_BankaZaznam::KontrolaPartnera(const QString& sOperacia) {
-  const bool bPartner = PoleRiadku("PARTNER").AsInteger() > 0;
-  const bool bSymbol = !PoleRiadku("PARZNAK").AsString().trimmed().isEmpty();
-  if (sOperacia == QLatin1String("R") || sOperacia == QLatin1String("Z")) {
-    const QString sZaloha = sOperacia == QLatin1String("R") ? QStringLiteral("prijatú") : QStringLiteral("poskytnutú");
-    if (!bPartner)
-      return OdmietniPolozku(QStringLiteral("Pre ") + sZaloha + QStringLiteral(" zálohu partner je povinný údaj !"),
-                             QStringLiteral("partner_refer"));
-    if (!bSymbol)
-      return OdmietniPolozku(
-          QStringLiteral("Pre ") + sZaloha + QStringLiteral(" zálohu variabilný symbol je povinný údaj !"),
-          QStringLiteral("parznak"));
-  }
-  if (JeOperaciaUhrady(sOperacia) && !bPartner)
-    return OdmietniPolozku(QStringLiteral("Pre inkaso/úhradu bez párového dokladu obchodný partner je povinný údaj !"),
-                           QStringLiteral("partner_refer"));
-  if ((sOperacia == QLatin1String("S") || sOperacia == QLatin1String("T")) && PoleRiadku("ZALOHA").AsInteger() <= 0)
-    return OdmietniPolozku(QStringLiteral("Pre vrátenie ") +
-                               (sOperacia == QLatin1String("S") ? QStringLiteral("poskytnutej")
-                                                                : QStringLiteral("prijatej")) +
-                               QStringLiteral(" zálohy vyberte prosím zálohový doklad !"),
-                           QStringLiteral("zaloha_refer"));
-  return true;
-}
-
 bool TUCT_BankaZaznam::FKontrolaPolozka() {
-  if (!TUCT_DokladUctZaznam::FKontrolaPolozka() || !KontrolaDatumuRiadku())
+  if (!TUCT_PenaznyZaznam::FKontrolaPolozka() || !KontrolaDatumuRiadku())
     return false;
   const QString sOperacia = Operacia();
   const bool bPrijem = JePrijem(sOperacia);
@@ -278,20 +242,12 @@ bool TUCT_BankaZaznam::FKontrolaPolozka() {
 // ---- registers
 
 bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
+  if (!TUCT_PenaznyZaznam::FBeforeUpdatePolozka())
     return false;
   const QString sOperacia = Operacia();
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
-  // Only a stored line can have an advance record drawn from.
-  if (JeOperaciaZalohy(sOperacia) && !NovyRiadok()) {
-    const bool bPredtym = SYS_Error->Failed();
-    if (!JeZalohaNecerpana(nCislo_subjektu, nRiadok)) {
-      if (bPredtym || !SYS_Error->Failed())
-        SYS_Error->SetFail(QStringLiteral("Zo zálohy už bolo čerpané, alebo na ňu už bol vystavený daňový doklad - "
-                                          "oprava nie je povolená !"));
-      return false;
-    }
-  }
+  if (!KontrolaCerpanejZalohy(sOperacia))
+    return false;
   // The document an I or U line pays, read once for the payment and the advance.
   const int nParovy = PoleRiadku("PAROVY").AsInteger();
   std::optional<TPlatenyDoklad> parovy;
@@ -381,108 +337,22 @@ bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
   return true;
 }
 
-bool TUCT_BankaZaznam::CerpajZalohu() {
-  const QString sOperacia = Operacia();
-  const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
-  if (sModeP != QLatin1String("I") || nZaloha <= 0 || (sOperacia != QLatin1String("S") && sOperacia != QLatin1String("T")))
-    return true;
-  // An advance with a tax document is drawn through an invoice only.
-  if (GetTriedaVarI(30, nZaloha, QStringLiteral("dan_doklad")) > 0) {
-    SYS_Error->SetFail(QStringLiteral("Na zálohu už bol vystavený daňový doklad, čerpanie je možné cez faktúru !"));
-    return false;
-  }
-  Currency nSumaTM;
-  if (!UpdateCerpanieZalohy(nZaloha, PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger(), false,
-                            nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), nSumaTM))
-    return false;
-  PoleRiadku("ZAL_SUMA").SetAsCurrency(nSumaTM);
-  return true;
-}
-
 bool TUCT_BankaZaznam::FAfterUpdate() {
-  if (!TUCT_DokladUctZaznam::FAfterUpdate())
+  if (!TUCT_PenaznyZaznam::FAfterUpdate())
     return false;
   if (!Polozka.Active() || Polozka.IsEmpty() || PoleRiadku("CISLO_SUBJEKTU").AsInteger() != nCislo_subjektu)
     return true;
   return UpdateDatumUhrady(nCislo_subjektu, PoleRiadku("DATUM_O").AsDate(), PoleRiadku("RIADOK").AsInteger());
 }
 
-bool TUCT_BankaZaznam::VymazRiadok(int nVypis, int nRiadok, const QString& sOperacia, int nZaloha,
-                                   const Currency& nSumaCM, int nMena) {
-  Currency nVratene;
-  return DeleteZaloha(nVypis, nRiadok, sOperacia) && DeleteSumaDPH(nVypis, nRiadok) &&
-         DeleteUhrada(nVypis, nRiadok, sOperacia) &&
-         (nZaloha <= 0 || UpdateCerpanieZalohy(nZaloha, -nSumaCM, nMena, false, nVypis, nRiadok, nVratene));
-}
-
-bool TUCT_BankaZaznam::FBeforeDeletePolozkaInTrans() {
-  return TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans() &&
-         VymazRiadok(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), Operacia(), PoleRiadku("ZALOHA").AsInteger(),
-                     PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger());
-}
-
 bool TUCT_BankaZaznam::FAfterDeletePolozka() {
-  return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocitajHlavicku();
+  return TUCT_PenaznyZaznam::FAfterDeletePolozka() && PrepocitajHlavicku();
 }
 
-// ---- pairing
-
-int TUCT_BankaZaznam::HladajParovy() {
-  const QString sOperacia = Operacia();
-  const QString sSymbol = PoleRiadku("PARZNAK").AsString().trimmed();
-  const bool bPlati = JeOperaciaUhrady(sOperacia) || sOperacia == QLatin1String("+") || sOperacia == QLatin1String("-");
-  if (sSymbol.isEmpty() || !bPlati)
-    return 0;
-  try {
-    const QString sTabulka = JePrijem(sOperacia) ? QStringLiteral("ksz.pohladavky_hlavicka")
-                                                 : QStringLiteral("ksz.zavazky_hlavicka");
-    const int nPartner = PoleRiadku("PARTNER").AsInteger();
-    // The table is one of the two invoice headers, never typed text.
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral("SELECT cislo_subjektu FROM %1 WHERE neuhr_suma_cm <> 0 AND rtrim(parznak) = :symbol "
-                       "AND coalesce(typ, '') <> 'Z'%2 LIMIT 2")
-            .arg(sTabulka, nPartner > 0 ? QStringLiteral(" AND partner = :partner") : QString()),
-        {{QStringLiteral("symbol"), sSymbol}, {QStringLiteral("partner"), nPartner}});
-    return r.RowCount() == 1 ? int(r.AsInteger(0, 0)) : 0;
-  } catch (...) {
-    SYS_Error->SetFail(QStringLiteral("Chyba pri hladaní hradeného dokladu, chybové hlásenie: ") +
-                       ExceptionText(std::current_exception()));
-    return -1;
-  }
-}
-
-bool TUCT_BankaZaznam::VyberParovy(int nDoklad) {
-  QString sNazov, sParznak;
-  int nPartner = 0;
-  Currency nSuma, nSumaCM;
-  if (!GetSumaUhrady(nDoklad, Pole("MENA").AsInteger(), PoleRiadku("DATUM_KURZU_O").AsDate(), sNazov, sParznak,
-                     nPartner, nSuma, nSumaCM)) {
-    PoleRiadku("PARZNAK").Clear();
-    SetOdkaz(Polozka, QStringLiteral("PAROVY"), 0);
-    PoleRiadku("SUMA_R").SetAsCurrency(Currency());
-    PoleRiadku("SUMA_R_CM").SetAsCurrency(Currency());
-    return false;
-  }
-  SetOdkaz(Polozka, QStringLiteral("PAROVY"), nDoklad);
-  PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
-  PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
-  PoleRiadku("PARZNAK").SetAsString(sParznak);
-  PoleRiadku("TEXT_R").SetAsString(sNazov);
-  if (PoleRiadku("PARTNER").AsInteger() <= 0) {
-    SetOdkaz(Polozka, QStringLiteral("PARTNER"), nPartner);
-    PoleRiadku("PARTNER_SKRATENY")
-        .SetAsString(nPartner > 0 ? GetTriedaVarS(11, nPartner, QStringLiteral("sknazov")) : QString());
-  }
-  const QString sOperacia = Operacia();
-  if (sOperacia == QLatin1String("+"))
-    PoleRiadku("OPERACIA").SetAsString(QStringLiteral("I"));
-  else if (sOperacia == QLatin1String("-"))
-    PoleRiadku("OPERACIA").SetAsString(QStringLiteral("U"));
-  for (const char* s : {"SADZBA", "ZALOHA", "KONTACIA", "UCET", "UTVAR", "OKRUH"})
-    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
-  PoleRiadku("ZAL_SUMA").SetAsCurrency(Currency());
-  PoleRiadku("SUMA_PARUJ").SetAsCurrency(Currency());
-  return true;
+void TUCT_BankaZaznam::NastavPartnera(int nPartner) {
+  SetOdkaz(Polozka, QStringLiteral("PARTNER"), nPartner);
+  PoleRiadku("PARTNER_SKRATENY").SetAsString(nPartner > 0 ? GetTriedaVarS(11, nPartner, QStringLiteral("sknazov"))
+                                                          : QString());
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_BankaForm, TUCT_BankaZaznam);

@@ -1,5 +1,5 @@
 #pragma once
-#include "accounting/documents/UCT_DokladUctZaznam.h"
+#include "money/UCT_PenaznyZaznam.h"
 
 // A bank statement (class 22, ksz.bankove_vypisy_hlavicka with its lines in
 // ksz.bankove_vypisy_polozka), wherever it is saved: what went through one own bank
@@ -21,7 +21,7 @@
 // line draws its amount from its advance. A line whose advance was drawn from or got
 // a tax document is neither changed nor deleted. A deleted line takes its records
 // along and gives back what it drew.
-class TUCT_BankaZaznam : public TUCT_DokladUctZaznam {
+class TUCT_BankaZaznam : public TUCT_PenaznyZaznam {
 public:
   static constexpr int nTrieda = 22;
 
@@ -30,32 +30,13 @@ public:
   static TSYS_ZaznamPopis PopisTriedy();
   static TSYS_ZaznamPopis PopisRiadkov();
 
-  // The statement is not in the main currency (its code differs from the main
-  // currency's, an empty one too).
-  bool Cudzia() const;
   // prijem, vydaj and their _cm twins from the statement's stored lines; false after
   // a reported failure.
   bool PrepocitajHlavicku();
 
-  // The open invoice of the current I, U, + or - line whose variable symbol (without
-  // its trailing blanks) is the line's trimmed symbol, of the line's partner when it
-  // has one; never an advance invoice. 0 when none or several fit, -1 after a
-  // reported failure.
-  int HladajParovy();
-  // The line pays or collects document nDoklad: its amounts become the document's
-  // unpaid sum in the statement's currency and the main one, the symbol and text the
-  // document's, the partner the document's when the line has none; + becomes I and
-  // - becomes U, and what a paying line does not carry is cleared. False when the
-  // sum cannot be read: the symbol, the paired document and the amounts are cleared.
-  bool VyberParovy(int nDoklad);
-
-  // What line nRiadok (operation sOperacia) of statement nVypis in currency nMena
-  // left in the registers goes: its advance record (refused once drawn from or with
-  // a tax document), its VAT record, its payment record, and what it drew from
-  // advance nZaloha (nSumaCM in the statement's currency) goes back. False after a
-  // reported failure; the caller's transaction rolls it all back.
-  static bool VymazRiadok(int nVypis, int nRiadok, const QString& sOperacia, int nZaloha, const Currency& nSumaCM,
-                          int nMena);
+  QDate DatumRiadku() override { return PoleRiadku("DATUM_O").AsDate(); }
+  int PartnerRiadku() override { return PoleRiadku("PARTNER").AsInteger(); }
+  QDate DatumKurzuRiadku() override { return PoleRiadku("DATUM_KURZU_O").AsDate(); }
 
 protected:
   bool FAfterReset() override;
@@ -66,19 +47,15 @@ protected:
   bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
-  bool FBeforeDeletePolozkaInTrans() override;
   bool FAfterDeletePolozka() override;
+  QString PolePartnera() const override { return QStringLiteral("partner_refer"); }
+  void NastavPartnera(int nPartner) override;
 
 private:
-  TSYS_Field& PoleRiadku(const char* sPole) { return Polozka.FieldByName(QString::fromLatin1(sPole)); }
-  QString Operacia() { return PoleRiadku("OPERACIA").AsString().trimmed(); }
   bool KontrolaDatumuRiadku();
   bool KontrolaSumyRiadku(const QString& sOperacia);
-  bool KontrolaPartnera(const QString& sOperacia);
   // The saved line's amounts and VAT record (a payment record for I and U, paying pParovy).
   bool UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy);
   // The advance's amount in its currency mena_r, its rate and unit count.
   bool SumaZalohy(Currency& nKurz, Currency& nPocet);
-  // An inserted S or T line draws its amount from its advance.
-  bool CerpajZalohu();
 };

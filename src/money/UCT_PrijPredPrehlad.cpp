@@ -9,6 +9,6 @@ TUCT_PrijPredPrehlad::TUCT_PrijPredPrehlad()
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
 }
 
-void TUCT_PrijPredPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(*this); }
+void TUCT_PrijPredPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(frmParam.get(), aSubjekty.value(0)); }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_PrijPredPrehlad);

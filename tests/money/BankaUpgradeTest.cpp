@@ -1,20 +1,13 @@
 #include "money/BankaClient.h"
+#include "money/HlavneOkno.h"
 #include "money/UCT_BankaPrehlad.h"
 #include "support/QStringPrint.h"
-#include "support/TempHome.h"
 #include "support/TestClientDatabase.h"
-#include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
-#include "system/shell/SYS_MainForm.h"
-#include "system/shell/SYS_PrehladForm.h"
-#include "system/ui/dialogs/SYS_NavigationPane.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -55,39 +48,6 @@ QString Zlozka(TSYS_Connection& c, int nZlozka) {
                  {{QStringLiteral("z"), nZlozka}})
       .toString();
 }
-
-// The main window of the bank client's database, the client chosen as the user
-// chooses it, by the test administrator; the program folder holds the script library.
-struct THlavneOkno {
-  explicit THlavneOkno(const TTestClientDatabase& db) {
-    EXPECT_TRUE(QFile::copy(TTestClientDatabase::LibraryFolder() + QStringLiteral("libkolmarsql.so"),
-                            home.File(QStringLiteral("libkolmarsql.so"))));
-    SYS_Global->SetServer(db.Info().Server());
-    TSYS_Config(SYS_Global->IniPath()).AddKlient(QStringLiteral("Firma"), db.Name());
-    SYS_Global->sUserLogin = db.Info().sUser;
-    SYS_Global->sUserPassword = db.Info().sPassword;
-    form = std::make_unique<TSYS_MainForm>();
-    form->resize(1300, 800);
-    form->cmbKlient->setCurrentIndex(form->cmbKlient->findText(QStringLiteral("Firma")));
-    emit form->cmbKlient->activated(form->cmbKlient->currentIndex());
-  }
-  ~THlavneOkno() {
-    form.reset();
-    SYS_Global->sKlient.clear();
-    SYS_Global->sUserLogin.clear();
-    SYS_Global->sUserPassword.clear();
-  }
-  // The overview of the window that opening folder nZlozka in the menu tree left on top.
-  TSYS_PrehladGridForm* Otvor(int nZlozka) {
-    emit form->pNavigation->RunClassRequested(nZlozka);
-    QMdiSubWindow* p = form->mdiArea->activeSubWindow();
-    auto* pOkno = p ? qobject_cast<TSYS_PrehladForm*>(p->widget()) : nullptr;
-    return pOkno ? pOkno->GetFormGrid() : nullptr;
-  }
-
-  TTempHome home;
-  std::unique_ptr<TSYS_MainForm> form;
-};
 
 } // namespace
 
@@ -138,7 +98,7 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
 
     THlavneOkno okno(t.s.db);
     ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
-    EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu 2.64.08 bol úspešný!"));
+    EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!"));
     EXPECT_EQ(Katalog(owner), sNovy);
     EXPECT_EQ(Zlozka(owner, t.nZlozkaEUR), sZlozkaNova);
     EXPECT_EQ(Zlozka(owner, t.nZlozkaCZK), sZlozkaNova);

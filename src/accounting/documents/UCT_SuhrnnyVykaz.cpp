@@ -8,13 +8,11 @@
 
 namespace {
 
-// The EC sales list's class, its function that takes one document and its folder.
 constexpr int nTriedaVykazu = 47, nFunkciaVykazu = 52, nZlozkaVykazu = 48;
 
 } // namespace
 
-void SpustiSuhrnnyVykaz(TSYS_PrehladGridForm& prehlad) {
-  const int nDoklad = prehlad.aSubjekty.value(0);
+void SpustiSuhrnnyVykaz(const TFNC_ParamForm* pParam, int nDoklad, const std::function<void()>& fKontrola) {
   SYS_ConnectionForm->RunInTransaction(
       [](const QString& sPricina) {
         return QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie: \r\r") + sPricina;
@@ -27,11 +25,13 @@ void SpustiSuhrnnyVykaz(TSYS_PrehladGridForm& prehlad) {
         } uvolni{pVykaz};
         if (!CreateFunkcia(nTriedaVykazu, nFunkciaVykazu, pVykaz, nZlozkaVykazu) || !pVykaz || !pVykaz->frmParam)
           throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"));
+        if (fKontrola)
+          fKontrola();
         pVykaz->aSubjekty = {nDoklad};
         pVykaz->nPocetSub = 1;
-        if (prehlad.frmParam)
+        if (pParam)
           for (const char* s : {"ZARADIT", "V_DIC", "V_ICDPH", "P_DIC", "P_ICDPH", "TROJSTRANNY", "TOVAR", "SLUZBY"})
-            if (const TSYS_Field* pZdroj = prehlad.frmParam->tblParams.FindField(QString::fromLatin1(s)))
+            if (const TSYS_Field* pZdroj = pParam->tblParams.FindField(QString::fromLatin1(s)))
               if (TSYS_Field* pCiel = pVykaz->frmParam->tblParams.FindField(QString::fromLatin1(s)))
                 pCiel->SetValue(pZdroj->Value());
         if (!pVykaz->FRun())

@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
 
-class TSYS_PrehladGridForm;
+class TFNC_ParamForm;
 
-// Hands the first marked document of overview prehlad to the EC sales list: in one
-// transaction the EC sales list's function is created for its folder, given that
-// document as its only record and the parameters of the overview's dialog, run and
-// freed. A failure, including a missing function, is reported and rolls back.
-// Every overview whose documents enter the EC sales list runs its function so.
-void SpustiSuhrnnyVykaz(TSYS_PrehladGridForm& prehlad);
+// The EC sales list entry of one document, as the document classes' functions start
+// it: in one transaction, function 52 of the EC sales list records (class 47, folder
+// 48) is created with its dialog, fKontrola (may raise EKolmar) accepts the document,
+// and function 52 runs for document nDoklad alone with the dialog values of pParam
+// (ZARADIT, V_DIC, V_ICDPH, P_DIC, P_ICDPH, TROJSTRANNY, TOVAR, SLUZBY). A missing
+// function 52 fails with "Chyba pri vytvorení funkcie pre súhrnný výkaz !" before the
+// check; every failure is reported after "Chyba pri vykonaní funkcie, chybové
+// hlásenie:". The created function is freed in every case.
+void SpustiSuhrnnyVykaz(const TFNC_ParamForm* pParam, int nDoklad, const std::function<void()>& fKontrola = {});

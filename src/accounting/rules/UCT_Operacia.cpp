@@ -31,3 +31,25 @@ const TSYS_ComboColumn& KodyOperacii() {
                                       k("Z", "Z - poskytnutá záloha"), k("T", "T - vrátenie prijatej zálohy")}};
   return kody;
 }
+
+namespace {
+
+TSYS_ComboColumn Cast(bool bPrijmy) {
+  TSYS_ComboColumn c;
+  for (const TSYS_ComboItem& k : KodyOperacii().aItems)
+    if (JePrijem(k.vValue.toString()) == bPrijmy)
+      c.aItems << k;
+  return c;
+}
+
+} // namespace
+
+const TSYS_ComboColumn& KodyPrijmov() {
+  static const TSYS_ComboColumn kody = Cast(true);
+  return kody;
+}
+
+const TSYS_ComboColumn& KodyVydavkov() {
+  static const TSYS_ComboColumn kody = Cast(false);
+  return kody;
+}

@@ -22,3 +22,6 @@ struct TSYS_ComboColumn;
 // The ten codes with their captions, inflows first, as the lines' operation menu
 // offers them.
 const TSYS_ComboColumn& KodyOperacii();
+// The five inflow codes (a receipt's menu) and the five outflow codes (an expenditure's).
+const TSYS_ComboColumn& KodyPrijmov();
+const TSYS_ComboColumn& KodyVydavkov();

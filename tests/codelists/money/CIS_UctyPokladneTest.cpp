@@ -19,11 +19,11 @@ struct TDruh {
   int nTrieda, nZlozka;
   const char *sTabulka, *sStlpecZlozky, *sMaska;
   int nModul;
-  const char* sTriedaZlozky; // of the documents in the folder; "-" none yet
+  const char* sTriedaZlozky; // of the documents in the folder
 };
 const TDruh aDruhy[] = {
     {"bank account", 20, 14, "ksz.bankove_ucty", "zlozka_bv", "BV01#####", 1, "22"},
-    {"cash desk", 19, 21, "ksz.pokladne", "zlozka_pk", "PD01#####", 2, "-"},
+    {"cash desk", 19, 21, "ksz.pokladne", "zlozka_pk", "PD01#####", 2, "21"},
 };
 
 // An account of Tatra banka (bank code 1100): its national number and its IBAN.

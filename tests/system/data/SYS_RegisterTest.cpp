@@ -11,9 +11,9 @@ namespace {
 // Partners (class 11, history kept) in folder 9018 with unique codes; invoices
 // (class 21, per year) in folder 100 with unique codes; notes (class 5) without.
 // The notes replace the delivered class and folder 5 with its records, the test's
-// partners class 11.
+// partners class 11, its invoices class 21.
 const char* const sCatalogue =
-    "DELETE FROM ksz.subjekty WHERE zlozka IN (5, 11); DELETE FROM ksz.zlozky WHERE cislo_zlozky IN (5, 11); DELETE FROM ksz.triedy WHERE cislo_triedy IN (5, 11);"
+    "DELETE FROM ksz.subjekty WHERE zlozka IN (5, 11); DELETE FROM ksz.zlozky WHERE cislo_zlozky IN (5, 11); DELETE FROM ksz.triedy WHERE cislo_triedy IN (5, 11, 21);"
     "INSERT INTO ksz.triedy (cislo_triedy, podla_obdobia, tabulka_hlavicka) VALUES "
     "(11, 'N', 'ksz.test_partner'), (21, 'A', 'ksz.test_doklad'), (5, 'N', 'ksz.test_poznamka');"
     "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, jednoznacna_referencia) VALUES "

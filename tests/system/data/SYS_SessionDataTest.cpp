@@ -151,7 +151,7 @@ TEST(SYS_SessionData, NextReferenceFromTheMask) {
   t.AsOwner(QStringLiteral(
       "DELETE FROM ksz.subjekty WHERE zlozka BETWEEN 1 AND 8;"    // the test's folders replace delivered ones
       "DELETE FROM ksz.zlozky WHERE cislo_zlozky BETWEEN 1 AND 8;" // with their records
-      "DELETE FROM ksz.triedy WHERE cislo_triedy = 11;"            // and its class the delivered partners
+      "DELETE FROM ksz.triedy WHERE cislo_triedy IN (11, 21);"     // and its classes the delivered ones
       "INSERT INTO ksz.triedy (cislo_triedy, podla_obdobia) VALUES (21, 'A'), (11, 'N');"
       "INSERT INTO ksz.zlozky (cislo_zlozky, trieda, maska) VALUES (1, 21, 'FA####'), (2, 21, 'FA####'), (3, 21, 'FA####'),"
       " (4, 21, 'RR####'), (5, 11, 'FR###'), (6, 11, ''), (7, 11, 'ABC'), (8, 21, 'FA####');"

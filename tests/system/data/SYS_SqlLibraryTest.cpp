@@ -63,7 +63,7 @@ TEST(SYS_SqlLibrary, GivesItsVersionAndScripts) {
     lib.CheckVersion(26500);
     ADD_FAILURE() << "another program version must be refused";
   } catch (const EKolmar& e) {
-    EXPECT_EQ(e.Text(), QStringLiteral("Verzia súboru SQL.DLL (2.64.08) a programu (2.65.00) nie je rovnaká !"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Verzia súboru SQL.DLL (2.64.09) a programu (2.65.00) nie je rovnaká !"));
   }
 
   const QStringList aCreate = lib.CreateScripts();

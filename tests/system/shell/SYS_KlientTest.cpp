@@ -186,26 +186,26 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, LogScript(26300)},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26408, LogScript(26408)},
+                      {26409, LogScript(26409)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\n") + LogScript(26351)},
-                      {26409, LogScript(26409)}};
+                      {26410, LogScript(26410)}};
   klient.SetUpgradeSource(&scripts);
 
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26408}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.08"));
+  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26409}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
   // What the scripts create belongs to the schema owner.
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'upg_log'")).toString(),
             QStringLiteral("ksz"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.08 bol úspešný!")));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!")));
   EXPECT_EQ(module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
   EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
 
-  // Positions 100 / (26408 - 26300) * (i - 26300), rounded half up, and the end.
+  // Positions 100 / (26409 - 26300) * (i - 26300), rounded half up, and the end.
   const QList<std::pair<int, QString>> aExpected = {
       {1, QStringLiteral("Verzia 2.63.00")},   {1, QStringLiteral("Verzia 2.63.01")},
-      {46, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.08")},
-      {100, QStringLiteral("Verzia 2.64.08")}, {-1, QString()}};
+      {46, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.09")},
+      {100, QStringLiteral("Verzia 2.64.09")}, {-1, QString()}};
   EXPECT_EQ(aProgress, aExpected);
 
   // A second connection finds the database current.
@@ -221,7 +221,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
-                      {26408, LogScript(26408)}};
+                      {26409, LogScript(26409)}};
   klient.SetUpgradeSource(&scripts);
 
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
@@ -244,7 +244,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
 // message, no question asked, nothing written, no client open; the scripts are
 // not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.08) !");
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.09) !");
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
@@ -275,15 +275,15 @@ TEST_F(KlientTest, VersionRefusals) {
       {"empty", true, false, "", "SKK", sEmpty, false},
       {"blank", true, false, "   ", "SKK", sEmpty, false},
       {"text", true, false, "verzia", "SKK", sText.arg(QStringLiteral("verzia")), false},
-      {"version and text", true, false, "2.64.08 beta", "EUR", sText.arg(QStringLiteral("2.64.08 beta")), false},
-      {"digits only", true, false, "26408", "EUR", sText.arg(QStringLiteral("26408")), false},
+      {"version and text", true, false, "2.64.09 beta", "EUR", sText.arg(QStringLiteral("2.64.09 beta")), false},
+      {"digits only", true, false, "26409", "EUR", sText.arg(QStringLiteral("26409")), false},
       {"missing", true, false, nullptr, "SKK", sMissing, false},
       {"ordinary, empty", false, false, "", "EUR", sEmpty, false},
       {"ordinary, text", false, false, "verzia", "EUR", sText.arg(QStringLiteral("verzia")), false},
       {"ordinary, missing", false, false, nullptr, "EUR", sMissing, false},
   };
   TLogin login(db, QStringLiteral("app"));
-  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26408, LogScript(26408)}};
+  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26409, LogScript(26409)}};
   const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
                                              "WHERE param_name = 'verzia_klienta'");
   for (const TCase& c : aCases) {
@@ -327,11 +327,11 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26408, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
+                      {26409, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList({QStringLiteral("Verziu 2.64.08 sa nepodarilo zapísať do databázy klienta !"),
+            QStringList({QStringLiteral("Verziu 2.64.09 sa nepodarilo zapísať do databázy klienta !"),
                          sContext + QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !")}));
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
   EXPECT_EQ(Logged(), QList<int>());
@@ -340,17 +340,17 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   scripts.aScripts = {
       {26300, BaseScript()},
       {26301, sCreateLog + LogScript(26301)},
-      {26408, QStringLiteral(
+      {26409, QStringLiteral(
                   "CREATE FUNCTION ksz.vrat_verziu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                   "UPDATE ksz.global_param SET param_value = '2.63.01' WHERE param_name = 'verzia_klienta'; RETURN NULL; END $$\n"
                   "GO\n"
                   "CREATE CONSTRAINT TRIGGER vrat_verziu AFTER UPDATE ON ksz.global_param DEFERRABLE INITIALLY DEFERRED "
-                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.08') "
+                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.09') "
                   "EXECUTE FUNCTION ksz.vrat_verziu()")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.08 !")));
+            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.09 !")));
   EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.01"));
 }
@@ -425,8 +425,8 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   ASSERT_EQ(owner.Value(sTriggers).toInt(), 0);
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.08"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.08 bol úspešný!")));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!")));
   EXPECT_EQ(owner.Value(sTriggers).toInt(), 6);
   try {
     module.SQLConnect.Exec(sOtvor);
@@ -451,7 +451,7 @@ TEST_F(KlientTest, UpgradeFrom26406BringsTheSharedAccountsCard) {
       "UPDATE ksz.global_param SET param_value = '2.64.06' WHERE param_name = 'verzia_klienta'"));
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.08"));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT concat_ws('|', t.trieda_form, z.nazov, s.modul, s.typ) FROM ksz.triedy t "
                                        "JOIN ksz.zlozky z ON z.trieda = t.cislo_triedy JOIN ksz.strom s ON s.zlozka = z.cislo_zlozky "
                                        "WHERE t.cislo_triedy = 173"))
@@ -492,7 +492,7 @@ TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::Yes);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
   EXPECT_EQ(Logged(), QList<int>({13950}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.08"));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
   // The session goes on; the caller shows the currency warning.
   EXPECT_TRUE(klient.KontrolaMeny());
   EXPECT_EQ(klient.HlavnaMena(), QStringLiteral("SKK"));

@@ -327,6 +327,17 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                 "ksz.subjekty u ON u.cislo_subjektu = p.ucet WHERE p.cislo_subjektu = h.cislo_subjektu), (SELECT "
                 "count(*) FROM ksz.uhrady WHERE prv_doklad = h.cislo_subjektu) FROM ksz.bankove_vypisy_hlavicka h")),
             QStringList({QStringLiteral("Z|430,5|196,9|I 430.50 OF000002, U 192.00 DF000001, - 4.90 568001|2")}));
+  // The January cash documents of the firm's cash desk: a receipt with its VAT on top
+  // of its base, an expenditure without VAT, one number series.
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT s.refer, h.typ, h.stav, h.suma_dokl::numeric(19,2), (SELECT string_agg(p.operacia || ' ' || "
+                "p.suma_r::numeric(19,2) || ' ' || u.refer || ' ' || coalesce((SELECT d.dph::numeric(19,2)::text FROM "
+                "ksz.suma_dph d WHERE d.prv_doklad = p.cislo_subjektu AND d.prv_riadok = p.riadok), '-'), ', ') FROM "
+                "ksz.pokladnicne_doklady_polozka p JOIN ksz.subjekty u ON u.cislo_subjektu = p.ucet WHERE "
+                "p.cislo_subjektu = h.cislo_subjektu) FROM ksz.pokladnicne_doklady_hlavicka h JOIN ksz.subjekty s "
+                "USING (cislo_subjektu) ORDER BY s.refer")),
+            QStringList({QStringLiteral("PD0100001|P|Z|184,5|+ 150.00 602001 34.50"),
+                         QStringLiteral("PD0100002|V|Z|12,4|- 12.40 501001 -")}));
   // The payment order from the firm's bank account: the landlord's row got its IBAN
   // from the account and the bank, the total is the rows' sum.
   EXPECT_EQ(db.Rows(QStringLiteral(

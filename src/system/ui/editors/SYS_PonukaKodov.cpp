@@ -8,14 +8,9 @@
 
 TSYS_PonukaKodov::TSYS_PonukaKodov(TSYS_DBEdit* pEdit, const TSYS_ComboColumn& kody, const QString& sSkratka,
                                    const QString& sTip)
-    : QMenu(pEdit->window()), pEdit(pEdit) {
+    : QMenu(pEdit->window()), pEdit(pEdit), sSkratka(sSkratka) {
   setObjectName(QStringLiteral("Popup") + sSkratka);
-  for (const TSYS_ComboItem& k : kody.aItems) {
-    const QString sKod = k.vValue.toString();
-    QAction* p = addAction(QLatin1Char('&') + k.sText);
-    p->setObjectName(QStringLiteral("mni") + sSkratka + sKod);
-    connect(p, &QAction::triggered, this, [this, sKod] { Vyber(sKod); });
-  }
+  NastavKody(kody);
   const QString sPole = pEdit->Link().FieldName();
   QAction* pTlacidlo =
       pEdit->addAction(pEdit->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
@@ -25,6 +20,16 @@ TSYS_PonukaKodov::TSYS_PonukaKodov(TSYS_DBEdit* pEdit, const TSYS_ComboColumn& k
   pEdit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(pEdit, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { popup(this->pEdit->mapToGlobal(p)); });
+}
+
+void TSYS_PonukaKodov::NastavKody(const TSYS_ComboColumn& kody) {
+  clear();
+  for (const TSYS_ComboItem& k : kody.aItems) {
+    const QString sKod = k.vValue.toString();
+    QAction* p = addAction(QLatin1Char('&') + k.sText);
+    p->setObjectName(QStringLiteral("mni") + sSkratka + sKod);
+    connect(p, &QAction::triggered, this, [this, sKod] { Vyber(sKod); });
+  }
 }
 
 void TSYS_PonukaKodov::Otvor() { popup(pEdit->mapToGlobal(QPoint(pEdit->width() - 10, pEdit->height() - 10))); }

@@ -15,9 +15,13 @@ class TSYS_PonukaKodov : public QMenu {
 public:
   TSYS_PonukaKodov(TSYS_DBEdit* pEdit, const TSYS_ComboColumn& kody, const QString& sSkratka, const QString& sTip);
 
+  // The menu offers kody in place of what it offered: a document whose kind decides
+  // its codes changes them with its kind.
+  void NastavKody(const TSYS_ComboColumn& kody);
   void Otvor();
   void Vyber(const QString& sKod);
 
 private:
   TSYS_DBEdit* pEdit;
+  QString sSkratka;
 };

@@ -40,7 +40,7 @@ TEST(SYS_PoznamkaForm, NotePlaceFallsBackWhenTheStoredPlaceDoesNotFit) {
 
 TEST(SYS_AboutForm, ShowsVersionAndBitness) {
   TSYS_AboutForm form;
-  EXPECT_EQ(form.lblProgram->text(), QStringLiteral("Účtovný softvér, verzia 2.64.08 (64 bit)"));
+  EXPECT_EQ(form.lblProgram->text(), QStringLiteral("Účtovný softvér, verzia 2.64.09 (64 bit)"));
 }
 
 class PoznamkaTest : public ::testing::Test {

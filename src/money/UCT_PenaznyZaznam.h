@@ -1,0 +1,63 @@
+#pragma once
+#include "accounting/documents/UCT_DokladUctZaznam.h"
+
+// What a bank statement and a cash document share: documents of money that went
+// through one own bank account or cash desk, one line per movement with its
+// operation code (UCT_Operacia.h). A line pays or collects an invoice (I, U), makes
+// an advance (R, Z), returns one (S, T), moves money in transit (P, V) or is booked
+// directly (+, -). The partner and the dates a line is paired and drawn with are
+// where each document keeps them: on the statement's line, on the cash document's
+// header.
+class TUCT_PenaznyZaznam : public TUCT_DokladUctZaznam {
+public:
+  // The document is not in the main currency (its code differs from the main
+  // currency's, an empty one too).
+  bool Cudzia() const;
+
+  // The open invoice of the current I, U, + or - line whose variable symbol (without
+  // its trailing blanks) is the line's trimmed symbol, of the line's partner when it
+  // has one; never an advance invoice. 0 when none or several fit, -1 after a
+  // reported failure.
+  int HladajParovy();
+  // The line pays or collects document nDoklad: its amounts become the document's
+  // unpaid sum in the document's currency and the main one, the symbol and text the
+  // document's, the partner the document's when there is none; + becomes I and -
+  // becomes U, and what a paying line does not carry is cleared. False when the sum
+  // cannot be read: the symbol, the paired document and the amounts are cleared.
+  bool VyberParovy(int nDoklad);
+
+  // What line nRiadok (operation sOperacia) of document nDoklad in currency nMena
+  // left in the registers goes: its advance record (refused once drawn from or with
+  // a tax document), its VAT record, its payment record, and what it drew from
+  // advance nZaloha (nSumaCM in the document's currency) goes back. False after a
+  // reported failure; the caller's transaction rolls it all back.
+  static bool VymazRiadok(int nDoklad, int nRiadok, const QString& sOperacia, int nZaloha, const Currency& nSumaCM,
+                          int nMena);
+
+  // The partner the current line is paired and drawn with.
+  virtual int PartnerRiadku() = 0;
+  // The date of the current line: of its VAT and its pick lists.
+  virtual QDate DatumRiadku() = 0;
+  // The rate date the current line is converted at.
+  virtual QDate DatumKurzuRiadku() = 0;
+
+protected:
+  TSYS_Field& PoleRiadku(const char* sPole) { return Polozka.FieldByName(QString::fromLatin1(sPole)); }
+  QString Operacia() { return PoleRiadku("OPERACIA").AsString().trimmed(); }
+  // The editor the partner checks send the user to.
+  virtual QString PolePartnera() const = 0;
+  // An empty partner becomes nPartner, the partner of the paired document.
+  virtual void NastavPartnera(int nPartner) = 0;
+
+  // Before a line of a document in another currency: its rate date, rate and unit
+  // count; a main-currency document without rate date takes dDatum as its rate date.
+  bool KontrolaKurzu(const QDate& dDatum);
+  // The line checks of the partner, the symbol and the advance an operation needs.
+  bool KontrolaPartnera(const QString& sOperacia);
+  // A stored Z, R, I or U line whose advance was drawn from or got a tax document
+  // is not changed.
+  bool KontrolaCerpanejZalohy(const QString& sOperacia);
+  // An inserted S or T line draws its amount from its advance.
+  bool CerpajZalohu();
+  bool FBeforeDeletePolozkaInTrans() override;
+};

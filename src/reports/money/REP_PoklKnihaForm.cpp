@@ -1,0 +1,202 @@
+#include "reports/money/REP_PoklKnihaForm.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Query.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/report/SYS_ReportForm.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace SYS_Layout;
+
+namespace {
+
+QDateEdit* Datum(const char* sMeno, QWidget* pRodic) {
+  auto* p = new QDateEdit(pRodic);
+  p->setObjectName(QLatin1String(sMeno));
+  p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  p->setCalendarPopup(true);
+  return p;
+}
+
+// The balance of desk sPokladna ("tm" or "cm") before date sDatum: the desk's own
+// and every earlier-dated document of the desk, receipts in, the rest out.
+QString PocStav(const char* sMena, const QString& sPokladna, const QString& sDatum) {
+  const QString s = QLatin1String(sMena);
+  const QString sCM = s == QLatin1String("cm") ? QStringLiteral("_cm") : QString();
+  return QStringLiteral("coalesce(k.poc_stav_%1, 0) + coalesce((SELECT sum(CASE WHEN e.typ = 'P' THEN "
+                        "coalesce(e.suma_dokl%2, 0) ELSE -coalesce(e.suma_dokl%2, 0) END) FROM "
+                        "ksz.pokladnicne_doklady_hlavicka e WHERE e.pokladna = %3 AND e.datum < %4), 0) AS poc_stav_%1")
+      .arg(s, sCM, sPokladna, sDatum);
+}
+
+} // namespace
+
+TREP_PoklKnihaForm::TREP_PoklKnihaForm() {
+  setObjectName(QStringLiteral("REP_PoklKnihaForm"));
+  setWindowTitle(QStringLiteral("Pokladničná kniha"));
+  tblParam.AddField(QStringLiteral("POKL"), TFieldType::Integer);
+  tblParam.AddField(QStringLiteral("POKL_REFER"), TFieldType::String, 30);
+  tblParam.AddField(QStringLiteral("POKL_NAZOV"), TFieldType::String, 50);
+
+  auto* pKlient = new QVBoxLayout(PanelClient);
+  auto* pPokladna = new QWidget(PanelClient);
+  TSYS_FormLayout(pPokladna, tblParam)
+      .Row("Pokladňa:", Lookup(QStringLiteral("POKL_REFER")).Do(DBPokl_refer),
+           Lookup(QStringLiteral("POKL_NAZOV")).Do(DBPokl_nazov));
+  pKlient->addWidget(pPokladna);
+  auto* pMriezka = new QGridLayout;
+  pKlient->addLayout(pMriezka);
+  lblPokladna = new QLabel(PanelClient);
+  lblPokladna->setObjectName(QStringLiteral("lblPokladna"));
+  lblPokladna->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  pMriezka->addWidget(new QLabel(QStringLiteral("Miesto pokladne:"), PanelClient), 0, 0);
+  pMriezka->addWidget(lblPokladna, 0, 1, 1, 3);
+  edtOd = Datum("edtOd", PanelClient);
+  edtDo = Datum("edtDo", PanelClient);
+  pMriezka->addWidget(new QLabel(QStringLiteral("Obdobie od:"), PanelClient), 1, 0);
+  pMriezka->addWidget(edtOd, 1, 1);
+  pMriezka->addWidget(new QLabel(QStringLiteral("do"), PanelClient), 1, 2);
+  pMriezka->addWidget(edtDo, 1, 3);
+  chkBez = new QCheckBox(QStringLiteral("tlačiť bez sumarizácie za deň"), PanelClient);
+  chkBez->setObjectName(QStringLiteral("chkBez"));
+  pMriezka->addWidget(chkBez, 2, 1, 1, 3);
+  pKlient->addStretch();
+}
+
+bool TREP_PoklKnihaForm::FInit(int npTrieda, int npZlozka) {
+  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
+    return false;
+  edtOd->setDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
+  edtDo->setDate(SYS_Global->GetCurDate());
+  try {
+    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+        QStringLiteral("SELECT cislo_subjektu FROM ksz.pokladne WHERE zlozka_pk = :z ORDER BY cislo_subjektu LIMIT 1"),
+        {{QStringLiteral("z"), npZlozka}});
+    const int nPokladna = v.isValid() ? v.toInt() : 0;
+    if (tblParam.State() == TDataSetState::Browse)
+      tblParam.Edit();
+    tblParam.FieldByName(QStringLiteral("POKL")).SetAsInteger(nPokladna);
+    tblParam.FieldByName(QStringLiteral("POKL_REFER")).SetAsString(nPokladna > 0 ? GetReferSubjektu(nPokladna) : QString());
+    tblParam.FieldByName(QStringLiteral("POKL_NAZOV")).SetAsString(nPokladna > 0 ? GetNazovSubjektu(nPokladna) : QString());
+    AfterCiselnik(QStringLiteral("pokl"), nPokladna);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov pokladne !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+int TREP_PoklKnihaForm::FGetCisloVztahu(const QString& sField, bool) {
+  return sField.toLower() == QLatin1String("pokl") ? nVztahPokladne : -1;
+}
+
+void TREP_PoklKnihaForm::AfterCiselnik(const QString& sField, int nCS) {
+  TREP_ParamForm::AfterCiselnik(sField, nCS);
+  if (sField.toLower() != QLatin1String("pokl"))
+    return;
+  // A failed read leaves the label as it was.
+  try {
+    lblPokladna->setText(SYS_ConnectionForm->SQLConnect
+                             .Value(QStringLiteral("SELECT coalesce(miesto, '') FROM ksz.pokladne WHERE cislo_subjektu = :p"),
+                                    {{QStringLiteral("p"), nCS}})
+                             .toString());
+  } catch (...) {
+  }
+}
+
+bool TREP_PoklKnihaForm::FBeforeOK() {
+  if (!TREP_ParamForm::FBeforeOK())
+    return false;
+  if (tblParam.FieldByName(QStringLiteral("POKL")).AsInteger() != 0)
+    return true;
+  SYS_Error->SetFail(QStringLiteral("Číslo pokladne je povinný údaj !"));
+  VSetFocus(DBPokl_refer);
+  return false;
+}
+
+void TREP_PoklKnihaForm::VFocus() {
+  TREP_ParamForm::VFocus();
+  VSetFocus(DBPokl_refer);
+}
+
+std::unique_ptr<TSYS_DataSet> TREP_PoklKnihaForm::Data() {
+  const auto otvor = [this](const QString& sSql, bool bOd) {
+    auto q = CreateQuery();
+    q->SQL = QStringList{sSql};
+    q->SetParam(QStringLiteral("pokladna"), tblParam.FieldByName(QStringLiteral("POKL")).AsInteger());
+    q->SetParam(QStringLiteral("datum_od"), edtOd->date());
+    if (!bOd) {
+      q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+      q->SetParam(QStringLiteral("datum_do"), edtDo->date());
+    }
+    q->Open();
+    return q;
+  };
+  const QString sDesk = QStringLiteral(", m.refer AS mena_refer, ks.refer AS pokl_refer, ks.nazov AS pokl_nazov, k.miesto ");
+  auto q = otvor(
+      QStringLiteral("SELECT h.cislo_subjektu AS doklad, h.datum, s.refer AS doklad_refer, s.nazov AS text, ") +
+          PocStav("tm", QStringLiteral("h.pokladna"), QStringLiteral("h.datum")) + QStringLiteral(", ") +
+          PocStav("cm", QStringLiteral("h.pokladna"), QStringLiteral("h.datum")) +
+          QStringLiteral(", CASE WHEN h.typ = 'P' THEN h.suma_dokl ELSE 0 END AS prijem_tm, "
+                         "CASE WHEN h.typ = 'V' THEN h.suma_dokl ELSE 0 END AS vydaj_tm, "
+                         "CASE WHEN h.typ = 'P' THEN h.suma_dokl_cm ELSE 0 END AS prijem_cm, "
+                         "CASE WHEN h.typ = 'V' THEN h.suma_dokl_cm ELSE 0 END AS vydaj_cm") +
+          sDesk +
+          QStringLiteral("FROM ksz.pokladnicne_doklady_hlavicka h "
+                         "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                         "LEFT JOIN ksz.pokladne k ON k.cislo_subjektu = h.pokladna "
+                         "LEFT JOIN ksz.subjekty m ON m.cislo_subjektu = k.mena "
+                         "LEFT JOIN ksz.subjekty ks ON ks.cislo_subjektu = k.cislo_subjektu "
+                         "WHERE s.rok = :rok AND h.pokladna = :pokladna AND h.datum BETWEEN :datum_od AND :datum_do "
+                         "ORDER BY h.datum, h.typ, s.refer"),
+      false);
+  if (!q->IsEmpty())
+    return q;
+  // A period without documents: the balance before its first day alone.
+  return otvor(QStringLiteral("SELECT 0 AS doklad, NULL::date AS datum, ''::text AS doklad_refer, ''::text AS text, ") +
+                   PocStav("tm", QStringLiteral("k.cislo_subjektu"), QStringLiteral(":datum_od")) + QStringLiteral(", ") +
+                   PocStav("cm", QStringLiteral("k.cislo_subjektu"), QStringLiteral(":datum_od")) +
+                   QStringLiteral(", 0.00::numeric(19,2) AS prijem_tm, 0.00::numeric(19,2) AS vydaj_tm, "
+                                  "0.00::numeric(19,2) AS prijem_cm, 0.00::numeric(19,2) AS vydaj_cm") +
+                   sDesk +
+                   QStringLiteral("FROM ksz.pokladne k LEFT JOIN ksz.subjekty m ON m.cislo_subjektu = k.mena "
+                                  "LEFT JOIN ksz.subjekty ks ON ks.cislo_subjektu = k.cislo_subjektu "
+                                  "WHERE k.cislo_subjektu = :pokladna"),
+               true);
+}
+
+bool TREP_PoklKnihaForm::FRun() {
+  if (!TREP_ParamForm::FRun())
+    return false;
+  std::unique_ptr<TSYS_DataSet> pData;
+  const TSYS_WaitCursor kurzor;
+  PrintReport([&] {
+    pData = Data();
+    TSYS_Report& report = SYS_ReportForm->frxReport;
+    SYS_ReportForm->LoadReport(QStringLiteral("poklkniha"));
+    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
+    report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
+    report.SetVariable(QStringLiteral("POCSTAVDATUM"), edtOd->date());
+    report.SetVariable(QStringLiteral("TLACIT_SUM"), chkBez->isChecked() ? 0 : 1);
+    // The period's opening balance: the balance before its first row, where the
+    // running balance of the book starts.
+    pData->First();
+    report.SetVariable(QStringLiteral("POC_TM"), QVariant::fromValue(pData->FieldByName(QStringLiteral("poc_stav_tm")).AsCurrency()));
+    report.SetVariable(QStringLiteral("POC_CM"), QVariant::fromValue(pData->FieldByName(QStringLiteral("poc_stav_cm")).AsCurrency()));
+    SpolocnePremenne(report);
+  });
+  return true;
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_PoklKnihaForm);
