@@ -113,9 +113,9 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("money")},
       {QStringLiteral("vat")},
       {QStringLiteral("invoices")},
-      // The reports: the financial statements and the ledger reports read the modules
-      // and not one another.
-      {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger")}};
+      // The reports: the financial statements, the ledger reports and the money books
+      // read the modules and not one another.
+      {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money")}};
   return a;
 }
 
