@@ -8,7 +8,9 @@
 #include "system/data/SYS_SqlText.h"
 #include "system/data/SYS_ZlozkaZapisu.h"
 
+#include <QHash>
 #include <QScopedValueRollback>
+#include <typeinfo>
 
 namespace {
 
@@ -74,6 +76,42 @@ qint64 ReadTSAZlozku(TSYS_Connection& c, int nCislo, int nZlozka) {
     TSYS_ZlozkaZapisu::Drz(c, *z);
   return r.Value(0, 0).toLongLong();
 }
+
+// A record's reset asks many reads one after another, most of them independent and
+// asked alike every time (the defaults, the numbering's proposal, the parameters and
+// code lists they take): the reads the last reset asked go ahead together with its
+// first statement, and those it asks now are noted for the next time. What it does
+// not ask again is read in vain and forgotten at its end. A reset writes nothing and
+// runs outside a transaction, where a read earlier than asked holds no lock longer.
+// Kept per session, record class and step, so that a record made anew for every save by code
+// asks ahead what the one before it asked.
+class TVopred {
+public:
+  TVopred(TSYS_Connection& connection, const TSYS_Zaznam& z, char cKrok)
+      : c(connection), aMinule(Minule(connection, z, cKrok)) {
+    c.ReadAhead(aMinule);
+    pPred = c.SetReadLog(&aTeraz);
+  }
+  ~TVopred() {
+    c.SetReadLog(pPred);
+    c.ForgetReadAhead();
+    aMinule = std::move(aTeraz);
+  }
+  TVopred(const TVopred&) = delete;
+  TVopred& operator=(const TVopred&) = delete;
+
+private:
+  // Per login too: another session may work in another database.
+  static QList<TSYS_Connection::TRead>& Minule(const TSYS_Connection& c, const TSYS_Zaznam& z, char cKrok) {
+    thread_local QHash<QByteArray, QList<TSYS_Connection::TRead>> m;
+    return m[QByteArray::number(c.Session()) + ':' + typeid(z).name() + ':' + QByteArray::number(z.nCislo_triedy) +
+             ':' + cKrok];
+  }
+  TSYS_Connection& c;
+  QList<TSYS_Connection::TRead>& aMinule;
+  QList<TSYS_Connection::TRead> aTeraz;
+  QList<TSYS_Connection::TRead>* pPred = nullptr;
+};
 
 } // namespace
 
@@ -182,6 +220,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
   try {
     if (nZlozka < 1)
       throw EKolmar(QStringLiteral("Číslo zložky nie je zadané (0) !"));
+    const TVopred vopred(*Hlavicka.Connection(), *this, 'R');
     if (!Hook(&TSYS_Zaznam::FBeforeReset, &TSYS_ZaznamPohlad::FBeforeReset))
       return false;
     if (Hlavicka.Active()) {
