@@ -663,7 +663,7 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
       PQclear(pResult);
       return Run(sSql, e, sStatement, pSink, true);
     }
-    Raise(pResult, sStatement);
+    Aborted(Failure(pResult, sStatement), bGuard);
   }
   if (bGuard)
     bSavepointUsed = true;
@@ -786,6 +786,12 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   }
   if (bGuard)
     SavepointFailed(c);
+  Aborted(e, bGuard);
+}
+
+void TSYS_Connection::Aborted(const EDatabase& e, bool bGuard) {
+  if (bInTran && (!bGuard || !bSavepointSet))
+    abortedBy = laterFailed = e;
   throw e;
 }
 
@@ -855,6 +861,8 @@ void TSYS_Connection::FlushPredbeh(pg_conn* c) {
 void TSYS_Connection::Flush() {
   if (!bInTran || aPending.isEmpty())
     return;
+  if (abortedBy)
+    throw *abortedBy;
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, aPending.first().sStatement);
@@ -978,7 +986,7 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   if (pError || !bSent) {
     if (bGuard)
       SavepointFailed(c);
-    Raise(pError, sStatement);
+    Aborted(Failure(pError, sStatement), bGuard);
   }
   if (bGuard)
     bSavepointUsed = true;
@@ -1138,6 +1146,7 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
   for (qsizetype i = nFailed + 1; i < aReads.size(); ++i) // the server skipped them all
     if (!aReads[i].error)
       aReads[i].error = Preskocene(aReads[i].sStatement);
+  abortedBy = laterFailed = *aReads[nFailed].error; // what follows in the transaction raises it
 }
 
 QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& params) {
@@ -1181,7 +1190,7 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
     bSavepointUsed = !bSavepointSet;
     PQclear(rb);
   }
-  Raise(r, sScript);
+  Aborted(Failure(r, sScript), bGuard);
 }
 
 // BEGIN (with the first statement savepoint) goes with the transaction's first
@@ -1274,6 +1283,10 @@ bool TSYS_Connection::InTransaction() const {
 bool TSYS_Connection::SetSavepoints(bool bOn) {
   const bool bOld = bSavepoints;
   bSavepoints = bOn;
+  // Switched off before the transaction's first statement: its BEGIN goes without
+  // the savepoint it would have set.
+  if (!bOn && bOld && bBeginPending)
+    bSavepointSet = false;
   // Switched on again inside a transaction, the next statement gets a savepoint of its
   // own: statements may have run unguarded since the last one was set, and a failure
   // must roll back to a savepoint behind them, not undo them too.

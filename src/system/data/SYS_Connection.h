@@ -50,7 +50,9 @@ struct TConnectInfo {
 // statement is rolled back to it and raises, and the transaction stays usable, as
 // callers that report a failure and carry on expect. The release of the last
 // savepoint, the next savepoint and the statement travel to the server in one
-// pipeline, so the guard costs no extra round trip. Bulk loops may switch it off.
+// pipeline, so the guard costs no extra round trip. Bulk loops and a record's save
+// may switch it off: a failed statement then leaves the transaction aborted, and
+// every later statement and the commit raise that statement's own failure.
 // BEGIN, the advisory locks and the writes whose result nobody reads wait for the
 // next statement and travel with it: a transaction costs no trip of its own before
 // its first statement, a lock none before the statement it guards, a written row
@@ -293,6 +295,11 @@ private:
   // Sends what waits and the commit in one trip.
   void CommitWithPredbeh(pg_conn* c, bool bBezCakania);
   void SavepointFailed(pg_conn* c);
+  // Raises e, the failure of a statement; inside a transaction it left aborted (no
+  // statement savepoint took it back), every later statement and the commit raise e
+  // too, without asking the server, so that the failing statement's own text is what
+  // the caller reports, not the aborted transaction's.
+  [[noreturn]] void Aborted(const EDatabase& e, bool bGuard);
   pg_conn* Handle() const;
   EDatabase Failure(pg_result* pResult, const QString& sStatement) const; // clears pResult
   [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
@@ -333,7 +340,7 @@ private:
   QList<TRead>* pReadLog = nullptr;
   QList<QByteArray> aLogZapisy;           // the writes since the log was set, lower case
   bool bLogZamok = false;                 // a lock or a script since then
-  std::optional<EDatabase> abortedBy;     // a read ahead aborted the transaction
+  std::optional<EDatabase> abortedBy;     // the failure that left the transaction aborted
   TCounts counts;
   TTrace onSent;
   // Counts what goes to the server, and a wait for its answer.

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <optional>
 #include <typeinfo>
 
 namespace {
@@ -111,6 +112,24 @@ private:
   QList<TSYS_Connection::TRead>& aMinule;
   QList<TSYS_Connection::TRead> aTeraz;
   QList<TSYS_Connection::TRead>* pPred = nullptr;
+};
+
+// The connection's statement savepoints off while a save runs in a transaction of
+// its own (bVlastna), as they were before it once it ends.
+class TSavepointyUlozenia {
+public:
+  TSavepointyUlozenia(TSYS_Connection& connection, bool bVlastna)
+      : c(connection), bPred(bVlastna ? c.SetSavepoints(false) : std::optional<bool>()) {}
+  ~TSavepointyUlozenia() {
+    if (bPred)
+      c.SetSavepoints(*bPred);
+  }
+  TSavepointyUlozenia(const TSavepointyUlozenia&) = delete;
+  TSavepointyUlozenia& operator=(const TSavepointyUlozenia&) = delete;
+
+private:
+  TSYS_Connection& c;
+  std::optional<bool> bPred;
 };
 
 } // namespace
@@ -346,6 +365,12 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
   if (SYS_Global->bReadOnly)
     throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
+  // A save in a transaction of its own runs without the statement savepoints: any
+  // failure inside it fails the whole save, which then rolls back (a hook that
+  // reports a failed statement and goes on still fails it, by its message), so a
+  // savepoint per statement would only cost. The first failure is what the save
+  // reports. A save inside a longer transaction keeps them: its caller may carry on.
+  const TSavepointyUlozenia savepointy(*Hlavicka.Connection(), dm.TranCount() == 1);
   if (sOp != QStringLiteral("I") && ZmenilIny(ReadTSAZlozku(*Hlavicka.Connection(), nCislo_subjektu, nCislo_zlozky))) {
     SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
     throw EKolmar(sNeuspesne);
