@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <exception>
@@ -68,6 +69,8 @@ bool IsSelect(const QByteArray& sSql) {
   return sSql.size() - i >= 6 && qstrnicmp(sSql.constData() + i, "SELECT", 6) == 0;
 }
 
+bool Zasahuje(const QByteArray& sCitanie, const QByteArray& sZapisMale); // below
+
 } // namespace
 
 EDatabase::EDatabase(const QString& sServerText, const QString& sState, const QString& sStmt)
@@ -129,7 +132,9 @@ void TSYS_Connection::Disconnect() {
   aPending.clear();
   aHeldLocks.clear();
   laterFailed.reset();
+  abortedBy.reset();
   mPrepared.clear();
+  ForgetReadAhead();
 }
 
 void TSYS_Connection::Changed() {
@@ -140,6 +145,7 @@ void TSYS_Connection::Changed() {
 void TSYS_Connection::Wrote(const QByteArray& sSql) {
   ++nReadSerial;
   bZapisane = true;
+  DropAhead(sSql);
   if (mWrites.isEmpty())
     return;
   const QByteArray sMale = sSql.toLower();
@@ -231,8 +237,37 @@ TSYS_Connection::TEncoded TSYS_Connection::Encoded(const QString& sStatement, co
 
 TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink) {
   const TSqlText t = TSqlText::Parse(sStatement);
-  return Run(t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, pSink);
+  const QByteArray sSql = t.sSql.toUtf8();
+  const TEncoded e = Encoded(sStatement, t.aNames, params);
+  if (bInTran && abortedBy)
+    throw *abortedBy;
+  if (!pReadLog && mAhead.isEmpty() && aAhead.isEmpty())
+    return Run(sSql, e, sStatement, pSink);
+  bool bZamyka = false;
+  if (!CanReadAhead(sSql, &bZamyka))
+    return Run(sSql, e, sStatement, pSink);
+  // Noted only when a read at the log's start would have answered it: nothing the
+  // session wrote or locked since then comes between.
+  if (pReadLog && !(bZamyka && bInTran) && !bLogZamok &&
+      std::none_of(aLogZapisy.cbegin(), aLogZapisy.cend(), [&](const QByteArray& z) { return Zasahuje(sSql, z); }))
+    pReadLog->append({sStatement, params, {}, {}});
+  const QByteArray sKluc = Kluc(sSql, e);
+  if (const auto it = mAhead.find(sKluc); it != mAhead.end()) {
+    const TSYS_Result r = it->result;
+    mAhead.erase(it);
+    if (!bInTran)
+      Changed();
+    if (pSink)
+      (*pSink)(r);
+    return r;
+  }
+  // Asked now, it goes now: once less ahead.
+  if (const auto it = std::find_if(aAhead.begin(), aAhead.end(), [&](const TAhead& a) { return a.sKluc == sKluc; });
+      it != aAhead.end())
+    aAhead.erase(it);
+  return Run(sSql, e, sStatement, pSink);
 }
+
 
 void TSYS_Connection::ExecLater(const QString& sStatement, const TSYS_Params& params) {
   if (!bInTran) {
@@ -353,6 +388,185 @@ PGresult* SyncResult(pg_conn* c) {
 }
 } // namespace
 
+QByteArray TSYS_Connection::Kluc(const QByteArray& sSql, const TEncoded& e) {
+  QByteArray s = sSql;
+  for (qsizetype i = 0; i < e.aValues.size(); ++i) {
+    s += '\0';
+    s += e.aNull[i] ? 'N' : (e.aBinary[i] ? 'B' : 'T');
+    s += QByteArray::number(e.aValues[i].size()) + ':' + e.aValues[i];
+  }
+  return s;
+}
+
+bool TSYS_Connection::CanReadAhead(const QByteArray& sSql, bool* pLocks) {
+  if (!IsSelect(sSql))
+    return false;
+  const QByteArray s = sSql.toLower();
+  for (const char* sFunkcia : {"nextval(", "setval(", "currval(", "lastval(", "pg_advisory", "pg_try_advisory"})
+    if (s.contains(sFunkcia))
+      return false;
+  if (pLocks)
+    *pLocks = s.contains(" for update") || s.contains(" for share") || s.contains(" for no key update") ||
+              s.contains(" for key share");
+  return true;
+}
+
+void TSYS_Connection::ReadAhead(const QList<TRead>& aReads) {
+  for (const TRead& r : aReads) {
+    const TSqlText t = TSqlText::Parse(r.sStatement);
+    TAhead a{t.sSql.toUtf8(), {}, {}, r.sStatement, {}, 0, false};
+    if (!CanReadAhead(a.sSql))
+      continue;
+    try {
+      a.e = Encoded(r.sStatement, t.aNames, r.params);
+    } catch (const EDatabase&) { // fails when it is asked, in its place
+      continue;
+    }
+    a.sKluc = Kluc(a.sSql, a.e); // asked twice, it is read twice: each answer is taken once
+    aAhead.append(std::move(a));
+  }
+}
+
+void TSYS_Connection::ForgetReadAhead() {
+  aAhead.clear();
+  mAhead.clear();
+}
+
+namespace {
+// The tables a statement names after FROM or JOIN, without their schema.
+QList<QByteArray> Tabulky(const QByteArray& sSql) {
+  QList<QByteArray> a;
+  const QByteArray s = sSql.toLower();
+  for (const char* sSlovo : {"from ", "join "}) {
+    for (qsizetype i = s.indexOf(sSlovo); i >= 0; i = s.indexOf(sSlovo, i + 1)) {
+      qsizetype j = i + 5;
+      while (j < s.size() && s[j] == ' ')
+        ++j;
+      qsizetype k = j;
+      while (k < s.size() && (std::isalnum(static_cast<unsigned char>(s[k])) || s[k] == '_' || s[k] == '.'))
+        ++k;
+      QByteArray sMeno = s.mid(j, k - j);
+      sMeno = sMeno.mid(sMeno.lastIndexOf('.') + 1);
+      if (!sMeno.isEmpty() && !a.contains(sMeno))
+        a.append(sMeno);
+    }
+  }
+  return a;
+}
+} // namespace
+
+namespace {
+// Whether write sZapisMale (lower case) may change what read sCitanie reads: it names
+// a table the read names, as a word of its own (schema before it or not), or the read
+// names none.
+bool Zasahuje(const QByteArray& sCitanie, const QByteArray& sZapisMale) {
+  const auto nazyva = [&](const QByteArray& sTabulka) {
+    const auto pismeno = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+    for (qsizetype i = sZapisMale.indexOf(sTabulka); i >= 0; i = sZapisMale.indexOf(sTabulka, i + 1)) {
+      const qsizetype j = i + sTabulka.size();
+      if ((i == 0 || !pismeno(sZapisMale[i - 1])) && (j >= sZapisMale.size() || !pismeno(sZapisMale[j])))
+        return true;
+    }
+    return false;
+  };
+  const QList<QByteArray> a = Tabulky(sCitanie);
+  return a.isEmpty() || std::any_of(a.cbegin(), a.cend(), nazyva);
+}
+} // namespace
+
+void TSYS_Connection::DropAhead(const QByteArray& sSql) {
+  if (pReadLog) { // what the log's reads could not have been read ahead of
+    if (sSql.isEmpty())
+      bLogZamok = true;
+    else
+      aLogZapisy.append(sSql.toLower());
+  }
+  if (mAhead.isEmpty())
+    return;
+  if (sSql.isEmpty()) {
+    mAhead.clear();
+    return;
+  }
+  const QByteArray sMale = sSql.toLower();
+  mAhead.removeIf([&](const QMultiHash<QByteArray, TKept>::iterator it) { return Zasahuje(it->sSql, sMale); });
+}
+
+QList<TSYS_Connection::TRead>* TSYS_Connection::SetReadLog(QList<TRead>* pLog) {
+  aLogZapisy.clear();
+  bLogZamok = false;
+  return std::exchange(pReadLog, pLog);
+}
+
+QList<TSYS_Connection::TAhead> TSYS_Connection::SendAhead(pg_conn* c, bool bGuard) {
+  QList<TAhead> a = std::exchange(aAhead, {});
+  a.removeIf([&](const TAhead& r) {
+    bool bZamyka = false;
+    CanReadAhead(r.sSql, &bZamyka);
+    return bInTran && bZamyka; // would hold its lock from now on
+  });
+  for (TAhead& r : a) {
+    if (bGuard) {
+      for (const char* g : SavepointGuards()) {
+        Sent(TSent::Savepoint, g);
+        PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        ++r.nGuards;
+      }
+      bSavepointSet = bSavepointUsed = true;
+    }
+    r.sMeno = PreparedName(r.sSql, r.bNew);
+    if (r.bNew) {
+      Sent(TSent::Prepare, r.sSql.constData());
+      PQsendPrepare(c, r.sMeno.constData(), r.sSql.constData(), int(r.e.aValues.size()), nullptr);
+      mPrepared.insert(r.sSql, r.sMeno);
+    }
+    Sent(TSent::Statement, r.sSql.constData());
+    SendQuery(c, r.sMeno, r.sSql, TParamArrays(r.e.aValues, r.e.aNull, r.e.aBinary));
+    if (!bInTran)
+      PQpipelineSync(c);
+  }
+  return a;
+}
+
+std::optional<EDatabase> TSYS_Connection::ReadAheadResults(pg_conn* c, const QList<TAhead>& a, bool bSkipped) {
+  std::optional<EDatabase> failed;
+  for (const TAhead& r : a) {
+    qsizetype nAt = -1;
+    PGresult* pError = FirstFailure(c, r.nGuards, nAt);
+    if (r.bNew) {
+      PGresult* pPrepare = NextResult(c);
+      if (!Ok(pPrepare))
+        mPrepared.remove(r.sSql);
+      if (!Ok(pPrepare) && !pError)
+        pError = pPrepare;
+      else
+        PQclear(pPrepare);
+    }
+    PGresult* pResult = NextResult(c);
+    if (!bInTran)
+      if (PGresult* pCommitError = SyncResult(c)) {
+        if (!pError && Ok(pResult))
+          pError = pCommitError;
+        else
+          PQclear(pCommitError);
+      }
+    if (!pError && !Ok(pResult))
+      pError = pResult;
+    else if (pError)
+      PQclear(pResult);
+    if (!pError) {
+      mAhead.insert(r.sKluc, {TSYS_Result(pResult), r.sSql});
+      continue;
+    }
+    if (!bSkipped && !failed && bInTran) {
+      failed = Failure(pError, r.sStatement);
+      bSkipped = true; // the server skipped the rest
+    } else {
+      PQclear(pError);
+    }
+  }
+  return failed;
+}
+
 // Guards (inside a transaction with statement savepoints), the statement's
 // preparation at its first run and the statement travel in one pipeline.
 TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, const QString& sStatement,
@@ -361,10 +575,18 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   if (!c)
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints;
-  if (!bInTran)
+  if (!bInTran) {
     Changed();
-  else if (!IsSelect(sSql))
+    if (!IsSelect(sSql))
+      DropAhead(sSql);
+  } else if (!IsSelect(sSql)) {
     Wrote(sSql);
+  } else if (bool bZamyka = false; !mAhead.isEmpty() || pReadLog) {
+    // A lock: what was read before it may have changed while it waited. The reads
+    // ahead of this statement travel behind it and see what it locked.
+    if (!CanReadAhead(sSql, &bZamyka) || bZamyka)
+      DropAhead();
+  }
   const TParamArrays p(e.aValues, e.aNull, e.aBinary);
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
@@ -377,7 +599,13 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   }
   Sent(TSent::Statement, sSql.constData());
   SendQuery(c, sMeno, sSql, p);
-  PQpipelineSync(c);
+  if (!bInTran)
+    PQpipelineSync(c);
+  if (bGuard && !aAhead.isEmpty())
+    bSavepointUsed = true; // the reads ahead go under savepoints of their own, behind the statement's
+  const QList<TAhead> aVopred = aAhead.isEmpty() ? QList<TAhead>() : SendAhead(c, bGuard);
+  if (bInTran)
+    PQpipelineSync(c);
   Trip();
 
   qsizetype nPredbehError = -1;
@@ -396,15 +624,23 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   }
   TRowPump pump{pSink, nullptr};
   PGresult* pResult = NextResult(c, &pump);
-  if (PGresult* pCommitError = SyncResult(c)) {
-    // The statement ran, but its implicit transaction did not commit.
-    if (Ok(pResult)) {
-      PQclear(pResult);
-      pResult = pCommitError;
-    } else {
-      PQclear(pCommitError);
+  const auto syncResult = [&] {
+    if (PGresult* pCommitError = SyncResult(c)) {
+      // The statement ran, but its implicit transaction did not commit.
+      if (Ok(pResult)) {
+        PQclear(pResult);
+        pResult = pCommitError;
+      } else {
+        PQclear(pCommitError);
+      }
     }
-  }
+  };
+  if (!bInTran)
+    syncResult();
+  const std::optional<EDatabase> aheadFailed =
+      ReadAheadResults(c, aVopred, bInTran && (pPredbehError || pPrepareError || !Ok(pResult)));
+  if (bInTran)
+    syncResult();
   PQexitPipelineMode(c);
 
   if (pPredbehError) {
@@ -427,10 +663,18 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
       PQclear(pResult);
       return Run(sSql, e, sStatement, pSink, true);
     }
-    Raise(pResult, sStatement);
+    Aborted(Failure(pResult, sStatement), bGuard);
   }
   if (bGuard)
     bSavepointUsed = true;
+  if (aheadFailed) { // the statement went well; a read ahead behind it did not
+    Changed();
+    DropAhead();
+    if (bGuard)
+      SavepointFailed(c);
+    if (!bGuard || !bSavepointSet)
+      abortedBy = laterFailed = *aheadFailed;
+  }
   return pump.End(pResult);
 }
 
@@ -542,6 +786,12 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   }
   if (bGuard)
     SavepointFailed(c);
+  Aborted(e, bGuard);
+}
+
+void TSYS_Connection::Aborted(const EDatabase& e, bool bGuard) {
+  if (bInTran && (!bGuard || !bSavepointSet))
+    abortedBy = laterFailed = e;
   throw e;
 }
 
@@ -611,6 +861,8 @@ void TSYS_Connection::FlushPredbeh(pg_conn* c) {
 void TSYS_Connection::Flush() {
   if (!bInTran || aPending.isEmpty())
     return;
+  if (abortedBy)
+    throw *abortedBy;
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, aPending.first().sStatement);
@@ -669,12 +921,16 @@ constexpr qsizetype nBatchWindow = 256;
 void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Params>& aParams) {
   if (aParams.isEmpty())
     return;
+  if (bInTran && abortedBy)
+    throw *abortedBy;
   const TSqlText t = TSqlText::Parse(sStatement);
   const QByteArray sSql = t.sSql.toUtf8();
   if (bInTran)
     Wrote(sSql);
-  else
+  else {
     Changed();
+    DropAhead(sSql);
+  }
   std::vector<TEncoded> aRows;
   aRows.reserve(aParams.size());
   for (const TSYS_Params& params : aParams)
@@ -730,10 +986,167 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   if (pError || !bSent) {
     if (bGuard)
       SavepointFailed(c);
-    Raise(pError, sStatement);
+    Aborted(Failure(pError, sStatement), bGuard);
   }
   if (bGuard)
     bSavepointUsed = true;
+}
+
+void TSYS_Connection::ExecReads(QList<TRead>& aReads) {
+  for (TRead& r : aReads) {
+    r.result = {};
+    r.error.reset();
+  }
+  if (aReads.isEmpty())
+    return;
+  if (bInTran && abortedBy)
+    throw *abortedBy;
+  pg_conn* c = Handle();
+  if (!c)
+    Raise(nullptr, aReads.first().sStatement);
+  try {
+    SendReads(c, aReads, 0, false);
+  } catch (...) {
+    for (TRead& r : aReads) // what waited failed: no read ran
+      r.result = {};
+    throw;
+  }
+}
+
+namespace {
+// A read skipped because the transaction was aborted by a read before it.
+EDatabase Preskocene(const QString& sStatement) {
+  return EDatabase(QStringLiteral("current transaction is aborted, commands ignored until end of transaction block"),
+                   QStringLiteral("25P02"), sStatement);
+}
+} // namespace
+
+void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd, bool bOpakovane) {
+  struct TPoslane {
+    qsizetype i = 0;
+    QByteArray sSql, sMeno;
+    TEncoded e;
+    int nGuards = 0;
+    bool bNew = false;
+  };
+  std::vector<TPoslane> aPoslane;
+  for (qsizetype i = nOd; i < aReads.size(); ++i) {
+    TRead& r = aReads[i];
+    const TSqlText t = TSqlText::Parse(r.sStatement);
+    try {
+      aPoslane.push_back({i, t.sSql.toUtf8(), {}, Encoded(r.sStatement, t.aNames, r.params), 0, false});
+    } catch (const EDatabase& e) { // a parameter missing: the read's own failure, not sent
+      r.error = e;
+    }
+  }
+  if (aPoslane.empty())
+    return;
+  const bool bGuard = bInTran && bSavepoints;
+  for (const TPoslane& p : aPoslane) {
+    if (!bInTran)
+      Changed();
+    else if (!IsSelect(p.sSql))
+      Wrote(p.sSql);
+  }
+  if (!PQenterPipelineMode(c))
+    Raise(nullptr, aReads[aPoslane.front().i].sStatement);
+  const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, false);
+  for (TPoslane& p : aPoslane) {
+    if (bGuard) {
+      for (const char* g : SavepointGuards()) {
+        Sent(TSent::Savepoint, g);
+        PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        ++p.nGuards;
+      }
+      bSavepointSet = bSavepointUsed = true;
+    }
+    p.sMeno = PreparedName(p.sSql, p.bNew);
+    if (p.bNew) { // known by its name at once, also to a read of the same text behind it
+      Sent(TSent::Prepare, p.sSql.constData());
+      PQsendPrepare(c, p.sMeno.constData(), p.sSql.constData(), int(p.e.aValues.size()), nullptr);
+      mPrepared.insert(p.sSql, p.sMeno);
+    }
+    Sent(TSent::Statement, p.sSql.constData());
+    SendQuery(c, p.sMeno, p.sSql, TParamArrays(p.e.aValues, p.e.aNull, p.e.aBinary));
+    if (!bInTran)
+      PQpipelineSync(c); // each read a transaction of its own
+  }
+  if (bInTran)
+    PQpipelineSync(c);
+  Trip();
+
+  qsizetype nPredbehError = -1;
+  PGresult* pPredbehError = FirstFailure(c, aPredbeh.size(), nPredbehError);
+  qsizetype nFailed = -1;      // inside the transaction: the read that failed
+  bool bZnova = false;         // ... and goes again itself: its prepared statement was gone
+  QList<qsizetype> aZabudnute; // outside it: the reads whose prepared statement was gone
+  for (const TPoslane& p : aPoslane) {
+    TRead& r = aReads[p.i];
+    qsizetype nAt = -1;
+    PGresult* pError = FirstFailure(c, p.nGuards, nAt);
+    if (p.bNew) {
+      PGresult* pPrepare = NextResult(c);
+      if (!Ok(pPrepare))
+        mPrepared.remove(p.sSql);
+      if (!Ok(pPrepare) && !pError)
+        pError = pPrepare; // a read that does not parse fails in its preparation
+      else
+        PQclear(pPrepare);
+    }
+    PGresult* pResult = NextResult(c);
+    if (!bInTran)
+      if (PGresult* pCommitError = SyncResult(c)) { // a check deferred to the implicit commit
+        if (!pError && Ok(pResult))
+          pError = pCommitError;
+        else
+          PQclear(pCommitError);
+      }
+    if (!pError && !Ok(pResult))
+      pError = pResult;
+    else if (pError)
+      PQclear(pResult);
+    if (!pError) {
+      r.result = TSYS_Result(pResult);
+      continue;
+    }
+    if (pPredbehError || nFailed >= 0) { // skipped by the server
+      PQclear(pError);
+      continue;
+    }
+    r.error = Failure(pError, r.sStatement);
+    const bool bZabudnute = !p.sMeno.isEmpty() && ForgetPrepared(p.sSql, r.error->sSqlState) && !bOpakovane;
+    if (bInTran) {
+      nFailed = p.i;
+      bZnova = bZabudnute && bGuard;
+    } else if (bZabudnute) {
+      aZabudnute.append(p.i);
+    }
+  }
+  if (bInTran)
+    PQclear(SyncResult(c));
+  PQexitPipelineMode(c);
+  if (pPredbehError)
+    PredbehRead(c, aPredbeh, pPredbehError, nPredbehError, bGuard); // raises
+  for (const qsizetype i : std::as_const(aZabudnute)) { // prepared anew, alone
+    QList<TRead> aZnova{aReads[i]};
+    SendReads(c, aZnova, 0, true);
+    aReads[i] = aZnova.first();
+  }
+  if (nFailed < 0)
+    return;
+  Changed();
+  if (bGuard)
+    SavepointFailed(c);
+  if (bGuard && bSavepointSet) { // back at the failed read's savepoint: the reads behind it go again
+    if (bZnova)
+      aReads[nFailed].error.reset();
+    SendReads(c, aReads, bZnova ? nFailed : nFailed + 1, bZnova);
+    return;
+  }
+  for (qsizetype i = nFailed + 1; i < aReads.size(); ++i) // the server skipped them all
+    if (!aReads[i].error)
+      aReads[i].error = Preskocene(aReads[i].sStatement);
+  abortedBy = laterFailed = *aReads[nFailed].error; // what follows in the transaction raises it
 }
 
 QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& params) {
@@ -744,6 +1157,9 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 void TSYS_Connection::ExecScript(const QString& sScript) {
   Changed();
   bZapisane = true;
+  DropAhead();
+  if (bInTran && abortedBy)
+    throw *abortedBy;
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sScript);
@@ -774,7 +1190,7 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
     bSavepointUsed = !bSavepointSet;
     PQclear(rb);
   }
-  Raise(r, sScript);
+  Aborted(Failure(r, sScript), bGuard);
 }
 
 // BEGIN (with the first statement savepoint) goes with the transaction's first
@@ -792,12 +1208,16 @@ void TSYS_Connection::Begin() {
   aPending.clear();
   aHeldLocks.clear();
   laterFailed.reset();
+  abortedBy.reset();
+  ForgetReadAhead();
 }
 
 // One trip ends the transaction: what still waits for the next statement, and the
 // COMMIT.
 void TSYS_Connection::Commit(bool bLenCitanie) {
   Changed();
+  ForgetReadAhead();
+  abortedBy.reset();
   pg_conn* c = Handle();
   if (laterFailed) {
     const EDatabase e = *laterFailed;
@@ -835,6 +1255,8 @@ void TSYS_Connection::Commit(bool bLenCitanie) {
 // A lost connection has nothing left to roll back: the server ended its transaction.
 void TSYS_Connection::Rollback() {
   Changed();
+  ForgetReadAhead();
+  abortedBy.reset();
   const bool bNothingRan = bBeginPending;
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
   aPending.clear();
@@ -861,6 +1283,10 @@ bool TSYS_Connection::InTransaction() const {
 bool TSYS_Connection::SetSavepoints(bool bOn) {
   const bool bOld = bSavepoints;
   bSavepoints = bOn;
+  // Switched off before the transaction's first statement: its BEGIN goes without
+  // the savepoint it would have set.
+  if (!bOn && bOld && bBeginPending)
+    bSavepointSet = false;
   // Switched on again inside a transaction, the next statement gets a savepoint of its
   // own: statements may have run unguarded since the last one was set, and a failure
   // must roll back to a savepoint behind them, not undo them too.
@@ -875,6 +1301,7 @@ void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
         "SELECT pg_advisory_xact_lock(" + QByteArray::number(int(kind)) + ", " + QByteArray::number(nKey) + ")";
     if (aHeldLocks.contains(sLock))
       return;
+    DropAhead(); // what was read ahead was read before the lock: asked after it, it is read again
     aHeldLocks.append(sLock);
     aPending.append({sLock, {}, QString::fromLatin1(sLock), true});
     return;

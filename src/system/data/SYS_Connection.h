@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct pg_conn;
 
@@ -49,7 +50,9 @@ struct TConnectInfo {
 // statement is rolled back to it and raises, and the transaction stays usable, as
 // callers that report a failure and carry on expect. The release of the last
 // savepoint, the next savepoint and the statement travel to the server in one
-// pipeline, so the guard costs no extra round trip. Bulk loops may switch it off.
+// pipeline, so the guard costs no extra round trip. Bulk loops and a record's save
+// may switch it off: a failed statement then leaves the transaction aborted, and
+// every later statement and the commit raise that statement's own failure.
 // BEGIN, the advisory locks and the writes whose result nobody reads wait for the
 // next statement and travel with it: a transaction costs no trip of its own before
 // its first statement, a lock none before the statement it guards, a written row
@@ -106,6 +109,47 @@ public:
   // trip of their own, where a caller must know they went well before it goes on: a
   // failure raises here, with the failed statement's text. Nothing when none waits.
   void Flush();
+  // One of several reads sent together (ExecReads): its statement with named
+  // parameters and, after the trip, its rows or the failure of its own statement.
+  struct TRead {
+    QString sStatement;
+    TSYS_Params params;
+    TSYS_Result result;
+    std::optional<EDatabase> error;
+  };
+  // Reads of which none needs another's answer, sent in one trip with what waits for
+  // the next statement: each gets its own rows or its own failure, and a failure
+  // raises nothing. Outside a transaction each runs as a transaction of its own;
+  // inside one each under a statement savepoint of its own, so that a failed read is
+  // rolled back alone and the reads behind it, which the server then skipped, are
+  // sent again in a trip of their own. Without the savepoints a failure aborts the
+  // transaction: the reads behind it fail with the transaction's state (25P02), each
+  // with its own statement. What waited for the next statement raises as it would
+  // before any statement, and then no read has an answer.
+  void ExecReads(QList<TRead>& aReads);
+  // Reads asked ahead of their turn, that a caller is about to ask one by one: they
+  // travel with the next statement that goes to the server, behind it, and the
+  // first later Exec of the same statement with the same parameters takes its answer
+  // without a trip (a read asked ahead twice answers twice). Only a SELECT that
+  // changes nothing is taken (CanReadAhead), and one that locks rows only outside a
+  // transaction, where its lock ends with it. An answer is dropped when the session
+  // writes a table it names, takes a lock inside a transaction (an advisory lock, a
+  // SELECT that locks rows, a sequence or lock function), begins or ends a
+  // transaction, or ForgetReadAhead is called. A read ahead
+  // that fails gives no answer, and asked later it runs and fails in its own place;
+  // inside a transaction it is rolled back to a statement savepoint of its own, and
+  // without the savepoints its failure aborts the transaction: the next statement
+  // and the commit raise that read's own failure.
+  void ReadAhead(const QList<TRead>& aReads);
+  void ForgetReadAhead();
+  // A statement that may be read ahead: a SELECT that calls no sequence or advisory
+  // lock function; bLocks: it locks the rows it reads (FOR UPDATE, FOR SHARE ...).
+  static bool CanReadAhead(const QByteArray& sSql, bool* pLocks = nullptr);
+  // While a log is set, every read run through Exec that could have been read ahead
+  // at the moment the log was set is appended to it (also when its answer had been):
+  // no write of a table it names and no lock came between. A caller can then ask the
+  // same reads ahead next time. Returns the log set before.
+  QList<TRead>* SetReadLog(QList<TRead>* pLog);
   // A read whose answer is wanted only once the transaction has ended well: it runs
   // last, after everything the transaction wrote, and travels with the COMMIT in its
   // trip; onRead gets its rows after the commit succeeded, never when the transaction
@@ -220,11 +264,42 @@ private:
   // a read or else of aTail is returned (the caller clears it), in pFailed its statement.
   pg_result* SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement,
                              QList<pg_result*>* pReads = nullptr, QString* pFailed = nullptr);
+  // The reads of ExecReads from nOd on, sent in one trip with what waits; the reads
+  // behind a failed one inside a guarded transaction go again, from its savepoint.
+  // bOpakovane: a read whose prepared statement the server no longer had, sent again.
+  void SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd, bool bOpakovane);
+  // A read asked ahead, and the same once sent (with what its reading needs).
+  struct TAhead {
+    QByteArray sSql, sKluc;
+    TEncoded e;
+    QString sStatement;
+    QByteArray sMeno;
+    int nGuards = 0;
+    bool bNew = false;
+  };
+  // The key of a statement's answer read ahead: its text and parameters.
+  static QByteArray Kluc(const QByteArray& sSql, const TEncoded& e);
+  // Sends the reads asked ahead behind a statement in the pipeline: inside a guarded
+  // transaction each under a savepoint of its own, outside one each a transaction of
+  // its own (then it ends the statement's too); the reads that would lock in a
+  // transaction are dropped.
+  QList<TAhead> SendAhead(pg_conn* c, bool bGuard);
+  // Reads their results after the statement's (bSkipped: the statement failed inside
+  // the transaction, so the server skipped them) and keeps their answers; the first
+  // failure inside a transaction is returned (none: nullopt), the others are dropped.
+  std::optional<EDatabase> ReadAheadResults(pg_conn* c, const QList<TAhead>& a, bool bSkipped);
+  // Drops the answers read ahead of the tables statement sSql names (all: empty).
+  void DropAhead(const QByteArray& sSql = {});
   // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);
   // Sends what waits and the commit in one trip.
   void CommitWithPredbeh(pg_conn* c, bool bBezCakania);
   void SavepointFailed(pg_conn* c);
+  // Raises e, the failure of a statement; inside a transaction it left aborted (no
+  // statement savepoint took it back), every later statement and the commit raise e
+  // too, without asking the server, so that the failing statement's own text is what
+  // the caller reports, not the aborted transaction's.
+  [[noreturn]] void Aborted(const EDatabase& e, bool bGuard);
   pg_conn* Handle() const;
   EDatabase Failure(pg_result* pResult, const QString& sStatement) const; // clears pResult
   [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
@@ -256,6 +331,16 @@ private:
   quint64 nReadSerial = 0;
   quint64 nChanged = 0;                   // the events of Changed
   QHash<QByteArray, quint64> mWrites;     // table -> statements that named it
+  QList<TAhead> aAhead;                   // reads asked ahead, waiting for the next statement
+  struct TKept {
+    TSYS_Result result;
+    QByteArray sSql;
+  };
+  QMultiHash<QByteArray, TKept> mAhead;  // their answers, by Kluc
+  QList<TRead>* pReadLog = nullptr;
+  QList<QByteArray> aLogZapisy;           // the writes since the log was set, lower case
+  bool bLogZamok = false;                 // a lock or a script since then
+  std::optional<EDatabase> abortedBy;     // the failure that left the transaction aborted
   TCounts counts;
   TTrace onSent;
   // Counts what goes to the server, and a wait for its answer.

@@ -8,7 +8,10 @@
 #include "system/data/SYS_SqlText.h"
 #include "system/data/SYS_ZlozkaZapisu.h"
 
+#include <QHash>
 #include <QScopedValueRollback>
+#include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -74,6 +77,60 @@ qint64 ReadTSAZlozku(TSYS_Connection& c, int nCislo, int nZlozka) {
     TSYS_ZlozkaZapisu::Drz(c, *z);
   return r.Value(0, 0).toLongLong();
 }
+
+// A record's reset asks many reads one after another, most of them independent and
+// asked alike every time (the defaults, the numbering's proposal, the parameters and
+// code lists they take): the reads the last reset asked go ahead together with its
+// first statement, and those it asks now are noted for the next time. What it does
+// not ask again is read in vain and forgotten at its end. A reset writes nothing and
+// runs outside a transaction, where a read earlier than asked holds no lock longer.
+// Kept per session, record class and step, so that a record made anew for every save by code
+// asks ahead what the one before it asked.
+class TVopred {
+public:
+  TVopred(TSYS_Connection& connection, const TSYS_Zaznam& z, char cKrok)
+      : c(connection), aMinule(Minule(connection, z, cKrok)) {
+    c.ReadAhead(aMinule);
+    pPred = c.SetReadLog(&aTeraz);
+  }
+  ~TVopred() {
+    c.SetReadLog(pPred);
+    c.ForgetReadAhead();
+    aMinule = std::move(aTeraz);
+  }
+  TVopred(const TVopred&) = delete;
+  TVopred& operator=(const TVopred&) = delete;
+
+private:
+  // Per login too: another session may work in another database.
+  static QList<TSYS_Connection::TRead>& Minule(const TSYS_Connection& c, const TSYS_Zaznam& z, char cKrok) {
+    thread_local QHash<QByteArray, QList<TSYS_Connection::TRead>> m;
+    return m[QByteArray::number(c.Session()) + ':' + typeid(z).name() + ':' + QByteArray::number(z.nCislo_triedy) +
+             ':' + cKrok];
+  }
+  TSYS_Connection& c;
+  QList<TSYS_Connection::TRead>& aMinule;
+  QList<TSYS_Connection::TRead> aTeraz;
+  QList<TSYS_Connection::TRead>* pPred = nullptr;
+};
+
+// The connection's statement savepoints off while a save runs in a transaction of
+// its own (bVlastna), as they were before it once it ends.
+class TSavepointyUlozenia {
+public:
+  TSavepointyUlozenia(TSYS_Connection& connection, bool bVlastna)
+      : c(connection), bPred(bVlastna ? c.SetSavepoints(false) : std::optional<bool>()) {}
+  ~TSavepointyUlozenia() {
+    if (bPred)
+      c.SetSavepoints(*bPred);
+  }
+  TSavepointyUlozenia(const TSavepointyUlozenia&) = delete;
+  TSavepointyUlozenia& operator=(const TSavepointyUlozenia&) = delete;
+
+private:
+  TSYS_Connection& c;
+  std::optional<bool> bPred;
+};
 
 } // namespace
 
@@ -182,6 +239,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
   try {
     if (nZlozka < 1)
       throw EKolmar(QStringLiteral("Číslo zložky nie je zadané (0) !"));
+    const TVopred vopred(*Hlavicka.Connection(), *this, 'R');
     if (!Hook(&TSYS_Zaznam::FBeforeReset, &TSYS_ZaznamPohlad::FBeforeReset))
       return false;
     if (Hlavicka.Active()) {
@@ -307,6 +365,12 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   TSYS_ConnectionForm& dm = *SYS_ConnectionForm;
   if (SYS_Global->bReadOnly)
     throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
+  // A save in a transaction of its own runs without the statement savepoints: any
+  // failure inside it fails the whole save, which then rolls back (a hook that
+  // reports a failed statement and goes on still fails it, by its message), so a
+  // savepoint per statement would only cost. The first failure is what the save
+  // reports. A save inside a longer transaction keeps them: its caller may carry on.
+  const TSavepointyUlozenia savepointy(*Hlavicka.Connection(), dm.TranCount() == 1);
   if (sOp != QStringLiteral("I") && ZmenilIny(ReadTSAZlozku(*Hlavicka.Connection(), nCislo_subjektu, nCislo_zlozky))) {
     SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
     throw EKolmar(sNeuspesne);

@@ -621,3 +621,267 @@ TEST(SYS_Connection, ACheckAtTheImplicitCommitFailsTheStatement) {
   t.c.Exec(sVloz, {{QStringLiteral("id"), 1}});
   EXPECT_EQ(t.Ids(), QStringLiteral("1"));
 }
+
+namespace {
+// Reads for ExecReads: the statements in order, each without parameters unless given.
+QList<TSYS_Connection::TRead> Citania(std::initializer_list<std::pair<const char*, TSYS_Params>> a) {
+  QList<TSYS_Connection::TRead> aReads;
+  for (const auto& [sSql, params] : a)
+    aReads.append({QString::fromUtf8(sSql), params, {}, {}});
+  return aReads;
+}
+// "rows" of a read that answered ("id,id"), or "SQLSTATE: its own statement" of one that failed.
+QString Odpoved(const TSYS_Connection::TRead& r) {
+  if (r.error)
+    return r.error->sSqlState + QStringLiteral(": ") + r.error->sStatement;
+  QStringList a;
+  for (int i = 0; i < r.result.RowCount(); ++i)
+    a << r.result.AsString(i, 0);
+  return a.join(QLatin1Char(','));
+}
+} // namespace
+
+// Independent reads go in one trip, with what waits for the next statement, and each
+// gets its own answer or its own failure: outside a transaction each stands alone;
+// inside one with the statement savepoints a failed read is rolled back alone, the
+// rows read before it stay locked, and the reads behind it go again from its
+// savepoint in one more trip; without them the reads behind it report the aborted
+// transaction, each with its own statement, and the commit fails.
+TEST(SYS_Connection, ReadsTravelTogetherAndAnswerEachForItself) {
+  const char* sDelenie = "SELECT 1 / (id - 2) FROM t WHERE id = 2";
+  const char* sZamok = "SELECT id FROM t WHERE id = 1 FOR UPDATE";
+  const char* sChyba = "SELECT :chyba";
+  const struct {
+    const char* sName;
+    int nTran;                  // 0 outside a transaction, 1 with savepoints, 2 without
+    const char* sTrips;         // trips and statements of ExecReads
+    const char* sOdpovede;      // the answers in order, "|" between them
+  } aCases[] = {
+      {"outside a transaction", 0, "1/4", "1|22012: SELECT 1 / (id - 2) FROM t WHERE id = 2|1,2,3|07001: SELECT :chyba|3"},
+      {"inside one, with statement savepoints", 1, "3/20",
+       "1|22012: SELECT 1 / (id - 2) FROM t WHERE id = 2|1,2,3,4|07001: SELECT :chyba|3"},
+      {"inside one, without them", 2, "1/6",
+       "1|22012: SELECT 1 / (id - 2) FROM t WHERE id = 2|25P02: SELECT id FROM t ORDER BY id|07001: SELECT :chyba|"
+       "25P02: SELECT id FROM t WHERE id = :id"},
+  };
+  for (const auto& k : aCases) {
+    SCOPED_TRACE(k.sName);
+    TConnected t;
+    TDruha d(t);
+    t.c.ExecScript(QStringLiteral("INSERT INTO t (id) VALUES (1), (2), (3)"));
+    t.c.SetSavepoints(k.nTran != 2);
+    if (k.nTran > 0) {
+      t.c.Begin();
+      t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (4)")); // travels ahead of the reads
+    }
+    QList<TSYS_Connection::TRead> a = Citania({{sZamok, {}},
+                                               {sDelenie, {}},
+                                               {"SELECT id FROM t ORDER BY id", {}},
+                                               {sChyba, {}},
+                                               {"SELECT id FROM t WHERE id = :id", {{QStringLiteral("id"), 3}}}});
+    t.c.ResetCounts();
+    t.c.ExecReads(a);
+    EXPECT_EQ(QStringLiteral("%1/%2").arg(t.c.Counts().nTrips).arg(t.c.Counts().nStatements),
+              QString::fromLatin1(k.sTrips));
+    QStringList aOdpovede;
+    for (const auto& r : a)
+      aOdpovede << Odpoved(r);
+    EXPECT_EQ(aOdpovede.join(QLatin1Char('|')), QString::fromLatin1(k.sOdpovede));
+    ASSERT_TRUE(a[1].error);
+    EXPECT_TRUE(a[1].error->Text().contains(QStringLiteral("division by zero"))) << a[1].error->Text().toStdString();
+    if (k.nTran == 0)
+      continue;
+    // The row read for update before the failure is still locked for the transaction.
+    const auto zamknuty = [&] {
+      try {
+        d.c.Exec(QStringLiteral("SELECT id FROM t WHERE id = 1 FOR UPDATE NOWAIT"));
+        return false;
+      } catch (const EDatabase& e) {
+        return e.sSqlState == QLatin1String("55P03");
+      }
+    };
+    if (k.nTran == 1) {
+      EXPECT_TRUE(zamknuty());
+      EXPECT_EQ(t.Ids(), QStringLiteral("1,2,3,4"));
+      t.c.Commit();
+      EXPECT_EQ(t.Ids(), QStringLiteral("1,2,3,4"));
+    } else {
+      EXPECT_THROW(t.c.Commit(), EDatabase);
+      EXPECT_EQ(t.Ids(), QStringLiteral("1,2,3"));
+    }
+    EXPECT_FALSE(zamknuty());
+  }
+}
+
+// A statement waiting for the next one that fails in the reads' trip raises with its
+// own statement, as before any statement, and no read has an answer; the
+// transaction stays usable under the savepoints, and the next reads answer again.
+TEST(SYS_Connection, AFailedWriteAheadOfTheReadsRaises) {
+  TConnected t;
+  t.c.Begin();
+  t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+  const QString sZla = QStringLiteral("INSERT INTO t (id, meno) VALUES (2, 'príliš dlhý text')");
+  t.c.ExecLater(sZla);
+  QList<TSYS_Connection::TRead> a = Citania({{"SELECT id FROM t", {}}, {"SELECT 2", {}}});
+  try {
+    t.c.ExecReads(a);
+    ADD_FAILURE() << "the write ahead must fail";
+  } catch (const EDatabase& e) {
+    EXPECT_EQ(e.sSqlState, QStringLiteral("22001"));
+    EXPECT_EQ(e.sStatement, sZla);
+  }
+  EXPECT_EQ(a[0].result.RowCount(), 0);
+  EXPECT_FALSE(a[0].error);
+  EXPECT_THROW(t.c.Commit(), EDatabase); // a failed later write leaves the transaction unable to commit
+  EXPECT_EQ(t.Count(), 0);
+  a = Citania({{"SELECT count(*) FROM t", {}}, {"SELECT 2", {}}});
+  t.c.ExecReads(a);
+  EXPECT_EQ(Odpoved(a[0]) + Odpoved(a[1]), QStringLiteral("02"));
+}
+
+// Reads asked ahead travel with the next statement and answer the same statement
+// with the same parameters once, without a trip; a write of a table they name, a
+// lock, or a transaction's start drops what was read ahead, and a read that locks
+// rows goes ahead only outside a transaction.
+TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
+  const QString sMeno = QStringLiteral("SELECT meno FROM t WHERE id = :id");
+  const auto meno = [&](TConnected& t, int nId) {
+    return t.c.Value(sMeno, {{QStringLiteral("id"), nId}}).toString();
+  };
+  const auto vopred = [&](TConnected& t, std::initializer_list<int> aIds, const char* sZamok = "") {
+    QList<TSYS_Connection::TRead> a;
+    for (const int n : aIds)
+      a.append({sMeno + QString::fromLatin1(sZamok), {{QStringLiteral("id"), n}}, {}, {}});
+    t.c.ReadAhead(a);
+  };
+  const struct {
+    const char* sName;
+    std::function<QString(TConnected&)> fRun; // what was read, ";" between
+    const char* sOdpoved;
+    int nTrips;
+  } aCases[] = {
+      {"two reads ahead go with the next statement and answer without a trip",
+       [&](TConnected& t) {
+         vopred(t, {1, 2});
+         const QString s = t.c.Value(QStringLiteral("SELECT 'x'")).toString();
+         return s + ';' + meno(t, 2) + ';' + meno(t, 1);
+       },
+       "x;b;a", 1},
+      {"an answer is taken once, and another parameter is not answered",
+       [&](TConnected& t) {
+         vopred(t, {1});
+         QString s = meno(t, 3);
+         s += ';' + meno(t, 1);
+         return s + ';' + meno(t, 1);
+       },
+       ";a;a", 2},
+      {"a write of the table drops the answer, a write of another keeps it",
+       [&](TConnected& t) {
+         vopred(t, {1, 2});
+         t.c.Exec(QStringLiteral("SELECT 1"));
+         t.c.Exec(QStringLiteral("INSERT INTO u VALUES (1)"));
+         const QString s = meno(t, 2);
+         t.c.Exec(QStringLiteral("UPDATE t SET meno = 'z' WHERE id = 1"));
+         return s + ';' + meno(t, 1);
+       },
+       "b;z", 4},
+      {"inside a transaction, an advisory lock drops what was read ahead",
+       [&](TConnected& t) {
+         t.c.Begin();
+         vopred(t, {1});
+         t.c.Exec(QStringLiteral("INSERT INTO u VALUES (2)"));
+         t.c.AdvisoryLock(TLockKind::Riadky, 5);
+         const QString s = meno(t, 1);
+         t.c.Commit();
+         return s;
+       },
+       "a", 3},
+      {"inside a transaction, a read that locks rows drops what was read ahead; asked twice, a read answers twice",
+       [&](TConnected& t) {
+         t.c.Begin();
+         vopred(t, {1, 1, 2});
+         t.c.Exec(QStringLiteral("INSERT INTO u VALUES (2)"));
+         QString s = meno(t, 1);
+         s += ';' + meno(t, 1);
+         t.c.Exec(QStringLiteral("SELECT id FROM u FOR UPDATE"));
+         s += ';' + meno(t, 2);
+         t.c.Commit();
+         return s;
+       },
+       "a;a;b", 4},
+      {"a transaction's start drops what was read before it",
+       [&](TConnected& t) {
+         vopred(t, {1});
+         t.c.Exec(QStringLiteral("SELECT 1"));
+         t.c.Begin();
+         const QString s = meno(t, 1);
+         t.c.Rollback();
+         return s;
+       },
+       "a", 3},
+      {"a read that locks goes ahead outside a transaction, not inside one",
+       [&](TConnected& t) {
+         vopred(t, {1}, " FOR UPDATE");
+         t.c.Exec(QStringLiteral("SELECT 1"));
+         QString s = t.c.Value(sMeno + QStringLiteral(" FOR UPDATE"), {{QStringLiteral("id"), 1}}).toString();
+         t.c.Begin();
+         vopred(t, {2}, " FOR UPDATE");
+         t.c.Exec(QStringLiteral("INSERT INTO u VALUES (3)"));
+         s += ';' + t.c.Value(sMeno + QStringLiteral(" FOR UPDATE"), {{QStringLiteral("id"), 2}}).toString();
+         t.c.Commit();
+         return s;
+       },
+       "a;b", 4},
+  };
+  for (const auto& k : aCases) {
+    SCOPED_TRACE(k.sName);
+    TConnected t;
+    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
+    t.c.ResetCounts();
+    QStringList aStopa;
+    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
+      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
+    });
+    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
+    t.c.SetTrace({});
+    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// A read ahead that fails costs the statement it travels with nothing: inside a
+// transaction with statement savepoints it is rolled back alone, and asked later it
+// fails in its own place with its own text; without the savepoints its failure
+// aborted the transaction, and the next statement and the commit raise that read's
+// own failure, not the aborted transaction's.
+TEST(SYS_Connection, AFailedReadAheadFailsWhereItIsAsked) {
+  const QString sDelenie = QStringLiteral("SELECT 1 / (id - 1) FROM t WHERE id = 1");
+  for (const bool bSavepoints : {true, false}) {
+    SCOPED_TRACE(bSavepoints ? "with statement savepoints" : "without them");
+    TConnected t;
+    t.c.SetSavepoints(bSavepoints);
+    t.c.ExecScript(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    t.c.Begin();
+    t.c.ReadAhead({{sDelenie, {}, {}, {}}});
+    t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+    const auto zlyha = [&](const std::function<void()>& f, const QString& sStatement) {
+      try {
+        f();
+        ADD_FAILURE() << "the division must fail";
+      } catch (const EDatabase& e) {
+        EXPECT_EQ(e.sSqlState, QStringLiteral("22012"));
+        EXPECT_EQ(e.sStatement, sStatement);
+      }
+    };
+    if (bSavepoints) {
+      EXPECT_EQ(t.Ids(), QStringLiteral("1,2"));
+      zlyha([&] { t.c.Exec(sDelenie); }, sDelenie);
+      t.c.Commit();
+      EXPECT_EQ(t.Ids(), QStringLiteral("1,2"));
+    } else {
+      zlyha([&] { t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)")); }, sDelenie);
+      zlyha([&] { t.c.Commit(); }, sDelenie);
+      EXPECT_FALSE(t.c.InTransaction());
+      EXPECT_EQ(t.Ids(), QStringLiteral("1"));
+    }
+  }
+}

@@ -306,3 +306,63 @@ TEST(SYS_DokladZaznam, TakenLineNumberRefusesTheSave) {
         << k.Lines(nCislo).toStdString();
   }
 }
+
+// A save in a transaction of its own runs without the statement savepoints; a line
+// whose write fails in the middle of the writes that travel together fails the
+// whole save: nothing of the document is stored, new or changed, and the message is
+// the failing statement's own, not the aborted transaction's of a statement after
+// it. Entered again without the refused line, the document saves.
+TEST(SYS_DokladZaznam, AFailureMidBatchRollsTheWholeSaveBack) {
+  TKlient k;
+  // A rule of the test's own that refuses one line's text, as the server refuses a
+  // value: the lines are written one after another in the save's trips.
+  k.s.owner.ExecScript(QStringLiteral(
+      "ALTER TABLE ksz.smp_doklad_polozka ADD CONSTRAINT smp_chyba CHECK (text <> 'CHYBA')"));
+  const QString sOdmietnute = QStringLiteral("violates check constraint \"smp_chyba\"");
+  for (const bool bNovy : {true, false}) {
+    SCOPED_TRACE(bNovy ? "a new document" : "a stored document");
+    THookedDoklad z;
+    int nCislo = 0;
+    if (!bNovy) {
+      ASSERT_TRUE(NewDoklad(z, 1)) << k.s.Messages().toStdString();
+      nCislo = z.nCislo_subjektu;
+      z.Hlavicka.Edit();
+      z.Pole("poznamka").SetAsString(QStringLiteral("zmenená"));
+    } else {
+      ASSERT_TRUE(z.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+      z.Pole("nazov").SetAsString(QStringLiteral("Doklad"));
+    }
+    for (const char* sText : {"X", "CHYBA", "Y"}) {
+      ASSERT_TRUE(AddLine(z, QString::fromLatin1(sText)));
+      z.Polozka.Post();
+    }
+    const QString sPred = k.Stav(nCislo);
+    k.s.prompter.aMessages.clear();
+    SYS_Error->Reset();
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    c.ResetCounts();
+    EXPECT_FALSE(z.FUpdate(true));
+    EXPECT_EQ(c.Counts().nSavepoints, 0);
+    EXPECT_EQ(k.Stav(nCislo), sPred);
+    const QString sVsetky = k.s.MessageTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(k.LastMessage().contains(sOdmietnute)) << sVsetky.toStdString();
+    EXPECT_FALSE(sVsetky.contains(QStringLiteral("aborted"))) << sVsetky.toStdString();
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_TRUE(c.SetSavepoints(true)); // as they were before the save
+
+    SYS_Error->Reset();
+    THookedDoklad znova;
+    if (bNovy) {
+      ASSERT_TRUE(znova.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+      znova.Pole("nazov").SetAsString(QStringLiteral("Doklad"));
+    } else {
+      ASSERT_TRUE(znova.FRetrieve(nCislo)) << k.s.Messages().toStdString();
+    }
+    for (const char* sText : {"X", "Z", "Y"}) {
+      ASSERT_TRUE(AddLine(znova, QString::fromLatin1(sText)));
+      znova.Polozka.Post();
+    }
+    ASSERT_TRUE(znova.FUpdate(true)) << k.s.Messages().toStdString();
+    EXPECT_EQ(k.Lines(znova.nCislo_subjektu), bNovy ? QStringLiteral("1:X,2:Z,3:Y") : QStringLiteral("1:A,2:X,3:Z,4:Y"));
+  }
+}
