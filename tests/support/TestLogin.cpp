@@ -3,6 +3,7 @@
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -26,8 +27,9 @@ TLogin::TLogin(const TTestClientDatabase& db, const QString& sRoles)
 
 // The login's rights on databases go first, or the server keeps the login. Tests
 // that run at the same time create client databases, which grant to every login
-// of the program, this one too: the rights are read and taken again until the drop
-// passes.
+// of the program, this one too, and drop them again, which the server may report
+// as a tuple changed under the drop: the rights are read and taken again, a little
+// later each time, until the drop passes.
 TLogin::~TLogin() {
   for (int nTry = 1;; ++nTry) {
     try {
@@ -41,10 +43,11 @@ TLogin::~TLogin() {
       admin.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QuoteIdentifier(sName)));
       return;
     } catch (const EKolmar& e) {
-      if (nTry == 10) {
+      if (nTry == 20) {
         ADD_FAILURE() << "drop role: " << e.Text().toStdString();
         return;
       }
+      QThread::msleep(10 * nTry);
     }
   }
 }
