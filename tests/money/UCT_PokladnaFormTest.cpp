@@ -90,7 +90,7 @@ TEST(UCT_PokladnaForm, PostedDocumentKeepsItsLines) {
   EXPECT_TRUE(f.FCanEdit(false));
 }
 
-// With the year's default code D2 of cash documents, a new document turned into an
+// With the year's default section "D2" of cash documents, a new document turned into an
 // expenditure gets B3 and back into a receipt D2; a code of the other type is turned
 // into the type's own. With the default XX the type change leaves the code alone.
 TEST(UCT_PokladnaForm, ControlStatementCodeFollowsTheTypeChange) {

@@ -172,7 +172,8 @@ TEST(UCT_PokladnaZaznam, BadLinesAndHeadersAreRefused) {
 // line gives the invoice its unpaid sum back. The payment is dated by the document.
 TEST(UCT_PokladnaZaznam, CollectionLowersTheInvoiceAndItsDeletionRestoresIt) {
   TPokladnaClient t;
-  // The year uses the control statement, cash documents under D2 by default.
+  // The year uses the control statement and files cash documents under its section
+  // "D2" by default.
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = 'XX|D2|XX|XX|XX|XX|XX|XX|A' WHERE rok = 2026"));
   TUCT_EpohZaznam f;
   f.Vytvor();
