@@ -1,5 +1,6 @@
 #include "reports/money/REP_BankVypForm.h"
 
+#include "reports/money/REP_PenaznyUcet.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -125,16 +126,9 @@ bool TREP_BankVypForm::FInit(int npTrieda, int npZlozka) {
   edtB_DatumOd->setDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
   edtB_DatumDo->setDate(SYS_Global->GetCurDate());
   try {
-    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
-        QStringLiteral("SELECT cislo_subjektu FROM ksz.bankove_ucty WHERE zlozka_bv = :z ORDER BY cislo_subjektu LIMIT 1"),
-        {{QStringLiteral("z"), npZlozka}});
-    const int nUcet = v.isValid() ? v.toInt() : 0;
-    if (tblParam.State() == TDataSetState::Browse)
-      tblParam.Edit();
-    tblParam.FieldByName(QStringLiteral("UCET_BANKY")).SetAsInteger(nUcet);
-    tblParam.FieldByName(QStringLiteral("UCET_BANKY_REFER")).SetAsString(nUcet > 0 ? GetReferSubjektu(nUcet) : QString());
-    tblParam.FieldByName(QStringLiteral("UCET_BANKY_NAZOV")).SetAsString(nUcet > 0 ? GetNazovSubjektu(nUcet) : QString());
-    AfterCiselnik(QStringLiteral("ucet_banky"), nUcet);
+    AfterCiselnik(QStringLiteral("ucet_banky"),
+                  NastavPenaznyUcet(tblParam, QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv"),
+                                    QStringLiteral("UCET_BANKY"), npZlozka));
     return true;
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov bankového účtu !"),

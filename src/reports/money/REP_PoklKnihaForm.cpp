@@ -1,5 +1,6 @@
 #include "reports/money/REP_PoklKnihaForm.h"
 
+#include "reports/money/REP_PenaznyUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -79,16 +80,8 @@ bool TREP_PoklKnihaForm::FInit(int npTrieda, int npZlozka) {
   edtOd->setDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
   edtDo->setDate(SYS_Global->GetCurDate());
   try {
-    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
-        QStringLiteral("SELECT cislo_subjektu FROM ksz.pokladne WHERE zlozka_pk = :z ORDER BY cislo_subjektu LIMIT 1"),
-        {{QStringLiteral("z"), npZlozka}});
-    const int nPokladna = v.isValid() ? v.toInt() : 0;
-    if (tblParam.State() == TDataSetState::Browse)
-      tblParam.Edit();
-    tblParam.FieldByName(QStringLiteral("POKL")).SetAsInteger(nPokladna);
-    tblParam.FieldByName(QStringLiteral("POKL_REFER")).SetAsString(nPokladna > 0 ? GetReferSubjektu(nPokladna) : QString());
-    tblParam.FieldByName(QStringLiteral("POKL_NAZOV")).SetAsString(nPokladna > 0 ? GetNazovSubjektu(nPokladna) : QString());
-    AfterCiselnik(QStringLiteral("pokl"), nPokladna);
+    AfterCiselnik(QStringLiteral("pokl"), NastavPenaznyUcet(tblParam, QStringLiteral("ksz.pokladne"),
+                                                            QStringLiteral("zlozka_pk"), QStringLiteral("POKL"), npZlozka));
     return true;
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov pokladne !"),
