@@ -1,6 +1,7 @@
 #include "money/BankaClient.h"
 #include "money/HlavneOkno.h"
 #include "money/UCT_BankaPrehlad.h"
+#include "support/TestVerzia.h"
 #include "support/QStringPrint.h"
 #include "support/TestClientDatabase.h"
 #include "system/core/SYS_Global.h"
@@ -98,7 +99,7 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
 
     THlavneOkno okno(t.s.db);
     ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
-    EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!"));
+    EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     EXPECT_EQ(Katalog(owner), sNovy);
     EXPECT_EQ(Zlozka(owner, t.nZlozkaEUR), sZlozkaNova);
     EXPECT_EQ(Zlozka(owner, t.nZlozkaCZK), sZlozkaNova);

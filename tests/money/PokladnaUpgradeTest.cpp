@@ -1,6 +1,7 @@
 #include "money/HlavneOkno.h"
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaPrehlad.h"
+#include "support/TestVerzia.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -95,7 +96,7 @@ TEST(UCT_PokladnaUpgrade, BringsTheCashDocumentsToADatabaseMadeBeforeThem) {
 
   THlavneOkno okno(t.s.db);
   ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
-  EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!"));
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   EXPECT_EQ(Katalog(owner), sNovy);
   EXPECT_EQ(Zlozka(owner, t.nZlozkaEUR), sZlozkaNova);
   EXPECT_EQ(Zlozka(owner, t.nZlozkaCZK), sZlozkaNova);

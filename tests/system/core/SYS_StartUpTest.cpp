@@ -1,3 +1,4 @@
+#include "support/TestVerzia.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
 #include "system/core/IniFile.h"
@@ -38,15 +39,15 @@ TEST(StartUp, FirstStartWritesTheDefaults) {
   ASSERT_TRUE(InitKolmar());
   EXPECT_EQ(SYS_Global->sExePath, s.home.Path());
   EXPECT_EQ(s.Read(Ini::LastLogin), QStringLiteral("novak"));
-  EXPECT_EQ(s.Read(Ini::Version), QStringLiteral("2.64.09"));
+  EXPECT_EQ(s.Read(Ini::Version), TestVerziaText());
   EXPECT_EQ(s.Read(Ini::Zaloha), QString());
   EXPECT_EQ(s.Read(QStringLiteral("Master")), QStringLiteral("<none>")); // no credential is ever written
-  EXPECT_EQ(SYS_Global->nVersion, 26409);
+  EXPECT_EQ(SYS_Global->nVersion, nTestVerzia);
   EXPECT_FALSE(SYS_Global->bReadOnly);
   EXPECT_TRUE(s.prompter.aMessages.isEmpty()); // a missing version is written before the comparison
   for (const char* sFolder : {"FDF", "XML", "BAT"})
     EXPECT_TRUE(QDir(s.home.File(QLatin1String(sFolder))).exists()) << sFolder;
-  EXPECT_EQ(SYS_Global->sCaption, QStringLiteral("Účtovný softvér KOLMAR.VEXO, verzia 2.64.09 (64-bit)"));
+  EXPECT_EQ(SYS_Global->sCaption, QStringLiteral("Účtovný softvér KOLMAR.VEXO, verzia %1 (64-bit)").arg(TestVerziaText()));
   EXPECT_EQ(TSYS_Registry::ReadString(TSYS_Registry::InstallPathName(s.home.Path())),
             s.home.Path().chopped(1));
 }
@@ -55,10 +56,10 @@ TEST(StartUp, RecordedVersionAndSwitches) {
   struct {
     const char* sVersion;
     int nVersion;
-    const char* sWritten;
+    const char* sWritten; // nullptr: the program's own version
     bool bInfo;
-  } cases[] = {{"2.60", 26409, "2.64.09", true}, {"2.70.00", 27000, "2.70.00", false},
-               {"nonsense", 26409, "2.64.09", false}};
+  } cases[] = {{"2.60", nTestVerzia, nullptr, true}, {"2.70.00", 27000, "2.70.00", false},
+               {"nonsense", nTestVerzia, nullptr, false}};
   for (const auto& c : cases) {
     TStart s;
     TIniFile ini(s.home.File(QStringLiteral("kolmarx.ini")));
@@ -66,11 +67,11 @@ TEST(StartUp, RecordedVersionAndSwitches) {
     ini.WriteString(Ini::System, Ini::Tlac, QStringLiteral("1"));
     ASSERT_TRUE(InitKolmar());
     EXPECT_EQ(SYS_Global->nVersion, c.nVersion) << c.sVersion;
-    EXPECT_EQ(s.Read(Ini::Version), QLatin1String(c.sWritten)) << c.sVersion;
+    EXPECT_EQ(s.Read(Ini::Version), c.sWritten ? QString::fromLatin1(c.sWritten) : TestVerziaText()) << c.sVersion;
     EXPECT_TRUE(SYS_Global->bReadOnly);
     ASSERT_EQ(s.prompter.aMessages.size(), c.bInfo ? 1 : 0) << c.sVersion;
     if (c.bInfo) {
-      EXPECT_EQ(s.prompter.aMessages[0].sText, QStringLiteral("Prechod na verziu 2.64.09 bol úspešný !"));
+      EXPECT_EQ(s.prompter.aMessages[0].sText, QStringLiteral("Prechod na verziu %1 bol úspešný !").arg(TestVerziaText()));
     }
   }
 }

@@ -1,3 +1,4 @@
+#include "support/TestVerzia.h"
 #include "support/TestClientDatabase.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -63,7 +64,7 @@ TEST(SYS_SqlLibrary, GivesItsVersionAndScripts) {
     lib.CheckVersion(26500);
     ADD_FAILURE() << "another program version must be refused";
   } catch (const EKolmar& e) {
-    EXPECT_EQ(e.Text(), QStringLiteral("Verzia súboru SQL.DLL (2.64.09) a programu (2.65.00) nie je rovnaká !"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Verzia súboru SQL.DLL (%1) a programu (2.65.00) nie je rovnaká !").arg(TestVerziaText()));
   }
 
   const QStringList aCreate = lib.CreateScripts();

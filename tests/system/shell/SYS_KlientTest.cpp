@@ -1,3 +1,4 @@
+#include "support/TestVerzia.h"
 #include "support/TestDatabase.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
@@ -186,26 +187,29 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, LogScript(26300)},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26409, LogScript(26409)},
+                      {nTestVerzia, LogScript(nTestVerzia)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\n") + LogScript(26351)},
-                      {26410, LogScript(26410)}};
+                      {nTestVerzia + 1, LogScript(nTestVerzia + 1)}};
   klient.SetUpgradeSource(&scripts);
 
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, 26409}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
+  EXPECT_EQ(Logged(), QList<int>({26301, 26350, 26351, nTestVerzia}));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
   // What the scripts create belongs to the schema owner.
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'upg_log'")).toString(),
             QStringLiteral("ksz"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!")));
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText())));
   EXPECT_EQ(module.SQLConnect.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("app"));
   EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
 
-  // Positions 100 / (26409 - 26300) * (i - 26300), rounded half up, and the end.
+  // Positions 100 / (version - 26300) * (i - 26300), rounded half up, and the end:
+  // 2.63.50 stands at 50 of the steps up to the program's version.
+  const int nPolovica = int(100.0 * 50 / (nTestVerzia - 26300) + 0.5);
+  const QString sVerzia = QStringLiteral("Verzia ") + TestVerziaText();
   const QList<std::pair<int, QString>> aExpected = {
-      {1, QStringLiteral("Verzia 2.63.00")},   {1, QStringLiteral("Verzia 2.63.01")},
-      {46, QStringLiteral("Verzia 2.63.50")},  {100, QStringLiteral("Verzia 2.64.09")},
-      {100, QStringLiteral("Verzia 2.64.09")}, {-1, QString()}};
+      {1, QStringLiteral("Verzia 2.63.00")},       {1, QStringLiteral("Verzia 2.63.01")},
+      {nPolovica, QStringLiteral("Verzia 2.63.50")}, {100, sVerzia},
+      {100, sVerzia},                              {-1, QString()}};
   EXPECT_EQ(aProgress, aExpected);
 
   // A second connection finds the database current.
@@ -221,7 +225,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
                       {26350, LogScript(26350) + QStringLiteral("\nGO\nSELECT * FROM ksz.tabulka_nie_je")},
-                      {26409, LogScript(26409)}};
+                      {nTestVerzia, LogScript(nTestVerzia)}};
   klient.SetUpgradeSource(&scripts);
 
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
@@ -244,7 +248,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
 // message, no question asked, nothing written, no client open; the scripts are
 // not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (2.64.09) !");
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (%1) !").arg(TestVerziaText());
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
@@ -283,7 +287,7 @@ TEST_F(KlientTest, VersionRefusals) {
       {"ordinary, missing", false, false, nullptr, "EUR", sMissing, false},
   };
   TLogin login(db, QStringLiteral("app"));
-  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {26409, LogScript(26409)}};
+  scripts.aScripts = {{26300, BaseScript()}, {26301, sCreateLog + LogScript(26301)}, {nTestVerzia, LogScript(nTestVerzia)}};
   const QString sVersionRow = QStringLiteral("SELECT coalesce(string_agg(param_value, '|'), '<none>') FROM ksz.global_param "
                                              "WHERE param_name = 'verzia_klienta'");
   for (const TCase& c : aCases) {
@@ -327,11 +331,11 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   SetParam(QStringLiteral("verzia_klienta"), QStringLiteral("2.63.00"));
   scripts.aScripts = {{26300, BaseScript()},
                       {26301, sCreateLog + LogScript(26301)},
-                      {26409, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
+                      {nTestVerzia, QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'verzia_klienta'")}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList({QStringLiteral("Verziu 2.64.09 sa nepodarilo zapísať do databázy klienta !"),
+            QStringList({QStringLiteral("Verziu %1 sa nepodarilo zapísať do databázy klienta !").arg(TestVerziaText()),
                          sContext + QStringLiteral("Chyba pri vykonaní inštalačných skriptov pre upgrade na novú verziu !")}));
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.00"));
   EXPECT_EQ(Logged(), QList<int>());
@@ -340,17 +344,17 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
   scripts.aScripts = {
       {26300, BaseScript()},
       {26301, sCreateLog + LogScript(26301)},
-      {26409, QStringLiteral(
+      {nTestVerzia, QStringLiteral(
                   "CREATE FUNCTION ksz.vrat_verziu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                   "UPDATE ksz.global_param SET param_value = '2.63.01' WHERE param_name = 'verzia_klienta'; RETURN NULL; END $$\n"
                   "GO\n"
                   "CREATE CONSTRAINT TRIGGER vrat_verziu AFTER UPDATE ON ksz.global_param DEFERRABLE INITIALLY DEFERRED "
-                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '2.64.09') "
-                  "EXECUTE FUNCTION ksz.vrat_verziu()")}};
+                  "FOR EACH ROW WHEN (NEW.param_name = 'verzia_klienta' AND NEW.param_value = '%1') "
+                  "EXECUTE FUNCTION ksz.vrat_verziu()").arg(TestVerziaText())}};
   EXPECT_FALSE(klient.Connect(QStringLiteral("Firma")));
   ExpectNoClient();
   EXPECT_EQ(Texts(TMsgKind::Fail),
-            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie 2.64.09 !")));
+            QStringList(sContext + QStringLiteral("Po prechode na novú verziu je verzia databázy klienta 2.63.01, nie %1 !").arg(TestVerziaText())));
   EXPECT_TRUE(Texts(TMsgKind::Info).isEmpty());
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.63.01"));
 }
@@ -425,8 +429,8 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   ASSERT_EQ(owner.Value(sTriggers).toInt(), 0);
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
-  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu 2.64.09 bol úspešný!")));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
+  EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText())));
   EXPECT_EQ(owner.Value(sTriggers).toInt(), 6);
   try {
     module.SQLConnect.Exec(sOtvor);
@@ -451,7 +455,7 @@ TEST_F(KlientTest, UpgradeFrom26406BringsTheSharedAccountsCard) {
       "UPDATE ksz.global_param SET param_value = '2.64.06' WHERE param_name = 'verzia_klienta'"));
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT concat_ws('|', t.trieda_form, z.nazov, s.modul, s.typ) FROM ksz.triedy t "
                                        "JOIN ksz.zlozky z ON z.trieda = t.cislo_triedy JOIN ksz.strom s ON s.zlozka = z.cislo_zlozky "
                                        "WHERE t.cislo_triedy = 173"))
@@ -492,7 +496,7 @@ TEST_F(KlientTest, EuroQuestionBeforeUpgradingAnOldDatabase) {
   prompter.Expect(QStringLiteral("nebola vykonaná konverzia na menu EURO"), TAnswer::Yes);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma")));
   EXPECT_EQ(Logged(), QList<int>({13950}));
-  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), QStringLiteral("2.64.09"));
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
   // The session goes on; the caller shows the currency warning.
   EXPECT_TRUE(klient.KontrolaMeny());
   EXPECT_EQ(klient.HlavnaMena(), QStringLiteral("SKK"));

@@ -1,3 +1,4 @@
+#include "support/TestVerzia.h"
 #include "support/ClientSession.h"
 #include "support/OverviewWindow.h"
 #include "support/TempHome.h"
@@ -40,7 +41,7 @@ TEST(SYS_PoznamkaForm, NotePlaceFallsBackWhenTheStoredPlaceDoesNotFit) {
 
 TEST(SYS_AboutForm, ShowsVersionAndBitness) {
   TSYS_AboutForm form;
-  EXPECT_EQ(form.lblProgram->text(), QStringLiteral("Účtovný softvér, verzia 2.64.09 (64 bit)"));
+  EXPECT_EQ(form.lblProgram->text(), QStringLiteral("Účtovný softvér, verzia %1 (64 bit)").arg(TestVerziaText()));
 }
 
 class PoznamkaTest : public ::testing::Test {
