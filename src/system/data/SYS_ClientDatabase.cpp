@@ -52,10 +52,20 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
 
 // Drops the database as its owner, with any sessions still on it, on the way out of
 // a failure: a failure of its own is passed over, the first failure is the one to report.
+// The server waits only a few seconds for the sessions it ends to be gone, and on a
+// busy server the one this connection just left may still be on its way out ("is being
+// accessed by other users"): the drop is then tried again, so that no database of a
+// client that was never made is left behind.
 void DropAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
-  try {
-    admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabase)));
-  } catch (const EDatabase&) {
+  for (int nTry = 1;; ++nTry) {
+    try {
+      admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sDatabase)));
+      return;
+    } catch (const EDatabase& e) {
+      if (e.sSqlState != QLatin1String("55006") || nTry == 5)
+        return;
+      QThread::msleep(200 * nTry);
+    }
   }
 }
 
