@@ -80,3 +80,37 @@ INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 64);
 -- The computation of new working papers, a user button of the folder window.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (130, 61, 'Nápočet podkladov pre DPH', 'TFNC_PodkladyDPHNapocetForm', 'N', 'A', 'N', 'A');
+
+-- The claimed part of an amount under VAT on payment: paid x amount / total, cut
+-- towards zero to three decimals, then rounded half away from zero to cents. The
+-- share is never rounded before the product. An invoice whose total is 0.00 counts
+-- as paid.
+CREATE FUNCTION ksz.f_podiel_dph(p_uhradene numeric, p_suma numeric, p_celkom numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN coalesce(p_celkom, 0) = 0 THEN round(coalesce(p_suma, 0), 2)
+              ELSE round(trunc(coalesce(p_uhradene, 0) * coalesce(p_suma, 0) / p_celkom, 3), 2) END
+$$;
+
+-- What each VAT period closing changed, so that its cancel puts back what is still
+-- as the closing left it: per VAT record and invoice the old and the new dph_mesiac,
+-- dph_rok and datum_kv, per year row the old danove_obdobie and mesacny_platca.
+-- rok and obdobie are the working year and the period closed; cislo_uzavierky
+-- numbers the runs; cislo_objektu is the changed row's key (the year for year rows).
+CREATE SEQUENCE ksz.uzavierka_dph_cislo AS integer;
+CREATE TABLE ksz.uzavierka_dph_log (
+  rok             integer NOT NULL,
+  obdobie         char(3) NOT NULL,
+  cislo_uzavierky integer NOT NULL,
+  tabulka         varchar(60) NOT NULL,
+  cislo_objektu   integer NOT NULL,
+  stlpec          varchar(30) NOT NULL,
+  stara_hodnota   varchar(30),
+  nova_hodnota    varchar(30),
+  cas             timestamp NOT NULL DEFAULT localtimestamp
+);
+CREATE INDEX uzavierka_dph_log_uzavierka ON ksz.uzavierka_dph_log (rok, cislo_uzavierky);
+
+-- The closing of the VAT period and its cancel, functions of the VAT records' folder.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (46, 26, 'Uzávierka daňového obdobia', 'TFNC_UzavDanObdForm', 'N', 'A', 'N', 'A'),
+       (109, 26, 'Zrušenie uzávierky daňového obdobia', 'TFNC_ZrusDanObdForm', 'N', 'A', 'N', 'A');

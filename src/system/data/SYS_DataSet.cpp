@@ -5,6 +5,7 @@
 #include "system/data/SYS_SqlText.h"
 
 #include <algorithm>
+#include <limits>
 
 // Field names are ASCII: their letters fold without a look-up in the Unicode tables.
 std::size_t TSYS_DataSet::TNoCaseHash::operator()(const QString& s) const noexcept {
@@ -46,6 +47,7 @@ void TSYS_DataSet::Reset() {
   aRecords.clear();
   aRows.clear();
   aPending.clear();
+  pendingMax.bValid = false;
   aDeletions.clear();
   nRow = nEdit = -1;
   bEof = bBof = true;
@@ -441,6 +443,7 @@ void TSYS_DataSet::Delete() {
   if (bCachedUpdates && aRecords[b].nStatus == TStatus::Inserted) {
     // It never reached the database: nothing to apply and nothing to restore.
     std::erase(aPending, b);
+    pendingMax.bValid = false;
     aRecords[b].nStatus = TStatus::Unchanged;
     for (TDeletion& d : aDeletions)
       d.nNext = d.nNext == b ? nNext : d.nNext;
@@ -516,6 +519,14 @@ int TSYS_DataSet::MoveBy(int nDistance) {
 }
 
 int TSYS_DataSet::RowOf(TBookmark b) const {
+  // Where nothing was deleted or moved a record stands at its bookmark, and a walk
+  // through the records goes on to the next one: asked first, so that going through
+  // thousands of records by bookmark does not search the list each time.
+  const int nRows = int(aRows.size());
+  if (b >= 0 && b < nRows && aRows[std::size_t(b)] == b)
+    return b;
+  if (nRow >= 0 && nRow + 1 < nRows && aRows[std::size_t(nRow + 1)] == b)
+    return nRow + 1;
   const auto it = std::find(aRows.begin(), aRows.end(), b);
   return b < 0 || it == aRows.end() ? -1 : int(it - aRows.begin());
 }
@@ -590,7 +601,11 @@ void TSYS_DataSet::MarkChanged(TBookmark b, TStatus nStatus) {
   if (r.nStatus == TStatus::Unchanged) {
     r.nStatus = nStatus;
     aPending.push_back(b);
-  } else if (nStatus == TStatus::Deleted) {
+    return;
+  }
+  // A record PendingMax may have read changes again.
+  pendingMax.bValid = false;
+  if (nStatus == TStatus::Deleted) {
     r.nStatus = nStatus;
   }
 }
@@ -652,11 +667,15 @@ QVariantList TSYS_DataSet::PendingValues(const QString& sField) const {
 
 qint64 TSYS_DataSet::PendingMax(const QString& sField, qint64 nOd) const {
   const TSYS_Field& f = FieldByName(sField);
-  qint64 nMax = nOd;
-  for (const TBookmark b : aPending)
-    if (aRecords[b].nStatus != TStatus::Deleted)
-      nMax = std::max(nMax, f.ValueAt(aRecords[b].nCur).toLongLong());
-  return nMax;
+  TPendingMax& m = pendingMax;
+  if (!m.bValid || m.sField.compare(sField, Qt::CaseInsensitive) != 0 || m.nSeen > aPending.size())
+    m = {sField, 0, std::numeric_limits<qint64>::min(), true};
+  for (; m.nSeen < aPending.size(); ++m.nSeen) {
+    const TRecord& r = aRecords[aPending[m.nSeen]];
+    if (r.nStatus != TStatus::Deleted)
+      m.nMax = std::max(m.nMax, f.ValueAt(r.nCur).toLongLong());
+  }
+  return std::max(nOd, m.nMax);
 }
 
 void TSYS_DataSet::CommitUpdates() {
@@ -667,6 +686,7 @@ void TSYS_DataSet::CommitUpdates() {
     r.nStatus = TStatus::Unchanged;
   }
   aPending.clear();
+  pendingMax.bValid = false;
   aDeletions.clear();
 }
 
@@ -696,6 +716,7 @@ void TSYS_DataSet::CancelUpdates() {
   for (const TBookmark b : aPending)
     aRecords[b].nStatus = TStatus::Unchanged;
   aPending.clear();
+  pendingMax.bValid = false;
   nRow = RowOf(nCurrent);
   if (nRow < 0)
     nRow = std::min(std::max(nOldRow, 0), RecordCount() - 1);

@@ -233,6 +233,17 @@ private:
   std::vector<TRecord> aRecords;   // by bookmark
   std::vector<TBookmark> aRows;    // the records in order
   std::vector<TBookmark> aPending; // changed records in the order of their first change
+  // PendingMax as far as it has looked: the records appended to aPending since are
+  // all it looks at next, so that code numbering thousands of lines one after the
+  // other does not read every earlier one again. Any change to a pending record
+  // already seen, or to the list other than an append, makes it look afresh.
+  struct TPendingMax {
+    QString sField;
+    std::size_t nSeen = 0;
+    qint64 nMax = 0;
+    bool bValid = false;
+  };
+  mutable TPendingMax pendingMax;
   std::vector<TDeletion> aDeletions;
   TDataSetState nState = TDataSetState::Inactive;
   int nRow = -1;     // the current position

@@ -131,6 +131,7 @@ void TSYS_DokladZaznam::DropPolozka() {
   if (Polozka.UpdatesPending())
     Polozka.CancelUpdates();
   aPostnute.clear();
+  sPostnute.clear();
 }
 
 // The line table of record nCislo's class, checked as an identifier, and the two
@@ -317,8 +318,10 @@ bool TSYS_DokladZaznam::PostPolozka() {
   const bool bNovy = Polozka.State() == TDataSetState::Insert;
   Polozka.Post();
   const TBookmark b = Polozka.GetBookmark();
-  if (std::none_of(aPostnute.begin(), aPostnute.end(), [b](const TPostnuty& p) { return p.riadok == b; }))
+  if (!sPostnute.contains(b)) {
+    sPostnute.insert(b);
     aPostnute.append({b, bNovy});
+  }
   return true;
 }
 
@@ -463,6 +466,7 @@ void TSYS_DokladZaznam::CommitDetail() {
   if (!Polozka.Active())
     return;
   aPostnute.clear();
+  sPostnute.clear();
   Polozka.CommitUpdates();
   // The lines' own numbers and joined columns as stored: of the one line written
   // when that is the current one, else of every line, read with the commit where
@@ -491,6 +495,7 @@ void TSYS_DokladZaznam::UndoDetail(bool bCommitFailed) {
   if (Polozka.UpdatesPending())
     Polozka.CancelUpdates();
   aPostnute.clear();
+  sPostnute.clear();
 }
 
 // ---- deleting a line

@@ -3,6 +3,7 @@
 #include "system/data/SYS_Zaznam.h"
 
 #include <QList>
+#include <QSet>
 #include <optional>
 
 // One document loaded, started and saved without any widget: a record (TSYS_Zaznam)
@@ -139,6 +140,7 @@ private:
     bool bNovy; // added, not changed
   };
   QList<TPostnuty> aPostnute; // the lines PostPolozka posted, not yet saved
+  QSet<TBookmark> sPostnute;  // ... the same, found without reading the list through
   int nOverenyRiadok = 0;              // the current line's number, checked with the others already
   bool bCitatZapisany = false;         // the current line's check reads the line back too ...
   std::optional<TSYS_Result> zapisany; // ... as it read it, in the save's transaction

@@ -117,6 +117,7 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
   for (int i = 0; i < aParts.size(); ++i)
     if (aParts[i].bEditor)
       nLast = i;
+  const bool bTextNaKonci = nLast + 1 < aParts.size() && !aParts.last().sLabel.isEmpty();
   int nColumn = 0;
   std::optional<QString> sLabel;
   for (int i = 0; i < aParts.size(); ++i) {
@@ -147,7 +148,8 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
       const bool bTall = nKind == TKind::Memo || nKind == TKind::Rich || nKind == TKind::Image;
       pGrid->addWidget(pLabel, nRow, nColumn, bTall ? Qt::AlignTop : Qt::Alignment());
     }
-    pGrid->addWidget(pEditor, nRow, nColumn + 1, 1, i == nLast ? -1 : 1);
+    // The last editor takes the rest of the row, unless text follows it.
+    pGrid->addWidget(pEditor, nRow, nColumn + 1, 1, i == nLast && !bTextNaKonci ? -1 : 1);
     if (aParts[i].item.bSkryty) {
       pEditor->hide();
       if (pLabel)
@@ -156,5 +158,8 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
     nColumn += 2;
     sLabel.reset();
   }
+  // Text after the last editor closes the row ("( mesiace od: 1 do: 3 )").
+  if (bTextNaKonci)
+    pGrid->addWidget(new QLabel(aParts.last().sLabel, pParent), nRow, nColumn, 1, -1);
   return *this;
 }

@@ -1,9 +1,14 @@
-#include "accounting/documents/UCT_SumaDPHPrehlad.h"
+#include "vat/UCT_SumaDPHPrehlad.h"
 
+#include "accounting/closing/FNC_UzavDanObdForm.h"
+#include "accounting/closing/FNC_ZrusDanObdForm.h"
 #include "accounting/documents/UCT_SumaDPHZaznam.h"
 #include "system/ui/overview/SYS_Grid.h"
 
+#include "vat/UCT_UzavierkaDPH.h"
+
 #include <QAction>
+#include <QCheckBox>
 
 TUCT_SumaDPHPrehlad::TUCT_SumaDPHPrehlad() {
   Vytvor(TUCT_SumaDPHZaznam::PopisTriedy()
@@ -30,6 +35,19 @@ TUCT_SumaDPHPrehlad::TUCT_SumaDPHPrehlad() {
   // The overview enables its menu by the rights; hidden these stay out of reach.
   mniNovy->setVisible(false);
   mniVymaz->setVisible(false);
+  RegisterFunkcia(46, [this] { FUzavierkaDPH(); });
+  RegisterFunkcia(109, [this] { FZrusenieUzavierkyDPH(); });
+}
+
+void TUCT_SumaDPHPrehlad::FUzavierkaDPH() {
+  const auto& d = dynamic_cast<const TFNC_UzavDanObdForm&>(*frmParam);
+  // The dialog offers only the switch to the other kind.
+  const bool bZmena = d.bMesiac ? d.CheckRok->isChecked() : d.CheckMes->isChecked();
+  TUCT_UzavierkaDPH::Uzavri(d.nDanObd, bZmena);
+}
+
+void TUCT_SumaDPHPrehlad::FZrusenieUzavierkyDPH() {
+  TUCT_UzavierkaDPH::Zrus(dynamic_cast<const TFNC_ZrusDanObdForm&>(*frmParam).nDanObd);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_SumaDPHPrehlad);
