@@ -286,8 +286,9 @@ int PoslednaUzavierka(const QString& sKod) {
 }
 
 // Puts back what closing nUzavierka wrote and is still as it wrote it, and drops its
-// log; the numbers of the documents whose VAT period or control-statement date
-// changed since, which stay as they are.
+// log; the numbers of the documents of which some VAT record or the control-statement
+// date changed since: each of them stays whole as it is, so that its records keep
+// one period.
 QStringList Vrat(int nUzavierka) {
   const TSYS_Params p{{QStringLiteral("cislo"), nUzavierka}};
   for (const char* s : {"danove_obdobie", "mesacny_platca"})
@@ -297,49 +298,50 @@ QStringList Vrat(int nUzavierka) {
                                "AND l.rok = g.cislo_objektu AND trim(l.%1) IS NOT DISTINCT FROM trim(g.nova_hodnota)")
                     .arg(QString::fromLatin1(s)),
                 p);
-  // A VAT record's logged values, as they stand now.
+  // A VAT record's logged value as it stands now.
   const QString sTeraz = QStringLiteral("CASE g.stlpec WHEN 'dph_mesiac' THEN CAST(d.dph_mesiac AS text) "
                                         "ELSE CAST(d.dph_rok AS text) END");
   const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT s.refer FROM ("
-                     "  SELECT DISTINCT d.prv_doklad AS doklad FROM ksz.uzavierka_dph_log g "
+      QStringLiteral("SELECT x.doklad, s.refer FROM ("
+                     "  SELECT d.prv_doklad AS doklad FROM ksz.uzavierka_dph_log g "
                      "  JOIN ksz.suma_dph d ON d.cislo_subjektu = g.cislo_objektu "
                      "  WHERE g.cislo_uzavierky = :cislo AND g.tabulka = 'ksz.suma_dph' AND %1 IS DISTINCT FROM g.nova_hodnota "
                      "  UNION SELECT g.cislo_objektu FROM ksz.uzavierka_dph_log g "
                      "  LEFT JOIN ksz.zavazky_hlavicka z ON z.cislo_subjektu = g.cislo_objektu "
                      "  LEFT JOIN ksz.pohladavky_hlavicka h ON h.cislo_subjektu = g.cislo_objektu "
                      "  WHERE g.cislo_uzavierky = :cislo AND g.stlpec = 'datum_kv' "
+                     "  AND (z.cislo_subjektu IS NOT NULL OR h.cislo_subjektu IS NOT NULL) "
                      "  AND CAST(CASE g.tabulka WHEN 'ksz.zavazky_hlavicka' THEN z.datum_kv ELSE h.datum_kv END AS text) "
-                     "      IS DISTINCT FROM g.nova_hodnota "
-                     "  AND (z.cislo_subjektu IS NOT NULL OR h.cislo_subjektu IS NOT NULL)) x "
+                     "      IS DISTINCT FROM g.nova_hodnota) x "
                      "JOIN ksz.subjekty s ON s.cislo_subjektu = x.doklad ORDER BY s.refer")
           .arg(sTeraz),
       p);
-  QStringList aZmenene;
-  for (int i = 0; i < r.RowCount(); ++i)
-    aZmenene << r.AsString(i, 0).trimmed();
-  // A record goes back only when every value the closing wrote is still there.
-  Work().Exec(QStringLiteral("WITH ok AS (SELECT g.cislo_objektu FROM ksz.uzavierka_dph_log g "
-                             "  JOIN ksz.suma_dph d ON d.cislo_subjektu = g.cislo_objektu "
-                             "  WHERE g.cislo_uzavierky = :cislo AND g.tabulka = 'ksz.suma_dph' GROUP BY g.cislo_objektu "
-                             "  HAVING bool_and(%1 IS NOT DISTINCT FROM g.nova_hodnota)) "
-                             "UPDATE ksz.suma_dph d SET dph_mesiac = coalesce(m.stara_hodnota, d.dph_mesiac), "
+  QStringList aZmenene, aCisla;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    aCisla << r.AsString(i, 0);
+    aZmenene << r.AsString(i, 1).trimmed();
+  }
+  TSYS_Params v = p;
+  v.Set(QStringLiteral("zmenene"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}'));
+  Work().Exec(QStringLiteral("UPDATE ksz.suma_dph d SET dph_mesiac = coalesce(m.stara_hodnota, d.dph_mesiac), "
                              "  dph_rok = coalesce(CAST(r.stara_hodnota AS integer), d.dph_rok) "
-                             "FROM ok LEFT JOIN ksz.uzavierka_dph_log m ON m.cislo_uzavierky = :cislo "
+                             "FROM (SELECT DISTINCT cislo_objektu FROM ksz.uzavierka_dph_log "
+                             "  WHERE cislo_uzavierky = :cislo AND tabulka = 'ksz.suma_dph') ok "
+                             "LEFT JOIN ksz.uzavierka_dph_log m ON m.cislo_uzavierky = :cislo "
                              "  AND m.tabulka = 'ksz.suma_dph' AND m.stlpec = 'dph_mesiac' AND m.cislo_objektu = ok.cislo_objektu "
                              "LEFT JOIN ksz.uzavierka_dph_log r ON r.cislo_uzavierky = :cislo "
                              "  AND r.tabulka = 'ksz.suma_dph' AND r.stlpec = 'dph_rok' AND r.cislo_objektu = ok.cislo_objektu "
-                             "WHERE d.cislo_subjektu = ok.cislo_objektu")
-                  .arg(sTeraz),
-              p);
+                             "WHERE d.cislo_subjektu = ok.cislo_objektu "
+                             "  AND d.prv_doklad <> ALL (CAST(:zmenene AS integer[]))"),
+              v);
   for (const char* s : {"ksz.zavazky_hlavicka", "ksz.pohladavky_hlavicka"})
     // The table is one of the invoice headers the closing logs.
     Work().Exec(QStringLiteral("UPDATE %1 h SET datum_kv = CAST(g.stara_hodnota AS date) FROM ksz.uzavierka_dph_log g "
                                "WHERE g.cislo_uzavierky = :cislo AND g.tabulka = '%1' AND g.stlpec = 'datum_kv' "
                                "AND h.cislo_subjektu = g.cislo_objektu "
-                               "AND CAST(h.datum_kv AS text) IS NOT DISTINCT FROM g.nova_hodnota")
+                               "AND h.cislo_subjektu <> ALL (CAST(:zmenene AS integer[]))")
                     .arg(QString::fromLatin1(s)),
-                p);
+                v);
   Work().Exec(QStringLiteral("DELETE FROM ksz.uzavierka_dph_log WHERE cislo_uzavierky = :cislo"), p);
   return aZmenene;
 }

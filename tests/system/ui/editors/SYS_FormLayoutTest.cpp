@@ -258,3 +258,26 @@ TEST(SYS_FormLayout, CodesMenuOfATextEdit) {
   }
   EXPECT_EQ(pZle, nullptr);
 }
+
+// Text after a row's last editor closes the row in a column of its own, and that
+// editor then keeps its one column; without such text the last editor takes the
+// rest of the row.
+TEST(SYS_FormLayout, TextAfterTheLastEditorClosesTheRow) {
+  TSYS_DataSet ds;
+  for (const char* s : {"od", "do", "rok"})
+    ds.AddField(QString::fromLatin1(s), TFieldType::Integer);
+  ds.CreateDataSet();
+  ds.Append();
+  QWidget window;
+  TSYS_FormLayout layout(&window, ds);
+  layout.Row("( mesiace od:", Edit(QStringLiteral("od")), "do:", Edit(QStringLiteral("do")), ")")
+      .Row("Rok:", Edit(QStringLiteral("rok")));
+  QGridLayout* pGrid = layout.Layout();
+  const TPlaced doMesiac = Place(pGrid, layout.Editors()[1]);
+  EXPECT_EQ(doMesiac.nColumnSpan, 1);
+  QLayoutItem* pItem = pGrid->itemAtPosition(doMesiac.nRow, doMesiac.nColumn + 1);
+  auto* pLabel = pItem ? qobject_cast<QLabel*>(pItem->widget()) : nullptr;
+  ASSERT_TRUE(pLabel);
+  EXPECT_EQ(pLabel->text(), QStringLiteral(")"));
+  EXPECT_NE(Place(pGrid, layout.Editors()[2]).nColumnSpan, 1);
+}
