@@ -75,7 +75,7 @@ TUCT_PodkladyDPHZaznam::TUCT_PodkladyDPHZaznam() {
 
 bool TUCT_PodkladyDPHZaznam::FAfterReset() {
   Pole("druh_vykazu").SetAsString(QStringLiteral("R"));
-  Pole("datum_vytvorenia").SetAsDateTime(QDateTime(SYS_Global->GetCurDate(), QTime()));
+  Pole("datum_vytvorenia").SetAsDateTime(SYS_Global->GetCurDate().startOfDay());
   return true;
 }
 
@@ -87,7 +87,7 @@ bool TUCT_PodkladyDPHZaznam::FAfterResetPolozka() {
 
 bool TUCT_PodkladyDPHZaznam::FKontrola() {
   if (bVizualny && sMode == QLatin1String("U"))
-    Pole("datum_zmeny").SetAsDateTime(QDateTime(SYS_Global->GetCurDate(), QTime()));
+    Pole("datum_zmeny").SetAsDateTime(SYS_Global->GetCurDate().startOfDay());
   if (Pole("druh_vykazu").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Druh výkazu je povinný údaj !"), QStringLiteral("druh_vykazu"));
   const bool bMesiac = Pole("obdobie_mesiac").AsInteger() > 0, bStvrtrok = Pole("obdobie_stvrtrok").AsInteger() > 0;

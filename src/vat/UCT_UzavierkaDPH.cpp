@@ -163,7 +163,7 @@ struct TBeh {
                "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
                "JOIN (SELECT DISTINCT ON (d.prv_doklad) d.prv_doklad, d.dph_mesiac, d.dph_rok, sum(d.dph_cm) AS dph_cm "
                "  FROM ksz.suma_dph d JOIN ksz.zavazky_polozka p ON p.cislo_subjektu = d.prv_doklad AND p.riadok = d.prv_riadok "
-               "  JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba AND k.refer IN ('004', '009', '015') "
+               "  JOIN ksz.subjekty kod ON kod.cislo_subjektu = p.sadzba AND kod.refer IN ('004', '009', '015') "
                "  GROUP BY d.prv_doklad, d.dph_rok, d.dph_mesiac ORDER BY d.prv_doklad, d.dph_rok, d.dph_mesiac) g "
                "  ON g.prv_doklad = h.cislo_subjektu "
                "WHERE s.rok <= CAST(:rok AS integer) AND CAST(:dnes AS integer) >= 2003 AND extract(year FROM h.d_evidencie) >= 2002 "
@@ -172,7 +172,7 @@ struct TBeh {
   }
 
   // Year row column sStlpec of the years sKde := sHodnota, logged.
-  void Rok(const QString& sStlpec, const QString& sKde, const QString& sHodnota) const {
+  void ZapisRok(const QString& sStlpec, const QString& sKde, const QString& sHodnota) const {
     TSYS_Params p = Params();
     p.Set(QStringLiteral("hodnota"), sHodnota);
     // The column is one of the two the closing writes, never typed text.
@@ -249,14 +249,14 @@ void Uzavriet(TBeh& b, int nDanObd) {
   const bool bMesacnyPo = b.bMesacny != b.bZmena;
   const QString sPlatca = bMesacnyPo ? QStringLiteral("A") : QStringLiteral("N");
   if (b.bZmena)
-    b.Rok(QStringLiteral("mesacny_platca"), b.bZmenaRoka ? QStringLiteral("rok > :rok") : QStringLiteral("rok = :rok"),
+    b.ZapisRok(QStringLiteral("mesacny_platca"), b.bZmenaRoka ? QStringLiteral("rok > :rok") : QStringLiteral("rok = :rok"),
           sPlatca);
   if (b.bZmenaRoka) {
-    b.Rok(QStringLiteral("danove_obdobie"), QStringLiteral("rok = :rok"),
+    b.ZapisRok(QStringLiteral("danove_obdobie"), QStringLiteral("rok = :rok"),
           b.bMesacny ? QStringLiteral("013") : QStringLiteral("500"));
-    b.Rok(QStringLiteral("danove_obdobie"), QStringLiteral("rok > :rok"), b.sNovy);
+    b.ZapisRok(QStringLiteral("danove_obdobie"), QStringLiteral("rok > :rok"), b.sNovy);
   } else {
-    b.Rok(QStringLiteral("danove_obdobie"), QStringLiteral("rok = :rok"), b.sNovy);
+    b.ZapisRok(QStringLiteral("danove_obdobie"), QStringLiteral("rok = :rok"), b.sNovy);
   }
   TSYS_Teplomer::Pozicia(20);
   Caption(Faza(b, 1, b.Presun(QStringLiteral("ksz.zavazky_hlavicka"), b.OdlozenyOdpocet())));

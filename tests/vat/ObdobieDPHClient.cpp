@@ -33,10 +33,10 @@ QStringList TObdobieDPHClient::Roky() {
 
 int TObdobieDPHClient::Faktura(const TFaktura& f) {
   const int n = Zaznam(f.bPrijata ? nZlozkaPrijatych : nZlozkaVydanych,
-                       QStringLiteral("%1%2").arg(f.bPrijata ? "DF" : "OF").arg(++nSeq, 4, 10, QLatin1Char('0')), f.nRok);
+                       QStringLiteral("%1%2").arg(QString::fromLatin1(f.bPrijata ? "DF" : "OF")).arg(++nSeq, 4, 10, QLatin1Char('0')), f.nRok);
   s.owner.Exec(QStringLiteral("INSERT INTO %1 (cislo_subjektu, typ, suma, suma_cm, neuhr_suma, neuhr_suma_cm, "
                               "dph_po_platbe, d_evidencie, opravny) VALUES (:c, 'F', :s, :s, :n, :n, :p, :d, :o)")
-                   .arg(f.bPrijata ? "ksz.zavazky_hlavicka" : "ksz.pohladavky_hlavicka"),
+                   .arg(QString::fromLatin1(f.bPrijata ? "ksz.zavazky_hlavicka" : "ksz.pohladavky_hlavicka")),
                {{QStringLiteral("c"), n},
                 {QStringLiteral("s"), QString::fromLatin1(f.sSuma)},
                 {QStringLiteral("n"), QString::fromLatin1(f.sNeuhradene)},
@@ -49,7 +49,7 @@ int TObdobieDPHClient::Faktura(const TFaktura& f) {
 void TObdobieDPHClient::Riadok(int nFaktura, int nRiadok, int nSadzba, bool bPrijata) {
   s.owner.Exec(QStringLiteral("INSERT INTO %1 (cislo_subjektu, riadok, sadzba, suma_r, suma_r_cm) "
                               "VALUES (:c, :r, :s, 100, 100)")
-                   .arg(bPrijata ? "ksz.zavazky_polozka" : "ksz.pohladavky_polozka"),
+                   .arg(QString::fromLatin1(bPrijata ? "ksz.zavazky_polozka" : "ksz.pohladavky_polozka")),
                {{QStringLiteral("c"), nFaktura}, {QStringLiteral("r"), nRiadok}, {QStringLiteral("s"), nSadzba}});
 }
 
@@ -89,7 +89,7 @@ QString TObdobieDPHClient::Obdobia(int nDoklad) {
 
 QString TObdobieDPHClient::DatumKV(int nFaktura, bool bPrijata) {
   return Text(QStringLiteral("SELECT coalesce(CAST(datum_kv AS text), '-') FROM %1 WHERE cislo_subjektu = :d")
-                  .arg(bPrijata ? "ksz.zavazky_hlavicka" : "ksz.pohladavky_hlavicka"),
+                  .arg(QString::fromLatin1(bPrijata ? "ksz.zavazky_hlavicka" : "ksz.pohladavky_hlavicka")),
               nFaktura);
 }
 

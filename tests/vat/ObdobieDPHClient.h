@@ -1,9 +1,13 @@
 #pragma once
 #include "vat/VatClient.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TFNC_ParamForm;
 
 // The VAT payer of TVatClient (2025 its first year, 2026 the working year) with the
 // documents the VAT period functions read written straight into their tables, as

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {

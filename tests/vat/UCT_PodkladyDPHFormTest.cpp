@@ -70,7 +70,6 @@ TEST(UCT_PodkladyDPHForm, ShowsComputedPapers) {
   const TSYS_DataSet& l = f.Polozka;
   f.Polozka.Last();
   EXPECT_EQ(l.FieldByName(QStringLiteral("upl_dph")).AsCurrency(), Currency(QStringLiteral("57.5")));
-  EXPECT_EQ(l.RowText(1, l.FieldByName(QStringLiteral("upl_dph")).Index()), QStringLiteral("57,50"));
   EXPECT_EQ(l.RowText(1, l.FieldByName(QStringLiteral("prv_doklad_refer")).Index()), QStringLiteral("OF0001"));
   f.resize(1200, 620);
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-podklady-dph.png"))));

@@ -52,7 +52,7 @@ TEST(UCT_UzavierkaDPH, ClosingByPayerSwitchAndPeriod) {
                                                                                "je možné vykonať len pri uzávierke posledného mesiaca štvrťroka !"},
   };
   for (const auto& c : aCases) {
-    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.sMesacny, c.sObdobie).arg(c.bZmena).toStdString());
+    SCOPED_TRACE(std::string(c.sMesacny) + " " + c.sObdobie + (c.bZmena ? " switch" : ""));
     TUzavierka t(c.sMesacny, c.sObdobie, *c.sMesacny == 'A' ? "001" : "101");
     QList<int> aDoklady;
     for (const QString& sZaznam : c.aZaznamy) {
@@ -87,7 +87,7 @@ TEST(UCT_UzavierkaDPH, DeferredDeductionIsCarriedUntilPaid) {
                 {"480", "0", "005", false},
                 {"480", "450", "006", false}};
   for (const auto& c : aCases) {
-    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.sNeuhradene, c.sMesiac).toStdString());
+    SCOPED_TRACE(std::string(c.sNeuhradene) + " " + c.sMesiac);
     TUzavierka t("A", "005");
     const int n = t.Faktura({.sSuma = c.sSuma, .sNeuhradene = c.sNeuhradene});
     t.Riadok(n, 1, t.nKod015);
