@@ -2,6 +2,8 @@
 
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_MainNotify.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "vat/UCT_UzavierkaDPH.h"
@@ -252,4 +254,59 @@ TEST(UCT_UzavierkaDPH, SecondUserOfTheSameDialogPeriodIsRefused) {
                                               "užívateľ !"),
                                sNeuspech}));
   EXPECT_EQ(t.Roky().value(1), QStringLiteral("2026|A|007"));
+}
+
+// The closing takes the year's rows under its lock before anything else: while a
+// document save of another session holds them for reading, the closing waits (here
+// until its lock timeout gives up, with nothing written), and once that save has
+// ended it goes through.
+TEST(UCT_UzavierkaDPH, WaitsForARunningDocumentSave) {
+  TUzavierka t("A", "006");
+  TSYS_Connection ina{QStringLiteral("ina_relacia")};
+  t.s.db.Connect(ina, QStringLiteral("app"));
+  ina.Begin();
+  ina.Exec(QStringLiteral("SELECT rok FROM ksz.lokal_param WHERE rok = 2026 FOR SHARE"));
+  t.s.module.SQLConnect.Exec(QStringLiteral("SET lock_timeout = '300ms'"));
+  const QString sLog = t.Uzavri();
+  EXPECT_TRUE(sLog.endsWith(sNeuspech)) << sLog.toStdString();
+  EXPECT_EQ(t.Roky().value(1), QStringLiteral("2026|A|006"));
+  ina.Rollback();
+  EXPECT_TRUE(t.Uzavri().endsWith(sUspech));
+  t.s.module.SQLConnect.Exec(QStringLiteral("RESET lock_timeout"));
+  EXPECT_EQ(t.Roky().value(1), QStringLiteral("2026|A|007"));
+}
+
+namespace {
+// The main window as the VAT period functions tell it of the new period: on each
+// notice it reads the working year's period on a connection of its own, so it sees
+// only what is committed.
+struct TObdobieNotify : TSYS_MainNotify {
+  TObdobieNotify(TSYS_Connection& c) : c(c), pOld(SYS_Global->pMainNotify) { SYS_Global->pMainNotify = this; }
+  ~TObdobieNotify() override { SYS_Global->pMainNotify = pOld; }
+  void ResetRok() override {}
+  void ResetStrom() override {}
+  void ResetKlient() override {}
+  bool RunClass(int) override { return false; }
+  void ResetDanObd() override {
+    aVidel << c.Value(QStringLiteral("SELECT danove_obdobie FROM ksz.lokal_param WHERE rok = 2026")).toString();
+  }
+  void ResetDatum() override {}
+  void StavKlienta() override {}
+  TSYS_Connection& c;
+  TSYS_MainNotify* pOld;
+  QStringList aVidel;
+};
+} // namespace
+
+// The main window hears of the new period once it is committed, after the closing
+// and after the cancel; a refused run tells it nothing.
+TEST(UCT_UzavierkaDPH, MainWindowSeesTheCommittedPeriod) {
+  TUzavierka t("A", "006");
+  TObdobieNotify notify(t.s.owner);
+  ASSERT_TRUE(t.Uzavri().endsWith(sUspech));
+  ASSERT_TRUE(t.Zrus().endsWith(sZrusene));
+  t.Rok(2026, "A", "013");
+  EXPECT_TRUE(t.Uzavri().startsWith(QStringLiteral("no dialog")));
+  EXPECT_FALSE(TUCT_UzavierkaDPH::Uzavri(13, false));
+  EXPECT_EQ(notify.aVidel, (QStringList{QStringLiteral("007"), QStringLiteral("006")}));
 }
