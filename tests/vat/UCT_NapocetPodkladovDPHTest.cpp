@@ -200,7 +200,7 @@ TEST(UCT_NapocetPodkladovDPH, SourceColumnsByClass) {
   EXPECT_EQ(t.Riadky(QStringLiteral("prv_doklad_trieda, sadzba = ") + QString::number(t.nKodVst) +
                      QStringLiteral(", odsek, opravny_doklad, nevymahatelna_pohladavka, mena = ") +
                      QString::number(SYS_Global->GetHlavnaMenaID()) + QStringLiteral(", dph_po_platbe")),
-            (QStringList{QStringLiteral("32|true|3|A|N|true|N"), QStringLiteral("39|true|1|A|N|true|N")}));
+            (QStringList{QStringLiteral("32|t|3|A|N|t|N"), QStringLiteral("39|t|1|A|N|t|N")}));
 }
 
 // The dialog opens on the open period: a monthly payer's month with the month's

@@ -21,10 +21,10 @@ QString Katalog(TSYS_Connection& c) {
       "'uzavierka_dph_log')",
       "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
       "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
-      "('ksz.podklady_dph_hlavicka'::regclass, 'ksz.podklady_dph_polozka'::regclass)",
+      "(to_regclass('ksz.podklady_dph_hlavicka'), to_regclass('ksz.podklady_dph_polozka'))",
       "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
       "AND tablename IN ('podklady_dph_hlavicka', 'podklady_dph_polozka', 'uzavierka_dph_log')",
-      "SELECT pg_get_functiondef('ksz.f_podiel_dph'::regproc)",
+      "SELECT pg_get_functiondef(to_regproc('ksz.f_podiel_dph'))",
       "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 61",
       "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 64",
       "SELECT count(*)::text FROM ksz.strom WHERE zlozka = 64",

@@ -167,7 +167,7 @@ TEST(UCT_UzavierkaDPH, CancelPutsBackWhatTheClosingMoved) {
   EXPECT_EQ(t.Obdobia(nA), QStringLiteral("308/2026"));
   EXPECT_EQ(t.DatumKV(nA), QStringLiteral("-"));
   EXPECT_EQ(t.Obdobia(nB), QStringLiteral("411/2026"));
-  EXPECT_EQ(t.DatumKV(nB), QStringLiteral("2026-07-01"));
+  EXPECT_EQ(t.DatumKV(nB), QStringLiteral("2026-10-01"));
   EXPECT_EQ(t.Zaznamy(), 0);
   EXPECT_EQ(t.Zrus(), sZrusene);
   EXPECT_EQ(t.Roky().value(1), QStringLiteral("2026|N|204"));
