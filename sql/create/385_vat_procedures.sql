@@ -168,21 +168,20 @@ CREATE FUNCTION ksz.up_napocet_dph_priznanie_20250701(cislo_subjektu integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie($1, 2025) $$;
 
--- The working papers of one side: with p_sumar 0 every line in the order the
--- computation wrote them, with p_sumar 1 one row per VAT code and return line in
--- the order of code and line (REFER and SADZBA the code, NAZOV its description).
--- p_len_koef "A" keeps only the lines whose deduction the coefficient recomputed.
-CREATE FUNCTION ksz.up_napocet_dph_podklady(p_cislo_subjektu integer, p_strana text, p_sumar integer,
-                                            p_len_koef text, p_forma integer)
+-- The working papers of one side, of the papers p_podklady whose period begins on
+-- p_obdobie: with p_sumar 0 every line in the order the computation wrote them,
+-- with p_sumar 1 one row per VAT code and return line in the order of code and
+-- line (REFER and SADZBA the code, NAZOV its description). p_len_koef "A" keeps
+-- only the lines whose deduction the coefficient recomputed.
+CREATE FUNCTION ksz.up_napocet_dph_podklady_riadky(p_podklady integer[], p_obdobie date, p_strana text,
+                                                   p_sumar integer, p_len_koef text, p_forma integer)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
                riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
                odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
                mena integer)
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET work_mem = '64MB' AS $$
 #variable_conflict use_column
-DECLARE
-  dObdobie date := ksz.up_napocet_dph_obdobie(p_cislo_subjektu);
 BEGIN
   IF p_sumar = 1 THEN
     RETURN QUERY
@@ -196,8 +195,8 @@ BEGIN
                                                        l.nevymahatelna_pohladavka, k.vykaz, k.vykaz_opr) AS riadok,
                    l.upl_zaklad, l.upl_dph, l.upl_upr_dph, l.upl_zaklad_cm, l.upl_dph_cm, l.upl_upr_dph_cm
               FROM ksz.podklady_dph_polozka l
-              LEFT JOIN ksz.up_napocet_dph_kody(dObdobie) k ON k.cislo_subjektu = l.sadzba
-             WHERE l.cislo_subjektu = p_cislo_subjektu AND l.strana = p_strana
+              LEFT JOIN ksz.up_napocet_dph_kody(p_obdobie) k ON k.cislo_subjektu = l.sadzba
+             WHERE l.cislo_subjektu = ANY (p_podklady) AND l.strana = p_strana
                AND (p_len_koef IS DISTINCT FROM 'A' OR l.odsek = '3')) x
       LEFT JOIN ksz.subjekty ks ON ks.cislo_subjektu = x.sadzba
       LEFT JOIN ksz.kody_dph_hlavicka kh ON kh.cislo_subjektu = x.sadzba
@@ -205,15 +204,13 @@ BEGIN
      ORDER BY ks.refer, x.riadok;
     RETURN;
   END IF;
-  -- The lines come in their own order through the papers' unique index, so that
-  -- no sort of the whole set is needed; the codes are few and hashed.
+  -- The lines in the order the computation wrote them; the sort of a papers'
+  -- lines stays in memory (the function's own work_mem), where the default spilled
+  -- 100 000 lines to disk.
   RETURN QUERY
   SELECT ks.refer, d.refer, l.datum::timestamp, d.nazov::varchar(100),
          l.upl_zaklad, l.upl_dph, l.upl_upr_dph,
-         (SELECT p.sadzba FROM ksz.kody_dph_polozka p
-           WHERE p.cislo_subjektu = l.sadzba AND p.platnost_od <= l.datum
-             AND (p.platnost_do IS NULL OR p.platnost_do >= l.datum)
-           ORDER BY p.platnost_od DESC LIMIT 1),
+         pr.sadzba,
          ksz.up_napocet_dph_riadok(p_forma, l.strana, l.opravny_doklad, l.cerpanie, l.nevymahatelna_pohladavka,
                                    k.vykaz, k.vykaz_opr),
          ksz.up_napocet_dph_nadriadok(ksz.up_napocet_dph_riadok(p_forma, l.strana, l.opravny_doklad, l.cerpanie,
@@ -222,12 +219,18 @@ BEGIN
          l.opravny_doklad, l.dodatocne, l.dph_po_platbe, l.odsek,
          l.upl_zaklad_cm, l.upl_dph_cm, l.upl_upr_dph_cm, l.mena
     FROM ksz.podklady_dph_polozka l
-    LEFT JOIN ksz.up_napocet_dph_kody(dObdobie) k ON k.cislo_subjektu = l.sadzba
+    LEFT JOIN ksz.up_napocet_dph_kody(p_obdobie) k ON k.cislo_subjektu = l.sadzba
     LEFT JOIN ksz.subjekty ks ON ks.cislo_subjektu = l.sadzba
+    -- The rate of the line's own date; lines share a few codes and days, so the
+    -- lookup is made once per code and day.
+    LEFT JOIN LATERAL (SELECT p.sadzba FROM ksz.kody_dph_polozka p
+                        WHERE p.cislo_subjektu = l.sadzba AND p.platnost_od <= l.datum
+                          AND (p.platnost_do IS NULL OR p.platnost_do >= l.datum)
+                        ORDER BY p.platnost_od DESC LIMIT 1) pr ON true
     LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = l.prv_doklad
-   WHERE l.cislo_subjektu = p_cislo_subjektu AND l.strana = p_strana
+   WHERE l.cislo_subjektu = ANY (p_podklady) AND l.strana = p_strana
      AND (p_len_koef IS DISTINCT FROM 'A' OR l.odsek = '3')
-   ORDER BY l.riadok;
+   ORDER BY l.cislo_subjektu, l.riadok;
 END
 $$;
 
@@ -238,7 +241,7 @@ RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov var
                riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
                odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
                mena integer)
-LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady($1, $2, $3, $4, 2016) $$;
+LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ARRAY[$1], ksz.up_napocet_dph_obdobie($1), $2, $3, $4, 2016) $$;
 
 CREATE FUNCTION ksz.up_napocet_dph_podklady_20210101(cislo_subjektu integer, strana text, sumar integer,
                                                      len_koef text)
@@ -247,7 +250,7 @@ RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov var
                riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
                odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
                mena integer)
-LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady($1, $2, $3, $4, 2021) $$;
+LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ARRAY[$1], ksz.up_napocet_dph_obdobie($1), $2, $3, $4, 2021) $$;
 
 CREATE FUNCTION ksz.up_napocet_dph_podklady_20250701(cislo_subjektu integer, strana text, sumar integer,
                                                      len_koef text)
@@ -256,7 +259,65 @@ RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov var
                riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
                odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
                mena integer)
-LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady($1, $2, $3, $4, 2025) $$;
+LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ARRAY[$1], ksz.up_napocet_dph_obdobie($1), $2, $3, $4, 2025) $$;
+
+-- The working papers of the years before 2016 by year and months: of each period
+-- of the year that lies within the months p_od to p_do, the latest papers (of the
+-- supplementary ones when p_dodatocne is "A", else of the regular and corrective
+-- ones), their lines numbered by the form of the first month.
+CREATE FUNCTION ksz.up_podklady_dph_obdobia(p_rok integer, p_od integer, p_do integer, p_dodatocne text)
+RETURNS integer[] LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  aPodklady integer[];
+BEGIN
+  SELECT coalesce(array_agg(x.cislo_subjektu ORDER BY x.mesiac_od), ARRAY[]::integer[]) INTO aPodklady
+    FROM (SELECT DISTINCT ON (h.mesiac_od, h.mesiac_do) h.cislo_subjektu, h.mesiac_od
+            FROM ksz.podklady_dph_hlavicka h
+           WHERE h.obdobie_rok = p_rok AND h.mesiac_od >= p_od AND h.mesiac_do <= p_do
+             AND CASE WHEN p_dodatocne = 'A' THEN h.druh_vykazu = 'D' ELSE h.druh_vykazu IN ('R', 'O') END
+           ORDER BY h.mesiac_od, h.mesiac_do, h.druh_vykazu, h.cislo_subjektu DESC) x;
+  RETURN aPodklady;
+END
+$$;
+
+CREATE FUNCTION ksz.up_napocet_dph_podklady_20120101(strana text, od integer, "do" integer, rok integer,
+                                                     dodatocne text, sumar integer, len_koef text DEFAULT 'N')
+RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
+               zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
+               riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
+               odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
+               mena integer)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ksz.up_podklady_dph_obdobia($4, $2, $3, $5),
+                                                   make_date($4, greatest($2, 1), 1), $1, $6, $7, 2016)
+$$;
+
+-- From October 2007 to 2011; the forms before 2010 have the numbering of 2021.
+CREATE FUNCTION ksz.up_napocet_dph_podklady_20071001(strana text, od integer, "do" integer, rok integer,
+                                                     dodatocne text, sumar integer)
+RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
+               zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
+               riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
+               odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
+               mena integer)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ksz.up_podklady_dph_obdobia($4, $2, $3, $5),
+                                                   make_date($4, greatest($2, 1), 1), $1, $6, 'N',
+                                                   CASE WHEN $4 >= 2010 THEN 2016 ELSE 2007 END)
+$$;
+
+-- Before October 2007.
+CREATE FUNCTION ksz.up_napocet_dph_podklady(strana text, od integer, "do" integer, rok integer,
+                                            dodatocne text, sumar integer)
+RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
+               zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
+               riadok integer, riadok2 integer, opravny char(1), dodatocne char(1), dph_po_platbe char(1),
+               odsek char(1), zaklad_cm numeric(19,4), dph_cm numeric(19,4), upr_dph_cm numeric(19,4),
+               mena integer)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ksz.up_podklady_dph_obdobia($4, $2, $3, $5),
+                                                   make_date($4, greatest($2, 1), 1), $1, $6, 'N', 2007)
+$$;
 
 -- The latest earlier papers of the same period as the given ones (same year, month,
 -- quarter and months, a lower record number), in the order supplementary,
@@ -283,10 +344,11 @@ END
 $$;
 
 -- The reports of the VAT computation: the working papers of a marked record (class
--- 61) and the VAT detail listing of the bank statements (class 22). The working
+-- 61), those of the years before 2016 by period, and the VAT detail listing of the bank statements (class 22). The working
 -- papers' report picks one VAT code through relation 93 (the VAT codes, folder 26).
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (6101, 61, 'Podklady pre DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PodkladyForm', 'A'),
+       (6102, 61, 'Podklady pre DPH (do 31.12.2015)', 'TREP_DPHPodkladyForm', 'N'),
        (2202, 22, 'Detailný výpis DPH', 'TREP_DPHDetailForm', 'N')
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)

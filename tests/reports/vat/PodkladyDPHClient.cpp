@@ -31,16 +31,19 @@ void TPodkladyDPHClient::Riadky(int nPodklady, const QList<TRiadok>& aRiadky) {
     const QString sDoklad = (bVstup ? QStringLiteral("DF") : QStringLiteral("OF")) + QString::number(nDoklad).rightJustified(6, u'0');
     s.owner.Exec(
         QStringLiteral(
-            "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (:zl, :rok, :doklad, 'Partner ' || :doklad) "
+            "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (:zl, :rok, CAST(:doklad AS varchar), 'Partner ' || CAST(:doklad AS varchar)) "
             "RETURNING cislo_subjektu) "
             "INSERT INTO ksz.podklady_dph_polozka (cislo_subjektu, riadok, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, "
             "sadzba, opravny_doklad, cerpanie, strana, dodatocne, dph_po_platbe, odsek, nevymahatelna_pohladavka, "
             "upl_zaklad, upl_dph, upl_upr_dph) "
-            "SELECT :p, coalesce((SELECT max(riadok) FROM ksz.podklady_dph_polozka WHERE cislo_subjektu = :p), 0) + 1, "
-            "d.cislo_subjektu, 1, :datum, :z, :dph, :upr, k.cislo_subjektu, :opr, :cer, :strana, 'N', "
-            "CASE WHEN :podiel::numeric IS NULL THEN 'N' ELSE 'A' END, :odsek, :nevym, "
-            ":z * coalesce(:podiel::numeric, 1), :dph * coalesce(:podiel::numeric, 1), :upr * coalesce(:podiel::numeric, 1) "
-            "FROM d, ksz.subjekty k WHERE k.zlozka = 26 AND k.refer = :kod"),
+            "SELECT CAST(:p AS integer), coalesce((SELECT max(riadok) FROM ksz.podklady_dph_polozka "
+            "WHERE cislo_subjektu = CAST(:p AS integer)), 0) + 1, "
+            "d.cislo_subjektu, 1, CAST(:datum AS date), x.z, x.dph, x.upr, k.cislo_subjektu, :opr, :cer, :strana, 'N', "
+            "CASE WHEN x.podiel IS NULL THEN 'N' ELSE 'A' END, :odsek, :nevym, "
+            "x.z * coalesce(x.podiel, 1), x.dph * coalesce(x.podiel, 1), x.upr * coalesce(x.podiel, 1) "
+            "FROM d, ksz.subjekty k, (SELECT CAST(:z AS numeric) AS z, CAST(:dph AS numeric) AS dph, "
+            "CAST(:upr AS numeric) AS upr, CAST(:podiel AS numeric) AS podiel) x "
+            "WHERE k.zlozka = 26 AND k.refer = CAST(:kod AS varchar)"),
         {{QStringLiteral("zl"), bVstup ? 31 : 30}, {QStringLiteral("rok"), r.dDatum.year()},
          {QStringLiteral("doklad"), sDoklad}, {QStringLiteral("p"), nPodklady}, {QStringLiteral("datum"), r.dDatum},
          {QStringLiteral("z"), QLatin1String(r.sZaklad)}, {QStringLiteral("dph"), QLatin1String(r.sDph)},
@@ -48,7 +51,7 @@ void TPodkladyDPHClient::Riadky(int nPodklady, const QList<TRiadok>& aRiadky) {
          {QStringLiteral("cer"), QLatin1String(r.sCerpanie)}, {QStringLiteral("strana"), QLatin1String(r.sStrana)},
          {QStringLiteral("podiel"), r.sPodiel ? QVariant(QLatin1String(r.sPodiel)) : QVariant()},
          {QStringLiteral("odsek"), QLatin1String(r.sOdsek)}, {QStringLiteral("nevym"), QLatin1String(r.sNevymahatelna)},
-         {QStringLiteral("kod"), QLatin1String(r.sKod)}});
+         {QStringLiteral("kod"), QString::fromUtf8(r.sKod)}});
   }
 }
 
@@ -58,8 +61,13 @@ QStringList TPodkladyDPHClient::Riadky(const QString& sSql, int nPodklady) {
   for (int i = 0; i < r.RowCount(); ++i) {
     QStringList aStlpce;
     for (int j = 0; j < r.ColumnCount(); ++j)
-      aStlpce << r.AsString(i, j);
+      aStlpce << QString::fromUtf8(r.Raw(i, j));  // the server's text, no locale
     a << aStlpce.join(u'|');
   }
   return a;
+}
+
+void TPodkladyDPHClient::Obdobie(const QString& sMesacny, const QString& sObdobie) {
+  s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mesacny_platca = :m, danove_obdobie = :o"),
+               {{QStringLiteral("m"), sMesacny}, {QStringLiteral("o"), sObdobie}});
 }

@@ -35,6 +35,9 @@ struct TPodkladyDPHClient {
   };
   void Riadky(int nPodklady, const QList<TRiadok>& aRiadky);
 
+  // The VAT period and payer kind of every year row.
+  void Obdobie(const QString& sMesacny, const QString& sObdobie);
+
   // The rows of a statement whose :p is nPodklady, each as its columns joined by "|".
   QStringList Riadky(const QString& sSql, int nPodklady);
 

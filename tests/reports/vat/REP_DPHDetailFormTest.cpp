@@ -30,16 +30,16 @@ void Vypis(TClientSession& s, const char* sRefer, const QStringList& aRiadky) {
     const QStringList a = aRiadky[i].split(u'|');
     const int n = i + 1;
     s.owner.Exec(QStringLiteral("INSERT INTO ksz.bankove_vypisy_polozka (cislo_subjektu, riadok, datum_o, text_r, suma_r, sadzba) "
-                                "VALUES (:v, :n, :d, 'Riadok ' || :n, 100 * :n, (SELECT cislo_subjektu FROM ksz.subjekty "
-                                "WHERE zlozka = 26 AND refer = :k))"),
+                                "SELECT :v, n, CAST(:d AS date), 'Riadok ' || n, 100 * n, (SELECT cislo_subjektu FROM ksz.subjekty "
+                                "WHERE zlozka = 26 AND refer = CAST(:k AS varchar)) FROM (SELECT CAST(:n AS integer) AS n) x"),
                  {{QStringLiteral("v"), nVypis}, {QStringLiteral("n"), n}, {QStringLiteral("d"), a[0]},
                   {QStringLiteral("k"), a[1]}});
     if (a[2].isEmpty())
       continue;
     s.owner.Exec(QStringLiteral("WITH r AS (INSERT INTO ksz.subjekty (zlozka, rok) VALUES (25, 2026) RETURNING cislo_subjektu) "
                                 "INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, datum, zaklad, dph, "
-                                "dph_mesiac, dph_rok, strana) SELECT cislo_subjektu, :v, :n, :d, 80 * :n, 20 * :n, '001', "
-                                "2026, :s FROM r"),
+                                "dph_mesiac, dph_rok, strana) SELECT cislo_subjektu, :v, x.n, CAST(:d AS date), 80 * x.n, 20 * x.n, "
+                                "'001', 2026, :s FROM r, (SELECT CAST(:n AS integer) AS n) x"),
                  {{QStringLiteral("v"), nVypis}, {QStringLiteral("n"), n}, {QStringLiteral("d"), a[0]},
                   {QStringLiteral("s"), a[2]}});
   }
@@ -73,16 +73,16 @@ TEST(REP_DPHDetailForm, ListsTheLinesOfThePeriodAndSideByTheirOwnDate) {
   ASSERT_TRUE(f.FInit(22, 2)) << s.Messages().toStdString();
   EXPECT_TRUE(f.rbtDPH_Mesiac->isChecked());
   EXPECT_EQ(f.cmbDPH_Mesiac->currentText(), QStringLiteral("marec"));
-  EXPECT_EQ(Riadky(*f.Data()), QStringList{"BV0100002|1|2026-03-05|001|100.0000|80.0000|20.0000|23.0000"});
+  EXPECT_EQ(Riadky(*f.Data()), QStringList{"BV0100002|1|05.03.2026|001|100|80|20|23"});
   EXPECT_EQ(f.Obdobie(), QStringLiteral("( mesiac: marec )"));
   f.rbtVystup->setChecked(true);
-  EXPECT_EQ(Riadky(*f.Data()), QStringList{"BV0100002|2|2026-03-06|101|200.0000|160.0000|40.0000|23.0000"});
+  EXPECT_EQ(Riadky(*f.Data()), QStringList{"BV0100002|2|06.03.2026|101|200|160|40|23"});
   f.rbtVstup->setChecked(true);
   f.rbtDPH_Stvrtrok->setChecked(true);
   f.rbtDPH_StvrtrokClick();
   f.cmbDPH_Stvrtrok->setCurrentIndex(1);
   EXPECT_FALSE(f.cmbDPH_Mesiac->isEnabled());
-  EXPECT_EQ(Riadky(*f.Data()), QStringList{"BV0100001|2|2026-05-31|001|200.0000|160.0000|40.0000|23.0000"});
+  EXPECT_EQ(Riadky(*f.Data()), QStringList{"BV0100001|2|31.05.2026|001|200|160|40|23"});
   EXPECT_EQ(f.Obdobie(), QStringLiteral("( 2. štvrťrok )"));
   f.rbtDPH_Mesiac->setChecked(true);
   f.rbtDPH_MesiacClick();
@@ -126,6 +126,7 @@ TEST(REP_DPHDetailForm, BadPeriodClosedYearAndPrint) {
   EXPECT_EQ(f.Mesiace(), (std::pair{0, 0}));
   EXPECT_TRUE(f.Data()->IsEmpty());
   f.cmbDPH_Mesiac->setCurrentIndex(2);
+  EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-detail-dph.png"))));
   TSYS_ReportForm host;
   SYS_ReportForm = &host;
   const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-detail-dph.pdf"));

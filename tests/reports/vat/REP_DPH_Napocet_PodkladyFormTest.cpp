@@ -136,7 +136,9 @@ TEST(REP_DPH_Napocet_PodkladyForm, FiltersTheRowsAndPrints) {
   EXPECT_EQ(kody(f.tblSumar, "REFER"), QStringList{"EU1|07"});
 
   f.rbtKodDPHTuz->setChecked(true);
+  f.rbtKodDPHTuzClick();
   f.chkTlacitCM->setChecked(true);
+  EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-podklady-dph.png"))));
   const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-podklady-dph.pdf"));
   QFile::remove(sPdf);
   t.s.prompter.aSaveFiles << sPdf;

@@ -143,3 +143,40 @@ TEST(VatProcedures, EarlierPapersOfTheSamePeriod) {
   EXPECT_EQ(t.Riadky(sPriznanie, predosle(nD)), QStringList{"3|1000.0000|230.0000"});
   EXPECT_EQ(t.Riadky(sPriznanie, nD), QStringList{"3|1500.0000|345.0000"});
 }
+
+// Before 2016 the papers are chosen by year and months: of each period in the
+// range the latest regular or corrective papers, or with "A" the supplementary
+// ones; the lines follow the form of the first month (2010 and 2011: services
+// received in 11, corrections in the ordinary lines; before 2010: services in 9).
+TEST(VatProcedures, PapersBefore2016ByYearAndMonths) {
+  TPodkladyDPHClient t;
+  if (!t.MaTabulky())
+    GTEST_SKIP() << "the working papers' tables are not in this database";
+  const int nR7 = t.Podklady("R", 2011, 7, 0);
+  const int nO7 = t.Podklady("O", 2011, 7, 0);
+  const int nD7 = t.Podklady("D", 2011, 7, 0);
+  const int nR8 = t.Podklady("R", 2011, 8, 0);
+  const int nR9 = t.Podklady("R", 2011, 9, 0);
+  const int nStary = t.Podklady("R", 2007, 9, 0);
+  t.Riadky(nR7, {{"VYS", "101", QDate(2011, 7, 4), "10", "2", "2"}});
+  t.Riadky(nO7, {{"VYS", "101", QDate(2011, 7, 4), "100", "20", "20"}, {"VYS", "101", QDate(2011, 7, 5), "-40", "-8", "-8", "A"}});
+  t.Riadky(nD7, {{"VYS", "107", QDate(2011, 7, 6), "300", "60", "60"}});
+  t.Riadky(nR8, {{"VYS", "107", QDate(2011, 8, 6), "500", "100", "100"}});
+  t.Riadky(nR9, {{"VYS", "101", QDate(2011, 9, 6), "900", "180", "180"}});
+  t.Riadky(nStary, {{"VYS", "107", QDate(2007, 9, 6), "70", "13.30", "13.30"}});
+  const QString sSumar = QStringLiteral("SELECT refer, riadok, zaklad, dph FROM ksz.%1");
+  EXPECT_EQ(t.Riadky(sSumar.arg(QStringLiteral("up_napocet_dph_podklady_20071001('VYS', 7, 8, 2011, 'N', 1)")), 0),
+            (QStringList{"101|3|60.0000|12.0000", "107|11|500.0000|100.0000"}));
+  EXPECT_EQ(t.Riadky(sSumar.arg(QStringLiteral("up_napocet_dph_podklady_20071001('VYS', 7, 8, 2011, 'A', 1)")), 0),
+            QStringList{"107|11|300.0000|60.0000"});
+  EXPECT_EQ(t.Riadky(sSumar.arg(QStringLiteral("up_napocet_dph_podklady('VYS', 9, 9, 2007, 'N', 1)")), 0),
+            QStringList{"107|9|70.0000|13.3000"});
+  EXPECT_EQ(t.Riadky(QStringLiteral("SELECT refer, riadok FROM ksz.up_napocet_dph_podklady_20120101('VYS', 7, 7, 2011, "
+                                    "'N', 0, 'N')"),
+                     0),
+            (QStringList{"OF000002|3", "OF000003|3"}));
+  EXPECT_EQ(t.Riadky(QStringLiteral("SELECT count(*) FROM ksz.up_napocet_dph_podklady_20120101('VYS', 7, 7, 2011, "
+                                    "'N', 0, 'A')"),
+                     0),
+            QStringList{"0"});
+}
