@@ -76,6 +76,15 @@ SELECT p.cislo_subjektu, greatest(p.platnost_od, v.forma_od) AS platnost_od,
   JOIN kody_dph_vykazy v ON v.refer = s.refer
  WHERE (v.forma_do IS NULL OR p.platnost_od <= v.forma_do)
    AND (p.platnost_do IS NULL OR v.forma_od <= p.platnost_do);
+-- A code whose lines are already cut and numbered so keeps its rows untouched.
+DELETE FROM kody_dph_nove_riadky WHERE cislo_subjektu IN (
+  SELECT n.cislo_subjektu FROM kody_dph_nove_riadky n GROUP BY n.cislo_subjektu
+  HAVING count(*) = (SELECT count(*) FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = n.cislo_subjektu)
+     AND count(*) = (SELECT count(*) FROM ksz.kody_dph_polozka p JOIN kody_dph_nove_riadky m
+                        ON m.cislo_subjektu = p.cislo_subjektu AND m.platnost_od = p.platnost_od
+                       AND m.platnost_do IS NOT DISTINCT FROM p.platnost_do AND m.vykaz = p.vykaz
+                       AND m.vykaz_opr = p.vykaz_opr
+                     WHERE p.cislo_subjektu = n.cislo_subjektu));
 DELETE FROM ksz.kody_dph_polozka p USING (SELECT DISTINCT cislo_subjektu FROM kody_dph_nove_riadky) n
  WHERE p.cislo_subjektu = n.cislo_subjektu;
 INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, sadzba, ucet, vykaz, vykaz_opr,
@@ -86,7 +95,7 @@ SELECT cislo_subjektu, row_number() OVER (PARTITION BY cislo_subjektu ORDER BY p
 
 -- The VAT codes' return lines on a day: the code's dated line valid then (the
 -- latest when two overlap).
-CREATE FUNCTION ksz.up_napocet_dph_kody(p_den date)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_kody(p_den date)
 RETURNS TABLE (cislo_subjektu integer, vykaz integer, vykaz_opr integer)
 LANGUAGE sql STABLE AS $$
   SELECT DISTINCT ON (k.cislo_subjektu) k.cislo_subjektu, k.vykaz, k.vykaz_opr
@@ -101,7 +110,7 @@ $$;
 -- a code without such a line feeds line 0, none). An advance drawing stays in the
 -- ordinary line even when it is marked corrective; from 2021 an uncollectible
 -- claim has lines of its own (§ 25a on the output side, § 53b on the input side).
-CREATE FUNCTION ksz.up_napocet_dph_riadok(p_forma integer, p_strana text, p_opravny text, p_cerpanie text,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_riadok(p_forma integer, p_strana text, p_opravny text, p_cerpanie text,
                                           p_nevymahatelna text, p_vykaz integer, p_vykaz_opr integer)
 RETURNS integer LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN p_forma >= 2021 AND p_nevymahatelna = 'A' THEN CASE WHEN p_strana = 'VYS' THEN 26 ELSE 29 END
@@ -110,7 +119,7 @@ RETURNS integer LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The first day of the papers' period; null for a record that is no papers.
-CREATE FUNCTION ksz.up_napocet_dph_obdobie(p_cislo_subjektu integer)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_obdobie(p_cislo_subjektu integer)
 RETURNS date LANGUAGE plpgsql STABLE AS $$
 DECLARE
   dObdobie date;
@@ -122,7 +131,7 @@ END
 $$;
 
 -- The line a "z toho" line of the form is also counted in (RIADOK2), 0 for the rest.
-CREATE FUNCTION ksz.up_napocet_dph_nadriadok(p_riadok integer, p_forma integer)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_nadriadok(p_riadok integer, p_forma integer)
 RETURNS integer LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE
     WHEN p_forma = 2016 THEN CASE p_riadok WHEN 22 THEN 20 WHEN 24 THEN 20 WHEN 23 THEN 21 WHEN 25 THEN 21
@@ -136,7 +145,7 @@ $$;
 
 -- The return lines: one row per line code with the claimed base, tax and adjusted
 -- tax of its papers' lines, both sides together (each code has one side).
-CREATE FUNCTION ksz.up_napocet_dph_priznanie(p_cislo_subjektu integer, p_forma integer)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie(p_cislo_subjektu integer, p_forma integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
@@ -156,15 +165,15 @@ BEGIN
 END
 $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_priznanie_20160101(cislo_subjektu integer)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20160101(cislo_subjektu integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie($1, 2016) $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_priznanie_20210101(cislo_subjektu integer)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20210101(cislo_subjektu integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie($1, 2021) $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_priznanie_20250701(cislo_subjektu integer)
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20250701(cislo_subjektu integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie($1, 2025) $$;
 
@@ -173,7 +182,7 @@ LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie($1, 2025) $
 -- with p_sumar 1 one row per VAT code and return line in the order of code and
 -- line (REFER and SADZBA the code, NAZOV its description). p_len_koef "A" keeps
 -- only the lines whose deduction the coefficient recomputed.
-CREATE FUNCTION ksz.up_napocet_dph_podklady_riadky(p_podklady integer[], p_obdobie date, p_strana text,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady_riadky(p_podklady integer[], p_obdobie date, p_strana text,
                                                    p_sumar integer, p_len_koef text, p_forma integer)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -234,7 +243,7 @@ BEGIN
 END
 $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_podklady_20160101(cislo_subjektu integer, strana text, sumar integer,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady_20160101(cislo_subjektu integer, strana text, sumar integer,
                                                      len_koef text)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -243,7 +252,7 @@ RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov var
                mena integer)
 LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ARRAY[$1], ksz.up_napocet_dph_obdobie($1), $2, $3, $4, 2016) $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_podklady_20210101(cislo_subjektu integer, strana text, sumar integer,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady_20210101(cislo_subjektu integer, strana text, sumar integer,
                                                      len_koef text)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -252,7 +261,7 @@ RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov var
                mena integer)
 LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ARRAY[$1], ksz.up_napocet_dph_obdobie($1), $2, $3, $4, 2021) $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_podklady_20250701(cislo_subjektu integer, strana text, sumar integer,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady_20250701(cislo_subjektu integer, strana text, sumar integer,
                                                      len_koef text)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -265,7 +274,7 @@ LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_podklady_riadky(ARRAY
 -- of the year that lies within the months p_od to p_do, the latest papers (of the
 -- supplementary ones when p_dodatocne is "A", else of the regular and corrective
 -- ones), their lines numbered by the form of the first month.
-CREATE FUNCTION ksz.up_podklady_dph_obdobia(p_rok integer, p_od integer, p_do integer, p_dodatocne text)
+CREATE OR REPLACE FUNCTION ksz.up_podklady_dph_obdobia(p_rok integer, p_od integer, p_do integer, p_dodatocne text)
 RETURNS integer[] LANGUAGE plpgsql STABLE AS $$
 DECLARE
   aPodklady integer[];
@@ -280,7 +289,7 @@ BEGIN
 END
 $$;
 
-CREATE FUNCTION ksz.up_napocet_dph_podklady_20120101(strana text, od integer, "do" integer, rok integer,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady_20120101(strana text, od integer, "do" integer, rok integer,
                                                      dodatocne text, sumar integer, len_koef text DEFAULT 'N')
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -293,7 +302,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- From October 2007 to 2011; the forms before 2010 have the numbering of 2021.
-CREATE FUNCTION ksz.up_napocet_dph_podklady_20071001(strana text, od integer, "do" integer, rok integer,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady_20071001(strana text, od integer, "do" integer, rok integer,
                                                      dodatocne text, sumar integer)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -307,7 +316,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Before October 2007.
-CREATE FUNCTION ksz.up_napocet_dph_podklady(strana text, od integer, "do" integer, rok integer,
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady(strana text, od integer, "do" integer, rok integer,
                                             dodatocne text, sumar integer)
 RETURNS TABLE (sadzba varchar(30), refer varchar(30), datum timestamp, nazov varchar(100),
                zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4), percento numeric(19,4),
@@ -323,7 +332,7 @@ $$;
 -- quarter and months, a lower record number), in the order supplementary,
 -- corrective, regular and newest first; null when there are none. A supplementary
 -- return's first pass computes these, its second pass the marked papers.
-CREATE FUNCTION ksz.up_predosle_podklady_dph(p_cislo_subjektu integer)
+CREATE OR REPLACE FUNCTION ksz.up_predosle_podklady_dph(p_cislo_subjektu integer)
 RETURNS integer LANGUAGE plpgsql STABLE AS $$
 DECLARE
   nPredosle integer;
