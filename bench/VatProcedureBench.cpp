@@ -7,7 +7,7 @@
 #include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <functional>
 
@@ -51,8 +51,7 @@ double Median3(const std::function<void()>& f) {
 } // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   const TSharedObjects shared;
   try {
     TBenchSession session;
