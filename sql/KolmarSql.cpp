@@ -23,6 +23,25 @@ struct TScripts {
   QByteArray sCreate;  // the creation scripts in the order of the manifest, one per line
   QByteArray sUpgrade; // the upgrade scripts by ascending version, one per line
 
+  // An upgrade script brings what a creation script gives a new database by naming
+  // it on a line of its own, "\i create/<script>.sql", so that the statements are
+  // written once; the line is replaced by that script's text. A name the library
+  // does not hold stays as it is and fails the upgrade at the server.
+  QByteArray Rozvin(const QByteArray& sText) const {
+    static const QByteArray sPrefix = QByteArrayLiteral("\\i create/");
+    QByteArray sResult;
+    for (const QByteArray& line : sText.split('\n')) {
+      const QByteArray s = line.trimmed();
+      const auto it = s.startsWith(sPrefix) && s.endsWith(".sql")
+                          ? aText.constFind(s.mid(sPrefix.size()).chopped(4))
+                          : aText.constEnd();
+      sResult += it == aText.constEnd() ? line : *it;
+      sResult += '\n';
+    }
+    sResult.chop(1);
+    return sResult;
+  }
+
   TScripts() {
     QFile manifest(sRoot + QStringLiteral("create/manifest.txt"));
     if (manifest.open(QIODevice::ReadOnly)) {
@@ -45,7 +64,7 @@ struct TScripts {
       if (!f.open(QIODevice::ReadOnly))
         continue;
       const QByteArray sName = sFile.chopped(4).toUtf8();
-      aText.insert(sName, f.readAll());
+      aText.insert(sName, Rozvin(f.readAll()));
       sUpgrade += sName + '\n';
     }
   }

@@ -341,9 +341,9 @@ TEST(UCT_VstDanForm, PickListsOfTheLine) {
     QDate dDatum;
     const char* sKody;
   } cases[] = {
-      {QDate(2026, 5, 31), "001 002 003 005 006 007 008 010 011 910 920"},
-      {QDate(2026, 6, 1), "001 002 003 005 006 007 008 010 011 920"},
-      {QDate(2026, 7, 1), "001 002 003 005 006 007 008 010 011 920 930"},
+      {QDate(2026, 5, 31), "001 002 003 005 006 007 008 009 010 011 910 920"},
+      {QDate(2026, 6, 1), "001 002 003 005 006 007 008 009 010 011 920"},
+      {QDate(2026, 7, 1), "001 002 003 005 006 007 008 009 010 011 920 930"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dDatum.toString(Qt::ISODate).toStdString());

@@ -48,9 +48,9 @@ TEST(CIS_KodyDPHDelivered, SystemCodesOfBothSidesWithoutOverlappingLines) {
                                    "FROM ksz.kody_dph_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
                                    "WHERE s.zlozka = 26"))
                 .toString(),
-            QStringLiteral("001:VST:A,002:VST:A,003:VST:A,005:VST:A,006:VST:A,007:VST:A,008:VST:A,010:VST:A,"
-                           "011:VST:A,101:VYS:A,102:VYS:A,103:VYS:A,106:VYS:A,107:VYS:A,108:VYS:A,110:VYS:A,"
-                           "111:VYS:A,112:VYS:A,113:VYS:A,114:VYS:A,115:VYS:A"));
+            QStringLiteral("001:VST:A,002:VST:A,003:VST:A,005:VST:A,006:VST:A,007:VST:A,008:VST:A,009:VST:A,"
+                           "010:VST:A,011:VST:A,101:VYS:A,102:VYS:A,103:VYS:A,106:VYS:A,107:VYS:A,108:VYS:A,"
+                           "109:VYS:A,110:VYS:A,111:VYS:A,112:VYS:A,113:VYS:A,114:VYS:A,115:VYS:A"));
   EXPECT_EQ(t.Owner(QStringLiteral("SELECT count(*) FROM ksz.kody_dph_polozka a JOIN ksz.kody_dph_polozka b "
                                    "ON a.cislo_subjektu = b.cislo_subjektu AND a.cislo_objektu < b.cislo_objektu "
                                    "WHERE daterange(a.platnost_od, a.platnost_do, '[]') && daterange(b.platnost_od, b.platnost_do, '[]')"))
@@ -59,10 +59,11 @@ TEST(CIS_KodyDPHDelivered, SystemCodesOfBothSidesWithoutOverlappingLines) {
   EXPECT_EQ(t.Owner(QStringLiteral("SELECT count(*) FROM ksz.kody_dph_polozka "
                                    "WHERE position(sadzba::int || ' %' IN popis) = 0")).toInt(),
             0);
-  // The rate in force today of the basic output code is the one of 2025 on.
+  // The rate in force today of the basic output code is the one of 2025 on; its
+  // three rate periods are cut by the forms of the VAT return into seven lines.
   TKodyDPHForm f;
   ASSERT_TRUE(f.FRetrieve(t.Kod(QStringLiteral("101"))));
-  EXPECT_EQ(f.Polozka.RecordCount(), 3);
+  EXPECT_EQ(f.Polozka.RecordCount(), 7);
   f.Polozka.Last();
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).DisplayText(), QStringLiteral("23 %"));
 }

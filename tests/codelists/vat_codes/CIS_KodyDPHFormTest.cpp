@@ -190,19 +190,19 @@ TEST(CIS_KodyDPHForm, SystemCodeKeepsItsLinesAndOpensOnlyTheAccount) {
   ASSERT_TRUE(f.JeSystemovy());
   EXPECT_FALSE(f.FResetPolozka());
   EXPECT_EQ(t.LastMessage(), QStringLiteral("Riadky systémových kódov DPH nie je možné pridávať !"));
-  EXPECT_EQ(f.Polozka.RecordCount(), 3);
+  EXPECT_EQ(f.Polozka.RecordCount(), 7);
   EXPECT_FALSE(f.FDeletePolozka(true));
   EXPECT_EQ(t.LastMessage(), QStringLiteral("Riadky systémových kódov DPH nie je možné vymazať !"));
   EXPECT_EQ(t.Lines(nKod), sLines);
 
-  ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 3));
+  ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 7));
   f.Polozka.Edit();
   SetField(f.Polozka, "ucet", t.nUcet);
   ASSERT_TRUE(f.FUpdate(true)) << t.LastMessage().toStdString();
-  // The delivered line of 2025 held its VAT account; the new one replaces it.
+  // The delivered line from July 2025 held its VAT account; the new one replaces it.
   const QString sDodany = t.Owner(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '343200'")).toString();
-  EXPECT_EQ(t.Lines(nKod), QString(sLines).replace(QStringLiteral("2025-01-01..:23:") + sDodany,
-                                                   QStringLiteral("2025-01-01..:23:") + QString::number(t.nUcet)));
+  EXPECT_EQ(t.Lines(nKod), QString(sLines).replace(QStringLiteral("2025-07-01..:23:") + sDodany,
+                                                   QStringLiteral("2025-07-01..:23:") + QString::number(t.nUcet)));
   EXPECT_NE(t.Lines(nKod), sLines);
   // A system code's digits are no user code's letter: its code passes the check.
   EXPECT_TRUE(f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString().front().isDigit());
@@ -312,10 +312,10 @@ TEST(CIS_KodyDPHForm, OverviewListsCodesByCode) {
   EXPECT_EQ(aRows.join(QLatin1Char(',')),
             QStringLiteral("001:DPH na vstupe:Nie:A,002:DPH na vstupe:Nie:A,003:DPH na vstupe:Nie:A,"
                            "005:DPH na vstupe:Nie:A,006:DPH na vstupe:Nie:A,007:DPH na vstupe:Nie:A,"
-                           "008:DPH na vstupe:Nie:A,010:DPH na vstupe:Nie:A,011:DPH na vstupe:Nie:A,"
+                           "008:DPH na vstupe:Nie:A,009:DPH na vstupe:Nie:A,010:DPH na vstupe:Nie:A,011:DPH na vstupe:Nie:A,"
                            "101:DPH na výstupe:Nie:A,102:DPH na výstupe:Nie:A,103:DPH na výstupe:Nie:A,"
                            "106:DPH na výstupe:Nie:A,107:DPH na výstupe:Nie:A,108:DPH na výstupe:Nie:A,"
-                           "110:DPH na výstupe:Nie:A,111:DPH na výstupe:Nie:A,112:DPH na výstupe:Nie:A,"
+                           "109:DPH na výstupe:Nie:A,110:DPH na výstupe:Nie:A,111:DPH na výstupe:Nie:A,112:DPH na výstupe:Nie:A,"
                            "113:DPH na výstupe:Nie:A,114:DPH na výstupe:Nie:A,115:DPH na výstupe:Nie:A,"
                            "Z9:DPH na vstupe:Ano:N"));
 }

@@ -52,8 +52,8 @@ TEST(CIS_KodyDPHWindow, EditorsOpenByKindOfCodeAndMode) {
             QStringLiteral("platnost_od=1 platnost_do=1 sadzba=1 DBucet_refer=1 popis=1 vykaz=0 vykaz_opr=0"));
 }
 
-// The shown form of the basic output code: its three dated lines in the grid, the
-// rate shown with its percent sign.
+// The shown form of the basic output code: its dated lines in the grid (its three
+// rates cut by the forms of the VAT return), the rate shown with its percent sign.
 TEST(CIS_KodyDPHWindow, ScreenshotOfASystemCodeWithItsLines) {
   TVatCodesClient t;
   TKodyDPHForm f;
@@ -61,11 +61,11 @@ TEST(CIS_KodyDPHWindow, ScreenshotOfASystemCodeWithItsLines) {
   f.resize(820, 560);
   f.show();
   QApplication::processEvents();
-  ASSERT_EQ(f.RDevGrid->RowCount(), 3);
+  ASSERT_EQ(f.RDevGrid->RowCount(), 7);
   QStringList aSadzby;
   for (f.Polozka.First(); !f.Polozka.Eof(); f.Polozka.Next())
     aSadzby << f.Polozka.FieldByName(QStringLiteral("sadzba")).DisplayText();
-  EXPECT_EQ(aSadzby.join(QLatin1Char(',')), QStringLiteral("19 %,20 %,23 %"));
+  EXPECT_EQ(aSadzby.join(QLatin1Char(',')), QStringLiteral("19 %,19 %,20 %,20 %,20 %,23 %,23 %"));
   QApplication::processEvents();
   EXPECT_TRUE(f.grab().save(QStringLiteral("/tmp/kody_dph_form.png")));
   ASSERT_TRUE(f.close());

@@ -1,0 +1,189 @@
+#include "reports/vat/REP_DPHDetailForm.h"
+
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_Query.h"
+#include "system/report/SYS_Report.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
+#include "system/ui/report/SYS_ReportForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* Prepinac(const char* sMeno, const QString& sText, QWidget* pRodic) {
+  auto* p = new QRadioButton(sText, pRodic);
+  p->setObjectName(QLatin1String(sMeno));
+  return p;
+}
+
+QComboBox* Zoznam(const char* sMeno, QWidget* pRodic) {
+  auto* p = new QComboBox(pRodic);
+  p->setObjectName(QLatin1String(sMeno));
+  return p;
+}
+
+} // namespace
+
+TREP_DPHDetailForm::TREP_DPHDetailForm() {
+  setObjectName(QStringLiteral("REP_DPHDetailForm"));
+  setWindowTitle(QStringLiteral("Detailný výpis DPH"));
+  auto* pKlient = new QVBoxLayout(PanelClient);
+  auto* pTlacit = new QGroupBox(QStringLiteral("  Tlačiť  "), PanelClient);
+  pKlient->addWidget(pTlacit);
+  auto* pBox = new QVBoxLayout(pTlacit);
+  // The side pair in a panel of its own: two radio groups.
+  auto* pStrana = new QWidget(pTlacit);
+  auto* pStranaL = new QHBoxLayout(pStrana);
+  pStranaL->setContentsMargins(0, 0, 0, 0);
+  rbtVstup = Prepinac("rbtVstup", QStringLiteral("DPH na vstupe"), pStrana);
+  rbtVstup->setChecked(true);
+  rbtVystup = Prepinac("rbtVystup", QStringLiteral("DPH na výstupe"), pStrana);
+  pStranaL->addWidget(rbtVstup);
+  pStranaL->addWidget(rbtVystup);
+  pStranaL->addStretch();
+  pBox->addWidget(pStrana);
+  auto* pObdobie = new QWidget(pTlacit);
+  auto* pMriezka = new QGridLayout(pObdobie);
+  pMriezka->setContentsMargins(0, 0, 0, 0);
+  rbtDPH_Mesiac = Prepinac("rbtDPH_Mesiac", QStringLiteral("podľa mesiacov"), pObdobie);
+  rbtDPH_Mesiac->setChecked(true);
+  rbtDPH_Stvrtrok = Prepinac("rbtDPH_Stvrtrok", QStringLiteral("podľa štvrťrokov"), pObdobie);
+  cmbDPH_Mesiac = Zoznam("cmbDPH_Mesiac", pObdobie);
+  cmbDPH_Stvrtrok = Zoznam("cmbDPH_Stvrtrok", pObdobie);
+  cmbDPH_Stvrtrok->addItems({QStringLiteral("1. štvrťrok"), QStringLiteral("2. štvrťrok"),
+                             QStringLiteral("3. štvrťrok"), QStringLiteral("4. štvrťrok")});
+  cmbDPH_Stvrtrok->setEnabled(false);
+  pMriezka->addWidget(rbtDPH_Mesiac, 0, 0);
+  pMriezka->addWidget(cmbDPH_Mesiac, 0, 1);
+  pMriezka->addWidget(rbtDPH_Stvrtrok, 1, 0);
+  pMriezka->addWidget(cmbDPH_Stvrtrok, 1, 1);
+  pBox->addWidget(pObdobie);
+  auto* pTyp = new QHBoxLayout;
+  pTyp->addWidget(new QLabel(QStringLiteral("Typ dokladu:"), PanelClient));
+  cmbTyp = Zoznam("cmbTyp", PanelClient);
+  cmbTyp->addItem(QStringLiteral("Bankové výpisy"));
+  pTyp->addWidget(cmbTyp);
+  pKlient->addLayout(pTyp);
+  pKlient->addStretch();
+  connect(rbtDPH_Mesiac, &QRadioButton::clicked, this, [this] { rbtDPH_MesiacClick(); });
+  connect(rbtDPH_Stvrtrok, &QRadioButton::clicked, this, [this] { rbtDPH_StvrtrokClick(); });
+}
+
+void TREP_DPHDetailForm::rbtDPH_MesiacClick() {
+  if (!rbtDPH_Mesiac->isChecked())
+    return;
+  cmbDPH_Mesiac->setEnabled(true);
+  cmbDPH_Stvrtrok->setEnabled(false);
+}
+
+void TREP_DPHDetailForm::rbtDPH_StvrtrokClick() {
+  if (!rbtDPH_Stvrtrok->isChecked())
+    return;
+  cmbDPH_Stvrtrok->setEnabled(true);
+  cmbDPH_Mesiac->setEnabled(false);
+}
+
+bool TREP_DPHDetailForm::FInit(int npTrieda, int npZlozka) {
+  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
+    return false;
+  cmbTyp->setCurrentIndex(0);
+  FillMesiace(cmbDPH_Mesiac);
+  const QString sObdobie = SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie).trimmed();
+  const QString sMesacny = SYS_Global->GetLokalVar(SYS_Global->srMesacnyPlatca).trimmed();
+  // A VAT period that is no number stops the dialog with the conversion's failure.
+  bool bCislo = false;
+  const int nObdobie = sObdobie.toInt(&bCislo);
+  if (!bCislo) {
+    SYS_Error->SetFail(QStringLiteral("Obdobie DPH \"") + sObdobie + QStringLiteral("\" nie je číslo !"));
+    return false;
+  }
+  if (sMesacny.toUpper() != QLatin1String("A")) {
+    rbtDPH_Stvrtrok->setChecked(true);
+    cmbDPH_Stvrtrok->setEnabled(true);
+    cmbDPH_Mesiac->setEnabled(false);
+    cmbDPH_Mesiac->setCurrentIndex(0);
+    // An index beyond the list (a year closed as 500) selects nothing.
+    const int nStvrtrok = sObdobie.left(1).toInt() - 1;
+    cmbDPH_Stvrtrok->setCurrentIndex(nStvrtrok < cmbDPH_Stvrtrok->count() ? nStvrtrok : -1);
+  } else {
+    rbtDPH_Mesiac->setChecked(true);
+    cmbDPH_Stvrtrok->setEnabled(false);
+    cmbDPH_Stvrtrok->setCurrentIndex(0);
+    cmbDPH_Mesiac->setEnabled(true);
+    cmbDPH_Mesiac->setCurrentIndex(nObdobie - 1 < cmbDPH_Mesiac->count() ? nObdobie - 1 : -1);
+  }
+  return true;
+}
+
+std::pair<int, int> TREP_DPHDetailForm::Mesiace() const {
+  if (rbtDPH_Mesiac->isChecked()) {
+    const int n = GetCisloMesiaca(cmbDPH_Mesiac->currentText());
+    return {n, n};
+  }
+  const int i = cmbDPH_Stvrtrok->currentIndex();
+  return i < 0 ? std::pair{0, 0} : std::pair{3 * i + 1, 3 * i + 3};
+}
+
+QString TREP_DPHDetailForm::Titul() const {
+  return (rbtVstup->isChecked() ? rbtVstup->text() : rbtVystup->text()) + QStringLiteral(" - detailný výpis - rok ") +
+         SYS_Global->sRok;
+}
+
+QString TREP_DPHDetailForm::Obdobie() const {
+  if (rbtDPH_Mesiac->isChecked())
+    return QStringLiteral("( mesiac: ") + cmbDPH_Mesiac->currentText() + QStringLiteral(" )");
+  return QStringLiteral("( ") + QString::number(cmbDPH_Stvrtrok->currentIndex() + 1) + QStringLiteral(". štvrťrok )");
+}
+
+std::unique_ptr<TSYS_DataSet> TREP_DPHDetailForm::Data() {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral(
+      "SELECT s.refer AS doklad, p.riadok, p.text_r AS text_riadku, p.datum_o AS datum, k.refer AS kod_dph, "
+      "p.suma_r AS suma_riadku, d.zaklad, d.dph, kp.sadzba AS sadzba_dph, kp.popis, h.cislo_subjektu "
+      "FROM ksz.bankove_vypisy_hlavicka h "
+      "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+      "LEFT JOIN ksz.bankove_vypisy_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
+      "LEFT JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba "
+      "LEFT JOIN ksz.suma_dph d ON d.prv_doklad = p.cislo_subjektu AND d.prv_riadok = p.riadok "
+      "LEFT JOIN ksz.kody_dph_polozka kp ON kp.cislo_subjektu = p.sadzba AND kp.platnost_od <= p.datum_o "
+      "AND (kp.platnost_do IS NULL OR kp.platnost_do >= p.datum_o) "
+      "WHERE p.sadzba IS NOT NULL AND s.rok = :rok AND extract(month FROM p.datum_o) BETWEEN :od AND :do "
+      "AND d.strana = :strana "
+      "ORDER BY s.refer, p.riadok")};
+  const auto [nOd, nDo] = Mesiace();
+  q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+  q->SetParam(QStringLiteral("od"), nOd);
+  q->SetParam(QStringLiteral("do"), nDo);
+  q->SetParam(QStringLiteral("strana"), rbtVstup->isChecked() ? QStringLiteral("VST") : QStringLiteral("VYS"));
+  q->Open();
+  return q;
+}
+
+bool TREP_DPHDetailForm::FRun() {
+  if (!TREP_ParamForm::FRun())
+    return false;
+  std::unique_ptr<TSYS_DataSet> pData;
+  const TSYS_WaitCursor kurzor;
+  PrintReport([&] {
+    pData = Data();
+    TSYS_Report& report = SYS_ReportForm->frxReport;
+    SYS_ReportForm->LoadReport(QStringLiteral("dph_detail"));
+    report.SetDataSet(QStringLiteral("Detail"), pData.get());
+    SpolocnePremenne(report);
+    report.SetVariable(QStringLiteral("TITUL"), Titul());
+    report.SetVariable(QStringLiteral("TYP"), cmbTyp->currentText());
+    report.SetVariable(QStringLiteral("OBDOBIE"), Obdobie());
+  });
+  return true;
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_DPHDetailForm);
