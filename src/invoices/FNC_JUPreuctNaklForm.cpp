@@ -202,8 +202,10 @@ bool TFNC_JUPreuctNaklForm::FInit(const QList<int>& aSubjekty) {
     if (!u.aDruhy.isEmpty())
       druh("DRUH_OVP_ZAKLAD", u.aDruhy.first());
     if (u.nDPH != Currency()) {
+      // A failed read is reported by the lookup itself, which then finds no kind.
+      const bool bZlyhanie = SYS_Error->Failed();
       const int nDruhDPH = GetDruhPVPreDPH(QStringLiteral("V"));
-      if (SYS_Error->Failed())
+      if (!bZlyhanie && SYS_Error->Failed())
         throw EAbort();
       if (nDruhDPH > 0)
         druh("DRUH_OVP_DPH", nDruhDPH);

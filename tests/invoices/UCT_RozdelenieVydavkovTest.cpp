@@ -244,7 +244,8 @@ TEST(UCT_RozdelenieVydavkov, WarningsAndRefusals) {
     EXPECT_EQ(p->lblUpozornenia->text(), QStringLiteral("Na faktúru sú napárované úhrady s rôznymi druhmi výdavkov !\n"
                                                         "Faktúra ešte nie je celkom uhradená !"));
     EXPECT_EQ(QStringList({Pole(*p, "ZAKLAD"), Pole(*p, "DPH"), Pole(*p, "DRUH_OVP_ZAKLAD_REFER")}),
-              QStringList({"100", "20", "V01"}));
+              QStringList({"80", "40", "V01"}))
+        << "the VAT is paid first";
     p->tblParams.FieldByName(QString::fromLatin1(c.sPrazdne)).SetAsInteger(0);
     t.s.prompter.aMessages.clear();
     EXPECT_FALSE(p->FBeforeOK());

@@ -1,3 +1,4 @@
+#include "accounting/documents/FNC_PrecislovanieForm.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaPrehlad.h"
@@ -8,9 +9,9 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
-#include "accounting/documents/FNC_PrecislovanieForm.h"
 #include "vat/FNC_SamozdanenieForm.h"
 
+#include <QCheckBox>
 #include <functional>
 #include <gtest/gtest.h>
 

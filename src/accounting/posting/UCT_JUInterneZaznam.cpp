@@ -59,10 +59,11 @@ TSYS_ZaznamPopis TUCT_JUInterneZaznam::PopisRiadkov() {
       .Stlpec(S("opravny")).Popis(S("Opr."))
       .Odkaz(S("ucet")).Pole(S("ucet_refer")).Popis(S("Účet"))
       .Odkaz(S("utvar")).Pole(S("utvar_refer")).Popis(S("Útvar"))
-      .Odkaz(S("okruh")).Pole(S("okruh_refer")).Popis(S("Okruh"))
+      .Odkaz(S("okruh"))
       .Filter(S(" AND EXISTS (SELECT pol.cislo_subjektu FROM ksz.utvary_polozka pol "
                 "WHERE pol.cislo_subjektu = :utvar AND pol.okruh = subjekty.cislo_subjektu)"),
               {}, {S("utvar")})
+      .Pole(S("okruh_refer")).Popis(S("Okruh"))
       .Vyraz(S("dph"), DPHRiadku(sPolozka, S("dph"))).Popis(S("DPH")).Suma()
       .Vyraz(S("dph_cm"), DPHRiadku(sPolozka, S("dph_cm"))).Suma();
   // A copied line keeps no VAT or payment of its original.
