@@ -75,25 +75,31 @@ TFNC_JUPreuctNaklForm::TFNC_JUPreuctNaklForm() {
   auto* pOvp = new QWidget(pSumy);
   TSYS_FormLayout(pOvp, tblParams)
       .Row("", Calc(QStringLiteral("ZAKLAD_OVP")).ReadOnly())
-      .Row("", Calc(QStringLiteral("DPH_OVP")).ReadOnly())
-      .Row("Zostatok na druhu výdavku:")
+      .Row("", Calc(QStringLiteral("DPH_OVP")).ReadOnly());
+  auto* pOvpDruhy = new QWidget(pSumy);
+  TSYS_FormLayout(pOvpDruhy, tblParams)
       .Row(Lookup(QStringLiteral("DRUH_OVP_ZAKLAD_REFER")), Lookup(QStringLiteral("DRUH_OVP_ZAKLAD_NAZOV")))
       .Row(Lookup(QStringLiteral("DRUH_OVP_DPH_REFER")), Lookup(QStringLiteral("DRUH_OVP_DPH_NAZOV")));
   auto* pPresun = new QWidget(pSumy);
   QWidget *pZaklad = nullptr, *pDPH = nullptr;
   TSYS_FormLayout(pPresun, tblParams)
       .Row("", Calc(QStringLiteral("ZAKLAD_NEOVP")).Do(pZaklad))
-      .Row("", Calc(QStringLiteral("DPH_NEOVP")).Do(pDPH))
-      .Row("Preúčtovať na druh výdavku:")
+      .Row("", Calc(QStringLiteral("DPH_NEOVP")).Do(pDPH));
+  auto* pPresunDruhy = new QWidget(pSumy);
+  TSYS_FormLayout(pPresunDruhy, tblParams)
       .Row(Lookup(QStringLiteral("DRUH_NEOVP_ZAKLAD_REFER")), Lookup(QStringLiteral("DRUH_NEOVP_ZAKLAD_NAZOV")))
       .Row(Lookup(QStringLiteral("DRUH_NEOVP_DPH_REFER")), Lookup(QStringLiteral("DRUH_NEOVP_DPH_NAZOV")));
   pZaklad->setObjectName(QStringLiteral("edtZakladNeovp"));
   pDPH->setObjectName(QStringLiteral("edtDPHNeovp"));
   pMriezka->addWidget(lblOvp, 0, 1, Qt::AlignHCenter);
   pMriezka->addWidget(lblNeovp, 0, 2, Qt::AlignHCenter);
-  pMriezka->addWidget(pPlatene, 1, 0, Qt::AlignTop);
-  pMriezka->addWidget(pOvp, 1, 1, Qt::AlignTop);
-  pMriezka->addWidget(pPresun, 1, 2, Qt::AlignTop);
+  pMriezka->addWidget(pPlatene, 1, 0, 3, 1, Qt::AlignTop);
+  pMriezka->addWidget(pOvp, 1, 1);
+  pMriezka->addWidget(pPresun, 1, 2);
+  pMriezka->addWidget(new QLabel(QStringLiteral("Zostatok na druhu výdavku:"), pSumy), 2, 1);
+  pMriezka->addWidget(new QLabel(QStringLiteral("Preúčtovať na druh výdavku:"), pSumy), 2, 2);
+  pMriezka->addWidget(pOvpDruhy, 3, 1);
+  pMriezka->addWidget(pPresunDruhy, 3, 2);
   pKlient->addWidget(pSumy);
 
   auto* pDoklad = new QGroupBox(QStringLiteral("  Interný doklad  "), PanelClient);

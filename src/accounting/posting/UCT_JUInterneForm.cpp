@@ -42,7 +42,8 @@ TUCT_JUInterneForm::TUCT_JUInterneForm()
       .Row("Var. symbol:", Edit("parznak").Dlzka(10), "Párový doklad:", Lookup("parovy_refer"))
       .Row("Kód DPH:", Lookup("sadzba_refer"), "Ods.:",
            Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu49(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek),
-           Check("mimoriadny", QStringLiteral("Mimoriadny daňový doklad")), Check("opravny", QStringLiteral("Opr.")))
+           "", Check("mimoriadny", QStringLiteral("Mimoriadny daňový doklad")), "",
+           Check("opravny", QStringLiteral("Opr.")))
       .Row("Suma riadku:", Calc("suma_r"), "DPH:", Calc("dph").ReadOnly())
       .Row("Účet:", Lookup("ucet_refer"), Lookup("ucet_nazov"), "Útvar:", Lookup("utvar_refer"), "Okruh:",
            Lookup("okruh_refer"));
