@@ -153,13 +153,6 @@ CREATE TABLE ksz.preddavky_polozka (
 );
 CREATE INDEX preddavky_polozka_sadzba ON ksz.preddavky_polozka (sadzba);
 
--- Single-entry internal documents, as far as the warning of unposted documents
--- counts them: stav "R" posted.
-CREATE TABLE ksz.ju_interne_hlavicka (
-  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
-  stav           char(1)
-);
-
 -- Single-entry stock cards, as far as the single-entry statements value them: the
 -- first character of skladpol is the card's kind; the opening unit price and
 -- quantity.

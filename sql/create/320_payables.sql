@@ -187,3 +187,20 @@ VALUES (90, 32, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N');
 -- The self-assessed VAT of a received invoice.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
 VALUES (30, 32, 'Samozdanenie', 'TFNC_SamozdanenieForm', 'A', 'N');
+
+-- The split of a paid expense in single-entry books: the part that may not reduce
+-- the tax base moves to a kind that does not, by an internal document; of received
+-- invoices and of other payables. The dialog picks the expense kinds (folder 51)
+-- that keep the base (159) and the VAT (170, with the ledger reports), those the
+-- parts move to (364, 367), and shows an internal document made before (362,
+-- folder 54).
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (141, 32, 'Rozdelenie výdavkov podľa §19 odsek 2', 'TFNC_JUPreuctNaklForm', 'A', 'N'),
+       (142, 37, 'Rozdelenie výdavkov podľa §19 odsek 2', 'TFNC_JUPreuctNaklForm', 'A', 'N');
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (159, NULL, 'druh_ovp_zaklad', NULL, 'Rozdelenie výdavkov', 'S'),
+       (362, NULL, 'interny_doklad', NULL, 'Rozdelenie výdavkov', 'S'),
+       (364, NULL, 'druh_neovp_zaklad', NULL, 'Rozdelenie výdavkov', 'S')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (159, 51), (362, 54), (364, 51)
+ON CONFLICT DO NOTHING;

@@ -112,3 +112,9 @@ VALUES (83, NULL, 'ucet_banky', NULL, 'Výpis z účtu', 'S'),
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (83, 14), (152, 21)
 ON CONFLICT DO NOTHING;
+
+-- The renumbering of the cash documents of a desk from a date on, and the
+-- self-assessed VAT of an expenditure without VAT.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (87, 21, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N'),
+       (124, 21, 'Samozdanenie', 'TFNC_SamozdanenieForm', 'A', 'N');

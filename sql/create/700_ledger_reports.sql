@@ -13,11 +13,13 @@ VALUES (1721, 24, 'Účtovný denník', 'TREP_DennikForm', 'A'),
        (1728, 902, 'História zmien', 'TREP_HistoriaZmienForm', 'N');
 
 -- The account pick lists of the journal report (13) and of the account cards (170)
--- offer the chart of accounts.
+-- offer the chart of accounts; the split of expenses in single-entry books picks
+-- the expense kind that keeps the VAT (folder 51) by 170 too, each dialog naming
+-- its own folder.
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
 VALUES (13, NULL, 'ucet', NULL, 'Účtovný denník', 'S'),
        (170, NULL, 'ucet', NULL, 'Karty účtov', 'S');
-INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (13, 17), (170, 17);
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (13, 17), (170, 17), (170, 51);
 
 -- What the general ledger's filter window offers: the account's code, name and
 -- synthetic account (the columns of its balance rows' query).

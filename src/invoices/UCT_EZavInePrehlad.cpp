@@ -37,6 +37,7 @@ TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
              .Zoznam(S("kod_kv"), S("Kód do KV"), 60)
              .Zoznam(S("datum_kv"), S("Dátum pre KV"), 80)
              .Zoznam(S("dodatocne_kv"), S("Dodatočné KV"), 110));
+  RegisterFunkcia(nFunkciaRozdelenieVydavkov, [this] { FRozdelenieVydavkov(); });
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavInePrehlad);

@@ -7,9 +7,12 @@
 // paid, documents are posted by the posting rule of their class, dated by the
 // delivery date or the date they were received as the year says (single-entry books
 // post none), and a document is deleted with the VAT records of its lines unless it
-// is posted, in a closed VAT period or has a paired payment.
+// is posted, in a closed VAT period or has a paired payment. Function 142 splits a
+// paid expense in single-entry books as function 141 of the received invoices does.
 class TUCT_EZavInePrehlad : public TUCT_EZavPrehlad {
   Q_OBJECT
 public:
+  static constexpr int nFunkciaRozdelenieVydavkov = 142;
+
   TUCT_EZavInePrehlad();
 };

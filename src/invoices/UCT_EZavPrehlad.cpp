@@ -5,6 +5,7 @@
 
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavUctovanie.h"
+#include "invoices/UCT_RozdelenieVydavkov.h"
 #include "invoices/UCT_EZavZaznam.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -68,9 +69,12 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad()
   RegisterFunkcia(nFunkciaImportZavazkov, [this] { FImportZavazkov(); });
   RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
   RegisterFunkcia(nFunkciaSamozdanenie, [this] { FSamozdanenie(); });
+  RegisterFunkcia(nFunkciaRozdelenieVydavkov, [this] { FRozdelenieVydavkov(); });
 }
 
 void TUCT_EZavPrehlad::FSamozdanenie() { SpustiSamozdanenie(*this); }
+
+void TUCT_EZavPrehlad::FRozdelenieVydavkov() { UCT_RozdelenieVydavkov::Spusti(*this); }
 
 void TUCT_EZavPrehlad::FPrecislovanie() {
   TUCT_Precislovanie{QStringLiteral("ksz.zavazky_hlavicka"), QStringLiteral("d_evidencie"),

@@ -24,6 +24,7 @@ public:
   static constexpr int nFunkciaImportZavazkov = 111;
   static constexpr int nFunkciaPrecislovanie = 90;
   static constexpr int nFunkciaSamozdanenie = 30;
+  static constexpr int nFunkciaRozdelenieVydavkov = 141;
 
   TUCT_EZavPrehlad();
 
@@ -44,6 +45,10 @@ public:
   void FPrecislovanie();
   // Function 30: the self-assessed VAT documents of the first marked invoice.
   void FSamozdanenie();
+  // Function 141 (and 142 of the other payables): the part of the first marked
+  // document's paid expense that may not reduce the tax base moves to another kind
+  // by a single-entry internal document.
+  void FRozdelenieVydavkov();
 
 protected:
   // An overview of another payable class; it builds its own list (Vytvor) and keeps

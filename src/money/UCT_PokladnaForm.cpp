@@ -40,16 +40,6 @@ const TSYS_ComboColumn& KodyKV() {
   return kody;
 }
 
-const TSYS_ComboColumn& KodyOdseku() {
-  const auto k = [](const char* sKod, const char* sText) {
-    return TSYS_ComboItem{QString::fromLatin1(sKod), QString::fromUtf8(sText)};
-  };
-  static const TSYS_ComboColumn kody{{k("1", "(1) - s možnosťou odpočítania dane podľa §49 ods. 2"),
-                                      k("2", "(2) - bez možnosti odpočítania dane podľa §49 ods. 3"),
-                                      k("3", "(3) - s povinnosťou použiť koeficient podľa §49 ods. 4")}};
-  return kody;
-}
-
 } // namespace
 
 TUCT_PokladnaForm::TUCT_PokladnaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_PokladnaZaznam>()) {
@@ -115,7 +105,7 @@ TUCT_PokladnaForm::TUCT_PokladnaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_
            "Var. symbol:", Edit("parznak").Dlzka(10).Do(DBParznak), "Párový doklad:",
            Lookup("parovy_refer").Do(DBParovy_refer), "Doklad zálohy:", Lookup("zaloha_refer").Do(DBZaloha_refer))
       .Row("Kód DPH:", Lookup("sadzba_refer").Do(DBSadzba_refer), "Ods.:",
-           Edit("odsek").Dlzka(1).Ponuka(KodyOdseku(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek),
+           Edit("odsek").Dlzka(1).Ponuka(KodyOdpoctu49(), QStringLiteral("Ods"), PopupOds).Do(DBOdsek),
            "Suma riadku:", Calc("suma_r").Do(DBSuma_r), "Suma riadku:", Calc("suma_r_cm").Do(DBSuma_r_cm))
       .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), "Účet:", Lookup("ucet_refer").Do(DBUcet_refer),
            "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:", Lookup("okruh_refer").Do(DBOkruh_refer));

@@ -1,5 +1,7 @@
 #include "money/UCT_PokladnaPrehlad.h"
 
+#include "accounting/documents/UCT_Precislovanie.h"
+#include "accounting/documents/UCT_Samozdanenie.h"
 #include "accounting/documents/UCT_SuhrnnyVykaz.h"
 #include "money/UCT_PokladnaZaznam.h"
 #include "system/core/SYS_Error.h"
@@ -34,7 +36,17 @@ TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad()
              .Zoznam(S("dodatocne_kv"), S("Dodatočné KV"), 110)
              .Zoznam(S("varsym"), S("Var. symbol"), 80).Skryty());
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
+  RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
+  RegisterFunkcia(nFunkciaSamozdanenie, [this] { FSamozdanenie(); });
 }
+
+void TUCT_PokladnaPrehlad::FPrecislovanie() {
+  TUCT_Precislovanie{QStringLiteral("ksz.pokladnicne_doklady_hlavicka"), QStringLiteral("datum"),
+                     QStringLiteral("h.datum, h.typ"), {}}
+      .Spusti(*this);
+}
+
+void TUCT_PokladnaPrehlad::FSamozdanenie() { SpustiSamozdanenie(*this); }
 
 void TUCT_PokladnaPrehlad::FSuhrnnyVykaz() {
   const int nDoklad = aSubjekty.value(0);

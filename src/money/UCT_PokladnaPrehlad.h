@@ -8,8 +8,15 @@ class TUCT_PokladnaPrehlad : public TUCT_PenaznyPrehlad {
   Q_OBJECT
 public:
   static constexpr int nFunkciaSuhrnnyVykaz = 54;
+  static constexpr int nFunkciaPrecislovanie = 87;
+  static constexpr int nFunkciaSamozdanenie = 124;
 
   TUCT_PokladnaPrehlad();
 
   void FSuhrnnyVykaz();
+  // Function 87: the desk's documents from the dialog's date on get new numbers in the
+  // order of their dates, a date's receipts before its expenditures.
+  void FPrecislovanie();
+  // Function 124: the self-assessed VAT documents of the first marked expenditure.
+  void FSamozdanenie();
 };

@@ -9,6 +9,7 @@
 #include "vat/FNC_SamozdanenieForm.h"
 
 #include <QCheckBox>
+#include <tuple>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -179,3 +180,52 @@ TEST(UCT_Samozdanenie, SourcesAndChoicesThatDoNotQualify) {
 
 }
 
+
+// Single entry: function 30 makes an internal document of the single-entry books for
+// each side instead, dated by the date of supply, each of one extraordinary line of
+// the base under the year's VAT kind with its VAT record (the input side with
+// deduction code "1"); the VAT is the document's total. Run again, the dialog shows
+// them with their VAT and deletes them with their records.
+TEST(UCT_Samozdanenie, SingleEntryMakesInternalDocuments) {
+  const struct TJU {
+    bool bJU = SYS_Global->IsJU();
+    TJU() { SYS_Global->SetJU(true); }
+    ~TJU() { SYS_Global->SetJU(bJU); }
+  } ju;
+  TSamozdanenie t;
+  for (const auto& [nZlozka, sRefer, sDPH] : {std::tuple{51, "V20", "V"}, std::tuple{50, "P20", "Y"}}) {
+    const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, danzakl, dph) VALUES (:c, 'N', :d)"),
+                   {{QStringLiteral("c"), n}, {QStringLiteral("d"), QString::fromLatin1(sDPH)}});
+  }
+  const int nFaktura = t.Faktura();
+  ASSERT_GT(nFaktura, 0) << t.s.Messages().toStdString();
+  auto p = t.Dialog(nFaktura);
+  ASSERT_TRUE(p) << t.s.Messages().toStdString();
+  ASSERT_TRUE(p->FBeforeOK()) << t.s.Messages().toStdString();
+  ASSERT_TRUE(t.Spusti(nFaktura, std::move(p))) << t.s.Messages().toStdString();
+  const QString sInterne = QStringLiteral(
+      "SELECT coalesce(string_agg(concat_ws('|', s.nazov, s.rok, h.datum, h.suma_pri::numeric(19,2), "
+      "h.suma_vyd::numeric(19,2), p.operacia, p.mimoriadny, coalesce(p.odsek, ''), c.refer, p.suma_r::numeric(19,2), "
+      "k.refer, d.strana, d.dph::numeric(19,2)), ';' ORDER BY h.cislo_subjektu), '') FROM ksz.ju_interne_hlavicka h "
+      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+      "JOIN ksz.ju_interne_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
+      "JOIN ksz.subjekty c ON c.cislo_subjektu = p.sadzba JOIN ksz.subjekty k ON k.cislo_subjektu = p.ucet "
+      "JOIN ksz.suma_dph d ON d.prv_doklad = h.cislo_subjektu WHERE h.prv_doklad = :d");
+  EXPECT_EQ(t.Text(sInterne, nFaktura),
+            QStringLiteral("DF000001 - DPH na vstupe|2026|2026-06-10|0.00|20.00|-|A|1|920|100.00|V20|VST|20.00;"
+                           "DF000001 - DPH na výstupe|2026|2026-06-10|20.00|0.00|+|A||921|100.00|P20|VYS|20.00"));
+  EXPECT_EQ(t.Doklady(nFaktura), QString()) << "no VAT document in single-entry books";
+
+  auto q = t.Dialog(nFaktura);
+  ASSERT_TRUE(q) << t.s.Messages().toStdString();
+  EXPECT_FALSE(q->DBVst_vytvorit->isEnabled() || q->DBVys_vytvorit->isEnabled());
+  EXPECT_EQ(QStringList({Pole(*q, "SUMA_DPH_VST"), Pole(*q, "SUMA_DPH_VYS"), Pole(*q, "SADZBA_VST_REFER"),
+                         Pole(*q, "SADZBA_VYS_REFER")}),
+            QStringList({"20", "20", "920", "921"}));
+  q->DBVst_zrusit->setChecked(true);
+  q->DBVys_zrusit->setChecked(true);
+  ASSERT_TRUE(t.Spusti(nFaktura, std::move(q))) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sInterne, nFaktura), QString());
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_interne_hlavicka")), QStringLiteral("0"));
+}

@@ -1,11 +1,17 @@
+#include "accounting/documents/FNC_PrecislovanieForm.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaPrehlad.h"
 #include "money/UCT_PokladnaZaznam.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "vat/FNC_SamozdanenieForm.h"
 
+#include <QCheckBox>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -150,3 +156,187 @@ TEST(UCT_PokladnaPrehlad, EcSalesListFunctionTakesReceiptsOnly) {
   EXPECT_TRUE(s.contains(QStringLiteral("Funkciu je povolené spúšťať len nad príjmovým pokladničným dokladom !")))
       << s.toStdString();
 }
+
+namespace {
+
+// The self-assessment dialog over cash document nDoklad; null when it refused to open.
+std::unique_ptr<TFNC_SamozdanenieForm> Samozdanenie(int nDoklad) {
+  auto p = std::make_unique<TFNC_SamozdanenieForm>();
+  p->FormCreate();
+  if (!p->FInit({nDoklad}))
+    return {};
+  return p;
+}
+
+// Function nFunkcia of the euro desk's overview over nDoklad with dialog p; its success.
+bool SpustiFunkciu(TPrehladKlient& t, int nFunkcia, int nDoklad, std::unique_ptr<TFNC_ParamForm> p) {
+  auto prehlad = t.Prehlad();
+  prehlad->nFunkcia = nFunkcia;
+  prehlad->aSubjekty = {nDoklad};
+  prehlad->nPocetSub = 1;
+  prehlad->frmParam = std::move(p);
+  SYS_Error->ResetRun();
+  return prehlad->FOstatne();
+}
+
+} // namespace
+
+// Function 124 runs on an expenditure of direct expenses without VAT only; each
+// other document is refused by the dialog with its reason, in the order checked.
+TEST(UCT_PokladnaPrehlad, SelfAssessmentRefusesWhatDoesNotQualify) {
+  TPrehladKlient t;
+  const struct {
+    const char* sNazov;
+    const char* sTyp;
+    QList<TPokladnaClient::TRiadok> aRiadky;
+    const char* sSprava;
+  } aCases[] = {
+      {"expenditure with VAT", "V", {{"-", "100", true}}, "Samozdanie nie je povolené spustiť nad pokladničným dokladom s DPH !"},
+      {"receipt", "P", {{"+", "100"}}, "Samozdanie je povolené spustiť len nad výdavkovým pokladničným dokladom !"},
+      {"money in transit", "V", {{"-", "100"}, {"V", "10"}},
+       "Samozdanie je povolené spustiť len pre položky s operáciou \"-\" !"},
+      {"no line", "V", {}, "Samozdanie je povolené spustiť len pre pokladničné doklady ktoré obsahujú položky !"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    int nDoklad = 0;
+    if (c.aRiadky.isEmpty()) {
+      TUCT_PokladnaZaznam z;
+      ASSERT_TRUE(t.TPokladnaClient::Doklad(z, t.nZlozkaEUR, c.sTyp));
+      ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+      nDoklad = z.nCislo_subjektu;
+    } else {
+      nDoklad = t.Doklad(c.sTyp, c.aRiadky);
+    }
+    ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+    t.s.prompter.aMessages.clear();
+    EXPECT_FALSE(Samozdanenie(nDoklad));
+    EXPECT_EQ(t.s.Messages(), QString::fromUtf8(c.sSprava));
+  }
+}
+
+// Function 124 on an expenditure of 100.00 without VAT: in double entry an input and
+// an output VAT document with the document's partner and its first line's symbol,
+// in the working year; in single entry an internal document per side, each with one
+// extraordinary line on the year's VAT kind and the VAT record of its side. Run
+// again, the dialog shows them and deletes them.
+TEST(UCT_PokladnaPrehlad, SelfAssessmentOfAnExpenditure) {
+  TPrehladKlient t;
+  const int nDoklad = t.Doklad("V", {{"-", "100", false, "77"}, {"-", "20"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  const QString sRefer = GetReferSubjektu(nDoklad).trimmed();
+  const auto dialog = [&] {
+    auto p = Samozdanenie(nDoklad);
+    EXPECT_TRUE(p) << t.s.Messages().toStdString();
+    if (p) {
+      p->tblParams.FieldByName(QStringLiteral("SADZBA_VST")).SetAsInteger(t.nKodVST20);
+      p->tblParams.FieldByName(QStringLiteral("SADZBA_VYS")).SetAsInteger(t.nKod20);
+    }
+    return p;
+  };
+  {
+    auto p = dialog();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->tblParams.FieldByName(QStringLiteral("SUMA")).AsCurrency(), Currency(120));
+    EXPECT_TRUE(p->DBVst_vytvorit->isChecked() && p->DBVys_vytvorit->isChecked());
+    ASSERT_TRUE(SpustiFunkciu(t, TUCT_PokladnaPrehlad::nFunkciaSamozdanenie, nDoklad, std::move(p)))
+        << t.s.Messages().toStdString();
+  }
+  EXPECT_EQ(t.Text(QStringLiteral(
+                       "SELECT string_agg(concat_ws('|', h.typ, s.nazov, s.rok, (h.partner = :p)::text, h.parznak, "
+                       "p.suma_r::numeric(19,2), d.strana, d.dph::numeric(19,2)), ';' ORDER BY h.typ DESC) "
+                       "FROM ksz.danove_doklady_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                       "JOIN ksz.danove_doklady_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
+                       "JOIN ksz.suma_dph d ON d.prv_doklad = h.cislo_subjektu WHERE h.suv_doklad = :d")
+                       .replace(QStringLiteral(":p"), QString::number(t.nPartner)),
+                   nDoklad),
+            QStringLiteral("U|%1 - DPH na vstupe|2026|true|77|120.00|VST|24.00;"
+                           "I|%1 - DPH na výstupe|2026|true|77|120.00|VYS|24.00")
+                .arg(sRefer));
+
+  {
+    auto p = Samozdanenie(nDoklad);
+    ASSERT_TRUE(p) << t.s.Messages().toStdString();
+    p->DBVst_zrusit->setChecked(true);
+    p->DBVys_zrusit->setChecked(true);
+    ASSERT_TRUE(SpustiFunkciu(t, TUCT_PokladnaPrehlad::nFunkciaSamozdanenie, nDoklad, std::move(p)))
+        << t.s.Messages().toStdString();
+  }
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka WHERE suv_doklad = :d"), nDoklad),
+            QStringLiteral("0"));
+
+  // Single entry: internal documents of the single-entry books.
+  const struct TJU {
+    bool bJU = SYS_Global->IsJU();
+    TJU() { SYS_Global->SetJU(true); }
+    ~TJU() { SYS_Global->SetJU(bJU); }
+  } ju;
+  const auto druh = [&](int nZlozka, const char* sRefer, const char* sDPH) {
+    const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, danzakl, dph) VALUES (:c, 'N', :d)"),
+                   {{QStringLiteral("c"), n}, {QStringLiteral("d"), QString::fromLatin1(sDPH)}});
+  };
+  druh(51, "V20", "V");
+  druh(50, "P20", "Y");
+  const QString sInterne = QStringLiteral(
+      "SELECT coalesce(string_agg(concat_ws('|', s.nazov, h.suma_pri::numeric(19,2), h.suma_vyd::numeric(19,2), "
+      "p.operacia, p.mimoriadny, coalesce(p.odsek, ''), p.suma_r::numeric(19,2), k.refer, d.strana, "
+      "d.dph::numeric(19,2)), ';' ORDER BY h.cislo_subjektu), '') FROM ksz.ju_interne_hlavicka h "
+      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+      "JOIN ksz.ju_interne_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
+      "JOIN ksz.subjekty k ON k.cislo_subjektu = p.ucet "
+      "JOIN ksz.suma_dph d ON d.prv_doklad = h.cislo_subjektu WHERE h.prv_doklad = :d");
+  {
+    auto p = dialog();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->DBVst_vytvorit->isChecked() && p->DBVys_vytvorit->isChecked());
+    ASSERT_TRUE(SpustiFunkciu(t, TUCT_PokladnaPrehlad::nFunkciaSamozdanenie, nDoklad, std::move(p)))
+        << t.s.Messages().toStdString();
+  }
+  EXPECT_EQ(t.Text(sInterne, nDoklad),
+            QStringLiteral("%1 - DPH na vstupe|0.00|24.00|-|A|1|120.00|V20|VST|24.00;"
+                           "%1 - DPH na výstupe|24.00|0.00|+|A||120.00|P20|VYS|24.00")
+                .arg(sRefer));
+  {
+    auto p = Samozdanenie(nDoklad);
+    ASSERT_TRUE(p) << t.s.Messages().toStdString();
+    EXPECT_TRUE(p->DBVst_zrusit->isEnabled() && p->DBVys_zrusit->isEnabled());
+    EXPECT_EQ(p->tblParams.FieldByName(QStringLiteral("SUMA_DPH_VST")).AsCurrency(), Currency(24));
+    p->DBVst_zrusit->setChecked(true);
+    p->DBVys_zrusit->setChecked(true);
+    ASSERT_TRUE(SpustiFunkciu(t, TUCT_PokladnaPrehlad::nFunkciaSamozdanenie, nDoklad, std::move(p)))
+        << t.s.Messages().toStdString();
+  }
+  EXPECT_EQ(t.Text(sInterne, nDoklad), QString());
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.suma_dph s JOIN ksz.ju_interne_polozka p "
+                                  "ON p.cislo_subjektu = s.prv_doklad")),
+            QStringLiteral("0"));
+}
+
+// Function 87 renumbers the desk's documents by date, a date's receipts before its
+// expenditures.
+TEST(UCT_PokladnaPrehlad, RenumberingPutsADatesReceiptsFirst) {
+  TPrehladKlient t;
+  QList<int> a;
+  for (const char* sTyp : {"V", "P", "V"})
+    a << t.Doklad(sTyp, {{sTyp[0] == 'P' ? "+" : "-", "10"}});
+  for (int n : a)
+    ASSERT_GT(n, 0) << t.s.Messages().toStdString();
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pokladnicne_doklady_hlavicka SET datum = '2026-06-01' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), a[2]}});
+  const auto kody = [&] {
+    QStringList k;
+    for (int n : a)
+      k << GetReferSubjektu(n).trimmed().right(1);
+    return k.join(QLatin1Char(','));
+  };
+  ASSERT_EQ(kody(), QStringLiteral("1,2,3"));
+  auto p = std::make_unique<TFNC_PrecislovanieForm>();
+  p->FormCreate();
+  ASSERT_TRUE(p->FInit({}));
+  ASSERT_TRUE(SpustiFunkciu(t, TUCT_PokladnaPrehlad::nFunkciaPrecislovanie, 0, std::move(p)))
+      << t.s.Messages().toStdString();
+  // 1.6. the third; 15.6. the receipt, then the first expenditure.
+  EXPECT_EQ(kody(), QStringLiteral("3,2,1"));
+}
+

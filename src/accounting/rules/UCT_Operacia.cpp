@@ -53,3 +53,15 @@ const TSYS_ComboColumn& KodyVydavkov() {
   static const TSYS_ComboColumn kody = Cast(false);
   return kody;
 }
+
+const TSYS_ComboColumn& KodyInternehoDokladu() {
+  static const TSYS_ComboColumn kody = [] {
+    TSYS_ComboColumn c;
+    for (const TSYS_ComboItem& k : KodyOperacii().aItems)
+      if (QStringList{QStringLiteral("I"), QStringLiteral("+"), QStringLiteral("U"), QStringLiteral("-")}.contains(
+              k.vValue.toString()))
+        c.aItems << k;
+    return c;
+  }();
+  return kody;
+}

@@ -25,3 +25,5 @@ const TSYS_ComboColumn& KodyOperacii();
 // The five inflow codes (a receipt's menu) and the five outflow codes (an expenditure's).
 const TSYS_ComboColumn& KodyPrijmov();
 const TSYS_ComboColumn& KodyVydavkov();
+// The four codes of a single-entry internal document: I, +, U and -.
+const TSYS_ComboColumn& KodyInternehoDokladu();

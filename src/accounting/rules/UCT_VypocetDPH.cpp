@@ -24,6 +24,16 @@ const TSYS_ComboColumn& KodyOdpoctu20() {
   return kody;
 }
 
+const TSYS_ComboColumn& KodyOdpoctu49() {
+  const auto k = [](const char* sKod, const char* sText) {
+    return TSYS_ComboItem{QString::fromLatin1(sKod), QString::fromUtf8(sText)};
+  };
+  static const TSYS_ComboColumn kody{{k("1", "(1) - s možnosťou odpočítania dane podľa §49 ods. 2"),
+                                      k("2", "(2) - bez možnosti odpočítania dane podľa §49 ods. 3"),
+                                      k("3", "(3) - s povinnosťou použiť koeficient podľa §49 ods. 4")}};
+  return kody;
+}
+
 bool JePlatnyKod20(const QString& sOds) { return !KodyOdpoctu20().Text(sOds).isEmpty(); }
 
 QString PopisKodKV(const QString& sKod) {

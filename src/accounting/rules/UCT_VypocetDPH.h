@@ -13,6 +13,9 @@ struct TSYS_ComboColumn;
 
 // The deduction codes under §20 with their texts, as a line offers them.
 const TSYS_ComboColumn& KodyOdpoctu20();
+// The same codes with the texts of the cash and the single-entry internal
+// documents' menu, which name the paragraphs of §49.
+const TSYS_ComboColumn& KodyOdpoctu49();
 // The deduction code is one of them: "1", "2", "3" (no blanks trimmed).
 bool JePlatnyKod20(const QString& sOds);
 // The text of a control-statement section code ("XX", "A1", … "D2") as the

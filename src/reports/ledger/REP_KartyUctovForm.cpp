@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int nZlozkaUctov = 17; // the chart of accounts
+
 QCheckBox* Zaskrtnutie(QWidget* pRodic, const char* sMeno, const QString& sText) {
   auto* p = new QCheckBox(sText, pRodic);
   p->setObjectName(QLatin1String(sMeno));
@@ -100,8 +102,11 @@ void TREP_KartyUctovForm::VFocus() {
 
 bool TREP_KartyUctovForm::BeforeCiselnik(const QString& sField) {
   const bool bVysledok = TREP_UcetParamForm::BeforeCiselnik(sField);
-  if (sField.compare(QLatin1String("ucet"), Qt::CaseInsensitive) == 0)
+  // The relation serves the single-entry expense kinds too: the cards are of accounts.
+  if (sField.compare(QLatin1String("ucet"), Qt::CaseInsensitive) == 0) {
+    SetFilterZlozka({nZlozkaUctov});
     AddFilterCiselnik(QStringLiteral(" AND strpos(left(subjekty.refer, 3), '.') = 0"));
+  }
   return bVysledok;
 }
 

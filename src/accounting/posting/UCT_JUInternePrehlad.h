@@ -1,0 +1,16 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+// The overview of single-entry internal documents (class 52, "Interne doklady"):
+// the folder's documents of the year by number, with their state, text, date,
+// income and expense totals and the source document; it opens TUCT_JUInterneForm.
+// A document is deleted with the VAT record and then the payment record of each of
+// its lines; a posted one, or one whose VAT period is closed, stays.
+class TUCT_JUInternePrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TUCT_JUInternePrehlad();
+
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
+};

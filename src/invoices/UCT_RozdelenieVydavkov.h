@@ -1,0 +1,53 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QList>
+#include <QString>
+
+class TSYS_PrehladGridForm;
+
+// The split of a paid expense in single-entry books: the part of a received
+// invoice's (or other payable's) paid base and VAT that may not reduce the tax base
+// moves from the expense kinds the payments carried to kinds that do not affect it,
+// by one single-entry internal document.
+namespace UCT_RozdelenieVydavkov {
+
+// What the payments paired with an invoice paid, and under which expense kinds.
+struct TUhrady {
+  Currency nZaklad, nDPH;   // the paid base (payments less their VAT) and the paid VAT
+  QList<int> aDruhy;        // the distinct kinds of the lines that carried the payments, in payment order
+  Currency nNeuhradene;     // the invoice's unpaid amount in the main currency
+  QString sRefer;           // the invoice's number
+  Currency Celkom() const { return nZaklad + nDPH; }
+};
+// Invoice nFaktura's payments; raises EKolmar with the database's text.
+TUhrady Uhrady(int nFaktura);
+
+// p % of nSuma rounded down to cents (towards minus infinity).
+Currency Podiel(const Currency& nSuma, int nPercento);
+
+// The percentage as the dialog's headings show it: "20%".
+QString Nadpis(int nPercento);
+// The name of the internal document moving nPercento % of invoice sRefer.
+QString NazovDokladu(int nPercento, const QString& sRefer);
+
+// What the document moves and where.
+struct TPresun {
+  int nFaktura = 0;
+  int nPercento = 20; // the part that does not affect the tax base
+  Currency nZaklad, nDPH; // the base and the VAT to move
+  int nDruhZaklad = 0, nDruhDPH = 0;         // the kinds they leave (affecting the tax base)
+  int nNovyDruhZaklad = 0, nNovyDruhDPH = 0; // the kinds they move to
+};
+// Writes the internal document of the move in one transaction: the header dated by
+// the invoice's issue date, then for a base and for a VAT other than 0 each a line
+// taking the amount off its kind and a line putting it on the new one, the document
+// saved after each line; its id, 0 after a reported failure (nothing written then).
+// The run's steps go to the function log as information.
+int Vytvor(const TPresun& p);
+
+// Functions 141 (received invoices) and 142 (other payables): the move the dialog of
+// overview prehlad was confirmed with, for the first marked document.
+void Spusti(TSYS_PrehladGridForm& prehlad);
+
+} // namespace UCT_RozdelenieVydavkov
