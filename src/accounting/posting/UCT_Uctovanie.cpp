@@ -79,13 +79,17 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
     const QString sRefer = beh.Refer(nCislo);
     bool bHotovo = false;
     QString sHotovo;
-    // The journal's last rows travel with the commit: its failure is the journal's.
+    // The journal's last rows travel with the commit: its failure is the journal's,
+    // and as it fails the document whole, they need no statement savepoints.
+    std::optional<TSavepointy> commit;
     SYS_ConnectionForm->RunInTransaction(
         [&](const QString& sCause) { return bHotovo && !sChybaZapisu.isEmpty() ? FailText(sChybaZapisu, sCause) : sCause; },
         [&] {
           sHotovo = fDoklad(beh, nCislo, sRefer);
           bHotovo = true;
+          commit.emplace(false);
         });
+    commit.reset();
     if (bHotovo && !SYS_Error->Failed()) {
       SYS_Error->SetInfo(sHotovo);
       ++nUspesne;
