@@ -11,6 +11,7 @@
 #include "system/core/SYS_Prompter.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
 #include "system/data/SYS_ZlozkaZapisu.h"
@@ -177,37 +178,42 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
 }
 
 bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika,
-                                     TSYS_DataSet& h, TSYS_DataSet& p) {
+                                     bool bKrok, TSYS_DataSet& h, TSYS_DataSet& p) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  // The reads need no answer of the lock's: all three travel in one trip, the lock
-  // first, so that the header and the lines are read as the lock left them.
+  // The reads need no answer of the locks': all travel in one trip, the year's row
+  // first, then the document's and the journal folder's, so that the header and the
+  // lines are read as the locks left them. The year's row is read as the closing
+  // state's variables read it.
   QList<TSYS_Connection::TRead> a{
+      {QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
+       {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}}, {}, {}},
       {TSYS_ZlozkaZapisu::Citanie(), {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozkaDennika}}, {}, {}},
       {}, {}};
-  try {
-    pravidlo.Priprav(nCislo, h, p);
-    a[1].sStatement = h.SQL.join(QLatin1Char('\n'));
-    a[1].params = h.Params;
-    a[2].sStatement = p.SQL.join(QLatin1Char('\n'));
-    a[2].params = p.Params;
-    c.ExecReads(a);
-  } catch (...) {
-    SYS_Error->SetFail(
-        FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), ExceptionText(std::current_exception())));
-    return false;
-  }
-  // A lock fails the document as it does on its own.
-  if (a[0].error)
-    throw *a[0].error;
-  if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(a[0].result))
+  pravidlo.Priprav(nCislo, h, p);
+  a[2].sStatement = h.SQL.join(QLatin1Char('\n'));
+  a[2].params = h.Params;
+  a[3].sStatement = p.SQL.join(QLatin1Char('\n'));
+  a[3].params = p.Params;
+  c.ExecReads(a);
+  // A failed read of the year or lock fails the document as it does on its own.
+  for (int i : {0, 1})
+    if (a[i].error)
+      throw *a[i].error;
+  const TSYS_Result& rok = a[0].result;
+  if (rok.RowCount() > 0)
+    KontrolaRoka(false, bKrok, rok.AsString(0, rok.Column(QStringLiteral("uzavrety"))).trimmed(),
+                 bKrok ? rok.AsString(0, rok.Column(QStringLiteral("krok"))).trimmed() : QString());
+  else // a year without its row takes the variables' defaults
+    KontrolaRoka(false, bKrok);
+  if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(a[1].result))
     TSYS_ZlozkaZapisu::Drz(c, *z);
-  for (int i : {1, 2}) {
+  for (int i : {2, 3}) {
     try {
       if (a[i].error)
         throw *a[i].error;
-      (i == 1 ? h : p).OpenRows(a[i].result);
+      (i == 2 ? h : p).OpenRows(a[i].result);
     } catch (...) {
-      const QString sChyba = i == 1 ? TUCT_UctovnePravidlo::ChybaHlavicky(nCislo)
+      const QString sChyba = i == 2 ? TUCT_UctovnePravidlo::ChybaHlavicky(nCislo)
                                     : QStringLiteral("Chyba pri načítaní položiek pre subjekt %1 !").arg(nCislo);
       SYS_Error->SetFail(FailText(sChyba, ExceptionText(std::current_exception())));
       return false;
@@ -222,18 +228,19 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
   const TSavepointy vlastne(false);
   // The year's row locked first, as every posting locks it, and its state read under
   // the lock for each document: a closing step another user committed while the run
-  // went on stops the documents after it.
-  KontrolaRoka(false, true);
+  // went on stops the documents after it. A class with a posting rule has it read in
+  // one trip with the document's lock and its header and lines: its posting date and
+  // state come from there.
   prehlad.bKontrola = bHromadne;
-  // A class with a posting rule has its header read with the lock: its posting date
-  // and state come from there.
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
   TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
   bool bHlavicka = false;
-  if (pPravidlo)
-    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, h, p);
-  else
+  if (pPravidlo) {
+    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p);
+  } else {
+    KontrolaRoka(false, true);
     Zamkni(nCislo, false);
+  }
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
   if (pPravidlo && !bHlavicka) {
     SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
@@ -408,7 +415,6 @@ QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const QScopedValueRollback<TUCT_UctovanieBeh*> aktualny(pBehJU, &beh);
   beh.aJURiadky.clear();
-  KontrolaRoka(false, false);
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
   // A class with a single-entry rule has its header and lines read with the lock:
   // its posting date and state come from there.
@@ -417,13 +423,14 @@ QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
     pPravidlo = nullptr;
   TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
   if (pPravidlo) {
-    if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, h, p)) {
+    if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, false, h, p)) {
       SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
                                                      : FailText(pPravidlo->sChyba.arg(sRefer),
                                                                 QStringLiteral("Doklad sa nedá načítať !")));
       throw EKolmar(sNeuspech);
     }
   } else {
+    KontrolaRoka(false, false);
     Zamkni(nCislo, false);
   }
   const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return pPravidlo ? h.FindField(sPole) : nullptr; };
@@ -567,12 +574,17 @@ bool TUCT_Uctovanie::UlozJUDennik(TUCT_UctovanieBeh& beh) {
     return true;
   try {
     TSYS_Zaznam& z = beh.JUDennik();
-    const auto cislovany = [&](qsizetype i) { return aRiadky[i].sDoklad.trimmed().isEmpty(); };
+    // The lines get their register numbers reserved, so that their rows go without
+    // waiting for them. The journal keeps the order of the lines by their numbers: where
+    // the folder's codes are unique, a line with a code of its own takes its number as
+    // it is written, and each run of lines the folder numbers reserves just before it.
+    const std::optional<TSYS_ZlozkaZapisu> zlozka =
+        TSYS_ZlozkaZapisu::Drzana(SYS_ConnectionForm->SQLConnect, nZlozkaJUDennika);
+    const bool bVsetky = zlozka && !zlozka->bJednoznacna;
+    if (bVsetky)
+      SYS_ConnectionForm->RezervujCisla(int(aRiadky.size()));
+    const auto cislovany = [&](qsizetype i) { return !bVsetky && aRiadky[i].sDoklad.trimmed().isEmpty(); };
     for (qsizetype i = 0; i < aRiadky.size(); ++i) {
-      // The lines the folder numbers get their register numbers reserved, so that their
-      // rows go without waiting for them; a line with a code of its own takes its
-      // number as it is written. The journal keeps the order of the lines by their
-      // numbers, so each run of numbered lines reserves just before it is written.
       if (cislovany(i) && (i == 0 || !cislovany(i - 1))) {
         qsizetype n = i;
         while (n < aRiadky.size() && cislovany(n))

@@ -67,11 +67,12 @@ private:
   static QDateTime DatumDokladu(const QDateTime& d, const QString& sRefer);
   static QString sZamokDokladu();
   static void Zamkni(int nCislo, bool bDennik);
-  // Zamkni for a posting by rule, in one trip with the read of the document's header
-  // into h and of its lines into p; the lock takes the row of the journal's folder
-  // nZlozkaDennika after the document's, as the save of a journal line would, and
-  // holds it for the journal's writes. False after a reported failure of a read. A
-  // failed lock raises.
-  static bool ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika, TSYS_DataSet& h,
-                               TSYS_DataSet& p);
+  // KontrolaRoka(false, bKrok) and Zamkni for a posting by rule, in one trip with the
+  // read of the document's header into h and of its lines into p; the lock takes the
+  // row of the journal's folder nZlozkaDennika after the document's, as the save of a
+  // journal line would, and holds it for the journal's writes. False after a
+  // reported failure of a read of the document. A refused year, a failed read of its
+  // row and a failed lock raise.
+  static bool ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika, bool bKrok,
+                               TSYS_DataSet& h, TSYS_DataSet& p);
 };
