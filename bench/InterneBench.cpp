@@ -85,7 +85,7 @@ struct TSession : TBenchSession {
 
 struct TBeh {
   std::vector<double> aTisice; // ms of each thousand saved and posted
-  double nMs = 0;
+  double nMs = 0, nMsUlozenie = 0; // all, and of that the saves
   qint64 nTripsUlozenie = 0, nTripsUctovanie = 0;
 };
 
@@ -103,6 +103,7 @@ TBeh Beh(int nDokladov, int nRegister) {
     for (int i = nOd; i < std::min(nDokladov, nOd + nTisic); ++i)
       a << s.Uloz(i);
     const qint64 nPoUlozeni = trips.Trips();
+    b.nMsUlozenie += Ms(t);
     s.Uctuj(a);
     b.aTisice.push_back(Ms(t));
     b.nTripsUlozenie += nPoUlozeni - nPred;
@@ -128,7 +129,8 @@ void Vypis(const char* sNazov, const std::vector<TBeh>& aBehy, int nDokladov) {
   std::printf("    the last run's thousands:");
   for (double n : b.aTisice)
     std::printf(" %.0f", n);
-  std::printf(" ms; round trips per document: %.1f saved + %.1f posted\n", double(b.nTripsUlozenie) / nDokladov,
+  std::printf(" ms (%.0f %% of it the saves); round trips per document: %.1f saved + %.1f posted\n",
+              100.0 * b.nMsUlozenie / b.nMs, double(b.nTripsUlozenie) / nDokladov,
               double(b.nTripsUctovanie) / nDokladov);
 }
 

@@ -4,7 +4,8 @@
 // run, the round trips and statements per document as the working session's
 // connection counts them, and the ratio of the two runs' times. Through the
 // delaying proxy of bench/run.sh ($KOLMARX_BENCH_PROXY) the posting runs against
-// a network's trips.
+// a network's trips. With $KOLMARX_BENCH_STOPA_UCTOVANIA set, the statements of the
+// first run are printed by trip.
 //   bench_posting [documents] [journal lines]
 #include "BenchFigures.h"
 #include "BenchData.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -68,7 +70,7 @@ struct TBeh {
   qint64 nTrips = 0, nPrikazy = 0, nBezSavepointov = 0;
 };
 
-TBeh Uctuj(TSession& s, const QList<int>& aDoklady) {
+TBeh Uctuj(TSession& s, const QList<int>& aDoklady, QStringList* pStopa = nullptr) {
   auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_InternePrehlad"));
   prehlad->nTriedaG = 23;
   prehlad->nZlozkaG = 230;
@@ -79,7 +81,12 @@ TBeh Uctuj(TSession& s, const QList<int>& aDoklady) {
   const TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
-  SYS_Uctovanie()->FUctuj(*prehlad, true);
+  {
+    std::optional<TBenchStopa> stopa;
+    if (pStopa)
+      stopa.emplace(s.module.SQLConnect, *pStopa);
+    SYS_Uctovanie()->FUctuj(*prehlad, true);
+  }
   b.nMs = Ms(t);
   b.nTrips = trips.Trips();
   b.nPrikazy = trips.Statements();
@@ -113,8 +120,12 @@ int main(int argc, char** argv) {
     TBeh prazdny, plny;
     {
       TSession s;
-      prazdny = Uctuj(s, s.Doklady(1, nDokladov));
+      QStringList aStopa;
+      const bool bStopa = qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_UCTOVANIA");
+      prazdny = Uctuj(s, s.Doklady(1, nDokladov), bStopa ? &aStopa : nullptr);
       Vypis("into an empty journal", prazdny, nDokladov);
+      for (const QString& sRiadok : aStopa)
+        std::printf("      %s\n", qPrintable(sRiadok));
     }
     if (nRiadkov > 0) {
       TSession s;

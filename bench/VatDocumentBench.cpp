@@ -128,7 +128,17 @@ struct TSession : TBenchSession {
     prehlad->aSubjekty = aDoklady;
     prehlad->nPocetSub = int(aDoklady.size());
     SYS_AuditLog->StartAudit();
-    SYS_Uctovanie()->FUctuj(*prehlad, true);
+    {
+      // With $KOLMARX_BENCH_STOPA_UCTOVANIA set, the statements of each posting run by trip.
+      QStringList aStopa;
+      std::optional<TBenchStopa> stopa;
+      if (qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_UCTOVANIA"))
+        stopa.emplace(module.SQLConnect, aStopa);
+      SYS_Uctovanie()->FUctuj(*prehlad, true);
+      stopa.reset();
+      for (const QString& sRiadok : aStopa)
+        std::printf("      %s\n", qPrintable(sRiadok));
+    }
     SYS_AuditLog->StopAudit();
     const int nZauctovane =
         owner.Value(QStringLiteral("SELECT count(*) FROM ksz.danove_doklady_hlavicka WHERE stav = 'R'")).toInt();

@@ -254,7 +254,7 @@ bool TUCT_UctRiadky::UlozDennik() {
     // The lines' register rows then go without waiting for their numbers.
     SYS_ConnectionForm->RezervujCisla(t.RecordCount());
     for (t.First(); !t.Eof(); t.Next()) {
-      if (!z.FReset(23))
+      if (!z.FReset(nZlozkaDennika))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
       h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(t.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
       h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(t.FieldByName(QStringLiteral("RIADOK")).AsInteger());
@@ -274,9 +274,8 @@ bool TUCT_UctRiadky::UlozDennik() {
       if (!z.FUpdate(true))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
     }
-    // Each line's row travels with the next line's save; the last one's is known to
-    // be written before the journal counts as saved.
-    SYS_ConnectionForm->SQLConnect.Flush();
+    // Each line's row travels with the next line's save, the last one's with the
+    // commit of the document's transaction, whose failure fails the document.
     return true;
   } catch (...) {
     SYS_Error->SetFail(

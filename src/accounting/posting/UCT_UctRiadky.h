@@ -15,6 +15,9 @@ class TUCT_UctRiadky {
 public:
   explicit TUCT_UctRiadky(TUCT_UctovanieBeh& beh);
 
+  // The folder of the journal's lines.
+  static constexpr int nZlozkaDennika = 23;
+
   TSYS_DataSet tblUctRiadok;
 
   // Checks one line and appends it; raises EKolmar with the refusal. bKontrola (a
@@ -32,7 +35,8 @@ public:
   // is 0 vanish. Reversal lines stay first, in their order. False after a reported failure.
   bool Zluc();
   // Writes every row as a journal record through the run's journal record, in table
-  // order; false after a reported failure.
+  // order; false after a reported failure. The last rows may travel with the
+  // transaction's commit and fail there (TUCT_Uctovanie::Beh reports it).
   bool UlozDennik();
 
   // The field names of one side's dimensions in the work table and the journal.

@@ -11,14 +11,18 @@
 #include "system/core/SYS_Prompter.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
+#include "system/data/SYS_ZlozkaZapisu.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QScopedValueRollback>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,6 +31,14 @@ thread_local TUCT_UctRiadky* pRiadky = nullptr;
 // The single-entry run posting on this session's thread; null outside.
 thread_local TUCT_UctovanieBeh* pBehJU = nullptr;
 
+
+// The folder of the single-entry journal's lines.
+constexpr int nZlozkaJUDennika = 53;
+
+// What a failed write of the double-entry and of the single-entry journal reports
+// before its cause.
+const QString sChybaDennika = QStringLiteral("Chyba pri uložení zmien do denníka !");
+const QString sChybaUlozeniaJU = QStringLiteral("Chyba pri uložení záznamu do denníka !");
 
 bool JeUctMes() {
   const QString s = SYS_Global->sUctMes.trimmed();
@@ -56,7 +68,7 @@ struct TInstall {
 } // namespace
 
 void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
-                         const QString& sBilancia, const TDoklad& fDoklad) {
+                         const QString& sBilancia, const QString& sChybaZapisu, const TDoklad& fDoklad) {
   const TSYS_Teplomer teplomer(sCaption);
   TUCT_UctovanieBeh beh;
   const int nPocet = prehlad.nPocetSub;
@@ -68,11 +80,17 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
     const QString sRefer = beh.Refer(nCislo);
     bool bHotovo = false;
     QString sHotovo;
-    SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
-                                         [&] {
-                                           sHotovo = fDoklad(beh, nCislo, sRefer);
-                                           bHotovo = true;
-                                         });
+    // The journal's last rows travel with the commit: its failure is the journal's,
+    // and as it fails the document whole, they need no statement savepoints.
+    std::optional<TSavepointy> commit;
+    SYS_ConnectionForm->RunInTransaction(
+        [&](const QString& sCause) { return bHotovo && !sChybaZapisu.isEmpty() ? FailText(sChybaZapisu, sCause) : sCause; },
+        [&] {
+          sHotovo = fDoklad(beh, nCislo, sRefer);
+          bHotovo = true;
+          commit.emplace(false);
+        });
+    commit.reset();
     if (bHotovo && !SYS_Error->Failed()) {
       SYS_Error->SetInfo(sHotovo);
       ++nUspesne;
@@ -85,7 +103,7 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
 
 bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
-      QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
+      QStringLiteral("Bilancia úspešnosti zaúčtovania: "), sChybaDennika,
       [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
         return UctujDoklad(prehlad, beh, nCislo, sRefer, bHromadne);
       });
@@ -94,21 +112,21 @@ bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
 
 bool TUCT_Uctovanie::FStornuj(TSYS_PrehladGridForm& prehlad) {
   Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
-      QStringLiteral("Bilancia úspešnosti stornovania: "),
+      QStringLiteral("Bilancia úspešnosti stornovania: "), sChybaDennika,
       [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return StornujDoklad(prehlad, beh, nCislo, sRefer); });
   return true;
 }
 
 bool TUCT_Uctovanie::FUctujJU(TSYS_PrehladGridForm& prehlad, bool) {
   Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
-      QStringLiteral("Bilancia úspešnosti zaúčtovania: "),
+      QStringLiteral("Bilancia úspešnosti zaúčtovania: "), sChybaUlozeniaJU,
       [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return UctujDokladJU(prehlad, beh, nCislo, sRefer); });
   return true;
 }
 
 bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
   Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
-      QStringLiteral("Bilancia úspešnosti stornovania: "),
+      QStringLiteral("Bilancia úspešnosti stornovania: "), QString(),
       [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { return StornujDokladJU(prehlad, nCislo, sRefer); });
   return true;
 }
@@ -159,23 +177,49 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
     c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.dennik WHERE prv_doklad = :id FOR UPDATE"), p);
 }
 
-bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, TSYS_DataSet& h) {
-  // Nothing reads the lock's answer: it travels ahead of the header's read, which
-  // then sees the document as the lock left it.
-  SYS_ConnectionForm->SQLConnect.ExecLater(sZamokDokladu(), {{QStringLiteral("id"), nCislo}});
-  try {
-    pravidlo.Hlavicka(nCislo, h);
-    return true;
-  } catch (const EDatabase& e) {
-    // A lock fails the document as it does on its own.
-    if (e.sStatement == sZamokDokladu())
-      throw;
-    SYS_Error->SetFail(FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), e.Text()));
-  } catch (...) {
-    SYS_Error->SetFail(
-        FailText(TUCT_UctovnePravidlo::ChybaHlavicky(nCislo), ExceptionText(std::current_exception())));
+bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika,
+                                     bool bKrok, TSYS_DataSet& h, TSYS_DataSet& p) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  // The reads need no answer of the locks': all travel in one trip, the year's row
+  // first, then the document's and the journal folder's, so that the header and the
+  // lines are read as the locks left them. The year's row is read as the closing
+  // state's variables read it.
+  QList<TSYS_Connection::TRead> a{
+      {QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
+       {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}}, {}, {}},
+      {TSYS_ZlozkaZapisu::Citanie(), {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozkaDennika}}, {}, {}},
+      {}, {}};
+  pravidlo.Priprav(nCislo, h, p);
+  a[2].sStatement = h.SQL.join(QLatin1Char('\n'));
+  a[2].params = h.Params;
+  a[3].sStatement = p.SQL.join(QLatin1Char('\n'));
+  a[3].params = p.Params;
+  c.ExecReads(a);
+  // A failed read of the year or lock fails the document as it does on its own.
+  for (int i : {0, 1})
+    if (a[i].error)
+      throw *a[i].error;
+  const TSYS_Result& rok = a[0].result;
+  if (rok.RowCount() > 0)
+    KontrolaRoka(false, bKrok, rok.AsString(0, rok.Column(QStringLiteral("uzavrety"))).trimmed(),
+                 bKrok ? rok.AsString(0, rok.Column(QStringLiteral("krok"))).trimmed() : QString());
+  else // a year without its row takes the variables' defaults
+    KontrolaRoka(false, bKrok);
+  if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(a[1].result))
+    TSYS_ZlozkaZapisu::Drz(c, *z);
+  for (int i : {2, 3}) {
+    try {
+      if (a[i].error)
+        throw *a[i].error;
+      (i == 2 ? h : p).OpenRows(a[i].result);
+    } catch (...) {
+      const QString sChyba = i == 2 ? TUCT_UctovnePravidlo::ChybaHlavicky(nCislo)
+                                    : QStringLiteral("Chyba pri načítaní položiek pre subjekt %1 !").arg(nCislo);
+      SYS_Error->SetFail(FailText(sChyba, ExceptionText(std::current_exception())));
+      return false;
+    }
   }
-  return false;
+  return true;
 }
 
 QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
@@ -184,18 +228,19 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
   const TSavepointy vlastne(false);
   // The year's row locked first, as every posting locks it, and its state read under
   // the lock for each document: a closing step another user committed while the run
-  // went on stops the documents after it.
-  KontrolaRoka(false, true);
+  // went on stops the documents after it. A class with a posting rule has it read in
+  // one trip with the document's lock and its header and lines: its posting date and
+  // state come from there.
   prehlad.bKontrola = bHromadne;
-  // A class with a posting rule has its header read with the lock: its posting date
-  // and state come from there.
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
-  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect);
+  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
   bool bHlavicka = false;
-  if (pPravidlo)
-    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, h);
-  else
+  if (pPravidlo) {
+    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p);
+  } else {
+    KontrolaRoka(false, true);
     Zamkni(nCislo, false);
+  }
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
   if (pPravidlo && !bHlavicka) {
     SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
@@ -226,7 +271,7 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
   bool bRiadky = false;
   {
     const TSavepointy hook(true);
-    bRiadky = RiadkyDokladu(prehlad, pPravidlo, h, nCislo, sRefer);
+    bRiadky = RiadkyDokladu(prehlad, pPravidlo, h, p, nCislo, sRefer);
   }
   if (!bRiadky)
     throw EKolmar(sNeuspech);
@@ -257,11 +302,11 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
 }
 
 bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_UctovnePravidlo* pPravidlo,
-                                   TSYS_DataSet& h, int nCislo, const QString& sRefer) {
+                                   TSYS_DataSet& h, TSYS_DataSet& p, int nCislo, const QString& sRefer) {
   if (!pPravidlo)
     return prehlad.FUctujDoklad(nCislo);
   try {
-    const QList<TUctRiadok> aRiadky = pPravidlo->Riadky(prehlad.nTriedaG, h);
+    const QList<TUctRiadok> aRiadky = pPravidlo->Riadky(prehlad.nTriedaG, h, p);
     if (pRiadky)
       pRiadky->NacitajUcty(aRiadky);
     for (const TUctRiadok& r : aRiadky)
@@ -369,26 +414,53 @@ QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
                                    const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const QScopedValueRollback<TUCT_UctovanieBeh*> aktualny(pBehJU, &beh);
-  KontrolaRoka(false, false);
-  Zamkni(nCislo, false);
-  DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
-  const QString sStav = GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed();
+  beh.aJURiadky.clear();
+  const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
+  // A class with a single-entry rule has its header and lines read with the lock:
+  // its posting date and state come from there.
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+  if (pPravidlo && !pPravidlo->fRiadkyJU)
+    pPravidlo = nullptr;
+  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  if (pPravidlo) {
+    if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, false, h, p)) {
+      SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
+                                                     : FailText(pPravidlo->sChyba.arg(sRefer),
+                                                                QStringLiteral("Doklad sa nedá načítať !")));
+      throw EKolmar(sNeuspech);
+    }
+  } else {
+    KontrolaRoka(false, false);
+    Zamkni(nCislo, false);
+  }
+  const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return pPravidlo ? h.FindField(sPole) : nullptr; };
+  if (const TSYS_Field* pDatum = pole(prehlad.sUctovnyDatumField))
+    DatumDokladu(h.IsEmpty() ? QDateTime() : pDatum->AsDateTime(), sRefer);
+  else
+    DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+  const TSYS_Field* pStav = pole(QStringLiteral("stav"));
+  const QString sStav =
+      (pStav ? (h.IsEmpty() ? QString() : pStav->AsString()) : GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")))
+          .trimmed();
   if (sStav != QLatin1String("Z") && sStav != QLatin1String("S"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
-  const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
-  if (!RiadkyDokladuJU(prehlad, nCislo))
+  if (!RiadkyDokladuJU(prehlad, nCislo, pPravidlo ? &h : nullptr, pPravidlo ? &p : nullptr))
+    throw EKolmar(sNeuspech);
+  if (!UlozJUDennik(beh))
     throw EKolmar(sNeuspech);
   if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
 }
 
-bool TUCT_Uctovanie::RiadkyDokladuJU(TSYS_PrehladGridForm& prehlad, int nCislo) {
+bool TUCT_Uctovanie::RiadkyDokladuJU(TSYS_PrehladGridForm& prehlad, int nCislo, TSYS_DataSet* pH, TSYS_DataSet* pP) {
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
   if (!pPravidlo || !pPravidlo->fRiadkyJU)
     return prehlad.FUctujDokladJU(nCislo);
-  for (const TJUDennik& r : pPravidlo->RiadkyJU(prehlad.nTriedaG, nCislo))
+  const QList<TJUDennik> aRiadky =
+      pH && pP ? pPravidlo->RiadkyJU(prehlad.nTriedaG, *pH, *pP) : pPravidlo->RiadkyJU(prehlad.nTriedaG, nCislo);
+  for (const TJUDennik& r : aRiadky)
     if (!prehlad.AddJUDennik(r))
       throw EKolmar(QStringLiteral("Chyba pri zaúčtovaní dokladu do denníka !"));
   return true;
@@ -427,57 +499,105 @@ bool TUCT_Uctovanie::FStornujDokladJU(int nCislo, const QString& sRefer) {
   }
 }
 
+namespace {
+
+// The fields of single-entry line r in the journal's record z, started anew and saved.
+void ZapisJU(TSYS_Zaznam& z, const TJUDennik& r) {
+  if (!z.FReset(nZlozkaJUDennika))
+    throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+  TSYS_DataSet& h = z.Hlavicka;
+  h.FieldByName(QStringLiteral("datum")).SetAsDateTime(r.dDatum);
+  h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(r.nDoklad);
+  h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(r.nRiadok);
+  h.FieldByName(QStringLiteral("refer")).SetAsString(r.sDoklad);
+  h.FieldByName(QStringLiteral("nazov")).SetAsString(r.sText);
+  h.FieldByName(QStringLiteral("parznak")).SetAsString(r.sParznak);
+  const std::pair<const char*, Currency> aSumy[] = {{"phot", r.nPHot}, {"vhot", r.nVHot}, {"pban", r.nPBan},
+                                                    {"vban", r.nVBan}, {"pcel", r.nPCel}, {"vcel", r.nVCel},
+                                                    {"neov", r.nNeov}, {"ppri", r.nPPri}, {"vpri", r.nVPri},
+                                                    {"uver", r.nUver}};
+  for (const auto& [sPole, nSuma] : aSumy)
+    h.FieldByName(QLatin1String(sPole)).SetAsCurrency(nSuma);
+  h.FieldByName(QStringLiteral("utvar")).SetAsInteger(r.nUtvar);
+  h.FieldByName(QStringLiteral("okruh")).SetAsInteger(r.nOkruh);
+  h.FieldByName(QStringLiteral("druhpv")).SetAsInteger(r.nDruhPV);
+  if (!z.FUpdate(true))
+    throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+}
+
+} // namespace
+
 bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokIn) {
   TJUDennik r = riadokIn;
   try {
-    // A line saved outside a run has a record of its own.
-    std::unique_ptr<TSYS_Zaznam> pVlastny;
-    TSYS_Zaznam& z = pBehJU ? pBehJU->JUDennik() : *(pVlastny = CreateTriedaZaznam(51));
     r.sParznak = r.sParznak.trimmed();
     if (r.nDoklad < 1)
       throw EKolmar(QStringLiteral("Vnútorná chyba - číslo prvotného dokladu je nulové !"));
     if (r.nRiadok < 1)
       throw EKolmar(QStringLiteral("Vnútorná chyba - číslo riadku je nulové !"));
-    const QString sT = Uvodzovky(GetReferSubjektu(r.nDoklad)) + QStringLiteral(" r. ") + QString::number(r.nRiadok);
+    const QString sT = Uvodzovky(pBehJU ? pBehJU->Refer(r.nDoklad) : GetReferSubjektu(r.nDoklad)) +
+                       QStringLiteral(" r. ") + QString::number(r.nRiadok);
     if (!r.dDatum.isValid())
       throw EKolmar(QStringLiteral("Doklad ") + sT + QStringLiteral(" - nie je vyplnený dátum dokladu !"));
     if (r.nDruhPV < 1 && r.nPPri + r.nVPri == Currency(0))
       throw EKolmar(QStringLiteral("Doklad ") + sT + QStringLiteral(" - nie je vyplnený druh príjmov alebo výdavkov !"));
     if (r.nDruhPV > 0) {
       const int nRok = SYS_Global->sRok.toInt();
-      const int nOd = int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_od")));
-      const int nDo = int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_do")));
+      const auto [nOd, nDo] =
+          pBehJU ? pBehJU->PlatnostDruhu(r.nDruhPV)
+                 : std::pair<int, int>{int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_od"))),
+                                       int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_do")))};
       if (nRok < (nOd < 1 ? nRok : nOd) || nRok > (nDo < 1 ? nRok : nDo))
         SYS_Error->SetFail(QStringLiteral("Druh príjmov/výdavkov \"") + GetReferSubjektu(r.nDruhPV) +
                            QStringLiteral(" - ") + GetNazovSubjektu(r.nDruhPV) + QStringLiteral("\" pre rok ") +
                            SYS_Global->sRok + QStringLiteral(" nie je platný ! Zaúčtovanie dokladu nie je povolené !"));
     }
-    if (!z.FReset(53))
-      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
-    TSYS_DataSet& h = z.Hlavicka;
-    h.FieldByName(QStringLiteral("datum")).SetAsDateTime(r.dDatum);
-    h.FieldByName(QStringLiteral("prv_doklad")).SetAsInteger(r.nDoklad);
-    h.FieldByName(QStringLiteral("prv_riadok")).SetAsInteger(r.nRiadok);
-    h.FieldByName(QStringLiteral("refer")).SetAsString(r.sDoklad);
-    h.FieldByName(QStringLiteral("nazov")).SetAsString(r.sText);
-    h.FieldByName(QStringLiteral("parznak")).SetAsString(r.sParznak);
-    const std::pair<const char*, Currency> aSumy[] = {{"phot", r.nPHot}, {"vhot", r.nVHot}, {"pban", r.nPBan},
-                                                      {"vban", r.nVBan}, {"pcel", r.nPCel}, {"vcel", r.nVCel},
-                                                      {"neov", r.nNeov}, {"ppri", r.nPPri}, {"vpri", r.nVPri},
-                                                      {"uver", r.nUver}};
-    for (const auto& [sPole, nSuma] : aSumy)
-      h.FieldByName(QLatin1String(sPole)).SetAsCurrency(nSuma);
-    h.FieldByName(QStringLiteral("utvar")).SetAsInteger(r.nUtvar);
-    h.FieldByName(QStringLiteral("okruh")).SetAsInteger(r.nOkruh);
-    h.FieldByName(QStringLiteral("druhpv")).SetAsInteger(r.nDruhPV);
-    if (!z.FUpdate(true))
-      throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));
+    // In a run the document's lines are written together once all are given.
+    if (pBehJU) {
+      pBehJU->aJURiadky << r;
+      return true;
+    }
+    // A line saved outside a run has a record of its own.
+    ZapisJU(*CreateTriedaZaznam(51), r);
     // The line's row is known to be written before the line counts as saved.
     SYS_ConnectionForm->SQLConnect.Flush();
     return true;
   } catch (...) {
-    SYS_Error->SetFail(
-        FailText(QStringLiteral("Chyba pri uložení záznamu do denníka !"), ExceptionText(std::current_exception())));
+    SYS_Error->SetFail(FailText(sChybaUlozeniaJU, ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_Uctovanie::UlozJUDennik(TUCT_UctovanieBeh& beh) {
+  const QList<TJUDennik> aRiadky = std::exchange(beh.aJURiadky, {});
+  if (aRiadky.isEmpty())
+    return true;
+  try {
+    TSYS_Zaznam& z = beh.JUDennik();
+    // The lines get their register numbers reserved, so that their rows go without
+    // waiting for them. The journal keeps the order of the lines by their numbers: where
+    // the folder's codes are unique, a line with a code of its own takes its number as
+    // it is written, and each run of lines the folder numbers reserves just before it.
+    const std::optional<TSYS_ZlozkaZapisu> zlozka =
+        TSYS_ZlozkaZapisu::Drzana(SYS_ConnectionForm->SQLConnect, nZlozkaJUDennika);
+    const bool bVsetky = zlozka && !zlozka->bJednoznacna;
+    if (bVsetky)
+      SYS_ConnectionForm->RezervujCisla(int(aRiadky.size()));
+    const auto cislovany = [&](qsizetype i) { return !bVsetky && aRiadky[i].sDoklad.trimmed().isEmpty(); };
+    for (qsizetype i = 0; i < aRiadky.size(); ++i) {
+      if (cislovany(i) && (i == 0 || !cislovany(i - 1))) {
+        qsizetype n = i;
+        while (n < aRiadky.size() && cislovany(n))
+          ++n;
+        SYS_ConnectionForm->RezervujCisla(int(n - i));
+      }
+      ZapisJU(z, aRiadky[i]);
+    }
+    // Each line's row travels with the next line's save, the last one's with the
+    // commit of the document's transaction, whose failure fails the document.
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChybaUlozeniaJU, ExceptionText(std::current_exception())));
     return false;
   }
 }

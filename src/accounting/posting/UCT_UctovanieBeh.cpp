@@ -90,6 +90,17 @@ void TUCT_UctovanieBeh::CitajUcty(const QStringList& aCisla) {
   }
 }
 
+std::pair<int, int> TUCT_UctovanieBeh::PlatnostDruhu(int nDruh) {
+  if (const auto it = aDruhy.constFind(nDruh); it != aDruhy.constEnd())
+    return *it;
+  const std::pair<int, int> p{int(GetTriedaVarI(49, nDruh, QStringLiteral("platnost_od"))),
+                              int(GetTriedaVarI(49, nDruh, QStringLiteral("platnost_do")))};
+  // A failed read is reported by GetTriedaVarI each time, and never kept.
+  if (!SYS_Error->Failed())
+    aDruhy.insert(nDruh, p);
+  return p;
+}
+
 TSYS_Zaznam& TUCT_UctovanieBeh::Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda) {
   if (!p)
     p = CreateTriedaZaznam(nTrieda);

@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_JUDennik.h"
 #include "system/data/SYS_Precitane.h"
 
 #include <QHash>
@@ -41,6 +42,14 @@ public:
   // document's lines on many accounts ask once; what it cannot read Ucet reads itself.
   void NacitajUcty(const QList<int>& aUcty);
 
+  // The years of validity (0: none) of kind of income or expenditure nDruh (class
+  // 49), read once for the run.
+  std::pair<int, int> PlatnostDruhu(int nDruh);
+
+  // The single-entry lines of the document being posted, checked and waiting to be
+  // written together once its rule or hook has given them all.
+  QList<TJUDennik> aJURiadky;
+
   // The record of the double-entry journal (class 24) and of the single-entry one
   // (class 51), created at the first call; each save starts it afresh (FReset).
   // Raise EKolmar when the class has no record (a later call tries again).
@@ -52,6 +61,7 @@ private:
   void CitajUcty(const QStringList& aCisla);
   QHash<int, TUcet> aUcty;
   QHash<int, QString> aRefery;
+  QHash<int, std::pair<int, int>> aDruhy;
   static TSYS_Zaznam& Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda);
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;

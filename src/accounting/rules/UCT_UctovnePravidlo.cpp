@@ -15,17 +15,30 @@ QHash<int, TUCT_UctovnePravidlo>& Pravidla() {
   return a;
 }
 
-void Otvor(TSYS_DataSet& ds, const TSYS_ZaznamPopis& popis, int nCislo) {
+void Priprav(TSYS_DataSet& ds, const TSYS_ZaznamPopis& popis, int nCislo) {
   popis.Vytvor(ds);
   ds.SetParam(QStringLiteral("cislo_subjektu"), nCislo);
+}
+
+void Otvor(TSYS_DataSet& ds, const TSYS_ZaznamPopis& popis, int nCislo) {
+  Priprav(ds, popis, nCislo);
   ds.Open();
+}
+
+// A document Priprav read without a header row cannot be posted.
+void SHlavickou(int nTrieda, const TSYS_DataSet& h) {
+  if (h.IsEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nTrieda));
+    throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
+  }
 }
 
 // Lines p of the document whose header h holds, as the class's record form reads
 // them; false after a reported failure.
 bool NacitajPolozky(const TUCT_UctovnePravidlo& pravidlo, int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) {
-  if (h.IsEmpty()) {
-    SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nTrieda));
+  try {
+    SHlavickou(nTrieda, h);
+  } catch (const EKolmar&) {
     return false;
   }
   const int nCislo = h.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
@@ -68,6 +81,21 @@ QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, TSYS_DataSet& h) con
   if (!NacitajPolozky(*this, nTrieda, h, p))
     throw EKolmar(QStringLiteral("Doklad sa nedá načítať !"));
   return fRiadky(h, p);
+}
+
+void TUCT_UctovnePravidlo::Priprav(int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) const {
+  ::Priprav(h, fHlavicka(), nCislo);
+  ::Priprav(p, fPolozky(), nCislo);
+}
+
+QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) const {
+  SHlavickou(nTrieda, h);
+  return fRiadky(h, p);
+}
+
+QList<TJUDennik> TUCT_UctovnePravidlo::RiadkyJU(int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) const {
+  SHlavickou(nTrieda, h);
+  return fRiadkyJU(h, p);
 }
 
 void TUCT_UctovnePravidlo::NacitajDoklad(int nTrieda, int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) const {

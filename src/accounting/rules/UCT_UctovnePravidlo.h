@@ -49,6 +49,14 @@ struct TUCT_UctovnePravidlo {
   // document h holds and runs the rule, and raises as the one-step Riadky does.
   void Hlavicka(int nCislo, TSYS_DataSet& h) const;
   QList<TUctRiadok> Riadky(int nTrieda, TSYS_DataSet& h) const;
+  // The statements of Hlavicka and Riadky for document nCislo set up in h and p, not
+  // run: a caller reads both in one trip with its locks and opens them from there
+  // (TSYS_DataSet::OpenRows); Riadky(nTrieda, h, p) then runs the rule over them.
+  void Priprav(int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) const;
+  // The rule over the document of header h and lines p as Priprav read them; raises
+  // as the one-step Riadky does. The single-entry rule alike.
+  QList<TUctRiadok> Riadky(int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) const;
+  QList<TJUDennik> RiadkyJU(int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) const;
   // What a failed read of document nCislo's header reports before its cause.
   static QString ChybaHlavicky(int nCislo);
   // The single-entry lines of document nCislo of class nTrieda by fRiadkyJU; raises as

@@ -317,8 +317,10 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       params.Set(QStringLiteral("datum"), dNow);
       params.Set(QStringLiteral("user"), nUser);
       // A numbered record with a reserved number waits for nothing: the server
-      // checks its code in the insert itself, which fails when the code is taken.
-      const int nRezervovane = bCislovane ? RezervovaneCislo(SQLConnect) : 0;
+      // checks its code in the insert itself, which fails when the code is taken. So
+      // does a record with a code of its own where codes may repeat (the single-entry
+      // journal's rows of a document), which keeps the order of the reserved numbers.
+      const int nRezervovane = bCislovane || !bUnique ? RezervovaneCislo(SQLConnect) : 0;
       if (nRezervovane > 0) {
         nID = nRezervovane;
         params.Set(QStringLiteral("cislo"), nID);

@@ -54,14 +54,13 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// accounts, the journal's record) and each document then costs the same eight
+// accounts, the journal's record) and each document then costs the same four
 // trips: the year's row locked with its closing state (read again for each document,
-// as another user's closing step may have moved it), the document's lock with its
-// header, its lines, the register numbers of its journal lines (carrying the
-// document's new state), the journal folder's lock, the folder's first number, the
-// journal lines' register rows and rows, sent before the document counts as posted,
-// and the commit with the lines' versions. Counted after a first run has read what
-// the session keeps.
+// as another user's closing step may have moved it), the document's lock with the
+// journal folder's lock, its header and its lines, all in one; the register numbers
+// of its journal lines (carrying the document's new state), the folder's first
+// number, and the commit carrying the journal lines' register rows and rows with
+// their versions. Counted after a first run has read what the session keeps.
 TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   TBehy b;
   b.Trips(1);
@@ -71,6 +70,6 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   // The run's own: the codes, the three accounts with their dimensions in one read,
   // and the columns of the journal's record (its form's name is the class catalogue's).
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 3) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 8) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 4) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
