@@ -77,11 +77,25 @@ int main(int argc, char** argv) {
     }
     const double nSumar = spusti(QStringLiteral("SELECT * FROM ksz.up_napocet_dph_podklady_20250701(:p, 'VST', 1, 'N')"));
     std::printf("  working papers, summary rows of VST: %.1f ms, ratio %.2fx\n", nSumar, nSumar / nGroupBy);
-    // Where the time of the detail goes: the plan of its inner statement.
+    // Where the time of the detail goes: the same rows' columns read plainly and
+    // sent (the floor of any detail listing), and the plan of the function's query.
+    const double nHoly = spusti(QStringLiteral(
+        "SELECT l.sadzba, l.prv_doklad, l.datum, l.upl_zaklad, l.upl_dph, l.upl_upr_dph, l.opravny_doklad, l.dodatocne, "
+        "l.dph_po_platbe, l.odsek, l.upl_zaklad_cm, l.upl_dph_cm, l.upl_upr_dph_cm, l.mena, l.riadok, l.cerpanie, "
+        "l.nevymahatelna_pohladavka, l.strana FROM ksz.podklady_dph_polozka l WHERE l.cislo_subjektu = :p "
+        "AND l.strana = 'VST' ORDER BY l.riadok"));
+    std::printf("  the same VST lines read plainly (%d rows): %.1f ms, ratio %.2fx\n", nRiadkyDetail, nHoly,
+                nHoly / nGroupBy);
     const TSYS_Result r = session.owner.Exec(QStringLiteral(
-        "EXPLAIN (ANALYZE, BUFFERS) SELECT l.riadok FROM ksz.podklady_dph_polozka l "
+        "EXPLAIN (ANALYZE, BUFFERS) SELECT ks.refer, d.refer, l.datum, d.nazov, l.upl_zaklad, pr.sadzba, "
+        "ksz.up_napocet_dph_riadok(2025, l.strana, l.opravny_doklad, l.cerpanie, l.nevymahatelna_pohladavka, "
+        "k.vykaz, k.vykaz_opr) FROM ksz.podklady_dph_polozka l "
         "LEFT JOIN ksz.up_napocet_dph_kody(date '2025-07-01') k ON k.cislo_subjektu = l.sadzba "
-        "LEFT JOIN ksz.subjekty ks ON ks.cislo_subjektu = l.sadzba LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = l.prv_doklad "
+        "LEFT JOIN ksz.subjekty ks ON ks.cislo_subjektu = l.sadzba "
+        "LEFT JOIN LATERAL (SELECT p.sadzba FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = l.sadzba "
+        "AND p.platnost_od <= l.datum AND (p.platnost_do IS NULL OR p.platnost_do >= l.datum) "
+        "ORDER BY p.platnost_od DESC LIMIT 1) pr ON true "
+        "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = l.prv_doklad "
         "WHERE l.cislo_subjektu = :p AND l.strana = 'VST' ORDER BY l.riadok"),
         p);
     for (int i = 0; i < r.RowCount(); ++i)

@@ -155,3 +155,27 @@ TEST(REP_DPH_Napocet_PodkladyForm, FiltersTheRowsAndPrints) {
   EXPECT_EQ(f.Obdobie(0, 3), QStringLiteral("( 3. štvrťrok ) - len doklady prepočítané koeficientom"));
   EXPECT_EQ(f.Titul(QStringLiteral("R")), QStringLiteral("Podklady pre priznanie DPH na výstupe - rok 2025"));
 }
+
+// A working-papers function the database lacks fails the run with the report's
+// failure text and its cause; nothing is printed or exported.
+TEST(REP_DPH_Napocet_PodkladyForm, AMissingFunctionIsReportedAndNothingPrinted) {
+  TPodkladyDPHClient t;
+  t.s.owner.Exec(QStringLiteral("DROP FUNCTION ksz.up_napocet_dph_podklady_20250701(integer, text, integer, text)"));
+  TTempHome home;
+  QDir().mkpath(home.File(QStringLiteral("reports")));
+  ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/reports/frx_dph_podklady_2016.xml"),
+                          home.File(QStringLiteral("reports/frx_dph_podklady_2016.xml"))));
+  TSYS_ReportForm host;
+  SYS_ReportForm = &host;
+  TForm f;
+  f.FormCreate();
+  ASSERT_TRUE(f.FInit(61, 64));
+  f.nSubjektAkt = 1;
+  f.bCreatePDF = true;
+  f.FRun();
+  SYS_ReportForm = nullptr;
+  // The run stopped before the export asked where to save.
+  EXPECT_TRUE(t.s.Messages().startsWith(QStringLiteral("Chyba pri vytváraní zostavy !"))) << t.s.Messages().toStdString();
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("up_napocet_dph_podklady_20250701"))) << t.s.Messages().toStdString();
+  EXPECT_TRUE(f.tblDPH.IsEmpty());
+}

@@ -121,3 +121,16 @@ TEST(SYS_SqlLibrary, UpgradeScriptsBetweenTwoVersions) {
   // Every upgrade script of the library is named by a version the program reaches.
   EXPECT_EQ(lib.UpgradeScripts(0, KOLMARX_VERSION), lib.UpgradeScripts());
 }
+
+// An upgrade script that names a creation script on a line of its own carries that
+// script's statements in its place, written once for a new database and an
+// upgraded one.
+TEST(SYS_SqlLibrary, UpgradeScriptCarriesTheCreationScriptItNames) {
+  TSYS_SqlLibrary lib(TTestClientDatabase::LibraryFolder());
+  lib.Load();
+  const QString sUpgrade = lib.Script(QStringLiteral("upg026414"));
+  const QString sCreate = lib.Script(QStringLiteral("385_vat_procedures"));
+  EXPECT_FALSE(sUpgrade.contains(QStringLiteral("\\i create/")));
+  EXPECT_TRUE(sUpgrade.contains(sCreate));
+  EXPECT_TRUE(sUpgrade.startsWith(QStringLiteral("-- 2.64.14")));
+}
