@@ -87,7 +87,7 @@ TFNC_KVDPHNapocetForm::TFNC_KVDPHNapocetForm() {
   pKlient->addStretch();
   // The proposal follows the months of the quarter too.
   tblParams.OnFieldChange = [this](TSYS_Field& f) {
-    if (f.FieldName().compare(QLatin1String("MESIACE"), Qt::CaseInsensitive) == 0 && isVisible())
+    if (bNastavene && f.FieldName().compare(QLatin1String("MESIACE"), Qt::CaseInsensitive) == 0)
       NastavPodklady();
   };
   resize(460, 250);
@@ -113,6 +113,7 @@ bool TFNC_KVDPHNapocetForm::FInit(const QList<int>& aSubjekty) {
     cmbDPH_Stvrtrok->setCurrentIndex(std::clamp(sObdobie.left(1).toInt() - 1, 0, 3));
   }
   Prepni(bMesacne);
+  bNastavene = true;
   if (Rok() > 2015) {
     NastavPodklady();
   } else {

@@ -45,4 +45,6 @@ private:
   void Prepni(bool bMesacne);
   // Do the papers nPodklady cover the months the dialog asks for?
   bool PatriDoObdobia(int nPodklady) const;
+
+  bool bNastavene = false; // FInit has set the period: a change of the months proposes again
 };

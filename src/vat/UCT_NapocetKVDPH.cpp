@@ -88,10 +88,13 @@ QString SqlA1() {
 
 // Goods where the customer pays the tax: the documents' own amounts, with the
 // customs-tariff code cut to its heading and the goods kind to two characters.
-QString SqlTovary(const char* sKod, const QString& sPolozka, const QString& sPovodny) {
+// sPolozka: a further condition on the invoice lines; sZaloha, sZalohaPodmienka: the
+// joins and the condition of the advances' tax documents; bOprava: corrections,
+// which name the corrected document.
+QString SqlTovary(const char* sKod, bool bOprava, const QString& sPolozka, const QString& sZaloha,
+                  const QString& sZalohaPodmienka) {
   const QString sKodKV = QStringLiteral("'") + QLatin1String(sKod) + QStringLiteral("'");
   const QString sSkupina = QStringLiteral("left(coalesce(sc.refer, ''), 4), left(coalesce(sd.refer, ''), 2)");
-  const bool bOprava = !sPovodny.isEmpty();
   const QString sPov = bOprava ? QStringLiteral(" pov.cislo_subjektu AS povodny, h.por_cislo_pov_faktury AS cislo_pov,")
                                : QString();
   const QString sPovGroup = bOprava ? QStringLiteral(" pov.cislo_subjektu, h.por_cislo_pov_faktury,") : QString();
@@ -119,9 +122,9 @@ QString SqlTovary(const char* sKod, const QString& sPolozka, const QString& sPov
           QStringLiteral(" sum(p.suma_r), max(p.kod_clo), max(p.kod_druh), sum(p.mnozstvo), p.merna_jednotka, ") +
           Flag("h") + QStringLiteral(", 'N'"),
       QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          sPovJoin + sKody + Partner("h") + sPovodny,
-      QStringLiteral(" WHERE h.kod_kv = ") + sKodKV + QStringLiteral(" AND ") + Obdobie("h") + QStringLiteral(" AND ") +
-          Doplnok("h"),
+          sPovJoin + sKody + Partner("h") + sZaloha,
+      QStringLiteral(" WHERE h.kod_kv = ") + sKodKV + sZalohaPodmienka + QStringLiteral(" AND ") + Obdobie("h") +
+          QStringLiteral(" AND ") + Doplnok("h"),
       QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPovGroup + sSkupina +
           QStringLiteral(", p.merna_jednotka, ") + Flag("h"),
       QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0"),
@@ -313,11 +316,11 @@ QString SqlC1() {
 // Corrections without tax: invoice lines missing from the working papers, and
 // advances' tax documents whose working-paper line is at rate 0 with a base only.
 QString SqlC1Tovary() {
-  return SqlTovary("C1",
+  return SqlTovary("C1", true,
                    QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ksz.podklady_dph_polozka w WHERE w.cislo_subjektu = "
                                   "CAST(:podklady AS integer) AND w.prv_doklad = p.cislo_subjektu AND w.prv_riadok = p.riadok)"),
-                   Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) +
-                       QStringLiteral(" AND k.sadzba = 0 AND w.zaklad <> 0 AND w.dph = 0"));
+                   Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")),
+                   QStringLiteral(" AND k.sadzba = 0 AND w.zaklad <> 0 AND w.dph = 0"));
 }
 
 // Sales of cash registers (D1) or without a register (D2), per rate and flag.
@@ -556,7 +559,7 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
   }
   Priebeh(2);
   {
-    const TSYS_Result r = dotaz(SqlTovary("A2", QString(), QString()));
+    const TSYS_Result r = dotaz(SqlTovary("A2", false, QString(), QString(), QString()));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("A2"), r, i,
                    {{"prv_doklad_a2", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
