@@ -151,7 +151,7 @@ TSYS_ZaznamPopis TUCT_KVDPHZaznam::PopisRiadkov() {
       .Stlpec(QStringLiteral("mnozstvo")).Popis(S("Množstvo")).Suma()
       .Stlpec(QStringLiteral("mnozstvo_rozdiel")).Popis(S("Rozdiel množstva")).Suma()
       .Stlpec(QStringLiteral("mj")).Popis(QStringLiteral("MJ"))
-      .Stlpec(QStringLiteral("nevymahatelna_pohladavka")).Popis(S("Nevym. poh.")).Predvolena(QStringLiteral("N"));
+      .Stlpec(QStringLiteral("nevymahatelna_pohladavka")).Popis(S("Nevym. poh."));
   Aliasy(p, "prv_doklad", {"a1", "a2", "b1", "b2", "c1", "c2"});
   Aliasy(p, "opr_doklad", {"c1", "c2"});
   Aliasy(p, "kod_clo", {"a2", "c1"});
@@ -190,6 +190,13 @@ bool TUCT_KVDPHZaznam::FKontrola() {
   if (bVizualny && sMode != QLatin1String("I"))
     Pole("datum_zmeny").SetAsDateTime(QDateTime(SYS_Global->GetCurDate(), QTime(0, 0)));
   return bOk;
+}
+
+bool TUCT_KVDPHZaznam::FAfterResetPolozka() {
+  if (!TSYS_DokladZaznam::FAfterResetPolozka())
+    return false;
+  Polozka.FieldByName(QStringLiteral("nevymahatelna_pohladavka")).SetAsString(QStringLiteral("N"));
+  return true;
 }
 
 bool TUCT_KVDPHZaznam::FKontrolaPolozka() {

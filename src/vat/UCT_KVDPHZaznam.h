@@ -41,6 +41,8 @@ protected:
   // Kind, period (a month or a quarter, not both) and year, in this order; then, in
   // a statement edited in a shown form, the day of the change.
   bool FKontrola() override;
+  // A new line is no correction for an uncollectible receivable.
+  bool FAfterResetPolozka() override;
   // Copies the aliases of the line's section into the stored columns; never refuses.
   bool FKontrolaPolozka() override;
 };

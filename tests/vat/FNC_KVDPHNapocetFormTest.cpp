@@ -26,7 +26,7 @@ struct TDialog : TKVDPHClient {
     EXPECT_TRUE(p->FInit({}));
     return *p;
   }
-  QString Podklady(const TFNC_KVDPHNapocetForm& d) {
+  QString Navrh(const TFNC_KVDPHNapocetForm& d) {
     return d.tblParams.FieldByName(QStringLiteral("PODKLADY_REFER")).AsString();
   }
   std::unique_ptr<TSYS_PrehladGridForm> pPrehlad;
@@ -54,20 +54,20 @@ TEST(FNC_KVDPHNapocetForm, AMonthlyPayerGetsTheOpenMonthAndItsNewestPapers) {
   EXPECT_FALSE(d.DBMesiace->isEnabled());
   EXPECT_EQ(d.tblParams.FieldByName(QStringLiteral("DRUH_VYKAZU")).AsString(), QStringLiteral("R"));
   EXPECT_EQ(d.tblParams.FieldByName(QStringLiteral("MESIACE")).AsInteger(), 1);
-  EXPECT_EQ(t.Podklady(d), QStringLiteral("PDPH2"));
+  EXPECT_EQ(t.Navrh(d), QStringLiteral("PDPH2"));
   EXPECT_EQ(d.FGetCisloVztahu(QStringLiteral("PODKLADY"), false), 446);
   t.Podklady(true, 5, 5, 5, QStringLiteral("O"));  // PDPH4
-  EXPECT_EQ(t.Podklady(t.Otvor()), QStringLiteral("PDPH4"));
+  EXPECT_EQ(t.Navrh(t.Otvor()), QStringLiteral("PDPH4"));
   t.Podklady(true, 5, 5, 5, QStringLiteral("D"));  // PDPH5
   TFNC_KVDPHNapocetForm& e = t.Otvor();
-  EXPECT_EQ(t.Podklady(e), QStringLiteral("PDPH5"));
+  EXPECT_EQ(t.Navrh(e), QStringLiteral("PDPH5"));
   // Another month proposes its own papers, or none.
   e.cmbDPH_Mesiac->setCurrentIndex(5);
   e.cmbDPH_MesiacClick();
-  EXPECT_EQ(t.Podklady(e), QStringLiteral("PDPH3"));
+  EXPECT_EQ(t.Navrh(e), QStringLiteral("PDPH3"));
   e.cmbDPH_Mesiac->setCurrentIndex(6);
   e.cmbDPH_MesiacClick();
-  EXPECT_EQ(t.Podklady(e), QString());
+  EXPECT_EQ(t.Navrh(e), QString());
   EXPECT_TRUE(e.tblParams.FieldByName(QStringLiteral("PODKLADY")).IsNull());
   e.show();
   EXPECT_TRUE(e.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-napocet-kv-dph.png"))));
@@ -85,15 +85,15 @@ TEST(FNC_KVDPHNapocetForm, AQuarterlyPayerChoosesTheMonthsOfTheQuarter) {
   EXPECT_EQ(d.cmbDPH_Stvrtrok->currentIndex(), 1);
   EXPECT_FALSE(d.cmbDPH_Mesiac->isEnabled());
   EXPECT_TRUE(d.DBMesiace->isEnabled());
-  EXPECT_EQ(t.Podklady(d), QStringLiteral("PDPH1"));
+  EXPECT_EQ(t.Navrh(d), QStringLiteral("PDPH1"));
   d.tblParams.FieldByName(QStringLiteral("MESIACE")).SetAsInteger(3);
-  EXPECT_EQ(t.Podklady(d), QStringLiteral("PDPH2"));
+  EXPECT_EQ(t.Navrh(d), QStringLiteral("PDPH2"));
   const TUCT_NapocetKVDPH::TParametre p = d.Parametre();
   EXPECT_EQ(p.Nazov(), QStringLiteral("KV DPH - rok: 2025, obdobie: Q2, druh: R"));
   EXPECT_EQ(p.MesiacOd(), 5);
   EXPECT_EQ(p.MesiacDo(), 6);
   d.tblParams.FieldByName(QStringLiteral("MESIACE")).SetAsInteger(4);
-  EXPECT_EQ(t.Podklady(d), QString());
+  EXPECT_EQ(t.Navrh(d), QString());
   // Switching to months follows the month combo.
   d.rbtDPH_Mesiac->setChecked(true);
   d.rbtDPH_MesiacClick();

@@ -21,7 +21,7 @@ QString Katalog(TSYS_Connection& c) {
       "WHERE table_schema = 'ksz' AND table_name IN ('kv_dph_hlavicka', 'kv_dph_polozka')",
       "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
       "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
-      "('ksz.kv_dph_hlavicka'::regclass, 'ksz.kv_dph_polozka'::regclass)",
+      "(to_regclass('ksz.kv_dph_hlavicka'), to_regclass('ksz.kv_dph_polozka'))",
       "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
       "AND tablename IN ('kv_dph_hlavicka', 'kv_dph_polozka')",
       "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 58",
