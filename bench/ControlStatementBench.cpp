@@ -6,6 +6,7 @@
 //   bench_kv_dph [working-paper lines]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "vat/UCT_NapocetKVDPH.h"
@@ -160,6 +161,7 @@ TVysledok Zmeraj(TSession& s, int nMesiac, int nPodklady, int nRiadkovPodkladov)
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const TSharedObjects shared;
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 200000;
   try {
     TSession s;

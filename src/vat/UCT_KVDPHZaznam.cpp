@@ -144,7 +144,7 @@ TSYS_ZaznamPopis TUCT_KVDPHZaznam::PopisRiadkov() {
       .Stlpec(QStringLiteral("odp_dan")).Popis(S("Odpočítaná daň")).Suma()
       .Stlpec(QStringLiteral("rozdiel_odp_dan")).Popis(S("Rozdiel odp. daň")).Suma()
       .Stlpec(QStringLiteral("celkom")).Popis(S("Obraty celkom")).Suma()
-      .Stlpec(QStringLiteral("sadzba")).Popis(QStringLiteral("Sadzba")).Suma()
+      .Stlpec(QStringLiteral("sadzba")).Popis(QStringLiteral("Sadzba")).Format(QStringLiteral("0"))
       .Stlpec(QStringLiteral("kod_opravy")).Popis(S("Kód opravy")).Volby(KodyOpravy())
       .Odkaz(QStringLiteral("kod_clo")).Pole(QStringLiteral("kod_clo_refer")).Popis(S("Kód colný sadzobník"))
       .Odkaz(QStringLiteral("kod_druh")).Pole(QStringLiteral("kod_druh_refer")).Popis(S("Kód druh tovaru"))

@@ -56,6 +56,8 @@ TEST(FNC_KVDPHNapocetForm, AMonthlyPayerGetsTheOpenMonthAndItsNewestPapers) {
   EXPECT_EQ(d.tblParams.FieldByName(QStringLiteral("MESIACE")).AsInteger(), 1);
   EXPECT_EQ(t.Navrh(d), QStringLiteral("PDPH2"));
   EXPECT_EQ(d.FGetCisloVztahu(QStringLiteral("PODKLADY"), false), 446);
+  d.show();
+  EXPECT_TRUE(d.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-napocet-kv-dph.png"))));
   t.Podklady(true, 5, 5, 5, QStringLiteral("O"));  // PDPH4
   EXPECT_EQ(t.Navrh(t.Otvor()), QStringLiteral("PDPH4"));
   t.Podklady(true, 5, 5, 5, QStringLiteral("D"));  // PDPH5
@@ -69,8 +71,6 @@ TEST(FNC_KVDPHNapocetForm, AMonthlyPayerGetsTheOpenMonthAndItsNewestPapers) {
   e.cmbDPH_MesiacClick();
   EXPECT_EQ(t.Navrh(e), QString());
   EXPECT_TRUE(e.tblParams.FieldByName(QStringLiteral("PODKLADY")).IsNull());
-  e.show();
-  EXPECT_TRUE(e.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-napocet-kv-dph.png"))));
 }
 
 // A quarterly payer's dialog opens on the open quarter with all its months; the

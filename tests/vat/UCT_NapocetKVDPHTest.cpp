@@ -1,5 +1,6 @@
 #include "vat/UCT_NapocetKVDPH.h"
 
+#include "support/ProgressRecorder.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 #include "vat/KVDPHClient.h"
@@ -178,8 +179,11 @@ QStringList Ocakavane(std::initializer_list<const char*> a) {
 TEST(UCT_NapocetKVDPH, TheMayStatementLineByLine) {
   TMaj t;
   bool bOk = false;
+  TProgressRecorder priebeh;
   const int n = t.Napocet(TKVDPHClient::Mesiac(5, t.nPodklady), &bOk);
   ASSERT_TRUE(bOk) << t.s.Messages().toStdString();
+  // A step per section, at 100 x k / 9 rounded half up.
+  EXPECT_EQ(priebeh.aKroky.join(QLatin1Char(' ')), QStringLiteral("B100 P11 P22 P33 P44 P56 P67 P78 P89 P100 E"));
   ASSERT_GT(n, 0);
   EXPECT_EQ(t.Hlavicka(n), QStringLiteral("KV DPH - rok: 2025, obdobie: M5, druh: R|60|2025|R|5||2025|5|5|PDPH1"));
   QStringList a;
