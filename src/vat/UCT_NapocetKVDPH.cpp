@@ -1,0 +1,709 @@
+#include "vat/UCT_NapocetKVDPH.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "vat/UCT_KVDPHZaznam.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <functional>
+#include <optional>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// ---- the rules the sections share, as SQL over a document header h, its line p
+// and the line's working-paper line w
+
+// The supplementary flag as stored, empty counting as "N".
+QString Flag(const char* h) { return QStringLiteral("coalesce(nullif(trim(%1.dodatocne_kv), ''), 'N')").arg(QLatin1String(h)); }
+// The document's statement date in the statement's months of the working year.
+QString Obdobie(const char* h) { return QStringLiteral("%1.datum_kv BETWEEN :dat_od AND :dat_do").arg(QLatin1String(h)); }
+// A supplementary statement takes the flagged documents only, the others the rest.
+QString Doplnok(const char* h) {
+  return QStringLiteral("(%1 <> 'N') = CAST(:dodatocny AS boolean)").arg(Flag(h));
+}
+// The line's claimed parts in the chosen working papers.
+QString Podklad(const char* p, const char* sJoin = "JOIN") {
+  return QStringLiteral(" %2 ksz.podklady_dph_polozka w ON w.cislo_subjektu = CAST(:podklady AS integer) "
+                        "AND w.prv_doklad = %1.cislo_subjektu AND w.prv_riadok = %1.riadok")
+      .arg(QLatin1String(p), QLatin1String(sJoin));
+}
+// The percentage k.sadzba of VAT code sKod valid on day sDatum; none: NULL.
+QString Sadzba(const QString& sKod, const QString& sDatum, const char* k = "k") {
+  return QStringLiteral(" LEFT JOIN ksz.kody_dph_polozka %3 ON %3.cislo_subjektu = %1 AND %3.platnost_od <= %2 "
+                        "AND (%3.platnost_do IS NULL OR %3.platnost_do >= %2)")
+      .arg(sKod, sDatum, QLatin1String(k));
+}
+QString Partner(const char* h) {
+  return QStringLiteral(" LEFT JOIN ksz.obchodni_partneri o ON o.cislo_subjektu = %1.partner").arg(QLatin1String(h));
+}
+// The VAT identification the document names in dic (its refer), beside the partner's.
+QString Dic(const char* h) {
+  return QStringLiteral(" LEFT JOIN ksz.subjekty e ON e.cislo_subjektu = %1.dic").arg(QLatin1String(h));
+}
+// The date reported for an invoice under VAT on payment.
+const QString sDatumPoPlatbe =
+    QStringLiteral("CASE WHEN h.dph_po_platbe = 'A' THEN ksz.f_get_datum_uhrady_k(h.cislo_subjektu, "
+                   "CAST(:datum_k AS date), h.d_dodania) ELSE h.d_dodania END");
+const QString sNevymahatelna = QStringLiteral("coalesce(nullif(trim(h.nevymahatelna_pohladavka), ''), 'N')");
+
+QString Sql(std::initializer_list<QString> a) {
+  QStringList l;
+  for (const QString& s : a)
+    l << s;
+  return l.join(QLatin1Char('\n'));
+}
+
+// ---- the sections' queries
+
+QString SqlA1() {
+  return Sql({
+      QStringLiteral("SELECT doklad, icdph, cislo, datum, zaklad, dan, sadzba, dodatocne FROM ("),
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(h.p_icdph, o.icdph) AS icdph, h.por_cislo_faktury AS cislo, ") +
+          sDatumPoPlatbe + QStringLiteral(" AS datum, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, k.sadzba, ") +
+          Flag("h") + QStringLiteral(" AS dodatocne"),
+      QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
+      QStringLiteral(" WHERE p.kod_kv = 'A1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, coalesce(h.p_icdph, o.icdph), h.por_cislo_faktury, h.d_dodania, "
+                     "k.sadzba, ") + Flag("h") + QStringLiteral(", h.dph_po_platbe"),
+      QStringLiteral(" UNION ALL"),
+      QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania, sum(w.upl_zaklad), "
+                     "sum(w.upl_dph), k.sadzba, ") + Flag("h"),
+      QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
+      QStringLiteral(" WHERE h.kod_kv = 'A1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania, k.sadzba, ") + Flag("h"),
+      QStringLiteral(") x WHERE sadzba IN (5, 19, 23) AND zaklad <> 0 AND dan <> 0"),
+      QStringLiteral(" ORDER BY datum, cislo, doklad, sadzba"),
+  });
+}
+
+// Goods where the customer pays the tax: the documents' own amounts, with the
+// customs-tariff code cut to its heading and the goods kind to two characters.
+// sPolozka: a further condition on the invoice lines; sZaloha, sZalohaPodmienka: the
+// joins and the condition of the advances' tax documents; bOprava: corrections,
+// which name the corrected document.
+QString SqlTovary(const char* sKod, bool bOprava, const QString& sPolozka, const QString& sZaloha,
+                  const QString& sZalohaPodmienka) {
+  const QString sKodKV = QStringLiteral("'") + QLatin1String(sKod) + QStringLiteral("'");
+  const QString sSkupina = QStringLiteral("left(coalesce(sc.refer, ''), 4), left(coalesce(sd.refer, ''), 2)");
+  const QString sPov = bOprava ? QStringLiteral(" pov.cislo_subjektu AS povodny, h.por_cislo_pov_faktury AS cislo_pov,")
+                               : QString();
+  const QString sPovGroup = bOprava ? QStringLiteral(" pov.cislo_subjektu, h.por_cislo_pov_faktury,") : QString();
+  const QString sPovJoin =
+      bOprava ? QStringLiteral(" LEFT JOIN ksz.subjekty pov ON pov.cislo_subjektu = h.povodna_faktura") : QString();
+  const QString sKody = QStringLiteral(" LEFT JOIN ksz.subjekty sc ON sc.cislo_subjektu = p.kod_clo"
+                                       " LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = p.kod_druh");
+  return Sql({
+      QStringLiteral("SELECT * FROM ("),
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(h.p_icdph, o.icdph) AS icdph, "
+                     "h.por_cislo_faktury AS cislo, h.d_dodania AS datum,") + sPov +
+          QStringLiteral(" sum(p.suma_r) AS zaklad, max(p.kod_clo) AS kod_clo, max(p.kod_druh) AS kod_druh, "
+                         "sum(p.mnozstvo) AS mnozstvo, p.mj AS mj, ") + Flag("h") + QStringLiteral(" AS dodatocne, ") +
+          (bOprava ? sNevymahatelna : QStringLiteral("'N'")) + QStringLiteral(" AS nevymahatelna"),
+      QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          sPovJoin + sKody + Partner("h"),
+      QStringLiteral(" WHERE p.kod_kv = ") + sKodKV + sPolozka + QStringLiteral(" AND ") + Obdobie("h") +
+          QStringLiteral(" AND ") + Doplnok("h"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, coalesce(h.p_icdph, o.icdph), h.por_cislo_faktury, h.d_dodania,") +
+          sPovGroup + sSkupina + QStringLiteral(", p.mj, ") + Flag("h") +
+          (bOprava ? QStringLiteral(", ") + sNevymahatelna : QString()),
+      QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0"),
+      QStringLiteral(" UNION ALL"),
+      QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPov +
+          QStringLiteral(" sum(p.suma_r), max(p.kod_clo), max(p.kod_druh), sum(p.mnozstvo), p.merna_jednotka, ") +
+          Flag("h") + QStringLiteral(", 'N'"),
+      QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          sPovJoin + sKody + Partner("h") + sZaloha,
+      QStringLiteral(" WHERE h.kod_kv = ") + sKodKV + sZalohaPodmienka + QStringLiteral(" AND ") + Obdobie("h") +
+          QStringLiteral(" AND ") + Doplnok("h"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPovGroup + sSkupina +
+          QStringLiteral(", p.merna_jednotka, ") + Flag("h"),
+      QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0"),
+      QStringLiteral(") x ORDER BY ") + (bOprava ? QStringLiteral("cislo, doklad") : QStringLiteral("datum, cislo, doklad")),
+  });
+}
+
+// Received documents whose tax the client pays itself, through their VAT documents
+// in double entry: each output line with each input line of the same document,
+// counted when the output rate is a current one and the input rate equals it or
+// is missing. aZdroje: the documents (doklad, icdph_dic, icdph_partner, cislo,
+// datum, povodny, cislo_pov, dodatocne, nevymahatelna).
+QString SqlPrenos(const QString& sZdroje, const QString& sPoradie) {
+  const QString sVys = Sadzba(QStringLiteral("pv.sadzba"), QStringLiteral("w.datum"));
+  return Sql({
+      QStringLiteral("WITH d AS (") + sZdroje + QStringLiteral("),"),
+      QStringLiteral(" vys AS (SELECT dv.suv_doklad AS doklad, k.sadzba, w.upl_zaklad, w.upl_dph"
+                     " FROM ksz.danove_doklady_hlavicka dv JOIN ksz.danove_doklady_polozka pv ON pv.cislo_subjektu = dv.cislo_subjektu") +
+          Podklad("pv") + sVys + QStringLiteral(" WHERE dv.typ = 'I' AND dv.suv_doklad IN (SELECT doklad FROM d)),"),
+      QStringLiteral(" vst AS (SELECT du.suv_doklad AS doklad, k.sadzba, w.upl_upr_dph"
+                     " FROM ksz.danove_doklady_hlavicka du LEFT JOIN ksz.danove_doklady_polozka pu ON pu.cislo_subjektu = du.cislo_subjektu") +
+          Podklad("pu", "LEFT JOIN") + Sadzba(QStringLiteral("pu.sadzba"), QStringLiteral("w.datum")) +
+          QStringLiteral(" WHERE du.typ = 'U' AND du.suv_doklad IN (SELECT doklad FROM d))"),
+      QStringLiteral("SELECT d.doklad, coalesce(d.icdph_dic, d.icdph_partner) AS icdph, d.cislo, d.datum, d.povodny, "
+                     "d.cislo_pov, sum(vys.upl_zaklad) AS zaklad, sum(vys.upl_dph) AS dan, vys.sadzba, "
+                     "coalesce(sum(vst.upl_upr_dph), 0) AS odp_dan, d.dodatocne, d.nevymahatelna"),
+      QStringLiteral(" FROM d JOIN vys ON vys.doklad = d.doklad LEFT JOIN vst ON vst.doklad = d.doklad"),
+      QStringLiteral(" WHERE vys.sadzba IN (19, 23, 5) AND (vst.sadzba IS NULL OR vst.sadzba = vys.sadzba)"),
+      QStringLiteral(" GROUP BY d.doklad, d.icdph_dic, d.icdph_partner, d.cislo, d.datum, d.povodny, d.cislo_pov, "
+                     "vys.sadzba, d.dodatocne, d.nevymahatelna"),
+      QStringLiteral(" HAVING sum(vys.upl_zaklad) <> 0"),
+      QStringLiteral(" ORDER BY ") + sPoradie,
+  });
+}
+
+QString Zdroj(const char* sTabulka, const char* sKod, const QString& sIcDic, const QString& sIcPartner,
+              const char* sCislo, const QString& sPovodny, const QString& sCisloPov, const QString& sNevym,
+              const QString& sSpojenia) {
+  return QStringLiteral("SELECT h.cislo_subjektu AS doklad, %1 AS icdph_dic, %2 AS icdph_partner, h.%3 AS cislo, "
+                        "h.%4 AS datum, %5 AS povodny, %6 AS cislo_pov, %7 AS dodatocne, %8 AS nevymahatelna "
+                        "FROM ksz.%9 h%10 WHERE h.kod_kv = '%11' AND %12 AND %13")
+      .arg(sIcDic, sIcPartner, QLatin1String(sCislo),
+           QLatin1String(std::string_view(sTabulka).starts_with("pokladnicne") ? "datum_kv" : "d_dodania"), sPovodny,
+           sCisloPov, Flag("h"), sNevym, QLatin1String(sTabulka))
+      .arg(sSpojenia, QLatin1String(sKod), Obdobie("h"), Doplnok("h"));
+}
+
+QString SqlB1() {
+  const QString sSpoj = Dic("h") + Partner("h");
+  return SqlPrenos(Zdroj("zavazky_hlavicka", "B1", QStringLiteral("e.refer"), QStringLiteral("o.icdph"),
+                         "por_cislo_faktury", QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj) +
+                       QStringLiteral(" UNION ALL ") +
+                       Zdroj("preddavky_hlavicka", "B1", QStringLiteral("e.refer"), QStringLiteral("o.icdph"),
+                             "por_cislo_faktury", QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj),
+                   QStringLiteral("d.datum, d.cislo, d.doklad, vys.sadzba"));
+}
+
+QString SqlC2Prenos() {
+  const QString sSpoj = Dic("h") + Partner("h");
+  return SqlPrenos(
+      Zdroj("zavazky_hlavicka", "C2", QStringLiteral("e.refer"), QStringLiteral("o.icdph"), "por_cislo_faktury",
+            QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"), sNevymahatelna,
+            sSpoj + QStringLiteral(" LEFT JOIN ksz.zavazky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura")) +
+          QStringLiteral(" UNION ALL ") +
+          Zdroj("pokladnicne_doklady_hlavicka", "C2", QStringLiteral("h.p_icdph"), QStringLiteral("NULL"),
+                "por_cislo_dokladu", QStringLiteral("0"), QStringLiteral("h.por_cislo_pov_dokladu"),
+                QStringLiteral("'N'"), QString()) +
+          QStringLiteral(" UNION ALL ") +
+          Zdroj("preddavky_hlavicka", "C2", QStringLiteral("e.refer"), QStringLiteral("o.icdph"), "por_cislo_faktury",
+                QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"),
+                QStringLiteral("'N'"),
+                sSpoj + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura")),
+      QStringLiteral("d.cislo, d.doklad, vys.sadzba"));
+}
+
+// Received documents with deduction (B2) and their corrections (C2, query 2).
+QString SqlOdpocet(bool bOprava) {
+  const QString sKod = bOprava ? QStringLiteral("'C2'") : QStringLiteral("'B2'");
+  const QString sSadzby = bOprava ? QStringLiteral("5, 19, 23, 20, 10") : QStringLiteral("5, 19, 23");
+  const QString sPov = QStringLiteral(", %1 AS povodny, %2 AS cislo_pov, %3 AS nevymahatelna");
+  const auto pov = [&](const char* sTab) {
+    return bOprava ? QStringLiteral(" LEFT JOIN ksz.%1 pov ON pov.cislo_subjektu = h.povodna_faktura").arg(QLatin1String(sTab))
+                   : QString();
+  };
+  const QString sFaktura =
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(e.refer, o.icdph) AS icdph, h.por_cislo_faktury AS cislo, ") +
+      (bOprava ? QStringLiteral("h.d_dodania") : sDatumPoPlatbe) +
+      QStringLiteral(" AS datum, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, k.sadzba, "
+                     "sum(w.upl_upr_dph) AS odp_dan, ") + Flag("h") + QStringLiteral(" AS dodatocne") +
+      (bOprava ? sPov.arg(QStringLiteral("pov.cislo_subjektu"), QStringLiteral("h.por_cislo_pov_faktury"), sNevymahatelna)
+               : sPov.arg(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"))) +
+      QStringLiteral(" FROM ksz.zavazky_hlavicka h JOIN ksz.zavazky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+      Podklad("p") + pov("zavazky_hlavicka") +
+      Sadzba(QStringLiteral("p.sadzba"), bOprava ? QStringLiteral("pov.d_dodania") : QStringLiteral("w.datum")) + Dic("h") +
+      Partner("h") + QStringLiteral(" WHERE p.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") +
+      QStringLiteral(" AND ") + Doplnok("h") +
+      QStringLiteral(" GROUP BY h.cislo_subjektu, e.refer, o.icdph, h.por_cislo_faktury, h.d_dodania, k.sadzba, ") +
+      Flag("h") + QStringLiteral(", h.dph_po_platbe") +
+      (bOprava ? QStringLiteral(", pov.cislo_subjektu, h.por_cislo_pov_faktury, ") + sNevymahatelna : QString());
+  const QString sZaloha =
+      QStringLiteral(" SELECT h.cislo_subjektu, coalesce(e.refer, o.icdph), h.por_cislo_faktury, h.d_dodania, "
+                     "sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, sum(w.upl_upr_dph), ") + Flag("h") +
+      (bOprava ? QStringLiteral(", coalesce(pov.cislo_subjektu, 0), h.por_cislo_pov_faktury, 'N'")
+               : QStringLiteral(", 0, NULL, 'N'")) +
+      QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+      Podklad("p") + pov("preddavky_hlavicka") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Dic("h") +
+      Partner("h") + QStringLiteral(" WHERE h.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") +
+      QStringLiteral(" AND ") + Doplnok("h") +
+      QStringLiteral(" GROUP BY h.cislo_subjektu, e.refer, o.icdph, h.por_cislo_faktury, h.d_dodania, k.sadzba, ") +
+      Flag("h") + (bOprava ? QStringLiteral(", pov.cislo_subjektu, h.por_cislo_pov_faktury") : QString());
+  QString sPokladna;
+  if (bOprava)
+    sPokladna = QStringLiteral(" UNION ALL SELECT h.cislo_subjektu, h.p_icdph, h.por_cislo_dokladu, h.datum_kv, "
+                               "sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, sum(w.upl_upr_dph), ") + Flag("h") +
+                QStringLiteral(", 0, h.por_cislo_pov_dokladu, 'N' FROM ksz.pokladnicne_doklady_hlavicka h "
+                               "JOIN ksz.pokladnicne_doklady_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+                Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) +
+                QStringLiteral(" WHERE h.kod_kv = 'C2' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h") +
+                QStringLiteral(" GROUP BY h.cislo_subjektu, h.p_icdph, h.por_cislo_dokladu, h.datum_kv, k.sadzba, ") +
+                Flag("h") + QStringLiteral(", h.por_cislo_pov_dokladu");
+  return Sql({
+      QStringLiteral("SELECT * FROM ("),
+      sFaktura,
+      QStringLiteral(" UNION ALL"),
+      sZaloha + sPokladna,
+      QStringLiteral(") x WHERE sadzba IN (") + sSadzby + QStringLiteral(") AND zaklad <> 0 AND dan <> 0"),
+      bOprava ? QStringLiteral(" ORDER BY cislo, doklad, sadzba") : QStringLiteral(" ORDER BY datum, cislo, doklad, sadzba"),
+  });
+}
+
+// Simplified invoices: bank lines by their working-paper line's period, cash
+// documents and received invoices by their own; per flag and VAT number, rows
+// without any amount dropped, in a fixed order.
+QString SqlB3() {
+  const QString sSumy = QStringLiteral("sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, sum(w.upl_upr_dph) AS odp_dan");
+  return Sql({
+      QStringLiteral("SELECT dodatocne, icdph, sum(zaklad) AS zaklad, sum(dan) AS dan, sum(odp_dan) AS odp_dan FROM ("),
+      QStringLiteral(" SELECT CAST('N' AS text) AS dodatocne, o.icdph AS icdph, ") + sSumy +
+          QStringLiteral(" FROM ksz.bankove_vypisy_polozka p") + Podklad("p") + Partner("p") +
+          QStringLiteral(" WHERE p.kod_kv = 'B3' AND w.dph_rok = CAST(:rok AS integer) AND CASE WHEN w.dph_mesiac ~ "
+                         "'^.[0-9][0-9]' THEN CAST(substr(w.dph_mesiac, 2, 2) AS integer) END BETWEEN "
+                         "CAST(:mes_od AS integer) AND CAST(:mes_do AS integer) GROUP BY o.icdph"),
+      QStringLiteral(" UNION ALL SELECT ") + Flag("h") + QStringLiteral(", h.p_icdph, ") + sSumy +
+          QStringLiteral(" FROM ksz.pokladnicne_doklady_hlavicka h JOIN ksz.pokladnicne_doklady_polozka p "
+                         "ON p.cislo_subjektu = h.cislo_subjektu") + Podklad("p") +
+          QStringLiteral(" WHERE h.kod_kv = 'B3' AND ") + Obdobie("h") + QStringLiteral(" GROUP BY ") + Flag("h") +
+          QStringLiteral(", h.p_icdph"),
+      QStringLiteral(" UNION ALL SELECT ") + Flag("h") + QStringLiteral(", o.icdph, ") + sSumy +
+          QStringLiteral(" FROM ksz.zavazky_hlavicka h JOIN ksz.zavazky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          Podklad("p") + Partner("h") + QStringLiteral(" WHERE p.kod_kv = 'B3' AND ") + Obdobie("h") +
+          QStringLiteral(" GROUP BY ") + Flag("h") + QStringLiteral(", o.icdph"),
+      QStringLiteral(") x WHERE (dodatocne <> 'N') = CAST(:dodatocny AS boolean)"),
+      QStringLiteral(" GROUP BY dodatocne, icdph"),
+      QStringLiteral(" HAVING coalesce(sum(zaklad), 0) <> 0 OR coalesce(sum(dan), 0) <> 0 OR coalesce(sum(odp_dan), 0) <> 0"),
+      QStringLiteral(" ORDER BY dodatocne, icdph"),
+  });
+}
+
+// Issued corrective invoices with tax: the rate of an invoice line at the corrected
+// invoice's delivery date, of an advance's tax document at its working-paper line's.
+QString SqlC1() {
+  return Sql({
+      QStringLiteral("SELECT * FROM ("),
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(h.p_icdph, o.icdph) AS icdph, h.por_cislo_faktury AS cislo, "
+                     "pov.cislo_subjektu AS povodny, h.por_cislo_pov_faktury AS cislo_pov, sum(w.upl_zaklad) AS zaklad, "
+                     "sum(w.upl_dph) AS dan, k.sadzba, ") + Flag("h") + QStringLiteral(" AS dodatocne, ") + sNevymahatelna +
+          QStringLiteral(" AS nevymahatelna"),
+      QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          Podklad("p") + QStringLiteral(" LEFT JOIN ksz.pohladavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura") +
+          Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("pov.d_dodania")) + Partner("h"),
+      QStringLiteral(" WHERE p.kod_kv = 'C1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, coalesce(h.p_icdph, o.icdph), h.por_cislo_faktury, pov.cislo_subjektu, "
+                     "h.por_cislo_pov_faktury, k.sadzba, ") + Flag("h") + QStringLiteral(", ") + sNevymahatelna,
+      QStringLiteral(" UNION ALL"),
+      QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, coalesce(pov.cislo_subjektu, 0), "
+                     "h.por_cislo_pov_faktury, sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, ") + Flag("h") +
+          QStringLiteral(", 'N'"),
+      QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+          Podklad("p") + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura") +
+          Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
+      QStringLiteral(" WHERE h.kod_kv = 'C1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, pov.cislo_subjektu, "
+                     "h.por_cislo_pov_faktury, k.sadzba, ") + Flag("h"),
+      QStringLiteral(") x WHERE sadzba IN (5, 19, 23, 20, 10) AND zaklad <> 0 AND dan <> 0"),
+      QStringLiteral(" ORDER BY cislo, doklad, sadzba"),
+  });
+}
+
+// Corrections without tax: invoice lines missing from the working papers, and
+// advances' tax documents whose working-paper line is at rate 0 with a base only.
+QString SqlC1Tovary() {
+  return SqlTovary("C1", true,
+                   QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ksz.podklady_dph_polozka w WHERE w.cislo_subjektu = "
+                                  "CAST(:podklady AS integer) AND w.prv_doklad = p.cislo_subjektu AND w.prv_riadok = p.riadok)"),
+                   Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")),
+                   QStringLiteral(" AND k.sadzba = 0 AND w.zaklad <> 0 AND w.dph = 0"));
+}
+
+// Sales of cash registers (D1) or without a register (D2), per rate and flag.
+QString SqlD(bool bD1) {
+  const QString sKod = bD1 ? QStringLiteral("'D1'") : QStringLiteral("'D2'");
+  const QString sSumy = QStringLiteral("k.sadzba, ") + Flag("h") +
+                        QStringLiteral(" AS dodatocne, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan");
+  const QString sGroup = QStringLiteral(" GROUP BY k.sadzba, ") + Flag("h");
+  const QString sK = Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum"));
+  QString s = QStringLiteral("SELECT sadzba, dodatocne, sum(zaklad) AS zaklad, sum(dan) AS dan FROM (SELECT ") + sSumy +
+              QStringLiteral(" FROM ksz.pokladnicne_doklady_hlavicka h JOIN ksz.pokladnicne_doklady_polozka p "
+                             "ON p.cislo_subjektu = h.cislo_subjektu") + Podklad("p") + sK +
+              QStringLiteral(" WHERE h.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") + sGroup +
+              QStringLiteral(" UNION ALL SELECT ") + sSumy +
+              QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+              Podklad("p") + sK + QStringLiteral(" WHERE p.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") + sGroup;
+  if (!bD1)
+    s += QStringLiteral(" UNION ALL SELECT ") + sSumy +
+         QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+         Podklad("p") + sK + QStringLiteral(" WHERE h.kod_kv = 'D2' AND ") + Obdobie("h") + sGroup;
+  return s + QStringLiteral(") x WHERE sadzba IN (5, 19, 23) AND (dodatocne <> 'N') = CAST(:dodatocny AS boolean) "
+                            "GROUP BY sadzba, dodatocne ORDER BY dodatocne, sadzba DESC");
+}
+
+// ---- writing the lines
+
+class TZapis {
+public:
+  TZapis(TSYS_DokladZaznam& z, bool bDodatocny) : z(z), bDodatocny(bDodatocny) {}
+
+  // A new line of section sTyp with these fields from row i of r (field, column);
+  // the row's flag becomes the correction code of a supplementary statement.
+  void Riadok(const QString& sTyp, const TSYS_Result& r, int i, const QList<std::pair<const char*, const char*>>& aPolia,
+              const std::function<void()>& fDalsie = {}) {
+    if (!z.FResetPolozka())
+      throw EKolmar(Chyba(sTyp));
+    P("typ_riadku").SetAsString(sTyp);
+    for (const auto& [sPole, sStlpec] : aPolia)
+      Nastav(P(sPole), r, i, r.Column(QString::fromLatin1(sStlpec)));
+    if (fDalsie)
+      fDalsie();
+    if (bDodatocny && r.Column(QStringLiteral("dodatocne")) >= 0)
+      P("kod_opravy").SetAsString(r.AsString(i, r.Column(QStringLiteral("dodatocne"))));
+    if (!z.PostPolozka())
+      throw EKolmar(Chyba(sTyp));
+    ++nSekcie;
+  }
+  // A line filled by fVyplnit alone.
+  void Riadok(const QString& sTyp, const std::function<void()>& fVyplnit) {
+    if (!z.FResetPolozka())
+      throw EKolmar(Chyba(sTyp));
+    P("typ_riadku").SetAsString(sTyp);
+    fVyplnit();
+    if (!z.PostPolozka())
+      throw EKolmar(Chyba(sTyp));
+    ++nSekcie;
+  }
+  // The section's lines are saved with the statement (its header with the first).
+  void Uloz(const QString& sTyp) {
+    if (nSekcie == 0)
+      return;
+    if (!z.FUpdate(true))
+      throw EKolmar(Chyba(sTyp));
+    nRiadkov += nSekcie;
+    nSekcie = 0;
+  }
+  TSYS_Field& P(const char* s) { return z.Polozka.FieldByName(QString::fromLatin1(s)); }
+  static QString Chyba(const QString& sTyp) { return S("Uloženie KV DPH (%1) nebolo úspešné !").arg(sTyp); }
+
+  bool bDodatocny;
+  int nRiadkov = 0;
+
+private:
+  static void Nastav(TSYS_Field& f, const TSYS_Result& r, int i, int c) {
+    if (c < 0 || r.IsNull(i, c)) {
+      f.Clear();
+      return;
+    }
+    switch (f.DataType()) {
+    case TFieldType::Currency:
+    case TFieldType::Float:
+      f.SetAsCurrency(r.AsCurrency(i, c));
+      break;
+    case TFieldType::Integer:
+    case TFieldType::LargeInt:
+      f.SetAsLargeInt(r.AsInteger(i, c));
+      break;
+    case TFieldType::Date:
+      f.SetAsDate(r.AsDate(i, c));
+      break;
+    case TFieldType::DateTime:
+      f.SetAsDateTime(QDateTime(r.AsDate(i, c), QTime(0, 0)));
+      break;
+    default:
+      f.SetAsString(r.AsString(i, c));
+    }
+  }
+
+  TSYS_DokladZaznam& z;
+  int nSekcie = 0;
+};
+
+void Priebeh(int k) {
+  static const char* aNazvy[] = {"A.1", "A.2", "B.1", "B.2", "B.3", "C.1", "C.2", "D.1", "D.2"};
+  // 100 × k / 9, rounded half up.
+  const int nPozicia = (200 * k + 9) / 18;
+  SYS_Global->SetPosition(nPozicia);
+  if (SYS_TeplomerForm) {
+    SYS_TeplomerForm->SetCaption(S("Nápočet KV DPH - časť %1 ...").arg(QLatin1String(aNazvy[k - 1])));
+    SYS_TeplomerForm->SetPosition(nPozicia);
+  }
+}
+
+// B.3 of one flag: one summary line below 3000.00 of deducted tax, else one line
+// per supplier; nothing when its bases total 0.
+void ZapisB3(TZapis& zapis, const TSYS_Result& r, const QList<int>& aRiadky) {
+  Currency nZaklad, nDan, nOdpocet;
+  for (int i : aRiadky) {
+    nZaklad += r.AsCurrency(i, 2);
+    nDan += r.AsCurrency(i, 3);
+    nOdpocet += r.AsCurrency(i, 4);
+  }
+  if (nZaklad == Currency())
+    return;
+  const QString sFlag = r.AsString(aRiadky.last(), 0);
+  const auto oprava = [&](const QString& s) {
+    if (zapis.bDodatocny)
+      zapis.P("kod_opravy").SetAsString(s);
+  };
+  if (nOdpocet < Currency(QStringLiteral("3000"))) {
+    zapis.Riadok(QStringLiteral("B3"), [&] {
+      zapis.P("subtyp_riadku").SetAsString(QStringLiteral("1"));
+      zapis.P("zaklad").SetAsCurrency(nZaklad);
+      zapis.P("dan").SetAsCurrency(nDan);
+      zapis.P("odp_dan").SetAsCurrency(nOdpocet);
+      oprava(sFlag);
+    });
+    return;
+  }
+  for (int i : aRiadky)
+    zapis.Riadok(QStringLiteral("B3"), [&] {
+      zapis.P("subtyp_riadku").SetAsString(QStringLiteral("2"));
+      zapis.P("icdph").SetAsString(r.AsString(i, 1));
+      zapis.P("zaklad").SetAsCurrency(r.AsCurrency(i, 2));
+      zapis.P("dan").SetAsCurrency(r.AsCurrency(i, 3));
+      zapis.P("odp_dan").SetAsCurrency(r.AsCurrency(i, 4));
+      oprava(r.AsString(i, 0));
+    });
+}
+
+// D.1 or D.2: one line per flag (one on a regular statement), the basic rate's
+// amounts apart from the reduced rates', D.1 with the turnover of all.
+void ZapisD(TZapis& zapis, const TSYS_Result& r, bool bD1) {
+  struct TSucty {
+    std::optional<Currency> nZaklad, nDan, nZakladZ, nDanZ;
+    Currency nCelkom;
+  };
+  QList<QString> aPoradie;
+  QMap<QString, TSucty> aSucty;
+  const auto pridaj = [](std::optional<Currency>& n, const Currency& c) { n = n.value_or(Currency()) + c; };
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const QString sFlag = zapis.bDodatocny ? r.AsString(i, 1) : QString();
+    if (!aSucty.contains(sFlag))
+      aPoradie << sFlag;
+    TSucty& s = aSucty[sFlag];
+    const Currency nSadzba = r.AsCurrency(i, 0), nZaklad = r.AsCurrency(i, 2), nDan = r.AsCurrency(i, 3);
+    s.nCelkom += nZaklad + nDan;
+    if (nSadzba == Currency(23)) {
+      pridaj(s.nZaklad, nZaklad);
+      pridaj(s.nDan, nDan);
+    } else {
+      pridaj(s.nZakladZ, nZaklad);
+      pridaj(s.nDanZ, nDan);
+    }
+  }
+  const QString sTyp = bD1 ? QStringLiteral("D1") : QStringLiteral("D2");
+  for (const QString& sFlag : aPoradie) {
+    const TSucty& s = aSucty[sFlag];
+    zapis.Riadok(sTyp, [&] {
+      if (bD1)
+        zapis.P("celkom").SetAsCurrency(s.nCelkom);
+      for (const auto& [sPole, n] : {std::pair{"zaklad", s.nZaklad}, std::pair{"dan", s.nDan},
+                                     std::pair{"zaklad_znizena", s.nZakladZ}, std::pair{"dan_znizena", s.nDanZ}})
+        if (n)
+          zapis.P(sPole).SetAsCurrency(*n);
+      if (zapis.bDodatocny)
+        zapis.P("kod_opravy").SetAsString(sFlag);
+    });
+  }
+}
+
+// The run's body inside its transaction.
+int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(TUCT_KVDPHZaznam::nTrieda);
+  auto* pDoklad = dynamic_cast<TSYS_DokladZaznam*>(pZaznam.get());
+  if (!pDoklad)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  TSYS_DokladZaznam& z = *pDoklad;
+  const int nOd = par.MesiacOd(), nDo = par.MesiacDo();
+  const bool bDodatocny = par.sDruh == QLatin1String("D");
+  if (!z.FReset(TUCT_KVDPHZaznam::nZlozka, QString::number(par.nRok)))
+    throw EKolmar(QString());
+  z.Pole("nazov").SetAsString(par.Nazov());
+  z.Pole("druh_vykazu").SetAsString(par.sDruh);
+  if (par.bMesacne)
+    z.Pole("obdobie_mesiac").SetAsInteger(par.nMesiac);
+  else
+    z.Pole("obdobie_stvrtrok").SetAsInteger(par.nStvrtrok);
+  z.Pole("obdobie_rok").SetAsInteger(par.nRok);
+  z.Pole("mesiac_od").SetAsInteger(nOd);
+  z.Pole("mesiac_do").SetAsInteger(nDo);
+  z.Pole("podklady_dph").SetAsInteger(par.nPodklady);
+  const QDateTime dUhrad = GetTriedaVarD(61, par.nPodklady, QStringLiteral("datum_uhrad"));
+
+  const TSYS_Params params{{QStringLiteral("podklady"), par.nPodklady},
+                           {QStringLiteral("dat_od"), QDate(par.nRok, nOd, 1)},
+                           {QStringLiteral("dat_do"), QDate(par.nRok, nDo, 1).addMonths(1).addDays(-1)},
+                           {QStringLiteral("dodatocny"), bDodatocny},
+                           {QStringLiteral("datum_k"), dUhrad.isValid() ? QVariant(dUhrad.date()) : QVariant()},
+                           {QStringLiteral("rok"), par.nRok},
+                           {QStringLiteral("mes_od"), nOd},
+                           {QStringLiteral("mes_do"), nDo}};
+  const auto dotaz = [&](const QString& sSql) { return c.Exec(sSql, params); };
+  TZapis zapis(z, bDodatocny);
+  const bool bPU = SYS_Global->IsPU();
+
+  Priebeh(1);
+  {
+    const TSYS_Result r = dotaz(SqlA1());
+    for (int i = 0; i < r.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("A1"), r, i,
+                   {{"prv_doklad_a1", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
+                    {"zaklad", "zaklad"}, {"dan", "dan"}, {"sadzba", "sadzba"}});
+    zapis.Uloz(QStringLiteral("A1"));
+  }
+  Priebeh(2);
+  {
+    const TSYS_Result r = dotaz(SqlTovary("A2", false, QString(), QString(), QString()));
+    for (int i = 0; i < r.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("A2"), r, i,
+                   {{"prv_doklad_a2", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
+                    {"zaklad", "zaklad"}, {"mnozstvo", "mnozstvo"}, {"mj", "mj"}},
+                   [&] {
+                     for (const auto& [sPole, sStlpec] : {std::pair{"kod_clo_a2", "kod_clo"}, std::pair{"kod_druh_a2", "kod_druh"}})
+                       if (const qint64 n = r.AsInteger(i, r.Column(QString::fromLatin1(sStlpec))); n > 0)
+                         zapis.P(sPole).SetAsLargeInt(n);
+                   });
+    zapis.Uloz(QStringLiteral("A2"));
+  }
+  Priebeh(3);
+  if (bPU) {
+    const TSYS_Result r = dotaz(SqlB1());
+    for (int i = 0; i < r.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("B1"), r, i,
+                   {{"prv_doklad_b1", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
+                    {"zaklad", "zaklad"}, {"dan", "dan"}, {"sadzba", "sadzba"}, {"odp_dan", "odp_dan"}});
+    zapis.Uloz(QStringLiteral("B1"));
+  }
+  Priebeh(4);
+  {
+    const TSYS_Result r = dotaz(SqlOdpocet(false));
+    for (int i = 0; i < r.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("B2"), r, i,
+                   {{"prv_doklad_b2", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
+                    {"zaklad", "zaklad"}, {"dan", "dan"}, {"sadzba", "sadzba"}, {"odp_dan", "odp_dan"}});
+    zapis.Uloz(QStringLiteral("B2"));
+  }
+  Priebeh(5);
+  {
+    const TSYS_Result r = dotaz(SqlB3());
+    QList<int> aSkupina;
+    for (int i = 0; i < r.RowCount(); ++i) {
+      if (!aSkupina.isEmpty() && r.AsString(i, 0) != r.AsString(aSkupina.last(), 0)) {
+        ZapisB3(zapis, r, aSkupina);
+        aSkupina.clear();
+      }
+      aSkupina << i;
+    }
+    if (!aSkupina.isEmpty())
+      ZapisB3(zapis, r, aSkupina);
+    zapis.Uloz(QStringLiteral("B3"));
+  }
+  Priebeh(6);
+  {
+    const QList<std::pair<const char*, const char*>> aOprava{
+        {"opr_doklad_c1", "doklad"}, {"icdph", "icdph"},  {"cislo_opr_faktury", "cislo"},
+        {"prv_doklad_c1", "povodny"}, {"cislo_faktury", "cislo_pov"}, {"nevymahatelna_pohladavka", "nevymahatelna"}};
+    const TSYS_Result r = dotaz(SqlC1());
+    for (int i = 0; i < r.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("C1"), r, i,
+                   aOprava + QList<std::pair<const char*, const char*>>{
+                                 {"rozdiel_zaklad", "zaklad"}, {"rozdiel_dan", "dan"}, {"sadzba", "sadzba"}});
+    const TSYS_Result t = dotaz(SqlC1Tovary());
+    for (int i = 0; i < t.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("C1"), t, i,
+                   aOprava + QList<std::pair<const char*, const char*>>{
+                                 {"rozdiel_zaklad", "zaklad"}, {"mnozstvo_rozdiel", "mnozstvo"}, {"mj", "mj"}},
+                   [&] {
+                     zapis.P("rozdiel_dan").SetAsCurrency(Currency());
+                     zapis.P("sadzba").SetAsCurrency(Currency());
+                     for (const auto& [sPole, sStlpec] : {std::pair{"kod_clo_c1", "kod_clo"}, std::pair{"kod_druh_c1", "kod_druh"}})
+                       if (const qint64 n = t.AsInteger(i, t.Column(QString::fromLatin1(sStlpec))); n > 0)
+                         zapis.P(sPole).SetAsLargeInt(n);
+                   });
+    zapis.Uloz(QStringLiteral("C1"));
+  }
+  Priebeh(7);
+  {
+    const QList<std::pair<const char*, const char*>> aOprava{
+        {"opr_doklad_c2", "doklad"},   {"icdph", "icdph"},           {"cislo_opr_faktury", "cislo"},
+        {"prv_doklad_c2", "povodny"},  {"cislo_faktury", "cislo_pov"}, {"rozdiel_zaklad", "zaklad"},
+        {"rozdiel_dan", "dan"},        {"sadzba", "sadzba"},           {"rozdiel_odp_dan", "odp_dan"},
+        {"nevymahatelna_pohladavka", "nevymahatelna"}};
+    if (bPU) {
+      const TSYS_Result r = dotaz(SqlC2Prenos());
+      for (int i = 0; i < r.RowCount(); ++i)
+        zapis.Riadok(QStringLiteral("C2"), r, i, aOprava);
+    }
+    const TSYS_Result r = dotaz(SqlOdpocet(true));
+    for (int i = 0; i < r.RowCount(); ++i)
+      zapis.Riadok(QStringLiteral("C2"), r, i, aOprava);
+    zapis.Uloz(QStringLiteral("C2"));
+  }
+  for (const bool bD1 : {true, false}) {
+    Priebeh(bD1 ? 8 : 9);
+    ZapisD(zapis, dotaz(SqlD(bD1)), bD1);
+    zapis.Uloz(bD1 ? QStringLiteral("D1") : QStringLiteral("D2"));
+  }
+  return zapis.nRiadkov > 0 ? z.nCislo_subjektu : 0;
+}
+
+} // namespace
+
+int TUCT_NapocetKVDPH::TParametre::MesiacOd() const {
+  if (bMesacne)
+    return nMesiac;
+  const int nPrvy = 3 * (nStvrtrok - 1) + 1;
+  return nMesiace == 3 ? nPrvy + 1 : nMesiace >= 5 ? nPrvy + 2 : nPrvy;
+}
+
+int TUCT_NapocetKVDPH::TParametre::MesiacDo() const {
+  if (bMesacne)
+    return nMesiac;
+  const int nPrvy = 3 * (nStvrtrok - 1) + 1;
+  return nMesiace == 2 || nMesiace == 4 ? nPrvy + (nMesiace == 2 ? 1 : 0) : nPrvy + 2;
+}
+
+QString TUCT_NapocetKVDPH::TParametre::Nazov() const {
+  return QStringLiteral("KV DPH - rok: %1, obdobie: %2%3, druh: %4")
+      .arg(nRok)
+      .arg(bMesacne ? QStringLiteral("M") : QStringLiteral("Q"))
+      .arg(bMesacne ? nMesiac : nStvrtrok)
+      .arg(sDruh);
+}
+
+bool TUCT_NapocetKVDPH::Spusti(const TParametre& p, int* pCislo) {
+  if (pCislo)
+    *pCislo = 0;
+  int nCislo = 0;
+  TSYS_WaitCursor cursor;
+  SYS_Global->BeginProgress(100);
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->BeginProgress();
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(
+      [](const QString& sPricina) { return sPricina; },
+      [&] {
+        try {
+          nCislo = Napocet(p);
+        } catch (const EAbort&) {
+          throw;
+        } catch (...) {
+          const QString sText = ExceptionText(std::current_exception());
+          if (!sText.isEmpty())
+            SYS_Error->SetFail(sText);
+          SYS_Error->SetFail(S("Nápočet KV DPH nebol úspešný !"));
+          throw EAbort();
+        }
+      });
+  SYS_Global->EndProgress();
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->EndProgress();
+  if (bOk && pCislo)
+    *pCislo = nCislo;
+  return bOk;
+}
