@@ -113,9 +113,10 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("money")},
       {QStringLiteral("vat")},
       {QStringLiteral("invoices")},
-      // The reports: the financial statements, the ledger reports and the money books
-      // read the modules and not one another.
-      {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money")}};
+      // The reports: the financial statements, the ledger reports, the money books and
+      // the VAT reports read the modules and not one another.
+      {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
+       QStringLiteral("reports/vat")}};
   return a;
 }
 
