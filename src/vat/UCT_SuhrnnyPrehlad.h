@@ -12,11 +12,8 @@ public:
   TUCT_SuhrnnyPrehlad();
 
   // Function 52 for the source document that is the first of aSubjekty, as the
-  // dialog frmParam says (ZARADIT "1" include, "2" remove, "3" change): under the
-  // document's lock its rows are read; include refuses a document in the list,
-  // remove and change one out of it; then its rows are deleted and, for include
-  // and change, a goods row (TOVAR, kind TROJSTRANNY) and a services row (SLUZBY,
-  // kind "2") written, each only when its amount is not 0. Every failure undoes the
-  // whole run.
+  // dialog frmParam says (TUCT_SuhrnnyZaznam::Zarad), in a transaction nested in
+  // the caller's: every failure is logged with "Spracovanie prvotného dokladu
+  // nebolo úspešné !" and undoes the whole run.
   void FSuhrnnyVykazZaradenie();
 };
