@@ -5,7 +5,9 @@
 #include "vat/FNC_SuhrnnyVykazForm.h"
 #include "vat/SuhrnnyClient.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 

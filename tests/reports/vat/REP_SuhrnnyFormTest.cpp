@@ -14,6 +14,7 @@
 #include "vat/SuhrnnyClient.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
