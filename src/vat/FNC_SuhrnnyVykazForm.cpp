@@ -47,11 +47,14 @@ TFNC_SuhrnnyVykazForm::TFNC_SuhrnnyVykazForm() {
   TSYS_FormLayout(pOperacia, tblParams).Row("", Combo(S("ZARADIT"), Operacie(false)).Do(DBZaradit));
   pKlient->addWidget(pOperacia);
   auto* pUdaje = new QWidget(PanelClient);
+  TSYS_DBEdit* pKod = nullptr;
   TSYS_FormLayout(pUdaje, tblParams)
       .Row("Vlastné DIČ:", Edit(S("V_DIC")), "Vlastné IČ DPH:", Edit(S("V_ICDPH")))
       .Row("Partnerovo DIČ:", Edit(S("P_DIC")), "Partnerovo IČ DPH:", Edit(S("P_ICDPH")))
-      .Row("Kód:", Edit(S("TROJSTRANNY")).Dlzka(1))
+      .Row("Kód:", Edit(S("TROJSTRANNY")).Dlzka(1).Do(pKod))
       .Row("Dodávka tovaru:", Calc(S("TOVAR")), "Dodávka služieb:", Calc(S("SLUZBY")));
+  // The code is one character: its edit is as wide as one.
+  pKod->setMaximumWidth(32);
   pKlient->addWidget(pUdaje);
   pKlient->addStretch();
   resize(560, 260);

@@ -10,23 +10,36 @@ namespace {
 
 QString S(const char* s) { return QString::fromLatin1(s); }
 
-// One row of the document: kind sDruh, amount nSuma.
+// One row of the document: kind sDruh, amount nSuma. A refused save raises "Chyba
+// pri uložení záznamu súhrnného výkazu !" with the reason.
 void ZapisRiadok(TSYS_Zaznam& r, int nDoklad, const TUCT_SuhrnnyZaznam::TZaradenie& z, const QString& sDruh,
                  const Currency& nSuma) {
   const QString sChyba = QStringLiteral("Chyba pri uložení záznamu súhrnného výkazu !");
-  if (!r.FReset(TUCT_SuhrnnyZaznam::nZlozka, SYS_Global->sRok))
-    throw EKolmar(sChyba);
-  r.Pole("prv_doklad").SetAsInteger(nDoklad);
-  r.Pole("v_dic").SetAsString(z.sVDic);
-  r.Pole("v_icdph").SetAsString(z.sVICDPH);
-  r.Pole("p_dic").SetAsString(z.sPDic);
-  r.Pole("p_icdph").SetAsString(z.sPICDPH);
-  if (sDruh.isEmpty())
-    r.Pole("trojstranny").Clear();
-  else
-    r.Pole("trojstranny").SetAsString(sDruh);
-  r.Pole("suma").SetAsCurrency(nSuma);
-  if (!r.FUpdate(true, SYS_Global->sRok))
+  bool bUlozeny = false;
+  try {
+    if (r.FReset(TUCT_SuhrnnyZaznam::nZlozka, SYS_Global->sRok)) {
+      r.Pole("prv_doklad").SetAsInteger(nDoklad);
+      r.Pole("v_dic").SetAsString(z.sVDic);
+      r.Pole("v_icdph").SetAsString(z.sVICDPH);
+      r.Pole("p_dic").SetAsString(z.sPDic);
+      r.Pole("p_icdph").SetAsString(z.sPICDPH);
+      if (sDruh.isEmpty())
+        r.Pole("trojstranny").Clear();
+      else
+        r.Pole("trojstranny").SetAsString(sDruh);
+      r.Pole("suma").SetAsCurrency(nSuma);
+      bUlozeny = r.FUpdate(true, SYS_Global->sRok);
+      // The row's write travels with the next statement: its failure must be known
+      // here, before the run reports success.
+      if (bUlozeny)
+        SYS_ConnectionForm->SQLConnect.Flush();
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    throw EKolmar(FailText(sChyba, ExceptionText(std::current_exception())));
+  }
+  if (!bUlozeny)
     throw EKolmar(sChyba);
 }
 

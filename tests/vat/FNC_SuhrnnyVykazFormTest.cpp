@@ -55,7 +55,7 @@ TEST(FNC_SuhrnnyVykazForm, ADocumentOutOfTheListProposesItsValues) {
   ASSERT_TRUE(p) << t.s.Messages().toStdString();
   EXPECT_EQ(Operacie(*p), QStringList({QStringLiteral("Zaradiť do výkazu")}));
   EXPECT_EQ(p->DBZaradit->currentText(), QStringLiteral("Zaradiť do výkazu"));
-  EXPECT_EQ(Hodnoty(*p), QStringLiteral("1|2020123456|SK2020123456|CZ12345678|CZ12345678|-|130.25|-"));
+  EXPECT_EQ(Hodnoty(*p), QStringLiteral("1|2020123456|SK2020123456|CZ12345678|CZ12345678|-|130,25|-"));
   auto pBezDPH = Dialog(t.Pokladnicny("P", QDate(2026, 4, 12)));
   ASSERT_TRUE(pBezDPH);
   EXPECT_EQ(pBezDPH->tblParams.FieldByName(QStringLiteral("TOVAR")).AsCurrency(), Currency());

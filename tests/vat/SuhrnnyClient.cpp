@@ -9,7 +9,7 @@
 
 namespace {
 
-QString S(const char* s) { return QString::fromLatin1(s); }
+QString S(const char* s) { return QString::fromUtf8(s); }
 
 // The folders of the fixture's cash documents and advance tax documents.
 constexpr int nZlozkaPokladne = 9350, nZlozkaPreddavkov = 9351, nZlozkaFaktur = 30, nZlozkaPartnerov = 11;

@@ -176,9 +176,11 @@ TEST(REP_SuhrnnyForm, Xml2020IsGoldenAndValid) {
   d.f.cmbDPH_Druh->setCurrentIndex(1);
   // The April groups only: the twelve of the fixture lie in May.
   d.f.btnHR_Export->click();
-  EXPECT_EQ(d.t.s.Messages(), QString());
   QStringList a = d.Subory("XML");
   ASSERT_EQ(a.size(), 1);
+  // The file only: the user is told which file to send.
+  EXPECT_TRUE(d.t.s.Messages().contains(S("treba odoslať súbor"))) << d.t.s.Messages().toStdString();
+  EXPECT_TRUE(d.t.s.Messages().endsWith(a[0])) << d.t.s.Messages().toStdString();
   EXPECT_EQ(QFileInfo(a[0]).fileName(), S("firma_suhrnny_05-06-2026_2026M04_O.xml"));
   EXPECT_EQ(Vzor(S("suhrnny_2020_mesiac.xml"), Subor(a[0])), QString());
   EXPECT_EQ(Schema(a[0], S("svdph20.xsd")), QString());
@@ -207,9 +209,10 @@ TEST(REP_SuhrnnyForm, Xml2010IsGoldenAndValid) {
   d.Skupiny(2015, 30);
   d.f.rbtSuhr2->setChecked(true);
   d.f.btnHR_Export->click();
-  EXPECT_EQ(d.t.s.Messages(), QString());
   const QStringList a = d.Subory("XML");
   ASSERT_EQ(a.size(), 1);
+  EXPECT_TRUE(d.t.s.Messages().contains(S("treba odoslať súbor"))) << d.t.s.Messages().toStdString();
+  EXPECT_TRUE(d.t.s.Messages().endsWith(a[0])) << d.t.s.Messages().toStdString();
   EXPECT_EQ(Vzor(S("suhrnny_2015.xml"), Subor(a[0])), QString());
   EXPECT_EQ(Schema(a[0], S("svdph2010.xsd")), QString());
   const QString sXml = QString::fromUtf8(Subor(a[0]));
@@ -281,7 +284,7 @@ TEST(REP_SuhrnnyForm, PrintBefore2010SetsTheFormsVariables) {
   // In the quarters the field takes the number alone, a month counts as the fourth.
   for (const auto& [p, s] : {std::pair{d.f.rbtSuhr1, "1"}, std::pair{d.f.rbtSuhr3, "3"}, std::pair{d.f.rbtMesiac, "4"}}) {
     p->setChecked(true);
-    d.t.s.prompter.aSaveFiles << sPdf;
+    d.t.s.prompter.aSaveFiles << QDir::temp().filePath(S("kolmarx-suhrnny-vykaz-2008-%1.pdf").arg(QLatin1String(s)));
     d.f.FRun();
     EXPECT_EQ(d.host.frxReport.Variable(S("STVRTROK")).toString(), S(s));
   }
