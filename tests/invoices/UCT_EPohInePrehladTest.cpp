@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include "support/SuhrnnyFunkcia.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,21 +202,15 @@ TEST(UCT_EPohInePrehlad, CopyLeavesOutTheRoundingLineAndTheVatCodes) {
   EXPECT_EQ(c.t.Invarianty(nKopia, {}, {}, false), QString());
 }
 
-// Function 55 hands the document to the EC sales list's function; while that
-// function is not there it fails with the reason.
-TEST(UCT_EPohInePrehlad, EcSalesListFunctionFailsWithoutItsFunction) {
+// Function 55 hands the document to the EC sales list's function, whose rows it
+// writes from the dialog.
+TEST(UCT_EPohInePrehlad, EcSalesListFunctionIncludesTheDocument) {
   TEpohIneClient c;
   TUCT_EpohIneZaznam z;
   z.Vytvor();
   const int n = c.Doklad(z, {{"100", true}});
   ASSERT_GT(n, 0) << c.t.s.Messages().toStdString();
-  auto p = Prehlad({n});
-  p->nFunkcia = TUCT_EPohInePrehlad::nFunkciaSuhrnnyVykaz;
-  c.t.s.prompter.aMessages.clear();
-  SYS_AuditLog->StartAudit();
-  EXPECT_FALSE(p->FOstatne());
-  SYS_AuditLog->StopAudit();
-  const QString sVsetko = Log(c);
-  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie:"))) << sVsetko.toStdString();
-  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"))) << sVsetko.toStdString();
+  const QString sLog = SpustiSuhrnnyVykaz(*Prehlad({n}), TUCT_EPohInePrehlad::nFunkciaSuhrnnyVykaz, n, "80.5");
+  EXPECT_TRUE(sLog.contains(QStringLiteral("Spracovanie prvotného dokladu bolo úspešne dokončené !"))) << sLog.toStdString();
+  EXPECT_EQ(RiadkySuhrnneho(c.t.s.owner, n), QStringList({QStringLiteral("|80.50")}));
 }

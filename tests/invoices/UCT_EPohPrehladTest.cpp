@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTreeView>
+#include "support/SuhrnnyFunkcia.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,25 +202,21 @@ TEST(UCT_EPohPrehlad, ListShowsVatBaseAndPartnerFlags) {
                                    "Nie", "Zapísaný"}));
 }
 
-// Function 53 hands the invoice to the EC sales list's function; while that function
-// is not there it fails with the reason and writes nothing.
-TEST(UCT_EPohPrehlad, EcSalesListFunctionFailsWithoutItsFunction) {
+// Function 53 hands the invoice to the EC sales list's function: the dialog's
+// values become its rows; while that function is missing it fails with the reason
+// and the rows stay.
+TEST(UCT_EPohPrehlad, EcSalesListFunctionIncludesTheInvoice) {
   TEpohClient t;
   TUCT_EpohZaznam z;
   z.Vytvor();
   ASSERT_TRUE(t.Faktura(z, {{"100", true}})) << t.s.Messages().toStdString();
-  auto p = Prehlad();
-  p->nFunkcia = TUCT_EPohPrehlad::nFunkciaSuhrnnyVykaz;
-  p->aSubjekty = {z.nCislo_subjektu};
-  p->nPocetSub = 1;
+  QString sLog = SpustiSuhrnnyVykaz(*Prehlad(), TUCT_EPohPrehlad::nFunkciaSuhrnnyVykaz, z.nCislo_subjektu, "120");
+  EXPECT_TRUE(sLog.contains(QStringLiteral("Spracovanie prvotného dokladu bolo úspešne dokončené !"))) << sLog.toStdString();
+  EXPECT_EQ(RiadkySuhrnneho(t.s.owner, z.nCislo_subjektu), QStringList({QStringLiteral("|120.00")}));
+  t.s.owner.Exec(QStringLiteral("DELETE FROM ksz.funkcie WHERE cislo_funkcie = 52"));
   t.s.prompter.aMessages.clear();
-  SYS_AuditLog->StartAudit();
-  EXPECT_FALSE(p->FOstatne());
-  SYS_AuditLog->StopAudit();
-  QStringList aLog;
-  for (const TAuditRow& r : SYS_AuditLog->Rows())
-    aLog << r.sSprava;
-  const QString sVsetko = aLog.join(QLatin1Char('\n')) + t.s.Messages();
-  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie:"))) << sVsetko.toStdString();
-  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"))) << sVsetko.toStdString();
+  sLog = SpustiSuhrnnyVykaz(*Prehlad(), TUCT_EPohPrehlad::nFunkciaSuhrnnyVykaz, z.nCislo_subjektu, "0") + t.s.Messages();
+  EXPECT_TRUE(sLog.contains(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie:"))) << sLog.toStdString();
+  EXPECT_TRUE(sLog.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"))) << sLog.toStdString();
+  EXPECT_EQ(RiadkySuhrnneho(t.s.owner, z.nCislo_subjektu), QStringList({QStringLiteral("|120.00")}));
 }

@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <functional>
+#include "support/SuhrnnyFunkcia.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,38 +125,22 @@ TEST(UCT_PokladnaPrehlad, PostedDocumentIsNotDeleted) {
   EXPECT_EQ(t.Pocty(n), QStringLiteral("1|1|0|0|0"));
 }
 
-// Function 54 creates function 52 first: while it is missing it fails with that
-// reason; with a function 52 there, an expenditure is refused as not a receipt.
+// Function 54 takes receipts only: an expenditure is refused with the reason and
+// gets no rows, a receipt gets the dialog's.
 TEST(UCT_PokladnaPrehlad, EcSalesListFunctionTakesReceiptsOnly) {
   TPrehladKlient t;
-  const int nVydaj = t.Doklad("V", {{"-", "10"}});
+  const int nVydaj = t.Doklad("V", {{"-", "10"}}), nPrijem = t.Doklad("P", {{"+", "10"}});
   ASSERT_GT(nVydaj, 0) << t.s.Messages().toStdString();
-  const auto spusti = [&] {
-    auto p = t.Prehlad();
-    p->nFunkcia = TUCT_PokladnaPrehlad::nFunkciaSuhrnnyVykaz;
-    p->aSubjekty = {nVydaj};
-    p->nPocetSub = 1;
-    t.s.prompter.aMessages.clear();
-    SYS_AuditLog->StartAudit();
-    EXPECT_FALSE(p->FOstatne());
-    SYS_AuditLog->StopAudit();
-    QStringList aLog;
-    for (const TAuditRow& r : SYS_AuditLog->Rows())
-      aLog << r.sSprava;
-    return aLog.join(QLatin1Char('\n')) + t.s.Messages();
-  };
-  QString s = spusti();
+  ASSERT_GT(nPrijem, 0) << t.s.Messages().toStdString();
+  t.s.prompter.aMessages.clear();
+  QString s = SpustiSuhrnnyVykaz(*t.Prehlad(), TUCT_PokladnaPrehlad::nFunkciaSuhrnnyVykaz, nVydaj, "10") + t.s.Messages();
   EXPECT_TRUE(s.contains(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie:"))) << s.toStdString();
-  EXPECT_TRUE(s.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"))) << s.toStdString();
-  // A stand-in function 52 of class 47 with the generic dialog.
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad) "
-                                "VALUES (47, 'Súhrnný výkaz', 'D', 'TUCT_PokladnaPrehlad')"));
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, "
-                                "formular) VALUES (52, 47, 'Súhrnný výkaz', 'TFNC_ParamForm', 'A', 'N')"));
-  s = spusti();
-  EXPECT_FALSE(s.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"))) << s.toStdString();
   EXPECT_TRUE(s.contains(QStringLiteral("Funkciu je povolené spúšťať len nad príjmovým pokladničným dokladom !")))
       << s.toStdString();
+  EXPECT_EQ(RiadkySuhrnneho(t.s.owner, nVydaj), QStringList());
+  s = SpustiSuhrnnyVykaz(*t.Prehlad(), TUCT_PokladnaPrehlad::nFunkciaSuhrnnyVykaz, nPrijem, "10");
+  EXPECT_TRUE(s.contains(QStringLiteral("Spracovanie prvotného dokladu bolo úspešne dokončené !"))) << s.toStdString();
+  EXPECT_EQ(RiadkySuhrnneho(t.s.owner, nPrijem), QStringList({QStringLiteral("|10.00")}));
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include "vat/FNC_SamozdanenieForm.h"
 
 #include <QDir>
+#include "support/SuhrnnyFunkcia.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -281,29 +283,18 @@ TEST(UCT_PrijPred, BadInputIsRefusedAndNothingIsWritten) {
   }
 }
 
-// Function 84 hands the document to the EC sales list's function; while that
-// function is not there it fails with the reason.
-TEST(UCT_PrijPred, EcSalesListFunctionFailsWithoutItsFunction) {
+// Function 84 hands the tax document to the EC sales list's function, whose rows it
+// writes from the dialog.
+TEST(UCT_PrijPred, EcSalesListFunctionIncludesTheDocument) {
   TAdvanceClient t(true);
   const int nDoklad = t.Doklad(t.Zaloha(t.Zaloha100()));
   ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
   auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_PrijPredPrehlad"));
   p->nTriedaG = nTrieda;
   p->nZlozkaG = nZlozka;
-  p->nFunkcia = TUCT_PrijPredPrehlad::nFunkciaSuhrnnyVykaz;
-  p->aSubjekty = {nDoklad};
-  p->nPocetSub = 1;
-  t.s.prompter.aMessages.clear();
-  SYS_AuditLog->StartAudit();
-  EXPECT_FALSE(p->FOstatne());
-  SYS_AuditLog->StopAudit();
-  QStringList aLog;
-  for (const TAuditRow& r : SYS_AuditLog->Rows())
-    aLog << r.sSprava;
-  const QString sVsetko = aLog.join(QLatin1Char('\n')) + t.s.Messages();
-  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie:"))) << sVsetko.toStdString();
-  EXPECT_TRUE(sVsetko.contains(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !")))
-      << sVsetko.toStdString();
+  const QString sLog = SpustiSuhrnnyVykaz(*p, TUCT_PrijPredPrehlad::nFunkciaSuhrnnyVykaz, nDoklad, "60");
+  EXPECT_TRUE(sLog.contains(QStringLiteral("Spracovanie prvotného dokladu bolo úspešne dokončené !"))) << sLog.toStdString();
+  EXPECT_EQ(RiadkySuhrnneho(t.s.owner, nDoklad), QStringList({QStringLiteral("|60.00")}));
 }
 
 // Shown: the customer's document with its output code, drawn (looked at as a picture).

@@ -1,6 +1,6 @@
 #include "reports/statements/REP_HlavickaVykazu.h"
 
-#include "reports/statements/REP_XmlVykazu.h"
+#include "system/core/SYS_XmlRiadky.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
 
@@ -39,7 +39,7 @@ QStringList Predvolba(const QString& sCislo) {
   return {sCislo.left(n), sCislo.mid(n + 1, 8)};
 }
 
-void XmlIdentifikacia(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
+void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {
   const QDate d = h.Datum();
   x.Zaciatok(QStringLiteral("datumK"))
       .Prvok(QStringLiteral("den"), DveCislice(d.day()))
@@ -55,12 +55,12 @@ void XmlIdentifikacia(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
       .Koniec(QStringLiteral("skNace"));
 }
 
-void XmlDatumy(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
+void XmlDatumy(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {
   const auto datum = [](const QDate& d) { return d.isNull() ? QString() : d.toString(QStringLiteral("dd.MM.yyyy")); };
   x.Prvok(QStringLiteral("datZostavenia"), datum(h.dZostaveny)).Prvok(QStringLiteral("datSchvalenia"), datum(h.dSchvaleny));
 }
 
-void XmlUctJednotka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister) {
+void XmlUctJednotka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister) {
   x.Zaciatok(QStringLiteral("uctJednotka")).Zaciatok(QStringLiteral("obchMeno"));
   x.Prvok(QStringLiteral("riadok"), h.Nazov(1)).Prvok(QStringLiteral("riadok"), h.Nazov(2));
   x.Koniec(QStringLiteral("obchMeno")).Zaciatok(QStringLiteral("sidlo"));

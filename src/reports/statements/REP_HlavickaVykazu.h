@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class TREP_XmlVykazu;
+class TSYS_XmlRiadky;
 
 // What the header of a statement export says, gathered from the dialog and the
 // firm's data of the working year, with the forms both its files write it in.
@@ -43,8 +43,8 @@ QString DveCislice(int n);
 QStringList Predvolba(const QString& sCislo);
 // The elements every statement's e-filing header begins with (datumK, dic, ico,
 // skNace) and ends with (datZostavenia, datSchvalenia).
-void XmlIdentifikacia(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);
-void XmlDatumy(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);
+void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h);
+void XmlDatumy(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h);
 // The entity's name and seat (uctJednotka); the financial statements name their
 // commercial register entry in the seat too, before the telephone.
-void XmlUctJednotka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister);
+void XmlUctJednotka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister);

@@ -1,8 +1,8 @@
 #include "reports/statements/REP_SuvahaForm.h"
 
-#include "reports/statements/REP_FdfVykazu.h"
+#include "system/core/SYS_FdfSubor.h"
 #include "reports/statements/REP_UvpodVykaz.h"
-#include "reports/statements/REP_XmlVykazu.h"
+#include "system/core/SYS_XmlRiadky.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -49,7 +49,7 @@ bool TREP_SuvahaForm::SpracujSuvahu(bool bExport) {
 
 QStringList TREP_SuvahaForm::Xml(const TREP_HlavickaVykazu& h, const aCurrency& aBrutto, const aCurrency& aKorekcia,
                                  const aCurrency& aNetto, const aCurrency& aPred) {
-  TREP_XmlVykazu x(true);
+  TSYS_XmlRiadky x(true);
   REP_Uvpod::XmlHlavicka(x, h);
   x.Hlbka(0).Zaciatok(QStringLiteral("telo"));
   // The cells are numbered through the whole file, from 4301.
@@ -77,7 +77,7 @@ QStringList TREP_SuvahaForm::Xml(const TREP_HlavickaVykazu& h, const aCurrency& 
 
 QByteArray TREP_SuvahaForm::Fdf(const TREP_HlavickaVykazu& h, const QString& sJazyk, const aCurrency& aBrutto,
                                 const aCurrency& aKorekcia, const aCurrency& aNetto, const aCurrency& aPred) {
-  TREP_FdfVykazu f;
+  TSYS_FdfSubor f;
   REP_Uvpod::FdfHlavicka(f, h);
   for (int r = 1; r <= nPoslednyAktivny; ++r)
     f.Pole(Riadok3(r) + QStringLiteral("_1_1"), SumaVykazu(aBrutto[r]))
@@ -89,7 +89,8 @@ QByteArray TREP_SuvahaForm::Fdf(const TREP_HlavickaVykazu& h, const QString& sJa
   for (int r = nPoslednyAktivny + 1; r <= nPosledny; ++r)
     f.Pole(Riadok3(r) + QStringLiteral("_4"), SumaVykazu(aNetto[r]))
         .Pole(Riadok3(r) + QStringLiteral("_5"), SumaVykazu(aPred[r]));
-  return f.Obsah(REP_Uvpod::PdfFormular(QStringLiteral("uvpod1"), h.nRok, sJazyk),
+  return f.Tlac(QStringLiteral("        "))
+      .Obsah(REP_Uvpod::PdfFormular(QStringLiteral("uvpod1"), h.nRok, sJazyk),
                  QStringLiteral("<44b17025f3b6a2e62cc72e523924e65d><6b0740370c3e7fa74a0941f180bc468b>"));
 }
 

@@ -1,6 +1,6 @@
 #include "reports/statements/REP_UctZavForm.h"
 
-#include "reports/statements/REP_XmlVykazu.h"
+#include "system/core/SYS_XmlRiadky.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -26,7 +26,7 @@ const TREP_VykazForm::TOvladace& Ovladace() {
 
 QString Jedna(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-void Obdobie(TREP_XmlVykazu& x, const QString& sPrvok, int nRok, int nDo) {
+void Obdobie(TSYS_XmlRiadky& x, const QString& sPrvok, int nRok, int nDo) {
   x.Zaciatok(sPrvok).Zaciatok(QStringLiteral("od"));
   x.Prvok(QStringLiteral("mesiac"), QStringLiteral("1")).Prvok(QStringLiteral("rok"), QString::number(nRok));
   x.Koniec(QStringLiteral("od")).Zaciatok(QStringLiteral("do"));
@@ -34,7 +34,7 @@ void Obdobie(TREP_XmlVykazu& x, const QString& sPrvok, int nRok, int nDo) {
   x.Koniec(QStringLiteral("do")).Koniec(sPrvok);
 }
 
-void XmlHlavicka(TREP_XmlVykazu& x, const TREP_UctZavForm::TDruh& d, const TREP_HlavickaVykazu& h) {
+void XmlHlavicka(TSYS_XmlRiadky& x, const TREP_UctZavForm::TDruh& d, const TREP_HlavickaVykazu& h) {
   x.Zaciatok(QStringLiteral("hlavicka"));
   XmlIdentifikacia(x, h);
   x.Zaciatok(QStringLiteral("typUzavierky"))
@@ -58,7 +58,7 @@ void XmlHlavicka(TREP_XmlVykazu& x, const TREP_UctZavForm::TDruh& d, const TREP_
 }
 
 // A line of a statement: "r" and its number, its cells s<n> from nPrva on.
-void Riadok(TREP_XmlVykazu& x, const QString& sRiadok, int nPrva, const QList<Currency>& aBunky) {
+void Riadok(TSYS_XmlRiadky& x, const QString& sRiadok, int nPrva, const QList<Currency>& aBunky) {
   x.Zaciatok(sRiadok);
   for (int i = 0; i < aBunky.size(); ++i)
     x.Prvok(QStringLiteral("s%1").arg(nPrva + i), SumaVykazu(aBunky[i]));
@@ -113,7 +113,7 @@ bool TREP_UctZavForm::SpracujZavierku() {
 QStringList TREP_UctZavForm::Xml(const TDruh& d, const TREP_HlavickaVykazu& h, const aCurrency& aBrutto,
                                  const aCurrency& aKorekcia, const aCurrency& aNetto, const aCurrency& aPredSuvahy,
                                  const aCurrency& aBezne, const aCurrency& aPredVykazu) {
-  TREP_XmlVykazu x(false);
+  TSYS_XmlRiadky x(false);
   x.Hlbka(1);
   XmlHlavicka(x, d, h);
   x.Zaciatok(QStringLiteral("telo")).Zaciatok(QString::fromLatin1(d.sSuvaha));

@@ -1,7 +1,7 @@
 #include "reports/statements/REP_UvpodVykaz.h"
 
-#include "reports/statements/REP_FdfVykazu.h"
-#include "reports/statements/REP_XmlVykazu.h"
+#include "system/core/SYS_FdfSubor.h"
+#include "system/core/SYS_XmlRiadky.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Global.h"
@@ -16,7 +16,7 @@ QString Jedna(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 QString Krizik(bool b) { return b ? QStringLiteral("x") : QString(); }
 QString Rok2(int nRok) { return QString::number(nRok).mid(2, 2); }
 
-void Obdobie(TREP_XmlVykazu& x, const QString& sPrvok, int nRok, int nDo) {
+void Obdobie(TSYS_XmlRiadky& x, const QString& sPrvok, int nRok, int nDo) {
   x.Zaciatok(sPrvok).Zaciatok(QStringLiteral("od"));
   x.Prvok(QStringLiteral("mesiac"), QStringLiteral("01")).Prvok(QStringLiteral("rok"), QString::number(nRok));
   x.Koniec(QStringLiteral("od")).Zaciatok(QStringLiteral("do"));
@@ -35,7 +35,7 @@ QStringList Den(const QDate& d) {
 
 namespace REP_Uvpod {
 
-void XmlHlavicka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
+void XmlHlavicka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {
   x.Hlbka(0).Riadok(QStringLiteral("  <hlavicka>")).Hlbka(1);
   XmlIdentifikacia(x, h);
   x.Zaciatok(QStringLiteral("typUzavierky"))
@@ -51,7 +51,7 @@ void XmlHlavicka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h) {
   x.Hlbka(0).Riadok(QStringLiteral("</hlavicka>"));
 }
 
-void FdfHlavicka(TREP_FdfVykazu& f, const TREP_HlavickaVykazu& h) {
+void FdfHlavicka(TSYS_FdfSubor& f, const TREP_HlavickaVykazu& h) {
   const QDate d = h.Datum();
   const QStringList aNace = h.Nace();
   f.Pole(QStringLiteral("den"), DveCislice(d.day()))

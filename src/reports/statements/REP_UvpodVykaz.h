@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 
-class TREP_FdfVykazu;
-class TREP_XmlVykazu;
+class TSYS_FdfSubor;
+class TSYS_XmlRiadky;
 
 // What the balance sheet and the profit and loss account on their official forms
 // (UVPOD1-11, UVPOD2-11) write alike: the header of the e-filing XML (values in
@@ -12,9 +12,9 @@ class TREP_XmlVykazu;
 namespace REP_Uvpod {
 
 // The XML's "hlavicka", the previous period ending with month h.nMesiacPred.
-void XmlHlavicka(TREP_XmlVykazu& x, const TREP_HlavickaVykazu& h);
+void XmlHlavicka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h);
 // The FDF's fields from "den" to "s_rok".
-void FdfHlavicka(TREP_FdfVykazu& f, const TREP_HlavickaVykazu& h);
+void FdfHlavicka(TSYS_FdfSubor& f, const TREP_HlavickaVykazu& h);
 
 // The FDF file of form sForm ("uvpod1") printed now, in the program's FDF folder:
 // "_2011" in its name from the year 2011.

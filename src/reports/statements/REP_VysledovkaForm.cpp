@@ -1,8 +1,8 @@
 #include "reports/statements/REP_VysledovkaForm.h"
 
-#include "reports/statements/REP_FdfVykazu.h"
+#include "system/core/SYS_FdfSubor.h"
 #include "reports/statements/REP_UvpodVykaz.h"
-#include "reports/statements/REP_XmlVykazu.h"
+#include "system/core/SYS_XmlRiadky.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -52,7 +52,7 @@ int TREP_VysledovkaForm::Ukazovatel(int r, int s) {
 }
 
 QStringList TREP_VysledovkaForm::Xml(const TREP_HlavickaVykazu& h, const aCurrency& aBezne, const aCurrency& aPred) {
-  TREP_XmlVykazu x(true);
+  TSYS_XmlRiadky x(true);
   REP_Uvpod::XmlHlavicka(x, h);
   x.Hlbka(0).Zaciatok(QStringLiteral("telo"));
   for (int r = 1; r <= nPoslednyRiadok; ++r) {
@@ -68,12 +68,13 @@ QStringList TREP_VysledovkaForm::Xml(const TREP_HlavickaVykazu& h, const aCurren
 
 QByteArray TREP_VysledovkaForm::Fdf(const TREP_HlavickaVykazu& h, const QString& sJazyk, const aCurrency& aBezne,
                                     const aCurrency& aPred) {
-  TREP_FdfVykazu f;
+  TSYS_FdfSubor f;
   REP_Uvpod::FdfHlavicka(f, h);
   for (int r = 1; r <= nPoslednyRiadok; ++r)
     f.Pole(u'r' + DveCislice(r) + QStringLiteral("_1"), SumaVykazu(aBezne[r]))
         .Pole(u'r' + DveCislice(r) + QStringLiteral("_2"), SumaVykazu(aPred[r]));
-  return f.Obsah(REP_Uvpod::PdfFormular(QStringLiteral("uvpod2"), h.nRok, sJazyk),
+  return f.Tlac(QStringLiteral("        "))
+      .Obsah(REP_Uvpod::PdfFormular(QStringLiteral("uvpod2"), h.nRok, sJazyk),
                  QStringLiteral("<44b17025f3b6a2e62cc72e523924e65d><30cdb3334b22c50b5d9bd4f2d4345d22>"));
 }
 

@@ -75,9 +75,10 @@ QList<TEDaneVolba> EDaneVolby() {
   return {{QStringLiteral("Otvoriť v eDane JAVA"), 1}, {QStringLiteral("Len export XML súboru"), 2}};
 }
 
-QString XmlExportSubor(const QString& sSlovo, const QDate& dDen) {
+QString XmlExportSubor(const QString& sSlovo, const QDate& dDen, const QString& sObdobie) {
   return SYS_Global->sExePath + QStringLiteral("XML/") + GetNazovDatabazy() + QLatin1Char('_') + sSlovo +
-         QLatin1Char('_') + FormatDateTime(QStringLiteral("dd-mm-yyyy"), dDen) + QStringLiteral(".xml");
+         QLatin1Char('_') + FormatDateTime(QStringLiteral("dd-mm-yyyy"), dDen) +
+         (sObdobie.isEmpty() ? QString() : QLatin1Char('_') + sObdobie) + QStringLiteral(".xml");
 }
 
 bool ExportXml(QString& sSubor, const QStringList& aLines, const QString& sKod, int nMode) {

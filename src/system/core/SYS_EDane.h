@@ -36,8 +36,9 @@ struct TEDaneVolba {
 QList<TEDaneVolba> EDaneVolby();
 
 // The file of a statutory export: the program folder's XML folder, the client
-// database's short name, "_", sSlovo, "_", the day as dd-mm-yyyy and ".xml".
-QString XmlExportSubor(const QString& sSlovo, const QDate& dDen);
+// database's short name, "_", sSlovo, "_", the day as dd-mm-yyyy, "_" and sObdobie
+// when given (the period and kind of a VAT file: "2024M11_R"), and ".xml".
+QString XmlExportSubor(const QString& sSlovo, const QDate& dDen, const QString& sObdobie = {});
 // The end of every statutory XML export: the lines, each ended by CR LF, written
 // as UTF-8 without a byte-order mark by WriteRawFile (sSubor becomes the path
 // written), then handed to SpustiEDane with the form code and the mode; its result.

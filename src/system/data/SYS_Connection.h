@@ -27,6 +27,7 @@ enum class TLockKind : int {
   Numbering = 2,   // key: folder (numbering within a folder and year)
   YearJob = 3,     // key: job kind * 10000 + year
   Riadky = 4,      // key: record number (line numbers within a document)
+  SuhrnnyVykaz = 5, // key: source document (its EC sales list rows)
 };
 
 // Where and as whom a connection logs in.
