@@ -104,6 +104,12 @@ SELECT v.cislo_vztahu, v.cislo_zlozky FROM (VALUES (5801, 64),
        (5810, 58), (5811, 58), (5812, 56), (5813, 56)) v (cislo_vztahu, cislo_zlozky)
 WHERE EXISTS (SELECT 1 FROM ksz.zlozky z WHERE z.cislo_zlozky = v.cislo_zlozky)
 ON CONFLICT DO NOTHING;
+-- The cash desks' folders made before carry the lookups of the cash documents'
+-- template folder, as a desk made now takes them from it.
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+SELECT v.cislo_vztahu, z.cislo_zlozky FROM (VALUES (5807), (5809)) v (cislo_vztahu)
+  CROSS JOIN ksz.zlozky z WHERE z.trieda = 21
+ON CONFLICT DO NOTHING;
 
 -- The working papers the computation's dialog offers (its field prefix "podklady").
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
