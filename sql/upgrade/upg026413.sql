@@ -109,6 +109,9 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT v.cislo_vztahu, z.cislo_zlozky FROM (VALUES (5807), (5809)) v (cislo_vztahu)
 CROSS JOIN ksz.zlozky z WHERE z.trieda = 21
+-- The cash desks' folders made before carry the lookups of the cash documents'
+-- template folder, as a desk made now takes them from it.
+  CROSS JOIN ksz.zlozky z WHERE z.trieda = 21
 ON CONFLICT DO NOTHING;
 
 -- The working papers the computation's dialog offers (its field prefix "podklady").
