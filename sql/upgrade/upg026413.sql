@@ -104,13 +104,10 @@ SELECT v.cislo_vztahu, v.cislo_zlozky FROM (VALUES (5801, 64),
        (5810, 58), (5811, 58), (5812, 56), (5813, 56)) v (cislo_vztahu, cislo_zlozky)
 WHERE EXISTS (SELECT 1 FROM ksz.zlozky z WHERE z.cislo_zlozky = v.cislo_zlozky)
 ON CONFLICT DO NOTHING;
--- A cash desk's folder carries the relations of the cash documents' folder 1, copied
--- when the desk was made; desks made before this version lack the two cash links.
-INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
-SELECT v.cislo_vztahu, z.cislo_zlozky FROM (VALUES (5807), (5809)) v (cislo_vztahu)
-CROSS JOIN ksz.zlozky z WHERE z.trieda = 21
 -- The cash desks' folders made before carry the lookups of the cash documents'
 -- template folder, as a desk made now takes them from it.
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+SELECT v.cislo_vztahu, z.cislo_zlozky FROM (VALUES (5807), (5809)) v (cislo_vztahu)
   CROSS JOIN ksz.zlozky z WHERE z.trieda = 21
 ON CONFLICT DO NOTHING;
 
