@@ -135,7 +135,8 @@ void TSYS_Connection::Disconnect() {
   laterFailed.reset();
   abortedBy.reset();
   mPrepared.clear();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
 }
 
 void TSYS_Connection::Changed() {
@@ -432,7 +433,10 @@ void TSYS_Connection::ReadAhead(const QList<TRead>& aReads) {
 
 void TSYS_Connection::ForgetReadAhead() {
   aAhead.clear();
-  mAhead.clear();
+  if (bInTran)
+    mAhead.removeIf([](const QMultiHash<QByteArray, TKept>::iterator it) { return !it->bCezZamky; });
+  else
+    mAhead.clear();
 }
 
 namespace {
@@ -1278,14 +1282,16 @@ void TSYS_Connection::Begin() {
   aHeldLocks.clear();
   laterFailed.reset();
   abortedBy.reset();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
 }
 
 // One trip ends the transaction: what still waits for the next statement, and the
 // COMMIT.
 void TSYS_Connection::Commit(bool bLenCitanie) {
   Changed();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
   abortedBy.reset();
   pg_conn* c = Handle();
   if (laterFailed) {
@@ -1324,7 +1330,8 @@ void TSYS_Connection::Commit(bool bLenCitanie) {
 // A lost connection has nothing left to roll back: the server ended its transaction.
 void TSYS_Connection::Rollback() {
   Changed();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
   abortedBy.reset();
   const bool bNothingRan = bBeginPending;
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;

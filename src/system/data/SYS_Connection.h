@@ -161,6 +161,8 @@ public:
   // without the savepoints its failure aborts the transaction: the next statement
   // and the commit raise that read's own failure.
   void ReadAhead(const QList<TRead>& aReads);
+  // Forgets the reads asked ahead and their answers; inside a transaction the answers
+  // of reads asked ahead with their locks (ExecReads) stay until it ends.
   void ForgetReadAhead();
   // A statement that may be read ahead: a SELECT that calls no sequence or advisory
   // lock function; bLocks: it locks the rows it reads (FOR UPDATE, FOR SHARE ...).

@@ -87,10 +87,11 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                                                   {}, {}}
                          : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
                                                   {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
+  // A folder held already numbers after the code this transaction took last.
   const std::optional<TSYS_ZlozkaZapisu> odhad =
-      drzana ? drzana : psRok ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
+      psRok && !drzana ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
   std::optional<TSYS_CislovanieZlozky> cislovanie;
-  if (psRok && odhad) {
+  if (odhad) {
     cislovanie.emplace(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, *psRok);
     if (cislovanie->Cisluje())
       a.append(cislovanie->Citanie());
