@@ -2,7 +2,6 @@
 
 #include "system/data/SYS_SqlText.h"
 
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -516,19 +515,11 @@ QList<TSYS_Connection::TRead> TSYS_Connection::Nezasiahnute(const TCitaniaTransa
   QList<TRead> a;
   if (log.bSkript)
     return a;
-  QSet<QByteArray> aKluce; // a read asked again is asked ahead once
+  // A read asked twice is asked ahead twice: each answer is taken once.
   for (const TRead& r : log.aCitania) {
-    const TSqlText t = TSqlText::Parse(r.sStatement);
-    const QByteArray sSql = t.sSql.toUtf8();
-    if (std::any_of(log.aZapisy.cbegin(), log.aZapisy.cend(), [&](const QByteArray& z) { return Zasahuje(sSql, z); }))
-      continue;
-    try {
-      if (const QByteArray sKluc = Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params)); !aKluce.contains(sKluc)) {
-        aKluce.insert(sKluc);
-        a.append({r.sStatement, r.params, {}, {}});
-      }
-    } catch (const EDatabase&) { // a parameter missing: it fails in its own place
-    }
+    const QByteArray sSql = TSqlText::Parse(r.sStatement).sSql.toUtf8();
+    if (std::none_of(log.aZapisy.cbegin(), log.aZapisy.cend(), [&](const QByteArray& z) { return Zasahuje(sSql, z); }))
+      a.append({r.sStatement, r.params, {}, {}});
   }
   return a;
 }

@@ -7,7 +7,8 @@ class TSYS_Zaznam;
 
 // The reads a record's save asks in its transaction of what it does not write
 // itself (the year's parameters, a VAT code's rate, the bank account of the payment
-// text): the next save of the same record class in the session asks them ahead, with
+// text), asked by the last two saves of the same record class in the session alike:
+// the next save of the class asks them ahead, with
 // their shared row locks, in its first trip (TSYS_Connection::ExecReads), and each
 // takes its answer where the save asks it, without a trip of its own. What the save
 // writes (the register, its own tables) is never read ahead: those reads wait for
@@ -24,12 +25,18 @@ public:
   TSYS_PrecitaneUlozenia(const TSYS_PrecitaneUlozenia&) = delete;
   TSYS_PrecitaneUlozenia& operator=(const TSYS_PrecitaneUlozenia&) = delete;
 
-  // What the last save of the class asked, to be asked ahead now.
-  const QList<TSYS_Connection::TRead>& Vopred() const { return aMinule; }
+  // What the last two saves of the class asked, to be asked ahead now.
+  const QList<TSYS_Connection::TRead>& Vopred() const { return minule.aVopred; }
 
 private:
+  struct TUlozenia {
+    QList<TSYS_Connection::TRead> aVopred;   // asked by the last two saves
+    QList<TSYS_Connection::TRead> aPosledne; // asked by the last
+  };
+  static TUlozenia& Minule(const TSYS_Connection& c, const TSYS_Zaznam& z);
+
   TSYS_Connection& c;
-  QList<TSYS_Connection::TRead>& aMinule;
+  TUlozenia& minule;
   TSYS_Connection::TCitaniaTransakcie log;
   TSYS_Connection::TCitaniaTransakcie* pPred = nullptr;
   int nVynimiek = 0;

@@ -54,12 +54,13 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// accounts, the journal's record) and each document then costs the same eight
+// accounts, the journal's record) and each document then costs the same seven
 // trips: the year's row locked with its closing state (read again for each document,
 // as another user's closing step may have moved it), the document's lock with its
 // header, its lines, the register numbers of its journal lines (carrying the
-// document's new state), the journal folder's lock, the folder's first number, the
-// journal lines' register rows and rows, sent before the document counts as posted,
+// document's new state), the journal folder's lock with the folder's first number
+// read right behind it, the journal lines' register rows and rows, sent before the
+// document counts as posted,
 // and the commit with the lines' versions. Counted after a first run has read what
 // the session keeps.
 TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
@@ -71,6 +72,6 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   // The run's own: the codes, the three accounts with their dimensions in one read,
   // and the columns of the journal's record (its form's name is the class catalogue's).
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 3) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 8) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 7) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }

@@ -919,8 +919,8 @@ TEST(SYS_Connection, ReadsAskedAheadWithTheirLocksAnswerAfterLaterLocks) {
 }
 
 // A transaction's log keeps the reads that may go ahead next time: not those of a
-// table the transaction wrote, nor one locking for an update, each read once; after
-// a script none.
+// table the transaction wrote, nor one locking for an update, a read asked twice
+// twice; after a script none.
 TEST(SYS_Connection, TransactionLogKeepsTheReadsOfTablesItDidNotWrite) {
   TConnected t;
   t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'); CREATE TABLE u (id int)"));
@@ -943,7 +943,7 @@ TEST(SYS_Connection, TransactionLogKeepsTheReadsOfTablesItDidNotWrite) {
     QStringList aPrecitane;
     for (const TSYS_Connection::TRead& r : TSYS_Connection::Nezasiahnute(log))
       aPrecitane << r.sStatement;
-    EXPECT_EQ(aPrecitane, bSkript ? QStringList() : QStringList{sT});
+    EXPECT_EQ(aPrecitane, bSkript ? QStringList() : QStringList({sT, sT}));
   }
 }
 
