@@ -276,7 +276,8 @@ int main(int argc, char** argv) {
                   plna.nUlozenie / prazdna.nUlozenie);
     }
     const int nDlhych = std::max(1, nFaktur / 10);
-    const TBeh dlhe = Beh(nDlhych, 50, 0, 0);
+    // The statements of a 50-line invoice's save on request.
+    const TBeh dlhe = Beh(nDlhych, 50, 0, 0, qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_DLHEJ"));
     Vypis(qPrintable(QStringLiteral("%1 invoices of 50 lines, empty folder").arg(nDlhych)), dlhe, 20);
     if (nVoZlozke > 0) {
       const TBeh dlhePlna = Beh(nDlhych, 50, nVoZlozke, 0);

@@ -134,7 +134,8 @@ void TSYS_Connection::Disconnect() {
   laterFailed.reset();
   abortedBy.reset();
   mPrepared.clear();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
 }
 
 void TSYS_Connection::Changed() {
@@ -241,11 +242,13 @@ TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Param
   const TEncoded e = Encoded(sStatement, t.aNames, params);
   if (bInTran && abortedBy)
     throw *abortedBy;
-  if (!pReadLog && mAhead.isEmpty() && aAhead.isEmpty())
+  if (!pReadLog && !pTranLog && mAhead.isEmpty() && aAhead.isEmpty())
     return Run(sSql, e, sStatement, pSink);
   bool bZamyka = false;
   if (!CanReadAhead(sSql, &bZamyka))
     return Run(sSql, e, sStatement, pSink);
+  if (pTranLog && bInTran && SoZdielanymZamkom(sSql))
+    pTranLog->aCitania.append({sStatement, params, {}, {}});
   // Noted only when a read at the log's start would have answered it: nothing the
   // session wrote or locked since then comes between.
   if (pReadLog && !(bZamyka && bInTran) && !bLogZamok &&
@@ -429,7 +432,10 @@ void TSYS_Connection::ReadAhead(const QList<TRead>& aReads) {
 
 void TSYS_Connection::ForgetReadAhead() {
   aAhead.clear();
-  mAhead.clear();
+  if (bInTran)
+    mAhead.removeIf([](const QMultiHash<QByteArray, TKept>::iterator it) { return !it->bCezZamky; });
+  else
+    mAhead.clear();
 }
 
 namespace {
@@ -474,21 +480,48 @@ bool Zasahuje(const QByteArray& sCitanie, const QByteArray& sZapisMale) {
 }
 } // namespace
 
-void TSYS_Connection::DropAhead(const QByteArray& sSql) {
+void TSYS_Connection::DropAhead(const QByteArray& sSql, bool bAj) {
   if (pReadLog) { // what the log's reads could not have been read ahead of
     if (sSql.isEmpty())
       bLogZamok = true;
     else
       aLogZapisy.append(sSql.toLower());
   }
+  if (pTranLog && !sSql.isEmpty())
+    pTranLog->aZapisy.append(sSql.toLower());
   if (mAhead.isEmpty())
     return;
   if (sSql.isEmpty()) {
-    mAhead.clear();
+    // A lock: what was read ahead with its own locks still holds.
+    if (bAj)
+      mAhead.clear();
+    else
+      mAhead.removeIf([](const QMultiHash<QByteArray, TKept>::iterator it) { return !it->bCezZamky; });
     return;
   }
   const QByteArray sMale = sSql.toLower();
   mAhead.removeIf([&](const QMultiHash<QByteArray, TKept>::iterator it) { return Zasahuje(it->sSql, sMale); });
+}
+
+bool TSYS_Connection::SoZdielanymZamkom(const QByteArray& sSql) {
+  bool bZamyka = false;
+  if (!CanReadAhead(sSql, &bZamyka))
+    return false;
+  const QByteArray s = sSql.toLower();
+  return !bZamyka || !(s.contains(" for update") || s.contains(" for no key update"));
+}
+
+QList<TSYS_Connection::TRead> TSYS_Connection::Nezasiahnute(const TCitaniaTransakcie& log) {
+  QList<TRead> a;
+  if (log.bSkript)
+    return a;
+  // A read asked twice is asked ahead twice: each answer is taken once.
+  for (const TRead& r : log.aCitania) {
+    const QByteArray sSql = TSqlText::Parse(r.sStatement).sSql.toUtf8();
+    if (std::none_of(log.aZapisy.cbegin(), log.aZapisy.cend(), [&](const QByteArray& z) { return Zasahuje(sSql, z); }))
+      a.append({r.sStatement, r.params, {}, {}});
+  }
+  return a;
 }
 
 QList<TSYS_Connection::TRead>* TSYS_Connection::SetReadLog(QList<TRead>* pLog) {
@@ -669,7 +702,7 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
     bSavepointUsed = true;
   if (aheadFailed) { // the statement went well; a read ahead behind it did not
     Changed();
-    DropAhead();
+    DropAhead({}, true);
     if (bGuard)
       SavepointFailed(c);
     if (!bGuard || !bSavepointSet)
@@ -1013,6 +1046,35 @@ void TSYS_Connection::ExecReads(QList<TRead>& aReads) {
   }
 }
 
+void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred) {
+  QList<TRead> aVsetky = aReads;
+  const qsizetype nVlastne = aReads.size();
+  QList<QByteArray> aSql;
+  if (bInTran)
+    for (const TRead& r : aVopred) {
+      QByteArray sSql = TSqlText::Parse(r.sStatement).sSql.toUtf8();
+      if (!SoZdielanymZamkom(sSql))
+        continue;
+      aVsetky.append({r.sStatement, r.params, {}, {}});
+      aSql.append(std::move(sSql));
+    }
+  if (aVsetky.size() == nVlastne) {
+    ExecReads(aReads);
+    return;
+  }
+  ExecReads(aVsetky);
+  for (qsizetype i = 0; i < nVlastne; ++i)
+    aReads[i] = aVsetky[i];
+  for (qsizetype i = nVlastne; i < aVsetky.size(); ++i) {
+    const TRead& r = aVsetky[i];
+    if (r.error)
+      continue;
+    const QByteArray& sSql = aSql[i - nVlastne];
+    const TEncoded e = Encoded(r.sStatement, TSqlText::Parse(r.sStatement).aNames, r.params);
+    mAhead.insert(Kluc(sSql, e), {r.result, sSql, true});
+  }
+}
+
 namespace {
 // A read skipped because the transaction was aborted by a read before it.
 EDatabase Preskocene(const QString& sStatement) {
@@ -1157,7 +1219,9 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 void TSYS_Connection::ExecScript(const QString& sScript) {
   Changed();
   bZapisane = true;
-  DropAhead();
+  if (pTranLog)
+    pTranLog->bSkript = true;
+  DropAhead({}, true);
   if (bInTran && abortedBy)
     throw *abortedBy;
   pg_conn* c = Handle();
@@ -1209,14 +1273,16 @@ void TSYS_Connection::Begin() {
   aHeldLocks.clear();
   laterFailed.reset();
   abortedBy.reset();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
 }
 
 // One trip ends the transaction: what still waits for the next statement, and the
 // COMMIT.
 void TSYS_Connection::Commit(bool bLenCitanie) {
   Changed();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
   abortedBy.reset();
   pg_conn* c = Handle();
   if (laterFailed) {
@@ -1255,7 +1321,8 @@ void TSYS_Connection::Commit(bool bLenCitanie) {
 // A lost connection has nothing left to roll back: the server ended its transaction.
 void TSYS_Connection::Rollback() {
   Changed();
-  ForgetReadAhead();
+  aAhead.clear();
+  mAhead.clear();
   abortedBy.reset();
   const bool bNothingRan = bBeginPending;
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;

@@ -128,6 +128,26 @@ public:
   // with its own statement. What waited for the next statement raises as it would
   // before any statement, and then no read has an answer.
   void ExecReads(QList<TRead>& aReads);
+  // The same, and behind them in the same trip the reads aVopred, asked ahead of their
+  // turn inside the transaction with the row locks they take (FOR SHARE): the first
+  // later Exec of the same statement with the same parameters takes its answer
+  // without a trip, also after later locks of the transaction, for the rows it read
+  // stay locked, or are code lists read once per save; a write of a table it names,
+  // a script or the transaction's end drops it. A read that would lock rows for an
+  // update is not sent ahead. A failure of one of them is what the others' would be:
+  // without the savepoints the transaction is left aborted by it.
+  void ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred);
+  // The reads and writes of a transaction while a log is set: each read that may be
+  // asked ahead with ExecReads (no lock for an update), and each write's statement.
+  struct TCitaniaTransakcie {
+    QList<TRead> aCitania;
+    QList<QByteArray> aZapisy; // lower case
+    bool bSkript = false;      // a script ran: it may have written anything
+  };
+  TCitaniaTransakcie* SetTransactionLog(TCitaniaTransakcie* pLog) { return std::exchange(pTranLog, pLog); }
+  // The reads of the log that no write of the log may have changed (none after a script).
+  static QList<TRead> Nezasiahnute(const TCitaniaTransakcie& log);
+  bool Savepoints() const { return bSavepoints; }
   // Reads asked ahead of their turn, that a caller is about to ask one by one: they
   // travel with the next statement that goes to the server, behind it, and the
   // first later Exec of the same statement with the same parameters takes its answer
@@ -142,6 +162,8 @@ public:
   // without the savepoints its failure aborts the transaction: the next statement
   // and the commit raise that read's own failure.
   void ReadAhead(const QList<TRead>& aReads);
+  // Forgets the reads asked ahead and their answers; inside a transaction the answers
+  // of reads asked ahead with their locks (ExecReads) stay until it ends.
   void ForgetReadAhead();
   // A statement that may be read ahead: a SELECT that calls no sequence or advisory
   // lock function; bLocks: it locks the rows it reads (FOR UPDATE, FOR SHARE ...).
@@ -289,8 +311,11 @@ private:
   // the transaction, so the server skipped them) and keeps their answers; the first
   // failure inside a transaction is returned (none: nullopt), the others are dropped.
   std::optional<EDatabase> ReadAheadResults(pg_conn* c, const QList<TAhead>& a, bool bSkipped);
-  // Drops the answers read ahead of the tables statement sSql names (all: empty).
-  void DropAhead(const QByteArray& sSql = {});
+  // Drops the answers read ahead of the tables statement sSql names (all: empty;
+  // those asked ahead with their locks stay unless bAj).
+  void DropAhead(const QByteArray& sSql = {}, bool bAj = false);
+  // A read that may go ahead with ExecReads' aVopred: no lock for an update.
+  static bool SoZdielanymZamkom(const QByteArray& sSql);
   // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);
   // Sends what waits and the commit in one trip.
@@ -336,9 +361,11 @@ private:
   struct TKept {
     TSYS_Result result;
     QByteArray sSql;
+    bool bCezZamky = false; // asked ahead with its locks: stays through later locks
   };
   QMultiHash<QByteArray, TKept> mAhead;  // their answers, by Kluc
   QList<TRead>* pReadLog = nullptr;
+  TCitaniaTransakcie* pTranLog = nullptr;
   QList<QByteArray> aLogZapisy;           // the writes since the log was set, lower case
   bool bLogZamok = false;                 // a lock or a script since then
   std::optional<EDatabase> abortedBy;     // the failure that left the transaction aborted

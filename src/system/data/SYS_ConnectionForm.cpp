@@ -6,6 +6,7 @@
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Script.h"
 
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
@@ -207,18 +208,35 @@ QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky
       p->nZlozka == nZlozka && p->sRok == sRok && p->sMaska == sMaska)
     if (const QString s = NasledujuceCislo(sMaska, p->sCislo); !s.isEmpty())
       return s;
-  return NextRefer(c, nZlozka, sMaskaZlozky, bPodlaObdobia, sRok);
+  // Read right behind the folder's lock, in its trip.
+  const TSYS_CislovanieZlozky cislovanie(nZlozka, sMaskaZlozky, bPodlaObdobia, sRok);
+  if (const std::optional<QString> s = cislovanie.Drzane(c))
+    return *s;
+  return cislovanie.Cislo(c);
 }
 } // namespace
 
 void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
-  if (nPocet < 2 || SQLConnect.Transakcia() == 0)
+  QList<TSYS_Connection::TRead> aSpolu;
+  RezervujCisla(nPocet, aSpolu, {});
+}
+
+void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu,
+                                        const QList<TSYS_Connection::TRead>& aVopred) {
+  const bool bRezervovat = nPocet >= 2 && SQLConnect.Transakcia() != 0;
+  if (bRezervovat)
+    aSpolu.prepend({QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
+                                   "FROM generate_series(1, :n)"),
+                    {{QStringLiteral("n"), nPocet}}, {}, {}});
+  if (aSpolu.isEmpty())
     return;
-  const TSYS_Result r = SQLConnect.Exec(
-      QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
-                     "FROM generate_series(1, :n)"),
-      {{QStringLiteral("n"), nPocet}});
-  // A save inside a longer transaction (a posting's) adds to what that reserved.
+  SQLConnect.ExecReads(aSpolu, aVopred);
+  for (const TSYS_Connection::TRead& r : std::as_const(aSpolu))
+    if (r.error)
+      throw *r.error;
+  if (!bRezervovat)
+    return;
+  const TSYS_Result r = aSpolu.takeFirst().result;
   if (rezervovane.nSession != SQLConnect.Session() || rezervovane.nTransakcia != SQLConnect.Transakcia())
     rezervovane = TRezervovane{SQLConnect.Session(), SQLConnect.Transakcia(), {}};
   for (int i = 0; i < r.RowCount(); ++i)
@@ -236,9 +254,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     // stored record may have locked and read it already with the record's own row.
     std::optional<TSYS_ZlozkaZapisu> folder = TSYS_ZlozkaZapisu::Drzana(SQLConnect, nZlozka);
     if (!folder) {
-      sStatement = QStringLiteral("SELECT 0 AS ts, 0 AS rok, z.cislo_zlozky, z.jednoznacna_referencia, t.podla_obdobia, "
-                                  "z.trieda, z.maska FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                                  "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
+      sStatement = TSYS_ZlozkaZapisu::CitanieZlozky();
       folder = TSYS_ZlozkaZapisu::Z(SQLConnect.Exec(sStatement, {{QStringLiteral("zlozka"), nZlozka}}));
       // Further saves of the transaction into the folder (a posting's journal lines)
       // take it from there.

@@ -56,6 +56,10 @@ public:
   // with the statements after it instead of waiting for its number. Numbers the
   // transaction leaves unused are lost, as a rolled-back insert loses its own.
   void RezervujCisla(int nPocet);
+  // The same, with the reads aSpolu in the same trip and, behind them, the reads
+  // aVopred asked ahead with their locks (TSYS_Connection::ExecReads): aSpolu gets
+  // their answers; the first that failed is raised.
+  void RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu, const QList<TSYS_Connection::TRead>& aVopred);
 
   // The record register: inserts (sOp "I", nID receives the new number) or updates
   // the register row of a record, with the closed-period guard when bKontrola and

@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_KatalogTabulky.h"
@@ -352,53 +353,7 @@ QString GetNextRefer(int nZlozka, const QString& sRokZaznamu) {
 
 QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
                   const QString& sRok) {
-  const QString sMaska = ExpandRokMaska(sMaskaZlozky.trimmed(), sRok);
-  // A folder without a mask numbers nothing: its codes have no number part.
-  if (sMaska.isEmpty())
-    return QStringLiteral("1");
-  const int nLen = int(sMaska.size());
-  const int nPrefix = int(sMaska.indexOf(QLatin1Char('#')));
-  const QString sPrefix = nPrefix > 0 ? sMaska.left(nPrefix) : QString();
-  const int nWidth = nLen - nPrefix;
-  // The highest numeric number part of a code, in text order, as codes of the mask's
-  // width sort by their numbers. The codes sharing the prefix sort as their number
-  // parts do, so the first numeric one from the end of the register's numbering
-  // index is the highest. That is nearly always the last code of all, which the
-  // index gives at once: a condition on the number part, which the planner cannot
-  // judge, would let it sort the folder instead. Only when the last code is not
-  // numeric does a second statement walk on to the first that is. None numeric (or
-  // none at all) gives the first number.
-  // The year and the prefix are conditions of the text, not flags among the values:
-  // the statement is prepared once per session, and a plan made for any values could
-  // not walk the index by year. The prefix is a range of the index's text order.
-  TSYS_Params params{{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
-                     {QStringLiteral("zlozka"), nZlozka}};
-  QString sPodmienky;
-  if (bPodlaObdobia) {
-    sPodmienky += QStringLiteral("AND rok = :rok ");
-    params.Set(QStringLiteral("rok"), sRok.toInt());
-  }
-  if (nPrefix > 0) {
-    sPodmienky += QStringLiteral("AND refer COLLATE \"C\" >= :od AND refer COLLATE \"C\" < :do ");
-    params.Set(QStringLiteral("od"), sPrefix);
-    params.Set(QStringLiteral("do"), sPrefix.chopped(1) + QChar(char16_t(sPrefix.back().unicode() + 1)));
-  }
-  const QString sSelect = QStringLiteral("SELECT substr(refer, :start, :width) FROM ksz.subjekty WHERE zlozka = :zlozka ") +
-                          sPodmienky + QStringLiteral("AND refer IS NOT NULL ");
-  const QString sPoradie = QStringLiteral("ORDER BY refer COLLATE \"C\" DESC LIMIT 1");
-  static const QRegularExpression reCislo(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-  TSYS_Result top = c.Exec(sSelect + sPoradie, params);
-  if (top.RowCount() > 0 && !reCislo.match(top.AsString(0, 0)).hasMatch())
-    top = c.Exec(sSelect + QStringLiteral("AND substr(refer, :start, :width) ~ '") + reCislo.pattern() +
-                     QStringLiteral("' ") + sPoradie,
-                 params);
-  if (top.RowCount() == 0)
-    return sPrefix + QString(std::max(nWidth - 1, 0), QLatin1Char('0')) + QLatin1Char('1');
-  bool bOk = false;
-  const qint64 n = top.AsString(0, 0).trimmed().toLongLong(&bOk);
-  if (!bOk)
-    return {};
-  return sPrefix + QStringLiteral("%1").arg(n + 1, nWidth, 10, QLatin1Char('0'));
+  return TSYS_CislovanieZlozky(nZlozka, sMaskaZlozky, bPodlaObdobia, sRok).Cislo(c);
 }
 
 TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {

@@ -3,7 +3,9 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_PrecitaneUlozenia.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SqlText.h"
 #include "system/data/SYS_ZlozkaZapisu.h"
@@ -65,17 +67,51 @@ void KontrolaVymazu(TSYS_Connection& c, int nCislo, bool bUzavierka) {
   }
 }
 
-// The register row's version under the save's lock of the row, and in the same trip
-// the lock of the record's folder row and what the register's write needs of it,
-// held for the transaction.
-qint64 ReadTSAZlozku(TSYS_Connection& c, int nCislo, int nZlozka) {
-  const TSYS_Result r = c.Exec(TSYS_ZlozkaZapisu::Citanie(),
-                               {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozka}});
-  if (r.RowCount() == 0)
-    return 0;
-  if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(r))
-    TSYS_ZlozkaZapisu::Drz(c, *z);
-  return r.Value(0, 0).toLongLong();
+// The first trip of a save, which asks in one what the save needs answered before
+// it writes: the register row's version under the save's lock of the row with the
+// lock of the record's folder row and what the register's write needs of it (a
+// stored record), or the folder's row alone under its lock (a new record, unless the
+// transaction holds it already), all held for the transaction; the register numbers
+// of the nRezervovat records the save numbers; for a record numbered by the folder in
+// year *psRok, the folder's highest code, read right behind the lock by the mask the
+// folder had last; and behind them the reads aVopred asked ahead. The version
+// (0: a new record, or a stored one gone).
+qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
+                 const QList<TSYS_Connection::TRead>& aVopred) {
+  QList<TSYS_Connection::TRead> a;
+  const std::optional<TSYS_ZlozkaZapisu> drzana =
+      nCislo == 0 ? TSYS_ZlozkaZapisu::Drzana(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
+  if (!drzana)
+    a.append(nCislo != 0 ? TSYS_Connection::TRead{TSYS_ZlozkaZapisu::Citanie(),
+                                                  {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozka}},
+                                                  {}, {}}
+                         : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
+                                                  {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
+  // A folder held already numbers after the code this transaction took last.
+  const std::optional<TSYS_ZlozkaZapisu> odhad =
+      psRok && !drzana ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
+  std::optional<TSYS_CislovanieZlozky> cislovanie;
+  if (odhad) {
+    cislovanie.emplace(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, *psRok);
+    if (cislovanie->Cisluje())
+      a.append(cislovanie->Citanie());
+    else
+      cislovanie.reset();
+  }
+  SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred);
+  qint64 nTS = 0;
+  std::optional<TSYS_ZlozkaZapisu> z = drzana;
+  if (!drzana && a.first().result.RowCount() > 0) {
+    const TSYS_Result& r = a.first().result;
+    nTS = r.Value(0, 0).toLongLong();
+    z = TSYS_ZlozkaZapisu::Z(r);
+    if (z)
+      TSYS_ZlozkaZapisu::Drz(c, *z);
+  }
+  // The mask guessed is the folder's still: the code read goes with the lock.
+  if (cislovanie && z && z->sMaska == odhad->sMaska && z->bPodlaObdobia == odhad->bPodlaObdobia)
+    cislovanie->Drz(c, a.last().result);
+  return nTS;
 }
 
 // A record's reset asks many reads one after another, most of them independent and
@@ -370,18 +406,26 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   // reports a failed statement and goes on still fails it, by its message), so a
   // savepoint per statement would only cost. The first failure is what the save
   // reports. A save inside a longer transaction keeps them: its caller may carry on.
-  const TSavepointyUlozenia savepointy(*Hlavicka.Connection(), dm.TranCount() == 1);
-  if (sOp != QStringLiteral("I") && ZmenilIny(ReadTSAZlozku(*Hlavicka.Connection(), nCislo_subjektu, nCislo_zlozky))) {
-    SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
-    throw EKolmar(sNeuspesne);
-  }
+  TSYS_Connection& c = *Hlavicka.Connection();
+  const bool bVlastna = dm.TranCount() == 1;
+  const TSavepointyUlozenia savepointy(c, bVlastna);
+  std::optional<TSYS_PrecitaneUlozenia> precitane;
+  if (bVlastna)
+    precitane.emplace(c, *this);
+  const bool bNovy = sOp == QStringLiteral("I");
   int nID = nCislo_subjektu;
   const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
   // A code the user typed stays as typed (and is refused when taken).
-  const bool bNavrh = sOp == QStringLiteral("I") &&
-                     ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
+  const bool bNavrh =
+      bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
+  const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
+                                      bNavrh ? &sRokZapisu : nullptr,
+                                      precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>());
+  if (!bNovy && ZmenilIny(nPrecitana)) {
+    SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
+    throw EKolmar(sNeuspesne);
+  }
   QString sCislo;
-  dm.RezervujCisla((bNavrh ? 1 : 0) + CislovaneZapisy());
   if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
                           bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
     throw EKolmar(sNeuspesne);
@@ -408,7 +452,6 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   // still writes to the row is in it. In a longer transaction (a posting's journal
   // lines) the record keeps its version until then, as the row stays the
   // transaction's own; should the transaction roll back, the row has that version again.
-  TSYS_Connection& c = *Hlavicka.Connection();
   const bool bVnorena = dm.TranCount() > 1;
   nTransakciaZapisu = bVnorena ? c.Transakcia() : 0;
   const std::weak_ptr<bool> zije = pZije;

@@ -2,6 +2,9 @@
 
 #include "system/data/SYS_Connection.h"
 
+#include <QHash>
+#include <QPair>
+
 namespace {
 
 // The folders' table as statements name it: a statement naming it makes the held row stale.
@@ -15,6 +18,8 @@ struct TDrzana {
 // Per thread, as the data module and its connection are: a second session working on
 // a thread of its own holds rows of its own.
 thread_local TDrzana drzana;
+// The rows held last, by session and folder.
+thread_local QHash<QPair<quint64, int>, TSYS_ZlozkaZapisu> posledne;
 
 } // namespace
 
@@ -28,6 +33,12 @@ QString TSYS_ZlozkaZapisu::Citanie() {
       "LEFT JOIN LATERAL (SELECT z.cislo_zlozky, z.jednoznacna_referencia, t.podla_obdobia, z.trieda, z.maska "
       "FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
       "WHERE z.cislo_zlozky = :zlozka AND s.ts IS NOT NULL FOR UPDATE OF z) f ON true");
+}
+
+QString TSYS_ZlozkaZapisu::CitanieZlozky() {
+  return QStringLiteral("SELECT 0 AS ts, 0 AS rok, z.cislo_zlozky, z.jednoznacna_referencia, t.podla_obdobia, z.trieda, "
+                        "z.maska FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                        "WHERE z.cislo_zlozky = :zlozka FOR UPDATE OF z");
 }
 
 std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Z(const TSYS_Result& r) {
@@ -46,6 +57,14 @@ void TSYS_ZlozkaZapisu::Drz(TSYS_Connection& c, const TSYS_ZlozkaZapisu& z) {
   if (!c.InTransaction())
     return;
   drzana = {&c, c.Session(), c.ReadSerial(sTabulka), z};
+  posledne.insert({c.Session(), z.nZlozka}, z);
+}
+
+std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Posledna(const TSYS_Connection& c, int nZlozka) {
+  const auto it = posledne.constFind({c.Session(), nZlozka});
+  if (it == posledne.constEnd())
+    return std::nullopt;
+  return *it;
 }
 
 std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Drzana(TSYS_Connection& c, int nZlozka) {

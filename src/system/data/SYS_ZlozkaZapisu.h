@@ -26,10 +26,17 @@ struct TSYS_ZlozkaZapisu {
   // this order, and the folder :zlozka's columns from column 2 on (none when the
   // folder is missing). Parameters :cs and :zlozka.
   static QString Citanie();
+  // The same columns for a new record: the folder :zlozka's row alone, locked, its
+  // version and year 0.
+  static QString CitanieZlozky();
   // Of the first row of Citanie's result; none when the folder was not found.
   static std::optional<TSYS_ZlozkaZapisu> Z(const TSYS_Result& r);
   // The folder's row, its lock held by c's running transaction.
   static void Drz(TSYS_Connection& c, const TSYS_ZlozkaZapisu& z);
   // The row held for folder nZlozka in c's running transaction, if any.
   static std::optional<TSYS_ZlozkaZapisu> Drzana(TSYS_Connection& c, int nZlozka);
+  // The row last held for folder nZlozka in c's session, in any transaction: what
+  // the folder probably holds, for statements sent along with its lock, until the
+  // locked row confirms it.
+  static std::optional<TSYS_ZlozkaZapisu> Posledna(const TSYS_Connection& c, int nZlozka);
 };

@@ -848,6 +848,105 @@ TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
   }
 }
 
+// A save's reads asked ahead with their locks (ExecReads with reads behind): they go
+// in the trip of the save's first reads, hold their shared row locks from there, and
+// answer later without a trip also after the transaction took other locks; a write
+// of their table drops the answer; a read that would lock for an update does not go.
+TEST(SYS_Connection, ReadsAskedAheadWithTheirLocksAnswerAfterLaterLocks) {
+  const QString sMeno = QStringLiteral("SELECT meno FROM t WHERE id = :id FOR SHARE");
+  const auto meno = [&](TConnected& t, int nId, const QString& sSql) {
+    return t.c.Value(sSql, {{QStringLiteral("id"), nId}}).toString();
+  };
+  const struct {
+    const char* sName;
+    std::function<QString(TConnected&)> fRun; // what was read, ";" between
+    const char* sOdpoved;
+    int nTrips;
+  } aCases[] = {
+      {"asked ahead with the first reads, answered after an advisory lock and a row lock",
+       [&](TConnected& t) {
+         QList<TSYS_Connection::TRead> a{{QStringLiteral("SELECT 'x'"), {}, {}, {}}};
+         t.c.ExecReads(a, {{sMeno, {{QStringLiteral("id"), 1}}, {}, {}}, {sMeno, {{QStringLiteral("id"), 2}}, {}, {}}});
+         t.c.AdvisoryLock(TLockKind::Riadky, 5);
+         t.c.Exec(QStringLiteral("SELECT id FROM u FOR UPDATE"));
+         return a.first().result.AsString(0, 0) + ';' + meno(t, 2, sMeno) + ';' + meno(t, 1, sMeno);
+       },
+       "x;b;a", 2},
+      {"a write of the table drops the answer",
+       [&](TConnected& t) {
+         QList<TSYS_Connection::TRead> a{{QStringLiteral("SELECT 'x'"), {}, {}, {}}};
+         t.c.ExecReads(a, {{sMeno, {{QStringLiteral("id"), 1}}, {}, {}}});
+         t.c.Exec(QStringLiteral("UPDATE t SET meno = 'z' WHERE id = 1"));
+         return meno(t, 1, sMeno);
+       },
+       "z", 3},
+      {"a read that locks for an update is read in its place",
+       [&](TConnected& t) {
+         const QString sNaZmenu = QStringLiteral("SELECT meno FROM t WHERE id = :id FOR UPDATE");
+         QList<TSYS_Connection::TRead> a{{QStringLiteral("SELECT 'x'"), {}, {}, {}}};
+         t.c.ExecReads(a, {{sNaZmenu, {{QStringLiteral("id"), 1}}, {}, {}}});
+         return meno(t, 1, sNaZmenu);
+       },
+       "a", 2},
+  };
+  for (const auto& k : aCases) {
+    SCOPED_TRACE(k.sName);
+    TConnected t;
+    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
+    t.c.SetSavepoints(false);
+    t.c.ResetCounts();
+    QStringList aStopa;
+    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
+      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
+    });
+    t.c.Begin();
+    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
+    t.c.SetTrace({});
+    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
+    t.c.Commit();
+  }
+  // The shared lock is held from the first trip on: another user's change waits.
+  TConnected t;
+  t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a')"));
+  t.c.Begin();
+  QList<TSYS_Connection::TRead> a{{QStringLiteral("SELECT 'x'"), {}, {}, {}}};
+  t.c.ExecReads(a, {{sMeno, {{QStringLiteral("id"), 1}}, {}, {}}});
+  TDruha druha(t);
+  EXPECT_THROW(druha.c.Exec(QStringLiteral("SELECT meno FROM t WHERE id = 1 FOR UPDATE NOWAIT")), EDatabase);
+  t.c.Rollback();
+  EXPECT_EQ(druha.c.Value(QStringLiteral("SELECT meno FROM t WHERE id = 1 FOR UPDATE NOWAIT")).toString(),
+            QStringLiteral("a"));
+}
+
+// A transaction's log keeps the reads that may go ahead next time: not those of a
+// table the transaction wrote, nor one locking for an update, a read asked twice
+// twice; after a script none.
+TEST(SYS_Connection, TransactionLogKeepsTheReadsOfTablesItDidNotWrite) {
+  TConnected t;
+  t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'); CREATE TABLE u (id int)"));
+  const QString sT = QStringLiteral("SELECT meno FROM t WHERE id = :id FOR SHARE");
+  const QString sU = QStringLiteral("SELECT count(*) FROM u");
+  for (const bool bSkript : {false, true}) {
+    SCOPED_TRACE(bSkript ? "with a script" : "without one");
+    TSYS_Connection::TCitaniaTransakcie log;
+    t.c.Begin();
+    t.c.SetTransactionLog(&log);
+    t.c.Exec(sT, {{QStringLiteral("id"), 1}});
+    t.c.Exec(sT, {{QStringLiteral("id"), 1}});
+    t.c.Exec(sU);
+    t.c.Exec(QStringLiteral("SELECT meno FROM t WHERE id = 1 FOR UPDATE"));
+    t.c.Exec(QStringLiteral("INSERT INTO u VALUES (1)"));
+    if (bSkript)
+      t.c.ExecScript(QStringLiteral("SELECT 1"));
+    t.c.SetTransactionLog(nullptr);
+    t.c.Commit();
+    QStringList aPrecitane;
+    for (const TSYS_Connection::TRead& r : TSYS_Connection::Nezasiahnute(log))
+      aPrecitane << r.sStatement;
+    EXPECT_EQ(aPrecitane, bSkript ? QStringList() : QStringList({sT, sT}));
+  }
+}
+
 // A read ahead that fails costs the statement it travels with nothing: inside a
 // transaction with statement savepoints it is rolled back alone, and asked later it
 // fails in its own place with its own text; without the savepoints its failure

@@ -1,0 +1,123 @@
+#include "system/data/SYS_CislovanieZlozky.h"
+
+#include "system/core/SYS_DateRoutines.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString sPoradie = QStringLiteral("ORDER BY refer COLLATE \"C\" DESC LIMIT 1");
+
+const QRegularExpression& CiselnaCast() {
+  static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+  return re;
+}
+
+struct TDrzane {
+  const TSYS_Connection* pConnection = nullptr;
+  quint64 nSession = 0, nTransakcia = 0, nSerial = 0;
+  int nZlozka = 0;
+  QString sRok, sMaska, sCislo;
+};
+// Per thread, as the data module and its connection are.
+thread_local std::optional<TDrzane> drzane;
+
+} // namespace
+
+TSYS_CislovanieZlozky::TSYS_CislovanieZlozky(int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
+                                             const QString& sRok)
+    : nZlozka(nZlozka), bPodlaObdobia(bPodlaObdobia), sRok(sRok), sMaska(ExpandRokMaska(sMaskaZlozky.trimmed(), sRok)) {
+  if (sMaska.isEmpty())
+    return;
+  nPrefix = int(sMaska.indexOf(QLatin1Char('#')));
+  sPrefix = nPrefix > 0 ? sMaska.left(nPrefix) : QString();
+  nWidth = int(sMaska.size()) - nPrefix;
+}
+
+// The highest numeric number part of a code, in text order, as codes of the mask's
+// width sort by their numbers. The codes sharing the prefix sort as their number
+// parts do, so the first numeric one from the end of the register's numbering index
+// is the highest. That is nearly always the last code of all, which the index gives
+// at once: a condition on the number part, which the planner cannot judge, would let
+// it sort the folder instead. Only when the last code is not numeric does a second
+// statement walk on to the first that is. None numeric (or none at all) gives the
+// first number.
+// The year and the prefix are conditions of the text, not flags among the values: the
+// statement is prepared once per session, and a plan made for any values could not
+// walk the index by year. The prefix is a range of the index's text order.
+QString TSYS_CislovanieZlozky::Podmienky() const {
+  QString s = QStringLiteral("SELECT substr(refer, :start, :width) FROM ksz.subjekty WHERE zlozka = :zlozka ");
+  if (bPodlaObdobia)
+    s += QStringLiteral("AND rok = :rok ");
+  if (nPrefix > 0)
+    s += QStringLiteral("AND refer COLLATE \"C\" >= :od AND refer COLLATE \"C\" < :do ");
+  return s + QStringLiteral("AND refer IS NOT NULL ");
+}
+
+TSYS_Params TSYS_CislovanieZlozky::Parametre() const {
+  TSYS_Params params{{QStringLiteral("start"), nPrefix + 1}, {QStringLiteral("width"), std::max(nWidth, 0)},
+                     {QStringLiteral("zlozka"), nZlozka}};
+  if (bPodlaObdobia)
+    params.Set(QStringLiteral("rok"), sRok.toInt());
+  if (nPrefix > 0) {
+    params.Set(QStringLiteral("od"), sPrefix);
+    params.Set(QStringLiteral("do"), sPrefix.chopped(1) + QChar(char16_t(sPrefix.back().unicode() + 1)));
+  }
+  return params;
+}
+
+TSYS_Connection::TRead TSYS_CislovanieZlozky::Citanie() const { return {Podmienky() + sPoradie, Parametre(), {}, {}}; }
+
+QString TSYS_CislovanieZlozky::Prvy() const {
+  return sPrefix + QString(std::max(nWidth - 1, 0), QLatin1Char('0')) + QLatin1Char('1');
+}
+
+QString TSYS_CislovanieZlozky::Po(const QString& sCislo) const {
+  bool bOk = false;
+  const qint64 n = sCislo.trimmed().toLongLong(&bOk);
+  if (!bOk)
+    return {};
+  return sPrefix + QStringLiteral("%1").arg(n + 1, nWidth, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> TSYS_CislovanieZlozky::Dalsi(const TSYS_Result& r) const {
+  if (!Cisluje())
+    return QStringLiteral("1");
+  if (r.RowCount() == 0)
+    return Prvy();
+  if (!CiselnaCast().match(r.AsString(0, 0)).hasMatch())
+    return std::nullopt;
+  return Po(r.AsString(0, 0));
+}
+
+QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c) const {
+  // A folder without a mask numbers nothing: its codes have no number part.
+  if (!Cisluje())
+    return QStringLiteral("1");
+  const TSYS_Connection::TRead citanie = Citanie();
+  const TSYS_Result top = c.Exec(citanie.sStatement, citanie.params);
+  if (const std::optional<QString> s = Dalsi(top))
+    return *s;
+  const TSYS_Result ciselny = c.Exec(Podmienky() + QStringLiteral("AND substr(refer, :start, :width) ~ '") +
+                                         CiselnaCast().pattern() + QStringLiteral("' ") + sPoradie,
+                                     citanie.params);
+  return ciselny.RowCount() == 0 ? Prvy() : Po(ciselny.AsString(0, 0));
+}
+
+void TSYS_CislovanieZlozky::Drz(TSYS_Connection& c, const TSYS_Result& r) const {
+  drzane.reset();
+  const std::optional<QString> s = Dalsi(r);
+  if (!s || s->isEmpty() || !c.InTransaction())
+    return;
+  drzane = TDrzane{&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nZlozka, sRok, sMaska, *s};
+}
+
+std::optional<QString> TSYS_CislovanieZlozky::Drzane(TSYS_Connection& c) const {
+  const std::optional<TDrzane>& d = drzane;
+  if (!d || d->pConnection != &c || d->nSession != c.Session() || d->nTransakcia != c.Transakcia() ||
+      c.Transakcia() == 0 || d->nSerial != c.ReadSerial("subjekty") || d->nZlozka != nZlozka || d->sRok != sRok ||
+      d->sMaska != sMaska)
+    return std::nullopt;
+  return d->sCislo;
+}

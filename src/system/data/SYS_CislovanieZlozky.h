@@ -1,0 +1,47 @@
+#pragma once
+#include "system/data/SYS_Connection.h"
+
+#include <QString>
+#include <optional>
+
+// The numbering of a folder's codes by its mask ("FA####", the year's placeholders
+// expanded): the statement that reads the highest number part of the folder's codes
+// (in the year, for a folder numbered per year) and the code after it.
+//
+// A save reads that statement right behind the folder's lock, in the lock's trip:
+// the server runs it once the lock is granted, so it sees the code the save before it
+// committed. Held for the transaction (Drz), the register's write takes the code from
+// here (Drzane) as long as the session wrote no register row since.
+class TSYS_CislovanieZlozky {
+public:
+  TSYS_CislovanieZlozky(int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia, const QString& sRok);
+
+  // The folder has a mask, so its codes have a number part to count on.
+  bool Cisluje() const { return !sMaska.isEmpty(); }
+  // The highest code's statement (the last code of the folder's numbering index).
+  TSYS_Connection::TRead Citanie() const;
+  // The code after what Citanie read; none when its highest code is not numeric, so
+  // that the numbering must walk on to the first that is.
+  std::optional<QString> Dalsi(const TSYS_Result& r) const;
+  // The code after the highest, read on c: Citanie and, when that is not numeric, the
+  // walk on. '' when the highest number part is no whole number.
+  QString Cislo(TSYS_Connection& c) const;
+
+  // The code after r, what Citanie read right behind the folder's lock in c's
+  // running transaction.
+  void Drz(TSYS_Connection& c, const TSYS_Result& r) const;
+  // The code held for this folder, mask and year in c's running transaction, while
+  // the session has written no register row since it was read.
+  std::optional<QString> Drzane(TSYS_Connection& c) const;
+
+private:
+  QString Podmienky() const;
+  TSYS_Params Parametre() const;
+  QString Prvy() const;
+  QString Po(const QString& sCislo) const;
+
+  int nZlozka = 0;
+  bool bPodlaObdobia = false;
+  QString sRok, sMaska, sPrefix;
+  int nPrefix = -1, nWidth = 0;
+};

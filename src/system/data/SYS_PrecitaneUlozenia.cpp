@@ -1,0 +1,52 @@
+#include "system/data/SYS_PrecitaneUlozenia.h"
+
+#include "system/data/SYS_Zaznam.h"
+
+#include <QHash>
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+
+namespace {
+
+bool Rovnake(const TSYS_Connection::TRead& a, const TSYS_Connection::TRead& b) {
+  return a.sStatement == b.sStatement && a.params.Items() == b.params.Items();
+}
+
+// A save of many lines asks a code list's row once per value: more reads ahead than
+// these would cost the first trip more than they save.
+constexpr qsizetype nNajviac = 64;
+
+} // namespace
+
+// Per session (another may work in another database), record class and number.
+TSYS_PrecitaneUlozenia::TUlozenia& TSYS_PrecitaneUlozenia::Minule(const TSYS_Connection& c, const TSYS_Zaznam& z) {
+  thread_local QHash<QByteArray, TUlozenia> m;
+  return m[QByteArray::number(c.Session()) + ':' + typeid(z).name() + ':' + QByteArray::number(z.nCislo_triedy)];
+}
+
+TSYS_PrecitaneUlozenia::TSYS_PrecitaneUlozenia(TSYS_Connection& connection, const TSYS_Zaznam& z)
+    : c(connection), minule(Minule(connection, z)), nVynimiek(std::uncaught_exceptions()) {
+  pPred = c.SetTransactionLog(&log);
+}
+
+TSYS_PrecitaneUlozenia::~TSYS_PrecitaneUlozenia() {
+  c.SetTransactionLog(pPred);
+  if (std::uncaught_exceptions() > nVynimiek)
+    return;
+  QList<TSYS_Connection::TRead> aTeraz = TSYS_Connection::Nezasiahnute(log);
+  if (aTeraz.size() > nNajviac)
+    aTeraz.resize(nNajviac);
+  // What one kind of line asks and the next does not (a bank statement's payment
+  // and its fee) would cost the next save its statements in vain.
+  QList<TSYS_Connection::TRead> aPred = std::move(minule.aPosledne);
+  minule.aVopred.clear();
+  for (const TSYS_Connection::TRead& r : std::as_const(aTeraz)) {
+    const auto it = std::find_if(aPred.begin(), aPred.end(), [&](const TSYS_Connection::TRead& p) { return Rovnake(p, r); });
+    if (it == aPred.end())
+      continue;
+    aPred.erase(it);
+    minule.aVopred.append(r);
+  }
+  minule.aPosledne = std::move(aTeraz);
+}

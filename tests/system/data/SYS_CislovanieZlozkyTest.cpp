@@ -1,0 +1,64 @@
+#include "support/ClientSession.h"
+#include "support/QStringPrint.h"
+#include "support/SampleModule.h"
+#include "support/SecondSession.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A partner of the sample module (class 9001, folder 9001 numbered "P#####").
+class TPartner : public TSYS_Zaznam {
+public:
+  TPartner() {
+    nCislo_triedy = SampleModule::nTrieda;
+    Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner")).Stlpce({QStringLiteral("obec")});
+    Vytvor();
+  }
+};
+
+struct TKlient {
+  TClientSession s;
+  TKlient() { s.OtvorenyRokSModulom(); }
+  // A new partner with the folder's proposal; its code as saved, empty after a failure.
+  QString Novy() {
+    TPartner z;
+    if (!z.FReset(SampleModule::nZlozka))
+      return {};
+    z.Pole("nazov").SetAsString(QStringLiteral("Partner"));
+    return z.FUpdate(true) ? z.Pole("refer").AsString() : QString();
+  }
+};
+
+} // namespace
+
+// The folder's highest code is read in the trip of the folder's lock, right behind
+// it: a save that waits for another user's lock numbers after the code that user
+// committed, not after what it saw before.
+TEST(SYS_CislovanieZlozky, ReadBehindTheLockSeesTheCodeCommittedMeanwhile) {
+  TKlient k;
+  ASSERT_EQ(k.Novy(), QStringLiteral("P00001")) << k.s.Messages().toStdString();
+  const int nPid = k.s.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+  THoldingSession druhy(k.s.db, nPid, [] {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    c.Exec(QStringLiteral("SELECT cislo_zlozky FROM ksz.zlozky WHERE cislo_zlozky = 9001 FOR UPDATE"));
+    c.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                          "VALUES (9001, 2026, 'P00002', 'Druhý užívateľ', 0, 0)"));
+  });
+  ASSERT_TRUE(druhy.Holding());
+  EXPECT_EQ(k.Novy(), QStringLiteral("P00003")) << k.s.Messages().toStdString();
+  EXPECT_TRUE(druhy.SawWait());
+}
+
+// The code is read by the mask the folder had at the session's last save; a mask
+// changed since is what the locked row holds, and the code follows it.
+TEST(SYS_CislovanieZlozky, AMaskChangedSinceTheLastSaveNumbersByTheNewOne) {
+  TKlient k;
+  ASSERT_EQ(k.Novy(), QStringLiteral("P00001")) << k.s.Messages().toStdString();
+  ASSERT_EQ(k.Novy(), QStringLiteral("P00002")) << k.s.Messages().toStdString();
+  k.s.AsOwner(QStringLiteral("UPDATE ksz.zlozky SET maska = 'Q###' WHERE cislo_zlozky = 9001"));
+  EXPECT_EQ(k.Novy(), QStringLiteral("Q001")) << k.s.Messages().toStdString();
+  EXPECT_EQ(k.Novy(), QStringLiteral("Q002")) << k.s.Messages().toStdString();
+}
