@@ -323,7 +323,8 @@ QString SqlC1Tovary() {
                    QStringLiteral(" AND k.sadzba = 0 AND w.zaklad <> 0 AND w.dph = 0"));
 }
 
-// Sales of cash registers (D1) or without a register (D2), per rate and flag.
+// The statement's section of sales through electronic cash registers (code "D1") or of
+// sales recorded without one (code "D2"), summed per rate and supplementary flag.
 QString SqlD(bool bD1) {
   const QString sKod = bD1 ? QStringLiteral("'D1'") : QStringLiteral("'D2'");
   const QString sSumy = QStringLiteral("k.sadzba, ") + Flag("h") +
