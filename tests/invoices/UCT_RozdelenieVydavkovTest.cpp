@@ -5,6 +5,7 @@
 #include "invoices/UCT_EZavInePrehlad.h"
 #include "invoices/UCT_EZavPrehlad.h"
 #include "invoices/UCT_EZavZaznam.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -19,13 +20,6 @@
 namespace R = UCT_RozdelenieVydavkov;
 
 namespace {
-
-// The books are single-entry while it lives.
-struct TJU {
-  bool bJU = SYS_Global->IsJU();
-  TJU() { SYS_Global->SetJU(true); }
-  ~TJU() { SYS_Global->SetJU(bJU); }
-};
 
 // The received invoices' client keeping single-entry books: the expense kinds V01
 // and V02 within the tax base, the input-VAT kind V20 and the personal consumption
@@ -137,7 +131,7 @@ TEST(UCT_RozdelenieVydavkov, ShareMovedIsRoundedDown) {
 // off V01 onto V99, the VAT's 10.00 off V20 onto V99. A document of 20 % is found by
 // the dialog once made, and a further run makes a further document.
 TEST(UCT_RozdelenieVydavkov, MovesTheShareOutsideTheTaxBase) {
-  const TJU ju;
+  const TJednoducheUctovnictvo ju;
   TRozdelenie t;
   const int nFaktura = t.Faktura();
   ASSERT_GT(nFaktura, 0) << t.s.Messages().toStdString();
@@ -192,7 +186,7 @@ TEST(UCT_RozdelenieVydavkov, MovesTheShareOutsideTheTaxBase) {
 // Amounts typed to move leave the rest; with nothing left to move the document is
 // still made, of its header alone, as the run reports.
 TEST(UCT_RozdelenieVydavkov, TypedAmountsAndAMoveOfNothing) {
-  const TJU ju;
+  const TJednoducheUctovnictvo ju;
   TRozdelenie t;
   const int nFaktura = t.Faktura();
   ASSERT_GT(nFaktura, 0) << t.s.Messages().toStdString();
@@ -211,7 +205,7 @@ TEST(UCT_RozdelenieVydavkov, TypedAmountsAndAMoveOfNothing) {
 // invoice (no total to split), payments under two kinds of an invoice not paid in
 // full, a kind missing on either side of an amount to move.
 TEST(UCT_RozdelenieVydavkov, WarningsAndRefusals) {
-  const TJU ju;
+  const TJednoducheUctovnictvo ju;
   TRozdelenie t;
   const int nFaktura = t.Faktura();
   ASSERT_GT(nFaktura, 0) << t.s.Messages().toStdString();

@@ -1,6 +1,7 @@
 #include "invoices/EZavClient.h"
 #include "invoices/UCT_EZavPrehlad.h"
 #include "invoices/UCT_EZavZaznam.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -187,11 +188,7 @@ TEST(UCT_Samozdanenie, SourcesAndChoicesThatDoNotQualify) {
 // deduction code "1"); the VAT is the document's total. Run again, the dialog shows
 // them with their VAT and deletes them with their records.
 TEST(UCT_Samozdanenie, SingleEntryMakesInternalDocuments) {
-  const struct TJU {
-    bool bJU = SYS_Global->IsJU();
-    TJU() { SYS_Global->SetJU(true); }
-    ~TJU() { SYS_Global->SetJU(bJU); }
-  } ju;
+  const TJednoducheUctovnictvo ju;
   TSamozdanenie t;
   for (const auto& [nZlozka, sRefer, sDPH] : {std::tuple{51, "V20", "V"}, std::tuple{50, "P20", "Y"}}) {
     const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);

@@ -1,6 +1,7 @@
 #include "invoices/UCT_EpohZaznam.h"
 #include "money/BankaClient.h"
 #include "money/UCT_BankaZaznam.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Global.h"
@@ -229,11 +230,7 @@ QStringList DennikJU(TUctovanie& t, int nVypis) {
 // outside the tax base and a loan.
 TEST(UCT_BankaUctovanie, SingleEntryRowsOfTheLines) {
   // The books are single-entry from the start: the payment keeps the VAT it paid.
-  const struct TJU {
-    bool bJU = SYS_Global->IsJU();
-    TJU() { SYS_Global->SetJU(true); }
-    ~TJU() { SYS_Global->SetJU(bJU); }
-  } ju;
+  const TJednoducheUctovnictvo ju;
   TUctovanie t;
   const auto druh = [&](int nZlozka, const char* sRefer, const char* sDanZakl, const char* sDPH) {
     const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);

@@ -3,6 +3,7 @@
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaPrehlad.h"
 #include "money/UCT_PokladnaZaznam.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -252,11 +253,7 @@ TEST(UCT_PokladnaPrehlad, SelfAssessmentOfAnExpenditure) {
             QStringLiteral("0"));
 
   // Single entry: internal documents of the single-entry books.
-  const struct TJU {
-    bool bJU = SYS_Global->IsJU();
-    TJU() { SYS_Global->SetJU(true); }
-    ~TJU() { SYS_Global->SetJU(bJU); }
-  } ju;
+  const TJednoducheUctovnictvo ju;
   const auto druh = [&](int nZlozka, const char* sRefer, const char* sDPH) {
     const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);
     t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, danzakl, dph) VALUES (:c, 'N', :d)"),

@@ -1,6 +1,7 @@
 #include "invoices/UCT_EpohZaznam.h"
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaZaznam.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Global.h"
@@ -164,11 +165,7 @@ QStringList DennikJU(TUctovanie& t, int n) {
 // VAT its 100.00 and a VAT row of 20.00; money in transit cash in and transit out;
 // a loan repaid outside the tax base is a negative loan.
 TEST(UCT_PokladnaUctovanie, SingleEntryRowsOfTheLines) {
-  const struct TJU {
-    bool bJU = SYS_Global->IsJU();
-    TJU() { SYS_Global->SetJU(true); }
-    ~TJU() { SYS_Global->SetJU(bJU); }
-  } ju;
+  const TJednoducheUctovnictvo ju;
   TUctovanie t;
   const auto druh = [&](int nZlozka, const char* sRefer, const char* sDanZakl, const char* sDPH) {
     const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);

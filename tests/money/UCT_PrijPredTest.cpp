@@ -4,6 +4,7 @@
 #include "money/UCT_PreddavokZaznam.h"
 #include "money/UCT_PrijPredForm.h"
 #include "money/UCT_PrijPredPrehlad.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Global.h"
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr int nTrieda = TUCT_PreddavokZaznam::nTriedaPrijatej, nZlozka = TAdvanceClient::nZlozkaPrijatej;
-
-// The books are single-entry while it lives.
-struct TJU {
-  bool bJU = SYS_Global->IsJU();
-  TJU() { SYS_Global->SetJU(true); }
-  ~TJU() { SYS_Global->SetJU(bJU); }
-};
 
 // A bank client whose statements pay received advances: the euro account on
 // 221001, the year's advance VAT account 324001 keeping partners and symbols, and
@@ -165,7 +159,7 @@ TEST(UCT_PrijPred, TaxDocumentOfABankAdvancePostsItsVat) {
 // enters the output-VAT kind outside the tax base, in two records; an advance typed
 // by hand has no paying line to take the kind from, and its document is not posted.
 TEST(UCT_PrijPred, SingleEntryMovesTheVatToTheVatKind) {
-  const TJU ju;
+  const TJednoducheUctovnictvo ju;
   TPrijPred t;
   TUCT_BankaZaznam z;
   const int nZaloha = t.Zaloha(z);
