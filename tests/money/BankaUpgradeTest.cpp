@@ -1,6 +1,7 @@
 #include "money/BankaClient.h"
 #include "money/HlavneOkno.h"
 #include "money/UCT_BankaPrehlad.h"
+#include "support/KatalogKlienta.h"
 #include "support/TestVerzia.h"
 #include "support/QStringPrint.h"
 #include "support/TestClientDatabase.h"
@@ -16,38 +17,21 @@ namespace {
 // keys and indexes (with the indexes that pair a typed symbol), the class, the
 // template folder, the lookups of the class and the relation rows of the template.
 QString Katalog(TSYS_Connection& c) {
-  const char* aDotazy[] = {
-      "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || coalesce(' ' || "
-      "character_maximum_length, '') || coalesce(' ' || numeric_precision || ',' || numeric_scale, '') || ' ' || "
-      "is_nullable || ' ' || is_identity, E'\\n' ORDER BY table_name, column_name) FROM information_schema.columns "
-      "WHERE table_schema = 'ksz' AND table_name IN ('bankove_vypisy_hlavicka', 'bankove_vypisy_polozka')",
-      "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
-      "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint "
-      "WHERE conrelid IN ('ksz.bankove_vypisy_hlavicka'::regclass, 'ksz.bankove_vypisy_polozka'::regclass)",
-      "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
-      "AND tablename IN ('bankove_vypisy_hlavicka', 'bankove_vypisy_polozka', 'pohladavky_hlavicka', "
-      "'zavazky_hlavicka')",
-      "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 22",
-      "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 2",
-      "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v WHERE trieda = 22",
-      "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
-      "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 2201 AND 2211 OR cislo_zlozky = 2",
-      "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE cislo_triedy = 22",
-      "SELECT jednoznacna_referencia FROM ksz.zlozky WHERE cislo_zlozky = 53",
-  };
-  QStringList a;
-  for (const char* s : aDotazy)
-    a << c.Value(QString::fromLatin1(s)).toString();
-  return a.join(QStringLiteral("\n--\n"));
-}
-
-// A folder's class and the relations it is the target of.
-QString Zlozka(TSYS_Connection& c, int nZlozka) {
-  return c.Value(QStringLiteral("SELECT coalesce(trieda::text, '-') || ':' || coalesce((SELECT string_agg(cislo_vztahu::text, "
-                                "' ' ORDER BY cislo_vztahu) FROM ksz.vztahy_zlozky WHERE cislo_zlozky = z.cislo_zlozky), '') "
-                                "FROM ksz.zlozky z WHERE cislo_zlozky = :z"),
-                 {{QStringLiteral("z"), nZlozka}})
-      .toString();
+  return KatalogTabuliek(c, {QStringLiteral("bankove_vypisy_hlavicka"), QStringLiteral("bankove_vypisy_polozka")},
+                         {QStringLiteral("pohladavky_hlavicka"), QStringLiteral("zavazky_hlavicka")}) +
+         QStringLiteral("\n--\n") +
+         KatalogDotazov(
+             c, {
+                    "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 22",
+                    "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 2",
+                    "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v WHERE "
+                    "trieda = 22",
+                    "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
+                    "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 2201 AND 2211 OR cislo_zlozky = 2",
+                    "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE "
+                    "cislo_triedy = 22",
+                    "SELECT jednoznacna_referencia FROM ksz.zlozky WHERE cislo_zlozky = 53",
+                });
 }
 
 } // namespace
@@ -73,8 +57,8 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
     TBankaClient t;
     TSYS_Connection& owner = t.s.owner;
     const QString sNovy = Katalog(owner);
-    const QString sZlozkaNova = Zlozka(owner, t.nZlozkaEUR);
-    ASSERT_EQ(sZlozkaNova, Zlozka(owner, 2));
+    const QString sZlozkaNova = KatalogZlozky(owner, t.nZlozkaEUR);
+    ASSERT_EQ(sZlozkaNova, KatalogZlozky(owner, 2));
     owner.ExecScript(
         QStringLiteral("DROP TABLE ksz.bankove_vypisy_polozka; DROP TABLE ksz.bankove_vypisy_hlavicka;"
                        "DROP INDEX ksz.pohladavky_hlavicka_parovanie; DROP INDEX ksz.zavazky_hlavicka_parovanie;"
@@ -95,14 +79,14 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
     owner.Exec(QStringLiteral("INSERT INTO ksz.bankove_vypisy_hlavicka (cislo_subjektu, prijem, vydaj) "
                               "VALUES (:d, 250, 40)"),
                {{QStringLiteral("d"), nStary}});
-    ASSERT_EQ(Zlozka(owner, t.nZlozkaEUR), QStringLiteral("-:"));
+    ASSERT_EQ(KatalogZlozky(owner, t.nZlozkaEUR), QStringLiteral("-:"));
 
     THlavneOkno okno(t.s.db);
     ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
     EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     EXPECT_EQ(Katalog(owner), sNovy);
-    EXPECT_EQ(Zlozka(owner, t.nZlozkaEUR), sZlozkaNova);
-    EXPECT_EQ(Zlozka(owner, t.nZlozkaCZK), sZlozkaNova);
+    EXPECT_EQ(KatalogZlozky(owner, t.nZlozkaEUR), sZlozkaNova);
+    EXPECT_EQ(KatalogZlozky(owner, t.nZlozkaCZK), sZlozkaNova);
     EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', prijem::numeric(19,2), vydaj::numeric(19,2)) "
                                     "FROM ksz.bankove_vypisy_hlavicka WHERE cislo_subjektu = :d"),
                      nStary),
@@ -119,7 +103,7 @@ TEST(UCT_BankaUpgrade, BringsTheStatementsToADatabaseMadeBeforeThem) {
     const int nZlozkaNova = owner.Value(QStringLiteral("SELECT zlozka_bv FROM ksz.bankove_ucty WHERE cislo_subjektu = :u"),
                                         {{QStringLiteral("u"), nUcet}})
                                 .toInt();
-    EXPECT_EQ(Zlozka(owner, nZlozkaNova), sZlozkaNova);
+    EXPECT_EQ(KatalogZlozky(owner, nZlozkaNova), sZlozkaNova);
 
     for (int nZlozka : {t.nZlozkaEUR, t.nZlozkaCZK, nZlozkaNova}) {
       TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);

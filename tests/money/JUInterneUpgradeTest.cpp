@@ -1,5 +1,6 @@
 #include "money/HlavneOkno.h"
 #include "money/PokladnaClient.h"
+#include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/core/SYS_Global.h"
@@ -14,34 +15,25 @@ namespace {
 // with their folders, menu entries, lookups and functions; the functions and the
 // dialog lookups of the self-assessment, the renumbering and the split of expenses.
 QString Katalog(TSYS_Connection& c) {
-  const char* aDotazy[] = {
-      "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || coalesce(' ' || "
-      "character_maximum_length, '') || coalesce(' ' || numeric_precision || ',' || numeric_scale, '') || ' ' || "
-      "is_nullable || ' ' || is_identity, E'\\n' ORDER BY table_name, column_name) FROM information_schema.columns "
-      "WHERE table_schema = 'ksz' AND table_name IN ('ju_interne_hlavicka', 'ju_interne_polozka')",
-      "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
-      "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
-      "('ksz.ju_interne_hlavicka'::regclass, 'ksz.ju_interne_polozka'::regclass)",
-      "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
-      "AND tablename IN ('ju_interne_hlavicka', 'ju_interne_polozka')",
-      "SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
-      "WHERE cislo_triedy IN (28, 52)",
-      "SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zlozky) FROM ksz.zlozky z "
-      "WHERE cislo_zlozky IN (54, 401)",
-      "SELECT string_agg(modul || ':' || typ || ':' || zlozka, ' ' ORDER BY zlozka) FROM ksz.strom "
-      "WHERE zlozka IN (54, 401)",
-      "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v "
-      "WHERE trieda IN (28, 52) OR cislo_vztahu IN (82, 159, 170, 362, 364, 367)",
-      "SELECT string_agg(z.cislo_vztahu || '>' || z.cislo_zlozky, ' ' ORDER BY z.cislo_vztahu, z.cislo_zlozky) "
-      "FROM ksz.vztahy_zlozky z JOIN ksz.vztahy v USING (cislo_vztahu) "
-      "WHERE v.trieda IN (28, 52) OR v.cislo_vztahu IN (82, 159, 170, 362, 364, 367)",
-      "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
-      "WHERE cislo_funkcie IN (30, 87, 89, 90, 124, 136, 141, 142) OR cislo_triedy IN (28, 29)",
-  };
-  QStringList a;
-  for (const char* s : aDotazy)
-    a << c.Value(QString::fromLatin1(s)).toString();
-  return a.join(QStringLiteral("\n--\n"));
+  return KatalogTabuliek(c, {QStringLiteral("ju_interne_hlavicka"), QStringLiteral("ju_interne_polozka")}) +
+         QStringLiteral("\n--\n") +
+         KatalogDotazov(
+             c, {
+                    "SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
+                    "WHERE cislo_triedy IN (28, 52)",
+                    "SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zlozky) FROM ksz.zlozky z "
+                    "WHERE cislo_zlozky IN (54, 401)",
+                    "SELECT string_agg(modul || ':' || typ || ':' || zlozka, ' ' ORDER BY zlozka) FROM ksz.strom "
+                    "WHERE zlozka IN (54, 401)",
+                    "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v "
+                    "WHERE trieda IN (28, 52) OR cislo_vztahu IN (82, 159, 170, 362, 364, 367)",
+                    "SELECT string_agg(z.cislo_vztahu || '>' || z.cislo_zlozky, ' ' ORDER BY z.cislo_vztahu, "
+                    "z.cislo_zlozky) "
+                    "FROM ksz.vztahy_zlozky z JOIN ksz.vztahy v USING (cislo_vztahu) "
+                    "WHERE v.trieda IN (28, 52) OR v.cislo_vztahu IN (82, 159, 170, 362, 364, 367)",
+                    "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
+                    "WHERE cislo_funkcie IN (30, 87, 89, 90, 124, 136, 141, 142) OR cislo_triedy IN (28, 29)",
+                });
 }
 
 } // namespace

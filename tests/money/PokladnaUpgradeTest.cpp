@@ -1,6 +1,7 @@
 #include "money/HlavneOkno.h"
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaPrehlad.h"
+#include "support/KatalogKlienta.h"
 #include "support/TestVerzia.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
@@ -14,36 +15,20 @@ namespace {
 // keys and indexes, the class, the template folder, the lookups of the class, the
 // relation rows of the template and the functions.
 QString Katalog(TSYS_Connection& c) {
-  const char* aDotazy[] = {
-      "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || coalesce(' ' || "
-      "character_maximum_length, '') || coalesce(' ' || numeric_precision || ',' || numeric_scale, '') || ' ' || "
-      "is_nullable || ' ' || is_identity, E'\\n' ORDER BY table_name, column_name) FROM information_schema.columns "
-      "WHERE table_schema = 'ksz' AND table_name IN ('pokladnicne_doklady_hlavicka', 'pokladnicne_doklady_polozka')",
-      "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
-      "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
-      "('ksz.pokladnicne_doklady_hlavicka'::regclass, 'ksz.pokladnicne_doklady_polozka'::regclass)",
-      "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
-      "AND tablename IN ('pokladnicne_doklady_hlavicka', 'pokladnicne_doklady_polozka')",
-      "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 21",
-      "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 1",
-      "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v WHERE trieda = 21",
-      "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
-      "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 2101 AND 2111 OR cislo_zlozky = 1",
-      "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE cislo_triedy = 21",
-  };
-  QStringList a;
-  for (const char* s : aDotazy)
-    a << c.Value(QString::fromLatin1(s)).toString();
-  return a.join(QStringLiteral("\n--\n"));
-}
-
-// A folder's class and the relations it is the target of.
-QString Zlozka(TSYS_Connection& c, int nZlozka) {
-  return c.Value(QStringLiteral("SELECT coalesce(trieda::text, '-') || ':' || coalesce((SELECT string_agg(cislo_vztahu::text, "
-                                "' ' ORDER BY cislo_vztahu) FROM ksz.vztahy_zlozky WHERE cislo_zlozky = z.cislo_zlozky), '') "
-                                "FROM ksz.zlozky z WHERE cislo_zlozky = :z"),
-                 {{QStringLiteral("z"), nZlozka}})
-      .toString();
+  return KatalogTabuliek(
+             c, {QStringLiteral("pokladnicne_doklady_hlavicka"), QStringLiteral("pokladnicne_doklady_polozka")}) +
+         QStringLiteral("\n--\n") +
+         KatalogDotazov(
+             c, {
+                    "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 21",
+                    "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 1",
+                    "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v WHERE "
+                    "trieda = 21",
+                    "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
+                    "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 2101 AND 2111 OR cislo_zlozky = 1",
+                    "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE "
+                    "cislo_triedy = 21",
+                });
 }
 
 } // namespace
@@ -58,8 +43,8 @@ TEST(UCT_PokladnaUpgrade, BringsTheCashDocumentsToADatabaseMadeBeforeThem) {
   TPokladnaClient t;
   TSYS_Connection& owner = t.s.owner;
   const QString sNovy = Katalog(owner);
-  const QString sZlozkaNova = Zlozka(owner, t.nZlozkaEUR);
-  ASSERT_EQ(sZlozkaNova, Zlozka(owner, 1));
+  const QString sZlozkaNova = KatalogZlozky(owner, t.nZlozkaEUR);
+  ASSERT_EQ(sZlozkaNova, KatalogZlozky(owner, 1));
   owner.ExecScript(
       QStringLiteral(
           "DROP TABLE ksz.pokladnicne_doklady_polozka; DROP TABLE ksz.pokladnicne_doklady_hlavicka;"
@@ -92,14 +77,14 @@ TEST(UCT_PokladnaUpgrade, BringsTheCashDocumentsToADatabaseMadeBeforeThem) {
   owner.Exec(QStringLiteral("INSERT INTO ksz.pokladnicne_doklady_polozka (cislo_subjektu, riadok, text_r, operacia, "
                             "suma_r, suma_r_cm) VALUES (:d, 1, 'Tržba', '+', 25, 25)"),
              {{QStringLiteral("d"), nStary}});
-  ASSERT_EQ(Zlozka(owner, t.nZlozkaEUR), QStringLiteral("-:"));
+  ASSERT_EQ(KatalogZlozky(owner, t.nZlozkaEUR), QStringLiteral("-:"));
 
   THlavneOkno okno(t.s.db);
   ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
   EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   EXPECT_EQ(Katalog(owner), sNovy);
-  EXPECT_EQ(Zlozka(owner, t.nZlozkaEUR), sZlozkaNova);
-  EXPECT_EQ(Zlozka(owner, t.nZlozkaCZK), sZlozkaNova);
+  EXPECT_EQ(KatalogZlozky(owner, t.nZlozkaEUR), sZlozkaNova);
+  EXPECT_EQ(KatalogZlozky(owner, t.nZlozkaCZK), sZlozkaNova);
 
   t.s.prompter.aMessages.clear();
   const int nPokladna = t.s.NovyZaznam(19, 21,
@@ -112,7 +97,7 @@ TEST(UCT_PokladnaUpgrade, BringsTheCashDocumentsToADatabaseMadeBeforeThem) {
   const int nZlozkaNova = owner.Value(QStringLiteral("SELECT zlozka_pk FROM ksz.pokladne WHERE cislo_subjektu = :p"),
                                       {{QStringLiteral("p"), nPokladna}})
                               .toInt();
-  EXPECT_EQ(Zlozka(owner, nZlozkaNova), sZlozkaNova);
+  EXPECT_EQ(KatalogZlozky(owner, nZlozkaNova), sZlozkaNova);
 
   for (int nZlozka : {t.nZlozkaEUR, t.nZlozkaCZK, nZlozkaNova}) {
     TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);

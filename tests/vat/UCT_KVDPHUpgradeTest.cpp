@@ -1,4 +1,5 @@
 #include "money/HlavneOkno.h"
+#include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/core/SYS_Global.h"
@@ -14,31 +15,23 @@ namespace {
 // indexes, the class, the folder and its place in the tree, the function, the
 // lookups of the class and of the computation's dialog, and the payment-date function.
 QString Katalog(TSYS_Connection& c) {
-  const char* aDotazy[] = {
-      "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || coalesce(' ' || "
-      "character_maximum_length, '') || coalesce(' ' || numeric_precision || ',' || numeric_scale, '') || ' ' || "
-      "is_nullable || ' ' || is_identity, E'\\n' ORDER BY table_name, column_name) FROM information_schema.columns "
-      "WHERE table_schema = 'ksz' AND table_name IN ('kv_dph_hlavicka', 'kv_dph_polozka')",
-      "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
-      "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
-      "(to_regclass('ksz.kv_dph_hlavicka'), to_regclass('ksz.kv_dph_polozka'))",
-      "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
-      "AND tablename IN ('kv_dph_hlavicka', 'kv_dph_polozka')",
-      "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 58",
-      "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 60",
-      "SELECT count(*)::text FROM ksz.strom WHERE zlozka = 60",
-      "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE cislo_triedy = 58",
-      "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v "
-      "WHERE trieda = 58 OR cislo_vztahu = 446",
-      "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
-      "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 5801 AND 5813 OR cislo_vztahu = 446",
-      "SELECT string_agg(pg_get_functiondef(p.oid), E'\\n') FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-      "WHERE n.nspname = 'ksz' AND p.proname = 'f_get_datum_uhrady_k'",
-  };
-  QStringList a;
-  for (const char* s : aDotazy)
-    a << c.Value(QString::fromLatin1(s)).toString();
-  return a.join(QStringLiteral("\n--\n"));
+  return KatalogTabuliek(c, {QStringLiteral("kv_dph_hlavicka"), QStringLiteral("kv_dph_polozka")}) +
+         QStringLiteral("\n--\n") +
+         KatalogDotazov(
+             c, {
+                    "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 58",
+                    "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 60",
+                    "SELECT count(*)::text FROM ksz.strom WHERE zlozka = 60",
+                    "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f WHERE "
+                    "cislo_triedy = 58",
+                    "SELECT string_agg(row_to_json(v)::text, E'\\n' ORDER BY cislo_vztahu) FROM ksz.vztahy v "
+                    "WHERE trieda = 58 OR cislo_vztahu = 446",
+                    "SELECT string_agg(cislo_vztahu || '>' || cislo_zlozky, ' ' ORDER BY cislo_vztahu, cislo_zlozky) "
+                    "FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 5801 AND 5813 OR cislo_vztahu = 446",
+                    "SELECT string_agg(pg_get_functiondef(p.oid), E'\\n') FROM pg_proc p JOIN pg_namespace n ON n.oid "
+                    "= p.pronamespace "
+                    "WHERE n.nspname = 'ksz' AND p.proname = 'f_get_datum_uhrady_k'",
+                });
 }
 
 } // namespace

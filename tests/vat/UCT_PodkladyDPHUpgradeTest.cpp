@@ -1,4 +1,5 @@
 #include "money/HlavneOkno.h"
+#include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/core/SYS_Global.h"
@@ -13,28 +14,18 @@ namespace {
 // columns, constraints and indexes, the routine of the claimed part, the class, the
 // folder and its place in the menu, and the functions.
 QString Katalog(TSYS_Connection& c) {
-  const char* aDotazy[] = {
-      "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || coalesce(' ' || "
-      "character_maximum_length, '') || coalesce(' ' || numeric_precision || ',' || numeric_scale, '') || ' ' || "
-      "is_nullable || ' ' || is_identity, E'\\n' ORDER BY table_name, column_name) FROM information_schema.columns "
-      "WHERE table_schema = 'ksz' AND table_name IN ('podklady_dph_hlavicka', 'podklady_dph_polozka', "
-      "'uzavierka_dph_log')",
-      "SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
-      "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
-      "(to_regclass('ksz.podklady_dph_hlavicka'), to_regclass('ksz.podklady_dph_polozka'))",
-      "SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
-      "AND tablename IN ('podklady_dph_hlavicka', 'podklady_dph_polozka', 'uzavierka_dph_log')",
-      "SELECT pg_get_functiondef(to_regproc('ksz.f_podiel_dph'))",
-      "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 61",
-      "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 64",
-      "SELECT count(*)::text FROM ksz.strom WHERE zlozka = 64",
-      "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
-      "WHERE cislo_funkcie IN (46, 109, 130)",
-  };
-  QStringList a;
-  for (const char* s : aDotazy)
-    a << c.Value(QString::fromLatin1(s)).toString();
-  return a.join(QStringLiteral("\n--\n"));
+  return KatalogTabuliek(c, {QStringLiteral("podklady_dph_hlavicka"), QStringLiteral("podklady_dph_polozka"),
+                             QStringLiteral("uzavierka_dph_log")}) +
+         QStringLiteral("\n--\n") +
+         KatalogDotazov(c,
+                        {
+                            "SELECT pg_get_functiondef(to_regproc('ksz.f_podiel_dph'))",
+                            "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 61",
+                            "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 64",
+                            "SELECT count(*)::text FROM ksz.strom WHERE zlozka = 64",
+                            "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
+                            "WHERE cislo_funkcie IN (46, 109, 130)",
+                        });
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "support/KatalogKlienta.h"
+
+#include "system/data/SYS_Connection.h"
+
+namespace {
+
+const QString sOddelovac = QStringLiteral("\n--\n");
+
+} // namespace
+
+QString KatalogTabuliek(TSYS_Connection& c, const QStringList& aTabulky, const QStringList& aIndexyNavyse) {
+  const TSYS_Params params{{QStringLiteral("t"), aTabulky.join(u',')},
+                           {QStringLiteral("i"), (aTabulky + aIndexyNavyse).join(u',')}};
+  const QString aDotazy[] = {
+      QStringLiteral("SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || coalesce(' ' || "
+                     "character_maximum_length, '') || coalesce(' ' || numeric_precision || ',' || numeric_scale, '') || "
+                     "' ' || is_nullable || ' ' || is_identity, E'\\n' ORDER BY table_name, column_name) "
+                     "FROM information_schema.columns WHERE table_schema = 'ksz' "
+                     "AND table_name = ANY(string_to_array(:t, ','))"),
+      QStringLiteral("SELECT string_agg(conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid), E'\\n' "
+                     "ORDER BY conrelid::regclass::text, conname) FROM pg_constraint WHERE conrelid IN "
+                     "(SELECT to_regclass('ksz.' || t) FROM unnest(string_to_array(:t, ',')) t)"),
+      QStringLiteral("SELECT string_agg(indexdef, E'\\n' ORDER BY indexname) FROM pg_indexes WHERE schemaname = 'ksz' "
+                     "AND tablename = ANY(string_to_array(:i, ','))"),
+  };
+  QStringList a;
+  for (const QString& s : aDotazy)
+    a << c.Value(s, params).toString();
+  return a.join(sOddelovac);
+}
+
+QString KatalogDotazov(TSYS_Connection& c, std::initializer_list<const char*> aDotazy) {
+  QStringList a;
+  for (const char* s : aDotazy)
+    a << c.Value(QString::fromUtf8(s)).toString();
+  return a.join(sOddelovac);
+}
+
+QString KatalogZlozky(TSYS_Connection& c, int nZlozka) {
+  return c.Value(QStringLiteral("SELECT coalesce(trieda::text, '-') || ':' || coalesce((SELECT string_agg(cislo_vztahu::text, "
+                                "' ' ORDER BY cislo_vztahu) FROM ksz.vztahy_zlozky WHERE cislo_zlozky = z.cislo_zlozky), '') "
+                                "FROM ksz.zlozky z WHERE cislo_zlozky = :z"),
+                 {{QStringLiteral("z"), nZlozka}})
+      .toString();
+}
