@@ -1,4 +1,6 @@
 #pragma once
+#include "system/core/SYS_Verzia.h"
+
 #include <QDate>
 #include <QString>
 
@@ -69,7 +71,7 @@ public:
   QDate dCurDate;
   bool bJU = false, bPU = false, bMZ = false, bSK = false;
   QString sExePath; // program folder, with a trailing "/"
-  int nExeVersion = KOLMARX_VERSION;
+  int nExeVersion = ProgramVerzia();
   int nVersion = 0;
   QString sCaption;
   QString sKlient;

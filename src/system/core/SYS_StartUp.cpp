@@ -5,6 +5,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Registry.h"
+#include "system/core/SYS_Verzia.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,7 +96,7 @@ QString ReadLastLogin() {
 bool InitKolmar() {
   TSYS_Global& g = *SYS_Global;
   g.sExePath = ProgramFolder();
-  g.nExeVersion = KOLMARX_VERSION;
+  g.nExeVersion = ProgramVerzia();
   g.SetCurDate(QDate::currentDate());
   RemoveUpgradeFolder(g.sExePath + QStringLiteral("KolmarUpgrade"));
   TSYS_Registry::WriteInstallPath(g.sExePath);

@@ -2,6 +2,7 @@
 #include "support/TestClientDatabase.h"
 #include "support/TestLogin.h"
 #include "support/TestServer.h"
+#include "support/TestVerzia.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_Connection.h"
@@ -75,7 +76,7 @@ TEST(SYS_ClientDatabase, CreatesTheContentOfAClientDatabase) {
     aParams.insert(r.AsString(i, 0), r.AsString(i, 1));
   const QMap<QString, QString> aExpected = {
       {QStringLiteral("uctovny_rok"), QString()},
-      {QStringLiteral("verzia_klienta"), TSYS_Global::IntToVersion(KOLMARX_VERSION)},
+      {QStringLiteral("verzia_klienta"), TSYS_Global::IntToVersion(nTestVerzia)},
       {QStringLiteral("nazov_utvaru"), QStringLiteral("Útvar")},
       {QStringLiteral("datum_zalohy"), QString()},
       {QStringLiteral("dph_rucne"), QStringLiteral("00000000000")},

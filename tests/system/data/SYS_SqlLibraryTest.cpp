@@ -58,8 +58,8 @@ TEST(SYS_SqlLibrary, ExportsItsFunctionsByName) {
 TEST(SYS_SqlLibrary, GivesItsVersionAndScripts) {
   TSYS_SqlLibrary lib(TTestClientDatabase::LibraryFolder());
   lib.Load();
-  EXPECT_EQ(lib.Version(), KOLMARX_VERSION);
-  EXPECT_NO_THROW(lib.CheckVersion(KOLMARX_VERSION));
+  EXPECT_EQ(lib.Version(), nTestVerzia);
+  EXPECT_NO_THROW(lib.CheckVersion(nTestVerzia));
   try {
     lib.CheckVersion(26500);
     ADD_FAILURE() << "another program version must be refused";
@@ -119,7 +119,7 @@ TEST(SYS_SqlLibrary, UpgradeScriptsBetweenTwoVersions) {
   TSYS_SqlLibrary lib(TTestClientDatabase::LibraryFolder());
   lib.Load();
   // Every upgrade script of the library is named by a version the program reaches.
-  EXPECT_EQ(lib.UpgradeScripts(0, KOLMARX_VERSION), lib.UpgradeScripts());
+  EXPECT_EQ(lib.UpgradeScripts(0, nTestVerzia), lib.UpgradeScripts());
 }
 
 // An upgrade script that names a creation script on a line of its own carries that
