@@ -21,7 +21,10 @@ TConnectInfo ReadServer() {
 } // namespace
 
 TBenchDatabase::TBenchDatabase(TKind kind) : info(ReadServer()) {
-  info.sDatabase = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+  // A bench may hold several databases at once (a small and a large set): each
+  // gets its own name, or the second creation finds the first's.
+  static int nPoradie = 0;
+  info.sDatabase = QStringLiteral("bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(++nPoradie);
   if (kind == TKind::Client)
     CreateClient();
   else
