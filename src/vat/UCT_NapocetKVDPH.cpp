@@ -132,22 +132,38 @@ QString SqlTovary(const char* sKod, bool bOprava, const QString& sPolozka, const
   });
 }
 
-// Received documents whose tax the client pays itself, through their VAT documents
-// in double entry: each output line with each input line of the same document,
-// counted when the output rate is a current one and the input rate equals it or
-// is missing. aZdroje: the documents (doklad, icdph_dic, icdph_partner, cislo,
-// datum, povodny, cislo_pov, dodatocne, nevymahatelna).
-QString SqlPrenos(const QString& sZdroje, const QString& sPoradie) {
+// Received documents whose tax the client pays itself, through the documents that
+// book the tax: in double entry the output and input VAT documents, in single entry
+// the internal documents made for the document, whose income total makes the output
+// side and whose expense total the input side (bOprava: a correction's totals are
+// negative, so any total but 0 counts). Each output line with each input line of
+// the same document, counted when the output rate is a current one and the input
+// rate equals it or is missing. sZdroje: the documents (doklad, icdph_dic,
+// icdph_partner, cislo, datum, povodny, cislo_pov, dodatocne, nevymahatelna).
+QString SqlPrenos(const QString& sZdroje, const QString& sPoradie, bool bPU, bool bOprava) {
   const QString sVys = Sadzba(QStringLiteral("pv.sadzba"), QStringLiteral("w.datum"));
+  const QString sStrana = bOprava ? QStringLiteral(" <> 0") : QStringLiteral(" > 0");
+  const QString sVystup =
+      bPU ? QStringLiteral(" vys AS (SELECT dv.suv_doklad AS doklad, k.sadzba, w.upl_zaklad, w.upl_dph"
+                           " FROM ksz.danove_doklady_hlavicka dv JOIN ksz.danove_doklady_polozka pv ON pv.cislo_subjektu = dv.cislo_subjektu") +
+                Podklad("pv") + sVys + QStringLiteral(" WHERE dv.typ = 'I' AND dv.suv_doklad IN (SELECT doklad FROM d)),")
+          : QStringLiteral(" vys AS (SELECT dv.prv_doklad AS doklad, k.sadzba, w.upl_zaklad, w.upl_dph"
+                           " FROM ksz.ju_interne_hlavicka dv JOIN ksz.ju_interne_polozka pv ON pv.cislo_subjektu = dv.cislo_subjektu") +
+                Podklad("pv") + sVys + QStringLiteral(" WHERE dv.suma_pri") + sStrana +
+                QStringLiteral(" AND dv.prv_doklad IN (SELECT doklad FROM d)),");
+  const QString sVst = Podklad("pu", "LEFT JOIN") + Sadzba(QStringLiteral("pu.sadzba"), QStringLiteral("w.datum"));
+  const QString sVstup =
+      bPU ? QStringLiteral(" vst AS (SELECT du.suv_doklad AS doklad, k.sadzba, w.upl_upr_dph"
+                           " FROM ksz.danove_doklady_hlavicka du LEFT JOIN ksz.danove_doklady_polozka pu ON pu.cislo_subjektu = du.cislo_subjektu") +
+                sVst + QStringLiteral(" WHERE du.typ = 'U' AND du.suv_doklad IN (SELECT doklad FROM d))")
+          : QStringLiteral(" vst AS (SELECT du.prv_doklad AS doklad, k.sadzba, w.upl_upr_dph"
+                           " FROM ksz.ju_interne_hlavicka du LEFT JOIN ksz.ju_interne_polozka pu ON pu.cislo_subjektu = du.cislo_subjektu") +
+                sVst + QStringLiteral(" WHERE du.suma_vyd") + sStrana +
+                QStringLiteral(" AND du.prv_doklad IN (SELECT doklad FROM d))");
   return Sql({
       QStringLiteral("WITH d AS (") + sZdroje + QStringLiteral("),"),
-      QStringLiteral(" vys AS (SELECT dv.suv_doklad AS doklad, k.sadzba, w.upl_zaklad, w.upl_dph"
-                     " FROM ksz.danove_doklady_hlavicka dv JOIN ksz.danove_doklady_polozka pv ON pv.cislo_subjektu = dv.cislo_subjektu") +
-          Podklad("pv") + sVys + QStringLiteral(" WHERE dv.typ = 'I' AND dv.suv_doklad IN (SELECT doklad FROM d)),"),
-      QStringLiteral(" vst AS (SELECT du.suv_doklad AS doklad, k.sadzba, w.upl_upr_dph"
-                     " FROM ksz.danove_doklady_hlavicka du LEFT JOIN ksz.danove_doklady_polozka pu ON pu.cislo_subjektu = du.cislo_subjektu") +
-          Podklad("pu", "LEFT JOIN") + Sadzba(QStringLiteral("pu.sadzba"), QStringLiteral("w.datum")) +
-          QStringLiteral(" WHERE du.typ = 'U' AND du.suv_doklad IN (SELECT doklad FROM d))"),
+      sVystup,
+      sVstup,
       QStringLiteral("SELECT d.doklad, coalesce(d.icdph_dic, d.icdph_partner) AS icdph, d.cislo, d.datum, d.povodny, "
                      "d.cislo_pov, sum(vys.upl_zaklad) AS zaklad, sum(vys.upl_dph) AS dan, vys.sadzba, "
                      "coalesce(sum(vst.upl_upr_dph), 0) AS odp_dan, d.dodatocne, d.nevymahatelna"),
@@ -172,17 +188,17 @@ QString Zdroj(const char* sTabulka, const char* sKod, const QString& sIcDic, con
       .arg(sSpojenia, QLatin1String(sKod), Obdobie("h"), Doplnok("h"));
 }
 
-QString SqlB1() {
+QString SqlB1(bool bPU) {
   const QString sSpoj = Dic("h") + Partner("h");
   return SqlPrenos(Zdroj("zavazky_hlavicka", "B1", QStringLiteral("e.refer"), QStringLiteral("o.icdph"),
                          "por_cislo_faktury", QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj) +
                        QStringLiteral(" UNION ALL ") +
                        Zdroj("preddavky_hlavicka", "B1", QStringLiteral("e.refer"), QStringLiteral("o.icdph"),
                              "por_cislo_faktury", QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj),
-                   QStringLiteral("d.datum, d.cislo, d.doklad, vys.sadzba"));
+                   QStringLiteral("d.datum, d.cislo, d.doklad, vys.sadzba"), bPU, false);
 }
 
-QString SqlC2Prenos() {
+QString SqlC2Prenos(bool bPU) {
   const QString sSpoj = Dic("h") + Partner("h");
   return SqlPrenos(
       Zdroj("zavazky_hlavicka", "C2", QStringLiteral("e.refer"), QStringLiteral("o.icdph"), "por_cislo_faktury",
@@ -197,7 +213,7 @@ QString SqlC2Prenos() {
                 QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"),
                 QStringLiteral("'N'"),
                 sSpoj + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura")),
-      QStringLiteral("d.cislo, d.doklad, vys.sadzba"));
+      QStringLiteral("d.cislo, d.doklad, vys.sadzba"), bPU, true);
 }
 
 // Received documents with deduction (B2) and their corrections (C2, query 2).
@@ -573,8 +589,8 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
     zapis.Uloz(QStringLiteral("A2"));
   }
   Priebeh(3);
-  if (bPU) {
-    const TSYS_Result r = dotaz(SqlB1());
+  {
+    const TSYS_Result r = dotaz(SqlB1(bPU));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("B1"), r, i,
                    {{"prv_doklad_b1", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
@@ -636,8 +652,8 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
         {"prv_doklad_c2", "povodny"},  {"cislo_faktury", "cislo_pov"}, {"rozdiel_zaklad", "zaklad"},
         {"rozdiel_dan", "dan"},        {"sadzba", "sadzba"},           {"rozdiel_odp_dan", "odp_dan"},
         {"nevymahatelna_pohladavka", "nevymahatelna"}};
-    if (bPU) {
-      const TSYS_Result r = dotaz(SqlC2Prenos());
+    {
+      const TSYS_Result r = dotaz(SqlC2Prenos(bPU));
       for (int i = 0; i < r.RowCount(); ++i)
         zapis.Riadok(QStringLiteral("C2"), r, i, aOprava);
     }

@@ -3,9 +3,11 @@
 #include "support/ProgressRecorder.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "vat/KVDPHClient.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -196,6 +198,77 @@ TEST(UCT_NapocetKVDPH, TheMayStatementLineByLine) {
   EXPECT_EQ(t.Text(QStringLiteral("SELECT coalesce(datum_zmeny::text, '-') || '|' || datum_vytvorenia::date "
                                   "FROM ksz.kv_dph_hlavicka")),
             QStringLiteral("-|2025-06-10"));
+}
+
+// The tax a client pays for its supplier is found in the client's own books: in
+// single entry the internal documents made for the invoice (income total the
+// output side, expense total the input side), in double entry the VAT documents.
+// A reverse charge whose input is at another rate is left out, one without an
+// input side reports no deduction; B.1 takes positive totals only, a correction
+// in C.2 its negative ones.
+TEST(UCT_NapocetKVDPH, ReverseChargeFromTheClientsOwnBooks) {
+  const struct {
+    bool bPU;
+    QStringList aRiadky;
+  } aPripady[] = {
+      {false, Ocakavane({"B1 prv=DF1 ic=SK1111111111 f=R1 d=08.05.2025 z=500.00 dan=115.00 odp=115.00 s=23",
+                         "B1 prv=DF3 ic=SK1111111111 f=R3 d=08.05.2025 z=100.00 dan=19.00 odp=0.00 s=19",
+                         "C2 prv=DF1 opr=DF6 ic=SK1111111111 f=R1 of=R6 rz=-100.00 rd=-23.00 rodp=-23.00 s=23"})},
+      {true, Ocakavane({"B1 prv=DF1 ic=SK1111111111 f=R1 d=08.05.2025 z=200.00 dan=46.00 odp=46.00 s=23"})},
+  };
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.bPU);
+    TKVDPHClient t;
+    SYS_Global->SetPU(c.bPU);
+    const int nP = t.Podklady(true, 5, 5, 5);
+    const QDate d(2025, 5, 8);
+    const auto faktura = [&](const char* sRefer, const char* sCislo, const char* sKodKV, const TPolia& aDalsie = {}) {
+      return t.Doklad("zavazky", 31, QString::fromLatin1(sRefer),
+                      TPolia{{QStringLiteral("partner"), t.nP1}, {QStringLiteral("kod_kv"), QString::fromLatin1(sKodKV)},
+                             {QStringLiteral("por_cislo_faktury"), QString::fromLatin1(sCislo)},
+                             {QStringLiteral("d_dodania"), d}, {QStringLiteral("datum_kv"), d}} +
+                          aDalsie);
+    };
+    // An internal document of one line at code nKod made for nDoklad, its total
+    // the line's VAT on its side, claimed in full by the papers.
+    int nInterny = 0;
+    const auto interny = [&](int nDoklad, bool bVystup, int nKod, const char* z, const char* dph, const char* odp) {
+      const int n = t.Doklad("ju_interne", 54, QStringLiteral("ID%1").arg(++nInterny),
+                             {{QStringLiteral("prv_doklad"), nDoklad}, {QStringLiteral("datum"), d},
+                              {QStringLiteral("suma_pri"), Suma(bVystup ? dph : "0")},
+                              {QStringLiteral("suma_vyd"), Suma(bVystup ? "0" : dph)}});
+      t.Riadok("ju_interne", n, 1,
+               {{QStringLiteral("operacia"), bVystup ? QStringLiteral("+") : QStringLiteral("-")},
+                {QStringLiteral("mimoriadny"), QStringLiteral("A")}, {QStringLiteral("sadzba"), nKod},
+                {QStringLiteral("suma_r"), Suma(z)}});
+      t.Podklad(nP, n, 1, d, z, dph, odp);
+    };
+    const int nDF1 = faktura("DF1", "R1", "B1");
+    interny(nDF1, true, t.nK23, "500", "115", "0");
+    interny(nDF1, false, t.nK23, "500", "115", "115");
+    for (const auto& [sTyp, nZlozka, odp] : {std::tuple{"I", 41, "0"}, {"U", 40, "46"}}) {
+      const int v = t.Doklad("danove_doklady", nZlozka, QStringLiteral("%1-DF1").arg(QLatin1String(sTyp)),
+                             {{QStringLiteral("typ"), QString::fromLatin1(sTyp)}, {QStringLiteral("suv_doklad"), nDF1},
+                              {QStringLiteral("datum"), d}});
+      t.Riadok("danove_doklady", v, 1, {{QStringLiteral("sadzba"), t.nK23}});
+      t.Podklad(nP, v, 1, d, "200", "46", odp);
+    }
+    const int nDF2 = faktura("DF2", "R2", "B1");
+    interny(nDF2, true, t.nK23, "300", "69", "0");
+    interny(nDF2, false, t.nK19, "300", "57", "57");
+    interny(faktura("DF3", "R3", "B1"), true, t.nK19, "100", "19", "0");
+    const int nDF4 = faktura("DF4", "R4", "B1");
+    interny(nDF4, true, t.nK23, "-100", "-23", "0");
+    interny(nDF4, false, t.nK23, "-100", "-23", "-23");
+    const int nDF6 = faktura("DF6", "R6", "C2",
+                             {{QStringLiteral("povodna_faktura"), nDF1}, {QStringLiteral("por_cislo_pov_faktury"), QStringLiteral("R1")}});
+    interny(nDF6, true, t.nK23, "-100", "-23", "0");
+    interny(nDF6, false, t.nK23, "-100", "-23", "-23");
+
+    const int n = t.Napocet(TKVDPHClient::Mesiac(5, nP));
+    EXPECT_EQ(t.Riadky(n), c.aRiadky) << t.s.Messages().toStdString();
+  }
+  SYS_Global->SetPU(true);
 }
 
 // A corrective statement takes what a regular one takes; a second run makes a second

@@ -1,7 +1,10 @@
 #include "vat/ObdobieDPHClient.h"
 
+#include "accounting/posting/UCT_JUInterneZaznam.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "vat/FNC_PodkladyDPHNapocetForm.h"
 #include "vat/UCT_NapocetPodkladovDPH.h"
 
@@ -9,6 +12,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -201,6 +205,50 @@ TEST(UCT_NapocetPodkladovDPH, SourceColumnsByClass) {
                      QStringLiteral(", odsek, opravny_doklad, nevymahatelna_pohladavka, mena = ") +
                      QString::number(SYS_Global->GetHlavnaMenaID()) + QStringLiteral(", dph_po_platbe")),
             (QStringList{QStringLiteral("32|t|3|A|N|t|N"), QStringLiteral("39|t|1|A|N|t|N")}));
+}
+
+// A single-entry internal document's lines give their own code, deduction code and
+// corrective mark, each by its line number; the papers keep them in the main
+// currency whatever the header names, and no internal document is an
+// unenforceable receivable.
+TEST(UCT_NapocetPodkladovDPH, InternalDocumentLinesByTheirLine) {
+  TPodklady t;
+  const auto druh = [&](int nZlozka, const char* sRefer, const char* sDPH) {
+    const int n = t.Zaznam(nZlozka, QString::fromLatin1(sRefer), 0);
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, danzakl, dph) VALUES (:c, 'N', :d)"),
+                   {{QStringLiteral("c"), n}, {QStringLiteral("d"), QString::fromLatin1(sDPH)}});
+    return n;
+  };
+  const int nV20 = druh(51, "V20", "V"), nP20 = druh(50, "P20", "Y");
+  const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(TUCT_JUInterneZaznam::nTrieda);
+  auto& z = dynamic_cast<TSYS_DokladZaznam&>(*pZaznam);
+  ASSERT_TRUE(z.FReset(TUCT_JUInterneZaznam::nZlozka));
+  z.Pole("nazov").SetAsString(QStringLiteral("DF000001 - DPH"));
+  z.Pole("datum").SetAsDate(QDate(2026, 5, 14));
+  // An extraordinary expense correcting an earlier one, then an extraordinary income.
+  for (const auto& [sOperacia, sSuma, nKod, sOdsek, nDruh] :
+       {std::tuple{"-", "-100", t.nKodVst, "3", nV20}, std::tuple{"+", "50", t.nKodVys, "", nP20}}) {
+    ASSERT_TRUE(z.FResetPolozka()) << t.s.Messages().toStdString();
+    const auto p = [&z](const char* s) -> TSYS_Field& { return z.Polozka.FieldByName(QString::fromLatin1(s)); };
+    p("operacia").SetAsString(QString::fromLatin1(sOperacia));
+    p("suma_r").SetAsCurrency(Currency(QString::fromLatin1(sSuma)));
+    p("sadzba").SetAsInteger(nKod);
+    p("odsek").SetAsString(QString::fromLatin1(sOdsek));
+    p("mimoriadny").SetAsString(QStringLiteral("A"));
+    p("ucet").SetAsInteger(nDruh);
+    ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  }
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.ju_interne_hlavicka SET mena = :m WHERE cislo_subjektu = :c"),
+                 {{QStringLiteral("m"), t.Zaznam(15, QStringLiteral("CZK"), 0)}, {QStringLiteral("c"), z.nCislo_subjektu}});
+
+  ASSERT_EQ(t.Napocet(5, QDate(2026, 5, 31)), QString());
+  EXPECT_EQ(t.Riadky(QStringLiteral("strana, prv_riadok, prv_doklad_trieda, (SELECT refer FROM ksz.subjekty "
+                                    "WHERE cislo_subjektu = sadzba), coalesce(odsek, '-'), opravny_doklad, "
+                                    "nevymahatelna_pohladavka, mena = ") +
+                     QString::number(SYS_Global->GetHlavnaMenaID()) +
+                     QStringLiteral(", dph_po_platbe, upl_dph::numeric(19,2)")),
+            (QStringList{QStringLiteral("VST|1|52|920|3|A|N|t|N|-20.00"),
+                         QStringLiteral("VYS|2|52|921|-|N|N|t|N|10.00")}));
 }
 
 // The dialog opens on the open period: a monthly payer's month with the month's
