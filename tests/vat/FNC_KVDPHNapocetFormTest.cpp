@@ -133,7 +133,7 @@ TEST(FNC_KVDPHNapocetForm, OkRefusesMissingPapersAndPapersOfAnotherPeriod) {
 }
 
 // The function, run by the overview as the menu runs it, computes the statement of
-// the dialog's period; for a working year before 2025 it writes nothing.
+// the dialog's period by the rules of the working year: in 2024 at its rate of 20 %.
 TEST(FNC_KVDPHNapocetForm, TheFunctionComputesTheStatementOfTheWorkingYear) {
   TDialog t;
   const int nP = t.Podklady(true, 5, 5, 5);
@@ -152,9 +152,21 @@ TEST(FNC_KVDPHNapocetForm, TheFunctionComputesTheStatementOfTheWorkingYear) {
             QStringLiteral("KV DPH - rok: 2025, obdobie: M5, druh: R|1"));
 
   SYS_Global->sRok = QStringLiteral("2024");
-  t.Otvor();
+  t.nRok = 2024;
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2024, 'A', '005')"));
+  const int nP2024 = t.Podklady(true, 5, 5, 5, QStringLiteral("R"), QDate(2024, 5, 31));
+  const int n2024 = t.Doklad("pohladavky", 30, QStringLiteral("OF2"),
+                             {{QStringLiteral("partner"), t.nP1}, {QStringLiteral("por_cislo_faktury"), QStringLiteral("F2")},
+                              {QStringLiteral("d_dodania"), QDate(2024, 5, 6)}, {QStringLiteral("datum_kv"), QDate(2024, 5, 6)}});
+  t.Riadok("pohladavky", n2024, 1, {{QStringLiteral("sadzba"), t.nK20}, {QStringLiteral("kod_kv"), QStringLiteral("A1")}});
+  t.Podklad(nP2024, n2024, 1, QDate(2024, 5, 6), "100", "20");
+  EXPECT_EQ(t.Navrh(t.Otvor()), QStringLiteral("PDPH2"));
   SYS_Error->Reset();
   SYS_Error->ResetRun();
-  EXPECT_FALSE(t.pPrehlad->FOstatne());
-  EXPECT_EQ(t.Pocet("kv_dph_hlavicka"), 1);
+  EXPECT_TRUE(t.pPrehlad->FOstatne()) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT s.nazov || '|' || string_agg(l.sadzba::numeric(5,0)::text, ',') FROM "
+                                  "ksz.kv_dph_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                                  "JOIN ksz.kv_dph_polozka l ON l.cislo_subjektu = h.cislo_subjektu WHERE h.obdobie_rok = 2024 "
+                                  "GROUP BY s.nazov")),
+            QStringLiteral("KV DPH - rok: 2024, obdobie: M5, druh: R|20"));
 }
