@@ -318,3 +318,75 @@ TEST(UCT_NapocetKVDPH, TheStatementOf2015LineByLine) {
                              "D2 z=10.00 dan=2.00",
                          }));
 }
+
+// B.3 by the statement's period: up to the first months of 2016 one undivided line
+// per flag whatever the deducted tax, judged on the sum of the bases; from April
+// 2016 the threshold of 3 000.00.
+TEST(UCT_NapocetKVDPH, SimplifiedInvoicesByThePeriod) {
+  struct TRiadok {
+    int nPartner; // 0 to 2
+    const char* sFlag;
+    const char *z, *dph, *odp;
+  };
+  const struct {
+    const char* sNazov;
+    int nRok, nMesiac; // the documents' month
+    int nStvrtrok;     // 0: a monthly statement
+    int nMesiace;
+    const char* sDruh;
+    QList<TRiadok> aRiadky;
+    QStringList aOcakavane;
+  } aPripady[] = {
+      {"2016, the first quarter", 2016, 2, 1, 1, "R",
+       {{0, "N", "7500", "1500", "1500"}, {1, "N", "8000", "1600", "1600"}},
+       Ocakavane({"B3 z=15500.00 dan=3100.00 odp=3100.00"})},
+      {"2016, February", 2016, 2, 0, 1, "R",
+       {{0, "N", "7500", "1500", "1500"}, {1, "N", "8000", "1600", "1600"}},
+       Ocakavane({"B3 z=15500.00 dan=3100.00 odp=3100.00"})},
+      {"2016, February and March of the first quarter", 2016, 3, 1, 3, "R",
+       {{0, "N", "7500", "1500", "1500"}, {1, "N", "8000", "1600", "1600"}},
+       Ocakavane({"B3 z=15500.00 dan=3100.00 odp=3100.00"})},
+      {"2016, April, 2 999.99", 2016, 4, 0, 1, "R", {{0, "N", "14999.95", "2999.99", "2999.99"}},
+       Ocakavane({"B3/1 z=14999.95 dan=2999.99 odp=2999.99"})},
+      {"2016, April, 3 000.00", 2016, 4, 0, 1, "R",
+       {{0, "N", "7500", "1500", "1500"}, {1, "N", "7500", "1500", "1500"}},
+       Ocakavane({"B3/2 ic=SK1111111111 z=7500.00 dan=1500.00 odp=1500.00",
+                  "B3/2 ic=SK2222222222 z=7500.00 dan=1500.00 odp=1500.00"})},
+      {"2019, March, 3 000.00", 2019, 3, 0, 1, "R",
+       {{0, "N", "7500", "1500", "1500"}, {1, "N", "7500", "1500", "1500"}},
+       Ocakavane({"B3/2 ic=SK1111111111 z=7500.00 dan=1500.00 odp=1500.00",
+                  "B3/2 ic=SK2222222222 z=7500.00 dan=1500.00 odp=1500.00"})},
+      {"2016, February, the first supplier's base 0", 2016, 2, 0, 1, "R",
+       {{0, "N", "0", "10", "10"}, {1, "N", "100", "20", "20"}}, Ocakavane({"B3 z=100.00 dan=30.00 odp=30.00"})},
+      {"2016, February, supplementary", 2016, 2, 0, 1, "D",
+       {{0, "1", "100", "20", "20"}, {1, "2", "200", "40", "40"}, {2, "N", "300", "60", "60"}},
+       Ocakavane({"B3 z=100.00 dan=20.00 odp=20.00 ko=1", "B3 z=200.00 dan=40.00 odp=40.00 ko=2"})},
+      {"2015, March, supplementary, bases of flag 2 summing to 0", 2015, 3, 0, 1, "D",
+       {{0, "1", "100", "20", "20"}, {1, "2", "50", "10", "10"}, {2, "2", "-50", "10", "10"}},
+       Ocakavane({"B3 z=100.00 dan=20.00 odp=20.00 ko=1"})},
+  };
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sNazov);
+    TRok t(c.nRok);
+    t.nMesiac = c.nMesiac;
+    TUCT_NapocetKVDPH::TParametre p = TKVDPHClient::Mesiac(c.nMesiac, 0, L(c.sDruh), c.nRok);
+    if (c.nStvrtrok > 0) {
+      p.bMesacne = false;
+      p.nStvrtrok = c.nStvrtrok;
+      p.nMesiace = c.nMesiace;
+    }
+    if (c.nRok > 2015)
+      p.nPodklady = t.nPodklady =
+          t.Podklady(p.bMesacne, p.bMesacne ? c.nMesiac : c.nStvrtrok, p.MesiacOd(), p.MesiacDo(), L(c.sDruh),
+                     QDate(c.nRok, p.MesiacDo(), 1).addMonths(1).addDays(-1));
+    const int aPartneri[] = {t.nP1, t.nP2, t.nP3};
+    int i = 0;
+    for (const TRiadok& r : c.aRiadky) {
+      const int n = t.Faktura("zavazky", qPrintable(L("DF%1").arg(++i)), "D", aPartneri[r.nPartner], 9,
+                              {{L("dodatocne_kv"), L(r.sFlag)}});
+      t.Riadok("zavazky", n, 1, t.nZ20, "B3", 9, r.z, r.dph, r.odp);
+    }
+    const int n = t.TKVDPHClient::Napocet(p);
+    EXPECT_EQ(t.Riadky(n), c.aOcakavane) << t.s.Messages().toStdString();
+  }
+}
