@@ -176,8 +176,8 @@ TEST(UCT_NapocetKVDPH, TheStatementOf2022LineByLine) {
 }
 
 // May 2024: where the VAT code gives 5 %, the line is reported at 5 % wherever 10 %
-// is, and 5 % joins 10 % in the reduced-rate amounts of D.1; the codes of 2025's
-// rates give no rate yet.
+// is (the reverse charge too), and 5 % joins 10 % in the reduced-rate amounts of
+// D.1; the codes of 2025's rates give no rate yet.
 TEST(UCT_NapocetKVDPH, In2024FivePercentStandsBesideTenPercent) {
   TRok t(2024);
   t.nPodklady = t.Podklady(true, 5, 5, 5, L("R"), QDate(2024, 5, 31));
@@ -185,6 +185,8 @@ TEST(UCT_NapocetKVDPH, In2024FivePercentStandsBesideTenPercent) {
   t.Riadok("pohladavky", nF1, 1, t.nZ5, "A1", 5, "100", "5");
   t.Riadok("pohladavky", nF1, 2, t.nK20, "A1", 5, "200", "40");
   t.Riadok("pohladavky", nF1, 3, t.nK23, "A1", 5, "300", "69");
+  const int nR1 = t.Faktura("zavazky", "DF0", "R1", t.nP1, 6, {{L("kod_kv"), L("B1")}});
+  t.Prenos(nR1, "DF0", t.nZ5, t.nZ5, 6);
   const int nD1 = t.Faktura("zavazky", "DF1", "D1", t.nP2, 6);
   t.Riadok("zavazky", nD1, 1, t.nZ5, "B2", 6, "80", "4", "4");
   const int nO1 = t.Faktura("pohladavky", "OF2", "O1", t.nP1, 7, {{L("povodna_faktura"), nF1}, {L("por_cislo_pov_faktury"), L("F1")}});
@@ -198,6 +200,7 @@ TEST(UCT_NapocetKVDPH, In2024FivePercentStandsBesideTenPercent) {
   EXPECT_EQ(t.Riadky(n), Ocakavane({
                              "A1 prv=OF1 ic=SK1111111111 f=F1 d=05.05.2024 z=100.00 dan=5.00 s=5",
                              "A1 prv=OF1 ic=SK1111111111 f=F1 d=05.05.2024 z=200.00 dan=40.00 s=20",
+                             "B1 prv=DF0 ic=SK1111111111 f=R1 d=06.05.2024 z=500.00 dan=100.00 odp=100.00 s=5",
                              "B2 prv=DF1 ic=SK2222222222 f=D1 d=06.05.2024 z=80.00 dan=4.00 odp=4.00 s=5",
                              "C1 prv=OF1 opr=OF2 ic=SK1111111111 f=F1 of=O1 rz=-20.00 rd=-1.00 s=5",
                              "D1 z=100.00 zz=200.00 dan=20.00 dz=15.00 c=335.00",
