@@ -1,7 +1,6 @@
 #include "vat/UCT_KVDPHPrehlad.h"
 
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "vat/FNC_KVDPHNapocetForm.h"
 #include "vat/UCT_KVDPHZaznam.h"
 #include "vat/UCT_NapocetKVDPH.h"
@@ -24,16 +23,10 @@ void TUCT_KVDPHPrehlad::FNapocetKVDPH() {
   const auto* pDialog = dynamic_cast<const TFNC_KVDPHNapocetForm*>(frmParam.get());
   if (!pDialog)
     throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
-  // The computations of the years before 2025 follow the rules of their years;
-  // they are not part of this program yet.
-  if (SYS_Global->sRok.toInt() < 2025) {
-    SYS_Error->SetFail(QString::fromUtf8("Nápočet KV DPH pre rok %1 nie je k dispozícii !").arg(SYS_Global->sRok));
-    return;
-  }
-  NapocetKVDPH2025(*pDialog);
+  NapocetKVDPH(*pDialog);
 }
 
-void TUCT_KVDPHPrehlad::NapocetKVDPH2025(const TFNC_KVDPHNapocetForm& dialog) {
+void TUCT_KVDPHPrehlad::NapocetKVDPH(const TFNC_KVDPHNapocetForm& dialog) {
   TUCT_NapocetKVDPH::Spusti(dialog.Parametre());
 }
 

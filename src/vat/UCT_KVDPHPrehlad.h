@@ -14,6 +14,6 @@ public:
 
   // Function 127: the computation of the working year.
   void FNapocetKVDPH();
-  // The computation from working year 2025.
-  static void NapocetKVDPH2025(const TFNC_KVDPHNapocetForm& dialog);
+  // The computation by the rules of the working year the dialog's statement is in.
+  static void NapocetKVDPH(const TFNC_KVDPHNapocetForm& dialog);
 };

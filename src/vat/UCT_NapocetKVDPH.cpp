@@ -18,6 +18,43 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
+// What the computations of the working years differ in. Each section is one query
+// for every year, shaped by the row of the statement's year: the rates in force,
+// where the amounts come from and which sources and rules the statement of the
+// time knew.
+struct TPravidla {
+  int nOdRoku;
+  const char* sSadzby;        // A.1, B.2, D.1 and D.2
+  const char* sSadzbyOpravy;  // the corrections with tax of C.1 and C.2
+  const char* sSadzbyPrenosu; // the reverse charge's output rates (B.1, C.2)
+  int nZakladna;              // D.1 and D.2: the basic rate, the others reduced
+  bool bSadzbaPovodnej;       // invoices' corrections rated at the corrected invoice's delivery
+  bool bPodklady;             // amounts claimed in the working papers, else the VAT records
+  bool bPoPlatbe;             // VAT on payment reported at the payment's date (A.1, B.2)
+  bool bIcDphPartnera;        // an issued invoice without p_icdph reported with the partner's
+  bool bEvidenciaDic;         // received documents reported with the VAT identification in dic
+  bool bNevymahatelna;        // corrections carry the uncollectible-receivable flag
+  bool bDalsieZdroje;         // advances' tax documents in A.2, B.1, C.1 and C.2, cash documents in C.2
+  bool bPovodnaSama;          // goods corrections name povodna_faktura as it stands, else the invoice or 0
+  bool bIcDphB3;              // B.3 per supplier's VAT number
+};
+
+// From 2025 the rates of 23, 19 and 5 %, corrections of earlier deliveries at
+// theirs; 2016 to 2024 the rates of 20 and 10 % and, where the VAT code gives it,
+// 5 %; before, 20 and 10 % with the amounts of the VAT records.
+const TPravidla aPravidla[] = {
+    {2025, "5, 19, 23", "5, 19, 23, 20, 10", "19, 23, 5", 23, true, true, true, true, true, true, true, true, true},
+    {2016, "5, 10, 20", "5, 10, 20", "5, 10, 20", 20, false, true, true, true, true, true, true, true, true},
+    {0, "10, 20", "10, 20", "10, 20", 20, false, false, false, false, false, false, false, false, false},
+};
+
+const TPravidla& Pravidla(int nRok) {
+  for (const TPravidla& p : aPravidla)
+    if (nRok >= p.nOdRoku)
+      return p;
+  return aPravidla[std::size(aPravidla) - 1];
+}
+
 // ---- the rules the sections share, as SQL over a document header h, its line p
 // and the line's working-paper line w
 
@@ -29,11 +66,27 @@ QString Obdobie(const char* h) { return QStringLiteral("%1.datum_kv BETWEEN :dat
 QString Doplnok(const char* h) {
   return QStringLiteral("(%1 <> 'N') = CAST(:dodatocny AS boolean)").arg(Flag(h));
 }
-// The line's claimed parts in the chosen working papers.
-QString Podklad(const char* p, const char* sJoin = "JOIN") {
+// The line's claimed parts in the chosen working papers; where the year takes the
+// VAT records, the line's record in the same columns (a line has one at most).
+QString Podklad(const TPravidla& pr, const char* p, const char* sJoin = "JOIN") {
+  if (!pr.bPodklady)
+    return QStringLiteral(" %2 (SELECT prv_doklad, prv_riadok, datum, zaklad, dph, zaklad AS upl_zaklad, dph AS upl_dph, "
+                          "upr_dph AS upl_upr_dph, dph_rok, dph_mesiac FROM ksz.suma_dph) w "
+                          "ON w.prv_doklad = %1.cislo_subjektu AND w.prv_riadok = %1.riadok")
+        .arg(QLatin1String(p), QLatin1String(sJoin));
   return QStringLiteral(" %2 ksz.podklady_dph_polozka w ON w.cislo_subjektu = CAST(:podklady AS integer) "
                         "AND w.prv_doklad = %1.cislo_subjektu AND w.prv_riadok = %1.riadok")
       .arg(QLatin1String(p), QLatin1String(sJoin));
+}
+// The line has no amounts of its own in the working papers (or the VAT records).
+QString BezPodkladu(const TPravidla& pr, const char* p) {
+  return pr.bPodklady
+             ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ksz.podklady_dph_polozka w WHERE w.cislo_subjektu = "
+                              "CAST(:podklady AS integer) AND w.prv_doklad = %1.cislo_subjektu AND w.prv_riadok = %1.riadok)")
+                   .arg(QLatin1String(p))
+             : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ksz.suma_dph w WHERE w.prv_doklad = %1.cislo_subjektu "
+                              "AND w.prv_riadok = %1.riadok)")
+                   .arg(QLatin1String(p));
 }
 // The percentage k.sadzba of VAT code sKod valid on day sDatum; none: NULL.
 QString Sadzba(const QString& sKod, const QString& sDatum, const char* k = "k") {
@@ -54,6 +107,24 @@ const QString sDatumPoPlatbe =
                    "CAST(:datum_k AS date), h.d_dodania) ELSE h.d_dodania END");
 const QString sNevymahatelna = QStringLiteral("coalesce(nullif(trim(h.nevymahatelna_pohladavka), ''), 'N')");
 
+// An issued invoice's VAT number.
+QString IcDphFaktury(const TPravidla& pr) {
+  return pr.bIcDphPartnera ? QStringLiteral("coalesce(h.p_icdph, o.icdph)") : QStringLiteral("h.p_icdph");
+}
+// A received document's VAT number.
+QString IcDphPrijate(const TPravidla& pr) {
+  return pr.bEvidenciaDic ? QStringLiteral("coalesce(e.refer, o.icdph)") : QStringLiteral("o.icdph");
+}
+// The date an invoice is reported with, and what its group adds to the grouping.
+QString Datum(const TPravidla& pr) { return pr.bPoPlatbe ? sDatumPoPlatbe : QStringLiteral("h.d_dodania"); }
+QString DatumGroup(const TPravidla& pr) { return pr.bPoPlatbe ? QStringLiteral(", h.dph_po_platbe") : QString(); }
+// A correction's uncollectible-receivable flag, and its grouping.
+QString Nevymahatelna(const TPravidla& pr) { return pr.bNevymahatelna ? sNevymahatelna : QStringLiteral("'N'"); }
+QString NevymahatelnaGroup(const TPravidla& pr) {
+  return pr.bNevymahatelna ? QStringLiteral(", ") + sNevymahatelna : QString();
+}
+QString V(const char* s) { return QLatin1String(s); }
+
 QString Sql(std::initializer_list<QString> a) {
   QStringList l;
   for (const QString& s : a)
@@ -63,25 +134,26 @@ QString Sql(std::initializer_list<QString> a) {
 
 // ---- the sections' queries
 
-QString SqlA1() {
+QString SqlA1(const TPravidla& pr) {
   return Sql({
       QStringLiteral("SELECT doklad, icdph, cislo, datum, zaklad, dan, sadzba, dodatocne FROM ("),
-      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(h.p_icdph, o.icdph) AS icdph, h.por_cislo_faktury AS cislo, ") +
-          sDatumPoPlatbe + QStringLiteral(" AS datum, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, k.sadzba, ") +
-          Flag("h") + QStringLiteral(" AS dodatocne"),
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, ") + IcDphFaktury(pr) +
+          QStringLiteral(" AS icdph, h.por_cislo_faktury AS cislo, ") + Datum(pr) +
+          QStringLiteral(" AS datum, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, k.sadzba, ") + Flag("h") +
+          QStringLiteral(" AS dodatocne"),
       QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
+          Podklad(pr, "p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
       QStringLiteral(" WHERE p.kod_kv = 'A1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
-      QStringLiteral(" GROUP BY h.cislo_subjektu, coalesce(h.p_icdph, o.icdph), h.por_cislo_faktury, h.d_dodania, "
-                     "k.sadzba, ") + Flag("h") + QStringLiteral(", h.dph_po_platbe"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, ") + IcDphFaktury(pr) +
+          QStringLiteral(", h.por_cislo_faktury, h.d_dodania, k.sadzba, ") + Flag("h") + DatumGroup(pr),
       QStringLiteral(" UNION ALL"),
       QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania, sum(w.upl_zaklad), "
                      "sum(w.upl_dph), k.sadzba, ") + Flag("h"),
       QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
+          Podklad(pr, "p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
       QStringLiteral(" WHERE h.kod_kv = 'A1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
       QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania, k.sadzba, ") + Flag("h"),
-      QStringLiteral(") x WHERE sadzba IN (5, 19, 23) AND zaklad <> 0 AND dan <> 0"),
+      QStringLiteral(") x WHERE sadzba IN (") + V(pr.sSadzby) + QStringLiteral(") AND zaklad <> 0 AND dan <> 0"),
       QStringLiteral(" ORDER BY datum, cislo, doklad, sadzba"),
   });
 }
@@ -91,43 +163,53 @@ QString SqlA1() {
 // sPolozka: a further condition on the invoice lines; sZaloha, sZalohaPodmienka: the
 // joins and the condition of the advances' tax documents; bOprava: corrections,
 // which name the corrected document.
-QString SqlTovary(const char* sKod, bool bOprava, const QString& sPolozka, const QString& sZaloha,
+QString SqlTovary(const TPravidla& pr, const char* sKod, bool bOprava, const QString& sPolozka, const QString& sZaloha,
                   const QString& sZalohaPodmienka) {
   const QString sKodKV = QStringLiteral("'") + QLatin1String(sKod) + QStringLiteral("'");
   const QString sSkupina = QStringLiteral("left(coalesce(sc.refer, ''), 4), left(coalesce(sd.refer, ''), 2)");
-  const QString sPov = bOprava ? QStringLiteral(" pov.cislo_subjektu AS povodny, h.por_cislo_pov_faktury AS cislo_pov,")
-                               : QString();
+  const QString sPov = !bOprava          ? QString()
+                       : pr.bPovodnaSama ? QStringLiteral(" pov.cislo_subjektu AS povodny, h.por_cislo_pov_faktury AS cislo_pov,")
+                                         : QStringLiteral(" coalesce(pov.cislo_subjektu, 0) AS povodny, "
+                                                          "h.por_cislo_pov_faktury AS cislo_pov,");
   const QString sPovGroup = bOprava ? QStringLiteral(" pov.cislo_subjektu, h.por_cislo_pov_faktury,") : QString();
-  const QString sPovJoin =
-      bOprava ? QStringLiteral(" LEFT JOIN ksz.subjekty pov ON pov.cislo_subjektu = h.povodna_faktura") : QString();
+  // The corrected record: as the correction names it, or only a document of its own table.
+  const auto povJoin = [&](const char* sTabulka) {
+    return !bOprava ? QString()
+                    : QStringLiteral(" LEFT JOIN ksz.%1 pov ON pov.cislo_subjektu = h.povodna_faktura")
+                          .arg(pr.bPovodnaSama ? QStringLiteral("subjekty") : QLatin1String(sTabulka));
+  };
   const QString sKody = QStringLiteral(" LEFT JOIN ksz.subjekty sc ON sc.cislo_subjektu = p.kod_clo"
                                        " LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = p.kod_druh");
+  QString sZalohy;
+  if (pr.bDalsieZdroje)
+    sZalohy = Sql({
+        QStringLiteral(" UNION ALL"),
+        QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPov +
+            QStringLiteral(" sum(p.suma_r), max(p.kod_clo), max(p.kod_druh), sum(p.mnozstvo), p.merna_jednotka, ") +
+            Flag("h") + QStringLiteral(", 'N'"),
+        QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
+            povJoin("preddavky_hlavicka") + sKody + Partner("h") + sZaloha,
+        QStringLiteral(" WHERE h.kod_kv = ") + sKodKV + sZalohaPodmienka + QStringLiteral(" AND ") + Obdobie("h") +
+            QStringLiteral(" AND ") + Doplnok("h"),
+        QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPovGroup + sSkupina +
+            QStringLiteral(", p.merna_jednotka, ") + Flag("h"),
+        QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0"),
+    });
   return Sql({
       QStringLiteral("SELECT * FROM ("),
-      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(h.p_icdph, o.icdph) AS icdph, "
-                     "h.por_cislo_faktury AS cislo, h.d_dodania AS datum,") + sPov +
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, ") + IcDphFaktury(pr) +
+          QStringLiteral(" AS icdph, h.por_cislo_faktury AS cislo, h.d_dodania AS datum,") + sPov +
           QStringLiteral(" sum(p.suma_r) AS zaklad, max(p.kod_clo) AS kod_clo, max(p.kod_druh) AS kod_druh, "
                          "sum(p.mnozstvo) AS mnozstvo, p.mj AS mj, ") + Flag("h") + QStringLiteral(" AS dodatocne, ") +
-          (bOprava ? sNevymahatelna : QStringLiteral("'N'")) + QStringLiteral(" AS nevymahatelna"),
+          (bOprava ? Nevymahatelna(pr) : QStringLiteral("'N'")) + QStringLiteral(" AS nevymahatelna"),
       QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          sPovJoin + sKody + Partner("h"),
+          povJoin("pohladavky_hlavicka") + sKody + Partner("h"),
       QStringLiteral(" WHERE p.kod_kv = ") + sKodKV + sPolozka + QStringLiteral(" AND ") + Obdobie("h") +
           QStringLiteral(" AND ") + Doplnok("h"),
-      QStringLiteral(" GROUP BY h.cislo_subjektu, coalesce(h.p_icdph, o.icdph), h.por_cislo_faktury, h.d_dodania,") +
-          sPovGroup + sSkupina + QStringLiteral(", p.mj, ") + Flag("h") +
-          (bOprava ? QStringLiteral(", ") + sNevymahatelna : QString()),
-      QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0"),
-      QStringLiteral(" UNION ALL"),
-      QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPov +
-          QStringLiteral(" sum(p.suma_r), max(p.kod_clo), max(p.kod_druh), sum(p.mnozstvo), p.merna_jednotka, ") +
-          Flag("h") + QStringLiteral(", 'N'"),
-      QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          sPovJoin + sKody + Partner("h") + sZaloha,
-      QStringLiteral(" WHERE h.kod_kv = ") + sKodKV + sZalohaPodmienka + QStringLiteral(" AND ") + Obdobie("h") +
-          QStringLiteral(" AND ") + Doplnok("h"),
-      QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, h.d_dodania,") + sPovGroup + sSkupina +
-          QStringLiteral(", p.merna_jednotka, ") + Flag("h"),
-      QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0"),
+      QStringLiteral(" GROUP BY h.cislo_subjektu, ") + IcDphFaktury(pr) +
+          QStringLiteral(", h.por_cislo_faktury, h.d_dodania,") + sPovGroup + sSkupina + QStringLiteral(", p.mj, ") +
+          Flag("h") + (bOprava ? NevymahatelnaGroup(pr) : QString()),
+      QStringLiteral(" HAVING coalesce(sum(p.suma_r), 0) <> 0") + sZalohy,
       QStringLiteral(") x ORDER BY ") + (bOprava ? QStringLiteral("cislo, doklad") : QStringLiteral("datum, cislo, doklad")),
   });
 }
@@ -140,18 +222,18 @@ QString SqlTovary(const char* sKod, bool bOprava, const QString& sPolozka, const
 // the same document, counted when the output rate is a current one and the input
 // rate equals it or is missing. sZdroje: the documents (doklad, icdph_dic,
 // icdph_partner, cislo, datum, povodny, cislo_pov, dodatocne, nevymahatelna).
-QString SqlPrenos(const QString& sZdroje, const QString& sPoradie, bool bPU, bool bOprava) {
+QString SqlPrenos(const TPravidla& pr, const QString& sZdroje, const QString& sPoradie, bool bPU, bool bOprava) {
   const QString sVys = Sadzba(QStringLiteral("pv.sadzba"), QStringLiteral("w.datum"));
   const QString sStrana = bOprava ? QStringLiteral(" <> 0") : QStringLiteral(" > 0");
   const QString sVystup =
       bPU ? QStringLiteral(" vys AS (SELECT dv.suv_doklad AS doklad, k.sadzba, w.upl_zaklad, w.upl_dph"
                            " FROM ksz.danove_doklady_hlavicka dv JOIN ksz.danove_doklady_polozka pv ON pv.cislo_subjektu = dv.cislo_subjektu") +
-                Podklad("pv") + sVys + QStringLiteral(" WHERE dv.typ = 'I' AND dv.suv_doklad IN (SELECT doklad FROM d)),")
+                Podklad(pr, "pv") + sVys + QStringLiteral(" WHERE dv.typ = 'I' AND dv.suv_doklad IN (SELECT doklad FROM d)),")
           : QStringLiteral(" vys AS (SELECT dv.prv_doklad AS doklad, k.sadzba, w.upl_zaklad, w.upl_dph"
                            " FROM ksz.ju_interne_hlavicka dv JOIN ksz.ju_interne_polozka pv ON pv.cislo_subjektu = dv.cislo_subjektu") +
-                Podklad("pv") + sVys + QStringLiteral(" WHERE dv.suma_pri") + sStrana +
+                Podklad(pr, "pv") + sVys + QStringLiteral(" WHERE dv.suma_pri") + sStrana +
                 QStringLiteral(" AND dv.prv_doklad IN (SELECT doklad FROM d)),");
-  const QString sVst = Podklad("pu", "LEFT JOIN") + Sadzba(QStringLiteral("pu.sadzba"), QStringLiteral("w.datum"));
+  const QString sVst = Podklad(pr, "pu", "LEFT JOIN") + Sadzba(QStringLiteral("pu.sadzba"), QStringLiteral("w.datum"));
   const QString sVstup =
       bPU ? QStringLiteral(" vst AS (SELECT du.suv_doklad AS doklad, k.sadzba, w.upl_upr_dph"
                            " FROM ksz.danove_doklady_hlavicka du LEFT JOIN ksz.danove_doklady_polozka pu ON pu.cislo_subjektu = du.cislo_subjektu") +
@@ -168,7 +250,8 @@ QString SqlPrenos(const QString& sZdroje, const QString& sPoradie, bool bPU, boo
                      "d.cislo_pov, sum(vys.upl_zaklad) AS zaklad, sum(vys.upl_dph) AS dan, vys.sadzba, "
                      "coalesce(sum(vst.upl_upr_dph), 0) AS odp_dan, d.dodatocne, d.nevymahatelna"),
       QStringLiteral(" FROM d JOIN vys ON vys.doklad = d.doklad LEFT JOIN vst ON vst.doklad = d.doklad"),
-      QStringLiteral(" WHERE vys.sadzba IN (19, 23, 5) AND (vst.sadzba IS NULL OR vst.sadzba = vys.sadzba)"),
+      QStringLiteral(" WHERE vys.sadzba IN (") + V(pr.sSadzbyPrenosu) +
+          QStringLiteral(") AND (vst.sadzba IS NULL OR vst.sadzba = vys.sadzba)"),
       QStringLiteral(" GROUP BY d.doklad, d.icdph_dic, d.icdph_partner, d.cislo, d.datum, d.povodny, d.cislo_pov, "
                      "vys.sadzba, d.dodatocne, d.nevymahatelna"),
       QStringLiteral(" HAVING sum(vys.upl_zaklad) <> 0"),
@@ -188,76 +271,83 @@ QString Zdroj(const char* sTabulka, const char* sKod, const QString& sIcDic, con
       .arg(sSpojenia, QLatin1String(sKod), Obdobie("h"), Doplnok("h"));
 }
 
-QString SqlB1(bool bPU) {
+// The VAT identification named in dic, where the year reports it.
+QString IcDphDic(const TPravidla& pr) { return pr.bEvidenciaDic ? QStringLiteral("e.refer") : QStringLiteral("CAST(NULL AS text)"); }
+
+QString SqlB1(const TPravidla& pr, bool bPU) {
   const QString sSpoj = Dic("h") + Partner("h");
-  return SqlPrenos(Zdroj("zavazky_hlavicka", "B1", QStringLiteral("e.refer"), QStringLiteral("o.icdph"),
-                         "por_cislo_faktury", QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj) +
-                       QStringLiteral(" UNION ALL ") +
-                       Zdroj("preddavky_hlavicka", "B1", QStringLiteral("e.refer"), QStringLiteral("o.icdph"),
-                             "por_cislo_faktury", QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj),
-                   QStringLiteral("d.datum, d.cislo, d.doklad, vys.sadzba"), bPU, false);
+  QString sZdroje = Zdroj("zavazky_hlavicka", "B1", IcDphDic(pr), QStringLiteral("o.icdph"), "por_cislo_faktury",
+                          QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj);
+  if (pr.bDalsieZdroje)
+    sZdroje += QStringLiteral(" UNION ALL ") +
+               Zdroj("preddavky_hlavicka", "B1", IcDphDic(pr), QStringLiteral("o.icdph"), "por_cislo_faktury",
+                     QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"), sSpoj);
+  return SqlPrenos(pr, sZdroje, QStringLiteral("d.datum, d.cislo, d.doklad, vys.sadzba"), bPU, false);
 }
 
-QString SqlC2Prenos(bool bPU) {
+QString SqlC2Prenos(const TPravidla& pr, bool bPU) {
   const QString sSpoj = Dic("h") + Partner("h");
-  return SqlPrenos(
-      Zdroj("zavazky_hlavicka", "C2", QStringLiteral("e.refer"), QStringLiteral("o.icdph"), "por_cislo_faktury",
-            QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"), sNevymahatelna,
-            sSpoj + QStringLiteral(" LEFT JOIN ksz.zavazky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura")) +
-          QStringLiteral(" UNION ALL ") +
-          Zdroj("pokladnicne_doklady_hlavicka", "C2", QStringLiteral("h.p_icdph"), QStringLiteral("NULL"),
-                "por_cislo_dokladu", QStringLiteral("0"), QStringLiteral("h.por_cislo_pov_dokladu"),
-                QStringLiteral("'N'"), QString()) +
-          QStringLiteral(" UNION ALL ") +
-          Zdroj("preddavky_hlavicka", "C2", QStringLiteral("e.refer"), QStringLiteral("o.icdph"), "por_cislo_faktury",
-                QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"),
-                QStringLiteral("'N'"),
-                sSpoj + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura")),
-      QStringLiteral("d.cislo, d.doklad, vys.sadzba"), bPU, true);
+  QString sZdroje =
+      Zdroj("zavazky_hlavicka", "C2", IcDphDic(pr), QStringLiteral("o.icdph"), "por_cislo_faktury",
+            QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"), Nevymahatelna(pr),
+            sSpoj + QStringLiteral(" LEFT JOIN ksz.zavazky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura"));
+  if (pr.bDalsieZdroje)
+    sZdroje += QStringLiteral(" UNION ALL ") +
+               Zdroj("pokladnicne_doklady_hlavicka", "C2", QStringLiteral("h.p_icdph"), QStringLiteral("NULL"),
+                     "por_cislo_dokladu", QStringLiteral("0"), QStringLiteral("h.por_cislo_pov_dokladu"),
+                     QStringLiteral("'N'"), QString()) +
+               QStringLiteral(" UNION ALL ") +
+               Zdroj("preddavky_hlavicka", "C2", IcDphDic(pr), QStringLiteral("o.icdph"), "por_cislo_faktury",
+                     QStringLiteral("coalesce(pov.cislo_subjektu, 0)"), QStringLiteral("h.por_cislo_pov_faktury"),
+                     QStringLiteral("'N'"),
+                     sSpoj + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura"));
+  return SqlPrenos(pr, sZdroje, QStringLiteral("d.cislo, d.doklad, vys.sadzba"), bPU, true);
 }
 
 // Received documents with deduction (B2) and their corrections (C2, query 2).
-QString SqlOdpocet(bool bOprava) {
+QString SqlOdpocet(const TPravidla& pr, bool bOprava) {
   const QString sKod = bOprava ? QStringLiteral("'C2'") : QStringLiteral("'B2'");
-  const QString sSadzby = bOprava ? QStringLiteral("5, 19, 23, 20, 10") : QStringLiteral("5, 19, 23");
+  const QString sSadzby = V(bOprava ? pr.sSadzbyOpravy : pr.sSadzby);
   const QString sPov = QStringLiteral(", %1 AS povodny, %2 AS cislo_pov, %3 AS nevymahatelna");
   const auto pov = [&](const char* sTab) {
     return bOprava ? QStringLiteral(" LEFT JOIN ksz.%1 pov ON pov.cislo_subjektu = h.povodna_faktura").arg(QLatin1String(sTab))
                    : QString();
   };
   const QString sFaktura =
-      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(e.refer, o.icdph) AS icdph, h.por_cislo_faktury AS cislo, ") +
-      (bOprava ? QStringLiteral("h.d_dodania") : sDatumPoPlatbe) +
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, ") + IcDphPrijate(pr) +
+      QStringLiteral(" AS icdph, h.por_cislo_faktury AS cislo, ") + (bOprava ? QStringLiteral("h.d_dodania") : Datum(pr)) +
       QStringLiteral(" AS datum, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, k.sadzba, "
                      "sum(w.upl_upr_dph) AS odp_dan, ") + Flag("h") + QStringLiteral(" AS dodatocne") +
-      (bOprava ? sPov.arg(QStringLiteral("pov.cislo_subjektu"), QStringLiteral("h.por_cislo_pov_faktury"), sNevymahatelna)
+      (bOprava ? sPov.arg(QStringLiteral("pov.cislo_subjektu"), QStringLiteral("h.por_cislo_pov_faktury"), Nevymahatelna(pr))
                : sPov.arg(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("'N'"))) +
       QStringLiteral(" FROM ksz.zavazky_hlavicka h JOIN ksz.zavazky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-      Podklad("p") + pov("zavazky_hlavicka") +
-      Sadzba(QStringLiteral("p.sadzba"), bOprava ? QStringLiteral("pov.d_dodania") : QStringLiteral("w.datum")) + Dic("h") +
+      Podklad(pr, "p") + pov("zavazky_hlavicka") +
+      Sadzba(QStringLiteral("p.sadzba"), bOprava && pr.bSadzbaPovodnej ? QStringLiteral("pov.d_dodania") : QStringLiteral("w.datum")) +
+      Dic("h") +
       Partner("h") + QStringLiteral(" WHERE p.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") +
       QStringLiteral(" AND ") + Doplnok("h") +
       QStringLiteral(" GROUP BY h.cislo_subjektu, e.refer, o.icdph, h.por_cislo_faktury, h.d_dodania, k.sadzba, ") +
-      Flag("h") + QStringLiteral(", h.dph_po_platbe") +
-      (bOprava ? QStringLiteral(", pov.cislo_subjektu, h.por_cislo_pov_faktury, ") + sNevymahatelna : QString());
+      Flag("h") + DatumGroup(pr) +
+      (bOprava ? QStringLiteral(", pov.cislo_subjektu, h.por_cislo_pov_faktury") + NevymahatelnaGroup(pr) : QString());
   const QString sZaloha =
-      QStringLiteral(" SELECT h.cislo_subjektu, coalesce(e.refer, o.icdph), h.por_cislo_faktury, h.d_dodania, "
-                     "sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, sum(w.upl_upr_dph), ") + Flag("h") +
+      QStringLiteral(" SELECT h.cislo_subjektu, ") + IcDphPrijate(pr) +
+      QStringLiteral(", h.por_cislo_faktury, h.d_dodania, sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, "
+                     "sum(w.upl_upr_dph), ") + Flag("h") +
       (bOprava ? QStringLiteral(", coalesce(pov.cislo_subjektu, 0), h.por_cislo_pov_faktury, 'N'")
                : QStringLiteral(", 0, NULL, 'N'")) +
       QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-      Podklad("p") + pov("preddavky_hlavicka") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Dic("h") +
+      Podklad(pr, "p") + pov("preddavky_hlavicka") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Dic("h") +
       Partner("h") + QStringLiteral(" WHERE h.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") +
       QStringLiteral(" AND ") + Doplnok("h") +
       QStringLiteral(" GROUP BY h.cislo_subjektu, e.refer, o.icdph, h.por_cislo_faktury, h.d_dodania, k.sadzba, ") +
       Flag("h") + (bOprava ? QStringLiteral(", pov.cislo_subjektu, h.por_cislo_pov_faktury") : QString());
   QString sPokladna;
-  if (bOprava)
+  if (bOprava && pr.bDalsieZdroje)
     sPokladna = QStringLiteral(" UNION ALL SELECT h.cislo_subjektu, h.p_icdph, h.por_cislo_dokladu, h.datum_kv, "
                                "sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, sum(w.upl_upr_dph), ") + Flag("h") +
                 QStringLiteral(", 0, h.por_cislo_pov_dokladu, 'N' FROM ksz.pokladnicne_doklady_hlavicka h "
                                "JOIN ksz.pokladnicne_doklady_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-                Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) +
+                Podklad(pr, "p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) +
                 QStringLiteral(" WHERE h.kod_kv = 'C2' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h") +
                 QStringLiteral(" GROUP BY h.cislo_subjektu, h.p_icdph, h.por_cislo_dokladu, h.datum_kv, k.sadzba, ") +
                 Flag("h") + QStringLiteral(", h.por_cislo_pov_dokladu");
@@ -274,24 +364,26 @@ QString SqlOdpocet(bool bOprava) {
 // Simplified invoices: bank lines by their working-paper line's period, cash
 // documents and received invoices by their own; per flag and VAT number, rows
 // without any amount dropped, in a fixed order.
-QString SqlB3() {
+QString SqlB3(const TPravidla& pr) {
   const QString sSumy = QStringLiteral("sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, sum(w.upl_upr_dph) AS odp_dan");
+  // Where the year knows no suppliers in B.3, the rows are per flag only.
+  const auto icdph = [&](const char* s) { return pr.bIcDphB3 ? QLatin1String(s) : QLatin1String("CAST(NULL AS text)"); };
   return Sql({
       QStringLiteral("SELECT dodatocne, icdph, sum(zaklad) AS zaklad, sum(dan) AS dan, sum(odp_dan) AS odp_dan FROM ("),
-      QStringLiteral(" SELECT CAST('N' AS text) AS dodatocne, o.icdph AS icdph, ") + sSumy +
-          QStringLiteral(" FROM ksz.bankove_vypisy_polozka p") + Podklad("p") + Partner("p") +
+      QStringLiteral(" SELECT CAST('N' AS text) AS dodatocne, ") + icdph("o.icdph") + QStringLiteral(" AS icdph, ") + sSumy +
+          QStringLiteral(" FROM ksz.bankove_vypisy_polozka p") + Podklad(pr, "p") + Partner("p") +
           QStringLiteral(" WHERE p.kod_kv = 'B3' AND w.dph_rok = CAST(:rok AS integer) AND CASE WHEN w.dph_mesiac ~ "
                          "'^.[0-9][0-9]' THEN CAST(substr(w.dph_mesiac, 2, 2) AS integer) END BETWEEN "
-                         "CAST(:mes_od AS integer) AND CAST(:mes_do AS integer) GROUP BY o.icdph"),
-      QStringLiteral(" UNION ALL SELECT ") + Flag("h") + QStringLiteral(", h.p_icdph, ") + sSumy +
+                         "CAST(:mes_od AS integer) AND CAST(:mes_do AS integer) GROUP BY ") + icdph("o.icdph"),
+      QStringLiteral(" UNION ALL SELECT ") + Flag("h") + QStringLiteral(", ") + icdph("h.p_icdph") + QStringLiteral(", ") + sSumy +
           QStringLiteral(" FROM ksz.pokladnicne_doklady_hlavicka h JOIN ksz.pokladnicne_doklady_polozka p "
-                         "ON p.cislo_subjektu = h.cislo_subjektu") + Podklad("p") +
+                         "ON p.cislo_subjektu = h.cislo_subjektu") + Podklad(pr, "p") +
           QStringLiteral(" WHERE h.kod_kv = 'B3' AND ") + Obdobie("h") + QStringLiteral(" GROUP BY ") + Flag("h") +
-          QStringLiteral(", h.p_icdph"),
-      QStringLiteral(" UNION ALL SELECT ") + Flag("h") + QStringLiteral(", o.icdph, ") + sSumy +
+          QStringLiteral(", ") + icdph("h.p_icdph"),
+      QStringLiteral(" UNION ALL SELECT ") + Flag("h") + QStringLiteral(", ") + icdph("o.icdph") + QStringLiteral(", ") + sSumy +
           QStringLiteral(" FROM ksz.zavazky_hlavicka h JOIN ksz.zavazky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          Podklad("p") + Partner("h") + QStringLiteral(" WHERE p.kod_kv = 'B3' AND ") + Obdobie("h") +
-          QStringLiteral(" GROUP BY ") + Flag("h") + QStringLiteral(", o.icdph"),
+          Podklad(pr, "p") + Partner("h") + QStringLiteral(" WHERE p.kod_kv = 'B3' AND ") + Obdobie("h") +
+          QStringLiteral(" GROUP BY ") + Flag("h") + QStringLiteral(", ") + icdph("o.icdph"),
       QStringLiteral(") x WHERE (dodatocne <> 'N') = CAST(:dodatocny AS boolean)"),
       QStringLiteral(" GROUP BY dodatocne, icdph"),
       QStringLiteral(" HAVING coalesce(sum(zaklad), 0) <> 0 OR coalesce(sum(dan), 0) <> 0 OR coalesce(sum(odp_dan), 0) <> 0"),
@@ -300,48 +392,49 @@ QString SqlB3() {
 }
 
 // Issued corrective invoices with tax: the rate of an invoice line at the corrected
-// invoice's delivery date, of an advance's tax document at its working-paper line's.
-QString SqlC1() {
+// invoice's delivery date (from 2025; before at its own line's date, the corrected
+// record then 0 when missing), of an advance's tax document at its working-paper line's.
+QString SqlC1(const TPravidla& pr) {
   return Sql({
       QStringLiteral("SELECT * FROM ("),
-      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, coalesce(h.p_icdph, o.icdph) AS icdph, h.por_cislo_faktury AS cislo, "
-                     "pov.cislo_subjektu AS povodny, h.por_cislo_pov_faktury AS cislo_pov, sum(w.upl_zaklad) AS zaklad, "
-                     "sum(w.upl_dph) AS dan, k.sadzba, ") + Flag("h") + QStringLiteral(" AS dodatocne, ") + sNevymahatelna +
-          QStringLiteral(" AS nevymahatelna"),
+      QStringLiteral(" SELECT h.cislo_subjektu AS doklad, ") + IcDphFaktury(pr) +
+          QStringLiteral(" AS icdph, h.por_cislo_faktury AS cislo, coalesce(pov.cislo_subjektu, 0) AS povodny, "
+                         "h.por_cislo_pov_faktury AS cislo_pov, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan, k.sadzba, ") +
+          Flag("h") + QStringLiteral(" AS dodatocne, ") + Nevymahatelna(pr) + QStringLiteral(" AS nevymahatelna"),
       QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          Podklad("p") + QStringLiteral(" LEFT JOIN ksz.pohladavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura") +
-          Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("pov.d_dodania")) + Partner("h"),
+          Podklad(pr, "p") + QStringLiteral(" LEFT JOIN ksz.pohladavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura") +
+          Sadzba(QStringLiteral("p.sadzba"), pr.bSadzbaPovodnej ? QStringLiteral("pov.d_dodania") : QStringLiteral("w.datum")) +
+          Partner("h"),
       QStringLiteral(" WHERE p.kod_kv = 'C1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
-      QStringLiteral(" GROUP BY h.cislo_subjektu, coalesce(h.p_icdph, o.icdph), h.por_cislo_faktury, pov.cislo_subjektu, "
-                     "h.por_cislo_pov_faktury, k.sadzba, ") + Flag("h") + QStringLiteral(", ") + sNevymahatelna,
+      QStringLiteral(" GROUP BY h.cislo_subjektu, ") + IcDphFaktury(pr) +
+          QStringLiteral(", h.por_cislo_faktury, pov.cislo_subjektu, h.por_cislo_pov_faktury, k.sadzba, ") + Flag("h") +
+          NevymahatelnaGroup(pr),
       QStringLiteral(" UNION ALL"),
       QStringLiteral(" SELECT h.cislo_subjektu, o.icdph, h.por_cislo_faktury, coalesce(pov.cislo_subjektu, 0), "
                      "h.por_cislo_pov_faktury, sum(w.upl_zaklad), sum(w.upl_dph), k.sadzba, ") + Flag("h") +
           QStringLiteral(", 'N'"),
       QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-          Podklad("p") + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura") +
+          Podklad(pr, "p") + QStringLiteral(" LEFT JOIN ksz.preddavky_hlavicka pov ON pov.cislo_subjektu = h.povodna_faktura") +
           Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")) + Partner("h"),
       QStringLiteral(" WHERE h.kod_kv = 'C1' AND ") + Obdobie("h") + QStringLiteral(" AND ") + Doplnok("h"),
       QStringLiteral(" GROUP BY h.cislo_subjektu, o.icdph, h.por_cislo_faktury, pov.cislo_subjektu, "
                      "h.por_cislo_pov_faktury, k.sadzba, ") + Flag("h"),
-      QStringLiteral(") x WHERE sadzba IN (5, 19, 23, 20, 10) AND zaklad <> 0 AND dan <> 0"),
+      QStringLiteral(") x WHERE sadzba IN (") + V(pr.sSadzbyOpravy) + QStringLiteral(") AND zaklad <> 0 AND dan <> 0"),
       QStringLiteral(" ORDER BY cislo, doklad, sadzba"),
   });
 }
 
 // Corrections without tax: invoice lines missing from the working papers, and
 // advances' tax documents whose working-paper line is at rate 0 with a base only.
-QString SqlC1Tovary() {
-  return SqlTovary("C1", true,
-                   QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ksz.podklady_dph_polozka w WHERE w.cislo_subjektu = "
-                                  "CAST(:podklady AS integer) AND w.prv_doklad = p.cislo_subjektu AND w.prv_riadok = p.riadok)"),
-                   Podklad("p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")),
+QString SqlC1Tovary(const TPravidla& pr) {
+  return SqlTovary(pr, "C1", true, BezPodkladu(pr, "p"),
+                   Podklad(pr, "p") + Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum")),
                    QStringLiteral(" AND k.sadzba = 0 AND w.zaklad <> 0 AND w.dph = 0"));
 }
 
 // The statement's section of sales through electronic cash registers (code "D1") or of
 // sales recorded without one (code "D2"), summed per rate and supplementary flag.
-QString SqlD(bool bD1) {
+QString SqlD(const TPravidla& pr, bool bD1) {
   const QString sKod = bD1 ? QStringLiteral("'D1'") : QStringLiteral("'D2'");
   const QString sSumy = QStringLiteral("k.sadzba, ") + Flag("h") +
                         QStringLiteral(" AS dodatocne, sum(w.upl_zaklad) AS zaklad, sum(w.upl_dph) AS dan");
@@ -349,16 +442,16 @@ QString SqlD(bool bD1) {
   const QString sK = Sadzba(QStringLiteral("p.sadzba"), QStringLiteral("w.datum"));
   QString s = QStringLiteral("SELECT sadzba, dodatocne, sum(zaklad) AS zaklad, sum(dan) AS dan FROM (SELECT ") + sSumy +
               QStringLiteral(" FROM ksz.pokladnicne_doklady_hlavicka h JOIN ksz.pokladnicne_doklady_polozka p "
-                             "ON p.cislo_subjektu = h.cislo_subjektu") + Podklad("p") + sK +
+                             "ON p.cislo_subjektu = h.cislo_subjektu") + Podklad(pr, "p") + sK +
               QStringLiteral(" WHERE h.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") + sGroup +
               QStringLiteral(" UNION ALL SELECT ") + sSumy +
               QStringLiteral(" FROM ksz.pohladavky_hlavicka h JOIN ksz.pohladavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-              Podklad("p") + sK + QStringLiteral(" WHERE p.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") + sGroup;
+              Podklad(pr, "p") + sK + QStringLiteral(" WHERE p.kod_kv = ") + sKod + QStringLiteral(" AND ") + Obdobie("h") + sGroup;
   if (!bD1)
     s += QStringLiteral(" UNION ALL SELECT ") + sSumy +
          QStringLiteral(" FROM ksz.preddavky_hlavicka h JOIN ksz.preddavky_polozka p ON p.cislo_subjektu = h.cislo_subjektu") +
-         Podklad("p") + sK + QStringLiteral(" WHERE h.kod_kv = 'D2' AND ") + Obdobie("h") + sGroup;
-  return s + QStringLiteral(") x WHERE sadzba IN (5, 19, 23) AND (dodatocne <> 'N') = CAST(:dodatocny AS boolean) "
+         Podklad(pr, "p") + sK + QStringLiteral(" WHERE h.kod_kv = 'D2' AND ") + Obdobie("h") + sGroup;
+  return s + QStringLiteral(") x WHERE sadzba IN (") + V(pr.sSadzby) + QStringLiteral(") AND (dodatocne <> 'N') = CAST(:dodatocny AS boolean) "
                             "GROUP BY sadzba, dodatocne ORDER BY dodatocne, sadzba DESC");
 }
 
@@ -452,8 +545,9 @@ void Priebeh(int k) {
 }
 
 // B.3 of one flag: one summary line below 3000.00 of deducted tax, else one line
-// per supplier; nothing when its bases total 0.
-void ZapisB3(TZapis& zapis, const TSYS_Result& r, const QList<int>& aRiadky) {
+// per supplier; nothing when its bases total 0. bNedelene: the statement of the
+// time had one undivided line, whatever the deducted tax.
+void ZapisB3(TZapis& zapis, const TSYS_Result& r, const QList<int>& aRiadky, bool bNedelene) {
   Currency nZaklad, nDan, nOdpocet;
   for (int i : aRiadky) {
     nZaklad += r.AsCurrency(i, 2);
@@ -467,9 +561,10 @@ void ZapisB3(TZapis& zapis, const TSYS_Result& r, const QList<int>& aRiadky) {
     if (zapis.bDodatocny)
       zapis.P("kod_opravy").SetAsString(s);
   };
-  if (nOdpocet < Currency(QStringLiteral("3000"))) {
+  if (bNedelene || nOdpocet < Currency(QStringLiteral("3000"))) {
     zapis.Riadok(QStringLiteral("B3"), [&] {
-      zapis.P("subtyp_riadku").SetAsString(QStringLiteral("1"));
+      if (!bNedelene)
+        zapis.P("subtyp_riadku").SetAsString(QStringLiteral("1"));
       zapis.P("zaklad").SetAsCurrency(nZaklad);
       zapis.P("dan").SetAsCurrency(nDan);
       zapis.P("odp_dan").SetAsCurrency(nOdpocet);
@@ -490,7 +585,7 @@ void ZapisB3(TZapis& zapis, const TSYS_Result& r, const QList<int>& aRiadky) {
 
 // D.1 or D.2: one line per flag (one on a regular statement), the basic rate's
 // amounts apart from the reduced rates', D.1 with the turnover of all.
-void ZapisD(TZapis& zapis, const TSYS_Result& r, bool bD1) {
+void ZapisD(TZapis& zapis, const TSYS_Result& r, bool bD1, int nZakladna) {
   struct TSucty {
     std::optional<Currency> nZaklad, nDan, nZakladZ, nDanZ;
     Currency nCelkom;
@@ -505,7 +600,7 @@ void ZapisD(TZapis& zapis, const TSYS_Result& r, bool bD1) {
     TSucty& s = aSucty[sFlag];
     const Currency nSadzba = r.AsCurrency(i, 0), nZaklad = r.AsCurrency(i, 2), nDan = r.AsCurrency(i, 3);
     s.nCelkom += nZaklad + nDan;
-    if (nSadzba == Currency(23)) {
+    if (nSadzba == Currency(nZakladna)) {
       pridaj(s.nZaklad, nZaklad);
       pridaj(s.nDan, nDan);
     } else {
@@ -539,19 +634,25 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
   TSYS_DokladZaznam& z = *pDoklad;
   const int nOd = par.MesiacOd(), nDo = par.MesiacDo();
   const bool bDodatocny = par.sDruh == QLatin1String("D");
+  const TPravidla& pr = Pravidla(par.nRok);
   if (!z.FReset(TUCT_KVDPHZaznam::nZlozka, QString::number(par.nRok)))
     throw EKolmar(QString());
-  z.Pole("nazov").SetAsString(par.Nazov());
+  // The statement of the VAT records' time had a fixed name and knew neither the
+  // months of a quarter nor working papers.
+  z.Pole("nazov").SetAsString(pr.bPodklady ? par.Nazov() : S("Kontrolný výkaz DPH"));
   z.Pole("druh_vykazu").SetAsString(par.sDruh);
   if (par.bMesacne)
     z.Pole("obdobie_mesiac").SetAsInteger(par.nMesiac);
   else
     z.Pole("obdobie_stvrtrok").SetAsInteger(par.nStvrtrok);
   z.Pole("obdobie_rok").SetAsInteger(par.nRok);
-  z.Pole("mesiac_od").SetAsInteger(nOd);
-  z.Pole("mesiac_do").SetAsInteger(nDo);
-  z.Pole("podklady_dph").SetAsInteger(par.nPodklady);
-  const QDateTime dUhrad = GetTriedaVarD(61, par.nPodklady, QStringLiteral("datum_uhrad"));
+  QDateTime dUhrad;
+  if (pr.bPodklady) {
+    z.Pole("mesiac_od").SetAsInteger(nOd);
+    z.Pole("mesiac_do").SetAsInteger(nDo);
+    z.Pole("podklady_dph").SetAsInteger(par.nPodklady);
+    dUhrad = GetTriedaVarD(61, par.nPodklady, QStringLiteral("datum_uhrad"));
+  }
 
   const TSYS_Params params{{QStringLiteral("podklady"), par.nPodklady},
                            {QStringLiteral("dat_od"), QDate(par.nRok, nOd, 1)},
@@ -567,7 +668,7 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
 
   Priebeh(1);
   {
-    const TSYS_Result r = dotaz(SqlA1());
+    const TSYS_Result r = dotaz(SqlA1(pr));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("A1"), r, i,
                    {{"prv_doklad_a1", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
@@ -576,7 +677,7 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
   }
   Priebeh(2);
   {
-    const TSYS_Result r = dotaz(SqlTovary("A2", false, QString(), QString(), QString()));
+    const TSYS_Result r = dotaz(SqlTovary(pr, "A2", false, QString(), QString(), QString()));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("A2"), r, i,
                    {{"prv_doklad_a2", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
@@ -590,7 +691,7 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
   }
   Priebeh(3);
   {
-    const TSYS_Result r = dotaz(SqlB1(bPU));
+    const TSYS_Result r = dotaz(SqlB1(pr, bPU));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("B1"), r, i,
                    {{"prv_doklad_b1", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
@@ -599,7 +700,7 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
   }
   Priebeh(4);
   {
-    const TSYS_Result r = dotaz(SqlOdpocet(false));
+    const TSYS_Result r = dotaz(SqlOdpocet(pr, false));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("B2"), r, i,
                    {{"prv_doklad_b2", "doklad"}, {"icdph", "icdph"}, {"cislo_faktury", "cislo"}, {"datum", "datum"},
@@ -608,17 +709,22 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
   }
   Priebeh(5);
   {
-    const TSYS_Result r = dotaz(SqlB3());
+    // Statements up to the first quarter of 2016 had one undivided B.3 line; the
+    // header as set decides.
+    const int nRokV = z.Pole("obdobie_rok").AsInteger();
+    const TSYS_Field& od = z.Pole("mesiac_od");
+    const bool bNedelene = nRokV < 2017 && !(nRokV == 2016 && !od.IsNull() && od.AsInteger() >= 4);
+    const TSYS_Result r = dotaz(SqlB3(pr));
     QList<int> aSkupina;
     for (int i = 0; i < r.RowCount(); ++i) {
       if (!aSkupina.isEmpty() && r.AsString(i, 0) != r.AsString(aSkupina.last(), 0)) {
-        ZapisB3(zapis, r, aSkupina);
+        ZapisB3(zapis, r, aSkupina, bNedelene);
         aSkupina.clear();
       }
       aSkupina << i;
     }
     if (!aSkupina.isEmpty())
-      ZapisB3(zapis, r, aSkupina);
+      ZapisB3(zapis, r, aSkupina, bNedelene);
     zapis.Uloz(QStringLiteral("B3"));
   }
   Priebeh(6);
@@ -626,12 +732,12 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
     const QList<std::pair<const char*, const char*>> aOprava{
         {"opr_doklad_c1", "doklad"}, {"icdph", "icdph"},  {"cislo_opr_faktury", "cislo"},
         {"prv_doklad_c1", "povodny"}, {"cislo_faktury", "cislo_pov"}, {"nevymahatelna_pohladavka", "nevymahatelna"}};
-    const TSYS_Result r = dotaz(SqlC1());
+    const TSYS_Result r = dotaz(SqlC1(pr));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("C1"), r, i,
                    aOprava + QList<std::pair<const char*, const char*>>{
                                  {"rozdiel_zaklad", "zaklad"}, {"rozdiel_dan", "dan"}, {"sadzba", "sadzba"}});
-    const TSYS_Result t = dotaz(SqlC1Tovary());
+    const TSYS_Result t = dotaz(SqlC1Tovary(pr));
     for (int i = 0; i < t.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("C1"), t, i,
                    aOprava + QList<std::pair<const char*, const char*>>{
@@ -653,18 +759,18 @@ int Napocet(const TUCT_NapocetKVDPH::TParametre& par) {
         {"rozdiel_dan", "dan"},        {"sadzba", "sadzba"},           {"rozdiel_odp_dan", "odp_dan"},
         {"nevymahatelna_pohladavka", "nevymahatelna"}};
     {
-      const TSYS_Result r = dotaz(SqlC2Prenos(bPU));
+      const TSYS_Result r = dotaz(SqlC2Prenos(pr, bPU));
       for (int i = 0; i < r.RowCount(); ++i)
         zapis.Riadok(QStringLiteral("C2"), r, i, aOprava);
     }
-    const TSYS_Result r = dotaz(SqlOdpocet(true));
+    const TSYS_Result r = dotaz(SqlOdpocet(pr, true));
     for (int i = 0; i < r.RowCount(); ++i)
       zapis.Riadok(QStringLiteral("C2"), r, i, aOprava);
     zapis.Uloz(QStringLiteral("C2"));
   }
   for (const bool bD1 : {true, false}) {
     Priebeh(bD1 ? 8 : 9);
-    ZapisD(zapis, dotaz(SqlD(bD1)), bD1);
+    ZapisD(zapis, dotaz(SqlD(pr, bD1)), bD1, pr.nZakladna);
     zapis.Uloz(bD1 ? QStringLiteral("D1") : QStringLiteral("D2"));
   }
   return zapis.nRiadkov > 0 ? z.nCislo_subjektu : 0;

@@ -1,11 +1,14 @@
 #pragma once
 #include <QString>
 
-// The computation of a new VAT control statement from working year 2025 (function
-// 127): for one month, a quarter or part of a quarter of the working year, from the
-// documents' section marks (kod_kv), statement dates (datum_kv) and supplementary
-// flags (dodatocne_kv) and from the parts claimed in one record of VAT working
-// papers. Each section is one query over the documents, its rows written as lines
+// The computation of a new VAT control statement (function 127): for one month, a
+// quarter or part of a quarter of the working year, from the documents' section
+// marks (kod_kv), statement dates (datum_kv) and supplementary flags (dodatocne_kv)
+// and from the parts claimed in one record of VAT working papers. Each working
+// year is computed by the rules of its time: up to 2024 the rates of 20 and 10 %
+// (from 2016 also 5 % where the VAT code gives it), and up to 2015 the amounts of
+// the VAT records instead of working papers, with the sources, VAT numbers and
+// dates the statement of then knew. Each section is one query over the documents, its rows written as lines
 // of a new statement in folder 60, saved through the statement's record in section
 // order (A1 first, D2 last) and, within a section, in the query's order. A
 // supplementary statement ("D") takes only documents flagged "1" or "2", the flag

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST(FNC_KVDPHNapocetForm, OkRefusesMissingPapersAndPapersOfAnotherPeriod) {
 }
 
 // The function, run by the overview as the menu runs it, computes the statement of
-// the dialog's period; for a working year before 2025 it writes nothing.
+// the dialog's period by the rules of the working year: in 2024 at its rate of 20 %.
 TEST(FNC_KVDPHNapocetForm, TheFunctionComputesTheStatementOfTheWorkingYear) {
   TDialog t;
   const int nP = t.Podklady(true, 5, 5, 5);
@@ -152,9 +153,56 @@ TEST(FNC_KVDPHNapocetForm, TheFunctionComputesTheStatementOfTheWorkingYear) {
             QStringLiteral("KV DPH - rok: 2025, obdobie: M5, druh: R|1"));
 
   SYS_Global->sRok = QStringLiteral("2024");
-  t.Otvor();
+  t.nRok = 2024;
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2024, 'A', '005')"));
+  const int nP2024 = t.Podklady(true, 5, 5, 5, QStringLiteral("R"), QDate(2024, 5, 31));
+  const int n2024 = t.Doklad("pohladavky", 30, QStringLiteral("OF2"),
+                             {{QStringLiteral("partner"), t.nP1}, {QStringLiteral("por_cislo_faktury"), QStringLiteral("F2")},
+                              {QStringLiteral("d_dodania"), QDate(2024, 5, 6)}, {QStringLiteral("datum_kv"), QDate(2024, 5, 6)}});
+  t.Riadok("pohladavky", n2024, 1, {{QStringLiteral("sadzba"), t.nK20}, {QStringLiteral("kod_kv"), QStringLiteral("A1")}});
+  t.Podklad(nP2024, n2024, 1, QDate(2024, 5, 6), "100", "20");
+  EXPECT_EQ(t.Navrh(t.Otvor()), QStringLiteral("PDPH2"));
   SYS_Error->Reset();
   SYS_Error->ResetRun();
-  EXPECT_FALSE(t.pPrehlad->FOstatne());
-  EXPECT_EQ(t.Pocet("kv_dph_hlavicka"), 1);
+  EXPECT_TRUE(t.pPrehlad->FOstatne()) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT s.nazov || '|' || string_agg(l.sadzba::numeric(5,0)::text, ',') FROM "
+                                  "ksz.kv_dph_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                                  "JOIN ksz.kv_dph_polozka l ON l.cislo_subjektu = h.cislo_subjektu WHERE h.obdobie_rok = 2024 "
+                                  "GROUP BY s.nazov")),
+            QStringLiteral("KV DPH - rok: 2024, obdobie: M5, druh: R|20"));
+}
+
+// In working year 2015 the dialog asks for no working papers and the function
+// computes the statement of then from the VAT records.
+TEST(FNC_KVDPHNapocetForm, In2015TheFunctionNeedsNoPapers) {
+  TDialog t;
+  SYS_Global->sRok = QStringLiteral("2015");
+  t.nRok = 2015;
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2015, 'A', '003')"));
+  const int nKod = t.Kod(QStringLiteral("Z20"), {{QDate(2011, 1, 1), QDate(), 20}});
+  const int n = t.Doklad("pohladavky", 30, QStringLiteral("OF1"),
+                         {{QStringLiteral("partner"), t.nP1}, {QStringLiteral("p_icdph"), QStringLiteral("SK1111111111")},
+                          {QStringLiteral("por_cislo_faktury"), QStringLiteral("F1")},
+                          {QStringLiteral("d_dodania"), QDate(2015, 3, 5)}, {QStringLiteral("datum_kv"), QDate(2015, 3, 5)}});
+  t.Riadok("pohladavky", n, 1, {{QStringLiteral("sadzba"), nKod}, {QStringLiteral("kod_kv"), QStringLiteral("A1")}});
+  t.Vloz(QStringLiteral("suma_dph"), {{QStringLiteral("cislo_subjektu"), t.Zaznam(25, QStringLiteral("EV1"))},
+                                      {QStringLiteral("prv_doklad"), n}, {QStringLiteral("prv_riadok"), 1},
+                                      {QStringLiteral("datum"), QDate(2015, 3, 5)}, {QStringLiteral("zaklad"), Suma("100")},
+                                      {QStringLiteral("dph"), Suma("20")}, {QStringLiteral("dph_rok"), 2015},
+                                      {QStringLiteral("dph_mesiac"), QStringLiteral("003")}});
+  TFNC_KVDPHNapocetForm& d = t.Otvor();
+  d.show();
+  EXPECT_FALSE(d.DBPodklady_refer->isVisible());
+  EXPECT_FALSE(d.lblPodklady->isVisible());
+  EXPECT_TRUE(d.cmbDPH_Mesiac->isVisible());
+  EXPECT_TRUE(d.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-napocet-kv-dph-2015.png"))));
+  EXPECT_EQ(d.cmbDPH_Mesiac->currentText(), QString::fromUtf8("marec"));
+  SYS_Error->Reset();
+  EXPECT_TRUE(d.FBeforeOK()) << t.s.Messages().toStdString();
+  SYS_Error->ResetRun();
+  EXPECT_TRUE(t.pPrehlad->FOstatne()) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', s.nazov, l.zaklad::numeric(19,2), l.dan::numeric(19,2)) FROM "
+                                  "ksz.kv_dph_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                                  "JOIN ksz.kv_dph_polozka l ON l.cislo_subjektu = h.cislo_subjektu")),
+            QString::fromUtf8("Kontrolný výkaz DPH|100.00|20.00"));
 }

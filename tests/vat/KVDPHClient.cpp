@@ -7,15 +7,17 @@
 
 QVariant Suma(const char* s) { return CurrVar(Currency(QString::fromLatin1(s))); }
 
-TKVDPHClient::TKVDPHClient() {
-  SYS_Global->sRok = QStringLiteral("2025");
+TKVDPHClient::TKVDPHClient(int nRok) : nRok(nRok) {
+  SYS_Global->sRok = QString::number(nRok);
   SYS_Global->sUctMes = QStringLiteral("0");
-  SYS_Global->SetCurDate(QDate(2025, 6, 10));
+  SYS_Global->SetCurDate(QDate(nRok, 6, 10));
   SYS_Global->SetPU(true);
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2025, 'N', 'A', '0') "
-                              "ON CONFLICT (rok) DO NOTHING"));
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2025, 'A', '005') "
-                              "ON CONFLICT (rok) DO UPDATE SET mesacny_platca = 'A', danove_obdobie = '005'"));
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (:rok, 'N', 'A', '0') "
+                              "ON CONFLICT (rok) DO NOTHING"),
+               {{QStringLiteral("rok"), nRok}});
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (:rok, 'A', '005') "
+                              "ON CONFLICT (rok) DO UPDATE SET mesacny_platca = 'A', danove_obdobie = '005'"),
+               {{QStringLiteral("rok"), nRok}});
   const QDate d2023(2023, 1, 1), d2024(2024, 12, 31), d2025(2025, 1, 1);
   nK23 = Kod(QStringLiteral("K23"), {{d2025, QDate(), 23}});
   nK19 = Kod(QStringLiteral("K19"), {{d2025, QDate(), 19}});
@@ -29,6 +31,8 @@ TKVDPHClient::TKVDPHClient() {
 }
 
 int TKVDPHClient::Zaznam(int nZlozka, const QString& sRefer, int nRok) {
+  if (nRok == 0)
+    nRok = this->nRok;
   return s.owner
       .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, "
                             "zmenil) VALUES (:zlozka, :rok, :refer, :refer, localtimestamp, localtimestamp, 0, 0) "
@@ -73,7 +77,7 @@ int TKVDPHClient::Podklady(bool bMesacne, int nObdobie, int nOd, int nDo, const 
        {{QStringLiteral("cislo_subjektu"), n}, {QStringLiteral("druh_vykazu"), sDruh},
         {QStringLiteral("obdobie_mesiac"), bMesacne ? QVariant(nObdobie) : QVariant()},
         {QStringLiteral("obdobie_stvrtrok"), bMesacne ? QVariant() : QVariant(nObdobie)},
-        {QStringLiteral("obdobie_rok"), 2025}, {QStringLiteral("datum_uhrad"), dUhrad},
+        {QStringLiteral("obdobie_rok"), nRok}, {QStringLiteral("datum_uhrad"), dUhrad},
         {QStringLiteral("mesiac_od"), nOd}, {QStringLiteral("mesiac_do"), nDo}});
   return n;
 }
@@ -103,13 +107,13 @@ void TKVDPHClient::Riadok(const char* sTabulka, int nDoklad, int nRiadok, const 
        TPolia{{QStringLiteral("cislo_subjektu"), nDoklad}, {QStringLiteral("riadok"), nRiadok}} + aPolia);
 }
 
-TUCT_NapocetKVDPH::TParametre TKVDPHClient::Mesiac(int nMesiac, int nPodklady, const QString& sDruh) {
+TUCT_NapocetKVDPH::TParametre TKVDPHClient::Mesiac(int nMesiac, int nPodklady, const QString& sDruh, int nRok) {
   TUCT_NapocetKVDPH::TParametre p;
   p.sDruh = sDruh;
   p.bMesacne = true;
   p.nMesiac = nMesiac;
   p.nPodklady = nPodklady;
-  p.nRok = 2025;
+  p.nRok = nRok;
   return p;
 }
 

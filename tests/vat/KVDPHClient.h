@@ -8,18 +8,19 @@
 #include <QVariant>
 #include <utility>
 
-// A monthly VAT payer in double entry whose working year is 2025 and open VAT
-// period May; VAT codes with dated rates (K23 23 %, K19 19 %, K5 5 %, K10 10 %
+// A monthly VAT payer in double entry whose working year is 2025 (or nRok) and
+// open VAT period May; VAT codes with dated rates (K23 23 %, K19 19 %, K5 5 %, K10 10 %
 // since 2023, K20 20 % until 2024 and 23 % after, KR 10 % until 2024 and 19 %
 // after), partners with VAT numbers, and documents, VAT documents and working-paper
 // lines written straight into their tables, as the modules that own them store them.
 struct TKVDPHClient {
-  TKVDPHClient();
+  explicit TKVDPHClient(int nRok = 2025);
 
   using TPolia = QList<std::pair<QString, QVariant>>;
 
-  // A register row of folder nZlozka with that code; its record number.
-  int Zaznam(int nZlozka, const QString& sRefer, int nRok = 2025);
+  // A register row of folder nZlozka with that code (of the working year when nRok
+  // is 0); its record number.
+  int Zaznam(int nZlozka, const QString& sRefer, int nRok = 0);
   // A row of table sTabulka (without "ksz.") with these columns.
   void Vloz(const QString& sTabulka, const TPolia& aPolia);
   int Kod(const QString& sRefer, const QList<std::tuple<QDate, QDate, int>>& aSadzby);
@@ -42,7 +43,8 @@ struct TKVDPHClient {
 
   // Runs the computation for these parameters; the statement's number (0: none).
   int Napocet(TUCT_NapocetKVDPH::TParametre p, bool* pOk = nullptr);
-  static TUCT_NapocetKVDPH::TParametre Mesiac(int nMesiac, int nPodklady, const QString& sDruh = QStringLiteral("R"));
+  static TUCT_NapocetKVDPH::TParametre Mesiac(int nMesiac, int nPodklady, const QString& sDruh = QStringLiteral("R"),
+                                              int nRok = 2025);
 
   // The statement's lines in order, each as "typ[/sub] key=value ..." of the
   // columns that are set; references as their codes.
@@ -51,6 +53,7 @@ struct TKVDPHClient {
   QString Text(const QString& sSql, const TSYS_Params& params = {});
   int Pocet(const char* sTabulka);
 
+  int nRok;
   TClientSession s;
   int nK23 = 0, nK19 = 0, nK5 = 0, nK10 = 0, nK20 = 0, nKR = 0;
   int nP1 = 0, nP2 = 0, nP3 = 0;
