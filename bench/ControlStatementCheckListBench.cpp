@@ -71,7 +71,9 @@ struct TSession : TBenchSession {
                    "SELECT cislo_subjektu, riadok, suma_r FROM ksz.zavazky_polozka UNION ALL "
                    "SELECT cislo_subjektu, riadok, suma_r FROM ksz.pokladnicne_doklady_polozka) l"),
                {{QStringLiteral("pap"), nPodklady}});
-    owner.ExecScript(QStringLiteral("ANALYZE"));
+    owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.pohladavky_hlavicka; ANALYZE ksz.pohladavky_polozka; "
+                                    "ANALYZE ksz.zavazky_hlavicka; ANALYZE ksz.zavazky_polozka; ANALYZE ksz.podklady_dph_polozka; "
+                                    "ANALYZE ksz.pokladnicne_doklady_hlavicka; ANALYZE ksz.pokladnicne_doklady_polozka"));
   }
 
   double Zoznam(int& nRiadkov) const {

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace SYS_Layout;
 
 namespace {
@@ -61,13 +63,17 @@ QString Kod(const char* sStlpec) {
   return QStringLiteral("coalesce(nullif(rtrim(%1), ''), 'XX')").arg(QLatin1String(sStlpec));
 }
 
+} // namespace
+
 // The nine sources of the list as one statement. Sources that share tables are one
 // selection each, their source number from the document's type. Up to 2015 the
 // amounts come from the lines' VAT records (d), from 2016 from the rows of the
 // working papers :podklady (w); null amounts count as 0. The period of a document is
-// its control-statement date, that of a bank line its own date within the
-// statement's register year. Year, months, papers and filters are bound values.
-QString Sql(bool bOd2016) {
+// its control-statement date, from the first day of the first month to the last
+// day of the last (a range the planner can estimate), that of a bank line the month
+// of its own date within the statement's register year. Year, months, dates, papers
+// and filters are bound values.
+QString TREP_DPHKontrolaKVForm::Sql(bool bOd2016) {
   const QString sRiadokDPH =
       bOd2016 ? QStringLiteral("LEFT JOIN ksz.podklady_dph_polozka w ON w.cislo_subjektu = :podklady "
                                "AND w.prv_doklad = p.cislo_subjektu AND w.prv_riadok = p.riadok ")
@@ -82,8 +88,7 @@ QString Sql(bool bOd2016) {
                                "ELSE coalesce(w.upl_upr_dph, 0) + coalesce(w.upl_zaklad, 0) END")
               : QStringLiteral("coalesce(p.suma_r, 0) + CASE WHEN p.zaloha IS NULL OR p.zaloha <= 0 "
                                "THEN coalesce(d.upr_dph, 0) ELSE 0 END");
-  const QString sObdobie = QStringLiteral(
-      "extract(year FROM h.datum_kv) = :rok AND extract(month FROM h.datum_kv) BETWEEN :od AND :do");
+  const QString sObdobie = QStringLiteral("h.datum_kv BETWEEN :datum_od AND :datum_do");
   const QString sRiadkovy = QStringLiteral("s.refer || '/' || p.riadok AS doklad_refer, p.text_r AS nazov, ");
   const auto doklady = [&](const char* sTabulka, int nFaktura, int nIne) {
     return QStringLiteral("SELECT ") + sRiadkovy + QStringLiteral("h.d_dodania AS datum, ") + sFaktura +
@@ -117,11 +122,10 @@ QString Sql(bool bOd2016) {
   return QStringLiteral("SELECT doklad_refer, nazov, datum, suma, kod_kv, typ, doklad, dodatocne_kv FROM (") + sZdroje +
          QStringLiteral(") u WHERE CASE CAST(:filter1 AS integer) WHEN 1 THEN kod_kv <> 'XX' WHEN 2 THEN kod_kv = 'XX' "
                         "ELSE true END AND (CAST(:filter2 AS text) = '00' OR kod_kv = :filter2) "
-                        "AND (coalesce(dodatocne_kv, 'N') <> 'N') = (CAST(:dodatocne AS text) = 'A') "
+                        "AND CASE WHEN CAST(:dodatocne AS text) = 'A' THEN dodatocne_kv <> 'N' "
+                        "ELSE dodatocne_kv IS NULL OR dodatocne_kv = 'N' END "
                         "ORDER BY typ, doklad_refer");
 }
-
-} // namespace
 
 TREP_DPHKontrolaKVForm::TREP_DPHKontrolaKVForm() {
   setObjectName(QStringLiteral("REP_DPHKontrolaKVForm"));
@@ -242,6 +246,12 @@ std::unique_ptr<TSYS_DataSet> TREP_DPHKontrolaKVForm::Data(const TVyber& v) {
   q->SetParam(QStringLiteral("rok"), v.nRok);
   q->SetParam(QStringLiteral("od"), v.nOd);
   q->SetParam(QStringLiteral("do"), v.nDo);
+  // The months of the period that are months of the year; none: no dates, no rows.
+  const int nOd = std::max(v.nOd, 1), nDo = std::min(v.nDo, 12);
+  const bool bObdobie = nOd <= nDo && QDate(v.nRok, 1, 1).isValid();
+  q->SetParam(QStringLiteral("datum_od"), bObdobie ? QVariant(QDate(v.nRok, nOd, 1)) : QVariant(QDate()));
+  q->SetParam(QStringLiteral("datum_do"), bObdobie ? QVariant(QDate(v.nRok, nDo, 1).addMonths(1).addDays(-1))
+                                                   : QVariant(QDate()));
   if (v.bOd2016)
     q->SetParam(QStringLiteral("podklady"), v.nPodklady);
   q->SetParam(QStringLiteral("filter1"), v.nFilter1);

@@ -54,6 +54,8 @@ public:
   QCheckBox* chkDod = nullptr;
 
 private:
+  // The statement of Data: the sources up to 2015 or from 2016.
+  static QString Sql(bool bOd2016);
   bool RunDo2015();
   bool RunOd2016();
   bool Tlac();
