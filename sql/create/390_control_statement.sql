@@ -113,3 +113,10 @@ RETURNS date LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT max(u.datum_uhrady) FROM ksz.uhrady u
                     WHERE u.parovy = p_doklad AND u.datum_uhrady <= p_datum_k), p_d_dodania)
 $$;
+
+-- The reports of the control statements: the print of the statement the launcher
+-- stands on, and the check list of the documents of a period with their sections.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (5801, 58, 'Detailný výpis KV DPH', 'TREP_DPHDetailKVForm', 'A'),
+       (5802, 58, 'Podklady pre KV DPH', 'TREP_DPHKontrolaKVForm', 'N')
+ON CONFLICT DO NOTHING;

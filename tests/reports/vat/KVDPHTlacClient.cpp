@@ -1,0 +1,66 @@
+#include "reports/vat/KVDPHTlacClient.h"
+
+#include "support/SourceDir.h"
+#include "system/core/Currency.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_DataSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+QVariant Suma(const char* s) { return CurrVar(Currency(QString::fromLatin1(s))); }
+
+TKVDPHTlacClient::TKVDPHTlacClient() {
+  s.OtvorenyRokSModulom();
+  SYS_Global->sRok = QStringLiteral("2026");
+}
+
+int TKVDPHTlacClient::Zaznam(int nZlozka, const QString& sRefer, int nRok, const QString& sNazov) {
+  return s.owner
+      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, "
+                            "zmenil) VALUES (:zlozka, :rok, :refer, :nazov, localtimestamp, localtimestamp, 0, 0) "
+                            "RETURNING cislo_subjektu"),
+             {{QStringLiteral("zlozka"), nZlozka},
+              {QStringLiteral("rok"), nRok},
+              {QStringLiteral("refer"), sRefer},
+              {QStringLiteral("nazov"), sNazov.isEmpty() ? sRefer : sNazov}})
+      .toInt();
+}
+
+void TKVDPHTlacClient::Vloz(const QString& sTabulka, const TPolia& aPolia) {
+  QStringList aStlpce, aHodnoty;
+  TSYS_Params params;
+  for (const auto& [sStlpec, v] : aPolia) {
+    aStlpce << sStlpec;
+    aHodnoty << QLatin1Char(':') + sStlpec;
+    params.Set(sStlpec, v);
+  }
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.%1 (%2) VALUES (%3)")
+                   .arg(sTabulka, aStlpce.join(QStringLiteral(", ")), aHodnoty.join(QStringLiteral(", "))),
+               params);
+}
+
+int TKVDPHTlacClient::Vykaz(const QString& sRefer, const TPolia& aHlavicka) {
+  const int n = Zaznam(60, sRefer);
+  Vloz(QStringLiteral("kv_dph_hlavicka"), TPolia{{QStringLiteral("cislo_subjektu"), n}} + aHlavicka);
+  return n;
+}
+
+void TKVDPHTlacClient::Sablony() {
+  QDir().mkpath(home.File(QStringLiteral("reports")));
+  const QDir zdroj(SourceDir() + QStringLiteral("/reports"));
+  for (const QString& sSubor : zdroj.entryList({QStringLiteral("frx_dph_*kv*.xml")}))
+    ASSERT_TRUE(QFile::copy(zdroj.filePath(sSubor), home.File(QStringLiteral("reports/") + sSubor))) << sSubor.toStdString();
+}
+
+QStringList TKVDPHTlacClient::Riadky(TSYS_DataSet& ds) {
+  QStringList a;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    QStringList aPolia;
+    for (int i = 0; i < ds.FieldCount(); ++i)
+      aPolia << ds.Field(i).AsString();
+    a << aPolia.join(u'|');
+  }
+  return a;
+}
