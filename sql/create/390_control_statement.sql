@@ -69,9 +69,11 @@ INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 60);
 
--- The computation of a new statement, a user button of the folder window.
+-- The e-filing XML of the first marked statement and the computation of a new
+-- statement, user buttons of the folder window.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
-VALUES (127, 58, 'Nápočet KV DPH', 'TFNC_KVDPHNapocetForm', 'N', 'A', 'N', 'A');
+VALUES (126, 58, 'Export KV DPH do XML', 'TFNC_KVDPHForm', 'N', 'A', 'N', 'A'),
+       (127, 58, 'Nápočet KV DPH', 'TFNC_KVDPHNapocetForm', 'N', 'A', 'N', 'A');
 
 -- Lookups. Header: the working papers (folder 64). Lines, each section's alias of a
 -- stored column: the issued invoices (30) and the own tax documents of received

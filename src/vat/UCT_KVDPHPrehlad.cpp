@@ -1,7 +1,10 @@
 #include "vat/UCT_KVDPHPrehlad.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "vat/FNC_KVDPHForm.h"
 #include "vat/FNC_KVDPHNapocetForm.h"
+#include "vat/UCT_KVDPHXml.h"
 #include "vat/UCT_KVDPHZaznam.h"
 #include "vat/UCT_NapocetKVDPH.h"
 
@@ -14,9 +17,28 @@ TUCT_KVDPHPrehlad::TUCT_KVDPHPrehlad() {
              .Zoznam(QStringLiteral("obdobie_mesiac"), {}, 80)
              .Zoznam(QStringLiteral("obdobie_stvrtrok"), {}, 90)
              .Zoznam(QStringLiteral("obdobie_rok"), {}, 60)
-             .Zoznam(QStringLiteral("podklady_dph_refer"), QStringLiteral("Podklady DPH"), 100)
-             .Zoznam(QStringLiteral("datum_vytvorenia"), {}, 90));
+             .Zoznam(QStringLiteral("datum_vytvorenia"), QString::fromUtf8("Dátum vytvorenia"), 90)
+             .Zoznam(QStringLiteral("datum_zmeny"), QString::fromUtf8("Dátum zmeny"), 90));
+  RegisterFunkcia(nFunkciaExport, [this] { FExportKVDPH(); });
   RegisterFunkcia(nFunkciaNapocet, [this] { FNapocetKVDPH(); });
+}
+
+void TUCT_KVDPHPrehlad::FExportKVDPH() {
+  const auto* pDialog = dynamic_cast<const TFNC_KVDPHForm*>(frmParam.get());
+  if (!pDialog)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  if (SYS_Global->sRok.toInt() < 2021)
+    ExportKVDPH2014(*this, *pDialog);
+  else
+    ExportKVDPH2021(*this, *pDialog);
+}
+
+void TUCT_KVDPHPrehlad::ExportKVDPH2021(const TSYS_PrehladGridForm& prehlad, const TFNC_KVDPHForm& dialog) {
+  TUCT_KVDPHXml::Export(TUCT_KVDPHXml::TPisar::Od2021, prehlad.aSubjekty, dialog.EDaneMode());
+}
+
+void TUCT_KVDPHPrehlad::ExportKVDPH2014(const TSYS_PrehladGridForm& prehlad, const TFNC_KVDPHForm& dialog) {
+  TUCT_KVDPHXml::Export(TUCT_KVDPHXml::TPisar::Pred2021, prehlad.aSubjekty, dialog.EDaneMode());
 }
 
 void TUCT_KVDPHPrehlad::FNapocetKVDPH() {

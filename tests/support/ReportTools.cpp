@@ -1,6 +1,10 @@
 #include "support/ReportTools.h"
 
+#include "support/SourceDir.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -23,6 +27,27 @@ QString RunTool(const QString& sProgram, const QStringList& aArgs) {
   EXPECT_TRUE(bDone && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
       << sProgram.toStdString() << ": " << process.readAllStandardError().toStdString();
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString XsdError(const QString& sSubor, const QString& sXsd) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                            SourceDir() + QStringLiteral("/tests/xsd/") + sXsd, sSubor});
+  if (!process.waitForFinished(60000))
+    return QStringLiteral("xmllint did not finish");
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? QString()
+                                                                                 : QString::fromUtf8(process.readAll());
+}
+
+QString GoldenDiff(const QString& sGolden, const QByteArray& aObsah) {
+  QFile golden(SourceDir() + u'/' + sGolden);
+  if (golden.open(QIODevice::ReadOnly) && golden.readAll() == aObsah)
+    return {};
+  QFile vystup(QDir::temp().filePath(QStringLiteral("kolmarx-") + QFileInfo(sGolden).fileName()));
+  if (vystup.open(QIODevice::WriteOnly))
+    vystup.write(aObsah);
+  return QStringLiteral("differs from %1; the bytes written are in %2").arg(sGolden, vystup.fileName());
 }
 
 QString PdfText(const QString& sPdf, int nPage) {

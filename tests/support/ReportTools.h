@@ -20,6 +20,13 @@ QByteArray FileContent(const QString& sFile);
 // Runs an outside tool and gives what it wrote; fails the test when it cannot run or
 // ends with an error.
 QString RunTool(const QString& sProgram, const QStringList& aArgs);
+// Empty when the XML file sSubor is valid against the schema sXsd of tests/xsd, else
+// what xmllint says of it.
+QString XsdError(const QString& sSubor, const QString& sXsd);
+// Empty when aObsah is byte for byte the golden file sGolden (a path below the
+// source tree, such as "tests/vat/golden/x.xml"), else where the bytes were put to
+// be compared (or taken as the new golden file once looked at).
+QString GoldenDiff(const QString& sGolden, const QByteArray& aObsah);
 // The text of a PDF as pdftotext -layout gives it; nPage 0 for all pages.
 QString PdfText(const QString& sPdf, int nPage = 0);
 // One page (1-based) of a PDF rendered by pdftoppm.

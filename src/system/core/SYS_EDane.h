@@ -16,6 +16,9 @@ struct TEDaneSettings {
   QString sDSuiteInstalacia = QStringLiteral("https://www.slovensko.sk/sk/na-stiahnutie");
   // The launcher's identifier of the tax authority's Java e-filing application.
   QString sLauncherAplikacia = QStringLiteral("sk.financnasprava.edane");
+  // The host of the tax authority's form schemas, whose addresses name the
+  // namespaces of the files that declare one (the control statement's).
+  QString sFormulareHost = QStringLiteral("ekr.financnasprava.sk");
 };
 
 TEDaneSettings& EDaneSettings();

@@ -44,6 +44,7 @@ void ReadEDane(const TIniFile& ini) {
   e.sDSuiteAdresa = ini.ReadString(sSection, QStringLiteral("DSuiteAdresa"), e.sDSuiteAdresa);
   e.sDSuiteInstalacia = ini.ReadString(sSection, QStringLiteral("DSuiteInstalacia"), e.sDSuiteInstalacia);
   e.sLauncherAplikacia = ini.ReadString(sSection, QStringLiteral("LauncherAplikacia"), e.sLauncherAplikacia);
+  e.sFormulareHost = ini.ReadString(sSection, QStringLiteral("FormulareHost"), e.sFormulareHost);
 }
 
 void ReadIni(TSYS_Global& g) {

@@ -2,10 +2,15 @@
 
 #include "system/core/SYS_ExportRoutines.h"
 
-TSYS_XmlRiadky::TSYS_XmlRiadky(bool bCData, const QString& sOdsadenie) : bCData(bCData), sOdsadenie(sOdsadenie) {
+TSYS_XmlRiadky::TSYS_XmlRiadky(bool bCData, const QString& sOdsadenie)
+    : TSYS_XmlRiadky(bCData, sOdsadenie, QStringLiteral("dokument"),
+                     QStringLiteral(R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+                                    R"(xsi:noNamespaceSchemaLocation="universal.xsd")")) {}
+
+TSYS_XmlRiadky::TSYS_XmlRiadky(bool bCData, const QString& sOdsadenie, const QString& sKoren, const QString& sAtributy)
+    : bCData(bCData), sOdsadenie(sOdsadenie), sKoren(sKoren) {
   aRiadky << QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>)")
-          << QStringLiteral(R"(<dokument xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-                            R"(xsi:noNamespaceSchemaLocation="universal.xsd">)");
+          << u'<' + sKoren + (sAtributy.isEmpty() ? QString() : u' ' + sAtributy) + u'>';
 }
 
 QString TSYS_XmlRiadky::Odsadenie() const { return sOdsadenie.repeated(nHlbka); }
@@ -39,6 +44,14 @@ TSYS_XmlRiadky& TSYS_XmlRiadky::Prazdny(const QString& sPrvok, bool bPar) {
   return *this;
 }
 
+TSYS_XmlRiadky& TSYS_XmlRiadky::Atributy(const QString& sPrvok, const TAtributy& aAtributy) {
+  QString s = Odsadenie() + u'<' + sPrvok + u' ';
+  for (const auto& [sNazov, sHodnota] : aAtributy)
+    s += sNazov + QStringLiteral("=\"") + XmlEscape(sHodnota) + QStringLiteral("\" ");
+  aRiadky << s + QStringLiteral("/>");
+  return *this;
+}
+
 TSYS_XmlRiadky& TSYS_XmlRiadky::Hlbka(int n) {
   nHlbka = n;
   return *this;
@@ -49,4 +62,4 @@ TSYS_XmlRiadky& TSYS_XmlRiadky::Riadok(const QString& s) {
   return *this;
 }
 
-QStringList TSYS_XmlRiadky::Riadky() const { return aRiadky + QStringList{QStringLiteral("</dokument>")}; }
+QStringList TSYS_XmlRiadky::Riadky() const { return aRiadky + QStringList{QStringLiteral("</") + sKoren + u'>'}; }

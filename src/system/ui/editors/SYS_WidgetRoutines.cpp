@@ -1,6 +1,7 @@
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Global.h"
 
 #include <QComboBox>
@@ -12,6 +13,18 @@ void FillMesiace(QComboBox* pCombo) {
   pCombo->clear();
   for (int i = 1; i <= 12; ++i)
     pCombo->addItem(GetNazovMesiaca(i));
+}
+
+QComboBox* CreateEDaneCombo(QWidget* pParent) {
+  auto* pCombo = new QComboBox(pParent);
+  pCombo->setObjectName(QStringLiteral("cmbEDane"));
+  for (const TEDaneVolba& v : EDaneVolby())
+    pCombo->addItem(v.sNazov, v.nMode);
+  return pCombo;
+}
+
+int EDaneComboMode(const QComboBox* pCombo) {
+  return pCombo && pCombo->currentIndex() >= 0 ? pCombo->currentData().toInt() : EDaneVolby().last().nMode;
 }
 
 QIcon FunkciaGlyph(const QString& sIkona, const QStyle* pStyle) {

@@ -4,9 +4,17 @@ class QComboBox;
 class QIcon;
 class QString;
 class QStyle;
+class QWidget;
 
 // The combo box's items replaced by the twelve month names in calendar order.
 void FillMesiace(QComboBox* pCombo);
+
+// The choice of what to do with a written statutory file, on every dialog of an
+// e-filing export: a drop-down list "cmbEDane" on pParent with the choices of
+// EDaneVolby, the first chosen.
+QComboBox* CreateEDaneCombo(QWidget* pParent);
+// The SpustiEDane mode chosen in it; the file only without the list.
+int EDaneComboMode(const QComboBox* pCombo);
 
 // The glyphs of the user buttons of functions and reports. A function shows the
 // icon file sIkona of the program's Icons folder when the installation has it.

@@ -1,9 +1,9 @@
 #include "system/ui/report/REP_ParamForm.h"
 
-#include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
@@ -53,16 +53,11 @@ QString TREP_ParamForm::FGetExportFileName() {
 QString TREP_ParamForm::Jazyk() const { return cmbJazyk ? cmbJazyk->currentText().left(2) : QString(); }
 
 QComboBox* TREP_ParamForm::CreateEDane(QWidget* pParent) {
-  cmbEDane = new QComboBox(pParent);
-  cmbEDane->setObjectName(QStringLiteral("cmbEDane"));
-  for (const TEDaneVolba& v : EDaneVolby())
-    cmbEDane->addItem(v.sNazov, v.nMode);
+  cmbEDane = CreateEDaneCombo(pParent);
   return cmbEDane;
 }
 
-int TREP_ParamForm::EDaneMode() const {
-  return cmbEDane && cmbEDane->currentIndex() >= 0 ? cmbEDane->currentData().toInt() : EDaneVolby().last().nMode;
-}
+int TREP_ParamForm::EDaneMode() const { return EDaneComboMode(cmbEDane); }
 
 QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }
 
