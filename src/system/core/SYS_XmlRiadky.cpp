@@ -34,6 +34,11 @@ TSYS_XmlRiadky& TSYS_XmlRiadky::Prvok(const QString& sPrvok, const QString& sHod
   return *this;
 }
 
+TSYS_XmlRiadky& TSYS_XmlRiadky::Text(const QString& sPrvok, const QString& sHodnota) {
+  aRiadky << Odsadenie() + u'<' + sPrvok + u'>' + XmlEscape(sHodnota) + QStringLiteral("</") + sPrvok + u'>';
+  return *this;
+}
+
 TSYS_XmlRiadky& TSYS_XmlRiadky::Prazdny(const QString& sPrvok, bool bPar) {
   aRiadky << Odsadenie() + u'<' + sPrvok + (bPar ? QStringLiteral("></") + sPrvok + u'>' : QStringLiteral("/>"));
   return *this;

@@ -18,6 +18,9 @@ public:
   // An element with its value on one line; sAtributy (trusted text of the
   // program's own, such as ukazovatel="4301") after its name.
   TSYS_XmlRiadky& Prvok(const QString& sPrvok, const QString& sHodnota, const QString& sAtributy = {});
+  // An element with its value as plain escaped text whatever the document's kind
+  // (a date among the CDATA sections of a form that has it so).
+  TSYS_XmlRiadky& Text(const QString& sPrvok, const QString& sHodnota);
   // An element without content: self-closing ("<x/>"), or with bPar its start tag
   // directly followed by its end tag ("<x></x>").
   TSYS_XmlRiadky& Prazdny(const QString& sPrvok, bool bPar = false);

@@ -1,0 +1,121 @@
+#include "reports/vat/REP_DPH_PriznanieVST.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int nSirkaEditu = 133, nVyskaEditu = 21, nOdstupStitku = 28;
+
+void Tucne(QWidget* p) {
+  QFont f = p->font();
+  f.setBold(true);
+  p->setFont(f);
+}
+
+} // namespace
+
+TREP_DPH_PriznanieVST::TREP_DPH_PriznanieVST(QWidget* pParent) : QDialog(pParent) {
+  setWindowTitle(QStringLiteral("Priznanie DPH"));
+  // A fixed border with the close box only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  // The rows' texts are laid out for a small font of 8 points.
+  QFont f = font();
+  f.setPointSize(8);
+  setFont(f);
+}
+
+TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Edit(const QString& sMeno) const {
+  for (TSYS_CurrencyEdit* p : aEdity)
+    if (p->objectName() == sMeno)
+      return p;
+  return nullptr;
+}
+
+Currency TREP_DPH_PriznanieVST::Hodnota(const QString& sMeno) const {
+  const TSYS_CurrencyEdit* p = Edit(sMeno);
+  if (!p)
+    throw EKolmar(QStringLiteral("Riadok %1 nie je vo formulári priznania DPH !").arg(sMeno));
+  return p->Value();
+}
+
+void TREP_DPH_PriznanieVST::Nastav(const QString& sMeno, const Currency& nHodnota) {
+  TSYS_CurrencyEdit* p = Edit(sMeno);
+  if (!p)
+    throw EKolmar(QStringLiteral("Riadok %1 nie je vo formulári priznania DPH !").arg(sMeno));
+  p->SetValue(nHodnota);
+}
+
+void TREP_DPH_PriznanieVST::Nuluj() {
+  for (TSYS_CurrencyEdit* p : aEdity)
+    p->SetValue(Currency());
+}
+
+QStringList TREP_DPH_PriznanieVST::Mena() const {
+  QStringList a;
+  for (const TSYS_CurrencyEdit* p : aEdity)
+    a << p->objectName();
+  return a;
+}
+
+TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const char* sMeno, int x, int y, TDruh nDruh, bool bTucny) {
+  auto* p = new TSYS_CurrencyEdit(this);
+  const QString sNazov = QLatin1String(sMeno);
+  p->setObjectName(sNazov);
+  p->setGeometry(x, y, nSirkaEditu, nVyskaEditu);
+  p->setEnabled(nDruh == TDruh::Povoleny);
+  auto* pStitok = new QLabel(QStringLiteral("r. ") + sNazov.mid(1), this);
+  pStitok->setGeometry(x - nOdstupStitku, y, nOdstupStitku - 2, nVyskaEditu);
+  if (bTucny)
+    Tucne(p);
+  aEdity << p;
+  return p;
+}
+
+void TREP_DPH_PriznanieVST::Riadok(const TStlpce& stlpce, int y, const QString& sText, int nText, const char* sZaklad,
+                                   const char* sDan, TDruh nDruh, bool bTucny) {
+  const int nPrvy = sZaklad ? stlpce.nZaklad : stlpce.nDan;
+  if (!sText.isEmpty()) {
+    auto* pText = new QLabel(sText, this);
+    pText->setGeometry(nText, y, nPrvy - nOdstupStitku - nText - 4, nVyskaEditu);
+    // A text wider than its place is read whole in its tip.
+    pText->setToolTip(sText);
+    if (bTucny)
+      Tucne(pText);
+  }
+  if (sZaklad)
+    Castka(sZaklad, stlpce.nZaklad, y, nDruh, false);
+  if (sDan)
+    Castka(sDan, stlpce.nDan, y, nDruh, bTucny);
+}
+
+void TREP_DPH_PriznanieVST::Dokonci() {
+  // Made after the edits, so that the focus chain begins with the first open line.
+  btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Ok"), this);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnOk->setDefault(true);
+  connect(btnOk, &QPushButton::clicked, this, &TREP_DPH_PriznanieVST::btnOkClick);
+  chkPodm = new QCheckBox(this);
+  chkPodm->setObjectName(QStringLiteral("chkPodm"));
+  QWidget* pPredosly = nullptr;
+  for (TSYS_CurrencyEdit* p : aEdity) {
+    connect(p, &TSYS_CurrencyEdit::ValueChanged, this, [this] { Prepocet(); });
+    if (pPredosly)
+      setTabOrder(pPredosly, p);
+    pPredosly = p;
+  }
+  if (pPredosly)
+    setTabOrder(pPredosly, btnOk);
+  setTabOrder(btnOk, chkPodm);
+}
+
+void TREP_DPH_PriznanieVST::btnOkClick() {
+  Prepocet();
+  accept();
+}

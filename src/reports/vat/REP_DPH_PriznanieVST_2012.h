@@ -1,0 +1,24 @@
+#pragma once
+#include "reports/vat/REP_DPH_PriznanieVST.h"
+
+// The line dialog of the 2012 form (the VAT returns of 2012 to 2020): lines 01 to
+// 38, the bases in the left column and the taxes in the right one.
+class TREP_DPH_PriznanieVST_2012 : public TREP_DPH_PriznanieVST {
+  Q_OBJECT
+public:
+  explicit TREP_DPH_PriznanieVST_2012(QWidget* pParent = nullptr);
+
+  // The total: line 19 the sum of the taxes and of line 18; the balance of line
+  // 19 less the deductions (20, 21, 29, 30) and with the corrections (27, 28) is
+  // the own tax liability (31) when positive, else the excess deduction (32); the
+  // set-off line 33 is kept between 0 and line 31; line 34 is 31 less 33.
+  void R20Change();
+  void Prepocet() override { R20Change(); }
+  Currency& StaraVlastna() override { return nOld31; }
+  Currency& StaryNadmerny() override { return nOld32; }
+
+  Currency nOld31, nOld32;
+
+private:
+  bool bPocita = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QStringList>
+
+struct TREP_DPH_Priznanie;
+
+// The e-filing XML of the VAT return of the 2012 form, line by line.
+class TREP_DPH_PriznanieXml {
+public:
+  // The returns of 2016 and 2017 ("DPH-12", 98 lines): every value in a CDATA
+  // section, the phones split into prefix and number.
+  static QStringList Riadky2016(const TREP_DPH_Priznanie& p);
+  // The returns of 2018 to 2020 ("DPHv18", "DPHv20", 91 lines, one document for
+  // both): plain escaped values, the 69aa representative, the phones whole and
+  // the e-mails.
+  static QStringList Riadky2018(const TREP_DPH_Priznanie& p);
+
+  // An amount with two decimals and a decimal point ("1234.50", "-12.30"); empty
+  // for an amount that is zero in cents.
+  static QString Suma(const Currency& c);
+};
