@@ -1,6 +1,7 @@
 #include "reports/vat/REP_DPH_Priznanie2021.h"
 
-#include "system/core/SYS_NumberRoutines.h"
+#include "reports/vat/REP_DPH_Priznanie.h"
+#include "reports/vat/REP_DPH_PriznanieXml.h"
 #include "system/core/SYS_XmlRiadky.h"
 
 namespace {
@@ -34,17 +35,19 @@ const QList<TREP_DPH_Nacitanie::TKrok>& TREP_DPH_Priznanie2021::Tabulka() {
   return a;
 }
 
-QString TREP_DPH_Priznanie2021::Suma(const Currency& c) {
-  const QString s = CurrToStrDot(c, 2);
-  return c.RoundHalfUp(2) == Currency() ? QString() : s;
-}
-
 void TREP_DPH_Priznanie2021::Telo(TSYS_XmlRiadky& x, const TREP_DPH_Riadky& riadky, bool bPodmienky) {
   x.Zaciatok(L("telo"));
   for (int n = 1; n <= 37; ++n) {
-    x.Prvok(QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0')), Suma(riadky.value(Edit(n))));
+    x.Prvok(QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0')), TREP_DPH_PriznanieXml::Suma(riadky.value(Edit(n))));
     if (n == 32)
       x.Prvok(L("splneniePodmienok"), bPodmienky ? L("1") : L("0"));
   }
   x.Koniec(L("telo"));
+}
+
+QStringList TREP_DPH_Priznanie2021::Xml(const TREP_DPH_Priznanie& p) {
+  TSYS_XmlRiadky x(false, L("  "));
+  TREP_DPH_PriznanieXml::Hlavicka2018(x, p);
+  Telo(x, p.aRiadky, p.bPodm);
+  return x.Riadky();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TSYS_XmlRiadky;
+struct TREP_DPH_Priznanie;
 
 // The VAT return form of 2021 ("DPHv21", periods from 2021 to June 2025): how its
 // procedure's rows fill its 37 lines, and its XML body.
@@ -16,8 +17,6 @@ public:
   static const QList<TREP_DPH_Nacitanie::TKrok>& Tabulka();
   // "telo": r01 to r32, splneniePodmienok, r33 to r37.
   static void Telo(TSYS_XmlRiadky& x, const TREP_DPH_Riadky& riadky, bool bPodmienky);
-
-  // An amount of the return's XML: two decimals, "." and a leading "-", no grouping;
-  // empty when it shows as zero at two decimals.
-  static QString Suma(const Currency& c);
+  // The whole document: the header of the forms from 2018 and this form's body.
+  static QStringList Xml(const TREP_DPH_Priznanie& p);
 };

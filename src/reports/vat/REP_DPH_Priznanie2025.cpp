@@ -1,6 +1,7 @@
 #include "reports/vat/REP_DPH_Priznanie2025.h"
 
-#include "reports/vat/REP_DPH_Priznanie2021.h"
+#include "reports/vat/REP_DPH_Priznanie.h"
+#include "reports/vat/REP_DPH_PriznanieXml.h"
 #include "system/core/SYS_XmlRiadky.h"
 
 namespace {
@@ -76,9 +77,16 @@ QString TREP_DPH_Priznanie2025::Edit(const QString& sPrvok) {
 void TREP_DPH_Priznanie2025::Telo(TSYS_XmlRiadky& x, const TREP_DPH_Riadky& riadky, bool bPodmienky) {
   x.Zaciatok(L("telo"));
   for (const QString& sPrvok : Prvky()) {
-    x.Prvok(sPrvok, TREP_DPH_Priznanie2021::Suma(riadky.value(Edit(sPrvok))));
+    x.Prvok(sPrvok, TREP_DPH_PriznanieXml::Suma(riadky.value(Edit(sPrvok))));
     if (sPrvok == L("r32"))
       x.Prvok(L("splneniePodmienok"), bPodmienky ? L("1") : L("0"));
   }
   x.Koniec(L("telo"));
+}
+
+QStringList TREP_DPH_Priznanie2025::Xml(const TREP_DPH_Priznanie& p) {
+  TSYS_XmlRiadky x(false, L("  "));
+  TREP_DPH_PriznanieXml::Hlavicka2018(x, p);
+  Telo(x, p.aRiadky, p.bPodm);
+  return x.Riadky();
 }

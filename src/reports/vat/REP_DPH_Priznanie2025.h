@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TSYS_XmlRiadky;
+struct TREP_DPH_Priznanie;
 
 // The VAT return form from July 2025 ("DPHv25"): lines 01 to 37 and their lettered
 // sub-lines. A sub-line's code and edit are 9000 + 10 × its main line + the place of
@@ -21,4 +22,6 @@ public:
   static QString Edit(const QString& sPrvok);
   // "telo": the 61 lines with splneniePodmienok after r32.
   static void Telo(TSYS_XmlRiadky& x, const TREP_DPH_Riadky& riadky, bool bPodmienky);
+  // The whole document: the header of the forms from 2018 and this form's body.
+  static QStringList Xml(const TREP_DPH_Priznanie& p);
 };

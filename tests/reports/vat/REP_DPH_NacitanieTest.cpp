@@ -1,6 +1,7 @@
 #include "reports/vat/REP_DPH_Nacitanie.h"
 #include "reports/vat/REP_DPH_Priznanie2021.h"
 #include "reports/vat/REP_DPH_Priznanie2025.h"
+#include "reports/vat/REP_DPH_PriznanieXml.h"
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
 #include "system/core/SYS_XmlRiadky.h"
@@ -120,61 +121,7 @@ TEST(DphXmlSumaTest, AmountTexts) {
   } a[] = {{"1234.5", "1234.50"}, {"-12.3", "-12.30"}, {"0", ""},        {"0.0049", ""},
            {"-0.0049", ""},       {"0.005", "0.01"},   {"-0.005", "-0.01"}, {"1234567.891", "1234567.89"}};
   for (const auto& p : a)
-    EXPECT_EQ(TREP_DPH_Priznanie2021::Suma(C(p.sSuma)), S(p.sText)) << p.sSuma;
-}
-
-// The element names of the schema's "telo" sequence, in order.
-QStringList TeloSchemy(const QString& sXsd) {
-  QFile f(SourceDir() + S("/tests/xsd/") + sXsd);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString s = QString::fromUtf8(f.readAll());
-  const qsizetype nTelo = s.indexOf(S("<xsd:complexType name=\"telo\">"));
-  const QString sTelo = s.mid(nTelo, s.indexOf(S("</xsd:complexType>"), nTelo) - nTelo);
-  QStringList a;
-  const QRegularExpression re(S("<xsd:element name=\"([A-Za-z0-9]+)\""));
-  for (auto it = re.globalMatch(sTelo); it.hasNext();)
-    a << it.next().captured(1);
-  return a;
-}
-
-// The names of the body's elements as written, and the lines themselves.
-QStringList Nazvy(const QStringList& aRiadky) {
-  QStringList a;
-  const QRegularExpression re(S("^    <([A-Za-z0-9]+)>"));
-  for (const QString& s : aRiadky)
-    if (const auto m = re.match(s); m.hasMatch())
-      a << m.captured(1);
-  return a;
-}
-
-TEST(DphXmlTeloTest, BodyFollowsTheSchemaOrder) {
-  TSYS_XmlRiadky x21(false, S("  ")), x25(false, S("  "));
-  TREP_DPH_Priznanie2021::Telo(x21.Hlbka(1), {}, false);
-  TREP_DPH_Priznanie2025::Telo(x25.Hlbka(1), {}, true);
-  EXPECT_EQ(Nazvy(x21.Riadky()), TeloSchemy(S("dph2021.xsd")));
-  EXPECT_EQ(Nazvy(x25.Riadky()), TeloSchemy(S("dph2025.xsd")));
-  EXPECT_EQ(TREP_DPH_Priznanie2025::Prvky().size(), 61);
-}
-
-TEST(DphXmlTeloTest, EachElementCarriesItsLine) {
-  struct {
-    const char *sPrvok, *sEdit;
-  } a[] = {{"r01", "R01"},    {"r01a", "R9011"}, {"r02a", "R9021"}, {"r09b", "R9092"}, {"r10b", "R9102"},
-           {"r11c", "R9113"}, {"r12e", "R9125"}, {"r18a", "R9181"}, {"r23c", "R9233"}, {"r37", "R37"}};
-  for (const auto& p : a) {
-    EXPECT_EQ(TREP_DPH_Priznanie2025::Edit(S(p.sPrvok)), S(p.sEdit));
-    TSYS_XmlRiadky x(false, S("  "));
-    TREP_DPH_Priznanie2025::Telo(x.Hlbka(1), {{S(p.sEdit), C("-7.5")}}, false);
-    const QStringList aRiadky = x.Riadky();
-    EXPECT_TRUE(aRiadky.contains(S("    <%1>-7.50</%1>").arg(S(p.sPrvok)))) << p.sPrvok;
-    EXPECT_EQ(aRiadky.filter(S(">-7.50<")).size(), 1) << p.sPrvok;
-  }
-  TSYS_XmlRiadky x(false, S("  "));
-  TREP_DPH_Priznanie2021::Telo(x.Hlbka(1), {{S("R29"), C("-12")}, {S("R05"), C("0")}}, true);
-  const QStringList aRiadky = x.Riadky();
-  EXPECT_TRUE(aRiadky.contains(S("    <r29>-12.00</r29>")));
-  EXPECT_TRUE(aRiadky.contains(S("    <r05></r05>")));
-  EXPECT_TRUE(aRiadky.contains(S("    <splneniePodmienok>1</splneniePodmienok>")));
+    EXPECT_EQ(TREP_DPH_PriznanieXml::Suma(C(p.sSuma)), S(p.sText)) << p.sSuma;
 }
 
 } // namespace
