@@ -38,19 +38,6 @@ QComboBox* Zoznam(QWidget* pRodic, const char* sMeno, const QStringList& aPolozk
   return p;
 }
 
-// The FDF file sSubor written and handed to the PDF viewer, which fills the form
-// it names; a viewer that cannot be started is told, the file stays.
-void UlozAOtvor(QString sSubor, const QByteArray& aObsah) {
-  WriteRawFile(sSubor, aObsah);
-  if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
-    SYS_Error->SetWarning(QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
-}
-
-QString FdfSubor(const char* sMeno) {
-  return SYS_Global->sExePath + S("FDF/") + QLatin1String(sMeno) +
-         FormatDateTime(S("ddmmyyhhmmss"), TSYS_Hodiny::Teraz()) + S(".fdf");
-}
-
 } // namespace
 
 TREP_SuhrnnyForm::TREP_SuhrnnyForm() {
@@ -217,8 +204,8 @@ void TREP_SuhrnnyForm::SpracujSuhrnnyVykaz(bool bXml) {
       Xml(Vykaz(false), false);
     } else if (bCreatePDF) {
       const TREP_SuhrnnyVykaz v = Vykaz(false);
-      UlozAOtvor(FdfSubor("suhrnny1_"), TREP_SuhrnnyFdf::Prvy(v, SYS_Global->sExePath + S("PDF/suhrnny1.pdf")));
-      UlozAOtvor(FdfSubor("suhrnny2_"), TREP_SuhrnnyFdf::Druhy(v, SYS_Global->sExePath + S("PDF/suhrnny2.pdf")));
+      OtvorFdf(FdfSubor(S("suhrnny1_")), TREP_SuhrnnyFdf::Prvy(v, SYS_Global->sExePath + S("PDF/suhrnny1.pdf")));
+      OtvorFdf(FdfSubor(S("suhrnny2_")), TREP_SuhrnnyFdf::Druhy(v, SYS_Global->sExePath + S("PDF/suhrnny2.pdf")));
     } else {
       Tlac();
     }

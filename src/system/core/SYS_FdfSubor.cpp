@@ -15,6 +15,12 @@ TSYS_FdfSubor::TRamec TSYS_FdfSubor::RamecDPH() {
            QStringLiteral("<<"), QStringLiteral("  /Root 1 0 R"), QStringLiteral(">>"), QStringLiteral("%%EOF")}};
 }
 
+TSYS_FdfSubor::TRamec TSYS_FdfSubor::RamecPriznaniaDPH() {
+  TRamec r = RamecDPH();
+  r.bIdZvlast = true;
+  return r;
+}
+
 TSYS_FdfSubor::TSYS_FdfSubor(const QString& sOdsadenie) : sOdsadenie(sOdsadenie) {
   // The second line holds four bytes above 127, so that readers take the file as binary.
   aRiadky << QStringLiteral("%FDF-1.2") << QStringLiteral("%âăĎÓ") << QStringLiteral("1 0 obj")
@@ -44,7 +50,9 @@ TSYS_FdfSubor& TSYS_FdfSubor::Riadok(const QString& s) {
 QByteArray TSYS_FdfSubor::Obsah(const QString& sFormular, const QString& sId, const TRamec& ramec) const {
   QStringList a = aRiadky;
   a << QStringLiteral("    ]") << ramec.sOdsadenie + QStringLiteral("/F (") + QString(sFormular).replace(u'\\', QStringLiteral("\\\\")) + u')'
-    << ramec.sOdsadenie + QStringLiteral("/ID [ ") + sId + u']';
+    << ramec.sOdsadenie + QStringLiteral("/ID [ ") + sId + (ramec.bIdZvlast ? QString() : QStringLiteral("]"));
+  if (ramec.bIdZvlast)
+    a << QStringLiteral("  ]");
   a += ramec.aKoniec;
   return DoKodovania(a.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "CP1250");
 }

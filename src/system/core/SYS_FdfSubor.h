@@ -14,11 +14,16 @@ public:
   struct TRamec {
     QString sOdsadenie;
     QStringList aKoniec;
+    // The ID's array closes on a line of its own ("  ]"), not after the ID.
+    bool bIdZvlast = false;
   };
   // The frame of the financial statements' forms: five blanks, "<</Root 1 0 R >>".
   static TRamec RamecVykazov();
   // The frame of the VAT forms: four blanks, the root on a line of its own.
   static TRamec RamecDPH();
+  // The frame of the VAT return's form: that of the VAT forms, the ID's array
+  // closed on the next line.
+  static TRamec RamecPriznaniaDPH();
 
   // sOdsadenie: what stands before "<< /V (" of every field line.
   explicit TSYS_FdfSubor(const QString& sOdsadenie = QStringLiteral("        "));

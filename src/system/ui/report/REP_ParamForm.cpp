@@ -2,14 +2,19 @@
 
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
+#include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_Hodiny.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TREP_ParamForm::TREP_ParamForm(QWidget* pParent) : TSYS_BaseForm(pParent) {
@@ -62,6 +67,17 @@ QComboBox* TREP_ParamForm::CreateEDane(QWidget* pParent) {
 
 int TREP_ParamForm::EDaneMode() const {
   return cmbEDane && cmbEDane->currentIndex() >= 0 ? cmbEDane->currentData().toInt() : EDaneVolby().last().nMode;
+}
+
+QString TREP_ParamForm::FdfSubor(const QString& sMeno) {
+  return SYS_Global->sExePath + QStringLiteral("FDF/") + sMeno +
+         FormatDateTime(QStringLiteral("ddmmyyhhmmss"), TSYS_Hodiny::Teraz()) + QStringLiteral(".fdf");
+}
+
+void TREP_ParamForm::OtvorFdf(QString sSubor, const QByteArray& aObsah) {
+  WriteRawFile(sSubor, aObsah);
+  if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
+    SYS_Error->SetWarning(QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
 }
 
 QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }

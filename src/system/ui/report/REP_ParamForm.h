@@ -82,6 +82,13 @@ protected:
   // exports, and otherwise the host shows or prints. A failure is reported as
   // "Chyba pri vytváraní zostavy !" with its cause; false then.
   bool PrintReport(const std::function<void()>& fPrepare);
+  // The FDF file of a print over an official form: the program folder's FDF
+  // folder, sMeno, the time as ddmmyyhhmmss and ".fdf".
+  static QString FdfSubor(const QString& sMeno);
+  // Writes the FDF file sSubor and hands it to the PDF viewer, which fills the form
+  // the file names; a viewer that cannot be started is told, the file stays.
+  // Raises EKolmar when the file cannot be written.
+  static void OtvorFdf(QString sSubor, const QByteArray& aObsah);
   // The variables every printed report sets: FIRMA (the firm's heading of the
   // working year), COPYRIGHT (the program's footer) and SPRACOVAL (who prepared it).
   static void SpolocnePremenne(TSYS_Report& report);
