@@ -1,52 +1,77 @@
 #include "reports/vat/REP_DPH_Priznanie2025.h"
 
+#include "reports/vat/REP_DPH_Forma.h"
 #include "reports/vat/REP_DPH_Priznanie.h"
+#include "reports/vat/REP_DPH_PriznanieVST_2025.h"
 #include "reports/vat/REP_DPH_PriznanieXml.h"
 #include "system/core/SYS_XmlRiadky.h"
 
 namespace {
-using S = TREP_DPH_Nacitanie::TStlpec;
 QString L(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
-const QList<TREP_DPH_Nacitanie::TKrok>& TREP_DPH_Priznanie2025::Tabulka() {
-  static const QList<TREP_DPH_Nacitanie::TKrok> a{
-      {18, S::UprDph, L("R18")},
-      {9181, S::UprDph, L("R9181")},
-      {19, S::UprDph, L("R19")},
-      {20, S::UprDph, L("R20"), S::Dph, {}, L("R18")},
-      {9201, S::UprDph, L("R9201"), S::Dph, {}, L("R9181")},
-      {21, S::UprDph, L("R21"), S::Dph, {}, L("R19")},
-      {22, S::UprDph, L("R22"), S::Dph, {}, L("R18")},
-      {9221, S::UprDph, L("R9221"), S::Dph, {}, L("R9181")},
-      {23, S::UprDph, L("R23"), S::Dph, {}, L("R19")},
-      {9231, S::UprDph, L("R9231"), S::Dph, {}, L("R18")},
-      {9232, S::UprDph, L("R9232"), S::Dph, {}, L("R9181")},
-      {9233, S::UprDph, L("R9233"), S::Dph, {}, L("R19")},
-      {28, S::UprDph, L("R28"), S::Dph, {}, {}, true},
-      {29, S::UprDph, L("R29"), S::Dph, {}, {}, true},
-      {1, S::Zaklad, L("R01"), S::Dph, L("R02")},
-      {9011, S::Zaklad, L("R9011"), S::Dph, L("R9021")},
-      {3, S::Zaklad, L("R03"), S::Dph, L("R04")},
-      {5, S::Zaklad, L("R05"), S::Dph, L("R06")},
-      {9051, S::Zaklad, L("R9051"), S::Dph, L("R9061")},
-      {7, S::Zaklad, L("R07"), S::Dph, L("R08")},
-      {9, S::Zaklad, L("R09"), S::Dph, L("R10")},
-      {9091, S::Zaklad, L("R9091"), S::Dph, L("R9101")},
-      {9092, S::Zaklad, L("R9092"), S::Dph, L("R9102")},
-      {11, S::Zaklad, L("R11"), S::Dph, L("R12")},
-      {9111, S::Zaklad, L("R9111"), S::Dph, L("R9121")},
-      {9112, S::Zaklad, L("R9112"), S::Dph, L("R9122")},
-      {9113, S::Zaklad, L("R9113"), S::Dph, L("R9123")},
-      {9114, S::Zaklad, L("R9114"), S::Dph, L("R9124")},
-      {9115, S::Zaklad, L("R9115"), S::Dph, L("R9125")},
-      {13, S::Zaklad, L("R13")},
-      {14, S::Zaklad, L("R14"), S::Dph, {}, L("R13")},
-      {15, S::Zaklad, L("R15"), S::Dph, {}, L("R13")},
-      {24, S::Zaklad, L("R24"), S::Dph, L("R25")},
-      {26, S::Zaklad, L("R26"), S::Dph, L("R27")},
+const TREP_DPH_Forma& TREP_DPH_Priznanie2025::Forma() {
+  static const TREP_DPH_Forma f{
+      QStringLiteral("ksz.up_napocet_dph_priznanie_20250701"),
+      [] { return std::make_unique<TREP_DPH_PriznanieVST_2025>(); },
+      {
+          {18, "UPR_DPH", "R18"},
+          {9181, "UPR_DPH", "R9181"},
+          {19, "UPR_DPH", "R19"},
+          {20, "UPR_DPH", "R20", "R18"},
+          {9201, "UPR_DPH", "R9201", "R9181"},
+          {21, "UPR_DPH", "R21", "R19"},
+          {22, "UPR_DPH", "R22", "R18"},
+          {9221, "UPR_DPH", "R9221", "R9181"},
+          {23, "UPR_DPH", "R23", "R19"},
+          {9231, "UPR_DPH", "R9231", "R18"},
+          {9232, "UPR_DPH", "R9232", "R9181"},
+          {9233, "UPR_DPH", "R9233", "R19"},
+          {28, "UPR_DPH", "R28", nullptr, true},
+          {29, "UPR_DPH", "R29", nullptr, true},
+          {1, "ZAKLAD", "R01"},
+          {1, "DPH", "R02"},
+          {9011, "ZAKLAD", "R9011"},
+          {9011, "DPH", "R9021"},
+          {3, "ZAKLAD", "R03"},
+          {3, "DPH", "R04"},
+          {5, "ZAKLAD", "R05"},
+          {5, "DPH", "R06"},
+          {9051, "ZAKLAD", "R9051"},
+          {9051, "DPH", "R9061"},
+          {7, "ZAKLAD", "R07"},
+          {7, "DPH", "R08"},
+          {9, "ZAKLAD", "R09"},
+          {9, "DPH", "R10"},
+          {9091, "ZAKLAD", "R9091"},
+          {9091, "DPH", "R9101"},
+          {9092, "ZAKLAD", "R9092"},
+          {9092, "DPH", "R9102"},
+          {11, "ZAKLAD", "R11"},
+          {11, "DPH", "R12"},
+          {9111, "ZAKLAD", "R9111"},
+          {9111, "DPH", "R9121"},
+          {9112, "ZAKLAD", "R9112"},
+          {9112, "DPH", "R9122"},
+          {9113, "ZAKLAD", "R9113"},
+          {9113, "DPH", "R9123"},
+          {9114, "ZAKLAD", "R9114"},
+          {9114, "DPH", "R9124"},
+          {9115, "ZAKLAD", "R9115"},
+          {9115, "DPH", "R9125"},
+          {13, "ZAKLAD", "R13"},
+          {14, "ZAKLAD", "R14", "R13"},
+          {15, "ZAKLAD", "R15", "R13"},
+          {24, "ZAKLAD", "R24"},
+          {24, "DPH", "R25"},
+          {26, "ZAKLAD", "R26"},
+          {26, "DPH", "R27"},
+      },
+      QStringLiteral("R32"),
+      QStringLiteral("R33"),
+      QStringLiteral("R36"),
   };
-  return a;
+  return f;
 }
 
 const QStringList& TREP_DPH_Priznanie2025::Prvky() {
@@ -74,10 +99,10 @@ QString TREP_DPH_Priznanie2025::Edit(const QString& sPrvok) {
   return QStringLiteral("R9%1%2").arg(sCislo).arg(sPrvok.at(3).unicode() - u'a' + 1);
 }
 
-void TREP_DPH_Priznanie2025::Telo(TSYS_XmlRiadky& x, const TREP_DPH_Riadky& riadky, bool bPodmienky) {
+void TREP_DPH_Priznanie2025::Telo(TSYS_XmlRiadky& x, const QMap<QString, Currency>& aRiadky, bool bPodmienky) {
   x.Zaciatok(L("telo"));
   for (const QString& sPrvok : Prvky()) {
-    x.Prvok(sPrvok, TREP_DPH_PriznanieXml::Suma(riadky.value(Edit(sPrvok))));
+    x.Prvok(sPrvok, TREP_DPH_PriznanieXml::Suma(aRiadky.value(Edit(sPrvok))));
     if (sPrvok == L("r32"))
       x.Prvok(L("splneniePodmienok"), bPodmienky ? L("1") : L("0"));
   }
