@@ -2,6 +2,8 @@
 
 #include "reports/vat/REP_DPH_Forma.h"
 #include "reports/vat/REP_DPH_Priznanie.h"
+#include "reports/vat/REP_DPH_Priznanie2021.h"
+#include "reports/vat/REP_DPH_Priznanie2025.h"
 #include "reports/vat/REP_DPH_PriznanieFdf.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 #include "reports/vat/REP_DPH_PriznanieXml.h"
@@ -203,8 +205,10 @@ void TREP_DPH_Napocet_PriznanieForm::btnExportClick() {
     CreatePriznanie2018(true);
   else if (sKod == QLatin1String("DPHv20"))
     CreatePriznanie2020(true);
+  else if (sKod == QLatin1String("DPHv21"))
+    CreatePriznanie2021(true);
   else
-    SYS_Error->SetFail(S("Priznanie DPH vo formulári %1 zatiaľ program nevytvára !").arg(sKod));
+    CreatePriznanie2025(true);
 }
 
 void TREP_DPH_Napocet_PriznanieForm::Spracuj(const std::function<void()>& fPraca) {
@@ -226,14 +230,21 @@ void TREP_DPH_Napocet_PriznanieForm::Napln(TREP_DPH_PriznanieVST& d, const TREP_
     if (!aRiadky.contains(nRiadok))
       aRiadky.insert(nRiadok, {fZaklad.AsCurrency(), fDph.AsCurrency(), fUprDph.AsCurrency()});
   }
+  // A total line adds the exact amounts of its rows, not the cents its edit shows
+  // for each: the lines begin the pass at zero, so this is what the edit holds.
+  QHash<QString, Currency> aPresne;
   for (const TREP_DPH_Mapovanie& m : forma.aMapa) {
     const auto it = aRiadky.constFind(m.nRiadok);
     if (it == aRiadky.constEnd())
       continue;
     const Currency c = m.bOpacne ? -it->Stlpec(m.sStlpec) : it->Stlpec(m.sStlpec);
     d.Nastav(QLatin1String(m.sEdit), c);
-    if (m.sPripocitat)
-      d.Nastav(QLatin1String(m.sPripocitat), d.Hodnota(QLatin1String(m.sPripocitat)) + c);
+    aPresne[QLatin1String(m.sEdit)] = c;
+    if (m.sPripocitat) {
+      Currency& nSucet = aPresne[QLatin1String(m.sPripocitat)];
+      nSucet += c;
+      d.Nastav(QLatin1String(m.sPripocitat), nSucet);
+    }
   }
 }
 
@@ -357,6 +368,22 @@ void TREP_DPH_Napocet_PriznanieForm::CreatePriznanie2018(bool bExport) {
 
 void TREP_DPH_Napocet_PriznanieForm::CreatePriznanie2020(bool bExport) {
   CreatePriznanie2018Az2020(bExport, S("DPHv20"));
+}
+
+void TREP_DPH_Napocet_PriznanieForm::CreatePriznanie2021(bool bExport) {
+  Spracuj([&] {
+    const std::optional<TREP_DPH_Priznanie> p = Vypocet(TREP_DPH_Priznanie2021::Forma());
+    if (p && bExport)
+      Export(*p, TREP_DPH_Priznanie2021::Xml(*p), S("DPHv21"));
+  });
+}
+
+void TREP_DPH_Napocet_PriznanieForm::CreatePriznanie2025(bool bExport) {
+  Spracuj([&] {
+    const std::optional<TREP_DPH_Priznanie> p = Vypocet(TREP_DPH_Priznanie2025::Forma());
+    if (p && bExport)
+      Export(*p, TREP_DPH_Priznanie2025::Xml(*p), S("DPHv25"));
+  });
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_DPH_Napocet_PriznanieForm);

@@ -41,6 +41,8 @@ public:
   void CreatePriznanie2016(bool bExport);
   void CreatePriznanie2018(bool bExport);
   void CreatePriznanie2020(bool bExport);
+  void CreatePriznanie2021(bool bExport);
+  void CreatePriznanie2025(bool bExport);
 
   // The run of a form: the record's kind and period, one pass of the computation
   // (two for a supplementary return), the line dialog shown; what the files take

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int nSirkaEditu = 133, nVyskaEditu = 21, nOdstupStitku = 28;
+constexpr int nSirkaEditu = 133, nVyskaEditu = 21;
 
 void Tucne(QWidget* p) {
   QFont f = p->font();
@@ -65,15 +65,21 @@ QStringList TREP_DPH_PriznanieVST::Mena() const {
 }
 
 TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const char* sMeno, int x, int y, TDruh nDruh, bool bTucny) {
-  auto* p = new TSYS_CurrencyEdit(this);
+  auto* p = new TSYS_CurrencyEdit(pPlocha);
   const QString sNazov = QLatin1String(sMeno);
   p->setObjectName(sNazov);
   p->setGeometry(x, y, nSirkaEditu, nVyskaEditu);
   p->setEnabled(nDruh == TDruh::Povoleny);
-  auto* pStitok = new QLabel(QStringLiteral("r. ") + sNazov.mid(1), this);
+  // A sub-line's code is 9, its main line and the place of its letter: R9011 is 01a.
+  const QString sRiadok =
+      sNazov.size() == 5 ? sNazov.mid(2, 2) + QChar(u'a' + sNazov.at(4).digitValue() - 1) : sNazov.mid(1);
+  auto* pStitok = new QLabel(QStringLiteral("r. ") + sRiadok, pPlocha);
   pStitok->setGeometry(x - nOdstupStitku, y, nOdstupStitku - 2, nVyskaEditu);
-  if (bTucny)
+  if (bTucny) {
     Tucne(p);
+    if (bTucneStitky)
+      Tucne(pStitok);
+  }
   aEdity << p;
   return p;
 }
@@ -82,7 +88,7 @@ void TREP_DPH_PriznanieVST::Riadok(const TStlpce& stlpce, int y, const QString& 
                                    const char* sDan, TDruh nDruh, bool bTucny) {
   const int nPrvy = sZaklad ? stlpce.nZaklad : stlpce.nDan;
   if (!sText.isEmpty()) {
-    auto* pText = new QLabel(sText, this);
+    auto* pText = new QLabel(sText, pPlocha);
     pText->setGeometry(nText, y, nPrvy - nOdstupStitku - nText - 4, nVyskaEditu);
     // A text wider than its place is read whole in its tip.
     pText->setToolTip(sText);
@@ -113,6 +119,19 @@ void TREP_DPH_PriznanieVST::Dokonci() {
   if (pPredosly)
     setTabOrder(pPredosly, btnOk);
   setTabOrder(btnOk, chkPodm);
+}
+
+void TREP_DPH_PriznanieVST::Vysledok(const Currency& nSaldo, const TVysledok& r) {
+  const auto hodnota = [this](const char* s) { return Hodnota(QLatin1String(s)); };
+  Nastav(QLatin1String(r.sVlastna), nSaldo > Currency() ? nSaldo : Currency());
+  Nastav(QLatin1String(r.sNadmerny), nSaldo < Currency() ? -nSaldo : Currency());
+  // The set-off never exceeds the liability and is never negative.
+  if (hodnota(r.sOdpocet) > hodnota(r.sVlastna))
+    Nastav(QLatin1String(r.sOdpocet), hodnota(r.sVlastna));
+  if (hodnota(r.sOdpocet) < Currency())
+    Nastav(QLatin1String(r.sOdpocet), Currency());
+  const Currency nUhrada = hodnota(r.sVlastna) - hodnota(r.sOdpocet);
+  Nastav(QLatin1String(r.sUhrada), nUhrada > Currency() ? nUhrada : Currency());
 }
 
 void TREP_DPH_PriznanieVST::btnOkClick() {

@@ -55,14 +55,30 @@ protected:
   };
   void Riadok(const TStlpce& stlpce, int y, const QString& sText, int nText, const char* sZaklad, const char* sDan,
               TDruh nDruh, bool bTucny = false);
+  // One amount edit at x, y with its line label nOdstupStitku to the left ("r. 01",
+  // a sub-line "r. 01a").
+  TSYS_CurrencyEdit* Castka(const char* sMeno, int x, int y, TDruh nDruh, bool bTucny);
+  // The result lines of a balance: the own tax liability when it is positive, else
+  // the excess deduction; the set-off kept between 0 and the liability; the amount
+  // to pay, the liability less the set-off.
+  struct TVysledok {
+    const char *sVlastna, *sNadmerny, *sOdpocet, *sUhrada;
+  };
+  void Vysledok(const Currency& nSaldo, const TVysledok& r);
   // Makes the OK button and the mark (placed by the descendant afterwards); the
   // edits' tab order in line order, then the button and the mark; every change of
   // an amount runs Prepocet.
   void Dokonci();
   void btnOkClick();
 
+  // Where the rows are laid (the dialog, or the box that scrolls them), how far the
+  // line labels stand left of their edits, and whether the labels of bold lines are
+  // bold too.
+  QWidget* pPlocha = this;
+  int nOdstupStitku = 28;
+  bool bTucneStitky = false;
+
 private:
-  TSYS_CurrencyEdit* Castka(const char* sMeno, int x, int y, TDruh nDruh, bool bTucny);
 
   QList<TSYS_CurrencyEdit*> aEdity;
 };

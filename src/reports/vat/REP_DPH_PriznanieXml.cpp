@@ -58,10 +58,14 @@ void Telefon(TSYS_XmlRiadky& x, const QString& sTelefon) {
       .Koniec(S("tel"));
 }
 
-// The date of the return, the end of the header and the body's 38 lines, with the
-// mark of § 79 (2) after line 31.
-void Koniec(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p) {
-  x.Prvok(S("datumVyhlasenia"), DateToStr(p.dZostavena)).Koniec(S("hlavicka")).Zaciatok(S("telo"));
+// The date of the return and the end of the header.
+void Datum(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p) {
+  x.Prvok(S("datumVyhlasenia"), DateToStr(p.dZostavena)).Koniec(S("hlavicka"));
+}
+
+// The body's 38 lines, with the mark of § 79 (2) after line 31.
+void Telo(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p) {
+  x.Zaciatok(S("telo"));
   for (int n = 1; n <= 38; ++n) {
     x.Prvok(QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0')), TREP_DPH_PriznanieXml::Suma(p.Riadok(n)));
     if (n == 31)
@@ -85,12 +89,12 @@ QStringList TREP_DPH_PriznanieXml::Riadky2016(const TREP_DPH_Priznanie& p) {
   x.Koniec(S("adresa")).Zaciatok(S("opravnenaOsoba")).Prvok(S("menoPriezvisko"), p.sOsoba);
   Telefon(x, p.sTelefonOsoby);
   x.Koniec(S("opravnenaOsoba"));
-  Koniec(x, p);
+  Datum(x, p);
+  Telo(x, p);
   return x.Riadky();
 }
 
-QStringList TREP_DPH_PriznanieXml::Riadky2018(const TREP_DPH_Priznanie& p) {
-  TSYS_XmlRiadky x(false, S("  "));
+void TREP_DPH_PriznanieXml::Hlavicka2018(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p) {
   Zaciatok(x, p, true);
   x.Prvok(S("telefon"), p.sTelefon).Prvok(S("email"), p.sEmail).Koniec(S("adresa"));
   x.Zaciatok(S("opravnenaOsoba"))
@@ -98,6 +102,12 @@ QStringList TREP_DPH_PriznanieXml::Riadky2018(const TREP_DPH_Priznanie& p) {
       .Prvok(S("telefon"), p.sTelefonOsoby)
       .Prvok(S("email"), p.sEmailOsoby)
       .Koniec(S("opravnenaOsoba"));
-  Koniec(x, p);
+  Datum(x, p);
+}
+
+QStringList TREP_DPH_PriznanieXml::Riadky2018(const TREP_DPH_Priznanie& p) {
+  TSYS_XmlRiadky x(false, S("  "));
+  Hlavicka2018(x, p);
+  Telo(x, p);
   return x.Riadky();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 struct TREP_DPH_Priznanie;
+class TSYS_XmlRiadky;
 
 // The e-filing XML of the VAT return of the 2012 form, line by line.
 class TREP_DPH_PriznanieXml {
@@ -15,6 +16,8 @@ public:
   // both): plain escaped values, the 69aa representative, the phones whole and
   // the e-mails.
   static QStringList Riadky2018(const TREP_DPH_Priznanie& p);
+  // The header that the forms from 2018 share, up to its end tag.
+  static void Hlavicka2018(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p);
 
   // An amount with two decimals and a decimal point ("1234.50", "-12.30"); empty
   // for an amount that is zero in cents.
