@@ -353,8 +353,9 @@ END
 $$;
 
 -- The reports of the VAT computation: the working papers and the VAT return of a
--- marked record (class 61), those of the years before 2016 by period, and the VAT detail listing of the bank statements (class 22). The working
--- papers' report picks one VAT code through relation 93 (the VAT codes, folder 26).
+-- marked record (class 61), those of the years before 2016 by period, and the VAT
+-- detail listing of the bank statements (class 22). The working papers' report
+-- picks one VAT code through relation 93 (the VAT codes, folder 26).
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (6101, 61, 'Podklady pre DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PodkladyForm', 'A'),
        (6103, 61, 'Priznanie DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PriznanieForm', 'N'),
