@@ -8,7 +8,7 @@
 #include "system/core/SYS_WaitCursor.h"
 #include "system/core/SYS_XmlRiadky.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/SYS_DokladZaznam.h"
 #include "vat/UCT_KVDPHZaznam.h"
 
 #include <QHash>
@@ -28,12 +28,21 @@ const QStringList& PoradiePrvkov() {
   return a;
 }
 
-[[noreturn]] void Odmietni(int nRiadok, const QString& sUdaj) {
+[[noreturn]] void Odmietni(int nRiadok, QStringView sUdaj) {
   throw EKolmar(S("Riadok č. %1: údaj %2 nemá povolený tvar pre KV DPH !").arg(nRiadok).arg(sUdaj));
 }
 
 // The text as the reader of the file gets it: XmlEscape removes "<" and ">".
-QString Cisty(const QString& s) { return QString(s).remove(u'<').remove(u'>'); }
+QString Cisty(const QString& s) {
+  if (!s.contains(u'<') && !s.contains(u'>'))
+    return s;
+  return QString(s).remove(u'<').remove(u'>');
+}
+
+// The length as the schema counts it, in characters, a surrogate pair being one.
+qsizetype Znakov(const QString& s) {
+  return s.size() - std::count_if(s.begin(), s.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
 
 bool Cislice(QStringView s, qsizetype nPocet) {
   return s.size() == nPocet && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -61,8 +70,6 @@ bool PlatneZnaky(const QString& s) {
   return true;
 }
 
-QString Suma(const Currency& c) { return CurrToStrDot(c, 2); }
-
 // The lines of one file and the checks of its version, element by element.
 class TZapis {
 public:
@@ -78,7 +85,7 @@ public:
 
 private:
   // A text value after its check: only characters a document may hold.
-  QString Text(int nRiadok, const QString& sUdaj, const QString& s) const {
+  QString Text(int nRiadok, QStringView sUdaj, const QString& s) const {
     if (!PlatneZnaky(s))
       Odmietni(nRiadok, sUdaj);
     return s;
@@ -89,15 +96,16 @@ private:
   // The VAT number of a partner. bPovinne: written always, of the form SK and ten
   // digits (bDic: or ten digits of a DIČ); else written when stored, and then it
   // must not be empty once "<" and ">" are gone.
-  void Partner(TAtributy& a, const char* sUdaj, const TUCT_KVDPHXml::TRiadok& r, bool bPovinne, bool bDic = false) const;
+  void Partner(TAtributy& a, QStringView sUdaj, const TUCT_KVDPHXml::TRiadok& r, bool bPovinne, bool bDic = false) const;
   // An invoice number: 1 to 32 characters and no blank.
-  void Faktura(TAtributy& a, const char* sUdaj, int nRiadok, const QString& s) const;
+  void Faktura(TAtributy& a, QStringView sUdaj, int nRiadok, const QString& s) const;
   void Sadzba(TAtributy& a, int nRiadok, const Currency& c) const;
   void Tovar(TAtributy& a, const TUCT_KVDPHXml::TRiadok& r, const Currency& nMnozstvo) const;
   void Den(TAtributy& a, const TUCT_KVDPHXml::TRiadok& r) const;
   // The aggregate lines: one per correction code on a supplementary statement,
   // else one.
   void Jediny(const QString& sPrvok, const TUCT_KVDPHXml::TRiadok& r);
+  static void Suma(TAtributy& a, QStringView sUdaj, const Currency& c) { a.append({sUdaj, CurrToStrDot(c, 2)}); }
 
   TUCT_KVDPHXml::TPisar pisar;
   TUCT_KVDPHXml::THlavicka h;
@@ -145,7 +153,8 @@ void TZapis::Obdobie() {
 
 void TZapis::Transakcie(const QList<TUCT_KVDPHXml::TRiadok>& aRiadky) {
   // Each line with the place of its element in the schema's sequence; the lines come
-  // by section and number, so a stable sort only moves B31 before B32.
+  // by number, so a stable sort gives the sections in order, each by number, with B31
+  // before B32.
   QList<std::pair<int, const TUCT_KVDPHXml::TRiadok*>> aPoradie;
   aPoradie.reserve(aRiadky.size());
   for (const TUCT_KVDPHXml::TRiadok& r : aRiadky) {
@@ -160,28 +169,28 @@ void TZapis::Transakcie(const QList<TUCT_KVDPHXml::TRiadok>& aRiadky) {
   x.Koniec(S("Transakcie"));
 }
 
-void TZapis::Partner(TAtributy& a, const char* sUdaj, const TUCT_KVDPHXml::TRiadok& r, bool bPovinne, bool bDic) const {
+void TZapis::Partner(TAtributy& a, QStringView sUdaj, const TUCT_KVDPHXml::TRiadok& r, bool bPovinne, bool bDic) const {
   const QString s = Cisty(r.sIcDph);
   if (bPovinne) {
     if (!IcDphSk(s) && !(bDic && Cislice(s, 10)))
-      Odmietni(r.nRiadok, S(sUdaj));
+      Odmietni(r.nRiadok, sUdaj);
   } else if (r.sIcDph.isEmpty()) {
     return;
   } else if (s.isEmpty()) {
-    Odmietni(r.nRiadok, S(sUdaj));
+    Odmietni(r.nRiadok, sUdaj);
   }
-  a.append({S(sUdaj), Text(r.nRiadok, S(sUdaj), r.sIcDph)});
+  a.append({sUdaj, Text(r.nRiadok, sUdaj, r.sIcDph)});
 }
 
-void TZapis::Faktura(TAtributy& a, const char* sUdaj, int nRiadok, const QString& s) const {
+void TZapis::Faktura(TAtributy& a, QStringView sUdaj, int nRiadok, const QString& s) const {
   const QString sCisty = Cisty(s);
-  const qsizetype nDlzka = sCisty.toUcs4().size();
+  const qsizetype nDlzka = Znakov(sCisty);
   const bool bMedzera = std::any_of(sCisty.begin(), sCisty.end(), [](QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
   });
   if (nDlzka < 1 || nDlzka > 32 || bMedzera)
-    Odmietni(nRiadok, S(sUdaj));
-  a.append({S(sUdaj), Text(nRiadok, S(sUdaj), s)});
+    Odmietni(nRiadok, sUdaj);
+  a.append({sUdaj, Text(nRiadok, sUdaj, s)});
 }
 
 void TZapis::Sadzba(TAtributy& a, int nRiadok, const Currency& c) const {
@@ -189,37 +198,37 @@ void TZapis::Sadzba(TAtributy& a, int nRiadok, const Currency& c) const {
   const int n = s.toInt();
   const bool bPred2021 = verzia.nVerzia < 2021;
   if (bPred2021 ? n != 10 && n != 20 : n < 0 || n > 99)
-    Odmietni(nRiadok, S("S"));
-  a.append({S("S"), s});
+    Odmietni(nRiadok, u"S");
+  a.append({u"S", s});
 }
 
 void TZapis::Tovar(TAtributy& a, const TUCT_KVDPHXml::TRiadok& r, const Currency& nMnozstvo) const {
   if (!r.sKodClo.isEmpty()) {
     const QString s = r.sKodClo.left(4);
     if (!Cislice(Cisty(s), 4))
-      Odmietni(r.nRiadok, S("TK"));
-    a.append({S("TK"), s});
+      Odmietni(r.nRiadok, u"TK");
+    a.append({u"TK", s});
   }
   if (!r.sKodDruh.isEmpty()) {
     const QString s = r.sKodDruh.left(2);
     if (Cisty(s) != QLatin1String("IO") && Cisty(s) != QLatin1String("MT"))
-      Odmietni(r.nRiadok, S("TD"));
-    a.append({S("TD"), s});
+      Odmietni(r.nRiadok, u"TD");
+    a.append({u"TD", s});
   }
   if (nMnozstvo.Raw() != 0)
-    a.append({S("Mn"), Suma(nMnozstvo)});
+    Suma(a, u"Mn", nMnozstvo);
   if (!r.sMj.isEmpty()) {
     static const QStringList aJednotky{S("kg"), S("t"), S("m"), S("ks")};
     if (!aJednotky.contains(Cisty(r.sMj)))
-      Odmietni(r.nRiadok, S("MJ"));
-    a.append({S("MJ"), r.sMj});
+      Odmietni(r.nRiadok, u"MJ");
+    a.append({u"MJ", r.sMj});
   }
 }
 
 void TZapis::Den(TAtributy& a, const TUCT_KVDPHXml::TRiadok& r) const {
   if (!r.dDatum.isValid())
-    Odmietni(r.nRiadok, S("Den"));
-  a.append({S("Den"), r.dDatum.toString(QStringLiteral("yyyy-MM-dd"))});
+    Odmietni(r.nRiadok, u"Den");
+  a.append({u"Den", r.dDatum.toString(Qt::ISODate)});
 }
 
 void TZapis::Jediny(const QString& sPrvok, const TUCT_KVDPHXml::TRiadok& r) {
@@ -236,60 +245,61 @@ void TZapis::Riadok(const TUCT_KVDPHXml::TRiadok& r, const QString& sPrvok) {
   if (sPrvok.startsWith(QLatin1String("B3")) && (sPrvok == QLatin1String("B3")) != bJedenB3)
     Odmietni(n, sPrvok);
   if (bDodatocny && r.sKodOpravy != QLatin1String("1") && r.sKodOpravy != QLatin1String("2"))
-    Odmietni(n, S("KOpr"));
+    Odmietni(n, u"KOpr");
   TAtributy a;
-  const auto Z = [&a](const char* s, const Currency& c) { a.append({S(s), Suma(c)}); };
-  const QString sTyp = sPrvok.left(2);
+  a.reserve(12);
+  const auto Z = [&a](QStringView s, const Currency& c) { Suma(a, s, c); };
+  const QStringView sTyp = QStringView(sPrvok).left(2);
   if (sTyp == QLatin1String("A1") || sTyp == QLatin1String("A2") || sTyp == QLatin1String("B1") ||
       sTyp == QLatin1String("B2")) {
     const bool bOdberatel = sTyp.startsWith(u'A');
-    Partner(a, bOdberatel ? "Odb" : "Dod", r, sTyp.endsWith(u'2'));
-    Faktura(a, "F", n, r.sFaktura);
+    Partner(a, bOdberatel ? u"Odb" : u"Dod", r, sTyp.endsWith(u'2'));
+    Faktura(a, u"F", n, r.sFaktura);
     Den(a, r);
-    Z("Z", r.nZaklad);
+    Z(u"Z", r.nZaklad);
     if (sTyp == QLatin1String("A2")) {
       Tovar(a, r, r.nMnozstvo);
     } else {
-      Z("D", r.nDan);
+      Z(u"D", r.nDan);
       Sadzba(a, n, r.nSadzba);
       if (!bOdberatel)
-        Z("O", r.nOdpDan);
+        Z(u"O", r.nOdpDan);
     }
   } else if (sTyp == QLatin1String("B3")) {
     if (sPrvok != QLatin1String("B32"))
       Jediny(sPrvok, r);
     else
-      Partner(a, "Dod", r, true, verzia.nVerzia >= 2025);
-    Z("Z", r.nZaklad);
-    Z("D", r.nDan);
-    Z("O", r.nOdpDan);
+      Partner(a, u"Dod", r, true, verzia.nVerzia >= 2025);
+    Z(u"Z", r.nZaklad);
+    Z(u"D", r.nDan);
+    Z(u"O", r.nOdpDan);
   } else if (sTyp == QLatin1String("C1") || sTyp == QLatin1String("C2")) {
     const bool bC1 = sTyp == QLatin1String("C1");
-    Partner(a, bC1 ? "Odb" : "Dod", r, false);
-    Faktura(a, "FO", n, r.sOprFaktura);
-    Faktura(a, "FP", n, r.sFaktura);
-    Z("ZR", r.nRozdielZaklad);
+    Partner(a, bC1 ? u"Odb" : u"Dod", r, false);
+    Faktura(a, u"FO", n, r.sOprFaktura);
+    Faktura(a, u"FP", n, r.sFaktura);
+    Z(u"ZR", r.nRozdielZaklad);
     if (!bC1 || r.nRozdielDan.Raw() != 0)
-      Z("DR", r.nRozdielDan);
+      Z(u"DR", r.nRozdielDan);
     if (!bC1 || r.nSadzba.Raw() != 0)
       Sadzba(a, n, r.nSadzba);
     if (bC1)
       Tovar(a, r, r.nMnozstvoRozdiel);
     else
-      Z("OR", r.nRozdielOdpDan);
+      Z(u"OR", r.nRozdielOdpDan);
     if (r.bNevymahatelna && pisar == TUCT_KVDPHXml::TPisar::Od2021)
-      a.append({S("ONP"), S("x")});
+      a.append({u"ONP", QStringLiteral("x")});
   } else {
     Jediny(sPrvok, r);
     if (sPrvok == QLatin1String("D1"))
-      Z("SumaObratov", r.nCelkom);
-    Z("Z", r.nZaklad);
-    Z("D", r.nDan);
-    Z("ZZn", r.nZakladZnizena);
-    Z("DZn", r.nDanZnizena);
+      Z(u"SumaObratov", r.nCelkom);
+    Z(u"Z", r.nZaklad);
+    Z(u"D", r.nDan);
+    Z(u"ZZn", r.nZakladZnizena);
+    Z(u"DZn", r.nDanZnizena);
   }
   if (bDodatocny)
-    a.append({S("KOpr"), r.sKodOpravy});
+    a.append({u"KOpr", r.sKodOpravy});
   x.Hlbka(2).Atributy(sPrvok, a);
 }
 
@@ -352,7 +362,7 @@ QList<TUCT_KVDPHXml::TRiadok> TUCT_KVDPHXml::NacitajRiadky(int nVykaz) {
         "clo.refer, druh.refer, coalesce(l.nevymahatelna_pohladavka = 'A', false) "
         "FROM ksz.kv_dph_polozka l LEFT JOIN ksz.subjekty clo ON clo.cislo_subjektu = l.kod_clo "
         "LEFT JOIN ksz.subjekty druh ON druh.cislo_subjektu = l.kod_druh "
-        "WHERE l.cislo_subjektu = :vykaz ORDER BY l.typ_riadku, l.riadok"),
+        "WHERE l.cislo_subjektu = :vykaz ORDER BY l.riadok"),
       {{S("vykaz"), nVykaz}});
   QList<TRiadok> a;
   a.reserve(r.RowCount());
@@ -388,9 +398,13 @@ void TUCT_KVDPHXml::Export(TPisar pisar, const QList<int>& aSubjekty, int nMode)
   // The statement, the firm and the lines are read in one transaction; the export
   // writes nothing to the database.
   const bool bOk = SYS_ConnectionForm->RunInTransaction([](const QString& sPricina) { return sPricina; }, [&] {
-    const std::unique_ptr<TSYS_Zaznam> pVykaz = CreateTriedaZaznam(TUCT_KVDPHZaznam::nTrieda);
-    // A statement deleted meanwhile: the load has said so.
-    if (!pVykaz->FRetrieve(*it)) {
+    const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(TUCT_KVDPHZaznam::nTrieda);
+    auto* pVykaz = dynamic_cast<TSYS_DokladZaznam*>(pZaznam.get());
+    if (!pVykaz)
+      throw EKolmar(S("Objekt nie je implementovaný !"));
+    // The lines are read once, below, as the file wants them. A statement deleted
+    // meanwhile: the load has said so.
+    if (!pVykaz->FRetrieveHlavicka(*it)) {
       bNacitany = false;
       return;
     }

@@ -159,7 +159,8 @@ TEST(UCT_KVDPHXml, TheVersionOfThePeriod) {
 
 // Function 126 writes the file of each version byte for byte as its golden file
 // (CR LF, no byte-order mark, blanks as indentation, every text escaped), valid by
-// the version's schema, named by the period and kind, and tells which file to send.
+// the version's schema, named by the period and kind in place of an earlier file
+// of that name, and tells which file to send.
 TEST(UCT_KVDPHXml, GoldenFilesOfEveryVersion) {
   TExport t;
   const std::pair<QString, QVariant> clo{S("kod_clo"), t.nClo}, druh{S("kod_druh"), t.nDruh};
@@ -246,6 +247,11 @@ TEST(UCT_KVDPHXml, GoldenFilesOfEveryVersion) {
   for (const TVzor& v : aVzory) {
     SCOPED_TRACE(v.sNazov);
     const int n = t.Vykaz(v.obdobie, v.aRiadky);
+    // The file of an earlier export that day is replaced.
+    QFile stary(t.Cesta(S("firma_kvdph_20-01-2026") + S(v.sKoniec)));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("older");
+    stary.close();
     EXPECT_TRUE(t.Export({0, n}, v.nRokPrace)) << t.s.Messages().toStdString();
     const QStringList a = t.Subory();
     ASSERT_EQ(a.size(), 1) << a.join(u' ').toStdString();

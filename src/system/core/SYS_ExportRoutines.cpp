@@ -70,6 +70,11 @@ QChar AsciiChar(char32_t c) {
 } // namespace
 
 QString XmlEscape(const QString& sText) {
+  // Most values (numbers, codes, plain names) need nothing: they are shared, not copied.
+  if (std::none_of(sText.begin(), sText.end(), [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'\'' || c == u'"';
+      }))
+    return sText;
   QString s = sText;
   s.remove(QLatin1Char('<'));
   s.remove(QLatin1Char('>'));

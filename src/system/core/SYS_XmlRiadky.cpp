@@ -51,9 +51,15 @@ TSYS_XmlRiadky& TSYS_XmlRiadky::Prazdny(const QString& sPrvok, bool bPar) {
 
 TSYS_XmlRiadky& TSYS_XmlRiadky::Atributy(const QString& sPrvok, const TAtributy& aAtributy) {
   QString s = Odsadenie() + u'<' + sPrvok + u' ';
-  for (const auto& [sNazov, sHodnota] : aAtributy)
-    s += sNazov + QStringLiteral("=\"") + XmlEscape(sHodnota) + QStringLiteral("\" ");
-  aRiadky << s + QStringLiteral("/>");
+  s.reserve(s.size() + 24 * aAtributy.size());
+  for (const auto& [sNazov, sHodnota] : aAtributy) {
+    s += sNazov;
+    s += QLatin1String("=\"");
+    s += XmlEscape(sHodnota);
+    s += QLatin1String("\" ");
+  }
+  s += QLatin1String("/>");
+  aRiadky << s;
   return *this;
 }
 

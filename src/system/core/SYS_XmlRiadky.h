@@ -31,8 +31,9 @@ public:
   TSYS_XmlRiadky& Prazdny(const QString& sPrvok, bool bPar = false);
   // An element without content whose data are its attributes: its name, each
   // attribute as name="value" followed by one blank, then "/>". Values are escaped
-  // (XmlEscape) also in a CDATA document, attributes having no CDATA.
-  using TAtributy = QList<std::pair<QString, QString>>;
+  // (XmlEscape) also in a CDATA document, attributes having no CDATA. The names are
+  // views of the program's own literals (u"F"), which outlive the call.
+  using TAtributy = QList<std::pair<QStringView, QString>>;
   TSYS_XmlRiadky& Atributy(const QString& sPrvok, const TAtributy& aAtributy);
   // The depth of the next line: 0 the first column, n that many levels.
   TSYS_XmlRiadky& Hlbka(int n);

@@ -192,6 +192,12 @@ bool TSYS_DokladZaznam::FRetrieve(int npCS) {
   }
 }
 
+bool TSYS_DokladZaznam::FRetrieveHlavicka(int npCS) {
+  DropPolozka();
+  Polozka.Close();
+  return TSYS_Zaznam::FRetrieve(npCS);
+}
+
 void TSYS_DokladZaznam::FCancel() {
   TSYS_Zaznam::FCancel();
   DropPolozka();

@@ -49,6 +49,10 @@ public:
   void Vytvor() override;
   bool FReset(int nZlozka, const QString& sRokZaznamu = {}) override;
   bool FRetrieve(int npCS) override;
+  // The header alone, for code that reads the lines its own way (an export of a
+  // record of thousands of lines): Polozka stays closed, so such a record is read,
+  // never saved.
+  bool FRetrieveHlavicka(int npCS);
   bool FUpdate(bool bKontrola, const QString& sRokZaznamu = {}) override;
   void FCancel() override;
 

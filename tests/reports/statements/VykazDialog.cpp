@@ -1,11 +1,10 @@
 #include "reports/statements/VykazDialog.h"
 
-#include "support/SourceDir.h"
+#include "support/ReportTools.h"
 #include "system/core/SYS_Global.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 TVykazDialog::TVykazDialog(int nRok) : k(nRok), fOldOpener(SYS_DocumentOpener()), sOldDatabaza(SYS_Global->sDatabaza) {
   SYS_Global->sDatabaza = QStringLiteral("Firma_%1").arg(nRok);
@@ -50,21 +49,7 @@ QByteArray TVykazDialog::Obsah(const QString& sPriecinok) const {
 }
 
 QString TVykazDialog::Vzor(const QString& sNazov, const QByteArray& aObsah) {
-  QFile f(SourceDir() + QStringLiteral("/tests/reports/statements/golden/") + sNazov);
-  if (f.open(QIODevice::ReadOnly) && f.readAll() == aObsah)
-    return {};
-  QFile vystup(QDir::tempPath() + QStringLiteral("/kolmarx-") + sNazov);
-  if (vystup.open(QIODevice::WriteOnly))
-    vystup.write(aObsah);
-  return QStringLiteral("differs from the golden file; the bytes written are in ") + vystup.fileName();
+  return GoldenDiff(QStringLiteral("tests/reports/statements/golden/") + sNazov, aObsah);
 }
 
-QString TVykazDialog::Schema(const QString& sSubor, const QString& sXsd) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("xmllint"),
-          {QStringLiteral("--noout"), QStringLiteral("--schema"), SourceDir() + QStringLiteral("/tests/xsd/") + sXsd, sSubor});
-  if (!p.waitForFinished(30000))
-    return QStringLiteral("xmllint did not finish");
-  return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
-}
+QString TVykazDialog::Schema(const QString& sSubor, const QString& sXsd) { return XsdError(sSubor, sXsd); }

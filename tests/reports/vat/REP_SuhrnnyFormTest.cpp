@@ -28,26 +28,9 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// Is aObsah the golden file sNazov of tests/reports/vat/golden? Empty when it is;
-// else where the bytes written were put, to be compared.
+// Is aObsah the golden file sNazov of tests/reports/vat/golden? Empty when it is.
 QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
-  QFile f(SourceDir() + S("/tests/reports/vat/golden/") + sNazov);
-  if (f.open(QIODevice::ReadOnly) && f.readAll() == aObsah)
-    return {};
-  QFile vystup(QDir::tempPath() + S("/kolmarx-") + sNazov);
-  if (vystup.open(QIODevice::WriteOnly))
-    vystup.write(aObsah);
-  return S("differs from the golden file; the bytes written are in ") + vystup.fileName();
-}
-
-// Does xmllint find the file valid against the schema sXsd of tests/xsd?
-QString Schema(const QString& sSubor, const QString& sXsd) {
-  return RunTool(S("sh"), {S("-c"), S("xmllint --noout --schema '%1' '%2' 2>&1 && echo platny")
-                                        .arg(SourceDir() + S("/tests/xsd/") + sXsd, sSubor)})
-                 .trimmed()
-                 .endsWith(S("platny"))
-             ? QString()
-             : S("invalid");
+  return GoldenDiff(S("tests/reports/vat/golden/") + sNazov, aObsah);
 }
 
 QByteArray Subor(const QString& sCesta) {
@@ -183,7 +166,7 @@ TEST(REP_SuhrnnyForm, Xml2020IsGoldenAndValid) {
   EXPECT_TRUE(d.t.s.Messages().endsWith(a[0])) << d.t.s.Messages().toStdString();
   EXPECT_EQ(QFileInfo(a[0]).fileName(), S("firma_suhrnny_05-06-2026_2026M04_O.xml"));
   EXPECT_EQ(Vzor(S("suhrnny_2020_mesiac.xml"), Subor(a[0])), QString());
-  EXPECT_EQ(Schema(a[0], S("svdph20.xsd")), QString());
+  EXPECT_EQ(XsdError(a[0], S("svdph20.xsd")), QString());
   QFile::remove(a[0]);
   // The quarter of all 14 groups: two pages.
   d.f.rbtSuhr2->setChecked(true);
@@ -193,7 +176,7 @@ TEST(REP_SuhrnnyForm, Xml2020IsGoldenAndValid) {
   ASSERT_EQ(a.size(), 1);
   EXPECT_EQ(QFileInfo(a[0]).fileName(), S("firma_suhrnny_05-06-2026_2026Q2_R.xml"));
   EXPECT_EQ(Vzor(S("suhrnny_2020.xml"), Subor(a[0])), QString());
-  EXPECT_EQ(Schema(a[0], S("svdph20.xsd")), QString());
+  EXPECT_EQ(XsdError(a[0], S("svdph20.xsd")), QString());
   const QString sXml = QString::fromUtf8(Subor(a[0]));
   EXPECT_EQ(sXml.count(S("<strana>")), 2);
   EXPECT_EQ(sXml.count(S("<zaznamCast2>")), 24);
@@ -214,7 +197,7 @@ TEST(REP_SuhrnnyForm, Xml2010IsGoldenAndValid) {
   EXPECT_TRUE(d.t.s.Messages().contains(S("treba odoslať súbor"))) << d.t.s.Messages().toStdString();
   EXPECT_TRUE(d.t.s.Messages().endsWith(a[0])) << d.t.s.Messages().toStdString();
   EXPECT_EQ(Vzor(S("suhrnny_2015.xml"), Subor(a[0])), QString());
-  EXPECT_EQ(Schema(a[0], S("svdph2010.xsd")), QString());
+  EXPECT_EQ(XsdError(a[0], S("svdph2010.xsd")), QString());
   const QString sXml = QString::fromUtf8(Subor(a[0]));
   EXPECT_TRUE(sXml.contains(S("<pocet2Stran><![CDATA[2]]></pocet2Stran>")));
   EXPECT_TRUE(sXml.contains(S("<stvrtrok><![CDATA[II]]></stvrtrok>")));
