@@ -260,6 +260,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, ExportWritesTheFormOfTheYear) {
       sDialog = Riadok(p, "R02").ToNumeric() + u' ' + Riadok(p, "R04").ToNumeric() + u' ' +
                 Riadok(p, "R20").ToNumeric() + u' ' + Riadok(p, "R31").ToNumeric();
       QTest::keyClicks(pDialog->Edit(S("R33")), S("150"));
+      pDialog->grab().save(QDir::temp().filePath(S("kolmarx-priznanie-vst-2012-vyplneny.png")));
       QTest::keyClick(pDialog->Edit(S("R33")), Qt::Key_Return);
     });
     f.btnExport->click();
