@@ -67,7 +67,11 @@ TREP_DPH_PriznanieVST_2012::TREP_DPH_PriznanieVST_2012(QWidget* pParent) : TREP_
   pCiara->setGeometry(574, 4, 2, 565);
   Dokonci();
   chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
-  chkPodm->setGeometry(580, 448, 125, 48);
+  chkPodm->setGeometry(578, 448, 127, 48);
+  // Its three lines fit the narrow place beside the results in a point smaller.
+  QFont f = chkPodm->font();
+  f.setPointSize(7);
+  chkPodm->setFont(f);
   btnOk->setGeometry(588, 540, 109, 25);
 }
 
