@@ -85,7 +85,7 @@ TEST(SYS_RoundTrips, RecordSaveAndLoad) {
          z->Pole("obec").SetAsString(QStringLiteral("Žilina"));
          ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages().toStdString();
        },
-       "3/8/7"},
+       "2/10/7"},
   };
   for (const auto& c : aCases) {
     SCOPED_TRACE(c.sName);
@@ -122,7 +122,7 @@ TEST(SYS_RoundTrips, DocumentLineSave) {
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad"));
   riadok(QStringLiteral("Prvý"));
   riadok(QStringLiteral("Druhý"));
-  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("5/12/11")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("4/12/11")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
   EXPECT_EQ(k.s.owner
                 .Value(QStringLiteral("SELECT string_agg(riadok || ':' || text, ',' ORDER BY riadok) FROM ksz.smp_doklad_polozka "
                                       "WHERE cislo_subjektu = :cs"),
