@@ -236,7 +236,9 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
 
 void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu,
                                         const QList<TSYS_Connection::TRead>& aVopred) {
-  const bool bRezervovat = nPocet >= 2 && SQLConnect.Transakcia() != 0;
+  // One number alone is reserved only where it travels with other reads: on a trip
+  // of its own it would cost what the insert waiting for its number costs.
+  const bool bRezervovat = (nPocet >= 2 || (nPocet == 1 && !aSpolu.isEmpty())) && SQLConnect.Transakcia() != 0;
   if (bRezervovat)
     aSpolu.prepend({QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
                                    "FROM generate_series(1, :n)"),

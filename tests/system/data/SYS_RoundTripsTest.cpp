@@ -77,7 +77,7 @@ TEST(SYS_RoundTrips, RecordSaveAndLoad) {
     std::function<void()> fRun;
     const char* sCena; // trips/statements/statements without the savepoint guards
   } aCases[] = {
-      {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "4/11/10"},
+      {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "3/14/11"},
       {"a record loaded", [&] { ASSERT_TRUE(z->FRetrieve(nCislo)) << k.s.Messages().toStdString(); }, "3/3/3"},
       {"the loaded record changed and saved",
        [&] {
