@@ -8,7 +8,7 @@
 // set-based SQL writing the same rows, then the posting in double and in single
 // entry (round trips a document); the large desk's time against the empty one's.
 // Last, the balance panel of each desk per call against its aggregate.
-//   bench_pokladnicne_doklady [receipts of 3 lines]
+//   bench_pokladnicne_doklady [receipts of 3 lines] [receipts of 50 lines]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
@@ -324,19 +324,20 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const TSharedObjects shared;
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int nDlhych = argc > 2 ? std::atoi(argv[2]) : 100;
   try {
     TSession s;
     const int nVelka = s.Pokladna(QStringLiteral("01")), nPrazdna = s.Pokladna(QStringLiteral("02"));
     s.Naplan(nVelka, 100000);
-    const int nInkas = nDokladov + 100 * 17;
+    const int nInkas = nDokladov + nDlhych * 17;
     s.Faktury(2 * nInkas);
     std::printf("cash documents saved line by line into a desk of 100 000 documents and an empty one\n");
     const TDesk v = Desk(s, nVelka, "large desk", nDokladov, 3, 1);
     const TDesk p = Desk(s, nPrazdna, "empty desk", nDokladov, 3, nInkas + 1);
     std::printf("  large desk against the empty one: saves %.2f, posting %.2f, single entry %.2f (goal: at most 1.3)\n",
                 v.nUlozenie / p.nUlozenie, v.nUctovanie / p.nUctovanie, v.nUctovanieJU / p.nUctovanieJU);
-    Desk(s, nVelka, "large desk", 100, 50, nDokladov + 1);
-    Desk(s, nPrazdna, "empty desk", 100, 50, nInkas + nDokladov + 1);
+    Desk(s, nVelka, "large desk", nDlhych, 50, nDokladov + 1);
+    Desk(s, nPrazdna, "empty desk", nDlhych, 50, nInkas + nDokladov + 1);
     Panel(s, nVelka, "large desk");
     Panel(s, nPrazdna, "empty desk");
   } catch (const EKolmar& e) {

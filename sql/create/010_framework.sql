@@ -173,6 +173,19 @@ BEGIN
   RETURN true;
 END $$;
 
+-- Whether a record other than p_cislo of folder p_zlozka has the code p_refer where
+-- the folder's codes are unique (in p_cislo's year where its class numbers by year):
+-- the check of a stored record's code, asked with the lock of its row and folder.
+CREATE OR REPLACE FUNCTION ksz.referencia_obsadena(p_cislo integer, p_zlozka integer, p_refer text)
+RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda
+                 JOIN ksz.subjekty o ON o.zlozka = z.cislo_zlozky
+                 WHERE z.cislo_zlozky = p_zlozka AND z.jednoznacna_referencia = 'A' AND o.cislo_subjektu <> p_cislo
+                   AND lower(rtrim(coalesce(o.refer, ''))) = lower(rtrim(p_refer))
+                   AND (coalesce(t.podla_obdobia, 'N') <> 'A'
+                        OR o.rok = (SELECT r.rok FROM ksz.subjekty r WHERE r.cislo_subjektu = p_cislo)))
+$$;
+
 -- Append-only change history of partners, users and employees. Who and when come
 -- from the server (ksz.historia_zmien_stamp), never from the client.
 CREATE TABLE ksz.historia_zmien (

@@ -7,7 +7,9 @@
 -- document's currency, always the desk's) is the sum of the lines without VAT code
 -- and of base and VAT of the lines' VAT records. kod_kv the section of the VAT
 -- control statement, dodatocne_kv "N" none, "1" a cancelling, "2" an including
--- supplementary one. The balance of a desk sums its headers from the index alone.
+-- supplementary one. rok is the year of the document's register row, kept by the
+-- triggers below, so that the balance of a desk sums the headers of its years from
+-- the index alone, without the register.
 CREATE TABLE ksz.pokladnicne_doklady_hlavicka (
   cislo_subjektu        integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   stav                  char(1),
@@ -29,10 +31,28 @@ CREATE TABLE ksz.pokladnicne_doklady_hlavicka (
   datum_kv              date,
   dodatocne_kv          char(1),
   por_cislo_dokladu     varchar(40),
-  por_cislo_pov_dokladu varchar(40)
+  por_cislo_pov_dokladu varchar(40),
+  rok                   integer
 );
-CREATE INDEX pokladnicne_doklady_pokladna ON ksz.pokladnicne_doklady_hlavicka (pokladna)
+CREATE INDEX pokladnicne_doklady_pokladna ON ksz.pokladnicne_doklady_hlavicka (pokladna, rok)
   INCLUDE (typ, suma_dokl, suma_dokl_cm);
+
+-- The header takes its year from its register row whatever the writer sent, and
+-- follows a change of that row's year.
+CREATE OR REPLACE FUNCTION ksz.pokladnicne_doklady_rok() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.rok := (SELECT s.rok FROM ksz.subjekty s WHERE s.cislo_subjektu = NEW.cislo_subjektu);
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pokladnicne_doklady_rok BEFORE INSERT OR UPDATE OF cislo_subjektu, rok
+  ON ksz.pokladnicne_doklady_hlavicka FOR EACH ROW EXECUTE FUNCTION ksz.pokladnicne_doklady_rok();
+CREATE OR REPLACE FUNCTION ksz.pokladnicne_doklady_rok_subjektu() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE ksz.pokladnicne_doklady_hlavicka SET rok = NEW.rok WHERE cislo_subjektu = NEW.cislo_subjektu;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER pokladnicne_doklady_rok_subjektu AFTER UPDATE OF rok ON ksz.subjekty
+  FOR EACH ROW WHEN (OLD.rok IS DISTINCT FROM NEW.rok) EXECUTE FUNCTION ksz.pokladnicne_doklady_rok_subjektu();
 
 -- One row per money movement, read in the order of riadok. operacia is one of
 -- I + P R S on a receipt and U - V Z T on an expenditure; a line with a VAT code

@@ -1,3 +1,4 @@
+#include "accounting/rules/UCT_StavPenazi.h"
 #include "money/HlavneOkno.h"
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaPrehlad.h"
@@ -114,4 +115,66 @@ TEST(UCT_PokladnaUpgrade, BringsTheCashDocumentsToADatabaseMadeBeforeThem) {
                                   "(SELECT count(*) FROM ksz.pokladnicne_doklady_polozka WHERE cislo_subjektu = :d)"),
                    nStary),
             QStringLiteral("0"));
+}
+
+namespace {
+
+// The year column of the cash documents' headers, its index and triggers, as the
+// catalogue has them.
+QString RokHlavicky(TSYS_Connection& c) {
+  return c
+      .Value(QStringLiteral(
+          "SELECT concat_ws(E'\\n', (SELECT string_agg(column_name || ' ' || data_type, ',') FROM "
+          "information_schema.columns WHERE table_schema = 'ksz' AND table_name = 'pokladnicne_doklady_hlavicka' AND "
+          "column_name = 'rok'), (SELECT indexdef FROM pg_indexes WHERE schemaname = 'ksz' AND indexname = "
+          "'pokladnicne_doklady_pokladna'), (SELECT string_agg(pg_get_triggerdef(oid), E'\\n' ORDER BY tgname) FROM "
+          "pg_trigger WHERE tgname LIKE 'pokladnicne_doklady_rok%'), (SELECT string_agg(pg_get_functiondef(p.oid), "
+          "E'\\n' ORDER BY proname) FROM pg_proc p WHERE proname LIKE 'pokladnicne_doklady_rok%' OR proname = "
+          "'referencia_obsadena'))"))
+      .toString();
+}
+
+} // namespace
+
+// A database of 2.64.14 summed a desk's documents by the year of their register
+// rows: opening it gives the headers there are their year, and the desk's balance
+// stays what it was, with the index, triggers and code check a new database has.
+TEST(UCT_PokladnaUpgrade, HeadersGetTheYearOfTheirRegisterRows) {
+  TPokladnaClient t;
+  TSYS_Connection& owner = t.s.owner;
+  const QString sNovy = RokHlavicky(owner);
+  ASSERT_FALSE(sNovy.isEmpty());
+  ASSERT_GT(t.Uloz(t.nZlozkaEUR, "P", {{"+", "100"}, {"+", "20.5"}}), 0) << t.s.Messages().toStdString();
+  ASSERT_GT(t.Uloz(t.nZlozkaEUR, "V", {{"-", "30"}}), 0) << t.s.Messages().toStdString();
+  const int nMinuly = t.Uloz(t.nZlozkaEUR, "P", {{"+", "7"}});
+  ASSERT_GT(nMinuly, 0) << t.s.Messages().toStdString();
+  owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET rok = 2025 WHERE cislo_subjektu = :d"),
+             {{QStringLiteral("d"), nMinuly}});
+  const auto stav = [&] {
+    const TUCT_StavPenazi st = GetStavPokladne(t.nZlozkaEUR);
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(st.nPocStavTM.ToNumeric(), st.nPrijemTM.ToNumeric(), st.nVydajTM.ToNumeric(), st.nKonStavTM.ToNumeric());
+  };
+  const QString sStav = stav();
+  EXPECT_EQ(sStav, QStringLiteral("507.0000/120.5000/30.0000/597.5000"));
+  owner.ExecScript(QStringLiteral(
+      "DROP TRIGGER pokladnicne_doklady_rok_subjektu ON ksz.subjekty;"
+      "DROP TRIGGER pokladnicne_doklady_rok ON ksz.pokladnicne_doklady_hlavicka;"
+      "DROP FUNCTION ksz.pokladnicne_doklady_rok_subjektu(); DROP FUNCTION ksz.referencia_obsadena(integer, integer, text);"
+      "ALTER TABLE ksz.pokladnicne_doklady_hlavicka DROP COLUMN rok;"
+      "DROP FUNCTION ksz.pokladnicne_doklady_rok();"
+      "CREATE INDEX pokladnicne_doklady_pokladna ON ksz.pokladnicne_doklady_hlavicka (pokladna) "
+      "INCLUDE (typ, suma_dokl, suma_dokl_cm);"
+      "UPDATE ksz.global_param SET param_value = '2.64.14' WHERE param_name = 'verzia_klienta';"
+      "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
+
+  THlavneOkno okno(t.s.db);
+  ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  EXPECT_EQ(RokHlavicky(owner), sNovy);
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.pokladnicne_doklady_hlavicka h JOIN ksz.subjekty s "
+                                  "USING (cislo_subjektu) WHERE h.rok IS NOT DISTINCT FROM s.rok AND h.rok > :d"),
+                   2000),
+            QStringLiteral("3"));
+  EXPECT_EQ(stav(), sStav);
 }

@@ -212,3 +212,64 @@ TEST(UCT_PokladnaUctovanie, SingleEntryRowsOfTheLines) {
             QStringList{"1|0000000004|Hotovosť|0.00|80.00|0.00|80.00|80.00|0.00|0.00|-80.00|V09"})
       << sLog.toStdString();
 }
+
+// A single-entry posting run asks for the year's VAT kind and loan kinds as the
+// run reads its code lists, not once per line: posting a receipt of four "+" lines
+// with VAT on the loan kind (outside the tax base) reads them no more often than
+// posting a receipt of one such line.
+TEST(UCT_PokladnaUctovanie, SingleEntryRunAsksForTheKindsOnce) {
+  const struct TJU {
+    bool bJU = SYS_Global->IsJU();
+    TJU() { SYS_Global->SetJU(true); }
+    ~TJU() { SYS_Global->SetJU(bJU); }
+  } ju;
+  TUctovanie t;
+  const auto druh = [&](const char* sRefer, const char* sDanZakl, const char* sDPH) {
+    const int n = t.Zaznam(50, QString::fromLatin1(sRefer), 0);
+    t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, danzakl, dph) VALUES (:c, :z, :d)"),
+                   {{QStringLiteral("c"), n},
+                    {QStringLiteral("z"), QString::fromLatin1(sDanZakl)},
+                    {QStringLiteral("d"), QString::fromLatin1(sDPH)}});
+    return n;
+  };
+  const int nUver = druh("P09", "N", "X");
+  druh("P20", "N", "Y");
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET uver_prijem = :u WHERE rok = 2026"),
+                 {{QStringLiteral("u"), nUver}});
+  const auto doklad = [&](int nRiadkov) {
+    const QList<TPokladnaClient::TRiadok> aRiadky(nRiadkov, {"+", "100", true});
+    return t.Doklad("P", aRiadky, [&](TUCT_PokladnaZaznam& z, int) { P(z, "UCET").SetAsInteger(nUver); });
+  };
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  // The reads of the kinds' table and of the year's parameters in the run over
+  // document nDoklad, its trace in aStopa.
+  QStringList aStopa;
+  const auto citania = [&](int nDoklad) {
+    aStopa.clear();
+    int nCitani = 0;
+    c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
+      const QString s = QString::fromUtf8(sSql).simplified();
+      aStopa << QString::number(nTrip) + QLatin1Char(' ') + s.left(120);
+      if (s.startsWith(QLatin1String("SELECT")) && (s.contains(QLatin1String("ju_druhpv")) || s.contains(QLatin1String("lokal_param"))))
+        ++nCitani;
+    });
+    const QString sLog = t.Zauctuj(nDoklad, true);
+    c.SetTrace({});
+    EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << sLog.toStdString();
+    return nCitani;
+  };
+  const int nJeden = doklad(1), nStyri = doklad(4);
+  ASSERT_GT(nJeden, 0) << t.s.Messages().toStdString();
+  ASSERT_GT(nStyri, 0) << t.s.Messages().toStdString();
+  citania(doklad(1)); // what a session reads once, it has read by now
+  const int nCitaniJeden = citania(nJeden);
+  const QString sJeden = aStopa.join(QLatin1Char('\n'));
+  EXPECT_EQ(citania(nStyri), nCitaniJeden) << "one line:\n"
+                                           << sJeden.toStdString() << "\nfour lines:\n"
+                                           << aStopa.join(QLatin1Char('\n')).toStdString();
+  // Each line is a VAT row and a loan row of the line's kind.
+  const QStringList aDennik = DennikJU(t, nStyri);
+  EXPECT_EQ(aDennik.size(), 8);
+  EXPECT_EQ(aDennik.filter(QStringLiteral("|DPH na výstupe|20.00|")).size(), 4) << aDennik.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(aDennik.filter(QStringLiteral("|-100.00|0.00|0.00|100.00|P09")).size(), 4) << aDennik.join(QLatin1Char('\n')).toStdString();
+}

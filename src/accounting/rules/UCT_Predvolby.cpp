@@ -102,9 +102,15 @@ int GetPredvolenyText(bool bZa) {
 
 int GetDruhPVUver(const QString& sDruh) {
   return Citaj<int>("Chyba pri načítaní druhu príjmov/výdavkov pre úver z konfigurácie !", 0, [&] {
-    const QString sStlpec = sDruh == QLatin1String("P") ? QStringLiteral("uver_prijem") : QStringLiteral("uver_vydavok");
-    return Cislo(Work().Value(QStringLiteral("SELECT %1 FROM ksz.lokal_param WHERE rok = :rok").arg(sStlpec),
-                              {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}}));
+    // Every loan line of a single-entry posting asks: the year's two kinds are read
+    // once per save, and once per posting run.
+    const int nRok = SYS_Global->sRok.toInt();
+    const TSYS_Result r = Precitane(QStringLiteral("uver:%1").arg(nRok), "lokal_param", [&] {
+      return Work().Exec(QStringLiteral("SELECT uver_prijem, uver_vydavok FROM ksz.lokal_param WHERE rok = :rok") +
+                             ZamokCitania(),
+                         {{QStringLiteral("rok"), nRok}});
+    }, true);
+    return r.RowCount() == 0 ? 0 : Cislo(r.Value(0, sDruh == QLatin1String("P") ? 0 : 1));
   });
 }
 

@@ -10,8 +10,9 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 // Where the money of one kind lies: the table of the accounts (or cash desks) with
 // their opening balances and document folder, the document headers with their
-// account, and the receipt and payment amounts of a header h. All of it is the
-// program's own text.
+// account, the receipt and payment amounts of a header h, and the year of h with
+// what it is read from (the register row s joined, or the header's own column). All
+// of it is the program's own text.
 struct TZdroj {
   const char* sUcty;
   const char* sZlozka;
@@ -21,10 +22,22 @@ struct TZdroj {
   const char* sVydajTM;
   const char* sPrijemCM;
   const char* sVydajCM;
+  const char* sRok;
+  const char* sRokZ;
 };
 
-constexpr TZdroj zBanka{"ksz.bankove_ucty",        "zlozka_bv", "ksz.bankove_vypisy_hlavicka", "ucet",
-                        "h.prijem",                "h.vydaj",   "h.prijem_cm",                 "h.vydaj_cm"};
+constexpr TZdroj zBanka{"ksz.bankove_ucty",
+                        "zlozka_bv",
+                        "ksz.bankove_vypisy_hlavicka",
+                        "ucet",
+                        "h.prijem",
+                        "h.vydaj",
+                        "h.prijem_cm",
+                        "h.vydaj_cm",
+                        "s.rok",
+                        " JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu"};
+// A desk holds many documents: their headers carry their year, so that the sums
+// come from the index of desk and year alone.
 constexpr TZdroj zPokladna{"ksz.pokladne",
                            "zlozka_pk",
                            "ksz.pokladnicne_doklady_hlavicka",
@@ -32,7 +45,9 @@ constexpr TZdroj zPokladna{"ksz.pokladne",
                            "CASE WHEN h.typ = 'P' THEN h.suma_dokl END",
                            "CASE WHEN h.typ = 'V' THEN h.suma_dokl END",
                            "CASE WHEN h.typ = 'P' THEN h.suma_dokl_cm END",
-                           "CASE WHEN h.typ = 'V' THEN h.suma_dokl_cm END"};
+                           "CASE WHEN h.typ = 'V' THEN h.suma_dokl_cm END",
+                           "h.rok",
+                           ""};
 
 void Dopocitaj(TUCT_StavPenazi& st) {
   st.nKonStavTM = st.nPocStavTM + st.nPrijemTM - st.nVydajTM;
@@ -53,17 +68,17 @@ TUCT_StavPenazi StavUctu(const TZdroj& z, int nZlozka, const char* sContext) {
                        "ORDER BY cislo_subjektu LIMIT 1), 0) AS ucet), "
                        "p AS (SELECT coalesce(sum(poc_stav_tm), 0) AS tm, coalesce(sum(poc_stav_cm), 0) AS cm FROM %1%3) "
                        "SELECT (SELECT tm FROM p), (SELECT cm FROM p), "
-                       "coalesce(sum(%4) FILTER (WHERE s.rok = :rok), 0), coalesce(sum(%5) FILTER (WHERE s.rok = :rok), 0), "
-                       "coalesce(sum(%6) FILTER (WHERE s.rok = :rok), 0), coalesce(sum(%7) FILTER (WHERE s.rok = :rok), 0), "
-                       "coalesce(sum(%4) FILTER (WHERE s.rok < :rok), 0), coalesce(sum(%5) FILTER (WHERE s.rok < :rok), 0), "
-                       "coalesce(sum(%6) FILTER (WHERE s.rok < :rok), 0), coalesce(sum(%7) FILTER (WHERE s.rok < :rok), 0) "
-                       "FROM %8 h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                       "WHERE s.rok <= :rok%9")
+                       "coalesce(sum(%4) FILTER (WHERE %10 = :rok), 0), coalesce(sum(%5) FILTER (WHERE %10 = :rok), 0), "
+                       "coalesce(sum(%6) FILTER (WHERE %10 = :rok), 0), coalesce(sum(%7) FILTER (WHERE %10 = :rok), 0), "
+                       "coalesce(sum(%4) FILTER (WHERE %10 < :rok), 0), coalesce(sum(%5) FILTER (WHERE %10 < :rok), 0), "
+                       "coalesce(sum(%6) FILTER (WHERE %10 < :rok), 0), coalesce(sum(%7) FILTER (WHERE %10 < :rok), 0) "
+                       "FROM %8 h%11 WHERE %10 <= :rok%9")
             .arg(QLatin1String(z.sUcty), QLatin1String(z.sZlozka),
                  bJeden ? QStringLiteral(" WHERE cislo_subjektu = ") + sUcet : QString(), QLatin1String(z.sPrijemTM),
                  QLatin1String(z.sVydajTM), QLatin1String(z.sPrijemCM), QLatin1String(z.sVydajCM),
                  QLatin1String(z.sDoklady),
-                 bJeden ? QStringLiteral(" AND h.%1 = %2").arg(QLatin1String(z.sUcet), sUcet) : QString());
+                 bJeden ? QStringLiteral(" AND h.%1 = %2").arg(QLatin1String(z.sUcet), sUcet) : QString())
+            .arg(QLatin1String(z.sRok), QLatin1String(z.sRokZ));
     const TSYS_Result r =
         Work().Exec(sSql, {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
     st.nPrijemTM = r.AsCurrency(0, 2);

@@ -116,30 +116,47 @@ QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum) {
       .arg(sStrana, PlatnyRiadokKoduDPH(QStringLiteral("p"), sDatum));
 }
 
-// The lines of a document ask for the rates of few codes: each once per save, and
-// once per posting run.
-Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
-  const TSYS_Result r =
-      Precitane(QStringLiteral("sadzba:%1:%2").arg(nSadzba).arg(dDatum.toJulianDay()), "kody_dph_polozka", [&] {
-        return SYS_ConnectionForm->SQLConnect.Exec(
-            QStringLiteral("SELECT sadzba FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND ") +
-                PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) +
-                QStringLiteral(" ORDER BY platnost_od, riadok LIMIT 1") + ZamokCitania(),
-            {{QStringLiteral("sadzba"), nSadzba}, {QStringLiteral("datum"), dDatum}});
-      }, true);
-  return r.RowCount() == 0 ? Currency() : r.AsCurrency(0, 0);
+namespace {
+
+// The rows of VAT code nSadzba, each its validity, rate and account, in the order of
+// their validity and line. The lines of a document ask for the rate and account of
+// few codes on few dates: all rows of a code are read once per save, and once per
+// posting run, whatever the date of the document that asks.
+TSYS_Result RiadkyKoduDPH(int nSadzba) {
+  return Precitane(QStringLiteral("kod_dph:%1").arg(nSadzba), "kody_dph_polozka", [&] {
+    return SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT platnost_od, platnost_do, sadzba, ucet, riadok FROM ksz.kody_dph_polozka "
+                       "WHERE cislo_subjektu = :sadzba ORDER BY platnost_od, riadok") +
+            ZamokCitania(),
+        {{QStringLiteral("sadzba"), nSadzba}});
+  }, true);
 }
 
+// Row i of r is valid on dDatum, as PlatnyRiadokKoduDPH says in SQL.
+bool PlatnyNa(const TSYS_Result& r, int i, const QDate& dDatum) {
+  return !r.IsNull(i, 0) && r.AsDate(i, 0) <= dDatum && (r.IsNull(i, 1) || r.AsDate(i, 1) >= dDatum);
+}
+
+} // namespace
+
+// The rate of the code's row valid on the date that became valid first (then the
+// lowest line).
+Currency SadzbaKoduDPH(int nSadzba, const QDate& dDatum) {
+  const TSYS_Result r = RiadkyKoduDPH(nSadzba);
+  for (int i = 0; i < r.RowCount(); ++i)
+    if (PlatnyNa(r, i, dDatum))
+      return r.AsCurrency(i, 2);
+  return Currency();
+}
+
+// The account of the code's lowest line valid on the date.
 int UcetKoduDPH(int nSadzba, const QDate& dDatum) {
-  const TSYS_Result r =
-      Precitane(QStringLiteral("ucet_dph:%1:%2").arg(nSadzba).arg(dDatum.toJulianDay()), "kody_dph_polozka", [&] {
-        return SYS_ConnectionForm->SQLConnect.Exec(
-            QStringLiteral("SELECT ucet FROM ksz.kody_dph_polozka WHERE cislo_subjektu = :sadzba AND ") +
-                PlatnyRiadokKoduDPH(QString(), QStringLiteral("datum")) + QStringLiteral(" ORDER BY riadok LIMIT 1") +
-                ZamokCitania(),
-            {{QStringLiteral("sadzba"), nSadzba}, {QStringLiteral("datum"), dDatum}});
-      }, true);
-  return r.RowCount() == 0 ? 0 : int(r.AsInteger(0, 0));
+  const TSYS_Result r = RiadkyKoduDPH(nSadzba);
+  int nNajnizsi = -1;
+  for (int i = 0; i < r.RowCount(); ++i)
+    if (PlatnyNa(r, i, dDatum) && (nNajnizsi < 0 || r.AsInteger(i, 4) < r.AsInteger(nNajnizsi, 4)))
+      nNajnizsi = i;
+  return nNajnizsi < 0 || r.IsNull(nNajnizsi, 3) ? 0 : int(r.AsInteger(nNajnizsi, 3));
 }
 
 bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, Currency& nDPH, Currency& nDPHOdpocet,

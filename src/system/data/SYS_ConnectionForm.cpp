@@ -157,7 +157,9 @@ void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& s
 namespace {
 // The code this session numbered last, in its folder and year: under the folder's
 // lock it stays the highest of the folder until the transaction ends, unless a
-// statement of the session since may have written a register row.
+// statement of the session since may have written a register row. The register
+// write's own insert of a code that is no number of the mask (the single-entry
+// journal's VAT rows "D" between its numbered rows) leaves it the highest.
 struct TPosledneCislo {
   quint64 nSession = 0, nStav = 0;
   int nZlozka = 0;
@@ -198,6 +200,17 @@ QString NasledujuceCislo(const QString& sMaska, const QString& sCislo) {
   return sDalsie.size() == nWidth ? sPrefix + sDalsie : QString();
 }
 
+// Whether sCislo fills mask sMaska ("AB####") with a number, so that a numbering by
+// the mask may count on from it; case ignored, as the codes compare.
+bool JeCisloMasky(const QString& sMaska, const QString& sCislo) {
+  const qsizetype nPrefix = sMaska.indexOf(QLatin1Char('#'));
+  if (nPrefix < 0 || sCislo.size() != sMaska.size() ||
+      !sCislo.startsWith(sMaska.left(nPrefix), Qt::CaseInsensitive))
+    return false;
+  const QString sCast = sCislo.mid(nPrefix);
+  return std::all_of(sCast.begin(), sCast.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+}
+
 // The folder's next code for a save under its lock: the one after the code this
 // transaction numbered last in the folder, else as the register gives it.
 QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
@@ -223,7 +236,9 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
 
 void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu,
                                         const QList<TSYS_Connection::TRead>& aVopred) {
-  const bool bRezervovat = nPocet >= 2 && SQLConnect.Transakcia() != 0;
+  // One number alone is reserved only where it travels with other reads: on a trip
+  // of its own it would cost what the insert waiting for its number costs.
+  const bool bRezervovat = (nPocet >= 2 || (nPocet == 1 && !aSpolu.isEmpty())) && SQLConnect.Transakcia() != 0;
   if (bRezervovat)
     aSpolu.prepend({QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
                                    "FROM generate_series(1, :n)"),
@@ -245,7 +260,7 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead
 
 bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QString& sReferIn,
                                           const QString& sNazovIn, int nZlozka, bool bKontrola,
-                                          const QString& sNovyRok, QString* pCislovat) {
+                                          const QString& sNovyRok, QString* pCislovat, const bool* pObsadena) {
   QString sRefer = WithoutApostrophes(sReferIn);
   const QString sNazov = WithoutApostrophes(sNazovIn);
   QString sStatement;
@@ -299,6 +314,8 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
                          {QStringLiteral("id"), nID}};
     };
     qint64 nCount = -1;
+    if (!bInsert && pObsadena)
+      nCount = *pObsadena ? 2 : 1;
     if (!bInsert) {
       // Nothing here reads its result: it travels with the count or the caller's next statement.
       sStatement = QStringLiteral("UPDATE ksz.subjekty SET refer = :refer, nazov = :nazov, datum_zmeny = :datum_zmeny, "
@@ -325,6 +342,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
           sRefer = WithoutApostrophes(sDalsi);
         *pCislovat = sRefer;
       }
+      const quint64 nStavPred = SQLConnect.ReadSerial("subjekty");
       sStatement = QStringLiteral("INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, "
                                   "vytvoril, zmenil) VALUES (:rok, :refer, :nazov, :zlozka, :datum, :datum, :user, :user) "
                                   "RETURNING cislo_subjektu");
@@ -359,7 +377,12 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       } else {
         nID = SQLConnect.Value(sStatement, params).toInt();
       }
-      posledneCislo.reset();
+      const bool bMimoMasky = posledneCislo && posledneCislo->nStav == nStavPred &&
+                              !JeCisloMasky(posledneCislo->sMaska, sRefer);
+      if (bMimoMasky)
+        posledneCislo->nStav = SQLConnect.ReadSerial("subjekty");
+      else
+        posledneCislo.reset();
       if (bCislovane && SQLConnect.InTransaction())
         posledneCislo = TPosledneCislo{SQLConnect.Session(), SQLConnect.ReadSerial("subjekty"), nZlozka, sNovyRok,
                                        ExpandRokMaska(folder->sMaska.trimmed(), sNovyRok), sRefer};

@@ -69,8 +69,12 @@ public:
   // typed: the code proposed when the record was started may have been taken since,
   // so the record gets the folder's next code of its year, read under the folder's
   // lock, in place of sRefer; the code taken is written into *pCislovat.
+  // pObsadena, for an update: whether another record of the folder has the code
+  // sRefer, asked already in this transaction under the lock of the record's row and
+  // folder (ksz.referencia_obsadena), so that the code is not counted again.
   bool FUpdateSubjekty(const QString& sOp, int& nID, const QString& sRefer, const QString& sNazov, int nZlozka,
-                       bool bKontrola, const QString& sNovyRok, QString* pCislovat = nullptr);
+                       bool bKontrola, const QString& sNovyRok, QString* pCislovat = nullptr,
+                       const bool* pObsadena = nullptr);
   // Why a record of class nTrieda in year nRok may not be changed; '' when it may.
   QString FKontrolaUzavierky(int nRok, int nTrieda);
 

@@ -6,6 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_Result.h"
 
 #include <QStringList>
@@ -164,13 +165,17 @@ QString GetDruhNazovV(int nPorcis) { return DruhNazov(nPorcis, 51); }
 
 int GetDruhPVPreDPH(const QString& sDph) {
   try {
-    return Work()
-        .Value(QStringLiteral("SELECT d.cislo_subjektu FROM ksz.ju_druhpv d "
-                              "WHERE d.dph = :dph AND coalesce(d.platnost_od, 0) <= :rok "
-                              "AND (coalesce(d.platnost_do, 0) >= :rok OR coalesce(d.platnost_do, 0) = 0) "
-                              "ORDER BY d.cislo_subjektu LIMIT 1"),
-               {{QStringLiteral("dph"), sDph}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}})
-        .toInt();
+    // Every VAT row of a single-entry posting asks for the year's VAT kind: it is
+    // read once per save, and once per posting run.
+    const int nRok = SYS_Global->sRok.toInt();
+    const TSYS_Result r = Precitane(QStringLiteral("druhpv_dph:%1:%2").arg(sDph).arg(nRok), "ju_druhpv", [&] {
+      return Work().Exec(QStringLiteral("SELECT d.cislo_subjektu FROM ksz.ju_druhpv d "
+                                        "WHERE d.dph = :dph AND coalesce(d.platnost_od, 0) <= :rok "
+                                        "AND (coalesce(d.platnost_do, 0) >= :rok OR coalesce(d.platnost_do, 0) = 0) "
+                                        "ORDER BY d.cislo_subjektu LIMIT 1") + ZamokCitania(),
+                         {{QStringLiteral("dph"), sDph}, {QStringLiteral("rok"), nRok}});
+    }, true);
+    return r.RowCount() == 0 ? 0 : int(r.AsInteger(0, 0));
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní druhu príjmov a výdavkov pre DPH !"), e.Text()));
     return 0;

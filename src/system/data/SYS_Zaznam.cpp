@@ -74,10 +74,12 @@ void KontrolaVymazu(TSYS_Connection& c, int nCislo, bool bUzavierka) {
 // transaction holds it already), all held for the transaction; the register numbers
 // of the nRezervovat records the save numbers; for a record numbered by the folder in
 // year *psRok, the folder's highest code, read right behind the lock by the mask the
-// folder had last; and behind them the reads aVopred asked ahead. The version
-// (0: a new record, or a stored one gone).
+// folder had last; for a stored record, whether another record of the folder has
+// the code sRefer the register will write (*pObsadena), checked behind the locks
+// that keep others from writing the folder; and behind them the reads aVopred asked
+// ahead. The version (0: a new record, or a stored one gone).
 qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
-                 const QList<TSYS_Connection::TRead>& aVopred) {
+                 const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred) {
   QList<TSYS_Connection::TRead> a;
   const std::optional<TSYS_ZlozkaZapisu> drzana =
       nCislo == 0 ? TSYS_ZlozkaZapisu::Drzana(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
@@ -87,6 +89,12 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                                                   {}, {}}
                          : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
                                                   {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
+  const qsizetype iObsadena = nCislo != 0 ? a.size() : -1;
+  if (iObsadena >= 0)
+    a.append({QStringLiteral("SELECT ksz.referencia_obsadena(:cs, :zlozka, CAST(:refer AS text))"),
+              {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozka},
+               {QStringLiteral("refer"), WithoutApostrophes(sRefer)}},
+              {}, {}});
   // A folder held already numbers after the code this transaction took last.
   const std::optional<TSYS_ZlozkaZapisu> odhad =
       psRok && !drzana ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
@@ -99,6 +107,9 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
       cislovanie.reset();
   }
   SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred);
+  obsadena.reset();
+  if (iObsadena >= 0 && a[iObsadena].result.RowCount() > 0)
+    obsadena = a[iObsadena].result.Value(0, 0).toBool();
   qint64 nTS = 0;
   std::optional<TSYS_ZlozkaZapisu> z = drzana;
   if (!drzana && a.first().result.RowCount() > 0) {
@@ -418,8 +429,9 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   // A code the user typed stays as typed (and is refused when taken).
   const bool bNavrh =
       bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
+  std::optional<bool> obsadena;
   const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
-                                      bNavrh ? &sRokZapisu : nullptr,
+                                      bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
                                       precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>());
   if (!bNovy && ZmenilIny(nPrecitana)) {
     SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
@@ -427,7 +439,8 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   }
   QString sCislo;
   if (!dm.FUpdateSubjekty(sOp, nID, sRefer, Hlavicka.FieldByName(QStringLiteral("NAZOV")).AsString(), nCislo_zlozky,
-                          bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr))
+                          bKontrola && bVizualny, sRokZapisu, bNavrh ? &sCislo : nullptr,
+                          obsadena ? &*obsadena : nullptr))
     throw EKolmar(sNeuspesne);
   nCislo_subjektu = nID;
   if (!Hlavicka.Editing())

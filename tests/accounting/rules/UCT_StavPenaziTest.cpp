@@ -60,7 +60,7 @@ protected:
     return n;
   }
 
-  void Doklad(int nRok, const char* sTyp, const char* sSuma, const char* sSumaCM) {
+  int Doklad(int nRok, const char* sTyp, const char* sSuma, const char* sSumaCM) {
     const int n = Zaznam(9113, nRok);
     s.owner.Exec(QStringLiteral("INSERT INTO ksz.pokladnicne_doklady_hlavicka (cislo_subjektu, pokladna, typ, suma_dokl, "
                                 "suma_dokl_cm) VALUES (:cs, :k, :t, :s, :scm)"),
@@ -69,6 +69,7 @@ protected:
                   {QStringLiteral("t"), QString::fromLatin1(sTyp)},
                   {QStringLiteral("s"), QVariant::fromValue(C(sSuma))},
                   {QStringLiteral("scm"), QVariant::fromValue(C(sSumaCM))}});
+    return n;
   }
 
   void Riadok(int nRok, const char* sMD, const char* sDal) {
@@ -110,6 +111,22 @@ TEST_F(UCT_StavPenazi, BankAccountAndCashDesk) {
   EXPECT_EQ(Text(GetStavPokladne(9113)), "125.0000/7.7700/2.5000/130.2700 | 5.0000/0.3100/0.1000/5.2100");
   EXPECT_EQ(Text(GetStavPokladne(0)), "125.0000/7.7700/2.5000/130.2700 | 5.0000/0.3100/0.1000/5.2100");
   EXPECT_EQ(Text(GetStavPokladne(9111)), "0.0000/0.0000/0.0000/0.0000 | 0.0000/0.0000/0.0000/0.0000");
+  EXPECT_FALSE(SYS_Error->Failed());
+}
+
+// A cash document counts in the year of its register row, whatever year its header
+// was written with, and moves with that row's year.
+TEST_F(UCT_StavPenazi, CashDocumentCountsInTheYearOfItsRegisterRow) {
+  const int nPrijem = Doklad(2026, "P", "40", "1.6");
+  const int nVydaj = Doklad(2025, "V", "15", "0.6");
+  s.owner.Exec(QStringLiteral("UPDATE ksz.pokladnicne_doklady_hlavicka SET rok = 2027 WHERE cislo_subjektu = :d"),
+               {{QStringLiteral("d"), nPrijem}});
+  EXPECT_EQ(Text(GetStavPokladne(9113)), "85.0000/40.0000/0.0000/125.0000 | 3.4000/1.6000/0.0000/5.0000");
+  s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET rok = 2027 WHERE cislo_subjektu = :d"),
+               {{QStringLiteral("d"), nPrijem}});
+  s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET rok = 2026 WHERE cislo_subjektu = :d"),
+               {{QStringLiteral("d"), nVydaj}});
+  EXPECT_EQ(Text(GetStavPokladne(9113)), "100.0000/0.0000/15.0000/85.0000 | 4.0000/0.0000/0.6000/3.4000");
   EXPECT_FALSE(SYS_Error->Failed());
 }
 

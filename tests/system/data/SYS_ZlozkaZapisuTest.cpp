@@ -82,6 +82,48 @@ TEST(SYS_ZlozkaZapisu, EverySaveReadsTheFolderAfresh) {
   }
 }
 
+// The save of a stored record checks its code against the other records of its
+// folder together with the lock of its row and folder: its own code never counts,
+// another record's counts with case and trailing blanks ignored, and where the class
+// keeps its records per year only one of the record's own year.
+TEST(SYS_ZlozkaZapisu, StoredRecordsCodeAgainstTheOthersOfItsFolder) {
+  TKlient k;
+  const int nIny = k.Cislo("P00002");
+  k.s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET rok = 2025 WHERE cislo_subjektu = :c"),
+                 {{QStringLiteral("c"), nIny}});
+  TPartner z;
+  ASSERT_TRUE(z.FRetrieve(k.Cislo("P00001"))) << k.s.Messages().toStdString();
+  const struct {
+    const char* sRefer;
+    bool bPodlaObdobia;
+    bool bUlozene;
+  } aCases[] = {
+      {"P00001", false, true},  // its own code
+      {"p00002 ", false, false}, // the other record's, as typed otherwise
+      {"P00002", true, true},   // the other record is of another year
+      {"P00003", false, true},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(std::string(c.sRefer) + (c.bPodlaObdobia ? " per year" : ""));
+    k.s.prompter.aMessages.clear();
+    k.s.owner.Exec(QStringLiteral("UPDATE ksz.triedy SET podla_obdobia = :p WHERE cislo_triedy = :t"),
+                   {{QStringLiteral("p"), c.bPodlaObdobia ? QStringLiteral("A") : QStringLiteral("N")},
+                    {QStringLiteral("t"), SampleModule::nTrieda}});
+    z.Hlavicka.Edit();
+    z.Pole("refer").SetAsString(QString::fromLatin1(c.sRefer));
+    EXPECT_EQ(z.FUpdate(true), c.bUlozene) << k.s.Messages().toStdString();
+    EXPECT_EQ(k.s.Messages().contains(QStringLiteral("Záznam už existuje !")), !c.bUlozene);
+    if (!c.bUlozene)
+      z.FCancel();
+    SYS_Error->Reset();
+  }
+  EXPECT_EQ(k.s.owner.Value(QStringLiteral("SELECT string_agg(rtrim(refer), ',' ORDER BY refer) FROM ksz.subjekty "
+                                           "WHERE zlozka = :z"),
+                            {{QStringLiteral("z"), SampleModule::nZlozka}})
+                .toString(),
+            QStringLiteral("P00002,P00003"));
+}
+
 // While a stored record's save runs, its folder's row stays locked: another session
 // that locks the folder's row (as its own save into the folder does) waits until the
 // save has ended.
