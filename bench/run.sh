@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KOLMARX_BUILD_DIR:-$top/build}}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting bench_interne bench_vat_doklady bench_faktury bench_faktury_uctovanie bench_prijate_faktury bench_ine_doklady bench_prevzatie bench_uprava_dennika bench_closing bench_statement_engine bench_prikazy bench_bankove_vypisy bench_ledger_reports bench_vysporiadanie bench_precislovanie bench_pokladnicne_doklady bench_vat_closing bench_vat_procedures bench_kv_dph bench_ec_sales_list bench_vat_return_2025 >/dev/null
+cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting bench_interne bench_vat_doklady bench_faktury bench_faktury_uctovanie bench_prijate_faktury bench_ine_doklady bench_prevzatie bench_uprava_dennika bench_closing bench_statement_engine bench_prikazy bench_bankove_vypisy bench_ledger_reports bench_vysporiadanie bench_precislovanie bench_pokladnicne_doklady bench_vat_closing bench_vat_procedures bench_kv_dph bench_ec_sales_list bench_vat_return bench_vat_return_2025 >/dev/null
 server=$build/bench-server
 trap '"$top/scripts/test-server.sh" stop "$server" >/dev/null' EXIT
 "$top/scripts/test-server.sh" start "$server"
@@ -54,7 +54,6 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_pokladnicne_doklady"
 "$build/bench/bin/bench_vat_closing"
 "$build/bench/bin/bench_kv_dph"
-"$build/bench/bin/bench_vat_return_2025"
 # Few documents through the proxy: each trip there costs 2 x the delay.
 through_proxy "$build/bench/bin/bench_vat_doklady" 20 0
 through_proxy "$build/bench/bin/bench_posting" 200 0
@@ -62,3 +61,5 @@ through_proxy "$build/bench/bin/bench_faktury_uctovanie" 200 0 0
 through_proxy "$build/bench/bin/bench_prijate_faktury" 200 0 0
 through_proxy "$build/bench/bin/bench_ine_doklady" 200 0 0
 "$build/bench/bin/bench_ec_sales_list"
+"$build/bench/bin/bench_vat_return"
+"$build/bench/bin/bench_vat_return_2025"

@@ -83,15 +83,20 @@ TREP_DPH_Napocet_PriznanieForm::TREP_DPH_Napocet_PriznanieForm() {
   pRiadky->addLayout(g, 1);
   int r = 0;
   const auto riadok = [&](const char* sPopis, QWidget* p) {
-    g->addWidget(new QLabel(S(sPopis), PanelClient), r, 0);
+    auto* pPopis = new QLabel(S(sPopis), PanelClient);
+    // The phone's long label takes two lines.
+    pPopis->setWordWrap(true);
+    g->addWidget(pPopis, r, 0);
     g->addWidget(p, r++, 1);
   };
+  g->setColumnStretch(1, 1);
+  g->setColumnMinimumWidth(0, 175);
   edtDPH_Urad = Text(PanelClient, "edtDPH_Urad");
   riadok("Daňový úrad", edtDPH_Urad);
   edtDPH_Osoba = Text(PanelClient, "edtDPH_Osoba");
   riadok("Meno a priez. opr. osoby", edtDPH_Osoba);
   chkDPH_Narok = Zaskrtnutie(PanelClient, "chkDPH_Narok", "nevznikla daňová povinnosť ani nárok");
-  g->addWidget(chkDPH_Narok, r++, 1);
+  g->addWidget(chkDPH_Narok, r++, 0, 1, 2);
   chkDPH_Platitel = new QComboBox(PanelClient);
   chkDPH_Platitel->setObjectName(S("chkDPH_Platitel"));
   chkDPH_Platitel->addItems({S("Platiteľ dane z pridanej hodnoty (ďalej len \"daň\")"),
@@ -109,7 +114,7 @@ TREP_DPH_Napocet_PriznanieForm::TREP_DPH_Napocet_PriznanieForm() {
   edtDPH_Dod = Datum(PanelClient, "edtDPH_Dod");
   riadok("Dátum dod. prizn.", edtDPH_Dod);
   chkBez = Zaskrtnutie(PanelClient, "chkBez", "bez konverzie názvu fimy na veľké písmená");
-  g->addWidget(chkBez, r++, 1);
+  g->addWidget(chkBez, r++, 0, 1, 2);
 
   auto* pExport = new QGroupBox(PanelClient);
   auto* pExportL = new QVBoxLayout(pExport);
