@@ -218,7 +218,6 @@ void TREP_DPH_Napocet_PriznanieForm::Spracuj(const std::function<void()>& fPraca
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
   }
-  pDialog = nullptr;
 }
 
 void TREP_DPH_Napocet_PriznanieForm::Napln(TREP_DPH_PriznanieVST& d, const TREP_DPH_Forma& forma, TSYS_DataSet& q) {
@@ -277,7 +276,6 @@ std::optional<TREP_DPH_Priznanie> TREP_DPH_Napocet_PriznanieForm::Vypocet(const 
   TREP_DPH_Priznanie p;
   p.nRok = Rok();
   const std::unique_ptr<TREP_DPH_PriznanieVST> d = forma.fDialog();
-  pDialog = d.get();
   p.sDruh = GetTriedaVarS(nTriedaPodkladov, nSubjektAkt, S("druh_vykazu"));
   p.nMesiac = int(GetTriedaVarI(nTriedaPodkladov, nSubjektAkt, S("obdobie_mesiac")));
   p.nStvrtrok = int(GetTriedaVarI(nTriedaPodkladov, nSubjektAkt, S("obdobie_stvrtrok")));

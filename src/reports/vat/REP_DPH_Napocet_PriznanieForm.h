@@ -55,9 +55,6 @@ public:
   // The lines of the form's row table from the procedure's rows in q.
   static void Napln(TREP_DPH_PriznanieVST& d, const TREP_DPH_Forma& forma, TSYS_DataSet& q);
 
-  // The line dialog of the running writer (shown modally), for those who watch it.
-  TREP_DPH_PriznanieVST* pDialog = nullptr;
-
   QLabel* lblTitle = nullptr;
   QLineEdit *edtDPH_Urad = nullptr, *edtDPH_Osoba = nullptr, *edtTelefon = nullptr, *edtEMail = nullptr;
   QCheckBox *chkDPH_Narok = nullptr, *chkBez = nullptr;

@@ -10,5 +10,5 @@ QString TREP_DPH_Priznanie::Obdobie() const {
     s += QStringLiteral("M%1").arg(nMesiac, 2, 10, QLatin1Char('0'));
   else if (nStvrtrok > 0)
     s += QStringLiteral("Q%1").arg(nStvrtrok);
-  return s + u'_' + sDruh;
+  return sDruh.isEmpty() ? s : s + u'_' + sDruh;
 }

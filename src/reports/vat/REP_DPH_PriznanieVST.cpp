@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -70,6 +71,10 @@ TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const char* sMeno, int x, int y
   p->setObjectName(sNazov);
   p->setGeometry(x, y, nSirkaEditu, nVyskaEditu);
   p->setEnabled(nDruh == TDruh::Povoleny);
+  // A closed line stays greyed, but its amount is read as well as a typed one.
+  QPalette paleta = p->palette();
+  paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+  p->setPalette(paleta);
   // A sub-line's code is 9, its main line and the place of its letter: R9011 is 01a.
   const QString sRiadok =
       sNazov.size() == 5 ? sNazov.mid(2, 2) + QChar(u'a' + sNazov.at(4).digitValue() - 1) : sNazov.mid(1);
@@ -90,10 +95,14 @@ void TREP_DPH_PriznanieVST::Riadok(const TStlpce& stlpce, int y, const QString& 
   if (!sText.isEmpty()) {
     auto* pText = new QLabel(sText, pPlocha);
     pText->setGeometry(nText, y, nPrvy - nOdstupStitku - nText - 4, nVyskaEditu);
-    // A text wider than its place is read whole in its tip.
-    pText->setToolTip(sText);
     if (bTucny)
       Tucne(pText);
+    // A text wider than its place takes a smaller point, and is read whole in its tip.
+    QFont f = pText->font();
+    while (QFontMetrics(f).horizontalAdvance(sText) > pText->width() && f.pointSize() > 6)
+      f.setPointSize(f.pointSize() - 1);
+    pText->setFont(f);
+    pText->setToolTip(sText);
   }
   if (sZaklad)
     Castka(sZaklad, stlpce.nZaklad, y, nDruh, false);
@@ -132,6 +141,20 @@ void TREP_DPH_PriznanieVST::Vysledok(const Currency& nSaldo, const TVysledok& r)
     Nastav(QLatin1String(r.sOdpocet), Currency());
   const Currency nUhrada = hodnota(r.sVlastna) - hodnota(r.sOdpocet);
   Nastav(QLatin1String(r.sUhrada), nUhrada > Currency() ? nUhrada : Currency());
+}
+
+void TREP_DPH_PriznanieVST::PravaStrana2012(int nCiara) {
+  auto* pCiara = new QFrame(this);
+  pCiara->setFrameShape(QFrame::VLine);
+  pCiara->setFrameShadow(QFrame::Sunken);
+  pCiara->setGeometry(574, 4, 2, nCiara);
+  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
+  chkPodm->setGeometry(578, 448, 127, 48);
+  // Its three lines fit the narrow place beside the results in a point smaller.
+  QFont f = chkPodm->font();
+  f.setPointSize(7);
+  chkPodm->setFont(f);
+  btnOk->setGeometry(588, 540, 109, 25);
 }
 
 void TREP_DPH_PriznanieVST::btnOkClick() {

@@ -61,14 +61,8 @@ TREP_DPH_PriznanieVST_2012::TREP_DPH_PriznanieVST_2012(QWidget* pParent) : TREP_
     // Lines 17 and 18 stand a little further apart.
     y += r.sZaklad && QLatin1String(r.sZaklad) == QLatin1String("R17") ? 24 : 20;
   }
-  auto* pCiara = new QFrame(this);
-  pCiara->setFrameShape(QFrame::VLine);
-  pCiara->setFrameShadow(QFrame::Sunken);
-  pCiara->setGeometry(574, 4, 2, 565);
   Dokonci();
-  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
-  chkPodm->setGeometry(580, 448, 125, 48);
-  btnOk->setGeometry(588, 540, 109, 25);
+  PravaStrana2012(565);
 }
 
 void TREP_DPH_PriznanieVST_2012::R20Change() {

@@ -190,6 +190,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, ExportWritesTheFormOfTheYear) {
       sDialog = Riadok(p, "R02").ToNumeric() + u' ' + Riadok(p, "R04").ToNumeric() + u' ' +
                 Riadok(p, "R20").ToNumeric() + u' ' + Riadok(p, "R31").ToNumeric();
       QTest::keyClicks(pDialog->Edit(S("R33")), S("150"));
+      pDialog->grab().save(QDir::temp().filePath(S("kolmarx-priznanie-vst-2012-vyplneny.png")));
       QTest::keyClick(pDialog->Edit(S("R33")), Qt::Key_Return);
     });
     f.btnExport->click();
@@ -211,7 +212,8 @@ TEST(REP_DPH_Napocet_PriznanieForm, ExportWritesTheFormOfTheYear) {
 }
 
 // The print of 2017: the return and its companion as FDF files under "FDF/" named
-// by the time, each handed to the viewer; from 2018 the print is refused.
+// by the time, each handed to the viewer; an FDF folder that cannot be written is
+// told; from 2018 the print is refused.
 TEST(REP_DPH_Napocet_PriznanieForm, PrintsTheFdfPairUntil2017) {
   {
     TPriznanieDialog d(2017);
@@ -229,6 +231,21 @@ TEST(REP_DPH_Napocet_PriznanieForm, PrintsTheFdfPairUntil2017) {
     EXPECT_TRUE(Subor(d.aOtvorene.value(1)).contains("      << /V (1900,00)/T (r31)>>"));
     EXPECT_TRUE(d.Subory("XML").isEmpty());
   }
+  {
+    // An FDF folder that cannot be written: the reason, nothing handed to the viewer.
+    TPriznanieDialog d(2016);
+    TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2016, "600"));
+    QDir(d.home.File(S("FDF"))).removeRecursively();
+    QFile blokujuci(d.home.File(S("FDF")));
+    ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blokujuci.close();
+    OnModalWindow([](QWidget* p) { static_cast<TREP_DPH_PriznanieVST*>(p)->btnOk->click(); });
+    f.bCreatePDF = true;
+    EXPECT_TRUE(f.FRun());
+    EXPECT_TRUE(d.t.s.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << d.t.s.Messages().toStdString();
+    EXPECT_TRUE(d.aOtvorene.isEmpty());
+  }
   TPriznanieDialog d(2019);
   TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2019, "600"));
   EXPECT_FALSE(f.FCreateFDF());
@@ -241,7 +258,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, PrintsTheFdfPairUntil2017) {
 
 // What ends without a file: the working year 2015 (the dialog does not open), no
 // marked record (told, nothing computed), the line dialog closed by Esc or its
-// close box (nothing told), an XML folder that cannot be written (told; the hand-off
+// close box (nothing told), a computation that fails, an XML folder that cannot be written (told; the hand-off
 // does not follow and the older file stays).
 TEST(REP_DPH_Napocet_PriznanieForm, WhatEndsWithoutAFile) {
   {
@@ -282,6 +299,17 @@ TEST(REP_DPH_Napocet_PriznanieForm, WhatEndsWithoutAFile) {
     EXPECT_TRUE(d.Subory("XML").isEmpty());
     EXPECT_TRUE(d.Subory("FDF").isEmpty());
     EXPECT_TRUE(d.aOtvorene.isEmpty());
+  }
+  {
+    // The computation fails: the database's reason, no line dialog, no file.
+    TPriznanieDialog d(2017);
+    TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2017, "600"));
+    d.t.s.owner.Exec(S("DROP FUNCTION ksz.up_napocet_dph_priznanie_20160101(integer)"));
+    f.btnExport->click();
+    EXPECT_TRUE(d.t.s.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << d.t.s.Messages().toStdString();
+    EXPECT_TRUE(d.t.s.Messages().contains(S("up_napocet_dph_priznanie_20160101"))) << d.t.s.Messages().toStdString();
+    EXPECT_TRUE(d.Subory("XML").isEmpty());
   }
   TPriznanieDialog d(2018);
   TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2018, "600"));
