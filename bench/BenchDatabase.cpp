@@ -117,3 +117,33 @@ int TBenchSession::KodDPH(int nUcetDPH) {
              {{QStringLiteral("c"), nKod}, {QStringLiteral("u"), nUcetDPH}});
   return nKod;
 }
+
+int TBenchSession::PodkladyDPH(int nRok, int nMesiac, int nRiadkov) {
+  const int nPodklady = Zaznam(64, QStringLiteral("PDPH000001"));
+  const QDate dOd(nRok, nMesiac, 1);
+  owner.ExecScript(QStringLiteral(
+      "INSERT INTO ksz.firma (rok, firma_nazov, dic, icdph, ulica, cislo, psc, obec, telefon, email, danovy_urad) "
+      "  VALUES (%3, 'Alfa & Beta s.r.o.', '2020123456', 'SK2020123456', 'Šancová', '12', '81105', 'Bratislava', "
+      "  '02/44556677', 'uctaren@alfabeta.sk', 'Daňový úrad Bratislava') ON CONFLICT (rok) DO NOTHING;"
+      "INSERT INTO ksz.podklady_dph_hlavicka (cislo_subjektu, druh_vykazu, obdobie_mesiac, obdobie_stvrtrok, "
+      "  obdobie_rok, mesiac_od, mesiac_do) VALUES (%1, 'R', %4, 0, %3, %4, %4);"
+      "CREATE TEMPORARY TABLE kody AS SELECT row_number() OVER (ORDER BY s.refer) AS i, s.cislo_subjektu, h.strana "
+      "  FROM ksz.subjekty s JOIN ksz.kody_dph_hlavicka h ON h.cislo_subjektu = s.cislo_subjektu WHERE s.zlozka = 26;"
+      "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+      "  SELECT 31, %3, 'DF' || lpad(g::text, 6, '0'), 'Partner ' || g % 997, 0, 0 FROM generate_series(1, %2) g "
+      "  RETURNING cislo_subjektu, substr(refer, 3)::int AS g) "
+      "INSERT INTO ksz.podklady_dph_polozka (cislo_subjektu, riadok, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, "
+      "  sadzba, opravny_doklad, strana, odsek, upl_zaklad, upl_dph, upl_upr_dph) "
+      "SELECT %1, d.g, d.cislo_subjektu, 1, date '%5' + d.g % %6, 100 + d.g % 900, 23 + d.g % 200, "
+      "  23 + d.g % 200, k.cislo_subjektu, CASE WHEN d.g % 10 = 0 THEN 'A' ELSE 'N' END, k.strana, '1', "
+      "  100 + d.g % 900, 23 + d.g % 200, 23 + d.g % 200 "
+      "FROM d JOIN kody k ON k.i = 1 + d.g % (SELECT count(*) FROM kody);"
+      "DROP TABLE kody; ANALYZE ksz.podklady_dph_polozka; ANALYZE ksz.subjekty; ANALYZE ksz.kody_dph_polozka;")
+                       .arg(nPodklady)
+                       .arg(nRiadkov)
+                       .arg(nRok)
+                       .arg(nMesiac)
+                       .arg(dOd.toString(Qt::ISODate))
+                       .arg(dOd.daysInMonth()));
+  return nPodklady;
+}

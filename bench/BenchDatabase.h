@@ -46,6 +46,10 @@ public:
   int Zaznam(int nZlozka, const QString& sRefer);
   // An output VAT code "920" of 20 % from 2025 on the VAT account nUcetDPH.
   int KodDPH(int nUcetDPH);
+  // Regular VAT working papers of month nMesiac of nRok with nRiadkov lines spread
+  // over the delivered codes of both sides, each on a document of its own, a tenth
+  // corrective, and the firm row of the year; the papers' record number.
+  int PodkladyDPH(int nRok, int nMesiac, int nRiadkov);
 
   TBenchDatabase db{TBenchDatabase::TKind::Client};
   TSYS_ConnectionForm module;

@@ -20,37 +20,6 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-
-// Papers of July 2025 with lines spread over the delivered codes of both sides,
-// each on a document of its own, a tenth corrective; the firm row of 2025.
-int Zasej(TBenchSession& s, int nRiadkov) {
-  const int nPodklady = s.Zaznam(64, QStringLiteral("PDPH000001"));
-  s.owner.ExecScript(QStringLiteral(
-      "INSERT INTO ksz.firma (rok, firma_nazov, dic, icdph, ulica, cislo, psc, obec, telefon, email, danovy_urad) "
-      "  VALUES (2025, 'Alfa & Beta s.r.o.', '2020123456', 'SK2020123456', 'Šancová', '12', '81105', 'Bratislava', "
-      "  '02/44556677', 'uctaren@alfabeta.sk', 'Daňový úrad Bratislava') ON CONFLICT (rok) DO NOTHING;"
-      "INSERT INTO ksz.podklady_dph_hlavicka (cislo_subjektu, druh_vykazu, obdobie_mesiac, obdobie_stvrtrok, "
-      "  obdobie_rok, mesiac_od, mesiac_do) VALUES (%1, 'R', 7, 0, 2025, 7, 7);"
-      "CREATE TEMPORARY TABLE kody AS SELECT row_number() OVER (ORDER BY s.refer) AS i, s.cislo_subjektu, h.strana "
-      "  FROM ksz.subjekty s JOIN ksz.kody_dph_hlavicka h ON h.cislo_subjektu = s.cislo_subjektu WHERE s.zlozka = 26;"
-      "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-      "  SELECT 31, 2025, 'DF' || lpad(g::text, 6, '0'), 'Partner ' || g % 997, 0, 0 FROM generate_series(1, %2) g "
-      "  RETURNING cislo_subjektu, substr(refer, 3)::int AS g) "
-      "INSERT INTO ksz.podklady_dph_polozka (cislo_subjektu, riadok, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, "
-      "  sadzba, opravny_doklad, strana, odsek, upl_zaklad, upl_dph, upl_upr_dph) "
-      "SELECT %1, d.g, d.cislo_subjektu, 1, date '2025-07-01' + d.g % 31, 100 + d.g % 900, 23 + d.g % 200, "
-      "  23 + d.g % 200, k.cislo_subjektu, CASE WHEN d.g % 10 = 0 THEN 'A' ELSE 'N' END, k.strana, '1', "
-      "  100 + d.g % 900, 23 + d.g % 200, 23 + d.g % 200 "
-      "FROM d JOIN kody k ON k.i = 1 + d.g % (SELECT count(*) FROM kody);"
-      "DROP TABLE kody; ANALYZE ksz.podklady_dph_polozka; ANALYZE ksz.subjekty; ANALYZE ksz.kody_dph_polozka;")
-                         .arg(nPodklady)
-                         .arg(nRiadkov));
-  return nPodklady;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const TSharedObjects shared;
@@ -58,7 +27,7 @@ int main(int argc, char** argv) {
   try {
     std::printf("VAT return from July 2025 over %d working-papers lines\n", nRiadkov);
     TBenchSession s;
-    const int nPodklady = Zasej(s, nRiadkov);
+    const int nPodklady = s.PodkladyDPH(2025, 7, nRiadkov);
     QTemporaryDir home;
     QDir().mkpath(home.filePath(QStringLiteral("XML")));
     SYS_Global->sExePath = home.path() + QLatin1Char('/');
@@ -88,6 +57,10 @@ int main(int argc, char** argv) {
       t.restart();
       f.btnExport->click();
       const double nExport = Ms(t);
+      if (SYS_Error->RunFailed()) {
+        std::fprintf(stderr, "bench_vat_return_2025: the export failed\n");
+        return 1;
+      }
       if (i == 0) // the first run reads the pages into the cache
         continue;
       aProcedura.push_back(nProcedura);

@@ -21,37 +21,6 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-
-// Papers of November 2017 with lines spread over the delivered codes of both
-// sides, each on a document of its own, a tenth corrective.
-int Zasej(TBenchSession& s, int nRiadkov) {
-  const int nPodklady = s.Zaznam(64, QStringLiteral("PDPH000001"));
-  s.owner.ExecScript(QStringLiteral(
-      "INSERT INTO ksz.firma (rok, firma_nazov, dic, icdph, ulica, cislo, psc, obec, telefon, danovy_urad) "
-      "  VALUES (2017, 'Alfa & Beta s.r.o.', '2020123456', 'SK2020123456', 'Šancová', '12', '81105', 'Bratislava', "
-      "  '02/44556677', 'Daňový úrad Bratislava') ON CONFLICT (rok) DO NOTHING;"
-      "INSERT INTO ksz.podklady_dph_hlavicka (cislo_subjektu, druh_vykazu, obdobie_mesiac, obdobie_stvrtrok, "
-      "  obdobie_rok, mesiac_od, mesiac_do) VALUES (%1, 'R', 11, 0, 2017, 11, 11);"
-      "CREATE TEMPORARY TABLE kody AS SELECT row_number() OVER (ORDER BY s.refer) AS i, s.cislo_subjektu, h.strana "
-      "  FROM ksz.subjekty s JOIN ksz.kody_dph_hlavicka h ON h.cislo_subjektu = s.cislo_subjektu WHERE s.zlozka = 26;"
-      "WITH d AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-      "  SELECT 31, 2017, 'DF' || lpad(g::text, 6, '0'), 'Partner ' || g % 997, 0, 0 FROM generate_series(1, %2) g "
-      "  RETURNING cislo_subjektu, substr(refer, 3)::int AS g) "
-      "INSERT INTO ksz.podklady_dph_polozka (cislo_subjektu, riadok, prv_doklad, prv_riadok, datum, zaklad, dph, upr_dph, "
-      "  sadzba, opravny_doklad, strana, odsek, upl_zaklad, upl_dph, upl_upr_dph) "
-      "SELECT %1, d.g, d.cislo_subjektu, 1, date '2017-11-01' + d.g % 30, 100 + d.g % 900, 23 + d.g % 200, "
-      "  23 + d.g % 200, k.cislo_subjektu, CASE WHEN d.g % 10 = 0 THEN 'A' ELSE 'N' END, k.strana, '1', "
-      "  100 + d.g % 900, 23 + d.g % 200, 23 + d.g % 200 "
-      "FROM d JOIN kody k ON k.i = 1 + d.g % (SELECT count(*) FROM kody);"
-      "DROP TABLE kody; ANALYZE ksz.podklady_dph_polozka; ANALYZE ksz.subjekty; ANALYZE ksz.kody_dph_polozka;")
-                         .arg(nPodklady)
-                         .arg(nRiadkov));
-  return nPodklady;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const TSharedObjects shared;
@@ -59,7 +28,7 @@ int main(int argc, char** argv) {
   try {
     std::printf("VAT return 2016 form: working papers of %d lines, November 2017\n", nRiadkov);
     TBenchSession s;
-    const int nPodklady = Zasej(s, nRiadkov);
+    const int nPodklady = s.PodkladyDPH(2017, 11, nRiadkov);
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(QStringLiteral("XML")));
     SYS_Global->sExePath = dir.path() + u'/';

@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -140,6 +141,20 @@ void TREP_DPH_PriznanieVST::Vysledok(const Currency& nSaldo, const TVysledok& r)
     Nastav(QLatin1String(r.sOdpocet), Currency());
   const Currency nUhrada = hodnota(r.sVlastna) - hodnota(r.sOdpocet);
   Nastav(QLatin1String(r.sUhrada), nUhrada > Currency() ? nUhrada : Currency());
+}
+
+void TREP_DPH_PriznanieVST::PravaStrana2012(int nCiara) {
+  auto* pCiara = new QFrame(this);
+  pCiara->setFrameShape(QFrame::VLine);
+  pCiara->setFrameShadow(QFrame::Sunken);
+  pCiara->setGeometry(574, 4, 2, nCiara);
+  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
+  chkPodm->setGeometry(578, 448, 127, 48);
+  // Its three lines fit the narrow place beside the results in a point smaller.
+  QFont f = chkPodm->font();
+  f.setPointSize(7);
+  chkPodm->setFont(f);
+  btnOk->setGeometry(588, 540, 109, 25);
 }
 
 void TREP_DPH_PriznanieVST::btnOkClick() {

@@ -69,6 +69,10 @@ protected:
   // edits' tab order in line order, then the button and the mark; every change of
   // an amount runs Prepocet.
   void Dokonci();
+  // After Dokonci, the right side of the dialogs in the 2012 geometry: the vertical
+  // bevel of height nCiara that parts the amounts from the mark of three lines
+  // beside the results and the OK button at the bottom.
+  void PravaStrana2012(int nCiara);
   void btnOkClick();
 
   // Where the rows are laid (the dialog, or the box that scrolls them), how far the

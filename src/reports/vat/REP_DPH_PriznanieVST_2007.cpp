@@ -1,8 +1,5 @@
 #include "reports/vat/REP_DPH_PriznanieVST_2007.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QPushButton>
 
 namespace {
 
@@ -62,14 +59,8 @@ TREP_DPH_PriznanieVST_2007::TREP_DPH_PriznanieVST_2007(QWidget* pParent) : TREP_
     Riadok(stlpce, y, QString::fromUtf8(r.sText), r.nText, r.sZaklad, r.sDan, r.nDruh, r.bTucny);
     y += 20;
   }
-  auto* pCiara = new QFrame(this);
-  pCiara->setFrameShape(QFrame::VLine);
-  pCiara->setFrameShadow(QFrame::Sunken);
-  pCiara->setGeometry(574, 4, 2, 560);
   Dokonci();
-  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
-  chkPodm->setGeometry(580, 448, 125, 48);
-  btnOk->setGeometry(588, 540, 109, 25);
+  PravaStrana2012(560);
 }
 
 void TREP_DPH_PriznanieVST_2007::R20Change() {

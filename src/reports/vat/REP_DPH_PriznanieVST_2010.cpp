@@ -1,8 +1,5 @@
 #include "reports/vat/REP_DPH_PriznanieVST_2010.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QPushButton>
 
 namespace {
 
@@ -61,14 +58,8 @@ TREP_DPH_PriznanieVST_2010::TREP_DPH_PriznanieVST_2010(QWidget* pParent) : TREP_
     // Lines 17 and 18 stand a little further apart, as in the 2012 dialog.
     y += r.sZaklad && QLatin1String(r.sZaklad) == QLatin1String("R17") ? 24 : 20;
   }
-  auto* pCiara = new QFrame(this);
-  pCiara->setFrameShape(QFrame::VLine);
-  pCiara->setFrameShadow(QFrame::Sunken);
-  pCiara->setGeometry(574, 4, 2, 565);
   Dokonci();
-  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
-  chkPodm->setGeometry(580, 448, 125, 48);
-  btnOk->setGeometry(588, 540, 109, 25);
+  PravaStrana2012(565);
 }
 
 void TREP_DPH_PriznanieVST_2010::R20Change() {

@@ -61,18 +61,8 @@ TREP_DPH_PriznanieVST_2012::TREP_DPH_PriznanieVST_2012(QWidget* pParent) : TREP_
     // Lines 17 and 18 stand a little further apart.
     y += r.sZaklad && QLatin1String(r.sZaklad) == QLatin1String("R17") ? 24 : 20;
   }
-  auto* pCiara = new QFrame(this);
-  pCiara->setFrameShape(QFrame::VLine);
-  pCiara->setFrameShadow(QFrame::Sunken);
-  pCiara->setGeometry(574, 4, 2, 565);
   Dokonci();
-  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
-  chkPodm->setGeometry(578, 448, 127, 48);
-  // Its three lines fit the narrow place beside the results in a point smaller.
-  QFont f = chkPodm->font();
-  f.setPointSize(7);
-  chkPodm->setFont(f);
-  btnOk->setGeometry(588, 540, 109, 25);
+  PravaStrana2012(565);
 }
 
 void TREP_DPH_PriznanieVST_2012::R20Change() {
@@ -87,15 +77,6 @@ void TREP_DPH_PriznanieVST_2012::R20Change() {
   for (const char* s : {"R02", "R04", "R06", "R08", "R10", "R12", "R14", "R18"})
     nDan += r(s);
   nastav("R19", nDan);
-  const Currency nRozdiel = r("R19") - r("R20") - r("R21") + r("R27") + r("R28") - r("R29") - r("R30");
-  nastav("R31", nRozdiel > Currency() ? nRozdiel : Currency());
-  nastav("R32", nRozdiel < Currency() ? -nRozdiel : Currency());
-  // The set-off never exceeds the liability and is never negative.
-  if (r("R33") > r("R31"))
-    nastav("R33", r("R31"));
-  if (r("R33") < Currency())
-    nastav("R33", Currency());
-  const Currency nUhrada = r("R31") - r("R33");
-  nastav("R34", nUhrada > Currency() ? nUhrada : Currency());
+  Vysledok(r("R19") - r("R20") - r("R21") + r("R27") + r("R28") - r("R29") - r("R30"), {"R31", "R32", "R33", "R34"});
   bPocita = false;
 }

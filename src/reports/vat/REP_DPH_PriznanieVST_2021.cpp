@@ -1,9 +1,6 @@
 #include "reports/vat/REP_DPH_PriznanieVST_2021.h"
 
-#include <QCheckBox>
 #include <QFont>
-#include <QFrame>
-#include <QPushButton>
 
 namespace {
 
@@ -64,14 +61,8 @@ TREP_DPH_PriznanieVST_2021::TREP_DPH_PriznanieVST_2021(QWidget* pParent) : TREP_
     // Lines 15 and 16 stand a little further apart.
     y += r.sZaklad && QLatin1String(r.sZaklad) == QLatin1String("R15") ? 24 : 20;
   }
-  auto* pCiara = new QFrame(this);
-  pCiara->setFrameShape(QFrame::VLine);
-  pCiara->setFrameShadow(QFrame::Sunken);
-  pCiara->setGeometry(574, 4, 2, 565);
   Dokonci();
-  chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
-  chkPodm->setGeometry(580, 448, 125, 48);
-  btnOk->setGeometry(588, 540, 109, 25);
+  PravaStrana2012(565);
 }
 
 void TREP_DPH_PriznanieVST_2021::R18Change() {

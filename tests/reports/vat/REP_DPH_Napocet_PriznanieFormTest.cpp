@@ -1,4 +1,5 @@
 #include "reports/vat/PodkladyDPHClient.h"
+#include "reports/vat/PriznanieDialog.h"
 #include "reports/vat/REP_DPH_Forma.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2012.h"
@@ -50,77 +51,6 @@ QString Schema(const QString& sSubor, const QString& sXsd) {
                         .trimmed();
   return s.endsWith(S("platny")) ? QString() : s;
 }
-
-// The report dialog of working year nRok in a program folder of its own (XML,
-// FDF, PDF), its client database "firma_<year>", the firm row of the year; the
-// clock at 5 February 2018 10:20:30; what is handed to the viewer is kept; the
-// e-filing launcher a script of the test that writes its arguments to a file.
-struct TPriznanieDialog {
-  explicit TPriznanieDialog(int nRok) : sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza),
-                                        sOldLauncher(SYS_Global->sDLauncher2Path) {
-    SYS_Global->sRok = QString::number(nRok);
-    SYS_Global->sDatabaza = S("Firma_%1").arg(nRok);
-    for (const char* s : {"XML", "FDF", "PDF"})
-      QDir().mkpath(home.File(S(s)));
-    t.s.owner.Exec(S("INSERT INTO ksz.firma (rok, firma_nazov, firma_nazov2, dic, icdph, ulica, cislo, psc, obec, "
-                     "telefon, email, danovy_urad) VALUES (:rok, 'A & B (účtovníctvo) s.r.o.', '', '2020123456', "
-                     "'SK2020123456', 'Hlavná', '12a', '04001', 'Košice', '055/622 45 67', 'uctaren@ab.sk', "
-                     "'Daňový úrad Košice') ON CONFLICT (rok) DO UPDATE SET firma_nazov = excluded.firma_nazov, "
-                     "dic = excluded.dic, icdph = excluded.icdph, ulica = excluded.ulica, cislo = excluded.cislo, "
-                     "psc = excluded.psc, obec = excluded.obec, telefon = excluded.telefon, email = excluded.email, "
-                     "danovy_urad = excluded.danovy_urad"),
-                   {{S("rok"), nRok}});
-    fOldOpener = SYS_DocumentOpener();
-    SYS_DocumentOpener() = [this](const QUrl& url) {
-      aOtvorene << url.toLocalFile();
-      return true;
-    };
-    TSYS_Hodiny::Nastav([] { return QDateTime(QDate(2018, 2, 5), QTime(10, 20, 30)); });
-    QFile skript(home.File(S("dlauncher.sh")));
-    skript.open(QIODevice::WriteOnly);
-    skript.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/odovzdane.tmp\"\n"
-                 "mv \"$(dirname \"$0\")/odovzdane.tmp\" \"$(dirname \"$0\")/odovzdane\"\n");
-    skript.close();
-    skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SYS_Global->sDLauncher2Path = skript.fileName();
-  }
-  ~TPriznanieDialog() {
-    TSYS_Hodiny::Nastav({});
-    SYS_DocumentOpener() = fOldOpener;
-    SYS_Global->sRok = sOldRok;
-    SYS_Global->sDatabaza = sOldDatabaza;
-    SYS_Global->sDLauncher2Path = sOldLauncher;
-  }
-  // The dialog for the record nPodklady, opened as the launcher opens it.
-  TForm& Otvor(int nPodklady) {
-    f.FormCreate();
-    f.nSubjektAkt = nPodklady;
-    EXPECT_TRUE(f.FInit(61, 64)) << t.s.Messages().toStdString();
-    f.edtDPH_Osoba->setText(S("Ján Novák"));
-    f.edtTelefon->setText(S("0903/12345678901"));
-    f.cmbEDane->setCurrentIndex(f.cmbEDane->count() - 1); // the file only
-    return f;
-  }
-  QStringList Subory(const char* sPriecinok) const {
-    QStringList a;
-    for (const QString& s : QDir(home.File(S(sPriecinok))).entryList(QDir::Files, QDir::Name))
-      a << home.File(S(sPriecinok) + u'/' + s);
-    return a;
-  }
-  // What the e-filing launcher was given, once it has run.
-  QString Odovzdane() const {
-    for (int i = 0; i < 100 && !QFile::exists(home.File(S("odovzdane"))); ++i)
-      QThread::msleep(50);
-    return QString::fromUtf8(Subor(home.File(S("odovzdane"))));
-  }
-
-  TPodkladyDPHClient t;
-  TTempHome home;
-  TForm f;
-  QStringList aOtvorene;
-  TSYS_DocumentOpener fOldOpener;
-  QString sOldRok, sOldDatabaza, sOldLauncher;
-};
 
 // Papers of the fourth quarter of 2017 whose return has a tax total of 2500 and
 // deductions of 600 with a correction in the taxpayer's disfavour of 100: an own

@@ -45,6 +45,9 @@ struct TPripad {
   QList<std::pair<const char*, const char*>> aOcakavane; // edit, amount ("0" for none)
 };
 
+// The case by its name in the test's listing.
+void PrintTo(const TPripad& p, std::ostream* os) { *os << p.sNazov; }
+
 class NacitanieTest : public ::testing::TestWithParam<TPripad> {};
 
 // The rows as the procedure returns them, in a dataset of its columns.
