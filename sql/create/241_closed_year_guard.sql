@@ -52,13 +52,16 @@ GO
 DO $$
 DECLARE
   t record;
+  g record;
 BEGIN
   FOR t IN SELECT * FROM (VALUES ('subjekty', 'rok'), ('dennik', 'cislo_subjektu'), ('ju_dennik', 'cislo_subjektu'),
                                  ('msuc', 'cislo_subjektu'), ('suma_dph', 'cislo_subjektu')) AS v (tabulka, podla) LOOP
-    EXECUTE format('DROP TRIGGER IF EXISTS %I ON ksz.%I', t.tabulka || '_uzavrety_rok', t.tabulka);
-    EXECUTE format('DROP TRIGGER IF EXISTS %I ON ksz.%I', t.tabulka || '_uzavrety_rok_pridanie', t.tabulka);
-    EXECUTE format('DROP TRIGGER IF EXISTS %I ON ksz.%I', t.tabulka || '_uzavrety_rok_zmena', t.tabulka);
-    EXECUTE format('DROP TRIGGER IF EXISTS %I ON ksz.%I', t.tabulka || '_uzavrety_rok_vymaz', t.tabulka);
+    -- The checks a row of an older database, and these, when the script runs again.
+    FOR g IN SELECT tgname FROM pg_trigger WHERE tgrelid = to_regclass('ksz.' || t.tabulka)
+             AND tgname IN (t.tabulka || '_uzavrety_rok', t.tabulka || '_uzavrety_rok_pridanie',
+                            t.tabulka || '_uzavrety_rok_zmena', t.tabulka || '_uzavrety_rok_vymaz') LOOP
+      EXECUTE format('DROP TRIGGER %I ON ksz.%I', g.tgname, t.tabulka);
+    END LOOP;
     EXECUTE format('CREATE TRIGGER %I AFTER INSERT ON ksz.%I REFERENCING NEW TABLE AS nove '
                    'FOR EACH STATEMENT EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien(%L)',
                    t.tabulka || '_uzavrety_rok_pridanie', t.tabulka, t.podla);
