@@ -5,45 +5,9 @@ VALUES (47, 25, 'Ročná uzávierka', 'TFNC_UzavRokForm', 'A', 'N'),
        (120, 25, 'Priebežná ročná uzávierka', 'TFNC_PriebUzavRokForm', 'A', 'N');
 GO
 
--- A closed year (uzavrety 'A') stays as its closing left it, also for statements
--- that do not come through the program's checks: its register rows, journal lines,
--- ledger rows and VAT records are neither added, changed nor deleted, and the year
--- is not opened again. The owner's scripts and the administrators are not bound by
--- it. The argument names how a row finds its year: 'rok', the register row's own
--- column; 'cislo_subjektu', the register row of the same number. The old and the
--- new row are both checked, so that no row moves into or out of a closed year.
-CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-  r jsonb;
-  n integer;
-  nUz integer;
-BEGIN
-  IF pg_has_role(current_user, 'ksz', 'USAGE') OR pg_has_role(current_user, 'kolmar_admin', 'USAGE') THEN
-    RETURN COALESCE(NEW, OLD);
-  END IF;
-  FOREACH r IN ARRAY ARRAY[to_jsonb(OLD), to_jsonb(NEW)] LOOP
-    CONTINUE WHEN r IS NULL;
-    IF TG_ARGV[0] = 'rok' THEN
-      n := (r->>'rok')::integer;
-    ELSE
-      SELECT s.rok INTO n FROM ksz.subjekty s WHERE s.cislo_subjektu = (r->>'cislo_subjektu')::integer;
-    END IF;
-    IF n IS NOT NULL AND n IS DISTINCT FROM nUz
-       AND EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = n AND u.uzavrety = 'A') THEN
-      RAISE EXCEPTION 'Rok % je uzavretý, zmena údajov nie je povolená !', n
-        USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    nUz := n;
-  END LOOP;
-  RETURN COALESCE(NEW, OLD);
-END
-$$;
-GO
-
 -- The closing row of a closed year keeps it closed: clearing uzavrety, moving the
 -- row to another year or deleting it (a year without a row would be opened anew by
--- the next year opening) is refused as above. Closing a year and what the closing
+-- the next year opening) is refused like a change of the year's rows. Closing a year and what the closing
 -- writes beside the flag pass.
 CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_neotvarat() RETURNS trigger
 LANGUAGE plpgsql AS $$
@@ -63,16 +27,6 @@ END
 $$;
 GO
 
-CREATE TRIGGER subjekty_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.subjekty
-  FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('rok');
-CREATE TRIGGER dennik_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.dennik
-  FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-CREATE TRIGGER ju_dennik_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.ju_dennik
-  FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-CREATE TRIGGER msuc_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.msuc
-  FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
-CREATE TRIGGER suma_dph_uzavrety_rok BEFORE INSERT OR UPDATE OR DELETE ON ksz.suma_dph
-  FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('cislo_subjektu');
 CREATE TRIGGER uzavierky_neotvarat BEFORE UPDATE OR DELETE ON ksz.uzavierky
   FOR EACH ROW EXECUTE FUNCTION ksz.uzavrety_rok_neotvarat();
 GO

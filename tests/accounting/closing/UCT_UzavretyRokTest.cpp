@@ -117,6 +117,15 @@ TEST_F(UCT_UzavretyRok, RowsDoNotMoveAcrossAndClosingPasses) {
            .arg(Cislo("suma_dph", 2026), Cislo("dennik", 2027)),
        true},
       {"closing row of 2026 moved", QStringLiteral("UPDATE ksz.uzavierky SET rok = 2030 WHERE rok = 2026"), true},
+      // One statement over both years: the closed year's row among the open one's.
+      {"VAT records of 2027 and 2026 changed at once",
+       QStringLiteral("UPDATE ksz.suma_dph SET dph = dph + 1 WHERE cislo_subjektu IN (%1, %2)")
+           .arg(Cislo("suma_dph", 2027), Cislo("suma_dph", 2026)),
+       true},
+      {"register rows of 2027 and 2026 renamed at once",
+       QStringLiteral("UPDATE ksz.subjekty SET nazov = 'zmenené' WHERE cislo_subjektu IN (%1, %2)")
+           .arg(Cislo("dennik", 2027), Cislo("dennik", 2026)),
+       true},
       {"closed 2026 keeps its flag", QStringLiteral("UPDATE ksz.uzavierky SET krok = '99' WHERE rok = 2026"), false},
       {"2027 closed", QStringLiteral("UPDATE ksz.uzavierky SET uzavrety = 'A', faktury = 'N', krok = '99' WHERE rok = 2027"),
        false},

@@ -416,22 +416,24 @@ TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
 // closed year, and the upgrade is told as done.
 TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   owner.ExecScript(QStringLiteral(
-      "DROP TRIGGER subjekty_uzavrety_rok ON ksz.subjekty; DROP TRIGGER dennik_uzavrety_rok ON ksz.dennik;"
-      "DROP TRIGGER ju_dennik_uzavrety_rok ON ksz.ju_dennik; DROP TRIGGER msuc_uzavrety_rok ON ksz.msuc;"
-      "DROP TRIGGER suma_dph_uzavrety_rok ON ksz.suma_dph; DROP TRIGGER uzavierky_neotvarat ON ksz.uzavierky;"
+      "DO $$ DECLARE t record; BEGIN FOR t IN SELECT tgname, tgrelid::regclass AS tabulka FROM pg_trigger "
+      "WHERE tgname LIKE '%uzavrety_rok%' LOOP EXECUTE format('DROP TRIGGER %I ON %s', t.tgname, t.tabulka); "
+      "END LOOP; END $$;"
+      "DROP TRIGGER uzavierky_neotvarat ON ksz.uzavierky;"
       "DROP FUNCTION ksz.uzavrety_rok_bez_zmien(); DROP FUNCTION ksz.uzavrety_rok_neotvarat();"
       "DROP PROCEDURE ksz.uzavierky_pred_eurom();"
       "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2020, 'A', 'N', '99');"
       "UPDATE ksz.global_param SET param_value = '2.64.05' WHERE param_name = 'verzia_klienta'"));
   const QString sOtvor = QStringLiteral("UPDATE ksz.uzavierky SET uzavrety = 'N' WHERE rok = 2020");
-  const QString sTriggers = QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%uzavrety_rok' OR "
+  const QString sTriggers = QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname LIKE '%uzavrety_rok%' OR "
                                            "tgname = 'uzavierky_neotvarat'");
   ASSERT_EQ(owner.Value(sTriggers).toInt(), 0);
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
   EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText())));
-  EXPECT_EQ(owner.Value(sTriggers).toInt(), 6);
+  // Three a guarded table (one an event) and the closing row's own.
+  EXPECT_EQ(owner.Value(sTriggers).toInt(), 16);
   try {
     module.SQLConnect.Exec(sOtvor);
     ADD_FAILURE() << "the closed year was reopened";

@@ -1,0 +1,77 @@
+-- A closed year (uzavrety 'A') stays as its closing left it, also for statements
+-- that do not come through the program's checks: its register rows, journal lines,
+-- ledger rows and VAT records are neither added, changed nor deleted. The owner's
+-- scripts and the administrators are not bound by it. The argument names how a row
+-- finds its year: 'rok', the register row's own column; 'cislo_subjektu', the
+-- register row of the same number. The old and the new rows are both checked, so
+-- that no row moves into or out of a closed year.
+--
+-- The check runs once a statement over all the rows it changed (stare, the rows as
+-- they were; nove, as they are now): a closing or a renumbering that moves a
+-- hundred thousand VAT records at once pays for one join, not for a check a row.
+-- The statement is refused as a whole, so none of its rows stays changed.
+-- Rerunnable: an upgrade brings an older database's checks a row to this form.
+CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  n integer;
+BEGIN
+  IF pg_has_role(current_user, 'ksz', 'USAGE') OR pg_has_role(current_user, 'kolmar_admin', 'USAGE') THEN
+    RETURN NULL;
+  END IF;
+  -- A transition table exists only for the events that have it: an insert has no
+  -- old rows, a delete no new ones.
+  IF TG_OP IN ('UPDATE', 'DELETE') THEN
+    IF TG_ARGV[0] = 'rok' THEN
+      SELECT min(t.rok) INTO n FROM stare t
+      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = t.rok AND u.uzavrety = 'A');
+    ELSE
+      SELECT min(s.rok) INTO n FROM stare t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu
+      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = s.rok AND u.uzavrety = 'A');
+    END IF;
+  END IF;
+  IF n IS NULL AND TG_OP IN ('INSERT', 'UPDATE') THEN
+    IF TG_ARGV[0] = 'rok' THEN
+      SELECT min(t.rok) INTO n FROM nove t
+      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = t.rok AND u.uzavrety = 'A');
+    ELSE
+      SELECT min(s.rok) INTO n FROM nove t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu
+      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = s.rok AND u.uzavrety = 'A');
+    END IF;
+  END IF;
+  IF n IS NOT NULL THEN
+    RAISE EXCEPTION 'Rok % je uzavretý, zmena údajov nie je povolená !', n
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  RETURN NULL;
+END
+$$;
+GO
+
+-- A trigger with transition tables serves one event, so each table has three.
+DO $$
+DECLARE
+  t record;
+  g record;
+BEGIN
+  FOR t IN SELECT * FROM (VALUES ('subjekty', 'rok'), ('dennik', 'cislo_subjektu'), ('ju_dennik', 'cislo_subjektu'),
+                                 ('msuc', 'cislo_subjektu'), ('suma_dph', 'cislo_subjektu')) AS v (tabulka, podla) LOOP
+    -- The checks a row of an older database, and these, when the script runs again.
+    FOR g IN SELECT tgname FROM pg_trigger WHERE tgrelid = to_regclass('ksz.' || t.tabulka)
+             AND tgname IN (t.tabulka || '_uzavrety_rok', t.tabulka || '_uzavrety_rok_pridanie',
+                            t.tabulka || '_uzavrety_rok_zmena', t.tabulka || '_uzavrety_rok_vymaz') LOOP
+      EXECUTE format('DROP TRIGGER %I ON ksz.%I', g.tgname, t.tabulka);
+    END LOOP;
+    EXECUTE format('CREATE TRIGGER %I AFTER INSERT ON ksz.%I REFERENCING NEW TABLE AS nove '
+                   'FOR EACH STATEMENT EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien(%L)',
+                   t.tabulka || '_uzavrety_rok_pridanie', t.tabulka, t.podla);
+    EXECUTE format('CREATE TRIGGER %I AFTER UPDATE ON ksz.%I REFERENCING OLD TABLE AS stare NEW TABLE AS nove '
+                   'FOR EACH STATEMENT EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien(%L)',
+                   t.tabulka || '_uzavrety_rok_zmena', t.tabulka, t.podla);
+    EXECUTE format('CREATE TRIGGER %I AFTER DELETE ON ksz.%I REFERENCING OLD TABLE AS stare '
+                   'FOR EACH STATEMENT EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien(%L)',
+                   t.tabulka || '_uzavrety_rok_vymaz', t.tabulka, t.podla);
+  END LOOP;
+END
+$$;
+GO
