@@ -89,6 +89,15 @@ TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const char* sMeno, int x, int y
   return p;
 }
 
+void TREP_DPH_PriznanieVST::Riadky2012(std::span<const TRiadokFormy> aRiadky, const char* sMedzera) {
+  const TStlpce stlpce{264, 432};
+  int y = 4;
+  for (const TRiadokFormy& r : aRiadky) {
+    Riadok(stlpce, y, QString::fromUtf8(r.sText), r.nText, r.sZaklad, r.sDan, r.nDruh, r.bTucny);
+    y += sMedzera && r.sZaklad && qstrcmp(r.sZaklad, sMedzera) == 0 ? 24 : 20;
+  }
+}
+
 void TREP_DPH_PriznanieVST::Riadok(const TStlpce& stlpce, int y, const QString& sText, int nText, const char* sZaklad,
                                    const char* sDan, TDruh nDruh, bool bTucny) {
   const int nPrvy = sZaklad ? stlpce.nZaklad : stlpce.nDan;

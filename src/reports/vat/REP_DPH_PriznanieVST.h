@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <span>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -22,6 +24,17 @@ public:
   // How an amount edit takes part: set by the writer only, typed by the user (and
   // also set by the writer), or computed by the total.
   enum class TDruh { Zakazany, Povoleny, Vypocitany };
+  // A row of a form in the two columns: its text (an empty text goes on with the
+  // text above), the text's x (4, or indented), the base and tax edits (either may
+  // be missing), their kind and whether the row is bold.
+  struct TRiadokFormy {
+    const char* sText;
+    int nText;
+    const char* sZaklad;
+    const char* sDan;
+    TDruh nDruh;
+    bool bTucny;
+  };
 
   explicit TREP_DPH_PriznanieVST(QWidget* pParent = nullptr);
 
@@ -55,6 +68,10 @@ protected:
   };
   void Riadok(const TStlpce& stlpce, int y, const QString& sText, int nText, const char* sZaklad, const char* sDan,
               TDruh nDruh, bool bTucny = false);
+  // The rows of the forms laid out as the 2012 form: top to bottom from y 4, the
+  // bases at x 264 and the taxes at x 432, 20 pixels apart, 24 below the row whose
+  // base edit is sMedzera (the form's wider gap; none when nullptr).
+  void Riadky2012(std::span<const TRiadokFormy> aRiadky, const char* sMedzera);
   // One amount edit at x, y with its line label nOdstupStitku to the left ("r. 01",
   // a sub-line "r. 01a").
   TSYS_CurrencyEdit* Castka(const char* sMeno, int x, int y, TDruh nDruh, bool bTucny);

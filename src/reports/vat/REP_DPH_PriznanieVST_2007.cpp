@@ -5,17 +5,8 @@ namespace {
 
 using TDruh = TREP_DPH_PriznanieVST::TDruh;
 
-struct TRiadok2007 {
-  const char* sText;
-  int nText; // x of the text: 4, or indented
-  const char* sZaklad;
-  const char* sDan;
-  TDruh nDruh;
-  bool bTucny;
-};
-
 // The rows top to bottom; a row without text continues the text above it.
-const TRiadok2007 aRiadky[] = {
+const TREP_DPH_PriznanieVST::TRiadokFormy aRiadky[] = {
     {"Dodanie tovaru a služby (§8, 9 zákona)", 4, "R01", "R02", TDruh::Zakazany, false},
     {"", 4, "R03", "R04", TDruh::Zakazany, false},
     {"Nadobudnutie tovaru v tuzemsku (§11)", 4, "R05", "R06", TDruh::Zakazany, false},
@@ -53,12 +44,7 @@ Currency Kladne(const Currency& n) { return n > Currency() ? n : Currency(); }
 TREP_DPH_PriznanieVST_2007::TREP_DPH_PriznanieVST_2007(QWidget* pParent) : TREP_DPH_PriznanieVST(pParent) {
   setObjectName(QStringLiteral("REP_DPH_PriznanieVST_2007"));
   setFixedSize(705, 569);
-  const TStlpce stlpce{264, 432};
-  int y = 4;
-  for (const TRiadok2007& r : aRiadky) {
-    Riadok(stlpce, y, QString::fromUtf8(r.sText), r.nText, r.sZaklad, r.sDan, r.nDruh, r.bTucny);
-    y += 20;
-  }
+  Riadky2012(aRiadky, nullptr);
   Dokonci();
   PravaStrana2012(560);
 }

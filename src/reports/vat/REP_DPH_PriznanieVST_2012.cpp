@@ -8,17 +8,8 @@ namespace {
 
 using TDruh = TREP_DPH_PriznanieVST::TDruh;
 
-struct TRiadok2012 {
-  const char* sText;
-  int nText; // x of the text: 4, or indented
-  const char* sZaklad;
-  const char* sDan;
-  TDruh nDruh;
-  bool bTucny;
-};
-
 // The rows top to bottom; a row without text continues the text above it.
-const TRiadok2012 aRiadky[] = {
+const TREP_DPH_PriznanieVST::TRiadokFormy aRiadky[] = {
     {"Dodanie tovaru a služby (§8, 9 zákona)", 4, "R01", "R02", TDruh::Zakazany, false},
     {"", 4, "R03", "R04", TDruh::Zakazany, false},
     {"Nadobudnutie tovaru v tuzemsku (§11)", 4, "R05", "R06", TDruh::Zakazany, false},
@@ -54,13 +45,7 @@ const TRiadok2012 aRiadky[] = {
 TREP_DPH_PriznanieVST_2012::TREP_DPH_PriznanieVST_2012(QWidget* pParent) : TREP_DPH_PriznanieVST(pParent) {
   setObjectName(QStringLiteral("REP_DPH_PriznanieVST_2012"));
   setFixedSize(705, 576);
-  const TStlpce stlpce{264, 432};
-  int y = 4;
-  for (const TRiadok2012& r : aRiadky) {
-    Riadok(stlpce, y, QString::fromUtf8(r.sText), r.nText, r.sZaklad, r.sDan, r.nDruh, r.bTucny);
-    // Lines 17 and 18 stand a little further apart.
-    y += r.sZaklad && QLatin1String(r.sZaklad) == QLatin1String("R17") ? 24 : 20;
-  }
+  Riadky2012(aRiadky, "R17");
   Dokonci();
   PravaStrana2012(565);
 }
