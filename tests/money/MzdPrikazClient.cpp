@@ -3,6 +3,7 @@
 #include "money/FNC_MzdPrikazForm.h"
 #include "money/SLU_PrikazyPrehlad.h"
 #include "money/SLU_PrikazyZaznam.h"
+#include "support/VlozRiadok.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Params.h"
@@ -66,14 +67,7 @@ int TMzdPrikazClient::Zaznam(int nZlozka, const QString& sRefer, const QString& 
 }
 
 void TMzdPrikazClient::Vloz(const char* sTabulka, const TSYS_Params& hodnoty) {
-  QStringList aStlpce, aHodnoty;
-  for (const auto& [sMeno, v] : hodnoty.Items()) {
-    aStlpce << sMeno;
-    aHodnoty << QLatin1Char(':') + sMeno;
-  }
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.%1 (%2) VALUES (%3)")
-                   .arg(QLatin1String(sTabulka), aStlpce.join(QStringLiteral(", ")), aHodnoty.join(QStringLiteral(", "))),
-               hodnoty);
+  VlozRiadok(s.owner, QLatin1String(sTabulka), hodnoty);
 }
 
 void TMzdPrikazClient::Konfig(const TSYS_Params& hodnoty) {

@@ -1,5 +1,6 @@
 #include "vat/KVDPHClient.h"
 
+#include "support/VlozRiadok.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -42,16 +43,10 @@ int TKVDPHClient::Zaznam(int nZlozka, const QString& sRefer, int nRok) {
 }
 
 void TKVDPHClient::Vloz(const QString& sTabulka, const TPolia& aPolia) {
-  QStringList aStlpce, aHodnoty;
   TSYS_Params params;
-  for (const auto& [sStlpec, v] : aPolia) {
-    aStlpce << sStlpec;
-    aHodnoty << QLatin1Char(':') + sStlpec;
+  for (const auto& [sStlpec, v] : aPolia)
     params.Set(sStlpec, v);
-  }
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.%1 (%2) VALUES (%3)")
-                   .arg(sTabulka, aStlpce.join(QStringLiteral(", ")), aHodnoty.join(QStringLiteral(", "))),
-               params);
+  VlozRiadok(s.owner, sTabulka, params);
 }
 
 int TKVDPHClient::Kod(const QString& sRefer, const QList<std::tuple<QDate, QDate, int>>& aSadzby) {

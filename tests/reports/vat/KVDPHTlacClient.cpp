@@ -1,6 +1,7 @@
 #include "reports/vat/KVDPHTlacClient.h"
 
 #include "support/SourceDir.h"
+#include "support/VlozRiadok.h"
 #include "system/core/Currency.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
@@ -29,16 +30,10 @@ int TKVDPHTlacClient::Zaznam(int nZlozka, const QString& sRefer, int nRok, const
 }
 
 void TKVDPHTlacClient::Vloz(const QString& sTabulka, const TPolia& aPolia) {
-  QStringList aStlpce, aHodnoty;
   TSYS_Params params;
-  for (const auto& [sStlpec, v] : aPolia) {
-    aStlpce << sStlpec;
-    aHodnoty << QLatin1Char(':') + sStlpec;
+  for (const auto& [sStlpec, v] : aPolia)
     params.Set(sStlpec, v);
-  }
-  s.owner.Exec(QStringLiteral("INSERT INTO ksz.%1 (%2) VALUES (%3)")
-                   .arg(sTabulka, aStlpce.join(QStringLiteral(", ")), aHodnoty.join(QStringLiteral(", "))),
-               params);
+  VlozRiadok(s.owner, sTabulka, params);
 }
 
 int TKVDPHTlacClient::Vykaz(const QString& sRefer, const TPolia& aHlavicka) {

@@ -1,0 +1,17 @@
+#include "support/VlozRiadok.h"
+
+#include "system/data/SYS_Connection.h"
+#include "system/data/SYS_Params.h"
+
+#include <QStringList>
+
+void VlozRiadok(TSYS_Connection& c, const QString& sTabulka, const TSYS_Params& hodnoty) {
+  QStringList aStlpce, aHodnoty;
+  for (const auto& [sMeno, v] : hodnoty.Items()) {
+    aStlpce << sMeno;
+    aHodnoty << QLatin1Char(':') + sMeno;
+  }
+  c.Exec(QStringLiteral("INSERT INTO ksz.%1 (%2) VALUES (%3)")
+             .arg(sTabulka, aStlpce.join(QStringLiteral(", ")), aHodnoty.join(QStringLiteral(", "))),
+         hodnoty);
+}
