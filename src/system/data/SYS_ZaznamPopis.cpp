@@ -39,6 +39,12 @@ TPravidlo PodlaKatalogu(const TSYS_KatalogTabulky::TStlpec& s) {
 // parameter the column's type.
 QString Hodnota(const QString& s, TPravidlo nPravidlo, const TSYS_KatalogTabulky::TStlpec* pKatalog) {
   const QString sParameter = QLatin1Char(':') + s;
+  if (nPravidlo == TPravidlo::CisloAkoText) {
+    if (pKatalog && pKatalog->bCiselny)
+      throw EKolmar(QStringLiteral("Stĺpec %1 je číselný, číslo sa doň nezapisuje ako text !").arg(s));
+    return QStringLiteral("CAST(CAST(%1 AS integer) AS %2)")
+        .arg(sParameter, pKatalog ? pKatalog->sTyp : QStringLiteral("varchar"));
+  }
   if (!pKatalog || nPravidlo == TPravidlo::Hodnota)
     return sParameter;
   const QString sCast = QStringLiteral("CAST(%1 AS %2)").arg(sParameter, pKatalog->sTyp);
@@ -89,7 +95,9 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Stlpce(const QStringList& a) {
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Stlpec(const QString& s, TPravidlo nPravidlo) {
   aStlpce << TStlpec{CheckedIdentifier(s), nPravidlo};
-  Opis(s);
+  TPole& p = Opis(s);
+  if (nPravidlo == TPravidlo::CisloAkoText)
+    p.nTyp = TFieldType::Integer;
   return *this;
 }
 
@@ -244,6 +252,12 @@ QString TSYS_ZaznamPopis::Kluc() const {
   }
 }
 
+QString TSYS_ZaznamPopis::Citany(const TStlpec& s) const {
+  if (s.nPravidlo == TPravidlo::CisloAkoText)
+    return QStringLiteral("CAST(NULLIF(trim(%1), '') AS integer) AS %2").arg(Plny(s.sNazov), s.sNazov);
+  return Plny(s.sNazov);
+}
+
 TSYS_ZaznamPopis::TPole TSYS_ZaznamPopis::Vlastnosti(const QString& sPole, TSYS_Connection* pKatalog) const {
   const TPole* pPole = Najdi(sPole);
   TPole p = pPole ? *pPole : TPole();
@@ -308,7 +322,7 @@ QStringList TSYS_ZaznamPopis::Citanie(const QString& sPodmienka) const {
                     Plny(sCisloSubjektu);
   }
   for (const TStlpec& s : aStlpce)
-    aCitane << Plny(s.sNazov);
+    aCitane << Citany(s);
   for (const TOdkaz& o : aOdkazy) {
     for (const QString& s : o.aPolia)
       aCitane << QStringLiteral("%1.%2 AS %1_%2").arg(o.sStlpec, s);
@@ -337,7 +351,7 @@ QString TSYS_ZaznamPopis::CitaneZoznamu(const QString& sPole, const TOdkaz*& pOd
     return QString();
   for (const TStlpec& s : aStlpce)
     if (Rovnake(s.sNazov, sPole))
-      return Plny(s.sNazov);
+      return Citany(s);
   for (const TOdkaz& o : aOdkazy)
     for (const QString& s : o.aPolia)
       if (Rovnake(o.sStlpec + QLatin1Char('_') + s, sPole)) {

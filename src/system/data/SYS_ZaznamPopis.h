@@ -43,6 +43,9 @@ public:
     Hodnota, // the value as it is
     Nula,    // an empty value is stored as 0 (number columns)
     Null,    // 0 or an empty text is stored as NULL
+    // A whole number kept in a text column: read as a number (a text of blanks
+    // alone as NULL), written as its digits, NULL as NULL.
+    CisloAkoText,
   };
 
   // What the description says of one field.
@@ -187,6 +190,7 @@ private:
   };
 
   QString Kluc() const;  // cislo_subjektu, cislo_objektu or rok
+  QString Citany(const TStlpec& s) const; // the SELECT item of an own column
   QString Vyber() const; // what the record's rows are read by: cislo_subjektu or rok
   QString Plny(const QString& s) const { return sTabulka + QLatin1Char('.') + s; }
   // The description of field s, made when it has none yet; it becomes the one the
