@@ -26,7 +26,7 @@ TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
                              "subjekty.cislo_subjektu AND k.strana = CASE :typ WHEN 'I' THEN 'VYS' WHEN 'U' THEN 'VST' "
                              "ELSE '' END AND EXISTS (SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = "
                              "k.cislo_subjektu AND ") +
-                  PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("d_vystav")) + QStringLiteral("))"),
+                  PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral(":d_vystav")) + QStringLiteral("))"),
               {}, {QStringLiteral("typ"), QStringLiteral("d_vystav")});
 }
 
