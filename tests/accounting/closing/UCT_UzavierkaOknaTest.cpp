@@ -3,7 +3,6 @@
 #include "accounting/closing/FNC_PriebUzavRokForm.h"
 #include "accounting/closing/FNC_UzavRokForm.h"
 #include "accounting/closing/UCT_RocnaUzavierka.h"
-#include "accounting/ledger/UCT_MsucPrehlad.h"
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
 #include "system/core/SYS_Error.h"
@@ -212,7 +211,7 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingTwiceGivesTheSameLedger) {
     SCOPED_TRACE(nBeh);
     s.AsOwner(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A'"));
     bool bShowNoError = false;
-    ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaPriebeznaUzavierka, &bShowNoError)) << s.Messages().toStdString();
+    ASSERT_TRUE(Spusti(TUCT_RocnaUzavierka::nFunkciaPriebezna, &bShowNoError)) << s.Messages().toStdString();
     EXPECT_TRUE(bShowNoError);
     EXPECT_EQ(Spravy(), aSpravy);
     const QString s2027 = Kniha(2027);
@@ -268,7 +267,7 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingRefusals) {
 TEST_F(UCT_UzavierkaOkna, OverviewRunsTheStepOfItsWindow) {
   Krok(2);
   bool bShowNoError = false;
-  ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaRocnaUzavierka, &bShowNoError)) << s.Messages().toStdString();
+  ASSERT_TRUE(Spusti(TUCT_RocnaUzavierka::nFunkciaRocna, &bShowNoError)) << s.Messages().toStdString();
   EXPECT_TRUE(bShowNoError);
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|3"));
   EXPECT_EQ(Kniha(2027), QString());
