@@ -19,3 +19,8 @@ void TSYS_Teplomer::Pozicia(int nPos) {
   if (SYS_TeplomerForm)
     SYS_TeplomerForm->SetPosition(nPos);
 }
+
+void TSYS_Teplomer::Popis(const QString& sCaption) {
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->SetCaption(sCaption);
+}

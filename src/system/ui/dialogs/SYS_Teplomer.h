@@ -14,4 +14,6 @@ public:
   // Of 100. Static, as the steps of a run deep inside it move the one shared window
   // without being handed the object.
   static void Pozicia(int nPos);
+  // The caption of the phase a run has reached, static for the same reason.
+  static void Popis(const QString& sCaption);
 };
