@@ -3,6 +3,7 @@
 #include "accounting/closing/FNC_PriebUzavRokForm.h"
 #include "accounting/closing/FNC_UzavRokForm.h"
 #include "accounting/closing/UCT_RocnaUzavierka.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
 #include "system/core/SYS_Error.h"
@@ -50,14 +51,20 @@ protected:
     return okno.FInit({}) && okno.FBeforeOK();
   }
   QString Zaloha() { return Parameter(QStringLiteral("datum_zalohy")); }
+  int nWidgety = -1;
   // Runs function nFunkcia of the ledger overview after its window's FInit, as the
-  // function menu does after OK.
+  // function menu does after OK; nWidgety: the widgets the run itself created.
   bool Spusti(int nFunkcia, bool* pShowNoError) {
     std::unique_ptr<TSYS_PrehladGridForm> prehlad;
     if (!CreateFunkcia(25, nFunkcia, prehlad, 24))
       return false;
     Vynuluj();
-    bool bOk = prehlad->frmParam->FInit({}) && prehlad->FOstatne();
+    bool bOk = prehlad->frmParam->FInit({});
+    if (bOk) {
+      const TCreatedWidgets created;
+      bOk = prehlad->FOstatne();
+      nWidgety = created.Count();
+    }
     *pShowNoError = prehlad->frmParam->bShowNoError;
     FreeFunkcia(prehlad);
     return bOk;
@@ -213,6 +220,7 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingTwiceGivesTheSameLedger) {
     bool bShowNoError = false;
     ASSERT_TRUE(Spusti(TUCT_RocnaUzavierka::nFunkciaPriebezna, &bShowNoError)) << s.Messages().toStdString();
     EXPECT_TRUE(bShowNoError);
+    EXPECT_EQ(nWidgety, 0) << "the interim closing is a batch job";
     EXPECT_EQ(Spravy(), aSpravy);
     const QString s2027 = Kniha(2027);
     if (nBeh == 1)

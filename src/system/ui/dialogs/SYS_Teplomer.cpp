@@ -25,3 +25,8 @@ void TSYS_Teplomer::Pozicia(int nPos) {
 void TSYS_Teplomer::Pozicia(int nZaklad, int nRozsah, int i, int n) {
   Pozicia(nZaklad + int(std::floor(double(nRozsah) * i / n + 0.5)));
 }
+
+void TSYS_Teplomer::Popis(const QString& sCaption) {
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->SetCaption(sCaption);
+}

@@ -17,4 +17,6 @@ public:
   // Item i of n done, of a piece of work that fills nRozsah of the bar from nZaklad
   // on (halves rounded up).
   static void Pozicia(int nZaklad, int nRozsah, int i, int n);
+  // The caption of the phase a run has reached, static for the same reason.
+  static void Popis(const QString& sCaption);
 };
