@@ -52,12 +52,3 @@ void TUCT_KonfForm::VFocus() { VSetFocus(DBRefer); }
 
 void TUCT_KonfForm::VFocusPolozka() { VSetFocus(DBUcet); }
 
-void TUCT_KonfForm::Nastav(std::initializer_list<std::pair<const char*, const char*>> aHodnoty) {
-  for (const auto& [sPole, sHodnota] : aHodnoty)
-    Hlavicka.FieldByName(QString::fromLatin1(sPole)).SetAsString(QString::fromLatin1(sHodnota));
-}
-
-void TUCT_KonfForm::NastavPolozku(std::initializer_list<std::pair<const char*, const char*>> aHodnoty) {
-  for (const auto& [sPole, sHodnota] : aHodnoty)
-    Polozka.FieldByName(QString::fromLatin1(sPole)).SetAsString(QString::fromLatin1(sHodnota));
-}

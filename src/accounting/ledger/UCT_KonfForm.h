@@ -26,9 +26,4 @@ public:
   TSYS_DBCheckBox *DBSuctovy = nullptr, *DBZvyrazneny = nullptr, *DBAktivum = nullptr;
   TSYS_DBCheckBox *DBKorekcia = nullptr, *DBPodla_strany = nullptr;
   TSYS_ButtonEdit* DBUcet = nullptr;
-
-protected:
-  // Sets the header's fields by name.
-  void Nastav(std::initializer_list<std::pair<const char*, const char*>> aHodnoty);
-  void NastavPolozku(std::initializer_list<std::pair<const char*, const char*>> aHodnoty);
 };
