@@ -1,4 +1,5 @@
 #pragma once
+#include "codelists/CIS_VlastnaZlozka.h"
 #include "system/data/SYS_DokladZaznam.h"
 
 // An organisational unit (class 3): the header and, as lines, the activities
@@ -21,6 +22,8 @@ protected:
   bool FBeforeUpdate() override;
   // The allowed activities and the folder's new name.
   bool FAfterUpdate() override;
+  // The unit's folder goes with it; while documents are filed there it stays.
+  bool FBeforeDeleteInTrans(int nCislo) override { return zlozka.Vymaz(nCislo); }
 
 private:
   QString Hodnota(const char* sPole) { return Pole(sPole).AsString(); }
@@ -29,4 +32,6 @@ private:
   QString MaskaZlozky();
   // Raises EKolmar on a database error.
   bool KontrolaOkruhov();
+
+  TCIS_VlastnaZlozka zlozka{QStringLiteral("ksz.utvary_hlavicka"), QStringLiteral("zlozka_skl")};
 };

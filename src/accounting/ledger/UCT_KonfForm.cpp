@@ -10,8 +10,9 @@
 
 using namespace SYS_Layout;
 
-TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny)
-    : TSYS_DokladForm(nullptr, std::make_unique<TUCT_KonfZaznam>()) {
+TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny,
+                             TUCT_KonfZaznam::TDruh druh)
+    : TSYS_DokladForm(nullptr, std::make_unique<TUCT_KonfZaznam>(druh)) {
   setObjectName(sName);
   setWindowTitle(sCaption);
   SYS_Layout::TItem typ = Combo("typ", SYS_ComboBoxStyle->DC_TypZavierky()).Do(DBTyp);

@@ -1,4 +1,5 @@
 #pragma once
+#include "accounting/ledger/UCT_KonfZaznam.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 class TSYS_ButtonEdit;
@@ -15,7 +16,7 @@ class TUCT_KonfForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
   // bTypVolitelny: the row's type is chosen in a combo box (the closing statements).
-  TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny);
+  TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny, TUCT_KonfZaznam::TDruh druh);
 
   bool BeforeCiselnik(const QString& sField) override;
   void VFocus() override;

@@ -3,7 +3,8 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 
 TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
-    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true) {
+    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true,
+                    TUCT_KonfZaznam::TDruh::Zavierka) {
   connect(DBTyp, &QComboBox::activated, this, &TUCT_KonfZavierkaForm::DBTypChange);
 }
 

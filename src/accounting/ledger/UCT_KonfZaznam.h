@@ -11,12 +11,13 @@
 // A new row is neither a sum nor highlighted: an income-statement row (class 45) of
 // type "VYS", a balance-sheet row (class 46) of type "SUV" on the assets side, a
 // closing-statement row (class 59) of type "VYS" and no asset, whose type must be
-// given. A new line of a row that is no sum gets the sign "+" (income statement,
+// given. Which of them a record is its layout's form says. A new line of a row that is no sum gets the sign "+" (income statement,
 // balance sheet); a balance-sheet or closing-statement line has neither correction
 // nor side.
 class TUCT_KonfZaznam : public TSYS_DokladZaznam {
 public:
-  TUCT_KonfZaznam();
+  enum class TDruh { Vysledovka, Suvaha, Zavierka };
+  explicit TUCT_KonfZaznam(TDruh druh);
   // The statement row's header, as the record, its forms and the overviews read it.
   static TSYS_ZaznamPopis PopisTriedy();
 
@@ -26,6 +27,7 @@ protected:
   bool FKontrola() override;
 
 private:
+  TDruh druh;
   // Sets fields of ds by name.
   static void Nastav(TSYS_DataSet& ds, std::initializer_list<std::pair<const char*, const char*>> aHodnoty);
 };

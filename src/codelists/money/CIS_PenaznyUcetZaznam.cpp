@@ -13,7 +13,8 @@ const QString sA = QStringLiteral("A");
 const QString sN = QStringLiteral("N");
 } // namespace
 
-TCIS_PenaznyUcetZaznam::TCIS_PenaznyUcetZaznam(TDruh druhUctu) : druh(std::move(druhUctu)) {}
+TCIS_PenaznyUcetZaznam::TCIS_PenaznyUcetZaznam(TDruh druhUctu)
+    : druh(std::move(druhUctu)), zlozka(druh.sTabulka, druh.sZlozka) {}
 
 bool TCIS_PenaznyUcetZaznam::FAfterReset() {
   Pole("preddef").SetAsString(sN);

@@ -1,4 +1,5 @@
 #pragma once
+#include "codelists/CIS_VlastnaZlozka.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ protected:
   bool FBeforeUpdate() override;
   // The folder's name, mask and flag after an edit; the other defaults cleared.
   bool FAfterUpdate() override;
+  // The record's folder goes with it; while documents are filed there it stays.
+  bool FBeforeDeleteInTrans(int nCislo) override { return zlozka.Vymaz(nCislo); }
 
   // In the main currency the opening balance in the record's currency is the
   // home-currency one.
@@ -45,4 +48,5 @@ private:
   QString MaskaZlozky();
 
   TDruh druh;
+  TCIS_VlastnaZlozka zlozka;
 };
