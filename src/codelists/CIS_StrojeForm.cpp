@@ -1,40 +1,22 @@
 #include "codelists/CIS_StrojeForm.h"
 
+#include "codelists/CIS_StrojeZaznam.h"
+
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 
-TSYS_ZaznamPopis TCIS_StrojeForm::Popis() {
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.stroje"))
-      .Stlpce({QStringLiteral("pracovnik"), QStringLiteral("majetok"), QStringLiteral("vyradeny")})
-      .Odkaz(QStringLiteral("utvar"))
-      .Odkaz(QStringLiteral("okruh"));
-}
-
-TCIS_StrojeForm::TCIS_StrojeForm() {
+TCIS_StrojeForm::TCIS_StrojeForm() : TSYS_SubjektForm(nullptr, std::make_unique<TCIS_StrojeZaznam>()) {
   setObjectName(QStringLiteral("CIS_StrojeForm"));
   setWindowTitle(QStringLiteral("Stroje"));
-  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Útvar:", Lookup("utvar_refer").Do(DBUtvar), Lookup("utvar_nazov").Do(DBUtvarNazov))
       .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov").Do(DBOkruhNazov))
       .Row("Vyradený v roku:", Edit("vyradeny"), "", Check("majetok", QStringLiteral("v majetku")).ReadOnly());
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód stroja je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov stroja je povinný údaj !")},
-  };
   FormCreate();
-}
-
-bool TCIS_StrojeForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
-  Hlavicka.FieldByName(QStringLiteral("vyradeny")).SetAsInteger(0);
-  Hlavicka.FieldByName(QStringLiteral("majetok")).SetAsString(QStringLiteral("N"));
-  return true;
 }
 
 bool TCIS_StrojeForm::FRezim(const QString& sRezim) {

@@ -494,6 +494,11 @@ void TUCT_DokladUctZaznam::VyberKontaciu(int nKontacia) {
   }
 }
 
+void TUCT_DokladUctZaznam::NavrhniOdsek() {
+  if (dphRiadkov && !dphRiadkov->sOdsek.isEmpty() && Polozka.FieldByName(dphRiadkov->sOdsek).AsString().trimmed().isEmpty())
+    Polozka.FieldByName(dphRiadkov->sOdsek).SetAsString(QStringLiteral("1"));
+}
+
 bool TUCT_DokladUctZaznam::StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec) {
   if (JePoUzavierkeDPH(nDoklad)) {
     SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, ") + sKonec);

@@ -3,30 +3,9 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 
 TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
-    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true) {
+    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true,
+                    TUCT_KonfZaznam::TDruh::Zavierka) {
   connect(DBTyp, &QComboBox::activated, this, &TUCT_KonfZavierkaForm::DBTypChange);
-}
-
-bool TUCT_KonfZavierkaForm::FKontrola() {
-  if (!TUCT_KonfForm::FKontrola())
-    return false;
-  if (Hodnota("typ").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
-  return true;
-}
-
-bool TUCT_KonfZavierkaForm::FAfterReset() {
-  if (!TUCT_KonfForm::FAfterReset())
-    return false;
-  Nastav({{"typ", "VYS"}, {"suctovy", "N"}, {"zvyrazneny", "N"}, {"aktivum", "N"}});
-  return true;
-}
-
-bool TUCT_KonfZavierkaForm::FAfterResetPolozka() {
-  if (!TUCT_KonfForm::FAfterResetPolozka())
-    return false;
-  NastavPolozku({{"korekcia", "N"}, {"podla_strany", "N"}});
-  return true;
 }
 
 bool TUCT_KonfZavierkaForm::FRezim(const QString& sRezim) {
