@@ -23,45 +23,56 @@ struct TRodina {
 // of them; raises EKolmar with the family's failure text.
 void KopirujRodinu(const TRodina& r, int nRok) {
   const QString sNovyRok = QString::number(nRok + 1);
-  const QString sTyp = r.sTyp ? QStringLiteral(" AND v.typ = '%1'").arg(QString::fromLatin1(r.sTyp)) : QString();
-  const QString sZdroj = QStringLiteral(" FROM ksz.vysledovka_suvaha_hlavicka v JOIN ksz.subjekty s ON "
-                                        "s.cislo_subjektu = v.cislo_subjektu WHERE s.zlozka = :zlozka AND s.rok = :rok") +
-                         sTyp;
-  if (Work().Value(QStringLiteral("SELECT count(*)") + sZdroj,
-                   {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok + 1}})
-          .toLongLong() >= 1)
-    return;
-  const TSYS_Result hlavicky = Work().Exec(
-      QStringLiteral("SELECT v.cislo_subjektu, s.refer, s.nazov, v.popis, v.typ, v.riadok, v.suctovy, v.zvyrazneny, "
-                     "v.aktivum") +
-          sZdroj + QStringLiteral(" ORDER BY v.cislo_subjektu"),
-      {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok}});
   const QString sChyba = QString::fromUtf8(r.sChyba);
   // Written through the class's record: the carry-over shows nothing.
   const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(r.nTrieda);
   auto* pDoklad = dynamic_cast<TSYS_DokladZaznam*>(pZaznam.get());
   if (!pDoklad)
     throw EKolmar(sChyba);
+  const QString sTabulka = pDoklad->Popis.Tabulka(), sTabulkaPolozky = pDoklad->PopisPolozky.Tabulka();
+  const QString sRodina =
+      QStringLiteral("subjekty.zlozka = :zlozka AND subjekty.rok = :rok") +
+      (r.sTyp ? QStringLiteral(" AND %1.typ = '%2'").arg(sTabulka, QString::fromLatin1(r.sTyp)) : QString());
+  // Whether the following year holds a row of the family: a count, not a record.
+  if (Work().Value(QStringLiteral("SELECT count(*) FROM %1 JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = "
+                                  "%1.cislo_subjektu WHERE ")
+                           .arg(sTabulka) +
+                       sRodina,
+                   {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok + 1}})
+          .toLongLong() >= 1)
+    return;
+  // The family's rows and each row's lines as the layouts' record reads them, in
+  // the order they were made.
+  const TSYS_Result hlavicky = Work().Exec(
+      (pDoklad->Popis.Citanie(sRodina) << QStringLiteral(" ORDER BY %1.cislo_subjektu").arg(sTabulka))
+          .join(QLatin1Char('\n')),
+      {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok}});
+  const QString sRiadky =
+      (pDoklad->PopisPolozky.Citanie(sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs"))
+       << QStringLiteral(" ORDER BY %1.riadok, %1.cislo_objektu").arg(sTabulkaPolozky))
+          .join(QLatin1Char('\n'));
   static const char* const aHlavicka[] = {"refer", "nazov", "popis", "typ", "riadok", "suctovy", "zvyrazneny", "aktivum"};
   static const char* const aRiadok[] = {"ucet", "korekcia", "podla_strany", "suc_riad", "znamienko"};
+  const auto kopiruj = [](TSYS_DataSet& ds, const TSYS_Result& zdroj, int i, const auto& aPolia) {
+    for (const char* s : aPolia) {
+      const QString sPole = QString::fromLatin1(s);
+      ds.FieldByName(sPole).SetValue(zdroj.Value(i, zdroj.Column(sPole)));
+    }
+  };
   const int n = hlavicky.RowCount();
   for (int i = 0; i < n; ++i) {
     TSYS_Teplomer::Pozicia(r.nZaklad, 7, i + 1, n);
     if (!pDoklad->FReset(r.nZlozka, sNovyRok))
       throw EKolmar(sChyba);
-    for (int k = 0; k < 8; ++k)
-      pDoklad->Hlavicka.FieldByName(QString::fromLatin1(aHlavicka[k])).SetValue(hlavicky.Value(i, k + 1));
+    kopiruj(pDoklad->Hlavicka, hlavicky, i, aHlavicka);
     if (!pDoklad->FUpdate(false, sNovyRok))
       throw EKolmar(sChyba);
-    const TSYS_Result riadky = Work().Exec(
-        QStringLiteral("SELECT ucet, korekcia, podla_strany, suc_riad, znamienko FROM ksz.vysledovka_suvaha_polozka "
-                       "WHERE cislo_subjektu = :cs ORDER BY riadok, cislo_objektu"),
-        {{QStringLiteral("cs"), hlavicky.Value(i, 0)}});
+    const TSYS_Result riadky =
+        Work().Exec(sRiadky, {{QStringLiteral("cs"), hlavicky.Value(i, hlavicky.Column(QStringLiteral("cislo_subjektu")))}});
     for (int j = 0; j < riadky.RowCount(); ++j) {
       if (!pDoklad->FResetPolozka())
         throw EKolmar(sChyba);
-      for (int k = 0; k < 5; ++k)
-        pDoklad->Polozka.FieldByName(QString::fromLatin1(aRiadok[k])).SetValue(riadky.Value(j, k));
+      kopiruj(pDoklad->Polozka, riadky, j, aRiadok);
       if (!pDoklad->FUpdate(false, sNovyRok))
         throw EKolmar(sChyba);
     }

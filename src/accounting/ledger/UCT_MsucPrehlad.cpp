@@ -41,6 +41,7 @@ TSYS_ConnectionForm::TFailText SummaryFail(const QString& sSuhrn) {
 // the previous year on account nUcet, its unpaid amount added to sPole. Advance
 // invoices (typ "Z") are no receivables or payables: nothing of them was posted.
 void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, const QString& sPole) {
+  // The year's invoices in one statement, only the four values the balances need.
   const TSYS_Result faktury = Work().Exec(
       QStringLiteral("SELECT f.cislo_subjektu, coalesce(f.partner, 0), coalesce(rtrim(f.parznak), ''), "
                      "coalesce(f.neuhr_suma, 0) FROM %1 f JOIN ksz.subjekty s ON s.cislo_subjektu = f.cislo_subjektu "
@@ -52,6 +53,7 @@ void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, co
     TSYS_Teplomer::Pozicia(0, 100, i + 1, n);
     const int nFaktura = faktury.Value(i, 0).toInt(), nPartner = faktury.Value(i, 1).toInt();
     const QString sParznak = faktury.AsString(i, 2);
+    // A search of the ledger row by its combination; the row itself the record reads.
     const QVariant nRiadok = Work().Value(
         QStringLiteral("SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
                        "WHERE s.rok = :rok AND coalesce(m.ucet, 0) = :ucet AND coalesce(m.partner, 0) = :partner "
@@ -82,6 +84,7 @@ void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, co
 // Rows that an earlier run made: an opening balance on the customers (suppliers)
 // account kept for an invoice of the previous year.
 bool UzPrevzaty(int nUcetOdb, int nUcetDod) {
+  // A count over the year's ledger, not a record.
   return Work()
              .Value(QStringLiteral(
                         "SELECT count(*) FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
@@ -189,6 +192,7 @@ void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
     KontrolaObdobia(QStringLiteral("úprava hlavnej knihy"));
     const int nRok = Rok();
     const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
+    // The counts and the removal work on the year's ledger as a whole, not record by record.
     // The year's rows locked before anything is chosen: a take-over of the year waits.
     const qint64 nPred =
         Work().Value(QStringLiteral("SELECT count(*) FROM (SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s "
