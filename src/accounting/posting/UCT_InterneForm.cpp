@@ -1,7 +1,6 @@
 #include "accounting/posting/UCT_InterneForm.h"
 
 #include "accounting/posting/UCT_InterneZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -13,9 +12,9 @@ using namespace SYS_Layout;
 TUCT_InterneForm::TUCT_InterneForm() : TSYS_DokladForm(nullptr, std::make_unique<TUCT_InterneZaznam>()) {
   setObjectName(QStringLiteral("UCT_InterneForm"));
   setWindowTitle(QStringLiteral("Interné doklady"));
-  TSYS_FormLayout(tsMain, Hlavicka)
+  TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)
       .Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum), "Stav:",
-           Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
+           Combo("stav").ReadOnly())
       .Row("Text:", Lookup("nazov").Dlzka(50).Do(DBNazov), "Suma:", Calc("suma").ReadOnly())
       .Row("Poznámka:", Edit("poznamka").Dlzka(100));
   TSYS_FormLayout layout(ScrollBoxR->widget(), Polozka);

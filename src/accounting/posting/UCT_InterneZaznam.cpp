@@ -6,7 +6,6 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
 
 namespace {
 
@@ -34,7 +33,9 @@ TSYS_ZaznamPopis TUCT_InterneZaznam::PopisTriedy() {
       .Stlpec(QStringLiteral("datum"))
       .Format(QStringLiteral("dd.mm.yyyy"))
       .Povinny(QStringLiteral("Evidenčný dátum je povinný údaj !"))
-      .Stlpce({QStringLiteral("suma"), QStringLiteral("poznamka")});
+      .Stlpec(QStringLiteral("suma"))
+      .SucetRiadkov(QStringLiteral("suma"))
+      .Stlpec(QStringLiteral("poznamka"));
 }
 
 // The accounts offered are analytic ones; the activities offered are those of the
@@ -75,27 +76,10 @@ bool TUCT_InterneZaznam::FKontrola() {
   return true;
 }
 
-bool TUCT_InterneZaznam::FBeforeUpdate() { return AktualizujSumu(); }
-
 bool TUCT_InterneZaznam::FAfterReset() {
   Pole("stav").SetAsString(QStringLiteral("Z"));
   Pole("datum").SetAsDate(SYS_Global->GetCurDate());
   return true;
-}
-
-bool TUCT_InterneZaznam::FAfterDeletePolozka() { return AktualizujSumu(); }
-
-bool TUCT_InterneZaznam::AktualizujSumu() {
-  try {
-    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
-        QStringLiteral("SELECT sum(ksz.interne_doklady_polozka.suma) AS suma FROM ksz.interne_doklady_polozka "
-                       "WHERE ksz.interne_doklady_polozka.cislo_subjektu = :cislo"),
-        {{QStringLiteral("cislo"), nCislo_subjektu}});
-    Pole("suma").SetAsCurrency(v.isNull() ? Currency(0) : v.value<Currency>());
-    return true;
-  } catch (...) {
-    return false;
-  }
 }
 
 bool TUCT_InterneZaznam::FKontrolaPolozka() {

@@ -23,15 +23,11 @@ protected:
   bool FCanEdit(bool bPolozka) override;
   // The date lies in the accounting year.
   bool FKontrola() override;
-  bool FBeforeUpdate() override;
   // A new document is entered ("Z") and dated today.
   bool FAfterReset() override;
-  bool FAfterDeletePolozka() override;
   // The line's amount, both accounts and the dimensions each account requires.
   bool FKontrolaPolozka() override;
 
 private:
-  // The header's total from the stored lines; false after a failed read.
-  bool AktualizujSumu();
   bool KontrolaStrany(const QString& sStrana);
 };

@@ -194,6 +194,13 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Filter(const QString& sFilter, const TSYS_Pa
   throw EKolmar(QStringLiteral("Pole %1 tabuľky %2 nie je odkaz, nemôže mať filter !").arg(sPole, sTabulka));
 }
 
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::SucetRiadkov(const QString& sVyraz, const QString& sPodmienka) {
+  TPole& p = Posledne();
+  p.sSucet = sVyraz;
+  p.sSucetPodmienka = sPodmienka;
+  return *this;
+}
+
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Format(const QString& sFormat) {
   if (bZoznamPosledny)
     aZoznam.last().sFormat = sFormat;
@@ -282,6 +289,25 @@ QStringList TSYS_ZaznamPopis::Nekopirovane() const {
     if (p.bNekopirovat)
       a << p.sNazov;
   return a;
+}
+
+QString TSYS_ZaznamPopis::CitanieSuctov(const TSYS_ZaznamPopis& riadky) const {
+  QStringList aSucty;
+  for (const TPole& p : aPolia) {
+    if (p.sSucet.isEmpty())
+      continue;
+    // A bare column is the lines' own, an expression names its columns itself.
+    const bool bStlpec = std::all_of(p.sSucet.begin(), p.sSucet.end(),
+                                     [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); });
+    const QString sVyraz = bStlpec ? riadky.Plny(p.sSucet) : p.sSucet;
+    const QString sFilter =
+        p.sSucetPodmienka.isEmpty() ? QString() : QStringLiteral(" FILTER (WHERE %1)").arg(p.sSucetPodmienka);
+    aSucty << QStringLiteral("coalesce(sum(%1)%2, 0) AS %3").arg(sVyraz, sFilter, p.sNazov);
+  }
+  if (aSucty.isEmpty())
+    return {};
+  return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :cislo_subjektu")
+      .arg(aSucty.join(QStringLiteral(", ")), riadky.sTabulka, riadky.Plny(QStringLiteral("cislo_subjektu")));
 }
 
 QList<TSYS_ZaznamPopis::TStlpecZoznamu> TSYS_ZaznamPopis::StlpceZoznamu() const {

@@ -58,6 +58,8 @@ public:
     QString sFormat;                         // the display format
     std::optional<TSYS_ComboColumn> volby;   // shown as the text of its code
     QString sInak;                           // the text of a value that is no code
+    QString sSucet;                          // a header's total: the lines' expression summed
+    QString sSucetPodmienka;                 // ... over the lines meeting this condition; empty: all
   };
   // A condition of a lookup's pick, as TSYS_BaseForm::AddFilterCiselnik takes it;
   // the parameters aPolia take the values of the record's fields of their names
@@ -116,6 +118,12 @@ public:
   // an amount, with its two decimals.
   TSYS_ZaznamPopis& Format(const QString& sFormat);
   TSYS_ZaznamPopis& Suma() { return Format(QStringLiteral(",0.00")); }
+  // A header's field that holds a total of the record's lines: the sum of the lines'
+  // sVyraz (a column or an SQL expression over the lines' columns, named with the
+  // lines' table's name) over the lines that meet sPodmienka (all when empty), 0 for
+  // none. The document's record counts it with each save that writes lines and each
+  // deletion of a line, in one statement for all its totals.
+  TSYS_ZaznamPopis& SucetRiadkov(const QString& sVyraz, const QString& sPodmienka = {});
 
   // The overview's columns in their order: fields the description reads (its own
   // columns, a lookup's <column>_<field>, expressions, the register's fields).
@@ -139,6 +147,10 @@ public:
   QStringList Nekopirovane() const;
   // The overview's columns, captions completed from the labels.
   QList<TStlpecZoznamu> StlpceZoznamu() const;
+  // The SELECT of the header's totals (SucetRiadkov) over the lines riadky describes,
+  // one row with a column per total named after its field, for the record of the
+  // parameter cislo_subjektu; empty when the header has no totals.
+  QString CitanieSuctov(const TSYS_ZaznamPopis& riadky) const;
 
   // The SELECT of the rows that meet sPodmienka (columns named with the table's
   // name, the register row as "subjekty"), without an order.
