@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QScrollArea>
 
@@ -52,3 +53,5 @@ void TUCT_InterneForm::VFocus() { VSetFocus(DBRefer); }
 void TUCT_InterneForm::VFocusPolozka() { VSetFocus(DBSuma); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_InterneForm);
+// The documents post by the rule their class registers; their list has no hooks.
+KOLMAR_REGISTER_PREHLAD(TUCT_InternePrehlad, TUCT_InterneZaznam::PopisTriedy);

@@ -30,12 +30,23 @@ TSYS_ZaznamPopis TUCT_InterneZaznam::PopisTriedy() {
       .Povinny(QStringLiteral("Názov dokladu je povinný údaj !"), true)
       .Stlpec(QStringLiteral("stav"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Predvolena(QStringLiteral("Z"))
       .Stlpec(QStringLiteral("datum"))
       .Format(QStringLiteral("dd.mm.yyyy"))
+      .PredvolenyDnes()
       .Povinny(QStringLiteral("Evidenčný dátum je povinný údaj !"))
       .Stlpec(QStringLiteral("suma"))
       .SucetRiadkov(QStringLiteral("suma"))
-      .Stlpec(QStringLiteral("poznamka"));
+      .Stlpec(QStringLiteral("poznamka"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
+      .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 250)
+      .Zoznam(QStringLiteral("datum"), QStringLiteral("Dátum"), 80)
+      .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"), 100)
+      .Suma()
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250)
+      .Zoznam(QStringLiteral("cislo_subjektu"))
+      .Skryty();
 }
 
 // The accounts offered are analytic ones; the activities offered are those of the
@@ -73,12 +84,6 @@ bool TUCT_InterneZaznam::FCanEdit(bool bPolozka) {
 bool TUCT_InterneZaznam::FKontrola() {
   if (JeMimoRoka(Pole("datum").AsDate()))
     return Odmietni(QStringLiteral("Evidenčný dátum je mimo účtovného roka !"), QStringLiteral("datum"));
-  return true;
-}
-
-bool TUCT_InterneZaznam::FAfterReset() {
-  Pole("stav").SetAsString(QStringLiteral("Z"));
-  Pole("datum").SetAsDate(SYS_Global->GetCurDate());
   return true;
 }
 

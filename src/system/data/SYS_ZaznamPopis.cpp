@@ -1,6 +1,7 @@
 #include "system/data/SYS_ZaznamPopis.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_KatalogTabulky.h"
@@ -169,6 +170,11 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Predvolena(const QVariant& vHodnota) {
   return *this;
 }
 
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::PredvolenyDnes() {
+  Posledne().bDnes = true;
+  return *this;
+}
+
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Nekopirovat() {
   Posledne().bNekopirovat = true;
   return *this;
@@ -194,10 +200,8 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Filter(const QString& sFilter, const TSYS_Pa
   throw EKolmar(QStringLiteral("Pole %1 tabuľky %2 nie je odkaz, nemôže mať filter !").arg(sPole, sTabulka));
 }
 
-TSYS_ZaznamPopis& TSYS_ZaznamPopis::SucetRiadkov(const QString& sVyraz, const QString& sPodmienka) {
-  TPole& p = Posledne();
-  p.sSucet = sVyraz;
-  p.sSucetPodmienka = sPodmienka;
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::SucetRiadkov(const QString& sStlpec) {
+  Posledne().sSucet = sStlpec;
   return *this;
 }
 
@@ -296,13 +300,7 @@ QString TSYS_ZaznamPopis::CitanieSuctov(const TSYS_ZaznamPopis& riadky) const {
   for (const TPole& p : aPolia) {
     if (p.sSucet.isEmpty())
       continue;
-    // A bare column is the lines' own, an expression names its columns itself.
-    const bool bStlpec = std::all_of(p.sSucet.begin(), p.sSucet.end(),
-                                     [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); });
-    const QString sVyraz = bStlpec ? riadky.Plny(p.sSucet) : p.sSucet;
-    const QString sFilter =
-        p.sSucetPodmienka.isEmpty() ? QString() : QStringLiteral(" FILTER (WHERE %1)").arg(p.sSucetPodmienka);
-    aSucty << QStringLiteral("coalesce(sum(%1)%2, 0) AS %3").arg(sVyraz, sFilter, p.sNazov);
+    aSucty << QStringLiteral("coalesce(sum(%1), 0) AS %2").arg(riadky.Plny(p.sSucet), p.sNazov);
   }
   if (aSucty.isEmpty())
     return {};
@@ -507,7 +505,9 @@ void TSYS_ZaznamPopis::ZobrazPoOtvoreni(TSYS_DataSet& ds, bool bZoznam) const {
 
 void TSYS_ZaznamPopis::Predvolene(TSYS_DataSet& ds) const {
   for (const TPole& p : aPolia)
-    if (p.vPredvolena.isValid())
+    if (p.bDnes)
+      ds.FieldByName(p.sNazov).SetAsDate(SYS_Global->GetCurDate());
+    else if (p.vPredvolena.isValid())
       ds.FieldByName(p.sNazov).SetValue(p.vPredvolena);
 }
 

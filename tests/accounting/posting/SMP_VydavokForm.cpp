@@ -2,6 +2,7 @@
 
 #include "accounting/posting/SMP_VydavokZaznam.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QScrollArea>
 
@@ -21,3 +22,4 @@ TSMP_VydavokForm::TSMP_VydavokForm() : TSYS_DokladForm(nullptr, std::make_unique
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TSMP_VydavokForm);
+KOLMAR_REGISTER_PREHLAD(TSMP_VydavokPrehlad, TSMP_VydavokZaznam::PopisTriedy);

@@ -3,32 +3,25 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
 
-namespace {
-
-QList<TUctRiadok> UctujVydavok(TSYS_DataSet& h, TSYS_DataSet& p) {
+// Each line from the header's account to the line's, on the document's date.
+static QList<TUctRiadok> UctujVydavok(TSYS_DataSet& h, TSYS_DataSet& p) {
   QList<TUctRiadok> aRiadky;
-  for (p.First(); !p.Eof(); p.Next()) {
-    TUctRiadok r;
-    r.nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
-    r.nRiadok = p.FieldByName("riadok").AsInteger();
-    r.md.nUcet = p.FieldByName("ucet").AsInteger();
-    r.dal.nUcet = h.FieldByName("ucet").AsInteger();
-    r.nSuma = p.FieldByName("suma").AsCurrency();
-    r.dDatum = QDateTime(h.FieldByName("datum").AsDate(), QTime(0, 0));
-    aRiadky << r;
-  }
+  for (p.First(); !p.Eof(); p.Next())
+    aRiadky << TUctRiadok{.nDoklad = h.FieldByName("cislo_subjektu").AsInteger(),
+                          .nRiadok = p.FieldByName("riadok").AsInteger(),
+                          .md = {.nUcet = p.FieldByName("ucet").AsInteger()},
+                          .dal = {.nUcet = h.FieldByName("ucet").AsInteger()},
+                          .nSuma = p.FieldByName("suma").AsCurrency(),
+                          .dDatum = QDateTime(h.FieldByName("datum").AsDate(), QTime(0, 0))};
   return aRiadky;
 }
-
-} // namespace
 
 TSYS_ZaznamPopis TSMP_VydavokZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka("ksz.smp_vydavok")
       .Pole("refer").Popis("Doklad").Povinny("Číslo dokladu je povinný údaj !", true)
       .Pole("nazov").Popis("Text").Povinny("Text dokladu je povinný údaj !", true)
-      .Stlpec("datum").Popis("Dátum").Povinny("Dátum je povinný údaj !")
+      .Stlpec("datum").Popis("Dátum").Povinny("Dátum je povinný údaj !").PredvolenyDnes()
       .Stlpec("stav").Popis("Stav").Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).Predvolena("Z")
       .Odkaz("ucet").Povinny("Účet úhrady je povinný údaj !").Pole("ucet_refer").Popis("Účet úhrady")
       .Stlpec("suma").Popis("Suma").Suma().SucetRiadkov("suma")
@@ -52,11 +45,6 @@ TSMP_VydavokZaznam::TSMP_VydavokZaznam() {
 
 bool TSMP_VydavokZaznam::FCanEdit(bool bPolozka) {
   return TSYS_DokladZaznam::FCanEdit(bPolozka) && Pole("stav").AsString() != QLatin1String("R");
-}
-
-bool TSMP_VydavokZaznam::FAfterReset() {
-  Pole("datum").SetAsDate(SYS_Global->GetCurDate());
-  return true;
 }
 
 bool TSMP_VydavokZaznam::FKontrola() {
