@@ -1,6 +1,7 @@
 #include "system/data/SYS_ZaznamPopis.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_KatalogTabulky.h"
@@ -177,6 +178,11 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Predvolena(const QVariant& vHodnota) {
   return *this;
 }
 
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::PredvolenyDnes() {
+  Posledne().bDnes = true;
+  return *this;
+}
+
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Nekopirovat() {
   Posledne().bNekopirovat = true;
   return *this;
@@ -200,6 +206,11 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Filter(const QString& sFilter, const TSYS_Pa
       return *this;
     }
   throw EKolmar(QStringLiteral("Pole %1 tabuľky %2 nie je odkaz, nemôže mať filter !").arg(sPole, sTabulka));
+}
+
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::SucetRiadkov(const QString& sStlpec) {
+  Posledne().sSucet = sStlpec;
+  return *this;
 }
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Format(const QString& sFormat) {
@@ -296,6 +307,19 @@ QStringList TSYS_ZaznamPopis::Nekopirovane() const {
     if (p.bNekopirovat)
       a << p.sNazov;
   return a;
+}
+
+QString TSYS_ZaznamPopis::CitanieSuctov(const TSYS_ZaznamPopis& riadky) const {
+  QStringList aSucty;
+  for (const TPole& p : aPolia) {
+    if (p.sSucet.isEmpty())
+      continue;
+    aSucty << QStringLiteral("coalesce(sum(%1), 0) AS %2").arg(riadky.Plny(p.sSucet), p.sNazov);
+  }
+  if (aSucty.isEmpty())
+    return {};
+  return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :cislo_subjektu")
+      .arg(aSucty.join(QStringLiteral(", ")), riadky.sTabulka, riadky.Plny(QStringLiteral("cislo_subjektu")));
 }
 
 QList<TSYS_ZaznamPopis::TStlpecZoznamu> TSYS_ZaznamPopis::StlpceZoznamu() const {
@@ -495,7 +519,9 @@ void TSYS_ZaznamPopis::ZobrazPoOtvoreni(TSYS_DataSet& ds, bool bZoznam) const {
 
 void TSYS_ZaznamPopis::Predvolene(TSYS_DataSet& ds) const {
   for (const TPole& p : aPolia)
-    if (p.vPredvolena.isValid())
+    if (p.bDnes)
+      ds.FieldByName(p.sNazov).SetAsDate(SYS_Global->GetCurDate());
+    else if (p.vPredvolena.isValid())
       ds.FieldByName(p.sNazov).SetValue(p.vPredvolena);
 }
 
