@@ -74,7 +74,8 @@ struct TSession : TBenchSession {
   // each in one save with all its lines, as code writes one, or, with bFormular,
   // line by line through its record form, as a user saves them; with pStopa the
   // statements of the middle document's save (of its third line, line by line).
-  QList<int> Uloz(int nPocet, int nRiadkov, bool bFormular, QStringList* pStopa = nullptr) {
+  QList<int> Uloz(int nPocet, int nRiadkov, bool bFormular, QStringList* pStopa = nullptr,
+                  QList<qint64>* pRiadky = nullptr) {
     QList<int> a;
     std::unique_ptr<TSYS_SubjektForm> pForm;
     std::unique_ptr<TSYS_Zaznam> pZaznam;
@@ -105,6 +106,7 @@ struct TSession : TBenchSession {
         std::optional<TBenchStopa> stopa;
         if (bStopa && f && r == 3)
           stopa.emplace(module.SQLConnect, *pStopa);
+        const TBenchTrips riadok(module.SQLConnect);
         if (!(f ? f->FResetPolozka() : z->FResetPolozka()))
           throw EKolmar(QStringLiteral("no new line"));
         polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(nKod);
@@ -113,6 +115,8 @@ struct TSession : TBenchSession {
         polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(nKontacia);
         if (!(f ? f->FUpdate(true) : z->PostPolozka()))
           throw EKolmar(QStringLiteral("a line was not saved"));
+        if (bStopa && f && pRiadky)
+          *pRiadky << riadok.Statements();
       }
       if (z && !z->FUpdate(true))
         throw EKolmar(QStringLiteral("a document was not saved"));
@@ -194,6 +198,7 @@ struct TBeh {
   double nUlozenie = 0, nUctovanie = 0, nMnozinovo = -1;
   qint64 nTripsUlozenie = 0, nTripsUctovanie = 0, nPrikazy = 0, nBezSavepointov = 0;
   QStringList aStopa; // the statements of one line's save
+  QList<qint64> aRiadky; // the statements of each line's start and save, of the traced document
   double MsNaDoklad() const { return (nUlozenie + nUctovanie) / nDokladov; }
 };
 
@@ -211,7 +216,7 @@ TBeh Beh(int nDokladov, int nRiadkov, int nZaznamov, bool bMnozinovo, bool bStop
   TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();
-  const QList<int> aDoklady = s.Uloz(nDokladov, nRiadkov, bFormular, bStopa ? &b.aStopa : nullptr);
+  const QList<int> aDoklady = s.Uloz(nDokladov, nRiadkov, bFormular, bStopa ? &b.aStopa : nullptr, &b.aRiadky);
   b.nUlozenie = Ms(t);
   b.nTripsUlozenie = trips.Trips();
   const qint64 nTrips = trips.Trips();
@@ -241,6 +246,12 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
               nUlozenie, nUctovanie, nUlozenie + nUctovanie, nCielTrips, double(b.nTripsUlozenie) / nRiadkov);
   std::printf("    statements per line: %.1f (%.1f without statement savepoints; goal: at most 25)\n",
               double(b.nPrikazy) / nRiadkov, double(b.nBezSavepointov) / nRiadkov);
+  if (!b.aRiadky.isEmpty()) {
+    QStringList a;
+    for (qint64 n : b.aRiadky)
+      a << QString::number(n);
+    std::printf("    statements of each line's start and save: %s\n", qPrintable(a.join(QStringLiteral(", "))));
+  }
   if (!b.aStopa.isEmpty())
     std::printf("    the statements of %s, by trip:\n      %s\n",
                 b.bFormular ? "the save of a document's third line" : "a document from its start to its save",

@@ -448,3 +448,39 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
   EXPECT_EQ(vystup.DBOdsek, nullptr);
   EXPECT_EQ(vystup.findChild<QAction*>(QStringLiteral("btnOdsek")), nullptr);
 }
+
+// What a line costs that a user adds to a saved document and saves through its form,
+// as the session's connection counts it: trips/statements/statements without the
+// savepoint guards, from the new line's start (its closed-period guard and number)
+// to its save with its VAT record and the header's VAT; a trip or a statement more
+// fails here with the trace of what went.
+TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
+  TVatClient t;
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  auto& f = t.Form();
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  QStringList aStopa;
+  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+    aStopa << QStringLiteral("%1 %2 %3")
+                  .arg(nTrip)
+                  .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
+                  .arg(QString::fromUtf8(sSql).simplified().left(120));
+  });
+  c.ResetCounts();
+  ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+  f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(25));
+  f.Polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(t.nKontacia);
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  c.SetTrace({});
+  const TSYS_Connection::TCounts n = c.Counts();
+  EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
+            QStringLiteral("7/21/21"))
+      << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
+                                                      "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
+                                                      "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
+  EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("35.00"));
+}

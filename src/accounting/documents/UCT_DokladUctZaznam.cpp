@@ -121,6 +121,7 @@ TSYS_Zaznam& TUCT_DokladUctZaznam::ZaznamTriedy(int nTrieda) {
   if (!p) {
     p = CreateTriedaZaznam(nTrieda);
     p->bCisloPriUlozeni = true;
+    p->bBezVerzie = true;
   }
   return *p;
 }
@@ -149,10 +150,29 @@ bool TUCT_DokladUctZaznam::FBeforeResetPolozka() {
 
 bool TUCT_DokladUctZaznam::FBeforeDeletePolozka() { return StrazRiadkov(QStringLiteral("vymazanie nie je povolené !")); }
 
+// The line just saved is in the records already. The header's VAT and the first
+// record's date, which tells whether the records follow the header's date, come in
+// one read, under the lock of every record that moving their date takes.
 bool TUCT_DokladUctZaznam::FBeforeUpdate() {
-  // The line just saved is in the records already.
-  return !dphRiadkov ||
-         (PrepocetDPHRiadkov() && UpdateObdobieDPH(nCislo_subjektu, Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate()));
+  if (!dphRiadkov)
+    return true;
+  QDate dPrvy;
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT coalesce(sum(z.dph), 0), (array_agg(z.datum ORDER BY z.cislo_subjektu))[1] FROM "
+                       "(SELECT cislo_subjektu, datum, dph FROM ksz.suma_dph WHERE prv_doklad = :doklad FOR UPDATE) z"),
+        {{QStringLiteral("doklad"), nCislo_subjektu}});
+    Hlavicka.FieldByName(dphRiadkov->sSuma).SetAsCurrency(r.AsCurrency(0, 0));
+    dPrvy = r.IsNull(0, 1) ? QDate() : r.Value(0, 1).toDate();
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+  const QDate dDatum = Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate();
+  if (!KontrolaRokaDPH(dDatum, true))
+    return false;
+  return SYS_ConnectionForm->RunInTransaction(sChybaDPH, [&] { PresunZaznamovDPH(nCislo_subjektu, dPrvy, dDatum); });
 }
 
 int TUCT_DokladUctZaznam::CislovaneZapisy() const {
@@ -212,23 +232,27 @@ bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
                                         "ORDER BY cislo_subjektu FOR UPDATE")};
     q->SetParam(QStringLiteral("doklad"), nDoklad);
     q->Open();
-    if (q->IsEmpty() || q->FieldByName(QStringLiteral("datum")).AsDate() == dDatum)
-      return;
-    QString sMesiac, sRok;
-    bool bOpr = false;
-    if (!GetObdobieDPH(sMesiac, sRok, bOpr, dDatum))
-      throw EAbort();
-    // Every VAT record of the document moves in one statement.
-    auto u = CreateQuery();
-    u->SQL = QStringList{QStringLiteral("UPDATE ksz.suma_dph SET datum = :datum, dph_mesiac = :mesiac, dph_rok = :rok, "
-                                        "opravne = :opravne WHERE prv_doklad = :doklad")};
-    u->SetParam(QStringLiteral("datum"), dDatum);
-    u->SetParam(QStringLiteral("mesiac"), sMesiac);
-    u->SetParam(QStringLiteral("rok"), sRok.toInt());
-    u->SetParam(QStringLiteral("opravne"), bOpr ? QStringLiteral("A") : QStringLiteral("N"));
-    u->SetParam(QStringLiteral("doklad"), nDoklad);
-    u->ExecSQL();
+    PresunZaznamovDPH(nDoklad, q->IsEmpty() ? QDate() : q->FieldByName(QStringLiteral("datum")).AsDate(), dDatum);
   });
+}
+
+void TUCT_DokladUctZaznam::PresunZaznamovDPH(int nDoklad, const QDate& dPrvy, const QDate& dDatum) {
+  if (!dPrvy.isValid() || dPrvy == dDatum)
+    return;
+  QString sMesiac, sRok;
+  bool bOpr = false;
+  if (!GetObdobieDPH(sMesiac, sRok, bOpr, dDatum))
+    throw EAbort();
+  // Every VAT record of the document moves in one statement.
+  auto u = CreateQuery();
+  u->SQL = QStringList{QStringLiteral("UPDATE ksz.suma_dph SET datum = :datum, dph_mesiac = :mesiac, dph_rok = :rok, "
+                                      "opravne = :opravne WHERE prv_doklad = :doklad")};
+  u->SetParam(QStringLiteral("datum"), dDatum);
+  u->SetParam(QStringLiteral("mesiac"), sMesiac);
+  u->SetParam(QStringLiteral("rok"), sRok.toInt());
+  u->SetParam(QStringLiteral("opravne"), bOpr ? QStringLiteral("A") : QStringLiteral("N"));
+  u->SetParam(QStringLiteral("doklad"), nDoklad);
+  u->ExecSQL();
 }
 
 bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
@@ -714,8 +738,10 @@ bool TUCT_DokladUctZaznam::UpdateDatumUhrady(int nDoklad, const QDate& dDatum, i
 }
 
 void TUCT_DokladUctZaznam::NastavHlavnuMenu() {
-  Hlavicka.FieldByName(QStringLiteral("MENA")).SetAsInteger(SYS_Global->GetHlavnaMenaID());
-  Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).SetAsString(SYS_Global->GetHlavnaMena());
+  // The code read once: a new document is started outside a transaction, which keeps no parameter read.
+  const QString sMena = SYS_Global->GetHlavnaMena();
+  Hlavicka.FieldByName(QStringLiteral("MENA")).SetAsInteger(SYS_Global->CisloMeny(sMena));
+  Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).SetAsString(sMena);
   Hlavicka.FieldByName(QStringLiteral("POCET_MENY")).SetAsCurrency(Currency(1));
   Hlavicka.FieldByName(QStringLiteral("KURZ")).SetAsCurrency(Currency(1));
 }

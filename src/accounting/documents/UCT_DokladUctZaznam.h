@@ -167,6 +167,10 @@ private:
   quint64 nUzavierkaOverena = 0; // the transaction that found the document open to its VAT records' change
   // The header's VAT from the document's VAT records.
   bool PrepocetDPHRiadkov();
+  // In UpdateObdobieDPH's transaction: the VAT records of document nDoklad, whose
+  // first has date dPrvy (invalid: none), move to the VAT date dDatum unless that
+  // date is theirs already. Raises on a failure (reported by the period's reading).
+  static void PresunZaznamovDPH(int nDoklad, const QDate& dPrvy, const QDate& dDatum);
   // The record of class nTrieda (VAT records, payment records) that writes the
   // record of each saved line: made at the first line and kept for this record's
   // life, so that its statements are built once; each use starts with FReset or

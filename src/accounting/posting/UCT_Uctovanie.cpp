@@ -557,8 +557,10 @@ bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokI
       pBehJU->aJURiadky << r;
       return true;
     }
-    // A line saved outside a run has a record of its own.
-    ZapisJU(*CreateTriedaZaznam(51), r);
+    // A line saved outside a run has a record of its own, gone after its save.
+    const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(51);
+    pZaznam->bBezVerzie = true;
+    ZapisJU(*pZaznam, r);
     // The line's row is known to be written before the line counts as saved.
     SYS_ConnectionForm->SQLConnect.Flush();
     return true;

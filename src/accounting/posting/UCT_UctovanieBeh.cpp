@@ -102,8 +102,11 @@ std::pair<int, int> TUCT_UctovanieBeh::PlatnostDruhu(int nDruh) {
 }
 
 TSYS_Zaznam& TUCT_UctovanieBeh::Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda) {
-  if (!p)
+  // Every journal line starts anew with FReset: nobody asks a saved line's version.
+  if (!p) {
     p = CreateTriedaZaznam(nTrieda);
+    p->bBezVerzie = true;
+  }
   return *p;
 }
 

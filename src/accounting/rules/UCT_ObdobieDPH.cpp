@@ -32,33 +32,48 @@ bool VyberObdobiaDodania(const QDate& dDodania, const QDate& dDruhy) {
   return SYS_Prompter().FirstPeriod(NazovObdobiaDPH(dDodania, bMesacny), NazovObdobiaDPH(dDruhy, bMesacny));
 }
 
-// Whether the first VAT record of the document lies before the open period of its
-// year. Every VAT record of the document stays locked for the transaction in
-// progress; the first decides.
-bool JeZaznamPoUzavierke(int nDoklad) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral("SELECT prv_doklad, dph_mesiac, dph_rok, opravne FROM ksz.suma_dph "
-                                      "WHERE prv_doklad = :doklad ORDER BY cislo_subjektu") +
-                       (SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR UPDATE"))};
-  q->SetParam(QStringLiteral("doklad"), nDoklad);
-  q->Open();
-  if (q->IsEmpty())
+// A record of period sDphMesiac with correction flag sOpravne lies in a closed VAT
+// period of a year whose first open period is sObdobie.
+bool JeZaznamVUzavretom(const QString& sDphMesiac, const QString& sOpravne, const QString& sObdobie) {
+  if (sOpravne.trimmed() == QLatin1String("A"))
     return false;
-  return JeZaznamDPHPoUzavierke(q->FieldByName(QStringLiteral("dph_mesiac")).AsString(),
-                                q->FieldByName(QStringLiteral("dph_rok")).AsString(),
-                                q->FieldByName(QStringLiteral("opravne")).AsString());
+  const int nObdobie = StrToIntDef(sObdobie.trimmed(), 0);
+  if (JeRokUzavretyDPH(nObdobie))
+    return true;
+  // The first year knows no closed periods; asked only of a record before the open one.
+  return JePredObdobim(sDphMesiac.trimmed(), nObdobie) && !JeRokPocStavu();
+}
+
+// Whether the first VAT record of the document lies before the open period of its
+// year. Every VAT record of the document is locked; the first decides. The year's
+// parameter row of that record comes in the same statement, read as GetLokalVar
+// reads it: inside a transaction it is kept for the parameters the caller's save
+// asks next (the VAT period of its date). Outside a transaction the statement is a
+// transaction of its own, which holds the locks while it runs; as it only reads and
+// locks, its end need not wait for the disk (set_config with is_local ends with it).
+bool JeZaznamPoUzavierke(int nDoklad) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const bool bVlastna = !c.InTransaction();
+  const QString sRok = QStringLiteral("coalesce(s.dph_rok, CAST(:rok AS integer))");
+  const TSYS_Result r = c.Exec(
+      QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, %1 AS kolmar_rok%2 "
+                     "FROM ksz.suma_dph s LEFT JOIN LATERAL (%3) p ON true WHERE s.prv_doklad = :doklad "
+                     "ORDER BY s.cislo_subjektu%4")
+          .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(),
+               TSYS_Global::LokalParamRoka(sRok), SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR UPDATE OF s")),
+      {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  if (r.RowCount() == 0)
+    return false;
+  const auto pole = [&r](const char* s) { return r.AsString(0, r.Column(QString::fromLatin1(s))); };
+  if (!bVlastna)
+    SYS_Global->PrecitanyLokalParam(int(r.AsInteger(0, r.Column(QStringLiteral("kolmar_rok")))), r);
+  return JeZaznamVUzavretom(pole("kolmar_mesiac"), pole("kolmar_opravne"), pole("danove_obdobie"));
 }
 
 } // namespace
 
 bool JeZaznamDPHPoUzavierke(const QString& sDphMesiac, const QString& sDphRok, const QString& sOpravne) {
-  if (sOpravne.trimmed() == QLatin1String("A"))
-    return false;
-  const int nObdobie = StrToIntDef(DanoveObdobie(sDphRok), 0);
-  if (JeRokUzavretyDPH(nObdobie))
-    return true;
-  // The first year knows no closed periods; asked only of a record before the open one.
-  return JePredObdobim(sDphMesiac.trimmed(), nObdobie) && !JeRokPocStavu();
+  return JeZaznamVUzavretom(sDphMesiac, sOpravne, DanoveObdobie(sDphRok));
 }
 
 bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
@@ -66,14 +81,15 @@ bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.
 bool JePoUzavierkeDPH(int nDoklad) {
   if (nDoklad < 1)
     return false; // a document not yet saved has no VAT record
-  bool bResult = true;
-  // It only reads, under locks: as a transaction of its own it need not wait for the disk.
-  SYS_ConnectionForm->RunReadingInTransaction(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), [&] {
-    // A failure reported while checking counts as closed; one reported before does not.
-    const bool bUzZlyhalo = SYS_Error->Failed();
-    bResult = JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());
-  });
-  return bResult;
+  // A failure reported while checking counts as closed; one reported before does not.
+  const bool bUzZlyhalo = SYS_Error->Failed();
+  try {
+    return JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), ExceptionText(std::current_exception())));
+    return true;
+  }
 }
 
 bool KontrolaRokaDPH(const QDate& dDatum, bool bNahravanie) {

@@ -9,6 +9,8 @@ class TSYS_ProgressPanel;
 
 // The session object: where the program is installed, who is logged in, which
 // client and year are worked on, which modules the client uses.
+class TSYS_Result;
+
 class TSYS_Global {
 public:
   // Program state
@@ -50,6 +52,14 @@ public:
   void InsertGlobalVar(const QString& sVariable, const QString& sValue) const;
   void DeleteGlobalVar(const QString& sVariable) const;
   QString GetLokalVar(const QString& sVariable, const QString& sYear = QString()) const;
+  // The statement of the year's parameter row GetLokalVar reads, for the year that
+  // SQL expression sRok gives (":rok", a column of an outer row), with its lock: a
+  // statement that needs a parameter beside other rows reads it as GetLokalVar would.
+  static QString LokalParamRoka(const QString& sRok);
+  // The year nRok's parameter row as such a statement read it, its columns by name in
+  // row r's first row: kept for GetLokalVar as its own read in the transaction would
+  // be, so that the year's parameters cost no read of their own.
+  void PrecitanyLokalParam(int nRok, const TSYS_Result& r) const;
   void SetLokalVar(const QString& sVariable, const QString& sValue, const QString& sYear = QString()) const;
   QString GetUzavVar(const QString& sVariable, int nYear = 0) const;
   void SetUzavVar(const QString& sVariable, const QString& sValue, const QString& sYear = QString()) const;
@@ -59,6 +69,9 @@ public:
   bool LockLokalParam(const QString& sYear = QString()) const;
   QString GetHlavnaMena() const;
   int GetHlavnaMenaID() const;
+  // The record number of the currency with code sMena (the main one's, when its code
+  // was read already); 0 after a reported failure.
+  int CisloMeny(const QString& sMena) const;
   QString GetFirma() const;
   QString GetUdajFirmy(const QString& spUdaj) const;
   bool JeFirmaFO() const;

@@ -832,7 +832,7 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
                                            QList<PGresult*>* pReads, QString* pFailed) {
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
-  const bool bGuard = bInTran && bSavepoints;
+  const bool bGuard = bInTran && bSavepoints && !pReads;
   const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
   const QList<TAtCommit> aCitania = pReads ? std::exchange(aAtCommit, {}) : QList<TAtCommit>();
   for (const TAtCommit& r : aCitania) {

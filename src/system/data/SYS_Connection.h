@@ -285,6 +285,8 @@ private:
   // Sends what waits, the reads of ReadAtCommit and then aTail in one trip; a failure
   // of what waited raises, the reads' results go to aReads, and the first failure of
   // a read or else of aTail is returned (the caller clears it), in pFailed its statement.
+  // With pReads (the commit's trip) what waits goes without statement savepoints: a
+  // failure there fails the commit whatever a savepoint would take back.
   pg_result* SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement,
                              QList<pg_result*>* pReads = nullptr, QString* pFailed = nullptr);
   // The reads of ExecReads from nOd on, sent in one trip with what waits; the reads

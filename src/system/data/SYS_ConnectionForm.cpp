@@ -41,7 +41,7 @@ bool TSYS_ConnectionForm::Begin(TSYS_Connection& c) {
 
 // The counter returns to 0 at the outermost end even when COMMIT or ROLLBACK
 // raises; the exception then reaches the caller.
-bool TSYS_ConnectionForm::End(TSYS_Connection& c, bool bLenCitanie) {
+bool TSYS_ConnectionForm::End(TSYS_Connection& c) {
   if (nTranCount == 0)
     return true;
   if (nTranCount > 1) {
@@ -53,12 +53,11 @@ bool TSYS_ConnectionForm::End(TSYS_Connection& c, bool bLenCitanie) {
     c.Rollback();
     return false;
   }
-  c.Commit(bLenCitanie);
+  c.Commit();
   return true;
 }
 
-bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody,
-                              bool bLenCitanie) {
+bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody) {
   const auto fail = [&] { SYS_Error->SetFail(fFailText(ExceptionText(std::current_exception()))); };
   try {
     Begin(c);
@@ -74,7 +73,7 @@ bool TSYS_ConnectionForm::Run(TSYS_Connection& c, const TFailText& fFailText, co
   }
   const bool bOk = !SYS_Error->Failed();
   try {
-    return End(c, bLenCitanie) && bOk;
+    return End(c) && bOk;
   } catch (...) {
     fail();
     return false;
@@ -87,10 +86,6 @@ bool TSYS_ConnectionForm::RunInTransaction(const TFailText& fFailText, const std
 
 bool TSYS_ConnectionForm::RunInTransaction(const QString& sContext, const std::function<void()>& fBody) {
   return Run(SQLConnect, [&](const QString& sCause) { return FailText(sContext, sCause); }, fBody);
-}
-
-bool TSYS_ConnectionForm::RunReadingInTransaction(const QString& sContext, const std::function<void()>& fBody) {
-  return Run(SQLConnect, [&](const QString& sCause) { return FailText(sContext, sCause); }, fBody, true);
 }
 
 bool TSYS_ConnectionForm::RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody) {
@@ -236,6 +231,11 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
 
 void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu,
                                         const QList<TSYS_Connection::TRead>& aVopred) {
+  // Numbers the transaction holds still (a document's save reserved those of its
+  // lines' records, whose own saves come here again) are not asked for anew.
+  if (rezervovane.nSession == SQLConnect.Session() && rezervovane.nTransakcia == SQLConnect.Transakcia() &&
+      SQLConnect.Transakcia() != 0)
+    nPocet -= std::min(nPocet, int(rezervovane.aCisla.size()));
   // One number alone is reserved only where it travels with other reads: on a trip
   // of its own it would cost what the insert waiting for its number costs.
   const bool bRezervovat = (nPocet >= 2 || (nPocet == 1 && !aSpolu.isEmpty())) && SQLConnect.Transakcia() != 0;

@@ -39,9 +39,6 @@ public:
   bool RunInTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
   // The same, reported as FailText(sContext, the exception's text).
   bool RunInTransaction(const QString& sContext, const std::function<void()>& fBody);
-  // The same for a body that only reads, under row locks: as the outermost
-  // transaction its end does not wait for the disk (TSYS_Connection::Commit).
-  bool RunReadingInTransaction(const QString& sContext, const std::function<void()>& fBody);
   // The same on the administrative pair.
   bool RunInAdminTransaction(const TFailText& fFailText, const std::function<void()>& fBody);
 
@@ -55,6 +52,8 @@ public:
   // in one trip: the register row of a record numbered by its folder then travels
   // with the statements after it instead of waiting for its number. Numbers the
   // transaction leaves unused are lost, as a rolled-back insert loses its own.
+  // Numbers reserved earlier in the transaction and not yet taken count: only the
+  // rest is asked for.
   void RezervujCisla(int nPocet);
   // The same, with the reads aSpolu in the same trip and, behind them, the reads
   // aVopred asked ahead with their locks (TSYS_Connection::ExecReads): aSpolu gets
@@ -98,8 +97,8 @@ public:
 
 private:
   bool Begin(TSYS_Connection& c);
-  bool End(TSYS_Connection& c, bool bLenCitanie = false);
-  bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody, bool bLenCitanie = false);
+  bool End(TSYS_Connection& c);
+  bool Run(TSYS_Connection& c, const TFailText& fFailText, const std::function<void()>& fBody);
   int nTranCount = 0;
   quint64 nUzivatelSession = 0; // 0: not known
   QString sUzivatelLogin;

@@ -282,8 +282,45 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
   }
 }
 
+namespace {
+// While it lives, the read of a new line's number goes ahead of its turn: it travels
+// with the first statement the hooks before the numbering send (an accounting
+// document's closed-period check), behind it. Forgotten when nobody asked it.
+class TRiadokVopred {
+public:
+  TRiadokVopred(TSYS_Connection& connection, const QString& sSql, int nCislo) : c(connection) {
+    if (sSql.isEmpty())
+      return;
+    c.ReadAhead({{sSql, {{QStringLiteral("cs"), nCislo}}, {}, {}}});
+    bVopred = true;
+  }
+  ~TRiadokVopred() {
+    if (bVopred)
+      c.ForgetReadAhead();
+  }
+  TRiadokVopred(const TRiadokVopred&) = delete;
+  TRiadokVopred& operator=(const TRiadokVopred&) = delete;
+
+private:
+  TSYS_Connection& c;
+  bool bVopred = false;
+};
+} // namespace
+
+QString TSYS_DokladZaznam::NextRiadokVopred() {
+  const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
+  // Asked outside a transaction only, as the numbering is: inside one a later lock
+  // would drop it anyway.
+  if (nCislo_subjektu == 0 || (bPostnute && nCislo_subjektu == nUlozenyMaxSubjekt) ||
+      Polozka.Connection()->InTransaction())
+    return {};
+  TabulkaPolozky(nCislo_subjektu);
+  return sNextRiadokSql;
+}
+
 bool TSYS_DokladZaznam::FResetPolozka() {
   try {
+    const TRiadokVopred vopred(*Polozka.Connection(), NextRiadokVopred(), nCislo_subjektu);
     if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka))
       return false;
     if (Polozka.State() != TDataSetState::Browse) {

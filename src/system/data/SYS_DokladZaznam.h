@@ -139,6 +139,9 @@ private:
   void SetPendingCisloSubjektu();
   // The save hook of each line posted by PostPolozka, each line edited for it in turn.
   void PripravPostnute();
+  // The statement FGetNextRiadok will read the new line's number of this record
+  // with, when it reads one; empty when it reads none.
+  QString NextRiadokVopred();
 
   bool bRiadokUkladany = false;        // the running save writes an edited line
   int nZapisane = 0;                   // the lines the running save wrote

@@ -71,9 +71,7 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = Year(sYear).toInt();
     const TSYS_Result r = Precitane(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&] {
-      return Work().Exec(QStringLiteral("SELECT * FROM ksz.lokal_param WHERE rok IS NOT NULL "
-                                        "ORDER BY rok > :rok, abs(rok - :rok) LIMIT 1") + ZamokCitania(),
-                         {{QStringLiteral("rok"), nRok}});
+      return Work().Exec(LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}});
     });
     const int nStlpec = r.Column(sStlpec);
     if (nStlpec < 0)
@@ -83,6 +81,16 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
     Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", sVariable, e);
     return {};
   }
+}
+
+QString TSYS_Global::LokalParamRoka(const QString& sRok) {
+  return QStringLiteral("SELECT * FROM ksz.lokal_param WHERE rok IS NOT NULL ORDER BY rok > %1, abs(rok - %1) LIMIT 1")
+             .arg(sRok) +
+         ZamokCitania();
+}
+
+void TSYS_Global::PrecitanyLokalParam(int nRok, const TSYS_Result& r) const {
+  Precitane(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&r] { return r; });
 }
 
 void TSYS_Global::SetLokalVar(const QString& sVariable, const QString& sValue, const QString& sYear) const {
@@ -160,8 +168,9 @@ QString TSYS_Global::GetHlavnaMena() const {
   return s.isEmpty() ? AppType() : s;
 }
 
-int TSYS_Global::GetHlavnaMenaID() const {
-  const QString sMena = GetHlavnaMena();
+int TSYS_Global::GetHlavnaMenaID() const { return CisloMeny(GetHlavnaMena()); }
+
+int TSYS_Global::CisloMeny(const QString& sMena) const {
   try {
     return Work()
         // The code is looked up per currency: the register has no index of bare codes,

@@ -468,12 +468,13 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bVnorena = dm.TranCount() > 1;
   nTransakciaZapisu = bVnorena ? c.Transakcia() : 0;
   const std::weak_ptr<bool> zije = pZije;
-  c.ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}}, [this, zije](const TSYS_Result& r) {
-    if (zije.expired())
-      return;
-    nTS = r.RowCount() ? r.Value(0, 0).toLongLong() : 0;
-    nTransakciaZapisu = 0;
-  });
+  if (!bBezVerzie)
+    c.ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}}, [this, zije](const TSYS_Result& r) {
+      if (zije.expired())
+        return;
+      nTS = r.RowCount() ? r.Value(0, 0).toLongLong() : 0;
+      nTransakciaZapisu = 0;
+    });
   // In a longer transaction the details read when it ends would come too late.
   if (!bVnorena)
     ReadDetailAtCommit(c, zije);

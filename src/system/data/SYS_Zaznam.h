@@ -54,6 +54,10 @@ public:
   // payment records of document lines): a new record proposes no code, and the
   // save numbers it while REFER is empty.
   bool bCisloPriUlozeni = false;
+  // A record written by code that starts anew (FReset or FRetrieve) before each of
+  // its saves: nobody asks its register row's version after a save, so the save
+  // reads none (nTS stays as it was).
+  bool bBezVerzie = false;
 
   TSYS_ZaznamPopis Popis; // the header's table and columns
   TSYS_DataSet Hlavicka;

@@ -77,7 +77,7 @@ TEST(SYS_RoundTrips, RecordSaveAndLoad) {
     std::function<void()> fRun;
     const char* sCena; // trips/statements/statements without the savepoint guards
   } aCases[] = {
-      {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "3/14/11"},
+      {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "3/11/11"},
       {"a record loaded", [&] { ASSERT_TRUE(z->FRetrieve(nCislo)) << k.s.Messages().toStdString(); }, "3/3/3"},
       {"the loaded record changed and saved",
        [&] {
@@ -85,7 +85,7 @@ TEST(SYS_RoundTrips, RecordSaveAndLoad) {
          z->Pole("obec").SetAsString(QStringLiteral("Žilina"));
          ASSERT_TRUE(z->FUpdate(true)) << k.s.Messages().toStdString();
        },
-       "2/10/7"},
+       "2/7/7"},
   };
   for (const auto& c : aCases) {
     SCOPED_TRACE(c.sName);
@@ -122,7 +122,7 @@ TEST(SYS_RoundTrips, DocumentLineSave) {
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad"));
   riadok(QStringLiteral("Prvý"));
   riadok(QStringLiteral("Druhý"));
-  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("4/12/11")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("4/11/11")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
   EXPECT_EQ(k.s.owner
                 .Value(QStringLiteral("SELECT string_agg(riadok || ':' || text, ',' ORDER BY riadok) FROM ksz.smp_doklad_polozka "
                                       "WHERE cislo_subjektu = :cs"),
