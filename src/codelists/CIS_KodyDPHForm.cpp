@@ -69,8 +69,6 @@ bool TCIS_KodyDPHForm::JeSystemovy() const { return Hlavicka.Active() && Hodnota
 void TCIS_KodyDPHForm::Povol(TSYS_DataEditor* pEditor, bool bPovolit) { pEditor->Link().SetReadOnly(!bPovolit); }
 
 bool TCIS_KodyDPHForm::FAfterReset() {
-  if (!TSYS_DokladForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("systemovy")).SetAsString(sN);
   Hlavicka.FieldByName(QStringLiteral("preddef")).SetAsString(sN);
   Hlavicka.FieldByName(QStringLiteral("preddef_tuz")).SetAsString(sN);
@@ -79,16 +77,12 @@ bool TCIS_KodyDPHForm::FAfterReset() {
 }
 
 bool TCIS_KodyDPHForm::FAfterResetPolozka() {
-  if (!TSYS_DokladForm::FAfterResetPolozka())
-    return false;
   Polozka.FieldByName(QStringLiteral("vykaz")).SetAsInteger(0);
   Polozka.FieldByName(QStringLiteral("vykaz_opr")).SetAsInteger(0);
   return true;
 }
 
 bool TCIS_KodyDPHForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladForm::FBeforeResetPolozka())
-    return false;
   if (!JeSystemovy())
     return true;
   SYS_Error->SetFail(QStringLiteral("Riadky systémových kódov DPH nie je možné pridávať !"));
@@ -96,8 +90,6 @@ bool TCIS_KodyDPHForm::FBeforeResetPolozka() {
 }
 
 bool TCIS_KodyDPHForm::FBeforeDeletePolozka() {
-  if (!TSYS_DokladForm::FBeforeDeletePolozka())
-    return false;
   if (!JeSystemovy())
     return true;
   SYS_Error->SetFail(QStringLiteral("Riadky systémových kódov DPH nie je možné vymazať !"));
@@ -123,8 +115,6 @@ bool TCIS_KodyDPHForm::ExistujeIny(const QString& sFlag) const {
 }
 
 bool TCIS_KodyDPHForm::FKontrola() {
-  if (!TSYS_DokladForm::FKontrola())
-    return false;
   const QString sRefer = Hodnota("refer").trimmed();
   if (!JeSystemovy() && !sVelkePismena.contains(sRefer.front()))
     return Odmietni(QStringLiteral("Prvý znak užívateľského kódu DPH musí byť písmeno !"), DBRefer);
@@ -142,8 +132,6 @@ bool TCIS_KodyDPHForm::FKontrola() {
 }
 
 bool TCIS_KodyDPHForm::FKontrolaPolozka() {
-  if (!TSYS_DokladForm::FKontrolaPolozka())
-    return false;
   const TSYS_Field& od = Polozka.FieldByName(QStringLiteral("platnost_od"));
   const TSYS_Field& po = Polozka.FieldByName(QStringLiteral("platnost_do"));
   if (od.IsNull())
@@ -161,8 +149,6 @@ bool TCIS_KodyDPHForm::FKontrolaPolozka() {
 // After a load the side, the parent and the flags stay as created, and a system
 // code keeps its code. A new code opens all of them again.
 bool TCIS_KodyDPHForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   if (!bNovy && sRezim != QLatin1String("B"))
     return true;
@@ -180,8 +166,6 @@ bool TCIS_KodyDPHForm::FRezim(const QString& sRezim) {
 // Of a system code's line only the account stays open; the report lines are
 // written with a new line.
 bool TCIS_KodyDPHForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladForm::FRezimPolozka(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   if (!bNovy && sRezim != QLatin1String("B"))
     return true;

@@ -57,15 +57,11 @@ bool TCIS_KontForm::JeSpecialna() const {
 }
 
 bool TCIS_KontForm::FAfterReset() {
-  if (!TSYS_DokladForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("specialna")).SetAsString(QStringLiteral("N"));
   return true;
 }
 
 bool TCIS_KontForm::FAfterResetPolozka() {
-  if (!TSYS_DokladForm::FAfterResetPolozka())
-    return false;
   Polozka.FieldByName(QStringLiteral("suma")).SetAsCurrency(Currency(0));
   return true;
 }
@@ -86,8 +82,6 @@ bool TCIS_KontForm::BeforeCiselnik(const QString& sField) {
 }
 
 bool TCIS_KontForm::FKontrolaPolozka() {
-  if (!TSYS_DokladForm::FKontrolaPolozka())
-    return false;
   if (Polozka.FieldByName(QStringLiteral("ucet")).AsInteger() <= 0)
     return Odmietni(QStringLiteral("Účet je povinný údaj !"), DBUcet);
   if (JeSpecialna() && Polozka.FieldByName(QStringLiteral("suma")).AsCurrency() == Currency(0))
@@ -121,8 +115,6 @@ bool TCIS_KontForm::KontrolaAnalytiky() {
 }
 
 bool TCIS_KontForm::FAfterUpdate() {
-  if (!TSYS_DokladForm::FAfterUpdate())
-    return false;
   try {
     return KontrolaRiadkov();
   } catch (...) {

@@ -30,16 +30,12 @@ TCIS_StrojeForm::TCIS_StrojeForm() {
 }
 
 bool TCIS_StrojeForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("vyradeny")).SetAsInteger(0);
   Hlavicka.FieldByName(QStringLiteral("majetok")).SetAsString(QStringLiteral("N"));
   return true;
 }
 
 bool TCIS_StrojeForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   const bool bZKarty = sRezim != QLatin1String("I") && Hlavicka.Active() &&
                        Hlavicka.FieldByName(QStringLiteral("majetok")).AsString() == QLatin1String("A");
   for (TSYS_DBEdit* p : {DBRefer, DBNazov})

@@ -24,8 +24,6 @@ TCIS_TextyForm::TCIS_TextyForm() {
 }
 
 bool TCIS_TextyForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("predvoleny")).SetAsString(QStringLiteral("N"));
   return true;
 }
@@ -33,8 +31,6 @@ bool TCIS_TextyForm::FAfterReset() {
 bool TCIS_TextyForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 
 bool TCIS_TextyForm::FAfterUpdate() {
-  if (!TSYS_SubjektForm::FAfterUpdate())
-    return false;
   if (Hlavicka.FieldByName(QStringLiteral("predvoleny")).AsString() != QLatin1String("A"))
     return true;
   try {

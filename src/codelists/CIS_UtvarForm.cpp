@@ -65,30 +65,22 @@ QString TCIS_UtvarForm::NazovZlozky() const {
 QString TCIS_UtvarForm::MaskaZlozky() const { return Hodnota("refer") + QStringLiteral("########"); }
 
 bool TCIS_UtvarForm::FAfterReset() {
-  if (!TSYS_DokladForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("sklad")).SetAsString(QStringLiteral("N"));
   return true;
 }
 
 bool TCIS_UtvarForm::FAfterResetPolozka() {
-  if (!TSYS_DokladForm::FAfterResetPolozka())
-    return false;
   Polozka.FieldByName(QStringLiteral("okruh_prirazky")).SetAsString(QStringLiteral("N"));
   return true;
 }
 
 bool TCIS_UtvarForm::FKontrolaPolozka() {
-  if (!TSYS_DokladForm::FKontrolaPolozka())
-    return false;
   if (Polozka.FieldByName(QStringLiteral("okruh")).AsInteger() > 0)
     return true;
   return Odmietni(QStringLiteral("Okruh činnosti je povinný údaj !"), DBOkruh);
 }
 
 bool TCIS_UtvarForm::FBeforeUpdate() {
-  if (!TSYS_DokladForm::FBeforeUpdate())
-    return false;
   if (sMode != QLatin1String("I") || Hodnota("sklad") != QLatin1String("A"))
     return true;
   const int nZlozka = CreateZlozka(NazovZlozky(), MaskaZlozky(), nVzorSkladu, nModulSkladu, 1, QStringLiteral("A"),
@@ -102,8 +94,6 @@ bool TCIS_UtvarForm::FBeforeUpdate() {
 }
 
 bool TCIS_UtvarForm::FAfterUpdate() {
-  if (!TSYS_DokladForm::FAfterUpdate())
-    return false;
   try {
     if (!KontrolaOkruhov())
       return false;
@@ -150,8 +140,6 @@ bool TCIS_UtvarForm::KontrolaOkruhov() {
 
 // The menu tree is told once the folder's change is committed.
 bool TCIS_UtvarForm::FAfterCommit() {
-  if (!TSYS_DokladForm::FAfterCommit())
-    return false;
   if (std::exchange(bResetStrom, false) && bVizualny && SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetStrom();
   return true;
@@ -159,8 +147,6 @@ bool TCIS_UtvarForm::FAfterCommit() {
 
 bool TCIS_UtvarForm::FRezim(const QString& sRezim) {
   bResetStrom = false;
-  if (!TSYS_DokladForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   DBSklad->setEnabled(bNovy && IsSkladInstalled());
   NastavUcty(bNovy || (Hlavicka.Active() && Hodnota("sklad") == QLatin1String("A")));

@@ -46,8 +46,6 @@ bool TUCT_EvidDICForm::JeVlastna() const {
 }
 
 bool TUCT_EvidDICForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("typ")).SetAsString(QStringLiteral("V"));
   // The IČ DPH is typed: the folder's numbering proposes none.
   Hlavicka.FieldByName(QStringLiteral("refer")).Clear();
@@ -56,8 +54,6 @@ bool TUCT_EvidDICForm::FAfterReset() {
 
 // Once saved, whose identification it is stays as it was.
 bool TUCT_EvidDICForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   DBTyp->Link().SetReadOnly(!bNovy);
   for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})
@@ -81,8 +77,6 @@ void TUCT_EvidDICForm::DBTypPropertiesChange() {
 }
 
 bool TUCT_EvidDICForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
   if (Hlavicka.FieldByName(QStringLiteral("typ")).AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
   if (!JeVlastna() && Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger() < 1)

@@ -44,8 +44,6 @@ void TUCT_ZalohyForm::FormCreate() {
 }
 
 bool TUCT_ZalohyForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
   return !bVizualny || KontrolaRucnehoZaznamu();
 }
 

@@ -4,15 +4,11 @@ TUCT_KonfSuvForm::TUCT_KonfSuvForm()
     : TUCT_KonfForm(QStringLiteral("UCT_KonfSuvForm"), QStringLiteral("Konfigurácia súvahy"), false) {}
 
 bool TUCT_KonfSuvForm::FAfterReset() {
-  if (!TUCT_KonfForm::FAfterReset())
-    return false;
   Nastav({{"typ", "SUV"}, {"suctovy", "N"}, {"zvyrazneny", "N"}, {"aktivum", "A"}});
   return true;
 }
 
 bool TUCT_KonfSuvForm::FAfterResetPolozka() {
-  if (!TUCT_KonfForm::FAfterResetPolozka())
-    return false;
   if (Hodnota("suctovy") == QLatin1String("N"))
     NastavPolozku({{"znamienko", "+"}, {"korekcia", "N"}, {"podla_strany", "N"}});
   return true;

@@ -4,15 +4,11 @@ TUCT_KonfVysForm::TUCT_KonfVysForm()
     : TUCT_KonfForm(QStringLiteral("UCT_KonfVysForm"), QStringLiteral("Konfigurácia výsledovky"), false) {}
 
 bool TUCT_KonfVysForm::FAfterReset() {
-  if (!TUCT_KonfForm::FAfterReset())
-    return false;
   Nastav({{"typ", "VYS"}, {"suctovy", "N"}, {"zvyrazneny", "N"}});
   return true;
 }
 
 bool TUCT_KonfVysForm::FAfterResetPolozka() {
-  if (!TUCT_KonfForm::FAfterResetPolozka())
-    return false;
   if (Hodnota("suctovy") == QLatin1String("N"))
     NastavPolozku({{"znamienko", "+"}});
   return true;

@@ -8,30 +8,22 @@ TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
 }
 
 bool TUCT_KonfZavierkaForm::FKontrola() {
-  if (!TUCT_KonfForm::FKontrola())
-    return false;
   if (Hodnota("typ").trimmed().isEmpty())
     return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
   return true;
 }
 
 bool TUCT_KonfZavierkaForm::FAfterReset() {
-  if (!TUCT_KonfForm::FAfterReset())
-    return false;
   Nastav({{"typ", "VYS"}, {"suctovy", "N"}, {"zvyrazneny", "N"}, {"aktivum", "N"}});
   return true;
 }
 
 bool TUCT_KonfZavierkaForm::FAfterResetPolozka() {
-  if (!TUCT_KonfForm::FAfterResetPolozka())
-    return false;
   NastavPolozku({{"korekcia", "N"}, {"podla_strany", "N"}});
   return true;
 }
 
 bool TUCT_KonfZavierkaForm::FRezim(const QString& sRezim) {
-  if (!TUCT_KonfForm::FRezim(sRezim))
-    return false;
   ZobrazSuvahu(sRezim != QLatin1String("I") && Hlavicka.Active() && Hodnota("typ") == QLatin1String("SUV"));
   return true;
 }

@@ -25,16 +25,12 @@ TCIS_MenaForm::TCIS_MenaForm() {
 }
 
 bool TCIS_MenaForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("mnozstvo")).SetAsInteger(1);
   return true;
 }
 
 // A rate is quoted for this many units; conversions multiply and divide by it.
 bool TCIS_MenaForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
   if (Hlavicka.FieldByName(QStringLiteral("mnozstvo")).AsInteger() <= 0)
     return Odmietni(QStringLiteral("Počet meny je povinný údaj !"), DBMnozstvo);
   return true;

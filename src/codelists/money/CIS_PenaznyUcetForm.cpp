@@ -17,8 +17,6 @@ const QString sN = QStringLiteral("N");
 TCIS_PenaznyUcetForm::TCIS_PenaznyUcetForm(TDruh druhUctu) : druh(std::move(druhUctu)) {}
 
 bool TCIS_PenaznyUcetForm::FAfterReset() {
-  if (!TSYS_SubjektForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("preddef")).SetAsString(sN);
   Hlavicka.FieldByName(QStringLiteral("neponukat")).SetAsString(sN);
   Hlavicka.FieldByName(QStringLiteral("poc_stav_tm")).SetAsCurrency(Currency(0));
@@ -37,9 +35,8 @@ bool TCIS_PenaznyUcetForm::BeforeCiselnik(const QString& sField) {
 }
 
 bool TCIS_PenaznyUcetForm::FRezim(const QString& sRezim) {
+  (void)sRezim;
   bResetStrom = false;
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   SYS_Global->IsJU() ? DisableCiselnik(DBUcet) : EnableCiselnik(DBUcet);
   return true;
 }
@@ -57,8 +54,6 @@ QString TCIS_PenaznyUcetForm::NazovZlozky() const {
 QString TCIS_PenaznyUcetForm::MaskaZlozky() const { return druh.sPredpona + Hodnota("refer") + QStringLiteral("#####"); }
 
 bool TCIS_PenaznyUcetForm::FBeforeUpdate() {
-  if (!TSYS_SubjektForm::FBeforeUpdate())
-    return false;
   if (sMode != QLatin1String("I"))
     return true;
   const int nZlozka = CreateZlozka(NazovZlozky(), MaskaZlozky(), druh.nVzor, druh.nModul, 1, sA, Hodnota("neponukat"));
@@ -71,8 +66,6 @@ bool TCIS_PenaznyUcetForm::FBeforeUpdate() {
 }
 
 bool TCIS_PenaznyUcetForm::FAfterUpdate() {
-  if (!TSYS_SubjektForm::FAfterUpdate())
-    return false;
   if (sMode == QLatin1String("U")) {
     if (!UpdateZlozka(Hlavicka.FieldByName(druh.sZlozka).AsInteger(), NazovZlozky(), MaskaZlozky(), Hodnota("neponukat")))
       return false;
@@ -97,8 +90,6 @@ bool TCIS_PenaznyUcetForm::FAfterUpdate() {
 }
 
 bool TCIS_PenaznyUcetForm::FAfterCommit() {
-  if (!TSYS_SubjektForm::FAfterCommit())
-    return false;
   if (std::exchange(bResetStrom, false) && bVizualny && SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetStrom();
   return true;

@@ -35,8 +35,6 @@ TCIS_PokladnaForm::TCIS_PokladnaForm()
 }
 
 bool TCIS_PokladnaForm::FKontrola() {
-  if (!TCIS_PenaznyUcetForm::FKontrola())
-    return false;
   if (Hodnota("refer").trimmed().isEmpty())
     return Odmietni(QStringLiteral("Kód pokladne je povinný údaj !"), DBRefer);
   if (Hodnota("nazov").trimmed().isEmpty())

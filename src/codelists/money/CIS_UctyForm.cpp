@@ -60,8 +60,6 @@ bool TCIS_UctyForm::FAfterReset() {
 }
 
 bool TCIS_UctyForm::FKontrola() {
-  if (!TCIS_PenaznyUcetForm::FKontrola())
-    return false;
   if (Hodnota("refer").trimmed().isEmpty())
     return Odmietni(QStringLiteral("Kód účtu je povinný údaj !"), DBRefer);
   if (Hodnota("nazov").trimmed().isEmpty())
