@@ -137,6 +137,12 @@ void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
 
 void TSYS_DokladUctForm::RezimRamca(const QString& sRezim) { ObdobieRezimu(sRezim); }
 
+void TSYS_DokladUctForm::FZaznamZobrazeny() {
+  TSYS_DokladForm::FZaznamZobrazeny();
+  if (sMode == QLatin1String("I"))
+    VyprazdniObdobie();
+}
+
 void TSYS_DokladUctForm::RezimPolozkyRamca(const QString& sRezim) { ObdobieRezimu(sRezim); }
 
 bool TSYS_DokladUctForm::StrazRozuctovaneho(bool bPolozka) {

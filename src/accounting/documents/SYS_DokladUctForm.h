@@ -83,9 +83,11 @@ public:
 
 protected:
   void showEvent(QShowEvent* e) override;
-  // The period labels follow the mode of the header and of the line.
+  // The period labels follow the mode of the header and of the line; a new record
+  // starts without them, shown or not.
   void RezimRamca(const QString& sRezim) final;
   void RezimPolozkyRamca(const QString& sRezim) final;
+  void FZaznamZobrazeny() override;
   // The period labels of the stored VAT record of the document (its current line on
   // a bank statement).
   void ZobrazObdobie();
