@@ -5,7 +5,9 @@
 using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_DruhTovaruForm::Popis() {
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.druh_tovaru"));
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.druh_tovaru"))
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód tovaru je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov tovaru je povinný údaj !"));
 }
 
 TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
@@ -15,10 +17,6 @@ TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Dlzka(30).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód tovaru je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov tovaru je povinný údaj !")},
-  };
   FormCreate();
 }
 

@@ -18,11 +18,13 @@ const QString sVelkePismena = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 } // namespace
 
 TSYS_ZaznamPopis TCIS_KodyDPHForm::Popis() {
+  // The required fields in the order they are checked.
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kody_dph_hlavicka"))
-      .Stlpec(QStringLiteral("strana"))
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód DPH je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("popis")).Povinny(QStringLiteral("Text kódu DPH je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("strana")).Povinny(QStringLiteral("Strana je povinný údaj !"), true)
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Kod))
-      .Stlpce({QStringLiteral("preddef"), QStringLiteral("popis"), QStringLiteral("systemovy"),
-               QStringLiteral("preddef_tuz")})
+      .Stlpce({QStringLiteral("preddef"), QStringLiteral("systemovy"), QStringLiteral("preddef_tuz")})
       .Odkaz(QStringLiteral("nadr_sadzba"));
 }
 
@@ -49,9 +51,6 @@ TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
            Calc("vykaz_opr").Do(DBVykazOpr))
       .Row("Účet:", Lookup("ucet_refer").Do(DBUcet), Lookup("ucet_nazov"))
       .Row("Názov platný pre dané obdobie:", Edit("popis").Do(DBPopisPolozky));
-  aPovinne = {{DBRefer, QStringLiteral("Kód DPH je povinný údaj !"), true},
-              {DBPopis, QStringLiteral("Text kódu DPH je povinný údaj !"), true},
-              {DBStrana, QStringLiteral("Strana je povinný údaj !"), true}};
 
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
   RDevGrid->AddColumn(QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 90);

@@ -16,7 +16,9 @@ TSYS_ZaznamPopis TCIS_KontForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kontacia_hlavicka"))
       .Stlpec(QStringLiteral("typ"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypKontacie))
-      .Stlpce({QStringLiteral("specialna"), QStringLiteral("poznamka")});
+      .Stlpce({QStringLiteral("specialna"), QStringLiteral("poznamka")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Číslo kontácie je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov kontácie je povinný údaj !"), true);
 }
 
 TCIS_KontForm::TCIS_KontForm() {
@@ -40,8 +42,6 @@ TCIS_KontForm::TCIS_KontForm() {
       .Row("Útvar:", Lookup("utvar_refer").Do(DBUtvar), Lookup("utvar_nazov"))
       .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov"))
       .Row("Stroj:", Lookup("stroj_refer").Do(DBStroj), Lookup("stroj_nazov"));
-  aPovinne = {{DBRefer, QStringLiteral("Číslo kontácie je povinný údaj !"), true},
-              {DBNazov, QStringLiteral("Názov kontácie je povinný údaj !"), true}};
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
   RDevGrid->AddColumn(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 80);
   RDevGrid->AddColumn(QStringLiteral("ucet_nazov"), QStringLiteral("Názov účtu"), 220);

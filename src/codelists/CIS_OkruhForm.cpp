@@ -6,7 +6,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_OkruhForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.okruh_cinnosti"))
-      .Stlpce({QStringLiteral("poznamka")});
+      .Stlpce({QStringLiteral("poznamka")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"));
 }
 
 TCIS_OkruhForm::TCIS_OkruhForm() {
@@ -17,10 +19,6 @@ TCIS_OkruhForm::TCIS_OkruhForm() {
       .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov je povinný údaj !")},
-  };
   FormCreate();
 }
 

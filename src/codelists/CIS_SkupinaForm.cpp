@@ -6,7 +6,8 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_SkupinaForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.skupina_partnerov"))
-      .Stlpce({QStringLiteral("poznamka")});
+      .Stlpce({QStringLiteral("poznamka")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Číslo skupiny je povinný údaj !"));
 }
 
 TCIS_SkupinaForm::TCIS_SkupinaForm() {
@@ -17,9 +18,6 @@ TCIS_SkupinaForm::TCIS_SkupinaForm() {
       .Row("Číslo:", Edit("refer").Dlzka(3).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Číslo skupiny je povinný údaj !")},
-  };
   FormCreate();
 }
 

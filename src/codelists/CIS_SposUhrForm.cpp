@@ -6,7 +6,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_SposUhrForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.sposob_uhrady"))
-      .Stlpce({QStringLiteral("poznamky")});
+      .Stlpce({QStringLiteral("poznamky")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód spôsobu úhrady je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov spôsobu úhrady je povinný údaj !"));
 }
 
 TCIS_SposUhrForm::TCIS_SposUhrForm() {
@@ -17,10 +19,6 @@ TCIS_SposUhrForm::TCIS_SposUhrForm() {
       .Row("Kód:", Edit("refer").Dlzka(2).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámky:", Edit("poznamky"));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód spôsobu úhrady je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov spôsobu úhrady je povinný údaj !")},
-  };
   FormCreate();
 }
 

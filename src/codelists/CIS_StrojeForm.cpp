@@ -9,7 +9,9 @@ TSYS_ZaznamPopis TCIS_StrojeForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.stroje"))
       .Stlpce({QStringLiteral("pracovnik"), QStringLiteral("majetok"), QStringLiteral("vyradeny")})
       .Odkaz(QStringLiteral("utvar"))
-      .Odkaz(QStringLiteral("okruh"));
+      .Odkaz(QStringLiteral("okruh"))
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód stroja je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov stroja je povinný údaj !"));
 }
 
 TCIS_StrojeForm::TCIS_StrojeForm() {
@@ -22,10 +24,6 @@ TCIS_StrojeForm::TCIS_StrojeForm() {
       .Row("Útvar:", Lookup("utvar_refer").Do(DBUtvar), Lookup("utvar_nazov").Do(DBUtvarNazov))
       .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov").Do(DBOkruhNazov))
       .Row("Vyradený v roku:", Edit("vyradeny"), "", Check("majetok", QStringLiteral("v majetku")).ReadOnly());
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód stroja je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov stroja je povinný údaj !")},
-  };
   FormCreate();
 }
 

@@ -30,7 +30,9 @@ TSYS_ZaznamPopis TCIS_UtvarForm::Popis() {
       .Odkaz(QStringLiteral("ucet_prirazky_dal"))
       .Filter(sAnalyticke)
       .Odkaz(QStringLiteral("zlozka_skl"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
-             {QStringLiteral("nazov")});
+             {QStringLiteral("nazov")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód útvaru je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov názov je povinný údaj !"));
 }
 
 TCIS_UtvarForm::TCIS_UtvarForm() {
@@ -45,8 +47,6 @@ TCIS_UtvarForm::TCIS_UtvarForm() {
            Edit("zlozka_skl_nazov").ReadOnly())
       .Row("Účet prirážky MD:", Lookup("ucet_prirazky_md_refer").Do(DBUcetMD), "DAL:",
            Lookup("ucet_prirazky_dal_refer").Do(DBUcetDAL));
-  aPovinne = {{DBRefer, QStringLiteral("Kód útvaru je povinný údaj !")},
-              {DBNazov, QStringLiteral("Názov názov je povinný údaj !")}};
   connect(DBSklad, &QCheckBox::clicked, this, &TCIS_UtvarForm::DBSkladClick);
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
       .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov"))

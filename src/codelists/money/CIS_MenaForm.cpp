@@ -7,7 +7,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_MenaForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.cudzie_meny"))
-      .Stlpce({QStringLiteral("krajina"), QStringLiteral("mnozstvo")});
+      .Stlpce({QStringLiteral("krajina"), QStringLiteral("mnozstvo")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód meny je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov meny je povinný údaj !"), true);
 }
 
 TCIS_MenaForm::TCIS_MenaForm() {
@@ -19,8 +21,6 @@ TCIS_MenaForm::TCIS_MenaForm() {
       .Row("Názov meny:", Edit("nazov").Do(DBNazov))
       .Row("Krajina:", Edit("krajina"))
       .Row("Počet meny:", Edit("mnozstvo").Do(DBMnozstvo));
-  aPovinne = {{DBRefer, QStringLiteral("Kód meny je povinný údaj !"), true},
-              {DBNazov, QStringLiteral("Názov meny je povinný údaj !"), true}};
   FormCreate();
 }
 
