@@ -6,10 +6,15 @@
 using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_PokladnaForm::Popis() {
+  // The required fields in the order they are checked.
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pokladne"))
-      .Stlpce({QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"),
-               QStringLiteral("poc_stav_cm"), QStringLiteral("preddef"), QStringLiteral("neponukat")})
-      .Odkaz(QStringLiteral("mena"))
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód pokladne je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov pokladne je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("miesto")).Povinny(QStringLiteral("Miesto pokladne je povinný údaj !"), true)
+      .Odkaz(QStringLiteral("mena")).Povinny(QStringLiteral("Mena je povinný údaj !"))
+      .Stlpec(QStringLiteral("datum")).Povinny(QStringLiteral("Dátum otvorenia pokladne je povinný údaj !"))
+      .Stlpce({QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("preddef"),
+               QStringLiteral("neponukat")})
       .Odkaz(QStringLiteral("ucet"))
       .Odkaz(QStringLiteral("zlozka_pk"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
              {QStringLiteral("nazov")});
@@ -35,16 +40,6 @@ TCIS_PokladnaForm::TCIS_PokladnaForm()
 }
 
 bool TCIS_PokladnaForm::FKontrola() {
-  if (Hodnota("refer").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Kód pokladne je povinný údaj !"), DBRefer);
-  if (Hodnota("nazov").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Názov pokladne je povinný údaj !"), DBNazov);
-  if (Hodnota("miesto").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Miesto pokladne je povinný údaj !"), DBMiesto);
-  if (Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Mena je povinný údaj !"), DBMena);
-  if (Hlavicka.FieldByName(QStringLiteral("datum")).IsNull())
-    return Odmietni(QStringLiteral("Dátum otvorenia pokladne je povinný údaj !"), DBDatum);
   PocStavVHlavnejMene();
   return true;
 }

@@ -9,13 +9,17 @@
 using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_UctyForm::Popis() {
+  // The required fields in the order they are checked.
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.bankove_ucty"))
-      .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("datum"),
-               QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"),
-               QStringLiteral("iban"), QStringLiteral("swift"), QStringLiteral("preddef"), QStringLiteral("dorucitel"),
-               QStringLiteral("neponukat"), QStringLiteral("transakcny_ucet")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód účtu je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov účtu je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("datum")).Povinny(QStringLiteral("Dátum otvorenia účtu je povinný údaj !"))
+      .Odkaz(QStringLiteral("mena")).Povinny(QStringLiteral("Mena je povinný údaj !"))
+      .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("poc_stav_tm"),
+               QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"), QStringLiteral("iban"), QStringLiteral("swift"),
+               QStringLiteral("preddef"), QStringLiteral("dorucitel"), QStringLiteral("neponukat"),
+               QStringLiteral("transakcny_ucet")})
       .Odkaz(QStringLiteral("kod_banky"))
-      .Odkaz(QStringLiteral("mena"))
       .Odkaz(QStringLiteral("ucet"))
       .Odkaz(QStringLiteral("zlozka_bv"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
              {QStringLiteral("nazov")});
@@ -60,14 +64,6 @@ bool TCIS_UctyForm::FAfterReset() {
 }
 
 bool TCIS_UctyForm::FKontrola() {
-  if (Hodnota("refer").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Kód účtu je povinný údaj !"), DBRefer);
-  if (Hodnota("nazov").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Názov účtu je povinný údaj !"), DBNazov);
-  if (Hlavicka.FieldByName(QStringLiteral("datum")).IsNull())
-    return Odmietni(QStringLiteral("Dátum otvorenia účtu je povinný údaj !"), DBDatum);
-  if (Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Mena je povinný údaj !"), DBMena);
   PocStavVHlavnejMene();
   // Stored without blanks and in capitals, as typed in groups.
   TSYS_Field& iban = Hlavicka.FieldByName(QStringLiteral("iban"));
