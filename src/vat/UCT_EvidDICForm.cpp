@@ -16,6 +16,7 @@ TSYS_ZaznamPopis TUCT_EvidDICForm::Popis() {
     popis.Stlpec(QString::fromLatin1(s)).Format(QStringLiteral(",0"));
   return popis.Stlpec(QStringLiteral("typ"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH))
+      .Povinny(QStringLiteral("Typ je povinný údaj !"), true)
       .Odkaz(QStringLiteral("partner"));
 }
 
@@ -77,8 +78,6 @@ void TUCT_EvidDICForm::DBTypPropertiesChange() {
 }
 
 bool TUCT_EvidDICForm::FKontrola() {
-  if (Hlavicka.FieldByName(QStringLiteral("typ")).AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
   if (!JeVlastna() && Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger() < 1)
     return Odmietni(QStringLiteral("Obchodný partner je povinný údaj !"), DBPartner_refer);
   if (Hlavicka.FieldByName(QStringLiteral("refer")).AsString().trimmed().isEmpty())

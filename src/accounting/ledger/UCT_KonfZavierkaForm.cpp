@@ -5,12 +5,7 @@
 TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
     : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true) {
   connect(DBTyp, &QComboBox::activated, this, &TUCT_KonfZavierkaForm::DBTypChange);
-}
-
-bool TUCT_KonfZavierkaForm::FKontrola() {
-  if (Hodnota("typ").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Typ je povinný údaj !"), DBTyp);
-  return true;
+  ZaznamHlavicky.Pole(QStringLiteral("typ")).Povinny(QStringLiteral("Typ je povinný údaj !"), true);
 }
 
 bool TUCT_KonfZavierkaForm::FAfterReset() {

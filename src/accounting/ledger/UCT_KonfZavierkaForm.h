@@ -9,7 +9,6 @@ class TUCT_KonfZavierkaForm : public TUCT_KonfForm {
   Q_OBJECT
 public:
   TUCT_KonfZavierkaForm();
-  bool FKontrola() override;
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
   bool FRezim(const QString& sRezim) override;
