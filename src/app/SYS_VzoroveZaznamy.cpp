@@ -1,8 +1,14 @@
 #include "app/SYS_VzoroveZaznamy.h"
 
 #include "accounting/config/UCT_SpolocneUctyZaznam.h"
+#include "accounting/documents/UCT_DokladUctZaznam.h"
+#include "accounting/documents/UCT_ZalohyZaznam.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
-#include "codelists/CIS_RozvrhForm.h"
+#include "codelists/CIS_RozvrhZaznam.h"
+#include "codelists/money/CIS_UctyZaznam.h"
+#include "invoices/UCT_EZavZaznam.h"
+#include "invoices/UCT_EpohZaznam.h"
+#include "money/UCT_PreddavokZaznam.h"
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
 #include "money/UCT_BankaZaznam.h"
@@ -12,8 +18,9 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DokladZaznam.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/forms/SYS_DokladForm.h"
+#include "system/data/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 namespace {
@@ -114,17 +121,32 @@ int TSYS_VzoroveZaznamy::Dodany(int nZlozka, const QString& sRefer) {
   throw EKolmar(QStringLiteral("Dodaný záznam \"%1\" zložky %2 v databáze klienta chýba !").arg(sRefer).arg(nZlozka));
 }
 
-std::unique_ptr<TSYS_SubjektForm> TSYS_VzoroveZaznamy::Novy(int nTrieda, int nZlozka) {
-  std::unique_ptr<TSYS_SubjektForm> p;
-  if (!CreateTriedaForm(nTrieda, p) || !p->FReset(nZlozka))
+std::unique_ptr<TSYS_Zaznam> TSYS_VzoroveZaznamy::Novy(int nTrieda, int nZlozka) {
+  std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTrieda);
+  if (!p->FReset(nZlozka))
     throw EAbort();
   return p;
 }
 
-int TSYS_VzoroveZaznamy::Uloz(TSYS_SubjektForm& form, const QString& sCo) {
-  if (!form.FUpdate(true))
+template <class TZaznam>
+std::unique_ptr<TZaznam> TSYS_VzoroveZaznamy::Novy(int nTrieda, int nZlozka) {
+  std::unique_ptr<TSYS_Zaznam> p = Novy(nTrieda, nZlozka);
+  auto* pZaznam = dynamic_cast<TZaznam*>(p.get());
+  if (!pZaznam)
+    throw EKolmar(QStringLiteral("Záznam triedy č. %1 nie je očakávaného druhu !").arg(nTrieda));
+  p.release();
+  return std::unique_ptr<TZaznam>(pZaznam);
+}
+
+void TSYS_VzoroveZaznamy::NovyRiadok(TSYS_DokladZaznam& z) {
+  if (!z.FResetPolozka())
+    throw EAbort();
+}
+
+int TSYS_VzoroveZaznamy::Uloz(TSYS_Zaznam& z, const QString& sCo) {
+  if (!z.FUpdate(true))
     throw EKolmar(QStringLiteral("Vzorový záznam \"%1\" sa nepodarilo uložiť !").arg(sCo));
-  return form.nCislo_subjektu;
+  return z.nCislo_subjektu;
 }
 
 void TSYS_VzoroveZaznamy::Nastav(TSYS_DataSet& ds, const TPolia& aPolia) {
@@ -132,11 +154,9 @@ void TSYS_VzoroveZaznamy::Nastav(TSYS_DataSet& ds, const TPolia& aPolia) {
     ds.FieldByName(QString::fromLatin1(sPole)).SetValue(v);
 }
 
-// As a pick in the lookup: the record with its code and name, and the form's own
-// reaction to the pick.
-void TSYS_VzoroveZaznamy::Vyber(TSYS_SubjektForm& form, TSYS_DataSet& ds, const TVyber& aVyber) {
+void TSYS_VzoroveZaznamy::Vyber(TSYS_DataSet& ds, const TVyber& aVyber) {
   for (const auto& [sPole, n] : aVyber)
-    form.FillLookup(&ds, QString::fromLatin1(sPole), n);
+    SetOdkaz(ds, QString::fromLatin1(sPole), n);
 }
 
 int TSYS_VzoroveZaznamy::Zaznam(int nTrieda, int nZlozka, const QString& sRefer, const QString& sNazov,
@@ -146,14 +166,13 @@ int TSYS_VzoroveZaznamy::Zaznam(int nTrieda, int nZlozka, const QString& sRefer,
   auto p = Novy(nTrieda, nZlozka);
   Nastav(p->Hlavicka, {{"refer", sRefer}, {"nazov", sNazov}});
   Nastav(p->Hlavicka, aPolia);
-  Vyber(*p, p->Hlavicka, aVyber);
+  Vyber(p->Hlavicka, aVyber);
   for (const TRiadok& r : aRiadky) {
-    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
-    if (!f.FResetPolozka())
-      throw EAbort();
-    Nastav(f.Polozka, r.aPolia);
-    Vyber(f, f.Polozka, r.aVyber);
-    f.Polozka.Post();
+    auto& z = dynamic_cast<TSYS_DokladZaznam&>(*p);
+    NovyRiadok(z);
+    Nastav(z.Polozka, r.aPolia);
+    Vyber(z.Polozka, r.aVyber);
+    z.Polozka.Post();
   }
   return Uloz(*p, sNazov);
 }
@@ -185,7 +204,7 @@ void TSYS_VzoroveZaznamy::Ciselniky() {
   if (!bKurz) {
     auto p = Novy(nTriedaKurz, nZlozkaKurz);
     Nastav(p->Hlavicka, {{"datum_kurzu", Datum(1, 2)}, {"kurz", Suma("25.1850")}});
-    Vyber(*p, p->Hlavicka, {{"mena", nMena}});
+    Vyber(p->Hlavicka, {{"mena", nMena}});
     Uloz(*p, QStringLiteral("Kurz CZK"));
   }
 }
@@ -204,19 +223,28 @@ void TSYS_VzoroveZaznamy::Ucty() {
   nTrzby = Ucet("602001");
   nImanie = Najdi(nZlozkaRozvrh, QStringLiteral("411001"));
   if (nImanie == 0) {
-    auto p = Novy(nTriedaRozvrh, nZlozkaRozvrh);
-    p->Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QStringLiteral("411001"));
-    dynamic_cast<TCIS_RozvrhForm&>(*p).DBReferExit();
-    p->Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Základné imanie"));
+    auto p = Novy<TCIS_RozvrhZaznam>(nTriedaRozvrh, nZlozkaRozvrh);
+    p->Pole("refer").SetAsString(QStringLiteral("411001"));
+    p->PrevezmiZoSyntetickeho();
+    p->Pole("nazov").SetAsString(QStringLiteral("Základné imanie"));
     nImanie = Uloz(*p, QStringLiteral("411001"));
   }
 }
 
 void TSYS_VzoroveZaznamy::PenazneUcty() {
   const int nHlavna = SYS_Global->GetHlavnaMenaID();
-  Zaznam(nTriedaUcet, nZlozkaUcet, QStringLiteral("01"), QStringLiteral("Bežný účet VÚB"),
-         {{"cislo_uctu", QStringLiteral("2912345609")}, {"datum", Datum(1, 1)}, {"sidlo_pobocky", QStringLiteral("Bratislava")}},
-         {{"kod_banky", nBanka}, {"mena", nHlavna}, {"ucet", nBanka221}});
+  // The bank gives the account its SWIFT code, as its pick does.
+  if (Najdi(nZlozkaUcet, QStringLiteral("01")) == 0) {
+    auto p = Novy<TCIS_UctyZaznam>(nTriedaUcet, nZlozkaUcet);
+    Nastav(p->Hlavicka, {{"refer", QStringLiteral("01")},
+                         {"nazov", QStringLiteral("Bežný účet VÚB")},
+                         {"cislo_uctu", QStringLiteral("2912345609")},
+                         {"datum", Datum(1, 1)},
+                         {"sidlo_pobocky", QStringLiteral("Bratislava")}});
+    Vyber(p->Hlavicka, {{"kod_banky", nBanka}, {"mena", nHlavna}, {"ucet", nBanka221}});
+    p->NastavSwift(nBanka);
+    Uloz(*p, QStringLiteral("Bežný účet VÚB"));
+  }
   Zaznam(nTriedaPokladna, nZlozkaPokladna, QStringLiteral("01"), QStringLiteral("Hlavná pokladňa"),
          {{"miesto", QStringLiteral("Bratislava, Obchodná 18")}, {"datum", Datum(1, 1)}},
          {{"mena", nHlavna}, {"ucet", nPokladnica}});
@@ -258,7 +286,7 @@ void TSYS_VzoroveZaznamy::Partneri() {
                          {"nazov", QStringLiteral("2021447010")},
                          {"typ", QStringLiteral("P")},
                          {"poznamka", QStringLiteral("Overené v registri platiteľov DPH")}});
-    Vyber(*p, p->Hlavicka, {{"partner", nOdberatel}});
+    Vyber(p->Hlavicka, {{"partner", nOdberatel}});
     Uloz(*p, QStringLiteral("SK2021447010"));
   }
 }
@@ -286,20 +314,19 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
     const QString sText = QString::fromUtf8(sNazov);
     if (const int n = Najdi(nZlozkaInterne, QString(), sText))
       return n;
-    auto p = Novy(nTriedaInterne, nZlozkaInterne);
-    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    auto p = Novy<TSYS_DokladZaznam>(nTriedaInterne, nZlozkaInterne);
+    auto& f = *p;
     Nastav(f.Hlavicka, {{"nazov", sText}, {"datum", dDatum}});
     for (const TRiadok& r : aRiadky) {
-      if (!f.FResetPolozka())
-        throw EAbort();
+      NovyRiadok(f);
       Nastav(f.Polozka, {{"suma", Suma(r.sSuma)}});
-      Vyber(f, f.Polozka, {{"md_ucet", r.nMD}, {"dal_ucet", r.nDAL}});
+      Vyber(f.Polozka, {{"md_ucet", r.nMD}, {"dal_ucet", r.nDAL}});
       if (r.nMDPartner) {
-        Vyber(f, f.Polozka, {{"md_partner", r.nMDPartner}});
+        Vyber(f.Polozka, {{"md_partner", r.nMDPartner}});
         Nastav(f.Polozka, {{"md_parznak", Parznak(r.nParznak)}});
       }
       if (r.nDALPartner) {
-        Vyber(f, f.Polozka, {{"dal_partner", r.nDALPartner}});
+        Vyber(f.Polozka, {{"dal_partner", r.nDALPartner}});
         Nastav(f.Polozka, {{"dal_parznak", Parznak(r.nParznak)}});
       }
       f.Polozka.Post();
@@ -328,13 +355,13 @@ void TSYS_VzoroveZaznamy::DanoveDoklady() {
     const QString sText = QString::fromUtf8(sNazov);
     if (const int n = Najdi(nZlozka, QString(), sText))
       return n;
-    auto p = Novy(bVstup ? nTriedaVstup : nTriedaVystup, nZlozka);
-    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    auto p = Novy<TUCT_DokladUctZaznam>(bVstup ? nTriedaVstup : nTriedaVystup, nZlozka);
+    auto& f = *p;
     Nastav(f.Hlavicka, {{"nazov", sText}, {"datum", dDatum}, {"parznak", Parznak(nParznak)}});
-    Vyber(f, f.Hlavicka, {{"partner", nPartner}});
-    if (!f.FResetPolozka())
-      throw EAbort();
-    Vyber(f, f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QString::fromLatin1(sKod))}, {"kontacia", nKontacia}});
+    Vyber(f.Hlavicka, {{"partner", nPartner}});
+    NovyRiadok(f);
+    Vyber(f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QString::fromLatin1(sKod))}, {"kontacia", nKontacia}});
+    f.NavrhniOdsek();
     Nastav(f.Polozka, {{"text_r", sText}, {"suma_r", Suma(sZaklad)}});
     if (bVstup)
       Nastav(f.Polozka, {{"odsek", QStringLiteral("1")}});
@@ -349,14 +376,12 @@ void TSYS_VzoroveZaznamy::DanoveDoklady() {
 }
 
 // An advance provided to the office supplier, typed by hand as the opening state of
-// the client's first year: the record form checks such a record only when shown.
+// the client's first year, and checked as such.
 void TSYS_VzoroveZaznamy::Zaloha() {
   if (Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001")) != 0)
     return;
-  std::unique_ptr<TSYS_SubjektForm> p;
-  if (!CreateTriedaForm(nTriedaZaloha, p))
-    throw EAbort();
-  p->show();
+  auto p = CreateTriedaZaznam(nTriedaZaloha);
+  dynamic_cast<TUCT_ZalohyZaznam&>(*p).bRucny = true;
   if (!p->FReset(nZlozkaZaloha))
     throw EAbort();
   Nastav(p->Hlavicka, {{"refer", QStringLiteral("ZAL0001")},
@@ -365,9 +390,8 @@ void TSYS_VzoroveZaznamy::Zaloha() {
                        {"d_vystav", Datum(1, 15)},
                        {"typ", QStringLiteral("U")},
                        {"suma", Suma("300.00")}});
-  Vyber(*p, p->Hlavicka, {{"partner", nDodavatel}});
+  Vyber(p->Hlavicka, {{"partner", nDodavatel}});
   Uloz(*p, QStringLiteral("ZAL0001"));
-  p->hide();
 }
 
 // The supplier's tax document for the advance paid to it: its input VAT at the basic
@@ -376,13 +400,17 @@ void TSYS_VzoroveZaznamy::DanovyDokladZalohy() {
   const QString sText = QStringLiteral("Daňový doklad k zálohe na kancelársky nábytok");
   if (Najdi(nZlozkaPosPred, QString(), sText) != 0)
     return;
-  auto p = Novy(nTriedaPosPred, nZlozkaPosPred);
-  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  auto p = Novy<TUCT_PreddavokZaznam>(nTriedaPosPred, nZlozkaPosPred);
+  auto& f = *p;
   Nastav(f.Hlavicka, {{"nazov", sText}, {"d_vyhotovenia", Datum(1, 18)}, {"d_evidencie", Datum(1, 20)}});
-  Vyber(f, f.Hlavicka, {{"zaloha", Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001"))}});
-  if (!f.FResetPolozka())
+  const int nZaloha = Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001"));
+  Vyber(f.Hlavicka, {{"zaloha", nZaloha}});
+  if (!f.NacitajZalohu(nZaloha))
     throw EAbort();
-  Vyber(f, f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QStringLiteral("001"))}});
+  NovyRiadok(f);
+  Vyber(f.Polozka, {{"sadzba", Najdi(nZlozkaKodDPH, QStringLiteral("001"))}});
+  f.NavrhniOdsek();
+  f.UrciDatumDPH();
   Uloz(f, sText);
 }
 
@@ -409,20 +437,22 @@ void TSYS_VzoroveZaznamy::Faktury() {
     const QString sText = QString::fromUtf8(sNazov);
     if (Najdi(nZlozkaFaktura, QString(), sText) != 0)
       return;
-    auto p = Novy(nTriedaFaktura, nZlozkaFaktura);
-    auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+    auto p = Novy<TUCT_EpohZaznam>(nTriedaFaktura, nZlozkaFaktura);
+    auto& f = *p;
     const QDate d = Datum(2, nDen);
     Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(nParznak)}, {"d_dodania", d}, {"d_vyhotovenia", d},
                         {"d_evidencie", d}, {"datum_kurzu", d}, {"datum_kv", d}});
-    Vyber(f, f.Hlavicka, {{"partner", nOdberatel}, {"ucet_banky", Dodany(nZlozkaUcet, QStringLiteral("01"))}});
+    Vyber(f.Hlavicka, {{"partner", nOdberatel}, {"ucet_banky", Dodany(nZlozkaUcet, QStringLiteral("01"))}});
+    f.VyberPartnera(nOdberatel);
     const int nKod = Dodany(nZlozkaKodDPH, QStringLiteral("101"));
     // Each line is saved as it is entered, as the bookkeeper saves it.
     for (const TRiadokFaktury& r : aRiadky) {
-      if (!f.FResetPolozka())
-        throw EAbort();
-      Vyber(f, f.Polozka, {{"ucet", nTrzby}});
-      if (r.bDPH)
-        Vyber(f, f.Polozka, {{"sadzba", nKod}});
+      NovyRiadok(f);
+      Vyber(f.Polozka, {{"ucet", nTrzby}});
+      if (r.bDPH) {
+        Vyber(f.Polozka, {{"sadzba", nKod}});
+        f.NavrhniOdsek();
+      }
       Nastav(f.Polozka, {{"text_r", QString::fromUtf8(r.sText)}, {"suma_r", Suma(r.sSuma)}});
       Uloz(f, sText);
     }
@@ -438,14 +468,14 @@ void TSYS_VzoroveZaznamy::ZalohovaFaktura() {
   const QString sText = QStringLiteral("Záloha na školenie, marec");
   if (Najdi(nZlozkaZalFaktura, QString(), sText) != 0)
     return;
-  auto p = Novy(nTriedaZalFaktura, nZlozkaZalFaktura);
-  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  auto p = Novy<TUCT_EpohZaznam>(nTriedaZalFaktura, nZlozkaZalFaktura);
+  auto& f = *p;
   const QDate d = Datum(2, 26);
   Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(13)}, {"d_dodania", d}, {"d_vyhotovenia", d},
                       {"d_evidencie", d}, {"datum_kurzu", d}});
-  Vyber(f, f.Hlavicka, {{"partner", nOdberatel}, {"ucet_banky", Dodany(nZlozkaUcet, QStringLiteral("01"))}});
-  if (!f.FResetPolozka())
-    throw EAbort();
+  Vyber(f.Hlavicka, {{"partner", nOdberatel}, {"ucet_banky", Dodany(nZlozkaUcet, QStringLiteral("01"))}});
+  f.VyberPartnera(nOdberatel);
+  NovyRiadok(f);
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Záloha na školenie - 2 dni")}, {"suma_r", Suma("200.00")}});
   Uloz(f, sText);
 }
@@ -456,15 +486,15 @@ void TSYS_VzoroveZaznamy::InaPohladavka() {
   const QString sText = QStringLiteral("Náhrada škody - projektor");
   if (Najdi(nZlozkaInaPohladavka, QString(), sText) != 0)
     return;
-  auto p = Novy(nTriedaInaPohladavka, nZlozkaInaPohladavka);
-  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  auto p = Novy<TUCT_EpohZaznam>(nTriedaInaPohladavka, nZlozkaInaPohladavka);
+  auto& f = *p;
   const QDate d = Datum(3, 5);
   Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", Parznak(14)}, {"d_dodania", d}, {"d_vyhotovenia", d},
                       {"d_evidencie", d}, {"datum_kurzu", d}});
-  Vyber(f, f.Hlavicka, {{"partner", nOdberatel}});
-  if (!f.FResetPolozka())
-    throw EAbort();
-  Vyber(f, f.Polozka, {{"ucet", Dodany(nZlozkaRozvrh, QStringLiteral("648001"))}});
+  Vyber(f.Hlavicka, {{"partner", nOdberatel}});
+  f.VyberPartnera(nOdberatel);
+  NovyRiadok(f);
+  Vyber(f.Polozka, {{"ucet", Dodany(nZlozkaRozvrh, QStringLiteral("648001"))}});
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Náhrada škody na projektore")}, {"suma_r", Suma("180.00")}});
   Uloz(f, sText);
 }
@@ -475,21 +505,25 @@ void TSYS_VzoroveZaznamy::PrijataFaktura() {
   const QString sText = QStringLiteral("Kancelársky nábytok");
   if (Najdi(nZlozkaPrijata, QString(), sText) != 0)
     return;
-  auto p = Novy(nTriedaPrijata, nZlozkaPrijata);
-  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  auto p = Novy<TUCT_EZavZaznam>(nTriedaPrijata, nZlozkaPrijata);
+  auto& f = *p;
   const QDate d = Datum(2, 20);
   Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026045")}, {"d_dodania", d},
                       {"d_vyhotovenia", d}, {"d_evidencie", Datum(2, 23)}, {"datum_kurzu", d}});
-  Vyber(f, f.Hlavicka, {{"partner", nDodavatel}});
-  if (!f.FResetPolozka())
-    throw EAbort();
-  Vyber(f, f.Polozka, {{"ucet", nMaterial}, {"sadzba", Dodany(nZlozkaKodDPH, QStringLiteral("001"))}});
+  Vyber(f.Hlavicka, {{"partner", nDodavatel}});
+  f.VyberPartnera(nDodavatel);
+  NovyRiadok(f);
+  const int nKod = Dodany(nZlozkaKodDPH, QStringLiteral("001"));
+  Vyber(f.Polozka, {{"ucet", nMaterial}, {"sadzba", nKod}});
+  f.NavrhniOdsek();
+  f.VyberSadzbu(nKod);
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Kancelárske stoly a stoličky")}, {"odsek", QStringLiteral("1")},
                      {"suma_r", Suma("400.00")}});
   Uloz(f, sText);
-  if (!f.FResetPolozka())
-    throw EAbort();
-  Vyber(f, f.Polozka, {{"zaloha", Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001"))}});
+  NovyRiadok(f);
+  const int nZaloha = Najdi(nZlozkaZaloha, QStringLiteral("ZAL0001"));
+  Vyber(f.Polozka, {{"zaloha", nZaloha}});
+  f.VyberZalohu(nZaloha);
   Uloz(f, sText);
 }
 
@@ -499,14 +533,14 @@ void TSYS_VzoroveZaznamy::PrijataZalohovaFaktura() {
   const QString sText = QStringLiteral("Záloha na tonery");
   if (Najdi(nZlozkaPrijataZal, QString(), sText) != 0)
     return;
-  auto p = Novy(nTriedaPrijataZal, nZlozkaPrijataZal);
-  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  auto p = Novy<TUCT_EZavZaznam>(nTriedaPrijataZal, nZlozkaPrijataZal);
+  auto& f = *p;
   const QDate d = Datum(3, 2);
   Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026071")}, {"d_dodania", d},
                       {"d_vyhotovenia", d}, {"d_evidencie", d}, {"datum_kurzu", d}});
-  Vyber(f, f.Hlavicka, {{"partner", nDodavatel}});
-  if (!f.FResetPolozka())
-    throw EAbort();
+  Vyber(f.Hlavicka, {{"partner", nDodavatel}});
+  f.VyberPartnera(nDodavatel);
+  NovyRiadok(f);
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Tonery - 2. štvrťrok")}, {"suma_r", Suma("120.00")}});
   Uloz(f, sText);
 }
@@ -517,15 +551,15 @@ void TSYS_VzoroveZaznamy::InyZavazok() {
   const QString sText = QStringLiteral("Vyúčtovanie energií za rok %1").arg(nRok - 1);
   if (Najdi(nZlozkaInyZavazok, QString(), sText) != 0)
     return;
-  auto p = Novy(nTriedaInyZavazok, nZlozkaInyZavazok);
-  auto& f = dynamic_cast<TSYS_DokladForm&>(*p);
+  auto p = Novy<TUCT_EZavZaznam>(nTriedaInyZavazok, nZlozkaInyZavazok);
+  auto& f = *p;
   const QDate d = Datum(2, 5);
   Nastav(f.Hlavicka, {{"nazov", sText}, {"parznak", QStringLiteral("2026012")}, {"d_dodania", d},
                       {"d_vyhotovenia", d}, {"d_evidencie", d}, {"datum_kurzu", d}});
-  Vyber(f, f.Hlavicka, {{"partner", nPrenajimatel}});
-  if (!f.FResetPolozka())
-    throw EAbort();
-  Vyber(f, f.Polozka, {{"ucet", nSluzby}});
+  Vyber(f.Hlavicka, {{"partner", nPrenajimatel}});
+  f.VyberPartnera(nPrenajimatel);
+  NovyRiadok(f);
+  Vyber(f.Polozka, {{"ucet", nSluzby}});
   Nastav(f.Polozka, {{"text_r", QStringLiteral("Doplatok za elektrinu a vykurovanie")}, {"suma_r", Suma("86.40")}});
   Uloz(f, sText);
 }

@@ -7,7 +7,8 @@
 #include <utility>
 
 class TSYS_DataSet;
-class TSYS_SubjektForm;
+class TSYS_DokladZaznam;
+class TSYS_Zaznam;
 
 // The records of the sample client firm, so that each module shows a few real ones:
 // code lists (activity, unit, partner groups, a machine, a foreign currency with its
@@ -20,9 +21,10 @@ class TSYS_SubjektForm;
 // accounts, the constant symbols, the banks, the tax offices) the sample uses as it
 // is and does not add.
 //
-// Everything is written through the modules' own record forms without a window, as
-// a user's save with its checks and side effects, in the working year of the open
-// client. The statements have small layouts of their own (a balance sheet, a profit
+// Everything is written through the modules' own records, without a window, as a
+// user's save with its checks and side effects, in the working year of the open
+// client; a lookup set by code brings what its pick in the form brings, through
+// the record's own routine for it. The statements have small layouts of their own (a balance sheet, a profit
 // and loss account, the closing statements of a business and of a micro entity)
 // over the accounts the documents post to. A record that is there already (found by its code or, for numbered
 // documents, by its text) is taken as it is, so that a second run adds nothing and
@@ -76,12 +78,19 @@ private:
   // when it exists.
   int Zaznam(int nTrieda, int nZlozka, const QString& sRefer, const QString& sNazov, const TPolia& aPolia,
              const TVyber& aVyber = {}, const QList<TRiadok>& aRiadky = {});
-  // The form of a new record; raises when the class or folder refuses it.
-  static std::unique_ptr<TSYS_SubjektForm> Novy(int nTrieda, int nZlozka);
-  // Saves the form's record; raises when the save is refused.
-  static int Uloz(TSYS_SubjektForm& form, const QString& sCo);
+  // A new record of class nTrieda in folder nZlozka; raises when the class or folder
+  // refuses it.
+  static std::unique_ptr<TSYS_Zaznam> Novy(int nTrieda, int nZlozka);
+  // The same for a class of TZaznam (a document's, with lines).
+  template <class TZaznam>
+  static std::unique_ptr<TZaznam> Novy(int nTrieda, int nZlozka);
+  // Appends a line to document z; raises when the document refuses it.
+  static void NovyRiadok(TSYS_DokladZaznam& z);
+  // Saves the record; raises when the save is refused.
+  static int Uloz(TSYS_Zaznam& z, const QString& sCo);
   static void Nastav(TSYS_DataSet& ds, const TPolia& aPolia);
-  static void Vyber(TSYS_SubjektForm& form, TSYS_DataSet& ds, const TVyber& aVyber);
+  // The lookups of ds set to the records given, with their codes and names.
+  static void Vyber(TSYS_DataSet& ds, const TVyber& aVyber);
   // Posts the documents of the overview sPrehlad (class nTrieda, folder nZlozka)
   // that have no journal lines yet, as its bulk posting does.
   static void Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady);

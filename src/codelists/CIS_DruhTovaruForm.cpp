@@ -6,8 +6,10 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_DruhTovaruForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.druh_tovaru"))
-      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód tovaru je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov tovaru je povinný údaj !"));
+      .Pole(QStringLiteral("refer"))
+      .Povinny(QStringLiteral("Kód tovaru je povinný údaj !"))
+      .Pole(QStringLiteral("nazov"))
+      .Povinny(QStringLiteral("Názov tovaru je povinný údaj !"));
 }
 
 TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
@@ -21,3 +23,4 @@ TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_DruhTovaruForm);
+KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_DruhTovaruForm, TCIS_DruhTovaruForm::Popis);

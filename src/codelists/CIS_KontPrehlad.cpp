@@ -1,9 +1,9 @@
 #include "codelists/CIS_KontPrehlad.h"
 
-#include "codelists/CIS_KontForm.h"
+#include "codelists/CIS_KontZaznam.h"
 
 TCIS_KontPrehlad::TCIS_KontPrehlad() {
-  Vytvor(TCIS_KontForm::Popis()
+  Vytvor(TCIS_KontZaznam::PopisTriedy()
              // The first line's account, unit and activity.
              .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.kontacia_polozka pol ON pol.cislo_subjektu = "
                                       "ksz.kontacia_hlavicka.cislo_subjektu AND pol.riadok = 1"))

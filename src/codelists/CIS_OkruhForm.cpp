@@ -7,8 +7,10 @@ using namespace SYS_Layout;
 TSYS_ZaznamPopis TCIS_OkruhForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.okruh_cinnosti"))
       .Stlpce({QStringLiteral("poznamka")})
-      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"));
+      .Pole(QStringLiteral("refer"))
+      .Povinny(QStringLiteral("Kód je povinný údaj !"))
+      .Pole(QStringLiteral("nazov"))
+      .Povinny(QStringLiteral("Názov je povinný údaj !"));
 }
 
 TCIS_OkruhForm::TCIS_OkruhForm() {
@@ -23,3 +25,4 @@ TCIS_OkruhForm::TCIS_OkruhForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_OkruhForm);
+KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_OkruhForm, TCIS_OkruhForm::Popis);

@@ -3,9 +3,7 @@
 #include "codelists/CIS_RozvrhZaznam.h"
 
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -58,21 +56,7 @@ void TCIS_RozvrhForm::DBReferExit() {
   if (!Hlavicka.Active() ||
       (Hlavicka.State() != TDataSetState::Insert && Hlavicka.State() != TDataSetState::Edit))
     return;
-  const QString sSynteticky = Hodnota("refer").trimmed().left(3) + QStringLiteral("...");
-  try {
-    TSYS_DataSet q(&SYS_ConnectionForm->SQLConnect);
-    q.SQL = ZaznamHlavicky.Citanie(QStringLiteral("subjekty.refer = :refer"));
-    q.SetParam(QStringLiteral("refer"), sSynteticky);
-    q.Open();
-    if (q.IsEmpty())
-      return;
-    Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(q.FieldByName(QStringLiteral("nazov")).AsString());
-    for (const QString& s : TCIS_RozvrhZaznam::ZoSyntetickeho())
-      Hlavicka.FieldByName(s).SetValue(q.FieldByName(s).Value());
-  } catch (...) {
-    SYS_Error->SetFail(QStringLiteral("Chyba pri načítaní syntetického účtu, chybové hlásenie: \r\r") +
-                       ExceptionText(std::current_exception()));
-  }
+  static_cast<TCIS_RozvrhZaznam&>(Zaznam()).PrevezmiZoSyntetickeho();
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_RozvrhForm);

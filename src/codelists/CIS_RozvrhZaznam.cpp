@@ -45,6 +45,23 @@ TSYS_ZaznamPopis TCIS_RozvrhZaznam::PopisTriedy() {
 
 TCIS_RozvrhZaznam::TCIS_RozvrhZaznam() { Popis = PopisTriedy(); }
 
+void TCIS_RozvrhZaznam::PrevezmiZoSyntetickeho() {
+  try {
+    TSYS_DataSet q(Hlavicka.Connection());
+    q.SQL = Popis.Citanie(QStringLiteral("subjekty.refer = :refer"));
+    q.SetParam(QStringLiteral("refer"), Ucet().left(3) + QStringLiteral("..."));
+    q.Open();
+    if (q.IsEmpty())
+      return;
+    Pole("nazov").SetAsString(q.FieldByName(QStringLiteral("nazov")).AsString());
+    for (const QString& s : ZoSyntetickeho())
+      Hlavicka.FieldByName(s).SetValue(q.FieldByName(s).Value());
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri načítaní syntetického účtu, chybové hlásenie: \r\r") +
+                       ExceptionText(std::current_exception()));
+  }
+}
+
 QString TCIS_RozvrhZaznam::Nadradeny(const QString& sUcet) {
   const int p = int(sUcet.indexOf(QLatin1Char('.')));
   if (p < 0)

@@ -16,6 +16,10 @@ public:
 
   // What a synthetic account hands to an account typed under it, beyond the name.
   static const QStringList& ZoSyntetickeho();
+  // The number of a new or edited account typed: its synthetic account's name,
+  // flags and validity years are taken over. Nothing when there is no such
+  // synthetic account; a failed read is reported.
+  void PrevezmiZoSyntetickeho();
   // The account, as the record, its form and its overview read it.
   static TSYS_ZaznamPopis PopisTriedy();
   // The account numbers by their dots: the parent of sUcet ('' for a class), and

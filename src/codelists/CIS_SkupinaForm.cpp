@@ -7,7 +7,8 @@ using namespace SYS_Layout;
 TSYS_ZaznamPopis TCIS_SkupinaForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.skupina_partnerov"))
       .Stlpce({QStringLiteral("poznamka")})
-      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Číslo skupiny je povinný údaj !"));
+      .Pole(QStringLiteral("refer"))
+      .Povinny(QStringLiteral("Číslo skupiny je povinný údaj !"));
 }
 
 TCIS_SkupinaForm::TCIS_SkupinaForm() {
@@ -22,3 +23,4 @@ TCIS_SkupinaForm::TCIS_SkupinaForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_SkupinaForm);
+KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_SkupinaForm, TCIS_SkupinaForm::Popis);

@@ -7,8 +7,10 @@ using namespace SYS_Layout;
 TSYS_ZaznamPopis TCIS_SposUhrForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.sposob_uhrady"))
       .Stlpce({QStringLiteral("poznamky")})
-      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód spôsobu úhrady je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov spôsobu úhrady je povinný údaj !"));
+      .Pole(QStringLiteral("refer"))
+      .Povinny(QStringLiteral("Kód spôsobu úhrady je povinný údaj !"))
+      .Pole(QStringLiteral("nazov"))
+      .Povinny(QStringLiteral("Názov spôsobu úhrady je povinný údaj !"));
 }
 
 TCIS_SposUhrForm::TCIS_SposUhrForm() {
@@ -23,3 +25,4 @@ TCIS_SposUhrForm::TCIS_SposUhrForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_SposUhrForm);
+KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_SposUhrForm, TCIS_SposUhrForm::Popis);

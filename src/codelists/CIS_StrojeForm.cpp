@@ -1,23 +1,15 @@
 #include "codelists/CIS_StrojeForm.h"
 
+#include "codelists/CIS_StrojeZaznam.h"
+
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;
 
-TSYS_ZaznamPopis TCIS_StrojeForm::Popis() {
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.stroje"))
-      .Stlpce({QStringLiteral("pracovnik"), QStringLiteral("majetok"), QStringLiteral("vyradeny")})
-      .Odkaz(QStringLiteral("utvar"))
-      .Odkaz(QStringLiteral("okruh"))
-      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód stroja je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov stroja je povinný údaj !"));
-}
-
-TCIS_StrojeForm::TCIS_StrojeForm() {
+TCIS_StrojeForm::TCIS_StrojeForm() : TSYS_SubjektForm(nullptr, std::make_unique<TCIS_StrojeZaznam>()) {
   setObjectName(QStringLiteral("CIS_StrojeForm"));
   setWindowTitle(QStringLiteral("Stroje"));
-  ZaznamHlavicky = Popis();
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
@@ -25,12 +17,6 @@ TCIS_StrojeForm::TCIS_StrojeForm() {
       .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov").Do(DBOkruhNazov))
       .Row("Vyradený v roku:", Edit("vyradeny"), "", Check("majetok", QStringLiteral("v majetku")).ReadOnly());
   FormCreate();
-}
-
-bool TCIS_StrojeForm::FAfterReset() {
-  Hlavicka.FieldByName(QStringLiteral("vyradeny")).SetAsInteger(0);
-  Hlavicka.FieldByName(QStringLiteral("majetok")).SetAsString(QStringLiteral("N"));
-  return true;
 }
 
 bool TCIS_StrojeForm::FRezim(const QString& sRezim) {

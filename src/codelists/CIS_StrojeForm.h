@@ -11,10 +11,6 @@ class TCIS_StrojeForm : public TSYS_SubjektForm {
 public:
   TCIS_StrojeForm();
 
-  // The machine, as the form and the overview read it.
-  static TSYS_ZaznamPopis Popis();
-
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
 
 private:

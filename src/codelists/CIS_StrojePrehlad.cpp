@@ -1,9 +1,9 @@
 #include "codelists/CIS_StrojePrehlad.h"
 
-#include "codelists/CIS_StrojeForm.h"
+#include "codelists/CIS_StrojeZaznam.h"
 
 TCIS_StrojePrehlad::TCIS_StrojePrehlad() {
-  Vytvor(TCIS_StrojeForm::Popis()
+  Vytvor(TCIS_StrojeZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 80)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 250)
              .Zoznam(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 70)

@@ -1,9 +1,9 @@
 #include "codelists/CIS_TextyPrehlad.h"
 
-#include "codelists/CIS_TextyForm.h"
+#include "codelists/CIS_TextyZaznam.h"
 
 TCIS_TextyPrehlad::TCIS_TextyPrehlad() {
-  Tabulka(TCIS_TextyForm::Popis(),
+  Tabulka(TCIS_TextyZaznam::PopisTriedy(),
           {{QStringLiteral("refer"), QStringLiteral("Kód"), 60},
            {QStringLiteral("nazov"), QStringLiteral("Názov"), 250},
            {QStringLiteral("predvoleny"), QStringLiteral("Predvolený"), 70},

@@ -21,3 +21,4 @@ TCIS_TypfaForm::TCIS_TypfaForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_TypfaForm);
+KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_TypfaForm, TCIS_TypfaForm::Popis);

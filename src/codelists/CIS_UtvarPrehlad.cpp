@@ -1,10 +1,10 @@
 #include "codelists/CIS_UtvarPrehlad.h"
 
-#include "codelists/CIS_UtvarForm.h"
+#include "codelists/CIS_UtvarZaznam.h"
 
 TCIS_UtvarPrehlad::TCIS_UtvarPrehlad()
     : TCIS_VlastnaZlozkaPrehlad(QStringLiteral("ksz.utvary_hlavicka"), QStringLiteral("zlozka_skl")) {
-  Vytvor(TCIS_UtvarForm::Popis()
+  Vytvor(TCIS_UtvarZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 70)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 250)
              .Zoznam(QStringLiteral("sklad"), QStringLiteral("Útvar skladu"), 90)

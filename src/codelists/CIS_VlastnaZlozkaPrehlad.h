@@ -1,14 +1,14 @@
 #pragma once
+#include "codelists/CIS_VlastnaZlozka.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of a class whose records may own a folder of documents (warehouse
-// units, own bank accounts, cash desks): a record's folder goes with it, and while
-// documents are filed there the record stays.
+// units, own bank accounts, cash desks; TCIS_VlastnaZlozka says what a deletion
+// does to the folder).
 class TCIS_VlastnaZlozkaPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
-  // sTabulka the records' table, sZlozka its column of the folder's number (0 or
-  // NULL: the record owns none).
+  // sTabulka the records' table, sZlozka its column of the folder's number.
   TCIS_VlastnaZlozkaPrehlad(const QString& sTabulka, const QString& sZlozka);
 
   bool FBeforeDeleteInTrans(int nCislo) override;
@@ -16,6 +16,5 @@ public:
   bool FDelete(int nCislo) override;
 
 private:
-  QString sTabulka, sZlozka;
-  bool bZlozkaVymazana = false;
+  TCIS_VlastnaZlozka zlozka;
 };

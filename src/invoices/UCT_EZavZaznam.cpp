@@ -265,7 +265,7 @@ QString TUCT_EZavZaznam::FilterKodovDPH() {
   return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
                         "subjekty.cislo_subjektu AND k.strana = 'VST') AND rtrim(subjekty.refer) <> '012' AND EXISTS "
                         "(SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
-         PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")");
+         PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral(":sadzba_datum")) + QStringLiteral(")");
 }
 
 TSYS_Params TUCT_EZavZaznam::ParametreKodovDPH() const {

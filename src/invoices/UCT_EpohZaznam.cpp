@@ -218,6 +218,8 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
     const QString sNastavenie = SYS_Global->GetLokalVar(SYS_Global->srZaokruhlenie);
     bool bZmena = false; // the rounding line was written: the totals are counted again
     if (sNastavenie.left(1) == QLatin1String("1")) {
+      // The rounding line is read and written by statements of its own inside the header's
+      // save: a line save would run the line hooks and count the totals again.
       // The line numbers of the document are the save's: its lock is held already.
       Work().AdvisoryLock(TLockKind::Riadky, nDoklad);
       const TSYS_Result r = Work().Exec(

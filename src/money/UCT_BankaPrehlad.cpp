@@ -4,7 +4,7 @@
 #include "money/UCT_BankaZaznam.h"
 
 TUCT_BankaPrehlad::TUCT_BankaPrehlad()
-    : TUCT_PenaznyPrehlad({QStringLiteral("ksz.bankove_vypisy_hlavicka"), QStringLiteral("ksz.bankove_vypisy_polozka"),
+    : TUCT_PenaznyPrehlad({TUCT_BankaZaznam::PopisTriedy(), TUCT_BankaZaznam::PopisRiadkov(),
                            QStringLiteral("Chyba pri vymazaní výpisu č. %1 !"),
                            QStringLiteral("Vymazanie položiek výpisu č. %1 nebolo úspešné !")}) {
   sUctovnyDatumField = QStringLiteral("DATUM");

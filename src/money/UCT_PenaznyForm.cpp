@@ -71,7 +71,7 @@ bool TUCT_PenaznyForm::BeforeCiselnik(const QString& sField) {
         QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
                        "subjekty.cislo_subjektu AND k.strana = :sadzba_strana) AND EXISTS (SELECT 1 FROM "
                        "ksz.kody_dph_polozka p WHERE p.cislo_subjektu = subjekty.cislo_subjektu AND ") +
-            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("sadzba_datum")) + QStringLiteral(")"),
+            PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral(":sadzba_datum")) + QStringLiteral(")"),
         {{QStringLiteral("sadzba_strana"), sStrana}, {QStringLiteral("sadzba_datum"), dDatum}});
   } else if (Je(sField, "kontacia")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "

@@ -17,11 +17,9 @@ bool TUCT_PenaznyPrehlad::FBeforeDelete(int nCislo) {
   if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
     return false;
   try {
-    // The table is one of the document headers, never typed text.
-    const QVariant vStav = SYS_ConnectionForm->SQLConnect.Value(
-        QStringLiteral("SELECT stav FROM %1 WHERE cislo_subjektu = :d").arg(tabulky.sHlavicka),
-        {{QStringLiteral("d"), nCislo}});
-    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, vStav.toString(), QStringLiteral("vymazanie nie je povolené !")))
+    const TSYS_Result r = tabulky.popis.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+    const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
+    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !")))
       return false;
   } catch (...) {
     return ChybaVymazania(nCislo, ExceptionText(std::current_exception()));
@@ -43,15 +41,16 @@ bool TUCT_PenaznyPrehlad::FBeforeDeleteInTrans(int nCislo) {
   if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
     return false;
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT p.riadok, p.operacia, coalesce(p.zaloha, 0), coalesce(p.suma_r_cm, 0), h.mena "
-                       "FROM %1 p JOIN %2 h ON h.cislo_subjektu = p.cislo_subjektu "
-                       "WHERE p.cislo_subjektu = :doklad ORDER BY p.riadok")
-            .arg(tabulky.sPolozka, tabulky.sHlavicka),
-        {{QStringLiteral("doklad"), nCislo}});
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Result h = tabulky.popis.Nacitaj(c, nCislo);
+    const int nMena = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("mena")))) : 0;
+    const TSYS_Result r = tabulky.popisRiadkov.Nacitaj(c, nCislo);
+    const auto stlpec = [&r](const char* s) { return r.Column(QString::fromLatin1(s)); };
+    const int nRiadok = stlpec("riadok"), nOperacia = stlpec("operacia"), nZaloha = stlpec("zaloha"),
+              nSumaCM = stlpec("suma_r_cm");
     for (int i = 0; i < r.RowCount(); ++i)
-      if (!TUCT_PenaznyZaznam::VymazRiadok(nCislo, int(r.AsInteger(i, 0)), r.AsString(i, 1).trimmed(),
-                                           int(r.AsInteger(i, 2)), r.AsCurrency(i, 3), int(r.AsInteger(i, 4))))
+      if (!TUCT_PenaznyZaznam::VymazRiadok(nCislo, int(r.AsInteger(i, nRiadok)), r.AsString(i, nOperacia).trimmed(),
+                                           int(r.AsInteger(i, nZaloha)), r.AsCurrency(i, nSumaCM), nMena))
         return ChybaVymazania(nCislo, tabulky.sChybaPoloziek.arg(GetReferSubjektu(nCislo)));
     return true;
   } catch (...) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of bank statements and cash documents. A document is deleted with
@@ -10,9 +11,10 @@
 class TUCT_PenaznyPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
-  // The document's tables, and the failures of a delete: %1 is the document's code.
+  // The document's header and lines as its record reads them, and the failures of
+  // a delete: %1 is the document's code.
   struct TTabulky {
-    QString sHlavicka, sPolozka;
+    TSYS_ZaznamPopis popis, popisRiadkov;
     QString sChyba;          // "Chyba pri vymazaní … č. %1 !"
     QString sChybaPoloziek;  // "Vymazanie položiek … č. %1 nebolo úspešné !"
   };

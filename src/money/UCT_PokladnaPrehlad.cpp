@@ -8,8 +8,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 
 TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad()
-    : TUCT_PenaznyPrehlad({QStringLiteral("ksz.pokladnicne_doklady_hlavicka"),
-                           QStringLiteral("ksz.pokladnicne_doklady_polozka"),
+    : TUCT_PenaznyPrehlad({TUCT_PokladnaZaznam::PopisTriedy(), TUCT_PokladnaZaznam::PopisRiadkov(),
                            QStringLiteral("Chyba pri vymazaní pokladničného dokladu č. %1 !"),
                            QStringLiteral("Vymazanie položiek pokladničného dokladu č. %1 nebolo úspešné !")}) {
   sUctovnyDatumField = QStringLiteral("DATUM");

@@ -197,6 +197,8 @@ bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, co
     const QString sNastavenie = SYS_Global->GetLokalVar(SYS_Global->srZaokruhlenie);
     bool bZmena = false; // the rounding line was written: the totals are counted again
     if (sNastavenie.left(1) == QLatin1String("1")) {
+      // The rounding line is read and written by statements of its own inside the header's
+      // save: a line save would run the line hooks and count the totals again.
       const TSYS_Result r = Work().Exec(
           QStringLiteral("SELECT cislo_objektu, coalesce(suma_r_cm, 0) FROM ksz.pokladnicne_doklady_polozka "
                          "WHERE cislo_subjektu = :doklad AND text_r = :text AND operacia = '+' "

@@ -2,6 +2,7 @@
 
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/documents/UCT_ZalohyZaznam.h"
 #include "money/UCT_PreddavokZaznam.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Error.h"
@@ -96,16 +97,19 @@ bool TUCT_PreddavokPrehlad::FBeforeDelete(int nCislo) {
   if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
     return false;
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT h.stav, h.zaloha, coalesce(z.suma_cerp, 0) FROM ksz.preddavky_hlavicka h "
-                       "LEFT JOIN ksz.zalohy z ON z.cislo_subjektu = h.zaloha WHERE h.cislo_subjektu = :d"),
-        {{QStringLiteral("d"), nCislo}});
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Result r = TUCT_PreddavokZaznam::PopisTriedy(nTriedaDokladov).Nacitaj(c, nCislo);
     if (r.RowCount() == 0)
       return true;
-    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, r.AsString(0, 0), QStringLiteral("vymazanie nie je povolené !")))
+    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, r.AsString(0, r.Column(QStringLiteral("stav"))),
+                                            QStringLiteral("vymazanie nie je povolené !")))
       return false;
-    if (r.AsCurrency(0, 2) != Currency()) {
-      SYS_Error->SetFail(QStringLiteral("Zo zálohy ") + Uvodzovky(GetReferSubjektu(int(r.AsInteger(0, 1)))) +
+    const int nZaloha = int(r.AsInteger(0, r.Column(QStringLiteral("zaloha"))));
+    if (nZaloha <= 0)
+      return true;
+    const TSYS_Result z = TUCT_ZalohyZaznam::PopisTriedy().Nacitaj(c, nZaloha);
+    if (z.RowCount() > 0 && z.AsCurrency(0, z.Column(QStringLiteral("suma_cerp"))) != Currency()) {
+      SYS_Error->SetFail(QStringLiteral("Zo zálohy ") + Uvodzovky(GetReferSubjektu(nZaloha)) +
                          QStringLiteral(" už bolo čerpané, doklad nie je možné vymazať !"));
       return false;
     }
@@ -122,17 +126,13 @@ bool TUCT_PreddavokPrehlad::FBeforeDeleteInTrans(int nCislo) {
     return false;
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Result r = c.Exec(QStringLiteral("SELECT riadok FROM ksz.preddavky_polozka WHERE cislo_subjektu = :d "
-                                                "ORDER BY riadok"),
-                                 {{QStringLiteral("d"), nCislo}});
+    const TSYS_Result r = TUCT_PreddavokZaznam::PopisRiadkov(nTriedaDokladov).Nacitaj(c, nCislo);
     for (int i = 0; i < r.RowCount(); ++i)
-      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, 0))))
+      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))))))
         throw EKolmar(QStringLiteral("Vymazanie položiek daňového dokladu č. %1 nebolo úspešné !")
                           .arg(GetReferSubjektu(nCislo)));
-    const int nZaloha =
-        c.Value(QStringLiteral("SELECT coalesce(zaloha, 0) FROM ksz.preddavky_hlavicka WHERE cislo_subjektu = :d"),
-                {{QStringLiteral("d"), nCislo}})
-            .toInt();
+    const TSYS_Result h = TUCT_PreddavokZaznam::PopisTriedy(nTriedaDokladov).Nacitaj(c, nCislo);
+    const int nZaloha = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("zaloha")))) : 0;
     if (nZaloha > 0 && !SetDanDokladZalohy(nZaloha, 0, 0))
       throw EAbort();
     return true;

@@ -3,6 +3,7 @@
 
 class TSYS_ButtonEdit;
 class TSYS_DBComboBox;
+class TUCT_EvidDICZaznam;
 
 // The record form of a VAT identification (class 60): the IČ DPH in the register's
 // code, the DIČ in its name, whose it is (the firm's own "V" or a partner's "P",
@@ -13,12 +14,7 @@ class TUCT_EvidDICForm : public TSYS_SubjektForm {
 public:
   TUCT_EvidDICForm();
 
-  // The VAT number record, as the form and the overview read it.
-  static TSYS_ZaznamPopis Popis();
-
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
-  bool FKontrola() override;
   void VFocus() override;
 
   TSYS_DBComboBox* DBTyp = nullptr;
@@ -27,5 +23,5 @@ public:
 private:
   // A change of the type while the entry is edited: the firm's own has no partner.
   void DBTypPropertiesChange();
-  bool JeVlastna() const;
+  TUCT_EvidDICZaznam& Evidencia();
 };

@@ -1,11 +1,11 @@
 #include "vat/UCT_EvidDICPrehlad.h"
 
 #include "system/ui/overview/SYS_Grid.h"
-#include "vat/UCT_EvidDICForm.h"
+#include "vat/UCT_EvidDICZaznam.h"
 
 TUCT_EvidDICPrehlad::TUCT_EvidDICPrehlad() {
   setWindowTitle(QStringLiteral("Evidencia DIČ"));
-  Vytvor(TUCT_EvidDICForm::Popis()
+  Vytvor(TUCT_EvidDICZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("cislo_subjektu"))
              .Skryty()
              .Zoznam(QStringLiteral("typ"), QStringLiteral("Typ"), 110)

@@ -1,5 +1,7 @@
 #include "vat/UCT_NapocetKVDPH.h"
 
+#include "accounting/rules/UCT_VypocetDPH.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -90,9 +92,8 @@ QString BezPodkladu(const TPravidla& pr, const char* p) {
 }
 // The percentage k.sadzba of VAT code sKod valid on day sDatum; none: NULL.
 QString Sadzba(const QString& sKod, const QString& sDatum, const char* k = "k") {
-  return QStringLiteral(" LEFT JOIN ksz.kody_dph_polozka %3 ON %3.cislo_subjektu = %1 AND %3.platnost_od <= %2 "
-                        "AND (%3.platnost_do IS NULL OR %3.platnost_do >= %2)")
-      .arg(sKod, sDatum, QLatin1String(k));
+  return QStringLiteral(" LEFT JOIN ksz.kody_dph_polozka %1 ON %1.cislo_subjektu = %2 AND %3")
+      .arg(QLatin1String(k), sKod, PlatnyRiadokKoduDPH(QLatin1String(k), sDatum));
 }
 QString Partner(const char* h) {
   return QStringLiteral(" LEFT JOIN ksz.obchodni_partneri o ON o.cislo_subjektu = %1.partner").arg(QLatin1String(h));

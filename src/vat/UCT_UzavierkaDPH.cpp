@@ -9,7 +9,6 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 int Rok() { return SYS_Global->sRok.toInt(); }
 
 bool JeKoniecRoka(const QString& s) { return s == QLatin1String("013") || s == QLatin1String("500"); }
-
-void Caption(const QString& s) {
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->SetCaption(s);
-}
 
 // The year rows the closing reads and writes: the working year's first, then the
 // later ones, each under an update lock, before anything else reads them; the
@@ -259,15 +253,16 @@ void Uzavriet(TBeh& b, int nDanObd) {
     b.ZapisRok(QStringLiteral("danove_obdobie"), QStringLiteral("rok = :rok"), b.sNovy);
   }
   TSYS_Teplomer::Pozicia(20);
-  Caption(Faza(b, 1, b.Presun(QStringLiteral("ksz.zavazky_hlavicka"), b.OdlozenyOdpocet())));
+  TSYS_Teplomer::Popis(Faza(b, 1, b.Presun(QStringLiteral("ksz.zavazky_hlavicka"), b.OdlozenyOdpocet())));
   TSYS_Teplomer::Pozicia(40);
-  Caption(Faza(b, 2, b.Presun(QStringLiteral("ksz.zavazky_hlavicka"), b.NaPlatbu(QStringLiteral("ksz.zavazky_hlavicka")))));
+  TSYS_Teplomer::Popis(
+      Faza(b, 2, b.Presun(QStringLiteral("ksz.zavazky_hlavicka"), b.NaPlatbu(QStringLiteral("ksz.zavazky_hlavicka")))));
   TSYS_Teplomer::Pozicia(60);
-  Caption(Faza(b, 3,
-               b.Presun(QStringLiteral("ksz.pohladavky_hlavicka"), b.NaPlatbu(QStringLiteral("ksz.pohladavky_hlavicka")))));
+  TSYS_Teplomer::Popis(Faza(
+      b, 3, b.Presun(QStringLiteral("ksz.pohladavky_hlavicka"), b.NaPlatbu(QStringLiteral("ksz.pohladavky_hlavicka")))));
   TSYS_Teplomer::Pozicia(80);
   if (b.bZmena) {
-    Caption(QStringLiteral("Uzávierka daňového obdobia - fáza 4 ..."));
+    TSYS_Teplomer::Popis(QStringLiteral("Uzávierka daňového obdobia - fáza 4 ..."));
     b.Prekoduj();
   }
   TSYS_Teplomer::Pozicia(100);

@@ -83,6 +83,14 @@ QStringList DeclaredClasses(const QString& sCode) {
   return a;
 }
 
+// The included file sTarget is excluded by sBelow: a folder it lies in, or a
+// pattern of file names of one folder ("accounting/ledger/*Prehlad.h").
+bool Excluded(const QString& sTarget, const QString& sBelow) {
+  if (!sBelow.contains(u'*'))
+    return sTarget.startsWith(sBelow + u'/');
+  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(sBelow)).match(sTarget).hasMatch();
+}
+
 QString Location(const QString& sPath, qsizetype nLine) { return sPath + u':' + QString::number(nLine + 1) + QStringLiteral(": "); }
 
 } // namespace
@@ -123,9 +131,14 @@ const QList<QStringList>& TLayerCheck::Layers() {
 const QList<TLayerCheck::TExclusion>& TLayerCheck::Exclusions() {
   // The accounting rules run in posting and closing runs and in imports, which build
   // no window: they hand their results on as plain data.
+  // The closings run without the ledger's windows: what they share with the ledger
+  // overview lies in a class of its own.
   static const QList<TExclusion> a{{QStringLiteral("accounting/rules"),
-                              {QStringLiteral("system/ui"), QStringLiteral("system/shell")},
-                              QStringLiteral("the rules build no window")}};
+                                    {QStringLiteral("system/ui"), QStringLiteral("system/shell")},
+                                    QStringLiteral("the rules build no window")},
+                                   {QStringLiteral("accounting/closing"),
+                                    {QStringLiteral("accounting/ledger/*Prehlad.h")},
+                                    QStringLiteral("the closings use no overview")}};
   return a;
 }
 
@@ -233,7 +246,7 @@ void TLayerCheck::CheckIncludes(const TSource& f, const QStringList& aCode, QStr
     for (const TExclusion& b : Exclusions())
       if (f.layer.sFolder == b.sFolder)
         for (const QString& sBelow : b.aFolders)
-          if (sTarget.startsWith(sBelow + u'/'))
+          if (Excluded(sTarget, sBelow))
             aOut << Location(f.sPath, k) + QStringLiteral("includes \"%1\" of %2, which %3 may not include (%4)")
                                                .arg(m.captured(1), sBelow, b.sFolder, b.sWhy);
   }

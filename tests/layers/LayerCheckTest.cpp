@@ -84,6 +84,11 @@ TEST(Layers, BreachesNameFileLineAndWhat) {
        "#include \"accounting/posting/UCT_Dennik.h\"\n#include \"accounting/closing/UCT_Uzavierka.h\"\n",
        {QStringLiteral("accounting/ledger/UCT_Stav.cpp:2: includes \"accounting/closing/UCT_Uzavierka.h\" of the "
                        "higher layer accounting/closing (the file is in accounting/ledger)")}},
+      {"a closing includes an overview of the ledger", "accounting/closing/UCT_Uzavierka.cpp",
+       "#include \"accounting/ledger/UCT_Stav.h\"\n#include \"accounting/ledger/UCT_StavPrehlad.h\"\n",
+       {QStringLiteral("accounting/closing/UCT_Uzavierka.cpp:2: includes \"accounting/ledger/UCT_StavPrehlad.h\" of "
+                       "accounting/ledger/*Prehlad.h, which accounting/closing may not include (the closings use no "
+                       "overview)")}},
       {"the windows of one rank include one another", "system/ui/overview/SYS_Prehlad.cpp",
        "#include \"system/ui/forms/SYS_Okno.h\"\n#include \"system/ui/dialogs/SYS_Text.h\"\n"
        "#include \"system/ui/functions/FNC_ParamForm.h\"\n#include \"system/ui/editors/SYS_Edit.h\"\n",

@@ -1,6 +1,7 @@
 #include "vat/ObdobieDPHClient.h"
 
 #include "accounting/closing/FNC_UzavDanObdForm.h"
+#include "support/CreatedWidgets.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
@@ -105,7 +106,9 @@ QString TObdobieDPHClient::Funkcia(int nTrieda, int nZlozka, int nFunkcia,
   } else {
     if (fDialog)
       fDialog(*p->frmParam);
+    const TCreatedWidgets created;
     p->FOstatne();
+    nWidgety = created.Count();
   }
   SYS_AuditLog->StopAudit();
   for (const TAuditRow& r : SYS_AuditLog->Rows())

@@ -58,12 +58,13 @@ struct TObdobieDPHClient : TVatClient {
 
   // Function nFunkcia of class nTrieda (folder nZlozka) with its dialog opened and
   // then fDialog applied; the log, "type|message" a row. "no dialog" when the
-  // dialog refused to open, and its message then.
+  // dialog refused to open, and its message then. nWidgety: the widgets the
+  // function's run created.
   QString Funkcia(int nTrieda, int nZlozka, int nFunkcia, const std::function<void(TFNC_ParamForm&)>& fDialog = {});
   // Function 46, with the payer switch ticked when bZmena.
   QString Uzavri(bool bZmena = false);
   // Function 109.
   QString Zrus();
 
-  int nKod015 = 0, nSeq = 0;
+  int nKod015 = 0, nSeq = 0, nWidgety = -1;
 };

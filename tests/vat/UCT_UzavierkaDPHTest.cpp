@@ -64,6 +64,7 @@ TEST(UCT_UzavierkaDPH, ClosingByPayerSwitchAndPeriod) {
       t.ZaznamDPH(aDoklady.last(), 1, {.sMesiac = sMesiac.constData(), .nRok = a[1].toInt()});
     }
     const QString sLog = t.Uzavri(c.bZmena);
+    EXPECT_EQ(t.nWidgety, 0) << "the closing is a batch job";
     if (c.sChyba) {
       EXPECT_EQ(sLog, QString::fromUtf8(c.sChyba) + QLatin1Char('\n') + sNeuspech);
       EXPECT_EQ(t.Zaznamy(), 0);
@@ -162,6 +163,7 @@ TEST(UCT_UzavierkaDPH, CancelPutsBackWhatTheClosingMoved) {
                  {{QStringLiteral("c"), nZaznamB}});
 
   const QString sLog = t.Zrus();
+  EXPECT_EQ(t.nWidgety, 0) << "the cancel is a batch job";
   EXPECT_EQ(sLog, QStringLiteral("I|Doklad DF0002 bol po uzávierke DPH zmenený, jeho obdobie DPH sa nevracia !\n") + sZrusene);
   EXPECT_EQ(t.Roky().value(1), QStringLiteral("2026|N|307"));
   EXPECT_EQ(t.Obdobia(nA), QStringLiteral("308/2026"));

@@ -1,7 +1,7 @@
 #include "accounting/closing/UCT_OtvorenieHlavnejKnihy.h"
 
 #include "accounting/closing/UCT_UzavierkaPrevody.h"
-#include "accounting/ledger/UCT_MsucPrehlad.h"
+#include "accounting/ledger/UCT_KonfPrenos.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
@@ -131,7 +131,7 @@ void TUCT_OtvorenieHlavnejKnihy::FOtvorenieHlavnejKnihy(TUCT_UzavierkaPrevody& p
   teplomer.Pozicia(40);
   VysledokNa431(prevody, nRok);
   const bool bSkopirovane =
-      nRok > 2013 ? TUCT_MsucPrehlad::FKopirujKonfZavierky() : TUCT_MsucPrehlad::FKopirujKonfVysSuv();
+      nRok > 2013 ? TUCT_KonfPrenos::FKopirujKonfZavierky() : TUCT_KonfPrenos::FKopirujKonfVysSuv();
   if (!bSkopirovane)
     throw EKolmar(QStringLiteral("Chyba pri duplikácií konfigurácie výsledovky a súvahy !"));
   teplomer.Pozicia(100);

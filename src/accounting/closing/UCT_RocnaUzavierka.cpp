@@ -10,7 +10,6 @@
 #include "system/core/SYS_MainNotify.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Zaznam.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <memory>
@@ -26,10 +25,6 @@ const QString sTlac = QStringLiteral("Treba vytlačiť hlavnú knihu, prípadne 
 class TZaznamy {
 public:
   TZaznamy() : pRozvrh(CreateTriedaZaznam(16)), pMsuc(CreateTriedaZaznam(25)), prevody(*pRozvrh, *pMsuc) {}
-  ~TZaznamy() {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->EndProgress();
-  }
   TZaznamy(const TZaznamy&) = delete;
   TZaznamy& operator=(const TZaznamy&) = delete;
   TUCT_UzavierkaPrevody& Prevody() { return prevody; }

@@ -162,8 +162,7 @@ void TSYS_DokladUctForm::AfterCiselnik(const QString& sField, int nCS) {
   TSYS_DokladForm::AfterCiselnik(sField, nCS);
   if (!dphRiadkov || nCS < 1 || sField.compare(QLatin1String("sadzba"), Qt::CaseInsensitive) != 0)
     return;
-  if (!dphRiadkov->sOdsek.isEmpty() && Polozka.FieldByName(dphRiadkov->sOdsek).AsString().trimmed().isEmpty())
-    Polozka.FieldByName(dphRiadkov->sOdsek).SetAsString(QStringLiteral("1"));
+  DokladUct().NavrhniOdsek();
   if (!KontrolaRokaDPH(Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate(), false))
     FillLookup(&Polozka, sField, 0);
 }
@@ -215,7 +214,6 @@ void TSYS_DokladUctForm::ZobrazObdobie() {
         FailText(QStringLiteral("Chyba pri určovaní daňového obdobia !"), ExceptionText(std::current_exception())));
   }
 }
-
 
 void TSYS_DokladUctForm::FRucneDPH(TRucneDPH& r) {
   TUCT_DPHRucneForm dialog(this);

@@ -206,6 +206,7 @@ bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
   if (!KontrolaRokaDPH(dDatum, true))
     return false;
   return SYS_ConnectionForm->RunInTransaction(sChybaDPH, [&] {
+    // The document's VAT records locked together before they move.
     auto q = CreateQuery();
     q->SQL = QStringList{QStringLiteral("SELECT datum FROM ksz.suma_dph WHERE prv_doklad = :doklad "
                                         "ORDER BY cislo_subjektu FOR UPDATE")};
@@ -217,6 +218,7 @@ bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
     bool bOpr = false;
     if (!GetObdobieDPH(sMesiac, sRok, bOpr, dDatum))
       throw EAbort();
+    // Every VAT record of the document moves in one statement.
     auto u = CreateQuery();
     u->SQL = QStringList{QStringLiteral("UPDATE ksz.suma_dph SET datum = :datum, dph_mesiac = :mesiac, dph_rok = :rok, "
                                         "opravne = :opravne WHERE prv_doklad = :doklad")};
@@ -494,6 +496,11 @@ void TUCT_DokladUctZaznam::VyberKontaciu(int nKontacia) {
   }
 }
 
+void TUCT_DokladUctZaznam::NavrhniOdsek() {
+  if (dphRiadkov && !dphRiadkov->sOdsek.isEmpty() && Polozka.FieldByName(dphRiadkov->sOdsek).AsString().trimmed().isEmpty())
+    Polozka.FieldByName(dphRiadkov->sOdsek).SetAsString(QStringLiteral("1"));
+}
+
 bool TUCT_DokladUctZaznam::StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec) {
   if (JePoUzavierkeDPH(nDoklad)) {
     SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, ") + sKonec);
@@ -689,6 +696,7 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
 
 bool TUCT_DokladUctZaznam::UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok) {
   try {
+    // The payment records of the document (or of its line) take the date in one statement.
     auto q = CreateQuery();
     q->SQL = QStringList{QStringLiteral("UPDATE ksz.uhrady SET datum_uhrady = :datum WHERE prv_doklad = :doklad") +
                          (nRiadok > 0 ? QStringLiteral(" AND prv_riadok = :riadok") : QString())};

@@ -121,6 +121,9 @@ public:
   // The line's account, unit and activity from the first row of template nKontacia,
   // unless the template is special; a failed read leaves the line as it was.
   void VyberKontaciu(int nKontacia);
+  // A line given a VAT code, in a document whose lines carry a deduction code: the
+  // code 1 unless one is there.
+  void NavrhniOdsek();
 
   // A document every line of which writes its VAT record, dated by the header,
   // sets these. Then a new line needs the header's date (in a shown document within

@@ -43,46 +43,4 @@ void TUCT_ZalohyForm::FormCreate() {
   btnNewCopy->setVisible(false);
 }
 
-bool TUCT_ZalohyForm::FKontrola() {
-  return !bVizualny || KontrolaRucnehoZaznamu();
-}
-
-bool TUCT_ZalohyForm::KontrolaRucnehoZaznamu() {
-  if (!JeRokPocStavu()) {
-    SYS_Error->SetFail(
-        QStringLiteral("Ručné nahrávanie a oprava záloh je povolené len v prvom roku (počiatočný stav) klienta !"));
-    return false;
-  }
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
-  // A lookup's editor is named "DB" + its field, any other by its field.
-  const auto editor = [this](const char* s) {
-    QWidget* p = findChild<QWidget*>(QLatin1String(s));
-    return p ? p : findChild<QWidget*>(QStringLiteral("DB") + QLatin1String(s));
-  };
-  if (pole("partner").AsInteger() < 1)
-    return Odmietni(QStringLiteral("Partner je povinný údaj!"), editor("partner_refer"));
-  if (pole("parznak").AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Párovací znak je povinný údaj!"), editor("parznak"));
-  if (pole("d_vystav").IsNull())
-    return Odmietni(QStringLiteral("Dátum vystavenia je povinný údaj!"), editor("d_vystav"));
-  if (pole("typ").AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Typ zálohy je povinný údaj!"), editor("typ"));
-  pole("prv_doklad").SetAsInteger(0);
-  pole("prv_riadok").SetAsInteger(0);
-  const int nMena = pole("mena").AsInteger();
-  if (nMena != 0 && !JeHlavnaMena(nMena))
-    return true; // a foreign record keeps what was typed
-  pole("suma_cm").SetAsCurrency(pole("suma").AsCurrency());
-  pole("suma_cerp_cm").SetAsCurrency(pole("suma_cerp").AsCurrency());
-  pole("cerp_11_cm").SetAsCurrency(pole("cerp_11").AsCurrency());
-  if (nMena == 0) {
-    pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());
-    pole("mena_refer").SetAsString(SYS_Global->GetHlavnaMena());
-  }
-  pole("datum_kurzu").SetAsDate(pole("d_vystav").AsDate());
-  pole("kurz").SetAsCurrency(Currency(1));
-  pole("pocet_meny").SetAsCurrency(Currency(1));
-  return true;
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_ZalohyForm);

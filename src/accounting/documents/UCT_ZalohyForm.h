@@ -14,11 +14,5 @@ class TUCT_ZalohyForm : public TSYS_SubjektForm {
 public:
   TUCT_ZalohyForm();
 
-
-  bool FKontrola() override;
   void FormCreate() override;
-
-private:
-  // The checks of a record typed by hand, and what a main-currency record then gets.
-  bool KontrolaRucnehoZaznamu();
 };

@@ -82,10 +82,10 @@ bool TUCT_ZalohyPrehlad::KontrolaOpravy(int nZaloha) {
       SYS_Error->SetFail(QStringLiteral("Nie je označený ani jeden záznam !"));
       return false;
     }
-    const int nRok = SYS_ConnectionForm->SQLConnect
-                         .Value(QStringLiteral("SELECT coalesce(rok, 0) FROM ksz.subjekty WHERE cislo_subjektu = :z"),
-                                {{QStringLiteral("z"), nZaloha}})
-                         .toInt();
+    const bool bPredtym = SYS_Error->Failed();
+    const int nRok = GetRokSubjektu(nZaloha);
+    if (!bPredtym && SYS_Error->Failed())
+      return false;
     if (nRok > 0 && SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"), nRok) == QLatin1String("A")) {
       SYS_Error->SetFail(QStringLiteral("Rok %1 je uzavretý, oprava zálohy nie je povolená !").arg(nRok));
       return false;

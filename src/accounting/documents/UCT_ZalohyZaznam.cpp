@@ -6,6 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prepocet.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_SessionRoutines.h"
 
 TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))
@@ -26,7 +27,7 @@ TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
                              "subjekty.cislo_subjektu AND k.strana = CASE :typ WHEN 'I' THEN 'VYS' WHEN 'U' THEN 'VST' "
                              "ELSE '' END AND EXISTS (SELECT 1 FROM ksz.kody_dph_polozka p WHERE p.cislo_subjektu = "
                              "k.cislo_subjektu AND ") +
-                  PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral("d_vystav")) + QStringLiteral("))"),
+                  PlatnyRiadokKoduDPH(QStringLiteral("p"), QStringLiteral(":d_vystav")) + QStringLiteral("))"),
               {}, {QStringLiteral("typ"), QStringLiteral("d_vystav")});
 }
 
@@ -35,6 +36,8 @@ TUCT_ZalohyZaznam::TUCT_ZalohyZaznam() {
 }
 
 bool TUCT_ZalohyZaznam::FKontrola() {
+  if ((bVizualny || bRucny) && !KontrolaRucnehoZaznamu())
+    return false;
   if (ReferOdkazu(Hlavicka, QStringLiteral("mena")) == SYS_Global->GetHlavnaMena())
     return true;
   try {
@@ -44,6 +47,38 @@ bool TUCT_ZalohyZaznam::FKontrola() {
     SYS_Error->SetFail(e.Text());
     return false;
   }
+}
+
+bool TUCT_ZalohyZaznam::KontrolaRucnehoZaznamu() {
+  if (!JeRokPocStavu()) {
+    SYS_Error->SetFail(
+        QStringLiteral("Ručné nahrávanie a oprava záloh je povolené len v prvom roku (počiatočný stav) klienta !"));
+    return false;
+  }
+  if (Pole("partner").AsInteger() < 1)
+    return Odmietni(QStringLiteral("Partner je povinný údaj!"), QStringLiteral("partner_refer"));
+  if (Pole("parznak").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Párovací znak je povinný údaj!"), QStringLiteral("parznak"));
+  if (Pole("d_vystav").IsNull())
+    return Odmietni(QStringLiteral("Dátum vystavenia je povinný údaj!"), QStringLiteral("d_vystav"));
+  if (Pole("typ").AsString().trimmed().isEmpty())
+    return Odmietni(QStringLiteral("Typ zálohy je povinný údaj!"), QStringLiteral("typ"));
+  Pole("prv_doklad").SetAsInteger(0);
+  Pole("prv_riadok").SetAsInteger(0);
+  const int nMena = Pole("mena").AsInteger();
+  if (nMena != 0 && !JeHlavnaMena(nMena))
+    return true; // a foreign record keeps what was typed
+  Pole("suma_cm").SetAsCurrency(Pole("suma").AsCurrency());
+  Pole("suma_cerp_cm").SetAsCurrency(Pole("suma_cerp").AsCurrency());
+  Pole("cerp_11_cm").SetAsCurrency(Pole("cerp_11").AsCurrency());
+  if (nMena == 0) {
+    Pole("mena").SetAsInteger(SYS_Global->GetHlavnaMenaID());
+    Pole("mena_refer").SetAsString(SYS_Global->GetHlavnaMena());
+  }
+  Pole("datum_kurzu").SetAsDate(Pole("d_vystav").AsDate());
+  Pole("kurz").SetAsCurrency(Currency(1));
+  Pole("pocet_meny").SetAsCurrency(Currency(1));
+  return true;
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_ZalohyForm, TUCT_ZalohyZaznam);

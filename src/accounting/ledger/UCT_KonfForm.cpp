@@ -10,8 +10,9 @@
 
 using namespace SYS_Layout;
 
-TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny)
-    : TSYS_DokladForm(nullptr, std::make_unique<TUCT_KonfZaznam>()) {
+TUCT_KonfForm::TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny,
+                             TUCT_KonfZaznam::TDruh druh)
+    : TSYS_DokladForm(nullptr, std::make_unique<TUCT_KonfZaznam>(druh)) {
   setObjectName(sName);
   setWindowTitle(sCaption);
   SYS_Layout::TItem typ = Combo("typ", SYS_ComboBoxStyle->DC_TypZavierky()).Do(DBTyp);
@@ -52,12 +53,3 @@ void TUCT_KonfForm::VFocus() { VSetFocus(DBRefer); }
 
 void TUCT_KonfForm::VFocusPolozka() { VSetFocus(DBUcet); }
 
-void TUCT_KonfForm::Nastav(std::initializer_list<std::pair<const char*, const char*>> aHodnoty) {
-  for (const auto& [sPole, sHodnota] : aHodnoty)
-    Hlavicka.FieldByName(QString::fromLatin1(sPole)).SetAsString(QString::fromLatin1(sHodnota));
-}
-
-void TUCT_KonfForm::NastavPolozku(std::initializer_list<std::pair<const char*, const char*>> aHodnoty) {
-  for (const auto& [sPole, sHodnota] : aHodnoty)
-    Polozka.FieldByName(QString::fromLatin1(sPole)).SetAsString(QString::fromLatin1(sHodnota));
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "accounting/ledger/UCT_KonfZaznam.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 class TSYS_ButtonEdit;
@@ -15,7 +16,7 @@ class TUCT_KonfForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
   // bTypVolitelny: the row's type is chosen in a combo box (the closing statements).
-  TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny);
+  TUCT_KonfForm(const QString& sName, const QString& sCaption, bool bTypVolitelny, TUCT_KonfZaznam::TDruh druh);
 
   bool BeforeCiselnik(const QString& sField) override;
   void VFocus() override;
@@ -26,9 +27,4 @@ public:
   TSYS_DBCheckBox *DBSuctovy = nullptr, *DBZvyrazneny = nullptr, *DBAktivum = nullptr;
   TSYS_DBCheckBox *DBKorekcia = nullptr, *DBPodla_strany = nullptr;
   TSYS_ButtonEdit* DBUcet = nullptr;
-
-protected:
-  // Sets the header's fields by name.
-  void Nastav(std::initializer_list<std::pair<const char*, const char*>> aHodnoty);
-  void NastavPolozku(std::initializer_list<std::pair<const char*, const char*>> aHodnoty);
 };

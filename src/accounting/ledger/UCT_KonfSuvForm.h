@@ -8,6 +8,4 @@ class TUCT_KonfSuvForm : public TUCT_KonfForm {
   Q_OBJECT
 public:
   TUCT_KonfSuvForm();
-  bool FAfterReset() override;
-  bool FAfterResetPolozka() override;
 };

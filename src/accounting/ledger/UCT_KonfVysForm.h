@@ -7,6 +7,4 @@ class TUCT_KonfVysForm : public TUCT_KonfForm {
   Q_OBJECT
 public:
   TUCT_KonfVysForm();
-  bool FAfterReset() override;
-  bool FAfterResetPolozka() override;
 };

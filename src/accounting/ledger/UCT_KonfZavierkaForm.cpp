@@ -3,19 +3,9 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 
 TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
-    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true) {
+    : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true,
+                    TUCT_KonfZaznam::TDruh::Zavierka) {
   connect(DBTyp, &QComboBox::activated, this, &TUCT_KonfZavierkaForm::DBTypChange);
-  ZaznamHlavicky.Pole(QStringLiteral("typ")).Povinny(QStringLiteral("Typ je povinný údaj !"), true);
-}
-
-bool TUCT_KonfZavierkaForm::FAfterReset() {
-  Nastav({{"typ", "VYS"}, {"suctovy", "N"}, {"zvyrazneny", "N"}, {"aktivum", "N"}});
-  return true;
-}
-
-bool TUCT_KonfZavierkaForm::FAfterResetPolozka() {
-  NastavPolozku({{"korekcia", "N"}, {"podla_strany", "N"}});
-  return true;
 }
 
 bool TUCT_KonfZavierkaForm::FRezim(const QString& sRezim) {

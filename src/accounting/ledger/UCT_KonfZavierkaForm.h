@@ -9,8 +9,6 @@ class TUCT_KonfZavierkaForm : public TUCT_KonfForm {
   Q_OBJECT
 public:
   TUCT_KonfZavierkaForm();
-  bool FAfterReset() override;
-  bool FAfterResetPolozka() override;
   bool FRezim(const QString& sRezim) override;
   void VFocus() override;
   // The type chosen while the row is edited shows or hides the three check boxes.

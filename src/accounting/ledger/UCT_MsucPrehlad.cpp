@@ -1,5 +1,6 @@
 #include "accounting/ledger/UCT_MsucPrehlad.h"
 
+#include "accounting/ledger/UCT_KonfPrenos.h"
 #include "accounting/ledger/UCT_MsucZaznam.h"
 #include "accounting/ledger/UCT_NastavenieOkien.h"
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
@@ -17,8 +18,6 @@
 
 #include <QAction>
 
-#include <cmath>
-
 namespace {
 
 constexpr int nZlozkaMsuc = 24;
@@ -29,11 +28,6 @@ int Rok() { return SYS_Global->sRok.toInt(); }
 
 const char* const aMesiace[] = {"január", "február", "marec",     "apríl",   "máj",      "jún",
                                 "júl",    "august",  "september", "október", "november", "december"};
-
-// Position i of n on a scale of nRozsah from nZaklad, halves rounded up.
-int Krok(int nZaklad, int nRozsah, int i, int n) {
-  return nZaklad + int(std::floor(double(nRozsah) * i / n + 0.5));
-}
 
 // The handler's failure: the cause, then its own summary; the transaction rolls back.
 TSYS_ConnectionForm::TFailText SummaryFail(const QString& sSuhrn) {
@@ -47,6 +41,7 @@ TSYS_ConnectionForm::TFailText SummaryFail(const QString& sSuhrn) {
 // the previous year on account nUcet, its unpaid amount added to sPole. Advance
 // invoices (typ "Z") are no receivables or payables: nothing of them was posted.
 void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, const QString& sPole) {
+  // The year's invoices in one statement, only the four values the balances need.
   const TSYS_Result faktury = Work().Exec(
       QStringLiteral("SELECT f.cislo_subjektu, coalesce(f.partner, 0), coalesce(rtrim(f.parznak), ''), "
                      "coalesce(f.neuhr_suma, 0) FROM %1 f JOIN ksz.subjekty s ON s.cislo_subjektu = f.cislo_subjektu "
@@ -55,9 +50,10 @@ void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, co
       {{QStringLiteral("rok"), Rok() - 1}});
   const int n = faktury.RowCount();
   for (int i = 0; i < n; ++i) {
-    TSYS_Teplomer::Pozicia(Krok(0, 100, i + 1, n));
+    TSYS_Teplomer::Pozicia(0, 100, i + 1, n);
     const int nFaktura = faktury.Value(i, 0).toInt(), nPartner = faktury.Value(i, 1).toInt();
     const QString sParznak = faktury.AsString(i, 2);
+    // A search of the ledger row by its combination; the row itself the record reads.
     const QVariant nRiadok = Work().Value(
         QStringLiteral("SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
                        "WHERE s.rok = :rok AND coalesce(m.ucet, 0) = :ucet AND coalesce(m.partner, 0) = :partner "
@@ -88,6 +84,7 @@ void PrevezmiFaktury(TSYS_Zaznam& riadok, const QString& sTabulka, int nUcet, co
 // Rows that an earlier run made: an opening balance on the customers (suppliers)
 // account kept for an invoice of the previous year.
 bool UzPrevzaty(int nUcetOdb, int nUcetDod) {
+  // A count over the year's ledger, not a record.
   return Work()
              .Value(QStringLiteral(
                         "SELECT count(*) FROM ksz.msuc m JOIN ksz.subjekty s ON s.cislo_subjektu = m.cislo_subjektu "
@@ -195,6 +192,7 @@ void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
     KontrolaObdobia(QStringLiteral("úprava hlavnej knihy"));
     const int nRok = Rok();
     const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
+    // The counts and the removal work on the year's ledger as a whole, not record by record.
     // The year's rows locked before anything is chosen: a take-over of the year waits.
     const qint64 nPred =
         Work().Value(QStringLiteral("SELECT count(*) FROM (SELECT m.cislo_subjektu FROM ksz.msuc m JOIN ksz.subjekty s "
@@ -224,87 +222,8 @@ void TUCT_MsucPrehlad::FUpravaHlavnejKnihy() {
   });
 }
 
-namespace {
+bool TUCT_MsucPrehlad::FKopirujKonfVysSuv() { return TUCT_KonfPrenos::FKopirujKonfVysSuv(); }
 
-// One layout family to carry into the following year.
-struct TRodina {
-  int nZlozka;
-  const char* sTyp; // the condition on typ; null: none
-  int nTrieda;      // the record class its rows are written through
-  int nZaklad;      // where its part of the progress bar starts
-  const char* sChyba;
-};
-
-// Copies the family's rows of year nRok into year nRok + 1 when that year has none
-// of them; raises EKolmar with the family's failure text.
-void KopirujRodinu(const TRodina& r, int nRok) {
-  const QString sNovyRok = QString::number(nRok + 1);
-  const QString sTyp = r.sTyp ? QStringLiteral(" AND v.typ = '%1'").arg(QString::fromLatin1(r.sTyp)) : QString();
-  const QString sZdroj = QStringLiteral(" FROM ksz.vysledovka_suvaha_hlavicka v JOIN ksz.subjekty s ON "
-                                        "s.cislo_subjektu = v.cislo_subjektu WHERE s.zlozka = :zlozka AND s.rok = :rok") +
-                         sTyp;
-  if (Work().Value(QStringLiteral("SELECT count(*)") + sZdroj,
-                   {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok + 1}})
-          .toLongLong() >= 1)
-    return;
-  const TSYS_Result hlavicky = Work().Exec(
-      QStringLiteral("SELECT v.cislo_subjektu, s.refer, s.nazov, v.popis, v.typ, v.riadok, v.suctovy, v.zvyrazneny, "
-                     "v.aktivum") +
-          sZdroj + QStringLiteral(" ORDER BY v.cislo_subjektu"),
-      {{QStringLiteral("zlozka"), r.nZlozka}, {QStringLiteral("rok"), nRok}});
-  const QString sChyba = QString::fromUtf8(r.sChyba);
-  // Written through the class's record: the carry-over shows nothing.
-  const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(r.nTrieda);
-  auto* pDoklad = dynamic_cast<TSYS_DokladZaznam*>(pZaznam.get());
-  if (!pDoklad)
-    throw EKolmar(sChyba);
-  static const char* const aHlavicka[] = {"refer", "nazov", "popis", "typ", "riadok", "suctovy", "zvyrazneny", "aktivum"};
-  static const char* const aRiadok[] = {"ucet", "korekcia", "podla_strany", "suc_riad", "znamienko"};
-  const int n = hlavicky.RowCount();
-  for (int i = 0; i < n; ++i) {
-    TSYS_Teplomer::Pozicia(Krok(r.nZaklad, 7, i + 1, n));
-    if (!pDoklad->FReset(r.nZlozka, sNovyRok))
-      throw EKolmar(sChyba);
-    for (int k = 0; k < 8; ++k)
-      pDoklad->Hlavicka.FieldByName(QString::fromLatin1(aHlavicka[k])).SetValue(hlavicky.Value(i, k + 1));
-    if (!pDoklad->FUpdate(false, sNovyRok))
-      throw EKolmar(sChyba);
-    const TSYS_Result riadky = Work().Exec(
-        QStringLiteral("SELECT ucet, korekcia, podla_strany, suc_riad, znamienko FROM ksz.vysledovka_suvaha_polozka "
-                       "WHERE cislo_subjektu = :cs ORDER BY riadok, cislo_objektu"),
-        {{QStringLiteral("cs"), hlavicky.Value(i, 0)}});
-    for (int j = 0; j < riadky.RowCount(); ++j) {
-      if (!pDoklad->FResetPolozka())
-        throw EKolmar(sChyba);
-      for (int k = 0; k < 5; ++k)
-        pDoklad->Polozka.FieldByName(QString::fromLatin1(aRiadok[k])).SetValue(riadky.Value(j, k));
-      if (!pDoklad->FUpdate(false, sNovyRok))
-        throw EKolmar(sChyba);
-    }
-  }
-}
-
-bool KopirujRodiny(std::initializer_list<TRodina> aRodiny) {
-  try {
-    for (const TRodina& r : aRodiny)
-      KopirujRodinu(r, Rok());
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    return false;
-  }
-}
-
-} // namespace
-
-bool TUCT_MsucPrehlad::FKopirujKonfVysSuv() {
-  return KopirujRodiny({{46, "VYS", 45, 70, "Chyba pri uložení záznamu do konfigurácie výsledovky !"},
-                        {47, "SUV", 46, 77, "Chyba pri uložení záznamu do konfigurácie súvahy !"}});
-}
-
-bool TUCT_MsucPrehlad::FKopirujKonfZavierky() {
-  return KopirujRodiny({{61, nullptr, 59, 84, "Chyba pri uložení záznamu do konfigurácie závierky !"},
-                        {62, nullptr, 59, 91, "Chyba pri uložení záznamu do konfigurácie závierky MÚJ !"}});
-}
+bool TUCT_MsucPrehlad::FKopirujKonfZavierky() { return TUCT_KonfPrenos::FKopirujKonfZavierky(); }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_MsucPrehlad);

@@ -10,9 +10,6 @@
 // handlers in the shared function table themselves. Each runs in one transaction
 // of its own and either completes or leaves nothing. New and Delete are offered
 // only while the previous year's annual closing stands at step 7.
-//
-// The year closings carry the statement layouts into the following year through
-// FKopirujKonfVysSuv and FKopirujKonfZavierky, inside their own transaction.
 class TUCT_MsucPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
@@ -23,7 +20,6 @@ public:
 
   static constexpr int nFunkciaPocStav = 48, nFunkciaKontrola = 49, nFunkciaOtvorenie = 50,
                        nFunkciaNastavenieOkien = 108, nFunkciaUprava = 119;
-  static constexpr int nFunkciaRocnaUzavierka = 47, nFunkciaPriebeznaUzavierka = 120;
 
   // Function 48: the unpaid amounts of the previous year's issued invoices become
   // opening debits of the customers account, those of received invoices opening
@@ -35,10 +31,8 @@ public:
   // Function 119: deletes the year's rows whose amounts are all zero.
   void FUpravaHlavnejKnihy();
 
-  // The income statement and balance sheet layouts (respectively the two
-  // closing-statement layouts) of the working year copied into the following year,
-  // each family only when that year has none of it yet. False after a reported
-  // failure; the caller's transaction then rolls back.
+  // The carry-over of the statement layouts (TUCT_KonfPrenos), which the year
+  // closings call there.
   static bool FKopirujKonfVysSuv();
   static bool FKopirujKonfZavierky();
 };

@@ -24,18 +24,17 @@ const TSYS_ComboColumn& Mesiace() {
 
 } // namespace
 
+TSYS_ZaznamPopis TUCT_NastavMesForm::Popis() {
+  // The month is kept as text; an empty text reads as no month chosen.
+  return TSYS_ZaznamPopis::Rocny(QStringLiteral("ksz.lokal_param"))
+      .Stlpec(QStringLiteral("uctovny_mesiac"), TSYS_ZaznamPopis::TPravidlo::CisloAkoText)
+      .Stlpec(QStringLiteral("podla_dodania"));
+}
+
 TUCT_NastavMesForm::TUCT_NastavMesForm() {
   setWindowTitle(QStringLiteral("Účtovný mesiac"));
   resize(420, 180);
-  // The month is text in the table; an empty text reads as no month. The casts
-  // both ways are the card's own, so it writes its statements itself.
-  Hlavicka.SQL = QStringList{
-      QStringLiteral("SELECT rok, cast(ksz.lokal_param.ts as bigint) ts, "
-                     "CAST(NULLIF(trim(uctovny_mesiac), '') AS INTEGER) AS uctovny_mesiac, podla_dodania"),
-      QStringLiteral("  FROM ksz.lokal_param"), QStringLiteral(" WHERE rok = :rok")};
-  Hlavicka.ModifySQL = QStringList{
-      QStringLiteral("UPDATE ksz.lokal_param SET uctovny_mesiac = CAST(CAST(:uctovny_mesiac AS INTEGER) AS varchar(2)), "
-                     "podla_dodania = :podla_dodania WHERE rok = :OLD_rok")};
+  Zaznam().Popis = Popis();
   auto* pNadpis = new QLabel(QStringLiteral("Nastavenie účtovného mesiaca"), Panel);
   pNadpis->setObjectName(QStringLiteral("lblNadpis"));
   QFont bold = pNadpis->font();

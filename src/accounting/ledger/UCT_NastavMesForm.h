@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/forms/SYS_KonfigForm.h"
 
 class TSYS_DBCheckBox;
@@ -12,6 +13,9 @@ class TUCT_NastavMesForm : public TSYS_KonfigForm {
   Q_OBJECT
 public:
   TUCT_NastavMesForm();
+
+  // The year's row of local parameters the card reads and writes.
+  static TSYS_ZaznamPopis Popis();
 
   // The check box is enabled exactly when the month shows "podľa evidenčného dátumu".
   bool FRezim(const QString& sMode) override;

@@ -1,10 +1,10 @@
 #include "accounting/posting/UCT_InterneForm.h"
 
 #include "accounting/posting/UCT_InterneZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QScrollArea>
 
@@ -13,9 +13,9 @@ using namespace SYS_Layout;
 TUCT_InterneForm::TUCT_InterneForm() : TSYS_DokladForm(nullptr, std::make_unique<TUCT_InterneZaznam>()) {
   setObjectName(QStringLiteral("UCT_InterneForm"));
   setWindowTitle(QStringLiteral("Interné doklady"));
-  TSYS_FormLayout(tsMain, Hlavicka)
+  TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)
       .Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum), "Stav:",
-           Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
+           Combo("stav").ReadOnly())
       .Row("Text:", Lookup("nazov").Dlzka(50).Do(DBNazov), "Suma:", Calc("suma").ReadOnly())
       .Row("Poznámka:", Edit("poznamka").Dlzka(100));
   TSYS_FormLayout layout(ScrollBoxR->widget(), Polozka);
@@ -53,3 +53,5 @@ void TUCT_InterneForm::VFocus() { VSetFocus(DBRefer); }
 void TUCT_InterneForm::VFocusPolozka() { VSetFocus(DBSuma); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_InterneForm);
+// The documents post by the rule their class registers; their list has no hooks.
+KOLMAR_REGISTER_PREHLAD(TUCT_InternePrehlad, TUCT_InterneZaznam::PopisTriedy);

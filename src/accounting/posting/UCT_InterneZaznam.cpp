@@ -6,7 +6,6 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
 
 namespace {
 
@@ -31,10 +30,23 @@ TSYS_ZaznamPopis TUCT_InterneZaznam::PopisTriedy() {
       .Povinny(QStringLiteral("Názov dokladu je povinný údaj !"), true)
       .Stlpec(QStringLiteral("stav"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+      .Predvolena(QStringLiteral("Z"))
       .Stlpec(QStringLiteral("datum"))
       .Format(QStringLiteral("dd.mm.yyyy"))
+      .PredvolenyDnes()
       .Povinny(QStringLiteral("Evidenčný dátum je povinný údaj !"))
-      .Stlpce({QStringLiteral("suma"), QStringLiteral("poznamka")});
+      .Stlpec(QStringLiteral("suma"))
+      .SucetRiadkov(QStringLiteral("suma"))
+      .Stlpec(QStringLiteral("poznamka"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
+      .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 250)
+      .Zoznam(QStringLiteral("datum"), QStringLiteral("Dátum"), 80)
+      .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"), 100)
+      .Suma()
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250)
+      .Zoznam(QStringLiteral("cislo_subjektu"))
+      .Skryty();
 }
 
 // The accounts offered are analytic ones; the activities offered are those of the
@@ -72,29 +84,6 @@ bool TUCT_InterneZaznam::FKontrola() {
   if (JeMimoRoka(Pole("datum").AsDate()))
     return Odmietni(QStringLiteral("Evidenčný dátum je mimo účtovného roka !"), QStringLiteral("datum"));
   return true;
-}
-
-bool TUCT_InterneZaznam::FBeforeUpdate() { return AktualizujSumu(); }
-
-bool TUCT_InterneZaznam::FAfterReset() {
-  Pole("stav").SetAsString(QStringLiteral("Z"));
-  Pole("datum").SetAsDate(SYS_Global->GetCurDate());
-  return true;
-}
-
-bool TUCT_InterneZaznam::FAfterDeletePolozka() { return AktualizujSumu(); }
-
-bool TUCT_InterneZaznam::AktualizujSumu() {
-  try {
-    const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
-        QStringLiteral("SELECT sum(ksz.interne_doklady_polozka.suma) AS suma FROM ksz.interne_doklady_polozka "
-                       "WHERE ksz.interne_doklady_polozka.cislo_subjektu = :cislo"),
-        {{QStringLiteral("cislo"), nCislo_subjektu}});
-    Pole("suma").SetAsCurrency(v.isNull() ? Currency(0) : v.value<Currency>());
-    return true;
-  } catch (...) {
-    return false;
-  }
 }
 
 bool TUCT_InterneZaznam::FKontrolaPolozka() {

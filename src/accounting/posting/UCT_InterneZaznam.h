@@ -4,8 +4,9 @@
 
 // An internal accounting document (class 23), wherever it is saved: a header with
 // code, text, date and note, and free double-entry lines, each with a debit and a
-// credit account, their dimensions and an amount. The header's total is the sum of
-// the stored lines. A posted document cannot be changed until it is reversed.
+// credit account, their dimensions and an amount. A new document is entered ("Z")
+// and dated on the working date; the header's total is the sum of the stored
+// lines. A posted document cannot be changed until it is reversed.
 class TUCT_InterneZaznam : public TSYS_DokladZaznam {
 public:
   TUCT_InterneZaznam();
@@ -23,15 +24,9 @@ protected:
   bool FCanEdit(bool bPolozka) override;
   // The date lies in the accounting year.
   bool FKontrola() override;
-  bool FBeforeUpdate() override;
-  // A new document is entered ("Z") and dated today.
-  bool FAfterReset() override;
-  bool FAfterDeletePolozka() override;
   // The line's amount, both accounts and the dimensions each account requires.
   bool FKontrolaPolozka() override;
 
 private:
-  // The header's total from the stored lines; false after a failed read.
-  bool AktualizujSumu();
   bool KontrolaStrany(const QString& sStrana);
 };

@@ -105,15 +105,14 @@ Currency KoeficientOdpoctu(const QString& sOds) {
 
 QString PlatnyRiadokKoduDPH(const QString& sRiadok, const QString& sDatum) {
   const QString r = sRiadok.isEmpty() ? QString() : sRiadok + QLatin1Char('.');
-  const QString d = QLatin1Char(':') + sDatum;
-  return QStringLiteral("%1platnost_od <= %2 AND (%1platnost_do IS NULL OR %1platnost_do >= %2)").arg(r, d);
+  return QStringLiteral("%1platnost_od <= %2 AND (%1platnost_do IS NULL OR %1platnost_do >= %2)").arg(r, sDatum);
 }
 
 QString PonukaKodovDPH(const QString& sStrana, const QString& sDatum) {
   return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka k WHERE k.cislo_subjektu = "
                         "subjekty.cislo_subjektu AND k.strana = :%1 AND EXISTS (SELECT 1 FROM ksz.kody_dph_polozka p "
                         "WHERE p.cislo_subjektu = k.cislo_subjektu AND %2))")
-      .arg(sStrana, PlatnyRiadokKoduDPH(QStringLiteral("p"), sDatum));
+      .arg(sStrana, PlatnyRiadokKoduDPH(QStringLiteral("p"), QLatin1Char(':') + sDatum));
 }
 
 namespace {

@@ -42,8 +42,9 @@ TSumyDPH RozpocitajDPH(const Currency& nSuma, const Currency& nSadzbaPct, const 
 Currency KoeficientOdpoctu(const QString& sOds);
 
 // The SQL condition that a row of ksz.kody_dph_polozka (named sRiadok in the
-// statement, empty when the table stands alone) is valid on the date bound to the
-// parameter sDatum: from its platnost_od on, to its platnost_do when it has one.
+// statement, empty when the table stands alone) is valid on the date sDatum, an SQL
+// expression (a bound parameter ":datum", a column of the statement): from its
+// platnost_od on, to its platnost_do when it has one.
 QString PlatnyRiadokKoduDPH(const QString& sRiadok, const QString& sDatum);
 
 // The condition of a pick of VAT codes (the register's rows as "subjekty"): codes

@@ -1,9 +1,9 @@
 #include "codelists/money/CIS_MenaPrehlad.h"
 
-#include "codelists/money/CIS_MenaForm.h"
+#include "codelists/money/CIS_MenaZaznam.h"
 
 TCIS_MenaPrehlad::TCIS_MenaPrehlad() {
-  Tabulka(TCIS_MenaForm::Popis(),
+  Tabulka(TCIS_MenaZaznam::PopisTriedy(),
           {{QStringLiteral("refer"), QStringLiteral("Kód meny"), 70},
            {QStringLiteral("nazov"), QStringLiteral("Názov meny"), 220},
            {QStringLiteral("krajina"), QStringLiteral("Krajina"), 200},

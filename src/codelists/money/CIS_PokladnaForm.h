@@ -8,11 +8,6 @@ class TCIS_PokladnaForm : public TCIS_PenaznyUcetForm {
 public:
   TCIS_PokladnaForm();
 
-  // The cash desk, as the form and the overview read it.
-  static TSYS_ZaznamPopis Popis();
-
-  bool FKontrola() override;
-
 private:
   TSYS_DBEdit* DBMiesto = nullptr;
 };

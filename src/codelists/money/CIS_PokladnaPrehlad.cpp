@@ -1,10 +1,10 @@
 #include "codelists/money/CIS_PokladnaPrehlad.h"
 
-#include "codelists/money/CIS_PokladnaForm.h"
+#include "codelists/money/CIS_PokladnaZaznam.h"
 
 TCIS_PokladnaPrehlad::TCIS_PokladnaPrehlad()
     : TCIS_VlastnaZlozkaPrehlad(QStringLiteral("ksz.pokladne"), QStringLiteral("zlozka_pk")) {
-  Vytvor(TCIS_PokladnaForm::Popis()
+  Vytvor(TCIS_PokladnaZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 50)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 200)
              .Zoznam(QStringLiteral("miesto"), QStringLiteral("Miesto"), 150)

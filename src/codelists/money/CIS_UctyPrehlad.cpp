@@ -1,10 +1,10 @@
 #include "codelists/money/CIS_UctyPrehlad.h"
 
-#include "codelists/money/CIS_UctyForm.h"
+#include "codelists/money/CIS_UctyZaznam.h"
 
 TCIS_UctyPrehlad::TCIS_UctyPrehlad()
     : TCIS_VlastnaZlozkaPrehlad(QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv")) {
-  Vytvor(TCIS_UctyForm::Popis()
+  Vytvor(TCIS_UctyZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 50)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 200)
              .Zoznam(QStringLiteral("cislo_uctu"), QStringLiteral("Číslo účtu"), 150)

@@ -1,5 +1,7 @@
 #include "reports/vat/REP_DPHDetailForm.h"
 
+#include "accounting/rules/UCT_VypocetDPH.h"
+
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -154,9 +156,9 @@ std::unique_ptr<TSYS_DataSet> TREP_DPHDetailForm::Data() {
       "LEFT JOIN ksz.bankove_vypisy_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
       "LEFT JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba "
       "LEFT JOIN ksz.suma_dph d ON d.prv_doklad = p.cislo_subjektu AND d.prv_riadok = p.riadok "
-      "LEFT JOIN ksz.kody_dph_polozka kp ON kp.cislo_subjektu = p.sadzba AND kp.platnost_od <= p.datum_o "
-      "AND (kp.platnost_do IS NULL OR kp.platnost_do >= p.datum_o) "
-      "WHERE p.sadzba IS NOT NULL AND s.rok = :rok AND extract(month FROM p.datum_o) BETWEEN :od AND :do "
+      "LEFT JOIN ksz.kody_dph_polozka kp ON kp.cislo_subjektu = p.sadzba AND ") +
+      PlatnyRiadokKoduDPH(QStringLiteral("kp"), QStringLiteral("p.datum_o")) +
+      QStringLiteral(" WHERE p.sadzba IS NOT NULL AND s.rok = :rok AND extract(month FROM p.datum_o) BETWEEN :od AND :do "
       "AND d.strana = :strana "
       "ORDER BY s.refer, p.riadok")};
   const auto [nOd, nDo] = Mesiace();

@@ -353,6 +353,25 @@ bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
 // the header; the line numbers are checked once the lines are in the table, the
 // current line's through FKontrolaRiadok too.
 void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
+  ZapisPolozky(bKontrola);
+  // A new record's totals are its lines' too, 0 when it has none.
+  if (nZapisane > 0 || sMode == QLatin1String("I"))
+    ObnovSucty();
+}
+
+void TSYS_DokladZaznam::ObnovSucty() {
+  if (!bSuctySql) {
+    sSuctySql = Popis.CitanieSuctov(PopisPolozky);
+    bSuctySql = true;
+  }
+  if (sSuctySql.isEmpty())
+    return;
+  const TSYS_Result r = Hlavicka.Connection()->Exec(sSuctySql, {{sCisloSubjektu, nCislo_subjektu}});
+  for (int i = 0; i < r.ColumnCount(); ++i)
+    Hlavicka.FieldByName(r.ColumnName(i)).SetValue(r.Value(0, i));
+}
+
+void TSYS_DokladZaznam::ZapisPolozky(bool bKontrola) {
   zapisany.reset();
   if (!Polozka.Active())
     return;
@@ -531,6 +550,7 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
     Polozka.Delete();
     Polozka.ApplyUpdates();
     Hlavicka.Edit();
+    ObnovSucty();
     if (!Hook(&TSYS_DokladZaznam::FAfterDeletePolozka, &TSYS_DokladPohlad::FAfterDeletePolozka))
       throw EKolmar(sChybaPoVymazani);
     Hlavicka.Post();

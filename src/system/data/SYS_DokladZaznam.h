@@ -114,6 +114,11 @@ protected:
 private:
   // The record's hook and then the view's: false as soon as one refuses.
   bool Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)());
+  // The lines written, when the save writes any.
+  void ZapisPolozky(bool bKontrola);
+  // The header's totals of its lines (its description's SucetRiadkov), counted anew
+  // by one statement in the running transaction.
+  void ObnovSucty();
   // The edited line's checks before the save.
   bool KontrolaPolozky();
   // Is line number r of record n there only once, by the record's check and the view's.
@@ -154,6 +159,8 @@ private:
   QString sTabulkaPolozky;
   QString sNextRiadokSql, sKontrolaRiadokSql;
   QString sRiadokSql; // Polozka's SELECT of one line by record and number
+  QString sSuctySql;      // the totals' SELECT, empty without totals ...
+  bool bSuctySql = false; // ... once built
   int nUlozenyMaxSubjekt = 0; // the record whose highest stored line number ...
   int nUlozenyMax = 0;        // ... was read while lines were posted for its next save
 };

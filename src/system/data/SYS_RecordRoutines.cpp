@@ -169,6 +169,18 @@ int GetTriedaSubjektu(int nCislo) {
   }
 }
 
+int GetRokSubjektu(int nCislo) {
+  try {
+    return Work()
+        .Value(QStringLiteral("SELECT coalesce(rok, 0) FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+               {{QStringLiteral("cislo"), nCislo}})
+        .toInt();
+  } catch (const EKolmar& e) {
+    Fail(QStringLiteral("Chyba pri načítaní roka subjektu %1 !").arg(nCislo), e);
+    return 0;
+  }
+}
+
 QString GetReferSubjektu(int nCislo) {
   try {
     return Work()

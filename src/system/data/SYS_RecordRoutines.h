@@ -26,6 +26,8 @@ QString GetPodlaObdobia(int nTrieda);
 int GetTriedaZlozky(int nZlozka);
 int GetZlozkaSubjektu(int nCislo);
 int GetTriedaSubjektu(int nCislo);
+// The year of the record's register row; 0 for a record of no year.
+int GetRokSubjektu(int nCislo);
 QString GetReferSubjektu(int nCislo);
 QString GetNazovSubjektu(int nCislo);
 int GetCisloSubjektu(const QString& sRefer, int nZlozka);

@@ -178,6 +178,16 @@ using TSYS_ZaznamRegistry = TSYS_ClassRegistry<TSYS_Zaznam>;
   static const bool bZaznam_##TForm = TSYS_ClassRegistry<TSYS_Zaznam>::Instance().Register(                   \
       QStringLiteral(#TForm), [] { return std::unique_ptr<TSYS_Zaznam>(new TClass()); })
 
+// Registers the record of the classes whose form is TForm as a record of no hooks of
+// its own, described by fPopis(): a code list whose form adds only its editors.
+#define KOLMAR_REGISTER_ZAZNAM_POPIS(TForm, fPopis)                                                            \
+  static const bool bZaznam_##TForm = TSYS_ClassRegistry<TSYS_Zaznam>::Instance().Register(                   \
+      QStringLiteral(#TForm), [] {                                                                             \
+        auto p = std::make_unique<TSYS_Zaznam>();                                                              \
+        p->Popis = fPopis();                                                                                   \
+        return p;                                                                                              \
+      })
+
 // A record of class nTrieda, not shown, with its class number set and its
 // statements built; null when the class's form has no record class. Raises EKolmar
 // when the class is missing.

@@ -1,6 +1,7 @@
 #include "system/data/SYS_ZaznamPopis.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_KatalogTabulky.h"
@@ -39,6 +40,12 @@ TPravidlo PodlaKatalogu(const TSYS_KatalogTabulky::TStlpec& s) {
 // parameter the column's type.
 QString Hodnota(const QString& s, TPravidlo nPravidlo, const TSYS_KatalogTabulky::TStlpec* pKatalog) {
   const QString sParameter = QLatin1Char(':') + s;
+  if (nPravidlo == TPravidlo::CisloAkoText) {
+    if (pKatalog && pKatalog->bCiselny)
+      throw EKolmar(QStringLiteral("Stĺpec %1 je číselný, číslo sa doň nezapisuje ako text !").arg(s));
+    return QStringLiteral("CAST(CAST(%1 AS integer) AS %2)")
+        .arg(sParameter, pKatalog ? pKatalog->sTyp : QStringLiteral("varchar"));
+  }
   if (!pKatalog || nPravidlo == TPravidlo::Hodnota)
     return sParameter;
   const QString sCast = QStringLiteral("CAST(%1 AS %2)").arg(sParameter, pKatalog->sTyp);
@@ -89,7 +96,9 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Stlpce(const QStringList& a) {
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Stlpec(const QString& s, TPravidlo nPravidlo) {
   aStlpce << TStlpec{CheckedIdentifier(s), nPravidlo};
-  Opis(s);
+  TPole& p = Opis(s);
+  if (nPravidlo == TPravidlo::CisloAkoText)
+    p.nTyp = TFieldType::Integer;
   return *this;
 }
 
@@ -169,6 +178,11 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Predvolena(const QVariant& vHodnota) {
   return *this;
 }
 
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::PredvolenyDnes() {
+  Posledne().bDnes = true;
+  return *this;
+}
+
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Nekopirovat() {
   Posledne().bNekopirovat = true;
   return *this;
@@ -192,6 +206,11 @@ TSYS_ZaznamPopis& TSYS_ZaznamPopis::Filter(const QString& sFilter, const TSYS_Pa
       return *this;
     }
   throw EKolmar(QStringLiteral("Pole %1 tabuľky %2 nie je odkaz, nemôže mať filter !").arg(sPole, sTabulka));
+}
+
+TSYS_ZaznamPopis& TSYS_ZaznamPopis::SucetRiadkov(const QString& sStlpec) {
+  Posledne().sSucet = sStlpec;
+  return *this;
 }
 
 TSYS_ZaznamPopis& TSYS_ZaznamPopis::Format(const QString& sFormat) {
@@ -244,6 +263,12 @@ QString TSYS_ZaznamPopis::Kluc() const {
   }
 }
 
+QString TSYS_ZaznamPopis::Citany(const TStlpec& s) const {
+  if (s.nPravidlo == TPravidlo::CisloAkoText)
+    return QStringLiteral("CAST(NULLIF(trim(%1), '') AS integer) AS %2").arg(Plny(s.sNazov), s.sNazov);
+  return Plny(s.sNazov);
+}
+
 TSYS_ZaznamPopis::TPole TSYS_ZaznamPopis::Vlastnosti(const QString& sPole, TSYS_Connection* pKatalog) const {
   const TPole* pPole = Najdi(sPole);
   TPole p = pPole ? *pPole : TPole();
@@ -284,6 +309,19 @@ QStringList TSYS_ZaznamPopis::Nekopirovane() const {
   return a;
 }
 
+QString TSYS_ZaznamPopis::CitanieSuctov(const TSYS_ZaznamPopis& riadky) const {
+  QStringList aSucty;
+  for (const TPole& p : aPolia) {
+    if (p.sSucet.isEmpty())
+      continue;
+    aSucty << QStringLiteral("coalesce(sum(%1), 0) AS %2").arg(riadky.Plny(p.sSucet), p.sNazov);
+  }
+  if (aSucty.isEmpty())
+    return {};
+  return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :cislo_subjektu")
+      .arg(aSucty.join(QStringLiteral(", ")), riadky.sTabulka, riadky.Plny(QStringLiteral("cislo_subjektu")));
+}
+
 QList<TSYS_ZaznamPopis::TStlpecZoznamu> TSYS_ZaznamPopis::StlpceZoznamu() const {
   QList<TStlpecZoznamu> a = aZoznam;
   for (TStlpecZoznamu& s : a)
@@ -308,7 +346,7 @@ QStringList TSYS_ZaznamPopis::Citanie(const QString& sPodmienka) const {
                     Plny(sCisloSubjektu);
   }
   for (const TStlpec& s : aStlpce)
-    aCitane << Plny(s.sNazov);
+    aCitane << Citany(s);
   for (const TOdkaz& o : aOdkazy) {
     for (const QString& s : o.aPolia)
       aCitane << QStringLiteral("%1.%2 AS %1_%2").arg(o.sStlpec, s);
@@ -337,7 +375,7 @@ QString TSYS_ZaznamPopis::CitaneZoznamu(const QString& sPole, const TOdkaz*& pOd
     return QString();
   for (const TStlpec& s : aStlpce)
     if (Rovnake(s.sNazov, sPole))
-      return Plny(s.sNazov);
+      return Citany(s);
   for (const TOdkaz& o : aOdkazy)
     for (const QString& s : o.aPolia)
       if (Rovnake(o.sStlpec + QLatin1Char('_') + s, sPole)) {
@@ -481,7 +519,9 @@ void TSYS_ZaznamPopis::ZobrazPoOtvoreni(TSYS_DataSet& ds, bool bZoznam) const {
 
 void TSYS_ZaznamPopis::Predvolene(TSYS_DataSet& ds) const {
   for (const TPole& p : aPolia)
-    if (p.vPredvolena.isValid())
+    if (p.bDnes)
+      ds.FieldByName(p.sNazov).SetAsDate(SYS_Global->GetCurDate());
+    else if (p.vPredvolena.isValid())
       ds.FieldByName(p.sNazov).SetValue(p.vPredvolena);
 }
 

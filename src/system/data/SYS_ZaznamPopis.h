@@ -43,6 +43,9 @@ public:
     Hodnota, // the value as it is
     Nula,    // an empty value is stored as 0 (number columns)
     Null,    // 0 or an empty text is stored as NULL
+    // A whole number kept in a text column: read as a number (a text of blanks
+    // alone as NULL), written as its digits, NULL as NULL.
+    CisloAkoText,
   };
 
   // What the description says of one field.
@@ -54,10 +57,12 @@ public:
     QString sPovinny;                        // the message when it is empty; empty: it may be
     bool bOrezat = false;                    // blanks alone count as empty
     QVariant vPredvolena;                    // the value of a new row; invalid: none
+    bool bDnes = false;                      // a new row takes the working date
     bool bNekopirovat = false;               // a copy of the record never takes it
     QString sFormat;                         // the display format
     std::optional<TSYS_ComboColumn> volby;   // shown as the text of its code
     QString sInak;                           // the text of a value that is no code
+    QString sSucet;                          // a header's total: the lines' column summed
   };
   // A condition of a lookup's pick, as TSYS_BaseForm::AddFilterCiselnik takes it;
   // the parameters aPolia take the values of the record's fields of their names
@@ -107,6 +112,9 @@ public:
   TSYS_ZaznamPopis& Typ(TFieldType nTyp, int nDlzka = 0);
   TSYS_ZaznamPopis& Povinny(const QString& sSprava, bool bOrezat = false);
   TSYS_ZaznamPopis& Predvolena(const QVariant& vHodnota);
+  // A new row takes the session's working date (the date the user works on, which
+  // a constant default cannot give).
+  TSYS_ZaznamPopis& PredvolenyDnes();
   TSYS_ZaznamPopis& Nekopirovat();
   TSYS_ZaznamPopis& Volby(const TSYS_ComboColumn& volby, const QString& sInak = QString());
   // A condition of the pick of the lookup named last, its values bound: params as
@@ -116,6 +124,12 @@ public:
   // an amount, with its two decimals.
   TSYS_ZaznamPopis& Format(const QString& sFormat);
   TSYS_ZaznamPopis& Suma() { return Format(QStringLiteral(",0.00")); }
+  // A header's field that holds a total of the record's lines: the sum of the lines'
+  // column sStlpec, 0 for none. The document's record counts it with each save
+  // that writes lines or a new record and each deletion of a line, in one statement
+  // for all its totals, before the save's FBeforeUpdate and the deletion's
+  // FAfterDeletePolozka.
+  TSYS_ZaznamPopis& SucetRiadkov(const QString& sStlpec);
 
   // The overview's columns in their order: fields the description reads (its own
   // columns, a lookup's <column>_<field>, expressions, the register's fields).
@@ -139,6 +153,10 @@ public:
   QStringList Nekopirovane() const;
   // The overview's columns, captions completed from the labels.
   QList<TStlpecZoznamu> StlpceZoznamu() const;
+  // The SELECT of the header's totals (SucetRiadkov) over the lines riadky describes,
+  // one row with a column per total named after its field, for the record of the
+  // parameter cislo_subjektu; empty when the header has no totals.
+  QString CitanieSuctov(const TSYS_ZaznamPopis& riadky) const;
 
   // The SELECT of the rows that meet sPodmienka (columns named with the table's
   // name, the register row as "subjekty"), without an order.
@@ -187,6 +205,7 @@ private:
   };
 
   QString Kluc() const;  // cislo_subjektu, cislo_objektu or rok
+  QString Citany(const TStlpec& s) const; // the SELECT item of an own column
   QString Vyber() const; // what the record's rows are read by: cislo_subjektu or rok
   QString Plny(const QString& s) const { return sTabulka + QLatin1Char('.') + s; }
   // The description of field s, made when it has none yet; it becomes the one the

@@ -73,10 +73,11 @@ protected:
 // The seven steps one after the other: after each, both years' ledgers, the step
 // counter and the messages; at the end 2027 opens with the closing balances of
 // classes 0 to 4 and 7 and the profit, 2026 shows only its own balances, and the
-// main window is told of 2027 once it is committed. The transfers save their
-// accounts and ledger rows without any widget.
+// main window is told of 2027 once it is committed. No step builds a widget: the
+// transfers and the opening save their accounts and ledger rows through records.
 TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   TRokNotify notify(s.owner, sUctovnyRok);
+  const TCreatedWidgets created;
   const QString s2027Pred = Kniha(2027);
   ASSERT_TRUE(Krok(1)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(1));
@@ -91,7 +92,6 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Kniha(2027), QString());
   EXPECT_EQ(Prevzaty2027(), QStringLiteral("N"));
 
-  const TCreatedWidgets created;
   ASSERT_TRUE(Krok(3)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(3));
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|4"));
@@ -116,7 +116,6 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Parameter(QStringLiteral("702_MD")), QStringLiteral("0"));
   EXPECT_EQ(Parameter(QStringLiteral("702_DAL")), QStringLiteral("1339,8766"));
   EXPECT_EQ(Kniha(2027), QString());
-  EXPECT_EQ(created.Count(), 0);
 
   ASSERT_TRUE(Krok(6)) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(), SpravyKroku(6));
@@ -136,6 +135,7 @@ TEST_F(UCT_RocnaUzavierka, ClosesTheYearStepByStep) {
   EXPECT_EQ(Parameter(QStringLiteral("uctovny_rok")), QStringLiteral("2027"));
   EXPECT_EQ(notify.aVidel, QStringList{QStringLiteral("2027")});
   EXPECT_EQ(Kniha(2027), sOtvorenie2027);
+  EXPECT_EQ(created.Count(), 0);
 
   // A closed year starts no further step.
   EXPECT_FALSE(Krok(7));

@@ -3,7 +3,7 @@
 #include "accounting/closing/FNC_PriebUzavRokForm.h"
 #include "accounting/closing/FNC_UzavRokForm.h"
 #include "accounting/closing/UCT_RocnaUzavierka.h"
-#include "accounting/ledger/UCT_MsucPrehlad.h"
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
 #include "system/core/SYS_Error.h"
@@ -51,14 +51,20 @@ protected:
     return okno.FInit({}) && okno.FBeforeOK();
   }
   QString Zaloha() { return Parameter(QStringLiteral("datum_zalohy")); }
+  int nWidgety = -1;
   // Runs function nFunkcia of the ledger overview after its window's FInit, as the
-  // function menu does after OK.
+  // function menu does after OK; nWidgety: the widgets the run itself created.
   bool Spusti(int nFunkcia, bool* pShowNoError) {
     std::unique_ptr<TSYS_PrehladGridForm> prehlad;
     if (!CreateFunkcia(25, nFunkcia, prehlad, 24))
       return false;
     Vynuluj();
-    bool bOk = prehlad->frmParam->FInit({}) && prehlad->FOstatne();
+    bool bOk = prehlad->frmParam->FInit({});
+    if (bOk) {
+      const TCreatedWidgets created;
+      bOk = prehlad->FOstatne();
+      nWidgety = created.Count();
+    }
     *pShowNoError = prehlad->frmParam->bShowNoError;
     FreeFunkcia(prehlad);
     return bOk;
@@ -212,8 +218,9 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingTwiceGivesTheSameLedger) {
     SCOPED_TRACE(nBeh);
     s.AsOwner(QStringLiteral("UPDATE ksz.dennik SET prevzaty = 'A'"));
     bool bShowNoError = false;
-    ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaPriebeznaUzavierka, &bShowNoError)) << s.Messages().toStdString();
+    ASSERT_TRUE(Spusti(TUCT_RocnaUzavierka::nFunkciaPriebezna, &bShowNoError)) << s.Messages().toStdString();
     EXPECT_TRUE(bShowNoError);
+    EXPECT_EQ(nWidgety, 0) << "the interim closing is a batch job";
     EXPECT_EQ(Spravy(), aSpravy);
     const QString s2027 = Kniha(2027);
     if (nBeh == 1)
@@ -268,7 +275,7 @@ TEST_F(UCT_UzavierkaOkna, InterimClosingRefusals) {
 TEST_F(UCT_UzavierkaOkna, OverviewRunsTheStepOfItsWindow) {
   Krok(2);
   bool bShowNoError = false;
-  ASSERT_TRUE(Spusti(TUCT_MsucPrehlad::nFunkciaRocnaUzavierka, &bShowNoError)) << s.Messages().toStdString();
+  ASSERT_TRUE(Spusti(TUCT_RocnaUzavierka::nFunkciaRocna, &bShowNoError)) << s.Messages().toStdString();
   EXPECT_TRUE(bShowNoError);
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|3"));
   EXPECT_EQ(Kniha(2027), QString());

@@ -5,6 +5,7 @@
 #include "accounting/ledger/UCT_MsucForm.h"
 #include "LedgerMessages.h"
 #include "support/ClientSession.h"
+#include "support/CreatedWidgets.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
@@ -254,7 +255,7 @@ protected:
     Riadok(nDoklad1, {nBez}, {nBez}, QStringLiteral("2000"), 2, QStringLiteral("N"), 2025);
   }
   // Function 5 as the function menu runs it: the dialog's set-up, the groups as
-  // the test leaves them, then the handler.
+  // the test leaves them, then the handler; nWidgety: the widgets the handler created.
   bool Spusti(const std::function<void(TFNC_PrevzatieForm&)>& fVolby = {}) {
     std::unique_ptr<TSYS_PrehladGridForm> prehlad;
     s.prompter.aMessages.clear();
@@ -268,7 +269,9 @@ protected:
       fVolby(*pDialog);
     if (bOk) {
       SYS_Error->ResetRun();
+      const TCreatedWidgets created;
       bOk = prehlad->FOstatne();
+      nWidgety = created.Count();
     }
     FreeFunkcia(prehlad);
     return bOk;
@@ -289,13 +292,14 @@ protected:
                                "ON d.cislo_subjektu = m.doklad WHERE z.rok = 2026) x")
                     .arg(aMd.join(QLatin1String(", ")), aDal.join(QLatin1String(", "))));
   }
-  int nPerDoklad = 0, nPartnerUcet = 0, nBez = 0, nPartner = 0;
+  int nPerDoklad = 0, nPartnerUcet = 0, nBez = 0, nPartner = 0, nWidgety = -1;
   int nDoklad1 = 0, nDoklad2 = 0, nMzdyDoklad = 0, nMajetokDoklad = 0, nMzdyRiadok = 0;
 };
 
 TEST_F(UCT_PrevzatieDennikTest, TakesOverTheOpenLines) {
   s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '0' WHERE param_name = 'mzdy_installed'"));
   ASSERT_TRUE(Spusti()) << s.Messages().toStdString();
+  EXPECT_EQ(nWidgety, 0) << "the take-over is a batch job";
   EXPECT_EQ(Spravy(TMsgKind::Fail), QStringList()) << s.Messages().toStdString();
   EXPECT_EQ(Spravy(TMsgKind::Info), (QStringList{QStringLiteral("Zahájenie prevzatia účtovných pohybov ..."),
                                                  QStringLiteral("Prevzatie účtovných pohybov bolo úspešne vykonané !")}));

@@ -3,6 +3,7 @@
 #include "accounting/posting/UCT_UpravaDennika.h"
 #include "accounting/posting/UpravaDennikaPoRiadkoch.h"
 
+#include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
 #include "system/core/SYS_Error.h"
@@ -96,6 +97,7 @@ protected:
   }
 
   // Runs function 51 on a headless journal overview; true without a failure.
+  // nWidgety: the widgets the run itself created.
   bool Uprav() {
     std::unique_ptr<TSYS_PrehladGridForm> prehlad;
     if (!CreateFunkcia(24, TUCT_DennikPrehlad::nFunkciaUprava, prehlad, 23))
@@ -103,7 +105,9 @@ protected:
     t.session.prompter.aMessages.clear();
     SYS_Error->Reset();
     SYS_Error->ResetRun();
+    const TCreatedWidgets created;
     const bool bOk = prehlad->FOstatne();
+    nWidgety = created.Count();
     bShowNoError = prehlad->frmParam && prehlad->frmParam->bShowNoError;
     FreeFunkcia(prehlad);
     return bOk;
@@ -119,6 +123,7 @@ protected:
   TPostingFixture t;
   int n518, n211, n321;
   bool bShowNoError = false;
+  int nWidgety = -1;
 };
 
 // Lines that differ only in their amount merge; what sums to zero cents vanishes,
@@ -193,6 +198,7 @@ TEST_F(UCT_UpravaDennikaTest, PostedAndReversedJournal) {
   const QList<int> aPred = Cisla(nId1);
   ASSERT_TRUE(Uprav()) << t.session.Messages().toStdString();
   EXPECT_TRUE(bShowNoError);
+  EXPECT_EQ(nWidgety, 0) << "the consolidation is a batch job";
   EXPECT_EQ(Spravy(TMsgKind::Fail), QStringList());
   EXPECT_EQ(Spravy(TMsgKind::Info),
             (QStringList{QStringLiteral("Zahájenie úpravy účtovného denníka ..."),

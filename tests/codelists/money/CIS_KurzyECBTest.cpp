@@ -2,6 +2,7 @@
 #include "codelists/money/CIS_KurzyECB.h"
 #include "codelists/money/FNC_ImportKurzuECBForm.h"
 #include "codelists/money/MoneyClient.h"
+#include "support/CreatedWidgets.h"
 #include "support/FunctionLog.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
@@ -39,7 +40,11 @@ TEST(CIS_KurzyECB, FileOfTwoDaysAddsOnlyWhatIsMissing) {
   c.t.prompter.aMessages.clear();
   const QString sSubor = c.Subor(QStringLiteral("kurzy.xml"), aDvaDni);
 
-  EXPECT_TRUE(TCIS_KurzyECB::Importuj(TZdroj::Subor, sSubor, false));
+  {
+    const TCreatedWidgets created;
+    EXPECT_TRUE(TCIS_KurzyECB::Importuj(TZdroj::Subor, sSubor, false));
+    EXPECT_EQ(created.Count(), 0) << "the import writes the rates without a form";
+  }
   EXPECT_EQ(c.Spravy(), QStringList({"W:USD - kurz už existuje !", "W:JPY - mena nie je evidovaná !",
                                      "I:CZK - kurz doplnený !", "I:HUF - kurz doplnený !", "I:USD - kurz doplnený !",
                                      "W:JPY - mena nie je evidovaná !", "I:CZK - kurz doplnený !",

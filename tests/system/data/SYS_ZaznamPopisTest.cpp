@@ -25,7 +25,8 @@ protected:
         "CREATE TABLE ksz.zd_zaznam (cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE, "
         "partner integer REFERENCES ksz.subjekty, kod varchar(10), mnozstvo integer NOT NULL DEFAULT 0, "
         "suma numeric(19,4), datum date, stav char(1), poznamka varchar(60));"
-        "CREATE TABLE ksz.zd_rok (rok integer PRIMARY KEY, nazov varchar(20), ts bigint NOT NULL DEFAULT 0);"
+        "CREATE TABLE ksz.zd_rok (rok integer PRIMARY KEY, nazov varchar(20), mesiac varchar(2), "
+        "ts bigint NOT NULL DEFAULT 0);"
         "INSERT INTO ksz.zd_rok (rok, nazov) VALUES (2026, 'Rok 2026')"));
     nDruhy = Novy(QStringLiteral("Z2"), QStringLiteral("Druhý"), 0);
     nPrvy = Novy(QStringLiteral("Z1"), QStringLiteral("Prvý"), nDruhy);
@@ -126,6 +127,36 @@ TEST_F(ZaznamPopis, AYearsRowIsSavedByItsYear) {
   ds.ApplyUpdates();
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT nazov FROM ksz.zd_rok WHERE rok = 2026")).toString(),
             QStringLiteral("Nový"));
+}
+
+// A whole number kept in a text column reads as a number, a text of blanks or
+// NULL as NULL, and is written back as its digits.
+TEST_F(ZaznamPopis, ANumberKeptAsTextReadsAsANumber) {
+  const TPopis popis = TPopis::Rocny(QStringLiteral("ksz.zd_rok")).Stlpec("mesiac", TPopis::TPravidlo::CisloAkoText);
+  EXPECT_EQ(popis.Vlastnosti(QStringLiteral("mesiac"), &t.module.SQLConnect).nTyp, TFieldType::Integer);
+  const struct {
+    const char* sUlozene;
+    QVariant vPrecitane, vZapisane;
+    const char* sZapisane;
+  } aPripady[] = {{"' 7'", 7, 11, "11"}, {"''", QVariant(), 0, "0"}, {"'  '", QVariant(), QVariant(), "NULL"},
+                  {"NULL", QVariant(), 3, "3"}};
+  for (const auto& k : aPripady) {
+    SCOPED_TRACE(k.sUlozene);
+    t.AsOwner(QStringLiteral("UPDATE ksz.zd_rok SET mesiac = %1").arg(QString::fromLatin1(k.sUlozene)));
+    TSYS_DataSet ds(&t.module.SQLConnect);
+    ds.bCachedUpdates = true;
+    Otvor(ds, popis, 0);
+    const TSYS_Field& f = ds.FieldByName(QStringLiteral("mesiac"));
+    EXPECT_EQ(f.IsNull(), k.vPrecitane.isNull());
+    if (!k.vPrecitane.isNull())
+      EXPECT_EQ(f.AsInteger(), k.vPrecitane.toInt());
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("mesiac")).SetValue(k.vZapisane);
+    ds.Post();
+    ds.ApplyUpdates();
+    EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT coalesce(mesiac, 'NULL') FROM ksz.zd_rok WHERE rok = 2026")).toString(),
+              QString::fromLatin1(k.sZapisane));
+  }
 }
 
 // A new row takes the described values; the first required field left empty is

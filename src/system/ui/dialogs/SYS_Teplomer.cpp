@@ -2,6 +2,8 @@
 
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 
+#include <cmath>
+
 // The caption after the beginning, which empties it.
 TSYS_Teplomer::TSYS_Teplomer(const QString& sCaption) {
   if (SYS_TeplomerForm) {
@@ -18,4 +20,13 @@ TSYS_Teplomer::~TSYS_Teplomer() {
 void TSYS_Teplomer::Pozicia(int nPos) {
   if (SYS_TeplomerForm)
     SYS_TeplomerForm->SetPosition(nPos);
+}
+
+void TSYS_Teplomer::Pozicia(int nZaklad, int nRozsah, int i, int n) {
+  Pozicia(nZaklad + int(std::floor(double(nRozsah) * i / n + 0.5)));
+}
+
+void TSYS_Teplomer::Popis(const QString& sCaption) {
+  if (SYS_TeplomerForm)
+    SYS_TeplomerForm->SetCaption(sCaption);
 }

@@ -14,4 +14,9 @@ public:
   // Of 100. Static, as the steps of a run deep inside it move the one shared window
   // without being handed the object.
   static void Pozicia(int nPos);
+  // Item i of n done, of a piece of work that fills nRozsah of the bar from nZaklad
+  // on (halves rounded up).
+  static void Pozicia(int nZaklad, int nRozsah, int i, int n);
+  // The caption of the phase a run has reached, static for the same reason.
+  static void Popis(const QString& sCaption);
 };

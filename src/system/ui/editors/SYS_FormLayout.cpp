@@ -96,6 +96,10 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
     auto* p = new TSYS_DBComboBox(pParent);
     if (item.pCodes)
       p->SetCodes(*item.pCodes, item.bPrazdna);
+    else if (const auto volby = pPopis ? pPopis->Vlastnosti(item.sField).volby : std::nullopt)
+      p->SetCodes(*volby, item.bPrazdna);
+    else
+      throw EKolmar(QStringLiteral("Pole %1 nemá v popise záznamu voľby pre výberový zoznam !").arg(item.sField));
     bind(p);
     break;
   }

@@ -105,6 +105,8 @@ inline TItem Combo(const QString& sField, const TSYS_ComboColumn& codes) {
   item.pCodes = &codes;
   return item;
 }
+// A combo box of the codes the record's description gives the field (Volby).
+inline TItem Combo(const QString& sField) { return MakeItem(TKind::Combo, sField); }
 // A group of radio buttons, one per code, titled sCaption (may be empty).
 inline TItem Radio(const QString& sField, const QString& sCaption, const TSYS_ComboColumn& codes) {
   TItem item = MakeItem(TKind::Radio, sField);

@@ -225,6 +225,12 @@ void TSYS_PrehladGridForm::mniObnovClick() {
   }
 }
 
+std::unique_ptr<TSYS_PrehladGridForm> TSYS_PrehladGridForm::Zoznam(const TSYS_ZaznamPopis& popis) {
+  auto p = std::make_unique<TSYS_PrehladGridForm>();
+  p->Vytvor(popis);
+  return p;
+}
+
 void TSYS_PrehladGridForm::Vytvor(const TSYS_ZaznamPopis& popis) {
   Hlavicka.SQL = popis.CitanieZoznamu();
   DevGrid->AddColumns(popis);

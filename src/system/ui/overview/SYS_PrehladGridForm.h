@@ -52,6 +52,10 @@ public:
   // instead of editing it.
   std::function<void()> OnVyber;
 
+  // The overview of the records popis describes, with no hooks of its own (what
+  // KOLMAR_REGISTER_PREHLAD registers).
+  static std::unique_ptr<TSYS_PrehladGridForm> Zoznam(const TSYS_ZaznamPopis& popis);
+
   // Asked by the main window on a throw-away instance before a folder window is
   // made; false: the folder does not open.
   virtual bool FBeforeCreate() { return true; }
@@ -199,6 +203,13 @@ private:
 
 // The registry the folder window and the record services create overviews from.
 using TSYS_PrehladRegistry = TSYS_ClassRegistry<TSYS_PrehladGridForm>;
+
+// Registers under the name TName the overview of a class that lists its records as
+// their description says (fPopis: a function giving it, its overview columns
+// included) and has no hooks of its own, so that no class is written for it.
+#define KOLMAR_REGISTER_PREHLAD(TName, fPopis)                                                                 \
+  static const bool bPrehlad_##TName = TSYS_PrehladRegistry::Instance().Register(                              \
+      QStringLiteral(#TName), [] { return TSYS_PrehladGridForm::Zoznam(fPopis()); })
 
 // The report launcher: runs report nZostava of class nTrieda in folder nZlozka for
 // the marked records aSubjekty (0 for group rows), nSubjektAkt being the current

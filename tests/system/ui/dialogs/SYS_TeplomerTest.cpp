@@ -18,9 +18,9 @@ struct TOknoProgramu {
 
 } // namespace
 
-// The caption survives the beginning (which empties the title line), a step deep in
-// the run moves the shared window without the object, and the window closes when the
-// work raises as when it ends.
+// The caption survives the beginning (which empties the title line), a step or a
+// later phase's caption deep in the run moves the shared window without the object,
+// and the window closes when the work raises as when it ends.
 TEST(SYS_Teplomer, CaptionStepsAndCloseOnFailure) {
   TOknoProgramu okno;
   try {
@@ -30,6 +30,9 @@ TEST(SYS_Teplomer, CaptionStepsAndCloseOnFailure) {
     EXPECT_EQ(okno.form.PB->value(), 1);
     EXPECT_EQ(okno.form.PB->maximum(), 100);
     TSYS_Teplomer::Pozicia(40);
+    EXPECT_EQ(okno.form.PB->value(), 40);
+    TSYS_Teplomer::Popis(QStringLiteral("Úprava denníka - fáza 2 ..."));
+    EXPECT_EQ(okno.form.lblTitle->text(), QStringLiteral("Úprava denníka - fáza 2 ..."));
     EXPECT_EQ(okno.form.PB->value(), 40);
     throw std::runtime_error("chyba");
   } catch (const std::runtime_error&) {

@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -212,6 +213,37 @@ TEST(SYS_FormLayout, LabelsComeFromTheDescriptionUnlessGiven) {
     ASSERT_TRUE(pLabel);
     EXPECT_EQ(pLabel->text(), QString::fromUtf8(c.sLabel));
     EXPECT_EQ(pLabel->buddy(), p);
+  }
+}
+
+// A combo box given no codes offers those its field's description gives; a field
+// the description gives none refuses to build, naming the field.
+TEST(SYS_FormLayout, ComboCodesFromTheDescription) {
+  TSYS_DataSet ds;
+  for (const char* s : {"stav", "typ"})
+    ds.AddField(QString::fromLatin1(s), TFieldType::String, 1);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.FieldByName(QStringLiteral("stav")).SetAsString(QStringLiteral("R"));
+  const TSYS_ZaznamPopis popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zd_zaznam"))
+                                     .Stlpec(QStringLiteral("stav"))
+                                     .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
+                                     .Stlpec(QStringLiteral("typ"));
+  QWidget window;
+  TSYS_FormLayout layout(&window, ds, &popis);
+  layout.Row(Combo(QStringLiteral("stav")));
+  auto* pCombo = qobject_cast<QComboBox*>(layout.Editors().value(0));
+  ASSERT_TRUE(pCombo);
+  QStringList aTexty;
+  for (int i = 0; i < pCombo->count(); ++i)
+    aTexty << pCombo->itemText(i);
+  EXPECT_EQ(aTexty, (QStringList{QStringLiteral("Zapísaný"), QStringLiteral("Rozúčtovaný"), QStringLiteral("Stornovaný")}));
+  EXPECT_EQ(pCombo->currentText(), QStringLiteral("Rozúčtovaný"));
+  try {
+    layout.Row(Combo(QStringLiteral("typ")));
+    ADD_FAILURE() << "a combo box without codes was built";
+  } catch (const EKolmar& e) {
+    EXPECT_EQ(e.Text(), QStringLiteral("Pole typ nemá v popise záznamu voľby pre výberový zoznam !"));
   }
 }
 

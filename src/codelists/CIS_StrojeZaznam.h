@@ -1,0 +1,15 @@
+#pragma once
+#include "system/data/SYS_Zaznam.h"
+
+// A machine (class 18), the analytic dimension stroj of postings. A machine made
+// from a fixed-asset card keeps its code, name, unit and activity from the card.
+class TCIS_StrojeZaznam : public TSYS_Zaznam {
+public:
+  TCIS_StrojeZaznam();
+  // The machine, as the record, its form and its overview read it.
+  static TSYS_ZaznamPopis PopisTriedy();
+
+protected:
+  // A new machine is in service and belongs to no asset card.
+  bool FAfterReset() override;
+};
