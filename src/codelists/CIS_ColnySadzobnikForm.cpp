@@ -6,7 +6,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_ColnySadzobnikForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.colny_sadzobnik"))
-      .Stlpce({QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")});
+      .Stlpce({QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"));
 }
 
 TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
@@ -18,10 +20,6 @@ TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Platnosť od:", Edit("platnost_od"), "do:", Edit("platnost_do"))
       .Row("Popis:", Memo("popis"));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov je povinný údaj !")},
-  };
   FormCreate();
 }
 

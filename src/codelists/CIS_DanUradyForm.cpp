@@ -6,7 +6,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_DanUradyForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.danove_urady"))
-      .Stlpce({QStringLiteral("adresa"), QStringLiteral("psc"), QStringLiteral("mesto"), QStringLiteral("poznamka")});
+      .Stlpce({QStringLiteral("adresa"), QStringLiteral("psc"), QStringLiteral("mesto"), QStringLiteral("poznamka")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Číslo daňového úradu je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov daňového úradu je povinný údaj !"));
 }
 
 TCIS_DanUradyForm::TCIS_DanUradyForm() {
@@ -19,10 +21,6 @@ TCIS_DanUradyForm::TCIS_DanUradyForm() {
       .Row("Adresa:", Edit("adresa"))
       .Row("PSČ:", Edit("psc"), "Mesto:", Edit("mesto"))
       .Row("Poznámka:", Edit("poznamka"));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Číslo daňového úradu je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov daňového úradu je povinný údaj !")},
-  };
   FormCreate();
 }
 

@@ -58,8 +58,6 @@ TCIS_DokumentyForm::TCIS_DokumentyForm() : TSYS_SubjektForm(nullptr, std::make_u
 }
 
 bool TCIS_DokumentyForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   const bool bUlozeny = Hlavicka.Active() && Hodnota("db") == QLatin1String("A");
   const bool bCesta = sRezim == QLatin1String("I") || !bUlozeny;
   DBCesta->Link().SetReadOnly(!bCesta);

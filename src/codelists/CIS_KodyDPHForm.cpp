@@ -18,11 +18,13 @@ const QString sVelkePismena = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 } // namespace
 
 TSYS_ZaznamPopis TCIS_KodyDPHForm::Popis() {
+  // The required fields in the order they are checked.
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kody_dph_hlavicka"))
-      .Stlpec(QStringLiteral("strana"))
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód DPH je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("popis")).Povinny(QStringLiteral("Text kódu DPH je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("strana")).Povinny(QStringLiteral("Strana je povinný údaj !"), true)
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DPH_Kod))
-      .Stlpce({QStringLiteral("preddef"), QStringLiteral("popis"), QStringLiteral("systemovy"),
-               QStringLiteral("preddef_tuz")})
+      .Stlpce({QStringLiteral("preddef"), QStringLiteral("systemovy"), QStringLiteral("preddef_tuz")})
       .Odkaz(QStringLiteral("nadr_sadzba"));
 }
 
@@ -49,9 +51,6 @@ TCIS_KodyDPHForm::TCIS_KodyDPHForm() {
            Calc("vykaz_opr").Do(DBVykazOpr))
       .Row("Účet:", Lookup("ucet_refer").Do(DBUcet), Lookup("ucet_nazov"))
       .Row("Názov platný pre dané obdobie:", Edit("popis").Do(DBPopisPolozky));
-  aPovinne = {{DBRefer, QStringLiteral("Kód DPH je povinný údaj !"), true},
-              {DBPopis, QStringLiteral("Text kódu DPH je povinný údaj !"), true},
-              {DBStrana, QStringLiteral("Strana je povinný údaj !"), true}};
 
   RDevGrid->AddColumn(QStringLiteral("riadok"), QStringLiteral("Riadok"), 50);
   RDevGrid->AddColumn(QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 90);
@@ -69,8 +68,6 @@ bool TCIS_KodyDPHForm::JeSystemovy() const { return Hlavicka.Active() && Hodnota
 void TCIS_KodyDPHForm::Povol(TSYS_DataEditor* pEditor, bool bPovolit) { pEditor->Link().SetReadOnly(!bPovolit); }
 
 bool TCIS_KodyDPHForm::FAfterReset() {
-  if (!TSYS_DokladForm::FAfterReset())
-    return false;
   Hlavicka.FieldByName(QStringLiteral("systemovy")).SetAsString(sN);
   Hlavicka.FieldByName(QStringLiteral("preddef")).SetAsString(sN);
   Hlavicka.FieldByName(QStringLiteral("preddef_tuz")).SetAsString(sN);
@@ -79,16 +76,12 @@ bool TCIS_KodyDPHForm::FAfterReset() {
 }
 
 bool TCIS_KodyDPHForm::FAfterResetPolozka() {
-  if (!TSYS_DokladForm::FAfterResetPolozka())
-    return false;
   Polozka.FieldByName(QStringLiteral("vykaz")).SetAsInteger(0);
   Polozka.FieldByName(QStringLiteral("vykaz_opr")).SetAsInteger(0);
   return true;
 }
 
 bool TCIS_KodyDPHForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladForm::FBeforeResetPolozka())
-    return false;
   if (!JeSystemovy())
     return true;
   SYS_Error->SetFail(QStringLiteral("Riadky systémových kódov DPH nie je možné pridávať !"));
@@ -96,8 +89,6 @@ bool TCIS_KodyDPHForm::FBeforeResetPolozka() {
 }
 
 bool TCIS_KodyDPHForm::FBeforeDeletePolozka() {
-  if (!TSYS_DokladForm::FBeforeDeletePolozka())
-    return false;
   if (!JeSystemovy())
     return true;
   SYS_Error->SetFail(QStringLiteral("Riadky systémových kódov DPH nie je možné vymazať !"));
@@ -123,8 +114,6 @@ bool TCIS_KodyDPHForm::ExistujeIny(const QString& sFlag) const {
 }
 
 bool TCIS_KodyDPHForm::FKontrola() {
-  if (!TSYS_DokladForm::FKontrola())
-    return false;
   const QString sRefer = Hodnota("refer").trimmed();
   if (!JeSystemovy() && !sVelkePismena.contains(sRefer.front()))
     return Odmietni(QStringLiteral("Prvý znak užívateľského kódu DPH musí byť písmeno !"), DBRefer);
@@ -142,8 +131,6 @@ bool TCIS_KodyDPHForm::FKontrola() {
 }
 
 bool TCIS_KodyDPHForm::FKontrolaPolozka() {
-  if (!TSYS_DokladForm::FKontrolaPolozka())
-    return false;
   const TSYS_Field& od = Polozka.FieldByName(QStringLiteral("platnost_od"));
   const TSYS_Field& po = Polozka.FieldByName(QStringLiteral("platnost_do"));
   if (od.IsNull())
@@ -161,8 +148,6 @@ bool TCIS_KodyDPHForm::FKontrolaPolozka() {
 // After a load the side, the parent and the flags stay as created, and a system
 // code keeps its code. A new code opens all of them again.
 bool TCIS_KodyDPHForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   if (!bNovy && sRezim != QLatin1String("B"))
     return true;
@@ -180,8 +165,6 @@ bool TCIS_KodyDPHForm::FRezim(const QString& sRezim) {
 // Of a system code's line only the account stays open; the report lines are
 // written with a new line.
 bool TCIS_KodyDPHForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladForm::FRezimPolozka(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   if (!bNovy && sRezim != QLatin1String("B"))
     return true;

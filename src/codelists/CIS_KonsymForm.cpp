@@ -6,7 +6,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_KonsymForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.konstantne_symboly"))
-      .Stlpce({QStringLiteral("poznamka")});
+      .Stlpce({QStringLiteral("poznamka")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód je povinný údaj !"))
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"));
 }
 
 TCIS_KonsymForm::TCIS_KonsymForm() {
@@ -17,10 +19,6 @@ TCIS_KonsymForm::TCIS_KonsymForm() {
       .Row("Kód:", Edit("refer").Dlzka(4).Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Poznámka:", Edit("poznamka"));
-  aPovinne = {
-      {DBRefer, QStringLiteral("Kód je povinný údaj !")},
-      {DBNazov, QStringLiteral("Názov je povinný údaj !")},
-  };
   FormCreate();
 }
 

@@ -47,8 +47,7 @@ TCIS_RozvrhForm::TCIS_RozvrhForm() : TSYS_SubjektForm(nullptr, std::make_unique<
 }
 
 bool TCIS_RozvrhForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
+  (void)sRezim;
   DBZaokrEuro->Link().SetReadOnly(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena).trimmed() == QLatin1String("EUR"));
   return true;
 }

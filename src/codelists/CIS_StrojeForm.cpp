@@ -20,8 +20,6 @@ TCIS_StrojeForm::TCIS_StrojeForm() : TSYS_SubjektForm(nullptr, std::make_unique<
 }
 
 bool TCIS_StrojeForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   const bool bZKarty = sRezim != QLatin1String("I") && Hlavicka.Active() &&
                        Hlavicka.FieldByName(QStringLiteral("majetok")).AsString() == QLatin1String("A");
   for (TSYS_DBEdit* p : {DBRefer, DBNazov})

@@ -37,8 +37,6 @@ TCIS_UtvarForm::TCIS_UtvarForm() : TSYS_DokladForm(nullptr, std::make_unique<TCI
 
 // The menu tree is told once the folder's change is committed.
 bool TCIS_UtvarForm::FAfterCommit() {
-  if (!TSYS_DokladForm::FAfterCommit())
-    return false;
   if (std::exchange(Utvar().bResetStrom, false) && bVizualny && SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetStrom();
   return true;
@@ -46,8 +44,6 @@ bool TCIS_UtvarForm::FAfterCommit() {
 
 bool TCIS_UtvarForm::FRezim(const QString& sRezim) {
   Utvar().bResetStrom = false;
-  if (!TSYS_DokladForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   DBSklad->setEnabled(bNovy && IsSkladInstalled());
   NastavUcty(bNovy || (Hlavicka.Active() && Hodnota("sklad") == QLatin1String("A")));

@@ -259,7 +259,7 @@ bool TUCT_EZavForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_EZavForm::FAfterUpdate() {
-  return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(QStringLiteral("U"));
+  return ParujPoUlozeni(QStringLiteral("U"));
 }
 
 QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
@@ -284,8 +284,6 @@ bool TUCT_EZavForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_EZavForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
-    return false;
   // Only a received invoice's new line may draw an advance.
   if (sRezim == QLatin1String("I")) {
     Povol(EditoryRiadku(), true);

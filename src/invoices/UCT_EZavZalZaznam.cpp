@@ -40,8 +40,6 @@ bool TUCT_EZavZalZaznam::FAfterReset() {
 }
 
 bool TUCT_EZavZalZaznam::FKontrola() {
-  if (!TUCT_FakturaZaznam::FKontrola())
-    return false;
   if (Pole("PARTNER").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Obchodní partner je povinný údaj ! !"), QStringLiteral("partner_refer"));
   if (Pole("PARZNAK").AsString().trimmed().isEmpty())
@@ -80,8 +78,6 @@ bool TUCT_EZavZalZaznam::KontrolaSumyRiadku() {
 }
 
 bool TUCT_EZavZalZaznam::FKontrolaPolozka() {
-  if (!TUCT_FakturaZaznam::FKontrolaPolozka())
-    return false;
   const bool bPlatny = KontrolaSumyRiadku();
   // The VAT date is settled with every check of the line, refused or not.
   dDatumDPH = UpresniDatumDPHFD(Pole("D_EVIDENCIE").AsDate(), Pole("D_DODANIA").AsDate());

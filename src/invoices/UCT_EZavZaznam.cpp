@@ -153,8 +153,6 @@ QDate TUCT_EZavZaznam::DatumDPH() {
 }
 
 bool TUCT_EZavZaznam::FKontrola() {
-  if (!TUCT_FakturaZaznam::FKontrola())
-    return false;
   if (Pole("PARTNER").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Obchodní partner je povinný údaj ! !"), QStringLiteral("partner_refer"));
   if (Pole("PARZNAK").AsString().trimmed().isEmpty())
@@ -281,8 +279,6 @@ int TUCT_EZavZaznam::PovodnaFaktura() const {
 }
 
 bool TUCT_EZavZaznam::FKontrolaPolozka() {
-  if (!TUCT_FakturaZaznam::FKontrolaPolozka())
-    return false;
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
   const bool bDPH = PoleRiadku("SADZBA").AsInteger() > 0;

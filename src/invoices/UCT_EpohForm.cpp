@@ -203,7 +203,7 @@ bool TUCT_EpohForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_EpohForm::FAfterUpdate() {
-  return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(QStringLiteral("I"));
+  return ParujPoUlozeni(QStringLiteral("I"));
 }
 
 QList<QWidget*> TUCT_EpohForm::EditoryHlavicky() const {
@@ -224,8 +224,6 @@ bool TUCT_EpohForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   bNovy ? EnableCiselnik(DBZaloha_refer) : DisableCiselnik(DBZaloha_refer);
   PovolPolozku(sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},

@@ -164,7 +164,7 @@ bool TUCT_EpohIneForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_EpohIneForm::FAfterUpdate() {
-  return TSYS_DokladUctForm::FAfterUpdate() && ParujPoUlozeni(QStringLiteral("I"));
+  return ParujPoUlozeni(QStringLiteral("I"));
 }
 
 QList<QWidget*> TUCT_EpohIneForm::EditoryHlavicky() const {
@@ -179,8 +179,6 @@ bool TUCT_EpohIneForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_EpohIneForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
-    return false;
   DBRiadok->setEnabled(sRezim == QLatin1String("I"));
   PovolPolozku(sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
                {edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, false);

@@ -42,7 +42,7 @@ bool TUCT_EpohZalZaznam::FAfterReset() {
 }
 
 bool TUCT_EpohZalZaznam::FKontrola() {
-  return TUCT_DokladUctZaznam::FKontrola() && KontrolaHlavicky(QStringLiteral("Obchodní partner je povinný údaj ! !"));
+  return KontrolaHlavicky(QStringLiteral("Obchodní partner je povinný údaj ! !"));
 }
 
 bool TUCT_EpohZalZaznam::FBeforeUpdate() {
@@ -54,8 +54,6 @@ bool TUCT_EpohZalZaznam::FBeforeUpdate() {
 }
 
 bool TUCT_EpohZalZaznam::FKontrolaPolozka() {
-  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
-    return false;
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
   return true;

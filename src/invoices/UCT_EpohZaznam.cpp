@@ -137,7 +137,7 @@ void TUCT_EpohZaznam::PredvolbyUhrady() {
 
 
 bool TUCT_EpohZaznam::FKontrola() {
-  if (!TUCT_FakturaZaznam::FKontrola() || !KontrolaHlavicky(BezPartnera()))
+  if (!KontrolaHlavicky(BezPartnera()))
     return false;
   const QString sKodKV = Pole("KOD_KV").AsString().trimmed();
   if (Hlavicka.Editing() && !sKodKV.isEmpty() && sKodKV != QLatin1String("XX") && Pole("DATUM_KV").IsNull())
@@ -272,8 +272,6 @@ bool TUCT_EpohZaznam::FBeforeResetPolozka() {
 }
 
 bool TUCT_EpohZaznam::FKontrolaPolozka() {
-  if (!TUCT_FakturaZaznam::FKontrolaPolozka())
-    return false;
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
   const QString sKodKV = PoleRiadku("KOD_KV").AsString().trimmed();

@@ -69,8 +69,6 @@ void TUCT_FakturaForm::NastavPopisyMeny(const QString& sMena) {
 
 // In single-entry books a payment counts the lines as they were: they stay.
 bool TUCT_FakturaForm::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladUctForm::FCanEdit(bPolozka))
-    return false;
   if (bPolozka && SYS_Global->IsJU() && JeUhradaFaktury(nCislo_subjektu)) {
     sCanEditMessage = QStringLiteral("Faktúra už bola uhradená, riadky dokladu sa nedajú opravovať ! Pred opravou "
                                      "riadkov treba vymazať všetky úhrady dokladu !");
@@ -80,16 +78,12 @@ bool TUCT_FakturaForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_FakturaForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
   EnableCiselnik(DBMena_refer);
   NastavPopisyMeny(SYS_Global->GetHlavnaMena());
   return true;
 }
 
 bool TUCT_FakturaForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
-    return false;
   if (sRezim == QLatin1String("B"))
     NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
   lblStavUhrady->setText(TUCT_FakturaZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
@@ -105,8 +99,6 @@ bool TUCT_FakturaForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_FakturaZaz
 
 // Once a line is started the currency is fixed.
 bool TUCT_FakturaForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
-    return false;
   if (bVizualny)
     DisableCiselnik(DBMena_refer);
   return true;

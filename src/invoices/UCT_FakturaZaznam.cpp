@@ -254,8 +254,6 @@ bool TUCT_FakturaZaznam::PoVymazaniRiadku() {
 }
 
 bool TUCT_FakturaZaznam::FAfterResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
-    return false;
   if (!Hlavicka.Editing())
     Hlavicka.Edit();
   PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());

@@ -17,8 +17,6 @@ bool TUCT_ZalFakturaForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_ZalFakturaForm::FRezimPolozka(const QString& sRezim) {
-  if (!TUCT_FakturaForm::FRezimPolozka(sRezim))
-    return false;
   PovolEditory({edtMj, DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm}, true);
   DBRiadok->setEnabled(sRezim == QLatin1String("I"));
   return true;

@@ -186,8 +186,7 @@ void TUCT_BankaForm::ObnovStavy() {
 // ---- header
 
 bool TUCT_BankaForm::FCanEdit(bool bPolozka) {
-  if (!TUCT_PenaznyForm::FCanEdit(bPolozka))
-    return false;
+  (void)bPolozka;
   if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))
     return true;
   sCanEditMessage = QStringLiteral("Doklad už bol účtovaný, nedá sa opravovať ! Pred opravou doklad najskôr stornujte !");
@@ -195,16 +194,12 @@ bool TUCT_BankaForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_BankaForm::FAfterReset() {
-  if (!TUCT_PenaznyForm::FAfterReset())
-    return false;
   DBDatum_kurzu->setEnabled(Vypis().Cudzia());
   NastavMenu();
   return true;
 }
 
 bool TUCT_BankaForm::FRezim(const QString& sRezim) {
-  if (!TUCT_PenaznyForm::FRezim(sRezim))
-    return false;
   if (sRezim == QLatin1String("B")) {
     DBDatum->setEnabled(!JePoUzavierkeDPH(nCislo_subjektu));
     DBDatum_kurzu->setEnabled(false);
@@ -217,8 +212,6 @@ bool TUCT_BankaForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_BankaForm::FAfterDeletePolozkaUpdate() {
-  if (!TUCT_PenaznyForm::FAfterDeletePolozkaUpdate())
-    return false;
   if (bVizualny)
     ObnovStavy();
   return true;
@@ -232,15 +225,11 @@ void TUCT_BankaForm::VFocusPolozka() { VSetFocus(DBDatum_o); }
 // ---- lines
 
 bool TUCT_BankaForm::FBeforeResetPolozka() {
-  if (!TUCT_PenaznyForm::FBeforeResetPolozka())
-    return false;
   DBDatum_kurzu->setEnabled(false);
   return true;
 }
 
 bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
-  if (!TUCT_PenaznyForm::FRezimPolozka(sRezim))
-    return false;
   const QList<QWidget*> aUctovanie{DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
   const QList<QWidget*> aSumy{DBSuma_r, DBSuma_r_cm};
   const bool bJU = SYS_Global->IsJU();

@@ -117,8 +117,6 @@ bool TUCT_BankaZaznam::FAfterReset() {
 }
 
 bool TUCT_BankaZaznam::FKontrola() {
-  if (!TUCT_PenaznyZaznam::FKontrola())
-    return false;
   if (Pole("DATUM").IsNull())
     return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
   return true;
@@ -164,8 +162,6 @@ bool TUCT_BankaZaznam::FBeforeResetPolozka() {
 }
 
 bool TUCT_BankaZaznam::FAfterResetPolozka() {
-  if (!TUCT_PenaznyZaznam::FAfterResetPolozka())
-    return false;
   const QDate dDatum = Pole("DATUM").AsDate();
   PoleRiadku("DATUM_O").SetAsDate(dDatum);
   SetOdkaz(Polozka, QStringLiteral("MENA_R"), Pole("MENA").AsInteger());
@@ -207,7 +203,7 @@ bool TUCT_BankaZaznam::KontrolaSumyRiadku(const QString& sOperacia) {
 }
 
 bool TUCT_BankaZaznam::FKontrolaPolozka() {
-  if (!TUCT_PenaznyZaznam::FKontrolaPolozka() || !KontrolaDatumuRiadku())
+  if (!KontrolaDatumuRiadku())
     return false;
   const QString sOperacia = Operacia();
   const bool bPrijem = JePrijem(sOperacia);
@@ -338,8 +334,6 @@ bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
 }
 
 bool TUCT_BankaZaznam::FAfterUpdate() {
-  if (!TUCT_PenaznyZaznam::FAfterUpdate())
-    return false;
   if (!Polozka.Active() || Polozka.IsEmpty() || PoleRiadku("CISLO_SUBJEKTU").AsInteger() != nCislo_subjektu)
     return true;
   return UpdateDatumUhrady(nCislo_subjektu, PoleRiadku("DATUM_O").AsDate(), PoleRiadku("RIADOK").AsInteger());

@@ -47,8 +47,6 @@ bool TUCT_KompForm::PlatiPohladavku() {
 }
 
 bool TUCT_KompForm::FRezimPolozka(const QString& sRezim) {
-  if (!TUCT_VyrovnanieForm::FRezimPolozka(sRezim))
-    return false;
   const QList<QWidget*> aOstatne{DBPartner_refer, DBPartner_nazov, DBParznak, DBParovy_refer, DBSuma_r};
   if (sRezim == QLatin1String("B")) {
     PovolEditory({DBOperacia}, false);

@@ -46,8 +46,6 @@ void TUCT_MimoInkForm::AfterCiselnik(const QString& sField, int nCS) {
 }
 
 bool TUCT_MimoInkForm::FRezimPolozka(const QString& sRezim) {
-  if (!TUCT_VyrovnanieForm::FRezimPolozka(sRezim))
-    return false;
   if (sRezim == QLatin1String("B") || sRezim == QLatin1String("I"))
     PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak, DBParovy_refer, DBSuma_r}, true);
   if (sRezim == QLatin1String("I"))

@@ -173,8 +173,6 @@ void TUCT_PokladnaForm::ObnovStav() {
 // ---- header
 
 bool TUCT_PokladnaForm::FCanEdit(bool bPolozka) {
-  if (!TUCT_PenaznyForm::FCanEdit(bPolozka))
-    return false;
   if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))
     return true;
   if (bPolozka) {
@@ -189,16 +187,12 @@ bool TUCT_PokladnaForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_PokladnaForm::FAfterReset() {
-  if (!TUCT_PenaznyForm::FAfterReset())
-    return false;
   DBDatum_kurzu->setEnabled(Doklad().Cudzia());
   NastavMenu();
   return true;
 }
 
 bool TUCT_PokladnaForm::FRezim(const QString& sRezim) {
-  if (!TUCT_PenaznyForm::FRezim(sRezim))
-    return false;
   if (sRezim == QLatin1String("I")) {
     PovolEditory({DBRefer, DBDatum, DBPartner_refer, DBPartner_nazov, DBTyp}, true);
   } else if (sRezim == QLatin1String("B")) {
@@ -268,8 +262,6 @@ void TUCT_PokladnaForm::AfterCiselnik(const QString& sField, int nCS) {
 }
 
 bool TUCT_PokladnaForm::FAfterDeletePolozkaUpdate() {
-  if (!TUCT_PenaznyForm::FAfterDeletePolozkaUpdate())
-    return false;
   if (bVizualny)
     ObnovStav();
   return true;
@@ -291,8 +283,6 @@ void TUCT_PokladnaForm::VFocus() { VSetFocus(DBRefer); }
 // ---- lines
 
 bool TUCT_PokladnaForm::FBeforeResetPolozka() {
-  if (!TUCT_PenaznyForm::FBeforeResetPolozka())
-    return false;
   DBTyp->setEnabled(false);
   DBDatum_kurzu->setEnabled(false);
   return true;
@@ -301,8 +291,6 @@ bool TUCT_PokladnaForm::FBeforeResetPolozka() {
 void TUCT_PokladnaForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 bool TUCT_PokladnaForm::FRezimPolozka(const QString& sRezim) {
-  if (!TUCT_PenaznyForm::FRezimPolozka(sRezim))
-    return false;
   const QList<QWidget*> aUctovanie{DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
   const QList<QWidget*> aDPH{DBSadzba_refer, DBOdsek};
   const QList<QWidget*> aSumy{DBSuma_r, DBSuma_r_cm};

@@ -143,7 +143,7 @@ bool TUCT_PokladnaZaznam::KontrolaDatumu() {
 }
 
 bool TUCT_PokladnaZaznam::FKontrola() {
-  if (!TUCT_PenaznyZaznam::FKontrola() || !KontrolaDatumu())
+  if (!KontrolaDatumu())
     return false;
   if (Pole("NAZOV").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Text dokladu je povinný údaj !"), QStringLiteral("nazov"));
@@ -244,8 +244,7 @@ bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, co
 
 bool TUCT_PokladnaZaznam::FAfterUpdate() {
   // A payment record written by this save has the document's date already.
-  return TUCT_PenaznyZaznam::FAfterUpdate() &&
-         (!std::exchange(bZmenilDatum, false) || UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0));
+  return !std::exchange(bZmenilDatum, false) || UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0);
 }
 
 void TUCT_PokladnaZaznam::NastavPartnera(int nPartner) {
@@ -265,8 +264,6 @@ bool TUCT_PokladnaZaznam::FBeforeResetPolozka() {
 }
 
 bool TUCT_PokladnaZaznam::FAfterResetPolozka() {
-  if (!TUCT_PenaznyZaznam::FAfterResetPolozka())
-    return false;
   PoleRiadku("TEXT_R").SetAsString(Pole("NAZOV").AsString());
   for (const char* s : {"SUMA_R", "SUMA_R_CM", "ZAL_SUMA"})
     PoleRiadku(s).SetAsCurrency(Currency());
@@ -274,8 +271,6 @@ bool TUCT_PokladnaZaznam::FAfterResetPolozka() {
 }
 
 bool TUCT_PokladnaZaznam::FKontrolaPolozka() {
-  if (!TUCT_PenaznyZaznam::FKontrolaPolozka())
-    return false;
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));
   const QString sOperacia = Operacia();

@@ -139,8 +139,6 @@ void TUCT_PreddavokForm::ZalohaVybrana() {
 }
 
 bool TUCT_PreddavokForm::FAfterReset() {
-  if (!TSYS_DokladUctForm::FAfterReset())
-    return false;
   EnableCiselnik(DBMena_refer);
   // The pick of the previous document's advance fixed its rate.
   for (QWidget* p : {static_cast<QWidget*>(DBDatum_kurzu), static_cast<QWidget*>(DBKurz),
@@ -154,8 +152,6 @@ bool TUCT_PreddavokForm::FAfterReset() {
 // new document; the issue and recording dates stay as they are once the document's
 // VAT record lies in a closed VAT period or it is posted.
 bool TUCT_PreddavokForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   if (sRezim == QLatin1String("B"))
     NastavPopisyMeny(Hlavicka.FieldByName(QStringLiteral("mena_refer")).AsString());
@@ -180,8 +176,6 @@ bool TUCT_PreddavokForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_PreddavokForm::FRezimPolozka(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezimPolozka(sRezim))
-    return false;
   DBSuma_r->setEnabled(false);
   DBSuma_r_cm->setEnabled(false);
   sRezim == QLatin1String("I") ? EnableCiselnik(DBSadzba_refer) : DisableCiselnik(DBSadzba_refer);
@@ -189,13 +183,11 @@ bool TUCT_PreddavokForm::FRezimPolozka(const QString& sRezim) {
 }
 
 bool TUCT_PreddavokForm::FCanEdit(bool bPolozka) {
-  return TSYS_DokladUctForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
+  return StrazRozuctovaneho(bPolozka);
 }
 
 // The line fixed the currency and the advance.
 bool TUCT_PreddavokForm::FBeforeResetPolozka() {
-  if (!TSYS_DokladUctForm::FBeforeResetPolozka())
-    return false;
   DisableCiselnik(DBMena_refer);
   DisableCiselnik(DBZaloha_refer);
   DBDatum_kurzu->setEnabled(false);

@@ -165,17 +165,15 @@ bool TUCT_PreddavokZaznam::FAfterReset() {
 
 bool TUCT_PreddavokZaznam::FAfterRetrieve() {
   dDatumDPH = QDate();
-  return TUCT_DokladUctZaznam::FAfterRetrieve();
+  return true;
 }
 
 bool TUCT_PreddavokZaznam::FAfterCommit() {
   dDatumDPH = QDate();
-  return TUCT_DokladUctZaznam::FAfterCommit();
+  return true;
 }
 
 bool TUCT_PreddavokZaznam::FKontrola() {
-  if (!TUCT_DokladUctZaznam::FKontrola())
-    return false;
   const bool bPrijata = Prijata();
   if (Pole("zaloha").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Doklad zálohy je povinný údaj ! !"), QStringLiteral("zaloha_refer"));
@@ -225,8 +223,6 @@ bool TUCT_PreddavokZaznam::FBeforeResetPolozka() {
 }
 
 bool TUCT_PreddavokZaznam::FAfterResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
-    return false;
   Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Pole("suma").AsCurrency());
   Polozka.FieldByName(QStringLiteral("suma_r_cm")).SetAsCurrency(Pole("suma_cm").AsCurrency());
   Polozka.FieldByName(QStringLiteral("text_r")).SetAsString(Pole("nazov").AsString());
@@ -246,8 +242,6 @@ void TUCT_PreddavokZaznam::UrciDatumDPH() {
 }
 
 bool TUCT_PreddavokZaznam::FKontrolaPolozka() {
-  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
-    return false;
   const auto kontrola = [this] {
     if (Polozka.FieldByName(QStringLiteral("text_r")).AsString().trimmed().isEmpty())
       return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj !"), QStringLiteral("text_r"));

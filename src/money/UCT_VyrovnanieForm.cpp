@@ -33,12 +33,10 @@ bool TUCT_VyrovnanieForm::Edituje() const {
 }
 
 bool TUCT_VyrovnanieForm::FCanEdit(bool bPolozka) {
-  return TSYS_DokladUctForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
+  return StrazRozuctovaneho(bPolozka);
 }
 
 bool TUCT_VyrovnanieForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
-    return false;
   if (sRezim == QLatin1String("B"))
     DBDatum->setEnabled(Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"));
   else if (sRezim == QLatin1String("I"))

@@ -21,8 +21,6 @@ bool TUCT_VyrovnanieZaznam::FAfterReset() {
 }
 
 bool TUCT_VyrovnanieZaznam::FKontrola() {
-  if (!TUCT_DokladUctZaznam::FKontrola())
-    return false;
   if (Pole("NAZOV").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Text dokladu je povinný údaj !"), QStringLiteral("nazov"));
   if (Pole("DATUM").IsNull())
@@ -39,8 +37,6 @@ bool TUCT_VyrovnanieZaznam::FBeforeResetPolozka() {
 }
 
 bool TUCT_VyrovnanieZaznam::FAfterResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterResetPolozka())
-    return false;
   // A saved document's header is edited by its new line: its total changes with it.
   if (!Hlavicka.Editing())
     Hlavicka.Edit();
@@ -49,8 +45,6 @@ bool TUCT_VyrovnanieZaznam::FAfterResetPolozka() {
 }
 
 bool TUCT_VyrovnanieZaznam::FKontrolaPolozka() {
-  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
-    return false;
   if (PoleRiadku("PARZNAK").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Variabilný symbol je povinný údaj !"), QStringLiteral("parznak"));
   if (PoleRiadku("PARTNER").AsInteger() <= 0)
@@ -85,7 +79,7 @@ bool TUCT_VyrovnanieZaznam::FBeforeUpdate() {
 }
 
 bool TUCT_VyrovnanieZaznam::FAfterUpdate() {
-  return TUCT_DokladUctZaznam::FAfterUpdate() && UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0);
+  return UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0);
 }
 
 bool TUCT_VyrovnanieZaznam::FBeforeDeletePolozkaInTrans() {

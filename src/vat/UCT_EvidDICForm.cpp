@@ -34,8 +34,6 @@ TUCT_EvidDICForm::TUCT_EvidDICForm() : TSYS_SubjektForm(nullptr, std::make_uniqu
 
 // Once saved, whose identification it is stays as it was.
 bool TUCT_EvidDICForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   const bool bNovy = sRezim == QLatin1String("I");
   DBTyp->Link().SetReadOnly(!bNovy);
   for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})

@@ -9,6 +9,7 @@ TSYS_ZaznamPopis TUCT_EvidDICZaznam::PopisTriedy() {
     popis.Stlpec(QString::fromLatin1(s)).Format(QStringLiteral(",0"));
   return popis.Stlpec(QStringLiteral("typ"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH))
+      .Povinny(QStringLiteral("Typ je povinný údaj !"), true)
       .Odkaz(QStringLiteral("partner"));
 }
 
@@ -25,8 +26,6 @@ bool TUCT_EvidDICZaznam::FAfterReset() {
 }
 
 bool TUCT_EvidDICZaznam::FKontrola() {
-  if (Pole("typ").AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Typ je povinný údaj !"), QStringLiteral("typ"));
   if (!JeVlastna() && Pole("partner").AsInteger() < 1)
     return Odmietni(QStringLiteral("Obchodný partner je povinný údaj !"), QStringLiteral("partner"));
   if (Pole("refer").AsString().trimmed().isEmpty())

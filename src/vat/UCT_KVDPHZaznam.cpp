@@ -166,15 +166,11 @@ TUCT_KVDPHZaznam::TUCT_KVDPHZaznam() {
 }
 
 bool TUCT_KVDPHZaznam::FAfterReset() {
-  if (!TSYS_DokladZaznam::FAfterReset())
-    return false;
   Pole("datum_vytvorenia").SetAsDateTime(QDateTime(SYS_Global->GetCurDate(), QTime(0, 0)));
   return true;
 }
 
 bool TUCT_KVDPHZaznam::FKontrola() {
-  if (!TSYS_DokladZaznam::FKontrola())
-    return false;
   // An empty number counts as 0.
   const auto n = [this](const char* s) { return Pole(s).IsNull() ? 0 : Pole(s).AsInteger(); };
   bool bOk = true;
@@ -193,15 +189,11 @@ bool TUCT_KVDPHZaznam::FKontrola() {
 }
 
 bool TUCT_KVDPHZaznam::FAfterResetPolozka() {
-  if (!TSYS_DokladZaznam::FAfterResetPolozka())
-    return false;
   Polozka.FieldByName(QStringLiteral("nevymahatelna_pohladavka")).SetAsString(QStringLiteral("N"));
   return true;
 }
 
 bool TUCT_KVDPHZaznam::FKontrolaPolozka() {
-  if (!TSYS_DokladZaznam::FKontrolaPolozka())
-    return false;
   const TSekcia* p = Sekcia(Polozka.FieldByName(QStringLiteral("typ_riadku")).AsString());
   if (!p)
     return true;

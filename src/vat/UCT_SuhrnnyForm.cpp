@@ -30,8 +30,6 @@ void TUCT_SuhrnnyForm::FormCreate() {
 }
 
 bool TUCT_SuhrnnyForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
   if (bVizualny) {
     SYS_Error->SetFail(QStringLiteral("Ručné nahrávanie a oprava záznamov súhrnného výkazu nie je povolené !"));
     return false;

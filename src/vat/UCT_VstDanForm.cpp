@@ -54,8 +54,6 @@ TUCT_VstDanForm::TUCT_VstDanForm(const TDanovyDruh& druh)
 // is closed or it is posted. Only the editors are concerned: a form used from code
 // asks nothing (its first show runs the mode again).
 bool TUCT_VstDanForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
-    return false;
   if (!bVizualny)
     return true;
   const bool bPovolit = sRezim == QLatin1String("I") ||
@@ -66,7 +64,7 @@ bool TUCT_VstDanForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_VstDanForm::FCanEdit(bool bPolozka) {
-  return TSYS_DokladUctForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
+  return StrazRozuctovaneho(bPolozka);
 }
 
 void TUCT_VstDanForm::VFocusPolozka() { VSetFocus(DBText_r); }

@@ -144,7 +144,7 @@ QWidget* TUCT_FirmaForm::PicturePage(const QString& sCaption, const QString& sFi
 }
 
 bool TUCT_FirmaForm::FKontrola() {
-  bool bResult = TSYS_KonfigForm::FKontrola();
+  bool bResult = true;
   auto text = [this](const char* sField) { return Hlavicka.FieldByName(QString::fromUtf8(sField)).AsString().trimmed(); };
   const QString sTyp = text("typ_organizacie");
   if (sTyp.isEmpty()) {

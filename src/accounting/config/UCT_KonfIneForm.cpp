@@ -204,9 +204,8 @@ QString TUCT_KonfIneForm::KonfigKodKV() const {
 }
 
 bool TUCT_KonfIneForm::FKontrola() {
-  const bool bResult = TSYS_KonfigForm::FKontrola();
   if (Hlavicka.State() != TDataSetState::Edit)
-    return bResult;
+    return true;
   try {
     const QString sZaokr = ZaokruhlenieFaktur(), sKV = KonfigKodKV();
     Hlavicka.FieldByName(QStringLiteral("zaokruhlenie_faktur")).SetAsString(sZaokr);
@@ -215,13 +214,13 @@ bool TUCT_KonfIneForm::FKontrola() {
     SYS_Error->SetFail(e.Text());
     return false;
   }
-  return bResult;
+  return true;
 }
 
 bool TUCT_KonfIneForm::FRezim(const QString& sMode) {
-  const bool bResult = TSYS_KonfigForm::FRezim(sMode);
+  (void)sMode;
   NastavZaokruhlenie();
-  return bResult;
+  return true;
 }
 
 void TUCT_KonfIneForm::DBZ1Click() {

@@ -103,11 +103,11 @@ void TSYS_DokladUctForm::showEvent(QShowEvent* e) {
   // period labels.
   if (e->spontaneous() || !Hlavicka.Active())
     return;
-  FRezim(Hlavicka.State() == TDataSetState::Browse   ? QStringLiteral("B")
-         : Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I")
-                                                     : QStringLiteral("E"));
+  OznamRezim(Hlavicka.State() == TDataSetState::Browse   ? QStringLiteral("B")
+             : Hlavicka.State() == TDataSetState::Insert ? QStringLiteral("I")
+                                                         : QStringLiteral("E"));
   if (Polozka.Active())
-    FRezimPolozka(RezimPolozky());
+    OznamRezimPolozky();
 }
 
 void TSYS_DokladUctForm::DatumKurzuExit(QWidget* pEditor, const QString& sField) {
@@ -126,13 +126,6 @@ void TSYS_DokladUctForm::DatumKurzuExit(QWidget* pEditor, const QString& sField)
   pEditor->setFocus();
 }
 
-bool TSYS_DokladUctForm::FAfterReset() {
-  if (!TSYS_DokladForm::FAfterReset())
-    return false;
-  VyprazdniObdobie();
-  return true;
-}
-
 void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
   if (!bVizualny)
     return;
@@ -142,19 +135,15 @@ void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
     VyprazdniObdobie();
 }
 
-bool TSYS_DokladUctForm::FRezim(const QString& sRezim) {
-  const bool b = TSYS_DokladForm::FRezim(sRezim);
-  if (b)
-    ObdobieRezimu(sRezim);
-  return b;
+void TSYS_DokladUctForm::RezimRamca(const QString& sRezim) { ObdobieRezimu(sRezim); }
+
+void TSYS_DokladUctForm::FZaznamZobrazeny() {
+  TSYS_DokladForm::FZaznamZobrazeny();
+  if (sMode == QLatin1String("I"))
+    VyprazdniObdobie();
 }
 
-bool TSYS_DokladUctForm::FRezimPolozka(const QString& sRezim) {
-  const bool b = TSYS_DokladForm::FRezimPolozka(sRezim);
-  if (b)
-    ObdobieRezimu(sRezim);
-  return b;
-}
+void TSYS_DokladUctForm::RezimPolozkyRamca(const QString& sRezim) { ObdobieRezimu(sRezim); }
 
 bool TSYS_DokladUctForm::StrazRozuctovaneho(bool bPolozka) {
   if (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() != QLatin1String("R"))

@@ -79,13 +79,15 @@ public:
                   const Currency& nPocet1, Currency& nSumaCM2, const Currency& nPocet2, Currency& nSumaSK) override;
 
   void FormCreate() override;
-  bool FAfterReset() override;
   void AfterCiselnik(const QString& sField, int nCS) override;
-  bool FRezim(const QString& sRezim) override;
-  bool FRezimPolozka(const QString& sRezim) override;
 
 protected:
   void showEvent(QShowEvent* e) override;
+  // The period labels follow the mode of the header and of the line; a new record
+  // starts without them, shown or not.
+  void RezimRamca(const QString& sRezim) final;
+  void RezimPolozkyRamca(const QString& sRezim) final;
+  void FZaznamZobrazeny() override;
   // The period labels of the stored VAT record of the document (its current line on
   // a bank statement).
   void ZobrazObdobie();

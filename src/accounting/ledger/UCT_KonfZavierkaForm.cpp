@@ -9,8 +9,6 @@ TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
 }
 
 bool TUCT_KonfZavierkaForm::FRezim(const QString& sRezim) {
-  if (!TUCT_KonfForm::FRezim(sRezim))
-    return false;
   ZobrazSuvahu(sRezim != QLatin1String("I") && Hlavicka.Active() && Hodnota("typ") == QLatin1String("SUV"));
   return true;
 }

@@ -1,6 +1,5 @@
 #include "accounting/ledger/UCT_KonfZaznam.h"
 
-
 TSYS_ZaznamPopis TUCT_KonfZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.vysledovka_suvaha_hlavicka"))
       .Stlpce({QStringLiteral("popis"), QStringLiteral("typ"), QStringLiteral("riadok"), QStringLiteral("suctovy"),
@@ -9,6 +8,8 @@ TSYS_ZaznamPopis TUCT_KonfZaznam::PopisTriedy() {
 
 TUCT_KonfZaznam::TUCT_KonfZaznam(TDruh druhRiadku) : druh(druhRiadku) {
   Popis = PopisTriedy();
+  if (druh == TDruh::Zavierka)
+    Popis.Pole(QStringLiteral("typ")).Povinny(QStringLiteral("Typ je povinný údaj !"), true);
   PopisPolozky = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.vysledovka_suvaha_polozka"))
                      .Stlpce({QStringLiteral("korekcia"), QStringLiteral("podla_strany"), QStringLiteral("suc_riad"),
                               QStringLiteral("znamienko")})
@@ -38,12 +39,6 @@ bool TUCT_KonfZaznam::FAfterResetPolozka() {
     Nastav(Polozka, {{"znamienko", "+"}, {"korekcia", "N"}, {"podla_strany", "N"}});
   else if (druh == TDruh::Zavierka)
     Nastav(Polozka, {{"korekcia", "N"}, {"podla_strany", "N"}});
-  return true;
-}
-
-bool TUCT_KonfZaznam::FKontrola() {
-  if (druh == TDruh::Zavierka && Pole("typ").AsString().trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Typ je povinný údaj !"), QStringLiteral("typ"));
   return true;
 }
 

@@ -24,7 +24,6 @@ public:
 protected:
   bool FAfterReset() override;
   bool FAfterResetPolozka() override;
-  bool FKontrola() override;
 
 private:
   TDruh druh;

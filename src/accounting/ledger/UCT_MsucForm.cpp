@@ -58,8 +58,6 @@ TUCT_MsucForm::TUCT_MsucForm() : TSYS_SubjektForm(nullptr, std::make_unique<TUCT
 }
 
 bool TUCT_MsucForm::FRezim(const QString& sRezim) {
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   mniKopia->setEnabled(false);
   btnNewCopy->setEnabled(false);
   if (bVizualny) {
@@ -84,8 +82,6 @@ bool TUCT_MsucForm::BeforeCiselnik(const QString& sField) {
 }
 
 bool TUCT_MsucForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
   if (bVizualny && !TUCT_MsucZaznam::JeKrok7()) {
     SYS_Error->SetFail(sKrok7);
     return false;

@@ -52,13 +52,13 @@ TUCT_NastavMesForm::TUCT_NastavMesForm() {
 }
 
 bool TUCT_NastavMesForm::FRezim(const QString& sMode) {
-  const bool bResult = TSYS_KonfigForm::FRezim(sMode);
+  (void)sMode;
   // By the field, which the combo shows: the row's state changes before its
   // editors show the values of a row just loaded.
   const bool bEvidencny = Hlavicka.Active() && !Hlavicka.FieldByName(QStringLiteral("uctovny_mesiac")).IsNull() &&
                           Hlavicka.FieldByName(QStringLiteral("uctovny_mesiac")).AsInteger() == 0;
   DBPodla_dodania->setEnabled(bEvidencny);
-  return bResult;
+  return true;
 }
 
 void TUCT_NastavMesForm::DBUctovny_mesiacChange() {

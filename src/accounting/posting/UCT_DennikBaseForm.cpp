@@ -14,8 +14,6 @@ void TUCT_DennikBaseForm::FormCreate() {
 }
 
 bool TUCT_DennikBaseForm::FKontrola() {
-  if (!TSYS_SubjektForm::FKontrola())
-    return false;
   if (bVizualny) {
     SYS_Error->SetFail(QStringLiteral("Ručné nahrávanie a oprava dokladov denníka nie je povolené !"));
     return false;

@@ -76,8 +76,7 @@ TUCT_InterneZaznam::TUCT_InterneZaznam() {
 }
 
 bool TUCT_InterneZaznam::FCanEdit(bool bPolozka) {
-  if (!TSYS_DokladZaznam::FCanEdit(bPolozka))
-    return false;
+  (void)bPolozka;
   return Pole("stav").AsString() != QLatin1String("R");
 }
 

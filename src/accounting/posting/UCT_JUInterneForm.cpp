@@ -68,8 +68,6 @@ TUCT_JUInterneForm::TUCT_JUInterneForm()
 // A document a function made of no document keeps its source; a posted one keeps its
 // date and source too.
 bool TUCT_JUInterneForm::FRezim(const QString& sRezim) {
-  if (!TSYS_DokladUctForm::FRezim(sRezim))
-    return false;
   if (!bVizualny)
     return true;
   const bool bRozuctovany = Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R");
@@ -80,7 +78,7 @@ bool TUCT_JUInterneForm::FRezim(const QString& sRezim) {
 }
 
 bool TUCT_JUInterneForm::FCanEdit(bool bPolozka) {
-  return TSYS_DokladUctForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
+  return StrazRozuctovaneho(bPolozka);
 }
 
 // The codes of the line's side valid on the document's date; the kinds of its

@@ -140,8 +140,7 @@ bool TUCT_JUInterneZaznam::PrepocetHlavicky() {
 
 bool TUCT_JUInterneZaznam::FAfterUpdate() {
   // A payment record written by this save has the document's date already.
-  return TUCT_DokladUctZaznam::FAfterUpdate() &&
-         (!std::exchange(bZmenilDatum, false) || UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0));
+  return !std::exchange(bZmenilDatum, false) || UpdateDatumUhrady(nCislo_subjektu, Pole("DATUM").AsDate(), 0);
 }
 
 // ---- lines
@@ -166,8 +165,6 @@ bool TUCT_JUInterneZaznam::FAfterResetPolozka() {
 }
 
 bool TUCT_JUInterneZaznam::FKontrolaPolozka() {
-  if (!TUCT_DokladUctZaznam::FKontrolaPolozka())
-    return false;
   if (PoleRiadku("TEXT_R").AsString().trimmed().isEmpty())
     return OdmietniPolozku(QStringLiteral("Text riadku je povinný údaj ! "), QStringLiteral("text_r"));
   const QString sOperacia = Operacia();

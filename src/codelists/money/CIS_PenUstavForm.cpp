@@ -6,7 +6,9 @@ using namespace SYS_Layout;
 
 TSYS_ZaznamPopis TCIS_PenUstavForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.penazne_ustavy"))
-      .Stlpce({QStringLiteral("swift"), QStringLiteral("poznamka")});
+      .Stlpce({QStringLiteral("swift"), QStringLiteral("poznamka")})
+      .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód peňažného ústavu je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov peňažného ústavu je povinný údaj !"), true);
 }
 
 TCIS_PenUstavForm::TCIS_PenUstavForm() {
@@ -18,8 +20,6 @@ TCIS_PenUstavForm::TCIS_PenUstavForm() {
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("SWIFT:", Edit("swift"))
       .Row("Poznámka:", Edit("poznamka"));
-  aPovinne = {{DBRefer, QStringLiteral("Kód peňažného ústavu je povinný údaj !"), true},
-              {DBNazov, QStringLiteral("Názov peňažného ústavu je povinný údaj !"), true}};
   FormCreate();
 }
 

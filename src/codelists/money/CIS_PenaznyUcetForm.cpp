@@ -19,16 +19,13 @@ bool TCIS_PenaznyUcetForm::BeforeCiselnik(const QString& sField) {
 }
 
 bool TCIS_PenaznyUcetForm::FRezim(const QString& sRezim) {
+  (void)sRezim;
   Ucet().bResetStrom = false;
-  if (!TSYS_SubjektForm::FRezim(sRezim))
-    return false;
   SYS_Global->IsJU() ? DisableCiselnik(DBUcet) : EnableCiselnik(DBUcet);
   return true;
 }
 
 bool TCIS_PenaznyUcetForm::FAfterCommit() {
-  if (!TSYS_SubjektForm::FAfterCommit())
-    return false;
   if (std::exchange(Ucet().bResetStrom, false) && bVizualny && SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetStrom();
   return true;

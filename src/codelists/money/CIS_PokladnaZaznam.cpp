@@ -1,10 +1,20 @@
 #include "codelists/money/CIS_PokladnaZaznam.h"
 
 TSYS_ZaznamPopis TCIS_PokladnaZaznam::PopisTriedy() {
+  // The required fields in the order they are checked.
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.pokladne"))
-      .Stlpce({QStringLiteral("miesto"), QStringLiteral("datum"), QStringLiteral("poc_stav_tm"),
-               QStringLiteral("poc_stav_cm"), QStringLiteral("preddef"), QStringLiteral("neponukat")})
+      .Pole(QStringLiteral("refer"))
+      .Povinny(QStringLiteral("Kód pokladne je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov"))
+      .Povinny(QStringLiteral("Názov pokladne je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("miesto"))
+      .Povinny(QStringLiteral("Miesto pokladne je povinný údaj !"), true)
       .Odkaz(QStringLiteral("mena"))
+      .Povinny(QStringLiteral("Mena je povinný údaj !"))
+      .Stlpec(QStringLiteral("datum"))
+      .Povinny(QStringLiteral("Dátum otvorenia pokladne je povinný údaj !"))
+      .Stlpce({QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("preddef"),
+               QStringLiteral("neponukat")})
       .Odkaz(QStringLiteral("ucet"))
       .Odkaz(QStringLiteral("zlozka_pk"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
              {QStringLiteral("nazov")});
@@ -17,16 +27,6 @@ TCIS_PokladnaZaznam::TCIS_PokladnaZaznam()
 }
 
 bool TCIS_PokladnaZaznam::FKontrola() {
-  if (Hodnota("refer").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Kód pokladne je povinný údaj !"), QStringLiteral("refer"));
-  if (Hodnota("nazov").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Názov pokladne je povinný údaj !"), QStringLiteral("nazov"));
-  if (Hodnota("miesto").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Miesto pokladne je povinný údaj !"), QStringLiteral("miesto"));
-  if (Pole("mena").AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Mena je povinný údaj !"), QStringLiteral("mena"));
-  if (Pole("datum").IsNull())
-    return Odmietni(QStringLiteral("Dátum otvorenia pokladne je povinný údaj !"), QStringLiteral("datum"));
   PocStavVHlavnejMene();
   return true;
 }

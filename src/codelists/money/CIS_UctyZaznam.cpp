@@ -9,13 +9,21 @@ constexpr int nTriedaBanky = 10;
 } // namespace
 
 TSYS_ZaznamPopis TCIS_UctyZaznam::PopisTriedy() {
+  // The required fields in the order they are checked.
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.bankove_ucty"))
-      .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("datum"),
-               QStringLiteral("poc_stav_tm"), QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"),
-               QStringLiteral("iban"), QStringLiteral("swift"), QStringLiteral("preddef"), QStringLiteral("dorucitel"),
-               QStringLiteral("neponukat"), QStringLiteral("transakcny_ucet")})
-      .Odkaz(QStringLiteral("kod_banky"))
+      .Pole(QStringLiteral("refer"))
+      .Povinny(QStringLiteral("Kód účtu je povinný údaj !"), true)
+      .Pole(QStringLiteral("nazov"))
+      .Povinny(QStringLiteral("Názov účtu je povinný údaj !"), true)
+      .Stlpec(QStringLiteral("datum"))
+      .Povinny(QStringLiteral("Dátum otvorenia účtu je povinný údaj !"))
       .Odkaz(QStringLiteral("mena"))
+      .Povinny(QStringLiteral("Mena je povinný údaj !"))
+      .Stlpce({QStringLiteral("cislo_uctu"), QStringLiteral("sidlo_pobocky"), QStringLiteral("poc_stav_tm"),
+               QStringLiteral("poc_stav_cm"), QStringLiteral("cesta"), QStringLiteral("iban"), QStringLiteral("swift"),
+               QStringLiteral("preddef"), QStringLiteral("dorucitel"), QStringLiteral("neponukat"),
+               QStringLiteral("transakcny_ucet")})
+      .Odkaz(QStringLiteral("kod_banky"))
       .Odkaz(QStringLiteral("ucet"))
       .Odkaz(QStringLiteral("zlozka_bv"), QStringLiteral("ksz.zlozky"), QStringLiteral("cislo_zlozky"),
              {QStringLiteral("nazov")});
@@ -39,14 +47,6 @@ bool TCIS_UctyZaznam::FAfterReset() {
 }
 
 bool TCIS_UctyZaznam::FKontrola() {
-  if (Hodnota("refer").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Kód účtu je povinný údaj !"), QStringLiteral("refer"));
-  if (Hodnota("nazov").trimmed().isEmpty())
-    return Odmietni(QStringLiteral("Názov účtu je povinný údaj !"), QStringLiteral("nazov"));
-  if (Pole("datum").IsNull())
-    return Odmietni(QStringLiteral("Dátum otvorenia účtu je povinný údaj !"), QStringLiteral("datum"));
-  if (Pole("mena").AsInteger() <= 0)
-    return Odmietni(QStringLiteral("Mena je povinný údaj !"), QStringLiteral("mena"));
   PocStavVHlavnejMene();
   // Stored without blanks and in capitals, as typed in groups.
   TSYS_Field& iban = Pole("iban");

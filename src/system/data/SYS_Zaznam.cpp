@@ -335,9 +335,12 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     SYS_Error->SetFail(QStringLiteral("Chyba - číslo zložky sa rovná nule !"));
     return false;
   }
-  // The fields the description requires come first, then what was typed, where the
-  // form can put the focus on it, then what the record needs wherever it is saved.
-  if (bKontrola && !(Vyplneny() && (!pPohlad || pPohlad->FKontrola()) && FKontrola()))
+  // The framework's checks come first: the fields the description requires, then the
+  // form's (its required editors, a record written only by code); then the module's
+  // checks of what was typed, where the form can put the focus on it, then what the
+  // record needs wherever it is saved.
+  if (bKontrola &&
+      !(Vyplneny() && (!pPohlad || (pPohlad->KontrolaRamca() && pPohlad->FKontrola())) && FKontrola()))
     return false;
 
   TSYS_WaitCursor cursor;

@@ -15,8 +15,9 @@
 // refreshes no editor.
 //
 // A new record gets the description's defaults before FAfterReset. The save runs in
-// this order: the folder check, the checks when asked (the description's required
-// fields, then FKontrola), then in one transaction the right to write, the
+// this order: the folder check, the checks when asked (the framework's first: the
+// description's required fields, then the view's own, TSYS_ZaznamPohlad::KontrolaRamca;
+// then the view's FKontrola and the record's), then in one transaction the right to write, the
 // optimistic check of the register row's version, the register row (its code numbered under the folder's lock when
 // it is still the folder's proposal), the details (WriteDetail), FBeforeUpdate, the
 // change history, the header row and FAfterUpdate; after the commit the cached
@@ -25,8 +26,8 @@
 // its stored values, and after a failed commit the values stay for another try.
 // Every failure is reported through SYS_Error.
 //
-// A descendant names its header table and columns in Popis and overrides the hooks;
-// a document's record (TSYS_DokladZaznam) saves its lines as the details.
+// A descendant names its header table and columns in Popis and overrides the hooks,
+// never calling a base hook: every one of them does nothing; a document's record (TSYS_DokladZaznam) saves its lines as the details.
 class TSYS_Zaznam {
 public:
   explicit TSYS_Zaznam(TSYS_Connection* pConnection = nullptr);

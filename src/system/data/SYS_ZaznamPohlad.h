@@ -7,7 +7,9 @@ class QString;
 // each name first and then the view's (FKontrola the other way round: the form
 // checks what was typed, then the record what it needs), so that what a record needs wherever it is
 // saved lives in the record, and what only a shown form needs (the focus on the
-// refused editor, the lines edited in it) in the form.
+// refused editor, the lines edited in it) in the form. The framework's own checks
+// run before any of these hooks, so an override never calls the base: every base
+// hook here does nothing.
 class TSYS_ZaznamPohlad {
 public:
   virtual ~TSYS_ZaznamPohlad() = default;
@@ -17,6 +19,9 @@ public:
     (void)bPolozka;
     return true;
   }
+  // The framework's checks of what the view shows (its required editors, a record
+  // written only by code), before FKontrola; not a hook for descendants.
+  virtual bool KontrolaRamca() { return true; }
   virtual bool FKontrola() { return true; }      // validation before the save transaction
   virtual bool FBeforeUpdate() { return true; }  // in the save, before the header is written
   virtual bool FAfterUpdate() { return true; }   // in the save, after the header was written

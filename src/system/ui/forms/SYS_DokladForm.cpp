@@ -168,7 +168,7 @@ void TSYS_DokladForm::PolozkaSourceDataChange() {
     // A line being edited makes the record changed: its save and cancel apply.
     if (Hlavicka.State() == TDataSetState::Browse)
       Hlavicka.Edit();
-    FRezimPolozka(RezimPolozky());
+    OznamRezimPolozky();
     return;
   }
   btnNewRow->setEnabled(mniR_Novy->isEnabled());
@@ -180,7 +180,13 @@ void TSYS_DokladForm::PolozkaSourceDataChange() {
   btnNextRow->setEnabled(!bLast);
   btnLastRow->setEnabled(!bLast);
   RDevGrid->setEnabled(true);
-  FRezimPolozka(RezimPolozky());
+  OznamRezimPolozky();
+}
+
+void TSYS_DokladForm::OznamRezimPolozky() {
+  const QString sRezim = RezimPolozky();
+  RezimPolozkyRamca(sRezim);
+  FRezimPolozka(sRezim);
 }
 
 QString TSYS_DokladForm::RezimPolozky() const {

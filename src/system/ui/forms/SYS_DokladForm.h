@@ -62,6 +62,9 @@ public:
   virtual bool FRezimPolozka(const QString& sRezim); // "I", "E" or "B"
   // The mode of the current line: "I" inserted, "E" edited, "B" browsed.
   QString RezimPolozky() const;
+  // Tells the current line's mode: first to the framework's own document form
+  // classes (RezimPolozkyRamca), then to the descendant's FRezimPolozka.
+  void OznamRezimPolozky();
   // Appends a new line numbered after the stored ones.
   virtual bool FResetPolozka();
   // Deletes the current line in a transaction of its own.
@@ -99,6 +102,8 @@ protected:
   QList<int> FOznacenePolozky() override;
   // The editor bound to the refused line field takes the focus.
   void FOdmietnutaPolozka(const QString& sPole) override;
+  // What a framework document form class shows in line mode sRezim; not a hook for modules.
+  virtual void RezimPolozkyRamca(const QString& sRezim) { (void)sRezim; }
 
 private:
   void BuildLinePart();

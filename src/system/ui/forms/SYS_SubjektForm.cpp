@@ -84,6 +84,11 @@ int TSYS_SubjektForm::ShowModal() { return exec(); }
 
 void TSYS_SubjektForm::FStavZmeneny() { HlavickaSourceStateChange(); }
 
+void TSYS_SubjektForm::OznamRezim(const QString& sRezim) {
+  RezimRamca(sRezim);
+  FRezim(sRezim);
+}
+
 void TSYS_SubjektForm::HlavickaSourceStateChange() {
   const TDataSetState nState = Hlavicka.State();
   if (nState == TDataSetState::Inactive) {
@@ -100,10 +105,10 @@ void TSYS_SubjektForm::HlavickaSourceStateChange() {
     btnPost->setEnabled(true);
     btnCancel->setEnabled(true);
     SetNavigation(false);
-    FRezim(nState == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("E"));
+    OznamRezim(nState == TDataSetState::Insert ? QStringLiteral("I") : QStringLiteral("E"));
   } else {
     SetBrowseButtons();
-    FRezim(QStringLiteral("B"));
+    OznamRezim(QStringLiteral("B"));
   }
   if (nState == TDataSetState::Browse)
     SetStav(QStringLiteral("Doklad - režim: Prezeranie"), Qt::blue);
@@ -174,7 +179,7 @@ void TSYS_SubjektForm::LenZKodu(const QString& sOdmietnutie) {
     p->setVisible(false);
 }
 
-bool TSYS_SubjektForm::FKontrola() {
+bool TSYS_SubjektForm::KontrolaRamca() {
   if (bVizualny && !sLenZKodu.isEmpty()) {
     SYS_Error->SetFail(sLenZKodu);
     return false;

@@ -93,7 +93,7 @@ public:
     QString sSprava;
     bool bOrezat = false;
   };
-  QList<TPovinny> aPovinne; // checked in this order by FKontrola
+  QList<TPovinny> aPovinne; // checked in this order before the form's FKontrola
 
   // Window (created by the constructor; descendants put their editors on tsMain).
   QMenuBar* FormMenu = nullptr;
@@ -123,7 +123,9 @@ public:
   virtual bool FUpdateLinkedQuery(bool bNovy);
   // May the header (bPolozka false) or a line be edited; asked in shown forms only.
   bool FCanEdit(bool bPolozka) override;
-  bool FKontrola() override; // validation before the save transaction; base: aPovinne
+  // The framework's checks before the save, ahead of the descendant's FKontrola: a
+  // shown save of a record written only by code is refused, then aPovinne in order.
+  bool KontrolaRamca() final;
   // The other hooks of the record's load, reset and save (TSYS_ZaznamPohlad): FBeforeUpdate,
   // FAfterUpdate, FAfterCommit, FBeforeReset, FAfterReset, FAfterRetrieve.
   virtual bool FRezim(const QString& sRezim);    // "I", "E" or "B" on every state change
@@ -217,6 +219,11 @@ protected:
 
   // The state-change handling of Hlavicka: modes, buttons, mode label.
   void HlavickaSourceStateChange();
+  // Tells the header's mode sRezim: first to the framework's own form classes
+  // (RezimRamca), then to the descendant's FRezim, which so never calls a base.
+  void OznamRezim(const QString& sRezim);
+  // What a framework form class shows in mode sRezim; not a hook for modules.
+  virtual void RezimRamca(const QString& sRezim) { (void)sRezim; }
   // A 27 by 27 glyph button on the top panel, disabled, without tab stop.
   QToolButton* AddButton(int nLeft, const QString& sHint, QStyle::StandardPixmap nIcon);
   // A text on the top panel after its buttons and the user buttons, at least nWidth
