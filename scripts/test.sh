@@ -10,7 +10,11 @@ case $jobs in
 esac
 bash "$top/scripts/install-deps.sh"
 build=${KOLMARX_BUILD_DIR:-$top/build}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Every test program links the whole accounting library: with its debug info each is
+# ~150 MB and the suite's programs fill 21 GB, more than a small CI disk has. The
+# objects keep theirs; the programs are linked without it (4 GB in all).
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_EXE_LINKER_FLAGS=-Wl,-S >/dev/null
 cmake --build "$build" --parallel "$jobs"
 cd "$build"
 ctest --output-on-failure --parallel "$jobs" --timeout 600
