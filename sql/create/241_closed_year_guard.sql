@@ -10,7 +10,11 @@
 -- they were; nove, as they are now): a closing or a renumbering that moves a
 -- hundred thousand VAT records at once pays for one join, not for a check a row.
 -- The statement is refused as a whole, so none of its rows stays changed.
--- Rerunnable: an upgrade brings an older database's checks a row to this form.
+-- One query an event starts from the closed years, of which a firm has few and
+-- most saves none: then neither row set is read. Each set is read once, into a
+-- hashed list of the years its rows lie in. The old rows' year is named first, as
+-- a row leaving a closed year was told before the one entering it.
+-- Rerunnable: an upgrade brings an older database's checks to this form.
 CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -20,23 +24,35 @@ BEGIN
     RETURN NULL;
   END IF;
   -- A transition table exists only for the events that have it: an insert has no
-  -- old rows, a delete no new ones.
-  IF TG_OP IN ('UPDATE', 'DELETE') THEN
-    IF TG_ARGV[0] = 'rok' THEN
-      SELECT min(t.rok) INTO n FROM stare t
-      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = t.rok AND u.uzavrety = 'A');
+  -- old rows, a delete no new ones. A query names only the tables of its event.
+  IF TG_ARGV[0] = 'rok' THEN
+    IF TG_OP = 'INSERT' THEN
+      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
+      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM nove t);
+    ELSIF TG_OP = 'DELETE' THEN
+      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
+      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM stare t);
     ELSE
-      SELECT min(s.rok) INTO n FROM stare t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu
-      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = s.rok AND u.uzavrety = 'A');
+      SELECT coalesce(min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM stare t)),
+                      min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM nove t))) INTO n
+      FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     END IF;
-  END IF;
-  IF n IS NULL AND TG_OP IN ('INSERT', 'UPDATE') THEN
-    IF TG_ARGV[0] = 'rok' THEN
-      SELECT min(t.rok) INTO n FROM nove t
-      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = t.rok AND u.uzavrety = 'A');
+  ELSE
+    IF TG_OP = 'INSERT' THEN
+      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
+      WHERE u.uzavrety = 'A'
+        AND u.rok IN (SELECT s.rok FROM nove t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu);
+    ELSIF TG_OP = 'DELETE' THEN
+      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
+      WHERE u.uzavrety = 'A'
+        AND u.rok IN (SELECT s.rok FROM stare t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu);
     ELSE
-      SELECT min(s.rok) INTO n FROM nove t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu
-      WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = s.rok AND u.uzavrety = 'A');
+      SELECT coalesce(
+               min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM stare t
+                                                  JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu)),
+               min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM nove t
+                                                  JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu))) INTO n
+      FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     END IF;
   END IF;
   IF n IS NOT NULL THEN

@@ -835,9 +835,20 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   const bool bGuard = bInTran && bSavepoints && !pReads;
   const QList<TPredbeh> a = SendPredbeh(c, bGuard, false);
   const QList<TAtCommit> aCitania = pReads ? std::exchange(aAtCommit, {}) : QList<TAtCommit>();
+  // A read that every save sends at its commit is prepared there like any other
+  // statement: planned once a session, not at every commit.
+  QList<bool> aPripravene;
   for (const TAtCommit& r : aCitania) {
+    bool bNew = false;
+    const QByteArray sMeno = PreparedName(r.read.sSql, bNew);
+    if (bNew) {
+      Sent(TSent::Prepare, r.read.sSql.constData());
+      PQsendPrepare(c, sMeno.constData(), r.read.sSql.constData(), int(r.read.params.aValues.size()), nullptr);
+      mPrepared.insert(r.read.sSql, sMeno);
+    }
+    aPripravene.append(bNew);
     Sent(TSent::Statement, r.read.sSql.constData());
-    SendQuery(c, {}, r.read.sSql, TParamArrays(r.read.params.aValues, r.read.params.aNull, r.read.params.aBinary));
+    SendQuery(c, sMeno, r.read.sSql, TParamArrays(r.read.params.aValues, r.read.params.aNull, r.read.params.aBinary));
   }
   for (const QByteArray& s : aTail) {
     Sent(TSent::Statement, s.constData());
@@ -848,8 +859,23 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   qsizetype nError = -1;
   PGresult* pError = FirstFailure(c, a.size(), nError);
   PGresult* pReadError = nullptr;
-  for (const TAtCommit& r : aCitania) {
+  for (qsizetype i = 0; i < aCitania.size(); ++i) {
+    const TAtCommit& r = aCitania[i];
     PGresult* pRead = NextResult(c);
+    if (aPripravene[i]) {
+      // A read that does not parse fails in its preparation, and its run only says
+      // that the pipeline was aborted.
+      PGresult* pRun = NextResult(c);
+      if (Ok(pRead)) {
+        PQclear(pRead);
+        pRead = pRun;
+      } else {
+        mPrepared.remove(r.read.sSql);
+        PQclear(pRun);
+      }
+    }
+    if (!Ok(pRead))
+      ForgetPrepared(r.read.sSql, ErrorField(pRead, PG_DIAG_SQLSTATE));
     if (Ok(pRead)) {
       pReads->append(pRead);
       continue;

@@ -309,7 +309,9 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
 
 // A read at the commit sees all the transaction wrote, travels in the commit's trip
 // and answers only once the commit went through; a failing read fails the commit,
-// with its own statement, and nothing of the transaction stays.
+// with its own statement, and nothing of the transaction stays. The read is
+// prepared at its first commit and only run at the next ones; one that does not
+// parse is not taken for prepared.
 TEST(SYS_Connection, ReadAtCommitAnswersAfterTheCommit) {
   const QString sPocet = QStringLiteral("SELECT count(*) FROM t WHERE id >= :od");
   const struct {
@@ -318,10 +320,12 @@ TEST(SYS_Connection, ReadAtCommitAnswersAfterTheCommit) {
     bool bRollback;
     const char* sIds;  // stored afterwards
     const char* sRead1; // what onRead got, "-" when it was not called
+    const char* sState; // of the failed commit
   } aCases[] = {
-      {"committed", nullptr, false, "1,2,3", "2"},
-      {"rolled back", nullptr, true, "", "-"},
-      {"failing read", "SELECT 1 / (count(*) - 2) FROM t WHERE id >= :od", false, "", "-"},
+      {"committed", nullptr, false, "1,2,3", "22", nullptr},
+      {"rolled back", nullptr, true, "", "-", nullptr},
+      {"failing read", "SELECT 1 / (count(*) - 2) FROM t WHERE id >= :od", false, "", "-", "22012"},
+      {"read that does not parse", "SELECT count(*) FROM chybajuca WHERE id >= :od", false, "", "-", "42P01"},
   };
   for (const auto& c : aCases) {
     SCOPED_TRACE(c.sName);
@@ -338,16 +342,33 @@ TEST(SYS_Connection, ReadAtCommitAnswersAfterTheCommit) {
     if (c.bRollback) {
       t.c.Rollback();
     } else if (c.sRead) {
-      try {
-        t.c.Commit();
-        ADD_FAILURE() << "the read must fail the commit";
-      } catch (const EDatabase& e) {
-        EXPECT_EQ(e.sSqlState, QStringLiteral("22012"));
-        EXPECT_EQ(e.sStatement, sRead);
+      for (int nRaz = 0; nRaz < 2; ++nRaz) { // the second time as the first
+        if (nRaz > 0) {
+          t.c.Begin();
+          t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1), (2)"));
+          t.c.ReadAtCommit(sRead, {{QStringLiteral("od"), 2}}, [](const TSYS_Result&) {});
+          t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+        }
+        try {
+          t.c.Commit();
+          ADD_FAILURE() << "the read must fail the commit";
+        } catch (const EDatabase& e) {
+          EXPECT_EQ(e.sSqlState, QString::fromLatin1(c.sState));
+          EXPECT_EQ(e.sStatement, sRead);
+        }
       }
     } else {
       t.c.Commit();
       EXPECT_EQ(t.c.Counts().nTrips, 1);
+      EXPECT_EQ(t.c.Counts().nPrepares, 2); // the insert's and the read's
+      EXPECT_EQ(sGot, QStringLiteral("2"));
+      t.c.Begin();
+      t.c.ReadAtCommit(sRead, {{QStringLiteral("od"), 2}},
+                       [&](const TSYS_Result& r) { sGot += QString::number(r.AsInteger(0, 0)); });
+      t.c.ResetCounts();
+      t.c.Commit();
+      EXPECT_EQ(t.c.Counts().nTrips, 1);
+      EXPECT_EQ(t.c.Counts().nPrepares, 0);
     }
     EXPECT_FALSE(t.c.InTransaction());
     EXPECT_EQ(sGot, QString::fromLatin1(c.sRead1));

@@ -443,6 +443,31 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   }
 }
 
+// A database of 2.64.20 gets the closed year's check of a new database from the
+// upgrade: its own check, here one that lets everything pass, is replaced, and a
+// change of the closed year is refused again.
+TEST_F(KlientTest, UpgradeFrom26420BringsTheClosedYearsCheck) {
+  const QString sFunkcia = QStringLiteral("SELECT pg_get_functiondef('ksz.uzavrety_rok_bez_zmien()'::regprocedure)");
+  const QString sNova = owner.Value(sFunkcia).toString();
+  owner.ExecScript(QStringLiteral(
+      "CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger LANGUAGE plpgsql AS "
+      "$$ BEGIN RETURN NULL; END $$;"
+      "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2020, 'A', 'N', '99');"
+      "UPDATE ksz.global_param SET param_value = '2.64.20' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(owner.Value(sFunkcia).toString(), sNova);
+  klient.SetUpgradeSource(nullptr);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
+  EXPECT_EQ(owner.Value(sFunkcia).toString(), sNova);
+  try {
+    module.SQLConnect.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (23, 2020, 'NOVY')"));
+    ADD_FAILURE() << "a register row was added to the closed year";
+  } catch (const EDatabase& e) {
+    EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Rok 2020 je uzavretý, zmena údajov nie je povolená !"));
+  }
+}
+
 // A database of 2.64.06 has neither the shared-accounts card nor rows of shared
 // accounts for its years: the upgrade adds the card to the menu tree with its
 // lookups and an empty row for every year without one; a year's own row stays.
