@@ -748,6 +748,7 @@ QList<const char*> TSYS_Connection::SavepointGuards() const {
 
 QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool bGuard, bool bStatement) {
   using TDruh = TPredbeh::TDruh;
+  static const QByteArray sZamok = "SELECT pg_advisory_xact_lock($1, $2)";
   QList<TPredbeh> a;
   const auto send = [&](const QByteArray& sSql, TDruh druh = TDruh::Guard, TSent kind = TSent::Statement) {
     Sent(kind, sSql.constData());
@@ -772,22 +773,21 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
   for (const TPending& p : std::as_const(aPending)) {
     guards();
     bSavepointUsed = bSavepointUsed || bGuard;
-    if (p.bLock) {
-      send(p.sSql, TDruh::Lock);
-      continue;
-    }
+    // A lock is known by its text with its numbers (the locks held); it runs as one
+    // statement with the numbers for parameters, planned once a session.
+    const QByteArray& sSql = p.bLock ? sZamok : p.sSql;
     bool bNew = false;
-    const QByteArray sMeno = PreparedName(p.sSql, bNew);
+    const QByteArray sMeno = PreparedName(sSql, bNew);
     if (bNew) {
       // Known by its name at once: a statement after it in this trip runs it by the name.
-      Sent(TSent::Prepare, p.sSql.constData());
-      PQsendPrepare(c, sMeno.constData(), p.sSql.constData(), int(p.params.aValues.size()), nullptr);
-      mPrepared.insert(p.sSql, sMeno);
-      a.append({p.sSql, TDruh::Prepare, p.sStatement, sMeno});
+      Sent(TSent::Prepare, sSql.constData());
+      PQsendPrepare(c, sMeno.constData(), sSql.constData(), int(p.params.aValues.size()), nullptr);
+      mPrepared.insert(sSql, sMeno);
+      a.append({sSql, TDruh::Prepare, p.sStatement, sMeno});
     }
     Sent(TSent::Statement, p.sSql.constData());
-    SendQuery(c, sMeno, p.sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
-    a.append({p.sSql, TDruh::Later, p.sStatement, {}});
+    SendQuery(c, sMeno, sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
+    a.append({p.sSql, p.bLock ? TDruh::Lock : TDruh::Later, p.sStatement, {}});
   }
   aPending.clear();
   if (bStatement)
@@ -1396,7 +1396,8 @@ void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
       return;
     DropAhead(); // what was read ahead was read before the lock: asked after it, it is read again
     aHeldLocks.append(sLock);
-    aPending.append({sLock, {}, QString::fromLatin1(sLock), true});
+    const TEncoded e{{QByteArray::number(int(kind)), QByteArray::number(nKey)}, {false, false}, {false, false}};
+    aPending.append({sLock, e, QString::fromLatin1(sLock), true});
     return;
   }
   Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:kind, :key)"),

@@ -239,9 +239,12 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead
   // One number alone is reserved only where it travels with other reads: on a trip
   // of its own it would cost what the insert waiting for its number costs.
   const bool bRezervovat = (nPocet >= 2 || (nPocet == 1 && !aSpolu.isEmpty())) && SQLConnect.Transakcia() != 0;
+  // The LIMIT changes no row; without it the server, which guesses a thousand rows
+  // of a series of unknown length, would plan the statement anew at every save for
+  // the one or few numbers asked, instead of keeping one plan for the session.
   if (bRezervovat)
     aSpolu.prepend({QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
-                                   "FROM generate_series(1, :n)"),
+                                   "FROM generate_series(1, :n) LIMIT :n"),
                     {{QStringLiteral("n"), nPocet}}, {}, {}});
   if (aSpolu.isEmpty())
     return;

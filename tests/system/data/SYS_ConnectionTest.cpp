@@ -555,7 +555,16 @@ TEST(SYS_Connection, CountsItsTripsAndStatements) {
          t.c.Value(QStringLiteral("SELECT count(*) FROM t"));
          t.c.Commit();
        },
-       "2 trips, 10 statements (5 savepoint guards), 2 prepared"},
+       "2 trips, 10 statements (5 savepoint guards), 3 prepared"},
+      // A lock of another number is the statement prepared for the first.
+      {"a lock of another number",
+       [&] {
+         t.c.Begin();
+         t.c.AdvisoryLock(TLockKind::Riadky, 8);
+         t.c.Value(QStringLiteral("SELECT count(*) FROM t"));
+         t.c.Commit();
+       },
+       "2 trips, 7 statements (3 savepoint guards), 0 prepared"},
       {"a failing statement and the rollback",
        [&] {
          t.c.Begin();
