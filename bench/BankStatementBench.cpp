@@ -273,8 +273,8 @@ void Vypis(int nRiadkov, int nCielTrips) {
   }
   QStringList aStopa;
   const bool bStopa = qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_UCTOVANIA");
-  const TBenchPosting b = TBenchPosting::Uctuj(s, QStringLiteral("TUCT_BankaPrehlad"), TUCT_BankaZaznam::nTrieda,
-                                               s.nZlozka, {u.nVypis}, sHlavicka, bStopa ? &aStopa : nullptr);
+  const TBenchPosting b =
+      TBenchPosting::Uctuj(s, TUCT_BankaZaznam::nTrieda, {u.nVypis}, sHlavicka, bStopa ? &aStopa : nullptr);
   for (const QString& sRiadok : aStopa)
     std::printf("    %s\n", qPrintable(sRiadok));
   std::printf("  posting: %.0f ms, %lld round trips (goal: at most 10), %.1f statements a line, %lld journal lines\n",
@@ -308,8 +308,7 @@ void Beh(int nPocet) {
   QList<int> aVypisy;
   for (int i = 0; i < nPocet; ++i)
     aVypisy << Uloz(s, 5, 3 * i + 1).nVypis;
-  const TBenchPosting b = TBenchPosting::Uctuj(s, QStringLiteral("TUCT_BankaPrehlad"), TUCT_BankaZaznam::nTrieda,
-                                               s.nZlozka, aVypisy, sHlavicka);
+  const TBenchPosting b = TBenchPosting::Uctuj(s, TUCT_BankaZaznam::nTrieda, aVypisy, sHlavicka);
   b.Vypis("statements of 5 lines posted in one run", nPocet, "statements");
 }
 

@@ -7,6 +7,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -83,15 +85,10 @@ QList<int> TBenchPosting::Zapisane(TSYS_Connection& owner, const QString& sHlavi
   return a;
 }
 
-TBenchPosting TBenchPosting::Uctuj(TBenchSession& s, const QString& sPrehlad, int nTrieda, int nZlozka,
-                                   const QList<int>& aDoklady, const QString& sHlavicka, QStringList* pStopa) {
-  auto prehlad = TSYS_PrehladRegistry::Instance().Create(sPrehlad);
-  if (!prehlad)
-    throw EKolmar(QStringLiteral("no overview %1").arg(sPrehlad));
-  prehlad->nTriedaG = nTrieda;
-  prehlad->nZlozkaG = nZlozka;
-  prehlad->aSubjekty = aDoklady;
-  prehlad->nPocetSub = int(aDoklady.size());
+TBenchPosting TBenchPosting::Uctuj(TBenchSession& s, int nTrieda, const QList<int>& aDoklady, const QString& sHlavicka,
+                                   QStringList* pStopa) {
+  TSYS_UctovanieDavka davka(nTrieda, aDoklady);
+  davka.bKontrola = true;
   const qint64 nPred = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toLongLong();
   SYS_AuditLog->StartAudit();
   TBenchPosting b;
@@ -102,7 +99,7 @@ TBenchPosting TBenchPosting::Uctuj(TBenchSession& s, const QString& sPrehlad, in
     std::optional<TBenchStopa> stopa;
     if (pStopa)
       stopa.emplace(s.module.SQLConnect, *pStopa);
-    prehlad->FUctuj(true);
+    SYS_Uctovanie()->FUctuj(davka);
   }
   b.nMs = Ms(t);
   b.nTrips = trips.Trips();

@@ -15,11 +15,12 @@ struct TBenchPosting {
 
   // The documents of header table sHlavicka still in state "Z", by key.
   static QList<int> Zapisane(TSYS_Connection& owner, const QString& sHlavicka);
-  // Documents aDoklady of class nTrieda in folder nZlozka posted in one bulk run of
-  // overview sPrehlad; all of them must end in state "R" of sHlavicka (EKolmar names
-  // the first failure otherwise). With pStopa the statements are traced into it.
-  static TBenchPosting Uctuj(TBenchSession& s, const QString& sPrehlad, int nTrieda, int nZlozka,
-                             const QList<int>& aDoklady, const QString& sHlavicka, QStringList* pStopa = nullptr);
+  // Documents aDoklady of class nTrieda posted in one bulk run of the posting engine,
+  // as a batch job runs it, without an overview; all of them must end in state "R"
+  // of sHlavicka (EKolmar names the first failure otherwise). With pStopa the
+  // statements are traced into it.
+  static TBenchPosting Uctuj(TBenchSession& s, int nTrieda, const QList<int>& aDoklady, const QString& sHlavicka,
+                             QStringList* pStopa = nullptr);
   // The two lines of figures of a run over nDokladov documents (sCo: "invoices").
   void Vypis(const char* sNazov, int nDokladov, const char* sCo) const;
 };

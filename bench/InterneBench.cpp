@@ -14,8 +14,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,13 +68,10 @@ struct TSession : TBenchSession {
   }
 
   void Uctuj(const QList<int>& aDoklady) {
-    auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_InternePrehlad"));
-    prehlad->nTriedaG = 23;
-    prehlad->nZlozkaG = 230;
-    prehlad->aSubjekty = aDoklady;
-    prehlad->nPocetSub = int(aDoklady.size());
+    TSYS_UctovanieDavka davka(23, aDoklady);
+    davka.bKontrola = true;
     SYS_AuditLog->StartAudit();
-    SYS_Uctovanie()->FUctuj(*prehlad, true);
+    SYS_Uctovanie()->FUctuj(davka);
     SYS_AuditLog->StopAudit();
   }
 

@@ -118,7 +118,7 @@ struct TSession : TBenchSession {
 };
 
 TBenchPosting Uctuj(TSession& s, const QList<int>& aFaktury, QStringList* pStopa = nullptr) {
-  return TBenchPosting::Uctuj(s, QStringLiteral("TUCT_EPohPrehlad"), 31, nZlozka, aFaktury, sHlavicka, pStopa);
+  return TBenchPosting::Uctuj(s, 31, aFaktury, sHlavicka, pStopa);
 }
 
 } // namespace

@@ -26,7 +26,6 @@ namespace {
 struct TStrana {
   const char* sNazov;   // "other receivables"
   int nTrieda, nZlozka;
-  const char* sPrehlad; // the overview class
   const char* sHlavicka, *sPolozka;
   const char* sStrana;  // of the VAT code: "VYS" output, "VST" input
   const char* sOdsek;   // the deduction code of the VAT line (payables only)
@@ -34,9 +33,9 @@ struct TStrana {
 };
 
 const TStrana aStrany[] = {
-    {"other receivables", 36, 36, "TUCT_EPohInePrehlad", "ksz.pohladavky_hlavicka", "ksz.pohladavky_polozka", "VYS",
+    {"other receivables", 36, 36, "ksz.pohladavky_hlavicka", "ksz.pohladavky_polozka", "VYS",
      nullptr, "343020", "648001", "378001", "ucet_zvlpoh"},
-    {"other payables", 37, 37, "TUCT_EZavInePrehlad", "ksz.zavazky_hlavicka", "ksz.zavazky_polozka", "VST", "1",
+    {"other payables", 37, 37, "ksz.zavazky_hlavicka", "ksz.zavazky_polozka", "VST", "1",
      "343010", "548001", "379001", "ucet_zvlzav"},
 };
 
@@ -119,8 +118,7 @@ struct TSession : TBenchSession {
   }
 
   TBenchPosting Uctuj() {
-    return TBenchPosting::Uctuj(*this, QLatin1String(strana.sPrehlad), strana.nTrieda, strana.nZlozka,
-                                TBenchPosting::Zapisane(owner, QLatin1String(strana.sHlavicka)),
+    return TBenchPosting::Uctuj(*this, strana.nTrieda, TBenchPosting::Zapisane(owner, QLatin1String(strana.sHlavicka)),
                                 QLatin1String(strana.sHlavicka));
   }
 };

@@ -16,8 +16,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,11 +71,8 @@ struct TBeh {
 };
 
 TBeh Uctuj(TSession& s, const QList<int>& aDoklady, QStringList* pStopa = nullptr) {
-  auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_InternePrehlad"));
-  prehlad->nTriedaG = 23;
-  prehlad->nZlozkaG = 230;
-  prehlad->aSubjekty = aDoklady;
-  prehlad->nPocetSub = int(aDoklady.size());
+  TSYS_UctovanieDavka davka(23, aDoklady);
+  davka.bKontrola = true;
   SYS_AuditLog->StartAudit();
   TBeh b;
   const TBenchTrips trips(s.module.SQLConnect);
@@ -85,7 +82,7 @@ TBeh Uctuj(TSession& s, const QList<int>& aDoklady, QStringList* pStopa = nullpt
     std::optional<TBenchStopa> stopa;
     if (pStopa)
       stopa.emplace(s.module.SQLConnect, *pStopa);
-    SYS_Uctovanie()->FUctuj(*prehlad, true);
+    SYS_Uctovanie()->FUctuj(davka);
   }
   b.nMs = Ms(t);
   b.nTrips = trips.Trips();

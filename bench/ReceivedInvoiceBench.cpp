@@ -122,7 +122,7 @@ struct TSession : TBenchSession {
 };
 
 TBenchPosting Uctuj(TSession& s, const QList<int>& aFaktury) {
-  return TBenchPosting::Uctuj(s, QStringLiteral("TUCT_EZavPrehlad"), nTrieda, nZlozka, aFaktury, sHlavicka);
+  return TBenchPosting::Uctuj(s, nTrieda, aFaktury, sHlavicka);
 }
 
 // nPocet payables of 2026 in folder 31: received invoices, other payables and, every

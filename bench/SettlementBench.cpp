@@ -180,11 +180,9 @@ void ZauctujDoklad(TSession& s, const char* sTyp, const char* sKedy) {
                            .toInt();
   QStringList aStopa;
   const bool bStopa = qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_UCTOVANIA");
-  const TBenchPosting b = TBenchPosting::Uctuj(
-      s, bInkaso ? QStringLiteral("TUCT_MimoInkPrehlad") : QStringLiteral("TUCT_MimoUhrPrehlad"),
-      bInkaso ? TUCT_MimoZaznam::nTriedaInkasa : TUCT_MimoZaznam::nTriedaUhrady,
-      bInkaso ? TUCT_MimoZaznam::nZlozkaInkasa : TUCT_MimoZaznam::nZlozkaUhrady, {nDoklad}, sHlavicka,
-      bStopa ? &aStopa : nullptr);
+  const TBenchPosting b =
+      TBenchPosting::Uctuj(s, bInkaso ? TUCT_MimoZaznam::nTriedaInkasa : TUCT_MimoZaznam::nTriedaUhrady, {nDoklad},
+                           sHlavicka, bStopa ? &aStopa : nullptr);
   for (const QString& sRiadok : aStopa)
     std::printf("    %s\n", qPrintable(sRiadok));
   std::printf("  its %s document of %d lines posted, %s: %.0f ms, %lld round trips (goal: at most 10), %.1f "

@@ -18,8 +18,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,11 +126,8 @@ struct TSession : TBenchSession {
   }
 
   void Uctuj(const QList<int>& aDoklady) {
-    auto prehlad = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_VstDanPrehlad"));
-    prehlad->nTriedaG = 39;
-    prehlad->nZlozkaG = 40;
-    prehlad->aSubjekty = aDoklady;
-    prehlad->nPocetSub = int(aDoklady.size());
+    TSYS_UctovanieDavka davka(39, aDoklady);
+    davka.bKontrola = true;
     SYS_AuditLog->StartAudit();
     {
       // With $KOLMARX_BENCH_STOPA_UCTOVANIA set, the statements of each posting run by trip.
@@ -138,7 +135,7 @@ struct TSession : TBenchSession {
       std::optional<TBenchStopa> stopa;
       if (qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_UCTOVANIA"))
         stopa.emplace(module.SQLConnect, aStopa);
-      SYS_Uctovanie()->FUctuj(*prehlad, true);
+      SYS_Uctovanie()->FUctuj(davka);
       stopa.reset();
       for (const QString& sRiadok : aStopa)
         std::printf("      %s\n", qPrintable(sRiadok));

@@ -21,7 +21,8 @@
 #include "system/data/SYS_DokladZaznam.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ void TSYS_VzoroveZaznamy::InterneDoklady() {
       Doklad("Úhrada nájomného za január", Datum(2, 10),
              {{"492.00", nDodavatelia, nBanka221, nPrenajimatel, 0, 1}}),
   };
-  Zauctuj(QStringLiteral("TUCT_InternePrehlad"), nTriedaInterne, nZlozkaInterne, aDoklady);
+  Zauctuj(nTriedaInterne, aDoklady);
 }
 
 // The VAT of the rent and of the consultancy above, each a VAT document with one line.
@@ -371,8 +372,8 @@ void TSYS_VzoroveZaznamy::DanoveDoklady() {
                             "001", "400.00", nKontDod);
   const int nVystup = Doklad(false, "DPH - poradenské služby, január", Datum(1, 20), nOdberatel, 2, "101",
                              "1200.00", nKontOdb);
-  Zauctuj(QStringLiteral("TUCT_VstDanPrehlad"), nTriedaVstup, nZlozkaVstup, {nVstup});
-  Zauctuj(QStringLiteral("TUCT_VysDanPrehlad"), nTriedaVystup, nZlozkaVystup, {nVystup});
+  Zauctuj(nTriedaVstup, {nVstup});
+  Zauctuj(nTriedaVystup, {nVystup});
 }
 
 // An advance provided to the office supplier, typed by hand as the opening state of
@@ -686,7 +687,7 @@ void TSYS_VzoroveZaznamy::PokladnicneDoklady() {
   Doklad("V", "Nákup poštových známok", 21, "-", "12.40", nMaterial, QString());
 }
 
-void TSYS_VzoroveZaznamy::Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady) {
+void TSYS_VzoroveZaznamy::Zauctuj(int nTrieda, const QList<int>& aDoklady) {
   QList<int> aNove;
   for (int n : aDoklady)
     if (SYS_ConnectionForm->SQLConnect
@@ -695,17 +696,15 @@ void TSYS_VzoroveZaznamy::Zauctuj(const QString& sPrehlad, int nTrieda, int nZlo
       aNove.append(n);
   if (aNove.isEmpty())
     return;
-  const auto prehlad = TSYS_PrehladRegistry::Instance().Create(sPrehlad);
-  if (!prehlad)
-    throw EKolmar(QStringLiteral("Prehľad \"%1\" neexistuje !").arg(sPrehlad));
-  prehlad->nTriedaG = nTrieda;
-  prehlad->nZlozkaG = nZlozka;
-  prehlad->aSubjekty = aNove;
-  prehlad->nPocetSub = int(aNove.size());
+  TSYS_Uctovanie* pEngine = SYS_Uctovanie();
+  if (!pEngine)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  TSYS_UctovanieDavka davka(nTrieda, aNove);
+  davka.bKontrola = true;
   // As the function run does: the documents' reports go to the function log.
   SYS_Error->ResetRun();
   SYS_AuditLog->StartAudit();
-  prehlad->FUctuj(true);
+  pEngine->FUctuj(davka);
   SYS_AuditLog->StopAudit();
   if (!SYS_Error->RunFailed())
     return;

@@ -91,9 +91,9 @@ private:
   static void Nastav(TSYS_DataSet& ds, const TPolia& aPolia);
   // The lookups of ds set to the records given, with their codes and names.
   static void Vyber(TSYS_DataSet& ds, const TVyber& aVyber);
-  // Posts the documents of the overview sPrehlad (class nTrieda, folder nZlozka)
-  // that have no journal lines yet, as its bulk posting does.
-  static void Zauctuj(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady);
+  // Posts the documents aDoklady of class nTrieda that have no journal lines yet, as
+  // the bulk posting of their overview does, without building it.
+  static void Zauctuj(int nTrieda, const QList<int>& aDoklady);
   // The date of day nDen of month nMesiac in the working year.
   QDate Datum(int nMesiac, int nDen) const { return QDate(nRok, nMesiac, nDen); }
   // The pairing symbol of the working year's invoice number n: the year and three digits.

@@ -56,7 +56,7 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
 }
 
 TUCT_EPohPrehlad::TUCT_EPohPrehlad()
-    : TUCT_EPohPrehlad({&TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov, &UctovnyDatumFaktury}) {
+    : TUCT_EPohPrehlad({&TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(PopisZoznamu(TUCT_EpohZaznam::PopisTriedy(), QStringLiteral("ksz.pohladavky_hlavicka"))
              .Zoznam(S("cislo_subjektu")).Skryty()
@@ -139,20 +139,6 @@ TGridRowStyle TUCT_EPohPrehlad::StylRiadkuUhrady(const TSYS_DataSet& h, int nRow
   if (!pNeuhradene || !pSuma)
     return TGridRowStyle::Default;
   return StylUhrady(h.RowValue(nRow, pNeuhradene->Index()), h.RowValue(nRow, pSuma->Index()));
-}
-
-void TUCT_EPohPrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = trieda.fUctovnyDatum(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
-}
-
-bool TUCT_EPohPrehlad::FUctuj(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctuj(bHromadne);
-}
-
-bool TUCT_EPohPrehlad::FStornuj() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornuj();
 }
 
 void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(frmParam.get(), aSubjekty.value(0)); }

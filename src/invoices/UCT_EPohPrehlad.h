@@ -52,10 +52,6 @@ public:
   static bool MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu = true);
   static bool VymazRiadky(int nCislo, const TSYS_ZaznamPopis& hlavicka, const TSYS_ZaznamPopis& riadky);
 
-  // The posting runs take the posting date the year chooses, as it stands at the run.
-  bool FUctuj(bool bHromadne) override;
-  bool FStornuj() override;
-
   // Function 53: the EC sales list entry of the first marked invoice, made by the EC
   // sales list's function with this dialog's parameters, in one transaction.
   void FSuhrnnyVykaz();
@@ -75,7 +71,6 @@ protected:
   bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
-  void NastavUctovnyDatum();
   TUCT_TriedaFaktury trieda;
   // Function 123: the late-payment interest lines of the first marked invoice, by its dialog.
   void FUrokyZOmeskania();

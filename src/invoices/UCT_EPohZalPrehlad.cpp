@@ -12,7 +12,6 @@ const QString sPartner = QStringLiteral(
 } // namespace
 
 TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
-  sUctovnyDatumField = QStringLiteral("D_VYHOTOVENIA");
   Vytvor(TUCT_EpohZalZaznam::PopisTriedy()
              .Vyraz(QStringLiteral("sknazov"), sPartner)
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)

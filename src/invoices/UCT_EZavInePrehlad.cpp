@@ -5,7 +5,7 @@
 #include "invoices/UCT_EZavIneZaznam.h"
 
 TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
-    : TUCT_EZavPrehlad({&TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov, &UctovnyDatumInehoZavazku}) {
+    : TUCT_EZavPrehlad({&TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavIneZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"), {})
              .Zoznam(S("cislo_subjektu")).Skryty()

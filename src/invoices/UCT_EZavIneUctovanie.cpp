@@ -18,3 +18,4 @@ QString UctovnyDatumInehoZavazku(const QString& sPodlaDodania) { return Uctovani
 QList<TUctRiadok> UctujInyZavazok(TSYS_DataSet& h, TSYS_DataSet& p) { return Uctovanie().Uctuj(h, p); }
 
 KOLMAR_REGISTER_POSTING_RULE(37, &TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov, &UctujInyZavazok);
+KOLMAR_REGISTER_POSTING_DATE(37, &UctovnyDatumInehoZavazku);

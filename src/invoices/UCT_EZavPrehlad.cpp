@@ -16,7 +16,7 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
 }
 
 TUCT_EZavPrehlad::TUCT_EZavPrehlad()
-    : TUCT_EZavPrehlad({&TUCT_EZavZaznam::PopisTriedy, &TUCT_EZavZaznam::PopisRiadkov, &UctovnyDatumPrijatejFaktury}) {
+    : TUCT_EZavPrehlad({&TUCT_EZavZaznam::PopisTriedy, &TUCT_EZavZaznam::PopisRiadkov}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"))
              .Zoznam(S("cislo_subjektu")).Skryty()
@@ -85,30 +85,6 @@ void TUCT_EZavPrehlad::FPrecislovanie() {
 void TUCT_EZavPrehlad::FImportZavazkov() { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); }
 
 TGridRowStyle TUCT_EZavPrehlad::StylRiadku(int nRow) const { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); }
-
-void TUCT_EZavPrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = trieda.fUctovnyDatum(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
-}
-
-bool TUCT_EZavPrehlad::FUctuj(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctuj(bHromadne);
-}
-
-bool TUCT_EZavPrehlad::FStornuj() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornuj();
-}
-
-bool TUCT_EZavPrehlad::FUctujJU(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctujJU(bHromadne);
-}
-
-bool TUCT_EZavPrehlad::FStornujJU() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornujJU();
-}
 
 bool TUCT_EZavPrehlad::FBeforeDelete(int nCislo) {
   return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&

@@ -31,13 +31,6 @@ public:
   // The row style of list row nRow.
   TGridRowStyle StylRiadku(int nRow) const;
 
-  // The posting runs, of double and of single entry, take the posting date the year
-  // chooses, as it stands at the run.
-  bool FUctuj(bool bHromadne) override;
-  bool FStornuj() override;
-  bool FUctujJU(bool bHromadne) override;
-  bool FStornujJU() override;
-
   // Function 111: reports that the import is not supported.
   void FImportZavazkov();
   // Function 90: the invoices of the folder recorded from the dialog's date on get
@@ -59,7 +52,5 @@ protected:
   bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
-  void NastavUctovnyDatum();
-
   TUCT_TriedaFaktury trieda;
 };

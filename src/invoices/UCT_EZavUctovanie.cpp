@@ -18,3 +18,4 @@ QString UctovnyDatumPrijatejFaktury(const QString& sPodlaDodania) { return Uctov
 QList<TUctRiadok> UctujPrijatuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) { return Uctovanie().Uctuj(h, p); }
 
 KOLMAR_REGISTER_POSTING_RULE(32, &TUCT_EZavZaznam::PopisTriedy, &TUCT_EZavZaznam::PopisRiadkov, &UctujPrijatuFakturu);
+KOLMAR_REGISTER_POSTING_DATE(32, &UctovnyDatumPrijatejFaktury);

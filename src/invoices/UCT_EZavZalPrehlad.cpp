@@ -12,7 +12,6 @@ const QString sPartner = QStringLiteral(
 } // namespace
 
 TUCT_EZavZalPrehlad::TUCT_EZavZalPrehlad() {
-  sUctovnyDatumField = QStringLiteral("D_EVIDENCIE");
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EZavZalZaznam::PopisTriedy()
              .Vyraz(S("sknazov"), sPartner)

@@ -2,6 +2,7 @@
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
 
@@ -105,3 +106,6 @@ bool TUCT_EZavZalZaznam::FAfterDeletePolozka() {
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EZavZalForm, TUCT_EZavZalZaznam);
+// A received advance invoice is posted and reversed by its recording date, whatever
+// the year posts the invoices by.
+KOLMAR_REGISTER_POSTING_DATE(35, [](const QString&) { return QStringLiteral("D_EVIDENCIE"); });

@@ -2,6 +2,7 @@
 
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "invoices/UCT_EpohIneZaznam.h"
+#include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_FakturaUctovanie.h"
 
 namespace {
@@ -17,3 +18,5 @@ QList<TUctRiadok> UctujInuPohladavku(TSYS_DataSet& h, TSYS_DataSet& p) { return 
 
 KOLMAR_REGISTER_POSTING_RULE(36, &TUCT_EpohIneZaznam::PopisTriedy, &TUCT_EpohIneZaznam::PopisRiadkov,
                              &UctujInuPohladavku);
+// Dated as an issued invoice.
+KOLMAR_REGISTER_POSTING_DATE(36, &UctovnyDatumFaktury);

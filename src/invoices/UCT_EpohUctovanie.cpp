@@ -22,3 +22,4 @@ QList<TUctRiadok> UctujVydanuFakturu(TSYS_DataSet& h, TSYS_DataSet& p) {
 }
 
 KOLMAR_REGISTER_POSTING_RULE(31, &TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov, &UctujVydanuFakturu);
+KOLMAR_REGISTER_POSTING_DATE(31, &UctovnyDatumFaktury);

@@ -1,5 +1,7 @@
 #include "invoices/UCT_EpohZalZaznam.h"
 
+#include "accounting/rules/UCT_UctovnePravidlo.h"
+
 TSYS_ZaznamPopis TUCT_EpohZalZaznam::PopisTriedy() {
   TSYS_ZaznamPopis p = HlavickaFaktury({}, {});
   p.Odkaz(QStringLiteral("dic"))
@@ -82,3 +84,6 @@ bool TUCT_EpohZalZaznam::FAfterDeletePolozka() {
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EpohZalForm, TUCT_EpohZalZaznam);
+// An advance invoice is posted and reversed by its issue date, whatever the year
+// posts the invoices by.
+KOLMAR_REGISTER_POSTING_DATE(34, [](const QString&) { return QStringLiteral("D_VYHOTOVENIA"); });

@@ -7,7 +7,6 @@ TUCT_BankaPrehlad::TUCT_BankaPrehlad()
     : TUCT_PenaznyPrehlad({TUCT_BankaZaznam::PopisTriedy(), TUCT_BankaZaznam::PopisRiadkov(),
                            QStringLiteral("Chyba pri vymazaní výpisu č. %1 !"),
                            QStringLiteral("Vymazanie položiek výpisu č. %1 nebolo úspešné !")}) {
-  sUctovnyDatumField = QStringLiteral("DATUM");
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_BankaZaznam::PopisTriedy()
              .Zoznam(S("cislo_subjektu")).Skryty()

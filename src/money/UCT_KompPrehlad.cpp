@@ -3,7 +3,6 @@
 #include "money/UCT_KompZaznam.h"
 
 TUCT_KompPrehlad::TUCT_KompPrehlad() {
-  sUctovnyDatumField = QStringLiteral("DATUM");
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_KompZaznam::PopisTriedy()
              .Zoznam(S("cislo_subjektu")).Skryty()

@@ -3,7 +3,6 @@
 #include "money/UCT_MimoZaznam.h"
 
 TUCT_MimoPrehlad::TUCT_MimoPrehlad() {
-  sUctovnyDatumField = QStringLiteral("DATUM");
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_MimoZaznam::PopisTriedy()
              .Zoznam(S("cislo_subjektu")).Skryty()

@@ -11,7 +11,6 @@ TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad()
     : TUCT_PenaznyPrehlad({TUCT_PokladnaZaznam::PopisTriedy(), TUCT_PokladnaZaznam::PopisRiadkov(),
                            QStringLiteral("Chyba pri vymazaní pokladničného dokladu č. %1 !"),
                            QStringLiteral("Vymazanie položiek pokladničného dokladu č. %1 nebolo úspešné !")}) {
-  sUctovnyDatumField = QStringLiteral("DATUM");
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_PokladnaZaznam::PopisTriedy()
              .Vyraz(S("sknazov"), S("(SELECT o.sknazov FROM ksz.obchodni_partneri o "

@@ -60,37 +60,6 @@ TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartne
   Vytvor(popis);
 }
 
-QString TUCT_PreddavokPrehlad::UctovnyDatum(int nTrieda, const QString& sPodlaDodania) {
-  if (sPodlaDodania.trimmed().toUpper() == QLatin1String("A"))
-    return QStringLiteral("D_DODANIA");
-  return nTrieda == TUCT_PreddavokZaznam::nTriedaPrijatej ? QStringLiteral("D_VYHOTOVENIA")
-                                                          : QStringLiteral("D_EVIDENCIE");
-}
-
-void TUCT_PreddavokPrehlad::NastavUctovnyDatum() {
-  sUctovnyDatumField = UctovnyDatum(nTriedaDokladov, SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
-}
-
-bool TUCT_PreddavokPrehlad::FUctuj(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctuj(bHromadne);
-}
-
-bool TUCT_PreddavokPrehlad::FStornuj() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornuj();
-}
-
-bool TUCT_PreddavokPrehlad::FUctujJU(bool bHromadne) {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FUctujJU(bHromadne);
-}
-
-bool TUCT_PreddavokPrehlad::FStornujJU() {
-  NastavUctovnyDatum();
-  return TSYS_PrehladGridForm::FStornujJU();
-}
-
 // Refused, before anything is touched: a closed VAT period, a posted document, then
 // an advance already drawn from.
 bool TUCT_PreddavokPrehlad::FBeforeDelete(int nCislo) {

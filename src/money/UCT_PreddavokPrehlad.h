@@ -14,14 +14,6 @@ class TUCT_PreddavokPrehlad : public TSYS_PrehladGridForm {
 public:
   bool FBeforeDelete(int nCislo) override;
   bool FBeforeDeleteInTrans(int nCislo) override;
-  bool FUctuj(bool bHromadne) override;
-  bool FStornuj() override;
-  bool FUctujJU(bool bHromadne) override;
-  bool FStornujJU() override;
-
-  // The header column a document of class nTrieda is posted by, as the year's
-  // podla_dodania value sPodlaDodania says (any letter case).
-  static QString UctovnyDatum(int nTrieda, const QString& sPodlaDodania);
 
 protected:
   // nTrieda: the listed class; sPartner, sNazovPartnera: the captions of the
@@ -31,5 +23,4 @@ protected:
 
 private:
   int nTriedaDokladov;
-  void NastavUctovnyDatum();
 };

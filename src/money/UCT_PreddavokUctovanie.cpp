@@ -4,7 +4,6 @@
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "money/UCT_PreddavokPrehlad.h"
 #include "money/UCT_PreddavokZaznam.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -25,10 +24,22 @@ int Trieda(TSYS_DataSet& h) {
   return Prijata(h) ? TUCT_PreddavokZaznam::nTriedaPrijatej : TUCT_PreddavokZaznam::nTriedaPoskytnutej;
 }
 
+// The header column a tax document of an advance is posted by: the supply date when
+// the year posts by it, else the issue date of a received one and the recording date
+// of a provided one.
+QString UctovnyDatumPrijatej(const QString& sPodlaDodania) {
+  return sPodlaDodania.trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("D_DODANIA")
+                                                                 : QStringLiteral("D_VYHOTOVENIA");
+}
+
+QString UctovnyDatumPoskytnutej(const QString& sPodlaDodania) {
+  return sPodlaDodania.trimmed().toUpper() == QLatin1String("A") ? QStringLiteral("D_DODANIA")
+                                                                 : QStringLiteral("D_EVIDENCIE");
+}
+
 // The date the document is posted on: the header's column the year posts the class by.
 QDateTime UctovnyDatum(TSYS_DataSet& h) {
-  const QString sStlpec =
-      TUCT_PreddavokPrehlad::UctovnyDatum(Trieda(h), SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania));
+  const QString sStlpec = TUCT_UctovnePravidlo::UctovnyDatum(Trieda(h));
   return QDateTime(h.FieldByName(sStlpec.toLower()).AsDate(), QTime(0, 0));
 }
 
@@ -151,3 +162,5 @@ KOLMAR_REGISTER_POSTING_RULE(28, &HlavickaPrijatej, &TUCT_PreddavokZaznam::Popis
 KOLMAR_REGISTER_SINGLE_ENTRY_RULE(28, &UctujPreddavokJU);
 KOLMAR_REGISTER_POSTING_RULE(29, &HlavickaPoskytnutej, &TUCT_PreddavokZaznam::PopisRiadkovPoskytnutej, &UctujPreddavok);
 KOLMAR_REGISTER_SINGLE_ENTRY_RULE(29, &UctujPreddavokJU);
+KOLMAR_REGISTER_POSTING_DATE(28, &UctovnyDatumPrijatej);
+KOLMAR_REGISTER_POSTING_DATE(29, &UctovnyDatumPoskytnutej);

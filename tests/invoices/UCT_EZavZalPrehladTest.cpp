@@ -1,5 +1,6 @@
 #include "invoices/UCT_EZavZalPrehlad.h"
 
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "invoices/UCT_EZavZalZaznam.h"
 #include "invoices/ZavZalClient.h"
 #include "support/QStringPrint.h"
@@ -116,7 +117,7 @@ TEST(UCT_EZavZalPrehlad, ListColumnsAndPostingDate) {
   const int n = t.Zalohova();
   ASSERT_GT(n, 0) << t.s.Messages().toStdString();
   auto p = Prehlad();
-  EXPECT_EQ(p->sUctovnyDatumField, QStringLiteral("D_EVIDENCIE"));
+  EXPECT_EQ(TUCT_UctovnePravidlo::UctovnyDatum(TUCT_EZavZalZaznam::nTrieda), QStringLiteral("D_EVIDENCIE"));
   EXPECT_EQ(CheckListSqlRules(p->Hlavicka.SQL), QStringList());
   ASSERT_TRUE(p->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
   QStringList aVidno;

@@ -186,6 +186,29 @@ TEST(UCT_EpohUctovanie, JournalOfOrdinaryAndDrawingLines) {
   }
 }
 
+// The run checks the invoice's posting date against the year by the column the year
+// posts the invoices by: the delivery date when podla_dodania says so in any letter
+// case, else the event date.
+TEST(UCT_EpohUctovanie, YearCheckByTheColumnTheYearPostsBy) {
+  const struct {
+    const char* sPodlaDodania;
+    bool bPosted;
+  } aCases[] = {{"N", true}, {nullptr, true}, {"a", false}, {"A", false}};
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sPodlaDodania ? c.sPodlaDodania : "NULL");
+    TUctovanie u;
+    u.Rok("podla_dodania", c.sPodlaDodania);
+    const int n = u.Faktura("1001", {{"100", true}});
+    ASSERT_GT(n, 0) << u.t.s.Messages().toStdString();
+    u.t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET d_dodania = '2025-12-30' "
+                                    "WHERE cislo_subjektu = :d"),
+                     {{QStringLiteral("d"), n}});
+    const QString sLog = u.Zauctuj({n});
+    EXPECT_EQ(u.Stav(n), c.bPosted ? QStringLiteral("R") : QStringLiteral("Z")) << sLog.toStdString();
+    EXPECT_EQ(sLog.contains(QStringLiteral(" je mimo aktuálneho účtovného roka !")), !c.bPosted) << sLog.toStdString();
+  }
+}
+
 // A drawing line whose VAT record is missing reverses the VAT computed from its gross
 // amount at the code's rate on the advance's issue date.
 TEST(UCT_EpohUctovanie, DrawingWithoutItsVatRecordComputesTheVat) {

@@ -133,9 +133,20 @@ const QList<TLayerCheck::TExclusion>& TLayerCheck::Exclusions() {
   // no window: they hand their results on as plain data.
   // The closings run without the ledger's windows: what they share with the ledger
   // overview lies in a class of its own.
+  // The posting engine (the run, its journal lines and what the run shares) posts
+  // for an overview and for code without a user alike: it takes no overview and
+  // builds no window but moves the progress window; the posting dialog registers
+  // itself with it.
   static const QList<TExclusion> a{{QStringLiteral("accounting/rules"),
                                     {QStringLiteral("system/ui"), QStringLiteral("system/shell")},
                                     QStringLiteral("the rules build no window")},
+                                   {QStringLiteral("accounting/posting/UCT_Uct*"),
+                                    {QStringLiteral("system/ui/editors"), QStringLiteral("system/ui/forms"),
+                                     QStringLiteral("system/ui/functions"), QStringLiteral("system/ui/overview"),
+                                     QStringLiteral("system/ui/report"), QStringLiteral("system/ui/dialogs/*Form.h"),
+                                     QStringLiteral("system/shell"), QStringLiteral("accounting/posting/*Form.h"),
+                                     QStringLiteral("accounting/posting/*Prehlad.h")},
+                                    QStringLiteral("the posting engine builds no window")},
                                    {QStringLiteral("accounting/closing"),
                                     {QStringLiteral("accounting/ledger/*Prehlad.h")},
                                     QStringLiteral("the closings use no overview")}};
@@ -244,7 +255,7 @@ void TLayerCheck::CheckIncludes(const TSource& f, const QStringList& aCode, QStr
       continue;
     }
     for (const TExclusion& b : Exclusions())
-      if (f.layer.sFolder == b.sFolder)
+      if (b.sFolder.contains(u'*') ? Excluded(f.sPath, b.sFolder) : f.layer.sFolder == b.sFolder)
         for (const QString& sBelow : b.aFolders)
           if (Excluded(sTarget, sBelow))
             aOut << Location(f.sPath, k) + QStringLiteral("includes \"%1\" of %2, which %3 may not include (%4)")

@@ -24,9 +24,10 @@ public:
   // The folders of one entry share a rank and may include one another.
   static const QList<QStringList>& Layers();
 
-  // A layer folder, the folders below it that none of its files includes (or the
-  // files of a folder below it matching a pattern, "accounting/ledger/*Prehlad.h"),
-  // and why.
+  // A layer folder (or the files of one matching a pattern,
+  // "accounting/posting/UCT_Uct*"), the folders below it that none of its files
+  // includes (or the files of a folder below it matching a pattern,
+  // "accounting/ledger/*Prehlad.h"), and why.
   struct TExclusion {
     QString sFolder;
     QStringList aFolders;

@@ -78,6 +78,23 @@ TEST(Layers, BreachesNameFileLineAndWhat) {
                        "accounting/rules may not include (the rules build no window)"),
         QStringLiteral("accounting/rules/UCT_Import.cpp:3: includes \"system/shell/SYS_Shell.h\" of system/shell, "
                        "which accounting/rules may not include (the rules build no window)")}},
+      {"the posting engine includes an overview, a dialog and the posting dialog", "accounting/posting/UCT_Uctovanie.cpp",
+       "#include \"accounting/posting/UCT_UctRiadky.h\"\n#include \"system/ui/dialogs/SYS_Teplomer.h\"\n"
+       "#include \"system/ui/overview/SYS_Grid.h\"\n#include \"system/ui/dialogs/SYS_VyberForm.h\"\n"
+       "#include \"accounting/posting/UCT_RozuctovanieForm.h\"\n",
+       {QStringLiteral("accounting/posting/UCT_Uctovanie.cpp:3: includes \"system/ui/overview/SYS_Grid.h\" of "
+                       "system/ui/overview, which accounting/posting/UCT_Uct* may not include (the posting engine "
+                       "builds no window)"),
+        QStringLiteral("accounting/posting/UCT_Uctovanie.cpp:4: includes \"system/ui/dialogs/SYS_VyberForm.h\" of "
+                       "system/ui/dialogs/*Form.h, which accounting/posting/UCT_Uct* may not include (the posting "
+                       "engine builds no window)"),
+        QStringLiteral("accounting/posting/UCT_Uctovanie.cpp:5: includes \"accounting/posting/UCT_RozuctovanieForm.h\" "
+                       "of accounting/posting/*Form.h, which accounting/posting/UCT_Uct* may not include (the posting "
+                       "engine builds no window)")}},
+      {"the posting's windows include windows", "accounting/posting/UCT_DennikPrehlad.cpp",
+       "#include \"accounting/posting/UCT_Uctovanie.h\"\n#include \"system/ui/overview/SYS_Grid.h\"\n"
+       "#include \"system/ui/forms/SYS_Okno.h\"\n",
+       {}},
       {"a document includes a window", "accounting/documents/UCT_Doklad.cpp",
        "#include \"system/ui/forms/SYS_Okno.h\"\n#include \"accounting/rules/UCT_Pravidla.h\"\n", {}},
       {"the ledger includes the closing", "accounting/ledger/UCT_Stav.cpp",

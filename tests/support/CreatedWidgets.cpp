@@ -1,7 +1,8 @@
 #include "support/CreatedWidgets.h"
 
 #include "system/ui/forms/SYS_SubjektForm.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,15 +17,15 @@ bool TCreatedWidgets::eventFilter(QObject* pObject, QEvent* pEvent) {
   return false;
 }
 
-TCreatedWidgets::TRun TCreatedWidgets::Posting(TSYS_PrehladGridForm& prehlad, const QList<int>& aDoklady, bool bJU) {
-  prehlad.aSubjekty = aDoklady;
-  prehlad.nPocetSub = int(aDoklady.size());
+TCreatedWidgets::TRun TCreatedWidgets::Posting(int nTrieda, const QList<int>& aDoklady, bool bJU) {
   const qsizetype nPred = QApplication::allWidgets().size();
   TCreatedWidgets created;
+  TSYS_UctovanieDavka davka(nTrieda, aDoklady);
+  davka.bKontrola = true;
   if (bJU)
-    prehlad.FUctujJU(true);
+    SYS_Uctovanie()->FUctujJU(davka);
   else
-    prehlad.FUctuj(true);
+    SYS_Uctovanie()->FUctuj(davka);
   return {created.Count(), int(QApplication::allWidgets().size() - nPred)};
 }
 

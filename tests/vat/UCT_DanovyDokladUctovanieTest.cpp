@@ -81,11 +81,8 @@ TEST(UCT_DanovyDokladUctovanie, PostingRunBuildsNoDocumentForm) {
   ASSERT_GT(TCreatedWidgets::RecordForm(24), 0) << "the count sees a record form's widgets";
   for (const bool bVstup : {true, false}) {
     SCOPED_TRACE(bVstup ? "vstup" : "výstup");
-    auto prehlad = TSYS_PrehladRegistry::Instance().Create(bVstup ? QStringLiteral("TUCT_VstDanPrehlad")
-                                                                   : QStringLiteral("TUCT_VysDanPrehlad"));
-    prehlad->nTriedaG = bVstup ? TVatClient::nTriedaVst : TVatClient::nTriedaVys;
-    prehlad->nZlozkaG = bVstup ? TVatClient::nZlozkaVst : TVatClient::nZlozkaVys;
-    const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*prehlad, bVstup ? aVstupne : aVystupne);
+    const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(bVstup ? TVatClient::nTriedaVst : TVatClient::nTriedaVys,
+                                                               bVstup ? aVstupne : aVystupne);
     EXPECT_EQ(run.nCreated, 0);
     EXPECT_EQ(run.nLeft, 0);
     for (int nDoklad : bVstup ? aVstupne : aVystupne) {

@@ -1,8 +1,10 @@
 #include "accounting/posting/UCT_RozuctovanieForm.h"
 
+#include "accounting/posting/UCT_Uctovanie.h"
 #include "accounting/rules/UCT_Analytika.h"
 #include "accounting/rules/UCT_Rozmer.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -380,3 +382,16 @@ void TUCT_RozuctovanieForm::ZaznamZmeneny() {
                                                                                   : EnableCiselnik(p);
   }
 }
+
+namespace {
+
+// The dialog of a single posting, as the posting engine shows it.
+bool Rozuctuj(TSYS_DataSet& tblUctRiadok, const QString& sRefer) {
+  TUCT_RozuctovanieForm dialog(tblUctRiadok);
+  dialog.setWindowTitle(QStringLiteral("Rozúčtovanie dokladu ") + Uvodzovky(sRefer));
+  return dialog.NaplnRefer() && dialog.exec() == QDialog::Accepted;
+}
+
+const bool bRozuctovanie = TUCT_Uctovanie::RegisterRozuctovanie(&Rozuctuj);
+
+} // namespace

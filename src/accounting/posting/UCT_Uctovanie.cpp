@@ -1,6 +1,5 @@
 #include "accounting/posting/UCT_Uctovanie.h"
 
-#include "accounting/posting/UCT_RozuctovanieForm.h"
 #include "accounting/posting/UCT_UctRiadky.h"
 #include "accounting/posting/UCT_UctovanieBeh.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
@@ -13,24 +12,17 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_UctovanieDavka.h"
 #include "system/data/SYS_Zaznam.h"
 #include "system/data/SYS_ZlozkaZapisu.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
-#include <QScopedValueRollback>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
 
 namespace {
-
-// The lines of the document being posted on this session's thread; null outside.
-thread_local TUCT_UctRiadky* pRiadky = nullptr;
-// The single-entry run posting on this session's thread; null outside.
-thread_local TUCT_UctovanieBeh* pBehJU = nullptr;
-
 
 // The folder of the single-entry journal's lines.
 constexpr int nZlozkaJUDennika = 53;
@@ -48,9 +40,8 @@ bool JeUctMes() {
 // The statement savepoints of the work connection set to bOn until the scope ends.
 // The engine's own statements in a document run without them: every failure of
 // theirs fails the document, whose transaction then rolls back whole, so a
-// savepoint per statement would only cost. The document class's hooks (its
-// FUctujDoklad, the posting dialog) run with them, as they may report a failed
-// statement and carry on.
+// savepoint per statement would only cost. The document class's rule and the
+// posting dialog run with them, as they may report a failed statement and carry on.
 struct TSavepointy {
   explicit TSavepointy(bool bOn) : bPred(SYS_ConnectionForm->SQLConnect.SetSavepoints(bOn)) {}
   ~TSavepointy() { SYS_ConnectionForm->SQLConnect.SetSavepoints(bPred); }
@@ -67,15 +58,31 @@ struct TInstall {
 
 } // namespace
 
-void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption, const QString& sKoniec,
+TUCT_Uctovanie::TDavka TUCT_Uctovanie::Davka(const TSYS_UctovanieDavka& davka) {
+  return {davka.nTrieda, davka.bKontrola,
+          davka.sUctovnyDatumField.isEmpty() ? TUCT_UctovnePravidlo::UctovnyDatum(davka.nTrieda)
+                                             : davka.sUctovnyDatumField};
+}
+
+TUCT_Uctovanie::TRozuctovanie& TUCT_Uctovanie::Rozuctovanie() {
+  static TRozuctovanie f = nullptr;
+  return f;
+}
+
+bool TUCT_Uctovanie::RegisterRozuctovanie(TRozuctovanie fRozuctovanie) {
+  Rozuctovanie() = fRozuctovanie;
+  return true;
+}
+
+void TUCT_Uctovanie::Beh(const TSYS_UctovanieDavka& davka, const QString& sCaption, const QString& sKoniec,
                          const QString& sBilancia, const QString& sChybaZapisu, const TDoklad& fDoklad) {
   const TSYS_Teplomer teplomer(sCaption);
   TUCT_UctovanieBeh beh;
-  const int nPocet = prehlad.nPocetSub;
-  beh.NacitajRefery(prehlad.aSubjekty.mid(0, nPocet));
+  const int nPocet = int(davka.aSubjekty.size());
+  beh.NacitajRefery(davka.aSubjekty);
   int nUspesne = 0;
-  for (int i = 0; i < nPocet && i < prehlad.aSubjekty.size(); ++i) {
-    const int nCislo = prehlad.aSubjekty[i];
+  for (int i = 0; i < nPocet; ++i) {
+    const int nCislo = davka.aSubjekty[i];
     teplomer.Pozicia(int(std::lround(100.0 / nPocet * (i + 1))));
     const QString sRefer = beh.Refer(nCislo);
     bool bHotovo = false;
@@ -101,33 +108,37 @@ void TUCT_Uctovanie::Beh(TSYS_PrehladGridForm& prehlad, const QString& sCaption,
                      QLatin1Char(' '));
 }
 
-bool TUCT_Uctovanie::FUctuj(TSYS_PrehladGridForm& prehlad, bool bHromadne) {
-  Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
+bool TUCT_Uctovanie::FUctuj(const TSYS_UctovanieDavka& davka) {
+  const TDavka d = Davka(davka);
+  Beh(davka, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "), sChybaDennika,
       [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
-        return UctujDoklad(prehlad, beh, nCislo, sRefer, bHromadne);
+        return UctujDoklad(d, beh, nCislo, sRefer);
       });
   return true;
 }
 
-bool TUCT_Uctovanie::FStornuj(TSYS_PrehladGridForm& prehlad) {
-  Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
+bool TUCT_Uctovanie::FStornuj(const TSYS_UctovanieDavka& davka) {
+  const TDavka d = Davka(davka);
+  Beh(davka, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti stornovania: "), sChybaDennika,
-      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return StornujDoklad(prehlad, beh, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return StornujDoklad(d, beh, nCislo, sRefer); });
   return true;
 }
 
-bool TUCT_Uctovanie::FUctujJU(TSYS_PrehladGridForm& prehlad, bool) {
-  Beh(prehlad, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
+bool TUCT_Uctovanie::FUctujJU(const TSYS_UctovanieDavka& davka) {
+  const TDavka d = Davka(davka);
+  Beh(davka, QStringLiteral("Zaúčtovanie dokladov ..."), QStringLiteral("Zaúčtovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "), sChybaUlozeniaJU,
-      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return UctujDokladJU(prehlad, beh, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) { return UctujDokladJU(d, beh, nCislo, sRefer); });
   return true;
 }
 
-bool TUCT_Uctovanie::FStornujJU(TSYS_PrehladGridForm& prehlad) {
-  Beh(prehlad, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
+bool TUCT_Uctovanie::FStornujJU(const TSYS_UctovanieDavka& davka) {
+  const TDavka d = Davka(davka);
+  Beh(davka, QStringLiteral("Stornovanie dokladov ..."), QStringLiteral("Stornovanie dokladov bolo dokončené."),
       QStringLiteral("Bilancia úspešnosti stornovania: "), QString(),
-      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { return StornujDokladJU(prehlad, nCislo, sRefer); });
+      [&](TUCT_UctovanieBeh&, int nCislo, const QString& sRefer) { return StornujDokladJU(d, nCislo, sRefer); });
   return true;
 }
 
@@ -192,8 +203,13 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
   pravidlo.Priprav(nCislo, h, p);
   a[2].sStatement = h.SQL.join(QLatin1Char('\n'));
   a[2].params = h.Params;
-  a[3].sStatement = p.SQL.join(QLatin1Char('\n'));
-  a[3].params = p.Params;
+  // A class whose documents have no lines reads none.
+  if (pravidlo.fPolozky) {
+    a[3].sStatement = p.SQL.join(QLatin1Char('\n'));
+    a[3].params = p.Params;
+  } else {
+    a.removeLast();
+  }
   c.ExecReads(a);
   // A failed read of the year or lock fails the document as it does on its own.
   for (int i : {0, 1})
@@ -207,7 +223,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
     KontrolaRoka(false, bKrok);
   if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(a[1].result))
     TSYS_ZlozkaZapisu::Drz(c, *z);
-  for (int i : {2, 3}) {
+  for (int i = 2; i < a.size(); ++i) {
     try {
       if (a[i].error)
         throw *a[i].error;
@@ -222,8 +238,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
   return true;
 }
 
-QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
-                                 const QString& sRefer, bool bHromadne) {
+QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
   // The year's row locked first, as every posting locks it, and its state read under
@@ -231,8 +246,9 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
   // went on stops the documents after it. A class with a posting rule has it read in
   // one trip with the document's lock and its header and lines: its posting date and
   // state come from there.
-  prehlad.bKontrola = bHromadne;
-  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(d.nTrieda);
+  if (pPravidlo && !pPravidlo->fRiadky)
+    pPravidlo = nullptr;
   TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
   bool bHlavicka = false;
   if (pPravidlo) {
@@ -252,11 +268,10 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
   // has no date.
   const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return bHlavicka ? h.FindField(sPole) : nullptr; };
   TUCT_UctRiadky riadky(beh);
-  const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
-  const TSYS_Field* pDatum = pole(prehlad.sUctovnyDatumField);
+  const TSYS_Field* pDatum = pole(d.sUctovnyDatumField);
   const QDateTime dDatum =
       pDatum ? DatumDokladu(h.IsEmpty() ? QDateTime() : pDatum->AsDateTime(), sRefer)
-             : DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+             : DatumDokladu(d.nTrieda, d.sUctovnyDatumField, nCislo, sRefer);
   if (JeUctMes() && dDatum.date().month() != SYS_Global->sUctMes.toInt() &&
       SYS_Prompter().Question(QStringLiteral("Dátum zaúčtovania je mimo účtovného mesiaca !\rRozúčtovať doklad do "
                                              "aktuálneho účtovného mesiaca ?")) != TAnswer::Yes)
@@ -264,30 +279,28 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
                   QStringLiteral(" nebol rozúčtovaný do aktuálneho účtovného mesiaca !"));
   const TSYS_Field* pStav = pole(QStringLiteral("stav"));
   const QString sStav =
-      (pStav ? pStav->AsString() : GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"))).trimmed();
+      (pStav ? pStav->AsString() : GetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav"))).trimmed();
   if (sStav != QLatin1String("Z") && sStav != QLatin1String("S"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
   bool bRiadky = false;
   {
     const TSavepointy hook(true);
-    bRiadky = RiadkyDokladu(prehlad, pPravidlo, h, p, nCislo, sRefer);
+    bRiadky = RiadkyDokladu(d, pPravidlo, riadky, h, p, sRefer);
   }
   if (!bRiadky)
     throw EKolmar(sNeuspech);
-  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
+  if (!SetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
   if (!riadky.Zluc())
     throw EKolmar(sNeuspech);
-  if (!bHromadne) {
+  if (!d.bKontrola) {
     bool bOk = false;
     {
       const TSavepointy hook(true);
-      TUCT_RozuctovanieForm dialog(riadky.tblUctRiadok);
-      dialog.setWindowTitle(QStringLiteral("Rozúčtovanie dokladu ") + Uvodzovky(sRefer));
       SYS_AuditLog->StopAudit();
       try {
-        bOk = dialog.NaplnRefer() && dialog.exec() == QDialog::Accepted;
+        bOk = Rozuctovanie() && Rozuctovanie()(riadky.tblUctRiadok, sRefer);
       } catch (...) {
         bOk = false;
       }
@@ -301,16 +314,16 @@ QString TUCT_Uctovanie::UctujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctovani
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
 }
 
-bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_UctovnePravidlo* pPravidlo,
-                                   TSYS_DataSet& h, TSYS_DataSet& p, int nCislo, const QString& sRefer) {
+bool TUCT_Uctovanie::RiadkyDokladu(const TDavka& d, const TUCT_UctovnePravidlo* pPravidlo, TUCT_UctRiadky& riadky,
+                                   TSYS_DataSet& h, TSYS_DataSet& p, const QString& sRefer) {
+  // A class without a rule has nothing to post: its documents are refused.
   if (!pPravidlo)
-    return prehlad.FUctujDoklad(nCislo);
+    return false;
   try {
-    const QList<TUctRiadok> aRiadky = pPravidlo->Riadky(prehlad.nTriedaG, h, p);
-    if (pRiadky)
-      pRiadky->NacitajUcty(aRiadky);
+    const QList<TUctRiadok> aRiadky = pPravidlo->Riadky(d.nTrieda, h, p);
+    riadky.NacitajUcty(aRiadky);
     for (const TUctRiadok& r : aRiadky)
-      prehlad.FPridajUctRiadok(r);
+      riadky.Pridaj(r, d.bKontrola);
     return true;
   } catch (const EAbort&) {
     return false;
@@ -321,16 +334,13 @@ bool TUCT_Uctovanie::RiadkyDokladu(TSYS_PrehladGridForm& prehlad, const TUCT_Uct
   }
 }
 
-QString TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
-                                   const QString& sRefer) {
+QString TUCT_Uctovanie::StornujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
   KontrolaRoka(true, true);
-  prehlad.bKontrola = false;
   Zamkni(nCislo, true);
   TUCT_UctRiadky riadky(beh);
-  const QScopedValueRollback<TUCT_UctRiadky*> aktualne(pRiadky, &riadky);
-  const QDateTime dDatum = DatumDokladu(GetTriedaSubjektu(nCislo), prehlad.sUctovnyDatumField, nCislo, sRefer);
+  const QDateTime dDatum = DatumDokladu(GetTriedaSubjektu(nCislo), d.sUctovnyDatumField, nCislo, sRefer);
   const int nUctMes = SYS_Global->sUctMes.toInt();
   if (JeUctMes() && dDatum.date().month() != nUctMes &&
       SYS_Prompter().Question(QStringLiteral("Dátum stornovania je mimo účtovného mesiaca !\rStornovať doklad do "
@@ -342,17 +352,17 @@ QString TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
   if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete doklad stornovať do mesiaca ") +
                               GetNazovMesiaca(nMesiac) + QStringLiteral(" ?")) != TAnswer::Yes)
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" nebol stornovaný !"));
-  if (GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
+  if (GetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !"));
   const QString sNeuspech = QStringLiteral("Stornovanie dokladu nebolo úspešné !");
-  if (!FStornujDoklad(prehlad, nCislo, sRefer))
+  if (!FStornujDoklad(riadky, nCislo, sRefer))
     throw EKolmar(sNeuspech);
   const int nZostava = SYS_ConnectionForm->SQLConnect
                            .Value(QStringLiteral("SELECT count(*) FROM ksz.dennik WHERE prv_doklad = :id"),
                                   {{QStringLiteral("id"), nCislo}})
                            .toInt();
-  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"),
+  if (!SetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav"),
                      nZostava < 1 ? QStringLiteral("Z") : QStringLiteral("S")))
     throw EKolmar(sNeuspech);
   if (!riadky.UlozDennik())
@@ -360,7 +370,7 @@ QString TUCT_Uctovanie::StornujDoklad(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !");
 }
 
-bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+bool TUCT_Uctovanie::FStornujDoklad(TUCT_UctRiadky& riadky, int nCislo, const QString& sRefer) {
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const TSYS_Params p{{QStringLiteral("id"), nCislo}};
@@ -393,7 +403,8 @@ bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, c
       riadok.nSuma = -r.AsCurrency(i, r.Column(QStringLiteral("suma")));
       riadok.dDatum = r.AsDateTime(i, r.Column(QStringLiteral("datum")));
       riadok.bStorno = true;
-      prehlad.FPridajUctRiadok(riadok);
+      // A reversal takes the lines as they were posted.
+      riadky.Pridaj(riadok, false);
     }
     return true;
   } catch (...) {
@@ -403,22 +414,13 @@ bool TUCT_Uctovanie::FStornujDoklad(TSYS_PrehladGridForm& prehlad, int nCislo, c
   }
 }
 
-bool TUCT_Uctovanie::FPridajUctRiadok(TSYS_PrehladGridForm& prehlad, const TUctRiadok& riadok) {
-  if (!pRiadky)
-    throw EKolmar(QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !"));
-  pRiadky->Pridaj(riadok, prehlad.bKontrola);
-  return true;
-}
-
-QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_UctovanieBeh& beh, int nCislo,
-                                   const QString& sRefer) {
+QString TUCT_Uctovanie::UctujDokladJU(const TDavka& d, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
-  const QScopedValueRollback<TUCT_UctovanieBeh*> aktualny(pBehJU, &beh);
   beh.aJURiadky.clear();
   const QString sNeuspech = QStringLiteral("Zaúčtovanie dokladu nebolo úspešné !");
   // A class with a single-entry rule has its header and lines read with the lock:
   // its posting date and state come from there.
-  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
+  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(d.nTrieda);
   if (pPravidlo && !pPravidlo->fRiadkyJU)
     pPravidlo = nullptr;
   TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
@@ -434,50 +436,49 @@ QString TUCT_Uctovanie::UctujDokladJU(TSYS_PrehladGridForm& prehlad, TUCT_Uctova
     Zamkni(nCislo, false);
   }
   const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return pPravidlo ? h.FindField(sPole) : nullptr; };
-  if (const TSYS_Field* pDatum = pole(prehlad.sUctovnyDatumField))
+  if (const TSYS_Field* pDatum = pole(d.sUctovnyDatumField))
     DatumDokladu(h.IsEmpty() ? QDateTime() : pDatum->AsDateTime(), sRefer);
   else
-    DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+    DatumDokladu(d.nTrieda, d.sUctovnyDatumField, nCislo, sRefer);
   const TSYS_Field* pStav = pole(QStringLiteral("stav"));
   const QString sStav =
-      (pStav ? (h.IsEmpty() ? QString() : pStav->AsString()) : GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")))
+      (pStav ? (h.IsEmpty() ? QString() : pStav->AsString()) : GetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav")))
           .trimmed();
   if (sStav != QLatin1String("Z") && sStav != QLatin1String("S"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" je už v stave \"Rozúčtovaný\", zaúčtovanie nebolo úspešné !"));
-  if (!RiadkyDokladuJU(prehlad, nCislo, pPravidlo ? &h : nullptr, pPravidlo ? &p : nullptr))
+  if (!RiadkyDokladuJU(d, pPravidlo, beh, h, p))
     throw EKolmar(sNeuspech);
   if (!UlozJUDennik(beh))
     throw EKolmar(sNeuspech);
-  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
+  if (!SetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav"), QStringLiteral("R")))
     throw EKolmar(sNeuspech);
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
 }
 
-bool TUCT_Uctovanie::RiadkyDokladuJU(TSYS_PrehladGridForm& prehlad, int nCislo, TSYS_DataSet* pH, TSYS_DataSet* pP) {
-  const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(prehlad.nTriedaG);
-  if (!pPravidlo || !pPravidlo->fRiadkyJU)
-    return prehlad.FUctujDokladJU(nCislo);
-  const QList<TJUDennik> aRiadky =
-      pH && pP ? pPravidlo->RiadkyJU(prehlad.nTriedaG, *pH, *pP) : pPravidlo->RiadkyJU(prehlad.nTriedaG, nCislo);
-  for (const TJUDennik& r : aRiadky)
-    if (!prehlad.AddJUDennik(r))
+bool TUCT_Uctovanie::RiadkyDokladuJU(const TDavka& d, const TUCT_UctovnePravidlo* pPravidlo, TUCT_UctovanieBeh& beh,
+                                     TSYS_DataSet& h, TSYS_DataSet& p) {
+  // A class without a single-entry rule has nothing to post: its documents are refused.
+  if (!pPravidlo)
+    return false;
+  for (const TJUDennik& r : pPravidlo->RiadkyJU(d.nTrieda, h, p))
+    if (!PridajJU(beh, r))
       throw EKolmar(QStringLiteral("Chyba pri zaúčtovaní dokladu do denníka !"));
   return true;
 }
 
-QString TUCT_Uctovanie::StornujDokladJU(TSYS_PrehladGridForm& prehlad, int nCislo, const QString& sRefer) {
+QString TUCT_Uctovanie::StornujDokladJU(const TDavka& d, int nCislo, const QString& sRefer) {
   SYS_Error->SetInfo(QStringLiteral("Zahájenie stornovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   KontrolaRoka(true, false);
   Zamkni(nCislo, false);
-  if (GetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
+  if (GetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav")).trimmed() != QLatin1String("R"))
     throw EKolmar(QStringLiteral("Doklad ") + Uvodzovky(sRefer) +
                   QStringLiteral(" nie je v stave \"Rozúčtovaný\", stornovanie nebolo úspešné !"));
-  DatumDokladu(prehlad.nTriedaG, prehlad.sUctovnyDatumField, nCislo, sRefer);
+  DatumDokladu(d.nTrieda, d.sUctovnyDatumField, nCislo, sRefer);
   const QString sNeuspech = QStringLiteral("Stornovanie dokladu nebolo úspešné !");
   if (!FStornujDokladJU(nCislo, sRefer))
     throw EKolmar(sNeuspech);
-  if (!SetTriedaVarS(prehlad.nTriedaG, nCislo, QStringLiteral("stav"), QStringLiteral("Z")))
+  if (!SetTriedaVarS(d.nTrieda, nCislo, QStringLiteral("stav"), QStringLiteral("Z")))
     throw EKolmar(sNeuspech);
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne stornovaný !");
 }
@@ -527,7 +528,7 @@ void ZapisJU(TSYS_Zaznam& z, const TJUDennik& r) {
 
 } // namespace
 
-bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokIn) {
+bool TUCT_Uctovanie::PridajJU(TUCT_UctovanieBeh& beh, const TJUDennik& riadokIn) {
   TJUDennik r = riadokIn;
   try {
     r.sParznak = r.sParznak.trimmed();
@@ -535,34 +536,21 @@ bool TUCT_Uctovanie::AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik& riadokI
       throw EKolmar(QStringLiteral("Vnútorná chyba - číslo prvotného dokladu je nulové !"));
     if (r.nRiadok < 1)
       throw EKolmar(QStringLiteral("Vnútorná chyba - číslo riadku je nulové !"));
-    const QString sT = Uvodzovky(pBehJU ? pBehJU->Refer(r.nDoklad) : GetReferSubjektu(r.nDoklad)) +
-                       QStringLiteral(" r. ") + QString::number(r.nRiadok);
+    const QString sT = Uvodzovky(beh.Refer(r.nDoklad)) + QStringLiteral(" r. ") + QString::number(r.nRiadok);
     if (!r.dDatum.isValid())
       throw EKolmar(QStringLiteral("Doklad ") + sT + QStringLiteral(" - nie je vyplnený dátum dokladu !"));
     if (r.nDruhPV < 1 && r.nPPri + r.nVPri == Currency(0))
       throw EKolmar(QStringLiteral("Doklad ") + sT + QStringLiteral(" - nie je vyplnený druh príjmov alebo výdavkov !"));
     if (r.nDruhPV > 0) {
       const int nRok = SYS_Global->sRok.toInt();
-      const auto [nOd, nDo] =
-          pBehJU ? pBehJU->PlatnostDruhu(r.nDruhPV)
-                 : std::pair<int, int>{int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_od"))),
-                                       int(GetTriedaVarI(49, r.nDruhPV, QStringLiteral("platnost_do")))};
+      const auto [nOd, nDo] = beh.PlatnostDruhu(r.nDruhPV);
       if (nRok < (nOd < 1 ? nRok : nOd) || nRok > (nDo < 1 ? nRok : nDo))
         SYS_Error->SetFail(QStringLiteral("Druh príjmov/výdavkov \"") + GetReferSubjektu(r.nDruhPV) +
                            QStringLiteral(" - ") + GetNazovSubjektu(r.nDruhPV) + QStringLiteral("\" pre rok ") +
                            SYS_Global->sRok + QStringLiteral(" nie je platný ! Zaúčtovanie dokladu nie je povolené !"));
     }
-    // In a run the document's lines are written together once all are given.
-    if (pBehJU) {
-      pBehJU->aJURiadky << r;
-      return true;
-    }
-    // A line saved outside a run has a record of its own, gone after its save.
-    const std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(51);
-    pZaznam->bBezVerzie = true;
-    ZapisJU(*pZaznam, r);
-    // The line's row is known to be written before the line counts as saved.
-    SYS_ConnectionForm->SQLConnect.Flush();
+    // The document's lines are written together once all are given.
+    beh.aJURiadky << r;
     return true;
   } catch (...) {
     SYS_Error->SetFail(FailText(sChybaUlozeniaJU, ExceptionText(std::current_exception())));

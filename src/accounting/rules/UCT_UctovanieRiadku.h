@@ -49,9 +49,9 @@ struct TUCT_RiadokDokladu {
 // The rule book that turns one document line into its double-entry journal lines:
 // the VAT line from the line's VAT record, the exchange difference of a payment, the
 // posting template or the line's own or shared account, and the refund of an
-// advance with its exchange difference. The lines go to the posting run through
-// fPridaj (the overview's FPridajUctRiadok, which checks each of them), so it is
-// called only from a document class's posting hook, once per line.
+// advance with its exchange difference. The lines go to fPridaj, which collects
+// them for the posting rule of a document class that calls this once per line; the
+// posting engine then checks each of them.
 class TUCT_UctovanieRiadku {
 public:
   using TPridaj = std::function<void(const TUctRiadok&)>;

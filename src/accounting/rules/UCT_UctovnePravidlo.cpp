@@ -1,6 +1,7 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_ZaznamPopis.h"
@@ -12,6 +13,11 @@ namespace {
 
 QHash<int, TUCT_UctovnePravidlo>& Pravidla() {
   static QHash<int, TUCT_UctovnePravidlo> a;
+  return a;
+}
+
+QHash<int, TUCT_UctovnePravidlo::TUctovnyDatum>& UctovneDatumy() {
+  static QHash<int, TUCT_UctovnePravidlo::TUctovnyDatum> a;
   return a;
 }
 
@@ -41,6 +47,8 @@ bool NacitajPolozky(const TUCT_UctovnePravidlo& pravidlo, int nTrieda, TSYS_Data
   } catch (const EKolmar&) {
     return false;
   }
+  if (!pravidlo.fPolozky)
+    return true;
   const int nCislo = h.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
   try {
     Otvor(p, pravidlo.fPolozky(), nCislo);
@@ -70,6 +78,16 @@ const TUCT_UctovnePravidlo* TUCT_UctovnePravidlo::Najdi(int nTrieda) {
   return it == Pravidla().constEnd() ? nullptr : &*it;
 }
 
+bool TUCT_UctovnePravidlo::RegisterUctovnyDatum(int nTrieda, TUctovnyDatum fUctovnyDatum) {
+  UctovneDatumy().insert(nTrieda, fUctovnyDatum);
+  return true;
+}
+
+QString TUCT_UctovnePravidlo::UctovnyDatum(int nTrieda) {
+  const TUctovnyDatum f = UctovneDatumy().value(nTrieda);
+  return f ? f(SYS_Global->GetLokalVar(SYS_Global->srPodlaDodania)) : QStringLiteral("DATUM");
+}
+
 QString TUCT_UctovnePravidlo::ChybaHlavicky(int nCislo) {
   return QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(nCislo);
 }
@@ -85,7 +103,8 @@ QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, TSYS_DataSet& h) con
 
 void TUCT_UctovnePravidlo::Priprav(int nCislo, TSYS_DataSet& h, TSYS_DataSet& p) const {
   ::Priprav(h, fHlavicka(), nCislo);
-  ::Priprav(p, fPolozky(), nCislo);
+  if (fPolozky)
+    ::Priprav(p, fPolozky(), nCislo);
 }
 
 QList<TUctRiadok> TUCT_UctovnePravidlo::Riadky(int nTrieda, TSYS_DataSet& h, TSYS_DataSet& p) const {

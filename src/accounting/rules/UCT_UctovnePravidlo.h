@@ -21,7 +21,10 @@ struct TUCT_UctovnePravidlo {
   using TRiadky = QList<TUctRiadok> (*)(TSYS_DataSet& hlavicka, TSYS_DataSet& polozky);
 
   TSYS_ZaznamPopis (*fHlavicka)() = nullptr; // the header's description
-  TSYS_ZaznamPopis (*fPolozky)() = nullptr;  // the lines' description
+  // The lines' description; null for a class whose documents have no lines (the
+  // rule then gets an empty line set).
+  TSYS_ZaznamPopis (*fPolozky)() = nullptr;
+  // Null for a class the single-entry books alone post.
   TRiadky fRiadky = nullptr;
   // What a refusal of the document says before its cause, "%1" standing for the
   // document's code; empty: the cause alone.
@@ -38,6 +41,15 @@ struct TUCT_UctovnePravidlo {
   static bool RegisterJU(int nTrieda, TRiadkyJU fRiadkyJU);
   // The rule of class nTrieda; null when the class has none.
   static const TUCT_UctovnePravidlo* Najdi(int nTrieda);
+
+  // The header column a document class is posted and reversed by, as the working
+  // year's podla_dodania value (any letter case) chooses it. A class registers it
+  // with KOLMAR_REGISTER_POSTING_DATE, also one without a posting rule.
+  using TUctovnyDatum = QString (*)(const QString& sPodlaDodania);
+  static bool RegisterUctovnyDatum(int nTrieda, TUctovnyDatum fUctovnyDatum);
+  // The column of class nTrieda for the working year: "DATUM" for a class that
+  // registered none, which asks nothing of the year.
+  static QString UctovnyDatum(int nTrieda);
 
   // Loads document nCislo of class nTrieda and runs the rule over it; raises as the
   // rule does, and "Doklad sa nedá načítať !" after a reported failure to load it.
@@ -72,6 +84,9 @@ private:
 // arguments of Register after the class.
 #define KOLMAR_REGISTER_POSTING_RULE(nTrieda, ...)                                                            \
   static const bool bPravidlo_##nTrieda = TUCT_UctovnePravidlo::Register(nTrieda, __VA_ARGS__)
+// Registers the posting-date column of class nTrieda: a TUctovnyDatum.
+#define KOLMAR_REGISTER_POSTING_DATE(nTrieda, fUctovnyDatum)                                                   \
+  static const bool bUctovnyDatum_##nTrieda = TUCT_UctovnePravidlo::RegisterUctovnyDatum(nTrieda, fUctovnyDatum)
 // Registers the single-entry rule of class nTrieda, in the source file that
 // registered its posting rule, after it.
 #define KOLMAR_REGISTER_SINGLE_ENTRY_RULE(nTrieda, fRiadkyJU)                                                  \

@@ -4,9 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
-// One single-entry journal line as a posting hands it to the posting engine (the
-// overview's rJUDennik, a class's single-entry rule): plain data, so that the rules
-// that make the lines need no window.
+// One single-entry journal line as a class's single-entry rule hands it to the
+// posting engine: plain data, so that the rules that make the lines need no window.
 struct TJUDennik {
   int nDoklad = 0;
   int nRiadok = 0;

@@ -1,7 +1,10 @@
 #include "accounting/posting/SMP_JUPrehlad.h"
 
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_JUDennik.h"
+#include "system/data/SYS_ZaznamPopis.h"
 
 void TSMP_JUPrehlad::Install(TSYS_Connection& owner) {
   owner.ExecScript(QStringLiteral(
@@ -27,22 +30,33 @@ TSMP_JUPrehlad::TSMP_JUPrehlad() {
   DevGrid->SetColumnVisible(DevGrid->AddColumn(QStringLiteral("cislo_subjektu")), false);
 }
 
-bool TSMP_JUPrehlad::FUctujDokladJU(int nCislo) {
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT datum, phot, ppri, vpri, druhpv FROM ksz.smp_ju_doklad WHERE cislo_subjektu = :c"),
-      {{QStringLiteral("c"), nCislo}});
-  ClearJUDennik();
-  rJUDennik.nDoklad = nCislo;
-  rJUDennik.nRiadok = 1;
-  rJUDennik.dDatum = QDateTime(r.AsDate(0, 0), QTime(0, 0));
-  rJUDennik.sDoklad = GetReferSubjektu(nCislo);
-  rJUDennik.sText = QStringLiteral("Peňažný doklad");
-  rJUDennik.nPHot = r.AsCurrency(0, 1);
-  rJUDennik.nPCel = r.AsCurrency(0, 1);
-  rJUDennik.nPPri = r.AsCurrency(0, 2);
-  rJUDennik.nVPri = r.AsCurrency(0, 3);
-  rJUDennik.nDruhPV = int(r.AsInteger(0, 4));
-  return AddJUDennik(rJUDennik);
+namespace {
+
+TSYS_ZaznamPopis Hlavicka() {
+  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_ju_doklad"))
+      .Stlpce({QStringLiteral("stav"), QStringLiteral("datum"), QStringLiteral("phot"), QStringLiteral("ppri"),
+               QStringLiteral("vpri"), QStringLiteral("druhpv")});
 }
 
+QList<TJUDennik> UctujJU(TSYS_DataSet& h, TSYS_DataSet&) {
+  const auto H = [&h](const char* s) -> TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
+  TJUDennik r;
+  r.nDoklad = H("cislo_subjektu").AsInteger();
+  r.nRiadok = 1;
+  r.dDatum = QDateTime(H("datum").AsDate(), QTime(0, 0));
+  r.sDoklad = H("refer").AsString();
+  r.sText = QStringLiteral("Peňažný doklad");
+  r.nPHot = H("phot").AsCurrency();
+  r.nPCel = H("phot").AsCurrency();
+  r.nPPri = H("ppri").AsCurrency();
+  r.nVPri = H("vpri").AsCurrency();
+  r.nDruhPV = H("druhpv").AsInteger();
+  return {r};
+}
+
+} // namespace
+
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSMP_JUPrehlad);
+// The double-entry books do not post the class.
+KOLMAR_REGISTER_POSTING_RULE(9101, &Hlavicka, nullptr, nullptr);
+KOLMAR_REGISTER_SINGLE_ENTRY_RULE(9101, &UctujJU);

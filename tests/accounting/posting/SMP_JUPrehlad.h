@@ -1,8 +1,9 @@
 #pragma once
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
-// A single-entry document class of the tests (class 9101, table ksz.smp_ju_doklad):
-// each document becomes one single-entry journal line with its amounts and kind.
+// A single-entry document class of the tests (class 9101, table ksz.smp_ju_doklad,
+// documents without lines): its single-entry rule makes each document one
+// single-entry journal line with its amounts and kind.
 class TSMP_JUPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
@@ -11,5 +12,4 @@ public:
   static void Install(TSYS_Connection& owner);
 
   TSMP_JUPrehlad();
-  bool FUctujDokladJU(int nCislo) override;
 };

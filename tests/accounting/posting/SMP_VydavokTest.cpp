@@ -136,9 +136,9 @@ TEST(SMP_Vydavok, SavedByCodeWithoutAWidget) {
   EXPECT_EQ(created.Count(), 0);
 }
 
-// The posting run the overview's posting functions start posts each line by the
-// class's rule, from the header's account to the line's, on the document's date,
-// and builds no widget; the documents are posted.
+// The posting run posts each line by the class's rule, from the header's account to
+// the line's, on the document's date, without an overview, and builds no widget;
+// the documents are posted.
 TEST(SMP_Vydavok, PostedByTheRunThroughItsRule) {
   TVydavky t;
   std::unique_ptr<TSYS_DokladZaznam> z = t.Zaznam();
@@ -148,12 +148,7 @@ TEST(SMP_Vydavok, PostedByTheRunThroughItsRule) {
   ASSERT_TRUE(t.Uloz(*z, QStringLiteral("VD0002"), t.n518, {{"Preúčtovanie", t.n501, "7"}}))
       << t.session.Messages().toStdString();
   const int nDruhy = z->nCislo_subjektu;
-  std::unique_ptr<TSYS_PrehladGridForm> prehlad =
-      TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TSMP_VydavokPrehlad"));
-  ASSERT_TRUE(prehlad);
-  prehlad->nTriedaG = nTrieda;
-  prehlad->nZlozkaG = nZlozkaVydavkov;
-  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*prehlad, {nPrvy, nDruhy});
+  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(nTrieda, {nPrvy, nDruhy});
   EXPECT_EQ(run.nCreated, 0);
   EXPECT_EQ(run.nLeft, 0);
   EXPECT_EQ(t.Dennik(nPrvy), (QStringList{QStringLiteral("501001|211001|12.50|1|Z|3"),
@@ -163,6 +158,11 @@ TEST(SMP_Vydavok, PostedByTheRunThroughItsRule) {
   for (int n : {nPrvy, nDruhy})
     EXPECT_EQ(t.Ulozene(n).value(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("R"));
   // The overview lists the documents with the columns their description gives.
+  std::unique_ptr<TSYS_PrehladGridForm> prehlad =
+      TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TSMP_VydavokPrehlad"));
+  ASSERT_TRUE(prehlad);
+  prehlad->nTriedaG = nTrieda;
+  prehlad->nZlozkaG = nZlozkaVydavkov;
   ASSERT_TRUE(prehlad->FRetrieve(QString(), false)) << t.session.Messages().toStdString();
   ASSERT_EQ(prehlad->DevGrid->RowCount(), 2);
   EXPECT_EQ(prehlad->DevGrid->Row(0).aTexts.join(u'|'),

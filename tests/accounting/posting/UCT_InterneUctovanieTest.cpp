@@ -4,6 +4,8 @@
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_NumberRoutines.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -71,7 +73,7 @@ TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
   ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
   ASSERT_GT(TCreatedWidgets::RecordForm(24), 0) << "the count sees a record form's widgets";
   ASSERT_GT(TCreatedWidgets::RecordForm(23), 0) << "the count sees a document form's widgets";
-  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady);
+  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(23, aDoklady);
   EXPECT_EQ(run.nCreated, 0);
   EXPECT_EQ(run.nLeft, 0);
   EXPECT_EQ(t.Dennik(aDoklady[0]), QStringList{QStringLiteral("518001|211001|10.00|1|Z|3")});
@@ -86,7 +88,7 @@ TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
   const qsizetype nPred = QApplication::allWidgets().size();
   {
     const TCreatedWidgets created;
-    t.prehlad->FStornuj();
+    SYS_Uctovanie()->FStornuj(TSYS_UctovanieDavka(23, aDoklady));
     EXPECT_EQ(created.Count(), 0);
   }
   EXPECT_EQ(QApplication::allWidgets().size(), nPred);

@@ -93,7 +93,7 @@ TEST(UCT_UctovanieJU, PostingRunBuildsNoWindow) {
       t.Doklad(QStringLiteral("PD0001"), QDate(2026, 3, 10), Currency(10), Currency(10), Currency(0), nDruh),
       t.Doklad(QStringLiteral("PD0002"), QDate(2026, 3, 11), Currency(20), Currency(0), Currency(20), nDruh)};
   ASSERT_GT(TCreatedWidgets::RecordForm(51), 0) << "the count sees a record form's widgets";
-  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(*t.prehlad, aDoklady, true);
+  const TCreatedWidgets::TRun run = TCreatedWidgets::Posting(TSMP_JUPrehlad::nTrieda, aDoklady, true);
   EXPECT_EQ(run.nCreated, 0);
   EXPECT_EQ(run.nLeft, 0);
   EXPECT_EQ(t.Dennik(aDoklady[0]), QStringList{QStringLiteral("1|2026-03-10|10.00|10.00|%1|PD0001|53").arg(nDruh)})

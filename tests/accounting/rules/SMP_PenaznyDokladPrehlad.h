@@ -1,12 +1,12 @@
 #pragma once
-#include "accounting/rules/UCT_UctovanieRiadku.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // A money-document class of the tests (class 9250, folder 9250, tables
 // ksz.smp_pen_doklad and ksz.smp_pen_polozka), standing in for the bank statements
 // and cash documents: its header holds the money account with its unit, area,
 // partner and pairing symbol, each line an operation with what it pays for, and
-// its posting hook hands every line to the posting rules. The invoices its lines
+// the class's posting rule hands every line to the rule book of money lines
+// (TUCT_UctovanieRiadku). The invoices its lines
 // pair with are rows of ksz.smp_faktura in class 31 (issued, the customer side) or
 // 9253 (received).
 class TSMP_PenaznyDokladPrehlad : public TSYS_PrehladGridForm {
@@ -19,7 +19,4 @@ public:
   static void Install(TSYS_Connection& owner);
 
   TSMP_PenaznyDokladPrehlad();
-  bool FUctujDoklad(int nCislo) override;
-
-  TUCT_UctovanieRiadku pravidla{[this](const TUctRiadok& u) { FPridajUctRiadok(u); }};
 };

@@ -1,6 +1,7 @@
 #include "accounting/posting/PostingFixture.h"
 #include "accounting/rules/SMP_PenaznyDokladPrehlad.h"
 #include "accounting/rules/UCT_Operacia.h"
+#include "accounting/rules/UCT_UctovanieRiadku.h"
 
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"

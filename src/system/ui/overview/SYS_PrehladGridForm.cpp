@@ -11,13 +11,14 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_CopyFields.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 #include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/dialogs/SYS_VyberRokaForm.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -593,34 +594,31 @@ TSYS_Uctovanie* TSYS_PrehladGridForm::Uctovanie() {
   return pEngine;
 }
 
+TSYS_UctovanieDavka TSYS_PrehladGridForm::Davka() const {
+  return TSYS_UctovanieDavka(nTriedaG, aSubjekty.mid(0, nPocetSub));
+}
+
 bool TSYS_PrehladGridForm::FUctuj(bool bHromadne) {
   TSYS_Uctovanie* p = Uctovanie();
-  return p && p->FUctuj(*this, bHromadne);
+  if (!p)
+    return false;
+  TSYS_UctovanieDavka davka = Davka();
+  davka.bKontrola = bHromadne;
+  return p->FUctuj(davka);
 }
 
 bool TSYS_PrehladGridForm::FStornuj() {
   TSYS_Uctovanie* p = Uctovanie();
-  return p && p->FStornuj(*this);
+  return p && p->FStornuj(Davka());
 }
 
-bool TSYS_PrehladGridForm::FUctujJU(bool bHromadne) {
+// The single-entry posting shows no dialog, bulk or not.
+bool TSYS_PrehladGridForm::FUctujJU(bool) {
   TSYS_Uctovanie* p = Uctovanie();
-  return p && p->FUctujJU(*this, bHromadne);
+  return p && p->FUctujJU(Davka());
 }
 
 bool TSYS_PrehladGridForm::FStornujJU() {
   TSYS_Uctovanie* p = Uctovanie();
-  return p && p->FStornujJU(*this);
-}
-
-bool TSYS_PrehladGridForm::FPridajUctRiadok(const TUctRiadok& riadok) {
-  TSYS_Uctovanie* p = SYS_Uctovanie();
-  if (!p)
-    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
-  return p->FPridajUctRiadok(*this, riadok);
-}
-
-bool TSYS_PrehladGridForm::AddJUDennik(const TJUDennik& riadok) {
-  TSYS_Uctovanie* p = Uctovanie();
-  return p && p->AddJUDennik(*this, riadok);
+  return p && p->FStornujJU(Davka());
 }

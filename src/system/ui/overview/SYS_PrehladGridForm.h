@@ -2,7 +2,6 @@
 #include "system/core/SYS_ClassRegistry.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/functions/FNC_ParamForm.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QWidget>
@@ -14,6 +13,8 @@ class QAction;
 class QMenu;
 class TSYS_SubjektForm;
 class TSYS_ZaznamPopis;
+class TSYS_Uctovanie;
+class TSYS_UctovanieDavka;
 
 // The overview of one class: the list of its records in a folder (and, for classes
 // kept by years, in the working year), with its grid, its top panel and its popup
@@ -131,31 +132,14 @@ public:
   // aSubjekty filled.
   using TSpolocnaFunkcia = std::function<void(TSYS_PrehladGridForm&)>;
   static bool RegisterSpolocnaFunkcia(int nCislo, TSpolocnaFunkcia fHandler);
-  // Posting and reversal of the marked records: the base hands them to the
-  // installed posting engine (SYS_Uctovanie).
+  // Posting and reversal of the marked records of the overview's class: the base
+  // hands them as a batch (TSYS_UctovanieDavka) to the installed posting engine
+  // (SYS_Uctovanie), which posts each document by its class's posting rule; a bulk
+  // posting (bHromadne) shows no posting dialog.
   virtual bool FUctuj(bool bHromadne);
   virtual bool FStornuj();
   virtual bool FUctujJU(bool bHromadne);
   virtual bool FStornujJU();
-  // The posting hooks of a document class, called by the posting engine inside the
-  // document's transaction: hand every journal line of document nCislo to
-  // FPridajUctRiadok (double entry) or save every single-entry line through
-  // AddJUDennik; false, after reporting why, refuses the document. A class whose
-  // posting rule the posting subsystem knows is posted by that rule, not by this
-  // hook; an overview without either refuses every document.
-  virtual bool FUctujDoklad(int nCislo) { (void)nCislo; return false; }
-  virtual bool FUctujDokladJU(int nCislo) { (void)nCislo; return false; }
-  // What the hooks call: the engine's check and collection of one journal line
-  // (raises EKolmar with a refusal), and the single-entry line of rJUDennik.
-  bool FPridajUctRiadok(const TUctRiadok& riadok);
-  bool AddJUDennik(const TJUDennik& riadok);
-  void ClearJUDennik() { rJUDennik = TJUDennik(); }
-  // True while a bulk posting collects lines: a line then needs its accounts and
-  // required dimensions, which the single posting lets the user complete.
-  bool bKontrola = false;
-  // The header column of a document's posting date.
-  QString sUctovnyDatumField = QStringLiteral("DATUM");
-  TJUDennik rJUDennik;
   // Ctrl+Shift+S in the grid: the record information of the list's SQL, the folder
   // and the first selected data row, shown modally.
   virtual void ShowRecordInfo();
@@ -197,6 +181,8 @@ private:
   int AktualnyZaznam() const;
   // The posting engine, or null after reporting that none is installed.
   static TSYS_Uctovanie* Uctovanie();
+  // The marked records of the overview's class, as the posting engine takes them.
+  TSYS_UctovanieDavka Davka() const;
 
   QHash<int, std::function<void()>> aFunkcie;
 };

@@ -1,41 +1,40 @@
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_Uctovanie.h"
+#include "system/data/SYS_UctovanieDavka.h"
 #include "system/ui/functions/FunctionFixture.h"
-#include "system/ui/functions/SYS_Uctovanie.h"
 
 #include <QScopedValueRollback>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A posting engine of the test: notes each call with what the overview handed it
-// and reports one information per document, as the real engine does.
+// A posting engine of the test: notes each call with the batch the overview handed
+// it and reports one information per document, as the real engine does.
 class TTestUctovanie : public TSYS_Uctovanie {
 public:
   struct TCall {
     QString sOp;
-    bool bHromadne = false;
+    bool bKontrola = false;
+    int nTrieda = 0;
     QList<int> aSubjekty;
-    bool bShowNoError = false;
   };
   QList<TCall> aCalls;
 
   TTestUctovanie() : pPredosly(SYS_Uctovanie()) { SYS_Uctovanie() = this; }
   ~TTestUctovanie() override { SYS_Uctovanie() = pPredosly; }
 
-  bool FUctuj(TSYS_PrehladGridForm& p, bool bHromadne) override { return Note("FUctuj", p, bHromadne); }
-  bool FStornuj(TSYS_PrehladGridForm& p) override { return Note("FStornuj", p, false); }
-  bool FUctujJU(TSYS_PrehladGridForm& p, bool bHromadne) override { return Note("FUctujJU", p, bHromadne); }
-  bool FStornujJU(TSYS_PrehladGridForm& p) override { return Note("FStornujJU", p, false); }
-  bool FPridajUctRiadok(TSYS_PrehladGridForm&, const TUctRiadok&) override { return false; }
-  bool AddJUDennik(TSYS_PrehladGridForm&, const TJUDennik&) override { return false; }
+  bool FUctuj(const TSYS_UctovanieDavka& d) override { return Note("FUctuj", d); }
+  bool FStornuj(const TSYS_UctovanieDavka& d) override { return Note("FStornuj", d); }
+  bool FUctujJU(const TSYS_UctovanieDavka& d) override { return Note("FUctujJU", d); }
+  bool FStornujJU(const TSYS_UctovanieDavka& d) override { return Note("FStornujJU", d); }
 
 private:
   TSYS_Uctovanie* pPredosly;
-  bool Note(const char* sOp, TSYS_PrehladGridForm& p, bool bHromadne) {
-    aCalls.append({QString::fromUtf8(sOp), bHromadne, p.aSubjekty, p.frmParam->bShowNoError});
-    for (int nCislo : p.aSubjekty)
+  bool Note(const char* sOp, const TSYS_UctovanieDavka& d) {
+    aCalls.append({QString::fromUtf8(sOp), d.bKontrola, d.nTrieda, d.aSubjekty});
+    for (int nCislo : d.aSubjekty)
       SYS_Error->SetInfo(QStringLiteral("Doklad %1 bol rozúčtovaný.").arg(nCislo));
     return true;
   }
@@ -44,17 +43,19 @@ private:
 } // namespace
 
 // Every spelling of the posting names reaches the posting slot of the bookkeeping
-// kind of the client, bulk or not; the run then always shows its log.
+// kind of the client with a batch of the overview's class and marked records, bulk
+// (every line checked) only for a bulk double-entry posting; the run then always
+// shows its log, which here holds informations alone.
 TEST(FunkciaPosting, PostingNamesReachThePostingEngine) {
   struct TCase {
     const char* sNazov;
     bool bJU;
     const char* sOp;
-    bool bHromadne;
+    bool bKontrola;
   };
   const TCase aCases[] = {
       {"Rozúčtovanie", false, "FUctuj", false},         {"Rozúètovanie", false, "FUctuj", false},
-      {"Rozúctovanie", true, "FUctujJU", false},        {"Hromadné rozúčtovanie", true, "FUctujJU", true},
+      {"Rozúctovanie", true, "FUctujJU", false},        {"Hromadné rozúčtovanie", true, "FUctujJU", false},
       {"Hromadné rozúètovanie", false, "FUctuj", true}, {"Hromadné rozúctovanie", false, "FUctuj", true},
       {"Stornovanie", false, "FStornuj", false},        {"Stornovanie", true, "FStornujJU", false},
   };
@@ -71,9 +72,9 @@ TEST(FunkciaPosting, PostingNamesReachThePostingEngine) {
     t.prehlad->mniFunkciaClick(9020, QString::fromUtf8(c.sNazov));
     ASSERT_EQ(engine.aCalls.size(), 1);
     EXPECT_EQ(engine.aCalls[0].sOp, QString::fromUtf8(c.sOp));
-    EXPECT_EQ(engine.aCalls[0].bHromadne, c.bHromadne);
+    EXPECT_EQ(engine.aCalls[0].bKontrola, c.bKontrola);
+    EXPECT_EQ(engine.aCalls[0].nTrieda, SampleModule::nTrieda);
     EXPECT_EQ(engine.aCalls[0].aSubjekty, QList<int>{t.Cislo(QStringLiteral("P00002"))});
-    EXPECT_TRUE(engine.aCalls[0].bShowNoError);
     EXPECT_EQ(t.Messages(), QStringList{QStringLiteral("Funkcia bola úspešne dokončená !")});
     ASSERT_EQ(t.aLogs.size(), 1);
     EXPECT_EQ(

@@ -1,4 +1,4 @@
-#include "system/ui/functions/SYS_Uctovanie.h"
+#include "system/data/SYS_Uctovanie.h"
 
 TSYS_Uctovanie*& SYS_Uctovanie() {
   static TSYS_Uctovanie* pEngine = nullptr;
