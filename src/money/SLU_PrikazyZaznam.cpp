@@ -39,6 +39,7 @@ TSYS_ZaznamPopis TSLU_PrikazyZaznam::PopisTriedy() {
       .Odkaz(QStringLiteral("mena"))
       .Stlpec(QStringLiteral("d_vystavenia"))
       .Popis(QStringLiteral("Dátum vystavenia"))
+      .PredvolenyDnes()
       .Stlpec(QStringLiteral("podciarknut"))
       .Popis(QStringLiteral("podčiarknuť príkaz"))
       .Predvolena(QStringLiteral("A"))
@@ -94,9 +95,9 @@ TSLU_PrikazyZaznam::TSLU_PrikazyZaznam() {
 
 bool TSLU_PrikazyZaznam::FAfterReset() {
   try {
+    // Due today by the computer's clock, whatever working date the session is on.
     Pole("D_SPLATNOSTI").SetAsDate(QDate::currentDate());
     SetOdkaz(Hlavicka, QStringLiteral("MENA"), SYS_Global->GetHlavnaMenaID());
-    Pole("D_VYSTAVENIA").SetAsDate(SYS_Global->GetCurDate());
     if (nCislo_zlozky == nZlozkaMzdy)
       PlatitelMzdy();
     else if (const int nUcet = GetPredvolenyUcet(SYS_Global->GetHlavnaMenaID()); nUcet > 0) {

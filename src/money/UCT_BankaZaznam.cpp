@@ -26,7 +26,7 @@ TSYS_ZaznamPopis TUCT_BankaZaznam::PopisTriedy() {
   p.Pole(S("refer")).Popis(S("Doklad"))
       .Pole(S("nazov")).Popis(S("Text"))
       .Stlpec(S("stav")).Popis(S("Stav dokladu")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
-      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy")).PredvolenyDnes()
       .Stlpec(S("vydaj")).Popis(S("Suma výdavkov v TM")).Suma()
       .Stlpec(S("prijem")).Popis(S("Suma príjmov v TM")).Suma()
       .Stlpec(S("vydaj_cm")).Popis(S("Suma výdavkov v CM")).Suma()
@@ -96,7 +96,6 @@ bool TUCT_BankaZaznam::FAfterReset() {
                        "LEFT JOIN ksz.cudzie_meny m ON m.cislo_subjektu = b.mena "
                        "WHERE b.zlozka_bv = :zlozka ORDER BY b.cislo_subjektu LIMIT 1"),
         {{QStringLiteral("zlozka"), nCislo_zlozky}});
-    Pole("DATUM").SetAsDate(SYS_Global->GetCurDate());
     // A folder without an account gives a statement without account and currency.
     const bool bUcet = r.RowCount() > 0;
     SetOdkaz(Hlavicka, QStringLiteral("MENA"), bUcet ? int(r.AsInteger(0, 1)) : 0);

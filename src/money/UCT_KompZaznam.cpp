@@ -21,7 +21,7 @@ TSYS_ZaznamPopis TUCT_KompZaznam::PopisTriedy() {
   p.Pole(S("refer")).Popis(S("Doklad"))
       .Pole(S("nazov")).Popis(S("Text dokladu"))
       .Stlpec(S("stav")).Popis(S("Stav dokladu")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
-      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy")).PredvolenyDnes()
       .Stlpec(S("suma")).Popis(S("Suma")).Suma();
   for (const char* s : {"stav", "suma"})
     p.Pole(S(s)).Nekopirovat();

@@ -12,7 +12,7 @@ TSYS_ZaznamPopis TUCT_MimoZaznam::PopisTriedy() {
   p.Pole(S("refer")).Popis(S("Doklad"))
       .Pole(S("nazov")).Popis(S("Text dokladu"))
       .Stlpec(S("stav")).Popis(S("Stav dokladu")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
-      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy")).PredvolenyDnes()
       .Stlpec(S("suma")).Popis(S("Suma")).Suma()
       .Stlpec(S("typ"));
   // A copy is a new document: entered, its total made again by its lines.

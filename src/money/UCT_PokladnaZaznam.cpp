@@ -29,7 +29,7 @@ TSYS_ZaznamPopis TUCT_PokladnaZaznam::PopisTriedy() {
   p.Pole(S("refer")).Popis(S("Doklad"))
       .Pole(S("nazov")).Popis(S("Text"))
       .Stlpec(S("stav")).Popis(S("Stav dokladu")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
-      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy")).PredvolenyDnes()
       .Odkaz(S("pokladna"))
       .Stlpec(S("datum_kurzu")).Popis(S("Dátum kurzu")).Format(S("dd.mm.yyyy"))
       .Stlpec(S("kurz")).Popis(S("Kurz")).Format(S(",0.0000"))
@@ -110,7 +110,6 @@ bool TUCT_PokladnaZaznam::FAfterReset() {
                        "LEFT JOIN ksz.cudzie_meny m ON m.cislo_subjektu = p.mena "
                        "WHERE p.zlozka_pk = :zlozka ORDER BY p.cislo_subjektu LIMIT 1"),
         {{QStringLiteral("zlozka"), nCislo_zlozky}});
-    Pole("DATUM").SetAsDate(SYS_Global->GetCurDate());
     // A folder without a desk gives a document without desk and currency.
     const bool bPokladna = r.RowCount() > 0;
     SetOdkaz(Hlavicka, QStringLiteral("MENA"), bPokladna ? int(r.AsInteger(0, 1)) : 0);

@@ -49,6 +49,8 @@ TSYS_ZaznamPopis TUCT_PreddavokZaznam::PopisTriedy(int nTrieda) {
     popis.Pole(QString::fromLatin1(s)).Suma();
   for (const char* s : {"d_dodania", "d_vyhotovenia", "d_evidencie", "datum_kv"})
     popis.Pole(QString::fromLatin1(s)).Format(QStringLiteral("dd.mm.yyyy"));
+  for (const char* s : {"datum_kurzu", "d_vyhotovenia", "d_evidencie"})
+    popis.Pole(QString::fromLatin1(s)).PredvolenyDnes();
   return popis.Pole(QStringLiteral("kurz"))
       .Format(QStringLiteral(",0.0000"))
       .Pole(QStringLiteral("stav"))
@@ -153,8 +155,6 @@ bool TUCT_PreddavokZaznam::FAfterReset() {
     return false;
   dDatumDPH = QDate();
   NastavHlavnuMenu();
-  for (const char* s : {"datum_kurzu", "d_vyhotovenia", "d_evidencie"})
-    Pole(s).SetAsDate(SYS_Global->GetCurDate());
   for (const char* s : {"dph", "dph_cm", "zaklad", "zaklad_cm", "suma", "suma_cm"})
     Pole(s).SetAsCurrency(Currency());
   Pole("typ").SetAsString(TypTriedy(nCislo_triedy));

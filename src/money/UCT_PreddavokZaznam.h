@@ -54,8 +54,8 @@ public:
   bool PrepocetSumy();
 
 protected:
-  // A new document: today's dates, the main currency at rate 1, nothing summed, the
-  // class's type and its control-statement code.
+  // A new document (dated by the description with the working date): the main
+  // currency at rate 1, nothing summed, the class's type and its control-statement code.
   bool FAfterReset() override;
   // A loaded or saved document determines its VAT date afresh at its next line.
   bool FAfterRetrieve() override;

@@ -16,7 +16,6 @@ bool TUCT_VyrovnanieZaznam::FAfterReset() {
   if (!TUCT_DokladUctZaznam::FAfterReset())
     return false;
   Pole("SUMA").SetAsCurrency(Currency());
-  Pole("DATUM").SetAsDate(SYS_Global->GetCurDate());
   return true;
 }
 

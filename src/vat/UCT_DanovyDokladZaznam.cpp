@@ -4,7 +4,6 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
 #include "vat/UCT_DanovyDokladUctovanie.h"
 
 TSYS_ZaznamPopis TUCT_DanovyDokladZaznam::PopisTriedy() {
@@ -14,10 +13,12 @@ TSYS_ZaznamPopis TUCT_DanovyDokladZaznam::PopisTriedy() {
       .Stlpec(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
       .Stlpec(QStringLiteral("parznak")).Popis(QStringLiteral("Párovací znak"))
       .Stlpec(QStringLiteral("datum")).Popis(QStringLiteral("Dátum")).Format(QStringLiteral("dd.mm.yyyy"))
+      .PredvolenyDnes()
       .Povinny(QStringLiteral("Dátum je povinný údaj !"))
       .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Text je povinný údaj !"), true)
       .Stlpec(QStringLiteral("suma")).Popis(QStringLiteral("Suma DPH")).Suma().Predvolena(CurrVar(Currency()))
       .Stlpce({QStringLiteral("kurz"), QStringLiteral("pocet_meny"), QStringLiteral("datum_kurzu")})
+      .Pole(QStringLiteral("datum_kurzu")).PredvolenyDnes()
       .Odkaz(QStringLiteral("partner")).Pole(QStringLiteral("partner_refer")).Popis(QStringLiteral("Partner"))
       .Odkaz(QStringLiteral("suv_doklad"))
       .Pole(QStringLiteral("suv_doklad_refer")).Popis(QStringLiteral("Súvisiaci doklad"))
@@ -62,8 +63,6 @@ bool TUCT_DanovyDokladZaznam::FAfterReset() {
   if (!TUCT_DokladUctZaznam::FAfterReset())
     return false;
   NastavHlavnuMenu();
-  for (const char* s : {"datum_kurzu", "datum"})
-    Pole(s).SetAsDate(SYS_Global->GetCurDate());
   return true;
 }
 

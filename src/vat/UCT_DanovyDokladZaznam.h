@@ -31,7 +31,8 @@ public:
   void Vytvor() override;
 
 protected:
-  // A new document is entered, in the main currency at rate 1, dated today.
+  // A new document is entered, in the main currency at rate 1 (the description dates
+  // it and its rate with the working date).
   bool FAfterReset() override;
   // A new line takes the document's date as its rate date and the document's text.
   bool FAfterResetPolozka() override;

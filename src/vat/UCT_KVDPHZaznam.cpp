@@ -119,6 +119,7 @@ TSYS_ZaznamPopis TUCT_KVDPHZaznam::PopisTriedy() {
       .Stlpec(QStringLiteral("mesiac_od")).Popis(QStringLiteral("Mesiac od"))
       .Stlpec(QStringLiteral("mesiac_do")).Popis(QStringLiteral("Mesiac do"))
       .Stlpec(QStringLiteral("datum_vytvorenia")).Popis(S("Dátum vytv. výkazu")).Format(QStringLiteral("dd.mm.yyyy"))
+      .PredvolenyDnes()
       .Nekopirovat()
       .Stlpec(QStringLiteral("datum_zmeny")).Popis(S("Dátum posl. zmeny")).Format(QStringLiteral("dd.mm.yyyy"))
       .Nekopirovat()
@@ -163,11 +164,6 @@ TUCT_KVDPHZaznam::TUCT_KVDPHZaznam() {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
-}
-
-bool TUCT_KVDPHZaznam::FAfterReset() {
-  Pole("datum_vytvorenia").SetAsDateTime(QDateTime(SYS_Global->GetCurDate(), QTime(0, 0)));
-  return true;
 }
 
 bool TUCT_KVDPHZaznam::FKontrola() {

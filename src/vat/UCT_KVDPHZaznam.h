@@ -36,8 +36,6 @@ public:
   static const TSYS_ComboColumn& SubtypyB3();    // "1" "B3-1", "2" "B3-2"
 
 protected:
-  // A new statement is regular and made today.
-  bool FAfterReset() override;
   // Kind, period (a month or a quarter, not both) and year, in this order; then, in
   // a statement edited in a shown form, the day of the change.
   bool FKontrola() override;

@@ -17,6 +17,7 @@ TSYS_ZaznamPopis TUCT_PodkladyDPHZaznam::PopisTriedy() {
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::Stvrtrok))
       .Stlpec(QStringLiteral("obdobie_rok")).Popis(QStringLiteral("Rok"))
       .Stlpec(QStringLiteral("datum_vytvorenia")).Popis(QStringLiteral("Dátum vytvorenia výkazu")).Nekopirovat()
+      .PredvolenyDnes()
       .Stlpec(QStringLiteral("datum_zmeny")).Popis(QStringLiteral("Dátum poslednej zmeny")).Nekopirovat()
       .Stlpec(QStringLiteral("datum_uhrad")).Popis(QStringLiteral("Nápočet úhrad k dátumu"))
       .Stlpec(QStringLiteral("mesiac_od")).Popis(QStringLiteral("( mesiace od"))
@@ -75,7 +76,6 @@ TUCT_PodkladyDPHZaznam::TUCT_PodkladyDPHZaznam() {
 
 bool TUCT_PodkladyDPHZaznam::FAfterReset() {
   Pole("druh_vykazu").SetAsString(QStringLiteral("R"));
-  Pole("datum_vytvorenia").SetAsDateTime(SYS_Global->GetCurDate().startOfDay());
   return true;
 }
 

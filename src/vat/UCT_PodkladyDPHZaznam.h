@@ -17,7 +17,7 @@ public:
   static TSYS_ZaznamPopis PopisRiadkov();
 
 protected:
-  // New papers are a regular return created today.
+  // New papers are a regular return (the description dates them with the working date).
   bool FAfterReset() override;
   // A new line is no drawing, from no corrective document, no supplementary record,
   // not under VAT on payment, no unenforceable receivable.

@@ -83,6 +83,17 @@ TEST(UCT_KompZaznam, BalancedLinesPostThroughTheInternalSettlementAccount) {
 
 // A new line starts with the partner of the stored line 1; a line's operation is
 // checked before anything else, then as on every settlement line.
+// A new document is entered, dated with the working date (not the clock's), total 0.
+TEST(UCT_KompZaznam, NewDocumentTakesTheWorkingDate) {
+  TKomp t;
+  TUCT_KompZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(z.FReset(nZlozkaKomp)) << t.s.Messages().toStdString();
+  EXPECT_EQ(z.Pole("STAV").AsString().trimmed(), QStringLiteral("Z"));
+  EXPECT_EQ(z.Pole("DATUM").AsDate(), QDate(2026, 6, 15));
+  EXPECT_EQ(z.Pole("SUMA").AsCurrency(), Currency());
+}
+
 TEST(UCT_KompZaznam, NewLinePartnerAndOperationCheck) {
   TKomp t;
   const int nPohladavka = t.Faktura({});

@@ -60,6 +60,23 @@ TEST(UCT_PreddavokZaznam, SavesWithoutAWidget) {
   EXPECT_EQ(created.Count(), 0);
 }
 
+// A new tax document of a received or a provided advance takes the session's working
+// date (14 May 2026), not the clock's, as its rate date, case date and issue date; the
+// delivery date stays empty until an advance is picked.
+TEST(UCT_PreddavokZaznam, NewDocumentTakesTheWorkingDate) {
+  for (const bool bPrijata : {true, false}) {
+    SCOPED_TRACE(bPrijata ? "prijatá" : "poskytnutá");
+    TAdvanceClient t(bPrijata);
+    const std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(t.nTriedaD);
+    ASSERT_TRUE(z);
+    ASSERT_TRUE(z->FReset(t.nZlozkaD)) << t.s.Messages().toStdString();
+    for (const char* s : {"datum_kurzu", "d_vyhotovenia", "d_evidencie"})
+      EXPECT_EQ(z->Pole(s).AsDate(), QDate(2026, 5, 14)) << s;
+    EXPECT_TRUE(z->Pole("d_dodania").IsNull());
+    EXPECT_EQ(z->Pole("typ").AsString(), bPrijata ? QStringLiteral("I") : QStringLiteral("U"));
+  }
+}
+
 // Refusals by the record alone leave nothing of the document written, and the
 // advance as it was.
 TEST(UCT_PreddavokZaznam, RefusalsWriteNothing) {

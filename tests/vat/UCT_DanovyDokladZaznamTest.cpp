@@ -98,6 +98,23 @@ TEST(UCT_DanovyDokladZaznam, SavesTwoLinesWithoutAWidget) {
   }
 }
 
+// A new document of either side is entered in the main currency at rate 1 and dated,
+// with its rate, by the session's working date (14 May 2026), not by the clock.
+TEST(UCT_DanovyDokladZaznam, NewDocumentTakesTheWorkingDate) {
+  TVatClient t;
+  for (const int nTrieda : {TVatClient::nTriedaVst, TVatClient::nTriedaVys}) {
+    SCOPED_TRACE(nTrieda);
+    const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTrieda);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->FReset(nTrieda == TVatClient::nTriedaVst ? TVatClient::nZlozkaVst : TVatClient::nZlozkaVys))
+        << t.s.Messages().toStdString();
+    EXPECT_EQ(p->Pole("datum").AsDate(), QDate(2026, 5, 14));
+    EXPECT_EQ(p->Pole("datum_kurzu").AsDate(), QDate(2026, 5, 14));
+    EXPECT_EQ(p->Pole("stav").AsString().trimmed(), QStringLiteral("Z"));
+    EXPECT_EQ(p->Pole("kurz").AsCurrency(), Currency(1));
+  }
+}
+
 // A check of the record refuses the first line's save with its message alone, and
 // nothing of the document is written: no header, line, VAT record or register row.
 TEST(UCT_DanovyDokladZaznam, RefusalWritesNothing) {

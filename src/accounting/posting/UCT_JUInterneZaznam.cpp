@@ -6,7 +6,6 @@
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 
 #include <utility>
@@ -29,12 +28,13 @@ TSYS_ZaznamPopis TUCT_JUInterneZaznam::PopisTriedy() {
   p.Pole(S("refer")).Popis(S("Doklad"))
       .Pole(S("nazov")).Popis(S("Text/Účel"))
       .Stlpec(S("stav")).Popis(S("Stav dokladu")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu))
-      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy"))
+      .Stlpec(S("datum")).Popis(S("Dátum")).Format(S("dd.mm.yyyy")).PredvolenyDnes()
       .Povinny(S("Evidenčný dátum je povinný údaj !"))
       .Stlpec(S("suma_pri")).Popis(S("Suma príjmov (+)")).Suma()
       .Stlpec(S("suma_vyd")).Popis(S("Suma výdavkov (-)")).Suma()
       .Odkaz(S("prv_doklad")).Pole(S("prv_doklad_refer")).Popis(S("Prvotný doklad"))
       .Stlpce({S("datum_kurzu"), S("kurz"), S("pocet_meny")})
+      .Pole(S("datum_kurzu")).PredvolenyDnes()
       .Odkaz(S("mena"));
   // A copy is a new document: entered, its totals made again by its lines.
   for (const char* s : {"stav", "suma_pri", "suma_vyd"})
@@ -86,8 +86,6 @@ bool TUCT_JUInterneZaznam::FAfterReset() {
   NastavHlavnuMenu();
   for (const char* s : {"SUMA_PRI", "SUMA_VYD"})
     Pole(s).SetAsCurrency(Currency());
-  for (const char* s : {"DATUM", "DATUM_KURZU"})
-    Pole(s).SetAsDate(SYS_Global->GetCurDate());
   return true;
 }
 

@@ -87,6 +87,19 @@ struct TInterny : TVatClient {
 // amount is only its base. A new date moves the VAT records; a deleted line takes
 // its record along and the totals follow; the overview deletes the document with
 // every record it left.
+// A new document is dated, with its rate, by the session's working date (14 May
+// 2026), not by the clock, in the main currency and with nothing summed.
+TEST(UCT_JUInterneZaznam, NewDocumentTakesTheWorkingDate) {
+  TInterny t;
+  const std::unique_ptr<TSYS_Zaznam> z = CreateTriedaZaznam(nTrieda);
+  ASSERT_TRUE(z);
+  ASSERT_TRUE(z->FReset(nZlozka)) << t.s.Messages().toStdString();
+  EXPECT_EQ(z->Pole("datum").AsDate(), QDate(2026, 5, 14));
+  EXPECT_EQ(z->Pole("datum_kurzu").AsDate(), QDate(2026, 5, 14));
+  EXPECT_EQ(z->Pole("kurz").AsCurrency(), Currency(1));
+  EXPECT_EQ(z->Pole("suma_vyd").AsCurrency(), Currency());
+}
+
 TEST(UCT_JUInterneZaznam, LinesWriteTheirVatAndTheTotalsFollow) {
   TInterny t;
   const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTrieda);
