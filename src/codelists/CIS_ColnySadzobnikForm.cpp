@@ -1,6 +1,7 @@
 #include "codelists/CIS_ColnySadzobnikForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -8,7 +9,12 @@ TSYS_ZaznamPopis TCIS_ColnySadzobnikForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.colny_sadzobnik"))
       .Stlpce({QStringLiteral("platnost_od"), QStringLiteral("platnost_do"), QStringLiteral("popis")})
       .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"));
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 120)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 300)
+      .Zoznam(QStringLiteral("platnost_od"), QStringLiteral("Platnosť od"), 80)
+      .Zoznam(QStringLiteral("platnost_do"), QStringLiteral("Platnosť do"), 80)
+      .Zoznam(QStringLiteral("popis"), QStringLiteral("Popis"), 300);
 }
 
 TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
@@ -24,3 +30,4 @@ TCIS_ColnySadzobnikForm::TCIS_ColnySadzobnikForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_ColnySadzobnikForm);
+KOLMAR_REGISTER_PREHLAD(TCIS_ColnySadzobnikPrehlad, TCIS_ColnySadzobnikForm::Popis);

@@ -1,6 +1,7 @@
 #include "codelists/CIS_DanUradyForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -8,7 +9,13 @@ TSYS_ZaznamPopis TCIS_DanUradyForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.danove_urady"))
       .Stlpce({QStringLiteral("adresa"), QStringLiteral("psc"), QStringLiteral("mesto"), QStringLiteral("poznamka")})
       .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Číslo daňového úradu je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov daňového úradu je povinný údaj !"));
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov daňového úradu je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 60)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 250)
+      .Zoznam(QStringLiteral("adresa"), QStringLiteral("Adresa"), 200)
+      .Zoznam(QStringLiteral("psc"), QStringLiteral("PSČ"), 60)
+      .Zoznam(QStringLiteral("mesto"), QStringLiteral("Mesto"), 150)
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200);
 }
 
 TCIS_DanUradyForm::TCIS_DanUradyForm() {
@@ -25,3 +32,4 @@ TCIS_DanUradyForm::TCIS_DanUradyForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_DanUradyForm);
+KOLMAR_REGISTER_PREHLAD(TCIS_DanUradyPrehlad, TCIS_DanUradyForm::Popis);

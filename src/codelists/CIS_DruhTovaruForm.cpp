@@ -1,6 +1,7 @@
 #include "codelists/CIS_DruhTovaruForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -9,7 +10,9 @@ TSYS_ZaznamPopis TCIS_DruhTovaruForm::Popis() {
       .Pole(QStringLiteral("refer"))
       .Povinny(QStringLiteral("Kód tovaru je povinný údaj !"))
       .Pole(QStringLiteral("nazov"))
-      .Povinny(QStringLiteral("Názov tovaru je povinný údaj !"));
+      .Povinny(QStringLiteral("Názov tovaru je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 120)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 350);
 }
 
 TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
@@ -24,3 +27,4 @@ TCIS_DruhTovaruForm::TCIS_DruhTovaruForm() {
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_DruhTovaruForm);
 KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_DruhTovaruForm, TCIS_DruhTovaruForm::Popis);
+KOLMAR_REGISTER_PREHLAD(TCIS_DruhTovaruPrehlad, TCIS_DruhTovaruForm::Popis);

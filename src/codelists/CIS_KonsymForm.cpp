@@ -1,6 +1,7 @@
 #include "codelists/CIS_KonsymForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -8,7 +9,10 @@ TSYS_ZaznamPopis TCIS_KonsymForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.konstantne_symboly"))
       .Stlpce({QStringLiteral("poznamka")})
       .Pole(QStringLiteral("refer")).Povinny(QStringLiteral("Kód je povinný údaj !"))
-      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"));
+      .Pole(QStringLiteral("nazov")).Povinny(QStringLiteral("Názov je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 60)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 300)
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250);
 }
 
 TCIS_KonsymForm::TCIS_KonsymForm() {
@@ -23,3 +27,4 @@ TCIS_KonsymForm::TCIS_KonsymForm() {
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_KonsymForm);
+KOLMAR_REGISTER_PREHLAD(TCIS_KonsymPrehlad, TCIS_KonsymForm::Popis);

@@ -1,6 +1,7 @@
 #include "codelists/CIS_OkruhForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -10,7 +11,10 @@ TSYS_ZaznamPopis TCIS_OkruhForm::Popis() {
       .Pole(QStringLiteral("refer"))
       .Povinny(QStringLiteral("Kód je povinný údaj !"))
       .Pole(QStringLiteral("nazov"))
-      .Povinny(QStringLiteral("Názov je povinný údaj !"));
+      .Povinny(QStringLiteral("Názov je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 70)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 300)
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250);
 }
 
 TCIS_OkruhForm::TCIS_OkruhForm() {
@@ -26,3 +30,4 @@ TCIS_OkruhForm::TCIS_OkruhForm() {
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_OkruhForm);
 KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_OkruhForm, TCIS_OkruhForm::Popis);
+KOLMAR_REGISTER_PREHLAD(TCIS_OkruhPrehlad, TCIS_OkruhForm::Popis);

@@ -1,6 +1,7 @@
 #include "codelists/CIS_SkupinaForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -8,7 +9,10 @@ TSYS_ZaznamPopis TCIS_SkupinaForm::Popis() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.skupina_partnerov"))
       .Stlpce({QStringLiteral("poznamka")})
       .Pole(QStringLiteral("refer"))
-      .Povinny(QStringLiteral("Číslo skupiny je povinný údaj !"));
+      .Povinny(QStringLiteral("Číslo skupiny je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 60)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 300)
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250);
 }
 
 TCIS_SkupinaForm::TCIS_SkupinaForm() {
@@ -24,3 +28,4 @@ TCIS_SkupinaForm::TCIS_SkupinaForm() {
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_SkupinaForm);
 KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_SkupinaForm, TCIS_SkupinaForm::Popis);
+KOLMAR_REGISTER_PREHLAD(TCIS_SkupinaPrehlad, TCIS_SkupinaForm::Popis);

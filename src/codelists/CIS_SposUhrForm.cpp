@@ -1,6 +1,7 @@
 #include "codelists/CIS_SposUhrForm.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -10,7 +11,10 @@ TSYS_ZaznamPopis TCIS_SposUhrForm::Popis() {
       .Pole(QStringLiteral("refer"))
       .Povinny(QStringLiteral("Kód spôsobu úhrady je povinný údaj !"))
       .Pole(QStringLiteral("nazov"))
-      .Povinny(QStringLiteral("Názov spôsobu úhrady je povinný údaj !"));
+      .Povinny(QStringLiteral("Názov spôsobu úhrady je povinný údaj !"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 60)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 300)
+      .Zoznam(QStringLiteral("poznamky"), QStringLiteral("Poznámky"), 250);
 }
 
 TCIS_SposUhrForm::TCIS_SposUhrForm() {
@@ -26,3 +30,4 @@ TCIS_SposUhrForm::TCIS_SposUhrForm() {
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_SposUhrForm);
 KOLMAR_REGISTER_ZAZNAM_POPIS(TCIS_SposUhrForm, TCIS_SposUhrForm::Popis);
+KOLMAR_REGISTER_PREHLAD(TCIS_SposUhrPrehlad, TCIS_SposUhrForm::Popis);

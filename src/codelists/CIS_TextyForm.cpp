@@ -3,6 +3,7 @@
 #include "codelists/CIS_TextyZaznam.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -20,3 +21,4 @@ TCIS_TextyForm::TCIS_TextyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TC
 bool TCIS_TextyForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_TextyForm);
+KOLMAR_REGISTER_PREHLAD(TCIS_TextyPrehlad, TCIS_TextyZaznam::PopisTriedy);

@@ -5,7 +5,11 @@
 
 TSYS_ZaznamPopis TCIS_TextyZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.text_faktur"))
-      .Stlpce({QStringLiteral("riadky"), QStringLiteral("predvoleny")});
+      .Stlpce({QStringLiteral("riadky"), QStringLiteral("predvoleny")})
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód"), 60)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 250)
+      .Zoznam(QStringLiteral("predvoleny"), QStringLiteral("Predvolený"), 70)
+      .Zoznam(QStringLiteral("riadky"), QStringLiteral("Text"), 350);
 }
 
 TCIS_TextyZaznam::TCIS_TextyZaznam() { Popis = PopisTriedy(); }

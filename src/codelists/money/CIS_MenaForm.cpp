@@ -3,6 +3,7 @@
 #include "codelists/money/CIS_MenaZaznam.h"
 
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
@@ -18,3 +19,4 @@ TCIS_MenaForm::TCIS_MenaForm() : TSYS_SubjektForm(nullptr, std::make_unique<TCIS
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_MenaForm);
+KOLMAR_REGISTER_PREHLAD(TCIS_MenaPrehlad, TCIS_MenaZaznam::PopisTriedy);

@@ -6,7 +6,11 @@ TSYS_ZaznamPopis TCIS_MenaZaznam::PopisTriedy() {
       .Pole(QStringLiteral("refer"))
       .Povinny(QStringLiteral("Kód meny je povinný údaj !"), true)
       .Pole(QStringLiteral("nazov"))
-      .Povinny(QStringLiteral("Názov meny je povinný údaj !"), true);
+      .Povinny(QStringLiteral("Názov meny je povinný údaj !"), true)
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kód meny"), 70)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov meny"), 220)
+      .Zoznam(QStringLiteral("krajina"), QStringLiteral("Krajina"), 200)
+      .Zoznam(QStringLiteral("mnozstvo"), QStringLiteral("Počet meny"), 80);
 }
 
 TCIS_MenaZaznam::TCIS_MenaZaznam() { Popis = PopisTriedy(); }

@@ -235,6 +235,12 @@ std::unique_ptr<TSYS_PrehladGridForm> TSYS_PrehladGridForm::Zoznam(const TSYS_Za
 void TSYS_PrehladGridForm::Vytvor(const TSYS_ZaznamPopis& popis) {
   Hlavicka.SQL = popis.CitanieZoznamu();
   DevGrid->AddColumns(popis);
+  // Marking, deletion, copy, reports and functions take the records' numbers from
+  // the grid's column of the key, which the list reads anyway: a list that does not
+  // show the number keeps it in a hidden column.
+  const QString sKluc = QStringLiteral("cislo_subjektu");
+  if (DevGrid->FindColumn(sKluc) < 0)
+    DevGrid->SetColumnVisible(DevGrid->AddColumn(sKluc), false);
   popis.ZobrazPoOtvoreni(Hlavicka, true);
 }
 

@@ -160,8 +160,9 @@ public:
 
 protected:
   // The list of the records popis describes: its overview SELECT as the design
-  // SELECT, its overview columns as the grid's columns in their order, and the
-  // fields shown as it says after each open.
+  // SELECT, its overview columns as the grid's columns in their order (with a hidden
+  // column of the record number after them unless they name it), and the fields
+  // shown as it says after each open.
   void Vytvor(const TSYS_ZaznamPopis& popis);
   // Descendants register the handlers of their functions in their constructor; a
   // handler reads its parameters from frmParam and its records from aSubjekty.

@@ -144,3 +144,35 @@ TEST(SYS_PrehladPopis, ColumnsShowLookupsExpressionsAndFormats) {
   EXPECT_EQ(p.Hlavicka.RecordCount(), 1);
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 }
+
+// Record operations, reports and functions find the marked records by the list's
+// column of the record number: a list whose description does not show it gets it
+// hidden after its own columns, a list that shows it keeps that one column.
+TEST(SYS_PrehladPopis, EveryListMarksItsRecordsByTheirNumber) {
+  TOperations t;
+  const int nP1 = t.AddPartner(TOperations::nPartneri, QStringLiteral("P1"));
+  const int nP2 = t.AddPartner(TOperations::nPartneri, QStringLiteral("P2"));
+  const auto popis = [] {
+    return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner"))
+        .Stlpce({QStringLiteral("obec")})
+        .Zoznam(QStringLiteral("refer"), QStringLiteral("Referencia"), 90);
+  };
+  const struct {
+    TSYS_ZaznamPopis popis;
+    QStringList aStlpce;
+  } aPripady[] = {
+      {popis().Zoznam(QStringLiteral("obec"), QStringLiteral("Obec"), 140),
+       {"refer|Referencia|90", "obec|Obec|140", "cislo_subjektu|cislo_subjektu|100|skrytý"}},
+      {popis().Zoznam(QStringLiteral("cislo_subjektu"), QStringLiteral("Číslo"), 70).Zoznam(QStringLiteral("obec")),
+       {"refer|Referencia|90", "cislo_subjektu|Číslo|70", "obec|obec|100"}},
+  };
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.aStlpce.join(QLatin1Char(' ')).toStdString());
+    const std::unique_ptr<TSYS_PrehladGridForm> p = TSYS_PrehladGridForm::Zoznam(c.popis);
+    Otvor(*p);
+    EXPECT_EQ(Stlpce(*p->DevGrid), c.aStlpce);
+    p->DevGrid->SelectAll();
+    EXPECT_EQ(p->DevGrid->MarkedRecords(), (QList<int>{nP1, nP2}));
+  }
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+}
