@@ -32,8 +32,6 @@ TUCT_EZavZalZaznam::TUCT_EZavZalZaznam() {
 // ---- header
 
 bool TUCT_EZavZalZaznam::FAfterReset() {
-  if (!TUCT_FakturaZaznam::FAfterReset())
-    return false;
   dDatumDPH = QDate();
   PredvolbyZavazku(QStringLiteral("Z"));
   return true;
@@ -58,13 +56,12 @@ bool TUCT_EZavZalZaznam::FKontrola() {
   return KontrolaIBANBanky();
 }
 
-bool TUCT_EZavZalZaznam::FBeforeUpdate() { return TUCT_FakturaZaznam::FBeforeUpdate() && PrepocetStavu(); }
+bool TUCT_EZavZalZaznam::FBeforeUpdate() { return PrepocetStavu(); }
 
 // ---- lines
 
 bool TUCT_EZavZalZaznam::FBeforeResetPolozka() {
-  return TUCT_FakturaZaznam::FBeforeResetPolozka() &&
-         KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
+  return KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
                              QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"));
 }
 
@@ -85,8 +82,6 @@ bool TUCT_EZavZalZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_EZavZalZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
-    return false;
   // A save of lines without their check (code) settles the date the check would.
   if (!dDatumDPH.isValid())
     dDatumDPH = UpresniDatumDPHFD(Pole("D_EVIDENCIE").AsDate(), Pole("D_DODANIA").AsDate());
@@ -101,7 +96,7 @@ bool TUCT_EZavZalZaznam::FBeforeUpdatePolozka() {
 }
 
 bool TUCT_EZavZalZaznam::FAfterDeletePolozka() {
-  return TUCT_FakturaZaznam::FAfterDeletePolozka() && PrepocetStavu();
+  return PrepocetStavu();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EZavZalForm, TUCT_EZavZalZaznam);

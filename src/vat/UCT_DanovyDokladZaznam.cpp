@@ -59,8 +59,6 @@ void TUCT_DanovyDokladZaznam::Vytvor() {
 }
 
 bool TUCT_DanovyDokladZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
-    return false;
   NastavHlavnuMenu();
   for (const char* s : {"datum_kurzu", "datum"})
     Pole(s).SetAsDate(SYS_Global->GetCurDate());
