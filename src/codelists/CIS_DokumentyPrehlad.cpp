@@ -38,7 +38,7 @@ QString TCIS_DokumentyPrehlad::FGetFilter() {
 }
 
 bool TCIS_DokumentyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TCIS_DokumentyZaznam::VymazPrepojenia(nCislo);
+  return TCIS_DokumentyZaznam::VymazPrepojenia(nCislo);
 }
 
 void TCIS_DokumentyPrehlad::UlozDokumentDoDB(int nCislo) {

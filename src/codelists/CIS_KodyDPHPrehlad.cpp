@@ -22,8 +22,6 @@ TCIS_KodyDPHPrehlad::TCIS_KodyDPHPrehlad() {
 }
 
 bool TCIS_KodyDPHPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
   if (GetTriedaVarS(GetTriedaSubjektu(nCislo), nCislo, QStringLiteral("systemovy")) != QLatin1String("A"))
     return true;
   SYS_Error->SetFail(QStringLiteral("Vymazanie systémového kódu DPH nie je povolené !"));

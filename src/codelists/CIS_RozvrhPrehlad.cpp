@@ -28,7 +28,7 @@ TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
 }
 
 bool TCIS_RozvrhPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && TCIS_RozvrhZaznam::MozeVymazat(nCislo);
+  return TCIS_RozvrhZaznam::MozeVymazat(nCislo);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_RozvrhPrehlad);

@@ -7,7 +7,7 @@ TCIS_VlastnaZlozkaPrehlad::TCIS_VlastnaZlozkaPrehlad(const QString& sTabulka, co
     : zlozka(sTabulka, sZlozka) {}
 
 bool TCIS_VlastnaZlozkaPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && zlozka.Vymaz(nCislo);
+  return zlozka.Vymaz(nCislo);
 }
 
 bool TCIS_VlastnaZlozkaPrehlad::FDelete(int nCislo) {

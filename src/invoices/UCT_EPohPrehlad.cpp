@@ -165,12 +165,11 @@ void TUCT_EPohPrehlad::FUrokyZOmeskania() {
 }
 
 bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && MozeVymazat(nCislo, trieda.fHlavicka());
+  return MozeVymazat(nCislo, trieda.fHlavicka());
 }
 
 bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
+  return VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
 }
 
 bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu) {

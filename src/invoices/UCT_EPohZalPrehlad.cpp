@@ -56,13 +56,11 @@ TGridRowStyle TUCT_EPohZalPrehlad::StylRiadku(int nRow) const {
 }
 
 bool TUCT_EPohZalPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
-         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EpohZalZaznam::PopisTriedy());
+  return TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EpohZalZaznam::PopisTriedy());
 }
 
 bool TUCT_EPohZalPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EpohZalZaznam::PopisTriedy(), TUCT_EpohZalZaznam::PopisRiadkov());
+  return TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EpohZalZaznam::PopisTriedy(), TUCT_EpohZalZaznam::PopisRiadkov());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohZalPrehlad);

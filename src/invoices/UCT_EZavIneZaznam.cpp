@@ -37,8 +37,6 @@ TUCT_EZavIneZaznam::TUCT_EZavIneZaznam() {
 
 bool TUCT_EZavIneZaznam::FAfterReset() {
   // Not the received invoice's defaults: no payment method, VAT options or supplier account.
-  if (!TUCT_FakturaZaznam::FAfterReset())
-    return false;
   ZabudniDatumDPH();
   PredvolbyZavazku(QStringLiteral("I"));
   Pole("KOD_KV").SetAsString(GetKodKV(DruhKV()));
@@ -52,11 +50,11 @@ bool TUCT_EZavIneZaznam::FAfterReset() {
 // The sums and the VAT period; a negative payable stays what it is and no advance
 // residue is settled.
 bool TUCT_EZavIneZaznam::FBeforeUpdate() {
-  return TUCT_FakturaZaznam::FBeforeUpdate() && PrepocetStavu() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH());
+  return PrepocetStavu() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH());
 }
 
 bool TUCT_EZavIneZaznam::FAfterDeletePolozka() {
-  return TUCT_FakturaZaznam::FAfterDeletePolozka() && PrepocetStavu();
+  return PrepocetStavu();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EZavIneForm, TUCT_EZavIneZaznam);

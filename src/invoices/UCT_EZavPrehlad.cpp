@@ -87,13 +87,11 @@ void TUCT_EZavPrehlad::FImportZavazkov() { SYS_Error->SetFail(QStringLiteral("Te
 TGridRowStyle TUCT_EZavPrehlad::StylRiadku(int nRow) const { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); }
 
 bool TUCT_EZavPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
-         TUCT_EPohPrehlad::MozeVymazat(nCislo, trieda.fHlavicka());
+  return TUCT_EPohPrehlad::MozeVymazat(nCislo, trieda.fHlavicka());
 }
 
 bool TUCT_EZavPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         TUCT_EPohPrehlad::VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
+  return TUCT_EPohPrehlad::VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavPrehlad);

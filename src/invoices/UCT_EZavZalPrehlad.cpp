@@ -52,13 +52,11 @@ TGridRowStyle TUCT_EZavZalPrehlad::StylRiadku(int nRow) const {
 }
 
 bool TUCT_EZavZalPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) &&
-         TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EZavZalZaznam::PopisTriedy(), false);
+  return TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EZavZalZaznam::PopisTriedy(), false);
 }
 
 bool TUCT_EZavZalPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) &&
-         TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EZavZalZaznam::PopisTriedy(), TUCT_EZavZalZaznam::PopisRiadkov());
+  return TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EZavZalZaznam::PopisTriedy(), TUCT_EZavZalZaznam::PopisRiadkov());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavZalPrehlad);

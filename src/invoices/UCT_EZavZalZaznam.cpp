@@ -33,8 +33,6 @@ TUCT_EZavZalZaznam::TUCT_EZavZalZaznam() {
 // ---- header
 
 bool TUCT_EZavZalZaznam::FAfterReset() {
-  if (!TUCT_FakturaZaznam::FAfterReset())
-    return false;
   dDatumDPH = QDate();
   PredvolbyZavazku(QStringLiteral("Z"));
   return true;
@@ -59,13 +57,12 @@ bool TUCT_EZavZalZaznam::FKontrola() {
   return KontrolaIBANBanky();
 }
 
-bool TUCT_EZavZalZaznam::FBeforeUpdate() { return TUCT_FakturaZaznam::FBeforeUpdate() && PrepocetStavu(); }
+bool TUCT_EZavZalZaznam::FBeforeUpdate() { return PrepocetStavu(); }
 
 // ---- lines
 
 bool TUCT_EZavZalZaznam::FBeforeResetPolozka() {
-  return TUCT_FakturaZaznam::FBeforeResetPolozka() &&
-         KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
+  return KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
                              QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"));
 }
 
@@ -86,8 +83,6 @@ bool TUCT_EZavZalZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_EZavZalZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
-    return false;
   // A save of lines without their check (code) settles the date the check would.
   if (!dDatumDPH.isValid())
     dDatumDPH = UpresniDatumDPHFD(Pole("D_EVIDENCIE").AsDate(), Pole("D_DODANIA").AsDate());
@@ -102,7 +97,7 @@ bool TUCT_EZavZalZaznam::FBeforeUpdatePolozka() {
 }
 
 bool TUCT_EZavZalZaznam::FAfterDeletePolozka() {
-  return TUCT_FakturaZaznam::FAfterDeletePolozka() && PrepocetStavu();
+  return PrepocetStavu();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EZavZalForm, TUCT_EZavZalZaznam);

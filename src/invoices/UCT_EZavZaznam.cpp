@@ -80,8 +80,6 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 } // namespace
 
 bool TUCT_EZavZaznam::FAfterReset() {
-  if (!TUCT_FakturaZaznam::FAfterReset())
-    return false;
   dDatumDPH = QDate();
   PredvolbyZavazku(QStringLiteral("F"));
   Pole("SUMA_DPH").SetAsCurrency(Currency());
@@ -191,7 +189,7 @@ bool TUCT_EZavZaznam::KontrolaIBANBanky() {
 }
 
 bool TUCT_EZavZaznam::FBeforeUpdate() {
-  if (!TUCT_FakturaZaznam::FBeforeUpdate() || !PrepocetStavu())
+  if (!PrepocetStavu())
     return false;
   if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
     Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
@@ -300,14 +298,11 @@ bool TUCT_EZavZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_EZavZaznam::FBeforeResetPolozka() {
-  return TUCT_FakturaZaznam::FBeforeResetPolozka() &&
-         KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
+  return KontrolaPredRiadkom(QStringLiteral("Dátum vyhotovenia je povinný údaj !"),
                              QStringLiteral("Dátum vyhotovenia je mimo účtovného roka !"));
 }
 
 bool TUCT_EZavZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
-    return false;
   const QDate dDPH = DatumDPH();
   // A corrective invoice takes the VAT rates of the invoice it corrects.
   return UlozRiadokFaktury(PoleRiadku("ODSEK").AsString().trimmed(), dDPH,
@@ -315,7 +310,7 @@ bool TUCT_EZavZaznam::FBeforeUpdatePolozka() {
 }
 
 bool TUCT_EZavZaznam::FAfterDeletePolozka() {
-  return TUCT_FakturaZaznam::FAfterDeletePolozka() && PoVymazaniRiadku();
+  return PoVymazaniRiadku();
 }
 
 void TUCT_EZavZaznam::VyberZalohu(int nZaloha) {

@@ -53,8 +53,6 @@ TUCT_EpohIneZaznam::TUCT_EpohIneZaznam() {
 }
 
 bool TUCT_EpohIneZaznam::FAfterReset() {
-  if (!TUCT_FakturaZaznam::FAfterReset())
-    return false;
   PredvolbyDokladu(QStringLiteral("I"));
   Pole("KOD_KV").SetAsString(GetKodKV(DruhKodKV()));
   Pole("DODATOCNE_KV").SetAsString(QStringLiteral("N"));
@@ -67,12 +65,12 @@ bool TUCT_EpohIneZaznam::FAfterReset() {
 // No rounding line, no corrective flag and no payment text: the sums, then the VAT
 // records moved to the delivery date.
 bool TUCT_EpohIneZaznam::FBeforeUpdate() {
-  return TUCT_FakturaZaznam::FBeforeUpdate() && PrepocetStavu() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH());
+  return PrepocetStavu() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH());
 }
 
 // The residues the unpaid sum left out include those of the line that went.
 bool TUCT_EpohIneZaznam::FAfterDeletePolozka() {
-  return TUCT_FakturaZaznam::FAfterDeletePolozka() && PrepocetStavu(nSumaRoz);
+  return PrepocetStavu(nSumaRoz);
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EpohIneForm, TUCT_EpohIneZaznam);

@@ -36,8 +36,6 @@ QString TUCT_EpohZalZaznam::NovyVariabilnySymbol(const QDate& dPripad) const {
 }
 
 bool TUCT_EpohZalZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
-    return false;
   PredvolbyDokladu(QStringLiteral("Z"));
   PredvolbyUhrady();
   return true;
@@ -48,7 +46,7 @@ bool TUCT_EpohZalZaznam::FKontrola() {
 }
 
 bool TUCT_EpohZalZaznam::FBeforeUpdate() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdate() || !PrepocetStavu() ||
+  if (!PrepocetStavu() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
     return false;
   UlozQRKod();
@@ -62,8 +60,6 @@ bool TUCT_EpohZalZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_EpohZalZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
-    return false;
   // A line without VAT code writes no VAT record; the save gives it its twin amount.
   TSumaDPHRiadku r;
   r.sZnamienko = QStringLiteral("+");
@@ -74,10 +70,12 @@ bool TUCT_EpohZalZaznam::FBeforeUpdatePolozka() {
   return true;
 }
 
-bool TUCT_EpohZalZaznam::FBeforeDeletePolozkaInTrans() { return TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans(); }
+// None of the issued invoice's work at a line's deletion: an advance invoice's line
+// draws no advance to give back.
+bool TUCT_EpohZalZaznam::FBeforeDeletePolozkaInTrans() { return true; }
 
 bool TUCT_EpohZalZaznam::FAfterDeletePolozka() {
-  if (!TUCT_DokladUctZaznam::FAfterDeletePolozka() || !PrepocetStavu())
+  if (!PrepocetStavu())
     return false;
   UlozQRKod();
   return true;

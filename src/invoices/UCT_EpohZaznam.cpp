@@ -94,8 +94,6 @@ TUCT_EpohZaznam::TUCT_EpohZaznam() : TUCT_FakturaZaznam(Pohladavky()) {
 
 
 bool TUCT_EpohZaznam::FAfterReset() {
-  if (!TUCT_FakturaZaznam::FAfterReset())
-    return false;
   PredvolbyDokladu(QStringLiteral("F"));
   PredvolbyUhrady();
   Pole("SUMA_DPH").SetAsCurrency(Currency());
@@ -177,8 +175,6 @@ QDate TUCT_EpohZaznam::DatumDPH() {
 }
 
 bool TUCT_EpohZaznam::FBeforeUpdate() {
-  if (!TUCT_FakturaZaznam::FBeforeUpdate())
-    return false;
   if (!PrepocetStavu() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
     return false;
@@ -266,8 +262,7 @@ bool TUCT_EpohZaznam::ZaokruhliFakturu(int nDoklad, const Currency& nKurz, const
 }
 
 bool TUCT_EpohZaznam::FBeforeResetPolozka() {
-  return TUCT_FakturaZaznam::FBeforeResetPolozka() &&
-         KontrolaPredRiadkom(QStringLiteral("Dátum prípadu je povinný údaj !"),
+  return KontrolaPredRiadkom(QStringLiteral("Dátum prípadu je povinný údaj !"),
                              QStringLiteral("Dátum prípadu je mimo účtovného roka !"));
 }
 
@@ -290,8 +285,6 @@ bool TUCT_EpohZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_EpohZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_FakturaZaznam::FBeforeUpdatePolozka())
-    return false;
   const QDate dDPH = DatumDPH();
   // A corrective invoice takes the VAT rates of the invoice it corrects.
   return UlozRiadokFaktury(QString(), dDPH, DatumSadzieb(dDPH));
@@ -303,7 +296,7 @@ QDate TUCT_EpohZaznam::DatumSadzieb(const QDate& dDPH) {
 }
 
 bool TUCT_EpohZaznam::FAfterDeletePolozka() {
-  if (!TUCT_FakturaZaznam::FAfterDeletePolozka() || !PoVymazaniRiadku())
+  if (!PoVymazaniRiadku())
     return false;
   UlozQRKod();
   return true;

@@ -213,8 +213,6 @@ void TUCT_FakturaZaznam::SumaRiadku(bool bAjNulova) {
 }
 
 bool TUCT_FakturaZaznam::FBeforeDeletePolozkaInTrans() {
-  if (!TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans())
-    return false;
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
   if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nSumaRoz))
     return false;

@@ -88,8 +88,6 @@ TUCT_BankaZaznam::TUCT_BankaZaznam() {
 // ---- header
 
 bool TUCT_BankaZaznam::FAfterReset() {
-  if (!TUCT_PenaznyZaznam::FAfterReset())
-    return false;
   try {
     const TSYS_Result r = Work().Exec(
         QStringLiteral("SELECT b.cislo_subjektu, b.mena, m.mnozstvo FROM ksz.bankove_ucty b "
@@ -123,7 +121,7 @@ bool TUCT_BankaZaznam::FKontrola() {
 
 bool TUCT_BankaZaznam::FBeforeUpdate() {
   // The line being saved is written already and counts.
-  return TUCT_PenaznyZaznam::FBeforeUpdate() && PrepocitajHlavicku();
+  return PrepocitajHlavicku();
 }
 
 bool TUCT_BankaZaznam::PrepocitajHlavicku() {
@@ -150,8 +148,6 @@ bool TUCT_BankaZaznam::PrepocitajHlavicku() {
 // ---- lines
 
 bool TUCT_BankaZaznam::FBeforeResetPolozka() {
-  if (!TUCT_PenaznyZaznam::FBeforeResetPolozka())
-    return false;
   const TSYS_Field& datum = Pole("DATUM");
   if (datum.IsNull())
     return Odmietni(QStringLiteral("Evidenčný dátum je povinný údaj !"), QStringLiteral("datum"));
@@ -237,8 +233,6 @@ bool TUCT_BankaZaznam::FKontrolaPolozka() {
 // ---- registers
 
 bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_PenaznyZaznam::FBeforeUpdatePolozka())
-    return false;
   const QString sOperacia = Operacia();
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
   if (!KontrolaCerpanejZalohy(sOperacia))
@@ -339,7 +333,7 @@ bool TUCT_BankaZaznam::FAfterUpdate() {
 }
 
 bool TUCT_BankaZaznam::FAfterDeletePolozka() {
-  return TUCT_PenaznyZaznam::FAfterDeletePolozka() && PrepocitajHlavicku();
+  return PrepocitajHlavicku();
 }
 
 void TUCT_BankaZaznam::NastavPartnera(int nPartner) {

@@ -14,11 +14,11 @@ TUCT_KompPrehlad::TUCT_KompPrehlad() {
 }
 
 bool TUCT_KompPrehlad::FBeforeDelete(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDelete(nCislo) && TUCT_KompZaznam::MozeVymazat(nCislo);
+  return TUCT_KompZaznam::MozeVymazat(nCislo);
 }
 
 bool TUCT_KompPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TUCT_KompZaznam::VymazRiadky(nCislo);
+  return TUCT_KompZaznam::VymazRiadky(nCislo);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_KompPrehlad);

@@ -15,5 +15,5 @@ TUCT_MimoPrehlad::TUCT_MimoPrehlad() {
 }
 
 bool TUCT_MimoPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TUCT_MimoZaznam::VymazUhrady(nCislo);
+  return TUCT_MimoZaznam::VymazUhrady(nCislo);
 }

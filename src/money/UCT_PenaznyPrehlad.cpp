@@ -14,8 +14,6 @@ bool TUCT_PenaznyPrehlad::ChybaVymazania(int nCislo, const QString& sPricina) co
 }
 
 bool TUCT_PenaznyPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
   try {
     const TSYS_Result r = tabulky.popis.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
     const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
@@ -38,8 +36,6 @@ bool TUCT_PenaznyPrehlad::FBeforeDelete(int nCislo) {
 }
 
 bool TUCT_PenaznyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const TSYS_Result h = tabulky.popis.Nacitaj(c, nCislo);

@@ -87,8 +87,7 @@ bool TUCT_PenaznyZaznam::VymazRiadok(int nDoklad, int nRiadok, const QString& sO
 }
 
 bool TUCT_PenaznyZaznam::FBeforeDeletePolozkaInTrans() {
-  return TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans() &&
-         VymazRiadok(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), Operacia(), PoleRiadku("ZALOHA").AsInteger(),
+  return VymazRiadok(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), Operacia(), PoleRiadku("ZALOHA").AsInteger(),
                      PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger());
 }
 

@@ -102,8 +102,6 @@ QString TUCT_PokladnaZaznam::KodKVTypu(const QString& sKod, bool bPrijmovy) {
 // ---- header
 
 bool TUCT_PokladnaZaznam::FAfterReset() {
-  if (!TUCT_PenaznyZaznam::FAfterReset())
-    return false;
   try {
     const TSYS_Result r = Work().Exec(
         QStringLiteral("SELECT p.cislo_subjektu, p.mena, m.mnozstvo FROM ksz.pokladne p "
@@ -155,8 +153,6 @@ bool TUCT_PokladnaZaznam::FKontrola() {
 }
 
 bool TUCT_PokladnaZaznam::FBeforeUpdate() {
-  if (!TUCT_PenaznyZaznam::FBeforeUpdate())
-    return false;
   // The VAT records follow a changed date; a new document's lines write them at its date.
   const TSYS_Field& datum = Pole("DATUM");
   bZmenilDatum = Hlavicka.State() == TDataSetState::Edit && datum.OldValue().toDate() != datum.AsDate();
@@ -255,7 +251,7 @@ void TUCT_PokladnaZaznam::NastavPartnera(int nPartner) {
 // ---- lines
 
 bool TUCT_PokladnaZaznam::FBeforeResetPolozka() {
-  if (!TUCT_PenaznyZaznam::FBeforeResetPolozka() || !KontrolaDatumu())
+  if (!KontrolaDatumu())
     return false;
   if (Pole("TYP").AsString().trimmed().isEmpty())
     return Odmietni(QStringLiteral("Typ dokladu je povinný údaj !"), QStringLiteral("typ"));
@@ -305,8 +301,6 @@ bool TUCT_PokladnaZaznam::FKontrolaPolozka() {
 // ---- registers
 
 bool TUCT_PokladnaZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_PenaznyZaznam::FBeforeUpdatePolozka())
-    return false;
   const QString sOperacia = Operacia();
   if (sOperacia != QLatin1String("+") && sOperacia != QLatin1String("-") && PouzivaKV()) {
     if (Hlavicka.State() == TDataSetState::Browse)
@@ -355,7 +349,7 @@ bool TUCT_PokladnaZaznam::UlozSumyRiadku(const QString& sOperacia, const TPlaten
 }
 
 bool TUCT_PokladnaZaznam::FAfterDeletePolozka() {
-  return TUCT_PenaznyZaznam::FAfterDeletePolozka() && PrepocitajHlavicku();
+  return PrepocitajHlavicku();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_PokladnaForm, TUCT_PokladnaZaznam);

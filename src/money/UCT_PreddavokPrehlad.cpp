@@ -63,8 +63,6 @@ TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartne
 // Refused, before anything is touched: a closed VAT period, a posted document, then
 // an advance already drawn from.
 bool TUCT_PreddavokPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const TSYS_Result r = TUCT_PreddavokZaznam::PopisTriedy(nTriedaDokladov).Nacitaj(c, nCislo);
@@ -91,8 +89,6 @@ bool TUCT_PreddavokPrehlad::FBeforeDelete(int nCislo) {
 
 // The VAT record of the line goes, and the advance takes no tax document again.
 bool TUCT_PreddavokPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const TSYS_Result r = TUCT_PreddavokZaznam::PopisRiadkov(nTriedaDokladov).Nacitaj(c, nCislo);

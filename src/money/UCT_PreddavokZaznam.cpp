@@ -151,8 +151,6 @@ bool TUCT_PreddavokZaznam::NacitajZalohu(int nZaloha) {
 }
 
 bool TUCT_PreddavokZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
-    return false;
   dDatumDPH = QDate();
   NastavHlavnuMenu();
   for (const char* s : {"dph", "dph_cm", "zaklad", "zaklad_cm", "suma", "suma_cm"})
@@ -194,16 +192,12 @@ bool TUCT_PreddavokZaznam::FKontrola() {
 
 // A received advance's document numbered only by its save reports that number.
 bool TUCT_PreddavokZaznam::FBeforeUpdate() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdate())
-    return false;
   if (Prijata() && Pole("por_cislo_faktury").AsString().trimmed().isEmpty())
     Pole("por_cislo_faktury").SetAsString(Pole("refer").AsString());
   return PrepocetSumy();
 }
 
 bool TUCT_PreddavokZaznam::FBeforeResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
-    return false;
   if (Pole("zaloha").AsInteger() <= 0)
     return Odmietni(QStringLiteral("Doklad zálohy je povinný údaj !"), QStringLiteral("zaloha_refer"));
   const QString sDatum = Prijata() ? QStringLiteral("Dátum prípadu") : QStringLiteral("Dátum vyhotovenia");
@@ -278,8 +272,6 @@ bool TUCT_PreddavokZaznam::ZalohaVolna(int nZaloha) {
 // A line whose VAT record lies in a closed VAT period would disagree with it once
 // saved: such a line is not changed.
 bool TUCT_PreddavokZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
-    return false;
   const int nDoklad = Pole("cislo_subjektu").AsInteger();
   if (JePoUzavierkeDPH(nDoklad)) {
     SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
@@ -320,13 +312,11 @@ bool TUCT_PreddavokZaznam::FBeforeUpdatePolozka() {
 }
 
 bool TUCT_PreddavokZaznam::FBeforeDeletePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeDeletePolozka())
-    return false;
   SYS_Error->SetFail(QStringLiteral("Vymazanie riadku nie je povolené, treba vymazať celý doklad !"));
   return false;
 }
 
-bool TUCT_PreddavokZaznam::FAfterDeletePolozka() { return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocetSumy(); }
+bool TUCT_PreddavokZaznam::FAfterDeletePolozka() { return PrepocetSumy(); }
 
 bool TUCT_PreddavokZaznam::PrepocetSumy() {
   QList<std::pair<QString, QString>> aPolia;

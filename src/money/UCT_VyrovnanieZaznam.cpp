@@ -13,8 +13,6 @@ int TUCT_VyrovnanieZaznam::HlavnaMenaID() {
 }
 
 bool TUCT_VyrovnanieZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
-    return false;
   Pole("SUMA").SetAsCurrency(Currency());
   return true;
 }
@@ -28,8 +26,6 @@ bool TUCT_VyrovnanieZaznam::FKontrola() {
 }
 
 bool TUCT_VyrovnanieZaznam::FBeforeResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka())
-    return false;
   if (Pole("DATUM").IsNull())
     return Odmietni(QStringLiteral("Dátum evidencie je povinný údaj !"), QStringLiteral("datum"));
   return true;
@@ -56,7 +52,7 @@ bool TUCT_VyrovnanieZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_VyrovnanieZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka() || !PredUhradou())
+  if (!PredUhradou())
     return false;
   std::optional<TPlatenyDoklad> parovy;
   if (const int nParovy = PoleRiadku("PAROVY").AsInteger(); nParovy > 0 && !(parovy = PlatenyDoklad(nParovy)))
@@ -74,7 +70,7 @@ bool TUCT_VyrovnanieZaznam::FBeforeUpdatePolozka() {
 
 bool TUCT_VyrovnanieZaznam::FBeforeUpdate() {
   // The lines being saved are written already and count.
-  return TUCT_DokladUctZaznam::FBeforeUpdate() && PrepocetHlavicky();
+  return PrepocetHlavicky();
 }
 
 bool TUCT_VyrovnanieZaznam::FAfterUpdate() {
@@ -82,12 +78,11 @@ bool TUCT_VyrovnanieZaznam::FAfterUpdate() {
 }
 
 bool TUCT_VyrovnanieZaznam::FBeforeDeletePolozkaInTrans() {
-  return TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans() &&
-         DeleteUhrada(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), OperaciaRiadku());
+  return DeleteUhrada(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), OperaciaRiadku());
 }
 
 bool TUCT_VyrovnanieZaznam::FAfterDeletePolozka() {
-  return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocetHlavicky();
+  return PrepocetHlavicky();
 }
 
 bool TUCT_VyrovnanieZaznam::PrepocetHlavicky() {

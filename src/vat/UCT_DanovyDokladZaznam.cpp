@@ -60,8 +60,6 @@ void TUCT_DanovyDokladZaznam::Vytvor() {
 }
 
 bool TUCT_DanovyDokladZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
-    return false;
   NastavHlavnuMenu();
   return true;
 }

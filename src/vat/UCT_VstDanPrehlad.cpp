@@ -28,8 +28,6 @@ TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
 // A document whose VAT period is closed, or which is posted, stays; a reversed one
 // may go.
 bool TUCT_VstDanPrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
   const TSYS_Result r = TUCT_DanovyDokladZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
   const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
   return TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
@@ -37,8 +35,6 @@ bool TUCT_VstDanPrehlad::FBeforeDelete(int nCislo) {
 
 // The VAT records of the document's lines go first.
 bool TUCT_VstDanPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
   const QString sDruh = QString::fromUtf8(druh.sDruh);
   try {
     const TSYS_Result r = TUCT_DanovyDokladZaznam::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);

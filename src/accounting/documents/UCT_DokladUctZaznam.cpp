@@ -129,12 +129,12 @@ TSYS_Zaznam& TUCT_DokladUctZaznam::ZaznamTriedy(int nTrieda) {
 // A bank statement's line may carry a rate of its own (DATUM_KURZU_O).
 bool TUCT_DokladUctZaznam::JeBankovyVypis() const { return nCislo_triedy == nTriedaBanky; }
 
-bool TUCT_DokladUctZaznam::FAfterReset() {
+bool TUCT_DokladUctZaznam::RamecAfterReset() {
   Pole("STAV").SetAsString(QStringLiteral("Z"));
   return true;
 }
 
-bool TUCT_DokladUctZaznam::FBeforeResetPolozka() {
+bool TUCT_DokladUctZaznam::RamecBeforeResetPolozka() {
   if (!StrazRiadkov(QStringLiteral("nahrávanie riadkov nie je povolené !")))
     return false;
   if (!dphRiadkov)
@@ -148,12 +148,12 @@ bool TUCT_DokladUctZaznam::FBeforeResetPolozka() {
   return true;
 }
 
-bool TUCT_DokladUctZaznam::FBeforeDeletePolozka() { return StrazRiadkov(QStringLiteral("vymazanie nie je povolené !")); }
+bool TUCT_DokladUctZaznam::RamecBeforeDeletePolozka() { return StrazRiadkov(QStringLiteral("vymazanie nie je povolené !")); }
 
 // The line just saved is in the records already. The header's VAT and the first
 // record's date, which tells whether the records follow the header's date, come in
 // one read, under the lock of every record that moving their date takes.
-bool TUCT_DokladUctZaznam::FBeforeUpdate() {
+bool TUCT_DokladUctZaznam::RamecBeforeUpdate() {
   if (!dphRiadkov)
     return true;
   QDate dPrvy;
@@ -180,7 +180,7 @@ int TUCT_DokladUctZaznam::CislovaneZapisy() const {
   return int(std::count_if(a.begin(), a.end(), [](const QVariant& v) { return v.toInt() != 0; }));
 }
 
-bool TUCT_DokladUctZaznam::FBeforeUpdatePolozka() {
+bool TUCT_DokladUctZaznam::RamecBeforeUpdatePolozka() {
   if (!dphRiadkov)
     return true;
   const QDate dDatum = Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate();
@@ -189,11 +189,11 @@ bool TUCT_DokladUctZaznam::FBeforeUpdatePolozka() {
       {.sZnamienko = dphRiadkov->sZnamienko, .sOdsek = sOdsek, .dDatumDPH = dDatum, .dDatumKurzu = dDatum});
 }
 
-bool TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans() {
+bool TUCT_DokladUctZaznam::RamecBeforeDeletePolozkaInTrans() {
   return !dphRiadkov || DeleteSumaDPH(nCislo_subjektu, Polozka.FieldByName(QStringLiteral("riadok")).AsInteger());
 }
 
-bool TUCT_DokladUctZaznam::FAfterDeletePolozka() { return !dphRiadkov || PrepocetDPHRiadkov(); }
+bool TUCT_DokladUctZaznam::RamecAfterDeletePolozka() { return !dphRiadkov || PrepocetDPHRiadkov(); }
 
 bool TUCT_DokladUctZaznam::PrepocetDPHRiadkov() {
   return PrepocetSumDPH(nCislo_subjektu, {{dphRiadkov->sSuma, QStringLiteral("dph")}});

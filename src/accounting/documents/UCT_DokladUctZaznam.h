@@ -147,15 +147,20 @@ protected:
   bool KontrolaKurzuHlavicky();
   // A line with a VAT code writes its VAT record, numbered in the records' folder.
   int CislovaneZapisy() const override;
-  bool FAfterReset() override;
-  bool FBeforeUpdate() override;
-  bool FBeforeResetPolozka() override;
-  bool FBeforeDeletePolozka() override;
-  bool FBeforeDeletePolozkaInTrans() override;
-  bool FAfterDeletePolozka() override;
-  bool FBeforeUpdatePolozka() override;
 
 private:
+  // What every accounting document does at its hooks, ahead of its class's hooks
+  // (which therefore call no base): a new document is in state "Z"; no line is added
+  // to or deleted from a document whose VAT period is closed or which is posted; and
+  // with dphRiadkov the lines' VAT records follow the lines and the header's date.
+  bool RamecAfterReset() final;
+  bool RamecBeforeUpdate() final;
+  bool RamecBeforeResetPolozka() final;
+  bool RamecBeforeDeletePolozka() final;
+  bool RamecBeforeDeletePolozkaInTrans() final;
+  bool RamecAfterDeletePolozka() final;
+  bool RamecBeforeUpdatePolozka() final;
+
   // The view that answers the dialogs: the form while the document is shown, else none.
   TUCT_DokladUctPohlad* Dialogy() const { return bVizualny ? pPohladUct : nullptr; }
   bool JeBankovyVypis() const;

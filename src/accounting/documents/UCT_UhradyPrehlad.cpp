@@ -43,7 +43,7 @@ TUCT_UhradyPrehlad::TUCT_UhradyPrehlad() {
 
 // A payment deleted through its class gives its paid document back what it paid.
 bool TUCT_UhradyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo) && TUCT_UhradyZaznam::VratUhradu(nCislo);
+  return TUCT_UhradyZaznam::VratUhradu(nCislo);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_UhradyPrehlad);

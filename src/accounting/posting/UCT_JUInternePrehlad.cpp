@@ -21,16 +21,12 @@ TUCT_JUInternePrehlad::TUCT_JUInternePrehlad() {
 }
 
 bool TUCT_JUInternePrehlad::FBeforeDelete(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDelete(nCislo))
-    return false;
   const TSYS_Result r = TUCT_JUInterneZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
   const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
   return TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
 }
 
 bool TUCT_JUInternePrehlad::FBeforeDeleteInTrans(int nCislo) {
-  if (!TSYS_PrehladGridForm::FBeforeDeleteInTrans(nCislo))
-    return false;
   try {
     const TSYS_Result r = TUCT_JUInterneZaznam::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
     for (int i = 0; i < r.RowCount(); ++i) {

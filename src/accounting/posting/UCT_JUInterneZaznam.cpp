@@ -81,8 +81,6 @@ TUCT_JUInterneZaznam::TUCT_JUInterneZaznam() {
 // ---- header
 
 bool TUCT_JUInterneZaznam::FAfterReset() {
-  if (!TUCT_DokladUctZaznam::FAfterReset())
-    return false;
   NastavHlavnuMenu();
   for (const char* s : {"SUMA_PRI", "SUMA_VYD"})
     Pole(s).SetAsCurrency(Currency());
@@ -100,11 +98,9 @@ bool TUCT_JUInterneZaznam::KontrolaDatumu() {
   return true;
 }
 
-bool TUCT_JUInterneZaznam::FKontrola() { return TUCT_DokladUctZaznam::FKontrola() && KontrolaDatumu(); }
+bool TUCT_JUInterneZaznam::FKontrola() { return KontrolaDatumu(); }
 
 bool TUCT_JUInterneZaznam::FBeforeUpdate() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdate())
-    return false;
   const TSYS_Field& datum = Pole("DATUM");
   bZmenilDatum = Hlavicka.State() == TDataSetState::Edit && datum.OldValue().toDate() != datum.AsDate();
   if (bZmenilDatum && !UpdateObdobieDPH(nCislo_subjektu, datum.AsDate()))
@@ -144,7 +140,7 @@ bool TUCT_JUInterneZaznam::FAfterUpdate() {
 // ---- lines
 
 bool TUCT_JUInterneZaznam::FBeforeResetPolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeResetPolozka() || !KontrolaDatumu())
+  if (!KontrolaDatumu())
     return false;
   if (Hlavicka.Editing())
     Pole("DATUM_KURZU").SetAsDate(Pole("DATUM").AsDate());
@@ -202,8 +198,6 @@ bool TUCT_JUInterneZaznam::FKontrolaPolozka() {
 }
 
 bool TUCT_JUInterneZaznam::FBeforeUpdatePolozka() {
-  if (!TUCT_DokladUctZaznam::FBeforeUpdatePolozka())
-    return false;
   const QString sOperacia = Operacia();
   const QDate dDatum = Pole("DATUM").AsDate();
   if (JeOperaciaUhrady(sOperacia)) {
@@ -230,12 +224,12 @@ bool TUCT_JUInterneZaznam::FBeforeUpdatePolozka() {
 
 bool TUCT_JUInterneZaznam::FBeforeDeletePolozkaInTrans() {
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
-  return TUCT_DokladUctZaznam::FBeforeDeletePolozkaInTrans() && DeleteSumaDPH(nCislo_subjektu, nRiadok) &&
+  return DeleteSumaDPH(nCislo_subjektu, nRiadok) &&
          DeleteUhrada(nCislo_subjektu, nRiadok, Operacia());
 }
 
 bool TUCT_JUInterneZaznam::FAfterDeletePolozka() {
-  return TUCT_DokladUctZaznam::FAfterDeletePolozka() && PrepocetHlavicky();
+  return PrepocetHlavicky();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_JUInterneForm, TUCT_JUInterneZaznam);

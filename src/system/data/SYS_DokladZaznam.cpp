@@ -53,8 +53,9 @@ void TSYS_DokladZaznam::Vytvor() {
   TSYS_Zaznam::Vytvor();
 }
 
-bool TSYS_DokladZaznam::Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)()) {
-  return (this->*fZaznam)() && (!pPohladDokladu || (pPohladDokladu->*fPohlad)());
+bool TSYS_DokladZaznam::Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)(),
+                             bool (TSYS_DokladZaznam::*fRamec)()) {
+  return (!fRamec || (this->*fRamec)()) && (this->*fZaznam)() && (!pPohladDokladu || (pPohladDokladu->*fPohlad)());
 }
 
 bool TSYS_DokladZaznam::OdmietniPolozku(const QString& sText, const QString& sPole) {
@@ -321,7 +322,8 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
 bool TSYS_DokladZaznam::FResetPolozka() {
   try {
     const TRiadokVopred vopred(*Polozka.Connection(), NextRiadokVopred(), nCislo_subjektu);
-    if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka))
+    if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka,
+              &TSYS_DokladZaznam::RamecBeforeResetPolozka))
       return false;
     if (Polozka.State() != TDataSetState::Browse) {
       SYS_Error->SetFail(QStringLiteral("Riadok treba najprv uložiť !"));
@@ -414,7 +416,8 @@ void TSYS_DokladZaznam::ZapisPolozky(bool bKontrola) {
     return;
   if (bRiadokUkladany) {
     Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
-    if (bKontrola && !Hook(&TSYS_DokladZaznam::FBeforeUpdatePolozka, &TSYS_DokladPohlad::FBeforeUpdatePolozka))
+    if (bKontrola && !Hook(&TSYS_DokladZaznam::FBeforeUpdatePolozka, &TSYS_DokladPohlad::FBeforeUpdatePolozka,
+                           &TSYS_DokladZaznam::RamecBeforeUpdatePolozka))
       throw EKolmar(sNeuspesne);
     Polozka.Post();
   }
@@ -496,7 +499,8 @@ void TSYS_DokladZaznam::PripravPostnute() {
       Polozka.Edit();
       sModeP = p.bNovy ? QStringLiteral("I") : QStringLiteral("U");
       Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
-      if (!Hook(&TSYS_DokladZaznam::FBeforeUpdatePolozka, &TSYS_DokladPohlad::FBeforeUpdatePolozka))
+      if (!Hook(&TSYS_DokladZaznam::FBeforeUpdatePolozka, &TSYS_DokladPohlad::FBeforeUpdatePolozka,
+                &TSYS_DokladZaznam::RamecBeforeUpdatePolozka))
         throw EKolmar(sNeuspesne);
       Polozka.Post();
     }
@@ -568,7 +572,8 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
     SYS_Error->SetFail(QStringLiteral("Záznam treba najprv uložiť !"));
     return false;
   }
-  if (bKontrola && !Hook(&TSYS_DokladZaznam::FBeforeDeletePolozka, &TSYS_DokladPohlad::FBeforeDeletePolozka))
+  if (bKontrola && !Hook(&TSYS_DokladZaznam::FBeforeDeletePolozka, &TSYS_DokladPohlad::FBeforeDeletePolozka,
+                         &TSYS_DokladZaznam::RamecBeforeDeletePolozka))
     return false;
   TSYS_WaitCursor cursor;
   qint64 nNewTS = 0;
@@ -579,7 +584,8 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
       return;
     }
     if (bKontrola &&
-        !Hook(&TSYS_DokladZaznam::FBeforeDeletePolozkaInTrans, &TSYS_DokladPohlad::FBeforeDeletePolozkaInTrans))
+        !Hook(&TSYS_DokladZaznam::FBeforeDeletePolozkaInTrans, &TSYS_DokladPohlad::FBeforeDeletePolozkaInTrans,
+              &TSYS_DokladZaznam::RamecBeforeDeletePolozkaInTrans))
       throw EKolmar(QStringLiteral("Chyba pred vymazaním záznamu, pôvodné údaje boli obnovené !"));
     if (Polozka.DeleteSQL.isEmpty())
       Polozka.DeleteSQL = QStringList{QStringLiteral("DELETE FROM ") + TabulkaPolozky(nCislo_subjektu) +
@@ -588,7 +594,8 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
     Polozka.ApplyUpdates();
     Hlavicka.Edit();
     ObnovSucty();
-    if (!Hook(&TSYS_DokladZaznam::FAfterDeletePolozka, &TSYS_DokladPohlad::FAfterDeletePolozka))
+    if (!Hook(&TSYS_DokladZaznam::FAfterDeletePolozka, &TSYS_DokladPohlad::FAfterDeletePolozka,
+              &TSYS_DokladZaznam::RamecAfterDeletePolozka))
       throw EKolmar(sChybaPoVymazani);
     Hlavicka.Post();
     if (Hlavicka.UpdatesPending())

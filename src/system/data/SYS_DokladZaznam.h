@@ -112,8 +112,19 @@ protected:
   void UndoDetail(bool bCommitFailed) override;
 
 private:
-  // The record's hook and then the view's: false as soon as one refuses.
-  bool Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)());
+  // The framework's own work at a line hook, run before the record's hook of that
+  // name and the view's (an accounting document's guards of its lines and their VAT
+  // records), as TSYS_Zaznam's RamecAfterReset is.
+  virtual bool RamecBeforeResetPolozka() { return true; }
+  virtual bool RamecBeforeUpdatePolozka() { return true; }
+  virtual bool RamecBeforeDeletePolozka() { return true; }
+  virtual bool RamecBeforeDeletePolozkaInTrans() { return true; }
+  virtual bool RamecAfterDeletePolozka() { return true; }
+
+  // The framework's step (when there is one), the record's hook and then the view's:
+  // false as soon as one refuses.
+  bool Hook(bool (TSYS_DokladZaznam::*fZaznam)(), bool (TSYS_DokladPohlad::*fPohlad)(),
+            bool (TSYS_DokladZaznam::*fRamec)() = nullptr);
   // The lines written, when the save writes any.
   void ZapisPolozky(bool bKontrola);
   // The header's totals of its lines (its description's SucetRiadkov), counted anew

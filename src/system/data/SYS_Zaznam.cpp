@@ -229,8 +229,9 @@ bool TSYS_Zaznam::Odmietni(const QString& sText, const QString& sPole) {
   return false;
 }
 
-bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)()) {
-  return (this->*fZaznam)() && (!pPohlad || (pPohlad->*fPohlad)());
+bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)(),
+                       bool (TSYS_Zaznam::*fRamec)()) {
+  return (!fRamec || (this->*fRamec)()) && (this->*fZaznam)() && (!pPohlad || (pPohlad->*fPohlad)());
 }
 
 // ---- load and reset
@@ -313,7 +314,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     sNavrhRefer = bCisloPriUlozeni ? QString() : GetNextRefer(nZlozka, sRokNovy);
     Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sNavrhRefer);
     Popis.Predvolene(Hlavicka);
-    if (!Hook(&TSYS_Zaznam::FAfterReset, &TSYS_ZaznamPohlad::FAfterReset)) {
+    if (!Hook(&TSYS_Zaznam::FAfterReset, &TSYS_ZaznamPohlad::FAfterReset, &TSYS_Zaznam::RamecAfterReset)) {
       Hlavicka.Cancel();
       return false;
     }
@@ -455,7 +456,8 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     Hlavicka.FieldByName(QStringLiteral("REFER")).SetAsString(sCislo);
   }
   WriteDetail(bKontrola);
-  if (bKontrola && !Hook(&TSYS_Zaznam::FBeforeUpdate, &TSYS_ZaznamPohlad::FBeforeUpdate))
+  if (bKontrola &&
+      !Hook(&TSYS_Zaznam::FBeforeUpdate, &TSYS_ZaznamPohlad::FBeforeUpdate, &TSYS_Zaznam::RamecBeforeUpdate))
     throw EKolmar(sNeuspesne);
   if (!dm.FHistoryLog(sOp, nCislo_triedy, nCislo_subjektu, &Hlavicka))
     throw EKolmar(sHistoria);

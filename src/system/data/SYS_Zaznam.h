@@ -27,7 +27,9 @@
 // Every failure is reported through SYS_Error.
 //
 // A descendant names its header table and columns in Popis and overrides the hooks,
-// never calling a base hook: every one of them does nothing; a document's record (TSYS_DokladZaznam) saves its lines as the details.
+// never calling a base hook: every one of them does nothing, and what the framework
+// does at a hook runs as a step of its own ahead of it (RamecAfterReset ...); a
+// document's record (TSYS_DokladZaznam) saves its lines as the details.
 class TSYS_Zaznam {
 public:
   explicit TSYS_Zaznam(TSYS_Connection* pConnection = nullptr);
@@ -155,11 +157,20 @@ protected:
   bool Odmietni(const QString& sText, const QString& sPole);
 
 private:
+  // The framework's own work at a hook, run before the record's hook of that name
+  // and the view's (an accounting document's state "Z" and its VAT records): the
+  // framework's document classes override these, final, so that a module's record
+  // overrides only the hooks and never calls a base.
+  virtual bool RamecAfterReset() { return true; }
+  virtual bool RamecBeforeUpdate() { return true; }
+
   // The first field the description requires that is empty is refused with its
   // message; false then.
   bool Vyplneny();
-  // The record's hook and then the view's: false as soon as one refuses.
-  bool Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)());
+  // The framework's step (when there is one), the record's hook and then the view's:
+  // false as soon as one refuses.
+  bool Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::*fPohlad)(),
+            bool (TSYS_Zaznam::*fRamec)() = nullptr);
   qint64 SaveInTransaction(bool bKontrola, const QString& sRokZapisu, const QString& sOp);
   // After a failed save (its transaction has ended).
   void UndoFailedSave(bool bCommitFailed, const QString& sOldMode, int nOldCislo);

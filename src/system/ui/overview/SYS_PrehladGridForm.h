@@ -87,7 +87,8 @@ public:
   // deleted, outside the transaction; FBeforeDeleteInTrans removes dependent rows of
   // the module inside it; FAfterDelete runs after the record's rows are gone. A hook
   // returning false stops silently; one that refuses after something was deleted
-  // reports its reason through SetFail, so that the transaction rolls back.
+  // reports its reason through SetFail, so that the transaction rolls back. They do
+  // nothing here, so an override calls no base.
   virtual bool FBeforeDelete(int nCislo) { (void)nCislo; return true; }
   virtual bool FBeforeDeleteInTrans(int nCislo) { (void)nCislo; return true; }
   virtual bool FAfterDelete() { return true; }
