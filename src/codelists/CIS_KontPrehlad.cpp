@@ -19,9 +19,7 @@ TCIS_KontPrehlad::TCIS_KontPrehlad() {
              .Zoznam(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 80)
              .Zoznam(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 60)
              .Zoznam(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 60)
-             .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_KontPrehlad);

@@ -6,8 +6,6 @@
 TUCT_EvidDICPrehlad::TUCT_EvidDICPrehlad() {
   setWindowTitle(QStringLiteral("Evidencia DIČ"));
   Vytvor(TUCT_EvidDICZaznam::PopisTriedy()
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
              .Zoznam(QStringLiteral("typ"), QStringLiteral("Typ"), 110)
              .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 80)
              .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov partnera"), 200)
