@@ -16,8 +16,6 @@ TCIS_DokumentyPrehlad::TCIS_DokumentyPrehlad() {
              .Zoznam(QStringLiteral("popis"), QStringLiteral("Popis"), 200)
              .Zoznam(QStringLiteral("cesta"), QStringLiteral("Meno a cesta"), 300)
              .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 100)
              .Skryty());
 

@@ -16,9 +16,7 @@ TCIS_KodyDPHPrehlad::TCIS_KodyDPHPrehlad() {
              .Zoznam(QStringLiteral("preddef_tuz"), QStringLiteral("Preddef. tuz. samozdanenie"), 80)
              .CitajAko(QStringLiteral("CASE WHEN ksz.kody_dph_hlavicka.preddef_tuz = 'A' THEN 'Ano' ELSE 'Nie' END"))
              .Zoznam(QStringLiteral("nadr_sadzba_refer"), QStringLiteral("Nadr. kód"), 70)
-             .Zoznam(QStringLiteral("systemovy"), QStringLiteral("Systémový"), 60)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("systemovy"), QStringLiteral("Systémový"), 60));
 }
 
 bool TCIS_KodyDPHPrehlad::FBeforeDelete(int nCislo) {

@@ -6,6 +6,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QScrollArea>
 
@@ -53,3 +54,4 @@ bool TCIS_KontForm::BeforeCiselnik(const QString& sField) {
 void TCIS_KontForm::VFocusPolozka() { VSetFocus(DBUcet); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TCIS_KontForm);
+KOLMAR_REGISTER_PREHLAD(TCIS_KontPrehlad, TCIS_KontZaznam::PopisZoznamu);

@@ -16,6 +16,25 @@ TSYS_ZaznamPopis TCIS_KontZaznam::PopisTriedy() {
       .Povinny(QStringLiteral("Názov kontácie je povinný údaj !"), true);
 }
 
+TSYS_ZaznamPopis TCIS_KontZaznam::PopisZoznamu() {
+  return PopisTriedy()
+      .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.kontacia_polozka pol ON pol.cislo_subjektu = "
+                               "ksz.kontacia_hlavicka.cislo_subjektu AND pol.riadok = 1"))
+      .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.subjekty ucet ON ucet.cislo_subjektu = pol.ucet"))
+      .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.subjekty utvar ON utvar.cislo_subjektu = pol.utvar"))
+      .Spojenie(QStringLiteral("  LEFT OUTER JOIN ksz.subjekty okruh ON okruh.cislo_subjektu = pol.okruh"))
+      .Vyraz(QStringLiteral("ucet_refer"), QStringLiteral("ucet.refer"))
+      .Vyraz(QStringLiteral("utvar_refer"), QStringLiteral("utvar.refer"))
+      .Vyraz(QStringLiteral("okruh_refer"), QStringLiteral("okruh.refer"))
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("Kontácia"), 90)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 250)
+      .Zoznam(QStringLiteral("typ"), QStringLiteral("Typ"), 90)
+      .Zoznam(QStringLiteral("ucet_refer"), QStringLiteral("Účet"), 80)
+      .Zoznam(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 60)
+      .Zoznam(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 60)
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250);
+}
+
 TCIS_KontZaznam::TCIS_KontZaznam() {
   Popis = PopisTriedy();
   // A dimension never chosen is stored as none (0), as the table's columns declare.

@@ -8,8 +8,12 @@
 class TCIS_KontZaznam : public TSYS_DokladZaznam {
 public:
   TCIS_KontZaznam();
-  // The posting template's header, as the record, its form and its overview read it.
+  // The posting template's header, as the record and its form read it.
   static TSYS_ZaznamPopis PopisTriedy();
+  // The header as the overview lists it, ordered by code: the type as its text and
+  // the account, unit and activity of the template's first line, which the record
+  // itself does not read.
+  static TSYS_ZaznamPopis PopisZoznamu();
 
 protected:
   bool FAfterReset() override;

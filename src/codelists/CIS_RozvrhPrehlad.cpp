@@ -22,8 +22,6 @@ TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
              .Zoznam(QStringLiteral("p_skpmat"), QStringLiteral("Skupina mat."), 60)
              .Zoznam(QStringLiteral("p_doklad"), QStringLiteral("Podľa dokladov"), 60)
              .Zoznam(QStringLiteral("ochrana"), QStringLiteral("Ochrana"), 60)
-             .Skryty()
-             .Zoznam(QStringLiteral("cislo_subjektu"))
              .Skryty());
 }
 

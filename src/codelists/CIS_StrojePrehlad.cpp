@@ -9,9 +9,7 @@ TCIS_StrojePrehlad::TCIS_StrojePrehlad() {
              .Zoznam(QStringLiteral("utvar_refer"), QStringLiteral("Útvar"), 70)
              .Zoznam(QStringLiteral("okruh_refer"), QStringLiteral("Okruh"), 70)
              .Zoznam(QStringLiteral("majetok"), QStringLiteral("V majetku"), 70)
-             .Zoznam(QStringLiteral("vyradeny"), QStringLiteral("Vyradený"), 70)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("vyradeny"), QStringLiteral("Vyradený"), 70));
 }
 
 QString TCIS_StrojePrehlad::FGetFilter() {

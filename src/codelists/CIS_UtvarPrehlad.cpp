@@ -10,9 +10,7 @@ TCIS_UtvarPrehlad::TCIS_UtvarPrehlad()
              .Zoznam(QStringLiteral("sklad"), QStringLiteral("Útvar skladu"), 90)
              .CitajAko(QStringLiteral("CASE WHEN ksz.utvary_hlavicka.sklad = 'A' THEN 'Ano' ELSE 'Nie' END"))
              .Zoznam(QStringLiteral("ucet_prirazky_md_refer"), QStringLiteral("Účet prirážky MD"), 110)
-             .Zoznam(QStringLiteral("ucet_prirazky_dal_refer"), QStringLiteral("Účet prirážky DAL"), 110)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("ucet_prirazky_dal_refer"), QStringLiteral("Účet prirážky DAL"), 110));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_UtvarPrehlad);

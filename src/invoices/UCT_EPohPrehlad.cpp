@@ -59,7 +59,6 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad()
     : TUCT_EPohPrehlad({&TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(PopisZoznamu(TUCT_EpohZaznam::PopisTriedy(), QStringLiteral("ksz.pohladavky_hlavicka"))
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)
              .Zoznam(S("mena_refer"), S("Mena"), 50)

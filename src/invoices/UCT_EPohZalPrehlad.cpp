@@ -46,8 +46,7 @@ TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
              .Zoznam(QStringLiteral("d_upomienky"), QStringLiteral("D. upomienky"), 80).Skryty()
              .Zoznam(QStringLiteral("d_penalizacie"), QStringLiteral("D. penalizácie"), 80).Skryty()
              .Zoznam(QStringLiteral("externe_id"), QStringLiteral("Externé ID"), 90)
-             .Zoznam(QStringLiteral("qr_kod"), QStringLiteral("QR kód"), 200).Skryty()
-             .Zoznam(QStringLiteral("cislo_subjektu")).Skryty());
+             .Zoznam(QStringLiteral("qr_kod"), QStringLiteral("QR kód"), 200).Skryty());
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
 }
 

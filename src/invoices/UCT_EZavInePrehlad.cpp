@@ -8,7 +8,6 @@ TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
     : TUCT_EZavPrehlad({&TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavIneZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"), {})
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)
              .Zoznam(S("mena_refer"), S("Mena"), 50)

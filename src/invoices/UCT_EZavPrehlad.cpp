@@ -19,7 +19,6 @@ TUCT_EZavPrehlad::TUCT_EZavPrehlad()
     : TUCT_EZavPrehlad({&TUCT_EZavZaznam::PopisTriedy, &TUCT_EZavZaznam::PopisRiadkov}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"))
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)
              .Zoznam(S("mena_refer"), S("Mena"), 50)

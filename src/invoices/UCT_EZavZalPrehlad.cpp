@@ -42,8 +42,7 @@ TUCT_EZavZalPrehlad::TUCT_EZavZalPrehlad() {
              .Zoznam(S("sknazov"), S("Skrátený názov"), 120)
              .Zoznam(S("spec_sym"), S("Špec. sym."), 80).Skryty()
              .Zoznam(S("d_evidencie"), S("D. evidencie"), 80).Skryty()
-             .Zoznam(S("d_prikazu"), S("D. príkazu"), 80).Skryty()
-             .Zoznam(S("cislo_subjektu")).Skryty());
+             .Zoznam(S("d_prikazu"), S("D. príkazu"), 80).Skryty());
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
 }
 

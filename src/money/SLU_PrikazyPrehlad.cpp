@@ -31,7 +31,6 @@ TSLU_PrikazyPrehlad::TSLU_PrikazyPrehlad() {
     };
   };
   Vytvor(TSLU_PrikazyZaznam::PopisTriedy()
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Číslo"), 90)
              .Zoznam(S("nazov"), S("Text"), 200)
              .Zoznam(S("suma_celkom"), S("Suma príkazu"), 100).Format(S(",0.00"))

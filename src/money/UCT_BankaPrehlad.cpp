@@ -9,7 +9,6 @@ TUCT_BankaPrehlad::TUCT_BankaPrehlad()
                            QStringLiteral("Vymazanie položiek výpisu č. %1 nebolo úspešné !")}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_BankaZaznam::PopisTriedy()
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 70)
              .Zoznam(S("nazov"), S("Text"), 160)
              .Zoznam(S("stav"), S("Stav dokladu"), 87)

@@ -5,7 +5,6 @@
 TUCT_KompPrehlad::TUCT_KompPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_KompZaznam::PopisTriedy()
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)
              .Zoznam(S("nazov"), S("Text dokladu"), 240)

@@ -5,7 +5,6 @@
 TUCT_MimoPrehlad::TUCT_MimoPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_MimoZaznam::PopisTriedy()
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)
              .Zoznam(S("nazov"), S("Text dokladu"), 240)

@@ -18,7 +18,6 @@ TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad()
              // The symbol of any one line: the search by symbol finds the document by it.
              .Vyraz(S("varsym"), S("(SELECT min(p.parznak) FROM ksz.pokladnicne_doklady_polozka p WHERE "
                                    "p.cislo_subjektu = ksz.pokladnicne_doklady_hlavicka.cislo_subjektu)"))
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 80)
              .Zoznam(S("nazov"), S("Text"), 160)
              .Zoznam(S("typ"), S("Typ dokladu"), 80)

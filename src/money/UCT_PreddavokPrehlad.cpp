@@ -31,9 +31,7 @@ TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartne
     popis.Vyraz(QStringLiteral("je_") + sStlpec,
                 QStringLiteral("CASE WHEN coalesce(trim(op.%1), '') <> '' THEN 'A' ELSE 'N' END").arg(sStlpec));
   }
-  popis.Zoznam(QStringLiteral("cislo_subjektu"))
-      .Skryty()
-      .Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
+  popis.Zoznam(QStringLiteral("refer"), QStringLiteral("Doklad"), 90)
       .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text do knihy"), 200)
       .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)
       .Zoznam(QStringLiteral("partner_refer"), sPartner, 80)

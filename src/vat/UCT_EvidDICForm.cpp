@@ -5,6 +5,7 @@
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -61,3 +62,5 @@ TUCT_EvidDICZaznam& TUCT_EvidDICForm::Evidencia() { return static_cast<TUCT_Evid
 void TUCT_EvidDICForm::VFocus() { VSetFocus(DBRefer); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_EvidDICForm);
+// Every entry with its partner, ordered by IČ DPH.
+KOLMAR_REGISTER_PREHLAD(TUCT_EvidDICPrehlad, TUCT_EvidDICZaznam::PopisTriedy);

@@ -10,7 +10,16 @@ TSYS_ZaznamPopis TUCT_EvidDICZaznam::PopisTriedy() {
   return popis.Stlpec(QStringLiteral("typ"))
       .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::TypICDPH))
       .Povinny(QStringLiteral("Typ je povinný údaj !"), true)
-      .Odkaz(QStringLiteral("partner"));
+      .Odkaz(QStringLiteral("partner"))
+      .Zoznam(QStringLiteral("typ"), QStringLiteral("Typ"), 110)
+      .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 80)
+      .Zoznam(QStringLiteral("partner_nazov"), QStringLiteral("Názov partnera"), 200)
+      .Zoznam(QStringLiteral("refer"), QStringLiteral("IČ DPH"), 110)
+      .Zoznam(QStringLiteral("nazov"), QStringLiteral("DIČ"), 110)
+      .Zoznam(QStringLiteral("sadzba1"), QStringLiteral("Sadzba nízka"), 80)
+      .Zoznam(QStringLiteral("sadzba2"), QStringLiteral("Sadzba vysoká"), 80)
+      .Zoznam(QStringLiteral("sadzba3"), QStringLiteral("Sadzba ostatná"), 80)
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 200);
 }
 
 TUCT_EvidDICZaznam::TUCT_EvidDICZaznam() { Popis = PopisTriedy(); }

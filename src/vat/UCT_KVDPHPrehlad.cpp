@@ -10,7 +10,6 @@
 
 TUCT_KVDPHPrehlad::TUCT_KVDPHPrehlad() {
   Vytvor(TUCT_KVDPHZaznam::PopisTriedy()
-             .Zoznam(QStringLiteral("cislo_subjektu")).Skryty()
              .Zoznam(QStringLiteral("refer"), {}, 90)
              .Zoznam(QStringLiteral("nazov"), {}, 260)
              .Zoznam(QStringLiteral("druh_vykazu"), {}, 80)

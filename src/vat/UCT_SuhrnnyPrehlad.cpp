@@ -17,8 +17,6 @@ QString S(const char* s) { return QString::fromLatin1(s); }
 TUCT_SuhrnnyPrehlad::TUCT_SuhrnnyPrehlad() {
   setWindowTitle(QStringLiteral("Súhrnný výkaz"));
   Vytvor(TUCT_SuhrnnyZaznam::PopisTriedy()
-             .Zoznam(S("cislo_subjektu"))
-             .Skryty()
              .Zoznam(S("refer"), QStringLiteral("Číslo"), 80)
              .Zoznam(S("nazov"))
              .Skryty()

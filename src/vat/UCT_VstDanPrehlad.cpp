@@ -13,7 +13,6 @@ TUCT_VstDanPrehlad::TUCT_VstDanPrehlad() : TUCT_VstDanPrehlad(druhVstup) {}
 
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad(const TDanovyPrehladDruh& d) : druh(d) {
   Vytvor(TUCT_DanovyDokladZaznam::PopisTriedy()
-             .Zoznam(QStringLiteral("cislo_subjektu")).Skryty()
              .Zoznam(QStringLiteral("refer"), {}, 90)
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Text dokladu"), 220)
              .Zoznam(QStringLiteral("stav"), QStringLiteral("Stav dokladu"), 90)

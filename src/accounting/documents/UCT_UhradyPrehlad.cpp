@@ -16,9 +16,7 @@ TUCT_UhradyPrehlad::TUCT_UhradyPrehlad() {
       .Popis(QStringLiteral("Splatnosť"))
       .Vyraz(QStringLiteral("sknazov"), QStringLiteral("op.sknazov"))
       .Popis(QStringLiteral("Skrátený názov"));
-  Vytvor(popis.Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
-             .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 80)
+  Vytvor(popis.Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 80)
              .Zoznam(QStringLiteral("prv_doklad_refer"), QStringLiteral("Doklad"), 100)
              .Zoznam(QStringLiteral("prv_riadok"), QStringLiteral("Riadok"), 50)
              .Zoznam(QStringLiteral("partner_refer"), QStringLiteral("Partner"), 80)

@@ -23,8 +23,6 @@ const QString sUlozenie = QStringLiteral("Uloženie dokladu zálohy nebolo úspe
 
 TUCT_ZalohyPrehlad::TUCT_ZalohyPrehlad() {
   Vytvor(TUCT_ZalohyZaznam::PopisTriedy()
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
              .Zoznam(QStringLiteral("refer"), QStringLiteral("Číslo"), 80)
              .Zoznam(QStringLiteral("prv_doklad_refer"), QStringLiteral("Doklad"), 100)
              .Zoznam(QStringLiteral("prv_riadok"), QStringLiteral("Riadok"), 50)

@@ -13,8 +13,6 @@ TUCT_KonfPrehlad::TUCT_KonfPrehlad(TKonfSkript nSkript, const QString& sSkript) 
              .Zoznam(QStringLiteral("suctovy"), QStringLiteral("Súčtový"), 60)
              .Zoznam(QStringLiteral("zvyrazneny"), QStringLiteral("Zvýraznený"), 70)
              .Zoznam(QStringLiteral("aktivum"), QStringLiteral("Aktívum"), 60)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty()
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 100)
              .Skryty());
   btnSkript = AddSkriptButton(QStringLiteral("btnSkript"), sSkript, nSkript);

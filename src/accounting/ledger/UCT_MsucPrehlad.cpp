@@ -122,7 +122,7 @@ TUCT_MsucPrehlad::TUCT_MsucPrehlad() {
       popis.Zoznam(s + QString::number(n), sNadpis + QString::fromUtf8(aMesiace[n - 1]), 90);
     popis.Zoznam(s, sNadpis + QStringLiteral("kon. stav"), 90).Tucny();
   }
-  Vytvor(popis.Zoznam(QStringLiteral("cislo_subjektu")).Skryty());
+  Vytvor(popis);
 
   RegisterFunkcia(TUCT_PrevzatiePohybov::nFunkcia, [this] { TUCT_PrevzatiePohybov::FPrevzatiePohybov(frmParam.get()); });
   RegisterFunkcia(nFunkciaPocStav, [this] { FPrevzatiePocStavu(); });

@@ -46,9 +46,7 @@ TUCT_DennikPrehlad::TUCT_DennikPrehlad() {
     }
   Vytvor(popis.Zoznam(QStringLiteral("datum"), QStringLiteral("Dátum"), 80)
              .Zoznam(QStringLiteral("prevzaty"), QStringLiteral("Prevzatý"), 60)
-             .Zoznam(QStringLiteral("d_odovzd"), QStringLiteral("Dát. prevzatia"), 85)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("d_odovzd"), QStringLiteral("Dát. prevzatia"), 85));
 
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);

@@ -44,9 +44,7 @@ TSYS_ZaznamPopis TUCT_InterneZaznam::PopisTriedy() {
       .Zoznam(QStringLiteral("datum"), QStringLiteral("Dátum"), 80)
       .Zoznam(QStringLiteral("suma"), QStringLiteral("Suma"), 100)
       .Suma()
-      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250)
-      .Zoznam(QStringLiteral("cislo_subjektu"))
-      .Skryty();
+      .Zoznam(QStringLiteral("poznamka"), QStringLiteral("Poznámka"), 250);
 }
 
 // The accounts offered are analytic ones; the activities offered are those of the

@@ -10,7 +10,6 @@ TUCT_JUInternePrehlad::TUCT_JUInternePrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   setWindowTitle(S("Interne doklady"));
   Vytvor(TUCT_JUInterneZaznam::PopisTriedy()
-             .Zoznam(S("cislo_subjektu")).Skryty()
              .Zoznam(S("refer"), S("Doklad"), 90)
              .Zoznam(S("stav"), S("Stav dokladu"), 90)
              .Zoznam(S("nazov"), S("Text dokladu"), 250)

@@ -11,9 +11,7 @@ TCIS_KurzPrehlad::TCIS_KurzPrehlad() {
              .Zoznam(QStringLiteral("mena_refer"), QStringLiteral("Mena"), 60)
              .Zoznam(QStringLiteral("mena_nazov"), QStringLiteral("Názov meny"), 200)
              .Zoznam(QStringLiteral("pocet_meny"), QStringLiteral("Počet meny"), 80)
-             .Zoznam(QStringLiteral("kurz"), QStringLiteral("Kurz"), 100)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("kurz"), QStringLiteral("Kurz"), 100));
   RegisterFunkcia(nFunkciaImportECB, [this] { FImportKurzuECB(); });
 }
 

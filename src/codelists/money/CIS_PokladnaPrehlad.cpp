@@ -15,9 +15,7 @@ TCIS_PokladnaPrehlad::TCIS_PokladnaPrehlad()
              .Zoznam(QStringLiteral("ucet_refer"), QStringLiteral("Účet pokladne"), 90)
              .Zoznam(QStringLiteral("zlozka_pk_nazov"), QStringLiteral("Zložka"), 200)
              .Zoznam(QStringLiteral("preddef"), QStringLiteral("Preddefinovaná"), 90)
-             .Zoznam(QStringLiteral("neponukat"), QStringLiteral("Neponúkať"), 70)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("neponukat"), QStringLiteral("Neponúkať"), 70));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_PokladnaPrehlad);

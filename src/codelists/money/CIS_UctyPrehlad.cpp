@@ -22,9 +22,7 @@ TCIS_UctyPrehlad::TCIS_UctyPrehlad()
              .Zoznam(QStringLiteral("zlozka_bv_nazov"), QStringLiteral("Zložka"), 200)
              .Zoznam(QStringLiteral("preddef"), QStringLiteral("Preddefinovaný"), 90)
              .Zoznam(QStringLiteral("neponukat"), QStringLiteral("Neponúkať"), 70)
-             .Zoznam(QStringLiteral("transakcny_ucet"), QStringLiteral("Transakčná daň"), 90)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("transakcny_ucet"), QStringLiteral("Transakčná daň"), 90));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_UctyPrehlad);

@@ -61,9 +61,7 @@ TCIS_ObparPrehlad::TCIS_ObparPrehlad() {
              .Zoznam(QStringLiteral("icdph_datum_kontroly"), QStringLiteral("IČ DPH dátum kontroly"), 90)
              .Zoznam(QStringLiteral("externe_id"), QStringLiteral("Externé ID"), 90)
              .Zoznam(QStringLiteral("ucet_platny"), QStringLiteral("Účet platný"), 70)
-             .Zoznam(QStringLiteral("ucet_datum_kontroly"), QStringLiteral("Účet dátum kontroly"), 90)
-             .Zoznam(QStringLiteral("cislo_subjektu"))
-             .Skryty());
+             .Zoznam(QStringLiteral("ucet_datum_kontroly"), QStringLiteral("Účet dátum kontroly"), 90));
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
   RegisterFunkcia(nFunkciaExpImp, [this] { TCIS_PartnerVymena::FExpImpPartner(*this); });
   RegisterFunkcia(nFunkciaKontrolaDPH, [this] { TCIS_ZoznamDPHKontrola::Platitelia().Spusti(*this); });
