@@ -96,12 +96,15 @@ QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c) const {
   if (!Cisluje())
     return QStringLiteral("1");
   const TSYS_Connection::TRead citanie = Citanie();
-  const TSYS_Result top = c.Exec(citanie.sStatement, citanie.params);
+  return Cislo(c, c.Exec(citanie.sStatement, citanie.params));
+}
+
+QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c, const TSYS_Result& top) const {
   if (const std::optional<QString> s = Dalsi(top))
     return *s;
   const TSYS_Result ciselny = c.Exec(Podmienky() + QStringLiteral("AND substr(refer, :start, :width) ~ '") +
                                          CiselnaCast().pattern() + QStringLiteral("' ") + sPoradie,
-                                     citanie.params);
+                                     Parametre());
   return ciselny.RowCount() == 0 ? Prvy() : Po(ciselny.AsString(0, 0));
 }
 

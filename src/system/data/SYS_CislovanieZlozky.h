@@ -26,6 +26,8 @@ public:
   // The code after the highest, read on c: Citanie and, when that is not numeric, the
   // walk on. '' when the highest number part is no whole number.
   QString Cislo(TSYS_Connection& c) const;
+  // The same after top, what Citanie read, walking on on c where that is not numeric.
+  QString Cislo(TSYS_Connection& c, const TSYS_Result& top) const;
 
   // The code after r, what Citanie read right behind the folder's lock in c's
   // running transaction.

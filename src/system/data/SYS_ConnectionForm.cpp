@@ -207,9 +207,10 @@ bool JeCisloMasky(const QString& sMaska, const QString& sCislo) {
 }
 
 // The folder's next code for a save under its lock: the one after the code this
-// transaction numbered last in the folder, else as the register gives it.
+// transaction numbered last in the folder, else as the register gives it. The read
+// of the register goes through citaj, which may send other reads with it.
 QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
-                    const QString& sRok) {
+                    const QString& sRok, const std::function<TSYS_Result(const TSYS_Connection::TRead&)>& citaj) {
   const QString sMaska = ExpandRokMaska(sMaskaZlozky.trimmed(), sRok);
   const std::optional<TPosledneCislo>& p = posledneCislo;
   if (p && p->nSession == c.Session() && p->nStav == c.ReadSerial("subjekty") && c.InTransaction() &&
@@ -220,7 +221,9 @@ QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky
   const TSYS_CislovanieZlozky cislovanie(nZlozka, sMaskaZlozky, bPodlaObdobia, sRok);
   if (const std::optional<QString> s = cislovanie.Drzane(c))
     return *s;
-  return cislovanie.Cislo(c);
+  if (!cislovanie.Cisluje())
+    return cislovanie.Cislo(c);
+  return cislovanie.Cislo(c, citaj(cislovanie.Citanie()));
 }
 } // namespace
 
@@ -339,7 +342,14 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
         // Every other save into the folder waits for the folder's lock taken above, so
         // the highest code read now stays the highest until this transaction ends.
         sStatement = QStringLiteral("SELECT refer FROM ksz.subjekty WHERE zlozka = :zlozka"); // the numbering
-        const QString sDalsi = DalsieCislo(SQLConnect, nZlozka, folder->sMaska, bPerYear, sNovyRok);
+        // The new record's number travels with the read of the highest code, so that
+        // the insert waits for no answer and goes with the next statement.
+        const auto citaj = [this](const TSYS_Connection::TRead& citanie) {
+          QList<TSYS_Connection::TRead> aSpolu{citanie};
+          RezervujCisla(1, aSpolu, {});
+          return aSpolu.constFirst().result;
+        };
+        const QString sDalsi = DalsieCislo(SQLConnect, nZlozka, folder->sMaska, bPerYear, sNovyRok, citaj);
         bCislovane = !sDalsi.isEmpty();
         if (bCislovane)
           sRefer = WithoutApostrophes(sDalsi);

@@ -18,13 +18,14 @@ struct TBehy {
   int n211 = t.Ucet(QStringLiteral("211001"));
   int nDalsi = 0;
   QStringList aStopa;
+  // The lines of each new document: three, two of which merge into one journal line.
+  QList<TPostingFixture::TLine> aRiadky = {
+      {Currency(10), n518, n211}, {Currency(20), n501, n211}, {Currency(30), n518, n211}};
 
-  // nPocet new documents of three lines, two of which merge into one journal line.
   QList<int> Doklady(int nPocet) {
     QList<int> a;
     for (int i = 0; i < nPocet; ++i)
-      a << t.Doklad(QStringLiteral("ID%1").arg(++nDalsi, 6, 10, QLatin1Char('0')), dMarec,
-                    {{Currency(10), n518, n211}, {Currency(20), n501, n211}, {Currency(30), n518, n211}});
+      a << t.Doklad(QStringLiteral("ID%1").arg(++nDalsi, 6, 10, QLatin1Char('0')), dMarec, aRiadky);
     return a;
   }
   // The trips of a bulk posting run over nPocet new documents, its trace in aStopa.
@@ -71,5 +72,18 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   // and the columns of the journal's record (its form's name is the class catalogue's).
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 3) << "a run of one document:\n" << sJeden.toStdString();
   EXPECT_EQ((nStyri - nJeden) / 3, 4) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
+}
+
+// A document of one journal line costs a trip less: its line's register number
+// travels with the read of the journal folder's highest code, so that the line's
+// register row and journal row wait for nothing and go with the commit.
+TEST(UCT_UctovanieTrips, OneJournalLinePerDocument) {
+  TBehy b;
+  b.aRiadky = {{Currency(10), b.n518, b.n211}};
+  b.Trips(1);
+  const qint64 nJeden = b.Trips(1);
+  const qint64 nStyri = b.Trips(4);
+  EXPECT_EQ((nStyri - nJeden) / 3, 3) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
