@@ -47,7 +47,7 @@ public:
   std::pair<int, int> PlatnostDruhu(int nDruh);
 
   // The single-entry lines of the document being posted, checked and waiting to be
-  // written together once its rule or hook has given them all.
+  // written together once its rule has given them all.
   QList<TJUDennik> aJURiadky;
 
   // The record of the double-entry journal (class 24) and of the single-entry one

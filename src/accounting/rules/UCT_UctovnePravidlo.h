@@ -31,7 +31,7 @@ struct TUCT_UctovnePravidlo {
   QString sChyba;
   // The single-entry rule: the lines of the single-entry journal of the loaded
   // document, in the order they are written; raises EKolmar with the refusal. Null
-  // for a class the single-entry books post by its overview's hook.
+  // for a class the single-entry books do not post (its documents are refused).
   using TRiadkyJU = QList<TJUDennik> (*)(TSYS_DataSet& hlavicka, TSYS_DataSet& polozky);
   TRiadkyJU fRiadkyJU = nullptr;
 

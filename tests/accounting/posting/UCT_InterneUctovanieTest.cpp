@@ -6,8 +6,12 @@
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Uctovanie.h"
 #include "system/data/SYS_UctovanieDavka.h"
+#include "system/shell/SYS_PrehladForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -96,6 +100,46 @@ TEST(UCT_InterneUctovanie, PostingRunBuildsNoDocumentForm) {
     EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("Z")) << t.session.Messages().toStdString();
     EXPECT_EQ(t.Dennik(nDoklad), QStringList());
   }
+}
+
+// The folder window posts the marked document by its functions' menu, as the user
+// does: the overview hands its class and marked records to the engine, and the
+// refreshed list shows the document posted and the other one as it was.
+TEST(UCT_InterneUctovanie, FolderWindowPostsByItsMenu) {
+  TPostingFixture t;
+  const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
+  const int nDoklad = t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n518, n211}});
+  const int nIny = t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(20), n518, n211}});
+  ASSERT_GT(nDoklad * nIny, 0) << t.session.Messages().toStdString();
+  TSYS_PrehladForm okno(nullptr);
+  ASSERT_TRUE(okno.Enter(TPostingFixture::nZlozka, QString(), false)) << t.session.Messages().toStdString();
+  okno.resize(1100, 360);
+  okno.show();
+  QCoreApplication::processEvents();
+  TSYS_PrehladGridForm& g = *okno.GetFormGrid();
+  const int nRefer = g.Hlavicka.FieldByName(QStringLiteral("refer")).Index();
+  g.DevGrid->SelectWhere([&](int nRow) { return g.Hlavicka.RowText(nRow, nRefer) == QLatin1String("ID000001"); });
+  QAction* pHromadne = nullptr;
+  QStringList aFunkcie;
+  for (QAction* a : okno.mniMFunkcie->actions()) {
+    aFunkcie << a->text();
+    if (a->text() == QStringLiteral("Hromadné rozúčtovanie"))
+      pHromadne = a;
+  }
+  ASSERT_TRUE(pHromadne) << aFunkcie.join(u'|').toStdString();
+  t.session.prompter.Expect(QStringLiteral("Skutočne chcete spustiť funkciu"), TAnswer::Yes);
+  pHromadne->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << t.session.Messages().toStdString();
+  EXPECT_EQ(t.Stav(nIny), QStringLiteral("Z"));
+  EXPECT_EQ(t.Dennik(nDoklad), QStringList{QStringLiteral("518001|211001|10.00|1|Z|3")});
+  QStringList aStavy;
+  for (int i = 0; i < g.DevGrid->RowCount(); ++i)
+    aStavy << g.DevGrid->Row(i).aTexts.mid(0, 3).join(u'|');
+  EXPECT_TRUE(aStavy.contains(QStringLiteral("ID000001|Rozúčtovaný|Interný doklad ID000001"))) << aStavy.join(u'\n').toStdString();
+  EXPECT_TRUE(aStavy.contains(QStringLiteral("ID000002|Zapísaný|Interný doklad ID000002"))) << aStavy.join(u'\n').toStdString();
+  EXPECT_TRUE(okno.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-interne-po-zauctovani.png"))));
+  okno.close();
 }
 
 // A journal line the database refuses fails its document alone: the lines it saved
