@@ -152,7 +152,7 @@ int TSYS_VzoroveZaznamy::Uloz(TSYS_Zaznam& z, const QString& sCo) {
 
 void TSYS_VzoroveZaznamy::Nastav(TSYS_DataSet& ds, const TPolia& aPolia) {
   for (const auto& [sPole, v] : aPolia)
-    ds.FieldByName(QString::fromLatin1(sPole)).SetValue(v);
+    ds.FieldByName(sPole).SetValue(v);
 }
 
 void TSYS_VzoroveZaznamy::Vyber(TSYS_DataSet& ds, const TVyber& aVyber) {

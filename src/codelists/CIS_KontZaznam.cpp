@@ -85,7 +85,7 @@ bool TCIS_KontZaznam::KontrolaAnalytiky() {
                               {JePovinnyStroj, "stroj", "číslo stroja"}};
   const QString sUcet = Polozka.FieldByName(QStringLiteral("ucet_refer")).AsString();
   for (const TRozmer& r : aRozmery)
-    if (r.pPovinny(sAnalytika) && Polozka.FieldByName(QString::fromLatin1(r.sPole)).AsInteger() <= 0)
+    if (r.pPovinny(sAnalytika) && Polozka.FieldByName(r.sPole).AsInteger() <= 0)
       return OdmietniPolozku(
           QStringLiteral("Pre účet \"%1\" %2 je povinná položka !").arg(sUcet, QString::fromUtf8(r.sText)),
           QString::fromLatin1(r.sPole));

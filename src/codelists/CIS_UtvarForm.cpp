@@ -64,7 +64,7 @@ void TCIS_UtvarForm::DBSkladClick() {
   if (bSklad)
     return;
   for (const char* s : {"ucet_prirazky_md", "ucet_prirazky_dal", "ucet_prirazky_md_refer", "ucet_prirazky_dal_refer"})
-    Hlavicka.FieldByName(QString::fromLatin1(s)).Clear();
+    Hlavicka.FieldByName(s).Clear();
 }
 
 TCIS_UtvarZaznam& TCIS_UtvarForm::Utvar() { return static_cast<TCIS_UtvarZaznam&>(Doklad()); }

@@ -186,7 +186,6 @@ void TFNC_JUPreuctNaklForm::Upozorni(const QString& sText) {
 bool TFNC_JUPreuctNaklForm::FInit(const QList<int>& aSubjekty) {
   if (!TFNC_ParamForm::FInit(aSubjekty))
     return false;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return tblParams.FieldByName(QString::fromLatin1(s)); };
   const auto druh = [&](const char* s, int nDruh) {
     const QString sPole = QString::fromLatin1(s);
     tblParams.FieldByName(sPole).SetAsInteger(nDruh);
@@ -197,10 +196,10 @@ bool TFNC_JUPreuctNaklForm::FInit(const QList<int>& aSubjekty) {
     const int nFaktura = aSubjekty.value(0);
     const R::TUhrady u = R::Uhrady(nFaktura);
     const QScopedValueRollback<bool> pocita(bPocita, true);
-    pole("ZAKLAD").SetAsCurrency(u.nZaklad);
-    pole("DPH").SetAsCurrency(u.nDPH);
-    pole("CELKOM").SetAsCurrency(u.Celkom());
-    pole("NEOVP").SetAsInteger(nPercentoNavrh);
+    tblParams.FieldByName("ZAKLAD").SetAsCurrency(u.nZaklad);
+    tblParams.FieldByName("DPH").SetAsCurrency(u.nDPH);
+    tblParams.FieldByName("CELKOM").SetAsCurrency(u.Celkom());
+    tblParams.FieldByName("NEOVP").SetAsInteger(nPercentoNavrh);
     if (u.Celkom() == Currency())
       Upozorni(QStringLiteral("Faktúra ešte nebola uhradená, nie je možné zistiť druhy výdavkov, ani základ a DPH !"));
     if (u.aDruhy.size() > 1)
@@ -284,8 +283,8 @@ void TFNC_JUPreuctNaklForm::edtDPHNeovpChange() {
 bool TFNC_JUPreuctNaklForm::FBeforeOK() {
   if (!TFNC_ParamForm::FBeforeOK())
     return false;
-  const auto n = [this](const char* s) { return tblParams.FieldByName(QString::fromLatin1(s)).AsInteger(); };
-  const auto c = [this](const char* s) { return tblParams.FieldByName(QString::fromLatin1(s)).AsCurrency(); };
+  const auto n = [this](const char* s) { return tblParams.FieldByName(s).AsInteger(); };
+  const auto c = [this](const char* s) { return tblParams.FieldByName(s).AsCurrency(); };
   if (c("CELKOM") == Currency()) {
     SYS_Error->SetFail(QStringLiteral("Celková suma pre rozdelenie výdavkov je nulová !"));
     return false;

@@ -158,7 +158,7 @@ void TUCT_EPohPrehlad::FUrokyZOmeskania() {
     throw EKolmar(QStringLiteral("Nie je označený ani jeden záznam !"));
   }();
   TSYS_DataSet& p = frmParam->tblParams;
-  const auto datum = [&p](const char* s) { return p.FieldByName(QString::fromLatin1(s)).AsDate(); };
+  const auto datum = [&p](const char* s) { return p.FieldByName(s).AsDate(); };
   TUCT_UrokyZOmeskania::Spusti(nFaktura, p.FieldByName(QStringLiteral("ROZSAH")).AsString() == QLatin1String("V"),
                                datum("DATUM_OD"), datum("DATUM_DO"), datum("DATUM_K"));
 }

@@ -174,11 +174,10 @@ void TUCT_EZavForm::FormCreate() {
 bool TUCT_EZavForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
-  const auto hlavicka = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
   if (Je(sField, "dic")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND e.typ = 'P' AND e.partner = :dic_partner)"),
-                      {{QStringLiteral("dic_partner"), hlavicka("partner").AsInteger()}});
+                      {{QStringLiteral("dic_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
   } else if (Je(sField, "povodna_faktura")) {
     SetPredchadzajuce();
   } else if (Je(sField, "zaloha")) {
@@ -186,8 +185,8 @@ bool TUCT_EZavForm::BeforeCiselnik(const QString& sField) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND z.typ = 'U' AND coalesce(z.suma, 0) <> "
                                      "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
-                      {{QStringLiteral("zal_mena"), hlavicka("mena").AsInteger()},
-                       {QStringLiteral("zal_partner"), hlavicka("partner").AsInteger()}});
+                      {{QStringLiteral("zal_mena"), Hlavicka.FieldByName("mena").AsInteger()},
+                       {QStringLiteral("zal_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
   } else if (Je(sField, "okruh")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
                                      "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
@@ -220,7 +219,7 @@ void TUCT_EZavForm::AfterCiselnik(const QString& sField, int nCS) {
     // A year whose last VAT period is closed takes no new VAT: the code goes again.
     if (!KontrolaRokaDPH(f.DatumDPH(), false))
       for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+        Polozka.FieldByName(s).Clear();
   } else if (Je(sField, "kontacia")) {
     f.VyberKontaciu(nCS);
   } else if (Je(sField, "zaloha")) {

@@ -131,7 +131,6 @@ void TUCT_EpohForm::FormCreate() {
 bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
-  const auto hlavicka = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
   if (Je(sField, "dic")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND e.typ = 'V')"));
@@ -142,17 +141,17 @@ bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND z.typ = 'I' AND coalesce(z.suma, 0) <> "
                                      "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
-                      {{QStringLiteral("zal_mena"), hlavicka("mena").AsInteger()},
-                       {QStringLiteral("zal_partner"), hlavicka("partner").AsInteger()}});
+                      {{QStringLiteral("zal_mena"), Hlavicka.FieldByName("mena").AsInteger()},
+                       {QStringLiteral("zal_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
   } else if (Je(sField, "ucet_banky") || Je(sField, "ucet_banky2") || Je(sField, "ucet_banky3")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :banka_mena))"),
                       {{QStringLiteral("banka_hlavna"), SYS_Global->GetHlavnaMenaID()},
-                       {QStringLiteral("banka_mena"), hlavicka("mena").AsInteger()}});
+                       {QStringLiteral("banka_mena"), Hlavicka.FieldByName("mena").AsInteger()}});
   } else {
     // A corrective invoice offers the VAT codes of the invoice it corrects.
-    FiltrPolozkyPohladavky(sField, Je(sField, "sadzba") ? GetDatumDodania(hlavicka("d_dodania").AsDate(),
-                                                                          hlavicka("povodna_faktura").AsInteger())
+    FiltrPolozkyPohladavky(sField, Je(sField, "sadzba") ? GetDatumDodania(Hlavicka.FieldByName("d_dodania").AsDate(),
+                                                                          Hlavicka.FieldByName("povodna_faktura").AsInteger())
                                                          : QDate());
   }
   return true;
@@ -176,7 +175,7 @@ void TUCT_EpohForm::AfterCiselnik(const QString& sField, int nCS) {
     // A year whose last VAT period is closed takes no new VAT: the code goes again.
     if (!KontrolaRokaDPH(f.DatumDPH(), false))
       for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+        Polozka.FieldByName(s).Clear();
   } else if (Je(sField, "kontacia")) {
     f.VyberKontaciu(nCS);
   } else if (Je(sField, "zaloha")) {

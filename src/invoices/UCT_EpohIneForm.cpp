@@ -147,7 +147,7 @@ void TUCT_EpohIneForm::AfterCiselnik(const QString& sField, int nCS) {
     // A year whose last VAT period is closed takes no new VAT: the code goes again.
     if (!KontrolaRokaDPH(d.DatumDPH(), false))
       for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+        Polozka.FieldByName(s).Clear();
   } else if (Je(sField, "kontacia")) {
     d.VyberKontaciu(nCS);
   }

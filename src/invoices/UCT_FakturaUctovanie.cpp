@@ -94,23 +94,21 @@ QString TUCT_FakturaUctovanie::UctovnyDatum(const QString& sPodlaDodania) const 
 }
 
 QList<TUctRiadok> TUCT_FakturaUctovanie::Uctuj(TSYS_DataSet& h, TSYS_DataSet& p) const {
-  const auto hlavicka = [&h](const char* s) -> TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
-  const auto riadok = [&p](const char* s) -> TSYS_Field& { return p.FieldByName(QString::fromLatin1(s)); };
-  const int nDoklad = hlavicka("cislo_subjektu").AsInteger();
+  const int nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
   const TCitanie rok(*this, nDoklad);
-  const int nPartner = hlavicka("partner").AsInteger();
-  const QString sParznak = hlavicka("parznak").AsString().trimmed();
+  const int nPartner = h.FieldByName("partner").AsInteger();
+  const QString sParznak = h.FieldByName("parznak").AsString().trimmed();
   const QDateTime dDatum(h.FieldByName(UctovnyDatum(rok.sPodlaDodania)).AsDateTime().date(), QTime(0, 0));
-  const int nUcetFaktury = hlavicka("ucet_faktury").AsInteger();
+  const int nUcetFaktury = h.FieldByName("ucet_faktury").AsInteger();
   const int nUcetDokladu = nUcetFaktury > 0 ? nUcetFaktury : rok.nUcet;
   const TUctStrana doklad = Strana(nUcetDokladu, nPartner, sParznak);
 
   QList<TUctRiadok> aRiadky;
   TUCT_UctovanieRiadku pravidlo([&aRiadky](const TUctRiadok& r) { aRiadky << r; });
   for (p.First(); !p.Eof(); p.Next()) {
-    const int nRiadok = riadok("riadok").AsInteger();
-    const int nZaloha = riadok("zaloha").AsInteger();
-    const int nSadzba = riadok("sadzba").AsInteger();
+    const int nRiadok = p.FieldByName("riadok").AsInteger();
+    const int nZaloha = p.FieldByName("zaloha").AsInteger();
+    const int nSadzba = p.FieldByName("sadzba").AsInteger();
     const auto Pridaj = [&](const TUctStrana& md, const TUctStrana& dal, const Currency& nSuma) {
       TUctRiadok r;
       r.nDoklad = nDoklad;
@@ -126,22 +124,22 @@ QList<TUctRiadok> TUCT_FakturaUctovanie::Uctuj(TSYS_DataSet& h, TSYS_DataSet& p)
       bPohladavka ? Pridaj(md, dal, nSuma) : Pridaj(dal, md, nSuma);
     };
     if (nZaloha <= 0) {
-      if (!bNuloveRiadky && riadok("suma_r").AsCurrency() == Currency())
+      if (!bNuloveRiadky && p.FieldByName("suma_r").AsCurrency() == Currency())
         continue;
       TUCT_RiadokDokladu r;
       r.nDoklad = nDoklad;
       r.nRiadok = nRiadok;
       r.sOperacia = bPohladavka ? QStringLiteral("+") : QStringLiteral("-");
-      r.nKontacia = riadok("kontacia").AsInteger();
+      r.nKontacia = p.FieldByName("kontacia").AsInteger();
       r.nUcetDokladu = nUcetDokladu;
       r.nPartnerDokladu = r.nPartner = nPartner;
       r.sParznakDokladu = r.sParznak = sParznak;
       r.nSadzba = nSadzba;
-      r.nSuma = riadok("suma_r").AsCurrency();
+      r.nSuma = p.FieldByName("suma_r").AsCurrency();
       r.dDatum = dDatum;
-      r.nUcet = riadok("ucet").AsInteger();
-      r.nUtvar = riadok("utvar").AsInteger();
-      r.nOkruh = riadok("okruh").AsInteger();
+      r.nUcet = p.FieldByName("ucet").AsInteger();
+      r.nUtvar = p.FieldByName("utvar").AsInteger();
+      r.nOkruh = p.FieldByName("okruh").AsInteger();
       const TCitanie::TRiadok c = rok.aRiadky.value(nRiadok);
       r.bDPHNacitana = true;
       r.bZaznamDPH = c.bZaznamDPH;
@@ -159,7 +157,7 @@ QList<TUctRiadok> TUCT_FakturaUctovanie::Uctuj(TSYS_DataSet& h, TSYS_DataSet& p)
     if (nSadzba > 0) {
       Currency nDPH = -c.nDPH;
       if (!c.bZaznamDPH) {
-        Currency nSuma = -riadok("suma_r").AsCurrency(), nOdpocet, nSumaDokladu;
+        Currency nSuma = -p.FieldByName("suma_r").AsCurrency(), nOdpocet, nSumaDokladu;
         if (!VypocetDPH(nSadzba, true, QString(), nSuma, nDPH, nOdpocet, nSumaDokladu, c.dVystav, 2, false))
           throw EAbort();
       }
@@ -168,8 +166,8 @@ QList<TUctRiadok> TUCT_FakturaUctovanie::Uctuj(TSYS_DataSet& h, TSYS_DataSet& p)
         PridajStrany(doklad, Strana(UcetKoduDPH(nSadzba, c.dVystav), nPartner, sParznak), -nDPH);
       }
     }
-    const Currency nZalSuma = riadok("zal_suma").AsCurrency();
-    const Currency nRozdiel = riadok("zal_rozdiel").AsCurrency();
+    const Currency nZalSuma = p.FieldByName("zal_suma").AsCurrency();
+    const Currency nRozdiel = p.FieldByName("zal_rozdiel").AsCurrency();
     PridajStrany(preddavok, doklad, rok.bCezPreddavky ? -(nZalSuma - nRozdiel) : -nZalSuma);
     if (nRozdiel == Currency())
       continue;

@@ -80,7 +80,6 @@ protected:
   bool PrepocitatDatumy();
   // The line's unit price in the other currency, from its amount and quantity.
   void JednotkovaCenaRiadku();
-  TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
 
   // The save of a line: its VAT record (deduction code sOdsek, at VAT date dDPH and
   // the rates of dSadzby), the unit price in the other currency and, when the line is

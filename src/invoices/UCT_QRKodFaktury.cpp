@@ -12,9 +12,8 @@
 #include "system/data/SYS_Query.h"
 
 QString QRKodFaktury(const TSYS_DataSet& h) {
-  const auto pole = [&h](const char* s) -> const TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
-  const int nUcet = pole("UCET_BANKY").AsInteger();
-  const Currency nSuma = pole("SUMA_CM").AsCurrency();
+  const int nUcet = h.FieldByName("UCET_BANKY").AsInteger();
+  const Currency nSuma = h.FieldByName("SUMA_CM").AsCurrency();
   if (nUcet <= 0 || nSuma < Currency())
     return {};
   const TSYS_Result ucet = SYS_ConnectionForm->SQLConnect.Exec(
@@ -25,16 +24,16 @@ QString QRKodFaktury(const TSYS_DataSet& h) {
     return {};
   try {
     TPayBySquare doklad;
-    doklad.SetInvoiceID(StrToAscii(pole("REFER").AsString().trimmed()));
+    doklad.SetInvoiceID(StrToAscii(h.FieldByName("REFER").AsString().trimmed()));
     TPayment& platba = doklad.GetPayment(0);
     platba.SetIBAN(ucet.AsString(0, 0).trimmed().remove(QLatin1Char(' ')).toUpper());
     platba.SetBIC(ucet.AsString(0, 1).trimmed().toUpper());
     platba.Amount = nSuma.RoundHalfUp(2);
-    platba.SetCurrencyCode(pole("MENA_REFER").AsString().trimmed().toUpper());
-    platba.SetVariableSymbol(GetCislice(pole("PARZNAK").AsString(), 10));
-    platba.SetConstantSymbol(GetCislice(pole("KONST_SYM_REFER").AsString(), 4));
-    platba.SetSpecificSymbol(GetCislice(pole("SPEC_SYM").AsString(), 10));
-    platba.SetPaymentNote(StrToAscii(pole("NAZOV").AsString().trimmed()));
+    platba.SetCurrencyCode(h.FieldByName("MENA_REFER").AsString().trimmed().toUpper());
+    platba.SetVariableSymbol(GetCislice(h.FieldByName("PARZNAK").AsString(), 10));
+    platba.SetConstantSymbol(GetCislice(h.FieldByName("KONST_SYM_REFER").AsString(), 4));
+    platba.SetSpecificSymbol(GetCislice(h.FieldByName("SPEC_SYM").AsString(), 10));
+    platba.SetPaymentNote(StrToAscii(h.FieldByName("NAZOV").AsString().trimmed()));
     platba.SetBeneficiaryName(StrToAscii(ucet.AsString(0, 2).trimmed()));
     const QString sText = QString::fromUtf8(doklad.Data());
     return sText.startsWith(QLatin1String("-1")) ? QString() : sText;

@@ -13,9 +13,6 @@ namespace {
 
 constexpr int nTriedaInterneho = 52, nZlozkaInterneho = 54;
 
-TSYS_Field& H(TSYS_DokladZaznam& d, const char* s) { return d.Hlavicka.FieldByName(QString::fromLatin1(s)); }
-TSYS_Field& P(TSYS_DokladZaznam& d, const char* s) { return d.Polozka.FieldByName(QString::fromLatin1(s)); }
-
 // The two lines of one amount: off the kind it leaves, onto the kind it moves to,
 // the document saved after each.
 void Preuctuj(TSYS_DokladZaznam& d, const QString& sText, const Currency& nSuma, int nDruh, int nNovyDruh,
@@ -28,12 +25,12 @@ void Preuctuj(TSYS_DokladZaznam& d, const QString& sText, const Currency& nSuma,
         QStringLiteral("Uloženie riadku %1%2 interného dokladu nebolo úspešné !").arg(nRiadok).arg(QLatin1Char(sDruh[0]));
     if (!d.FResetPolozka())
       throw EKolmar(sChyba);
-    P(d, "text_r").SetAsString(sText);
-    P(d, "mimoriadny").SetAsString(QStringLiteral("N"));
-    P(d, "operacia").SetAsString(QStringLiteral("-"));
-    P(d, "suma_r").SetAsCurrency(nSumaRiadku);
-    P(d, "suma_r_cm").SetAsCurrency(nSumaRiadku);
-    P(d, "ucet").SetAsInteger(nDruhRiadku);
+    d.PoleRiadku("text_r").SetAsString(sText);
+    d.PoleRiadku("mimoriadny").SetAsString(QStringLiteral("N"));
+    d.PoleRiadku("operacia").SetAsString(QStringLiteral("-"));
+    d.PoleRiadku("suma_r").SetAsCurrency(nSumaRiadku);
+    d.PoleRiadku("suma_r_cm").SetAsCurrency(nSumaRiadku);
+    d.PoleRiadku("ucet").SetAsInteger(nDruhRiadku);
     if (!d.FUpdate(true))
       throw EKolmar(sChyba);
   };
@@ -105,9 +102,9 @@ int Vytvor(const TPresun& p) {
         const QString sChyba = QStringLiteral("Uloženie interného dokladu nebolo úspešné !");
         if (!d->FReset(nZlozkaInterneho))
           throw EKolmar(sChyba);
-        H(*d, "nazov").SetAsString(NazovDokladu(p.nPercento, f.AsString(0, 1)));
-        H(*d, "datum").SetAsDate(f.AsDate(0, 0));
-        H(*d, "prv_doklad").SetAsInteger(p.nFaktura);
+        d->Pole("nazov").SetAsString(NazovDokladu(p.nPercento, f.AsString(0, 1)));
+        d->Pole("datum").SetAsDate(f.AsDate(0, 0));
+        d->Pole("prv_doklad").SetAsInteger(p.nFaktura);
         // The header first: a move whose amounts are all 0 still leaves its document,
         // which the run reports as made.
         if (!d->FUpdate(true))
@@ -130,8 +127,8 @@ void Spusti(TSYS_PrehladGridForm& prehlad) {
   TFNC_ParamForm& dialog = *prehlad.frmParam;
   dialog.bShowNoError = true;
   const TSYS_DataSet& par = dialog.tblParams;
-  const auto n = [&par](const char* s) { return par.FieldByName(QString::fromLatin1(s)).AsInteger(); };
-  const auto c = [&par](const char* s) { return par.FieldByName(QString::fromLatin1(s)).AsCurrency(); };
+  const auto n = [&par](const char* s) { return par.FieldByName(s).AsInteger(); };
+  const auto c = [&par](const char* s) { return par.FieldByName(s).AsCurrency(); };
   TPresun presun;
   for (int nCislo : prehlad.aSubjekty)
     if (nCislo > 0) {

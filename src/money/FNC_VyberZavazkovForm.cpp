@@ -37,9 +37,9 @@ TFNC_VyberZavazkovForm::TFNC_VyberZavazkovForm()
   QData.SQL = QString::fromUtf8(sZavazky).split(QLatin1Char('\n'));
   QData.AfterOpen = [](TSYS_DataSet& ds) {
     for (const char* s : {"suma_cm", "neuhr_suma_cm"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral(",0.00");
+      ds.FieldByName(s).DisplayFormat = QStringLiteral(",0.00");
     for (const char* s : {"d_prikazu", "d_splatnosti"})
-      ds.FieldByName(QString::fromLatin1(s)).DisplayFormat = QStringLiteral("dd.mm.yyyy");
+      ds.FieldByName(s).DisplayFormat = QStringLiteral("dd.mm.yyyy");
   };
   DevGrid = new TSYS_Grid(PanelClient);
   DevGrid->setObjectName(QStringLiteral("DevGrid"));
@@ -84,7 +84,7 @@ bool TFNC_VyberZavazkovForm::FInit(const QList<int>& aSubjekty) {
 }
 
 TSLU_RiadokPrikazu TFNC_VyberZavazkovForm::Riadok(int nRow) const {
-  const auto hodnota = [&](const char* s) { return QData.RowValue(nRow, QData.FieldByName(QString::fromLatin1(s)).Index()); };
+  const auto hodnota = [&](const char* s) { return QData.RowValue(nRow, QData.FieldByName(s).Index()); };
   const auto text = [&](const char* s) { return hodnota(s).toString().trimmed(); };
   TSLU_RiadokPrikazu r;
   r.nFaktura = hodnota("cislo_subjektu").toInt();

@@ -16,7 +16,7 @@ bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLati
 
 // The IBAN field sPole of ds shows in groups of four.
 void VSkupinach(TSYS_DataSet& ds, const char* sPole) {
-  ds.FieldByName(QString::fromLatin1(sPole)).OnGetText = [](const TSYS_Field&, const QVariant& v) {
+  ds.FieldByName(sPole).OnGetText = [](const TSYS_Field&, const QVariant& v) {
     return IbanVSkupinach(v.toString());
   };
 }

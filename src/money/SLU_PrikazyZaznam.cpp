@@ -233,7 +233,7 @@ bool TSLU_PrikazyZaznam::PrepocetHlavicky() {
 bool TSLU_PrikazyZaznam::FAfterResetPolozka() {
   Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency());
   for (const char* s : {"FAKTURA", "PRACOVNIK"})
-    Polozka.FieldByName(QString::fromLatin1(s)).SetAsInteger(0);
+    Polozka.FieldByName(s).SetAsInteger(0);
   return true;
 }
 
@@ -311,19 +311,18 @@ bool TSLU_PrikazyZaznam::FAfterDeletePolozka() { return PrepocetHlavicky(); }
 bool TSLU_PrikazyZaznam::NovyRiadok(const TSLU_RiadokPrikazu& r) {
   if (!FResetPolozka())
     return false;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  pole("NAZOV_PRIJEMCU").SetAsString(r.sNazovPrijemcu);
-  pole("UCET_PRIJEMCU").SetAsString(r.sUcetPrijemcu);
-  pole("KOD_BANKY_PRIJEMCU").SetAsInteger(r.nKodBankyPrijemcu);
-  pole("IBAN_PRIJEMCU").SetAsString(r.sIBANPrijemcu);
-  pole("SUMA_R").SetAsCurrency(r.nSuma);
-  pole("VARSYM").SetAsString(r.sVarsym);
-  pole("KONSYM").SetAsInteger(r.nKonsym);
-  pole("SPECSYM").SetAsString(r.sSpecsym);
-  pole("PRACOVNIK").SetAsInteger(r.nPracovnik);
-  pole("POPIS").SetAsString(r.sPopis);
-  pole("DRUH").SetAsString(r.sDruh);
-  pole("FAKTURA").SetAsInteger(r.nFaktura);
+  Polozka.FieldByName("NAZOV_PRIJEMCU").SetAsString(r.sNazovPrijemcu);
+  Polozka.FieldByName("UCET_PRIJEMCU").SetAsString(r.sUcetPrijemcu);
+  Polozka.FieldByName("KOD_BANKY_PRIJEMCU").SetAsInteger(r.nKodBankyPrijemcu);
+  Polozka.FieldByName("IBAN_PRIJEMCU").SetAsString(r.sIBANPrijemcu);
+  Polozka.FieldByName("SUMA_R").SetAsCurrency(r.nSuma);
+  Polozka.FieldByName("VARSYM").SetAsString(r.sVarsym);
+  Polozka.FieldByName("KONSYM").SetAsInteger(r.nKonsym);
+  Polozka.FieldByName("SPECSYM").SetAsString(r.sSpecsym);
+  Polozka.FieldByName("PRACOVNIK").SetAsInteger(r.nPracovnik);
+  Polozka.FieldByName("POPIS").SetAsString(r.sPopis);
+  Polozka.FieldByName("DRUH").SetAsString(r.sDruh);
+  Polozka.FieldByName("FAKTURA").SetAsInteger(r.nFaktura);
   return true;
 }
 

@@ -281,12 +281,11 @@ bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
 void TUCT_BankaForm::DBOperaciaChange() {
   if (!Edituje() || !DBOperacia->isEnabled() || bMeniOperaciu)
     return;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  const QString sOp = pole("operacia").AsString().trimmed();
+  const QString sOp = Polozka.FieldByName("operacia").AsString().trimmed();
   for (const char* s : {"sadzba", "parovy", "zaloha"})
     SetOdkaz(Polozka, QString::fromLatin1(s), 0);
-  pole("zal_suma").SetAsCurrency(Currency());
-  pole("suma_paruj").SetAsCurrency(Currency());
+  Polozka.FieldByName("zal_suma").SetAsCurrency(Currency());
+  Polozka.FieldByName("suma_paruj").SetAsCurrency(Currency());
   const bool bPriama = sOp == QLatin1String("+") || sOp == QLatin1String("-");
   PovolEditory({DBSadzba_refer}, bPriama);
   if (JeNepriamaOperacia(sOp)) {
@@ -297,15 +296,15 @@ void TUCT_BankaForm::DBOperaciaChange() {
     PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
   }
   if (JeOperaciaUhrady(sOp)) {
-    pole("parznak").Clear();
+    Polozka.FieldByName("parznak").Clear();
     SetOdkaz(Polozka, QStringLiteral("partner"), 0);
-    pole("partner_skrateny").Clear();
+    Polozka.FieldByName("partner_skrateny").Clear();
   }
   PovolEditory({DBMena_r_refer}, sOp == QLatin1String("R") || sOp == QLatin1String("Z"));
   PovolEditory({DBZaloha_refer}, sOp == QLatin1String("S") || sOp == QLatin1String("T"));
   PovolEditory({DBParovy_refer}, JeOperaciaUhrady(sOp) || bPriama);
   if (JeVydavok(sOp) && JeTransakcnyUcet(Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger()))
-    pole("typ_transakcie").SetAsString(sOp == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
+    Polozka.FieldByName("typ_transakcie").SetAsString(sOp == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
   if (SYS_Global->IsJU()) {
     SetOdkaz(Polozka, QStringLiteral("ucet"), 0);
     if (sOp != QLatin1String("P") && sOp != QLatin1String("V")) {

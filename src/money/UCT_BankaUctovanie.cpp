@@ -33,11 +33,10 @@ TSYS_ZaznamPopis HlavickaNaUctovanie() {
 
 TSYS_ZaznamPopis RiadkyNaUctovanie() { return RiadkyPenaznehoNaUctovanie(TUCT_BankaZaznam::PopisRiadkov()); }
 
-TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QString::fromLatin1(s)); }
 
-QDateTime DatumObratu(TSYS_DataSet& p) { return QDateTime(Pole(p, "datum_o").AsDate(), QTime(0, 0)); }
+QDateTime DatumObratu(TSYS_DataSet& p) { return QDateTime(p.FieldByName("datum_o").AsDate(), QTime(0, 0)); }
 
-int UcetBanky(TSYS_DataSet& h) { return Pole(h, "ucet_banky").AsInteger(); }
+int UcetBanky(TSYS_DataSet& h) { return h.FieldByName("ucet_banky").AsInteger(); }
 
 // The exchange difference of the bank account itself, as the year of its turnover
 // date books it.
@@ -50,10 +49,10 @@ TUctRiadok KurzovyRiadok(TSYS_DataSet& p, int nVypis, int nUcetBanky) {
   banka.nUcet = nUcetBanky;
   TUctRiadok u;
   u.nDoklad = nVypis;
-  u.nRiadok = Pole(p, "riadok").AsInteger();
-  u.nSuma = Pole(p, "suma_r").AsCurrency().Abs();
+  u.nRiadok = p.FieldByName("riadok").AsInteger();
+  u.nSuma = p.FieldByName("suma_r").AsCurrency().Abs();
   u.dDatum = dDatum;
-  if (Pole(p, "operacia").AsString().trimmed() == QLatin1String("+")) {
+  if (p.FieldByName("operacia").AsString().trimmed() == QLatin1String("+")) {
     u.md = banka;
     u.dal = kurz;
     u.dal.nUcet = GetSpolocnyUcet(sRok, QStringLiteral("UCET_KURZ_ZISKY"));
@@ -66,21 +65,21 @@ TUctRiadok KurzovyRiadok(TSYS_DataSet& p, int nVypis, int nUcetBanky) {
 }
 
 bool JeKurzovyRiadok(TSYS_DataSet& p) {
-  const QString sOp = Pole(p, "operacia").AsString().trimmed();
-  return (sOp == QLatin1String("+") || sOp == QLatin1String("-")) && Pole(p, "sadzba").AsInteger() <= 0 &&
-         Pole(p, "kontacia").AsInteger() <= 0 && Pole(p, "ucet").AsInteger() <= 0;
+  const QString sOp = p.FieldByName("operacia").AsString().trimmed();
+  return (sOp == QLatin1String("+") || sOp == QLatin1String("-")) && p.FieldByName("sadzba").AsInteger() <= 0 &&
+         p.FieldByName("kontacia").AsInteger() <= 0 && p.FieldByName("ucet").AsInteger() <= 0;
 }
 
 
 } // namespace
 
 QList<TUctRiadok> UctujBankovyVypis(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const int nVypis = Pole(h, "cislo_subjektu").AsInteger();
+  const int nVypis = h.FieldByName("cislo_subjektu").AsInteger();
   // Asked only once a line could be an exchange difference: most statements have none.
   std::optional<bool> bKurzoveRiadky;
   const auto KurzoveRiadky = [&] {
     if (!bKurzoveRiadky)
-      bKurzoveRiadky = Pole(h, "mena").AsInteger() != SYS_Global->GetHlavnaMenaID() &&
+      bKurzoveRiadky = h.FieldByName("mena").AsInteger() != SYS_Global->GetHlavnaMenaID() &&
                        SYS_Global->GetLokalVar(SYS_Global->srBVUctovatKR).trimmed() == QLatin1String("A");
     return *bKurzoveRiadky;
   };
@@ -90,7 +89,7 @@ QList<TUctRiadok> UctujBankovyVypis(TSYS_DataSet& h, TSYS_DataSet& p) {
     if (JeKurzovyRiadok(p) && KurzoveRiadky())
       aRiadky << KurzovyRiadok(p, nVypis, UcetBanky(h));
     else
-      pravidlo.FUctujRiadok(RiadokPenazneho(p, nVypis, UcetBanky(h), Pole(p, "partner").AsInteger(), DatumObratu(p)));
+      pravidlo.FUctujRiadok(RiadokPenazneho(p, nVypis, UcetBanky(h), p.FieldByName("partner").AsInteger(), DatumObratu(p)));
   }
   return aRiadky;
 }

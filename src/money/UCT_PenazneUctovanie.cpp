@@ -9,7 +9,6 @@
 
 namespace {
 
-TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QString::fromLatin1(s)); }
 
 // The single-entry rows of one line, as the journal takes them. A bank line moves
 // bank money and its amount includes its VAT; a cash line moves cash and its amount
@@ -17,18 +16,18 @@ TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QStrin
 class TRiadkyJU {
 public:
   TRiadkyJU(TSYS_DataSet& h, TSYS_DataSet& p, const QDateTime& dDatum, bool bPokladna) : p(p), bPokladna(bPokladna) {
-    zaklad.nDoklad = Pole(h, "cislo_subjektu").AsInteger();
-    zaklad.nRiadok = Pole(p, "riadok").AsInteger();
+    zaklad.nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
+    zaklad.nRiadok = p.FieldByName("riadok").AsInteger();
     zaklad.dDatum = dDatum;
-    zaklad.sText = Pole(p, "text_r").AsString();
-    zaklad.nUtvar = Pole(p, "utvar").AsInteger();
-    zaklad.nOkruh = Pole(p, "okruh").AsInteger();
-    zaklad.nDruhPV = Pole(p, "ucet").AsInteger();
+    zaklad.sText = p.FieldByName("text_r").AsString();
+    zaklad.nUtvar = p.FieldByName("utvar").AsInteger();
+    zaklad.nOkruh = p.FieldByName("okruh").AsInteger();
+    zaklad.nDruhPV = p.FieldByName("ucet").AsInteger();
   }
 
   QList<TJUDennik> Riadky() {
-    const QString sOp = Pole(p, "operacia").AsString().trimmed();
-    const Currency nSuma = Pole(p, "suma_r").AsCurrency();
+    const QString sOp = p.FieldByName("operacia").AsString().trimmed();
+    const Currency nSuma = p.FieldByName("suma_r").AsCurrency();
     if (sOp == QLatin1String("P") || sOp == QLatin1String("V")) {
       TJUDennik r = zaklad;
       (sOp == QLatin1String("P") ? Prijem(r) : Vydaj(r)) = nSuma;
@@ -37,8 +36,8 @@ public:
     }
     const bool bPrijem = JePrijem(sOp);
     if (sOp == QLatin1String("I") || sOp == QLatin1String("U"))
-      return Uhrada(bPrijem, nSuma, Pole(p, "uct_uhrada_dph").AsCurrency());
-    const Currency nDPH = Pole(p, "dph").AsCurrency();
+      return Uhrada(bPrijem, nSuma, p.FieldByName("uct_uhrada_dph").AsCurrency());
+    const Currency nDPH = p.FieldByName("dph").AsCurrency();
     if (nDPH == Currency())
       return {Riadok(bPrijem, nSuma)};
     return {DPH(bPrijem, nDPH, {}), Riadok(bPrijem, bPokladna ? nSuma : nSuma - nDPH)};
@@ -72,7 +71,7 @@ private:
   TJUDennik Riadok(bool bPrijem, const Currency& nSuma) const {
     TJUDennik r = zaklad;
     Pohyb(r, bPrijem, nSuma);
-    if (!Pole(p, "uct_danovy_zaklad").AsBoolean() && nSuma != Currency()) {
+    if (!p.FieldByName("uct_danovy_zaklad").AsBoolean() && nSuma != Currency()) {
       r.nNeov = bPrijem ? -nSuma : nSuma;
       if (r.nDruhPV > 0 && r.nDruhPV == GetDruhPVUver(bPrijem ? QStringLiteral("P") : QStringLiteral("V")))
         r.nUver = bPrijem ? nSuma : -nSuma;
@@ -84,7 +83,7 @@ private:
   // the line row, a payment of nothing but VAT that row alone.
   QList<TJUDennik> Uhrada(bool bPrijem, const Currency& nSuma, const Currency& nUhradaDPH) const {
     if (nSuma == nUhradaDPH)
-      return {DPH(bPrijem, nSuma, Pole(p, "parovy_refer").AsString().trimmed())};
+      return {DPH(bPrijem, nSuma, p.FieldByName("parovy_refer").AsString().trimmed())};
     if (nUhradaDPH == Currency() || nSuma == Currency())
       return {Riadok(bPrijem, nUhradaDPH == Currency() ? nSuma : Currency())};
     return {Riadok(bPrijem, nSuma - nUhradaDPH), DPH(bPrijem, nUhradaDPH, {})};
@@ -128,30 +127,30 @@ TSYS_ZaznamPopis RiadkyPenaznehoNaUctovanie(TSYS_ZaznamPopis p) {
 TUCT_RiadokDokladu RiadokPenazneho(TSYS_DataSet& p, int nDoklad, int nUcetPenazi, int nPartner, const QDateTime& dDatum) {
   TUCT_RiadokDokladu r;
   r.nDoklad = nDoklad;
-  r.nRiadok = Pole(p, "riadok").AsInteger();
-  r.sOperacia = Pole(p, "operacia").AsString().trimmed();
-  r.nKontacia = Pole(p, "kontacia").AsInteger();
+  r.nRiadok = p.FieldByName("riadok").AsInteger();
+  r.sOperacia = p.FieldByName("operacia").AsString().trimmed();
+  r.nKontacia = p.FieldByName("kontacia").AsInteger();
   r.nUcetDokladu = nUcetPenazi;
   r.nPartner = nPartner;
-  r.sParznak = Pole(p, "parznak").AsString().trimmed();
-  r.nSadzba = Pole(p, "sadzba").AsInteger();
-  r.nSuma = Pole(p, "suma_r").AsCurrency();
+  r.sParznak = p.FieldByName("parznak").AsString().trimmed();
+  r.nSadzba = p.FieldByName("sadzba").AsInteger();
+  r.nSuma = p.FieldByName("suma_r").AsCurrency();
   r.dDatum = dDatum;
-  r.nParovy = Pole(p, "parovy").AsInteger();
-  r.nZalSuma = Pole(p, "zal_suma").AsCurrency();
-  r.nUcet = Pole(p, "ucet").AsInteger();
-  r.nUtvar = Pole(p, "utvar").AsInteger();
-  r.nOkruh = Pole(p, "okruh").AsInteger();
+  r.nParovy = p.FieldByName("parovy").AsInteger();
+  r.nZalSuma = p.FieldByName("zal_suma").AsCurrency();
+  r.nUcet = p.FieldByName("ucet").AsInteger();
+  r.nUtvar = p.FieldByName("utvar").AsInteger();
+  r.nOkruh = p.FieldByName("okruh").AsInteger();
   r.bDPHNacitana = true;
-  r.bZaznamDPH = Pole(p, "uct_zaznam_dph").AsBoolean();
-  r.nZakladDPH = Pole(p, "uct_zaklad").AsCurrency();
-  r.nDPH = Pole(p, "dph").AsCurrency();
+  r.bZaznamDPH = p.FieldByName("uct_zaznam_dph").AsBoolean();
+  r.nZakladDPH = p.FieldByName("uct_zaklad").AsCurrency();
+  r.nDPH = p.FieldByName("dph").AsCurrency();
   r.bParovyNacitany = true;
-  r.nTriedaParoveho = Pole(p, "uct_trieda_paroveho").AsInteger();
-  r.nUcetParoveho = Pole(p, "uct_ucet_paroveho").AsInteger();
-  r.sTypParoveho = Pole(p, "uct_typ_paroveho").AsString();
+  r.nTriedaParoveho = p.FieldByName("uct_trieda_paroveho").AsInteger();
+  r.nUcetParoveho = p.FieldByName("uct_ucet_paroveho").AsInteger();
+  r.sTypParoveho = p.FieldByName("uct_typ_paroveho").AsString();
   r.bUhradaNacitana = true;
-  r.nKurzRoz = Pole(p, "uct_kurz_roz").AsCurrency();
+  r.nKurzRoz = p.FieldByName("uct_kurz_roz").AsCurrency();
   return r;
 }
 

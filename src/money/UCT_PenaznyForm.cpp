@@ -59,11 +59,10 @@ void TUCT_PenaznyForm::ParovyVybrany() {
 bool TUCT_PenaznyForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  const QString sOp = pole("operacia").AsString().trimmed();
+  const QString sOp = Polozka.FieldByName("operacia").AsString().trimmed();
   const bool bPrijem = JePrijem(sOp), bVydaj = JeVydavok(sOp);
   const QDate dDatum = Penazny().DatumRiadku();
-  const QString sSymbol = pole("parznak").AsString().trimmed();
+  const QString sSymbol = Polozka.FieldByName("parznak").AsString().trimmed();
   const int nPartner = Penazny().PartnerRiadku();
   if (Je(sField, "sadzba")) {
     const QString sStrana = bPrijem ? QStringLiteral("VYS") : bVydaj ? QStringLiteral("VST") : QString();
@@ -80,7 +79,7 @@ bool TUCT_PenaznyForm::BeforeCiselnik(const QString& sField) {
   } else if (Je(sField, "okruh")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
                                      "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
-                      {{QStringLiteral("okruh_utvar"), pole("utvar").AsInteger()}});
+                      {{QStringLiteral("okruh_utvar"), Polozka.FieldByName("utvar").AsInteger()}});
   } else if (Je(sField, "ucet")) {
     if (!SYS_Global->IsJU()) {
       AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
@@ -143,7 +142,6 @@ void TUCT_PenaznyForm::AfterCiselnik(const QString& sField, int nCS) {
   bZadanySymbol = false;
   if (nCS <= 0)
     return;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
   const bool bCudzia = Penazny().Cudzia();
   if (Je(sField, "zaloha")) {
     try {
@@ -157,14 +155,14 @@ void TUCT_PenaznyForm::AfterCiselnik(const QString& sField, int nCS) {
         SYS_Error->SetFail(
             QStringLiteral("Na zálohu už bol vystavený daňový doklad, čerpanie je možné cez faktúru !"));
         SetOdkaz(Polozka, QStringLiteral("zaloha"), 0);
-        pole("parznak").Clear();
-        pole("suma_r").SetAsCurrency(Currency());
-        pole("suma_r_cm").SetAsCurrency(Currency());
+        Polozka.FieldByName("parznak").Clear();
+        Polozka.FieldByName("suma_r").SetAsCurrency(Currency());
+        Polozka.FieldByName("suma_r_cm").SetAsCurrency(Currency());
         VSetFocus(DBParznak);
         return;
       }
-      pole("parznak").SetAsString(r.AsString(0, 0));
-      pole(bCudzia ? "suma_r_cm" : "suma_r").SetAsCurrency(bCudzia ? r.AsCurrency(0, 3) : r.AsCurrency(0, 2));
+      Polozka.FieldByName("parznak").SetAsString(r.AsString(0, 0));
+      Polozka.FieldByName(bCudzia ? "suma_r_cm" : "suma_r").SetAsCurrency(bCudzia ? r.AsCurrency(0, 3) : r.AsCurrency(0, 2));
     } catch (...) {
       // A failed read changes nothing.
     }

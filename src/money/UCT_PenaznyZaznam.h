@@ -42,7 +42,6 @@ public:
   virtual QDate DatumKurzuRiadku() = 0;
 
 protected:
-  TSYS_Field& PoleRiadku(const char* sPole) { return Polozka.FieldByName(QString::fromLatin1(sPole)); }
   QString Operacia() { return PoleRiadku("OPERACIA").AsString().trimmed(); }
   // The editor the partner checks send the user to.
   virtual QString PolePartnera() const = 0;

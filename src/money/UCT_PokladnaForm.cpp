@@ -240,7 +240,6 @@ void TUCT_PokladnaForm::AfterCiselnik(const QString& sField, int nCS) {
   TUCT_PenaznyForm::AfterCiselnik(sField, nCS);
   if (nCS <= 0)
     return;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
   if (Je(sField, "partner")) {
     // A failed read leaves the printed data as they were.
     try {
@@ -249,15 +248,15 @@ void TUCT_PokladnaForm::AfterCiselnik(const QString& sField, int nCS) {
           {{QStringLiteral("p"), nCS}});
       if (r.RowCount() > 0)
         for (int i = 0; i < 4; ++i)
-          Hlavicka.FieldByName(QString::fromLatin1(std::array{"p_nazov", "p_ico", "p_dic", "p_icdph"}[i]))
+          Hlavicka.FieldByName(std::array{"p_nazov", "p_ico", "p_dic", "p_icdph"}[i])
               .SetAsString(r.AsString(0, i));
     } catch (...) {
     }
   } else if (Je(sField, "sadzba")) {
     if (Doklad().Prijmovy())
-      pole("odsek").Clear();
-    else if (pole("odsek").AsString().trimmed().isEmpty())
-      pole("odsek").SetAsString(QStringLiteral("1"));
+      Polozka.FieldByName("odsek").Clear();
+    else if (Polozka.FieldByName("odsek").AsString().trimmed().isEmpty())
+      Polozka.FieldByName("odsek").SetAsString(QStringLiteral("1"));
   }
 }
 
@@ -336,12 +335,11 @@ bool TUCT_PokladnaForm::FRezimPolozka(const QString& sRezim) {
 void TUCT_PokladnaForm::DBOperaciaChange() {
   if (!Edituje() || !DBOperacia->isEnabled() || bMeniOperaciu)
     return;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  const QString sOp = pole("operacia").AsString().trimmed();
+  const QString sOp = Polozka.FieldByName("operacia").AsString().trimmed();
   for (const char* s : {"sadzba", "parovy", "zaloha"})
     SetOdkaz(Polozka, QString::fromLatin1(s), 0);
-  pole("odsek").Clear();
-  pole("zal_suma").SetAsCurrency(Currency());
+  Polozka.FieldByName("odsek").Clear();
+  Polozka.FieldByName("zal_suma").SetAsCurrency(Currency());
   const bool bPriama = sOp == QLatin1String("+") || sOp == QLatin1String("-");
   PovolEditory({DBSadzba_refer}, bPriama);
   DBOdsek->setEnabled(bPriama && !Doklad().Prijmovy());

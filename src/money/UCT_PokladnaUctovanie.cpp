@@ -20,16 +20,15 @@ TSYS_ZaznamPopis HlavickaNaUctovanie() {
 
 TSYS_ZaznamPopis RiadkyNaUctovanie() { return RiadkyPenaznehoNaUctovanie(TUCT_PokladnaZaznam::PopisRiadkov()); }
 
-TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QString::fromLatin1(s)); }
 
-QDateTime Datum(TSYS_DataSet& h) { return QDateTime(Pole(h, "datum").AsDate(), QTime(0, 0)); }
+QDateTime Datum(TSYS_DataSet& h) { return QDateTime(h.FieldByName("datum").AsDate(), QTime(0, 0)); }
 
 } // namespace
 
 QList<TUctRiadok> UctujPokladnicnyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const int nDoklad = Pole(h, "cislo_subjektu").AsInteger();
-  const int nUcet = Pole(h, "ucet_pokladne").AsInteger();
-  const int nPartner = Pole(h, "partner").AsInteger();
+  const int nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
+  const int nUcet = h.FieldByName("ucet_pokladne").AsInteger();
+  const int nPartner = h.FieldByName("partner").AsInteger();
   const QDateTime dDatum = Datum(h);
   QList<TUctRiadok> aRiadky;
   TUCT_UctovanieRiadku pravidlo([&aRiadky](const TUctRiadok& r) { aRiadky << r; });

@@ -193,7 +193,11 @@ bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, co
     bool bZmena = false; // the rounding line was written: the totals are counted again
     if (sNastavenie.left(1) == QLatin1String("1")) {
       // The rounding line is read and written by statements of its own inside the header's
-      // save: a line save would run the line hooks and count the totals again.
+      // save: a line save would run the line hooks and count the totals again. It is
+      // numbered after the last line under the document's line lock, as every line
+      // number is, so that another user's line saved meanwhile cannot get the same
+      // number; the save's check of its lines holds the lock mostly already.
+      Work().AdvisoryLock(TLockKind::Riadky, nDoklad);
       const TSYS_Result r = Work().Exec(
           QStringLiteral("SELECT cislo_objektu, coalesce(suma_r_cm, 0) FROM ksz.pokladnicne_doklady_polozka "
                          "WHERE cislo_subjektu = :doklad AND text_r = :text AND operacia = '+' "

@@ -109,20 +109,19 @@ void TUCT_PreddavokForm::AfterCiselnik(const QString& sField, int nCS) {
     // A year whose last VAT period is closed takes no new VAT: the code goes again.
     if (!KontrolaRokaDPH(Doklad().DatumDPH(), false))
       for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(QString::fromLatin1(s)).Clear();
+        Polozka.FieldByName(s).Clear();
   } else if (Je(sField, "povodna_faktura") && nCS > 0) {
     Hlavicka.FieldByName(QStringLiteral("por_cislo_pov_faktury"))
         .SetAsString(GetTriedaVarS(GetTriedaSubjektu(nCS), nCS, QStringLiteral("por_cislo_faktury")));
   } else if (Je(sField, "mena") && nCS > 0) {
     NastavPopisyMeny(GetReferSubjektu(nCS));
-    const auto pole = [this](const char* s) -> TSYS_Field& { return Hlavicka.FieldByName(QString::fromLatin1(s)); };
     if (nCS == SYS_Global->GetHlavnaMenaID()) {
-      pole("datum_kurzu").SetAsDate(pole("d_vyhotovenia").AsDate());
-      pole("kurz").SetAsCurrency(Currency(1));
-      pole("pocet_meny").SetAsCurrency(Currency(1));
+      Hlavicka.FieldByName("datum_kurzu").SetAsDate(Hlavicka.FieldByName("d_vyhotovenia").AsDate());
+      Hlavicka.FieldByName("kurz").SetAsCurrency(Currency(1));
+      Hlavicka.FieldByName("pocet_meny").SetAsCurrency(Currency(1));
     } else {
       for (const char* s : {"datum_kurzu", "kurz", "pocet_meny"})
-        pole(s).Clear();
+        Hlavicka.FieldByName(s).Clear();
     }
   }
 }

@@ -16,9 +16,8 @@ namespace {
 
 constexpr int nTriedaBanky = 22;
 
-TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QString::fromLatin1(s)); }
 
-bool Prijata(TSYS_DataSet& h) { return Pole(h, "typ").AsString().trimmed() == QLatin1String("I"); }
+bool Prijata(TSYS_DataSet& h) { return h.FieldByName("typ").AsString().trimmed() == QLatin1String("I"); }
 
 int Trieda(TSYS_DataSet& h) {
   return Prijata(h) ? TUCT_PreddavokZaznam::nTriedaPrijatej : TUCT_PreddavokZaznam::nTriedaPoskytnutej;
@@ -81,25 +80,25 @@ TSYS_ZaznamPopis HlavickaPreddavkuNaUctovanie(int nTrieda) {
 }
 
 QList<TUctRiadok> UctujPreddavok(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const Currency nDPH = Pole(h, "dph").AsCurrency();
+  const Currency nDPH = h.FieldByName("dph").AsCurrency();
   if (nDPH == Currency())
     return {};
   const bool bPrijata = Prijata(h);
   const QDateTime dDatum = UctovnyDatum(h);
   const QString sRok = QString::number(dDatum.date().year());
   // The VAT code's account is the one valid on the day the document is dated by its kind.
-  const QDate dDatumKodu = Pole(h, bPrijata ? "d_vyhotovenia" : "d_evidencie").AsDate();
+  const QDate dDatumKodu = h.FieldByName(bPrijata ? "d_vyhotovenia" : "d_evidencie").AsDate();
   TUctStrana zalohy;
   zalohy.nUcet = GetSpolocnyUcet(sRok, bPrijata ? QStringLiteral("UCET_PRIPRED_DPH") : QStringLiteral("UCET_POSPRED_DPH"));
-  zalohy.nPartner = Pole(h, "partner").AsInteger();
-  zalohy.sParznak = Pole(h, "parznak").AsString().trimmed();
+  zalohy.nPartner = h.FieldByName("partner").AsInteger();
+  zalohy.sParznak = h.FieldByName("parznak").AsString().trimmed();
   QList<TUctRiadok> aRiadky;
   for (p.First(); !p.Eof(); p.Next()) {
     TUctStrana dph;
-    dph.nUcet = UcetKoduDPH(Pole(p, "sadzba").AsInteger(), dDatumKodu);
+    dph.nUcet = UcetKoduDPH(p.FieldByName("sadzba").AsInteger(), dDatumKodu);
     TUctRiadok r;
-    r.nDoklad = Pole(h, "cislo_subjektu").AsInteger();
-    r.nRiadok = Pole(p, "riadok").AsInteger();
+    r.nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
+    r.nRiadok = p.FieldByName("riadok").AsInteger();
     r.nSuma = nDPH;
     r.dDatum = dDatum;
     r.md = bPrijata ? zalohy : dph;
@@ -110,26 +109,26 @@ QList<TUctRiadok> UctujPreddavok(TSYS_DataSet& h, TSYS_DataSet& p) {
 }
 
 QList<TJUDennik> UctujPreddavokJU(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const Currency nDPH = Pole(h, "dph").AsCurrency();
+  const Currency nDPH = h.FieldByName("dph").AsCurrency();
   if (nDPH == Currency())
     return {};
-  const int nTriedaZdroja = Pole(h, "uct_zdroj_trieda").AsInteger();
+  const int nTriedaZdroja = h.FieldByName("uct_zdroj_trieda").AsInteger();
   // An advance typed by hand has no paying document to open.
   if (nTriedaZdroja <= 0)
     throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTriedaZdroja));
-  if (!Pole(h, "uct_zdroj_najdeny").AsBoolean())
-    throw EKolmar(QStringLiteral("Riadok č. ") + QString::number(Pole(h, "uct_zdroj_riadok").AsInteger()) +
-                  QStringLiteral(" dokladu ") + Pole(h, "uct_zdroj_refer").AsString().trimmed() +
+  if (!h.FieldByName("uct_zdroj_najdeny").AsBoolean())
+    throw EKolmar(QStringLiteral("Riadok č. ") + QString::number(h.FieldByName("uct_zdroj_riadok").AsInteger()) +
+                  QStringLiteral(" dokladu ") + h.FieldByName("uct_zdroj_refer").AsString().trimmed() +
                   QStringLiteral(" neexistuje !"));
   const bool bPrijata = Prijata(h);
   const bool bBanka = nTriedaZdroja == nTriedaBanky;
   p.First();
   TJUDennik zaklad;
-  zaklad.nDoklad = Pole(h, "cislo_subjektu").AsInteger();
-  zaklad.nRiadok = p.Eof() ? 1 : Pole(p, "riadok").AsInteger();
+  zaklad.nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
+  zaklad.nRiadok = p.Eof() ? 1 : p.FieldByName("riadok").AsInteger();
   zaklad.dDatum = UctovnyDatum(h);
-  zaklad.nUtvar = Pole(h, "uct_zdroj_utvar").AsInteger();
-  zaklad.nOkruh = Pole(h, "uct_zdroj_okruh").AsInteger();
+  zaklad.nUtvar = h.FieldByName("uct_zdroj_utvar").AsInteger();
+  zaklad.nOkruh = h.FieldByName("uct_zdroj_okruh").AsInteger();
   // The money column of the paying line's book, and the total, of the advance's direction.
   const auto Pohyb = [&](TJUDennik& r, const Currency& nSuma) {
     if (bPrijata) {
@@ -142,10 +141,10 @@ QList<TJUDennik> UctujPreddavokJU(TSYS_DataSet& h, TSYS_DataSet& p) {
   };
 
   TJUDennik druh = zaklad;
-  druh.sText = Pole(h, "uct_zdroj_text").AsString();
-  druh.nDruhPV = Pole(h, "uct_zdroj_ucet").AsInteger();
+  druh.sText = h.FieldByName("uct_zdroj_text").AsString();
+  druh.nDruhPV = h.FieldByName("uct_zdroj_ucet").AsInteger();
   Pohyb(druh, -nDPH);
-  if (!Pole(h, "uct_zdroj_danovy_zaklad").AsBoolean())
+  if (!h.FieldByName("uct_zdroj_danovy_zaklad").AsBoolean())
     druh.nNeov = bPrijata ? nDPH : -nDPH;
   if (druh.nDruhPV > 0 && druh.nDruhPV == GetDruhPVUver(bPrijata ? QStringLiteral("P") : QStringLiteral("V")))
     druh.nUver = bPrijata ? -nDPH : nDPH;

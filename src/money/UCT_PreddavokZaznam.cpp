@@ -294,21 +294,20 @@ bool TUCT_PreddavokZaznam::FBeforeUpdatePolozka() {
                     .sAktMesiac = sAktMes, .sAktRokDPH = sAktRok, .bOpravneObd = bOpravne, .bSDPH = true,
                     .bSumaTM = true}))
     return false;
-  const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-  const Currency nMnozstvo = pole("mnozstvo").AsCurrency();
+  const Currency nMnozstvo = Polozka.FieldByName("mnozstvo").AsCurrency();
   if (!HlavnaMenaDokladu()) {
-    if (pole("jedn_cena_cm").AsCurrency() == Currency())
-      pole("jedn_cena").SetAsCurrency(Currency());
+    if (Polozka.FieldByName("jedn_cena_cm").AsCurrency() == Currency())
+      Polozka.FieldByName("jedn_cena").SetAsCurrency(Currency());
     else if (nMnozstvo != Currency())
-      pole("jedn_cena").SetAsCurrency(
-          Currency::MultiplyDivide(pole("suma_r").AsCurrency(), Currency(1), nMnozstvo, 4, Currency::TRound::HalfUp));
+      Polozka.FieldByName("jedn_cena").SetAsCurrency(
+          Currency::MultiplyDivide(Polozka.FieldByName("suma_r").AsCurrency(), Currency(1), nMnozstvo, 4, Currency::TRound::HalfUp));
   } else {
-    if (pole("jedn_cena").AsCurrency() == Currency())
-      pole("jedn_cena_cm").SetAsCurrency(Currency());
+    if (Polozka.FieldByName("jedn_cena").AsCurrency() == Currency())
+      Polozka.FieldByName("jedn_cena_cm").SetAsCurrency(Currency());
     else if (nMnozstvo != Currency())
-      pole("jedn_cena_cm").SetAsCurrency(pole("jedn_cena").AsCurrency());
+      Polozka.FieldByName("jedn_cena_cm").SetAsCurrency(Polozka.FieldByName("jedn_cena").AsCurrency());
   }
-  return !bNovy || SetDanDokladZalohy(nZaloha, nDoklad, pole("sadzba").AsInteger());
+  return !bNovy || SetDanDokladZalohy(nZaloha, nDoklad, Polozka.FieldByName("sadzba").AsInteger());
 }
 
 bool TUCT_PreddavokZaznam::FBeforeDeletePolozka() {

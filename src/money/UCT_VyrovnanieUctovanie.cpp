@@ -14,7 +14,6 @@
 
 namespace {
 
-TSYS_Field& Pole(TSYS_DataSet& ds, const char* s) { return ds.FieldByName(QString::fromLatin1(s)); }
 
 // What a posting reads beside a line, in the one read of the lines of table
 // sTabulka: the paired invoice's class, own account and type, the exchange
@@ -56,19 +55,19 @@ TSYS_ZaznamPopis KompNaUctovanie() {
 class TRiadokVyrovnania {
 public:
   TRiadokVyrovnania(TSYS_DataSet& h, TSYS_DataSet& p, const QString& sStrana) : p(p), sStrana(sStrana) {
-    riadok.nDoklad = Pole(h, "cislo_subjektu").AsInteger();
-    riadok.nRiadok = Pole(p, "riadok").AsInteger();
-    riadok.dDatum = QDateTime(Pole(h, "datum").AsDate(), QTime(0, 0));
-    if (Pole(p, "parovy").AsInteger() < 1)
+    riadok.nDoklad = h.FieldByName("cislo_subjektu").AsInteger();
+    riadok.nRiadok = p.FieldByName("riadok").AsInteger();
+    riadok.dDatum = QDateTime(h.FieldByName("datum").AsDate(), QTime(0, 0));
+    if (p.FieldByName("parovy").AsInteger() < 1)
       throw EKolmar(QStringLiteral("Doklad č. %1 r. %2 - párový doklad nie je vyplnený !")
-                        .arg(Pole(h, "refer").AsString().trimmed())
+                        .arg(h.FieldByName("refer").AsString().trimmed())
                         .arg(riadok.nRiadok));
-    const int nTrieda = Pole(p, "uct_trieda_paroveho").AsInteger();
+    const int nTrieda = p.FieldByName("uct_trieda_paroveho").AsInteger();
     const bool bPohladavka = nTrieda == 31 || nTrieda == 34 || nTrieda == 36;
-    const QString sDruh = QLatin1String(bPohladavka ? "O" : "D") + Pole(p, "uct_typ_paroveho").AsString().trimmed();
-    doklad.nUcet = GetSpolocnyUcetDruhu(SYS_Global->sRok, sDruh, sStrana, Pole(p, "uct_ucet_paroveho").AsInteger());
-    doklad.nPartner = Pole(p, "partner").AsInteger();
-    doklad.sParznak = Pole(p, "parznak").AsString().trimmed();
+    const QString sDruh = QLatin1String(bPohladavka ? "O" : "D") + p.FieldByName("uct_typ_paroveho").AsString().trimmed();
+    doklad.nUcet = GetSpolocnyUcetDruhu(SYS_Global->sRok, sDruh, sStrana, p.FieldByName("uct_ucet_paroveho").AsInteger());
+    doklad.nPartner = p.FieldByName("partner").AsInteger();
+    doklad.sParznak = p.FieldByName("parznak").AsString().trimmed();
   }
 
   // The exchange gain (bZisk) or loss of nSuma (its sign dropped) on the document account.
@@ -95,7 +94,7 @@ public:
   // The exchange difference of the line's payment record: a gain above 0 on the
   // collection side and below 0 on the payment side.
   void KurzovyRozdiel(QList<TUctRiadok>& aRiadky) const {
-    const Currency nKurzRoz = Pole(p, "uct_kurz_roz").AsCurrency();
+    const Currency nKurzRoz = p.FieldByName("uct_kurz_roz").AsCurrency();
     if (nKurzRoz != Currency())
       aRiadky << Kurzovy((nKurzRoz > Currency()) == Inkaso(), nKurzRoz);
   }
@@ -112,22 +111,22 @@ QString Suma(const Currency& n) { return FormatCurr(QStringLiteral("#,##0.00"), 
 } // namespace
 
 QList<TUctRiadok> UctujMimoriadnyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
-  const QString sStrana = Pole(h, "typ").AsString().trimmed() == QLatin1String("U") ? QStringLiteral("U")
+  const QString sStrana = h.FieldByName("typ").AsString().trimmed() == QLatin1String("U") ? QStringLiteral("U")
                                                                                      : QStringLiteral("I");
   QList<TUctRiadok> aRiadky;
   for (p.First(); !p.Eof(); p.Next()) {
     const TRiadokVyrovnania r(h, p, sStrana);
-    const Currency nSuma = Pole(p, "suma_r").AsCurrency();
-    const bool bKontacia = Pole(p, "kontacia").AsInteger() > 0, bUcet = Pole(p, "ucet").AsInteger() > 0;
+    const Currency nSuma = p.FieldByName("suma_r").AsCurrency();
+    const bool bKontacia = p.FieldByName("kontacia").AsInteger() > 0, bUcet = p.FieldByName("ucet").AsInteger() > 0;
     if (!bKontacia && !bUcet) {
       // What a collection settles below the invoice's value is gained; on a payment lost.
       aRiadky << r.Kurzovy((nSuma < Currency()) == r.Inkaso(), nSuma);
       continue;
     }
     TUctStrana proti;
-    proti.nUcet = bUcet ? Pole(p, "ucet").AsInteger() : Pole(p, "uct_kontacia_ucet").AsInteger();
-    proti.nUtvar = bUcet ? Pole(p, "utvar").AsInteger() : Pole(p, "uct_kontacia_utvar").AsInteger();
-    proti.nOkruh = bUcet ? Pole(p, "okruh").AsInteger() : Pole(p, "uct_kontacia_okruh").AsInteger();
+    proti.nUcet = bUcet ? p.FieldByName("ucet").AsInteger() : p.FieldByName("uct_kontacia_ucet").AsInteger();
+    proti.nUtvar = bUcet ? p.FieldByName("utvar").AsInteger() : p.FieldByName("uct_kontacia_utvar").AsInteger();
+    proti.nOkruh = bUcet ? p.FieldByName("okruh").AsInteger() : p.FieldByName("uct_kontacia_okruh").AsInteger();
     proti.nPartner = r.doklad.nPartner;
     proti.sParznak = r.doklad.sParznak;
     aRiadky << (r.Inkaso() ? r.Presun(proti, r.doklad, nSuma) : r.Presun(r.doklad, proti, nSuma));
@@ -139,11 +138,11 @@ QList<TUctRiadok> UctujMimoriadnyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
 QList<TUctRiadok> UctujKompenzacnyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
   Currency nInkasa, nUhrady;
   for (p.First(); !p.Eof(); p.Next()) {
-    const QString sOp = Pole(p, "operacia").AsString().trimmed();
+    const QString sOp = p.FieldByName("operacia").AsString().trimmed();
     if (sOp == QLatin1String("I"))
-      nInkasa = nInkasa + Pole(p, "suma_r").AsCurrency();
+      nInkasa = nInkasa + p.FieldByName("suma_r").AsCurrency();
     else if (sOp == QLatin1String("U"))
-      nUhrady = nUhrady + Pole(p, "suma_r").AsCurrency();
+      nUhrady = nUhrady + p.FieldByName("suma_r").AsCurrency();
   }
   if (nInkasa != nUhrady)
     throw EKolmar(QStringLiteral("Suma inkás je %1, suma úhrad je %2 !\r\rSumy musia byť rovnaké, rozúčtovanie dokladu "
@@ -153,13 +152,13 @@ QList<TUctRiadok> UctujKompenzacnyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
   bool bVnutorny = false;
   QList<TUctRiadok> aRiadky;
   for (p.First(); !p.Eof(); p.Next()) {
-    const QString sOp = Pole(p, "operacia").AsString().trimmed();
+    const QString sOp = p.FieldByName("operacia").AsString().trimmed();
     if (sOp != QLatin1String("I") && sOp != QLatin1String("U"))
       continue;
     const TRiadokVyrovnania r(h, p, sOp);
     if (!std::exchange(bVnutorny, true))
       vnutorny.nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_VNUZUC"));
-    const Currency nSuma = Pole(p, "suma_r").AsCurrency();
+    const Currency nSuma = p.FieldByName("suma_r").AsCurrency();
     aRiadky << (r.Inkaso() ? r.Presun(vnutorny, r.doklad, nSuma) : r.Presun(r.doklad, vnutorny, nSuma));
     r.KurzovyRozdiel(aRiadky);
   }

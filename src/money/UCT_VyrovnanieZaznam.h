@@ -40,7 +40,6 @@ protected:
     return true;
   }
 
-  TSYS_Field& PoleRiadku(const char* sPole) { return Polozka.FieldByName(QString::fromLatin1(sPole)); }
   // The header's total from the stored lines; false after a reported failure.
   bool PrepocetHlavicky();
 

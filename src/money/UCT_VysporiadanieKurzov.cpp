@@ -112,17 +112,16 @@ void Doklad(TUCT_MimoZaznam& z, int nZlozka, const QDate& dDatum, const std::vec
     throw EKolmar(sChybaUlozenia);
   z.Pole("NAZOV").SetAsString(sNazovDokladu);
   z.Pole("DATUM").SetAsDate(dDatum);
-  const auto pole = [&z](const char* s) -> TSYS_Field& { return z.Polozka.FieldByName(QString::fromLatin1(s)); };
   const size_t n = aRozdiely.size();
   for (size_t i = 0; i < n; ++i) {
     Priebeh({}, int(std::lround(100.0 / double(n) * double(i + 1))));
     const TRozdiel& d = aRozdiely[i];
     if (!z.FResetPolozka())
       throw EKolmar(sChybaUlozenia);
-    pole("PARZNAK").SetAsString(d.sParznak);
-    pole("PARTNER").SetAsInteger(d.nPartner);
-    pole("SUMA_R").SetAsCurrency(d.nSuma);
-    pole("PAROVY").SetAsInteger(d.nFaktura);
+    z.Polozka.FieldByName("PARZNAK").SetAsString(d.sParznak);
+    z.Polozka.FieldByName("PARTNER").SetAsInteger(d.nPartner);
+    z.Polozka.FieldByName("SUMA_R").SetAsCurrency(d.nSuma);
+    z.Polozka.FieldByName("PAROVY").SetAsInteger(d.nFaktura);
     if (!z.PostPolozka())
       throw EKolmar(sChybaUlozenia);
   }

@@ -60,7 +60,7 @@ TFNC_SamozdanenieForm::TFNC_SamozdanenieForm() {
   // The boxes are the fields: what is ticked is what the handler reads.
   const auto vazba = [this](QCheckBox* p, const char* sPole, void (TFNC_SamozdanenieForm::*fKlik)()) {
     connect(p, &QCheckBox::toggled, this, [this, sPole](bool b) {
-      tblParams.FieldByName(QString::fromLatin1(sPole)).SetAsBoolean(b);
+      tblParams.FieldByName(sPole).SetAsBoolean(b);
     });
     if (fKlik)
       connect(p, &QCheckBox::clicked, this, fKlik);
@@ -147,16 +147,15 @@ void TFNC_SamozdanenieForm::Over(int nZdroj) {
 }
 
 void TFNC_SamozdanenieForm::Navrhni(int nZdroj) {
-  const auto pole = [this](const char* s) -> TSYS_Field& { return tblParams.FieldByName(QString::fromLatin1(s)); };
   const int nTrieda = GetTriedaSubjektu(nZdroj);
   int nDic = 0;
   if (nTrieda == nTriedaPokladne) {
     const TSYS_Result r = Citaj("SELECT datum, coalesce(suma_dokl, 0), coalesce(suma_dokl_cm, 0), coalesce(p_icdph, '') "
                                 "FROM ksz.pokladnicne_doklady_hlavicka WHERE cislo_subjektu = :d",
                                 nZdroj);
-    pole("DATUM").SetAsDateTime(QDateTime(r.AsDate(0, 0), QTime(0, 0)));
-    pole("SUMA").SetAsCurrency(r.AsCurrency(0, 1));
-    pole("SUMA_CM").SetAsCurrency(r.AsCurrency(0, 2));
+    tblParams.FieldByName("DATUM").SetAsDateTime(QDateTime(r.AsDate(0, 0), QTime(0, 0)));
+    tblParams.FieldByName("SUMA").SetAsCurrency(r.AsCurrency(0, 1));
+    tblParams.FieldByName("SUMA_CM").SetAsCurrency(r.AsCurrency(0, 2));
     sICDPH = r.AsString(0, 3);
   } else {
     const bool bFaktura = nTrieda == nTriedaFaktury;
@@ -174,17 +173,17 @@ void TFNC_SamozdanenieForm::Navrhni(int nZdroj) {
                          nZdroj);
     if (r.RowCount() == 0)
       throw EKolmar(QStringLiteral("Doklad neexistuje !"));
-    pole("DATUM").SetAsDateTime(QDateTime(r.AsDate(0, 0), QTime(0, 0)));
-    pole("SUMA").SetAsCurrency(r.AsCurrency(0, 1));
-    pole("SUMA_CM").SetAsCurrency(r.AsCurrency(0, 2));
+    tblParams.FieldByName("DATUM").SetAsDateTime(QDateTime(r.AsDate(0, 0), QTime(0, 0)));
+    tblParams.FieldByName("SUMA").SetAsCurrency(r.AsCurrency(0, 1));
+    tblParams.FieldByName("SUMA_CM").SetAsCurrency(r.AsCurrency(0, 2));
     nDic = int(r.AsInteger(0, 3));
     if (nDic < 1)
       sICDPH = r.AsString(0, 4);
   }
   for (const char* s : {"SUMA_DPH_VST", "SUMA_DPH_VYS"})
-    pole(s).SetAsCurrency(Currency());
+    tblParams.FieldByName(s).SetAsCurrency(Currency());
   for (const char* s : {"VST_VYTVORIT", "VST_ZRUSIT", "VYS_VYTVORIT", "VYS_ZRUSIT"})
-    pole(s).SetAsBoolean(false);
+    tblParams.FieldByName(s).SetAsBoolean(false);
   for (QCheckBox* p : {DBVst_vytvorit, DBVst_zrusit, DBVys_vytvorit, DBVys_zrusit})
     p->setChecked(false);
   Existujuci(nZdroj, true);
@@ -221,7 +220,7 @@ void TFNC_SamozdanenieForm::Navrhni(int nZdroj) {
 
 void TFNC_SamozdanenieForm::Zaskrtni(const char* sPole, QCheckBox* p, bool b) {
   p->setChecked(b);
-  tblParams.FieldByName(QString::fromLatin1(sPole)).SetAsBoolean(b);
+  tblParams.FieldByName(sPole).SetAsBoolean(b);
 }
 
 void TFNC_SamozdanenieForm::Existujuci(int nZdroj, bool bVstup) {
@@ -316,8 +315,8 @@ void TFNC_SamozdanenieForm::AfterCiselnik(const QString& sField, int nCS) {
 bool TFNC_SamozdanenieForm::FBeforeOK() {
   if (!TFNC_ParamForm::FBeforeOK())
     return false;
-  const auto b = [this](const char* s) { return tblParams.FieldByName(QString::fromLatin1(s)).AsBoolean(); };
-  const auto n = [this](const char* s) { return tblParams.FieldByName(QString::fromLatin1(s)).AsInteger(); };
+  const auto b = [this](const char* s) { return tblParams.FieldByName(s).AsBoolean(); };
+  const auto n = [this](const char* s) { return tblParams.FieldByName(s).AsInteger(); };
   if (b("VST_VYTVORIT") && n("SADZBA_VST") < 1) {
     SYS_Error->SetFail(QStringLiteral("Kód DPH na vstupe je povinný údaj !"));
     return false;

@@ -74,7 +74,6 @@ bool TFNC_SuhrnnyVykazForm::FInit(const QList<int>& aSubjekty) {
 }
 
 void TFNC_SuhrnnyVykazForm::Nacitaj(int nDoklad) {
-  const auto pole = [this](const char* s) -> TSYS_Field& { return tblParams.FieldByName(S(s)); };
   const int nTrieda = nDoklad > 0 ? GetTriedaSubjektu(nDoklad) : 0;
   if (nTrieda <= 0)
     throw EKolmar(QStringLiteral("Doklad č. %1 neexistuje !").arg(nDoklad));
@@ -92,28 +91,28 @@ void TFNC_SuhrnnyVykazForm::Nacitaj(int nDoklad) {
   const bool bVZozname = r.RowCount() > 0;
   DBZaradit->SetCodes(Operacie(bVZozname));
   if (bVZozname) {
-    pole("ZARADIT").SetAsString(S("3"));
+    tblParams.FieldByName("ZARADIT").SetAsString(S("3"));
     int i = 0;
     for (const char* s : {"V_DIC", "V_ICDPH", "P_DIC", "P_ICDPH", "TROJSTRANNY"})
-      pole(s).SetAsString(r.AsString(0, i++));
-    pole("SLUZBY").SetAsCurrency(r.AsCurrency(0, 5));
-    pole("TOVAR").SetAsCurrency(r.AsCurrency(0, 6));
+      tblParams.FieldByName(s).SetAsString(r.AsString(0, i++));
+    tblParams.FieldByName("SLUZBY").SetAsCurrency(r.AsCurrency(0, 5));
+    tblParams.FieldByName("TOVAR").SetAsCurrency(r.AsCurrency(0, 6));
   } else {
-    pole("ZARADIT").SetAsString(S("1"));
+    tblParams.FieldByName("ZARADIT").SetAsString(S("1"));
     const int nPartner = int(GetTriedaVarI(nTrieda, nDoklad, S("partner")));
     if (nPartner > 0) {
-      pole("P_DIC").SetAsString(GetTriedaVarS(nTriedaPartnera, nPartner, S("dic")));
-      pole("P_ICDPH").SetAsString(GetTriedaVarS(nTriedaPartnera, nPartner, S("icdph")));
+      tblParams.FieldByName("P_DIC").SetAsString(GetTriedaVarS(nTriedaPartnera, nPartner, S("dic")));
+      tblParams.FieldByName("P_ICDPH").SetAsString(GetTriedaVarS(nTriedaPartnera, nPartner, S("icdph")));
     }
     const TSYS_Result f = c.Exec(QStringLiteral("SELECT coalesce(dic, ''), coalesce(icdph, '') FROM ksz.firma "
                                                 "WHERE rok = :rok"),
                                  {{S("rok"), SYS_Global->sRok.toInt()}});
     if (f.RowCount() > 0) {
-      pole("V_DIC").SetAsString(f.AsString(0, 0));
-      pole("V_ICDPH").SetAsString(f.AsString(0, 1));
+      tblParams.FieldByName("V_DIC").SetAsString(f.AsString(0, 0));
+      tblParams.FieldByName("V_ICDPH").SetAsString(f.AsString(0, 1));
     }
     // Every VAT record of the document, whatever its side and code.
-    pole("TOVAR").SetAsCurrency(
+    tblParams.FieldByName("TOVAR").SetAsCurrency(
         c.Exec(QStringLiteral("SELECT coalesce(sum(zaklad), 0) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                {{S("d"), nDoklad}})
             .AsCurrency(0, 0));

@@ -63,18 +63,17 @@ struct TUcty {
 
 QList<TUctRiadok> Uctuj(TSYS_DataSet& h, TSYS_DataSet& p, bool bVstup) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const auto hlavicka = [&h](const char* s) -> TSYS_Field& { return h.FieldByName(QString::fromLatin1(s)); };
-  const int nCislo = hlavicka("cislo_subjektu").AsInteger();
-  const QString sRefer = hlavicka("refer").AsString();
-  TUcty ucty{c, hlavicka("datum").AsDate(), {}};
+  const int nCislo = h.FieldByName("cislo_subjektu").AsInteger();
+  const QString sRefer = h.FieldByName("refer").AsString();
+  TUcty ucty{c, h.FieldByName("datum").AsDate(), {}};
   const QHash<int, Currency> aDPH = DPHRiadkov(c, nCislo);
   // A document made for a cash document books lines without template against the cash desk.
-  const int nSuvisiaci = hlavicka("suv_doklad").AsInteger();
+  const int nSuvisiaci = h.FieldByName("suv_doklad").AsInteger();
   const bool bPokladna = nSuvisiaci > 0 && GetTriedaSubjektu(nSuvisiaci) == nTriedaPokladne;
   const int nUcetPokladne = bPokladna ? UcetPokladne(c, nSuvisiaci) : 0;
   TUctStrana protistrana;
-  protistrana.nPartner = hlavicka("partner").AsInteger();
-  protistrana.sParznak = hlavicka("parznak").AsString();
+  protistrana.nPartner = h.FieldByName("partner").AsInteger();
+  protistrana.sParznak = h.FieldByName("parznak").AsString();
 
   QList<TUctRiadok> aRiadky;
   for (p.First(); !p.Eof(); p.Next()) {

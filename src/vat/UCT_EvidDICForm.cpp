@@ -48,7 +48,7 @@ void TUCT_EvidDICForm::DBTypPropertiesChange() {
     return;
   if (Evidencia().JeVlastna()) {
     for (const char* s : {"partner", "partner_refer", "partner_nazov"})
-      Hlavicka.FieldByName(QString::fromLatin1(s)).Clear();
+      Hlavicka.FieldByName(s).Clear();
     for (TSYS_ButtonEdit* p : {DBPartner_refer, DBPartner_nazov})
       DisableCiselnik(p);
   } else if (n == TDataSetState::Insert) {

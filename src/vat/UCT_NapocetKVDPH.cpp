@@ -498,7 +498,8 @@ public:
     nRiadkov += nSekcie;
     nSekcie = 0;
   }
-  TSYS_Field& P(const char* s) { return z.Polozka.FieldByName(QString::fromLatin1(s)); }
+  // A field of the statement line being written.
+  TSYS_Field& P(const char* s) { return z.PoleRiadku(s); }
   static QString Chyba(const QString& sTyp) { return S("Uloženie KV DPH (%1) nebolo úspešné !").arg(sTyp); }
 
   bool bDodatocny;

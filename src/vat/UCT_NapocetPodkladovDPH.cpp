@@ -221,7 +221,7 @@ void Napocitaj(const TUCT_NapocetPodkladovDPH::TVstup& v) {
   const auto stlpce = [&](const auto& aMena) {
     std::vector<TStlpec> a;
     for (const char* s : aMena)
-      a.push_back({r.Column(QString::fromLatin1(s)), &z.Polozka.FieldByName(QString::fromLatin1(s))});
+      a.push_back({r.Column(QString::fromLatin1(s)), &z.Polozka.FieldByName(s)});
     return a;
   };
   const std::vector<TStlpec> texty = stlpce(aTexty), cisla = stlpce(aCisla), sumy = stlpce(aSumy);

@@ -81,7 +81,7 @@ bool TUCT_PodkladyDPHZaznam::FAfterReset() {
 
 bool TUCT_PodkladyDPHZaznam::FAfterResetPolozka() {
   for (const char* s : {"cerpanie", "opravny_doklad", "dodatocne", "nevymahatelna_pohladavka", "dph_po_platbe"})
-    Polozka.FieldByName(QString::fromLatin1(s)).SetAsString(QStringLiteral("N"));
+    Polozka.FieldByName(s).SetAsString(QStringLiteral("N"));
   return true;
 }
 

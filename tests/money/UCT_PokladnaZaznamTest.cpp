@@ -3,6 +3,7 @@
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaZaznam.h"
 #include "support/QStringPrint.h"
+#include "support/SecondSession.h"
 #include "system/core/SYS_Global.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,35 @@ TEST(UCT_PokladnaZaznam, TotalsCountBaseAndVat) {
                      n),
               QString::fromLatin1(c.sDPH));
   }
+}
+
+// Another user saves a line of the receipt while its header is saved: the rounding
+// line waits for the other's line lock and is numbered after the other's line, not
+// alongside it.
+TEST(UCT_PokladnaZaznam, RoundingLineWaitsForAnotherUsersLine) {
+  TPokladnaClient t;
+  const int n = t.Uloz(t.nZlozkaEUR, "P", {{"+", "7.12"}});
+  ASSERT_GT(n, 0) << t.s.Messages().toStdString();
+  t.Zaokruhlovanie("111");
+  const int nPid = t.s.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+  // What the other user's line save holds until it commits: the lock and line 2.
+  THoldingSession druhy(t.s.db, nPid, [&] {
+    TSYS_Connection& spojenie = SYS_ConnectionForm->SQLConnect;
+    spojenie.AdvisoryLock(TLockKind::Riadky, n);
+    spojenie.Exec(QStringLiteral("INSERT INTO ksz.pokladnicne_doklady_polozka (cislo_subjektu, riadok, text_r, "
+                                 "operacia, suma_r_cm, suma_r) VALUES (:d, 2, 'Druhý', '+', 0, 0)"),
+                  {{QStringLiteral("d"), n}});
+  });
+  ASSERT_TRUE(druhy.Holding());
+  TUCT_PokladnaZaznam z;
+  z.Vytvor();
+  ASSERT_TRUE(z.FRetrieve(n)) << t.s.Messages().toStdString();
+  z.Hlavicka.Edit();
+  z.Pole("NAZOV").SetAsString(QStringLiteral("Hotovosť"));
+  EXPECT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_TRUE(druhy.SawWait()) << "the rounding did not wait for the other user";
+  EXPECT_EQ(t.Riadky(n),
+            (QStringList{"1|Hotovosť|+|7.12|7.12", "2|Druhý|+|0.00|0.00", "3|Zaokrúhlenie|+|-0.02|-0.02"}));
 }
 
 // With rounding to tens of cents mathematically a receipt of 7.12 gets a "+" line

@@ -34,7 +34,7 @@ int TUCT_UzavierkaPrevody::Ucet(const QString& sRefer, const QString& sNazov, co
   h.FieldByName(QStringLiteral("nazov")).SetAsString(sNazov);
   for (const char* s : {"p_utvar", "p_okruh", "p_partner", "p_parznak", "p_pracovnik", "p_stroj", "p_skpmat",
                         "p_doklad", "danovy", "ochrana"})
-    h.FieldByName(QString::fromLatin1(s)).SetAsString(QStringLiteral("N"));
+    h.FieldByName(s).SetAsString(QStringLiteral("N"));
   h.FieldByName(QStringLiteral("aktivum")).SetAsString(sAktivum == QLatin1String("A") ? sAktivum : QStringLiteral("N"));
   h.FieldByName(QStringLiteral("platnost_od")).SetAsInteger(2000);
   if (bDocasny)
@@ -58,10 +58,10 @@ int TUCT_UzavierkaPrevody::Riadok(int nUcet, int nRok, bool bDocasny) {
   TSYS_DataSet& h = zMsuc.Hlavicka;
   h.FieldByName(QStringLiteral("ucet")).SetAsInteger(nUcet);
   for (const char* s : {"utvar", "okruh", "pracovnik", "stroj", "partner", "skpmat", "doklad"})
-    h.FieldByName(QString::fromLatin1(s)).SetAsInteger(0);
+    h.FieldByName(s).SetAsInteger(0);
   h.FieldByName(QStringLiteral("parznak")).SetAsString(QString());
   for (const char* s : {"md_poc", "dal_poc", "md12", "dal12", "md", "dal"})
-    h.FieldByName(QString::fromLatin1(s)).SetAsCurrency(Currency());
+    h.FieldByName(s).SetAsCurrency(Currency());
   if (bDocasny)
     h.FieldByName(QStringLiteral("vymazat")).SetAsInteger(1);
   if (!zMsuc.FUpdate(false, sRok))

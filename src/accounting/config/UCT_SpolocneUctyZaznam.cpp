@@ -81,7 +81,7 @@ bool TUCT_SpolocneUctyZaznam::FKontrola() {
   try {
     for (const TStlpec& s : Stlpce()) {
       const QString sOdmietnutie =
-          Odmietnutie(s, int(Hlavicka.FieldByName(QString::fromLatin1(s.sStlpec)).AsInteger()), nRok);
+          Odmietnutie(s, int(Hlavicka.FieldByName(s.sStlpec).AsInteger()), nRok);
       if (!sOdmietnutie.isEmpty()) {
         SYS_Error->SetFail(sOdmietnutie);
         bOk = false;

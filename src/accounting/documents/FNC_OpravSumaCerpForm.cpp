@@ -59,8 +59,8 @@ bool TFNC_OpravSumaCerpForm::FInit(const QList<int>& aSubjekty) {
     if (r.RowCount() == 0)
       throw EKolmar(QStringLiteral("Doklad zálohy neexistuje !"));
     for (int i = 0; i < 3; ++i) {
-      tblParams.FieldByName(QString::fromLatin1(aPolia[2 * i])).SetAsCurrency(r.AsCurrency(0, i));
-      tblParams.FieldByName(QString::fromLatin1(aPolia[2 * i + 1])).SetAsCurrency(r.AsCurrency(0, i));
+      tblParams.FieldByName(aPolia[2 * i]).SetAsCurrency(r.AsCurrency(0, i));
+      tblParams.FieldByName(aPolia[2 * i + 1]).SetAsCurrency(r.AsCurrency(0, i));
     }
     bDanDoklad = r.AsInteger(0, 3) >= 1;
     const int nMena = int(r.AsInteger(0, 4));

@@ -258,10 +258,9 @@ void TUCT_DokladUctZaznam::PresunZaznamovDPH(int nDoklad, const QDate& dPrvy, co
 bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
   try {
     TSYS_Zaznam& zDPH = ZaznamTriedy(nTriedaDPH);
-    const auto pole = [this](const char* s) -> TSYS_Field& { return Polozka.FieldByName(QString::fromLatin1(s)); };
-    Currency nSumaCM = pole("SUMA_R_CM").AsCurrency();
-    const Currency nSumaTM = pole("SUMA_R").AsCurrency();
-    const int nSadzba = pole("SADZBA").AsInteger();
+    Currency nSumaCM = Polozka.FieldByName("SUMA_R_CM").AsCurrency();
+    const Currency nSumaTM = Polozka.FieldByName("SUMA_R").AsCurrency();
+    const int nSadzba = Polozka.FieldByName("SADZBA").AsInteger();
     const int nMena = Hlavicka.FieldByName(QStringLiteral("MENA")).AsInteger();
     QDate dKurz = r.dDatumDPH;
     Currency nKurz, nPocet;
@@ -271,11 +270,11 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       auto z = CreateQuery();
       z->SQL = QStringList{QStringLiteral("SELECT suma, suma_cerp, suma_cm, suma_cerp_cm, kurz, pocet_meny, d_vystav "
                                           "FROM ksz.zalohy WHERE cislo_subjektu = :zaloha")};
-      z->SetParam(QStringLiteral("zaloha"), pole("ZALOHA").AsInteger());
+      z->SetParam(QStringLiteral("zaloha"), Polozka.FieldByName("ZALOHA").AsInteger());
       z->Open();
       if (z->IsEmpty())
         throw EKolmar(QStringLiteral("Záloha čerpaná riadkom neexistuje !"));
-      const auto zal = [&z](const char* s) { return z->FieldByName(QString::fromLatin1(s)).AsCurrency(); };
+      const auto zal = [&z](const char* s) { return z->FieldByName(s).AsCurrency(); };
       nKurz = zal("kurz");
       nPocet = zal("pocet_meny");
       nZvysokCM = zal("suma_cm") - zal("suma_cerp_cm");
@@ -292,7 +291,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       if (JeBankovyVypis() && !bCudzia) {
         nKurz = nPocet = Currency(1);
       } else if (JeBankovyVypis() &&
-                 GetKurz(nMena, pole("DATUM_KURZU_O").AsDate(), nKurzRiadku, nPocetRiadku, true)) {
+                 GetKurz(nMena, Polozka.FieldByName("DATUM_KURZU_O").AsDate(), nKurzRiadku, nPocetRiadku, true)) {
         nKurz = nKurzRiadku;
         nPocet = nPocetRiadku;
       }
@@ -334,8 +333,8 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
     // the save adds.
     if (const int nStary = NovyDoklad() || NovyRiadok()
                                ? 0
-                               : ZaznamRiadku(QStringLiteral("ksz.suma_dph"), pole("CISLO_SUBJEKTU").AsInteger(),
-                                              pole("RIADOK").AsInteger(), true);
+                               : ZaznamRiadku(QStringLiteral("ksz.suma_dph"), Polozka.FieldByName("CISLO_SUBJEKTU").AsInteger(),
+                                              Polozka.FieldByName("RIADOK").AsInteger(), true);
         nStary > 0 && !DeleteSubjekt(nStary))
       throw EAbort();
 
@@ -366,7 +365,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
           }
         }
         celkomCM = celkom(zakladCM, dphCM);
-        pole("SUMA_R_CM").SetAsCurrency(celkomCM);
+        Polozka.FieldByName("SUMA_R_CM").SetAsCurrency(celkomCM);
         if (r.bCerpanie) {
           // The last drawing takes exactly the advance's undrawn rest, whatever the rate gives.
           zakladTM = nZvysokCM + zakladCM + dphCM == Currency() ? -nZvysokTM : prepocet(zakladCM + dphCM);
@@ -396,7 +395,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
           dphTM = d.cm.nDPH;
           uprTM = d.cm.nUprDPH;
           celkomTM = celkom(zakladTM, dphTM);
-          pole("SUMA_R").SetAsCurrency(celkomTM);
+          Polozka.FieldByName("SUMA_R").SetAsCurrency(celkomTM);
         }
         zakladCM = zakladTM;
         dphCM = dphTM;
@@ -405,7 +404,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       if (!zDPH.FReset(nZlozkaDPH))
         throw EAbort(); // the reset has reported
       zDPH.Pole("PRV_DOKLAD").SetAsInteger(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
-      zDPH.Pole("PRV_RIADOK").SetAsInteger(pole("RIADOK").AsInteger());
+      zDPH.Pole("PRV_RIADOK").SetAsInteger(Polozka.FieldByName("RIADOK").AsInteger());
       zDPH.Pole("DATUM").SetAsDate(r.dDatumDPH);
       zDPH.Pole("ZAKLAD").SetAsCurrency(zakladTM);
       zDPH.Pole("ZAKLAD_CM").SetAsCurrency(zakladCM);
@@ -429,13 +428,13 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
         celkomTM = d.tm.nCelkom;
     }
     if (nSadzba == 0)
-      pole("SUMA_R_CM").SetAsCurrency(nSumaCM);
+      Polozka.FieldByName("SUMA_R_CM").SetAsCurrency(nSumaCM);
     if (bCudzia)
-      pole("SUMA_R").SetAsCurrency(celkomTM);
+      Polozka.FieldByName("SUMA_R").SetAsCurrency(celkomTM);
     else
-      pole("SUMA_R_CM").SetAsCurrency(celkomTM);
-    pole("DPH").SetAsCurrency(dphTM);
-    pole("DPH_CM").SetAsCurrency(dphCM);
+      Polozka.FieldByName("SUMA_R_CM").SetAsCurrency(celkomTM);
+    Polozka.FieldByName("DPH").SetAsCurrency(dphTM);
+    Polozka.FieldByName("DPH_CM").SetAsCurrency(dphCM);
     return true;
   } catch (const EAbort&) {
     return false;

@@ -57,7 +57,7 @@ TUCT_Kurz2Form::TUCT_Kurz2Form(QWidget* pParent) : TSYS_BaseForm(pParent) {
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnZrus, &QPushButton::clicked, this, &QDialog::reject);
   for (const char* s : {"SUMA_CM", "SUMA_SK", "SUMA_CM2"})
-    tblParam.FieldByName(QString::fromLatin1(s)).OnChange = [this](TSYS_Field&) {
+    tblParam.FieldByName(s).OnChange = [this](TSYS_Field&) {
       if (!bPlnenie)
         Prepocitaj();
     };
@@ -77,7 +77,7 @@ void TUCT_Kurz2Form::Napln(const QString& sMena1, const QString& sMena2, const C
   lblSumaCM2->setText(QStringLiteral("Suma (") + sMena2 + QStringLiteral("):"));
   bPlnenie = true;
   const auto nastav = [this](const char* s, const Currency& c) {
-    tblParam.FieldByName(QString::fromLatin1(s)).SetAsCurrency(c);
+    tblParam.FieldByName(s).SetAsCurrency(c);
   };
   nastav("SUMA_CM", nSumaCM1);
   nastav("KURZ", nKurz1);

@@ -28,25 +28,24 @@ bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel) {
 }
 
 bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym) {
-  const auto pole = [&hlavicka](const char* s) -> TSYS_Field& { return hlavicka.FieldByName(QString::fromLatin1(s)); };
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const QString sTabulka = TabulkaRiadkov(sTyp);
-    const int nDoklad = pole("CISLO_SUBJEKTU").AsInteger();
-    const Currency nNeuhr = pole("NEUHR_SUMA").AsCurrency();
-    const Currency nNeuhrCM = pole("NEUHR_SUMA_CM").AsCurrency();
-    if (pole("ZALOHA_SUMA_CM").AsCurrency() != Currency() && nNeuhrCM == Currency() && nNeuhr != Currency()) {
+    const int nDoklad = hlavicka.FieldByName("CISLO_SUBJEKTU").AsInteger();
+    const Currency nNeuhr = hlavicka.FieldByName("NEUHR_SUMA").AsCurrency();
+    const Currency nNeuhrCM = hlavicka.FieldByName("NEUHR_SUMA_CM").AsCurrency();
+    if (hlavicka.FieldByName("ZALOHA_SUMA_CM").AsCurrency() != Currency() && nNeuhrCM == Currency() && nNeuhr != Currency()) {
       c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = :rozdiel WHERE cislo_objektu = (SELECT max(cislo_objektu) "
                             "FROM %1 WHERE cislo_subjektu = :doklad AND coalesce(zaloha, 0) > 0)")
                  .arg(sTabulka),
              {{QStringLiteral("rozdiel"), CurrVar(nNeuhr.RoundHalfUp(2))}, {QStringLiteral("doklad"), nDoklad}});
-      pole("NEUHR_SUMA").SetAsCurrency(Currency());
+      hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(Currency());
     } else if (nNeuhrCM != Currency()) {
       c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = 0 WHERE cislo_subjektu = :doklad "
                             "AND coalesce(zal_rozdiel, 0) <> 0")
                  .arg(sTabulka),
              {{QStringLiteral("doklad"), nDoklad}});
-      pole("NEUHR_SUMA").SetAsCurrency(nNeuhr + nPredtym);
+      hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(nNeuhr + nPredtym);
     }
     return true;
   } catch (...) {

@@ -61,8 +61,6 @@ TSYS_DokladZaznam& Doklad(std::unique_ptr<TSYS_Zaznam>& p, int nTrieda) {
   return *d;
 }
 
-TSYS_Field& H(TSYS_DokladZaznam& d, const char* s) { return d.Hlavicka.FieldByName(QString::fromLatin1(s)); }
-TSYS_Field& P(TSYS_DokladZaznam& d, const char* s) { return d.Polozka.FieldByName(QString::fromLatin1(s)); }
 
 // A VAT document of the side, one line of the base with the code and the template.
 void DanovyDoklad(const TZdroj& z, const TNovy& n, int nKontacia) {
@@ -73,21 +71,21 @@ void DanovyDoklad(const TZdroj& z, const TNovy& n, int nKontacia) {
                                   : QStringLiteral("Uloženie výstupného daňového dokladu nebolo úspešné !");
   if (!d.FReset(n.bVstup ? nZlozkaVstupu : nZlozkaVystupu, n.sRok))
     throw EKolmar(sChyba);
-  H(d, "nazov").SetAsString(sNazov);
+  d.Pole("nazov").SetAsString(sNazov);
   if (z.nPartner > 0)
-    H(d, "partner").SetAsInteger(z.nPartner);
-  H(d, "parznak").SetAsString(z.sParznak);
-  H(d, "datum").SetAsDate(n.dDatum);
-  H(d, "suv_doklad").SetAsInteger(z.nCislo);
+    d.Pole("partner").SetAsInteger(z.nPartner);
+  d.Pole("parznak").SetAsString(z.sParznak);
+  d.Pole("datum").SetAsDate(n.dDatum);
+  d.Pole("suv_doklad").SetAsInteger(z.nCislo);
   if (!d.FResetPolozka())
     throw EKolmar(sChyba);
-  P(d, "text_r").SetAsString(sNazov);
-  P(d, "sadzba").SetAsInteger(n.nSadzba);
-  P(d, "odsek").SetAsString(n.bVstup ? QStringLiteral("1") : QString());
-  P(d, "suma_r").SetAsCurrency(n.nSuma);
-  P(d, "suma_r_cm").SetAsCurrency(n.nSuma);
+  d.PoleRiadku("text_r").SetAsString(sNazov);
+  d.PoleRiadku("sadzba").SetAsInteger(n.nSadzba);
+  d.PoleRiadku("odsek").SetAsString(n.bVstup ? QStringLiteral("1") : QString());
+  d.PoleRiadku("suma_r").SetAsCurrency(n.nSuma);
+  d.PoleRiadku("suma_r_cm").SetAsCurrency(n.nSuma);
   if (nKontacia > 0)
-    P(d, "kontacia").SetAsInteger(nKontacia);
+    d.PoleRiadku("kontacia").SetAsInteger(nKontacia);
   if (!d.FUpdate(true, n.sRok))
     throw EKolmar(sChyba);
 }
@@ -101,20 +99,20 @@ void InternyDoklad(const TZdroj& z, const TNovy& n) {
   const QString sChyba = QStringLiteral("Uloženie interného dokladu nebolo úspešné !");
   if (!d.FReset(nZlozkaInterneho, n.sRok))
     throw EKolmar(sChyba);
-  H(d, "nazov").SetAsString(sNazov);
-  H(d, "datum").SetAsDate(n.dDatum);
-  H(d, "prv_doklad").SetAsInteger(z.nCislo);
+  d.Pole("nazov").SetAsString(sNazov);
+  d.Pole("datum").SetAsDate(n.dDatum);
+  d.Pole("prv_doklad").SetAsInteger(z.nCislo);
   if (!d.FResetPolozka())
     throw EKolmar(sChyba);
-  P(d, "text_r").SetAsString(sNazov);
-  P(d, "mimoriadny").SetAsString(QStringLiteral("A"));
-  P(d, "operacia").SetAsString(n.bVstup ? QStringLiteral("-") : QStringLiteral("+"));
-  P(d, "sadzba").SetAsInteger(n.nSadzba);
+  d.PoleRiadku("text_r").SetAsString(sNazov);
+  d.PoleRiadku("mimoriadny").SetAsString(QStringLiteral("A"));
+  d.PoleRiadku("operacia").SetAsString(n.bVstup ? QStringLiteral("-") : QStringLiteral("+"));
+  d.PoleRiadku("sadzba").SetAsInteger(n.nSadzba);
   if (n.bVstup)
-    P(d, "odsek").SetAsString(QStringLiteral("1"));
-  P(d, "suma_r").SetAsCurrency(n.nSuma);
-  P(d, "suma_r_cm").SetAsCurrency(n.nSuma);
-  P(d, "ucet").SetAsInteger(GetDruhPVPreDPH(n.bVstup ? QStringLiteral("V") : QStringLiteral("Y")));
+    d.PoleRiadku("odsek").SetAsString(QStringLiteral("1"));
+  d.PoleRiadku("suma_r").SetAsCurrency(n.nSuma);
+  d.PoleRiadku("suma_r_cm").SetAsCurrency(n.nSuma);
+  d.PoleRiadku("ucet").SetAsInteger(GetDruhPVPreDPH(n.bVstup ? QStringLiteral("V") : QStringLiteral("Y")));
   if (!d.FUpdate(true, n.sRok))
     throw EKolmar(sChyba);
 }
@@ -129,8 +127,8 @@ void SpustiSamozdanenie(TSYS_PrehladGridForm& prehlad) {
   if (!prehlad.frmParam)
     throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
   const TSYS_DataSet& par = prehlad.frmParam->tblParams;
-  const auto b = [&par](const char* s) { return par.FieldByName(QString::fromLatin1(s)).AsBoolean(); };
-  const auto n = [&par](const char* s) { return par.FieldByName(QString::fromLatin1(s)).AsInteger(); };
+  const auto b = [&par](const char* s) { return par.FieldByName(s).AsBoolean(); };
+  const auto n = [&par](const char* s) { return par.FieldByName(s).AsInteger(); };
   int nZdroj = 0;
   for (int nCislo : prehlad.aSubjekty)
     if (nCislo > 0) {

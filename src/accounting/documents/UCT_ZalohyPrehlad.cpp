@@ -104,7 +104,7 @@ void TUCT_ZalohyPrehlad::FOpravaCerpaniaZalohy() {
   if (!KontrolaOpravy(nZaloha))
     return;
   const auto param = [pDialog](const char* s) {
-    return pDialog->tblParams.FieldByName(QString::fromLatin1(s)).AsCurrency();
+    return pDialog->tblParams.FieldByName(s).AsCurrency();
   };
   SYS_Error->SetInfo(QStringLiteral("Zahájenie opravy sumy čerpania zo zálohy ..."));
   const TSYS_WaitCursor cursor;

@@ -249,9 +249,6 @@ int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) { return Paruj
 
 int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
   int nVysledok = 1;
-  const auto pole = [&hlavicka](const char* s) -> const TSYS_Field& {
-    return hlavicka.FieldByName(QString::fromLatin1(s));
-  };
   const auto odmietni = [](const char* sSprava) {
     SYS_Error->SetFail(QString::fromUtf8(sSprava));
     throw EAbort();
@@ -259,15 +256,15 @@ int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
   // One transaction: the candidates stay locked while the user is asked about them,
   // so nobody pairs one of them meanwhile.
   const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri párovaní faktúry !"), [&] {
-    const int nFaktura = pole("CISLO_SUBJEKTU").AsInteger();
+    const int nFaktura = hlavicka.FieldByName("CISLO_SUBJEKTU").AsInteger();
     const int nTrieda = GetTriedaSubjektu(nFaktura);
     const TSYS_Result r = Citaj(
         QStringLiteral("SELECT prv_doklad, prv_riadok, suma, suma_cm, mena, cislo_subjektu FROM ksz.uhrady "
                        "WHERE partner = :partner AND parznak = :parznak AND mena = :mena AND coalesce(parovy, 0) = 0 "
                        "AND typ = :typ ORDER BY cislo_subjektu FOR UPDATE"),
-        {{QStringLiteral("partner"), pole("PARTNER").AsInteger()},
-         {QStringLiteral("parznak"), pole("PARZNAK").AsString()},
-         {QStringLiteral("mena"), pole("MENA").AsInteger()},
+        {{QStringLiteral("partner"), hlavicka.FieldByName("PARTNER").AsInteger()},
+         {QStringLiteral("parznak"), hlavicka.FieldByName("PARZNAK").AsString()},
+         {QStringLiteral("mena"), hlavicka.FieldByName("MENA").AsInteger()},
          {QStringLiteral("typ"), sTyp}});
     for (int i = 0; i < r.RowCount(); ++i) {
       const int nPrvDoklad = int(r.AsInteger(i, 0)), nPrvRiadok = int(r.AsInteger(i, 1)), nMena = int(r.AsInteger(i, 4));
@@ -286,7 +283,7 @@ int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
       if (!bHlavna) {
         const Currency A = GetTriedaVarN(nTrieda, nFaktura, QStringLiteral("neuhr_suma_cm")) == nSumaCM
                                ? GetTriedaVarN(nTrieda, nFaktura, QStringLiteral("neuhr_suma"))
-                               : PrepocetNaHlavnuMenu(nSumaCM, pole("KURZ").AsCurrency(), pole("POCET_MENY").AsCurrency());
+                               : PrepocetNaHlavnuMenu(nSumaCM, hlavicka.FieldByName("KURZ").AsCurrency(), hlavicka.FieldByName("POCET_MENY").AsCurrency());
         X = nSuma - A;
       }
       {

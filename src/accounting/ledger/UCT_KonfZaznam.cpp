@@ -18,7 +18,7 @@ TUCT_KonfZaznam::TUCT_KonfZaznam(TDruh druhRiadku) : druh(druhRiadku) {
 
 void TUCT_KonfZaznam::Nastav(TSYS_DataSet& ds, std::initializer_list<std::pair<const char*, const char*>> aHodnoty) {
   for (const auto& [sPole, sHodnota] : aHodnoty)
-    ds.FieldByName(QString::fromLatin1(sPole)).SetAsString(QString::fromLatin1(sHodnota));
+    ds.FieldByName(sPole).SetAsString(QString::fromLatin1(sHodnota));
 }
 
 bool TUCT_KonfZaznam::FAfterReset() {

@@ -44,7 +44,6 @@ protected:
   bool FAfterDeletePolozka() override;
 
 private:
-  TSYS_Field& PoleRiadku(const char* s) { return Polozka.FieldByName(QString::fromLatin1(s)); }
   QString Operacia() { return PoleRiadku("OPERACIA").AsString().trimmed(); }
   bool KontrolaDatumu();
   bool bZmenilDatum = false; // the running save moves the document to another date

@@ -267,9 +267,9 @@ bool TUCT_UctRiadky::UlozDennik() {
       }
       h.FieldByName(QStringLiteral("suma")).SetAsCurrency(t.FieldByName(QStringLiteral("SUMA")).AsCurrency());
       for (const char* s : {"DATUM", "D_ODOVZD"})
-        h.FieldByName(QLatin1String(s)).SetValue(t.FieldByName(QLatin1String(s)).Value());
+        h.FieldByName(s).SetValue(t.FieldByName(s).Value());
       for (const char* s : {"PREVZATY", "TYP_RIADKU"})
-        h.FieldByName(QLatin1String(s)).SetAsString(t.FieldByName(QLatin1String(s)).AsString());
+        h.FieldByName(s).SetAsString(t.FieldByName(s).AsString());
       h.FieldByName(QStringLiteral("mesiac")).SetAsInteger(t.FieldByName(QStringLiteral("MESIAC")).AsInteger());
       if (!z.FUpdate(true))
         throw EKolmar(QStringLiteral("Chyba pri aktualizácií denníka !"));

@@ -518,7 +518,7 @@ void ZapisJU(TSYS_Zaznam& z, const TJUDennik& r) {
                                                     {"neov", r.nNeov}, {"ppri", r.nPPri}, {"vpri", r.nVPri},
                                                     {"uver", r.nUver}};
   for (const auto& [sPole, nSuma] : aSumy)
-    h.FieldByName(QLatin1String(sPole)).SetAsCurrency(nSuma);
+    h.FieldByName(sPole).SetAsCurrency(nSuma);
   h.FieldByName(QStringLiteral("utvar")).SetAsInteger(r.nUtvar);
   h.FieldByName(QStringLiteral("okruh")).SetAsInteger(r.nOkruh);
   h.FieldByName(QStringLiteral("druhpv")).SetAsInteger(r.nDruhPV);

@@ -51,7 +51,7 @@ int NovyAnalytickyUcet(const QString& sUcet, const QString& sNazov, const TSYS_D
   pUcet->Pole("refer").SetAsString(sUcet);
   pUcet->Pole("nazov").SetAsString(sNazov);
   for (const char* sStlpec : aZoSyntetickeho)
-    pUcet->Pole(sStlpec).SetValue(synteticky.FieldByName(QLatin1String(sStlpec)).Value());
+    pUcet->Pole(sStlpec).SetValue(synteticky.FieldByName(sStlpec).Value());
   pUcet->Pole("ochrana").SetAsString(QStringLiteral("N"));
   // A refusal of the account's checks has been reported by the record already.
   if (!pUcet->FUpdate(true))

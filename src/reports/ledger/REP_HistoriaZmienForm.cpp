@@ -79,7 +79,7 @@ bool TREP_HistoriaZmienForm::FBeforeOK() {
     return true;
   for (const auto& [sPole, sNazov, pEditor] :
        {std::tuple{"DATUM_OD", "Obdobie od", DBDatum_od}, std::tuple{"DATUM_DO", "Obdobie do", DBDatum_do}})
-    if (tblParam.FieldByName(QLatin1String(sPole)).IsNull()) {
+    if (tblParam.FieldByName(sPole).IsNull()) {
       SYS_Error->SetFail(QStringLiteral("Parameter \"") + QString::fromUtf8(sNazov) +
                          QStringLiteral("\" musí byť vyplnený !"));
       VSetFocus(pEditor);
@@ -129,7 +129,7 @@ std::unique_ptr<TSYS_DataSet> TREP_HistoriaZmienForm::Data() const {
 
 QString TREP_HistoriaZmienForm::Title() const {
   auto datum = [this](const char* sPole) {
-    return tblParam.FieldByName(QLatin1String(sPole)).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    return tblParam.FieldByName(sPole).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
   };
   const QRadioButton* pZaznamy = rbtVymazane->isChecked()          ? rbtVymazane
                                  : rbtOznaceneZaznamy->isChecked() ? rbtOznaceneZaznamy

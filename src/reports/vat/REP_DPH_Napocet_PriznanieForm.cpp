@@ -300,7 +300,7 @@ std::optional<TREP_DPH_Priznanie> TREP_DPH_Napocet_PriznanieForm::Vypocet(const 
     q->Open();
     if (!q->IsEmpty()) {
       q->First();
-      const auto s = [&q](const char* sPole) { return q->FieldByName(QLatin1String(sPole)).AsString(); };
+      const auto s = [&q](const char* sPole) { return q->FieldByName(sPole).AsString(); };
       p.sDic = s("dic");
       p.sIcDph = s("icdph");
       p.sNazov = s("firma_nazov");

@@ -162,17 +162,17 @@ void TREP_PodkladyDPHBase::NacitajRiadky(const QString& sVolanie,
     return q;
   };
   const auto suma = [](TSYS_DataSet& q, TSYS_DataSet& t, const char* s) {
-    t.FieldByName(QLatin1String(s)).SetAsCurrency(q.FieldByName(QLatin1String(s)).AsCurrency());
+    t.FieldByName(s).SetAsCurrency(q.FieldByName(s).AsCurrency());
   };
   const auto text = [](TSYS_DataSet& q, TSYS_DataSet& t, const char* s) {
-    t.FieldByName(QLatin1String(s)).SetAsString(q.FieldByName(QLatin1String(s)).AsString());
+    t.FieldByName(s).SetAsString(q.FieldByName(s).AsString());
   };
   const auto riadok = [this](TSYS_DataSet& q, TSYS_DataSet& t, const char* s) {
-    const int n = q.FieldByName(QLatin1String(s)).AsInteger();
+    const int n = q.FieldByName(s).AsInteger();
     if (bFormatovat)
-      t.FieldByName(QLatin1String(s)).SetAsString(FormatRiadok(n));
+      t.FieldByName(s).SetAsString(FormatRiadok(n));
     else
-      t.FieldByName(QLatin1String(s)).SetAsInteger(n);
+      t.FieldByName(s).SetAsInteger(n);
   };
   tblDPH.Close();
   tblDPH.CreateDataSet();

@@ -145,7 +145,6 @@ void TSYS_Connection::Changed() {
 
 void TSYS_Connection::Wrote(const QByteArray& sSql) {
   ++nReadSerial;
-  bZapisane = true;
   DropAhead(sSql);
   if (mWrites.isEmpty())
     return;
@@ -928,11 +927,8 @@ void TSYS_Connection::Flush() {
   FlushPredbeh(c);
 }
 
-void TSYS_Connection::CommitWithPredbeh(pg_conn* c, bool bBezCakania) {
-  QList<QByteArray> aKoniec;
-  if (bBezCakania)
-    aKoniec << "SET LOCAL synchronous_commit TO off";
-  aKoniec << "COMMIT";
+void TSYS_Connection::CommitWithPredbeh(pg_conn* c) {
+  const QList<QByteArray> aKoniec{"COMMIT"};
   const QList<TAtCommit> aCitania = aAtCommit;
   QList<PGresult*> aReads;
   QString sFailed = QStringLiteral("COMMIT");
@@ -1244,7 +1240,6 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
 
 void TSYS_Connection::ExecScript(const QString& sScript) {
   Changed();
-  bZapisane = true;
   if (pTranLog)
     pTranLog->bSkript = true;
   DropAhead({}, true);
@@ -1291,7 +1286,6 @@ void TSYS_Connection::Begin() {
     Raise(nullptr, QStringLiteral("BEGIN"));
   bBeginPending = bInTran = true;
   ++nTransakcia;
-  bZapisane = false;
   aAtCommit.clear();
   bSavepointSet = bSavepoints;
   bSavepointUsed = false;
@@ -1305,7 +1299,7 @@ void TSYS_Connection::Begin() {
 
 // One trip ends the transaction: what still waits for the next statement, and the
 // COMMIT.
-void TSYS_Connection::Commit(bool bLenCitanie) {
+void TSYS_Connection::Commit() {
   Changed();
   aAhead.clear();
   mAhead.clear();
@@ -1337,7 +1331,7 @@ void TSYS_Connection::Commit(bool bLenCitanie) {
     return;
   }
   try {
-    CommitWithPredbeh(c, bLenCitanie && !bZapisane);
+    CommitWithPredbeh(c);
   } catch (...) {
     Rollback(); // harmless when the failed COMMIT ended the transaction
     throw;

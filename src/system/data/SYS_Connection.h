@@ -183,11 +183,8 @@ public:
 
   // The transaction of this connection; Begin raises when one is open already.
   void Begin();
-  // Raises when the server refused or had already aborted the transaction. With
-  // bLenCitanie, for a transaction that only read and locked rows, the end does not
-  // wait for the disk, as a crash right after it could lose nothing; a transaction in
-  // which this session wrote waits all the same.
-  void Commit(bool bLenCitanie = false);
+  // Raises when the server refused or had already aborted the transaction.
+  void Commit();
   void Rollback(); // harmless when none is open
   // The state as the server reports it, not as we remember it; a transaction whose
   // BEGIN waits for its first statement is open.
@@ -321,7 +318,7 @@ private:
   // Sends what waits alone, when no statement follows (a script).
   void FlushPredbeh(pg_conn* c);
   // Sends what waits and the commit in one trip.
-  void CommitWithPredbeh(pg_conn* c, bool bBezCakania);
+  void CommitWithPredbeh(pg_conn* c);
   void SavepointFailed(pg_conn* c);
   // Raises e, the failure of a statement; inside a transaction it left aborted (no
   // statement savepoint took it back), every later statement and the commit raise e
@@ -342,7 +339,6 @@ private:
   bool bInTran = false;
   quint64 nTransakcia = 0;                // counts the transactions begun
   bool bBeginPending = false;             // the transaction's BEGIN waits for its first statement
-  bool bZapisane = false;                 // a statement of the transaction may have written
   QList<TPending> aPending;               // locks and later statements waiting for the next statement
   struct TAtCommit {
     TPending read;

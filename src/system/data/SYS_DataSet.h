@@ -102,6 +102,8 @@ public:
   TSYS_Field& Field(int nIndex) const { return *aFields[nIndex]; }
   TSYS_Field* FindField(const QString& sName) const; // letter case ignored; nullptr when missing
   TSYS_Field& FieldByName(const QString& sName) const; // raises EKolmar naming the field
+  // A field named in the program's own text: column names are Latin-1.
+  TSYS_Field& FieldByName(const char* sName) const { return FieldByName(QString::fromLatin1(sName)); }
 
   void Append();
   void Insert(); // before the current record

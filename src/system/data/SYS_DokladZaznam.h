@@ -43,6 +43,9 @@ public:
   TSYS_ZaznamPopis PopisPolozky; // the lines' table and columns
   TSYS_DataSet Polozka;
 
+  // A field of the current line.
+  TSYS_Field& PoleRiadku(const char* sPole) { return Polozka.FieldByName(sPole); }
+
   // The lines' statements from PopisPolozky, then the header's from Popis (nothing
   // for a part whose description is empty: its statements were written by hand). A
   // column the table lacks raises EKolmar.

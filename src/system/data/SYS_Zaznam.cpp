@@ -20,6 +20,11 @@ namespace {
 const QString sNeuspesne = QStringLiteral("Uloženie záznamu nebolo úspešné !");
 const QString sHistoria = QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !");
 const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
+
+// The check before the header is written refused and said why: the save rolls back
+// and adds nothing to the reason, as after a refusal in FKontrola.
+struct EOdmietnute : EAbort {};
+
 // The register row's version and year.
 const QString sVerzia = QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
                                        "WHERE cislo_subjektu = :cs");
@@ -370,6 +375,8 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
       [&] {
         try {
           nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
+        } catch (const EOdmietnute&) {
+          throw;
         } catch (const EAbort&) {
           throw EKolmar(ExceptionText(std::current_exception()));
         }
@@ -457,8 +464,12 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   }
   WriteDetail(bKontrola);
   if (bKontrola &&
-      !Hook(&TSYS_Zaznam::FBeforeUpdate, &TSYS_ZaznamPohlad::FBeforeUpdate, &TSYS_Zaznam::RamecBeforeUpdate))
+      !Hook(&TSYS_Zaznam::FBeforeUpdate, &TSYS_ZaznamPohlad::FBeforeUpdate, &TSYS_Zaznam::RamecBeforeUpdate)) {
+    // A refusal that gave no reason fails with the save's own.
+    if (SYS_Error->Failed())
+      throw EOdmietnute();
     throw EKolmar(sNeuspesne);
+  }
   if (!dm.FHistoryLog(sOp, nCislo_triedy, nCislo_subjektu, &Hlavicka))
     throw EKolmar(sHistoria);
   Hlavicka.Post();

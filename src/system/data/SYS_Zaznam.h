@@ -66,7 +66,7 @@ public:
   TSYS_DataSet Hlavicka;
 
   // A field of the header.
-  TSYS_Field& Pole(const char* sPole) { return Hlavicka.FieldByName(QString::fromLatin1(sPole)); }
+  TSYS_Field& Pole(const char* sPole) { return Hlavicka.FieldByName(sPole); }
 
   // Builds Hlavicka's statements from Popis (nothing when Popis is empty: the
   // statements were written by hand). A column the table lacks raises EKolmar.

@@ -284,8 +284,7 @@ TEST(UCT_UhradyZaznam, AMissingPaidDocumentRefusesThePayment) {
   for (const auto& [s, v] : aPolia)
     pUhrada->Pole(s).SetValue(v);
   EXPECT_FALSE(pUhrada->FUpdate(true));
-  EXPECT_EQ(t.s.Messages(), QStringLiteral("Aktualizácia hradeného dokladu nebola úspešná ! | Chyba pri uložení "
-                                           "záznamu !\r\rChybové hlásenie:\rUloženie záznamu nebolo úspešné !"));
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Aktualizácia hradeného dokladu nebola úspešná !"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.uhrady WHERE :d > 0"), 1), QStringLiteral("0"));
 
   // A payment whose invoice went meanwhile.

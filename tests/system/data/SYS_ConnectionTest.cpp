@@ -209,32 +209,6 @@ TEST(SYS_Connection, AFailedLockIsAskedForAgain) {
   EXPECT_EQ(t.Ids(), QStringLiteral("2,3"));
 }
 
-// A commit told that the transaction only read ends it all the same: its row locks
-// go, and a write the session made in it is stored.
-TEST(SYS_Connection, ReadingCommitEndsTheTransaction) {
-  TConnected t;
-  TDruha d(t);
-  TSYS_Connection& druha = d.c;
-  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
-  const QString sZamkni = QStringLiteral("SELECT id FROM t WHERE id = 1 FOR UPDATE NOWAIT");
-  t.c.Begin();
-  t.c.Exec(sZamkni);
-  druha.Begin();
-  EXPECT_THROW(druha.Exec(sZamkni), EDatabase);
-  druha.Rollback();
-  t.c.Commit(true);
-  EXPECT_FALSE(t.c.InTransaction());
-  druha.Begin();
-  EXPECT_EQ(druha.Exec(sZamkni).RowCount(), 1);
-  druha.Rollback();
-
-  t.c.Begin();
-  t.c.Exec(QStringLiteral("SELECT count(*) FROM t"));
-  t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
-  t.c.Commit(true);
-  EXPECT_EQ(druha.Value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
-}
-
 // A later statement runs before the next statement, which sees its row; when it fails,
 // the next statement raises its failure (its state and its own statement) without
 // having run, and the transaction cannot commit: nothing of it stays. Outside a

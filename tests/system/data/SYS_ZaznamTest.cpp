@@ -51,10 +51,11 @@ public:
     Vytvor();
   }
   bool bKontrola = true, bBeforeUpdate = true, bAfterUpdate = true, bReportFail = false;
+  bool bBezDovodu = false; // a refusal says nothing
 
 protected:
   bool FKontrola() override { return bKontrola || Refuse(); }
-  bool FBeforeUpdate() override { return bBeforeUpdate || Refuse(); }
+  bool FBeforeUpdate() override { return bBeforeUpdate || (!bBezDovodu && Refuse()); }
   bool FAfterUpdate() override {
     if (bReportFail)
       SYS_Error->SetFail(QStringLiteral("Hlásená chyba !"));
@@ -72,19 +73,26 @@ private:
 
 // A hook of the record that refuses, wherever in the save it stands, leaves nothing
 // of the save in the database and the record usable: saved once the cause is gone.
+// A check that refuses, before the save or before the header is written, tells the
+// user its reason alone; a check that gives none, and a failure after the header,
+// end with the save's "not successful".
 TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
+  const QString sSave = FailText(sUlozenie, sNeuspesne);
+  const QString sOdmietnute = QStringLiteral("Odmietnuté !");
   const struct {
     const char* sName;
-    bool bNew, bKontrola, bBeforeUpdate, bAfterUpdate, bReportFail;
-    const char* sMessage; // the last message: its own, or the save's with "not successful"
+    bool bNew, bKontrola, bBeforeUpdate, bAfterUpdate, bReportFail, bBezDovodu;
+    QStringList aMessages;
   } aCases[] = {
-      {"check refuses", false, false, true, true, false, "Odmietnuté !"},
-      {"check refuses, new", true, false, true, true, false, "Odmietnuté !"},
-      {"before the header", false, true, false, true, false, nullptr},
-      {"before the header, new", true, true, false, true, false, nullptr},
-      {"after the header", false, true, true, false, false, nullptr},
-      {"after the header, new", true, true, true, false, false, nullptr},
-      {"failure reported after the header", true, true, true, true, true, nullptr},
+      {"check refuses", false, false, true, true, false, false, {sOdmietnute}},
+      {"check refuses, new", true, false, true, true, false, false, {sOdmietnute}},
+      {"before the header", false, true, false, true, false, false, {sOdmietnute}},
+      {"before the header, new", true, true, false, true, false, false, {sOdmietnute}},
+      {"before the header, no reason", false, true, false, true, false, true, {sSave}},
+      {"after the header", false, true, true, false, false, false, {sSave}},
+      {"after the header, new", true, true, true, false, false, false, {sSave}},
+      {"failure reported after the header", true, true, true, true, true, false,
+       {QStringLiteral("Hlásená chyba !"), sSave}},
   };
   TKlient k;
   const int nCS = k.Cislo("P00001");
@@ -104,17 +112,17 @@ TEST(SYS_Zaznam, ARefusingHookLeavesNothingWritten) {
     z.bBeforeUpdate = c.bBeforeUpdate;
     z.bAfterUpdate = c.bAfterUpdate;
     z.bReportFail = c.bReportFail;
+    z.bBezDovodu = c.bBezDovodu;
     k.s.prompter.aMessages.clear();
     SYS_Error->Reset();
 
     EXPECT_FALSE(z.FUpdate(true));
     EXPECT_EQ(k.Stav(nCS), sPred);
-    EXPECT_EQ(k.s.MessageTexts().value(k.s.MessageTexts().size() - 1),
-              c.sMessage ? QString::fromUtf8(c.sMessage) : FailText(sUlozenie, sNeuspesne));
+    EXPECT_EQ(k.s.MessageTexts(), c.aMessages);
     EXPECT_EQ(z.nCislo_subjektu, c.bNew ? 0 : nCS);
 
     z.bKontrola = z.bBeforeUpdate = z.bAfterUpdate = true;
-    z.bReportFail = false;
+    z.bReportFail = z.bBezDovodu = false;
     SYS_Error->Reset();
     if (z.Hlavicka.IsEmpty()) {
       ASSERT_TRUE(z.FReset(SampleModule::nZlozka)); // the new row went with the failed save

@@ -70,7 +70,7 @@ qint64 KalDni(const TSYS_MzdovyListDialog& dialog) {
 // envelope's right margin.
 void AlignAdresa(TSYS_Report& report, const TSYS_ObalkaDialog& dialog) {
   const TSYS_DataSet& a = dialog.Adresy();
-  const auto Pole = [&a](const char* sName) { return a.FieldByName(QString::fromLatin1(sName)).AsString(); };
+  const auto Pole = [&a](const char* sName) { return a.FieldByName(sName).AsString(); };
   const QString sPsc = Pole("PSC");
   const QFontMetricsF fm(dialog.Pismo(), &ReportMeasureDevice());
   double nSirka = 0;
