@@ -3,8 +3,10 @@
 #include "accounting/documents/UctDokladClient.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
+#include "support/SMP_UctDokladZaznam.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -27,7 +29,68 @@ int DanovyDoklad(TUctDokladClient& t) {
   return z.FUpdate(true) ? z.nCislo_subjektu : 0;
 }
 
+// A document class whose hooks call no base, as every module's do; they note what
+// they saw.
+class THookyBezZakladu : public TSMP_UctDokladZaznam {
+public:
+  THookyBezZakladu() { nCislo_triedy = SampleModule::nTriedaUctDoklad; }
+  QString sStavPriResete;  // the state the class's FAfterReset found
+  int nRiadkoveHooky = 0;  // the class's hooks of adding and deleting a line that ran
+
+protected:
+  bool FAfterReset() override {
+    sStavPriResete = Pole("STAV").AsString();
+    return true;
+  }
+  bool FBeforeResetPolozka() override { return ++nRiadkoveHooky > 0; }
+  bool FBeforeDeletePolozka() override { return ++nRiadkoveHooky > 0; }
+};
+
 } // namespace
+
+// What every accounting document does at its hooks runs ahead of its class's hooks,
+// which call no base: a new document is entered ("Z") before the class's defaults,
+// and a posted document refuses a new line and a line's deletion before the class
+// is asked.
+TEST(UCT_DokladUctZaznam, FrameworkStepsRunAheadOfHooksThatCallNoBase) {
+  TUctDokladClient t;
+  THookyBezZakladu z;
+  z.Vytvor();
+  ASSERT_TRUE(z.FReset(SampleModule::nZlozkaUctDoklad)) << t.s.Messages().toStdString();
+  EXPECT_EQ(z.sStavPriResete, QStringLiteral("Z"));
+  z.NastavHlavnuMenu();
+  z.Pole("DATUM").SetAsDate(QDate(2026, 3, 16));
+  z.Pole("DATUM_KURZU").SetAsDate(QDate(2026, 3, 16));
+  z.Pole("PARTNER").SetAsInteger(t.nPartner);
+  ASSERT_TRUE(z.FResetPolozka()) << t.s.Messages().toStdString();
+  z.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(10));
+  z.Polozka.FieldByName(QStringLiteral("SUMA_R_CM")).SetAsCurrency(Currency(10));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.smp_uct_doklad SET stav = 'R' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), z.nCislo_subjektu}});
+  ASSERT_TRUE(z.FRetrieve(z.nCislo_subjektu)) << t.s.Messages().toStdString();
+
+  const struct {
+    const char* sKrok;
+    std::function<bool()> fKrok;
+    QString sSprava;
+  } aCases[] = {
+      {"new line", [&] { return z.FResetPolozka(); },
+       QStringLiteral("Doklad je v stave \"Rozúčtovaný\", nahrávanie riadkov nie je povolené !")},
+      {"line deleted", [&] { return z.FDeletePolozka(true); },
+       QStringLiteral("Doklad je v stave \"Rozúčtovaný\", vymazanie nie je povolené !")},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sKrok);
+    z.nRiadkoveHooky = 0;
+    EXPECT_FALSE(c.fKrok());
+    EXPECT_EQ(t.s.MessageTexts().last(), c.sSprava);
+    EXPECT_EQ(z.nRiadkoveHooky, 0);
+  }
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*)::text FROM ksz.smp_uct_doklad_polozka WHERE cislo_subjektu = :d"),
+                   z.nCislo_subjektu),
+            QStringLiteral("1"));
+}
 
 // The line of a VAT document read through its class's record pays an invoice of
 // 100 in the main currency: the invoice is read through its class's record too, no
