@@ -262,6 +262,11 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
       params.Set(QStringLiteral("cislo_subjektu"), n);
       params.Set(QStringLiteral("riadok"), aRiadky.first());
     }
+    // The totals the save counts next travel behind the check, in its trip, after
+    // the lines' writes; a write of the lines before they are asked drops the answer.
+    if (bSuctyVopred && n == nCislo_subjektu && (nZapisane > 0 || sMode == QLatin1String("I")) &&
+        !SuctySql().isEmpty())
+      c.ReadAhead({{sSuctySql, {{sCisloSubjektu, nCislo_subjektu}}, {}, {}}});
     const TSYS_Result r = c.Exec(sStatement, params);
     const int nObsadeny = bCitat ? r.ColumnCount() - 1 : 0;
     if (r.RowCount() > 0 && !r.IsNull(0, nObsadeny)) {
@@ -392,18 +397,25 @@ bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
 // the header; the line numbers are checked once the lines are in the table, the
 // current line's through FKontrolaRiadok too.
 void TSYS_DokladZaznam::WriteDetail(bool bKontrola) {
-  ZapisPolozky(bKontrola);
+  {
+    const QScopedValueRollback<bool> vopred(bSuctyVopred, true);
+    ZapisPolozky(bKontrola);
+  }
   // A new record's totals are its lines' too, 0 when it has none.
   if (nZapisane > 0 || sMode == QLatin1String("I"))
     ObnovSucty();
 }
 
-void TSYS_DokladZaznam::ObnovSucty() {
+const QString& TSYS_DokladZaznam::SuctySql() {
   if (!bSuctySql) {
     sSuctySql = Popis.CitanieSuctov(PopisPolozky);
     bSuctySql = true;
   }
-  if (sSuctySql.isEmpty())
+  return sSuctySql;
+}
+
+void TSYS_DokladZaznam::ObnovSucty() {
+  if (SuctySql().isEmpty())
     return;
   const TSYS_Result r = Hlavicka.Connection()->Exec(sSuctySql, {{sCisloSubjektu, nCislo_subjektu}});
   for (int i = 0; i < r.ColumnCount(); ++i)

@@ -133,6 +133,8 @@ private:
   // The header's totals of its lines (its description's SucetRiadkov), counted anew
   // by one statement in the running transaction.
   void ObnovSucty();
+  // That statement; empty without totals.
+  const QString& SuctySql();
   // The edited line's checks before the save.
   bool KontrolaPolozky();
   // Is line number r of record n there only once, by the record's check and the view's.
@@ -168,6 +170,7 @@ private:
   QList<TPostnuty> aPostnute; // the lines PostPolozka posted, not yet saved
   QSet<TBookmark> sPostnute;  // ... the same, found without reading the list through
   int nOverenyRiadok = 0;              // the current line's number, checked with the others already
+  bool bSuctyVopred = false;           // the save counts the totals after the lines' check
   bool bCitatZapisany = false;         // the current line's check reads the line back too ...
   std::optional<TSYS_Result> zapisany; // ... as it read it, in the save's transaction
   std::optional<TSYS_Result> nanovo;   // all lines, read with the save's commit

@@ -87,3 +87,17 @@ TEST(UCT_UctovanieTrips, OneJournalLinePerDocument) {
   EXPECT_EQ((nStyri - nJeden) / 3, 3) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
+
+// The save of a new internal document of one line, through its form: the form's
+// proposal, then the folder's lock with the register numbers, the line with its
+// check (the header's totals behind it), and the header with the commit. Counted
+// after a first document has read what the session keeps.
+TEST(UCT_UctovanieTrips, OneLineDocumentSaved) {
+  TBehy b;
+  b.aRiadky = {{Currency(10), b.n518, b.n211}};
+  b.Doklady(1);
+  b.c.ResetCounts();
+  const QList<int> a = b.Doklady(1);
+  EXPECT_NE(a.value(0), 0) << b.t.session.Messages().toStdString();
+  EXPECT_EQ(b.c.Counts().nTrips, 6);
+}
