@@ -10,8 +10,8 @@
 // ICO, DIC, ICDPH); they fill every year of the firm that has no IČO yet, so data
 // a user has typed stay. --sample then writes the sample firm's records (partners,
 // documents, postings, ...) into the client's working year, each one only when it
-// is not there yet, through the modules' records (no record form is built); the
-// posting run of its documents runs over their overviews on Qt's offscreen platform.
+// is not there yet, through the modules' records and the posting engine (no
+// window is built).
 #include "app/SYS_VzoroveZaznamy.h"
 #include "system/core/IniFile.h"
 #include "system/core/SYS_AuditLog.h"
@@ -92,7 +92,7 @@ bool WriteVzorove(const QString& sNazov) {
 } // namespace
 
 int main(int argc, char** argv) {
-  // The overviews of the posting run are widgets; none is ever shown on a screen.
+  // A widget application, though it builds no window: it must start without a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

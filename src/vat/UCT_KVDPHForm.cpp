@@ -179,8 +179,7 @@ void TUCT_KVDPHForm::VFocus() { VSetFocus(DBRefer); }
 
 void TUCT_KVDPHForm::VFocusPolozka() { VSetFocus(DBTyp_riadku); }
 
-bool TUCT_KVDPHForm::FRezimPolozka(const QString& sRezim) {
-  (void)sRezim;
+bool TUCT_KVDPHForm::FRezimPolozka(const QString&) {
   lblPopisRiadku->clear();
   const QString sTyp = Polozka.Active() && !Polozka.IsEmpty()
                            ? Polozka.FieldByName(QStringLiteral("typ_riadku")).AsString().trimmed().toUpper()

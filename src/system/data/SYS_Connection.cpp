@@ -545,12 +545,7 @@ QList<TSYS_Connection::TAhead> TSYS_Connection::SendAhead(pg_conn* c, bool bGuar
       }
       bSavepointSet = bSavepointUsed = true;
     }
-    r.sMeno = PreparedName(r.sSql, r.bNew);
-    if (r.bNew) {
-      Sent(TSent::Prepare, r.sSql.constData());
-      PQsendPrepare(c, r.sMeno.constData(), r.sSql.constData(), int(r.e.aValues.size()), nullptr);
-      mPrepared.insert(r.sSql, r.sMeno);
-    }
+    r.sMeno = SendPrepared(c, r.sSql, int(r.e.aValues.size()), r.bNew);
     Sent(TSent::Statement, r.sSql.constData());
     SendQuery(c, r.sMeno, r.sSql, TParamArrays(r.e.aValues, r.e.aNull, r.e.aBinary));
     if (!bInTran)
@@ -726,6 +721,16 @@ QByteArray TSYS_Connection::PreparedName(const QByteArray& sSql, bool& bNew) {
   return "kolmar_" + QByteArray::number(++nPrepared);
 }
 
+QByteArray TSYS_Connection::SendPrepared(pg_conn* c, const QByteArray& sSql, int nParams, bool& bNew) {
+  const QByteArray sMeno = PreparedName(sSql, bNew);
+  if (bNew) {
+    Sent(TSent::Prepare, sSql.constData());
+    PQsendPrepare(c, sMeno.constData(), sSql.constData(), nParams, nullptr);
+    mPrepared.insert(sSql, sMeno);
+  }
+  return sMeno;
+}
+
 bool TSYS_Connection::ForgetPrepared(const QByteArray& sSql, const QString& sState) {
   if (sState == QLatin1String("26000")) { // the session's prepared statements went (DEALLOCATE ALL, DISCARD ALL)
     mPrepared.clear();
@@ -776,14 +781,9 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
     // statement with the numbers for parameters, planned once a session.
     const QByteArray& sSql = p.bLock ? sZamok : p.sSql;
     bool bNew = false;
-    const QByteArray sMeno = PreparedName(sSql, bNew);
-    if (bNew) {
-      // Known by its name at once: a statement after it in this trip runs it by the name.
-      Sent(TSent::Prepare, sSql.constData());
-      PQsendPrepare(c, sMeno.constData(), sSql.constData(), int(p.params.aValues.size()), nullptr);
-      mPrepared.insert(sSql, sMeno);
+    const QByteArray sMeno = SendPrepared(c, sSql, int(p.params.aValues.size()), bNew);
+    if (bNew)
       a.append({sSql, TDruh::Prepare, p.sStatement, sMeno});
-    }
     Sent(TSent::Statement, p.sSql.constData());
     SendQuery(c, sMeno, sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
     a.append({p.sSql, p.bLock ? TDruh::Lock : TDruh::Later, p.sStatement, {}});
@@ -839,12 +839,7 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   QList<bool> aPripravene;
   for (const TAtCommit& r : aCitania) {
     bool bNew = false;
-    const QByteArray sMeno = PreparedName(r.read.sSql, bNew);
-    if (bNew) {
-      Sent(TSent::Prepare, r.read.sSql.constData());
-      PQsendPrepare(c, sMeno.constData(), r.read.sSql.constData(), int(r.read.params.aValues.size()), nullptr);
-      mPrepared.insert(r.read.sSql, sMeno);
-    }
+    const QByteArray sMeno = SendPrepared(c, r.read.sSql, int(r.read.params.aValues.size()), bNew);
     aPripravene.append(bNew);
     Sent(TSent::Statement, r.read.sSql.constData());
     SendQuery(c, sMeno, r.read.sSql, TParamArrays(r.read.params.aValues, r.read.params.aNull, r.read.params.aBinary));
@@ -1144,12 +1139,7 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
       }
       bSavepointSet = bSavepointUsed = true;
     }
-    p.sMeno = PreparedName(p.sSql, p.bNew);
-    if (p.bNew) { // known by its name at once, also to a read of the same text behind it
-      Sent(TSent::Prepare, p.sSql.constData());
-      PQsendPrepare(c, p.sMeno.constData(), p.sSql.constData(), int(p.e.aValues.size()), nullptr);
-      mPrepared.insert(p.sSql, p.sMeno);
-    }
+    p.sMeno = SendPrepared(c, p.sSql, int(p.e.aValues.size()), p.bNew);
     Sent(TSent::Statement, p.sSql.constData());
     SendQuery(c, p.sMeno, p.sSql, TParamArrays(p.e.aValues, p.e.aNull, p.e.aBinary));
     if (!bInTran)

@@ -248,6 +248,9 @@ private:
   // that the caller's trip prepares (bNew); empty once the session holds as many
   // statements as it keeps, so that sSql goes unnamed.
   QByteArray PreparedName(const QByteArray& sSql, bool& bNew);
+  // PreparedName, and a new name's preparation sent into the pipeline at once, known
+  // by that name to what the same trip sends behind it.
+  QByteArray SendPrepared(pg_conn* c, const QByteArray& sSql, int nParams, bool& bNew);
   // After a failed run: a statement the server no longer has, or whose plan changed
   // its columns, is prepared again next time; true when that was the failure.
   bool ForgetPrepared(const QByteArray& sSql, const QString& sState);
