@@ -30,4 +30,7 @@ struct TREP_DPH_Forma {
 
   // The 2016 form, also of the returns 2018 to 2020.
   static const TREP_DPH_Forma& Forma2016();
+  // The rows of the supplies of lines 1 to 11, the base and the tax of each, alike
+  // on the forms from 2016.
+  static const QList<TREP_DPH_Mapovanie>& Dodania();
 };

@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int nSirkaEditu = 133, nVyskaEditu = 21;
 
+// The edit of line n: "R01", a sub-line "R9011".
+QString Meno(int n) { return QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+Currency Kladne(const Currency& n) { return n > Currency() ? n : Currency(); }
+
 void Tucne(QWidget* p) {
   QFont f = p->font();
   f.setBold(true);
@@ -21,15 +27,27 @@ void Tucne(QWidget* p) {
 
 } // namespace
 
-TREP_DPH_PriznanieVST::TREP_DPH_PriznanieVST(QWidget* pParent) : QDialog(pParent) {
+TREP_DPH_PriznanieVST::TREP_DPH_PriznanieVST(const TREP_DPH_PopisVST& popis, QWidget* pParent)
+    : QDialog(pParent), popis(popis) {
   setWindowTitle(QStringLiteral("Priznanie DPH"));
   // A fixed border with the close box only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
+  setObjectName(QLatin1String(popis.sMeno));
+  setFixedSize(popis.velkost);
   // The rows' texts are laid out for a small font of 8 points.
-  QFont f = font();
-  f.setPointSize(8);
-  setFont(f);
+  if (popis.bTahoma) {
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+  } else {
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+  }
+  if (popis.aRiadky.empty())
+    return;
+  Riadky();
+  Dokonci();
+  PravaStrana2012();
 }
 
 TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Edit(const QString& sMeno) const {
@@ -65,9 +83,8 @@ QStringList TREP_DPH_PriznanieVST::Mena() const {
   return a;
 }
 
-TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const char* sMeno, int x, int y, TDruh nDruh, bool bTucny) {
+TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const QString& sNazov, int x, int y, TDruh nDruh, bool bTucny) {
   auto* p = new TSYS_CurrencyEdit(pPlocha);
-  const QString sNazov = QLatin1String(sMeno);
   p->setObjectName(sNazov);
   p->setGeometry(x, y, nSirkaEditu, nVyskaEditu);
   p->setEnabled(nDruh == TDruh::Povoleny);
@@ -89,22 +106,26 @@ TSYS_CurrencyEdit* TREP_DPH_PriznanieVST::Castka(const char* sMeno, int x, int y
   return p;
 }
 
-void TREP_DPH_PriznanieVST::Riadky2012(std::span<const TRiadokFormy> aRiadky, const char* sMedzera) {
-  const TStlpce stlpce{264, 432};
-  int y = 4;
-  for (const TRiadokFormy& r : aRiadky) {
-    Riadok(stlpce, y, QString::fromUtf8(r.sText), r.nText, r.sZaklad, r.sDan, r.nDruh, r.bTucny);
-    y += sMedzera && r.sZaklad && qstrcmp(r.sZaklad, sMedzera) == 0 ? 24 : 20;
+void TREP_DPH_PriznanieVST::Riadky() {
+  int y = 4, n = 1;
+  for (const TREP_DPH_PopisVST::TRiadok& r : popis.aRiadky) {
+    const bool bZaklad = r.nStlpce != TREP_DPH_PopisVST::TStlpce::Dan;
+    const bool bDan = r.nStlpce != TREP_DPH_PopisVST::TStlpce::Zaklad;
+    const int nZaklad = bZaklad ? n++ : 0;
+    Riadok(r, y, bZaklad ? Meno(nZaklad) : QString(), bDan ? Meno(n++) : QString());
+    y += bZaklad && nZaklad == popis.nMedzera ? 24 : 20;
   }
 }
 
-void TREP_DPH_PriznanieVST::Riadok(const TStlpce& stlpce, int y, const QString& sText, int nText, const char* sZaklad,
-                                   const char* sDan, TDruh nDruh, bool bTucny) {
-  const int nPrvy = sZaklad ? stlpce.nZaklad : stlpce.nDan;
+void TREP_DPH_PriznanieVST::Riadok(const TREP_DPH_PopisVST::TRiadok& r, int y, const QString& sZaklad,
+                                   const QString& sDan) {
+  constexpr int nZaklad = 264, nDan = 432;
+  const int nPrvy = sZaklad.isEmpty() ? nDan : nZaklad;
+  const QString sText = QString::fromUtf8(r.sText);
   if (!sText.isEmpty()) {
     auto* pText = new QLabel(sText, pPlocha);
-    pText->setGeometry(nText, y, nPrvy - nOdstupStitku - nText - 4, nVyskaEditu);
-    if (bTucny)
+    pText->setGeometry(r.nText, y, nPrvy - nOdstupStitku - r.nText - 4, nVyskaEditu);
+    if (r.bTucny)
       Tucne(pText);
     // A text wider than its place takes a smaller point, and is read whole in its tip.
     QFont f = pText->font();
@@ -113,10 +134,10 @@ void TREP_DPH_PriznanieVST::Riadok(const TStlpce& stlpce, int y, const QString& 
     pText->setFont(f);
     pText->setToolTip(sText);
   }
-  if (sZaklad)
-    Castka(sZaklad, stlpce.nZaklad, y, nDruh, false);
-  if (sDan)
-    Castka(sDan, stlpce.nDan, y, nDruh, bTucny);
+  if (!sZaklad.isEmpty())
+    Castka(sZaklad, nZaklad, y, r.nDruh, false);
+  if (!sDan.isEmpty())
+    Castka(sDan, nDan, y, r.nDruh, r.bTucny);
 }
 
 void TREP_DPH_PriznanieVST::Dokonci() {
@@ -139,24 +160,58 @@ void TREP_DPH_PriznanieVST::Dokonci() {
   setTabOrder(btnOk, chkPodm);
 }
 
-void TREP_DPH_PriznanieVST::Vysledok(const Currency& nSaldo, const TVysledok& r) {
-  const auto hodnota = [this](const char* s) { return Hodnota(QLatin1String(s)); };
-  Nastav(QLatin1String(r.sVlastna), nSaldo > Currency() ? nSaldo : Currency());
-  Nastav(QLatin1String(r.sNadmerny), nSaldo < Currency() ? -nSaldo : Currency());
+Currency TREP_DPH_PriznanieVST::Suma(int n) const { return Hodnota(Meno(n)); }
+
+void TREP_DPH_PriznanieVST::NastavSumu(int n, const Currency& nHodnota) { Nastav(Meno(n), nHodnota); }
+
+void TREP_DPH_PriznanieVST::Prepocet() {
+  // The assignments below change edits and so call back; one complete run gives
+  // the values, the nested calls would only repeat it.
+  if (bPocita)
+    return;
+  bPocita = true;
+  const TREP_DPH_PopisVST::TVypocet& v = popis.vypocet;
+  Currency nDan;
+  for (const int n : v.aDane)
+    nDan += Suma(n);
+  NastavSumu(v.nDanCelkom, nDan);
+  Currency nSaldo;
+  for (const int n : v.aSaldo)
+    nSaldo += n < 0 ? -Suma(-n) : Suma(n);
+  NastavSumu(v.nVlastna, Kladne(nSaldo));
+  NastavSumu(v.nNadmerny, Kladne(-nSaldo));
   // The set-off never exceeds the liability and is never negative.
-  if (hodnota(r.sOdpocet) > hodnota(r.sVlastna))
-    Nastav(QLatin1String(r.sOdpocet), hodnota(r.sVlastna));
-  if (hodnota(r.sOdpocet) < Currency())
-    Nastav(QLatin1String(r.sOdpocet), Currency());
-  const Currency nUhrada = hodnota(r.sVlastna) - hodnota(r.sOdpocet);
-  Nastav(QLatin1String(r.sUhrada), nUhrada > Currency() ? nUhrada : Currency());
+  if (Suma(v.nOdpocet) > Suma(v.nVlastna))
+    NastavSumu(v.nOdpocet, Suma(v.nVlastna));
+  if (Suma(v.nOdpocet) < Currency())
+    NastavSumu(v.nOdpocet, Currency());
+  NastavSumu(v.nUhrada, Kladne(Suma(v.nVlastna) - Suma(v.nOdpocet)));
+  if (v.nVlastnaUpravena)
+    Preddavok();
+  bPocita = false;
 }
 
-void TREP_DPH_PriznanieVST::PravaStrana2012(int nCiara) {
+void TREP_DPH_PriznanieVST::Preddavok() {
+  const TREP_DPH_PopisVST::TVypocet& v = popis.vypocet;
+  bool bPlati = Suma(v.nVlastnaUpravena) != Currency();
+  if (v.nPreddavok) {
+    const Currency nPreddavok = Suma(v.nPreddavok);
+    bPlati = nPreddavok != Currency();
+    NastavSumu(v.nVlastnaUpravena, bPlati ? Kladne(Suma(v.nVlastna) - nPreddavok) : Currency());
+    NastavSumu(v.nNadmernyUpraveny,
+               bPlati && Suma(v.nNadmerny) != Currency() ? Kladne(Suma(v.nNadmerny) + nPreddavok) : Currency());
+  }
+  // An advance that covers the whole liability leaves nothing to pay, not the
+  // liability once more.
+  if (bPlati)
+    NastavSumu(v.nUhrada, Kladne(Suma(v.nVlastnaUpravena) - Suma(v.nOdpocet)));
+}
+
+void TREP_DPH_PriznanieVST::PravaStrana2012() {
   auto* pCiara = new QFrame(this);
   pCiara->setFrameShape(QFrame::VLine);
   pCiara->setFrameShadow(QFrame::Sunken);
-  pCiara->setGeometry(574, 4, 2, nCiara);
+  pCiara->setGeometry(574, 4, 2, popis.nCiara);
   chkPodm->setText(QStringLiteral("splnenie podmienok\npodľa § 79 ods. 2\nzákona"));
   chkPodm->setGeometry(578, 448, 127, 48);
   // Its three lines fit the narrow place beside the results in a point smaller.

@@ -4,6 +4,7 @@
 // The line dialog of the 2007 form (the VAT returns before 2010): lines 01 to 36,
 // with the advance payment of the period (line 26) typed by the user and the own
 // liability and the excess deduction adjusted by it (lines 28 and 30) computed.
+// Its lines and total are its description, TREP_DPH_PopisVST::Forma2007.
 class TREP_DPH_PriznanieVST_2007 : public TREP_DPH_PriznanieVST {
   Q_OBJECT
 public:
@@ -15,13 +16,8 @@ public:
   // less the advance (28, not below 0) is what remains to pay, and the excess plus
   // the advance (30, not below 0) what is to be refunded. The set-off line 31 is
   // kept between 0 and line 27; line 32 is what remains to pay less 31.
-  void R20Change();
-  void Prepocet() override { R20Change(); }
-  Currency& StaraVlastna() override { return nOld27; }
-  Currency& StaryNadmerny() override { return nOld29; }
+  void R20Change() { Prepocet(); }
 
-  Currency nOld27, nOld29;
-
-private:
-  bool bPocita = false;
+  // The result lines 27 and 29 of a supplementary return's first pass.
+  Currency &nOld27 = StaraVlastna(), &nOld29 = StaryNadmerny();
 };

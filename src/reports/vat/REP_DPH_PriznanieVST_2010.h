@@ -4,6 +4,7 @@
 // The line dialog of the 2010 form (the VAT returns of 2010 and 2011): lines 01 to
 // 37, with the own liability and the excess deduction adjusted by an advance
 // payment (lines 29 and 31) typed by the user.
+// Its lines and total are its description, TREP_DPH_PopisVST::Forma2010.
 class TREP_DPH_PriznanieVST_2010 : public TREP_DPH_PriznanieVST {
   Q_OBJECT
 public:
@@ -14,13 +15,8 @@ public:
   // positive, else the excess deduction (30); the set-off line 32 is kept between 0
   // and line 28; line 33 is the adjusted liability (29), when one is typed, or else
   // line 28, less 32. Line 31 takes no part.
-  void R20Change();
-  void Prepocet() override { R20Change(); }
-  Currency& StaraVlastna() override { return nOld28; }
-  Currency& StaryNadmerny() override { return nOld30; }
+  void R20Change() { Prepocet(); }
 
-  Currency nOld28, nOld30;
-
-private:
-  bool bPocita = false;
+  // The result lines 28 and 30 of a supplementary return's first pass.
+  Currency &nOld28 = StaraVlastna(), &nOld30 = StaryNadmerny();
 };

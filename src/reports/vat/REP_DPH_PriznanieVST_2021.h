@@ -3,6 +3,7 @@
 
 // The line dialog of the 2021 form (the VAT returns of 2021 to June 2025): lines
 // 01 to 37 in the geometry of the 2012 dialog.
+// Its lines and total are its description, TREP_DPH_PopisVST::Forma2021.
 class TREP_DPH_PriznanieVST_2021 : public TREP_DPH_PriznanieVST {
   Q_OBJECT
 public:
@@ -13,13 +14,8 @@ public:
   // (25, 27, 28, 29) is the own tax liability (32) when positive, else the excess
   // deduction (33); the set-off line 34 is kept between 0 and line 32; line 35 is
   // 32 less 34.
-  void R18Change();
-  void Prepocet() override { R18Change(); }
-  Currency& StaraVlastna() override { return nOld32; }
-  Currency& StaryNadmerny() override { return nOld33; }
+  void R18Change() { Prepocet(); }
 
-  Currency nOld32, nOld33;
-
-private:
-  bool bPocita = false;
+  // The result lines 32 and 33 of a supplementary return's first pass.
+  Currency &nOld32 = StaraVlastna(), &nOld33 = StaryNadmerny();
 };

@@ -95,10 +95,8 @@ const TOdpocet aOdpocty[] = {
 
 } // namespace
 
-TREP_DPH_PriznanieVST_2025::TREP_DPH_PriznanieVST_2025(QWidget* pParent) : TREP_DPH_PriznanieVST(pParent) {
-  setObjectName(QStringLiteral("REP_DPH_PriznanieVST_2025"));
-  setFixedSize(727, 808);
-  setFont(QFont(QStringLiteral("Tahoma"), 8));
+TREP_DPH_PriznanieVST_2025::TREP_DPH_PriznanieVST_2025(QWidget* pParent)
+    : TREP_DPH_PriznanieVST(TREP_DPH_PopisVST::Forma2025(), pParent) {
   MainScrollBox = new QScrollArea(this);
   MainScrollBox->setObjectName(QStringLiteral("MainScrollBox"));
   MainScrollBox->setGeometry(0, 0, 727, 761);
@@ -247,22 +245,4 @@ TREP_DPH_PriznanieVST_2025::TREP_DPH_PriznanieVST_2025(QWidget* pParent) : TREP_
     }
   }
   btnOk->setFocus();
-}
-
-void TREP_DPH_PriznanieVST_2025::R18Change() {
-  // The assignments below change edits and so call back; one complete run gives
-  // the values, the nested calls would only repeat it.
-  if (bPocita)
-    return;
-  bPocita = true;
-  const auto r = [this](const char* s) { return Hodnota(QLatin1String(s)); };
-  Currency nDan;
-  for (const char* s : {"R02", "R9021", "R04", "R06", "R9061", "R08", "R10", "R9101", "R9102", "R12", "R9121",
-                        "R9122", "R9123", "R9124", "R9125", "R16"})
-    nDan += r(s);
-  Nastav(QStringLiteral("R17"), nDan);
-  Vysledok(r("R17") - r("R18") - r("R9181") - r("R19") + r("R25") + r("R27") + r("R28") + r("R29") - r("R30") -
-               r("R31"),
-           {"R32", "R33", "R34", "R35"});
-  bPocita = false;
 }

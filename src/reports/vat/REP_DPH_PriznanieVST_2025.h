@@ -18,14 +18,10 @@ public:
   // when positive, else the excess deduction (33); the set-off line 34 is kept
   // between 0 and line 32; line 35 is 32 less 34. The lines "z toho" (20 to 23c)
   // are shown only.
-  void R18Change();
-  void Prepocet() override { R18Change(); }
-  Currency& StaraVlastna() override { return nOld32; }
-  Currency& StaryNadmerny() override { return nOld33; }
+  // (Its description, TREP_DPH_PopisVST::Forma2025.)
+  void R18Change() { Prepocet(); }
 
-  Currency nOld32, nOld33;
+  // The result lines 32 and 33 of a supplementary return's first pass.
+  Currency &nOld32 = StaraVlastna(), &nOld33 = StaryNadmerny();
   QScrollArea* MainScrollBox = nullptr;
-
-private:
-  bool bPocita = false;
 };

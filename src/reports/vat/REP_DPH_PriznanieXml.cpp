@@ -63,15 +63,10 @@ void Datum(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p) {
   x.Prvok(S("datumVyhlasenia"), DateToStr(p.dZostavena)).Koniec(S("hlavicka"));
 }
 
-// The body's 38 lines, with the mark of § 79 (2) after line 31.
-void Telo(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p) {
-  x.Zaciatok(S("telo"));
-  for (int n = 1; n <= 38; ++n) {
-    x.Prvok(QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0')), TREP_DPH_PriznanieXml::Suma(p.Riadok(n)));
-    if (n == 31)
-      x.Prvok(S("splneniePodmienok"), Priznak(p.bPodm));
-  }
-  x.Koniec(S("telo"));
+// The body of the 2012 form: 38 lines, the mark of § 79 (2) after line 31.
+const QStringList& Prvky2012() {
+  static const QStringList a = TREP_DPH_PriznanieXml::Prvky(38);
+  return a;
 }
 
 } // namespace
@@ -90,7 +85,7 @@ QStringList TREP_DPH_PriznanieXml::Riadky2016(const TREP_DPH_Priznanie& p) {
   Telefon(x, p.sTelefonOsoby);
   x.Koniec(S("opravnenaOsoba"));
   Datum(x, p);
-  Telo(x, p);
+  Telo(x, Prvky2012(), S("r31"), p.aRiadky, p.bPodm);
   return x.Riadky();
 }
 
@@ -106,8 +101,42 @@ void TREP_DPH_PriznanieXml::Hlavicka2018(TSYS_XmlRiadky& x, const TREP_DPH_Prizn
 }
 
 QStringList TREP_DPH_PriznanieXml::Riadky2018(const TREP_DPH_Priznanie& p) {
+  return Dokument2018(p, Prvky2012(), S("r31"));
+}
+
+QStringList TREP_DPH_PriznanieXml::Dokument2018(const TREP_DPH_Priznanie& p, const QStringList& aPrvky,
+                                                const QString& sPodmienky) {
   TSYS_XmlRiadky x(false, S("  "));
   Hlavicka2018(x, p);
-  Telo(x, p);
+  Telo(x, aPrvky, sPodmienky, p.aRiadky, p.bPodm);
   return x.Riadky();
+}
+
+QStringList TREP_DPH_PriznanieXml::Prvky(int nRiadkov, const QMap<int, QString>& aPismena) {
+  QStringList aPrvky;
+  for (int n = 1; n <= nRiadkov; ++n) {
+    const QString sHlavny = QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0'));
+    aPrvky << sHlavny;
+    for (const QChar c : aPismena.value(n))
+      aPrvky << sHlavny + c;
+  }
+  return aPrvky;
+}
+
+QString TREP_DPH_PriznanieXml::Edit(const QString& sPrvok) {
+  const QString sCislo = sPrvok.mid(1, 2);
+  if (sPrvok.size() == 3)
+    return u'R' + sCislo;
+  return QStringLiteral("R9%1%2").arg(sCislo).arg(sPrvok.at(3).unicode() - u'a' + 1);
+}
+
+void TREP_DPH_PriznanieXml::Telo(TSYS_XmlRiadky& x, const QStringList& aPrvky, const QString& sPodmienky,
+                                 const QMap<QString, Currency>& aRiadky, bool bPodmienky) {
+  x.Zaciatok(S("telo"));
+  for (const QString& sPrvok : aPrvky) {
+    x.Prvok(sPrvok, Suma(aRiadky.value(Edit(sPrvok))));
+    if (sPrvok == sPodmienky)
+      x.Prvok(S("splneniePodmienok"), Priznak(bPodmienky));
+  }
+  x.Koniec(S("telo"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "system/core/Currency.h"
 
+#include <QMap>
 #include <QStringList>
 
 struct TREP_DPH_Priznanie;
@@ -18,6 +19,21 @@ public:
   static QStringList Riadky2018(const TREP_DPH_Priznanie& p);
   // The header that the forms from 2018 share, up to its end tag.
   static void Hlavicka2018(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p);
+
+  // The line elements of a form's body in its order: "r01" to line nRiadkov, each
+  // main line followed by its lettered sub-lines aPismena ("r01a"; none on the
+  // forms before July 2025).
+  static QStringList Prvky(int nRiadkov, const QMap<int, QString>& aPismena = {});
+  // The edit of a line element: "r01" → "R01", "r12c" → "R9123".
+  static QString Edit(const QString& sPrvok);
+  // "telo": the elements aPrvky, each the amount of its edit in aRiadky, with
+  // splneniePodmienok after the element sPodmienky.
+  static void Telo(TSYS_XmlRiadky& x, const QStringList& aPrvky, const QString& sPodmienky,
+                   const QMap<QString, Currency>& aRiadky, bool bPodmienky);
+  // The whole document of a form from 2018: its header and the body of aPrvky with
+  // the mark after r32 (after r31 on the forms of 2018 to 2020).
+  static QStringList Dokument2018(const TREP_DPH_Priznanie& p, const QStringList& aPrvky,
+                                  const QString& sPodmienky = QStringLiteral("r32"));
 
   // An amount with two decimals and a decimal point ("1234.50", "-12.30"); empty
   // for an amount that is zero in cents.
