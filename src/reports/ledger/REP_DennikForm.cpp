@@ -2,10 +2,9 @@
 
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -325,17 +324,10 @@ QList<std::pair<QString, QString>> TREP_DennikForm::Premenne() const {
 bool TREP_DennikForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pData = Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(Sablona());
-    report.SetDataSet(rbtUcty->isChecked()     ? QStringLiteral("Ucty Data")
-                      : rbtDoklad->isChecked() ? QStringLiteral("Doklad Data")
-                                               : QStringLiteral("Zoznam Data"),
-                      pData.get());
-    SpolocnePremenne(report);
+  const QString sData = rbtUcty->isChecked()     ? QStringLiteral("Ucty Data")
+                        : rbtDoklad->isChecked() ? QStringLiteral("Doklad Data")
+                                                 : QStringLiteral("Zoznam Data");
+  ZobrazZostavu(Sablona(), sData, [this] { return Data(); }, [this](TSYS_Report& report, TSYS_DataSet&) {
     for (const auto& [sMeno, sHodnota] : Premenne())
       report.SetVariable(sMeno, sHodnota);
   });

@@ -3,11 +3,10 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_TextRoutines.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_FilterForm.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -144,17 +143,13 @@ QString TREP_HistoriaZmienForm::Title() const {
 bool TREP_HistoriaZmienForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pData = Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QStringLiteral("historia_zmien"));
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    SpolocnePremenne(report);
-    report.SetVariable(QStringLiteral("FILTERSTRING"), SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
-    report.SetVariable(QStringLiteral("TITLE"), Title());
-  });
+  ZobrazZostavu(
+      QStringLiteral("historia_zmien"), QStringLiteral("Master Data"), [this] { return Data(); },
+      [this](TSYS_Report& report, TSYS_DataSet&) {
+        report.SetVariable(QStringLiteral("FILTERSTRING"),
+                           SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
+        report.SetVariable(QStringLiteral("TITLE"), Title());
+      });
   return true;
 }
 

@@ -3,12 +3,11 @@
 #include "accounting/rules/UCT_Upozornenia.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
+#include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportObject.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/overview/SYS_FilterForm.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -192,7 +191,6 @@ QList<std::pair<QString, QString>> TREP_HlavnaKnihaForm::Memo() const {
 void TREP_HlavnaKnihaForm::Nastav(TSYS_Report& report) const {
   report.SetVariable(QStringLiteral("FILTERSTRING"), SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
   report.SetVariable(QStringLiteral("MESIAC"), QString::number(cmbMesiac->currentIndex() + 1));
-  SpolocnePremenne(report);
   for (const auto& [sMeno, sText] : Memo())
     report.Object(sMeno).Text = sText;
 }
@@ -200,15 +198,8 @@ void TREP_HlavnaKnihaForm::Nastav(TSYS_Report& report) const {
 bool TREP_HlavnaKnihaForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  return PrintReport([&] {
-    pData = Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(Sablona());
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    Nastav(report);
-  });
+  return ZobrazZostavu(Sablona(), QStringLiteral("Master Data"), [this] { return Data(); },
+                       [this](TSYS_Report& report, TSYS_DataSet&) { Nastav(report); });
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_HlavnaKnihaForm);

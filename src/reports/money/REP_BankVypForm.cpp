@@ -1,16 +1,13 @@
 #include "reports/money/REP_BankVypForm.h"
 
-#include "reports/money/REP_PenaznyUcet.h"
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -50,14 +47,19 @@ QString PocStav(const char* sMena) {
       .arg(s, sCM);
 }
 
+const TREP_PenaznyUcetForm::TUcet banka{"ksz.bankove_ucty",
+                                        "zlozka_bv",
+                                        "UCET_BANKY",
+                                        40,
+                                        TREP_BankVypForm::nVztahUctu,
+                                        "Chyba pri načítaní parametrov bankového účtu !",
+                                        "Účet banky je povinný údaj !"};
+
 } // namespace
 
-TREP_BankVypForm::TREP_BankVypForm() {
+TREP_BankVypForm::TREP_BankVypForm() : TREP_PenaznyUcetForm(banka) {
   setObjectName(QStringLiteral("REP_BankVypForm"));
   setWindowTitle(QStringLiteral("Výpis z účtu"));
-  tblParam.AddField(QStringLiteral("UCET_BANKY"), TFieldType::Integer);
-  tblParam.AddField(QStringLiteral("UCET_BANKY_REFER"), TFieldType::String, 30);
-  tblParam.AddField(QStringLiteral("UCET_BANKY_NAZOV"), TFieldType::String, 40);
 
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pUcet = new QWidget(PanelClient);
@@ -98,6 +100,9 @@ TREP_BankVypForm::TREP_BankVypForm() {
   pKlient->addStretch();
   connect(rbtB_Cislo, &QRadioButton::clicked, this, [this] { rbtB_CisloClick(); });
   connect(rbtB_Datum, &QRadioButton::clicked, this, [this] { rbtB_DatumClick(); });
+  pUcetRefer = DBUcet_banky_refer;
+  pObdobieOd = edtB_DatumOd;
+  pObdobieDo = edtB_DatumDo;
 }
 
 void TREP_BankVypForm::rbtB_CisloClick() {
@@ -120,30 +125,9 @@ void TREP_BankVypForm::rbtB_DatumClick() {
   edtB_DatumOd->setFocus();
 }
 
-bool TREP_BankVypForm::FInit(int npTrieda, int npZlozka) {
-  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
-    return false;
-  edtB_DatumOd->setDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
-  edtB_DatumDo->setDate(SYS_Global->GetCurDate());
-  try {
-    AfterCiselnik(QStringLiteral("ucet_banky"),
-                  NastavPenaznyUcet(tblParam, QStringLiteral("ksz.bankove_ucty"), QStringLiteral("zlozka_bv"),
-                                    QStringLiteral("UCET_BANKY"), npZlozka));
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov bankového účtu !"),
-                                ExceptionText(std::current_exception())));
-    return false;
-  }
-}
-
-int TREP_BankVypForm::FGetCisloVztahu(const QString& sField, bool) {
-  return sField.toLower() == QLatin1String("ucet_banky") ? nVztahUctu : -1;
-}
-
 void TREP_BankVypForm::AfterCiselnik(const QString& sField, int nCS) {
-  TREP_ParamForm::AfterCiselnik(sField, nCS);
-  if (sField.toLower() != QLatin1String("ucet_banky"))
+  TREP_PenaznyUcetForm::AfterCiselnik(sField, nCS);
+  if (!JeUcet(sField))
     return;
   // A failed read leaves the labels as they were.
   try {
@@ -161,21 +145,6 @@ void TREP_BankVypForm::AfterCiselnik(const QString& sField, int nCS) {
                        (r.AsString(0, 4) == QLatin1String("A") ? QStringLiteral("ANO") : QStringLiteral("NIE")));
   } catch (...) {
   }
-}
-
-bool TREP_BankVypForm::FBeforeOK() {
-  if (!TREP_ParamForm::FBeforeOK())
-    return false;
-  if (tblParam.FieldByName(QStringLiteral("UCET_BANKY")).AsInteger() != 0)
-    return true;
-  SYS_Error->SetFail(QStringLiteral("Účet banky je povinný údaj !"));
-  VSetFocus(DBUcet_banky_refer);
-  return false;
-}
-
-void TREP_BankVypForm::VFocus() {
-  TREP_ParamForm::VFocus();
-  VSetFocus(DBUcet_banky_refer);
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_BankVypForm::Data() {
@@ -214,27 +183,15 @@ std::unique_ptr<TSYS_DataSet> TREP_BankVypForm::Data() {
 }
 
 bool TREP_BankVypForm::FRun() {
-  if (!TREP_ParamForm::FRun())
+  if (!TREP_PenaznyUcetForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pData = Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QStringLiteral("bankvyp"));
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    pData->First();
-    const bool bPrazdne = pData->IsEmpty();
-    report.SetVariable(QStringLiteral("UCET"), lblCisloUctu->text());
-    report.SetVariable(QStringLiteral("POC_CM"), QVariant::fromValue(
-                                                     bPrazdne ? Currency() : pData->FieldByName(QStringLiteral("poc_stav_cm")).AsCurrency()));
-    report.SetVariable(QStringLiteral("POC_TM"), QVariant::fromValue(
-                                                     bPrazdne ? Currency() : pData->FieldByName(QStringLiteral("poc_stav_tm")).AsCurrency()));
-    report.SetVariable(QStringLiteral("TR_DAN"),
-                       JeTransakcnyUcet(tblParam.FieldByName(QStringLiteral("UCET_BANKY")).AsInteger()));
-    report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
-    SpolocnePremenne(report);
-  });
+  ZobrazZostavu(QStringLiteral("bankvyp"), QStringLiteral("Master Data"), [this] { return Data(); },
+                [this](TSYS_Report& report, TSYS_DataSet& data) {
+                  PociatocnyStav(report, data);
+                  report.SetVariable(QStringLiteral("UCET"), lblCisloUctu->text());
+                  report.SetVariable(QStringLiteral("TR_DAN"),
+                                     JeTransakcnyUcet(tblParam.FieldByName(QStringLiteral("UCET_BANKY")).AsInteger()));
+                });
   return true;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "reports/money/REP_PenaznyUcetForm.h"
 
 #include <memory>
 
-class QDateEdit;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
-class TSYS_ButtonEdit;
 
 // "Výpis z účtu": the bank statements of one own bank account of the working year,
 // chosen by a range of statement numbers or of statement dates, a row per statement
@@ -16,18 +14,14 @@ class TSYS_ButtonEdit;
 // any year and state; statements of one date do not count in each other's) and, on
 // a transaction account, the line's transaction tax: 0.8 % of a withdrawal, 0.4 %
 // of a transfer up to 40.00, nothing else.
-class TREP_BankVypForm : public TREP_ParamForm {
+class TREP_BankVypForm : public TREP_PenaznyUcetForm {
   Q_OBJECT
 public:
   static constexpr int nVztahUctu = 83;
 
   TREP_BankVypForm();
-  bool FInit(int npTrieda, int npZlozka) override;
-  int FGetCisloVztahu(const QString& sField, bool bPolozka) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
-  bool FBeforeOK() override;
   bool FRun() override;
-  void VFocus() override;
 
   // The rows of the report for the dialog's choice (the template's "Master Data").
   std::unique_ptr<TSYS_DataSet> Data();

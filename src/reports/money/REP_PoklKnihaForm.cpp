@@ -1,15 +1,11 @@
 #include "reports/money/REP_PoklKnihaForm.h"
 
-#include "reports/money/REP_PenaznyUcet.h"
-#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -40,14 +36,19 @@ QString PocStav(const char* sMena, const QString& sPokladna, const QString& sDat
       .arg(s, sCM, sPokladna, sDatum);
 }
 
+const TREP_PenaznyUcetForm::TUcet pokladna{"ksz.pokladne",
+                                           "zlozka_pk",
+                                           "POKL",
+                                           50,
+                                           TREP_PoklKnihaForm::nVztahPokladne,
+                                           "Chyba pri načítaní parametrov pokladne !",
+                                           "Číslo pokladne je povinný údaj !"};
+
 } // namespace
 
-TREP_PoklKnihaForm::TREP_PoklKnihaForm() {
+TREP_PoklKnihaForm::TREP_PoklKnihaForm() : TREP_PenaznyUcetForm(pokladna) {
   setObjectName(QStringLiteral("REP_PoklKnihaForm"));
   setWindowTitle(QStringLiteral("Pokladničná kniha"));
-  tblParam.AddField(QStringLiteral("POKL"), TFieldType::Integer);
-  tblParam.AddField(QStringLiteral("POKL_REFER"), TFieldType::String, 30);
-  tblParam.AddField(QStringLiteral("POKL_NAZOV"), TFieldType::String, 50);
 
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pPokladna = new QWidget(PanelClient);
@@ -72,31 +73,14 @@ TREP_PoklKnihaForm::TREP_PoklKnihaForm() {
   chkBez->setObjectName(QStringLiteral("chkBez"));
   pMriezka->addWidget(chkBez, 2, 1, 1, 3);
   pKlient->addStretch();
-}
-
-bool TREP_PoklKnihaForm::FInit(int npTrieda, int npZlozka) {
-  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
-    return false;
-  edtOd->setDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
-  edtDo->setDate(SYS_Global->GetCurDate());
-  try {
-    AfterCiselnik(QStringLiteral("pokl"), NastavPenaznyUcet(tblParam, QStringLiteral("ksz.pokladne"),
-                                                            QStringLiteral("zlozka_pk"), QStringLiteral("POKL"), npZlozka));
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní parametrov pokladne !"),
-                                ExceptionText(std::current_exception())));
-    return false;
-  }
-}
-
-int TREP_PoklKnihaForm::FGetCisloVztahu(const QString& sField, bool) {
-  return sField.toLower() == QLatin1String("pokl") ? nVztahPokladne : -1;
+  pUcetRefer = DBPokl_refer;
+  pObdobieOd = edtOd;
+  pObdobieDo = edtDo;
 }
 
 void TREP_PoklKnihaForm::AfterCiselnik(const QString& sField, int nCS) {
-  TREP_ParamForm::AfterCiselnik(sField, nCS);
-  if (sField.toLower() != QLatin1String("pokl"))
+  TREP_PenaznyUcetForm::AfterCiselnik(sField, nCS);
+  if (!JeUcet(sField))
     return;
   // A failed read leaves the label as it was.
   try {
@@ -106,21 +90,6 @@ void TREP_PoklKnihaForm::AfterCiselnik(const QString& sField, int nCS) {
                              .toString());
   } catch (...) {
   }
-}
-
-bool TREP_PoklKnihaForm::FBeforeOK() {
-  if (!TREP_ParamForm::FBeforeOK())
-    return false;
-  if (tblParam.FieldByName(QStringLiteral("POKL")).AsInteger() != 0)
-    return true;
-  SYS_Error->SetFail(QStringLiteral("Číslo pokladne je povinný údaj !"));
-  VSetFocus(DBPokl_refer);
-  return false;
-}
-
-void TREP_PoklKnihaForm::VFocus() {
-  TREP_ParamForm::VFocus();
-  VSetFocus(DBPokl_refer);
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_PoklKnihaForm::Data() {
@@ -170,25 +139,16 @@ std::unique_ptr<TSYS_DataSet> TREP_PoklKnihaForm::Data() {
 }
 
 bool TREP_PoklKnihaForm::FRun() {
-  if (!TREP_ParamForm::FRun())
+  if (!TREP_PenaznyUcetForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pData = Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QStringLiteral("poklkniha"));
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
-    report.SetVariable(QStringLiteral("POCSTAVDATUM"), edtOd->date());
-    report.SetVariable(QStringLiteral("TLACIT_SUM"), chkBez->isChecked() ? 0 : 1);
-    // The period's opening balance: the balance before its first row, where the
-    // running balance of the book starts.
-    pData->First();
-    report.SetVariable(QStringLiteral("POC_TM"), QVariant::fromValue(pData->FieldByName(QStringLiteral("poc_stav_tm")).AsCurrency()));
-    report.SetVariable(QStringLiteral("POC_CM"), QVariant::fromValue(pData->FieldByName(QStringLiteral("poc_stav_cm")).AsCurrency()));
-    SpolocnePremenne(report);
-  });
+  ZobrazZostavu(QStringLiteral("poklkniha"), QStringLiteral("Master Data"), [this] { return Data(); },
+                [this](TSYS_Report& report, TSYS_DataSet& data) {
+                  report.SetVariable(QStringLiteral("POCSTAVDATUM"), edtOd->date());
+                  report.SetVariable(QStringLiteral("TLACIT_SUM"), chkBez->isChecked() ? 0 : 1);
+                  // The period's opening balance: the balance before its first row,
+                  // where the running balance of the book starts.
+                  PociatocnyStav(report, data);
+                });
   return true;
 }
 

@@ -2,9 +2,8 @@
 
 #include "reports/statements/REP_RiadkyVykazu.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
-#include "system/ui/report/SYS_ReportForm.h"
+#include "system/report/SYS_Report.h"
 
 namespace {
 
@@ -51,16 +50,8 @@ std::unique_ptr<TSYS_DataSet> TREP_RozvrhKontrolaForm::Ucty() {
 bool TREP_RozvrhKontrolaForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pData = Ucty();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QStringLiteral("rozvrh_kontrola"));
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("ROK"), SYS_Global->sRok);
-    SpolocnePremenne(report);
-  });
+  ZobrazZostavu(QStringLiteral("rozvrh_kontrola"), QStringLiteral("Master Data"), [this] { return Ucty(); },
+                [](TSYS_Report& report, TSYS_DataSet&) { report.SetVariable(QStringLiteral("ROK"), SYS_Global->sRok); });
   return true;
 }
 

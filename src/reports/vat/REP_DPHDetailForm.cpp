@@ -5,11 +5,9 @@
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -173,18 +171,13 @@ std::unique_ptr<TSYS_DataSet> TREP_DPHDetailForm::Data() {
 bool TREP_DPHDetailForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pData = Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QStringLiteral("dph_detail"));
-    report.SetDataSet(QStringLiteral("Detail"), pData.get());
-    SpolocnePremenne(report);
-    report.SetVariable(QStringLiteral("TITUL"), Titul());
-    report.SetVariable(QStringLiteral("TYP"), cmbTyp->currentText());
-    report.SetVariable(QStringLiteral("OBDOBIE"), Obdobie());
-  });
+  ZobrazZostavu(
+      QStringLiteral("dph_detail"), QStringLiteral("Detail"), [this] { return Data(); },
+      [this](TSYS_Report& report, TSYS_DataSet&) {
+        report.SetVariable(QStringLiteral("TITUL"), Titul());
+        report.SetVariable(QStringLiteral("TYP"), cmbTyp->currentText());
+        report.SetVariable(QStringLiteral("OBDOBIE"), Obdobie());
+      });
   return true;
 }
 

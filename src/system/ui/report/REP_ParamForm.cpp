@@ -5,6 +5,7 @@
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Hodiny.h"
+#include "system/core/SYS_WaitCursor.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
@@ -91,6 +92,22 @@ bool TREP_ParamForm::PrintReport(const std::function<void()>& fPrepare) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
     return false;
   }
+}
+
+bool TREP_ParamForm::ZobrazZostavu(const QString& sSablona, const QString& sData,
+                                   const std::function<std::unique_ptr<TSYS_DataSet>()>& fData,
+                                   const std::function<void(TSYS_Report&, TSYS_DataSet&)>& fPremenne) {
+  std::unique_ptr<TSYS_DataSet> pData;
+  const TSYS_WaitCursor kurzor;
+  return PrintReport([&] {
+    pData = fData();
+    TSYS_Report& report = SYS_ReportForm->frxReport;
+    SYS_ReportForm->LoadReport(sSablona);
+    report.SetDataSet(sData, pData.get());
+    if (fPremenne)
+      fPremenne(report, *pData);
+    SpolocnePremenne(report);
+  });
 }
 
 void TREP_ParamForm::SpolocnePremenne(TSYS_Report& report) {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -82,6 +83,15 @@ protected:
   // exports, and otherwise the host shows or prints. A failure is reported as
   // "Chyba pri vytváraní zostavy !" with its cause; false then.
   bool PrintReport(const std::function<void()>& fPrepare);
+  // The run and show of a report over one dataset, how most dialogs end FRun: with
+  // the hourglass cursor, fData builds the rows, the template sSablona is loaded
+  // and the rows linked to it as sData; fPremenne sets the report's own variables
+  // (it may read the rows), SpolocnePremenne the ones every report sets; then
+  // PrintReport shows, prints or exports it, the rows kept until it is done. What
+  // PrintReport answers.
+  bool ZobrazZostavu(const QString& sSablona, const QString& sData,
+                     const std::function<std::unique_ptr<TSYS_DataSet>()>& fData,
+                     const std::function<void(TSYS_Report&, TSYS_DataSet&)>& fPremenne = {});
   // The FDF file of a print over an official form: the program folder's FDF
   // folder, sMeno, the time as ddmmyyhhmmss and ".fdf".
   static QString FdfSubor(const QString& sMeno);
