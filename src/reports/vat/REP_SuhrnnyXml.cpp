@@ -36,6 +36,20 @@ void ObchodneMeno(TSYS_XmlRiadky& x, const TREP_SuhrnnyVykaz& v) {
   x.Prazdny(S("riadok")).Prazdny(S("riadok")).Koniec(S("obchodneMeno"));
 }
 
+// The header from the tax office to the address's municipality, alike on both
+// forms; the address stays open for the contacts.
+void Hlavicka(TSYS_XmlRiadky& x, const TREP_SuhrnnyVykaz& v, bool b2010) {
+  x.Prvok(S("danovyUrad"), v.sDanovyUrad);
+  ::Druh(x, v.nDruh);
+  Obdobie(x, v, b2010);
+  ObchodneMeno(x, v);
+  x.Zaciatok(S("adresa"))
+      .Prvok(S("ulica"), v.sUlica)
+      .Prvok(S("cislo"), v.sCislo)
+      .Prvok(S("psc"), v.sPsc)
+      .Prvok(S("obec"), v.sObec);
+}
+
 void Datum(TSYS_XmlRiadky& x, const QDate& d) {
   x.Zaciatok(S("datumVyhlasenia"))
       .Prvok(S("den"), QString::number(d.day()))
@@ -107,18 +121,8 @@ QStringList TREP_SuhrnnyXml::Riadky2020(const TREP_SuhrnnyVykaz& v) {
   TSYS_XmlRiadky x(false, S("  "));
   x.Hlbka(1).Zaciatok(S("hlavicka"));
   x.Zaciatok(S("identifikacneCislo")).Prvok(S("kodStatu"), S("SK")).Prvok(S("dic"), v.sDic).Koniec(S("identifikacneCislo"));
-  x.Prvok(S("danovyUrad"), v.sDanovyUrad);
-  ::Druh(x, v.nDruh);
-  Obdobie(x, v, false);
-  ObchodneMeno(x, v);
-  x.Zaciatok(S("adresa"))
-      .Prvok(S("ulica"), v.sUlica)
-      .Prvok(S("cislo"), v.sCislo)
-      .Prvok(S("psc"), v.sPsc)
-      .Prvok(S("obec"), v.sObec)
-      .Prvok(S("tel"), v.sTelefon)
-      .Prvok(S("email"), v.sEmail)
-      .Koniec(S("adresa"));
+  Hlavicka(x, v, false);
+  x.Prvok(S("tel"), v.sTelefon).Prvok(S("email"), v.sEmail).Koniec(S("adresa"));
   x.Prvok(S("celkovaHodnota"), Suma(v.nCelkom)).Prvok(S("konatel"), v.sOsoba);
   x.Prazdny(S("konatelTel"), true).Prazdny(S("konatelEmail"), true);
   Datum(x, v.dZostavena);
@@ -141,16 +145,8 @@ QStringList TREP_SuhrnnyXml::Riadky2010(const TREP_SuhrnnyVykaz& v) {
   TSYS_XmlRiadky x(true, S("  "));
   x.Hlbka(1).Zaciatok(S("hlavicka"));
   x.Zaciatok(S("identifikacneCislo")).Prazdny(S("kodStatu")).Prvok(S("dic"), v.sDic).Koniec(S("identifikacneCislo"));
-  x.Prvok(S("danovyUrad"), v.sDanovyUrad);
-  ::Druh(x, v.nDruh);
-  Obdobie(x, v, true);
-  ObchodneMeno(x, v);
-  x.Zaciatok(S("adresa"))
-      .Prvok(S("ulica"), v.sUlica)
-      .Prvok(S("cislo"), v.sCislo)
-      .Prvok(S("psc"), v.sPsc)
-      .Prvok(S("obec"), v.sObec)
-      .Zaciatok(S("tel"))
+  Hlavicka(x, v, true);
+  x.Zaciatok(S("tel"))
       .Prvok(S("predcislie"), Predcislie(v.sTelefon))
       .Prvok(S("cislo"), Cislo(v.sTelefon))
       .Koniec(S("tel"))
