@@ -1,6 +1,7 @@
 #include "reports/vat/REP_DPHDetailForm.h"
 
 #include "accounting/rules/UCT_VypocetDPH.h"
+#include "reports/vat/REP_VolbyDPH.h"
 
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
@@ -17,21 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QRadioButton* Prepinac(const char* sMeno, const QString& sText, QWidget* pRodic) {
-  auto* p = new QRadioButton(sText, pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-QComboBox* Zoznam(const char* sMeno, QWidget* pRodic) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-} // namespace
+using REP_VolbyDPH::Prepinac;
+using REP_VolbyDPH::Zoznam;
 
 TREP_DPHDetailForm::TREP_DPHDetailForm() {
   setObjectName(QStringLiteral("REP_DPHDetailForm"));
@@ -40,32 +28,11 @@ TREP_DPHDetailForm::TREP_DPHDetailForm() {
   auto* pTlacit = new QGroupBox(QStringLiteral("  Tlačiť  "), PanelClient);
   pKlient->addWidget(pTlacit);
   auto* pBox = new QVBoxLayout(pTlacit);
-  // The side pair in a panel of its own: two radio groups.
-  auto* pStrana = new QWidget(pTlacit);
-  auto* pStranaL = new QHBoxLayout(pStrana);
-  pStranaL->setContentsMargins(0, 0, 0, 0);
-  rbtVstup = Prepinac("rbtVstup", QStringLiteral("DPH na vstupe"), pStrana);
-  rbtVstup->setChecked(true);
-  rbtVystup = Prepinac("rbtVystup", QStringLiteral("DPH na výstupe"), pStrana);
-  pStranaL->addWidget(rbtVstup);
-  pStranaL->addWidget(rbtVystup);
-  pStranaL->addStretch();
-  pBox->addWidget(pStrana);
+  pBox->addWidget(REP_VolbyDPH::Strana(pTlacit, rbtVstup, rbtVystup));
   auto* pObdobie = new QWidget(pTlacit);
   auto* pMriezka = new QGridLayout(pObdobie);
   pMriezka->setContentsMargins(0, 0, 0, 0);
-  rbtDPH_Mesiac = Prepinac("rbtDPH_Mesiac", QStringLiteral("podľa mesiacov"), pObdobie);
-  rbtDPH_Mesiac->setChecked(true);
-  rbtDPH_Stvrtrok = Prepinac("rbtDPH_Stvrtrok", QStringLiteral("podľa štvrťrokov"), pObdobie);
-  cmbDPH_Mesiac = Zoznam("cmbDPH_Mesiac", pObdobie);
-  cmbDPH_Stvrtrok = Zoznam("cmbDPH_Stvrtrok", pObdobie);
-  cmbDPH_Stvrtrok->addItems({QStringLiteral("1. štvrťrok"), QStringLiteral("2. štvrťrok"),
-                             QStringLiteral("3. štvrťrok"), QStringLiteral("4. štvrťrok")});
-  cmbDPH_Stvrtrok->setEnabled(false);
-  pMriezka->addWidget(rbtDPH_Mesiac, 0, 0);
-  pMriezka->addWidget(cmbDPH_Mesiac, 0, 1);
-  pMriezka->addWidget(rbtDPH_Stvrtrok, 1, 0);
-  pMriezka->addWidget(cmbDPH_Stvrtrok, 1, 1);
+  REP_VolbyDPH::Obdobie(pObdobie, pMriezka, rbtDPH_Mesiac, cmbDPH_Mesiac, rbtDPH_Stvrtrok, cmbDPH_Stvrtrok);
   pBox->addWidget(pObdobie);
   auto* pTyp = new QHBoxLayout;
   pTyp->addWidget(new QLabel(QStringLiteral("Typ dokladu:"), PanelClient));
@@ -79,17 +46,11 @@ TREP_DPHDetailForm::TREP_DPHDetailForm() {
 }
 
 void TREP_DPHDetailForm::rbtDPH_MesiacClick() {
-  if (!rbtDPH_Mesiac->isChecked())
-    return;
-  cmbDPH_Mesiac->setEnabled(true);
-  cmbDPH_Stvrtrok->setEnabled(false);
+  REP_VolbyDPH::Prepni(rbtDPH_Mesiac, cmbDPH_Mesiac, {cmbDPH_Stvrtrok});
 }
 
 void TREP_DPHDetailForm::rbtDPH_StvrtrokClick() {
-  if (!rbtDPH_Stvrtrok->isChecked())
-    return;
-  cmbDPH_Stvrtrok->setEnabled(true);
-  cmbDPH_Mesiac->setEnabled(false);
+  REP_VolbyDPH::Prepni(rbtDPH_Stvrtrok, cmbDPH_Stvrtrok, {cmbDPH_Mesiac});
 }
 
 bool TREP_DPHDetailForm::FInit(int npTrieda, int npZlozka) {

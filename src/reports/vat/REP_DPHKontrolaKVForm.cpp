@@ -1,5 +1,6 @@
 #include "reports/vat/REP_DPHKontrolaKVForm.h"
 
+#include "reports/vat/REP_VolbyDPH.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
@@ -44,18 +45,6 @@ const TSYS_ComboColumn& Filter2Kody() {
     return c;
   }();
   return k;
-}
-
-QRadioButton* Prepinac(const char* sMeno, const QString& sText, QWidget* pRodic) {
-  auto* p = new QRadioButton(sText, pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-QComboBox* Zoznam(const char* sMeno, QWidget* pRodic) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
 }
 
 // The section code of a row; a blank one is no code either.
@@ -143,17 +132,7 @@ TREP_DPHKontrolaKVForm::TREP_DPHKontrolaKVForm() {
   grpTlacit = new QWidget(pTlacit);
   auto* pMriezka = new QGridLayout(grpTlacit);
   pMriezka->setContentsMargins(0, 0, 0, 0);
-  rbtDPH_Mesiac = Prepinac("rbtDPH_Mesiac", QStringLiteral("podľa mesiacov"), grpTlacit);
-  rbtDPH_Mesiac->setChecked(true);
-  rbtDPH_Stvrtrok = Prepinac("rbtDPH_Stvrtrok", QStringLiteral("podľa štvrťrokov"), grpTlacit);
-  cmbDPH_Mesiac = Zoznam("cmbDPH_Mesiac", grpTlacit);
-  cmbDPH_Stvrtrok = Zoznam("cmbDPH_Stvrtrok", grpTlacit);
-  cmbDPH_Stvrtrok->addItems({QStringLiteral("1. štvrťrok"), QStringLiteral("2. štvrťrok"),
-                             QStringLiteral("3. štvrťrok"), QStringLiteral("4. štvrťrok")});
-  pMriezka->addWidget(rbtDPH_Mesiac, 0, 0);
-  pMriezka->addWidget(cmbDPH_Mesiac, 0, 1);
-  pMriezka->addWidget(rbtDPH_Stvrtrok, 1, 0);
-  pMriezka->addWidget(cmbDPH_Stvrtrok, 1, 1);
+  REP_VolbyDPH::Obdobie(grpTlacit, pMriezka, rbtDPH_Mesiac, cmbDPH_Mesiac, rbtDPH_Stvrtrok, cmbDPH_Stvrtrok);
   pBox->addWidget(grpTlacit);
   auto* pFiltre = new QWidget(pTlacit);
   TSYS_FormLayout(pFiltre, tblParam)
@@ -171,17 +150,11 @@ TREP_DPHKontrolaKVForm::TREP_DPHKontrolaKVForm() {
 }
 
 void TREP_DPHKontrolaKVForm::rbtDPH_MesiacClick() {
-  if (!rbtDPH_Mesiac->isChecked())
-    return;
-  cmbDPH_Mesiac->setEnabled(true);
-  cmbDPH_Stvrtrok->setEnabled(false);
+  REP_VolbyDPH::Prepni(rbtDPH_Mesiac, cmbDPH_Mesiac, {cmbDPH_Stvrtrok});
 }
 
 void TREP_DPHKontrolaKVForm::rbtDPH_StvrtrokClick() {
-  if (!rbtDPH_Stvrtrok->isChecked())
-    return;
-  cmbDPH_Stvrtrok->setEnabled(true);
-  cmbDPH_Mesiac->setEnabled(false);
+  REP_VolbyDPH::Prepni(rbtDPH_Stvrtrok, cmbDPH_Stvrtrok, {cmbDPH_Mesiac});
 }
 
 bool TREP_DPHKontrolaKVForm::FInit(int npTrieda, int npZlozka) {

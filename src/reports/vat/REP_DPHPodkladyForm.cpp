@@ -1,5 +1,6 @@
 #include "reports/vat/REP_DPHPodkladyForm.h"
 
+#include "reports/vat/REP_VolbyDPH.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -17,21 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QComboBox* Zoznam(const char* sMeno, QWidget* pRodic) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-QRadioButton* Prepinac(const char* sMeno, const QString& sText, QWidget* pRodic) {
-  auto* p = new QRadioButton(sText, pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-} // namespace
+using REP_VolbyDPH::Prepinac;
+using REP_VolbyDPH::Zoznam;
 
 TREP_DPHPodkladyForm::TREP_DPHPodkladyForm() : TREP_PodkladyDPHBase(false) {
   setObjectName(QStringLiteral("REP_DPHPodkladyForm"));
@@ -44,23 +32,12 @@ TREP_DPHPodkladyForm::TREP_DPHPodkladyForm() : TREP_PodkladyDPHBase(false) {
   auto* pObdobie = new QWidget(pTlacit);
   auto* pMriezka = new QGridLayout(pObdobie);
   pMriezka->setContentsMargins(0, 0, 0, 0);
-  rbtDPH_Mesiac = Prepinac("rbtDPH_Mesiac", QStringLiteral("podľa mesiacov"), pObdobie);
-  rbtDPH_Mesiac->setChecked(true);
-  rbtDPH_Stvrtrok = Prepinac("rbtDPH_Stvrtrok", QStringLiteral("podľa štvrťrokov"), pObdobie);
+  REP_VolbyDPH::Obdobie(pObdobie, pMriezka, rbtDPH_Mesiac, cmbDPH_Mesiac, rbtDPH_Stvrtrok, cmbDPH_Stvrtrok);
   rbtDPH_Obd = Prepinac("rbtDPH_Obd", QStringLiteral("podľa obdobia od"), pObdobie);
-  cmbDPH_Mesiac = Zoznam("cmbDPH_Mesiac", pObdobie);
-  cmbDPH_Stvrtrok = Zoznam("cmbDPH_Stvrtrok", pObdobie);
-  cmbDPH_Stvrtrok->addItems({QStringLiteral("1. štvrťrok"), QStringLiteral("2. štvrťrok"),
-                             QStringLiteral("3. štvrťrok"), QStringLiteral("4. štvrťrok")});
-  cmbDPH_Stvrtrok->setEnabled(false);
   cmbMesOd = Zoznam("cmbMesOd", pObdobie);
   cmbMesDo = Zoznam("cmbMesDo", pObdobie);
   cmbMesOd->setEnabled(false);
   cmbMesDo->setEnabled(false);
-  pMriezka->addWidget(rbtDPH_Mesiac, 0, 0);
-  pMriezka->addWidget(cmbDPH_Mesiac, 0, 1);
-  pMriezka->addWidget(rbtDPH_Stvrtrok, 1, 0);
-  pMriezka->addWidget(cmbDPH_Stvrtrok, 1, 1);
   pMriezka->addWidget(rbtDPH_Obd, 2, 0);
   pMriezka->addWidget(cmbMesOd, 2, 1);
   pMriezka->addWidget(new QLabel(QStringLiteral("do"), pObdobie), 2, 2);
@@ -88,19 +65,11 @@ TREP_DPHPodkladyForm::TREP_DPHPodkladyForm() : TREP_PodkladyDPHBase(false) {
 }
 
 void TREP_DPHPodkladyForm::rbtDPH_MesiacClick() {
-  if (!rbtDPH_Mesiac->isChecked())
-    return;
-  cmbDPH_Mesiac->setEnabled(true);
-  for (QComboBox* p : {cmbDPH_Stvrtrok, cmbMesOd, cmbMesDo})
-    p->setEnabled(false);
+  REP_VolbyDPH::Prepni(rbtDPH_Mesiac, cmbDPH_Mesiac, {cmbDPH_Stvrtrok, cmbMesOd, cmbMesDo});
 }
 
 void TREP_DPHPodkladyForm::rbtDPH_StvrtrokClick() {
-  if (!rbtDPH_Stvrtrok->isChecked())
-    return;
-  cmbDPH_Stvrtrok->setEnabled(true);
-  for (QComboBox* p : {cmbDPH_Mesiac, cmbMesOd, cmbMesDo})
-    p->setEnabled(false);
+  REP_VolbyDPH::Prepni(rbtDPH_Stvrtrok, cmbDPH_Stvrtrok, {cmbDPH_Mesiac, cmbMesOd, cmbMesDo});
 }
 
 void TREP_DPHPodkladyForm::rbtDPH_ObdClick() {

@@ -1,5 +1,6 @@
 #include "reports/vat/REP_PodkladyDPHBase.h"
 
+#include "reports/vat/REP_VolbyDPH.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -13,14 +14,9 @@
 #include <QVBoxLayout>
 
 using namespace SYS_Layout;
+using REP_VolbyDPH::Prepinac;
 
 namespace {
-
-QRadioButton* Prepinac(const char* sMeno, const QString& sText, QWidget* pRodic) {
-  auto* p = new QRadioButton(sText, pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
 
 QCheckBox* Zaskrtnutie(const char* sMeno, const QString& sText, QWidget* pRodic) {
   auto* p = new QCheckBox(sText, pRodic);
@@ -67,17 +63,7 @@ TREP_PodkladyDPHBase::TREP_PodkladyDPHBase(bool bFormatovat) : bFormatovat(bForm
 }
 
 QWidget* TREP_PodkladyDPHBase::StranaPanel(QWidget* pParent) {
-  // Each pair in a panel of its own, so that they are two radio groups.
-  auto* pStrana = new QWidget(pParent);
-  auto* pStranaL = new QHBoxLayout(pStrana);
-  pStranaL->setContentsMargins(0, 0, 0, 0);
-  rbtVstup = Prepinac("rbtVstup", QStringLiteral("DPH na vstupe"), pStrana);
-  rbtVstup->setChecked(true);
-  rbtVystup = Prepinac("rbtVystup", QStringLiteral("DPH na výstupe"), pStrana);
-  pStranaL->addWidget(rbtVstup);
-  pStranaL->addWidget(rbtVystup);
-  pStranaL->addStretch();
-  return pStrana;
+  return REP_VolbyDPH::Strana(pParent, rbtVstup, rbtVystup);
 }
 
 QWidget* TREP_PodkladyDPHBase::KodPanel(QWidget* pParent) {
