@@ -24,6 +24,9 @@ CREATE TABLE ksz.suma_dph (
 );
 -- A line has at most one record, also when two users save it at once.
 CREATE UNIQUE INDEX suma_dph_riadok ON ksz.suma_dph (prv_doklad, prv_riadok);
+-- A document's first record (by record number) decides whether it lies in a closed
+-- VAT period: each line's save finds it without reading the document's other records.
+CREATE INDEX suma_dph_doklad ON ksz.suma_dph (prv_doklad, cislo_subjektu);
 
 -- One payment record per paying line: the payment in the main currency and in the
 -- paid document's currency, and the exchange difference against the paid

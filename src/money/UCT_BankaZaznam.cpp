@@ -12,6 +12,8 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 
+#include <array>
+
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
@@ -121,7 +123,64 @@ bool TUCT_BankaZaznam::FKontrola() {
 
 bool TUCT_BankaZaznam::FBeforeUpdate() {
   // The line being saved is written already and counts.
-  return PrepocitajHlavicku();
+  return PripocitajRiadky();
+}
+
+namespace {
+
+const QString sChybaHlavicky = QStringLiteral("Chyba pri prepočte hlavičky bankového výpisu !");
+
+// 1 for an operation whose amounts count as income, -1 as an expenditure, else 0.
+int StranaOperacie(const QString& sOperacia) {
+  if (QStringList{QStringLiteral("I"), QStringLiteral("+"), QStringLiteral("P"), QStringLiteral("R"),
+                  QStringLiteral("S")}
+          .contains(sOperacia))
+    return 1;
+  if (QStringList{QStringLiteral("U"), QStringLiteral("-"), QStringLiteral("V"), QStringLiteral("Z"),
+                  QStringLiteral("T")}
+          .contains(sOperacia))
+    return -1;
+  return 0;
+}
+
+// An amount field's value; 0 for NULL.
+Currency Suma(const QVariant& v) { return v.isNull() ? Currency() : v.value<Currency>(); }
+
+} // namespace
+
+// The stored sums moved by each line the save writes, changes or deletes: what the
+// sums over the stored lines come to, without reading the lines that stay as they were.
+bool TUCT_BankaZaznam::PripocitajRiadky() {
+  try {
+    const std::array<const char*, 4> aPolia = {"PRIJEM", "PRIJEM_CM", "VYDAJ", "VYDAJ_CM"};
+    std::array<Currency, 4> aSumy;
+    for (size_t i = 0; i < aPolia.size(); ++i)
+      aSumy[i] = Suma(Pole(aPolia[i]).OldValue());
+    const auto pripocitaj = [&aSumy](const QVariantList& aRiadok, int nZnamienko) {
+      if (aRiadok.isEmpty())
+        return;
+      const int nStrana = StranaOperacie(aRiadok[0].toString().trimmed());
+      if (nStrana == 0)
+        return;
+      const size_t nOd = nStrana > 0 ? 0 : 2;
+      for (size_t i = 0; i < 2; ++i) {
+        const Currency n = Suma(aRiadok[qsizetype(i + 1)]);
+        aSumy[nOd + i] = nZnamienko > 0 ? aSumy[nOd + i] + n : aSumy[nOd + i] - n;
+      }
+    };
+    if (Polozka.Active())
+      for (const TSYS_DataSet::TPendingChange& z :
+           Polozka.PendingChanges({QStringLiteral("OPERACIA"), QStringLiteral("SUMA_R"), QStringLiteral("SUMA_R_CM")})) {
+        pripocitaj(z.aStored, -1);
+        pripocitaj(z.aPosted, 1);
+      }
+    for (size_t i = 0; i < aPolia.size(); ++i)
+      Pole(aPolia[i]).SetAsCurrency(aSumy[i]);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChybaHlavicky, ExceptionText(std::current_exception())));
+    return false;
+  }
 }
 
 bool TUCT_BankaZaznam::PrepocitajHlavicku() {
@@ -139,8 +198,7 @@ bool TUCT_BankaZaznam::PrepocitajHlavicku() {
     Pole("VYDAJ_CM").SetAsCurrency(r.AsCurrency(0, 3));
     return true;
   } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri prepočte hlavičky bankového výpisu !"),
-                                ExceptionText(std::current_exception())));
+    SYS_Error->SetFail(FailText(sChybaHlavicky, ExceptionText(std::current_exception())));
     return false;
   }
 }
@@ -271,7 +329,7 @@ bool TUCT_BankaZaznam::UlozSumyRiadku(const QString& sOperacia, const TPlatenyDo
     return true;
   }
   // A closed VAT period keeps the line's VAT code and amounts as they are.
-  if (JePoUzavierkeDPH(nCislo_subjektu))
+  if (JePoUzavierkeDPH(nCislo_subjektu, true))
     return true;
   TSumaDPHRiadku r;
   r.sZnamienko = sOperacia == QLatin1String("-") ? QStringLiteral("-") : QStringLiteral("+");

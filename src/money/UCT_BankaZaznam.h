@@ -33,6 +33,7 @@ public:
   // prijem, vydaj and their _cm twins from the statement's stored lines; false after
   // a reported failure.
   bool PrepocitajHlavicku();
+  bool PripocitajRiadky();
 
   QDate DatumRiadku() override { return PoleRiadku("DATUM_O").AsDate(); }
   int PartnerRiadku() override { return PoleRiadku("PARTNER").AsInteger(); }

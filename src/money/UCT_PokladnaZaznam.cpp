@@ -343,7 +343,7 @@ bool TUCT_PokladnaZaznam::UlozSumyRiadku(const QString& sOperacia, const TPlaten
     return true;
   }
   // A closed VAT period keeps the line's VAT code and amounts as they are.
-  if (JePoUzavierkeDPH(nCislo_subjektu))
+  if (JePoUzavierkeDPH(nCislo_subjektu, true))
     return true;
   // The line's amount is the tax base; its VAT comes on top.
   TSumaDPHRiadku r;

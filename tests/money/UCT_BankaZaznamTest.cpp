@@ -191,6 +191,49 @@ TEST(UCT_BankaZaznam, HeaderSumsFollowTheLines) {
   EXPECT_EQ(t.Sumy(z.nCislo_subjektu), QStringLiteral("0.00|0.00|0.00|0.00"));
 }
 
+// Each save moves the header's sums by what it changes in the lines, and they stay
+// the sums of the stored lines: an edited amount counts by its difference; a line the
+// database refuses in the middle of the statement leaves the header and the earlier
+// lines as they were, and the next line counts from there.
+TEST(UCT_BankaZaznam, HeaderSumsMoveByWhatTheSaveChanges) {
+  TBankaClient t;
+  TUCT_BankaZaznam z;
+  ASSERT_TRUE(t.Vypis(z, t.nZlozkaEUR));
+  const auto riadkami = [&t, &z] {
+    return t.Text(QStringLiteral("SELECT concat_ws('|', sum(suma_r) FILTER (WHERE operacia IN ('I', '+', 'P', 'R', 'S'))"
+                                 "::numeric(19,2), sum(suma_r) FILTER (WHERE operacia IN ('U', '-', 'V', 'Z', 'T'))::numeric(19,2), "
+                                 "sum(suma_r_cm) FILTER (WHERE operacia IN ('I', '+', 'P', 'R', 'S'))::numeric(19,2), "
+                                 "sum(suma_r_cm) FILTER (WHERE operacia IN ('U', '-', 'V', 'Z', 'T'))::numeric(19,2)) "
+                                 "FROM ksz.bankove_vypisy_polozka WHERE cislo_subjektu = :d"),
+                  z.nCislo_subjektu);
+  };
+  using R = TBankaClient::TRiadok;
+  for (const R& r : {R{"+", "100"}, R{"-", "30"}, R{"P", "7.50"}}) {
+    ASSERT_TRUE(t.Riadok(z, r));
+    ASSERT_TRUE(z.FUpdate(true)) << r.sOperacia << t.s.Messages().toStdString();
+  }
+  ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 1));
+  z.Polozka.Edit();
+  z.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(QStringLiteral("120")));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Sumy(z.nCislo_subjektu).section(QLatin1Char('|'), 0, 1), QStringLiteral("127.50|30.00"));
+  EXPECT_EQ(t.Sumy(z.nCislo_subjektu), riadkami());
+
+  t.s.AsOwner(QStringLiteral("ALTER TABLE ksz.bankove_vypisy_polozka ADD CONSTRAINT odmietnuty CHECK (suma_r <> 66)"));
+  ASSERT_TRUE(t.Riadok(z, {"-", "66"}));
+  EXPECT_FALSE(z.FUpdate(true));
+  EXPECT_EQ(t.Sumy(z.nCislo_subjektu), QStringLiteral("127.50|30.00|127.50|30.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.bankove_vypisy_polozka WHERE cislo_subjektu = :d"),
+                   z.nCislo_subjektu),
+            QStringLiteral("3"));
+  if (z.Polozka.Editing())
+    z.Polozka.Cancel();
+  ASSERT_TRUE(t.Riadok(z, {"V", "12"}));
+  ASSERT_TRUE(z.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Sumy(z.nCislo_subjektu), QStringLiteral("127.50|42.00|127.50|42.00"));
+  EXPECT_EQ(t.Sumy(z.nCislo_subjektu), riadkami());
+}
+
 // A typed symbol pairs only when exactly one open invoice fits it: the symbol
 // without trailing blanks, letters as typed, of the line's partner when it has one,
 // never a paid invoice or an advance invoice, and only on I, U, + and - lines.

@@ -449,7 +449,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPHObdobia(TSumaDPHRiadku r) {
   // the save writes first has none, and the lines saved together ask once.
   const quint64 nTransakcia = SYS_ConnectionForm->SQLConnect.Transakcia();
   if (!NovyDoklad() && (nTransakcia == 0 || nTransakcia != nUzavierkaOverena)) {
-    if (JePoUzavierkeDPH(nCislo_subjektu)) {
+    if (JePoUzavierkeDPH(nCislo_subjektu, true)) {
       SYS_Error->SetFail(QStringLiteral("Doklad je po uzávierke DPH, oprava riadkov nie je povolená !"));
       return false;
     }

@@ -45,22 +45,33 @@ bool JeZaznamVUzavretom(const QString& sDphMesiac, const QString& sOpravne, cons
 }
 
 // Whether the first VAT record of the document lies before the open period of its
-// year. Every VAT record of the document is locked; the first decides. The year's
-// parameter row of that record comes in the same statement, read as GetLokalVar
+// year; the first decides. Inside a transaction every VAT record of the document is
+// locked, or, for a line's save (bRiadok), which locks the line's own record as it
+// writes it, only the first: found by the document's index by record number, so
+// that a line of a long document costs what a line of a short one does. Outside a
+// transaction the locks end with the statement, which reads only the first record.
+// The year's parameter row of that record comes in the same statement, read as GetLokalVar
 // reads it: inside a transaction it is kept for the parameters the caller's save
 // asks next (the VAT period of its date). Outside a transaction the statement is a
 // transaction of its own, which holds the locks while it runs; as it only reads and
 // locks, its end need not wait for the disk (set_config with is_local ends with it).
-bool JeZaznamPoUzavierke(int nDoklad) {
+bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const bool bVlastna = !c.InTransaction();
   const QString sRok = QStringLiteral("coalesce(s.dph_rok, CAST(:rok AS integer))");
+  const bool bZamok = !SYS_Global->bReadOnly;
+  // Only the first record, or all of the document's, the first of them first.
+  const QString sZaznamy =
+      bVlastna || bRiadok
+          ? QStringLiteral("(SELECT * FROM ksz.suma_dph WHERE prv_doklad = :doklad ORDER BY cislo_subjektu LIMIT 1%1) s "
+                           "LEFT JOIN LATERAL (%2) p ON true")
+                .arg(bZamok ? QStringLiteral(" FOR UPDATE") : QString(), TSYS_Global::LokalParamRoka(sRok))
+          : QStringLiteral("ksz.suma_dph s LEFT JOIN LATERAL (%1) p ON true WHERE s.prv_doklad = :doklad "
+                           "ORDER BY s.cislo_subjektu%2")
+                .arg(TSYS_Global::LokalParamRoka(sRok), bZamok ? QStringLiteral(" FOR UPDATE OF s") : QString());
   const TSYS_Result r = c.Exec(
-      QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, %1 AS kolmar_rok%2 "
-                     "FROM ksz.suma_dph s LEFT JOIN LATERAL (%3) p ON true WHERE s.prv_doklad = :doklad "
-                     "ORDER BY s.cislo_subjektu%4")
-          .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(),
-               TSYS_Global::LokalParamRoka(sRok), SYS_Global->bReadOnly ? QString() : QStringLiteral(" FOR UPDATE OF s")),
+      QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, %1 AS kolmar_rok%2 FROM %3")
+          .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(), sZaznamy),
       {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
   if (r.RowCount() == 0)
     return false;
@@ -78,13 +89,13 @@ bool JeZaznamDPHPoUzavierke(const QString& sDphMesiac, const QString& sDphRok, c
 
 bool JeMimoRoka(const QDate& dDatum) { return dDatum.year() != SYS_Global->sRok.toInt(); }
 
-bool JePoUzavierkeDPH(int nDoklad) {
+bool JePoUzavierkeDPH(int nDoklad, bool bRiadok) {
   if (nDoklad < 1)
     return false; // a document not yet saved has no VAT record
   // A failure reported while checking counts as closed; one reported before does not.
   const bool bUzZlyhalo = SYS_Error->Failed();
   try {
-    return JeZaznamPoUzavierke(nDoklad) || (!bUzZlyhalo && SYS_Error->Failed());
+    return JeZaznamPoUzavierke(nDoklad, bRiadok) || (!bUzZlyhalo && SYS_Error->Failed());
   } catch (...) {
     SYS_Error->SetFail(
         FailText(QStringLiteral("Chyba pri kontrole uzávierky DPH !"), ExceptionText(std::current_exception())));

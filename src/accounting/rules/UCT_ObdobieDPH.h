@@ -11,8 +11,9 @@
 bool JeMimoRoka(const QDate& dDatum);
 // The document's VAT record lies in a closed VAT period; true after a failure too,
 // so that the document is treated as closed. Locks the record for the caller's
-// transaction.
-bool JePoUzavierkeDPH(int nDoklad);
+// transaction: every record of the document, or for a line's save (bRiadok), which
+// locks the line's own record as it writes it, only the first record, which decides.
+bool JePoUzavierkeDPH(int nDoklad, bool bRiadok = false);
 // A VAT record of that period (dph_mesiac, dph_rok) and correction flag lies in a
 // closed VAT period: what JePoUzavierkeDPH asks of a document's first record, for a
 // caller that read the records itself.

@@ -605,7 +605,7 @@ TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, cons
   if (!bInTran) {
     Changed();
     if (!IsSelect(sSql))
-      DropAhead(sSql);
+      Wrote(sSql); // its tables' write serials move outside a transaction too
   } else if (!IsSelect(sSql)) {
     Wrote(sSql);
   } else if (bool bZamyka = false; !mAhead.isEmpty() || pReadLog) {
@@ -979,7 +979,7 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
     Wrote(sSql);
   else {
     Changed();
-    DropAhead(sSql);
+    Wrote(sSql);
   }
   std::vector<TEncoded> aRows;
   aRows.reserve(aParams.size());

@@ -665,6 +665,26 @@ QVariantList TSYS_DataSet::PendingValues(const QString& sField) const {
   return a;
 }
 
+std::vector<TSYS_DataSet::TPendingChange> TSYS_DataSet::PendingChanges(const QStringList& aFields) const {
+  std::vector<const TSYS_Field*> aPolia;
+  for (const QString& s : aFields)
+    aPolia.push_back(&FieldByName(s));
+  const auto hodnoty = [&aPolia](int nRow) {
+    QVariantList a;
+    if (nRow >= 0)
+      for (const TSYS_Field* f : aPolia)
+        a.push_back(f->ValueAt(nRow));
+    return a;
+  };
+  std::vector<TPendingChange> a;
+  a.reserve(aPending.size());
+  for (const TBookmark b : aPending) {
+    const TRecord& r = aRecords[b];
+    a.push_back({hodnoty(r.nOld), r.nStatus == TStatus::Deleted ? QVariantList() : hodnoty(r.nCur)});
+  }
+  return a;
+}
+
 qint64 TSYS_DataSet::PendingMax(const QString& sField, qint64 nOd) const {
   const TSYS_Field& f = FieldByName(sField);
   TPendingMax& m = pendingMax;

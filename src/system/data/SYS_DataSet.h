@@ -147,6 +147,14 @@ public:
   // The highest of those values of an integer field, nOd when none is higher: no list
   // is made, so that code adding thousands of lines asks it cheaply.
   qint64 PendingMax(const QString& sField, qint64 nOd) const;
+  // Each record whose insert, change or deletion is pending, in the order it was first
+  // changed: the values of the fields as the database holds them (empty for a record
+  // new to it) and as posted (empty for a deleted one). What pending changes add to a
+  // sum over the records, without the records that did not change.
+  struct TPendingChange {
+    QVariantList aStored, aPosted;
+  };
+  std::vector<TPendingChange> PendingChanges(const QStringList& aFields) const;
 
   TEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
   TEvent BeforeInsert, OnNewRecord, AfterInsert, BeforeEdit, AfterEdit;

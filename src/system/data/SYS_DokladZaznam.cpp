@@ -1,9 +1,11 @@
 #include "system/data/SYS_DokladZaznam.h"
 
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SqlText.h"
 
@@ -327,6 +329,7 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
 bool TSYS_DokladZaznam::FResetPolozka() {
   try {
     const TRiadokVopred vopred(*Polozka.Connection(), NextRiadokVopred(), nCislo_subjektu);
+    const TSYS_ParametreSedenia::TPouzitie parametre;
     if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka,
               &TSYS_DokladZaznam::RamecBeforeResetPolozka))
       return false;
@@ -378,6 +381,8 @@ bool TSYS_DokladZaznam::PostPolozka() {
 // ---- save
 
 bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
+  // The line's checks come before the record's save and read the same parameters.
+  const TSYS_ParametreSedenia::TPouzitie parametre;
   const bool bRiadok = Polozka.Editing();
   if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !KontrolaPolozky())
     return false;

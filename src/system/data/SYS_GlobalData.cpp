@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_SqlText.h"
 
@@ -26,7 +27,7 @@ QString Text(const TSYS_Result& r) {
 
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
-    return Text(Precitane(QStringLiteral("global:") + sVariable, "global_param", [&] {
+    return Text(TSYS_ParametreSedenia::Citaj(QStringLiteral("global:") + sVariable, "global_param", [&] {
       return Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ZamokCitania(),
                          {{QStringLiteral("name"), sVariable}});
     }));
@@ -70,7 +71,7 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
   try {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = Year(sYear).toInt();
-    const TSYS_Result r = Precitane(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&] {
+    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&] {
       return Work().Exec(LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}});
     });
     const int nStlpec = r.Column(sStlpec);
@@ -112,7 +113,7 @@ QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
   try {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = nYear ? nYear : sRok.toInt();
-    const TSYS_Result r = Precitane(QStringLiteral("uzav:%1").arg(nRok), "uzavierky", [&] {
+    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(QStringLiteral("uzav:%1").arg(nRok), "uzavierky", [&] {
       return Work().Exec(QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
                          {{QStringLiteral("rok"), nRok}});
     });

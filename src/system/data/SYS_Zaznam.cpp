@@ -1,10 +1,12 @@
 #include "system/data/SYS_Zaznam.h"
 
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_PrecitaneUlozenia.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SqlText.h"
@@ -336,6 +338,8 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
 // ---- save
 
 bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
+  // The parameters its checks and hooks read outside the transaction come from the session's.
+  const TSYS_ParametreSedenia::TPouzitie parametre;
   const QString sRokZapisu = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
   if (nCislo_zlozky < 1) {
     SYS_Error->SetFail(QStringLiteral("Chyba - číslo zložky sa rovná nule !"));

@@ -1,9 +1,11 @@
 #include "support/ClientSession.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 // Year parameters for years without a row read the nearest lower year, else the
 // nearest higher one; closing state of a missing year reads as closed.
@@ -64,6 +66,54 @@ TEST(SYS_SessionData, ParametersKeptInATransactionFollowTheSessionsChanges) {
   EXPECT_EQ(mesiac(), QStringLiteral("9"));
   EXPECT_EQ(obdobie(), QStringLiteral("002"));
   EXPECT_TRUE(t.module.FEndTransaction());
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}
+
+// Outside a transaction the parameters of a save or of a line's entry come from what
+// the session read before, checked once per save against all parameter rows: what
+// another session committed since, while this one typed, is read by the next save;
+// what the session writes itself reads back at once; outside a save every read goes
+// to the server.
+TEST(SYS_SessionData, ParametersKeptForTheSavesFollowEverySession) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '3')"));
+  TSYS_Connection& c = t.module.SQLConnect;
+  QString sMesiac, sMena;
+  const auto mesiac = [&sMesiac] { sMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac); };
+  const auto mena = [&sMena] { sMena = SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena); };
+  // The round trips of reads made in one save.
+  const auto ulozenie = [&c](const std::function<void()>& fCitania) {
+    const TSYS_ParametreSedenia::TPouzitie parametre;
+    const qint64 nOd = c.Counts().nTrips;
+    fCitania();
+    return c.Counts().nTrips - nOd;
+  };
+  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); mesiac(); }), 3);
+  EXPECT_EQ(sMesiac + sMena, QStringLiteral("3EUR"));
+  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); }), 1);
+  EXPECT_EQ(sMesiac + sMena, QStringLiteral("3EUR"));
+
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2026"));
+  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); }), 3);
+  EXPECT_EQ(sMesiac + sMena, QStringLiteral("5EUR"));
+  t.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = 'CZK' WHERE param_name = 'hlavna_mena'"));
+  ulozenie([&] { mena(); });
+  EXPECT_EQ(sMena, QStringLiteral("CZK"));
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '4')"));
+  QString sKrok;
+  ulozenie([&] { sKrok = SYS_Global->GetUzavVar(QStringLiteral("KROK")); });
+  EXPECT_EQ(sKrok, QStringLiteral("4"));
+
+  ulozenie([&] {
+    mesiac();
+    SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("7"));
+    mesiac();
+  });
+  EXPECT_EQ(sMesiac, QStringLiteral("7"));
+
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '8' WHERE rok = 2026"));
+  mesiac();
+  EXPECT_EQ(sMesiac, QStringLiteral("8"));
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
 }
 

@@ -1,0 +1,141 @@
+// A bank statement typed line by line as its form saves it (headless through its
+// record): lines with 20 % VAT and expenditures in turn, each line entered (a new
+// line, its fields) and saved on its own. For statements of 1 000 and 10 000 lines
+// (default; the first argument gives the longest): the round trips and statements of
+// line 1 and of the last line typed, their mean over the statement, and the time of
+// the first and the last 100 line saves with their ratio.
+//   bench_typing [lines of the longest statement]
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "money/UCT_BankaZaznam.h"
+#include "support/SharedObjects.h"
+#include "support/TestUcet.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_Folders.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+struct TSession : TBenchSession {
+  int nKod = 0, nPartner = 0, nZlozka = 0, nVynosy = 0, nNaklady = 0;
+
+  TSession() {
+    SYS_Global->sUctMes = QStringLiteral("0");
+    SYS_Global->SetCurDate(QDate(2026, 6, 15));
+    owner.ExecScript(QStringLiteral(
+        "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
+        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2026, 'A', '006')"));
+    nKod = KodDPH(TestUcet(owner, QStringLiteral("343020"), 2020));
+    nVynosy = TestUcet(owner, QStringLiteral("604001"), 2020);
+    nNaklady = TestUcet(owner, QStringLiteral("518001"), 2020);
+    nPartner = Zaznam(11, QStringLiteral("P0001"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov, ico, dic, dni_splatnosti) "
+                              "VALUES (:p, 'Partner', '12345678', '2020123456', 14)"),
+               {{QStringLiteral("p"), nPartner}});
+    nZlozka = CreateZlozka(QStringLiteral("Bankový účet 01"), QStringLiteral("BV01#####"), 2, 1, 1,
+                           QStringLiteral("A"), QStringLiteral("N"));
+    if (nZlozka <= 0)
+      throw EKolmar(QStringLiteral("the account's folder was not made"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.bankove_ucty (cislo_subjektu, mena, iban, ucet, zlozka_bv, poc_stav_tm, "
+                              "poc_stav_cm, datum) VALUES (:b, :m, 'SK3111000000002612345678', :u, :z, 0, 0, "
+                              "DATE '2026-01-01')"),
+               {{QStringLiteral("b"), Zaznam(14, QStringLiteral("01"))},
+                {QStringLiteral("m"), SYS_Global->GetHlavnaMenaID()},
+                {QStringLiteral("u"), TestUcet(owner, QStringLiteral("221001"), 2020)},
+                {QStringLiteral("z"), nZlozka}});
+  }
+};
+
+struct TRiadky {
+  std::vector<qint64> aTrips, aPrikazy;
+  std::vector<double> aMs;
+};
+
+// A statement of nRiadkov lines typed and saved line by line.
+TRiadky Pis(TSession& s, int nRiadkov) {
+  TRiadky u;
+  TUCT_BankaZaznam z;
+  z.Vytvor();
+  if (!z.FReset(s.nZlozka))
+    throw EKolmar(QStringLiteral("no new statement"));
+  z.Pole("NAZOV").SetAsString(QStringLiteral("Výpis"));
+  const auto pole = [&z](const char* sPole) -> TSYS_Field& { return z.Polozka.FieldByName(QString::fromLatin1(sPole)); };
+  TBenchTrips trips(s.module.SQLConnect);
+  for (int i = 0; i < nRiadkov; ++i) {
+    trips.Reset();
+    QElapsedTimer t;
+    t.start();
+    if (!z.FResetPolozka())
+      throw EKolmar(QStringLiteral("line %1: no new line").arg(i + 1));
+    const bool bDPH = i % 2 == 0;
+    pole("DATUM_O").SetAsDate(QDate(2026, 6, 15));
+    pole("OPERACIA").SetAsString(bDPH ? QStringLiteral("+") : QStringLiteral("-"));
+    pole("SUMA_R").SetAsCurrency(Currency(120));
+    pole("PARTNER").SetAsInteger(s.nPartner);
+    pole("UCET").SetAsInteger(bDPH ? s.nVynosy : s.nNaklady);
+    if (bDPH)
+      pole("SADZBA").SetAsInteger(s.nKod);
+    if (!z.FUpdate(true))
+      throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
+    u.aMs.push_back(Ms(t));
+    u.aTrips.push_back(trips.Trips());
+    u.aPrikazy.push_back(trips.Statements());
+  }
+  return u;
+}
+
+double Sucet(const std::vector<double>& a, size_t nOd, size_t nDo) {
+  return std::accumulate(a.begin() + qsizetype(nOd), a.begin() + qsizetype(nDo), 0.0);
+}
+
+void Vypis(int nRiadkov) {
+  TSession s;
+  const TRiadky u = Pis(s, nRiadkov);
+  const auto priemer = [nRiadkov](const std::vector<qint64>& a) {
+    return double(std::accumulate(a.begin(), a.end(), qint64(0))) / nRiadkov;
+  };
+  std::printf("bank statement of %d lines (+ with VAT and - in turn), typed and saved line by line\n", nRiadkov);
+  // Lines 1 and 2 are the two kinds; the last two lines are the same two kinds.
+  std::printf("  a line typed and saved: line 1 %lld trips / %lld statements, line 2 %lld / %lld, line %d %lld / %lld, "
+              "line %d %lld / %lld; mean %.1f / %.1f (goal: at most 5 / 20)\n",
+              static_cast<long long>(u.aTrips[0]), static_cast<long long>(u.aPrikazy[0]),
+              static_cast<long long>(u.aTrips[1]), static_cast<long long>(u.aPrikazy[1]), nRiadkov - 1,
+              static_cast<long long>(u.aTrips[size_t(nRiadkov) - 2]),
+              static_cast<long long>(u.aPrikazy[size_t(nRiadkov) - 2]), nRiadkov,
+              static_cast<long long>(u.aTrips.back()), static_cast<long long>(u.aPrikazy.back()), priemer(u.aTrips),
+              priemer(u.aPrikazy));
+  if (nRiadkov >= 200) {
+    const double nPrvych = Sucet(u.aMs, 0, 100), nPoslednych = Sucet(u.aMs, u.aMs.size() - 100, u.aMs.size());
+    std::printf("  first 100 line saves %.0f ms, last 100 %.0f ms: ratio %.2f (goal: at most 1.3)\n", nPrvych,
+                nPoslednych, nPoslednych / nPrvych);
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const TSharedObjects shared;
+  const int nNajviac = argc > 1 ? std::atoi(argv[1]) : 10000;
+  try {
+    if (TBenchSession::ProxyDelayMs() >= 0)
+      std::printf("through a proxy delaying each packet by %g ms\n",
+                  qEnvironmentVariable("KOLMARX_BENCH_DELAY_MS", QStringLiteral("10")).toDouble());
+    for (const int n : {1000, nNajviac})
+      if (n >= 2 && (n == 1000 || n > 1000))
+        Vypis(n);
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_typing: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

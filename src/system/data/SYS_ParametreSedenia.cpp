@@ -1,0 +1,92 @@
+#include "system/data/SYS_ParametreSedenia.h"
+
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
+
+#include <QHash>
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+struct TKept {
+  quint64 nZapis = 0; // the session's writes of the table when the rows were read
+  TSYS_Result riadky;
+};
+
+// What the session's thread keeps: of one session, under the fingerprint it checked.
+struct TStav {
+  quint64 nSession = 0;
+  QString sOtlacok;
+  QHash<QString, TKept> mKept;
+  int nPouziti = 0;      // saves and entries running
+  bool bOvereny = false; // the fingerprint was checked in the running one
+  qint64 nPouzitie = 0;  // the running one, counted: its fingerprint is asked under it, so that
+                         // an answer read ahead for an earlier one that did not take it is not taken
+};
+
+TStav& Stav() {
+  thread_local TStav s;
+  return s;
+}
+
+// The fingerprint of every parameter row, asked under the number of the save or
+// entry (:pouzitie).
+const QString& OtlacokSql() {
+  static const QString s = QStringLiteral(
+      "SELECT md5(concat_ws('|', (SELECT string_agg(g::text, ',' ORDER BY g.param_name) FROM ksz.global_param g), "
+      "(SELECT string_agg(l::text, ',' ORDER BY l.rok) FROM ksz.lokal_param l), "
+      "(SELECT string_agg(u::text, ',' ORDER BY u.rok) FROM ksz.uzavierky u))), CAST(:pouzitie AS bigint)");
+  return s;
+}
+
+// Empties what is kept when the fingerprint moved or the session is another.
+void Over(TSYS_Connection& c) {
+  TStav& s = Stav();
+  if (s.bOvereny)
+    return;
+  const QString sOtlacok =
+      c.Value(OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}).toString();
+  if (s.nSession != c.Session() || s.sOtlacok != sOtlacok) {
+    s.mKept.clear();
+    s.nSession = c.Session();
+    s.sOtlacok = sOtlacok;
+  }
+  s.bOvereny = true;
+}
+
+} // namespace
+
+TSYS_ParametreSedenia::TPouzitie::TPouzitie() {
+  TStav& s = Stav();
+  if (s.nPouziti++ > 0)
+    return;
+  s.bOvereny = false;
+  ++s.nPouzitie;
+  TSYS_Connection& c = Work();
+  // Inside a transaction the reads lock their rows and keep nothing; with nothing
+  // kept, the first read asks the fingerprint itself.
+  if (c.IsConnected() && !c.InTransaction() && s.nSession == c.Session() && !s.mKept.isEmpty())
+    c.ReadAhead({{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}}});
+}
+
+TSYS_ParametreSedenia::TPouzitie::~TPouzitie() {
+  TStav& s = Stav();
+  if (--s.nPouziti == 0)
+    s.bOvereny = false;
+}
+
+TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray& sTabulka,
+                                         const std::function<TSYS_Result()>& fCitaj) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (s.nPouziti == 0 || c.InTransaction())
+    return Precitane(sKluc, sTabulka, fCitaj);
+  Over(c);
+  if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->nZapis == c.WriteSerial(sTabulka))
+    return it->riadky;
+  const quint64 nZapis = c.WriteSerial(sTabulka);
+  TSYS_Result r = fCitaj();
+  s.mKept.insert(sKluc, {nZapis, r});
+  return r;
+}
