@@ -230,7 +230,7 @@ int ImportujPolozky(const QList<TPolozka>& aPolozky) {
 QList<TPolozka> CitajCsv(const QByteArray& aData) {
   TCIS_CsvCitac csv(aData, QLatin1Char(';'));
   if (csv.Hlavicka().size() != nHodnot)
-    throw EKolmar(QStringLiteral("CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !"));
+    throw EKolmar(QStringLiteral("CSV súbor musí povinne obsahovať 23 stĺpcov podľa predpísaného formátu !"));
   QList<TPolozka> aPolozky;
   QStringList aPolia;
   while (csv.Dalsi(aPolia))
@@ -313,8 +313,10 @@ void TCIS_PartnerVymena::Import(const QString& sSuborIn, bool bXml) {
     } else {
       aPolozky = CitajCsv(aData);
     }
-    // A file whose every item was refused has not been imported.
-    if (ImportujPolozky(aPolozky) == 0 && !aPolozky.isEmpty())
+    // A file without items, or whose every item was refused, has not been imported.
+    if (aPolozky.isEmpty())
+      throw EKolmar(QStringLiteral("Súbor ") + Uvodzovky(sSubor) + QStringLiteral(" neobsahuje žiadneho partnera !"));
+    if (ImportujPolozky(aPolozky) == 0)
       throw EAbort();
   } catch (const EAbort&) {
     koniec();

@@ -150,8 +150,8 @@ TEST(CIS_PartnerVymena, XmlImportItemByItem) {
             QStringLiteral("Nový názov|Nový názov|B2|||Senec,%1|%1|A1|12345678||").arg(sDlhy.left(40)));
 }
 
-// A broken file imports nothing and says why; an empty group imports nothing and
-// reports the import as carried out; a missing file is named.
+// A broken file imports nothing and says why; so does an empty group, which is no
+// import carried out; a missing file is named.
 TEST(CIS_PartnerVymena, BrokenXmlFiles) {
   TPartnerClient c;
   QTemporaryDir dir;
@@ -164,7 +164,7 @@ TEST(CIS_PartnerVymena, BrokenXmlFiles) {
        " obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"},
       {"<?xml version=\"1.0\"?><KOLMARX><FIRMA/></KOLMARX>",
        " obsahuje nesprávnu štruktúru pre import partnerov, funkcia bude prerušená !"},
-      {"<?xml version=\"1.0\"?><KOLMARX><PARTNERI></PARTNERI></KOLMARX>", nullptr},
+      {"<?xml version=\"1.0\"?><KOLMARX><PARTNERI></PARTNERI></KOLMARX>", " neobsahuje žiadneho partnera !"},
       {nullptr, " neexistuje, import bude prerušený !"},
   };
   int i = 0;
@@ -196,7 +196,8 @@ TEST(CIS_PartnerVymena, BrokenXmlFiles) {
 // A partner CSV file is read and checked whole before its first record is written:
 // a file in neither UTF-8 nor Windows-1250, with an unterminated quote, a record of
 // another field count than the header or a header of other than 23 fields writes
-// nothing. A file whose every record is refused ends as a failed import. An empty
+// nothing. A file without records, or whose every record is refused, ends as a
+// failed import. An empty
 // street keeps the street, an empty ICO clears it, quoted fields are read, a name is
 // cut to its column before it is told. The import builds no widget.
 TEST(CIS_PartnerVymena, CsvImport) {
@@ -228,8 +229,9 @@ TEST(CIS_PartnerVymena, CsvImport) {
       {"a record of 24 fields", sHlavicka + riadok("X1", "Alfa") + riadok("X2", "Beta", ";;;;;;;;;;;;;;;;;;;;;") +
                                   riadok("X3", "Gama"),
        "Riadok 3 CSV súboru má 24 stĺpcov, hlavička 23 !", ""},
+      {"a header and no records", sHlavicka, " neobsahuje žiadneho partnera !", ""},
       {"a header of 22 fields", "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v\r\nX1;Meno;;;;;;;;;;;;;;;;;;;;\r\n",
-       "CSV súbor musí povinne obsahovať 23 stľpcov podľa predpísaného formátu !", ""},
+       "CSV súbor musí povinne obsahovať 23 stĺpcov podľa predpísaného formátu !", ""},
       {"neither UTF-8 nor Windows-1250", sHlavicka + riadok("X1", "Alfa\x81"),
        "CSV súbor nie je v kódovaní UTF-8 ani Windows-1250 !", ""},
       {"every record refused", sHlavicka + riadok(" ", "Bez ID") + riadok("X5", "Zl\xc3\xbd IBAN", ";;;;;;;;;SK31 1200;;;;;;;;;;;"),
@@ -249,7 +251,10 @@ TEST(CIS_PartnerVymena, CsvImport) {
     ASSERT_GE(a.size(), 2);
     if (k.sSprava) {
       EXPECT_EQ(a.last(), sNeuspech);
-      EXPECT_EQ(a[a.size() - 2], QString::fromUtf8(k.sSprava));
+      // A message that starts with a blank follows the file's name.
+      const QString sSprava = QString::fromUtf8(k.sSprava);
+      EXPECT_EQ(a[a.size() - 2],
+                sSprava.startsWith(u' ') ? QStringLiteral("Súbor \"") + sSubor + QLatin1Char('"') + sSprava : sSprava);
     } else {
       EXPECT_EQ(a.last(), QStringLiteral("Import obchodných partnerov zo súboru \"") + sSubor + QLatin1Char('"') + sUspech);
     }
