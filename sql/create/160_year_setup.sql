@@ -81,7 +81,7 @@ CREATE INDEX msuc_ucet ON ksz.msuc (ucet);
 -- The ledger rows are records of class 25 in folder 24, kept by years; their codes
 -- are numbered by the folder. Opening balances are typed on its record form.
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (2, 'Podvojné účtovníctvo', 'N') ON CONFLICT DO NOTHING;
-INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Účtovníctvo') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 
 INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
 VALUES (25, 'Stav účtov', 'S', 'TUCT_MsucPrehlad', 'TUCT_MsucForm', 'ksz.msuc', 'A');

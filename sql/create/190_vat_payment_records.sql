@@ -57,3 +57,7 @@ VALUES (26, 'Evidencia DPH', 'S', 'TUCT_SumaDPHPrehlad', 'TUCT_SumaDPHForm', 'ks
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
 VALUES (25, 'Evidencia DPH', 26, '########', 'A', 'N', 'A'),
        (32, 'Úhrady', 33, '########', 'A', 'N', 'A');
+-- The payments are listed beside the VAT records, read only.
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 32);

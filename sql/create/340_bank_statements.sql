@@ -76,6 +76,9 @@ VALUES (22, 'Bankové výpisy', 'D', 'TUCT_BankaPrehlad', 'TUCT_BankaForm', 'ksz
 -- of lookups, and no lookup offers statements.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
 VALUES (2, 'Bankové výpisy', 22, 'BV#####', 'A', 'A', 'A');
+-- A bank account puts its statements' folder into menu module 1, kind 1.
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (1, 'Banka', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky') ON CONFLICT DO NOTHING;
 
 -- Lookups of the header: the own bank account (folder 14) and the currency (15); of
 -- the lines: the partner (11), the VAT code (26), the posting template (18), the paid

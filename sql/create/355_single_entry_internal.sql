@@ -58,8 +58,9 @@ INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_
 VALUES (52, 'Interné doklady', 'D', 'TUCT_JUInternePrehlad', 'TUCT_JUInterneForm', 'ksz.ju_interne_hlavicka',
         'ksz.ju_interne_polozka', 'A');
 
+-- Named apart from the double-entry internal documents, which sit beside them in the menu.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
-VALUES (54, 'Interné doklady', 52, 'ID######', 'A', 'N', 'A');
+VALUES (54, 'Interné doklady JÚ', 52, 'ID######', 'A', 'N', 'A');
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 54);

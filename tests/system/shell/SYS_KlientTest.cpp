@@ -9,6 +9,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Navigation.h"
 #include "system/data/SYS_SqlText.h"
 #include "system/data/SYS_Zalohovanie.h"
 #include "system/shell/SYS_Klient.h"
@@ -466,6 +467,33 @@ TEST_F(KlientTest, UpgradeFrom26420BringsTheClosedYearsCheck) {
     EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
     EXPECT_EQ(e.Text(), QStringLiteral("Rok 2020 je uzavretý, zmena údajov nie je povolená !"));
   }
+}
+
+// A database of 2.64.21 had no menu module 1, where a bank account puts its
+// statements' folder, no tree row of the payments and two folders "Interné doklady"
+// side by side: after the upgrade the navigator lists all three folders apart.
+TEST_F(KlientTest, UpgradeFrom26421PutsEveryFolderIntoTheNavigator) {
+  owner.ExecScript(QStringLiteral(
+      "DELETE FROM ksz.modul WHERE cislo_modulu = 1; DELETE FROM ksz.strom WHERE zlozka = 32;"
+      "UPDATE ksz.zlozky SET nazov = 'Interné doklady' WHERE cislo_zlozky = 54;"
+      "UPDATE ksz.typ_zlozky SET nazov = 'Účtovníctvo' WHERE cislo_typu = 2;"
+      "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
+      "VALUES (10001, 'Bežný účet (EUR)', 22, 'BVBU#####', 'N', 'N', 'A');"
+      "INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (1, 1, 10001);"
+      "UPDATE ksz.global_param SET param_value = '2.64.21' WHERE param_name = 'verzia_klienta'"));
+  klient.SetUpgradeSource(nullptr);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
+  // Each folder's place: module, kind, name.
+  QMap<int, QString> aMiesta;
+  for (const TSYS_NavNode& m : TSYS_Navigation::Strom())
+    for (const TSYS_NavNode& t : m.aChildren)
+      for (const TSYS_NavNode& z : t.aChildren)
+        aMiesta.insert(z.nData, m.sText + QStringLiteral(" / ") + t.sText + QStringLiteral(" / ") + z.sText);
+  EXPECT_EQ(aMiesta.value(10001), QStringLiteral("Banka / Číselníky / Bežný účet (EUR)"));
+  EXPECT_EQ(aMiesta.value(32), QStringLiteral("Účtovníctvo / Doklady / Úhrady"));
+  EXPECT_EQ(aMiesta.value(230), QStringLiteral("Účtovníctvo / Doklady / Interné doklady"));
+  EXPECT_EQ(aMiesta.value(54), QStringLiteral("Účtovníctvo / Doklady / Interné doklady JÚ"));
 }
 
 // A database of 2.64.06 has neither the shared-accounts card nor rows of shared

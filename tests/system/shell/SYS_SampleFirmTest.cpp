@@ -10,11 +10,15 @@
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/shell/SYS_InfoForm.h"
 #include "system/shell/SYS_MainForm.h"
+#include "system/ui/dialogs/SYS_NavigationPane.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
+#include <QTreeWidget>
 #include <QUuid>
 #include "support/QStringPrint.h"
 
@@ -383,4 +387,78 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
   const QStringList aStav = db.Stav();
   ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
   EXPECT_EQ(db.Stav(), aStav);
+}
+
+namespace {
+
+// The folder numbers the navigator's menu tree offers, and every node whose
+// entries repeat a name (the node's text, then the name).
+struct TStrom {
+  QSet<int> aZlozky;
+  QStringList aDvakrat;
+};
+
+TStrom Navigator(const TSYS_MainForm& form) {
+  TStrom s;
+  TSYS_NavigationTree* pTree = form.pNavigation->dxMainTree;
+  std::function<void(const QTreeWidgetItem*)> fUzol = [&](const QTreeWidgetItem* pUzol) {
+    QSet<QString> aMena;
+    for (int i = 0; i < pUzol->childCount(); ++i) {
+      const QTreeWidgetItem* pDieta = pUzol->child(i);
+      if (TSYS_NavigationTree::Cislo(pDieta) > 0)
+        s.aZlozky.insert(TSYS_NavigationTree::Cislo(pDieta));
+      if (aMena.contains(pDieta->text(0)))
+        s.aDvakrat.append(pUzol->text(0) + QStringLiteral(": ") + pDieta->text(0));
+      aMena.insert(pDieta->text(0));
+      fUzol(pDieta);
+    }
+  };
+  fUzol(pTree->invisibleRootItem());
+  return s;
+}
+
+} // namespace
+
+// The sample firm's menu tree as the main window shows it, against the catalogue:
+// every folder the catalogue's tree rows offer is there, so is every offered folder
+// of a class whose overview the program has (the statements of its bank account and
+// the documents of its cash desk among them), and no node lists two entries of one name.
+TEST(SampleFirm, NavigatorReachesEveryOfferedFolderOnceByName) {
+  TSetup t;
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  QList<int> aStrom, aTriedy;
+  QStringList aNazvy, aPenazne;
+  {
+    TSampleDatabase db(t);
+    for (const QString& s : db.Rows(QStringLiteral(
+             "SELECT DISTINCT s.zlozka FROM ksz.strom s JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+             "WHERE s.typ <> 8 AND z.neponukat = 'N' ORDER BY 1")))
+      aStrom.append(s.toInt());
+    for (const QString& s : db.Rows(QStringLiteral(
+             "SELECT z.cislo_zlozky, t.trieda_prehlad, z.nazov FROM ksz.zlozky z JOIN ksz.triedy t ON "
+             "t.cislo_triedy = z.trieda WHERE z.neponukat = 'N' AND coalesce(t.trieda_prehlad, '') <> '' ORDER BY 1"))) {
+      const QStringList a = s.split(QLatin1Char('|'));
+      if (TSYS_PrehladRegistry::Instance().Contains(a[1])) {
+        aTriedy.append(a[0].toInt());
+        aNazvy.append(a[2]);
+      }
+    }
+    // The folders that the bank account and the cash desk made.
+    aPenazne = db.Rows(QStringLiteral("SELECT zlozka_bv FROM ksz.bankove_ucty UNION ALL SELECT zlozka_pk FROM ksz.pokladne"));
+  }
+  ASSERT_GT(aTriedy.size(), 30);
+
+  TSYS_MainForm form;
+  form.cmbKlient->setCurrentIndex(form.cmbKlient->findText(sSampleFirm));
+  emit form.cmbKlient->activated(form.cmbKlient->currentIndex());
+  ASSERT_EQ(SYS_Global->sKlient, sSampleFirm) << t.prompter.aMessages.value(0).sText.toStdString();
+  const TStrom s = Navigator(form);
+  for (int n : aStrom)
+    EXPECT_TRUE(s.aZlozky.contains(n)) << "folder " << n << " of the catalogue's tree rows";
+  for (qsizetype i = 0; i < aTriedy.size(); ++i)
+    EXPECT_TRUE(s.aZlozky.contains(aTriedy[i])) << aNazvy[i].toStdString();
+  ASSERT_EQ(aPenazne.size(), 2);
+  for (const QString& sZlozka : aPenazne)
+    EXPECT_TRUE(s.aZlozky.contains(sZlozka.toInt())) << sZlozka.toStdString();
+  EXPECT_EQ(s.aDvakrat, QStringList());
 }
