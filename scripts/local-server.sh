@@ -126,9 +126,19 @@ $$;
 SQL
 }
 
+# The settings the program's work needs, also added to a cluster made before them:
+# no JIT compilation, which spent most of a year's journal query compiling it
+# (659 of 669 ms) and gains nothing on queries of a client database's size.
+server_settings() {
+  grep -q "^jit = " "$DATA/postgresql.auto.conf" ||
+    echo "jit = off" | as_owner tee -a "$DATA/postgresql.auto.conf" >/dev/null
+}
+
 do_init() {
   if [ -f "$DATA/PG_VERSION" ]; then
     echo "The server in $DATA exists already; its data and password are kept."
+    server_settings
+    if running; then as_owner "$PGBIN/pg_ctl" -D "$DATA" reload >/dev/null; fi
     start_server
     close_login_database
     write_server_key
@@ -147,6 +157,7 @@ unix_socket_directories = '$DATA'
 password_encryption = 'scram-sha-256'
 port = $PORT
 CONF
+  server_settings
   # Only 127.0.0.1 over TCP with a password, and the owner's own socket.
   as_owner tee "$DATA/pg_hba.conf" >/dev/null <<HBA
 local all $OWNER peer

@@ -3,6 +3,7 @@
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EZavIneUctovanie.h"
 #include "invoices/UCT_EZavIneZaznam.h"
+#include "invoices/UCT_RozdelenieVydavkov.h"
 
 TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
     : TUCT_EZavPrehlad({&TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov}) {
@@ -38,5 +39,7 @@ TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
              .Zoznam(S("dodatocne_kv"), S("Dodatočné KV"), 110));
   RegisterFunkcia(nFunkciaRozdelenieVydavkov, [this] { FRozdelenieVydavkov(); });
 }
+
+void TUCT_EZavInePrehlad::FRozdelenieVydavkov() { UCT_RozdelenieVydavkov::Preposli(*this); }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavInePrehlad);

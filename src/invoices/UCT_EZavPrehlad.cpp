@@ -7,7 +7,6 @@
 #include "invoices/UCT_EZavUctovanie.h"
 #include "invoices/UCT_RozdelenieVydavkov.h"
 #include "invoices/UCT_EZavZaznam.h"
-#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -80,8 +79,6 @@ void TUCT_EZavPrehlad::FPrecislovanie() {
                      QStringLiteral("h.d_evidencie"), {}}
       .Spusti(*this);
 }
-
-void TUCT_EZavPrehlad::FImportZavazkov() { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); }
 
 TGridRowStyle TUCT_EZavPrehlad::StylRiadku(int nRow) const { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); }
 

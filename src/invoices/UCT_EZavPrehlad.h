@@ -17,7 +17,8 @@ class TSYS_ZaznamPopis;
 // closed VAT period and one with a paired payment stay.
 //
 // Function 111 took the opening payables over from a client of the older programs;
-// the import is no longer offered, so the function fails without writing anything.
+// the import itself no longer exists: after its dialog the function writes and
+// reports nothing.
 class TUCT_EZavPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
@@ -31,16 +32,16 @@ public:
   // The row style of list row nRow.
   TGridRowStyle StylRiadku(int nRow) const;
 
-  // Function 111: reports that the import is not supported.
-  void FImportZavazkov();
+  // Function 111: does nothing.
+  void FImportZavazkov() {}
   // Function 90: the invoices of the folder recorded from the dialog's date on get
   // new numbers in the order of their recording dates.
   void FPrecislovanie();
   // Function 30: the self-assessed VAT documents of the first marked invoice.
   void FSamozdanenie();
-  // Function 141 (and 142 of the other payables): the part of the first marked
-  // document's paid expense that may not reduce the tax base moves to another kind
-  // by a single-entry internal document.
+  // Function 141 (which 142 of the other payables runs): the part of the first
+  // marked document's paid expense that may not reduce the tax base moves to
+  // another kind by a single-entry internal document.
   void FRozdelenieVydavkov();
 
 protected:

@@ -5,6 +5,7 @@
 #include "system/data/SYS_DokladZaznam.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/functions/FNC_ParamForm.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 namespace UCT_RozdelenieVydavkov {
@@ -12,6 +13,8 @@ namespace UCT_RozdelenieVydavkov {
 namespace {
 
 constexpr int nTriedaInterneho = 52, nZlozkaInterneho = 54;
+// Function 141 of the received invoices, which the other payables' function runs.
+constexpr int nTriedaFaktur = 32, nFunkciaFaktur = 141, nZlozkaFaktur = 31;
 
 // The two lines of one amount: off the kind it leaves, onto the kind it moves to,
 // the document saved after each.
@@ -118,7 +121,10 @@ int Vytvor(const TPresun& p) {
         SYS_Error->SetInfo(QStringLiteral("Vytvorenie interného dokladu č. \"") + GetReferSubjektu(nDoklad).trimmed() +
                            QStringLiteral("\" bolo úspešne dokončené !"));
       });
-  return bVytvoreny ? nDoklad : 0;
+  if (bVytvoreny)
+    return nDoklad;
+  SYS_Error->SetFail(QStringLiteral("Vytvorenie interného dokladu nebolo úspešné !"));
+  return 0;
 }
 
 void Spusti(TSYS_PrehladGridForm& prehlad) {
@@ -143,6 +149,39 @@ void Spusti(TSYS_PrehladGridForm& prehlad) {
   presun.nNovyDruhZaklad = n("DRUH_NEOVP_ZAKLAD");
   presun.nNovyDruhDPH = n("DRUH_NEOVP_DPH");
   Vytvor(presun);
+}
+
+void Preposli(TSYS_PrehladGridForm& prehlad) {
+  std::unique_ptr<TSYS_PrehladGridForm> pFunkcia;
+  // The dialog is lent to the function and comes back before the function is freed.
+  struct TVrat {
+    TSYS_PrehladGridForm& prehlad;
+    std::unique_ptr<TSYS_PrehladGridForm>& pFunkcia;
+    ~TVrat() {
+      if (pFunkcia && !prehlad.frmParam)
+        prehlad.frmParam = std::move(pFunkcia->frmParam);
+      FreeFunkcia(pFunkcia);
+    }
+  } vrat{prehlad, pFunkcia};
+  if (!CreateFunkcia(nTriedaFaktur, nFunkciaFaktur, pFunkcia, nZlozkaFaktur) || !pFunkcia) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri vytvorení funkcie pre rozdelenie výdavkov !"));
+    return;
+  }
+  pFunkcia->aSubjekty.clear();
+  for (int nCislo : prehlad.aSubjekty)
+    if (nCislo > 0) {
+      pFunkcia->aSubjekty = {nCislo};
+      break;
+    }
+  pFunkcia->nPocetSub = int(pFunkcia->aSubjekty.size());
+  pFunkcia->frmParam = std::move(prehlad.frmParam);
+  try {
+    pFunkcia->FRun();
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri vykonaní funkcie, chybové hlásenie: \r\r") +
+                       ExceptionText(std::current_exception()));
+  }
 }
 
 } // namespace UCT_RozdelenieVydavkov

@@ -42,12 +42,19 @@ struct TPresun {
 // Writes the internal document of the move in one transaction: the header dated by
 // the invoice's issue date, then for a base and for a VAT other than 0 each a line
 // taking the amount off its kind and a line putting it on the new one, the document
-// saved after each line; its id, 0 after a reported failure (nothing written then).
+// saved after each line; its id, 0 after a reported failure (nothing written then,
+// the cause followed by "Vytvorenie interného dokladu nebolo úspešné !").
 // The run's steps go to the function log as information.
 int Vytvor(const TPresun& p);
 
-// Functions 141 (received invoices) and 142 (other payables): the move the dialog of
-// overview prehlad was confirmed with, for the first marked document.
+// Function 141 (received invoices): the move the dialog of overview prehlad was
+// confirmed with, for the first marked document. A move that could not be written
+// is reported after its cause as "Vytvorenie interného dokladu nebolo úspešné !".
 void Spusti(TSYS_PrehladGridForm& prehlad);
+// Function 142 (other payables): function 141 of the received invoices created and
+// run with the dialog of overview prehlad, lent to it and given back, for the first
+// marked document; "Chyba pri vytvorení funkcie pre rozdelenie výdavkov !" when it
+// cannot be created, its failure after "Chyba pri vykonaní funkcie, chybové hlásenie:".
+void Preposli(TSYS_PrehladGridForm& prehlad);
 
 } // namespace UCT_RozdelenieVydavkov

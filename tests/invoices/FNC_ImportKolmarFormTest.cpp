@@ -150,9 +150,10 @@ TEST_F(FNC_ImportKolmar, FolderButtonAsksForTheClientsFolder) {
                                                       QStringLiteral("Adresár klienta|/data/kolmar/firma7")}));
 }
 
-// Function 111 of the received invoices opens its dialog and, after OK, fails with
-// the reason in the function log: the import is not supported and nothing is written.
-TEST_F(FNC_ImportKolmar, PayablesImportFailsWithoutWriting) {
+// Function 111 of the received invoices opens its dialog and, after OK, does
+// nothing: it writes nothing and its run reports nothing of its own, only the
+// function's end, with no function log shown.
+TEST_F(FNC_ImportKolmar, PayablesImportDoesNothing) {
   Klient(2026, false);
   TFunctionLog log;
   const auto pocet = [&] {
@@ -175,9 +176,8 @@ TEST_F(FNC_ImportKolmar, PayablesImportFailsWithoutWriting) {
   });
   EXPECT_TRUE(run.Run());
   EXPECT_TRUE(bDialog);
-  EXPECT_EQ(Spravy(), QStringList{QStringLiteral("F:Funkcia bola ukončená s chybami !")});
-  ASSERT_EQ(log.aLogs.size(), 1);
-  EXPECT_EQ(log.aLogs[0], QStringList{QStringLiteral("Chyba|Tento import nie je podporovaný !")});
+  EXPECT_EQ(Spravy(), QStringList{QStringLiteral("I:Funkcia bola úspešne dokončená !")});
+  EXPECT_EQ(log.aLogs, QList<QStringList>());
   EXPECT_EQ(pocet(), nPred);
 }
 

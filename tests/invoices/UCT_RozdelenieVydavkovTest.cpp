@@ -79,9 +79,10 @@ struct TRozdelenie : TEZavClient {
       return {};
     return p;
   }
-  // Function nFunkcia of the overview sPrehlad over nFaktura with dialog p; its success.
+  // Function nFunkcia of the overview sPrehlad over nFaktura with dialog p; its
+  // success. The overview's dialog after the run goes to *ppDialog when asked for.
   bool Spusti(int nFaktura, std::unique_ptr<TFNC_JUPreuctNaklForm> p, const char* sPrehlad = "TUCT_EZavPrehlad",
-              int nFunkcia = TUCT_EZavPrehlad::nFunkciaRozdelenieVydavkov) {
+              int nFunkcia = TUCT_EZavPrehlad::nFunkciaRozdelenieVydavkov, TFNC_ParamForm** ppDialog = nullptr) {
     auto prehlad = TSYS_PrehladRegistry::Instance().Create(QString::fromLatin1(sPrehlad));
     prehlad->nTriedaG = 32;
     prehlad->nZlozkaG = nZlozka;
@@ -90,7 +91,10 @@ struct TRozdelenie : TEZavClient {
     prehlad->nPocetSub = 1;
     prehlad->frmParam = std::move(p);
     SYS_Error->ResetRun();
-    return prehlad->FOstatne();
+    const bool bOk = prehlad->FOstatne();
+    if (ppDialog)
+      *ppDialog = prehlad->frmParam.get();
+    return bOk;
   }
   // "name|date|lines" of each internal document made for nFaktura, each line
   // "text|operation|amount|kind".
@@ -246,4 +250,54 @@ TEST(UCT_RozdelenieVydavkov, WarningsAndRefusals) {
     EXPECT_EQ(t.s.Messages(), QString::fromUtf8(c.sSprava));
   }
   EXPECT_EQ(t.Doklady(nFaktura), QString());
+}
+
+// A document that cannot be written is told after its cause and leaves nothing;
+// function 142 without function 141 in the database cannot create it and says so,
+// and with it lends its dialog to function 141 and gets it back.
+TEST(UCT_RozdelenieVydavkov, FailuresWriteNothing) {
+  const TJednoducheUctovnictvo ju;
+  TRozdelenie t;
+  const int nFaktura = t.Faktura();
+  ASSERT_GT(nFaktura, 0) << t.s.Messages().toStdString();
+  ASSERT_GT(t.Uhrad(nFaktura, {{"240", t.nV01}}), 0) << t.s.Messages().toStdString();
+
+  R::TPresun presun;
+  presun.nFaktura = nFaktura;
+  presun.nZaklad = Currency(40);
+  presun.nNovyDruhZaklad = t.nV99; // no kind the base leaves
+  t.s.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  EXPECT_EQ(R::Vytvor(presun), 0);
+  const QStringList aSpravy = t.s.MessageTexts();
+  ASSERT_GE(aSpravy.size(), 2) << t.s.Messages().toStdString();
+  EXPECT_TRUE(aSpravy[aSpravy.size() - 2].contains(QStringLiteral("Uloženie riadku 1z interného dokladu nebolo úspešné !")))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(aSpravy.last(), QStringLiteral("Vytvorenie interného dokladu nebolo úspešné !"));
+  EXPECT_EQ(t.Doklady(nFaktura), QString());
+
+  // The dialog stays with its caller whichever way function 142 ends.
+  const auto funkcia142 = [&] {
+    auto p = t.Dialog(nFaktura);
+    EXPECT_TRUE(p) << t.s.Messages().toStdString();
+    TFNC_ParamForm* pDialog = p.get();
+    TFNC_ParamForm* pPotom = nullptr;
+    t.s.prompter.aMessages.clear();
+    const bool bOk = t.Spusti(nFaktura, std::move(p), "TUCT_EZavInePrehlad", TUCT_EZavInePrehlad::nFunkciaRozdelenieVydavkov,
+                              &pPotom);
+    EXPECT_EQ(pPotom, pDialog);
+    return bOk;
+  };
+  t.s.AsOwner(QStringLiteral("UPDATE ksz.funkcie SET cislo_funkcie = 9141 WHERE cislo_funkcie = 141"));
+  EXPECT_FALSE(funkcia142());
+  EXPECT_EQ(t.s.MessageTexts().value(t.s.MessageTexts().size() - 1),
+            QStringLiteral("Chyba pri vytvorení funkcie pre rozdelenie výdavkov !"))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Doklady(nFaktura), QString());
+  t.s.AsOwner(QStringLiteral("UPDATE ksz.funkcie SET cislo_funkcie = 141 WHERE cislo_funkcie = 9141"));
+  EXPECT_TRUE(funkcia142()) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Doklady(nFaktura),
+            QStringLiteral("Preúčtovanie 20% (%1)|2026-06-10|Základ - 20%:-:-40.00:V01 Základ - 20%:-:40.00:V99 "
+                           "DPH - 20%:-:-8.00:V20 DPH - 20%:-:8.00:V99")
+                .arg(GetReferSubjektu(nFaktura).trimmed()));
 }

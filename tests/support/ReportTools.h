@@ -31,3 +31,9 @@ QString GoldenDiff(const QString& sGolden, const QByteArray& aObsah);
 QString PdfText(const QString& sPdf, int nPage = 0);
 // One page (1-based) of a PDF rendered by pdftoppm.
 QImage PdfPage(const QString& sPdf, int nPage, int nDpi);
+// The cells of the first sheet of the workbook sXlsx that show more characters
+// than their column is wide, each as "B7 '1 234 567,89' in 9.5": what a spreadsheet
+// shows as "###" for a number. A text shows as its longest line, a number as its
+// format writes it (thousands separated, with its decimals), a date as dd.mm.yyyy.
+// Empty when everything fits; a column without a width counts as 8.43 characters.
+QStringList XlsxCellsTooWide(const QString& sXlsx);

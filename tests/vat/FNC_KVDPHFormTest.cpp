@@ -27,11 +27,14 @@ TEST(FNC_KVDPHForm, AsksToGoOnAndWhatToDoWithTheFile) {
   QStringList aVolby;
   for (int i = 0; i < p->cmbEDane->count(); ++i)
     aVolby << p->cmbEDane->itemText(i);
-  EXPECT_EQ(aVolby, QStringList({QStringLiteral("Otvoriť v eDane JAVA"), QStringLiteral("Len export XML súboru")}));
+  EXPECT_EQ(aVolby, QStringList({QStringLiteral("Otvoriť portál FSSR v prehliadači"), QStringLiteral("Otvoriť v eDane JAVA"),
+                                 QStringLiteral("Len export XML súboru")}));
   EXPECT_EQ(p->cmbEDane->currentText(), QStringLiteral("Otvoriť v eDane JAVA"));
   EXPECT_EQ(p->EDaneMode(), 1);
-  p->cmbEDane->setCurrentIndex(1);
-  EXPECT_EQ(p->EDaneMode(), 2);
+  for (int nMode : {2, 0}) {
+    p->cmbEDane->setCurrentIndex(nMode);
+    EXPECT_EQ(p->EDaneMode(), nMode);
+  }
   p->show();
   EXPECT_TRUE(p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-export-kv-dph.png"))));
   FreeFunkcia(pPrehlad);

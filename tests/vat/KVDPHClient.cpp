@@ -8,7 +8,9 @@
 
 QVariant Suma(const char* s) { return CurrVar(Currency(QString::fromLatin1(s))); }
 
-TKVDPHClient::TKVDPHClient(int nRok) : nRok(nRok) {
+TKVDPHClient::TKVDPHClient(int nRok)
+    : bPovodnePU(SYS_Global->IsPU()), bPovodneJU(SYS_Global->IsJU()), sPovodnyRok(SYS_Global->sRok),
+      sPovodnyMesiac(SYS_Global->sUctMes), dPovodnyDen(SYS_Global->GetCurDate()), nRok(nRok) {
   SYS_Global->sRok = QString::number(nRok);
   SYS_Global->sUctMes = QStringLiteral("0");
   SYS_Global->SetCurDate(QDate(nRok, 6, 10));
@@ -29,6 +31,14 @@ TKVDPHClient::TKVDPHClient(int nRok) : nRok(nRok) {
   nP1 = Partner(QStringLiteral("P1"), QStringLiteral("SK1111111111"));
   nP2 = Partner(QStringLiteral("P2"), QStringLiteral("SK2222222222"));
   nP3 = Partner(QStringLiteral("P3"), QStringLiteral("SK3333333333"));
+}
+
+TKVDPHClient::~TKVDPHClient() {
+  SYS_Global->SetPU(bPovodnePU);
+  SYS_Global->SetJU(bPovodneJU);
+  SYS_Global->sRok = sPovodnyRok;
+  SYS_Global->sUctMes = sPovodnyMesiac;
+  SYS_Global->SetCurDate(dPovodnyDen);
 }
 
 int TKVDPHClient::Zaznam(int nZlozka, const QString& sRefer, int nRok) {

@@ -15,6 +15,9 @@
 // lines written straight into their tables, as the modules that own them store them.
 struct TKVDPHClient {
   explicit TKVDPHClient(int nRok = 2025);
+  ~TKVDPHClient();
+  TKVDPHClient(const TKVDPHClient&) = delete;
+  TKVDPHClient& operator=(const TKVDPHClient&) = delete;
 
   using TPolia = QList<std::pair<QString, QVariant>>;
 
@@ -53,6 +56,14 @@ struct TKVDPHClient {
   QString Text(const QString& sSql, const TSYS_Params& params = {});
   int Pocet(const char* sTabulka);
 
+private:
+  // The session's kind of books, year, month and date as the client found them,
+  // given back when it ends, so that no test depends on the tests run before it.
+  bool bPovodnePU, bPovodneJU;
+  QString sPovodnyRok, sPovodnyMesiac;
+  QDate dPovodnyDen;
+
+public:
   int nRok;
   TClientSession s;
   int nK23 = 0, nK19 = 0, nK5 = 0, nK10 = 0, nK20 = 0, nKR = 0;

@@ -268,7 +268,6 @@ TEST(UCT_NapocetKVDPH, ReverseChargeFromTheClientsOwnBooks) {
     const int n = t.Napocet(TKVDPHClient::Mesiac(5, nP));
     EXPECT_EQ(t.Riadky(n), c.aRiadky) << t.s.Messages().toStdString();
   }
-  SYS_Global->SetPU(true);
 }
 
 // A corrective statement takes what a regular one takes; a second run makes a second

@@ -11,6 +11,7 @@
 namespace {
 
 const QString sHradeny = QStringLiteral("Aktualizácia hradeného dokladu nebola úspešná !");
+const QString sDPHUhrady = QStringLiteral("Chyba pri výpočte sumy DPH úhrady !");
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
@@ -22,17 +23,28 @@ struct TUcinok {
 
 // The paid document nDoklad, its register row and header row read locked, in this
 // order, as a save of the document locks them; the header table is its class's.
-// What a VAT part needs is read only in single-entry books.
+// What a VAT part needs (bDPH) is read only in single-entry books; as the VAT part
+// comes first, a failure of that read is the VAT part's.
 struct THradenyDoklad {
   QString sTabulka;
   Currency nSuma, nSumaCM, nNeuhr, nNeuhrCM, nKryte, nKryteCM, nDPH, nDPHCM;
 
-  explicit THradenyDoklad(int nDoklad) {
+  THradenyDoklad(int nDoklad, bool bDPH) {
     const int nTrieda = GetTriedaSubjektu(nDoklad);
     if (nTrieda == 0)
       throw EKolmar(sHradeny);
     sTabulka = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
-    const bool bJU = SYS_Global->IsJU();
+    const bool bJU = bDPH && SYS_Global->IsJU();
+    try {
+      Citaj(nDoklad, bJU);
+    } catch (const EKolmar& e) {
+      if (!bJU || e.Text() == sHradeny)
+        throw;
+      throw EKolmar(FailText(sDPHUhrady, e.Text()));
+    }
+  }
+
+  void Citaj(int nDoklad, bool bJU) {
     const TSYS_Result r = Work().Exec(
         QStringLiteral("SELECT coalesce(h.neuhr_suma, 0), coalesce(h.neuhr_suma_cm, 0), coalesce(h.uhrada_dph, 0), "
                        "coalesce(h.uhrada_dph_cm, 0)%2 FROM ksz.subjekty s JOIN %1 h ON h.cislo_subjektu = "
@@ -178,10 +190,10 @@ bool TUCT_UhradyZaznam::FBeforeUpdate() {
     return true;
   try {
     if (!bNovy && nParovy > 0)
-      THradenyDoklad(nParovy).Zmen(nParovy, Opacny({nSuma - nKurz_roz, nSuma_cm, nUhrada_DPH, nUhrada_DPH_cm}));
+      THradenyDoklad(nParovy, false).Zmen(nParovy, Opacny({nSuma - nKurz_roz, nSuma_cm, nUhrada_DPH, nUhrada_DPH_cm}));
     TUcinok u{nNovaSuma - nNovyRozdiel, nNovaSumaCM, {}, {}};
     if (nNovyParovy > 0) {
-      const THradenyDoklad doklad(nNovyParovy);
+      const THradenyDoklad doklad(nNovyParovy, true);
       std::tie(u.nDPH, u.nDPHCM) = doklad.CastDPH(u.nSuma, u.nSumaCM);
       doklad.Zmen(nNovyParovy, u);
     }
@@ -190,7 +202,7 @@ bool TUCT_UhradyZaznam::FBeforeUpdate() {
     return true;
   } catch (...) {
     const QString sPricina = ExceptionText(std::current_exception());
-    SYS_Error->SetFail(sPricina == sHradeny ? sPricina : FailText(sHradeny, sPricina));
+    SYS_Error->SetFail(sPricina == sHradeny || sPricina.startsWith(sDPHUhrady) ? sPricina : FailText(sHradeny, sPricina));
     return false;
   }
 }
@@ -204,7 +216,7 @@ bool TUCT_UhradyZaznam::VratUhradu(int nCislo) {
         {{QStringLiteral("cislo"), nCislo}});
     const int nParovy = r.RowCount() ? int(r.AsInteger(0, 0)) : 0;
     if (nParovy > 0)
-      THradenyDoklad(nParovy).Zmen(
+      THradenyDoklad(nParovy, false).Zmen(
           nParovy, Opacny({r.AsCurrency(0, 1), r.AsCurrency(0, 2), r.AsCurrency(0, 3), r.AsCurrency(0, 4)}));
     return true;
   } catch (...) {

@@ -75,7 +75,7 @@ TCIS_CheckVatResponse TCIS_CheckVatPort::Odpoved(const QByteArray& aOdpoved) {
     }
   }
   if (xml.hasError())
-    throw EKolmar(XmlErrorText(xml, QStringLiteral("Odpoveď systému VIES")));
+    throw EKolmar(XmlErrorText(xml, QStringLiteral("v odpovedi systému VIES")));
   if (bFault)
     throw EKolmar(sFault);
   if (!bBody || !bOdpoved)

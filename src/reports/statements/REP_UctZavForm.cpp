@@ -20,7 +20,9 @@ const TREP_VykazForm::TOvladace& Ovladace() {
                                            true,
                                            false,
                                            true,
-                                           1};
+                                           1,
+                                           "Zostavená dňa",
+                                           "Schválená dňa"};
   return o;
 }
 

@@ -3,8 +3,9 @@
 namespace {
 
 const TREP_VykazForm::TOvladace& Ovladace() {
-  static const TREP_VykazForm::TOvladace o{
-      "cmbMesiac", nullptr, "cmbZav1", nullptr, {}, QString(), "edtZostaveny", "edtSchvaleny", "chKBez", true, false, true};
+  static const TREP_VykazForm::TOvladace o{"cmbMesiac",     nullptr,        "cmbZav1", nullptr, {},   QString(),
+                                           "edtZostaveny",  "edtSchvaleny", "chKBez",  true,    false, true,
+                                           0,               "Zostavená dňa", "Schválená dňa"};
   return o;
 }
 

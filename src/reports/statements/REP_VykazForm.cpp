@@ -67,11 +67,11 @@ TREP_VykazForm::TREP_VykazForm(const QString& sNazov, const TOvladace& ovladace)
     g->addWidget(cmbZav2, r++, 1);
   }
   edtZostaveny = Datum(PanelClient, o.sZostaveny, chkZostaveny);
-  chkZostaveny->setText(QStringLiteral("Zostavený dňa"));
+  chkZostaveny->setText(QString::fromUtf8(o.sZostavenyPopis));
   g->addWidget(chkZostaveny, r, 0);
   g->addWidget(edtZostaveny, r++, 1);
   edtSchvaleny = Datum(PanelClient, o.sSchvaleny, chkSchvaleny);
-  chkSchvaleny->setText(QStringLiteral("Schválený dňa"));
+  chkSchvaleny->setText(QString::fromUtf8(o.sSchvalenyPopis));
   g->addWidget(chkSchvaleny, r, 0);
   g->addWidget(edtSchvaleny, r++, 1);
   edtNace = new QLineEdit(PanelClient);

@@ -32,6 +32,9 @@ public:
     bool bJazyk = false;           // the language of the printed form
     bool bNeprevzate = false;      // the warning of journal rows not taken over
     int nZav2 = 0;                 // the item of sZav2 chosen first
+    // The labels of the two dates, agreeing with what the statement is called.
+    const char* sZostavenyPopis = "Zostavený dňa";
+    const char* sSchvalenyPopis = "Schválený dňa";
   };
 
   TREP_VykazForm(const QString& sNazov, const TOvladace& o);

@@ -72,7 +72,9 @@ bool SpustiEDane(const QString& sKod, const QString& sSubor, int nMode) {
 }
 
 QList<TEDaneVolba> EDaneVolby() {
-  return {{QStringLiteral("Otvoriť v eDane JAVA"), 1}, {QStringLiteral("Len export XML súboru"), 2}};
+  return {{QStringLiteral("Otvoriť portál FSSR v prehliadači"), 0},
+          {QStringLiteral("Otvoriť v eDane JAVA"), 1},
+          {QStringLiteral("Len export XML súboru"), 2}};
 }
 
 QString XmlExportSubor(const QString& sSlovo, const QDate& dDen, const QString& sObdobie) {

@@ -33,10 +33,12 @@ struct TEDaneVolba {
   QString sNazov;
   int nMode;
 };
-// The choices offered, in this order: the Java edition of the e-filing client and
-// the file only. The tax authority's Windows client (mode 0) has no Linux edition
-// and is not offered.
+// The choices offered, in the order of their modes: the tax portal in the browser
+// (mode 0, in place of the tax authority's Windows client, which has no Linux
+// edition), the Java edition of the e-filing client and the file only.
 QList<TEDaneVolba> EDaneVolby();
+// The mode chosen first: the Java edition.
+inline constexpr int nEDanePredvolba = 1;
 
 // The file of a statutory export: the program folder's XML folder, the client
 // database's short name, "_", sSlovo, "_", the day as dd-mm-yyyy, "_" and sObdobie

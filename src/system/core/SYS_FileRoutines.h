@@ -4,6 +4,14 @@
 
 class QXmlStreamReader;
 
+// The Slovak cause of a failed file operation whose system error number is nErrno
+// ("prístup bol odmietnutý" and the like); sIne when the number says nothing.
+QString FileErrorCause(int nErrno, const QString& sIne);
+// Writes the bytes to sPath, an existing file replaced, under a temporary name in
+// the same folder that is renamed when every byte is written, so a failure leaves
+// neither half a file nor a lost old one. Raises EKolmar naming the file and the
+// cause in Slovak.
+void WriteFileWhole(const QString& sPath, const QByteArray& aData);
 // Writes the bytes to the file, an existing one replaced. Only the file name is
 // folded to ASCII (never the folders) and the caller's path becomes the written
 // one. The bytes go to a temporary name that is renamed at the end, so a failure
@@ -22,12 +30,15 @@ QString GetTempDir();
 // A new unique file name in the temporary folder for a database script:
 // 32 hexadecimal digits + ".sql".
 QString GetTempSqlFileName();
-// The message of a fault of the XML that xml stopped on: sZdroj, the subject of the
-// sentence ("Súbor \"...\"" for a file), "nie je platný XML dokument (riadok n,
-// stĺpec m) !", and the reader's own (English) text only as the detail after it.
-QString XmlErrorText(const QXmlStreamReader& xml, const QString& sZdroj);
-// The same message for a fault found at line nRiadok, column nStlpec, with its detail.
-QString XmlErrorText(const QString& sZdroj, qint64 nRiadok, qint64 nStlpec, const QString& sDetail);
-// Raises EKolmar with XmlErrorText for the file sSubor when xml stopped on a fault
-// of the XML; nothing when it did not. Every reader of an XML file ends with it.
+// What is wrong with the XML that xml stopped on, in Slovak ("koncová značka
+// nezodpovedá začiatočnej", "súbor je prázdny", ...); the reader's own English
+// text never shows.
+QString XmlFaultText(const QXmlStreamReader& xml);
+// The message of a fault of the XML that xml stopped on: "Chyba ", where it lies
+// (sKde: "v súbore", "v odpovedi systému VIES"), " na riadku n, stĺpec m: " and
+// XmlFaultText.
+QString XmlErrorText(const QXmlStreamReader& xml, const QString& sKde);
+// Raises EKolmar when xml stopped on a fault of the XML of the file sSubor: the
+// XmlErrorText "v súbore", then the file named on a line of its own; nothing when
+// it did not. Every reader of an XML file ends with it.
 void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor);

@@ -88,7 +88,9 @@ QString XmlSchemaError(const QByteArray& aXml, const QByteArray& aXsd, const QSt
   TPrvaChyba chyba;
   const TDoc doc = NacitajDokument(aXml, chyba);
   if (!doc)
-    return XmlErrorText(sZdroj, chyba.nRiadok, chyba.nStlpec, chyba.sText);
+    return FailText(QStringLiteral("%1 nie je platný XML dokument (riadok %2, stĺpec %3) !")
+                        .arg(sZdroj, QString::number(chyba.nRiadok), QString::number(chyba.nStlpec)),
+                    chyba.sText);
   TValidator validator(xmlSchemaNewValidCtxt(schema.schema.get()));
   if (!validator)
     throw EKolmar(QStringLiteral("Nedostatok pamäte na kontrolu XML dokumentu !"));

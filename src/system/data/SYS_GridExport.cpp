@@ -3,6 +3,7 @@
 #include "system/core/Currency.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_ExportRoutines.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/data/SYS_Params.h"
 
 #include <QDate>
@@ -10,9 +11,11 @@
 #include <QFile>
 #include <QHash>
 #include <QLibrary>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
 
 #include <xlsxwriter.h>
 
@@ -61,7 +64,7 @@ struct TXlsxLib {
   decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
   decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
   decltype(&::worksheet_write_datetime) worksheet_write_datetime = nullptr;
-  decltype(&::worksheet_set_column_pixels) worksheet_set_column_pixels = nullptr;
+  decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
   decltype(&::lxw_strerror) lxw_strerror = nullptr;
   QString sError; // why the library could not be used; '' when loaded
 };
@@ -90,7 +93,7 @@ const TXlsxLib& Lxw() {
     resolve(l.worksheet_write_number, "worksheet_write_number");
     resolve(l.worksheet_write_string, "worksheet_write_string");
     resolve(l.worksheet_write_datetime, "worksheet_write_datetime");
-    resolve(l.worksheet_set_column_pixels, "worksheet_set_column_pixels");
+    resolve(l.worksheet_set_column, "worksheet_set_column");
     resolve(l.lxw_strerror, "lxw_strerror");
     if (!bOk)
       l.sError = library.errorString();
@@ -198,6 +201,53 @@ void WriteCell(TWorkbook& book, lxw_worksheet* pSheet, int nRow, int nCol, const
                                book.Format(TCellKind::Text, bBold, bWrap)));
 }
 
+// How many characters a cell shows: an amount with its thousands separators and
+// two decimals, a date as dd.mm.yyyy, a number as the general format writes it, a
+// text by its longest line.
+int ShownChars(const QString& sText, const QVariant& v) {
+  switch (KindOf(v)) {
+  case TCellKind::Money: {
+    const double n = v.value<Currency>().ToDouble();
+    const QString s = QString::number(std::abs(n), 'f', 2);
+    const int nCele = int(s.indexOf(QLatin1Char('.')));
+    return nCele + (nCele - 1) / 3 + 3 + (n < 0 ? 1 : 0);
+  }
+  case TCellKind::Number:
+    return int(QString::number(v.toDouble(), 'g', 10).size());
+  case TCellKind::Date:
+    return 10;
+  case TCellKind::DateTime:
+    return 19;
+  case TCellKind::Text:
+    break;
+  }
+  int nMax = 0;
+  for (const QStringView sRiadok : QStringView(sText).split(QLatin1Char('\n')))
+    nMax = std::max(nMax, int(sRiadok.trimmed().size()));
+  return nMax;
+}
+
+// The widths of the columns in characters: each as wide as the longest value it
+// shows, its caption included (a group row's caption runs across the row and
+// counts for none), with room for wide letters, bold type and the cell's margins,
+// so that no amount shows as "###".
+QList<double> ColumnWidths(const TSYS_ExportTable& table, const QList<TExportColumn>& aColumns) {
+  QList<int> aZnaky(aColumns.size(), 0);
+  for (int c = 0; c < aColumns.size(); ++c)
+    aZnaky[c] = ShownChars(aColumns[c].sCaption, QVariant());
+  for (int r = 0; r < table.RowCount(); ++r) {
+    const TExportRow row = table.Row(r);
+    if (row.nKind == TExportRowKind::Group)
+      continue;
+    for (int c = 0; c < aColumns.size(); ++c)
+      aZnaky[c] = std::max(aZnaky[c], ShownChars(Text(row, c), Value(row, c)));
+  }
+  QList<double> aSirky;
+  for (int n : aZnaky)
+    aSirky.append(std::min(255.0, std::ceil(n * 1.2) + 2));
+  return aSirky;
+}
+
 QByteArray XlsxFile(const TSYS_ExportTable& table) {
   const QTemporaryDir dir;
   if (!dir.isValid())
@@ -209,9 +259,9 @@ QByteArray XlsxFile(const TSYS_ExportTable& table) {
     if (!pSheet)
       throw EKolmar(QStringLiteral("Hárok zošita sa nedá vytvoriť !"));
     const QList<TExportColumn> aColumns = table.Columns();
+    const QList<double> aSirky = ColumnWidths(table, aColumns);
     for (int c = 0; c < aColumns.size(); ++c) {
-      Check(Lxw().worksheet_set_column_pixels(pSheet, lxw_col_t(c), lxw_col_t(c), uint32_t(qMax(aColumns[c].nWidth, 5)),
-                                        nullptr));
+      Check(Lxw().worksheet_set_column(pSheet, lxw_col_t(c), lxw_col_t(c), aSirky[c], nullptr));
       WriteCell(book, pSheet, 0, c, aColumns[c].sCaption, QVariant(), true);
     }
     for (int r = 0; r < table.RowCount(); ++r) {
@@ -386,14 +436,6 @@ QByteArray Xml(const TSYS_ExportTable& table) {
   return a;
 }
 
-void Save(const QString& sPath, const QByteArray& aData) {
-  QSaveFile file(sPath);
-  if (!file.open(QIODevice::WriteOnly))
-    throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vytvoriť: %2").arg(sPath, file.errorString()));
-  if (file.write(aData) != aData.size() || !file.commit())
-    throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapísať: %2").arg(sPath, file.errorString()));
-}
-
 } // namespace
 
 QString ExportFileExtension(const QString& sExt) { return sExt == QLatin1String("xls") ? QStringLiteral("xlsx") : sExt; }
@@ -413,7 +455,7 @@ bool ExportGrid(const TSYS_ExportTable& table, const QString& sPath, const QStri
     return false;
   }
   try {
-    Save(sPath, pFormat(table));
+    WriteFileWhole(sPath, pFormat(table));
     return true;
   } catch (...) {
     SYS_Error->SetFail(QStringLiteral("Export záznamov nebol úspešný, chybové hlásenie: \r\r") +

@@ -10,6 +10,7 @@
 // sExt chooses the format:
 // - "xls": an Excel workbook in the XLSX format (one sheet); values that are
 //   numbers are written as numbers, amounts with two decimals, dates as dates;
+//   each column is as wide as the longest value it shows, its caption included;
 // - "csv": plain text in UTF-8, one line per row ending in CR LF, "|" written
 //   before each value and nothing after it; a value that holds "|", a double
 //   quote, CR or LF is put in double quotes with its double quotes doubled, so

@@ -3,6 +3,7 @@
 #include "system/data/SYS_SessionRoutines.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
@@ -13,8 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -35,6 +38,53 @@ QString Databaza(const QString& sDatabaza) {
   s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
   s.replace(QLatin1Char('\''), QStringLiteral("\\'"));
   return QStringLiteral("dbname='") + s + QLatin1Char('\'');
+}
+
+// What the error lines of a PostgreSQL client program (written in its own
+// English: no Slovak translation of the client programs exists) say, in Slovak;
+// never empty. A fault not known here is told as the program's end with its lines
+// as the detail.
+QString PopisChyby(const QString& sProgram, const QStringList& aChyby, int nKod) {
+  const QString sText = aChyby.join(QLatin1Char('\n'));
+  static const QRegularExpression reDatabaza(QStringLiteral("database \"([^\"]*)\" does not exist"));
+  const QRegularExpressionMatch m = reDatabaza.match(sText);
+  if (m.hasMatch())
+    return QStringLiteral("Databáza \"%1\" neexistuje !").arg(m.captured(1));
+  static const struct {
+    const char* sAnglicky;
+    const char* sSlovensky;
+  } aZname[] = {
+      {"input file is too short", "Súbor je prázdny alebo neúplný !"},
+      {"does not appear to be a valid archive", "Súbor nemá formát zálohy programu pg_dump !"},
+      {"could not open input file", "Súbor zálohy sa nedá otvoriť !"},
+      {"unsupported version", "Záloha pochádza z novšej verzie programu pg_dump a nedá sa načítať !"},
+      {"could not read", "Súbor zálohy je poškodený alebo neúplný !"},
+      {"unexpected end of file", "Súbor zálohy je poškodený alebo neúplný !"},
+      {"could not find block ID", "Súbor zálohy je poškodený alebo neúplný !"},
+      {"password authentication failed", "Server odmietol prihlásenie: nesprávne meno alebo heslo !"},
+      {"no password supplied", "Server odmietol prihlásenie: chýba heslo !"},
+      {"server version mismatch", "Verzia programu nezodpovedá verzii databázového servera !"},
+      {"No space left on device", "Na disku nie je voľné miesto !"},
+      {"could not open output file", "Súbor zálohy sa nedá vytvoriť !"},
+      {"could not write", "Do súboru zálohy sa nedá zapísať !"},
+      {"must be member of role", "Prihlásený užívateľ nemôže konať za vlastníka databázy !"},
+      {"permission denied", "Na databázovom serveri chýba oprávnenie !"},
+      {"Connection refused", "K databázovému serveru sa nedá pripojiť !"},
+      {"could not connect", "K databázovému serveru sa nedá pripojiť !"},
+      {"connection to server", "K databázovému serveru sa nedá pripojiť !"},
+  };
+  for (const auto& z : aZname)
+    if (sText.contains(QLatin1String(z.sAnglicky)))
+      return QString::fromUtf8(z.sSlovensky);
+  const QString sKoniec = QStringLiteral("Program %1 skončil s chybou (kód %2) !").arg(sProgram).arg(nKod);
+  return aChyby.isEmpty() ? sKoniec : FailText(sKoniec, aChyby.join(QLatin1Char('\r')));
+}
+
+// The client programs write their own lines: the progress and PopisChyby read
+// them, which a translation would change.
+void Anglicky(QProcessEnvironment& env) {
+  env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
 }
 
 // How a PostgreSQL client program ended: its error lines when it failed.
@@ -61,9 +111,7 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
   env.remove(QStringLiteral("PGPASSWORD"));
   env.insert(QStringLiteral("PGPASSFILE"), heslo.fileName());
   env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("30"));
-  // The progress reads the program's own lines, which a translation would change.
-  env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
-  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
+  Anglicky(env);
   QProcess p;
   p.setProcessEnvironment(env);
   p.setStandardInputFile(QProcess::nullDevice());
@@ -74,7 +122,7 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
           aArgs;
   p.start(sProgram, aArgs);
   if (!p.waitForStarted(30000)) {
-    beh.sChyba = QStringLiteral("Program %1 sa nepodarilo spustiť: %2").arg(sProgram, p.errorString());
+    beh.sChyba = QStringLiteral("Program %1 sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?").arg(sProgram);
     return beh;
   }
   QByteArray aZvysok;
@@ -100,8 +148,7 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
     aChyby.append(QString::fromLocal8Bit(aZvysok.trimmed()));
   beh.bOk = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   if (!beh.bOk)
-    beh.sChyba = aChyby.isEmpty() ? QStringLiteral("Program %1 skončil s kódom %2.").arg(sProgram).arg(p.exitCode())
-                                  : aChyby.join(QLatin1Char('\r'));
+    beh.sChyba = PopisChyby(sProgram, aChyby, p.exitCode());
   return beh;
 }
 
@@ -170,8 +217,12 @@ bool TSYS_Zalohovanie::Vytvor() {
   // Made here, so that a folder that takes no file is told as such, before any dump.
   {
     QFile f(sDocasny);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-      return zlyhanie(QStringLiteral("Do adresára \"%1\" nie je možné zapisovať: %2").arg(sAdresar, f.errorString()));
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      const int nErrno = errno;
+      return zlyhanie(QStringLiteral("Do adresára \"%1\" nie je možné zapisovať: %2")
+                          .arg(sAdresar, FileErrorCause(nErrno, f.errorString())));
+    }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   Progress(0);
@@ -210,10 +261,17 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
   int nTabuliek = 0;
   {
     QProcess zoznam;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    Anglicky(env);
+    zoznam.setProcessEnvironment(env);
     zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), sZaloha});
-    if (!zoznam.waitForFinished(120000) || zoznam.exitStatus() != QProcess::NormalExit || zoznam.exitCode() != 0)
+    if (!zoznam.waitForFinished(120000) || zoznam.exitStatus() != QProcess::NormalExit || zoznam.exitCode() != 0) {
+      const QString sChyby = QString::fromLocal8Bit(zoznam.readAllStandardError()).trimmed();
       return zlyhanie(QStringLiteral("Súbor \"%1\" nie je záloha databázy: %2")
-                          .arg(sZaloha, QString::fromLocal8Bit(zoznam.readAllStandardError()).trimmed()));
+                          .arg(sZaloha, PopisChyby(QStringLiteral("pg_restore"),
+                                                   sChyby.isEmpty() ? QStringList() : sChyby.split(QLatin1Char('\n')),
+                                                   zoznam.exitCode())));
+    }
     nTabuliek = int(zoznam.readAllStandardOutput().count(" TABLE DATA "));
   }
   TSYS_Connection admin(QStringLiteral("kolmar_obnova"));

@@ -3,6 +3,7 @@
 #include "system/core/Currency.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_ExportRoutines.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_GridTypes.h"
 #include "system/core/SYS_Process.h"
 #include "system/data/SYS_GridExport.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <map>
 
@@ -102,7 +102,6 @@ public:
       TExportColumn col;
       col.sField = QStringLiteral("c%1").arg(c + 1);
       col.sCaption = this->aCells.isEmpty() ? QString() : this->aCells.front().value(int(c));
-      col.nWidth = c + 1 < aStarts.size() ? int(aStarts[c + 1] - aStarts[c]) : 120;
       aColumns.append(col);
     }
   }
@@ -299,14 +298,6 @@ bool Failed(const QString& sFile, std::exception_ptr p) {
   return false;
 }
 
-void WriteFile(const QString& sFile, const QByteArray& aData) {
-  QSaveFile file(sFile);
-  if (!file.open(QIODevice::WriteOnly))
-    throw EKolmar(QStringLiteral("Súbor \"%1\" sa nedá vytvoriť: %2").arg(sFile, file.errorString()));
-  if (file.write(aData) != aData.size() || !file.commit())
-    throw EKolmar(QStringLiteral("Do súboru \"%1\" sa nedá zapísať: %2").arg(sFile, file.errorString()));
-}
-
 template <typename TWrite>
 bool Guarded(const QString& sFile, TWrite write) {
   try {
@@ -378,11 +369,11 @@ bool TSYS_ReportExport::SavePdf(const TSYS_PreparedReport& report, const QString
 }
 
 bool TSYS_ReportExport::SaveDocx(const TSYS_PreparedReport& report, const QString& sFile) {
-  return Guarded(sFile, [&] { WriteFile(sFile, TSYS_DocxWriter::Document(report)); });
+  return Guarded(sFile, [&] { WriteFileWhole(sFile, TSYS_DocxWriter::Document(report)); });
 }
 
 bool TSYS_ReportExport::SaveRtf(const TSYS_PreparedReport& report, const QString& sFile) {
-  return Guarded(sFile, [&] { WriteFile(sFile, TSYS_RtfWriter::Document(report)); });
+  return Guarded(sFile, [&] { WriteFileWhole(sFile, TSYS_RtfWriter::Document(report)); });
 }
 
 bool TSYS_ReportExport::SaveXlsx(const TSYS_PreparedReport& report, const QString& sFile) {
@@ -404,21 +395,21 @@ bool TSYS_ReportExport::SaveCsv(const TSYS_PreparedReport& report, const QString
         aValues.append(CsvValue(v, QLatin1Char(';')));
       s += aValues.join(u';') + QLatin1String("\r\n");
     }
-    WriteFile(sFile, QByteArray("\xEF\xBB\xBF") + s.toUtf8());
+    WriteFileWhole(sFile, QByteArray("\xEF\xBB\xBF") + s.toUtf8());
   });
 }
 
 bool TSYS_ReportExport::SaveHtml(const TSYS_PreparedReport& report, const QString& sFile) {
   return Guarded(sFile, [&] {
     NeedPages(report);
-    WriteFile(sFile, Html(report, QFileInfo(sFile).completeBaseName()).toUtf8());
+    WriteFileWhole(sFile, Html(report, QFileInfo(sFile).completeBaseName()).toUtf8());
   });
 }
 
 bool TSYS_ReportExport::SaveText(const TSYS_PreparedReport& report, const QString& sFile) {
   return Guarded(sFile, [&] {
     NeedPages(report);
-    WriteFile(sFile, PlainText(report).toUtf8());
+    WriteFileWhole(sFile, PlainText(report).toUtf8());
   });
 }
 

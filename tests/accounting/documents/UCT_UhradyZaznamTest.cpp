@@ -306,6 +306,47 @@ TEST(UCT_UhradyZaznam, AMissingPaidDocumentRefusesThePayment) {
             QStringLiteral("1"));
 }
 
+// A paid document whose header cannot be read for the payment: in single-entry
+// books the VAT part, computed first, fails; in double-entry books the update of
+// the paid document does. Either is told with the cause and nothing is written.
+TEST(UCT_UhradyZaznam, APaidDocumentThatCannotBeReadRefusesThePayment) {
+  TUhradyClient t;
+  // A class of its own whose header table holds no unpaid sums.
+  t.s.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_form, tabulka_hlavicka, podla_obdobia) "
+      "VALUES (9311, 'Bez súm', 'D', 'TTestFakturaForm', 'ksz.obchodni_partneri', 'A');"
+      "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
+      "VALUES (9311, 'Bez súm', 9311, 'B####', 'A', 'N', 'A')"));
+  const int nHradeny = t.Register(9311);
+  const int nDoklad = t.Register(9010);
+  const bool bPovodneJU = SYS_Global->IsJU();
+  const struct {
+    bool bJU;
+    QString sSprava;
+  } aPripady[] = {{true, QStringLiteral("Chyba pri výpočte sumy DPH úhrady !\r\rChybové hlásenie:\r")},
+                  {false, QStringLiteral("Aktualizácia hradeného dokladu nebola úspešná !\r\rChybové hlásenie:\r")}};
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.bJU ? "single entry" : "double entry");
+    SYS_Global->SetJU(p.bJU);
+    t.s.prompter.aMessages.clear();
+    const std::unique_ptr<TSYS_Zaznam> pUhrada = CreateTriedaZaznam(33);
+    ASSERT_TRUE(pUhrada->FReset(32));
+    const QList<std::pair<const char*, QVariant>> aPolia{
+        {"prv_doklad", nDoklad}, {"prv_riadok", 1}, {"partner", t.nPartner}, {"parznak", "2026001"},
+        {"datum_uhrady", QDate(2026, 3, 16)}, {"mena", SampleModule::Mena(t.s.owner, QStringLiteral("EUR"))},
+        {"suma", "10"}, {"suma_cm", "10"}, {"typ", "I"}, {"parovy", nHradeny}};
+    for (const auto& [s, v] : aPolia)
+      pUhrada->Pole(s).SetValue(v);
+    EXPECT_FALSE(pUhrada->FUpdate(true));
+    const QStringList aSpravy = t.s.MessageTexts();
+    ASSERT_EQ(aSpravy.size(), 1) << t.s.Messages().toStdString();
+    EXPECT_TRUE(aSpravy[0].startsWith(p.sSprava)) << aSpravy[0].toStdString();
+    EXPECT_GT(aSpravy[0].size(), p.sSprava.size()) << "the cause follows";
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.uhrady WHERE parovy = :d"), nHradeny), QStringLiteral("0"));
+  }
+  SYS_Global->SetJU(bPovodneJU);
+}
+
 // Nobody types a payment: a save from the shown form is refused with its reason
 // and writes nothing.
 TEST(UCT_UhradyZaznam, AHandTypedPaymentIsRefused) {

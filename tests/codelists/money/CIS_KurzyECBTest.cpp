@@ -149,8 +149,8 @@ TEST(CIS_KurzyECB, BadInputWritesNothing) {
     const char* sPricina;
   };
   const TPripad aPripady[] = {
-      {"malformed", aDvaDni.left(aDvaDni.size() - 40), "nie je platný XML dokument (riadok 18, stĺpec "},
-      {"empty", QByteArray(" "), "nie je platný XML dokument"},
+      {"malformed", aDvaDni.left(aDvaDni.size() - 40), "Chyba v súbore na riadku 18, stĺpec "},
+      {"empty", QByteArray(" "), "Chyba v súbore na riadku 1, stĺpec "},
       {"rate of zero", EcbXml({{"2026-12-14", "CZK=24.283", "USD=0"}}), "Chyba pri uložení kurzového lístku !"},
       {"negative rate", EcbXml({{"2026-12-14", "CZK=24.283", "HUF=-385.1"}}), "Chyba pri uložení kurzového lístku !"},
       {"rate with a comma", EcbXml({{"2026-12-14", "CZK=24,283"}}), "Kurz \"24,283\" meny CZK k 14.12.2026 nie je číslo !"},

@@ -186,8 +186,8 @@ TEST(CIS_PartnerVymena, BrokenXmlFiles) {
     if (k.sSprava[0])
       EXPECT_EQ(a[a.size() - 2], QStringLiteral("Súbor \"") + sSubor + QLatin1Char('"') + QString::fromUtf8(k.sSprava));
     else
-      EXPECT_TRUE(a[a.size() - 2].startsWith(QStringLiteral("Súbor \"") + sSubor +
-                                             QStringLiteral("\" nie je platný XML dokument (riadok 1, stĺpec ")))
+      EXPECT_TRUE(a[a.size() - 2].startsWith(QStringLiteral("Chyba v súbore na riadku 1, stĺpec ")) &&
+                  a[a.size() - 2].endsWith(QStringLiteral("\r\rSúbor: \"") + sSubor + QLatin1Char('"')))
           << a[a.size() - 2].toStdString();
   }
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.obchodni_partneri")).toInt(), 0);

@@ -87,7 +87,7 @@ TEST(CIS_ViesKontrola, AnswersAndTheRequestSent) {
                                         QStringLiteral("IČ DPH organizácie: ") + QString::fromUtf8(k.sIcdph)}));
     if (k.aSpravy.isEmpty()) { // not XML: the reader's reason, then the end
       ASSERT_EQ(a.size(), 5);
-      EXPECT_TRUE(a[3].startsWith(QStringLiteral("Odpoveď systému VIES nie je platný XML dokument"))) << a[3].toStdString();
+      EXPECT_TRUE(a[3].startsWith(QStringLiteral("Chyba v odpovedi systému VIES na riadku "))) << a[3].toStdString();
       EXPECT_EQ(a[4], QStringLiteral("Kontrola platiteľa DPH nebola úspešná !"));
     } else {
       EXPECT_EQ(a.mid(3), k.aSpravy);

@@ -5,6 +5,7 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
+#include "system/ui/report/SYS_ReportPreview.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -178,10 +179,13 @@ TEST(REP_HlavnaKnihaForm, FilterNarrowsOrFails) {
 }
 
 // All eight templates print, each with the memo objects its variant sets; an
-// account whose synthetic account and group the chart lacks prints as well.
+// account whose synthetic account and group the chart lacks prints as well. Each
+// exported as a workbook shows every amount, millions of a credit column included:
+// every column is as wide as the longest value it shows, so no "###".
 TEST(REP_HlavnaKnihaForm, EveryTemplatePrints) {
   THlavnaKniha t;
   t.k.Zostatok("989001", 2026, "5", "0");
+  t.k.Zostatok("321001", 2026, "0", "12345678.9", {{11, {"1000000", "98765432.1"}}});
   ASSERT_EQ(t.k.s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 17 AND refer IN ('989...', '98....')")).toInt(), 0);
   TSYS_ReportForm host;
   SYS_ReportForm = &host;
@@ -198,5 +202,15 @@ TEST(REP_HlavnaKnihaForm, EveryTemplatePrints) {
       EXPECT_EQ(sText.contains(QStringLiteral("Spolu 311 Odberatelia")), nUcty == 1) << sNazov.toStdString();
       EXPECT_TRUE(sText.contains(QStringLiteral("Spolu trieda 3"))) << sNazov.toStdString();
       EXPECT_TRUE(sText.contains(nUcty == 0 ? QStringLiteral("\n989 ") : QStringLiteral("\n989001 "))) << sNazov.toStdString();
+      // The workbook as the preview's export writes it.
+      t.d.bCreatePDF = false;
+      t.d.FRun();
+      ASSERT_NE(host.pPreview, nullptr) << t.k.s.Messages().toStdString();
+      const QString sXlsx = t.k.home.File(sNazov + QStringLiteral(".xlsx"));
+      t.k.s.prompter.aSaveFiles << sXlsx;
+      ASSERT_TRUE(host.pPreview->Export(TReportExportKind::Xlsx)) << t.k.s.Messages().toStdString();
+      delete host.pPreview.data();
+      EXPECT_EQ(XlsxCellsTooWide(sXlsx), QStringList()) << sNazov.toStdString();
     }
 }
+

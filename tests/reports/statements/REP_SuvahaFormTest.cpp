@@ -36,7 +36,7 @@ struct TSuvahaSeptember : TVykazDialog {
     dialog.edtSchvaleny->setDate(QDate(2025, 10, 20));
     dialog.chkSchvaleny->setChecked(false);
     dialog.cmbJazyk->setCurrentIndex(1);
-    dialog.cmbEDane->setCurrentIndex(1); // the file only
+    dialog.cmbEDane->setCurrentIndex(2); // the file only
   }
 };
 
@@ -55,6 +55,8 @@ TEST(REP_SuvahaForm, DefaultsOfTheDialog) {
   EXPECT_EQ(dialog.cmbZav2->currentText(), QStringLiteral("zostavená"));
   EXPECT_TRUE(dialog.chkZostaveny->isChecked());
   EXPECT_EQ(dialog.edtZostaveny->date(), QDate::currentDate());
+  EXPECT_EQ(QStringList({dialog.chkZostaveny->text(), dialog.chkSchvaleny->text()}),
+            QStringList({QStringLiteral("Zostavený dňa"), QStringLiteral("Schválený dňa")}));
   EXPECT_EQ(dialog.edtNace->text(), QStringLiteral("62.01.0"));
   EXPECT_FALSE(dialog.chkBez->isChecked());
   EXPECT_TRUE(dialog.FCreateFDF());

@@ -38,7 +38,7 @@ struct TZavierka : TVykazDialog {
     dialog.chkBez->setChecked(false);
     dialog.edtZostaveny->setDate(QDate(2026, 2, 27));
     dialog.chkSchvaleny->setChecked(false);
-    dialog.cmbEDane->setCurrentIndex(1); // the file only
+    dialog.cmbEDane->setCurrentIndex(2); // the file only
   }
   QString Xml() const { return QString::fromUtf8(Obsah(QStringLiteral("XML"))); }
 };
@@ -63,6 +63,11 @@ TEST(REP_UctZavForm, DefaultsOfTheDialog) {
   ASSERT_TRUE(mikro.FInit(59, 62));
   EXPECT_EQ(mikro.windowTitle(), QStringLiteral("Účtovná závierka pre MÚJ"));
   EXPECT_EQ(mikro.cmbZav2, nullptr);
+  // The statements ("závierka") are drawn up and approved in the feminine.
+  for (const TREP_VykazForm* p : {static_cast<const TREP_VykazForm*>(&dialog), static_cast<const TREP_VykazForm*>(&mikro)})
+    EXPECT_EQ(QStringList({p->chkZostaveny->text(), p->chkSchvaleny->text()}),
+              QStringList({QStringLiteral("Zostavená dňa"), QStringLiteral("Schválená dňa")}))
+        << p->windowTitle().toStdString();
 }
 
 // The statements of a business entity, byte for byte, and valid against the

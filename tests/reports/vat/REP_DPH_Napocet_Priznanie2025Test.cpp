@@ -112,7 +112,7 @@ TEST(REP_DPH_Napocet_Priznanie2025, ExportWritesTheFormOfThePeriod) {
     TREP_DPH_Napocet_PriznanieForm& f =
         d.Otvor(b2025 ? Podklady2025(d.t, "R", c.nRok, c.nMesiac, c.nStvrtrok, dDoklad, true)
                       : Podklady2021(d.t, "R", c.nRok, c.nMesiac, c.nStvrtrok, dDoklad));
-    f.cmbEDane->setCurrentIndex(0); // the Java client
+    f.cmbEDane->setCurrentIndex(1); // the Java client
     QString sDialog;
     OnModalWindow([&](QWidget* p) {
       sDialog = p->metaObject()->className();

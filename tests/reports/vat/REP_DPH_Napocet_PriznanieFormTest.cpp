@@ -183,7 +183,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, ExportWritesTheFormOfTheYear) {
     TForm& f = d.Otvor(PodkladyQ4(d.t, "R", c.nRok, "600"));
     EXPECT_EQ(f.nObdobieStvrtrok, 4);
     EXPECT_EQ(f.edtDPH_Urad->text(), S("Daňový úrad Košice"));
-    f.cmbEDane->setCurrentIndex(0); // the Java client
+    f.cmbEDane->setCurrentIndex(1); // the Java client
     QString sDialog;
     OnModalWindow([&](QWidget* p) {
       auto* pDialog = static_cast<TREP_DPH_PriznanieVST_2012*>(p);
@@ -313,7 +313,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, WhatEndsWithoutAFile) {
   }
   TPriznanieDialog d(2018);
   TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2018, "600"));
-  f.cmbEDane->setCurrentIndex(0);
+  f.cmbEDane->setCurrentIndex(1);
   const QString sStary = d.home.File(S("XML/firma_dph_05-02-2018_2018Q4_R.xml"));
   {
     QFile stary(sStary);

@@ -87,20 +87,24 @@ TEST(SYS_FileRoutines, SizeAndTemporaryNames) {
 }
 
 // A fault of the XML is told in Slovak with the line and the column where the reader
-// stopped; the reader's own English text follows only as the detail. A file name
-// is shown as it is, and a reader without a fault raises nothing.
+// stopped and what is wrong there; the reader's own English text never shows. A
+// file name is shown as it is, and a reader without a fault raises nothing.
 TEST(SYS_FileRoutines, XmlFaultsAreToldWithLineAndColumn) {
   struct TCase {
     const char* sName;
     QByteArray aXml;
     int nLine, nColumn;
+    const char* sFault;
   };
   const TCase aCases[] = {
-      {"mismatched end tag", "<?xml version=\"1.0\"?>\n<a>\n  <b>x</c>\n</a>\n", 3, 10},
-      {"cut short", "<a>\n  <b>", 2, 5},
-      {"bare ampersand", "<a>\n x & y\n</a>", 2, 5},
-      {"second root", "<a/>\n<b/>", 2, 4},
-      {"empty file", "", 1, 0},
+      {"mismatched end tag", "<?xml version=\"1.0\"?>\n<a>\n  <b>x</c>\n</a>\n", 3, 10,
+       "koncová značka nezodpovedá začiatočnej"},
+      {"cut short", "<a>\n  <b>", 2, 5, "dokument sa končí predčasne, niektorý prvok nie je uzavretý"},
+      {"bare ampersand", "<a>\n x & y\n</a>", 2, 5, "neočakávaný znak alebo text"},
+      {"unknown entity", "<a>&nbsp;</a>", 1, 9, "neznáma entita (znak \"&\" sa v texte zapisuje ako \"&amp;\")"},
+      {"second root", "<a/>\n<b/>", 2, 4, "za koncom dokumentu nasleduje ďalší obsah"},
+      {"attribute twice", "<a x=\"1\" x=\"2\"/>", 1, 16, "atribút je uvedený dvakrát"},
+      {"empty file", "", 1, 0, "súbor je prázdny"},
   };
   const QString sSubor = QStringLiteral("/tmp/zoznam %1 100%.xml");
   for (const TCase& c : aCases) {
@@ -109,21 +113,21 @@ TEST(SYS_FileRoutines, XmlFaultsAreToldWithLineAndColumn) {
     while (!xml.atEnd())
       xml.readNext();
     ASSERT_TRUE(xml.hasError());
-    const QString sUvod = QStringLiteral("Súbor \"/tmp/zoznam %1 100%.xml\" nie je platný XML dokument (riadok ") +
-                          QString::number(c.nLine) + QStringLiteral(", stĺpec ") + QString::number(c.nColumn) +
-                          QStringLiteral(") !");
+    const QString sChyba = QStringLiteral("na riadku %1, stĺpec %2: %3")
+                               .arg(c.nLine)
+                               .arg(c.nColumn)
+                               .arg(QString::fromUtf8(c.sFault));
     try {
       CheckXmlFile(xml, sSubor);
       ADD_FAILURE() << "no exception";
     } catch (const EKolmar& e) {
-      EXPECT_EQ(e.Text(), sUvod + QStringLiteral("\r\rChybové hlásenie:\r") + xml.errorString());
-      EXPECT_FALSE(xml.errorString().isEmpty());
+      EXPECT_EQ(e.Text().toStdString(), (QStringLiteral("Chyba v súbore ") + sChyba +
+                                         QStringLiteral("\r\rSúbor: \"/tmp/zoznam %1 100%.xml\""))
+                                            .toStdString());
+      EXPECT_FALSE(e.Text().contains(xml.errorString())) << xml.errorString().toStdString();
     }
-    EXPECT_EQ(XmlErrorText(xml, QStringLiteral("Odpoveď systému VIES")),
-              QStringLiteral("Odpoveď systému VIES nie je platný XML dokument (riadok %1, stĺpec %2) !\r\rChybové hlásenie:\r")
-                      .arg(c.nLine)
-                      .arg(c.nColumn) +
-                  xml.errorString());
+    EXPECT_EQ(XmlErrorText(xml, QStringLiteral("v odpovedi systému VIES")).toStdString(),
+              (QStringLiteral("Chyba v odpovedi systému VIES ") + sChyba).toStdString());
   }
   QXmlStreamReader dobry(QByteArray("<a><b/></a>"));
   while (!dobry.atEnd())

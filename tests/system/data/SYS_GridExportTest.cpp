@@ -1,5 +1,7 @@
+#include "support/ReportTools.h"
 #include "support/ScriptedPrompter.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/data/SYS_GridExport.h"
 #include "system/data/SYS_Params.h"
 
@@ -11,7 +13,9 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -320,6 +324,47 @@ TEST(SYS_GridExport, XlsxReadBack) {
   EXPECT_EQ(Lines(ReadXlsx(sPath)), Lines(aExpected));
   EXPECT_EQ(f.Entries(), QStringList{QStringLiteral("Prehľad.xlsx")}) << "no temporary file left";
   EXPECT_TRUE(f.prompter.aMessages.isEmpty());
+}
+
+// Every column of the workbook is as wide as the longest value it shows, its
+// caption included: an amount far wider than the grid's column and a caption
+// wider than every value of its column both fit, so no number shows as "###".
+TEST(SYS_GridExport, XlsxColumnsFitTheirLongestValue) {
+  TExportFolder f;
+  TTestTable table;
+  table.aRows.insert(2, TTestTable::Make(TExportRowKind::Data, 1,
+                                         {QStringLiteral("F-4"), QStringLiteral("Kôň"), QStringLiteral("-123 456 789,12"),
+                                          QStringLiteral("02.01.2026")},
+                                         {QStringLiteral("F-4"), QStringLiteral("Kôň"),
+                                          CurrVar(Currency(QStringLiteral("-123456789.12"))), QDate(2026, 1, 2)}));
+  const QString sPath = f.File("sirky.xlsx");
+  ASSERT_TRUE(ExportGrid(table, sPath, QStringLiteral("xls")));
+  EXPECT_EQ(XlsxCellsTooWide(sPath), QStringList());
+}
+
+// An export into a folder this program may not write in fails with the cause in
+// Slovak and writes nothing there.
+TEST(SYS_GridExport, FolderThatCannotBeWritten) {
+  TExportFolder f;
+  const TTestTable table;
+  // Root writes into any folder of a disk, but into sysfs not even root does.
+  const QString sFolder = geteuid() == 0 ? QStringLiteral("/sys") : f.File("zamknuty");
+  if (geteuid() != 0) {
+    ASSERT_TRUE(QDir().mkpath(sFolder));
+    ASSERT_TRUE(QFile::setPermissions(sFolder, QFile::ReadOwner | QFile::ExeOwner));
+  }
+  const QStringList aPredtym = QDir(sFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  const QString sPath = sFolder + QStringLiteral("/prehlad.xlsx");
+  EXPECT_FALSE(ExportGrid(table, sPath, QStringLiteral("xls")));
+  ASSERT_EQ(f.prompter.aMessages.size(), 1);
+  const QString sUvod =
+      QStringLiteral("Export záznamov nebol úspešný, chybové hlásenie: \r\rSúbor \"%1\" sa nedá vytvoriť: ").arg(sPath);
+  EXPECT_TRUE(QStringList({sUvod + FileErrorCause(EACCES, {}), sUvod + FileErrorCause(EROFS, {})})
+                  .contains(f.prompter.aMessages[0].sText))
+      << f.prompter.aMessages[0].sText.toStdString();
+  EXPECT_EQ(QDir(sFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), aPredtym);
+  if (geteuid() != 0)
+    QFile::setPermissions(sFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // A failure leaves no file, keeps an older one whole and is reported; an

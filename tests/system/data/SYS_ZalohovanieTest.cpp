@@ -152,7 +152,8 @@ TEST_F(SYS_Zalohovanie, FailedBackupRecordsNothingAndSaysWhy) {
       // No one, root neither, makes a file there.
       {"folder takes no file", QStringLiteral("/proc"), s.db.Name(),
        QStringLiteral("Do adresára \"/proc/\" nie je možné zapisovať: ")},
-      {"dump fails", adresar.path(), QStringLiteral("nie_je_taka_databaza"), QStringLiteral("pg_dump: error: ")},
+      {"dump fails", adresar.path(), QStringLiteral("nie_je_taka_databaza"),
+       QStringLiteral("Databáza \"nie_je_taka_databaza\" neexistuje !")},
   };
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sNazov);
@@ -168,13 +169,11 @@ TEST_F(SYS_Zalohovanie, FailedBackupRecordsNothingAndSaysWhy) {
     EXPECT_EQ(zaloha.Subor(), QString());
     EXPECT_EQ(Subory(), QStringList());
   }
-  // The database that is not there is named in the cause.
-  EXPECT_TRUE(s.MessageTexts().value(0).contains(QStringLiteral("nie_je_taka_databaza")));
 }
 
 // A restore goes only into a new database: onto an existing one, the session's own
 // client database, it is refused and the database is left as it was; a file that
-// is no backup creates no database.
+// pg_restore cannot read is told in Slovak and creates no database.
 TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
   TSYS_Zalohovanie zaloha;
   ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
@@ -189,20 +188,39 @@ TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
                             .arg(s.db.Name())));
   EXPECT_EQ(Obsah(s.owner), mPred);
 
-  QFile text(adresar.filePath(QStringLiteral("nie_zaloha.backup")));
-  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write("SELECT 1;\n");
-  text.close();
-  const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-  s.prompter.aMessages.clear();
-  EXPECT_FALSE(obnova.Obnov(text.fileName(), sNova));
-  ASSERT_EQ(s.MessageTexts().size(), 1);
-  EXPECT_TRUE(s.MessageTexts()[0].contains(QStringLiteral("nie je záloha databázy"))) << s.Messages().toStdString();
-  TSYS_Connection server(QStringLiteral("server"));
-  Server(server);
-  EXPECT_EQ(server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sNova}})
-                .RowCount(),
-            0);
+  // Files pg_restore cannot read: each told in Slovak, and no database made.
+  QFile povodna(zaloha.Subor());
+  ASSERT_TRUE(povodna.open(QIODevice::ReadOnly));
+  const QByteArray aZaloha = povodna.readAll();
+  const struct {
+    const char* sNazov;
+    QByteArray aObsah;
+    const char* sPricina;
+  } aSubory[] = {
+      {"a script", "SELECT 1;\n", "Súbor nemá formát zálohy programu pg_dump !"},
+      {"0 bytes", QByteArray(), "Súbor je prázdny alebo neúplný !"},
+      {"cut short", aZaloha.left(200), "Súbor zálohy je poškodený alebo neúplný !"},
+  };
+  for (const auto& p : aSubory) {
+    SCOPED_TRACE(p.sNazov);
+    QFile subor(adresar.filePath(QStringLiteral("zla.backup")));
+    ASSERT_TRUE(subor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    subor.write(p.aObsah);
+    subor.close();
+    const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    s.prompter.aMessages.clear();
+    EXPECT_FALSE(obnova.Obnov(subor.fileName(), sNova));
+    EXPECT_EQ(s.MessageTexts(),
+              QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rSúbor \"%1\" nie je záloha "
+                                         "databázy: %2")
+                              .arg(subor.fileName(), QString::fromUtf8(p.sPricina))))
+        << s.Messages().toStdString();
+    TSYS_Connection server(QStringLiteral("server"));
+    Server(server);
+    EXPECT_EQ(server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sNova}})
+                  .RowCount(),
+              0);
+  }
 }
 
 TEST(SYS_ZalohovanieText, LastBackupReadsNeverUntilTheFirst) {

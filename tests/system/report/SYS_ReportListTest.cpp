@@ -137,8 +137,7 @@ TEST(SYS_Report, BadTemplatesFailWithoutAPdf) {
   };
   const TBad aCases[] = {
       {"<report><page><summary name=\"S\" height=\"20\"></page></report>",
-       "Súbor \"{subor}\" nie je platný XML dokument (riadok 1, stĺpec 51) !\r\rChybové hlásenie:\r"
-       "Opening and ending tag mismatch."},
+       "Chyba v súbore na riadku 1, stĺpec 51: koncová značka nezodpovedá začiatočnej\r\rSúbor: \"{subor}\""},
       {"<report><page><master-data name=\"MasterData\" dataset=\"Faktury\" height=\"18\"/></page></report>",
        "Šablóna frx_zla.xml: pás MasterData — údaje \"Faktury\" neexistujú !"},
       {"<report><page><master-data name=\"MasterData\" dataset=\"Master Data\" height=\"18\">"

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 // The throw-away server is the one local-server.sh sets up: Slovak ICU collation,
-// the roles of the system, and the workstation login with its generated password.
+// the roles of the system, the workstation login with its generated password, and
+// no JIT compilation.
 TEST(TestServer, SortsSlovakAndHasTheRoles) {
   QSqlDatabase db = TTestServer::Get().Connect();
   ASSERT_TRUE(db.isOpen());
@@ -25,4 +26,9 @@ TEST(TestServer, SortsSlovakAndHasTheRoles) {
   ASSERT_TRUE(q.next());
   EXPECT_FALSE(q.value(0).toBool());
   EXPECT_FALSE(q.value(1).toBool());
+
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT setting, source FROM pg_settings WHERE name = 'jit'")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("off"));
+  EXPECT_EQ(q.value(1).toString(), QStringLiteral("configuration file"));
 }

@@ -20,6 +20,7 @@ QComboBox* CreateEDaneCombo(QWidget* pParent) {
   pCombo->setObjectName(QStringLiteral("cmbEDane"));
   for (const TEDaneVolba& v : EDaneVolby())
     pCombo->addItem(v.sNazov, v.nMode);
+  pCombo->setCurrentIndex(pCombo->findData(nEDanePredvolba));
   return pCombo;
 }
 

@@ -11,7 +11,7 @@ void FillMesiace(QComboBox* pCombo);
 
 // The choice of what to do with a written statutory file, on every dialog of an
 // e-filing export: a drop-down list "cmbEDane" on pParent with the choices of
-// EDaneVolby, the first chosen.
+// EDaneVolby, the Java edition chosen.
 QComboBox* CreateEDaneCombo(QWidget* pParent);
 // The SpustiEDane mode chosen in it; the file only without the list.
 int EDaneComboMode(const QComboBox* pCombo);

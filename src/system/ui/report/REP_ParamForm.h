@@ -72,7 +72,7 @@ public:
   // Created by the dialogs of statutory XML exports (CreateEDane): what to do with
   // the written file.
   QComboBox* cmbEDane = nullptr;
-  // Creates cmbEDane on pParent with the choices of EDaneVolby, the first chosen.
+  // Creates cmbEDane on pParent with the choices of EDaneVolby, the Java edition chosen.
   QComboBox* CreateEDane(QWidget* pParent);
   // The SpustiEDane mode of the chosen item; the file only without cmbEDane.
   int EDaneMode() const;

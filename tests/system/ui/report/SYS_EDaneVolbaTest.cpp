@@ -7,11 +7,22 @@
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The addresses handed to the desktop to open.
+class TOtvoreneAdresy : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> aAdresy;
+public slots:
+  void Otvor(const QUrl& url) { aAdresy.append(url); }
+};
 
 // A statutory export's dialog in a program folder of its own, for the client
 // database firma_2026.
@@ -39,9 +50,10 @@ struct TExport {
 
 } // namespace
 
-// The dialog offers what exists on Linux: the Java client and the file only, no
-// Windows client. Each choice writes the file first, in the program's XML folder
-// under its ASCII name, then does what it says.
+// The dialog offers what exists on Linux: the tax portal in the browser in place of
+// the Windows client, the Java client (chosen first) and the file only, each at the
+// index of its mode. Each choice writes the file first, in the program's XML folder
+// under its ASCII name, then does what it says: the portal opens in the browser.
 TEST(SYS_EDaneVolba, ChoiceOfferedAndTheExportPath) {
   TExport t;
   EXPECT_EQ(t.dialog.EDaneMode(), 2) << "without the choice: the file only";
@@ -50,15 +62,32 @@ TEST(SYS_EDaneVolba, ChoiceOfferedAndTheExportPath) {
   QStringList aItems;
   for (int i = 0; i < cmb->count(); ++i)
     aItems.append(cmb->itemText(i));
-  EXPECT_EQ(aItems, QStringList({QStringLiteral("Otvoriť v eDane JAVA"), QStringLiteral("Len export XML súboru")}));
-  EXPECT_EQ(cmb->currentIndex(), 0);
+  EXPECT_EQ(aItems, QStringList({QStringLiteral("Otvoriť portál FSSR v prehliadači"), QStringLiteral("Otvoriť v eDane JAVA"),
+                                 QStringLiteral("Len export XML súboru")}));
+  EXPECT_EQ(cmb->currentIndex(), 1);
   ASSERT_TRUE(QDir().mkpath(t.home.File(QStringLiteral("XML"))));
 
   QString sSubor = XmlExportSubor(QStringLiteral("prehľad"), QDate(2026, 3, 5));
   EXPECT_EQ(sSubor, t.home.File(QStringLiteral("XML/firma_prehľad_05-03-2026.xml")));
   const QString sZapisany = t.home.File(QStringLiteral("XML/firma_prehlad_05-03-2026.xml"));
 
-  cmb->setCurrentIndex(1);
+  // The browser is the desktop's handler of https addresses; here it notes them.
+  TOtvoreneAdresy prehliadac;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &prehliadac, "Otvor");
+  const QString sPortal = EDaneSettings().sPortalAdresa;
+  EDaneSettings().sPortalAdresa = QStringLiteral("https://portal.test/podanie?kod=|KOD|");
+  cmb->setCurrentIndex(0);
+  const bool bPortal = ExportXml(sSubor, t.aLines, QStringLiteral("PREHLADv26"), t.dialog.EDaneMode());
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EDaneSettings().sPortalAdresa = sPortal;
+  EXPECT_TRUE(bPortal);
+  EXPECT_EQ(prehliadac.aAdresy, QList<QUrl>({QUrl(QStringLiteral("https://portal.test/podanie?kod=PREHLADv26"))}));
+  EXPECT_EQ(FileContent(sZapisany), t.aBytes);
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+  QFile::remove(sZapisany);
+  sSubor = XmlExportSubor(QStringLiteral("prehľad"), QDate(2026, 3, 5));
+
+  cmb->setCurrentIndex(2);
   EXPECT_TRUE(ExportXml(sSubor, t.aLines, QStringLiteral("PREHLADv26"), t.dialog.EDaneMode()));
   EXPECT_EQ(sSubor, sZapisany);
   EXPECT_EQ(FileContent(sZapisany), t.aBytes) << "UTF-8 without a byte-order mark, every line ended by CR LF";
@@ -70,7 +99,7 @@ TEST(SYS_EDaneVolba, ChoiceOfferedAndTheExportPath) {
   // The Java client without its launcher: the file is there, the user is told what is missing.
   QFile::remove(sZapisany);
   t.prompter.aMessages.clear();
-  cmb->setCurrentIndex(0);
+  cmb->setCurrentIndex(1);
   sSubor = XmlExportSubor(QStringLiteral("prehlad"), QDate(2026, 3, 5));
   EXPECT_FALSE(ExportXml(sSubor, t.aLines, QStringLiteral("PREHLADv26"), t.dialog.EDaneMode()));
   EXPECT_EQ(FileContent(sZapisany), t.aBytes);
@@ -87,3 +116,5 @@ TEST(SYS_EDaneVolba, UnwritableFileStartsNothing) {
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
   EXPECT_FALSE(QFile::exists(sSubor));
 }
+
+#include "SYS_EDaneVolbaTest.moc"

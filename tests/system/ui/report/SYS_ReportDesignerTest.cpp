@@ -173,7 +173,7 @@ TEST(SYS_ReportDesigner, DamagedTemplateRefusesToOpen) {
   const TCase aCases[] = {
       {"<report>\n<page name=\"P\">\n<report-title name=\"R\" height=\"10\">\n<text name=\"T\">x</text>\n"
        "</page>\n</report>\n",
-       {QStringLiteral("nie je platný XML dokument (riadok 5, stĺpec "), QStringLiteral("Chybové hlásenie:")}},
+       {QStringLiteral("Chyba v súbore na riadku 5, stĺpec "), QStringLiteral(": koncová značka nezodpovedá začiatočnej")}},
       {"<report>\n<page name=\"P\">\n<report-title name=\"R\" height=\"10\">\n\n<kruh name=\"K\"/>\n"
        "</report-title>\n</page>\n</report>\n",
        {QStringLiteral("prvok <kruh>"), QStringLiteral("riadok 5")}},
