@@ -5,7 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KOLMARX_BUILD_DIR:-$top/build}}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_dataset bench_savepoints bench_prehlad bench_report bench_doklad bench_stavy bench_numbering bench_zoznam_dph bench_kurzy bench_posting bench_interne bench_vat_doklady bench_faktury bench_faktury_uctovanie bench_prijate_faktury bench_ine_doklady bench_prevzatie bench_uprava_dennika bench_closing bench_statement_engine bench_prikazy bench_bankove_vypisy bench_ledger_reports bench_vysporiadanie bench_precislovanie bench_pokladnicne_doklady bench_vat_closing bench_vat_procedures bench_kv_dph bench_ec_sales_list bench_kv_kontrola bench_kv_dph_export bench_vat_return bench_vat_return_2025 >/dev/null
+# One program holds every benchmark; bench/bin/bench_<name> are its names.
+cmake --build "$build" --target kolmarx-bench >/dev/null
 server=$build/bench-server
 trap '"$top/scripts/test-server.sh" stop "$server" >/dev/null' EXIT
 "$top/scripts/test-server.sh" start "$server"
