@@ -220,7 +220,8 @@ TEST(UCT_JUInterneForm, ShownDocument) {
   ASSERT_TRUE(f.FRetrieve(nDoklad)) << t.s.Messages().toStdString();
   f.resize(900, 600);
   f.show();
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Interné doklady"));
+  // The form takes the name of its folder, which the double-entry one does not share.
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Interné doklady JÚ"));
   EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("suma_vyd")).AsCurrency(), Currency(120));
   EXPECT_EQ(f.Polozka.RecordCount(), 2);
   EXPECT_FALSE(f.IsCiselnikEnabled(f.DBPrv_doklad_refer));
