@@ -3,7 +3,8 @@
 # LibreOffice (libreoffice-writer-nogui) is for the tests alone: they open the
 # DOCX and RTF exports in it; without it those tests are skipped. xmllint
 # (libxml2-utils) checks the statutory XML against its published schemas in the
-# tests; the program itself validates through libxml2 (libxml2-dev).
+# tests; the program itself validates through libxml2 (libxml2-dev) and fills the
+# official PDF forms through Poppler's Qt 6 binding (libpoppler-qt6-dev).
 # mold links the test programs (each holds the whole library) many times faster
 # than the default linker; ccache keeps compiled objects between builds.
 # Safe to run again: packages already present are left as they are.
@@ -13,7 +14,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-psql
   postgresql libpq-dev
-  libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev libxml2-dev
+  libquazip1-qt6-dev liblzma-dev libqrencode-dev libxlsxwriter-dev libxml2-dev libpoppler-qt6-dev
   poppler-utils zbar-tools libxml2-utils
   libreoffice-writer-nogui
   libgtest-dev python3

@@ -388,6 +388,7 @@ void TUCT_KVDPHXml::Export(TPisar pisar, const QList<int>& aSubjekty, int nMode)
   const QString sNeuspech = S("Export KV DPH do XML nebol úspešný !");
   const auto it = std::find_if(aSubjekty.begin(), aSubjekty.end(), [](int n) { return n > 0; });
   if (it == aSubjekty.end()) {
+    SYS_Error->SetFail(S("Nie je vybraný žiadny kontrolný výkaz DPH !"));
     SYS_Error->SetFail(sNeuspech);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "accounting/rules/UCT_VypocetDPH.h"
 
+#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -828,6 +829,10 @@ bool TUCT_NapocetKVDPH::Spusti(const TParametre& p, int* pCislo) {
   SYS_Global->EndProgress();
   if (SYS_TeplomerForm)
     SYS_TeplomerForm->EndProgress();
+  // A period without a document for the statement saved nothing: said so, the run
+  // ends without the success text.
+  if (bOk && nCislo == 0)
+    TSYS_AuditLog::NoResult(S("Nápočet KV DPH nenašiel v období žiadny doklad, kontrolný výkaz nebol vytvorený !"));
   if (bOk && pCislo)
     *pCislo = nCislo;
   return bOk;

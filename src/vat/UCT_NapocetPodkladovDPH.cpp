@@ -1,5 +1,6 @@
 #include "vat/UCT_NapocetPodkladovDPH.h"
 
+#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -185,7 +186,8 @@ const char* const aSumy[] = {"zaklad", "dph", "upr_dph", "zaklad_cm", "dph_cm", 
                              "suma_uhrad_k_napoctu", "cena_celkom", "dph_uz_uplatnena", "upl_zaklad",
                              "upl_dph", "upl_upr_dph", "upl_zaklad_cm", "upl_dph_cm", "upl_upr_dph_cm"};
 
-void Napocitaj(const TUCT_NapocetPodkladovDPH::TVstup& v) {
+// False when the period holds no document, and nothing was written.
+bool Napocitaj(const TUCT_NapocetPodkladovDPH::TVstup& v) {
   const TSYS_Teplomer teplomer(QStringLiteral("Nápočet podkladov pre DPH ..."));
   TSYS_Teplomer::Pozicia(1);
   const int nRok = SYS_Global->sRok.toInt();
@@ -201,7 +203,7 @@ void Napocitaj(const TUCT_NapocetPodkladovDPH::TVstup& v) {
   const TSYS_Result r = Riadky(p);
   const int n = r.RowCount();
   if (n == 0)
-    return;
+    return false;
   TUCT_PodkladyDPHZaznam z;
   z.Vytvor();
   if (!z.FReset(TUCT_PodkladyDPHZaznam::nZlozka))
@@ -250,6 +252,7 @@ void Napocitaj(const TUCT_NapocetPodkladovDPH::TVstup& v) {
   }
   if (!z.FUpdate(true))
     throw EKolmar(sNeulozene);
+  return true;
 }
 
 } // namespace
@@ -279,8 +282,14 @@ QString TUCT_NapocetPodkladovDPH::Nazov(int nRok, const TVstup& v) {
 
 bool TUCT_NapocetPodkladovDPH::Spusti(const TVstup& v) {
   const TSYS_WaitCursor kurzor;
-  if (SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; }, [&] { Napocitaj(v); }))
+  bool bZapisane = false;
+  if (SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
+                                           [&] { bZapisane = Napocitaj(v); })) {
+    if (!bZapisane)
+      TSYS_AuditLog::NoResult(
+          QStringLiteral("Nápočet podkladov pre DPH nenašiel v období žiadny doklad, podklady neboli vytvorené !"));
     return true;
+  }
   SYS_Error->SetFail(QStringLiteral("Nápočet podkladov pre DPH nebol úspešný !"));
   return false;
 }

@@ -156,3 +156,23 @@ TEST(UCT_EPohPrecislovanie, RefusalsChangeNothing) {
   EXPECT_EQ(t.Kody({n1, n2}), QStringLiteral("2,1"));
   t.s.module.SQLConnect.Disconnect();
 }
+
+// A date after every invoice of the folder, or from it only a posted invoice while
+// the posted are not asked for: nothing to renumber, said as a warning, every
+// number kept.
+TEST(UCT_EPohPrecislovanie, NothingToRenumberIsSaid) {
+  TPrecislovanie t;
+  const QList<int> a = {t.Faktura(3), t.Faktura(1)};
+  ASSERT_GT(a[0] * a[1], 0) << t.s.Messages().toStdString();
+  const QString sKody = t.Kody(a);
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET stav = 'R' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), a[0]}});
+  for (const QDate& d : {QDate(2026, 1, 20), QDate(2026, 1, 2)}) {
+    t.s.prompter.aMessages.clear();
+    EXPECT_TRUE(t.Spusti(d, false)) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.s.Messages(), QStringLiteral("Od zadaného dátumu sa nenašiel žiadny doklad, ktorý je možné "
+                                             "prečíslovať, nič sa nezmenilo !"))
+        << d.toString().toStdString();
+    EXPECT_EQ(t.Kody(a), sKody);
+  }
+}

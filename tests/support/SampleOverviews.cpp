@@ -1,6 +1,7 @@
 #include "support/SampleOverviews.h"
 
 #include "support/SampleModule.h"
+#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -27,6 +28,11 @@ TSMP_PartnerPrehlad::TSMP_PartnerPrehlad() {
 }
 
 void TSMP_PartnerPrehlad::PridajKredit(const Currency& nSuma) {
+  // No record handed on: nothing written, and so said.
+  if (aSubjekty.isEmpty()) {
+    TSYS_AuditLog::NoResult(QStringLiteral("Nie je označený žiadny partner, kredit sa nezmenil !"));
+    return;
+  }
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri prepočte kreditu !"), [&] {
     for (int nCislo : aSubjekty) {

@@ -408,10 +408,11 @@ TEST(UCT_KVDPHXml, RefusesWhatTheSchemaRefuses) {
 TEST(UCT_KVDPHXml, NothingToExportOrNowhereToWrite) {
   TExport t;
   t.Firma(2025);
+  const QString sZiadny = S("Nie je vybraný žiadny kontrolný výkaz DPH ! | ") + S(sNeuspech);
   EXPECT_FALSE(t.Export({}, 2025));
-  EXPECT_EQ(t.s.Messages(), S(sNeuspech));
+  EXPECT_EQ(t.s.Messages(), sZiadny);
   EXPECT_FALSE(t.Export({0}, 2025));
-  EXPECT_EQ(t.s.Messages(), S(sNeuspech));
+  EXPECT_EQ(t.s.Messages(), sZiadny);
 
   const int nZmazany = t.Vykaz({"R", 2025, 5, 0, 5}, {});
   t.s.owner.Exec(S("DELETE FROM ksz.subjekty WHERE cislo_subjektu = :n"), {{S("n"), nZmazany}});

@@ -271,7 +271,8 @@ TEST(UCT_NapocetKVDPH, ReverseChargeFromTheClientsOwnBooks) {
 }
 
 // A corrective statement takes what a regular one takes; a second run makes a second
-// statement and leaves the first alone; a month without documents stores nothing.
+// statement and leaves the first alone; a month without documents stores nothing and
+// says so.
 TEST(UCT_NapocetKVDPH, KindsRunsAndEmptyPeriods) {
   TMaj t;
   const int nR = t.Napocet(TKVDPHClient::Mesiac(5, t.nPodklady));
@@ -288,7 +289,7 @@ TEST(UCT_NapocetKVDPH, KindsRunsAndEmptyPeriods) {
   bool bOk = false;
   EXPECT_EQ(t.Napocet(TKVDPHClient::Mesiac(3, nPrazdne), &bOk), 0);
   EXPECT_TRUE(bOk) << t.s.Messages().toStdString();
-  EXPECT_EQ(t.s.Messages(), QString());
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Nápočet KV DPH nenašiel v období žiadny doklad, kontrolný výkaz nebol vytvorený !"));
   EXPECT_EQ(t.Pocet("kv_dph_hlavicka"), 2);
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 60")), QStringLiteral("2"));
 }

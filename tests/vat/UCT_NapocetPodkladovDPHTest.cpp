@@ -168,7 +168,7 @@ TEST(UCT_NapocetPodkladovDPH, EarlierPapersCountEachMonthOnce) {
 
 // Regular papers leave out the corrective records, supplementary ones take them and
 // mark them; a record written while the client paid quarterly counts by its month;
-// other months and a month without records store nothing.
+// other months and a month without records store nothing, which is said.
 TEST(UCT_NapocetPodkladovDPH, KindChoosesTheRecords) {
   TPodklady t;
   const int n = t.Faktura({});
@@ -183,7 +183,8 @@ TEST(UCT_NapocetPodkladovDPH, KindChoosesTheRecords) {
   EXPECT_EQ(t.Riadky(sStlpce),
             (QStringList{QStringLiteral("1|1|N|32"), QStringLiteral("2|2|N|32"), QStringLiteral("3|3|A|32")}));
   const int nPred = t.Posledne();
-  EXPECT_EQ(t.Napocet(7, QDate(2026, 7, 31)), QString());
+  EXPECT_EQ(t.Napocet(7, QDate(2026, 7, 31)),
+            QStringLiteral("W|Nápočet podkladov pre DPH nenašiel v období žiadny doklad, podklady neboli vytvorené !"));
   EXPECT_EQ(t.Posledne(), nPred);
 }
 

@@ -1,6 +1,7 @@
 #include "accounting/documents/UCT_Precislovanie.h"
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
+#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_CislovanieDavky.h"
@@ -118,6 +119,10 @@ bool TUCT_Precislovanie::Spusti(int nZlozka, const QDate& dOd, bool bAjRozuctova
       });
   if (bOk)
     aPrecislovane = aNove;
+  // No document of the folder from that date may be renumbered: nothing was written.
+  if (bOk && aNove.isEmpty())
+    TSYS_AuditLog::NoResult(
+        QStringLiteral("Od zadaného dátumu sa nenašiel žiadny doklad, ktorý je možné prečíslovať, nič sa nezmenilo !"));
   return bOk;
 }
 

@@ -42,8 +42,13 @@ bool TREP_SuvahaForm::SpracujSuvahu(bool bExport) {
       ExportXml(sSubor, Xml(h, aBrutto, aKorekcia, aNetto, aPred), QStringLiteral("UVPOD1-11"), EDaneMode());
       return;
     }
-    REP_Uvpod::UlozAOtvor(REP_Uvpod::FdfSubor(QStringLiteral("uvpod1"), h.nRok),
-                          Fdf(h, Jazyk(), aBrutto, aKorekcia, aNetto, aPred));
+    TSYS_FormularStrana strana = REP_Uvpod::Strana(windowTitle(), h);
+    REP_Uvpod::RiadkySuvahy(strana, nZlozkaSuvahy, nPoslednyAktivny, h.nRok >= 2011 ? nPoslednyRiadok : 123, aBrutto,
+                            aKorekcia, aNetto, aPred);
+    TlacFormulara({{REP_Uvpod::FdfSubor(QStringLiteral("uvpod1"), h.nRok),
+                    Fdf(h, Jazyk(), aBrutto, aKorekcia, aNetto, aPred),
+                    REP_Uvpod::PdfFormular(QStringLiteral("uvpod1"), h.nRok, Jazyk())}},
+                  strana);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "reports/statements/REP_UctZavForm.h"
 
+#include "reports/statements/REP_UvpodVykaz.h"
 #include "system/core/SYS_XmlRiadky.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
@@ -80,24 +81,18 @@ TREP_UctZavForm::TREP_UctZavForm() : TREP_UctZavForm(QStringLiteral("Účtovná 
 TREP_UctZavForm::TREP_UctZavForm(const QString& sNazov, const TOvladace& o, const TDruh& d)
     : TREP_VykazForm(sNazov, o), druh(d) {}
 
-bool TREP_UctZavForm::FRun() {
-  const bool b = TREP_VykazForm::FRun();
-  if (b)
-    SYS_Error->SetFail(QStringLiteral("Tlač výkazu od roku 2014 nie je podporovaná, na vytvorenie elektronického "
-                                      "formátu a na následnú tlač výkazu prosím používajte program eDane "
-                                      "(tlačítko \"Export...\") !"));
-  return b;
-}
+// No official form is filled: the statements print on a page of our own.
+bool TREP_UctZavForm::FRun() { return TREP_VykazForm::FRun() && SpracujZavierku(false); }
 
 void TREP_UctZavForm::btnExportClick() {
   if (SYS_Global->sRok.toInt() < 2014) {
     SYS_Error->SetFail(QStringLiteral("Zostava je podporovaná od roku 2014 !"));
     return;
   }
-  SpracujZavierku();
+  SpracujZavierku(true);
 }
 
-bool TREP_UctZavForm::SpracujZavierku() {
+bool TREP_UctZavForm::SpracujZavierku(bool bExport) {
   return Spracuj([&] {
     const TREP_HlavickaVykazu h = Hlavicka();
     aCurrency aBrutto, aKorekcia, aNetto, aPredSuvahy, aBezne, aPredVykazu;
@@ -106,6 +101,16 @@ bool TREP_UctZavForm::SpracujZavierku() {
     // The previous period of the profit and loss account is the whole year before.
     if (!GenerujVysledovku(h.nMesiac, 12, aBezne, aPredVykazu, druh.nZlozka))
       throw EKolmar(QStringLiteral("Chyba pri spracovaní výsledovky, kontrolujte prosím konfiguráciu zostavy !"));
+    if (!bExport) {
+      TSYS_FormularStrana strana = REP_Uvpod::Strana(windowTitle(), h);
+      strana.Riadok(QString(), QStringLiteral("Súvaha"), {});
+      REP_Uvpod::RiadkySuvahy(strana, druh.nZlozka, druh.nAktivnych, druh.nRiadkovSuvahy, aBrutto, aKorekcia, aNetto,
+                              aPredSuvahy);
+      strana.Riadok(QString(), QStringLiteral("Výkaz ziskov a strát"), {});
+      REP_Uvpod::RiadkyVysledovky(strana, druh.nZlozka, druh.nRiadkovVykazu, aBezne, aPredVykazu);
+      TlacFormulara({}, strana);
+      return;
+    }
     QString sSubor = XmlExportSubor(QString::fromLatin1(druh.sSubor), QDate::currentDate());
     ExportXml(sSubor, Xml(druh, h, aBrutto, aKorekcia, aNetto, aPredSuvahy, aBezne, aPredVykazu),
               QString::fromLatin1(druh.sKod), EDaneMode());

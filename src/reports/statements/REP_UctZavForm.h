@@ -14,7 +14,8 @@ public:
   // The printing buttons only say that the statements print from the e-filing client.
   bool FRun() override;
   void btnExportClick() override;
-  bool SpracujZavierku();
+  // The export (bExport) or the print on a page of our own.
+  bool SpracujZavierku(bool bExport);
 
   // What the statements of a business entity and of a micro entity differ in.
   struct TDruh {

@@ -5,10 +5,13 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Global.h"
-#include "system/ui/forms/SYS_PrilohyRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
 
 #include <QDateTime>
-#include <QUrl>
+#include <QMap>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -106,10 +109,68 @@ QString PdfFormular(const QString& sForm, int nRok, const QString& sJazyk) {
   return sPdf + QStringLiteral("_2011") + sVerzia + QStringLiteral(".pdf");
 }
 
-void UlozAOtvor(QString sSubor, const QByteArray& aObsah) {
-  WriteRawFile(sSubor, aObsah);
-  if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
-    SYS_Error->SetWarning(QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
+TSYS_FormularStrana Strana(const QString& sNazov, const TREP_HlavickaVykazu& h) {
+  TSYS_FormularStrana s;
+  s.sNazov = sNazov;
+  s.aHlavicka = {QStringList({h.Nazov(1), h.Nazov(2)}).join(u' ').trimmed(),
+                 QStringLiteral("IČO: %1   DIČ: %2   %3")
+                     .arg(h.Ico(), h.sDic, TSYS_FormularStrana::Adresa(h.sUlica, h.sCislo, h.sPsc, h.sObec)),
+                 QStringLiteral("Obdobie: 01/%1 - %2/%1, zostavená k %3")
+                     .arg(h.nRok)
+                     .arg(DveCislice(h.nMesiac))
+                     .arg(h.Datum().toString(QStringLiteral("dd.MM.yyyy")))};
+  s.aStlpce = {QStringLiteral("Brutto"), QStringLiteral("Korekcia"), QStringLiteral("Bežné obdobie"),
+               QStringLiteral("Minulé obdobie")};
+  return s;
+}
+
+namespace {
+
+// The texts of the layout's rows of kind sTyp ("SUV", "VYS") in folder nZlozka of
+// the working year, by row number.
+QMap<int, QString> Texty(int nZlozka, const QString& sTyp) {
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT h.riadok, coalesce(nullif(trim(h.popis), ''), s.nazov) FROM ksz.vysledovka_suvaha_hlavicka h "
+                     "JOIN ksz.subjekty s "
+                     "ON s.cislo_subjektu = h.cislo_subjektu WHERE s.zlozka = :zlozka AND s.rok = :rok "
+                     "AND h.typ = :typ AND h.riadok ~ '^[0-9]+$'"),
+      {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}, {QStringLiteral("typ"), sTyp}});
+  QMap<int, QString> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a.insert(r.AsString(i, 0).toInt(), r.AsString(i, 1).trimmed());
+  return a;
+}
+
+// The rows 1 to nPosledny that the layout names or that hold an amount; fSumy gives
+// a row's first column and its amounts from there.
+void Riadky(TSYS_FormularStrana& s, const QMap<int, QString>& aTexty, int nPosledny,
+            const std::function<std::pair<int, QList<Currency>>(int)>& fSumy) {
+  for (int r = 1; r <= nPosledny; ++r) {
+    const auto [nPrvy, aSumy] = fSumy(r);
+    const bool bSuma = std::any_of(aSumy.begin(), aSumy.end(), [](const Currency& c) { return c != Currency(); });
+    if (!aTexty.contains(r) && !bSuma)
+      continue;
+    QStringList aHodnoty(nPrvy);
+    for (const Currency& c : aSumy)
+      aHodnoty.append(SumaVykazu(c));
+    s.Riadok(DveCislice(r), aTexty.value(r), aHodnoty);
+  }
+}
+
+} // namespace
+
+void RiadkySuvahy(TSYS_FormularStrana& s, int nZlozka, int nAktivnych, int nPosledny, const aCurrency& aBrutto,
+                  const aCurrency& aKorekcia, const aCurrency& aNetto, const aCurrency& aPred) {
+  Riadky(s, Texty(nZlozka, QStringLiteral("SUV")), nPosledny, [&](int r) {
+    return r <= nAktivnych ? std::pair{0, QList<Currency>{aBrutto[r], aKorekcia[r], aNetto[r], aPred[r]}}
+                           : std::pair{2, QList<Currency>{aNetto[r], aPred[r]}};
+  });
+}
+
+void RiadkyVysledovky(TSYS_FormularStrana& s, int nZlozka, int nPosledny, const aCurrency& aBezne,
+                      const aCurrency& aPred) {
+  Riadky(s, Texty(nZlozka, QStringLiteral("VYS")), nPosledny,
+         [&](int r) { return std::pair{2, QList<Currency>{aBezne[r], aPred[r]}}; });
 }
 
 } // namespace REP_Uvpod

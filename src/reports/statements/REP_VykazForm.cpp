@@ -105,6 +105,8 @@ TREP_VykazForm::TREP_VykazForm(const QString& sNazov, const TOvladace& ovladace)
 bool TREP_VykazForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
+  // The official form filled, or without it the page of our own: every output.
+  bVisibleAll = true;
   const int nUctMes = SYS_Global->sUctMes.toInt();
   cmbMesiac->setCurrentIndex(nUctMes >= 1 && nUctMes <= 12 ? nUctMes - 1 : 0);
   if (cmbMesiacPred)

@@ -41,7 +41,11 @@ bool TREP_VysledovkaForm::SpracujVysledovku(bool bExport) {
       ExportXml(sSubor, Xml(h, aBezne, aPred), QStringLiteral("UVPOD2-11"), EDaneMode());
       return;
     }
-    REP_Uvpod::UlozAOtvor(REP_Uvpod::FdfSubor(QStringLiteral("uvpod2"), h.nRok), Fdf(h, Jazyk(), aBezne, aPred));
+    TSYS_FormularStrana strana = REP_Uvpod::Strana(windowTitle(), h);
+    REP_Uvpod::RiadkyVysledovky(strana, nZlozkaVysledovky, nPoslednyRiadok, aBezne, aPred);
+    TlacFormulara({{REP_Uvpod::FdfSubor(QStringLiteral("uvpod2"), h.nRok), Fdf(h, Jazyk(), aBezne, aPred),
+                    REP_Uvpod::PdfFormular(QStringLiteral("uvpod2"), h.nRok, Jazyk())}},
+                  strana);
   });
 }
 

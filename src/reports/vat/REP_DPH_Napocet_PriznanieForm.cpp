@@ -9,6 +9,7 @@
 #include "reports/vat/REP_DPH_PriznanieXml.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Hodiny.h"
 #include "system/core/SYS_WaitCursor.h"
@@ -147,6 +148,8 @@ bool TREP_DPH_Napocet_PriznanieForm::FInit(int npTrieda, int npZlozka) {
                          "\"Priznanie DPH (do 31.12.2015)\" !"));
     return false;
   }
+  // The official form filled, or without it the page of our own: every output.
+  bVisibleAll = true;
   chkDPH_Platitel->setCurrentIndex(0);
   chkDPH_Narok->setChecked(false);
   edtDPH_Zost->setDate(TSYS_Hodiny::Dnes());
@@ -337,6 +340,19 @@ void TREP_DPH_Napocet_PriznanieForm::Export(const TREP_DPH_Priznanie& p, const Q
   ExportXml(sSubor, aRiadky, sKod, EDaneMode());
 }
 
+TSYS_FormularStrana TREP_DPH_Napocet_PriznanieForm::Strana(const TREP_DPH_Priznanie& p) {
+  TSYS_FormularStrana s;
+  s.sNazov = S("Daňové priznanie k dani z pridanej hodnoty");
+  s.aHlavicka = {QStringList({p.sNazov, p.sNazov2}).join(u' ').trimmed(),
+                 S("DIČ: %1   IČ DPH: %2   %3").arg(p.sDic, p.sIcDph, TSYS_FormularStrana::Adresa(p.sUlica, p.sCislo, p.sPsc, p.sObec)),
+                 S("Obdobie: %1").arg(p.nMesiac > 0 ? S("%1/%2").arg(p.nMesiac, 2, 10, QLatin1Char('0')).arg(p.nRok)
+                                                    : S("%1. štvrťrok %2").arg(p.nStvrtrok).arg(p.nRok))};
+  s.aStlpce = {S("Suma")};
+  for (auto it = p.aRiadky.begin(); it != p.aRiadky.end(); ++it)
+    s.Riadok(it.key().mid(1), QString(), {FormatCurr(S("#,##0.00"), it.value())});
+  return s;
+}
+
 void TREP_DPH_Napocet_PriznanieForm::CreatePriznanie2016(bool bExport) {
   Spracuj([&] {
     const std::optional<TREP_DPH_Priznanie> p = Vypocet(TREP_DPH_Forma::Forma2016());
@@ -346,9 +362,11 @@ void TREP_DPH_Napocet_PriznanieForm::CreatePriznanie2016(bool bExport) {
       Export(*p, TREP_DPH_PriznanieXml::Riadky2016(*p), S("DPH-12"));
       return;
     }
-    OtvorFdf(FdfSubor(S("dph12_vyk_")), TREP_DPH_PriznanieFdf::Vykaz(*p, SYS_Global->sExePath + S("PDF/dph12_vyk.pdf")));
-    OtvorFdf(FdfSubor(S("dph12_pot_")),
-             TREP_DPH_PriznanieFdf::Potvrdenie(*p, SYS_Global->sExePath + S("PDF/dph12_pot.pdf")));
+    const QString sVykaz = SYS_Global->sExePath + S("PDF/dph12_vyk.pdf"),
+                  sPotvrdenie = SYS_Global->sExePath + S("PDF/dph12_pot.pdf");
+    TlacFormulara({{FdfSubor(S("dph12_vyk_")), TREP_DPH_PriznanieFdf::Vykaz(*p, sVykaz), sVykaz},
+                   {FdfSubor(S("dph12_pot_")), TREP_DPH_PriznanieFdf::Potvrdenie(*p, sPotvrdenie), sPotvrdenie}},
+                  Strana(*p));
   });
 }
 

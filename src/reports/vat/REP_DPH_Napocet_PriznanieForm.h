@@ -39,6 +39,8 @@ public:
   // without it the FDF print (only the 2016 form has one; the others then stop
   // after the line dialog).
   void CreatePriznanie2016(bool bExport);
+  // The return's lines on the page of our own, where its official forms are not at hand.
+  static TSYS_FormularStrana Strana(const TREP_DPH_Priznanie& p);
   void CreatePriznanie2018(bool bExport);
   void CreatePriznanie2020(bool bExport);
   void CreatePriznanie2021(bool bExport);

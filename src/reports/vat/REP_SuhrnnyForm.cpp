@@ -178,6 +178,20 @@ void TREP_SuhrnnyForm::Xml(const TREP_SuhrnnyVykaz& v, bool b2020) {
             b2020 ? S("SVDPHv20") : S("SVDPH-10"), EDaneMode());
 }
 
+TSYS_FormularStrana TREP_SuhrnnyForm::Strana(const TREP_SuhrnnyVykaz& v) const {
+  TSYS_FormularStrana s;
+  s.sNazov = S("Súhrnný výkaz DPH");
+  s.aHlavicka = {QStringList({v.sNazov, v.sNazov2}).join(u' ').trimmed(),
+                 S("DIČ: %1   %2").arg(v.sDic, TSYS_FormularStrana::Adresa(v.sUlica, v.sCislo, v.sPsc, v.sObec)),
+                 S("Obdobie: %1").arg(ObdobieText())};
+  s.aStlpce = {S("Kód"), S("Hodnota")};
+  for (qsizetype i = 0; i < v.aSkupiny.size(); ++i) {
+    const TREP_SuhrnnaSkupina& g = v.aSkupiny[i];
+    s.Riadok(QString::number(i + 1), g.sICDPH, {g.sKod, TREP_SuhrnnyXml::Suma(g.nZaklad)});
+  }
+  return s.Riadok(QString(), S("Spolu"), {QString(), TREP_SuhrnnyXml::Suma(v.nCelkom)});
+}
+
 // The documents of the period under their groups, through the report host.
 void TREP_SuhrnnyForm::Tlac() {
   const TREP_SuhrnnyUdaje u(Rok(), MesiacOd(), MesiacDo());
@@ -204,8 +218,10 @@ void TREP_SuhrnnyForm::SpracujSuhrnnyVykaz(bool bXml) {
       Xml(Vykaz(false), false);
     } else if (bCreatePDF) {
       const TREP_SuhrnnyVykaz v = Vykaz(false);
-      OtvorFdf(FdfSubor(S("suhrnny1_")), TREP_SuhrnnyFdf::Prvy(v, SYS_Global->sExePath + S("PDF/suhrnny1.pdf")));
-      OtvorFdf(FdfSubor(S("suhrnny2_")), TREP_SuhrnnyFdf::Druhy(v, SYS_Global->sExePath + S("PDF/suhrnny2.pdf")));
+      const QString sPrvy = SYS_Global->sExePath + S("PDF/suhrnny1.pdf"), sDruhy = SYS_Global->sExePath + S("PDF/suhrnny2.pdf");
+      TlacFormulara({{FdfSubor(S("suhrnny1_")), TREP_SuhrnnyFdf::Prvy(v, sPrvy), sPrvy},
+                     {FdfSubor(S("suhrnny2_")), TREP_SuhrnnyFdf::Druhy(v, sDruhy), sDruhy}},
+                    Strana(v));
     } else {
       Tlac();
     }

@@ -51,5 +51,7 @@ private:
   void Spracuj(const std::function<void()>& fPraca);
   void Xml(const TREP_SuhrnnyVykaz& v, bool b2020);
   void Tlac();
+  // The list's groups on the page of our own, where its official forms are not at hand.
+  TSYS_FormularStrana Strana(const TREP_SuhrnnyVykaz& v) const;
   QString ObdobieText() const;
 };

@@ -11,7 +11,14 @@ void TSYS_AuditLog::StartAudit() {
     SYS_Error->ResetRun();
   }
   bIsAudit = true;
+  bNoResult = false;
   aRows.clear();
+}
+
+void TSYS_AuditLog::NoResult(const QString& sMsg) {
+  if (SYS_AuditLog)
+    SYS_AuditLog->bNoResult = true;
+  SYS_Error->SetWarning(sMsg);
 }
 
 void TSYS_AuditLog::StopAudit() { bIsAudit = false; }

@@ -20,6 +20,10 @@ public:
   // Shows the rows (modally, through the viewer the window layer installs) and
   // then empties them.
   void ShowAudit();
+  // A function that ends without having written anything says why, as a warning;
+  // the run it reports in then ends without the success text.
+  static void NoResult(const QString& sMsg);
+  bool NoResultReported() const { return bNoResult; }
 
   const QList<TAuditRow>& Rows() const { return aRows; }
   using TViewer = std::function<void(const QList<TAuditRow>&)>;
@@ -27,6 +31,7 @@ public:
 
 private:
   bool bIsAudit = false;
+  bool bNoResult = false;
   QList<TAuditRow> aRows;
   TViewer fView;
 };

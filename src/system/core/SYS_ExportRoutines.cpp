@@ -105,6 +105,32 @@ QString StrToFDF(const QString& sText) {
   return s;
 }
 
+QString FDFToStr(const QString& sValue) {
+  QString s;
+  s.reserve(sValue.size());
+  for (qsizetype i = 0; i < sValue.size(); ++i) {
+    if (sValue[i] != u'\\' || i + 1 >= sValue.size()) {
+      s += sValue[i];
+      continue;
+    }
+    qsizetype n = 0;
+    while (n < 3 && i + 1 + n < sValue.size() && sValue[i + 1 + n] >= u'0' && sValue[i + 1 + n] <= u'7')
+      ++n;
+    if (n == 0) {
+      // "\(", "\)", "\\" and the letter escapes of PDF strings.
+      const QChar c = sValue[++i];
+      s += c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c == u't' ? QChar(u'\t') : c;
+      continue;
+    }
+    const QString sKod = sValue.mid(i, n + 1);
+    const auto it = std::find_if(std::begin(aFdfEscapes), std::end(aFdfEscapes),
+                                 [&sKod](const TFdfEscape& e) { return sKod == QLatin1String(e.sEscape); });
+    s += it != std::end(aFdfEscapes) ? QChar(it->c) : QChar(sValue.mid(i + 1, n).toInt(nullptr, 8));
+    i += n;
+  }
+  return s;
+}
+
 QString StrToAscii(const QString& sText) {
   QString s;
   s.reserve(sText.size());

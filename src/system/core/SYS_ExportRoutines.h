@@ -12,6 +12,10 @@ QString CsvValue(const QString& sText, QChar cSeparator);
 // Escapes a value of an FDF field, written between parentheses: parentheses get a
 // backslash, the listed letters and signs the octal code the official forms expect.
 QString StrToFDF(const QString& sText);
+// A value between an FDF field's parentheses read back: its backslashed signs and
+// the octal codes of StrToFDF as the characters they stand for, an octal code
+// outside that list as the Latin-1 character of its byte.
+QString FDFToStr(const QString& sValue);
 // Folds to US-ASCII: letters with diacritics become their base letters, every other
 // character outside ASCII becomes "?".
 QString StrToAscii(const QString& sText);

@@ -3,6 +3,40 @@
 #include "system/core/SYS_ExportRoutines.h"
 #include "system/core/SYS_Kodovanie.h"
 
+namespace {
+
+// The literal string whose "(" stands at i, without its parentheses, backslashed
+// signs as written; i then stands after its ")".
+QString Retazec(const QString& s, qsizetype& i) {
+  const qsizetype nZaciatok = ++i;
+  int nHlbka = 1;
+  for (; i < s.size(); ++i) {
+    if (s[i] == u'\\') {
+      ++i;
+      continue;
+    }
+    if (s[i] == u'(')
+      ++nHlbka;
+    else if (s[i] == u')' && --nHlbka == 0)
+      break;
+  }
+  const QString sRetazec = s.mid(nZaciatok, i - nZaciatok);
+  ++i;
+  return sRetazec;
+}
+
+// The "(" of the string after key sKluc ("/T", "/V") at i; -1 when none follows.
+qsizetype ZaKlucom(const QString& s, qsizetype i, QLatin1String sKluc) {
+  if (!QStringView(s).mid(i).startsWith(sKluc))
+    return -1;
+  qsizetype j = i + sKluc.size();
+  while (j < s.size() && s[j].isSpace())
+    ++j;
+  return j < s.size() && s[j] == u'(' ? j : -1;
+}
+
+} // namespace
+
 TSYS_FdfSubor::TRamec TSYS_FdfSubor::RamecVykazov() {
   return {QStringLiteral("     "),
           {QStringLiteral("  >>"), QStringLiteral(">>"), QStringLiteral("endobj"), QStringLiteral("trailer"),
@@ -55,4 +89,49 @@ QByteArray TSYS_FdfSubor::Obsah(const QString& sFormular, const QString& sId, co
     a << QStringLiteral("  ]");
   a += ramec.aKoniec;
   return DoKodovania(a.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "CP1250");
+}
+
+QList<std::pair<QString, QString>> TSYS_FdfSubor::Polia(const QByteArray& aObsah) {
+  const QString s = ZKodovania(aObsah, "CP1250").value_or(QString::fromLatin1(aObsah));
+  struct TUzol {
+    QString sMeno, sHodnota;
+    bool bHodnota = false;
+  };
+  QList<std::pair<QString, QString>> aPolia;
+  QList<TUzol> aUzly; // the dictionaries open inside the field array
+  qsizetype i = s.indexOf(QStringLiteral("/Fields"));
+  if (i < 0)
+    return aPolia;
+  i = s.indexOf(u'[', i);
+  while (i >= 0 && i < s.size()) {
+    if (QStringView(s).mid(i).startsWith(u"<<")) {
+      aUzly.append(TUzol{});
+      i += 2;
+    } else if (QStringView(s).mid(i).startsWith(u">>")) {
+      if (aUzly.isEmpty())
+        break;
+      const TUzol u = aUzly.takeLast();
+      if (u.bHodnota) {
+        QStringList aMena;
+        for (const TUzol& h : aUzly)
+          if (!h.sMeno.isEmpty())
+            aMena.append(h.sMeno);
+        aMena.append(u.sMeno);
+        aPolia.append({aMena.join(u'.'), u.sHodnota});
+      }
+      i += 2;
+    } else if (const qsizetype t = ZaKlucom(s, i, QLatin1String("/T")); t >= 0 && !aUzly.isEmpty()) {
+      i = t;
+      aUzly.last().sMeno = FDFToStr(Retazec(s, i));
+    } else if (const qsizetype v = ZaKlucom(s, i, QLatin1String("/V")); v >= 0 && !aUzly.isEmpty()) {
+      i = v;
+      aUzly.last().sHodnota = FDFToStr(Retazec(s, i));
+      aUzly.last().bHodnota = true;
+    } else if (s[i] == u']' && aUzly.isEmpty()) {
+      break;
+    } else {
+      ++i;
+    }
+  }
+  return aPolia;
 }

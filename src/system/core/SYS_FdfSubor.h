@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // An FDF file that fills an official form in the PDF viewer: the header, the field
 // lines, the form's path and the document's ID, the trailer, lines ended by CR LF,
@@ -41,6 +42,10 @@ public:
   // The file's bytes: the fields, the form at sFormular (its "\" doubled), the ID
   // sId ("<...><...>") and the frame's end.
   QByteArray Obsah(const QString& sFormular, const QString& sId, const TRamec& ramec = RamecVykazov()) const;
+
+  // The fields of an FDF file as written here: each value with the field's fully
+  // qualified name (the names of the nodes above it joined by "."), in file order.
+  static QList<std::pair<QString, QString>> Polia(const QByteArray& aObsah);
 
 private:
   QString sOdsadenie;

@@ -111,9 +111,12 @@ void WriteFirstYear(TSYS_Connection& c, const QString& sNazov, const QDateTime& 
     c.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok, sklad, mzdy) "
                           "VALUES (:rok, 'N', 'A', '1', 'N', '2', 'N')"),
            {{QStringLiteral("rok"), nRok}});
+    // The control statement's codes a VAT payer starts from: issued invoices and
+    // other receivables in A.1, received invoices and other payables in B.2, the other
+    // kinds chosen on the line, the documents showing the statement's data.
     c.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie, uctovny_mesiac, "
-                          "majetok_mesiac, mzdy_mesiac, uctovny_odpis, danovy_odpis, podla_dodania) "
-                          "VALUES (:rok, 'A', '001', '0', '1', '1', 'N', 'N', 'N')"),
+                          "majetok_mesiac, mzdy_mesiac, uctovny_odpis, danovy_odpis, podla_dodania, konfig_kod_kv) "
+                          "VALUES (:rok, 'A', '001', '0', '1', '1', 'N', 'N', 'N', 'XX|XX|XX|XX|A1|A1|B2|B2|A')"),
            {{QStringLiteral("rok"), nRok}});
     c.Exec(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
            {{QStringLiteral("rok"), nRok}, {QStringLiteral("nazov"), sNazov.left(50)}});

@@ -1,6 +1,8 @@
 #include "reports/statements/REP_SuvahaForm.h"
 #include "reports/statements/REP_VysledovkaForm.h"
 #include "reports/statements/VykazDialog.h"
+#include "support/AcroForm.h"
+#include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Global.h"
@@ -84,8 +86,8 @@ TEST(REP_SuvahaForm, ExportAndPrintOfSeptember) {
   EXPECT_EQ(sXml, QString()) << sXml.toStdString();
 
   t.k.s.prompter.aMessages.clear();
+  t.Pdf(t.dialog);
   ASSERT_TRUE(t.dialog.FRun()) << t.k.s.Messages().toStdString();
-  EXPECT_EQ(t.aOtvorene, QStringList{t.Subor(QStringLiteral("FDF"))});
   EXPECT_TRUE(QFileInfo(t.Subor(QStringLiteral("FDF"))).fileName().startsWith(QStringLiteral("uvpod1_2011_")));
   const QString sFdf = TVykazDialog::Vzor(QStringLiteral("uvpod1_2011.fdf"),
                                           t.Obsah(QStringLiteral("FDF")).replace(t.home.Path().toUtf8(), "/kolmarx/"));
@@ -101,6 +103,7 @@ TEST(REP_SuvahaForm, YearBefore2011) {
   dialog.cmbJazyk->setCurrentIndex(2);
   dialog.btnExport->click();
   EXPECT_EQ(t.Subor(QStringLiteral("XML")), QString());
+  t.Pdf(dialog);
   ASSERT_TRUE(dialog.FRun());
   const QByteArray a = t.Obsah(QStringLiteral("FDF"));
   EXPECT_TRUE(QFileInfo(t.Subor(QStringLiteral("FDF"))).fileName().startsWith(QStringLiteral("uvpod1_")));
@@ -181,4 +184,42 @@ TEST(REP_VysledovkaForm, IndicatorsOfTheRows) {
     EXPECT_EQ(TREP_VysledovkaForm::Ukazovatel(c.r, 1), c.s1) << c.r;
     EXPECT_EQ(TREP_VysledovkaForm::Ukazovatel(c.r, 2), c.s1 + 1) << c.r;
   }
+}
+
+// Without the official form the balance sheet prints its rows on a page of our own
+// (here to PDF), nothing goes to the viewer, and the FDF is written all the same;
+// with the form in the program folder's PDF/ the program fills it from that FDF
+// and opens the filled form, and prints no page.
+TEST(REP_SuvahaForm, PrintsAPageOrFillsTheOfficialForm) {
+  {
+    TSuvahaSeptember t;
+    const QString sPdf = t.Pdf(t.dialog);
+    ASSERT_TRUE(t.dialog.FRun()) << t.k.s.Messages().toStdString();
+    EXPECT_EQ(t.k.s.Messages(), QString());
+    EXPECT_TRUE(t.aOtvorene.isEmpty());
+    EXPECT_TRUE(t.Subor(QStringLiteral("FDF")).endsWith(QStringLiteral(".fdf")));
+    const QStringList aRiadky = {QStringLiteral("Súvaha (Úč POD 1-01)"),
+                                 QStringLiteral("ALFA & BETA S.R.O. ÚČTOVNÁ KANCELÁRIA"),
+                                 QStringLiteral("IČO: 35123456 DIČ: 2020123456 Šancová 12, 81105 Bratislava"),
+                                 QStringLiteral("01 1 2500 701 1799 1399"), QStringLiteral("03 3 2500 701 1799 1399"),
+                                 QStringLiteral("80 80 1234 1234")};
+    EXPECT_EQ(TFormularHost::Riadky(sPdf, aRiadky), aRiadky) << PdfText(sPdf).toStdString();
+  }
+  TSuvahaSeptember t;
+  t.formulare.Formular(QStringLiteral("uvpod1_2011_EN.pdf"),
+             {QStringLiteral("dic"), QStringLiteral("ucto1"), QStringLiteral("003_1_1"), QStringLiteral("003_1_2"),
+              QStringLiteral("080_4"), QStringLiteral("print")});
+  ASSERT_TRUE(t.dialog.FRun()) << t.k.s.Messages().toStdString();
+  ASSERT_EQ(t.aOtvorene.size(), 1);
+  EXPECT_TRUE(t.aOtvorene[0].endsWith(QStringLiteral(".pdf")));
+  const QFileInfo vyplneny(t.aOtvorene[0]);
+  EXPECT_TRUE(QFileInfo::exists(vyplneny.path() + u'/' + vyplneny.completeBaseName() + QStringLiteral(".fdf")))
+      << "beside its FDF file";
+  EXPECT_EQ(PolaPdf(t.aOtvorene[0]),
+            (QList<std::pair<QString, QString>>{{QStringLiteral("dic"), QStringLiteral("2020123456")},
+                                                {QStringLiteral("ucto1"), QStringLiteral("ALFA & BETA S.R.O.")},
+                                                {QStringLiteral("003_1_1"), QStringLiteral("2500")},
+                                                {QStringLiteral("003_1_2"), QStringLiteral("701")},
+                                                {QStringLiteral("080_4"), QStringLiteral("1234")},
+                                                {QStringLiteral("print"), QStringLiteral("Tlačivo vytlačené z KOLMAR.VEXO")}}));
 }

@@ -1,6 +1,7 @@
 #include "reports/statements/REP_UctZavForm.h"
 #include "reports/statements/REP_UctZavMUJForm.h"
 #include "reports/statements/VykazDialog.h"
+#include "support/QStringPrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,16 +105,43 @@ TEST(REP_UctZavForm, ActivityCodeParts) {
   }
 }
 
-TEST(REP_UctZavForm, YearsBefore2014AndThePrintButtons) {
+TEST(REP_UctZavForm, YearsBefore2014AreNotExported) {
   TZavierka<TREP_UctZavForm> t(2013);
   t.dialog.btnExport->click();
   EXPECT_EQ(t.k.s.Messages(), QStringLiteral("Zostava je podporovaná od roku 2014 !"));
   EXPECT_EQ(t.Subor(QStringLiteral("XML")), QString());
-  t.k.s.prompter.aMessages.clear();
-  t.dialog.FRun();
-  EXPECT_EQ(t.k.s.Messages(), QStringLiteral("Tlač výkazu od roku 2014 nie je podporovaná, na vytvorenie "
-                                             "elektronického formátu a na následnú tlač výkazu prosím používajte "
-                                             "program eDane (tlačítko \"Export...\") !"));
+}
+
+namespace {
+
+// The lines of the page printed to PDF that are among aHladane, in their order;
+// the dialog says nothing, writes no FDF and hands nothing to a viewer.
+template <class TForm> QStringList Vytlacene(const QStringList& aHladane) {
+  TZavierka<TForm> t;
+  const QString sPdf = t.Pdf(t.dialog);
+  EXPECT_TRUE(t.dialog.FRun());
+  EXPECT_EQ(t.k.s.Messages(), QString());
+  EXPECT_EQ(t.Subor(QStringLiteral("FDF")), QString());
+  EXPECT_TRUE(t.aOtvorene.isEmpty());
+  return TFormularHost::Riadky(sPdf, aHladane);
+}
+
+} // namespace
+
+// The print buttons give a page of our own with both statements of each layout:
+// the balance sheet's rows with their four or two columns, then the profit and
+// loss account's, each up to its form's last line.
+TEST(REP_UctZavForm, PrintsBothStatementsOnAPage) {
+  const QStringList aPU = {QStringLiteral("Súvaha"), QStringLiteral("03 3 2500 700 1800 1400"),
+                           QStringLiteral("80 80 1284 1234"), QStringLiteral("Výkaz ziskov a strát"),
+                           QStringLiteral("02 2 71 80"), QStringLiteral("05 5 71 80")};
+  EXPECT_EQ(Vytlacene<TREP_UctZavForm>(aPU), aPU);
+  // The micro entity's lines 46 and 39 lie beyond its forms' 45 and 38 lines.
+  const QStringList aMUJ = {QStringLiteral("Súvaha"), QStringLiteral("23 23 1800 1400"),
+                            QStringLiteral("Výkaz ziskov a strát"), QStringLiteral("02 2 71 80")};
+  EXPECT_EQ(Vytlacene<TREP_UctZavMUJForm>(aMUJ + QStringList{QStringLiteral("46 46 1284 1234"),
+                                                             QStringLiteral("39 39 71 80")}),
+            aMUJ);
 }
 
 // The micro entity's statements read folder 62 alone: its line 23 has two cells,

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/vat/PodkladyDPHClient.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
+#include "support/FormularHost.h"
 #include "support/TempHome.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 
@@ -8,7 +9,7 @@
 #include <QStringList>
 
 // The VAT return's report dialog of working year nRok in a program folder of its
-// own (XML, FDF, PDF), its client database "firma_<year>", the firm row of the
+// own (XML, FDF, PDF, the report host of official forms), its client database "firma_<year>", the firm row of the
 // year; the clock at dHodiny; what is handed to the viewer is kept; the e-filing
 // launcher a script of the test that writes its arguments to a file.
 struct TPriznanieDialog {
@@ -24,6 +25,7 @@ struct TPriznanieDialog {
 
   TPodkladyDPHClient t;
   TTempHome home;
+  TFormularHost formulare{home};
   TREP_DPH_Napocet_PriznanieForm f;
   QStringList aOtvorene;
   TSYS_DocumentOpener fOldOpener;

@@ -4,6 +4,7 @@
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2012.h"
 
+#include "support/AcroForm.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -220,16 +221,39 @@ TEST(REP_DPH_Napocet_PriznanieForm, PrintsTheFdfPairUntil2017) {
     TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2017, "600"));
     EXPECT_TRUE(f.FCreateFDF());
     OnModalWindow([](QWidget* p) { static_cast<TREP_DPH_PriznanieVST*>(p)->btnOk->click(); });
+    const QString sPdf = d.formulare.Pdf(f, d.t.s.prompter);
+    EXPECT_TRUE(f.FRun());
+    EXPECT_EQ(d.t.s.Messages(), QString());
+    const QStringList aFdf = d.Subory("FDF");
+    EXPECT_EQ(aFdf, QStringList({d.home.File(S("FDF/dph12_pot_050218102030.fdf")),
+                                 d.home.File(S("FDF/dph12_vyk_050218102030.fdf"))}));
+    const QByteArray aVykaz = Subor(aFdf.value(1));
+    EXPECT_TRUE(aVykaz.contains("\t<< /V (2000)/T (02)>>")) << aVykaz.toStdString();
+    EXPECT_TRUE(aVykaz.contains("/F (" + d.home.File(S("PDF/dph12_vyk.pdf")).toUtf8() + ")"));
+    EXPECT_TRUE(Subor(aFdf.value(0)).contains("      << /V (1900,00)/T (r31)>>"));
+    EXPECT_TRUE(d.Subory("XML").isEmpty());
+    // Without the official forms: the return's lines on a page of our own, nothing
+    // handed to the viewer.
+    EXPECT_TRUE(d.aOtvorene.isEmpty());
+    const QStringList aStrana = {S("Daňové priznanie k dani z pridanej hodnoty"), S("Obdobie: 4. štvrťrok 2017"),
+                                 S("02 2 000,00"), S("31 1 900,00")};
+    EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana), aStrana) << PdfText(sPdf).toStdString();
+  }
+  {
+    // With the official forms in PDF/: both filled by the program and opened.
+    TPriznanieDialog d(2017);
+    TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2017, "600"));
+    d.formulare.Formular(S("dph12_vyk.pdf"), {S("icdph"), S("02")});
+    d.formulare.Formular(S("dph12_pot.pdf"), {S("r31")});
+    OnModalWindow([](QWidget* p) { static_cast<TREP_DPH_PriznanieVST*>(p)->btnOk->click(); });
     f.bCreatePDF = true;
     EXPECT_TRUE(f.FRun());
     EXPECT_EQ(d.t.s.Messages(), QString());
-    EXPECT_EQ(d.aOtvorene, QStringList({d.home.File(S("FDF/dph12_vyk_050218102030.fdf")),
-                                        d.home.File(S("FDF/dph12_pot_050218102030.fdf"))}));
-    const QByteArray aVykaz = Subor(d.aOtvorene.value(0));
-    EXPECT_TRUE(aVykaz.contains("\t<< /V (2000)/T (02)>>")) << aVykaz.toStdString();
-    EXPECT_TRUE(aVykaz.contains("/F (" + d.home.File(S("PDF/dph12_vyk.pdf")).toUtf8() + ")"));
-    EXPECT_TRUE(Subor(d.aOtvorene.value(1)).contains("      << /V (1900,00)/T (r31)>>"));
-    EXPECT_TRUE(d.Subory("XML").isEmpty());
+    ASSERT_EQ(d.aOtvorene, QStringList({d.home.File(S("FDF/dph12_vyk_050218102030.pdf")),
+                                        d.home.File(S("FDF/dph12_pot_050218102030.pdf"))}));
+    using TPolia = QList<std::pair<QString, QString>>;
+    EXPECT_EQ(PolaPdf(d.aOtvorene[0]), TPolia({{S("icdph"), S("2020123456")}, {S("02"), S("2000")}}));
+    EXPECT_EQ(PolaPdf(d.aOtvorene[1]), TPolia({{S("r31"), S("1900,00")}}));
   }
   {
     // An FDF folder that cannot be written: the reason, nothing handed to the viewer.
@@ -346,8 +370,8 @@ TEST(REP_DPH_Napocet_PriznanieForm, WhatEndsWithoutAFile) {
 }
 
 // Opened as the user opens it, from the working papers through the launcher: in
-// 2017 only the print to PDF runs, the title names the record (looked at as a
-// picture).
+// 2017 every output runs (the official form filled, or the page of our own), the
+// title names the record (looked at as a picture).
 TEST(REP_DPH_Napocet_PriznanieForm, OpensThroughTheLauncher) {
   TPriznanieDialog d(2017);
   const int nPodklady = PodkladyQ4(d.t, "R", 2017, "600");
@@ -362,8 +386,8 @@ TEST(REP_DPH_Napocet_PriznanieForm, OpensThroughTheLauncher) {
     auto* pForm = qobject_cast<TForm*>(pLauncher->frmZost.get());
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(pForm->lblTitle->text(), S("Podklady R 10/2017"));
-    EXPECT_FALSE(pLauncher->btnObrazovka->isEnabled());
-    EXPECT_TRUE(pLauncher->btnDesign->isEnabled());
+    for (QPushButton* p : {pLauncher->btnObrazovka, pLauncher->btnTlaciaren, pLauncher->btnDesign})
+      EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
     EXPECT_EQ(pForm->chkDPH_Platitel->count(), 6);
     EXPECT_EQ(pForm->cmbEDane->currentText(), S("Otvoriť v eDane JAVA"));
     QApplication::processEvents();

@@ -2,6 +2,8 @@
 #include "reports/vat/REP_SuhrnnyForm.h"
 #include "reports/vat/REP_SuhrnnyUdaje.h"
 #include "reports/vat/REP_SuhrnnyXml.h"
+#include "support/AcroForm.h"
+#include "support/FormularHost.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
@@ -39,7 +41,7 @@ QByteArray Subor(const QString& sCesta) {
 }
 
 // The EC sales list dialog of the working year nRok in a program folder of its own
-// (XML, FDF, the templates and the pictures), its client database "firma_<year>";
+// (XML, FDF, the templates and the pictures, the report host of official forms), its client database "firma_<year>";
 // what is handed to the viewer is kept, the clock stands at 5 June nRok 10:20:30.
 struct TSuhrnnyDialog {
   explicit TSuhrnnyDialog(int nRok) : sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza) {
@@ -57,7 +59,6 @@ struct TSuhrnnyDialog {
       return true;
     };
     TSYS_Hodiny::Nastav([nRok] { return QDateTime(QDate(nRok, 6, 5), QTime(10, 20, 30)); });
-    SYS_ReportForm = &host;
     f.FormCreate();
     f.FInit(47, 48);
     f.edtDPH_Zost->setDate(QDate(nRok, 6, 5));
@@ -65,7 +66,6 @@ struct TSuhrnnyDialog {
     f.cmbEDane->setCurrentIndex(f.cmbEDane->count() - 1); // the file only
   }
   ~TSuhrnnyDialog() {
-    SYS_ReportForm = nullptr;
     TSYS_Hodiny::Nastav({});
     SYS_DocumentOpener() = fOldOpener;
     SYS_Global->sRok = sOldRok;
@@ -89,7 +89,8 @@ struct TSuhrnnyDialog {
 
   TSuhrnnyClient t;
   TTempHome home;
-  TSYS_ReportForm host;
+  TFormularHost formulare{home};
+  TSYS_ReportForm& host = formulare.host;
   TREP_SuhrnnyForm f;
   QStringList aOtvorene;
   TSYS_DocumentOpener fOldOpener;
@@ -206,21 +207,25 @@ TEST(REP_SuhrnnyForm, Xml2010IsGoldenAndValid) {
 }
 
 // Printed to PDF in 2015, the same 30 groups fill the official form through two FDF
-// files in code page 1250, both opened: the first page's fields with the print line
-// after its tab, and the list of two page nodes. Golden byte for byte.
+// files in code page 1250: the first page's fields with the print line after its
+// tab, and the list of two page nodes. Golden byte for byte. Without the official
+// forms the groups print on a page of our own and no file goes to the viewer.
 TEST(REP_SuhrnnyForm, FdfFilesOf2015AreGolden) {
   TSuhrnnyDialog d(2015);
   d.Skupiny(2015, 30);
   d.f.rbtSuhr2->setChecked(true);
   EXPECT_TRUE(d.f.FCreateFDF());
-  d.f.bCreatePDF = true;
+  const QString sPdf = d.formulare.Pdf(d.f, d.t.s.prompter);
   d.f.FRun();
   EXPECT_EQ(d.t.s.Messages(), QString());
   const QStringList a = d.Subory("FDF");
   ASSERT_EQ(a.size(), 2);
   EXPECT_EQ(QFileInfo(a[0]).fileName(), S("suhrnny1_050615102030.fdf"));
   EXPECT_EQ(QFileInfo(a[1]).fileName(), S("suhrnny2_050615102030.fdf"));
-  EXPECT_EQ(d.aOtvorene, a);
+  EXPECT_TRUE(d.aOtvorene.isEmpty());
+  const QStringList aStrana = {S("Súhrnný výkaz DPH"), S("1 AT000000001 1 101"), S("30 AT000000030 1 130"),
+                               S("Spolu 3465")};
+  EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana), aStrana) << PdfText(sPdf).toStdString();
   // The form's path stands for the program folder the test made.
   const auto vzor = [&d](const QByteArray& aObsah) {
     return QByteArray(aObsah).replace(d.home.Path().toUtf8(), "/opt/kolmarx/");
@@ -319,4 +324,25 @@ TEST(REP_SuhrnnyForm, ShownDialogWithItsDefaults) {
   d.f.show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(d.f.grab().save(QDir::temp().filePath(S("kolmarx-suhrnny-vykaz-zostava.png"))));
+}
+
+// With the official forms in the program folder's PDF/ the program fills both from
+// their FDF files, the page's fields under their page node among them, and opens
+// the two filled forms.
+TEST(REP_SuhrnnyForm, FillsTheOfficialFormsOf2015) {
+  TSuhrnnyDialog d(2015);
+  d.Skupiny(2015, 2);
+  d.f.rbtSuhr2->setChecked(true);
+  d.formulare.Formular(S("suhrnny1.pdf"), {S("dic"), S("obch_meno_1"), S("celkova_hodnota")});
+  d.formulare.Formular(S("suhrnny2.pdf"), {S("DIC"), S("1.Strana"), S("1.1IC"), S("1.2HDT")});
+  d.f.bCreatePDF = true;
+  d.f.FRun();
+  EXPECT_EQ(d.t.s.Messages(), QString());
+  ASSERT_EQ(d.aOtvorene, QStringList({d.home.File(S("FDF/suhrnny1_050615102030.pdf")),
+                                      d.home.File(S("FDF/suhrnny2_050615102030.pdf"))}));
+  using TPolia = QList<std::pair<QString, QString>>;
+  EXPECT_EQ(PolaPdf(d.aOtvorene[0]), TPolia({{S("dic"), S("2020123456")}, {S("obch_meno_1"), S("ALFA & BETA S.R.O.")},
+                                            {S("celkova_hodnota"), S("203")}}));
+  EXPECT_EQ(PolaPdf(d.aOtvorene[1]), TPolia({{S("DIC"), S("2020123456")}, {S("1.Strana"), S("1")},
+                                            {S("1.1IC"), S("000000001")}, {S("1.2HDT"), S("102")}}));
 }

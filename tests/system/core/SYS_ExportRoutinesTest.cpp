@@ -59,6 +59,18 @@ TEST(SYS_ExportRoutines, StrToFDF) {
     EXPECT_EQ(StrToFDF(U(c.sIn)), U(c.sOut)) << c.sIn;
 }
 
+// What StrToFDF writes reads back as it was typed; a backslash before a sign that
+// needs none is dropped, as a PDF reader drops it, and an octal code outside the
+// list stands for its Latin-1 byte.
+TEST(SYS_ExportRoutines, FDFToStrReadsBackWhatStrToFDFWrote) {
+  for (const char* s : {"Čiara (5 %)", "€ 10,50", "ľšťžýáíéúäňôŕĺď", "ĽŠŤŽÝÁÍÉÚÄŇÔŔĹĎ", "„x“ – Ű°", "a ((b)) c"})
+    EXPECT_EQ(FDFToStr(StrToFDF(U(s))), U(s)) << s;
+  const TCase cases[] = {{"C:\\FDF\\a", "C:FDFa"}, {"C:\\\\x", "C:\\x"}, {"\\101\\102", "AB"},
+                         {"a\\nb", "a\nb"}, {"koniec\\", "koniec\\"}};
+  for (const TCase& c : cases)
+    EXPECT_EQ(FDFToStr(U(c.sIn)), U(c.sOut)) << c.sIn;
+}
+
 TEST(SYS_ExportRoutines, StrToAscii) {
   const TCase cases[] = {
       {"Účtovníctvo Šaľa", "Uctovnictvo Sala"},

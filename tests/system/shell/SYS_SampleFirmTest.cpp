@@ -12,6 +12,8 @@
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "vat/UCT_NapocetKVDPH.h"
+#include "vat/UCT_NapocetPodkladovDPH.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -461,4 +463,60 @@ TEST(SampleFirm, NavigatorReachesEveryOfferedFolderOnceByName) {
   for (const QString& sZlozka : aPenazne)
     EXPECT_TRUE(s.aZlozky.contains(sZlozka.toInt())) << sZlozka.toStdString();
   EXPECT_EQ(s.aDvakrat, QStringList());
+}
+
+// A new firm's year starts with the control statement's codes of a VAT payer:
+// issued invoices and other receivables in A.1, received invoices and other
+// payables in B.2, the statement's data shown on the documents. The sample firm's
+// February, whose documents its records saved with those codes, gives one A.1 line
+// for each issued invoice and the B.2 line of the received one; a month without a
+// document saves no statement and says so, without the success text.
+TEST(SampleFirm, NewFirmsControlStatementTakesItsInvoicesAndSaysWhenAMonthHasNone) {
+  TSetup t;
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  TSampleDatabase db(t);
+  EXPECT_EQ(db.Text(QStringLiteral("SELECT konfig_kod_kv FROM ksz.lokal_param")), QStringLiteral("XX|XX|XX|XX|A1|A1|B2|B2|A"));
+
+  TSYS_MainForm form;
+  form.cmbKlient->setCurrentIndex(form.cmbKlient->findText(sSampleFirm));
+  emit form.cmbKlient->activated(form.cmbKlient->currentIndex());
+  ASSERT_EQ(SYS_Global->sKlient, sSampleFirm) << t.prompter.aMessages.value(0).sText.toStdString();
+  const int nRok = SYS_Global->sRok.toInt();
+  const QString sVykazy = QStringLiteral("SELECT count(*) FROM ksz.kv_dph_hlavicka");
+  struct {
+    int nMesiac;
+    QStringList aRiadky; // the statement's lines: section and document
+    const char* sSprava; // the message of a month without documents
+  } mesiace[] = {{2,
+                  {QStringLiteral("A1|OF000001"), QStringLiteral("A1|OF000002"), QStringLiteral("B2|DF000001")},
+                  nullptr},
+                 {11, {}, "Nápočet KV DPH nenašiel v období žiadny doklad, kontrolný výkaz nebol vytvorený !"}};
+  for (const auto& m : mesiace) {
+    TUCT_NapocetPodkladovDPH::TVstup v;
+    v.nMesiac = m.nMesiac;
+    v.dUhrady = QDate(nRok, 12, 31);
+    ASSERT_TRUE(TUCT_NapocetPodkladovDPH::Spusti(v)) << m.nMesiac;
+    const int nPodklady = db.Text(QStringLiteral("SELECT coalesce(max(cislo_subjektu), 0) FROM ksz.podklady_dph_hlavicka "
+                                                 "WHERE mesiac_od = %1").arg(m.nMesiac)).toInt();
+    const int nPred = db.Text(sVykazy).toInt();
+    t.prompter.aMessages.clear();
+    TUCT_NapocetKVDPH::TParametre p;
+    p.nMesiac = m.nMesiac;
+    p.nPodklady = nPodklady;
+    p.nRok = nRok;
+    int nVykaz = -1;
+    ASSERT_TRUE(TUCT_NapocetKVDPH::Spusti(p, &nVykaz)) << m.nMesiac;
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT rtrim(l.typ_riadku), d.refer FROM ksz.kv_dph_polozka l JOIN ksz.subjekty d ON "
+                                     "d.cislo_subjektu = l.prv_doklad WHERE l.cislo_subjektu = %1 "
+                                     "ORDER BY 1, 2").arg(nVykaz)),
+              m.aRiadky)
+        << m.nMesiac;
+    if (m.sSprava) {
+      EXPECT_EQ(nVykaz, 0);
+      EXPECT_EQ(db.Text(sVykazy).toInt(), nPred) << "no statement saved";
+      ASSERT_EQ(t.prompter.aMessages.size(), 1);
+      EXPECT_EQ(t.prompter.aMessages[0].sText, QString::fromUtf8(m.sSprava));
+      EXPECT_EQ(t.prompter.aMessages[0].kind, TMsgKind::Warning);
+    }
+  }
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -87,6 +88,15 @@ void TSYS_NavigationTree::mousePressEvent(QMouseEvent* pEvent) {
   QTreeWidgetItem* pItem = itemAt(pEvent->position().toPoint());
   bCtrlTah = pEvent->button() == Qt::LeftButton && (pEvent->modifiers() & Qt::ControlModifier) && pItem &&
              pItem == currentItem() && Cislo(pItem) != 0;
+}
+
+void TSYS_NavigationTree::keyPressEvent(QKeyEvent* pEvent) {
+  QTreeWidgetItem* pItem = currentItem();
+  if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && pItem && Cislo(pItem) != 0) {
+    emit itemDoubleClicked(pItem, 0);
+    return;
+  }
+  QTreeWidget::keyPressEvent(pEvent);
 }
 
 // A Ctrl press keeps the node selected instead of toggling it, since it starts a drag.

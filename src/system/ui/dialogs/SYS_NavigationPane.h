@@ -36,6 +36,8 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent* pEvent) override;
+  // Enter on a folder or function opens it as a double click does.
+  void keyPressEvent(QKeyEvent* pEvent) override;
   void startDrag(Qt::DropActions actions) override;
   void dragEnterEvent(QDragEnterEvent* pEvent) override;
   void dragMoveEvent(QDragMoveEvent* pEvent) override;

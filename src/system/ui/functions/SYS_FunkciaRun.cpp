@@ -106,6 +106,11 @@ void TSYS_FunkciaRun::Execute(TSYS_PrehladGridForm& prehlad) {
     SYS_AuditLog->ShowAudit();
     return;
   }
+  // What it found nothing to write for, it has said; no success text.
+  if (SYS_AuditLog->NoResultReported()) {
+    SYS_AuditLog->ShowAudit();
+    return;
+  }
   SYS_Error->SetInfo(QStringLiteral("Funkcia bola úspešne dokončená !"));
   if (prehlad.frmParam->bShowNoError || SYS_Error->RunWarning())
     SYS_AuditLog->ShowAudit();

@@ -1,11 +1,13 @@
 #include "system/ui/report/REP_ParamForm.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_FdfSubor.h"
 #include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Hodiny.h"
 #include "system/core/SYS_WaitCursor.h"
+#include "system/report/SYS_PdfFormular.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
@@ -15,8 +17,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TREP_ParamForm::TREP_ParamForm(QWidget* pParent) : TSYS_BaseForm(pParent) {
   setWindowTitle(QStringLiteral("Parametre"));
@@ -70,10 +75,33 @@ QString TREP_ParamForm::FdfSubor(const QString& sMeno) {
          FormatDateTime(QStringLiteral("ddmmyyhhmmss"), TSYS_Hodiny::Teraz()) + QStringLiteral(".fdf");
 }
 
-void TREP_ParamForm::OtvorFdf(QString sSubor, const QByteArray& aObsah) {
-  WriteRawFile(sSubor, aObsah);
-  if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
-    SYS_Error->SetWarning(QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
+void TREP_ParamForm::TlacFormulara(QList<TFdf> aFdf, const TSYS_FormularStrana& strana) {
+  for (TFdf& f : aFdf)
+    WriteRawFile(f.sSubor, f.aObsah);
+  if (!aFdf.isEmpty() && std::all_of(aFdf.begin(), aFdf.end(), [](const TFdf& f) { return QFileInfo(f.sFormular).isFile(); })) {
+    for (const TFdf& f : aFdf) {
+      const QString sPdf = QFileInfo(f.sSubor).path() + u'/' + QFileInfo(f.sSubor).completeBaseName() + QStringLiteral(".pdf");
+      TSYS_PdfFormular::Vypln(f.sFormular, TSYS_FdfSubor::Polia(f.aObsah), sPdf);
+      if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sPdf)))
+        SYS_Error->SetWarning(QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sPdf));
+    }
+    return;
+  }
+  if (!SYS_ReportForm)
+    throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
+  std::unique_ptr<TSYS_DataSet> pData;
+  PrintReport([&] {
+    pData = strana.Data();
+    TSYS_Report& report = SYS_ReportForm->frxReport;
+    SYS_ReportForm->LoadReport(QStringLiteral("formular"));
+    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
+    report.SetVariable(QStringLiteral("NAZOV"), strana.sNazov);
+    for (int i = 0; i < 3; ++i)
+      report.SetVariable(QStringLiteral("HLAVICKA%1").arg(i + 1), strana.aHlavicka.value(i));
+    for (int i = 0; i < TSYS_FormularStrana::nStlpcov; ++i)
+      report.SetVariable(QStringLiteral("STLPEC%1").arg(i + 1), strana.aStlpce.value(i));
+    SpolocnePremenne(report);
+  });
 }
 
 QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }

@@ -2,6 +2,7 @@
 #include "system/core/Currency.h"
 #include "system/core/SYS_ClassRegistry.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/report/SYS_FormularStrana.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 #include "system/ui/report/SYS_ReportDialog.h"
 
@@ -95,10 +96,19 @@ protected:
   // The FDF file of a print over an official form: the program folder's FDF
   // folder, sMeno, the time as ddmmyyhhmmss and ".fdf".
   static QString FdfSubor(const QString& sMeno);
-  // Writes the FDF file sSubor and hands it to the PDF viewer, which fills the form
-  // the file names; a viewer that cannot be started is told, the file stays.
-  // Raises EKolmar when the file cannot be written.
-  static void OtvorFdf(QString sSubor, const QByteArray& aObsah);
+  // One FDF file of a print over an official form: its path, its bytes, and the
+  // official form it fills (in the program folder's PDF/).
+  struct TFdf {
+    QString sSubor;
+    QByteArray aObsah;
+    QString sFormular;
+  };
+  // The print over official forms: the FDF files written as they are; then, with
+  // every form they fill at hand, the forms filled by the program (each beside its
+  // FDF file, named as it with ".pdf") and opened in the PDF viewer; otherwise
+  // strana, the forms' lines on a layout of our own, to the screen, the printer or
+  // PDF as the launcher chose. Raises EKolmar when a file cannot be written.
+  void TlacFormulara(QList<TFdf> aFdf, const TSYS_FormularStrana& strana);
   // The variables every printed report sets: FIRMA (the firm's heading of the
   // working year), COPYRIGHT (the program's footer) and SPRACOVAL (who prepared it).
   static void SpolocnePremenne(TSYS_Report& report);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 
@@ -261,8 +262,9 @@ TEST(SYS_NavigationPane, ContextMenuFollowsNode) {
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
 }
 
-// A double click opens a folder or runs a function; in the recent tree only folders open.
-TEST(SYS_NavigationPane, DoubleClickOpensFolderOrRunsFunction) {
+// A double click or Enter opens a folder or runs a function; in the recent tree only
+// folders open.
+TEST(SYS_NavigationPane, DoubleClickOrEnterOpensFolderOrRunsFunction) {
   TPane t;
   t.AsOwner(QStringLiteral("INSERT INTO ksz.oblubene VALUES (-502, 1), (17, 2);"
                            "INSERT INTO ksz.nedavne VALUES (21, localtimestamp)"));
@@ -293,6 +295,11 @@ TEST(SYS_NavigationPane, DoubleClickOpensFolderOrRunsFunction) {
     aSignals.clear();
     DoubleClick(pTree, pNode);
     EXPECT_EQ(aSignals.join(QLatin1Char(',')), QString::fromUtf8(c.sSignal)) << c.sNode;
+    // Enter on the node, as a user at the keyboard opens it.
+    aSignals.clear();
+    pTree->setCurrentItem(pNode);
+    QTest::keyClick(pTree, Qt::Key_Return);
+    EXPECT_EQ(aSignals.join(QLatin1Char(',')), QString::fromUtf8(c.sSignal)) << "Enter: " << c.sNode;
   }
 }
 

@@ -111,12 +111,15 @@ TEST(FunkciaRun, GroupRowsAreZeroEntriesAndNoSelectionNoRecords) {
   EXPECT_EQ(t.Beh(), aMarked);
   EXPECT_EQ(t.Messages(), QStringList{sUspech});
 
+  // The handler that got nothing to write says so: its log, no success text.
   TFunctionFixture u;
   u.prehlad->DevGrid->ClearSelection();
   u.session.prompter.Expect(QStringLiteral("Prepočet kreditu"), TAnswer::Yes);
   u.prehlad->mniFunkciaClick(SampleModule::nFunkcia, QStringLiteral("Prepočet kreditu"));
   EXPECT_TRUE(u.Beh().isEmpty());
-  EXPECT_EQ(u.Messages(), QStringList{sUspech});
+  EXPECT_EQ(u.Messages(), QStringList());
+  ASSERT_EQ(u.aLogs.size(), 1);
+  EXPECT_EQ(u.aLogs[0], QStringList{QStringLiteral("Upozornenie|Nie je označený žiadny partner, kredit sa nezmenil !")});
 }
 
 // The end of a run is judged only by what the function reported since its log
