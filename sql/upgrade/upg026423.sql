@@ -32,3 +32,9 @@ BEGIN
   UPDATE ksz.subjekty SET refer = '013', datum_zmeny = localtimestamp WHERE cislo_subjektu = nTrojstranny;
 END
 $$;
+GO
+
+-- The application role writes only the stored parameters its functions keep, so
+-- that no session sets the koruna back for the euro conversion's reopening of 2008,
+-- by the creation script itself.
+\i create/021_parameter_rights.sql
