@@ -61,9 +61,14 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (2701, 26), (2
 -- input and the output side each with its code), and the supplies without VAT: the
 -- supply of goods to another member state, services supplied there, the supplier's
 -- side of the domestic reverse charge, export, exempt supplies and supplies outside
--- VAT. Input codes are numbered from 001, output codes from 101. The rate kind
--- (druh) picks the dated lines below: 1 basic, 2 reduced, 3 second reduced, 0 none.
--- preddef and preddef_tuz mark the codes the reverse-charge dialog proposes.
+-- VAT. Input codes are numbered from 001, output codes from 101. Received invoices
+-- whose VAT may be deducted only once they are paid have a code per rate: 004
+-- basic, 009 reduced, 015 second reduced; the VAT period closing carries an invoice
+-- on them to the next period until its paid part reaches their VAT. The numbers
+-- 012 and 116 are never offered on documents, so no delivered code takes them. The
+-- rate kind (druh) picks the dated lines below: 1 basic, 2 reduced, 3 second
+-- reduced, 0 none. preddef and preddef_tuz mark the codes the reverse-charge dialog
+-- proposes.
 CREATE TEMPORARY TABLE kody_dph_dodane (
   riadok      integer GENERATED ALWAYS AS IDENTITY,
   refer       text,
@@ -79,12 +84,15 @@ INSERT INTO kody_dph_dodane (refer, strana, druh, ucet, preddef, preddef_tuz, po
   ('001', 'VST', '1', '343100', 'N', 'N', 'DPH na vstupe - základná sadzba'),
   ('002', 'VST', '2', '343100', 'N', 'N', 'DPH na vstupe - znížená sadzba'),
   ('003', 'VST', '3', '343100', 'N', 'N', 'DPH na vstupe - druhá znížená sadzba'),
+  ('004', 'VST', '1', '343100', 'N', 'N', 'DPH na vstupe - základná sadzba, odpočet po úhrade'),
   ('005', 'VST', '1', '343100', 'N', 'N', 'DPH na vstupe - dovoz tovaru'),
   ('006', 'VST', '1', '343110', 'N', 'N', 'DPH na vstupe - nadobudnutie tovaru z iného členského štátu'),
   ('007', 'VST', '1', '343110', 'A', 'N', 'DPH na vstupe - služba prijatá zo zahraničia (§ 69 ods. 3)'),
   ('008', 'VST', '1', '343110', 'N', 'A', 'DPH na vstupe - tuzemské prenesenie daňovej povinnosti (§ 69 ods. 12)'),
+  ('009', 'VST', '2', '343100', 'N', 'N', 'DPH na vstupe - znížená sadzba, odpočet po úhrade'),
   ('010', 'VST', '0', '343100', 'N', 'N', 'Prijaté plnenie oslobodené od dane'),
   ('011', 'VST', '0', '343100', 'N', 'N', 'Prijaté plnenie nepodliehajúce dani - 0 %'),
+  ('015', 'VST', '3', '343100', 'N', 'N', 'DPH na vstupe - druhá znížená sadzba, odpočet po úhrade'),
   ('101', 'VYS', '1', '343200', 'N', 'N', 'DPH na výstupe - základná sadzba'),
   ('102', 'VYS', '2', '343200', 'N', 'N', 'DPH na výstupe - znížená sadzba'),
   ('103', 'VYS', '3', '343200', 'N', 'N', 'DPH na výstupe - druhá znížená sadzba'),
@@ -117,10 +125,10 @@ INSERT INTO kody_dph_dodane_riadky (druh, poradie, platnost_od, platnost_do, sad
   ('3', 1, '2016-01-01', NULL, 5, 'Znížená sadzba 5 %'),
   ('0', 1, '2004-01-01', NULL, 0, 'Bez dane 0 %');
 
--- Every code checked before the first is written: its form (three digits), its
--- side, a rate kind with dated lines, a VAT account of the delivered chart, at most
--- one proposed code of each kind per side; the dated lines of a kind follow one
--- another without a gap or an overlap.
+-- Every code checked before the first is written: its form (three digits) and no
+-- number of those never offered, its side, a rate kind with dated lines, a VAT
+-- account of the delivered chart, at most one proposed code of each kind per side;
+-- the dated lines of a kind follow one another without a gap or an overlap.
 SELECT pg_temp.skontroluj_dodany_zoznam('Dodané kódy DPH', 'kody_dph_dodane', '^[0-9]{3}$');
 DO $$
 DECLARE
@@ -128,6 +136,10 @@ DECLARE
   p record;
 BEGIN
   FOR r IN SELECT * FROM kody_dph_dodane ORDER BY riadok LOOP
+    IF r.refer IN ('012', '116') THEN
+      RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): kód s týmto číslom sa na dokladoch neponúka, dodaný kód ho mať nesmie !',
+        r.riadok, r.refer;
+    END IF;
     IF coalesce(r.strana, '') NOT IN ('VST', 'VYS') THEN
       RAISE EXCEPTION 'Dodané kódy DPH, riadok % (%): strana "%" nie je VST ani VYS !', r.riadok, r.refer, r.strana;
     END IF;

@@ -36,7 +36,7 @@ GO
 -- evened out and the closing of 2008 finished again. It runs with the owner's right
 -- and only while the database still keeps the koruna, that is inside the
 -- conversion's own transaction; afterwards it changes nothing. The application role
--- alone may call it.
+-- alone may call it, and cannot set the koruna back (021_parameter_rights.sql).
 CREATE OR REPLACE PROCEDURE ksz.uzavierky_pred_eurom()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN

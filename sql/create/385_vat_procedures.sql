@@ -13,23 +13,26 @@
 -- outside the return have 0; self-assessed codes and the forms without difference
 -- lines correct in the ordinary line. The same statements serve a new database and
 -- one upgraded: the triangular-trade codes (the last customer's self-assessment
--- under § 69 ods. 7 and its deduction) are added with the rates and accounts of
--- the domestic reverse-charge codes where they are missing.
+-- under § 69 ods. 7 and its deduction, 109 and 013) are added with the rates and
+-- accounts of the domestic reverse-charge codes where they are missing. The codes
+-- of deduction after payment (004, 009, 015) feed the lines of the ordinary
+-- domestic codes of their rate (001, 002, 003) in the period their VAT is declared
+-- in.
 INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
 SELECT 26, n.refer, left(n.popis, 50), localtimestamp, localtimestamp
-  FROM (VALUES ('009', 'DPH na vstupe - trojstranný obchod, druhý odberateľ (§ 69 ods. 7)'),
+  FROM (VALUES ('013', 'DPH na vstupe - trojstranný obchod, druhý odberateľ (§ 69 ods. 7)'),
                ('109', 'DPH na výstupe - trojstranný obchod, druhý odberateľ (§ 69 ods. 7)')) n (refer, popis)
  WHERE NOT EXISTS (SELECT 1 FROM ksz.subjekty s WHERE s.zlozka = 26 AND s.refer = n.refer);
 INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana, preddef, preddef_tuz, popis, systemovy)
 SELECT s.cislo_subjektu, n.strana, 'N', 'N', n.popis, 'A'
-  FROM (VALUES ('009', 'VST', 'DPH na vstupe - trojstranný obchod, druhý odberateľ (§ 69 ods. 7)'),
+  FROM (VALUES ('013', 'VST', 'DPH na vstupe - trojstranný obchod, druhý odberateľ (§ 69 ods. 7)'),
                ('109', 'VYS', 'DPH na výstupe - trojstranný obchod, druhý odberateľ (§ 69 ods. 7)')) n (refer, strana, popis)
   JOIN ksz.subjekty s ON s.zlozka = 26 AND s.refer = n.refer
  WHERE NOT EXISTS (SELECT 1 FROM ksz.kody_dph_hlavicka h WHERE h.cislo_subjektu = s.cislo_subjektu);
 INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, platnost_do, sadzba, ucet, popis)
 SELECT n.cislo_subjektu, p.riadok, p.platnost_od, p.platnost_do, p.sadzba, p.ucet, p.popis
   FROM (SELECT s.cislo_subjektu, v.vzor
-          FROM (VALUES ('009', '008'), ('109', '108')) v (refer, vzor)
+          FROM (VALUES ('013', '008'), ('109', '108')) v (refer, vzor)
           JOIN ksz.subjekty s ON s.zlozka = 26 AND s.refer = v.refer) n
   JOIN ksz.subjekty o ON o.zlozka = 26 AND o.refer = n.vzor
   JOIN ksz.kody_dph_polozka p ON p.cislo_subjektu = o.cislo_subjektu
@@ -41,11 +44,14 @@ SELECT v.refer, f.forma_od, f.forma_do, v.l[f.i] AS vykaz, coalesce(v.o[f.i], v.
     ('001', ARRAY[21, 23, 23, 21, 21], ARRAY[NULL, NULL, 28, 28, 28]),
     ('002', ARRAY[20, 22, 22, 20, 20], ARRAY[NULL, NULL, 28, 28, 28]),
     ('003', ARRAY[20, 22, 22, 20, 9201], ARRAY[NULL, NULL, 28, 28, 28]),
+    ('004', ARRAY[21, 23, 23, 21, 21], ARRAY[NULL, NULL, 28, 28, 28]),
+    ('009', ARRAY[20, 22, 22, 20, 20], ARRAY[NULL, NULL, 28, 28, 28]),
+    ('015', ARRAY[20, 22, 22, 20, 9201], ARRAY[NULL, NULL, 28, 28, 28]),
     ('005', ARRAY[23, 25, 25, 23, 23], ARRAY[NULL, NULL, 28, 28, 28]),
     ('006', ARRAY[19, 21, 21, 19, 19], ARRAY[]::integer[]),
     ('007', ARRAY[19, 21, 21, 19, 19], ARRAY[]::integer[]),
     ('008', ARRAY[19, 21, 21, 19, 19], ARRAY[]::integer[]),
-    ('009', ARRAY[19, 21, 21, 19, 19], ARRAY[]::integer[]),
+    ('013', ARRAY[19, 21, 21, 19, 19], ARRAY[]::integer[]),
     ('010', ARRAY[0, 0, 0, 0, 0], ARRAY[]::integer[]),
     ('011', ARRAY[0, 0, 0, 0, 0], ARRAY[]::integer[]),
     ('101', ARRAY[3, 3, 3, 3, 3], ARRAY[NULL, NULL, 26, 24, 24]),

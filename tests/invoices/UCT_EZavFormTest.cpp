@@ -151,8 +151,9 @@ TEST(UCT_EZavForm, HandlersFillTheDependentFields) {
                                         "nastavte kód \"B1\" aj na hlavičke faktúry !")}));
 }
 
-// The VAT codes a line may take: input codes valid on the delivery date, without
-// "012"; output codes and codes not yet valid are not offered.
+// The VAT codes a line may take: input codes valid on the delivery date, the
+// delivered ones and the firm's own; output codes and codes not yet valid are not
+// offered.
 TEST(UCT_EZavForm, VatCodesOfferedToALine) {
   TEZavClient t;
   const auto kod = [&t](const char* sRefer, const char* sStrana, const char* sOd) {
@@ -163,24 +164,22 @@ TEST(UCT_EZavForm, VatCodesOfferedToALine) {
                                   "VALUES (:c, 1, :od, 20)"),
                    {{QStringLiteral("c"), n}, {QStringLiteral("od"), QDate::fromString(QString::fromLatin1(sOd), Qt::ISODate)}});
   };
-  kod("012", "VST", "2025-01-01");
   kod("921", "VYS", "2025-01-01");
   kod("922", "VST", "2026-07-01");
   TUCT_EZavForm f;
   ASSERT_TRUE(f.FReset(TEZavClient::nZlozka));
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT string_agg(rtrim(subjekty.refer), ' ' ORDER BY subjekty.refer) FROM ksz.subjekty subjekty "
-                     "WHERE subjekty.zlozka = 26 AND rtrim(subjekty.refer) IN ('012', '920', '921', '922')") +
-          TUCT_EZavZaznam::FilterKodovDPH(),
-      f.Faktura().ParametreKodovDPH());
-  EXPECT_EQ(r.AsString(0, 0), QStringLiteral("920"));
+  const auto ponuka = [&f] {
+    return SYS_ConnectionForm->SQLConnect
+        .Exec(QStringLiteral("SELECT string_agg(rtrim(subjekty.refer), ' ' ORDER BY subjekty.refer) FROM ksz.subjekty "
+                             "subjekty WHERE subjekty.zlozka = 26 AND rtrim(subjekty.refer) IN ('001', '009', '015', "
+                             "'101', '116', '920', '921', '922')") +
+                  TUCT_EZavZaznam::FilterKodovDPH(),
+              f.Faktura().ParametreKodovDPH())
+        .AsString(0, 0);
+  };
+  EXPECT_EQ(ponuka(), QStringLiteral("001 009 015 920"));
   f.Hlavicka.FieldByName(QStringLiteral("D_DODANIA")).SetAsDate(QDate(2026, 7, 2));
-  const TSYS_Result r2 = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT string_agg(rtrim(subjekty.refer), ' ' ORDER BY subjekty.refer) FROM ksz.subjekty subjekty "
-                     "WHERE subjekty.zlozka = 26 AND rtrim(subjekty.refer) IN ('012', '920', '921', '922')") +
-          TUCT_EZavZaznam::FilterKodovDPH(),
-      f.Faktura().ParametreKodovDPH());
-  EXPECT_EQ(r2.AsString(0, 0), QStringLiteral("920 922"));
+  EXPECT_EQ(ponuka(), QStringLiteral("001 009 015 920 922"));
 }
 
 // A copy of an invoice takes its ordinary lines, not a drawing nor the rounding

@@ -8,8 +8,6 @@
 
 #include <QCheckBox>
 
-TObdobieDPHClient::TObdobieDPHClient() { nKod015 = KodDPH(QStringLiteral("015"), "VST", nUcetDPH); }
-
 void TObdobieDPHClient::Rok(int nRok, const char* sMesacny, const char* sObdobie) {
   const TSYS_Params p{{QStringLiteral("rok"), nRok},
                       {QStringLiteral("m"), QString::fromLatin1(sMesacny)},

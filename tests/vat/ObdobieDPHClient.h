@@ -17,8 +17,6 @@ class TFNC_ParamForm;
 struct TObdobieDPHClient : TVatClient {
   static constexpr int nZlozkaPrijatych = 31, nZlozkaVydanych = 30;
 
-  TObdobieDPHClient();
-
   // Year nRok's row: payer kind ("A" monthly) and open period; a row of its closing too.
   void Rok(int nRok, const char* sMesacny, const char* sObdobie);
   // "year|payer|period" of every year row, by year.
@@ -66,5 +64,5 @@ struct TObdobieDPHClient : TVatClient {
   // Function 109.
   QString Zrus();
 
-  int nKod015 = 0, nSeq = 0, nWidgety = -1;
+  int nSeq = 0, nWidgety = -1;
 };

@@ -4,6 +4,7 @@
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "vat/UCT_UzavierkaDPH.h"
@@ -77,25 +78,33 @@ TEST(UCT_UzavierkaDPH, ClosingByPayerSwitchAndPeriod) {
   }
 }
 
-// A received invoice on a deferred-deduction code is carried while its paid part is
-// below the VAT of those lines: every VAT record of it, the other code's too, goes
-// into the new period and its control-statement date is the period's first day. An
-// invoice paid up to that VAT stays; so does one whose VAT period is not before.
+// A received invoice on a delivered code of deduction after payment ("004", "009",
+// "015") is carried while its paid part is below the VAT of those lines: every VAT
+// record of it, the other code's too, goes into the new period and its
+// control-statement date is the period's first day. An invoice paid up to that VAT
+// stays; so does one whose VAT period is not before, and one on the triangular
+// trade's code "013".
 TEST(UCT_UzavierkaDPH, DeferredDeductionIsCarriedUntilPaid) {
   const struct {
-    const char *sSuma, *sNeuhradene, *sMesiac;
+    const char *sKod, *sNeuhradene, *sMesiac;
     bool bPresun;
-  } aCases[] = {{"480", "450", "005", true},  // 30.00 paid of 80.00
-                {"480", "400", "005", false}, // 80.00 paid
-                {"480", "0", "005", false},
-                {"480", "450", "006", false}};
+  } aCases[] = {{"009", "1350", "005", true},  // unpaid: 1 000.00 + 230.00 and 100.00 + 20.00
+                {"013", "1350", "005", false}, // triangular trade
+                {"009", "1200", "005", true},  // 150.00 paid of 230.00
+                {"009", "1120", "005", false}, // 230.00 paid
+                {"009", "0", "005", false},
+                {"004", "1350", "005", true},
+                {"015", "1350", "005", true},
+                {"009", "1350", "006", false}};
   for (const auto& c : aCases) {
-    SCOPED_TRACE(std::string(c.sNeuhradene) + " " + c.sMesiac);
+    SCOPED_TRACE(std::string(c.sKod) + " " + c.sNeuhradene + " " + c.sMesiac);
     TUzavierka t("A", "005");
-    const int n = t.Faktura({.sSuma = c.sSuma, .sNeuhradene = c.sNeuhradene});
-    t.Riadok(n, 1, t.nKod015);
+    const int nKod = GetCisloSubjektu(QString::fromLatin1(c.sKod), 26);
+    ASSERT_GT(nKod, 0);
+    const int n = t.Faktura({.sSuma = "1350", .sNeuhradene = c.sNeuhradene});
+    t.Riadok(n, 1, nKod);
     t.Riadok(n, 2, t.nKodVst);
-    t.ZaznamDPH(n, 1, {.sMesiac = c.sMesiac, .sDPH = "80"});
+    t.ZaznamDPH(n, 1, {.sMesiac = c.sMesiac, .sZaklad = "1000", .sDPH = "230"});
     t.ZaznamDPH(n, 2, {.sMesiac = c.sMesiac, .sDPH = "20"});
     EXPECT_TRUE(t.Uzavri().endsWith(sUspech));
     EXPECT_EQ(t.Roky().value(1), QStringLiteral("2026|A|006"));

@@ -1,6 +1,8 @@
 #include "ClosingFixture.h"
 
 #include "support/QStringPrint.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,52 @@ TEST_F(UCT_UzavretyRok, EuroOpeningOnlyBeforeTheConversion) {
 
   s.module.SQLConnect.Exec(sCall);
   EXPECT_EQ(s.owner.Value(sStav).toString(), QStringLiteral("NA7"));
+}
+
+// No session of the application role opens the closed 2008 through the stored
+// parameters: setting the koruna back for the conversion's opening, and changing,
+// adding, deleting or renaming a parameter of the owner's, is refused, so the
+// opening stays refused and 2008 closed. The parameters the program's functions
+// keep (the VAT switches typed by hand, the last backup, the working year, the
+// closing's profit transfer) still save by the program's own routines.
+TEST_F(UCT_UzavretyRok, ParametersOpenNoBackDoor) {
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2008, 'A', 'N', '99')"));
+  const QString sStav = QStringLiteral("SELECT uzavrety || faktury || krok FROM ksz.uzavierky WHERE rok = 2008");
+  const QString sCall = QStringLiteral("CALL ksz.uzavierky_pred_eurom()");
+  const struct {
+    const char *sNazov, *sSql, *sParameter;
+  } aZadverie[] = {
+      {"koruna set back", "UPDATE ksz.global_param SET param_value = 'SKK' WHERE param_name = 'hlavna_mena'", "hlavna_mena"},
+      {"main currency deleted", "DELETE FROM ksz.global_param WHERE param_name = 'hlavna_mena'", "hlavna_mena"},
+      {"version changed", "UPDATE ksz.global_param SET param_value = '2.64.05' WHERE param_name = 'verzia_klienta'",
+       "verzia_klienta"},
+      {"parameter added", "INSERT INTO ksz.global_param (param_name, param_value) VALUES ('hlavna_mena2', 'SKK')",
+       "hlavna_mena2"},
+      {"user parameter renamed", "UPDATE ksz.global_param SET param_name = 'mena', param_value = 'SKK' "
+                                 "WHERE param_name = 'dph_rucne'", "mena"},
+  };
+  for (const auto& z : aZadverie) {
+    SCOPED_TRACE(z.sNazov);
+    EXPECT_EQ(Skus(s.module.SQLConnect, QString::fromLatin1(z.sSql)),
+              std::make_pair(QStringLiteral("42501"),
+                             QStringLiteral("Parameter \"%1\" nie je povolené meniť !").arg(QLatin1String(z.sParameter))));
+    EXPECT_EQ(Skus(s.module.SQLConnect, sCall), std::make_pair(QStringLiteral("42501"), sUzavrety.arg(2008)));
+    EXPECT_EQ(s.owner.Value(sStav).toString(), QStringLiteral("AN99"));
+  }
+  EXPECT_EQ(Parameter(QStringLiteral("hlavna_mena")), QStringLiteral("EUR"));
+
+  SYS_Global->SetGlobalVar(SYS_Global->sgDPHRucne, QStringLiteral("01000000000"));
+  SYS_Global->SetGlobalVar(SYS_Global->sgDatumZalohy, QStringLiteral("16.12.2026 12:00:00"));
+  SYS_Global->SetGlobalVar(SYS_Global->sgUctovnyRok, QStringLiteral("2027"));
+  SYS_Global->InsertGlobalVar(QStringLiteral("702_MD"), QStringLiteral("1339.88"));
+  EXPECT_FALSE(SYS_Error->Failed()) << Spravy().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Parameter(QStringLiteral("dph_rucne")), QStringLiteral("01000000000"));
+  EXPECT_EQ(Parameter(QStringLiteral("datum_zalohy")), QStringLiteral("16.12.2026 12:00:00"));
+  EXPECT_EQ(Parameter(QStringLiteral("uctovny_rok")), QStringLiteral("2027"));
+  EXPECT_EQ(Parameter(QStringLiteral("702_MD")), QStringLiteral("1339.88"));
+  SYS_Global->DeleteGlobalVar(QStringLiteral("702_MD"));
+  EXPECT_FALSE(SYS_Error->Failed()) << Spravy().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Parameter(QStringLiteral("702_MD")), QStringLiteral("<none>"));
 }
 
 } // namespace

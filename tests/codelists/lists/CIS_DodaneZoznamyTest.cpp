@@ -45,12 +45,18 @@ TEST(CIS_DodaneZoznamy, WhatANewClientHolds) {
       {"011", "2026-06-30", "VST|0|343100"},  {"110", "2026-06-30", "VYS|0|343200"},
       {"111", "2026-06-30", "VYS|0|343200"},  {"112", "2026-06-30", "VYS|0|343200"},
       {"113", "2026-06-30", "VYS|0|343200"},  {"114", "2026-06-30", "VYS|0|343200"},
-      {"115", "2026-06-30", "VYS|0|343200"},
+      {"115", "2026-06-30", "VYS|0|343200"},  {"004", "2024-12-31", "VST|20|343100"},
+      {"004", "2026-06-30", "VST|23|343100"}, {"009", "2024-12-31", "VST|10|343100"},
+      {"009", "2026-06-30", "VST|19|343100"}, {"015", "2026-06-30", "VST|5|343100"},
+      {"013", "2026-06-30", "VST|23|343110"}, {"109", "2026-06-30", "VYS|23|343210"},
   };
   for (const TSadzba& s : aSadzby)
     EXPECT_EQ(Text(c, sSadzba, {{QStringLiteral("kod"), QString::fromLatin1(s.sKod)}, {QStringLiteral("den"), QDate::fromString(QString::fromLatin1(s.sDen), Qt::ISODate)}}),
               QString::fromLatin1(s.sVysledok))
         << s.sKod << " " << s.sDen;
+  // The numbers that are never offered on documents belong to no delivered code.
+  EXPECT_EQ(Text(c, QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 26 AND rtrim(refer) IN ('012', '116')")),
+            QStringLiteral("0"));
   // A code's dated lines leave no day of a year without a rate.
   EXPECT_EQ(Text(c, QStringLiteral("SELECT count(*) FROM ksz.kody_dph_hlavicka h WHERE NOT EXISTS (SELECT 1 FROM "
                                    "ksz.kody_dph_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu AND p.platnost_od "
@@ -120,11 +126,15 @@ TEST(CIS_DodaneZoznamy, FaultyRowStopsTheCreation) {
        "Dodané analytické účty, riadok 14 (999001): syntetický účet 999... nie je v účtovom rozvrhu !"},
       {"110_", "('504001', ", "('50401', ", "Dodané analytické účty, riadok 16 (50401): kód nemá predpísaný tvar !"},
       {"120_", "('005', 'VST', '1', '343100'", "('005', 'VST', '1', '343900'",
-       "Dodané kódy DPH, riadok 4 (005): účet DPH \"343900\" nie je analytický účet účtového rozvrhu !"},
+       "Dodané kódy DPH, riadok 5 (005): účet DPH \"343900\" nie je analytický účet účtového rozvrhu !"},
       {"120_", "('108', 'VYS', '1', '343210', 'N', 'A'", "('108', 'VYS', '1', '343210', 'A', 'A'",
-       "Dodané kódy DPH, riadok 15 (108): predvolený kód samozdanenia pre túto stranu už je uvedený !"},
+       "Dodané kódy DPH, riadok 18 (108): predvolený kód samozdanenia pre túto stranu už je uvedený !"},
       {"120_", "('110', 'VYS', '0'", "('110', 'VYX', '0'",
-       "Dodané kódy DPH, riadok 16 (110): strana \"VYX\" nie je VST ani VYS !"},
+       "Dodané kódy DPH, riadok 19 (110): strana \"VYX\" nie je VST ani VYS !"},
+      {"120_", "('015', 'VST', '3'", "('012', 'VST', '3'",
+       "Dodané kódy DPH, riadok 12 (012): kód s týmto číslom sa na dokladoch neponúka, dodaný kód ho mať nesmie !"},
+      {"120_", "('115', 'VYS', '0'", "('116', 'VYS', '0'",
+       "Dodané kódy DPH, riadok 24 (116): kód s týmto číslom sa na dokladoch neponúka, dodaný kód ho mať nesmie !"},
       {"120_", "('2', 2, '2025-01-01', NULL, 19,", "('2', 2, '2025-02-01', NULL, 19,",
        "Dodané sadzby DPH, riadok 5 (druh 2): platnosť nenadväzuje na predchádzajúci riadok !"},
       {"130_", "('0308', 'Platby za služby')", "('308', 'Platby za služby')",

@@ -18,7 +18,8 @@ double Sadzba(TVatCodesClient& t, const QString& sKod, const QDate& d) {
 } // namespace
 
 // Each delivered code gives the legal Slovak rate of its kind on every date, on
-// both sides alike, and nothing before the rate existed.
+// both sides alike, the codes of deduction after payment too, and nothing before
+// the rate existed.
 TEST(CIS_KodyDPHDelivered, CodeValidOnADateHasTheLegalRate) {
   TVatCodesClient t;
   const struct {
@@ -37,6 +38,13 @@ TEST(CIS_KodyDPHDelivered, CodeValidOnADateHasTheLegalRate) {
       SCOPED_TRACE(sKod.toStdString() + " " + c.d.toString(Qt::ISODate).toStdString());
       EXPECT_EQ(Sadzba(t, sKod, c.d), c.nSadzba);
     }
+  // The input codes of deduction after payment follow the rate of their kind.
+  const char* aOdpocetPoUhrade[] = {"004", "009", "015"};
+  for (const auto& c : aCases) {
+    const QString sKod = QString::fromLatin1(aOdpocetPoUhrade[c.sDruh[0] - '1']);
+    SCOPED_TRACE(sKod.toStdString() + " " + c.d.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(Sadzba(t, sKod, c.d), c.nSadzba);
+  }
 }
 
 // The delivered codes are system codes of their side (input codes from 001, output
@@ -48,9 +56,10 @@ TEST(CIS_KodyDPHDelivered, SystemCodesOfBothSidesWithoutOverlappingLines) {
                                    "FROM ksz.kody_dph_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
                                    "WHERE s.zlozka = 26"))
                 .toString(),
-            QStringLiteral("001:VST:A,002:VST:A,003:VST:A,005:VST:A,006:VST:A,007:VST:A,008:VST:A,009:VST:A,"
-                           "010:VST:A,011:VST:A,101:VYS:A,102:VYS:A,103:VYS:A,106:VYS:A,107:VYS:A,108:VYS:A,"
-                           "109:VYS:A,110:VYS:A,111:VYS:A,112:VYS:A,113:VYS:A,114:VYS:A,115:VYS:A"));
+            QStringLiteral("001:VST:A,002:VST:A,003:VST:A,004:VST:A,005:VST:A,006:VST:A,007:VST:A,008:VST:A,"
+                           "009:VST:A,010:VST:A,011:VST:A,013:VST:A,015:VST:A,101:VYS:A,102:VYS:A,103:VYS:A,"
+                           "106:VYS:A,107:VYS:A,108:VYS:A,109:VYS:A,110:VYS:A,111:VYS:A,112:VYS:A,113:VYS:A,"
+                           "114:VYS:A,115:VYS:A"));
   EXPECT_EQ(t.Owner(QStringLiteral("SELECT count(*) FROM ksz.kody_dph_polozka a JOIN ksz.kody_dph_polozka b "
                                    "ON a.cislo_subjektu = b.cislo_subjektu AND a.cislo_objektu < b.cislo_objektu "
                                    "WHERE daterange(a.platnost_od, a.platnost_do, '[]') && daterange(b.platnost_od, b.platnost_do, '[]')"))

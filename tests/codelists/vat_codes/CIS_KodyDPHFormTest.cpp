@@ -311,8 +311,9 @@ TEST(CIS_KodyDPHForm, OverviewListsCodesByCode) {
                  GetField(p->Hlavicka, "preddef") + QLatin1Char(':') + GetField(p->Hlavicka, "systemovy");
   EXPECT_EQ(aRows.join(QLatin1Char(',')),
             QStringLiteral("001:DPH na vstupe:Nie:A,002:DPH na vstupe:Nie:A,003:DPH na vstupe:Nie:A,"
-                           "005:DPH na vstupe:Nie:A,006:DPH na vstupe:Nie:A,007:DPH na vstupe:Nie:A,"
+                           "004:DPH na vstupe:Nie:A,005:DPH na vstupe:Nie:A,006:DPH na vstupe:Nie:A,007:DPH na vstupe:Nie:A,"
                            "008:DPH na vstupe:Nie:A,009:DPH na vstupe:Nie:A,010:DPH na vstupe:Nie:A,011:DPH na vstupe:Nie:A,"
+                           "013:DPH na vstupe:Nie:A,015:DPH na vstupe:Nie:A,"
                            "101:DPH na výstupe:Nie:A,102:DPH na výstupe:Nie:A,103:DPH na výstupe:Nie:A,"
                            "106:DPH na výstupe:Nie:A,107:DPH na výstupe:Nie:A,108:DPH na výstupe:Nie:A,"
                            "109:DPH na výstupe:Nie:A,110:DPH na výstupe:Nie:A,111:DPH na výstupe:Nie:A,112:DPH na výstupe:Nie:A,"

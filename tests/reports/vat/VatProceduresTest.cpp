@@ -32,8 +32,11 @@ QList<TRiadok> RucnePodklady(int nRok, int nMesiac) {
       {"VST", "002", d, "300", "57", "28.50", "N", "N", "3"},                   // recomputed by the coefficient
       {"VST", "001", d, "-50", "-11.50", "-11.50", "A"},                        // corrective input document
       {"VST", "008", d, "400", "92", "92"},                                     // reverse-charge VAT document
-      {"VST", "009", d, "250", "57.50", "57.50"},                               // triangular trade, deduction
+      {"VST", "013", d, "250", "57.50", "57.50"},                               // triangular trade, deduction
       {"VST", "003", d.addMonths(-1), "200", "10", "10"},                       // second reduced, late
+      {"VST", "004", d, "100", "23", "23"},                                     // deduction after payment, basic
+      {"VST", "009", d, "100", "19", "19"},                                     // the same, reduced
+      {"VST", "015", d, "100", "5", "5"},                                       // the same, second reduced
   };
 }
 
@@ -99,8 +102,11 @@ TEST(VatProcedures, WorkingPapersListTheLinesAndTheirSummaryInPrintOrder) {
                          "002|DF000012|10.07.2025|300.0000|57.0000|28.5000|19.0000|20|18|N|N|3",
                          "001|DF000013|10.07.2025|-50.0000|-11.5000|-11.5000|23.0000|28|0|A|N|1",
                          "008|DF000014|10.07.2025|400.0000|92.0000|92.0000|23.0000|19|0|N|N|1",
-                         "009|DF000015|10.07.2025|250.0000|57.5000|57.5000|23.0000|19|0|N|N|1",
-                         "003|DF000016|10.06.2025|200.0000|10.0000|10.0000|5.0000|9201|9181|N|N|1"}));
+                         "013|DF000015|10.07.2025|250.0000|57.5000|57.5000|23.0000|19|0|N|N|1",
+                         "003|DF000016|10.06.2025|200.0000|10.0000|10.0000|5.0000|9201|9181|N|N|1",
+                         "004|DF000017|10.07.2025|100.0000|23.0000|23.0000|23.0000|21|19|N|N|1",
+                         "009|DF000018|10.07.2025|100.0000|19.0000|19.0000|19.0000|20|18|N|N|1",
+                         "015|DF000019|10.07.2025|100.0000|5.0000|5.0000|5.0000|9201|9181|N|N|1"}));
   EXPECT_EQ(t.Riadky(sDetail.arg(QStringLiteral("VST")).arg(0).arg(QStringLiteral("A")), nPodklady),
             QStringList{"002|DF000012|10.07.2025|300.0000|57.0000|28.5000|19.0000|20|18|N|N|3"});
   const QString sSumar = QStringLiteral(

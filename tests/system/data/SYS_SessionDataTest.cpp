@@ -56,9 +56,9 @@ TEST(SYS_SessionData, ParametersKeptInATransactionFollowTheSessionsChanges) {
   EXPECT_EQ(mesiac(), QStringLiteral("4"));
   t.module.SQLConnect.Exec(QStringLiteral("UPDATE ksz.lokal_param SET danove_obdobie = '002' WHERE rok = 2026"));
   EXPECT_EQ(obdobie(), QStringLiteral("002"));
-  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
-  SYS_Global->SetGlobalVar(SYS_Global->sgHlavnaMena, QStringLiteral("CZK"));
-  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("CZK"));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgDPHRucne), QStringLiteral("00000000000"));
+  SYS_Global->SetGlobalVar(SYS_Global->sgDPHRucne, QStringLiteral("10000000000"));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgDPHRucne), QStringLiteral("10000000000"));
   EXPECT_TRUE(t.module.FEndTransaction());
 
   t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '9' WHERE rok = 2026"));
@@ -120,12 +120,14 @@ TEST(SYS_SessionData, ParametersKeptForTheSavesFollowEverySession) {
 TEST(SYS_SessionData, GlobalParametersAndCompany) {
   TClientSession t;
   EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
-  SYS_Global->DeleteGlobalVar(SYS_Global->sgHlavnaMena);
+  // The main currency and the installed modules are the owner's to write.
+  t.AsOwner(QStringLiteral("DELETE FROM ksz.global_param WHERE param_name = 'hlavna_mena'"));
   EXPECT_EQ(SYS_Global->GetHlavnaMena(), QStringLiteral("EUR")) << "the edition's currency when none is set";
-  SYS_Global->InsertGlobalVar(QStringLiteral("test_param"), QStringLiteral("  a'b  "));
-  EXPECT_EQ(SYS_Global->GetGlobalVar(QStringLiteral("test_param")), QStringLiteral("a'b"));
-  SYS_Global->SetGlobalVar(QStringLiteral("test_param"), QStringLiteral("1"));
-  SYS_Global->SetGlobalVar(SYS_Global->sgSklad, QStringLiteral("1"));
+  SYS_Global->InsertGlobalVar(QStringLiteral("702_MD"), QStringLiteral("  a'b  "));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(QStringLiteral("702_MD")), QStringLiteral("a'b"));
+  SYS_Global->SetGlobalVar(QStringLiteral("702_MD"), QStringLiteral("1"));
+  EXPECT_EQ(SYS_Global->GetGlobalVar(QStringLiteral("702_MD")), QStringLiteral("1"));
+  t.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '1' WHERE param_name = 'sklad_installed'"));
   EXPECT_TRUE(IsSkladInstalled());
 
   EXPECT_EQ(SYS_Global->GetFirma(), QString());

@@ -496,6 +496,38 @@ TEST_F(KlientTest, UpgradeFrom26421PutsEveryFolderIntoTheNavigator) {
   EXPECT_EQ(aMiesta.value(54), QStringLiteral("Účtovníctvo / Doklady / Interné doklady JÚ"));
 }
 
+// A database of 2.64.22 let the application role write every stored parameter:
+// the upgrade gives it the guard of a new database, after which the koruna is no
+// longer set back and the conversion's reopening of a closed 2008 stays refused.
+TEST_F(KlientTest, UpgradeFrom26422GuardsTheParameters) {
+  // By name: the function is made anew, with another number.
+  const QString sFunkcia = QStringLiteral(
+      "SELECT coalesce(string_agg(pg_get_functiondef(p.oid), ''), '') || ':' || (SELECT count(*) FROM pg_trigger "
+      "WHERE tgname = 'global_param_len_uzivatelske') FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+      "WHERE n.nspname = 'ksz' AND p.proname = 'len_uzivatelske_parametre'");
+  const QString sNova = owner.Value(sFunkcia).toString();
+  ASSERT_TRUE(sNova.endsWith(QLatin1String(":1"))) << sNova.toStdString();
+  owner.ExecScript(QStringLiteral(
+      "DROP TRIGGER global_param_len_uzivatelske ON ksz.global_param; DROP FUNCTION ksz.len_uzivatelske_parametre();"
+      "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2008, 'A', 'N', '99');"
+      "UPDATE ksz.global_param SET param_value = '2.64.22' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_EQ(owner.Value(sFunkcia).toString(), QStringLiteral(":0"));
+  klient.SetUpgradeSource(nullptr);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
+  EXPECT_EQ(owner.Value(sFunkcia).toString(), sNova);
+  try {
+    module.SQLConnect.Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = 'SKK' WHERE param_name = 'hlavna_mena'"));
+    ADD_FAILURE() << "the application role set the koruna back";
+  } catch (const EDatabase& e) {
+    EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
+    EXPECT_EQ(e.Text(), QStringLiteral("Parameter \"hlavna_mena\" nie je povolené meniť !"));
+  }
+  EXPECT_THROW(module.SQLConnect.Exec(QStringLiteral("CALL ksz.uzavierky_pred_eurom()")), EDatabase);
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT uzavrety || faktury || krok FROM ksz.uzavierky WHERE rok = 2008")).toString(),
+            QStringLiteral("AN99"));
+}
+
 // A database of 2.64.06 has neither the shared-accounts card nor rows of shared
 // accounts for its years: the upgrade adds the card to the menu tree with its
 // lookups and an empty row for every year without one; a year's own row stays.
