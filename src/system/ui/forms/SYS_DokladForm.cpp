@@ -315,6 +315,9 @@ void TSYS_DokladForm::FitLinePart() {
     const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const int nVyska = height() + nChyba;
     resize(width(), pScreen ? qMin(nVyska, pScreen->availableGeometry().height()) : nVyska);
+    // The grown window stays on the screen: it moves up as far as it grew past its bottom.
+    if (pScreen && y() + height() > pScreen->availableGeometry().bottom() + 1)
+      move(x(), qMax(pScreen->availableGeometry().top(), pScreen->availableGeometry().bottom() + 1 - height()));
   }
   SetPanelHeights(nPanel, nEditory);
 }
