@@ -42,7 +42,7 @@ TCIS_RozvrhForm::TCIS_RozvrhForm() : TSYS_SubjektForm(nullptr, std::make_unique<
   QFont bold = DBRefer->font();
   bold.setBold(true);
   DBRefer->setFont(bold);
-  connect(DBRefer, &TSYS_DBEdit::Exit, this, &TCIS_RozvrhForm::DBReferExit);
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("refer"), this, [this] { DBReferExit(); });
   FormCreate();
 }
 

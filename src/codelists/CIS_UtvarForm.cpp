@@ -24,7 +24,7 @@ TCIS_UtvarForm::TCIS_UtvarForm() : TSYS_DokladForm(nullptr, std::make_unique<TCI
            Edit("zlozka_skl_nazov").ReadOnly())
       .Row("Účet prirážky MD:", Lookup("ucet_prirazky_md_refer").Do(DBUcetMD), "DAL:",
            Lookup("ucet_prirazky_dal_refer").Do(DBUcetDAL));
-  connect(DBSklad, &QCheckBox::clicked, this, &TCIS_UtvarForm::DBSkladClick);
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("sklad"), this, [this] { DBSkladClick(); });
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka)
       .Row("Okruh činnosti:", Lookup("okruh_refer").Do(DBOkruh), Lookup("okruh_nazov"))
       .Row("", Check("okruh_prirazky", QStringLiteral("Okruh prirážky")));

@@ -105,8 +105,8 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   RozlozRiadky(KodyKV(), true);
-  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
-  connect(DBKod_kv, &QComboBox::activated, this, [this] { DBKod_kvPropertiesChange(); });
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("opravny"), this, [this] { DBOpravnyClick(); });
+  TSYS_FieldLink::OnLeave(Polozka, QStringLiteral("kod_kv"), this, [this] { DBKod_kvPropertiesChange(); });
   PripojZavazku();
 }
 
@@ -150,7 +150,7 @@ void TUCT_EZavForm::PripojZavazku() {
       pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
       pCombo->setMinimumContentsLength(40);
     }
-  connect(DBPor_cislo_faktury, &QLineEdit::editingFinished, this, [this] { DBPor_cislo_fakturyExit(); });
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("por_cislo_faktury"), this, [this] { DBPor_cislo_fakturyExit(); });
   TUCT_FakturaForm::Pripoj();
 }
 

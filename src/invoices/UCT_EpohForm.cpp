@@ -106,7 +106,7 @@ TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZazn
   RDevGrid->AddColumn(QStringLiteral("dph"), QStringLiteral("DPH"), 90);
   RDevGrid->AddColumn(QStringLiteral("kontacia_refer"), QStringLiteral("Kontácia"), 80);
 
-  connect(DBOpravny, &QCheckBox::clicked, this, [this] { DBOpravnyClick(); });
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("opravny"), this, [this] { DBOpravnyClick(); });
   Pripoj();
 }
 

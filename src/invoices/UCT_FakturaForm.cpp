@@ -24,16 +24,15 @@ TUCT_FakturaForm::TUCT_FakturaForm(std::unique_ptr<TUCT_FakturaZaznam> pZaznam)
     : TSYS_DokladUctForm(nullptr, std::move(pZaznam)) {}
 
 void TUCT_FakturaForm::Pripoj() {
-  const auto pri = [this](QLineEdit* p, void (TUCT_FakturaForm::*f)()) {
-    if (p)
-      connect(p, &QLineEdit::editingFinished, this, [this, f] { (this->*f)(); });
+  const auto pri = [this](TSYS_DataSet& ds, const char* sPole, void (TUCT_FakturaForm::*f)()) {
+    TSYS_FieldLink::OnLeave(ds, QString::fromLatin1(sPole), this, [this, f] { (this->*f)(); });
   };
-  pri(DBParznak, &TUCT_FakturaForm::DBParznakExit);
-  pri(DBD_dodania, &TUCT_FakturaForm::DBD_dodaniaExit);
-  pri(DBD_evidencie, &TUCT_FakturaForm::DBD_evidencieExit);
-  pri(DBD_vyhotovenia, &TUCT_FakturaForm::DBD_vyhotoveniaExit);
-  for (QLineEdit* p : {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm})
-    pri(p, &TUCT_FakturaForm::DBMnozstvoExit);
+  pri(Hlavicka, "parznak", &TUCT_FakturaForm::DBParznakExit);
+  pri(Hlavicka, "d_dodania", &TUCT_FakturaForm::DBD_dodaniaExit);
+  pri(Hlavicka, "d_evidencie", &TUCT_FakturaForm::DBD_evidencieExit);
+  pri(Hlavicka, "d_vyhotovenia", &TUCT_FakturaForm::DBD_vyhotoveniaExit);
+  for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
+    pri(Polozka, s, &TUCT_FakturaForm::DBMnozstvoExit);
   FormCreate();
   NastavPopisyMeny(SYS_Global->GetHlavnaMena());
 }

@@ -134,10 +134,10 @@ TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZ
       RDevGrid->SetColumnVisible(n, false);
   }
 
-  connect(DBOperacia, &QLineEdit::textChanged, this, [this] { DBOperaciaChange(); });
+  TSYS_FieldLink::OnChange(Polozka, QStringLiteral("operacia"), this, [this] { DBOperaciaChange(); });
   PripojSymbol();
-  connect(DBDatum_o, &QLineEdit::editingFinished, this, [this] { DBDatum_oExit(); });
-  connect(DBDatum_kurzu_o, &QLineEdit::editingFinished, this, [this] { DBDatum_kurzu_oExit(); });
+  TSYS_FieldLink::OnLeave(Polozka, QStringLiteral("datum_o"), this, [this] { DBDatum_oExit(); });
+  TSYS_FieldLink::OnLeave(Polozka, QStringLiteral("datum_kurzu_o"), this, [this] { DBDatum_kurzu_oExit(); });
   FormCreate();
 }
 

@@ -38,7 +38,7 @@ TUCT_KompForm::TUCT_KompForm()
   const QList<QAction*> aPolozky = PopupOp->actions();
   for (int i = 0; i < aPolozky.size() && i < 2; ++i)
     aPolozky[i]->setObjectName(i == 0 ? QStringLiteral("mniInkaso") : QStringLiteral("mniUhrada"));
-  connect(DBOperacia, &QLineEdit::textChanged, this, [this] { DBOperaciaChange(); });
+  TSYS_FieldLink::OnChange(Polozka, QStringLiteral("operacia"), this, [this] { DBOperaciaChange(); });
   FormCreate();
 }
 

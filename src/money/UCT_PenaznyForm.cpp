@@ -30,7 +30,7 @@ bool TUCT_PenaznyForm::Edituje() const {
 
 void TUCT_PenaznyForm::PripojSymbol() {
   connect(DBParznak, &QLineEdit::textEdited, this, [this] { bZadanySymbol = true; });
-  connect(DBParznak, &QLineEdit::editingFinished, this, [this] { DBParznakExit(); });
+  TSYS_FieldLink::OnLeave(Polozka, QStringLiteral("parznak"), this, [this] { DBParznakExit(); });
 }
 
 void TUCT_PenaznyForm::NastavSumyRiadku() {

@@ -125,12 +125,10 @@ TUCT_PokladnaForm::TUCT_PokladnaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_
       RDevGrid->SetColumnVisible(n, false);
   }
 
-  connect(DBOperacia, &QLineEdit::textChanged, this, [this] { DBOperaciaChange(); });
-  connect(DBDatum, &QLineEdit::editingFinished, this, [this] { DBDatumExit(); });
-  if (auto* p = qobject_cast<QComboBox*>(DBTyp))
-    connect(p, &QComboBox::currentIndexChanged, this, [this] { DBTypChange(); });
-  if (auto* p = qobject_cast<QComboBox*>(DBKod_kv))
-    connect(p, &QComboBox::currentIndexChanged, this, [this] { DBKod_kvChange(); });
+  TSYS_FieldLink::OnChange(Polozka, QStringLiteral("operacia"), this, [this] { DBOperaciaChange(); });
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("datum"), this, [this] { DBDatumExit(); });
+  TSYS_FieldLink::OnChange(Hlavicka, QStringLiteral("typ"), this, [this] { DBTypChange(); });
+  TSYS_FieldLink::OnChange(Hlavicka, QStringLiteral("kod_kv"), this, [this] { DBKod_kvChange(); });
   PripojSymbol();
   FormCreate();
 }

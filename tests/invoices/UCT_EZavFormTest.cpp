@@ -3,6 +3,7 @@
 #include "invoices/EZavClient.h"
 #include "invoices/UCT_EZavZaznam.h"
 #include "invoices/ZamkyEditorov.h"
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,4 +252,66 @@ TEST(UCT_EZavForm, ShownSaveWarnsAndPairsAWaitingPayment) {
                        .arg(n)),
             QStringLiteral("150.0000 150.0000 250.0000"));
   EXPECT_EQ(t.Invarianty(n, Currency(100)), QString());
+}
+
+// The received invoice with the control statement's data on fits a screen of 1366
+// by 768: what its pages and line editors need beyond that scrolls, and every
+// header editor can be scrolled into view.
+TEST(UCT_EZavForm, FitsASmallScreenWithTheControlStatementData) {
+  TEZavClient t;
+  TUCT_EZavForm f;
+  ASSERT_TRUE(f.FReset(TEZavClient::nZlozka)) << t.s.Messages().toStdString();
+  f.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.DBKod_kv->isVisible());
+  EXPECT_LE(f.minimumSizeHint().width(), 1366);
+  EXPECT_LE(f.minimumSizeHint().height(), 768);
+  f.resize(1366, 700);
+  QApplication::processEvents();
+  auto* pStrana = f.findChild<QScrollArea*>(QStringLiteral("tsMainScroll"));
+  ASSERT_TRUE(pStrana);
+  // The page keeps the room its rows need; the scroll bars reach the rest.
+  EXPECT_GE(f.tsMain->width(), f.tsMain->minimumSizeHint().width());
+  EXPECT_GE(f.tsMain->height(), f.tsMain->minimumSizeHint().height());
+  EXPECT_EQ(pStrana->verticalScrollBar()->maximum(), std::max(0, f.tsMain->height() - pStrana->viewport()->height()));
+}
+
+// A received invoice of the open VAT period (April) typed as a user types it, each
+// editor left by Tab or by Enter: the issue date brings the receipt and due dates, the delivery date the control
+// statement's date, quantity by unit price the line's amount, the save the sums.
+// Both ways give the same invoice.
+TEST(UCT_EZavForm, TypedWithTabOrWithEnterAlike) {
+  const QString sFaktura = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TEZavClient t;
+    TUCT_EZavForm f;
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    ASSERT_TRUE(f.FReset(TEZavClient::nZlozka)) << t.s.Messages().toStdString();
+    f.FillLookup(&f.Hlavicka, QStringLiteral("partner"), t.nPartner);
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Sluzby"), odchod);
+    TKlavesnica::Napis(f.DBParznak, QStringLiteral("7001"), odchod);
+    TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.4."), odchod);
+    TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.4."), odchod);
+    const auto pole = [&f](const char* s) -> TSYS_Field& { return f.Hlavicka.FieldByName(QString::fromLatin1(s)); };
+    EXPECT_EQ(pole("D_EVIDENCIE").AsDate(), QDate(2026, 4, 3));
+    EXPECT_EQ(pole("D_SPLATNOSTI").AsDate(), QDate(2026, 4, 17));
+    EXPECT_EQ(pole("DATUM_KV").AsDate(), QDate(2026, 4, 2));
+
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
+    TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("3"), odchod);
+    TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("0,3333"), odchod);
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("SUMA_R")).AsCurrency(), Currency(1));
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Text(QStringLiteral("SELECT string_agg(suma_r::text, ' ') FROM ksz.zavazky_polozka "
+                                      "WHERE cislo_subjektu = :d"),
+                       f.nCislo_subjektu) +
+                    QLatin1Char('|') +
+                    t.Text(QStringLiteral("SELECT suma || ' ' || parznak || ' ' || datum_kv || ' ' || d_splatnosti "
+                                          "FROM ksz.zavazky_hlavicka WHERE cislo_subjektu = :d"),
+                           f.nCislo_subjektu);
+  });
+  EXPECT_TRUE(sFaktura.startsWith(QStringLiteral("1.0000|"))) << sFaktura.toStdString();
+  EXPECT_TRUE(sFaktura.endsWith(QStringLiteral(" 7001 2026-04-02 2026-04-17"))) << sFaktura.toStdString();
 }

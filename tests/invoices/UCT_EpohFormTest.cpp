@@ -2,6 +2,7 @@
 
 #include "invoices/EpohClient.h"
 #include "invoices/UCT_EpohZaznam.h"
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
@@ -159,4 +160,52 @@ TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
                                   "WHERE cislo_subjektu = %1")
                        .arg(n)),
             QStringLiteral("150.0000 150.0000 250.0000"));
+}
+
+// An invoice typed as a user types it, each editor left by Tab or by Enter: the
+// dates bring the due date, the symbol of the issue month and the control
+// statement's date; a line's quantity and unit price its amount; the save the sums.
+// Both ways give the same invoice, and no question about the VAT period comes.
+TEST(UCT_EpohForm, TypedWithTabOrWithEnterAlike) {
+  const QString sFaktura = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TEpohClient t;
+    TUCT_EpohForm f;
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    ASSERT_TRUE(f.FReset(TEpohClient::nZlozka)) << t.s.Messages().toStdString();
+    f.FillLookup(&f.Hlavicka, QStringLiteral("partner"), t.nPartner);
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Predaj tovaru"), odchod);
+    TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.6."), odchod);
+    TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.6."), odchod);
+    const auto pole = [&f](const char* s) -> TSYS_Field& { return f.Hlavicka.FieldByName(QString::fromLatin1(s)); };
+    EXPECT_EQ(pole("D_EVIDENCIE").AsDate(), QDate(2026, 6, 3));
+    EXPECT_EQ(pole("D_SPLATNOSTI").AsDate(), QDate(2026, 7, 3));
+    EXPECT_EQ(pole("DATUM_KV").AsDate(), QDate(2026, 6, 2));
+    EXPECT_EQ(pole("PARZNAK").AsString(), QStringLiteral("202606") + pole("REFER").AsString().mid(4, 4));
+
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Tovar"), odchod);
+    TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("2"), odchod);
+    TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("200,5"), odchod);
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("SUMA_R")).AsCurrency(), Currency(QStringLiteral("401")));
+    // A price typed and saved at once, the focus still in its editor.
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.RecordCount(), 2) << t.s.Messages().toStdString();
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Sluzba"), odchod);
+    TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), odchod);
+    TKlavesnica::Prepis(f.DBJedn_cena, QStringLiteral("100,25"));
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    EXPECT_TRUE(t.s.prompter.aQuestions.isEmpty()) << t.s.prompter.aQuestions.join(QLatin1Char('|')).toStdString();
+    sVysledok = t.Text(QStringLiteral("SELECT string_agg(suma_r::text, ' ' ORDER BY riadok) FROM "
+                                      "ksz.pohladavky_polozka WHERE cislo_subjektu = :d"),
+                       f.nCislo_subjektu) +
+                    QLatin1Char('|') +
+                    t.Text(QStringLiteral("SELECT suma || ' ' || neuhr_suma || ' ' || parznak || ' ' || datum_kv "
+                                          "FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"),
+                           f.nCislo_subjektu);
+    EXPECT_EQ(t.Invarianty(f.nCislo_subjektu), QString());
+  });
+  EXPECT_TRUE(sFaktura.startsWith(QStringLiteral("401.0000 100.2500|"))) << sFaktura.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "money/BankaClient.h"
 #include "money/UCT_BankaForm.h"
 #include "money/UCT_BankaZaznam.h"
+#include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -324,4 +325,40 @@ TEST(UCT_BankaForm, ForeignDrawingIsConfirmedInTheConversionDialog) {
       f.FCancel(false);
     }
   }
+}
+
+// A statement's line typed as a user types it, each editor left by Tab or by
+// Enter: the operation, then the invoice's variable symbol, which pairs the line
+// with the one open invoice of that symbol and proposes its unpaid amount; the save
+// keeps the payment. Both ways give the same statement.
+TEST(UCT_BankaForm, LinePairedByTheTypedSymbolWithTabOrWithEnter) {
+  const QString sVypis = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TBankaClient t;
+    TUCT_EpohZaznam faktura;
+    faktura.Vytvor();
+    ASSERT_TRUE(t.Faktura(faktura, {{"250", false}})) << t.s.Messages().toStdString();
+    const int nVypis = Vypis(t, t.nZlozkaEUR, QDate(2026, 6, 15), {{"P", "10"}});
+    ASSERT_GT(nVypis, 0) << t.s.Messages().toStdString();
+
+    TUCT_BankaForm f;
+    ASSERT_TRUE(f.FRetrieve(nVypis)) << t.s.Messages().toStdString();
+    f.resize(1200, 700);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert);
+    TKlavesnica::Napis(f.DBOperacia, QStringLiteral("I"), odchod);
+    EXPECT_TRUE(TSYS_BaseForm::IsCiselnikEnabled(f.DBParovy_refer));
+    TKlavesnica::Napis(f.DBParznak, QStringLiteral("2026060001"), odchod);
+    const auto pole = [&f](const char* s) -> TSYS_Field& { return f.Polozka.FieldByName(QString::fromLatin1(s)); };
+    EXPECT_EQ(pole("parovy").AsInteger(), faktura.nCislo_subjektu) << t.s.Messages().toStdString();
+    EXPECT_EQ(pole("suma_r").AsCurrency(), Currency(250));
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Sumy(nVypis) + QLatin1Char('|') +
+                   t.Text(QStringLiteral("SELECT neuhr_suma || ' ' || (SELECT string_agg(u.suma::text, ' ') FROM "
+                                         "ksz.uhrady u WHERE u.parovy = :d) FROM ksz.pohladavky_hlavicka "
+                                         "WHERE cislo_subjektu = :d"),
+                          faktura.nCislo_subjektu);
+  });
+  EXPECT_TRUE(sVypis.endsWith(QStringLiteral("|0.0000 250.0000"))) << sVypis.toStdString();
 }

@@ -1,15 +1,18 @@
 #include "money/PokladnaClient.h"
 #include "money/UCT_PokladnaForm.h"
 #include "money/UCT_PokladnaZaznam.h"
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,4 +117,40 @@ TEST(UCT_PokladnaForm, ControlStatementCodeFollowsTheTypeChange) {
     f.DBKod_kvChange();
     EXPECT_EQ(kod.AsString(), QStringLiteral("D2"));
   }
+}
+
+// A receipt typed as a user types it, each editor left by Tab or by Enter: the date
+// brings the control statement's date, the type chosen by the keyboard the type's
+// code, the line's operation, text and amount the document's sum. Both ways give
+// the same document.
+TEST(UCT_PokladnaForm, TypedWithTabOrWithEnterAlike) {
+  const QString sDoklad = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TPokladnaClient t;
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = 'XX|D2|XX|XX|XX|XX|XX|XX|A' "
+                                  "WHERE rok = 2026"));
+    TUCT_PokladnaForm f;
+    ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+    f.resize(1200, 800);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Trzba"), odchod);
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("3.6."), odchod);
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum_kv")).AsDate(), QDate(2026, 6, 3));
+    auto* pTyp = qobject_cast<QComboBox*>(f.DBTyp);
+    ASSERT_TRUE(pTyp);
+    pTyp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pTyp, Qt::Key_Down); // the expenditure after the receipt
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("kod_kv")).AsString(), QStringLiteral("B3"));
+    QTest::keyClick(pTyp, Qt::Key_Up);
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("kod_kv")).AsString(), QStringLiteral("D2"));
+
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    TKlavesnica::Napis(f.DBOperacia, QStringLiteral("+"), odchod);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Predaj"), odchod);
+    TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("121,5"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Sumy(f.nCislo_subjektu) + QLatin1Char('|') + t.Riadky(f.nCislo_subjektu).join(QLatin1Char(';'));
+  });
+  EXPECT_TRUE(sDoklad.startsWith(QStringLiteral("121.50|"))) << sDoklad.toStdString();
 }

@@ -79,10 +79,11 @@ TEST(UCT_KompForm, TheOperationMenuAndItsChange) {
 
   ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
   EXPECT_FALSE(TMimoClient::Zamknuty(f.DBOperacia));
-  f.DBOperacia->setText(QStringLiteral("I"));
+  P(f.Polozka, "OPERACIA").SetAsString(QStringLiteral("I"));
   f.AfterCiselnik(QStringLiteral("parovy"), nPohladavka);
   EXPECT_EQ(P(f.Polozka, "PAROVY").AsInteger(), nPohladavka);
-  f.DBOperacia->setText(QStringLiteral("U"));
+  // A change of the operation gives up the paired document chosen for the other one.
+  P(f.Polozka, "OPERACIA").SetAsString(QStringLiteral("U"));
   EXPECT_EQ(P(f.Polozka, "PAROVY").AsInteger(), 0);
   EXPECT_EQ(P(f.Polozka, "PAROVY_REFER").AsString(), QString());
 }

@@ -90,7 +90,8 @@ void TSYS_DokladUctForm::FormCreate() {
   for (TSYS_DBDateEdit* p : findChildren<TSYS_DBDateEdit*>()) {
     if (p->Link().FieldName().compare(QLatin1String("DATUM_KURZU"), Qt::CaseInsensitive) != 0)
       continue;
-    connect(p, &QLineEdit::editingFinished, this, [this, p] { DatumKurzuExit(p, p->Link().FieldName()); });
+    TSYS_FieldLink::OnLeave(*p->Link().DataSet(), p->Link().FieldName(), this,
+                            [this, p] { DatumKurzuExit(p, p->Link().FieldName()); });
   }
 }
 

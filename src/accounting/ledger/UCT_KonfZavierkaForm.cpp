@@ -5,7 +5,7 @@
 TUCT_KonfZavierkaForm::TUCT_KonfZavierkaForm()
     : TUCT_KonfForm(QStringLiteral("UCT_KonfZavierkaForm"), QStringLiteral("Konfigurácia závierky v PÚ"), true,
                     TUCT_KonfZaznam::TDruh::Zavierka) {
-  connect(DBTyp, &QComboBox::activated, this, &TUCT_KonfZavierkaForm::DBTypChange);
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("typ"), this, [this] { DBTypChange(); });
 }
 
 bool TUCT_KonfZavierkaForm::FRezim(const QString& sRezim) {

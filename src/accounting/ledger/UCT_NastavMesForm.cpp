@@ -46,8 +46,7 @@ TUCT_NastavMesForm::TUCT_NastavMesForm() {
       .Row(Check("podla_dodania", QStringLiteral("pohľadávky a záväzky podľa dátumu dodania")).Do(DBPodla_dodania));
   DBUctovny_mesiac->setObjectName(QStringLiteral("DBUctovny_mesiac"));
   DBPodla_dodania->setObjectName(QStringLiteral("DBPodla_dodania"));
-  // After the combo's own handler, which has written the choice into the row.
-  connect(DBUctovny_mesiac, &QComboBox::activated, this, &TUCT_NastavMesForm::DBUctovny_mesiacChange);
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("uctovny_mesiac"), this, [this] { DBUctovny_mesiacChange(); });
   FormCreate();
 }
 

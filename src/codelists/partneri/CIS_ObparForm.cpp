@@ -55,8 +55,8 @@ TCIS_ObparForm::TCIS_ObparForm() : TSYS_SubjektForm(nullptr, std::make_unique<TC
       return IbanVSkupinach(v.toString());
     };
   };
-  connect(DBNazov, &TSYS_DBEdit::Exit, this, &TCIS_ObparForm::DBNazovExit);
-  connect(DBICO, &TSYS_DBEdit::Exit, this, &TCIS_ObparForm::DBICOExit);
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("nazov"), this, [this] { DBNazovExit(); });
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("ico"), this, [this] { DBICOExit(); });
   FormCreate();
 }
 

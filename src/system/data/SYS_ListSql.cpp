@@ -9,23 +9,47 @@ int LastLineWith(const QStringList& a, const QString& sWord) {
   return -1;
 }
 
+// The last line holding the outer query's WHERE: one outside every parenthesis, so
+// that a joined subquery's own WHERE (a lateral sum of the document's VAT records)
+// never takes the list's conditions.
+int OuterWhereLine(const QStringList& a) {
+  int nDepth = 0, nLine = -1;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const QString& s = a[i];
+    for (qsizetype j = 0; j < s.size(); ++j) {
+      if (s[j] == QLatin1Char('('))
+        ++nDepth;
+      else if (s[j] == QLatin1Char(')'))
+        --nDepth;
+      else if (nDepth == 0 && s.mid(j, 5) == QLatin1String("WHERE"))
+        nLine = int(i);
+    }
+  }
+  return nLine;
+}
+
 QString Rok(QString s, const QString& sRok) { return s.replace(QStringLiteral(":AKTROK:"), sRok); }
 
 } // namespace
 
 QStringList BuildListSql(const QStringList& aDesign, const TListSqlRequest& r) {
   QStringList a = aDesign;
-  int nWhere = LastLineWith(a, QStringLiteral("WHERE"));
+  int nWhere = OuterWhereLine(a);
   if (nWhere == 0)
     nWhere = -1;
   const int nOrder = LastLineWith(a, QStringLiteral("ORDER"));
+  const QString sZlozky =
+      r.nZlozka > 0   ? QStringLiteral("(subjekty.zlozka = %1) ").arg(r.nZlozka)
+      : r.nTrieda > 0 ? QStringLiteral("(subjekty.zlozka IN (SELECT cislo_zlozky FROM ksz.zlozky WHERE trieda = %1)) ")
+                            .arg(r.nTrieda)
+                      : QString();
   QString sExtra;
   if (nWhere >= 0) {
-    if (r.nZlozka > 0)
-      sExtra = QStringLiteral(" AND (subjekty.zlozka = %1) ").arg(r.nZlozka);
+    if (!sZlozky.isEmpty())
+      sExtra = QStringLiteral(" AND ") + sZlozky;
   } else {
-    const QString sLine = r.nZlozka > 0 ? QStringLiteral("WHERE (subjekty.zlozka = %1) ").arg(r.nZlozka)
-                                        : QStringLiteral("WHERE (subjekty.zlozka <> 0) ");
+    const QString sLine =
+        QStringLiteral("WHERE ") + (sZlozky.isEmpty() ? QStringLiteral("(subjekty.zlozka <> 0) ") : sZlozky);
     if (nOrder >= 0) {
       const QString sOrderLine = a[nOrder];
       a = a.mid(0, nOrder);

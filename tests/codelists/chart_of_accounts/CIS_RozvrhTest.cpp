@@ -134,7 +134,7 @@ TEST(CIS_Rozvrh, NewAccountIsFilledFromItsSyntheticAccount) {
   EXPECT_EQ(Hodnota(f, "zaokr_euro"), QStringLiteral("M"));
   Nastav(f, "nazov", QStringLiteral("Prepíše sa"));
   Nastav(f, "refer", QStringLiteral("311100"));
-  emit f.DBRefer->Exit();
+  f.DBRefer->Link().Leave(); // the number's editor is left
   EXPECT_EQ(Hodnota(f, "nazov"), QStringLiteral("Odberatelia"));
   const QStringList aOcakavane{"A", "N", "A", "P", "2020", "2030", "H", "A"};
   QStringList aSkutocne;

@@ -16,6 +16,14 @@ const QStringList aDoklady = {
     QStringLiteral("FROM ksz.doklady d LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = d.cislo_subjektu"),
     QStringLiteral("WHERE d.stav <> 'X' AND d.cislo_subjektu IN (select x from y where z = 1)"),
     QStringLiteral("ORDER BY refer"), QStringLiteral("-- dropped")};
+// A list whose joined subquery has a WHERE of its own, after the outer one or alone.
+const QStringList aFaktury = {
+    QStringLiteral("SELECT f.cislo_subjektu, subjekty.refer AS refer, subjekty.nazov AS nazov, dph.dph"),
+    QStringLiteral("  FROM ksz.pohladavky_hlavicka f"),
+    QStringLiteral("  LEFT OUTER JOIN ksz.subjekty subjekty ON subjekty.cislo_subjektu = f.cislo_subjektu"),
+    QStringLiteral("  LEFT OUTER JOIN LATERAL (SELECT sum(d.dph) AS dph FROM ksz.suma_dph d WHERE d.prv_doklad = "
+                   "f.cislo_subjektu) dph ON true"),
+    QStringLiteral(" ORDER BY refer")};
 } // namespace
 
 TEST(ListSql, ConditionsGoToTheOuterWhere) {
@@ -32,7 +40,21 @@ TEST(ListSql, ConditionsGoToTheOuterWhere) {
        {aDoklady[0], aDoklady[1],
         aDoklady[2] + " AND (subjekty.zlozka = 100)  AND (subjekty.rok = 2026)  AND (x >= 2026) OR (y = 2026)",
         "ORDER BY refer"}},
-      {&aDoklady, {100, true, "2026", true, {}, {}, "datum"},
+      // Every folder of a class that shares its table with another: the class's folders.
+      {&aPartneri, {0, false, "2026", false, {}, {}, "refer", 30},
+       {aPartneri[0], aPartneri[1], aPartneri[2],
+        "WHERE (subjekty.zlozka IN (SELECT cislo_zlozky FROM ksz.zlozky WHERE trieda = 30))", "ORDER BY refer"}},
+      {&aDoklady, {0, false, "2026", false, {}, {}, "refer", 30},
+       {aDoklady[0], aDoklady[1],
+        aDoklady[2] + " AND (subjekty.zlozka IN (SELECT cislo_zlozky FROM ksz.zlozky WHERE trieda = 30))",
+        "ORDER BY refer"}},
+      // A subquery's WHERE takes no condition of the list.
+      {&aFaktury, {30, false, "2026", false, {}, {}, "refer"},
+       {aFaktury[0], aFaktury[1], aFaktury[2], aFaktury[3], "WHERE (subjekty.zlozka = 30)", "ORDER BY refer"}},
+      {&aFaktury, {0, false, "2026", false, {}, {}, "refer", 31},
+       {aFaktury[0], aFaktury[1], aFaktury[2], aFaktury[3],
+        "WHERE (subjekty.zlozka IN (SELECT cislo_zlozky FROM ksz.zlozky WHERE trieda = 31))", "ORDER BY refer"}},
+      {&aDoklady, {100, true, "2026", true, {}, {}, "datum", 30},
        {aDoklady[0], aDoklady[1], aDoklady[2] + " AND (subjekty.zlozka = 100)  AND (subjekty.rok <= 2026)",
         "ORDER BY datum"}},
   };

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
@@ -62,6 +63,19 @@ QString FieldCaption(const QWidget* pEditor, const TSYS_Field& field) {
           return s.trimmed();
       }
   return field.DisplayName();
+}
+
+// What an editor's losing the focus does to its value, by why it lost it: a menu of
+// its own (a context menu, the code menu) leaves it as it is; another window taking
+// the focus (a message, a dialog) writes the value but the user is not done with the
+// editor yet; any other way (Tab, Enter, a click, code) leaves it. False when the
+// editor has refused its value.
+bool PriOdchode(TSYS_FieldLink& link, Qt::FocusReason nReason) {
+  if (nReason == Qt::PopupFocusReason)
+    return true;
+  if (nReason == Qt::ActiveWindowFocusReason)
+    return link.Commit();
+  return link.Leave();
 }
 
 // Runs a change made by the editor itself (not by typing); a failure is reported.
@@ -119,20 +133,39 @@ void TSYS_DBEdit::focusInEvent(QFocusEvent* e) {
   }
 }
 
+// The value reaches the field before anything hears that the editor was left. A
+// value the field refuses keeps the focus in the editor, its text selected for the
+// correction, and runs nothing.
 void TSYS_DBEdit::focusOutEvent(QFocusEvent* e) {
+  const Qt::FocusReason nReason = e->reason();
+  const QPointer<TSYS_DBEdit> pZivy(this);
+  const bool bOk = PriOdchode(link, nReason);
+  if (!pZivy)
+    return;
   QLineEdit::focusOutEvent(e);
-  if (e->reason() == Qt::PopupFocusReason)
-    return; // a context menu of the editor itself
-  link.Commit();
+  if (nReason == Qt::PopupFocusReason)
+    return;
+  if (!bOk) {
+    if (nReason != Qt::ActiveWindowFocusReason && isVisible()) {
+      setFocus(Qt::OtherFocusReason);
+      selectAll();
+    }
+    return;
+  }
   if (!link.IsModified())
     link.Refresh();
   setCursorPosition(0);
-  emit Exit();
 }
 
+void TSYS_DBEdit::Left() { emit Exit(); }
+
+// Enter writes the value; the form then moves on. A refused value stays, and so
+// does the focus.
 void TSYS_DBEdit::keyPressEvent(QKeyEvent* e) {
-  if (IsEnter(e))
-    link.Commit();
+  if (IsEnter(e) && !link.Commit()) {
+    selectAll();
+    return;
+  }
   QLineEdit::keyPressEvent(e);
 }
 
@@ -318,7 +351,7 @@ void TSYS_DBCalcEdit::mouseDoubleClickEvent(QMouseEvent*) {
 TSYS_DBCheckBox::TSYS_DBCheckBox(const QString& sCaption, QWidget* pParent) : QCheckBox(sCaption, pParent), TSYS_DataEditor(this) {
   connect(this, &QCheckBox::clicked, this, [this] {
     if (link.BeginChange())
-      link.Commit();
+      link.Leave();
   });
   link.Refresh();
 }
@@ -334,7 +367,7 @@ void TSYS_DBCheckBox::StoreField(TSYS_Field& field) { field.SetAsString(isChecke
 TSYS_DBComboBox::TSYS_DBComboBox(QWidget* pParent) : QComboBox(pParent), TSYS_DataEditor(this) {
   connect(this, &QComboBox::activated, this, [this] {
     if (link.BeginChange())
-      link.Commit();
+      link.Leave();
   });
   link.Refresh();
 }
@@ -390,9 +423,8 @@ void TSYS_DBMemo::ShowField(const TSYS_Field* pField, bool) {
 void TSYS_DBMemo::StoreField(TSYS_Field& field) { field.SetAsString(toPlainText()); }
 
 void TSYS_DBMemo::focusOutEvent(QFocusEvent* e) {
+  PriOdchode(link, e->reason());
   QPlainTextEdit::focusOutEvent(e);
-  if (e->reason() != Qt::PopupFocusReason)
-    link.Commit();
 }
 
 // ---- rich text
@@ -421,7 +453,6 @@ void TSYS_DBRichEdit::StoreField(TSYS_Field& field) {
 }
 
 void TSYS_DBRichEdit::focusOutEvent(QFocusEvent* e) {
+  PriOdchode(link, e->reason());
   QTextEdit::focusOutEvent(e);
-  if (e->reason() != Qt::PopupFocusReason)
-    link.Commit();
 }

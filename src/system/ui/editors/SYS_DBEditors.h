@@ -16,7 +16,8 @@ class TSYS_DatePopup;
 // Editors bound to one field of a dataset through a TSYS_FieldLink. Each is bound by
 // SetField(dataset, field name) and reached by Link() for read-only state and writes.
 // Text editors write their value when they are left or on Enter; the check box and
-// the combo box write at every choice.
+// the combo box write at every choice. What a form runs then it subscribes to the
+// field (TSYS_FieldLink::OnLeave), which hears of it after the value was written.
 
 // A one-line text; the field's declared length limits the text. A text wider than
 // the editor shows its beginning while the editor has no focus.
@@ -30,9 +31,12 @@ public:
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
   void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
+  void Left() override;
 
 signals:
-  // The editor was left, after its value was written.
+  // The editor was left, after its value was written; not after a refused value.
+  // For the framework's own wiring of an editor (a lookup resolving its typed text);
+  // a form's handlers subscribe to the field.
   void Exit();
 
 protected:

@@ -21,7 +21,7 @@ TSYS_DBRadioGroup::TSYS_DBRadioGroup(const QString& sCaption, const TSYS_ComboCo
     connect(pButton, &QRadioButton::clicked, this, [this, pButton] {
       for (QRadioButton* p : aButtons)
         p->setChecked(p == pButton);
-      if (link.BeginChange() && link.Commit())
+      if (link.BeginChange() && link.Leave())
         emit Click();
     });
   }

@@ -3,6 +3,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_DataSet.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -16,6 +18,58 @@ std::vector<TSYS_FieldLink*>& Links() {
 }
 
 bool Alive(TSYS_FieldLink* p) { return std::find(Links().begin(), Links().end(), p) != Links().end(); }
+
+bool SamePole(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// What runs when the user is done with an editor of a field, in the order subscribed.
+struct TOdchod {
+  const TSYS_DataSet* pDataSet;
+  QString sField;
+  QPointer<QObject> pContext;
+  std::function<void()> f;
+};
+
+std::vector<TOdchod>& Odchody() {
+  static std::vector<TOdchod> a;
+  return a;
+}
+
+// Runs what field sField of pDataSet runs when left; a subscriber whose context is
+// gone is forgotten.
+void RunOdchody(const TSYS_DataSet* pDataSet, const QString& sField) {
+  std::erase_if(Odchody(), [](const TOdchod& o) { return !o.pContext; });
+  std::vector<TOdchod> aRun;
+  for (const TOdchod& o : Odchody())
+    if (o.pDataSet == pDataSet && SamePole(o.sField, sField))
+      aRun.push_back(o);
+  for (const TOdchod& o : aRun)
+    if (o.pContext) // an earlier one may have closed the form
+      o.f();
+}
+
+// Follows the changes of one field of a dataset for a subscriber; a child of the
+// subscriber's context, so it ends with it.
+class TZmenaPola final : public QObject, public TSYS_DataSetObserver {
+public:
+  TZmenaPola(TSYS_DataSet& ds, QString sPole, QObject* pContext, std::function<void()> f)
+      : QObject(pContext), pDataSet(&ds), sPole(std::move(sPole)), f(std::move(f)) {
+    pDataSet->AddObserver(this);
+  }
+  ~TZmenaPola() override {
+    if (pDataSet)
+      pDataSet->RemoveObserver(this);
+  }
+  void FieldChanged(TSYS_DataSet&, TSYS_Field& field) override {
+    if (SamePole(field.FieldName(), sPole))
+      f();
+  }
+  void DataSetDestroyed(TSYS_DataSet&) override { pDataSet = nullptr; }
+
+private:
+  TSYS_DataSet* pDataSet;
+  QString sPole;
+  std::function<void()> f;
+};
 
 // Sets a flag for a scope and restores its old value.
 struct TBusy {
@@ -106,12 +160,10 @@ void TSYS_FieldLink::UpdateData() {
     Refresh();
     return;
   }
-  try {
+  {
+    // A refused text stays in the editor, modified, for the user to correct.
     TBusy busy(bBusy);
     editor.StoreField(*pField);
-  } catch (...) {
-    Refresh();
-    throw;
   }
   Refresh();
 }
@@ -131,6 +183,37 @@ bool TSYS_FieldLink::Commit() {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;
   }
+}
+
+bool TSYS_FieldLink::Leave() {
+  if (bBusy)
+    return true; // writing or reporting: the user is not leaving
+  if (!Commit())
+    return false;
+  const TSYS_DataSet* pDs = pDataSet;
+  const QString sField = sFieldName;
+  const QPointer<QWidget> pZivy(pWidget);
+  editor.Left();
+  if (pZivy && pDs)
+    RunOdchody(pDs, sField);
+  return true;
+}
+
+bool TSYS_FieldLink::LeaveFocused(QWidget* pWindow) {
+  for (QWidget* p = pWindow ? pWindow->focusWidget() : nullptr; p && p != pWindow; p = p->parentWidget())
+    if (auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p))
+      return pEditor->Link().Leave();
+  return true;
+}
+
+void TSYS_FieldLink::OnLeave(const TSYS_DataSet& dataSet, const QString& sField, QObject* pContext,
+                             std::function<void()> f) {
+  Odchody().push_back({&dataSet, sField, pContext, std::move(f)});
+}
+
+void TSYS_FieldLink::OnChange(TSYS_DataSet& dataSet, const QString& sField, QObject* pContext,
+                              std::function<void()> f) {
+  new TZmenaPola(dataSet, sField, pContext, std::move(f));
 }
 
 // Every state change of a dataset refreshes each of its editors: the field is looked

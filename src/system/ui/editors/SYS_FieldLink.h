@@ -2,7 +2,9 @@
 #include "system/data/SYS_DataSetObserver.h"
 
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 class TSYS_DataSet;
 class TSYS_Field;
@@ -17,6 +19,11 @@ class TSYS_DataEditor;
 // owner calls UpdateRecord before it posts. The editor is read-only when the dataset
 // is closed, the field is missing, or the binding is set read-only.
 // A dataset destroyed before its editors leaves them unbound and read-only.
+//
+// What a form does when the user has entered a field is subscribed to the field, never
+// to a widget: OnLeave runs each time the user is done with an editor of the field, and
+// always after the editor's value reached the field, so that it computes from what was
+// typed whichever way the editor was left.
 class TSYS_FieldLink final : public TSYS_DataSetObserver {
 public:
   TSYS_FieldLink(TSYS_DataEditor& editor, QWidget* pWidget);
@@ -42,11 +49,16 @@ public:
   // The editor holds a value the field does not have yet.
   bool IsModified() const { return bModified; }
   // Writes a modified editor's value to the field. A text that is no value of the
-  // field raises EKolmar; the field keeps its value and the editor shows it again.
+  // field raises EKolmar; the field keeps its value and the editor keeps the text,
+  // still modified, for the user to correct.
   void UpdateData();
   // UpdateData at the editor's own initiative (left, Enter, a choice): a failure is
   // reported through SYS_Error instead of raised. False when it failed.
   bool Commit();
+  // The user is done with the editor (left it, chose a value): Commit, then the
+  // editor's own reaction (DataEditor::Left) and what the field runs when left
+  // (OnLeave). A refused value runs neither: false.
+  bool Leave();
   // Shows the field's value again; a modification is dropped.
   void Refresh();
 
@@ -56,6 +68,21 @@ public:
   // UpdateRecord for a dialog's button: a failure is reported through SYS_Error
   // instead of raised. False when it failed.
   static bool CommitRecord(TSYS_DataSet& dataSet);
+  // Leaves the data editor that is pWindow's focus child as the user leaves it, the
+  // focus staying where it is: what a save does first. True without such an editor;
+  // false when the editor refused its value (reported; the focus stays in it).
+  static bool LeaveFocused(QWidget* pWindow);
+
+  // f runs each time the user is done with an editor bound to field sField of
+  // dataSet (letter case ignored): a text, amount, date or lookup editor left by
+  // Tab, Enter in a form, a click elsewhere or the form's save; a check box clicked, a
+  // combo box or a code menu chosen. It runs after the value reached the field, and
+  // not after a value the field refused. It ends with pContext.
+  static void OnLeave(const TSYS_DataSet& dataSet, const QString& sField, QObject* pContext, std::function<void()> f);
+  // f runs after every change of field sField of dataSet, whoever made it: a user's
+  // value once it reached the field (never while it is still being typed), code
+  // setting the field. It ends with pContext or the dataset.
+  static void OnChange(TSYS_DataSet& dataSet, const QString& sField, QObject* pContext, std::function<void()> f);
 
   void StateChanged(TSYS_DataSet&) override;
   void DataSetDestroyed(TSYS_DataSet&) override;
@@ -95,6 +122,9 @@ public:
   // Writes the editor's value; raises EKolmar for a text that is no value of the field.
   virtual void StoreField(TSYS_Field& field) = 0;
   virtual void ApplyReadOnly(bool bReadOnly) = 0;
+  // The user is done with the editor and its value reached the field; before the
+  // field's OnLeave. Base: nothing.
+  virtual void Left() {}
 
 protected:
   TSYS_FieldLink link;

@@ -76,9 +76,9 @@ QWidget* TSYS_FormLayout::MakeEditor(const TItem& item) {
   case TKind::Lookup: bind(new TSYS_ButtonEdit(pParent)); break;
   case TKind::Date: {
     auto* p = new TSYS_DBDateEdit(pParent);
-    // A date and the calendar button, which is as wide as the editor is high.
-    p->setMaximumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16 +
-                       p->sizeHint().height());
+    // A date and the calendar button, which is as wide as the editor is high: never
+    // narrower, so that a squeezed row still shows "dd.mm.yyyy" whole.
+    p->setFixedWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16 + p->sizeHint().height());
     bind(p);
     break;
   }

@@ -38,6 +38,6 @@ void TSYS_PonukaKodov::Vyber(const QString& sKod) {
   if (!pEdit->Link().BeginChange())
     return;
   pEdit->setText(sKod);
-  pEdit->Link().Commit();
+  pEdit->Link().Leave();
   pEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -10,13 +10,11 @@
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -228,17 +226,15 @@ void TSYS_DokladForm::btnNewRowClick() {
 
 // The edited line is saved with the record, by the record's checks and the line's
 // own, which report what is wrong; a save refused without a word reports that the
-// line is not saved. The focus stays where it was unless a check moved it.
+// line is not saved. The editor being edited is left first, as the record's save
+// leaves it. The focus stays where it was unless a check moved it.
 bool TSYS_DokladForm::UlozRiadok() {
-  QPointer<QWidget> pFokus = QApplication::focusWidget();
-  // The editor being edited hands its value to the field, a typed lookup resolves.
-  MainPanel->setFocus();
+  if (!TSYS_FieldLink::LeaveFocused(this))
+    return false;
   SYS_Error->Reset();
   const bool bOk = FUpdate(true);
   if (!bOk && !SYS_Error->Failed())
     SYS_Error->SetFail(QStringLiteral("Riadok treba najprv uložiť !"));
-  if (pFokus && (!focusWidget() || focusWidget() == MainPanel))
-    pFokus->setFocus();
   return bOk;
 }
 
@@ -319,6 +315,9 @@ void TSYS_DokladForm::FitLinePart() {
     const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const int nVyska = height() + nChyba;
     resize(width(), pScreen ? qMin(nVyska, pScreen->availableGeometry().height()) : nVyska);
+    // The grown window stays on the screen: it moves up as far as it grew past its bottom.
+    if (pScreen && y() + height() > pScreen->availableGeometry().bottom() + 1)
+      move(x(), qMax(pScreen->availableGeometry().top(), pScreen->availableGeometry().bottom() + 1 - height()));
   }
   SetPanelHeights(nPanel, nEditory);
 }

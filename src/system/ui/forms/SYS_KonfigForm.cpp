@@ -131,7 +131,8 @@ bool TSYS_KonfigForm::FCancel(bool bOtazka) {
 void TSYS_KonfigForm::btnPostClick() { Save(); }
 
 bool TSYS_KonfigForm::Save() {
-  MainPanel->setFocus();
+  if (!TSYS_FieldLink::LeaveFocused(this))
+    return false;
   try {
     TSYS_FieldLink::UpdateRecord(Hlavicka);
   } catch (const EKolmar& e) {

@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/WLookupEdit.h"
 
@@ -143,8 +144,14 @@ bool TSYS_RiadkyForm::Editing() const {
   return pActive && (pActive->State() == TDataSetState::Edit || pActive->State() == TDataSetState::Insert);
 }
 
+// Every action but a cancel or a delete leaves the editor being edited first, as the
+// user leaves it; a value it refuses stops the action.
 bool TSYS_RiadkyForm::Navigate(TNavAction nAction) {
-  if (!pActive || !pActive->Active() || !NavigatorBeforeAction(nAction))
+  if (!pActive || !pActive->Active())
+    return false;
+  if (nAction != TNav::Cancel && nAction != TNav::Delete && !TSYS_FieldLink::LeaveFocused(this))
+    return false;
+  if (!NavigatorBeforeAction(nAction))
     return false;
   try {
     Run(nAction);

@@ -288,13 +288,16 @@ int TSYS_SubjektForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
 
 void TSYS_SubjektForm::btnNewClick() {
   if (FReset(nCislo_zlozky) && isVisible()) {
-    MainPageControl->setCurrentWidget(tsMain);
+    MainPageControl->setCurrentIndex(0);
     VFocus();
   }
 }
 
+// The editor being edited is left first: its value reaches the field and what its
+// field runs when left runs; a value it refuses saves nothing.
 void TSYS_SubjektForm::btnPostClick() {
-  MainPanel->setFocus(); // the editor being edited hands its value to the field
+  if (!TSYS_FieldLink::LeaveFocused(this))
+    return;
   const bool bNovy = Hlavicka.State() == TDataSetState::Insert;
   if (!FUpdate(true))
     return;
@@ -334,6 +337,8 @@ void TSYS_SubjektForm::Navigate(void (TSYS_Grid::*fMove)()) {
 }
 
 bool TSYS_SubjektForm::FormCloseQuery() {
+  if (!TSYS_FieldLink::LeaveFocused(this))
+    return false;
   if (!Hlavicka.Active() || !Hlavicka.Editing())
     return true;
   switch (SYS_Prompter().Question(QStringLiteral("Chcete uložiť zmeny?"), true)) {

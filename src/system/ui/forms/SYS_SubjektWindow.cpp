@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -23,6 +24,18 @@ namespace {
 
 // Halves of the layout rules: to the nearest integer, ties to even.
 int Half(int n) { return int(std::nearbyint(n / 2.0)); }
+
+// A page whose rows scroll in a window smaller than they need, and which asks for
+// the whole of them, as they stand now, otherwise (a plain scroll area keeps the
+// size its contents had when first asked, before the descendant laid them out).
+class TRolovanaStrana final : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    const int nRam = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(nRam, nRam) : QScrollArea::sizeHint();
+  }
+};
 
 } // namespace
 
@@ -74,10 +87,17 @@ void TSYS_SubjektWindow::BuildPages() {
   F.MainPageControl = new QTabWidget(F.TabSplitter);
   F.MainPageControl->setObjectName(QStringLiteral("MainPageControl"));
   F.MainPageControl->setDocumentMode(true);
-  F.tsMain = new QWidget(F.MainPageControl);
+  F.tsMain = new QWidget;
   F.tsMain->setObjectName(QStringLiteral("tsMain"));
   new QVBoxLayout(F.tsMain);
-  F.MainPageControl->addTab(F.tsMain, QStringLiteral("Základné údaje"));
+  // Rows taller or wider than the window scroll, so that a form fits a small screen
+  // (1366 by 768) whatever its descendant lays out on the page.
+  auto* pStrana = new TRolovanaStrana(F.MainPageControl);
+  pStrana->setObjectName(QStringLiteral("tsMainScroll"));
+  pStrana->setWidgetResizable(true);
+  pStrana->setFrameShape(QFrame::NoFrame);
+  pStrana->setWidget(F.tsMain);
+  F.MainPageControl->addTab(pStrana, QStringLiteral("Základné údaje"));
   F.TabPanel = new QWidget(F.TabSplitter);
   F.TabPanel->setObjectName(QStringLiteral("TabPanel"));
   F.TabPanel->hide();

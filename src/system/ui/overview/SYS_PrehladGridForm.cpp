@@ -31,6 +31,15 @@
 
 namespace {
 
+// Shows the record form; what its saves and functions wrote then reaches the list:
+// the list copies only the header the form saved, while the sums of its lines, its
+// payments and what its functions changed come from the database.
+void PoFormulari(TSYS_SubjektForm& form, TSYS_PrehladGridForm& prehlad) {
+  form.ShowModal();
+  if (prehlad.Hlavicka.Active())
+    prehlad.mniObnovClick();
+}
+
 TSYS_Connection* WorkConnection() { return SYS_ConnectionForm ? &SYS_ConnectionForm->SQLConnect : nullptr; }
 
 } // namespace
@@ -135,6 +144,7 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
     try {
       TListSqlRequest request;
       request.nZlozka = nZlozkaG;
+      request.nTrieda = nTriedaG;
       request.sRok = SYS_Global->sRok;
       request.bPredchadzajuce = bPred;
       request.sClassFilter = FGetFilter();
@@ -328,12 +338,14 @@ void TSYS_PrehladGridForm::mniNovyClick() {
     pForm->QLinkedQuery = &Hlavicka;
     pForm->QLinkedDataController = DevGrid;
     if (pForm->FReset(nZlozkaG))
-      pForm->ShowModal();
+      PoFormulari(*pForm, *this);
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
   }
   FreeTriedaForm(pForm);
 }
+
+
 
 void TSYS_PrehladGridForm::mniOpravClick() {
   std::unique_ptr<TSYS_SubjektForm> pForm;
@@ -342,7 +354,7 @@ void TSYS_PrehladGridForm::mniOpravClick() {
   pForm->QLinkedQuery = &Hlavicka;
   pForm->QLinkedDataController = DevGrid;
   if (pForm->FRetrieve(AktualnyZaznam()))
-    pForm->ShowModal();
+    PoFormulari(*pForm, *this);
   FreeTriedaForm(pForm);
 }
 
@@ -533,8 +545,9 @@ void TSYS_PrehladGridForm::mniFunkciaClick(int nCislo, const QString& sCaption) 
       return QList<int>();
     return OznaceneZaznamy(QStringLiteral("Chyba pri spustení funkcie - prehľad neobsahuje stľpec cislo_subjektu !"));
   };
-  if (run.Run())
-    mniObnovClick();
+  // A function that stopped half-way may have written as well.
+  run.Run();
+  mniObnovClick();
 }
 
 bool TSYS_PrehladGridForm::FRun() {

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,96 @@ TEST(SYS_DBEditors, TypedValueReachesTheFieldWhenLeft) {
   }
 }
 
+// What a field runs when the user is done with its editor runs once, after the
+// typed value reached the field, whichever way the editor is left: Tab, Shift+Tab,
+// a click elsewhere or the form's save; a check box and a combo box at the choice.
+TEST(SYS_DBEditors, FieldRunsWhenLeftAfterTheValueIsWritten) {
+  struct TWay {
+    const char* sWay;
+    std::function<void(TForm&, QWidget*)> fLeave;
+  };
+  const TWay aWays[] = {
+      {"Tab", [](TForm&, QWidget* p) { QTest::keyClick(p, Qt::Key_Tab); }},
+      {"Shift+Tab", [](TForm&, QWidget* p) { QTest::keyClick(p, Qt::Key_Backtab, Qt::ShiftModifier); }},
+      {"click elsewhere", [](TForm& form, QWidget*) { QTest::mouseClick(form.pOther, Qt::LeftButton); }},
+      {"save", [](TForm& form, QWidget*) { EXPECT_TRUE(TSYS_FieldLink::LeaveFocused(&form.window)); }},
+  };
+  struct TCase {
+    const char* sEditor;
+    const char* sField;
+    QString sTyped;
+    QVariant vExpected;
+  };
+  const TCase aCases[] = {
+      {"nazov", "nazov", QStringLiteral("Nový"), QStringLiteral("Nový")},
+      {"datum", "datum", QStringLiteral("5.1.2026"), QDate(2026, 1, 5)},
+      {"suma", "suma", QStringLiteral("200,5"), CurrVar(Amount("200.5"))},
+      {"DBpartner_refer", "partner_refer", QStringLiteral("P9"), QStringLiteral("P9")},
+  };
+  for (const TWay& way : aWays)
+    for (const TCase& c : aCases) {
+      SCOPED_TRACE(std::string(c.sEditor) + ", " + way.sWay);
+      TForm form;
+      QWidget* pEditor = form.Get(QString::fromLatin1(c.sEditor));
+      QVariantList aSeen;
+      QObject context;
+      TSYS_FieldLink::OnLeave(form.ds, QString::fromLatin1(c.sField).toUpper(), &context,
+                              [&] { aSeen << form.F(c.sField).Value(); });
+      ASSERT_TRUE(TForm::Focus(pEditor));
+      Retype(pEditor, c.sTyped);
+      way.fLeave(form, pEditor);
+      QApplication::processEvents();
+      EXPECT_EQ(aSeen, QVariantList{c.vExpected});
+    }
+
+  // A choice in a check box or a combo box by the keyboard.
+  TForm form;
+  QStringList aSeen;
+  QObject context;
+  for (const char* s : {"platca", "stav"})
+    TSYS_FieldLink::OnLeave(form.ds, QString::fromLatin1(s), &context,
+                            [&, s] { aSeen << form.F(s).AsString(); });
+  auto* pPlatca = form.Get<QCheckBox>(QStringLiteral("platca"));
+  ASSERT_TRUE(TForm::Focus(pPlatca));
+  QTest::keyClick(pPlatca, Qt::Key_Space);
+  auto* pStav = form.Get<QComboBox>(QStringLiteral("stav"));
+  ASSERT_TRUE(TForm::Focus(pStav));
+  const int nStav = pStav->currentIndex();
+  QTest::keyClick(pStav, nStav + 1 < pStav->count() ? Qt::Key_Down : Qt::Key_Up);
+  ASSERT_NE(pStav->currentIndex(), nStav);
+  EXPECT_EQ(aSeen, QStringList({QStringLiteral("N"), pStav->currentData().toString()}));
+  // Only leaving runs it, not the keys typed before.
+  form.Leave();
+  EXPECT_EQ(aSeen.size(), 2);
+
+  // It ends with its context.
+  aSeen.clear();
+  {
+    QObject shortLived;
+    TSYS_FieldLink::OnLeave(form.ds, QStringLiteral("nazov"), &shortLived, [&] { aSeen << QStringLiteral("x"); });
+  }
+  ASSERT_TRUE(TForm::Focus(form.Get(QStringLiteral("nazov"))));
+  ASSERT_TRUE(form.Leave());
+  EXPECT_TRUE(aSeen.isEmpty());
+}
+
+// What a field runs on a change hears the value once it reached the field, never
+// the keys still being typed, and a change by code too.
+TEST(SYS_DBEditors, FieldChangeRunsOnceTheValueIsWritten) {
+  TForm form;
+  QStringList aSeen;
+  QObject context;
+  TSYS_FieldLink::OnChange(form.ds, QStringLiteral("NAZOV"), &context, [&] { aSeen << form.F("nazov").AsString(); });
+  auto* pNazov = form.Get<QLineEdit>(QStringLiteral("nazov"));
+  ASSERT_TRUE(TForm::Focus(pNazov));
+  Retype(pNazov, QStringLiteral("Op"));
+  EXPECT_TRUE(aSeen.isEmpty());
+  QTest::keyClick(pNazov, Qt::Key_Tab);
+  EXPECT_EQ(aSeen, QStringList{QStringLiteral("Op")});
+  form.F("nazov").SetAsString(QStringLiteral("Kód"));
+  EXPECT_EQ(aSeen, QStringList({QStringLiteral("Op"), QStringLiteral("Kód")}));
+}
+
 // An amount is edited with all its decimals and shown by the field's format.
 TEST(SYS_DBEditors, AmountShowsItsDisplayFormatUntilFocused) {
   TForm form;
@@ -264,18 +355,19 @@ TEST(SYS_DBEditors, EnterAndUpdateRecordWriteTheEditors) {
 }
 
 // A text that is no value is reported when the editor is left; the field keeps its
-// value and the editor shows it again. Before a post the same text raises.
+// value, the editor keeps the text for the correction and the focus, and nothing
+// that runs when the field is left runs. Before a post the same text raises.
 TEST(SYS_DBEditors, InvalidTextKeepsTheValueAndIsReported) {
   struct TCase {
     const char* sEditor;
     QString sTyped;
-    QString sShown;
     QString sLabel; // the editor's label names the field in the message
   };
   const TCase aCases[] = {
-      {"datum", QStringLiteral("31.02.2024"), QStringLiteral("15.01.2024"), QStringLiteral("Dátum")},
-      {"datum", QStringLiteral("15.13"), QStringLiteral("15.01.2024"), QStringLiteral("Dátum")},
-      {"suma", QStringLiteral("-,"), QStringLiteral("1 500,25"), QStringLiteral("Suma")},
+      {"datum", QStringLiteral("31.02.2024"), QStringLiteral("Dátum")},
+      {"datum", QStringLiteral("15.13"), QStringLiteral("Dátum")},
+      {"datum", QStringLiteral("32.1."), QStringLiteral("Dátum")},
+      {"suma", QStringLiteral("-,"), QStringLiteral("Suma")},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(std::string(c.sEditor) + " <- " + c.sTyped.toStdString());
@@ -283,13 +375,20 @@ TEST(SYS_DBEditors, InvalidTextKeepsTheValueAndIsReported) {
     TScriptedPrompter prompter;
     auto* pEditor = form.Get<QLineEdit>(QString::fromLatin1(c.sEditor));
     const QVariant vOld = form.F(c.sEditor).Value();
+    int nOdchody = 0;
+    QObject context;
+    TSYS_FieldLink::OnLeave(form.ds, QString::fromLatin1(c.sEditor), &context, [&] { ++nOdchody; });
 
     ASSERT_TRUE(TForm::Focus(pEditor));
     Retype(pEditor, c.sTyped);
     ASSERT_EQ(pEditor->text(), c.sTyped);
-    ASSERT_TRUE(form.Leave());
+    QTest::keyClick(pEditor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(pEditor->hasFocus());
     EXPECT_EQ(form.F(c.sEditor).Value(), vOld);
-    EXPECT_EQ(pEditor->text(), c.sShown);
+    EXPECT_EQ(pEditor->text(), c.sTyped);
+    EXPECT_EQ(pEditor->selectedText(), c.sTyped);
+    EXPECT_EQ(nOdchody, 0);
     ASSERT_EQ(prompter.aMessages.size(), 1);
     EXPECT_EQ(prompter.aMessages[0].kind, TMsgKind::Fail);
     EXPECT_TRUE(prompter.aMessages[0].sText.contains(QStringLiteral("'%1' nie je platn").arg(c.sTyped)))
@@ -297,11 +396,21 @@ TEST(SYS_DBEditors, InvalidTextKeepsTheValueAndIsReported) {
     EXPECT_TRUE(prompter.aMessages[0].sText.startsWith(QStringLiteral("Pole %1: '").arg(c.sLabel)))
         << prompter.aMessages[0].sText.toStdString();
 
-    ASSERT_TRUE(TForm::Focus(pEditor));
-    Retype(pEditor, c.sTyped);
+    // Enter and the form's save are refused alike, with the message once each.
+    Key(pEditor, Qt::Key_Return);
+    EXPECT_TRUE(pEditor->hasFocus());
+    EXPECT_FALSE(TSYS_FieldLink::LeaveFocused(&form.window));
+    EXPECT_EQ(prompter.aMessages.size(), 3);
+    EXPECT_EQ(nOdchody, 0);
     EXPECT_THROW(TSYS_FieldLink::UpdateRecord(form.ds), EKolmar);
     EXPECT_EQ(form.F(c.sEditor).Value(), vOld);
-    EXPECT_EQ(prompter.aMessages.size(), 1);
+
+    // The corrected text goes through.
+    Retype(pEditor, c.sEditor == std::string("suma") ? QStringLiteral("7,5") : QStringLiteral("1.2.2024"));
+    ASSERT_TRUE(form.Leave());
+    EXPECT_EQ(nOdchody, 1);
+    EXPECT_NE(form.F(c.sEditor).Value(), vOld);
+    EXPECT_EQ(prompter.aMessages.size(), 3);
   }
 }
 
@@ -761,7 +870,7 @@ TEST(SYS_DBDateEdit, KeypadStepsTheDay) {
 
 // A typed date that does not exist is reported with the field's name, whether the
 // editor is left, the calendar is asked for or the day is stepped; the field keeps
-// its date and no calendar opens.
+// its date, the editor the text and the focus, and no calendar opens.
 TEST(SYS_DBDateEdit, DateOutOfRangeIsReportedAndNotWritten) {
   const QString aTyped[] = {QStringLiteral("32.01.2026"), QStringLiteral("29.02.2025"), QStringLiteral("31.04.2026"),
                             QStringLiteral("00.05.2026"), QStringLiteral("15.13.2026"), QStringLiteral("01.00.2026"),
@@ -771,7 +880,7 @@ TEST(SYS_DBDateEdit, DateOutOfRangeIsReportedAndNotWritten) {
     std::function<void(TForm&, TSYS_DBDateEdit*)> f;
   };
   const TTrigger aTriggers[] = {
-      {"left", [](TForm& form, TSYS_DBDateEdit*) { ASSERT_TRUE(form.Leave()); }},
+      {"left", [](TForm& form, TSYS_DBDateEdit*) { EXPECT_FALSE(form.Leave()); }},
       {"button", [](TForm&, TSYS_DBDateEdit* p) { p->Button()->click(); }},
       {"keypad plus", [](TForm&, TSYS_DBDateEdit* p) { Key(p, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")); }},
   };
@@ -788,14 +897,14 @@ TEST(SYS_DBDateEdit, DateOutOfRangeIsReportedAndNotWritten) {
       t.f(form, pDatum);
       EXPECT_FALSE(CalendarOpen(pDatum));
       EXPECT_EQ(form.F("datum").AsDate(), QDate(2024, 1, 15));
-      EXPECT_EQ(pDatum->text(), QStringLiteral("15.01.2024"));
+      EXPECT_EQ(pDatum->text(), sTyped);
+      EXPECT_TRUE(pDatum->hasFocus());
       ASSERT_EQ(prompter.aMessages.size(), 1);
       EXPECT_EQ(prompter.aMessages[0].kind, TMsgKind::Fail);
       EXPECT_EQ(prompter.aMessages[0].sText,
                 QStringLiteral("Pole Dátum: '%1' nie je platný dátum, zadajte ho v tvare dd.mm.rrrr !").arg(sTyped));
-      // Saving the record after it keeps the date as well.
-      TSYS_FieldLink::UpdateRecord(form.ds);
-      form.ds.Post();
+      // Saving the record after it is refused and keeps the date as well.
+      EXPECT_THROW(TSYS_FieldLink::UpdateRecord(form.ds), EKolmar);
       EXPECT_EQ(form.F("datum").AsDate(), QDate(2024, 1, 15));
     }
 }

@@ -4,6 +4,7 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -312,4 +313,32 @@ TEST(SYS_FormLayout, TextAfterTheLastEditorClosesTheRow) {
   ASSERT_TRUE(pLabel);
   EXPECT_EQ(pLabel->text(), QStringLiteral(")"));
   EXPECT_NE(Place(pGrid, layout.Editors()[2]).nColumnSpan, 1);
+}
+
+// A date editor shows "dd.mm.yyyy" whole beside its calendar button, also in a row
+// squeezed into a narrow window.
+TEST(SYS_FormLayout, DateEditorShowsTheWholeDate) {
+  TSYS_DataSet ds;
+  ds.AddField(QStringLiteral("d_dodania"), TFieldType::Date);
+  ds.AddField(QStringLiteral("d_vyhotovenia"), TFieldType::Date);
+  ds.AddField(QStringLiteral("nazov"), TFieldType::String, 100);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.FieldByName(QStringLiteral("d_dodania")).SetAsDate(QDate(2026, 12, 28));
+  ds.FieldByName(QStringLiteral("d_vyhotovenia")).SetAsDate(QDate(2026, 12, 28));
+  QWidget window;
+  TSYS_FormLayout(&window, ds)
+      .Row("Dátum dodania:", Date(QStringLiteral("d_dodania")), "- vyhotovenia:", Date(QStringLiteral("d_vyhotovenia")),
+           "Text:", Edit(QStringLiteral("nazov")));
+  window.resize(120, 60);
+  window.show();
+  QApplication::processEvents();
+  for (const char* s : {"d_dodania", "d_vyhotovenia"}) {
+    SCOPED_TRACE(s);
+    auto* p = window.findChild<TSYS_DBDateEdit*>(QString::fromLatin1(s));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->text(), QStringLiteral("28.12.2026"));
+    const QMargins m = p->textMargins();
+    EXPECT_GE(p->width() - m.left() - m.right() - 8, p->fontMetrics().horizontalAdvance(p->text()));
+  }
 }

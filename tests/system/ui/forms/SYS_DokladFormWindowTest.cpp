@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTest>
 #include <QMenu>
@@ -365,6 +366,10 @@ TEST(SYS_DokladFormWindow, LineEditorsShowWholeAboveTheGrid) {
     EXPECT_EQ(CutWidgets(*f.ScrollBoxR), QStringList());
     EXPECT_GE(f.RDevGrid->height(), 150);
     EXPECT_GE(f.tsMain->height(), f.tsMain->sizeHint().height());
+    // A window grown for its lines stays on the screen, top to bottom.
+    const QRect na = f.screen()->availableGeometry();
+    EXPECT_TRUE(f.y() >= na.top() && f.y() + f.height() <= na.bottom() + 1)
+        << f.y() << "+" << f.height() << " on " << na.height();
     f.grab().save(QStringLiteral("/tmp/doklad_riadky_%1.png").arg(nRiadky));
   }
 }

@@ -328,8 +328,9 @@ TEST(SYS_PrehladNovy, FolderOfNewRecord) {
   }
 }
 
-// Editing a listed record: the form opens on the current row's record and its save
-// lands in that list row, without reloading the list.
+// Editing a listed record: the form opens on the current row's record, its save
+// lands in that list row, and the closed form leaves the list read again (what
+// others wrote meanwhile too), still on that record.
 TEST(SYS_PrehladOprav, SavedHeaderReachesListRow) {
   TKopia t;
   t.AddPartner(9001, QStringLiteral("P00001"));
@@ -340,7 +341,7 @@ TEST(SYS_PrehladOprav, SavedHeaderReachesListRow) {
   prehlad.nZlozkaG = 9001;
   ASSERT_TRUE(prehlad.FRetrieve(QString(), false));
   ASSERT_TRUE(prehlad.Hlavicka.Locate(QStringLiteral("refer"), QStringLiteral("P00002")));
-  t.AddPartner(9001, QStringLiteral("P00004")); // not in the list until it is reloaded
+  t.AddPartner(9001, QStringLiteral("P00004")); // written beside the overview
 
   int nOtvoreny = 0;
   OnModalWindow([&](QWidget* pWindow) {
@@ -362,7 +363,8 @@ TEST(SYS_PrehladOprav, SavedHeaderReachesListRow) {
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT nazov FROM ksz.subjekty WHERE cislo_subjektu = :c"),
                           {{QStringLiteral("c"), nCislo}}).toString(),
             QStringLiteral("Premenovaný"));
-  EXPECT_EQ(prehlad.Hlavicka.RecordCount(), 3);
+  // Once the form is closed the list reads its rows again, on the record edited.
+  EXPECT_EQ(prehlad.Hlavicka.RecordCount(), 4);
   EXPECT_EQ(prehlad.Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger(), nCislo);
   EXPECT_EQ(prehlad.Hlavicka.FieldByName(QStringLiteral("nazov")).AsString(), QStringLiteral("Premenovaný"));
   EXPECT_EQ(prehlad.Hlavicka.FieldByName(QStringLiteral("obec")).AsString(), QStringLiteral("Senica"));

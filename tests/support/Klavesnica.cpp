@@ -1,0 +1,46 @@
+#include "support/Klavesnica.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+bool TKlavesnica::Zobraz(QWidget& okno) {
+  okno.show();
+  okno.activateWindow();
+  return QTest::qWaitForWindowActive(&okno);
+}
+
+void TKlavesnica::Prepis(QWidget* p, const QString& sText) {
+  p->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClick(p, Qt::Key_A, Qt::ControlModifier);
+  if (sText.isEmpty())
+    QTest::keyClick(p, Qt::Key_Delete);
+  else
+    QTest::keyClicks(p, sText);
+}
+
+void TKlavesnica::Napis(QWidget* p, const QString& sText, TOdchod odchod) {
+  Prepis(p, sText);
+  QTest::keyClick(p, odchod == TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+void TKlavesnica::Skratka(QWidget* p, int nKey, int nModifiers) {
+  QTest::keyClick(p->window()->windowHandle(), Qt::Key(nKey), Qt::KeyboardModifiers(nModifiers));
+  QApplication::processEvents();
+}
+
+QString TKlavesnica::RovnakoTabAjEnter(const std::function<void(TOdchod odchod, QString& sVysledok)>& fDoklad) {
+  QStringList aVysledky;
+  for (const TOdchod odchod : Odchody()) {
+    SCOPED_TRACE(Nazov(odchod));
+    QString sVysledok;
+    fDoklad(odchod, sVysledok);
+    aVysledky << sVysledok;
+  }
+  EXPECT_EQ(aVysledky.first(), aVysledky.last()) << "Tab and Enter give different documents";
+  return aVysledky.first();
+}

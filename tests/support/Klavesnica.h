@@ -1,0 +1,29 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The keyboard of a user at a shown form: an editor takes the focus, its text is
+// replaced key by key, and it is left by Tab or by Enter, the two ways a form moves
+// on to the next field.
+class TKlavesnica {
+public:
+  enum class TOdchod { Tab, Enter };
+  static QList<TOdchod> Odchody() { return {TOdchod::Tab, TOdchod::Enter}; }
+  static const char* Nazov(TOdchod odchod) { return odchod == TOdchod::Tab ? "Tab" : "Enter"; }
+
+  // Shows the window and waits until it is active, so that keys reach it.
+  static bool Zobraz(QWidget& okno);
+  // Gives p the focus as the user does, selects its text and types sText over it.
+  static void Prepis(QWidget* p, const QString& sText);
+  // Prepis, then leaves p by odchod.
+  static void Napis(QWidget* p, const QString& sText, TOdchod odchod);
+  // Runs fDoklad once for each way of leaving, in a world of its own that fDoklad
+  // makes, the way named in its failures; fDoklad writes what it made into
+  // sVysledok. The ways must give the same; what the first gave is returned.
+  static QString RovnakoTabAjEnter(const std::function<void(TOdchod odchod, QString& sVysledok)>& fDoklad);
+  // A key with modifiers on the window of p, as a menu's shortcut hears it.
+  static void Skratka(QWidget* p, int nKey, int nModifiers);
+};
