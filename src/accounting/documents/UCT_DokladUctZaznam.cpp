@@ -719,15 +719,15 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
 
 bool TUCT_DokladUctZaznam::UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok) {
   try {
-    // The payment records of the document (or of its line) take the date in one statement.
-    auto q = CreateQuery();
-    q->SQL = QStringList{QStringLiteral("UPDATE ksz.uhrady SET datum_uhrady = :datum WHERE prv_doklad = :doklad") +
-                         (nRiadok > 0 ? QStringLiteral(" AND prv_riadok = :riadok") : QString())};
-    q->SetParam(QStringLiteral("datum"), dDatum);
-    q->SetParam(QStringLiteral("doklad"), nDoklad);
+    // The payment records of the document (or of its line) take the date in one
+    // statement, which inside the save's transaction travels with its next trip.
+    TSYS_Params params{{QStringLiteral("datum"), dDatum}, {QStringLiteral("doklad"), nDoklad}};
     if (nRiadok > 0)
-      q->SetParam(QStringLiteral("riadok"), nRiadok);
-    q->ExecSQL();
+      params.Set(QStringLiteral("riadok"), nRiadok);
+    SYS_ConnectionForm->SQLConnect.ExecLater(
+        QStringLiteral("UPDATE ksz.uhrady SET datum_uhrady = :datum WHERE prv_doklad = :doklad") +
+            (nRiadok > 0 ? QStringLiteral(" AND prv_riadok = :riadok") : QString()),
+        params);
     return true;
   } catch (...) {
     SYS_Error->SetFail(
