@@ -3,7 +3,8 @@
 // line, its fields) and saved on its own. For statements of 1 000 and 10 000 lines
 // (default; the first argument gives the longest): the round trips and statements of
 // line 1 and of the last line typed, their mean over the statement, and the time of
-// the first and the last 100 line saves with their ratio.
+// the first and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n
+// prints the statements of line n of each statement.
 //   bench_typing [lines of the longest statement]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -17,8 +18,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,6 +73,10 @@ TRiadky Pis(TSession& s, int nRiadkov) {
   TBenchTrips trips(s.module.SQLConnect);
   for (int i = 0; i < nRiadkov; ++i) {
     trips.Reset();
+    QStringList aStopa;
+    std::optional<TBenchStopa> stopa;
+    if (qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == i + 1)
+      stopa.emplace(s.module.SQLConnect, aStopa);
     QElapsedTimer t;
     t.start();
     if (!z.FResetPolozka())
@@ -85,6 +92,9 @@ TRiadky Pis(TSession& s, int nRiadkov) {
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
     u.aMs.push_back(Ms(t));
+    stopa.reset();
+    for (const QString& sRiadok : aStopa)
+      std::printf("    %s\n", qPrintable(sRiadok));
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
   }
@@ -127,12 +137,11 @@ int main(int argc, char** argv) {
   const TSharedObjects shared;
   const int nNajviac = argc > 1 ? std::atoi(argv[1]) : 10000;
   try {
-    if (TBenchSession::ProxyDelayMs() >= 0)
-      std::printf("through a proxy delaying each packet by %g ms\n",
-                  qEnvironmentVariable("KOLMARX_BENCH_DELAY_MS", QStringLiteral("10")).toDouble());
-    for (const int n : {1000, nNajviac})
-      if (n >= 2 && (n == 1000 || n > 1000))
-        Vypis(n);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
+    Vypis(std::max(2, std::min(1000, nNajviac)));
+    if (nNajviac > 1000)
+      Vypis(nNajviac);
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_typing: %s\n", qPrintable(e.Text()));
     return 1;
