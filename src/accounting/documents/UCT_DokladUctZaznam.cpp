@@ -226,10 +226,13 @@ bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
   if (!KontrolaRokaDPH(dDatum, true))
     return false;
   return SYS_ConnectionForm->RunInTransaction(sChybaDPH, [&] {
-    // The document's VAT records locked together before they move.
+    // The document's first VAT record, locked, tells whether they move: every save
+    // dates them all alike. Its register row, which the save has locked already,
+    // keeps other saves of the document away, so that the move locks the others as it
+    // writes them; a line of a long document reads one record, not all of them.
     auto q = CreateQuery();
     q->SQL = QStringList{QStringLiteral("SELECT datum FROM ksz.suma_dph WHERE prv_doklad = :doklad "
-                                        "ORDER BY cislo_subjektu FOR UPDATE")};
+                                        "ORDER BY cislo_subjektu LIMIT 1 FOR UPDATE")};
     q->SetParam(QStringLiteral("doklad"), nDoklad);
     q->Open();
     PresunZaznamovDPH(nDoklad, q->IsEmpty() ? QDate() : q->FieldByName(QStringLiteral("datum")).AsDate(), dDatum);
