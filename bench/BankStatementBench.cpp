@@ -321,8 +321,8 @@ int main(int argc, char** argv) {
   const TSharedObjects shared;
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 5000;
   try {
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
     Vypis(5, 15);
     Vypis(50, 20);
     if (nRiadkov > 0)

@@ -92,11 +92,12 @@ TBenchSession::~TBenchSession() {
   SYS_ConnectionForm = nullptr;
 }
 
-int TBenchSession::ProxyDelayMs() {
+double TBenchSession::ProxyDelayMs() {
   if (qEnvironmentVariableIsEmpty("KOLMARX_BENCH_PROXY"))
     return -1;
+  // The proxy takes fractions of a millisecond (0.5) as well.
   bool bOk = false;
-  const int n = qEnvironmentVariableIntValue("KOLMARX_BENCH_DELAY_MS", &bOk);
+  const double n = qEnvironmentVariable("KOLMARX_BENCH_DELAY_MS").toDouble(&bOk);
   return bOk ? n : 10;
 }
 

@@ -40,7 +40,7 @@ public:
   // The delay in milliseconds each way of the proxy that the working session goes
   // through ($KOLMARX_BENCH_PROXY, "host:port", with $KOLMARX_BENCH_DELAY_MS, as
   // bench/run.sh sets them); -1 when it talks to the server directly.
-  static int ProxyDelayMs();
+  static double ProxyDelayMs();
 
   // A register row of folder nZlozka in 2026 with code and name sRefer, by the owner.
   int Zaznam(int nZlozka, const QString& sRefer);

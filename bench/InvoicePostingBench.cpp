@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
   const int nVoZlozke = argc > 3 ? std::atoi(argv[3]) : 20000;
   try {
     std::printf("posting of issued invoices: %d invoices of 3 lines, every third drawing an advance, bulk\n", nFaktur);
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("  through a proxy delaying each packet by %g ms\n", nDelay);
     TBenchPosting prazdny, plny;
     if (nFaktur > 0) {
       {

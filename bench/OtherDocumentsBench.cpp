@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   const int nVoZlozke = argc > 3 ? std::atoi(argv[3]) : 20000;
   try {
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
     for (const TStrana& strana : aStrany) {
       if (nDokladov > 0)
         Uctovanie(strana, nDokladov, nRiadkov);

@@ -204,8 +204,8 @@ int main(int argc, char** argv) {
   const int nMalo = std::max(1, nVela / 10);
   try {
     std::printf("payment orders: function 56 filling one order with every open liability\n");
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("  through a proxy delaying each packet by %g ms\n", nDelay);
     const TBeh malo = Napln(nMalo);
     Vypis(nMalo, malo);
     const TBeh vela = Napln(nVela);

@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   try {
     std::printf("posting: %d internal documents of 3 lines, bulk\n", nDokladov);
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("  through a proxy delaying each packet by %g ms\n", nDelay);
     TBeh prazdny, plny;
     {
       TSession s;

@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
   try {
     std::printf("posting of received invoices: %d invoices of 3 lines, every third drawing an advance, bulk\n",
                 nFaktur);
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("  through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("  through a proxy delaying each packet by %g ms\n", nDelay);
     if (nFaktur > 0) {
       TBenchPosting prazdny;
       {

@@ -207,8 +207,8 @@ int main(int argc, char** argv) {
   const TSharedObjects shared;
   const int nVelky = argc > 1 ? std::atoi(argv[1]) : 20000;
   try {
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
-      std::printf("through a proxy delaying each packet by %d ms\n", nDelay);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
     const TBeh maly = Funkcia(2000);
     const TBeh velky = Funkcia(nVelky, Zauctuj);
     std::printf("time an invoice, %d against 2 000: ratio %.2f (goal: at most 1.3); round trips an invoice %.2f "

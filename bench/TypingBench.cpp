@@ -1,13 +1,16 @@
-// A bank statement typed line by line as its form saves it (headless through its
-// record): lines with 20 % VAT and expenditures in turn, each line entered (a new
-// line, its fields) and saved on its own. For statements of 1 000 and 10 000 lines
-// (default; the first argument gives the longest): the round trips and statements of
-// line 1 and of the last line typed, their mean over the statement, and the time of
-// the first and the last 100 line saves with their ratio.
-//   bench_typing [lines of the longest statement]
+// Documents typed line by line as their forms save them (headless through their
+// records): a bank statement of lines with 20 % VAT and expenditures in turn, and an
+// issued invoice of lines with 20 % VAT, each line entered (a new line, its fields)
+// and saved on its own. For documents of 1 000 and 10 000 lines (default; the first
+// argument gives the longest): the round trips and statements of the first two and
+// the last two lines typed, their mean over the document, and the time of the first
+// and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n prints the
+// statements of line n of each document.
+//   bench_typing [lines of the longest document]
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "invoices/UCT_EpohZaznam.h"
 #include "money/UCT_BankaZaznam.h"
 #include "support/SharedObjects.h"
 #include "support/TestUcet.h"
@@ -17,8 +20,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -31,21 +38,29 @@ struct TSession : TBenchSession {
     SYS_Global->SetCurDate(QDate(2026, 6, 15));
     owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2026, 'N', 'A', '0');"
-        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2026, 'A', '006')"));
+        "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2026, 'A', '006');"
+        "INSERT INTO ksz.firma (rok, firma_nazov) VALUES (2026, 'Vzorová firma s.r.o.') ON CONFLICT (rok) DO NOTHING"));
     nKod = KodDPH(TestUcet(owner, QStringLiteral("343020"), 2020));
     nVynosy = TestUcet(owner, QStringLiteral("604001"), 2020);
     nNaklady = TestUcet(owner, QStringLiteral("518001"), 2020);
     nPartner = Zaznam(11, QStringLiteral("P0001"));
-    owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov, ico, dic, dni_splatnosti) "
-                              "VALUES (:p, 'Partner', '12345678', '2020123456', 14)"),
+    owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov, ico, dic, icdph, dni_splatnosti) "
+                              "VALUES (:p, 'Partner', '12345678', '2020123456', 'SK2020123456', 14)"),
                {{QStringLiteral("p"), nPartner}});
+    // The invoices' rounding template and the bank account their payment text names.
+    const int nKontZaokr = Zaznam(18, QStringLiteral("KZAOKR"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+               {{QStringLiteral("k"), nKontZaokr}});
+    owner.Exec(QStringLiteral("INSERT INTO ksz.spolocne_ucty (rok, kont_zaokr) VALUES (2026, :k) "
+                              "ON CONFLICT (rok) DO UPDATE SET kont_zaokr = excluded.kont_zaokr"),
+               {{QStringLiteral("k"), nKontZaokr}});
     nZlozka = CreateZlozka(QStringLiteral("Bankový účet 01"), QStringLiteral("BV01#####"), 2, 1, 1,
                            QStringLiteral("A"), QStringLiteral("N"));
     if (nZlozka <= 0)
       throw EKolmar(QStringLiteral("the account's folder was not made"));
-    owner.Exec(QStringLiteral("INSERT INTO ksz.bankove_ucty (cislo_subjektu, mena, iban, ucet, zlozka_bv, poc_stav_tm, "
-                              "poc_stav_cm, datum) VALUES (:b, :m, 'SK3111000000002612345678', :u, :z, 0, 0, "
-                              "DATE '2026-01-01')"),
+    owner.Exec(QStringLiteral("INSERT INTO ksz.bankove_ucty (cislo_subjektu, mena, iban, swift, preddef, ucet, zlozka_bv, "
+                              "poc_stav_tm, poc_stav_cm, datum) VALUES (:b, :m, 'SK3111000000002612345678', 'TATRSKBX', "
+                              "'A', :u, :z, 0, 0, DATE '2026-01-01')"),
                {{QStringLiteral("b"), Zaznam(14, QStringLiteral("01"))},
                 {QStringLiteral("m"), SYS_Global->GetHlavnaMenaID()},
                 {QStringLiteral("u"), TestUcet(owner, QStringLiteral("221001"), 2020)},
@@ -58,33 +73,80 @@ struct TRiadky {
   std::vector<double> aMs;
 };
 
-// A statement of nRiadkov lines typed and saved line by line.
-TRiadky Pis(TSession& s, int nRiadkov) {
+// A kind of document: its new record, ready for its first line, and the fields of
+// its line i.
+struct TDruh {
+  const char* sNazov;
+  std::function<std::unique_ptr<TSYS_DokladZaznam>(TSession&)> fDoklad;
+  std::function<void(TSYS_DokladZaznam&, TSession&, int)> fRiadok;
+};
+
+TSYS_Field& Pole(TSYS_DokladZaznam& z, const char* sPole) { return z.Polozka.FieldByName(QString::fromLatin1(sPole)); }
+
+const TDruh aDruhy[] = {
+    {"bank statement (+ with VAT and - in turn)",
+     [](TSession& s) {
+       auto p = std::make_unique<TUCT_BankaZaznam>();
+       p->Vytvor();
+       if (!p->FReset(s.nZlozka))
+         throw EKolmar(QStringLiteral("no new statement"));
+       p->Pole("NAZOV").SetAsString(QStringLiteral("Výpis"));
+       return std::unique_ptr<TSYS_DokladZaznam>(std::move(p));
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       const bool bDPH = i % 2 == 0;
+       Pole(z, "DATUM_O").SetAsDate(QDate(2026, 6, 15));
+       Pole(z, "OPERACIA").SetAsString(bDPH ? QStringLiteral("+") : QStringLiteral("-"));
+       Pole(z, "SUMA_R").SetAsCurrency(Currency(120));
+       Pole(z, "PARTNER").SetAsInteger(s.nPartner);
+       Pole(z, "UCET").SetAsInteger(bDPH ? s.nVynosy : s.nNaklady);
+       if (bDPH)
+         Pole(z, "SADZBA").SetAsInteger(s.nKod);
+     }},
+    {"issued invoice (lines with VAT)",
+     [](TSession& s) {
+       std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(31);
+       auto* f = dynamic_cast<TUCT_EpohZaznam*>(p.get());
+       if (!f || !f->FReset(30))
+         throw EKolmar(QStringLiteral("no new invoice"));
+       f->VyberPartnera(s.nPartner);
+       f->Pole("NAZOV").SetAsString(QStringLiteral("Predaj tovaru"));
+       f->Pole("PARZNAK").SetAsString(QStringLiteral("1000000001"));
+       for (const char* sPole : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE", "DATUM_KURZU"})
+         f->Pole(sPole).SetAsDate(QDate(2026, 6, 1));
+       p.release();
+       return std::unique_ptr<TSYS_DokladZaznam>(f);
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       Pole(z, "SADZBA").SetAsInteger(s.nKod);
+       Pole(z, "TEXT_R").SetAsString(QStringLiteral("Tovar"));
+       Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
+     }},
+};
+
+// A document of nRiadkov lines typed and saved line by line.
+TRiadky Pis(TSession& s, const TDruh& druh, int nRiadkov) {
   TRiadky u;
-  TUCT_BankaZaznam z;
-  z.Vytvor();
-  if (!z.FReset(s.nZlozka))
-    throw EKolmar(QStringLiteral("no new statement"));
-  z.Pole("NAZOV").SetAsString(QStringLiteral("Výpis"));
-  const auto pole = [&z](const char* sPole) -> TSYS_Field& { return z.Polozka.FieldByName(QString::fromLatin1(sPole)); };
+  const std::unique_ptr<TSYS_DokladZaznam> p = druh.fDoklad(s);
+  TSYS_DokladZaznam& z = *p;
   TBenchTrips trips(s.module.SQLConnect);
   for (int i = 0; i < nRiadkov; ++i) {
     trips.Reset();
+    QStringList aStopa;
+    std::optional<TBenchStopa> stopa;
+    if (qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == i + 1)
+      stopa.emplace(s.module.SQLConnect, aStopa);
     QElapsedTimer t;
     t.start();
     if (!z.FResetPolozka())
       throw EKolmar(QStringLiteral("line %1: no new line").arg(i + 1));
-    const bool bDPH = i % 2 == 0;
-    pole("DATUM_O").SetAsDate(QDate(2026, 6, 15));
-    pole("OPERACIA").SetAsString(bDPH ? QStringLiteral("+") : QStringLiteral("-"));
-    pole("SUMA_R").SetAsCurrency(Currency(120));
-    pole("PARTNER").SetAsInteger(s.nPartner);
-    pole("UCET").SetAsInteger(bDPH ? s.nVynosy : s.nNaklady);
-    if (bDPH)
-      pole("SADZBA").SetAsInteger(s.nKod);
+    druh.fRiadok(z, s, i);
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
     u.aMs.push_back(Ms(t));
+    stopa.reset();
+    for (const QString& sRiadok : aStopa)
+      std::printf("    %s\n", qPrintable(sRiadok));
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
   }
@@ -95,13 +157,13 @@ double Sucet(const std::vector<double>& a, size_t nOd, size_t nDo) {
   return std::accumulate(a.begin() + qsizetype(nOd), a.begin() + qsizetype(nDo), 0.0);
 }
 
-void Vypis(int nRiadkov) {
+void Vypis(const TDruh& druh, int nRiadkov) {
   TSession s;
-  const TRiadky u = Pis(s, nRiadkov);
+  const TRiadky u = Pis(s, druh, nRiadkov);
   const auto priemer = [nRiadkov](const std::vector<qint64>& a) {
     return double(std::accumulate(a.begin(), a.end(), qint64(0))) / nRiadkov;
   };
-  std::printf("bank statement of %d lines (+ with VAT and - in turn), typed and saved line by line\n", nRiadkov);
+  std::printf("%s of %d lines, typed and saved line by line\n", druh.sNazov, nRiadkov);
   // Lines 1 and 2 are the two kinds; the last two lines are the same two kinds.
   std::printf("  a line typed and saved: line 1 %lld trips / %lld statements, line 2 %lld / %lld, line %d %lld / %lld, "
               "line %d %lld / %lld; mean %.1f / %.1f (goal: at most 5 / 20)\n",
@@ -127,12 +189,13 @@ int main(int argc, char** argv) {
   const TSharedObjects shared;
   const int nNajviac = argc > 1 ? std::atoi(argv[1]) : 10000;
   try {
-    if (TBenchSession::ProxyDelayMs() >= 0)
-      std::printf("through a proxy delaying each packet by %g ms\n",
-                  qEnvironmentVariable("KOLMARX_BENCH_DELAY_MS", QStringLiteral("10")).toDouble());
-    for (const int n : {1000, nNajviac})
-      if (n >= 2 && (n == 1000 || n > 1000))
-        Vypis(n);
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+      std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
+    for (const TDruh& druh : aDruhy) {
+      Vypis(druh, std::max(2, std::min(1000, nNajviac)));
+      if (nNajviac > 1000)
+        Vypis(druh, nNajviac);
+    }
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_typing: %s\n", qPrintable(e.Text()));
     return 1;

@@ -257,7 +257,7 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
 
 // Five-line documents through the proxy, three runs: the median milliseconds per
 // document saved and posted, and documents posted per second.
-void CezProxy(int nDokladov, int nDelay) {
+void CezProxy(int nDokladov, double nDelay) {
   std::vector<double> aMs, aZaSekundu;
   TBeh b;
   for (int i = 0; i < 3; ++i) {
@@ -265,7 +265,7 @@ void CezProxy(int nDokladov, int nDelay) {
     aMs.push_back(b.MsNaDoklad());
     aZaSekundu.push_back(nDokladov / (b.nUctovanie / 1000.0));
   }
-  std::printf("  through a proxy delaying each packet by %d ms (median of 3 runs):\n", nDelay);
+  std::printf("  through a proxy delaying each packet by %g ms (median of 3 runs):\n", nDelay);
   std::printf("    %.0f ms per 5-line document saved and posted; posting %.1f documents/s\n", Median(aMs),
               Median(aZaSekundu));
   Vypis("the last run", b, 15);
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
   const int nZaznamov = argc > 2 ? std::atoi(argv[2]) : 200000;
   try {
     std::printf("VAT documents: %d input VAT documents of 5 lines, saved headless and posted\n", nDokladov);
-    if (const int nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0) {
+    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0) {
       CezProxy(nDokladov, nDelay);
       return 0;
     }

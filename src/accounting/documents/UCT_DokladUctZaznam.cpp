@@ -226,10 +226,13 @@ bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
   if (!KontrolaRokaDPH(dDatum, true))
     return false;
   return SYS_ConnectionForm->RunInTransaction(sChybaDPH, [&] {
-    // The document's VAT records locked together before they move.
+    // The document's first VAT record, locked, tells whether they move: every save
+    // dates them all alike. Its register row, which the save has locked already,
+    // keeps other saves of the document away, so that the move locks the others as it
+    // writes them; a line of a long document reads one record, not all of them.
     auto q = CreateQuery();
     q->SQL = QStringList{QStringLiteral("SELECT datum FROM ksz.suma_dph WHERE prv_doklad = :doklad "
-                                        "ORDER BY cislo_subjektu FOR UPDATE")};
+                                        "ORDER BY cislo_subjektu LIMIT 1 FOR UPDATE")};
     q->SetParam(QStringLiteral("doklad"), nDoklad);
     q->Open();
     PresunZaznamovDPH(nDoklad, q->IsEmpty() ? QDate() : q->FieldByName(QStringLiteral("datum")).AsDate(), dDatum);
@@ -719,15 +722,15 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
 
 bool TUCT_DokladUctZaznam::UpdateDatumUhrady(int nDoklad, const QDate& dDatum, int nRiadok) {
   try {
-    // The payment records of the document (or of its line) take the date in one statement.
-    auto q = CreateQuery();
-    q->SQL = QStringList{QStringLiteral("UPDATE ksz.uhrady SET datum_uhrady = :datum WHERE prv_doklad = :doklad") +
-                         (nRiadok > 0 ? QStringLiteral(" AND prv_riadok = :riadok") : QString())};
-    q->SetParam(QStringLiteral("datum"), dDatum);
-    q->SetParam(QStringLiteral("doklad"), nDoklad);
+    // The payment records of the document (or of its line) take the date in one
+    // statement, which inside the save's transaction travels with its next trip.
+    TSYS_Params params{{QStringLiteral("datum"), dDatum}, {QStringLiteral("doklad"), nDoklad}};
     if (nRiadok > 0)
-      q->SetParam(QStringLiteral("riadok"), nRiadok);
-    q->ExecSQL();
+      params.Set(QStringLiteral("riadok"), nRiadok);
+    SYS_ConnectionForm->SQLConnect.ExecLater(
+        QStringLiteral("UPDATE ksz.uhrady SET datum_uhrady = :datum WHERE prv_doklad = :doklad") +
+            (nRiadok > 0 ? QStringLiteral(" AND prv_riadok = :riadok") : QString()),
+        params);
     return true;
   } catch (...) {
     SYS_Error->SetFail(

@@ -82,7 +82,8 @@ QVariant DateValue(const QString& sValue) {
 namespace {
 
 // Column sStlpec of class nTrieda in the class catalogue, trimmed, read once per
-// session: the catalogue does not change while the program runs.
+// session: the catalogue does not change while the program runs. The class's whole
+// row comes at once, so that its other columns (its tables, its form) ask no trip.
 QString StlpecTriedy(int nTrieda, const char* sStlpec) {
   struct TKatalog {
     quint64 nSession = 0;
@@ -97,14 +98,16 @@ QString StlpecTriedy(int nTrieda, const char* sStlpec) {
   const QString sKluc = QString::number(nTrieda) + QLatin1Char(':') + QLatin1String(sStlpec);
   if (const auto it = kept.mStlpce.constFind(sKluc); it != kept.mStlpce.constEnd())
     return it.value();
-  const TSYS_Result r = c.Exec(QStringLiteral("SELECT %1 FROM ksz.triedy WHERE cislo_triedy = :trieda")
-                                   .arg(CheckedIdentifier(QLatin1String(sStlpec))),
-                               {{QStringLiteral("trieda"), nTrieda}});
+  const QString sStlpecTriedy = CheckedIdentifier(QLatin1String(sStlpec));
+  const TSYS_Result r =
+      c.Exec(QStringLiteral("SELECT * FROM ksz.triedy WHERE cislo_triedy = :trieda"), {{QStringLiteral("trieda"), nTrieda}});
   if (r.RowCount() == 0)
     throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
-  const QString sHodnota = r.AsString(0, 0).trimmed();
-  kept.mStlpce.insert(sKluc, sHodnota);
-  return sHodnota;
+  if (r.Column(sStlpecTriedy) < 0)
+    throw EKolmar(QStringLiteral("column \"%1\" does not exist").arg(sStlpecTriedy));
+  for (int i = 0; i < r.ColumnCount(); ++i)
+    kept.mStlpce.insert(QString::number(nTrieda) + QLatin1Char(':') + r.ColumnName(i), r.AsString(0, i).trimmed());
+  return kept.mStlpce.value(sKluc);
 }
 
 } // namespace
