@@ -21,6 +21,25 @@ public:
     bRunFailed = false;
     bRunWarning = false;
   }
+  // A run nested in whatever ran before it (a function that a dialog or another
+  // function starts) is judged by what it reports itself: an earlier failure of the
+  // session must not make a later run look failed. The enclosing run gets its own
+  // flags back, with those of the nested run added.
+  class TNestedRun {
+  public:
+    explicit TNestedRun(TSYS_Error& e) : rError(e), bFailed(e.bRunFailed), bWarning(e.bRunWarning) { e.ResetRun(); }
+    ~TNestedRun() {
+      rError.bRunFailed = rError.bRunFailed || bFailed;
+      rError.bRunWarning = rError.bRunWarning || bWarning;
+    }
+    TNestedRun(const TNestedRun&) = delete;
+    TNestedRun& operator=(const TNestedRun&) = delete;
+
+  private:
+    TSYS_Error& rError;
+    bool bFailed;
+    bool bWarning;
+  };
 
 private:
   void Report(const QString& sTyp, const QString& sMsg);

@@ -7,6 +7,7 @@
 #include "support/TestHttpsServer.h"
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
+#include "system/core/SYS_Error.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 
 #include <QLabel>
@@ -149,7 +150,8 @@ TEST(UCT_Kurz, RateDialogRefusesDatesTheEcbDoesNotServe) {
 }
 
 // An accepted date fetches the 90-day list quietly through the rate import (from a
-// server of the test's own), stores the day's rate once and closes the dialog with it.
+// server of the test's own), stores the day's rate once and closes the dialog with it,
+// also after a failure the session reported before (a refused save, say).
 TEST(UCT_Kurz, RateDialogFetchesAnAcceptedDateFromTheEcb) {
   const QDate dDnes(2026, 12, 16);
   for (const QDate& d : {dDnes, dDnes.addDays(-90)}) {
@@ -171,6 +173,7 @@ TEST(UCT_Kurz, RateDialogFetchesAnAcceptedDateFromTheEcb) {
     dialog.Dnes = [dDnes] { return dDnes; };
     dialog.SetDatum(d);
     dialog.SetMena(QStringLiteral("CZK"));
+    SYS_Error->SetFail(QStringLiteral("Uloženie záznamu nebolo úspešné !"));
     dialog.btnDownload->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << t.s.Messages().toStdString();
     EXPECT_EQ(server.aRequested, QByteArrayList{"/eurofxref-hist-90d.xml"});

@@ -592,6 +592,7 @@ bool TSYS_PrehladGridForm::FOstatne() {
   if (!fHandler)
     if (const TSpolocnaFunkcia fSpolocna = SpolocneFunkcie().value(nFunkcia))
       fHandler = [this, fSpolocna] { fSpolocna(*this); };
+  const TSYS_Error::TNestedRun beh(*SYS_Error);
   if (fHandler) {
     try {
       fHandler();
