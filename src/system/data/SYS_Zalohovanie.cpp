@@ -45,8 +45,12 @@ struct TBeh {
 
 // Runs a PostgreSQL client program as the logged-in user with --role=ksz (the owner
 // of everything in a client database). The password is in a temporary password
-// file readable by the user alone, removed when the run ends; fRiadok sees every
-// line the program writes to its error output (--verbose names each table there).
+// file readable by the user alone, removed when the run ends. With fRiadok, which
+// sees every line the program writes to its error output (--verbose names each
+// table there, in its own words), the program talks English and its failure is its
+// error lines; without it, it talks in the user's language and writes nothing but
+// its warnings and errors, which are then the failure. A failure never goes
+// without a cause.
 TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void(const QByteArray&)>& fRiadok) {
   const TConnectInfo info = TSYS_ConnectionForm::LoginInfo(QString());
   TBeh beh;
@@ -61,17 +65,19 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
   env.remove(QStringLiteral("PGPASSWORD"));
   env.insert(QStringLiteral("PGPASSFILE"), heslo.fileName());
   env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("30"));
-  // The progress reads the program's own lines, which a translation would change.
-  env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
-  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
+  if (fRiadok) {
+    // The progress reads the program's own lines, which a translation would change.
+    env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
+  }
   QProcess p;
   p.setProcessEnvironment(env);
   p.setStandardInputFile(QProcess::nullDevice());
   p.setStandardOutputFile(QProcess::nullDevice());
   aArgs = QStringList{QStringLiteral("--host"), info.sHost, QStringLiteral("--port"), QString::number(info.nPort),
                       QStringLiteral("--username"), info.sUser, QStringLiteral("--no-password"),
-                      QStringLiteral("--role=ksz"), QStringLiteral("--verbose")} +
-          aArgs;
+                      QStringLiteral("--role=ksz")} +
+          (fRiadok ? QStringList{QStringLiteral("--verbose")} : QStringList()) + aArgs;
   p.start(sProgram, aArgs);
   if (!p.waitForStarted(30000)) {
     beh.sChyba = QStringLiteral("Program %1 sa nepodarilo spustiť: %2").arg(sProgram, p.errorString());
@@ -85,7 +91,8 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
     while ((n = aZvysok.indexOf('\n')) >= 0) {
       const QByteArray sRiadok = aZvysok.left(n).trimmed();
       aZvysok.remove(0, n + 1);
-      if (sRiadok.contains(": error: ") || sRiadok.contains(": detail: ") || sRiadok.contains(": hint: "))
+      if (!sRiadok.isEmpty() && (!fRiadok || sRiadok.contains(": error: ") || sRiadok.contains(": detail: ") ||
+                                 sRiadok.contains(": hint: ")))
         aChyby.append(QString::fromLocal8Bit(sRiadok));
       if (fRiadok)
         fRiadok(sRiadok);
@@ -100,8 +107,10 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
     aChyby.append(QString::fromLocal8Bit(aZvysok.trimmed()));
   beh.bOk = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   if (!beh.bOk)
-    beh.sChyba = aChyby.isEmpty() ? QStringLiteral("Program %1 skončil s kódom %2.").arg(sProgram).arg(p.exitCode())
-                                  : aChyby.join(QLatin1Char('\r'));
+    beh.sChyba = !aChyby.isEmpty() ? aChyby.join(QLatin1Char('\r'))
+                 : p.exitStatus() != QProcess::NormalExit
+                     ? QStringLiteral("Program %1 bol neočakávane ukončený.").arg(sProgram)
+                     : QStringLiteral("Program %1 skončil s kódom %2.").arg(sProgram).arg(p.exitCode());
   return beh;
 }
 
@@ -206,15 +215,13 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
     return zlyhanie(QStringLiteral("Názov novej databázy nie je zadaný !"));
   if (!QFileInfo(sZaloha).isFile())
     return zlyhanie(QStringLiteral("Súbor zálohy \"%1\" neexistuje !").arg(sZaloha));
-  // The tables whose rows the backup holds, for the progress.
-  int nTabuliek = 0;
+  // The first check: pg_restore reads the file's table of contents.
   {
     QProcess zoznam;
     zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), sZaloha});
     if (!zoznam.waitForFinished(120000) || zoznam.exitStatus() != QProcess::NormalExit || zoznam.exitCode() != 0)
       return zlyhanie(QStringLiteral("Súbor \"%1\" nie je záloha databázy: %2")
                           .arg(sZaloha, QString::fromLocal8Bit(zoznam.readAllStandardError()).trimmed()));
-    nTabuliek = int(zoznam.readAllStandardOutput().count(" TABLE DATA "));
   }
   TSYS_Connection admin(QStringLiteral("kolmar_obnova"));
   bool bVytvorena = false;
@@ -233,25 +240,24 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
     return zlyhanie(e.Text());
   }
   Progress(0);
-  int nHotovych = 0;
+  // Its failure is told in the user's language: the run shows no progress of its own.
   const TBeh beh = Spusti(QStringLiteral("pg_restore"),
                           {QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
                            QStringLiteral("--no-owner"), QStringLiteral("--dbname=") + Databaza(sDatabaza), sZaloha},
-                          [&](const QByteArray& sRiadok) {
-                            if (sRiadok.contains("processing data for table") && nTabuliek > 0)
-                              Progress(std::min(99, ++nHotovych * 100 / nTabuliek));
-                          });
+                          {});
   if (!beh.bOk) {
-    // Nothing of a client database that could not be restored is left.
+    // Nothing of a client database that could not be restored is left; a database
+    // that stays all the same is said too.
+    QString sPricina = beh.sChyba;
     if (bVytvorena) {
       try {
-        DropClientDatabase(admin, sDatabaza);
-      } catch (const EKolmar&) {
-        // the restore's failure is the one to report
+        RemoveClientDatabase(admin, sDatabaza);
+      } catch (const EKolmar& e) {
+        sPricina += QStringLiteral("\r\r") + e.Text();
       }
     }
     Progress(-1);
-    return zlyhanie(beh.sChyba);
+    return zlyhanie(sPricina);
   }
   Progress(100);
   return true;
