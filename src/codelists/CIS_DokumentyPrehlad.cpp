@@ -35,10 +35,6 @@ QString TCIS_DokumentyPrehlad::FGetFilter() {
   return chkAkt->isChecked() ? QStringLiteral(" AND (subjekty.rok = :AKTROK:)") : QString();
 }
 
-bool TCIS_DokumentyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TCIS_DokumentyZaznam::VymazPrepojenia(nCislo);
-}
-
 void TCIS_DokumentyPrehlad::UlozDokumentDoDB(int nCislo) {
   const std::unique_ptr<TSYS_Zaznam> pDokument = CreateTriedaZaznam(55);
   if (!pDokument->FRetrieve(nCislo))

@@ -15,8 +15,6 @@ public:
 
   QString FGetFilter() override;
   int FGetPanelHeight() override { return 45; }
-  // A document's links to every record go with it.
-  bool FBeforeDeleteInTrans(int nCislo) override;
 
   static constexpr int nFunkciaDokumentDoDB = 129;
   // Function 129: each marked document in its own transaction through the record

@@ -25,8 +25,4 @@ TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
              .Skryty());
 }
 
-bool TCIS_RozvrhPrehlad::FBeforeDelete(int nCislo) {
-  return TCIS_RozvrhZaznam::MozeVymazat(nCislo);
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TCIS_RozvrhPrehlad);

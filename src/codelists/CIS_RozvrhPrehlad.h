@@ -8,6 +8,4 @@ class TCIS_RozvrhPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   TCIS_RozvrhPrehlad();
-
-  bool FBeforeDelete(int nCislo) override;
 };

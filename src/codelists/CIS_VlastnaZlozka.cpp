@@ -9,20 +9,20 @@
 TCIS_VlastnaZlozka::TCIS_VlastnaZlozka(QString sTabulkaZaznamov, QString sStlpecZlozky)
     : sTabulka(std::move(sTabulkaZaznamov)), sZlozka(std::move(sStlpecZlozky)) {}
 
+int TCIS_VlastnaZlozka::Zlozka(int nCislo) const {
+  return SYS_ConnectionForm->SQLConnect
+      .Value(QStringLiteral("SELECT %1 FROM %2 WHERE cislo_subjektu = :cislo").arg(sZlozka, sTabulka),
+             {{QStringLiteral("cislo"), nCislo}})
+      .toInt();
+}
+
 bool TCIS_VlastnaZlozka::Vymaz(int nCislo) {
-  bVymazana = false;
   int nZlozka = 0;
   try {
-    nZlozka = SYS_ConnectionForm->SQLConnect
-                  .Value(QStringLiteral("SELECT %1 FROM %2 WHERE cislo_subjektu = :cislo").arg(sZlozka, sTabulka),
-                         {{QStringLiteral("cislo"), nCislo}})
-                  .toInt();
+    nZlozka = Zlozka(nCislo);
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
     return false;
   }
-  if (nZlozka <= 0)
-    return true;
-  bVymazana = DeleteZlozka(nZlozka);
-  return bVymazana;
+  return nZlozka <= 0 || DeleteZlozka(nZlozka);
 }

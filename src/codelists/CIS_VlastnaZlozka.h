@@ -14,8 +14,8 @@ public:
   // In the transaction that deletes record nCislo: its folder is deleted; false
   // after a reported refusal (documents are filed there) or failure.
   bool Vymaz(int nCislo);
-  // The last Vymaz deleted a folder: the menu tree changes with the commit.
-  bool bVymazana = false;
+  // The folder record nCislo owns (0: none); raises EKolmar.
+  int Zlozka(int nCislo) const;
 
 private:
   QString sTabulka, sZlozka;

@@ -1,19 +1,22 @@
 #include "codelists/CIS_VlastnaZlozkaPrehlad.h"
 
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
 
 TCIS_VlastnaZlozkaPrehlad::TCIS_VlastnaZlozkaPrehlad(const QString& sTabulka, const QString& sZlozka)
     : zlozka(sTabulka, sZlozka) {}
 
-bool TCIS_VlastnaZlozkaPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return zlozka.Vymaz(nCislo);
-}
-
 bool TCIS_VlastnaZlozkaPrehlad::FDelete(int nCislo) {
-  zlozka.bVymazana = false;
+  int nZlozka = 0;
+  try {
+    nZlozka = zlozka.Zlozka(nCislo);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
   const bool bOk = TSYS_PrehladGridForm::FDelete(nCislo);
-  if (bOk && zlozka.bVymazana && bVizualny && SYS_Global->pMainNotify)
+  if (bOk && nZlozka > 0 && bVizualny && SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetStrom();
   return bOk;
 }

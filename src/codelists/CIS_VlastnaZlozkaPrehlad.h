@@ -11,8 +11,8 @@ public:
   // sTabulka the records' table, sZlozka its column of the folder's number.
   TCIS_VlastnaZlozkaPrehlad(const QString& sTabulka, const QString& sZlozka);
 
-  bool FBeforeDeleteInTrans(int nCislo) override;
-  // A deleted folder leaves the menu tree once the deletion is committed.
+  // The record deletes its folder with it (TCIS_VlastnaZlozka); a deleted folder
+  // leaves the menu tree once the deletion is committed.
   bool FDelete(int nCislo) override;
 
 private:

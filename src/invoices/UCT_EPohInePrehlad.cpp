@@ -4,7 +4,7 @@
 #include "invoices/UCT_EpohIneZaznam.h"
 
 TUCT_EPohInePrehlad::TUCT_EPohInePrehlad()
-    : TUCT_EPohPrehlad({&TUCT_EpohIneZaznam::PopisTriedy, &TUCT_EpohIneZaznam::PopisRiadkov}) {
+    : TUCT_EPohPrehlad(TInaTrieda{}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   const QString sTabulka = TUCT_FakturaZaznam::Pohladavky().sHlavicka;
   Vytvor(TUCT_EpohIneZaznam::PopisTriedy()

@@ -16,15 +16,6 @@
 
 #include <optional>
 
-namespace {
-// A failed check or cascade of invoice nCislo, with its cause.
-bool ChybaVymazania(int nCislo, std::exception_ptr p) {
-  SYS_Error->SetFail(
-      FailText(QStringLiteral("Chyba pri vymazaní dokladu %1 !").arg(GetReferSubjektu(nCislo)), ExceptionText(p)));
-  return false;
-}
-
-} // namespace
 
 // The header table's name is the program's own, never input.
 TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka,
@@ -51,12 +42,12 @@ TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QStrin
   return p;
 }
 
-TUCT_EPohPrehlad::TUCT_EPohPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
+TUCT_EPohPrehlad::TUCT_EPohPrehlad(TInaTrieda) {
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
 }
 
 TUCT_EPohPrehlad::TUCT_EPohPrehlad()
-    : TUCT_EPohPrehlad({&TUCT_EpohZaznam::PopisTriedy, &TUCT_EpohZaznam::PopisRiadkov}) {
+    : TUCT_EPohPrehlad(TInaTrieda{}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(PopisZoznamu(TUCT_EpohZaznam::PopisTriedy(), QStringLiteral("ksz.pohladavky_hlavicka"))
              .Zoznam(S("refer"), S("Doklad"), 90)
@@ -161,55 +152,6 @@ void TUCT_EPohPrehlad::FUrokyZOmeskania() {
   const auto datum = [&p](const char* s) { return p.FieldByName(s).AsDate(); };
   TUCT_UrokyZOmeskania::Spusti(nFaktura, p.FieldByName(QStringLiteral("ROZSAH")).AsString() == QLatin1String("V"),
                                datum("DATUM_OD"), datum("DATUM_DO"), datum("DATUM_K"));
-}
-
-bool TUCT_EPohPrehlad::FBeforeDelete(int nCislo) {
-  return MozeVymazat(nCislo, trieda.fHlavicka());
-}
-
-bool TUCT_EPohPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
-}
-
-bool TUCT_EPohPrehlad::MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu) {
-  try {
-    const QString sKonec = QStringLiteral("vymazanie nie je povolené !");
-    if (bStrazDokladu) {
-      const TSYS_Result r = hlavicka.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
-      const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
-      if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, sKonec))
-        return false;
-    }
-    if (JeUhradaFaktury(nCislo)) {
-      SYS_Error->SetFail(QStringLiteral("Na faktúre je zaznamenaná úhrada, ") + sKonec);
-      return false;
-    }
-    return true;
-  } catch (...) {
-    return ChybaVymazania(nCislo, std::current_exception());
-  }
-}
-
-bool TUCT_EPohPrehlad::VymazRiadky(int nCislo, const TSYS_ZaznamPopis& hlavicka, const TSYS_ZaznamPopis& riadky) {
-  try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Result h = hlavicka.Nacitaj(c, nCislo);
-    const int nMena = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("mena")))) : 0;
-    const TSYS_Result r = riadky.Nacitaj(c, nCislo);
-    // An advance invoice's lines draw nothing: its description has no drawing columns.
-    const int cRiadok = r.Column(QStringLiteral("riadok")), cZaloha = r.Column(QStringLiteral("zaloha"));
-    const int cSuma = r.Column(QStringLiteral("suma_r_cm")), cSadzba = r.Column(QStringLiteral("sadzba"));
-    for (int i = 0; i < r.RowCount(); ++i) {
-      const int nZaloha = cZaloha >= 0 ? int(r.AsInteger(i, cZaloha)) : 0;
-      if (!TUCT_EpohZaznam::VratRiadok(nCislo, int(r.AsInteger(i, cRiadok)), nMena, nZaloha,
-                                       nZaloha > 0 ? r.AsCurrency(i, cSuma) : Currency(),
-                                       nZaloha > 0 && r.AsInteger(i, cSadzba) > 0))
-        throw EKolmar(QStringLiteral("Vymazanie položiek dokladu %1 nebolo úspešné !").arg(GetReferSubjektu(nCislo)));
-    }
-    return true;
-  } catch (...) {
-    return ChybaVymazania(nCislo, std::current_exception());
-  }
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohPrehlad);

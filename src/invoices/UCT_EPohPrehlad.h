@@ -1,5 +1,4 @@
 #pragma once
-#include "invoices/UCT_TriedaFaktury.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 class TSYS_ZaznamPopis;
@@ -12,9 +11,9 @@ class TSYS_ZaznamPopis;
 // Invoices are posted by the posting rule of their class, dated by the delivery date
 // or the event date as the year says.
 //
-// An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
-// advances go back and the VAT records go, so no advance keeps a drawing of a
-// deleted invoice.
+// An invoice is deleted by its record (TUCT_FakturaZaznam) with what its lines hold
+// elsewhere: the amounts drawn from advances go back and the VAT records go, so no
+// advance keeps a drawing of a deleted invoice.
 //
 // Function 123 fills the first marked invoice, a penalty invoice, with the
 // late-payment interest of its partner's other invoices (TUCT_UrokyZOmeskania).
@@ -44,14 +43,6 @@ public:
                                                                        QStringLiteral("dph_po_platbe"),
                                                                        QStringLiteral("nevymahatelna_pohladavka")});
 
-  // The deletion of an invoice or advance invoice nCislo, read by the class's
-  // descriptions of its header and lines. Before: one with a paired payment stays,
-  // and with bStrazDokladu also a posted one or one in a closed VAT period. In the
-  // delete's transaction: the lines give their drawn amounts back and lose their VAT
-  // records. False after a reported refusal or failure.
-  static bool MozeVymazat(int nCislo, const TSYS_ZaznamPopis& hlavicka, bool bStrazDokladu = true);
-  static bool VymazRiadky(int nCislo, const TSYS_ZaznamPopis& hlavicka, const TSYS_ZaznamPopis& riadky);
-
   // Function 53: the EC sales list entry of the first marked invoice, made by the EC
   // sales list's function with this dialog's parameters, in one transaction.
   void FSuhrnnyVykaz();
@@ -62,16 +53,11 @@ public:
 
 protected:
   // An overview of another receivable class; it builds its own list (Vytvor) and
-  // keeps the row colours, posting dates and deletion of this one.
-  explicit TUCT_EPohPrehlad(const TUCT_TriedaFaktury& trieda);
-
-  // A posted invoice, one in a closed VAT period or one with a paired payment stays.
-  bool FBeforeDelete(int nCislo) override;
-  // The lines give their drawn amounts back and lose their VAT records.
-  bool FBeforeDeleteInTrans(int nCislo) override;
+  // keeps the row colours and posting dates of this one (its record deletes).
+  struct TInaTrieda {};
+  explicit TUCT_EPohPrehlad(TInaTrieda);
 
 private:
-  TUCT_TriedaFaktury trieda;
   // Function 123: the late-payment interest lines of the first marked invoice, by its dialog.
   void FUrokyZOmeskania();
 };

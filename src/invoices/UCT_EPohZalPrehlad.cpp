@@ -54,12 +54,4 @@ TGridRowStyle TUCT_EPohZalPrehlad::StylRiadku(int nRow) const {
   return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow);
 }
 
-bool TUCT_EPohZalPrehlad::FBeforeDelete(int nCislo) {
-  return TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EpohZalZaznam::PopisTriedy());
-}
-
-bool TUCT_EPohZalPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EpohZalZaznam::PopisTriedy(), TUCT_EpohZalZaznam::PopisRiadkov());
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohZalPrehlad);

@@ -6,7 +6,7 @@
 #include "invoices/UCT_RozdelenieVydavkov.h"
 
 TUCT_EZavInePrehlad::TUCT_EZavInePrehlad()
-    : TUCT_EZavPrehlad({&TUCT_EZavIneZaznam::PopisTriedy, &TUCT_EZavIneZaznam::PopisRiadkov}) {
+    : TUCT_EZavPrehlad(TInaTrieda{}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavIneZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"), {})
              .Zoznam(S("refer"), S("Doklad"), 90)

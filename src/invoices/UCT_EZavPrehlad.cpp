@@ -10,12 +10,12 @@
 #include "system/core/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-TUCT_EZavPrehlad::TUCT_EZavPrehlad(const TUCT_TriedaFaktury& t) : trieda(t) {
+TUCT_EZavPrehlad::TUCT_EZavPrehlad(TInaTrieda) {
   DevGrid->SetRowStyle([this](int nRow) { return StylRiadku(nRow); });
 }
 
 TUCT_EZavPrehlad::TUCT_EZavPrehlad()
-    : TUCT_EZavPrehlad({&TUCT_EZavZaznam::PopisTriedy, &TUCT_EZavZaznam::PopisRiadkov}) {
+    : TUCT_EZavPrehlad(TInaTrieda{}) {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_EPohPrehlad::PopisZoznamu(TUCT_EZavZaznam::PopisTriedy(), S("ksz.zavazky_hlavicka"))
              .Zoznam(S("refer"), S("Doklad"), 90)
@@ -81,13 +81,5 @@ void TUCT_EZavPrehlad::FPrecislovanie() {
 }
 
 TGridRowStyle TUCT_EZavPrehlad::StylRiadku(int nRow) const { return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow); }
-
-bool TUCT_EZavPrehlad::FBeforeDelete(int nCislo) {
-  return TUCT_EPohPrehlad::MozeVymazat(nCislo, trieda.fHlavicka());
-}
-
-bool TUCT_EZavPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TUCT_EPohPrehlad::VymazRiadky(nCislo, trieda.fHlavicka(), trieda.fRiadky());
-}
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavPrehlad);

@@ -1,5 +1,4 @@
 #pragma once
-#include "invoices/UCT_TriedaFaktury.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 class TSYS_ZaznamPopis;
@@ -12,7 +11,7 @@ class TSYS_ZaznamPopis;
 // Invoices are posted by the posting rule of their class, dated by the delivery date
 // or the date they were received, as the year says.
 //
-// An invoice is deleted with what its lines hold elsewhere: the amounts drawn from
+// An invoice is deleted by its record with what its lines hold elsewhere: the amounts drawn from
 // provided advances go back and the VAT records go. A posted invoice, one in a
 // closed VAT period and one with a paired payment stay.
 //
@@ -46,12 +45,7 @@ public:
 
 protected:
   // An overview of another payable class; it builds its own list (Vytvor) and keeps
-  // the row colours, posting dates and deletion of this one.
-  explicit TUCT_EZavPrehlad(const TUCT_TriedaFaktury& trieda);
-
-  bool FBeforeDelete(int nCislo) override;
-  bool FBeforeDeleteInTrans(int nCislo) override;
-
-private:
-  TUCT_TriedaFaktury trieda;
+  // the row colours and posting dates of this one (its record deletes).
+  struct TInaTrieda {};
+  explicit TUCT_EZavPrehlad(TInaTrieda);
 };

@@ -50,12 +50,4 @@ TGridRowStyle TUCT_EZavZalPrehlad::StylRiadku(int nRow) const {
   return TUCT_EPohPrehlad::StylRiadkuUhrady(Hlavicka, nRow);
 }
 
-bool TUCT_EZavZalPrehlad::FBeforeDelete(int nCislo) {
-  return TUCT_EPohPrehlad::MozeVymazat(nCislo, TUCT_EZavZalZaznam::PopisTriedy(), false);
-}
-
-bool TUCT_EZavZalPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TUCT_EPohPrehlad::VymazRiadky(nCislo, TUCT_EZavZalZaznam::PopisTriedy(), TUCT_EZavZalZaznam::PopisRiadkov());
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EZavZalPrehlad);

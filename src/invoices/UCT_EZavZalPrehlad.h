@@ -15,8 +15,4 @@ public:
   // The colour of the list's row nRow: none when nothing is unpaid, red while
   // everything is, green while a part is (amounts in the document's currency, in cents).
   TGridRowStyle StylRiadku(int nRow) const;
-
-protected:
-  bool FBeforeDelete(int nCislo) override;
-  bool FBeforeDeleteInTrans(int nCislo) override;
 };

@@ -28,6 +28,7 @@ TUCT_EZavZalZaznam::TUCT_EZavZalZaznam() {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
+  bStrazVymazu = false;
 }
 
 // ---- header

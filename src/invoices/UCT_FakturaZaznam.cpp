@@ -220,6 +220,40 @@ bool TUCT_FakturaZaznam::FBeforeDeletePolozkaInTrans() {
                     PoleRiadku("SUMA_R_CM").AsCurrency(), PoleRiadku("SADZBA").AsInteger() > 0);
 }
 
+namespace {
+const QString sChybaVymazaniaFaktury = QStringLiteral("Chyba pri vymazaní dokladu %1 !");
+} // namespace
+
+bool TUCT_FakturaZaznam::FBeforeDelete(int nCislo) {
+  if (bStrazVymazu && !StrazVymazu(nCislo, sChybaVymazaniaFaktury))
+    return false;
+  try {
+    if (JeUhradaFaktury(nCislo)) {
+      SYS_Error->SetFail(QStringLiteral("Na faktúre je zaznamenaná úhrada, vymazanie nie je povolené !"));
+      return false;
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(sChybaVymazaniaFaktury.arg(GetReferSubjektu(nCislo)), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_FakturaZaznam::FBeforeDeleteInTrans(int nCislo) {
+  return VymazRiadkyDokladu(
+      nCislo, sChybaVymazaniaFaktury, QStringLiteral("Vymazanie položiek dokladu %1 nebolo úspešné !"),
+      [nCislo](const TSYS_Result& h, const TSYS_Result& r, int i) {
+        const int nMena = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("mena")))) : 0;
+        // An advance invoice's lines draw nothing: its description has no drawing columns.
+        const int cZaloha = r.Column(QStringLiteral("zaloha"));
+        const int nZaloha = cZaloha >= 0 ? int(r.AsInteger(i, cZaloha)) : 0;
+        return VratRiadok(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok")))), nMena, nZaloha,
+                          nZaloha > 0 ? r.AsCurrency(i, r.Column(QStringLiteral("suma_r_cm"))) : Currency(),
+                          nZaloha > 0 && r.AsInteger(i, r.Column(QStringLiteral("sadzba"))) > 0);
+      });
+}
+
 bool TUCT_FakturaZaznam::UlozRiadokFaktury(const QString& sOdsek, const QDate& dDPH, const QDate& dSadzby) {
   const int nZaloha = PoleRiadku("ZALOHA").AsInteger();
   const bool bCerpanie = nZaloha > 0;

@@ -95,8 +95,16 @@ protected:
   // The residues parked on the lines, then the drawing and the VAT record of the
   // line that goes.
   bool FBeforeDeletePolozkaInTrans() override;
+  // A posted invoice, one in a closed VAT period (both unless bStrazVymazu is off)
+  // or one with a paired payment stays.
+  bool FBeforeDelete(int nCislo) override;
+  // The lines give their drawn amounts back and lose their VAT records.
+  bool FBeforeDeleteInTrans(int nCislo) override;
 
   const TStrana& strana;
+  // An invoice that posts nothing (a received advance invoice) is kept from deletion
+  // by its payments alone: neither its state nor a closed VAT period keeps it.
+  bool bStrazVymazu = true;
   Currency nSumaZalohy;  // main-currency amount drawn by the line saved last
   Currency nSumaRoz;     // the residues parked on the lines before a line is deleted
 };

@@ -3,10 +3,7 @@
 #include "accounting/documents/UCT_Precislovanie.h"
 #include "money/UCT_BankaZaznam.h"
 
-TUCT_BankaPrehlad::TUCT_BankaPrehlad()
-    : TUCT_PenaznyPrehlad({TUCT_BankaZaznam::PopisTriedy(), TUCT_BankaZaznam::PopisRiadkov(),
-                           QStringLiteral("Chyba pri vymazaní výpisu č. %1 !"),
-                           QStringLiteral("Vymazanie položiek výpisu č. %1 nebolo úspešné !")}) {
+TUCT_BankaPrehlad::TUCT_BankaPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_BankaZaznam::PopisTriedy()
              .Zoznam(S("refer"), S("Doklad"), 70)

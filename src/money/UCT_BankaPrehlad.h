@@ -1,9 +1,9 @@
 #pragma once
-#include "money/UCT_PenaznyPrehlad.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 // The overview of the bank statements of one account's folder (class 22), by code;
-// it opens TUCT_BankaForm and deletes as every money document does.
-class TUCT_BankaPrehlad : public TUCT_PenaznyPrehlad {
+// it opens TUCT_BankaForm and its record deletes as every money document does.
+class TUCT_BankaPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   static constexpr int nFunkciaPrecislovanie = 88;

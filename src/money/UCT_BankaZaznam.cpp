@@ -85,6 +85,8 @@ TUCT_BankaZaznam::TUCT_BankaZaznam() {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
+  sChybaVymazu = QStringLiteral("Chyba pri vymazaní výpisu č. %1 !");
+  sChybaPoloziekVymazu = QStringLiteral("Vymazanie položiek výpisu č. %1 nebolo úspešné !");
 }
 
 // ---- header

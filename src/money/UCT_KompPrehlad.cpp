@@ -12,12 +12,4 @@ TUCT_KompPrehlad::TUCT_KompPrehlad() {
              .Zoznam(S("suma"), S("Suma"), 110));
 }
 
-bool TUCT_KompPrehlad::FBeforeDelete(int nCislo) {
-  return TUCT_KompZaznam::MozeVymazat(nCislo);
-}
-
-bool TUCT_KompPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TUCT_KompZaznam::VymazRiadky(nCislo);
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_KompPrehlad);

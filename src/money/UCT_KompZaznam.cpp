@@ -137,20 +137,7 @@ bool TUCT_KompZaznam::FBeforeDeleteInTrans(int nCislo) {
 }
 
 bool TUCT_KompZaznam::MozeVymazat(int nDoklad) {
-  // A failed read reports its own cause first.
-  const bool bPredtym = SYS_Error->Failed();
-  const bool bNecerpana = JeZalohaNecerpana(nDoklad, 0);
-  if (!bPredtym && SYS_Error->Failed()) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní komp. dokladu č. %1 !").arg(GetReferSubjektu(nDoklad)),
-                                QStringLiteral("Chyba pri načítaní dokladu zálohy !")));
-    return false;
-  }
-  if (!bNecerpana) {
-    SYS_Error->SetFail(QStringLiteral("Doklad má zálohu, z ktorej už bolo čerpané, alebo na ňu už bol vystavený daňový "
-                                      "doklad - vymazanie nie je povolené !"));
-    return false;
-  }
-  return true;
+  return ZalohyDovoliaVymaz(nDoklad, QStringLiteral("Chyba pri vymazaní komp. dokladu č. %1 !").arg(GetReferSubjektu(nDoklad)));
 }
 
 bool TUCT_KompZaznam::VymazRiadky(int nDoklad) {

@@ -13,6 +13,3 @@ TUCT_MimoPrehlad::TUCT_MimoPrehlad() {
              .Zoznam(S("typ")).Skryty());
 }
 
-bool TUCT_MimoPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TUCT_MimoZaznam::VymazUhrady(nCislo);
-}

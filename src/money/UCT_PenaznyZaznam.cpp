@@ -91,6 +91,22 @@ bool TUCT_PenaznyZaznam::FBeforeDeletePolozkaInTrans() {
                      PoleRiadku("SUMA_R_CM").AsCurrency(), Pole("MENA").AsInteger());
 }
 
+bool TUCT_PenaznyZaznam::FBeforeDelete(int nCislo) {
+  return StrazVymazu(nCislo, sChybaVymazu) && ZalohyDovoliaVymaz(nCislo, sChybaVymazu.arg(GetReferSubjektu(nCislo)));
+}
+
+bool TUCT_PenaznyZaznam::FBeforeDeleteInTrans(int nCislo) {
+  return VymazRiadkyDokladu(nCislo, sChybaVymazu, sChybaPoloziekVymazu,
+                            [nCislo](const TSYS_Result& h, const TSYS_Result& r, int i) {
+                              const auto stlpec = [&r](const char* s) { return r.Column(QString::fromLatin1(s)); };
+                              const int nMena = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("mena")))) : 0;
+                              return VymazRiadok(nCislo, int(r.AsInteger(i, stlpec("riadok"))),
+                                                 r.AsString(i, stlpec("operacia")).trimmed(),
+                                                 int(r.AsInteger(i, stlpec("zaloha"))),
+                                                 r.AsCurrency(i, stlpec("suma_r_cm")), nMena);
+                            });
+}
+
 // ---- pairing
 
 int TUCT_PenaznyZaznam::HladajParovy() {

@@ -59,4 +59,14 @@ protected:
   // An inserted S or T line draws its amount from its advance.
   bool CerpajZalohu();
   bool FBeforeDeletePolozkaInTrans() override;
+  // A document is deleted with what its lines left in the registers (VymazRiadok);
+  // refused, before anything is touched, while its VAT record lies in a closed VAT
+  // period, while it is posted, and while an advance one of its lines made has been
+  // drawn from or has a tax document.
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
+
+  // The failures of a delete, %1 the document's code: "Chyba pri vymazaní … č. %1 !"
+  // and "Vymazanie položiek … č. %1 nebolo úspešné !".
+  QString sChybaVymazu, sChybaPoloziekVymazu;
 };

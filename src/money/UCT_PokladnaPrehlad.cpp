@@ -7,10 +7,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_RecordRoutines.h"
 
-TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad()
-    : TUCT_PenaznyPrehlad({TUCT_PokladnaZaznam::PopisTriedy(), TUCT_PokladnaZaznam::PopisRiadkov(),
-                           QStringLiteral("Chyba pri vymazaní pokladničného dokladu č. %1 !"),
-                           QStringLiteral("Vymazanie položiek pokladničného dokladu č. %1 nebolo úspešné !")}) {
+TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };
   Vytvor(TUCT_PokladnaZaznam::PopisTriedy()
              .Vyraz(S("sknazov"), S("(SELECT o.sknazov FROM ksz.obchodni_partneri o "

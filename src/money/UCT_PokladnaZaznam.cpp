@@ -87,6 +87,8 @@ TUCT_PokladnaZaznam::TUCT_PokladnaZaznam() {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
+  sChybaVymazu = QStringLiteral("Chyba pri vymazaní pokladničného dokladu č. %1 !");
+  sChybaPoloziekVymazu = QStringLiteral("Vymazanie položiek pokladničného dokladu č. %1 nebolo úspešné !");
 }
 
 bool TUCT_PokladnaZaznam::PouzivaKV() { return GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A"); }

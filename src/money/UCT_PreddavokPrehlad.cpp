@@ -11,16 +11,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-namespace {
-
-QString ChybaVymazu(int nCislo) {
-  return QStringLiteral("Chyba pri vymazaní daňového dokladu č. %1 !").arg(GetReferSubjektu(nCislo));
-}
-
-} // namespace
-
-TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartner, const QString& sNazovPartnera)
-    : nTriedaDokladov(nTrieda) {
+TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartner, const QString& sNazovPartnera) {
   const bool bPrijata = nTrieda == TUCT_PreddavokZaznam::nTriedaPrijatej;
   TSYS_ZaznamPopis popis = TUCT_PreddavokZaznam::PopisTriedy(nTrieda);
   // The flags tell whether the partner has a company number, a tax number and a VAT number.
@@ -60,49 +51,4 @@ TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartne
 
 // Refused, before anything is touched: a closed VAT period, a posted document, then
 // an advance already drawn from.
-bool TUCT_PreddavokPrehlad::FBeforeDelete(int nCislo) {
-  try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Result r = TUCT_PreddavokZaznam::PopisTriedy(nTriedaDokladov).Nacitaj(c, nCislo);
-    if (r.RowCount() == 0)
-      return true;
-    if (!TUCT_DokladUctZaznam::StrazDokladu(nCislo, r.AsString(0, r.Column(QStringLiteral("stav"))),
-                                            QStringLiteral("vymazanie nie je povolené !")))
-      return false;
-    const int nZaloha = int(r.AsInteger(0, r.Column(QStringLiteral("zaloha"))));
-    if (nZaloha <= 0)
-      return true;
-    const TSYS_Result z = TUCT_ZalohyZaznam::PopisTriedy().Nacitaj(c, nZaloha);
-    if (z.RowCount() > 0 && z.AsCurrency(0, z.Column(QStringLiteral("suma_cerp"))) != Currency()) {
-      SYS_Error->SetFail(QStringLiteral("Zo zálohy ") + Uvodzovky(GetReferSubjektu(nZaloha)) +
-                         QStringLiteral(" už bolo čerpané, doklad nie je možné vymazať !"));
-      return false;
-    }
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(ChybaVymazu(nCislo), ExceptionText(std::current_exception())));
-    return false;
-  }
-}
-
 // The VAT record of the line goes, and the advance takes no tax document again.
-bool TUCT_PreddavokPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const TSYS_Result r = TUCT_PreddavokZaznam::PopisRiadkov(nTriedaDokladov).Nacitaj(c, nCislo);
-    for (int i = 0; i < r.RowCount(); ++i)
-      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))))))
-        throw EKolmar(QStringLiteral("Vymazanie položiek daňového dokladu č. %1 nebolo úspešné !")
-                          .arg(GetReferSubjektu(nCislo)));
-    const TSYS_Result h = TUCT_PreddavokZaznam::PopisTriedy(nTriedaDokladov).Nacitaj(c, nCislo);
-    const int nZaloha = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("zaloha")))) : 0;
-    if (nZaloha > 0 && !SetDanDokladZalohy(nZaloha, 0, 0))
-      throw EAbort();
-    return true;
-  } catch (const EAbort&) {
-    return false;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(ChybaVymazu(nCislo), ExceptionText(std::current_exception())));
-    return false;
-  }
-}

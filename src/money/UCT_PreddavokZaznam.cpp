@@ -1,12 +1,14 @@
 #include "money/UCT_PreddavokZaznam.h"
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/documents/UCT_ZalohyZaznam.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 
@@ -322,6 +324,49 @@ bool TUCT_PreddavokZaznam::PrepocetSumy() {
   for (const char* s : {"zaklad", "dph", "zaklad_cm", "dph_cm"})
     aPolia.append({QString::fromLatin1(s), QString::fromLatin1(s)});
   return PrepocetSumDPH(Pole("cislo_subjektu").AsInteger(), aPolia);
+}
+
+// ---- delete
+
+namespace {
+const QString sChybaVymazuDokladu = QStringLiteral("Chyba pri vymazaní daňového dokladu č. %1 !");
+} // namespace
+
+bool TUCT_PreddavokZaznam::FBeforeDelete(int nCislo) {
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Result r = Popis.Nacitaj(c, nCislo);
+    if (r.RowCount() == 0)
+      return true;
+    if (!StrazDokladu(nCislo, r.AsString(0, r.Column(QStringLiteral("stav"))),
+                      QStringLiteral("vymazanie nie je povolené !")))
+      return false;
+    const int nZaloha = int(r.AsInteger(0, r.Column(QStringLiteral("zaloha"))));
+    if (nZaloha <= 0)
+      return true;
+    const TSYS_Result z = TUCT_ZalohyZaznam::PopisTriedy().Nacitaj(c, nZaloha);
+    if (z.RowCount() > 0 && z.AsCurrency(0, z.Column(QStringLiteral("suma_cerp"))) != Currency()) {
+      SYS_Error->SetFail(QStringLiteral("Zo zálohy ") + Uvodzovky(GetReferSubjektu(nZaloha)) +
+                         QStringLiteral(" už bolo čerpané, doklad nie je možné vymazať !"));
+      return false;
+    }
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChybaVymazuDokladu.arg(GetReferSubjektu(nCislo)), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_PreddavokZaznam::FBeforeDeleteInTrans(int nCislo) {
+  return VymazRiadkyDokladu(
+      nCislo, sChybaVymazuDokladu, QStringLiteral("Vymazanie položiek daňového dokladu č. %1 nebolo úspešné !"),
+      [nCislo](const TSYS_Result&, const TSYS_Result& r, int i) {
+        return DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok")))));
+      },
+      [](const TSYS_Result& h) {
+        const int nZaloha = h.RowCount() > 0 ? int(h.AsInteger(0, h.Column(QStringLiteral("zaloha")))) : 0;
+        return nZaloha <= 0 || SetDanDokladZalohy(nZaloha, 0, 0);
+      });
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_PosPredForm, TUCT_PreddavokZaznam);

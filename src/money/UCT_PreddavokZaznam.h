@@ -77,6 +77,11 @@ protected:
   // The one line goes only with its document.
   bool FBeforeDeletePolozka() override;
   bool FAfterDeletePolozka() override;
+  // A document whose VAT record lies in a closed VAT period, which is posted, or
+  // whose advance has been drawn from is not deleted; deleting one deletes the VAT
+  // record of its line and frees its advance for another tax document.
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
   QDate dDatumDPH;

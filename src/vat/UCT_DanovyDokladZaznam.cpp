@@ -88,6 +88,24 @@ bool TUCT_DanovyDokladZaznam::FKontrolaPolozka() {
   return true;
 }
 
+// ---- delete
+
+QString TUCT_DanovyDokladZaznam::ChybaVymazu() const {
+  return Vstup() ? QStringLiteral("Chyba pri vymazaní vstupného daňového dokladu č. %1 !")
+                 : QStringLiteral("Chyba pri vymazaní výstupného daňového dokladu č. %1 !");
+}
+
+bool TUCT_DanovyDokladZaznam::FBeforeDelete(int nCislo) { return StrazVymazu(nCislo, ChybaVymazu()); }
+
+bool TUCT_DanovyDokladZaznam::FBeforeDeleteInTrans(int nCislo) {
+  return VymazRiadkyDokladu(nCislo, ChybaVymazu(),
+                            Vstup() ? QStringLiteral("Vymazanie položiek vstupného daňového dokladu č. %1 nebolo úspešné !")
+                                    : QStringLiteral("Vymazanie položiek výstupného daňového dokladu č. %1 nebolo úspešné !"),
+                            [nCislo](const TSYS_Result&, const TSYS_Result& r, int i) {
+                              return DeleteSumaDPH(nCislo, int(r.AsInteger(i, r.Column(QStringLiteral("riadok")))));
+                            });
+}
+
 KOLMAR_REGISTER_ZAZNAM(TUCT_VstDanForm, TUCT_DanovyDokladZaznam);
 KOLMAR_REGISTER_ZAZNAM(TUCT_VysDanForm, TUCT_DanovyDokladZaznam);
 KOLMAR_REGISTER_POSTING_RULE(39, &TUCT_DanovyDokladZaznam::PopisTriedy, &TUCT_DanovyDokladZaznam::PopisRiadkov,

@@ -40,4 +40,12 @@ protected:
   // asks before a date outside the open VAT period (after the refusals, so that
   // nobody confirms a line that is refused anyway).
   bool FKontrolaPolozka() override;
+  // A document whose VAT period is closed, or which is posted, stays (a reversed one
+  // may go); deleting one deletes the VAT records of its lines first.
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
+
+private:
+  // "Chyba pri vymazaní vstupného daňového dokladu č. %1 !" or the output one's.
+  QString ChybaVymazu() const;
 };

@@ -4,6 +4,4 @@
 // The overview of output VAT documents (class 40): the input overview's twin.
 class TUCT_VysDanPrehlad : public TUCT_VstDanPrehlad {
   Q_OBJECT
-public:
-  TUCT_VysDanPrehlad();
 };

@@ -226,19 +226,19 @@ TEST(SLU_PrikazyZaznam, TotalFollowsTheLinesAndTheExportReadsTheOrder) {
   ASSERT_TRUE(UlozRiadokPrikazu(z, r)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("120.5000"));
   r.sNazovPrijemcu = QStringLiteral("Druhý s.r.o.");
-  r.nSuma = Currency(QStringLiteral("79.4999"));
+  r.nSuma = Currency(QStringLiteral("79.49"));
   r.sUcetPrijemcu.clear();
   r.sIBANPrijemcu = QStringLiteral("AT611904300234573201");
   r.nKonsym = GetCisloSubjektu(QStringLiteral("0308"), 6);
   ASSERT_TRUE(UlozRiadokPrikazu(z, r)) << t.s.Messages().toStdString();
-  EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("199.9999"));
+  EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("199.9900"));
 
   const TSLU_PrikazData d = TSLU_PrikazyZaznam::DataExportu(nPrikaz);
   EXPECT_EQ(QStringList({d.sRefer, d.sCisloUctu, d.sKodBanky, d.sSwift, d.sIBAN, d.sMena, d.sFirmaNazov,
                          d.dVystavenia.toString(Qt::ISODate), d.nSumaCelkom.ToNumeric()})
                 .join(QLatin1Char('|')),
             z.Pole("REFER").AsString() +
-                QStringLiteral("|2912345609|0200|SUBASKBX|SK7502000000002912345609|EUR|Vzorka s.r.o.|2026-06-15|199.9999"));
+                QStringLiteral("|2912345609|0200|SUBASKBX|SK7502000000002912345609|EUR|Vzorka s.r.o.|2026-06-15|199.9900"));
   ASSERT_EQ(d.aRiadky.size(), 2);
   QStringList aRiadky;
   for (const TSLU_PrikazRiadok& p : d.aRiadky)
@@ -247,12 +247,12 @@ TEST(SLU_PrikazyZaznam, TotalFollowsTheLinesAndTheExportReadsTheOrder) {
                    .join(QLatin1Char('|'));
   EXPECT_EQ(aRiadky, QStringList({QStringLiteral("1|Dodávateľ s.r.o.|2612345607|1100|TATRSKBX|SK9811000000002612345607|"
                                                  "120.5000|2026001|"),
-                                  QStringLiteral("2|Druhý s.r.o.||1100|TATRSKBX|AT611904300234573201|79.4999|2026001|0308")}));
+                                  QStringLiteral("2|Druhý s.r.o.||1100|TATRSKBX|AT611904300234573201|79.4900|2026001|0308")}));
 
   ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 1));
   ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
-  EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("79.4999"));
-  EXPECT_EQ(t.Riadky(nPrikaz), QStringLiteral("2|Druhý s.r.o.||AT611904300234573201|1100|79.50"));
+  EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("79.4900"));
+  EXPECT_EQ(t.Riadky(nPrikaz), QStringLiteral("2|Druhý s.r.o.||AT611904300234573201|1100|79.49"));
   ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 2));
   ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sSuma, nPrikaz), QStringLiteral("0.0000"));

@@ -19,6 +19,8 @@ void TScriptedPrompter::Expect(const QString& sContains, TAnswer nAnswer) {
 }
 
 void TScriptedPrompter::Message(TMsgKind kind, const QString& sText) {
+  // A second session on a thread of its own reports here too.
+  const std::lock_guard<std::mutex> zamok(mSpravy);
   aMessages.append({kind, sText});
 }
 

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <functional>
+#include <mutex>
 #include <QPair>
 
 // A prompter for tests: keeps every message, answers questions from a queue and
@@ -54,4 +55,5 @@ public:
 
 private:
   QList<QPair<QString, TAnswer>> aExpected;
+  std::mutex mSpravy;
 };

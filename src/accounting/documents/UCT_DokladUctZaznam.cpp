@@ -539,6 +539,34 @@ bool TUCT_DokladUctZaznam::StrazDokladu(int nDoklad, const QString& sStav, const
   return true;
 }
 
+bool TUCT_DokladUctZaznam::StrazVymazu(int nCislo, const QString& sChyba) {
+  try {
+    const TSYS_Result r = Popis.Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
+    const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
+    return StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChyba.arg(GetReferSubjektu(nCislo)), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
+bool TUCT_DokladUctZaznam::VymazRiadkyDokladu(int nCislo, const QString& sChyba, const QString& sChybaPoloziek,
+                                              const TVymazRiadku& fRiadok,
+                                              const std::function<bool(const TSYS_Result& h)>& fHlavicka) {
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Result h = Popis.Nacitaj(c, nCislo);
+    const TSYS_Result r = PopisPolozky.Nacitaj(c, nCislo);
+    for (int i = 0; i < r.RowCount(); ++i)
+      if (!fRiadok(h, r, i))
+        throw EKolmar(sChybaPoloziek.arg(GetReferSubjektu(nCislo)));
+    return !fHlavicka || fHlavicka(h);
+  } catch (...) {
+    SYS_Error->SetFail(FailText(sChyba.arg(GetReferSubjektu(nCislo)), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
 bool TUCT_DokladUctZaznam::GetSumaUhrady(int nDoklad, int nMena, const QDate& dDatum, QString& sNazov, QString& sParznak,
                                        int& nPartner, Currency& nSuma, Currency& nSumaCM) {
   if (nDoklad < 1)

@@ -80,6 +80,22 @@ public:
   // sStav may not change when its VAT period is closed or it is posted; the
   // refusal, reported, ends with sKonec.
   static bool StrazDokladu(int nDoklad, const QString& sStav, const QString& sKonec);
+  // The deletion of stored document nCislo, read by the record's own descriptions,
+  // which the document's delete hooks run, so that its overview, DeleteSubjekt and
+  // any code delete it alike. sChyba ("Chyba pri vymazaní … %1 !", %1 the document's
+  // code) heads a failure with its cause.
+  // Before the delete: a posted document or one whose VAT record lies in a closed VAT
+  // period stays (StrazDokladu by its stored state). False after a reported refusal.
+  bool StrazVymazu(int nCislo, const QString& sChyba);
+  // In the delete's transaction: fRiadok takes what stored line i of lines r (of
+  // header row h) left elsewhere, line by line in their order, then fHlavicka what
+  // the header left (false after its reported failure). A line that fails or raises
+  // fails the delete with sChybaPoloziek (%1 the code) under sChyba, and the
+  // delete's transaction takes back what the lines before it did.
+  using TVymazRiadku = std::function<bool(const TSYS_Result& h, const TSYS_Result& r, int i)>;
+  bool VymazRiadkyDokladu(int nCislo, const QString& sChyba, const QString& sChybaPoloziek,
+                          const TVymazRiadku& fRiadok,
+                          const std::function<bool(const TSYS_Result& h)>& fHlavicka = {});
   // What a payment needs of the document it pays (an invoice), from its header row
   // as stored: the currency with its code, the rate and unit count it was booked at,
   // the unpaid sums in its currency and the main one, its type ("Z" an advance

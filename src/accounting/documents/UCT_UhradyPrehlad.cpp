@@ -39,9 +39,4 @@ TUCT_UhradyPrehlad::TUCT_UhradyPrehlad() {
   mniVymaz->setVisible(false);
 }
 
-// A payment deleted through its class gives its paid document back what it paid.
-bool TUCT_UhradyPrehlad::FBeforeDeleteInTrans(int nCislo) {
-  return TUCT_UhradyZaznam::VratUhradu(nCislo);
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_UhradyPrehlad);

@@ -82,6 +82,16 @@ struct THradenyDoklad {
     return {cast(nUhrada, nDPH, nKryte, nSuma - nNeuhr), cast(nUhradaCM, nDPHCM, nKryteCM, nSumaCM - nNeuhrCM)};
   }
 
+  // Payment u may pay the document as read under its lock: something is left to pay
+  // in the document's currency (in the main one for a payment without an amount
+  // there, an exchange difference). An overpayment of an open document is allowed, a
+  // payment of one settled to the cent meanwhile is not.
+  bool Otvoreny(const TUcinok& u) const {
+    const bool bCM = u.nSumaCM != Currency();
+    const Currency nUhrada = bCM ? u.nSumaCM : u.nSuma;
+    return nUhrada == Currency() || (bCM ? nNeuhrCM : nNeuhr).RoundHalfUp(2) != Currency();
+  }
+
   // Lowers the unpaid sums by u and raises the covered VAT by u's VAT, and stamps
   // the register row as a save of the document would (its version follows). Both
   // rows are this transaction's, locked by the read: nothing waits for the answer,
@@ -194,6 +204,13 @@ bool TUCT_UhradyZaznam::FBeforeUpdate() {
     TUcinok u{nNovaSuma - nNovyRozdiel, nNovaSumaCM, {}, {}};
     if (nNovyParovy > 0) {
       const THradenyDoklad doklad(nNovyParovy, true);
+      // Compared with the unpaid sum read under the document's lock, not with the one
+      // the line was typed against: two users never pay one document twice unseen.
+      if (!doklad.Otvoreny(u)) {
+        SYS_Error->SetFail(QStringLiteral("Doklad %1 je medzitým uhradený, úhradu nie je možné spárovať !")
+                               .arg(GetReferSubjektu(nNovyParovy)));
+        return false;
+      }
       std::tie(u.nDPH, u.nDPHCM) = doklad.CastDPH(u.nSuma, u.nSumaCM);
       doklad.Zmen(nNovyParovy, u);
     }

@@ -95,6 +95,20 @@ bool JeZalohaNecerpana(int nDoklad, int nRiadok) {
   });
 }
 
+bool ZalohyDovoliaVymaz(int nDoklad, const QString& sChyba) {
+  // A failed read reports its own cause first.
+  const bool bPredtym = SYS_Error->Failed();
+  const bool bNecerpana = JeZalohaNecerpana(nDoklad, 0);
+  if (!bPredtym && SYS_Error->Failed()) {
+    SYS_Error->SetFail(FailText(sChyba, QStringLiteral("Chyba pri načítaní dokladu zálohy !")));
+    return false;
+  }
+  if (!bNecerpana)
+    SYS_Error->SetFail(QStringLiteral("Doklad má zálohu, z ktorej už bolo čerpané, alebo na ňu už bol vystavený daňový "
+                                      "doklad - vymazanie nie je povolené !"));
+  return bNecerpana;
+}
+
 bool DeleteZaloha(int nDoklad, int nRiadok, const QString& sOperacia) {
   if (!JeOperaciaZalohy(sOperacia))
     return true;

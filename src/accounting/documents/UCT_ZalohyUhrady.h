@@ -28,6 +28,10 @@ bool JeNevycerpanaZaloha(int nPartner, int nMena, const QString& sTyp);
 // No advance record of document nDoklad (of its line nRiadok when above 0) has been
 // drawn from or has a tax document; the records are read locked.
 bool JeZalohaNecerpana(int nDoklad, int nRiadok);
+// Document nDoklad may be deleted as far as its advances go: no advance record its
+// lines made has been drawn from or has a tax document. False after the refusal,
+// or a failed read (under sChyba, "Chyba pri vymazaní … !"), is reported.
+bool ZalohyDovoliaVymaz(int nDoklad, const QString& sChyba);
 
 // Deletes the line's advance record; refused while it has been drawn from or has a
 // tax document. True for an operation without advances and for a line without one.

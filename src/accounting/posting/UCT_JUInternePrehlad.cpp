@@ -19,28 +19,4 @@ TUCT_JUInternePrehlad::TUCT_JUInternePrehlad() {
              .Zoznam(S("prv_doklad_refer"), S("Prvotný doklad"), 100));
 }
 
-bool TUCT_JUInternePrehlad::FBeforeDelete(int nCislo) {
-  const TSYS_Result r = TUCT_JUInterneZaznam::PopisTriedy().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
-  const QString sStav = r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("stav"))) : QString();
-  return TUCT_DokladUctZaznam::StrazDokladu(nCislo, sStav, QStringLiteral("vymazanie nie je povolené !"));
-}
-
-bool TUCT_JUInternePrehlad::FBeforeDeleteInTrans(int nCislo) {
-  try {
-    const TSYS_Result r = TUCT_JUInterneZaznam::PopisRiadkov().Nacitaj(SYS_ConnectionForm->SQLConnect, nCislo);
-    for (int i = 0; i < r.RowCount(); ++i) {
-      const int nRiadok = int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))));
-      const QString sOperacia = r.AsString(i, r.Column(QStringLiteral("operacia"))).trimmed();
-      if (!TUCT_DokladUctZaznam::DeleteSumaDPH(nCislo, nRiadok) || !DeleteUhrada(nCislo, nRiadok, sOperacia))
-        throw EKolmar(QStringLiteral("Vymazanie položiek interného dokladu č. %1 nebolo úspešné !")
-                          .arg(GetReferSubjektu(nCislo)));
-    }
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní interného dokladu č. %1 !").arg(GetReferSubjektu(nCislo)),
-                                ExceptionText(std::current_exception())));
-    return false;
-  }
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_JUInternePrehlad);

@@ -4,13 +4,9 @@
 // The overview of single-entry internal documents (class 52, "Interne doklady"):
 // the folder's documents of the year by number, with their state, text, date,
 // income and expense totals and the source document; it opens TUCT_JUInterneForm.
-// A document is deleted with the VAT record and then the payment record of each of
-// its lines; a posted one, or one whose VAT period is closed, stays.
+// Its record deletes a document (TUCT_JUInterneZaznam).
 class TUCT_JUInternePrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   TUCT_JUInternePrehlad();
-
-  bool FBeforeDelete(int nCislo) override;
-  bool FBeforeDeleteInTrans(int nCislo) override;
 };

@@ -232,4 +232,21 @@ bool TUCT_JUInterneZaznam::FAfterDeletePolozka() {
   return PrepocetHlavicky();
 }
 
+// ---- delete
+
+namespace {
+const QString sChybaVymazu = QStringLiteral("Chyba pri vymazaní interného dokladu č. %1 !");
+} // namespace
+
+bool TUCT_JUInterneZaznam::FBeforeDelete(int nCislo) { return StrazVymazu(nCislo, sChybaVymazu); }
+
+bool TUCT_JUInterneZaznam::FBeforeDeleteInTrans(int nCislo) {
+  return VymazRiadkyDokladu(nCislo, sChybaVymazu, QStringLiteral("Vymazanie položiek interného dokladu č. %1 nebolo úspešné !"),
+                            [nCislo](const TSYS_Result&, const TSYS_Result& r, int i) {
+                              const int nRiadok = int(r.AsInteger(i, r.Column(QStringLiteral("riadok"))));
+                              const QString sOperacia = r.AsString(i, r.Column(QStringLiteral("operacia"))).trimmed();
+                              return DeleteSumaDPH(nCislo, nRiadok) && DeleteUhrada(nCislo, nRiadok, sOperacia);
+                            });
+}
+
 KOLMAR_REGISTER_ZAZNAM(TUCT_JUInterneForm, TUCT_JUInterneZaznam);

@@ -42,6 +42,10 @@ protected:
   bool FBeforeUpdatePolozka() override;
   bool FBeforeDeletePolozkaInTrans() override;
   bool FAfterDeletePolozka() override;
+  // A document is deleted with the VAT record and then the payment record of each of
+  // its lines; a posted one, or one whose VAT period is closed, stays.
+  bool FBeforeDelete(int nCislo) override;
+  bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
   QString Operacia() { return PoleRiadku("OPERACIA").AsString().trimmed(); }

@@ -142,6 +142,34 @@ void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
   AsAdministrators(admin, [&] { DropAsOwner(admin, sDatabase); });
 }
 
+void RemoveClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
+  const TSYS_Params name{{QStringLiteral("name"), sDatabase}};
+  const QString sRelacie = QStringLiteral("FROM pg_stat_activity WHERE datname = :name AND pid <> pg_backend_pid()");
+  QString sChyba;
+  for (int nTry = 1; nTry <= 3; ++nTry) {
+    for (int i = 0; i < 50 && admin.Value(QStringLiteral("SELECT count(*) ") + sRelacie, name).toInt() > 0; ++i)
+      QThread::msleep(200);
+    // A session of the login's own that stays (a restore cut off) is ended as the
+    // login, whose it is: the owner role may not end another role's session.
+    admin.Exec(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) ") + sRelacie +
+                   QStringLiteral(" AND usename = session_user"),
+               name);
+    try {
+      AsAdministrators(admin, [&] { admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(QuoteIdentifier(sDatabase))); });
+      sChyba.clear();
+    } catch (const EDatabase& e) {
+      sChyba = e.Text();
+      if (e.sSqlState != QLatin1String("55006"))
+        break;
+    }
+    if (sChyba.isEmpty())
+      break;
+  }
+  if (admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"), name).RowCount() > 0)
+    throw EKolmar(QStringLiteral("Databázu \"%1\" sa nepodarilo odstrániť zo servera !").arg(sDatabase) +
+                  (sChyba.isEmpty() ? QString() : QStringLiteral("\r") + sChyba));
+}
+
 void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts) {
   QList<TScriptBatches> aBatches;
   for (const QString& sScript : aScripts)

@@ -21,6 +21,13 @@ void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 // the role cannot be taken or given back.
 void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 
+// Takes away a client database that a failed restore leaves, and makes sure it is
+// gone: waits (up to 10 s) until the database's sessions (the restore's own) have
+// ended, ends those of the login's own that stay, drops it as kolmar_admin (its
+// owner) and checks that the server no longer has it. Raises EKolmar with a Slovak
+// text when it stays.
+void RemoveClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
+
 // The database of the server that the administrative work connects to. The server
 // set-up closes it to PUBLIC, so that a login outside the program cannot list the
 // client databases; GrantClientConnect opens it to the program's logins.

@@ -72,6 +72,8 @@ bool TSYS_DokladZaznam::OdmietniPolozku(const QString& sText, const QString& sPo
 bool TSYS_DokladZaznam::KontrolaPolozky() {
   if (const std::optional<TSYS_ZaznamPopis::TNevyplneny> p = PopisPolozky.Nevyplneny(Polozka))
     return OdmietniPolozku(p->sSprava, p->sPole);
+  if (const std::optional<TSYS_ZaznamPopis::TNevyplneny> p = PopisPolozky.ViacAkoCenty(Polozka))
+    return OdmietniPolozku(p->sSprava, p->sPole);
   return (!pPohladDokladu || pPohladDokladu->FKontrolaPolozka()) && FKontrolaPolozka();
 }
 
@@ -427,6 +429,17 @@ void TSYS_DokladZaznam::ObnovSucty() {
     Hlavicka.FieldByName(r.ColumnName(i)).SetValue(r.Value(0, i));
 }
 
+// A save without checks (an import) writes no amount beyond the cent either.
+void TSYS_DokladZaznam::KontrolaCentov() const {
+  if (nZapisane == 0)
+    return;
+  for (const QString& s : PopisPolozky.Sumy()) {
+    const QVariantList a = Polozka.PendingValues(s);
+    if (!std::all_of(a.begin(), a.end(), &TSYS_ZaznamPopis::VCentoch))
+      throw EKolmar(TSYS_ZaznamPopis::sViacAkoCenty);
+  }
+}
+
 void TSYS_DokladZaznam::ZapisPolozky(bool bKontrola) {
   zapisany.reset();
   if (!Polozka.Active())
@@ -442,6 +455,7 @@ void TSYS_DokladZaznam::ZapisPolozky(bool bKontrola) {
     PripravPostnute();
   const QVariantList aZapisane = Polozka.PendingValues(sRiadok);
   nZapisane = int(aZapisane.size());
+  KontrolaCentov();
   if (Polozka.UpdatesPending()) {
     SetPendingCisloSubjektu();
     Polozka.ApplyUpdates();

@@ -130,6 +130,8 @@ private:
             bool (TSYS_DokladZaznam::*fRamec)() = nullptr);
   // The lines written, when the save writes any.
   void ZapisPolozky(bool bKontrola);
+  // Raises EKolmar when a line about to be written holds an amount beyond the cent.
+  void KontrolaCentov() const;
   // The header's totals of its lines (its description's SucetRiadkov), counted anew
   // by one statement in the running transaction.
   void ObnovSucty();

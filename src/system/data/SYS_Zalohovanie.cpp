@@ -95,8 +95,11 @@ struct TBeh {
 
 // Runs a PostgreSQL client program as the logged-in user with --role=ksz (the owner
 // of everything in a client database). The password is in a temporary password
-// file readable by the user alone, removed when the run ends; fRiadok sees every
-// line the program writes to its error output (--verbose names each table there).
+// file readable by the user alone, removed when the run ends. The program talks
+// English (no Slovak translation of it is installed, and fRiadok, which sees every
+// line it writes to its error output, reads the tables --verbose names in its own
+// words); its error lines are told in Slovak (PopisChyby), and a failure never goes
+// without a cause.
 TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void(const QByteArray&)>& fRiadok) {
   const TConnectInfo info = TSYS_ConnectionForm::LoginInfo(QString());
   TBeh beh;
@@ -118,8 +121,8 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
   p.setStandardOutputFile(QProcess::nullDevice());
   aArgs = QStringList{QStringLiteral("--host"), info.sHost, QStringLiteral("--port"), QString::number(info.nPort),
                       QStringLiteral("--username"), info.sUser, QStringLiteral("--no-password"),
-                      QStringLiteral("--role=ksz"), QStringLiteral("--verbose")} +
-          aArgs;
+                      QStringLiteral("--role=ksz")} +
+          (fRiadok ? QStringList{QStringLiteral("--verbose")} : QStringList()) + aArgs;
   p.start(sProgram, aArgs);
   if (!p.waitForStarted(30000)) {
     beh.sChyba = QStringLiteral("Program %1 sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?").arg(sProgram);
@@ -133,7 +136,8 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
     while ((n = aZvysok.indexOf('\n')) >= 0) {
       const QByteArray sRiadok = aZvysok.left(n).trimmed();
       aZvysok.remove(0, n + 1);
-      if (sRiadok.contains(": error: ") || sRiadok.contains(": detail: ") || sRiadok.contains(": hint: "))
+      if (!sRiadok.isEmpty() && (!fRiadok || sRiadok.contains(": error: ") || sRiadok.contains(": detail: ") ||
+                                 sRiadok.contains(": hint: ")))
         aChyby.append(QString::fromLocal8Bit(sRiadok));
       if (fRiadok)
         fRiadok(sRiadok);
@@ -257,7 +261,8 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
     return zlyhanie(QStringLiteral("Názov novej databázy nie je zadaný !"));
   if (!QFileInfo(sZaloha).isFile())
     return zlyhanie(QStringLiteral("Súbor zálohy \"%1\" neexistuje !").arg(sZaloha));
-  // The tables whose rows the backup holds, for the progress.
+  // The first check: pg_restore reads the file's table of contents, whose tables
+  // measure the progress.
   int nTabuliek = 0;
   {
     QProcess zoznam;
@@ -300,16 +305,18 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
                               Progress(std::min(99, ++nHotovych * 100 / nTabuliek));
                           });
   if (!beh.bOk) {
-    // Nothing of a client database that could not be restored is left.
+    // Nothing of a client database that could not be restored is left; a database
+    // that stays all the same is said too.
+    QString sPricina = beh.sChyba;
     if (bVytvorena) {
       try {
-        DropClientDatabase(admin, sDatabaza);
-      } catch (const EKolmar&) {
-        // the restore's failure is the one to report
+        RemoveClientDatabase(admin, sDatabaza);
+      } catch (const EKolmar& e) {
+        sPricina += QStringLiteral("\r\r") + e.Text();
       }
     }
     Progress(-1);
-    return zlyhanie(beh.sChyba);
+    return zlyhanie(sPricina);
   }
   Progress(100);
   return true;

@@ -538,3 +538,28 @@ std::optional<TSYS_ZaznamPopis::TNevyplneny> TSYS_ZaznamPopis::Nevyplneny(const 
   }
   return std::nullopt;
 }
+
+QStringList TSYS_ZaznamPopis::Sumy() const {
+  QStringList a;
+  for (const TPole& p : aPolia)
+    if (p.sFormat == sFormatSumy &&
+        std::any_of(aStlpce.begin(), aStlpce.end(), [&](const TStlpec& s) { return Rovnake(s.sNazov, p.sNazov); }))
+      a << p.sNazov;
+  return a;
+}
+
+bool TSYS_ZaznamPopis::VCentoch(const QVariant& v) {
+  if (v.isNull())
+    return true;
+  const std::optional<Currency> c =
+      v.metaType() == QMetaType::fromType<Currency>() ? std::optional<Currency>(v.value<Currency>())
+                                                       : Currency::Parse(v.toString());
+  return !c || c->Raw() % 100 == 0;
+}
+
+std::optional<TSYS_ZaznamPopis::TNevyplneny> TSYS_ZaznamPopis::ViacAkoCenty(const TSYS_DataSet& ds) const {
+  for (const QString& s : Sumy())
+    if (!VCentoch(ds.FieldByName(s).Value()))
+      return TNevyplneny{s, sViacAkoCenty};
+  return std::nullopt;
+}

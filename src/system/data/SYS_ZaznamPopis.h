@@ -123,7 +123,8 @@ public:
   // The display format of the field or, after Zoznam, of the overview column; Suma:
   // an amount, with its two decimals.
   TSYS_ZaznamPopis& Format(const QString& sFormat);
-  TSYS_ZaznamPopis& Suma() { return Format(QStringLiteral(",0.00")); }
+  TSYS_ZaznamPopis& Suma() { return Format(sFormatSumy); }
+  static inline const QString sFormatSumy = QStringLiteral(",0.00");
   // A header's field that holds a total of the record's lines: the sum of the lines'
   // column sStlpec, 0 for none. The document's record counts it with each save
   // that writes lines or a new record and each deletion of a line, in one statement
@@ -188,6 +189,15 @@ public:
   // order: a text without characters (without any but blanks when so declared), a
   // NULL, or a lookup's 0.
   std::optional<TNevyplneny> Nevyplneny(const TSYS_DataSet& ds) const;
+  // An amount is kept to the cent: the own columns described as amounts (Suma)
+  // refuse a value with more than two decimals, whoever writes them.
+  static inline const QString sViacAkoCenty = QStringLiteral("Suma môže mať najviac dve desatinné miesta !");
+  QStringList Sumy() const;
+  // The first of them in ds's current row with more than two decimals (message
+  // sViacAkoCenty).
+  std::optional<TNevyplneny> ViacAkoCenty(const TSYS_DataSet& ds) const;
+  // Value v (NULL, an amount or a number) has at most two decimals.
+  static bool VCentoch(const QVariant& v);
 
 private:
   enum class TDruh { Hlavicka, Riadky, Rocny };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -221,6 +222,74 @@ TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
                   .RowCount(),
               0);
   }
+}
+
+// Seven damaged backups that the first check (the table of contents pg_restore
+// reads) lets through: each restore fails with a cause and leaves
+// no database behind, so that a good backup then restores under the same name.
+TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  QFile dobra(zaloha.Subor());
+  ASSERT_TRUE(dobra.open(QIODevice::ReadOnly));
+  const QByteArray aDobra = dobra.readAll();
+  dobra.close();
+  ASSERT_GT(aDobra.size(), 10000);
+  const qsizetype n = aDobra.size();
+  // Bytes turned over or zeroed at places spread over the file; a place that the
+  // first check finds damaged moves on by a hundredth of the file until it passes.
+  const struct {
+    const char* sNazov;
+    qsizetype nOd, nDlzka; // the damaged bytes
+    bool bNuly;            // zeroed, else turned over
+  } aPripady[] = {
+      {"turned over at 30 %", n * 30 / 100, 4096, false}, {"turned over at 45 %", n * 45 / 100, 4096, false},
+      {"turned over at 60 %", n * 60 / 100, 4096, false}, {"turned over at 75 %", n * 75 / 100, 4096, false},
+      {"turned over at 90 %", n * 90 / 100, 4096, false}, {"zeroed at 50 %", n * 50 / 100, 4096, true},
+      {"zeroed at 85 %", n * 85 / 100, 4096, true},
+  };
+  const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  const auto existuje = [&] {
+    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sNova}})
+               .RowCount() > 0;
+  };
+  const QString sKontext = QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\r");
+  QFile poskodena(adresar.filePath(QStringLiteral("poskodena.backup")));
+  const auto poskod = [&](qsizetype nOd, qsizetype nDlzka, bool bNuly) {
+    QByteArray a = aDobra;
+    for (qsizetype i = nOd; i < std::min(n, nOd + nDlzka); ++i)
+      a[i] = bNuly ? '\0' : char(~a[i]);
+    if (!poskodena.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return false;
+    poskodena.write(a);
+    poskodena.close();
+    QProcess zoznam;
+    zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), poskodena.fileName()});
+    return zoznam.waitForFinished(60000) && zoznam.exitStatus() == QProcess::NormalExit && zoznam.exitCode() == 0;
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    qsizetype nOd = p.nOd;
+    while (!poskod(nOd, p.nDlzka, p.bNuly) && nOd < n * 98 / 100)
+      nOd += n / 100;
+    ASSERT_LT(nOd, n * 98 / 100) << "no place passes the first check";
+    s.prompter.aMessages.clear();
+    TSYS_Zalohovanie obnova;
+    EXPECT_FALSE(obnova.Obnov(poskodena.fileName(), sNova));
+    const QStringList aSpravy = s.MessageTexts();
+    ASSERT_EQ(aSpravy.size(), 1) << s.Messages().toStdString();
+    // Told with a cause, never the context alone.
+    EXPECT_TRUE(aSpravy[0].startsWith(sKontext)) << aSpravy[0].toStdString();
+    EXPECT_FALSE(aSpravy[0].mid(sKontext.size()).trimmed().isEmpty()) << aSpravy[0].toStdString();
+    EXPECT_FALSE(existuje());
+  }
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie obnova;
+  EXPECT_TRUE(obnova.Obnov(zaloha.Subor(), sNova)) << s.Messages().toStdString();
+  EXPECT_TRUE(existuje());
+  DropTestDatabase(server, sNova);
 }
 
 TEST(SYS_ZalohovanieText, LastBackupReadsNeverUntilTheFirst) {

@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_ZaznamPopis.h"
 #include "system/ui/editors/SYS_DatePopup.h"
 #include "system/ui/editors/SYS_IbanEdit.h"
 
@@ -21,10 +22,9 @@ namespace {
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-// Up to four decimals after a comma or a point; blanks group the digits.
-const QRegularExpression& AmountPattern() {
-  static const QRegularExpression re(QStringLiteral("^\\s*-?[0-9 ]*([,.][0-9]{0,4})?\\s*$"));
-  return re;
+// Up to nDecimals decimals after a comma or a point; blanks group the digits.
+QRegularExpression AmountPattern(int nDecimals) {
+  return QRegularExpression(QStringLiteral("^\\s*-?[0-9 ]*([,.][0-9]{0,%1})?\\s*$").arg(nDecimals));
 }
 
 // Day, month and year separated by dots, as far as they are typed.
@@ -40,6 +40,12 @@ int AmountDecimals(const TSYS_Field& field) {
     return 2;
   const qsizetype nPoint = field.DisplayFormat.indexOf(QLatin1Char('.'));
   return nPoint < 0 ? 0 : std::min<int>(4, int(field.DisplayFormat.mid(nPoint + 1).count(QLatin1Char('0'))));
+}
+
+// The decimals that may be typed into a field: two into an amount of money (a
+// field its record describes as one), which a save keeps to the cent; four else.
+int AmountMaxDecimals(const TSYS_Field& field) {
+  return field.DisplayFormat == TSYS_ZaznamPopis::sFormatSumy ? 2 : 4;
 }
 
 // Those decimals, and as many more as the amount has, up to four; digits grouped.
@@ -307,12 +313,19 @@ void TSYS_DBDateEdit::StoreField(TSYS_Field& field) {
 
 // ---- amount edit
 
-TSYS_DBCalcEdit::TSYS_DBCalcEdit(QWidget* pParent) : TSYS_DBEdit(pParent) {
-  setValidator(new QRegularExpressionValidator(AmountPattern(), this));
+TSYS_DBCalcEdit::TSYS_DBCalcEdit(QWidget* pParent)
+    : TSYS_DBEdit(pParent), pValidator(new QRegularExpressionValidator(AmountPattern(nDesatinne), this)) {
+  setValidator(pValidator);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TSYS_DBCalcEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
+  // The field's decimals bound what may be typed: an amount never takes a third one.
+  const int nNove = pField ? AmountMaxDecimals(*pField) : 4;
+  if (nNove != nDesatinne) {
+    nDesatinne = nNove;
+    pValidator->setRegularExpression(AmountPattern(nDesatinne));
+  }
   if (!pField || pField->IsNull())
     ShowText(QString());
   else if (bEditing || (pField->DisplayFormat.isEmpty() && !pField->OnGetText))

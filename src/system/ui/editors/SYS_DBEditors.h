@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <functional>
 
+class QRegularExpressionValidator;
 class QToolButton;
 class TSYS_DatePopup;
 
@@ -131,6 +132,10 @@ public:
 
 protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+  int nDesatinne = 4; // the decimals that may be typed: two into an amount of money
+  QRegularExpressionValidator* pValidator;
 };
 
 // A yes/no column stored as 'A' or 'N' (or the two values a column keeps instead,

@@ -431,6 +431,16 @@ void TSYS_PrehladGridForm::KopirujZaznamy(const QList<int>& aZaznamy, const QStr
 }
 
 bool TSYS_PrehladGridForm::FDelete(int nCislo) {
+  try {
+    // An overview of no class (nTriedaG 0) deletes by its own hooks.
+    if (const std::unique_ptr<TSYS_Zaznam> pZaznam = nTriedaG > 0 ? NajdiTriedaZaznam(nTriedaG) : nullptr) {
+      pZaznam->bVizualny = bVizualny; // a deletion the user asked for checks the closed period
+      return pZaznam->FDelete(nCislo);
+    }
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
   TSYS_Zaznam::TVymaz hooks;
   hooks.fBeforeDelete = [this](int n) { return FBeforeDelete(n); };
   hooks.fBeforeDeleteInTrans = [this](int n) { return FBeforeDeleteInTrans(n); };
@@ -508,6 +518,7 @@ std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda) {
   auto pPrehlad = TSYS_PrehladRegistry::Instance().Create(sTrieda.toString().trimmed());
   if (!pPrehlad)
     throw EKolmar(QStringLiteral("Objekt prehľadu pre triedu č. %1 nie je implementovaný !").arg(nTrieda));
+  pPrehlad->nTriedaG = nTrieda;
   return pPrehlad;
 }
 

@@ -83,17 +83,20 @@ public:
   // Runs the class's default report for the marked records.
   virtual void mniTlacClick();
 
-  // Deletion of one record, in slot order. FBeforeDelete checks before anything is
-  // deleted, outside the transaction; FBeforeDeleteInTrans removes dependent rows of
-  // the module inside it; FAfterDelete runs after the record's rows are gone. A hook
-  // returning false stops silently; one that refuses after something was deleted
-  // reports its reason through SetFail, so that the transaction rolls back. They do
-  // nothing here, so an override calls no base.
+  // Deletion of one record of a class without a record class, in slot order (a
+  // class with one keeps these hooks in its record, TSYS_Zaznam, which the overview
+  // asks, so that every caller deletes alike). FBeforeDelete checks before anything
+  // is deleted, outside the transaction; FBeforeDeleteInTrans removes dependent rows
+  // of the module inside it; FAfterDelete runs after the record's rows are gone. A
+  // hook returning false stops silently; one that refuses after something was
+  // deleted reports its reason through SetFail, so that the transaction rolls back.
+  // They do nothing here, so an override calls no base.
   virtual bool FBeforeDelete(int nCislo) { (void)nCislo; return true; }
   virtual bool FBeforeDeleteInTrans(int nCislo) { (void)nCislo; return true; }
   virtual bool FAfterDelete() { return true; }
   // Deletes record nCislo (register, header and line rows) in its own transaction,
-  // nested into the caller's; false after a refusal or a reported failure.
+  // nested into the caller's, through the class's record when it has one; false
+  // after a refusal or a reported failure.
   virtual bool FDelete(int nCislo);
 
   // The marked records as reports and functions receive them: one entry per
@@ -210,11 +213,11 @@ TSYS_ZostavaLauncher& SYS_ZostavaLauncher();
 // raises EKolmar when the class has none.
 int PredvolenaZostava(int nTrieda);
 
-// A headless overview of class nTrieda, by the class's trieda_prehlad; raises
+// A headless overview of class nTrieda (its nTriedaG), by the class's trieda_prehlad; raises
 // EKolmar when the class or its overview class is missing.
 std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda);
-// Deletes record nCislo through its class's overview (hooks, nested transaction);
-// false after a reported failure.
+// Deletes record nCislo through its class's record, or its overview's hooks for a
+// class without one (nested transaction); false after a reported failure.
 bool DeleteSubjekt(int nCislo);
 
 // A shortcut written as the catalogue keeps it ("Ctrl+F5", "PgDn", "Del", "Ins").

@@ -275,6 +275,32 @@ TEST(SYS_DBEditors, AmountShowsItsDisplayFormatUntilFocused) {
   EXPECT_EQ(pSuma->text(), QStringLiteral("-1 234 567,89"));
 }
 
+namespace {
+
+// A shown window with one amount editor over the field "suma" of display format
+// sFormat, holding sValue (null: none), and an editor to leave it for.
+struct TAmountWindow {
+  TSYS_DataSet ds;
+  QWidget window;
+  QLineEdit *pSuma = nullptr, *pOther = nullptr;
+  TAmountWindow(const char* sFormat, const char* sValue) {
+    ds.AddField(QStringLiteral("suma"), TFieldType::Currency).DisplayFormat = QString::fromLatin1(sFormat);
+    ds.CreateDataSet();
+    ds.Append();
+    if (sValue)
+      ds.FieldByName(QStringLiteral("suma")).SetAsCurrency(Amount(sValue));
+    ds.Post();
+    TSYS_FormLayout(&window, ds).Row("Suma:", Calc(QStringLiteral("suma")));
+    pOther = new QLineEdit(&window);
+    window.layout()->addWidget(pOther);
+    window.show();
+    window.activateWindow();
+    pSuma = window.findChild<QLineEdit*>(QStringLiteral("suma"));
+  }
+};
+
+} // namespace
+
 // An amount always shows the decimals of its column: its format's, two without
 // one; while it is edited also the further decimals it has, up to four.
 TEST(SYS_DBEditors, AmountShowsTheDecimalsOfItsColumn) {
@@ -292,25 +318,38 @@ TEST(SYS_DBEditors, AmountShowsTheDecimalsOfItsColumn) {
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(std::string(c.sFormat) + " " + c.sValue);
-    TSYS_DataSet ds;
-    ds.AddField(QStringLiteral("suma"), TFieldType::Currency).DisplayFormat = QString::fromLatin1(c.sFormat);
-    ds.CreateDataSet();
-    ds.Append();
-    ds.FieldByName(QStringLiteral("suma")).SetAsCurrency(Amount(c.sValue));
-    ds.Post();
-    QWidget window;
-    TSYS_FormLayout(&window, ds).Row("Suma:", Calc(QStringLiteral("suma")));
-    auto* pOther = new QLineEdit(&window);
-    window.layout()->addWidget(pOther);
-    window.show();
-    window.activateWindow();
-    auto* pSuma = window.findChild<QLineEdit*>(QStringLiteral("suma"));
-    EXPECT_EQ(pSuma->text(), c.sShown);
-    ASSERT_TRUE(TForm::Focus(pSuma));
-    EXPECT_EQ(pSuma->text(), c.sEdited);
-    ASSERT_TRUE(TForm::Focus(pOther));
-    EXPECT_EQ(pSuma->text(), c.sShown);
-    EXPECT_EQ(ds.FieldByName(QStringLiteral("suma")).AsCurrency(), Amount(c.sValue));
+    TAmountWindow w(c.sFormat, c.sValue);
+    EXPECT_EQ(w.pSuma->text(), c.sShown);
+    ASSERT_TRUE(TForm::Focus(w.pSuma));
+    EXPECT_EQ(w.pSuma->text(), c.sEdited);
+    ASSERT_TRUE(TForm::Focus(w.pOther));
+    EXPECT_EQ(w.pSuma->text(), c.sShown);
+    EXPECT_EQ(w.ds.FieldByName(QStringLiteral("suma")).AsCurrency(), Amount(c.sValue));
+  }
+}
+
+// An amount of money (its record's amount format) takes no third decimal as it is
+// typed; another number keeps its four.
+TEST(SYS_DBEditors, AmountOfMoneyTakesNoThirdDecimal) {
+  const struct {
+    const char* sFormat;
+    const char* sTyped;
+    QString sText;
+    const char* sValue;
+  } aCases[] = {
+      {",0.00", "10,005", QStringLiteral("10,00"), "10"},
+      {",0.00", "-7.125", QStringLiteral("-7.12"), "-7.12"},
+      {",0.00", "3,5", QStringLiteral("3,5"), "3.5"},
+      {",0.0000", "10,0051", QStringLiteral("10,0051"), "10.0051"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(std::string(c.sFormat) + " <- " + c.sTyped);
+    TAmountWindow w(c.sFormat, nullptr);
+    ASSERT_TRUE(TForm::Focus(w.pSuma));
+    Retype(w.pSuma, QString::fromLatin1(c.sTyped));
+    EXPECT_EQ(w.pSuma->text(), c.sText);
+    ASSERT_TRUE(TForm::Focus(w.pOther));
+    EXPECT_EQ(w.ds.FieldByName(QStringLiteral("suma")).AsCurrency(), Amount(c.sValue));
   }
 }
 
