@@ -3,6 +3,7 @@
 #include "money/PrikazClient.h"
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -62,4 +63,36 @@ TEST(SLU_PrikazyForm, PicksFillTheHeaderAndTheShownOrderHasItsLines) {
             QStringLiteral("R.,Názov príjemcu,Účet príjemcu,Kód b.,IBAN príjemcu,Suma,Variabilný symbol,Konšt.,"
                            "Špecifický symbol,Faktúra,Pracovník,Popis"));
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-platobny-prikaz.png"))));
+}
+
+// An order typed as a user types it, each editor left by Tab or by Enter: the issue
+// date, a payee's line of account, bank code, amount and variable symbol; the save
+// gives the line its IBAN from the account and the bank, and the order its total.
+// Both ways give the same order.
+TEST(SLU_PrikazyForm, TypedWithTabOrWithEnterAlike) {
+  const QString sPrikaz = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TPrikazClient t;
+    TSLU_PrikazyForm f;
+    ASSERT_TRUE(f.FReset(TPrikazClient::nZlozka)) << t.s.Messages().toStdString();
+    f.resize(1200, 800);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Úhrady za jún"), odchod);
+    TKlavesnica::Napis(f.DBD_vystavenia, QStringLiteral("12.6."), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    TKlavesnica::Napis(f.DBNazov_prijemcu, QStringLiteral("Dodávateľ s.r.o."), odchod);
+    TKlavesnica::Napis(f.DBUcet_prijemcu, QStringLiteral("2612345607"), odchod);
+    TKlavesnica::Napis(f.DBKod_banky_prijemcu_refer, QStringLiteral("1100"), odchod);
+    TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("120,5"), odchod);
+    TKlavesnica::Napis(f.DBVarsym, QStringLiteral("2026001"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Riadky(f.nCislo_subjektu) + QStringLiteral(" | ") +
+                t.Text(QStringLiteral("SELECT concat_ws('|', h.d_vystavenia, h.suma_celkom::numeric(19,2), p.varsym) "
+                                      "FROM ksz.prikazy_hlavicka h JOIN ksz.prikazy_polozka p USING (cislo_subjektu) "
+                                      "WHERE h.cislo_subjektu = :d"),
+                       f.nCislo_subjektu);
+  });
+  EXPECT_EQ(sPrikaz, QStringLiteral("1|Dodávateľ s.r.o.|2612345607|SK9811000000002612345607|1100|120.50 | "
+                                    "2026-06-12|120.50|2026001"));
 }

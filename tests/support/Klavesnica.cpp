@@ -19,7 +19,13 @@ void TKlavesnica::Prepis(QWidget* p, const QString& sText) {
   if (sText.isEmpty())
     QTest::keyClick(p, Qt::Key_Delete);
   else
-    QTest::keyClicks(p, sText);
+    for (const QChar c : sText) {
+      // QTest knows the keys of ASCII alone; a Slovak letter comes as the text of a key.
+      if (c.unicode() < 0x80)
+        QTest::keyClick(p, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, p, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void TKlavesnica::Napis(QWidget* p, const QString& sText, TOdchod odchod) {

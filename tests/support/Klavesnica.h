@@ -16,7 +16,8 @@ public:
 
   // Shows the window and waits until it is active, so that keys reach it.
   static bool Zobraz(QWidget& okno);
-  // Gives p the focus as the user does, selects its text and types sText over it.
+  // Gives p the focus as the user does, selects its text and types sText over it,
+  // Slovak letters too.
   static void Prepis(QWidget* p, const QString& sText);
   // Prepis, then leaves p by odchod.
   static void Napis(QWidget* p, const QString& sText, TOdchod odchod);

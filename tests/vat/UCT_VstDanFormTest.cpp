@@ -1,6 +1,7 @@
 #include "vat/VatClient.h"
 
 #include "accounting/documents/UCT_DPHRucneForm.h"
+#include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
@@ -483,4 +484,51 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
                                                       "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("35.00"));
+}
+
+// An input and an output VAT document typed as a user types them, each editor left
+// by Tab or by Enter: the new line takes the typed date as the exchange rate's date
+// and the header's text as its own, the typed code's code is the line's; the save
+// writes the line's VAT, its VAT record in the date's period and the header's VAT.
+// Both ways give the same document.
+TEST(UCT_VstDanForm, TypedWithTabOrWithEnterAlike) {
+  const struct {
+    bool bVstup;
+    const char* sKod;
+    const char* sDoklad;
+  } aPripady[] = {
+      {true, "920", "1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10|20.00|2026-06-10|Nakup sluzieb"},
+      {false, "921", "1|VYS|006|2026|N|100.00|20.00|20.00|2026-06-10|20.00|2026-06-10|Nakup sluzieb"},
+  };
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.bVstup ? "input" : "output");
+    const QString sDoklad = TKlavesnica::RovnakoTabAjEnter([&c](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+      TVatClient t;
+      std::unique_ptr<TUCT_VstDanForm> p = c.bVstup ? std::make_unique<TUCT_VstDanForm>() : std::make_unique<TUCT_VysDanForm>();
+      TUCT_VstDanForm& f = *p;
+      ASSERT_TRUE(f.FReset(c.bVstup ? TVatClient::nZlozkaVst : TVatClient::nZlozkaVys)) << t.s.Messages().toStdString();
+      f.resize(1200, 760);
+      ASSERT_TRUE(TKlavesnica::Zobraz(f));
+      TKlavesnica::Napis(f.DBDatum, QStringLiteral("10.6."), odchod);
+      TKlavesnica::Napis(f.DBNazov, QStringLiteral("Nakup sluzieb"), odchod);
+      TKlavesnica::Napis(f.DBParznak, QStringLiteral("2026005"), odchod);
+      TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+      ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+      EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum_kurzu")).AsDate(), QDate(2026, 6, 10));
+      EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("text_r")).AsString(), QStringLiteral("Nakup sluzieb"));
+      TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(c.sKod), odchod);
+      EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), c.bVstup ? t.nKodVst : t.nKodVys);
+      if (f.DBOdsek)
+        TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), odchod);
+      TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("100"), odchod);
+      TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+      ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+      sVysledok = t.Text(sZaznamy, f.nCislo_subjektu) + QLatin1Char('|') + t.Text(sSuma, f.nCislo_subjektu) +
+                  QLatin1Char('|') +
+                  t.Text(QStringLiteral("SELECT concat_ws('|', h.datum_kurzu, p.text_r) FROM ksz.danove_doklady_hlavicka h "
+                                        "JOIN ksz.danove_doklady_polozka p USING (cislo_subjektu) WHERE h.cislo_subjektu = :d"),
+                         f.nCislo_subjektu);
+    });
+    EXPECT_EQ(sDoklad, QString::fromUtf8(c.sDoklad));
+  }
 }

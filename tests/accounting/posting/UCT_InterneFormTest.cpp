@@ -1,6 +1,7 @@
 #include "accounting/posting/PostingFixture.h"
 #include "accounting/posting/UCT_InterneForm.h"
 
+#include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
@@ -39,7 +40,7 @@ void NovyDoklad(TUCT_InterneForm& f, TPostingFixture& t, int nMd, int nDal) {
 
 // The user at the keyboard of the shown form f: keys go to the window, which hands
 // them to the focused widget, and the menu's shortcuts work as they do for a user.
-struct TKlavesnica {
+struct TKlavesyOkna {
   QWidget& f;
   void Pis(const QString& s) const {
     for (QChar c : s)
@@ -241,7 +242,7 @@ QString Riadky(TPostingFixture& t) {
 }
 
 // A shown new document whose header the user has typed, the focus in its text.
-void NovyDokladKlavesami(TUCT_InterneForm& f, const TKlavesnica& k) {
+void NovyDokladKlavesami(TUCT_InterneForm& f, const TKlavesyOkna& k) {
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -257,7 +258,7 @@ void NovyDokladKlavesami(TUCT_InterneForm& f, const TKlavesnica& k) {
 
 // One line typed field by field: amount, then the debit and the credit account's
 // code, Enter after each field (also past the accounts' names).
-void Riadok(const TKlavesnica& k, const QString& sSuma, const QString& sMd, const QString& sDal) {
+void Riadok(const TKlavesyOkna& k, const QString& sSuma, const QString& sMd, const QString& sDal) {
   EXPECT_EQ(k.Fokus(), QStringLiteral("suma"));
   k.Zadaj(sSuma);
   EXPECT_EQ(k.Fokus(), QStringLiteral("DBmd_ucet_refer"));
@@ -280,7 +281,7 @@ TEST(UCT_InterneForm, DocumentTypedByKeys) {
   t.Ucet(QStringLiteral("211001"));
   t.Ucet(QStringLiteral("321001"));
   TUCT_InterneForm f;
-  const TKlavesnica k{f};
+  const TKlavesyOkna k{f};
   NovyDokladKlavesami(f, k);
   EXPECT_EQ(f.DBDatum->text(), QStringLiteral("05.01.2026"));
   k.Stlac(Qt::Key_N, Qt::ControlModifier);
@@ -313,12 +314,43 @@ TEST(UCT_InterneForm, DocumentTypedByKeys) {
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-interny-doklad-klavesami.png"))));
 }
 
+// A document typed with each editor left by Tab or by Enter: the typed date "d.m."
+// takes the working year, the typed account codes give the line its accounts, the
+// line's amount the header's total. Both ways give the same document.
+TEST(UCT_InterneForm, TypedWithTabOrWithEnterAlike) {
+  const QString sDoklad = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TPostingFixture t;
+    t.Ucet(QStringLiteral("518001"));
+    t.Ucet(QStringLiteral("211001"));
+    TUCT_InterneForm f;
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    ASSERT_TRUE(f.FReset(TPostingFixture::nZlozka)) << t.session.Messages().toStdString();
+    const auto editor = [&f](const char* s) { return f.findChild<QWidget*>(QString::fromLatin1(s)); };
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("5.1."), odchod);
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum")).AsDate(), QDate(2026, 1, 5));
+    TKlavesnica::Napis(editor("DBnazov"), QStringLiteral("Preúčtovanie nákladov"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.session.Messages().toStdString();
+    TKlavesnica::Napis(f.DBSuma, QStringLiteral("50,5"), odchod);
+    TKlavesnica::Napis(editor("DBmd_ucet_refer"), QStringLiteral("518001"), odchod);
+    TKlavesnica::Napis(editor("DBdal_ucet_refer"), QStringLiteral("211001"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.session.Messages().toStdString();
+    sVysledok = Riadky(t) + QLatin1Char('|') +
+                t.session.owner
+                    .Value(QStringLiteral("SELECT h.datum || '|' || s.nazov || '|' || h.suma FROM "
+                                          "ksz.interne_doklady_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu)"))
+                    .toString();
+  });
+  EXPECT_EQ(sDoklad, QStringLiteral("1:50.5000:518001:211001|2026-01-05|Preúčtovanie nákladov|50.5000"));
+}
+
 // A typed date leaves out what the working year and month give: "5" is the 5th of
 // the working month (the working date's, no accounting month being set).
 TEST(UCT_InterneForm, DayAloneTakesTheWorkingMonth) {
   TPostingFixture t;
   TUCT_InterneForm f;
-  const TKlavesnica k{f};
+  const TKlavesyOkna k{f};
   NovyDokladKlavesami(f, k);
   f.DBDatum->setFocus();
   k.Zadaj(QStringLiteral("5"));
@@ -341,7 +373,7 @@ TEST(UCT_InterneForm, NewLineRefusedWhileTheLineIsNotValid) {
   TPostingFixture t;
   t.Ucet(QStringLiteral("518001"));
   TUCT_InterneForm f;
-  const TKlavesnica k{f};
+  const TKlavesyOkna k{f};
   NovyDokladKlavesami(f, k);
   k.Stlac(Qt::Key_N, Qt::ControlModifier);
   k.Zadaj(QStringLiteral("150"));
@@ -368,7 +400,7 @@ TEST(UCT_InterneForm, TypedAccountWithoutRecordOpensTheListOnTheNearestCode) {
   t.Ucet(QStringLiteral("518901"));
   t.Ucet(QStringLiteral("521001"));
   TUCT_InterneForm f;
-  const TKlavesnica k{f};
+  const TKlavesyOkna k{f};
   NovyDokladKlavesami(f, k);
   k.Stlac(Qt::Key_N, Qt::ControlModifier);
   k.Zadaj(QStringLiteral("150"));
