@@ -132,10 +132,7 @@ TUlozenie Uloz(TSession& s, int nRiadkov, int nPrvaFaktura) {
   TBenchTrips trips(s.module.SQLConnect);
   for (int i = 0; i < nRiadkov; ++i) {
     trips.Reset();
-    QStringList aStopa;
-    std::optional<TBenchStopa> stopa;
-    if (qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == i + 1)
-      stopa.emplace(s.module.SQLConnect, aStopa);
+    TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
     QElapsedTimer t;
     t.start();
     if (!z.FResetPolozka())
@@ -164,13 +161,10 @@ TUlozenie Uloz(TSession& s, int nRiadkov, int nPrvaFaktura) {
     }
     const qint64 nTripsZadania = trips.Trips(), nPrikazyZadania = trips.Statements();
     const qint64 nBezStraziZadania = trips.WithoutSavepoints();
-    if (stopa)
-      aStopa << QStringLiteral("--- the save");
+    stopa.Oddel(QStringLiteral("the save"));
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
-    stopa.reset();
-    for (const QString& sRiadok : aStopa)
-      std::printf("    %s\n", qPrintable(sRiadok));
+    stopa.Vypis();
     u.aMs.push_back(Ms(t));
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());

@@ -2,6 +2,8 @@
 #include "system/data/SYS_Connection.h"
 
 #include <QStringList>
+#include <cstdio>
+#include <optional>
 
 // What a connection asked of the server since the mark was set: round trips,
 // statements (with and without the statement savepoints) and preparations.
@@ -40,4 +42,32 @@ public:
 
 private:
   TSYS_Connection& c;
+};
+
+// The trace of the one line of a loop that $KOLMARX_BENCH_STOPA names (counted from
+// 1), printed when it ends (Vypis, or at the end of the line's scope).
+class TBenchStopaRiadku {
+public:
+  TBenchStopaRiadku(TSYS_Connection& c, int nRiadok) {
+    if (qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == nRiadok)
+      stopa.emplace(c, aRiadky);
+  }
+  ~TBenchStopaRiadku() { Vypis(); }
+  TBenchStopaRiadku(const TBenchStopaRiadku&) = delete;
+  TBenchStopaRiadku& operator=(const TBenchStopaRiadku&) = delete;
+  // A line between the statements of two steps of the traced line.
+  void Oddel(const QString& sKrok) {
+    if (stopa)
+      aRiadky << QStringLiteral("--- ") + sKrok;
+  }
+  void Vypis() {
+    stopa.reset();
+    for (const QString& sRiadok : aRiadky)
+      std::printf("    %s\n", qPrintable(sRiadok));
+    aRiadky.clear();
+  }
+
+private:
+  QStringList aRiadky;
+  std::optional<TBenchStopa> stopa;
 };

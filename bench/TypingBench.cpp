@@ -132,10 +132,7 @@ TRiadky Pis(TSession& s, const TDruh& druh, int nRiadkov) {
   TBenchTrips trips(s.module.SQLConnect);
   for (int i = 0; i < nRiadkov; ++i) {
     trips.Reset();
-    QStringList aStopa;
-    std::optional<TBenchStopa> stopa;
-    if (qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == i + 1)
-      stopa.emplace(s.module.SQLConnect, aStopa);
+    TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
     QElapsedTimer t;
     t.start();
     if (!z.FResetPolozka())
@@ -144,9 +141,7 @@ TRiadky Pis(TSession& s, const TDruh& druh, int nRiadkov) {
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
     u.aMs.push_back(Ms(t));
-    stopa.reset();
-    for (const QString& sRiadok : aStopa)
-      std::printf("    %s\n", qPrintable(sRiadok));
+    stopa.Vypis();
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
   }
