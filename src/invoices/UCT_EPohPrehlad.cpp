@@ -3,19 +3,15 @@
 #include "accounting/documents/UCT_Precislovanie.h"
 #include "accounting/documents/UCT_SuhrnnyVykaz.h"
 #include "invoices/UCT_QRKodFaktury.h"
-#include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "invoices/UCT_UrokyZOmeskania.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <optional>
-
 
 // The header table's name is the program's own, never input.
 TSYS_ZaznamPopis TUCT_EPohPrehlad::PopisZoznamu(TSYS_ZaznamPopis p, const QString& sTabulka,

@@ -132,19 +132,6 @@ namespace {
 
 const QString sChybaHlavicky = QStringLiteral("Chyba pri prepočte hlavičky bankového výpisu !");
 
-// 1 for an operation whose amounts count as income, -1 as an expenditure, else 0.
-int StranaOperacie(const QString& sOperacia) {
-  if (QStringList{QStringLiteral("I"), QStringLiteral("+"), QStringLiteral("P"), QStringLiteral("R"),
-                  QStringLiteral("S")}
-          .contains(sOperacia))
-    return 1;
-  if (QStringList{QStringLiteral("U"), QStringLiteral("-"), QStringLiteral("V"), QStringLiteral("Z"),
-                  QStringLiteral("T")}
-          .contains(sOperacia))
-    return -1;
-  return 0;
-}
-
 // An amount field's value; 0 for NULL.
 Currency Suma(const QVariant& v) { return v.isNull() ? Currency() : v.value<Currency>(); }
 
@@ -161,10 +148,10 @@ bool TUCT_BankaZaznam::PripocitajRiadky() {
     const auto pripocitaj = [&aSumy](const QVariantList& aRiadok, int nZnamienko) {
       if (aRiadok.isEmpty())
         return;
-      const int nStrana = StranaOperacie(aRiadok[0].toString().trimmed());
-      if (nStrana == 0)
+      const QString sOperacia = aRiadok[0].toString().trimmed();
+      if (!JePrijem(sOperacia) && !JeVydavok(sOperacia))
         return;
-      const size_t nOd = nStrana > 0 ? 0 : 2;
+      const size_t nOd = JePrijem(sOperacia) ? 0 : 2;
       for (size_t i = 0; i < 2; ++i) {
         const Currency n = Suma(aRiadok[qsizetype(i + 1)]);
         aSumy[nOd + i] = nZnamienko > 0 ? aSumy[nOd + i] + n : aSumy[nOd + i] - n;

@@ -1,14 +1,7 @@
 #include "money/UCT_PreddavokPrehlad.h"
 
-#include "accounting/documents/UCT_DokladUctZaznam.h"
-#include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "accounting/documents/UCT_ZalohyZaznam.h"
 #include "money/UCT_PreddavokZaznam.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartner, const QString& sNazovPartnera) {
@@ -48,7 +41,3 @@ TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartne
     popis.Zoznam(QStringLiteral("externe_id"), QStringLiteral("Externé ID"), 100);
   Vytvor(popis);
 }
-
-// Refused, before anything is touched: a closed VAT period, a posted document, then
-// an advance already drawn from.
-// The VAT record of the line goes, and the advance takes no tax document again.

@@ -1,8 +1,5 @@
 #include "vat/UCT_VstDanPrehlad.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "vat/UCT_DanovyDokladZaznam.h"
 
 TUCT_VstDanPrehlad::TUCT_VstDanPrehlad() {

@@ -1,10 +1,6 @@
 #include "accounting/posting/UCT_JUInternePrehlad.h"
 
-#include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/posting/UCT_JUInterneZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
 
 TUCT_JUInternePrehlad::TUCT_JUInternePrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };

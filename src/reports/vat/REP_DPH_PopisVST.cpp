@@ -182,3 +182,5 @@ const TREP_DPH_PopisVST& TREP_DPH_PopisVST::Forma2025() {
   };
   return p;
 }
+
+QString TREP_DPH_PopisVST::Meno(int n) { return QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0')); }

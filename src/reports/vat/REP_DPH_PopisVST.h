@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QString>
 #include <QSize>
 
 #include <span>
@@ -56,6 +57,9 @@ struct TREP_DPH_PopisVST {
   std::span<const TRiadok> aRiadky;
   int nMedzera = 0;
   int nCiara = 0;
+
+  // The name of line n's edit and value: "R01", a sub-line "R9011".
+  static QString Meno(int n);
 
   // The forms of 2007 (returns before 2010), of 2010 (2010 and 2011), of 2012
   // (2012 to 2020), of 2021 (2021 to June 2025) and from July 2025.

@@ -1,7 +1,9 @@
 #include "reports/vat/REP_DPH_Priznanie.h"
 
+#include "reports/vat/REP_DPH_PopisVST.h"
+
 Currency TREP_DPH_Priznanie::Riadok(int nRiadok) const {
-  return aRiadky.value(QStringLiteral("R%1").arg(nRiadok, 2, 10, QLatin1Char('0')));
+  return aRiadky.value(TREP_DPH_PopisVST::Meno(nRiadok));
 }
 
 QString TREP_DPH_Priznanie::Obdobie() const {

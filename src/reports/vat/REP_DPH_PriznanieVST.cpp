@@ -14,9 +14,6 @@ namespace {
 
 constexpr int nSirkaEditu = 133, nVyskaEditu = 21;
 
-// The edit of line n: "R01", a sub-line "R9011".
-QString Meno(int n) { return QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 Currency Kladne(const Currency& n) { return n > Currency() ? n : Currency(); }
 
 void Tucne(QWidget* p) {
@@ -112,7 +109,8 @@ void TREP_DPH_PriznanieVST::Riadky() {
     const bool bZaklad = r.nStlpce != TREP_DPH_PopisVST::TStlpce::Dan;
     const bool bDan = r.nStlpce != TREP_DPH_PopisVST::TStlpce::Zaklad;
     const int nZaklad = bZaklad ? n++ : 0;
-    Riadok(r, y, bZaklad ? Meno(nZaklad) : QString(), bDan ? Meno(n++) : QString());
+    Riadok(r, y, bZaklad ? TREP_DPH_PopisVST::Meno(nZaklad) : QString(),
+           bDan ? TREP_DPH_PopisVST::Meno(n++) : QString());
     y += bZaklad && nZaklad == popis.nMedzera ? 24 : 20;
   }
 }
@@ -160,9 +158,11 @@ void TREP_DPH_PriznanieVST::Dokonci() {
   setTabOrder(btnOk, chkPodm);
 }
 
-Currency TREP_DPH_PriznanieVST::Suma(int n) const { return Hodnota(Meno(n)); }
+Currency TREP_DPH_PriznanieVST::Suma(int n) const { return Hodnota(TREP_DPH_PopisVST::Meno(n)); }
 
-void TREP_DPH_PriznanieVST::NastavSumu(int n, const Currency& nHodnota) { Nastav(Meno(n), nHodnota); }
+void TREP_DPH_PriznanieVST::NastavSumu(int n, const Currency& nHodnota) {
+  Nastav(TREP_DPH_PopisVST::Meno(n), nHodnota);
+}
 
 void TREP_DPH_PriznanieVST::Prepocet() {
   // The assignments below change edits and so call back; one complete run gives

@@ -89,19 +89,14 @@ void TREP_ParamForm::TlacFormulara(QList<TFdf> aFdf, const TSYS_FormularStrana& 
   }
   if (!SYS_ReportForm)
     throw EKolmar(QStringLiteral("Objekt nie je implementovaný !"));
-  std::unique_ptr<TSYS_DataSet> pData;
-  PrintReport([&] {
-    pData = strana.Data();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QStringLiteral("formular"));
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("NAZOV"), strana.sNazov);
-    for (int i = 0; i < 3; ++i)
-      report.SetVariable(QStringLiteral("HLAVICKA%1").arg(i + 1), strana.aHlavicka.value(i));
-    for (int i = 0; i < TSYS_FormularStrana::nStlpcov; ++i)
-      report.SetVariable(QStringLiteral("STLPEC%1").arg(i + 1), strana.aStlpce.value(i));
-    SpolocnePremenne(report);
-  });
+  ZobrazZostavu(QStringLiteral("formular"), QStringLiteral("Master Data"), [&strana] { return strana.Data(); },
+                [&strana](TSYS_Report& report, TSYS_DataSet&) {
+                  report.SetVariable(QStringLiteral("NAZOV"), strana.sNazov);
+                  for (int i = 0; i < 3; ++i)
+                    report.SetVariable(QStringLiteral("HLAVICKA%1").arg(i + 1), strana.aHlavicka.value(i));
+                  for (int i = 0; i < TSYS_FormularStrana::nStlpcov; ++i)
+                    report.SetVariable(QStringLiteral("STLPEC%1").arg(i + 1), strana.aStlpce.value(i));
+                });
 }
 
 QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }
