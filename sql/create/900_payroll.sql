@@ -770,3 +770,29 @@ INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right
 VALUES (319, NULL, 'vypl', NULL, 'Výber položiek do príkazu', 'S'),
        (331, NULL, 'utv', NULL, 'Výber položiek do príkazu', 'S');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (319, 919), (331, 3);
+
+-- The payroll calendar (class 920): one record per month of a year (the register
+-- row's rok), the type of each of its days in d1 to d31 ("P" working day, "S" a
+-- public holiday on a working day, "D" a rest day; the days the month lacks stay
+-- empty), its calendar days (dnikal), its working days (dnipr, the "P" days) and its
+-- holidays on working days (dnisv, the "S" days). The working-time fund counts the
+-- "P" and "S" days.
+CREATE TABLE ksz.mzd_kalendar (
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  mesiac           smallint NOT NULL CHECK (mesiac BETWEEN 1 AND 12),
+  d1 char(1), d2 char(1), d3 char(1), d4 char(1), d5 char(1), d6 char(1), d7 char(1), d8 char(1),
+  d9 char(1), d10 char(1), d11 char(1), d12 char(1), d13 char(1), d14 char(1), d15 char(1), d16 char(1),
+  d17 char(1), d18 char(1), d19 char(1), d20 char(1), d21 char(1), d22 char(1), d23 char(1), d24 char(1),
+  d25 char(1), d26 char(1), d27 char(1), d28 char(1), d29 char(1), d30 char(1), d31 char(1),
+  dnikal           smallint,
+  dnipr            smallint,
+  dnisv            smallint
+);
+-- The working-time fund is recomputed for the employees not removed, a few among
+-- the many removed over the years: they are found by the year of their removal.
+CREATE INDEX IF NOT EXISTS mzd_zakladne_udaje_rok_vymaz ON ksz.mzd_zakladne_udaje (rok_vymaz);
+
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, tabulka_hlavicka, podla_obdobia)
+VALUES (920, 'Kalendár', 'S', 'ksz.mzd_kalendar', 'A');
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (920, 'Kalendár', 920, '######', 'A', 'N', 'N');

@@ -90,6 +90,8 @@ QDate GetMzdyMesiacDo(int nMzdyMesiac, const QString& sRok) {
   return GetKoniecMesiaca(nMzdyMesiac, QString::number(*nRok));
 }
 
+int GetDenTyzdna(const QDate& dDatum) { return dDatum.isValid() ? dDatum.dayOfWeek() : 0; }
+
 QString ExpandRokMaska(const QString& sMaska, const QString& sRok) {
   const QString sCelyRok = RokText(sRok);
   for (int nLen = 4; nLen >= 1; --nLen) {

@@ -26,6 +26,8 @@ int GetPocetMesiacov(const QDate& dDatum1, const QDate& dDatum2);
 // following year.
 QDate GetMzdyMesiacOd(int nMzdyMesiac, const QString& sRok = QString());
 QDate GetMzdyMesiacDo(int nMzdyMesiac, const QString& sRok = QString());
+// The weekday of the date, Monday 1 to Sunday 7; 0 for an invalid date.
+int GetDenTyzdna(const QDate& dDatum);
 // The first year token of "RRRR", "RRR", "RR", "R" that occurs replaced, every
 // occurrence, by the year or its last three, two or one digits: "FA-RR-####" → "FA-26-####".
 QString ExpandRokMaska(const QString& sMaska, const QString& sRok = QString());

@@ -62,3 +62,213 @@ QString GetMzdyVarS(const QString& sVariable, const QString& sYear) {
     return {};
   }
 }
+
+// ---- The payroll calendar and the working-time fund of the contracts.
+
+#include "system/data/SYS_MzdyKalendar.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+// The job the calendar's filling and setting runs as (the calendar set-up's function
+// number), for the lock of its year.
+constexpr int nUlohaKalendara = 70;
+
+const QString sSetMzVyp = QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = :mz_vyp WHERE cislo_subjektu = :pracovnik");
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+// The status bar's progress for the time of one run, closed also when it raises.
+struct TPriebeh {
+  TPriebeh() { SYS_Global->BeginProgress(100); }
+  ~TPriebeh() { SYS_Global->EndProgress(); }
+  TPriebeh(const TPriebeh&) = delete;
+  TPriebeh& operator=(const TPriebeh&) = delete;
+  // Item i of n done.
+  static void Pozicia(int i, int n) { SYS_Global->SetPosition(int(std::lround(100.0 * i / n))); }
+};
+
+// The calendar of year nRok held by the session, read when it is not; raises.
+void NacitajKalendar(int nRok) {
+  TSYS_MzdyKalendar& kalendar = MzdyKalendar();
+  if (SYS_Global->bInitKal && kalendar.Drzi(nRok, Work().Session()))
+    return;
+  SYS_Global->bInitKal = false;
+  kalendar.Nacitaj(Work(), nRok);
+  SYS_Global->bInitKal = true;
+}
+
+// The first day of the working year's payroll month (13: 1 January of the year after).
+QDate PrvyDenMzdovehoMesiaca() {
+  return GetMzdyMesiacOd(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(), SYS_Global->sRok);
+}
+
+// An employment relationship without its own weekly hours works the full-time week.
+Currency UcinnyUvazok(const Currency& nUvazok, const QString& sDruh, const Currency& nTyzUvazok) {
+  return sDruh.trimmed() == QLatin1String("001") && nUvazok == Currency() ? nTyzUvazok : nUvazok;
+}
+
+// The full-time weekly hours of the working year's payroll configuration; 0 when the
+// year has no row.
+Currency TyzUvazok() {
+  const TSYS_Result r = Work().Exec(QStringLiteral("SELECT tyz_uvazok FROM ksz.mzd_konfig_modul WHERE rok = :rok"),
+                                    {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  return r.RowCount() > 0 ? r.AsCurrency(0, 0) : Currency();
+}
+
+TSYS_Params ParametreMzVyp(int nPracovnik, bool bVypocitana) {
+  return {{QStringLiteral("mz_vyp"), bVypocitana ? QStringLiteral("A") : QStringLiteral("N")},
+          {QStringLiteral("pracovnik"), nPracovnik}};
+}
+
+} // namespace
+
+bool VyplnKalend(const QString& spRok) {
+  const int nRok = spRok.toInt();
+  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri vyplnení kalendára !"), [&] {
+    // Two users filling one year would otherwise both find it empty.
+    Work().AdvisoryLock(TLockKind::YearJob, nUlohaKalendara * 10000 + nRok);
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT k.cislo_subjektu FROM ksz.mzd_kalendar k JOIN ksz.subjekty s ON s.cislo_subjektu = "
+                       "k.cislo_subjektu WHERE s.rok = :rok ORDER BY k.cislo_subjektu FOR UPDATE OF k"),
+        {{QStringLiteral("rok"), nRok}});
+    if (r.RowCount() == 12)
+      return;
+    TSYS_Zaznam zaznam;
+    zaznam.nCislo_triedy = TSYS_MzdyKalendar::nTrieda;
+    zaznam.Popis = TSYS_MzdyKalendar::PopisTriedy();
+    zaznam.Vytvor();
+    for (int i = 0; i < r.RowCount(); ++i)
+      zaznam.FDelete(int(r.AsInteger(i, 0)));
+    const TPriebeh priebeh;
+    const QString sNeulozeny = QStringLiteral("Záznam kalendára sa nepodarilo uložiť !");
+    for (int nMesiac = 1; nMesiac <= 12; ++nMesiac) {
+      TPriebeh::Pozicia(nMesiac, 12);
+      if (!zaznam.FReset(TSYS_MzdyKalendar::nTrieda, spRok))
+        throw EKolmar(sNeulozeny);
+      const TSYS_MzdyKalendar::TMesiac m = TSYS_MzdyKalendar::Standard(nRok, nMesiac);
+      zaznam.Pole("mesiac").SetAsInteger(nMesiac);
+      for (int d = 1; d <= m.nDniKal; ++d)
+        zaznam.Hlavicka.FieldByName(TSYS_MzdyKalendar::StlpecDna(d)).SetAsString(QString(m.aDni[size_t(d - 1)]));
+      zaznam.Pole("dnikal").SetAsInteger(m.nDniKal);
+      zaznam.Pole("dnipr").SetAsInteger(m.nDniPr);
+      zaznam.Pole("dnisv").SetAsInteger(m.nDniSv);
+      if (!zaznam.FUpdate(true, spRok))
+        throw EKolmar(sNeulozeny);
+    }
+  });
+}
+
+bool InitKal(const QString& spRok) {
+  try {
+    NacitajKalendar(spRok.toInt());
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri inicializácií kalendára !"), e.Text()));
+    return false;
+  }
+}
+
+int GetPocetPracovnychDni(const QDate& dOd, const QDate& dDo) {
+  if (!dOd.isValid() || !dDo.isValid() || dDo < dOd)
+    return 0;
+  try {
+    QStringList aDni;
+    for (int d = 1; d <= 31; ++d)
+      aDni << QStringLiteral("k.") + TSYS_MzdyKalendar::StlpecDna(d);
+    // The months the range touches, in one query; a month kept twice counts by its
+    // first record.
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT DISTINCT ON (s.rok, k.mesiac) s.rok * 12 + k.mesiac - 1, %1 FROM ksz.mzd_kalendar k "
+                       "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu WHERE s.rok BETWEEN :rok_od AND :rok_do "
+                       "ORDER BY s.rok, k.mesiac, k.cislo_subjektu")
+            .arg(aDni.join(QStringLiteral(", "))),
+        {{QStringLiteral("rok_od"), dOd.year()}, {QStringLiteral("rok_do"), dDo.year()}});
+    QHash<qint64, int> mRiadky;
+    for (int i = 0; i < r.RowCount(); ++i)
+      mRiadky.insert(r.AsInteger(i, 0), i);
+    int nPocet = 0;
+    for (QDate d = dOd; d <= dDo; d = d.addDays(1)) {
+      const auto it = mRiadky.constFind(qint64(d.year()) * 12 + d.month() - 1);
+      const QString sTyp = it == mRiadky.constEnd() ? QString() : r.AsString(*it, d.day()).trimmed();
+      nPocet += !sTyp.isEmpty() && TSYS_MzdyKalendar::JeDenFondu(sTyp.front()) ? 1 : 0;
+    }
+    return nPocet;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní počtu pracovných dní !"), e.Text()));
+    return 0;
+  }
+}
+
+bool GetPracovnyFond(const QDate& dZac, const QDate& dKon, const Currency& nUvazok, const QString& sDruh,
+                     const Currency& nTyzUvazok, TSYS_MzdyKalendar::TFond& fond) {
+  fond = {};
+  const QDate dPrvy = PrvyDenMzdovehoMesiaca();
+  if (!dPrvy.isValid() || !InitKal(QString::number(dPrvy.year())))
+    return false;
+  fond = MzdyKalendar().Fond(dPrvy.month(), dZac, dKon, UcinnyUvazok(nUvazok, sDruh, nTyzUvazok));
+  return true;
+}
+
+bool PrepPrFond() {
+  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri prepočte pracovného fondu !"), [] {
+    const TPriebeh priebeh;
+    const QDate dPrvy = PrvyDenMzdovehoMesiaca();
+    if (!dPrvy.isValid())
+      throw EKolmar(QStringLiteral("Mzdový mesiac roku %1 nie je zadaný !").arg(SYS_Global->sRok));
+    NacitajKalendar(dPrvy.year());
+    const Currency nTyzUvazok = TyzUvazok();
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT zp.cislo_objektu, zp.zac_ppv, zp.ukon_ppv, coalesce(zp.uvazok, 0), "
+                       "coalesce(rtrim(d.refer), ''), zh.pracovnik FROM ksz.mzd_zmluvy_polozka zp "
+                       "JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+                       "JOIN ksz.mzd_zakladne_udaje z ON z.cislo_subjektu = zh.pracovnik "
+                       "JOIN ksz.subjekty s ON s.cislo_subjektu = z.cislo_subjektu "
+                       "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv "
+                       "WHERE coalesce(s.rok, 0) <= :rok AND (z.rok_vymaz IS NULL OR z.rok_vymaz = 0 OR z.rok_vymaz > :rok) "
+                       "ORDER BY zp.cislo_objektu FOR UPDATE OF zp"),
+        {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+    QList<TSYS_Params> aRiadky, aPracovnici;
+    QSet<qint64> aOznaceni;
+    const int n = r.RowCount();
+    for (int i = 0; i < n; ++i) {
+      TPriebeh::Pozicia(i + 1, n);
+      const TSYS_MzdyKalendar::TFond f =
+          MzdyKalendar().Fond(dPrvy.month(), r.AsDate(i, 1), r.AsDate(i, 2),
+                              UcinnyUvazok(r.AsCurrency(i, 3), r.AsString(i, 4), nTyzUvazok));
+      aRiadky << TSYS_Params{{QStringLiteral("prfohod"), CurrVar(f.nHodiny)},
+                             {QStringLiteral("prfodni"), CurrVar(f.nDni)},
+                             {QStringLiteral("mprfohod"), CurrVar(f.nHodinyMesiaca)},
+                             {QStringLiteral("mprfodni"), CurrVar(f.nDniMesiaca)},
+                             {QStringLiteral("cislo"), r.AsInteger(i, 0)}};
+      // An employee of several lines is marked once.
+      const qint64 nPracovnik = r.AsInteger(i, 5);
+      if (!aOznaceni.contains(nPracovnik)) {
+        aOznaceni.insert(nPracovnik);
+        aPracovnici << ParametreMzVyp(int(nPracovnik), false);
+      }
+    }
+    Work().ExecBatch(QStringLiteral("UPDATE ksz.mzd_zmluvy_polozka SET prfohod = :prfohod, prfodni = :prfodni, "
+                                    "mprfohod = :mprfohod, mprfodni = :mprfodni WHERE cislo_objektu = :cislo"),
+                     aRiadky);
+    try {
+      Work().ExecBatch(sSetMzVyp, aPracovnici);
+    } catch (const EKolmar&) {
+      throw EKolmar(QStringLiteral("Nastavenie príznaku vypočítanej mzdy pracovníka nebolo úspešné !"));
+    }
+  });
+}
+
+bool SetMzVyp(int nPracovnik, bool bVypocitana) {
+  try {
+    Work().Exec(sSetMzVyp, ParametreMzVyp(nPracovnik, bVypocitana));
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení príznaku vypočítanej mzdy pracovníka !"), e.Text()));
+    return false;
+  }
+}

@@ -23,3 +23,41 @@ int GetPocetNevypocitanych(bool bSilent);
 // (ksz.mzd_konfig_modul; sYear empty: the working year), trimmed; '' when the year
 // has no row. A failure is reported and gives ''.
 QString GetMzdyVarS(const QString& sVariable, const QString& sYear = QString());
+
+// ---- The payroll calendar and the working-time fund of the contracts.
+
+#include "system/data/SYS_MzdyKalendar.h"
+
+// Makes sure year spRok has the twelve month records of its calendar: a year with
+// any other number of them gets them all anew, of the standard calendar (Monday to
+// Friday working days, the weekend rest days, no holidays), and loses what was
+// marked in it; a year with twelve is left as it is. False after a reported failure
+// (nothing is changed then).
+bool VyplnKalend(const QString& spRok);
+// Makes the session hold the calendar of year spRok (MzdyKalendar()): read once, and
+// again for another year, another login or after SYS_Global->bInitKal was cleared
+// (the calendar was changed, the working year switched). False after a reported
+// failure; a year without its twelve months is one ("Kalendár nie je vyplnený !").
+bool InitKal(const QString& spRok);
+// The days from dOd to dDo inclusive whose type is "P" or "S", read from the
+// calendar's records of their months (a month without a record counts none); 0 when
+// dDo is before dOd, and 0 after a reported failure.
+int GetPocetPracovnychDni(const QDate& dOd, const QDate& dDo);
+// The working-time fund in the payroll month of the working year (13: January of the
+// year after) of a contract from dZac to dKon (invalid: from the month's first, to
+// its last day; both clipped to the month) at nUvazok weekly hours and of kind sDruh
+// ("001" with 0 weekly hours takes nTyzUvazok, the full-time weekly hours of the
+// working year's configuration). False after a reported failure (the calendar of the
+// month's year missing), the fund 0 then.
+bool GetPracovnyFond(const QDate& dZac, const QDate& dKon, const Currency& nUvazok, const QString& sDruh,
+                     const Currency& nTyzUvazok, TSYS_MzdyKalendar::TFond& fond);
+// Recomputes the fund of every contract line of the working year's employees who are
+// not removed in it or before (prfohod, prfodni, mprfohod, mprfodni of
+// ksz.mzd_zmluvy_polozka) and marks each of those employees not computed, in one
+// transaction that keeps the lines locked until the outermost one ends. False after
+// a reported failure, with nothing of it written.
+bool PrepPrFond();
+// Sets the computed-pay flag mz_vyp of employee nPracovnik to "A" (bVypocitana) or
+// "N"; an employee that does not exist changes nothing. False after a reported
+// failure.
+bool SetMzVyp(int nPracovnik, bool bVypocitana);

@@ -409,6 +409,8 @@ void TSYS_Klient::ReadRoky() {
 
 void TSYS_Klient::SetRok(const QString& sRok) {
   SYS_Global->sRok = sRok;
+  // The payroll calendar held is read again for the year now worked in.
+  SYS_Global->bInitKal = false;
   QString sMesiac;
   if (!sRok.isEmpty()) {
     try {

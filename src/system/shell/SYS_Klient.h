@@ -58,7 +58,8 @@ public:
   // Reads the years and the stored current year again (a year was opened or
   // closed); the working year is the caller's to set.
   void ResetRoky();
-  // Takes sRok as the working year: sRok, sUctMes and the working date of the session.
+  // Takes sRok as the working year: sRok, sUctMes and the working date of the session;
+  // the payroll calendar the session holds is read again when next used.
   void SetRok(const QString& sRok);
   // The working date of a year: 31 December of an earlier year, 1 January of a
   // later one, dToday in the current year.

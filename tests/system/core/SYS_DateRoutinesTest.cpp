@@ -50,6 +50,19 @@ TEST_F(SYS_DateRoutines, MonthEndsAndPayrollMonths) {
   EXPECT_EQ(GetPocetMesiacov(QDate(2026, 3, 15), QDate(2025, 1, 15)), -14);
 }
 
+// Monday is 1 and Sunday 7, across a week, a year's end and a leap day.
+TEST_F(SYS_DateRoutines, WeekdayCountsFromMonday) {
+  const struct {
+    QDate dDatum;
+    int nDen;
+  } cases[] = {
+      {QDate(2027, 1, 4), 1},   {QDate(2026, 12, 29), 2}, {QDate(2027, 1, 1), 5}, {QDate(2025, 3, 1), 6},
+      {QDate(2027, 1, 3), 7},   {QDate(2028, 2, 29), 2},  {QDate(), 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetDenTyzdna(c.dDatum), c.nDen) << c.dDatum.toString(Qt::ISODate).toStdString();
+}
+
 TEST_F(SYS_DateRoutines, MonthNamesAndPeriodCodes) {
   struct {
     QString sGot;

@@ -1,3 +1,4 @@
+#include "support/KatalogKlienta.h"
 #include "support/TestVerzia.h"
 #include "support/TestDatabase.h"
 #include "support/ScriptedPrompter.h"
@@ -9,6 +10,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Navigation.h"
 #include "system/data/SYS_SqlText.h"
 #include "system/data/SYS_Zalohovanie.h"
@@ -174,6 +176,27 @@ TEST_F(KlientTest, OrdinaryLoginOpensTheClientUnderTheApplicationRole) {
 
   klient.Disconnect();
   ExpectNoClient();
+}
+
+// Switching the working year drops the payroll calendar the session holds: the next
+// use reads the records as they stand then, where before it answered from memory.
+TEST_F(KlientTest, SwitchingTheWorkingYearReadsThePayrollCalendarAgain) {
+  owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok) VALUES (2025), (2026);"
+                                  "INSERT INTO ksz.lokal_param (rok) VALUES (2025), (2026);"
+                                  "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(VyplnKalend(QStringLiteral("2026")));
+  ASSERT_TRUE(InitKal(QStringLiteral("2026")));
+  owner.Exec(QStringLiteral("UPDATE ksz.mzd_kalendar k SET d1 = 'S', dnipr = dnipr - 1, dnisv = 1 FROM ksz.subjekty s "
+                            "WHERE s.cislo_subjektu = k.cislo_subjektu AND s.rok = 2026 AND k.mesiac = 1"));
+  ASSERT_TRUE(InitKal(QStringLiteral("2026")));
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 0);
+  klient.SetRok(QStringLiteral("2025"));
+  klient.SetRok(QStringLiteral("2026"));
+  ASSERT_TRUE(InitKal(QStringLiteral("2026")));
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 1);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 21);
+  EXPECT_TRUE(Texts(TMsgKind::Fail).isEmpty()) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(KlientTest, ReadOnlySessionTakesTheReadOnlyRoleAndWritesNothing) {
@@ -441,6 +464,44 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   } catch (const EDatabase& e) {
     EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
     EXPECT_EQ(e.Text(), QStringLiteral("Rok 2020 je uzavretý, zmena údajov nie je povolená !"));
+  }
+}
+
+// A database of 2.64.25 knew no payroll calendar: the upgrade gives it the calendar's
+// table, class and folder as a new database has them, where the calendar of a year is
+// then filled; run on a database that has them, it changes nothing.
+TEST_F(KlientTest, UpgradeFrom26425BringsThePayrollCalendar) {
+  const auto katalog = [this] {
+    return KatalogTabuliek(owner, {QStringLiteral("mzd_kalendar")}, {QStringLiteral("mzd_zakladne_udaje")}) +
+           QStringLiteral("\n--\n") +
+           KatalogDotazov(owner, {"SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 920",
+                                  "SELECT row_to_json(z)::text FROM ksz.zlozky z WHERE cislo_zlozky = 920"}) +
+           QStringLiteral("\n--\n") + KatalogZlozky(owner, 920);
+  };
+  const QString sNovy = katalog();
+  ASSERT_TRUE(sNovy.contains(QStringLiteral("dnisv"))) << sNovy.toStdString();
+  owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok) VALUES (2026); INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
+                                  "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
+  const QString sStara = QStringLiteral("UPDATE ksz.global_param SET param_value = '2.64.25' WHERE param_name = "
+                                        "'verzia_klienta'");
+  owner.ExecScript(QStringLiteral("DROP TABLE ksz.mzd_kalendar; DROP INDEX ksz.mzd_zakladne_udaje_rok_vymaz;"
+                                  "DELETE FROM ksz.zlozky WHERE cislo_zlozky = 920;"
+                                  "DELETE FROM ksz.triedy WHERE cislo_triedy = 920;") +
+                   sStara);
+  ASSERT_NE(katalog(), sNovy);
+  klient.SetUpgradeSource(nullptr);
+  for (int nBeh = 0; nBeh < 2; ++nBeh) {
+    SCOPED_TRACE(nBeh);
+    ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
+    EXPECT_EQ(katalog(), sNovy);
+    ASSERT_TRUE(VyplnKalend(QStringLiteral("2026"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) || '/' || sum(k.dnipr) FROM ksz.mzd_kalendar k JOIN "
+                                         "ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu WHERE s.rok = 2026"))
+                  .toString(),
+              QStringLiteral("12/261"));
+    klient.Disconnect();
+    owner.ExecScript(sStara);
   }
 }
 
