@@ -6,6 +6,7 @@
 #include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_Priebeh.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
@@ -107,11 +108,8 @@ QString TCIS_ZoznamDPHKontrola::DatumZoznamu() const {
 }
 
 void TCIS_ZoznamDPHKontrola::Rozbal(const QString& sArchivCesta, const QString& sPriecinok) const {
-  // The status bar shows how much of the list is out, and is reset however it ends.
-  struct TPriebeh {
-    TPriebeh() { SYS_Global->BeginProgress(100); }
-    ~TPriebeh() { SYS_Global->EndProgress(); }
-  } priebeh;
+  // The status bar shows how much of the list is out.
+  const TSYS_Priebeh priebeh;
   QuaZip zip(sArchivCesta);
   if (!zip.open(QuaZip::mdUnzip))
     throw EKolmar(QStringLiteral("Archív sa nedá otvoriť (%1) !").arg(zip.getZipError()));

@@ -65,12 +65,12 @@ QString GetMzdyVarS(const QString& sVariable, const QString& sYear) {
 
 // ---- The payroll calendar and the working-time fund of the contracts.
 
+#include "system/core/SYS_Priebeh.h"
 #include "system/data/SYS_MzdyKalendar.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <QHash>
 #include <QSet>
-#include <cmath>
 
 namespace {
 
@@ -81,16 +81,6 @@ constexpr int nUlohaKalendara = 70;
 const QString sSetMzVyp = QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = :mz_vyp WHERE cislo_subjektu = :pracovnik");
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-
-// The status bar's progress for the time of one run, closed also when it raises.
-struct TPriebeh {
-  TPriebeh() { SYS_Global->BeginProgress(100); }
-  ~TPriebeh() { SYS_Global->EndProgress(); }
-  TPriebeh(const TPriebeh&) = delete;
-  TPriebeh& operator=(const TPriebeh&) = delete;
-  // Item i of n done.
-  static void Pozicia(int i, int n) { SYS_Global->SetPosition(int(std::lround(100.0 * i / n))); }
-};
 
 // The calendar of year nRok held by the session, read when it is not; raises.
 void NacitajKalendar(int nRok) {
@@ -144,10 +134,10 @@ bool VyplnKalend(const QString& spRok) {
     zaznam.Vytvor();
     for (int i = 0; i < r.RowCount(); ++i)
       zaznam.FDelete(int(r.AsInteger(i, 0)));
-    const TPriebeh priebeh;
+    const TSYS_Priebeh priebeh;
     const QString sNeulozeny = QStringLiteral("Záznam kalendára sa nepodarilo uložiť !");
     for (int nMesiac = 1; nMesiac <= 12; ++nMesiac) {
-      TPriebeh::Pozicia(nMesiac, 12);
+      TSYS_Priebeh::Pozicia(nMesiac, 12);
       if (!zaznam.FReset(TSYS_MzdyKalendar::nTrieda, spRok))
         throw EKolmar(sNeulozeny);
       const TSYS_MzdyKalendar::TMesiac m = TSYS_MzdyKalendar::Standard(nRok, nMesiac);
@@ -216,7 +206,7 @@ bool GetPracovnyFond(const QDate& dZac, const QDate& dKon, const Currency& nUvaz
 
 bool PrepPrFond() {
   return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri prepočte pracovného fondu !"), [] {
-    const TPriebeh priebeh;
+    const TSYS_Priebeh priebeh;
     const QDate dPrvy = PrvyDenMzdovehoMesiaca();
     if (!dPrvy.isValid())
       throw EKolmar(QStringLiteral("Mzdový mesiac roku %1 nie je zadaný !").arg(SYS_Global->sRok));
@@ -236,7 +226,7 @@ bool PrepPrFond() {
     QSet<qint64> aOznaceni;
     const int n = r.RowCount();
     for (int i = 0; i < n; ++i) {
-      TPriebeh::Pozicia(i + 1, n);
+      TSYS_Priebeh::Pozicia(i + 1, n);
       const TSYS_MzdyKalendar::TFond f =
           MzdyKalendar().Fond(dPrvy.month(), r.AsDate(i, 1), r.AsDate(i, 2),
                               UcinnyUvazok(r.AsCurrency(i, 3), r.AsString(i, 4), nTyzUvazok));

@@ -190,6 +190,12 @@ TEST_F(SYS_MzdyKalendar, AYearWithoutItsMonthsIsNoCalendar) {
     EXPECT_FALSE(SYS_Global->bInitKal);
     t.prompter.aMessages.clear();
   }
+  // Nor does a contract's fund of a month of that year come out 0 as if it were one.
+  TSYS_MzdyKalendar::TFond f;
+  f.nDni = 5;
+  EXPECT_FALSE(GetPracovnyFond(QDate(2026, 5, 12), QDate(), Currency(40), QStringLiteral("001"), Currency(40), f));
+  EXPECT_EQ(f.nDni, Currency());
+  EXPECT_EQ(t.Messages(), S("Chyba pri inicializácií kalendára !\r\rChybové hlásenie:\rKalendár nie je vyplnený !"));
 }
 
 // The days of the fund between two dates come from the records of their months, in
@@ -381,8 +387,8 @@ TEST_F(SYS_MzdyFond, KeepsTheLinesLockedUntilTheOutermostTransactionEnds) {
   EXPECT_EQ(Fondy().left(17), QStringLiteral("A1 N 168/21/168/2"));
 }
 
-// A payroll month whose year has no calendar gets no fund: the failure says so and
-// no line or flag is written.
+// A payroll month whose year has no calendar gets no fund, nor does a year without
+// its payroll month: the failure says so and no line or flag is written.
 TEST_F(SYS_MzdyFond, AMonthWithoutCalendarWritesNothing) {
   ASSERT_TRUE(VyplnKalend(QStringLiteral("2026")));
   Zamestnanci();
@@ -395,4 +401,9 @@ TEST_F(SYS_MzdyFond, AMonthWithoutCalendarWritesNothing) {
     t.prompter.aMessages.clear();
     EXPECT_EQ(Fondy(), QLatin1String(sNezapisane));
   }
+  SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QString());
+  EXPECT_FALSE(PrepPrFond());
+  EXPECT_EQ(t.Messages(),
+            S("Chyba pri prepočte pracovného fondu !\r\rChybové hlásenie:\rMzdový mesiac roku 2026 nie je zadaný !"));
+  EXPECT_EQ(Fondy(), QLatin1String(sNezapisane));
 }
