@@ -770,3 +770,58 @@ INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right
 VALUES (319, NULL, 'vypl', NULL, 'Výber položiek do príkazu', 'S'),
        (331, NULL, 'utv', NULL, 'Výber položiek do príkazu', 'S');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (319, 919), (331, 3);
+
+-- Wage types and the payroll's code lists.
+-- The small code lists whose rows delivered with the database are protected
+-- (ochrana "A": never deleted, their code never changed).
+CREATE TABLE ksz.mzd_druh_ppv (
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  ochrana          char(1)
+);
+
+-- The payroll's menu, where its code lists are opened.
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (5, 'Mzdy', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky') ON CONFLICT DO NOTHING;
+
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (913, 'Druh PPV', 'S', 'TMZD_DruhPPVPrehlad', 'TMZD_DruhPPVForm', 'ksz.mzd_druh_ppv', 'N');
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (913, 'Druh PPV', 913, '###', 'A', 'N', 'A');
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (5, 1, 913);
+
+-- The protected rows delivered with the payroll, each checked before any is
+-- written: a list's folder, the code other records and the computation know it
+-- by, its name and the list's own column (stlpec: pohlavie, oznac; NULL for none).
+CREATE TEMPORARY TABLE mzd_chranene_dodane (
+  riadok integer GENERATED ALWAYS AS IDENTITY,
+  zlozka integer,
+  refer  text,
+  nazov  text,
+  stlpec text
+) ON COMMIT DROP;
+INSERT INTO mzd_chranene_dodane (zlozka, refer, nazov, stlpec) VALUES
+  -- An employment relationship: the contracts and the computation treat it as one,
+  -- its hours default to the year's full time and its vacation is carried over.
+  (913, '001', 'Pracovný pomer', NULL),
+  -- An employment relationship whose insurance follows the wage types of its pay.
+  (913, '002', 'Pracovný pomer s poistením podľa druhov miezd', NULL),
+  -- The three agreements on work outside an employment relationship, each insured
+  -- as the law says for it; work activity may also be seasonal work.
+  (913, '003', 'Dohoda o vykonaní práce', NULL),
+  (913, '004', 'Dohoda o pracovnej činnosti', NULL),
+  (913, '005', 'Dohoda o brigádnickej práci študentov', NULL);
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT DISTINCT d.zlozka, z.nazov FROM mzd_chranene_dodane d JOIN ksz.zlozky z ON z.cislo_zlozky = d.zlozka
+  LOOP
+    EXECUTE format('CREATE TEMPORARY VIEW mzd_chranene_%s AS SELECT * FROM mzd_chranene_dodane WHERE zlozka = %s',
+                   r.zlozka, r.zlozka);
+    PERFORM pg_temp.skontroluj_dodany_zoznam(r.nazov, 'mzd_chranene_' || r.zlozka, '^[0-9]{3}$');
+  END LOOP;
+END
+$$;
+INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
+SELECT zlozka, refer, nazov, localtimestamp, localtimestamp FROM mzd_chranene_dodane ORDER BY riadok;
+INSERT INTO ksz.mzd_druh_ppv (cislo_subjektu, ochrana) SELECT cislo_subjektu, 'A' FROM ksz.subjekty WHERE zlozka = 913;
