@@ -8,7 +8,7 @@
 using namespace SYS_Layout;
 
 TMZD_ChranenyForm::TMZD_ChranenyForm(const TMZD_ChranenyZoznam& zoznam)
-    : TSYS_SubjektForm(nullptr, std::make_unique<TMZD_ChranenyZaznam>(zoznam)) {
+    : TSYS_SubjektForm(nullptr, std::make_unique<TMZD_ChranenyZaznam>(zoznam.nTrieda, zoznam.Popis())) {
   setObjectName(zoznam.sForm.mid(1));
   setWindowTitle(zoznam.sNadpis);
   TSYS_FormLayout layout(tsMain, Hlavicka);
@@ -18,7 +18,10 @@ TMZD_ChranenyForm::TMZD_ChranenyForm(const TMZD_ChranenyZoznam& zoznam)
     TItem stlpec = zoznam.pVolby ? Combo(zoznam.sStlpec, *zoznam.pVolby) : Edit(zoznam.sStlpec).Dlzka(zoznam.nDlzka);
     if (zoznam.bAkoKod)
       stlpec.fDo = [this](QWidget* p) { pStlpecAkoKod = dynamic_cast<TSYS_DataEditor*>(p); };
-    layout.Row(zoznam.sPopis + QLatin1Char(':'), stlpec);
+    if (zoznam.sNapoveda.isEmpty())
+      layout.Row(zoznam.sPopis + QLatin1Char(':'), stlpec);
+    else
+      layout.Row(zoznam.sPopis + QLatin1Char(':'), stlpec, zoznam.sNapoveda);
   }
   layout.Row("", Check(QStringLiteral("ochrana"), QStringLiteral("Systémový")).ReadOnly());
   FormCreate();

@@ -1,13 +1,15 @@
 #pragma once
-#include "payroll/MZD_ChranenyZoznam.h"
-
 #include "system/data/SYS_Zaznam.h"
 
-// A record of one of the payroll's protected code lists: a row delivered with the
-// database (ochrana "A") is never deleted, by a clerk or by code.
+// A record of a payroll list whose rows delivered with the database (ochrana "A")
+// are never deleted, by a clerk or by code: the protected code lists and the wage
+// types. popis describes the record of class nTrieda.
 class TMZD_ChranenyZaznam : public TSYS_Zaznam {
 public:
-  explicit TMZD_ChranenyZaznam(const TMZD_ChranenyZoznam& zoznam);
+  TMZD_ChranenyZaznam(int nTrieda, const TSYS_ZaznamPopis& popis);
+
+  // "Záznam č. <code> je systémový, vymazanie nie je povolené !"
+  static QString Systemovy(const QString& sRefer);
 
 protected:
   bool FBeforeDelete(int nCislo) override;

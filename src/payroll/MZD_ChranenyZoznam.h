@@ -19,6 +19,7 @@ struct TMZD_ChranenyZoznam {
   // when it is empty (empty: it may stay empty), its length, the value of a new
   // row and its choices; bAkoKod: enabled exactly when the code is.
   QString sStlpec, sPopis, sPovinny;
+  QString sNapoveda; // a hint beside its editor
   int nDlzka = 0;
   QVariant vPredvolena;
   const TSYS_ComboColumn* pVolby = nullptr;
@@ -29,6 +30,4 @@ struct TMZD_ChranenyZoznam {
 
   // Every list of the family.
   static const QList<TMZD_ChranenyZoznam>& Vsetky();
-  // "Záznam č. <code> je systémový, vymazanie nie je povolené !"
-  static QString Systemovy(const QString& sRefer);
 };

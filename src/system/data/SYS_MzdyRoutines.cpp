@@ -62,3 +62,13 @@ QString GetMzdyVarS(const QString& sVariable, const QString& sYear) {
     return {};
   }
 }
+
+bool SetMzVypVsetkym() {
+  try {
+    SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení výpočtu miezd !"), e.Text()));
+    return false;
+  }
+}

@@ -23,3 +23,8 @@ int GetPocetNevypocitanych(bool bSilent);
 // (ksz.mzd_konfig_modul; sYear empty: the working year), trimmed; '' when the year
 // has no row. A failure is reported and gives ''.
 QString GetMzdyVarS(const QString& sVariable, const QString& sYear = QString());
+
+// Marks the pay of every employee as to be computed again (mz_vyp "N"), as a
+// change of what every pay is computed from (a wage type) asks. A failure is
+// reported and gives false.
+bool SetMzVypVsetkym();
