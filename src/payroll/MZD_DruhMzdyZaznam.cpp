@@ -47,6 +47,6 @@ bool TMZD_DruhMzdyZaznam::FAfterUpdate() {
   if (r.AsInteger(0, 0) <= 1)
     return true;
   return Odmietni(S("Druh mzdy s bankovou zrážkou typu \"%1\" už existuje !")
-                      .arg(Pole("typ_zraz_refer").AsString().trimmed()),
+                      .arg(ReferOdkazu(Hlavicka, S("typ_zraz")).trimmed()),
                   S("typ_zraz_refer"));
 }
