@@ -180,7 +180,7 @@ CREATE INDEX mzd_zrazky_polozka_dm ON ksz.mzd_zrazky_polozka (dm);
 -- Wage types (classes 905 direct wages, 906 compensations, 907 system types, 908
 -- deductions); typ_zraz is the bank-deduction type of a deduction.
 CREATE TABLE ksz.mzd_druh_mzdy (
-  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   typ_sadzba       char(1),
   perc             numeric(19,4),
   hod              char(1),
@@ -457,18 +457,18 @@ CREATE INDEX mzd_vypocet_mesiac ON ksz.mzd_vypocet (mesiac);
 -- orders pay them to: account, bank (folder 10), IBAN and symbols (konsym a
 -- constant symbol of folder 6). ochrana "A" marks a row delivered with the set-up.
 CREATE TABLE ksz.mzd_typ_zrazky (
-  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   oznac            char(1),
   ochrana          char(1)
 );
 
 CREATE TABLE ksz.mzd_vyplatne_miesto (
-  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   ochrana          char(1)
 );
 
 CREATE TABLE ksz.mzd_zp (
-  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   pobocka          varchar(2),
   platitel         varchar(20),
   ico              varchar(10),
@@ -481,7 +481,7 @@ CREATE TABLE ksz.mzd_zp (
 );
 
 CREATE TABLE ksz.mzd_ddp (
-  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty,
+  cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   ucet             varchar(17),
   banka            integer,
   konsym           integer,
@@ -746,13 +746,8 @@ CREATE TRIGGER mzd_konfig_prikaz_ts BEFORE INSERT OR UPDATE ON ksz.mzd_konfig_pr
 -- form that edits the lines.
 INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, tabulka_hlavicka, podla_obdobia)
 VALUES (902, 'Zamestnanci', 'S', 'ksz.mzd_zakladne_udaje', 'N'),
-       (908, 'Zrážky', 'S', 'ksz.mzd_druh_mzdy', 'N'),
-       (918, 'Zdravotné poisťovne', 'S', 'ksz.mzd_zp', 'N'),
-       (919, 'Výplatné miesto', 'S', 'ksz.mzd_vyplatne_miesto', 'N'),
-       (921, 'Doplnkové poisťovne', 'S', 'ksz.mzd_ddp', 'N'),
        (922, 'Mzdové údaje', 'D', 'ksz.mzd_mzdove_udaje_hlavicka', 'N'),
        (924, 'Pracovné zaradenie', 'D', 'ksz.mzd_zmluvy_hlavicka', 'N'),
-       (928, 'Typ zrážky', 'S', 'ksz.mzd_typ_zrazky', 'N'),
        (929, 'Bankové účty zamestnancov', 'D', 'ksz.mzd_ucty_hlavicka', 'N'),
        (930, 'Výpočet mzdy zmluvy', 'S', 'ksz.mzd_uvazok', 'A'),
        (931, 'Výpočet mzdy', 'S', 'ksz.mzd_vypocet', 'A'),
@@ -761,8 +756,7 @@ VALUES (902, 'Zamestnanci', 'S', 'ksz.mzd_zakladne_udaje', 'N'),
 
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
 SELECT cislo_triedy, nazov, cislo_triedy, '######', 'A', 'N', 'N' FROM ksz.triedy
-WHERE cislo_triedy IN (902, 908, 918, 919, 921, 922, 924, 928, 929, 930, 931, 933, 934);
-UPDATE ksz.zlozky SET maska = '###', jednoznacna_referencia = 'A' WHERE cislo_zlozky IN (908, 918, 919, 921, 928);
+WHERE cislo_triedy IN (902, 922, 924, 929, 930, 931, 933, 934);
 
 -- The payroll payment order's dialog picks a pay point (folder 919) and an
 -- organisational unit (folder 3).

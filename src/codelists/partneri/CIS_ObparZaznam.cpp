@@ -1,7 +1,8 @@
 #include "codelists/partneri/CIS_ObparZaznam.h"
 
+#include "codelists/money/CIS_BankoveSpojenie.h"
+
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
 
 namespace {
@@ -73,29 +74,7 @@ bool TCIS_ObparZaznam::FKontrola() {
 }
 
 bool TCIS_ObparZaznam::KontrolaBanky() {
-  const QString sUcet = Hodnota("ucet");
-  if (!sUcet.isEmpty() && Pole("kod_banky").AsInteger() == 0)
-    return Odmietni(QStringLiteral("Kód banky je povinný údaj !"), QStringLiteral("kod_banky_refer"));
-  // The account check has warned the user itself.
-  if (!KontrolaCislaUctu(sUcet)) {
-    if (pPohlad)
-      pPohlad->FOdmietnutePole(QStringLiteral("ucet"));
-    return false;
-  }
-  const QString sKodBanky = Hodnota("kod_banky_refer");
-  if (!sUcet.isEmpty() && !sKodBanky.isEmpty() && Hodnota("iban").isEmpty())
-    Nastav("iban", GetIBANUctu(sUcet, sKodBanky));
-  // IBANs are kept in capitals and without the blanks of their groups, as the
-  // bank accounts' are.
-  const QString sIban = Hodnota("iban");
-  if (const QString s = QString(sIban).remove(u' ').toUpper(); s != sIban)
-    Nastav("iban", s);
-  if (!KontrolaIBAN(Hodnota("iban"))) {
-    if (pPohlad)
-      pPohlad->FOdmietnutePole(QStringLiteral("iban"));
-    return false;
-  }
-  return true;
+  return TCIS_BankoveSpojenie{"ucet", "kod_banky", "iban"}.Skontroluj(*this);
 }
 
 void TCIS_ObparZaznam::ZrusKontroly() {

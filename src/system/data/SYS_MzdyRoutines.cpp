@@ -259,6 +259,12 @@ bool SetMzVyp(int nPracovnik, bool bVypocitana) {
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení príznaku vypočítanej mzdy pracovníka !"), e.Text()));
+bool SetMzVypVsetkym() {
+  try {
+    SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+    return true;
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení výpočtu miezd !"), e.Text()));
     return false;
   }
 }

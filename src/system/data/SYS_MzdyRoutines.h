@@ -61,3 +61,7 @@ bool PrepPrFond();
 // "N"; an employee that does not exist changes nothing. False after a reported
 // failure.
 bool SetMzVyp(int nPracovnik, bool bVypocitana);
+// Marks the pay of every employee as to be computed again (mz_vyp "N"), as a
+// change of what every pay is computed from (a wage type) asks. A failure is
+// reported and gives false.
+bool SetMzVypVsetkym();
