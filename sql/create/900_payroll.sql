@@ -1098,6 +1098,57 @@ SELECT cislo_triedy, nazov, cislo_triedy, '######', 'A', 'N', 'N' FROM ksz.tried
 WHERE cislo_triedy IN (902, 908, 918, 919, 921, 922, 924, 928, 929, 930, 931, 933, 934);
 UPDATE ksz.zlozky SET maska = '###', jednoznacna_referencia = 'A' WHERE cislo_zlozky IN (908, 918, 919, 921, 928);
 
+-- The payroll's other classes, kept as the ones above until their windows come;
+-- the irregular incomes' records are filed in folder 936.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, tabulka_hlavicka, podla_obdobia)
+VALUES (903, 'Daňový bonus na dieťa', 'S', 'ksz.mzd_danovy_bonus', 'A'),
+       (904, 'Deti', 'D', 'ksz.mzd_deti_hlavicka', 'N'),
+       (909, 'Náhrady príjmu pri DPN', 'D', 'ksz.mzd_dnp_hlavicka', 'A'),
+       (910, 'Dovolenky', 'S', 'ksz.mzd_dovolenka', 'A'),
+       (912, 'Chyby výpočtu', 'S', 'ksz.mzd_chyba', 'N'),
+       (923, 'Účtovné pohyby miezd', 'S', 'ksz.mzd_uctovne_pohyby', 'A'),
+       (925, 'Hrubé mzdy', 'D', 'ksz.mzd_prijem_hlavicka', 'A'),
+       (926, 'Pravidelné príjmy', 'D', 'ksz.mzd_prijem_hlavicka', 'A'),
+       (927, 'Ročné zúčtovanie dane', 'S', 'ksz.mzd_rocne_zuctovanie', 'A'),
+       (935, 'Nepravidelné príjmy', 'D', 'ksz.mzd_np_hlavicka', 'A');
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+SELECT CASE cislo_triedy WHEN 935 THEN 936 ELSE cislo_triedy END, nazov, cislo_triedy, '######', 'A', 'N', 'N'
+  FROM ksz.triedy WHERE cislo_triedy IN (903, 904, 909, 910, 912, 923, 925, 926, 927, 935);
+
+-- The payroll's functions, each offered in its class's overview: the computation,
+-- the closings and the calendar, the removal of employees (the framework's plain
+-- confirmation) and the imports, averages, sick-pay rates, vacations, the
+-- settlement's deductions and the health insurer's correction. Their dialogs come
+-- with their windows.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (67, 931, 'Výpočet miezd', NULL, 'A', 'N'),
+       (68, 931, 'Uzávierka mesiaca', NULL, 'A', 'N'),
+       (69, 931, 'Ročná uzávierka', NULL, 'A', 'N'),
+       (70, 920, 'Nastavenie kalendára', NULL, 'A', 'N'),
+       (71, 902, 'Vyradenie pracovníka', 'TFNC_ParamForm', 'A', 'N'),
+       (72, 931, 'Zrušenie uzávierky mesiaca', NULL, 'A', 'N'),
+       (73, 922, 'Prepočet priemerov', NULL, 'A', 'N'),
+       (74, 922, 'Výpočet taríf DPN', NULL, 'A', 'N'),
+       (75, 910, 'Prepočet dovoleniek', NULL, 'A', 'N'),
+       (101, 902, 'Import základných údajov', NULL, 'A', 'N'),
+       (102, 902, 'Import základných údajov z DOS', NULL, 'A', 'N'),
+       (121, 927, 'Nahrávanie preplatkov a nedoplatkov do zrážok', NULL, 'A', 'N'),
+       (125, 922, 'Oprava kódu ZP pre uzavreté obdobie', NULL, 'A', 'N'),
+       (146, 924, 'Import IČPV z CSV súboru', NULL, 'A', 'N');
+
+-- The employee picked in the computation's dialog and in the health insurer's
+-- correction, and that correction's insurer (folder 918). The employee lookups of
+-- a journal line, an internal document's line and a ledger row offer the
+-- employees; the payroll's reports pick them and the units by the journal's
+-- lookups.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (269, NULL, 'pracovnik', NULL, 'Výpočet miezd', 'S'),
+       (314, NULL, 'pracovnik', NULL, 'Oprava kódu ZP pre uzavreté obdobie', 'S'),
+       (315, NULL, 'zp', NULL, 'Oprava kódu ZP pre uzavreté obdobie', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (269, 902), (314, 902), (315, 918), (25, 902), (32, 902), (2305, 902), (2312, 902), (2506, 902);
+
 -- The payroll payment order's dialog picks a pay point (folder 919) and an
 -- organisational unit (folder 3).
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
