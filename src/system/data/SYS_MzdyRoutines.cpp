@@ -4,7 +4,10 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
+
+#include <optional>
 
 QString GetObdobieMiezd() {
   const QString sMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed();
@@ -51,14 +54,46 @@ int GetPocetNevypocitanych(bool bSilent) {
   return n;
 }
 
-QString GetMzdyVarS(const QString& sVariable, const QString& sYear) {
+namespace {
+
+// Reports the exception being handled as the failure to read column sVariable.
+void HlasChybuKonfigMiezd(const QString& sVariable) {
+  SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní lokálnej premennej miezd \"%1\" !").arg(sVariable),
+                              ExceptionText(std::current_exception())));
+}
+
+// The year's row of ksz.mzd_konfig_modul read for one column, the name checked
+// against the table's columns (read once per session) before it goes into the
+// statement; nullopt after a reported failure.
+std::optional<TSYS_Result> CitajKonfigMiezd(const QString& sVariable, const QString& sYear) {
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT %1 FROM ksz.mzd_konfig_modul WHERE rok = :rok").arg(CheckedIdentifier(sVariable.toLower())),
-        {{QStringLiteral("rok"), (sYear.isEmpty() ? SYS_Global->sRok : sYear).toInt()}});
-    return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní konfigurácie miezd \"%1\" !").arg(sVariable), e.Text()));
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    if (!TSYS_KatalogTabulky::Nacitaj(c, QStringLiteral("ksz.mzd_konfig_modul")).Stlpec(sVariable))
+      throw EKolmar(QStringLiteral("Stĺpec %1 v tabuľke mzd_konfig_modul neexistuje.").arg(sVariable));
+    return c.Exec(QStringLiteral("SELECT %1 FROM ksz.mzd_konfig_modul WHERE rok = :rok")
+                      .arg(CheckedIdentifier(sVariable.toLower())),
+                  {{QStringLiteral("rok"), (sYear.isEmpty() ? SYS_Global->sRok : sYear).toInt()}});
+  } catch (...) {
+    HlasChybuKonfigMiezd(sVariable);
+    return std::nullopt;
+  }
+}
+
+} // namespace
+
+QString GetMzdyVarS(const QString& sVariable, const QString& sYear) {
+  const std::optional<TSYS_Result> r = CitajKonfigMiezd(sVariable, sYear);
+  return r && r->RowCount() > 0 ? r->AsString(0, 0).trimmed() : QString();
+}
+
+Currency GetMzdyVarN(const QString& sVariable, const QString& sYear) {
+  const std::optional<TSYS_Result> r = CitajKonfigMiezd(sVariable, sYear);
+  if (!r || r->RowCount() == 0)
+    return {};
+  try {
+    return r->AsCurrency(0, 0);
+  } catch (...) {
+    HlasChybuKonfigMiezd(sVariable);
     return {};
   }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "system/core/Currency.h"
+
 #include <QString>
 
 // Payroll services that the shell shows outside the payroll's own windows.
@@ -21,9 +23,14 @@ int GetPocetNevypocitanych(bool bSilent);
 
 // A text column (named in upper case) of the year's payroll configuration
 // (ksz.mzd_konfig_modul; sYear empty: the working year), trimmed; '' when the year
-// has no row. A failure is reported and gives ''.
+// has no row. A failure is reported and gives ''. A name the table does not have
+// is refused before any statement runs.
 QString GetMzdyVarS(const QString& sVariable, const QString& sYear = QString());
 
+// The same for a number column, exact: 0 when the year has no row or the column is
+// NULL; a failure (a name the table does not have, a column that holds no number)
+// is reported and gives 0.
+Currency GetMzdyVarN(const QString& sVariable, const QString& sYear = QString());
 // ---- The payroll calendar and the working-time fund of the contracts.
 
 #include "system/data/SYS_MzdyKalendar.h"
