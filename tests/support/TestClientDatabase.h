@@ -5,7 +5,9 @@
 #include <QStringList>
 
 // A client database made by the program's own creation routines (every creation
-// script of libkolmarsql.so), fresh for one test and dropped afterwards.
+// script of libkolmarsql.so), fresh for one test and dropped afterwards. The scripts
+// run once per test server, first year and set of scripts: each test gets a copy of
+// the database they filled, with its rights given as to a new client's.
 class TTestClientDatabase {
 public:
   // With the current year as the client's first year.

@@ -50,12 +50,11 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
   GrantToLogins(admin, sDatabase);
 }
 
-// Drops the database as its owner, with any sessions still on it, on the way out of
-// a failure: a failure of its own is passed over, the first failure is the one to report.
-// The server waits only a few seconds for the sessions it ends to be gone, and on a
-// busy server the one this connection just left may still be on its way out ("is being
-// accessed by other users"): the drop is then tried again, so that no database of a
-// client that was never made is left behind.
+// Drops a database that was just made as its owner, with any sessions on it, on the
+// way out of a failure: a failure of its own is passed over, the first failure is the
+// one to report. The server waits only a few seconds for the sessions it ends to be
+// gone ("is being accessed by other users"): the drop is then tried again, so that no
+// database of a client that was never made is left behind.
 void DropAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
   for (int nTry = 1;; ++nTry) {
     try {
@@ -64,6 +63,24 @@ void DropAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
     } catch (const EDatabase& e) {
       if (e.sSqlState != QLatin1String("55006") || nTry == 5)
         return;
+      QThread::msleep(200 * nTry);
+    }
+  }
+}
+
+// The database sName as a copy of sSource, with the client's encoding and collation
+// (which a source other than template0 has already). The server waits a few seconds
+// for the sessions on the source to end, and one that has just left it may still be
+// on its way out ("is being accessed by other users"): the copy is tried again.
+void CopyDatabase(TSYS_Connection& admin, const QString& sName, const QString& sSource) {
+  for (int nTry = 1;; ++nTry) {
+    try {
+      admin.Exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 ENCODING 'UTF8' LOCALE_PROVIDER icu ICU_LOCALE 'sk-SK'")
+                     .arg(sName, sSource));
+      return;
+    } catch (const EDatabase& e) {
+      if (e.sSqlState != QLatin1String("55006") || nTry == 5)
+        throw;
       QThread::msleep(200 * nTry);
     }
   }
@@ -118,28 +135,33 @@ void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase) {
 }
 
 void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
+  CopyClientDatabase(admin, sDatabase, QStringLiteral("template0"));
+}
+
+void CopyClientDatabase(TSYS_Connection& admin, const QString& sDatabase, const QString& sSource,
+                        EClientOpeners eOpeners) {
   // PostgreSQL keeps 63 bytes of a name and would silently cut a longer one.
   if (sDatabase.trimmed().isEmpty() || sDatabase.toUtf8().size() > 63 || sDatabase.contains(QChar(0)))
     throw EKolmar(QStringLiteral("Neplatný názov databázy \"") + sDatabase + QStringLiteral("\" !"));
   const QString sName = QuoteIdentifier(sDatabase);
   AsAdministrators(admin, [&] {
     // CREATE DATABASE runs outside a transaction, each statement on its own.
-    admin.Exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                              "LOCALE_PROVIDER icu ICU_LOCALE 'sk-SK'").arg(sName));
+    CopyDatabase(admin, sName, QuoteIdentifier(sSource));
     try {
       admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
-      GrantConnectAsOwner(admin, sDatabase);
-      GrantToLogins(admin, QString::fromLatin1(sLoginDatabase));
+      if (eOpeners == EClientOpeners::Logins) {
+        GrantConnectAsOwner(admin, sDatabase);
+        GrantToLogins(admin, QString::fromLatin1(sLoginDatabase));
+      } else {
+        admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
+        admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO SESSION_USER").arg(sName));
+      }
     } catch (...) {
       // A database whose rights are not in place is not left behind.
       DropAsOwner(admin, sDatabase);
       throw;
     }
   });
-}
-
-void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {
-  AsAdministrators(admin, [&] { DropAsOwner(admin, sDatabase); });
 }
 
 void RemoveClientDatabase(TSYS_Connection& admin, const QString& sDatabase) {

@@ -14,15 +14,23 @@ class TSYS_SqlLibrary;
 // the program's logins may open it (GrantClientConnect).
 void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 
-// Takes away a client database that was made but could not be finished, as
-// kolmar_admin on a connection to another database of the server, restoring the
-// connection's role. Used on the way out of a failure: a failed drop is passed
-// over, as the failure that led here is the one to report. Raises EDatabase when
-// the role cannot be taken or given back.
-void DropClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
+// Who besides its owner may open a database that CopyClientDatabase makes.
+enum class EClientOpeners {
+  Logins, // every login of the program, as CreateClientDatabase gives it
+  Session // the connection's own login alone: a source of copies that no other login reaches
+};
 
-// Takes away a client database that a failed restore leaves, and makes sure it is
-// gone: waits (up to 10 s) until the database's sessions (the restore's own) have
+// CreateClientDatabase with a copy of the database sSource in place of an empty
+// one (template0: an empty one), its rights given as eOpeners says. The source has
+// the client's encoding and collation; the copy holds its schema and rows but none
+// of its rights. A session that has just left the source may keep the copy waiting
+// a moment: the copy is then tried again. The program makes its clients empty and
+// fills them by the scripts; a copy of a filled one is for the tests.
+void CopyClientDatabase(TSYS_Connection& admin, const QString& sDatabase, const QString& sSource,
+                        EClientOpeners eOpeners = EClientOpeners::Logins);
+
+// Takes away a client database that a failed restore or creation leaves, and makes
+// sure it is gone: waits (up to 10 s) until the database's sessions (the restore's own) have
 // ended, ends those of the login's own that stay, drops it as kolmar_admin (its
 // owner) and checks that the server no longer has it. Raises EKolmar with a Slovak
 // text when it stays.

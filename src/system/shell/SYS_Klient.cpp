@@ -530,15 +530,19 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
                         .arg(SYS_Global->IniPath(), config.ErrorString()));
     bOk = true;
   } catch (const EKolmar& e) {
+    QString sText = Masked(e.Text());
     if (bCreated) {
+      // The session on the new database that this connection has just closed may
+      // still be on its way out, and a drop that would end it as the administrators'
+      // role is refused: the removal waits for it. A database that stays is said too.
       try {
         admin.Connect(LoginInfo(QStringLiteral("postgres")));
-        DropClientDatabase(admin, sDatabaza);
-      } catch (const EKolmar&) {
-        // the first failure is the one to report
+        RemoveClientDatabase(admin, sDatabaza);
+      } catch (const EKolmar& eRemove) {
+        sText += QStringLiteral("\r\r") + Masked(eRemove.Text());
       }
     }
-    SYS_Error->SetFail(FailText(sContext, Masked(e.Text())));
+    SYS_Error->SetFail(FailText(sContext, sText));
   }
   admin.Clear();
   return bOk;

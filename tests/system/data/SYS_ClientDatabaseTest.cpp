@@ -158,7 +158,9 @@ TEST(SYS_ClientDatabase, CreatesTheDatabaseUnderItsExactNameAndFillsItInOnePiece
 // that exists when the database is made opens it, any other login of the server
 // does not. A database of an older program, open to everybody, is closed by the
 // grant again, which also reaches logins made since, and writes nothing once all
-// is in place.
+// is in place. A copy of a database that only this login and one other open (as the
+// tests' source of client databases) takes none of the source's rights: it opens as a
+// new one.
 TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
   TTestClientDatabase fixture;
   const TLogin program(fixture, QStringLiteral("app")), reader(fixture, QStringLiteral("app_read")),
@@ -168,8 +170,8 @@ TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
   admin.Connect(server.Info());
   const QString sName = QStringLiteral("klient_") + Unique().toLower();
   CreateClientDatabase(admin, sName);
-  const auto Opens = [&](const QString& sLogin, const QString& sPassword) -> std::string {
-    TConnectInfo i = server.Info(sName);
+  const auto Opens = [&](const QString& sDatabase, const QString& sLogin, const QString& sPassword) -> std::string {
+    TConnectInfo i = server.Info(sDatabase);
     i.sUser = sLogin;
     i.sPassword = sPassword;
     TSYS_Connection c(QStringLiteral("probe"));
@@ -180,14 +182,30 @@ TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
       return e.Text().contains(QStringLiteral("User does not have CONNECT privilege")) ? "refused" : e.Text().toStdString();
     }
   };
-  const auto ExpectOpens = [&](const char* sWhen, bool bForeign) {
+  const auto ExpectOpens = [&](const QString& sDatabase, const char* sWhen, bool bProgram, bool bForeign) {
     SCOPED_TRACE(sWhen);
-    EXPECT_EQ(Opens(server.sLogin, server.sPassword), "opens");
-    EXPECT_EQ(Opens(program.sName, program.sPassword), "opens");
-    EXPECT_EQ(Opens(reader.sName, reader.sPassword), "opens");
-    EXPECT_EQ(Opens(foreign.sName, foreign.sPassword), bForeign ? "opens" : "refused");
+    const char* sProgram = bProgram ? "opens" : "refused";
+    EXPECT_EQ(Opens(sDatabase, server.sLogin, server.sPassword), "opens");
+    EXPECT_EQ(Opens(sDatabase, program.sName, program.sPassword), sProgram);
+    EXPECT_EQ(Opens(sDatabase, reader.sName, reader.sPassword), sProgram);
+    EXPECT_EQ(Opens(sDatabase, foreign.sName, foreign.sPassword), bForeign ? "opens" : "refused");
   };
-  ExpectOpens("created", false);
+  ExpectOpens(sName, "created", true, false);
+  const QString sSource = sName + QStringLiteral("_zdroj"), sCopy = sName + QStringLiteral("_kopia");
+  CopyClientDatabase(admin, sSource, QStringLiteral("template0"), EClientOpeners::Session);
+  ExpectOpens(sSource, "the source", false, false);
+  admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(QuoteIdentifier(sSource), QuoteIdentifier(foreign.sName)));
+  admin.Exec(QStringLiteral("RESET ROLE"));
+  ExpectOpens(sSource, "the source open to another login", false, true);
+  CopyClientDatabase(admin, sCopy, sSource);
+  ExpectOpens(sCopy, "its copy", true, false);
+  EXPECT_TRUE(admin.Value(QStringLiteral("SELECT has_database_privilege('ksz', :n, 'CREATE')"), {{QStringLiteral("n"), sCopy}})
+                  .toBool());
+  EXPECT_EQ(admin.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
+  DropTestDatabase(admin, sCopy);
+  DropTestDatabase(admin, sSource);
+  admin.Exec(QStringLiteral("RESET ROLE"));
   EXPECT_FALSE(admin.Value(QStringLiteral("SELECT has_database_privilege('public', :n, 'CONNECT')"),
                            {{QStringLiteral("n"), sName}})
                    .toBool());
@@ -198,9 +216,9 @@ TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
   ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(sName)));
   ChangeDatabaseRights(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(sName), QuoteIdentifier(program.sName)));
   admin.Exec(QStringLiteral("RESET ROLE"));
-  EXPECT_EQ(Opens(foreign.sName, foreign.sPassword), "opens");
+  EXPECT_EQ(Opens(sName, foreign.sName, foreign.sPassword), "opens");
   GrantClientConnect(admin, sName);
-  ExpectOpens("granted again", false);
+  ExpectOpens(sName, "granted again", true, false);
   const auto Row = [&] {
     return admin.Value(QStringLiteral("SELECT xmin::text FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sName}})
         .toString();
