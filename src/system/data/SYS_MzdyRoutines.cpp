@@ -3,9 +3,14 @@
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_Priebeh.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_SqlText.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -100,13 +105,6 @@ Currency GetMzdyVarN(const QString& sVariable, const QString& sYear) {
 
 // ---- The payroll calendar and the working-time fund of the contracts.
 
-#include "system/core/SYS_Priebeh.h"
-#include "system/data/SYS_MzdyKalendar.h"
-#include "system/data/SYS_Zaznam.h"
-
-#include <QHash>
-#include <QSet>
-
 namespace {
 
 // The job the calendar's filling and setting runs as (the calendar set-up's function
@@ -135,14 +133,6 @@ QDate PrvyDenMzdovehoMesiaca() {
 // An employment relationship without its own weekly hours works the full-time week.
 Currency UcinnyUvazok(const Currency& nUvazok, const QString& sDruh, const Currency& nTyzUvazok) {
   return sDruh.trimmed() == QLatin1String("001") && nUvazok == Currency() ? nTyzUvazok : nUvazok;
-}
-
-// The full-time weekly hours of the working year's payroll configuration; 0 when the
-// year has no row.
-Currency TyzUvazok() {
-  const TSYS_Result r = Work().Exec(QStringLiteral("SELECT tyz_uvazok FROM ksz.mzd_konfig_modul WHERE rok = :rok"),
-                                    {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
-  return r.RowCount() > 0 ? r.AsCurrency(0, 0) : Currency();
 }
 
 TSYS_Params ParametreMzVyp(int nPracovnik, bool bVypocitana) {
@@ -246,7 +236,7 @@ bool PrepPrFond() {
     if (!dPrvy.isValid())
       throw EKolmar(QStringLiteral("Mzdový mesiac roku %1 nie je zadaný !").arg(SYS_Global->sRok));
     NacitajKalendar(dPrvy.year());
-    const Currency nTyzUvazok = TyzUvazok();
+    const Currency nTyzUvazok = GetMzdyVarN(QStringLiteral("TYZ_UVAZOK"));
     const TSYS_Result r = Work().Exec(
         QStringLiteral("SELECT zp.cislo_objektu, zp.zac_ppv, zp.ukon_ppv, coalesce(zp.uvazok, 0), "
                        "coalesce(rtrim(d.refer), ''), zh.pracovnik FROM ksz.mzd_zmluvy_polozka zp "

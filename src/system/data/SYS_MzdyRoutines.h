@@ -31,9 +31,8 @@ QString GetMzdyVarS(const QString& sVariable, const QString& sYear = QString());
 // NULL; a failure (a name the table does not have, a column that holds no number)
 // is reported and gives 0.
 Currency GetMzdyVarN(const QString& sVariable, const QString& sYear = QString());
-// ---- The payroll calendar and the working-time fund of the contracts.
 
-#include "system/data/SYS_MzdyKalendar.h"
+// ---- The payroll calendar and the working-time fund of the contracts.
 
 // Makes sure year spRok has the twelve month records of its calendar: a year with
 // any other number of them gets them all anew, of the standard calendar (Monday to
