@@ -284,6 +284,10 @@ bool SetMzVyp(int nPracovnik, bool bVypocitana) {
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení príznaku vypočítanej mzdy pracovníka !"), e.Text()));
+    return false;
+  }
+}
+
 bool SetMzVypVsetkym() {
   try {
     SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));

@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
+#include "system/data/SYS_MzdyKalendar.h"
 
 #include <QString>
 
