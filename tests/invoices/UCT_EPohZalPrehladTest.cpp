@@ -101,7 +101,7 @@ TEST(UCT_EPohZalPrehlad, HalfPaidAdvanceInvoice) {
 TEST(UCT_EPohZalPrehlad, DeletesAnUnpaidOneButNotAPostedOne) {
   TZalClient t;
   const int nVolna = t.Zalohova(), nZauctovana = t.Zalohova();
-  ASSERT_GT(nVolna * nZauctovana, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(nVolna > 0 && nZauctovana > 0) << t.s.Messages().toStdString();
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET stav = 'R' WHERE cislo_subjektu = :d"),
                  {{QStringLiteral("d"), nZauctovana}});
   auto p = t.Prehlad();

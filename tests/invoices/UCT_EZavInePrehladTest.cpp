@@ -55,7 +55,7 @@ TEST(UCT_EZavInePrehlad, PostingBooksEveryLineAgainstThePayable) {
   const int nSVlastnym = c.Zavazok(aRiadky, [nVlastny](TUCT_EZavZaznam& z) { z.Pole("UCET_FAKTURY").SetAsInteger(nVlastny); });
   const int nBezUctu = c.Zavazok(aRiadky, [](TUCT_EZavZaznam& z) { z.Pole("UCET_FAKTURY").Clear(); });
   const int nNulovy = c.Zavazok(aRiadky);
-  ASSERT_GT(nSVlastnym * nBezUctu * nNulovy, 0) << c.t.s.Messages().toStdString();
+  ASSERT_TRUE(nSVlastnym > 0 && nBezUctu > 0 && nNulovy > 0) << c.t.s.Messages().toStdString();
   const auto NulovyRiadok = [&c](int n, int nUcet) {
     c.t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.zavazky_polozka (cislo_subjektu, riadok, text_r, suma_r, suma_r_cm, "
                                     "ucet) VALUES (:d, 3, 'Bez sumy', 0, 0, nullif(:u, 0))"),
@@ -146,7 +146,7 @@ TEST(UCT_EZavInePrehlad, FolderWindowListsThePayables) {
   // The settled one first: the selected first row hides its colour.
   const int nUhradeny = c.Zavazok({{"50"}});
   const int nNeuhradeny = c.Zavazok({{"100", true, "1"}});
-  ASSERT_GT(nNeuhradeny * nUhradeny, 0) << c.t.s.Messages().toStdString();
+  ASSERT_TRUE(nNeuhradeny > 0 && nUhradeny > 0) << c.t.s.Messages().toStdString();
   c.t.s.owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET neuhr_suma = 0, neuhr_suma_cm = 0 WHERE cislo_subjektu = :d"),
                    {{QStringLiteral("d"), nUhradeny}});
   EXPECT_EQ(CheckListSqlRules(Prehlad()->Hlavicka.SQL), QStringList());

@@ -146,7 +146,7 @@ TEST(UCT_EZavZalPrehlad, ListColumnsAndPostingDate) {
 TEST(UCT_EZavZalPrehlad, FolderWindowShowsTheAdvanceInvoices) {
   TZavZalClient t;
   const int nNeuhradena = t.Zalohova(), nCiastocne = t.Zalohova();
-  ASSERT_GT(nNeuhradena * nCiastocne, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(nNeuhradena > 0 && nCiastocne > 0) << t.s.Messages().toStdString();
   ASSERT_TRUE(t.Uhrada(nCiastocne, "50")) << t.s.Messages().toStdString();
   TSYS_PrehladForm okno(nullptr);
   ASSERT_TRUE(okno.Enter(TZavZalClient::nZlozkaZal, QString(), false)) << t.s.Messages().toStdString();

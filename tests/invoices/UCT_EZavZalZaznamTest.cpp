@@ -330,7 +330,7 @@ TEST(UCT_EZavZalZaznam, IsLeftOutOfTheOpenPayables) {
                                 "d_splatnosti, suma, neuhr_suma) VALUES (:f, 'F', :p, '2026-05-02', '2026-05-16', 40, 40)"),
                  {{QStringLiteral("f"), nFaktura}, {QStringLiteral("p"), t.nPartner}});
   const int nZaloha = t.Zalohova(), nCiastocne = t.Zalohova();
-  ASSERT_GT(nZaloha * nCiastocne, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(nZaloha > 0 && nCiastocne > 0) << t.s.Messages().toStdString();
   ASSERT_TRUE(t.Uhrada(nCiastocne, "50")) << t.s.Messages().toStdString();
   // Both are overdue on the working date.
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.zavazky_hlavicka SET d_splatnosti = '2026-06-01' WHERE typ = 'Z'"));

@@ -171,7 +171,7 @@ TEST(UCT_EpohUctovanie, JournalOfOrdinaryAndDrawingLines) {
     u.Uprav(nStrata, QStringLiteral("zal_rozdiel = 0.50"));
     const int nZisk = u.Faktura("1004", {{nullptr, false, u.Zaloha("60", false)}});
     u.Uprav(nZisk, QStringLiteral("zal_rozdiel = -0.30"));
-    ASSERT_GT(nBezny * nSDPH * nStrata * nZisk, 0) << u.t.s.Messages().toStdString();
+    ASSERT_TRUE(nBezny > 0 && nSDPH > 0 && nStrata > 0 && nZisk > 0) << u.t.s.Messages().toStdString();
     ASSERT_EQ(u.t.Text(QStringLiteral("SELECT count(*) FROM ksz.suma_dph WHERE prv_doklad = :d"), nSDPH),
               QStringLiteral("1"))
         << "the drawing line keeps the VAT it draws";
@@ -243,7 +243,7 @@ TEST(UCT_EpohUctovanie, RefusedInvoiceLeavesNothingAndTheOthersArePosted) {
     const int nPrvy = u.Faktura("1001", {{"100", true}});
     const int nChybny = u.Faktura("1002", {{"100", true}, {"40"}}, c.chyba == TChyba::Ucet);
     const int nPosledny = u.Faktura("1003", {{"30"}});
-    ASSERT_GT(nPrvy * nChybny * nPosledny, 0) << u.t.s.Messages().toStdString();
+    ASSERT_TRUE(nPrvy > 0 && nChybny > 0 && nPosledny > 0) << u.t.s.Messages().toStdString();
     if (c.chyba == TChyba::Ucet)
       u.t.s.owner.Exec(QStringLiteral("UPDATE ksz.uctovny_rozvrh SET platnost_do = 2025 WHERE cislo_subjektu = :u"),
                        {{QStringLiteral("u"), u.nUcetFaktury}});

@@ -42,7 +42,7 @@ TEST(UCT_PokladnaZaznam, NewDocumentTakesItsDeskAndItsSeries) {
   const int nPrijem = t.Uloz(t.nZlozkaEUR, "P", {{"+", "10"}});
   const int nVydaj = t.Uloz(t.nZlozkaEUR, "V", {{"-", "5"}});
   const int nDruha = t.Uloz(t.nZlozkaCZK, "P", {{"+", "10"}});
-  ASSERT_GT(nPrijem * nVydaj * nDruha, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(nPrijem > 0 && nVydaj > 0 && nDruha > 0) << t.s.Messages().toStdString();
   const auto refer = [&](int n) {
     return t.Text(QStringLiteral("SELECT trim(refer) FROM ksz.subjekty WHERE cislo_subjektu = :d"), n);
   };

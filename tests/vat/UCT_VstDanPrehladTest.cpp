@@ -77,7 +77,7 @@ TEST(UCT_VstDanPrehlad, DeletingADocument) {
   const int nZmazat = t.Doklad(true, QDate(2026, 6, 1), {{"100"}, {"50"}, {"20"}});
   const int nZauctovany = t.Doklad(true, QDate(2026, 6, 1), {{"100"}});
   const int nUzavrety = t.Doklad(true, QDate(2026, 6, 1), {{"100"}});
-  ASSERT_GT(nZmazat * nZauctovany * nUzavrety, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(nZmazat > 0 && nZauctovany > 0 && nUzavrety > 0) << t.s.Messages().toStdString();
   t.Uctuj(true, nZauctovany);
   ASSERT_EQ(t.Text(sStav, nZauctovany), QStringLiteral("R"));
 
@@ -157,7 +157,7 @@ TEST(UCT_VstDanPrehlad, DeletingStopsWholeWhenALinesRecordCannotBeDeleted) {
         "CREATE TRIGGER test_vymaz_dph BEFORE DELETE ON ksz.suma_dph FOR EACH ROW EXECUTE FUNCTION ksz.test_vymaz_dph();"));
     const int nZmazat = t.Doklad(bVstup, QDate(2026, 6, 1), {{"100"}, {"50"}, {"20"}});
     const int nZlyha = t.Doklad(bVstup, QDate(2026, 6, 1), {{"100"}, {"13"}, {"20"}});
-    ASSERT_GT(nZmazat * nZlyha, 0) << t.s.Messages().toStdString();
+    ASSERT_TRUE(nZmazat > 0 && nZlyha > 0) << t.s.Messages().toStdString();
     auto prehlad = TSYS_PrehladRegistry::Instance().Create(bVstup ? QStringLiteral("TUCT_VstDanPrehlad")
                                                                   : QStringLiteral("TUCT_VysDanPrehlad"));
     prehlad->nTriedaG = bVstup ? TVatClient::nTriedaVst : TVatClient::nTriedaVys;

@@ -21,7 +21,7 @@ TEST(UCT_DodaneUcty, AnInternalDocumentPostsOnTheDeliveredAccounts) {
   const int nDoklad = t.Doklad(QStringLiteral("ID000001"), dMarec,
                                {{Currency(1200), n311, n602, 0, nPartner, 0, 0, QStringLiteral("2026001")}});
   const int nBezPartnera = t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(50), n311, n602}});
-  ASSERT_GT(nDoklad * nBezPartnera, 0) << t.session.Messages().toStdString();
+  ASSERT_TRUE(nDoklad > 0 && nBezPartnera > 0) << t.session.Messages().toStdString();
   t.Spusti(TPostingFixture::nHromadne, {QStringLiteral("ID000001"), QStringLiteral("ID000002")});
   EXPECT_EQ(t.Stav(nDoklad), QStringLiteral("R")) << t.Log().join('\n').toStdString();
   EXPECT_EQ(t.Dennik(nDoklad), QStringList{QStringLiteral("311001|602001|1200.00|1|Z|3")});

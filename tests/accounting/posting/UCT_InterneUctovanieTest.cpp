@@ -110,7 +110,7 @@ TEST(UCT_InterneUctovanie, FolderWindowPostsByItsMenu) {
   const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
   const int nDoklad = t.Doklad(QStringLiteral("ID000001"), dMarec, {{Currency(10), n518, n211}});
   const int nIny = t.Doklad(QStringLiteral("ID000002"), dMarec, {{Currency(20), n518, n211}});
-  ASSERT_GT(nDoklad * nIny, 0) << t.session.Messages().toStdString();
+  ASSERT_TRUE(nDoklad > 0 && nIny > 0) << t.session.Messages().toStdString();
   TSYS_PrehladForm okno(nullptr);
   ASSERT_TRUE(okno.Enter(TPostingFixture::nZlozka, QString(), false)) << t.session.Messages().toStdString();
   okno.resize(1100, 360);

@@ -118,7 +118,7 @@ TEST(CIS_ViesKontrola, DialogRefusals) {
   TPartnerClient c;
   const int nA = c.Partner(QStringLiteral("00001"), QStringLiteral("A"), {{QStringLiteral("icdph"), QStringLiteral("SK2020123456")}});
   const int nB = c.Partner(QStringLiteral("00002"), QStringLiteral("B"), {{QStringLiteral("icdph"), QStringLiteral("  ")}});
-  ASSERT_GT(nA * nB, 0);
+  ASSERT_TRUE(nA > 0 && nB > 0);
   std::unique_ptr<TSYS_PrehladGridForm> prehlad;
   ASSERT_TRUE(CreateFunkcia(11, TCIS_ObparPrehlad::nFunkciaVies, prehlad, 11));
   EXPECT_EQ(prehlad->frmParam->btnCancel->text(), QStringLiteral("Skonči"));
