@@ -1,6 +1,7 @@
 #include "payroll/MZD_KonfigModulZaznam.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
 
 #include <algorithm>
@@ -158,13 +159,15 @@ Currency TMZD_KonfigModulZaznam::MaxZaklad(const Currency& vymZaklad, const Curr
 Currency TMZD_KonfigModulZaznam::Koeficient(int nRok) { return nRok <= 2016 ? 5 : nRok <= 2024 ? 7 : 11; }
 
 // The reset of the computed pay runs at once, before the save's transaction, and
-// stays when the save then fails: the pay is computed again either way.
+// stays when the save then fails: the pay is computed again either way. A read-only
+// session, which may write nothing, is left to the save's own refusal.
 bool TMZD_KonfigModulZaznam::FKontrola() {
   try {
     if (!KontrolaUctovKonfiguracie(*this, {{"ucet", "iban", "banka_refer"}}))
       return false;
-    Hlavicka.Connection()->Exec(
-        QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE mz_vyp IS DISTINCT FROM 'N'"));
+    if (!SYS_Global->bReadOnly)
+      Hlavicka.Connection()->Exec(
+          QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE mz_vyp IS DISTINCT FROM 'N'"));
     return true;
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));

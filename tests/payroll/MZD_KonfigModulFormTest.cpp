@@ -173,7 +173,7 @@ TEST_F(MZD_KonfigModulFormTest, SaveRecomputesTheMaximaOnYesAndResetsEveryPay) {
 
 // Two clerks load the card; the second save is refused by the row version and keeps
 // what was typed. The reset of the computed pay happened before the refused save and
-// stays.
+// stays; a read-only login resets nothing.
 TEST_F(MZD_KonfigModulFormTest, SecondUsersSaveIsRefusedByRowVersion) {
   TMZD_KonfigModulForm first, second;
   ASSERT_TRUE(first.FRetrieve(2026));
@@ -190,6 +190,23 @@ TEST_F(MZD_KonfigModulFormTest, SecondUsersSaveIsRefusedByRowVersion) {
   EXPECT_EQ(Stored("pravna_forma"), QStringLiteral("Prvá"));
   EXPECT_EQ(second.Hlavicka.FieldByName(QStringLiteral("pravna_forma")).AsString(), QStringLiteral("Druhá"));
   EXPECT_EQ(Vypocitane(), QStringLiteral("NN"));
+
+  // A read-only login is refused by the save, and marks no pay to be computed.
+  session.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
+  session.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  TMZD_KonfigModulForm third;
+  ASSERT_TRUE(third.FRetrieve(2026));
+  third.Hlavicka.Edit();
+  third.Hlavicka.FieldByName(QStringLiteral("pravna_forma")).SetAsString(QStringLiteral("Tretia"));
+  SYS_Global->bReadOnly = true;
+  const bool bUlozene = third.FUpdate(true);
+  SYS_Global->bReadOnly = false;
+  EXPECT_FALSE(bUlozene);
+  EXPECT_EQ(session.Messages(),
+            QStringLiteral("Chyba pri uložení záznamu !\r\rChybové hlásenie:\rNemáte právo na uloženie záznamu !"));
+  EXPECT_EQ(Stored("pravna_forma"), QStringLiteral("Prvá"));
+  EXPECT_EQ(Vypocitane(), QStringLiteral("AA"));
 }
 
 // The employer's account: a wrong number or IBAN is refused with the check's warning
