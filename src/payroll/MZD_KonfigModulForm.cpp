@@ -58,15 +58,36 @@ void Mriezka(QWidget* pStrana, TSYS_DataSet& ds, const QList<TSkupina>& aSkupiny
 TMZD_KonfigModulForm::TMZD_KonfigModulForm() : TSYS_KonfigForm(std::make_unique<TMZD_KonfigModulZaznam>()) {
   setWindowTitle(QStringLiteral("Konfigurácia modulu miezd"));
   resize(860, 520);
-  const TSYS_ZaznamPopis& popis = Zaznam().Popis;
   pgcKonfig = new QTabWidget(Panel);
   pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));
   Panel->layout()->addWidget(pgcKonfig);
-  const auto strana = [this](const char* sMeno, const char* sNadpis) {
-    return TSYS_FormLayout::Page(pgcKonfig, QString::fromLatin1(sMeno), QString::fromUtf8(sNadpis));
-  };
+  ZakladneUdaje();
+  Mriezka<8>(Strana("tsOdvody", "Odvody do fondov"), Hlavicka, TMZD_KonfigModulZaznam::Fondy(),
+             TMZD_KonfigModulZaznam::RiadkySadzieb());
+  Mriezka<4>(Strana("tsZaklad", "Základ pre odvody"), Hlavicka, TMZD_KonfigModulZaznam::Zaklady(),
+             TMZD_KonfigModulZaznam::RiadkyZakladov());
+  OstatneParametre();
+  UdajeVykazov();
+  UctyUctovania();
+  for (int i = 0; i < pgcKonfig->count(); ++i)
+    TSYS_FormLayout::KeepToTop(pgcKonfig->widget(i));
 
-  TSYS_FormLayout(strana("tsZakladne", "Základné údaje"), Hlavicka, &popis)
+  for (const char* sSkupina : aSkupinySpravcu)
+    for (const char* sPripona : {"_minzak", "_min40", "_min70", "_maxzak"})
+      aZakladySpravcu << EditorPola(this, Hlavicka, QLatin1String(sSkupina) + QLatin1String(sPripona));
+  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("spravca"), this, [this] { DBSpravcaClick(); });
+  for (const char* sSkupina : aSkupinySpravcu)
+    TSYS_FieldLink::OnLeave(Hlavicka, QLatin1String(sSkupina) + QStringLiteral("_minzak"), this,
+                            [this, sSkupina] { MinzakExit(sSkupina); });
+  FormCreate();
+}
+
+QWidget* TMZD_KonfigModulForm::Strana(const char* sMeno, const char* sNadpis) {
+  return TSYS_FormLayout::Page(pgcKonfig, QString::fromLatin1(sMeno), QString::fromUtf8(sNadpis));
+}
+
+void TMZD_KonfigModulForm::ZakladneUdaje() {
+  TSYS_FormLayout(Strana("tsZakladne", "Základné údaje"), Hlavicka, &Zaznam().Popis)
       .Row(Calc("tyz_uvazok"))
       .Row(Calc("min_mzda"))
       .Row(Calc("min_hod_mzda"))
@@ -76,15 +97,14 @@ TMZD_KonfigModulForm::TMZD_KonfigModulForm() : TSYS_KonfigForm(std::make_unique<
       .Row(Edit("pravna_forma_du"))
       .Row("", Check("spravca", QStringLiteral("Správca")))
       .Row("", Check("uctovat", QStringLiteral("Účtovať")));
-  TSYS_FormLayout(strana("tsOdpocitatelne", "Odpočítateľné položky"), Hlavicka)
+  TSYS_FormLayout(Strana("tsOdpocitatelne", "Odpočítateľné položky"), Hlavicka)
       .Row("Zo základu dane na daňovníka základná", Calc("odp_zakl"), "( mesačne )")
       .Row("", Calc("odp_zakl_rocne"), "( ročne )")
       .Row("Z vypočítanej dane daňový bonus na dieťa", Calc("odp_dieta"), "( mesačne )");
-  Mriezka<8>(strana("tsOdvody", "Odvody do fondov"), Hlavicka, TMZD_KonfigModulZaznam::Fondy(),
-             TMZD_KonfigModulZaznam::RiadkySadzieb());
-  Mriezka<4>(strana("tsZaklad", "Základ pre odvody"), Hlavicka, TMZD_KonfigModulZaznam::Zaklady(),
-             TMZD_KonfigModulZaznam::RiadkyZakladov());
-  QWidget* pOstatne = strana("tsOstatne", "Ostatné parametre");
+}
+
+void TMZD_KonfigModulForm::OstatneParametre() {
+  QWidget* pOstatne = Strana("tsOstatne", "Ostatné parametre");
   Mriezka<8>(pOstatne, Hlavicka, TMZD_KonfigModulZaznam::Upravy(), TMZD_KonfigModulZaznam::RiadkyUprav());
   TSYS_FormLayout(pOstatne, Hlavicka)
       .Row("", Check("zdr_vzp_ddp", QStringLiteral("Prísp. zamestnávateľa na DDP do VZP")).ReadOnly());
@@ -92,8 +112,11 @@ TMZD_KonfigModulForm::TMZD_KonfigModulForm() : TSYS_KonfigForm(std::make_unique<
       QStringLiteral("DPN - dočasná pracovná neschopnosť, VZP - vymeriavací základ poistného,\n"
                      "NPV - neplatené voľno (DM 251), ZPS - zmenená pracovná schopnosť (invalidita 3)"),
       pOstatne));
+}
 
-  QWidget* pVykazy = strana("tsVykazy", "Výkazy");
+// The company's own data of the year are shown, not edited here.
+void TMZD_KonfigModulForm::UdajeVykazov() {
+  QWidget* pVykazy = Strana("tsVykazy", "Výkazy");
   TSYS_DBEdit* pIban = nullptr;
   TSYS_FormLayout(pVykazy, Hlavicka)
       .Row("Názov:", Edit("firma_nazov").ReadOnly())
@@ -111,10 +134,13 @@ TMZD_KonfigModulForm::TMZD_KonfigModulForm() : TSYS_KonfigForm(std::make_unique<
   TSYS_FormLayout(pFO, Hlavicka)
       .Row("Priezvisko:", Edit("fo_priezvisko"), "Meno:", Edit("fo_meno"))
       .Row("Telefón:", Edit("fo_tel"), "Email:", Edit("fo_mail"));
+  // The IBAN is typed and shown in groups of four and stored without the blanks.
   NastavIbanEdit(pIban);
   IbanyVSkupinach(Hlavicka, {QStringLiteral("iban")});
+}
 
-  TSYS_FormLayout uctovanie(strana("tsUctovanie", "Účtovanie"), Hlavicka);
+void TMZD_KonfigModulForm::UctyUctovania() {
+  TSYS_FormLayout uctovanie(Strana("tsUctovanie", "Účtovanie"), Hlavicka);
   uctovanie.Row("Účet záväzkov voči zamestnancom:", Lookup("mzd_zav_refer"))
       .Row("Okruh činnosti pre náhrady pri DPN:", Lookup("okruh_dpn_refer"));
   for (const TSkupina& u : TMZD_KonfigModulZaznam::UctyUctovania()) {
@@ -122,17 +148,6 @@ TMZD_KonfigModulForm::TMZD_KonfigModulForm() : TSYS_KonfigForm(std::make_unique<
     uctovanie.Row(QString::fromUtf8(u.sNadpis) + QStringLiteral(":  MD"), Lookup(sPrefix + QStringLiteral("_md_refer")),
                   "DAL", Lookup(sPrefix + QStringLiteral("_dal_refer")));
   }
-  for (int i = 0; i < pgcKonfig->count(); ++i)
-    TSYS_FormLayout::KeepToTop(pgcKonfig->widget(i));
-
-  for (const char* sSkupina : aSkupinySpravcu)
-    for (const char* sPripona : {"_minzak", "_min40", "_min70", "_maxzak"})
-      aZakladySpravcu << EditorPola(this, Hlavicka, QLatin1String(sSkupina) + QLatin1String(sPripona));
-  TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("spravca"), this, [this] { DBSpravcaClick(); });
-  for (const char* sSkupina : aSkupinySpravcu)
-    TSYS_FieldLink::OnLeave(Hlavicka, QLatin1String(sSkupina) + QStringLiteral("_minzak"), this,
-                            [this, sSkupina] { MinzakExit(sSkupina); });
-  FormCreate();
 }
 
 void TMZD_KonfigModulForm::FormCreate() {

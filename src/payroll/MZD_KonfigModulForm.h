@@ -33,6 +33,12 @@ public:
   QTabWidget* pgcKonfig = nullptr;
 
 private:
+  // A new page of the card; the pages' editors.
+  QWidget* Strana(const char* sMeno, const char* sNadpis);
+  void ZakladneUdaje();
+  void OstatneParametre();
+  void UdajeVykazov();
+  void UctyUctovania();
   void NastavMaxZaklad(const char* sSkupina);
   QList<QWidget*> aZakladySpravcu; // the bases "Správca" unlocks
 };

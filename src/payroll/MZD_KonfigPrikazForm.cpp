@@ -1,6 +1,7 @@
 #include "payroll/MZD_KonfigPrikazForm.h"
 
 #include "payroll/MZD_KonfigPrikazZaznam.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_IbanEdit.h"
@@ -19,40 +20,9 @@ TMZD_KonfigPrikazForm::TMZD_KonfigPrikazForm() : TSYS_KonfigForm(std::make_uniqu
   pgcKonfig->setObjectName(QStringLiteral("pgcKonfig"));
   Panel->layout()->addWidget(pgcKonfig);
   QWidget* pStrana = TSYS_FormLayout::Page(pgcKonfig, QStringLiteral("tsZakladne"), QStringLiteral("Základné údaje"));
-  QList<TSYS_DBEdit*> aIbany(1 + TMZD_KonfigPrikazZaznam::Prijemcovia().size(), nullptr);
-
-  auto* pPlatitel = new QGroupBox(QStringLiteral("Platiteľ"), pStrana);
-  pStrana->layout()->addWidget(pPlatitel);
-  TSYS_FormLayout(pPlatitel, Hlavicka)
-      .Row("Účet:", Lookup("ucet_banky_refer"), Lookup("ucet_banky_nazov").ReadOnly())
-      .Row("Banka:", Lookup("banka_refer"), Lookup("banka_nazov").ReadOnly())
-      .Row("Pobočka:", Edit("pobocka"))
-      .Row("Číslo účtu:", Edit("ucet"), "IBAN:", Edit("iban").Do(aIbany[0]))
-      .Row("Miesto  vystavenia:", Edit("miesto"), "Doručiteľ príkazu:", Edit("dorucil"))
-      .Row("Export:", Edit("cesta"));
-
-  auto* pPrijemcovia = new QGroupBox(QStringLiteral("Príjemcovia"), pStrana);
-  pStrana->layout()->addWidget(pPrijemcovia);
-  TSYS_FormLayout prijemcovia(pPrijemcovia, Hlavicka);
-  const char* aNadpisy[] = {"Číslo účtu", "Banka", "IBAN", "Variabilný symbol", "Konšt. sym.", "Špecifický symbol"};
-  for (int i = 0; i < 6; ++i)
-    prijemcovia.Layout()->addWidget(new QLabel(QString::fromUtf8(aNadpisy[i]), pPrijemcovia), 0, 1 + 2 * i);
-  int i = 1;
-  for (const TMZD_KonfigPrikazZaznam::TPrijemca& r : TMZD_KonfigPrikazZaznam::Prijemcovia()) {
-    const QString sPrefix = QLatin1String(r.sPrefix);
-    const bool bFond = sPrefix == QLatin1String("zsfo_");
-    // The social fund's line follows the rate of the fund's creation.
-    if (bFond)
-      prijemcovia.Row(QString::fromUtf8(r.sPopis), Calc("zrsocf"), "%");
-    prijemcovia.Row(bFond ? QString() : QString::fromUtf8(r.sPopis), Edit(sPrefix + QStringLiteral("ucet")), "",
-                    Lookup(sPrefix + QStringLiteral("bank_refer")), "",
-                    Edit(sPrefix + QStringLiteral("iban")).Do(aIbany[i++]), "", Edit(sPrefix + QStringLiteral("varsym")),
-                    "", Lookup(sPrefix + QStringLiteral("konsym_refer")), "", Edit(sPrefix + QStringLiteral("specsym")));
-  }
-
-  auto* pOstatne = new QGroupBox(QStringLiteral("Ostatné"), pStrana);
-  pStrana->layout()->addWidget(pOstatne);
-  TSYS_FormLayout(pOstatne, Hlavicka)
+  Platitel(Skupina(pStrana, "Platiteľ"));
+  Prijemcovia(Skupina(pStrana, "Príjemcovia"));
+  TSYS_FormLayout(Skupina(pStrana, "Ostatné"), Hlavicka)
       .Row("Konštantné symboly:  Poistky:", Lookup("pois_kons_refer"), "Bankové zrážky:", Lookup("osta_kons_refer"))
       .Row("DM pre ročné zúčt. dane:", Lookup("dmroczuc_refer"), "DM pre zam. prémiu:", Lookup("dmpremia_refer"))
       .Row("", Check("konst", QStringLiteral("Konštantné symboly v riadkoch príkazu")))
@@ -61,13 +31,48 @@ TMZD_KonfigPrikazForm::TMZD_KonfigPrikazForm() : TSYS_KonfigForm(std::make_uniqu
   TSYS_FormLayout::KeepToTop(pStrana);
 
   // The IBANs are typed and shown in groups of four and stored without the blanks.
-  QStringList aPolia;
-  for (TSYS_DBEdit* p : aIbany) {
-    NastavIbanEdit(p);
-    aPolia << p->Link().FieldName();
+  QStringList aIbany;
+  for (const TMZD_UcetKonfiguracie& u : TMZD_KonfigPrikazZaznam::Ucty()) {
+    aIbany << QString::fromLatin1(u.sIban);
+    NastavIbanEdit(findChild<TSYS_DBEdit*>(aIbany.last()));
   }
-  IbanyVSkupinach(Hlavicka, aPolia);
+  IbanyVSkupinach(Hlavicka, aIbany);
   FormCreate();
+}
+
+QWidget* TMZD_KonfigPrikazForm::Skupina(QWidget* pStrana, const char* sNadpis) {
+  auto* p = new QGroupBox(QString::fromUtf8(sNadpis), pStrana);
+  pStrana->layout()->addWidget(p);
+  return p;
+}
+
+void TMZD_KonfigPrikazForm::Platitel(QWidget* pSkupina) {
+  TSYS_FormLayout(pSkupina, Hlavicka)
+      .Row("Účet:", Lookup("ucet_banky_refer"), Lookup("ucet_banky_nazov").ReadOnly())
+      .Row("Banka:", Lookup("banka_refer"), Lookup("banka_nazov").ReadOnly())
+      .Row("Pobočka:", Edit("pobocka"))
+      .Row("Číslo účtu:", Edit("ucet"), "IBAN:", Edit("iban"))
+      .Row("Miesto  vystavenia:", Edit("miesto"), "Doručiteľ príkazu:", Edit("dorucil"))
+      .Row("Export:", Edit("cesta"));
+}
+
+// A line per payee under the headings of its columns; the social fund's line
+// follows the rate of the fund's creation.
+void TMZD_KonfigPrikazForm::Prijemcovia(QWidget* pSkupina) {
+  TSYS_FormLayout l(pSkupina, Hlavicka);
+  const char* aNadpisy[] = {"Číslo účtu", "Banka", "IBAN", "Variabilný symbol", "Konšt. sym.", "Špecifický symbol"};
+  for (int i = 0; i < 6; ++i)
+    l.Layout()->addWidget(new QLabel(QString::fromUtf8(aNadpisy[i]), pSkupina), 0, 1 + 2 * i);
+  for (const TMZD_KonfigPrikazZaznam::TPrijemca& r : TMZD_KonfigPrikazZaznam::Prijemcovia()) {
+    const QString sPrefix = QLatin1String(r.sPrefix);
+    const bool bFond = sPrefix == QLatin1String("zsfo_");
+    if (bFond)
+      l.Row(QString::fromUtf8(r.sPopis), Calc("zrsocf"), "%");
+    l.Row(bFond ? QString() : QString::fromUtf8(r.sPopis), Edit(sPrefix + QStringLiteral("ucet")), "",
+          Lookup(sPrefix + QStringLiteral("bank_refer")), "", Edit(sPrefix + QStringLiteral("iban")), "",
+          Edit(sPrefix + QStringLiteral("varsym")), "", Lookup(sPrefix + QStringLiteral("konsym_refer")), "",
+          Edit(sPrefix + QStringLiteral("specsym")));
+  }
 }
 
 // A failed read of the picked account leaves the fields as they were.

@@ -10,4 +10,10 @@ public:
   TMZD_KonfigPrikazForm();
 
   void AfterCiselnik(const QString& sField, int nCS) override;
+
+private:
+  // A titled group of editors on page pStrana; the groups' editors.
+  static QWidget* Skupina(QWidget* pStrana, const char* sNadpis);
+  void Platitel(QWidget* pSkupina);
+  void Prijemcovia(QWidget* pSkupina);
 };
