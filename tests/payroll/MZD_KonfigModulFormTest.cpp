@@ -103,8 +103,9 @@ TEST_F(MZD_KonfigModulFormTest, CapFactorOfTheWorkingYear) {
 
 // The user types the general base and leaves the sickness minimum: its maximum is the
 // new base's twelfth times the year's factor; the accident group, whose minimum the
-// user never entered, keeps its own. In browse mode leaving the minimum changes nothing. The save
-// asks once whether to recompute all maxima; answered No, what was typed is stored.
+// user never entered, keeps its own. In browse mode leaving the minimum changes
+// nothing. The save asks once whether to recompute all maxima; answered No, what was
+// typed is stored, and every employee's pay is to be computed again.
 TEST_F(MZD_KonfigModulFormTest, LeavingTheSicknessMinimumSetsItsMaximum) {
   const struct {
     const char* sRok;
@@ -118,6 +119,7 @@ TEST_F(MZD_KonfigModulFormTest, LeavingTheSicknessMinimumSetsItsMaximum) {
       session.owner.Exec(QStringLiteral("UPDATE ksz.mzd_konfig_modul SET vym_zaklad = 18288, np_maxzak = 16764 "
                                         "WHERE rok = :r"),
                          {{QStringLiteral("r"), nRok}});
+      session.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
       SYS_Global->sRok = QString::fromLatin1(r.sRok);
       TMZD_KonfigModulForm card;
       ASSERT_TRUE(card.FRetrieve(nRok)) << session.Messages().toStdString();
@@ -138,6 +140,7 @@ TEST_F(MZD_KonfigModulFormTest, LeavingTheSicknessMinimumSetsItsMaximum) {
       session.prompter.Expect(QStringLiteral("Upraviť max. vymeriavace základy do SP?"), TAnswer::No);
       Uloz(card);
       EXPECT_EQ(card.Hlavicka.State(), TDataSetState::Browse) << session.Messages().toStdString();
+      EXPECT_EQ(Vypocitane(), QStringLiteral("NN")); // answered No, the pay is to be computed all the same
       sVysledok = Stored("vym_zaklad, np_maxzak, sp_maxzak, up_maxzak", nRok);
     });
     EXPECT_EQ(Stored("vym_zaklad, np_maxzak", nRok), QStringLiteral("15000.0000|") + QLatin1String(r.sMax));
