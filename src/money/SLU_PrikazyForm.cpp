@@ -14,13 +14,6 @@ namespace {
 
 bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
 
-// The IBAN field sPole of ds shows in groups of four.
-void VSkupinach(TSYS_DataSet& ds, const char* sPole) {
-  ds.FieldByName(sPole).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-    return IbanVSkupinach(v.toString());
-  };
-}
-
 } // namespace
 
 TSLU_PrikazyForm::TSLU_PrikazyForm() : TSYS_DokladForm(nullptr, std::make_unique<TSLU_PrikazyZaznam>()) {
@@ -53,8 +46,8 @@ TSLU_PrikazyForm::TSLU_PrikazyForm() : TSYS_DokladForm(nullptr, std::make_unique
   // The IBANs are typed and shown in groups of four and stored without the blanks.
   NastavIbanEdit(DBIBAN);
   NastavIbanEdit(DBIBAN_prijemcu);
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) { VSkupinach(ds, "iban"); };
-  Polozka.AfterOpen = [](TSYS_DataSet& ds) { VSkupinach(ds, "iban_prijemcu"); };
+  IbanyVSkupinach(Hlavicka, {QStringLiteral("iban")});
+  IbanyVSkupinach(Polozka, {QStringLiteral("iban_prijemcu")});
   FormCreate();
 }
 

@@ -29,11 +29,7 @@ TCIS_UctyForm::TCIS_UctyForm() : TCIS_PenaznyUcetForm(std::make_unique<TCIS_Ucty
       .Row("", Check("neponukat", QStringLiteral("neponúkať v menu")))
       .Row("", Check("transakcny_ucet", QStringLiteral("počítať transakčnú daň")));
   NastavIbanEdit(DBIban);
-  Hlavicka.AfterOpen = [](TSYS_DataSet& ds) {
-    ds.FieldByName(QStringLiteral("iban")).OnGetText = [](const TSYS_Field&, const QVariant& v) {
-      return IbanVSkupinach(v.toString());
-    };
-  };
+  IbanyVSkupinach(Hlavicka, {QStringLiteral("iban")});
   FormCreate();
 }
 

@@ -1,5 +1,7 @@
 #include "system/ui/editors/SYS_IbanEdit.h"
 
+#include "system/core/iban/SYS_IBANRoutines.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 namespace {
@@ -13,3 +15,12 @@ void NastavIbanEdit(TSYS_DBEdit* pEdit) {
 }
 
 bool JeIbanEdit(const QObject* pEditor) { return pEditor->property(sIbanEdit).toBool(); }
+
+void IbanyVSkupinach(TSYS_DataSet& ds, const QStringList& aPolia) {
+  ds.AfterOpen = [aPolia, fPred = ds.AfterOpen](TSYS_DataSet& d) {
+    for (const QString& sPole : aPolia)
+      d.FieldByName(sPole).OnGetText = [](const TSYS_Field&, const QVariant& v) { return IbanVSkupinach(v.toString()); };
+    if (fPred)
+      fPred(d);
+  };
+}

@@ -5,6 +5,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/forms/SYS_EditorPola.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -117,6 +118,14 @@ int TSYS_KonfigForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
   }
 }
 
+void TSYS_KonfigForm::FOdmietnutePole(const QString& sPole) {
+  QWidget* pEditor = EditorPola(this, Hlavicka, sPole);
+  if (!pEditor)
+    return;
+  ZobrazStranuEditora(pEditor);
+  VSetFocus(pEditor);
+}
+
 bool TSYS_KonfigForm::FRetrieve(int npRok) { return pZaznam->FRetrieve(npRok); }
 
 bool TSYS_KonfigForm::FUpdate(bool bKontrola) { return pZaznam->FUpdate(bKontrola); }
@@ -193,6 +202,11 @@ void TSYS_KonfigForm::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Cancel) || e->key() == Qt::Key_Escape) {
     e->accept();
     reject();
+    return;
+  }
+  // Enter in an editor moves on to the next field as Tab does, as in a record form.
+  if (EnterVEditore(this, e)) {
+    focusNextChild();
     return;
   }
   if (e->key() == Qt::Key_S && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {

@@ -62,6 +62,10 @@ public:
     return true;
   }
 
+  // The row's own check refused the save over field sPole: its editor takes the
+  // focus, on whichever page of the card it lies.
+  void FOdmietnutePole(const QString& sPole) override;
+
   // Loads the row of year npRok; false (reported) when it is missing or failed.
   virtual bool FRetrieve(int npRok);
   // Saves the row under its row version; false (reported) when refused or failed.

@@ -9,6 +9,7 @@
 #include "system/data/SYS_SqlText.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/forms/SYS_EditorPola.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
@@ -233,15 +234,7 @@ void TSYS_SubjektForm::FZaznamZobrazeny() {
 void TSYS_SubjektForm::FOdmietnutePole(const QString& sPole) { VSetFocus(EditorPola(Hlavicka, sPole)); }
 
 QWidget* TSYS_SubjektForm::EditorPola(const TSYS_DataSet& ds, const QString& sPole) const {
-  const QList<QWidget*> aWidgets = findChildren<QWidget*>();
-  for (const QString& sViazane : {sPole, sPole + QStringLiteral("_refer")})
-    for (QWidget* p : aWidgets) {
-      auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
-      if (pEditor && pEditor->Link().DataSet() == &ds &&
-          pEditor->Link().FieldName().compare(sViazane, Qt::CaseInsensitive) == 0)
-        return p;
-    }
-  return nullptr;
+  return ::EditorPola(this, ds, sPole);
 }
 
 bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
@@ -357,17 +350,11 @@ void TSYS_SubjektForm::done(int nResult) {
   TSYS_BaseForm::done(nResult);
 }
 
-// Enter in an editor moves on to the next field as Tab does; the editor has written
-// its value on Enter already. Editors of several lines keep Enter for a new line and
-// never pass it on; a button or the line grid is no editor.
+// Enter in an editor moves on to the next field as Tab does.
 void TSYS_SubjektForm::keyPressEvent(QKeyEvent* e) {
-  const bool bEnter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (bEnter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    for (QWidget* p = focusWidget(); p && p != this; p = p->parentWidget())
-      if (dynamic_cast<TSYS_DataEditor*>(p)) {
-        focusNextChild();
-        return;
-      }
+  if (EnterVEditore(this, e)) {
+    focusNextChild();
+    return;
   }
   TSYS_BaseForm::keyPressEvent(e);
 }
