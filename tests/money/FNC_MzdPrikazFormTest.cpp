@@ -26,8 +26,12 @@ std::unique_ptr<TFNC_MzdPrikazForm> Dialog() {
 // point and the unit are picked from their folders.
 TEST(FNC_MzdPrikazForm, OpensOnThePayrollMonthWithItsDefaults) {
   TMzdPrikazClient t;
-  const int nMiesto = t.Zaznam(919, QStringLiteral("001"), QStringLiteral("Centrála"));
-  t.Vloz("mzd_vyplatne_miesto", {{QStringLiteral("cislo_subjektu"), nMiesto}});
+  // The pay point delivered with the database is the folder's only one: the pick takes it without a list.
+  const int nMiesto = t.s.owner
+                          .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 919 AND "
+                                                "rtrim(refer) = '001'"))
+                          .toInt();
+  ASSERT_GT(nMiesto, 0);
   const int nUtvar = t.Zaznam(3, QStringLiteral("U01"), QStringLiteral("Výroba"));
   t.Vloz("utvary_hlavicka", {{QStringLiteral("cislo_subjektu"), nUtvar}});
   auto p = Dialog();
@@ -47,7 +51,7 @@ TEST(FNC_MzdPrikazForm, OpensOnThePayrollMonthWithItsDefaults) {
   emit p->DBVypl_refer->Pick();
   emit p->DBUtv_refer->Pick();
   EXPECT_EQ(p->tblParams.FieldByName(QStringLiteral("VYPL")).AsInteger(), nMiesto) << t.s.Messages().toStdString();
-  EXPECT_EQ(p->DBVypl_nazov->text(), QStringLiteral("Centrála"));
+  EXPECT_EQ(p->DBVypl_nazov->text(), QStringLiteral("Hlavné výplatné miesto"));
   EXPECT_EQ(p->tblParams.FieldByName(QStringLiteral("UTV")).AsInteger(), nUtvar);
   EXPECT_EQ(p->DBUtv_refer->text(), QStringLiteral("U01"));
   p->resize(560, 320);
