@@ -26,8 +26,12 @@ std::unique_ptr<TFNC_MzdPrikazForm> Dialog() {
 // point and the unit are picked from their folders.
 TEST(FNC_MzdPrikazForm, OpensOnThePayrollMonthWithItsDefaults) {
   TMzdPrikazClient t;
-  const int nMiesto = t.Zaznam(919, QStringLiteral("001"), QStringLiteral("Centrála"));
-  t.Vloz("mzd_vyplatne_miesto", {{QStringLiteral("cislo_subjektu"), nMiesto}});
+  // The pay point the database is delivered with, named as the firm names it.
+  const int nMiesto = t.s.owner
+                          .Value(QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Centrála' WHERE zlozka = 919 "
+                                                "AND refer = '001' RETURNING cislo_subjektu"))
+                          .toInt();
+  ASSERT_GT(nMiesto, 0);
   const int nUtvar = t.Zaznam(3, QStringLiteral("U01"), QStringLiteral("Výroba"));
   t.Vloz("utvary_hlavicka", {{QStringLiteral("cislo_subjektu"), nUtvar}});
   auto p = Dialog();
