@@ -95,6 +95,30 @@ VALUES (90501, 17), (90601, 17), (90701, 17), (90801, 17), (90802, 928),
        (91801, 10), (91802, 6), (92101, 10), (92102, 6)
 ON CONFLICT DO NOTHING;
 
+-- The register rows of a table of delivered rows (zlozka, refer, nazov, in the order
+-- of riadok): each folder's list is checked first as every delivered list is; then
+-- the codes its folder lacks get their rows (an existing database's own row of a
+-- code keeps its row).
+CREATE OR REPLACE FUNCTION pg_temp.mzd_zapis_dodane(p_tabulka text)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN EXECUTE format('SELECT DISTINCT d.zlozka, z.nazov FROM %I d JOIN ksz.zlozky z ON z.cislo_zlozky = d.zlozka',
+                          p_tabulka) LOOP
+    EXECUTE format('CREATE TEMPORARY VIEW %I AS SELECT * FROM %I WHERE zlozka = %s', p_tabulka || '_' || r.zlozka,
+                   p_tabulka, r.zlozka);
+    IF to_regprocedure('pg_temp.skontroluj_dodany_zoznam(text, text, text)') IS NOT NULL THEN
+      PERFORM pg_temp.skontroluj_dodany_zoznam(r.nazov, p_tabulka || '_' || r.zlozka, '^[0-9]{3}$');
+    END IF;
+  END LOOP;
+  EXECUTE format('INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny) '
+                 'SELECT d.zlozka, d.refer, d.nazov, localtimestamp, localtimestamp FROM %I d '
+                 'WHERE NOT EXISTS (SELECT 1 FROM ksz.subjekty s WHERE s.zlozka = d.zlozka AND rtrim(s.refer) = d.refer) '
+                 'ORDER BY d.riadok', p_tabulka);
+END
+$$;
+
 -- The protected rows delivered with the payroll, each list checked before any row
 -- is written: the list's folder, the code other records and the computation know
 -- the row by, its name and the list's own column (oznac of a deduction type, the
@@ -140,14 +164,6 @@ DO $$
 DECLARE
   r record;
 BEGIN
-  FOR r IN SELECT DISTINCT d.zlozka, z.nazov FROM mzd_chranene_dodane d JOIN ksz.zlozky z ON z.cislo_zlozky = d.zlozka
-  LOOP
-    EXECUTE format('CREATE TEMPORARY VIEW mzd_chranene_%s AS SELECT * FROM mzd_chranene_dodane WHERE zlozka = %s',
-                   r.zlozka, r.zlozka);
-    IF to_regprocedure('pg_temp.skontroluj_dodany_zoznam(text, text, text)') IS NOT NULL THEN
-      PERFORM pg_temp.skontroluj_dodany_zoznam(r.nazov, 'mzd_chranene_' || r.zlozka, '^[0-9]{3}$');
-    END IF;
-  END LOOP;
   FOR r IN SELECT * FROM mzd_chranene_dodane WHERE zlozka = 928 AND coalesce(oznac, '') !~ '^[A-LN-Z]$'
             ORDER BY riadok LIMIT 1 LOOP
     -- "M" is the letter of the net-pay account.
@@ -155,11 +171,7 @@ BEGIN
   END LOOP;
 END
 $$;
--- A code the folder has already (an existing database's own row) keeps its row.
-INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
-SELECT d.zlozka, d.refer, d.nazov, localtimestamp, localtimestamp FROM mzd_chranene_dodane d
-WHERE NOT EXISTS (SELECT 1 FROM ksz.subjekty s WHERE s.zlozka = d.zlozka AND rtrim(s.refer) = d.refer)
-ORDER BY d.riadok;
+SELECT pg_temp.mzd_zapis_dodane('mzd_chranene_dodane');
 CREATE TEMPORARY VIEW mzd_chranene_nove AS
 SELECT s.cislo_subjektu, s.zlozka, d.oznac FROM ksz.subjekty s
 JOIN mzd_chranene_dodane d ON d.zlozka = s.zlozka AND d.refer = rtrim(s.refer);
@@ -250,14 +262,6 @@ DO $$
 DECLARE
   r record;
 BEGIN
-  FOR r IN SELECT DISTINCT d.zlozka, z.nazov FROM mzd_druhy_miezd_dodane d JOIN ksz.zlozky z ON z.cislo_zlozky = d.zlozka
-  LOOP
-    EXECUTE format('CREATE TEMPORARY VIEW mzd_druhy_miezd_%s AS SELECT * FROM mzd_druhy_miezd_dodane WHERE zlozka = %s',
-                   r.zlozka, r.zlozka);
-    IF to_regprocedure('pg_temp.skontroluj_dodany_zoznam(text, text, text)') IS NOT NULL THEN
-      PERFORM pg_temp.skontroluj_dodany_zoznam(r.nazov, 'mzd_druhy_miezd_' || r.zlozka, '^[0-9]{3}$');
-    END IF;
-  END LOOP;
   -- A wage type of an open list keeps to the list's range of codes.
   FOR r IN SELECT * FROM mzd_druhy_miezd_dodane
            WHERE NOT (zlozka = 905 AND refer BETWEEN '100' AND '199' OR zlozka = 906 AND refer BETWEEN '200' AND '299'
@@ -268,10 +272,7 @@ BEGIN
   END LOOP;
 END
 $$;
-INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
-SELECT d.zlozka, d.refer, d.nazov, localtimestamp, localtimestamp FROM mzd_druhy_miezd_dodane d
-WHERE NOT EXISTS (SELECT 1 FROM ksz.subjekty s WHERE s.zlozka = d.zlozka AND rtrim(s.refer) = d.refer)
-ORDER BY d.riadok;
+SELECT pg_temp.mzd_zapis_dodane('mzd_druhy_miezd_dodane');
 INSERT INTO ksz.mzd_druh_mzdy (cislo_subjektu, typ_sadzba, perc, hod, fzd, fne, fga, fdo, fur, ddp, dza, dsa, nep, ine, nad,
                                nah, neponukat, typ_zraz, typ, ochrana, neuctovat, typ_spec, zraz_dan)
 SELECT s.cislo_subjektu, d.typ_sadzba, 0, d.hod, d.poistne, d.poistne, d.poistne, d.poistne, d.poistne, d.poistne, d.dza,

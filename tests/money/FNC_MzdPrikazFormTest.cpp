@@ -26,10 +26,10 @@ std::unique_ptr<TFNC_MzdPrikazForm> Dialog() {
 // point and the unit are picked from their folders.
 TEST(FNC_MzdPrikazForm, OpensOnThePayrollMonthWithItsDefaults) {
   TMzdPrikazClient t;
-  // The pay point delivered with the database is the folder's only one: the pick takes it without a list.
+  // The pay point the database is delivered with, named as the firm names it.
   const int nMiesto = t.s.owner
-                          .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 919 AND "
-                                                "rtrim(refer) = '001'"))
+                          .Value(QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Centrála' WHERE zlozka = 919 "
+                                                "AND refer = '001' RETURNING cislo_subjektu"))
                           .toInt();
   ASSERT_GT(nMiesto, 0);
   const int nUtvar = t.Zaznam(3, QStringLiteral("U01"), QStringLiteral("Výroba"));
@@ -51,7 +51,7 @@ TEST(FNC_MzdPrikazForm, OpensOnThePayrollMonthWithItsDefaults) {
   emit p->DBVypl_refer->Pick();
   emit p->DBUtv_refer->Pick();
   EXPECT_EQ(p->tblParams.FieldByName(QStringLiteral("VYPL")).AsInteger(), nMiesto) << t.s.Messages().toStdString();
-  EXPECT_EQ(p->DBVypl_nazov->text(), QStringLiteral("Hlavné výplatné miesto"));
+  EXPECT_EQ(p->DBVypl_nazov->text(), QStringLiteral("Centrála"));
   EXPECT_EQ(p->tblParams.FieldByName(QStringLiteral("UTV")).AsInteger(), nUtvar);
   EXPECT_EQ(p->DBUtv_refer->text(), QStringLiteral("U01"));
   p->resize(560, 320);

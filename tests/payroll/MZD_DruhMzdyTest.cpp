@@ -1,3 +1,4 @@
+#include "money/HlavneOkno.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +55,24 @@ protected:
     if (pSprava)
       *pSprava = t.MessageTexts().value(0);
     return n;
+  }
+  // A new wage type of class nTrieda in its shown form, the code and the name typed
+  // and the rate kind chosen with nDole presses of the down key, each left by odchod.
+  std::unique_ptr<TSYS_SubjektForm> Zacni(int nTrieda, const QString& sRefer, const QString& sNazov, int nDole,
+                                          TKlavesnica::TOdchod odchod) {
+    std::unique_ptr<TSYS_SubjektForm> p;
+    EXPECT_TRUE(CreateTriedaForm(nTrieda, p));
+    EXPECT_TRUE(p->FReset(nTrieda));
+    p->resize(720, 560);
+    EXPECT_TRUE(TKlavesnica::Zobraz(*p));
+    TKlavesnica::Napis(p->DBRefer, sRefer, odchod);
+    TKlavesnica::Napis(p->DBNazov, sNazov, odchod);
+    auto* pSadzba = p->tsMain->findChild<QComboBox*>(S("typ_sadzba"));
+    pSadzba->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < nDole; ++i)
+      QTest::keyClick(pSadzba, Qt::Key_Down);
+    QTest::keyClick(pSadzba, odchod == TKlavesnica::TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+    return p;
   }
   TClientSession t;
 };
@@ -184,36 +205,29 @@ TEST_F(MZD_DruhMzdy, SavingAWageTypeHasEveryPayComputedAgain) {
   EXPECT_EQ(Nevypocitani(), 2);
 }
 
-// A direct wage typed as a user types it, each field left by Tab or by Enter: code
-// 250 is refused with the range of direct wages and the focus back on the code;
-// typed again as 150, it is saved with the flags ticked.
+// A direct wage typed as a user types it, each field left by Tab or by Enter: codes
+// 250 and 1a0 are refused with the range of direct wages and the focus back on the
+// code; typed again as 150, it is saved with the flags ticked.
 TEST_F(MZD_DruhMzdy, DirectWageTypedAsAUser) {
   const QString sUlozene = TKlavesnica::RovnakoTabAjEnter([this](TKlavesnica::TOdchod odchod, QString& sVysledok) {
-    std::unique_ptr<TSYS_SubjektForm> p;
-    ASSERT_TRUE(CreateTriedaForm(905, p));
-    ASSERT_TRUE(p->FReset(905));
-    p->resize(720, 560);
-    ASSERT_TRUE(TKlavesnica::Zobraz(*p));
-    TKlavesnica::Napis(p->DBRefer, S("250"), odchod);
-    TKlavesnica::Napis(p->DBNazov, S("Prémia"), odchod);
     // The rate from the monthly wage, third of the kinds offered.
-    auto* pSadzba = p->tsMain->findChild<QComboBox*>(S("typ_sadzba"));
-    pSadzba->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 3; ++i)
-      QTest::keyClick(pSadzba, Qt::Key_Down);
-    EXPECT_EQ(pSadzba->currentText(), S("2 - sadzba z mesačnej mzdy"));
-    QTest::keyClick(pSadzba, odchod == TKlavesnica::TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+    const std::unique_ptr<TSYS_SubjektForm> p = Zacni(905, S("250"), S("Prémia"), 3, odchod);
+    EXPECT_EQ(p->Hlavicka.FieldByName(S("typ_sadzba")).AsString(), S("2"));
     TKlavesnica::Napis(p->tsMain->findChild<QWidget*>(S("perc")), S("12,5"), odchod);
     for (const char* sPriznak : {"fzd", "fne", "dza"}) {
       QWidget* pPriznak = p->tsMain->findChild<QWidget*>(S(sPriznak));
       pPriznak->setFocus(Qt::TabFocusReason);
       QTest::keyClick(pPriznak, Qt::Key_Space);
     }
-    t.prompter.aMessages.clear();
-    TKlavesnica::Skratka(p.get(), Qt::Key_U, Qt::AltModifier);
-    EXPECT_EQ(t.MessageTexts().value(0), S("Druh mzdy pre priame príjmy musí byť v rozsahu <100;199> !"));
-    EXPECT_EQ(QApplication::focusWidget(), p->DBRefer);
-    EXPECT_EQ(Zaznam(905, S("250")), 0);
+    for (const char* sKod : {"250", "1a0"}) {
+      SCOPED_TRACE(sKod);
+      TKlavesnica::Napis(p->DBRefer, S(sKod), odchod);
+      t.prompter.aMessages.clear();
+      TKlavesnica::Skratka(p.get(), Qt::Key_U, Qt::AltModifier);
+      EXPECT_EQ(t.MessageTexts().value(0), S("Druh mzdy pre priame príjmy musí byť v rozsahu <100;199> !"));
+      EXPECT_EQ(QApplication::focusWidget(), p->DBRefer);
+      EXPECT_EQ(Zaznam(905, S(sKod)), 0);
+    }
     TKlavesnica::Napis(p->DBRefer, S("150"), odchod);
     if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(p->grab().save(QDir::temp().filePath(S("kolmarx-priama-mzda.png"))));
@@ -276,4 +290,61 @@ TEST_F(MZD_DruhMzdy, FormsKeepWhatTheComputationBooks) {
   }
   const std::unique_ptr<TSYS_PrehladGridForm> pSystem = CreatePrehladTriedy(907);
   EXPECT_FALSE(pSystem->mniNovy->isEnabled());
+}
+
+// A deduction typed as a user types it: 481 with the user's bank-deduction type
+// typed by its code is refused with the range of user bank deductions, nothing
+// written; typed again as 440 it is saved with that type.
+TEST_F(MZD_DruhMzdy, DeductionWithAUserBankDeductionTypedAsAUser) {
+  const int nVlastny = VlastnyTypZrazky();
+  ASSERT_GT(nVlastny, 0) << t.Messages().toStdString();
+  const QString sUlozene = TKlavesnica::RovnakoTabAjEnter([&](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    const std::unique_ptr<TSYS_SubjektForm> p = Zacni(908, S("481"), S("Splátka nájmu"), 1, odchod);
+    EXPECT_EQ(p->Hlavicka.FieldByName(S("typ_sadzba")).AsString(), S("M"));
+    TKlavesnica::Napis(p->findChild<QWidget*>(S("DBtyp_zraz_refer")), S("101"), odchod);
+    EXPECT_EQ(p->Hlavicka.FieldByName(S("typ_zraz")).AsInteger(), nVlastny);
+    t.prompter.aMessages.clear();
+    TKlavesnica::Skratka(p.get(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(t.MessageTexts().value(0), S("Povolený druh mzdy pre užívateľské bankové zrážky je od 403 do 479 !"));
+    EXPECT_EQ(QApplication::focusWidget(), p->DBRefer);
+    EXPECT_EQ(Owner(S("SELECT count(*) FROM ksz.mzd_druh_mzdy WHERE typ_zraz = :t"), {{S("t"), nVlastny}}).toInt(), 0);
+    TKlavesnica::Napis(p->DBRefer, S("440"), odchod);
+    if (odchod == TKlavesnica::TOdchod::Tab) {
+      EXPECT_TRUE(p->grab().save(QDir::temp().filePath(S("kolmarx-zrazka.png"))));
+    }
+    TKlavesnica::Skratka(p.get(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(p->Hlavicka.State(), TDataSetState::Browse) << t.Messages().toStdString();
+    sVysledok = Owner(S("SELECT concat_ws('|', s.refer, s.nazov, d.typ_sadzba, t.refer, d.typ, d.ochrana, d.zraz_dan) "
+                        "FROM ksz.mzd_druh_mzdy d JOIN ksz.subjekty s USING (cislo_subjektu) "
+                        "JOIN ksz.subjekty t ON t.cislo_subjektu = d.typ_zraz WHERE d.typ_zraz = :t"),
+                      {{S("t"), nVlastny}})
+                    .toString();
+    p->hide();
+    t.AsOwner(S("DELETE FROM ksz.subjekty WHERE zlozka = 908 AND refer = '440'"));
+  });
+  EXPECT_EQ(sUlozene, S("440|Splátka nájmu|M|101|Z|N|N"));
+}
+
+// In the compensations' folder window the clerk clicks the protected 250 and the
+// window's "Vymaž", answers yes: a system wage type is refused, and 250 stays.
+TEST_F(MZD_DruhMzdy, DeletingAProtectedTypeInItsFolderWindow) {
+  THlavneOkno okno(t.db);
+  TSYS_PrehladGridForm* p = okno.Otvor(906);
+  ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+  ASSERT_TRUE(p->Hlavicka.Locate(S("refer"), S("250")));
+  QTreeView& v = p->DevGrid->View();
+  const QRect r = v.visualRect(p->DevGrid->Model().IndexOfDataSetRow(p->Hlavicka.RecNo() - 1, 1));
+  ASSERT_TRUE(r.isValid());
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, r.center());
+  QToolButton* pVymaz = nullptr;
+  for (QToolButton* b : v.window()->findChildren<QToolButton*>())
+    if (b->defaultAction() && b->defaultAction()->objectName() == S("btnChildDelete"))
+      pVymaz = b;
+  ASSERT_NE(pVymaz, nullptr);
+  t.prompter.aMessages.clear();
+  t.prompter.Expect(S("Skutočne chcete vymazať označené záznamy ?"), TAnswer::Yes);
+  QTest::mouseClick(pVymaz, Qt::LeftButton);
+  EXPECT_TRUE(t.Messages().contains(S("Záznam č. 250 je systémový, vymazanie nie je povolené !")))
+      << t.Messages().toStdString();
+  EXPECT_GT(Zaznam(906, S("250")), 0);
 }

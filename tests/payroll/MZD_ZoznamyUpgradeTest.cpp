@@ -4,8 +4,12 @@
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/shell/SYS_MainForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,4 +111,28 @@ TEST(MZD_ZoznamyUpgrade, BringsTheCodeListsAndWageTypesOfANewDatabase) {
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   }
   EXPECT_EQ(Katalog(owner), sNovy);
+}
+
+// Every list of the payroll's menu opens as the clerk opens it there, in a folder
+// window of its class, listing what the database is delivered with.
+TEST(MZD_Zoznamy, EveryListOpensFromThePayrollMenu) {
+  TClientSession t;
+  const TSYS_Result r = t.owner.Exec(S("SELECT s.zlozka, (SELECT count(*) FROM ksz.subjekty p WHERE p.zlozka = s.zlozka) "
+                                       "FROM ksz.strom s WHERE s.modul = 5 AND s.typ = 1 ORDER BY s.zlozka"));
+  ASSERT_EQ(r.RowCount(), 15);
+  THlavneOkno okno(t.db);
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const int nZlozka = int(r.AsInteger(i, 0));
+    SCOPED_TRACE(nZlozka);
+    TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+    ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+    EXPECT_EQ(p->nTriedaG, nZlozka);
+    EXPECT_EQ(p->Hlavicka.RecordCount(), int(r.AsInteger(i, 1)));
+  }
+  EXPECT_EQ(t.Messages(), QString());
+  ASSERT_NE(okno.Otvor(905), nullptr);
+  QMdiSubWindow* pOkno = okno.form->mdiArea->activeSubWindow();
+  ASSERT_NE(pOkno, nullptr);
+  pOkno->resize(1250, 500);
+  EXPECT_TRUE(pOkno->grab().save(QDir::temp().filePath(S("kolmarx-priame-mzdy.png"))));
 }
