@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <algorithm>
 
@@ -165,10 +166,7 @@ bool TMZD_KonfigModulZaznam::FKontrola() {
   try {
     if (!KontrolaUctovKonfiguracie(*this, {{"ucet", "iban", "banka_refer"}}))
       return false;
-    if (!SYS_Global->bReadOnly)
-      Hlavicka.Connection()->Exec(
-          QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE mz_vyp IS DISTINCT FROM 'N'"));
-    return true;
+    return SYS_Global->bReadOnly || SetMzVypVsetkym();
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;

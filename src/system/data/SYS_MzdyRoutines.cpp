@@ -290,7 +290,7 @@ bool SetMzVyp(int nPracovnik, bool bVypocitana) {
 
 bool SetMzVypVsetkym() {
   try {
-    SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+    SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE mz_vyp IS DISTINCT FROM 'N'"));
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení výpočtu miezd !"), e.Text()));
