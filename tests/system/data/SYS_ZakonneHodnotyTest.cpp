@@ -1,11 +1,7 @@
 #include "support/ClientSession.h"
 #include "support/KatalogKlienta.h"
 #include "support/TestClientDatabase.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MzdyConst.h"
 #include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_SqlLibrary.h"
 
 #include <QMap>
@@ -25,8 +21,6 @@ QMap<int, QMap<QString, QString>> Dodane(TSYS_Connection& c) {
 void Pridaj(QMap<int, QMap<QString, QString>>& a, int nRok, const QString& sKod, const char* sHodnota) {
   a[nRok].insert(sKod, QString::fromLatin1(sHodnota));
 }
-
-Currency Suma(const char* s) { return Currency(QString::fromLatin1(s)); }
 
 } // namespace
 

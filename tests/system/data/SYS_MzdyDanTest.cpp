@@ -1,7 +1,7 @@
 #include "support/ClientSession.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MzdyConst.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_MzdyDan.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ Currency Suma(const char* s) { return Currency(QString::fromLatin1(s)); }
 // working year, the annual tax and its top rate, band parts rounded down to cents
 // up to 2019 and cut at thousandths, then rounded half up from 2020; a band holds
 // its limit. Once the bands are read, a call sends no statement.
-TEST(SYS_MzdyRoutines, IncomeTaxByYear) {
+TEST(SYS_MzdyDan, IncomeTaxByYear) {
   TClientSession t;
   enum TDruh { Preddavok, Dan, Dan15 };
   struct TCase {
@@ -75,7 +75,7 @@ TEST(SYS_MzdyRoutines, IncomeTaxByYear) {
 // A year without delivered bands is told to the callers, which refuse it with their
 // own text; a tax routine called for it anyway is a program fault and stops the
 // program rather than tax with another year's bands or give 0.
-TEST(SYS_MzdyRoutines, YearWithoutBandsIsAProgramFault) {
+TEST(SYS_MzdyDan, YearWithoutBandsIsAProgramFault) {
   TClientSession t;
   EXPECT_TRUE(MaDanovePasma(2004));
   EXPECT_TRUE(MaDanovePasma(2026));
@@ -89,7 +89,7 @@ TEST(SYS_MzdyRoutines, YearWithoutBandsIsAProgramFault) {
 // quarter of the base, 2026 (91.8, 51.6 and 154.8 times its subsistence minimum, a
 // third of the base) lacks the saving ceiling, so it is not filled; nor is a year
 // not delivered.
-TEST(SYS_MzdyRoutines, SettlementLimitsOfTheYear) {
+TEST(SYS_MzdyDan, SettlementLimitsOfTheYear) {
   TClientSession t;
   ASSERT_TRUE(InitMzdyConst(2025));
   const TSYS_MzdyConst& k = *SYS_MzdyConst;
