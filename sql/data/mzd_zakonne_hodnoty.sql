@@ -314,7 +314,11 @@ BEGIN
   FOR r IN
     SELECT d.*, c.data_type,
            EXISTS (SELECT 1 FROM mzd_zakonne_hodnoty_dodane o WHERE o.rok = d.rok AND o.kod = d.kod
-                    AND o.riadok < d.riadok) AS druhykrat
+                    AND o.riadok < d.riadok) AS druhykrat,
+           EXISTS (SELECT 1 FROM mzd_zakonne_hodnoty_dodane o WHERE o.rok = d.rok AND o.kod <> d.kod
+                    AND o.kod ~ '^(konfig|zalozenie)\.' AND d.kod ~ '^(konfig|zalozenie)\.'
+                    AND substring(o.kod FROM position('.' IN o.kod) + 1) = substring(d.kod FROM position('.' IN d.kod) + 1)
+                    AND o.riadok < d.riadok) AS stlpec_druhykrat
       FROM mzd_zakonne_hodnoty_dodane d
       LEFT JOIN information_schema.columns c ON c.table_schema = 'ksz' AND c.table_name = 'mzd_konfig_modul'
        AND c.column_name NOT IN ('rok', 'ts') AND d.kod ~ '^(konfig|zalozenie)\.'
@@ -340,6 +344,7 @@ BEGIN
       WHEN coalesce(trim(r.zdroj), '') = '' THEN 'chýba ustanovenie zákona'
       WHEN length(r.zdroj) > 200 THEN 'ustanovenie zákona je dlhšie ako 200 znakov'
       WHEN r.druhykrat THEN 'kód je v roku uvedený druhýkrát'
+      WHEN r.stlpec_druhykrat THEN 'stĺpec konfigurácie je v roku uvedený druhýkrát'
     END;
     IF sChyba IS NOT NULL THEN
       RAISE EXCEPTION 'Dodané zákonné hodnoty miezd, riadok % (% %): % !', r.riadok, r.rok, r.kod, sChyba;

@@ -207,7 +207,8 @@ TEST(SYS_ZakonneHodnoty, NewClientsFirstYearTakesTheYearsValues) {
 }
 
 // A faulty row of the delivered file stops the creation of the client database
-// before anything of it is written, naming the row, its year and code.
+// before anything of it is written, naming the row, its year and code; so does a
+// year whose bands are incomplete or do not rise.
 TEST(SYS_ZakonneHodnoty, FaultyFileStopsTheCreation) {
   struct TCase {
     const char* sFrom;
@@ -235,6 +236,8 @@ TEST(SYS_ZakonneHodnoty, FaultyFileStopsTheCreation) {
        "riadok 11 (2018 konfig.odp_dieta): chýba ustanovenie zákona !"},
       {"(2018, 'konfig.odp_zakl_rocne'", "(2018, 'konfig.odp_zakl'",
        "riadok 10 (2018 konfig.odp_zakl): kód je v roku uvedený druhýkrát !"},
+      {"(2025, 'zalozenie.zdrav_zc1'", "(2026, 'zalozenie.zdrav_zc1'",
+       "(2026 zalozenie.zdrav_zc1): stĺpec konfigurácie je v roku uvedený druhýkrát !"},
       {"(2026, 'dan.rocne_hranica_2', '60349.21'", "(2026, 'dan.rocne_hranica_2', '40349.21'",
        "Dodané zákonné hodnoty miezd, rok 2026: pásma dane nie sú úplné alebo nestúpajú !"},
       {"(2026, 'dan.mesacne_hranica_3'", "(2026, 'dan.mesacne_hranica_4'",
