@@ -20,22 +20,34 @@ const QString sRoot = QStringLiteral(":/kolmarsql/");
 // name without ".sql", the upgrade scripts as "upg" and six digits.
 struct TScripts {
   QMap<QByteArray, QByteArray> aText;
+  QMap<QByteArray, QByteArray> aData; // the delivered data files, by "data/" and the name without ".sql"
   QByteArray sCreate;  // the creation scripts in the order of the manifest, one per line
   QByteArray sUpgrade; // the upgrade scripts by ascending version, one per line
 
-  // An upgrade script brings what a creation script gives a new database by naming
-  // it on a line of its own, "\i create/<script>.sql", so that the statements are
-  // written once; the line is replaced by that script's text. A name the library
-  // does not hold stays as it is and fails the upgrade at the server.
+  // A script brings the text of another by naming it on a line of its own: an
+  // upgrade script what a creation script gives a new database, "\i
+  // create/<script>.sql", so that the statements are written once; a creation or an
+  // upgrade script a delivered data file, "\i data/<file>.sql", so that a new
+  // database and an upgraded one load the same data with the same checks. The line
+  // is replaced by that text. A name the library does not hold stays as it is and
+  // fails the script at the server.
+  static const QByteArray* Najdi(const QMap<QByteArray, QByteArray>& a, const QByteArray& sName) {
+    const auto it = a.constFind(sName);
+    return it == a.constEnd() ? nullptr : &*it;
+  }
+
   QByteArray Rozvin(const QByteArray& sText) const {
-    static const QByteArray sPrefix = QByteArrayLiteral("\\i create/");
+    static const QByteArray sCreate = QByteArrayLiteral("\\i create/");
+    static const QByteArray sData = QByteArrayLiteral("\\i data/");
     QByteArray sResult;
     for (const QByteArray& line : sText.split('\n')) {
       const QByteArray s = line.trimmed();
-      const auto it = s.startsWith(sPrefix) && s.endsWith(".sql")
-                          ? aText.constFind(s.mid(sPrefix.size()).chopped(4))
-                          : aText.constEnd();
-      sResult += it == aText.constEnd() ? line : *it;
+      const QByteArray* pText = nullptr;
+      if (s.startsWith(sCreate) && s.endsWith(".sql"))
+        pText = Najdi(aText, s.mid(sCreate.size()).chopped(4));
+      else if (s.startsWith(sData) && s.endsWith(".sql"))
+        pText = Najdi(aData, s.mid(3).chopped(4));
+      sResult += pText ? *pText : line;
       sResult += '\n';
     }
     sResult.chop(1);
@@ -43,6 +55,12 @@ struct TScripts {
   }
 
   TScripts() {
+    QDir data(sRoot + QStringLiteral("data"), QStringLiteral("*.sql"), QDir::Name, QDir::Files);
+    for (const QString& sFile : data.entryList()) {
+      QFile f(data.filePath(sFile));
+      if (f.open(QIODevice::ReadOnly))
+        aData.insert("data/" + sFile.chopped(4).toUtf8(), f.readAll());
+    }
     QFile manifest(sRoot + QStringLiteral("create/manifest.txt"));
     if (manifest.open(QIODevice::ReadOnly)) {
       for (QByteArray line : manifest.readAll().split('\n')) {
@@ -53,7 +71,7 @@ struct TScripts {
         if (!f.open(QIODevice::ReadOnly))
           continue;
         const QByteArray sName = line.endsWith(".sql") ? line.chopped(4) : line;
-        aText.insert(sName, f.readAll());
+        aText.insert(sName, Rozvin(f.readAll()));
         sCreate += sName + '\n';
       }
     }

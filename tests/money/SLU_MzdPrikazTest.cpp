@@ -150,7 +150,8 @@ TEST(SLU_MzdPrikaz, SocialFundAndInsuranceRows) {
                                                                 "SELECT soc_konsym FROM ksz.mzd_konfig_prikaz"))
                                                           : QVariant()}});
     if (c.bBezDochodcov)
-      t.Vloz("mzd_konfig_modul", {{QStringLiteral("rok"), 2026}, {QStringLiteral("sta_dochod_neplat"), QStringLiteral("A")}});
+      t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.mzd_konfig_modul (rok, sta_dochod_neplat) VALUES (2026, 'A') "
+                                    "ON CONFLICT (rok) DO UPDATE SET sta_dochod_neplat = 'A'"));
     const int nNovak = t.Zamestnanec(QStringLiteral("E1"), QStringLiteral("Novák Ján"));
     t.Vypocet(nNovak, 5, {{QStringLiteral("fond_nem"), Suma("10")},
                           {QStringLiteral("fond_sta_pod"), Suma("20")},

@@ -2,15 +2,32 @@
 
 TSYS_MzdyConst* SYS_MzdyConst = nullptr;
 
-// From the subsistence minimum 273.99 and the minimum wage 816.00 of 2025.
-void TSYS_MzdyConst::Init() {
-  nZivMinKrat92d8 = 2542627;
-  nZivMinKrat176d8 = 4844143;
-  nZivMinKrat44d2 = Currency::FromRaw(121103600);
-  nMinMzdaKrat6 = 489600;
-  nMinMzdaKrat12 = 979200;
-  nOdpocPlna = 575379;
-  nZaklDaneMinMzdaKrat12 = 847992;
-  nMaxZamPrem = Currency(0);
-  nMaxDDP = Currency(180);
+namespace {
+
+int Centy(const Currency& n) { return int(n.RoundHalfUp(2).Raw() / 100); }
+
+} // namespace
+
+bool TSYS_MzdyConst::Init(const QMap<QString, Currency>& aHodnoty) {
+  *this = TSYS_MzdyConst();
+  const auto Hodnota = [&aHodnoty](const char* sKod) {
+    return aHodnoty.constFind(QStringLiteral("zuct.") + QLatin1StringView(sKod));
+  };
+  const char* const aKody[] = {"hranica_plnej_nczd", "hranica_nulovej_nczd", "suma_nczd", "min_mzda_krat6",
+                               "min_mzda_krat12", "nczd_plna", "zakl_dane_min_mzda_krat12", "max_zam_premia",
+                               "max_ddp", "delitel_zakladu"};
+  for (const char* sKod : aKody)
+    if (Hodnota(sKod) == aHodnoty.constEnd())
+      return false;
+  nZivMinKrat92d8 = Centy(*Hodnota("hranica_plnej_nczd"));
+  nZivMinKrat176d8 = Centy(*Hodnota("hranica_nulovej_nczd"));
+  nZivMinKrat44d2 = *Hodnota("suma_nczd");
+  nMinMzdaKrat6 = Centy(*Hodnota("min_mzda_krat6"));
+  nMinMzdaKrat12 = Centy(*Hodnota("min_mzda_krat12"));
+  nOdpocPlna = Centy(*Hodnota("nczd_plna"));
+  nZaklDaneMinMzdaKrat12 = Centy(*Hodnota("zakl_dane_min_mzda_krat12"));
+  nMaxZamPrem = *Hodnota("max_zam_premia");
+  nMaxDDP = *Hodnota("max_ddp");
+  nDelitelZakladu = int(Hodnota("delitel_zakladu")->Raw() / Currency::nScale);
+  return true;
 }

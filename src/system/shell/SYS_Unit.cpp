@@ -17,8 +17,8 @@ void InitUnit() {
   SYS_Global = new TSYS_Global;
   SYS_Global->nMainHandle = -1;
   SYS_Global->bInitKal = false;
+  // Empty until the settlement of a year fills it with that year's limits.
   SYS_MzdyConst = new TSYS_MzdyConst;
-  SYS_MzdyConst->Init();
   SYS_ComboBoxStyle = new TSYS_ComboBoxStyle;
   SYS_ConnectionForm = new TSYS_ConnectionForm;
   SYS_AuditLog = new TSYS_AuditLog;

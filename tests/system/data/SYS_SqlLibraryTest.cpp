@@ -1,3 +1,4 @@
+#include "support/SourceDir.h"
 #include "support/TestVerzia.h"
 #include "support/TestClientDatabase.h"
 #include "system/core/SYS_Error.h"
@@ -133,4 +134,22 @@ TEST(SYS_SqlLibrary, UpgradeScriptCarriesTheCreationScriptItNames) {
   EXPECT_FALSE(sUpgrade.contains(QStringLiteral("\\i create/")));
   EXPECT_TRUE(sUpgrade.contains(sCreate));
   EXPECT_TRUE(sUpgrade.startsWith(QStringLiteral("-- 2.64.14")));
+}
+
+// A creation script that names a delivered data file carries the file's text in its
+// place, and an upgrade that names that creation script carries both: a new
+// database and an upgraded one load the same data with the same checks.
+TEST(SYS_SqlLibrary, ScriptsCarryTheDataFileTheyName) {
+  TSYS_SqlLibrary lib(TTestClientDatabase::LibraryFolder());
+  lib.Load();
+  QFile data(SourceDir() + QStringLiteral("/sql/data/mzd_zakonne_hodnoty.sql"));
+  ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+  const QString sData = QString::fromUtf8(data.readAll());
+  ASSERT_FALSE(sData.isEmpty());
+  const QString sCreate = lib.Script(QStringLiteral("901_payroll_statutory_values"));
+  const QString sUpgrade = lib.Script(QStringLiteral("upg026425"));
+  EXPECT_TRUE(sCreate.contains(sData));
+  EXPECT_FALSE(sCreate.contains(QStringLiteral("\\i data/")));
+  EXPECT_TRUE(sUpgrade.contains(sCreate));
+  EXPECT_FALSE(sUpgrade.contains(QStringLiteral("\\i ")));
 }

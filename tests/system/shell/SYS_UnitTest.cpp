@@ -11,19 +11,20 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// The unit start gives a working session: limits filled, the function log shown
-// through its window, and everything freed again.
+// The unit start gives a working session: the settlement limits there to be filled
+// by year (no year's figures in the program), the function log shown through its
+// window, and everything freed again.
 TEST(SYS_Unit, CreatesAndFreesTheSharedObjects) {
   TSYS_Global* pTestGlobal = SYS_Global;
   TSYS_AuditLog* pTestLog = SYS_AuditLog;
   TSYS_Error* pTestError = SYS_Error;
+  TSYS_MzdyConst* pTestMzdyConst = SYS_MzdyConst;
   InitUnit();
   ASSERT_NE(SYS_Global, pTestGlobal);
   EXPECT_EQ(SYS_Global->nMainHandle, -1);
-  EXPECT_EQ(SYS_MzdyConst->nZivMinKrat92d8, 2542627);
-  EXPECT_EQ(SYS_MzdyConst->nZaklDaneMinMzdaKrat12, 847992);
-  EXPECT_EQ(SYS_MzdyConst->nZivMinKrat44d2.ToNumeric(), QStringLiteral("12110.3600"));
-  EXPECT_EQ(SYS_MzdyConst->nMaxDDP.ToNumeric(), QStringLiteral("180.0000"));
+  ASSERT_NE(SYS_MzdyConst, pTestMzdyConst);
+  EXPECT_EQ(SYS_MzdyConst->nZivMinKrat92d8, 0);
+  EXPECT_EQ(SYS_MzdyConst->nMaxDDP, Currency(0));
   EXPECT_EQ(SYS_ComboBoxStyle->DC_StavDokladu_Atr(QStringLiteral("R")), QStringLiteral("Rozúčtovaný"));
 
   TScriptedPrompter prompter;
@@ -43,7 +44,9 @@ TEST(SYS_Unit, CreatesAndFreesTheSharedObjects) {
   FreeUnit();
   EXPECT_EQ(SYS_Global, nullptr);
   EXPECT_EQ(SYS_Error, nullptr);
+  EXPECT_EQ(SYS_MzdyConst, nullptr);
   SYS_Global = pTestGlobal;
   SYS_AuditLog = pTestLog;
   SYS_Error = pTestError;
+  SYS_MzdyConst = pTestMzdyConst;
 }
