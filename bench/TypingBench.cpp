@@ -134,16 +134,20 @@ std::unique_ptr<TSYS_DokladZaznam> Faktura(TSession& s, int nTrieda, int nZlozka
   return std::unique_ptr<TSYS_DokladZaznam>(f);
 }
 
+// A new bank or cash document (record TDoklad) in folder nZlozka with its text.
+template <class TDoklad>
+std::unique_ptr<TSYS_DokladZaznam> PenaznyDoklad(int nZlozka, const char* sNazov) {
+  auto p = std::make_unique<TDoklad>();
+  p->Vytvor();
+  if (!p->FReset(nZlozka))
+    throw EKolmar(QStringLiteral("no new document in folder %1").arg(nZlozka));
+  p->Pole("NAZOV").SetAsString(QString::fromUtf8(sNazov));
+  return p;
+}
+
 const TDruh aDruhy[] = {
     {"bank statement (+ with VAT and - in turn)",
-     [](TSession& s) {
-       auto p = std::make_unique<TUCT_BankaZaznam>();
-       p->Vytvor();
-       if (!p->FReset(s.nZlozka))
-         throw EKolmar(QStringLiteral("no new statement"));
-       p->Pole("NAZOV").SetAsString(QStringLiteral("Výpis"));
-       return std::unique_ptr<TSYS_DokladZaznam>(std::move(p));
-     },
+     [](TSession& s) { return PenaznyDoklad<TUCT_BankaZaznam>(s.nZlozka, "Výpis"); },
      [](TSYS_DokladZaznam& z, TSession& s, int i) {
        const bool bDPH = i % 2 == 0;
        Pole(z, "DATUM_O").SetAsDate(QDate(2026, 6, 15));
@@ -178,13 +182,9 @@ const TDruh aDruhy[] = {
      }},
     {"cash receipt (+ with VAT and transfers in turn)",
      [](TSession& s) {
-       auto p = std::make_unique<TUCT_PokladnaZaznam>();
-       p->Vytvor();
-       if (!p->FReset(s.nPokladna))
-         throw EKolmar(QStringLiteral("no new cash document"));
-       p->Pole("NAZOV").SetAsString(QStringLiteral("Tržba"));
+       auto p = PenaznyDoklad<TUCT_PokladnaZaznam>(s.nPokladna, "Tržba");
        p->Pole("PARTNER").SetAsInteger(s.nPartner);
-       return std::unique_ptr<TSYS_DokladZaznam>(std::move(p));
+       return p;
      },
      [](TSYS_DokladZaznam& z, TSession& s, int i) {
        const bool bDPH = i % 2 == 0;
@@ -196,7 +196,7 @@ const TDruh aDruhy[] = {
        }
      }},
     {"input VAT document (lines with VAT)",
-     [](TSession& s) {
+     [](TSession&) {
        std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(39);
        auto* d = dynamic_cast<TSYS_DokladZaznam*>(p.get());
        if (!d || !d->FReset(40))
