@@ -1,7 +1,8 @@
 // Documents typed line by line as their forms save them (headless through their
-// records): a bank statement of lines with 20 % VAT and expenditures in turn, and an
-// issued invoice of lines with 20 % VAT, each line entered (a new line, its fields)
-// and saved on its own. For documents of 1 000 and 10 000 lines (default; the first
+// records): a bank statement of lines with 20 % VAT and expenditures in turn, an
+// issued and a received invoice of lines with 20 % VAT, a cash receipt of lines with
+// 20 % VAT and transfers in turn and an input VAT document of lines with 20 % VAT,
+// each line entered (a new line, its fields) and saved on its own. For documents of 1 000 and 10 000 lines (default; the first
 // argument gives the longest): the round trips and statements of the first two and
 // the last two lines typed, their mean over the document, and the time of the first
 // and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n prints the
@@ -11,7 +12,9 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "invoices/UCT_EpohZaznam.h"
+#include "invoices/UCT_EZavZaznam.h"
 #include "money/UCT_BankaZaznam.h"
+#include "money/UCT_PokladnaZaznam.h"
 #include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
@@ -31,7 +34,7 @@
 namespace {
 
 struct TSession : TBenchSession {
-  int nKod = 0, nPartner = 0, nZlozka = 0, nVynosy = 0, nNaklady = 0;
+  int nKod = 0, nKodVst = 0, nPartner = 0, nZlozka = 0, nPokladna = 0, nVynosy = 0, nNaklady = 0, nKontacia = 0;
 
   TSession() {
     SYS_Global->sUctMes = QStringLiteral("0");
@@ -47,13 +50,33 @@ struct TSession : TBenchSession {
     owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov, ico, dic, icdph, dni_splatnosti) "
                               "VALUES (:p, 'Partner', '12345678', '2020123456', 'SK2020123456', 14)"),
                {{QStringLiteral("p"), nPartner}});
-    // The invoices' rounding template and the bank account their payment text names.
+    // The input side's 20 % code, the expense template of the input VAT document's lines.
+    nKodVst = Zaznam(26, QStringLiteral("921"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VST')"),
+               {{QStringLiteral("c"), nKodVst}});
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_polozka (cislo_subjektu, riadok, platnost_od, sadzba, ucet) "
+                              "VALUES (:c, 1, '2025-01-01', 20, :u)"),
+               {{QStringLiteral("c"), nKodVst}, {QStringLiteral("u"), TestUcet(owner, QStringLiteral("343010"), 2020)}});
+    nKontacia = Zaznam(18, QStringLiteral("K518"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+               {{QStringLiteral("k"), nKontacia}});
+    owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) VALUES (:k, 1, 0, :u)"),
+               {{QStringLiteral("k"), nKontacia}, {QStringLiteral("u"), nNaklady}});
+    // The documents' rounding template and the year's accounts of customers, suppliers,
+    // advances and money in transit.
     const int nKontZaokr = Zaznam(18, QStringLiteral("KZAOKR"));
     owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
                {{QStringLiteral("k"), nKontZaokr}});
-    owner.Exec(QStringLiteral("INSERT INTO ksz.spolocne_ucty (rok, kont_zaokr) VALUES (2026, :k) "
-                              "ON CONFLICT (rok) DO UPDATE SET kont_zaokr = excluded.kont_zaokr"),
-               {{QStringLiteral("k"), nKontZaokr}});
+    owner.Exec(QStringLiteral("INSERT INTO ksz.spolocne_ucty (rok, kont_zaokr, ucet_odb, ucet_dod, ucet_ces, ucet_pospred, "
+                              "ucet_pospred_dph) VALUES (2026, :k, :o, :d, :c, :p, :p) ON CONFLICT (rok) DO UPDATE SET "
+                              "kont_zaokr = excluded.kont_zaokr, ucet_odb = excluded.ucet_odb, ucet_dod = excluded.ucet_dod, "
+                              "ucet_ces = excluded.ucet_ces, ucet_pospred = excluded.ucet_pospred, "
+                              "ucet_pospred_dph = excluded.ucet_pospred_dph"),
+               {{QStringLiteral("k"), nKontZaokr},
+                {QStringLiteral("o"), TestUcet(owner, QStringLiteral("311001"), 2020)},
+                {QStringLiteral("d"), TestUcet(owner, QStringLiteral("321001"), 2020)},
+                {QStringLiteral("c"), TestUcet(owner, QStringLiteral("261001"), 2020)},
+                {QStringLiteral("p"), TestUcet(owner, QStringLiteral("314001"), 2020)}});
     nZlozka = CreateZlozka(QStringLiteral("Bankový účet 01"), QStringLiteral("BV01#####"), 2, 1, 1,
                            QStringLiteral("A"), QStringLiteral("N"));
     if (nZlozka <= 0)
@@ -65,6 +88,16 @@ struct TSession : TBenchSession {
                 {QStringLiteral("m"), SYS_Global->GetHlavnaMenaID()},
                 {QStringLiteral("u"), TestUcet(owner, QStringLiteral("221001"), 2020)},
                 {QStringLiteral("z"), nZlozka}});
+    nPokladna = CreateZlozka(QStringLiteral("Pokladňa 01"), QStringLiteral("PD01#####"), 1, 2, 1, QStringLiteral("A"),
+                             QStringLiteral("N"));
+    if (nPokladna <= 0)
+      throw EKolmar(QStringLiteral("the desk's folder was not made"));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.pokladne (cislo_subjektu, mena, ucet, zlozka_pk, poc_stav_tm, poc_stav_cm, "
+                              "datum) VALUES (:p, :m, :u, :z, 0, 0, DATE '2026-01-01')"),
+               {{QStringLiteral("p"), Zaznam(21, QStringLiteral("01"))},
+                {QStringLiteral("m"), SYS_Global->GetHlavnaMenaID()},
+                {QStringLiteral("u"), TestUcet(owner, QStringLiteral("211001"), 2020)},
+                {QStringLiteral("z"), nPokladna}});
   }
 };
 
@@ -83,16 +116,38 @@ struct TDruh {
 
 TSYS_Field& Pole(TSYS_DokladZaznam& z, const char* sPole) { return z.Polozka.FieldByName(QString::fromLatin1(sPole)); }
 
+// A new invoice of class nTrieda (record TFaktura) in folder nZlozka to the partner:
+// its book text, symbol and dates.
+template <class TFaktura>
+std::unique_ptr<TSYS_DokladZaznam> Faktura(TSession& s, int nTrieda, int nZlozka, const char* sNazov,
+                                           const char* sParznak, const QDate& dDatum) {
+  std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTrieda);
+  auto* f = dynamic_cast<TFaktura*>(p.get());
+  if (!f || !f->FReset(nZlozka))
+    throw EKolmar(QStringLiteral("no new invoice of class %1").arg(nTrieda));
+  f->VyberPartnera(s.nPartner);
+  f->Pole("NAZOV").SetAsString(QString::fromUtf8(sNazov));
+  f->Pole("PARZNAK").SetAsString(QString::fromLatin1(sParznak));
+  for (const char* sPole : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE", "DATUM_KURZU"})
+    f->Pole(sPole).SetAsDate(dDatum);
+  p.release();
+  return std::unique_ptr<TSYS_DokladZaznam>(f);
+}
+
+// A new bank or cash document (record TDoklad) in folder nZlozka with its text.
+template <class TDoklad>
+std::unique_ptr<TSYS_DokladZaznam> PenaznyDoklad(int nZlozka, const char* sNazov) {
+  auto p = std::make_unique<TDoklad>();
+  p->Vytvor();
+  if (!p->FReset(nZlozka))
+    throw EKolmar(QStringLiteral("no new document in folder %1").arg(nZlozka));
+  p->Pole("NAZOV").SetAsString(QString::fromUtf8(sNazov));
+  return p;
+}
+
 const TDruh aDruhy[] = {
     {"bank statement (+ with VAT and - in turn)",
-     [](TSession& s) {
-       auto p = std::make_unique<TUCT_BankaZaznam>();
-       p->Vytvor();
-       if (!p->FReset(s.nZlozka))
-         throw EKolmar(QStringLiteral("no new statement"));
-       p->Pole("NAZOV").SetAsString(QStringLiteral("Výpis"));
-       return std::unique_ptr<TSYS_DokladZaznam>(std::move(p));
-     },
+     [](TSession& s) { return PenaznyDoklad<TUCT_BankaZaznam>(s.nZlozka, "Výpis"); },
      [](TSYS_DokladZaznam& z, TSession& s, int i) {
        const bool bDPH = i % 2 == 0;
        Pole(z, "DATUM_O").SetAsDate(QDate(2026, 6, 15));
@@ -105,22 +160,57 @@ const TDruh aDruhy[] = {
      }},
     {"issued invoice (lines with VAT)",
      [](TSession& s) {
-       std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(31);
-       auto* f = dynamic_cast<TUCT_EpohZaznam*>(p.get());
-       if (!f || !f->FReset(30))
-         throw EKolmar(QStringLiteral("no new invoice"));
-       f->VyberPartnera(s.nPartner);
-       f->Pole("NAZOV").SetAsString(QStringLiteral("Predaj tovaru"));
-       f->Pole("PARZNAK").SetAsString(QStringLiteral("1000000001"));
-       for (const char* sPole : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE", "DATUM_KURZU"})
-         f->Pole(sPole).SetAsDate(QDate(2026, 6, 1));
-       p.release();
-       return std::unique_ptr<TSYS_DokladZaznam>(f);
+       return Faktura<TUCT_EpohZaznam>(s, 31, 30, "Predaj tovaru", "1000000001", QDate(2026, 6, 1));
      },
      [](TSYS_DokladZaznam& z, TSession& s, int i) {
        Pole(z, "SADZBA").SetAsInteger(s.nKod);
        Pole(z, "TEXT_R").SetAsString(QStringLiteral("Tovar"));
        Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
+     }},
+    {"received invoice (lines with VAT)",
+     [](TSession& s) {
+       auto p = Faktura<TUCT_EZavZaznam>(s, 32, 31, "Nákup materiálu", "FA26/0015", QDate(2026, 6, 10));
+       p->Pole("D_SPLATNOSTI").SetAsDate(QDate(2026, 6, 24));
+       return p;
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       Pole(z, "TEXT_R").SetAsString(QStringLiteral("Materiál"));
+       dynamic_cast<TUCT_EZavZaznam&>(z).VyberSadzbu(s.nKodVst);
+       Pole(z, "ODSEK").SetAsString(QStringLiteral("1"));
+       Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
+       Pole(z, "KONTACIA").SetAsInteger(s.nKontacia);
+     }},
+    {"cash receipt (+ with VAT and transfers in turn)",
+     [](TSession& s) {
+       auto p = PenaznyDoklad<TUCT_PokladnaZaznam>(s.nPokladna, "Tržba");
+       p->Pole("PARTNER").SetAsInteger(s.nPartner);
+       return p;
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       const bool bDPH = i % 2 == 0;
+       Pole(z, "OPERACIA").SetAsString(bDPH ? QStringLiteral("+") : QStringLiteral("P"));
+       Pole(z, "SUMA_R").SetAsCurrency(Currency(100));
+       if (bDPH) {
+         Pole(z, "SADZBA").SetAsInteger(s.nKod);
+         Pole(z, "UCET").SetAsInteger(s.nVynosy);
+       }
+     }},
+    {"input VAT document (lines with VAT)",
+     [](TSession&) {
+       std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(39);
+       auto* d = dynamic_cast<TSYS_DokladZaznam*>(p.get());
+       if (!d || !d->FReset(40))
+         throw EKolmar(QStringLiteral("no new VAT document"));
+       d->Pole("NAZOV").SetAsString(QStringLiteral("Samozdanenie"));
+       d->Pole("DATUM").SetAsDate(QDate(2026, 6, 10));
+       p.release();
+       return std::unique_ptr<TSYS_DokladZaznam>(d);
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       Pole(z, "SADZBA").SetAsInteger(s.nKodVst);
+       Pole(z, "ODSEK").SetAsString(QStringLiteral("1"));
+       Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
+       Pole(z, "KONTACIA").SetAsInteger(s.nKontacia);
      }},
 };
 

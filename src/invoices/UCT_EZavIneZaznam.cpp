@@ -50,7 +50,7 @@ bool TUCT_EZavIneZaznam::FAfterReset() {
 // The sums and the VAT period; a negative payable stays what it is and no advance
 // residue is settled.
 bool TUCT_EZavIneZaznam::FBeforeUpdate() {
-  return PrepocetStavu() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH());
+  return PrepocetStavuUlozenia() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value());
 }
 
 bool TUCT_EZavIneZaznam::FAfterDeletePolozka() {

@@ -58,7 +58,7 @@ bool TUCT_EZavZalZaznam::FKontrola() {
   return KontrolaIBANBanky();
 }
 
-bool TUCT_EZavZalZaznam::FBeforeUpdate() { return PrepocetStavu(); }
+bool TUCT_EZavZalZaznam::FBeforeUpdate() { return PrepocetStavuUlozenia(); }
 
 // ---- lines
 

@@ -189,11 +189,11 @@ bool TUCT_EZavZaznam::KontrolaIBANBanky() {
 }
 
 bool TUCT_EZavZaznam::FBeforeUpdate() {
-  if (!PrepocetStavu())
+  if (!PrepocetStavuUlozenia())
     return false;
   if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
     Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH()))
+  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value()))
     return false;
   if (bVizualny) {
     Currency nRozdiel;

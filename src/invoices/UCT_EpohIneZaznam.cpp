@@ -65,7 +65,7 @@ bool TUCT_EpohIneZaznam::FAfterReset() {
 // No rounding line, no corrective flag and no payment text: the sums, then the VAT
 // records moved to the delivery date.
 bool TUCT_EpohIneZaznam::FBeforeUpdate() {
-  return PrepocetStavu() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH());
+  return PrepocetStavuUlozenia() && UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value());
 }
 
 // The residues the unpaid sum left out include those of the line that went.

@@ -46,7 +46,7 @@ bool TUCT_EpohZalZaznam::FKontrola() {
 }
 
 bool TUCT_EpohZalZaznam::FBeforeUpdate() {
-  if (!PrepocetStavu() ||
+  if (!PrepocetStavuUlozenia() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
     return false;
   UlozQRKod();

@@ -175,12 +175,12 @@ QDate TUCT_EpohZaznam::DatumDPH() {
 }
 
 bool TUCT_EpohZaznam::FBeforeUpdate() {
-  if (!PrepocetStavu() ||
+  if (!PrepocetStavuUlozenia() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
     return false;
   if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
     Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH()))
+  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value()))
     return false;
   if (bVizualny) {
     Currency nRozdiel;

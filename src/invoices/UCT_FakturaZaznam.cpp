@@ -129,6 +129,52 @@ bool TUCT_FakturaZaznam::PrepocetStavu(std::optional<Currency> nRozdielPredtym) 
   }
 }
 
+bool TUCT_FakturaZaznam::PrepocetStavuUlozenia() {
+  const bool bZalohy = Polozka.Active() && Polozka.FindField(QStringLiteral("ZALOHA"));
+  const std::optional<QVariantList> riadok = JedinyNovyRiadok(
+      {QStringLiteral("SUMA_R"), QStringLiteral("SUMA_R_CM"), bZalohy ? QStringLiteral("ZALOHA") : QStringLiteral("RIADOK")});
+  if (!riadok)
+    return PrepocetStavu();
+  const QVariantList& a = *riadok;
+  const bool bSadzba = a[1].toInt() != 0, bZaloha = bZalohy && a[4].toInt() > 0;
+  try {
+    Currency nFakt, nFaktCM, nZal, nZalCM, nDPH, nDPHCM;
+    if (bZaloha) {
+      nZal = SumaPola(a[2]);
+      nZalCM = SumaPola(a[3]);
+    } else if (!bSadzba) {
+      nFakt = SumaPola(a[2]);
+      nFaktCM = SumaPola(a[3]);
+    }
+    if (bSadzba && !zapisaneDPH->bCerpanie) {
+      nDPH = zapisaneDPH->nDPH;
+      nDPHCM = zapisaneDPH->nDPHCM;
+      nFakt = nFakt + zapisaneDPH->nZaklad + nDPH;
+      nFaktCM = nFaktCM + zapisaneDPH->nZakladCM + nDPHCM;
+    }
+    // The unpaid sums move with the totals: what was paid stays (the residues left out
+    // stay the same).
+    const auto posun = [this](const char* sPole, const Currency& n) { PosunSumu(QString::fromLatin1(sPole), n); };
+    posun("FAKT_SUMA", nFakt);
+    posun("FAKT_SUMA_CM", nFaktCM);
+    if (Hlavicka.FindField(QStringLiteral("SUMA_DPH"))) {
+      posun("SUMA_DPH", nDPH);
+      posun("SUMA_DPH_CM", nDPHCM);
+    }
+    posun("ZALOHA_SUMA", nZal);
+    posun("ZALOHA_SUMA_CM", nZalCM);
+    posun("SUMA", nFakt + nZal);
+    posun("SUMA_CM", nFaktCM + nZalCM);
+    posun("NEUHR_SUMA", nFakt + nZal);
+    posun("NEUHR_SUMA_CM", nFaktCM + nZalCM);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(
+        FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
+    return false;
+  }
+}
+
 void TUCT_FakturaZaznam::JednotkovaCenaRiadku() {
   const Currency nMnozstvo = PoleRiadku("MNOZSTVO").AsCurrency();
   if (Cudzia()) {

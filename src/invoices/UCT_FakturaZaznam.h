@@ -35,6 +35,11 @@ public:
   // What was paid is what the header's sums say, less the residues (nRozdielPredtym,
   // by default those stored now) that its unpaid sum left out before.
   bool PrepocetStavu(std::optional<Currency> nRozdielPredtym = std::nullopt);
+  // The header's sums at its save: when the save writes one new line of a stored
+  // invoice and nothing else of its lines, the stored sums moved by what that line
+  // and its VAT record add (the same sums, without reading the lines that stay);
+  // else PrepocetStavu.
+  bool PrepocetStavuUlozenia();
   // The main-currency unpaid sum also leaves out the rate residues settled on the
   // drawing lines (zal_rozdiel): the other receivables and payables count them so.
   virtual bool NeuhradeneBezRozdielu() const { return false; }

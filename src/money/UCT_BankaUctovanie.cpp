@@ -102,4 +102,6 @@ QList<TJUDennik> UctujBankovyVypisJU(TSYS_DataSet& h, TSYS_DataSet& p) {
 }
 
 KOLMAR_REGISTER_POSTING_RULE(22, &HlavickaNaUctovanie, &RiadkyNaUctovanie, &UctujBankovyVypis);
+// Every statement's posting asks the year's shared accounts.
+KOLMAR_REGISTER_POSTING_READS(22, &SpolocneUctyVopred);
 KOLMAR_REGISTER_SINGLE_ENTRY_RULE(22, &UctujBankovyVypisJU);

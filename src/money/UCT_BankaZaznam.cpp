@@ -132,9 +132,6 @@ namespace {
 
 const QString sChybaHlavicky = QStringLiteral("Chyba pri prepočte hlavičky bankového výpisu !");
 
-// An amount field's value; 0 for NULL.
-Currency Suma(const QVariant& v) { return v.isNull() ? Currency() : v.value<Currency>(); }
-
 } // namespace
 
 // The stored sums moved by each line the save writes, changes or deletes: what the
@@ -144,7 +141,7 @@ bool TUCT_BankaZaznam::PripocitajRiadky() {
     const std::array<const char*, 4> aPolia = {"PRIJEM", "PRIJEM_CM", "VYDAJ", "VYDAJ_CM"};
     std::array<Currency, 4> aSumy;
     for (size_t i = 0; i < aPolia.size(); ++i)
-      aSumy[i] = Suma(Pole(aPolia[i]).OldValue());
+      aSumy[i] = SumaPola(Pole(aPolia[i]).OldValue());
     const auto pripocitaj = [&aSumy](const QVariantList& aRiadok, int nZnamienko) {
       if (aRiadok.isEmpty())
         return;
@@ -153,7 +150,7 @@ bool TUCT_BankaZaznam::PripocitajRiadky() {
         return;
       const size_t nOd = JePrijem(sOperacia) ? 0 : 2;
       for (size_t i = 0; i < 2; ++i) {
-        const Currency n = Suma(aRiadok[qsizetype(i + 1)]);
+        const Currency n = SumaPola(aRiadok[qsizetype(i + 1)]);
         aSumy[nOd + i] = nZnamienko > 0 ? aSumy[nOd + i] + n : aSumy[nOd + i] - n;
       }
     };

@@ -158,9 +158,9 @@ bool TUCT_PokladnaZaznam::FBeforeUpdate() {
   // The VAT records follow a changed date; a new document's lines write them at its date.
   const TSYS_Field& datum = Pole("DATUM");
   bZmenilDatum = Hlavicka.State() == TDataSetState::Edit && datum.OldValue().toDate() != datum.AsDate();
-  if (bZmenilDatum && !UpdateObdobieDPH(nCislo_subjektu, datum.AsDate()))
+  if (bZmenilDatum && !UpdateObdobieDPH(nCislo_subjektu, datum.AsDate(), JedinyNovyRiadok().has_value()))
     return false;
-  if (!PrepocitajHlavicku())
+  if (!PrepocitajHlavickuUlozenia())
     return false;
   return !Prijmovy() ||
          ZaokruhliDoklad(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency());
@@ -183,6 +183,18 @@ bool TUCT_PokladnaZaznam::PrepocitajHlavicku() {
                                 ExceptionText(std::current_exception())));
     return false;
   }
+}
+
+bool TUCT_PokladnaZaznam::PrepocitajHlavickuUlozenia() {
+  const std::optional<QVariantList> riadok = JedinyNovyRiadok({QStringLiteral("SUMA_R"), QStringLiteral("SUMA_R_CM")});
+  if (!riadok)
+    return PrepocitajHlavicku();
+  const QVariantList& a = *riadok;
+  // A line without VAT code counts its amount, one with a code its record's base and VAT.
+  const bool bSadzba = a[1].toInt() != 0;
+  PosunSumu(QStringLiteral("SUMA_DOKL"), bSadzba ? zapisaneDPH->nZaklad + zapisaneDPH->nDPH : SumaPola(a[2]));
+  PosunSumu(QStringLiteral("SUMA_DOKL_CM"), bSadzba ? zapisaneDPH->nZakladCM + zapisaneDPH->nDPHCM : SumaPola(a[3]));
+  return true;
 }
 
 bool TUCT_PokladnaZaznam::ZaokruhliDoklad(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny) {

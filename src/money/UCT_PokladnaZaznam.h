@@ -35,6 +35,9 @@ public:
   // suma_dokl and suma_dokl_cm from the stored lines and VAT records; false after a
   // reported failure.
   bool PrepocitajHlavicku();
+  // The header's sums at its save: moved by the one new line the save writes (and its
+  // VAT record) when that is all it writes of the lines; else PrepocitajHlavicku.
+  bool PrepocitajHlavickuUlozenia();
   // The rounding line of receipt nDoklad at rate nKurz for nPocetMeny units, and the
   // totals again; false after a reported failure.
   bool ZaokruhliDoklad(int nDoklad, const Currency& nKurz, const Currency& nPocetMeny);

@@ -80,20 +80,23 @@ bool TEpohClient::Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
   Hlavicka(z);
   if (fHlavicka)
     fHlavicka(z);
-  for (const TRiadok& r : aRiadky) {
-    if (!z.FResetPolozka())
+  for (const TRiadok& r : aRiadky)
+    if (!Riadok(z, r, bNaraz))
       return false;
-    if (r.nZaloha > 0)
-      z.VyberZalohu(r.nZaloha);
-    else
-      z.Polozka.FieldByName(QStringLiteral("SADZBA")).SetAsInteger(r.bDPH ? nKod20 : 0);
-    if (r.sSuma)
-      z.Polozka.FieldByName(z.Cudzia() ? QStringLiteral("SUMA_R_CM") : QStringLiteral("SUMA_R"))
-          .SetAsCurrency(Currency(QString::fromLatin1(r.sSuma)));
-    if (bNaraz ? !z.PostPolozka() : !z.FUpdate(true))
-      return false;
-  }
   return (!aRiadky.isEmpty() && !bNaraz) || z.FUpdate(true);
+}
+
+bool TEpohClient::Riadok(TUCT_EpohZaznam& z, const TRiadok& r, bool bNaraz) {
+  if (!z.FResetPolozka())
+    return false;
+  if (r.nZaloha > 0)
+    z.VyberZalohu(r.nZaloha);
+  else
+    z.Polozka.FieldByName(QStringLiteral("SADZBA")).SetAsInteger(r.bDPH ? nKod20 : 0);
+  if (r.sSuma)
+    z.Polozka.FieldByName(z.Cudzia() ? QStringLiteral("SUMA_R_CM") : QStringLiteral("SUMA_R"))
+        .SetAsCurrency(Currency(QString::fromLatin1(r.sSuma)));
+  return bNaraz ? z.PostPolozka() : z.FUpdate(true);
 }
 
 QList<TEpohClient::TRiadok> TEpohClient::SoZalohou(QList<TRiadok> aRiadky, int nZaloha) {

@@ -31,6 +31,8 @@ struct TEpohClient {
   // the header first. False after the first refusal.
   bool Faktura(TUCT_EpohZaznam& z, const QList<TRiadok>& aRiadky,
                const std::function<void(TUCT_EpohZaznam&)>& fHlavicka = {}, bool bNaraz = false);
+  // Line r added to invoice z and saved as it is entered; false after a refusal.
+  bool Riadok(TUCT_EpohZaznam& z, const TRiadok& r, bool bNaraz = false);
   // The folder Faktura saves into: the issued invoices' unless a test of another
   // receivable document says otherwise.
   int nZlozkaFaktur = nZlozka;

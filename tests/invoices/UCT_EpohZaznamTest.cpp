@@ -244,6 +244,44 @@ TEST(UCT_EpohZaznam, ForeignAdvanceDrawnToItsRestAndBackLeavesNoResidue) {
   EXPECT_EQ(t.Invarianty(n), QString());
 }
 
+// Each line typed into a stored invoice paid 100.00 in part moves its sums by what the
+// line and its VAT record add, in euro and in a foreign currency, a drawing line too:
+// the sums stay those of the stored lines and records, and what was paid stays paid.
+// A line whose save is refused after the sums moved (the year lost its rounding
+// template) moves nothing: typed again it counts once.
+TEST(UCT_EpohZaznam, ALineTypedMovesTheSumsByItself) {
+  for (const bool bCZK : {false, true}) {
+    SCOPED_TRACE(bCZK ? "CZK" : "EUR");
+    TEpohClient t;
+    const int nZaloha = bCZK ? t.Zaloha("CZK", "40", "1000", "0", "0", "25")
+                             : t.Zaloha("EUR", "1000", "1000", "400", "400", "1");
+    ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+    TUCT_EpohZaznam z;
+    z.Vytvor();
+    ASSERT_TRUE(t.Faktura(z, {{"1000", true}}, [&](TUCT_EpohZaznam& f) {
+      if (bCZK)
+        t.VCZK(f, "25");
+    })) << t.s.Messages().toStdString();
+    const int n = z.nCislo_subjektu;
+    t.ParovanaUhrada100(n);
+    ASSERT_TRUE(z.FRetrieve(n)) << t.s.Messages().toStdString();
+    const Currency nPaid(100), nPaidCM(100);
+    for (const TEpohClient::TRiadok& r :
+         QList<TEpohClient::TRiadok>{{"50.55", false}, {"33.33", true}, {nullptr, false, nZaloha}, {"-20", true}}) {
+      ASSERT_TRUE(t.Riadok(z, r)) << t.s.Messages().toStdString();
+      EXPECT_EQ(t.Invarianty(n, nPaid, nPaidCM), QString()) << "after line " << z.Polozka.RecordCount();
+    }
+    const QString sPred = t.Text(sSumy, n);
+    t.s.AsOwner(QStringLiteral("UPDATE ksz.spolocne_ucty SET kont_zaokr = NULL WHERE rok = 2026"));
+    EXPECT_FALSE(t.Riadok(z, {"10", true}));
+    EXPECT_EQ(t.Text(sSumy, n), sPred);
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.spolocne_ucty SET kont_zaokr = :k WHERE rok = 2026"),
+                   {{QStringLiteral("k"), t.nKontZaokr}});
+    ASSERT_TRUE(t.Riadok(z, {"10", true})) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Invarianty(n, nPaid, nPaidCM), QString());
+  }
+}
+
 // The payment state shown on the form, by the invoice's total and unpaid sum in its
 // currency, rounded to cents.
 TEST(UCT_EpohZaznam, PaymentStateLabels) {

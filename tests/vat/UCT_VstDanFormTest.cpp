@@ -30,6 +30,18 @@ const QString sZaznamy = QStringLiteral(
     "dph::numeric(19,2), upr_dph::numeric(19,2), datum), ';' ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d");
 const QString sSuma = QStringLiteral("SELECT suma::numeric(19,2)::text FROM ksz.danove_doklady_hlavicka WHERE cislo_subjektu = :d");
 
+// A new line of 20 % input VAT of sSuma added to the shown document and saved.
+bool NovyRiadok(TVatClient& t, const char* sSuma) {
+  auto& f = t.Form();
+  if (!f.FResetPolozka())
+    return false;
+  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+  f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(QString::fromLatin1(sSuma)));
+  f.Polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(t.nKontacia);
+  return f.FUpdate(true);
+}
+
 } // namespace
 
 // The VAT period code and the corrective flag of a document's VAT record, by payer
@@ -122,6 +134,15 @@ TEST(UCT_VstDanForm, RecordsFollowTheirLinesAndTheDocumentDate) {
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("2|VST|005|2026|A|50.00|10.00|10.00|2026-05-20"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("10.00"));
   EXPECT_TRUE(sPred.endsWith(t.Text(sCisla, nDoklad)));
+
+  // A new date and a new line saved together: the stored record moves to the date
+  // the new line's record is written at, and the total counts both.
+  f.Hlavicka.Edit();
+  f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 6, 12));
+  ASSERT_TRUE(NovyRiadok(t, "30")) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("2|VST|006|2026|N|50.00|10.00|10.00|2026-06-12;"
+                                                      "3|VST|006|2026|N|30.00|6.00|6.00|2026-06-12"));
+  EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("16.00"));
 }
 
 // What a line or header may not be: the Part's message, and nothing written.
@@ -453,7 +474,8 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
 // What a line costs that a user adds to a saved document and saves through its form,
 // as the session's connection counts it: trips/statements/statements without the
 // savepoint guards, from the new line's start (its closed-period guard and number)
-// to its save with its VAT record and the header's VAT; a trip or a statement more
+// to its save with its VAT record and the header's VAT (moved by the line's record, the first
+// record's date taken from the closed-period check); a trip or a statement more
 // fails here with the trace of what went.
 TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   TVatClient t;
@@ -469,16 +491,11 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
                   .arg(QString::fromUtf8(sSql).simplified().left(120));
   });
   c.ResetCounts();
-  ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
-  f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
-  f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
-  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(25));
-  f.Polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(t.nKontacia);
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(NovyRiadok(t, "25")) << t.s.Messages().toStdString();
   c.SetTrace({});
   const TSYS_Connection::TCounts n = c.Counts();
   EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("7/21/21"))
+            QStringLiteral("6/20/20"))
       << aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"

@@ -150,20 +150,46 @@ bool TUCT_DokladUctZaznam::RamecBeforeResetPolozka() {
 
 bool TUCT_DokladUctZaznam::RamecBeforeDeletePolozka() { return StrazRiadkov(QStringLiteral("vymazanie nie je povolené !")); }
 
+std::optional<QVariantList> TUCT_DokladUctZaznam::JedinyNovyRiadok(const QStringList& aPolia) const {
+  if (sMode != QLatin1String("U") || !Polozka.Active())
+    return std::nullopt;
+  const std::vector<TSYS_DataSet::TPendingChange> aZmeny =
+      Polozka.PendingChanges(QStringList{QStringLiteral("RIADOK"), QStringLiteral("SADZBA")} + aPolia);
+  if (aZmeny.size() != 1 || !aZmeny[0].aStored.isEmpty() || aZmeny[0].aPosted.isEmpty())
+    return std::nullopt;
+  const QVariantList& a = aZmeny[0].aPosted;
+  if (a[1].toInt() != 0 &&
+      (!zapisaneDPH || zapisaneDPH->nDoklad != nCislo_subjektu || zapisaneDPH->nRiadok != a[0].toInt()))
+    return std::nullopt;
+  return a;
+}
+
+void TUCT_DokladUctZaznam::PosunSumu(const QString& sPole, const Currency& n) {
+  TSYS_Field& f = Hlavicka.FieldByName(sPole);
+  f.SetAsCurrency(SumaPola(f.OldValue()) + n);
+}
+
 // The line just saved is in the records already. The header's VAT and the first
 // record's date, which tells whether the records follow the header's date, come in
-// one read, under the lock of every record that moving their date takes.
+// one read, under the lock of every record that moving their date takes. A save of
+// one new line moves the stored VAT by its record's and reads and locks the first
+// record alone: moving the dates locks the others as it writes them.
 bool TUCT_DokladUctZaznam::RamecBeforeUpdate() {
   if (!dphRiadkov)
     return true;
   QDate dPrvy;
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT coalesce(sum(z.dph), 0), (array_agg(z.datum ORDER BY z.cislo_subjektu))[1] FROM "
-                       "(SELECT cislo_subjektu, datum, dph FROM ksz.suma_dph WHERE prv_doklad = :doklad FOR UPDATE) z"),
-        {{QStringLiteral("doklad"), nCislo_subjektu}});
-    Hlavicka.FieldByName(dphRiadkov->sSuma).SetAsCurrency(r.AsCurrency(0, 0));
-    dPrvy = r.IsNull(0, 1) ? QDate() : r.Value(0, 1).toDate();
+    if (const std::optional<QVariantList> riadok = JedinyNovyRiadok()) {
+      PosunSumu(dphRiadkov->sSuma, (*riadok)[1].toInt() != 0 ? zapisaneDPH->nDPH : Currency());
+      dPrvy = PrvyZaznamDPH(nCislo_subjektu, true);
+    } else {
+      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+          QStringLiteral("SELECT coalesce(sum(z.dph), 0), (array_agg(z.datum ORDER BY z.cislo_subjektu))[1] FROM "
+                         "(SELECT cislo_subjektu, datum, dph FROM ksz.suma_dph WHERE prv_doklad = :doklad FOR UPDATE) z"),
+          {{QStringLiteral("doklad"), nCislo_subjektu}});
+      Hlavicka.FieldByName(dphRiadkov->sSuma).SetAsCurrency(r.AsCurrency(0, 0));
+      dPrvy = r.IsNull(0, 1) ? QDate() : r.Value(0, 1).toDate();
+    }
   } catch (...) {
     SYS_Error->SetFail(
         FailText(QStringLiteral("Chyba pri prepočte stavu dokladu !"), ExceptionText(std::current_exception())));
@@ -181,6 +207,8 @@ int TUCT_DokladUctZaznam::CislovaneZapisy() const {
 }
 
 bool TUCT_DokladUctZaznam::RamecBeforeUpdatePolozka() {
+  // The line's VAT record is the one its own save writes, if any.
+  zapisaneDPH.reset();
   if (!dphRiadkov)
     return true;
   const QDate dDatum = Hlavicka.FieldByName(dphRiadkov->sDatum).AsDate();
@@ -222,7 +250,7 @@ bool TUCT_DokladUctZaznam::GetObdobieDPH(QString& sMesiac, QString& sRok, bool& 
   }
 }
 
-bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
+bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum, bool bJedinyNovyRiadok) {
   if (!KontrolaRokaDPH(dDatum, true))
     return false;
   return SYS_ConnectionForm->RunInTransaction(sChybaDPH, [&] {
@@ -230,13 +258,22 @@ bool TUCT_DokladUctZaznam::UpdateObdobieDPH(int nDoklad, const QDate& dDatum) {
     // dates them all alike. Its register row, which the save has locked already,
     // keeps other saves of the document away, so that the move locks the others as it
     // writes them; a line of a long document reads one record, not all of them.
-    auto q = CreateQuery();
-    q->SQL = QStringList{QStringLiteral("SELECT datum FROM ksz.suma_dph WHERE prv_doklad = :doklad "
-                                        "ORDER BY cislo_subjektu LIMIT 1 FOR UPDATE")};
-    q->SetParam(QStringLiteral("doklad"), nDoklad);
-    q->Open();
-    PresunZaznamovDPH(nDoklad, q->IsEmpty() ? QDate() : q->FieldByName(QStringLiteral("datum")).AsDate(), dDatum);
+    PresunZaznamovDPH(nDoklad, PrvyZaznamDPH(nDoklad, bJedinyNovyRiadok), dDatum);
   });
+}
+
+// A save of one new line takes the first record's date its closed-period check read
+// in the transaction: the line's own record, numbered since, comes after it, and the
+// others are as they were. A document that had none then has the line's record now.
+QDate TUCT_DokladUctZaznam::PrvyZaznamDPH(int nDoklad, bool bJedinyNovyRiadok) {
+  if (bJedinyNovyRiadok)
+    if (const std::optional<QDate> d = PrvyZaznamDPHTransakcie(nDoklad); d && d->isValid())
+      return *d;
+  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT datum FROM ksz.suma_dph WHERE prv_doklad = :doklad ORDER BY cislo_subjektu LIMIT 1 "
+                     "FOR UPDATE"),
+      {{QStringLiteral("doklad"), nDoklad}});
+  return v.isValid() && !v.isNull() ? v.toDate() : QDate();
 }
 
 void TUCT_DokladUctZaznam::PresunZaznamovDPH(int nDoklad, const QDate& dPrvy, const QDate& dDatum) {
@@ -256,9 +293,11 @@ void TUCT_DokladUctZaznam::PresunZaznamovDPH(int nDoklad, const QDate& dPrvy, co
   u->SetParam(QStringLiteral("opravne"), bOpr ? QStringLiteral("A") : QStringLiteral("N"));
   u->SetParam(QStringLiteral("doklad"), nDoklad);
   u->ExecSQL();
+  PresunutyZaznamDPH(nDoklad, dDatum);
 }
 
 bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
+  zapisaneDPH.reset();
   try {
     TSYS_Zaznam& zDPH = ZaznamTriedy(nTriedaDPH);
     Currency nSumaCM = Polozka.FieldByName("SUMA_R_CM").AsCurrency();
@@ -422,6 +461,11 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       zDPH.Pole("STRANA").SetAsString(r.sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
       if (!zDPH.FUpdate(true))
         throw EAbort(); // the class's save has reported
+      // As the record's save stored it.
+      zapisaneDPH = TZapisaneDPH{zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("PRV_RIADOK").AsInteger(),
+                                 zDPH.Pole("ZAKLAD").AsCurrency(),     zDPH.Pole("DPH").AsCurrency(),
+                                 zDPH.Pole("ZAKLAD_CM").AsCurrency(),  zDPH.Pole("DPH_CM").AsCurrency(),
+                                 zDPH.Pole("CERPANIE").AsString() == QLatin1String("A")};
     } else if (bRucne && bCudzia) {
       // Without VAT only the totals are split.
       const auto d = rucne(0, QStringLiteral("1"), r.dDatumDPH, false, {nSumaCM, nSumaCM, {}, {}},

@@ -45,8 +45,10 @@ public:
   // The VAT period of dDatum: its code, year and whether it is closed already.
   // False after a reported failure.
   static bool GetObdobieDPH(QString& sMesiac, QString& sRok, bool& bOpravneObd, const QDate& dDatum);
-  // Moves the VAT records of document nDoklad to the VAT date dDatum.
-  static bool UpdateObdobieDPH(int nDoklad, const QDate& dDatum);
+  // Moves the VAT records of document nDoklad to the VAT date dDatum. bJedinyNovyRiadok:
+  // the save writes one new line alone (JedinyNovyRiadok), so that the first record's
+  // date its closed-period check read in the transaction still holds.
+  static bool UpdateObdobieDPH(int nDoklad, const QDate& dDatum, bool bJedinyNovyRiadok = false);
   // What the VAT record of the current line is saved with, beside the line itself.
   struct TSumaDPHRiadku {
     QString sZnamienko;   // "-" input VAT, "+" output VAT
@@ -163,6 +165,24 @@ protected:
   bool KontrolaKurzuHlavicky();
   // A line with a VAT code writes its VAT record, numbered in the records' folder.
   int CislovaneZapisy() const override;
+  // The VAT record SaveSumaDPH wrote for the line it saved last (none when that line
+  // has no VAT code): what the line adds to the header's sums of the VAT records.
+  struct TZapisaneDPH {
+    int nDoklad = 0, nRiadok = 0;
+    Currency nZaklad, nDPH, nZakladCM, nDPHCM;
+    bool bCerpanie = false;
+  };
+  std::optional<TZapisaneDPH> zapisaneDPH;
+  // The save writes one new line of a stored document and nothing else of its lines,
+  // and the VAT record of the line, when it has a VAT code, is zapisaneDPH: the line's
+  // posted values of RIADOK, SADZBA and then of aPolia. Nothing otherwise: the sums
+  // are then counted over the stored lines.
+  std::optional<QVariantList> JedinyNovyRiadok(const QStringList& aPolia = {}) const;
+  // Header field sPole takes its stored value moved by n: the same however often a
+  // save (or its retry) counts it.
+  void PosunSumu(const QString& sPole, const Currency& n);
+  // An amount field's value; 0 for NULL.
+  static Currency SumaPola(const QVariant& v) { return v.isNull() || !v.isValid() ? Currency() : v.value<Currency>(); }
 
 private:
   // What every accounting document does at its hooks, ahead of its class's hooks
@@ -192,6 +212,9 @@ private:
   // first has date dPrvy (invalid: none), move to the VAT date dDatum unless that
   // date is theirs already. Raises on a failure (reported by the period's reading).
   static void PresunZaznamovDPH(int nDoklad, const QDate& dPrvy, const QDate& dDatum);
+  // The date of document nDoklad's first VAT record, locked; invalid when it has none.
+  // With bJedinyNovyRiadok the one its closed-period check read in the transaction.
+  static QDate PrvyZaznamDPH(int nDoklad, bool bJedinyNovyRiadok);
   // The record of class nTrieda (VAT records, payment records) that writes the
   // record of each saved line: made at the first line and kept for this record's
   // life, so that its statements are built once; each use starts with FReset or

@@ -210,7 +210,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
   } else {
     a.removeLast();
   }
-  c.ExecReads(a);
+  c.ExecReads(a, pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>());
   // A failed read of the year or lock fails the document as it does on its own.
   for (int i : {0, 1})
     if (a[i].error)

@@ -44,6 +44,18 @@ bool JeZaznamVUzavretom(const QString& sDphMesiac, const QString& sOpravne, cons
   return JePredObdobim(sDphMesiac.trimmed(), nObdobie) && !JeRokPocStavu();
 }
 
+// The first VAT record's date that the check of a transaction read, for the same
+// transaction's save, which asks it again to tell whether the records move.
+struct TPrvyZaznam {
+  quint64 nSession = 0, nTransakcia = 0;
+  int nDoklad = 0;
+  QDate dDatum;
+};
+TPrvyZaznam& PrvyZaznam() {
+  static TPrvyZaznam p;
+  return p;
+}
+
 // Whether the first VAT record of the document lies before the open period of its
 // year; the first decides. Inside a transaction every VAT record of the document is
 // locked, or, for a line's save (bRiadok), which locks the line's own record as it
@@ -70,9 +82,14 @@ bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
                            "ORDER BY s.cislo_subjektu%2")
                 .arg(TSYS_Global::LokalParamRoka(sRok), bZamok ? QStringLiteral(" FOR UPDATE OF s") : QString());
   const TSYS_Result r = c.Exec(
-      QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, %1 AS kolmar_rok%2 FROM %3")
+      QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, s.datum AS kolmar_datum, "
+                     "%1 AS kolmar_rok%2 FROM %3")
           .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(), sZaznamy),
       {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  // Read under the lock of the first record: it holds until the transaction ends.
+  if (!bVlastna && bZamok)
+    PrvyZaznam() = {c.Session(), c.Transakcia(), nDoklad,
+                    r.RowCount() == 0 ? QDate() : r.Value(0, r.Column(QStringLiteral("kolmar_datum"))).toDate()};
   if (r.RowCount() == 0)
     return false;
   const auto pole = [&r](const char* s) { return r.AsString(0, r.Column(QString::fromLatin1(s))); };
@@ -82,6 +99,19 @@ bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
 }
 
 } // namespace
+
+std::optional<QDate> PrvyZaznamDPHTransakcie(int nDoklad) {
+  const TPrvyZaznam& p = PrvyZaznam();
+  const TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  if (c.Transakcia() == 0 || p.nTransakcia != c.Transakcia() || p.nSession != c.Session() || p.nDoklad != nDoklad)
+    return std::nullopt;
+  return p.dDatum;
+}
+
+void PresunutyZaznamDPH(int nDoklad, const QDate& dDatum) {
+  if (PrvyZaznamDPHTransakcie(nDoklad).value_or(QDate()).isValid())
+    PrvyZaznam().dDatum = dDatum;
+}
 
 bool JeZaznamDPHPoUzavierke(const QString& sDphMesiac, const QString& sDphRok, const QString& sOpravne) {
   return JeZaznamVUzavretom(sDphMesiac, sOpravne, DanoveObdobie(sDphRok));

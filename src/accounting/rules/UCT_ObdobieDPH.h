@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // VAT periods of the documents of the session's client: what the invoice, bank,
 // cash, internal-document and VAT-record forms ask while saving. The year
@@ -14,6 +15,13 @@ bool JeMimoRoka(const QDate& dDatum);
 // transaction: every record of the document, or for a line's save (bRiadok), which
 // locks the line's own record as it writes it, only the first record, which decides.
 bool JePoUzavierkeDPH(int nDoklad, bool bRiadok = false);
+// The date of document nDoklad's first VAT record as JePoUzavierkeDPH read it under
+// its lock in the transaction in progress (an invalid date when the document had
+// none), or as the records were moved since in it (PresunutyZaznamDPH); nothing when
+// it was not read in this transaction.
+std::optional<QDate> PrvyZaznamDPHTransakcie(int nDoklad);
+// The VAT records of document nDoklad were all moved to dDatum in the transaction in progress.
+void PresunutyZaznamDPH(int nDoklad, const QDate& dDatum);
 // A VAT record of that period (dph_mesiac, dph_rok) and correction flag lies in a
 // closed VAT period: what JePoUzavierkeDPH asks of a document's first record, for a
 // caller that read the records itself.

@@ -131,13 +131,31 @@ QString GetKodKV(const QString& sDruh) {
   return i < 0 ? QStringLiteral("XX") : Pozicia(3 * i, 2);
 }
 
+namespace {
+
+QString KlucSpolocnychUctov(int nRok) { return QStringLiteral("spolocne_ucty:%1").arg(nRok); }
+
+TSYS_Connection::TRead CitanieSpolocnychUctov(int nRok) {
+  return {QStringLiteral("SELECT * FROM ksz.spolocne_ucty WHERE rok = :rok") + ZamokCitania(),
+          {{QStringLiteral("rok"), nRok}}, {}, {}};
+}
+
+} // namespace
+
+QList<TSYS_Connection::TRead> SpolocneUctyVopred() {
+  const int nRok = SYS_Global->sRok.toInt();
+  if (JePrecitane(KlucSpolocnychUctov(nRok), "spolocne_ucty"))
+    return {};
+  return {CitanieSpolocnychUctov(nRok)};
+}
+
 int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec) {
   return Citaj<int>(sChybaSpolocnehoUctu, 0, [&] {
     // A posting asks for several of the year's shared accounts on every line: the
     // year's row is read once for the run and each column taken from it.
-    const TSYS_Result r = Precitane(QStringLiteral("spolocne_ucty:%1").arg(sRok.toInt()), "spolocne_ucty", [&] {
-      return Work().Exec(QStringLiteral("SELECT * FROM ksz.spolocne_ucty WHERE rok = :rok") + ZamokCitania(),
-                         {{QStringLiteral("rok"), sRok.toInt()}});
+    const TSYS_Result r = Precitane(KlucSpolocnychUctov(sRok.toInt()), "spolocne_ucty", [&] {
+      const TSYS_Connection::TRead citanie = CitanieSpolocnychUctov(sRok.toInt());
+      return Work().Exec(citanie.sStatement, citanie.params);
     }, true);
     const int nStlpec = r.Column(CheckedIdentifier(sStlpec.toLower()));
     if (nStlpec < 0)

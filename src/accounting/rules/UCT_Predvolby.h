@@ -1,4 +1,7 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +37,10 @@ int GetDruhPVUver(const QString& sDruh);
 // Column sStlpec (a column name chosen by the calling code, any letter case) of
 // the shared accounts of year sRok; 0 when the year has no row.
 int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec);
+// The read of the working year's shared accounts as GetSpolocnyUcet asks it, for a
+// caller that sends it ahead in a trip of its own (a posting rule's TVopred); none
+// when its rows are kept already.
+QList<TSYS_Connection::TRead> SpolocneUctyVopred();
 // The receivable or payable account of document kind sDruh ("OF", "OZ", "OI",
 // "DF", "DZ", "DI"; any other by its type sTyp "I" or "U"). An account nUcet given
 // on the document wins for invoices and other receivables and payables, never for

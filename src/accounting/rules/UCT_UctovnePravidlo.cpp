@@ -73,6 +73,11 @@ bool TUCT_UctovnePravidlo::RegisterJU(int nTrieda, TRiadkyJU fRiadkyJU) {
   return true;
 }
 
+bool TUCT_UctovnePravidlo::RegisterVopred(int nTrieda, TVopred fVopred) {
+  Pravidla()[nTrieda].fVopred = fVopred;
+  return true;
+}
+
 const TUCT_UctovnePravidlo* TUCT_UctovnePravidlo::Najdi(int nTrieda) {
   const auto it = Pravidla().constFind(nTrieda);
   return it == Pravidla().constEnd() ? nullptr : &*it;

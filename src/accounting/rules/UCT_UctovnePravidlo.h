@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_UctRiadok.h"
 
 #include <QList>
@@ -34,11 +35,19 @@ struct TUCT_UctovnePravidlo {
   // for a class the single-entry books do not post (its documents are refused).
   using TRiadkyJU = QList<TJUDennik> (*)(TSYS_DataSet& hlavicka, TSYS_DataSet& polozky);
   TRiadkyJU fRiadkyJU = nullptr;
+  // The reads the rule asks of every document whatever it holds (the year's shared
+  // accounts): the engine sends them with the document's lock and its header and
+  // lines, in their trip, and the rule takes their answers where it asks them. Null:
+  // none.
+  using TVopred = QList<TSYS_Connection::TRead> (*)();
+  TVopred fVopred = nullptr;
 
   static bool Register(int nTrieda, TSYS_ZaznamPopis (*fHlavicka)(), TSYS_ZaznamPopis (*fPolozky)(), TRiadky fRiadky,
                        const QString& sChyba = {});
   // Adds the single-entry rule to the rule of class nTrieda registered before it.
   static bool RegisterJU(int nTrieda, TRiadkyJU fRiadkyJU);
+  // Adds the reads asked ahead to the rule of class nTrieda registered before it.
+  static bool RegisterVopred(int nTrieda, TVopred fVopred);
   // The rule of class nTrieda; null when the class has none.
   static const TUCT_UctovnePravidlo* Najdi(int nTrieda);
 
@@ -87,6 +96,10 @@ private:
 // Registers the posting-date column of class nTrieda: a TUctovnyDatum.
 #define KOLMAR_REGISTER_POSTING_DATE(nTrieda, fUctovnyDatum)                                                   \
   static const bool bUctovnyDatum_##nTrieda = TUCT_UctovnePravidlo::RegisterUctovnyDatum(nTrieda, fUctovnyDatum)
+// Registers the reads asked ahead of class nTrieda's rule (a TVopred), in the source
+// file that registered its posting rule, after it.
+#define KOLMAR_REGISTER_POSTING_READS(nTrieda, fVopred)                                                        \
+  static const bool bVopred_##nTrieda = TUCT_UctovnePravidlo::RegisterVopred(nTrieda, fVopred)
 // Registers the single-entry rule of class nTrieda, in the source file that
 // registered its posting rule, after it.
 #define KOLMAR_REGISTER_SINGLE_ENTRY_RULE(nTrieda, fRiadkyJU)                                                  \

@@ -17,17 +17,32 @@ struct TPrecitany {
 
 thread_local int nBehov = 0; // the runs open on the thread
 
+QHash<QString, TPrecitany>& Kept() {
+  thread_local QHash<QString, TPrecitany> m;
+  return m;
+}
+
+// The rows kept under sKluc that still hold; null when none do.
+const TSYS_Result* Drzane(const QString& sKluc, const QByteArray& sTabulka) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const auto it = Kept().constFind(sKluc);
+  if (it == Kept().constEnd() || it->nSession != c.Session())
+    return nullptr;
+  if (it->nStav == c.ReadSerial(sTabulka) || (nBehov > 0 && it->bBeh && it->nZapis == c.WriteSerial(sTabulka)))
+    return &it->riadky;
+  return nullptr;
+}
+
 } // namespace
+
+bool JePrecitane(const QString& sKluc, const QByteArray& sTabulka) { return Drzane(sKluc, sTabulka) != nullptr; }
 
 TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj,
                       bool bPreBeh) {
-  thread_local QHash<QString, TPrecitany> mKept;
+  QHash<QString, TPrecitany>& mKept = Kept();
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  if (const auto it = mKept.constFind(sKluc); it != mKept.constEnd() && it->nSession == c.Session()) {
-    if (it->nStav == c.ReadSerial(sTabulka) ||
-        (nBehov > 0 && it->bBeh && it->nZapis == c.WriteSerial(sTabulka)))
-      return it->riadky;
-  }
+  if (const TSYS_Result* p = Drzane(sKluc, sTabulka))
+    return *p;
   const quint64 nStav = c.ReadSerial(sTabulka);
   TSYS_Result r = fCitaj();
   if (c.InTransaction() && !SYS_Global->bReadOnly && nStav == c.ReadSerial(sTabulka))

@@ -16,6 +16,10 @@
 TSYS_Result Precitane(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj,
                       bool bPreBeh = false);
 
+// Rows Precitane keeps under sKluc (of table sTabulka) that its next call returns
+// without reading them.
+bool JePrecitane(const QString& sKluc, const QByteArray& sTabulka);
+
 // While one lives on the session's thread, the rows Precitane keeps for a run outlive
 // the transaction they were read in, until the session writes their table: a run of
 // many documents, each in its own transaction, reads the code lists it posts by
