@@ -75,14 +75,10 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KŠ:",
            Lookup("konst_sym_refer"), "", Check("opravny", QStringLiteral("opr. doklad")).Do(DBOpravny))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
-           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
-;
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny));
   RozlozSumy(hlavny, true);
-  hlavny.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
-           Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
-           "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"), "Typ faktúry:",
+  RozlozDatumy(hlavny, false);
+  hlavny.Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"), "Typ faktúry:",
            Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"))
       .Row("Poradové číslo fa.:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury), "Dátum pre nápočet:",
            Date("datum_kv"), "Dodatočné KV:",

@@ -47,7 +47,7 @@ public:
   TSYS_ButtonEdit* DBPovodna_faktura_refer = nullptr;
   TSYS_DBEdit *DBPor_cislo_faktury = nullptr, *DBOdsek = nullptr, *DBMj = nullptr, *DBP_iban = nullptr;
   TSYS_DBComboBox* DBKod_kv = nullptr;
-  TSYS_DBDateEdit *DBD_splatnosti = nullptr, *DBDatum_kurzu = nullptr;
+  TSYS_DBDateEdit* DBDatum_kurzu = nullptr;
   TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
   QMenu* PopupOds = nullptr; // the deduction codes of a line
 

@@ -35,14 +35,10 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KS:",
            Lookup("konst_sym_refer"))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
-           "Kurz:", Calc("kurz").Do(DBKurz), "Počet meny:", Calc("pocet_meny").Do(DBPocet_meny))
-;
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet meny:", Calc("pocet_meny").Do(DBPocet_meny));
   RozlozSumy(hlavny, false);
-  hlavny.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
-           Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
-           "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Účet záväzkov:",
+  RozlozDatumy(hlavny, false);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Účet záväzkov:",
            Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer))
       .Row("Poradové číslo faktúry:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury),
            "Dátum pre nápočet:", Date("datum_kv"), "Dod. KV:",

@@ -33,11 +33,8 @@ TUCT_EZavZalForm::TUCT_EZavZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").ReadOnly(), "Kurz:",
            Calc("kurz").ReadOnly(), "Počet meny:", Calc("pocet_meny").ReadOnly());
   RozlozSumyZalohy(hlavny);
-  hlavny.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
-           Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
-           "- splatnosti:", Date("d_splatnosti"))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Prevodný príkaz:",
+  RozlozDatumy(hlavny, false);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Prevodný príkaz:",
            Date("d_prikazu").ReadOnly());
   // The payment state stands beside the unpaid sums.
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);

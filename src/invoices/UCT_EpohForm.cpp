@@ -51,14 +51,10 @@ TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZazn
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KS:",
            Lookup("konst_sym_refer"), Check("opravny", QStringLiteral("opravný doklad")).Do(DBOpravny))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
-           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
-;
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny));
   RozlozSumy(hlavny, true);
-  hlavny.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
-           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:",
-           Date("d_splatnosti").Do(DBD_splatnosti))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Upomienka:",
+  RozlozDatumy(hlavny, true);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Upomienka:",
            Date("d_upomienky").ReadOnly(), "Penalizácia:", Date("d_penalizacie").ReadOnly())
       .Row("Dátum pre nápočet:", Date("datum_kv").Do(DBDatum_kv), "Poradové číslo fa.:",
            Edit("por_cislo_faktury").Dlzka(40), "Dodatočné KV:",

@@ -39,7 +39,7 @@ public:
 
   TSYS_ButtonEdit* DBPovodna_faktura_refer = nullptr;
   TSYS_DBEdit* DBKod_kv = nullptr;
-  TSYS_DBDateEdit *DBD_splatnosti = nullptr, *DBDatum_kurzu = nullptr, *DBDatum_kv = nullptr;
+  TSYS_DBDateEdit *DBDatum_kurzu = nullptr, *DBDatum_kv = nullptr;
   TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
   QWidget* pnlKV = nullptr; // the control-statement block
 

@@ -54,11 +54,9 @@ TUCT_EpohIneForm::TUCT_EpohIneForm() : TUCT_FakturaForm(std::make_unique<TUCT_Ep
       .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Suma záloh:",
            Calc("zaloha_suma_cm").ReadOnly(), "Suma:", Calc("suma_cm").ReadOnly())
       .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma2), "Neuhradené v mene:",
-           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm2))
-      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
-           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:", Date("d_splatnosti"))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
+           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm2));
+  RozlozDatumy(hlavny, true);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
            Date("d_upomienky").ReadOnly(), "- penalizácie:", Date("d_penalizacie").ReadOnly())
       .Row("Účet pohľadávok:", Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer));
   lblTM = TSYS_FormLayout::Stitok(pFakt);

@@ -33,10 +33,8 @@ TUCT_EpohZalForm::TUCT_EpohZalForm() : TUCT_ZalFakturaForm(std::make_unique<TUCT
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").ReadOnly(), "Kurz:",
            Calc("kurz").ReadOnly(), "Počet meny:", Calc("pocet_meny").ReadOnly());
   RozlozSumyZalohy(hlavny);
-  hlavny.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
-           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:", Date("d_splatnosti"))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
+  RozlozDatumy(hlavny, true);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
            Date("d_upomienky").ReadOnly(), "- penalizácie:", Date("d_penalizacie").ReadOnly())
       .Row("IČ DPH vlastné:", Lookup("dic_refer"));
   // The payment state stands beside the unpaid sums.

@@ -42,6 +42,18 @@ void TUCT_FakturaForm::RozlozSumy(TSYS_FormLayout& l, bool bDPH) {
   lblCM = TSYS_FormLayout::Stitok(pFaktCM);
 }
 
+void TUCT_FakturaForm::RozlozDatumy(TSYS_FormLayout& l, bool bPohladavka) {
+  if (bPohladavka)
+    l.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
+          "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:",
+          Date("d_splatnosti").Do(DBD_splatnosti));
+  else
+    l.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
+          Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
+          "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti));
+  l.Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov));
+}
+
 bool TUCT_FakturaForm::ZobrazPodlaRoka(const QStringList& aHlavicka, const QStringList& aRiadok) {
   const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
   for (const QString& s : aHlavicka)

@@ -51,7 +51,8 @@ public:
   TSYS_ButtonEdit *DBUcet_banky_refer = nullptr, *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr,
                   *DBMena_refer = nullptr;
   TSYS_DBEdit *DBParznak = nullptr, *DBText_r = nullptr;
-  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr;
+  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr,
+                  *DBD_splatnosti = nullptr;
   TSYS_DBCalcEdit *DBMnozstvo = nullptr, *DBJedn_cena = nullptr, *DBJedn_cena_cm = nullptr, *DBSuma_r = nullptr,
                   *DBSuma_r_cm = nullptr;
   QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr;
@@ -78,6 +79,10 @@ protected:
   // The sums of an invoice's header in both currencies (with bDPH the VAT among them),
   // then the unpaid sums; the first sums' labels name the currencies (lblTM, lblCM).
   void RozlozSumy(TSYS_FormLayout& l, bool bDPH);
+  // The header's dates (a receivable's event and issue dates, a payable's issue and
+  // recording dates, bPohladavka telling which) with the delivery and due dates, then
+  // the book text.
+  void RozlozDatumy(TSYS_FormLayout& l, bool bPohladavka);
   // What the year decides to show: the control-statement editors of the header's
   // fields aHlavicka and the line's aRiadok when the year keeps the statement, the
   // document's account in double-entry books. True when the statement is kept.
