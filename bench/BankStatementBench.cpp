@@ -11,12 +11,12 @@
 // statement's posting (round trips, statements per line) and its deletion through
 // the overview, which gives every register back.
 //   bench_bankove_vypisy [lines of the long statement]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
 #include "BenchTrips.h"
 #include "money/UCT_BankaZaznam.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -309,10 +309,7 @@ void Beh(int nPocet) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 5000;
   try {
     if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)

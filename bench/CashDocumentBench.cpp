@@ -9,13 +9,13 @@
 // entry (round trips a document); the large desk's time against the empty one's.
 // Last, the balance panel of each desk per call against its aggregate.
 //   bench_pokladnicne_doklady [receipts of 3 lines] [receipts of 50 lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
 #include "BenchTrips.h"
 #include "accounting/rules/UCT_StavPenazi.h"
 #include "money/UCT_PokladnaZaznam.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -319,10 +319,7 @@ void Panel(TSession& s, int nZlozka, const char* sNazov) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int nDlhych = argc > 2 ? std::atoi(argv[2]) : 100;
   try {

@@ -4,10 +4,10 @@
 // the bare SQL that writes the same rows of the following year (one statement
 // making the register rows and the opening balances). Goal: under 90 s, within 3x.
 //   bench_closing [rows]
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchDatabase.h"
 #include "accounting/closing/UCT_RocnaUzavierka.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -86,9 +86,7 @@ struct TSession : TBenchSession {
 } // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 50000;
   try {
     TSession session(nRiadkov);

@@ -4,9 +4,9 @@
 // and, in the same run, one INSERT ... SELECT writing the same lines into a
 // statement, with the ratio of the two; and the ratio of the large run to the small.
 //   bench_kv_dph [working-paper lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "vat/UCT_NapocetKVDPH.h"
@@ -160,8 +160,7 @@ TVysledok Zmeraj(TSession& s, int nMesiac, int nPodklady, int nRiadkovPodkladov)
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 200000;
   try {
     TSession s;

@@ -4,10 +4,10 @@
 // runs of the list's query against, in the same run, one SELECT of the same lines
 // with their documents' numbers, both read into a dataset, with the ratio of the two.
 //   bench_kv_kontrola [document lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/vat/REP_DPHKontrolaKVForm.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
@@ -114,8 +114,7 @@ struct TSession : TBenchSession {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 50000;
   try {
     const TSession s(nRiadkov / nRiadkovDokladu / 2);

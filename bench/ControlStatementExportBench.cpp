@@ -4,9 +4,9 @@
 // started); against one SELECT of the same lines through the same connection, in
 // the same run. The median of three, with the ratio.
 //   bench_kv_dph_export [lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "vat/UCT_KVDPHXml.h"
@@ -43,8 +43,7 @@ ANALYZE ksz.kv_dph_polozka; ANALYZE ksz.subjekty;
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 50000;
   try {
     std::printf("Control statement XML: %d lines, the first quarter of 2025\n", nRiadkov);

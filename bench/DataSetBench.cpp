@@ -1,5 +1,6 @@
 // Opening an overview-sized result into TSYS_DataSet against reading the same rows
 // with a bare forward-only QSqlQuery, and the dataset's memory against the rows' text.
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
@@ -93,7 +94,7 @@ qint64 TextSize(TSYS_Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const TBenchApp app(argc, argv, false);
   try {
     TBenchDatabase db;
     TSYS_Connection c(QStringLiteral("bench"));

@@ -6,10 +6,10 @@
 // by line the last 100 lines' time against the first 100's, the round trips and
 // statements per line as the session's connection counts them, and the statements
 // of one line's save, trip by trip.
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchDatabase.h"
 #include "BenchTrips.h"
-#include "support/SharedObjects.h"
 #include "support/SMP_DokladForm.h"
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
@@ -133,10 +133,7 @@ double MultiRowInsert(TSession& s, int nCount) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TSession session;
     int nCS = 0;

@@ -4,12 +4,12 @@
 // the documents), each against one SELECT of the grouped rows through the same
 // connection, in the same run; the median of three.
 //   bench_ec_sales_list [rows] [groups]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/vat/REP_SuhrnnyForm.h"
 #include "reports/vat/REP_SuhrnnyUdaje.h"
 #include "reports/vat/REP_SuhrnnyXml.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
@@ -49,8 +49,7 @@ ANALYZE ksz.subjekty; ANALYZE ksz.suhrnny_vykaz; ANALYZE ksz.pohladavky_hlavicka
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 20000, nSkupin = argc > 2 ? std::atoi(argv[2]) : 6000;
   try {
     std::printf("EC sales list: %d rows in %d groups, the second quarter of 2026\n", nRiadkov, nSkupin);

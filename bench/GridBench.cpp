@@ -1,6 +1,7 @@
 // The overview grid over 100 000 in-memory rows: the first painted screen against
 // filling the dataset, then grouping with group footers and the footer, sorting and
 // filtering. With "--png FILE" it instead writes a picture of a small grouped grid.
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -125,9 +126,7 @@ int Picture(const QString& sFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  const TBenchApp app(argc, argv, false);
   const QStringList aArgs = QCoreApplication::arguments();
   if (aArgs.size() == 3 && aArgs[1] == QStringLiteral("--png"))
     return Picture(aArgs[2]);

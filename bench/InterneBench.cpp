@@ -5,11 +5,11 @@
 // and posted and the last thousand's against the first's, the median of three runs
 // (default), with the round trips per document saved and posted.
 //   bench_interne [documents] [register rows] [runs]
+#include "BenchApp.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -134,8 +134,7 @@ void Vypis(const char* sNazov, const std::vector<TBeh>& aBehy, int nDokladov) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 5000;
   const int nRegister = argc > 2 ? std::atoi(argv[2]) : 100000;
   const int nBehov = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;

@@ -11,11 +11,11 @@
 // With "stopa" as the fourth argument it prints the statements of posting one
 // ordinary and one drawing invoice, by trip.
 //   bench_faktury_uctovanie [invoices] [journal lines] [invoices in the listed folder] [stopa]
+#include "BenchApp.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -124,10 +124,7 @@ TBenchPosting Uctuj(TSession& s, const QList<int>& aFaktury, QStringList* pStopa
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nFaktur = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   const int nVoZlozke = argc > 3 ? std::atoi(argv[3]) : 20000;

@@ -9,11 +9,11 @@
 // pay the five-line invoices just saved, each saved headless through its record as
 // the paying bank or cash line saves it: the round trips and statements per payment.
 //   bench_faktury [invoices] [invoices already in the folder] [payments]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "invoices/UCT_EpohZaznam.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -257,8 +257,7 @@ void Vypis(const char* sNazov, const TBeh& b, int nCielTrips) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nFaktur = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int nVoZlozke = argc > 2 ? std::atoi(argv[2]) : 100000;
   try {

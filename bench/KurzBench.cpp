@@ -2,10 +2,10 @@
 // kept currencies into an empty rate list (a quiet run, as the rate dialog starts
 // it), against a bare COPY of the same rows (the register rows and the rates) into
 // the same tables: median of three runs each and the ratio of the medians.
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "codelists/money/CIS_KurzyECB.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -91,8 +91,7 @@ void Copy(PGconn* p, const char* sPrikaz, const QByteArray& aData) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TBenchSession session;
     TSYS_Connection& owner = session.owner;

@@ -8,12 +8,12 @@
 // January (a twelfth of the lines), since the sheets of a whole year's million
 // lines would not fit in the memory of a shared machine.
 //   bench_ledger_reports [journal lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/ledger/REP_DennikForm.h"
 #include "reports/ledger/REP_HlavnaKnihaForm.h"
 #include "reports/ledger/REP_KartyUctovForm.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
@@ -239,8 +239,7 @@ void Vypis(const char* sNazov, const std::vector<TCas>& a) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 1000000;
   try {
     std::printf("ledger reports: %d journal lines of 2026 on 800 accounts\n", nRiadkov);

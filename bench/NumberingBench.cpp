@@ -6,10 +6,10 @@
 // since the proposal is not a code the user typed, and the header row. A refused
 // save is started again, as a user would. Printed: duplicate codes, lost records,
 // refused saves, the times and their ratio.
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "support/SampleModule.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
@@ -166,8 +166,7 @@ void Empty(TSYS_Connection& owner) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   TCountingPrompter prompter;
   SetSYS_Prompter(&prompter);
   int nResult = 0;

@@ -8,11 +8,11 @@
 // document has three lines, each to an account of its own: 100 with 20 % VAT, 0.00
 // without VAT (a receivable skips it, a payable posts it) and 30 without VAT.
 //   bench_ine_doklady [documents posted] [journal lines] [documents in the listed folder]
+#include "BenchApp.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -145,10 +145,7 @@ void Uctovanie(const TStrana& strana, int nDokladov, int nRiadkov) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   const int nVoZlozke = argc > 3 ? std::atoi(argv[3]) : 20000;

@@ -10,6 +10,7 @@
 // transfer, each read from the database and written as the export functions do,
 // against one SELECT of the order's lines (goal: each at most 5 times that).
 //   bench_prikazy [liabilities]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
@@ -20,7 +21,6 @@
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_SepaPrikaz.h"
 #include "money/SLU_ZdrojeExportu.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -196,10 +196,7 @@ void Vypis(int nPocet, const TBeh& b) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nVela = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int nMalo = std::max(1, nVela / 10);
   try {

@@ -7,11 +7,11 @@
 // a network's trips. With $KOLMARX_BENCH_STOPA_UCTOVANIA set, the statements of the
 // first run are printed by trip.
 //   bench_posting [documents] [journal lines]
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchTrips.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -106,8 +106,7 @@ void Vypis(const char* sNazov, const TBeh& b, int nDokladov) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   try {

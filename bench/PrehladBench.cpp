@@ -1,9 +1,9 @@
 // The overview of 100 000 sample partners in its folder window against the database:
 // the time to the first painted screen against opening the same list statement in a
 // bare dataset, grouping by the town with a footer sum, and paging through the list.
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchDatabase.h"
-#include "support/SharedObjects.h"
 #include "support/SampleModule.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -159,10 +159,7 @@ double PageDown(TWindow& w) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TSession session;
     QStringList aSql;

@@ -4,10 +4,10 @@
 // ledger and marks, run first in the same database and rolled back: the times, their
 // ratio, and whether both ends agree.
 //   bench_prevzatie [lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -93,8 +93,7 @@ QString HoleSql() {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 100000;
   try {
     std::printf("take-over: %d open journal lines\n", nRiadkov);

@@ -8,11 +8,11 @@
 // against the bare aggregate of the same sums in one plain statement, median of 30
 // calls each.
 //   bench_prijate_faktury [invoices] [journal lines] [payables]
+#include "BenchApp.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -189,10 +189,7 @@ void SumaZavazkov(int nPocet) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nFaktur = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int nRiadkov = argc > 2 ? std::atoi(argv[2]) : 1000000;
   const int nZavazkov = argc > 3 ? std::atoi(argv[3]) : 50000;

@@ -7,11 +7,11 @@
 // time of one set-based UPDATE giving the same numbers (row_number() over the
 // renumbering's order), no goal. Median of three runs (default).
 //   bench_precislovanie [runs]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "accounting/documents/UCT_Precislovanie.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -101,8 +101,7 @@ TBeh Beh(TSession& s, int nPocet) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nBehov = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   try {
     TSession s;

@@ -1,11 +1,11 @@
 // A list of 5 000 rows grouped by state, over a real query, prepared and written to
 // PDF: pages per second, and the time of the whole run against the query alone;
 // then the same prepared report exported to DOCX and RTF against its PDF.
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchReport.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
@@ -109,10 +109,7 @@ double DesignerOpen(TSYS_Connection& c, const QString& sTemplateFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TBenchDatabase db;
     TSYS_Connection c(QStringLiteral("bench_report"));

@@ -1,5 +1,6 @@
 // 10 000 single-row INSERTs in one transaction through TSYS_Connection::Exec, with
 // the statement savepoints and without them.
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ double Inserts(TSYS_Connection& c, bool bSavepoints) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const TBenchApp app(argc, argv, false);
   try {
     TBenchDatabase db;
     TSYS_Connection c(QStringLiteral("bench"));

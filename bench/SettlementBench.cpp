@@ -9,13 +9,13 @@
 // overviews, the payment document first (goals: at most 10 round trips, at most 25
 // statements a line).
 //   bench_vysporiadanie [invoices of the large run]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchPosting.h"
 #include "BenchTrips.h"
 #include "money/UCT_MimoZaznam.h"
 #include "money/UCT_VysporiadanieKurzov.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -201,10 +201,7 @@ void Zauctuj(TSession& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nVelky = argc > 1 ? std::atoi(argv[1]) : 20000;
   try {
     if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)

@@ -5,12 +5,12 @@
 // the same account rows: the times (median of three), their ratio, the statements
 // per export, and whether both agree.
 //   bench_statement_engine
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/statements/REP_HlavickaVykazu.h"
 #include "reports/statements/REP_RiadkyVykazu.h"
 #include "reports/statements/REP_UctZavForm.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -127,9 +127,7 @@ TVysledok Export() {
 } // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     std::printf("business-entity statements: 800 accounts x 12 months, a layout of 206 rows\n");
     TBenchSession s;

@@ -2,10 +2,10 @@
 // accounts in three years, per call, against the bare aggregate query each one is
 // built on (the same sums sent as one plain statement): median and 95th percentile
 // of 300 calls each, and the ratio of the medians.
+#include "BenchApp.h"
 #include "BenchFigures.h"
 #include "BenchDatabase.h"
 #include "accounting/rules/UCT_StavPenazi.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -77,8 +77,7 @@ void Print(const char* sName, const TFigures& f, const TFigures& fBase) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TSession session;
     std::mt19937 rng(19);

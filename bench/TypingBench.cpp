@@ -8,6 +8,7 @@
 // and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n prints the
 // statements of line n of each document.
 //   bench_typing [lines of the longest document]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
@@ -15,7 +16,6 @@
 #include "invoices/UCT_EZavZaznam.h"
 #include "money/UCT_BankaZaznam.h"
 #include "money/UCT_PokladnaZaznam.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -268,10 +268,7 @@ void Vypis(const TDruh& druh, int nRiadkov) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nNajviac = argc > 1 ? std::atoi(argv[1]) : 10000;
   try {
     if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)

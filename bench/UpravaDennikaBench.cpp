@@ -4,9 +4,9 @@
 // journal (groups, deletion and re-insertion without the checks, locks and counts),
 // run first in the same database and rolled back; both end states are compared.
 //   bench_uprava_dennika [journal lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -102,8 +102,7 @@ double Funkcia() {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 1000000;
   try {
     std::printf("journal consolidation: %d lines of 2026, a tenth reversed pairs\n", nRiadkov);

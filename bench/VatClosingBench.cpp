@@ -7,9 +7,9 @@
 // and the ratio of the large papers to the small. Each figure is the median of
 // three runs, in one client.
 //   bench_vat_closing [VAT records of the closing] [VAT records of the large papers]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -177,8 +177,7 @@ void Vypis(const char* sNazov, const TFigures& f, double nCiel) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nUzavierka = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int nPodklady = argc > 2 ? std::atoi(argv[2]) : 100000;
   try {

@@ -10,10 +10,10 @@
 // saves and posts five-line documents in three runs and prints the median
 // milliseconds per document and the documents posted per second.
 //   bench_vat_doklady [documents] [VAT records]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "support/SharedObjects.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -274,8 +274,7 @@ void CezProxy(int nDokladov, double nDelay) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nDokladov = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int nZaznamov = argc > 2 ? std::atoi(argv[2]) : 200000;
   try {

@@ -2,9 +2,9 @@
 // and the detail rows of the working-papers function, against one GROUP BY of the
 // same lines in the same run (goals: return functions within 3x, detail within 5x).
 // Median of three runs each; the plans of the inner statements are printed.
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 
 #include <QCoreApplication>
@@ -51,8 +51,7 @@ double Median3(const std::function<void()>& f) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TBenchSession session;
     const int nPodklady = Zasej(session);

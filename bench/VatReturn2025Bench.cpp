@@ -4,11 +4,11 @@
 // form's procedure through the same connection, in the same run (goal: within
 // 1.5x). The median of three after a first run that warms the cache.
 //   bench_vat_return_2025 [lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -21,8 +21,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 100000;
   try {
     std::printf("VAT return from July 2025 over %d working-papers lines\n", nRiadkov);
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
               .RowCount();
       const double nProcedura = Ms(t);
       // The line dialog is confirmed as soon as it is shown.
-      QTimer::singleShot(0, &app, [] {
+      QTimer::singleShot(0, qApp, [] {
         if (auto* d = qobject_cast<TREP_DPH_PriznanieVST*>(QApplication::activeModalWidget()))
           d->btnOk->click();
       });

@@ -4,12 +4,12 @@
 // to a launcher that does nothing), against one call of its procedure through the
 // same connection, in the same run (goal: within 1.5x). Median of three.
 //   bench_vat_return [lines]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2012.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
@@ -22,8 +22,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nRiadkov = argc > 1 ? std::atoi(argv[1]) : 100000;
   try {
     std::printf("VAT return 2016 form: working papers of %d lines, November 2017\n", nRiadkov);
@@ -43,8 +42,8 @@ int main(int argc, char** argv) {
     const TSYS_Params p{{QStringLiteral("p"), nPodklady}};
     std::vector<double> aProcedura, aExport, aPomer, aDialog;
     // The confirmation of the line dialog as soon as it is shown.
-    const auto potvrd = [&app] {
-      QTimer::singleShot(0, &app, [] {
+    const auto potvrd = [] {
+      QTimer::singleShot(0, qApp, [] {
         if (auto* d = qobject_cast<TREP_DPH_PriznanieVST*>(QApplication::activeModalWidget()))
           d->btnOk->click();
       });

@@ -1,11 +1,11 @@
 // The check of 10 000 partners against a VAT-payer list of 300 000 items on disk
 // (after its download), against reading the list file alone: the time of each and
 // their ratio (goal: under 30 s, within 2x of the read).
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "codelists/partneri/CIS_ZoznamDPHKontrola.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -49,9 +49,7 @@ void ZapisZoznam(const QString& sCesta) {
 } // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   try {
     TBenchSession session;
     Zasej(session);

@@ -17,9 +17,6 @@ public:
 
   // The largest content a bytea column holds.
   static constexpr qint64 nMaxSubor = 1073741823;
-  // Takes document nCislo's links to records, in the transaction of its deletion;
-  // false after a reported failure. Every deletion runs it, the overview's too.
-  static bool VymazPrepojenia(int nCislo);
 
 protected:
   // Stored in the database or not, as the firm's setting says.
@@ -29,6 +26,9 @@ protected:
   bool FBeforeDeleteInTrans(int nCislo) override { return VymazPrepojenia(nCislo); }
 
 private:
+  // Takes document nCislo's links to records, in the transaction of its deletion;
+  // false after a reported failure. Every deletion runs it, the overview's too.
+  static bool VymazPrepojenia(int nCislo);
   // The whole file at sCesta, read in blocks of 1 MiB; raises EKolmar.
   static QByteArray NacitajSubor(const QString& sCesta);
 };

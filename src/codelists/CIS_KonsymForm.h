@@ -1,8 +1,8 @@
 #pragma once
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "codelists/CIS_KodNazovForm.h"
 
 // The record form of the constant symbols of payments.
-class TCIS_KonsymForm : public TSYS_SubjektForm {
+class TCIS_KonsymForm : public TCIS_KodNazovForm {
   Q_OBJECT
 public:
   TCIS_KonsymForm();

@@ -26,9 +26,6 @@ public:
   // whether it is a synthetic account.
   static QString Nadradeny(const QString& sUcet);
   static bool JeSynteticky(const QString& sUcet);
-  // A protected account is never deleted: false (reported) for one, also when the
-  // protection could not be read. Asked by every deletion, the overview's too.
-  static bool MozeVymazat(int nCislo);
 
 protected:
   bool FAfterReset() override;
@@ -40,6 +37,9 @@ protected:
   bool FBeforeDelete(int nCislo) override { return MozeVymazat(nCislo); }
 
 private:
+  // A protected account is never deleted: false (reported) for one, also when the
+  // protection could not be read. Asked by every deletion, the overview's too.
+  static bool MozeVymazat(int nCislo);
   QString Ucet() { return Pole("refer").AsString().trimmed(); }
   // The stored (ochrana, refer) of this record; empty for a new one.
   QStringList UlozenyUcet() const;

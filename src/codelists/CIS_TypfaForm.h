@@ -1,8 +1,8 @@
 #pragma once
-#include "system/ui/forms/SYS_SubjektForm.h"
+#include "codelists/CIS_KodNazovForm.h"
 
 // The record form of the invoice types.
-class TCIS_TypfaForm : public TSYS_SubjektForm {
+class TCIS_TypfaForm : public TCIS_KodNazovForm {
   Q_OBJECT
 public:
   TCIS_TypfaForm();

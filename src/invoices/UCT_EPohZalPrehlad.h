@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "invoices/UCT_FakturaPrehlad.h"
 
 // The overview of issued advance invoices (class 34): the folder's advance invoices
 // of the year by number; it opens TUCT_EpohZalForm. A row is red while nothing of
@@ -7,12 +7,8 @@
 // event date. An advance invoice is never posted (the overview has no posting
 // rule). It is deleted with its lines' VAT records, unless its VAT period is closed,
 // it is posted or a payment is paired with it.
-class TUCT_EPohZalPrehlad : public TSYS_PrehladGridForm {
+class TUCT_EPohZalPrehlad : public TUCT_FakturaPrehlad {
   Q_OBJECT
 public:
   TUCT_EPohZalPrehlad();
-
-  // The colour of the list's row nRow: none when nothing is unpaid, red while
-  // everything is, green while a part is (amounts in the document's currency, in cents).
-  TGridRowStyle StylRiadku(int nRow) const;
 };

@@ -28,8 +28,6 @@ const TSYS_ComboColumn& KodyKV() {
   return kody;
 }
 
-bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
-
 void Povol(const QList<QWidget*>& a, bool b) {
   for (QWidget* p : a)
     if (auto* pLookup = dynamic_cast<TSYS_ButtonEdit*>(p))
@@ -57,13 +55,13 @@ TSYS_ComboColumn TUCT_EZavForm::StlpecKodovKV(std::initializer_list<const char*>
 
 TUCT_EZavForm::TUCT_EZavForm(std::unique_ptr<TUCT_EZavZaznam> p) : TUCT_FakturaForm(std::move(p)) {
   bFakturaForm = true;
+  sStrana = QStringLiteral("U");
 }
 
 TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>()) {
   setObjectName(QStringLiteral("UCT_EZavForm"));
   setWindowTitle(QStringLiteral("Faktúry od dodávateľov"));
 
-  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
   TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
   // The long texts (names, the control-statement section) end their rows, so the
   // columns of the short editors stay narrow.
@@ -77,19 +75,10 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KŠ:",
            Lookup("konst_sym_refer"), "", Check("opravny", QStringLiteral("opr. doklad")).Do(DBOpravny))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
-           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
-      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
-           Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:", Calc("suma").ReadOnly())
-      .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Z toho suma DPH:",
-           Calc("suma_dph_cm").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly(), "Suma:",
-           Calc("suma_cm").ReadOnly())
-      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
-           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
-      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
-           Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
-           "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"), "Typ faktúry:",
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny));
+  RozlozSumy(hlavny, true);
+  RozlozDatumy(hlavny, false);
+  hlavny.Row("Spôsob úhrady:", Lookup("sposob_uhr_refer"), Lookup("sposob_uhr_nazov"), "Typ faktúry:",
            Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"))
       .Row("Poradové číslo fa.:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury), "Dátum pre nápočet:",
            Date("datum_kv"), "Dodatočné KV:",
@@ -100,8 +89,6 @@ TUCT_EZavForm::TUCT_EZavForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavZaznam>
       .Row("Kód KV:", Combo("kod_kv", KodyKV()))
       .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§53b zákona)")).Do(DBNevymahatelna));
-  lblTM = TSYS_FormLayout::Stitok(pFakt);
-  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   RozlozRiadky(KodyKV(), true);
@@ -161,41 +148,20 @@ void TUCT_EZavForm::FormCreate() {
   // The unpaid sums are typed only for the open invoices of a closed year.
   for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
     TSYS_FormLayout::Zobraz(p, bPocStavFaktury);
-  // The control-statement data show when the year's configuration says so.
-  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
-  for (const char* s : {"por_cislo_faktury", "povodna_faktura_refer", "por_cislo_pov_faktury", "kod_kv", "datum_kv",
-                        "dodatocne_kv"})
-    if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
-      TSYS_FormLayout::Zobraz(p, bKV);
-  TSYS_FormLayout::Zobraz(DBKod_kv, bKV);
-  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+  ZobrazPodlaRoka({"por_cislo_faktury", "povodna_faktura_refer", "por_cislo_pov_faktury", "kod_kv", "datum_kv",
+                   "dodatocne_kv"},
+                  {"kod_kv"});
 }
 
 bool TUCT_EZavForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
+  if (FiltrZalohy(sField) || FiltrPolozky(sField, QStringLiteral("N")))
+    return true;
   if (Je(sField, "dic")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND e.typ = 'P' AND e.partner = :dic_partner)"),
                       {{QStringLiteral("dic_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
-  } else if (Je(sField, "povodna_faktura")) {
-    SetPredchadzajuce();
-  } else if (Je(sField, "zaloha")) {
-    SetPredchadzajuce();
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND z.typ = 'U' AND coalesce(z.suma, 0) <> "
-                                     "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
-                      {{QStringLiteral("zal_mena"), Hlavicka.FieldByName("mena").AsInteger()},
-                       {QStringLiteral("zal_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
-  } else if (Je(sField, "okruh")) {
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
-                                     "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
-                      {{QStringLiteral("okruh_utvar"), Polozka.FieldByName(QStringLiteral("utvar")).AsInteger()}});
-  } else if (Je(sField, "ucet") || Je(sField, "ucet_faktury")) {
-    AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
-  } else if (Je(sField, "kontacia")) {
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('N', ''))"));
   } else if (Je(sField, "sadzba")) {
     AddFilterCiselnik(Faktura().FilterKodovDPH(), Faktura().ParametreKodovDPH());
   }
@@ -204,22 +170,12 @@ bool TUCT_EZavForm::BeforeCiselnik(const QString& sField) {
 
 void TUCT_EZavForm::AfterCiselnik(const QString& sField, int nCS) {
   TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
-  if (nCS <= 0)
-    return;
   TUCT_EZavZaznam& f = Faktura();
-  if (Je(sField, "partner")) {
-    f.VyberPartnera(nCS);
-  } else if (Je(sField, "povodna_faktura")) {
-    f.VyberPovodnuFakturu(nCS);
-  } else if (Je(sField, "mena")) {
-    NastavPopisyMeny(GetReferSubjektu(nCS));
-    f.VyberMenu(nCS);
-  } else if (Je(sField, "sadzba")) {
+  if (nCS <= 0 || VyberHlavicky(f, sField, nCS))
+    return;
+  if (Je(sField, "sadzba")) {
     f.VyberSadzbu(nCS);
-    // A year whose last VAT period is closed takes no new VAT: the code goes again.
-    if (!KontrolaRokaDPH(f.DatumDPH(), false))
-      for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(s).Clear();
+    OverRokDPH(f.DatumDPH());
   } else if (Je(sField, "kontacia")) {
     f.VyberKontaciu(nCS);
   } else if (Je(sField, "zaloha")) {
@@ -253,14 +209,6 @@ QList<QWidget*> TUCT_EZavForm::EditoryRiadku() const {
           DBSuma_r,       DBSuma_r_cm, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
 }
 
-bool TUCT_EZavForm::FCanEdit(bool bPolozka) {
-  return TUCT_FakturaForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
-}
-
-bool TUCT_EZavForm::FAfterUpdate() {
-  return ParujPoUlozeni(QStringLiteral("U"));
-}
-
 QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
   QList<QWidget*> a{DBPartner_refer, DBPartner_nazov, DBParznak,        DBOpravny,
                     DBD_dodania,     DBD_vyhotovenia, DBD_evidencie, DBUcet_faktury_refer};
@@ -268,18 +216,12 @@ QList<QWidget*> TUCT_EZavForm::EditoryHlavicky() const {
   return a;
 }
 
-// Only a received invoice, when corrective, may be marked as an unrecoverable claim.
+// A saved invoice reads its VAT date anew; only a received invoice (an other payable
+// has no such flag) may be marked as an unrecoverable claim.
 bool TUCT_EZavForm::FRezim(const QString& sRezim) {
-  if (!TUCT_FakturaForm::FRezim(sRezim))
-    return false;
-  const bool bNovy = sRezim == QLatin1String("I");
-  if (!bNovy)
+  if (sRezim != QLatin1String("I"))
     Faktura().ZabudniDatumDPH();
-  const bool bZamknute = PovolHlavicku(sRezim, EditoryHlavicky());
-  if (DBNevymahatelna)
-    DBNevymahatelna->setEnabled(!bNovy && !bZamknute &&
-                                Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
-  return true;
+  return TUCT_FakturaForm::FRezim(sRezim);
 }
 
 bool TUCT_EZavForm::FRezimPolozka(const QString& sRezim) {
@@ -299,17 +241,6 @@ bool TUCT_EZavForm::FRezimPolozka(const QString& sRezim) {
   }
   if (SYS_Global->IsJU())
     Povol({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
-  return true;
-}
-
-// A shown form whose lines may draw an advance tells of the partner's undrawn ones.
-bool TUCT_EZavForm::FBeforeResetPolozka() {
-  if (!TUCT_FakturaForm::FBeforeResetPolozka())
-    return false;
-  if (bVizualny && DBZaloha_refer &&
-      JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
-                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("U")))
-    SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;
 }
 

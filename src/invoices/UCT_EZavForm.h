@@ -32,11 +32,8 @@ public:
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
-  bool FCanEdit(bool bPolozka) override;
-  bool FAfterUpdate() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  bool FBeforeResetPolozka() override;
 
   void DBD_dodaniaExit() override;
   void DBD_evidencieExit() override;
@@ -47,14 +44,11 @@ public:
   void DBMnozstvoExit() override;
   void DBKod_kvPropertiesChange();
 
-  TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBPovodna_faktura_refer = nullptr, *DBSadzba_refer = nullptr,
-                  *DBKontacia_refer = nullptr, *DBZaloha_refer = nullptr, *DBUcet_refer = nullptr,
-                  *DBUtvar_refer = nullptr, *DBOkruh_refer = nullptr;
+  TSYS_ButtonEdit* DBPovodna_faktura_refer = nullptr;
   TSYS_DBEdit *DBPor_cislo_faktury = nullptr, *DBOdsek = nullptr, *DBMj = nullptr, *DBP_iban = nullptr;
   TSYS_DBComboBox* DBKod_kv = nullptr;
-  TSYS_DBDateEdit *DBD_splatnosti = nullptr, *DBDatum_kurzu = nullptr;
-  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr, *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
-  TSYS_DBCheckBox *DBOpravny = nullptr, *DBNevymahatelna = nullptr;
+  TSYS_DBDateEdit* DBDatum_kurzu = nullptr;
+  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
   QMenu* PopupOds = nullptr; // the deduction codes of a line
 
 protected:
@@ -76,7 +70,7 @@ public:
 
 private:
   // The header's editors locked once the invoice is posted or VAT-closed.
-  QList<QWidget*> EditoryHlavicky() const;
+  QList<QWidget*> EditoryHlavicky() const override;
   // The line's editors a drawing line locks.
   QList<QWidget*> EditoryRiadku() const;
   // The line draws an advance (bZaloha) or is an ordinary one: its lookups and amounts.

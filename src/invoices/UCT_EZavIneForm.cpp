@@ -23,7 +23,6 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
   setObjectName(QStringLiteral("UCT_EZavIneForm"));
   setWindowTitle(QStringLiteral("Iné záväzky"));
 
-  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
   TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
   hlavny.Row("Číslo dokl.:", Edit("refer").Dlzka(30).Do(DBRefer), "Stav dokladu:",
              Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly(), "Prevodný príkaz:",
@@ -36,25 +35,15 @@ TUCT_EZavIneForm::TUCT_EZavIneForm() : TUCT_EZavForm(std::make_unique<TUCT_EZavI
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), "", Edit("spec_sym").Dlzka(10), "KS:",
            Lookup("konst_sym_refer"))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
-           "Kurz:", Calc("kurz").Do(DBKurz), "Počet meny:", Calc("pocet_meny").Do(DBPocet_meny))
-      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Suma záloh:", Calc("zaloha_suma").ReadOnly(),
-           "Suma:", Calc("suma").ReadOnly())
-      .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Suma záloh:",
-           Calc("zaloha_suma_cm").ReadOnly(), "Suma:", Calc("suma_cm").ReadOnly())
-      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
-           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
-      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
-           Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
-           "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Účet záväzkov:",
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet meny:", Calc("pocet_meny").Do(DBPocet_meny));
+  RozlozSumy(hlavny, false);
+  RozlozDatumy(hlavny, false);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Účet záväzkov:",
            Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer))
       .Row("Poradové číslo faktúry:", Edit("por_cislo_faktury").Dlzka(40).Do(DBPor_cislo_faktury),
            "Dátum pre nápočet:", Date("datum_kv"), "Dod. KV:",
            Combo("dodatocne_kv", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::DodatocneKV)))
       .Row("Kód KV:", Combo("kod_kv", KodyKV()));
-  lblTM = TSYS_FormLayout::Stitok(pFakt);
-  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   RozlozRiadky(KodyKV(), false);

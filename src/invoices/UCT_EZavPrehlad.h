@@ -1,14 +1,11 @@
 #pragma once
-#include "system/ui/overview/SYS_PrehladGridForm.h"
-
-class TSYS_ZaznamPopis;
+#include "invoices/UCT_FakturaPrehlad.h"
 
 // The overview of received invoices (class 32): the folder's invoices of the year by
 // number, as the invoice's record describes them, with the VAT and base of the
 // invoice, the partner's short name and whether it has a company, tax and VAT
-// number; it opens TUCT_EZavForm. A row shows how far the invoice is paid: red when
-// nothing is paid, green when it is partly or over-paid, plain when it is settled.
-// Invoices are posted by the posting rule of their class, dated by the delivery date
+// number; it opens TUCT_EZavForm. A row shows how far the invoice is paid, as every
+// invoice overview's (TUCT_FakturaPrehlad). Invoices are posted by the posting rule of their class, dated by the delivery date
 // or the date they were received, as the year says.
 //
 // An invoice is deleted by its record with what its lines hold elsewhere: the amounts drawn from
@@ -18,7 +15,7 @@ class TSYS_ZaznamPopis;
 // Function 111 took the opening payables over from a client of the older programs;
 // the import itself no longer exists: after its dialog the function writes and
 // reports nothing.
-class TUCT_EZavPrehlad : public TSYS_PrehladGridForm {
+class TUCT_EZavPrehlad : public TUCT_FakturaPrehlad {
   Q_OBJECT
 public:
   static constexpr int nFunkciaImportZavazkov = 111;
@@ -27,9 +24,6 @@ public:
   static constexpr int nFunkciaRozdelenieVydavkov = 141;
 
   TUCT_EZavPrehlad();
-
-  // The row style of list row nRow.
-  TGridRowStyle StylRiadku(int nRow) const;
 
   // Function 111: does nothing.
   void FImportZavazkov() {}

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "invoices/UCT_FakturaPrehlad.h"
 
 // The overview of received advance invoices (class 35): the folder's advance
 // invoices of the year by number; it opens TUCT_EZavZalForm. A row is red while
@@ -7,12 +7,8 @@
 // the receipt date. An advance invoice is never posted (the overview has no posting
 // rule). It is deleted with its lines' VAT records unless a payment is paired with
 // it: it posts nothing, so neither its state nor a closed VAT period keeps it.
-class TUCT_EZavZalPrehlad : public TSYS_PrehladGridForm {
+class TUCT_EZavZalPrehlad : public TUCT_FakturaPrehlad {
   Q_OBJECT
 public:
   TUCT_EZavZalPrehlad();
-
-  // The colour of the list's row nRow: none when nothing is unpaid, red while
-  // everything is, green while a part is (amounts in the document's currency, in cents).
-  TGridRowStyle StylRiadku(int nRow) const;
 };

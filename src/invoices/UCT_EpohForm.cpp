@@ -33,16 +33,14 @@ const TSYS_ComboColumn& KodyKV() {
   return kody;
 }
 
-bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
-
 } // namespace
 
 TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZaznam>()) {
   setObjectName(QStringLiteral("UCT_EpohForm"));
   setWindowTitle(QStringLiteral("Faktúry odberateľom"));
   bFakturaForm = true;
+  sStrana = QStringLiteral("I");
 
-  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
   TSYS_FormLayout hlavny(tsMain, Hlavicka, &ZaznamHlavicky);
   hlavny.Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Externé ID:", Edit("externe_id").ReadOnly(),
            "Stav dokladu:", Combo("stav", TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu)).ReadOnly())
@@ -53,19 +51,10 @@ TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZazn
       .Row("VS / ŠS:", Edit("parznak").Dlzka(10).Do(DBParznak), Edit("spec_sym").Dlzka(10), "KS:",
            Lookup("konst_sym_refer"), Check("opravny", QStringLiteral("opravný doklad")).Do(DBOpravny))
       .Row("Mena:", Lookup("mena_refer").Do(DBMena_refer), "Dátum kurzu:", Date("datum_kurzu").Do(DBDatum_kurzu),
-           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny))
-      .Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
-           Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:", Calc("suma").ReadOnly())
-      .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Z toho suma DPH:",
-           Calc("suma_dph_cm").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly(), "Suma:",
-           Calc("suma_cm").ReadOnly())
-      .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
-           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm))
-      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
-           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:",
-           Date("d_splatnosti").Do(DBD_splatnosti))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Upomienka:",
+           "Kurz:", Calc("kurz").Do(DBKurz), "Počet:", Calc("pocet_meny").Do(DBPocet_meny));
+  RozlozSumy(hlavny, true);
+  RozlozDatumy(hlavny, true);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "Upomienka:",
            Date("d_upomienky").ReadOnly(), "Penalizácia:", Date("d_penalizacie").ReadOnly())
       .Row("Dátum pre nápočet:", Date("datum_kv").Do(DBDatum_kv), "Poradové číslo fa.:",
            Edit("por_cislo_faktury").Dlzka(40), "Dodatočné KV:",
@@ -76,8 +65,6 @@ TUCT_EpohForm::TUCT_EpohForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohZazn
            Lookup("dic_refer"))
       .Row(Check("dph_po_platbe", QStringLiteral("DPH sa uplatňuje na základe prijatia platby")),
            Check("nevymahatelna_pohladavka", QStringLiteral("Nevymáhateľná pohľadávka (§25a zákona)")).Do(DBNevymahatelna));
-  lblTM = TSYS_FormLayout::Stitok(pFakt);
-  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
   lblStavUhrady = PridajStavUhrady(hlavny.Layout(), DBNeuhr_suma_cm, tsMain);
 
   StrankyPohladavky("Doplnenie:");
@@ -117,32 +104,18 @@ void TUCT_EpohForm::FormCreate() {
   TSYS_FormLayout::Zobraz(DBNeuhr_suma, true);
   for (TSYS_DBCalcEdit* p : {DBNeuhr_suma, DBNeuhr_suma_cm})
     p->setEnabled(bPocStavFaktury);
-  // The control-statement data show when the year's configuration says so.
-  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
-  for (const char* s : {"kod_kv", "datum_kv", "dodatocne_kv", "povodna_faktura_refer", "por_cislo_pov_faktury"})
-    if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
-      TSYS_FormLayout::Zobraz(p, bKV);
-  for (const char* s : {"kod_kv", "kod_clo_refer", "kod_druh_refer"})
-    if (QWidget* p = EditorPola(Polozka, QString::fromLatin1(s)))
-      TSYS_FormLayout::Zobraz(p, bKV);
-  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+  ZobrazPodlaRoka({"kod_kv", "datum_kv", "dodatocne_kv", "povodna_faktura_refer", "por_cislo_pov_faktury"},
+                  {"kod_kv", "kod_clo_refer", "kod_druh_refer"});
 }
 
 bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
   if (!TSYS_DokladUctForm::BeforeCiselnik(sField))
     return false;
+  if (FiltrZalohy(sField))
+    return true;
   if (Je(sField, "dic")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.evidencia_dic e WHERE e.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND e.typ = 'V')"));
-  } else if (Je(sField, "povodna_faktura")) {
-    SetPredchadzajuce();
-  } else if (Je(sField, "zaloha")) {
-    SetPredchadzajuce();
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND z.typ = 'I' AND coalesce(z.suma, 0) <> "
-                                     "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
-                      {{QStringLiteral("zal_mena"), Hlavicka.FieldByName("mena").AsInteger()},
-                       {QStringLiteral("zal_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
   } else if (Je(sField, "ucet_banky") || Je(sField, "ucet_banky2") || Je(sField, "ucet_banky3")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND b.mena IN (:banka_hlavna, :banka_mena))"),
@@ -159,23 +132,13 @@ bool TUCT_EpohForm::BeforeCiselnik(const QString& sField) {
 
 void TUCT_EpohForm::AfterCiselnik(const QString& sField, int nCS) {
   TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
-  if (nCS <= 0)
-    return;
   TUCT_EpohZaznam& f = Faktura();
-  if (Je(sField, "partner")) {
-    f.VyberPartnera(nCS);
-  } else if (Je(sField, "povodna_faktura")) {
-    f.VyberPovodnuFakturu(nCS);
-  } else if (Je(sField, "mena")) {
-    NastavPopisyMeny(GetReferSubjektu(nCS));
-    f.VyberMenu(nCS);
-  } else if (Je(sField, "text_pred") || Je(sField, "text_za")) {
+  if (nCS <= 0 || VyberHlavicky(f, sField, nCS))
+    return;
+  if (Je(sField, "text_pred") || Je(sField, "text_za")) {
     f.VyberText(Je(sField, "text_za"), nCS);
   } else if (Je(sField, "sadzba")) {
-    // A year whose last VAT period is closed takes no new VAT: the code goes again.
-    if (!KontrolaRokaDPH(f.DatumDPH(), false))
-      for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(s).Clear();
+    OverRokDPH(f.DatumDPH());
   } else if (Je(sField, "kontacia")) {
     f.VyberKontaciu(nCS);
   } else if (Je(sField, "zaloha")) {
@@ -197,29 +160,16 @@ void TUCT_EpohForm::AfterClearCiselnik(const QString& sField) {
       EnableCiselnik(p);
 }
 
-bool TUCT_EpohForm::FCanEdit(bool bPolozka) {
-  return TUCT_FakturaForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
-}
-
-bool TUCT_EpohForm::FAfterUpdate() {
-  return ParujPoUlozeni(QStringLiteral("I"));
-}
-
 QList<QWidget*> TUCT_EpohForm::EditoryHlavicky() const {
   return {DBPartner_refer, DBPartner_nazov, DBParznak, DBOpravny, DBD_dodania, DBD_vyhotovenia, DBD_evidencie,
           DBUcet_faktury_refer};
 }
 
+// A saved invoice reads its VAT date anew.
 bool TUCT_EpohForm::FRezim(const QString& sRezim) {
-  if (!TUCT_FakturaForm::FRezim(sRezim))
-    return false;
-  const bool bNovy = sRezim == QLatin1String("I");
-  if (!bNovy)
+  if (sRezim != QLatin1String("I"))
     Faktura().ZabudniDatumDPH();
-  const bool bZamknute = PovolHlavicku(sRezim, EditoryHlavicky());
-  DBNevymahatelna->setEnabled(!bNovy && !bZamknute &&
-                              Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
-  return true;
+  return TUCT_FakturaForm::FRezim(sRezim);
 }
 
 bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
@@ -228,16 +178,6 @@ bool TUCT_EpohForm::FRezimPolozka(const QString& sRezim) {
   PovolPolozku(sRezim, {DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer},
                {DBMnozstvo, DBJedn_cena, DBJedn_cena_cm, DBSuma_r, DBSuma_r_cm},
                !bNovy && Polozka.FieldByName(QStringLiteral("zaloha")).AsInteger() > 0);
-  return true;
-}
-
-// A shown invoice tells of the partner's undrawn advances.
-bool TUCT_EpohForm::FBeforeResetPolozka() {
-  if (!TUCT_FakturaForm::FBeforeResetPolozka())
-    return false;
-  if (bVizualny && JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
-                                       Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), QStringLiteral("I")))
-    SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;
 }
 

@@ -27,11 +27,8 @@ public:
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
-  bool FCanEdit(bool bPolozka) override;
-  bool FAfterUpdate() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  bool FBeforeResetPolozka() override;
 
   void DBParznakExit() override;
   void DBD_dodaniaExit() override;
@@ -40,16 +37,13 @@ public:
   void DBOpravnyClick();
   void DBMnozstvoExit() override;
 
-  TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBPovodna_faktura_refer = nullptr, *DBSadzba_refer = nullptr,
-                  *DBKontacia_refer = nullptr, *DBZaloha_refer = nullptr, *DBUcet_refer = nullptr,
-                  *DBUtvar_refer = nullptr, *DBOkruh_refer = nullptr;
+  TSYS_ButtonEdit* DBPovodna_faktura_refer = nullptr;
   TSYS_DBEdit* DBKod_kv = nullptr;
-  TSYS_DBDateEdit *DBD_splatnosti = nullptr, *DBDatum_kurzu = nullptr, *DBDatum_kv = nullptr;
-  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr, *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
-  TSYS_DBCheckBox *DBOpravny = nullptr, *DBNevymahatelna = nullptr;
+  TSYS_DBDateEdit *DBDatum_kurzu = nullptr, *DBDatum_kv = nullptr;
+  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
   QWidget* pnlKV = nullptr; // the control-statement block
 
 private:
   // The header's editors locked once the invoice is paid, posted or VAT-closed.
-  QList<QWidget*> EditoryHlavicky() const;
+  QList<QWidget*> EditoryHlavicky() const override;
 };

@@ -30,14 +30,13 @@ const TSYS_ComboColumn& KodyKV() {
   return kody;
 }
 
-bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
-
 } // namespace
 
 TUCT_EpohIneForm::TUCT_EpohIneForm() : TUCT_FakturaForm(std::make_unique<TUCT_EpohIneZaznam>()) {
   setObjectName(QStringLiteral("UCT_EpohIneForm"));
   setWindowTitle(QStringLiteral("Iné pohľadávky"));
   bFakturaForm = true;
+  sStrana = QStringLiteral("I");
 
   TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
   TSYS_DBComboBox *pKodKV = nullptr, *pKodKVRiadku = nullptr;
@@ -55,11 +54,9 @@ TUCT_EpohIneForm::TUCT_EpohIneForm() : TUCT_FakturaForm(std::make_unique<TUCT_Ep
       .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Suma záloh:",
            Calc("zaloha_suma_cm").ReadOnly(), "Suma:", Calc("suma_cm").ReadOnly())
       .Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma2), "Neuhradené v mene:",
-           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm2))
-      .Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
-           "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:", Date("d_splatnosti"))
-      .Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
+           Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm2));
+  RozlozDatumy(hlavny, true);
+  hlavny.Row("Typ faktúry:", Lookup("skupina_faktury_refer"), Lookup("skupina_faktury_nazov"), "- upomienky:",
            Date("d_upomienky").ReadOnly(), "- penalizácie:", Date("d_penalizacie").ReadOnly())
       .Row("Účet pohľadávok:", Lookup("ucet_faktury_refer").Do(DBUcet_faktury_refer));
   lblTM = TSYS_FormLayout::Stitok(pFakt);
@@ -115,15 +112,7 @@ void TUCT_EpohIneForm::FormCreate() {
   // The unpaid sums are typed only for the open documents of a closed year.
   for (TSYS_DBCalcEdit* p : {DBNeuhr_suma2, DBNeuhr_suma_cm2})
     p->setEnabled(bPocStavFaktury);
-  // The control-statement block shows when the year's configuration says so.
-  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
-  lblKV->setVisible(bKV);
-  for (const char* s : {"por_cislo_faktury", "kod_kv", "datum_kv", "dodatocne_kv"})
-    if (QWidget* p = EditorPola(Hlavicka, QString::fromLatin1(s)))
-      TSYS_FormLayout::Zobraz(p, bKV);
-  if (QWidget* p = EditorPola(Polozka, QStringLiteral("kod_kv")))
-    TSYS_FormLayout::Zobraz(p, bKV);
-  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+  lblKV->setVisible(ZobrazPodlaRoka({"por_cislo_faktury", "kod_kv", "datum_kv", "dodatocne_kv"}, {"kod_kv"}));
 }
 
 bool TUCT_EpohIneForm::BeforeCiselnik(const QString& sField) {
@@ -135,19 +124,11 @@ bool TUCT_EpohIneForm::BeforeCiselnik(const QString& sField) {
 
 void TUCT_EpohIneForm::AfterCiselnik(const QString& sField, int nCS) {
   TSYS_DokladUctForm::AfterCiselnik(sField, nCS);
-  if (nCS <= 0)
-    return;
   TUCT_EpohIneZaznam& d = Doklad();
-  if (Je(sField, "partner")) {
-    d.VyberPartnera(nCS);
-  } else if (Je(sField, "mena")) {
-    NastavPopisyMeny(GetReferSubjektu(nCS));
-    d.VyberMenu(nCS);
-  } else if (Je(sField, "sadzba")) {
-    // A year whose last VAT period is closed takes no new VAT: the code goes again.
-    if (!KontrolaRokaDPH(d.DatumDPH(), false))
-      for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
-        Polozka.FieldByName(s).Clear();
+  if (nCS <= 0 || VyberHlavicky(d, sField, nCS))
+    return;
+  if (Je(sField, "sadzba")) {
+    OverRokDPH(d.DatumDPH());
   } else if (Je(sField, "kontacia")) {
     d.VyberKontaciu(nCS);
   }
@@ -159,23 +140,8 @@ void TUCT_EpohIneForm::AfterClearCiselnik(const QString& sField) {
     Hlavicka.FieldByName(QStringLiteral("p_icdph")).Clear();
 }
 
-bool TUCT_EpohIneForm::FCanEdit(bool bPolozka) {
-  return TUCT_FakturaForm::FCanEdit(bPolozka) && StrazRozuctovaneho(bPolozka);
-}
-
-bool TUCT_EpohIneForm::FAfterUpdate() {
-  return ParujPoUlozeni(QStringLiteral("I"));
-}
-
 QList<QWidget*> TUCT_EpohIneForm::EditoryHlavicky() const {
   return {DBPartner_refer, DBPartner_nazov, DBParznak, DBD_dodania, DBD_vyhotovenia, DBD_evidencie, DBUcet_faktury_refer};
-}
-
-bool TUCT_EpohIneForm::FRezim(const QString& sRezim) {
-  if (!TUCT_FakturaForm::FRezim(sRezim))
-    return false;
-  PovolHlavicku(sRezim, EditoryHlavicky());
-  return true;
 }
 
 bool TUCT_EpohIneForm::FRezimPolozka(const QString& sRezim) {

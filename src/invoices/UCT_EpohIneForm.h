@@ -27,9 +27,6 @@ public:
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
-  bool FCanEdit(bool bPolozka) override;
-  bool FAfterUpdate() override;
-  bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
 
   void DBParznakExit() override;
@@ -38,8 +35,6 @@ public:
   void DBD_vyhotoveniaExit() override;
   void DBMnozstvoExit() override;
 
-  TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBSadzba_refer = nullptr, *DBKontacia_refer = nullptr,
-                  *DBUcet_refer = nullptr, *DBUtvar_refer = nullptr, *DBOkruh_refer = nullptr;
   TSYS_DBEdit* DBRiadok = nullptr;
   TSYS_DBCalcEdit *DBNeuhr_suma2 = nullptr, *DBNeuhr_suma_cm2 = nullptr;
   QLabel* lblKV = nullptr;
@@ -47,5 +42,5 @@ public:
 
 private:
   // The header's editors locked once the document is posted or VAT-closed.
-  QList<QWidget*> EditoryHlavicky() const;
+  QList<QWidget*> EditoryHlavicky() const override;
 };

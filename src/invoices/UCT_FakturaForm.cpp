@@ -2,8 +2,10 @@
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
+#include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_FakturaZaznam.h"
+#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -14,14 +16,78 @@
 
 using namespace SYS_Layout;
 
-namespace {
-
-bool Je(const QString& sField, const char* sNazov) { return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0; }
-
-} // namespace
-
 TUCT_FakturaForm::TUCT_FakturaForm(std::unique_ptr<TUCT_FakturaZaznam> pZaznam)
     : TSYS_DokladUctForm(nullptr, std::move(pZaznam)) {}
+
+bool TUCT_FakturaForm::Je(const QString& sField, const char* sNazov) {
+  return sField.compare(QLatin1String(sNazov), Qt::CaseInsensitive) == 0;
+}
+
+void TUCT_FakturaForm::RozlozSumy(TSYS_FormLayout& l, bool bDPH) {
+  TSYS_DBCalcEdit *pFakt = nullptr, *pFaktCM = nullptr;
+  if (bDPH)
+    l.Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Z toho suma DPH:",
+          Calc("suma_dph").ReadOnly(), "Suma záloh:", Calc("zaloha_suma").ReadOnly(), "Suma:", Calc("suma").ReadOnly())
+        .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Z toho suma DPH:",
+             Calc("suma_dph_cm").ReadOnly(), "Suma záloh:", Calc("zaloha_suma_cm").ReadOnly(), "Suma:",
+             Calc("suma_cm").ReadOnly());
+  else
+    l.Row("Fakturovaná suma:", Calc("fakt_suma").ReadOnly().Do(pFakt), "Suma záloh:", Calc("zaloha_suma").ReadOnly(),
+          "Suma:", Calc("suma").ReadOnly())
+        .Row("Fakturovaná suma:", Calc("fakt_suma_cm").ReadOnly().Do(pFaktCM), "Suma záloh:",
+             Calc("zaloha_suma_cm").ReadOnly(), "Suma:", Calc("suma_cm").ReadOnly());
+  l.Row("Neuhradené:", Calc("neuhr_suma").Do(DBNeuhr_suma), "Neuhradené v mene:",
+        Calc("neuhr_suma_cm").Do(DBNeuhr_suma_cm));
+  lblTM = TSYS_FormLayout::Stitok(pFakt);
+  lblCM = TSYS_FormLayout::Stitok(pFaktCM);
+}
+
+void TUCT_FakturaForm::RozlozDatumy(TSYS_FormLayout& l, bool bPohladavka) {
+  if (bPohladavka)
+    l.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- prípadu:", Date("d_vyhotovenia").Do(DBD_vyhotovenia),
+          "- vyhotovenia:", Date("d_evidencie").Do(DBD_evidencie), "- splatnosti:",
+          Date("d_splatnosti").Do(DBD_splatnosti));
+  else
+    l.Row("Dátum dodania:", Date("d_dodania").Do(DBD_dodania), "- vyhotovenia:",
+          Date("d_vyhotovenia").Do(DBD_vyhotovenia), "- evidencie:", Date("d_evidencie").Do(DBD_evidencie),
+          "- splatnosti:", Date("d_splatnosti").Do(DBD_splatnosti));
+  l.Row("Text do knihy:", Edit("nazov").Dlzka(50).Do(DBNazov));
+}
+
+bool TUCT_FakturaForm::ZobrazPodlaRoka(const QStringList& aHlavicka, const QStringList& aRiadok) {
+  const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
+  for (const QString& s : aHlavicka)
+    if (QWidget* p = EditorPola(Hlavicka, s))
+      TSYS_FormLayout::Zobraz(p, bKV);
+  for (const QString& s : aRiadok)
+    if (QWidget* p = EditorPola(Polozka, s))
+      TSYS_FormLayout::Zobraz(p, bKV);
+  TSYS_FormLayout::Zobraz(DBUcet_faktury_refer, SYS_Global->IsPU());
+  return bKV;
+}
+
+void TUCT_FakturaForm::OverRokDPH(const QDate& dDPH) {
+  if (!KontrolaRokaDPH(dDPH, false))
+    for (const char* s : {"sadzba", "sadzba_refer", "sadzba_nazov"})
+      Polozka.FieldByName(s).Clear();
+}
+
+bool TUCT_FakturaForm::FiltrZalohy(const QString& sField) {
+  if (Je(sField, "povodna_faktura")) {
+    SetPredchadzajuce();
+  } else if (Je(sField, "zaloha")) {
+    SetPredchadzajuce();
+    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.zalohy z WHERE z.cislo_subjektu = "
+                                     "subjekty.cislo_subjektu AND z.typ = :zal_typ AND coalesce(z.suma, 0) <> "
+                                     "coalesce(z.suma_cerp, 0) AND z.mena = :zal_mena AND z.partner = :zal_partner)"),
+                      {{QStringLiteral("zal_typ"), sStrana},
+                       {QStringLiteral("zal_mena"), Hlavicka.FieldByName("mena").AsInteger()},
+                       {QStringLiteral("zal_partner"), Hlavicka.FieldByName("partner").AsInteger()}});
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void TUCT_FakturaForm::Pripoj() {
   const auto pri = [this](TSYS_DataSet& ds, const char* sPole, void (TUCT_FakturaForm::*f)()) {
@@ -73,7 +139,11 @@ bool TUCT_FakturaForm::FCanEdit(bool bPolozka) {
                                      "riadkov treba vymazať všetky úhrady dokladu !");
     return false;
   }
-  return true;
+  return sStrana.isEmpty() || StrazRozuctovaneho(bPolozka);
+}
+
+bool TUCT_FakturaForm::FAfterUpdate() {
+  return sStrana.isEmpty() ? TSYS_DokladUctForm::FAfterUpdate() : ParujPoUlozeni(sStrana);
 }
 
 bool TUCT_FakturaForm::FAfterReset() {
@@ -88,6 +158,11 @@ bool TUCT_FakturaForm::FRezim(const QString& sRezim) {
   lblStavUhrady->setText(TUCT_FakturaZaznam::StavUhrady(Hlavicka.FieldByName(QStringLiteral("suma_cm")).AsCurrency(),
                                                         Hlavicka.FieldByName(QStringLiteral("neuhr_suma_cm")).AsCurrency(),
                                                         sRezim == QLatin1String("I")));
+  const bool bZamknute = PovolHlavicku(sRezim, EditoryHlavicky(), !sStrana.isEmpty());
+  // Only a saved corrective document may be marked as an unrecoverable claim.
+  if (DBNevymahatelna)
+    DBNevymahatelna->setEnabled(sRezim != QLatin1String("I") && !bZamknute &&
+                                Hlavicka.FieldByName(QStringLiteral("opravny")).AsString() == QLatin1String("A"));
   return true;
 }
 
@@ -96,10 +171,16 @@ bool TUCT_FakturaForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 // A copy takes neither the drawing of an advance nor the rounding, which belong to this document.
 bool TUCT_FakturaForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_FakturaZaznam::KopirovatRiadok(QP); }
 
-// Once a line is started the currency is fixed.
+// Once a line is started the currency is fixed; a shown form whose lines may draw an
+// advance tells of the partner's undrawn ones.
 bool TUCT_FakturaForm::FBeforeResetPolozka() {
-  if (bVizualny)
-    DisableCiselnik(DBMena_refer);
+  if (!bVizualny)
+    return true;
+  DisableCiselnik(DBMena_refer);
+  if (DBZaloha_refer && !sStrana.isEmpty() &&
+      JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), sStrana))
+    SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;
 }
 
@@ -173,7 +254,7 @@ void TUCT_FakturaForm::PovolPolozku(const QString& sRezim, const QList<TSYS_Butt
     povol(aCiselniky.mid(1), false);
 }
 
-bool TUCT_FakturaForm::FiltrPolozkyPohladavky(const QString& sField, const QDate& dSadzby) {
+bool TUCT_FakturaForm::FiltrPolozky(const QString& sField, const QString& sTypKontacie) {
   if (Je(sField, "okruh")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka u WHERE u.okruh = "
                                      "subjekty.cislo_subjektu AND u.cislo_subjektu = :okruh_utvar)"),
@@ -182,8 +263,18 @@ bool TUCT_FakturaForm::FiltrPolozkyPohladavky(const QString& sField, const QDate
     AddFilterCiselnik(QStringLiteral(" AND substr(subjekty.refer, 4, 3) <> '...'"));
   } else if (Je(sField, "kontacia")) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.kontacia_hlavicka k WHERE k.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN ('V', ''))"));
-  } else if (Je(sField, "sadzba")) {
+                                     "subjekty.cislo_subjektu AND coalesce(k.typ, '') IN (:kont_typ, ''))"),
+                      {{QStringLiteral("kont_typ"), sTypKontacie}});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TUCT_FakturaForm::FiltrPolozkyPohladavky(const QString& sField, const QDate& dSadzby) {
+  if (FiltrPolozky(sField, QStringLiteral("V")))
+    return true;
+  if (Je(sField, "sadzba")) {
     AddFilterCiselnik(PonukaKodovDPH(QStringLiteral("sadzba_strana"), QStringLiteral("sadzba_datum")) +
                           QStringLiteral(" AND rtrim(subjekty.refer) <> '116'"),
                       {{QStringLiteral("sadzba_strana"), QStringLiteral("VYS")}, {QStringLiteral("sadzba_datum"), dSadzby}});

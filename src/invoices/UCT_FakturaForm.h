@@ -1,9 +1,11 @@
 #pragma once
 #include "accounting/documents/SYS_DokladUctForm.h"
+#include "system/data/SYS_RecordRoutines.h"
 
 class QGridLayout;
 class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
+class TSYS_DBCheckBox;
 class TSYS_DBDateEdit;
 class TSYS_DBEdit;
 class TUCT_FakturaZaznam;
@@ -15,6 +17,9 @@ class TUCT_FakturaZaznam;
 // currency open on a new document and fixed once it has a line or is saved; a copy
 // without the drawing and rounding lines; in single-entry books no line of a paid
 // document edited; and the focus on the currency, else the first header editor.
+// A document that is posted (sStrana set) guards its edits once posted or VAT-closed,
+// offers the waiting payments of its side after a save and, where its lines may draw
+// an advance, tells of the partner's undrawn advances.
 class TUCT_FakturaForm : public TSYS_DokladUctForm {
   Q_OBJECT
 public:
@@ -33,6 +38,7 @@ public:
   virtual void DBMnozstvoExit() {}
 
   bool FCanEdit(bool bPolozka) override;
+  bool FAfterUpdate() override;
   bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FAcceptHlavicka(TSYS_DataSet& QH) override;
@@ -45,13 +51,65 @@ public:
   TSYS_ButtonEdit *DBUcet_banky_refer = nullptr, *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr,
                   *DBMena_refer = nullptr;
   TSYS_DBEdit *DBParznak = nullptr, *DBText_r = nullptr;
-  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr;
+  TSYS_DBDateEdit *DBD_dodania = nullptr, *DBD_vyhotovenia = nullptr, *DBD_evidencie = nullptr,
+                  *DBD_splatnosti = nullptr;
   TSYS_DBCalcEdit *DBMnozstvo = nullptr, *DBJedn_cena = nullptr, *DBJedn_cena_cm = nullptr, *DBSuma_r = nullptr,
                   *DBSuma_r_cm = nullptr;
   QLabel *lblStavUhrady = nullptr, *lblTM = nullptr, *lblCM = nullptr;
+  // The editors of the posted documents' header and lines: the document's account,
+  // the advance a line draws and the line's posting; a form that lays out none of
+  // them (an advance invoice's) keeps them null, as every form does those it lacks.
+  TSYS_ButtonEdit *DBUcet_faktury_refer = nullptr, *DBZaloha_refer = nullptr, *DBSadzba_refer = nullptr,
+                  *DBKontacia_refer = nullptr, *DBUcet_refer = nullptr, *DBUtvar_refer = nullptr,
+                  *DBOkruh_refer = nullptr;
+  TSYS_DBCalcEdit *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
+  TSYS_DBCheckBox *DBOpravny = nullptr, *DBNevymahatelna = nullptr;
 
 protected:
   explicit TUCT_FakturaForm(std::unique_ptr<TUCT_FakturaZaznam> pZaznam);
+
+  // The side of a posted document's payments and advances: "I" receivables, "U"
+  // payables; empty for an advance invoice, which is never posted.
+  QString sStrana;
+
+  static bool Je(const QString& sField, const char* sNazov);
+  // The header's editors the mode opens and a paired payment, posting or the VAT
+  // closing locks (PovolHlavicku; an advance invoice, never posted, only by payments).
+  virtual QList<QWidget*> EditoryHlavicky() const = 0;
+  // The sums of an invoice's header in both currencies (with bDPH the VAT among them),
+  // then the unpaid sums; the first sums' labels name the currencies (lblTM, lblCM).
+  void RozlozSumy(TSYS_FormLayout& l, bool bDPH);
+  // The header's dates (a receivable's event and issue dates, a payable's issue and
+  // recording dates, bPohladavka telling which) with the delivery and due dates, then
+  // the book text.
+  void RozlozDatumy(TSYS_FormLayout& l, bool bPohladavka);
+  // What the year decides to show: the control-statement editors of the header's
+  // fields aHlavicka and the line's aRiadok when the year keeps the statement, the
+  // document's account in double-entry books. True when the statement is kept.
+  bool ZobrazPodlaRoka(const QStringList& aHlavicka, const QStringList& aRiadok);
+  // The picks of the header's partner, corrected invoice and currency sField (nCS
+  // picked) on record f of the form's side; false for another field.
+  template <class TZaznam>
+  bool VyberHlavicky(TZaznam& f, const QString& sField, int nCS) {
+    if (Je(sField, "partner")) {
+      f.VyberPartnera(nCS);
+    } else if (Je(sField, "povodna_faktura")) {
+      f.VyberPovodnuFakturu(nCS);
+    } else if (Je(sField, "mena")) {
+      NastavPopisyMeny(GetReferSubjektu(nCS));
+      f.VyberMenu(nCS);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  // A VAT code picked for a line of VAT date dDPH in a year whose last VAT period is
+  // closed goes again: such a year takes no new VAT.
+  void OverRokDPH(const QDate& dDPH);
+  // The pick lists of the corrected invoice (the earlier years' too) and of the
+  // advance a line draws (the partner's undrawn ones of the side in the document's
+  // currency); false when sField is neither.
+  bool FiltrZalohy(const QString& sField);
 
   // After the layout: the handlers of the editors the form laid out, its set-up and
   // the captions of the main currency.
@@ -78,8 +136,10 @@ protected:
   // VAT code and amounts; single-entry books never post a line.
   void PovolPolozku(const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky, const QList<QWidget*>& aSumy,
                     bool bCerpanie);
-  // The pick-list filters of a receivable line's posting and VAT code: activities of
-  // the line's unit, analytic accounts only, templates of typ "V", output VAT codes
-  // valid on dSadzby; false when sField is none of them.
+  // The pick-list filters of a line's posting: activities of the line's unit,
+  // analytic accounts only, templates of typ sTypKontacie ("V" receivables, "N"
+  // payables) or of none; false when sField is none of them.
+  bool FiltrPolozky(const QString& sField, const QString& sTypKontacie);
+  // Those of a receivable line, and its output VAT codes valid on dSadzby.
   bool FiltrPolozkyPohladavky(const QString& sField, const QDate& dSadzby);
 };

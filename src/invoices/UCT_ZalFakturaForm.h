@@ -9,13 +9,18 @@ class TUCT_ZalFakturaForm : public TUCT_FakturaForm {
   Q_OBJECT
 public:
   void FormCreate() override;
-  bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
 
   TSYS_DBEdit* DBRiadok = nullptr;
-  TSYS_DBCalcEdit *DBNeuhr_suma = nullptr, *DBNeuhr_suma_cm = nullptr;
   QWidget* edtMj = nullptr;
 
 protected:
   using TUCT_FakturaForm::TUCT_FakturaForm;
+
+  // The sums of the header in pairs of the two currencies, then the unpaid sums;
+  // the first sums' labels name the currencies.
+  void RozlozSumyZalohy(TSYS_FormLayout& l);
+  // The lines' editors (number, text, unit, quantity, prices and amounts) and grid.
+  void RozlozRiadky();
+  QList<QWidget*> EditoryHlavicky() const override;
 };

@@ -9,7 +9,6 @@
 #include "money/UCT_BankaZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -18,7 +17,6 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,30 +32,6 @@ const TSYS_ComboColumn& KodyKV() {
   return kody;
 }
 
-// A balance panel titled sNadpis: four rows of two amounts under the currencies' codes.
-QGroupBox* Panel(QWidget* pRodic, const QString& sNazov, const QString& sNadpis, QLabel* (&aStav)[4][2],
-                 QLabel* (&aMena)[2]) {
-  auto* pBox = new QGroupBox(sNadpis, pRodic);
-  pBox->setObjectName(sNazov);
-  auto* pGrid = new QGridLayout(pBox);
-  const char* aRiadky[] = {"Počiatočný stav", "Vklady (+)", "Výbery (-)", "Konečný stav"};
-  for (int s = 0; s < 2; ++s) {
-    aMena[s] = new QLabel(pBox);
-    aMena[s]->setAlignment(Qt::AlignRight);
-    pGrid->addWidget(aMena[s], 0, s + 1);
-  }
-  for (int r = 0; r < 4; ++r) {
-    pGrid->addWidget(new QLabel(QString::fromUtf8(aRiadky[r]), pBox), r + 1, 0);
-    for (int s = 0; s < 2; ++s) {
-      aStav[r][s] = new QLabel(pBox);
-      aStav[r][s]->setAlignment(Qt::AlignRight);
-      aStav[r][s]->setMinimumWidth(110);
-      pGrid->addWidget(aStav[r][s], r + 1, s + 1);
-    }
-  }
-  return pBox;
-}
-
 } // namespace
 
 TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZaznam>()) {
@@ -65,10 +39,8 @@ TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZ
   setWindowTitle(QStringLiteral("Bankové výpisy"));
 
   // The header's editors on the left, the two balance panels beside them.
-  auto* pRiadok = new QHBoxLayout;
-  qobject_cast<QBoxLayout*>(tsMain->layout())->addLayout(pRiadok);
-  auto* pLavy = new QWidget(tsMain);
-  pLavy->setObjectName(QStringLiteral("pnlHlavicka"));
+  QHBoxLayout* pRiadok = nullptr;
+  QWidget* pLavy = PanelHlavicky(pRiadok);
   QWidget* pStav = nullptr;
   TSYS_FormLayout hlavny(pLavy, Hlavicka, &ZaznamHlavicky);
   hlavny.Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum))
@@ -78,10 +50,12 @@ TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZ
       .Row("Kurz:", Calc("kurz").Do(DBKurz), "Počet meny:", Calc("pocet_meny").Do(DBPocet_meny));
   pStav->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   pRiadok->addWidget(pLavy, 1);
-  pRiadok->addWidget(Panel(tsMain, QStringLiteral("pnlStavVypisu"), QStringLiteral("Stav výpisu"), aStavVypisu,
-                           lblMenaVypisu),
+  const std::array<const char*, 4> aRiadky{"Počiatočný stav", "Vklady (+)", "Výbery (-)", "Konečný stav"};
+  pRiadok->addWidget(PanelStavu(tsMain, QStringLiteral("pnlStavVypisu"), QStringLiteral("Stav výpisu"), aRiadky,
+                                aStavVypisu, lblMenaVypisu),
                      0, Qt::AlignTop);
-  pRiadok->addWidget(Panel(tsMain, QStringLiteral("pnlStavUctu"), QStringLiteral("Stav účtu"), aStavUctu, lblMenaUctu),
+  pRiadok->addWidget(PanelStavu(tsMain, QStringLiteral("pnlStavUctu"), QStringLiteral("Stav účtu"), aRiadky, aStavUctu,
+                                lblMenaUctu),
                      0, Qt::AlignTop);
 
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
@@ -102,10 +76,7 @@ TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZ
                .Do(edtTypTransakcie));
   lblKodKV = TSYS_FormLayout::Stitok(DBKod_kv);
 
-  const struct {
-    const char *sPole, *sNadpis;
-    int nSirka;
-  } aStlpce[] = {{"riadok", "R.", 30},
+  StlpceRiadkov({{"riadok", "R.", 30},
                  {"datum_o", "Dátum obr.", 70},
                  {"datum_kurzu_o", "Dátum kurzu", 70},
                  {"text_r", "Text riadku", 160},
@@ -127,12 +98,7 @@ TUCT_BankaForm::TUCT_BankaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_BankaZ
                  {"okruh_refer", "Okruh", 50},
                  {"ucet_nazov", "", 0},
                  {"kod_kv", "Kód KV", 45},
-                 {"typ_transakcie", "Typ transakcie", 90}};
-  for (const auto& c : aStlpce) {
-    const int n = RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
-    if (c.nSirka == 0)
-      RDevGrid->SetColumnVisible(n, false);
-  }
+                 {"typ_transakcie", "Typ transakcie", 90}});
 
   TSYS_FieldLink::OnChange(Polozka, QStringLiteral("operacia"), this, [this] { DBOperaciaChange(); });
   PripojSymbol();
@@ -147,8 +113,6 @@ void TUCT_BankaForm::FormCreate() {
   TUCT_PenaznyForm::FormCreate();
   const bool bKV = GetKodKV(QStringLiteral("ANONIE")) == QLatin1String("A");
   TSYS_FormLayout::Zobraz(DBKod_kv, bKV);
-  for (QWidget* p : QList<QWidget*>{DBKurz, DBPocet_meny, DBDatum_kurzu})
-    p->setEnabled(false);
 }
 
 void TUCT_BankaForm::NastavMenu() {
@@ -162,25 +126,9 @@ void TUCT_BankaForm::NastavMenu() {
   NastavSumyRiadku();
 }
 
-void TUCT_BankaForm::FormShow() {
-  TUCT_PenaznyForm::FormShow();
-  NastavMenu();
-  ObnovStavy();
-}
-
-void TUCT_BankaForm::ZobrazStav(QLabel* (&aStav)[4][2], const TUCT_StavPenazi& st) {
-  const Currency aSumy[4][2] = {{st.nPocStavTM, st.nPocStavCM},
-                                {st.nPrijemTM, st.nPrijemCM},
-                                {st.nVydajTM, st.nVydajCM},
-                                {st.nKonStavTM, st.nKonStavCM}};
-  for (int r = 0; r < 4; ++r)
-    for (int s = 0; s < 2; ++s)
-      aStav[r][s]->setText(FormatCurr(QStringLiteral("#,##0.00"), aSumy[r][s]));
-}
-
 void TUCT_BankaForm::ObnovStavy() {
-  ZobrazStav(aStavUctu, GetStavBankovehoUctu(nCislo_zlozky));
-  ZobrazStav(aStavVypisu, GetStavVypisu(nCislo_subjektu));
+  ZobrazStav(aStavUctu, GetStavBankovehoUctu(nCislo_zlozky), false);
+  ZobrazStav(aStavVypisu, GetStavVypisu(nCislo_subjektu), false);
 }
 
 // ---- header
@@ -191,12 +139,6 @@ bool TUCT_BankaForm::FCanEdit(bool bPolozka) {
     return true;
   sCanEditMessage = QStringLiteral("Doklad už bol účtovaný, nedá sa opravovať ! Pred opravou doklad najskôr stornujte !");
   return false;
-}
-
-bool TUCT_BankaForm::FAfterReset() {
-  DBDatum_kurzu->setEnabled(Vypis().Cudzia());
-  NastavMenu();
-  return true;
 }
 
 bool TUCT_BankaForm::FRezim(const QString& sRezim) {
@@ -211,23 +153,10 @@ bool TUCT_BankaForm::FRezim(const QString& sRezim) {
   return true;
 }
 
-bool TUCT_BankaForm::FAfterDeletePolozkaUpdate() {
-  if (bVizualny)
-    ObnovStavy();
-  return true;
-}
-
-bool TUCT_BankaForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 bool TUCT_BankaForm::FAcceptPolozka(TSYS_DataSet&) { return true; }
-void TUCT_BankaForm::VFocus() { VSetFocus(DBRefer); }
 void TUCT_BankaForm::VFocusPolozka() { VSetFocus(DBDatum_o); }
 
 // ---- lines
-
-bool TUCT_BankaForm::FBeforeResetPolozka() {
-  DBDatum_kurzu->setEnabled(false);
-  return true;
-}
 
 bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
   const QList<QWidget*> aUctovanie{DBSadzba_refer, DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer};
@@ -262,10 +191,7 @@ bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
       DisableCiselnik(DBSadzba_refer);
       PovolEditory(aSumy, false);
     }
-    if (bJU && sOp != QLatin1String("P") && sOp != QLatin1String("V")) {
-      DisableCiselnik(DBKontacia_refer);
-      PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
-    }
+    UctovanieJU(sOp);
   } else if (sRezim == QLatin1String("I")) {
     PovolEditory({DBRiadok, DBOperacia, DBParznak, DBPartner_refer, DBPartner_nazov, DBSuma_r, DBSuma_r_cm,
                   edtTypTransakcie},
@@ -278,42 +204,17 @@ bool TUCT_BankaForm::FRezimPolozka(const QString& sRezim) {
   return true;
 }
 
-void TUCT_BankaForm::DBOperaciaChange() {
-  if (!Edituje() || !DBOperacia->isEnabled() || bMeniOperaciu)
-    return;
-  const QString sOp = Polozka.FieldByName("operacia").AsString().trimmed();
-  for (const char* s : {"sadzba", "parovy", "zaloha"})
-    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
-  Polozka.FieldByName("zal_suma").SetAsCurrency(Currency());
+void TUCT_BankaForm::ZmenaOperacie(const QString& sOp, bool) {
   Polozka.FieldByName("suma_paruj").SetAsCurrency(Currency());
-  const bool bPriama = sOp == QLatin1String("+") || sOp == QLatin1String("-");
-  PovolEditory({DBSadzba_refer}, bPriama);
-  if (JeNepriamaOperacia(sOp)) {
-    for (const char* s : {"kontacia", "ucet", "utvar", "okruh"})
-      SetOdkaz(Polozka, QString::fromLatin1(s), 0);
-    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
-  } else if (bPriama) {
-    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
-  }
   if (JeOperaciaUhrady(sOp)) {
     Polozka.FieldByName("parznak").Clear();
     SetOdkaz(Polozka, QStringLiteral("partner"), 0);
     Polozka.FieldByName("partner_skrateny").Clear();
   }
   PovolEditory({DBMena_r_refer}, sOp == QLatin1String("R") || sOp == QLatin1String("Z"));
-  PovolEditory({DBZaloha_refer}, sOp == QLatin1String("S") || sOp == QLatin1String("T"));
-  PovolEditory({DBParovy_refer}, JeOperaciaUhrady(sOp) || bPriama);
   if (JeVydavok(sOp) && JeTransakcnyUcet(Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger()))
     Polozka.FieldByName("typ_transakcie").SetAsString(sOp == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
-  if (SYS_Global->IsJU()) {
-    SetOdkaz(Polozka, QStringLiteral("ucet"), 0);
-    if (sOp != QLatin1String("P") && sOp != QLatin1String("V")) {
-      DisableCiselnik(DBKontacia_refer);
-      PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
-    }
-  }
 }
-
 
 void TUCT_BankaForm::AfterCiselnik(const QString& sField, int nCS) {
   TUCT_PenaznyForm::AfterCiselnik(sField, nCS);

@@ -26,31 +26,22 @@ public:
   TUCT_BankaZaznam& Vypis();
 
   void FormCreate() override;
-  void FormShow() override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
   bool FCanEdit(bool bPolozka) override;
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
-  bool FBeforeResetPolozka() override;
-  bool FAfterDeletePolozkaUpdate() override;
-  bool FAcceptHlavicka(TSYS_DataSet& QH) override;
   bool FAcceptPolozka(TSYS_DataSet& QP) override;
-  void VFocus() override;
   void VFocusPolozka() override;
 
   // The balances of both panels, as shown.
-  void ObnovStavy();
-  // The operation changed: what the new code clears, opens and locks.
-  void DBOperaciaChange();
+  void ObnovStavy() override;
   void DBDatum_oExit();
   void DBDatum_kurzu_oExit();
 
   QWidget* DBKod_kv = nullptr;
-  TSYS_DBDateEdit *DBDatum = nullptr, *DBDatum_kurzu = nullptr, *DBDatum_o = nullptr, *DBDatum_kurzu_o = nullptr;
-  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
-  TSYS_ButtonEdit *DBPartner_nazov = nullptr, *DBMena_r_refer = nullptr;
+  TSYS_DBDateEdit *DBDatum_o = nullptr, *DBDatum_kurzu_o = nullptr;
+  TSYS_ButtonEdit* DBMena_r_refer = nullptr;
   QWidget* edtTypTransakcie = nullptr;
   QLabel* lblKodKV = nullptr;
   // The panels' amounts: [row][column], rows opening, deposits, withdrawals,
@@ -61,8 +52,11 @@ public:
 
 protected:
   void ParovyVybrany() override;
+  // The paired amount goes, a payment's symbol and partner too; the currency drawn
+  // opens for "R" and "Z", and a withdrawal from a transaction account takes its
+  // transaction type.
+  void ZmenaOperacie(const QString& sOp, bool bPriama) override;
 
 private:
-  void ZobrazStav(QLabel* (&aStav)[4][2], const TUCT_StavPenazi& st);
-  void NastavMenu();
+  void NastavMenu() override;
 };

@@ -24,13 +24,6 @@ public:
 
   // The totals of the "I" and the "U" lines of stored document nDoklad.
   static std::pair<Currency, Currency> Sumy(int nDoklad);
-  // Document nDoklad may go: none of its lines made an advance that was drawn from or
-  // got a tax document (read before the deletion's transaction); false after a
-  // reported refusal.
-  static bool MozeVymazat(int nDoklad);
-  // The advance and payment records of every line of document nDoklad go, in line
-  // order; false after a reported failure (the caller's transaction rolls back).
-  static bool VymazRiadky(int nDoklad);
 
 protected:
   QString OperaciaRiadku() override { return PoleRiadku("OPERACIA").AsString().trimmed(); }
@@ -44,4 +37,13 @@ protected:
   // A document deleted by code goes as one deleted through its overview.
   bool FBeforeDelete(int nCislo) override;
   bool FBeforeDeleteInTrans(int nCislo) override;
+
+private:
+  // Document nDoklad may go: none of its lines made an advance that was drawn from or
+  // got a tax document (read before the deletion's transaction); false after a
+  // reported refusal.
+  static bool MozeVymazat(int nDoklad);
+  // The advance and payment records of every line of document nDoklad go, in line
+  // order; false after a reported failure (the caller's transaction rolls back).
+  static bool VymazRiadky(int nDoklad);
 };

@@ -28,11 +28,6 @@ public:
   // the operation of every line's payment record.
   QString Operacia() const { return Inkaso() ? QStringLiteral("I") : QStringLiteral("U"); }
 
-  // What document nDoklad left in the payment register goes: the payment records of
-  // all its lines, in line order; false after a reported failure (the caller's
-  // transaction rolls back).
-  static bool VymazUhrady(int nDoklad);
-
 protected:
   QString OperaciaRiadku() override { return Operacia(); }
   QString ChybaPrepoctu() const override;
@@ -40,4 +35,10 @@ protected:
   // A document deleted by code goes as one deleted through its overview: with the
   // payment records of its lines.
   bool FBeforeDeleteInTrans(int nCislo) override;
+
+private:
+  // What document nDoklad left in the payment register goes: the payment records of
+  // all its lines, in line order; false after a reported failure (the caller's
+  // transaction rolls back).
+  static bool VymazUhrady(int nDoklad);
 };

@@ -2,9 +2,11 @@
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
+#include "accounting/rules/UCT_StavPenazi.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "money/UCT_PenaznyZaznam.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -13,6 +15,9 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 
 TUCT_PenaznyForm::TUCT_PenaznyForm(std::unique_ptr<TUCT_PenaznyZaznam> zaznam)
@@ -26,6 +31,141 @@ bool TUCT_PenaznyForm::Je(const QString& sField, const char* sNazov) {
 
 bool TUCT_PenaznyForm::Edituje() const {
   return Polozka.State() == TDataSetState::Edit || Polozka.State() == TDataSetState::Insert;
+}
+
+void TUCT_PenaznyForm::FormCreate() {
+  TSYS_DokladUctForm::FormCreate();
+  // The rate is the header's own: the statement's or the desk's currency gives it.
+  for (QWidget* p : QList<QWidget*>{DBKurz, DBPocet_meny, DBDatum_kurzu})
+    p->setEnabled(false);
+}
+
+void TUCT_PenaznyForm::FormShow() {
+  TSYS_DokladUctForm::FormShow();
+  NastavMenu();
+  ObnovStavy();
+}
+
+bool TUCT_PenaznyForm::FAfterReset() {
+  DBDatum_kurzu->setEnabled(Penazny().Cudzia());
+  NastavMenu();
+  return true;
+}
+
+bool TUCT_PenaznyForm::FAfterDeletePolozkaUpdate() {
+  if (bVizualny)
+    ObnovStavy();
+  return true;
+}
+
+bool TUCT_PenaznyForm::FBeforeResetPolozka() {
+  DBDatum_kurzu->setEnabled(false);
+  return true;
+}
+
+bool TUCT_PenaznyForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
+void TUCT_PenaznyForm::VFocus() { VSetFocus(DBRefer); }
+
+QWidget* TUCT_PenaznyForm::PanelHlavicky(QHBoxLayout*& pRiadok) {
+  pRiadok = new QHBoxLayout;
+  qobject_cast<QBoxLayout*>(tsMain->layout())->addLayout(pRiadok);
+  auto* pLavy = new QWidget(tsMain);
+  pLavy->setObjectName(QStringLiteral("pnlHlavicka"));
+  return pLavy;
+}
+
+QGroupBox* TUCT_PenaznyForm::PanelStavu(QWidget* pRodic, const QString& sNazov, const QString& sNadpis,
+                                        const std::array<const char*, 4>& aRiadky, QLabel* (&aStav)[4][2],
+                                        QLabel* (&aMena)[2]) {
+  auto* pBox = new QGroupBox(sNadpis, pRodic);
+  pBox->setObjectName(sNazov);
+  auto* pGrid = new QGridLayout(pBox);
+  for (int s = 0; s < 2; ++s) {
+    aMena[s] = new QLabel(pBox);
+    aMena[s]->setAlignment(Qt::AlignRight);
+    pGrid->addWidget(aMena[s], 0, s + 1);
+  }
+  for (int r = 0; r < 4; ++r) {
+    pGrid->addWidget(new QLabel(QString::fromUtf8(aRiadky[r]), pBox), r + 1, 0);
+    for (int s = 0; s < 2; ++s) {
+      aStav[r][s] = new QLabel(pBox);
+      aStav[r][s]->setAlignment(Qt::AlignRight);
+      aStav[r][s]->setMinimumWidth(110);
+      pGrid->addWidget(aStav[r][s], r + 1, s + 1);
+    }
+  }
+  return pBox;
+}
+
+void TUCT_PenaznyForm::ZobrazStav(QLabel* (&aStav)[4][2], const TUCT_StavPenazi& st, bool bVydajPrvy) {
+  const Currency aPrijem[2] = {st.nPrijemTM, st.nPrijemCM}, aVydaj[2] = {st.nVydajTM, st.nVydajCM};
+  const Currency aSumy[4][2] = {{st.nPocStavTM, st.nPocStavCM},
+                                {bVydajPrvy ? aVydaj[0] : aPrijem[0], bVydajPrvy ? aVydaj[1] : aPrijem[1]},
+                                {bVydajPrvy ? aPrijem[0] : aVydaj[0], bVydajPrvy ? aPrijem[1] : aVydaj[1]},
+                                {st.nKonStavTM, st.nKonStavCM}};
+  for (int r = 0; r < 4; ++r)
+    for (int s = 0; s < 2; ++s)
+      aStav[r][s]->setText(FormatCurr(QStringLiteral("#,##0.00"), aSumy[r][s]));
+}
+
+void TUCT_PenaznyForm::StlpceRiadkov(std::initializer_list<TStlpecRiadku> aStlpce) {
+  for (const TStlpecRiadku& c : aStlpce) {
+    const int n = RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+    if (c.nSirka == 0)
+      RDevGrid->SetColumnVisible(n, false);
+  }
+}
+
+void TUCT_PenaznyForm::UctovanieJU(const QString& sOp) {
+  if (!SYS_Global->IsJU() || sOp == QLatin1String("P") || sOp == QLatin1String("V"))
+    return;
+  DisableCiselnik(DBKontacia_refer);
+  PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
+}
+
+void TUCT_PenaznyForm::DBOperaciaChange() {
+  if (!Edituje() || !DBOperacia->isEnabled() || bMeniOperaciu)
+    return;
+  const QString sOp = Polozka.FieldByName("operacia").AsString().trimmed();
+  for (const char* s : {"sadzba", "parovy", "zaloha"})
+    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+  Polozka.FieldByName("zal_suma").SetAsCurrency(Currency());
+  const bool bPriama = sOp == QLatin1String("+") || sOp == QLatin1String("-");
+  PovolEditory({DBSadzba_refer}, bPriama);
+  if (JeNepriamaOperacia(sOp)) {
+    for (const char* s : {"kontacia", "ucet", "utvar", "okruh"})
+      SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
+  } else if (bPriama) {
+    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
+  }
+  PovolEditory({DBZaloha_refer}, sOp == QLatin1String("S") || sOp == QLatin1String("T"));
+  PovolEditory({DBParovy_refer}, JeOperaciaUhrady(sOp) || bPriama);
+  ZmenaOperacie(sOp, bPriama);
+  if (SYS_Global->IsJU()) {
+    SetOdkaz(Polozka, QStringLiteral("ucet"), 0);
+    UctovanieJU(sOp);
+  }
+}
+
+std::pair<QString, TSYS_Params> TUCT_PenaznyForm::FilterParovych(bool bPohladavky, const QString& sSymbol,
+                                                                int nPartner) {
+  QString sPodmienky;
+  TSYS_Params params;
+  if (!sSymbol.isEmpty()) {
+    sPodmienky += QStringLiteral(" AND h.parznak LIKE :par_symbol ESCAPE '\\'");
+    params.Set(QStringLiteral("par_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%'));
+  }
+  if (nPartner > 0) {
+    sPodmienky += QStringLiteral(" AND h.partner = :par_partner");
+    params.Set(QStringLiteral("par_partner"), nPartner);
+  }
+  if (SYS_Global->GetLokalVar(QStringLiteral("ponukat_uhradene"), SYS_Global->sRok).trimmed() == QLatin1String("N"))
+    sPodmienky += QStringLiteral(" AND coalesce(h.neuhr_suma_cm, 0) <> 0");
+  return {QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 h WHERE h.cislo_subjektu = subjekty.cislo_subjektu%2)")
+              .arg(bPohladavky ? QStringLiteral("ksz.pohladavky_hlavicka") : QStringLiteral("ksz.zavazky_hlavicka"),
+                   sPodmienky),
+          params};
 }
 
 void TUCT_PenaznyForm::PripojSymbol() {
@@ -116,23 +256,8 @@ bool TUCT_PenaznyForm::BeforeCiselnik(const QString& sField) {
     SetPredchadzajuce();
     const bool bPohladavky = sOp == QLatin1String("I") || sOp == QLatin1String("+");
     SetFilterTrieda(bPohladavky ? QList<int>{31, 34, 36} : QList<int>{32, 35, 37});
-    const QString sTabulka = bPohladavky ? QStringLiteral("ksz.pohladavky_hlavicka") : QStringLiteral("ksz.zavazky_hlavicka");
-    QString sPodmienky;
-    TSYS_Params params;
-    if (!sSymbol.isEmpty()) {
-      sPodmienky += QStringLiteral(" AND h.parznak LIKE :par_symbol ESCAPE '\\'");
-      params.Set(QStringLiteral("par_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%'));
-    }
-    if (nPartner > 0) {
-      sPodmienky += QStringLiteral(" AND h.partner = :par_partner");
-      params.Set(QStringLiteral("par_partner"), nPartner);
-    }
-    if (SYS_Global->GetLokalVar(QStringLiteral("ponukat_uhradene"), SYS_Global->sRok) == QLatin1String("N"))
-      sPodmienky += QStringLiteral(" AND h.neuhr_suma_cm <> 0");
-    // The table is one of the two invoice headers, never typed text.
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 h WHERE h.cislo_subjektu = subjekty.cislo_subjektu%2)")
-                          .arg(sTabulka, sPodmienky),
-                      params);
+    const auto [sFilter, params] = FilterParovych(bPohladavky, sSymbol, nPartner);
+    AddFilterCiselnik(sFilter, params);
   }
   return true;
 }

@@ -46,10 +46,8 @@ TUCT_PokladnaForm::TUCT_PokladnaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_
   setObjectName(QStringLiteral("UCT_PokladnaForm"));
   setWindowTitle(QStringLiteral("Pokladničné doklady"));
 
-  auto* pRiadok = new QHBoxLayout;
-  qobject_cast<QBoxLayout*>(tsMain->layout())->addLayout(pRiadok);
-  auto* pLavy = new QWidget(tsMain);
-  pLavy->setObjectName(QStringLiteral("pnlHlavicka"));
+  QHBoxLayout* pRiadok = nullptr;
+  QWidget* pLavy = PanelHlavicky(pRiadok);
   QWidget* pStav = nullptr;
   TSYS_FormLayout(pLavy, Hlavicka, &ZaznamHlavicky)
       .Row("Doklad:", Edit("refer").Dlzka(30).Do(DBRefer), "Dátum:", Date("datum").Do(DBDatum), "Typ dokladu:",
@@ -68,25 +66,8 @@ TUCT_PokladnaForm::TUCT_PokladnaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_
 
   auto* pPravy = new QVBoxLayout;
   pRiadok->addLayout(pPravy);
-  auto* pBox = new QGroupBox(QStringLiteral("Stav pokladne"), tsMain);
-  pBox->setObjectName(QStringLiteral("pnlStavPokladne"));
-  auto* pGrid = new QGridLayout(pBox);
-  const char* aRiadky[] = {"Počiatočný stav", "Výdavky (-)", "Príjmy (+)", "Konečný stav"};
-  for (int s = 0; s < 2; ++s) {
-    lblMena[s] = new QLabel(pBox);
-    lblMena[s]->setAlignment(Qt::AlignRight);
-    pGrid->addWidget(lblMena[s], 0, s + 1);
-  }
-  for (int r = 0; r < 4; ++r) {
-    pGrid->addWidget(new QLabel(QString::fromUtf8(aRiadky[r]), pBox), r + 1, 0);
-    for (int s = 0; s < 2; ++s) {
-      aStav[r][s] = new QLabel(pBox);
-      aStav[r][s]->setAlignment(Qt::AlignRight);
-      aStav[r][s]->setMinimumWidth(110);
-      pGrid->addWidget(aStav[r][s], r + 1, s + 1);
-    }
-  }
-  pPravy->addWidget(pBox);
+  pPravy->addWidget(PanelStavu(tsMain, QStringLiteral("pnlStavPokladne"), QStringLiteral("Stav pokladne"),
+                               {"Počiatočný stav", "Výdavky (-)", "Príjmy (+)", "Konečný stav"}, aStav, lblMena));
   auto* pKV = new QGroupBox(QStringLiteral("Kontrolný výkaz DPH"), tsMain);
   pKV->setObjectName(QStringLiteral("pnlKV"));
   pnlKV = pKV;
@@ -110,20 +91,12 @@ TUCT_PokladnaForm::TUCT_PokladnaForm() : TUCT_PenaznyForm(std::make_unique<TUCT_
       .Row("Kontácia:", Lookup("kontacia_refer").Do(DBKontacia_refer), "Účet:", Lookup("ucet_refer").Do(DBUcet_refer),
            "Útvar:", Lookup("utvar_refer").Do(DBUtvar_refer), "Okruh:", Lookup("okruh_refer").Do(DBOkruh_refer));
 
-  const struct {
-    const char *sPole, *sNadpis;
-    int nSirka;
-  } aStlpce[] = {{"riadok", "R.", 30},          {"text_r", "Text riadku", 180},  {"operacia", "O.", 25},
+  StlpceRiadkov({{"riadok", "R.", 30},          {"text_r", "Text riadku", 180},  {"operacia", "O.", 25},
                  {"parznak", "Var. symbol", 80}, {"parovy_refer", "Párový", 80},  {"sadzba_refer", "Kód", 40},
                  {"odsek", "Ods.", 35},          {"suma_r", "Suma riadku", 90},   {"dph", "DPH", 80},
                  {"suma_r_cm", "Suma riadku v CM", 90}, {"dph_cm", "DPH v CM", 80},
                  {"kontacia_refer", "Kontácia", 60}, {"ucet_refer", "Účet", 60}, {"utvar_refer", "Útvar", 50},
-                 {"okruh_refer", "Okruh", 50},   {"ucet_nazov", "Názov účtu", 0}};
-  for (const auto& c : aStlpce) {
-    const int n = RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
-    if (c.nSirka == 0)
-      RDevGrid->SetColumnVisible(n, false);
-  }
+                 {"okruh_refer", "Okruh", 50},   {"ucet_nazov", "Názov účtu", 0}});
 
   TSYS_FieldLink::OnChange(Polozka, QStringLiteral("operacia"), this, [this] { DBOperaciaChange(); });
   TSYS_FieldLink::OnLeave(Hlavicka, QStringLiteral("datum"), this, [this] { DBDatumExit(); });
@@ -138,8 +111,6 @@ TUCT_PokladnaZaznam& TUCT_PokladnaForm::Doklad() { return static_cast<TUCT_Pokla
 void TUCT_PokladnaForm::FormCreate() {
   TUCT_PenaznyForm::FormCreate();
   TSYS_FormLayout::Zobraz(pnlKV, TUCT_PokladnaZaznam::PouzivaKV());
-  for (QWidget* p : QList<QWidget*>{DBKurz, DBPocet_meny, DBDatum_kurzu})
-    p->setEnabled(false);
 }
 
 void TUCT_PokladnaForm::NastavMenu() {
@@ -151,21 +122,8 @@ void TUCT_PokladnaForm::NastavMenu() {
     p->NastavKody(Doklad().Prijmovy() ? KodyPrijmov() : KodyVydavkov());
 }
 
-void TUCT_PokladnaForm::FormShow() {
-  TUCT_PenaznyForm::FormShow();
-  NastavMenu();
-  ObnovStav();
-}
-
-void TUCT_PokladnaForm::ObnovStav() {
-  const TUCT_StavPenazi st = GetStavPokladne(nCislo_zlozky);
-  const Currency aSumy[4][2] = {{st.nPocStavTM, st.nPocStavCM},
-                                {st.nVydajTM, st.nVydajCM},
-                                {st.nPrijemTM, st.nPrijemCM},
-                                {st.nKonStavTM, st.nKonStavCM}};
-  for (int r = 0; r < 4; ++r)
-    for (int s = 0; s < 2; ++s)
-      aStav[r][s]->setText(FormatCurr(QStringLiteral("#,##0.00"), aSumy[r][s]));
+void TUCT_PokladnaForm::ObnovStavy() {
+  ZobrazStav(aStav, GetStavPokladne(nCislo_zlozky), true);
 }
 
 // ---- header
@@ -181,12 +139,6 @@ bool TUCT_PokladnaForm::FCanEdit(bool bPolozka) {
   if (bVizualny)
     SYS_Error->SetInfo(QStringLiteral("Doklad už bol účtovaný a dá sa len čiastočne opravovať ! Pred celkovou "
                                       "opravou doklad najskôr stornujte !"));
-  return true;
-}
-
-bool TUCT_PokladnaForm::FAfterReset() {
-  DBDatum_kurzu->setEnabled(Doklad().Cudzia());
-  NastavMenu();
   return true;
 }
 
@@ -258,13 +210,6 @@ void TUCT_PokladnaForm::AfterCiselnik(const QString& sField, int nCS) {
   }
 }
 
-bool TUCT_PokladnaForm::FAfterDeletePolozkaUpdate() {
-  if (bVizualny)
-    ObnovStav();
-  return true;
-}
-
-bool TUCT_PokladnaForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 
 bool TUCT_PokladnaForm::FAcceptPolozka(TSYS_DataSet& QP) {
   // A copy takes the direct and transit lines, never the rounding line.
@@ -275,14 +220,13 @@ bool TUCT_PokladnaForm::FAcceptPolozka(TSYS_DataSet& QP) {
                             sOp == QLatin1String("V"));
 }
 
-void TUCT_PokladnaForm::VFocus() { VSetFocus(DBRefer); }
 
 // ---- lines
 
+// A started line fixes the document's type.
 bool TUCT_PokladnaForm::FBeforeResetPolozka() {
   DBTyp->setEnabled(false);
-  DBDatum_kurzu->setEnabled(false);
-  return true;
+  return TUCT_PenaznyForm::FBeforeResetPolozka();
 }
 
 void TUCT_PokladnaForm::VFocusPolozka() { VSetFocus(DBText_r); }
@@ -295,7 +239,7 @@ bool TUCT_PokladnaForm::FRezimPolozka(const QString& sRezim) {
   const bool bVydavkovy = !Doklad().Prijmovy();
   if (sRezim == QLatin1String("B")) {
     if (bVizualny)
-      ObnovStav();
+      ObnovStavy();
     PovolEditory({DBRiadok, DBOperacia, DBParovy_refer, DBZaloha_refer}, false);
     PovolEditory({DBParznak, DBSuma_r, DBSuma_r_cm}, true);
     PovolEditory(aDPH, true);
@@ -315,10 +259,7 @@ bool TUCT_PokladnaForm::FRezimPolozka(const QString& sRezim) {
     if (lblUzavrete && !lblUzavrete->text().isEmpty())
       PovolEditory(aDPH + aSumy, false);
     DBOdsek->setEnabled(bVydavkovy);
-    if (bJU && sOp != QLatin1String("P") && sOp != QLatin1String("V")) {
-      DisableCiselnik(DBKontacia_refer);
-      PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
-    }
+    UctovanieJU(sOp);
   } else if (sRezim == QLatin1String("I")) {
     PovolEditory({DBRiadok, DBOperacia, DBParznak, DBSadzba_refer, DBSuma_r, DBSuma_r_cm}, true);
     DBOdsek->setEnabled(bVydavkovy);
@@ -330,33 +271,9 @@ bool TUCT_PokladnaForm::FRezimPolozka(const QString& sRezim) {
   return true;
 }
 
-void TUCT_PokladnaForm::DBOperaciaChange() {
-  if (!Edituje() || !DBOperacia->isEnabled() || bMeniOperaciu)
-    return;
-  const QString sOp = Polozka.FieldByName("operacia").AsString().trimmed();
-  for (const char* s : {"sadzba", "parovy", "zaloha"})
-    SetOdkaz(Polozka, QString::fromLatin1(s), 0);
+void TUCT_PokladnaForm::ZmenaOperacie(const QString&, bool bPriama) {
   Polozka.FieldByName("odsek").Clear();
-  Polozka.FieldByName("zal_suma").SetAsCurrency(Currency());
-  const bool bPriama = sOp == QLatin1String("+") || sOp == QLatin1String("-");
-  PovolEditory({DBSadzba_refer}, bPriama);
   DBOdsek->setEnabled(bPriama && !Doklad().Prijmovy());
-  if (JeNepriamaOperacia(sOp)) {
-    for (const char* s : {"kontacia", "ucet", "utvar", "okruh"})
-      SetOdkaz(Polozka, QString::fromLatin1(s), 0);
-    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, false);
-  } else if (bPriama) {
-    PovolEditory({DBKontacia_refer, DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
-  }
-  PovolEditory({DBZaloha_refer}, sOp == QLatin1String("S") || sOp == QLatin1String("T"));
-  PovolEditory({DBParovy_refer}, JeOperaciaUhrady(sOp) || bPriama);
-  if (SYS_Global->IsJU()) {
-    SetOdkaz(Polozka, QStringLiteral("ucet"), 0);
-    if (sOp != QLatin1String("P") && sOp != QLatin1String("V")) {
-      DisableCiselnik(DBKontacia_refer);
-      PovolEditory({DBUcet_refer, DBUtvar_refer, DBOkruh_refer}, true);
-    }
-  }
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_PokladnaForm);

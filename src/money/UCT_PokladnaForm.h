@@ -23,38 +23,33 @@ public:
   TUCT_PokladnaZaznam& Doklad();
 
   void FormCreate() override;
-  void FormShow() override;
   void AfterCiselnik(const QString& sField, int nCS) override;
   bool FCanEdit(bool bPolozka) override;
-  bool FAfterReset() override;
   bool FRezim(const QString& sRezim) override;
   bool FRezimPolozka(const QString& sRezim) override;
   bool FBeforeResetPolozka() override;
-  bool FAfterDeletePolozkaUpdate() override;
-  bool FAcceptHlavicka(TSYS_DataSet& QH) override;
   bool FAcceptPolozka(TSYS_DataSet& QP) override;
-  void VFocus() override;
   void VFocusPolozka() override;
 
   // The balance of the desk, as shown.
-  void ObnovStav();
+  void ObnovStavy() override;
   void DBTypChange();
   void DBKod_kvChange();
   void DBDatumExit();
-  void DBOperaciaChange();
 
-  TSYS_DBDateEdit *DBDatum = nullptr, *DBDatum_kurzu = nullptr;
-  TSYS_DBCalcEdit *DBKurz = nullptr, *DBPocet_meny = nullptr;
   TSYS_DBEdit *DBOdsek = nullptr, *DBText_r = nullptr;
   QWidget *DBTyp = nullptr, *DBKod_kv = nullptr, *pnlKV = nullptr;
-  TSYS_ButtonEdit* DBPartner_nazov = nullptr;
   QMenu* PopupOds = nullptr;
   // The panel's amounts: [row][column], rows opening, expenditures, receipts,
   // closing; column 0 the main currency, 1 the desk's.
   QLabel* aStav[4][2] = {};
   QLabel *lblMena[2] = {}, *lblMenaSumy = nullptr;
 
+protected:
+  // The deduction code goes; it is typed only on a direct line of an expenditure.
+  void ZmenaOperacie(const QString& sOp, bool bPriama) override;
+
 private:
   bool bMeniKod = false;
-  void NastavMenu();
+  void NastavMenu() override;
 };

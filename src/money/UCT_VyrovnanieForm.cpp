@@ -1,5 +1,6 @@
 #include "money/UCT_VyrovnanieForm.h"
 
+#include "money/UCT_PenaznyForm.h"
 #include "money/UCT_VyrovnanieZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
@@ -54,25 +55,10 @@ bool TUCT_VyrovnanieForm::BeforeCiselnik(const QString& sField) {
   SetPredchadzajuce();
   const bool bPohladavky = PlatiPohladavku();
   SetFilterTrieda(bPohladavky ? QList<int>{31, 34, 36} : QList<int>{32, 35, 37});
-  const QString sSymbol = Polozka.FieldByName(QStringLiteral("parznak")).AsString().trimmed();
-  const int nPartner = Polozka.FieldByName(QStringLiteral("partner")).AsInteger();
-  QString sPodmienky;
-  TSYS_Params params;
-  if (!sSymbol.isEmpty()) {
-    sPodmienky += QStringLiteral(" AND h.parznak LIKE :par_symbol ESCAPE '\\'");
-    params.Set(QStringLiteral("par_symbol"), QLatin1Char('%') + EscapeLike(sSymbol) + QLatin1Char('%'));
-  }
-  if (nPartner > 0) {
-    sPodmienky += QStringLiteral(" AND h.partner = :par_partner");
-    params.Set(QStringLiteral("par_partner"), nPartner);
-  }
-  if (SYS_Global->GetLokalVar(QStringLiteral("ponukat_uhradene"), SYS_Global->sRok).trimmed() == QLatin1String("N"))
-    sPodmienky += QStringLiteral(" AND coalesce(h.neuhr_suma_cm, 0) <> 0");
-  // The table is one of the two invoice headers, never typed text.
-  AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 h WHERE h.cislo_subjektu = subjekty.cislo_subjektu%2)")
-                        .arg(bPohladavky ? QStringLiteral("ksz.pohladavky_hlavicka") : QStringLiteral("ksz.zavazky_hlavicka"),
-                             sPodmienky),
-                    params);
+  const auto [sFilter, params] = TUCT_PenaznyForm::FilterParovych(
+      bPohladavky, Polozka.FieldByName(QStringLiteral("parznak")).AsString().trimmed(),
+      Polozka.FieldByName(QStringLiteral("partner")).AsInteger());
+  AddFilterCiselnik(sFilter, params);
   return true;
 }
 

@@ -27,11 +27,6 @@ public:
   // What the record is, as its form and its overview show it too.
   static TSYS_ZaznamPopis PopisTriedy();
 
-  // Gives the paid document of payment record nCislo its effect back, in the
-  // caller's transaction (the delete of the record); the payment row is read
-  // locked. False after a reported failure.
-  static bool VratUhradu(int nCislo);
-
   // The VAT part of a payment of nUhrada (after the sign of the paid document is
   // applied by the caller: positive pays) for a document whose VAT is nDPH, of which
   // nKryte is covered and nZaplatene is paid so far.
@@ -53,6 +48,11 @@ protected:
   bool FBeforeDeleteInTrans(int nCislo) override { return VratUhradu(nCislo); }
 
 private:
+  // Gives the paid document of payment record nCislo its effect back, in the
+  // caller's transaction (the delete of the record); the payment row is read
+  // locked. False after a reported failure.
+  static bool VratUhradu(int nCislo);
+
   // The stored values become the record's present ones.
   void Zapamataj();
 };

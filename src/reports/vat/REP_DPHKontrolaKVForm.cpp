@@ -121,14 +121,8 @@ TREP_DPHKontrolaKVForm::TREP_DPHKontrolaKVForm() {
   setWindowTitle(QStringLiteral("Podklady pre KV DPH"));
   tblParam.AddField(QStringLiteral("FILTER1"), TFieldType::Integer);
   tblParam.AddField(QStringLiteral("FILTER2"), TFieldType::String, 2);
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  lblTitle = new QLabel(PanelClient);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  lblTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  pKlient->addWidget(lblTitle);
-  auto* pTlacit = new QGroupBox(QStringLiteral("  Tlačiť  "), PanelClient);
-  pKlient->addWidget(pTlacit);
-  auto* pBox = new QVBoxLayout(pTlacit);
+  QVBoxLayout *pKlient = nullptr, *pBox = nullptr;
+  QGroupBox* pTlacit = REP_VolbyDPH::TitulATlacit(PanelClient, pKlient, lblTitle, pBox);
   grpTlacit = new QWidget(pTlacit);
   auto* pMriezka = new QGridLayout(grpTlacit);
   pMriezka->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "reports/vat/REP_DPH_Napocet_PodkladyForm.h"
 
+#include "reports/vat/REP_VolbyDPH.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -17,14 +18,8 @@
 TREP_DPH_Napocet_PodkladyForm::TREP_DPH_Napocet_PodkladyForm() : TREP_PodkladyDPHBase(true) {
   setObjectName(QStringLiteral("REP_DPH_Napocet_PodkladyForm"));
   setWindowTitle(QStringLiteral("Podklady pre DPH (od 1.1.2016)"));
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  lblTitle = new QLabel(PanelClient);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  lblTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  pKlient->addWidget(lblTitle);
-  auto* pTlacit = new QGroupBox(QStringLiteral("  Tlačiť  "), PanelClient);
-  pKlient->addWidget(pTlacit);
-  auto* pBox = new QVBoxLayout(pTlacit);
+  QVBoxLayout *pKlient = nullptr, *pBox = nullptr;
+  QGroupBox* pTlacit = REP_VolbyDPH::TitulATlacit(PanelClient, pKlient, lblTitle, pBox);
   pBox->addWidget(StranaPanel(pTlacit));
   pBox->addWidget(chkLenKoef);
   pBox->addWidget(KodPanel(pTlacit));

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace REP_VolbyDPH {
 
@@ -17,6 +20,18 @@ QComboBox* Zoznam(const char* sMeno, QWidget* pRodic) {
   auto* p = new QComboBox(pRodic);
   p->setObjectName(QLatin1String(sMeno));
   return p;
+}
+
+QGroupBox* TitulATlacit(QWidget* pKlient, QVBoxLayout*& pLayout, QLabel*& lblTitle, QVBoxLayout*& pTlacit) {
+  pLayout = new QVBoxLayout(pKlient);
+  lblTitle = new QLabel(pKlient);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  lblTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  pLayout->addWidget(lblTitle);
+  auto* pBox = new QGroupBox(QStringLiteral("  Tlačiť  "), pKlient);
+  pLayout->addWidget(pBox);
+  pTlacit = new QVBoxLayout(pBox);
+  return pBox;
 }
 
 QWidget* Strana(QWidget* pRodic, QRadioButton*& rbtVstup, QRadioButton*& rbtVystup) {

@@ -3,7 +3,10 @@
 
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
+class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 class QString;
 class QWidget;
 
@@ -24,6 +27,11 @@ QWidget* Strana(QWidget* pRodic, QRadioButton*& rbtVstup, QRadioButton*& rbtVyst
 // the list of the four quarters cmbDPH_Stvrtrok, closed.
 void Obdobie(QWidget* pRodic, QGridLayout* pMriezka, QRadioButton*& rbtDPH_Mesiac, QComboBox*& cmbDPH_Mesiac,
              QRadioButton*& rbtDPH_Stvrtrok, QComboBox*& cmbDPH_Stvrtrok);
+
+// The layout of a dialog's client panel pKlient: the bold title lblTitle (named
+// "lblTitle"), which the dialog fills, above the group "Tlačiť" of what to print
+// (returned with its layout pTlacit); the dialog ends it with a stretch.
+QGroupBox* TitulATlacit(QWidget* pKlient, QVBoxLayout*& pLayout, QLabel*& lblTitle, QVBoxLayout*& pTlacit);
 
 // A period kind chosen opens its list pOtvorit and closes the others; nothing
 // while pVolba is not chosen.
