@@ -8,10 +8,10 @@
 // the time of one set-based UPDATE writing the same values (checked equal), no goal.
 // Median of three runs (default).
 //   bench_pracovny_fond [runs]
+#include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_MzdyRoutines.h"
@@ -155,8 +155,7 @@ TBeh Beh(TSession& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const TSharedObjects shared;
+  const TBenchApp app(argc, argv);
   const int nBehov = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   try {
     TSession s;
