@@ -27,7 +27,7 @@ protected:
     // Two years of the configuration as the year closing leaves them (the administrator
     // switch on), and two employees whose pay is computed.
     session.AsOwner(QStringLiteral(
-        "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, vym_zaklad, zd_maxzak, np_maxzak, sp_maxzak, up_maxzak, "
+        "DELETE FROM ksz.mzd_konfig_modul; INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, vym_zaklad, zd_maxzak, np_maxzak, sp_maxzak, up_maxzak, "
         "spravca, pravna_forma) VALUES (2026, 40, 18288, 7620, 16764, 16764, 16764, 'A', 's.r.o.'), "
         "(2024, 40, 15648, 6520, 9128, 9128, 9128, 'A', 's.r.o.');"
         "INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny) VALUES "

@@ -59,7 +59,7 @@ TEST(MZD_KonfiguracieUpgrade, BothCardsOpenFromTheMenuInANewAndAnUpgradedDatabas
   TSYS_Connection& owner = t.owner;
   owner.ExecScript(QStringLiteral(
       "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N'); INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
-      "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40);"
+      "DELETE FROM ksz.mzd_konfig_modul; INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40);"
       "INSERT INTO ksz.mzd_konfig_prikaz (rok) VALUES (2026);"
       "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
   const QString sNovy = Katalog(owner);
@@ -104,7 +104,8 @@ TEST(MZD_KonfiguracieUpgrade, AYearWithoutARowOpensNoCard) {
   TClientSession t;
   t.owner.ExecScript(QStringLiteral(
       "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N'); INSERT INTO ksz.lokal_param (rok) VALUES (2026);"
-      "INSERT INTO ksz.mzd_konfig_modul (rok) VALUES (2025); INSERT INTO ksz.mzd_konfig_prikaz (rok) VALUES (2025);"
+      "DELETE FROM ksz.mzd_konfig_modul; INSERT INTO ksz.mzd_konfig_modul (rok) VALUES (2025);"
+      "INSERT INTO ksz.mzd_konfig_prikaz (rok) VALUES (2025);"
       "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
   const auto riadky = [&t] {
     return t.owner

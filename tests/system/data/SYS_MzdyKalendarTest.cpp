@@ -19,7 +19,7 @@ protected:
     SYS_Global->bInitKal = false;
     t.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
                              "INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '5');"
-                             "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40)"));
+                             "DELETE FROM ksz.mzd_konfig_modul; INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40)"));
   }
   void TearDown() override { SYS_Global->bInitKal = false; }
 

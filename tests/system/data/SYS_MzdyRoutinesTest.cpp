@@ -10,7 +10,7 @@ namespace {
 // One configuration row of 2026 with amounts a double would not keep exact beside
 // their neighbours, a NULL number and texts with blanks around them.
 void KonfiguraciaMiezd(TClientSession& t) {
-  t.AsOwner(QStringLiteral("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, min_hod_mzda, vym_zaklad, odp_zakl, "
+  t.AsOwner(QStringLiteral("DELETE FROM ksz.mzd_konfig_modul; INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, min_hod_mzda, vym_zaklad, odp_zakl, "
                            "banka, denvyp, pravna_forma, spravca) VALUES "
                            "(2026, 37.5, 5.259, 922337203685477.5807, NULL, 41, '15', ' s.r.o. ', 'A')"));
 }
