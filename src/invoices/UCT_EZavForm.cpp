@@ -1,8 +1,5 @@
 #include "invoices/UCT_EZavForm.h"
 
-#include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "accounting/rules/UCT_ObdobieDPH.h"
-#include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_EZavZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"

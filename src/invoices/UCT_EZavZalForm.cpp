@@ -8,11 +8,9 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_IbanEdit.h"
-#include "system/ui/overview/SYS_Grid.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 
 using namespace SYS_Layout;
 

@@ -1,12 +1,9 @@
 #include "invoices/UCT_EpohForm.h"
 
-#include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
-#include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"

@@ -1,11 +1,8 @@
 #include "invoices/UCT_EpohIneForm.h"
 
-#include "accounting/rules/UCT_ObdobieDPH.h"
-#include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_EpohIneZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"

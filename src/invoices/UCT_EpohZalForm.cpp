@@ -6,11 +6,9 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-#include "system/ui/overview/SYS_Grid.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 
 using namespace SYS_Layout;

@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <array>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

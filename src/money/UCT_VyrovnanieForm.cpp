@@ -4,7 +4,6 @@
 #include "money/UCT_VyrovnanieZaznam.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Global.h"
-#include "system/data/SYS_SqlText.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
