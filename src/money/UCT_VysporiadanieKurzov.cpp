@@ -145,6 +145,9 @@ void NulujSumyCM(Currency& nSumaTM, Currency& nSumaCM, Currency& nSumaCM2) {
 void VysporiadajKurzoveRozdiely(const QDate& dDatum, bool bZalohove) {
   SYS_ConnectionForm->FBeginTransaction();
   {
+    // Any failure fails the whole run, whose transaction then rolls back whole: a
+    // savepoint per statement would only cost. Nothing raises out of the block.
+    const bool bStraze = Work().SetSavepoints(false);
     const TSYS_WaitCursor kurzor;
     if (SYS_TeplomerForm)
       SYS_TeplomerForm->BeginProgress();
@@ -172,6 +175,7 @@ void VysporiadajKurzoveRozdiely(const QDate& dDatum, bool bZalohove) {
     }
     if (SYS_TeplomerForm)
       SYS_TeplomerForm->EndProgress();
+    Work().SetSavepoints(bStraze);
   }
   SYS_ConnectionForm->FEndTransaction();
 }

@@ -101,9 +101,12 @@ TEST(UCT_VysporiadanieKurzov, SettlesEveryChangedForeignInvoice) {
     t.Faktura({.sSumaCM = "0.004", .sSuma = "5", .sParznak = "A6", .nMena = t.nUSD});
     t.Faktura({.sSumaCM = "1042", .sSuma = "1000", .sParznak = "A7", .nMena = t.nUSD});
 
+    const qint64 nStraze = t.s.module.SQLConnect.Counts().nSavepoints;
     const QString sLog = t.Spusti(bZalohove);
     EXPECT_TRUE(sLog.endsWith(QStringLiteral("I|Vysporiadanie kurzových rozdielov bolo úspešne vykonané !")))
         << sLog.toStdString();
+    // Any failure rolls the whole run back: none of its statements goes under a guard.
+    EXPECT_EQ(t.s.module.SQLConnect.Counts().nSavepoints, nStraze);
     const QString sNazov = QStringLiteral("Ročné vysporadanie kurzových rozdielov|2026-12-31|Z|");
     EXPECT_EQ(t.Doklady(),
               (QStringList{QStringLiteral("43|") + sNazov +
