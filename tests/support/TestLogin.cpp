@@ -27,12 +27,14 @@ TLogin::TLogin(const TTestClientDatabase& db, const QString& sRoles)
 
 // The login's rights on databases go first, or the server keeps the login. Tests
 // that run at the same time create client databases, which grant to every login
-// of the program, this one too, and drop them again, which the server may report
-// as a tuple changed under the drop: the rights are read and taken again, a little
-// later each time, until the drop passes.
+// of the program, and drop them again, which the server may report as a tuple
+// changed under the drop: the login first stops being one (NOLOGIN), so that no new
+// database grants to it, then the rights are read and taken again, a little later
+// each time, until the drop passes.
 TLogin::~TLogin() {
   for (int nTry = 1;; ++nTry) {
     try {
+      admin.Exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(QuoteIdentifier(sName)));
       const TSYS_Result r = admin.Exec(
           QStringLiteral("SELECT d.datname FROM pg_database d WHERE EXISTS (SELECT 1 FROM aclexplode(d.datacl) a "
                          "WHERE a.grantee = (SELECT oid FROM pg_roles WHERE rolname = :login))"),
