@@ -1129,7 +1129,7 @@ VALUES (67, 931, 'Výpočet miezd', NULL, 'A', 'N'),
        (102, 902, 'Import základných údajov z DOS', NULL, 'A', 'N'),
        (121, 927, 'Nahrávanie preplatkov a nedoplatkov do zrážok', NULL, 'A', 'N'),
        (125, 922, 'Oprava kódu ZP pre uzavreté obdobie', NULL, 'A', 'N'),
-       (146, 924, 'Import IČPV z CSV súboru', NULL, 'A', 'N');
+       (146, 924, 'Import IČPV z CSV súboru', 'TFNC_MzdImportIcpvForm', 'A', 'N');
 
 -- The employee picked in the computation's dialog and in the health insurer's
 -- correction, and that correction's insurer (folder 918). The employee lookups of
@@ -1211,3 +1211,7 @@ SELECT v.cislo_vztahu, z FROM mzd_konfig_odkazy o
   JOIN ksz.triedy t ON t.cislo_triedy = o.trieda
   JOIN ksz.vztahy v ON v.trieda = o.trieda AND v.atribut = t.tabulka_hlavicka || '.' || o.stlpec
  CROSS JOIN unnest(o.zlozky) AS z;
+
+-- The contracts records (class 924) are listed by their overview, whose function
+-- 146 imports the contracts' IČPV from a CSV file.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_PracZarPrehlad' WHERE cislo_triedy = 924;
