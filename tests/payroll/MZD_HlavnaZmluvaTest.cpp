@@ -43,7 +43,7 @@ TEST(MZD_HlavnaZmluva, MarksExactlyOneLineByTheTieOrder) {
       {"kind code", {{1, "003", QDate(2025, 1, 1), dOtvorena, "A"}, {2, "001", QDate(2020, 1, 1), dOtvorena, "A"}}, 2, 2},
       {"later start", {{1, "001", QDate(2019, 1, 1), dOtvorena, "A"}, {2, "001", QDate(2024, 5, 1), dOtvorena, "A"}}, 2, 2},
       {"two 001 lines starting the same day: the lower contract number",
-       {{3, "001", QDate(2024, 5, 1), dOtvorena, "A"}, {2, "001", QDate(2024, 5, 1), QDate(2026, 12, 31), "A"}}, 2, 2},
+       {{3, "001", QDate(2024, 5, 1), QDate(2026, 12, 31), "A"}, {2, "001", QDate(2024, 5, 1), dOtvorena, "A"}}, 2, 2},
       {"computed before not computed",
        {{1, "001", QDate(2020, 1, 1), dOtvorena, "N"}, {2, "003", QDate(2025, 1, 1), dOtvorena, "A"}}, 2, 2},
       {"without a wage-data line not computed",

@@ -19,9 +19,11 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The catalogue rows of the contracts overview and of function 146.
+// The catalogue rows of the contracts overview, its menu node and function 146.
 QString Katalog(TSYS_Connection& c) {
   return KatalogDotazov(c, {"SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 924",
+                            "SELECT string_agg(m.nazov || ':' || s.typ, ' ') FROM ksz.strom s JOIN ksz.modul m "
+                            "ON m.cislo_modulu = s.modul WHERE s.zlozka = 924",
                             "SELECT row_to_json(f)::text FROM ksz.funkcie f WHERE cislo_funkcie = 146"});
 }
 
@@ -82,14 +84,17 @@ TEST(MZD_PracZarPrehlad, TheImportRunsFromTheOverviewAsTheClerkTypesIt) {
                          S("Informácia|Import IČPV zo súboru \"%1\" bol úspešne vykonaný !").arg(sSubor)}));
 }
 
-// A database of 2.64.28 gets the contracts overview and the import's dialog as a new
-// one has them; upgraded again it changes nothing.
+// A database of 2.64.28 gets the contracts overview in the payroll's menu and the
+// import's dialog as a new one has them; upgraded again it changes nothing.
 TEST(MZD_PracZarPrehlad, UpgradeBringsTheOverviewAndTheDialog) {
   TClientSession t;
   TMzdyZamestnanci m(t, 3);
   const QString sNovy = Katalog(t.owner);
-  ASSERT_TRUE(sNovy.contains(S("TFNC_MzdImportIcpvForm")) && sNovy.contains(S("TMZD_PracZarPrehlad"))) << sNovy.toStdString();
+  ASSERT_TRUE(sNovy.contains(S("TFNC_MzdImportIcpvForm")) && sNovy.contains(S("TMZD_PracZarPrehlad")) &&
+              sNovy.contains(S("Mzdy:2")))
+      << sNovy.toStdString();
   t.owner.ExecScript(S("UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy = 924;"
+                       "DELETE FROM ksz.strom WHERE zlozka = 924;"
                        "UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie = 146;"
                        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
                        "UPDATE ksz.global_param SET param_value = '2.64.28' WHERE param_name = 'verzia_klienta'"));
