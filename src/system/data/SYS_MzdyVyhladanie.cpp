@@ -5,6 +5,8 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Result.h"
 
+#include <algorithm>
+
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
