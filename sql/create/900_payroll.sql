@@ -827,3 +827,10 @@ SELECT v.cislo_vztahu, z FROM mzd_konfig_odkazy o
   JOIN ksz.triedy t ON t.cislo_triedy = o.trieda
   JOIN ksz.vztahy v ON v.trieda = o.trieda AND v.atribut = t.tabulka_hlavicka || '.' || o.stlpec
  CROSS JOIN unnest(o.zlozky) AS z;
+
+-- The contracts records (class 924) are listed by their overview, opened from the
+-- payroll's menu, whose function 146 imports the contracts' IČPV from a CSV file.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_PracZarPrehlad' WHERE cislo_triedy = 924;
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (5, 'Mzdy', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (5, 2, 924);

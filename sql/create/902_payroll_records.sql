@@ -333,7 +333,7 @@ VALUES (67, 931, 'Výpočet miezd', NULL, 'A', 'N'),
        (102, 902, 'Import základných údajov z DOS', NULL, 'A', 'N'),
        (121, 927, 'Nahrávanie preplatkov a nedoplatkov do zrážok', NULL, 'A', 'N'),
        (125, 922, 'Oprava kódu ZP pre uzavreté obdobie', NULL, 'A', 'N'),
-       (146, 924, 'Import IČPV z CSV súboru', NULL, 'A', 'N')
+       (146, 924, 'Import IČPV z CSV súboru', 'TFNC_MzdImportIcpvForm', 'A', 'N')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
 
 -- The employee picked in the computation's dialog and in the health insurer's

@@ -18,6 +18,9 @@ public:
   // line) for a record of another field count than the header, or a control
   // character in an unquoted field.
   bool Dalsi(QStringList& aPolia);
+  // The same for a file whose records may have fewer or more fields than its
+  // header: the record as it stands, for the caller to judge.
+  bool DalsiVolny(QStringList& aPolia) { return Citaj(aPolia); }
   int Riadok() const { return nRiadok; } // line of the record read last, from 1
 
 private:

@@ -38,16 +38,21 @@ QString NevypocitaneText(int n) {
 int GetPocetNevypocitanych(bool bSilent) {
   int n = 0;
   try {
-    // An employee counts once, however many contract or wage-data lines match.
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT count(*) FROM ksz.mzd_zakladne_udaje z "
+    // An employee counts once, however many contract or wage-data lines match. In a
+    // transaction (the month closing) the employees counted stay locked until it
+    // ends, so that none becomes not computed meanwhile; outside one a lock would
+    // end with the statement.
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const TSYS_Result r = c.Exec(
+        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM ksz.mzd_zakladne_udaje z "
                        "WHERE z.mz_vyp = 'N' AND EXISTS ("
                        "  SELECT 1 FROM ksz.mzd_zmluvy_hlavicka zh "
                        "  JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.hlavna = 'A' "
                        "  JOIN ksz.mzd_mzdove_udaje_hlavicka mh ON mh.pracovnik = zh.pracovnik "
                        "  JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = mh.cislo_subjektu "
                        "    AND mp.zmluva = zp.zmluva AND mp.pocitat_mzdu = 'A' "
-                       "  WHERE zh.pracovnik = z.cislo_subjektu AND extract(year FROM zp.zac_ppv) <= :rok)"),
+                       "  WHERE zh.pracovnik = z.cislo_subjektu AND extract(year FROM zp.zac_ppv) <= :rok) %1) n")
+            .arg(c.InTransaction() ? QStringLiteral("FOR UPDATE OF z") : QString()),
         {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
     n = int(r.AsInteger(0, 0));
   } catch (const EKolmar& e) {
@@ -296,4 +301,80 @@ bool SetMzVypVsetkym() {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení výpočtu miezd !"), e.Text()));
     return false;
   }
+}
+
+// ---- Lookups of an employee's contracts and wage data.
+
+namespace {
+
+using TZdroj = TSYS_MzdyVyhladanie::TZdroj;
+
+TSYS_MzdyVyhladanie Zmluva(const char* sVyraz, const char* sChyba) {
+  return {TZdroj::Zmluva, QString::fromUtf8(sVyraz), QString::fromUtf8(sChyba)};
+}
+TSYS_MzdyVyhladanie MzdoveUdaje(const char* sVyraz, const char* sChyba) {
+  return {TZdroj::MzdoveUdaje, QString::fromUtf8(sVyraz), QString::fromUtf8(sChyba)};
+}
+
+} // namespace
+
+bool IsPracovnyPomer(int nPracovnik, int nZmluva) {
+  return Zmluva("rtrim(d.refer) IN ('001', '002')", "Chyba pri načítaní druhu pracovného pomeru pracovníka !")
+      .Ano(nPracovnik, nZmluva);
+}
+QDate GetZacPPV(int nPracovnik, int nZmluva) {
+  return Zmluva("zp.zac_ppv", "Chyba pri načítaní začiatku PPV !").Datum(nPracovnik, nZmluva);
+}
+QDate GetZacPPVIcpv(int nPracovnik, const QString& sIcpv) {
+  return Zmluva("zp.zac_ppv", "Chyba pri načítaní začiatku PPV !").DatumPodlaIcpv(nPracovnik, sIcpv);
+}
+Currency GetUvazok(int nPracovnik, int nZmluva) {
+  return Zmluva("zp.uvazok", "Chyba pri načítaní úväzku !").Suma(nPracovnik, nZmluva);
+}
+int GetUtvarZmluvy(int nPracovnik, int nZmluva) {
+  return Zmluva("zp.utvar", "Chyba pri načítaní útvaru zmluvy !").Cislo(nPracovnik, nZmluva);
+}
+Currency GetZmluvaVarN(int nPracovnik, int nZmluva, const QString& sVariable) {
+  const QString sChyba = QStringLiteral("Chyba pri načítaní položky %1 !").arg(sVariable);
+  try {
+    if (!TSYS_KatalogTabulky::Nacitaj(Work(), QStringLiteral("ksz.mzd_zmluvy_polozka")).Stlpec(sVariable))
+      throw EKolmar(QStringLiteral("Stĺpec %1 v tabuľke mzd_zmluvy_polozka neexistuje.").arg(sVariable));
+    return TSYS_MzdyVyhladanie(TZdroj::Zmluva, QStringLiteral("zp.") + CheckedIdentifier(sVariable.toLower()), sChyba)
+        .Suma(nPracovnik, nZmluva);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(sChyba, e.Text()));
+    return {};
+  }
+}
+Currency GetMesacnaMzda(int nPracovnik, int nZmluva) {
+  return MzdoveUdaje("mp.mesacna_mzda", "Chyba pri načítaní mesačnej mzdy !").Suma(nPracovnik, nZmluva);
+}
+Currency GetHodinovaMzda(int nPracovnik, int nZmluva) {
+  return MzdoveUdaje("mp.hodinova_mzda", "Chyba pri načítaní hodinovej mzdy !").Suma(nPracovnik, nZmluva);
+}
+bool IsPocitatMzdu(int nPracovnik, int nZmluva) {
+  return MzdoveUdaje("mp.pocitat_mzdu = 'A'", "Chyba pri načítaní položky \"Počítať mzdu\" !").Ano(nPracovnik, nZmluva);
+}
+Currency GetPriemHodMzda(int nPracovnik, int nZmluva) {
+  return MzdoveUdaje("mp.priem_hod_mzda", "Chyba pri načítaní priemernej hodinovej mzdy !").Suma(nPracovnik, nZmluva);
+}
+bool IsPlatneRodneCislo(const QString& sRodneCislo) { return TSYS_MzdyVyhladanie::PlatneRodneCislo(sRodneCislo); }
+bool IsKodZECD(const QString& sKod) {
+  static const QStringList aKody{QStringLiteral("ZECD1"), QStringLiteral("ZECD1N"), QStringLiteral("ZECD2"),
+                                 QStringLiteral("ZECD2N"), QStringLiteral("ZECD3"), QStringLiteral("ZECD3N")};
+  return aKody.contains(sKod);
+}
+bool IsDohoda(const QString& sKod) {
+  return sKod == QLatin1String("003") || sKod == QLatin1String("004") || sKod == QLatin1String("005");
+}
+Currency GetPriemernyZarobok(int nPracovnik, int nMesiac, int nRok) {
+  return TSYS_MzdyVyhladanie::PriemernyZarobok(nPracovnik, nMesiac, nRok);
+}
+int GetDobaZamestnania(int nPracovnik, int nMesiac, int nRok, int nZmluva) {
+  return TSYS_MzdyVyhladanie::DobaZamestnania(nPracovnik, nMesiac, nRok, nZmluva);
+}
+void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMesiac, Currency& nZostatok,
+                       Currency& nDniPn, Currency& nDniLekar, Currency& nHodinyLekar) {
+  TSYS_MzdyVyhladanie::SumarneHodnoty(nPracovnik, nZmluva, sRok.toInt(), nMesiac, nZostatok, nDniPn, nDniLekar,
+                                      nHodinyLekar);
 }

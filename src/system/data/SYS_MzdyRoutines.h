@@ -1,6 +1,7 @@
 #pragma once
 #include "system/core/Currency.h"
 #include "system/data/SYS_MzdyKalendar.h"
+#include "system/data/SYS_MzdyVyhladanie.h"
 
 #include <QString>
 
@@ -72,3 +73,33 @@ bool SetMzVyp(int nPracovnik, bool bVypocitana);
 // change of what every pay is computed from (a wage type) asks. A failure is
 // reported and gives false.
 bool SetMzVypVsetkym();
+
+// ---- Lookups of an employee's contracts and wage data (TSYS_MzdyVyhladanie): each
+// reads the first row of the employee's contract nZmluva; a contract he does not
+// have, a NULL and a reported failure give false, 0 or an invalid date.
+
+// The contract is an employment relationship: its kind's code is "001" or "002".
+bool IsPracovnyPomer(int nPracovnik, int nZmluva);
+QDate GetZacPPV(int nPracovnik, int nZmluva);
+// The start of the employee's contract whose IČPV is sIcpv.
+QDate GetZacPPVIcpv(int nPracovnik, const QString& sIcpv);
+Currency GetUvazok(int nPracovnik, int nZmluva);
+int GetUtvarZmluvy(int nPracovnik, int nZmluva);
+// A number column of the contract line named in upper case ("MPRFOHOD"); a name the
+// table does not have is refused before any statement runs.
+Currency GetZmluvaVarN(int nPracovnik, int nZmluva, const QString& sVariable);
+Currency GetMesacnaMzda(int nPracovnik, int nZmluva);
+Currency GetHodinovaMzda(int nPracovnik, int nZmluva);
+// The contract's pay is computed (pocitat_mzdu "A" in its wage data).
+bool IsPocitatMzdu(int nPracovnik, int nZmluva);
+Currency GetPriemHodMzda(int nPracovnik, int nZmluva);
+bool IsPlatneRodneCislo(const QString& sRodneCislo);
+// The employee types of the agreements: "ZECD1", "ZECD2", "ZECD3", each also with "N".
+bool IsKodZECD(const QString& sKod);
+// The kinds of the agreements: "003", "004", "005".
+bool IsDohoda(const QString& sKod);
+Currency GetPriemernyZarobok(int nPracovnik, int nMesiac, int nRok);
+int GetDobaZamestnania(int nPracovnik, int nMesiac, int nRok, int nZmluva);
+// Vacation balance, sick-leave working days, doctor's-visit days and hours.
+void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMesiac, Currency& nZostatok,
+                       Currency& nDniPn, Currency& nDniLekar, Currency& nHodinyLekar);

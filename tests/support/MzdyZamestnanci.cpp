@@ -1,0 +1,88 @@
+#include "support/MzdyZamestnanci.h"
+
+#include "support/ClientSession.h"
+#include "system/data/SYS_Params.h"
+#include "system/data/SYS_Result.h"
+
+namespace {
+QString S(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+TMzdyZamestnanci::TMzdyZamestnanci(TClientSession& t, int nMesiac) : t(t) {
+  t.AsOwner(S("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;"
+              "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40)"));
+  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, :mesiac) "
+                 "ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac"),
+               {{S("mesiac"), QString::number(nMesiac)}});
+  const TSYS_Result r = t.owner.Exec(S("SELECT rtrim(refer), cislo_subjektu FROM ksz.subjekty WHERE zlozka = 913"));
+  for (int i = 0; i < r.RowCount(); ++i)
+    aDruhy.insert(r.AsString(i, 0), int(r.AsInteger(i, 1)));
+}
+
+int TMzdyZamestnanci::Register(int nZlozka, int nRok, const QString& sRefer) {
+  return t.owner
+      .Value(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
+               "(:zlozka, :rok, :refer, :refer, 0, 0) RETURNING cislo_subjektu"),
+             {{S("zlozka"), nZlozka}, {S("rok"), nRok}, {S("refer"), sRefer}})
+      .toInt();
+}
+
+TMzdyZamestnanci::TZamestnanec TMzdyZamestnanci::Zamestnanec(const QString& sRefer, const QString& sRodneCislo) {
+  TZamestnanec z;
+  z.nPracovnik = Register(902, 2026, sRefer);
+  t.owner.Exec(S("INSERT INTO ksz.mzd_zakladne_udaje (cislo_subjektu, priezvisko, rodne_cislo, mz_vyp) "
+                 "VALUES (:p, :refer, :rc, 'A')"),
+               {{S("p"), z.nPracovnik}, {S("refer"), sRefer}, {S("rc"), sRodneCislo.isEmpty() ? QVariant() : sRodneCislo}});
+  z.nZmluvy = Register(924, 2026, sRefer);
+  t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik, neukoncene, hlavna) VALUES (:z, :p, 0, 0)"),
+               {{S("z"), z.nZmluvy}, {S("p"), z.nPracovnik}});
+  z.nMzdoveUdaje = Register(922, 2026, sRefer);
+  t.owner.Exec(S("INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik) VALUES (:m, :p)"),
+               {{S("m"), z.nMzdoveUdaje}, {S("p"), z.nPracovnik}});
+  return z;
+}
+
+int TMzdyZamestnanci::Zmluva(const TZamestnanec& z, int nZmluva, const QString& sDruh, const QDate& dZac,
+                             const QDate& dKon, const Currency& nUvazok, const QString& sIcpv) {
+  return t.owner
+      .Value(S("INSERT INTO ksz.mzd_zmluvy_polozka (cislo_subjektu, riadok, zmluva, hlavna, zac_ppv, ukon_ppv, uvazok, "
+               "druh_ppv, icpv) VALUES (:z, :riadok, :zmluva, 'N', :zac, :kon, :uvazok, :druh, :icpv) "
+               "RETURNING cislo_objektu"),
+             {{S("z"), z.nZmluvy},
+              {S("riadok"), nZmluva},
+              {S("zmluva"), nZmluva},
+              {S("zac"), dZac},
+              {S("kon"), dKon},
+              {S("uvazok"), CurrVar(nUvazok)},
+              {S("druh"), aDruhy.value(sDruh)},
+              {S("icpv"), sIcpv.isNull() ? QVariant() : sIcpv}})
+      .toInt();
+}
+
+void TMzdyZamestnanci::MzdoveUdaje(const TZamestnanec& z, int nZmluva, const QString& sPocitat,
+                                   const Currency& nMesacna, const Currency& nHodinova) {
+  t.owner.Exec(S("INSERT INTO ksz.mzd_mzdove_udaje_polozka (cislo_subjektu, riadok, zmluva, pocitat_mzdu, mesacna_mzda, "
+                 "hodinova_mzda) VALUES (:m, :riadok, :zmluva, :pocitat, :mesacna, :hodinova)"),
+               {{S("m"), z.nMzdoveUdaje},
+                {S("riadok"), nZmluva},
+                {S("zmluva"), nZmluva},
+                {S("pocitat"), sPocitat},
+                {S("mesacna"), CurrVar(nMesacna)},
+                {S("hodinova"), CurrVar(nHodinova)}});
+}
+
+void TMzdyZamestnanci::Vysledok(const TZamestnanec& z, int nRok, int nMesiac, int nZmluva, const QString& sDruh,
+                                const Currency& nUvazok, const Currency& nZakNah1, const Currency& nZakNah2,
+                                const Currency& nHodiny) {
+  t.owner.Exec(S("INSERT INTO ksz.mzd_uvazok (cislo_subjektu, mesiac, pracovnik, zmluva, druh_ppv, uvazok, zak_nah_1, "
+                 "zak_nah_2, h_odp) VALUES (:u, :mesiac, :p, :zmluva, :druh, :uvazok, :z1, :z2, :h)"),
+               {{S("u"), Register(930, nRok, QString::number(z.nPracovnik))},
+                {S("mesiac"), nMesiac},
+                {S("p"), z.nPracovnik},
+                {S("zmluva"), nZmluva},
+                {S("druh"), aDruhy.value(sDruh)},
+                {S("uvazok"), CurrVar(nUvazok)},
+                {S("z1"), CurrVar(nZakNah1)},
+                {S("z2"), CurrVar(nZakNah2)},
+                {S("h"), CurrVar(nHodiny)}});
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+class TClientSession;
+
+// Employees of a test client written straight into the payroll's tables, every value
+// bound: each with his register row (class 902), his contracts record (924) and his
+// wage-data record (922), and the contract lines, wage-data lines and contract
+// results (930) a test gives him. The working year 2026 is open with payroll month
+// nMesiac and 40 full-time weekly hours; the kinds of employment relationship are
+// the delivered ones.
+class TMzdyZamestnanci {
+public:
+  struct TZamestnanec {
+    int nPracovnik = 0, nZmluvy = 0, nMzdoveUdaje = 0;
+  };
+
+  TMzdyZamestnanci(TClientSession& t, int nMesiac);
+
+  TZamestnanec Zamestnanec(const QString& sRefer, const QString& sRodneCislo = QString());
+  // A contract line (its line number the contract number); its record number.
+  int Zmluva(const TZamestnanec& z, int nZmluva, const QString& sDruh, const QDate& dZac, const QDate& dKon = QDate(),
+             const Currency& nUvazok = Currency(), const QString& sIcpv = QString());
+  // The contract's wage-data line.
+  void MzdoveUdaje(const TZamestnanec& z, int nZmluva, const QString& sPocitat, const Currency& nMesacna = Currency(),
+                   const Currency& nHodinova = Currency());
+  // A contract result of month nMesiac of year nRok.
+  void Vysledok(const TZamestnanec& z, int nRok, int nMesiac, int nZmluva, const QString& sDruh, const Currency& nUvazok,
+                const Currency& nZakNah1, const Currency& nZakNah2, const Currency& nHodiny);
+  // A register row of folder nZlozka in year nRok; its record number.
+  int Register(int nZlozka, int nRok, const QString& sRefer);
+  int Druh(const QString& sKod) const { return aDruhy.value(sKod); }
+
+private:
+  TClientSession& t;
+  QHash<QString, int> aDruhy; // the kinds' record numbers by code
+};
