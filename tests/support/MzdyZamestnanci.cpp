@@ -10,7 +10,8 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 TMzdyZamestnanci::TMzdyZamestnanci(TClientSession& t, int nMesiac) : t(t) {
   t.AsOwner(S("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;"
-              "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40)"));
+              "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40) "
+              "ON CONFLICT (rok) DO UPDATE SET tyz_uvazok = excluded.tyz_uvazok"));
   t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, :mesiac) "
                  "ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac"),
                {{S("mesiac"), QString::number(nMesiac)}});
