@@ -297,3 +297,14 @@ bool SetMzVypVsetkym() {
     return false;
   }
 }
+
+// ---- The employee's birth number.
+
+bool IsPlatneRodneCislo(const QString& sRodneCislo) {
+  if (sRodneCislo.size() != 10)
+    return false;
+  for (const QChar c : sRodneCislo)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      return false;
+  return (sRodneCislo.left(6).toLongLong() + sRodneCislo.mid(6).toLongLong()) % 11 == 0;
+}

@@ -72,3 +72,11 @@ bool SetMzVyp(int nPracovnik, bool bVypocitana);
 // change of what every pay is computed from (a wage type) asks. A failure is
 // reported and gives false.
 bool SetMzVypVsetkym();
+
+// ---- The employee's birth number.
+
+// The birth number's check (ten characters without the slash): the number of its
+// first six characters plus that of its last four is divisible by 11, which is the
+// whole number being divisible by 11. A text that is not ten digits fails; nothing
+// is reported.
+bool IsPlatneRodneCislo(const QString& sRodneCislo);
