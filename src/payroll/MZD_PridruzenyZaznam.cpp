@@ -69,6 +69,15 @@ const TMZD_PridruzenyZaznam::TTrieda& TMZD_PridruzenyZaznam::Trieda(int nTrieda)
   throw EKolmar(QStringLiteral("Trieda %1 nemá záznam zamestnanca").arg(nTrieda));
 }
 
+std::unique_ptr<TSYS_Zaznam> TMZD_PridruzenyZaznam::Vytvor(int nTrieda) {
+  std::unique_ptr<TSYS_Zaznam> p = TSYS_ZaznamRegistry::Instance().Create(S(Trieda(nTrieda).sForm));
+  if (!p)
+    throw EKolmar(QStringLiteral("Záznam triedy č. %1 nie je implementovaný !").arg(nTrieda));
+  p->nCislo_triedy = nTrieda;
+  p->Vytvor();
+  return p;
+}
+
 TSYS_ZaznamPopis TMZD_PridruzenyZaznam::PopisHlavicky(const TTrieda& trieda) {
   return TSYS_ZaznamPopis::Hlavicka(S(trieda.sHlavicka)).Stlpce(trieda.aHlavicka);
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 // A record of the payroll's input classes that an employee has one of (children,
 // sick leave, incomes, bank accounts, deductions of a month; vacation, wage data,
@@ -26,6 +27,10 @@ public:
   // The classes, by number.
   static const QList<TTrieda>& Triedy();
   static const TTrieda& Trieda(int nTrieda);
+  // The record of class nTrieda that code writes, as its class's form will show it
+  // (registered by the form's name, which the catalogue gives the class once the
+  // form exists), with its class number set and its statements built.
+  static std::unique_ptr<TSYS_Zaznam> Vytvor(int nTrieda);
   // The header of class nTrieda, as its record reads and writes it.
   static TSYS_ZaznamPopis PopisHlavicky(const TTrieda& trieda);
   static TSYS_ZaznamPopis PopisPoloziek(const TTrieda& trieda);

@@ -1,13 +1,12 @@
 #include "payroll/MZD_ZakladneZaznam.h"
 
+#include "payroll/MZD_PridruzenyZaznam.h"
+
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_MzdyRoutines.h"
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -190,10 +189,11 @@ bool TMZD_ZakladneZaznam::VytvorPridruzene() {
   const int nPracovnik = nCislo_subjektu;
   const QString sRok = SYS_Global->sRok;
   try {
-    // Every class's record is made before the first is looked for.
-    std::vector<std::unique_ptr<TSYS_Zaznam>> aZaznamy;
-    for (const TPridruzeny& p : Pridruzene())
-      aZaznamy.push_back(CreateTriedaZaznam(p.nTrieda));
+    // Every class's record is made before the first is looked for, once for all the
+    // employees this record saves: each new record starts anew (FReset).
+    if (aPridruzene.empty())
+      for (const TPridruzeny& p : Pridruzene())
+        aPridruzene.push_back(TMZD_PridruzenyZaznam::Vytvor(p.nTrieda));
     const int nMesiac = MesiacMiezd();
     const TSYS_Result najdene = Hlavicka.Connection()->Exec(
         sHladanie, {{S("p"), nPracovnik}, {S("rok"), sRok.toInt()}, {S("mesiac"), nMesiac}});
@@ -201,7 +201,7 @@ bool TMZD_ZakladneZaznam::VytvorPridruzene() {
       const TPridruzeny& p = Pridruzene()[i];
       if (najdene.Value(0, p.nHladanie).toBool())
         continue;
-      TSYS_Zaznam& z = *aZaznamy[size_t(i)];
+      TSYS_Zaznam& z = *aPridruzene[size_t(i)];
       z.bBezVerzie = true;
       if (!z.FReset(p.nTrieda, sRok))
         throw EKolmar(S(p.sChyba));

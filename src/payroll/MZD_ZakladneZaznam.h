@@ -2,6 +2,8 @@
 #include "system/data/SYS_Zaznam.h"
 
 #include <QDate>
+#include <memory>
+#include <vector>
 
 // An employee of the payroll (class 902), wherever he is saved: his personal data,
 // the register's personal number and display name, and the birth number kept in
@@ -36,4 +38,6 @@ protected:
 
 private:
   bool VytvorPridruzene();
+  // The records of the other classes a new employee gets, in their order.
+  std::vector<std::unique_ptr<TSYS_Zaznam>> aPridruzene;
 };

@@ -15,8 +15,8 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// What the employee register and the records every employee has are in the
-// catalogue: their classes, the payroll's menu and the employee's lookups.
+// What the employee register is in the catalogue: the payroll's classes, the
+// payroll's menu and the employee's lookups.
 QString Katalog(TSYS_Connection& c) {
   return KatalogDotazov(
       c, {
@@ -30,12 +30,11 @@ QString Katalog(TSYS_Connection& c) {
          });
 }
 
-// A database as 2.64.28 left it: the payroll's classes without the employees'
-// windows and the companion records' forms, no employees in the menu, no lookups.
+// A database as 2.64.28 left it: the employees' class without its windows, no
+// employees in the menu, no lookups of theirs.
 void PredoslaVerzia(TSYS_Connection& owner) {
   owner.ExecScript(S(
-      "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL, tabulka_polozka = NULL "
-      "WHERE cislo_triedy IN (902, 904, 909, 910, 922, 924, 925, 926, 927, 929, 933, 934);"
+      "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy = 902;"
       "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka = 902;"
       "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu IN (90201, 90202);"
       "DELETE FROM ksz.vztahy WHERE cislo_vztahu IN (90201, 90202);"
