@@ -202,6 +202,8 @@ bool TMZD_ZakladneZaznam::VytvorPridruzene() {
       if (najdene.Value(0, p.nHladanie).toBool())
         continue;
       TSYS_Zaznam& z = *aPridruzene[size_t(i)];
+      // Nobody sees its code before it is saved: the save numbers it.
+      z.bCisloPriUlozeni = true;
       z.bBezVerzie = true;
       if (!z.FReset(p.nTrieda, sRok))
         throw EKolmar(S(p.sChyba));
