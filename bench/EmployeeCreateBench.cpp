@@ -26,19 +26,19 @@ namespace {
 
 constexpr int nNovych = 1000, nRegister = 50000, nZaznamovNaZamestnanca = 9;
 
-// nPocet employees of 2026 with codes from sPredpona, and their eight records, by
-// one statement (the set-based writing of what the saves write).
+// :n employees of 2026 and their eight records, numbered by their folders after :od (the register row's name holds the employee for the
+// records' rows), by one statement: the set-based writing of what the saves write.
 const QString sSada = QStringLiteral(
     "WITH p AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-    "  SELECT 902, 2026, :predpona || lpad(g::text, 6, '0'), 'Nováková Jana', 0, 0 "
+    "  SELECT 902, 2026, lpad((CAST(:od AS integer) + g)::text, 6, '0'), 'Nováková Jana', 0, 0 "
     "  FROM generate_series(1, CAST(:n AS integer)) g RETURNING cislo_subjektu), "
     "u AS (INSERT INTO ksz.mzd_zakladne_udaje (cislo_subjektu, meno, priezvisko, pohlavie, datum_nar, rodne_cislo, "
     "  rok_vymaz, mz_vyp) SELECT cislo_subjektu, 'Jana', 'Nováková', 'Z', DATE '1988-11-07', '8861071021', 0, 'N' "
     "  FROM p RETURNING cislo_subjektu), "
     "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-    "  SELECT t, 2026, t || '-' || u.cislo_subjektu, NULL, 0, 0 FROM u, "
-    "  unnest(ARRAY[924, 922, 904, 909, 933, 934, 929, 927]) t "
-    "  RETURNING cislo_subjektu, zlozka, CAST(substr(refer, 5) AS integer) AS pracovnik), "
+    "  SELECT t, 2026, lpad((CAST(:od AS integer) + row_number() OVER (PARTITION BY t ORDER BY u.cislo_subjektu))::text, "
+    "  6, '0'), u.cislo_subjektu, 0, 0 FROM u, unnest(ARRAY[924, 922, 904, 909, 933, 934, 929, 927]) t "
+    "  RETURNING cislo_subjektu, zlozka, CAST(nazov AS integer) AS pracovnik), "
     "a AS (INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik, neukoncene, hlavna) "
     "  SELECT cislo_subjektu, pracovnik, 0, 0 FROM r WHERE zlozka = 924), "
     "b AS (INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik, pobera_dochodok, narok_dochodok) "
@@ -61,28 +61,21 @@ struct TSession : TBenchSession {
     owner.ExecScript(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;"
                                     "INSERT INTO ksz.lokal_param (rok) VALUES (2026) ON CONFLICT DO NOTHING;"
                                     "UPDATE ksz.lokal_param SET mzdy_mesiac = '3' WHERE rok = 2026;"));
-    try {
-      TSYS_Connection spravca{QStringLiteral("bench_spravca")};
-      spravca.Connect(db.Info());
-      spravca.Exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
-      bStatistika = Vykonane() >= 0;
-    } catch (const EKolmar& e) {
-      std::printf("  (pg_stat_statements: %s)\n", qPrintable(e.Text()));
-      bStatistika = false;
-    }
   }
   void Register(int nPocet) {
-    owner.Exec(sSada, {{QStringLiteral("predpona"), QStringLiteral("R")}, {QStringLiteral("n"), nPocet}});
+    Odstran();
+    owner.Exec(sSada, {{QStringLiteral("n"), nPocet}, {QStringLiteral("od"), 0}});
+    nHranica = owner.Value(QStringLiteral("SELECT coalesce(max(cislo_subjektu), 0) FROM ksz.subjekty")).toInt();
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.mzd_zakladne_udaje; ANALYZE ksz.mzd_zmluvy_hlavicka; "
                                     "ANALYZE ksz.mzd_mzdove_udaje_hlavicka; ANALYZE ksz.mzd_deti_hlavicka; "
                                     "ANALYZE ksz.mzd_dnp_hlavicka; ANALYZE ksz.mzd_zrazky_hlavicka; "
                                     "ANALYZE ksz.mzd_ucty_hlavicka; ANALYZE ksz.mzd_rocne_zuctovanie"));
   }
-  // Drops the employees of the runs (codes after "N" and "S") and their records.
+  // Drops the employees of the runs (after the register's) and their records.
   void Odstran() {
     owner.ExecScript(QStringLiteral(
         "CREATE TEMPORARY TABLE z ON COMMIT DROP AS SELECT cislo_subjektu FROM ksz.subjekty "
-        "WHERE zlozka = 902 AND (refer NOT LIKE 'R%');"
+        "WHERE zlozka = 902 AND cislo_subjektu > %1;").arg(nHranica) + QStringLiteral(
         "CREATE TEMPORARY TABLE c ON COMMIT DROP AS SELECT cislo_subjektu FROM ksz.mzd_zmluvy_hlavicka WHERE pracovnik IN "
         "(SELECT * FROM z) UNION ALL SELECT cislo_subjektu FROM ksz.mzd_mzdove_udaje_hlavicka WHERE pracovnik IN "
         "(SELECT * FROM z) UNION ALL SELECT cislo_subjektu FROM ksz.mzd_deti_hlavicka WHERE pracovnik IN (SELECT * FROM z) "
@@ -101,17 +94,13 @@ struct TSession : TBenchSession {
         "DELETE FROM ksz.historia_zmien WHERE zaznam IN (SELECT * FROM z);"
         "DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT * FROM c UNION ALL SELECT * FROM z)"));
   }
-  qint64 Vykonane() {
-    return owner.Value(QStringLiteral("SELECT coalesce(sum(calls), 0)::bigint FROM public.pg_stat_statements s "
-                                      "JOIN pg_roles r ON r.oid = s.userid WHERE r.rolname <> current_user"))
-        .toLongLong();
-  }
   qint64 Pridruzenych() {
     return owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (924, 922, 904, 909, 933, 934, "
                                       "929, 927)"))
         .toLongLong();
   }
-  bool bStatistika = false;
+  TBenchServer server{db.Info(), owner};
+  int nHranica = 0; // the register's last record
 };
 
 struct TBeh {
@@ -125,7 +114,7 @@ TBeh Beh(TSession& s) {
   const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(TMZD_ZakladneZaznam::nTrieda);
   auto& z = static_cast<TMZD_ZakladneZaznam&>(*p);
   TBenchTrips trips(s.module.SQLConnect);
-  const qint64 nServerPred = s.bStatistika ? s.Vykonane() : 0;
+  const qint64 nServerPred = s.server.bZapnuta ? s.server.Vykonane() : 0;
   qint64 nTripy = 0;
   QElapsedTimer t;
   t.start();
@@ -133,7 +122,6 @@ TBeh Beh(TSession& s) {
     TBenchStopaRiadku stopa(s.module.SQLConnect, i);
     if (!z.FReset(TMZD_ZakladneZaznam::nTrieda))
       throw EKolmar(QStringLiteral("reset failed"));
-    z.Pole("refer").SetAsString(QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0')));
     z.Pole("meno").SetAsString(QStringLiteral("Jana"));
     z.Pole("priezvisko").SetAsString(QStringLiteral("Nováková"));
     z.Pole("pohlavie").SetAsString(QStringLiteral("Z"));
@@ -149,14 +137,14 @@ TBeh Beh(TSession& s) {
   b.nMs = Ms(t) / nNovych;
   b.nTripy = double(nTripy) / nNovych;
   b.nPrikazy = double(trips.Statements()) / (nNovych * nZaznamovNaZamestnanca);
-  if (s.bStatistika)
-    b.nServer = double(s.Vykonane() - nServerPred) / (nNovych * nZaznamovNaZamestnanca);
+  if (s.server.bZapnuta)
+    b.nServer = double(s.server.Vykonane() - nServerPred) / (nNovych * nZaznamovNaZamestnanca);
   if (s.Pridruzenych() - nPred != qint64(nNovych) * 8)
     throw EKolmar(QStringLiteral("the saves wrote %1 companion records").arg(s.Pridruzenych() - nPred));
   // The same rows by one statement, undone again.
   s.owner.Exec(QStringLiteral("BEGIN"));
   t.restart();
-  s.owner.Exec(sSada, {{QStringLiteral("predpona"), QStringLiteral("S")}, {QStringLiteral("n"), nNovych}});
+  s.owner.Exec(sSada, {{QStringLiteral("n"), nNovych}, {QStringLiteral("od"), nRegister + nNovych}});
   b.nMsSada = Ms(t) / nNovych;
   s.owner.Exec(QStringLiteral("ROLLBACK"));
   return b;
@@ -189,7 +177,7 @@ int main(int argc, char** argv) {
                   "%.2f statements per record (goal at most 25), server statements per record %s; one set-based "
                   "statement %.4f ms per employee (ratio %.1f)\n",
                   nPocet, nMs, Median(aTripy), Median(aPrikazy),
-                  s.bStatistika ? qPrintable(QString::number(Median(aServer), 'f', 2)) : "n/a (no pg_stat_statements)",
+                  s.server.bZapnuta ? qPrintable(QString::number(Median(aServer), 'f', 2)) : "n/a (no pg_stat_statements)",
                   Median(aSada), nMs / Median(aSada));
       if (!nMsPrazdny)
         nMsPrazdny = nMs;
