@@ -163,22 +163,14 @@ int main(int argc, char** argv) {
     for (const int nPocet : {0, nRegister}) {
       if (nPocet > 0)
         s.Register(nPocet);
-      std::vector<double> aMs, aTripy, aPrikazy, aServer, aSada;
-      for (int i = 0; i < nBehov; ++i) {
-        const TBeh b = Beh(s);
-        aMs.push_back(b.nMs);
-        aTripy.push_back(b.nTripy);
-        aPrikazy.push_back(b.nPrikazy);
-        aServer.push_back(b.nServer);
-        aSada.push_back(b.nMsSada);
-      }
-      const double nMs = Median(aMs);
+      const std::vector<TBeh> aBehy = Behy(nBehov, [&] { return Beh(s); });
+      const double nMs = Median(aBehy, &TBeh::nMs);
       std::printf("  register of %6d: %.3f ms per employee, %.2f round trips per employee's save (goal at most 15), "
                   "%.2f statements per record (goal at most 25), server statements per record %s; one set-based "
                   "statement %.4f ms per employee (ratio %.1f)\n",
-                  nPocet, nMs, Median(aTripy), Median(aPrikazy),
-                  s.server.bZapnuta ? qPrintable(QString::number(Median(aServer), 'f', 2)) : "n/a (no pg_stat_statements)",
-                  Median(aSada), nMs / Median(aSada));
+                  nPocet, nMs, Median(aBehy, &TBeh::nTripy), Median(aBehy, &TBeh::nPrikazy),
+                  s.server.bZapnuta ? qPrintable(QString::number(Median(aBehy, &TBeh::nServer), 'f', 2)) : "n/a (no pg_stat_statements)",
+                  Median(aBehy, &TBeh::nMsSada), nMs / Median(aBehy, &TBeh::nMsSada));
       if (!nMsPrazdny)
         nMsPrazdny = nMs;
       else

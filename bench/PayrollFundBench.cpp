@@ -150,22 +150,14 @@ int main(int argc, char** argv) {
     for (const int nVymazani : {0, nVymazanych}) {
       if (nVymazani > 0)
         s.Zamestnanci(nVymazani, 2025, 1);
-      std::vector<double> aMs, aTripy, aPrikazy, aServer, aSada;
-      for (int i = 0; i < nBehov; ++i) {
-        const TBeh b = Beh(s);
-        aMs.push_back(b.nMsNaRiadok);
-        aTripy.push_back(b.nTripy);
-        aPrikazy.push_back(b.nPrikazy);
-        aServer.push_back(b.nServer);
-        aSada.push_back(b.nMsSada);
-      }
-      const double nMs = Median(aMs);
+      const std::vector<TBeh> aBehy = Behy(nBehov, [&] { return Beh(s); });
+      const double nMs = Median(aBehy, &TBeh::nMsNaRiadok);
       std::printf("  %6d removed employees: %.4f ms per line (%.1f ms in all), %.4f round trips per employee (goal at "
                   "most 10), %.4f statements per line (goal at most 2), server statements per line %s; one set-based "
                   "UPDATE %.4f ms per line (ratio %.1f)\n",
-                  nVymazani, nMs, nMs * nRiadkov, Median(aTripy), Median(aPrikazy),
-                  s.server.bZapnuta ? qPrintable(QString::number(Median(aServer), 'f', 4)) : "n/a (no pg_stat_statements)",
-                  Median(aSada), nMs / Median(aSada));
+                  nVymazani, nMs, nMs * nRiadkov, Median(aBehy, &TBeh::nTripy), Median(aBehy, &TBeh::nPrikazy),
+                  s.server.bZapnuta ? qPrintable(QString::number(Median(aBehy, &TBeh::nServer), 'f', 4)) : "n/a (no pg_stat_statements)",
+                  Median(aBehy, &TBeh::nMsSada), nMs / Median(aBehy, &TBeh::nMsSada));
       if (!nMsBez)
         nMsBez = nMs;
       else

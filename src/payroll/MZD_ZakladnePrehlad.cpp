@@ -12,7 +12,11 @@ TMZD_ZakladnePrehlad::TMZD_ZakladnePrehlad() {
   lblObdobie = new QLabel(MainPanel);
   lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
   lblObdobie->move(8, 14);
+}
+
+bool TMZD_ZakladnePrehlad::FRetrieve(const QString& sFilter, bool bPred) {
   SetLabelObdobieMiezd(lblObdobie);
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 bool TMZD_ZakladnePrehlad::FBeforeCreate() {

@@ -13,6 +13,8 @@ public:
   TMZD_ZakladnePrehlad();
 
   bool FBeforeCreate() override;
+  // The list under the payroll period as it stands.
+  bool FRetrieve(const QString& sFilter, bool bPred) override;
   QString FGetFilter() override;
   int FGetPanelHeight() override { return 45; }
 

@@ -252,9 +252,9 @@ TEST(MZD_Zakladne, TheListOfTheWorkingYearUnderThePayrollPeriod) {
   m.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET rok_vymaz = 2026 WHERE cislo_subjektu = :n"), {{S("n"), nPeter}});
   m.s.owner.Exec(S("UPDATE ksz.subjekty SET rok = 2027 WHERE cislo_subjektu = :n"), {{S("n"), nEva}});
   TMZD_ZakladnePrehlad prehlad;
-  EXPECT_EQ(prehlad.lblObdobie->text(), S("Aktuálne obdobie miezd: jún 2026"));
   prehlad.nZlozkaG = prehlad.nTriedaG = 902;
   ASSERT_TRUE(prehlad.FRetrieve(QString(), false)) << m.s.Messages().toStdString();
+  EXPECT_EQ(prehlad.lblObdobie->text(), S("Aktuálne obdobie miezd: jún 2026"));
   QStringList a;
   for (prehlad.Hlavicka.First(); !prehlad.Hlavicka.Eof(); prehlad.Hlavicka.Next())
     a << prehlad.Hlavicka.FieldByName(S("cislo_subjektu")).AsString();
