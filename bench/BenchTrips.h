@@ -1,4 +1,5 @@
 #pragma once
+#include "system/core/SYS_Error.h"
 #include "system/data/SYS_Connection.h"
 
 #include <QStringList>
@@ -70,4 +71,33 @@ public:
 private:
   QStringList aRiadky;
   std::optional<TBenchStopa> stopa;
+};
+
+// The statements the server executed for the working session (every role but the
+// owner's), where the server keeps pg_stat_statements and its administrator may make
+// the extension; the runs count what it executed meanwhile. Without it, bZapnuta is
+// false and the reason is printed.
+class TBenchServer {
+public:
+  TBenchServer(const TConnectInfo& info, TSYS_Connection& owner) : owner(owner) {
+    try {
+      TSYS_Connection spravca{QStringLiteral("bench_spravca")};
+      spravca.Connect(info);
+      spravca.Exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
+      bZapnuta = Vykonane() >= 0;
+    } catch (const EKolmar& e) {
+      std::printf("  (pg_stat_statements: %s)\n", qPrintable(e.Text()));
+      bZapnuta = false;
+    }
+  }
+  qint64 Vykonane() const {
+    return owner
+        .Value(QStringLiteral("SELECT coalesce(sum(calls), 0)::bigint FROM public.pg_stat_statements s "
+                              "JOIN pg_roles r ON r.oid = s.userid WHERE r.rolname <> current_user"))
+        .toLongLong();
+  }
+  bool bZapnuta = false;
+
+private:
+  TSYS_Connection& owner;
 };

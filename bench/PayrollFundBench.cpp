@@ -65,18 +65,6 @@ struct TSession : TBenchSession {
     nDruh003 = Zaznam(913, QStringLiteral("003"));
     if (!VyplnKalend(QStringLiteral("2026")))
       throw EKolmar(QStringLiteral("calendar failed"));
-    // Where the server keeps the statements it ran and its administrator may make the
-    // extension, they are counted too (the runs count what the server executed
-    // meanwhile).
-    try {
-      TSYS_Connection spravca{QStringLiteral("bench_spravca")};
-      spravca.Connect(db.Info());
-      spravca.Exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
-      bStatistika = Vykonane() >= 0;
-    } catch (const EKolmar& e) {
-      std::printf("  (pg_stat_statements: %s)\n", qPrintable(e.Text()));
-      bStatistika = false;
-    }
   }
   // nPocet employees of the register year 2026 removed from nVymaz (NULL: not), each
   // with a contracts record of nZmluv lines: an employment relationship without its
@@ -106,12 +94,7 @@ struct TSession : TBenchSession {
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.mzd_zakladne_udaje; "
                                     "ANALYZE ksz.mzd_zmluvy_hlavicka; ANALYZE ksz.mzd_zmluvy_polozka"));
   }
-  qint64 Vykonane() {
-    return owner.Value(QStringLiteral("SELECT coalesce(sum(calls), 0)::bigint FROM public.pg_stat_statements s "
-                                      "JOIN pg_roles r ON r.oid = s.userid WHERE r.rolname <> current_user"))
-        .toLongLong();
-  }
-  bool bStatistika = false;
+  TBenchServer server{db.Info(), owner};
   int nDruh001 = 0, nDruh003 = 0;
 };
 
@@ -124,7 +107,7 @@ TBeh Beh(TSession& s) {
   s.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zmluvy_polozka SET prfohod = NULL, prfodni = NULL, mprfohod = NULL, "
                               "mprfodni = NULL"));
   TBenchTrips trips(s.module.SQLConnect);
-  const qint64 nPred = s.bStatistika ? s.Vykonane() : 0;
+  const qint64 nPred = s.server.bZapnuta ? s.server.Vykonane() : 0;
   QElapsedTimer t;
   t.start();
   if (!PrepPrFond())
@@ -132,8 +115,8 @@ TBeh Beh(TSession& s) {
   b.nMsNaRiadok = Ms(t) / nRiadkov;
   b.nTripy = double(trips.Trips()) / nZamestnancov;
   b.nPrikazy = double(trips.Statements()) / nRiadkov;
-  if (s.bStatistika)
-    b.nServer = double(s.Vykonane() - nPred) / nRiadkov;
+  if (s.server.bZapnuta)
+    b.nServer = double(s.server.Vykonane() - nPred) / nRiadkov;
   const QString sProgram = s.owner.Value(sSucet).toString();
   // The same values by one statement, undone again.
   QStringList aDni;
@@ -166,22 +149,14 @@ int main(int argc, char** argv) {
     for (const int nVymazani : {0, nVymazanych}) {
       if (nVymazani > 0)
         s.Zamestnanci(nVymazani, 2025, 1);
-      std::vector<double> aMs, aTripy, aPrikazy, aServer, aSada;
-      for (int i = 0; i < nBehov; ++i) {
-        const TBeh b = Beh(s);
-        aMs.push_back(b.nMsNaRiadok);
-        aTripy.push_back(b.nTripy);
-        aPrikazy.push_back(b.nPrikazy);
-        aServer.push_back(b.nServer);
-        aSada.push_back(b.nMsSada);
-      }
-      const double nMs = Median(aMs);
+      const std::vector<TBeh> aBehy = Behy(nBehov, [&] { return Beh(s); });
+      const double nMs = Median(aBehy, &TBeh::nMsNaRiadok);
       std::printf("  %6d removed employees: %.4f ms per line (%.1f ms in all), %.4f round trips per employee (goal at "
                   "most 10), %.4f statements per line (goal at most 2), server statements per line %s; one set-based "
                   "UPDATE %.4f ms per line (ratio %.1f)\n",
-                  nVymazani, nMs, nMs * nRiadkov, Median(aTripy), Median(aPrikazy),
-                  s.bStatistika ? qPrintable(QString::number(Median(aServer), 'f', 4)) : "n/a (no pg_stat_statements)",
-                  Median(aSada), nMs / Median(aSada));
+                  nVymazani, nMs, nMs * nRiadkov, Median(aBehy, &TBeh::nTripy), Median(aBehy, &TBeh::nPrikazy),
+                  s.server.bZapnuta ? qPrintable(QString::number(Median(aBehy, &TBeh::nServer), 'f', 4)) : "n/a (no pg_stat_statements)",
+                  Median(aBehy, &TBeh::nMsSada), nMs / Median(aBehy, &TBeh::nMsSada));
       if (!nMsBez)
         nMsBez = nMs;
       else

@@ -141,7 +141,8 @@ QString WithoutApostrophes(QString s) { return s.remove(QLatin1Char('\'')); }
 
 void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& sAtribut, const QString& sOld,
                                           const QString& sNew, const QString& sOp) {
-  SQLConnect.Exec(QStringLiteral("INSERT INTO ksz.historia_zmien (trieda, zaznam, login_sql, datum_zmeny, atribut, "
+  // Nothing reads its answer: in a save it travels with the save's next statement.
+  SQLConnect.ExecLater(QStringLiteral("INSERT INTO ksz.historia_zmien (trieda, zaznam, login_sql, datum_zmeny, atribut, "
                                  "povodna_hodnota, nova_hodnota, operacia) VALUES (:trieda, :zaznam, session_user, "
                                  "localtimestamp, :atribut, :povodna, :nova, :operacia)"),
                   {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("zaznam"), nID},
@@ -495,9 +496,13 @@ bool TSYS_ConnectionForm::FHistoryLog(const QString& spOp, int npCislo_triedy, i
     if (!pQTab)
       throw EKolmar(QStringLiteral("Chýbajú údaje záznamu"));
     const QString sTable = TabulkaTriedy(npCislo_triedy, "tabulka_hlavicka");
-    // A new record has no stored row yet: every old value reads as empty.
-    const TSYS_Result stored = SQLConnect.Exec(QStringLiteral("SELECT * FROM %1 WHERE cislo_subjektu = :cislo").arg(sTable),
-                                               {{QStringLiteral("cislo"), npCislo_subjektu}});
+    // A new record has no stored row yet (its header is written after its history):
+    // every old value reads as empty, and nothing is read.
+    const TSYS_Result stored =
+        spOp == QLatin1String("I")
+            ? TSYS_Result()
+            : SQLConnect.Exec(QStringLiteral("SELECT * FROM %1 WHERE cislo_subjektu = :cislo").arg(sTable),
+                              {{QStringLiteral("cislo"), npCislo_subjektu}});
     for (const TWatched& w : WatchedColumns(npCislo_triedy)) {
       const QString sColumn = QString::fromLatin1(w.sColumn);
       const QString sNew = pQTab->FieldByName(sColumn).AsString();

@@ -84,3 +84,14 @@ TEST(SYS_MzdyRoutines, UnknownColumnRefusedWithoutAStatement) {
   EXPECT_TRUE(t.Messages().startsWith(QStringLiteral("Chyba pri načítaní lokálnej premennej miezd \"SPRAVCA\" !")))
       << t.Messages().toStdString();
 }
+
+// A birth number passes when its ten digits are divisible by 11 (a foreign
+// employee's ten zeros too); one digit off, or anything but ten digits, fails.
+TEST(SYS_MzdyRoutines, BirthNumberCheck) {
+  const std::pair<const char*, bool> aPripady[] = {
+      {"8861071021", true}, {"8861071022", false}, {"0000000000", true}, {"", false},
+      {"886107/102", false}, {"88610710a1", false}, {"886107102", false}, {"88610710210", false},
+  };
+  for (const auto& [sRodne, bPlatne] : aPripady)
+    EXPECT_EQ(IsPlatneRodneCislo(QString::fromLatin1(sRodne)), bPlatne) << sRodne;
+}
