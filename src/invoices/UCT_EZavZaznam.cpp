@@ -36,16 +36,7 @@ TSYS_ZaznamPopis TUCT_EZavZaznam::HlavickaZavazku(const QStringList& aVlastne) {
 }
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::RiadkyZavazku(const QStringList& aVlastne) {
-  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(Zavazky().sPolozka);
-  p.Stlpce(QStringList{QStringLiteral("text_r"), QStringLiteral("odsek"), QStringLiteral("mj"),
-                       QStringLiteral("mnozstvo"), QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"),
-                       QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"), QStringLiteral("zal_suma"),
-                       QStringLiteral("zal_rozdiel")} +
-           aVlastne);
-  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
-    p.Odkaz(QString::fromLatin1(s));
-  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(Zavazky().sPolozka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(Zavazky().sPolozka, QStringLiteral("dph_cm")));
+  return RiadkyStrany(Zavazky(), {QStringLiteral("odsek")}, aVlastne);
 }
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::PopisTriedy() {
@@ -54,9 +45,7 @@ TSYS_ZaznamPopis TUCT_EZavZaznam::PopisTriedy() {
       {QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"),
        QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe"),
        QStringLiteral("nevymahatelna_pohladavka")});
-  p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
-      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(Zavazky().sHlavicka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(Zavazky().sHlavicka, QStringLiteral("dph_cm")));
+  OdkazyDPHHlavicky(p, Zavazky());
   // A copy starts anew its state, sums, payments and payment order.
   return DokonciHlavicku(std::move(p), {QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cm")},
                          {QStringLiteral("d_prikazu"), QStringLiteral("datum_kv")},
@@ -86,12 +75,7 @@ bool TUCT_EZavZaznam::FAfterReset() {
   Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
   if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
     SetOdkaz(Hlavicka, QStringLiteral("SPOSOB_UHR"), nSposob);
-  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EZAV")));
-  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
-    Pole(s).SetAsString(QStringLiteral("N"));
-  if (SYS_Global->IsPU())
-    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_DOD")); nUcet > 0)
-      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+  PredvolbyKV(QStringLiteral("EZAV"), QStringLiteral("UCET_DOD"));
   return true;
 }
 

@@ -49,15 +49,7 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::HlavickaFaktury(const QStringList& aVlastne, c
 
 
 TSYS_ZaznamPopis TUCT_EpohZaznam::RiadkyFaktury(const QStringList& aVlastne) {
-  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(Pohladavky().sPolozka);
-  p.Stlpce(QStringList{QStringLiteral("text_r"), QStringLiteral("mj"), QStringLiteral("mnozstvo"),
-                       QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
-                       QStringLiteral("suma_r_cm"), QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel")} +
-           aVlastne);
-  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
-    p.Odkaz(QString::fromLatin1(s));
-  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(Pohladavky().sPolozka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(Pohladavky().sPolozka, QStringLiteral("dph_cm")));
+  return RiadkyStrany(Pohladavky(), {}, aVlastne);
 }
 
 
@@ -66,9 +58,7 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
       {QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"),
        QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe")},
       {QStringLiteral("nevymahatelna_pohladavka")});
-  p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
-      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(Pohladavky().sHlavicka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(Pohladavky().sHlavicka, QStringLiteral("dph_cm")));
+  OdkazyDPHHlavicky(p, Pohladavky());
   // A copy starts anew its state, sums, payments and what was sent or charged.
   return DokonciHlavicku(std::move(p), {QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cm")},
                          {QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("datum_kv")},
@@ -98,12 +88,7 @@ bool TUCT_EpohZaznam::FAfterReset() {
   PredvolbyUhrady();
   Pole("SUMA_DPH").SetAsCurrency(Currency());
   Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
-  Pole("KOD_KV").SetAsString(GetKodKV(DruhKodKV()));
-  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
-    Pole(s).SetAsString(QStringLiteral("N"));
-  if (SYS_Global->IsPU())
-    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB")); nUcet > 0)
-      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+  PredvolbyKV(DruhKodKV(), QStringLiteral("UCET_ODB"));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounting/documents/UCT_RozdielZalohy.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_Predvolby.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -62,6 +63,35 @@ TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciHlavicku(TSYS_ZaznamPopis p, const Q
   p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
       .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu));
   return p;
+}
+
+TSYS_ZaznamPopis& TUCT_FakturaZaznam::OdkazyDPHHlavicky(TSYS_ZaznamPopis& p, const TStrana& strana) {
+  return p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
+      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(strana.sHlavicka, QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(strana.sHlavicka, QStringLiteral("dph_cm")));
+}
+
+TSYS_ZaznamPopis TUCT_FakturaZaznam::RiadkyStrany(const TStrana& strana, const QStringList& aZaTextom,
+                                                  const QStringList& aVlastne) {
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(strana.sPolozka);
+  p.Stlpce(QStringList{QStringLiteral("text_r")} + aZaTextom +
+           QStringList{QStringLiteral("mj"), QStringLiteral("mnozstvo"), QStringLiteral("jedn_cena"),
+                       QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
+                       QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel")} +
+           aVlastne);
+  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
+    p.Odkaz(QString::fromLatin1(s));
+  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(strana.sPolozka, QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(strana.sPolozka, QStringLiteral("dph_cm")));
+}
+
+void TUCT_FakturaZaznam::PredvolbyKV(const QString& sDruhKV, const QString& sUcetFaktury) {
+  Pole("KOD_KV").SetAsString(GetKodKV(sDruhKV));
+  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
+    Pole(s).SetAsString(QStringLiteral("N"));
+  if (SYS_Global->IsPU())
+    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, sUcetFaktury); nUcet > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
 }
 
 TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciRiadky(TSYS_ZaznamPopis p) {
