@@ -85,12 +85,7 @@ void TUCT_EZavZaznam::PredvolbyZavazku(const QString& sTyp) {
   for (const char* s : {"DATUM_KURZU", "D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
   // The supplier's payment term does not count: the due date is two weeks on.
-  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
-  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
-                        "NEUHR_SUMA_CM"})
-    Pole(s).SetAsCurrency(Currency());
-  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
-  Pole("TYP").SetAsString(sTyp);
+  PredvolbySum(dDnes, sTyp);
 }
 
 void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
@@ -175,17 +170,7 @@ bool TUCT_EZavZaznam::KontrolaIBANBanky() {
 bool TUCT_EZavZaznam::FBeforeUpdate() {
   if (!PrepocetStavuUlozenia())
     return false;
-  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
-    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value()))
-    return false;
-  if (bVizualny) {
-    Currency nRozdiel;
-    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
-      return false;
-    bRefreshPolozka = true;
-  }
-  return true;
+  return UlozStavHlavicky(DatumDPH());
 }
 
 // ---- dependent fields of the header
@@ -208,16 +193,7 @@ void TUCT_EZavZaznam::PoDatumeVyhotovenia() {
 }
 
 void TUCT_EZavZaznam::PoVariabilnomSymbole() {
-  if (!Hlavicka.Editing())
-    return;
-  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
-  if (sSymbol.isEmpty())
-    return;
-  // Another invoice of the supplier with the number is told; this one may still be saved.
-  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.zavazky_hlavicka"));
-  // An advance invoice has no serial number for the control statement.
-  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
-    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+  PoSymboleFaktury();
 }
 
 void TUCT_EZavZaznam::PoPoradovomCisle() {
@@ -314,15 +290,7 @@ void TUCT_EZavZaznam::ZrusZalohu() {
 
 void TUCT_EZavZaznam::VyberMenu(int nMena) {
   SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
-  if (nMena == SYS_Global->GetHlavnaMenaID()) {
-    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
-    Pole("KURZ").SetAsCurrency(Currency(1));
-    Pole("POCET_MENY").SetAsCurrency(Currency(1));
-  } else {
-    // The rate is looked up for the rate date typed next.
-    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
-      Pole(s).Clear();
-  }
+  NastavKurzMeny(nMena);
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EZavForm, TUCT_EZavZaznam);

@@ -99,12 +99,7 @@ void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
   Pole("DATUM_KURZU").SetAsDate(dDnes);
   for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
-  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
-  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
-                        "NEUHR_SUMA_CM"})
-    Pole(s).SetAsCurrency(Currency());
-  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
-  Pole("TYP").SetAsString(sTypDokladu);
+  PredvolbySum(dDnes, sTypDokladu);
 }
 
 void TUCT_EpohZaznam::PredvolbyUhrady() {
@@ -163,16 +158,8 @@ bool TUCT_EpohZaznam::FBeforeUpdate() {
   if (!PrepocetStavuUlozenia() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
     return false;
-  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
-    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value()))
+  if (!UlozStavHlavicky(DatumDPH()))
     return false;
-  if (bVizualny) {
-    Currency nRozdiel;
-    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
-      return false;
-    bRefreshPolozka = true;
-  }
   UlozQRKod();
   return true;
 }
@@ -340,14 +327,7 @@ void TUCT_EpohZaznam::VyberMenu(int nMena) {
   SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
   if (Hlavicka.FindField(QStringLiteral("UCET_BANKY")))
     SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), GetPredvolenyUcet(nMena));
-  if (nMena == SYS_Global->GetHlavnaMenaID()) {
-    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
-    Pole("KURZ").SetAsCurrency(Currency(1));
-    Pole("POCET_MENY").SetAsCurrency(Currency(1));
-  } else {
-    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
-      Pole(s).Clear();
-  }
+  NastavKurzMeny(nMena);
 }
 
 void TUCT_EpohZaznam::VyberText(bool bZa, int nText) {
@@ -405,15 +385,7 @@ void TUCT_EpohZaznam::PoDatumeDodania() {
 }
 
 void TUCT_EpohZaznam::PoVariabilnomSymbole() {
-  if (!Hlavicka.Editing())
-    return;
-  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
-  if (sSymbol.isEmpty())
-    return;
-  // Another invoice of the number is reported; this one may still be saved.
-  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.pohladavky_hlavicka"));
-  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
-    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+  PoSymboleFaktury();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EpohForm, TUCT_EpohZaznam);

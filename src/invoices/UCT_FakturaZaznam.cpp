@@ -94,6 +94,53 @@ void TUCT_FakturaZaznam::PredvolbyKV(const QString& sDruhKV, const QString& sUce
       SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
 }
 
+void TUCT_FakturaZaznam::PredvolbySum(const QDate& dDnes, const QString& sTyp) {
+  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
+  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
+                        "NEUHR_SUMA_CM"})
+    Pole(s).SetAsCurrency(Currency());
+  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
+  Pole("TYP").SetAsString(sTyp);
+}
+
+bool TUCT_FakturaZaznam::UlozStavHlavicky(const QDate& dDPH) {
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  if (!UpdateObdobieDPH(nCislo_subjektu, dDPH, JedinyNovyRiadok().has_value()))
+    return false;
+  if (bVizualny) {
+    Currency nRozdiel;
+    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
+      return false;
+    bRefreshPolozka = true;
+  }
+  return true;
+}
+
+void TUCT_FakturaZaznam::NastavKurzMeny(int nMena) {
+  if (nMena == SYS_Global->GetHlavnaMenaID()) {
+    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
+    Pole("KURZ").SetAsCurrency(Currency(1));
+    Pole("POCET_MENY").SetAsCurrency(Currency(1));
+  } else {
+    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
+      Pole(s).Clear();
+  }
+}
+
+void TUCT_FakturaZaznam::PoSymboleFaktury() {
+  if (!Hlavicka.Editing())
+    return;
+  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
+  if (sSymbol.isEmpty())
+    return;
+  // Another invoice with the number is told; this one may still be saved.
+  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, strana.sHlavicka);
+  // An advance invoice has no serial number for the control statement.
+  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
+    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+}
+
 TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciRiadky(TSYS_ZaznamPopis p) {
   for (const char* s : {"suma_r", "suma_r_cm", "zal_suma", "zal_rozdiel", "dph", "dph_cm"})
     p.Pole(QString::fromLatin1(s)).Suma();

@@ -87,6 +87,19 @@ protected:
   // A new invoice's control-statement code of kind sDruhKV, no further flags, and in
   // double-entry books the year's invoice account sUcetFaktury.
   void PredvolbyKV(const QString& sDruhKV, const QString& sUcetFaktury);
+  // A new invoice's due date two weeks after dDnes, zero sums, not corrective, of
+  // type sTyp.
+  void PredvolbySum(const QDate& dDnes, const QString& sTyp);
+  // The header's save after its sums: corrective when its amount is negative, its
+  // VAT records moved to VAT date dDPH, and in a shown form the advance residue.
+  // False after a reported failure.
+  bool UlozStavHlavicky(const QDate& dDPH);
+  // A main-currency invoice's rate is 1 for 1 unit at its issue date; another
+  // currency's rate is looked up for the rate date typed next.
+  void NastavKurzMeny(int nMena);
+  // A typed variable symbol: another invoice of the side with the number (of the
+  // partner) is told, and the symbol becomes the serial number when that is empty.
+  void PoSymboleFaktury();
   // A line may be added: the event date (its required and out-of-year messages are
   // sBezDatumu and sMimoRoka) and the currency with its rate are set.
   bool KontrolaPredRiadkom(const QString& sBezDatumu, const QString& sMimoRoka);
