@@ -29,13 +29,15 @@ public:
   QDate DatumDPH() const { return dDatumDPH; }
 
 protected:
+  // The header, and its state that follows each deleted line.
   bool FAfterReset() override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;
+  bool FAfterDeletePolozka() override;
+  // A line and its save.
   bool FBeforeResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
-  bool FAfterDeletePolozka() override;
 
 private:
   // The line's amount in the document's currency is set.

@@ -36,16 +36,7 @@ TSYS_ZaznamPopis TUCT_EZavZaznam::HlavickaZavazku(const QStringList& aVlastne) {
 }
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::RiadkyZavazku(const QStringList& aVlastne) {
-  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(Zavazky().sPolozka);
-  p.Stlpce(QStringList{QStringLiteral("text_r"), QStringLiteral("odsek"), QStringLiteral("mj"),
-                       QStringLiteral("mnozstvo"), QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"),
-                       QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"), QStringLiteral("zal_suma"),
-                       QStringLiteral("zal_rozdiel")} +
-           aVlastne);
-  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
-    p.Odkaz(QString::fromLatin1(s));
-  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(Zavazky().sPolozka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(Zavazky().sPolozka, QStringLiteral("dph_cm")));
+  return RiadkyStrany(Zavazky(), {QStringLiteral("odsek")}, aVlastne);
 }
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::PopisTriedy() {
@@ -54,9 +45,7 @@ TSYS_ZaznamPopis TUCT_EZavZaznam::PopisTriedy() {
       {QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"),
        QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe"),
        QStringLiteral("nevymahatelna_pohladavka")});
-  p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
-      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(Zavazky().sHlavicka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(Zavazky().sHlavicka, QStringLiteral("dph_cm")));
+  OdkazyDPHHlavicky(p, Zavazky());
   // A copy starts anew its state, sums, payments and payment order.
   return DokonciHlavicku(std::move(p), {QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cm")},
                          {QStringLiteral("d_prikazu"), QStringLiteral("datum_kv")},
@@ -86,12 +75,7 @@ bool TUCT_EZavZaznam::FAfterReset() {
   Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
   if (const int nSposob = GetPredvolenySposobUhrady(); nSposob > 0)
     SetOdkaz(Hlavicka, QStringLiteral("SPOSOB_UHR"), nSposob);
-  Pole("KOD_KV").SetAsString(GetKodKV(QStringLiteral("EZAV")));
-  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
-    Pole(s).SetAsString(QStringLiteral("N"));
-  if (SYS_Global->IsPU())
-    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_DOD")); nUcet > 0)
-      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+  PredvolbyKV(QStringLiteral("EZAV"), QStringLiteral("UCET_DOD"));
   return true;
 }
 
@@ -101,12 +85,7 @@ void TUCT_EZavZaznam::PredvolbyZavazku(const QString& sTyp) {
   for (const char* s : {"DATUM_KURZU", "D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
   // The supplier's payment term does not count: the due date is two weeks on.
-  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
-  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
-                        "NEUHR_SUMA_CM"})
-    Pole(s).SetAsCurrency(Currency());
-  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
-  Pole("TYP").SetAsString(sTyp);
+  PredvolbySum(dDnes, sTyp);
 }
 
 void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
@@ -191,17 +170,7 @@ bool TUCT_EZavZaznam::KontrolaIBANBanky() {
 bool TUCT_EZavZaznam::FBeforeUpdate() {
   if (!PrepocetStavuUlozenia())
     return false;
-  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
-    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value()))
-    return false;
-  if (bVizualny) {
-    Currency nRozdiel;
-    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
-      return false;
-    bRefreshPolozka = true;
-  }
-  return true;
+  return UlozStavHlavicky(DatumDPH());
 }
 
 // ---- dependent fields of the header
@@ -224,16 +193,7 @@ void TUCT_EZavZaznam::PoDatumeVyhotovenia() {
 }
 
 void TUCT_EZavZaznam::PoVariabilnomSymbole() {
-  if (!Hlavicka.Editing())
-    return;
-  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
-  if (sSymbol.isEmpty())
-    return;
-  // Another invoice of the supplier with the number is told; this one may still be saved.
-  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.zavazky_hlavicka"));
-  // An advance invoice has no serial number for the control statement.
-  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
-    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+  PoSymboleFaktury();
 }
 
 void TUCT_EZavZaznam::PoPoradovomCisle() {
@@ -330,15 +290,7 @@ void TUCT_EZavZaznam::ZrusZalohu() {
 
 void TUCT_EZavZaznam::VyberMenu(int nMena) {
   SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
-  if (nMena == SYS_Global->GetHlavnaMenaID()) {
-    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
-    Pole("KURZ").SetAsCurrency(Currency(1));
-    Pole("POCET_MENY").SetAsCurrency(Currency(1));
-  } else {
-    // The rate is looked up for the rate date typed next.
-    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
-      Pole(s).Clear();
-  }
+  NastavKurzMeny(nMena);
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EZavForm, TUCT_EZavZaznam);

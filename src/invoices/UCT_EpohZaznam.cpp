@@ -49,15 +49,7 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::HlavickaFaktury(const QStringList& aVlastne, c
 
 
 TSYS_ZaznamPopis TUCT_EpohZaznam::RiadkyFaktury(const QStringList& aVlastne) {
-  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(Pohladavky().sPolozka);
-  p.Stlpce(QStringList{QStringLiteral("text_r"), QStringLiteral("mj"), QStringLiteral("mnozstvo"),
-                       QStringLiteral("jedn_cena"), QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"),
-                       QStringLiteral("suma_r_cm"), QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel")} +
-           aVlastne);
-  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
-    p.Odkaz(QString::fromLatin1(s));
-  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(Pohladavky().sPolozka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(Pohladavky().sPolozka, QStringLiteral("dph_cm")));
+  return RiadkyStrany(Pohladavky(), {}, aVlastne);
 }
 
 
@@ -66,9 +58,7 @@ TSYS_ZaznamPopis TUCT_EpohZaznam::PopisTriedy() {
       {QStringLiteral("por_cislo_faktury"), QStringLiteral("kod_kv"), QStringLiteral("por_cislo_pov_faktury"),
        QStringLiteral("datum_kv"), QStringLiteral("dodatocne_kv"), QStringLiteral("dph_po_platbe")},
       {QStringLiteral("nevymahatelna_pohladavka")});
-  p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
-      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(Pohladavky().sHlavicka, QStringLiteral("dph")))
-      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(Pohladavky().sHlavicka, QStringLiteral("dph_cm")));
+  OdkazyDPHHlavicky(p, Pohladavky());
   // A copy starts anew its state, sums, payments and what was sent or charged.
   return DokonciHlavicku(std::move(p), {QStringLiteral("suma_dph"), QStringLiteral("suma_dph_cm")},
                          {QStringLiteral("d_upomienky"), QStringLiteral("d_penalizacie"), QStringLiteral("datum_kv")},
@@ -98,12 +88,7 @@ bool TUCT_EpohZaznam::FAfterReset() {
   PredvolbyUhrady();
   Pole("SUMA_DPH").SetAsCurrency(Currency());
   Pole("SUMA_DPH_CM").SetAsCurrency(Currency());
-  Pole("KOD_KV").SetAsString(GetKodKV(DruhKodKV()));
-  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
-    Pole(s).SetAsString(QStringLiteral("N"));
-  if (SYS_Global->IsPU())
-    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, QStringLiteral("UCET_ODB")); nUcet > 0)
-      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+  PredvolbyKV(DruhKodKV(), QStringLiteral("UCET_ODB"));
   return true;
 }
 
@@ -114,12 +99,7 @@ void TUCT_EpohZaznam::PredvolbyDokladu(const QString& sTypDokladu) {
   Pole("DATUM_KURZU").SetAsDate(dDnes);
   for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
     Pole(s).SetAsDate(dDnes);
-  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
-  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
-                        "NEUHR_SUMA_CM"})
-    Pole(s).SetAsCurrency(Currency());
-  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
-  Pole("TYP").SetAsString(sTypDokladu);
+  PredvolbySum(dDnes, sTypDokladu);
 }
 
 void TUCT_EpohZaznam::PredvolbyUhrady() {
@@ -178,16 +158,8 @@ bool TUCT_EpohZaznam::FBeforeUpdate() {
   if (!PrepocetStavuUlozenia() ||
       !ZaokruhliFakturu(nCislo_subjektu, Pole("KURZ").AsCurrency(), Pole("POCET_MENY").AsCurrency()))
     return false;
-  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
-    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  if (!UpdateObdobieDPH(nCislo_subjektu, DatumDPH(), JedinyNovyRiadok().has_value()))
+  if (!UlozStavHlavicky(DatumDPH()))
     return false;
-  if (bVizualny) {
-    Currency nRozdiel;
-    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
-      return false;
-    bRefreshPolozka = true;
-  }
   UlozQRKod();
   return true;
 }
@@ -355,14 +327,7 @@ void TUCT_EpohZaznam::VyberMenu(int nMena) {
   SetOdkaz(Hlavicka, QStringLiteral("MENA"), nMena);
   if (Hlavicka.FindField(QStringLiteral("UCET_BANKY")))
     SetOdkaz(Hlavicka, QStringLiteral("UCET_BANKY"), GetPredvolenyUcet(nMena));
-  if (nMena == SYS_Global->GetHlavnaMenaID()) {
-    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
-    Pole("KURZ").SetAsCurrency(Currency(1));
-    Pole("POCET_MENY").SetAsCurrency(Currency(1));
-  } else {
-    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
-      Pole(s).Clear();
-  }
+  NastavKurzMeny(nMena);
 }
 
 void TUCT_EpohZaznam::VyberText(bool bZa, int nText) {
@@ -420,15 +385,7 @@ void TUCT_EpohZaznam::PoDatumeDodania() {
 }
 
 void TUCT_EpohZaznam::PoVariabilnomSymbole() {
-  if (!Hlavicka.Editing())
-    return;
-  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
-  if (sSymbol.isEmpty())
-    return;
-  // Another invoice of the number is reported; this one may still be saved.
-  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, QStringLiteral("ksz.pohladavky_hlavicka"));
-  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
-    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
+  PoSymboleFaktury();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EpohForm, TUCT_EpohZaznam);

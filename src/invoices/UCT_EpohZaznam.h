@@ -93,13 +93,15 @@ protected:
   // The PAY by square text into QR_KOD (a failure only warns).
   void UlozQRKod();
 
-  bool FAfterReset() override;
-  bool FKontrola() override;
-  bool FBeforeUpdate() override;
+  // The lines; a deleted one writes the PAY by square text anew.
   bool FBeforeResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
   bool FAfterDeletePolozka() override;
+  // The header.
+  bool FAfterReset() override;
+  bool FKontrola() override;
+  bool FBeforeUpdate() override;
 
 private:
   QDate dDatumDPH;       // the VAT date of the invoice being edited; invalid: not settled

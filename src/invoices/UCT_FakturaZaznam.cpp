@@ -2,6 +2,7 @@
 
 #include "accounting/documents/UCT_RozdielZalohy.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_Predvolby.h"
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -62,6 +63,82 @@ TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciHlavicku(TSYS_ZaznamPopis p, const Q
   p.Pole(QStringLiteral("kurz")).Format(QStringLiteral(",0.0000"))
       .Pole(QStringLiteral("stav")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::StavDokladu));
   return p;
+}
+
+TSYS_ZaznamPopis& TUCT_FakturaZaznam::OdkazyDPHHlavicky(TSYS_ZaznamPopis& p, const TStrana& strana) {
+  return p.Odkaz(QStringLiteral("povodna_faktura")).Odkaz(QStringLiteral("ucet_faktury")).Odkaz(QStringLiteral("dic"))
+      .Vyraz(QStringLiteral("suma_dph"), DPHDokladu(strana.sHlavicka, QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("suma_dph_cm"), DPHDokladu(strana.sHlavicka, QStringLiteral("dph_cm")));
+}
+
+TSYS_ZaznamPopis TUCT_FakturaZaznam::RiadkyStrany(const TStrana& strana, const QStringList& aZaTextom,
+                                                  const QStringList& aVlastne) {
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(strana.sPolozka);
+  p.Stlpce(QStringList{QStringLiteral("text_r")} + aZaTextom +
+           QStringList{QStringLiteral("mj"), QStringLiteral("mnozstvo"), QStringLiteral("jedn_cena"),
+                       QStringLiteral("jedn_cena_cm"), QStringLiteral("suma_r"), QStringLiteral("suma_r_cm"),
+                       QStringLiteral("zal_suma"), QStringLiteral("zal_rozdiel")} +
+           aVlastne);
+  for (const char* s : {"sadzba", "kontacia", "zaloha", "ucet", "utvar", "okruh"})
+    p.Odkaz(QString::fromLatin1(s));
+  return p.Vyraz(QStringLiteral("dph"), DPHRiadku(strana.sPolozka, QStringLiteral("dph")))
+      .Vyraz(QStringLiteral("dph_cm"), DPHRiadku(strana.sPolozka, QStringLiteral("dph_cm")));
+}
+
+void TUCT_FakturaZaznam::PredvolbyKV(const QString& sDruhKV, const QString& sUcetFaktury) {
+  Pole("KOD_KV").SetAsString(GetKodKV(sDruhKV));
+  for (const char* s : {"DODATOCNE_KV", "DPH_PO_PLATBE", "NEVYMAHATELNA_POHLADAVKA"})
+    Pole(s).SetAsString(QStringLiteral("N"));
+  if (SYS_Global->IsPU())
+    if (const int nUcet = GetSpolocnyUcet(SYS_Global->sRok, sUcetFaktury); nUcet > 0)
+      SetOdkaz(Hlavicka, QStringLiteral("UCET_FAKTURY"), nUcet);
+}
+
+void TUCT_FakturaZaznam::PredvolbySum(const QDate& dDnes, const QString& sTyp) {
+  Pole("D_SPLATNOSTI").SetAsDate(dDnes.addDays(14));
+  for (const char* s : {"FAKT_SUMA", "FAKT_SUMA_CM", "ZALOHA_SUMA", "ZALOHA_SUMA_CM", "SUMA", "SUMA_CM", "NEUHR_SUMA",
+                        "NEUHR_SUMA_CM"})
+    Pole(s).SetAsCurrency(Currency());
+  Pole("OPRAVNY").SetAsString(QStringLiteral("N"));
+  Pole("TYP").SetAsString(sTyp);
+}
+
+bool TUCT_FakturaZaznam::UlozStavHlavicky(const QDate& dDPH) {
+  if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
+    Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
+  if (!UpdateObdobieDPH(nCislo_subjektu, dDPH, JedinyNovyRiadok().has_value()))
+    return false;
+  if (bVizualny) {
+    Currency nRozdiel;
+    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
+      return false;
+    bRefreshPolozka = true;
+  }
+  return true;
+}
+
+void TUCT_FakturaZaznam::NastavKurzMeny(int nMena) {
+  if (nMena == SYS_Global->GetHlavnaMenaID()) {
+    Pole("DATUM_KURZU").SetAsDate(Pole("D_VYHOTOVENIA").AsDate());
+    Pole("KURZ").SetAsCurrency(Currency(1));
+    Pole("POCET_MENY").SetAsCurrency(Currency(1));
+  } else {
+    for (const char* s : {"DATUM_KURZU", "KURZ", "POCET_MENY"})
+      Pole(s).Clear();
+  }
+}
+
+void TUCT_FakturaZaznam::PoSymboleFaktury() {
+  if (!Hlavicka.Editing())
+    return;
+  const QString sSymbol = Pole("PARZNAK").AsString().trimmed();
+  if (sSymbol.isEmpty())
+    return;
+  // Another invoice with the number is told; this one may still be saved.
+  ExistujeCisloFaktury(nCislo_subjektu, Pole("PARTNER").AsInteger(), sSymbol, strana.sHlavicka);
+  // An advance invoice has no serial number for the control statement.
+  if (Hlavicka.FindField(QStringLiteral("POR_CISLO_FAKTURY")) && Pole("POR_CISLO_FAKTURY").AsString().trimmed().isEmpty())
+    Pole("POR_CISLO_FAKTURY").SetAsString(sSymbol);
 }
 
 TSYS_ZaznamPopis TUCT_FakturaZaznam::DokonciRiadky(TSYS_ZaznamPopis p) {

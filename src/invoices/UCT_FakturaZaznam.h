@@ -75,7 +75,31 @@ protected:
   // The expression of the header's sums of the VAT records that draw no advance,
   // for header table sHlavicka (a line's: DPHRiadku).
   static QString DPHDokladu(const QString& sHlavicka, const QString& sStlpec);
+  // The header's corrected invoice, invoice account and tax number, and its VAT sums
+  // in both currencies, over the tables of side strana.
+  static TSYS_ZaznamPopis& OdkazyDPHHlavicky(TSYS_ZaznamPopis& p, const TStrana& strana);
+  // Lines of side strana: their text, the columns aZaTextom, quantity, prices and
+  // amounts, the columns aVlastne, VAT code, posting template, advance and
+  // dimensions, and their VAT in both currencies.
+  static TSYS_ZaznamPopis RiadkyStrany(const TStrana& strana, const QStringList& aZaTextom,
+                                       const QStringList& aVlastne);
 
+  // A new invoice's control-statement code of kind sDruhKV, no further flags, and in
+  // double-entry books the year's invoice account sUcetFaktury.
+  void PredvolbyKV(const QString& sDruhKV, const QString& sUcetFaktury);
+  // A new invoice's due date two weeks after dDnes, zero sums, not corrective, of
+  // type sTyp.
+  void PredvolbySum(const QDate& dDnes, const QString& sTyp);
+  // The header's save after its sums: corrective when its amount is negative, its
+  // VAT records moved to VAT date dDPH, and in a shown form the advance residue.
+  // False after a reported failure.
+  bool UlozStavHlavicky(const QDate& dDPH);
+  // A main-currency invoice's rate is 1 for 1 unit at its issue date; another
+  // currency's rate is looked up for the rate date typed next.
+  void NastavKurzMeny(int nMena);
+  // A typed variable symbol: another invoice of the side with the number (of the
+  // partner) is told, and the symbol becomes the serial number when that is empty.
+  void PoSymboleFaktury();
   // A line may be added: the event date (its required and out-of-year messages are
   // sBezDatumu and sMimoRoka) and the currency with its rate are set.
   bool KontrolaPredRiadkom(const QString& sBezDatumu, const QString& sMimoRoka);

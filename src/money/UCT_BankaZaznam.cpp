@@ -81,7 +81,11 @@ TSYS_ZaznamPopis TUCT_BankaZaznam::PopisRiadkov() {
   return p;
 }
 
-TUCT_BankaZaznam::TUCT_BankaZaznam() {
+// A statement's line keeps its own date, partner and rate date; its amount is gross
+// of VAT.
+TUCT_BankaZaznam::TUCT_BankaZaznam()
+    : TUCT_PenaznyZaznam({.bNaRiadku = true, .sDatum = "DATUM_O", .sPartner = "PARTNER",
+                          .sDatumKurzu = "DATUM_KURZU_O", .bSDPH = true, .bZnamienkoSmeru = false}) {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
@@ -279,15 +283,10 @@ bool TUCT_BankaZaznam::FKontrolaPolozka() {
 bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
   const QString sOperacia = Operacia();
   const int nRiadok = PoleRiadku("RIADOK").AsInteger();
-  if (!KontrolaCerpanejZalohy(sOperacia))
-    return false;
-  // The document an I or U line pays, read once for the payment and the advance.
-  const int nParovy = PoleRiadku("PAROVY").AsInteger();
   std::optional<TPlatenyDoklad> parovy;
-  if (JeOperaciaUhrady(sOperacia) && nParovy > 0 && !(parovy = PlatenyDoklad(nParovy)))
+  if (!UlozSumyRiadku(sOperacia, parovy))
     return false;
-  if (!UlozSumyRiadku(sOperacia, parovy ? &*parovy : nullptr))
-    return false;
+  const int nParovy = PoleRiadku("PAROVY").AsInteger();
   Currency nKurz, nPocet;
   const bool bZalohovaFaktura = parovy && parovy->Zalohovy();
   if ((sOperacia == QLatin1String("R") || sOperacia == QLatin1String("Z") || bZalohovaFaktura) &&
@@ -300,28 +299,6 @@ bool TUCT_BankaZaznam::FBeforeUpdatePolozka() {
                           PoleRiadku("DATUM_KURZU_O").AsDate(), nKurz, nPocet, nParovy, bZalohovaFaktura))
     return false;
   return CerpajZalohu();
-}
-
-bool TUCT_BankaZaznam::UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy) {
-  const QDate dDatum = PoleRiadku("DATUM_O").AsDate();
-  if (JeOperaciaUhrady(sOperacia)) {
-    Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
-    if (!SaveUhrada(sOperacia, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), PoleRiadku("PARTNER").AsInteger(),
-                    PoleRiadku("PARZNAK").AsString(), nSuma, nSumaCM, Pole("MENA").AsInteger(),
-                    PoleRiadku("DATUM_KURZU_O").AsDate(), pParovy, dDatum))
-      return false;
-    PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
-    PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
-    return true;
-  }
-  // A closed VAT period keeps the line's VAT code and amounts as they are.
-  if (JePoUzavierkeDPH(nCislo_subjektu, true))
-    return true;
-  TSumaDPHRiadku r;
-  r.sZnamienko = sOperacia == QLatin1String("-") ? QStringLiteral("-") : QStringLiteral("+");
-  r.dDatumDPH = r.dDatumKurzu = dDatum;
-  r.bSDPH = true;
-  return GetObdobieDPH(r.sAktMesiac, r.sAktRokDPH, r.bOpravneObd, dDatum) && SaveSumaDPH(r);
 }
 
 bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
@@ -374,10 +351,6 @@ bool TUCT_BankaZaznam::FAfterUpdate() {
   if (!Polozka.Active() || Polozka.IsEmpty() || PoleRiadku("CISLO_SUBJEKTU").AsInteger() != nCislo_subjektu)
     return true;
   return UpdateDatumUhrady(nCislo_subjektu, PoleRiadku("DATUM_O").AsDate(), PoleRiadku("RIADOK").AsInteger());
-}
-
-bool TUCT_BankaZaznam::FAfterDeletePolozka() {
-  return PrepocitajHlavicku();
 }
 
 void TUCT_BankaZaznam::NastavPartnera(int nPartner) {

@@ -32,31 +32,25 @@ public:
 
   // prijem, vydaj and their _cm twins from the statement's stored lines; false after
   // a reported failure.
-  bool PrepocitajHlavicku();
+  bool PrepocitajHlavicku() override;
   bool PripocitajRiadky();
 
-  QDate DatumRiadku() override { return PoleRiadku("DATUM_O").AsDate(); }
-  int PartnerRiadku() override { return PoleRiadku("PARTNER").AsInteger(); }
-  QDate DatumKurzuRiadku() override { return PoleRiadku("DATUM_KURZU_O").AsDate(); }
-
 protected:
-  bool FAfterReset() override;
-  bool FKontrola() override;
-  bool FBeforeUpdate() override;
-  bool FAfterUpdate() override;
+  // A line: dated and converted by its own fields, paired with its own partner.
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
-  bool FAfterDeletePolozka() override;
-  QString PolePartnera() const override { return QStringLiteral("partner_refer"); }
   void NastavPartnera(int nPartner) override;
+  // The header: its account, its date and the sums of its lines.
+  bool FAfterReset() override;
+  bool FKontrola() override;
+  bool FBeforeUpdate() override;
+  bool FAfterUpdate() override;
 
 private:
   bool KontrolaDatumuRiadku();
   bool KontrolaSumyRiadku(const QString& sOperacia);
-  // The saved line's amounts and VAT record (a payment record for I and U, paying pParovy).
-  bool UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy);
   // The advance's amount in its currency mena_r, its rate and unit count.
   bool SumaZalohy(Currency& nKurz, Currency& nPocet);
 };

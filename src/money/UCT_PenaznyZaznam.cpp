@@ -1,6 +1,7 @@
 #include "money/UCT_PenaznyZaznam.h"
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
+#include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -163,4 +164,32 @@ bool TUCT_PenaznyZaznam::VyberParovy(int nDoklad) {
   if (TSYS_Field* p = Polozka.FindField(QStringLiteral("SUMA_PARUJ")))
     p->SetAsCurrency(Currency());
   return true;
+}
+
+bool TUCT_PenaznyZaznam::UlozSumyRiadku(const QString& sOperacia, std::optional<TPlatenyDoklad>& parovy) {
+  if (!KontrolaCerpanejZalohy(sOperacia))
+    return false;
+  const int nParovy = PoleRiadku("PAROVY").AsInteger();
+  if (JeOperaciaUhrady(sOperacia) && nParovy > 0 && !(parovy = PlatenyDoklad(nParovy)))
+    return false;
+  const QDate dDatum = DatumRiadku();
+  if (JeOperaciaUhrady(sOperacia)) {
+    Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
+    if (!SaveUhrada(sOperacia, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), PartnerRiadku(),
+                    PoleRiadku("PARZNAK").AsString(), nSuma, nSumaCM, Pole("MENA").AsInteger(), DatumKurzuRiadku(),
+                    parovy ? &*parovy : nullptr, dDatum))
+      return false;
+    PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
+    PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
+    return true;
+  }
+  // A closed VAT period keeps the line's VAT code and amounts as they are.
+  if (JePoUzavierkeDPH(nCislo_subjektu, true))
+    return true;
+  TSumaDPHRiadku r;
+  const bool bMinus = oPolia.bZnamienkoSmeru ? JeVydavok(sOperacia) : sOperacia == QLatin1String("-");
+  r.sZnamienko = bMinus ? QStringLiteral("-") : QStringLiteral("+");
+  r.dDatumDPH = r.dDatumKurzu = dDatum;
+  r.bSDPH = oPolia.bSDPH;
+  return GetObdobieDPH(r.sAktMesiac, r.sAktRokDPH, r.bOpravneObd, dDatum) && SaveSumaDPH(r);
 }

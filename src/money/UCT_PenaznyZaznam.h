@@ -35,18 +35,42 @@ public:
                           int nMena);
 
   // The partner the current line is paired and drawn with.
-  virtual int PartnerRiadku() = 0;
+  int PartnerRiadku() { return PoleDokladu(oPolia.sPartner).AsInteger(); }
   // The date of the current line: of its VAT and its pick lists.
-  virtual QDate DatumRiadku() = 0;
+  QDate DatumRiadku() { return PoleDokladu(oPolia.sDatum).AsDate(); }
   // The rate date the current line is converted at.
-  virtual QDate DatumKurzuRiadku() = 0;
+  QDate DatumKurzuRiadku() { return PoleDokladu(oPolia.sDatumKurzu).AsDate(); }
+
+  // The header's sums from the stored lines; false after a reported failure.
+  virtual bool PrepocitajHlavicku() = 0;
 
 protected:
+  // Where a document keeps what its lines are paired, dated and converted by, and
+  // how the VAT record of a line that pays nothing is made.
+  struct TPolaRiadku {
+    bool bNaRiadku;          // the fields are the line's (a statement), else the header's
+    const char* sDatum;      // the line's date
+    const char* sPartner;    // the partner
+    const char* sDatumKurzu; // the rate date
+    bool bSDPH;              // the line's amount is gross of VAT, else its base
+    bool bZnamienkoSmeru;    // an outflow's VAT record is "-", else only a "-" line's
+  };
+  explicit TUCT_PenaznyZaznam(const TPolaRiadku& polia) : oPolia(polia) {}
+
   QString Operacia() { return PoleRiadku("OPERACIA").AsString().trimmed(); }
   // The editor the partner checks send the user to.
-  virtual QString PolePartnera() const = 0;
+  static QString PolePartnera() { return QStringLiteral("partner_refer"); }
   // An empty partner becomes nPartner, the partner of the paired document.
   virtual void NastavPartnera(int nPartner) = 0;
+
+  // The save of a line: refused while its stored advance was drawn from
+  // (KontrolaCerpanejZalohy); the document an I or U line pays read once into
+  // parovy, for the payment and the advance; then the line's amounts and records:
+  // an I or U line's payment record, from which the line takes its amounts back,
+  // any other line's VAT record while the document's VAT period is open. False
+  // after a reported failure.
+  bool UlozSumyRiadku(const QString& sOperacia, std::optional<TPlatenyDoklad>& parovy);
+  bool FAfterDeletePolozka() override { return PrepocitajHlavicku(); }
 
   // Before a line of a document in another currency: its rate date, rate and unit
   // count; a main-currency document without rate date takes dDatum as its rate date.
@@ -69,4 +93,8 @@ protected:
   // The failures of a delete, %1 the document's code: "Chyba pri vymazaní … č. %1 !"
   // and "Vymazanie položiek … č. %1 nebolo úspešné !".
   QString sChybaVymazu, sChybaPoloziekVymazu;
+
+private:
+  TPolaRiadku oPolia;
+  TSYS_Field& PoleDokladu(const char* sPole) { return oPolia.bNaRiadku ? PoleRiadku(sPole) : Pole(sPole); }
 };

@@ -83,7 +83,11 @@ TSYS_ZaznamPopis TUCT_PokladnaZaznam::PopisRiadkov() {
   return p;
 }
 
-TUCT_PokladnaZaznam::TUCT_PokladnaZaznam() {
+// A cash document's lines are dated, paired and converted by its header; a line's
+// amount is the tax base, its VAT comes on top.
+TUCT_PokladnaZaznam::TUCT_PokladnaZaznam()
+    : TUCT_PenaznyZaznam({.bNaRiadku = false, .sDatum = "DATUM", .sPartner = "PARTNER", .sDatumKurzu = "DATUM_KURZU",
+                          .bSDPH = false, .bZnamienkoSmeru = true}) {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
@@ -325,15 +329,10 @@ bool TUCT_PokladnaZaznam::FBeforeUpdatePolozka() {
       Hlavicka.Edit();
     Pole("KOD_KV").SetAsString(QStringLiteral("XX"));
   }
-  if (!KontrolaCerpanejZalohy(sOperacia))
-    return false;
-  // The document an I or U line pays, read once for the payment and the advance.
-  const int nParovy = PoleRiadku("PAROVY").AsInteger();
   std::optional<TPlatenyDoklad> parovy;
-  if (JeOperaciaUhrady(sOperacia) && nParovy > 0 && !(parovy = PlatenyDoklad(nParovy)))
+  if (!UlozSumyRiadku(sOperacia, parovy))
     return false;
-  if (!UlozSumyRiadku(sOperacia, parovy ? &*parovy : nullptr))
-    return false;
+  const int nParovy = PoleRiadku("PAROVY").AsInteger();
   const int nMena = Pole("MENA").AsInteger();
   if (!UpdateZalohaRiadku(nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), Pole("PARTNER").AsInteger(),
                           PoleRiadku("PARZNAK").AsString(), Pole("DATUM").AsDate(), sOperacia,
@@ -342,32 +341,6 @@ bool TUCT_PokladnaZaznam::FBeforeUpdatePolozka() {
                           Pole("POCET_MENY").AsCurrency().RoundHalfUp(0), nParovy, parovy && parovy->Zalohovy()))
     return false;
   return CerpajZalohu();
-}
-
-bool TUCT_PokladnaZaznam::UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy) {
-  const QDate dDatum = Pole("DATUM").AsDate();
-  if (JeOperaciaUhrady(sOperacia)) {
-    Currency nSuma = PoleRiadku("SUMA_R").AsCurrency(), nSumaCM = PoleRiadku("SUMA_R_CM").AsCurrency();
-    if (!SaveUhrada(sOperacia, nCislo_subjektu, PoleRiadku("RIADOK").AsInteger(), Pole("PARTNER").AsInteger(),
-                    PoleRiadku("PARZNAK").AsString(), nSuma, nSumaCM, Pole("MENA").AsInteger(),
-                    Pole("DATUM_KURZU").AsDate(), pParovy, dDatum))
-      return false;
-    PoleRiadku("SUMA_R").SetAsCurrency(nSuma);
-    PoleRiadku("SUMA_R_CM").SetAsCurrency(nSumaCM);
-    return true;
-  }
-  // A closed VAT period keeps the line's VAT code and amounts as they are.
-  if (JePoUzavierkeDPH(nCislo_subjektu, true))
-    return true;
-  // The line's amount is the tax base; its VAT comes on top.
-  TSumaDPHRiadku r;
-  r.sZnamienko = JeVydavok(sOperacia) ? QStringLiteral("-") : QStringLiteral("+");
-  r.dDatumDPH = r.dDatumKurzu = dDatum;
-  return GetObdobieDPH(r.sAktMesiac, r.sAktRokDPH, r.bOpravneObd, dDatum) && SaveSumaDPH(r);
-}
-
-bool TUCT_PokladnaZaznam::FAfterDeletePolozka() {
-  return PrepocitajHlavicku();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_PokladnaForm, TUCT_PokladnaZaznam);

@@ -34,7 +34,7 @@ public:
   bool Prijmovy() { return Pole("TYP").AsString().trimmed() == QLatin1String("P"); }
   // suma_dokl and suma_dokl_cm from the stored lines and VAT records; false after a
   // reported failure.
-  bool PrepocitajHlavicku();
+  bool PrepocitajHlavicku() override;
   // The header's sums at its save: moved by the one new line the save writes (and its
   // VAT record) when that is all it writes of the lines; else PrepocitajHlavicku.
   bool PrepocitajHlavickuUlozenia();
@@ -47,26 +47,21 @@ public:
   // The control statement block is used in the working year.
   static bool PouzivaKV();
 
-  QDate DatumRiadku() override { return Pole("DATUM").AsDate(); }
-  int PartnerRiadku() override { return Pole("PARTNER").AsInteger(); }
-  QDate DatumKurzuRiadku() override { return Pole("DATUM_KURZU").AsDate(); }
 
 protected:
+  // In the order a save runs them: the header with its partner, its lines, and what
+  // follows a moved date.
   bool FAfterReset() override;
   bool FKontrola() override;
+  void NastavPartnera(int nPartner) override;
   bool FBeforeUpdate() override;
-  bool FAfterUpdate() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeUpdatePolozka() override;
-  bool FAfterDeletePolozka() override;
-  QString PolePartnera() const override { return QStringLiteral("partner_refer"); }
-  void NastavPartnera(int nPartner) override;
+  bool FAfterUpdate() override;
 
 private:
   bool bZmenilDatum = false; // the running save moves the document to another date
   bool KontrolaDatumu();
-  // The saved line's amounts and VAT record (a payment record for I and U, paying pParovy).
-  bool UlozSumyRiadku(const QString& sOperacia, const TPlatenyDoklad* pParovy);
 };
