@@ -28,7 +28,7 @@ TEST(SYS_MzdyDan, IncomeTaxByYear) {
       {Preddavok, 2026, "6000.00", "1328.63", ""},
       {Preddavok, 2026, "6250.86", "1403.89", ""}, // at the third limit: no 35 % part
       {Preddavok, 2026, "7000.00", "1666.09", ""}, // 35 % of 749.14 is 262.20
-      {Preddavok, 2026, "5500.00", "1178.63", ""}, // the 25 % part 340.955 rounds up
+      {Preddavok, 2026, "5500.00", "1178.63", ""}, // the 25 % band gives 340.955, rounded up
       {Preddavok, 2026, "4000.00", "780.08", ""},
       {Preddavok, 2025, "4500.00", "882.79", ""},
       {Preddavok, 2025, "5000.00", "1007.79", ""},
