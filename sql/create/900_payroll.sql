@@ -835,8 +835,7 @@ INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (5, 'Mzdy', 'N') ON CO
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (5, 2, 924);
 
--- The employee register, opened from the payroll's menu.
-INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+-- The employee register, opened from the payroll's menu (its folder type comes above).
 UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_ZakladnePrehlad', trieda_form = 'TMZD_ZakladneForm'
  WHERE cislo_triedy = 902;
 INSERT INTO ksz.strom (modul, typ, zlozka)
