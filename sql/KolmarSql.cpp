@@ -16,8 +16,9 @@ namespace {
 
 const QString sRoot = QStringLiteral(":/kolmarsql/");
 
-// Every script of the library under its name: the creation scripts by the file
-// name without ".sql", the upgrade scripts as "upg" and six digits.
+// Every script of the library under its name: the creation scripts and the
+// set-up scripts (a module's, init_after) by the file name without ".sql", the
+// upgrade scripts as "upg" and six digits.
 struct TScripts {
   QMap<QByteArray, QByteArray> aText;
   QMap<QByteArray, QByteArray> aData; // the delivered data files, by "data/" and the name without ".sql"
@@ -74,6 +75,12 @@ struct TScripts {
         aText.insert(sName, Rozvin(f.readAll()));
         sCreate += sName + '\n';
       }
+    }
+    QDir setup(sRoot + QStringLiteral("setup"), QStringLiteral("*.sql"), QDir::Name, QDir::Files);
+    for (const QString& sFile : setup.entryList()) {
+      QFile f(setup.filePath(sFile));
+      if (f.open(QIODevice::ReadOnly))
+        aText.insert(sFile.chopped(4).toUtf8(), Rozvin(f.readAll()));
     }
     // The names "upg" + six digits sort as the versions do.
     QDir upgrade(sRoot + QStringLiteral("upgrade"), QStringLiteral("upg*.sql"), QDir::Name, QDir::Files);

@@ -1,6 +1,8 @@
 #include "system/data/SYS_ClientDatabase.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Verzia.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_Script.h"
 #include "system/data/SYS_SqlLibrary.h"
@@ -217,4 +219,110 @@ void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library, 
   for (const QString& sScript : library.CreateScripts())
     aTexts.append(library.Script(sScript));
   RunOwnerScripts(owner, aTexts);
+}
+
+QStringList ClientModuleScripts(const TSYS_NovaDatabaza& nova) {
+  QStringList aNames;
+  if (nova.bPU || nova.bJU)
+    aNames << QStringLiteral("init_financie") << (nova.bJU ? QStringLiteral("init_ju") : QStringLiteral("init_pu"));
+  if (nova.bMzdy)
+    aNames << QStringLiteral("init_mzdy");
+  if (nova.bSklad)
+    aNames << QStringLiteral("init_sklad");
+  return aNames;
+}
+
+QString ClientInitAfter(QString sText, const TSYS_NovaDatabaza& nova, const QString& sLogin) {
+  const QString sPlatca = nova.bMesacny ? QStringLiteral("'A'") : QStringLiteral("'N'");
+  // A month's period is "0" and the month, a quarter's its digit and its first month.
+  const QList<std::pair<const char*, QString>> aValues = {
+      {"\"old_rok\"", QString::number(nova.nPrvyRok - 1)},
+      {"\"old_mesacny_platca\"", sPlatca},
+      {"\"old_danove_obdobie\"", nova.bMesacny ? QStringLiteral("'012'") : QStringLiteral("'410'")},
+      {"\"old_koeficient\"", QStringLiteral("1.00")},
+      {"\"new_rok\"", QString::number(nova.nPrvyRok)},
+      {"\"new_mesacny_platca\"", sPlatca},
+      {"\"new_danove_obdobie\"", nova.bMesacny ? QStringLiteral("'001'") : QStringLiteral("'101'")},
+      {"\"new_koeficient\"", QStringLiteral("1.00")},
+      {"%ROK%", QString::number(nova.nPrvyRok)},
+      {"%UZIVLOGIN%", ScriptLiteral(sLogin)},
+  };
+  for (const auto& [sPlaceholder, sValue] : aValues)
+    sText.replace(QLatin1String(sPlaceholder), sValue);
+  return sText;
+}
+
+namespace {
+
+// The global parameters of a new client, in one statement: the rows come from the
+// creation scripts.
+void WriteNewGlobalParams(TSYS_Connection& owner, const TSYS_NovaDatabaza& nova) {
+  const auto Flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+  // The time of the last backup stays empty: a new database was never backed up.
+  const QList<std::pair<QString, QString>> aParams = {
+      {QStringLiteral("uctovny_rok"), QString::number(nova.nPrvyRok)},
+      {QStringLiteral("verzia_klienta"), TSYS_Global::IntToVersion(ProgramVerzia())},
+      {QStringLiteral("nazov_utvaru"), QStringLiteral("Útvar")},
+      {QStringLiteral("datum_zalohy"), QString()},
+      {QStringLiteral("dph_rucne"), QStringLiteral("00000000000")},
+      {QStringLiteral("mzdy_installed"), Flag(nova.bMzdy)},
+      {QStringLiteral("sklad_installed"), Flag(nova.bSklad)},
+      {QStringLiteral("pu_installed"), Flag(nova.bPU)},
+      {QStringLiteral("ju_installed"), Flag(nova.bJU)},
+      {QStringLiteral("hlavna_mena"), QStringLiteral("EUR")},
+  };
+  QStringList aRows;
+  TSYS_Params params;
+  for (qsizetype i = 0; i < aParams.size(); ++i) {
+    aRows.append(QStringLiteral("(:n%1, :v%1)").arg(i));
+    params.Set(QStringLiteral("n%1").arg(i), aParams[i].first);
+    params.Set(QStringLiteral("v%1").arg(i), aParams[i].second);
+  }
+  owner.Exec(QStringLiteral("UPDATE ksz.global_param g SET param_value = v.hodnota FROM (VALUES %1) AS v(nazov, hodnota) "
+                            "WHERE g.param_name = v.nazov")
+                 .arg(aRows.join(QStringLiteral(", "))),
+             params);
+}
+
+} // namespace
+
+void FillClientDatabase(TSYS_Connection& owner, const TSYS_SqlLibrary& library, const TSYS_NovaDatabaza& nova,
+                        const QString& sLogin, const std::function<void(const QString&)>& fOnScript) {
+  const auto Run = [&](const QString& sName, const QString& sText) {
+    if (fOnScript)
+      fOnScript(sName);
+    for (const QString& sBatch : TScriptBatches::Split(sText).aBatches)
+      owner.ExecScript(sBatch);
+  };
+  owner.Begin();
+  try {
+    owner.Exec(QStringLiteral("SET LOCAL ROLE ksz"));
+    // A setting of the transaction, gone with it: the delivered rows valid from the first year read it.
+    owner.Exec(QStringLiteral("SELECT set_config('kolmar.prvy_rok', :rok, true)"),
+               {{QStringLiteral("rok"), QString::number(nova.nPrvyRok)}});
+    for (const QString& sName : library.CreateScripts())
+      Run(sName, library.Script(sName));
+    for (const QString& sName : ClientModuleScripts(nova))
+      Run(sName, library.Script(sName));
+    WriteNewGlobalParams(owner, nova);
+    for (int n = 1; n <= 999; ++n) {
+      const QString sName = QStringLiteral("data%1").arg(n, 3, 10, QLatin1Char('0'));
+      if (!library.HasScript(sName))
+        break;
+      Run(sName, library.Script(sName).replace(QLatin1String("%ROK%"), QString::number(nova.nPrvyRok)));
+    }
+    Run(QStringLiteral("init_after"), ClientInitAfter(library.Script(QStringLiteral("init_after")), nova, sLogin));
+    owner.Exec(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
+               {{QStringLiteral("rok"), nova.nPrvyRok}, {QStringLiteral("nazov"), nova.sFirma.left(50)}});
+    owner.Commit();
+  } catch (...) {
+    owner.Rollback();
+    throw;
+  }
+}
+
+int OtherSessions(TSYS_Connection& c, const QString& sDatabase) {
+  return c.Value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = :db AND pid <> pg_backend_pid()"),
+                 {{QStringLiteral("db"), sDatabase}})
+      .toInt();
 }

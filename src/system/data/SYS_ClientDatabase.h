@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TSYS_Connection;
 class TSYS_SqlLibrary;
@@ -71,3 +72,36 @@ void RunOwnerScripts(TSYS_Connection& owner, const QStringList& aScripts);
 // read the year as the setting kolmar.prvy_rok (the delivered chart of accounts is
 // valid from it). Raises EDatabase or EKolmar (the library).
 void CreateClientSchema(TSYS_Connection& owner, const TSYS_SqlLibrary& library, int nPrvyRok);
+
+// What a new client database is made with: its first year, the VAT period it
+// starts in and the modules it uses.
+struct TSYS_NovaDatabaza {
+  int nPrvyRok = 0;
+  bool bMesacny = false; // a monthly VAT payer; else quarterly
+  bool bPU = false;      // double-entry bookkeeping
+  bool bJU = false;      // single-entry bookkeeping
+  bool bMzdy = false;    // payroll
+  bool bSklad = false;   // warehouse
+  QString sFirma;        // the firm's name in its first year
+};
+
+// The chosen modules' set-up scripts of the library, in the order they run.
+QStringList ClientModuleScripts(const TSYS_NovaDatabaza& nova);
+
+// The text of init_after for a new database: %ROK% the first year, %UZIVLOGIN%
+// sLogin as a string literal, and the quoted first-year values (the previous year
+// ends with its last VAT period, the first year begins with its first).
+QString ClientInitAfter(QString sText, const TSYS_NovaDatabaza& nova, const QString& sLogin);
+
+// Fills a new client database in one transaction as the owner role ksz: every
+// creation script, the modules' scripts, the global parameters of a new client
+// (its first year, the program's version, the module switches), the data scripts
+// the library holds ("data" and three digits), init_after and the first year's
+// firm row. fOnScript hears each
+// script's name before it runs. Raises EDatabase or EKolmar; a failure leaves
+// nothing in the database.
+void FillClientDatabase(TSYS_Connection& owner, const TSYS_SqlLibrary& library, const TSYS_NovaDatabaza& nova,
+                        const QString& sLogin, const std::function<void(const QString&)>& fOnScript = {});
+
+// The sessions on a database other than the connection's own.
+int OtherSessions(TSYS_Connection& c, const QString& sDatabase);

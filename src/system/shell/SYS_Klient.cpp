@@ -101,35 +101,6 @@ const char* const sEuroQuestion =
     "Pokračujte LEN v prípade, že plánujete OKAMŽITE vykonať obnovu EURO databázy klienta,\r"
     "ktorá už bola aspoň raz odzálohovaná verziou 1.40 a vyššou!\r\rSkutočne chcete pokračovať ?";
 
-// The first year's rows of a new client database, written as the owner ksz.
-void WriteFirstYear(TSYS_Connection& c, const QString& sNazov, const QDateTime& dNow) {
-  const int nRok = dNow.date().year();
-  c.Begin();
-  try {
-    c.Exec(QStringLiteral("SET LOCAL ROLE ksz"));
-    // An open year, as the opening of a new year leaves it.
-    c.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok, sklad, mzdy) "
-                          "VALUES (:rok, 'N', 'A', '1', 'N', '2', 'N')"),
-           {{QStringLiteral("rok"), nRok}});
-    // The control statement's codes a VAT payer starts from: issued invoices and
-    // other receivables in A.1, received invoices and other payables in B.2, the other
-    // kinds chosen on the line, the documents showing the statement's data.
-    c.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie, uctovny_mesiac, "
-                          "majetok_mesiac, mzdy_mesiac, uctovny_odpis, danovy_odpis, podla_dodania, konfig_kod_kv) "
-                          "VALUES (:rok, 'A', '001', '0', '1', '1', 'N', 'N', 'N', 'XX|XX|XX|XX|A1|A1|B2|B2|A')"),
-           {{QStringLiteral("rok"), nRok}});
-    c.Exec(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
-           {{QStringLiteral("rok"), nRok}, {QStringLiteral("nazov"), sNazov.left(50)}});
-    const QString sSet = QStringLiteral("UPDATE ksz.global_param SET param_value = :value WHERE param_name = :name");
-    // The time of the last backup stays empty until the first backup is made.
-    c.Exec(sSet, {{QStringLiteral("value"), QString::number(nRok)}, {QStringLiteral("name"), SYS_Global->sgUctovnyRok}});
-    c.Commit();
-  } catch (...) {
-    c.Rollback();
-    throw;
-  }
-}
-
 } // namespace
 
 QList<std::pair<int, QString>> TSYS_LibraryUpgradeSource::Scripts(int nFrom, int nTo) {
@@ -490,7 +461,20 @@ bool OneLine(const QString& sText) {
 // kolmarx.ini. A failure after the database was made drops it again, so that
 // nothing of a client that does not exist is left and another run starts afresh.
 bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) {
-  const QString sContext = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !").arg(sNazov);
+  TSYS_NovyKlient novy{sNazov, sDatabaza, {}};
+  novy.databaza.sFirma = sNazov;
+  novy.databaza.nPrvyRok = Now().date().year();
+  novy.databaza.bMesacny = true;
+  novy.databaza.bPU = true;
+  novy.databaza.bMzdy = true;
+  return CreateKlient(novy);
+}
+
+bool TSYS_Klient::CreateKlient(const TSYS_NovyKlient& novy, const std::function<void(int nKrok)>& fKrok) {
+  const QString& sNazov = novy.sNazov;
+  const QString& sDatabaza = novy.sDatabaza;
+  const QString sContext = QStringLiteral("Vytváranie klienta \"%1\" nebolo úspešné !").arg(sNazov);
+  aSkripty.clear();
   if (sNazov.trimmed().isEmpty()) {
     SYS_Error->SetFail(QStringLiteral("Názov klienta nie je zadaný !"));
     return false;
@@ -500,6 +484,18 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
                                                           "riadka ani iný riadiaci znak !")));
     return false;
   }
+  const TSYS_Config config(SYS_Global->IniPath());
+  const std::optional<TKlientIni> listed = config.FindKlient(sNazov);
+  const bool bListed = listed && listed->sDatabaza == sDatabaza;
+  // The section above the highest in use would be the thousandth.
+  if (!bListed && config.NextKlientCislo() > 999) {
+    SYS_Error->SetFail(QStringLiteral("Zoznam klientov je plný, nového klienta nie je možné pridať !"));
+    return false;
+  }
+  const auto Krok = [&](int n) {
+    if (fKrok)
+      fKrok(n);
+  };
   TSYS_Connection& admin = Admin();
   bool bOk = false, bCreated = false;
   try {
@@ -514,18 +510,31 @@ bool TSYS_Klient::CreateKlient(const QString& sNazov, const QString& sDatabaza) 
     const bool bExists = admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"),
                                     {{QStringLiteral("name"), sDatabaza}})
                              .RowCount() > 0;
+    if (bExists && !bListed &&
+        SYS_Prompter().Question(QStringLiteral("Databáza \"%1\" už existuje na SQL serveri \"%2\", chcete klienta \"%3\" "
+                                               "len pridať do zoznamu klientov ?")
+                                    .arg(sDatabaza, SYS_Global->GetServer(), sNazov),
+                                false, TAnswer::No) != TAnswer::Yes) {
+      admin.Clear();
+      return false;
+    }
     if (!bExists) {
+      Krok(1);
       CreateClientDatabase(admin, sDatabaza);
       bCreated = true;
+      Krok(2);
       TSYS_SqlLibrary library(sLibraryFolder);
       library.Load();
       admin.Connect(LoginInfo(sDatabaza));
-      const QDateTime dNow = Now();
-      CreateClientSchema(admin, library, dNow.date().year());
-      WriteFirstYear(admin, sNazov, dNow);
+      FillClientDatabase(admin, library, novy.databaza, SYS_Global->sUserLogin,
+                         [this](const QString& sSkript) {
+                           if (OnSkript)
+                             OnSkript(sSkript);
+                           aSkripty.append(sSkript);
+                         });
     }
-    const TSYS_Config config(SYS_Global->IniPath());
-    if (!config.FindKlient(sNazov) && config.AddKlient(sNazov, sDatabaza) == 0)
+    Krok(3);
+    if (!bListed && config.AddKlient(sNazov, sDatabaza) == 0)
       throw EKolmar(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
                         .arg(SYS_Global->IniPath(), config.ErrorString()));
     bOk = true;

@@ -7,6 +7,15 @@
 #include <functional>
 #include <utility>
 
+#include "system/data/SYS_ClientDatabase.h"
+
+// A new client of the workstation: its name in the client list, its database and
+// how that database is made.
+struct TSYS_NovyKlient {
+  QString sNazov;
+  QString sDatabaza;
+  TSYS_NovaDatabaza databaza;
+};
 
 // Where the upgrade scripts of a client database come from.
 class TSYS_UpgradeSource {
@@ -39,6 +48,8 @@ class TSYS_Klient {
 public:
   // sLibraryFolder holds libkolmarsql.so (ends with "/"); empty: the program folder.
   explicit TSYS_Klient(const QString& sLibraryFolder = QString());
+  // The folder of libkolmarsql.so; empty: the program folder.
+  const QString& LibraryFolder() const { return sLibraryFolder; }
 
   // The client names of kolmarx.ini, ascending (case ignored), each name once.
   static QStringList KlientList();
@@ -73,10 +84,22 @@ public:
   // Whether the logged-in user is a member of the administrators' role (the client
   // wizard, server settings). False when the server cannot be asked.
   bool IsAdministrator();
-  // Creates the client database sDatabaza with its first year and adds the client
-  // sNazov to kolmarx.ini; only for an administrator. A database or a client of
-  // that name that exists already is left as it is. False after a reported failure.
+  // Creates the client's database with its first year and modules and adds the
+  // client to kolmarx.ini in the section above the highest in use; only for an
+  // administrator. A database of that name that exists already is left as it is:
+  // the user is asked whether the client is only to be added to the list (no
+  // question when the list names it with that database already). A failed creation
+  // drops the database it made. False after a reported failure or a No.
+  // fKrok hears the step that starts: 1 the database, 2 its content, 3 the list.
+  bool CreateKlient(const TSYS_NovyKlient& novy, const std::function<void(int nKrok)>& fKrok = {});
+  // A client firm as kolmarx-setup makes it: double-entry bookkeeping and payroll,
+  // the current year first, a monthly VAT payer.
   bool CreateKlient(const QString& sNazov, const QString& sDatabaza);
+  // Hears the name of each script of a creation before it runs (in the creation's
+  // transaction: a raise fails the creation).
+  std::function<void(const QString& sSkript)> OnSkript;
+  // The names of the scripts the last creation ran, in order.
+  const QStringList& SpusteneSkripty() const { return aSkripty; }
 
   // The upgrade scripts; not owned. Null: libkolmarsql.so of the library folder.
   void SetUpgradeSource(TSYS_UpgradeSource* pSource) { pUpgradeSource = pSource; }
@@ -106,4 +129,5 @@ private:
   QStringList aRoky;
   QString sUctovnyRok;
   QString sHlavnaMena;
+  QStringList aSkripty;
 };

@@ -276,6 +276,12 @@ void TSYS_MainForm::ShowKontrolaMeny() {
 
 // The client wizard and the server settings are administrators' work.
 void TSYS_MainForm::btnUzivClick() {
+  const QString sLogin = SYS_Global->sUserLogin.toLower();
+  if (sLogin == QLatin1String("sa") || sLogin == QLatin1String("ksz")) {
+    SYS_Error->SetFail(QStringLiteral("Pre užívateľov \"sa\" a \"ksz\" práca s databázami nie je povolená, prihláste sa "
+                                      "prosím ako iný užívateľ !"));
+    return;
+  }
   if (!klient.IsAdministrator()) {
     SYS_Error->SetFail(QStringLiteral("Správu klientov môže vykonávať len administrátor !"));
     return;

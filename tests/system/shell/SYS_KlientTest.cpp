@@ -860,8 +860,7 @@ TEST_F(KlientTest, CreateKlientLeavesNothingOfAFailedClient) {
     return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sDatabaza}})
                .RowCount() > 0;
   };
-  const QString sIni = SYS_Global->IniPath();
-  const QString sOneLine = QStringLiteral("Nepodarilo sa vytvoriť klienta \"%1\" !\r\rChybové hlásenie:\r"
+  const QString sOneLine = QStringLiteral("Vytváranie klienta \"%1\" nebolo úspešné !\r\rChybové hlásenie:\r"
                                           "Názov klienta ani názov databázy nesmie obsahovať koniec riadka ani iný riadiaci znak !");
   struct TCase {
     const char* sName;
@@ -877,8 +876,7 @@ TEST_F(KlientTest, CreateKlientLeavesNothingOfAFailedClient) {
       {"line feed in the database", QStringLiteral("Firma C"), sDb + QStringLiteral("\nx"), false,
        sOneLine.arg(QStringLiteral("Firma C"))},
       {"kolmarx.ini takes no more clients", QStringLiteral("Firma D"), sDb, true,
-       QStringLiteral("Nepodarilo sa vytvoriť klienta \"Firma D\" !\r\rChybové hlásenie:\r"
-                      "Klienta sa nepodarilo zapísať do súboru \"%1\": súbor má už 999 klientov !").arg(sIni)},
+       QStringLiteral("Zoznam klientov je plný, nového klienta nie je možné pridať !")},
       {"quotes around the name", QStringLiteral("\"Alfa\""), sDb, false, {}},
       {"apostrophe and quotes", QStringLiteral("O'Neil \"Beta\", s.r.o."), sDb + QStringLiteral("'b\"c"), false, {}},
   };

@@ -1,3 +1,4 @@
+#include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
@@ -11,7 +12,12 @@
 #include "system/shell/SYS_NastaveniaForm.h"
 #include "system/shell/WIZ_KlientForm.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +44,10 @@ struct TServer {
 
   TServer() {
     SYS_ConnectionForm = &module;
+    // The program folder holds the script library, as an installation does: the
+    // wizard checks its version.
+    QFile::copy(TTestClientDatabase::LibraryFolder() + QStringLiteral("libkolmarsql.so"),
+                home.File(QStringLiteral("libkolmarsql.so")));
     SYS_Global->SetServer(alfa.Info().Server());
     SYS_Global->sUserLogin = alfa.Info().sUser;
     SYS_Global->sUserPassword = alfa.Info().sPassword;
@@ -103,16 +113,31 @@ struct TServer {
     OnModalWindow([&](QWidget* w) {
       auto* wizard = qobject_cast<TWIZ_KlientForm*>(w);
       ASSERT_NE(wizard, nullptr);
+      wizard->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
       fWork(wizard);
       if (wizard->isVisible())
         wizard->reject();
     });
     form->btnUziv->click();
   }
-  static void Choose(TWIZ_KlientForm* w, const QString& sNazov) {
-    const QList<QTreeWidgetItem*> a = w->lstKlienti->findItems(sNazov, Qt::MatchExactly, 0);
+  // Goes with the keys from the job page to the page of the client sNazov: the job
+  // by its radio button (arrow keys), Enter, the client in the grid, Enter.
+  static void Choose(TWIZ_KlientForm* w, TWIZ_KlientForm::KModes mode, const QString& sNazov) {
+    ASSERT_EQ(w->Page(), TWIZ_KlientForm::pgVybCinnost);
+    QRadioButton* r = mode == TWIZ_KlientForm::kModify ? w->R2 : w->R3;
+    QTest::keyClick(r, Qt::Key_Space);
+    QTest::keyClick(r, Qt::Key_Return);
+    ASSERT_EQ(w->Page(), TWIZ_KlientForm::pgVybKlient);
+    const QList<QTreeWidgetItem*> a = w->DBGrid->findItems(sNazov, Qt::MatchExactly, 0);
     ASSERT_EQ(a.size(), 1) << sNazov.toStdString();
-    w->lstKlienti->setCurrentItem(a.first());
+    w->DBGrid->setCurrentItem(a.first());
+    QTest::keyClick(w->DBGrid, Qt::Key_Return);
+    ASSERT_EQ(w->Page(), mode == TWIZ_KlientForm::kModify ? TWIZ_KlientForm::pgUpravKlient : TWIZ_KlientForm::pgVymazKlient);
+  }
+  // Types sText over the edit's text.
+  static void Retype(QLineEdit* edit, const QString& sText) {
+    TKlavesnica::Prepis(edit, sText);
   }
 };
 
@@ -187,12 +212,12 @@ TEST(SYS_KlientZoznam, WizardRenamesAndRemovesEntries) {
   const int nAlfa = config.FindKlient(QStringLiteral("Alfa a.s."))->nCislo;
 
   t.InWizard([&](TWIZ_KlientForm* w) {
-    ASSERT_EQ(w->lstKlienti->topLevelItemCount(), 3);
-    TServer::Choose(w, QStringLiteral("Alfa a.s."));
+    ASSERT_EQ(w->DBGrid->topLevelItemCount(), 3);
+    TServer::Choose(w, TWIZ_KlientForm::kModify, QStringLiteral("Alfa a.s."));
     EXPECT_EQ(w->edtUDatabaza->text(), t.alfa.Name());
-    EXPECT_TRUE(w->edtUDatabaza->isReadOnly());
-    w->edtUKlient->setText(QStringLiteral("Alfa nová a.s."));
-    w->btnUloz->click();
+    EXPECT_FALSE(w->edtUDatabaza->isEnabled());
+    TServer::Retype(w->edtUKlient, QStringLiteral("Alfa nová a.s."));
+    QTest::keyClick(w->edtUKlient, Qt::Key_Return);
     EXPECT_FALSE(w->isVisible());
   });
   EXPECT_EQ(t.LastMessage(), QStringLiteral("Údaje klienta boli úspešne zmenené !"));
@@ -205,26 +230,34 @@ TEST(SYS_KlientZoznam, WizardRenamesAndRemovesEntries) {
                                       QStringLiteral("Beta s.r.o."), QStringLiteral("Stará")}));
   EXPECT_EQ(t.form->cmbKlient->currentIndex(), 0);
 
-  // A name another entry has is refused, and a removal the user declines keeps the entry.
+  // A name another entry has, in any letter case, is refused, and a removal the
+  // user declines keeps the entry.
   QByteArray aIni = t.Ini();
-  t.prompter.Expect(QStringLiteral("Skutočne vymazať klienta: Beta s.r.o. ?"), TAnswer::No);
   t.InWizard([&](TWIZ_KlientForm* w) {
-    TServer::Choose(w, QStringLiteral("Alfa nová a.s."));
-    w->edtUKlient->setText(QStringLiteral("Beta s.r.o."));
-    w->btnUloz->click();
-    EXPECT_TRUE(w->isVisible());
-    TServer::Choose(w, QStringLiteral("Beta s.r.o."));
-    w->btnVymaz->click();
+    TServer::Choose(w, TWIZ_KlientForm::kModify, QStringLiteral("Alfa nová a.s."));
+    TServer::Retype(w->edtUKlient, QStringLiteral("BETA S.R.O."));
+    QTest::keyClick(w->edtUKlient, Qt::Key_Return);
     EXPECT_TRUE(w->isVisible());
   });
-  EXPECT_EQ(t.prompter.aMessages.last().sText, QStringLiteral("Klient \"Beta s.r.o.\" už existuje !"));
+  EXPECT_EQ(t.prompter.aMessages.last().sText, QStringLiteral("Klient \"BETA S.R.O.\" už existuje !"));
+  t.prompter.Expect(QStringLiteral("Skutočne vymazať klienta: Beta s.r.o. ?"), TAnswer::No);
+  t.InWizard([&](TWIZ_KlientForm* w) {
+    TServer::Choose(w, TWIZ_KlientForm::kDelete, QStringLiteral("Beta s.r.o."));
+    EXPECT_EQ(w->lblKlientV->text(), QStringLiteral("Beta s.r.o."));
+    w->btnVymaz->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->btnVymaz, Qt::Key_Space);
+    EXPECT_TRUE(w->isVisible());
+  });
   EXPECT_EQ(t.Ini(), aIni);
 
+  // Only the entries go: the check box that keeps the database, ticked by Space.
   for (const QString& sNazov : {QStringLiteral("Beta s.r.o."), QStringLiteral("Stará")}) {
     t.prompter.Expect(QStringLiteral("Skutočne vymazať klienta: ") + sNazov + QStringLiteral(" ?"), TAnswer::Yes);
     t.InWizard([&](TWIZ_KlientForm* w) {
-      TServer::Choose(w, sNazov);
-      w->btnVymaz->click();
+      TServer::Choose(w, TWIZ_KlientForm::kDelete, sNazov);
+      QTest::keyClick(w->chkVymazatLenKlienta, Qt::Key_Space);
+      w->btnVymaz->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(w->btnVymaz, Qt::Key_Space);
       EXPECT_FALSE(w->isVisible());
     });
     EXPECT_EQ(t.LastMessage(), QStringLiteral("Klient \"%1\" bol úspešne vymazaný !").arg(sNazov));

@@ -1,3 +1,4 @@
+#include "support/Klavesnica.h"
 #include "support/TestDatabase.h"
 #include "support/SampleModule.h"
 #include "support/ScriptedPrompter.h"
@@ -11,6 +12,7 @@
 #include "system/shell/WIZ_KlientForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,9 +159,17 @@ TEST(SYS_MainForm, AdministratorCreatesAClientInTheWizard) {
     bShown = wizard != nullptr;
     if (!wizard)
       return;
-    wizard->edtNazov->setText(QStringLiteral("Gama s.r.o."));
-    wizard->edtDatabaza->setText(sDatabase);
-    wizard->findChild<QPushButton*>(QStringLiteral("btnVytvor"))->click();
+    // The new client's job, its name, the database typed over the proposed one,
+    // double-entry bookkeeping, and Enter through to the creation.
+    wizard->activateWindow();
+    QTest::qWaitForWindowActive(wizard);
+    QTest::keyClick(wizard->R1, Qt::Key_Return);
+    TKlavesnica::Prepis(wizard->edtOznac, QStringLiteral("Gama s.r.o."));
+    TKlavesnica::Prepis(wizard->edtDatabaza, sDatabase);
+    wizard->chkPU->setFocus();
+    QTest::keyClick(wizard->chkPU, Qt::Key_Space);
+    QTest::keyClick(wizard->chkPU, Qt::Key_Return);
+    QTest::keyClick(wizard->btnVytvor, Qt::Key_Return);
     if (wizard->isVisible())
       wizard->reject(); // the creation failed: its message tells why
   });

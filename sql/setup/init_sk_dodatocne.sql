@@ -1,0 +1,5 @@
+-- Equips a client database with the warehouse switched on for an existing client: the rows that only a client using it
+-- holds. The tables of every module are in every database (the creation scripts
+-- and the upgrades make them), so this script holds rows only; each module adds
+-- its own here as it needs them. Runs as the owner, in the transaction of the
+-- creation or of the module's activation.
