@@ -30,15 +30,18 @@
 
 namespace {
 
-// Messages to the terminal; questions are answered No, nobody is there to ask.
+// Messages to the terminal; questions are answered No, nobody is there to ask,
+// but for one: the command line names the client's database itself, so a database
+// of that name on the server is the client's, and the client is added to the list.
 class TConsolePrompter : public TSYS_Prompter {
 public:
   void Message(TMsgKind kind, const QString& sText) override {
     QTextStream(kind == TMsgKind::Info ? stdout : stderr) << ShownText(sText) << Qt::endl;
   }
   TAnswer Question(const QString& sText, bool, TAnswer) override {
-    QTextStream(stderr) << ShownText(sText) << Qt::endl;
-    return TAnswer::No;
+    const bool bPridat = sText.endsWith(QStringLiteral("len pridať do zoznamu klientov ?"));
+    QTextStream(stderr) << ShownText(sText) << (bPridat ? " Áno" : "") << Qt::endl;
+    return bPridat ? TAnswer::Yes : TAnswer::No;
   }
 };
 

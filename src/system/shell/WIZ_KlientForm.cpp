@@ -118,7 +118,7 @@ QWidget* TWIZ_KlientForm::VybCinnostPage() {
   page->setObjectName(QStringLiteral("VybCinnost"));
   R1 = new QRadioButton(QStringLiteral("Vytvoriť nového klienta"), page);
   R2 = new QRadioButton(QStringLiteral("Upraviť údaje klienta"), page);
-  R3 = new QRadioButton(QStringLiteral("Vy&mazať klienta"), page);
+  R3 = new QRadioButton(QStringLiteral("Vymazať klienta"), page);
   auto* group = new QButtonGroup(page);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Caption(QStringLiteral("Vyberte činnosť, ktorú chcete vykonať:"), page));
