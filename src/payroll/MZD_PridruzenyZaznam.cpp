@@ -7,16 +7,18 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Each class's record, by the name of its form: a record with lines where the
-// class keeps them, else the header alone.
+// class keeps them, else the header alone; a class whose full record registered
+// itself first keeps it (a full record's registration replaces this one's).
 bool Registruj() {
   for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy())
-    TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
-      if (*t.sPolozky)
-        return std::make_unique<TMZD_PridruzenyZaznam>(t);
-      auto p = std::make_unique<TSYS_Zaznam>();
-      p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
-      return p;
-    });
+    if (!TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
+      TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
+        if (*t.sPolozky)
+          return std::make_unique<TMZD_PridruzenyZaznam>(t);
+        auto p = std::make_unique<TSYS_Zaznam>();
+        p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
+        return p;
+      });
   return true;
 }
 const bool bRegistrovane = Registruj();
