@@ -153,14 +153,23 @@ void TMZD_MzdoveUdajeForm::AfterClearCiselnik(const QString& sField) {
 }
 
 bool TMZD_MzdoveUdajeForm::FRezim(const QString& sRezim) {
-  const bool bNovy = sRezim == QLatin1String("I");
+  NastavEditory(sRezim == QLatin1String("I"));
+  return true;
+}
+
+void TMZD_MzdoveUdajeForm::FZaznamZobrazeny() {
+  TSYS_DokladForm::FZaznamZobrazeny();
+  // Opening the record enabled the editors of its fields anew.
+  NastavEditory(Hlavicka.State() == TDataSetState::Insert);
+}
+
+void TMZD_MzdoveUdajeForm::NastavEditory(bool bNovy) {
   DBDochodok_datum->setEnabled(!bNovy && Hlavicka.FieldByName(S("pobera_dochodok")).AsString() == QLatin1String("A"));
   const bool bSporenie = !bNovy && Hlavicka.FieldByName(S("dochod_poist")).AsInteger() > 0;
   for (QWidget* p : std::initializer_list<QWidget*>{DBDds_cislo_zmluvy, DBPre_prac, DBPre_prac_suma, DBPre_podnik,
                                                     DBPre_podnik_suma})
     p->setEnabled(bSporenie);
   btnZrazky->setChecked(!bNovy && MzdoveUdaje().NajdiPravidelneZrazky(true) > 0);
-  return true;
 }
 
 bool TMZD_MzdoveUdajeForm::FRezimPolozka(const QString& sRezim) {

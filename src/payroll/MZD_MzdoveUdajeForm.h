@@ -29,6 +29,7 @@ public:
   void AfterCiselnik(const QString& sField, int nCS) override;
   void AfterClearCiselnik(const QString& sField) override;
   bool FRezim(const QString& sRezim) override;
+  void FZaznamZobrazeny() override;
   bool FRezimPolozka(const QString& sRezim) override;
   void VFocus() override;
   void VFocusPolozka() override;
@@ -61,4 +62,8 @@ private:
   // Opens that record in its class's form, modally.
   void OtvorPravidelny(const TPravidelny& p);
   bool Upravuje() const; // the header is being inserted or edited
+  // The pension date for a pensioner, the saving's contract and contributions with a
+  // saving company, none of them in a new record; the deductions button pressed
+  // while the month has standing deductions.
+  void NastavEditory(bool bNovy);
 };

@@ -151,21 +151,29 @@ TMZD_MzdoveUdajeZaznam::TMZD_MzdoveUdajeZaznam() {
 }
 
 bool TMZD_MzdoveUdajeZaznam::FAfterReset() {
-  // The first payment method and pay point of the delivered code lists.
+  // The first payment method and pay point of the delivered code lists, read once
+  // for all the records this object starts (an employees' import makes hundreds).
   try {
-    const TSYS_Result r = Work().Exec(
-        S("SELECT (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 917 AND rtrim(refer) = '001' "
-          "ORDER BY cislo_subjektu LIMIT 1), (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 919 "
-          "AND rtrim(refer) = '001' ORDER BY cislo_subjektu LIMIT 1)"));
-    Pole("sposob_vypl").SetValue(r.Value(0, 0));
-    Pole("vypl_miesto").SetValue(r.Value(0, 1));
-    for (const char* s : {"sposob_vypl_refer", "vypl_miesto_refer"})
-      Pole(s).SetAsString(S("001"));
-    return true;
+    if (aPredvolene.isEmpty()) {
+      const TSYS_Result r = Work().Exec(
+          S("SELECT s.cislo_subjektu, s.refer, s.nazov FROM unnest(ARRAY[917, 919]) WITH ORDINALITY AS z (zlozka, n) "
+            "LEFT OUTER JOIN LATERAL (SELECT cislo_subjektu, rtrim(refer) AS refer, nazov FROM ksz.subjekty "
+            "WHERE zlozka = z.zlozka AND rtrim(refer) = '001' ORDER BY cislo_subjektu LIMIT 1) s ON true ORDER BY z.n"));
+      for (int i = 0; i < r.RowCount(); ++i)
+        for (int j = 0; j < 3; ++j)
+          aPredvolene << r.Value(i, j);
+    }
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;
   }
+  for (int i = 0; i < 2 && aPredvolene.size() == 6; ++i) {
+    const QString sPole = QString::fromLatin1(i == 0 ? "sposob_vypl" : "vypl_miesto");
+    Hlavicka.FieldByName(sPole).SetValue(aPredvolene[i * 3]);
+    Hlavicka.FieldByName(sPole + S("_refer")).SetValue(aPredvolene[i * 3 + 1]);
+    Hlavicka.FieldByName(sPole + S("_nazov")).SetValue(aPredvolene[i * 3 + 2]);
+  }
+  return true;
 }
 
 void TMZD_MzdoveUdajeZaznam::ZobrazUcet() {
@@ -218,28 +226,13 @@ bool TMZD_MzdoveUdajeZaznam::FKontrola() {
 }
 
 bool TMZD_MzdoveUdajeZaznam::FBeforeUpdate() {
-  if (!NastavHlavnuZmluvu() || !SetMzVyp(Pole("pracovnik").AsInteger(), false))
+  const int nPracovnik = Pole("pracovnik").AsInteger();
+  if (!TMZD_HlavnaZmluva::NastavHlavnuZmluvuPracovnika(nPracovnik) || !SetMzVyp(nPracovnik, false))
     return false;
   // The lines show the contracts' main mark, which may have moved.
   if (bVizualny)
     bRefreshPolozka = true;
   return true;
-}
-
-bool TMZD_MzdoveUdajeZaznam::NastavHlavnuZmluvu() {
-  int nZmluvy = 0;
-  try {
-    nZmluvy = Work()
-                  .Value(S("SELECT cislo_subjektu FROM ksz.mzd_zmluvy_hlavicka WHERE pracovnik = :p "
-                           "ORDER BY cislo_subjektu LIMIT 1"),
-                         {{S("p"), Pole("pracovnik").AsInteger()}})
-                  .toInt();
-  } catch (...) {
-    SYS_Error->SetFail(
-        FailText(S("Chyba pri nastavení hlavnej zmluvy !"), ExceptionText(std::current_exception())));
-    return false;
-  }
-  return nZmluvy <= 0 || TMZD_HlavnaZmluva::NastavHlavnuZmluvu(nZmluvy);
 }
 
 bool TMZD_MzdoveUdajeZaznam::FAfterResetPolozka() {

@@ -58,9 +58,9 @@ private:
   // only warns, the minimum shown in sFormat. No wage is not checked.
   bool KontrolaMzdy(const char* sPole, const char* sZaporna, const char* sMinimum, const char* sVarovanie,
                     const char* sFormat);
-  bool NastavHlavnuZmluvu();
   bool AktualizujDovolenku();
   bool AktualizujTarify();
   int NajdiPravidelny(const QString& sSql, TSYS_Params params, bool bPolozky, const QString& sChyba);
   static const QString sPolozkyPravidelneho;
+  QVariantList aPredvolene; // the payment method and pay point of a new record, once read
 };

@@ -455,3 +455,44 @@ TEST(MZD_MzdoveUdaje, TheFormFollowsTheRecordsState) {
   EXPECT_FALSE(f->btnPrijmy->isChecked());
   f->hide();
 }
+
+// The clerk types the insurers' codes: a health insurer without its accounts only
+// warns when the shown form is saved, and a saving company proposes amounts for
+// both contributions.
+TEST(MZD_MzdoveUdaje, TypedInsurersWarnAndPropose) {
+  for (TKlavesnica::TOdchod odchod : TKlavesnica::Odchody()) {
+    SCOPED_TRACE(TKlavesnica::Nazov(odchod));
+    TSvet w(6);
+    for (const auto& [sKod, sUcet] : {std::pair{"24", "2612345607"}, std::pair{"25", ""}}) {
+      const int n = w.m.Register(918, 2026, S(sKod));
+      w.t.owner.Exec(S("INSERT INTO ksz.mzd_zp (cislo_subjektu, ucet) VALUES (:z, :u)"), {{S("z"), n}, {S("u"), S(sUcet)}});
+    }
+    w.t.owner.Exec(S("INSERT INTO ksz.mzd_ddp (cislo_subjektu) VALUES (:d)"), {{S("d"), w.m.Register(921, 2026, S("DDS1"))}});
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(922, p)) << w.t.Messages().toStdString();
+    auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
+    ASSERT_TRUE(f->FRetrieve(w.z.nMzdoveUdaje)) << w.t.Messages().toStdString();
+    f->resize(1000, 700);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    EXPECT_FALSE(f->DBPre_prac->isEnabled());
+    TKlavesnica::Napis(f->DBZdr_poist_refer, S("25"), odchod);
+    TKlavesnica::Napis(f->DBDochod_poist_refer, S("DDS1"), odchod);
+    EXPECT_EQ(f->Hlavicka.FieldByName(S("pre_prac")).AsString() + f->Hlavicka.FieldByName(S("pre_podnik")).AsString(),
+              S("SS"));
+    EXPECT_TRUE(f->DBPre_prac->isEnabled());
+    TKlavesnica::Napis(f->DBPre_prac_suma, S("15"), odchod);
+    TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << w.t.Messages().toStdString();
+    EXPECT_EQ(w.t.Messages(), S("V konfigurácií ZP nie sú vyplnené položky pre poisťovňu č. \"25\" !"));
+    EXPECT_EQ(w.Text(S("SELECT concat_ws('/', rtrim(z.refer), rtrim(d.refer), h.pre_prac, h.pre_prac_suma::numeric(9,2), "
+                       "h.pre_podnik) FROM ksz.mzd_mzdove_udaje_hlavicka h JOIN ksz.subjekty z ON z.cislo_subjektu = "
+                       "h.zdr_poist JOIN ksz.subjekty d ON d.cislo_subjektu = h.dochod_poist WHERE h.pracovnik = :p")),
+              S("25/DDS1/S/15.00/S"));
+    w.t.prompter.aMessages.clear();
+    TKlavesnica::Napis(f->DBZdr_poist_refer, S("24"), odchod);
+    TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << w.t.Messages().toStdString();
+    EXPECT_EQ(w.t.Messages(), QString());
+    f->hide();
+  }
+}
