@@ -13,3 +13,12 @@ SELECT 92200 + n, 922, 'ksz.mzd_mzdove_udaje_hlavicka.' || s, 'ksz.mzd_mzdove_ud
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (92201, 918), (92202, 921), (92203, 916), (92204, 917), (92205, 919) ON CONFLICT DO NOTHING;
+-- The wage data an earlier version made with each new employee lack the payment
+-- method and pay point that a new record starts with now and that every save of the
+-- wage data requires: they get the first of the delivered code lists.
+UPDATE ksz.mzd_mzdove_udaje_hlavicka h
+   SET sposob_vypl = coalesce(nullif(h.sposob_vypl, 0), (SELECT s.cislo_subjektu FROM ksz.subjekty s
+         WHERE s.zlozka = 917 AND rtrim(s.refer) = '001' ORDER BY s.cislo_subjektu LIMIT 1)),
+       vypl_miesto = coalesce(nullif(h.vypl_miesto, 0), (SELECT s.cislo_subjektu FROM ksz.subjekty s
+         WHERE s.zlozka = 919 AND rtrim(s.refer) = '001' ORDER BY s.cislo_subjektu LIMIT 1))
+ WHERE coalesce(h.sposob_vypl, 0) = 0 OR coalesce(h.vypl_miesto, 0) = 0;

@@ -275,11 +275,11 @@ bool TMZD_MzdoveUdajeZaznam::FKontrolaPolozka() {
 bool TMZD_MzdoveUdajeZaznam::FBeforeUpdatePolozka() {
   if (PoleRiadku("hlavna").AsString() != QLatin1String("A") || MesiacMiezd() > 12)
     return true;
-  const int nPracovnik = Pole("pracovnik").AsInteger();
-  const int nZmluva = PoleRiadku("zmluva").AsInteger();
-  if (IsPracovnyPomer(nPracovnik, nZmluva) && !AktualizujDovolenku())
+  // Only an employment relationship keeps vacation; a failed look-up was reported.
+  const bool bPracovnyPomer = IsPracovnyPomer(Pole("pracovnik").AsInteger(), PoleRiadku("zmluva").AsInteger());
+  if (SYS_Error->Failed() || (bPracovnyPomer && !AktualizujDovolenku()))
     return false;
-  return !SYS_Error->Failed() && AktualizujTarify();
+  return AktualizujTarify();
 }
 
 bool TMZD_MzdoveUdajeZaznam::AktualizujDovolenku() {
@@ -379,8 +379,8 @@ bool TMZD_MzdoveUdajeZaznam::AktualizujTarify() {
   }
 }
 
-bool TMZD_MzdoveUdajeZaznam::SkoncenaZmluva() const {
-  const QDate dKoniec = const_cast<TMZD_MzdoveUdajeZaznam*>(this)->PoleRiadku("ukon_ppv").AsDate();
+bool TMZD_MzdoveUdajeZaznam::SkoncenaZmluva() {
+  const QDate dKoniec = PoleRiadku("ukon_ppv").AsDate();
   return dKoniec.isValid() &&
          (dKoniec.year() < Rok() || (dKoniec.year() == Rok() && dKoniec.month() < MesiacMiezd()));
 }

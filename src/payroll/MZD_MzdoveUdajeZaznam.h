@@ -38,7 +38,7 @@ public:
   int NajdiPravidelneZrazky(bool bPolozky);
   // Has the current line's contract ended before the payroll month: only then may
   // the clerk decide whether its pay is computed.
-  bool SkoncenaZmluva() const;
+  bool SkoncenaZmluva();
 
 protected:
   bool FAfterReset() override;

@@ -36,9 +36,8 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
       {910, "TMZD_DovolenkaForm", "ksz.mzd_dovolenka",
        {"pracovnik", "zmluva", "narok", "vlanajsia", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10", "m11", "m12", "cerpanie", "preplatena", "kratenie"},
        "", {}},
-      {922, "TMZD_MzdoveUdajeForm", "ksz.mzd_mzdove_udaje_hlavicka",
-       {"pracovnik", "zdr_poist", "dochod_poist", "dds_cislo_zmluvy", "pre_prac", "pre_prac_suma", "pre_podnik", "pre_podnik_suma", "pobera_dochodok", "narok_dochodok", "dochodok_datum", "invalidita", "sposob_vypl", "vypl_miesto"},
-       "", {}},
+      // The wage data's full record (TMZD_MzdoveUdajeZaznam) registers itself.
+      {922, "TMZD_MzdoveUdajeForm", "ksz.mzd_mzdove_udaje_hlavicka", {"pracovnik"}, "", {}},
       {924, "TMZD_PracZarForm", "ksz.mzd_zmluvy_hlavicka",
        {"pracovnik", "neukoncene", "hlavna"},
        "", {}},

@@ -54,17 +54,33 @@ TEST(MZD_MzdoveUdajeUpgrade, BringsTheWageDataOfANewDatabase) {
   ASSERT_TRUE(sNovy.contains(S("Mzdy:2:922"))) << sNovy.toStdString();
   ASSERT_TRUE(sNovy.contains(S("TMZD_MzdoveUdajeForm"))) << sNovy.toStdString();
   TMzdyZamestnanci m(t, 6);
+  // Wage data as the earlier version made them, one without a pay point of its own.
   const auto z = m.Zamestnanec(S("NOVAK"));
+  const auto iny = m.Zamestnanec(S("HORVAT"));
+  const int nMiesto = m.Register(919, 2026, S("002"));
+  owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_hlavicka SET vypl_miesto = :v WHERE cislo_subjektu = :m"),
+             {{S("v"), nMiesto}, {S("m"), iny.nMzdoveUdaje}});
+  const auto udaje = [&] {
+    return owner
+        .Value(S("SELECT string_agg(concat(p.refer, '/', rtrim(s.refer), '/', rtrim(v.refer)), ' ' ORDER BY p.refer) "
+                 "FROM ksz.mzd_mzdove_udaje_hlavicka h JOIN ksz.subjekty p ON p.cislo_subjektu = h.pracovnik "
+                 "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = h.sposob_vypl "
+                 "LEFT JOIN ksz.subjekty v ON v.cislo_subjektu = h.vypl_miesto"))
+        .toString();
+  };
+  ASSERT_EQ(udaje(), S("HORVAT//002 NOVAK//"));
   PredoslaVerzia(owner);
   ASSERT_NE(Katalog(owner), sNovy);
   {
     THlavneOkno okno(t.db);
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     EXPECT_EQ(Katalog(owner), sNovy);
+    EXPECT_EQ(udaje(), S("HORVAT/001/002 NOVAK/001/001"));
     TSYS_PrehladGridForm* p = okno.Otvor(922);
     ASSERT_NE(p, nullptr) << t.Messages().toStdString();
     EXPECT_EQ(p->nTriedaG, 922);
-    ASSERT_EQ(p->Hlavicka.RecordCount(), 1);
+    ASSERT_EQ(p->Hlavicka.RecordCount(), 2);
+    p->Hlavicka.Last();
     EXPECT_EQ(p->Hlavicka.FieldByName(S("cislo_subjektu")).AsInteger(), z.nMzdoveUdaje);
     EXPECT_EQ(p->Hlavicka.FieldByName(S("pracovnik_refer")).AsString(), S("NOVAK"));
     QMdiSubWindow* pOkno = okno.form->mdiArea->activeSubWindow();
