@@ -90,6 +90,17 @@ struct TSvet {
                   "JOIN ksz.mzd_mzdove_udaje_hlavicka h USING (cislo_subjektu) WHERE h.pracovnik = :p AND p.zmluva = 1"));
   }
   QString MzVyp() { return Text(S("SELECT mz_vyp FROM ksz.mzd_zakladne_udaje WHERE cislo_subjektu = :p")); }
+  // The employee's wage data opened in their class's form, shown and active; null
+  // when they cannot be.
+  TMZD_MzdoveUdajeForm* Zobraz(std::unique_ptr<TSYS_SubjektForm>& p) {
+    if (!CreateTriedaForm(922, p))
+      return nullptr;
+    auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
+    if (!f || !f->FRetrieve(z.nMzdoveUdaje))
+      return nullptr;
+    f->resize(1000, 700);
+    return TKlavesnica::Zobraz(*f) ? f : nullptr;
+  }
 
   TClientSession t;
   TMzdyZamestnanci m;
@@ -317,12 +328,8 @@ TEST(MZD_MzdoveUdaje, TypedIntoTheFormAsAClerkDoes) {
     TSvet w(6);
     w.Dovolenka(Currency(20), Currency());
     std::unique_ptr<TSYS_SubjektForm> p;
-    ASSERT_TRUE(CreateTriedaForm(922, p)) << w.t.Messages().toStdString();
-    auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->FRetrieve(w.z.nMzdoveUdaje)) << w.t.Messages().toStdString();
-    f->resize(1000, 700);
-    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    TMZD_MzdoveUdajeForm* f = w.Zobraz(p);
+    ASSERT_NE(f, nullptr) << w.t.Messages().toStdString();
     EXPECT_EQ(f->windowTitle(), S("Mzdové údaje"));
     // Records and lines come with employees and contracts; an open contract's pay is computed.
     EXPECT_FALSE(f->btnNew->isEnabled());
@@ -416,12 +423,8 @@ TEST(MZD_MzdoveUdaje, TheFormFollowsTheRecordsState) {
   w.t.owner.Exec(S("INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, suma) VALUES (:z, 1, 10)"),
                  {{S("z"), nZrazky}});
   std::unique_ptr<TSYS_SubjektForm> p;
-  ASSERT_TRUE(CreateTriedaForm(922, p)) << w.t.Messages().toStdString();
-  auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(f->FRetrieve(w.z.nMzdoveUdaje)) << w.t.Messages().toStdString();
-  f->resize(1000, 700);
-  ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+  TMZD_MzdoveUdajeForm* f = w.Zobraz(p);
+  ASSERT_NE(f, nullptr) << w.t.Messages().toStdString();
   EXPECT_TRUE(f->btnZrazky->isChecked());
   EXPECT_TRUE(f->DBDds_cislo_zmluvy->isEnabled());
   EXPECT_FALSE(f->DBDochodok_datum->isEnabled());
@@ -469,11 +472,8 @@ TEST(MZD_MzdoveUdaje, TypedInsurersWarnAndPropose) {
     }
     w.t.owner.Exec(S("INSERT INTO ksz.mzd_ddp (cislo_subjektu) VALUES (:d)"), {{S("d"), w.m.Register(921, 2026, S("DDS1"))}});
     std::unique_ptr<TSYS_SubjektForm> p;
-    ASSERT_TRUE(CreateTriedaForm(922, p)) << w.t.Messages().toStdString();
-    auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
-    ASSERT_TRUE(f->FRetrieve(w.z.nMzdoveUdaje)) << w.t.Messages().toStdString();
-    f->resize(1000, 700);
-    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    TMZD_MzdoveUdajeForm* f = w.Zobraz(p);
+    ASSERT_NE(f, nullptr) << w.t.Messages().toStdString();
     EXPECT_FALSE(f->DBPre_prac->isEnabled());
     TKlavesnica::Napis(f->DBZdr_poist_refer, S("25"), odchod);
     TKlavesnica::Napis(f->DBDochod_poist_refer, S("DDS1"), odchod);

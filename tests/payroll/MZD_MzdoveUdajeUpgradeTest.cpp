@@ -1,12 +1,15 @@
 #include "money/HlavneOkno.h"
+#include "payroll/MZD_MzdoveUdajeForm.h"
 #include "support/ClientSession.h"
 #include "support/KatalogKlienta.h"
+#include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -83,6 +86,18 @@ TEST(MZD_MzdoveUdajeUpgrade, BringsTheWageDataOfANewDatabase) {
     p->Hlavicka.Last();
     EXPECT_EQ(p->Hlavicka.FieldByName(S("cislo_subjektu")).AsInteger(), z.nMzdoveUdaje);
     EXPECT_EQ(p->Hlavicka.FieldByName(S("pracovnik_refer")).AsString(), S("NOVAK"));
+    // "Oprav" opens the current employee's wage data in their form.
+    bool bFormular = false;
+    OnModalWindow([&](QWidget* pModal) {
+      auto* f = qobject_cast<TMZD_MzdoveUdajeForm*>(pModal);
+      ASSERT_NE(f, nullptr);
+      bFormular = true;
+      EXPECT_EQ(f->nCislo_subjektu, z.nMzdoveUdaje);
+      EXPECT_EQ(f->Polozka.RecordCount(), 0);
+      f->reject();
+    });
+    p->mniOprav->trigger();
+    EXPECT_TRUE(bFormular) << t.Messages().toStdString();
     QMdiSubWindow* pOkno = okno.form->mdiArea->activeSubWindow();
     ASSERT_NE(pOkno, nullptr);
     pOkno->resize(1000, 300);
