@@ -846,3 +846,20 @@ VALUES (90201, 902, 'ksz.mzd_zakladne_udaje.stat', 'ksz.mzd_zakladne_udaje.stat'
        (90202, 902, 'ksz.mzd_zakladne_udaje.rod_stav', 'ksz.mzd_zakladne_udaje.rod_stav', 'Zamestnanci', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (90201, 901), (90202, 900) ON CONFLICT DO NOTHING;
+
+-- The wage data (class 922): the employees' records listed by their overview,
+-- opened from the payroll's menu, edited in their form with a line per contract;
+-- the form's lookups of the health insurer (folder 918), the supplementary pension
+-- saving company (921), the reduced working capacity (916), the payment method
+-- (917) and the pay point (919).
+UPDATE ksz.triedy SET trieda_form = 'TMZD_MzdoveUdajeForm', trieda_prehlad = 'TMZD_MzdoveUdajePrehlad',
+       tabulka_polozka = 'ksz.mzd_mzdove_udaje_polozka'
+ WHERE cislo_triedy = 922;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 922 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 922);
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 92200 + n, 922, 'ksz.mzd_mzdove_udaje_hlavicka.' || s, 'ksz.mzd_mzdove_udaje_hlavicka.' || s, 'Mzdové údaje', 'S'
+  FROM (VALUES (1, 'zdr_poist'), (2, 'dochod_poist'), (3, 'invalidita'), (4, 'sposob_vypl'), (5, 'vypl_miesto')) v (n, s)
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (92201, 918), (92202, 921), (92203, 916), (92204, 917), (92205, 919) ON CONFLICT DO NOTHING;

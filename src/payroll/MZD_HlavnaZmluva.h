@@ -19,4 +19,6 @@ public:
   // caller's transaction. False after the failure "Chyba pri nastavení hlavnej
   // zmluvy !" was reported.
   static bool NastavHlavnuZmluvu(int nZmluvy);
+  // The same for the contracts record of employee nPracovnik (none: nothing).
+  static bool NastavHlavnuZmluvuPracovnika(int nPracovnik);
 };

@@ -7,16 +7,18 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Each class's record, by the name of its form: a record with lines where the
-// class keeps them, else the header alone.
+// class keeps them, else the header alone; a class whose full record registered
+// itself first keeps it (a full record's registration replaces this one's).
 bool Registruj() {
   for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy())
-    TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
-      if (*t.sPolozky)
-        return std::make_unique<TMZD_PridruzenyZaznam>(t);
-      auto p = std::make_unique<TSYS_Zaznam>();
-      p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
-      return p;
-    });
+    if (!TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
+      TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
+        if (*t.sPolozky)
+          return std::make_unique<TMZD_PridruzenyZaznam>(t);
+        auto p = std::make_unique<TSYS_Zaznam>();
+        p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
+        return p;
+      });
   return true;
 }
 const bool bRegistrovane = Registruj();
@@ -34,9 +36,8 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
       {910, "TMZD_DovolenkaForm", "ksz.mzd_dovolenka",
        {"pracovnik", "zmluva", "narok", "vlanajsia", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10", "m11", "m12", "cerpanie", "preplatena", "kratenie"},
        "", {}},
-      {922, "TMZD_MzdoveUdajeForm", "ksz.mzd_mzdove_udaje_hlavicka",
-       {"pracovnik", "zdr_poist", "dochod_poist", "dds_cislo_zmluvy", "pre_prac", "pre_prac_suma", "pre_podnik", "pre_podnik_suma", "pobera_dochodok", "narok_dochodok", "dochodok_datum", "invalidita", "sposob_vypl", "vypl_miesto"},
-       "", {}},
+      // The wage data's full record (TMZD_MzdoveUdajeZaznam) registers itself.
+      {922, "TMZD_MzdoveUdajeForm", "ksz.mzd_mzdove_udaje_hlavicka", {"pracovnik"}, "", {}},
       {924, "TMZD_PracZarForm", "ksz.mzd_zmluvy_hlavicka",
        {"pracovnik", "neukoncene", "hlavna"},
        "", {}},

@@ -1,0 +1,14 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+// The overview of the employees' wage data (class 922, "Mzdové údaje"): one row per
+// employee of the working year not removed in it or before, with his health
+// insurer, payment method and pay point. The records come with the employees and
+// go with them: none is created or deleted here.
+class TMZD_MzdoveUdajePrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TMZD_MzdoveUdajePrehlad();
+  QString FGetDataField() override { return QStringLiteral("pracovnik_refer"); }
+  QString FGetFilter() override;
+};
