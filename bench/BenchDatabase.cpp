@@ -48,6 +48,8 @@ void TBenchDatabase::AsAdmin(const QString& sStatement) const {
   c.ExecScript(sStatement);
 }
 
+QString TBenchDatabase::ProgramDir() { return QStringLiteral(KOLMARX_PROGRAM_DIR "/"); }
+
 void TBenchDatabase::CreateClient() const {
   TConnectInfo admin = info;
   admin.sDatabase = QStringLiteral("postgres");
@@ -56,7 +58,7 @@ void TBenchDatabase::CreateClient() const {
     c.Connect(admin);
     CreateClientDatabase(c, info.sDatabase);
   }
-  TSYS_SqlLibrary library(QStringLiteral(KOLMARX_PROGRAM_DIR "/"));
+  TSYS_SqlLibrary library(ProgramDir());
   library.Load();
   TSYS_Connection owner(QStringLiteral("bench_owner"));
   owner.Connect(info);

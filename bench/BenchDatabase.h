@@ -13,6 +13,8 @@ public:
   ~TBenchDatabase();
   TBenchDatabase(const TBenchDatabase&) = delete;
   TBenchDatabase& operator=(const TBenchDatabase&) = delete;
+  // The build's program folder, with libkolmarsql.so, ending with "/".
+  static QString ProgramDir();
   // Login of the server's administrator for this database.
   const TConnectInfo& Info() const { return info; }
   // A connection to it, already acting as kolmar_admin.
