@@ -10,13 +10,15 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // class keeps them, else the header alone.
 bool Registruj() {
   for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy())
-    TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
-      if (*t.sPolozky)
-        return std::make_unique<TMZD_PridruzenyZaznam>(t);
-      auto p = std::make_unique<TSYS_Zaznam>();
-      p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
-      return p;
-    });
+    // A class whose full record registers itself keeps it, whichever registers first.
+    if (!TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
+      TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
+        if (*t.sPolozky)
+          return std::make_unique<TMZD_PridruzenyZaznam>(t);
+        auto p = std::make_unique<TSYS_Zaznam>();
+        p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
+        return p;
+      });
   return true;
 }
 const bool bRegistrovane = Registruj();
@@ -40,12 +42,9 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
       {924, "TMZD_PracZarForm", "ksz.mzd_zmluvy_hlavicka",
        {"pracovnik", "neukoncene", "hlavna"},
        "", {}},
-      {925, "TMZD_HrubeMzdyForm", "ksz.mzd_prijem_hlavicka",
-       {"pracovnik", "zmluva", "mesiac", "stale", "dohoda_odp_d1", "dohoda_odp_d2", "dohoda_odp_d3", "dohoda_odp_d4", "dohoda_odp_d5", "dohoda_odp_d6", "dohoda_odp_d7", "dohoda_odp_d8", "dohoda_odp_d9", "dohoda_odp_d10", "dohoda_odp_d11", "dohoda_odp_d12", "dohoda_odp_d13", "dohoda_odp_d14", "dohoda_odp_d15", "dohoda_odp_d16", "dohoda_odp_d17", "dohoda_odp_d18", "dohoda_odp_d19", "dohoda_odp_d20", "dohoda_odp_d21", "dohoda_odp_d22", "dohoda_odp_d23", "dohoda_odp_d24", "dohoda_odp_d25", "dohoda_odp_d26", "dohoda_odp_d27", "dohoda_odp_d28", "dohoda_odp_d29", "dohoda_odp_d30", "dohoda_odp_d31"},
-       "ksz.mzd_prijem_polozka", {"datum", "dm", "dni", "sadzba", "hodiny", "mnozstvo", "suma", "utvar", "okruh", "stroj"}},
-      {926, "TMZD_PravPrijForm", "ksz.mzd_prijem_hlavicka",
-       {"pracovnik", "zmluva", "mesiac", "stale", "dohoda_odp_d1", "dohoda_odp_d2", "dohoda_odp_d3", "dohoda_odp_d4", "dohoda_odp_d5", "dohoda_odp_d6", "dohoda_odp_d7", "dohoda_odp_d8", "dohoda_odp_d9", "dohoda_odp_d10", "dohoda_odp_d11", "dohoda_odp_d12", "dohoda_odp_d13", "dohoda_odp_d14", "dohoda_odp_d15", "dohoda_odp_d16", "dohoda_odp_d17", "dohoda_odp_d18", "dohoda_odp_d19", "dohoda_odp_d20", "dohoda_odp_d21", "dohoda_odp_d22", "dohoda_odp_d23", "dohoda_odp_d24", "dohoda_odp_d25", "dohoda_odp_d26", "dohoda_odp_d27", "dohoda_odp_d28", "dohoda_odp_d29", "dohoda_odp_d30", "dohoda_odp_d31"},
-       "ksz.mzd_prijem_polozka", {"datum", "dm", "dni", "sadzba", "hodiny", "mnozstvo", "suma", "utvar", "okruh", "stroj"}},
+      // Gross wages and standing incomes: their record (TMZD_PrijemZaznam) describes them.
+      {925, "TMZD_HrubeMzdyForm", "ksz.mzd_prijem_hlavicka", {}, "ksz.mzd_prijem_polozka", {}},
+      {926, "TMZD_PravPrijForm", "ksz.mzd_prijem_hlavicka", {}, "ksz.mzd_prijem_polozka", {}},
       {927, "TMZD_RocZucForm", "ksz.mzd_rocne_zuctovanie",
        {"pracovnik", "brutto", "brutto_dohody", "fondy", "fondy_sp", "fondy_zp", "zakl3", "odpoc", "manz", "dopln_spor", "kup_star", "kup_star_manzelka", "nezds", "zdan", "dan", "zampr", "zampr_nespr", "nbon", "vbon", "zbon", "zbon_znizeny", "sbon", "dan_znizena", "bonus_uroky", "bonus_uroky_znizeny", "dan_znizena_uroky", "suhrn", "bnedop", "bprepl", "nedop", "prepl", "vyberie", "vyplati", "datum_vykonania", "pocet_deti", "pocet_mesiacov", "uhrn_90", "zaklpr", "prmes", "zakls", "doch_spor", "uc_spor", "ziv_poist", "prac_vzdel", "zdrprac", "danzr", "nbon1", "nbon2"},
        "", {}},
