@@ -201,7 +201,6 @@ TMZD_PrijemZaznam::TDruhMzdy TMZD_PrijemZaznam::NacitajDruhMzdy(int nDm) const {
       {{QStringLiteral("dm"), nDm}});
   if (r.RowCount() == 0)
     return k;
-  k.bNajdeny = true;
   k.sRefer = r.AsString(0, 0);
   k.sTypSadzba = r.AsString(0, 1);
   k.sTypSpec = r.AsString(0, 2);

@@ -90,7 +90,6 @@ private:
   struct TDruhMzdy {
     QString sRefer, sTypSadzba, sTypSpec;
     Currency nPerc;
-    bool bNajdeny = false;
   };
   TDruhMzdy NacitajDruhMzdy(int nDm) const;
   // The working days and holidays of the header's month in the working year's calendar.
