@@ -36,6 +36,8 @@ TEST(MZD_HrubeMzdyForm, ALineTypedAsAClerkDoes) {
     f->resize(1150, 760);
     ASSERT_TRUE(TKlavesnica::Zobraz(*f));
     EXPECT_EQ(f->windowTitle(), S("Hrubé mzdy"));
+    // The labels under the lines leave the line editors their whole height.
+    EXPECT_GE(f->ScrollBoxR->height(), f->ScrollBoxR->widget()->sizeHint().height());
     EXPECT_FALSE(f->mniNovy->isEnabled());
     EXPECT_FALSE(f->mniKopia->isEnabled());
     TKlavesnica::Skratka(f, Qt::Key_N, Qt::ControlModifier);
