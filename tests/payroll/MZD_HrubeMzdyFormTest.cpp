@@ -56,6 +56,11 @@ TEST(MZD_HrubeMzdyForm, ALineTypedAsAClerkDoes) {
     TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f->Polozka.State(), TDataSetState::Browse) << p.s.Messages().toStdString();
     EXPECT_EQ(f->RDevGrid->DataSet()->RecordCount(), 1);
+    // The grid's footer sums the lines' days, hours and amounts.
+    QStringList aSucty;
+    for (const char* s : {"dni", "hodiny", "suma"})
+      aSucty << f->RDevGrid->Model().FooterText(f->RDevGrid->FindColumn(S(s)));
+    EXPECT_EQ(aSucty.join(QLatin1Char('|')), S("3,0|7,0|65,80"));
     sVysledok = p.s.owner
                     .Value(S("SELECT concat_ws('|', p.riadok, p.datum, rtrim(s.refer), p.dni, p.sadzba, p.hodiny, "
                              "p.suma) FROM ksz.mzd_prijem_polozka p JOIN ksz.subjekty s ON s.cislo_subjektu = p.dm"))
