@@ -3,6 +3,7 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyPrijmy.h"
 #include "support/QStringPrint.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -137,5 +138,23 @@ TEST(MZD_HrubeMzdyForm, AMachineBringsItsUnitAndActivity) {
   EXPECT_EQ(stredisko(), S("/"));
   EXPECT_TRUE(TSYS_BaseForm::IsCiselnikEnabled(f.DBUtvar_refer));
   EXPECT_TRUE(TSYS_BaseForm::IsCiselnikEnabled(f.DBOkruh_refer));
+  // The activity's pick offers only those the line's unit allows.
+  p.m.Register(4, 0, S("O2"));
+  p.s.owner.Exec(S("INSERT INTO ksz.utvary_hlavicka (cislo_subjektu) VALUES (:u)"), {{S("u"), nUtvar}});
+  p.s.owner.Exec(S("INSERT INTO ksz.utvary_polozka (cislo_subjektu, riadok, okruh) VALUES (:u, 1, :o)"),
+                 {{S("u"), nUtvar}, {S("o"), nOkruh}});
+  const auto ponuka = [&] {
+    EXPECT_TRUE(f.BeforeCiselnik(S("okruh")));
+    return p.s.module.SQLConnect
+        .Value(S("SELECT string_agg(rtrim(subjekty.refer), ',' ORDER BY subjekty.refer) FROM ksz.subjekty subjekty "
+                 "WHERE subjekty.zlozka = 4") +
+                   f.GetFilterCiselnik(),
+               f.GetFilterParams())
+        .toString();
+  };
+  SetOdkaz(f.Polozka, S("utvar"), nUtvar);
+  EXPECT_EQ(ponuka(), S("O1"));
+  SetOdkaz(f.Polozka, S("utvar"), 0);
+  EXPECT_EQ(ponuka(), QString());
   EXPECT_EQ(p.s.MessageTexts(), QStringList());
 }
