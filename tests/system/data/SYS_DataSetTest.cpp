@@ -487,6 +487,20 @@ TEST(SYS_DataSet, BeforeEventVetoesByAbort) {
   EXPECT_EQ(t.ds.RecordCount(), 1);
 }
 
+// A floating-point field with a display format (a rate of six decimals) shows its
+// value by the format; it keeps no whole number to read.
+TEST(SYS_DataSet, FloatFieldShownByItsFormat) {
+  TSYS_DataSet tbl;
+  tbl.AddField(QStringLiteral("kod"), TFieldType::String, 1);
+  tbl.AddField(QStringLiteral("sadzba"), TFieldType::Float).DisplayFormat = QStringLiteral(",0.000000");
+  tbl.CreateDataSet();
+  tbl.Append();
+  tbl.FieldByName(QStringLiteral("sadzba")).SetAsFloat(7936.5079365);
+  EXPECT_EQ(tbl.FieldByName(QStringLiteral("sadzba")).DisplayText(), QStringLiteral("7 936,507937"));
+  tbl.Post();
+  EXPECT_EQ(tbl.FieldByName(QStringLiteral("sadzba")).DisplayText(), QStringLiteral("7 936,507937"));
+}
+
 // An in-memory table keeps its rows in the order they were put in and moves, finds,
 // formats and deletes as a query does.
 TEST(SYS_DataSet, InMemoryTable) {

@@ -308,7 +308,7 @@ void TSYS_DokladForm::LoadLineLayout() {
 void TSYS_DokladForm::FitLinePart() {
   constexpr int nMriezka = 180;
   const int nEditory = ScrollBoxR->widget()->sizeHint().height();
-  const int nPanel = nEditory + GridSplitter->handleWidth() + nMriezka;
+  const int nPanel = nEditory + GridSplitter->handleWidth() + nMriezka + NavysePanelu();
   layout()->activate();
   const int nChyba = MainPageControl->sizeHint().height() + MainSplitter->handleWidth() + nPanel - MainSplitter->height();
   if (nChyba > 0) {
@@ -326,7 +326,18 @@ void TSYS_DokladForm::SetPanelHeights(int nPanel, int nScrollBox) {
   layout()->activate();
   const int nCelkom = MainSplitter->height() - MainSplitter->handleWidth();
   MainSplitter->setSizes({qMax(nCelkom - nPanel, 1), nPanel});
-  GridSplitter->setSizes({nScrollBox, qMax(nPanel - nScrollBox - GridSplitter->handleWidth(), 1)});
+  GridSplitter->setSizes({nScrollBox, qMax(nPanel - nScrollBox - GridSplitter->handleWidth() - NavysePanelu(), 1)});
+}
+
+int TSYS_DokladForm::NavysePanelu() const {
+  const QLayout* pLayout = PolozkaPanel->layout();
+  int n = 0;
+  for (int i = 0; i < pLayout->count(); ++i) {
+    QLayoutItem* pItem = pLayout->itemAt(i);
+    if (pItem->widget() != GridSplitter && !pItem->isEmpty())
+      n += pItem->sizeHint().height() + pLayout->spacing();
+  }
+  return n;
 }
 
 // The heights go into the folder's row the record form's close made; the grid's

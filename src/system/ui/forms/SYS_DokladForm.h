@@ -115,7 +115,10 @@ private:
   bool UlozRiadok();
   void LoadLineLayout();
   void SaveLineLayout();
+  // nPanel the line part's height, a descendant's widgets under the lines included.
   void SetPanelHeights(int nPanel, int nScrollBox);
+  // The height of what a descendant put into the line part under the editors and the grid.
+  int NavysePanelu() const;
   void FitLinePart();
   TSYS_Grid& LineGrid(); // RDevGrid, bound to Polozka
 };
