@@ -99,7 +99,7 @@ INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_
 VALUES (400, 'Vzdialenosti obcí', 'S', 'TCES_VzdialPrehlad', 'TCES_VzdialForm', 'ksz.ces_vzdialenosti', NULL, 'N'),
        (401, 'Motorové vozidlá', 'S', 'TCES_VozidloPrehlad', 'TCES_VozidloForm', 'ksz.ces_vozidlo', NULL, 'N'),
        (402, 'Účely ciest', 'S', 'TCES_UcelPrehlad', 'TCES_UcelForm', 'ksz.ces_ucel', NULL, 'N'),
-       (403, 'Cestovné príkazy', 'D', NULL, NULL, 'ksz.ces_cesty_hlavicka',
+       (403, 'Cestovné príkazy', 'D', 'TCES_PrikazPrehlad', 'TCES_PrikazForm', 'ksz.ces_cesty_hlavicka',
         'ksz.ces_cesty_polozka', 'A')
 ON CONFLICT DO NOTHING;
 
