@@ -128,8 +128,12 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (40301, 402), (40302, 404), (406, 405)
 ON CONFLICT DO NOTHING;
 
--- The functions of the code lists.
+-- The functions of the code lists and of the orders; 113 works on the selected legs
+-- of an order form.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
 VALUES (105, 400, 'Import vzdialeností z programu KOLMAR1', 'TFNC_CesImpVzdialForm', 'N', 'A', 'N'),
-       (106, 402, 'Import účelov ciest z programu KOLMAR1', 'TFNC_CesImpUcelForm', 'N', 'A', 'N')
+       (106, 402, 'Import účelov ciest z programu KOLMAR1', 'TFNC_CesImpUcelForm', 'N', 'A', 'N'),
+       (103, 403, 'Generovanie príkazu', 'TFNC_CesPrikazForm', 'N', 'A', 'N'),
+       (113, 403, 'Oprava príkazu', 'TFNC_CesOpravPrikazForm', 'A', 'N', 'A'),
+       (117, 403, 'Prepočet cestovných príkazov', 'TFNC_CesPrepocetForm', 'N', 'A', 'N')
 ON CONFLICT DO NOTHING;

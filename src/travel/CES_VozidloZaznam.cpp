@@ -1,7 +1,7 @@
 #include "travel/CES_VozidloZaznam.h"
 
 #include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Folders.h"
 
 namespace {
@@ -45,6 +45,13 @@ Currency TCES_VozidloZaznam::SadzbaNaKm(const Currency& spotreba, const Currency
 void TCES_VozidloZaznam::PrepocitajSadzbu() {
   const Currency pausal = JeAUV() ? Pole("pausal").AsCurrency() : Currency(0);
   Pole("cena_km").SetAsCurrency(SadzbaNaKm(Pole("spotreba").AsCurrency(), Pole("cena").AsCurrency(), pausal));
+}
+
+int TCES_VozidloZaznam::Predvolene() {
+  return SYS_ConnectionForm->SQLConnect
+      .Value(QStringLiteral("SELECT v.cislo_subjektu FROM ksz.ces_vozidlo v JOIN ksz.subjekty s USING (cislo_subjektu) "
+                            "WHERE v.preddef = 'A' ORDER BY s.refer, v.cislo_subjektu LIMIT 1"))
+      .toInt();
 }
 
 bool TCES_VozidloZaznam::FAfterReset() {

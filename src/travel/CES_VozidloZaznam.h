@@ -21,6 +21,10 @@ public:
   void PrepocitajSadzbu();
   bool JeAUV() { return Pole("kod_auta").AsString().trimmed() == QLatin1String("AUV"); }
 
+  // The default vehicle, by its code and then its number the first marked so; 0 for
+  // none. Raises EKolmar.
+  static int Predvolene();
+
   // The save changed the folders of the menu tree; whoever shows the tree clears it.
   bool bResetStrom = false;
 
