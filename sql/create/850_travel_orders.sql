@@ -137,3 +137,74 @@ VALUES (105, 400, 'Import vzdialeností z programu KOLMAR1', 'TFNC_CesImpVzdialF
        (113, 403, 'Oprava príkazu', 'TFNC_CesOpravPrikazForm', 'A', 'N', 'A'),
        (117, 403, 'Prepočet cestovných príkazov', 'TFNC_CesPrepocetForm', 'N', 'A', 'N')
 ON CONFLICT DO NOTHING;
+
+-- The travel order print of a vehicle over a date range.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (40301, 403, 'Cestovný príkaz', 'TREP_CestovnyPrikazForm', 'A')
+ON CONFLICT DO NOTHING;
+
+-- The rows of the travel order print of vehicle p_vozidlo over the days p_od to
+-- p_do: the orders with a leg dated in the range, one row each (the travel order
+-- side: the trip's start and end, the places, the purpose, the driver and the
+-- vehicle), and their legs in the range, one row each (the settlement side).
+-- skupina numbers the orders in the print's order, a page each.
+-- A time HHMM as the print shows it, "07:30"; anything else as nothing.
+CREATE OR REPLACE FUNCTION ksz.ces_cas(p_cas text) RETURNS varchar(5) LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_cas ~ '^[0-9]{4}$' THEN (left(p_cas, 2) || ':' || right(p_cas, 2))::varchar(5) END
+$$;
+
+CREATE OR REPLACE FUNCTION ksz.up_cestovny_prikaz(p_vozidlo integer, p_od date, p_do date)
+RETURNS TABLE (cislo_subjektu integer, zac date, kon date, datzac date, caszac varchar(5), datkon date,
+               caskon varchar(5), miesto varchar(100), ucel varchar(150), meno varchar(100), bydlisko varchar(100),
+               kod_auta char(3), nazov varchar(100), spotreba numeric(19,4), spz varchar(50), skupina integer)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_meno     varchar(100);
+  v_bydlisko varchar(100);
+  v_kod_auta char(3);
+  v_typ      varchar(100);
+  v_spotreba numeric(19,4);
+  v_spz      varchar(50);
+BEGIN
+  SELECT v.meno, v.bydlisko, v.kod_auta, v.typ_vozidla, v.spotreba, s.nazov
+    INTO v_meno, v_bydlisko, v_kod_auta, v_typ, v_spotreba, v_spz
+    FROM ksz.ces_vozidlo v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu
+   WHERE v.cislo_subjektu = p_vozidlo;
+  RETURN QUERY
+  SELECT h.cislo_subjektu, f.datum, l.datum, f.datum,
+         ksz.ces_cas(f.cas_o), l.datum, ksz.ces_cas(l.cas_p),
+         h.miesto_rok, h.ucet_text, v_meno, v_bydlisko, v_kod_auta, v_typ, v_spotreba, v_spz,
+         (row_number() OVER (ORDER BY h.datum_zac, h.cislo_subjektu))::integer
+    FROM ksz.ces_cesty_hlavicka h
+    JOIN LATERAL (SELECT p.datum, p.cas_o FROM ksz.ces_cesty_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu
+                   ORDER BY p.riadok LIMIT 1) f ON true
+    JOIN LATERAL (SELECT p.datum, p.cas_p FROM ksz.ces_cesty_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu
+                   ORDER BY p.riadok DESC LIMIT 1) l ON true
+   WHERE h.vozidlo = p_vozidlo
+     AND EXISTS (SELECT 1 FROM ksz.ces_cesty_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu
+                    AND p.datum BETWEEN p_od AND p_do)
+   ORDER BY h.datum_zac, h.cislo_subjektu;
+END $$;
+
+CREATE OR REPLACE FUNCTION ksz.up_cestovny_pol_prikaz(p_vozidlo integer, p_od date, p_do date)
+RETURNS TABLE (cislo_subjektu integer, odchod varchar(100), prichod varchar(100), datum date, cas_o varchar(5),
+               cas_p varchar(5), strata_cas char(2), praca_zac varchar(5), praca_kon varchar(5),
+               cestovne numeric(19,4), stravne numeric(19,4), noclazne numeric(19,4), strata_suma numeric(19,4),
+               vedl_vyd numeric(19,4), spolu numeric(19,4), upravene numeric(19,4), km numeric(19,4),
+               miesto_rok varchar(100), ucet_text varchar(150), skupina integer, kod_auta char(3))
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_kod_auta char(3);
+BEGIN
+  SELECT v.kod_auta INTO v_kod_auta FROM ksz.ces_vozidlo v WHERE v.cislo_subjektu = p_vozidlo;
+  RETURN QUERY
+  SELECT h.cislo_subjektu, t.odchod, t.prichod, p.datum,
+         ksz.ces_cas(p.cas_o), ksz.ces_cas(p.cas_p), p.strata_cas, ksz.ces_cas(p.praca_zac), ksz.ces_cas(p.praca_kon),
+         p.cestovne, p.stravne, p.noclazne, p.strata_suma, p.vedl_vyd, p.spolu, p.upravene, p.km,
+         h.miesto_rok, h.ucet_text, (dense_rank() OVER (ORDER BY h.datum_zac, h.cislo_subjektu))::integer, v_kod_auta
+    FROM ksz.ces_cesty_polozka p
+    JOIN ksz.ces_cesty_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu
+    LEFT JOIN ksz.ces_vzdialenosti t ON t.cislo_subjektu = p.kod_cesty
+   WHERE h.vozidlo = p_vozidlo AND p.datum BETWEEN p_od AND p_do
+   ORDER BY h.datum_zac, h.cislo_subjektu, p.riadok;
+END $$;
