@@ -157,11 +157,6 @@ void TCES_PrikazPrehlad::Prepocitaj(int nVozidlo, const QDate& dOd, const QDate&
   if (v.RowCount() == 0)
     throw EKolmar(QStringLiteral("Vozidlo neexistuje !"));
   const Currency aSadzby[4] = {v.AsCurrency(0, 1), v.AsCurrency(0, 2), v.AsCurrency(0, 3), v.AsCurrency(0, 4)};
-  c.Exec(QStringLiteral("UPDATE ksz.ces_cesty_polozka p SET cestovne = round(p.km * :sadzba, 2) ") + sNohy,
-         {{QStringLiteral("vozidlo"), nVozidlo},
-          {QStringLiteral("od"), dOd},
-          {QStringLiteral("do"), dDo},
-          {QStringLiteral("sadzba"), CurrVar(v.AsCurrency(0, 0))}});
   // The legs that return to the base, with their order's first leg.
   const TSYS_Result r = c.Exec(
       QStringLiteral("SELECT p.cislo_objektu, f.datum, f.cas_o, p.datum, p.cas_p FROM ksz.ces_cesty_polozka p "
@@ -185,12 +180,16 @@ void TCES_PrikazPrehlad::Prepocitaj(int nVozidlo, const QDate& dOd, const QDate&
                           "CAST(:stravne AS numeric[])) AS u (cislo, stravne) WHERE p.cislo_objektu = u.cislo"),
            {{QStringLiteral("cisla"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')},
             {QStringLiteral("stravne"), QLatin1Char('{') + aStravne.join(QLatin1Char(',')) + QLatin1Char('}')}});
-  c.Exec(QStringLiteral("UPDATE ksz.ces_cesty_polozka p SET spolu = coalesce(p.stravne, 0) + coalesce(p.noclazne, 0) + "
-                        "coalesce(p.strata_suma, 0) + coalesce(p.vedl_vyd, 0) + coalesce(p.cestovne, 0), "
-                        "upravene = coalesce(p.stravne, 0) + coalesce(p.noclazne, 0) + coalesce(p.strata_suma, 0) + "
-                        "coalesce(p.vedl_vyd, 0) + coalesce(p.cestovne, 0) ") +
+  // The kilometre cost at the rate and the totals with it, in one pass over the range.
+  const QString sCestovne = QStringLiteral("round(coalesce(p.km, 0) * :sadzba, 2)");
+  const QString sSpolu = QStringLiteral("coalesce(p.stravne, 0) + coalesce(p.noclazne, 0) + coalesce(p.strata_suma, 0) + "
+                                        "coalesce(p.vedl_vyd, 0) + ") + sCestovne;
+  c.Exec(QStringLiteral("UPDATE ksz.ces_cesty_polozka p SET cestovne = %1, spolu = %2, upravene = %2 ").arg(sCestovne, sSpolu) +
              sNohy,
-         rozsah);
+         {{QStringLiteral("vozidlo"), nVozidlo},
+          {QStringLiteral("od"), dOd},
+          {QStringLiteral("do"), dDo},
+          {QStringLiteral("sadzba"), CurrVar(v.AsCurrency(0, 0))}});
   TSYS_Teplomer::Pozicia(100);
 }
 

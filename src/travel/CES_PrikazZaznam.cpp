@@ -105,10 +105,15 @@ Currency TCES_PrikazZaznam::Stravne(const QDate& dOd, const QString& sOdchod, co
 
 bool TCES_PrikazZaznam::NacitajVozidlo(bool bNovy) {
   try {
-    const TSYS_Result r = Hlavicka.Connection()->Exec(sVozidloZlozky, {{QStringLiteral("zlozka"), nCislo_zlozky}});
-    nAutoID = r.RowCount() > 0 ? static_cast<int>(r.AsInteger(0, 0)) : 0;
-    sStanoviste = r.RowCount() > 0 ? r.AsString(0, 1).trimmed() : QString();
-    nRychlost = r.RowCount() > 0 ? r.AsCurrency(0, 2) : Currency();
+    const quint64 nTransakcia = Hlavicka.Connection()->Transakcia();
+    if (nTransakcia == 0 || nTransakcia != nTransakciaVozidla || nZlozkaVozidla != nCislo_zlozky) {
+      const TSYS_Result r = Hlavicka.Connection()->Exec(sVozidloZlozky, {{QStringLiteral("zlozka"), nCislo_zlozky}});
+      nAutoID = r.RowCount() > 0 ? static_cast<int>(r.AsInteger(0, 0)) : 0;
+      sStanoviste = r.RowCount() > 0 ? r.AsString(0, 1).trimmed() : QString();
+      nRychlost = r.RowCount() > 0 ? r.AsCurrency(0, 2) : Currency();
+      nTransakciaVozidla = nTransakcia;
+      nZlozkaVozidla = nCislo_zlozky;
+    }
     if (bNovy)
       Pole("vozidlo").SetAsInteger(nAutoID);
     else if (nCislo_zlozky > 0 && sStanoviste.isEmpty())

@@ -73,4 +73,8 @@ protected:
 private:
   QString Riadok(const char* sPole) { return PoleRiadku(sPole).AsString(); }
   bool NacitajVozidlo(bool bNovy);
+  // The folder whose vehicle was read inside the running transaction (0: none): a
+  // function loading and making many orders of one vehicle reads it once.
+  int nZlozkaVozidla = 0;
+  quint64 nTransakciaVozidla = 0;
 };
