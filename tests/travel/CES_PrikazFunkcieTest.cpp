@@ -1,3 +1,4 @@
+#include "money/HlavneOkno.h"
 #include "support/QStringPrint.h"
 #include "system/data/SYS_Zaznam.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
@@ -214,4 +215,27 @@ TEST(CES_PrikazFunkcie, CorrectsOneLeg) {
     f.tblParams.FieldByName(S("Cas_o")).SetAsString(S("2460"));
   }));
   EXPECT_TRUE(k.t.Messages().startsWith(S("Čas odchodu: hodiny musia byť v intervale"))) << k.t.Messages().toStdString();
+}
+
+// The orders' overview in the vehicle's folder lists each order by its date with its
+// purpose, places, kilometres and adjusted total: the example trip 184.0 km, 71.16.
+TEST(CES_PrikazPrehlad, ListsTheOrdersWithTheirTotals) {
+  TFunkcie k;
+  k.Cesta(QDate(2026, 3, 10));
+  k.Pridaj(0, {k.nNitraBa, QDate(2026, 3, 2), S("0730"), S("0900")});
+  k.t.owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
+                         "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING"));
+  THlavneOkno okno(k.t.db);
+  TSYS_PrehladGridForm* p = okno.Otvor(k.nZlozka);
+  ASSERT_NE(p, nullptr) << k.t.Messages().toStdString();
+  EXPECT_EQ(p->nTriedaG, 403);
+  QStringList a;
+  TSYS_DataSet& q = p->Hlavicka;
+  for (q.First(); !q.Eof(); q.Next())
+    a << QStringList{q.FieldByName(S("datum_zac")).DisplayText(), q.FieldByName(S("ucet_text")).DisplayText(),
+                     q.FieldByName(S("miesto_rok")).DisplayText(), q.FieldByName(S("km_spolu")).DisplayText(),
+                     q.FieldByName(S("upravene_spolu")).DisplayText()}
+             .join(u'|');
+  EXPECT_EQ(a, QStringList({S("02.03.2026|Rokovanie s dodávateľom|Bratislava|92,0|31,43"),
+                            S("10.03.2026|Rokovanie s dodávateľom|Bratislava|184,0|71,16")}));
 }

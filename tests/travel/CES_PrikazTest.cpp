@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -289,5 +290,34 @@ TEST(CES_PrikazForm, FinishingWithoutTheWayBack) {
             .toString();
     EXPECT_EQ(sVysledok, S(c.sVysledok));
     EXPECT_EQ(f.Polozka.FieldByName(S("kod_cesty")).AsInteger() > 0, f.chkUkoncenie->isChecked());
+  }
+}
+
+// Lodging only after a day change: a leg on the day of the last saved leg gets none
+// (its edit closed when the date is left), a leg on a later day keeps it. The route
+// pick offers the routes from where the trip now is, the place bound as a value.
+TEST(CES_PrikazForm, LodgingAndTheRoutePick) {
+  TCestyKlient k;
+  const int n = k.Pridaj(0, {k.nNitraBa, d10, S("0730"), S("0900")});
+  TCES_PrikazForm f;
+  ASSERT_TRUE(f.FRetrieve(n)) << k.t.Messages().toStdString();
+  f.resize(1250, 760);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << k.t.Messages().toStdString();
+  ASSERT_TRUE(f.BeforeCiselnik(S("kod_cesty")));
+  EXPECT_TRUE(f.GetFilterCiselnik().contains(S(":ces_miesto"))) << f.GetFilterCiselnik().toStdString();
+  EXPECT_EQ(f.GetFilterParams().Value(S("ces_miesto")).toString(), S("Bratislava"));
+
+  for (const auto& [dDatum, bNocl, sNocl] : {std::tuple{d10, false, "0.00"}, std::tuple{d10.addDays(1), true, "25.00"}}) {
+    SCOPED_TRACE(sNocl);
+    TKlavesnica::Napis(f.DBDatum, dDatum.toString(S("d.M.yyyy")), TKlavesnica::TOdchod::Tab);
+    EXPECT_EQ(f.DBNoclazne->isEnabled(), bNocl);
+    f.Polozka.FieldByName(S("noclazne")).SetAsCurrency(Currency(25));
+    f.Polozka.FieldByName(S("km")).SetAsCurrency(Currency(92));
+    f.Polozka.FieldByName(S("cas_o")).SetAsString(S("1000"));
+    f.Polozka.FieldByName(S("cas_p")).SetAsString(S("1100"));
+    ASSERT_TRUE(f.Prikaz().VypocetCestovneho()) << k.t.Messages().toStdString();
+    EXPECT_EQ(f.Polozka.FieldByName(S("noclazne")).AsCurrency().RoundHalfUp(2), C(sNocl));
   }
 }

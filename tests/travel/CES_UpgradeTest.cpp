@@ -4,6 +4,11 @@
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/shell/SYS_MainForm.h"
+#include "travel/CES_VozidloForm.h"
+
+#include <QTreeWidget>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +87,52 @@ TEST(CES_Upgrade, BringsTheTravelOrdersOfANewDatabase) {
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   }
   EXPECT_EQ(Katalog(owner), sNovy);
+}
+
+namespace {
+// Every node text of the main window's navigation trees.
+QStringList Strom(THlavneOkno& okno) {
+  QStringList a;
+  for (auto* pStrom : okno.form->findChildren<QTreeWidget*>()) {
+    std::function<void(QTreeWidgetItem*)> fUzol = [&](QTreeWidgetItem* p) {
+      a << p->text(0);
+      for (int i = 0; i < p->childCount(); ++i)
+        fUzol(p->child(i));
+    };
+    for (int i = 0; i < pStrom->topLevelItemCount(); ++i)
+      fUzol(pStrom->topLevelItem(i));
+  }
+  return a;
+}
+} // namespace
+
+// A vehicle saved in its shown form appears in the menu as its folder "BA123XY (3)",
+// a new registration renames it there, and deleting it from its overview takes it
+// out of the menu.
+TEST(CES_Menu, TheMenuFollowsTheVehiclesFolder) {
+  TClientSession t;
+  THlavneOkno okno(t.db);
+  ASSERT_FALSE(Strom(okno).isEmpty()) << t.Messages().toStdString();
+  EXPECT_FALSE(Strom(okno).contains(S("BA123XY (3)")));
+  TCES_VozidloForm f;
+  ASSERT_TRUE(f.FReset(405)) << t.Messages().toStdString();
+  f.show();
+  const std::pair<const char*, const char*> aPolia[] = {{"refer", "3"}, {"nazov", "BA123XY"}, {"typ_vozidla", "Octavia"},
+                                                        {"kod_auta", "AUS"}, {"meno", "Novák"}, {"bydlisko", "Nitra"},
+                                                        {"odchod", "Nitra"}};
+  for (const auto& [sPole, sHodnota] : aPolia)
+    f.Hlavicka.FieldByName(S(sPole)).SetAsString(S(sHodnota));
+  ASSERT_TRUE(f.FUpdate(true)) << t.Messages().toStdString();
+  EXPECT_TRUE(Strom(okno).contains(S("BA123XY (3)"))) << Strom(okno).join(S(", ")).toStdString();
+  f.Hlavicka.Edit();
+  f.Hlavicka.FieldByName(S("nazov")).SetAsString(S("NR555AB"));
+  ASSERT_TRUE(f.FUpdate(true)) << t.Messages().toStdString();
+  EXPECT_FALSE(Strom(okno).contains(S("BA123XY (3)")));
+  EXPECT_TRUE(Strom(okno).contains(S("NR555AB (3)")));
+  const int nVozidlo = f.nCislo_subjektu;
+  f.hide();
+  TSYS_PrehladGridForm* p = okno.Otvor(405);
+  ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+  ASSERT_TRUE(p->FDelete(nVozidlo)) << t.Messages().toStdString();
+  EXPECT_FALSE(Strom(okno).contains(S("NR555AB (3)")));
 }
