@@ -1,13 +1,11 @@
 #include "travel/REP_CestovnyPrikazForm.h"
 
-#include "travel/CES_VozidloZaznam.h"
+#include "travel/CES_VozidloVyber.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
-#include "system/ui/editors/SYS_DBEditors.h"
-#include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -17,11 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using namespace SYS_Layout;
-
 namespace {
-constexpr int nVztahVozidla = 406;
-
 QDateEdit* Datum(const char* sMeno, QWidget* pRodic) {
   auto* p = new QDateEdit(pRodic);
   p->setObjectName(QLatin1String(sMeno));
@@ -36,15 +30,8 @@ QDateEdit* Datum(const char* sMeno, QWidget* pRodic) {
 TREP_CestovnyPrikazForm::TREP_CestovnyPrikazForm() {
   setObjectName(QStringLiteral("REP_CestovnyPrikazForm"));
   setWindowTitle(QStringLiteral("Cestovný príkaz"));
-  tblParam.AddField(QStringLiteral("VOZIDLO"), TFieldType::Integer);
-  tblParam.AddField(QStringLiteral("VOZIDLO_REFER"), TFieldType::String, 30);
-  tblParam.AddField(QStringLiteral("VOZIDLO_NAZOV"), TFieldType::String, 50);
   auto* pKlient = new QVBoxLayout(PanelClient);
-  auto* pVozidlo = new QWidget(PanelClient);
-  TSYS_FormLayout(pVozidlo, tblParam)
-      .Row("Výber vozidla:", Lookup(QStringLiteral("VOZIDLO_REFER")).Do(DBVOZIDLO_REFER),
-           Lookup(QStringLiteral("VOZIDLO_NAZOV")));
-  pKlient->addWidget(pVozidlo);
+  pKlient->addWidget(CES_VozidloVyber::Vytvor(tblParam, PanelClient, "Výber vozidla:", DBVOZIDLO_REFER));
   auto* pRiadky = new QFormLayout;
   edtCES_Od = Datum("edtCES_Od", PanelClient);
   edtCES_Do = Datum("edtCES_Do", PanelClient);
@@ -73,8 +60,7 @@ bool TREP_CestovnyPrikazForm::FInit(int npTrieda, int npZlozka) {
   edtCES_Od->setDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
   edtCES_Do->setDate(SYS_Global->GetCurDate());
   try {
-    if (const int n = TCES_VozidloZaznam::Predvolene(); n > 0)
-      FillLookup(&tblParam, QStringLiteral("VOZIDLO"), n);
+    CES_VozidloVyber::Predvol(*this, tblParam);
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní predvoleného vozidla !"), e.Text()));
     return false;
@@ -90,7 +76,7 @@ bool TREP_CestovnyPrikazForm::FMargins(Currency& npHore, Currency& npVlavo, bool
 }
 
 int TREP_CestovnyPrikazForm::FGetCisloVztahu(const QString& sField, bool) {
-  return sField.compare(QLatin1String("vozidlo"), Qt::CaseInsensitive) == 0 ? nVztahVozidla : -1;
+  return CES_VozidloVyber::JeVozidlo(sField) ? CES_VozidloVyber::nVztah : -1;
 }
 
 bool TREP_CestovnyPrikazForm::FBeforeOK() {

@@ -21,6 +21,19 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 Currency C(const char* s) { return *Currency::Parse(QLatin1StringView(s)); }
 const QDate d10(2025, 3, 10);
 
+// Order n shown in f, a new leg started by the user's Ctrl+N.
+testing::AssertionResult NovaNoha(TCestyKlient& k, TCES_PrikazForm& f, int n) {
+  if (!f.FRetrieve(n))
+    return testing::AssertionFailure() << k.t.Messages().toStdString();
+  f.resize(1250, 760);
+  if (!TKlavesnica::Zobraz(f))
+    return testing::AssertionFailure() << "not shown";
+  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+  if (f.Polozka.State() != TDataSetState::Insert)
+    return testing::AssertionFailure() << k.t.Messages().toStdString();
+  return testing::AssertionSuccess();
+}
+
 } // namespace
 
 // The meal allowance of a trip counts each calendar day by its own minutes in the
@@ -266,11 +279,7 @@ TEST(CES_PrikazForm, FinishingWithoutTheWayBack) {
     ASSERT_EQ(k.Pridaj(n, {nBaTn, d10, S("0900"), S("1100")}), n) << k.t.Messages().toStdString();
 
     TCES_PrikazForm f;
-    ASSERT_TRUE(f.FRetrieve(n)) << k.t.Messages().toStdString();
-    f.resize(1250, 760);
-    ASSERT_TRUE(TKlavesnica::Zobraz(f));
-    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << k.t.Messages().toStdString();
+    ASSERT_TRUE(NovaNoha(k, f, n));
     k.t.prompter.Expect(S("Cesta \"Trenčín\" -> \"Nitra\" neexistuje! Vytvorit?"), c.nOdpoved);
     k.t.prompter.aInputs = c.aVstupy;
     f.chkUkoncenie->setFocus(Qt::TabFocusReason);
@@ -300,11 +309,7 @@ TEST(CES_PrikazForm, LodgingAndTheRoutePick) {
   TCestyKlient k;
   const int n = k.Pridaj(0, {k.nNitraBa, d10, S("0730"), S("0900")});
   TCES_PrikazForm f;
-  ASSERT_TRUE(f.FRetrieve(n)) << k.t.Messages().toStdString();
-  f.resize(1250, 760);
-  ASSERT_TRUE(TKlavesnica::Zobraz(f));
-  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
-  ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << k.t.Messages().toStdString();
+  ASSERT_TRUE(NovaNoha(k, f, n));
   ASSERT_TRUE(f.BeforeCiselnik(S("kod_cesty")));
   EXPECT_TRUE(f.GetFilterCiselnik().contains(S(":ces_miesto"))) << f.GetFilterCiselnik().toStdString();
   EXPECT_EQ(f.GetFilterParams().Value(S("ces_miesto")).toString(), S("Bratislava"));
