@@ -53,6 +53,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_vysporiadanie"
 "$build/bench/bin/bench_precislovanie"
 "$build/bench/bin/bench_pokladnicne_doklady"
+"$build/bench/bin/bench_cestovne_prikazy"
 "$build/bench/bin/bench_vat_closing"
 "$build/bench/bin/bench_kv_dph"
 "$build/bench/bin/bench_kv_dph_export"

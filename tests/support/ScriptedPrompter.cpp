@@ -72,6 +72,16 @@ QString TScriptedPrompter::FolderName(const QString& sTitle, const QString& sFol
   return aFolders.takeFirst();
 }
 
+std::optional<QString> TScriptedPrompter::InputText(const QString& sTitle, const QString& sPrompt,
+                                                    const QString& sDefault) {
+  aInputQuestions.append(sTitle + QLatin1Char('|') + sPrompt + QLatin1Char('|') + sDefault);
+  if (aInputs.isEmpty()) {
+    ADD_FAILURE() << "unexpected input box: " << aInputQuestions.constLast().toStdString();
+    return std::nullopt;
+  }
+  return aInputs.takeFirst();
+}
+
 bool TScriptedPrompter::FirstPeriod(const QString& sFirst, const QString& sSecond) {
   aPeriodQuestions.append(sFirst + QLatin1Char('|') + sSecond);
   if (aPeriods.isEmpty()) {

@@ -42,6 +42,11 @@ public:
   QString FolderName(const QString& sTitle, const QString& sFolder) override;
   QStringList aFolders;
   QStringList aFolderQuestions;
+  // Input boxes take the next text of aInputs (nullopt: cancelled); each box is kept
+  // as "title|prompt|proposed".
+  std::optional<QString> InputText(const QString& sTitle, const QString& sPrompt, const QString& sDefault) override;
+  QList<std::optional<QString>> aInputs;
+  QStringList aInputQuestions;
 
   // Period choices take the next answer of aPeriods (true: the first period); each
   // choice is kept as "first|second".

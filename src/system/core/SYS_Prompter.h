@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Every message box and question of the system goes through the prompter, so that
 // forms run headless and tests answer questions by script. The window layer
@@ -45,6 +46,13 @@ public:
   virtual QString FolderName(const QString& sTitle, const QString& sFolder) {
     (void)sTitle, (void)sFolder;
     return QString();
+  }
+  // A line of text typed into a box captioned sTitle under the prompt sPrompt,
+  // proposed as sDefault; nullopt when cancelled, which is also the answer where no
+  // one can be asked.
+  virtual std::optional<QString> InputText(const QString& sTitle, const QString& sPrompt, const QString& sDefault) {
+    (void)sTitle, (void)sPrompt, (void)sDefault;
+    return std::nullopt;
   }
 };
 

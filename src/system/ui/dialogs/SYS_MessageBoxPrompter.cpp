@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -131,4 +133,14 @@ QString TSYS_MessageBoxPrompter::FolderName(const QString& sTitle, const QString
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return QString();
   return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> TSYS_MessageBoxPrompter::InputText(const QString& sTitle, const QString& sPrompt,
+                                                          const QString& sDefault) {
+  bool bOk = false;
+  const QString s = QInputDialog::getText(QApplication::activeWindow(), sTitle, ShownText(sPrompt), QLineEdit::Normal,
+                                          sDefault, &bOk);
+  if (!bOk)
+    return std::nullopt;
+  return s;
 }

@@ -17,6 +17,7 @@ public:
   QString OpenFileName(const QString& sTitle, const QString& sFileName, const QString& sFilter) override;
   // A folder dialog showing folders only.
   QString FolderName(const QString& sTitle, const QString& sFolder) override;
+  std::optional<QString> InputText(const QString& sTitle, const QString& sPrompt, const QString& sDefault) override;
 };
 
 // Installs Qt's own Slovak texts (standard buttons, dialogs); false when the
