@@ -233,15 +233,10 @@ QStringList ClientModuleScripts(const TSYS_NovaDatabaza& nova) {
 }
 
 QString ClientInitAfter(QString sText, const TSYS_NovaDatabaza& nova, const QString& sLogin) {
-  const QString sPlatca = nova.bMesacny ? QStringLiteral("'A'") : QStringLiteral("'N'");
   // A month's period is "0" and the month, a quarter's its digit and its first month.
   const QList<std::pair<const char*, QString>> aValues = {
-      {"\"old_rok\"", QString::number(nova.nPrvyRok - 1)},
-      {"\"old_mesacny_platca\"", sPlatca},
-      {"\"old_danove_obdobie\"", nova.bMesacny ? QStringLiteral("'012'") : QStringLiteral("'410'")},
-      {"\"old_koeficient\"", QStringLiteral("1.00")},
       {"\"new_rok\"", QString::number(nova.nPrvyRok)},
-      {"\"new_mesacny_platca\"", sPlatca},
+      {"\"new_mesacny_platca\"", nova.bMesacny ? QStringLiteral("'A'") : QStringLiteral("'N'")},
       {"\"new_danove_obdobie\"", nova.bMesacny ? QStringLiteral("'001'") : QStringLiteral("'101'")},
       {"\"new_koeficient\"", QStringLiteral("1.00")},
       {"%ROK%", QString::number(nova.nPrvyRok)},

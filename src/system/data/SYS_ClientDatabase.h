@@ -89,8 +89,8 @@ struct TSYS_NovaDatabaza {
 QStringList ClientModuleScripts(const TSYS_NovaDatabaza& nova);
 
 // The text of init_after for a new database: %ROK% the first year, %UZIVLOGIN%
-// sLogin as a string literal, and the quoted first-year values (the previous year
-// ends with its last VAT period, the first year begins with its first).
+// sLogin as a string literal, and the quoted first-year values (the first year
+// begins with its first VAT period).
 QString ClientInitAfter(QString sText, const TSYS_NovaDatabaza& nova, const QString& sLogin);
 
 // Fills a new client database in one transaction as the owner role ksz: every

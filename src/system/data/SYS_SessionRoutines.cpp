@@ -63,13 +63,8 @@ QString KurzLine(const TDual& d) {
 
 bool JeRokPocStavu() {
   try {
-    // The lowest year of parameters that is a year of the client: a new client also
-    // holds the parameters of the year before its first (its last VAT period), which
-    // has no year row.
-    const QVariant v = Work().Value(QStringLiteral(
-        "SELECT l.rok FROM ksz.lokal_param l WHERE EXISTS (SELECT 1 FROM ksz.uzavierky u WHERE u.rok = l.rok) "
-        "ORDER BY l.rok LIMIT 1"));
-    return v.isValid() && !v.isNull() && v.toInt() == SYS_Global->sRok.toInt();
+    const QVariant v = Work().Value(QStringLiteral("SELECT rok FROM ksz.lokal_param ORDER BY rok LIMIT 1"));
+    return v.isValid() && v.toInt() == SYS_Global->sRok.toInt();
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní roka počiatočného stavu !"), e.Text()));
     return false;

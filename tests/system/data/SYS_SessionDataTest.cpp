@@ -11,15 +11,13 @@
 // nearest higher one; closing state of a missing year reads as closed.
 TEST(SYS_SessionData, StoredParametersByYear) {
   TClientSession t;
-  // 2019's parameters without a year row: the VAT period a new client's first year
-  // follows, no year of the client.
   t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac, zaokruhlenie_faktur) VALUES "
-                           "(2019, '3', '131'), (2020, '3', '131'), (2023, '7', '031'), (2026, '12', '122');"
-                           "INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '3'), (2020, 'A', '99')"));
+                           "(2020, '3', '131'), (2023, '7', '031'), (2026, '12', '122');"
+                           "INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '3')"));
   struct {
     const char* sYear;
     const char* sValue;
-  } cases[] = {{"2018", "3"}, {"2019", "3"}, {"2020", "3"}, {"2021", "3"}, {"2022", "3"}, {"2024", "7"}, {"2027", "12"}, {"2030", "12"}};
+  } cases[] = {{"2019", "3"}, {"2020", "3"}, {"2021", "3"}, {"2022", "3"}, {"2024", "7"}, {"2027", "12"}, {"2030", "12"}};
   for (const auto& c : cases)
     EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac, QLatin1String(c.sYear)), QLatin1String(c.sValue)) << c.sYear;
   EXPECT_EQ(SYS_Global->GetLokalVar(QStringLiteral("MZDY_MESIAC")), QStringLiteral("12"));
@@ -35,8 +33,6 @@ TEST(SYS_SessionData, StoredParametersByYear) {
   EXPECT_TRUE(JeRokPocStavu() == false);
   SYS_Global->sRok = QStringLiteral("2020");
   EXPECT_TRUE(JeRokPocStavu());
-  SYS_Global->sRok = QStringLiteral("2019");
-  EXPECT_FALSE(JeRokPocStavu());
   EXPECT_TRUE(t.prompter.aMessages.isEmpty());
 
   // A column that does not exist: the message names it, the result is neutral.

@@ -234,7 +234,7 @@ TEST_F(WizardTest, CreatesAClientWithItsModulesAndFirstYear) {
   EXPECT_EQ(c.Value(QStringLiteral("SELECT string_agg(rok || ' ' || danove_obdobie || ' ' || mesacny_platca || ' ' || "
                                    "koeficient::numeric(5,2), ', ' ORDER BY rok) FROM ksz.lokal_param"))
                 .toString(),
-            QStringLiteral("2025 410 N 1.00, 2026 101 N 1.00"));
+            QStringLiteral("2026 101 N 1.00"));
   EXPECT_EQ(c.Value(QStringLiteral("SELECT string_agg(rok::text, ',') FROM ksz.uzavierky")).toString(),
             QStringLiteral("2026"));
   EXPECT_EQ(c.Value(QStringLiteral("SELECT firma_nazov FROM ksz.firma WHERE rok = 2026")).toString(),
@@ -282,7 +282,7 @@ TEST_F(WizardTest, MonthlyPayerWithBookkeepingAndWarehouse) {
   EXPECT_EQ(c.Value(QStringLiteral("SELECT string_agg(rok || ' ' || danove_obdobie || ' ' || mesacny_platca, ', ' "
                                    "ORDER BY rok) FROM ksz.lokal_param"))
                 .toString(),
-            QStringLiteral("2025 012 A, 2026 001 A"));
+            QStringLiteral("2026 001 A"));
   EXPECT_EQ(c.Value(QStringLiteral("SELECT string_agg(param_name || '=' || param_value, ',' ORDER BY param_name) "
                                    "FROM ksz.global_param WHERE param_name LIKE '%installed'"))
                 .toString(),
