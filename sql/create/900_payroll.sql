@@ -846,3 +846,8 @@ VALUES (90201, 902, 'ksz.mzd_zakladne_udaje.stat', 'ksz.mzd_zakladne_udaje.stat'
        (90202, 902, 'ksz.mzd_zakladne_udaje.rod_stav', 'ksz.mzd_zakladne_udaje.rod_stav', 'Zamestnanci', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (90201, 901), (90202, 900) ON CONFLICT DO NOTHING;
+
+-- The payroll computation (function 67): its overview of the computed pay (class
+-- 931), which runs it, and the record of the contract results (class 930) it writes.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_VypocetPrehlad' WHERE cislo_triedy = 931;
+UPDATE ksz.triedy SET trieda_form = 'TMZD_UvazokForm' WHERE cislo_triedy = 930;

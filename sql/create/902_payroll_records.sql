@@ -349,3 +349,8 @@ ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (269, 902), (314, 902), (315, 918), (25, 902), (32, 902), (2305, 902), (2312, 902), (2506, 902)
 ON CONFLICT DO NOTHING;
+
+-- The payroll computation's log (class 912), which the computation writes through
+-- its record, and the dialog of the computation (function 67).
+UPDATE ksz.triedy SET trieda_form = 'TMZD_ChybyForm' WHERE cislo_triedy = 912;
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypocetForm' WHERE cislo_funkcie = 67;
