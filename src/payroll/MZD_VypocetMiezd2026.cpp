@@ -20,6 +20,14 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 const QString sNeuspech = S("Výpočet miezd nebol úspešný !");
 
+// Record numbers as an array literal bound to "CAST(:x AS integer[])".
+QString PoleCisel(const QList<int>& a) {
+  QStringList aCisla;
+  for (int n : a)
+    aCisla << QString::number(n);
+  return QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 // The employee's register row of the working year or before, not removed in it or before.
 const char* const sPlatnyZamestnanec =
     "s.rok <= :rok AND (z.rok_vymaz IS NULL OR z.rok_vymaz = 0 OR z.rok_vymaz > :rok)";
@@ -137,9 +145,11 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, n);
     TSYS_Teplomer::Popis(S(sFaza) + QSel.AsString(i, 1) + S("  ") + QSel.AsString(i, 2));
   };
+  const QHash<int, QList<int>> aVysledky = Vysledky();
   for (int i = 0; i < n; ++i) {
     Popis("Inicializácia - zamestnanec: ", i);
-    VymazVysledky(int(QSel.AsInteger(i, 0)));
+    for (int nCislo : aVysledky.value(int(QSel.AsInteger(i, 0))))
+      DeleteSubjekt(nCislo);
   }
   for (int i = 0; i < n; ++i) {
     Popis("Výpočet - zamestnanec: ", i);
@@ -230,17 +240,25 @@ void TMZD_VypocetMiezd2026::VymazPrijmy(const TParametre& p) {
                    aRiadky);
 }
 
-void TMZD_VypocetMiezd2026::VymazVysledky(int nPracovnik) {
-  // The contract results first, then the computed pay.
+QHash<int, QList<int>> TMZD_VypocetMiezd2026::Vysledky() const {
+  // The employees' contract results first, then their computed pay, read for all of
+  // them at once.
+  QList<int> aPracovnici;
+  for (int i = 0; i < QSel.RowCount(); ++i)
+    aPracovnici << int(QSel.AsInteger(i, 0));
   const TSYS_Result r = Work().Exec(
-      S("SELECT u.cislo_subjektu, 1 FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
-        "WHERE u.pracovnik = :pracovnik AND u.mesiac = :mesiac AND s.rok = :rok "
-        "UNION ALL SELECT v.cislo_subjektu, 2 FROM ksz.mzd_vypocet v "
+      S("SELECT u.pracovnik, u.cislo_subjektu, 1 FROM ksz.mzd_uvazok u "
+        "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
+        "WHERE u.pracovnik = ANY(CAST(:pracovnici AS integer[])) AND u.mesiac = :mesiac AND s.rok = :rok "
+        "UNION ALL SELECT v.pracovnik, v.cislo_subjektu, 2 FROM ksz.mzd_vypocet v "
         "JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
-        "WHERE v.pracovnik = :pracovnik AND v.mesiac = :mesiac AND s.rok = :rok ORDER BY 2, 1"),
-      {{S("pracovnik"), nPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+        "WHERE v.pracovnik = ANY(CAST(:pracovnici AS integer[])) AND v.mesiac = :mesiac AND s.rok = :rok "
+        "ORDER BY 1, 3, 2"),
+      {{S("pracovnici"), PoleCisel(aPracovnici)}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+  QHash<int, QList<int>> a;
   for (int i = 0; i < r.RowCount(); ++i)
-    DeleteSubjekt(int(r.AsInteger(i, 0)));
+    a[int(r.AsInteger(i, 0))] << int(r.AsInteger(i, 1));
+  return a;
 }
 
 void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {

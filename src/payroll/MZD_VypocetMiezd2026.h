@@ -1,6 +1,8 @@
 #pragma once
 #include "payroll/MZD_Vypocet.h"
 
+#include <QHash>
+#include <QList>
 #include <memory>
 
 class TSYS_Zaznam;
@@ -41,7 +43,8 @@ private:
   TSYS_Params Podmienky(const TParametre& p) const;
   void VymazChyby(const TParametre& p);
   void VymazPrijmy(const TParametre& p);
-  void VymazVysledky(int nPracovnik);
+  // The month's contract results and computed pay of the employees of QSel, by employee.
+  QHash<int, QList<int>> Vysledky() const;
   void VypocitajZamestnanca(int i);
   void VypocitajZmluvu();
   void NacitajDNP();
