@@ -295,48 +295,52 @@ void TMZD_VypocetMiezd2026::NacitajDNP() {
         "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok ORDER BY h.cislo_subjektu, p.riadok"),
       {{S("pracovnik"), mnPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
   for (int i = 0; i < r.RowCount(); ++i) {
-    const Currency nSuma = r.AsCurrency(i, 3), nPrac = r.AsCurrency(i, 4), nPracOst = r.AsCurrency(i, 5),
-                   nKal = r.AsCurrency(i, 6), nKalOst = r.AsCurrency(i, 7);
-    const auto Vynechat = [&](Currency& nPracovne, Currency& nKalendarne, const Currency& nP, const Currency& nK) {
-      nPracovne += nP;
-      nKalendarne += nK;
-      niPocPracDni += nP;
-      niPocKalDni += nK;
-    };
-    switch (r.AsInteger(i, 0)) {
-    case 1:
-    case 2:
-    case 3:
-      mnS_p += nSuma, mnD_p += nPrac, mnD_pn += nPracOst, mnD_pk += nKal, mnD_pnk += nKalOst;
-      break;
-    case 4:
-      mnS_o += nSuma, mnD_o += nPrac, mnD_on += nPracOst, mnD_ok += nKal, mnD_onk += nKalOst;
-      break;
-    case 5:
-      mnS_m_1 += nSuma, mnD_m_1 += nPrac, mnD_m_1k += nKal;
-      break;
-    case 6:
-      mnS_m_2 += nSuma, mnD_m_2 += nPrac, mnD_m_2k += nKal;
-      niPocKalDni += nKalOst + nKal;
-      niPocPracDni += nPracOst + nPrac;
-      break;
-    case 7:
-      Vynechat(mnD_vol_n, mnD_vol_nk, nPracOst, nKalOst);
-      break;
-    case 8:
-      Vynechat(mnD_abs_n, mnD_abs_nk, nPracOst, nKalOst);
-      break;
-    case 9:
-      Vynechat(mnD_str_n, mnD_str_nk, nPracOst, nKalOst);
-      break;
-    default:
-      break;
-    }
+    PripocitajDNP(int(r.AsInteger(i, 0)), {r.AsCurrency(i, 3), r.AsCurrency(i, 4), r.AsCurrency(i, 5),
+                                           r.AsCurrency(i, 6), r.AsCurrency(i, 7)});
     bMaDNP = true;
     const QDate dOd = r.AsDate(i, 1), dDo = r.AsDate(i, 2);
     if (dOd.isValid() && dDo.isValid())
       for (int d = dOd.day(); d <= dDo.day(); ++d)
         aDniDNP[size_t(d)] = 1;
+  }
+}
+
+void TMZD_VypocetMiezd2026::PripocitajDNP(int nTyp, const TDNP& d) {
+  // Unpaid leave, absence and strike leave the insurance out for their days.
+  const auto Vynechat = [&](Currency& nPracovne, Currency& nKalendarne) {
+    nPracovne += d.nPracOst;
+    nKalendarne += d.nKalOst;
+    niPocPracDni += d.nPracOst;
+    niPocKalDni += d.nKalOst;
+  };
+  switch (nTyp) {
+  case 1:
+  case 2:
+  case 3:
+    mnS_p += d.nSuma, mnD_p += d.nPrac, mnD_pn += d.nPracOst, mnD_pk += d.nKal, mnD_pnk += d.nKalOst;
+    break;
+  case 4:
+    mnS_o += d.nSuma, mnD_o += d.nPrac, mnD_on += d.nPracOst, mnD_ok += d.nKal, mnD_onk += d.nKalOst;
+    break;
+  case 5:
+    mnS_m_1 += d.nSuma, mnD_m_1 += d.nPrac, mnD_m_1k += d.nKal;
+    break;
+  case 6:
+    mnS_m_2 += d.nSuma, mnD_m_2 += d.nPrac, mnD_m_2k += d.nKal;
+    niPocKalDni += d.nKalOst + d.nKal;
+    niPocPracDni += d.nPracOst + d.nPrac;
+    break;
+  case 7:
+    Vynechat(mnD_vol_n, mnD_vol_nk);
+    break;
+  case 8:
+    Vynechat(mnD_abs_n, mnD_abs_nk);
+    break;
+  case 9:
+    Vynechat(mnD_str_n, mnD_str_nk);
+    break;
+  default:
+    break;
   }
 }
 

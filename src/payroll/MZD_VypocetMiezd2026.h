@@ -48,6 +48,12 @@ private:
   void VypocitajZamestnanca(int i);
   void VypocitajZmluvu();
   void NacitajDNP();
+  // A sick-leave or absence line's amount and days (working days at the two rates and
+  // the other ones, calendar days likewise), by its type.
+  struct TDNP {
+    Currency nSuma, nPrac, nPracOst, nKal, nKalOst;
+  };
+  void PripocitajDNP(int nTyp, const TDNP& d);
   void NacitajPrijmy();
   void UlozZmluvu();
 

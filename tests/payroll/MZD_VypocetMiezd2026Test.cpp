@@ -367,3 +367,21 @@ TEST_F(MZD_VypocetMiezd2026, ASecondUserWaitsForTheRunningComputation) {
   EXPECT_EQ(Stav(), S("00001:A 00002:A 00003:A 00004:A | "));
   EXPECT_EQ(Vysledky(), sOcakavane);
 }
+
+// Each kind of sick leave and absence of the main contract's month takes its days
+// from the contract's insurance days: care of a family member, maternity, parental
+// allowance, absence and strike besides the sickness and unpaid leave of 00001;
+// those that leave insurance out also from the days without excluded absences.
+TEST_F(MZD_VypocetMiezd2026, EveryKindOfAbsenceTakesItsDays) {
+  vstupy.DNP(z[1], 5, 4, QDate(2026, 5, 4), QDate(2026, 5, 5), 1, 1, 1, 1);
+  vstupy.DNP(z[1], 5, 5, QDate(2026, 5, 6), QDate(2026, 5, 6), 1, 0, 1);
+  vstupy.DNP(z[1], 5, 6, QDate(2026, 5, 7), QDate(2026, 5, 8), 2, 0, 2);
+  vstupy.DNP(z[1], 5, 8, QDate(2026, 5, 20), QDate(2026, 5, 20), 0, 1, 0, 1);
+  vstupy.DNP(z[1], 5, 9, QDate(2026, 5, 21), QDate(2026, 5, 21), 0, 1, 0, 1);
+  // A line whose kind the computation does not know counts nothing.
+  vstupy.DNP(z[1], 5, 12, QDate(2026, 5, 22), QDate(2026, 5, 22), 5, 5, 5, 5);
+  EXPECT_EQ(Spusti().back(), sUspech);
+  QString sOcakavane1 = sOcakavane;
+  sOcakavane1.replace(S("00001/1:A:40:19:152:2:18:25:29:"), S("00001/1:A:40:19:152:2:18:18:25:"));
+  EXPECT_EQ(Vysledky(), sOcakavane1);
+}
