@@ -92,6 +92,9 @@ TEST_F(MZD_MzdoveZlozky, FundSharesAndTaxClassesOfALine) {
   auto RZs2 = Riadok("140", "100.05");
   RZs2.sDza = S("N");
   RZs2.nDsa = 19;
+  auto RZs3 = Riadok("140", "100.03");
+  RZs3.sDza = S("N");
+  RZs3.nDsa = 19;
   auto ROslob = Riadok("140", "80.00");
   ROslob.sDza = S("N");
   auto RBez = Riadok("350", "40.00");
@@ -101,7 +104,10 @@ TEST_F(MZD_MzdoveZlozky, FundSharesAndTaxClassesOfALine) {
       {"14th salary", Nic, {R14}, "734.56 734.56 734.56 734.56 734.56 734.56 0 734.56 734.56 0 | 734.56 500 0 0 | 1234.56"},
       {"two 14th salaries", Nic, {R14a, R14a}, "200 200 200 200 200 200 0 200 200 0 | 200 1000 0 0 | 1200"},
       {"13th salary below the exempt amount", Nic, {R13m}, "0 0 0 0 0 0 0 0 0 0 | 0 450 0 0 | 450"},
-      {"withholding tax", Nic, {RZs, RZs2}, "350.4 350.4 350.4 350.4 350.4 350.4 0 350.4 350.4 0 | 0 0 350.4 66.58 | 0"},
+      {"withholding tax", Nic, {RZs}, "250.35 250.35 250.35 250.35 250.35 250.35 0 250.35 250.35 0 | 0 0 250.35 47.57 | 0"},
+      {"withholding tax of a half cent", Nic, {RZs2}, "100.05 100.05 100.05 100.05 100.05 100.05 0 100.05 100.05 0 | 0 0 100.05 19.01 | 0"},
+      {"withholding tax rounded per line", Nic, {RZs3, RZs3},
+       "200.06 200.06 200.06 200.06 200.06 200.06 0 200.06 200.06 0 | 0 0 200.06 38.02 | 0"},
       {"exempt", Nic, {ROslob}, "80 80 80 80 80 80 0 80 80 0 | 0 80 0 0 | 0"},
       {"other benefit", Nic, {RBez}, "0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 | 0"},
       {"manual old-age off",
