@@ -1,4 +1,5 @@
 #include "payroll/FNC_MzdVypocetForm.h"
+#include "payroll/MZD_UvazokForm.h"
 #include "payroll/MZD_VypocetPrehlad.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "support/ClientSession.h"
@@ -10,6 +11,8 @@
 #include "system/core/SYS_MainNotify.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -384,4 +387,22 @@ TEST_F(MZD_VypocetMiezd2026, EveryKindOfAbsenceTakesItsDays) {
   QString sOcakavane1 = sOcakavane;
   sOcakavane1.replace(S("00001/1:A:40:19:152:2:18:25:29:"), S("00001/1:A:40:19:152:2:18:18:25:"));
   EXPECT_EQ(Vysledky(), sOcakavane1);
+}
+
+// A contract result opens in its record form only to say that it is not to be
+// viewed directly; the form offers neither a new record nor a copy.
+TEST_F(MZD_VypocetMiezd2026, AContractResultsFormShowsOnlyTheWarning) {
+  EXPECT_EQ(Spusti().back(), sUspech);
+  const int nCislo = t.owner.Value(S("SELECT min(cislo_subjektu) FROM ksz.mzd_uvazok")).toInt();
+  TMZD_UvazokForm f;
+  EXPECT_EQ(f.windowTitle(), S("Vypočítaný mzda podľa úväzkov"));
+  EXPECT_FALSE(f.mniNovy->isEnabled());
+  EXPECT_FALSE(f.mniKopia->isEnabled());
+  ASSERT_TRUE(f.FRetrieve(nCislo)) << t.Messages().toStdString();
+  EXPECT_EQ(f.Hlavicka.FieldByName(S("pracovnik")).AsInteger(), z[1].nPracovnik);
+  QStringList aTexty;
+  for (const QLabel* p : f.findChildren<QLabel*>())
+    if (p->font().bold())
+      aTexty << p->text();
+  EXPECT_TRUE(aTexty.contains(S("Priame prezeranie dát triedy nie je povolené !"))) << aTexty.join(S("|")).toStdString();
 }
