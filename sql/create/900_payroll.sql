@@ -863,3 +863,10 @@ SELECT 92200 + n, 922, 'ksz.mzd_mzdove_udaje_hlavicka.' || s, 'ksz.mzd_mzdove_ud
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (92201, 918), (92202, 921), (92203, 916), (92204, 917), (92205, 919) ON CONFLICT DO NOTHING;
+-- The payroll computation (function 67): its overview of the computed pay (class
+-- 931), opened from the payroll's menu, which runs it, and the record of the
+-- contract results (class 930) it writes.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_VypocetPrehlad' WHERE cislo_triedy = 931;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 931 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 931);
+UPDATE ksz.triedy SET trieda_form = 'TMZD_UvazokForm' WHERE cislo_triedy = 930;

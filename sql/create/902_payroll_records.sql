@@ -375,3 +375,7 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT t * 100 + o.n, z FROM unnest(ARRAY[925, 926]) AS t
  CROSS JOIN (VALUES (1, 905), (1, 906), (2, 3), (3, 4), (4, 19)) AS o (n, z)
 ON CONFLICT DO NOTHING;
+-- The payroll computation's log (class 912), which the computation writes through
+-- its record, and the dialog of the computation (function 67).
+UPDATE ksz.triedy SET trieda_form = 'TMZD_ChybyForm' WHERE cislo_triedy = 912;
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypocetForm' WHERE cislo_funkcie = 67;

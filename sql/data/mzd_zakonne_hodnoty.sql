@@ -12,13 +12,23 @@
 --                       (mesacne_hranica_i, rocne_hranica_i), the rate of each
 --                       band (sadzba_i) and, where the law allows it, the 15 % rate
 --                       of the whole base (sadzba_15);
---   zuct.*              the limits of the employees' annual tax settlement.
+--   zuct.*              the limits of the employees' annual tax settlement;
+--   vypocet.*           the amounts the monthly computation applies: the
+--                       levy-exempt amounts of agreements (oop_dohoda), of
+--                       seasonal work (oop_dohoda_sezonna) and of sports coaches
+--                       (oop_trener), the exempt part of each 13th and 14th
+--                       salary (oop_plat_13_14), the minimum health contribution
+--                       (min_odvod_zp), the health-insurance deductible amount
+--                       (odpocet_zp) and the income threshold of the tax bonus
+--                       (hranica_bonusu).
 -- A year the law has not fixed is not delivered.
 --
 -- The file is checked whole before any row is written: a faulty row stops the
 -- creation or the upgrade, naming the row, its year and code, and nothing of it is
 -- written. The rows are texts until then, so that a wrong one is told, not cut or
--- refused by a column type.
+-- refused by a column type. An upgrade across several versions may load the file more
+-- than once in its one transaction: each load starts with an empty list.
+DROP TABLE IF EXISTS pg_temp.mzd_zakonne_hodnoty_dodane;
 CREATE TEMPORARY TABLE mzd_zakonne_hodnoty_dodane (
   riadok  integer GENERATED ALWAYS AS IDENTITY,
   rok     text,
@@ -304,7 +314,14 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'zuct.min_mzda_krat12', '10980.00', '§ 2 zákona č. 663/2007 Z. z. o minimálnej mzde (12-násobok minimálnej mzdy roka)'),
   (2026, 'zuct.zakl_dane_min_mzda_krat12', '9398.88', '§ 5 ods. 8 zákona č. 595/2003 Z. z. o dani z príjmov (12-násobok minimálnej mzdy zníženej o poistné zamestnanca)'),
   (2026, 'zuct.nczd_plna', '5966.73', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
-  (2026, 'zuct.max_zam_premia', '0.00', '§ 32a zákona č. 595/2003 Z. z. o dani z príjmov (zamestnanecká prémia zrušená)');
+  (2026, 'zuct.max_zam_premia', '0.00', '§ 32a zákona č. 595/2003 Z. z. o dani z príjmov (zamestnanecká prémia zrušená)'),
+  (2026, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
+  (2026, 'vypocet.oop_dohoda_sezonna', '762.00', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
+  (2026, 'vypocet.oop_trener', '300.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a zákon č. 461/2003 Z. z. (športový odborník)'),
+  (2026, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
+  (2026, 'vypocet.min_odvod_zp', '45.45', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
+  (2026, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)');
 
 DO $$
 DECLARE
@@ -327,7 +344,7 @@ BEGIN
   LOOP
     sChyba := CASE
       WHEN coalesce(r.rok, '') !~ '^20[0-9]{2}$' THEN 'rok nemá predpísaný tvar'
-      WHEN coalesce(r.kod, '') !~ '^(konfig|zalozenie|dan|zuct)\.[a-z][a-z0-9_]*$' THEN 'kód nemá predpísaný tvar'
+      WHEN coalesce(r.kod, '') !~ '^(konfig|zalozenie|dan|zuct|vypocet)\.[a-z][a-z0-9_]*$' THEN 'kód nemá predpísaný tvar'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type IS NULL THEN 'stĺpec nie je v konfigurácii miezd'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type NOT IN ('numeric', 'character')
         THEN 'stĺpec konfigurácie miezd nie je suma ani prepínač'
@@ -337,6 +354,9 @@ BEGIN
              'suma_nczd', 'delitel_zakladu', 'min_mzda_krat6', 'min_mzda_krat12', 'zakl_dane_min_mzda_krat12',
              'nczd_plna', 'max_zam_premia', 'max_ddp')
         THEN 'kód ročného zúčtovania nie je známy'
+      WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
+             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu')
+        THEN 'kód výpočtu miezd nie je známy'
       WHEN coalesce(r.hodnota, '') !~ '^[0-9]{1,15}(\.[0-9]{1,4})?$' THEN 'hodnota nie je nezáporné číslo so štyrmi desatinnými miestami'
       WHEN r.data_type = 'character' AND r.hodnota !~ '^[01]$' THEN 'prepínač má hodnotu 1 alebo 0'
       WHEN r.kod ~ '^(dan|zuct)\.(sadzba|delitel)' AND r.hodnota::numeric NOT BETWEEN 1 AND 100

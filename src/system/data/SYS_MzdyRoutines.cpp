@@ -378,3 +378,14 @@ void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMe
   TSYS_MzdyVyhladanie::SumarneHodnoty(nPracovnik, nZmluva, sRok.toInt(), nMesiac, nZostatok, nDniPn, nDniLekar,
                                       nHodinyLekar);
 }
+
+// ---- The payroll computation's lock.
+
+namespace {
+// The job the payroll functions of a year run as (the computation's function number).
+constexpr int nUlohaMiezd = 67;
+} // namespace
+
+void ZamkniMzdy(int nRok) {
+  Work().AdvisoryLock(TLockKind::YearJob, nUlohaMiezd * 10000 + nRok);
+}

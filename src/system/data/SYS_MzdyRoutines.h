@@ -103,3 +103,12 @@ int GetDobaZamestnania(int nPracovnik, int nMesiac, int nRok, int nZmluva);
 // Vacation balance, sick-leave working days, doctor's-visit days and hours.
 void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMesiac, Currency& nZostatok,
                        Currency& nDniPn, Currency& nDniLekar, Currency& nHodinyLekar);
+
+// ---- The payroll computation's lock.
+
+// Takes, until the transaction ends, the one lock of year nRok that every payroll
+// function writing the year's payroll (the computation, the month and year
+// closings and their kin) takes first, so that they run one after another; a nested
+// function holding it already takes it again without waiting. The lock travels with
+// the next statement, which raises when it cannot be taken.
+void ZamkniMzdy(int nRok);

@@ -134,6 +134,15 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
     U("zakl_dane_min_mzda_krat12", z.sZakl12), U("nczd_plna", z.sNczd), U("max_zam_premia", "0");
   }
   Pridaj(a, 2025, QStringLiteral("zuct.max_ddp"), "180");
+  // The amounts the monthly computation of 2026 applies: the levy-exempt amounts of
+  // agreements, seasonal work and coaches, the exempt part of a 13th or 14th salary,
+  // the minimum health contribution, the health deductible amount and the income
+  // threshold of the tax bonus.
+  const std::pair<const char*, const char*> aVypocet[] = {
+      {"oop_dohoda", "200"},      {"oop_dohoda_sezonna", "762"}, {"oop_trener", "300"},      {"oop_plat_13_14", "500"},
+      {"min_odvod_zp", "45.45"}, {"odpocet_zp", "380"},          {"hranica_bonusu", "2286"}};
+  for (const auto& [sKod, sHodnota] : aVypocet)
+    Pridaj(a, 2026, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
 
   const QMap<int, QMap<QString, QString>> aDodane = Dodane(t.owner);
   EXPECT_EQ(aDodane.keys(), a.keys());
@@ -231,6 +240,8 @@ TEST(SYS_ZakonneHodnoty, FaultyFileStopsTheCreation) {
        "(2026 dan.sadzba_4): sadzba alebo deliteľ nie je od 1 do 100 !"},
       {"(2025, 'zuct.max_ddp'", "(2025, 'zuct.max_dds'", "(2025 zuct.max_dds): kód ročného zúčtovania nie je známy !"},
       {"(2026, 'dan.sadzba_15'", "(2026, 'dan.sadzba_16'", "(2026 dan.sadzba_16): kód dane nie je známy !"},
+      {"(2026, 'vypocet.oop_trener'", "(2026, 'vypocet.oop_sportovec'",
+       "(2026 vypocet.oop_sportovec): kód výpočtu miezd nie je známy !"},
       {"(2018, 'konfig.odp_dieta', '21.56', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov')",
        "(2018, 'konfig.odp_dieta', '21.56', ' ')",
        "riadok 11 (2018 konfig.odp_dieta): chýba ustanovenie zákona !"},

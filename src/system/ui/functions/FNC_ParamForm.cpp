@@ -52,7 +52,9 @@ void TFNC_ParamForm::FormCreate() {
 }
 
 void TFNC_ParamForm::btnOKClick() {
-  if (!TSYS_FieldLink::CommitRecord(tblParams))
+  // Enter in an editor confirms the dialog: the editor is left first, as Tab would
+  // leave it, so that a code typed into a lookup is the record it names.
+  if (!TSYS_FieldLink::LeaveFocused(this) || !TSYS_FieldLink::CommitRecord(tblParams))
     return;
   if (FBeforeOK())
     accept();

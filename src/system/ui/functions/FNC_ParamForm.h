@@ -30,8 +30,9 @@ public:
   // Wires the editors, clears bShowNoError, empties tblParams and appends its record.
   void FormCreate() override;
 
-  // OK: writes the editors into tblParams and asks FBeforeOK; only true closes the
-  // dialog with the OK result. A refusal leaves it open with the values as entered.
+  // OK: leaves the editor that has the focus as the user leaves it (a typed lookup
+  // code finds its record), writes the editors into tblParams and asks FBeforeOK;
+  // only true closes the dialog with the OK result. A refusal leaves it open with the values as entered.
   virtual void btnOKClick();
   // Validates the parameters; a descendant reports what is wrong through SYS_Error
   // before it returns false.

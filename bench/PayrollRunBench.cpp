@@ -1,0 +1,245 @@
+// The payroll computation (function 67's engine) of May 2026 over 1 000 employees,
+// half of them with an agreement beside the main contract, 8 income lines each and
+// every fourth with a sick-leave line: computing all of them, then only 100 whose
+// inputs changed; once in a database holding nothing else and once in one holding
+// five computed years (2021-2025: their inputs, contract results and computed pay).
+// Each: the time per employee, the round trips of the working connection per
+// employee computed (goal at most 10, the same in both databases), its statements
+// per income line (goal at most 25) and, where the server keeps pg_stat_statements,
+// the statements the server executed per income line; the larger database's time
+// against the empty one's (goal at most 1.3); beside it one set-based statement
+// summing the same income lines into each contract's components, no goal; the peak
+// memory of the process. Median of three runs (default).
+//   bench_vypocet_miezd [runs]
+#include "BenchApp.h"
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "payroll/MZD_VypocetMiezd2026.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int nZamestnancov = 1000, nZmenenych = 100, nRiadkov = 8 * nZamestnancov;
+
+struct TSession : TBenchSession {
+  TSession() {
+    SYS_Global->SetCurDate(QDate(2026, 5, 20));
+    owner.ExecScript(QStringLiteral(
+        "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;"
+        "INSERT INTO ksz.lokal_param (rok) VALUES (2026) ON CONFLICT DO NOTHING;"
+        "UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2026;"
+        "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40) ON CONFLICT (rok) DO UPDATE SET "
+        "tyz_uvazok = 40"));
+    if (!VyplnKalend(QStringLiteral("2026")))
+      throw EKolmar(QStringLiteral("calendar failed"));
+  }
+  // The employees (register year 2021), their contracts, wage data and children.
+  void Zamestnanci() {
+    owner.ExecScript(QStringLiteral(
+        "CREATE TEMPORARY TABLE b_zam AS WITH p AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+        "  SELECT 902, 2021, 'Z' || lpad(g::text, 6, '0'), 'Zamestnanec ' || g, 0, 0 FROM generate_series(1, %1) g "
+        "  RETURNING cislo_subjektu, CAST(substr(refer, 2) AS integer) AS n) SELECT * FROM p;"
+        "INSERT INTO ksz.mzd_zakladne_udaje (cislo_subjektu, priezvisko, mz_vyp) SELECT cislo_subjektu, 'Z', 'N' FROM b_zam;"
+        "CREATE TEMPORARY TABLE b_zml AS SELECT z.cislo_subjektu AS pracovnik, z.n, g AS zmluva FROM b_zam z, "
+        "  generate_series(1, 2) g WHERE g = 1 OR z.n % 2 = 0;"
+        "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 924, 2021, 'U' || "
+        "  cislo_subjektu, 'Zmluvy', 0, 0 FROM b_zam RETURNING cislo_subjektu, CAST(substr(refer, 2) AS integer) AS p) "
+        "INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik, neukoncene, hlavna) SELECT cislo_subjektu, p, 1, 1 FROM h;"
+        "INSERT INTO ksz.mzd_zmluvy_polozka (cislo_subjektu, riadok, zmluva, hlavna, zac_ppv, uvazok, druh_ppv, dlho_nezam) "
+        "  SELECT zh.cislo_subjektu, k.zmluva, k.zmluva, CASE k.zmluva WHEN 1 THEN 'A' ELSE 'N' END, DATE '2020-01-01', "
+        "  CASE k.zmluva WHEN 1 THEN 40 ELSE 0 END, (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 913 AND "
+        "  rtrim(refer) = CASE k.zmluva WHEN 1 THEN '001' ELSE '004' END ORDER BY cislo_subjektu LIMIT 1), 'N' "
+        "  FROM b_zml k JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.pracovnik = k.pracovnik;"
+        "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 922, 2021, 'M' || "
+        "  cislo_subjektu, 'Mzdové údaje', 0, 0 FROM b_zam RETURNING cislo_subjektu, CAST(substr(refer, 2) AS integer) AS p) "
+        "INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik, zdr_poist) SELECT cislo_subjektu, p, 1 FROM h;"
+        "INSERT INTO ksz.mzd_mzdove_udaje_polozka (cislo_subjektu, riadok, zmluva, pocitat_mzdu, mesacna_mzda, zostatok, "
+        "  f_rucne) SELECT mh.cislo_subjektu, k.zmluva, k.zmluva, 'A', 1500, 20, 'N' FROM b_zml k "
+        "  JOIN ksz.mzd_mzdove_udaje_hlavicka mh ON mh.pracovnik = k.pracovnik;"
+        "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 904, 2021, 'D' || "
+        "  cislo_subjektu, 'Deti', 0, 0 FROM b_zam RETURNING cislo_subjektu, CAST(substr(refer, 2) AS integer) AS p) "
+        "INSERT INTO ksz.mzd_deti_hlavicka (cislo_subjektu, pracovnik) SELECT cislo_subjektu, p FROM h;"
+        "INSERT INTO ksz.mzd_deti_polozka (cislo_subjektu, riadok, dat_nar, bonus) SELECT dh.cislo_subjektu, 1, "
+        "  DATE '2015-03-01', 'A' FROM ksz.mzd_deti_hlavicka dh JOIN b_zam z ON z.cislo_subjektu = dh.pracovnik "
+        "  WHERE z.n % 3 = 0")
+                         .arg(nZamestnancov));
+  }
+  // The inputs of month nMesiac of year nRok: each contract's income header with the
+  // lines (8 per employee: 6 on the main contract and 2 on the agreement, or all 8
+  // on the main one), a sick-leave line for every fourth employee; with bVysledky the
+  // month's contract results and computed pay too.
+  void Mesiac(int nRok, int nMesiac, bool bVysledky) {
+    const TSYS_Params p{{QStringLiteral("rok"), nRok}, {QStringLiteral("mesiac"), nMesiac}};
+    owner.Exec(QStringLiteral(
+                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 925, "
+                   "  CAST(:rok AS integer), k.pracovnik || '/' || k.zmluva, 'Hrubé mzdy', 0, 0 FROM b_zml k "
+                   "  RETURNING cislo_subjektu, refer), "
+                   "hh AS (INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac, stale) "
+                   "  SELECT cislo_subjektu, CAST(split_part(refer, '/', 1) AS integer), CAST(split_part(refer, '/', 2) AS "
+                   "  integer), CAST(:mesiac AS smallint), 'N' FROM h RETURNING cislo_subjektu, pracovnik, zmluva) "
+                   "INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, dm, dni, hodiny, suma) "
+                   "SELECT hh.cislo_subjektu, g, (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka IN (905, 906) AND "
+                   "  rtrim(refer) = (ARRAY['170', '180', '190', '261', '251', '170', '180', '190'])[g] LIMIT 1), "
+                   "  CASE WHEN g IN (1, 4, 5) THEN 2 ELSE 0 END, CASE WHEN g IN (1, 4, 5) THEN 16 ELSE 0 END, 100 + g "
+                   "FROM hh JOIN b_zml k ON k.pracovnik = hh.pracovnik AND k.zmluva = hh.zmluva, generate_series(1, 8) g "
+                   "WHERE (k.zmluva = 1 AND (k.n % 2 = 1 OR g <= 6)) OR (k.zmluva = 2 AND g <= 2)"),
+               p);
+    owner.Exec(QStringLiteral(
+                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 909, "
+                   "  CAST(:rok AS integer), z.cislo_subjektu, 'DPN', 0, 0 FROM b_zam z WHERE z.n % 4 = 0 "
+                   "  RETURNING cislo_subjektu, CAST(refer AS integer) AS p), "
+                   "hh AS (INSERT INTO ksz.mzd_dnp_hlavicka (cislo_subjektu, pracovnik, typ, mesiac) SELECT cislo_subjektu, "
+                   "  p, 1, CAST(:mesiac AS smallint) FROM h RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.mzd_dnp_polozka (cislo_subjektu, riadok, typ, datum_od, datum_do, dni_n, dni_v, "
+                   "  dni_ost, dni_prac_n, dni_prac_v, dni_prac_ost, suma_n, suma_v) SELECT cislo_subjektu, 1, 1, "
+                   "  make_date(CAST(:rok AS integer), CAST(:mesiac AS integer), 11), make_date(CAST(:rok AS integer), "
+                   "  CAST(:mesiac AS integer), 14), 3, 1, 0, 3, 1, 0, 40, 20 FROM hh"),
+               p);
+    if (!bVysledky)
+      return;
+    owner.Exec(QStringLiteral(
+                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 930, "
+                   "  CAST(:rok AS integer), k.pracovnik || '/' || k.zmluva, 'Úväzok', 0, 0 FROM b_zml k "
+                   "  RETURNING cislo_subjektu, refer) "
+                   "INSERT INTO ksz.mzd_uvazok (cislo_subjektu, mesiac, pracovnik, zmluva, uvazok, d_odp, h_odp, d_kal, "
+                   "  zakfond_zdr, zakfond_nem, zakfond_sta, hlavna) SELECT cislo_subjektu, CAST(:mesiac AS smallint), "
+                   "  CAST(split_part(refer, '/', 1) AS integer), CAST(split_part(refer, '/', 2) AS integer), 40, 20, 160, "
+                   "  30, 800, 800, 800, CASE split_part(refer, '/', 2) WHEN '1' THEN 'A' ELSE 'N' END FROM h"),
+               p);
+    owner.Exec(QStringLiteral(
+                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 931, "
+                   "  CAST(:rok AS integer), z.cislo_subjektu, 'Výpočet', 0, 0 FROM b_zam z RETURNING cislo_subjektu, "
+                   "  CAST(refer AS integer) AS p) "
+                   "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik) SELECT cislo_subjektu, "
+                   "  CAST(:mesiac AS smallint), p FROM h"),
+               p);
+  }
+  void Analyzuj() {
+    owner.ExecScript(QStringLiteral(
+        "ANALYZE ksz.subjekty; ANALYZE ksz.mzd_zakladne_udaje; ANALYZE ksz.mzd_zmluvy_hlavicka; "
+        "ANALYZE ksz.mzd_zmluvy_polozka; ANALYZE ksz.mzd_mzdove_udaje_hlavicka; ANALYZE ksz.mzd_mzdove_udaje_polozka; "
+        "ANALYZE ksz.mzd_prijem_hlavicka; ANALYZE ksz.mzd_prijem_polozka; ANALYZE ksz.mzd_dnp_hlavicka; "
+        "ANALYZE ksz.mzd_dnp_polozka; ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_chyba"));
+  }
+  TBenchServer server{db.Info(), owner};
+};
+
+struct TBeh {
+  double nMsNaZamestnanca = 0, nTripy = 0, nPrikazy = 0, nServer = -1, nMsSada = 0;
+};
+
+// The set-based reading of the same month: each contract's income lines summed into
+// its components (days and hours worked, the base of average earnings, the fund
+// bases) in one statement.
+const QString sSada = QStringLiteral(
+    "SELECT h.pracovnik, h.zmluva, sum(CASE WHEN dm.hod = 'A' AND rtrim(ds.refer) LIKE '1%' THEN p.dni END), "
+    "  sum(CASE WHEN dm.hod = 'A' AND rtrim(ds.refer) LIKE '1%' THEN p.hodiny END), "
+    "  sum(CASE WHEN dm.nah = 'A' AND rtrim(ds.refer) LIKE '1%' THEN p.suma END), "
+    "  sum(CASE WHEN dm.fzd = 'A' THEN p.suma END), sum(CASE WHEN dm.fne = 'A' THEN p.suma END), "
+    "  sum(CASE WHEN dm.fdo = 'A' THEN p.suma END) "
+    "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
+    "JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu WHERE hs.rok = 2026 AND h.mesiac = 5 "
+    "GROUP BY h.pracovnik, h.zmluva");
+
+// One run over the employees whose flag is "N" (nPocet of them, with nRiadky income
+// lines); the month's earlier results of the others stay.
+TBeh Beh(TSession& s, int nPocet, int nRiadky) {
+  TBeh b;
+  TBenchTrips trips(s.module.SQLConnect);
+  const qint64 nPred = s.server.bZapnuta ? s.server.Vykonane() : 0;
+  QElapsedTimer t;
+  t.start();
+  TMZD_VypocetMiezd2026().Vypocitaj({5, 0, true});
+  b.nMsNaZamestnanca = Ms(t) / nPocet;
+  if (SYS_Error->Failed())
+    throw EKolmar(QStringLiteral("the computation failed"));
+  b.nTripy = double(trips.Trips()) / nPocet;
+  b.nPrikazy = double(trips.Statements()) / nRiadky;
+  if (s.server.bZapnuta)
+    b.nServer = double(s.server.Vykonane() - nPred) / nRiadky;
+  t.restart();
+  s.owner.Exec(sSada);
+  b.nMsSada = Ms(t) / nPocet;
+  const int nVysledkov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON "
+                                                      "s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = 2026 AND u.mesiac = 5"))
+                             .toInt();
+  if (nVysledkov != nZamestnancov * 3 / 2)
+    throw EKolmar(QStringLiteral("%1 contract results instead of %2").arg(nVysledkov).arg(nZamestnancov * 3 / 2));
+  return b;
+}
+
+long PeakKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+void Vypis(const char* sCo, const std::vector<TBeh>& a, const TSession& s) {
+  std::printf("    %s: %.3f ms per employee, %.2f round trips per employee (goal at most 10), %.2f statements per "
+              "income line (goal at most 25), server statements per income line %s; set-based sums %.4f ms per "
+              "employee (ratio %.1f)\n",
+              sCo, Median(a, &TBeh::nMsNaZamestnanca), Median(a, &TBeh::nTripy), Median(a, &TBeh::nPrikazy),
+              s.server.bZapnuta ? qPrintable(QString::number(Median(a, &TBeh::nServer), 'f', 2)) : "n/a",
+              Median(a, &TBeh::nMsSada), Median(a, &TBeh::nMsNaZamestnanca) / Median(a, &TBeh::nMsSada));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const TBenchApp app(argc, argv);
+  const int nBehov = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  try {
+    std::printf("payroll computation of May 2026, %d employees (%d contracts, %d income lines), median of %d runs\n",
+                nZamestnancov, nZamestnancov * 3 / 2, nRiadkov, nBehov);
+    double nMsPrazdna = 0;
+    for (const bool bRoky : {false, true}) {
+      TSession s;
+      s.Zamestnanci();
+      if (bRoky) {
+        for (int nRok = 2021; nRok <= 2025; ++nRok) {
+          s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, mzdy) VALUES (:r, 'A', 'A') "
+                                      "ON CONFLICT (rok) DO UPDATE SET mzdy = 'A'"),
+                       {{QStringLiteral("r"), nRok}});
+          for (int m = 1; m <= 12; ++m)
+            s.Mesiac(nRok, m, true);
+        }
+      }
+      s.Mesiac(2026, 5, false);
+      s.Analyzuj();
+      std::printf("  %s:\n", bRoky ? "five computed years (2021-2025) besides" : "nothing else in the database");
+      const std::vector<TBeh> aVsetci = Behy(nBehov, [&] {
+        s.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka IN (930, 931, 912) AND rok = 2026"));
+        s.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+        return Beh(s, nZamestnancov, nRiadkov);
+      });
+      Vypis("all employees", aVsetci, s);
+      const std::vector<TBeh> aZmenene = Behy(nBehov, [&] {
+        s.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE cislo_subjektu IN (SELECT "
+                                    "cislo_subjektu FROM ksz.mzd_zakladne_udaje ORDER BY cislo_subjektu LIMIT :n)"),
+                     {{QStringLiteral("n"), nZmenenych}});
+        return Beh(s, nZmenenych, nRiadkov / nZamestnancov * nZmenenych);
+      });
+      Vypis("100 changed", aZmenene, s);
+      const double nMs = Median(aVsetci, &TBeh::nMsNaZamestnanca);
+      if (!bRoky)
+        nMsPrazdna = nMs;
+      else
+        std::printf("  time with the five years against without: %.2f (goal at most 1.3)\n", nMs / nMsPrazdna);
+    }
+    std::printf("  peak memory %ld kB\n", PeakKb());
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_vypocet_miezd: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include "payroll/MZD_Vypocet.h"
+
+#include <QHash>
+#include <QList>
+#include <memory>
+
+class TSYS_Zaznam;
+
+// The payroll computation of the working years from 2026 on: the pay of the
+// payroll month for the employees whose pay is not computed yet (or for all), in
+// one transaction, under the payroll's lock of the year and the update locks of the
+// year's closing and parameter rows, so that a second run, a month closing and the
+// saves of payroll inputs wait for it. It checks that the month shown in the dialog
+// is still the payroll month, that the previous payroll year is closed and this one
+// and its last month are not, and that the law's values of the year are delivered;
+// it deletes the log lines and the month's results of the employees it computes and
+// the month's income lines of contracts whose pay is not computed, then computes,
+// for each employee, his contracts (the main one last) and saves a result per
+// contract. Every step is reported through SYS_Error; a failure anywhere rolls the
+// whole run back.
+class TMZD_VypocetMiezd2026 : public TMZD_Vypocet {
+public:
+  // What the dialog asks: the payroll month it showed, the one employee (0: all)
+  // and whether only the employees whose pay is not computed are computed.
+  struct TParametre {
+    int nAktMes = 0;
+    int nPracovnik = 0;
+    bool bLenNevypocitane = true;
+  };
+  // The statutory codes of a year the computation needs.
+  static const QStringList& ZakonneKody();
+
+  TMZD_VypocetMiezd2026();
+  ~TMZD_VypocetMiezd2026();
+  void Vypocitaj(const TParametre& p);
+
+private:
+  void Beh(const TParametre& p);
+  void Zamkni();
+  void Skontroluj(const TParametre& p);
+  void NastavZakonneHodnoty();
+  TSYS_Params Podmienky(const TParametre& p) const;
+  void VymazChyby(const TParametre& p);
+  void VymazPrijmy(const TParametre& p);
+  // The month's contract results and computed pay of the employees of QSel, by employee.
+  QHash<int, QList<int>> Vysledky() const;
+  void VypocitajZamestnanca(int i);
+  void VypocitajZmluvu();
+  void NacitajDNP();
+  // A sick-leave or absence line's amount and days (working days at the two rates and
+  // the other ones, calendar days likewise), by its type.
+  struct TDNP {
+    Currency nSuma, nPrac, nPracOst, nKal, nKalOst;
+  };
+  void PripocitajDNP(int nTyp, const TDNP& d);
+  void NacitajPrijmy();
+  void UlozZmluvu();
+
+  TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov
+  std::unique_ptr<TSYS_Zaznam> pUvazok; // the contract results' record, reused for every save
+};

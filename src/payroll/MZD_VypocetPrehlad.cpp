@@ -1,0 +1,75 @@
+#include "payroll/MZD_VypocetPrehlad.h"
+
+#include "payroll/FNC_MzdVypocetForm.h"
+#include "payroll/MZD_VypocetMiezd2026.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_MainNotify.h"
+#include "system/data/SYS_ZaznamPopis.h"
+
+#include <QAction>
+
+namespace {
+QString S(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+TMZD_VypocetPrehlad::TMZD_VypocetPrehlad() {
+  Vytvor(TSYS_ZaznamPopis::Hlavicka(S("ksz.mzd_vypocet"))
+             .Vyraz(S("upozornenie"), S("CAST('Priame prezeranie dát triedy nie je povolené !' AS varchar(46))"))
+             .Zoznam(S("upozornenie"), S("Upozornenie"), 320));
+  mniNovy->setEnabled(false);
+  mniVymaz->setEnabled(false);
+  RegisterFunkcia(nFunkciaVypocet, [this] { FVypocetMiezd(); });
+}
+
+TMZD_VypocetPrehlad::TVariant TMZD_VypocetPrehlad::Variant(int nRok, int nMesiac) {
+  if (nRok >= 2026)
+    return TVariant::V2026;
+  if (nRok >= 2023)
+    return TVariant::V2023;
+  if (nRok == 2022 && nMesiac >= 3)
+    return TVariant::V2022;
+  return TVariant::V2021;
+}
+
+void TMZD_VypocetPrehlad::FVypocetMiezd() {
+  const auto* pDialog = dynamic_cast<const TFNC_MzdVypocetForm*>(frmParam.get());
+  if (pDialog) {
+    const int nMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt();
+    switch (Variant(SYS_Global->sRok.toInt(), nMesiac)) {
+    case TVariant::V2026:
+      VypocetMiezd2026(*pDialog);
+      break;
+    case TVariant::V2023:
+      VypocetMiezd2023(*pDialog);
+      break;
+    case TVariant::V2022:
+      VypocetMiezd2022(*pDialog);
+      break;
+    case TVariant::V2021:
+      VypocetMiezd2021(*pDialog);
+      break;
+    }
+  } else {
+    SYS_Error->SetFail(S("Objekt nie je implementovaný !"));
+  }
+  // The dashboard shows the count of employees not computed: it is told whatever
+  // the computation's outcome.
+  if (SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->StavKlienta();
+}
+
+void TMZD_VypocetPrehlad::VypocetMiezd2026(const TFNC_MzdVypocetForm& dialog) {
+  TMZD_VypocetMiezd2026().Vypocitaj(dialog.Parametre());
+}
+
+void TMZD_VypocetPrehlad::Nedostupny() {
+  SYS_Error->SetFail(S("Výpočet miezd roku %1 nie je k dispozícii !").arg(SYS_Global->sRok));
+  SYS_Error->SetFail(S("Výpočet miezd nebol úspešný !"));
+}
+
+void TMZD_VypocetPrehlad::VypocetMiezd2023(const TFNC_MzdVypocetForm&) { Nedostupny(); }
+void TMZD_VypocetPrehlad::VypocetMiezd2022(const TFNC_MzdVypocetForm&) { Nedostupny(); }
+void TMZD_VypocetPrehlad::VypocetMiezd2021(const TFNC_MzdVypocetForm&) { Nedostupny(); }
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_VypocetPrehlad);

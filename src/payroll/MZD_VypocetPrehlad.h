@@ -1,0 +1,33 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+class TFNC_MzdVypocetForm;
+
+// The overview of the computed pay of a month (class 931, "Vypočítaná mzda"): its
+// rows are not shown, only the warning that the class's data are not to be viewed
+// directly; the engine alone makes and removes them, so "New" and "Delete" are off.
+// It runs the payroll computation (function 67): the variant of the working year
+// and payroll month computes, and the main window's client dashboard is refreshed
+// whatever the outcome.
+class TMZD_VypocetPrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  static constexpr int nFunkciaVypocet = 67;
+
+  // The variants of the computation, by working year and payroll month.
+  enum class TVariant { V2021, V2022, V2023, V2026 };
+  static TVariant Variant(int nRok, int nMesiac);
+
+  TMZD_VypocetPrehlad();
+
+  // Function 67 with its dialog frmParam.
+  void FVypocetMiezd();
+  void VypocetMiezd2026(const TFNC_MzdVypocetForm& dialog);
+  // The computations of the years before 2026, which this program does not have.
+  void VypocetMiezd2023(const TFNC_MzdVypocetForm& dialog);
+  void VypocetMiezd2022(const TFNC_MzdVypocetForm& dialog);
+  void VypocetMiezd2021(const TFNC_MzdVypocetForm& dialog);
+
+private:
+  static void Nedostupny();
+};

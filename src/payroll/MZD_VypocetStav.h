@@ -1,0 +1,109 @@
+#pragma once
+#include "system/core/Currency.h"
+#include "system/data/SYS_Result.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+// The working state of one payroll computation: the values of the run, what is
+// accumulated for the employee being computed over his contracts, and what belongs
+// to the contract being computed, with that contract's values from the employee's
+// contract list. Amounts, day and hour counts are exact money values.
+// The days 1 to 31 of the payroll month (index = day; 0 unused), 1 = marked.
+using TMZD_Dni = std::array<int, 32>;
+
+// The values of the run, set once after its locks.
+struct TMZD_VypocetBeh {
+  QString sRok;
+  int nAktMes = 0;
+  QDate dDatumA, dDatumZ;
+  Currency nPocKalDni, nPocPracDni;
+  // The statutory amounts of the year (delivered with the program).
+  Currency nOOPDohoda, nOOPDohodaSezonna, nOOPTrener, nOOPPlat_13_14, nMinOdvodZP, nOdpocZP, nHranicaBonusu;
+  // The wage-type codes of the deduction buckets.
+  QString sDM_Poi = QStringLiteral("481"), sDM_Poz = QStringLiteral("482"), sDM_Spo = QStringLiteral("483"),
+          sDM_Exe = QStringLiteral("484"), sDM_Vyz = QStringLiteral("485"), sDM_Noh = QStringLiteral("486"),
+          sDM_Zal = QStringLiteral("490"), sDM_Dan = QStringLiteral("491"), sDM_Danzvl = QStringLiteral("492"),
+          sDM_1f = QStringLiteral("493"), sDM_2f = QStringLiteral("494"), sDM_3f = QStringLiteral("495"),
+          sDM_4f = QStringLiteral("496"), sDM_zf = QStringLiteral("497"), sDM_pf = QStringLiteral("498");
+  // The yearly weekly hours of the configuration (a contract without its own).
+  Currency nTyzUvazok;
+};
+
+// What is accumulated for the employee being computed, over all his contracts.
+struct TMZD_VypocetZamestnanca {
+  Currency mnS_o, mnD_o, mnD_on, mnD_ok, mnD_onk;
+  Currency mnS_p, mnD_p, mnD_pn, mnD_pk, mnD_pnk;
+  Currency mnS_m_1, mnD_m_1, mnD_m_1k, mnS_m_2, mnD_m_2, mnD_m_2k;
+  Currency mnD_vol_n, mnD_vol_nk, mnD_abs_n, mnD_abs_nk, mnD_str_n, mnD_str_nk;
+  Currency niPocKalDni, niPocPracDni;
+  Currency mnOstDav, mnNepenaz, mnMzda_n, mnD_svt, mnD_vol, mnD_abs, mnD_osp, mnH_nah, mnMzda_z, mnMzda_o, mnMzda_p,
+      mnPlat_13_14;
+  Currency mnBrutto_0, mnBrutto_ZS, mnBrutto_d, mnZvldan, mnD_kal, mnD_kal_ZP, mnD_kal_ZP_pre_odp, mnD_kal_bez_pr;
+  Currency mnBondan, mnSpolu, mnOdpoc, mnOdpocZP;
+  Currency mnPoist, mnPozic, mnSporen, mnEx, mnVyz, mnZaloha_p, mnNoh, mnNajom, mnStrava, mnOstzr, mnPreplat, mnUcet;
+  Currency mnDan, mnPlat;
+  QString msRozsahSP;
+  TMZD_Dni aDniZmluv{}, aDniZP{}, aDniZPOdp{}, aDniDNP{};
+  bool bMaDNP = false;    // a sick-leave or absence line of the month was read
+  bool bMaPrijmy = false; // an income line of the month was read
+};
+
+// What belongs to the contract being computed, and its values from its row of the
+// employee's contract list (NacitajZmluvu).
+struct TMZD_VypocetZmluvy {
+  Currency nlMinMzda, nlMaxMzda;
+  Currency mnZD_vol;
+  QDate mdD_zac, mdD_kon;
+  Currency mnZak_F_Zdr, mnZak_F_Nem, mnZak_F_Gar, mnZak_F_Inv, mnZak_F_Nez, mnZak_F_Ura, mnZak_F_Rez, mnZak_F_Doc,
+      mnZak_F_Sta, mnZak_F_Pfp;
+  Currency mnZakFond_Zdr, mnZakFond_Nem, mnZakFond_Gar, mnZakFond_Inv, mnZakFond_Nez, mnZakFond_Ura, mnZakFond_Rez,
+      mnZakFond_Doc, mnZakFond_Sta, mnZakFond_Pfp, mnZakFond_Zdr_Pod;
+  Currency mnZakFond_Zdr_U, mnZakFond_Nem_U, mnZakFond_Gar_U, mnZakFond_Inv_U, mnZakFond_Nez_U, mnZakFond_Ura_U,
+      mnZakFond_Rez_U, mnZakFond_Doc_U, mnZakFond_Sta_U, mnZakFond_Pfp_U;
+  Currency mnFond_Zdr, mnFond_Zdr_Pod, mnFond_Nem, mnFond_Nem_Pod, mnFond_Sta, mnFond_Sta_Pod, mnFond_Inv,
+      mnFond_Inv_Pod, mnFond_Nez, mnFond_Nez_Pod, mnFond_Ura_Pod, mnFond_Gar_Pod, mnFond_Rez_Pod, mnFond_Doc,
+      mnFond_Doc_Pod, mnFond_Pfp, mnFond_Pfp_Pod;
+  Currency mnZak_nah_1, mnZak_nah_2, mnD_odp, mnH_odp, mnH_nad, mnD_nad, mnP_dov, mnD_dov, mnK_dov, mnZ_Dov;
+  Currency mnZD_Kal, mnZD_Kal_bez_pr, mnZD_Kal_ost;
+  QString msZRozsahSP, msZRozsahZP;
+  TMZD_Dni aDniZmluvy{};
+  QString msNepravidelny = QStringLiteral("N"); // "A" once the contract's insurance comes from irregular income
+
+  int mnZmluva = 0, mnPracovnik = 0, mnMes = 0;
+  QString msRok;
+  int mnVypl_miesto = 0, mnUtvar = 0, mnProfesia = 0, mnDruh_ppv = 0;
+  QString msDruh_ppv, msICPV, msTyp_zampom, msKurzarbeit;
+  Currency mnUvazok;
+  bool mbBezUvazku = false, mbPobera_dochodok = false, mbNarok_dochodok = false;
+  QDate mdDochodok_datum;
+  int mnInvalidita = 0;
+  Currency mnPrFoHod, mnMesacna_mzda, mnHodinova_mzda, mnPriem_hod_mzda;
+  int mnSposob_vypl = 0, mnZdr_poist = 0;
+  int mnDeti_bonus = 0, mnDeti_bonus_1d7x = 0, mnDeti_bonus_2x = 0, mnDeti_starob = 0;
+  QString msTyp_zam;
+  QString msNP, msVynimka_DP, msNeuplatnit_min_odvod_ZP, msSezonna_praca, msTrener, msDlho_nezam, msZam_neplati_GP,
+      msUplatnit_ZP;
+  int mnDochod_poist = 0;
+  Currency mnPre_prac_suma, mnPre_podnik_suma;
+  bool mbPre_prac_perc = false, mbPre_podnik_perc = false;
+  int nRiadokChyby = 1;
+};
+
+struct TMZD_VypocetStav : TMZD_VypocetBeh, TMZD_VypocetZamestnanca, TMZD_VypocetZmluvy {
+  // The current row of the employee's contract list (the run's contract query).
+  TSYS_Result QSelM;
+  int nSelM = 0;
+  QString Zmluva(const char* sStlpec) const;
+  QDate ZmluvaDatum(const char* sStlpec) const;
+  Currency ZmluvaSuma(const char* sStlpec) const;
+  int ZmluvaCislo(const char* sStlpec) const;
+  bool JeHlavna() const { return Zmluva("hlavna") == QLatin1String("A"); }
+
+  // Every field of the employee, of the contract, to its start.
+  void ResetZamestnanca() { static_cast<TMZD_VypocetZamestnanca&>(*this) = {}; }
+  void ResetZmluvy() { static_cast<TMZD_VypocetZmluvy&>(*this) = {}; }
+  // The number of marked days.
+  static int Pocet(const TMZD_Dni& a);
+};
