@@ -604,16 +604,21 @@ bool TSYS_PrehladGridForm::FOstatne() {
     if (const TSpolocnaFunkcia fSpolocna = SpolocneFunkcie().value(nFunkcia))
       fHandler = [this, fSpolocna] { fSpolocna(*this); };
   const TSYS_Error::TNestedRun beh(*SYS_Error);
-  if (fHandler) {
-    try {
-      fHandler();
-    } catch (const EAbort&) {
-      return false;
-    } catch (...) {
-      SYS_Error->SetFail(
-          FailText(QStringLiteral("Chyba pri vykonaní funkcie !"), ExceptionText(std::current_exception())));
-      return false;
-    }
+  // A function of the catalogue whose work this program does not have yet did
+  // nothing: that is no success.
+  if (!fHandler) {
+    SYS_Error->SetFail(QStringLiteral("Funkcia \"%1\" (č. %2) nie je v tejto verzii programu k dispozícii !")
+                           .arg(nFunkciaN)
+                           .arg(nFunkcia));
+    return false;
+  }
+  try {
+    fHandler();
+  } catch (const EAbort&) {
+    return false;
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vykonaní funkcie !"), ExceptionText(std::current_exception())));
+    return false;
   }
   return !SYS_Error->RunFailed();
 }

@@ -241,6 +241,22 @@ TEST(FunkciaRun, SharedHandlerRunsWhereTheOverviewHasNone) {
   }
 }
 
+// A function of the catalogue that neither the overview nor any shared handler
+// does is refused as a failure, never ended as a success.
+TEST(FunkciaRun, FunctionWithoutAHandlerFails) {
+  TFunctionFixture t;
+  t.session.AsOwner(QStringLiteral("INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno) "
+                                   "VALUES (9012, 9001, 'Budúca funkcia', 'TFNC_ParamForm')"));
+  t.Select({QStringLiteral("P00002")});
+  t.session.prompter.Expect(QStringLiteral("Skutočne chcete spustiť funkciu"), TAnswer::Yes);
+  t.prehlad->mniFunkciaClick(9012, QStringLiteral("Budúca funkcia"));
+  EXPECT_TRUE(t.Beh().isEmpty());
+  EXPECT_EQ(t.Messages(), QStringList{sChyby});
+  ASSERT_EQ(t.aLogs.size(), 1);
+  EXPECT_EQ(t.aLogs[0], QStringList{QStringLiteral(
+                            "Chyba|Funkcia \"Budúca funkcia\" (č. 9012) nie je v tejto verzii programu k dispozícii !")});
+}
+
 // What CreateFunkcia refuses ends the run with its one message, before any
 // question; the read-only refusal comes before anything is looked up.
 TEST(FunkciaRun, CreationRefusalsEndTheRunWithOneMessage) {
