@@ -8,11 +8,12 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// A field of the employee's net-pay account "M1", for the overview.
+// A field of the employee's net-pay account "M1", for the overview (its order in
+// small letters: the list's own ORDER BY is found by its capitals).
 QString PoleM1(const char* sVyraz) {
   return S("(SELECT ") + S(sVyraz) +
          S(" FROM ksz.mzd_ucty_polozka m LEFT JOIN ksz.subjekty b ON b.cislo_subjektu = m.kod_banky "
-           "WHERE m.cislo_subjektu = ksz.mzd_ucty_hlavicka.cislo_subjektu AND m.kod = 'M1' ORDER BY m.riadok LIMIT 1)");
+           "WHERE m.cislo_subjektu = ksz.mzd_ucty_hlavicka.cislo_subjektu AND m.kod = 'M1' order by m.riadok limit 1)");
 }
 
 } // namespace

@@ -8,11 +8,16 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyZrazky.h"
 #include "support/TestVerzia.h"
+#include "system/shell/SYS_MainForm.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -238,5 +243,45 @@ TEST(MZD_Ucty, UpgradeBringsTheWindowsOfANewDatabase) {
     THlavneOkno okno(t.db);
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     EXPECT_EQ(Katalog(owner), sNovy);
+    if (i == 1)
+      continue;
+    // The clerk opens each list from the payroll's menu.
+    for (const auto& [nZlozka, sObrazok] : {std::pair{933, "mesacne-zrazky"}, std::pair{934, "pravidelne-zrazky-zoznam"},
+                                           std::pair{929, "bankove-ucty-zoznam"}}) {
+      TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+      ASSERT_NE(p, nullptr) << nZlozka << t.Messages().toStdString();
+      EXPECT_EQ(p->nTriedaG, nZlozka);
+      QMdiSubWindow* pOkno = okno.form->mdiArea->activeSubWindow();
+      ASSERT_NE(pOkno, nullptr);
+      pOkno->resize(1100, 360);
+      EXPECT_TRUE(pOkno->grab().save(QDir::temp().filePath(S("kolmarx-") + S(sObrazok) + S(".png"))));
+    }
   }
+}
+
+// The list: one row per employee with his net-pay account; an employee removed in an
+// earlier year is gone, one removed in a later year stays.
+TEST(MZD_Ucty, TheListShowsTheNetPayAccount) {
+  TUcty t;
+  ASSERT_TRUE(t.Pridaj(S("Z1"), S(sUcet), t.nBanka, {}));
+  ASSERT_TRUE(t.Pridaj(S("M1"), S(sUcet), t.nBanka, {}));
+  const int nBezUctu = t.m.Zamestnanec(S("Horák"));
+  const int nOdisiel = t.m.Zamestnanec(S("Kováč"));
+  t.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET rok_vymaz = 2025 WHERE cislo_subjektu = :p"), {{S("p"), nOdisiel}});
+  t.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET rok_vymaz = 2027 WHERE cislo_subjektu = :p"), {{S("p"), nBezUctu}});
+  std::unique_ptr<TSYS_PrehladGridForm> prehlad = TSYS_PrehladRegistry::Instance().Create(S("TMZD_UctyPrehlad"));
+  ASSERT_NE(prehlad, nullptr);
+  prehlad->nZlozkaG = prehlad->nTriedaG = 929;
+  ASSERT_TRUE(prehlad->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+  QStringList a;
+  for (prehlad->Hlavicka.First(); !prehlad->Hlavicka.Eof(); prehlad->Hlavicka.Next()) {
+    QStringList r;
+    for (const char* s : {"pracovnik_refer", "m1_cislo_uctu", "m1_kod_banky", "m1_iban"})
+      r << prehlad->Hlavicka.FieldByName(S(s)).AsString().trimmed();
+    a << r.join(S("|"));
+  }
+  a.sort();
+  EXPECT_EQ(a, (QStringList{S("Horák|||"), S("Novák|") + S(sUcet) + S("|0900|") + GetIBANUctu(S(sUcet), S("0900"))}));
+  EXPECT_FALSE(prehlad->mniNovy->isEnabled());
+  EXPECT_FALSE(prehlad->mniVymaz->isEnabled());
 }

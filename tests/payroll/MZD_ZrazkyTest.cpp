@@ -1,8 +1,10 @@
+#include "payroll/MZD_MzdoveUdajeUcetForm.h"
 #include "payroll/MZD_ZrazkyForm.h"
 #include "payroll/MZD_ZrazkyPrehlad.h"
 #include "payroll/MZD_ZrazkyZaznam.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
+#include "support/ModalWindow.h"
 #include "support/MzdyZrazky.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -231,4 +233,78 @@ TEST(MZD_Zrazky, TheListsOfTheMonthAndOfOpenContracts) {
   prehlad.chkAkt->setChecked(false);
   prehlad.chkNeukoncene->setChecked(false);
   EXPECT_EQ(zoznam(), S("Horák:5 Novák:4 Novák:5"));
+}
+
+// The ordinal of a standing deduction paid to a bank account: open only for such a
+// wage type, cleared when another is chosen; leaving it opens the employee's account
+// of the deduction's letter and ordinal, and it stays only when that account has a
+// number and a bank when the dialog closes.
+TEST(MZD_Zrazky, TheOrdinalOpensTheAccountOfTheDeduction) {
+  struct TPripad {
+    const char* sNazov;
+    const char* sUcet;  // the Z1 account there before: number, or "" for an IBAN alone; null: none
+    bool bNapisat;      // the account typed into the dialog and confirmed, else cancelled
+    const char* sPc;    // the ordinal after the dialog
+  };
+  const TPripad aPripady[] = {
+      {"no account, cancelled", nullptr, false, ""},
+      {"an account with number and bank, cancelled", "19-1234567805", false, "1"},
+      {"an account by its IBAN alone, cancelled", "", false, ""},
+      {"an account typed into the dialog", nullptr, true, "1"},
+  };
+  for (const TPripad& k : aPripady) {
+    SCOPED_TRACE(k.sNazov);
+    TZrazky t;
+    const int nZ = t.m.BankovaZrazka(S("Z"), S("487"));
+    const int nBanka =
+        t.s.owner.Value(S("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 10 AND refer = '0900'")).toInt();
+    const int nUcty = t.s.owner.Value(S("SELECT cislo_subjektu FROM ksz.mzd_ucty_hlavicka")).toInt();
+    if (k.sUcet)
+      t.s.owner.Exec(S("INSERT INTO ksz.mzd_ucty_polozka (cislo_subjektu, riadok, kod, cislo_uctu, kod_banky, iban) "
+                       "VALUES (:u, 1, 'Z1', :c, :b, 'SK3109000000001234567805')"),
+                     {{S("u"), nUcty},
+                      {S("c"), *k.sUcet ? S(k.sUcet) : QVariant()},
+                      {S("b"), *k.sUcet ? QVariant(nBanka) : QVariant()}});
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(934, p));
+    auto* f = dynamic_cast<TMZD_ZrazkyForm*>(p.get());
+    ASSERT_TRUE(f->FRetrieve(t.m.Najdi(934, t.nPracovnik, 5))) << t.s.Messages().toStdString();
+    f->resize(900, 600);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    TKlavesnica::Skratka(f, Qt::Key_N, Qt::ControlModifier);
+    TKlavesnica::Napis(f->DBDm_refer, S("487"), TKlavesnica::TOdchod::Tab);
+    ASSERT_EQ(f->Polozka.FieldByName(S("dm")).AsInteger(), nZ);
+    ASSERT_TRUE(f->DBPc->isEnabled());
+    TKlavesnica::Prepis(f->DBPc, S("1"));
+    bool bDialog = false;
+    OnModalWindow([&](QWidget* pOkno) {
+      auto* d = qobject_cast<TMZD_MzdoveUdajeUcetForm*>(pOkno);
+      bDialog = d != nullptr;
+      if (!d) {
+        pOkno->close();
+        return;
+      }
+      if (k.bNapisat) {
+        TKlavesnica::Napis(d->DBCislo_uctu, S("19-1234567805"), TKlavesnica::TOdchod::Tab);
+        TKlavesnica::Napis(d->DBKod_banky_refer, S("0900"), TKlavesnica::TOdchod::Tab);
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+      } else {
+        QTest::mouseClick(d->btnZrus, Qt::LeftButton);
+      }
+    });
+    QTest::keyClick(f->DBPc, Qt::Key_Tab);
+    EXPECT_TRUE(bDialog);
+    EXPECT_EQ(f->Polozka.FieldByName(S("pc")).AsString(), S(k.sPc)) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.s.owner.Value(S("SELECT count(*) FROM ksz.mzd_ucty_polozka WHERE kod = 'Z1' AND cislo_uctu IS NOT NULL"))
+                  .toInt(),
+              k.bNapisat || (k.sUcet && *k.sUcet) ? 1 : 0);
+    // Another wage type, not paid to a bank account: the ordinal goes and closes.
+    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    TKlavesnica::Napis(f->DBDm_refer, S("402"), TKlavesnica::TOdchod::Tab);
+    EXPECT_EQ(f->Polozka.FieldByName(S("dm")).AsInteger(), t.m.DruhMzdy(S("402"))) << t.s.Messages().toStdString();
+    EXPECT_TRUE(f->Polozka.FieldByName(S("pc")).IsNull());
+    EXPECT_FALSE(f->DBPc->isEnabled());
+    f->FCancel(false);
+    f->hide();
+  }
 }
