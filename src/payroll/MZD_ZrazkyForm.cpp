@@ -1,6 +1,7 @@
 #include "payroll/MZD_ZrazkyForm.h"
 
 #include "payroll/MZD_MzdoveUdajeUcetForm.h"
+#include "payroll/MZD_ZrazkyPrehlad.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -17,10 +18,13 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// Each kind's form by the name the catalogue gives it.
+// Each kind's record, form and overview by the names the catalogue gives them.
 bool Registruj() {
-  for (const TMZD_ZrazkyZaznam::TDruh& d : TMZD_ZrazkyZaznam::Druhy())
+  for (const TMZD_ZrazkyZaznam::TDruh& d : TMZD_ZrazkyZaznam::Druhy()) {
+    TSYS_ZaznamRegistry::Instance().Register(d.sForm, [&d] { return std::make_unique<TMZD_ZrazkyZaznam>(d); });
     TSYS_SubjektRegistry::Instance().Register(d.sForm, [&d] { return std::make_unique<TMZD_ZrazkyForm>(d); });
+    TSYS_PrehladRegistry::Instance().Register(d.sPrehlad, [&d] { return std::make_unique<TMZD_ZrazkyPrehlad>(d); });
+  }
   return true;
 }
 const bool bRegistrovane = Registruj();

@@ -13,14 +13,6 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// Each kind's overview by the name the catalogue gives it.
-bool Registruj() {
-  for (const TMZD_ZrazkyZaznam::TDruh& d : TMZD_ZrazkyZaznam::Druhy())
-    TSYS_PrehladRegistry::Instance().Register(d.sPrehlad, [&d] { return std::make_unique<TMZD_ZrazkyPrehlad>(d); });
-  return true;
-}
-const bool bRegistrovane = Registruj();
-
 } // namespace
 
 TMZD_ZrazkyPrehlad::TMZD_ZrazkyPrehlad(const TMZD_ZrazkyZaznam::TDruh& druh) {

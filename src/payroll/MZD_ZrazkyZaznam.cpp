@@ -17,14 +17,6 @@ constexpr int nTypyZrazok = 928; // the deduction types
 
 int MesiacMiezd() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
 
-// Each kind's record by the name of its form.
-bool Registruj() {
-  for (const TMZD_ZrazkyZaznam::TDruh& d : TMZD_ZrazkyZaznam::Druhy())
-    TSYS_ZaznamRegistry::Instance().Register(d.sForm, [&d] { return std::make_unique<TMZD_ZrazkyZaznam>(d); });
-  return true;
-}
-const bool bRegistrovane = Registruj();
-
 } // namespace
 
 const TMZD_ZrazkyZaznam::TDruh& TMZD_ZrazkyZaznam::Mesacne() { return Druhy()[0]; }
