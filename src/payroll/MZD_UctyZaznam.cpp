@@ -3,6 +3,7 @@
 #include "codelists/money/CIS_BankoveSpojenie.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Connection.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 namespace {
 
@@ -79,6 +80,13 @@ bool TMZD_UctyZaznam::PouzivaZrazka(int nPracovnik, const QString& sKod) {
               {{S("pracovnik"), nPracovnik}, {S("oznac"), sKod.left(1)}, {S("pc"), sKod.at(1).digitValue()}})
       .toBool();
 }
+
+bool TMZD_UctyZaznam::FBeforeUpdate() {
+  SetMzVyp(Pole("pracovnik").AsInteger(), false);
+  return true;
+}
+
+bool TMZD_UctyZaznam::FAfterDeletePolozka() { return SetMzVyp(Pole("pracovnik").AsInteger(), false); }
 
 bool TMZD_UctyZaznam::FBeforeDeletePolozkaInTrans() {
   try {

@@ -90,9 +90,12 @@ TEST(MZD_Ucty, AccountValidationAndTheIban) {
   for (const TPripad& k : aPripady) {
     SCOPED_TRACE(k.sNazov);
     TUcty t;
+    t.m.NastavMzVyp(t.nPracovnik, S("A"));
     EXPECT_EQ(t.Pridaj(S("M1"), k.sCislo, k.bBanka ? t.nBanka : 0, k.sIban), !k.sUlozene.isEmpty());
     EXPECT_EQ(t.s.MessageTexts(), k.aSpravy);
     EXPECT_EQ(t.Ucty(), k.sUlozene);
+    // A saved account marks the employee's pay to be computed again; a refused one does not.
+    EXPECT_EQ(t.m.MzVyp(t.nPracovnik), k.sUlozene.isEmpty() ? S("A") : S("N"));
   }
   // A number failing its check is refused after the check's own warning.
   TUcty t;
@@ -136,7 +139,9 @@ TEST(MZD_Ucty, AnAccountADeductionUsesIsNotDeleted) {
   ASSERT_TRUE(zrazky.Polozka.Locate(S("pc"), 1));
   ASSERT_TRUE(zrazky.FDeletePolozka(true)) << t.s.Messages().toStdString();
   t.s.prompter.aMessages.clear();
+  t.m.NastavMzVyp(t.nPracovnik, S("A"));
   EXPECT_TRUE(vymaz("Z1")) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.m.MzVyp(t.nPracovnik), S("N"));
   EXPECT_TRUE(vymaz("M1")) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Ucty(), QString());
 }
