@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,41 +168,47 @@ TEST(MZD_Zrazky, BankDeductionsArePickedOnlyAsStandingDeductions) {
   EXPECT_EQ(ponuka(TMZD_ZrazkyZaznam::Pravidelne()), S("481,482,483,484,485,486"));
 }
 
-// A standing deduction typed as a user types it, each editor left by Tab or by
-// Enter: the wage type's code, then the quantity, which gives the amount; the
-// ordinal stays closed for a wage type not paid to a bank account. The save marks
-// the employee's pay.
-TEST(MZD_Zrazky, AStandingDeductionTypedIntoTheForm) {
-  const QString sVysledok = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
-    TZrazky t;
-    const int nDm = t.m.DruhMzdy(S("401"));
-    t.s.owner.Exec(S("UPDATE ksz.mzd_druh_mzdy SET perc = 7.5 WHERE cislo_subjektu = :d"), {{S("d"), nDm}});
-    t.m.NastavMzVyp(t.nPracovnik, S("A"));
-    std::unique_ptr<TSYS_SubjektForm> p;
-    ASSERT_TRUE(CreateTriedaForm(934, p));
-    auto* f = dynamic_cast<TMZD_ZrazkyForm*>(p.get());
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->FRetrieve(t.m.Najdi(934, t.nPracovnik, 5))) << t.s.Messages().toStdString();
-    f->resize(900, 600);
-    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
-    EXPECT_FALSE(f->mniNovy->isEnabled());
-    EXPECT_FALSE(f->mniKopia->isEnabled());
-    TKlavesnica::Skratka(f, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(f->Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
-    EXPECT_FALSE(f->DBPc->isEnabled());
-    TKlavesnica::Napis(f->DBDm_refer, S("401"), odchod);
-    EXPECT_EQ(f->Polozka.FieldByName(S("dm")).AsInteger(), nDm);
-    EXPECT_FALSE(f->DBPc->isEnabled());
-    TKlavesnica::Napis(f->findChild<QWidget*>(S("mnozstvo")), S("4"), odchod);
-    EXPECT_EQ(f->Polozka.FieldByName(S("suma")).AsCurrency(), Currency(30));
-    if (odchod == TKlavesnica::TOdchod::Tab)
-      EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-pravidelne-zrazky.png"))));
-    TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
-    ASSERT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
-    sVysledok = t.Riadky(f->nCislo_subjektu) + S(" ") + t.m.MzVyp(t.nPracovnik);
-    f->hide();
-  });
-  EXPECT_EQ(sVysledok, S("401|4.0000|30.0000|||N N"));
+// A deduction typed as a user types it into each kind's form, each editor left by
+// Tab or by Enter: the wage type's code, then the quantity, which gives the amount;
+// the standing form's ordinal stays closed for a wage type not paid to a bank
+// account, the monthly form has none. The save marks the employee's pay.
+TEST(MZD_Zrazky, ADeductionTypedIntoEachKindsForm) {
+  for (const auto& [nTrieda, sObrazok, sOcakavane] :
+       {std::tuple{933, "mesacne-zrazky-formular", "401|4.0000|30.0000||| N"},
+        std::tuple{934, "pravidelne-zrazky", "401|4.0000|30.0000|||N N"}}) {
+    SCOPED_TRACE(nTrieda);
+    const QString sVysledok = TKlavesnica::RovnakoTabAjEnter([&](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+      TZrazky t;
+      const int nDm = t.m.DruhMzdy(S("401"));
+      t.s.owner.Exec(S("UPDATE ksz.mzd_druh_mzdy SET perc = 7.5 WHERE cislo_subjektu = :d"), {{S("d"), nDm}});
+      t.m.NastavMzVyp(t.nPracovnik, S("A"));
+      std::unique_ptr<TSYS_SubjektForm> p;
+      ASSERT_TRUE(CreateTriedaForm(nTrieda, p));
+      auto* f = dynamic_cast<TMZD_ZrazkyForm*>(p.get());
+      ASSERT_NE(f, nullptr);
+      ASSERT_TRUE(f->FRetrieve(t.m.Najdi(nTrieda, t.nPracovnik, 5))) << t.s.Messages().toStdString();
+      f->resize(900, 600);
+      ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+      EXPECT_FALSE(f->mniNovy->isEnabled());
+      EXPECT_FALSE(f->mniKopia->isEnabled());
+      EXPECT_EQ(f->DBPc != nullptr, nTrieda == 934);
+      TKlavesnica::Skratka(f, Qt::Key_N, Qt::ControlModifier);
+      ASSERT_EQ(f->Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+      TKlavesnica::Napis(f->DBDm_refer, S("401"), odchod);
+      EXPECT_EQ(f->Polozka.FieldByName(S("dm")).AsInteger(), nDm);
+      if (f->DBPc)
+        EXPECT_FALSE(f->DBPc->isEnabled());
+      TKlavesnica::Napis(f->findChild<QWidget*>(S("mnozstvo")), S("4"), odchod);
+      EXPECT_EQ(f->Polozka.FieldByName(S("suma")).AsCurrency(), Currency(30));
+      if (odchod == TKlavesnica::TOdchod::Tab)
+        EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-") + S(sObrazok) + S(".png"))));
+      TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
+      ASSERT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+      sVysledok = t.Riadky(f->nCislo_subjektu) + S(" ") + t.m.MzVyp(t.nPracovnik);
+      f->hide();
+    });
+    EXPECT_EQ(sVysledok, S(sOcakavane));
+  }
 }
 
 // The lists: the payroll month's headers of employees with an open contract; with
