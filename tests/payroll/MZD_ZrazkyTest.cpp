@@ -224,6 +224,12 @@ TEST(MZD_Zrazky, TheListsOfTheMonthAndOfOpenContracts) {
                                  {{S("p"), nSkonceny}}).toInt(), 0};
   t.m.zamestnanci.Zmluva(horak, 1, S("001"), QDate(2024, 1, 1), QDate(2025, 12, 31));
   ASSERT_GT(t.m.Hlavicka(933, t.nPracovnik, 4), 0);
+  // Two lines of the month, one of them without an amount: the list sums them.
+  auto z = t.Nacitaj(TMZD_ZrazkyZaznam::Mesacne());
+  t.s.owner.Exec(S("UPDATE ksz.mzd_druh_mzdy SET perc = 2.5 WHERE cislo_subjektu = :d"), {{S("d"), t.m.DruhMzdy(S("402"))}});
+  ASSERT_TRUE(t.Pridaj(*z, t.m.DruhMzdy(S("402")), "3")) << t.s.Messages().toStdString();
+  ASSERT_TRUE(t.Pridaj(*z, t.m.DruhMzdy(S("491")), "1")) << t.s.Messages().toStdString();
+  t.s.owner.Exec(S("UPDATE ksz.mzd_zrazky_polozka SET suma = NULL WHERE dm = :d"), {{S("d"), t.m.DruhMzdy(S("491"))}});
   TMZD_ZrazkyPrehlad prehlad(TMZD_ZrazkyZaznam::Mesacne());
   prehlad.nZlozkaG = prehlad.nTriedaG = 933;
   const auto zoznam = [&] {
@@ -231,15 +237,16 @@ TEST(MZD_Zrazky, TheListsOfTheMonthAndOfOpenContracts) {
     QStringList a;
     for (prehlad.Hlavicka.First(); !prehlad.Hlavicka.Eof(); prehlad.Hlavicka.Next())
       a << prehlad.Hlavicka.FieldByName(S("pracovnik_refer")).AsString().trimmed() + S(":") +
-               prehlad.Hlavicka.FieldByName(S("mesiac")).AsString();
+               prehlad.Hlavicka.FieldByName(S("mesiac")).AsString() + S(":") +
+               prehlad.Hlavicka.FieldByName(S("suma")).AsCurrency().ToNumeric();
     a.sort();
     return a.join(S(" "));
   };
-  EXPECT_EQ(zoznam(), S("Novák:5"));
+  EXPECT_EQ(zoznam(), S("Novák:5:7.5000"));
   EXPECT_EQ(prehlad.lblObdobie->text(), S("Aktuálne obdobie miezd: máj 2026"));
   prehlad.chkAkt->setChecked(false);
   prehlad.chkNeukoncene->setChecked(false);
-  EXPECT_EQ(zoznam(), S("Horák:5 Novák:4 Novák:5"));
+  EXPECT_EQ(zoznam(), S("Horák:5:0.0000 Novák:4:0.0000 Novák:5:7.5000"));
 }
 
 // The ordinal of a standing deduction paid to a bank account: open only for such a
