@@ -10,15 +10,19 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // class keeps them, else the header alone; a class whose full record registered
 // itself first keeps it (a full record's registration replaces this one's).
 bool Registruj() {
-  for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy())
-    if (!TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
-      TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
-        if (*t.sPolozky)
-          return std::make_unique<TMZD_PridruzenyZaznam>(t);
-        auto p = std::make_unique<TSYS_Zaznam>();
-        p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
-        return p;
-      });
+  for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy()) {
+    // A class whose own record registers itself: by an entry without a table, or
+    // by having registered first.
+    if (!*t.sHlavicka || TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
+      continue;
+    TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
+      if (*t.sPolozky)
+        return std::make_unique<TMZD_PridruzenyZaznam>(t);
+      auto p = std::make_unique<TSYS_Zaznam>();
+      p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
+      return p;
+    });
+  }
   return true;
 }
 const bool bRegistrovane = Registruj();
@@ -47,15 +51,11 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
       {927, "TMZD_RocZucForm", "ksz.mzd_rocne_zuctovanie",
        {"pracovnik", "brutto", "brutto_dohody", "fondy", "fondy_sp", "fondy_zp", "zakl3", "odpoc", "manz", "dopln_spor", "kup_star", "kup_star_manzelka", "nezds", "zdan", "dan", "zampr", "zampr_nespr", "nbon", "vbon", "zbon", "zbon_znizeny", "sbon", "dan_znizena", "bonus_uroky", "bonus_uroky_znizeny", "dan_znizena_uroky", "suhrn", "bnedop", "bprepl", "nedop", "prepl", "vyberie", "vyplati", "datum_vykonania", "pocet_deti", "pocet_mesiacov", "uhrn_90", "zaklpr", "prmes", "zakls", "doch_spor", "uc_spor", "ziv_poist", "prac_vzdel", "zdrprac", "danzr", "nbon1", "nbon2"},
        "", {}},
-      {929, "TMZD_UctyForm", "ksz.mzd_ucty_hlavicka",
-       {"pracovnik"},
-       "ksz.mzd_ucty_polozka", {"kod", "cislo_uctu", "kod_banky", "varsym", "specsym", "popis", "iban"}},
-      {933, "TMZD_MesZrazForm", "ksz.mzd_zrazky_hlavicka",
-       {"pracovnik", "mesiac", "stale"},
-       "ksz.mzd_zrazky_polozka", {"dm", "mnozstvo", "suma", "pc", "vykonat", "vynechat_z_prikazu"}},
-      {934, "TMZD_PravZrazForm", "ksz.mzd_zrazky_hlavicka",
-       {"pracovnik", "mesiac", "stale"},
-       "ksz.mzd_zrazky_polozka", {"dm", "mnozstvo", "suma", "pc", "vykonat", "vynechat_z_prikazu"}},
+      // The bank accounts and the deductions have records of their own, registered
+      // by their forms' names (TMZD_UctyZaznam, TMZD_ZrazkyZaznam).
+      {929, "TMZD_UctyForm", "", {}, "", {}},
+      {933, "TMZD_MesZrazForm", "", {}, "", {}},
+      {934, "TMZD_PravZrazForm", "", {}, "", {}},
   };
   return aTriedy;
 }

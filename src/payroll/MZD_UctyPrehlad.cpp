@@ -1,0 +1,24 @@
+#include "payroll/MZD_UctyPrehlad.h"
+
+#include "payroll/MZD_UctyZaznam.h"
+
+#include <QAction>
+
+TMZD_UctyPrehlad::TMZD_UctyPrehlad() {
+  setObjectName(QStringLiteral("MZD_UctyPrehlad"));
+  Vytvor(TMZD_UctyZaznam::PopisTriedy());
+  mniNovy->setEnabled(false);
+  mniVymaz->setEnabled(false);
+}
+
+QString TMZD_UctyPrehlad::FGetFilter() { return FilterZamestnanca(QStringLiteral("ksz.mzd_ucty_hlavicka")); }
+
+QString TMZD_UctyPrehlad::FilterZamestnanca(const QString& sTabulka) {
+  return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.subjekty subprac JOIN ksz.mzd_zakladne_udaje zu ON "
+                        "zu.cislo_subjektu = subprac.cislo_subjektu WHERE subprac.cislo_subjektu = ") +
+         sTabulka +
+         QStringLiteral(".pracovnik AND subprac.rok <= :AKTROK: AND "
+                        "(coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_UctyPrehlad);
