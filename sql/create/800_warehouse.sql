@@ -210,13 +210,13 @@ INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky'), (2, '
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, tabulka_polozka,
                         podla_obdobia)
-VALUES (700, 'Sadzby DPH skladu', 'S', NULL /*TSKL_SadzbyPrehlad*/, NULL /*TSKL_SadzbyForm*/, 'ksz.skl_sadzby_dph', NULL, 'N'),
-       (701, 'Skupiny materiálov', 'S', NULL /*TSKL_SkpmatPrehlad*/, NULL /*TSKL_SkpmatForm*/, 'ksz.skl_skupina_materialov', NULL, 'N'),
-       (702, 'Merné jednotky', 'S', NULL /*TSKL_MjPrehlad*/, NULL /*TSKL_MjForm*/, 'ksz.skl_mj', NULL, 'N'),
-       (703, 'Účtovanie pohybov skladu', 'S', NULL /*TSKL_UctpohPrehlad*/, NULL /*TSKL_UctpohForm*/, 'ksz.skl_uctovanie_pohybov', NULL,
+VALUES (700, 'Sadzby DPH skladu', 'S', 'TSKL_SadzbyPrehlad', 'TSKL_SadzbyForm', 'ksz.skl_sadzby_dph', NULL, 'N'),
+       (701, 'Skupiny materiálov', 'S', 'TSKL_SkpmatPrehlad', 'TSKL_SkpmatForm', 'ksz.skl_skupina_materialov', NULL, 'N'),
+       (702, 'Merné jednotky', 'S', 'TSKL_MjPrehlad', 'TSKL_MjForm', 'ksz.skl_mj', NULL, 'N'),
+       (703, 'Účtovanie pohybov skladu', 'S', 'TSKL_UctpohPrehlad', 'TSKL_UctpohForm', 'ksz.skl_uctovanie_pohybov', NULL,
         'N'),
-       (704, 'Kmeňové karty materiálov', 'S', NULL /*TSKL_MaterialPrehlad*/, NULL /*TSKL_MaterialForm*/, 'ksz.skl_material', NULL, 'N'),
-       (705, 'Druhy pohybov skladu', 'S', NULL /*TSKL_DpPrehlad*/, NULL /*TSKL_DpForm*/, 'ksz.skl_druhy_pohybov', NULL, 'N'),
+       (704, 'Kmeňové karty materiálov', 'S', 'TSKL_MaterialPrehlad', 'TSKL_MaterialForm', 'ksz.skl_material', NULL, 'N'),
+       (705, 'Druhy pohybov skladu', 'S', 'TSKL_DpPrehlad', 'TSKL_DpForm', 'ksz.skl_druhy_pohybov', NULL, 'N'),
        (707, 'Doklady skladu', 'D', NULL, NULL, 'ksz.skl_doklady_hlavicka', 'ksz.skl_doklady_polozka', 'A'),
        (708, 'Skladové karty', 'D', NULL, NULL /*TSKL_KartyForm*/, 'ksz.skl_karty_hlavicka', 'ksz.skl_karty_polozka', 'A'),
        (709, 'Konfigurácia skladu', 'K', NULL, NULL /*TSKL_KonfiguraciaForm*/, 'ksz.skl_konfig', NULL, 'A')

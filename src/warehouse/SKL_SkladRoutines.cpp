@@ -1,5 +1,7 @@
 #include "warehouse/SKL_SkladRoutines.h"
 
+#include "warehouse/SKL_Ponuky.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -74,8 +76,6 @@ std::optional<QString> TypPohybu(int nPohyb, THlasenie h) {
 
 bool JeTyp(int nPohyb, const char* sTyp) { return TypPohybu(nPohyb, Ticho).value_or(QString()) == QLatin1String(sTyp); }
 
-bool JeVydaj(const QString& sTyp) { return sTyp.size() == 1 && sTyp >= QLatin1String("5") && sTyp <= QLatin1String("8"); }
-
 // Column sVariable of the year's configuration row; nullopt after a reported failure.
 std::optional<TSYS_Result> SkladVar(const QString& sVariable, const QString& sYear) {
   try {
@@ -122,7 +122,7 @@ bool GetUctyPrirazky(int nSklad, int nPohyb, int& nUcetMD, int& nUcetDAL) {
   return true;
 }
 
-bool JeVydajovyDruhPohybu(int nPohyb) { return JeVydaj(TypPohybu(nPohyb, LenChyba).value_or(QString())); }
+bool JeVydajovyDruhPohybu(int nPohyb) { return SKL_Ponuky::JeVydajovyTyp(TypPohybu(nPohyb, LenChyba).value_or(QString())); }
 bool JePrecenenie(int nPohyb) { return JeTyp(nPohyb, "9"); }
 bool JePrijemNakup(int nPohyb) { return JeTyp(nPohyb, "1"); }
 bool JePredaj(int nPohyb) { return JeTyp(nPohyb, "5"); }
@@ -198,7 +198,7 @@ bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
                        S("\" nie je možné zaúčtovať !"));
     return false;
   }
-  const bool bVydaj = JeVydaj(r->AsString(0, 2).trimmed());
+  const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r->AsString(0, 2).trimmed());
   nUcetMD = bVydaj ? nPohybu : nSklad;
   nUcetDAL = bVydaj ? nSklad : nPohybu;
   return true;
