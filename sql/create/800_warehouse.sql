@@ -218,7 +218,7 @@ VALUES (700, 'Sadzby DPH skladu', 'S', 'TSKL_SadzbyPrehlad', 'TSKL_SadzbyForm', 
        (704, 'Kmeňové karty materiálov', 'S', 'TSKL_MaterialPrehlad', 'TSKL_MaterialForm', 'ksz.skl_material', NULL, 'N'),
        (705, 'Druhy pohybov skladu', 'S', 'TSKL_DpPrehlad', 'TSKL_DpForm', 'ksz.skl_druhy_pohybov', NULL, 'N'),
        (707, 'Doklady skladu', 'D', NULL, NULL, 'ksz.skl_doklady_hlavicka', 'ksz.skl_doklady_polozka', 'A'),
-       (708, 'Skladové karty', 'D', NULL, NULL /*TSKL_KartyForm*/, 'ksz.skl_karty_hlavicka', 'ksz.skl_karty_polozka', 'A'),
+       (708, 'Skladové karty', 'D', NULL, 'TSKL_KartyForm', 'ksz.skl_karty_hlavicka', 'ksz.skl_karty_polozka', 'A'),
        (709, 'Konfigurácia skladu', 'K', NULL, 'TSKL_KonfiguraciaForm', 'ksz.skl_konfig', NULL, 'A')
 ON CONFLICT (cislo_triedy) DO UPDATE
 SET nazov = EXCLUDED.nazov, typ_triedy = EXCLUDED.typ_triedy, trieda_prehlad = EXCLUDED.trieda_prehlad,
