@@ -201,12 +201,13 @@ CREATE TABLE IF NOT EXISTS ksz.skl_konfig (
 );
 CREATE OR REPLACE TRIGGER skl_konfig_ts BEFORE INSERT OR UPDATE ON ksz.skl_konfig FOR EACH ROW EXECUTE FUNCTION ksz.set_ts();
 
--- The catalogue: the code lists in the warehouse's menu (module 8), the cards
--- among its documents, the configuration card under "Konfigurácia -> Firemné".
+-- The catalogue: the code lists in the warehouse's menu (module 8) and the
+-- configuration card under "Konfigurácia -> Firemné"; the cards' folder joins the
+-- menu with the cards' overview.
 -- The stock documents' class owns the template folder 707 of the stores' folders.
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (8, 'Sklad', 'N'), (10, 'Konfigurácia', 'N')
 ON CONFLICT DO NOTHING;
-INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky'), (2, 'Doklady'), (4, 'Firemné')
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky'), (4, 'Firemné')
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, tabulka_polozka,
                         podla_obdobia)
@@ -237,8 +238,8 @@ VALUES (700, 'Sadzby DPH skladu', 700, '##', 'A', 'N', 'A'),
 ON CONFLICT (cislo_zlozky) DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT n.modul, n.typ, n.zlozka
-  FROM (VALUES (8, 1, 700), (8, 1, 701), (8, 1, 702), (8, 1, 703), (8, 1, 704), (8, 1, 705), (8, 2, 708),
-               (10, 4, 709)) n (modul, typ, zlozka)
+  FROM (VALUES (8, 1, 700), (8, 1, 701), (8, 1, 702), (8, 1, 703), (8, 1, 704), (8, 1, 705), (10, 4, 709))
+       n (modul, typ, zlozka)
  WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = n.modul AND s.zlozka = n.zlozka);
 
 -- The lookups: accounts of the chart (folder 17), units (3), activities (4),

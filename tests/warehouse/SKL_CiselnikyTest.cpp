@@ -298,3 +298,37 @@ TEST_F(SKL_Ciselniky, OverviewsOfTheLists) {
     EXPECT_EQ(pPrehlad->Hlavicka.FieldByName(S(c.sStlpec)).DisplayText(), S(c.sText));
   }
 }
+
+// A record of a list that another record names stays: a group of a posting rule (and
+// a material), a kind of a posting rule, a unit of a card, a VAT rate of a group; one
+// nobody names goes.
+TEST_F(SKL_Ciselniky, ReferencedRecordsStay) {
+  const int nUcet = t.Ucet(S("112001"), 2026);
+  const int nSkupina = data.Skupina(S("07"), nUcet);
+  const int nMaterial = data.Material(S("070000000001"), nSkupina);
+  const int nPohyb = data.Pohyb(S("01"), S("1"));
+  data.Pravidlo(nPohyb, nSkupina, nUcet);
+  const int nMj = data.Mj(S("ks"));
+  data.Karta(data.Sklad(S("S1")), nMaterial, 2026, S("mj"), QString::number(nMj));
+  const int nSadzba = GetCisloSubjektu(S("04"), 700);
+  const int nSkupinaMaterialu = data.Skupina(S("10"), nUcet);
+  data.Material(S("100000000001"), nSkupinaMaterialu);
+  t.AsOwner(S("UPDATE ksz.skl_skupina_materialov SET sadzba_dane = %1").arg(nSadzba));
+  const struct {
+    int nCislo;
+    const char* sTabulka; // null: deleted
+  } aPripady[] = {{nSkupina, "Účtovanie pohybov"}, {data.Skupina(S("09"), nUcet), nullptr},
+                  {nSkupinaMaterialu, "Kmeňové karty materiálov"}, {nPohyb, "Účtovanie pohybov"},
+                  {nMj, "Skladové karty"},
+                  {nSadzba, "Skupiny materiálov"}, {data.Skupina(S("08"), nUcet), nullptr}};
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sTabulka ? c.sTabulka : "deleted");
+    t.prompter.aMessages.clear();
+    EXPECT_EQ(DeleteSubjekt(c.nCislo), c.sTabulka == nullptr);
+    EXPECT_EQ(Owner(S("SELECT count(*) FROM ksz.subjekty WHERE cislo_subjektu = :c"), {{S("c"), c.nCislo}}).toInt(),
+              c.sTabulka ? 1 : 0);
+    if (c.sTabulka)
+      EXPECT_TRUE(t.Messages().contains(S("Tabuľka \"%1\" už obsahuje referenciu na tento záznam !").arg(S(c.sTabulka))))
+          << t.Messages().toStdString();
+  }
+}
