@@ -11,7 +11,7 @@ TSKL_DpForm::TSKL_DpForm() : TSYS_SubjektForm(nullptr, std::make_unique<TSKL_DpZ
   setObjectName(QStringLiteral("SKL_DpForm"));
   setWindowTitle(QStringLiteral("Druh pohybu skladu"));
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Číslo:", Edit("refer").Dlzka(2).Do(DBRefer))
+      .Row("Číslo:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Typ pohybu:", Combo("typ", SKL_Ponuky::TypyPohybov()))
       .Row("Párový pohyb:", Lookup("parovy_pohyb_refer"), Lookup("parovy_pohyb_nazov").ReadOnly())

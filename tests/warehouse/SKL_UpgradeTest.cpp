@@ -2,6 +2,7 @@
 #include "support/ClientSession.h"
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
+#include "support/TestClientDatabase.h"
 #include "support/TestVerzia.h"
 
 #include <gtest/gtest.h>
@@ -79,5 +80,25 @@ TEST(SKL_Upgrade, BringsTheWarehouseOfANewDatabase) {
     }
     EXPECT_EQ(Sklad(owner), sNovy);
     owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.33' WHERE param_name = 'verzia_klienta'"));
+  }
+}
+
+// A faulty row of the delivered VAT rates of the warehouse stops the creation of the
+// client database, naming the row, and leaves nothing.
+TEST(SKL_DodaneSadzby, AFaultyRowStopsTheCreation) {
+  const struct {
+    const char *sFrom, *sTo, *sMessage;
+  } aCases[] = {
+      {"('03', 'Druhá znížená sadzba 5 %', 5,", "('03', 'Druhá znížená sadzba 5 %', 0,",
+       "Dodané sadzby DPH skladu, riadok 3 (03): chybná sadzba alebo platnosť !"},
+      {"('05', 'Znížená sadzba 19 %', 19, '2025-01-01', NULL)", "('05', 'Znížená sadzba 19 %', 19, NULL, NULL)",
+       "Dodané sadzby DPH skladu, riadok 5 (05): chybná sadzba alebo platnosť !"},
+      {"('04', 'Základná sadzba 23 %'", "('01', 'Základná sadzba 23 %'",
+       "Dodané sadzby DPH skladu, riadok 4 (01): kód je uvedený druhýkrát !"},
+  };
+  for (const auto& k : aCases) {
+    SCOPED_TRACE(k.sTo);
+    TTestClientDatabase::ExpectCreationStops(QStringLiteral("800_"), QString::fromUtf8(k.sFrom),
+                                             QString::fromUtf8(k.sTo), QString::fromUtf8(k.sMessage));
   }
 }
