@@ -6,6 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "warehouse/SkladData.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,4 +236,69 @@ TEST_F(SKL_SkladRoutinesTest, PartnerDiscount) {
   EXPECT_EQ(GetZlavaPartnera(nPartner), C("4.5"));
   EXPECT_EQ(GetZlavaPartnera(nPartner + 1000), Currency());
   EXPECT_EQ(Hlasenie(), QString());
+}
+
+// A failed query never raises: it reports its own text followed by the server's, or
+// the server's alone, or nothing where the caller decides, and gives the neutral value.
+TEST_F(SKL_SkladRoutinesTest, FailuresAreReportedAndGiveTheNeutralValue) {
+  const int nPohyb = data.Pohyb(QStringLiteral("60"), QStringLiteral("6"));
+  const int nPartner = data.Zaznam(11, QStringLiteral("P1"), QStringLiteral("Odberateľ"));
+  session.AsOwner(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, zlava) VALUES (%1, 4.5)").arg(nPartner));
+  data.Karta(nSklad, nMaterial, 2026, QStringLiteral("cena, prirazka"), QStringLiteral("5, 1"));
+  session.AsOwner(QStringLiteral("ALTER TABLE ksz.skl_karty_hlavicka RENAME TO skl_karty_inak;"
+                                 "ALTER TABLE ksz.skl_druhy_pohybov RENAME TO skl_druhy_inak;"
+                                 "ALTER TABLE ksz.obchodni_partneri RENAME TO obchodni_inak"));
+  int nMD = -1, nDAL = -1;
+  QDate d;
+  QString sDoklad;
+  Currency nSpot = C("5"), nPred = C("7");
+  const struct {
+    const char* sNazov;
+    std::function<bool()> fNeutralne; // the call, true when it gave the neutral value
+    const char* sSprava;              // the beginning of the message; "" the server's text alone; null none
+  } aPripady[] = {
+      {"GetCisloKarty", [&] { return GetCisloKarty(nSklad, nMaterial) == 0; }, "Chyba pri načítaní čísla karty ! \r\rChybové hlásenie: "},
+      {"GetCenaKarty", [&] { return GetCenaKarty(nSklad, nMaterial) == Currency(); },
+       "Chyba pri načítaní celkovej ceny karty ! \r\rChybové hlásenie: "},
+      {"GetMnozstvoKarty", [&] { return GetMnozstvoKarty(nSklad, nMaterial) == Currency(); },
+       "Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: "},
+      {"GetMjKarty", [&] { return GetMjKarty(nSklad, nMaterial) == 0; },
+       "Chyba pri načítaní mernej jednotky karty ! \r\rChybové hlásenie: "},
+      {"GetSadzbaDaneKarty", [&] { return GetSadzbaDaneKarty(nSklad, nMaterial) == 0; },
+       "Chyba pri načítaní sadzby DPH karty ! \r\rChybové hlásenie: "},
+      {"GetJednCenaKarty", [&] { return GetJednCenaKarty(nSklad, nMaterial) == Currency(); },
+       "Chyba pri načítaní jednotkovej ceny karty ! \r\rChybové hlásenie: "},
+      {"GetPredCenaKarty", [&] { return GetPredCenaKarty(nSklad, nMaterial) == Currency(); },
+       "Chyba pri načítaní predajnej ceny karty ! \r\rChybové hlásenie: "},
+      {"GetPoslednaPrijmovaCena", [&] { return GetPoslednaPrijmovaCena(nSklad, nMaterial) == Currency(); },
+       "Chyba pri načítaní jednotkovej ceny posledného príjmového pohybu karty ! \r\rChybové hlásenie: "},
+      {"KontrolaDatumuKarty", [&] { return !KontrolaDatumuKarty(nSklad, nMaterial, QDate(2026, 1, 1), d, sDoklad); },
+       "Chyba pri načítaní posledného dátumu karty ! \r\rChybové hlásenie: "},
+      {"GetUctyPrirazky", [&] { return !GetUctyPrirazky(nSklad, nPohyb, nMD, nDAL) && nMD == 0 && nDAL == 0; },
+       "Chyba pri načítaní účtov prirážky ! \r\rChybové hlásenie: "},
+      {"GetUctyPohybu", [&] { return !GetUctyPohybu(nMaterial, nPohyb, nMD, nDAL) && nMD == 0 && nDAL == 0; },
+       "Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "},
+      {"GetPrirazkaDokladu", [&] { return !GetPrirazkaDokladu(nPohyb, nMaterial, nSklad, nSpot, nPred); },
+       "Chyba pri načítaní prirážky pre doklad ! \r\rChybové hlásenie: "},
+      {"GetZlavaPartnera", [&] { return GetZlavaPartnera(nPartner) == Currency(); },
+       "Chyba pri načítaní zľavy pre partnera ! \r\rChybové hlásenie: "},
+      {"JeVydajovyDruhPohybu", [&] { return !JeVydajovyDruhPohybu(nPohyb); }, ""},
+      {"JePrecenenie", [&] { return !JePrecenenie(nPohyb); }, nullptr},
+      {"JePrijemNakup", [&] { return !JePrijemNakup(nPohyb); }, nullptr},
+      {"JePredaj", [&] { return !JePredaj(nPohyb); }, nullptr},
+  };
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sNazov);
+    Vycisti();
+    bool bNeutralne = false;
+    EXPECT_NO_THROW(bNeutralne = c.fNeutralne());
+    EXPECT_TRUE(bNeutralne);
+    const QString sSprava = Hlasenie();
+    if (!c.sSprava) {
+      EXPECT_EQ(sSprava, QString());
+      continue;
+    }
+    EXPECT_TRUE(sSprava.startsWith(QString::fromUtf8(c.sSprava))) << sSprava.toStdString();
+    EXPECT_TRUE(sSprava.contains(QStringLiteral("does not exist"))) << sSprava.toStdString();
+  }
 }
