@@ -13,7 +13,8 @@ TSKL_SadzbyForm::TSKL_SadzbyForm() : TSYS_SubjektForm(nullptr, std::make_unique<
       .Row("Kód:", Edit("refer").Do(DBRefer))
       .Row("Názov:", Edit("nazov").Do(DBNazov))
       .Row("Sadzba:", Edit("percento"))
-      .Row("Platnosť od:", Date("platnost_od"), "do:", Date("platnost_do"));
+      .Row("Platnosť od:", Date("platnost_od"))
+      .Row("Platnosť do:", Date("platnost_do"));
   FormCreate();
 }
 

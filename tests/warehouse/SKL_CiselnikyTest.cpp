@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -199,6 +200,7 @@ TEST_F(SKL_Ciselniky, RequiredFieldsOfTheLists) {
       {703, {{"refer", "00001"}, {"DBskp_mat_refer", "07"}, {"DBucet_refer", "112001"}}, "Druh pohybu je povinný údaj !"},
       {703, {{"refer", "00001"}, {"DBskp_mat_refer", "07"}, {"DBsk_dp_refer", "01"}}, "Účet je povinný údaj !"},
   };
+  std::set<int> aSnimky; // the classes whose form was shot
   for (const auto& c : aPripady) {
     SCOPED_TRACE(std::to_string(c.nTrieda) + " " + c.sSprava);
     const qint64 nPred = Owner(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :z"), {{S("z"), c.nTrieda}}).toLongLong();
@@ -207,6 +209,8 @@ TEST_F(SKL_Ciselniky, RequiredFieldsOfTheLists) {
       TKlavesnica::Napis(Editor(*p, sEditor), S(sText), TOdchod::Tab);
     EXPECT_EQ(Uloz(*p), S(c.sSprava));
     EXPECT_EQ(Owner(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :z"), {{S("z"), c.nTrieda}}).toLongLong(), nPred);
+    if (aSnimky.insert(c.nTrieda).second)
+      Snimka(*p, QStringLiteral("kolmarx-ciselnik-%1.png").arg(c.nTrieda).toLatin1().constData());
     p->hide();
   }
   (void)nSkupina;
