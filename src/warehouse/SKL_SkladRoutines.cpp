@@ -76,35 +76,39 @@ std::optional<QString> TypPohybu(int nPohyb, THlasenie h) {
 
 bool JeTyp(int nPohyb, const char* sTyp) { return TypPohybu(nPohyb, Ticho).value_or(QString()) == QLatin1String(sTyp); }
 
-// Column sVariable of the year's configuration row; nullopt after a reported failure.
-std::optional<TSYS_Result> SkladVar(const QString& sVariable, const QString& sYear) {
+// Reports the exception being handled as the failure to read column sVariable.
+void HlasChybuSkladVar(const QString& sVariable) {
+  SYS_Error->SetFail(FailText(S("Chyba pri načítaní lokálnej premennej skladu \"%1\" !").arg(sVariable),
+                              ExceptionText(std::current_exception())));
+}
+
+// Column sVariable of the year's configuration row as fHodnota reads it from the
+// result; fallback for a year without a row, a NULL and after a reported failure.
+template <class T, class F> T SkladVar(const QString& sVariable, const QString& sYear, T fallback, F fHodnota) {
   try {
-    return TSYS_KatalogTabulky::CitajStlpecRoka(SYS_ConnectionForm->SQLConnect, QStringLiteral("ksz.skl_konfig"),
-                                                sVariable, sYear.isEmpty() ? Rok() : sYear.toInt());
+    const TSYS_Result r = TSYS_KatalogTabulky::CitajStlpecRoka(
+        SYS_ConnectionForm->SQLConnect, QStringLiteral("ksz.skl_konfig"), sVariable, sYear.isEmpty() ? Rok() : sYear.toInt());
+    return r.RowCount() > 0 && !r.IsNull(0, 0) ? fHodnota(r) : fallback;
   } catch (...) {
-    SYS_Error->SetFail(FailText(S("Chyba pri načítaní lokálnej premennej skladu \"%1\" !").arg(sVariable),
-                                ExceptionText(std::current_exception())));
-    return std::nullopt;
+    HlasChybuSkladVar(sVariable);
+    return fallback;
   }
 }
 
 } // namespace
 
 Currency GetSkladVarN(const QString& sVariable, const QString& sYear) {
-  const std::optional<TSYS_Result> r = SkladVar(sVariable, sYear);
-  return r && r->RowCount() > 0 && !r->IsNull(0, 0) ? r->AsCurrency(0, 0) : Currency();
+  return SkladVar(sVariable, sYear, Currency(), [](const TSYS_Result& r) { return r.AsCurrency(0, 0); });
 }
 
+// A number column of any scale, its whole part (the record numbers and the whole
+// percent of the threshold).
 qint64 GetSkladVarI(const QString& sVariable, const QString& sYear) {
-  const std::optional<TSYS_Result> r = SkladVar(sVariable, sYear);
-  // A number column of any scale, its whole part (the record numbers and the whole
-  // percent of the threshold).
-  return r && r->RowCount() > 0 && !r->IsNull(0, 0) ? r->AsCurrency(0, 0).Raw() / Currency::nScale : 0;
+  return SkladVar(sVariable, sYear, qint64(0), [](const TSYS_Result& r) { return r.AsCurrency(0, 0).Raw() / Currency::nScale; });
 }
 
 QString GetSkladVarS(const QString& sVariable, const QString& sYear) {
-  const std::optional<TSYS_Result> r = SkladVar(sVariable, sYear);
-  return r && r->RowCount() > 0 ? r->AsString(0, 0).trimmed() : QString();
+  return SkladVar(sVariable, sYear, QString(), [](const TSYS_Result& r) { return r.AsString(0, 0).trimmed(); });
 }
 
 bool GetUctyPrirazky(int nSklad, int nPohyb, int& nUcetMD, int& nUcetDAL) {

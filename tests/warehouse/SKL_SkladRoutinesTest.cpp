@@ -227,6 +227,13 @@ TEST_F(SKL_SkladRoutinesTest, YearConfigurationByColumn) {
       QStringLiteral("Chyba pri načítaní lokálnej premennej skladu \"ROZDIEL; DROP TABLE ksz.skl_konfig\" !\r\rChybové hlásenie:\r")))
       << Hlasenie().toStdString();
   EXPECT_EQ(session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.skl_konfig WHERE rok = 2026")).toInt(), 1);
+  // A flag read as a number is no number: reported, not raised.
+  Vycisti();
+  Currency nRucne = C("1");
+  EXPECT_NO_THROW(nRucne = GetSkladVarN(QStringLiteral("CENOVE_RUCNE")));
+  EXPECT_EQ(nRucne, Currency());
+  EXPECT_TRUE(Hlasenie().startsWith(QStringLiteral("Chyba pri načítaní lokálnej premennej skladu \"CENOVE_RUCNE\" !")))
+      << Hlasenie().toStdString();
 }
 
 // The partner's discount; a missing partner has none.
