@@ -4,6 +4,7 @@
 #include "support/QStringPrint.h"
 #include "support/TestClientDatabase.h"
 #include "support/TestVerzia.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,13 @@ TEST(SKL_Upgrade, BringsTheWarehouseOfANewDatabase) {
     {
       THlavneOkno okno(t.db);
       EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+      // Each list opens from the warehouse's menu in its folder window.
+      for (int nZlozka = 700; nZlozka <= 705; ++nZlozka) {
+        SCOPED_TRACE(nZlozka);
+        TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+        ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+        EXPECT_EQ(p->nTriedaG, nZlozka);
+      }
     }
     EXPECT_EQ(Sklad(owner), sNovy);
     owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.33' WHERE param_name = 'verzia_klienta'"));
