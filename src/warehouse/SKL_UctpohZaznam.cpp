@@ -25,6 +25,8 @@ TSYS_ZaznamPopis TSKL_UctpohZaznam::PopisTriedy() {
 TSKL_UctpohZaznam::TSKL_UctpohZaznam() { Popis = PopisTriedy(); }
 
 bool TSKL_UctpohZaznam::FBeforeUpdate() {
+  // Saves into the rules' one folder take turns on the folder's lock, which the save
+  // holds from its first trip: the count sees the rule a save before it committed.
   const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
       QStringLiteral("SELECT count(*) FROM ksz.skl_uctovanie_pohybov WHERE sk_dp = :dp AND skp_mat = :skp "
                      "AND cislo_subjektu <> :cs"),

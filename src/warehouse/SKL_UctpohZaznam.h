@@ -11,7 +11,8 @@ public:
   static TSYS_ZaznamPopis PopisTriedy();
 
 protected:
-  // A second rule of the kind and group is refused with its own message (the
-  // database's unique index holds it against any other writer).
+  // A second rule of the kind and group is refused with its own message, also when
+  // two users save it at once (the database's unique index holds it against any
+  // other writer).
   bool FBeforeUpdate() override;
 };

@@ -1,5 +1,6 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
+#include "support/SecondSession.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -10,6 +11,7 @@
 #include "warehouse/SkladPonuka.h"
 
 #include <QApplication>
+#include <atomic>
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
@@ -335,4 +337,32 @@ TEST_F(SKL_Ciselniky, ReferencedRecordsStay) {
       EXPECT_TRUE(t.Messages().contains(S("Tabuľka \"%1\" už obsahuje referenciu na tento záznam !").arg(S(c.sTabulka))))
           << t.Messages().toStdString();
   }
+}
+
+// Two users save the same rule at once: the second waits for the first and is then
+// refused with the rule's own message, one rule stays.
+TEST_F(SKL_Ciselniky, ConcurrentPostingRulesOfOneKindAndGroup) {
+  const int nUcet = t.Ucet(S("112001"), 2026);
+  const int nSkupina = data.Skupina(S("07"), nUcet);
+  const int nPohyb = data.Pohyb(S("01"), S("1"));
+  const auto Uloz = [&] {
+    const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(703);
+    if (!p->FReset(703))
+      return false;
+    p->Pole("sk_dp").SetAsInteger(nPohyb);
+    p->Pole("skp_mat").SetAsInteger(nSkupina);
+    p->Pole("ucet").SetAsInteger(nUcet);
+    return p->FUpdate(true);
+  };
+  t.module.FBeginTransaction();
+  ASSERT_TRUE(Uloz()) << t.Messages().toStdString();
+  std::atomic<bool> bDruhy = true;
+  TSecondSession druhy(t.db, [&] { bDruhy = Uloz(); });
+  EXPECT_TRUE(druhy.WaitsForLock(t.owner));
+  EXPECT_TRUE(t.module.FEndTransaction());
+  druhy.Join();
+  EXPECT_FALSE(bDruhy);
+  EXPECT_TRUE(t.Messages().contains(S("Táto kombinácia druhu pohybu a skupiny materiálu už existuje !")))
+      << t.Messages().toStdString();
+  EXPECT_EQ(Owner(S("SELECT count(*) FROM ksz.skl_uctovanie_pohybov")).toInt(), 1);
 }
