@@ -204,7 +204,8 @@ CREATE OR REPLACE TRIGGER skl_konfig_ts BEFORE INSERT OR UPDATE ON ksz.skl_konfi
 -- The catalogue: the code lists in the warehouse's menu (module 8) and the
 -- configuration card under "Konfigurácia -> Firemné"; the cards' folder joins the
 -- menu with the cards' overview.
--- The stock documents' class owns the template folder 707 of the stores' folders.
+-- The stock documents' class, which the template folder 707 of the stores' folders
+-- names, comes with the stock document form.
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (8, 'Sklad', 'N'), (10, 'Konfigurácia', 'N')
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky'), (4, 'Firemné')
@@ -218,7 +219,6 @@ VALUES (700, 'Sadzby DPH skladu', 'S', 'TSKL_SadzbyPrehlad', 'TSKL_SadzbyForm', 
         'N'),
        (704, 'Kmeňové karty materiálov', 'S', 'TSKL_MaterialPrehlad', 'TSKL_MaterialForm', 'ksz.skl_material', NULL, 'N'),
        (705, 'Druhy pohybov skladu', 'S', 'TSKL_DpPrehlad', 'TSKL_DpForm', 'ksz.skl_druhy_pohybov', NULL, 'N'),
-       (707, 'Doklady skladu', 'D', NULL, NULL, 'ksz.skl_doklady_hlavicka', 'ksz.skl_doklady_polozka', 'A'),
        (708, 'Skladové karty', 'D', NULL, 'TSKL_KartyForm', 'ksz.skl_karty_hlavicka', 'ksz.skl_karty_polozka', 'A'),
        (709, 'Konfigurácia skladu', 'K', NULL, 'TSKL_KonfiguraciaForm', 'ksz.skl_konfig', NULL, 'A')
 ON CONFLICT (cislo_triedy) DO UPDATE
@@ -242,8 +242,8 @@ SELECT n.modul, n.typ, n.zlozka
        n (modul, typ, zlozka)
  WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = n.modul AND s.zlozka = n.zlozka);
 
--- The lookups: accounts of the chart (folder 17), units (3), activities (4),
--- partners (11), machines (19), VAT codes (26) and the warehouse's own lists.
+-- The lookups: accounts of the chart (folder 17), units (3), activities (4), VAT
+-- codes (26) and the warehouse's own lists.
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
 VALUES (70101, 701, 'ksz.skl_skupina_materialov.ucet', 'ksz.skl_skupina_materialov.ucet', 'Skupiny materiálov', 'S'),
        (70102, 701, 'ksz.skl_skupina_materialov.sadzba_dane', 'ksz.skl_skupina_materialov.sadzba_dane',
@@ -253,15 +253,6 @@ VALUES (70101, 701, 'ksz.skl_skupina_materialov.ucet', 'ksz.skl_skupina_material
        (70303, 703, 'ksz.skl_uctovanie_pohybov.ucet', 'ksz.skl_uctovanie_pohybov.ucet', 'Účtovanie pohybov', 'S'),
        (70401, 704, 'ksz.skl_material.skp_mat', 'ksz.skl_material.skp_mat', 'Kmeňové karty materiálov', 'S'),
        (70501, 705, 'ksz.skl_druhy_pohybov.parovy_pohyb', 'ksz.skl_druhy_pohybov.parovy_pohyb', 'Párové pohyby', 'S'),
-       (70701, 707, 'ksz.skl_doklady_hlavicka.sklad', 'ksz.skl_doklady_hlavicka.sklad', 'Doklady skladu', 'S'),
-       (70702, 707, 'ksz.skl_doklady_hlavicka.pohyb', 'ksz.skl_doklady_hlavicka.pohyb', 'Doklady skladu', 'S'),
-       (70703, 707, 'ksz.skl_doklady_hlavicka.partner', 'ksz.skl_doklady_hlavicka.partner', 'Doklady skladu', 'S'),
-       (70704, 707, 'ksz.skl_doklady_polozka.material', 'ksz.skl_doklady_polozka.material', 'Doklady skladu', 'P'),
-       (70705, 707, 'ksz.skl_doklady_polozka.mj', 'ksz.skl_doklady_polozka.mj', 'Doklady skladu', 'P'),
-       (70706, 707, 'ksz.skl_doklady_polozka.sadzba_dane', 'ksz.skl_doklady_polozka.sadzba_dane', 'Doklady skladu', 'P'),
-       (70707, 707, 'ksz.skl_doklady_polozka.stroj', 'ksz.skl_doklady_polozka.stroj', 'Doklady skladu', 'P'),
-       (70708, 707, 'ksz.skl_doklady_polozka.utvar', 'ksz.skl_doklady_polozka.utvar', 'Doklady skladu', 'P'),
-       (70709, 707, 'ksz.skl_doklady_polozka.okruh', 'ksz.skl_doklady_polozka.okruh', 'Doklady skladu', 'P'),
        (70801, 708, 'ksz.skl_karty_hlavicka.sklad', 'ksz.skl_karty_hlavicka.sklad', 'Skladové karty', 'S'),
        (70802, 708, 'ksz.skl_karty_hlavicka.material', 'ksz.skl_karty_hlavicka.material', 'Skladové karty', 'S'),
        (70803, 708, 'ksz.skl_karty_hlavicka.mj', 'ksz.skl_karty_hlavicka.mj', 'Skladové karty', 'S'),
@@ -275,9 +266,8 @@ VALUES (70101, 701, 'ksz.skl_skupina_materialov.ucet', 'ksz.skl_skupina_material
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (70101, 17), (70102, 700), (70301, 701), (70302, 705), (70303, 17), (70401, 701), (70501, 705),
-       (70701, 3), (70702, 705), (70703, 11), (70704, 704), (70705, 702), (70706, 700), (70707, 19), (70708, 3),
-       (70709, 4), (70801, 3), (70802, 704), (70803, 702), (70804, 700), (70901, 17), (70902, 4), (70903, 3),
-       (70904, 26), (70905, 26), (70906, 26)
+       (70801, 3), (70802, 704), (70803, 702), (70804, 700), (70901, 17), (70902, 4), (70903, 3), (70904, 26),
+       (70905, 26), (70906, 26)
 ON CONFLICT DO NOTHING;
 
 -- The delivered VAT rates of the warehouse, by the VAT act (222/2004 Z. z. §27):
