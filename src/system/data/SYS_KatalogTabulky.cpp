@@ -53,3 +53,12 @@ const TSYS_KatalogTabulky::TStlpec* TSYS_KatalogTabulky::Stlpec(const QString& s
       return &s;
   return nullptr;
 }
+
+TSYS_Result TSYS_KatalogTabulky::CitajStlpecRoka(TSYS_Connection& c, const QString& sTabulka, const QString& sStlpec,
+                                                 int nRok) {
+  if (!Nacitaj(c, sTabulka).Stlpec(sStlpec))
+    throw EKolmar(QStringLiteral("Stĺpec %1 v tabuľke %2 neexistuje.").arg(sStlpec, sTabulka.section(QLatin1Char('.'), -1)));
+  return c.Exec(QStringLiteral("SELECT %1 FROM %2 WHERE rok = :rok")
+                    .arg(CheckedIdentifier(sStlpec.toLower()), CheckedIdentifier(sTabulka)),
+                {{QStringLiteral("rok"), nRok}});
+}

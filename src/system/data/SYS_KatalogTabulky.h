@@ -28,6 +28,12 @@ public:
   // The column sNazov (letter case ignored); nullptr when the table has none.
   const TStlpec* Stlpec(const QString& sNazov) const;
 
+  // Column sStlpec of the row of year nRok of sTabulka, a table keyed by rok (a
+  // module's yearly configuration), read without a lock: no row when the year has
+  // none. The name is checked against the table's columns before it goes into the
+  // statement; raises EKolmar for a column the table lacks and on a database error.
+  static TSYS_Result CitajStlpecRoka(TSYS_Connection& c, const QString& sTabulka, const QString& sStlpec, int nRok);
+
   QString sTabulka;
   QList<TStlpec> aStlpce;
 };

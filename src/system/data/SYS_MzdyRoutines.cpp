@@ -77,12 +77,8 @@ void HlasChybuKonfigMiezd(const QString& sVariable) {
 // statement; nullopt after a reported failure.
 std::optional<TSYS_Result> CitajKonfigMiezd(const QString& sVariable, const QString& sYear) {
   try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    if (!TSYS_KatalogTabulky::Nacitaj(c, QStringLiteral("ksz.mzd_konfig_modul")).Stlpec(sVariable))
-      throw EKolmar(QStringLiteral("Stĺpec %1 v tabuľke mzd_konfig_modul neexistuje.").arg(sVariable));
-    return c.Exec(QStringLiteral("SELECT %1 FROM ksz.mzd_konfig_modul WHERE rok = :rok")
-                      .arg(CheckedIdentifier(sVariable.toLower())),
-                  {{QStringLiteral("rok"), (sYear.isEmpty() ? SYS_Global->sRok : sYear).toInt()}});
+    return TSYS_KatalogTabulky::CitajStlpecRoka(SYS_ConnectionForm->SQLConnect, QStringLiteral("ksz.mzd_konfig_modul"),
+                                                sVariable, (sYear.isEmpty() ? SYS_Global->sRok : sYear).toInt());
   } catch (...) {
     HlasChybuKonfigMiezd(sVariable);
     return std::nullopt;

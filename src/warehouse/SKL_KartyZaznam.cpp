@@ -1,0 +1,87 @@
+#include "warehouse/SKL_KartyZaznam.h"
+
+#include "system/core/SYS_Global.h"
+#include "warehouse/SKL_Ponuky.h"
+
+namespace {
+QString S(const char* s) { return QString::fromUtf8(s); }
+const QString sStyri = QStringLiteral(",0.0000");
+const QString sDve = QStringLiteral(",0.00");
+} // namespace
+
+TSYS_ZaznamPopis TSKL_KartyZaznam::PopisTriedy() {
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.skl_karty_hlavicka"));
+  p.Stlpce({S("mnozstvo"), S("mnozstvo_11"), S("jedn_cena"), S("cena"), S("min_poc"), S("max_poc"), S("krit_poc"),
+            S("pred_cena"), S("prirazka")})
+      // Only organisational units that are stores.
+      .Odkaz(S("sklad"))
+      .Filter(S(" AND EXISTS (SELECT 1 FROM ksz.utvary_hlavicka u WHERE u.cislo_subjektu = subjekty.cislo_subjektu "
+                "AND u.sklad = 'A')"))
+      .Odkaz(S("material"))
+      .Odkaz(S("mj"))
+      .Odkaz(S("sadzba_dane"))
+      .Filter(SKL_Ponuky::PlatneSadzby(), SKL_Ponuky::PlatnostDnes());
+  for (const char* s : {"mnozstvo", "mnozstvo_11", "min_poc", "max_poc", "krit_poc", "cena", "prirazka"})
+    p.Pole(QLatin1String(s)).Format(sDve);
+  for (const char* s : {"jedn_cena", "pred_cena"})
+    p.Pole(QLatin1String(s)).Format(sStyri);
+  return p;
+}
+
+TSYS_ZaznamPopis TSKL_KartyZaznam::PopisRiadkov() {
+  TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.skl_karty_polozka"));
+  p.Stlpce({S("datum"), S("prv_riadok"), S("prijem"), S("vydaj"), S("jedn_cena"), S("zostatok"), S("zmena_ceny")})
+      .Odkaz(S("prv_doklad"))
+      .Odkaz(S("pohyb"))
+      .Pole(S("datum")).Format(S("dd.mm.yyyy"))
+      .Pole(S("jedn_cena")).Format(sStyri);
+  for (const char* s : {"prijem", "vydaj", "zostatok", "zmena_ceny"})
+    p.Pole(QLatin1String(s)).Format(sDve);
+  return p.Zoznam(S("riadok"), S("R."), 40)
+      .Zoznam(S("datum"), S("Dátum"), 80)
+      .Zoznam(S("prv_doklad_refer"), S("Doklad"), 90)
+      .Zoznam(S("prv_riadok"), S("Riad."), 45)
+      .Zoznam(S("pohyb_refer"), S("DP"), 40)
+      .Zoznam(S("prijem"), S("Príjem"), 90)
+      .Zoznam(S("vydaj"), S("Výdaj"), 90)
+      .Zoznam(S("jedn_cena"), S("Jednotková cena"), 110)
+      .Zoznam(S("zostatok"), S("Zostatok"), 90);
+}
+
+TSKL_KartyZaznam::TSKL_KartyZaznam() {
+  Popis = PopisTriedy();
+  PopisPolozky = PopisRiadkov();
+}
+
+bool TSKL_KartyZaznam::PociatocnyStav() { return SYS_Global->GetUzavVar(QStringLiteral("SKLAD")) == QLatin1String("1"); }
+
+Currency TSKL_KartyZaznam::Hodnota(const Currency& nMnozstvo, const Currency& nJednCena) {
+  return Currency::Multiply(nMnozstvo, nJednCena, 4, Currency::TRound::HalfEven).RoundHalfUp(2);
+}
+
+bool TSKL_KartyZaznam::FCanEdit(bool bPolozka) {
+  (void)bPolozka;
+  if (PociatocnyStav())
+    return true;
+  sCanEditMessage = S("Skladovú kartu nie je možné priamo opravovať !");
+  return false;
+}
+
+bool TSKL_KartyZaznam::FKontrola() {
+  if (Pole("sklad").AsInteger() == 0)
+    return Odmietni(S("Sklad je povinný údaj !"), S("sklad"));
+  if (Pole("material").AsInteger() == 0)
+    return Odmietni(S("Skladová položka je povinný údaj !"), S("material"));
+  const bool bPociatocny = PociatocnyStav();
+  if (bPociatocny && Pole("mnozstvo_11").AsCurrency() <= Currency())
+    return Odmietni(S("Množstvo k 1.1. musí byť väčšie ako nula !"), S("mnozstvo_11"));
+  if (Pole("mj").AsInteger() == 0)
+    return Odmietni(S("Merná jednotka je povinný údaj !"), S("mj"));
+  if (bPociatocny && Pole("jedn_cena").AsCurrency() <= Currency())
+    return Odmietni(S("Jednotková cena je povinný údaj !"), S("jedn_cena"));
+  if (bPociatocny && Pole("cena").AsCurrency() <= Currency())
+    return Odmietni(S("Cena je povinný údaj !"), S("cena"));
+  return true;
+}
+
+KOLMAR_REGISTER_ZAZNAM(TSKL_KartyForm, TSKL_KartyZaznam);

@@ -1,0 +1,29 @@
+#pragma once
+#include "system/core/Currency.h"
+#include "system/data/SYS_DokladZaznam.h"
+
+// A stock card (class 708): the quantity and the moving-average value of one
+// material in one store for one year, with a line per movement written onto it.
+// While the opening balance of the working year is open (warehouse state "1") the
+// user enters the card by hand and its quantity, unit price and value at 1 January
+// are required; in any other state only the stock engine changes cards, and a card
+// it saves may hold nothing.
+class TSKL_KartyZaznam : public TSYS_DokladZaznam {
+public:
+  TSKL_KartyZaznam();
+  static TSYS_ZaznamPopis PopisTriedy();
+  static TSYS_ZaznamPopis PopisRiadkov();
+
+  // The warehouse state of the working year is "1", read afresh.
+  static bool PociatocnyStav();
+  // The value of the opening balance: quantity × unit price kept to four decimals
+  // (ties to the even digit), then brought to cents (halves away from zero).
+  static Currency Hodnota(const Currency& nMnozstvo, const Currency& nJednCena);
+
+protected:
+  // A shown card is edited by hand only while the opening balance is open.
+  bool FCanEdit(bool bPolozka) override;
+  // The store, material and unit always; quantity, unit price and value at 1
+  // January while the opening balance is open.
+  bool FKontrola() override;
+};

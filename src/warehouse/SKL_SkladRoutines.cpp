@@ -1,0 +1,264 @@
+#include "warehouse/SKL_SkladRoutines.h"
+
+#include "warehouse/SKL_Ponuky.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_KatalogTabulky.h"
+
+#include <optional>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// Reports nothing when a failure needs no message.
+struct THlasenie {
+  const char* sText = nullptr; // followed by the error's text; null: nothing reported
+  bool bLenChyba = false;      // the error's text alone
+};
+constexpr THlasenie Ticho{};
+constexpr THlasenie LenChyba{nullptr, true};
+
+// One statement on the working connection; nullopt after a failure, reported as h says.
+std::optional<TSYS_Result> Dotaz(const QString& sSql, const TSYS_Params& params, THlasenie h) {
+  try {
+    return SYS_ConnectionForm->SQLConnect.Exec(sSql, params);
+  } catch (...) {
+    const QString sChyba = ExceptionText(std::current_exception());
+    if (h.sText)
+      SYS_Error->SetFail(S(h.sText) + sChyba);
+    else if (h.bLenChyba)
+      SYS_Error->SetFail(sChyba);
+    return std::nullopt;
+  }
+}
+
+int Rok() { return SYS_Global->sRok.toInt(); }
+
+// The card of store :sklad and material :material in year :rok.
+const QString sKarta = QStringLiteral(
+    "(SELECT k.cislo_subjektu FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
+    "WHERE k.sklad = :sklad AND k.material = :material AND s.rok = :rok ORDER BY k.cislo_subjektu LIMIT 1)");
+
+TSYS_Params KartaParams(int nSklad, int nMaterial) {
+  return {{QStringLiteral("sklad"), nSklad}, {QStringLiteral("material"), nMaterial}, {QStringLiteral("rok"), Rok()}};
+}
+
+// Column sStlpec of the card (0 for NULL); no row without a card.
+std::optional<TSYS_Result> StlpecKarty(int nSklad, int nMaterial, const char* sStlpec, const char* sChyba) {
+  return Dotaz(QStringLiteral("SELECT coalesce(%1, 0) FROM ksz.skl_karty_hlavicka WHERE cislo_subjektu = ")
+                       .arg(QLatin1String(sStlpec)) +
+                   sKarta,
+               KartaParams(nSklad, nMaterial), {sChyba});
+}
+
+Currency SumaKarty(int nSklad, int nMaterial, const char* sStlpec, const char* sChyba) {
+  const std::optional<TSYS_Result> r = StlpecKarty(nSklad, nMaterial, sStlpec, sChyba);
+  return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
+}
+
+int CisloKarty(int nSklad, int nMaterial, const char* sStlpec, const char* sChyba) {
+  const std::optional<TSYS_Result> r = StlpecKarty(nSklad, nMaterial, sStlpec, sChyba);
+  return r && r->RowCount() > 0 ? int(r->AsInteger(0, 0)) : 0;
+}
+
+// The type of the movement kind; empty when it has none, nullopt after a failure.
+std::optional<QString> TypPohybu(int nPohyb, THlasenie h) {
+  const std::optional<TSYS_Result> r =
+      Dotaz(QStringLiteral("SELECT coalesce(typ, '') FROM ksz.skl_druhy_pohybov WHERE cislo_subjektu = :pohyb"),
+            {{QStringLiteral("pohyb"), nPohyb}}, h);
+  if (!r)
+    return std::nullopt;
+  return r->RowCount() > 0 ? r->AsString(0, 0).trimmed() : QString();
+}
+
+bool JeTyp(int nPohyb, const char* sTyp) { return TypPohybu(nPohyb, Ticho).value_or(QString()) == QLatin1String(sTyp); }
+
+// Reports the exception being handled as the failure to read column sVariable.
+void HlasChybuSkladVar(const QString& sVariable) {
+  SYS_Error->SetFail(FailText(S("Chyba pri načítaní lokálnej premennej skladu \"%1\" !").arg(sVariable),
+                              ExceptionText(std::current_exception())));
+}
+
+// Column sVariable of the year's configuration row as fHodnota reads it from the
+// result; fallback for a year without a row, a NULL and after a reported failure.
+template <class T, class F> T SkladVar(const QString& sVariable, const QString& sYear, T fallback, F fHodnota) {
+  try {
+    const TSYS_Result r = TSYS_KatalogTabulky::CitajStlpecRoka(
+        SYS_ConnectionForm->SQLConnect, QStringLiteral("ksz.skl_konfig"), sVariable, sYear.isEmpty() ? Rok() : sYear.toInt());
+    return r.RowCount() > 0 && !r.IsNull(0, 0) ? fHodnota(r) : fallback;
+  } catch (...) {
+    HlasChybuSkladVar(sVariable);
+    return fallback;
+  }
+}
+
+} // namespace
+
+Currency GetSkladVarN(const QString& sVariable, const QString& sYear) {
+  return SkladVar(sVariable, sYear, Currency(), [](const TSYS_Result& r) { return r.AsCurrency(0, 0); });
+}
+
+// A number column of any scale, its whole part (the record numbers and the whole
+// percent of the threshold).
+qint64 GetSkladVarI(const QString& sVariable, const QString& sYear) {
+  return SkladVar(sVariable, sYear, qint64(0), [](const TSYS_Result& r) { return r.AsCurrency(0, 0).Raw() / Currency::nScale; });
+}
+
+QString GetSkladVarS(const QString& sVariable, const QString& sYear) {
+  return SkladVar(sVariable, sYear, QString(), [](const TSYS_Result& r) { return r.AsString(0, 0).trimmed(); });
+}
+
+bool GetUctyPrirazky(int nSklad, int nPohyb, int& nUcetMD, int& nUcetDAL) {
+  nUcetMD = nUcetDAL = 0;
+  const std::optional<TSYS_Result> r = Dotaz(
+      QStringLiteral("SELECT coalesce(u.ucet_prirazky_md, 0), coalesce(u.ucet_prirazky_dal, 0) "
+                     "FROM ksz.skl_druhy_pohybov d LEFT JOIN ksz.utvary_hlavicka u ON u.cislo_subjektu = :sklad "
+                     "WHERE d.cislo_subjektu = :pohyb AND d.typ = '6'"),
+      {{QStringLiteral("sklad"), nSklad}, {QStringLiteral("pohyb"), nPohyb}},
+      {"Chyba pri načítaní účtov prirážky ! \r\rChybové hlásenie: "});
+  if (!r || r->RowCount() == 0)
+    return false;
+  nUcetMD = int(r->AsInteger(0, 0));
+  nUcetDAL = int(r->AsInteger(0, 1));
+  return true;
+}
+
+bool JeVydajovyDruhPohybu(int nPohyb) { return SKL_Ponuky::JeVydajovyTyp(TypPohybu(nPohyb, LenChyba).value_or(QString())); }
+bool JePrecenenie(int nPohyb) { return JeTyp(nPohyb, "9"); }
+bool JePrijemNakup(int nPohyb) { return JeTyp(nPohyb, "1"); }
+bool JePredaj(int nPohyb) { return JeTyp(nPohyb, "5"); }
+
+int GetCisloKarty(int nSklad, int nMaterial) {
+  return CisloKarty(nSklad, nMaterial, "cislo_subjektu", "Chyba pri načítaní čísla karty ! \r\rChybové hlásenie: ");
+}
+
+Currency GetCenaKarty(int nSklad, int nMaterial) {
+  return SumaKarty(nSklad, nMaterial, "cena", "Chyba pri načítaní celkovej ceny karty ! \r\rChybové hlásenie: ");
+}
+
+Currency GetMnozstvoKarty(int nSklad, int nMaterial) {
+  return SumaKarty(nSklad, nMaterial, "mnozstvo", "Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: ");
+}
+
+int GetMjKarty(int nSklad, int nMaterial) {
+  return CisloKarty(nSklad, nMaterial, "mj", "Chyba pri načítaní mernej jednotky karty ! \r\rChybové hlásenie: ");
+}
+
+int GetSadzbaDaneKarty(int nSklad, int nMaterial) {
+  return CisloKarty(nSklad, nMaterial, "sadzba_dane", "Chyba pri načítaní sadzby DPH karty ! \r\rChybové hlásenie: ");
+}
+
+Currency GetJednCenaKarty(int nSklad, int nMaterial) {
+  return SumaKarty(nSklad, nMaterial, "jedn_cena",
+                     "Chyba pri načítaní jednotkovej ceny karty ! \r\rChybové hlásenie: ");
+}
+
+Currency GetPredCenaKarty(int nSklad, int nMaterial) {
+  return SumaKarty(nSklad, nMaterial, "pred_cena", "Chyba pri načítaní predajnej ceny karty ! \r\rChybové hlásenie: ");
+}
+
+Currency GetPoslednaPrijmovaCena(int nSklad, int nMaterial) {
+  const std::optional<TSYS_Result> r = Dotaz(
+      QStringLiteral("SELECT p.jedn_cena FROM ksz.skl_karty_polozka p "
+                     "JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = p.pohyb "
+                     "WHERE p.cislo_subjektu = ") +
+          sKarta + QStringLiteral(" AND d.typ IN ('1', '2', '3', '4') AND p.jedn_cena > 0 ORDER BY p.riadok DESC LIMIT 1"),
+      KartaParams(nSklad, nMaterial),
+      {"Chyba pri načítaní jednotkovej ceny posledného príjmového pohybu karty ! \r\rChybové hlásenie: "});
+  return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
+}
+
+Currency GetZlavaPartnera(int nPartner) {
+  const std::optional<TSYS_Result> r =
+      Dotaz(QStringLiteral("SELECT coalesce(zlava, 0) FROM ksz.obchodni_partneri WHERE cislo_subjektu = :partner"),
+            {{QStringLiteral("partner"), nPartner}}, {"Chyba pri načítaní zľavy pre partnera ! \r\rChybové hlásenie: "});
+  return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
+}
+
+bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
+  nUcetMD = nUcetDAL = 0;
+  // One row whatever is missing: the group's stock account, the rule's account, the
+  // kind's type and the codes of the group and the kind for the message.
+  const std::optional<TSYS_Result> r = Dotaz(
+      QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), "
+                     "coalesce(rtrim(gs.refer), ''), coalesce(rtrim(ds.refer), '') "
+                     "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
+                     "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
+                     "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
+                     "LEFT JOIN ksz.subjekty gs ON gs.cislo_subjektu = m.skp_mat "
+                     "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
+                     "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = x.pohyb "
+                     "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat"),
+      {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}},
+      {"Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "});
+  if (!r)
+    return false;
+  const int nSklad = int(r->AsInteger(0, 0)), nPohybu = int(r->AsInteger(0, 1));
+  if (nSklad < 1 || nPohybu < 1) {
+    SYS_Error->SetFail(S("Skupinu materiálu \"") + r->AsString(0, 3) + S("\" a druh pohybu \"") + r->AsString(0, 4) +
+                       S("\" nie je možné zaúčtovať !"));
+    return false;
+  }
+  const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r->AsString(0, 2).trimmed());
+  nUcetMD = bVydaj ? nPohybu : nSklad;
+  nUcetDAL = bVydaj ? nSklad : nPohybu;
+  return true;
+}
+
+bool GetPrirazkaDokladu(int nPohyb, int nMaterial, int nSklad, Currency& nSpotreba, Currency& nPredaj) {
+  const std::optional<TSYS_Result> r = Dotaz(
+      QStringLiteral("SELECT coalesce(d.typ, ''), coalesce((SELECT prirazka FROM ksz.skl_karty_hlavicka "
+                     "WHERE cislo_subjektu = ") +
+          sKarta +
+          QStringLiteral("), 0), coalesce(m.prir_spot, 0), coalesce(g.prir_spot, 0), coalesce(m.prir_pred, 0), "
+                         "coalesce(g.prir_pred, 0) "
+                         "FROM (SELECT CAST(:pohyb AS integer) AS pohyb) x "
+                         "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
+                         "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = :material "
+                         "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat"),
+      {{QStringLiteral("pohyb"), nPohyb},
+       {QStringLiteral("sklad"), nSklad},
+       {QStringLiteral("material"), nMaterial},
+       {QStringLiteral("rok"), Rok()}},
+      {"Chyba pri načítaní prirážky pre doklad ! \r\rChybové hlásenie: "});
+  nSpotreba = Currency();
+  if (!r)
+    return false;
+  const auto Prva = [&r](std::initializer_list<int> aStlpce) {
+    for (int n : aStlpce)
+      if (r->AsCurrency(0, n) != Currency())
+        return r->AsCurrency(0, n);
+    return Currency();
+  };
+  const QString sTyp = r->AsString(0, 0).trimmed();
+  if (sTyp == QLatin1String("6")) {
+    nSpotreba = Prva({1, 2, 3});
+    nPredaj = Currency();
+    return true;
+  }
+  if (sTyp == QLatin1String("5")) {
+    nPredaj = Prva({4, 5});
+    return true;
+  }
+  return false;
+}
+
+bool KontrolaDatumuKarty(int nSklad, int nMaterial, const QDate& dDatum, QDate& dPosledny, QString& sDoklad) {
+  TSYS_Params params = KartaParams(nSklad, nMaterial);
+  params.Set(QStringLiteral("datum"), dDatum);
+  const std::optional<TSYS_Result> r =
+      Dotaz(QStringLiteral("SELECT p.datum, coalesce(rtrim(s.refer), '') FROM ksz.skl_karty_polozka p "
+                           "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = p.prv_doklad WHERE p.cislo_subjektu = ") +
+                sKarta + QStringLiteral(" AND p.datum > :datum ORDER BY p.datum DESC, p.riadok DESC LIMIT 1"),
+            params, {"Chyba pri načítaní posledného dátumu karty ! \r\rChybové hlásenie: "});
+  if (!r)
+    return false;
+  if (r->RowCount() == 0)
+    return true;
+  dPosledny = r->AsDate(0, 0);
+  sDoklad = r->AsString(0, 1);
+  return false;
+}
