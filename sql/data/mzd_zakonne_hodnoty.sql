@@ -13,12 +13,19 @@
 --                       band (sadzba_i) and, where the law allows it, the 15 % rate
 --                       of the whole base (sadzba_15);
 --   zuct.*              the limits of the employees' annual tax settlement.
+--   dpn.*               the days of an absence the employer pays: platene_dni the
+--                       days of the first two bands of sickness and injuries
+--                       together, osetrovanie_dni the days of care of a family
+--                       member; a code ending _od_<m> holds the value in force
+--                       from payroll month m of the year on.
 -- A year the law has not fixed is not delivered.
 --
 -- The file is checked whole before any row is written: a faulty row stops the
 -- creation or the upgrade, naming the row, its year and code, and nothing of it is
 -- written. The rows are texts until then, so that a wrong one is told, not cut or
 -- refused by a column type.
+-- Upgrades run in one transaction, and more than one of them may bring the file.
+DROP TABLE IF EXISTS pg_temp.mzd_zakonne_hodnoty_dodane;
 CREATE TEMPORARY TABLE mzd_zakonne_hodnoty_dodane (
   riadok  integer GENERATED ALWAYS AS IDENTITY,
   rok     text,
@@ -304,7 +311,26 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'zuct.min_mzda_krat12', '10980.00', '§ 2 zákona č. 663/2007 Z. z. o minimálnej mzde (12-násobok minimálnej mzdy roka)'),
   (2026, 'zuct.zakl_dane_min_mzda_krat12', '9398.88', '§ 5 ods. 8 zákona č. 595/2003 Z. z. o dani z príjmov (12-násobok minimálnej mzdy zníženej o poistné zamestnanca)'),
   (2026, 'zuct.nczd_plna', '5966.73', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
-  (2026, 'zuct.max_zam_premia', '0.00', '§ 32a zákona č. 595/2003 Z. z. o dani z príjmov (zamestnanecká prémia zrušená)');
+  (2026, 'zuct.max_zam_premia', '0.00', '§ 32a zákona č. 595/2003 Z. z. o dani z príjmov (zamestnanecká prémia zrušená)'),
+  (2018, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2018, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2019, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2019, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2020, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2020, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2021, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2021, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2021, 'dpn.osetrovanie_dni_od_4', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení (od 1. apríla 2021)'),
+  (2022, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2022, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2023, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2023, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2024, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2024, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2025, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2025, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2026, 'dpn.platene_dni', '14', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2026, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení');
 
 DO $$
 DECLARE
@@ -327,7 +353,7 @@ BEGIN
   LOOP
     sChyba := CASE
       WHEN coalesce(r.rok, '') !~ '^20[0-9]{2}$' THEN 'rok nemá predpísaný tvar'
-      WHEN coalesce(r.kod, '') !~ '^(konfig|zalozenie|dan|zuct)\.[a-z][a-z0-9_]*$' THEN 'kód nemá predpísaný tvar'
+      WHEN coalesce(r.kod, '') !~ '^(konfig|zalozenie|dan|zuct|dpn)\.[a-z][a-z0-9_]*$' THEN 'kód nemá predpísaný tvar'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type IS NULL THEN 'stĺpec nie je v konfigurácii miezd'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type NOT IN ('numeric', 'character')
         THEN 'stĺpec konfigurácie miezd nie je suma ani prepínač'
@@ -337,6 +363,10 @@ BEGIN
              'suma_nczd', 'delitel_zakladu', 'min_mzda_krat6', 'min_mzda_krat12', 'zakl_dane_min_mzda_krat12',
              'nczd_plna', 'max_zam_premia', 'max_ddp')
         THEN 'kód ročného zúčtovania nie je známy'
+      WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
+        THEN 'kód náhrad pri DPN nie je známy'
+      WHEN r.kod ~ '^dpn\.' AND coalesce(r.hodnota, '') !~ '^([0-9]|[12][0-9]|3[01])$'
+        THEN 'počet dní nie je celé číslo od 0 do 31'
       WHEN coalesce(r.hodnota, '') !~ '^[0-9]{1,15}(\.[0-9]{1,4})?$' THEN 'hodnota nie je nezáporné číslo so štyrmi desatinnými miestami'
       WHEN r.data_type = 'character' AND r.hodnota !~ '^[01]$' THEN 'prepínač má hodnotu 1 alebo 0'
       WHEN r.kod ~ '^(dan|zuct)\.(sadzba|delitel)' AND r.hodnota::numeric NOT BETWEEN 1 AND 100

@@ -9,7 +9,9 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // Each class's record, by the name of its form: a record with lines where the
 // class keeps them, else the header alone.
 bool Registruj() {
-  for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy())
+  for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy()) {
+    if (t.bVlastnyZaznam)
+      continue;
     TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
       if (*t.sPolozky)
         return std::make_unique<TMZD_PridruzenyZaznam>(t);
@@ -17,6 +19,7 @@ bool Registruj() {
       p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
       return p;
     });
+  }
   return true;
 }
 const bool bRegistrovane = Registruj();
@@ -27,10 +30,10 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
   static const QList<TTrieda> aTriedy = {
       {904, "TMZD_DetiForm", "ksz.mzd_deti_hlavicka",
        {"pracovnik", "pocet", "bonus", "sp_datum_od", "sp_datum_do"},
-       "ksz.mzd_deti_polozka", {"meno", "pohlavie", "dat_nar", "rc", "bonus"}},
+       "ksz.mzd_deti_polozka", {"meno", "pohlavie", "dat_nar", "rc", "bonus"}, true},
       {909, "TMZD_DPNForm", "ksz.mzd_dnp_hlavicka",
        {"pracovnik", "typ", "mesiac", "tarif_n", "tarif_v"},
-       "ksz.mzd_dnp_polozka", {"typ", "datum_od", "datum_do", "prac_dni", "dni_n", "dni_v", "dni_ost", "dni_prac_n", "dni_prac_v", "dni_prac_ost", "hod_n", "hod_v", "tarif_n", "tarif_v", "suma_n", "suma_v", "zaciatok", "dat_zac", "uzavrete"}},
+       "ksz.mzd_dnp_polozka", {"typ", "datum_od", "datum_do", "prac_dni", "dni_n", "dni_v", "dni_ost", "dni_prac_n", "dni_prac_v", "dni_prac_ost", "hod_n", "hod_v", "tarif_n", "tarif_v", "suma_n", "suma_v", "zaciatok", "dat_zac", "uzavrete"}, true},
       {910, "TMZD_DovolenkaForm", "ksz.mzd_dovolenka",
        {"pracovnik", "zmluva", "narok", "vlanajsia", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10", "m11", "m12", "cerpanie", "preplatena", "kratenie"},
        "", {}},

@@ -1,0 +1,30 @@
+#include "payroll/MZD_DetiPrehlad.h"
+
+#include "payroll/MZD_DetiZaznam.h"
+#include "payroll/MZD_ZakladnePrehlad.h"
+
+#include <QAction>
+#include <QLabel>
+
+TMZD_DetiPrehlad::TMZD_DetiPrehlad() {
+  Vytvor(TMZD_DetiZaznam::PopisTriedy());
+  lblObdobie = new QLabel(MainPanel);
+  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
+  lblObdobie->move(8, 14);
+  mniNovy->setEnabled(false);
+  mniVymaz->setEnabled(false);
+}
+
+bool TMZD_DetiPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
+}
+
+QString TMZD_DetiPrehlad::FGetFilter() {
+  // The employee exists in the working year and is not removed in it or before.
+  return QStringLiteral(
+      " AND pracovnik.rok <= :AKTROK: AND EXISTS (SELECT 1 FROM ksz.mzd_zakladne_udaje zu WHERE zu.cislo_subjektu = "
+      "ksz.mzd_deti_hlavicka.pracovnik AND (coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_DetiPrehlad);

@@ -1,0 +1,254 @@
+#include "payroll/MZD_DPNForm.h"
+#include "payroll/MZD_DPNPrehlad.h"
+#include "payroll/MZD_DPNZaznam.h"
+#include "payroll/MZD_PridruzenyZaznam.h"
+#include "support/ClientSession.h"
+#include "support/Klavesnica.h"
+#include "support/MzdyZamestnanci.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// A client in payroll month nMesiac of 2026 with one employee ("100") on a full-time
+// main contract (40 weekly hours) whose wage data give the sick-pay rates 12.3456
+// and 27.1604, insured with a health insurer, and the year's standard calendar.
+struct TMzdyDpn {
+  explicit TMzdyDpn(int nMesiac);
+
+  // The employee's sick-leave header of month nMesiac, saved through its record.
+  int Hlavicka(int nMesiac);
+  // A line of kind nTyp from dOd to dDo (invalid: left empty) added to header
+  // nHlavicka and saved as the form's handlers do it: the kind chosen, each date
+  // left, the split. False when something refused.
+  bool Riadok(int nHlavicka, int nTyp, const QDate& dOd, const QDate& dDo);
+  // The employee's lines: kind|paid days|days 25/55/other|working days|hours|rates|
+  // amounts|start|first day|closed, one per line.
+  QString Riadky();
+  QString MzVyp();
+  void NastavMesiac(int nMesiac);
+
+  TClientSession t;
+  TMzdyZamestnanci m;
+  TMzdyZamestnanci::TZamestnanec z;
+};
+
+TMzdyDpn::TMzdyDpn(int nMesiac) : m(t, nMesiac) {
+  EXPECT_TRUE(VyplnKalend(S("2026"))) << t.Messages().toStdString();
+  z = m.Zamestnanec(S("100"));
+  m.Zmluva(z, 1, S("001"), QDate(2020, 1, 1), QDate(), Currency(40));
+  m.MzdoveUdaje(z, 1, S("A"));
+  t.owner.ExecScript(S("UPDATE ksz.mzd_zmluvy_polozka SET hlavna = 'A';"
+                       "UPDATE ksz.mzd_mzdove_udaje_polozka SET tarif_n = 12.3456, tarif_v = 27.1604;"
+                       "UPDATE ksz.mzd_mzdove_udaje_hlavicka SET zdr_poist = 1"));
+}
+
+void TMzdyDpn::NastavMesiac(int nMesiac) {
+  t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = :m WHERE rok = 2026"), {{S("m"), QString::number(nMesiac)}});
+}
+
+int TMzdyDpn::Hlavicka(int nMesiac) {
+  const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(909);
+  EXPECT_TRUE(p->FReset(909, S("2026")));
+  p->Pole("pracovnik").SetAsInteger(z.nPracovnik);
+  p->Pole("typ").SetAsInteger(1);
+  p->Pole("mesiac").SetAsInteger(nMesiac);
+  EXPECT_TRUE(p->FUpdate(true)) << t.Messages().toStdString();
+  return p->nCislo_subjektu;
+}
+
+bool TMzdyDpn::Riadok(int nHlavicka, int nTyp, const QDate& dOd, const QDate& dDo) {
+  const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(909);
+  auto& r = dynamic_cast<TMZD_DPNZaznam&>(*p);
+  if (!r.FRetrieve(nHlavicka) || !r.FResetPolozka())
+    return false;
+  if (nTyp > 0) {
+    r.PoleRiadku("typ").SetAsInteger(nTyp);
+    if (!r.ZvolDruh())
+      return false;
+  }
+  for (const auto& [sPole, dDatum] : {std::pair{"datum_od", dOd}, std::pair{"datum_do", dDo}}) {
+    if (dDatum.isValid())
+      r.PoleRiadku(sPole).SetAsDate(dDatum);
+    if (!r.AktualizujRiadok(QString::fromLatin1(sPole) == QLatin1String("datum_od") ? S("DBDatum_od") : S("DBDatum_do")))
+      return false;
+  }
+  r.VypocitajDni();
+  return r.FUpdate(true);
+}
+
+QString TMzdyDpn::Riadky() {
+  return t.owner
+      .Value(S("SELECT string_agg(concat_ws('|', p.typ, p.prac_dni, concat_ws('/', p.dni_n, p.dni_v, p.dni_ost), "
+               "concat_ws('/', p.dni_prac_n, p.dni_prac_v, p.dni_prac_ost), concat_ws('/', p.hod_n, p.hod_v), "
+               "concat_ws('/', p.tarif_n, p.tarif_v), concat_ws('/', trim_scale(p.suma_n), trim_scale(p.suma_v)), "
+               "p.zaciatok, p.dat_zac, p.uzavrete), ' ' ORDER BY h.mesiac, p.riadok) "
+               "FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h USING (cislo_subjektu) WHERE h.pracovnik = :p"),
+             {{S("p"), z.nPracovnik}})
+      .toString();
+}
+
+QString TMzdyDpn::MzVyp() {
+  return t.owner.Value(S("SELECT mz_vyp FROM ksz.mzd_zakladne_udaje WHERE cislo_subjektu = :p"), {{S("p"), z.nPracovnik}})
+      .toString();
+}
+
+} // namespace
+
+// The split of a period by its kind: the first three days of sickness at 25 %, the
+// days up to the year's delivered limit at 55 %, the rest; care up to its limit;
+// maternity all days; unpaid leave all other days. The working days and hours come
+// from the calendar and the contract's 8 hours a day; the amounts are rounded up.
+TEST(MZD_DPN, TheDaySplitByKindAndTheYearsDeliveredLimit) {
+  struct TCase {
+    const char* sNazov;
+    int nMesiac, nTyp;
+    QDate dOd, dDo;
+    int nLimit; // a fixture's limit in place of the delivered one; 0: delivered
+    const char* sRiadok;
+  } const aCases[] = {
+      {"sickness in 2026, 14 days", 6, 1, QDate(2026, 6, 3), QDate(2026, 6, 19), 0,
+       "1|14|3/11/3|3/7/3|24/56|12.3456/27.1604|37.04/298.77|A|2026-06-03|A"},
+      {"a year of 10 days", 6, 1, QDate(2026, 6, 3), QDate(2026, 6, 19), 10,
+       "1|10|3/7/7|3/5/5|24/40|12.3456/27.1604|37.04/190.13|A|2026-06-03|A"},
+      {"an injury at work to the month's end", 6, 2, QDate(2026, 6, 29), QDate(2026, 6, 30), 0,
+       "2|14|2/0/0|2/0/0|16/0|12.3456/27.1604|24.7/0|A|2026-06-29|N"},
+      {"care of a family member", 6, 4, QDate(2026, 6, 1), QDate(2026, 6, 20), 0,
+       "4|14|0/14/6|0/10/5|0/80|0/0|0/0|A|2026-06-01|A"},
+      {"maternity", 6, 5, QDate(2026, 6, 1), QDate(2026, 6, 30), 0, "5|0|0/30/0|0/22/0|0/176|0/0|0/0|A|2026-06-01|N"},
+      {"unpaid leave over February", 2, 7, QDate(2026, 2, 1), QDate(2026, 2, 28), 0,
+       "7|0|0/0/28|0/0/20|0/0|0/0|0/0|A|2026-02-01|N"},
+  };
+  for (const TCase& k : aCases) {
+    SCOPED_TRACE(k.sNazov);
+    TMzdyDpn d(k.nMesiac);
+    if (k.nLimit)
+      d.t.owner.Exec(S("UPDATE ksz.mzd_zakonne_hodnoty SET hodnota = :n WHERE rok = 2026 AND kod = 'dpn.platene_dni'"),
+                     {{S("n"), k.nLimit}});
+    const int n = d.Hlavicka(k.nMesiac);
+    ASSERT_TRUE(d.Riadok(n, k.nTyp, k.dOd, k.dDo)) << d.t.Messages().toStdString();
+    EXPECT_EQ(d.Riadky(), S(k.sRiadok));
+    EXPECT_EQ(d.MzVyp(), S("N"));
+    // The header keeps the rates of the line confirmed last.
+    EXPECT_EQ(d.t.owner.Value(S("SELECT concat_ws('/', tarif_n, tarif_v) FROM ksz.mzd_dnp_hlavicka")).toString(),
+              S(k.sRiadok).section(QLatin1Char('|'), 5, 5));
+  }
+}
+
+// A sickness that reached the end of May goes on in June: the line from the 1st is
+// found as its continuation, keeps its rates and first day whatever the wage data
+// say now, and continues its bands: after three days at 25 % none, after two days
+// one more.
+TEST(MZD_DPN, AContinuationOfAnEarlierMonth) {
+  struct TCase {
+    QDate dMajOd;
+    const char* sJun;
+  } const aCases[] = {
+      {QDate(2026, 5, 29), "1|14|0/11/8|0/9/6|0/72|12.3456/27.1604|0/298.77|N|2026-05-29|A"},
+      {QDate(2026, 5, 30), "1|14|1/11/7|1/9/5|8/72|12.3456/27.1604|12.35/298.77|N|2026-05-30|A"},
+  };
+  for (const TCase& k : aCases) {
+    SCOPED_TRACE(k.dMajOd.toString().toStdString());
+    TMzdyDpn d(5);
+    ASSERT_TRUE(d.Riadok(d.Hlavicka(5), 1, k.dMajOd, QDate(2026, 5, 31))) << d.t.Messages().toStdString();
+    EXPECT_TRUE(d.Riadky().endsWith(S("|A|") + k.dMajOd.toString(Qt::ISODate) + S("|N"))) << d.Riadky().toStdString();
+    d.NastavMesiac(6);
+    d.t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET tarif_n = 1, tarif_v = 2"));
+    const int nJun = d.Hlavicka(6);
+    // Choosing the kind proposes the day after the open period.
+    const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(909);
+    auto& r = dynamic_cast<TMZD_DPNZaznam&>(*p);
+    ASSERT_TRUE(r.FRetrieve(nJun) && r.FResetPolozka());
+    r.PoleRiadku("typ").SetAsInteger(1);
+    ASSERT_TRUE(r.ZvolDruh());
+    EXPECT_EQ(r.PoleRiadku("datum_od").AsDate(), QDate(2026, 6, 1));
+    r.FCancel();
+    ASSERT_TRUE(d.Riadok(nJun, 1, QDate(), QDate(2026, 6, 19))) << d.t.Messages().toStdString();
+    EXPECT_EQ(d.Riadky().section(QLatin1Char(' '), 1), S(k.sJun));
+  }
+}
+
+// What a line may not be: each refused with its message and nothing written; a
+// date of another year is refused for the kinds the employer pays as soon as it is
+// left, for the others by the save as a date outside the month.
+TEST(MZD_DPN, BadInputIsRefusedAndNothingIsWritten) {
+  struct TCase {
+    const char* sNazov;
+    int nTyp;
+    QDate dOd, dDo;
+    const char* sSprava;
+  } const aCases[] = {
+      {"sickness in another year", 1, QDate(2025, 6, 3), QDate(), "Povolený je rok 2026 !"},
+      {"sickness ending in another year", 1, QDate(), QDate(2027, 6, 3), "Povolený je rok 2026 !"},
+      {"unpaid leave from another year", 7, QDate(2025, 6, 3), QDate(2026, 6, 5),
+       "Uvedený dátum je mimo aktuálneho mesiaca !"},
+      {"sickness from May", 1, QDate(2026, 5, 25), QDate(2026, 6, 3), "Uvedený dátum je mimo aktuálneho mesiaca !"},
+      {"sickness turned round", 1, QDate(2026, 6, 15), QDate(2026, 6, 10), "Dátum od je väčší ako dátum do !"},
+      {"unpaid leave turned round", 7, QDate(2026, 6, 15), QDate(2026, 6, 10), "Dátum od je väčší ako dátum do !"},
+      {"no kind", 0, QDate(2026, 6, 1), QDate(2026, 6, 5), "Druh je povinný údaj !"},
+  };
+  TMzdyDpn d(6);
+  const int n = d.Hlavicka(6);
+  d.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
+  for (const TCase& k : aCases) {
+    SCOPED_TRACE(k.sNazov);
+    d.t.prompter.aMessages.clear();
+    EXPECT_FALSE(d.Riadok(n, k.nTyp, k.dOd, k.dDo));
+    EXPECT_TRUE(d.t.MessageTexts().contains(S(k.sSprava))) << d.t.Messages().toStdString();
+    EXPECT_EQ(d.Riadky(), QString());
+  }
+  EXPECT_EQ(d.MzVyp(), S("A"));
+}
+
+// A new line needs an open month, a main contract and, only as a warning, a health
+// insurer; a closed month's line can be neither changed nor deleted. Every save
+// and line deletion leaves the pay to be computed.
+TEST(MZD_DPN, NewLinesDeletionsAndThePayToBeComputed) {
+  TMzdyDpn d(6);
+  const int nMaj = d.Hlavicka(5), nJun = d.Hlavicka(6);
+  const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(909);
+  auto& r = dynamic_cast<TMZD_DPNZaznam&>(*p);
+  ASSERT_TRUE(r.FRetrieve(nMaj));
+  EXPECT_FALSE(r.FResetPolozka());
+  EXPECT_EQ(d.t.Messages(), S("Mesiac máj je uzavretý, nahrávanie náhrad pre DPN nie je povolené !"));
+
+  d.t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_hlavicka SET zdr_poist = NULL"));
+  d.t.prompter.aMessages.clear();
+  d.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
+  ASSERT_TRUE(d.Riadok(nJun, 8, QDate(2026, 6, 8), QDate(2026, 6, 9)));
+  EXPECT_EQ(d.t.Messages(), S("Pracovník nie je zdravotne poistený !"));
+  EXPECT_EQ(d.Riadky(), S("8|0|0/0/2|0/0/2|0/0|0/0|0/0|A|2026-06-08|A"));
+  EXPECT_EQ(d.MzVyp(), S("N"));
+
+  d.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
+  ASSERT_TRUE(r.FRetrieve(nJun));
+  ASSERT_TRUE(r.FDeletePolozka(true)) << d.t.Messages().toStdString();
+  EXPECT_EQ(d.Riadky(), QString());
+  EXPECT_EQ(d.MzVyp(), S("N"));
+
+  // May's line, written before the month closed, stays.
+  d.t.owner.Exec(S("INSERT INTO ksz.mzd_dnp_polozka (cislo_subjektu, riadok, typ, datum_od, datum_do) "
+                   "VALUES (:h, 1, 7, '2026-05-04', '2026-05-05')"),
+                 {{S("h"), nMaj}});
+  d.t.prompter.aMessages.clear();
+  ASSERT_TRUE(r.FRetrieve(nMaj));
+  EXPECT_FALSE(r.FDeletePolozka(true));
+  EXPECT_EQ(d.t.Messages(), S("Záznam je v uzavretom období, oprava nie je povolená !"));
+  EXPECT_EQ(d.t.owner.Value(S("SELECT count(*) FROM ksz.mzd_dnp_polozka")).toInt(), 1);
+
+  d.t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET hlavna = 'N'"));
+  d.t.prompter.aMessages.clear();
+  ASSERT_TRUE(r.FRetrieve(nJun));
+  EXPECT_FALSE(r.FResetPolozka());
+  EXPECT_EQ(d.t.Messages(), S("Pracovník nemá nahratú hlavnú pracovnú zmluvu !"));
+}
