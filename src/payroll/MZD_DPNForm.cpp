@@ -10,11 +10,13 @@
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 using namespace SYS_Layout;
 
@@ -36,6 +38,22 @@ const TSYS_ComboColumn& Druhy() {
 }
 
 void Otvor(TSYS_DataEditor* p, bool bOtvoreny) { p->Link().SetReadOnly(!bOtvoreny); }
+
+// Runs f when the watched editor loses the focus. A combo box tells each pick by
+// the keys as its field's leave, but the kind of a line is chosen once: only
+// leaving the editor chooses it.
+class TOdchod : public QObject {
+public:
+  TOdchod(QWidget* p, std::function<void()> f) : QObject(p), f(std::move(f)) { p->installEventFilter(this); }
+  bool eventFilter(QObject* pObjekt, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut)
+      f();
+    return QObject::eventFilter(pObjekt, e);
+  }
+
+private:
+  std::function<void()> f;
+};
 
 } // namespace
 
@@ -78,7 +96,7 @@ TMZD_DPNForm::TMZD_DPNForm() : TSYS_DokladForm(nullptr, std::make_unique<TMZD_DP
             Calc("tarif_n").Do(pTarifN), "", Calc("suma_n").Do(pSumaN))
       .Row("55%", Calc("dni_v").Do(pDniV), "", Calc("dni_prac_v").Do(pPracV), "", Calc("hod_v").Do(pHodV), "",
            Calc("tarif_v").Do(pTarifV), "", Calc("suma_v").Do(pSumaV))
-      .Row("Ostatné", Calc("dni_ost").Do(pDniO), "", Calc("dni_prac_ost").Do(pPracO));
+      .Row("Ostatné", Calc("dni_ost").Do(pDniO), "", Calc("dni_prac_ost").Do(pPracO), " ");
   lbl55 = qobject_cast<QLabel*>(pMriezka->itemAtPosition(2, 0)->widget());
   lblOstatne = qobject_cast<QLabel*>(pMriezka->itemAtPosition(3, 0)->widget());
   lbl55->setObjectName(S("lbl55"));
@@ -87,22 +105,26 @@ TMZD_DPNForm::TMZD_DPNForm() : TSYS_DokladForm(nullptr, std::make_unique<TMZD_DP
   aPasmo55Dni = {pDniV, pPracV, pHodV};
   aPasmo55Suma = {pTarifV, pSumaV};
   aOstatne = {pDniO, pPracO};
-  auto* pStlpec = new QGridLayout(pRiadok);
-  pStlpec->setContentsMargins(4, 4, 4, 4);
-  pStlpec->addWidget(pHore, 0, 0);
+  auto* pObsah = new QWidget(pRiadok);
+  auto* pStlpec = new QGridLayout(pObsah);
+  pStlpec->setContentsMargins(0, 0, 0, 0);
+  pStlpec->addWidget(pHore, 0, 0, 1, 2);
   pStlpec->addWidget(pPasma, 1, 0);
-  pStlpec->addWidget(btnPrepocet, 1, 1, Qt::AlignBottom);
+  pStlpec->addWidget(btnPrepocet, 1, 1, Qt::AlignBottom | Qt::AlignLeft);
+  pStlpec->setColumnStretch(2, 1);
+  if (!pRiadok->layout())
+    new QVBoxLayout(pRiadok);
+  pRiadok->layout()->addWidget(pObsah);
 
   mniVyp = Riadok1->addAction(S("Výpočet taríf"));
   mniVyp->setObjectName(S("mniVyp"));
   btnOprav = new QPushButton(S("&Oprava riadku"), MainPanel);
   btnOprav->setObjectName(S("btnOprav"));
-  btnOprav->move(330, 4);
   btnOprav->adjustSize();
   connect(btnPrepocet, &QPushButton::clicked, this, &TMZD_DPNForm::btnPrepocetClick);
   connect(btnOprav, &QPushButton::clicked, this, &TMZD_DPNForm::btnOpravClick);
   connect(mniVyp, &QAction::triggered, this, &TMZD_DPNForm::mniVypClick);
-  TSYS_FieldLink::OnLeave(Polozka, S("typ"), this, [this] { DBTypChange(); });
+  new TOdchod(DBTyp, [this] { DBTypChange(); });
   TSYS_FieldLink::OnLeave(Polozka, S("datum_od"), this, [this] { DBDatum_odExit(); });
   TSYS_FieldLink::OnLeave(Polozka, S("datum_do"), this, [this] { DBDatum_doExit(); });
   TSYS_FieldLink::OnLeave(Polozka, S("zaciatok"), this, [this] {
@@ -118,6 +140,12 @@ void TMZD_DPNForm::FormCreate() {
   TSYS_DokladForm::FormCreate();
   mniNovy->setEnabled(false);
   mniKopia->setEnabled(false);
+  // After the panel's buttons.
+  int nRight = 0;
+  for (const QWidget* p : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (p != btnOprav)
+      nRight = std::max(nRight, p->geometry().right());
+  btnOprav->move(nRight + 12, (MainPanel->height() - btnOprav->height()) / 2);
   // A closed payroll year shows no assessment period.
   const bool bObdobie = SYS_Global->GetUzavVar(S("MZDY")).trimmed() != QLatin1String("A");
   for (QWidget* p : {static_cast<QWidget*>(lblObdobie), static_cast<QWidget*>(lblObdobieDo), DBOd_dpn, DBDo_dpn})

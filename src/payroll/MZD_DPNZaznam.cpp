@@ -86,7 +86,7 @@ TSYS_ZaznamPopis TMZD_DPNZaznam::PopisRiadkov() {
   p.Stlpec(S("typ")).Popis(S("Druh")).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::NemocTyp))
       .Stlpec(S("datum_od")).Popis(S("Dátum od"))
       .Stlpec(S("datum_do")).Popis(S("Dátum do"))
-      .Stlpec(S("prac_dni")).Popis(S("Platené dni"))
+      .Stlpec(S("prac_dni")).Popis(S("Platené dni")).Format(S("0"))
       .Stlpec(S("zaciatok")).Popis(S("Začiatok"))
       .Stlpec(S("dat_zac")).Popis(S("Dát. začatia"))
       .Stlpec(S("uzavrete")).Popis(S("Uzavretý"));

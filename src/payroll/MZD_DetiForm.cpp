@@ -62,7 +62,7 @@ bool TMZD_DetiForm::FRezim(const QString& sRezim) {
   lblCiastkaText->setVisible(bCiastka);
   lblCiastka->setVisible(bCiastka);
   if (bCiastka && sRezim == QLatin1String("I"))
-    lblCiastka->setText(S("0.00"));
+    lblCiastka->setText(FormatCurr(S(",0.00"), Currency()));
   if (bCiastka && sRezim == QLatin1String("B") && nMesiac >= 1 && nMesiac <= 12) {
     // A failure leaves the amount as it was, without a message.
     try {

@@ -78,7 +78,7 @@ bool TMZD_DetiZaznam::ZobrazitCiastku(int nRok, int nMesiac) { return nRok < 202
 
 Currency TMZD_DetiZaznam::MesacnaCiastka(int nRok, int nMesiac, const Currency& nOdpDieta) {
   const TSYS_Result r =
-      Hlavicka.Connection()->Exec(sVeky, {{S("d"), QDate(nRok, nMesiac, 1)}, {S("cs"), nCislo_subjektu}});
+      Hlavicka.Connection()->Exec(sVeky, {{S("d"), QDate(nRok, nMesiac, 1)}, {S("cs"), Pole("cislo_subjektu").AsInteger()}});
   const qint64 nDo6 = r.AsInteger(0, 0), nDo15 = r.AsInteger(0, 1), nStarsie = r.AsInteger(0, 2);
   Currency nDo6Suma = nOdpDieta, nDo15Suma = nOdpDieta;
   if (nRok > 2021 || (nRok == 2021 && nMesiac >= 7)) {

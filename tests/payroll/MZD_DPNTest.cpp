@@ -4,6 +4,7 @@
 #include "payroll/MZD_PridruzenyZaznam.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
+#include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_MzdyRoutines.h"
@@ -251,4 +252,82 @@ TEST(MZD_DPN, NewLinesDeletionsAndThePayToBeComputed) {
   ASSERT_TRUE(r.FRetrieve(nJun));
   EXPECT_FALSE(r.FResetPolozka());
   EXPECT_EQ(d.t.Messages(), S("Pracovník nemá nahratú hlavnú pracovnú zmluvu !"));
+}
+
+namespace {
+
+// Chooses sText in a combo box by the arrow keys, as a user does, and leaves it as odchod says.
+void Vyber(QComboBox* p, const QString& sText, TKlavesnica::TOdchod odchod) {
+  p->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(p, Qt::Key_Home);
+  for (int i = 0; i < p->count() && p->currentText() != sText; ++i)
+    QTest::keyClick(p, Qt::Key_Down);
+  ASSERT_EQ(p->currentText(), sText);
+  QTest::keyClick(p, odchod == TKlavesnica::TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+QString Text(QWidget* p) { return p ? p->property("text").toString() : S("?"); }
+
+} // namespace
+
+// The clerk adds a sickness to June's record: chooses the kind, types the dates,
+// and the split stands in the editor as it is saved; the band captions follow the
+// kind. A saved line is corrected through the dialog, whose "Zruš" changes nothing
+// and whose "Ulož" saves the changed days.
+TEST(MZD_DPN, TypedIntoTheLineEditorAsAClerkDoes) {
+  const QString s = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TMzdyDpn d(6);
+    const int n = d.Hlavicka(6);
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(909, p));
+    auto& f = dynamic_cast<TMZD_DPNForm&>(*p);
+    ASSERT_TRUE(f.FRetrieve(n)) << d.t.Messages().toStdString();
+    f.resize(1050, 680);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    EXPECT_FALSE(f.mniNovy->isEnabled());
+    EXPECT_FALSE(f.mniKopia->isEnabled());
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << d.t.Messages().toStdString();
+    EXPECT_TRUE(f.DBDatum_od->Link().ReadOnly());
+    Vyber(f.DBTyp, S("Ošetrované"), odchod);
+    EXPECT_EQ(f.lbl55->text(), S("do 14."));
+    EXPECT_EQ(f.lblOstatne->text(), S("od 15."));
+    f.FCancel(false);
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << d.t.Messages().toStdString();
+    Vyber(f.DBTyp, S("Nemoc"), odchod);
+    EXPECT_EQ(f.lbl55->text(), S("55%"));
+    EXPECT_EQ(f.Polozka.FieldByName(S("prac_dni")).AsInteger(), 14);
+    EXPECT_TRUE(f.DBTyp->Link().ReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), f.DBDatum_od);
+    TKlavesnica::Napis(f.DBDatum_od, S("03.06.2026"), odchod);
+    TKlavesnica::Napis(f.DBDatum_do, S("19.06.2026"), odchod);
+    QStringList aEditor;
+    for (const char* sPole : {"dni_n", "dni_v", "dni_ost", "dni_prac_n", "dni_prac_v", "dni_prac_ost", "suma_n", "suma_v"})
+      aEditor << Text(f.ScrollBoxR->widget()->findChild<QWidget*>(S(sPole)));
+    EXPECT_EQ(aEditor.join(QLatin1Char(' ')), S("3 11 3 3 7 3 37,04 298,77"));
+    if (odchod == TKlavesnica::TOdchod::Tab)
+      EXPECT_TRUE(f.grab().save(QDir::temp().filePath(S("kolmarx-dpn.png"))));
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << d.t.Messages().toStdString();
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse);
+
+    // The correction: cancelled, then the 55 % days typed down to 10 and saved.
+    OnModalWindow([](QWidget* pDialog) { QTest::mouseClick(pDialog->findChild<QPushButton*>(S("btnZrus")), Qt::LeftButton); });
+    f.btnOpravClick();
+    const QString sUlozene = d.Riadky();
+    OnModalWindow([odchod](QWidget* pDialog) {
+      TKlavesnica::Napis(pDialog->findChild<QWidget*>(S("dni_v")), S("10"), odchod);
+      TKlavesnica::Napis(pDialog->findChild<QWidget*>(S("dni_ost")), S("4"), odchod);
+      QTest::mouseClick(pDialog->findChild<QPushButton*>(S("btnOk")), Qt::LeftButton);
+    });
+    d.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
+    f.btnOpravClick();
+    EXPECT_EQ(f.Polozka.State(), TDataSetState::Browse) << d.t.Messages().toStdString();
+    EXPECT_EQ(d.MzVyp(), S("N"));
+    sVysledok = sUlozene + S(" > ") + d.Riadky();
+    f.hide();
+  });
+  EXPECT_EQ(s, S("1|14|3/11/3|3/7/3|24/56|12.3456/27.1604|37.04/298.77|A|2026-06-03|A > "
+                 "1|14|3/10/4|3/7/3|24/56|12.3456/27.1604|37.04/298.77|A|2026-06-03|A"));
 }

@@ -199,11 +199,13 @@ QString TSYS_Field::Formatted(int nRow) const {
   const TSYS_ColumnStore& s = pDataSet->store;
   if (DisplayFormat.isEmpty() || nRow < 0 || s.IsNull(nRow, nIndex))
     return StringAt(nRow);
+  // A floating-point column keeps no whole numbers: its value is read as what it is.
+  if (nType == TFieldType::Float)
+    return FormatFloat(DisplayFormat, s.Float(nRow, nIndex));
   const qint64 n = s.Int(nRow, nIndex);
   switch (nType) {
   case TFieldType::Currency: return FormatCurr(DisplayFormat, Currency::FromRaw(n));
   case TFieldType::Integer: case TFieldType::LargeInt: return FormatCurr(DisplayFormat, Currency(n));
-  case TFieldType::Float: return FormatFloat(DisplayFormat, s.Float(nRow, nIndex));
   case TFieldType::Date: return FormatDateTime(DisplayFormat, QDate::fromJulianDay(n));
   case TFieldType::DateTime: return FormatDateTime(DisplayFormat, TSYS_ColumnStore::DecodeDateTime(n));
   case TFieldType::Time:
