@@ -10,8 +10,9 @@ TSYS_ZaznamPopis TMZD_DanBonForm::PopisTriedy() {
     aStlpce << QStringLiteral("m%1").arg(i);
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.mzd_danovy_bonus"))
       .Stlpce(aStlpce)
+      // The list shows this warning for every record, never the amounts.
+      .Vyraz(QStringLiteral("upozornenie"), QStringLiteral("'") + sUpozornenie + QStringLiteral("'::text"))
       .Zoznam(QStringLiteral("upozornenie"), QStringLiteral("Upozornenie"), 400)
-      .CitajAko(QStringLiteral("'") + sUpozornenie + QStringLiteral("'::text"))
       .Zoznam(QStringLiteral("cislo_subjektu"), {}, 60)
       .Skryty();
 }

@@ -331,3 +331,35 @@ TEST(MZD_DPN, TypedIntoTheLineEditorAsAClerkDoes) {
   EXPECT_EQ(s, S("1|14|3/11/3|3/7/3|24/56|12.3456/27.1604|37.04/298.77|A|2026-06-03|A > "
                  "1|14|3/10/4|3/7/3|24/56|12.3456/27.1604|37.04/298.77|A|2026-06-03|A"));
 }
+
+// The overview lists the payroll month's records of employees with a contract not
+// ended before it; unticking either box lists the others too.
+TEST(MZD_DPN, TheOverviewOfThePayrollMonth) {
+  TMzdyDpn d(6);
+  const int nMaj = d.Hlavicka(5), nJun = d.Hlavicka(6);
+  const TMzdyZamestnanci::TZamestnanec iny = d.m.Zamestnanec(S("200"));
+  d.m.Zmluva(iny, 1, S("001"), QDate(2020, 1, 1), QDate(2026, 4, 30), Currency(40));
+  const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(909);
+  ASSERT_TRUE(p->FReset(909, S("2026")));
+  p->Pole("pracovnik").SetAsInteger(iny.nPracovnik);
+  p->Pole("mesiac").SetAsInteger(6);
+  ASSERT_TRUE(p->FUpdate(true));
+  const int nIny = p->nCislo_subjektu;
+  TMZD_DPNPrehlad prehlad;
+  prehlad.nZlozkaG = prehlad.nTriedaG = 909;
+  EXPECT_FALSE(prehlad.mniNovy->isEnabled());
+  const auto Zoznam = [&prehlad, &d] {
+    EXPECT_TRUE(prehlad.FRetrieve(QString(), false)) << d.t.Messages().toStdString();
+    QList<int> a;
+    for (prehlad.Hlavicka.First(); !prehlad.Hlavicka.Eof(); prehlad.Hlavicka.Next())
+      a << prehlad.Hlavicka.FieldByName(S("cislo_subjektu")).AsInteger();
+    std::sort(a.begin(), a.end());
+    return a;
+  };
+  EXPECT_EQ(Zoznam(), QList<int>{nJun});
+  EXPECT_EQ(prehlad.lblObdobie->text(), S("Aktuálne obdobie miezd: jún 2026"));
+  prehlad.chkNeukoncene->setChecked(false);
+  EXPECT_EQ(Zoznam(), (QList<int>{nJun, nIny}));
+  prehlad.chkAkt->setChecked(false);
+  EXPECT_EQ(Zoznam(), (QList<int>{nMaj, nJun, nIny}));
+}

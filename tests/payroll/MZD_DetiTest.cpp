@@ -1,3 +1,5 @@
+#include "payroll/MZD_DanBonForm.h"
+#include "payroll/MZD_DanBonPrehlad.h"
 #include "payroll/MZD_DetiForm.h"
 #include "payroll/MZD_DetiZaznam.h"
 #include "payroll/MZD_PridruzenyZaznam.h"
@@ -5,8 +7,11 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_Zaznam.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -168,4 +173,84 @@ TEST(MZD_Deti, TheMonthlyAmountByThePeriod) {
     }
     SYS_Global->sRok = sRok;
   }
+}
+
+// The clerk adds a child in the form, typing as he does: the header counts it at
+// the save, and the care period opens once a child is recorded.
+TEST(MZD_Deti, TypedIntoTheFormAsAClerkDoes) {
+  const QString s = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TDeti d;
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(904, p));
+    auto& f = dynamic_cast<TMZD_DetiForm&>(*p);
+    ASSERT_TRUE(f.FRetrieve(d.nDeti)) << d.t.Messages().toStdString();
+    f.resize(900, 600);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    EXPECT_FALSE(f.mniNovy->isEnabled());
+    EXPECT_TRUE(f.DBSp_datum_od->Link().ReadOnly());
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << d.t.Messages().toStdString();
+    EXPECT_EQ(f.Polozka.FieldByName(S("bonus")).AsString(), S("N"));
+    TKlavesnica::Napis(f.DBMeno, S("Nováková Eva"), odchod);
+    auto* pPohlavie = f.ScrollBoxR->widget()->findChild<QComboBox*>(S("pohlavie"));
+    ASSERT_NE(pPohlavie, nullptr);
+    pPohlavie->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pPohlavie, Qt::Key_End);
+    ASSERT_EQ(pPohlavie->currentText(), S("Žena"));
+    QTest::keyClick(pPohlavie, odchod == TKlavesnica::TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+    TKlavesnica::Napis(f.ScrollBoxR->widget()->findChild<QWidget*>(S("dat_nar")), S("02.01.2015"), odchod);
+    TKlavesnica::Napis(f.ScrollBoxR->widget()->findChild<QWidget*>(S("rc")), S("1234"), odchod);
+    auto* pBonus = f.ScrollBoxR->widget()->findChild<QCheckBox*>(S("bonus"));
+    ASSERT_NE(pBonus, nullptr);
+    pBonus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pBonus, Qt::Key_Space);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << d.t.Messages().toStdString();
+    EXPECT_FALSE(f.DBSp_datum_od->Link().ReadOnly());
+    sVysledok = d.Hlavicka() + S(" ") +
+                d.t.owner.Value(S("SELECT concat_ws('|', riadok, meno, pohlavie, dat_nar, rc, bonus) FROM ksz.mzd_deti_polozka"))
+                    .toString();
+    f.hide();
+  });
+  EXPECT_EQ(s, S("1/1 1|Nováková Eva|Z|2015-01-02|1234|A"));
+}
+
+// The tax-bonus records are written by code through their record, every column;
+// their overview and form show only that the class's data are not to be viewed,
+// and offer neither a new record nor a deletion.
+TEST(MZD_Deti, TheTaxBonusScreensShowNoData) {
+  TDeti d;
+  const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(903);
+  ASSERT_TRUE(p->FReset(903, S("2026")));
+  p->Pole("pracovnik").SetAsInteger(d.z.nPracovnik);
+  p->Pole("riadok_deti").SetAsInteger(1);
+  p->Pole("m3").SetAsCurrency(Currency(100));
+  ASSERT_TRUE(p->FUpdate(true)) << d.t.Messages().toStdString();
+  ASSERT_TRUE(p->FRetrieve(p->nCislo_subjektu));
+  p->Hlavicka.Edit();
+  p->Pole("m4").SetAsCurrency(Currency(50));
+  ASSERT_TRUE(p->FUpdate(true)) << d.t.Messages().toStdString();
+  EXPECT_EQ(d.t.owner.Value(S("SELECT concat_ws('|', pracovnik = :p, riadok_deti, trim_scale(m3), trim_scale(m4)) "
+                              "FROM ksz.mzd_danovy_bonus"),
+                            {{S("p"), d.z.nPracovnik}})
+                .toString(),
+            S("t|1|100|50"));
+
+  TMZD_DanBonPrehlad prehlad;
+  prehlad.nZlozkaG = prehlad.nTriedaG = 903;
+  ASSERT_TRUE(prehlad.FRetrieve(QString(), false)) << d.t.Messages().toStdString();
+  ASSERT_EQ(prehlad.Hlavicka.RecordCount(), 1);
+  EXPECT_EQ(prehlad.Hlavicka.FieldByName(S("upozornenie")).AsString(), S("Priame prezeranie dát triedy nie je povolené !"));
+  EXPECT_EQ(prehlad.Hlavicka.FindField(S("m3")), nullptr);
+  EXPECT_FALSE(prehlad.mniNovy->isEnabled());
+  EXPECT_FALSE(prehlad.mniVymaz->isEnabled());
+  TMZD_DanBonForm f;
+  ASSERT_TRUE(f.FRetrieve(p->nCislo_subjektu)) << d.t.Messages().toStdString();
+  EXPECT_FALSE(f.mniNovy->isEnabled());
+  EXPECT_FALSE(f.mniKopia->isEnabled());
+  QStringList aTexty;
+  for (const QWidget* w : f.tsMain->findChildren<QWidget*>())
+    if (w->isVisibleTo(&f))
+      aTexty << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text() : w->metaObject()->className());
+  EXPECT_EQ(aTexty, QStringList{S("Priame prezeranie dát triedy nie je povolené !")});
 }
