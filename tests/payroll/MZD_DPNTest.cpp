@@ -11,6 +11,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QComboBox>
+#include <optional>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -362,4 +363,50 @@ TEST(MZD_DPN, TheOverviewOfThePayrollMonth) {
   EXPECT_EQ(Zoznam(), (QList<int>{nJun, nIny}));
   prehlad.chkAkt->setChecked(false);
   EXPECT_EQ(Zoznam(), (QList<int>{nMaj, nJun, nIny}));
+}
+
+// The days the employer pays are the delivered values of the working year and,
+// where the law changed within a year, of the payroll month: care 14 days from
+// April 2021, sickness 14 days in 2026 alone. A year not delivered has none, and
+// choosing a paid kind then says so.
+TEST(MZD_DPN, PaidDaysAreTheYearsDeliveredValues) {
+  struct TCase {
+    int nTyp, nRok, nMesiac;
+    std::optional<int> nDni;
+  } const aCases[] = {
+      {4, 2021, 3, 10}, {4, 2021, 4, 14}, {4, 2020, 12, 10}, {4, 2026, 1, 14}, {1, 2025, 12, 10},
+      {3, 2026, 1, 14}, {2, 2026, 12, 14}, {5, 2026, 6, 0},  {9, 2026, 6, 0},  {1, 2027, 1, std::nullopt},
+  };
+  TMzdyDpn d(6);
+  for (const TCase& k : aCases)
+    EXPECT_EQ(TMZD_DPNZaznam::PlateneDni(k.nTyp, k.nRok, k.nMesiac), k.nDni) << k.nTyp << "/" << k.nRok << "/" << k.nMesiac;
+
+  TMzdyDpn bez(6);
+  bez.t.owner.Exec(S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE rok = 2026 AND kod = 'dpn.platene_dni'"));
+  EXPECT_FALSE(bez.Riadok(bez.Hlavicka(6), 1, QDate(2026, 6, 1), QDate(2026, 6, 5)));
+  EXPECT_EQ(bez.t.Messages(), S("Zákonné hodnoty miezd pre rok 2026 nie sú k dispozícii, platené dni nie sú známe !"));
+}
+
+// "Prepočítať" keeps the typed days of the two bands and counts their working
+// days, hours and amounts and the other days again; zero rates of a sickness warn.
+TEST(MZD_DPN, RecountFromTypedDaysAndZeroRates) {
+  TMzdyDpn d(6);
+  const int n = d.Hlavicka(6);
+  ASSERT_TRUE(d.Riadok(n, 1, QDate(2026, 6, 3), QDate(2026, 6, 19)));
+  const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(909);
+  auto& r = dynamic_cast<TMZD_DPNZaznam&>(*p);
+  ASSERT_TRUE(r.FRetrieve(n));
+  r.Polozka.Edit();
+  r.PoleRiadku("dni_n").SetAsInteger(2);
+  r.PoleRiadku("dni_v").SetAsInteger(5);
+  r.Prepocet();
+  ASSERT_TRUE(r.FUpdate(true)) << d.t.Messages().toStdString();
+  EXPECT_EQ(d.Riadky(), S("1|14|2/5/10|2/3/8|16/24|12.3456/27.1604|24.7/135.81|A|2026-06-03|A"));
+
+  d.t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET tarif_n = 0, tarif_v = 0"));
+  d.t.prompter.aMessages.clear();
+  ASSERT_TRUE(r.FRetrieve(n) && r.FResetPolozka());
+  r.PoleRiadku("typ").SetAsInteger(3);
+  EXPECT_TRUE(r.ZvolDruh());
+  EXPECT_EQ(d.t.Messages(), S("Sadzby pre 25% a 55% sú nulové !"));
 }
