@@ -3,15 +3,11 @@
 #include "payroll/MZD_DPNZaznam.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-
-namespace {
-int MesiacMiezd() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
-} // namespace
 
 TMZD_DPNPrehlad::TMZD_DPNPrehlad() {
   Vytvor(TMZD_DPNZaznam::PopisTriedy());
@@ -40,7 +36,7 @@ bool TMZD_DPNPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMZD_DPNPrehlad::FGetFilter() {
-  const QString sMesiac = QString::number(MesiacMiezd());
+  const QString sMesiac = QString::number(GetMzdyMesiac());
   // The employee is in the register of the working year or before, and not removed
   // in it or before.
   QString s = QStringLiteral(

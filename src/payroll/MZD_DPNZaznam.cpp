@@ -18,7 +18,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 const QString sA = QStringLiteral("A");
 const QString sN = QStringLiteral("N");
 
-int MesiacMiezd() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
 int RokMiezd() { return SYS_Global->sRok.toInt(); }
 
 bool PlatenyDruh(int nTyp) { return nTyp >= 1 && nTyp <= 3; }
@@ -129,20 +128,20 @@ std::optional<int> TMZD_DPNZaznam::PlateneDni(int nTyp, int nRok, int nMesiac) {
 QString TMZD_DPNZaznam::PopisPasma55(int nTyp) {
   if (nTyp != 4)
     return S("55%");
-  return QStringLiteral("do %1.").arg(PlateneDni(4, RokMiezd(), MesiacMiezd()).value_or(0));
+  return QStringLiteral("do %1.").arg(PlateneDni(4, RokMiezd(), GetMzdyMesiac()).value_or(0));
 }
 
 QString TMZD_DPNZaznam::PopisOstatne(int nTyp) {
   if (nTyp != 4)
     return S("Ostatné");
-  return QStringLiteral("od %1.").arg(PlateneDni(4, RokMiezd(), MesiacMiezd()).value_or(0) + 1);
+  return QStringLiteral("od %1.").arg(PlateneDni(4, RokMiezd(), GetMzdyMesiac()).value_or(0) + 1);
 }
 
 bool TMZD_DPNZaznam::Uzavrety() {
   if (!Hlavicka.Active() || Hlavicka.IsEmpty())
     return false;
   const int nRok = nYearSubjekt > 0 ? nYearSubjekt : RokMiezd();
-  return nRok < RokMiezd() || Pole("mesiac").AsInteger() < MesiacMiezd();
+  return nRok < RokMiezd() || Pole("mesiac").AsInteger() < GetMzdyMesiac();
 }
 
 bool TMZD_DPNZaznam::Upravuje() const {
@@ -169,7 +168,7 @@ TMZD_DPNZaznam::THlavna TMZD_DPNZaznam::HlavnaZmluva() {
 
 TSYS_Result TMZD_DPNZaznam::Predosle(const QDate& dKoniec) {
   // The month before the payroll month, December of the year before for January.
-  const int nMesiac = MesiacMiezd();
+  const int nMesiac = GetMzdyMesiac();
   const int nRok = nMesiac <= 1 ? RokMiezd() - 1 : RokMiezd();
   TSYS_Params params{{S("p"), Pole("pracovnik").AsInteger()},
                      {S("rok"), nRok},
@@ -193,7 +192,7 @@ bool TMZD_DPNZaznam::ZvolDruh() {
     SYS_Error->SetFail(e.Text());
     return false;
   }
-  const std::optional<int> nDni = PlateneDni(Typ(), RokMiezd(), MesiacMiezd());
+  const std::optional<int> nDni = PlateneDni(Typ(), RokMiezd(), GetMzdyMesiac());
   if (!nDni) {
     SYS_Error->SetFail(QStringLiteral("Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, platené dni nie sú "
                                       "známe !")

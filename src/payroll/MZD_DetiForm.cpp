@@ -57,7 +57,7 @@ void TMZD_DetiForm::FormCreate() {
 
 bool TMZD_DetiForm::FRezim(const QString& sRezim) {
   const int nRok = SYS_Global->sRok.toInt();
-  const int nMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt();
+  const int nMesiac = GetMzdyMesiac();
   const bool bCiastka = TMZD_DetiZaznam::ZobrazitCiastku(nRok, nMesiac);
   lblCiastkaText->setVisible(bCiastka);
   lblCiastka->setVisible(bCiastka);

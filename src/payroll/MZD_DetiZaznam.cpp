@@ -111,6 +111,10 @@ bool TMZD_DetiZaznam::FBeforeUpdate() {
   return PrepocetHlavicky() && SetMzVyp(Pole("pracovnik").AsInteger(), false);
 }
 
+bool TMZD_DetiZaznam::FAfterDeletePolozka() {
+  return PrepocetHlavicky() && SetMzVyp(Pole("pracovnik").AsInteger(), false);
+}
+
 bool TMZD_DetiZaznam::FAfterResetPolozka() {
   PoleRiadku("bonus").SetAsString(S("N"));
   return true;

@@ -35,5 +35,6 @@ protected:
   bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
   bool FBeforeDeletePolozkaInTrans() override;
-  bool FAfterDeletePolozka() override { return PrepocetHlavicky(); }
+  // A child fewer changes the tax bonus: the pay is to be computed again too.
+  bool FAfterDeletePolozka() override;
 };

@@ -257,16 +257,6 @@ TEST(MZD_DPN, NewLinesDeletionsAndThePayToBeComputed) {
 
 namespace {
 
-// Chooses sText in a combo box by the arrow keys, as a user does, and leaves it as odchod says.
-void Vyber(QComboBox* p, const QString& sText, TKlavesnica::TOdchod odchod) {
-  p->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(p, Qt::Key_Home);
-  for (int i = 0; i < p->count() && p->currentText() != sText; ++i)
-    QTest::keyClick(p, Qt::Key_Down);
-  ASSERT_EQ(p->currentText(), sText);
-  QTest::keyClick(p, odchod == TKlavesnica::TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
-}
-
 QString Text(QWidget* p) { return p ? p->property("text").toString() : S("?"); }
 
 } // namespace
@@ -290,13 +280,13 @@ TEST(MZD_DPN, TypedIntoTheLineEditorAsAClerkDoes) {
     TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << d.t.Messages().toStdString();
     EXPECT_TRUE(f.DBDatum_od->Link().ReadOnly());
-    Vyber(f.DBTyp, S("Ošetrované"), odchod);
+    ASSERT_TRUE(TKlavesnica::Vyber(f.DBTyp, S("Ošetrované"), odchod));
     EXPECT_EQ(f.lbl55->text(), S("do 14."));
     EXPECT_EQ(f.lblOstatne->text(), S("od 15."));
     f.FCancel(false);
     TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << d.t.Messages().toStdString();
-    Vyber(f.DBTyp, S("Nemoc"), odchod);
+    ASSERT_TRUE(TKlavesnica::Vyber(f.DBTyp, S("Nemoc"), odchod));
     EXPECT_EQ(f.lbl55->text(), S("55%"));
     EXPECT_EQ(f.Polozka.FieldByName(S("prac_dni")).AsInteger(), 14);
     EXPECT_TRUE(f.DBTyp->Link().ReadOnly());

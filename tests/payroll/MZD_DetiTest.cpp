@@ -70,7 +70,8 @@ TEST(MZD_Deti, BirthNumberFromTheDateOfBirthAndSex) {
 }
 
 // The header counts the children and those with the bonus at each save; a birth
-// number that fails its check only warns; each save leaves the pay to be computed.
+// number that fails its check only warns; each save and each deletion of a child
+// leaves the pay to be computed.
 // A child with a tax-bonus record stays (its bonus may be unticked), one without
 // goes and the header counts again.
 TEST(MZD_Deti, CountsBonusRecordsAndDeletion) {
@@ -104,9 +105,11 @@ TEST(MZD_Deti, CountsBonusRecordsAndDeletion) {
   EXPECT_EQ(d.Hlavicka(), S("2/0"));
 
   d.t.prompter.aMessages.clear();
+  d.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
   ASSERT_TRUE(r.FRetrieve(d.nDeti));
   r.Polozka.Last();
   ASSERT_TRUE(r.FDeletePolozka(true)) << d.t.Messages().toStdString();
+  EXPECT_EQ(d.t.owner.Value(S("SELECT mz_vyp FROM ksz.mzd_zakladne_udaje")).toString(), S("N"));
   EXPECT_EQ(d.t.owner.Value(S("SELECT string_agg(meno, ',') FROM ksz.mzd_deti_polozka")).toString(), S("Nováková Eva"));
   EXPECT_EQ(d.Hlavicka(), S("1/0"));
 }
@@ -194,10 +197,7 @@ TEST(MZD_Deti, TypedIntoTheFormAsAClerkDoes) {
     TKlavesnica::Napis(f.DBMeno, S("Nováková Eva"), odchod);
     auto* pPohlavie = f.ScrollBoxR->widget()->findChild<QComboBox*>(S("pohlavie"));
     ASSERT_NE(pPohlavie, nullptr);
-    pPohlavie->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(pPohlavie, Qt::Key_End);
-    ASSERT_EQ(pPohlavie->currentText(), S("Žena"));
-    QTest::keyClick(pPohlavie, odchod == TKlavesnica::TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+    ASSERT_TRUE(TKlavesnica::Vyber(pPohlavie, S("Žena"), odchod));
     TKlavesnica::Napis(f.ScrollBoxR->widget()->findChild<QWidget*>(S("dat_nar")), S("02.01.2015"), odchod);
     TKlavesnica::Napis(f.ScrollBoxR->widget()->findChild<QWidget*>(S("rc")), S("1234"), odchod);
     auto* pBonus = f.ScrollBoxR->widget()->findChild<QCheckBox*>(S("bonus"));

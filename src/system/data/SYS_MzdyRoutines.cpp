@@ -378,3 +378,5 @@ void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMe
   TSYS_MzdyVyhladanie::SumarneHodnoty(nPracovnik, nZmluva, sRok.toInt(), nMesiac, nZostatok, nDniPn, nDniLekar,
                                       nHodinyLekar);
 }
+
+int GetMzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }

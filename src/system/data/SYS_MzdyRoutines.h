@@ -103,3 +103,9 @@ int GetDobaZamestnania(int nPracovnik, int nMesiac, int nRok, int nZmluva);
 // Vacation balance, sick-leave working days, doctor's-visit days and hours.
 void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMesiac, Currency& nZostatok,
                        Currency& nDniPn, Currency& nDniLekar, Currency& nHodinyLekar);
+
+// ---- The payroll month of the working year.
+
+// The year parameter mzdy_mesiac as a number: 1 to 12 the month being processed,
+// 13 once December is closed; 0 when the year has none.
+int GetMzdyMesiac();
