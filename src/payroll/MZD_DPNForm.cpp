@@ -153,7 +153,7 @@ void TMZD_DPNForm::FormCreate() {
 }
 
 bool TMZD_DPNForm::UpravujeRiadok() const {
-  return Polozka.State() == TDataSetState::Insert || Polozka.State() == TDataSetState::Edit;
+  return !bOprava && (Polozka.State() == TDataSetState::Insert || Polozka.State() == TDataSetState::Edit);
 }
 
 void TMZD_DPNForm::Popisy(int nTyp) {
@@ -183,7 +183,7 @@ void TMZD_DPNForm::PovolZaciatok() {
 }
 
 bool TMZD_DPNForm::FRezimPolozka(const QString& sRezim) {
-  if (sRezim == QLatin1String("I") || sRezim == QLatin1String("E")) {
+  if (!bOprava && (sRezim == QLatin1String("I") || sRezim == QLatin1String("E"))) {
     bDruhOtvoreny = true;
     Otvor(DBTyp, true);
     Popisy(0);
@@ -191,7 +191,7 @@ bool TMZD_DPNForm::FRezimPolozka(const QString& sRezim) {
     Otvor(DBZaciatok, false);
     Otvor(DBUzavrete, false);
     VSetFocus(DBTyp);
-  } else if (sRezim == QLatin1String("B")) {
+  } else {
     bDruhOtvoreny = false;
     Otvor(DBTyp, false);
     Povol(0, false);
@@ -257,10 +257,13 @@ void TMZD_DPNForm::btnOpravClick() {
     SYS_Error->SetFail(S("Záznam je v uzavretom období, oprava nie je povolená !"));
     return;
   }
+  bOprava = true;
   Polozka.Edit();
   TMZD_DPNOpravaForm dialog(*this);
   dialog.Enter();
-  if (dialog.exec() == QDialog::Accepted)
+  const bool bUlozit = dialog.exec() == QDialog::Accepted;
+  bOprava = false;
+  if (bUlozit)
     FUpdate(true);
   else
     FCancel(false);

@@ -55,5 +55,7 @@ private:
   void PovolZaciatok();
   // The kind's editor is open: the kind is still to be chosen.
   bool bDruhOtvoreny = false;
+  // The correction dialog edits the line: the line editor's handlers leave it to the dialog.
+  bool bOprava = false;
   QList<TSYS_DBCalcEdit*> aPasmo25, aPasmo55Dni, aPasmo55Suma, aOstatne;
 };

@@ -10,6 +10,7 @@
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <optional>
 #include <QDir>
@@ -297,8 +298,9 @@ TEST(MZD_DPN, TypedIntoTheLineEditorAsAClerkDoes) {
     for (const char* sPole : {"dni_n", "dni_v", "dni_ost", "dni_prac_n", "dni_prac_v", "dni_prac_ost", "suma_n", "suma_v"})
       aEditor << Text(f.ScrollBoxR->widget()->findChild<QWidget*>(S(sPole)));
     EXPECT_EQ(aEditor.join(QLatin1Char(' ')), S("3 11 3 3 7 3 37,04 298,77"));
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(f.grab().save(QDir::temp().filePath(S("kolmarx-dpn.png"))));
+    }
     TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << d.t.Messages().toStdString();
     ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse);
@@ -399,4 +401,32 @@ TEST(MZD_DPN, RecountFromTypedDaysAndZeroRates) {
   r.PoleRiadku("typ").SetAsInteger(3);
   EXPECT_TRUE(r.ZvolDruh());
   EXPECT_EQ(d.t.Messages(), S("Sadzby pre 25% a 55% sú nulové !"));
+}
+
+// In the correction dialog a period cut short of the month's end is closed and its
+// "Uzavretý" cannot be changed; one that reaches it may stay open.
+TEST(MZD_DPN, TheCorrectionClosesAPeriodCutShort) {
+  TMzdyDpn d(6);
+  const int n = d.Hlavicka(6);
+  ASSERT_TRUE(d.Riadok(n, 7, QDate(2026, 6, 22), QDate(2026, 6, 30)));
+  ASSERT_TRUE(d.Riadky().endsWith(S("|N"))) << d.Riadky().toStdString();
+  std::unique_ptr<TSYS_SubjektForm> p;
+  ASSERT_TRUE(CreateTriedaForm(909, p));
+  auto& f = dynamic_cast<TMZD_DPNForm&>(*p);
+  ASSERT_TRUE(f.FRetrieve(n));
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  bool bPovolenyNaKonci = false, bPovolenyPotom = true;
+  OnModalWindow([&](QWidget* pDialog) {
+    auto* pUzavrete = pDialog->findChild<QCheckBox*>(S("uzavrete"));
+    bPovolenyNaKonci = pUzavrete->isEnabled();
+    TKlavesnica::Napis(pDialog->findChild<QWidget*>(S("datum_do")), S("26.06.2026"), TKlavesnica::TOdchod::Tab);
+    bPovolenyPotom = pUzavrete->isEnabled();
+    QTest::mouseClick(pDialog->findChild<QPushButton*>(S("btnOk")), Qt::LeftButton);
+  });
+  f.btnOpravClick();
+  EXPECT_TRUE(bPovolenyNaKonci);
+  EXPECT_FALSE(bPovolenyPotom);
+  EXPECT_EQ(d.t.owner.Value(S("SELECT concat_ws('|', datum_do, uzavrete) FROM ksz.mzd_dnp_polozka")).toString(),
+            S("2026-06-26|A"));
+  f.hide();
 }
