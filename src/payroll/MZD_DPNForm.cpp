@@ -185,6 +185,7 @@ void TMZD_DPNForm::PovolZaciatok() {
 bool TMZD_DPNForm::FRezimPolozka(const QString& sRezim) {
   if (!bOprava && (sRezim == QLatin1String("I") || sRezim == QLatin1String("E"))) {
     bDruhOtvoreny = true;
+    nTypNaZaciatku = sRezim == QLatin1String("E") ? Polozka.FieldByName(S("typ")).AsInteger() : 0;
     Otvor(DBTyp, true);
     Popisy(0);
     Povol(0, false);
@@ -206,7 +207,7 @@ void TMZD_DPNForm::VFocusPolozka() { VSetFocus(DBTyp); }
 
 void TMZD_DPNForm::DBTypChange() {
   const int nTyp = Polozka.FieldByName(S("typ")).AsInteger();
-  if (!UpravujeRiadok() || !bDruhOtvoreny || nTyp < 1)
+  if (!UpravujeRiadok() || !bDruhOtvoreny || nTyp < 1 || nTyp == nTypNaZaciatku)
     return;
   Popisy(nTyp);
   Dpn().ZvolDruh();

@@ -55,6 +55,9 @@ private:
   void PovolZaciatok();
   // The kind's editor is open: the kind is still to be chosen.
   bool bDruhOtvoreny = false;
+  // The kind the line had when its edit began (0 for a new line): leaving the kind's
+  // editor with it unchanged chooses nothing.
+  int nTypNaZaciatku = 0;
   // The correction dialog edits the line: the line editor's handlers leave it to the dialog.
   bool bOprava = false;
   QList<TSYS_DBCalcEdit*> aPasmo25, aPasmo55Dni, aPasmo55Suma, aOstatne;

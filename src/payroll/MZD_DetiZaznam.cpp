@@ -6,6 +6,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_MzdyRoutines.h"
 
+#include <algorithm>
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -93,13 +95,23 @@ Currency TMZD_DetiZaznam::MesacnaCiastka(int nRok, int nMesiac, const Currency& 
 
 bool TMZD_DetiZaznam::PrepocetHlavicky() {
   try {
-    const TSYS_Result r = Hlavicka.Connection()->Exec(
-        S("SELECT count(*), count(*) FILTER (WHERE bonus = 'A') FROM ksz.mzd_deti_polozka WHERE cislo_subjektu = :cs"),
-        {{S("cs"), nCislo_subjektu}});
+    int nPocet = 0, nBonus = 0;
+    if (sMode == QLatin1String("I") && Ukladanie()) {
+      // A new record has the lines this save writes, no others.
+      const QVariantList aBonus = UkladaneHodnoty(S("bonus"));
+      nPocet = int(aBonus.size());
+      nBonus = int(std::count_if(aBonus.cbegin(), aBonus.cend(), [](const QVariant& v) { return v.toString() == QLatin1String("A"); }));
+    } else {
+      const TSYS_Result r = Hlavicka.Connection()->Exec(
+          S("SELECT count(*), count(*) FILTER (WHERE bonus = 'A') FROM ksz.mzd_deti_polozka WHERE cislo_subjektu = :cs"),
+          {{S("cs"), nCislo_subjektu}});
+      nPocet = int(r.AsInteger(0, 0));
+      nBonus = int(r.AsInteger(0, 1));
+    }
     if (Hlavicka.State() == TDataSetState::Browse)
       Hlavicka.Edit();
-    Pole("pocet").SetAsInteger(int(r.AsInteger(0, 0)));
-    Pole("bonus").SetAsInteger(int(r.AsInteger(0, 1)));
+    Pole("pocet").SetAsInteger(nPocet);
+    Pole("bonus").SetAsInteger(nBonus);
     return true;
   } catch (...) {
     SYS_Error->SetFail(S("Chyba pri prepočte hlavičky !\r\rChybové hlásenie:\r") + ExceptionText(std::current_exception()));

@@ -430,3 +430,17 @@ TEST(MZD_DPN, TheCorrectionClosesAPeriodCutShort) {
             S("2026-06-26|A"));
   f.hide();
 }
+
+// The pay that cannot be marked to be computed fails the line's save: nothing of it
+// stays.
+TEST(MZD_DPN, AFailedMarkOfThePayFailsTheSave) {
+  TMzdyDpn d(6);
+  const int n = d.Hlavicka(6);
+  d.t.AsOwner(S("CREATE FUNCTION ksz.mz_vyp_zlyha() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN RAISE EXCEPTION 'mz_vyp nie'; END $$;"
+                "CREATE TRIGGER mz_vyp_zlyha BEFORE UPDATE ON ksz.mzd_zakladne_udaje "
+                "FOR EACH ROW EXECUTE FUNCTION ksz.mz_vyp_zlyha()"));
+  EXPECT_FALSE(d.Riadok(n, 7, QDate(2026, 6, 1), QDate(2026, 6, 5)));
+  EXPECT_TRUE(d.t.Messages().contains(S("mz_vyp nie"))) << d.t.Messages().toStdString();
+  EXPECT_EQ(d.Riadky(), QString());
+}

@@ -285,7 +285,9 @@ bool PrepPrFond() {
 
 bool SetMzVyp(int nPracovnik, bool bVypocitana) {
   try {
-    Work().Exec(sSetMzVyp, ParametreMzVyp(nPracovnik, bVypocitana));
+    // Nobody reads its answer: inside a transaction (a record's save) it travels
+    // with the next statement, and its failure fails the transaction.
+    Work().ExecLater(sSetMzVyp, ParametreMzVyp(nPracovnik, bVypocitana));
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení príznaku vypočítanej mzdy pracovníka !"), e.Text()));
