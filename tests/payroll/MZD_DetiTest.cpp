@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -207,6 +208,9 @@ TEST(MZD_Deti, TypedIntoTheFormAsAClerkDoes) {
     TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << d.t.Messages().toStdString();
     EXPECT_FALSE(f.DBSp_datum_od->Link().ReadOnly());
+    if (odchod == TKlavesnica::TOdchod::Tab) {
+      EXPECT_TRUE(f.grab().save(QDir::temp().filePath(S("kolmarx-deti.png"))));
+    }
     sVysledok = d.Hlavicka() + S(" ") +
                 d.t.owner.Value(S("SELECT concat_ws('|', riadok, meno, pohlavie, dat_nar, rc, bonus) FROM ksz.mzd_deti_polozka"))
                     .toString();
