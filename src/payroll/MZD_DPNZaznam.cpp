@@ -299,17 +299,6 @@ Currency TMZD_DPNZaznam::DenneHodiny() {
   return Currency::Divide(nTyzdenne, Currency(5), 4, Currency::TRound::HalfUp);
 }
 
-TMZD_DPNZaznam::TPracovne TMZD_DPNZaznam::GetPracDniHodiny(const QDate& dOd, const QDate& dDo) {
-  if (!dOd.isValid() || !dDo.isValid() || dDo < dOd)
-    return TPracovne();
-  try {
-    return Pracovne(dOd, dDo, DenneHodiny());
-  } catch (...) {
-    SYS_Error->SetFail(S("Chyba pri načítaní pracovných dní !\r\r") + ExceptionText(std::current_exception()));
-    return TPracovne();
-  }
-}
-
 TMZD_DPNZaznam::TPracovne TMZD_DPNZaznam::Pracovne(const QDate& dOd, const QDate& dDo, const Currency& nDenne) {
   TPracovne t;
   if (!dOd.isValid() || !dDo.isValid() || dDo < dOd)

@@ -60,8 +60,6 @@ public:
     int nDni = 0;
     Currency nHodiny;
   };
-  // The working days and hours of the main contract from dOd to dDo inclusive.
-  TPracovne GetPracDniHodiny(const QDate& dOd, const QDate& dDo);
   // Is there any earlier open period of the line's kind (what the correction dialog
   // asks).
   bool ExistujePredosle();
@@ -103,7 +101,8 @@ private:
   void Rozdel(int nN, int nV, int nO);
   // The main contract's hours of a working day: its weekly hours over five days.
   Currency DenneHodiny();
-  // The days of type "P" or "S" from dOd to dDo, nDenne hours each; raises EKolmar.
+  // The working days and hours from dOd to dDo inclusive: the days of type "P" or
+  // "S" of the working year's calendar, nDenne hours each; raises EKolmar.
   static TPracovne Pracovne(const QDate& dOd, const QDate& dDo, const Currency& nDenne);
   bool Upravuje() const;
   void HlavickaNaUpravu();
