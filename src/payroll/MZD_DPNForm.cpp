@@ -218,27 +218,23 @@ void TMZD_DPNForm::DBTypChange() {
   Otvor(DBTyp, false);
 }
 
-void TMZD_DPNForm::DBDatum_odExit() {
+bool TMZD_DPNForm::DatumOpusteny(bool bOd) {
   if (!UpravujeRiadok() || bDruhOtvoreny)
-    return;
-  Dpn().DoplnDatum(true);
-  if (!Dpn().AktualizujRiadok(S("DBDatum_od"))) {
-    VSetFocus(DBDatum_od);
-    return;
+    return false;
+  Dpn().DoplnDatum(bOd);
+  if (!Dpn().AktualizujRiadok(bOd ? S("DBDatum_od") : S("DBDatum_do"))) {
+    VSetFocus(bOd ? DBDatum_od : DBDatum_do);
+    return false;
   }
   PovolZaciatok();
+  return true;
 }
 
+void TMZD_DPNForm::DBDatum_odExit() { DatumOpusteny(true); }
+
 void TMZD_DPNForm::DBDatum_doExit() {
-  if (!UpravujeRiadok() || bDruhOtvoreny)
-    return;
-  Dpn().DoplnDatum(false);
-  if (!Dpn().AktualizujRiadok(S("DBDatum_do"))) {
-    VSetFocus(DBDatum_do);
-    return;
-  }
-  PovolZaciatok();
-  Dpn().VypocitajDni();
+  if (DatumOpusteny(false))
+    Dpn().VypocitajDni();
 }
 
 void TMZD_DPNForm::btnPrepocetClick() {

@@ -53,6 +53,9 @@ private:
   void Povol(int nTyp, bool bDatumy);
   // "Začiatok" and "Uzavretý" as the record allows them.
   void PovolZaciatok();
+  // A date of the line edited was left (bOd: "Dátum od"): its default and checks;
+  // false when the line is not edited or the check refused (the date keeps the focus).
+  bool DatumOpusteny(bool bOd);
   // The kind's editor is open: the kind is still to be chosen.
   bool bDruhOtvoreny = false;
   // The kind the line had when its edit began (0 for a new line): leaving the kind's

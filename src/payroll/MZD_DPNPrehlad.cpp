@@ -37,11 +37,7 @@ bool TMZD_DPNPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 
 QString TMZD_DPNPrehlad::FGetFilter() {
   const QString sMesiac = QString::number(GetMzdyMesiac());
-  // The employee is in the register of the working year or before, and not removed
-  // in it or before.
-  QString s = QStringLiteral(
-      " AND pracovnik.rok <= :AKTROK: AND EXISTS (SELECT 1 FROM ksz.mzd_zakladne_udaje zu WHERE zu.cislo_subjektu = "
-      "ksz.mzd_dnp_hlavicka.pracovnik AND (coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+  QString s = TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_dnp_hlavicka.pracovnik"));
   if (chkAkt->isChecked())
     s += QStringLiteral(" AND ksz.mzd_dnp_hlavicka.mesiac = ") + sMesiac;
   if (chkNeukoncene->isChecked())

@@ -21,10 +21,7 @@ bool TMZD_DetiPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMZD_DetiPrehlad::FGetFilter() {
-  // The employee exists in the working year and is not removed in it or before.
-  return QStringLiteral(
-      " AND pracovnik.rok <= :AKTROK: AND EXISTS (SELECT 1 FROM ksz.mzd_zakladne_udaje zu WHERE zu.cislo_subjektu = "
-      "ksz.mzd_deti_hlavicka.pracovnik AND (coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+  return TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_deti_hlavicka.pracovnik"));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_DetiPrehlad);

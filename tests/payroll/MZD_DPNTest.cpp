@@ -326,7 +326,8 @@ TEST(MZD_DPN, TypedIntoTheLineEditorAsAClerkDoes) {
 }
 
 // The overview lists the payroll month's records of employees with a contract not
-// ended before it; unticking either box lists the others too.
+// ended before it; unticking either box lists the others too, but never those of
+// an employee removed from the records.
 TEST(MZD_DPN, TheOverviewOfThePayrollMonth) {
   TMzdyDpn d(6);
   const int nMaj = d.Hlavicka(5), nJun = d.Hlavicka(6);
@@ -355,6 +356,10 @@ TEST(MZD_DPN, TheOverviewOfThePayrollMonth) {
   EXPECT_EQ(Zoznam(), (QList<int>{nJun, nIny}));
   prehlad.chkAkt->setChecked(false);
   EXPECT_EQ(Zoznam(), (QList<int>{nMaj, nJun, nIny}));
+  // An employee removed from the records in the working year is listed no more.
+  d.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET rok_vymaz = 2026 WHERE cislo_subjektu = :p"),
+                 {{S("p"), iny.nPracovnik}});
+  EXPECT_EQ(Zoznam(), (QList<int>{nMaj, nJun}));
 }
 
 // The days the employer pays are the delivered values of the working year and,
