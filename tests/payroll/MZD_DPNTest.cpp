@@ -449,3 +449,23 @@ TEST(MZD_DPN, AFailedMarkOfThePayFailsTheSave) {
   EXPECT_TRUE(d.t.Messages().contains(S("mz_vyp nie"))) << d.t.Messages().toStdString();
   EXPECT_EQ(d.Riadky(), QString());
 }
+
+// The form shows the assessment period of the daily base while the payroll year is
+// open, and neither creates nor copies a record.
+TEST(MZD_DPN, TheAssessmentPeriodOfAnOpenPayrollYear) {
+  for (const char* sUzavrete : {"N", "A"}) {
+    SCOPED_TRACE(sUzavrete);
+    TMzdyDpn d(6);
+    d.t.owner.Exec(S("UPDATE ksz.uzavierky SET mzdy = :u WHERE rok = 2026"), {{S("u"), S(sUzavrete)}});
+    d.t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET od_dpn = '2025-06-01', do_dpn = '2026-05-31'"));
+    std::unique_ptr<TSYS_SubjektForm> p;
+    ASSERT_TRUE(CreateTriedaForm(909, p));
+    auto& f = dynamic_cast<TMZD_DPNForm&>(*p);
+    ASSERT_TRUE(f.FRetrieve(d.Hlavicka(6)));
+    EXPECT_EQ(f.Hlavicka.FieldByName(S("od_dpn")).AsDate(), QDate(2025, 6, 1));
+    EXPECT_EQ(f.Hlavicka.FieldByName(S("do_dpn")).AsDate(), QDate(2026, 5, 31));
+    EXPECT_EQ(f.DBOd_dpn->isVisibleTo(&f), *sUzavrete == 'N');
+    EXPECT_EQ(f.lblObdobie->isVisibleTo(&f), *sUzavrete == 'N');
+    EXPECT_FALSE(f.mniNovy->isEnabled() || f.mniKopia->isEnabled());
+  }
+}
