@@ -20,7 +20,12 @@
 --                       salary (oop_plat_13_14), the minimum health contribution
 --                       (min_odvod_zp), the health-insurance deductible amount
 --                       (odpocet_zp) and the income threshold of the tax bonus
---                       (hranica_bonusu).
+--                       (hranica_bonusu);
+--   dpn.*               the days of an absence the employer pays: platene_dni the
+--                       days of the first two bands of sickness and injuries
+--                       together, osetrovanie_dni the days of care of a family
+--                       member; a code ending _od_<m> holds the value in force
+--                       from payroll month m of the year on.
 -- A year the law has not fixed is not delivered.
 --
 -- The file is checked whole before any row is written: a faulty row stops the
@@ -321,7 +326,26 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
   (2026, 'vypocet.min_odvod_zp', '45.45', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
   (2026, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
-  (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)');
+  (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
+  (2018, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2018, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2019, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2019, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2020, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2020, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2021, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2021, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2021, 'dpn.osetrovanie_dni_od_4', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení (od 1. apríla 2021)'),
+  (2022, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2022, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2023, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2023, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2024, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2024, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2025, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2025, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
+  (2026, 'dpn.platene_dni', '14', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
+  (2026, 'dpn.osetrovanie_dni', '14', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení');
 
 DO $$
 DECLARE
@@ -344,7 +368,7 @@ BEGIN
   LOOP
     sChyba := CASE
       WHEN coalesce(r.rok, '') !~ '^20[0-9]{2}$' THEN 'rok nemá predpísaný tvar'
-      WHEN coalesce(r.kod, '') !~ '^(konfig|zalozenie|dan|zuct|vypocet)\.[a-z][a-z0-9_]*$' THEN 'kód nemá predpísaný tvar'
+      WHEN coalesce(r.kod, '') !~ '^(konfig|zalozenie|dan|zuct|vypocet|dpn)\.[a-z][a-z0-9_]*$' THEN 'kód nemá predpísaný tvar'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type IS NULL THEN 'stĺpec nie je v konfigurácii miezd'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type NOT IN ('numeric', 'character')
         THEN 'stĺpec konfigurácie miezd nie je suma ani prepínač'
@@ -357,6 +381,10 @@ BEGIN
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
              'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu')
         THEN 'kód výpočtu miezd nie je známy'
+      WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
+        THEN 'kód náhrad pri DPN nie je známy'
+      WHEN r.kod ~ '^dpn\.' AND coalesce(r.hodnota, '') !~ '^([0-9]|[12][0-9]|3[01])$'
+        THEN 'počet dní nie je celé číslo od 0 do 31'
       WHEN coalesce(r.hodnota, '') !~ '^[0-9]{1,15}(\.[0-9]{1,4})?$' THEN 'hodnota nie je nezáporné číslo so štyrmi desatinnými miestami'
       WHEN r.data_type = 'character' AND r.hodnota !~ '^[01]$' THEN 'prepínač má hodnotu 1 alebo 0'
       WHEN r.kod ~ '^(dan|zuct)\.(sadzba|delitel)' AND r.hodnota::numeric NOT BETWEEN 1 AND 100

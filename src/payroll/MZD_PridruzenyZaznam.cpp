@@ -11,9 +11,9 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // itself first keeps it (a full record's registration replaces this one's).
 bool Registruj() {
   for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy()) {
-    // A class whose own record registers itself: by an entry without a table, or
-    // by having registered first.
-    if (!*t.sHlavicka || TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
+    // A class whose own record registers itself: marked so, by an entry without a
+    // table, or by having registered first.
+    if (t.bVlastnyZaznam || !*t.sHlavicka || TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
       continue;
     TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
       if (*t.sPolozky)
@@ -33,10 +33,10 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
   static const QList<TTrieda> aTriedy = {
       {904, "TMZD_DetiForm", "ksz.mzd_deti_hlavicka",
        {"pracovnik", "pocet", "bonus", "sp_datum_od", "sp_datum_do"},
-       "ksz.mzd_deti_polozka", {"meno", "pohlavie", "dat_nar", "rc", "bonus"}},
+       "ksz.mzd_deti_polozka", {"meno", "pohlavie", "dat_nar", "rc", "bonus"}, true},
       {909, "TMZD_DPNForm", "ksz.mzd_dnp_hlavicka",
        {"pracovnik", "typ", "mesiac", "tarif_n", "tarif_v"},
-       "ksz.mzd_dnp_polozka", {"typ", "datum_od", "datum_do", "prac_dni", "dni_n", "dni_v", "dni_ost", "dni_prac_n", "dni_prac_v", "dni_prac_ost", "hod_n", "hod_v", "tarif_n", "tarif_v", "suma_n", "suma_v", "zaciatok", "dat_zac", "uzavrete"}},
+       "ksz.mzd_dnp_polozka", {"typ", "datum_od", "datum_do", "prac_dni", "dni_n", "dni_v", "dni_ost", "dni_prac_n", "dni_prac_v", "dni_prac_ost", "hod_n", "hod_v", "tarif_n", "tarif_v", "suma_n", "suma_v", "zaciatok", "dat_zac", "uzavrete"}, true},
       {910, "TMZD_DovolenkaForm", "ksz.mzd_dovolenka",
        {"pracovnik", "zmluva", "narok", "vlanajsia", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10", "m11", "m12", "cerpanie", "preplatena", "kratenie"},
        "", {}},

@@ -21,6 +21,8 @@ public:
     QStringList aHlavicka;
     const char* sPolozky;
     QStringList aPolozky;
+    // The class's own record class registers itself under the form's name.
+    bool bVlastnyZaznam = false;
   };
   explicit TMZD_PridruzenyZaznam(const TTrieda& trieda);
 

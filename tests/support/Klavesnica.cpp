@@ -1,6 +1,7 @@
 #include "support/Klavesnica.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -49,4 +50,16 @@ QString TKlavesnica::RovnakoTabAjEnter(const std::function<void(TOdchod odchod, 
   }
   EXPECT_EQ(aVysledky.first(), aVysledky.last()) << "Tab and Enter give different documents";
   return aVysledky.first();
+}
+
+bool TKlavesnica::Vyber(QComboBox* p, const QString& sText, TOdchod odchod) {
+  p->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(p, Qt::Key_Home);
+  for (int i = 0; i < p->count() && p->currentText() != sText; ++i)
+    QTest::keyClick(p, Qt::Key_Down);
+  if (p->currentText() != sText)
+    return false;
+  QTest::keyClick(p, odchod == TOdchod::Tab ? Qt::Key_Tab : Qt::Key_Return);
+  QApplication::processEvents();
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 // The keyboard of a user at a shown form: an editor takes the focus, its text is
@@ -27,4 +28,7 @@ public:
   static QString RovnakoTabAjEnter(const std::function<void(TOdchod odchod, QString& sVysledok)>& fDoklad);
   // A key with modifiers on the window of p, as a menu's shortcut hears it.
   static void Skratka(QWidget* p, int nKey, int nModifiers);
+  // Gives combo box p the focus, picks the entry sText by the arrow keys from the
+  // first one down and leaves it by odchod; false when no entry is sText.
+  static bool Vyber(QComboBox* p, const QString& sText, TOdchod odchod);
 };

@@ -281,7 +281,9 @@ bool PrepPrFond() {
 
 bool SetMzVyp(int nPracovnik, bool bVypocitana) {
   try {
-    Work().Exec(sSetMzVyp, ParametreMzVyp(nPracovnik, bVypocitana));
+    // Nobody reads its answer: inside a transaction (a record's save) it travels
+    // with the next statement, and its failure fails the transaction.
+    Work().ExecLater(sSetMzVyp, ParametreMzVyp(nPracovnik, bVypocitana));
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení príznaku vypočítanej mzdy pracovníka !"), e.Text()));
@@ -385,3 +387,4 @@ constexpr int nUlohaMiezd = 67;
 void ZamkniMzdy(int nRok) {
   Work().AdvisoryLock(TLockKind::YearJob, nUlohaMiezd * 10000 + nRok);
 }
+int GetMzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }

@@ -67,7 +67,8 @@ bool GetPracovnyFond(const QDate& dZac, const QDate& dKon, const Currency& nUvaz
 bool PrepPrFond();
 // Sets the computed-pay flag mz_vyp of employee nPracovnik to "A" (bVypocitana) or
 // "N"; an employee that does not exist changes nothing. False after a reported
-// failure.
+// failure; inside a transaction the write waits for the transaction's next
+// statement, and a failure of it then fails the transaction.
 bool SetMzVyp(int nPracovnik, bool bVypocitana);
 // Marks the pay of every employee as to be computed again (mz_vyp "N"), as a
 // change of what every pay is computed from (a wage type) asks. A failure is
@@ -112,3 +113,8 @@ void GetSumarneHodnoty(int nPracovnik, int nZmluva, const QString& sRok, int nMe
 // function holding it already takes it again without waiting. The lock travels with
 // the next statement, which raises when it cannot be taken.
 void ZamkniMzdy(int nRok);
+// ---- The payroll month of the working year.
+
+// The year parameter mzdy_mesiac as a number: 1 to 12 the month being processed,
+// 13 once December is closed; 0 when the year has none.
+int GetMzdyMesiac();

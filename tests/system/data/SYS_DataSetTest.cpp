@@ -511,6 +511,7 @@ TEST(SYS_DataSet, InMemoryTable) {
   tbl.AddField(QStringLiteral("suma"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
   tbl.AddField(QStringLiteral("datum"), TFieldType::Date).DisplayFormat = QStringLiteral("dd.mm.yyyy");
   tbl.AddField(QStringLiteral("pocet"), TFieldType::Integer).Tag = -1;
+  tbl.AddField(QStringLiteral("hodiny"), TFieldType::Float).DisplayFormat = QStringLiteral("0.0");
   tbl.CreateDataSet();
   EXPECT_TRUE(tbl.IsEmpty());
   EXPECT_TRUE(tbl.Eof() && tbl.Bof());
@@ -520,6 +521,7 @@ TEST(SYS_DataSet, InMemoryTable) {
     tbl.FieldByName(QStringLiteral("stav")).SetValue(QString::fromLatin1(s));
     tbl.FieldByName(QStringLiteral("suma")).SetValue(QStringLiteral("1234567,891"));
     tbl.FieldByName(QStringLiteral("pocet")).SetAsInteger(int(tbl.RecordCount()));
+    tbl.FieldByName(QStringLiteral("hodiny")).SetAsFloat(56.25 * double(tbl.RecordCount()));
     tbl.Post();
   }
   tbl.First();
@@ -534,9 +536,10 @@ TEST(SYS_DataSet, InMemoryTable) {
   for (tbl.First(); !tbl.Eof(); tbl.Next())
     shown << tbl.FieldByName(QStringLiteral("stav")).DisplayText() + QLatin1Char('/') +
                  tbl.FieldByName(QStringLiteral("suma")).DisplayText() + QLatin1Char('/') +
-                 tbl.FieldByName(QStringLiteral("datum")).DisplayText();
-  EXPECT_EQ(shown, QStringList({QStringLiteral("Rozúčtovaný//01.03.2026"), QStringLiteral("Zapísaný/1 234 567,89/"),
-                                QStringLiteral("Stornovaný/1 234 567,89/")}));
+                 tbl.FieldByName(QStringLiteral("datum")).DisplayText() + QLatin1Char('/') +
+                 tbl.FieldByName(QStringLiteral("hodiny")).DisplayText();
+  EXPECT_EQ(shown, QStringList({QStringLiteral("Rozúčtovaný//01.03.2026/"), QStringLiteral("Zapísaný/1 234 567,89//56,3"),
+                                QStringLiteral("Stornovaný/1 234 567,89//112,5")}));
   EXPECT_EQ(tbl.RowValue(1, 3), QVariant(1));
   EXPECT_EQ(tbl.RowText(2, 0), QStringLiteral("Stornovaný"));
   EXPECT_EQ(tbl.FieldByName(QStringLiteral("pocet")).Tag, -1);

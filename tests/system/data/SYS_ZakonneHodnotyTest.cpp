@@ -26,8 +26,9 @@ void Pridaj(QMap<int, QMap<QString, QString>>& a, int nRok, const QString& sKod,
 
 // The delivered values are the law's of each year: the statutory values of the
 // configuration 2018-2026, the income-tax bands from 2004, the first year's
-// contribution rates and switches of 2025 and 2026 and the settlement limits of 2025
-// and 2026, nothing besides; each value names its provision.
+// contribution rates and switches of 2025 and 2026, the settlement limits of 2025
+// and 2026 and the days of an absence the employer pays 2018-2026, nothing besides;
+// each value names its provision.
 TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
   TClientSession t;
   QMap<int, QMap<QString, QString>> a;
@@ -144,6 +145,15 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
   for (const auto& [sKod, sHodnota] : aVypocet)
     Pridaj(a, 2026, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
 
+  // The employer pays sick leave and injuries for the first 10 days of the
+  // incapacity, in 2026 for 14; the care of a family member is paid for 10 days,
+  // for 14 from April 2021.
+  for (int nRok = 2018; nRok <= 2026; ++nRok) {
+    Pridaj(a, nRok, QStringLiteral("dpn.platene_dni"), nRok == 2026 ? "14" : "10");
+    Pridaj(a, nRok, QStringLiteral("dpn.osetrovanie_dni"), nRok >= 2022 ? "14" : "10");
+  }
+  Pridaj(a, 2021, QStringLiteral("dpn.osetrovanie_dni_od_4"), "14");
+
   const QMap<int, QMap<QString, QString>> aDodane = Dodane(t.owner);
   EXPECT_EQ(aDodane.keys(), a.keys());
   for (auto it = a.constBegin(); it != a.constEnd(); ++it)
@@ -242,6 +252,10 @@ TEST(SYS_ZakonneHodnoty, FaultyFileStopsTheCreation) {
       {"(2026, 'dan.sadzba_15'", "(2026, 'dan.sadzba_16'", "(2026 dan.sadzba_16): kód dane nie je známy !"},
       {"(2026, 'vypocet.oop_trener'", "(2026, 'vypocet.oop_sportovec'",
        "(2026 vypocet.oop_sportovec): kód výpočtu miezd nie je známy !"},
+      {"(2021, 'dpn.osetrovanie_dni_od_4'", "(2021, 'dpn.osetrovanie_dni_od_13'",
+       "(2021 dpn.osetrovanie_dni_od_13): kód náhrad pri DPN nie je známy !"},
+      {"(2026, 'dpn.platene_dni', '14'", "(2026, 'dpn.platene_dni', '14.5'",
+       "(2026 dpn.platene_dni): počet dní nie je celé číslo od 0 do 31 !"},
       {"(2018, 'konfig.odp_dieta', '21.56', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov')",
        "(2018, 'konfig.odp_dieta', '21.56', ' ')",
        "riadok 11 (2018 konfig.odp_dieta): chýba ustanovenie zákona !"},

@@ -1,0 +1,57 @@
+#include "payroll/MZD_DPNPrehlad.h"
+
+#include "payroll/MZD_DPNZaznam.h"
+#include "payroll/MZD_ZakladnePrehlad.h"
+
+#include "system/data/SYS_MzdyRoutines.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+
+TMZD_DPNPrehlad::TMZD_DPNPrehlad() {
+  Vytvor(TMZD_DPNZaznam::PopisTriedy());
+  lblObdobie = new QLabel(MainPanel);
+  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
+  lblObdobie->move(8, 14);
+  chkAkt = new QCheckBox(QStringLiteral("zobraziť len aktuálny mesiac"), MainPanel);
+  chkAkt->setObjectName(QStringLiteral("chkAkt"));
+  chkNeukoncene = new QCheckBox(QStringLiteral("zobraziť len zamestnancov s neukončenými zmluvami"), MainPanel);
+  chkNeukoncene->setObjectName(QStringLiteral("chkNeukoncene"));
+  int nLeft = 260;
+  for (QCheckBox* p : {chkAkt, chkNeukoncene}) {
+    p->setChecked(true);
+    p->move(nLeft, 12);
+    p->adjustSize();
+    nLeft += p->width() + 20;
+    connect(p, &QCheckBox::clicked, this, &TMZD_DPNPrehlad::chkAktClick);
+  }
+  mniNovy->setEnabled(false);
+  mniVymaz->setEnabled(false);
+}
+
+bool TMZD_DPNPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
+}
+
+QString TMZD_DPNPrehlad::FGetFilter() {
+  const QString sMesiac = QString::number(GetMzdyMesiac());
+  QString s = TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_dnp_hlavicka.pracovnik"));
+  if (chkAkt->isChecked())
+    s += QStringLiteral(" AND ksz.mzd_dnp_hlavicka.mesiac = ") + sMesiac;
+  if (chkNeukoncene->isChecked())
+    s += QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.mzd_zmluvy_hlavicka zh JOIN ksz.mzd_zmluvy_polozka zp ON "
+                        "zp.cislo_subjektu = zh.cislo_subjektu WHERE zh.pracovnik = ksz.mzd_dnp_hlavicka.pracovnik "
+                        "AND (zp.ukon_ppv IS NULL OR (extract(year FROM zp.ukon_ppv) = :AKTROK: AND "
+                        "extract(month FROM zp.ukon_ppv) >= ") +
+         sMesiac + QStringLiteral(")))");
+  return s;
+}
+
+void TMZD_DPNPrehlad::chkAktClick() {
+  if (isVisible() || MainPanel->isVisible())
+    FReRetrieve();
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_DPNPrehlad);

@@ -1,0 +1,27 @@
+#include "payroll/MZD_DetiPrehlad.h"
+
+#include "payroll/MZD_DetiZaznam.h"
+#include "payroll/MZD_ZakladnePrehlad.h"
+
+#include <QAction>
+#include <QLabel>
+
+TMZD_DetiPrehlad::TMZD_DetiPrehlad() {
+  Vytvor(TMZD_DetiZaznam::PopisTriedy());
+  lblObdobie = new QLabel(MainPanel);
+  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
+  lblObdobie->move(8, 14);
+  mniNovy->setEnabled(false);
+  mniVymaz->setEnabled(false);
+}
+
+bool TMZD_DetiPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
+}
+
+QString TMZD_DetiPrehlad::FGetFilter() {
+  return TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_deti_hlavicka.pracovnik"));
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_DetiPrehlad);
