@@ -4,9 +4,9 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 
-bool TMZD_HlavnaZmluva::NastavHlavnuZmluvu(int nZmluvy) {
+bool TMZD_HlavnaZmluva::NastavHlavnuZmluvu(int nZmluvy, TPocty* pPocty) {
   try {
-    SYS_ConnectionForm->SQLConnect.Exec(
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
         QStringLiteral(
             "WITH k AS (SELECT zp.cislo_objektu, zp.zmluva, zp.zac_ppv, zp.ukon_ppv, d.refer AS druh, "
             "  coalesce(mp.pocitat_mzdu, 'N') = 'A' AS pocitat, (zp.ukon_ppv IS NULL OR "
@@ -25,10 +25,13 @@ bool TMZD_HlavnaZmluva::NastavHlavnuZmluvu(int nZmluvy) {
             "u AS (UPDATE ksz.mzd_zmluvy_polozka zp SET hlavna = CASE WHEN zp.cislo_objektu = (SELECT cislo_objektu "
             "  FROM h) THEN 'A' ELSE 'N' END WHERE zp.cislo_subjektu = :zmluvy) "
             "UPDATE ksz.mzd_zmluvy_hlavicka SET neukoncene = (SELECT count(*) FROM k WHERE otvorena), "
-            "hlavna = coalesce((SELECT zmluva FROM h), 0) WHERE cislo_subjektu = :zmluvy"),
+            "hlavna = coalesce((SELECT zmluva FROM h), 0) WHERE cislo_subjektu = :zmluvy "
+            "RETURNING neukoncene, hlavna"),
         {{QStringLiteral("zmluvy"), nZmluvy},
          {QStringLiteral("rok"), SYS_Global->sRok.toInt()},
          {QStringLiteral("mesiac"), SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt()}});
+    if (pPocty && r.RowCount() > 0)
+      *pPocty = {int(r.AsInteger(0, 0)), int(r.AsInteger(0, 1))};
     return true;
   } catch (...) {
     SYS_Error->SetFail(

@@ -7,16 +7,18 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Each class's record, by the name of its form: a record with lines where the
-// class keeps them, else the header alone.
+// class keeps them, else the header alone. A class whose own record is registered
+// by its unit keeps that one, whichever unit starts first.
 bool Registruj() {
   for (const TMZD_PridruzenyZaznam::TTrieda& t : TMZD_PridruzenyZaznam::Triedy())
-    TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
-      if (*t.sPolozky)
-        return std::make_unique<TMZD_PridruzenyZaznam>(t);
-      auto p = std::make_unique<TSYS_Zaznam>();
-      p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
-      return p;
-    });
+    if (!TSYS_ZaznamRegistry::Instance().Contains(S(t.sForm)))
+      TSYS_ZaznamRegistry::Instance().Register(S(t.sForm), [&t]() -> std::unique_ptr<TSYS_Zaznam> {
+        if (*t.sPolozky)
+          return std::make_unique<TMZD_PridruzenyZaznam>(t);
+        auto p = std::make_unique<TSYS_Zaznam>();
+        p->Popis = TMZD_PridruzenyZaznam::PopisHlavicky(t);
+        return p;
+      });
   return true;
 }
 const bool bRegistrovane = Registruj();
@@ -36,7 +38,7 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
        "", {}},
       {922, "TMZD_MzdoveUdajeForm", "ksz.mzd_mzdove_udaje_hlavicka",
        {"pracovnik", "zdr_poist", "dochod_poist", "dds_cislo_zmluvy", "pre_prac", "pre_prac_suma", "pre_podnik", "pre_podnik_suma", "pobera_dochodok", "narok_dochodok", "dochodok_datum", "invalidita", "sposob_vypl", "vypl_miesto"},
-       "", {}},
+       "ksz.mzd_mzdove_udaje_polozka", {"zmluva", "mesacna_mzda", "hodinova_mzda", "stala_zaloha", "pocitat_mzdu", "narok", "vlanajsia", "cerpanie", "preplatena", "kratenie", "zostatok", "f_rucne", "zdr", "nem", "sta", "inv", "zam", "ura", "gar", "rez", "ob_od", "ob_do", "ob_zaklad", "ob_dni", "ob_hodiny", "os_od", "os_do", "os_zaklad", "os_dni", "os_hodiny", "priem_hod_mzda", "od_dpn", "do_dpn", "pocet_dni", "vym_zakl", "mes_zakl", "den_zakl", "sposob", "posledny_vyp", "tarif_n", "tarif_v"}},
       {924, "TMZD_PracZarForm", "ksz.mzd_zmluvy_hlavicka",
        {"pracovnik", "neukoncene", "hlavna"},
        "", {}},

@@ -149,7 +149,10 @@ QString TSYS_DokladZaznam::TabulkaPolozky(int nCislo) {
   if (nTrieda < 1)
     throw EKolmar(QStringLiteral("Subjekt č. %1 nemá triedu !").arg(nCislo));
   if (nTrieda != nTabulkaTrieda) {
-    const QString sTabulka = TabulkaTriedy(nTrieda, "tabulka_polozka");
+    // The record's own class keeps its lines where its description says.
+    const QString sTabulka = nTrieda == nCislo_triedy && !PopisPolozky.Prazdny()
+                                 ? PopisPolozky.Tabulka()
+                                 : TabulkaTriedy(nTrieda, "tabulka_polozka");
     sTabulkaPolozky = CheckedIdentifier(sTabulka);
     nTabulkaTrieda = nTrieda;
     const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");

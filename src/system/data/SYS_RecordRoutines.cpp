@@ -118,6 +118,8 @@ QString TabulkaTriedy(int nTrieda, const char* sStlpec) {
 
 QString FormTriedy(int nTrieda) { return StlpecTriedy(nTrieda, "trieda_form"); }
 
+QString PrehladTriedy(int nTrieda) { return StlpecTriedy(nTrieda, "trieda_prehlad"); }
+
 QString GetPodlaObdobia(int nTrieda) {
   try {
     const TSYS_Result r = Work().Exec(QStringLiteral("SELECT podla_obdobia FROM ksz.triedy WHERE cislo_triedy = :trieda"),

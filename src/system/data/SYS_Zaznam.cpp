@@ -563,7 +563,9 @@ bool TSYS_Zaznam::Vymaz(int nCislo, const TVymaz& hooks) {
     if (trieda.RowCount() == 0)
       throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
     QStringList aTabulky{CatalogueName(trieda.AsString(0, 1))};
-    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D"))
+    // A class whose lines no form edits yet names no line table: its lines go with
+    // their header by the table's own cascade.
+    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D") && !trieda.AsString(0, 2).trimmed().isEmpty())
       aTabulky << CatalogueName(trieda.AsString(0, 2));
     for (const QString& sTabulka : aTabulky)
       c.Exec(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = :cislo").arg(sTabulka), key);
