@@ -290,8 +290,9 @@ TEST(MZD_PracZar, DeletingAContractTakesItsRecordsAlong) {
 
 // The clerk opens the employee's contracts, adds a line and types it, each editor
 // left by Tab or by Enter: the kind typed by its code proposes the type of
-// relationship, and the save does what a save by code does. Hours of 7.3 are
-// refused with the line kept in edit and nothing written. Both ways give the same.
+// relationship, the full 40 weekly hours become 0, and the save does what a save by
+// code does. Hours of 7.3 are refused with the line kept in edit and nothing
+// written. Both ways give the same.
 TEST(MZD_PracZar, TypedIntoTheFormAsAClerkDoes) {
   const QString sVysledok = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
     TZmluvy f;
@@ -320,6 +321,9 @@ TEST(MZD_PracZar, TypedIntoTheFormAsAClerkDoes) {
               S("Povolené hodnoty pre pracovný úväzok sú XX.00, XX.25, XX.50, XX.75 !"));
     EXPECT_EQ(pForm->Polozka.State(), TDataSetState::Insert);
     EXPECT_EQ(f.Vsetko(), S(sNic));
+    // The year's full weekly hours of an employment relationship are kept as 0.
+    napis(pForm->DBUvazok, "40");
+    EXPECT_EQ(pForm->Polozka.FieldByName(S("uvazok")).AsCurrency(), Currency());
     napis(pForm->DBUvazok, "37,75");
     if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(p->grab().save(QDir::temp().filePath(S("kolmarx-pracovne-zaradenie.png"))));

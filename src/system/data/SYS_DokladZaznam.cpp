@@ -200,7 +200,19 @@ bool TSYS_DokladZaznam::FRetrieve(int npCS) {
   }
 }
 
+QList<TSYS_Connection::TRead> TSYS_DokladZaznam::CitaniaNacitania(int npCS) const {
+  QList<TSYS_Connection::TRead> a = TSYS_Zaznam::CitaniaNacitania(npCS);
+  // The lines as OpenPolozka reads them, when the lines are to be read.
+  if (!bLenHlavicka && !Polozka.SQL.isEmpty()) {
+    TSYS_Params params = Polozka.Params;
+    params.Set(sCisloSubjektu, npCS);
+    a.append({Polozka.SQL.join(QLatin1Char('\n')), params, {}, {}});
+  }
+  return a;
+}
+
 bool TSYS_DokladZaznam::FRetrieveHlavicka(int npCS) {
+  const QScopedValueRollback<bool> lenHlavicka(bLenHlavicka, true);
   DropPolozka();
   Polozka.Close();
   return TSYS_Zaznam::FRetrieve(npCS);

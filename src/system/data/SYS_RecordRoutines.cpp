@@ -148,11 +148,15 @@ int GetTriedaZlozky(int nZlozka) {
   }
 }
 
+const QString& ZlozkaSubjektuSql() {
+  static const QString s = QStringLiteral("SELECT zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo");
+  return s;
+}
+
 int GetZlozkaSubjektu(int nCislo) {
   try {
     return Work()
-        .Value(QStringLiteral("SELECT zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
-               {{QStringLiteral("cislo"), nCislo}})
+        .Value(ZlozkaSubjektuSql(), {{QStringLiteral("cislo"), nCislo}})
         .toInt();
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri načítaní čísla zložky podľa čísla subjektu !"), e);

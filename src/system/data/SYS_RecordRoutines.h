@@ -27,6 +27,9 @@ QString PrehladTriedy(int nTrieda);
 QString GetPodlaObdobia(int nTrieda);
 int GetTriedaZlozky(int nZlozka);
 int GetZlozkaSubjektu(int nCislo);
+// The statement GetZlozkaSubjektu reads by (its parameter :cislo), for a caller that
+// asks it ahead of its turn.
+const QString& ZlozkaSubjektuSql();
 int GetTriedaSubjektu(int nCislo);
 // The year of the record's register row; 0 for a record of no year.
 int GetRokSubjektu(int nCislo);

@@ -243,15 +243,23 @@ bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::
 
 // ---- load and reset
 
+QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaNacitania(int npCS) const {
+  return {{ZlozkaSubjektuSql(), {{QStringLiteral("cislo"), npCS}}, {}, {}},
+          {sVerzia, {{QStringLiteral("cs"), npCS}}, {}, {}}};
+}
+
 bool TSYS_Zaznam::FRetrieve(int npCS) {
   TSYS_WaitCursor cursor;
+  TSYS_Connection& c = *Hlavicka.Connection();
   try {
     Hlavicka.Close();
     Hlavicka.SetParam(sCisloSubjektu, npCS);
+    c.ReadAhead(CitaniaNacitania(npCS));
     Hlavicka.Open();
     if (Hlavicka.IsEmpty()) {
       SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nCislo_triedy));
       Hlavicka.Close();
+      c.ForgetReadAhead(); // nobody asks them now
       return false;
     }
     nCislo_subjektu = npCS;
@@ -265,6 +273,7 @@ bool TSYS_Zaznam::FRetrieve(int npCS) {
       pPohlad->FZaznamZobrazeny();
     return bOk;
   } catch (...) {
+    c.ForgetReadAhead();
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(npCS),
                                 ExceptionText(std::current_exception())));
     return false;
