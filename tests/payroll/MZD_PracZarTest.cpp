@@ -6,6 +6,7 @@
 #include "support/QStringPrint.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QDir>
 #include <QTest>
@@ -335,4 +336,64 @@ TEST(MZD_PracZar, TypedIntoTheFormAsAClerkDoes) {
     p->hide();
   });
   EXPECT_EQ(sVysledok, S(sNovaZmluva));
+}
+
+// The switches of a new line in the form follow each other as the clerk sets them:
+// an agreement on work activity offers seasonal work and the agreements' item;
+// seasonal work claims that item and closes it, a coach is no seasonal worker; an
+// employment relationship proposes its type, which irregular income clears along
+// with the relief, opening the manual report; without fixed hours the hours are 0
+// and closed. Seasonal work paid as irregular income is refused at the save.
+TEST(MZD_PracZar, TheSwitchesFollowEachOther) {
+  TZmluvy f;
+  TMZD_PracZarForm form;
+  ASSERT_TRUE(form.FRetrieve(f.z.nZmluvy)) << f.t.Messages().toStdString();
+  ASSERT_TRUE(form.FResetPolozka()) << f.t.Messages().toStdString();
+  TSYS_DataSet& r = form.Polozka;
+  const auto pole = [&r](const char* s) { return r.FieldByName(S(s)).AsString(); };
+  const auto nastav = [&r](const char* s, const char* sHodnota) { r.FieldByName(S(s)).SetAsString(S(sHodnota)); };
+  const auto otvoreny = [](TSYS_DataEditor* p) { return p->Link().CanModify(); };
+  r.FieldByName(S("zmluva")).SetAsInteger(1);
+  r.FieldByName(S("utvar")).SetAsInteger(f.nUtvar);
+  r.FieldByName(S("zac_ppv")).SetAsDate(QDate(2026, 3, 1));
+
+  form.FillLookup(&r, S("druh_ppv"), f.m.Druh(S("004")));
+  EXPECT_TRUE(otvoreny(form.DBSezonna_praca));
+  EXPECT_TRUE(otvoreny(form.DBVynimka_DP));
+  EXPECT_FALSE(otvoreny(form.DBDlho_nezam));
+  EXPECT_FALSE(otvoreny(form.DBUplatnit_zp));
+  EXPECT_EQ(pole("typ_zampom"), QString());
+  nastav("sezonna_praca", "A");
+  EXPECT_EQ(pole("vynimka_dp"), S("A"));
+  EXPECT_FALSE(otvoreny(form.DBVynimka_DP));
+  nastav("trener", "A");
+  EXPECT_EQ(pole("sezonna_praca") + pole("vynimka_dp"), S("NN"));
+  EXPECT_TRUE(otvoreny(form.DBVynimka_DP));
+  nastav("vynimka_dp", "A");
+  EXPECT_EQ(pole("neuplatnit_min_odvod_zp") + pole("trener"), S("AN"));
+
+  form.FillLookup(&r, S("druh_ppv"), f.m.Druh(S("001")));
+  EXPECT_EQ(pole("typ_zampom") + pole("vynimka_dp") + pole("neuplatnit_min_odvod_zp"), S("2NN"));
+  EXPECT_TRUE(otvoreny(form.DBDlho_nezam));
+  EXPECT_FALSE(otvoreny(form.DBVynimka_DP));
+  nastav("np", "A");
+  EXPECT_EQ(pole("typ_zampom") + pole("dlho_nezam"), S("N"));
+  EXPECT_FALSE(otvoreny(form.DBDlho_nezam));
+  EXPECT_TRUE(otvoreny(form.DBVpp_rucne));
+  nastav("vpp_rucne", "A");
+  nastav("np", "N");
+  EXPECT_EQ(pole("vpp_rucne"), S("N"));
+  EXPECT_FALSE(otvoreny(form.DBVpp_rucne));
+  r.FieldByName(S("uvazok")).SetAsCurrency(Currency(20));
+  nastav("bez_uvazku", "A");
+  EXPECT_EQ(r.FieldByName(S("uvazok")).AsCurrency(), Currency());
+  EXPECT_FALSE(otvoreny(form.DBUvazok));
+
+  nastav("typ_zampom", "2");
+  nastav("sezonna_praca", "A");
+  nastav("np", "A");
+  EXPECT_FALSE(form.FUpdate(true));
+  EXPECT_EQ(f.t.MessageTexts().value(f.t.MessageTexts().size() - 1),
+            S("Dohodu o pracovnej činnosti na výkon sezónnej práce je povolené nahrať len ako pravidelný príjem !"));
+  EXPECT_EQ(f.Vsetko(), S(sNic));
 }
