@@ -269,6 +269,8 @@ bool TSYS_Zaznam::FRetrieve(int npCS) {
     nTS = ReadTS(false, &nRok);
     nYearSubjekt = nRok;
     const bool bOk = Hook(&TSYS_Zaznam::FAfterRetrieve, &TSYS_ZaznamPohlad::FAfterRetrieve);
+    if (!bOk)
+      c.ForgetReadAhead(); // a document that stops here reads no lines
     if (pPohlad)
       pPohlad->FZaznamZobrazeny();
     return bOk;
