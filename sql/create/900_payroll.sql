@@ -893,3 +893,16 @@ VALUES (93301, 933, 'ksz.mzd_zrazky_polozka.dm', 'ksz.mzd_zrazky_polozka.dm', 'M
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (93301, 908), (93401, 908), (92901, 10)
 ON CONFLICT DO NOTHING;
+-- The contracts' record form (class 924) edits the lines of an employee's contracts
+-- record; a line picks its unit (folder 3), its kind of relationship (913), its
+-- profession (914) and the reason of its end (915).
+UPDATE ksz.triedy SET trieda_form = 'TMZD_PracZarForm', tabulka_polozka = 'ksz.mzd_zmluvy_polozka'
+ WHERE cislo_triedy = 924;
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (92401, 924, 'ksz.mzd_zmluvy_polozka.utvar', 'ksz.mzd_zmluvy_polozka.utvar', 'Pracovné zaradenie', 'P'),
+       (92402, 924, 'ksz.mzd_zmluvy_polozka.druh_ppv', 'ksz.mzd_zmluvy_polozka.druh_ppv', 'Pracovné zaradenie', 'P'),
+       (92403, 924, 'ksz.mzd_zmluvy_polozka.profesia', 'ksz.mzd_zmluvy_polozka.profesia', 'Pracovné zaradenie', 'P'),
+       (92404, 924, 'ksz.mzd_zmluvy_polozka.dovod', 'ksz.mzd_zmluvy_polozka.dovod', 'Pracovné zaradenie', 'P')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (92401, 3), (92402, 913), (92403, 914), (92404, 915) ON CONFLICT DO NOTHING;

@@ -26,17 +26,20 @@ QString Oznacenie(const QString& sZmluvy) {
             "u AS (UPDATE ksz.mzd_zmluvy_polozka zp SET hlavna = CASE WHEN zp.cislo_objektu = (SELECT cislo_objektu "
             "  FROM h) THEN 'A' ELSE 'N' END WHERE zp.cislo_subjektu = %1) "
             "UPDATE ksz.mzd_zmluvy_hlavicka SET neukoncene = (SELECT count(*) FROM k WHERE otvorena), "
-            "hlavna = coalesce((SELECT zmluva FROM h), 0) WHERE cislo_subjektu = %1")
+            "hlavna = coalesce((SELECT zmluva FROM h), 0) WHERE cislo_subjektu = %1 "
+            "RETURNING neukoncene, hlavna")
       .arg(sZmluvy);
 }
 
-bool Oznac(const QString& sZmluvy, const QString& sParameter, int nCislo) {
+bool Oznac(const QString& sZmluvy, const QString& sParameter, int nCislo, TMZD_HlavnaZmluva::TPocty* pPocty) {
   try {
-    SYS_ConnectionForm->SQLConnect.Exec(
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
         Oznacenie(sZmluvy),
         {{sParameter, nCislo},
          {QStringLiteral("rok"), SYS_Global->sRok.toInt()},
          {QStringLiteral("mesiac"), SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt()}});
+    if (pPocty && r.RowCount() > 0)
+      *pPocty = {int(r.AsInteger(0, 0)), int(r.AsInteger(0, 1))};
     return true;
   } catch (...) {
     SYS_Error->SetFail(
@@ -47,12 +50,12 @@ bool Oznac(const QString& sZmluvy, const QString& sParameter, int nCislo) {
 
 } // namespace
 
-bool TMZD_HlavnaZmluva::NastavHlavnuZmluvu(int nZmluvy) {
-  return Oznac(QStringLiteral(":zmluvy"), QStringLiteral("zmluvy"), nZmluvy);
+bool TMZD_HlavnaZmluva::NastavHlavnuZmluvu(int nZmluvy, TPocty* pPocty) {
+  return Oznac(QStringLiteral(":zmluvy"), QStringLiteral("zmluvy"), nZmluvy, pPocty);
 }
 
 bool TMZD_HlavnaZmluva::NastavHlavnuZmluvuPracovnika(int nPracovnik) {
   return Oznac(QStringLiteral("(SELECT cislo_subjektu FROM ksz.mzd_zmluvy_hlavicka WHERE pracovnik = :pracovnik "
                               "ORDER BY cislo_subjektu LIMIT 1)"),
-               QStringLiteral("pracovnik"), nPracovnik);
+               QStringLiteral("pracovnik"), nPracovnik, nullptr);
 }

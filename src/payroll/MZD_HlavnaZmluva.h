@@ -15,10 +15,15 @@
 // after the lines are written, and so does a line's deletion.
 class TMZD_HlavnaZmluva {
 public:
+  // The record's counts as the statement stored them.
+  struct TPocty {
+    int nNeukoncene = 0;
+    int nHlavna = 0; // the main contract's number, 0 without lines
+  };
   // Marks the main contract of contracts record nZmluvy in one statement, inside the
-  // caller's transaction. False after the failure "Chyba pri nastavení hlavnej
-  // zmluvy !" was reported.
-  static bool NastavHlavnuZmluvu(int nZmluvy);
+  // caller's transaction; pPocty gets the counts written to the record's header. False
+  // after the failure "Chyba pri nastavení hlavnej zmluvy !" was reported.
+  static bool NastavHlavnuZmluvu(int nZmluvy, TPocty* pPocty = nullptr);
   // The same for the contracts record of employee nPracovnik (none: nothing).
   static bool NastavHlavnuZmluvuPracovnika(int nPracovnik);
 };

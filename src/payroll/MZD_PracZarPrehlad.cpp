@@ -2,14 +2,13 @@
 
 #include "payroll/FNC_MzdImportIcpvForm.h"
 #include "payroll/MZD_ImportIcpv.h"
+#include "payroll/MZD_PracZarZaznam.h"
 #include "system/core/SYS_Error.h"
 
 #include <QAction>
 
 TMZD_PracZarPrehlad::TMZD_PracZarPrehlad() {
-  Vytvor(TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.mzd_zmluvy_hlavicka"))
-             .Odkaz(QStringLiteral("pracovnik"))
-             .Stlpce({QStringLiteral("neukoncene"), QStringLiteral("hlavna")})
+  Vytvor(TMZD_PracZarZaznam::PopisTriedy()
              .Zoznam(QStringLiteral("pracovnik_refer"), QStringLiteral("Číslo"), 80)
              .Zoznam(QStringLiteral("pracovnik_nazov"), QStringLiteral("Pracovník"), 260)
              .Zoznam(QStringLiteral("neukoncene"), QStringLiteral("Neukon. zml."), 90)

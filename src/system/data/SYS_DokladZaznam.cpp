@@ -149,7 +149,10 @@ QString TSYS_DokladZaznam::TabulkaPolozky(int nCislo) {
   if (nTrieda < 1)
     throw EKolmar(QStringLiteral("Subjekt č. %1 nemá triedu !").arg(nCislo));
   if (nTrieda != nTabulkaTrieda) {
-    const QString sTabulka = TabulkaTriedy(nTrieda, "tabulka_polozka");
+    // The record's own class keeps its lines where its description says.
+    const QString sTabulka = nTrieda == nCislo_triedy && !PopisPolozky.Prazdny()
+                                 ? PopisPolozky.Tabulka()
+                                 : TabulkaTriedy(nTrieda, "tabulka_polozka");
     sTabulkaPolozky = CheckedIdentifier(sTabulka);
     nTabulkaTrieda = nTrieda;
     const QString sRecord = QStringLiteral(" WHERE ") + sTabulkaPolozky + QStringLiteral(".cislo_subjektu = :cs");
@@ -197,7 +200,19 @@ bool TSYS_DokladZaznam::FRetrieve(int npCS) {
   }
 }
 
+QList<TSYS_Connection::TRead> TSYS_DokladZaznam::CitaniaNacitania(int npCS) const {
+  QList<TSYS_Connection::TRead> a = TSYS_Zaznam::CitaniaNacitania(npCS);
+  // The lines as OpenPolozka reads them, when the lines are to be read.
+  if (!bLenHlavicka && !Polozka.SQL.isEmpty()) {
+    TSYS_Params params = Polozka.Params;
+    params.Set(sCisloSubjektu, npCS);
+    a.append({Polozka.SQL.join(QLatin1Char('\n')), params, {}, {}});
+  }
+  return a;
+}
+
 bool TSYS_DokladZaznam::FRetrieveHlavicka(int npCS) {
+  const QScopedValueRollback<bool> lenHlavicka(bLenHlavicka, true);
   DropPolozka();
   Polozka.Close();
   return TSYS_Zaznam::FRetrieve(npCS);

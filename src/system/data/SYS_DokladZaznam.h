@@ -109,6 +109,7 @@ protected:
   // line's field to correct; false.
   bool OdmietniPolozku(const QString& sText, const QString& sPole);
 
+  QList<TSYS_Connection::TRead> CitaniaNacitania(int npCS) const override;
   void WriteDetail(bool bKontrola) override;
   void ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) override;
   void CommitDetail() override;
@@ -161,6 +162,7 @@ private:
   // with, when it reads one; empty when it reads none.
   QString NextRiadokVopred();
 
+  bool bLenHlavicka = false;           // the load reads the header alone
   bool bRiadokUkladany = false;        // the running save writes an edited line
   int nZapisane = 0;                   // the lines the running save wrote
   bool bZapisanyAktualny = false;      // ... one line, the current one

@@ -118,6 +118,8 @@ QString TabulkaTriedy(int nTrieda, const char* sStlpec) {
 
 QString FormTriedy(int nTrieda) { return StlpecTriedy(nTrieda, "trieda_form"); }
 
+QString PrehladTriedy(int nTrieda) { return StlpecTriedy(nTrieda, "trieda_prehlad"); }
+
 QString GetPodlaObdobia(int nTrieda) {
   try {
     const TSYS_Result r = Work().Exec(QStringLiteral("SELECT podla_obdobia FROM ksz.triedy WHERE cislo_triedy = :trieda"),
@@ -146,11 +148,15 @@ int GetTriedaZlozky(int nZlozka) {
   }
 }
 
+const QString& ZlozkaSubjektuSql() {
+  static const QString s = QStringLiteral("SELECT zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo");
+  return s;
+}
+
 int GetZlozkaSubjektu(int nCislo) {
   try {
     return Work()
-        .Value(QStringLiteral("SELECT zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
-               {{QStringLiteral("cislo"), nCislo}})
+        .Value(ZlozkaSubjektuSql(), {{QStringLiteral("cislo"), nCislo}})
         .toInt();
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri načítaní čísla zložky podľa čísla subjektu !"), e);

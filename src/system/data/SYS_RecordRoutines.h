@@ -22,9 +22,14 @@ QString TabulkaTriedy(int nTrieda, const char* sStlpec);
 // The name of class nTrieda's form in the catalogue (trieda_form), as it stands, kept
 // with the tables for the session. Raises when the class does not exist.
 QString FormTriedy(int nTrieda);
+// Its overview class (ksz.triedy.trieda_prehlad), trimmed; empty when it has none.
+QString PrehladTriedy(int nTrieda);
 QString GetPodlaObdobia(int nTrieda);
 int GetTriedaZlozky(int nZlozka);
 int GetZlozkaSubjektu(int nCislo);
+// The statement GetZlozkaSubjektu reads by (its parameter :cislo), for a caller that
+// asks it ahead of its turn.
+const QString& ZlozkaSubjektuSql();
 int GetTriedaSubjektu(int nCislo);
 // The year of the record's register row; 0 for a record of no year.
 int GetRokSubjektu(int nCislo);

@@ -243,15 +243,23 @@ bool TSYS_Zaznam::Hook(bool (TSYS_Zaznam::*fZaznam)(), bool (TSYS_ZaznamPohlad::
 
 // ---- load and reset
 
+QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaNacitania(int npCS) const {
+  return {{ZlozkaSubjektuSql(), {{QStringLiteral("cislo"), npCS}}, {}, {}},
+          {sVerzia, {{QStringLiteral("cs"), npCS}}, {}, {}}};
+}
+
 bool TSYS_Zaznam::FRetrieve(int npCS) {
   TSYS_WaitCursor cursor;
+  TSYS_Connection& c = *Hlavicka.Connection();
   try {
     Hlavicka.Close();
     Hlavicka.SetParam(sCisloSubjektu, npCS);
+    c.ReadAhead(CitaniaNacitania(npCS));
     Hlavicka.Open();
     if (Hlavicka.IsEmpty()) {
       SYS_Error->SetFail(QStringLiteral("Chyba - počet načítaných záznamov je 0 (trieda %1) !").arg(nCislo_triedy));
       Hlavicka.Close();
+      c.ForgetReadAhead(); // nobody asks them now
       return false;
     }
     nCislo_subjektu = npCS;
@@ -261,10 +269,13 @@ bool TSYS_Zaznam::FRetrieve(int npCS) {
     nTS = ReadTS(false, &nRok);
     nYearSubjekt = nRok;
     const bool bOk = Hook(&TSYS_Zaznam::FAfterRetrieve, &TSYS_ZaznamPohlad::FAfterRetrieve);
+    if (!bOk)
+      c.ForgetReadAhead(); // a document that stops here reads no lines
     if (pPohlad)
       pPohlad->FZaznamZobrazeny();
     return bOk;
   } catch (...) {
+    c.ForgetReadAhead();
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní záznamu pre subjekt %1 !").arg(npCS),
                                 ExceptionText(std::current_exception())));
     return false;
@@ -563,7 +574,9 @@ bool TSYS_Zaznam::Vymaz(int nCislo, const TVymaz& hooks) {
     if (trieda.RowCount() == 0)
       throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
     QStringList aTabulky{CatalogueName(trieda.AsString(0, 1))};
-    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D"))
+    // A class whose lines no form edits yet names no line table: its lines go with
+    // their header by the table's own cascade.
+    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D") && !trieda.AsString(0, 2).trimmed().isEmpty())
       aTabulky << CatalogueName(trieda.AsString(0, 2));
     for (const QString& sTabulka : aTabulky)
       c.Exec(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = :cislo").arg(sTabulka), key);

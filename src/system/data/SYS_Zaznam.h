@@ -146,6 +146,9 @@ protected:
     (void)c, (void)zije;
   }
   virtual void CommitDetail() {}
+  // What a load of record npCS reads after its header (its folder and version, a
+  // document's lines): asked ahead, they travel with the header's read.
+  virtual QList<TSYS_Connection::TRead> CitaniaNacitania(int npCS) const;
   // How many records numbered by their folder the save writes besides the register
   // row (a VAT record per line): their numbers are reserved in one trip with the
   // record's own, so that no insert waits for its number.

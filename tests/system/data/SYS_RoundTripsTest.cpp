@@ -78,7 +78,8 @@ TEST(SYS_RoundTrips, RecordSaveAndLoad) {
     const char* sCena; // trips/statements/statements without the savepoint guards
   } aCases[] = {
       {"a new record reset and saved", [&] { novy(QStringLiteral("Druhý")); }, "3/11/11"},
-      {"a record loaded", [&] { ASSERT_TRUE(z->FRetrieve(nCislo)) << k.s.Messages().toStdString(); }, "3/3/3"},
+      // Its folder and version travel with the header's read.
+      {"a record loaded", [&] { ASSERT_TRUE(z->FRetrieve(nCislo)) << k.s.Messages().toStdString(); }, "1/3/3"},
       {"the loaded record changed and saved",
        [&] {
          z->Hlavicka.Edit();

@@ -523,13 +523,20 @@ std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda) {
 }
 
 // A class with a record class keeps its delete rules there: its records go without
-// any window. Other classes delete through their overview and its hooks.
+// any window. Other classes delete through their overview and its hooks; a class
+// with neither (records only code writes, as a computation's results) has no rules
+// beyond the framework's own.
 bool DeleteSubjekt(int nCislo) {
   const QString sRefer = GetReferSubjektu(nCislo);
   try {
     const int nTrieda = GetTriedaSubjektu(nCislo);
     if (const std::unique_ptr<TSYS_Zaznam> pZaznam = NajdiTriedaZaznam(nTrieda)) {
       if (!pZaznam->FDelete(nCislo))
+        throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
+      return true;
+    }
+    if (PrehladTriedy(nTrieda).isEmpty()) {
+      if (!TSYS_Zaznam::Vymaz(nCislo, {}))
         throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
       return true;
     }
