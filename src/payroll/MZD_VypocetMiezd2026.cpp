@@ -377,4 +377,12 @@ void TMZD_VypocetMiezd2026::UlozZmluvu() {
   TMZD_UvazokZaznam::Vypln(*pUvazok, *this);
   if (!pUvazok->FUpdate(true, sRok))
     throw EKolmar(sChyba);
+  // The record's writes that wait for the next statement go now, so that their
+  // failure is this record's.
+  try {
+    pUvazok->Hlavicka.Connection()->Flush();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    throw EKolmar(sChyba);
+  }
 }

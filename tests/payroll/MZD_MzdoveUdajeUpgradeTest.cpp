@@ -61,7 +61,8 @@ TEST(MZD_MzdoveUdajeUpgrade, BringsTheWageDataOfANewDatabase) {
   const auto z = m.Zamestnanec(S("NOVAK"));
   const auto iny = m.Zamestnanec(S("HORVAT"));
   const int nMiesto = m.Register(919, 2026, S("002"));
-  owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_hlavicka SET vypl_miesto = :v WHERE cislo_subjektu = :m"),
+  owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_hlavicka SET sposob_vypl = NULL, "
+               "vypl_miesto = CASE WHEN cislo_subjektu = :m THEN CAST(:v AS integer) END"),
              {{S("v"), nMiesto}, {S("m"), iny.nMzdoveUdaje}});
   const auto udaje = [&] {
     return owner

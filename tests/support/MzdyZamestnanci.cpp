@@ -38,7 +38,11 @@ TMzdyZamestnanci::TZamestnanec TMzdyZamestnanci::Zamestnanec(const QString& sRef
   t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik, neukoncene, hlavna) VALUES (:z, :p, 0, 0)"),
                {{S("z"), z.nZmluvy}, {S("p"), z.nPracovnik}});
   z.nMzdoveUdaje = Register(922, 2026, sRefer);
-  t.owner.Exec(S("INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik) VALUES (:m, :p)"),
+  // The payment method and pay point "001", as a new employee's wage data get them.
+  t.owner.Exec(S("INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik, sposob_vypl, vypl_miesto, "
+                 "pobera_dochodok, narok_dochodok) VALUES (:m, :p, (SELECT cislo_subjektu FROM ksz.subjekty "
+                 "WHERE zlozka = 917 AND refer = '001'), (SELECT cislo_subjektu FROM ksz.subjekty "
+                 "WHERE zlozka = 919 AND refer = '001'), 'N', 'N')"),
                {{S("m"), z.nMzdoveUdaje}, {S("p"), z.nPracovnik}});
   return z;
 }
