@@ -122,6 +122,7 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("vat")},
       {QStringLiteral("invoices")},
       {QStringLiteral("payroll")},
+      {QStringLiteral("assets")},
       // The reports: the financial statements, the ledger reports, the money books and
       // the VAT reports read the modules and not one another.
       {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
