@@ -1,0 +1,9 @@
+#pragma once
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+// The overview of the building classification, by code.
+class TMAJ_StavbyPrehlad : public TSYS_PrehladGridForm {
+  Q_OBJECT
+public:
+  TMAJ_StavbyPrehlad();
+};
