@@ -1,3 +1,4 @@
+#include "assets/MAJ_ObdobieMajetku.h"
 #include "assets/MAJ_Odpisy.h"
 #include "support/QStringPrint.h"
 
@@ -190,4 +191,15 @@ TEST(MAJ_Odpisy, MonthlyAccountingDepreciationRoundsUpToTenCentsWithinWhatIsLeft
     EXPECT_EQ(GetMesacnyUctovnyOdpis(QString::fromLatin1(p.sSposob), C(p.sCena), C(p.sSadzba), C(p.sOpravky)),
               C(p.sOdpis));
   }
+}
+
+TEST(MAJ_Odpisy, CaptionOfTheAssetPeriod) {
+  const char* aPripady[][4] = {
+      {"3", "N", "2025", "Aktuálne obdobie: marec 2025"},
+      {"13", "N", "2025", "Aktuálne obdobie: rok 2025"},
+      {"13", "A", "2025", "Aktuálne obdobie majetku je uzavreté."},
+  };
+  for (const auto& p : aPripady)
+    EXPECT_EQ(TextObdobiaMajetku(QString::fromLatin1(p[0]), QString::fromLatin1(p[1]), QString::fromLatin1(p[2])),
+              QString::fromUtf8(p[3]));
 }
