@@ -45,20 +45,23 @@ QStringList TMAJ_UctPohybZaznam::PolozkyPohybu(TSYS_Connection& c, int nPohyb) {
   return a;
 }
 
+bool TMAJ_UctPohybZaznam::InyPravidloParu() {
+  return Hlavicka.Connection()
+             ->Exec(QStringLiteral("SELECT 1 FROM ksz.maj_uctovanie_pohybov WHERE maj_pohyb = :pohyb AND "
+                                   "maj_odbor = :odbor AND cislo_subjektu <> :cs"),
+                    {{QStringLiteral("pohyb"), Pole("maj_pohyb").AsInteger()},
+                     {QStringLiteral("odbor"), Pole("maj_odbor").AsInteger()},
+                     {QStringLiteral("cs"), nCislo_subjektu}})
+             .RowCount() > 0;
+}
+
 bool TMAJ_UctPohybZaznam::FKontrola() {
   const int nPohyb = Pole("maj_pohyb").AsInteger();
   QStringList aPolozky;
   try {
     TSYS_Connection& c = *Hlavicka.Connection();
-    const bool bExistuje =
-        c.Exec(QStringLiteral("SELECT 1 FROM ksz.maj_uctovanie_pohybov WHERE maj_pohyb = :pohyb AND maj_odbor = :odbor "
-                              "AND cislo_subjektu <> :cs"),
-               {{QStringLiteral("pohyb"), nPohyb},
-                {QStringLiteral("odbor"), Pole("maj_odbor").AsInteger()},
-                {QStringLiteral("cs"), nCislo_subjektu}})
-            .RowCount() > 0;
-    if (bExistuje)
-      return Odmietni(QStringLiteral("Táto kombinácia pohybu a odboru už existuje !"), QStringLiteral("maj_pohyb"));
+    if (InyPravidloParu())
+      return Odmietni(sDuplicita, QStringLiteral("maj_pohyb"));
     // The kind's items as they stand now, whatever the form was shown.
     aPolozky = PolozkyPohybu(c, nPohyb);
   } catch (...) {

@@ -19,4 +19,9 @@ public:
 
 protected:
   bool FKontrola() override;
+
+private:
+  static inline const QString sDuplicita = QStringLiteral("Táto kombinácia pohybu a odboru už existuje !");
+  // Another rule of the record's pair exists; raises on a database error.
+  bool InyPravidloParu();
 };

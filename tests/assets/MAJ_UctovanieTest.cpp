@@ -109,6 +109,18 @@ TEST(MAJ_Uctovanie, MovementWritesOneRecordPerNonZeroItem) {
   EXPECT_TRUE(UlozUctovnyZaznamMajetku(m.Pohyb(nNeuctovny), {C("1000")}));
   EXPECT_EQ(m.Zaznamy(), S("61:1:12000.00:022100:042100:Z:N:3 61:2:500.00:022100:042100:Z:N:3 "
                            "11:1:10.80:551100:082100:Z:N:3 12:1:45.00:551100:082100:Z:N:3"));
+
+  // A second rule of a pair written past the form's look-up is refused by the
+  // database's unique index, and nothing of it stays.
+  auto z = CreateTriedaZaznam(505);
+  ASSERT_TRUE(z->FReset(505));
+  z->Pole("maj_pohyb").SetAsInteger(nAuto);
+  z->Pole("maj_odbor").SetAsInteger(m.nOdbor);
+  z->Pole("pol1_md").SetAsInteger(m.n551);
+  z->Pole("pol1_dal").SetAsInteger(m.n082);
+  EXPECT_FALSE(z->FUpdate(false));
+  EXPECT_TRUE(m.t.Messages().contains(S("maj_uctovanie_pohybov_par"))) << m.t.Messages().toStdString();
+  EXPECT_EQ(m.t.owner.Value(S("SELECT count(*) FROM ksz.maj_uctovanie_pohybov")).toInt(), 3);
 }
 
 // A record of -25.00 posts one journal line of -25.00 from its debit to its credit
