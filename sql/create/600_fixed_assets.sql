@@ -225,9 +225,9 @@ VALUES (500, 'Odpisové skupiny', 'S', 'TMAJ_SadzbyPrehlad', 'TMAJ_SadzbyForm', 
        (504, 'Číselník pohybov', 'S', 'TMAJ_PohybyPrehlad', 'TMAJ_PohybyForm', 'ksz.maj_pohyby', 'N'),
        (505, 'Účtovanie pohybov', 'S', 'TMAJ_UctPohybPrehlad', 'TMAJ_UctPohybForm', 'ksz.maj_uctovanie_pohybov', 'N'),
        (506, 'Účtovné doklady', 'S', 'TMAJ_UctDoklPrehlad', 'TMAJ_UctDoklForm', 'ksz.maj_uctovne_doklady', 'A'),
-       (507, 'Odpisy', 'S', NULL, NULL, 'ksz.maj_odpisy', 'A'),
+       (507, 'Odpisy', 'S', NULL, 'TMAJ_OdpisyForm', 'ksz.maj_odpisy', 'A'),
        (508, 'Karty majetku', 'S', NULL, NULL, 'ksz.maj_karty', 'A'),
-       (509, 'Archív kariet', 'S', NULL, NULL, 'ksz.maj_archiv', 'A')
+       (509, 'Archív kariet', 'S', NULL, 'TMAJ_ArchivForm', 'ksz.maj_archiv', 'A')
 ON CONFLICT (cislo_triedy) DO NOTHING;
 
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)

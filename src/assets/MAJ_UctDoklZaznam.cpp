@@ -57,13 +57,8 @@ TSYS_ZaznamPopis TMAJ_UctDoklZaznam::PopisTriedy() {
   return p;
 }
 
-TMAJ_UctDoklZaznam::TMAJ_UctDoklZaznam() { Popis = PopisTriedy(); }
-
-bool TMAJ_UctDoklZaznam::FKontrola() {
-  if (!bVizualny)
-    return true;
-  return Odmietni(QStringLiteral("Ručné nahrávanie a oprava účtovných dokladov majetku nie je povolené !"),
-                  QStringLiteral("refer"));
+TMAJ_UctDoklZaznam::TMAJ_UctDoklZaznam() : TMAJ_OdvodenyZaznam(QStringLiteral("účtovných dokladov majetku")) {
+  Popis = PopisTriedy();
 }
 
 KOLMAR_REGISTER_ZAZNAM(TMAJ_UctDoklForm, TMAJ_UctDoklZaznam);

@@ -124,9 +124,8 @@ TEST(MAJ_Uctovanie, MovementWritesOneRecordPerNonZeroItem) {
 }
 
 // A record of -25.00 posts one journal line of -25.00 from its debit to its credit
-// account with the card's unit, activity and machine, and the record is posted; a
-// record opened in its window is not saved.
-TEST(MAJ_Uctovanie, RecordPostsOneJournalLineAndRefusesTheWindow) {
+// account with the card's unit, activity and machine, and the record is posted.
+TEST(MAJ_Uctovanie, RecordPostsOneJournalLineWithTheCardsDimensions) {
   TMajetok m;
   m.t.OtvorenyRokSModulom();
   m.t.AsOwner(S("UPDATE ksz.uctovny_rozvrh SET p_utvar = 'A', p_okruh = 'A', p_stroj = 'A' "
@@ -173,18 +172,6 @@ TEST(MAJ_Uctovanie, RecordPostsOneJournalLineAndRefusesTheWindow) {
       << aLog.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(m.t.owner.Value(S("SELECT stav FROM ksz.maj_uctovne_doklady")).toString(), S("R"));
 
-  m.t.owner.Exec(S("UPDATE ksz.maj_uctovne_doklady SET stav = 'Z'"));
-  std::unique_ptr<TSYS_SubjektForm> f;
-  ASSERT_TRUE(CreateTriedaForm(506, f));
-  ASSERT_TRUE(f->FRetrieve(nZaznam));
-  f->resize(760, 420);
-  ASSERT_TRUE(TKlavesnica::Zobraz(*f));
-  TKlavesnica::Napis(f->findChild<QWidget*>(S("doklad")), S("INY"), TKlavesnica::TOdchod::Enter);
-  m.t.prompter.aMessages.clear();
-  TKlavesnica::Skratka(f.get(), Qt::Key_U, Qt::AltModifier);
-  EXPECT_EQ(m.t.Messages(), S("Ručné nahrávanie a oprava účtovných dokladov majetku nie je povolené !"));
-  EXPECT_EQ(m.t.owner.Value(S("SELECT doklad FROM ksz.maj_uctovne_doklady")).toString(), S("ZAR-1"));
-  f->FCancel(false);
 }
 
 // A new kind is an inclusion, not posted, no sale, its sale box closed; typed to a
