@@ -1,7 +1,6 @@
 #include "assets/MAJ_KpForm.h"
 
 #include "assets/MAJ_KpZaznam.h"
-#include "assets/MAJ_SkupinaKodu.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -10,7 +9,7 @@
 
 using namespace SYS_Layout;
 
-TMAJ_KpForm::TMAJ_KpForm() : TSYS_SubjektForm(nullptr, std::make_unique<TMAJ_KpZaznam>()) {
+TMAJ_KpForm::TMAJ_KpForm() : TMAJ_KlasifikaciaForm(std::make_unique<TMAJ_KpZaznam>()) {
   setObjectName(QStringLiteral("MAJ_KpForm"));
   setWindowTitle(QStringLiteral("Kódy produkcie"));
   TSYS_FormLayout(tsMain, Hlavicka)
@@ -41,18 +40,6 @@ void TMAJ_KpForm::DBReferExit() {
   const QString sChyba = TMAJ_KpZaznam::ChybaKodu(Hlavicka.FieldByName(QStringLiteral("refer")).AsString().trimmed());
   if (!sChyba.isEmpty())
     SYS_Error->SetFail(sChyba);
-}
-
-void TMAJ_KpForm::AfterCiselnik(const QString& sField, int nCS) {
-  TSYS_SubjektForm::AfterCiselnik(sField, nCS);
-  if (sField == QLatin1String("odp_skupina"))
-    NastavDobuSkupiny(Hlavicka, nCS);
-}
-
-void TMAJ_KpForm::AfterClearCiselnik(const QString& sField) {
-  TSYS_SubjektForm::AfterClearCiselnik(sField);
-  if (sField == QLatin1String("odp_skupina"))
-    NastavDobuSkupiny(Hlavicka, 0);
 }
 
 void TMAJ_KpForm::VFocus() { DBPolozka->setFocus(); }
