@@ -1,3 +1,4 @@
+#include "assets/MAJ_OdpisoveSkupiny.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
@@ -198,4 +199,18 @@ TEST(MAJ_Ciselniky, DepartmentHeadingAndProtectedCode) {
                             "vymazať !"));
   EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.maj_kp WHERE cislo_subjektu = :c"), {{S("c"), nChraneny}}).toInt(),
             1);
+}
+
+// The groups as the depreciation rules take them, all in one read.
+TEST(MAJ_Ciselniky, GroupsAreReadOnceForTheRules) {
+  TClientSession t;
+  const auto a = NacitajOdpisoveSkupiny(t.module.SQLConnect);
+  ASSERT_EQ(a.size(), 7);
+  const TMAJ_OdpisovaSkupina& s = a.value(Skupina(t, "2"));
+  EXPECT_EQ(s.aR[0], Currency(6));
+  EXPECT_EQ(s.aR[1], Currency(6));
+  EXPECT_EQ(s.aZ[0], Currency(6));
+  EXPECT_EQ(s.aZ[1], Currency(7));
+  EXPECT_EQ(s.aZ[2], Currency(6));
+  EXPECT_EQ(a.value(Skupina(t, "0")).aZ[0], Currency());
 }
