@@ -1,6 +1,7 @@
 #include "assets/MAJ_KpPrehlad.h"
 
 #include "assets/MAJ_KpZaznam.h"
+#include "assets/MAJ_SkriptKlasifikacie.h"
 
 TMAJ_KpPrehlad::TMAJ_KpPrehlad() {
   setWindowTitle(QStringLiteral("Kódy produkcie"));
@@ -14,6 +15,7 @@ TMAJ_KpPrehlad::TMAJ_KpPrehlad() {
              .Zoznam(QStringLiteral("platnost_do"), QStringLiteral("Platnosť do"), 80)
              .Zoznam(QStringLiteral("kp_stary"), QStringLiteral("KP starý"), 80)
              .Zoznam(QStringLiteral("ochrana"), QStringLiteral("Ochrana"), 60));
+  btnSkript = TlacidloSkriptu(MainPanel, TMAJ_KpZaznam::nTrieda);
 }
 
 QString TMAJ_KpPrehlad::FGetFilter() { return QStringLiteral(" AND (coalesce(ksz.maj_kp.platnost_do, 0) <= 0)"); }
