@@ -1,5 +1,6 @@
 #include "assets/MAJ_Uctovanie.h"
 #include "support/ClientSession.h"
+#include "support/JednoducheUctovnictvo.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_AuditLog.h"
@@ -109,6 +110,14 @@ TEST(MAJ_Uctovanie, MovementWritesOneRecordPerNonZeroItem) {
   EXPECT_TRUE(UlozUctovnyZaznamMajetku(m.Pohyb(nNeuctovny), {C("1000")}));
   EXPECT_EQ(m.Zaznamy(), S("61:1:12000.00:022100:042100:Z:N:3 61:2:500.00:022100:042100:Z:N:3 "
                            "11:1:10.80:551100:082100:Z:N:3 12:1:45.00:551100:082100:Z:N:3"));
+
+  // Single-entry books keep no records: a pair without a rule passes and nothing is written.
+  {
+    TJednoducheUctovnictvo ju;
+    EXPECT_TRUE(KontrolaUctovaniaPohybu(nBezPravidla, m.nOdbor, true));
+    EXPECT_TRUE(UlozUctovnyZaznamMajetku(m.Pohyb(nZvysenie), {C("1"), C("2")}));
+  }
+  EXPECT_EQ(m.t.owner.Value(S("SELECT count(*) FROM ksz.maj_uctovne_doklady")).toInt(), 4);
 
   // A second rule of a pair written past the form's look-up is refused by the
   // database's unique index, and nothing of it stays.
