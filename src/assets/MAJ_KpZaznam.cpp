@@ -1,6 +1,7 @@
 #include "assets/MAJ_KpZaznam.h"
 
 #include "assets/MAJ_SkupinaKodu.h"
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -15,7 +16,10 @@ int PracovnyRok() { return SYS_Global->sRok.toInt(); }
 
 TSYS_ZaznamPopis TMAJ_KpZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.maj_kp"))
-      .Stlpce({QStringLiteral("kp_stary"), QStringLiteral("platnost_do"), QStringLiteral("ochrana")})
+      .Stlpce({QStringLiteral("kp_stary"), QStringLiteral("platnost_do")})
+      .Stlpec(QStringLiteral("ochrana"))
+      .Popis(QStringLiteral("Ochrana"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie))
       .Pole(QStringLiteral("refer"))
       .Popis(QStringLiteral("Kód produkcie"))
       .Stlpec(QStringLiteral("polozka"))

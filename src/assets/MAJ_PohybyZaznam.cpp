@@ -30,9 +30,11 @@ TSYS_ZaznamPopis TMAJ_PohybyZaznam::PopisTriedy() {
       .Stlpec(QStringLiteral("uctovny"))
       .Popis(QStringLiteral("Účtovný"))
       .Predvolena(QStringLiteral("N"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie))
       .Stlpec(QStringLiteral("predaj"))
       .Popis(QStringLiteral("Predaj"))
-      .Predvolena(QStringLiteral("N"));
+      .Predvolena(QStringLiteral("N"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie));
   for (int i = 1; i <= 4; ++i)
     p.Stlpec(QStringLiteral("polozka%1").arg(i)).Popis(QStringLiteral("Položka %1").arg(i)).Volby(polozky);
   return p;

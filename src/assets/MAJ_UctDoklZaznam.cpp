@@ -48,7 +48,8 @@ TSYS_ZaznamPopis TMAJ_UctDoklZaznam::PopisTriedy() {
       .Suma()
       .Stlpec(QStringLiteral("storno"))
       .Popis(QStringLiteral("Storno"))
-      .Predvolena(QStringLiteral("N"));
+      .Predvolena(QStringLiteral("N"))
+      .Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie));
   const std::pair<const char*, const char*> aOdkazy[] = {
       {"karta", "Karta"}, {"maj_pohyb", "Pohyb"}, {"md", "MD"},       {"dal", "DAL"},      {"maj_odbor", "Odbor"},
       {"utvar", "Útvar"}, {"okruh", "Okruh"},     {"pracovnik", "Pracovník"}, {"stroj", "Stroj"}};

@@ -4,6 +4,12 @@
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 
+#include "system/shell/SYS_MainForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +89,22 @@ TEST(MAJ_Upgrade, BringsTheFixedAssetsOfANewDatabase) {
     THlavneOkno okno(t.db);
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     EXPECT_EQ(Katalog(owner), sNovy);
+    // The clerk opens the module's lists from its menu.
+    for (int nZlozka : {500, 501, 502, 503, 504, 505, 506}) {
+      TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+      ASSERT_NE(p, nullptr) << nZlozka << t.Messages().toStdString();
+      EXPECT_EQ(p->nTriedaG, nZlozka);
+    }
+    if (i == 0) {
+      QMdiSubWindow* pOkno = okno.form->mdiArea->activeSubWindow();
+      ASSERT_NE(pOkno, nullptr);
+      pOkno->resize(1250, 300);
+      EXPECT_TRUE(pOkno->grab().save(QDir::temp().filePath(S("kolmarx-uctovne-doklady-majetku.png"))));
+      okno.Otvor(501);
+      pOkno = okno.form->mdiArea->activeSubWindow();
+      pOkno->resize(1250, 400);
+      EXPECT_TRUE(pOkno->grab().save(QDir::temp().filePath(S("kolmarx-kody-produkcie-prehlad.png"))));
+    }
     owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.33' WHERE param_name = 'verzia_klienta'"));
     t.prompter.aMessages.clear();
   }
