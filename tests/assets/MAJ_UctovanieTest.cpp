@@ -246,6 +246,12 @@ TEST(MAJ_Uctovanie, RuleFormRequiresTheItemsAccountsAndOneRulePerPair) {
        {{"DBmaj_pohyb_refer", "61"}, {"DBmaj_odbor_refer", "01"}, {"DBpol1_md_refer", "022100"},
         {"DBpol1_dal_refer", "042100"}, {"DBpol2_md_refer", "022100"}, {"DBpol2_dal_refer", "042100"}},
        ""},
+      {"a kind that is not posted is not offered", {{"DBmaj_pohyb_refer", "02"}, {"DBmaj_odbor_refer", "01"}},
+       "Číslo pohybu je povinný údaj !"},
+      {"a synthetic account is not offered",
+       {{"DBmaj_pohyb_refer", "61"}, {"DBmaj_odbor_refer", "01"}, {"DBpol1_md_refer", "022..."},
+        {"DBpol1_dal_refer", "042100"}},
+       "1. účtovná položka - účet strany MD je povinný údaj !"},
       {"the pair again", {{"DBmaj_pohyb_refer", "11"}, {"DBmaj_odbor_refer", "01"}, {"DBpol1_md_refer", "551100"},
         {"DBpol1_dal_refer", "082100"}}, "Táto kombinácia pohybu a odboru už existuje !"},
   };
@@ -254,6 +260,7 @@ TEST(MAJ_Uctovanie, RuleFormRequiresTheItemsAccountsAndOneRulePerPair) {
     TMajetok m;
     const int nOprava = m.Pohyb("11", "11", "A", {"07"});
     ASSERT_GT(m.Pohyb("61", "06", "A", {"01", "04"}), 0) << m.t.Messages().toStdString();
+    ASSERT_GT(m.Pohyb("02", "02", "N", {"01"}), 0) << m.t.Messages().toStdString();
     ASSERT_GT(m.Pravidlo(nOprava, {{m.n551, m.n082}}), 0) << m.t.Messages().toStdString();
     const QVariant nPred = m.t.owner.Value(S("SELECT count(*) FROM ksz.maj_uctovanie_pohybov"));
     std::unique_ptr<TSYS_SubjektForm> f;
