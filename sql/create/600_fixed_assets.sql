@@ -252,9 +252,9 @@ WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = v.
 
 -- The posting runs of the accounting records.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
-VALUES (50601, 506, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
-       (50602, 506, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
-       (50603, 506, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
+VALUES (5061, 506, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (5062, 506, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (5063, 506, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
 
 -- Lookups: a classification's group (folder 500); a rule's kind (504), department
