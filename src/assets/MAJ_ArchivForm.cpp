@@ -7,7 +7,7 @@
 
 using namespace SYS_Layout;
 
-TMAJ_ArchivForm::TMAJ_ArchivForm() : TSYS_SubjektForm(nullptr, std::make_unique<TMAJ_ArchivZaznam>()) {
+TMAJ_ArchivForm::TMAJ_ArchivForm() : TMAJ_OdvodenyForm(std::make_unique<TMAJ_ArchivZaznam>()) {
   setObjectName(QStringLiteral("MAJ_ArchivForm"));
   setWindowTitle(QStringLiteral("Archív kariet"));
   TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)

@@ -7,7 +7,7 @@
 
 using namespace SYS_Layout;
 
-TMAJ_OdpisyForm::TMAJ_OdpisyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TMAJ_OdpisyZaznam>()) {
+TMAJ_OdpisyForm::TMAJ_OdpisyForm() : TMAJ_OdvodenyForm(std::make_unique<TMAJ_OdpisyZaznam>()) {
   setObjectName(QStringLiteral("MAJ_OdpisyForm"));
   setWindowTitle(QStringLiteral("Odpisy"));
   TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)

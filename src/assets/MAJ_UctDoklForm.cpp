@@ -7,7 +7,7 @@
 
 using namespace SYS_Layout;
 
-TMAJ_UctDoklForm::TMAJ_UctDoklForm() : TSYS_SubjektForm(nullptr, std::make_unique<TMAJ_UctDoklZaznam>()) {
+TMAJ_UctDoklForm::TMAJ_UctDoklForm() : TMAJ_OdvodenyForm(std::make_unique<TMAJ_UctDoklZaznam>()) {
   setObjectName(QStringLiteral("MAJ_UctDoklForm"));
   setWindowTitle(QStringLiteral("Účtovné doklady"));
   TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)

@@ -4,6 +4,7 @@
 #include "system/data/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,8 +14,8 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 // The accounting records, the yearly depreciation rows and the card archive are
-// saved by code, while a save from the shown window is refused with the table's own
-// words and changes nothing.
+// saved by code, while their shown window offers no new record nor copy and a save
+// from it is refused with the table's own words and changes nothing.
 TEST(MAJ_OdvodenyZaznam, SavedByCodeRefusedFromTheWindow) {
   struct TPripad {
     int nTrieda;
@@ -53,6 +54,8 @@ TEST(MAJ_OdvodenyZaznam, SavedByCodeRefusedFromTheWindow) {
     ASSERT_TRUE(f->FRetrieve(z->nCislo_subjektu));
     f->resize(760, 420);
     ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    EXPECT_FALSE(f->mniNovy->isEnabled());
+    EXPECT_FALSE(f->mniKopia->isEnabled());
     QWidget* pEditor = f->findChild<QWidget*>(S(k.sEditor));
     ASSERT_NE(pEditor, nullptr);
     TKlavesnica::Napis(pEditor, S("4"), TKlavesnica::TOdchod::Enter);
