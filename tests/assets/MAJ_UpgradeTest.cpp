@@ -7,6 +7,7 @@
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -94,6 +95,9 @@ TEST(MAJ_Upgrade, BringsTheFixedAssetsOfANewDatabase) {
       TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
       ASSERT_NE(p, nullptr) << nZlozka << t.Messages().toStdString();
       EXPECT_EQ(p->nTriedaG, nZlozka);
+      // The accounting records are written by the movements alone, never typed in nor deleted here.
+      EXPECT_EQ(p->mniNovy->isEnabled(), nZlozka != 506);
+      EXPECT_EQ(p->mniVymaz->isEnabled(), nZlozka != 506);
     }
     if (i == 0) {
       QMdiSubWindow* pOkno = okno.form->mdiArea->activeSubWindow();
