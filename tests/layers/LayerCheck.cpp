@@ -122,6 +122,7 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("vat")},
       {QStringLiteral("invoices")},
       {QStringLiteral("payroll")},
+      {QStringLiteral("assets")},
       {QStringLiteral("warehouse")},
       {QStringLiteral("travel")},
       // The reports: the financial statements, the ledger reports, the money books and

@@ -1,0 +1,13 @@
+#pragma once
+#include "assets/MAJ_OdvodenyZaznam.h"
+
+// The depreciation of a card in one year (class 507): the tax residual price at the
+// start and the end of the year, the depreciation and the figure it used, and the
+// same of the accounting depreciation; written by the yearly run and the December
+// closing.
+class TMAJ_OdpisyZaznam : public TMAJ_OdvodenyZaznam {
+public:
+  static constexpr int nTrieda = 507;
+  TMAJ_OdpisyZaznam();
+  static TSYS_ZaznamPopis PopisTriedy();
+};
