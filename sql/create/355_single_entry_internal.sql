@@ -79,3 +79,10 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (5201, 15), (5202, 11), (5204, 26), (5205, 50), (5205, 51), (5206, 3), (5207, 4);
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 5203, cislo_zlozky FROM ksz.zlozky WHERE trieda IN (31, 32, 34, 35, 36, 37) ORDER BY cislo_zlozky;
+
+-- The posting runs of the internal documents, in the single-entry books.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (5201, 52, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (5202, 52, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (5203, 52, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A');
+

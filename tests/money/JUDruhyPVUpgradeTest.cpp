@@ -1,0 +1,57 @@
+#include "money/HlavneOkno.h"
+#include "money/PokladnaClient.h"
+#include "support/KatalogKlienta.h"
+#include "support/TestVerzia.h"
+#include "system/core/SYS_Global.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the kinds of income and expense and the internal documents' posting need of
+// the catalogue: the kinds' table, class 49 with its folders and their place in the
+// menu, the internal documents' functions.
+QString Katalog(TSYS_Connection& c) {
+  return KatalogTabuliek(c, {QStringLiteral("ju_druhpv")}) + QStringLiteral("\n--\n") +
+         KatalogDotazov(c, {
+                               "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 49",
+                               "SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zlozky) FROM ksz.zlozky z "
+                               "WHERE cislo_zlozky IN (50, 51)",
+                               "SELECT string_agg(modul || ':' || typ || ':' || zlozka, ' ' ORDER BY zlozka) "
+                               "FROM ksz.strom WHERE zlozka IN (50, 51)",
+                               "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
+                               "WHERE cislo_triedy = 52",
+                           });
+}
+
+} // namespace
+
+// A database of 2.64.43 had kinds without statement line, section or direction,
+// their codes unique in their folder, no overview or form, no place in the menu and
+// no posting runs of the internal documents. Opening it brings them as a new
+// database has them; a kind kept takes its direction from its folder and no
+// statement line.
+TEST(UCT_JUDruhyPVUpgrade, BringsTheKindsColumnsFormsAndPostingRuns) {
+  TPokladnaClient t;
+  TSYS_Connection& owner = t.s.owner;
+  const QString sNovy = Katalog(owner);
+  owner.ExecScript(QStringLiteral(
+      "ALTER TABLE ksz.ju_druhpv DROP COLUMN riadvyk, DROP COLUMN paragraf, DROP COLUMN typ;"
+      "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy = 49;"
+      "UPDATE ksz.zlozky SET jednoznacna_referencia = 'A' WHERE cislo_zlozky IN (50, 51);"
+      "DELETE FROM ksz.strom WHERE zlozka IN (50, 51);"
+      "DELETE FROM ksz.funkcie WHERE cislo_triedy = 52;"
+      "UPDATE ksz.global_param SET param_value = '2.64.43' WHERE param_name = 'verzia_klienta';"
+      "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
+  const int nVydavok = t.Zaznam(51, QStringLiteral("V01"), 0), nPrijem = t.Zaznam(50, QStringLiteral("P01"), 0);
+  for (int n : {nVydavok, nPrijem})
+    owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu) VALUES (:c)"), {{QStringLiteral("c"), n}});
+
+  THlavneOkno okno(t.s.db);
+  ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Firma")) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.s.Messages(), QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  EXPECT_EQ(Katalog(owner), sNovy);
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', riadvyk, typ), ';' ORDER BY cislo_subjektu) "
+                                  "FROM ksz.ju_druhpv")),
+            QStringLiteral("00|V;00|P"));
+}
