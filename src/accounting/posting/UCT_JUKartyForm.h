@@ -1,0 +1,19 @@
+#pragma once
+#include "system/ui/forms/SYS_DokladForm.h"
+
+class TSYS_DBEdit;
+
+// The form of a single-entry stock card (TUCT_JUKartyZaznam): number, opening date,
+// the item number typed through the mask 99-99999999, name and unit; the opening
+// state and the closing one with the card's value; the movements with their date,
+// text, kind (receipt, issue, revaluation), unit price, quantity, the quantity
+// after them, partner and note. Its overview (TUCT_JUKartyPrehlad) lists the year's
+// cards by number.
+class TUCT_JUKartyForm : public TSYS_DokladForm {
+  Q_OBJECT
+public:
+  TUCT_JUKartyForm();
+
+  TSYS_DBEdit *DBSkladpol = nullptr, *DBText_r = nullptr;
+  void VFocusPolozka() override;
+};
