@@ -54,3 +54,12 @@ VALUES (5301, 53, 'ksz.ju_karty_polozka.partner', 'ksz.ju_karty_polozka.partner'
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 5301, 11 WHERE NOT EXISTS (SELECT 1 FROM ksz.vztahy_zlozky WHERE cislo_vztahu = 5301 AND cislo_zlozky = 11);
+-- The card of the single-entry opening state under the year's configuration.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (174, 'Počiatočný stav', 'K', 'TUCT_JUPocStavForm', 'ksz.ju_pocstav', 'A') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat)
+VALUES (174, 'Počiatočný stav', 174, 'A', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (10, 'Konfigurácia', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (4, 'Firemné') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 10, 4, 174 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom WHERE modul = 10 AND typ = 4 AND zlozka = 174);
