@@ -41,12 +41,13 @@ TUCT_JUPocStavForm::TUCT_JUPocStavForm() : TSYS_KonfigForm(std::make_unique<TUCT
     aZavazky[] = {{"Rezervy", "(16)", "opasiv_ps"},          {"Záväzky", "(17)", "zavaz_ps"},
                   {"Úvery", "(18)", "uver_ps"},              {"Rozdiel majetku a záväzkov", "(21)", "maj_ps"}};
   const auto skupina = [&](const char* sNadpis, const auto& aPolozky) {
+    // A caption names the item and its line; the editor is its value at the start.
     TSYS_FormLayout l(Skupina(pStrana, sNadpis), Hlavicka);
-    l.Row("", "Riadok", "Na začiatku obdobia");
+    l.Row("Položka (riadok):  Na začiatku obdobia");
     for (const auto& r : aPolozky) {
       const bool bRozdiel = qstrcmp(r.sPole, "maj_ps") == 0;
       TItem pole = Calc(S(r.sPole));
-      l.Row(r.sNadpis, r.sRiadok, bRozdiel ? pole.ReadOnly() : pole);
+      l.Row(S(r.sNadpis) + QLatin1Char(' ') + S(r.sRiadok) + QLatin1Char(':'), bRozdiel ? pole.ReadOnly() : pole);
     }
   };
   skupina("M a j e t o k", aMajetok);
