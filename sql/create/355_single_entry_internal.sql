@@ -116,3 +116,29 @@ INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 55);
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
 VALUES (5301, 53, 'ksz.ju_karty_polozka.partner', 'ksz.ju_karty_polozka.partner', 'Skladové karty', 'P');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (5301, 11);
+
+-- The register of low-value assets of single-entry books: what an item cost, when it
+-- was put into use and when and why it was retired (NULL while in use), the journal
+-- document it came by, where it is; listed in every year it is in use, so that its
+-- register row is of no year.
+CREATE TABLE ksz.ju_km (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  cena           numeric(19,4),
+  datzar         date,
+  datvyr         date,
+  doklad         varchar(30),
+  miesto         varchar(50),
+  dovod          varchar(50),
+  utvar          integer,
+  okruh          integer
+);
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (356, 'Krátkodobý majetok', 'S', 'TUCT_JUKratkoPrehlad', 'TUCT_JUKratkoForm', 'ksz.ju_km', 'N');
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (356, 'Krátkodobý majetok', 356, '######', 'A', 'N', 'A');
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 356);
+-- The item's unit (3) and activity (4).
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (35601, 356, 'ksz.ju_km.utvar', 'ksz.ju_km.utvar', 'Krátkodobý majetok', 'S'),
+       (35602, 356, 'ksz.ju_km.okruh', 'ksz.ju_km.okruh', 'Krátkodobý majetok', 'S');
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (35601, 3), (35602, 4);

@@ -63,3 +63,29 @@ INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (10, 'Konfigurácia', 
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (4, 'Firemné') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 10, 4, 174 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom WHERE modul = 10 AND typ = 4 AND zlozka = 174);
+-- The register of low-value assets of single-entry books.
+CREATE TABLE IF NOT EXISTS ksz.ju_km (
+  cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
+  cena           numeric(19,4),
+  datzar         date,
+  datvyr         date,
+  doklad         varchar(30),
+  miesto         varchar(50),
+  dovod          varchar(50),
+  utvar          integer,
+  okruh          integer
+);
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (356, 'Krátkodobý majetok', 'S', 'TUCT_JUKratkoPrehlad', 'TUCT_JUKratkoForm', 'ksz.ju_km', 'N')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (356, 'Krátkodobý majetok', 356, '######', 'A', 'N', 'A') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 4, 2, 356 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom WHERE modul = 4 AND typ = 2 AND zlozka = 356);
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (35601, 356, 'ksz.ju_km.utvar', 'ksz.ju_km.utvar', 'Krátkodobý majetok', 'S'),
+       (35602, 356, 'ksz.ju_km.okruh', 'ksz.ju_km.okruh', 'Krátkodobý majetok', 'S')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+SELECT v, z FROM (VALUES (35601, 3), (35602, 4)) AS n (v, z)
+WHERE NOT EXISTS (SELECT 1 FROM ksz.vztahy_zlozky x WHERE x.cislo_vztahu = n.v AND x.cislo_zlozky = n.z);
