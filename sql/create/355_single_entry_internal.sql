@@ -116,6 +116,10 @@ INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 2, 55);
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
 VALUES (5301, 53, 'ksz.ju_karty_polozka.partner', 'ksz.ju_karty_polozka.partner', 'Skladové karty', 'P');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (5301, 11);
+-- The import of cards from the older program, no longer offered: the row stays, its
+-- run says so.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (114, 53, 'Import skladových kariet', 'TFNC_ParamForm', 'A', 'N');
 
 -- The register of low-value assets of single-entry books: what an item cost, when it
 -- was put into use and when and why it was retired (NULL while in use), the journal

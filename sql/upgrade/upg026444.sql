@@ -54,6 +54,8 @@ VALUES (5301, 53, 'ksz.ju_karty_polozka.partner', 'ksz.ju_karty_polozka.partner'
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 5301, 11 WHERE NOT EXISTS (SELECT 1 FROM ksz.vztahy_zlozky WHERE cislo_vztahu = 5301 AND cislo_zlozky = 11);
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (114, 53, 'Import skladových kariet', 'TFNC_ParamForm', 'A', 'N') ON CONFLICT DO NOTHING;
 -- The card of the single-entry opening state under the year's configuration.
 INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_form, tabulka_hlavicka, podla_obdobia)
 VALUES (174, 'Počiatočný stav', 'K', 'TUCT_JUPocStavForm', 'ksz.ju_pocstav', 'A') ON CONFLICT DO NOTHING;

@@ -29,7 +29,7 @@ QString Katalog(TSYS_Connection& c) {
                                "SELECT string_agg(modul || ':' || typ || ':' || zlozka, ' ' ORDER BY zlozka) "
                                "FROM ksz.strom WHERE zlozka IN (50, 51, 55, 174, 356)",
                                "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
-                               "WHERE cislo_triedy = 52",
+                               "WHERE cislo_triedy IN (52, 53)",
                            });
 }
 
@@ -48,6 +48,7 @@ TEST(UCT_JUDruhyPVUpgrade, BringsTheKindsStockCardsAndPostingRuns) {
   const QString sNovy = Katalog(owner);
   owner.ExecScript(QStringLiteral(
       "ALTER TABLE ksz.ju_druhpv DROP COLUMN riadvyk, DROP COLUMN paragraf, DROP COLUMN typ;"
+      "DELETE FROM ksz.funkcie WHERE cislo_triedy IN (52, 53);"
       "DROP TABLE ksz.ju_karty_polozka;"
       "ALTER TABLE ksz.ju_karty_hlavicka DROP COLUMN mj, DROP COLUMN datum, DROP COLUMN cena_ks, DROP COLUMN stav_ks;"
       "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu = 5301; DELETE FROM ksz.vztahy WHERE trieda = 53;"
@@ -61,7 +62,6 @@ TEST(UCT_JUDruhyPVUpgrade, BringsTheKindsStockCardsAndPostingRuns) {
       "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy = 49;"
       "UPDATE ksz.zlozky SET jednoznacna_referencia = 'A' WHERE cislo_zlozky IN (50, 51);"
       "DELETE FROM ksz.strom WHERE zlozka IN (50, 51);"
-      "DELETE FROM ksz.funkcie WHERE cislo_triedy = 52;"
       "UPDATE ksz.global_param SET param_value = '2.64.43' WHERE param_name = 'verzia_klienta';"
       "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
   const int nVydavok = t.Zaznam(51, QStringLiteral("V01"), 0), nPrijem = t.Zaznam(50, QStringLiteral("P01"), 0);

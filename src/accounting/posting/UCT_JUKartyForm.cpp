@@ -4,7 +4,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
+
 
 #include <QScrollArea>
 
@@ -56,4 +56,3 @@ TUCT_JUKartyForm::TUCT_JUKartyForm() : TSYS_DokladForm(nullptr, std::make_unique
 void TUCT_JUKartyForm::VFocusPolozka() { VSetFocus(DBText_r); }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_JUKartyForm);
-KOLMAR_REGISTER_PREHLAD(TUCT_JUKartyPrehlad, TUCT_JUKartyZaznam::PopisTriedy);

@@ -1,4 +1,5 @@
 #include "accounting/posting/UCT_JUKartyForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "accounting/posting/UCT_JUKartyZaznam.h"
 #include "accounting/rules/UCT_StavKariet.h"
 
@@ -167,4 +168,30 @@ TEST(UCT_JUKartyForm, TypedWithTabOrWithEnterAlike) {
     }
   });
   EXPECT_EQ(sKarta, QStringLiteral("9123000000|Šróby|ks|8.00|1.2500|10.00"));
+}
+
+// The import of cards is not offered: its run says so, ends with errors and writes
+// nothing.
+TEST(UCT_JUKartyPrehlad, ImportOfCardsIsNotOffered) {
+  TKarty t;
+  {
+    const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(TUCT_JUKartyZaznam::nTrieda);
+    ASSERT_TRUE(t.Karta(dynamic_cast<TSYS_DokladZaznam&>(*p), "9123")) << t.s.Messages().toStdString();
+  }
+  auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_JUKartyPrehlad"));
+  ASSERT_TRUE(p);
+  p->nTriedaG = TUCT_JUKartyZaznam::nTrieda;
+  p->nZlozkaG = TUCT_JUKartyZaznam::nZlozka;
+  ASSERT_TRUE(p->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+  ASSERT_EQ(p->Hlavicka.RecordCount(), 1);
+  const QString sPred = t.Stav(t.s.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.ju_karty_hlavicka")).toInt());
+  t.s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť funkciu"), TAnswer::Yes);
+  p->mniFunkciaClick(114, QStringLiteral("Import skladových kariet"));
+  ASSERT_FALSE(t.log.aLogs.isEmpty()) << t.s.Messages().toStdString();
+  EXPECT_TRUE(t.log.aLogs.last().contains(QStringLiteral("Chyba|Tento import nie je podporovaný !")))
+      << t.log.aLogs.last().join('\n').toStdString();
+  EXPECT_EQ(t.s.prompter.aMessages.last().sText, QStringLiteral("Funkcia bola ukončená s chybami !"))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_karty_hlavicka")), QStringLiteral("1"));
+  EXPECT_EQ(t.Stav(t.s.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.ju_karty_hlavicka")).toInt()), sPred);
 }
