@@ -5,7 +5,6 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-
 #include <QScrollArea>
 
 using namespace SYS_Layout;

@@ -3,7 +3,6 @@
 #include "accounting/posting/UCT_JUKratkoZaznam.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 using namespace SYS_Layout;
 
