@@ -1,10 +1,10 @@
 #include "accounting/posting/JUInterneClient.h"
 #include "accounting/posting/UCT_JUInterneForm.h"
+#include "invoices/UctovanieDokladov.h"
 
 #include "support/JednoducheUctovnictvo.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -26,18 +26,9 @@ struct TUctovanieJU : TInterny {
   }
   // The posting (or with bStorno the reversal) of document n through the overview; its log.
   QString Spusti(int n, bool bStorno) {
-    auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_JUInternePrehlad"));
-    p->nTriedaG = TUCT_JUInterneZaznam::nTrieda;
-    p->nZlozkaG = TUCT_JUInterneZaznam::nZlozka;
-    p->aSubjekty = {n};
-    p->nPocetSub = 1;
-    SYS_AuditLog->StartAudit();
-    bStorno ? p->FStornujJU() : p->FUctujJU(true);
-    SYS_AuditLog->StopAudit();
-    QStringList a;
-    for (const TAuditRow& r : SYS_AuditLog->Rows())
-      a << r.sTyp + QLatin1Char('|') + r.sSprava;
-    return a.join(QLatin1Char('\n'));
+    return ZauctujDoklady(QStringLiteral("TUCT_JUInternePrehlad"), TUCT_JUInterneZaznam::nTrieda,
+                          TUCT_JUInterneZaznam::nZlozka, {n},
+                          bStorno ? QStringLiteral("Stornovanie") : QStringLiteral("Hromadné rozúčtovanie"));
   }
   // "line|code D or #|text|income|expense|outside the tax base|loan|kind|money moved"
   // of the document's single-entry journal in the order written; money moved sums
