@@ -1,7 +1,9 @@
 #include "accounting/posting/UCT_JUKartyForm.h"
 
 #include "accounting/posting/UCT_JUKartyZaznam.h"
+#include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -24,7 +26,7 @@ TUCT_JUKartyForm::TUCT_JUKartyForm() : TSYS_DokladForm(nullptr, std::make_unique
   setObjectName(S("UCT_JUKartyForm"));
   setWindowTitle(S("Skladové karty"));
   TSYS_FormLayout(tsMain, Hlavicka, &ZaznamHlavicky)
-      .Row("Číslo:", Edit(S("refer")).Dlzka(30).Do(DBRefer), "Dátum otvorenia karty:", Date(S("datum")))
+      .Row("Číslo:", Edit(S("refer")).Dlzka(30).Do(DBRefer), "Dátum otvorenia karty:", Date(S("datum")).Do(DBDatum))
       .Row("Číslo skladovej položky:", Edit(S("skladpol")).Do(DBSkladpol))
       .Row("Názov:", Edit(S("nazov")).Dlzka(50).Do(DBNazov), "Merná jednotka:", Edit(S("mj")).Dlzka(10))
       .Row("  Stav k 1.1.  ")
@@ -33,6 +35,9 @@ TUCT_JUKartyForm::TUCT_JUKartyForm() : TSYS_DokladForm(nullptr, std::make_unique
       .Row("Cena za mer. jedn.:", Calc(S("cena_ks")).ReadOnly(), "Množstvo:", Calc(S("stav_ks")).ReadOnly())
       .Row("Cena celkom:", Calc(S("cena_celkom")).ReadOnly());
   DBSkladpol->setInputMask(S("99-99999999;_"));
+  DBCena_ps = EditorPola(Hlavicka, S("cena_ps"));
+  DBStav_ps = EditorPola(Hlavicka, S("stav_ps"));
+  TSYS_FieldLink::OnLeave(Hlavicka, S("datum"), this, [this] { DBDatumExit(); });
 
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
       .Row("R.:", Edit(S("riadok")).ReadOnly(), "Dátum:", Date(S("datpoh")))
@@ -53,5 +58,24 @@ TUCT_JUKartyForm::TUCT_JUKartyForm() : TSYS_DokladForm(nullptr, std::make_unique
 }
 
 void TUCT_JUKartyForm::VFocusPolozka() { VSetFocus(DBText_r); }
+
+bool TUCT_JUKartyForm::FRezim(const QString& sRezim) {
+  PovolEditory({DBSkladpol, DBDatum, DBCena_ps, DBStav_ps}, sRezim == QLatin1String("I"));
+  if (sRezim == QLatin1String("I"))
+    DBDatumExit();
+  return true;
+}
+
+void TUCT_JUKartyForm::DBDatumExit() {
+  const TSYS_Field& datum = Hlavicka.FieldByName(S("datum"));
+  const bool bPociatocny =
+      datum.IsNull() || datum.AsDate() <= QDate(SYS_Global->sRok.toInt(), 1, 1);
+  if (sMode == QLatin1String("I"))
+    PovolEditory({DBCena_ps, DBStav_ps}, bPociatocny);
+  if (bPociatocny || !Hlavicka.Editing())
+    return;
+  for (const char* s : {"cena_ps", "stav_ps", "cena_ks", "stav_ks"})
+    Hlavicka.FieldByName(S(s)).SetAsCurrency(Currency());
+}
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_JUKartyForm);

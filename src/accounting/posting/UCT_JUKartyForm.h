@@ -1,6 +1,7 @@
 #pragma once
 #include "system/ui/forms/SYS_DokladForm.h"
 
+class TSYS_DBDateEdit;
 class TSYS_DBEdit;
 
 // The form of a single-entry stock card (TUCT_JUKartyZaznam): number, opening date,
@@ -14,6 +15,15 @@ class TUCT_JUKartyForm : public TSYS_DokladForm {
 public:
   TUCT_JUKartyForm();
 
-  TSYS_DBEdit *DBSkladpol = nullptr, *DBText_r = nullptr;
+  // A saved card keeps its item number, opening date and opening state.
+  bool FRezim(const QString& sRezim) override;
   void VFocusPolozka() override;
+  // Leaving the opening date: a card opened on 1 January of the working year or
+  // before has its opening state typed; one opened later starts empty, its opening
+  // locked.
+  void DBDatumExit();
+
+  TSYS_DBEdit *DBSkladpol = nullptr, *DBText_r = nullptr;
+  TSYS_DBDateEdit* DBDatum = nullptr;
+  QWidget *DBCena_ps = nullptr, *DBStav_ps = nullptr;
 };

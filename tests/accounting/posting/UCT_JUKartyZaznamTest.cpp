@@ -6,6 +6,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_EditorPola.h"
 #include "vat/VatClient.h"
 
@@ -194,4 +195,38 @@ TEST(UCT_JUKartyPrehlad, ImportOfCardsIsNotOffered) {
       << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_karty_hlavicka")), QStringLiteral("1"));
   EXPECT_EQ(t.Stav(t.s.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.ju_karty_hlavicka")).toInt()), sPred);
+}
+
+// A card opened during the year starts empty, its opening locked, as soon as its
+// date is left; one opened on 1 January has its opening typed. A saved card keeps its
+// item number, date and opening.
+TEST(UCT_JUKartyForm, OpeningFollowsTheDateOpened) {
+  TKarty t;
+  TUCT_JUKartyForm f;
+  f.bVizualny = true;
+  ASSERT_TRUE(f.FReset(TUCT_JUKartyZaznam::nZlozka)) << t.s.Messages().toStdString();
+  f.resize(1100, 750);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  const auto zamknute = [&f] {
+    QStringList a;
+    for (const char* s : {"skladpol", "datum", "cena_ps", "stav_ps"})
+      a << (dynamic_cast<TSYS_DataEditor*>(EditorPola(&f, f.Hlavicka, QString::fromLatin1(s)))->Link().ReadOnly()
+                ? QStringLiteral("Z")
+                : QStringLiteral("O"));
+    return a.join(QString());
+  };
+  TKlavesnica::Napis(EditorPola(&f, f.Hlavicka, QStringLiteral("cena_ps")), QStringLiteral("2"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(EditorPola(&f, f.Hlavicka, QStringLiteral("datum")), QStringLiteral("15.3.2026"),
+                     TKlavesnica::TOdchod::Tab);
+  EXPECT_EQ(zamknute(), QStringLiteral("OOZZ"));
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("cena_ps")).AsCurrency(), Currency());
+  TKlavesnica::Napis(EditorPola(&f, f.Hlavicka, QStringLiteral("datum")), QStringLiteral("1.1.2026"),
+                     TKlavesnica::TOdchod::Enter);
+  EXPECT_EQ(zamknute(), QStringLiteral("OOOO"));
+
+  const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(TUCT_JUKartyZaznam::nTrieda);
+  ASSERT_TRUE(t.Karta(dynamic_cast<TSYS_DokladZaznam&>(*p), "9123")) << t.s.Messages().toStdString();
+  f.FCancel(false);
+  ASSERT_TRUE(f.FRetrieve(p->nCislo_subjektu)) << t.s.Messages().toStdString();
+  EXPECT_EQ(zamknute(), QStringLiteral("ZZZZ"));
 }
