@@ -153,13 +153,18 @@ CREATE TABLE ksz.preddavky_polozka (
 );
 CREATE INDEX preddavky_polozka_sadzba ON ksz.preddavky_polozka (sadzba);
 
--- Single-entry stock cards, as far as the single-entry statements value them: the
--- first character of skladpol is the card's kind; the opening unit price and
--- quantity.
+-- Single-entry stock cards (class 53, folder 55), one per item and year: the
+-- first character of skladpol (ten digits) is the card's kind (9 goods, 5
+-- material, 2 products); the unit, the day the card was opened, the opening unit
+-- price and quantity, and the closing ones its movements make (the moving average).
 CREATE TABLE ksz.ju_karty_hlavicka (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty,
   skladpol       varchar(20),
   cena_ps        numeric(19,4),
-  stav_ps        numeric(19,4)
+  stav_ps        numeric(19,4),
+  mj             varchar(10),
+  datum          date,
+  cena_ks        numeric(19,4),
+  stav_ks        numeric(19,4)
 );
 

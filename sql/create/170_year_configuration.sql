@@ -1,6 +1,7 @@
 -- The cards of a year's configuration: the company data (ksz.firma), the other
 -- year parameters and the accounting month (both rows of ksz.lokal_param) and the
--- shared accounts (ksz.spolocne_ucty, of the year set-up). Their tables come with
+-- shared accounts (ksz.spolocne_ucty, of the year set-up), the single-entry opening
+-- state (ksz.ju_pocstav, of the year set-up). Their tables come with
 -- the framework and the year set-up; the cards are classes of type "K", each with
 -- the one folder the menu opens it from, under "Konfigurácia -> Firemné".
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (10, 'Konfigurácia', 'N') ON CONFLICT DO NOTHING;
@@ -10,15 +11,17 @@ INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_form, tabulka_hl
 VALUES (170, 'Údaje o firme', 'K', 'TUCT_FirmaForm', 'ksz.firma', 'A'),
        (171, 'Ostatné konfigurácie', 'K', 'TUCT_KonfIneForm', 'ksz.lokal_param', 'A'),
        (172, 'Účtovný mesiac', 'K', 'TUCT_NastavMesForm', 'ksz.lokal_param', 'A'),
-       (173, 'Spoločné účty', 'K', 'TUCT_SpolocneUctyForm', 'ksz.spolocne_ucty', 'A');
+       (173, 'Spoločné účty', 'K', 'TUCT_SpolocneUctyForm', 'ksz.spolocne_ucty', 'A'),
+       (174, 'Počiatočný stav', 'K', 'TUCT_JUPocStavForm', 'ksz.ju_pocstav', 'A');
 
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, admin, neponukat)
 VALUES (170, 'Údaje o firme', 170, 'A', 'N'),
        (171, 'Ostatné konfigurácie', 171, 'A', 'N'),
        (172, 'Účtovný mesiac', 172, 'A', 'N'),
-       (173, 'Spoločné účty', 173, 'A', 'N');
+       (173, 'Spoločné účty', 173, 'A', 'N'),
+       (174, 'Počiatočný stav', 174, 'A', 'N');
 
-INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (10, 4, 170), (10, 4, 171), (10, 4, 172), (10, 4, 173);
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (10, 4, 170), (10, 4, 171), (10, 4, 172), (10, 4, 173), (10, 4, 174);
 
 -- The lookups of the shared-accounts card: the accounts in the chart of accounts
 -- (folder 17), the department (3), the activity (4) and the posting templates (18).

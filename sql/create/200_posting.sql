@@ -43,7 +43,10 @@ CREATE INDEX dennik_dal_ucet ON ksz.dennik (dal_ucet);
 -- check them: the years they are valid in (0 or NULL: no limit), whether the kind
 -- counts for the income tax base, which VAT it carries ("V" input, "Y" output, "X"
 -- none) and its expense class in the personal income tax return ("S" social, "Z"
--- health insurance, "O" personal consumption, NULL none).
+-- health insurance, "O" personal consumption, NULL none); the line of the
+-- statement of income and expenses ("00" none, income "01" to "03", expense "05" to
+-- "10"), the section of the income tax act ("06" to "08") of a kind in the tax
+-- base, and its direction ("P" income, "V" expense), which its folder gives.
 CREATE TABLE ksz.ju_druhpv (
   cislo_subjektu integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   porcis         integer,  -- the kind's number, which the statements name it by
@@ -51,7 +54,10 @@ CREATE TABLE ksz.ju_druhpv (
   platnost_do    smallint NOT NULL DEFAULT 0,
   danzakl        char(1) NOT NULL DEFAULT 'A' CHECK (danzakl IN ('A', 'N')),
   dph            char(1) NOT NULL DEFAULT 'X' CHECK (dph IN ('V', 'Y', 'X')),
-  dp_typ         char(1) CHECK (dp_typ IN ('S', 'Z', 'O'))
+  dp_typ         char(1) CHECK (dp_typ IN ('S', 'Z', 'O')),
+  riadvyk        char(2) NOT NULL DEFAULT '00',
+  paragraf       char(2),
+  typ            char(1) CHECK (typ IN ('P', 'V'))
 );
 
 -- One row per single-entry journal line; its register row in folder 53.
@@ -117,7 +123,7 @@ INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_
 VALUES (23, 'Interné doklady', 'D', 'TUCT_InternePrehlad', 'TUCT_InterneForm', 'ksz.interne_doklady_hlavicka',
         'ksz.interne_doklady_polozka', 'A'),
        (24, 'Účtovný denník', 'S', 'TUCT_DennikPrehlad', 'TUCT_DennikForm', 'ksz.dennik', NULL, 'A'),
-       (49, 'Druhy príjmov a výdavkov', 'S', NULL, NULL, 'ksz.ju_druhpv', NULL, 'N'),
+       (49, 'Druhy príjmov a výdavkov', 'S', 'TUCT_JUDruhyPVPrehlad', 'TUCT_JUDruhyPVForm', 'ksz.ju_druhpv', NULL, 'N'),
        (51, 'Peňažný denník', 'S', NULL, 'TUCT_JUDennikForm', 'ksz.ju_dennik', NULL, 'A');
 
 -- Journal codes count up per year; the journal folders are filled only by posting.

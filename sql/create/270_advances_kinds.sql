@@ -26,10 +26,15 @@ INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad
 VALUES (122, 30, 'Oprava sumy čerpania zo zálohy', 'TFNC_OpravSumaCerpForm', 'A', 'N');
 
 -- The single-entry kinds are filed by their direction: income in folder 50,
--- expense in folder 51; the statements name a kind by its number within them.
+-- expense in folder 51; the statements name a kind by its number within them. A
+-- code comes again for other years of validity: the kind's save keeps a code,
+-- direction and validity once.
 INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
-VALUES (50, 'Druhy príjmov', 49, '###', 'A', 'N', 'A'),
-       (51, 'Druhy výdavkov', 49, '###', 'A', 'N', 'A');
+VALUES (50, 'Druhy príjmov', 49, '###', 'A', 'N', 'N'),
+       (51, 'Druhy výdavkov', 49, '###', 'A', 'N', 'N');
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Číselníky') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (4, 1, 50), (4, 1, 51);
 CREATE INDEX ju_druhpv_porcis ON ksz.ju_druhpv (porcis);
 
 -- The expense kind the year's tax depreciation is booked under, in the dialog of the

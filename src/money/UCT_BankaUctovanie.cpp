@@ -3,6 +3,7 @@
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_UctovanieRiadku.h"
+#include "accounting/rules/UCT_RiadkyJU.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "money/UCT_BankaZaznam.h"
 #include "money/UCT_PenazneUctovanie.h"
@@ -97,7 +98,7 @@ QList<TUctRiadok> UctujBankovyVypis(TSYS_DataSet& h, TSYS_DataSet& p) {
 QList<TJUDennik> UctujBankovyVypisJU(TSYS_DataSet& h, TSYS_DataSet& p) {
   QList<TJUDennik> aRiadky;
   for (p.First(); !p.Eof(); p.Next())
-    aRiadky << RiadkyPenaznehoJU(h, p, DatumObratu(p), false);
+    aRiadky << RiadkyJU(h, p, DatumObratu(p), TPeniazeJU::Banka);
   return aRiadky;
 }
 

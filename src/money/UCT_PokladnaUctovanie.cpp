@@ -1,5 +1,6 @@
 #include "money/UCT_PokladnaUctovanie.h"
 
+#include "accounting/rules/UCT_RiadkyJU.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "money/UCT_PenazneUctovanie.h"
 #include "money/UCT_PokladnaZaznam.h"
@@ -40,7 +41,7 @@ QList<TUctRiadok> UctujPokladnicnyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
 QList<TJUDennik> UctujPokladnicnyDokladJU(TSYS_DataSet& h, TSYS_DataSet& p) {
   QList<TJUDennik> aRiadky;
   for (p.First(); !p.Eof(); p.Next())
-    aRiadky << RiadkyPenaznehoJU(h, p, Datum(h), true);
+    aRiadky << RiadkyJU(h, p, Datum(h), TPeniazeJU::Hotovost);
   return aRiadky;
 }
 

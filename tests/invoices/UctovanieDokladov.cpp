@@ -4,13 +4,14 @@
 #include "system/data/SYS_Connection.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
-QString ZauctujDoklady(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady) {
+QString ZauctujDoklady(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady,
+                       const QString& sFunkcia) {
   auto p = TSYS_PrehladRegistry::Instance().Create(sPrehlad);
   p->nTriedaG = nTrieda;
   p->nZlozkaG = nZlozka;
   p->aSubjekty = aDoklady;
   p->nPocetSub = int(aDoklady.size());
-  p->nFunkciaN = QStringLiteral("Hromadné rozúčtovanie");
+  p->nFunkciaN = sFunkcia;
   SYS_AuditLog->StartAudit();
   p->FRun();
   SYS_AuditLog->StopAudit();

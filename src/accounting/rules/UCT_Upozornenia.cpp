@@ -45,11 +45,23 @@ int GetPocetNeprevzatych(const QString& sRok) {
   }
 }
 
-QString GetTextNeprevzate(const QString& sRok) {
-  const int nPocet = GetPocetNeprevzatych(sRok);
+namespace {
+
+// The warning of nPocet items that sCo names; '' when there are none.
+QString Upozornenie(int nPocet, const char* sCo) {
   if (nPocet < 1)
     return QString();
-  return QStringLiteral("POZOR ! Účtovný denník obsahuje neprevzaté pohyby (počet: %1 ) !").arg(nPocet);
+  return QStringLiteral("POZOR ! %1 (počet: %2 ) !").arg(QString::fromUtf8(sCo)).arg(nPocet);
+}
+
+} // namespace
+
+QString GetTextNeprevzate(const QString& sRok) {
+  return Upozornenie(GetPocetNeprevzatych(sRok), "Účtovný denník obsahuje neprevzaté pohyby");
+}
+
+QString GetTextNerozuctovane(const QString& sRok) {
+  return Upozornenie(GetPocetNerozuctovanych(sRok), "Účtovníctvo obsahuje nezaúčtované doklady");
 }
 
 Currency GetPocHodnotaJUKariet(const QString& sDruh) {

@@ -9,6 +9,9 @@
 // The documents of the year not posted yet: bank statements, cash documents,
 // advances and single-entry internal documents whose state is not "R".
 int GetPocetNerozuctovanych(const QString& sRok);
+// The warning the report dialogs of the single-entry books and statements show while
+// the year has documents not posted; '' when there are none (or the count failed).
+QString GetTextNerozuctovane(const QString& sRok);
 // The opening value of the working year's single-entry stock cards of kind sDruh
 // (the first character of the card's code; all cards when sDruh is empty): each
 // card's opening price times quantity rounded to cents, half up, then summed; 0

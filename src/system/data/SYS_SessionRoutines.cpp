@@ -169,10 +169,12 @@ int GetDruhPVPreDPH(const QString& sDph) {
     // read once per save, and once per posting run.
     const int nRok = SYS_Global->sRok.toInt();
     const TSYS_Result r = Precitane(QStringLiteral("druhpv_dph:%1:%2").arg(sDph).arg(nRok), "ju_druhpv", [&] {
+      // Of several, the first by code and then by number, the same in every run.
       return Work().Exec(QStringLiteral("SELECT d.cislo_subjektu FROM ksz.ju_druhpv d "
                                         "WHERE d.dph = :dph AND coalesce(d.platnost_od, 0) <= :rok "
                                         "AND (coalesce(d.platnost_do, 0) >= :rok OR coalesce(d.platnost_do, 0) = 0) "
-                                        "ORDER BY d.cislo_subjektu LIMIT 1") + ZamokCitania(),
+                                        "ORDER BY (SELECT s.refer FROM ksz.subjekty s WHERE s.cislo_subjektu = "
+                                        "d.cislo_subjektu), d.cislo_subjektu LIMIT 1") + ZamokCitania(),
                          {{QStringLiteral("dph"), sDph}, {QStringLiteral("rok"), nRok}});
     }, true);
     return r.RowCount() == 0 ? 0 : int(r.AsInteger(0, 0));

@@ -1,10 +1,10 @@
 #include "accounting/posting/UCT_JUInterneForm.h"
+#include "accounting/posting/JUInterneClient.h"
 #include "accounting/posting/UCT_JUInterneZaznam.h"
 
 #include "support/QStringPrint.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
-#include "vat/VatClient.h"
 
 #include <QDir>
 #include <functional>
@@ -25,58 +25,6 @@ const QString sDoklad = QStringLiteral(
     "p.riadok, p.operacia, p.mimoriadny, p.opravny, coalesce(p.odsek, ''), p.suma_r::numeric(19,2)), ' ' ORDER BY p.riadok) "
     "FROM ksz.ju_interne_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu)) "
     "FROM ksz.ju_interne_hlavicka h WHERE h.cislo_subjektu = :d");
-
-// The VAT documents' VAT payer keeping single-entry books' kinds: expense V01 and
-// income P01 within the tax base, the input-VAT kind V20 and the output-VAT kind P20.
-struct TInterny : TVatClient {
-  TInterny() {
-    nV01 = Druh(51, "V01", "A", "X");
-    nP01 = Druh(50, "P01", "A", "X");
-    nV20 = Druh(51, "V20", "N", "V");
-    nP20 = Druh(50, "P20", "N", "Y");
-  }
-  int Druh(int nZlozkaDruhu, const char* sRefer, const char* sDanZakl, const char* sDPH) {
-    const int n = Zaznam(nZlozkaDruhu, QString::fromLatin1(sRefer), 0);
-    s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, danzakl, dph) VALUES (:c, :z, :d)"),
-                 {{QStringLiteral("c"), n},
-                  {QStringLiteral("z"), QString::fromLatin1(sDanZakl)},
-                  {QStringLiteral("d"), QString::fromLatin1(sDPH)}});
-    return n;
-  }
-  struct TRiadok {
-    const char* sOperacia = "-";
-    const char* sSuma = "100";
-    int nSadzba = 0;
-    const char* sOdsek = "";
-    bool bMimoriadny = false;
-    int nDruh = 0;
-  };
-  // A new document of 10 June 2026 in z with the lines, each saved as it is entered;
-  // false after the first refusal.
-  bool Uloz(TSYS_DokladZaznam& z, const QList<TRiadok>& aRiadky) {
-    if (!z.FReset(nZlozka))
-      return false;
-    z.Pole("nazov").SetAsString(QStringLiteral("Interný doklad"));
-    z.Pole("datum").SetAsDate(QDate(2026, 6, 10));
-    for (const TRiadok& r : aRiadky) {
-      if (!z.FResetPolozka())
-        return false;
-      const auto p = [&z](const char* s) -> TSYS_Field& { return z.Polozka.FieldByName(QString::fromLatin1(s)); };
-      p("operacia").SetAsString(QString::fromLatin1(r.sOperacia));
-      p("suma_r").SetAsCurrency(Currency(QString::fromLatin1(r.sSuma)));
-      if (r.nSadzba > 0)
-        p("sadzba").SetAsInteger(r.nSadzba);
-      p("odsek").SetAsString(QString::fromLatin1(r.sOdsek));
-      p("mimoriadny").SetAsString(r.bMimoriadny ? QStringLiteral("A") : QStringLiteral("N"));
-      if (r.nDruh > 0)
-        p("ucet").SetAsInteger(r.nDruh);
-      if (!z.FUpdate(true))
-        return false;
-    }
-    return true;
-  }
-  int nV01 = 0, nP01 = 0, nV20 = 0, nP20 = 0;
-};
 
 } // namespace
 

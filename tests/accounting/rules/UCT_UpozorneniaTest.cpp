@@ -42,7 +42,8 @@ protected:
 };
 
 // Every kind of document counts, each only in its own year and only when not posted;
-// an empty or blank year is the working year.
+// an empty or blank year is the working year. The warning names the count, and is
+// empty without one.
 TEST_F(UCT_Upozornenia, UnpostedDocumentsOfTheYear) {
   // Unposted in 2026: 1 statement, 2 cash documents, 4 advances, 8 internal documents.
   Doklady("bankove_vypisy_hlavicka", 2026, QStringLiteral("ZR"));
@@ -56,8 +57,13 @@ TEST_F(UCT_Upozornenia, UnpostedDocumentsOfTheYear) {
     const char* sRok;
     int nPocet;
   } aCases[] = {{"", 15}, {"  ", 15}, {"2026", 15}, {" 2026 ", 15}, {"2025", 3}, {"2024", 0}, {"2027", 0}};
-  for (const auto& c : aCases)
+  for (const auto& c : aCases) {
     EXPECT_EQ(GetPocetNerozuctovanych(QString::fromLatin1(c.sRok)), c.nPocet) << '"' << c.sRok << '"';
+    EXPECT_EQ(GetTextNerozuctovane(QString::fromLatin1(c.sRok)),
+              c.nPocet ? QStringLiteral("POZOR ! Účtovníctvo obsahuje nezaúčtované doklady (počet: %1 ) !").arg(c.nPocet)
+                       : QString())
+        << '"' << c.sRok << '"';
+  }
   EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << Spravy().toStdString();
 }
 

@@ -168,11 +168,11 @@ TEST(SYS_SessionData, TranslationsAndDualDisplay) {
 // year, the one that ended before it not; 0 without one and after a failure.
 TEST(SYS_SessionData, VatKindOfTheYear) {
   TClientSession t;
-  const auto druh = [&t](int nZlozka, const char* sDph, int nOd, int nDo) {
+  const auto druh = [&t](int nZlozka, const char* sDph, int nOd, int nDo, const char* sRefer = "D") {
     const int n = t.owner
-                      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer) VALUES (:z, 'D') "
+                      .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, refer) VALUES (:z, :r) "
                                             "RETURNING cislo_subjektu"),
-                             {{QStringLiteral("z"), nZlozka}})
+                             {{QStringLiteral("z"), nZlozka}, {QStringLiteral("r"), QString::fromLatin1(sRefer)}})
                       .toInt();
     t.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_druhpv (cislo_subjektu, dph, platnost_od, platnost_do) "
                                 "VALUES (:c, :dph, :od, :do)"),
@@ -186,6 +186,11 @@ TEST(SYS_SessionData, VatKindOfTheYear) {
   const int nVystup = druh(50, "Y", 0, 2026);
   EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("V")), nVstup);
   EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("Y")), nVystup);
+  // Of two valid kinds the one of the lower code, whatever was made first; of one
+  // code the lower number.
+  const int nVystupA = druh(50, "Y", 0, 2026, "A");
+  druh(50, "Y", 0, 2026, "A");
+  EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("Y")), nVystupA);
   SYS_Global->sRok = QStringLiteral("2027");
   EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("Y")), 0);
   EXPECT_EQ(GetDruhPVPreDPH(QStringLiteral("V")), nVstup);
