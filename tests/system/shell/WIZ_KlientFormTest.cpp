@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -444,6 +445,12 @@ TEST_F(WizardTest, RemovalDropsTheDatabaseWhenNoOneUsesIt) {
     EXPECT_TRUE(Exists(druha.Name()));
     EXPECT_TRUE(config.FindKlient(QStringLiteral("Druhá")).has_value());
   }
+  // The test's own session has closed; the server may take a moment to end it.
+  for (int i = 0; i < 100 && server.Value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = :n"),
+                                          {{QStringLiteral("n"), druha.Name()}})
+                                    .toInt() > 0;
+       ++i)
+    QThread::msleep(100);
   ASSERT_TRUE(Remove(QStringLiteral("ina_databaza")));
   EXPECT_TRUE(Exists(druha.Name()));
   EXPECT_TRUE(config.FindKlient(QStringLiteral("Druhá")).has_value());
