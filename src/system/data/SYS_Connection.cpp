@@ -1228,6 +1228,17 @@ QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& pa
   return r.RowCount() > 0 && r.ColumnCount() > 0 ? r.Value(0, 0) : QVariant();
 }
 
+QString TSYS_Connection::PasswordVerifier(const QString& sLogin, const QString& sPassword) const {
+  char* p = PQencryptPasswordConn(Handle(), sPassword.toUtf8().constData(), sLogin.toUtf8().constData(),
+                                  "scram-sha-256");
+  if (!p)
+    throw EKolmar(QStringLiteral("Chyba pri zašifrovaní hesla !\r\rChybové hlásenie:\r") +
+                  QString::fromUtf8(PQerrorMessage(Handle())).trimmed());
+  const QString sVerifier = QString::fromLatin1(p);
+  PQfreemem(p);
+  return sVerifier;
+}
+
 void TSYS_Connection::ExecScript(const QString& sScript) {
   Changed();
   if (pTranLog)

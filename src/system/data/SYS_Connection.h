@@ -93,6 +93,10 @@ public:
   QVariant Value(const QString& sStatement, const TSYS_Params& params = {});
   // Several statements without parameters in one text (a script batch).
   void ExecScript(const QString& sScript);
+  // The SCRAM-SHA-256 verifier of sPassword for login sLogin, computed here, not on
+  // the server: a statement that sets a password carries it instead of the password,
+  // so no password reaches a statement's text or the server's log. Raises EKolmar.
+  QString PasswordVerifier(const QString& sLogin, const QString& sPassword) const;
   // One statement run once for each set of parameters: parsed once, and every run
   // sent without waiting for the one before. The runs succeed or fail together:
   // inside a transaction under one statement savepoint, outside one as an implicit
