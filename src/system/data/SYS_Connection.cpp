@@ -2,6 +2,7 @@
 
 #include "system/data/SYS_SqlText.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -122,6 +123,7 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
          QStringLiteral("SET DateStyle"));
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
+  dPripojene = QDateTime::currentDateTime();
 }
 
 void TSYS_Connection::Disconnect() {

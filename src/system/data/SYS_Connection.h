@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Params.h"
 #include "system/data/SYS_Result.h"
@@ -77,6 +78,8 @@ public:
   // Different for every login of every connection of the process: what is read once
   // per session (the catalogue's columns of a table) is kept under it.
   quint64 Session() const { return nSession; }
+  // When the session began (the last successful Connect).
+  QDateTime Pripojene() const { return dPripojene; }
   // Forgets server, database, user and password after disconnecting.
   void Clear();
 
@@ -355,6 +358,7 @@ private:
   std::optional<EDatabase> laterFailed;   // a later statement of the transaction failed
   QList<QByteArray> aHeldLocks;           // the locks the transaction holds or has asked for
   quint64 nSession = 0;
+  QDateTime dPripojene;
   bool bSavepointSet = false;   // the statement savepoint exists
   bool bSavepointUsed = false;  // a statement ran since it was set
   QHash<QByteArray, QByteArray> mPrepared; // statement text -> its name on the server

@@ -109,3 +109,17 @@ bool TSYS_Loginy::OdstranZoServera(TSYS_Connection& c, const QString& sLogin) {
   });
   return bOdstraneny;
 }
+
+bool TSYS_Loginy::ZmenVlastneHeslo(const TConnectInfo& info, const QString& sNove) {
+  TSYS_Connection c(QStringLiteral("kolmar_heslo"));
+  try {
+    c.Connect(info);
+  } catch (const EDatabase& e) {
+    if (e.Text().contains(QLatin1String("password authentication failed")))
+      return false;
+    throw;
+  }
+  c.Exec(QStringLiteral("ALTER ROLE SESSION_USER PASSWORD '%1'")
+             .arg(c.PasswordVerifier(info.sUser, sNove).replace(QLatin1Char('\''), QLatin1String("''"))));
+  return true;
+}

@@ -2,6 +2,7 @@
 #include <QString>
 
 class TSYS_Connection;
+struct TConnectInfo;
 
 // The server side of a user of a client database, the login L: the login itself, a
 // member of the application role app without inheritance, and in the client database
@@ -37,4 +38,10 @@ public:
   // The login L, when no other database of the server grants it anything; false and
   // nothing dropped otherwise.
   static bool OdstranZoServera(TSYS_Connection& c, const QString& sLogin);
+
+  // The own password of the login of info, whose password is the old one: a short
+  // connection of its own with the old password proves it, and on it the login sets
+  // the new one by its verifier. False when the server refuses the old password;
+  // raises EDatabase for any other failure.
+  static bool ZmenVlastneHeslo(const TConnectInfo& info, const QString& sNove);
 };
