@@ -13,6 +13,7 @@
 #include "system/data/SYS_Loginy.h"
 #include "system/data/SYS_Zalohovanie.h"
 #include "system/shell/SYS_KlientZoznam.h"
+#include "system/shell/SYS_StavSQLForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -442,11 +443,17 @@ QWidget* TSYS_NastaveniaForm::StranaRozsirene() {
   btnZoznamKlientov = Tlacidlo(QStringLiteral("Upraviť zoznam klientov podľa obsahu servera"),
                                QStringLiteral("btnZoznamKlientov"), p);
   connect(btnZoznamKlientov, &QPushButton::clicked, this, &TSYS_NastaveniaForm::UpravitZoznamKlientov);
+  btnStavSQL = Tlacidlo(QStringLiteral("Stav SQL"), QStringLiteral("btnStavSQL"), p);
+  connect(btnStavSQL, &QPushButton::clicked, this, [this] {
+    TSYS_StavSQLForm stav(this);
+    stav.Enter(edtServer->text().trimmed());
+  });
   auto* form = new QFormLayout(p);
   form->addRow(QStringLiteral("Databázový server:"), edtServer);
   form->addRow(QStringLiteral("Adresár pre zálohy:"), edtZaloha);
   form->addRow(QString(), chkKontrolaVerzie);
   form->addRow(QString(), btnZoznamKlientov);
+  form->addRow(QString(), btnStavSQL);
   return p;
 }
 

@@ -60,6 +60,7 @@ public:
   QLineEdit* edtZaloha = nullptr;
   QCheckBox* chkKontrolaVerzie = nullptr;
   QPushButton* btnZoznamKlientov = nullptr;
+  QPushButton* btnStavSQL = nullptr; // the service window of the server typed above
   QLabel *lblDatum = nullptr, *lblAdresar = nullptr;
   QProgressBar* pbZaloha = nullptr;
   QPushButton* btnZaloha = nullptr;

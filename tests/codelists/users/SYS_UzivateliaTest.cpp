@@ -4,8 +4,10 @@
 #include "codelists/SYS_UzivateliaPrehlad.h"
 #include "codelists/SYS_UzivateliaZaznam.h"
 #include "support/ClientSession.h"
+#include "support/FunctionLog.h"
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
+#include "support/TestLogin.h"
 #include "support/TestServer.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -34,20 +36,10 @@ struct TUpratanie {
     TSYS_Connection admin(QStringLiteral("upratanie"));
     try {
       admin.Connect(db.Info());
-      AsAdministrators(admin, [&] {
-        if (!admin.Value(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = :l"), {{QStringLiteral("l"), sLogin}}).isValid())
-          return;
-        admin.Exec(QStringLiteral("DROP SCHEMA IF EXISTS %1").arg(QuoteIdentifier(sLogin)));
-        admin.Exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(QuoteIdentifier(sLogin)));
-        const TSYS_Result r = admin.Exec(
-            QStringLiteral("SELECT d.datname FROM pg_database d WHERE EXISTS (SELECT 1 FROM aclexplode(d.datacl) a "
-                           "WHERE a.grantee = (SELECT oid FROM pg_roles WHERE rolname = :l))"),
-            {{QStringLiteral("l"), sLogin}});
-        for (int k = 0; k < r.RowCount(); ++k)
-          ChangeDatabaseRights(admin, QStringLiteral("REVOKE ALL ON DATABASE %1 FROM %2")
-                                          .arg(QuoteIdentifier(r.AsString(k, 0)), QuoteIdentifier(sLogin)));
-        admin.Exec(QStringLiteral("DROP ROLE %1").arg(QuoteIdentifier(sLogin)));
-      });
+      admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+      admin.Exec(QStringLiteral("DROP SCHEMA IF EXISTS %1").arg(QuoteIdentifier(sLogin)));
+      admin.Exec(QStringLiteral("RESET ROLE"));
+      DropTestLogin(admin, sLogin);
     } catch (const EKolmar& e) {
       ADD_FAILURE() << "cleanup: " << e.Text().toStdString();
     }
@@ -91,14 +83,9 @@ QString Funkcia(TClientSession& t, int nFunkcia, const QList<int>& aZaznamy,
     fDialog(*p->frmParam);
   p->aSubjekty = aZaznamy;
   p->nPocetSub = int(aZaznamy.size());
-  SYS_AuditLog->StartAudit();
-  p->FRun();
-  SYS_AuditLog->StopAudit();
-  QStringList a;
-  for (const TAuditRow& r : SYS_AuditLog->Rows())
-    a << r.sTyp + QLatin1Char('|') + r.sSprava;
+  const QString sLog = BehFunkcie(*p);
   SYS_AuditLog->ShowAudit();
-  return a.join(QStringLiteral("\n"));
+  return sLog;
 }
 
 // The users' list as the overview reads it: "login state state" per row.
@@ -234,19 +221,10 @@ TEST(SYS_Uzivatelia, AnOrdinaryUserSeesOnlyTheOwnRow) {
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.uzivatelia")).toInt(), 1);
 }
 
-// Whether a login opens database sDatabase with its password.
 std::string Otvori(const TTestClientDatabase& db, const QString& sDatabase, const QString& sLogin, const QString& sHeslo) {
   TConnectInfo i = db.Info();
   i.sDatabase = sDatabase;
-  i.sUser = sLogin;
-  i.sPassword = sHeslo;
-  TSYS_Connection c(QStringLiteral("probe"));
-  try {
-    c.Connect(i);
-    return "opens";
-  } catch (const EDatabase& e) {
-    return e.Text().contains(QStringLiteral("CONNECT privilege")) ? "refused" : e.Text().toStdString();
-  }
+  return OtvoriAko(i, sLogin, sHeslo);
 }
 
 // Other client databases of the server that grant the login anything: the tests

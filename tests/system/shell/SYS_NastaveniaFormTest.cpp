@@ -233,18 +233,7 @@ TEST_F(SYS_NastaveniaFormTest, TheOwnPasswordChangesAfterTheOldOneIsProven) {
   SYS_Global->sKlient.clear();
   SYS_Global->sUserLogin = login.sName;
   SYS_Global->sUserPassword = login.sPassword;
-  const auto Otvori = [&](const QString& sHeslo) {
-    TConnectInfo i = s.db.Info();
-    i.sUser = login.sName;
-    i.sPassword = sHeslo;
-    TSYS_Connection c(QStringLiteral("probe"));
-    try {
-      c.Connect(i);
-      return true;
-    } catch (const EDatabase&) {
-      return false;
-    }
-  };
+  const auto Otvori = [&](const QString& sHeslo) { return OtvoriAko(s.db.Info(), login.sName, sHeslo) == "opens"; };
   TSYS_NastaveniaForm form;
   ASSERT_TRUE(TKlavesnica::Zobraz(form));
   form.pZalozky->setCurrentWidget(form.tsUzivHeslo);
