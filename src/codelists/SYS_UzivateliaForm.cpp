@@ -54,8 +54,12 @@ bool TSYS_UzivateliaForm::FRezim(const QString& sRezim) {
   const bool bNovy = sRezim == QLatin1String("I");
   DBRefer->setEnabled(bNovy);
   DBLogin->setEnabled(bNovy);
-  edtHeslo->setEnabled(bNovy);
-  edtKontrola->setEnabled(bNovy);
+  // The password belongs to a new user's login alone and is kept nowhere.
+  for (QLineEdit* p : {edtHeslo, edtKontrola}) {
+    p->setEnabled(bNovy);
+    if (!bNovy)
+      p->clear();
+  }
   return true;
 }
 

@@ -111,6 +111,8 @@ bool TSYS_UzivateliaZaznam::FBeforeUpdate() {
   // The server's names of roles are kept as typed in lower case, always quoted.
   Pole("login_sql").SetAsString(sLogin.toLower());
   bInserted = sMode == QLatin1String("I");
+  // The login's states follow from the save and function 144: read afresh after it.
+  bRefreshHlavicka = true;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "codelists/SYS_UzivateliaZaznam.h"
 #include "support/ClientSession.h"
 #include "support/FunctionLog.h"
+#include "support/Klavesnica.h"
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestLogin.h"
@@ -18,6 +19,9 @@
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
 #include <QLineEdit>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -114,6 +118,12 @@ void PrihlasAko(TClientSession& t, const QString& sLogin, const QString& sHeslo)
   t.module.SQLConnect.Exec(QStringLiteral("SET ROLE app"));
 }
 
+std::string Otvori(const TTestClientDatabase& db, const QString& sDatabase, const QString& sLogin, const QString& sHeslo) {
+  TConnectInfo i = db.Info();
+  i.sDatabase = sDatabase;
+  return OtvoriAko(i, sLogin, sHeslo);
+}
+
 } // namespace
 
 // The checks of a new user's form in their order, each refusing the save with its
@@ -192,6 +202,36 @@ TEST(SYS_Uzivatelia, SavingANewUserMakesItsLogin) {
   EXPECT_EQ(t.MessageTexts().value(0), S("Užívateľ s loginom \"%1\" už existuje !").arg(sIne)) << t.Messages().toStdString();
 }
 
+// The administrator types a new user into the form as a user types, each editor
+// left by Tab or by Enter, and saves it with Alt+U: the login is made at once and
+// opens the client database with the password typed; the saved user's code and
+// login can no longer be edited, and its states read "Áno". Both ways alike.
+TEST(SYS_Uzivatelia, TypedIntoTheFormWithTabOrEnterAlike) {
+  const QString sVysledok = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TClientSession t;
+    const QString sLogin = S("jan.novak_") + Unique(), sHeslo = S("Heslo") + Unique();
+    const TUpratanie upratanie{t.db, sLogin};
+    TSYS_UzivateliaForm f;
+    ASSERT_TRUE(f.FReset(TSYS_UzivateliaZaznam::nZlozka)) << t.Messages().toStdString();
+    f.resize(700, 400);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBRefer, S("JN"), odchod);
+    TKlavesnica::Napis(f.DBLogin, sLogin, odchod);
+    TKlavesnica::Napis(f.findChild<QWidget*>(S("plny_nazov")), S("Ján Novák"), odchod);
+    TKlavesnica::Napis(f.edtHeslo, sHeslo, odchod);
+    TKlavesnica::Napis(f.edtKontrola, sHeslo, odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.Messages().toStdString();
+    f.grab().save(QDir::temp().filePath(S("kolmarx_uzivatel.png")));
+    auto* pStav = f.findChild<QComboBox*>(S("login_na_sql"));
+    sVysledok = QStringList{GetReferSubjektu(f.nCislo_subjektu), GetNazovSubjektu(f.nCislo_subjektu),
+                            pStav ? pStav->currentText() : S("-"), QString::number(f.DBLogin->isEnabled()),
+                            QString::fromStdString(Otvori(t.db, t.db.Name(), sLogin, sHeslo)), t.Messages()}
+                    .join(QLatin1Char('|'));
+  });
+  EXPECT_EQ(sVysledok, S("JN|Ján Novák|Áno|0|opens|"));
+}
+
 // Logged in as an ordinary user: the overview shows the own row alone with both
 // states "Len admin" (-1); a new user, functions 144 and 145 and deletion are refused
 // with their messages.
@@ -219,12 +259,6 @@ TEST(SYS_Uzivatelia, AnOrdinaryUserSeesOnlyTheOwnRow) {
   EXPECT_FALSE(DeleteSubjekt(nEva));
   EXPECT_EQ(t.MessageTexts().value(0), S("Pre vymazanie užívateľov sa prihláste ako \"sa\", tj. administrátor !"));
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.uzivatelia")).toInt(), 1);
-}
-
-std::string Otvori(const TTestClientDatabase& db, const QString& sDatabase, const QString& sLogin, const QString& sHeslo) {
-  TConnectInfo i = db.Info();
-  i.sDatabase = sDatabase;
-  return OtvoriAko(i, sLogin, sHeslo);
 }
 
 // Other client databases of the server that grant the login anything: the tests
