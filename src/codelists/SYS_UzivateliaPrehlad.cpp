@@ -31,8 +31,26 @@ void Chyba(const EKolmar& e) {
 
 TSYS_UzivateliaPrehlad::TSYS_UzivateliaPrehlad() {
   Vytvor(TSYS_UzivateliaZaznam::PopisTriedy());
+  auto* pPopis = new QLabel(QStringLiteral("Prihlásený užívateľ:"), MainPanel);
+  pPopis->move(8, 14);
+  lblUzivatel = new QLabel(MainPanel);
+  lblUzivatel->setObjectName(QStringLiteral("lblUzivatel"));
+  lblUzivatel->move(8 + pPopis->sizeHint().width() + 6, 14);
   RegisterFunkcia(TSYS_UzivateliaZaznam::nFunkciaLoginy, [this] { FVytvorenieLoginov(); });
   RegisterFunkcia(TSYS_UzivateliaZaznam::nFunkciaOdstranenie, [this] { FOdstranenieLoginov(); });
+}
+
+bool TSYS_UzivateliaPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  try {
+    const QString sLogin = Work().Value(QStringLiteral("SELECT session_user::text")).toString();
+    lblUzivatel->setText(QLatin1Char('"') + sLogin + QLatin1Char('"') +
+                         (JeAdministrator() ? QStringLiteral(" (ADMINISTRÁTOR)") : QString()));
+    lblUzivatel->adjustSize();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 QString TSYS_UzivateliaPrehlad::FGetFilter() {

@@ -92,13 +92,16 @@ QString Funkcia(TClientSession& t, int nFunkcia, const QList<int>& aZaznamy,
   return sLog;
 }
 
-// The users' list as the overview reads it: "login state state" per row.
-QString Zoznam() {
+// The users' list as the overview reads it: "login state state" per row; in
+// sPrihlaseny the login it names above the list.
+QString Zoznam(QString* pPrihlaseny = nullptr) {
   TSYS_UzivateliaPrehlad prehlad;
   prehlad.nZlozkaG = TSYS_UzivateliaZaznam::nZlozka;
   prehlad.nTriedaG = TSYS_UzivateliaZaznam::nTrieda;
   if (!prehlad.FRetrieve(QString(), false))
     return QStringLiteral("failed");
+  if (pPrihlaseny)
+    *pPrihlaseny = prehlad.lblUzivatel->text();
   QStringList a;
   for (prehlad.Hlavicka.First(); !prehlad.Hlavicka.Eof(); prehlad.Hlavicka.Next())
     a << prehlad.Hlavicka.FieldByName(QStringLiteral("login_sql")).AsString() + QLatin1Char(' ') +
@@ -189,7 +192,9 @@ TEST(SYS_Uzivatelia, SavingANewUserMakesItsLogin) {
                                             "FROM pg_roles r WHERE r.rolname = session_user"))
                 .toString(),
             S("f t t t"));
-  EXPECT_EQ(Zoznam(), sLogin + S(" 1 1"));
+  QString sPrihlaseny;
+  EXPECT_EQ(Zoznam(&sPrihlaseny), sLogin + S(" 1 1"));
+  EXPECT_EQ(sPrihlaseny, S("\"%1\" (ADMINISTRÁTOR)").arg(t.db.Info().sUser));
 
   const QString sZnova = Funkcia(t, 144, {nUzivatel});
   EXPECT_EQ(sZnova, S("I|Zahájenie vytvorenia / aktulizácie loginu \"%1\" ...\nI|Login na SQL: existuje\n"
@@ -245,7 +250,9 @@ TEST(SYS_Uzivatelia, AnOrdinaryUserSeesOnlyTheOwnRow) {
   ASSERT_GT(nEva, 0) << t.Messages().toStdString();
   EXPECT_EQ(nIny, 0) << "no password, no user";
   PrihlasAko(t, sLogin, sHeslo);
-  EXPECT_EQ(Zoznam(), sLogin + S(" -1 -1"));
+  QString sPrihlaseny;
+  EXPECT_EQ(Zoznam(&sPrihlaseny), sLogin + S(" -1 -1"));
+  EXPECT_EQ(sPrihlaseny, S("\"%1\"").arg(sLogin));
 
   t.prompter.aMessages.clear();
   std::unique_ptr<TSYS_SubjektForm> p;
