@@ -315,7 +315,8 @@ CREATE TABLE ksz.uzivatelia (
   login_sql      varchar(50),
   plny_nazov     varchar(200)
 );
-CREATE INDEX uzivatelia_login ON ksz.uzivatelia (login_sql);
+-- One user per login: two saves at once cannot both find the login free.
+CREATE UNIQUE INDEX uzivatelia_login_sql ON ksz.uzivatelia (lower(login_sql));
 
 -- Currencies: the register row holds the code (refer) and the name; mnozstvo is the
 -- number of units a rate is quoted for.

@@ -44,3 +44,26 @@ BEGIN
   END LOOP;
 END
 $$;
+
+-- The users (class 62) in folder 65, each tied by name to a login of the server;
+-- function 144 creates or refreshes the user's login, its right to open the client
+-- database and its schema, function 145 removes them and the record.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, podla_obdobia)
+VALUES (62, 'Užívatelia', 'S', 'TSYS_UzivateliaPrehlad', 'TSYS_UzivateliaForm', 'ksz.uzivatelia', 'N')
+ON CONFLICT (cislo_triedy) DO UPDATE SET nazov = EXCLUDED.nazov, typ_triedy = EXCLUDED.typ_triedy,
+  trieda_prehlad = EXCLUDED.trieda_prehlad, trieda_form = EXCLUDED.trieda_form,
+  tabulka_hlavicka = EXCLUDED.tabulka_hlavicka, podla_obdobia = EXCLUDED.podla_obdobia;
+
+INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia)
+VALUES (65, 'Užívatelia', 62, 'U##', 'A', 'N', 'A')
+ON CONFLICT (cislo_zlozky) DO UPDATE SET nazov = EXCLUDED.nazov, trieda = EXCLUDED.trieda, maska = EXCLUDED.maska,
+  admin = EXCLUDED.admin, neponukat = EXCLUDED.neponukat, jednoznacna_referencia = EXCLUDED.jednoznacna_referencia;
+
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (144, 62, 'Vytvorenie / aktualizácia loginov', 'TFNC_VytvorenieLoginovForm', 'A', 'N'),
+       (145, 62, 'Odstránenie užívateľa', 'TFNC_OdstranenieLoginovForm', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO UPDATE SET cislo_triedy = EXCLUDED.cislo_triedy, nazov = EXCLUDED.nazov,
+  param_okno = EXCLUDED.param_okno, prehlad = EXCLUDED.prehlad, formular = EXCLUDED.formular;
+
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 3, 1, 65 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom WHERE modul = 3 AND typ = 1 AND zlozka = 65);

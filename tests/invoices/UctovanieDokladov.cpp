@@ -1,5 +1,7 @@
 #include "invoices/UctovanieDokladov.h"
 
+#include "support/FunctionLog.h"
+
 #include "system/core/SYS_AuditLog.h"
 #include "system/data/SYS_Connection.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -12,13 +14,7 @@ QString ZauctujDoklady(const QString& sPrehlad, int nTrieda, int nZlozka, const 
   p->aSubjekty = aDoklady;
   p->nPocetSub = int(aDoklady.size());
   p->nFunkciaN = sFunkcia;
-  SYS_AuditLog->StartAudit();
-  p->FRun();
-  SYS_AuditLog->StopAudit();
-  QStringList a;
-  for (const TAuditRow& r : SYS_AuditLog->Rows())
-    a << r.sTyp + QLatin1Char('|') + r.sSprava;
-  return a.join(QLatin1Char('\n'));
+  return BehFunkcie(*p);
 }
 
 QStringList DennikDokladu(TSYS_Connection& c, int nDoklad) {

@@ -1,5 +1,8 @@
 #include "support/FunctionLog.h"
 
+#include "system/core/SYS_AuditLog.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
 #include <QApplication>
 #include <QPushButton>
 
@@ -21,4 +24,14 @@ void TFunctionLog::CloseLog() {
   aLogs << aRows;
   aMessagesAtLog << (fPocetSprav ? fPocetSprav() : 0);
   logForm.btnOK->click();
+}
+
+QString BehFunkcie(TSYS_PrehladGridForm& p) {
+  SYS_AuditLog->StartAudit();
+  p.FRun();
+  SYS_AuditLog->StopAudit();
+  QStringList a;
+  for (const TAuditRow& r : SYS_AuditLog->Rows())
+    a << r.sTyp + QLatin1Char('|') + r.sSprava;
+  return a.join(QLatin1Char('\n'));
 }

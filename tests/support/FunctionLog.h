@@ -6,6 +6,13 @@
 #include <QTimer>
 #include <functional>
 
+class TSYS_PrehladGridForm;
+
+// Runs the function the headless overview p is prepared for (its records, its
+// dialog) in a function log of its own: the log's rows, "Typ|Správa" each, one per
+// line. The log is left collected for the caller's ShowAudit.
+QString BehFunkcie(TSYS_PrehladGridForm& p);
+
 // The function log as the real window: every time a run shows it, its rows are
 // noted ("Typ|Správa" each) and it is closed.
 class TFunctionLog {

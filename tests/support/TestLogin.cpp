@@ -25,15 +25,19 @@ TLogin::TLogin(const TTestClientDatabase& db, const QString& sRoles)
     GrantClientConnect(admin, db.Name());
 }
 
+TLogin::~TLogin() { DropTestLogin(admin, sName); }
+
 // The login's rights on databases go first, or the server keeps the login. Tests
 // that run at the same time create client databases, which grant to every login
 // of the program, and drop them again, which the server may report as a tuple
-// changed under the drop: the login first stops being one (NOLOGIN), so that no new
-// database grants to it, then the rights are read and taken again, a little later
-// each time, until the drop passes.
-TLogin::~TLogin() {
+// changed under the drop. A login that is gone already is left as it is.
+void DropTestLogin(TSYS_Connection& admin, const QString& sName) {
   for (int nTry = 1;; ++nTry) {
     try {
+      admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+      if (!admin.Value(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = :login"), {{QStringLiteral("login"), sName}})
+               .isValid())
+        return;
       admin.Exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(QuoteIdentifier(sName)));
       const TSYS_Result r = admin.Exec(
           QStringLiteral("SELECT d.datname FROM pg_database d WHERE EXISTS (SELECT 1 FROM aclexplode(d.datacl) a "
@@ -51,5 +55,17 @@ TLogin::~TLogin() {
       }
       QThread::msleep(10 * nTry);
     }
+  }
+}
+
+std::string OtvoriAko(TConnectInfo i, const QString& sLogin, const QString& sHeslo) {
+  i.sUser = sLogin;
+  i.sPassword = sHeslo;
+  TSYS_Connection c(QStringLiteral("probe"));
+  try {
+    c.Connect(i);
+    return "opens";
+  } catch (const EDatabase& e) {
+    return e.Text().contains(QStringLiteral("CONNECT privilege")) ? "refused" : e.Text().toStdString();
   }
 }

@@ -34,19 +34,23 @@ bool NameMatches(const QString& sProgram, const QString& sName) {
 
 } // namespace
 
-bool ExecAndWait(const QString& sProgram, const QStringList& aArgs, int nTimeoutMs) {
+int ExecExitCode(const QString& sProgram, const QStringList& aArgs, int nTimeoutMs) {
   const TSYS_WaitCursor cursor;
   QProcess process;
   Prepare(process, sProgram, aArgs);
   process.start();
   if (!process.waitForStarted())
-    return false;
+    return -1;
   if (!process.waitForFinished(nTimeoutMs > 0 ? nTimeoutMs : -1)) {
     process.kill();
     process.waitForFinished(nKillWaitMs);
-    return false;
+    return -1;
   }
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool ExecAndWait(const QString& sProgram, const QStringList& aArgs, int nTimeoutMs) {
+  return ExecExitCode(sProgram, aArgs, nTimeoutMs) == 0;
 }
 
 qint64 StartProcess(const QString& sProgram, const QStringList& aArgs) {

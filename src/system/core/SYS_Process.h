@@ -8,6 +8,8 @@
 // limit), with the busy cursor when there is a GUI. True only when it ended within
 // the time-out with exit code 0. On a time-out the child is killed.
 bool ExecAndWait(const QString& sProgram, const QStringList& aArgs, int nTimeoutMs);
+// The same, giving the exit code; -1 when it did not start, crashed or timed out.
+int ExecExitCode(const QString& sProgram, const QStringList& aArgs, int nTimeoutMs);
 // Starts the program without waiting and keeps it among this program's children,
 // which KillProcess may end. The process id, or 0 when it cannot be started.
 qint64 StartProcess(const QString& sProgram, const QStringList& aArgs);

@@ -88,9 +88,9 @@ void CopyDatabase(TSYS_Connection& admin, const QString& sName, const QString& s
   }
 }
 
-// Runs fWork as kolmar_admin and gives the connection its role back, also when
-// the work fails.
-template <typename F> void AsAdministrators(TSYS_Connection& admin, F fWork) {
+} // namespace
+
+void AsAdministrators(TSYS_Connection& admin, const std::function<void()>& fWork) {
   const QString sRole = admin.Value(QStringLiteral("SELECT current_user")).toString();
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   try {
@@ -105,8 +105,6 @@ template <typename F> void AsAdministrators(TSYS_Connection& admin, F fWork) {
   }
   admin.Exec(QStringLiteral("SET ROLE %1").arg(QuoteIdentifier(sRole)));
 }
-
-} // namespace
 
 // The server refuses a change of a database's rights while another session's
 // change of the same database is under way ("tuple concurrently updated"), as when

@@ -56,6 +56,11 @@ inline constexpr const char* sLoginDatabase = "postgres";
 // restored afterwards. Raises EDatabase with the server's text.
 void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase);
 
+// Runs fWork as kolmar_admin on a connection logged in as a member of the
+// administrators' role and gives the connection its role back, also when the work
+// fails.
+void AsAdministrators(TSYS_Connection& admin, const std::function<void()>& fWork);
+
 // Runs a GRANT or REVOKE on a database's rights (sStatement, with its names
 // quoted by the caller), tried again while another session's change of the same
 // database holds it up. Raises EDatabase with the server's text.

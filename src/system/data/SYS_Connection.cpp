@@ -2,6 +2,7 @@
 
 #include "system/data/SYS_SqlText.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -122,6 +123,7 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
          QStringLiteral("SET DateStyle"));
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
+  dPripojene = QDateTime::currentDateTime();
 }
 
 void TSYS_Connection::Disconnect() {
@@ -1226,6 +1228,17 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
 QVariant TSYS_Connection::Value(const QString& sStatement, const TSYS_Params& params) {
   const TSYS_Result r = Exec(sStatement, params);
   return r.RowCount() > 0 && r.ColumnCount() > 0 ? r.Value(0, 0) : QVariant();
+}
+
+QString TSYS_Connection::PasswordVerifier(const QString& sLogin, const QString& sPassword) const {
+  char* p = PQencryptPasswordConn(Handle(), sPassword.toUtf8().constData(), sLogin.toUtf8().constData(),
+                                  "scram-sha-256");
+  if (!p)
+    throw EKolmar(QStringLiteral("Chyba pri zašifrovaní hesla !\r\rChybové hlásenie:\r") +
+                  QString::fromUtf8(PQerrorMessage(Handle())).trimmed());
+  const QString sVerifier = QString::fromLatin1(p);
+  PQfreemem(p);
+  return sVerifier;
 }
 
 void TSYS_Connection::ExecScript(const QString& sScript) {

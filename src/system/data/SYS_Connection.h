@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Params.h"
 #include "system/data/SYS_Result.h"
@@ -77,6 +78,8 @@ public:
   // Different for every login of every connection of the process: what is read once
   // per session (the catalogue's columns of a table) is kept under it.
   quint64 Session() const { return nSession; }
+  // When the session began (the last successful Connect).
+  QDateTime Pripojene() const { return dPripojene; }
   // Forgets server, database, user and password after disconnecting.
   void Clear();
 
@@ -93,6 +96,10 @@ public:
   QVariant Value(const QString& sStatement, const TSYS_Params& params = {});
   // Several statements without parameters in one text (a script batch).
   void ExecScript(const QString& sScript);
+  // The SCRAM-SHA-256 verifier of sPassword for login sLogin, computed here, not on
+  // the server: a statement that sets a password carries it instead of the password,
+  // so no password reaches a statement's text or the server's log. Raises EKolmar.
+  QString PasswordVerifier(const QString& sLogin, const QString& sPassword) const;
   // One statement run once for each set of parameters: parsed once, and every run
   // sent without waiting for the one before. The runs succeed or fail together:
   // inside a transaction under one statement savepoint, outside one as an implicit
@@ -351,6 +358,7 @@ private:
   std::optional<EDatabase> laterFailed;   // a later statement of the transaction failed
   QList<QByteArray> aHeldLocks;           // the locks the transaction holds or has asked for
   quint64 nSession = 0;
+  QDateTime dPripojene;
   bool bSavepointSet = false;   // the statement savepoint exists
   bool bSavepointUsed = false;  // a statement ran since it was set
   QHash<QByteArray, QByteArray> mPrepared; // statement text -> its name on the server

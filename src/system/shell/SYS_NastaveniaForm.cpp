@@ -7,11 +7,28 @@
 #include "system/core/SYS_MainNotify.h"
 #include "system/core/SYS_PonukaZalohy.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/data/SYS_ClientDatabase.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Loginy.h"
 #include "system/data/SYS_Zalohovanie.h"
 #include "system/shell/SYS_KlientZoznam.h"
+#include "system/shell/SYS_StavSQLForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QThread>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -51,6 +68,46 @@ QPushButton* Tlacidlo(const QString& sText, const QString& sMeno, QWidget* paren
   return p;
 }
 
+// The server answers on this computer: its processors and memory are the
+// workstation's.
+bool LokalnyServer() {
+  const QString sHost = TConnectInfo::FromServer(SYS_Global->GetServer()).sHost.toLower();
+  return sHost == QLatin1String("localhost") || sHost == QLatin1String("127.0.0.1") || sHost == QLatin1String("::1") ||
+         sHost.startsWith(QLatin1Char('/')) || sHost == QSysInfo::machineHostName().toLower();
+}
+
+// The amounts of /proc/meminfo in kilobytes, by their names.
+QMap<QString, qint64> Pamat() {
+  QMap<QString, qint64> a;
+  QFile f(QStringLiteral("/proc/meminfo"));
+  if (!f.open(QIODevice::ReadOnly))
+    return a;
+  static const QRegularExpression re(QStringLiteral("^(\\w+):\\s+(\\d+)"));
+  for (const QByteArray& riadok : f.readAll().split('\n'))
+    if (const QRegularExpressionMatch m = re.match(QString::fromLatin1(riadok)); m.hasMatch())
+      a.insert(m.captured(1), m.captured(2).toLongLong());
+  return a;
+}
+
+int Percento(qint64 nVolne, qint64 nSpolu) {
+  return nSpolu > 0 ? int(RoundHalfUp(double(nVolne) / double(nSpolu) * 100.0)) : 0;
+}
+
+// A value whose variable's name speaks of a secret is not shown.
+QString PremennaProstredia(const QString& sMeno, const QString& sHodnota) {
+  static const QRegularExpression re(QStringLiteral("PASS|SECRET|TOKEN|KEY"), QRegularExpression::CaseInsensitiveOption);
+  return sMeno + QLatin1Char('=') + (re.match(sMeno).hasMatch() ? QStringLiteral("*****") : sHodnota);
+}
+
+QString MB(qint64 nBajty) { return QString::number(RoundHalfUp(double(nBajty) / 1048576.0)); }
+
+QLineEdit* Heslo(const char* sMeno, QWidget* parent) {
+  auto* p = new QLineEdit(parent);
+  p->setObjectName(QString::fromLatin1(sMeno));
+  p->setEchoMode(QLineEdit::Password);
+  return p;
+}
+
 } // namespace
 
 TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
@@ -58,10 +115,18 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TSYS_NastaveniaForm"));
   pZalozky = new QTabWidget(this);
   pZalozky->setObjectName(QStringLiteral("PageControl"));
-  // The backup belongs to the chosen client; the restore makes a new one.
+  // The server's facts, the environment and the backup belong to the chosen client;
+  // the own password is changed while none is chosen; the restore makes a new one.
   if (!SYS_Global->sKlient.isEmpty() && !SYS_Global->sDatabaza.isEmpty()) {
+    tsSQL = StranaSQL();
+    pZalozky->addTab(tsSQL, QStringLiteral("SQL Server"));
+    tsProstredie = StranaProstredie();
+    pZalozky->addTab(tsProstredie, QStringLiteral("Prostredie"));
     tsZaloha = StranaZalohy();
     pZalozky->addTab(tsZaloha, QStringLiteral("Záloha databázy"));
+  } else {
+    tsUzivHeslo = StranaUzivHeslo();
+    pZalozky->addTab(tsUzivHeslo, QStringLiteral("Heslo pre prístup do programu"));
   }
   tsObnova = StranaObnovy();
   pZalozky->addTab(tsObnova, QStringLiteral("Obnova databázy"));
@@ -77,7 +142,241 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pZalozky);
   layout->addWidget(buttons);
-  resize(560, 260);
+  resize(620, 420);
+}
+
+QWidget* TSYS_NastaveniaForm::StranaSQL() {
+  auto* p = new QWidget(this);
+  p->setObjectName(QStringLiteral("tsSQL"));
+  auto* layout = new QVBoxLayout(p);
+  const auto skupina = [&](const QString& sNazov, const QList<std::pair<const char*, const char*>>& aRiadky) {
+    auto* pBox = new QGroupBox(sNazov, p);
+    auto* form = new QFormLayout(pBox);
+    for (const auto& [sMeno, sPopis] : aRiadky) {
+      auto* pLabel = new QLabel(QStringLiteral("-"), pBox);
+      pLabel->setObjectName(QString::fromLatin1(sMeno));
+      pLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      pLabel->setWordWrap(true);
+      form->addRow(QString::fromUtf8(sPopis), pLabel);
+      aFakty.insert(QString::fromLatin1(sMeno), pLabel);
+    }
+    layout->addWidget(pBox);
+  };
+  skupina(QStringLiteral("Všeobecné informácie"),
+          {{"lblNazov", "Názov servera:"}, {"lblTyp", "Typ servera:"}, {"lblEdition", "Edícia:"}, {"lblSP", "Servizný balík:"},
+           {"lblProcesor", "Počet procesorov:"}, {"lblRAM", "Pamäť RAM:"}, {"lblTriedenie", "Triedenie:"},
+           {"lblPripojenie", "Maximálny počet súčasných pripojení:"}});
+  skupina(QStringLiteral("Štatistika"),
+          {{"lblStart", "Server beží od:"}, {"lblBezi", "Užívateľ pripojený od:"}, {"lblObsl", "Obslúžených pripojení:"},
+           {"lblChybnych", "Chybných paketov:"}, {"lblPrijatych", "Prijatých paketov:"}, {"lblOdoslanych", "Odoslaných paketov:"},
+           {"lblCitaniZapisov", "Chybných čítaní/zápisov:"}, {"lblCitania", "Čítania:"}, {"lblZapisov", "Zápisov:"}});
+  layout->addStretch();
+  NacitajFakty();
+  return p;
+}
+
+// Each statement on its own: one the server cannot answer leaves its labels as
+// they are.
+void TSYS_NastaveniaForm::NacitajFakty() {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const auto fakty = [&](const QString& sDotaz, const QStringList& aLabely) {
+    try {
+      const TSYS_Result r = c.Exec(sDotaz);
+      for (int i = 0; i < aLabely.size() && r.RowCount() > 0; ++i)
+        aFakty.value(aLabely[i])->setText(r.AsString(0, i).trimmed());
+    } catch (const EKolmar&) {
+    }
+  };
+  fakty(QStringLiteral("SELECT coalesce(host(inet_server_addr()), current_setting('unix_socket_directories')) || ':' || "
+                       "current_setting('port'), version(), split_part(version(), ',', 1), current_setting('server_version'), "
+                       "(SELECT coalesce(d.daticulocale, d.datcollate) FROM pg_database d WHERE d.datname = current_database()), "
+                       "current_setting('max_connections'), 'SQL ' || current_setting('shared_buffers')"),
+        {QStringLiteral("lblNazov"), QStringLiteral("lblTyp"), QStringLiteral("lblEdition"), QStringLiteral("lblSP"),
+         QStringLiteral("lblTriedenie"), QStringLiteral("lblPripojenie"), QStringLiteral("lblRAM")});
+  fakty(QStringLiteral("SELECT to_char(pg_postmaster_start_time(), 'DD.MM.YYYY HH24:MI')"), {QStringLiteral("lblStart")});
+  // The server shows a session's start only to its login's own role, which the
+  // session has left for app: the session's start as the connection knows it.
+  if (c.Pripojene().isValid())
+    aFakty.value(QStringLiteral("lblBezi"))->setText(c.Pripojene().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+  fakty(QStringLiteral("SELECT s.sessions, s.sessions_abandoned + s.sessions_fatal + s.sessions_killed, s.xact_commit, "
+                       "s.tup_returned, coalesce(s.checksum_failures, 0), s.blks_read + s.blks_hit, "
+                       "s.tup_inserted + s.tup_updated + s.tup_deleted FROM pg_stat_database s WHERE s.datname = current_database()"),
+        {QStringLiteral("lblObsl"), QStringLiteral("lblChybnych"), QStringLiteral("lblPrijatych"), QStringLiteral("lblOdoslanych"),
+         QStringLiteral("lblCitaniZapisov"), QStringLiteral("lblCitania"), QStringLiteral("lblZapisov")});
+  if (!LokalnyServer())
+    return;
+  aFakty.value(QStringLiteral("lblProcesor"))->setText(QString::number(QThread::idealThreadCount()));
+  const qint64 nRam = Pamat().value(QStringLiteral("MemTotal"));
+  if (nRam > 0)
+    aFakty.value(QStringLiteral("lblRAM"))->setText(QString::number(nRam / 1024) + QStringLiteral(" MB / ") +
+                                                   aFakty.value(QStringLiteral("lblRAM"))->text());
+}
+
+QWidget* TSYS_NastaveniaForm::StranaProstredie() {
+  auto* p = new QWidget(this);
+  p->setObjectName(QStringLiteral("tsProstredie"));
+  dPracovny = SYS_Global->GetCurDate().isValid() ? SYS_Global->GetCurDate() : QDate::currentDate();
+  DatePicker = new QDateEdit(dPracovny, p);
+  DatePicker->setObjectName(QStringLiteral("DatePicker"));
+  DatePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  DatePicker->setCalendarPopup(true);
+  btnDnesny = Tlacidlo(QStringLiteral("Dnešný dátum"), QStringLiteral("btnDnesny"), p);
+  connect(btnDnesny, &QPushButton::clicked, this, [this] { DatePicker->setDate(QDate::currentDate()); });
+  auto* pDatum = new QGroupBox(QStringLiteral("  Aktuálny dátum  "), p);
+  auto* datum = new QHBoxLayout(pDatum);
+  datum->addWidget(DatePicker);
+  datum->addWidget(btnDnesny);
+  datum->addStretch();
+  auto* pPamat = new QGroupBox(QStringLiteral("  Stav operačnej pamäte (voľné) "), p);
+  auto* pamat = new QFormLayout(pPamat);
+  const auto pruh = [&](QProgressBar*& pBar, const char* sMeno, const QString& sPopis) {
+    pBar = new QProgressBar(pPamat);
+    pBar->setObjectName(QString::fromLatin1(sMeno));
+    pBar->setRange(0, 100);
+    pamat->addRow(sPopis, pBar);
+  };
+  pruh(pFyz, "pFyz", QStringLiteral("Fyzická:"));
+  pruh(pVirt, "pVirt", QStringLiteral("Virtuálna:"));
+  pruh(pPage, "pPage", QStringLiteral("Page:"));
+  const QMap<QString, qint64> a = Pamat();
+  const auto v = [&](const char* s) { return a.value(QString::fromLatin1(s)); };
+  pFyz->setValue(Percento(v("MemAvailable"), v("MemTotal")));
+  pVirt->setValue(Percento(v("MemAvailable") + v("SwapFree"), v("MemTotal") + v("SwapTotal")));
+  pPage->setValue(Percento(v("SwapFree"), v("SwapTotal")));
+  InfoPage = new QTabWidget(p);
+  InfoPage->setObjectName(QStringLiteral("InfoPage"));
+  for (const auto& [sMeno, sPopis] : {std::pair{"tsSystem", "Systém"}, std::pair{"tsPremenne", "Premenné prostredia"},
+                                      std::pair{"tsPrinters", "Tlačiarne"}, std::pair{"tsOstatne", "Ostatné"}}) {
+    auto* pTab = new QWidget(InfoPage);
+    pTab->setObjectName(QString::fromLatin1(sMeno));
+    InfoPage->addTab(pTab, QString::fromUtf8(sPopis));
+  }
+  InfoPage->setMaximumHeight(InfoPage->tabBar()->sizeHint().height());
+  Memo = new QPlainTextEdit(p);
+  Memo->setObjectName(QStringLiteral("Memo"));
+  Memo->setReadOnly(true);
+  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  connect(InfoPage, &QTabWidget::currentChanged, this, &TSYS_NastaveniaForm::InfoPageChange);
+  auto* layout = new QVBoxLayout(p);
+  layout->addWidget(pDatum);
+  layout->addWidget(pPamat);
+  layout->addWidget(InfoPage);
+  layout->addWidget(Memo, 1);
+  InfoPageChange();
+  return p;
+}
+
+void TSYS_NastaveniaForm::InfoPageChange() {
+  QStringList a;
+  const int nStrana = InfoPage->currentIndex();
+  if (nStrana == 0) {
+    const QSize obrazovka = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    a << QStringLiteral("Názov počítača: ") + QSysInfo::machineHostName()
+      << QStringLiteral("Užívateľ: ") + qEnvironmentVariable("USER", QDir::home().dirName())
+      << QStringLiteral("Počet procesorov: ") + QString::number(QThread::idealThreadCount())
+      << QStringLiteral("Typ procesora: ") + QSysInfo::currentCpuArchitecture()
+      << QStringLiteral("Operačný systém: ") + QSysInfo::prettyProductName()
+      << QStringLiteral("Verzia: ") + QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion()
+      << QStringLiteral("Šírka obrazovky: ") + QString::number(obrazovka.width())
+      << QStringLiteral("Výška obrazovky: ") + QString::number(obrazovka.height())
+      << QStringLiteral("Adresár TEMP: ") + QDir::toNativeSeparators(QDir::tempPath());
+  } else if (nStrana == 1) {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QStringList aMena = env.keys();
+    aMena.sort();
+    for (const QString& sMeno : aMena)
+      a << PremennaProstredia(sMeno, env.value(sMeno));
+  } else if (nStrana == 2) {
+    a = QPrinterInfo::availablePrinterNames();
+  } else {
+    for (const QStorageInfo& d : QStorageInfo::mountedVolumes())
+      if (d.isValid() && d.isReady())
+        a << QStringLiteral("Jednotka ") + d.rootPath() + QStringLiteral(" - voľné miesto/veľkosť: ") +
+                 MB(d.bytesAvailable()) + QStringLiteral(" MB / ") + MB(d.bytesTotal()) + QStringLiteral(" MB");
+  }
+  Memo->setPlainText(a.join(QLatin1Char('\n')));
+}
+
+QWidget* TSYS_NastaveniaForm::StranaUzivHeslo() {
+  auto* p = new QWidget(this);
+  p->setObjectName(QStringLiteral("tsUzivHeslo"));
+  auto* lblZmenaHesla = new QLabel(QStringLiteral("Zmena hesla pre užívateľa \"%1\"").arg(SYS_Global->sUserLogin), p);
+  lblZmenaHesla->setObjectName(QStringLiteral("lblZmenaHesla"));
+  StareK = Heslo("StareK", p);
+  NoveK = Heslo("NoveK", p);
+  KontrolaK = Heslo("KontrolaK", p);
+  btnOK1 = Tlacidlo(QStringLiteral("&Ulož"), QStringLiteral("btnOK1"), p);
+  btnOK1->setEnabled(false);
+  btnSkonci2 = Tlacidlo(QStringLiteral("&Skončiť"), QStringLiteral("btnSkonci2"), p);
+  const auto zhoda = [this] { btnOK1->setEnabled(NoveK->text() == KontrolaK->text()); };
+  connect(NoveK, &QLineEdit::textChanged, this, zhoda);
+  connect(KontrolaK, &QLineEdit::textChanged, this, zhoda);
+  connect(KontrolaK, &QLineEdit::editingFinished, this, [this] {
+    if (btnOK1->isEnabled())
+      btnOK1->setFocus();
+  });
+  connect(btnOK1, &QPushButton::clicked, this, &TSYS_NastaveniaForm::ZmenHeslo);
+  connect(btnSkonci2, &QPushButton::clicked, this, &QDialog::reject);
+  auto* form = new QFormLayout(p);
+  form->addRow(lblZmenaHesla);
+  form->addRow(QStringLiteral("Staré heslo:"), StareK);
+  form->addRow(QStringLiteral("Nové heslo:"), NoveK);
+  form->addRow(QStringLiteral("Kontrola:"), KontrolaK);
+  auto* tlacidla = new QHBoxLayout;
+  tlacidla->addStretch();
+  tlacidla->addWidget(btnOK1);
+  tlacidla->addWidget(btnSkonci2);
+  form->addRow(tlacidla);
+  return p;
+}
+
+bool TSYS_NastaveniaForm::ZmenHeslo() {
+  const QString sStare = StareK->text().trimmed(), sNove = NoveK->text().trimmed();
+  if (sNove.isEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Nové heslo je prázdne !"));
+    NoveK->setFocus();
+    return false;
+  }
+  TConnectInfo info = TSYS_ConnectionForm::LoginInfo(QString::fromLatin1(sLoginDatabase));
+  info.sPassword = sStare;
+  try {
+    if (!TSYS_Loginy::ZmenVlastneHeslo(info, sNove)) {
+      SYS_Error->SetFail(QStringLiteral("Neplatné staré heslo alebo neexistujúci užívatel \"%1\", zmena hesla nie je povolená !")
+                             .arg(SYS_Global->sUserLogin));
+      return false;
+    }
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri zmene prístupového hesla !\r\rChybové hlásenie:\r") + e.Text());
+    return false;
+  }
+  SYS_Global->sUserPassword = sNove;
+  SYS_Error->SetInfo(QStringLiteral("Heslo bolo úspešne zmenené !"));
+  StareK->clear();
+  NoveK->clear();
+  KontrolaK->clear();
+  StareK->setFocus();
+  return true;
+}
+
+void TSYS_NastaveniaForm::done(int nVysledok) {
+  if (DatePicker && DatePicker->date() != dPracovny) {
+    const QDate d = DatePicker->date();
+    if (QString::number(d.year()) != SYS_Global->sRok) {
+      SYS_Error->SetFail(QStringLiteral("Uvedený systémový dátum je mimo účtovného roka!"));
+      pZalozky->setCurrentWidget(tsProstredie);
+      DatePicker->setFocus();
+      return;
+    }
+    if (d > QDate::currentDate())
+      SYS_Error->SetWarning(QStringLiteral("Uvedený systémový dátum je väčší ako dnešný!"));
+    SYS_Global->SetCurDate(d);
+    dPracovny = d;
+    if (SYS_Global->pMainNotify) {
+      SYS_Global->pMainNotify->ResetDatum();
+      SYS_Global->pMainNotify->StavKlienta();
+    }
+  }
+  QDialog::done(nVysledok);
 }
 
 QWidget* TSYS_NastaveniaForm::StranaZalohy() {
@@ -144,19 +443,25 @@ QWidget* TSYS_NastaveniaForm::StranaRozsirene() {
   btnZoznamKlientov = Tlacidlo(QStringLiteral("Upraviť zoznam klientov podľa obsahu servera"),
                                QStringLiteral("btnZoznamKlientov"), p);
   connect(btnZoznamKlientov, &QPushButton::clicked, this, &TSYS_NastaveniaForm::UpravitZoznamKlientov);
+  btnStavSQL = Tlacidlo(QStringLiteral("Stav SQL"), QStringLiteral("btnStavSQL"), p);
+  connect(btnStavSQL, &QPushButton::clicked, this, [this] {
+    TSYS_StavSQLForm stav(this);
+    stav.Enter(edtServer->text().trimmed());
+  });
   auto* form = new QFormLayout(p);
   form->addRow(QStringLiteral("Databázový server:"), edtServer);
   form->addRow(QStringLiteral("Adresár pre zálohy:"), edtZaloha);
   form->addRow(QString(), chkKontrolaVerzie);
   form->addRow(QString(), btnZoznamKlientov);
+  form->addRow(QString(), btnStavSQL);
   return p;
 }
 
 void TSYS_NastaveniaForm::Enter(int nZalozka) {
-  QWidget* pStrana = nZalozka == nZalozkaZaloha   ? tsZaloha
-                     : nZalozka == nZalozkaObnova ? tsObnova
-                     : nZalozka == nZalozkaRozsirene ? tsRozsirene
-                                                     : nullptr;
+  const QMap<int, QWidget*> aStrany{{nZalozkaSQL, tsSQL},         {nZalozkaProstredie, tsProstredie},
+                                    {nZalozkaUzivHeslo, tsUzivHeslo}, {nZalozkaZaloha, tsZaloha},
+                                    {nZalozkaObnova, tsObnova},       {nZalozkaRozsirene, tsRozsirene}};
+  QWidget* pStrana = aStrany.value(nZalozka);
   pZalozky->setCurrentIndex(pStrana ? pZalozky->indexOf(pStrana) : 0);
   exec();
 }

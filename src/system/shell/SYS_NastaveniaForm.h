@@ -1,17 +1,24 @@
 #pragma once
+#include <QDate>
 #include <QDialog>
+#include <QMap>
 
 class QCheckBox;
+class QDateEdit;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
-// "Konfigurácia systému": the backup of the chosen client database, the restore of
-// a backup into a new client database, and the workstation settings (the server of
-// the client databases, the backup folder, the check for a new version at start,
-// the client list completed from the client databases of the server).
+// "Konfigurácia systému": with a chosen client the facts of its server, the
+// workstation's environment with the working date (checked at every closing) and
+// the backup of the client database; without one the password of the own login;
+// always the restore of a backup into a new client database and the workstation
+// settings (the server of the client databases, the backup folder, the check for a
+// new version at start, the client list completed from the client databases of the
+// server).
 class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
@@ -19,7 +26,8 @@ public:
   // The pages by the number Enter takes: the backup page "Záloha databázy" (shown
   // only while a client is chosen), the restore page "Obnova databázy", the
   // workstation settings "Rozšírené nastavenia".
-  static constexpr int nZalozkaZaloha = 4, nZalozkaObnova = 5, nZalozkaRozsirene = 7;
+  static constexpr int nZalozkaSQL = 0, nZalozkaProstredie = 1, nZalozkaUzivHeslo = 2, nZalozkaZaloha = 4,
+                       nZalozkaObnova = 5, nZalozkaRozsirene = 7;
   // Shows the window modally on page nZalozka (the first page shown when it has none).
   void Enter(int nZalozka);
   // Writes the settings; false (and a message) when the backup folder does not exist.
@@ -36,6 +44,15 @@ public:
   // gets a client section of its name; the window closes after a restore. False
   // when nothing was restored.
   bool Obnovit();
+  // "Ulož" of the own password: the old one proven, the new one set on the server
+  // and used by the session's later connections. False after a reported failure.
+  bool ZmenHeslo();
+  // Every closing: with a chosen client a changed working date must lie in the
+  // working year (else the window stays open); a date after today is taken with a
+  // warning; the main window then shows the new date and the client's state anew.
+  void done(int nVysledok) override;
+  // The inner page of the environment, by its tab, into Memo.
+  void InfoPageChange();
 
   QTabWidget* pZalozky = nullptr;
   QWidget *tsZaloha = nullptr, *tsObnova = nullptr, *tsRozsirene = nullptr;
@@ -43,14 +60,29 @@ public:
   QLineEdit* edtZaloha = nullptr;
   QCheckBox* chkKontrolaVerzie = nullptr;
   QPushButton* btnZoznamKlientov = nullptr;
+  QPushButton* btnStavSQL = nullptr; // the service window of the server typed above
   QLabel *lblDatum = nullptr, *lblAdresar = nullptr;
   QProgressBar* pbZaloha = nullptr;
   QPushButton* btnZaloha = nullptr;
   QLineEdit *edtSuborObnovy = nullptr, *edtDatabazaObnovy = nullptr;
   QProgressBar* pbObnova = nullptr;
   QPushButton* btnObnova = nullptr;
+  QWidget *tsSQL = nullptr, *tsProstredie = nullptr, *tsUzivHeslo = nullptr;
+  QMap<QString, QLabel*> aFakty; // the server's facts by the label's name (lblNazov ...)
+  QDateEdit* DatePicker = nullptr;
+  QDate dPracovny; // the working date the window was opened with (today while none is set)
+  QPushButton* btnDnesny = nullptr;
+  QProgressBar *pFyz = nullptr, *pVirt = nullptr, *pPage = nullptr;
+  QTabWidget* InfoPage = nullptr;
+  QPlainTextEdit* Memo = nullptr;
+  QLineEdit *StareK = nullptr, *NoveK = nullptr, *KontrolaK = nullptr;
+  QPushButton *btnOK1 = nullptr, *btnSkonci2 = nullptr;
 
 private:
+  QWidget* StranaSQL();
+  QWidget* StranaProstredie();
+  QWidget* StranaUzivHeslo();
+  void NacitajFakty();
   QWidget* StranaZalohy();
   QWidget* StranaObnovy();
   QWidget* StranaRozsirene();

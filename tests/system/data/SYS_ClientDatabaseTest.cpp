@@ -170,17 +170,8 @@ TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
   admin.Connect(server.Info());
   const QString sName = QStringLiteral("klient_") + Unique().toLower();
   CreateClientDatabase(admin, sName);
-  const auto Opens = [&](const QString& sDatabase, const QString& sLogin, const QString& sPassword) -> std::string {
-    TConnectInfo i = server.Info(sDatabase);
-    i.sUser = sLogin;
-    i.sPassword = sPassword;
-    TSYS_Connection c(QStringLiteral("probe"));
-    try {
-      c.Connect(i);
-      return "opens";
-    } catch (const EDatabase& e) {
-      return e.Text().contains(QStringLiteral("User does not have CONNECT privilege")) ? "refused" : e.Text().toStdString();
-    }
+  const auto Opens = [&](const QString& sDatabase, const QString& sLogin, const QString& sPassword) {
+    return OtvoriAko(server.Info(sDatabase), sLogin, sPassword);
   };
   const auto ExpectOpens = [&](const QString& sDatabase, const char* sWhen, bool bProgram, bool bForeign) {
     SCOPED_TRACE(sWhen);

@@ -5,7 +5,17 @@
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_PonukaZalohy.h"
+#include "system/core/SYS_MainNotify.h"
 #include "system/shell/SYS_NastaveniaForm.h"
+#include "support/Klavesnica.h"
+#include "support/TestLogin.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTest>
+#include <QThread>
 
 #include <QDir>
 #include <QLabel>
@@ -17,6 +27,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The captions of the window's tabs, joined by "|".
+QString Zalozky(const TSYS_NastaveniaForm& form) {
+  QStringList a;
+  for (int i = 0; i < form.pZalozky->count(); ++i)
+    a << form.pZalozky->tabText(i);
+  return a.join(QLatin1Char('|'));
+}
 
 // The settings window of a session with a chosen client that was never backed up.
 class SYS_NastaveniaFormTest : public testing::Test {
@@ -110,7 +128,138 @@ TEST_F(SYS_NastaveniaFormTest, RestorePageRefusesAnExistingDatabase) {
   SYS_Global->sKlient.clear();
   TSYS_NastaveniaForm bezKlienta;
   EXPECT_EQ(bezKlienta.tsZaloha, nullptr);
-  EXPECT_EQ(bezKlienta.pZalozky->count(), 2);
+  EXPECT_EQ(Zalozky(bezKlienta), QStringLiteral("Heslo pre prístup do programu|Obnova databázy|Rozšírené nastavenia"));
+}
+
+// The user tabs into the date edit, which selects its day, and types the digits of
+// a date; a full section moves on to the next.
+void Datum(QDateEdit* p, const QString& sCislice) {
+  p->clearFocus();
+  p->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClicks(p, sCislice);
+}
+
+// The main window as the settings window tells it of a new working date.
+class TDatumNotify : public TSYS_MainNotify {
+public:
+  TDatumNotify() { SYS_Global->pMainNotify = this; }
+  ~TDatumNotify() override { SYS_Global->pMainNotify = nullptr; }
+  void ResetRok() override {}
+  void ResetStrom() override {}
+  void ResetKlient() override {}
+  bool RunClass(int) override { return false; }
+  void ResetDanObd() override {}
+  void ResetDatum() override { aSpravy << QStringLiteral("ResetDatum ") + SYS_Global->GetCurDate().toString(Qt::ISODate); }
+  void StavKlienta() override { aSpravy << QStringLiteral("StavKlienta"); }
+  QStringList aSpravy;
+};
+
+// With a chosen client the window shows the server's facts, read from the server
+// itself, and the environment, where a variable of a secret shows no value; no
+// tab offers the administrator's password.
+TEST_F(SYS_NastaveniaFormTest, WithAClientTheServerAndTheEnvironmentAreShown) {
+  qputenv("KOLMARX_TEST_PASSWORD", "tajne-heslo");
+  TSYS_NastaveniaForm form;
+  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Rozšírené nastavenia"));
+  const auto Fakt = [&](const char* s) { return form.aFakty.value(QString::fromLatin1(s))->text(); };
+  EXPECT_TRUE(Fakt("lblTyp").startsWith(QStringLiteral("PostgreSQL 15"))) << Fakt("lblTyp").toStdString();
+  EXPECT_EQ(Fakt("lblPripojenie"), s.owner.Value(QStringLiteral("SHOW max_connections")).toString());
+  EXPECT_EQ(Fakt("lblTriedenie"), QStringLiteral("sk-SK"));
+  EXPECT_EQ(Fakt("lblProcesor").toInt(), QThread::idealThreadCount()) << "the test server is on this computer";
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4} \\d{2}:\\d{2}$")).match(Fakt("lblBezi")).hasMatch())
+      << Fakt("lblBezi").toStdString();
+  EXPECT_GT(Fakt("lblObsl").toInt(), 0);
+  form.pZalozky->setCurrentWidget(form.tsProstredie);
+  form.InfoPage->setCurrentIndex(1);
+  EXPECT_TRUE(form.Memo->toPlainText().contains(QStringLiteral("KOLMARX_TEST_PASSWORD=*****")));
+  EXPECT_FALSE(form.Memo->toPlainText().contains(QStringLiteral("tajne-heslo")));
+  qunsetenv("KOLMARX_TEST_PASSWORD");
+  form.InfoPage->setCurrentIndex(0);
+  EXPECT_TRUE(form.Memo->toPlainText().startsWith(QStringLiteral("Názov počítača: ") + QSysInfo::machineHostName()));
+  form.resize(640, 560);
+  form.show();
+  for (QWidget* pStrana : {form.tsSQL, form.tsProstredie}) {
+    form.pZalozky->setCurrentWidget(pStrana);
+    form.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_%1.png").arg(pStrana->objectName())));
+  }
+}
+
+// Every closing checks a changed working date: one outside the working year keeps
+// the window open on the environment with the message; one after today in the year
+// is taken with the warning, and the main window hears of the new date and then of
+// the client's state. The user types the date and closes with Esc.
+TEST_F(SYS_NastaveniaFormTest, ClosingChecksTheWorkingDate) {
+  const TDatumNotify notify;
+  struct TVrat {
+    QDate d = SYS_Global->GetCurDate();
+    QString sRok = SYS_Global->sRok;
+    ~TVrat() {
+      SYS_Global->SetCurDate(d);
+      SYS_Global->sRok = sRok;
+    }
+  } vrat;
+  const int nRok = QDate::currentDate().year() + 1; // every date of it is after today
+  SYS_Global->sRok = QString::number(nRok);
+  SYS_Global->SetCurDate(QDate(nRok, 1, 1));
+  TSYS_NastaveniaForm form;
+  OnModalWindow([&](QWidget* p) {
+    auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+    ASSERT_TRUE(pForm);
+    Datum(pForm->DatePicker, QStringLiteral("2004%1").arg(nRok + 1));
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(pForm->pZalozky->currentWidget(), pForm->tsProstredie);
+    EXPECT_EQ(s.Messages(), QStringLiteral("Uvedený systémový dátum je mimo účtovného roka!"));
+    EXPECT_EQ(SYS_Global->GetCurDate(), QDate(nRok, 1, 1));
+    s.prompter.aMessages.clear();
+    Datum(pForm->DatePicker, QStringLiteral("1503%1").arg(nRok));
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+  });
+  s.prompter.aMessages.clear();
+  form.Enter(TSYS_NastaveniaForm::nZalozkaProstredie);
+  EXPECT_EQ(s.Messages(), QStringLiteral("Uvedený systémový dátum je väčší ako dnešný!"));
+  EXPECT_EQ(SYS_Global->GetCurDate(), QDate(nRok, 3, 15));
+  EXPECT_EQ(notify.aSpravy, QStringList({QStringLiteral("ResetDatum %1-03-15").arg(nRok), QStringLiteral("StavKlienta")}));
+}
+
+// Without a client the own password is changed: "Ulož" waits until the new one is
+// typed twice alike; an empty one and a wrong old one are refused and change
+// nothing; the right old one sets the new one, which the next login takes and the
+// session uses.
+TEST_F(SYS_NastaveniaFormTest, TheOwnPasswordChangesAfterTheOldOneIsProven) {
+  const TLogin login(s.db, QStringLiteral("app"));
+  SYS_Global->sKlient.clear();
+  SYS_Global->sUserLogin = login.sName;
+  SYS_Global->sUserPassword = login.sPassword;
+  const auto Otvori = [&](const QString& sHeslo) { return OtvoriAko(s.db.Info(), login.sName, sHeslo) == "opens"; };
+  TSYS_NastaveniaForm form;
+  ASSERT_TRUE(TKlavesnica::Zobraz(form));
+  form.pZalozky->setCurrentWidget(form.tsUzivHeslo);
+  const auto Zmen = [&](const QString& sStare, const QString& sNove, const QString& sKontrola) {
+    s.prompter.aMessages.clear();
+    TKlavesnica::Napis(form.StareK, sStare, TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(form.NoveK, sNove, TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(form.KontrolaK, sKontrola, TKlavesnica::TOdchod::Tab);
+    if (!form.btnOK1->isEnabled())
+      return QStringLiteral("Ulož disabled");
+    form.btnOK1->setFocus();
+    QTest::keyClick(form.btnOK1, Qt::Key_Space);
+    return s.Messages();
+  };
+  const QString sNove = QStringLiteral("Nové'Heslo") + login.sPassword.right(6);
+  EXPECT_EQ(Zmen(login.sPassword, sNove, sNove + QStringLiteral("x")), QStringLiteral("Ulož disabled"));
+  EXPECT_EQ(Zmen(login.sPassword, QString(), QString()), QStringLiteral("Nové heslo je prázdne !"));
+  EXPECT_EQ(Zmen(QStringLiteral("zlé"), sNove, sNove),
+            QStringLiteral("Neplatné staré heslo alebo neexistujúci užívatel \"%1\", zmena hesla nie je povolená !").arg(login.sName));
+  EXPECT_TRUE(Otvori(login.sPassword));
+  EXPECT_EQ(Zmen(login.sPassword, sNove, sNove), QStringLiteral("Heslo bolo úspešne zmenené !"));
+  EXPECT_TRUE(Otvori(sNove));
+  EXPECT_FALSE(Otvori(login.sPassword));
+  EXPECT_EQ(SYS_Global->sUserPassword, sNove);
+  EXPECT_TRUE(form.StareK->text().isEmpty() && form.NoveK->text().isEmpty() && form.isVisible());
+  form.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_tsUzivHeslo.png")));
 }
 
 } // namespace

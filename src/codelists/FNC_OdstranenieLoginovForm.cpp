@@ -1,0 +1,63 @@
+#include "codelists/FNC_OdstranenieLoginovForm.h"
+
+#include "codelists/SYS_UzivateliaZaznam.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Loginy.h"
+#include "system/data/SYS_SessionRoutines.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+
+TFNC_OdstranenieLoginovForm::TFNC_OdstranenieLoginovForm() {
+  setObjectName(QStringLiteral("FNC_OdstranenieLoginovForm"));
+  setWindowTitle(QStringLiteral("Odstránenie užívateľa"));
+  Upozornenie({QStringLiteral("! ! !   U P O Z O R N E N I E   ! ! !"), QStringLiteral("Skutočne chcete pokračovať ?")});
+  auto* pLayout = static_cast<QBoxLayout*>(PanelClient->layout());
+  lblUser = new QLabel(PanelClient);
+  lblUser->setObjectName(QStringLiteral("lblUser"));
+  lblUser->setAlignment(Qt::AlignCenter);
+  pLayout->addWidget(lblUser);
+  const auto volba = [&](QCheckBox*& p, const char* sName, const QString& sText) {
+    p = new QCheckBox(sText, PanelClient);
+    p->setObjectName(QString::fromLatin1(sName));
+    pLayout->addWidget(p);
+  };
+  volba(chkDeleteLoginDB, "chkDeleteLoginDB", QStringLiteral("odstránenie loginu užívateľa z DB"));
+  volba(chkDeleteLoginSQL, "chkDeleteLoginSQL", QStringLiteral("odstránenie loginu užívateľa z SQL servera"));
+  volba(chkDeleteLoginUser, "chkDeleteLoginUser", QStringLiteral("vymazanie záznamu užívateľa z DB"));
+  chkDeleteLoginUser->setChecked(true);
+}
+
+bool TFNC_OdstranenieLoginovForm::FInit(const QList<int>& aSubjekty) {
+  if (!TFNC_ParamForm::FInit(aSubjekty))
+    return false;
+  if (!JeAdministrator()) {
+    SYS_Error->SetFail(QStringLiteral("Pre odstránenie užívateľa sa prihláste ako \"sa\", tj. administrátor !"));
+    return false;
+  }
+  if (aSubjekty.size() != 1 || aSubjekty.first() <= 0) {
+    SYS_Error->SetFail(QStringLiteral("Pre odstránenie užívateľa označte práve jeden záznam !"));
+    return false;
+  }
+  try {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    const QString sLogin =
+        c.Value(QStringLiteral("SELECT login_sql FROM ksz.uzivatelia WHERE cislo_subjektu = :c"),
+                {{QStringLiteral("c"), aSubjekty.first()}})
+            .toString();
+    lblUser->setText(QLatin1Char('"') + sLogin + QLatin1Char('"'));
+    const bool bDB = TSYS_Loginy::VDatabaze(c, sLogin), bSQL = TSYS_Loginy::NaServeri(c, sLogin);
+    chkDeleteLoginDB->setEnabled(bDB);
+    chkDeleteLoginDB->setChecked(bDB);
+    chkDeleteLoginSQL->setEnabled(bSQL);
+    chkDeleteLoginSQL->setChecked(false);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(QStringLiteral("Chyba pri inicializácií funkcie, chybové hlásenie: \r\r") + e.Text());
+    return false;
+  }
+  return true;
+}
+
+KOLMAR_REGISTER_CLASS(TFNC_ParamForm, TFNC_OdstranenieLoginovForm);

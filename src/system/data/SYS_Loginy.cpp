@@ -1,0 +1,125 @@
+#include "system/data/SYS_Loginy.h"
+
+#include "system/data/SYS_ClientDatabase.h"
+#include "system/data/SYS_Connection.h"
+#include "system/data/SYS_SqlText.h"
+
+#include <QStringList>
+
+namespace {
+
+QString Q(const QString& sLogin) { return QuoteIdentifier(sLogin); }
+
+const QString sJeAdmin = QStringLiteral("pg_has_role(session_user, 'kolmar_admin', 'MEMBER')");
+
+// Over the login expression %1.
+const QString sNaServeri = QStringLiteral(
+    "EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = %1 AND r.rolcanlogin)");
+const QString sVDatabaze = QStringLiteral(
+    "EXISTS (SELECT 1 FROM pg_roles r JOIN pg_namespace n ON n.nspname = r.rolname AND n.nspowner = r.oid "
+    "WHERE r.rolname = %1 AND has_database_privilege(r.oid, current_database(), 'CONNECT'))");
+
+QString Stav(const QString& sTest, const QString& sLogin) {
+  return QStringLiteral("CASE WHEN NOT %1 THEN -1 WHEN %2 THEN 1 ELSE 0 END").arg(sJeAdmin, sTest.arg(sLogin));
+}
+
+bool Plati(TSYS_Connection& c, const QString& sTest, const QString& sLogin) {
+  return c.Value(QStringLiteral("SELECT ") + sTest.arg(QStringLiteral(":login")), {{QStringLiteral("login"), sLogin}})
+      .toBool();
+}
+
+QString Databaza(TSYS_Connection& c) { return Q(c.Value(QStringLiteral("SELECT current_database()")).toString()); }
+
+} // namespace
+
+QString TSYS_Loginy::StavNaServeri(const QString& sLogin) { return Stav(sNaServeri, sLogin); }
+QString TSYS_Loginy::StavVDatabaze(const QString& sLogin) { return Stav(sVDatabaze, sLogin); }
+bool TSYS_Loginy::NaServeri(TSYS_Connection& c, const QString& sLogin) { return Plati(c, sNaServeri, sLogin); }
+bool TSYS_Loginy::VDatabaze(TSYS_Connection& c, const QString& sLogin) { return Plati(c, sVDatabaze, sLogin); }
+
+QString TSYS_Loginy::ZakazanyLogin(const QString& sLogin) {
+  static const QStringList aZakazane{QStringLiteral("sa"),      QStringLiteral("ksz"),          QStringLiteral("app"),
+                                     QStringLiteral("app_read"), QStringLiteral("kolmar_admin"), QStringLiteral("postgres"),
+                                     QStringLiteral("public")};
+  const QString s = sLogin.trimmed().toLower();
+  if (aZakazane.contains(s) || s.startsWith(QLatin1String("pg_")))
+    return QStringLiteral("Vytvorenie užívateľa \"%1\" nie je povolené !").arg(s);
+  return {};
+}
+
+void TSYS_Loginy::VytvorLogin(TSYS_Connection& c, const QString& sLogin, const QString& sHeslo) {
+  const QString sOverovac = c.PasswordVerifier(sLogin, sHeslo);
+  AsAdministrators(c, [&] {
+    // The verifier holds letters, digits, "+/=$:" and "-" alone; doubled quotes all the same.
+    c.Exec(QStringLiteral("CREATE ROLE %1 LOGIN NOINHERIT IN ROLE app PASSWORD '%2'")
+               .arg(Q(sLogin), QString(sOverovac).replace(QLatin1Char('\''), QLatin1String("''"))));
+    // The administrators own the login's schema through it (a schema is owned by a
+    // role its creator is a member of).
+    c.Exec(QStringLiteral("GRANT %1 TO kolmar_admin").arg(Q(sLogin)));
+  });
+}
+
+void TSYS_Loginy::VytvorVDatabaze(TSYS_Connection& c, const QString& sLogin) {
+  AsAdministrators(c, [&] {
+    if (!c.Value(QStringLiteral("SELECT pg_has_role('kolmar_admin', r.oid, 'MEMBER') FROM pg_roles r WHERE r.rolname = :login"),
+                 {{QStringLiteral("login"), sLogin}})
+             .toBool())
+      c.Exec(QStringLiteral("GRANT %1 TO kolmar_admin").arg(Q(sLogin)));
+    ChangeDatabaseRights(c, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(Databaza(c), Q(sLogin)));
+    c.Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1 AUTHORIZATION %1").arg(Q(sLogin)));
+  });
+}
+
+void TSYS_Loginy::Prepoj(TSYS_Connection& c, const QString& sLogin) {
+  const TSYS_Params login{{QStringLiteral("login"), sLogin}};
+  AsAdministrators(c, [&] {
+    if (!c.Value(QStringLiteral("SELECT pg_has_role(r.oid, 'app', 'MEMBER') FROM pg_roles r WHERE r.rolname = :login"), login)
+             .toBool())
+      c.Exec(QStringLiteral("GRANT app TO %1").arg(Q(sLogin)));
+    if (!c.Value(QStringLiteral("SELECT has_database_privilege(r.oid, current_database(), 'CONNECT') FROM pg_roles r "
+                                "WHERE r.rolname = :login"),
+                 login)
+             .toBool())
+      ChangeDatabaseRights(c, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(Databaza(c), Q(sLogin)));
+  });
+}
+
+void TSYS_Loginy::OdstranZDatabazy(TSYS_Connection& c, const QString& sLogin) {
+  AsAdministrators(c, [&] {
+    c.Exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 RESTRICT").arg(Q(sLogin)));
+    ChangeDatabaseRights(c, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(Databaza(c), Q(sLogin)));
+  });
+}
+
+bool TSYS_Loginy::OdstranZoServera(TSYS_Connection& c, const QString& sLogin) {
+  bool bOdstraneny = false;
+  AsAdministrators(c, [&] {
+    const bool bInde =
+        c.Value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_database d, aclexplode(d.datacl) a "
+                               "WHERE a.grantee = (SELECT oid FROM pg_roles WHERE rolname = :login) "
+                               "AND d.datname NOT IN (current_database(), 'postgres'))"),
+                {{QStringLiteral("login"), sLogin}})
+            .toBool();
+    if (bInde)
+      return;
+    ChangeDatabaseRights(c, QStringLiteral("REVOKE ALL ON DATABASE postgres FROM %1").arg(Q(sLogin)));
+    c.Exec(QStringLiteral("REVOKE app FROM %1").arg(Q(sLogin)));
+    c.Exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Q(sLogin)));
+    bOdstraneny = true;
+  });
+  return bOdstraneny;
+}
+
+bool TSYS_Loginy::ZmenVlastneHeslo(const TConnectInfo& info, const QString& sNove) {
+  TSYS_Connection c(QStringLiteral("kolmar_heslo"));
+  try {
+    c.Connect(info);
+  } catch (const EDatabase& e) {
+    if (e.Text().contains(QLatin1String("password authentication failed")))
+      return false;
+    throw;
+  }
+  c.Exec(QStringLiteral("ALTER ROLE SESSION_USER PASSWORD '%1'")
+             .arg(c.PasswordVerifier(info.sUser, sNove).replace(QLatin1Char('\''), QLatin1String("''"))));
+  return true;
+}

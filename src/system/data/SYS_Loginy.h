@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+class TSYS_Connection;
+struct TConnectInfo;
+
+// The server side of a user of a client database, the login L: the login itself, a
+// member of the application role app without inheritance, and in the client database
+// its right to open it (CONNECT) and its schema L, owned by L. Each routine runs its
+// statements one by one on the connection given, logged in to the client database as
+// an administrator, as kolmar_admin; the connection's role is restored. The login is
+// always a quoted identifier, and a password travels only as its SCRAM verifier.
+// Every routine raises EDatabase with the server's text.
+class TSYS_Loginy {
+public:
+  // The SQL expressions of the two states, over the SQL expression sLogin of a login:
+  // 1 when the login exists and may log in, resp. when it opens the
+  // client database and owns its schema there, else 0; -1 for a session whose login is
+  // no administrator, which may not look at other logins.
+  static QString StavNaServeri(const QString& sLogin);
+  static QString StavVDatabaze(const QString& sLogin);
+  static bool NaServeri(TSYS_Connection& c, const QString& sLogin);
+  static bool VDatabaze(TSYS_Connection& c, const QString& sLogin);
+
+  // The message refusing a login that is the server's or the program's own, or an
+  // empty text. sLogin is trimmed and folded to lower case.
+  static QString ZakazanyLogin(const QString& sLogin);
+
+  // A new login L with password sHeslo, NOINHERIT, a member of app.
+  static void VytvorLogin(TSYS_Connection& c, const QString& sLogin, const QString& sHeslo);
+  // The right of L to open the client database and its schema L there.
+  static void VytvorVDatabaze(TSYS_Connection& c, const QString& sLogin);
+  // What of membership in app and CONNECT on the client database L lacks, granted.
+  static void Prepoj(TSYS_Connection& c, const QString& sLogin);
+  // The schema L (RESTRICT: a schema holding objects stays, with the server's text)
+  // and the right to open the client database.
+  static void OdstranZDatabazy(TSYS_Connection& c, const QString& sLogin);
+  // The login L, when no other database of the server grants it anything; false and
+  // nothing dropped otherwise.
+  static bool OdstranZoServera(TSYS_Connection& c, const QString& sLogin);
+
+  // The own password of the login of info, whose password is the old one: a short
+  // connection of its own with the old password proves it, and on it the login sets
+  // the new one by its verifier. False when the server refuses the old password;
+  // raises EDatabase for any other failure.
+  static bool ZmenVlastneHeslo(const TConnectInfo& info, const QString& sNove);
+};
