@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,12 +156,13 @@ TEST(REP_FakturaForm, VatDateChoosesTemplateAndRatesAndRefusesMixedYears) {
 namespace {
 
 // The invoice report of dialog f exported to sPdf through the report host, as the
-// launcher runs it with "Tlač do PDF".
+// launcher runs it with "Tlač do PDF"; without sPdf no file is asked for.
 void Tlac(TFaktury& d, TREP_FakturaForm& f, TSYS_ReportForm& host, const QString& sPdf) {
   host.frmParam = &f;
   host.sExportName = f.FGetExportFileName();
   SYS_ReportForm = &host;
-  d.t.s.prompter.aSaveFiles << sPdf;
+  if (!sPdf.isEmpty())
+    d.t.s.prompter.aSaveFiles << sPdf;
   f.bCreatePDF = true;
   f.FRun();
   SYS_ReportForm = nullptr;
@@ -281,4 +283,73 @@ TEST(REP_FakturaForm, QrCodeOnlyForAPayableInvoiceWhenChosen) {
                                 c.nFaktura)
                      : QString());
   }
+}
+
+// "Export do PDF s digitálnym podpisom" exports the invoice under its export name
+// and has the signing tool sign it: a signature that the tool made and ended with 0
+// replaces the PDF; a tool that fails, does not finish in time or is missing leaves
+// the unsigned PDF, no signed file, and says so. A template missing for the VAT year
+// prints nothing and names the template.
+TEST(REP_FakturaForm, SignedPdfAndMissingTemplate) {
+  TFaktury d;
+  const int n = d.Faktura({QStringLiteral("100:%1").arg(d.nKod23)}, "2026015");
+  ASSERT_GT(n, 0) << d.t.s.Messages().toStdString();
+  TTempHome home;
+  Sablony(home);
+  QTemporaryDir tools;
+  // Copies the PDF and appends an incremental update with a signature dictionary.
+  const QString sPodpis = QStringLiteral(
+      "cp -- \"$2\" \"$3\" && printf '\\n9 0 obj\\n<< /Type /Sig /ByteRange [0 1 2 3] /Contents <00> >>\\nendobj\\n' >> \"$3\"");
+  const QString sNie = QStringLiteral("Podpísaný PDF dokument nebol vytvorený !");
+  const struct {
+    const char* sPripad;
+    QString sTelo; // empty: no tool at all
+    bool bPodpisany;
+    QString sSprava;
+  } aCases[] = {
+      {"signs", sPodpis, true, QStringLiteral("PDF dokument s digitálnym podpisom bol vytvorený do adresára:\r\r")},
+      {"signs, but exits 1", sPodpis + QStringLiteral("\nexit 1"), false, sNie},
+      {"does not finish", QStringLiteral("exec sleep 20"), false, sNie},
+      {"missing", QString(), false, QStringLiteral("Neexistujúca cesta pre pdfSigner.EXE !\r\r")},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sPripad);
+    const QString sNastroj = tools.filePath(QString::fromLatin1(c.sPripad).replace(u' ', u'_'));
+    if (!c.sTelo.isEmpty()) {
+      QFile file(sNastroj);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("#!/bin/bash\n[ \"$1\" = -S ] || exit 7\n" + c.sTelo.toUtf8() + "\n");
+      file.close();
+      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    TSYS_Registry::WriteString(TSYS_ReportForm::sSignerValue, sNastroj);
+    if (c.sTelo.isEmpty())
+      d.t.s.prompter.aOpenFiles = {QString()}; // the user cancels the search for the tool
+    TREP_FakturaForm f;
+    bool bInit = false;
+    Otvor(f, n, {}, bInit);
+    f.chkSignPDF->setChecked(true);
+    TSYS_ReportForm host;
+    host.nSignerTimeoutMs = 1000;
+    const QString sPdf = home.File(f.FGetExportFileName() + QStringLiteral(".pdf"));
+    QFile::remove(sPdf);
+    Tlac(d, f, host, sPdf);
+    EXPECT_TRUE(d.t.s.Messages().startsWith(c.sSprava)) << d.t.s.Messages().toStdString();
+    d.t.s.prompter.aMessages.clear();
+    EXPECT_EQ(QFileInfo(sPdf).fileName(), QStringLiteral("faktura_P0001_2026015.pdf"));
+    EXPECT_TRUE(PdfText(sPdf).contains(QStringLiteral("Faktúra"))) << "the unsigned or the signed export stays";
+    EXPECT_EQ(FileContent(sPdf).contains("/ByteRange"), c.bPodpisany);
+    EXPECT_FALSE(QFile::exists(home.File(QStringLiteral("faktura_P0001_2026015_signed.pdf"))));
+  }
+
+  QFile::remove(home.File(QStringLiteral("reports/frx_faktura_0125.xml")));
+  TREP_FakturaForm f;
+  bool bInit = false;
+  Otvor(f, n, {}, bInit);
+  TSYS_ReportForm host;
+  const QStringList aPdf = QDir(home.Path()).entryList({QStringLiteral("*.pdf")});
+  Tlac(d, f, host, QString());
+  EXPECT_TRUE(d.t.s.Messages().startsWith(QStringLiteral("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")));
+  EXPECT_TRUE(d.t.s.Messages().contains(QStringLiteral("frx_faktura_0125.xml"))) << d.t.s.Messages().toStdString();
+  EXPECT_EQ(QDir(home.Path()).entryList({QStringLiteral("*.pdf")}), aPdf) << "no file asked for nor written";
 }
