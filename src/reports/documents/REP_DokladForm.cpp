@@ -4,7 +4,10 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
+#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/report/SYS_Report.h"
+#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +19,11 @@ const QStringList TREP_DokladForm::aJazyky = {
     QStringLiteral("SK - Slovenský"), QStringLiteral("EN - Anglický"), QStringLiteral("MA - Maďarský"),
     QStringLiteral("CZ - Český"),     QStringLiteral("NE - Nemecký"),  QStringLiteral("FR - Francúzky")};
 
-TREP_DokladForm::TREP_DokladForm(const QString& sNazov) {
+TREP_DokladForm::TREP_DokladForm(const QString& sNazov, bool bVolba) {
   setWindowTitle(sNazov);
   pKlient = new QVBoxLayout(PanelClient);
+  if (!bVolba)
+    return;
   pKlient->addWidget(new QLabel(QStringLiteral("Tlačiť:"), PanelClient));
   rbtAkt = new QRadioButton(QStringLiteral("aktuálny záznam"), PanelClient);
   rbtAkt->setObjectName(QStringLiteral("rbtAkt"));
@@ -32,7 +37,8 @@ TREP_DokladForm::TREP_DokladForm(const QString& sNazov) {
 bool TREP_DokladForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
-  (nPocetSub > 1 ? rbtAll : rbtAkt)->setChecked(true);
+  if (rbtAkt)
+    (nPocetSub > 1 ? rbtAll : rbtAkt)->setChecked(true);
   return true;
 }
 
@@ -53,10 +59,27 @@ void TREP_DokladForm::PridajJazyk() {
   pKlient->addWidget(cmbJazyk);
 }
 
-QString TREP_DokladForm::Vyber(const QString& sStlpec) const {
+QString TREP_DokladForm::Vyber(const QString& sStlpec) const { return Vyber(sStlpec, rbtAll && rbtAll->isChecked()); }
+
+QString TREP_DokladForm::Vyber(const QString& sStlpec, bool bVsetky) const {
   // Record numbers only, never text: the list is safe to write into the statement.
-  return rbtAkt->isChecked() ? sStlpec + QStringLiteral(" = ") + QString::number(nSubjektAkt)
-                             : sStlpec + QStringLiteral(" IN ") + IntArrayToSQLList(aSubjekty);
+  return bVsetky ? sStlpec + QStringLiteral(" IN ") + IntArrayToSQLList(aSubjekty)
+                 : sStlpec + QStringLiteral(" = ") + QString::number(nSubjektAkt);
+}
+
+bool TREP_DokladForm::Tlac(const QString& sSablona, const TData& aData, const std::function<void(TSYS_Report&)>& fPremenne) {
+  std::vector<std::unique_ptr<TSYS_DataSet>> aOtvorene;
+  const TSYS_WaitCursor kurzor;
+  return PrintReport([&] {
+    for (const auto& d : aData)
+      aOtvorene.push_back(d.second());
+    TSYS_Report& report = SYS_ReportForm->frxReport;
+    SYS_ReportForm->LoadReport(sSablona);
+    for (size_t i = 0; i < aData.size(); ++i)
+      report.SetDataSet(aData[i].first, aOtvorene[i].get());
+    SpolocnePremenne(report);
+    fPremenne(report);
+  });
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_DokladForm::Firma() {

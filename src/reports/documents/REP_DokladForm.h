@@ -1,7 +1,10 @@
 #pragma once
 #include "system/ui/report/REP_ParamForm.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QRadioButton;
@@ -14,7 +17,8 @@ class QVBoxLayout;
 class TREP_DokladForm : public TREP_ParamForm {
   Q_OBJECT
 public:
-  explicit TREP_DokladForm(const QString& sNazov);
+  // bVolba: the record choice rbtAkt / rbtAll on the panel.
+  explicit TREP_DokladForm(const QString& sNazov, bool bVolba = true);
 
   // The base, then the record choice by the number of marked records.
   bool FInit(int npTrieda, int npZlozka) override;
@@ -24,16 +28,25 @@ public:
   // The items of every document print's language list.
   static const QStringList aJazyky;
 
+  // The datasets of a run by their names in the template, opened in this order.
+  using TData = std::vector<std::pair<QString, std::function<std::unique_ptr<TSYS_DataSet>()>>>;
+
 protected:
+  // The print of a document report: with the hourglass cursor the datasets opened,
+  // the template sSablona loaded and linked to them, the variables every report
+  // sets and fPremenne's set, then shown, printed, exported or signed; every
+  // failure reported. False after a failure.
+  bool Tlac(const QString& sSablona, const TData& aData, const std::function<void(TSYS_Report&)>& fPremenne);
   // The parameter panel's column the descendants add their editors to.
   QVBoxLayout* pKlient = nullptr;
   // The check box sMeno captioned sText, added to the panel.
   QCheckBox* Volba(const char* sMeno, const QString& sText, bool bZaskrtnute = false);
   // The language list under "Jazyk:", first item chosen.
   void PridajJazyk();
-  // The condition on sStlpec choosing the printed records: the current one, or the
-  // marked ones (none at all when none is marked).
+  // The condition on sStlpec choosing the printed records: the current one, or
+  // (bVsetky, by default rbtAll) the marked ones (none at all when none is marked).
   QString Vyber(const QString& sStlpec) const;
+  QString Vyber(const QString& sStlpec, bool bVsetky) const;
   // The firm's row of the working year ("Firma Data").
   static std::unique_ptr<TSYS_DataSet> Firma();
   // 1 when the firm's picture sStlpec (podpis, podpis2) of the working year is kept.

@@ -85,12 +85,9 @@ QString TREP_FakturaForm::Sablona() const {
          Obdobie(DatumDPH(Referencna()));
 }
 
-std::unique_ptr<TSYS_DataSet> TREP_FakturaForm::Hlavicky() {
-  const QString sSadzba = QStringLiteral("coalesce(") + SadzbaKodu(QStringLiteral("l.sadzba"), QStringLiteral("vd.datum")) +
-                          QStringLiteral(", 0)");
-  auto q = CreateQuery();
-  q->SQL = QStringList{
-      QStringLiteral("SELECT h.cislo_subjektu, s.refer, s.nazov, h.por_cislo_faktury, h.por_cislo_pov_faktury, ") +
+QString TREP_FakturaForm::SqlHlavicky(const QString& sDatum, const QString& sDic, const QString& sVyber) {
+  const QString sSadzba = QStringLiteral("coalesce(") + SadzbaKodu(QStringLiteral("l.sadzba"), sDatum) + QStringLiteral(", 0)");
+  return QStringLiteral("SELECT h.cislo_subjektu, s.refer, s.nazov, h.por_cislo_faktury, h.por_cislo_pov_faktury, ") +
       Ucet(1) + Ucet(2) + Ucet(3) +
       QStringLiteral(
           "u1.iban AS iban_1, u1.swift AS swift_1, h.dic, e.refer AS dic_refer, e.nazov AS dic_nazov, h.spec_sym, "
@@ -105,31 +102,38 @@ std::unique_ptr<TSYS_DataSet> TREP_FakturaForm::Hlavicky() {
                      "LEFT JOIN ksz.subjekty m ON m.cislo_subjektu = h.mena "
                      "LEFT JOIN ksz.subjekty su ON su.cislo_subjektu = h.sposob_uhr "
                      "LEFT JOIN ksz.subjekty e ON e.cislo_subjektu = h.dic ") +
-      sDatumDPH + QStringLiteral("CROSS JOIN LATERAL (SELECT ") + SuhrnDPH(Triedy(QStringLiteral("h.dic")), sSadzba) +
+      sDatumDPH + QStringLiteral("CROSS JOIN LATERAL (SELECT ") + SuhrnDPH(Triedy(sDic), sSadzba) +
       QStringLiteral(" FROM ksz.suma_dph d LEFT JOIN ksz.pohladavky_polozka l ON l.cislo_subjektu = d.prv_doklad "
                      "AND l.riadok = d.prv_riadok WHERE d.prv_doklad = h.cislo_subjektu AND d.cerpanie = 'N') v "
                      "CROSS JOIN LATERAL (SELECT coalesce(sum(l.suma_r), 0) AS oslobodene_tm, "
                      "coalesce(sum(l.suma_r_cm), 0) AS oslobodene_cm FROM ksz.pohladavky_polozka l "
                      "WHERE l.cislo_subjektu = h.cislo_subjektu AND coalesce(l.sadzba, 0) = 0 "
                      "AND coalesce(l.zaloha, 0) = 0) o WHERE ") +
-      Vyber(QStringLiteral("h.cislo_subjektu")) + QStringLiteral(" ORDER BY s.refer")};
+      sVyber + QStringLiteral(" ORDER BY s.refer");
+}
+
+std::unique_ptr<TSYS_DataSet> TREP_FakturaForm::Hlavicky() {
+  auto q = CreateQuery();
+  q->SQL = QStringList{SqlHlavicky(QStringLiteral("vd.datum"), QStringLiteral("h.dic"), Vyber(QStringLiteral("h.cislo_subjektu")))};
   Sadzby(*q, DatumDPH(Referencna()));
   q->Open();
   return q;
 }
 
-QString TREP_FakturaForm::Spojenie() const {
+QString TREP_FakturaForm::Spojenie() {
   return QStringLiteral("FROM ksz.pohladavky_polozka l JOIN ksz.pohladavky_hlavicka h ON h.cislo_subjektu = l.cislo_subjektu ") +
          sDatumDPH;
 }
 
+QString TREP_FakturaForm::SqlRiadkov(const QString& sDatum, const QString& sVyber) {
+  return QStringLiteral("SELECT l.cislo_subjektu, l.riadok, l.text_r, ") + SadzbaKodu(QStringLiteral("l.sadzba"), sDatum) +
+         QStringLiteral(" AS dph_sadzba, l.mj, l.mnozstvo, l.jedn_cena_cm, l.suma_r_cm, l.suma_r ") + Spojenie() +
+         QStringLiteral("WHERE coalesce(l.zaloha, 0) = 0 AND ") + sVyber + QStringLiteral(" ORDER BY l.cislo_subjektu, l.riadok");
+}
+
 std::unique_ptr<TSYS_DataSet> TREP_FakturaForm::Riadky() {
   auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral("SELECT l.cislo_subjektu, l.riadok, l.text_r, ") +
-                       SadzbaKodu(QStringLiteral("l.sadzba"), QStringLiteral("vd.datum")) +
-                       QStringLiteral(" AS dph_sadzba, l.mj, l.mnozstvo, l.jedn_cena_cm, l.suma_r_cm ") + Spojenie() +
-                       QStringLiteral("WHERE coalesce(l.zaloha, 0) = 0 AND ") + Vyber(QStringLiteral("h.cislo_subjektu")) +
-                       QStringLiteral(" ORDER BY l.cislo_subjektu, l.riadok")};
+  q->SQL = QStringList{SqlRiadkov(QStringLiteral("vd.datum"), Vyber(QStringLiteral("h.cislo_subjektu")))};
   q->Open();
   return q;
 }
@@ -162,24 +166,16 @@ std::unique_ptr<TSYS_DataSet> TREP_FakturaForm::Zalohy() {
 bool TREP_FakturaForm::FRun() {
   if (!TREP_DokladForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pHlavicky, pFirma, pRiadky, pZalohy;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pHlavicky = Hlavicky();
-    pFirma = Firma();
-    pRiadky = Riadky();
-    pZalohy = Zalohy();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(Sablona());
-    report.SetDataSet(QStringLiteral("Master Data"), pHlavicky.get());
-    report.SetDataSet(QStringLiteral("Detail Data"), pRiadky.get());
-    report.SetDataSet(QStringLiteral("Zaloha Data"), pZalohy.get());
-    report.SetDataSet(QStringLiteral("Firma Data"), pFirma.get());
-    SpolocnePremenne(report);
-    report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
-    report.SetVariable(QStringLiteral("JE_PODPIS"), JeObrazok(QStringLiteral("podpis")));
-    report.SetVariable(QStringLiteral("TLACIT_QR"), chkQRKod->isChecked() ? 1 : 0);
-  });
+  Tlac(Sablona(),
+       {{QStringLiteral("Master Data"), [this] { return Hlavicky(); }},
+        {QStringLiteral("Firma Data"), [] { return Firma(); }},
+        {QStringLiteral("Detail Data"), [this] { return Riadky(); }},
+        {QStringLiteral("Zaloha Data"), [this] { return Zalohy(); }}},
+       [this](TSYS_Report& report) {
+         report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
+         report.SetVariable(QStringLiteral("JE_PODPIS"), JeObrazok(QStringLiteral("podpis")));
+         report.SetVariable(QStringLiteral("TLACIT_QR"), chkQRKod->isChecked() ? 1 : 0);
+       });
   return true;
 }
 

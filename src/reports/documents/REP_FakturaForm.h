@@ -33,10 +33,18 @@ public:
 
   QCheckBox *chkUsporna = nullptr, *chkQRKod = nullptr;
 
+  // The statements of the invoice headers and of their lines without advances
+  // chosen by sVyber, shared by the prints of issued invoices: the VAT codes'
+  // percentages taken on sDatum (an SQL expression over the header h and its VAT
+  // date vd.datum), the summary's rates those of the VAT identification sDic (an
+  // SQL expression) or, empty, the rates bound as :r1 to :r4.
+  static QString SqlHlavicky(const QString& sDatum, const QString& sDic, const QString& sVyber);
+  static QString SqlRiadkov(const QString& sDatum, const QString& sVyber);
+
 private:
   // The invoice whose VAT date decides the period and the rates.
   int Referencna() const;
   // The conditions shared by the lines' queries: h the invoice header, vd.datum its
   // VAT date.
-  QString Spojenie() const;
+  static QString Spojenie();
 };

@@ -160,27 +160,20 @@ std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() {
 bool TREP_RozuctForm::FRun() {
   if (!TREP_DokladForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pHlavicky, pDennik, pFirma;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    pHlavicky = Hlavicky();
-    pDennik = Dennik();
-    pFirma = Firma();
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QLatin1String(popis.sSablona));
-    report.SetDataSet(QStringLiteral("Master Data"), pHlavicky.get());
-    report.SetDataSet(QStringLiteral("Detail Data"), pDennik.get());
-    report.SetDataSet(QStringLiteral("Firma Data"), pFirma.get());
-    SpolocnePremenne(report);
-    if (popis.bTM)
-      report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
-    const int nPodpis = JeObrazok(QStringLiteral("podpis2"));
-    report.SetVariable(QStringLiteral("JE_PODPIS_ROZUCTOVAL"), chkRozuctoval->isChecked() ? nPodpis : 0);
-    report.SetVariable(QStringLiteral("JE_PODPIS_KONTROLOVAL"), chkKontroloval->isChecked() ? nPodpis : 0);
-    report.SetVariable(QStringLiteral("JE_PODPIS_SCHVALIL"), chkSchvalil->isChecked() ? nPodpis : 0);
-    if (popis.sObjekt)
-      report.Object(QLatin1String(popis.sObjekt)).Text = QString::fromUtf8(popis.sNadpis);
-  });
+  Tlac(QLatin1String(popis.sSablona),
+       {{QStringLiteral("Master Data"), [this] { return Hlavicky(); }},
+        {QStringLiteral("Detail Data"), [this] { return Dennik(); }},
+        {QStringLiteral("Firma Data"), [] { return Firma(); }}},
+       [this](TSYS_Report& report) {
+         if (popis.bTM)
+           report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
+         const int nPodpis = JeObrazok(QStringLiteral("podpis2"));
+         report.SetVariable(QStringLiteral("JE_PODPIS_ROZUCTOVAL"), chkRozuctoval->isChecked() ? nPodpis : 0);
+         report.SetVariable(QStringLiteral("JE_PODPIS_KONTROLOVAL"), chkKontroloval->isChecked() ? nPodpis : 0);
+         report.SetVariable(QStringLiteral("JE_PODPIS_SCHVALIL"), chkSchvalil->isChecked() ? nPodpis : 0);
+         if (popis.sObjekt)
+           report.Object(QLatin1String(popis.sObjekt)).Text = QString::fromUtf8(popis.sNadpis);
+       });
   return true;
 }
 
