@@ -35,11 +35,12 @@ TREP_DokladForm::TREP_DokladForm(const QString& sNazov, bool bVolba) {
 }
 
 bool TREP_DokladForm::FInit(int npTrieda, int npZlozka) {
-  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
-    return false;
-  if (rbtAkt)
+  const bool bOk = TREP_ParamForm::FInit(npTrieda, npZlozka);
+  if (bOk && rbtAkt)
     (nPocetSub > 1 ? rbtAll : rbtAkt)->setChecked(true);
-  return true;
+  if (cmbJazyk)
+    cmbJazyk->setCurrentIndex(0);
+  return bOk;
 }
 
 QCheckBox* TREP_DokladForm::Volba(const char* sMeno, const QString& sText, bool bZaskrtnute) {
@@ -80,6 +81,15 @@ bool TREP_DokladForm::Tlac(const QString& sSablona, const TData& aData, const st
     SpolocnePremenne(report);
     fPremenne(report);
   });
+}
+
+std::unique_ptr<TSYS_DataSet> TREP_DokladForm::Dotaz(const QString& sSql, const std::function<void(TSYS_DataSet&)>& fParametre) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{sSql};
+  if (fParametre)
+    fParametre(*q);
+  q->Open();
+  return q;
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_DokladForm::Firma() {

@@ -47,6 +47,9 @@ protected:
   // (bVsetky, by default rbtAll) the marked ones (none at all when none is marked).
   QString Vyber(const QString& sStlpec) const;
   QString Vyber(const QString& sStlpec, bool bVsetky) const;
+  // The rows of statement sSql, its parameters set by fParametre.
+  static std::unique_ptr<TSYS_DataSet> Dotaz(const QString& sSql,
+                                             const std::function<void(TSYS_DataSet&)>& fParametre = {});
   // The firm's row of the working year ("Firma Data").
   static std::unique_ptr<TSYS_DataSet> Firma();
   // 1 when the firm's picture sStlpec (podpis, podpis2) of the working year is kept.

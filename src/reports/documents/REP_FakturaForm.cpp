@@ -62,7 +62,6 @@ QString TREP_FakturaForm::Obdobie(const QDate& d) {
 
 bool TREP_FakturaForm::FInit(int npTrieda, int npZlozka) {
   const bool bOk = TREP_DokladForm::FInit(npTrieda, npZlozka);
-  cmbJazyk->setCurrentIndex(0);
   if (!bOk || nPocetSub <= 1)
     return bOk;
   int nRok = -1;

@@ -1,0 +1,42 @@
+#include "reports/documents/REP_ZalFakturaForm.h"
+
+#include "reports/documents/REP_FakturaForm.h"
+#include "system/core/SYS_Global.h"
+#include "system/report/SYS_Report.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+TREP_ZalFakturaForm::TREP_ZalFakturaForm() : TREP_DokladForm(QStringLiteral("Zálohová faktúra")) {
+  setObjectName(QStringLiteral("REP_ZalFakturaForm"));
+  PridajJazyk();
+  chkSignPDF = Volba("chkSignPDF", QStringLiteral("Export do PDF s digitálnym podpisom"));
+  chkQRKod = Volba("chkQRKod", QStringLiteral("Tlačiť QR kód na platbu mobilom"), true);
+  pKlient->addStretch();
+}
+
+bool TREP_ZalFakturaForm::FRun() {
+  if (!TREP_DokladForm::FRun())
+    return false;
+  const QString sVyber = Vyber(QStringLiteral("h.cislo_subjektu"));
+  // An advance invoice corrects none: its codes' rates are those of its delivery date.
+  Tlac(QStringLiteral("zalfaktura"),
+       {{QStringLiteral("Master Data"),
+         [&] {
+           return Dotaz(TREP_FakturaForm::SqlHlavicky(QStringLiteral("h.d_dodania"), QStringLiteral("h.dic"), sVyber),
+                        [](TSYS_DataSet& q) { Sadzby(q, SYS_Global->GetCurDate()); });
+         }},
+        {QStringLiteral("Firma Data"), [] { return Firma(); }},
+        {QStringLiteral("Detail Data"),
+         [&] { return Dotaz(TREP_FakturaForm::SqlRiadkov(QStringLiteral("h.d_dodania"), sVyber)); }}},
+       [this](TSYS_Report& report) {
+         report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
+         report.SetVariable(QStringLiteral("JE_PODPIS"), JeObrazok(QStringLiteral("podpis")));
+         report.SetVariable(QStringLiteral("TLACIT_QR"), chkQRKod->isChecked() ? 1 : 0);
+       });
+  return true;
+}
+
+QString TREP_ZalFakturaForm::FGetExportFileName() { return ExportPartnera(QStringLiteral("zalohova_faktura_"), nTriedaFaktur); }
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_ZalFakturaForm);
