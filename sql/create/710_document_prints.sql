@@ -24,4 +24,4 @@ VALUES (3101, 31, 'Faktúra', 'TREP_FakturaForm', 'A'),
        (4201, 42, 'Rozúčtovanie dokladu o mimoriadnom inkase', 'TREP_MimoInkRozuctForm', 'N'),
        (4301, 43, 'Rozúčtovanie dokladu o mimoriadnej úhrade', 'TREP_MimoUhrRozuctForm', 'N'),
        (4801, 48, 'Príkaz na úhradu', 'TREP_PrikazForm', 'A')
-;
+ON CONFLICT (cislo_zostavy) DO NOTHING;

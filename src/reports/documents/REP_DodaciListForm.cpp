@@ -19,17 +19,9 @@ void TREP_DodaciListForm::VFocus() { rbtAkt->setFocus(); }
 bool TREP_DodaciListForm::FRun() {
   if (!TREP_DokladForm::FRun())
     return false;
-  const QString sVyber = Vyber(QStringLiteral("h.cislo_subjektu"));
   // The delivery note shows the codes' rates of the issue date.
   Tlac(QStringLiteral("dodacilist"),
-       {{QStringLiteral("Master Data"),
-         [&] {
-           return Dotaz(TREP_FakturaForm::SqlHlavicky(QStringLiteral("h.d_vyhotovenia"), QStringLiteral("h.dic"), sVyber),
-                        [](TSYS_DataSet& q) { Sadzby(q, SYS_Global->GetCurDate()); });
-         }},
-        {QStringLiteral("Firma Data"), [] { return Firma(); }},
-        {QStringLiteral("Detail Data"),
-         [&] { return Dotaz(TREP_FakturaForm::SqlRiadkov(QStringLiteral("h.d_vyhotovenia"), sVyber)); }}},
+       TREP_FakturaForm::Data(*this, QStringLiteral("h.d_vyhotovenia"), QStringLiteral("h.dic"), SYS_Global->GetCurDate()),
        [](TSYS_Report& report) { report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena()); });
   return true;
 }

@@ -28,6 +28,10 @@ public:
   // The items of every document print's language list.
   static const QStringList aJazyky;
 
+  // The condition on sStlpec choosing the printed records: the current one, or
+  // (bVsetky, by default rbtAll) the marked ones (none at all when none is marked).
+  QString Vyber(const QString& sStlpec) const;
+  QString Vyber(const QString& sStlpec, bool bVsetky) const;
   // The datasets of a run by their names in the template, opened in this order.
   using TData = std::vector<std::pair<QString, std::function<std::unique_ptr<TSYS_DataSet>()>>>;
 
@@ -43,10 +47,6 @@ protected:
   QCheckBox* Volba(const char* sMeno, const QString& sText, bool bZaskrtnute = false);
   // The language list under "Jazyk:", first item chosen.
   void PridajJazyk();
-  // The condition on sStlpec choosing the printed records: the current one, or
-  // (bVsetky, by default rbtAll) the marked ones (none at all when none is marked).
-  QString Vyber(const QString& sStlpec) const;
-  QString Vyber(const QString& sStlpec, bool bVsetky) const;
   // The rows of statement sSql, its parameters set by fParametre.
   static std::unique_ptr<TSYS_DataSet> Dotaz(const QString& sSql,
                                              const std::function<void(TSYS_DataSet&)>& fParametre = {});

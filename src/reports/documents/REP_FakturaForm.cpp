@@ -130,6 +130,15 @@ QString TREP_FakturaForm::SqlRiadkov(const QString& sDatum, const QString& sVybe
          QStringLiteral("WHERE coalesce(l.zaloha, 0) = 0 AND ") + sVyber + QStringLiteral(" ORDER BY l.cislo_subjektu, l.riadok");
 }
 
+TREP_DokladForm::TData TREP_FakturaForm::Data(const TREP_DokladForm& f, const QString& sDatum, const QString& sDic,
+                                               const QDate& dSadzby) {
+  const QString sVyber = f.Vyber(QStringLiteral("h.cislo_subjektu"));
+  return {{QStringLiteral("Master Data"),
+           [=] { return Dotaz(SqlHlavicky(sDatum, sDic, sVyber), [dSadzby](TSYS_DataSet& q) { Sadzby(q, dSadzby); }); }},
+          {QStringLiteral("Firma Data"), [] { return Firma(); }},
+          {QStringLiteral("Detail Data"), [=] { return Dotaz(SqlRiadkov(sDatum, sVyber)); }}};
+}
+
 std::unique_ptr<TSYS_DataSet> TREP_FakturaForm::Riadky() {
   auto q = CreateQuery();
   q->SQL = QStringList{SqlRiadkov(QStringLiteral("vd.datum"), Vyber(QStringLiteral("h.cislo_subjektu")))};

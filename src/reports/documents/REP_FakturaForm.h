@@ -40,6 +40,9 @@ public:
   // SQL expression) or, empty, the rates bound as :r1 to :r4.
   static QString SqlHlavicky(const QString& sDatum, const QString& sDic, const QString& sVyber);
   static QString SqlRiadkov(const QString& sDatum, const QString& sVyber);
+  // The datasets of a print over those statements for dialog f: the headers with
+  // the rates of dSadzby bound, the firm, the lines.
+  static TData Data(const TREP_DokladForm& f, const QString& sDatum, const QString& sDic, const QDate& dSadzby);
 
 private:
   // The invoice whose VAT date decides the period and the rates.

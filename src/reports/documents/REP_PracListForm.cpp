@@ -25,13 +25,7 @@ std::unique_ptr<TSYS_DataSet> TREP_PracListForm::Hlavicky() {
 bool TREP_PracListForm::FRun() {
   if (!TREP_DokladForm::FRun())
     return false;
-  Tlac(Sablona(),
-       {{QStringLiteral("Master Data"), [this] { return Hlavicky(); }},
-        {QStringLiteral("Firma Data"), [] { return Firma(); }},
-        {QStringLiteral("Detail Data"),
-         [this] {
-           return Dotaz(TREP_FakturaForm::SqlRiadkov(QStringLiteral("h.d_vyhotovenia"), Vyber(QStringLiteral("h.cislo_subjektu"))));
-         }}},
+  Tlac(Sablona(), TREP_FakturaForm::Data(*this, QStringLiteral("h.d_vyhotovenia"), QString(), SYS_Global->GetCurDate()),
        [](TSYS_Report& report) {
          report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
          report.SetVariable(QStringLiteral("JE_PODPIS"), JeObrazok(QStringLiteral("podpis")));

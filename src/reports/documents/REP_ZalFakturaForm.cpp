@@ -18,17 +18,9 @@ TREP_ZalFakturaForm::TREP_ZalFakturaForm() : TREP_DokladForm(QStringLiteral("Zá
 bool TREP_ZalFakturaForm::FRun() {
   if (!TREP_DokladForm::FRun())
     return false;
-  const QString sVyber = Vyber(QStringLiteral("h.cislo_subjektu"));
   // An advance invoice corrects none: its codes' rates are those of its delivery date.
   Tlac(QStringLiteral("zalfaktura"),
-       {{QStringLiteral("Master Data"),
-         [&] {
-           return Dotaz(TREP_FakturaForm::SqlHlavicky(QStringLiteral("h.d_dodania"), QStringLiteral("h.dic"), sVyber),
-                        [](TSYS_DataSet& q) { Sadzby(q, SYS_Global->GetCurDate()); });
-         }},
-        {QStringLiteral("Firma Data"), [] { return Firma(); }},
-        {QStringLiteral("Detail Data"),
-         [&] { return Dotaz(TREP_FakturaForm::SqlRiadkov(QStringLiteral("h.d_dodania"), sVyber)); }}},
+       TREP_FakturaForm::Data(*this, QStringLiteral("h.d_dodania"), QStringLiteral("h.dic"), SYS_Global->GetCurDate()),
        [this](TSYS_Report& report) {
          report.SetVariable(QStringLiteral("TM"), SYS_Global->GetHlavnaMena());
          report.SetVariable(QStringLiteral("JE_PODPIS"), JeObrazok(QStringLiteral("podpis")));

@@ -2,6 +2,7 @@
 #include "reports/documents/REP_PracListForm.h"
 #include "reports/documents/REP_PrikazForm.h"
 
+#include "reports/documents/DokladDialog.h"
 #include "invoices/EpohClient.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
@@ -22,19 +23,8 @@
 
 namespace {
 
-// The dialog sTrieda as the launcher creates it by name over the current record
-// nAkt of folder nZlozka.
 std::unique_ptr<TREP_DokladForm> Dialog(const char* sTrieda, int nAkt, int nZlozka = 0) {
-  std::unique_ptr<TREP_ParamForm> p = TREP_ParamRegistry::Instance().Create(QLatin1String(sTrieda));
-  auto* f = dynamic_cast<TREP_DokladForm*>(p.get());
-  if (!f)
-    return nullptr;
-  p.release();
-  std::unique_ptr<TREP_DokladForm> r(f);
-  r->FormCreate();
-  r->nSubjektAkt = nAkt;
-  r->FInit(0, nZlozka);
-  return r;
+  return DokladDialog<TREP_DokladForm>(sTrieda, nAkt, nZlozka);
 }
 
 // The working year sRok while the object lives.

@@ -1,5 +1,6 @@
 #include "reports/documents/REP_RozuctForm.h"
 
+#include "reports/documents/DokladDialog.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "money/BankaClient.h"
 #include "money/UCT_BankaZaznam.h"
@@ -18,19 +19,8 @@
 
 namespace {
 
-// The voucher dialog of kind sTrieda as the launcher creates it by name over the
-// current record nAkt.
-std::unique_ptr<TREP_RozuctForm> Dialog(const char* sTrieda, int nAkt) {
-  std::unique_ptr<TREP_ParamForm> p = TREP_ParamRegistry::Instance().Create(QLatin1String(sTrieda));
-  auto* f = dynamic_cast<TREP_RozuctForm*>(p.get());
-  if (!f)
-    return nullptr;
-  p.release();
-  std::unique_ptr<TREP_RozuctForm> r(f);
-  r->FormCreate();
-  r->nSubjektAkt = nAkt;
-  r->FInit(0, 0);
-  return r;
+std::unique_ptr<TREP_RozuctForm> Dialog(const char* sTrieda, int nAkt, int nZlozka = 0) {
+  return DokladDialog<TREP_RozuctForm>(sTrieda, nAkt, nZlozka);
 }
 
 // A journal line of document nDoklad's line nRiadok: debit account sMD, credit sDal.
