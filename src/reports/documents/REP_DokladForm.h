@@ -32,6 +32,8 @@ public:
   // (bVsetky, by default rbtAll) the marked ones (none at all when none is marked).
   QString Vyber(const QString& sStlpec) const;
   QString Vyber(const QString& sStlpec, bool bVsetky) const;
+  // The firm's row of the working year ("Firma Data").
+  static std::unique_ptr<TSYS_DataSet> Firma();
   // The datasets of a run by their names in the template, opened in this order.
   using TData = std::vector<std::pair<QString, std::function<std::unique_ptr<TSYS_DataSet>()>>>;
 
@@ -50,8 +52,6 @@ protected:
   // The rows of statement sSql, its parameters set by fParametre.
   static std::unique_ptr<TSYS_DataSet> Dotaz(const QString& sSql,
                                              const std::function<void(TSYS_DataSet&)>& fParametre = {});
-  // The firm's row of the working year ("Firma Data").
-  static std::unique_ptr<TSYS_DataSet> Firma();
   // 1 when the firm's picture sStlpec (podpis, podpis2) of the working year is kept.
   static int JeObrazok(const QString& sStlpec);
   // The percentage of VAT code sKod valid on sDatum (SQL expressions); null when
