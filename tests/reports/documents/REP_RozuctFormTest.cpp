@@ -178,3 +178,33 @@ TEST(REP_RozuctForm, HeadingOfTheSharedTemplateAndSignatureFlags) {
     EXPECT_EQ(s, QLatin1String(c.sFlags));
   }
 }
+
+// A shared template without the heading object its kind replaces prints nothing and
+// names the object; the kind that keeps the template's heading still prints from it.
+TEST(REP_RozuctForm, TemplateWithoutTheHeadingObjectFails) {
+  TBankaClient t;
+  TTempHome home;
+  Sablony(home);
+  const QString sSablona = home.File(QStringLiteral("reports/frx_predrozuct.xml"));
+  QByteArray a = FileContent(sSablona);
+  ASSERT_TRUE(a.contains("name=\"TypMemo\""));
+  a.replace("name=\"TypMemo\"", "name=\"Nadpis\"");
+  QFile file(sSablona);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(a);
+  file.close();
+  {
+    const auto f = Dialog("TREP_PriPredRozuctForm", 0);
+    TSYS_ReportForm host;
+    EXPECT_FALSE(Pdf(t, *f, home, host).isEmpty());
+    EXPECT_EQ(t.s.Messages(), QString());
+  }
+  const auto f = Dialog("TREP_PosPredRozuctForm", 0);
+  TSYS_ReportForm host;
+  SYS_ReportForm = &host;
+  f->bCreatePDF = true;
+  f->FRun();
+  SYS_ReportForm = nullptr;
+  EXPECT_TRUE(t.s.Messages().startsWith(QStringLiteral("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")));
+  EXPECT_TRUE(t.s.Messages().contains(QStringLiteral("TypMemo"))) << t.s.Messages().toStdString();
+}
