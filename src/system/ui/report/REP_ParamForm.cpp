@@ -42,7 +42,7 @@ void TREP_ParamForm::FormCreate() {
   tblParam.Append();
   bSavedParams = false;
   if (SYS_FilterForm)
-    SYS_FilterForm->InitFilter(QString::fromLatin1(metaObject()->className()));
+    SYS_FilterForm->InitFilter(ClassName());
 }
 
 bool TREP_ParamForm::FMargins(Currency&, Currency&, bool& nbFixOkraj) {
@@ -99,7 +99,11 @@ void TREP_ParamForm::TlacFormulara(QList<TFdf> aFdf, const TSYS_FormularStrana& 
                 });
 }
 
-QString TREP_ParamForm::FormName() const { return QString::fromLatin1(metaObject()->className()).mid(1); }
+QString TREP_ParamForm::FormName() const { return ClassName().mid(1); }
+
+QString TREP_ParamForm::ClassName() const {
+  return sRegisteredName.isEmpty() ? QString::fromLatin1(metaObject()->className()) : sRegisteredName;
+}
 
 bool TREP_ParamForm::PrintReport(const std::function<void()>& fPrepare) {
   try {

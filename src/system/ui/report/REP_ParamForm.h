@@ -54,6 +54,10 @@ public:
 
   // The dialog's name in the saved parameters: the class name without the "T".
   QString FormName() const;
+  // The name the dialog was registered and created under: its class's, or, for a
+  // class that serves several reports, the one set in sRegisteredName.
+  QString ClassName() const;
+  QString sRegisteredName;
 
   int nTrieda = 0;
   int nZlozka = 0;
