@@ -126,9 +126,9 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("warehouse")},
       {QStringLiteral("travel")},
       // The reports: the financial statements, the ledger reports, the money books and
-      // the VAT reports read the modules and not one another.
+      // the VAT reports and the document prints read the modules and not one another.
       {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
-       QStringLiteral("reports/vat")}};
+       QStringLiteral("reports/vat"), QStringLiteral("reports/documents")}};
   return a;
 }
 
