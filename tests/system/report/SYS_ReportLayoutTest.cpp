@@ -4,7 +4,6 @@
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -270,16 +269,6 @@ TEST(SYS_ReportLayout, PictureInItsFrame) {
   EXPECT_EQ(sheet.pixelColor(90, 58), QColor(Qt::white));
 }
 
-QByteArray Png(const QColor& color) {
-  QImage image(20, 20, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray a;
-  QBuffer buffer(&a);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return a;
-}
-
 // A picture bound to a field shows each record's own image bytes, and nothing for a
 // record without them; the same rows come out of the PDF export.
 TEST(SYS_ReportLayout, PictureFromAField) {
@@ -287,8 +276,8 @@ TEST(SYS_ReportLayout, PictureFromAField) {
   firmy.AddField(QStringLiteral("nazov"), TFieldType::String, 40);
   firmy.AddField(QStringLiteral("logo"), TFieldType::Blob);
   firmy.CreateDataSet();
-  const QVariantList aLogos = {Png(QColor(0, 160, 0)), QVariant(), QByteArray(), Png(QColor(0, 0, 200)),
-                               Png(QColor(0, 0, 200))};
+  const QVariantList aLogos = {PngOfColor(20, 20, QColor(0, 160, 0)), QVariant(), QByteArray(), PngOfColor(20, 20, QColor(0, 0, 200)),
+                               PngOfColor(20, 20, QColor(0, 0, 200))};
   for (const QVariant& logo : aLogos) {
     firmy.Append();
     firmy.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Firma"));
