@@ -2,6 +2,7 @@
 
 #include "support/SourceDir.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,16 @@
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+
+QByteArray PngOfColor(int nWidth, int nHeight, const QColor& color) {
+  QImage image(nWidth, nHeight, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray a;
+  QBuffer buffer(&a);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return a;
+}
 
 QString TReportFolder::Write(const QString& sName, const QString& sText) const {
   QFile file(File(sName));

@@ -15,6 +15,8 @@ private:
   QTemporaryDir dir;
 };
 
+// A PNG picture of one colour, as a firm's logo or signature is stored.
+QByteArray PngOfColor(int nWidth, int nHeight, const QColor& color);
 // The bytes of a file; empty when it cannot be read.
 QByteArray FileContent(const QString& sFile);
 // Runs an outside tool and gives what it wrote; fails the test when it cannot run or

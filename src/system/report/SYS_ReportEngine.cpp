@@ -178,11 +178,12 @@ void TSYS_ReportEngine::CompileObject(TBand& band, const TSYS_ReportObject& obje
   TObject compiled{&object, {}, QImage()};
   const QString sWhere = QStringLiteral("objekt %1").arg(object.Name());
   try {
-    compiled.aParts = SplitText(object);
+    if (object.Kind() != TReportObjectKind::Picture)
+      compiled.aParts = SplitText(object);
   } catch (const EKolmar& e) {
     Fail(sWhere, e.Text());
   }
-  if (object.Kind() == TReportObjectKind::Picture)
+  if (object.Kind() == TReportObjectKind::Picture && object.DataField.isEmpty())
     compiled.picture = LoadPicture(object.Picture, sWhere);
   band.aObjects.push_back(std::move(compiled));
 }
@@ -253,6 +254,8 @@ void TSYS_ReportEngine::BindBand(TBand& band, const TBand* pMaster) {
   }
   for (TObject& object : band.aObjects)
     try {
+      if (object.pObject->Kind() == TReportObjectKind::Picture && !object.pObject->DataField.isEmpty())
+        object.pPictureField = &ResolveField(object.pObject->DataSet, object.pObject->DataField);
       for (TPart& part : object.aParts)
         if (part.pExpression) {
           part.pExpression->Bind(*this);
@@ -261,6 +264,19 @@ void TSYS_ReportEngine::BindBand(TBand& band, const TBand* pMaster) {
     } catch (const EKolmar& e) {
       Fail(QStringLiteral("objekt %1").arg(object.pObject->Name()), e.Text());
     }
+}
+
+// The image of a picture field's current value; nothing for NULL or no bytes.
+const QImage& TSYS_ReportEngine::FieldPicture(TObject& object) {
+  const QByteArray a = object.pPictureField->AsBlob();
+  if (a == object.pictureData)
+    return object.picture;
+  object.picture = a.isEmpty() ? QImage() : QImage::fromData(a);
+  if (object.picture.isNull() && !a.isEmpty())
+    Fail(QStringLiteral("objekt %1").arg(object.pObject->Name()),
+         QStringLiteral("obrázok v poli \"%1\" sa nedá načítať !").arg(object.pObject->DataField));
+  object.pictureData = a;
+  return object.picture;
 }
 
 QImage TSYS_ReportEngine::LoadPicture(const QString& sFile, const QString& sWhere) const {
@@ -475,7 +491,7 @@ void TSYS_ReportEngine::AddOutline(const TLaidOut& laidOut, double nTop) {
 // or heightens its box, and the band takes the height its objects need.
 TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
   TLaidOut out{{}, band.pBand->Height};
-  for (const TObject& object : band.aObjects) {
+  for (TObject& object : band.aObjects) {
     const TSYS_ReportObject& o = *object.pObject;
     if (!o.Visible)
       continue;
@@ -494,7 +510,7 @@ TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
     item.frameColor = o.FrameColor;
     item.nFrame = o.Frame;
     item.nFrameWidth = o.FrameWidth;
-    item.picture = object.picture;
+    item.picture = object.pPictureField ? FieldPicture(object) : object.picture;
     item.bKeepAspect = o.KeepAspect;
     item.nBand = band.pBand->Kind();
     item.rect = QRectF(o.Left, o.Top, o.Width, o.Height);

@@ -50,6 +50,10 @@ private:
     const TSYS_ReportObject* pObject;
     std::vector<TPart> aParts;
     QImage picture;
+    // A picture taken from a field's image bytes; the last bytes and their image
+    // are kept, so a value that repeats on every page is read once.
+    TSYS_Field* pPictureField = nullptr;
+    QByteArray pictureData;
   };
   struct TBand;
   struct TGroup {
@@ -94,6 +98,7 @@ private:
   std::vector<TPart> SplitText(const TSYS_ReportObject& object) const;
   void BindBand(TBand& band, const TBand* pMaster);
   QImage LoadPicture(const QString& sFile, const QString& sWhere) const;
+  const QImage& FieldPicture(TObject& object);
   [[noreturn]] void Fail(const QString& sWhere, const QString& sCause) const;
 
   void LayOut();

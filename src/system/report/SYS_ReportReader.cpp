@@ -292,7 +292,11 @@ void TSYS_ReportReader::ReadObject(QXmlStreamReader& xml, TSYS_ReportBand& band)
     ReadTextAttributes(a, object);
   if (nKind == TReportObjectKind::Picture) {
     object.Picture = a.Text(QStringLiteral("file"));
+    object.DataSet = a.Text(QStringLiteral("dataset"));
+    object.DataField = a.Text(QStringLiteral("field"));
     object.KeepAspect = a.Bool(QStringLiteral("keep-aspect"), true);
+    if (!object.Picture.isEmpty() && !object.DataField.isEmpty())
+      a.Fail(QStringLiteral("obrázok berie buď súbor (file), alebo pole (field), nie oboje !"));
   }
   a.CheckAllTaken();
   if (nKind == TReportObjectKind::Text || nKind == TReportObjectKind::QrCode)

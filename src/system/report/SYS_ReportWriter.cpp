@@ -195,6 +195,8 @@ void TSYS_ReportWriter::WriteObject(QXmlStreamWriter& xml, const TSYS_ReportObje
     WriteTextAttributes(xml, object);
   if (nKind == TReportObjectKind::Picture) {
     Optional(xml, QStringLiteral("file"), object.Picture);
+    Optional(xml, QStringLiteral("dataset"), object.DataSet);
+    Optional(xml, QStringLiteral("field"), object.DataField);
     if (!object.KeepAspect)
       xml.writeAttribute(QStringLiteral("keep-aspect"), QStringLiteral("false"));
   }

@@ -353,3 +353,79 @@ TEST(REP_FakturaForm, SignedPdfAndMissingTemplate) {
   EXPECT_TRUE(d.t.s.Messages().contains(QStringLiteral("frx_faktura_0125.xml"))) << d.t.s.Messages().toStdString();
   EXPECT_EQ(QDir(home.Path()).entryList({QStringLiteral("*.pdf")}), aPdf) << "no file asked for nor written";
 }
+
+namespace {
+
+// Pixels of the page within a small distance of the colour, and where they lie.
+QRect Plocha(const QImage& page, const QColor& color, int& nPocet) {
+  QRect r;
+  nPocet = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) + std::abs(c.blue() - color.blue()) < 30) {
+        ++nPocet;
+        r = r.united(QRect(x, y, 1, 1));
+      }
+    }
+  return r;
+}
+
+} // namespace
+
+// The firm's logo prints at the top left of the full layout and its stamp and
+// signature above "Vyhotovil" of both layouts; a firm without them prints neither.
+TEST(REP_FakturaForm, LogoAndSignatureOfTheFirm) {
+  TFaktury d;
+  const int n = d.Faktura({QStringLiteral("100:%1").arg(d.nKod23)});
+  ASSERT_GT(n, 0) << d.t.s.Messages().toStdString();
+  TTempHome home;
+  Sablony(home);
+  const QColor zelena(0, 160, 0), modra(0, 0, 200);
+  const struct {
+    bool bObrazky;
+    bool bUsporna;
+    bool bLogo;
+  } aCases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(std::string(c.bObrazky ? "pictures" : "no pictures") + (c.bUsporna ? ", lean" : ", full"));
+    if (c.bObrazky)
+      d.t.s.owner.Exec(QStringLiteral("UPDATE ksz.firma SET logo = :l, podpis = :p WHERE rok = 2026"),
+                       {{QStringLiteral("l"), PngOfColor(30, 30, zelena)}, {QStringLiteral("p"), PngOfColor(100, 20, modra)}});
+    else
+      d.t.s.owner.Exec(QStringLiteral("UPDATE ksz.firma SET logo = NULL, podpis = NULL WHERE rok = 2026"), {});
+    TREP_FakturaForm f;
+    bool bInit = false;
+    Otvor(f, n, {}, bInit);
+    ASSERT_TRUE(bInit);
+    f.chkUsporna->setChecked(c.bUsporna);
+    TSYS_ReportForm host;
+    const QString sPdf = home.File(QStringLiteral("logo%1%2.pdf").arg(c.bObrazky).arg(c.bUsporna));
+    Tlac(d, f, host, sPdf);
+    ASSERT_EQ(d.t.s.Messages(), QString());
+    EXPECT_EQ(host.frxReport.Variable(QStringLiteral("JE_PODPIS")).toInt(), c.bObrazky ? 1 : 0);
+    const QImage page = PdfPage(sPdf, 1, 96);
+    ASSERT_FALSE(page.isNull());
+    int nLogo = 0, nPodpis = 0;
+    const QRect logo = Plocha(page, zelena, nLogo);
+    const QRect podpis = Plocha(page, modra, nPodpis);
+    // 40 by 40 units at 96 dpi in the top left corner inside the 15 and 10 mm margins.
+    if (c.bLogo) {
+      EXPECT_GT(nLogo, 35 * 35);
+      EXPECT_NEAR(logo.left(), 57, 3);
+      EXPECT_NEAR(logo.top(), 38, 3);
+      EXPECT_NEAR(logo.width(), 40, 3);
+    } else {
+      EXPECT_EQ(nLogo, 0);
+    }
+    // The 5:1 picture fills its 220 by 44 box, on the left below the invoice lines.
+    if (c.bObrazky) {
+      EXPECT_GT(nPodpis, 210 * 40);
+      EXPECT_NEAR(podpis.left(), 57, 3);
+      EXPECT_NEAR(podpis.width(), 220, 3);
+      EXPECT_GT(podpis.top(), logo.bottom() + 200);
+    } else {
+      EXPECT_EQ(nPodpis, 0);
+    }
+  }
+}

@@ -268,3 +268,70 @@ TEST(SYS_ReportLayout, PictureInItsFrame) {
   EXPECT_EQ(sheet.pixelColor(148, 10), QColor(Qt::red)) << "the top side of the frame";
   EXPECT_EQ(sheet.pixelColor(90, 58), QColor(Qt::white));
 }
+
+// A picture bound to a field shows each record's own image bytes, and nothing for a
+// record without them; the same rows come out of the PDF export.
+TEST(SYS_ReportLayout, PictureFromAField) {
+  TSYS_DataSet firmy(nullptr, QStringLiteral("Firmy"));
+  firmy.AddField(QStringLiteral("nazov"), TFieldType::String, 40);
+  firmy.AddField(QStringLiteral("logo"), TFieldType::Blob);
+  firmy.CreateDataSet();
+  const QVariantList aLogos = {PngOfColor(20, 20, QColor(0, 160, 0)), QVariant(), QByteArray(), PngOfColor(20, 20, QColor(0, 0, 200)),
+                               PngOfColor(20, 20, QColor(0, 0, 200))};
+  for (const QVariant& logo : aLogos) {
+    firmy.Append();
+    firmy.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Firma"));
+    if (!logo.isNull())
+      firmy.FieldByName(QStringLiteral("logo")).SetAsBlob(logo.toByteArray());
+    firmy.Post();
+  }
+  TReportFolder folder;
+  TSYS_Report report;
+  report.LoadFromFile(folder.Write(QStringLiteral("frx_logo.xml"), QStringLiteral(R"(<report>
+  <page margin-left="0" margin-top="0"><master-data name="Riadok" dataset="Firmy" height="40">
+    <picture name="Logo" left="20" top="5" width="30" height="30" dataset="Firmy" field="logo"/>
+  </master-data></page>
+</report>)")));
+  report.SetDataSet(QStringLiteral("Firmy"), &firmy);
+  const QImage sheet = report.Prepare().Render(0, 96);
+  const QList<QColor> aExpected = {QColor(0, 160, 0), Qt::white, Qt::white, QColor(0, 0, 200), QColor(0, 0, 200)};
+  for (int i = 0; i < aExpected.size(); ++i)
+    EXPECT_EQ(sheet.pixelColor(35, 40 * i + 20), aExpected[i]) << "row " << i;
+
+  const QString sPdf = folder.File(QStringLiteral("logo.pdf"));
+  report.ExportPdf(sPdf);
+  const QString sPng = folder.File(QStringLiteral("logo"));
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), sPdf, sPng});
+  const QImage page(sPng + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  for (int i = 0; i < aExpected.size(); ++i)
+    EXPECT_LT(std::abs(page.pixelColor(35, 40 * i + 20).green() - aExpected[i].green()) +
+                  std::abs(page.pixelColor(35, 40 * i + 20).blue() - aExpected[i].blue()),
+              24)
+        << "row " << i << " of the PDF";
+}
+
+// Bytes that are no image stop the run and name the object and its field.
+TEST(SYS_ReportLayout, PictureFieldWithoutAnImage) {
+  TSYS_DataSet firmy(nullptr, QStringLiteral("Firmy"));
+  firmy.AddField(QStringLiteral("logo"), TFieldType::Blob);
+  firmy.CreateDataSet();
+  firmy.Append();
+  firmy.FieldByName(QStringLiteral("logo")).SetAsBlob(QByteArrayLiteral("nie je obrazok"));
+  firmy.Post();
+  TReportFolder folder;
+  TSYS_Report report;
+  report.LoadFromFile(folder.Write(QStringLiteral("frx_zly.xml"), QStringLiteral(R"(<report>
+  <page><master-data name="Riadok" dataset="Firmy" height="40">
+    <picture name="Logo" width="30" height="30" dataset="Firmy" field="logo"/>
+  </master-data></page>
+</report>)")));
+  report.SetDataSet(QStringLiteral("Firmy"), &firmy);
+  try {
+    report.Prepare();
+    ADD_FAILURE() << "no error";
+  } catch (const EKolmar& e) {
+    EXPECT_EQ(e.Text(), QStringLiteral("Šablóna frx_zly.xml: objekt Logo — obrázok v poli \"logo\" sa nedá načítať !"));
+  }
+}

@@ -31,6 +31,7 @@ const char* const sEverything = R"(<?xml version="1.0" encoding="UTF-8"?>
     </report-title>
     <child name="Dieta" height="10" visible="false">
       <picture name="P1" width="50" height="40" file="pozadie.png" keep-aspect="false" frame="all"/>
+      <picture name="P2" left="110" width="30" height="30" dataset="Master Data" field="logo"/>
       <qr name="Q1" left="60" width="40" height="40">SPD*1.0*[ROK]</qr>
     </child>
     <page-header name="Hlavicka" height="12">
