@@ -19,8 +19,9 @@
 --                       (oop_trener), the exempt part of each 13th and 14th
 --                       salary (oop_plat_13_14), the minimum health contribution
 --                       (min_odvod_zp), the health-insurance deductible amount
---                       (odpocet_zp) and the income threshold of the tax bonus
---                       (hranica_bonusu).
+--                       (odpocet_zp), the income threshold of the tax bonus
+--                       (hranica_bonusu) and the employer's rate in % of the
+--                       short-time-work contribution (sadzba_kurzarbeit).
 -- A year the law has not fixed is not delivered.
 --
 -- The file is checked whole before any row is written: a faulty row stops the
@@ -321,7 +322,8 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
   (2026, 'vypocet.min_odvod_zp', '45.45', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
   (2026, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
-  (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)');
+  (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
+  (2026, 'vypocet.sadzba_kurzarbeit', '0.50', '§ 138 ods. 3 zákona č. 461/2003 Z. z. o sociálnom poistení (poistné na podporu v čase skrátenej práce)');
 
 DO $$
 DECLARE
@@ -355,7 +357,7 @@ BEGIN
              'nczd_plna', 'max_zam_premia', 'max_ddp')
         THEN 'kód ročného zúčtovania nie je známy'
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
-             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu')
+             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit')
         THEN 'kód výpočtu miezd nie je známy'
       WHEN coalesce(r.hodnota, '') !~ '^[0-9]{1,15}(\.[0-9]{1,4})?$' THEN 'hodnota nie je nezáporné číslo so štyrmi desatinnými miestami'
       WHEN r.data_type = 'character' AND r.hodnota !~ '^[01]$' THEN 'prepínač má hodnotu 1 alebo 0'

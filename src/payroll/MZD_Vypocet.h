@@ -38,6 +38,10 @@ public:
   // absences (bBezAbsencie) and the days of wage type 251 (bBezNeplateneho); 0 when
   // no day is left, and 0 on any failure.
   Currency GetMinZaklad(bool bBezAbsencie, bool bPracovneDni, const QString& sFond, bool bBezNeplateneho) const;
+  // A number column of QKon (0 without the row or for NULL); whether a switch
+  // column of it is on ("A").
+  Currency Konfig(const char* sStlpec) const;
+  bool KonfigAno(const char* sStlpec) const;
   // A deduction of nSuma of wage type sDM: off the pay, into its bucket.
   void ZrazkaDoSkupiny(const Currency& nSuma, const QString& sDM);
 
@@ -48,8 +52,6 @@ protected:
   // The working days (fund days of the calendar) from dOd to dDo of the payroll
   // month; 0 when dDo is before dOd.
   int PracovneDni(const QDate& dOd, const QDate& dDo) const;
-  // A number column of QKon (0 without the row or for NULL).
-  Currency Konfig(const char* sStlpec) const;
 
 private:
   static Currency KratitSumu(int nMesiac, int nRok, const Currency& nDni, const Currency& nSuma, Currency::TRound mode);
