@@ -354,3 +354,7 @@ ON CONFLICT DO NOTHING;
 -- its record, and the dialog of the computation (function 67).
 UPDATE ksz.triedy SET trieda_form = 'TMZD_ChybyForm' WHERE cislo_triedy = 912;
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypocetForm' WHERE cislo_funkcie = 67;
+
+-- The records of irregular incomes (class 935), which the payroll computation writes
+-- through the class's record: the lines' table and the record's name.
+UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZD_NpForm' WHERE cislo_triedy = 935;

@@ -2,6 +2,7 @@
 
 #include "payroll/MZD_MzdoveZlozky.h"
 #include "payroll/MZD_OdvodyPoistenia.h"
+#include "payroll/MZD_RozpocetNP.h"
 #include "payroll/MZD_UvazokZaznam.h"
 #include "payroll/MZD_ZakladyPoistenia.h"
 #include "system/core/SYS_DateRoutines.h"
@@ -293,6 +294,14 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   odvody.DoplnkoveSporenie();
   zaklady.Limity();
   odvody.Vypocitaj();
+  // The irregular income goes to the months of the year by the contract's whole days
+  // without the excluded absences and its hours (with the compensated ones on the
+  // main contract).
+  const int nDni = int(mnZD_Kal_bez_pr.Raw() / Currency::nScale);
+  const Currency nHodiny = mnH_odp + (JeHlavna() ? mnH_nah : Currency());
+  TMZD_RozpocetNP rozpocet(*this);
+  rozpocet.RozpocitajNP2023(nDni, nHodiny);
+  rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, nHodiny);
   UlozZmluvu();
 }
 

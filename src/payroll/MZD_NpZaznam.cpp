@@ -1,0 +1,99 @@
+#include "payroll/MZD_NpZaznam.h"
+
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+const TMZD_PridruzenyZaznam::TTrieda& TriedaNp() {
+  static const TMZD_PridruzenyZaznam::TTrieda t{
+      TMZD_NpZaznam::nTrieda,
+      "TMZD_NpForm",
+      "ksz.mzd_np_hlavicka",
+      {"pracovnik", "zmluva", "mesiac"},
+      "ksz.mzd_np_polozka",
+      {"mesiac_roz", "rok_roz", "zakfond_nem", "zakfond_sta", "zakfond_inv", "zakfond_nez", "zakfond_rez",
+       "zakfond_gar", "zakfond_ura", "zakfond_pfp", "fond_nem", "fond_sta", "fond_inv", "fond_nez", "fond_pfp",
+       "fond_nem_pod", "fond_sta_pod", "fond_inv_pod", "fond_nez_pod", "fond_pfp_pod", "fond_rez_pod", "fond_gar_pod",
+       "fond_ura_pod", "dni", "neprepocitat", "strajk", "po_skonceni", "typ_zam", "dni_ost", "neplatne_skonceny_pv",
+       "pocet_hodin", "trener"}};
+  return t;
+}
+
+int AktualnyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
+
+} // namespace
+
+TMZD_NpZaznam::TMZD_NpZaznam() : TMZD_PridruzenyZaznam(TriedaNp()) {}
+
+KOLMAR_REGISTER_ZAZNAM(TMZD_NpForm, TMZD_NpZaznam);
+
+std::unique_ptr<TSYS_Zaznam> TMZD_NpZaznam::Novy() {
+  auto p = std::make_unique<TMZD_NpZaznam>();
+  static_cast<TSYS_Zaznam&>(*p).Vytvor();
+  return p;
+}
+
+bool TMZD_NpZaznam::Uzavrety(int nMesiac) { return nMesiac < AktualnyMesiac(); }
+
+bool TMZD_NpZaznam::FCanEdit(bool bPolozka) {
+  if (!TMZD_PridruzenyZaznam::FCanEdit(bPolozka))
+    return false;
+  if (!Uzavrety(int(Pole("mesiac").AsInteger())))
+    return true;
+  SYS_Error->SetFail(S("Záznam je v uzavretom období, oprava nie je povolená !"));
+  return false;
+}
+
+bool TMZD_NpZaznam::FKontrola() {
+  if (Pole("pracovnik").AsInteger() < 1)
+    return Odmietni(S("Pracovník je povinný údaj !"), S("pracovnik"));
+  if (Pole("zmluva").AsInteger() < 1)
+    return Odmietni(S("Zmluva zamestnanca je povinný údaj !"), S("zmluva"));
+  return true;
+}
+
+bool TMZD_NpZaznam::FBeforeUpdate() {
+  // The employee's pay is to be computed again; a failure to mark it is not this save's.
+  SetMzVyp(int(Pole("pracovnik").AsInteger()), false);
+  return true;
+}
+
+bool TMZD_NpZaznam::FAfterReset() {
+  Pole("mesiac").SetAsInteger(AktualnyMesiac());
+  return true;
+}
+
+bool TMZD_NpZaznam::FBeforeResetPolozka() {
+  const int nMesiac = int(Pole("mesiac").AsInteger());
+  if (Uzavrety(nMesiac)) {
+    SYS_Error->SetFail(S("Mesiac %1 je uzavretý, nahrávanie nepravidelných príjmov nie je povolené !")
+                           .arg(GetNazovMesiaca(nMesiac)));
+    return false;
+  }
+  if (!IsPocitatMzdu(int(Pole("pracovnik").AsInteger()), int(Pole("zmluva").AsInteger()))) {
+    SYS_Error->SetFail(S("Zmluva je uzavretá, nahrávanie nepravidelných príjmov nie je povolené (počítať mzdu = nie) !"));
+    return false;
+  }
+  return true;
+}
+
+bool TMZD_NpZaznam::FAfterResetPolozka() {
+  for (const char* sPole : {"neprepocitat", "po_skonceni", "neplatne_skonceny_pv", "trener"})
+    PoleRiadku(sPole).SetAsString(S("N"));
+  return true;
+}
+
+bool TMZD_NpZaznam::FKontrolaPolozka() {
+  if (PoleRiadku("rok_roz").AsInteger() <= 0)
+    return OdmietniPolozku(S("Rok rozpočítania VZ je povinný údaj !"), S("rok_roz"));
+  if (PoleRiadku("mesiac_roz").AsInteger() <= 0)
+    return OdmietniPolozku(S("Mesiac rozpočítania VZ je povinný údaj !"), S("mesiac_roz"));
+  if (PoleRiadku("typ_zam").AsString().trimmed().isEmpty())
+    return OdmietniPolozku(S("Typ zamestnanca je povinný údaj !"), S("typ_zam"));
+  return true;
+}
