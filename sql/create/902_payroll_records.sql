@@ -356,5 +356,8 @@ UPDATE ksz.triedy SET trieda_form = 'TMZD_ChybyForm' WHERE cislo_triedy = 912;
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypocetForm' WHERE cislo_funkcie = 67;
 
 -- The records of irregular incomes (class 935), which the payroll computation writes
--- through the class's record: the lines' table and the record's name.
-UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZD_NpForm' WHERE cislo_triedy = 935;
+-- through the class's record, and their overview in the payroll's menu.
+UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZD_NpForm',
+  trieda_prehlad = 'TMZD_NpPrehlad' WHERE cislo_triedy = 935;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 936 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 936);

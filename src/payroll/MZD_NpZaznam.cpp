@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_RecordRoutines.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ bool TMZD_NpZaznam::FCanEdit(bool bPolozka) {
   if (!Uzavrety(int(Pole("mesiac").AsInteger())))
     return true;
   SYS_Error->SetFail(S("Záznam je v uzavretom období, oprava nie je povolená !"));
+  return false;
+}
+
+bool TMZD_NpZaznam::FBeforeDelete(int nCislo) {
+  if (!TMZD_PridruzenyZaznam::FBeforeDelete(nCislo))
+    return false;
+  if (!Uzavrety(int(GetTriedaVarI(nTrieda, nCislo, S("mesiac")))))
+    return true;
+  SYS_Error->SetFail(S("Záznam je v uzavretom období, vymazanie nie je povolené !"));
   return false;
 }
 

@@ -5,9 +5,10 @@
 // apportioned for social insurance, one line per month it is assigned to with each
 // fund's assessment base and contributions. The payroll computation writes it as a
 // clerk does, so the same checks apply: an employee and a contract are required, a
-// line needs its year, month and employee type, a month before the payroll month
-// is closed, and no line is added for a contract whose pay is not computed. Every
-// save marks the employee's pay as not computed.
+// line needs its year, month and employee type, a record of a month before the
+// payroll month is closed (neither edited nor deleted), and no line is added for a
+// contract whose pay is not computed. Every save marks the employee's pay as not
+// computed.
 class TMZD_NpZaznam : public TMZD_PridruzenyZaznam {
 public:
   static constexpr int nTrieda = 935, nZlozka = 936;
@@ -18,6 +19,7 @@ public:
   static bool Uzavrety(int nMesiac);
 
   bool FCanEdit(bool bPolozka) override;
+  bool FBeforeDelete(int nCislo) override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;
   bool FAfterReset() override;
