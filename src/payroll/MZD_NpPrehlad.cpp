@@ -2,6 +2,7 @@
 
 #include "payroll/MZD_ZakladnePrehlad.h"
 #include "system/data/SYS_ZaznamPopis.h"
+#include "system/ui/overview/SYS_FilterPolicko.h"
 #include "system/core/SYS_Global.h"
 
 #include <QCheckBox>
@@ -22,15 +23,7 @@ TMZD_NpPrehlad::TMZD_NpPrehlad() {
   lblObdobie = new QLabel(MainPanel);
   lblObdobie->setObjectName(S("lblObdobie"));
   lblObdobie->move(8, 14);
-  chkAkt = new QCheckBox(S("zobraziť len aktuálny mesiac"), MainPanel);
-  chkAkt->setObjectName(S("chkAkt"));
-  chkAkt->setChecked(true);
-  chkAkt->move(320, 12);
-  chkAkt->adjustSize();
-  connect(chkAkt, &QCheckBox::clicked, this, [this] {
-    if (MainPanel->isVisible()) // the folder window shows the panel
-      FReRetrieve();
-  });
+  chkAkt = FilterPolicko(*this, S("zobraziť len aktuálny mesiac"), S("chkAkt"), 320, 12);
 }
 
 bool TMZD_NpPrehlad::FRetrieve(const QString& sFilter, bool bPred) {

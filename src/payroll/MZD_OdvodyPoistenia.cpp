@@ -7,11 +7,6 @@ namespace {
 
 bool Ano(const QString& s) { return s == QLatin1String("A"); }
 
-Currency DoleNaCenty(const Currency& n) {
-  const Currency nOrez = n.Round(2, Currency::TRound::Down);
-  return nOrez > n ? nOrez - Currency::FromRaw(100) : nOrez;
-}
-
 // Character nZnak (1 to 7) of the scope is "1".
 bool Poisteny(const QString& sRozsah, int nZnak) {
   return sRozsah.size() >= nZnak && sRozsah[nZnak - 1] == u'1';
@@ -20,15 +15,15 @@ bool Poisteny(const QString& sRozsah, int nZnak) {
 } // namespace
 
 Currency TMZD_OdvodyPoistenia::Odvod(const Currency& nZaklad, const Currency& nSadzba) {
-  return DoleNaCenty(Currency::MultiplyDivide(nZaklad, nSadzba, 100, 3, Currency::TRound::Down));
+  return TMZD_Vypocet::DoleNaCenty(Currency::MultiplyDivide(nZaklad, nSadzba, 100, 3, Currency::TRound::Down));
 }
 
 void TMZD_OdvodyPoistenia::DoplnkoveSporenie() {
   if (!v.JeHlavna())
     return;
-  v.mnFond_Doc = v.mbPre_prac_perc ? Odvod(v.mnZakFond_Doc, v.mnPre_prac_suma) : DoleNaCenty(v.mnPre_prac_suma);
+  v.mnFond_Doc = v.mbPre_prac_perc ? Odvod(v.mnZakFond_Doc, v.mnPre_prac_suma) : TMZD_Vypocet::DoleNaCenty(v.mnPre_prac_suma);
   v.mnFond_Doc_Pod = v.mbPre_podnik_perc      ? Odvod(v.mnZakFond_Doc, v.mnPre_podnik_suma)
-                     : v.mnFond_Doc > Currency() ? DoleNaCenty(v.mnPre_podnik_suma)
+                     : v.mnFond_Doc > Currency() ? TMZD_Vypocet::DoleNaCenty(v.mnPre_podnik_suma)
                                                 : Currency();
 }
 

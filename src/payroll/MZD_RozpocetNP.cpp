@@ -31,11 +31,6 @@ enum { Nem, Sta, Inv, Nez, Ura, Gar, Rez, nFondov };
 const char* const aStlpce[nFondov] = {"zakfond_nem", "zakfond_sta", "zakfond_inv", "zakfond_nez",
                                       "zakfond_ura", "zakfond_gar", "zakfond_rez"};
 
-Currency DoleNaCenty(const Currency& n) {
-  const Currency nOrez = n.Round(2, Currency::TRound::Down);
-  return nOrez > n ? nOrez - Currency::FromRaw(100) : nOrez;
-}
-
 } // namespace
 
 // One target month: its year, month, days, the circumstances of its result and the
@@ -54,7 +49,7 @@ struct TMZD_RozpocetNP::TPravidla {
 };
 
 Currency TMZD_RozpocetNP::Podiel(const Currency& nSuma, int nMesiacov) {
-  return DoleNaCenty(Currency::Divide(nSuma, nMesiacov, 3, Currency::TRound::Down));
+  return TMZD_Vypocet::DoleNaCenty(Currency::Divide(nSuma, nMesiacov, 3, Currency::TRound::Down));
 }
 
 Currency TMZD_RozpocetNP::PodielHodin(const Currency& nHodiny, int nMesiacov) {

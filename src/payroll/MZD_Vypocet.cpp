@@ -213,6 +213,11 @@ Currency TMZD_Vypocet::GetMinZaklad(bool bBezAbsencie, bool bPracovneDni, const 
   }
 }
 
+Currency TMZD_Vypocet::DoleNaCenty(const Currency& n) {
+  const Currency nOrez = n.Round(2, Currency::TRound::Down);
+  return nOrez > n ? nOrez - Currency::FromRaw(100) : nOrez;
+}
+
 void TMZD_Vypocet::ZrazkaDoSkupiny(const Currency& nSuma, const QString& sDM) {
   mnPlat -= nSuma;
   const std::pair<const QString&, Currency&> aSkupiny[] = {

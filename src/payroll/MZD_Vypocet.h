@@ -42,6 +42,9 @@ public:
   // column of it is on ("A").
   Currency Konfig(const char* sStlpec) const;
   bool KonfigAno(const char* sStlpec) const;
+  // An amount rounded toward minus infinity to the cent (a contribution or a share of
+  // a negative amount is rounded away from zero).
+  static Currency DoleNaCenty(const Currency& n);
   // A deduction of nSuma of wage type sDM: off the pay, into its bucket.
   void ZrazkaDoSkupiny(const Currency& nSuma, const QString& sDM);
 
