@@ -1,10 +1,15 @@
 #include "payroll/MZD_NpZaznam.h"
 
+#include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_ZaznamPopis.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -25,11 +30,61 @@ const TMZD_PridruzenyZaznam::TTrieda& TriedaNp() {
   return t;
 }
 
+bool OdmietniVymazanie() {
+  SYS_Error->SetFail(S("Záznam je v uzavretom období, vymazanie nie je povolené !"));
+  return false;
+}
+
 int AktualnyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
 
 } // namespace
 
-TMZD_NpZaznam::TMZD_NpZaznam() : TMZD_PridruzenyZaznam(TriedaNp()) {}
+TMZD_NpZaznam::TMZD_NpZaznam() : TMZD_PridruzenyZaznam(TriedaNp()) {
+  // The form shows the employee by his register's code and name, and the months
+  // and the employee type by their texts.
+  const TSYS_ComboColumn& mesiace = TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::Mesiac);
+  Popis = TSYS_ZaznamPopis::Hlavicka(S(TriedaNp().sHlavicka))
+              .Odkaz(S("pracovnik"))
+              .Stlpce({S("zmluva"), S("mesiac")})
+              .Pole(S("mesiac")).Volby(mesiace);
+  PopisPolozky.Pole(S("mesiac_roz")).Volby(mesiace).Pole(S("typ_zam")).Volby(TypyZamestnanca());
+  for (const char* sPole : {"neprepocitat", "po_skonceni", "neplatne_skonceny_pv", "trener"})
+    PopisPolozky.Pole(S(sPole)).Volby(TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::AnoNie));
+}
+
+const TSYS_ComboColumn& TMZD_NpZaznam::TypyZamestnanca() {
+  static const TSYS_ComboColumn typy = [] {
+    TSYS_ComboColumn c;
+    for (const auto& [sKod, sText] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ZEC", "Zamestnanec – pravidelný príjem"},
+             {"ZECN", "Zamestnanec – nepravidelný príjem"},
+             {"ZECD1", "DoVP – pravidelný príjem"},
+             {"ZECD1V", "DoVP - pravidelný príjem výnimka"},
+             {"ZECD1N", "DoVP – nepravidelný príjem"},
+             {"ZECD1NV", "DoVP - nepravidelný príjem výnimka"},
+             {"ZECD1B", "DoVP bez dôchodkového poistenia – pravidelný príjem"},
+             {"ZECD1NB", "DoVP bez dôchodkového poistenia – nepravidelný príjem"},
+             {"ZECD2", "DoPČ – pravidelný príjem"},
+             {"ZECD2V", "DoPČ - pravidelný príjem výnimka"},
+             {"ZECD2N", "DoPČ – nepravidelný príjem"},
+             {"ZECD2NV", "DoPČ - nepravidelný príjem výnimka"},
+             {"ZECD2B", "DoPČ bez dôchodkového poistenia – pravidelný príjem"},
+             {"ZECD2NB", "DoPČ bez dôchodkového poistenia – nepravidelný príjem"},
+             {"ZECD3", "DoBPŠ – pravidelný príjem"},
+             {"ZECD3V", "DoBPŠ – pravidelný príjem výnimka"},
+             {"ZECD3N", "DoBPŠ – nepravidelný príjem"},
+             {"ZECD3NV", "DoBPŠ – nepravidelný príjem výnimka"},
+             {"ZECD4", "DoBPŠ bez dôchodkového poistenia – pravidelný príjem"},
+             {"ZECD4N", "DoBPŠ bez dôchodkového poistenia – nepravidelný príjem"},
+             {"ZECD", "Dohoda do 31.12.2012"},
+             {"ZECDN", "Zamestnanec - dlhodobo nezamestnaný UP,GP"},
+             {"ZECDNSDP", "Zamestnanec - dlhodobo nezamestnaný DP,UP,GP"},
+             {"ZECNRO", "Zamestnanec - nezamestnaný NRO"}})
+      c.aItems.append({S(sKod), S(sText)});
+    return c;
+  }();
+  return typy;
+}
 
 KOLMAR_REGISTER_ZAZNAM(TMZD_NpForm, TMZD_NpZaznam);
 
@@ -55,8 +110,7 @@ bool TMZD_NpZaznam::FBeforeDelete(int nCislo) {
     return false;
   if (!Uzavrety(int(GetTriedaVarI(nTrieda, nCislo, S("mesiac")))))
     return true;
-  SYS_Error->SetFail(S("Záznam je v uzavretom období, vymazanie nie je povolené !"));
-  return false;
+  return OdmietniVymazanie();
 }
 
 bool TMZD_NpZaznam::FKontrola() {
@@ -97,6 +151,14 @@ bool TMZD_NpZaznam::FAfterResetPolozka() {
     PoleRiadku(sPole).SetAsString(S("N"));
   return true;
 }
+
+bool TMZD_NpZaznam::FBeforeDeletePolozka() {
+  if (!Uzavrety(int(Pole("mesiac").AsInteger())))
+    return true;
+  return OdmietniVymazanie();
+}
+
+bool TMZD_NpZaznam::FAfterDeletePolozka() { return SetMzVyp(int(Pole("pracovnik").AsInteger()), false); }
 
 bool TMZD_NpZaznam::FKontrolaPolozka() {
   if (PoleRiadku("rok_roz").AsInteger() <= 0)

@@ -1,6 +1,8 @@
 #pragma once
 #include "payroll/MZD_PridruzenyZaznam.h"
 
+struct TSYS_ComboColumn;
+
 // A record of irregular incomes (class 935): a contract's income of one payroll month
 // apportioned for social insurance, one line per month it is assigned to with each
 // fund's assessment base and contributions. The payroll computation writes it as a
@@ -17,6 +19,8 @@ public:
   static std::unique_ptr<TSYS_Zaznam> Novy();
   // Whether payroll month nMesiac is before the current payroll month.
   static bool Uzavrety(int nMesiac);
+  // The employee types a line is assigned to, by code.
+  static const TSYS_ComboColumn& TypyZamestnanca();
 
   bool FCanEdit(bool bPolozka) override;
   bool FBeforeDelete(int nCislo) override;
@@ -25,5 +29,7 @@ public:
   bool FAfterReset() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
+  bool FBeforeDeletePolozka() override;
+  bool FAfterDeletePolozka() override;
   bool FKontrolaPolozka() override;
 };
