@@ -1,4 +1,4 @@
--- 2.64.45: the employer's short-time-work contribution rate the payroll computation
+-- 2.64.47: the employer's short-time-work contribution rate the payroll computation
 -- applies, with the statutory values delivered, and the records of irregular
 -- incomes (their lines, record and overview in the payroll's menu), as a new
 -- database has them.
