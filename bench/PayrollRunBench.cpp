@@ -9,7 +9,10 @@
 // the statements the server executed per income line; the larger database's time
 // against the empty one's (goal at most 1.3); beside it one set-based statement
 // summing the same income lines into each contract's components, no goal; the peak
-// memory of the process. Median of three runs (default).
+// memory of the process. 200 of the agreements are paid with irregular income: the
+// computation apportions their income into records of irregular incomes (class 935),
+// which the five computed years hold too (one record a month and agreement); the
+// records and lines it wrote are printed. Median of three runs (default).
 //   bench_vypocet_miezd [runs]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -28,7 +31,7 @@
 
 namespace {
 
-constexpr int nZamestnancov = 1000, nZmenenych = 100, nRiadkov = 8 * nZamestnancov;
+constexpr int nZamestnancov = 1000, nZmenenych = 100, nRiadkov = 8 * nZamestnancov, nNepravidelnych = 200;
 
 struct TSession : TBenchSession {
   TSession() {
@@ -70,8 +73,12 @@ struct TSession : TBenchSession {
         "INSERT INTO ksz.mzd_deti_hlavicka (cislo_subjektu, pracovnik) SELECT cislo_subjektu, p FROM h;"
         "INSERT INTO ksz.mzd_deti_polozka (cislo_subjektu, riadok, dat_nar, bonus) SELECT dh.cislo_subjektu, 1, "
         "  DATE '2015-03-01', 'A' FROM ksz.mzd_deti_hlavicka dh JOIN b_zam z ON z.cislo_subjektu = dh.pracovnik "
-        "  WHERE z.n % 3 = 0")
-                         .arg(nZamestnancov));
+        "  WHERE z.n % 3 = 0;"
+        "UPDATE ksz.mzd_zmluvy_polozka zp SET np = 'A' FROM ksz.mzd_zmluvy_hlavicka zh, b_zml k "
+        "  WHERE zh.cislo_subjektu = zp.cislo_subjektu AND k.pracovnik = zh.pracovnik AND k.zmluva = zp.zmluva "
+        "  AND k.zmluva = 2 AND k.n <= %2")
+                         .arg(nZamestnancov)
+                         .arg(2 * nNepravidelnych));
   }
   // The inputs of month nMesiac of year nRok: each contract's income header with the
   // lines (8 per employee: 6 on the main contract and 2 on the agreement, or all 8
@@ -122,19 +129,30 @@ struct TSession : TBenchSession {
                    "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik) SELECT cislo_subjektu, "
                    "  CAST(:mesiac AS smallint), p FROM h"),
                p);
+    owner.Exec(QStringLiteral(
+                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 936, "
+                   "  CAST(:rok AS integer), k.pracovnik, 'NP', 0, 0 FROM b_zml k WHERE k.zmluva = 2 AND k.n <= :n "
+                   "  RETURNING cislo_subjektu, CAST(refer AS integer) AS p), "
+                   "hh AS (INSERT INTO ksz.mzd_np_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) SELECT "
+                   "  cislo_subjektu, p, 2, CAST(:mesiac AS smallint) FROM h RETURNING cislo_subjektu) "
+                   "INSERT INTO ksz.mzd_np_polozka (cislo_subjektu, riadok, rok_roz, mesiac_roz, dni, typ_zam, "
+                   "  zakfond_sta, pocet_hodin) SELECT cislo_subjektu, g, CAST(:rok AS integer), g, 30, 'ZECD2N', 50, 2 "
+                   "FROM hh, generate_series(1, CAST(:mesiac AS integer)) g"),
+               {{QStringLiteral("rok"), nRok}, {QStringLiteral("mesiac"), nMesiac}, {QStringLiteral("n"), 2 * nNepravidelnych}});
   }
   void Analyzuj() {
     owner.ExecScript(QStringLiteral(
         "ANALYZE ksz.subjekty; ANALYZE ksz.mzd_zakladne_udaje; ANALYZE ksz.mzd_zmluvy_hlavicka; "
         "ANALYZE ksz.mzd_zmluvy_polozka; ANALYZE ksz.mzd_mzdove_udaje_hlavicka; ANALYZE ksz.mzd_mzdove_udaje_polozka; "
         "ANALYZE ksz.mzd_prijem_hlavicka; ANALYZE ksz.mzd_prijem_polozka; ANALYZE ksz.mzd_dnp_hlavicka; "
-        "ANALYZE ksz.mzd_dnp_polozka; ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_chyba"));
+        "ANALYZE ksz.mzd_dnp_polozka; ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_chyba; "
+        "ANALYZE ksz.mzd_np_hlavicka; ANALYZE ksz.mzd_np_polozka"));
   }
   TBenchServer server{db.Info(), owner};
 };
 
 struct TBeh {
-  double nMsNaZamestnanca = 0, nTripy = 0, nPrikazy = 0, nServer = -1, nMsSada = 0;
+  double nMsNaZamestnanca = 0, nTripy = 0, nPrikazy = 0, nServer = -1, nMsSada = 0, nZaznamyNP = 0, nRiadkyNP = 0;
 };
 
 // The set-based reading of the same month: each contract's income lines summed into
@@ -175,6 +193,12 @@ TBeh Beh(TSession& s, int nPocet, int nRiadky) {
                              .toInt();
   if (nVysledkov != nZamestnancov * 3 / 2)
     throw EKolmar(QStringLiteral("%1 contract results instead of %2").arg(nVysledkov).arg(nZamestnancov * 3 / 2));
+  const TSYS_Result np = s.owner.Exec(QStringLiteral(
+      "SELECT count(DISTINCT h.cislo_subjektu), count(p.cislo_objektu) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s "
+      "ON s.cislo_subjektu = h.cislo_subjektu LEFT JOIN ksz.mzd_np_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
+      "WHERE s.rok = 2026 AND h.mesiac = 5"));
+  b.nZaznamyNP = double(np.AsInteger(0, 0));
+  b.nRiadkyNP = double(np.AsInteger(0, 1));
   return b;
 }
 
@@ -187,10 +211,11 @@ long PeakKb() {
 void Vypis(const char* sCo, const std::vector<TBeh>& a, const TSession& s) {
   std::printf("    %s: %.3f ms per employee, %.2f round trips per employee (goal at most 10), %.2f statements per "
               "income line (goal at most 25), server statements per income line %s; set-based sums %.4f ms per "
-              "employee (ratio %.1f)\n",
+              "employee (ratio %.1f); irregular incomes' records %.0f with %.0f lines\n",
               sCo, Median(a, &TBeh::nMsNaZamestnanca), Median(a, &TBeh::nTripy), Median(a, &TBeh::nPrikazy),
               s.server.bZapnuta ? qPrintable(QString::number(Median(a, &TBeh::nServer), 'f', 2)) : "n/a",
-              Median(a, &TBeh::nMsSada), Median(a, &TBeh::nMsNaZamestnanca) / Median(a, &TBeh::nMsSada));
+              Median(a, &TBeh::nMsSada), Median(a, &TBeh::nMsNaZamestnanca) / Median(a, &TBeh::nMsSada),
+              Median(a, &TBeh::nZaznamyNP), Median(a, &TBeh::nRiadkyNP));
 }
 
 } // namespace

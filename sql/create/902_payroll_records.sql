@@ -396,3 +396,10 @@ INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, z FROM unnest(ARRAY[909, 904, 903]) WITH ORDINALITY AS t (z, poradie)
  WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.z)
  ORDER BY t.poradie;
+
+-- The records of irregular incomes (class 935), which the payroll computation writes
+-- through the class's record, and their overview in the payroll's menu.
+UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZD_NpForm',
+  trieda_prehlad = 'TMZD_NpPrehlad' WHERE cislo_triedy = 935;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 936 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 936);

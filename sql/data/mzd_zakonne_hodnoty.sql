@@ -19,8 +19,9 @@
 --                       (oop_trener), the exempt part of each 13th and 14th
 --                       salary (oop_plat_13_14), the minimum health contribution
 --                       (min_odvod_zp), the health-insurance deductible amount
---                       (odpocet_zp) and the income threshold of the tax bonus
---                       (hranica_bonusu);
+--                       (odpocet_zp), the income threshold of the tax bonus
+--                       (hranica_bonusu) and the employer's rate in % of the
+--                       short-time-work contribution (sadzba_kurzarbeit);
 --   dpn.*               the days of an absence the employer pays: platene_dni the
 --                       days of the first two bands of sickness and injuries
 --                       together, osetrovanie_dni the days of care of a family
@@ -327,6 +328,7 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'vypocet.min_odvod_zp', '45.45', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
   (2026, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
   (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
+  (2026, 'vypocet.sadzba_kurzarbeit', '0.50', '§ 138 ods. 3 zákona č. 461/2003 Z. z. o sociálnom poistení (poistné na podporu v čase skrátenej práce)'),
   (2018, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
   (2018, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
   (2019, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
@@ -379,7 +381,7 @@ BEGIN
              'nczd_plna', 'max_zam_premia', 'max_ddp')
         THEN 'kód ročného zúčtovania nie je známy'
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
-             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu')
+             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit')
         THEN 'kód výpočtu miezd nie je známy'
       WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
         THEN 'kód náhrad pri DPN nie je známy'

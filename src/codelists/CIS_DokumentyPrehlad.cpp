@@ -6,6 +6,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
+#include "system/ui/overview/SYS_FilterPolicko.h"
 
 #include <QCheckBox>
 
@@ -19,15 +20,7 @@ TCIS_DokumentyPrehlad::TCIS_DokumentyPrehlad() {
              .Zoznam(QStringLiteral("nazov"), QStringLiteral("Názov"), 100)
              .Skryty());
 
-  chkAkt = new QCheckBox(QStringLiteral("zobraziť len záznamy z aktuálneho roka"), MainPanel);
-  chkAkt->setObjectName(QStringLiteral("chkAkt"));
-  chkAkt->setChecked(true);
-  chkAkt->move(8, 14);
-  chkAkt->adjustSize();
-  connect(chkAkt, &QCheckBox::clicked, this, [this] {
-    if (MainPanel->isVisible()) // the folder window shows the panel
-      FReRetrieve();
-  });
+  chkAkt = FilterPolicko(*this, QStringLiteral("zobraziť len záznamy z aktuálneho roka"), QStringLiteral("chkAkt"), 8, 14);
   RegisterFunkcia(nFunkciaDokumentDoDB, [this] { FDokumentDoDB(); });
 }
 

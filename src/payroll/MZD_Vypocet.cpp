@@ -40,11 +40,26 @@ void TMZD_Vypocet::NastavMesiac() {
   nTyzUvazok = Konfig("tyz_uvazok");
 }
 
-Currency TMZD_Vypocet::Konfig(const char* sStlpec) const {
-  const int n = QKon.Column(QString::fromLatin1(sStlpec));
+namespace {
+
+// The column of the configuration row; a row without it is a fault of the program.
+int StlpecKonfiguracie(const TSYS_Result& r, const char* sStlpec) {
+  const int n = r.Column(QString::fromLatin1(sStlpec));
   if (n < 0)
     throw EKolmar(QStringLiteral("Stĺpec %1 v tabuľke mzd_konfig_modul neexistuje.").arg(QString::fromLatin1(sStlpec)));
+  return n;
+}
+
+} // namespace
+
+Currency TMZD_Vypocet::Konfig(const char* sStlpec) const {
+  const int n = StlpecKonfiguracie(QKon, sStlpec);
   return QKon.RowCount() > 0 ? QKon.AsCurrency(0, n) : Currency();
+}
+
+bool TMZD_Vypocet::KonfigAno(const char* sStlpec) const {
+  const int n = StlpecKonfiguracie(QKon, sStlpec);
+  return QKon.RowCount() > 0 && Ano(QKon.AsString(0, n).trimmed());
 }
 
 int TMZD_Vypocet::PracovneDni(const QDate& dOd, const QDate& dDo) const {
@@ -74,6 +89,7 @@ void TMZD_Vypocet::NacitajZmluvu() {
   mdDochodok_datum = ZmluvaDatum("dochodok_datum");
   mbNarok_dochodok = Ano(Zmluva("narok_dochodok"));
   mnInvalidita = ZmluvaCislo("invalidita");
+  msInvalidita = Zmluva("invalidita_refer");
   mnPrFoHod = ZmluvaSuma("prfohod");
   mnMesacna_mzda = ZmluvaSuma("mesacna_mzda");
   mnHodinova_mzda = ZmluvaSuma("hodinova_mzda");
@@ -195,6 +211,11 @@ Currency TMZD_Vypocet::GetMinZaklad(bool bBezAbsencie, bool bPracovneDni, const 
   } catch (...) {
     return {};
   }
+}
+
+Currency TMZD_Vypocet::DoleNaCenty(const Currency& n) {
+  const Currency nOrez = n.Round(2, Currency::TRound::Down);
+  return nOrez > n ? nOrez - Currency::FromRaw(100) : nOrez;
 }
 
 void TMZD_Vypocet::ZrazkaDoSkupiny(const Currency& nSuma, const QString& sDM) {

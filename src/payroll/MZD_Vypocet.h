@@ -38,6 +38,13 @@ public:
   // absences (bBezAbsencie) and the days of wage type 251 (bBezNeplateneho); 0 when
   // no day is left, and 0 on any failure.
   Currency GetMinZaklad(bool bBezAbsencie, bool bPracovneDni, const QString& sFond, bool bBezNeplateneho) const;
+  // A number column of QKon (0 without the row or for NULL); whether a switch
+  // column of it is on ("A").
+  Currency Konfig(const char* sStlpec) const;
+  bool KonfigAno(const char* sStlpec) const;
+  // An amount rounded toward minus infinity to the cent (a contribution or a share of
+  // a negative amount is rounded away from zero).
+  static Currency DoleNaCenty(const Currency& n);
   // A deduction of nSuma of wage type sDM: off the pay, into its bucket.
   void ZrazkaDoSkupiny(const Currency& nSuma, const QString& sDM);
 
@@ -48,8 +55,6 @@ protected:
   // The working days (fund days of the calendar) from dOd to dDo of the payroll
   // month; 0 when dDo is before dOd.
   int PracovneDni(const QDate& dOd, const QDate& dDo) const;
-  // A number column of QKon (0 without the row or for NULL).
-  Currency Konfig(const char* sStlpec) const;
 
 private:
   static Currency KratitSumu(int nMesiac, int nRok, const Currency& nDni, const Currency& nSuma, Currency::TRound mode);

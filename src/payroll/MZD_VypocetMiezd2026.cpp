@@ -1,7 +1,10 @@
 #include "payroll/MZD_VypocetMiezd2026.h"
 
 #include "payroll/MZD_MzdoveZlozky.h"
+#include "payroll/MZD_OdvodyPoistenia.h"
+#include "payroll/MZD_RozpocetNP.h"
 #include "payroll/MZD_UvazokZaznam.h"
+#include "payroll/MZD_ZakladyPoistenia.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -46,7 +49,8 @@ QString StlpceOdpracovanych(const QString& sAlias) {
 // the worked-day flags of the contract's monthly income header.
 QString SqlZmluv() {
   return S("SELECT mp.zmluva, mh.pracovnik, zp.profesia, zp.hlavna, zp.druh_ppv, rtrim(d.refer) AS druh_ppv_refer, "
-           "zp.uvazok, mh.pobera_dochodok, mh.dochodok_datum, mh.narok_dochodok, mh.invalidita, zp.prfohod, "
+           "zp.uvazok, mh.pobera_dochodok, mh.dochodok_datum, mh.narok_dochodok, mh.invalidita, "
+           "rtrim(inv.refer) AS invalidita_refer, zp.prfohod, "
            "mp.mesacna_mzda, mp.hodinova_mzda, mh.sposob_vypl, mh.zdr_poist, mp.priem_hod_mzda, deti.deti_bonus, "
            "0 AS deti_bonus_1d7x, deti.deti_bonus_2x, mh.dochod_poist, mh.pre_prac_suma, mh.pre_prac, "
            "mh.pre_podnik_suma, mh.pre_podnik, zp.zac_ppv, zp.ukon_ppv, zp.uplatnit, mp.zdr, mp.nem, mp.sta, mp.inv, "
@@ -61,6 +65,7 @@ QString SqlZmluv() {
            "LEFT JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.pracovnik = mh.pracovnik "
            "LEFT JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.zmluva = mp.zmluva "
            "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv "
+           "LEFT JOIN ksz.subjekty inv ON inv.cislo_subjektu = mh.invalidita "
            "CROSS JOIN LATERAL (SELECT "
            "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) < CAST(:prvy AS date)) AS deti_bonus, "
            "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date)) AS deti_bonus_2x "
@@ -83,7 +88,7 @@ QString SqlZmluv() {
 const QStringList& TMZD_VypocetMiezd2026::ZakonneKody() {
   static const QStringList a{S("vypocet.oop_dohoda"),   S("vypocet.oop_dohoda_sezonna"), S("vypocet.oop_trener"),
                              S("vypocet.oop_plat_13_14"), S("vypocet.min_odvod_zp"),     S("vypocet.odpocet_zp"),
-                             S("vypocet.hranica_bonusu")};
+                             S("vypocet.hranica_bonusu"), S("vypocet.sadzba_kurzarbeit")};
   return a;
 }
 
@@ -190,6 +195,7 @@ void TMZD_VypocetMiezd2026::NastavZakonneHodnoty() {
   nMinOdvodZP = h.value(S("vypocet.min_odvod_zp"));
   nOdpocZP = h.value(S("vypocet.odpocet_zp"));
   nHranicaBonusu = h.value(S("vypocet.hranica_bonusu"));
+  nSadzbaKurzarbeit = h.value(S("vypocet.sadzba_kurzarbeit"));
 }
 
 TSYS_Params TMZD_VypocetMiezd2026::Podmienky(const TParametre& p) const {
@@ -281,7 +287,21 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   NacitajZmluvu();
   if (JeHlavna())
     NacitajDNP();
-  NacitajPrijmy();
+  TMZD_ZakladyPoistenia zaklady(*this);
+  NacitajPrijmy(zaklady);
+  zaklady.Rozsah();
+  TMZD_OdvodyPoistenia odvody(*this);
+  odvody.DoplnkoveSporenie();
+  zaklady.Limity();
+  odvody.Vypocitaj();
+  // The irregular income goes to the months of the year by the contract's whole days
+  // without the excluded absences and its hours (with the compensated ones on the
+  // main contract).
+  const int nDni = int(mnZD_Kal_bez_pr.Raw() / Currency::nScale);
+  const Currency nHodiny = mnH_odp + (JeHlavna() ? mnH_nah : Currency());
+  TMZD_RozpocetNP rozpocet(*this);
+  rozpocet.RozpocitajNP2023(nDni, nHodiny);
+  rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, nHodiny);
   UlozZmluvu();
 }
 
@@ -344,7 +364,7 @@ void TMZD_VypocetMiezd2026::PripocitajDNP(int nTyp, const TDNP& d) {
   }
 }
 
-void TMZD_VypocetMiezd2026::NacitajPrijmy() {
+void TMZD_VypocetMiezd2026::NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady) {
   const TSYS_Result r = Work().Exec(
       S("SELECT coalesce(p.dni, 0), coalesce(p.hodiny, 0), coalesce(p.suma, 0), coalesce(rtrim(ds.refer), ''), "
         "dm.typ_spec = '1', dm.typ_spec = '2', coalesce(dm.dsa, 0), dm.hod, dm.fzd, dm.fne, dm.fdo, dm.fur, dm.ddp, "
@@ -360,9 +380,11 @@ void TMZD_VypocetMiezd2026::NacitajPrijmy() {
   for (int i = 0; i < r.RowCount(); ++i) {
     bMaPrijmy = true;
     const auto T = [&](int n) { return r.AsString(i, n).trimmed(); };
-    zlozky.Riadok({r.AsCurrency(i, 0), r.AsCurrency(i, 1), r.AsCurrency(i, 2), r.AsCurrency(i, 6), T(3),
-                   r.AsBoolean(i, 4), r.AsBoolean(i, 5), T(7), T(8), T(9), T(10), T(11), T(12), T(13), T(14), T(15),
-                   T(16), T(17), T(18)});
+    const TMZD_MzdoveZlozky::TRiadok riadok{r.AsCurrency(i, 0), r.AsCurrency(i, 1), r.AsCurrency(i, 2),
+                                            r.AsCurrency(i, 6), T(3), r.AsBoolean(i, 4), r.AsBoolean(i, 5), T(7),
+                                            T(8), T(9), T(10), T(11), T(12), T(13), T(14), T(15), T(16), T(17), T(18)};
+    zlozky.Riadok(riadok);
+    zaklady.Riadok(riadok);
   }
   TMZD_MzdoveZlozky::TOdpracovane aOdpracovane{};
   for (int d = 1; d <= 31; ++d)

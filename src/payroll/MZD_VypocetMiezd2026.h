@@ -6,6 +6,7 @@
 #include <memory>
 
 class TSYS_Zaznam;
+class TMZD_ZakladyPoistenia;
 
 // The payroll computation of the working years from 2026 on: the pay of the
 // payroll month for the employees whose pay is not computed yet (or for all), in
@@ -54,7 +55,7 @@ private:
     Currency nSuma, nPrac, nPracOst, nKal, nKalOst;
   };
   void PripocitajDNP(int nTyp, const TDNP& d);
-  void NacitajPrijmy();
+  void NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady);
   void UlozZmluvu();
 
   TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov

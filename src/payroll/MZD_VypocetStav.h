@@ -29,6 +29,8 @@ struct TMZD_VypocetBeh {
           sDM_4f = QStringLiteral("496"), sDM_zf = QStringLiteral("497"), sDM_pf = QStringLiteral("498");
   // The yearly weekly hours of the configuration (a contract without its own).
   Currency nTyzUvazok;
+  // The employer's short-time-work rate in % (delivered with the program).
+  Currency nSadzbaKurzarbeit;
 };
 
 // What is accumulated for the employee being computed, over all his contracts.
@@ -68,6 +70,7 @@ struct TMZD_VypocetZmluvy {
   Currency mnZak_nah_1, mnZak_nah_2, mnD_odp, mnH_odp, mnH_nad, mnD_nad, mnP_dov, mnD_dov, mnK_dov, mnZ_Dov;
   Currency mnZD_Kal, mnZD_Kal_bez_pr, mnZD_Kal_ost;
   QString msZRozsahSP, msZRozsahZP;
+  bool mbZPU = false; // the contract's weekly hours are below the year's
   TMZD_Dni aDniZmluvy{};
   QString msNepravidelny = QStringLiteral("N"); // "A" once the contract's insurance comes from irregular income
 
@@ -79,6 +82,7 @@ struct TMZD_VypocetZmluvy {
   bool mbBezUvazku = false, mbPobera_dochodok = false, mbNarok_dochodok = false;
   QDate mdDochodok_datum;
   int mnInvalidita = 0;
+  QString msInvalidita; // the code of the reduced-work-capacity record
   Currency mnPrFoHod, mnMesacna_mzda, mnHodinova_mzda, mnPriem_hod_mzda;
   int mnSposob_vypl = 0, mnZdr_poist = 0;
   int mnDeti_bonus = 0, mnDeti_bonus_1d7x = 0, mnDeti_bonus_2x = 0, mnDeti_starob = 0;

@@ -137,11 +137,11 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
   Pridaj(a, 2025, QStringLiteral("zuct.max_ddp"), "180");
   // The amounts the monthly computation of 2026 applies: the levy-exempt amounts of
   // agreements, seasonal work and coaches, the exempt part of a 13th or 14th salary,
-  // the minimum health contribution, the health deductible amount and the income
-  // threshold of the tax bonus.
+  // the minimum health contribution, the health deductible amount, the income
+  // threshold of the tax bonus and the employer's short-time-work rate.
   const std::pair<const char*, const char*> aVypocet[] = {
       {"oop_dohoda", "200"},      {"oop_dohoda_sezonna", "762"}, {"oop_trener", "300"},      {"oop_plat_13_14", "500"},
-      {"min_odvod_zp", "45.45"}, {"odpocet_zp", "380"},          {"hranica_bonusu", "2286"}};
+      {"min_odvod_zp", "45.45"}, {"odpocet_zp", "380"},          {"hranica_bonusu", "2286"}, {"sadzba_kurzarbeit", "0.5"}};
   for (const auto& [sKod, sHodnota] : aVypocet)
     Pridaj(a, 2026, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
 

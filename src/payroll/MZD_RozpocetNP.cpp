@@ -1,0 +1,262 @@
+#include "payroll/MZD_RozpocetNP.h"
+
+#include "payroll/MZD_NpZaznam.h"
+#include "payroll/MZD_Vypocet.h"
+#include "payroll/MZD_ZakladyPoistenia.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+bool Ano(const QString& s) { return s == QLatin1String("A"); }
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+bool JeDohoda(const QString& sDruh) {
+  return sDruh == QLatin1String("003") || sDruh == QLatin1String("004") || sDruh == QLatin1String("005");
+}
+
+// The bases of a line in scope order: sickness, old-age, invalidity, unemployment,
+// accident, guarantee, reserve fund; and their columns.
+enum { Nem, Sta, Inv, Nez, Ura, Gar, Rez, nFondov };
+const char* const aStlpce[nFondov] = {"zakfond_nem", "zakfond_sta", "zakfond_inv", "zakfond_nez",
+                                      "zakfond_ura", "zakfond_gar", "zakfond_rez"};
+
+} // namespace
+
+// One target month: its year, month, days, the circumstances of its result and the
+// bases and type the rules give it.
+struct TMZD_RozpocetNP::TMesiac {
+  int nRok = 0, nMesiac = 0, nDni = 0;
+  QString sDruh, sVynimka, sTrener, sPobera;
+  int nInvalidita = 0;
+  std::array<Currency, nFondov> aZaklady{};
+  QString sTyp, sRozsah;
+};
+
+// What the variant decides for each month: its type and scope, and lowers of bases.
+struct TMZD_RozpocetNP::TPravidla {
+  std::function<void(TMesiac&)> fTypARozsah;
+};
+
+Currency TMZD_RozpocetNP::Podiel(const Currency& nSuma, int nMesiacov) {
+  return TMZD_Vypocet::DoleNaCenty(Currency::Divide(nSuma, nMesiacov, 3, Currency::TRound::Down));
+}
+
+Currency TMZD_RozpocetNP::PodielHodin(const Currency& nHodiny, int nMesiacov) {
+  return Currency::Divide(nHodiny, nMesiacov, 3, Currency::TRound::Down).RoundHalfUp(2);
+}
+
+bool TMZD_RozpocetNP::Podmienky(bool bDohoda) const {
+  const int nRok = v.sRok.toInt();
+  if (nRok <= 2012 || (bDohoda && nRok < 2023))
+    return false;
+  return !Ano(v.Zmluva("vpp_rucne")) && Ano(v.Zmluva("np")) && JeDohoda(v.Zmluva("druh_ppv_refer")) == bDohoda;
+}
+
+void TMZD_RozpocetNP::RozpocitajNP(int nDni, const QString& sTyp, const QString& sRozsah, const Currency& nHodiny) {
+  if (!Podmienky(false))
+    return;
+  Rozpocitaj({[&](TMesiac& m) {
+               m.sTyp = sTyp;
+               m.sRozsah = sRozsah;
+             }},
+             nDni, nHodiny, VymazPredosle(false));
+}
+
+void TMZD_RozpocetNP::RozpocitajNP2023(int nDni, const Currency& nHodiny) {
+  if (!Podmienky(true))
+    return;
+  const Currency nDohoda = v.nOOPDohoda, nTrener = v.nOOPTrener;
+  const auto Zniz = [](TMesiac& m, const Currency& n, std::initializer_list<int> aFondy) {
+    for (int i : aFondy)
+      m.aZaklady[size_t(i)] = std::max(m.aZaklady[size_t(i)] - n, Currency());
+  };
+  Rozpocitaj({[=](TMesiac& m) {
+               if (!JeDohoda(m.sDruh))
+                 return;
+               m.sRozsah = S("0110111");
+               m.sTyp = m.sDruh == QLatin1String("003")   ? S("ZECD3N")
+                        : m.sDruh == QLatin1String("004") ? S("ZECD2N")
+                                                          : S("ZECD1N");
+               if (m.nRok > 2025 && Ano(m.sTrener))
+                 Zniz(m, nTrener, {Nem, Sta, Inv, Rez});
+               if (Ano(m.sVynimka))
+                 Zniz(m, nDohoda, {Sta, Inv, Rez});
+               if (m.sDruh == QLatin1String("003"))
+                 return;
+               if (Ano(m.sVynimka) ? Ano(m.sPobera) : (m.nInvalidita < 1 && Ano(m.sPobera)))
+                 m.sRozsah = S("0100111");
+             }},
+             nDni, nHodiny, VymazPredosle(true));
+}
+
+int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
+  const TSYS_Result r = Work().Exec(
+      S("SELECT h.cislo_subjektu, EXISTS (SELECT 1 FROM ksz.mzd_np_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
+        "AND p.rok_roz <= 2022) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+        "WHERE s.rok = :rok AND h.mesiac = :mesiac AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
+        "ORDER BY h.cislo_subjektu"),
+      {{S("rok"), v.sRok.toInt()}, {S("mesiac"), v.nAktMes}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
+  int nPonechany = 0;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const int nCislo = int(r.AsInteger(i, 0));
+    if (bDohoda && r.AsBoolean(i, 1)) {
+      if (nPonechany == 0)
+        nPonechany = nCislo;
+      continue;
+    }
+    DeleteSubjekt(nCislo);
+  }
+  return nPonechany;
+}
+
+Currency TMZD_RozpocetNP::Suma() const {
+  const TSYS_Result r = Work().Exec(S("SELECT coalesce(sum(p.suma), 0) FROM ksz.mzd_prijem_polozka p "
+                                      "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+                                      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                                      "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
+                                      "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND h.mesiac = :mesiac "
+                                      "AND s.rok = :rok AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4')"),
+                                    {{S("pracovnik"), v.mnPracovnik},
+                                     {S("zmluva"), v.mnZmluva},
+                                     {S("mesiac"), v.nAktMes},
+                                     {S("rok"), v.sRok.toInt()}});
+  return r.AsCurrency(0, 0);
+}
+
+QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(int nDni) const {
+  const TSYS_Result r = Work().Exec(
+      S("SELECT s.rok, u.mesiac, rtrim(d.refer), u.vynimka_dp, u.trener, coalesce(trunc(u.d_kal), 0), "
+        "coalesce(vp.invalidita, 0), vp.pobera_dochodok FROM ksz.mzd_uvazok u "
+        "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
+        "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = u.druh_ppv "
+        "LEFT JOIN LATERAL (SELECT v.invalidita, v.pobera_dochodok FROM ksz.mzd_vypocet v "
+        "  JOIN ksz.subjekty vs ON vs.cislo_subjektu = v.cislo_subjektu "
+        "  WHERE v.pracovnik = u.pracovnik AND v.mesiac = u.mesiac AND vs.rok = s.rok "
+        "  ORDER BY v.cislo_subjektu LIMIT 1) vp ON true "
+        "WHERE u.pracovnik = :pracovnik AND u.zmluva = :zmluva AND s.rok = :rok ORDER BY s.rok, u.mesiac, u.cislo_subjektu"),
+      {{S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}, {S("rok"), v.sRok.toInt()}});
+  QList<TMesiac> a;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    TMesiac m;
+    m.nRok = int(r.AsInteger(i, 0));
+    m.nMesiac = int(r.AsInteger(i, 1));
+    m.sDruh = r.AsString(i, 2).trimmed();
+    m.sVynimka = r.AsString(i, 3).trimmed();
+    m.sTrener = r.AsString(i, 4).trimmed();
+    m.nDni = int(r.AsInteger(i, 5));
+    m.nInvalidita = int(r.AsInteger(i, 6));
+    m.sPobera = r.AsString(i, 7).trimmed();
+    a << m;
+  }
+  TMesiac m;
+  m.nRok = v.sRok.toInt();
+  m.nMesiac = v.nAktMes;
+  m.sDruh = v.Zmluva("druh_ppv_refer");
+  m.sVynimka = v.Zmluva("vynimka_dp");
+  m.sTrener = v.Zmluva("trener");
+  m.nDni = nDni;
+  m.nInvalidita = v.ZmluvaCislo("invalidita");
+  m.sPobera = v.Zmluva("pobera_dochodok");
+  a << m;
+  return a;
+}
+
+QHash<int, std::array<Currency, 8>> TMZD_RozpocetNP::Rozpocitane() const {
+  const TSYS_Result r = Work().Exec(
+      S("SELECT p.mesiac_roz, coalesce(sum(p.zakfond_nem), 0), coalesce(sum(p.zakfond_sta), 0), "
+        "coalesce(sum(p.zakfond_inv), 0), coalesce(sum(p.zakfond_nez), 0), coalesce(sum(p.zakfond_ura), 0), "
+        "coalesce(sum(p.zakfond_gar), 0), coalesce(sum(p.zakfond_rez), 0), coalesce(sum(p.pocet_hodin), 0) "
+        "FROM ksz.mzd_np_polozka p JOIN ksz.mzd_np_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+        "WHERE s.rok = :rok AND p.rok_roz = :rok AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
+        "GROUP BY p.mesiac_roz ORDER BY p.mesiac_roz"),
+      {{S("rok"), v.sRok.toInt()}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
+  QHash<int, std::array<Currency, 8>> a;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    std::array<Currency, 8>& aSumy = a[int(r.AsInteger(i, 0))];
+    for (int f = 0; f < 8; ++f)
+      aSumy[size_t(f)] = r.AsCurrency(i, f + 1);
+  }
+  return a;
+}
+
+void TMZD_RozpocetNP::Limituj(TMesiac& m, const std::array<Currency, 8>& aPouzite) const {
+  const Currency nNp = v.Konfig("np_maxzak"), nSp = v.Konfig("sp_maxzak");
+  const auto Limit = [&](bool bKratit, const Currency& nMax) {
+    return TMZD_Vypocet::KratitSumuPodlaDni(bKratit, m.nMesiac, m.nRok, m.nDni, nMax);
+  };
+  std::array<Currency, nFondov> aLimity{};
+  aLimity[Nem] = Limit(true, nNp);
+  aLimity[Sta] = aLimity[Inv] = aLimity[Nez] = aLimity[Rez] = Limit(true, nSp);
+  aLimity[Gar] = Limit(m.sRozsah != QLatin1String("0000110"), nNp);
+  for (int f = 0; f < nFondov; ++f) {
+    if (f == Ura)
+      continue; // the accident insurance has no limit
+    const Currency nLimit = std::max(aLimity[size_t(f)] - aPouzite[size_t(f)], Currency());
+    m.aZaklady[size_t(f)] = std::min(m.aZaklady[size_t(f)], nLimit);
+  }
+  for (int f = 0; f < nFondov; ++f)
+    if (m.sRozsah.size() > f && m.sRozsah[f] == u'0')
+      m.aZaklady[size_t(f)] = {};
+}
+
+void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const Currency& nHodiny) const {
+  auto& d = static_cast<TSYS_DokladZaznam&>(zaznam);
+  const QString sChyba = S("Chyba pri vytvorení novej položky pre NP !");
+  if (!d.FResetPolozka())
+    throw EKolmar(sChyba);
+  d.PoleRiadku("rok_roz").SetAsInteger(m.nRok);
+  d.PoleRiadku("mesiac_roz").SetAsInteger(m.nMesiac);
+  d.PoleRiadku("dni").SetAsInteger(m.nDni);
+  for (int f = 0; f < nFondov; ++f)
+    d.PoleRiadku(aStlpce[f]).SetAsCurrency(m.aZaklady[size_t(f)]);
+  d.PoleRiadku("zakfond_pfp").SetAsCurrency(Currency());
+  d.PoleRiadku("typ_zam").SetAsString(m.sTyp);
+  d.PoleRiadku("pocet_hodin").SetAsCurrency(nHodiny);
+  if (!d.PostPolozka())
+    throw EKolmar(sChyba);
+}
+
+void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, int nZaznam) {
+  const QList<TMesiac> aMesiace = Mesiace(nDni);
+  const int nMesiacov = int(aMesiace.size());
+  const Currency nPodiel = Podiel(Suma(), nMesiacov);
+  if (nPodiel <= Currency())
+    return;
+  const Currency nPodielHodin = PodielHodin(nHodiny, nMesiacov);
+  const std::unique_ptr<TSYS_Zaznam> pZaznam = TMZD_NpZaznam::Novy();
+  const QString sChyba = S("Chyba pri vytvorení záznamu pre NP !");
+  if (nZaznam != 0) {
+    if (!pZaznam->FRetrieve(nZaznam))
+      throw EKolmar(sChyba);
+  } else {
+    if (!pZaznam->FReset(TMZD_NpZaznam::nZlozka, v.sRok))
+      throw EKolmar(sChyba);
+    pZaznam->Pole("pracovnik").SetAsInteger(v.mnPracovnik);
+    pZaznam->Pole("mesiac").SetAsInteger(v.nAktMes);
+    pZaznam->Pole("zmluva").SetAsInteger(v.mnZmluva);
+    if (!pZaznam->FUpdate(true, v.sRok))
+      throw EKolmar(sChyba);
+  }
+  const QHash<int, std::array<Currency, 8>> aRozpocitane = Rozpocitane();
+  for (TMesiac m : aMesiace) {
+    m.aZaklady.fill(nPodiel);
+    p.fTypARozsah(m);
+    const std::array<Currency, 8> aPouzite = aRozpocitane.value(m.nRok == v.sRok.toInt() ? m.nMesiac : 0);
+    Limituj(m, aPouzite);
+    Riadok(*pZaznam, m, aPouzite[7] + nPodielHodin);
+  }
+  if (!pZaznam->FUpdate(true, v.sRok))
+    throw EKolmar(S("Chyba pri vytvorení novej položky pre NP !"));
+}

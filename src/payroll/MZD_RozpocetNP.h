@@ -1,0 +1,51 @@
+#pragma once
+#include "system/core/Currency.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <array>
+
+class TMZD_Vypocet;
+class TSYS_Zaznam;
+
+// The apportionment of a contract's irregular income of the payroll month: the
+// month's income spread evenly over the months of the year the contract was computed
+// in and this one, each part limited by the month's maximum bases less what earlier
+// records of the year already gave to that month, stored as a record of class 935
+// with one line per month. Employment contracts take the computation's employee type
+// and scope; agreements their own by the kind of each month's result. Each run of
+// the month replaces the contract's record of the month; a share of 0 leaves none.
+class TMZD_RozpocetNP {
+public:
+  explicit TMZD_RozpocetNP(TMZD_Vypocet& v) : v(v) {}
+
+  // An employment contract (any kind but 003, 004, 005): nDni its calendar days in
+  // the month, sTyp and sRozsah its employee type and scope, nHodiny its hours.
+  void RozpocitajNP(int nDni, const QString& sTyp, const QString& sRozsah, const Currency& nHodiny);
+  // An agreement (kinds 003, 004, 005) under the rules from 2023.
+  void RozpocitajNP2023(int nDni, const Currency& nHodiny);
+
+  // The share of an amount or of hours over nMesiacov months: cut at thousandths,
+  // then rounded down (amounts) or half away from zero (hours) to the cent.
+  static Currency Podiel(const Currency& nSuma, int nMesiacov);
+  static Currency PodielHodin(const Currency& nHodiny, int nMesiacov);
+
+private:
+  struct TMesiac;
+  struct TPravidla;
+  bool Podmienky(bool bDohoda) const;
+  // Deletes the contract's records of the month (bDohoda: keeps one holding lines of
+  // 2022 or earlier); the record kept, or 0.
+  int VymazPredosle(bool bDohoda);
+  Currency Suma() const;
+  // Apportions the month's income into the record nZaznam (0: a new one).
+  void Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, int nZaznam);
+  QList<TMesiac> Mesiace(int nDni) const;
+  // The bases and hours earlier records of the year gave to each month of it.
+  QHash<int, std::array<Currency, 8>> Rozpocitane() const;
+  void Limituj(TMesiac& m, const std::array<Currency, 8>& aPouzite) const;
+  void Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const Currency& nHodiny) const;
+
+  TMZD_Vypocet& v;
+};

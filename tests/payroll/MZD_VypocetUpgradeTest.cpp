@@ -1,0 +1,46 @@
+#include "money/HlavneOkno.h"
+#include "support/ClientSession.h"
+#include "support/QStringPrint.h"
+#include "support/TestVerzia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// The statutory values, the catalogue row of the irregular incomes' class and their
+// folders in the payroll's menu.
+QString Hodnoty(TSYS_Connection& c) {
+  return c.Value(S("SELECT string_agg(rok || ' ' || kod || ' ' || trim_scale(hodnota) || ' ' || zdroj, E'\\n' ORDER BY rok, kod) "
+                   "|| E'\\n' || (SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 935) "
+                   "|| E'\\n' || (SELECT count(*) FROM ksz.strom WHERE modul = 5 AND zlozka = 936) "
+                   "FROM ksz.mzd_zakonne_hodnoty"))
+      .toString();
+}
+
+} // namespace
+
+// A database of 2.64.39 has no short-time-work rate among its statutory values and
+// no lines' table, record or overview for its irregular incomes: opening it brings
+// them as a new database has them, and so the computation of 2026.
+TEST(MZD_VypocetUpgrade, BringsTheShortTimeWorkRate) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNove = Hodnoty(owner);
+  ASSERT_TRUE(sNove.contains(S("2026 vypocet.sadzba_kurzarbeit 0.5"))) << sNove.toStdString();
+  owner.ExecScript(
+      S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod = 'vypocet.sadzba_kurzarbeit';"
+        "UPDATE ksz.triedy SET tabulka_polozka = NULL, trieda_form = NULL, trieda_prehlad = NULL WHERE cislo_triedy = 935;"
+        "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka = 936;"
+        "UPDATE ksz.global_param SET param_value = '2.64.39' WHERE param_name = 'verzia_klienta';"
+        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
+        "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+        "INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '1')"));
+  ASSERT_NE(Hodnoty(owner), sNove);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Hodnoty(owner), sNove);
+}
