@@ -51,22 +51,6 @@ const TPrijem aPrijmy[] = {
 
 const char* const sChybaMzdovychUdajov = "Chyba pri uložení záznamu do triedy mzdových údajov !";
 
-// Saves record z, made by code, with its checks; its writes that wait for the next
-// statement are sent at once, so that a failure is this record's: sChyba raised.
-void UlozPridruzeny(TSYS_Zaznam& z, const char* sChyba) {
-  bool bUlozeny = z.FUpdate(true);
-  if (bUlozeny) {
-    try {
-      z.Hlavicka.Connection()->Flush();
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(e.Text());
-      bUlozeny = false;
-    }
-  }
-  if (!bUlozeny)
-    throw EKolmar(S(sChyba));
-}
-
 // What a line's save needs to know, read in one trip: whether the contract has its
 // incomes of the payroll month, the employee's wage data and whether it has the
 // contract's line; the stored line when there is one.
@@ -330,7 +314,7 @@ void TMZD_PracZarZaznam::Prijmy(int nPracovnik, int nZmluva, int nMesiac) {
     z.Pole("zmluva").SetAsInteger(nZmluva);
     z.Pole("mesiac").SetAsInteger(nMesiac);
     z.Pole("stale").SetAsString(S(p.sStale));
-    UlozPridruzeny(z, p.sChyba);
+    TMZD_PridruzenyZaznam::UlozZKodu(z, S(p.sChyba));
   }
 }
 
@@ -346,7 +330,7 @@ void TMZD_PracZarZaznam::MzdoveUdaje(int nMzdoveUdaje, int nZmluva) {
   pDoklad->PoleRiadku("zmluva").SetAsInteger(nZmluva);
   pDoklad->PoleRiadku("pocitat_mzdu").SetAsString(S("A"));
   pDoklad->PoleRiadku("sposob").SetAsString(S("A"));
-  UlozPridruzeny(*pDoklad, sChybaMzdovychUdajov);
+  TMZD_PridruzenyZaznam::UlozZKodu(*pDoklad, S(sChybaMzdovychUdajov));
 }
 
 bool TMZD_PracZarZaznam::NastavHlavnu() {

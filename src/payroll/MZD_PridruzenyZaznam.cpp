@@ -1,6 +1,7 @@
 #include "payroll/MZD_PridruzenyZaznam.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_Connection.h"
 
 namespace {
 
@@ -88,4 +89,18 @@ TMZD_PridruzenyZaznam::TMZD_PridruzenyZaznam(const TTrieda& trieda) {
   nCislo_triedy = trieda.nTrieda;
   Popis = PopisHlavicky(trieda);
   PopisPolozky = PopisPoloziek(trieda);
+}
+
+void TMZD_PridruzenyZaznam::UlozZKodu(TSYS_Zaznam& z, const QString& sChyba, const QString& sRok) {
+  bool bUlozeny = z.FUpdate(true, sRok);
+  if (bUlozeny) {
+    try {
+      z.Hlavicka.Connection()->Flush();
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(e.Text());
+      bUlozeny = false;
+    }
+  }
+  if (!bUlozeny)
+    throw EKolmar(sChyba);
 }

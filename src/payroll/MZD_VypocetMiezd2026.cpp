@@ -1,5 +1,7 @@
 #include "payroll/MZD_VypocetMiezd2026.h"
 
+#include "payroll/MZD_PridruzenyZaznam.h"
+
 #include "payroll/MZD_MzdoveZlozky.h"
 #include "payroll/MZD_OdvodyPoistenia.h"
 #include "payroll/MZD_RozpocetNP.h"
@@ -397,14 +399,5 @@ void TMZD_VypocetMiezd2026::UlozZmluvu() {
   if (!pUvazok->FReset(TMZD_UvazokZaznam::nTrieda, sRok))
     throw EKolmar(sChyba);
   TMZD_UvazokZaznam::Vypln(*pUvazok, *this);
-  if (!pUvazok->FUpdate(true, sRok))
-    throw EKolmar(sChyba);
-  // The record's writes that wait for the next statement go now, so that their
-  // failure is this record's.
-  try {
-    pUvazok->Hlavicka.Connection()->Flush();
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(e.Text());
-    throw EKolmar(sChyba);
-  }
+  TMZD_PridruzenyZaznam::UlozZKodu(*pUvazok, sChyba, sRok);
 }

@@ -212,18 +212,7 @@ bool TMZD_ZakladneZaznam::VytvorPridruzene() {
         z.Pole(sPole).SetValue(vHodnota);
       if (p.bMesiac)
         z.Pole("mesiac").SetAsInteger(nMesiac);
-      // Its writes wait for the next statement: sent now, a failure is this record's.
-      bool bUlozeny = z.FUpdate(true, sRok);
-      if (bUlozeny) {
-        try {
-          Hlavicka.Connection()->Flush();
-        } catch (const EKolmar& e) {
-          SYS_Error->SetFail(e.Text());
-          bUlozeny = false;
-        }
-      }
-      if (!bUlozeny)
-        throw EKolmar(S(p.sChyba));
+      TMZD_PridruzenyZaznam::UlozZKodu(z, S(p.sChyba), sRok);
     }
     return true;
   } catch (...) {
