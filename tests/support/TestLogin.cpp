@@ -21,8 +21,12 @@ TLogin::TLogin(const TTestClientDatabase& db, const QString& sRoles)
   admin.Exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' NOINHERIT%3")
                  .arg(QuoteIdentifier(sName), sPassword,
                       sRoles.isEmpty() ? QString() : QStringLiteral(" IN ROLE ") + sRoles));
+  // As the program lets in a user made for the client: CONNECT on the client's
+  // database and on the login database, by name.
   if (!sRoles.isEmpty())
-    GrantClientConnect(admin, db.Name());
+    for (const QString& sDatabase : {db.Name(), QString::fromLatin1(sLoginDatabase)})
+      ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2")
+                                      .arg(QuoteIdentifier(sDatabase), QuoteIdentifier(sName)));
 }
 
 TLogin::~TLogin() { DropTestLogin(admin, sName); }

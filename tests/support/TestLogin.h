@@ -7,7 +7,7 @@
 // A login of the test server for one test, with a generated password, dropped
 // afterwards. With roles (e.g. "app") it is one of the program's logins: a member
 // of them without inheritance, allowed to open the client database db as the
-// program allows every login it makes. Without roles it is a login of the server
+// program allows a user made for that client. Without roles it is a login of the server
 // that is none of the program's.
 class TLogin {
 public:

@@ -12,10 +12,23 @@
 
 namespace {
 
-// CONNECT on the database to each of the program's logins that lacks it, as a
-// role that may give it (the database's owner, or the administrators on the login
-// database, who hold it with the grant option).
-void GrantToLogins(TSYS_Connection& admin, const QString& sDatabase) {
+// Which logins of the server open a database, as a condition on the login r with
+// the database's name bound as :db. The login database lets in every login of the
+// program, which finds its clients there. A client database lets in the
+// administrators and the users made for that client (each owns a schema of its
+// own there, which only the session on that database sees): a user of one client
+// must not open another's books.
+const char* const sProgramLogins =
+    "(pg_has_role(r.oid, 'ksz', 'MEMBER') OR pg_has_role(r.oid, 'app', 'MEMBER') "
+    "OR pg_has_role(r.oid, 'app_read', 'MEMBER') OR pg_has_role(r.oid, 'kolmar_admin', 'MEMBER'))";
+const char* const sClientLogins =
+    "(pg_has_role(r.oid, 'kolmar_admin', 'MEMBER') OR (current_database() = :db AND EXISTS "
+    "(SELECT 1 FROM pg_namespace n WHERE n.nspname = r.rolname AND n.nspowner = r.oid)))";
+
+// CONNECT on the database to each login that should open it (sWho) and lacks it,
+// as a role that may give it (the database's owner, or the administrators on the
+// login database, who hold it with the grant option).
+void GrantToLogins(TSYS_Connection& admin, const QString& sDatabase, const char* sWho) {
   const QString sName = QuoteIdentifier(sDatabase);
   const TSYS_Params database{{QStringLiteral("db"), sDatabase}};
   // A login dropped between the read and the grant fails the grant ("does not
@@ -24,10 +37,8 @@ void GrantToLogins(TSYS_Connection& admin, const QString& sDatabase) {
   for (int nTry = 1;; ++nTry) {
     QStringList aLogins;
     const TSYS_Result r = admin.Exec(
-        QStringLiteral("SELECT r.rolname FROM pg_roles r WHERE r.rolcanlogin AND NOT r.rolsuper "
-                       "AND (pg_has_role(r.oid, 'ksz', 'MEMBER') OR pg_has_role(r.oid, 'app', 'MEMBER') "
-                       "OR pg_has_role(r.oid, 'app_read', 'MEMBER') OR pg_has_role(r.oid, 'kolmar_admin', 'MEMBER')) "
-                       "AND NOT has_database_privilege(r.oid, :db, 'CONNECT') ORDER BY r.rolname"),
+        QStringLiteral("SELECT r.rolname FROM pg_roles r WHERE r.rolcanlogin AND NOT r.rolsuper AND ") +
+            QLatin1String(sWho) + QStringLiteral(" AND NOT has_database_privilege(r.oid, :db, 'CONNECT') ORDER BY r.rolname"),
         database);
     for (int i = 0; i < r.RowCount(); ++i)
       aLogins.append(QuoteIdentifier(r.AsString(i, 0)));
@@ -49,7 +60,7 @@ void GrantConnectAsOwner(TSYS_Connection& admin, const QString& sDatabase) {
                   {{QStringLiteral("db"), sDatabase}})
           .toBool())
     ChangeDatabaseRights(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(QuoteIdentifier(sDatabase)));
-  GrantToLogins(admin, sDatabase);
+  GrantToLogins(admin, sDatabase, sClientLogins);
 }
 
 // Drops a database that was just made as its owner, with any sessions on it, on the
@@ -130,7 +141,7 @@ void ChangeDatabaseRights(TSYS_Connection& admin, const QString& sStatement) {
 void GrantClientConnect(TSYS_Connection& admin, const QString& sDatabase) {
   AsAdministrators(admin, [&] {
     GrantConnectAsOwner(admin, sDatabase);
-    GrantToLogins(admin, QString::fromLatin1(sLoginDatabase));
+    GrantToLogins(admin, QString::fromLatin1(sLoginDatabase), sProgramLogins);
   });
 }
 
@@ -151,7 +162,7 @@ void CopyClientDatabase(TSYS_Connection& admin, const QString& sDatabase, const 
       admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
       if (eOpeners == EClientOpeners::Logins) {
         GrantConnectAsOwner(admin, sDatabase);
-        GrantToLogins(admin, QString::fromLatin1(sLoginDatabase));
+        GrantToLogins(admin, QString::fromLatin1(sLoginDatabase), sProgramLogins);
       } else {
         admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
         admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO SESSION_USER").arg(sName));

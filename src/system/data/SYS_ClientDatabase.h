@@ -12,12 +12,12 @@ class TSYS_SqlLibrary;
 // and the owner role ksz may then create its schema there. The connection's own
 // role is restored afterwards. Raises EKolmar for an unusable name and
 // EDatabase with the server's text (an existing database, missing rights). Only
-// the program's logins may open it (GrantClientConnect).
+// the administrators open it until users are made for the client (GrantClientConnect).
 void CreateClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 
 // Who besides its owner may open a database that CopyClientDatabase makes.
 enum class EClientOpeners {
-  Logins, // every login of the program, as CreateClientDatabase gives it
+  Logins, // the administrators, as CreateClientDatabase gives it
   Session // the connection's own login alone: a source of copies that no other login reaches
 };
 
@@ -43,14 +43,18 @@ void RemoveClientDatabase(TSYS_Connection& admin, const QString& sDatabase);
 inline constexpr const char* sLoginDatabase = "postgres";
 
 // Who may open a client database: CONNECT is taken from PUBLIC and given by name
-// to each of the program's logins, the roles that log in and are members of ksz,
-// app, app_read or kolmar_admin; those logins get CONNECT on the login database
-// too (the administrators hold it with the grant option). The logins are members without inheritance and
+// to the administrators (the logins that are members of kolmar_admin) and, when
+// the connection is on that database, to the users made for the client (the
+// logins owning a schema of their own there, as after a restore, which brings no
+// rights); a login of the program made for another client stays out. Each of the
+// program's logins, the roles that log in and are members of ksz, app, app_read or
+// kolmar_admin, gets CONNECT on the login database (the administrators hold it
+// with the grant option). The logins are members without inheritance and
 // the server checks CONNECT when the session starts, before its SET ROLE, so a
 // grant to those roles would reach none of their logins: each login holds the
 // right itself. Run where the database is created and again whenever an
-// administrator opens the client (a database of an older program, a login made
-// since). Writes only what is missing; a login dropped meanwhile is passed over.
+// administrator opens the client (a database of an older program, a restored one,
+// a login made since). A login an older program let in keeps its right. Writes only what is missing; a login dropped meanwhile is passed over.
 // The connection is logged in as a member of the administrators' role; the work
 // runs as kolmar_admin, the owner of the database, and the connection's role is
 // restored afterwards. Raises EDatabase with the server's text.

@@ -6,6 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_Connection.h"
+#include "system/data/SYS_Loginy.h"
 #include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_SqlText.h"
 
@@ -153,44 +154,62 @@ TEST(SYS_ClientDatabase, CreatesTheDatabaseUnderItsExactNameAndFillsItInOnePiece
   DropTestDatabase(admin, sName);
 }
 
-// Only the program's logins open a client database. The logins act through their
-// roles only after SET ROLE, so each holds CONNECT itself: a login of the program
-// that exists when the database is made opens it, any other login of the server
-// does not. A database of an older program, open to everybody, is closed by the
-// grant again, which also reaches logins made since, and writes nothing once all
-// is in place. A copy of a database that only this login and one other open (as the
-// tests' source of client databases) takes none of the source's rights: it opens as a
-// new one.
-TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
+// Only the administrators and the users made for the client open its database.
+// The logins act through their roles only after SET ROLE, so each holds CONNECT
+// itself. A new database opens to the administrators alone: a login of the program
+// made for another client does not get in, nor does any other login of the server.
+// A user made for the client opens it, and after a restore, which brings the
+// user's schema but no rights, an administrator's opening lets the user in again.
+// A database of an older program, open to everybody, is closed by the grant again,
+// which writes nothing once all is in place. A copy of a database that only this
+// login and one other open (as the tests' source of client databases) takes none
+// of the source's rights: it opens as a new one.
+TEST(SYS_ClientDatabase, OnlyAdministratorsAndTheClientsUsersOpenAClientDatabase) {
   TTestClientDatabase fixture;
-  const TLogin program(fixture, QStringLiteral("app")), reader(fixture, QStringLiteral("app_read")),
+  const TLogin user(fixture, QStringLiteral("app")), reader(fixture, QStringLiteral("app_read")),
       foreign(fixture, QString());
   const TTestServer server = TTestServer::Get();
   TSYS_Connection admin(QStringLiteral("admin"));
   admin.Connect(server.Info());
   const QString sName = QStringLiteral("klient_") + Unique().toLower();
   CreateClientDatabase(admin, sName);
-  const auto Opens = [&](const QString& sDatabase, const QString& sLogin, const QString& sPassword) {
-    return OtvoriAko(server.Info(sDatabase), sLogin, sPassword);
+  const auto Opens = [&](const QString& sDatabase, const TLogin& login) {
+    return OtvoriAko(server.Info(sDatabase), login.sName, login.sPassword);
   };
-  const auto ExpectOpens = [&](const QString& sDatabase, const char* sWhen, bool bProgram, bool bForeign) {
+  const auto Text = [](bool bOpens) { return bOpens ? "opens" : "refused"; };
+  const auto ExpectOpens = [&](const QString& sDatabase, const char* sWhen, bool bUser, bool bReader, bool bForeign) {
     SCOPED_TRACE(sWhen);
-    const char* sProgram = bProgram ? "opens" : "refused";
-    EXPECT_EQ(Opens(sDatabase, server.sLogin, server.sPassword), "opens");
-    EXPECT_EQ(Opens(sDatabase, program.sName, program.sPassword), sProgram);
-    EXPECT_EQ(Opens(sDatabase, reader.sName, reader.sPassword), sProgram);
-    EXPECT_EQ(Opens(sDatabase, foreign.sName, foreign.sPassword), bForeign ? "opens" : "refused");
+    EXPECT_EQ(OtvoriAko(server.Info(sDatabase), server.sLogin, server.sPassword), "opens");
+    EXPECT_EQ(Opens(sDatabase, user), Text(bUser));
+    EXPECT_EQ(Opens(sDatabase, reader), Text(bReader));
+    EXPECT_EQ(Opens(sDatabase, foreign), Text(bForeign));
   };
-  ExpectOpens(sName, "created", true, false);
+  ExpectOpens(sName, "created", false, false, false);
+  TSYS_Connection onClient(QStringLiteral("admin_klient"));
+  onClient.Connect(server.Info(sName));
+  TSYS_Loginy::VytvorVDatabaze(onClient, user.sName);
+  ExpectOpens(sName, "a user made for the client", true, false, false);
+  const auto Revoke = [&](const QString& sDatabase, const QString& sFrom) {
+    admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+    ChangeDatabaseRights(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(sDatabase), sFrom));
+    admin.Exec(QStringLiteral("RESET ROLE"));
+  };
+  Revoke(sName, QuoteIdentifier(user.sName));
+  GrantClientConnect(admin, sName);
+  ExpectOpens(sName, "restored, opened from the login database", false, false, false);
+  GrantClientConnect(onClient, sName);
+  ExpectOpens(sName, "restored, opened by an administrator", true, false, false);
+  EXPECT_EQ(onClient.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
+
   const QString sSource = sName + QStringLiteral("_zdroj"), sCopy = sName + QStringLiteral("_kopia");
   CopyClientDatabase(admin, sSource, QStringLiteral("template0"), EClientOpeners::Session);
-  ExpectOpens(sSource, "the source", false, false);
+  ExpectOpens(sSource, "the source", false, false, false);
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(QuoteIdentifier(sSource), QuoteIdentifier(foreign.sName)));
   admin.Exec(QStringLiteral("RESET ROLE"));
-  ExpectOpens(sSource, "the source open to another login", false, true);
+  ExpectOpens(sSource, "the source open to another login", false, false, true);
   CopyClientDatabase(admin, sCopy, sSource);
-  ExpectOpens(sCopy, "its copy", true, false);
+  ExpectOpens(sCopy, "its copy", false, false, false);
   EXPECT_TRUE(admin.Value(QStringLiteral("SELECT has_database_privilege('ksz', :n, 'CREATE')"), {{QStringLiteral("n"), sCopy}})
                   .toBool());
   EXPECT_EQ(admin.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
@@ -200,25 +219,25 @@ TEST(SYS_ClientDatabase, OnlyTheProgramsLoginsOpenAClientDatabase) {
   EXPECT_FALSE(admin.Value(QStringLiteral("SELECT has_database_privilege('public', :n, 'CONNECT')"),
                            {{QStringLiteral("n"), sName}})
                    .toBool());
-  EXPECT_EQ(admin.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
 
-  // As an older program left it, with a login made after it.
+  // As an older program left it.
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   ChangeDatabaseRights(admin, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(sName)));
-  ChangeDatabaseRights(admin, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(sName), QuoteIdentifier(program.sName)));
   admin.Exec(QStringLiteral("RESET ROLE"));
-  EXPECT_EQ(Opens(sName, foreign.sName, foreign.sPassword), "opens");
-  GrantClientConnect(admin, sName);
-  ExpectOpens(sName, "granted again", true, false);
+  Revoke(sName, QuoteIdentifier(user.sName));
+  ExpectOpens(sName, "open to everybody", true, true, true);
+  GrantClientConnect(onClient, sName);
+  ExpectOpens(sName, "granted again", true, false, false);
   const auto Row = [&] {
     return admin.Value(QStringLiteral("SELECT xmin::text FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sName}})
         .toString();
   };
   const QString sRow = Row();
-  GrantClientConnect(admin, sName);
+  GrantClientConnect(onClient, sName);
   EXPECT_EQ(Row(), sRow) << "nothing was missing";
   EXPECT_EQ(admin.Value(QStringLiteral("SELECT current_user::text")).toString(), server.sLogin);
 
+  onClient.Disconnect();
   DropTestDatabase(admin, sName);
 }
 

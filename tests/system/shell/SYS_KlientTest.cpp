@@ -10,6 +10,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Loginy.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Navigation.h"
 #include "system/data/SYS_SqlText.h"
@@ -384,12 +385,13 @@ TEST_F(KlientTest, UpgradeCountsOnlyWhenTheCommittedRowHoldsTheVersion) {
 }
 
 // An administrator's opening closes a database that an older program left open to
-// every login, and lets in the program's logins made since, to the client database
-// and to the login database, which no login outside the program opens: it could
-// list the client databases there.
+// every login, and lets in again a user of the client whose right is missing (as
+// after a restore), to the client database and to the login database, which no
+// login outside the program opens: it could list the client databases there.
 TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
   const TLogin foreign(db, QString()), late(db, QStringLiteral("app")), ordinary(db, QStringLiteral("app"));
   owner.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+  TSYS_Loginy::VytvorVDatabaze(owner, late.sName);
   ChangeDatabaseRights(owner, QStringLiteral("GRANT CONNECT ON DATABASE %1 TO PUBLIC").arg(QuoteIdentifier(db.Name())));
   ChangeDatabaseRights(owner, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(QuoteIdentifier(db.Name()), QuoteIdentifier(late.sName)));
   ChangeDatabaseRights(owner, QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM %1").arg(QuoteIdentifier(late.sName)));
@@ -433,6 +435,8 @@ TEST_F(KlientTest, AdministratorsOpeningLetsOnlyTheProgramsLoginsIn) {
   UseLogin(late.sName, late.sPassword);
   EXPECT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   EXPECT_TRUE(prompter.aMessages.isEmpty());
+  klient.Disconnect();
+  TSYS_Loginy::OdstranZDatabazy(owner, late.sName);
 }
 
 // A database of 2.64.05, without the closed year's protection, gets it from the
