@@ -6,7 +6,6 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Loginy.h"
-#include "system/data/SYS_SessionRoutines.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,9 +41,10 @@ TSYS_UzivateliaPrehlad::TSYS_UzivateliaPrehlad() {
 
 bool TSYS_UzivateliaPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
   try {
-    const QString sLogin = Work().Value(QStringLiteral("SELECT session_user::text")).toString();
-    lblUzivatel->setText(QLatin1Char('"') + sLogin + QLatin1Char('"') +
-                         (JeAdministrator() ? QStringLiteral(" (ADMINISTRÁTOR)") : QString()));
+    const TSYS_Result r =
+        Work().Exec(QStringLiteral("SELECT session_user::text, pg_has_role(session_user, 'kolmar_admin', 'MEMBER')"));
+    lblUzivatel->setText(QLatin1Char('"') + r.AsString(0, 0) + QLatin1Char('"') +
+                         (r.AsBoolean(0, 1) ? QStringLiteral(" (ADMINISTRÁTOR)") : QString()));
     lblUzivatel->adjustSize();
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
@@ -66,28 +66,29 @@ void TSYS_UzivateliaPrehlad::FVytvorenieLoginov() {
     return;
   }
   auto* pDialog = dynamic_cast<TFNC_VytvorenieLoginovForm*>(frmParam.get());
-  const QString sLogin = LoginUzivatela(nCislo);
-  SYS_Error->SetInfo(QStringLiteral("Zahájenie vytvorenia / aktulizácie loginu \"%1\" ...").arg(sLogin));
   try {
-    const bool bNaServeri = TSYS_Loginy::NaServeri(Work(), sLogin);
-    SYS_Error->SetInfo(QStringLiteral("Login na SQL: ") + Existuje(bNaServeri));
-    const bool bVDatabaze = TSYS_Loginy::VDatabaze(Work(), sLogin);
-    SYS_Error->SetInfo(QStringLiteral("Login v DB: ") + Existuje(bVDatabaze));
-    if (!bNaServeri) {
-      const QString sHeslo = pDialog ? pDialog->Heslo() : QString();
-      if (sHeslo.isEmpty()) {
-        SYS_Error->SetFail(QStringLiteral("Nové heslo je prázdne !"));
-        return;
+    const TSYS_Loginy::TStav stav = TSYS_Loginy::Stav(Work(), nCislo);
+    SYS_Error->SetInfo(QStringLiteral("Zahájenie vytvorenia / aktulizácie loginu \"%1\" ...").arg(stav.sLogin));
+    SYS_Error->SetInfo(QStringLiteral("Login na SQL: ") + Existuje(stav.bNaServeri));
+    SYS_Error->SetInfo(QStringLiteral("Login v DB: ") + Existuje(stav.bVDatabaze));
+    const QString sHeslo = pDialog ? pDialog->Heslo() : QString();
+    if (!stav.bNaServeri && sHeslo.isEmpty()) {
+      SYS_Error->SetFail(QStringLiteral("Nové heslo je prázdne !"));
+      return;
+    }
+    TSYS_Loginy::Vytvor(Work(), stav, sHeslo, [](TSYS_Loginy::TKrok krok) {
+      switch (krok) {
+      case TSYS_Loginy::TKrok::NaServeri:
+        SYS_Error->SetInfo(QStringLiteral("Login na SQL bol úspešne vytvorený !"));
+        break;
+      case TSYS_Loginy::TKrok::VDatabaze:
+        SYS_Error->SetInfo(QStringLiteral("Login v DB bol úspešne vytvorený !"));
+        break;
+      case TSYS_Loginy::TKrok::Prepojeny:
+        SYS_Error->SetInfo(QStringLiteral("Prístup do databázy bol úspešne aktivovaný !"));
+        break;
       }
-      TSYS_Loginy::VytvorLogin(Work(), sLogin, sHeslo);
-      SYS_Error->SetInfo(QStringLiteral("Login na SQL bol úspešne vytvorený !"));
-    }
-    if (!bVDatabaze) {
-      TSYS_Loginy::VytvorVDatabaze(Work(), sLogin);
-      SYS_Error->SetInfo(QStringLiteral("Login v DB bol úspešne vytvorený !"));
-    }
-    TSYS_Loginy::Prepoj(Work(), sLogin);
-    SYS_Error->SetInfo(QStringLiteral("Prístup do databázy bol úspešne aktivovaný !"));
+    });
   } catch (const EKolmar& e) {
     Chyba(e);
   }

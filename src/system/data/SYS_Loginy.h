@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class TSYS_Connection;
 struct TConnectInfo;
 
@@ -26,15 +28,24 @@ public:
   // empty text. sLogin is trimmed and folded to lower case.
   static QString ZakazanyLogin(const QString& sLogin);
 
-  // A new login L with password sHeslo, NOINHERIT, a member of app.
-  static void VytvorLogin(TSYS_Connection& c, const QString& sLogin, const QString& sHeslo);
-  // The right of L to open the client database and its schema L there.
+  // The right of a login L made earlier to open the client database and its schema L there.
   static void VytvorVDatabaze(TSYS_Connection& c, const QString& sLogin);
-  // What of membership in app and CONNECT on the client database L lacks, granted.
-  static void Prepoj(TSYS_Connection& c, const QString& sLogin);
   // The schema L (RESTRICT: a schema holding objects stays, with the server's text)
   // and the right to open the client database.
   static void OdstranZDatabazy(TSYS_Connection& c, const QString& sLogin);
+  // The login of user record nCislo and its two states, read together; an empty
+  // login when there is no such record.
+  struct TStav {
+    QString sLogin;
+    bool bNaServeri = false, bVDatabaze = false;
+  };
+  static TStav Stav(TSYS_Connection& c, int nCislo);
+  // What of the login of stav lacks, made in one administrators' work: the login with
+  // password sHeslo (when it is not on the server), its right and schema in the client
+  // database (when it is not there), its membership in app and CONNECT (when an older
+  // login lacks them). fHotovo is told of each step done, in that order.
+  enum class TKrok { NaServeri, VDatabaze, Prepojeny };
+  static void Vytvor(TSYS_Connection& c, const TStav& stav, const QString& sHeslo, const std::function<void(TKrok)>& fHotovo);
   // The login L, when no other database of the server grants it anything; false and
   // nothing dropped otherwise.
   static bool OdstranZoServera(TSYS_Connection& c, const QString& sLogin);

@@ -16,24 +16,30 @@ int StoredSortOrder(int nSortOrder) { return nSortOrder == 1 || nSortOrder == 2 
 
 } // namespace
 
+QList<TSYS_Connection::TRead> LayoutReads(int nTrieda) {
+  const TSYS_Params params{{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sSumRiadok}};
+  // NULLS LAST: a column without a position comes after every positioned one, not first.
+  return {{QStringLiteral("SELECT coalesce(sum_riadok, 'N') FROM ksz.prehlad_konfig "
+                          "WHERE trieda = :trieda AND atribut = :atribut"),
+           params, {}, {}},
+          {QStringLiteral("SELECT atribut, coalesce(poradie, 0), coalesce(sirka, 0), coalesce(zobrazit, ''), "
+                          "coalesce(poradie_group, -1), coalesce(poradie_sort, -1), coalesce(poradie_sort_order, 1), "
+                          "coalesce(sum_typ, 0), coalesce(sum_group_typ, 0) "
+                          "FROM ksz.prehlad_konfig WHERE trieda = :trieda AND atribut <> :atribut "
+                          "ORDER BY poradie DESC NULLS LAST"),
+           params, {}, {}}};
+}
+
 TGridLayout LoadLayout(int nTrieda) {
   TGridLayout layout;
-  const TSYS_Result f = Work().Exec(QStringLiteral("SELECT coalesce(sum_riadok, 'N') FROM ksz.prehlad_konfig "
-                                                   "WHERE trieda = :trieda AND atribut = :atribut"),
-                                    {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sSumRiadok}});
+  const QList<TSYS_Connection::TRead> aReads = LayoutReads(nTrieda);
+  const TSYS_Result f = Work().Exec(aReads[0].sStatement, aReads[0].params);
   if (f.RowCount() == 1) {
     layout.bFooterKnown = true;
     layout.bFooter = f.AsString(0, 0) == QLatin1String("A");
   }
 
-  // NULLS LAST: a column without a position comes after every positioned one, not first.
-  const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT atribut, coalesce(poradie, 0), coalesce(sirka, 0), coalesce(zobrazit, ''), "
-                     "coalesce(poradie_group, -1), coalesce(poradie_sort, -1), coalesce(poradie_sort_order, 1), "
-                     "coalesce(sum_typ, 0), coalesce(sum_group_typ, 0) "
-                     "FROM ksz.prehlad_konfig WHERE trieda = :trieda AND atribut <> :atribut "
-                     "ORDER BY poradie DESC NULLS LAST"),
-      {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sSumRiadok}});
+  const TSYS_Result r = Work().Exec(aReads[1].sStatement, aReads[1].params);
   for (int i = 0; i < r.RowCount(); ++i) {
     TGridColumnLayout c;
     c.sField = r.AsString(i, 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/SYS_GridTypes.h"
+#include "system/data/SYS_Connection.h"
 
 // The stored column layout of a class's overview grid (ksz.prehlad_konfig): one
 // row per grid column and one row with atribut '-1' that keeps whether the
@@ -12,6 +13,8 @@
 // known only when the class has exactly one '-1' row. A database failure raises
 // EKolmar and reaches the caller.
 TGridLayout LoadLayout(int nTrieda);
+// The reads LoadLayout sends, for a caller that asks them ahead of their turn.
+QList<TSYS_Connection::TRead> LayoutReads(int nTrieda);
 
 // Replaces the class's stored layout by this one: the old rows are deleted and
 // the new ones inserted in one transaction, so a failure keeps the old layout.

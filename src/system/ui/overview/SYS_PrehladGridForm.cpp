@@ -150,6 +150,9 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
       request.sClassFilter = FGetFilter();
       request.sUserFilter = sFilter;
       request.sOrderField = FGetDataField();
+      // The menus and the layout of a first opening travel with the class's read.
+      if (!bMenuInit)
+        SYS_ConnectionForm->SQLConnect.ReadAhead(MenuReads() + LayoutReads(nTriedaG));
       auto q = CreateQuery();
       q->SQL = QStringList{QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy "
                                           "WHERE ksz.triedy.cislo_triedy = :trieda")};
@@ -176,31 +179,32 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
   return bResult;
 }
 
+QList<TSYS_Connection::TRead> TSYS_PrehladGridForm::MenuReads() const {
+  const TSYS_Params trieda{{QStringLiteral("trieda"), nTriedaG}};
+  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie WHERE cislo_triedy = :trieda AND "
+                          "prehlad = 'A' ORDER BY nazov"),
+           trieda, {}, {}},
+          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+           trieda, {}, {}}};
+}
+
 void TSYS_PrehladGridForm::BuildMenus() {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  struct TSource {
-    QMenu* pMenu;
-    const char* sSql;
-    bool bFunkcia;
-  };
-  const TSource aSources[] = {
-      {mniFunkcie,
-       "SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie WHERE cislo_triedy = :trieda AND prehlad = 'A' "
-       "ORDER BY nazov",
-       true},
-      {mniZostavy, "SELECT cislo_zostavy, nazov, shortcut FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov",
-       false},
-  };
-  for (const TSource& source : aSources) {
-    const TSYS_Result r = c.Exec(QString::fromUtf8(source.sSql), {{QStringLiteral("trieda"), nTriedaG}});
+  const QList<TSYS_Connection::TRead> aReads = MenuReads();
+  // The functions' menu first, then the reports'.
+  QMenu* const aMenus[] = {mniFunkcie, mniZostavy};
+  for (int nSource = 0; nSource < 2; ++nSource) {
+    const bool bFunkcia = nSource == 0;
+    QMenu* pMenu = aMenus[nSource];
+    const TSYS_Result r = c.Exec(aReads[nSource].sStatement, aReads[nSource].params);
     for (int i = 0; i < r.RowCount(); ++i) {
-      QAction* a = source.pMenu->addAction(r.AsString(i, 1));
+      QAction* a = pMenu->addAction(r.AsString(i, 1));
       const int nTag = r.Value(i, 0).toInt();
       a->setData(nTag);
       const QString sShortCut = r.AsString(i, 2);
       if (!sShortCut.trimmed().isEmpty())
         a->setShortcut(VclShortCut(sShortCut));
-      if (source.bFunkcia)
+      if (bFunkcia)
         connect(a, &QAction::triggered, this, [this, nTag, a] { mniFunkciaClick(nTag, a->text()); });
       else
         connect(a, &QAction::triggered, this, [this, nTag] { mniZostavaClick(nTag); });

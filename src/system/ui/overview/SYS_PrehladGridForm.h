@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/SYS_ClassRegistry.h"
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -175,6 +176,8 @@ protected:
 private:
   void BuildPopup();
   void BuildMenus();
+  // The reads of the functions' and the reports' menus, which BuildMenus sends.
+  QList<TSYS_Connection::TRead> MenuReads() const;
   void MarkByStav(bool bRozuctovane);
   // The references of other records and, in a shown overview, the closed period;
   // false after a reported refusal.
