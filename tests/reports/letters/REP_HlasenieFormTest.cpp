@@ -192,6 +192,8 @@ TEST(REP_HlasenieForm, RowEditorWantsDateAmountAndReason) {
         {"Suma", QStringLiteral("5800"), QStringLiteral("Uveď dôvod platby!")},
         {"Suma", QString(), QStringLiteral("Uveď sumu!")},
         {"Suma", QStringLiteral("5800"), QStringLiteral("Uveď dôvod platby!")},
+        {"Datum", QString(), QStringLiteral("Uveď dátum!")},
+        {"Datum", QStringLiteral("02.04.2026"), QStringLiteral("Uveď dôvod platby!")},
         {"Dovod", QStringLiteral("Nájomné"), QString()},
     };
     for (const TCase& c : aCases) {
@@ -203,7 +205,7 @@ TEST(REP_HlasenieForm, RowEditorWantsDateAmountAndReason) {
     }
     e.close();
   }
-  EXPECT_EQ(Riadky(f.tblRiadky), QStringList{"00003|01.04|5800.00|Nájomné"});
+  EXPECT_EQ(Riadky(f.tblRiadky), QStringList{"00003|02.04|5800.00|Nájomné"});
 
   k.t.Tlac();
   const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-hlasenie-du.pdf"));

@@ -186,18 +186,38 @@ TEST(REP_UpomienkyForm, RowEditorCorrectsAndDeletesButAddsNothing) {
   }
   EXPECT_EQ(Riadky(u.f.tblRiadky), QStringList{"2026000001|Upomínaná faktúra|01.06|40.00||40.00|EUR"});
 
-  // An empty editor tries to start a line and is refused.
+  // "Úprava riadkov" over an empty line table: the editor tries to start a line
+  // and is refused.
   u.f.tblRiadky.First();
-  t.s.prompter.Expect(QStringLiteral("Skutočne chcete vymazať riadok ?"), TAnswer::Yes);
-  {
-    TREP_UpomienkyCisForm e(u.f.tblRiadky, &u.f);
-    ASSERT_TRUE(e.Navigate(TNav::Delete));
-    t.s.prompter.aMessages.clear();
-    ASSERT_TRUE(TKlavesnica::Zobraz(e));
+  u.f.tblRiadky.Delete();
+  t.s.prompter.aMessages.clear();
+  OnModalWindow([&t](QWidget* p) {
+    auto* e = qobject_cast<TREP_UpomienkyCisForm*>(p);
+    ASSERT_NE(e, nullptr);
     EXPECT_EQ(t.s.Messages(), QStringLiteral("Nahrávanie nového záznamu nie je povolené !"));
-    EXPECT_TRUE(u.f.tblRiadky.IsEmpty());
-    EXPECT_EQ(u.f.tblRiadky.State(), TDataSetState::Browse);
-  }
+    e->close();
+  });
+  u.f.btnRiadkyClick();
+  EXPECT_TRUE(u.f.tblRiadky.IsEmpty());
+  EXPECT_EQ(u.f.tblRiadky.State(), TDataSetState::Browse);
+}
+
+// Esc in the picker chooses nothing: the partner is still to be chosen.
+TEST(REP_UpomienkyForm, EscapeInThePickerChoosesNothing) {
+  TListyKlient t;
+  const int nAlfa = t.Partner("P0001", "Alfa s.r.o.");
+  t.Faktura(nAlfa, TF{"2026000001", QDate(2026, 6, 1), "40"});
+  TUpomienka u;
+  OnModalWindow([](QWidget* p) {
+    auto* picker = qobject_cast<TREP_UpomienkyPartnerForm*>(p);
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(picker->Grid, Qt::Key_Escape);
+  });
+  u.f.btnPartnerClick();
+  EXPECT_TRUE(u.f.tblRiadky.IsEmpty());
+  EXPECT_TRUE(u.f.tblParam.FieldByName("PARTNER").IsNull());
+  EXPECT_TRUE(u.f.btnPartner->isEnabled());
+  EXPECT_FALSE(u.f.btnRiadky->isEnabled());
 }
 
 // A print with the box ticked records the working date on every printed invoice
@@ -237,11 +257,17 @@ TEST(REP_UpomienkyForm, PrintRecordsTheReminderDateOnThePrintedInvoicesAllOrNone
     u.Vyber(QStringLiteral("Alfa"));
     ASSERT_EQ(u.f.tblRiadky.RecordCount(), 4);
     u.f.tblRiadky.First();
-    u.f.tblRiadky.Edit();
-    u.f.tblRiadky.FieldByName("Text").SetAsString(QStringLiteral("Opravený text riadku"));
-    u.f.tblRiadky.Post();
-    u.f.tblRiadky.Last();
-    u.f.tblRiadky.Delete();
+    {
+      TREP_UpomienkyCisForm e(u.f.tblRiadky, &u.f);
+      ASSERT_TRUE(TKlavesnica::Zobraz(e));
+      TKlavesnica::Napis(e.Editor(QStringLiteral("Text")), QStringLiteral("Opravený text riadku"),
+                         TKlavesnica::TOdchod::Enter);
+      ASSERT_TRUE(e.Navigate(TSYS_RiadkyForm::TNavAction::Post));
+      ASSERT_TRUE(e.Navigate(TSYS_RiadkyForm::TNavAction::Last));
+      t.s.prompter.Expect(QStringLiteral("Skutočne chcete vymazať riadok ?"), TAnswer::Yes);
+      ASSERT_TRUE(e.Navigate(TSYS_RiadkyForm::TNavAction::Delete));
+      e.close();
+    }
     u.f.chkZaznamenat->setChecked(c.bZaznamenat);
     const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-upomienka.pdf"));
     QFile::remove(sPdf);
