@@ -75,13 +75,12 @@ TREP_HlasenieForm::TREP_HlasenieForm() : TREP_ListForm(QStringLiteral("hlasenie_
 
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout(pHlavicka, tblParam)
-      .Row("Daňový úrad:", Lookup(QStringLiteral("DANOVY_URAD_REFER")), Lookup(QStringLiteral("DANOVY_URAD_NAZOV")))
+  TSYS_FormLayout layout(pHlavicka, tblParam);
+  layout.Row("Daňový úrad:", Lookup(QStringLiteral("DANOVY_URAD_REFER")), Lookup(QStringLiteral("DANOVY_URAD_NAZOV")))
       .Row("Sídlo daň. úradu:", Edit(QStringLiteral("SIDLO")), "Dátum oznámenia:", Date(QStringLiteral("DATUM_OZNAMENIA")))
       .Row("Minimálna ročná suma:", Edit(QStringLiteral("SUMA")),
-           Check(QStringLiteral("CEZ_BANKU"), QStringLiteral("zaradiť aj platby cez banku")))
-      .Row("Vybavuje:", Edit(QStringLiteral("VYBAVUJE")), "Číslo telefónu:", Edit(QStringLiteral("TELEFON")))
-      .Row("Doplnkové údaje:", Lookup(QStringLiteral("TEXT_ZA_REFER")), Memo(QStringLiteral("TEXT_ZA_MEMO")));
+           Check(QStringLiteral("CEZ_BANKU"), QStringLiteral("zaradiť aj platby cez banku")));
+  SpolocneRiadky(layout);
   pKlient->addWidget(pHlavicka);
   PridajRiadky(PanelClient);
   GridRiadky->AddColumn(QStringLiteral("Partner"), QStringLiteral("Obp."), 60);

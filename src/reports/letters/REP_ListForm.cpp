@@ -6,6 +6,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/forms/SYS_RiadkyForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/report/SYS_ReportForm.h"
@@ -25,6 +26,12 @@ void TREP_ListForm::PridajSpolocne() {
   tblParam.AddField(QStringLiteral("TEXT_ZA"), TFieldType::Integer);
   tblParam.AddField(QStringLiteral("TEXT_ZA_REFER"), TFieldType::String, 30);
   tblParam.AddField(QStringLiteral("TEXT_ZA_MEMO"), TFieldType::String);
+}
+
+void TREP_ListForm::SpolocneRiadky(TSYS_FormLayout& layout) {
+  using namespace SYS_Layout;
+  layout.Row("Vybavuje:", Edit(QStringLiteral("VYBAVUJE")), "Číslo telefónu:", Edit(QStringLiteral("TELEFON")))
+      .Row("Doplnkové údaje:", Lookup(QStringLiteral("TEXT_ZA_REFER")), Memo(QStringLiteral("TEXT_ZA_MEMO")));
 }
 
 void TREP_ListForm::PridajRiadky(QWidget* pRodic, const QList<QWidget*>& aPrve) {

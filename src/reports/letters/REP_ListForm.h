@@ -4,6 +4,7 @@
 #include <memory>
 
 class QPushButton;
+class TSYS_FormLayout;
 class TSYS_Grid;
 class TSYS_RiadkyForm;
 
@@ -42,6 +43,8 @@ public:
 protected:
   // VYBAVUJE, TELEFON and the closing text TEXT_ZA, TEXT_ZA_REFER, TEXT_ZA_MEMO.
   void PridajSpolocne();
+  // Their editors: "Vybavuje:", "Číslo telefónu:" and "Doplnkové údaje:".
+  static void SpolocneRiadky(TSYS_FormLayout& layout);
   // The layout below the header's editors: the lines' grid and the buttons, with
   // aPrve (the partner's button and texts) first.
   void PridajRiadky(QWidget* pRodic, const QList<QWidget*>& aPrve = {});

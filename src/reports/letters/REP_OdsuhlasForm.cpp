@@ -52,30 +52,21 @@ TREP_OdsuhlasForm::TREP_OdsuhlasForm(const TStrana& strana)
   tblParam.AddField(QStringLiteral("TEXT_PRED_REFER"), TFieldType::String, 30);
   tblParam.AddField(QStringLiteral("TEXT_PRED_MEMO"), TFieldType::String);
   PridajSpolocne();
-  tblParam.AddField(QStringLiteral("KOD_BANKY"), TFieldType::Integer);
-  tblParam.AddField(QStringLiteral("KOD_BANKY_REFER"), TFieldType::String, 30);
-  tblParam.AddField(QStringLiteral("KOD_BANKY_NAZOV"), TFieldType::String, 50);
-  tblParam.AddField(QStringLiteral("CISLO_UCTU"), TFieldType::String, 20);
+  PridajBanku(20);
   PridajAdresu();
   tblParam.AddField(QStringLiteral("VEC"), TFieldType::String, 200);
 
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout(pHlavicka, tblParam)
-      .Row("Dátum inventarizácie:", Date(QStringLiteral("DATUM_INVENT")), "Dátum vystavenia:",
+  TSYS_FormLayout layout(pHlavicka, tblParam);
+  layout.Row("Dátum inventarizácie:", Date(QStringLiteral("DATUM_INVENT")), "Dátum vystavenia:",
            Date(QStringLiteral("DATUM_VYST")))
       .Row("Vec:", Edit(QStringLiteral("VEC")))
-      .Row("Úvodný text:", Lookup(QStringLiteral("TEXT_PRED_REFER")), Memo(QStringLiteral("TEXT_PRED_MEMO")))
-      .Row("Vybavuje:", Edit(QStringLiteral("VYBAVUJE")), "Číslo telefónu:", Edit(QStringLiteral("TELEFON")))
-      .Row("Doplnkové údaje:", Lookup(QStringLiteral("TEXT_ZA_REFER")), Memo(QStringLiteral("TEXT_ZA_MEMO")));
+      .Row("Úvodný text:", Lookup(QStringLiteral("TEXT_PRED_REFER")), Memo(QStringLiteral("TEXT_PRED_MEMO")));
+  SpolocneRiadky(layout);
   pKlient->addWidget(pHlavicka);
   PridajRiadky(PanelClient, {btnPartner, lblPartnerRefer, lblPartnerNazov});
-  GridRiadky->AddColumn(QStringLiteral("Varsym"), QStringLiteral("Číslo faktúry"), 90);
-  GridRiadky->AddColumn(QStringLiteral("Text"), QStringLiteral("Text"), 160);
-  GridRiadky->AddColumn(QStringLiteral("D_splat"), QStringLiteral("Dátum spl."), 80);
-  GridRiadky->AddColumn(QStringLiteral("DlzSuma"), QStringLiteral("Dlžná suma v TM"), 110);
-  GridRiadky->AddColumn(QStringLiteral("DlzSumaCM"), QStringLiteral("Dlžná suma v CM"), 110);
-  GridRiadky->AddColumn(QStringLiteral("Mena"), QStringLiteral("Mena"), 50);
+  StlpceRiadkov();
 }
 
 void TREP_OdsuhlasForm::Predvolby(bool) {

@@ -41,6 +41,22 @@ void TREP_PartnerListForm::PridajAdresu() {
   tblParam.AddField(QStringLiteral("P_PSC"), TFieldType::String, 5);
 }
 
+void TREP_PartnerListForm::PridajBanku(int nDlzkaUctu) {
+  tblParam.AddField(QStringLiteral("KOD_BANKY"), TFieldType::Integer);
+  tblParam.AddField(QStringLiteral("KOD_BANKY_REFER"), TFieldType::String, 30);
+  tblParam.AddField(QStringLiteral("KOD_BANKY_NAZOV"), TFieldType::String, 50);
+  tblParam.AddField(QStringLiteral("CISLO_UCTU"), TFieldType::String, nDlzkaUctu);
+}
+
+void TREP_PartnerListForm::StlpceRiadkov() {
+  GridRiadky->AddColumn(QStringLiteral("Varsym"), QStringLiteral("Číslo faktúry"), 90);
+  GridRiadky->AddColumn(QStringLiteral("Text"), QStringLiteral("Text"), 160);
+  GridRiadky->AddColumn(QStringLiteral("D_splat"), QStringLiteral("Dátum spl."), 80);
+  GridRiadky->AddColumn(QStringLiteral("DlzSuma"), QStringLiteral("Dlžná suma v TM"), 110);
+  GridRiadky->AddColumn(QStringLiteral("DlzSumaCM"), QStringLiteral("Dlžná suma v CM"), 110);
+  GridRiadky->AddColumn(QStringLiteral("Mena"), QStringLiteral("Mena"), 50);
+}
+
 void TREP_PartnerListForm::btnPartnerClick() {
   try {
     TREP_UpomienkyPartnerForm picker(this);

@@ -27,6 +27,10 @@ protected:
   void PridajPartnera();
   // P_NAZOV2, P_ADRESA, P_OBEC, P_PSC.
   void PridajAdresu();
+  // KOD_BANKY, KOD_BANKY_REFER, KOD_BANKY_NAZOV and CISLO_UCTU of nDlzkaUctu.
+  void PridajBanku(int nDlzkaUctu);
+  // The grid's columns Varsym, Text, D_splat, DlzSuma, DlzSumaCM, Mena.
+  void StlpceRiadkov();
   // The offer: dlzsuma, partner_refer, partner_nazov, partner, ordered by name,
   // with the date as sParam.
   virtual QString Ponuka() const = 0;

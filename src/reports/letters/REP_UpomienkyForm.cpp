@@ -48,36 +48,27 @@ TREP_UpomienkyForm::TREP_UpomienkyForm() : TREP_PartnerListForm(QStringLiteral("
   tblParam.AddField(QStringLiteral("UHRADIT_DO"), TFieldType::Date);
   tblParam.AddField(QStringLiteral("OPRAVNENY_UROK"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00 %");
   PridajSpolocne();
-  tblParam.AddField(QStringLiteral("KOD_BANKY"), TFieldType::Integer);
-  tblParam.AddField(QStringLiteral("KOD_BANKY_REFER"), TFieldType::String, 30);
-  tblParam.AddField(QStringLiteral("KOD_BANKY_NAZOV"), TFieldType::String, 50);
-  tblParam.AddField(QStringLiteral("CISLO_UCTU"), TFieldType::String, 40);
+  PridajBanku(40);
   PridajAdresu();
   tblParam.AddField(QStringLiteral("EMAIL"), TFieldType::String, 100);
 
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout(pHlavicka, tblParam)
-      .Row("Dátum vystavenia:", Date(QStringLiteral("DATUM_VYSTAVENIA")), "Uhradiť najneskôr do:",
+  TSYS_FormLayout layout(pHlavicka, tblParam);
+  layout.Row("Dátum vystavenia:", Date(QStringLiteral("DATUM_VYSTAVENIA")), "Uhradiť najneskôr do:",
            Date(QStringLiteral("UHRADIT_DO")))
       .Row("Dohodnutý úrok:", Edit(QStringLiteral("DOHODNUTY_UROK")), "denne", "Oprávnený úrok:",
            Edit(QStringLiteral("OPRAVNENY_UROK")))
       .Row("Účet:", Lookup(QStringLiteral("UCET_BANKY_REFER")), Lookup(QStringLiteral("UCET_BANKY_NAZOV")))
-      .Row("Vybavuje:", Edit(QStringLiteral("VYBAVUJE")), "Číslo telefónu:", Edit(QStringLiteral("TELEFON")))
-      .Row("Email:", Edit(QStringLiteral("EMAIL")))
-      .Row("Doplnkové údaje:", Lookup(QStringLiteral("TEXT_ZA_REFER")), Memo(QStringLiteral("TEXT_ZA_MEMO")));
+      .Row("Email:", Edit(QStringLiteral("EMAIL")));
+  SpolocneRiadky(layout);
   pKlient->addWidget(pHlavicka);
   chkZaznamenat = new QCheckBox(QStringLiteral("&Zaznamenať dátum upomienky na vybraté pohľadávky"), PanelClient);
   chkZaznamenat->setObjectName(QStringLiteral("chkZaznamenat"));
   chkZaznamenat->setChecked(true);
   pKlient->addWidget(chkZaznamenat);
   PridajRiadky(PanelClient, {btnPartner, lblPartnerRefer, lblPartnerNazov});
-  GridRiadky->AddColumn(QStringLiteral("Varsym"), QStringLiteral("Číslo faktúry"), 90);
-  GridRiadky->AddColumn(QStringLiteral("Text"), QStringLiteral("Text"), 160);
-  GridRiadky->AddColumn(QStringLiteral("D_splat"), QStringLiteral("Dátum spl."), 80);
-  GridRiadky->AddColumn(QStringLiteral("DlzSuma"), QStringLiteral("Dlžná suma v TM"), 110);
-  GridRiadky->AddColumn(QStringLiteral("DlzSumaCM"), QStringLiteral("Dlžná suma v CM"), 110);
-  GridRiadky->AddColumn(QStringLiteral("Mena"), QStringLiteral("Mena"), 50);
+  StlpceRiadkov();
   GridRiadky->AddColumn(QStringLiteral("D_upom"), QStringLiteral("Posl. up."), 80);
 }
 
