@@ -190,3 +190,30 @@ TEST(REP_ObalkaForm, C5EnvelopesAlignedByTheTemplate) {
   EXPECT_GT(strana.width(), strana.height()) << "a C5 envelope lies on its long side";
   k.t.host->frmParam = nullptr;
 }
+
+// One typed address on a DL envelope: the typed country adds "SLOVENSKO" under the
+// return address; the address prints as typed.
+TEST(REP_ObalkaForm, TypedAddressOnADlEnvelope) {
+  TObalkyKlient k;
+  k.t.Tlac();
+  TREP_ObalkaForm f;
+  k.Otvor(f, {});
+  k.t.host->frmParam = &f;
+  f.rbDL->setChecked(true);
+  for (const auto& [sPole, sHodnota] : {std::pair{"NAZOV1", "Ján Novák"}, std::pair{"ULICA", "Jarná 4"},
+                                        std::pair{"PSC", "81101"}, std::pair{"OBEC", "Bratislava"},
+                                        std::pair{"STAT", "Slovensko"}})
+    f.tblParam.FieldByName(sPole).SetAsString(QString::fromUtf8(sHodnota));
+  const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-obalka-dl.pdf"));
+  QFile::remove(sPdf);
+  k.t.s.prompter.aSaveFiles << sPdf;
+  f.bCreatePDF = true;
+  EXPECT_TRUE(f.FRun());
+  EXPECT_EQ(k.t.s.Messages(), QString());
+  EXPECT_EQ(k.t.host->frxReport.Variable(QStringLiteral("SP_STAT")).toString(), QStringLiteral("SLOVENSKO"));
+  EXPECT_EQ(k.t.host->frxReport.Variable(QStringLiteral("PRVA_TRIEDA")).toInt(), 0);
+  const QString sText = PdfText(sPdf);
+  for (const char* s : {"Ján Novák", "Jarná 4", "81101 Bratislava", "Slovensko", "SLOVENSKO", "Titl."})
+    EXPECT_TRUE(sText.contains(QString::fromUtf8(s))) << s << "\n" << sText.toStdString();
+  k.t.host->frmParam = nullptr;
+}

@@ -1,7 +1,9 @@
 #include "reports/letters/ListyKlient.h"
 #include "reports/letters/REP_OdsuhlasPohForm.h"
 #include "reports/letters/REP_OdsuhlasZavForm.h"
+#include "reports/letters/REP_UpomienkyForm.h"
 #include "reports/letters/REP_UpomienkyPartnerForm.h"
+#include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -130,4 +132,50 @@ TEST(REP_OdsuhlasForm, AEuroBalanceWithoutACurrencyBalanceGivesNoLines) {
   VyberPrveho(poh);
   EXPECT_TRUE(poh.tblRiadky.IsEmpty());
   EXPECT_FALSE(poh.btnPartner->isEnabled());
+}
+
+// The lookups of the letters' headers, typed by their code and left: the closing
+// text and the introduction are copied into their memos, the own account brings
+// its bank and IBAN.
+TEST(REP_OdsuhlasForm, HeaderLookupsFillTheirFields) {
+  TListyKlient t;
+  const int nZa = t.Zaznam(13, QStringLiteral("Z01"), QStringLiteral("Záver"), 0);
+  const int nPred = t.Zaznam(12, QStringLiteral("U01"), QStringLiteral("Úvod"), 0);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.text_faktur (cislo_subjektu, riadky) VALUES (:z, 'S pozdravom'), "
+                                "(:p, 'Prosíme o potvrdenie')"),
+                 {{QStringLiteral("z"), nZa}, {QStringLiteral("p"), nPred}});
+  const int nUcet2 = t.Zaznam(14, QStringLiteral("BU2"), QStringLiteral("Devízový účet"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.bankove_ucty (cislo_subjektu, mena, kod_banky, iban) "
+                                "VALUES (:u, :m, :b, 'SK0211000000002699999999')"),
+                 {{QStringLiteral("u"), nUcet2}, {QStringLiteral("m"), t.nEUR}, {QStringLiteral("b"), t.nBanka}});
+  struct TCase {
+    bool bUpomienka;
+    const char* sEditor;
+    const char* sKod;
+    const char* sPole;
+    QString sHodnota;
+  } aCases[] = {
+      {false, "DBTEXT_ZA_REFER", "Z01", "TEXT_ZA_MEMO", QStringLiteral("S pozdravom")},
+      {false, "DBTEXT_PRED_REFER", "U01", "TEXT_PRED_MEMO", QStringLiteral("Prosíme o potvrdenie")},
+      {true, "DBTEXT_ZA_REFER", "Z01", "TEXT_ZA_MEMO", QStringLiteral("S pozdravom")},
+      {true, "DBUCET_BANKY_REFER", "BU2", "CISLO_UCTU", QStringLiteral("SK0211000000002699999999")},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sEditor);
+    std::unique_ptr<TREP_ParamForm> pForm;
+    if (c.bUpomienka)
+      pForm = std::make_unique<TREP_UpomienkyForm>();
+    else
+      pForm = std::make_unique<TREP_OdsuhlasPohForm>();
+    pForm->FormCreate();
+    ASSERT_TRUE(pForm->FInit(11, 11));
+    ASSERT_TRUE(TKlavesnica::Zobraz(*pForm));
+    QWidget* p = pForm->findChild<QWidget*>(QLatin1String(c.sEditor));
+    ASSERT_NE(p, nullptr);
+    TKlavesnica::Napis(p, QLatin1String(c.sKod), TKlavesnica::TOdchod::Tab);
+    EXPECT_EQ(pForm->tblParam.FieldByName(c.sPole).AsString(), c.sHodnota);
+    if (c.bUpomienka && QByteArray(c.sKod) == "BU2")
+      EXPECT_EQ(pForm->tblParam.FieldByName("KOD_BANKY_REFER").AsString(), QStringLiteral("1100"));
+  }
+  EXPECT_EQ(t.s.Messages(), QString());
 }

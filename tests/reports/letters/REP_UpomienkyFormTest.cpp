@@ -294,3 +294,26 @@ TEST(REP_UpomienkyForm, PrintRecordsTheReminderDateOnThePrintedInvoicesAllOrNone
       t.s.AsOwner(QStringLiteral("DROP TRIGGER test_upomienka ON ksz.pohladavky_hlavicka"));
   }
 }
+
+// Every line deleted: the letter prints without lines and no invoice is recorded.
+TEST(REP_UpomienkyForm, ALetterWithoutLinesPrintsAndRecordsNothing) {
+  TListyKlient t;
+  t.Tlac();
+  const int nAlfa = t.Partner("P0001", "Alfa s.r.o.");
+  const int nFaktura = t.Faktura(nAlfa, TF{"2026000001", QDate(2026, 6, 1), "40"});
+  TUpomienka u;
+  u.Vyber(QStringLiteral("Alfa"));
+  ASSERT_EQ(u.f.tblRiadky.RecordCount(), 1);
+  u.f.tblRiadky.Delete();
+  const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-upomienka-bez-riadkov.pdf"));
+  QFile::remove(sPdf);
+  t.s.prompter.aSaveFiles << sPdf;
+  u.f.bCreatePDF = true;
+  EXPECT_TRUE(u.f.FRun());
+  EXPECT_EQ(t.s.Messages(), QString());
+  const QString sText = PdfText(sPdf);
+  EXPECT_TRUE(sText.contains(QStringLiteral("Vec: Upomienka"))) << sText.toStdString();
+  EXPECT_TRUE(sText.contains(QStringLiteral("Spolu v EUR: 0,00"))) << sText.toStdString();
+  EXPECT_FALSE(sText.contains(QStringLiteral("2026000001")));
+  EXPECT_EQ(t.Upomienka(nFaktura), QString());
+}
