@@ -213,6 +213,10 @@ void TSYS_ReportReader::ReadPage(QXmlStreamReader& xml) {
       report.AddPage(a.Text(QStringLiteral("name"), QStringLiteral("Page%1").arg(report.Pages().size() + 1)));
   a.SetWhere(QStringLiteral("strana %1").arg(page.Name()));
   page.PaperMm = QPageSize::size(a.Word(QStringLiteral("paper"), aPapers, QPageSize::A4), QPageSize::Millimeter);
+  // A paper of its own size (an envelope) is given by its sides in millimetres.
+  const QSizeF vlastny(a.Number(QStringLiteral("paper-width"), 0), a.Number(QStringLiteral("paper-height"), 0));
+  if (vlastny.width() > 0 && vlastny.height() > 0)
+    page.PaperMm = vlastny;
   page.Orientation = a.Word(QStringLiteral("orientation"), aOrientations, QPageLayout::Portrait);
   page.MarginLeft = a.Number(QStringLiteral("margin-left"), 10);
   page.MarginTop = a.Number(QStringLiteral("margin-top"), 10);

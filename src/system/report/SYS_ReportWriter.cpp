@@ -41,12 +41,12 @@ QString Number(double n) { return QString::number(n, 'g', 15); }
 
 QString Color(const QColor& c) { return c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb); }
 
-// The paper of the reader's list whose size the page has; the reader knows no other.
+// The paper of the reader's list whose size the page has; empty for a size of its own.
 QString Paper(const QSizeF& mm) {
   for (const auto& [sName, nId] : {std::pair{"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}})
     if (QPageSize::size(nId, QPageSize::Millimeter) == mm)
       return QString::fromLatin1(sName);
-  return QStringLiteral("A4");
+  return QString();
 }
 
 void Optional(QXmlStreamWriter& xml, const QString& sName, const QString& sValue) {
@@ -126,7 +126,13 @@ void TSYS_ReportWriter::WriteVariables(QXmlStreamWriter& xml) const {
 void TSYS_ReportWriter::WritePage(QXmlStreamWriter& xml, const TSYS_ReportPage& page) const {
   xml.writeStartElement(QStringLiteral("page"));
   xml.writeAttribute(QStringLiteral("name"), page.Name());
-  xml.writeAttribute(QStringLiteral("paper"), Paper(page.PaperMm));
+  const QString sPaper = Paper(page.PaperMm);
+  if (sPaper.isEmpty()) {
+    xml.writeAttribute(QStringLiteral("paper-width"), Number(page.PaperMm.width()));
+    xml.writeAttribute(QStringLiteral("paper-height"), Number(page.PaperMm.height()));
+  } else {
+    xml.writeAttribute(QStringLiteral("paper"), sPaper);
+  }
   if (page.Orientation == QPageLayout::Landscape)
     xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("landscape"));
   xml.writeAttribute(QStringLiteral("margin-left"), Number(page.MarginLeft));

@@ -52,6 +52,9 @@ const char* const sEverything = R"(<?xml version="1.0" encoding="UTF-8"?>
   <page name="Druha" visible="false">
     <report-title name="Titul2" height="10"/>
   </page>
+  <page name="Obalka" paper-width="229" paper-height="162">
+    <report-title name="Titul3" height="10"/>
+  </page>
 </report>
 )";
 
@@ -129,6 +132,9 @@ TEST(SYS_ReportWriter, WrittenTemplateReadsBackMemberByMember) {
   EXPECT_FALSE(aXml.contains("orientation=\"portrait\""));
   EXPECT_EQ(reread.Variable(QStringLiteral("LIMIT")).value<Currency>(), StrToCurr(QStringLiteral("1234,5")));
   EXPECT_EQ(reread.Variable(QStringLiteral("DATUM")).toDate(), QDate(2026, 1, 31));
+  // A paper of its own size keeps its sides.
+  EXPECT_EQ(reread.Pages().back()->PaperMm, QSizeF(229, 162));
+  EXPECT_TRUE(aXml.contains("paper-width=\"229\" paper-height=\"162\""));
 }
 
 // A report written again prints the same sheets as the template it came from.

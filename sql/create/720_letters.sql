@@ -1,0 +1,42 @@
+-- Letters and post: the payment reminder, the balance confirmations of receivables
+-- and payables and the notice of payments to a tax office (from the partners), and
+-- the envelopes with the postal submission sheet (from the partners and from the
+-- issued invoices). Their lookups: the texts before and after the lines (folders 12
+-- and 13), the own bank account (relation 83 of the money books), the partner
+-- (folder 11) and the tax office (folder 5).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (1171, 11, 'Upomienky', 'TREP_UpomienkyForm', 'N'),
+       (1172, 11, 'Odsúhlasenie pohľadávok', 'TREP_OdsuhlasPohForm', 'N'),
+       (1173, 11, 'Odsúhlasenie záväzkov', 'TREP_OdsuhlasZavForm', 'N'),
+       (1174, 11, 'Hlásenie daňovým úradom', 'TREP_HlasenieForm', 'N'),
+       (1175, 11, 'Adresa na obálky', 'TREP_ObalkaForm', 'N'),
+       (3171, 31, 'Upomienky', 'TREP_UpomienkyForm', 'N'),
+       (3172, 31, 'Adresa na obálky', 'TREP_ObalkaForm', 'N')
+ON CONFLICT (cislo_zostavy) DO NOTHING;
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (4, NULL, 'danovy_urad', NULL, 'Hlásenie daňovým úradom', 'S'),
+       (64, NULL, 'text_pred', NULL, 'Odsúhlasenie pohľadávok a záväzkov', 'S'),
+       (65, NULL, 'text_za', NULL, 'Listy obchodným partnerom', 'S'),
+       (86, NULL, 'partner', NULL, 'Adresa na obálky', 'S')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (4, 5), (64, 12), (65, 13), (86, 11)
+ON CONFLICT DO NOTHING;
+
+-- The parts of the addresses of outputs that the law or the receiving office
+-- publishes and that may change with a version: one row per output and version,
+-- with the page or schema each value was taken from. Delivered with the database,
+-- read only to the application.
+CREATE TABLE IF NOT EXISTS ksz.vykaz_adresy (
+  vykaz   varchar(30)  NOT NULL,
+  verzia  varchar(20)  NOT NULL,
+  hodnota varchar(200) NOT NULL,
+  zdroj   varchar(200) NOT NULL,
+  PRIMARY KEY (vykaz, verzia)
+);
+REVOKE INSERT, UPDATE, DELETE ON ksz.vykaz_adresy FROM app;
+-- The postal submission sheet of form version 3: the scheme and host of its
+-- namespace, and the operator's submission portal.
+INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
+VALUES ('EPH', '3.0', 'http://ekp.posta.sk', 'Slovenská pošta, ePodací hárok: popis XML súboru, verzia 3'),
+       ('EPH_PORTAL', '3.0', 'https://eph.posta.sk', 'Slovenská pošta, podanie zásielok cez ePodací hárok')
+ON CONFLICT DO NOTHING;
