@@ -5,7 +5,8 @@
 // the scripts it ran (the goal: one trip per batch and at most 10 besides), its
 // statements, its time; and the 21st client's time against the first's (the goal:
 // within 1.3 times: the clients already on the server do not slow a new one).
-// Median of three runs (default).
+// Median of three runs (default). KOLMARX_BENCH_STOPA=n prints the statements of
+// the first run's nth client.
 //   bench_klient [runs]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -20,6 +21,7 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -56,11 +58,15 @@ TBeh Beh(const TBenchDatabase& server, int nBeh) {
     novy.sDatabaza = QStringLiteral("%1_klient_%2_%3").arg(server.Info().sDatabase).arg(nBeh).arg(i);
     novy.databaza = {2026, false, true, true, true, true, novy.sNazov};
     const TBenchTrips trips(module.SQLConnectAdmin);
+    std::optional<TBenchStopaRiadku> stopa;
+    if (nBeh == 1)
+      stopa.emplace(module.SQLConnectAdmin, i);
     QElapsedTimer t;
     t.start();
     if (!klient.CreateKlient(novy))
       throw EKolmar(QStringLiteral("Klienta %1 sa nepodarilo vytvoriť.").arg(i));
     const double nMs = Ms(t);
+    stopa.reset();
     aDatabazy << novy.sDatabaza;
     if (i == 1) {
       beh.nPrvyMs = nMs;

@@ -160,9 +160,11 @@ void CopyClientDatabase(TSYS_Connection& admin, const QString& sDatabase, const 
     CopyDatabase(admin, sName, QuoteIdentifier(sSource));
     try {
       admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
+      // A new database is open to PUBLIC. The login database's rights are no
+      // business of a new client: an administrator's opening of it sees to them.
       if (eOpeners == EClientOpeners::Logins) {
-        GrantConnectAsOwner(admin, sDatabase);
-        GrantToLogins(admin, QString::fromLatin1(sLoginDatabase), sProgramLogins);
+        admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
+        GrantToLogins(admin, sDatabase, sClientLogins);
       } else {
         admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
         admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO SESSION_USER").arg(sName));
@@ -258,7 +260,7 @@ QString ClientInitAfter(QString sText, const TSYS_NovaDatabaza& nova, const QStr
 
 namespace {
 
-// The global parameters of a new client, in one statement: the rows come from the
+// The global parameters of a new client, in one statement sent with the next one: the rows come from the
 // creation scripts.
 void WriteNewGlobalParams(TSYS_Connection& owner, const TSYS_NovaDatabaza& nova) {
   const auto Flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
@@ -282,7 +284,7 @@ void WriteNewGlobalParams(TSYS_Connection& owner, const TSYS_NovaDatabaza& nova)
     params.Set(QStringLiteral("n%1").arg(i), aParams[i].first);
     params.Set(QStringLiteral("v%1").arg(i), aParams[i].second);
   }
-  owner.Exec(QStringLiteral("UPDATE ksz.global_param g SET param_value = v.hodnota FROM (VALUES %1) AS v(nazov, hodnota) "
+  owner.ExecLater(QStringLiteral("UPDATE ksz.global_param g SET param_value = v.hodnota FROM (VALUES %1) AS v(nazov, hodnota) "
                             "WHERE g.param_name = v.nazov")
                  .arg(aRows.join(QStringLiteral(", "))),
              params);
@@ -292,23 +294,23 @@ void WriteNewGlobalParams(TSYS_Connection& owner, const TSYS_NovaDatabaza& nova)
 
 void FillClientDatabase(TSYS_Connection& owner, const TSYS_SqlLibrary& library, const TSYS_NovaDatabaza& nova,
                         const QString& sLogin, const std::function<void(const QString&)>& fOnScript) {
+  // The transaction's role and a setting of it, gone with it (the delivered rows
+  // valid from the first year read it), travel with the first batch; the year is a
+  // number.
+  QString sPred = QStringLiteral("SET LOCAL ROLE ksz;\nSELECT set_config('kolmar.prvy_rok', '%1', true);\n")
+                      .arg(nova.nPrvyRok);
   const auto Run = [&](const QString& sName, const QString& sText) {
     if (fOnScript)
       fOnScript(sName);
     for (const QString& sBatch : TScriptBatches::Split(sText).aBatches)
-      owner.ExecScript(sBatch);
+      owner.ExecScript(std::exchange(sPred, QString()) + sBatch);
   };
   owner.Begin();
   try {
-    owner.Exec(QStringLiteral("SET LOCAL ROLE ksz"));
-    // A setting of the transaction, gone with it: the delivered rows valid from the first year read it.
-    owner.Exec(QStringLiteral("SELECT set_config('kolmar.prvy_rok', :rok, true)"),
-               {{QStringLiteral("rok"), QString::number(nova.nPrvyRok)}});
     for (const QString& sName : library.CreateScripts())
       Run(sName, library.Script(sName));
     for (const QString& sName : ClientModuleScripts(nova))
       Run(sName, library.Script(sName));
-    WriteNewGlobalParams(owner, nova);
     for (int n = 1; n <= 999; ++n) {
       const QString sName = QStringLiteral("data%1").arg(n, 3, 10, QLatin1Char('0'));
       if (!library.HasScript(sName))
@@ -316,8 +318,10 @@ void FillClientDatabase(TSYS_Connection& owner, const TSYS_SqlLibrary& library, 
       Run(sName, library.Script(sName).replace(QLatin1String("%ROK%"), QString::number(nova.nPrvyRok)));
     }
     Run(QStringLiteral("init_after"), ClientInitAfter(library.Script(QStringLiteral("init_after")), nova, sLogin));
-    owner.Exec(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
-               {{QStringLiteral("rok"), nova.nPrvyRok}, {QStringLiteral("nazov"), nova.sFirma.left(50)}});
+    // No script reads the parameters or the firm row: both travel with the commit.
+    WriteNewGlobalParams(owner, nova);
+    owner.ExecLater(QStringLiteral("INSERT INTO ksz.firma (rok, firma_nazov, typ_organizacie) VALUES (:rok, :nazov, 'PO')"),
+                    {{QStringLiteral("rok"), nova.nPrvyRok}, {QStringLiteral("nazov"), nova.sFirma.left(50)}});
     owner.Commit();
   } catch (...) {
     owner.Rollback();

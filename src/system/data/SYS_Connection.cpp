@@ -110,17 +110,18 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
   db.setDatabaseName(info.sDatabase);
   db.setUserName(info.sUser);
   db.setPassword(info.sPassword);
-  db.setConnectOptions(QStringLiteral("connect_timeout=15;application_name=kolmarx"));
+  // The session's settings travel with the login rather than as a statement after
+  // it: a round trip less for every connection. Backslashes in string literals are
+  // ordinary characters on every server, so a literal written with its apostrophes
+  // doubled cannot end early.
+  db.setConnectOptions(QStringLiteral("connect_timeout=15;application_name=kolmarx;client_encoding=UTF8;"
+                                      "options='-c DateStyle=ISO,MDY -c standard_conforming_strings=on'"));
   if (!db.open()) {
     const QString sText = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
     db.setPassword(QString());
     throw EDatabase(sText.trimmed(), QStringLiteral("08001"), QString());
   }
   db.setPassword(QString()); // the driver keeps its own copy only as long as it needs it
-  // Backslashes in string literals are ordinary characters on every server, so a
-  // literal written with its apostrophes doubled cannot end early.
-  Simple("SET DateStyle = 'ISO, MDY'; SET client_encoding = 'UTF8'; SET standard_conforming_strings = on",
-         QStringLiteral("SET DateStyle"));
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
   dPripojene = QDateTime::currentDateTime();
@@ -1251,9 +1252,21 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sScript);
+  QByteArray sSql;
+  // A transaction begun and not yet sent begins in the script's own trip, unless
+  // statements with parameters wait, which travel with it on their own.
+  if (bBeginPending && aPending.isEmpty()) {
+    Sent(TSent::Statement, "BEGIN");
+    sSql += "BEGIN;\n";
+    // The first statement savepoint, which a transaction begun holds already.
+    if (bSavepointSet) {
+      Sent(TSent::Savepoint, sSavepoint);
+      sSql += QByteArray(sSavepoint) + ";\n";
+    }
+    bBeginPending = false;
+  }
   FlushPredbeh(c);
   const QByteArray sText = sScript.toUtf8();
-  QByteArray sSql;
   const bool bGuard = bInTran && bSavepoints;
   if (bGuard)
     for (const char* g : SavepointGuards()) { // the release of the last savepoint and the next one

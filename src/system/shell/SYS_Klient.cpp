@@ -500,16 +500,17 @@ bool TSYS_Klient::CreateKlient(const TSYS_NovyKlient& novy, const std::function<
   bool bOk = false, bCreated = false;
   try {
     admin.Connect(LoginInfo(QStringLiteral("postgres")));
-    if (!IsMember(admin, "kolmar_admin")) {
+    const TSYS_Result stav = admin.Exec(QStringLiteral("SELECT pg_has_role(session_user, 'kolmar_admin', 'MEMBER'), "
+                                                       "EXISTS (SELECT 1 FROM pg_database WHERE datname = :name)"),
+                                        {{QStringLiteral("name"), sDatabaza}});
+    if (!stav.AsBoolean(0, 0)) {
       admin.Clear();
       SYS_Error->SetFail(QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, databázu klienta "
                                         "nemôže vytvoriť !")
                              .arg(SYS_Global->sUserLogin));
       return false;
     }
-    const bool bExists = admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"),
-                                    {{QStringLiteral("name"), sDatabaza}})
-                             .RowCount() > 0;
+    const bool bExists = stav.AsBoolean(0, 1);
     if (bExists && !bListed &&
         SYS_Prompter().Question(QStringLiteral("Databáza \"%1\" už existuje na SQL serveri \"%2\", chcete klienta \"%3\" "
                                                "len pridať do zoznamu klientov ?")

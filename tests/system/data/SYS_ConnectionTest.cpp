@@ -69,6 +69,24 @@ TEST(SYS_Connection, BindsAndReadsValuesExactly) {
   EXPECT_THROW(t.c.Exec(QStringLiteral("SELECT :missing")), EDatabase);
 }
 
+// A new session has its settings from the login itself, before any statement of
+// ours: dates in ISO order, backslashes in literals as ordinary characters, UTF-8.
+TEST(SYS_Connection, TheSessionsSettingsComeWithTheLogin) {
+  TTestDatabase db;
+  TSYS_Connection c{QStringLiteral("nastavenia")};
+  c.Connect(db.Info());
+  EXPECT_EQ(c.Counts().nTrips, 0);
+  const TSYS_Result r = c.Exec(QStringLiteral(
+      "SELECT current_setting('DateStyle'), current_setting('standard_conforming_strings'), "
+      "pg_encoding_to_char(pg_char_to_encoding(current_setting('client_encoding'))), 'a\\b', CAST('2026-03-04' AS date)::text"));
+  EXPECT_EQ(c.Counts().nTrips, 1);
+  EXPECT_EQ(r.AsString(0, 0), QStringLiteral("ISO, MDY"));
+  EXPECT_EQ(r.AsString(0, 1), QStringLiteral("on"));
+  EXPECT_EQ(r.AsString(0, 2), QStringLiteral("UTF8"));
+  EXPECT_EQ(r.AsString(0, 3), QStringLiteral("a\\b"));
+  EXPECT_EQ(r.AsString(0, 4), QStringLiteral("2026-03-04"));
+}
+
 // Inside a transaction a failing statement rolls back only itself.
 TEST(SYS_Connection, StatementSavepointKeepsTheTransaction) {
   TConnected t;
