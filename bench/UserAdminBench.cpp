@@ -34,7 +34,7 @@
 namespace {
 
 struct TBeh {
-  double nPrehladMs = 0, nPrehladTripy = 0, nPrehladPrikazy = 0;
+  double nPrehladMs = 0, nPrehladTripy = 0, nPrehladPrikazy = 0, nZoznamMs = 0;
   double nNovyMs = 0, nNovyTripy = 0, nNovyPrikazy = 0;
   double nFunkciaMs = 0, nFunkciaTripy = 0, nFunkciaPrikazy = 0;
 };
@@ -84,6 +84,11 @@ void OtvorPrehlad(TBenchSession& s, TBeh& beh, bool bStopa) {
   beh.nPrehladMs = Ms(t);
   beh.nPrehladTripy = double(trips.Trips());
   beh.nPrehladPrikazy = double(trips.WithoutSavepoints());
+  // The list's statement alone, its rows read by the connection: what of the time is
+  // the server's and the transfer's.
+  t.restart();
+  s.module.SQLConnect.Exec(prehlad.Hlavicka.SQL.join(QLatin1Char('\n')));
+  beh.nZoznamMs = Ms(t);
 }
 
 // A new user saved through the users' form with the password typed twice; its
@@ -169,9 +174,10 @@ int main(int argc, char** argv) {
   const std::vector<TBeh> aVelke = Behy(nBehov, [&] { return Beh(2000, ++nBeh); });
   std::printf("users' administration (median of %d runs):\n", nBehov);
   for (const auto& [nPocet, aBehy] : {std::pair{20, &aMale}, std::pair{2000, &aVelke}}) {
-    std::printf("  %d users: overview %.1f ms, %.0f trips (goal <= 3), %.0f statements (the list one of them)\n", nPocet,
-                Median(*aBehy, &TBeh::nPrehladMs), Median(*aBehy, &TBeh::nPrehladTripy),
-                Median(*aBehy, &TBeh::nPrehladPrikazy));
+    std::printf("  %d users: overview %.1f ms, %.0f trips (goal <= 3), %.0f statements (the list one of them); "
+                "the list's statement alone %.1f ms\n",
+                nPocet, Median(*aBehy, &TBeh::nPrehladMs), Median(*aBehy, &TBeh::nPrehladTripy),
+                Median(*aBehy, &TBeh::nPrehladPrikazy), Median(*aBehy, &TBeh::nZoznamMs));
     std::printf("  %d users: new user saved with its login %.1f ms, %.0f trips, %.0f statements\n", nPocet,
                 Median(*aBehy, &TBeh::nNovyMs), Median(*aBehy, &TBeh::nNovyTripy), Median(*aBehy, &TBeh::nNovyPrikazy));
     std::printf("  %d users: the login function alone %.1f ms, %.0f trips (goal <= 10), %.0f statements\n", nPocet,
