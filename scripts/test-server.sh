@@ -23,11 +23,19 @@ case "$cmd" in
     echo "$cluster" > "$dir/cluster"
     "$here/local-server.sh" --data "$cluster/pgdata" --home "$dir/home" --login tester init >/dev/null
     port=$(sed -n 's/^port = \([0-9]*\).*/\1/p' "$cluster/pgdata/postgresql.auto.conf" | tail -n 1)
+    # A test that checks that no statement shows a password in the server's log
+    # has its own session log every statement: on this server any session may.
+    as=(); owner=$(id -un)
+    if [ "$(id -u)" -eq 0 ]; then as=(runuser -u postgres --); owner=postgres; fi
+    pgbin=${PGBIN:-$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || dirname "$(command -v pg_ctl)")}
+    "${as[@]}" "$pgbin/psql" -X -q -v ON_ERROR_STOP=1 -h "$cluster/pgdata" -p "$port" -U "$owner" -d postgres \
+      -c "GRANT SET ON PARAMETER log_statement TO PUBLIC" >/dev/null
     cat > "$dir/server.env" <<ENV
 host=127.0.0.1
 port=$port
 login=tester
 passwordfile=$cluster/admin-password
+log=$cluster/server.log
 ENV
     echo "test server on 127.0.0.1:$port" ;;
   stop) stop; echo "test server removed" ;;

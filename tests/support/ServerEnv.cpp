@@ -27,3 +27,13 @@ bool ReadServerEnv(const QString& sDir, TConnectInfo& info) {
   }
   return true;
 }
+
+QString ServerLogPath(const QString& sDir) {
+  QFile f(sDir + QStringLiteral("/server.env"));
+  if (sDir.isEmpty() || !f.open(QIODevice::ReadOnly))
+    return {};
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("log="))
+      return QString::fromUtf8(line.mid(4));
+  return {};
+}

@@ -18,6 +18,7 @@ TTestServer TTestServer::Get() {
   s.nPort = i.nPort;
   s.sLogin = i.sUser;
   s.sPassword = i.sPassword;
+  s.sLog = ServerLogPath(sDir);
   return s;
 }
 

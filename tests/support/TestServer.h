@@ -10,6 +10,7 @@ struct TTestServer {
   int nPort = 0;
   QString sLogin;
   QString sPassword;
+  QString sLog; // the server's log file
 
   // Reads the server's description; fails the test when there is none.
   static TTestServer Get();

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QLineEdit>
 #include <QUuid>
@@ -165,6 +166,8 @@ TEST(SYS_Uzivatelia, NewUserChecksInTheirOrder) {
 // that logs in with the password typed, acts only through app, opens the client
 // database and owns its schema there; both states read "Áno" (1). Run again it
 // finds both and only re-links. The same login in other letter case is refused.
+// Neither the statements sent nor the server's log of a session logging every
+// statement hold the password.
 TEST(SYS_Uzivatelia, SavingANewUserMakesItsLogin) {
   TClientSession t;
   const QString sLogin = S("jan.novak_") + Unique(), sHeslo = S("Tajné'Heslo") + Unique();
@@ -173,11 +176,18 @@ TEST(SYS_Uzivatelia, SavingANewUserMakesItsLogin) {
   t.module.SQLConnect.SetTrace([&](qint64, TSYS_Connection::TSent, const QByteArray& sSql) {
     aPrikazy << QString::fromUtf8(sSql);
   });
+  t.module.SQLConnect.Exec(QStringLiteral("SET log_statement = 'all'"));
   const int nUzivatel = NovyUzivatel(sLogin, S("Ján Novák"), sHeslo, sHeslo);
+  t.module.SQLConnect.Exec(QStringLiteral("RESET log_statement"));
   t.module.SQLConnect.SetTrace({});
   ASSERT_GT(nUzivatel, 0) << t.Messages().toStdString();
   const QString sPrikazy = aPrikazy.join(QLatin1Char('\n'));
   EXPECT_TRUE(sPrikazy.contains(S("SCRAM-SHA-256$")) && !sPrikazy.contains(sHeslo)) << sPrikazy.toStdString();
+  QFile log(TTestServer::Get().sLog);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  const QString sLog = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(sLog.contains(S("CREATE ROLE \"%1\" LOGIN NOINHERIT IN ROLE app PASSWORD 'SCRAM-SHA-256$").arg(sLogin)));
+  EXPECT_FALSE(sLog.contains(sHeslo));
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
   EXPECT_EQ(GetNazovSubjektu(nUzivatel), S("Ján Novák"));
 
