@@ -1,0 +1,9 @@
+-- 2.64.51: the single-entry journal's overview in the tree and its year closing
+-- (function 83), as a new database has them.
+UPDATE ksz.triedy SET trieda_prehlad = 'TUCT_JUDennikPrehlad' WHERE cislo_triedy = 51;
+INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 4, 2, 53 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 4 AND s.zlozka = 53);
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (83, 51, 'Ročná uzávierka', 'TFNC_JUUzavRokForm', 'A', 'N') ON CONFLICT DO NOTHING;
