@@ -3,6 +3,7 @@
 #include "accounting/rules/UCT_StavJU.h"
 #include "accounting/rules/UCT_Upozornenia.h"
 #include "reports/statements/REP_JUVykazyXml.h"
+#include "reports/statements/REP_VykazForm.h"
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -105,17 +106,8 @@ TREP_JUVykazForm::TREP_JUVykazForm(const TVykaz& vykaz) : v(vykaz) {
     g->addWidget(pRiadky, r++, 0, 1, 3);
     connect(edtKuDnu, &QDateEdit::dateChanged, this, [this] { edtKuDnuChange(); });
   }
-  btnExport = new QPushButton(QStringLiteral("Export ..."), PanelClient);
-  btnExport->setObjectName(QStringLiteral("btnExport"));
-  QFont font = btnExport->font();
-  font.setBold(true);
-  btnExport->setFont(font);
+  btnExport = ExportVykazu(*this, g, r++);
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-  g->addWidget(new QLabel(QStringLiteral("Elektronický XML formát výkazu\npre podanie cez eDane\nalebo portál FSSR"),
-                          PanelClient),
-               r, 0);
-  g->addWidget(btnExport, r, 1);
-  g->addWidget(CreateEDane(PanelClient), r++, 2);
   g->setRowStretch(r, 1);
 }
 
