@@ -11,9 +11,10 @@
 namespace {
 
 // What the single-entry journal's overview, its year closing and its statements need
-// of the catalogue: class 51, its place in the tree, function 83 and the reports.
+// of the catalogue: class 51, its place in the tree, function 83 and the reports, and
+// the index of the stock cards' item numbers.
 QString Katalog(TSYS_Connection& c) {
-  return KatalogDotazov(
+  return KatalogTabuliek(c, {QStringLiteral("ju_karty_hlavicka")}) + QStringLiteral("\n--\n") + KatalogDotazov(
       c, {
              "SELECT string_agg(row_to_json(t)::text, E'\\n') FROM ksz.triedy t WHERE cislo_triedy = 51",
              "SELECT string_agg(modul || ':' || typ || ':' || zlozka, ' ' ORDER BY modul) FROM ksz.strom WHERE zlozka = 53",
@@ -27,7 +28,7 @@ QString Katalog(TSYS_Connection& c) {
 } // namespace
 
 // A database of 2.64.47 had the single-entry journal's lines with no overview, no
-// year closing and no statements; opening it brings them as a new database has
+// year closing and no statements, and its stock cards no index of their item numbers; opening it brings them as a new database has
 // them, and the journal's folder opens in its overview.
 TEST(UCT_JUDennikUpgrade, BringsTheJournalsOverviewClosingAndStatements) {
   TPokladnaClient t;
@@ -36,7 +37,7 @@ TEST(UCT_JUDennikUpgrade, BringsTheJournalsOverviewClosingAndStatements) {
   owner.ExecScript(QStringLiteral(
       "UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy = 51;"
       "DELETE FROM ksz.strom WHERE zlozka = 53; DELETE FROM ksz.funkcie WHERE cislo_funkcie = 83;"
-      "DELETE FROM ksz.zostavy WHERE cislo_triedy = 51;"
+      "DELETE FROM ksz.zostavy WHERE cislo_triedy = 51; DROP INDEX ksz.ju_karty_hlavicka_skladpol;"
       "UPDATE ksz.global_param SET param_value = '2.64.47' WHERE param_name = 'verzia_klienta';"
       "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
   ASSERT_NE(Katalog(owner), sNovy);
