@@ -245,3 +245,65 @@ TEST(REP_JUUctZavForm, PrintFromTheTemplate) {
                          QStringLiteral("21 Rozdiel majetku a záväzkov 14 510 17 449")}));
   EXPECT_TRUE(PdfText(sPdf).contains(QStringLiteral("za rok 2025")));
 }
+
+namespace {
+
+// The lines as "line=value" with their decimals, for the lines not 0.
+QString RiadkyPresne(const aCurrency& a) {
+  QStringList s;
+  for (int i = 1; i < a.size(); ++i)
+    if (a[i] != Currency())
+      s << QStringLiteral("%1=%2").arg(i).arg(a[i].ToNumeric());
+  return s.join(u' ');
+}
+
+} // namespace
+
+// Where a kind's amounts go: the line its kind names, income kinds with their
+// income and expense kinds with their expense whatever line they name; the income
+// lines are rounded before the expenses are added, the expense lines after, and the
+// sum lines replace what a kind put there; a kind without a line or above the
+// layout's lines shows nowhere.
+TEST(REP_JUVykazy, LinesOfTheStatementOfIncomeAndExpenses) {
+  const struct {
+    const char *sPripad, *sDruh, *sRiadok, *sSumy, *sRiadky;
+    bool b2013;
+  } aPripady[] = {
+      {"a kind on the sum line", "P", "04", "pcel=100,vcel=7", "1=10250 2=1500 4=11750 5=3200 6=851 11=4051 12=7699", true},
+      {"an expense kind on an income line", "V", "02", "pcel=5,vcel=0.40",
+       "1=10250 2=1500.4000 4=11750.4000 5=3200 6=851 11=4051 12=7699.4000", true},
+      {"an income kind on an expense line", "P", "06", "pcel=1,vcel=9", "1=10250 2=1500 4=11750 5=3200 6=852 11=4052 12=7698",
+       true},
+      {"a kind without a line", "P", "  ", "pcel=1000", "1=10250 2=1500 4=11750 5=3200 6=851 11=4051 12=7699", true},
+      {"a kind above the layout", "V", "15", "vcel=33.3", "1=10250 2=1500 4=11750 5=3200 6=851 11=4051 12=7699 15=33.3000",
+       true},
+      {"the layout up to 2012", "V", "10", "vcel=20", "1=10250 2=1500 4=11750 5=3200 6=851 10=4051 11=7699", false},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sPripad);
+    TJUZavierkaFixture t;
+    const int nDruh = t.Druh(*p.sDruh == 'P' ? 50 : 51, QStringLiteral("X"), QString::fromLatin1(p.sRiadok));
+    t.Riadok(2025, QDate(2025, 9, 1), nDruh, QString::fromLatin1(p.sSumy));
+    QString s = RiadkyPresne(PrijmyVydavkyJU(QDate(2025, 12, 31), p.b2013));
+    s.replace(QStringLiteral(".0000 "), QStringLiteral(" "));
+    if (s.endsWith(QStringLiteral(".0000")))
+      s.chop(5);
+    EXPECT_EQ(s, QString::fromLatin1(p.sRiadky));
+  }
+}
+
+// The stock line at the start of the year falls back to the opening state when the
+// cards' opening values sum to 0, at the date it never does; typed amounts are
+// rounded half away from zero.
+TEST(REP_JUVykazy, StockFallbackAndTypedLines) {
+  TJUZavierkaFixture t;
+  t.s.AsOwner(QStringLiteral("UPDATE ksz.ju_karty_hlavicka SET stav_ps = 0; DELETE FROM ksz.ju_karty_polozka"));
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.ju_pocstav SET zas_ps = 1234.56 WHERE rok = 2025"));
+  aCurrency aZ, aK;
+  MajetokZavazkyJU(QDate(2025, 12, 31),
+                   {{16, {Currency(QStringLiteral("12.50")), Currency(QStringLiteral("-12.50"))}},
+                    {2, {Currency(QStringLiteral("12000")), Currency(QStringLiteral("8333.30"))}}},
+                   aZ, aK);
+  EXPECT_EQ(Riadky(aZ), QStringLiteral("2=12000 4=1235 9=2500 10=500 11=2000 15=15735 16=13 20=13 21=15722"));
+  EXPECT_EQ(Riadky(aK), QStringLiteral("2=8333 8=1000 9=8401 10=901 11=7500 15=17734 16=-13 17=300 20=287 21=17447"));
+}
