@@ -3,6 +3,7 @@
 #include "support/JUZavierkaFixture.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/RokNotify.h"
+#include "support/SecondSession.h"
 #include "support/Klavesnica.h"
 #include "system/core/SYS_Error.h"
 #include "system/ui/functions/FNC_ParamForm.h"
@@ -10,6 +11,7 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QCheckBox>
+#include <atomic>
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -204,4 +206,23 @@ TEST(UCT_RocnaUzavierkaJUPolozky, RunFromTheJournalsOverview) {
   EXPECT_EQ(t.Karty2026(), QStringLiteral("9100000001:2026-01-01:10.00:1.5000:10.00:1.5000"));
   EXPECT_EQ(t.Stav2025(), QStringLiteral("A|N|99"));
   FreeFunkcia(prehlad);
+}
+
+// Two users close the year: the second waits for the first one's commit, then finds
+// the year closed and writes nothing; the cards are carried once.
+TEST_F(UCT_RocnaUzavierkaJU, SecondUserFindsTheYearClosed) {
+  s.prompter.aMessages.clear();
+  ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
+  ASSERT_TRUE(TUCT_RocnaUzavierkaJU::FRocnaUzavierkaJU(0, false)) << s.Messages().toStdString();
+  std::atomic<bool> bOk{true};
+  TSecondSession druhy(s.db, [&] { bOk = TUCT_RocnaUzavierkaJU::FRocnaUzavierkaJU(0, false); });
+  EXPECT_TRUE(druhy.WaitsForLock(s.owner)) << "the second closing did not wait for the first one";
+  ASSERT_TRUE(SYS_ConnectionForm->FEndTransaction());
+  druhy.Join();
+  EXPECT_FALSE(bOk);
+  EXPECT_TRUE(s.Messages().contains(QStringLiteral("Uzávierka už bola vykonaná, funkciu spustil pravdepodobne iný "
+                                                   "užívateľ ! | ") + sNeuspesna))
+      << s.Messages().toStdString();
+  EXPECT_EQ(PocStav(2026), sPocStav2026);
+  EXPECT_EQ(Karty2026(), QStringLiteral("9100000001:2026-01-01:10.00:1.5000:10.00:1.5000"));
 }
