@@ -182,9 +182,10 @@ SELECT 2300 + v.cislo_vztahu - 20, 23, replace(v.atribut, 'ksz.dennik.', 'ksz.in
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 2300 + z.cislo_vztahu - 20, z.cislo_zlozky FROM ksz.vztahy_zlozky z WHERE z.cislo_vztahu BETWEEN 21 AND 34;
 
--- The single-entry journal's overview, in the single-entry books' part of the tree;
--- like the double-entry journal it offers no new line.
+-- The single-entry journal's overview, offered in the single-entry books' part of
+-- the tree now that it has one; like the double-entry journal it offers no new line.
 UPDATE ksz.triedy SET trieda_prehlad = 'TUCT_JUDennikPrehlad' WHERE cislo_triedy = 51;
+UPDATE ksz.zlozky SET neponukat = 'N' WHERE cislo_zlozky = 53;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 4, 2, 53 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 4 AND s.zlozka = 53);
 -- The statutory statements of single-entry books among the journal's reports: up

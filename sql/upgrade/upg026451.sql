@@ -2,6 +2,7 @@
 -- (function 83) with the index of the stock cards' item numbers, and its statutory
 -- statements, as a new database has them.
 UPDATE ksz.triedy SET trieda_prehlad = 'TUCT_JUDennikPrehlad' WHERE cislo_triedy = 51;
+UPDATE ksz.zlozky SET neponukat = 'N' WHERE cislo_zlozky = 53;
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (4, 'Účtovníctvo', 'N') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka)

@@ -11,12 +11,13 @@
 namespace {
 
 // What the single-entry journal's overview, its year closing and its statements need
-// of the catalogue: class 51, its place in the tree, function 83 and the reports, and
+// of the catalogue: class 51, its folder offered in the tree, function 83 and the reports, and
 // the index of the stock cards' item numbers.
 QString Katalog(TSYS_Connection& c) {
   return KatalogTabuliek(c, {QStringLiteral("ju_karty_hlavicka")}) + QStringLiteral("\n--\n") + KatalogDotazov(
       c, {
              "SELECT string_agg(row_to_json(t)::text, E'\\n') FROM ksz.triedy t WHERE cislo_triedy = 51",
+             "SELECT string_agg(row_to_json(z)::text, E'\\n') FROM ksz.zlozky z WHERE cislo_zlozky = 53",
              "SELECT string_agg(modul || ':' || typ || ':' || zlozka, ' ' ORDER BY modul) FROM ksz.strom WHERE zlozka = 53",
              "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
              "WHERE cislo_triedy = 51",
@@ -36,6 +37,7 @@ TEST(UCT_JUDennikUpgrade, BringsTheJournalsOverviewClosingAndStatements) {
   const QString sNovy = Katalog(owner);
   owner.ExecScript(QStringLiteral(
       "UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy = 51;"
+      "UPDATE ksz.zlozky SET neponukat = 'A' WHERE cislo_zlozky = 53;"
       "DELETE FROM ksz.strom WHERE zlozka = 53; DELETE FROM ksz.funkcie WHERE cislo_funkcie = 83;"
       "DELETE FROM ksz.zostavy WHERE cislo_triedy = 51; DROP INDEX ksz.ju_karty_hlavicka_skladpol;"
       "UPDATE ksz.global_param SET param_value = '2.64.47' WHERE param_name = 'verzia_klienta';"
