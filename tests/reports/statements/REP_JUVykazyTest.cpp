@@ -307,3 +307,30 @@ TEST(REP_JUVykazy, StockFallbackAndTypedLines) {
   EXPECT_EQ(Riadky(aZ), QStringLiteral("2=12000 4=1235 9=2500 10=500 11=2000 15=15735 16=13 20=13 21=15722"));
   EXPECT_EQ(Riadky(aK), QStringLiteral("2=8333 8=1000 9=8401 10=901 11=7500 15=17734 16=-13 17=300 20=287 21=17447"));
 }
+
+// The statements up to 2014 print from their own templates in working year 2013,
+// each after its own warning.
+TEST(REP_JUVykaz101Form, PrintFromTheTemplates) {
+  const auto tlac = [](auto& t, const char* sSablona, const QString& sVarovanie, const QStringList& aRiadky) {
+    TFormularHost host(t.home);
+    QFile::copy(SourceDir() + QStringLiteral("/reports/frx_%1.xml").arg(QLatin1String(sSablona)),
+                t.home.File(QStringLiteral("reports/frx_%1.xml").arg(QLatin1String(sSablona))));
+    const QString sPdf = host.Pdf(t.dialog, t.f.s.prompter);
+    ASSERT_TRUE(t.dialog.FRun());
+    EXPECT_EQ(t.f.s.Messages(), QStringLiteral("Pre tlač originálneho výkazu %1 používajte prosím tlačítko \"Export...\" "
+                                               "a program \"eDane\" ...")
+                                    .arg(sVarovanie));
+    EXPECT_EQ(TFormularHost::Riadky(sPdf, aRiadky), aRiadky);
+    EXPECT_TRUE(PdfText(sPdf).contains(QStringLiteral("za rok 2013")));
+  };
+  {
+    TJUDialog<TREP_JUVykaz101Form> t(QDate(2013, 12, 31), 2013);
+    tlac(t, "ju_vykaz101", QStringLiteral("ÚČ FO 1-01"),
+         {QStringLiteral("06 Výdavky na služby 851"), QStringLiteral("12 Rozdiel príjmov a výdavkov 7 699")});
+  }
+  {
+    TJUDialog<TREP_JUVykaz201Form> t(QDate(2013, 12, 31), 2013);
+    tlac(t, "ju_vykaz201", QStringLiteral("ÚČ FO 2-01"),
+         {QStringLiteral("11 Účty v bankách 2 000 7 500"), QStringLiteral("21 Rozdiel majetku a záväzkov 14 500 8 401")});
+  }
+}
