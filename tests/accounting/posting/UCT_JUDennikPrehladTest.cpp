@@ -31,15 +31,9 @@ TEST(UCT_JUDennikPrehlad, ListInDateOrderAndNoSaveFromTheWindow) {
       "SELECT s.cislo_subjektu, CASE s.refer WHEN '1' THEN timestamp '2026-03-09' ELSE timestamp '2026-03-05' END, "
       "(SELECT cislo_subjektu FROM d WHERE refer = CASE s.refer WHEN '1' THEN 'ID000001' ELSE 'ID000002' END), "
       "CASE s.refer WHEN '3' THEN 1 ELSE 2 END, 'VS' || s.refer, 1234.5, 1234.5, (SELECT cislo_subjektu FROM k) FROM s"));
-  w.Open(53);
-  ASSERT_EQ(w.Windows().size(), 1) << w.prompter.aMessages.value(0).sText.toStdString();
-  w.Windows()[0]->resize(1400, 400);
-  QApplication::processEvents();
+  ASSERT_TRUE(w.OpenWide(53, 1400));
   TSYS_Grid& grid = *w.Grid();
-  QStringList aNadpisy;
-  for (const TExportColumn& c : grid.Columns())
-    aNadpisy << c.sCaption;
-  EXPECT_EQ(aNadpisy.join(u'|'),
+  EXPECT_EQ(w.Captions(),
             QStringLiteral("Dod.|Popis položky|Dátum|Doklad|Názov dokladu|R.|Párovací znak|Hotovosť - príjmy|"
                            "Hotovosť - výdavky|Banka - príjmy|Banka - výdavky|Celkom - príjmy|Celkom - výdavky|"
                            "Neovp. základ dane|Priebežné - príjmy|Priebežné - výdavky|Úver a pôžičky|Útvar|Okruh|Druh PV|"
@@ -57,15 +51,11 @@ TEST(UCT_JUDennikPrehlad, ListInDateOrderAndNoSaveFromTheWindow) {
   TSYS_PrehladGridForm& prehlad = *w.Window()->GetFormGrid();
   EXPECT_FALSE(prehlad.mniNovy->isEnabled());
   EXPECT_FALSE(prehlad.mniVymaz->isEnabled());
-  grid.SelectAll();
-  w.Trigger("mniMNew");
-  w.Trigger("mniMDelete");
-  QApplication::processEvents();
-  EXPECT_EQ(w.Windows().size(), 1);
-  EXPECT_TRUE(w.prompter.aMessages.empty()) << w.prompter.aMessages.value(0).sText.toStdString();
+  EXPECT_TRUE(w.NoNewNoDelete()) << w.prompter.aMessages.value(0).sText.toStdString();
   EXPECT_EQ(w.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.ju_dennik")).toInt(), 3);
 
-  const int nRiadok = w.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 53 AND refer = '3'")).toInt();
+  const int nRiadok =
+      w.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 53 AND refer = '3'")).toInt();
   std::unique_ptr<TSYS_SubjektForm> p;
   ASSERT_TRUE(CreateTriedaForm(51, p));
   ASSERT_TRUE(p->FRetrieve(nRiadok));
