@@ -181,3 +181,18 @@ SELECT 2300 + v.cislo_vztahu - 20, 23, replace(v.atribut, 'ksz.dennik.', 'ksz.in
   FROM ksz.vztahy v WHERE v.cislo_vztahu BETWEEN 21 AND 34;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 SELECT 2300 + z.cislo_vztahu - 20, z.cislo_zlozky FROM ksz.vztahy_zlozky z WHERE z.cislo_vztahu BETWEEN 21 AND 34;
+
+-- The single-entry journal's overview, offered in the single-entry books' part of
+-- the tree now that it has one; like the double-entry journal it offers no new line.
+UPDATE ksz.triedy SET trieda_prehlad = 'TUCT_JUDennikPrehlad' WHERE cislo_triedy = 51;
+UPDATE ksz.zlozky SET neponukat = 'N' WHERE cislo_zlozky = 53;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 4, 2, 53 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 4 AND s.zlozka = 53);
+-- The statutory statements of single-entry books among the journal's reports: up
+-- to 30.12.2014 the statements of income and expenses and of assets and
+-- liabilities, from 31.12.2014 the financial statements.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (5111, 51, 'Účtovná závierka v JÚ', 'TREP_JUUctZavForm', 'N'),
+       (5112, 51, 'Výkaz o príjmoch a výdavkoch (ÚČ FO 1-01)', 'TREP_JUVykaz101Form', 'N'),
+       (5113, 51, 'Výkaz o majetku a záväzkoch (ÚČ FO 2-01)', 'TREP_JUVykaz201Form', 'N')
+ON CONFLICT DO NOTHING;

@@ -48,3 +48,8 @@ END
 $$;
 REVOKE ALL ON PROCEDURE ksz.uzavierky_pred_eurom() FROM PUBLIC;
 GRANT EXECUTE ON PROCEDURE ksz.uzavierky_pred_eurom() TO app;
+
+-- The year closing of single-entry books (function 83) on the single-entry
+-- journal's overview; its window asks before it runs.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
+VALUES (83, 51, 'Ročná uzávierka', 'TFNC_JUUzavRokForm', 'A', 'N') ON CONFLICT DO NOTHING;

@@ -146,3 +146,8 @@ INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right
 VALUES (35601, 356, 'ksz.ju_km.utvar', 'ksz.ju_km.utvar', 'Krátkodobý majetok', 'S'),
        (35602, 356, 'ksz.ju_km.okruh', 'ksz.ju_km.okruh', 'Krátkodobý majetok', 'S');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (35601, 3), (35602, 4);
+
+-- The year closing looks up each card's item number among the next year's cards,
+-- and a card's save among its year's: by index, so that neither grows with the
+-- number of cards.
+CREATE INDEX IF NOT EXISTS ju_karty_hlavicka_skladpol ON ksz.ju_karty_hlavicka (skladpol);

@@ -5,9 +5,11 @@
 #include "system/core/SYS_Global.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
+#include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,4 +62,30 @@ void TOverviewWindow::Trigger(const char* sAction) const {
   QAction* a = Window()->findChild<QAction*>(QString::fromUtf8(sAction));
   ASSERT_NE(a, nullptr) << sAction;
   a->trigger();
+}
+
+bool TOverviewWindow::OpenWide(int nZlozka, int nSirka) {
+  Open(nZlozka);
+  if (Windows().size() != 1) {
+    ADD_FAILURE() << prompter.aMessages.value(0).sText.toStdString();
+    return false;
+  }
+  Windows()[0]->resize(nSirka, 400);
+  QApplication::processEvents();
+  return true;
+}
+
+QString TOverviewWindow::Captions() const {
+  QStringList a;
+  for (const TExportColumn& c : Grid()->Columns())
+    a << c.sCaption;
+  return a.join(QLatin1Char('|'));
+}
+
+bool TOverviewWindow::NoNewNoDelete() {
+  Grid()->SelectAll();
+  Trigger("mniMNew");
+  Trigger("mniMDelete");
+  QApplication::processEvents();
+  return Windows().size() == 1 && prompter.aMessages.empty();
 }

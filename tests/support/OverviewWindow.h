@@ -34,4 +34,15 @@ public:
 
 private:
   TSYS_ConnectionForm* pOld = SYS_ConnectionForm;
+
+public:
+  // Folder nZlozka opened in the first window of nSirka × 400 pixels; false (and a
+  // failure naming the first message) when no single window opened.
+  bool OpenWide(int nZlozka, int nSirka);
+  // The captions of the first window's grid, joined by "|".
+  QString Captions() const;
+  // Every row marked, then New and Delete of the first window's menu tried: true
+  // when a list whose lines come only from elsewhere stays as it was, one window and
+  // no message.
+  bool NoNewNoDelete();
 };

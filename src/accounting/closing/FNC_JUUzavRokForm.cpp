@@ -15,7 +15,8 @@ bool Ano(const QString& sOtazka) { return SYS_Prompter().Question(sOtazka) == TA
 TFNC_JUUzavRokForm::TFNC_JUUzavRokForm() {
   setObjectName(QStringLiteral("FNC_JUUzavRokForm"));
   setWindowTitle(QStringLiteral("Ročná uzávierka"));
-  tblParams.AddField(QStringLiteral("VYMAZAT_KARTY"), TFieldType::Boolean);
+  // The box shows the field's text against its own "1" and "0", so the field holds them.
+  tblParams.AddField(QStringLiteral("VYMAZAT_KARTY"), TFieldType::String, 1);
   TSYS_FormLayout(PanelClient, tblParams)
       .Row(Check(QStringLiteral("VYMAZAT_KARTY"), QStringLiteral("vymazať skladové karty s nulovým stavm"))
                .Hodnoty(QStringLiteral("1"), QStringLiteral("0")));
@@ -24,7 +25,7 @@ TFNC_JUUzavRokForm::TFNC_JUUzavRokForm() {
 bool TFNC_JUUzavRokForm::FInit(const QList<int>& aSubjekty) {
   if (!TFNC_ParamForm::FInit(aSubjekty))
     return false;
-  tblParams.FieldByName(QStringLiteral("VYMAZAT_KARTY")).SetAsBoolean(false);
+  tblParams.FieldByName(QStringLiteral("VYMAZAT_KARTY")).SetAsString(QStringLiteral("0"));
   // A first year has no closing row before it and passes by the defaults.
   const int nPredch = SYS_Global->sRok.toInt() - 1;
   if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"), nPredch) != QLatin1String("A") ||

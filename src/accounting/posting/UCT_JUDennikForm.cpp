@@ -10,16 +10,18 @@ using namespace SYS_Layout;
 
 TUCT_JUDennikForm::TUCT_JUDennikForm() : TUCT_DennikBaseForm(std::make_unique<TUCT_JUDennikZaznam>()) {
   setObjectName(QStringLiteral("UCT_JUDennikForm"));
-  setWindowTitle(QStringLiteral("Peňažný denník"));
+  setWindowTitle(QStringLiteral("Účtovný denník"));
   TSYS_FormLayout(tsMain, Hlavicka)
-      .Row("Číslo:", Edit("refer").ReadOnly().Do(DBRefer), "Text:", Edit("nazov").ReadOnly().Do(DBNazov))
-      .Row("Prvotný doklad:", Edit("prv_doklad_refer").ReadOnly(), "Číslo položky:", Edit("prv_riadok").ReadOnly())
-      .Row("Dátum:", Date("datum").ReadOnly(), "Párovací znak:", Edit("parznak").ReadOnly())
-      .Row("Hotovosť príjem:", Calc("phot").ReadOnly(), "Hotovosť výdaj:", Calc("vhot").ReadOnly())
-      .Row("Banka príjem:", Calc("pban").ReadOnly(), "Banka výdaj:", Calc("vban").ReadOnly())
-      .Row("Spolu príjem:", Calc("pcel").ReadOnly(), "Spolu výdaj:", Calc("vcel").ReadOnly())
-      .Row("Príjmy daňové:", Calc("ppri").ReadOnly(), "Výdavky daňové:", Calc("vpri").ReadOnly())
-      .Row("Neovplyvňujúce základ:", Calc("neov").ReadOnly(), "Úvery:", Calc("uver").ReadOnly());
+      .Row("Číslo:", Edit("refer").ReadOnly().Do(DBRefer), "Dátum:", Date("datum").ReadOnly())
+      .Row("Popis položky:", Edit("nazov").ReadOnly().Do(DBNazov), "Párovací znak:", Edit("parznak").ReadOnly())
+      .Row("Doklad:", Edit("prv_doklad_refer").ReadOnly(), "R.:", Edit("prv_riadok").ReadOnly())
+      .Row("Hotovosť - Príjmy:", Calc("phot").ReadOnly(), "Výdavky:", Calc("vhot").ReadOnly())
+      .Row("Banka - Príjmy:", Calc("pban").ReadOnly(), "Výdavky:", Calc("vban").ReadOnly())
+      .Row("Celkom - Príjmy:", Calc("pcel").ReadOnly(), "Výdavky:", Calc("vcel").ReadOnly())
+      .Row("Neovplyvňuje základ dane:", Calc("neov").ReadOnly(), "Úver a pôžičky:", Calc("uver").ReadOnly())
+      .Row("Priebežné - Príjmy:", Calc("ppri").ReadOnly(), "Výdavky:", Calc("vpri").ReadOnly())
+      .Row("Druh príjmu alebo výdavku:", Edit("druhpv_refer").ReadOnly(), "", Edit("druhpv_nazov").ReadOnly())
+      .Row("Útvar:", Edit("utvar_refer").ReadOnly(), "Okruh činnosti:", Edit("okruh_refer").ReadOnly());
   FormCreate();
 }
 

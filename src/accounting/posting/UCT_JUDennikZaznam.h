@@ -6,4 +6,8 @@
 class TUCT_JUDennikZaznam : public TSYS_Zaznam {
 public:
   TUCT_JUDennikZaznam();
+
+  // The line's columns, its document, unit, activity and kind with their codes and
+  // names: the record and the journal's overview read the same.
+  static TSYS_ZaznamPopis PopisTriedy();
 };

@@ -39,8 +39,8 @@ QStringList Predvolba(const QString& sCislo) {
   return {sCislo.left(n), sCislo.mid(n + 1, 8)};
 }
 
-void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {
-  const QDate d = h.Datum();
+void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, const QDate& dDatum) {
+  const QDate d = dDatum.isNull() ? h.Datum() : dDatum;
   x.Zaciatok(QStringLiteral("datumK"))
       .Prvok(QStringLiteral("den"), DveCislice(d.day()))
       .Prvok(QStringLiteral("mesiac"), DveCislice(d.month()))
@@ -53,6 +53,14 @@ void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {
       .Prvok(QStringLiteral("k2"), aNace[1])
       .Prvok(QStringLiteral("k3"), aNace[2])
       .Koniec(QStringLiteral("skNace"));
+}
+
+void XmlObdobie(TSYS_XmlRiadky& x, const QString& sPrvok, int nRok, int nDo) {
+  x.Zaciatok(sPrvok).Zaciatok(QStringLiteral("od"));
+  x.Prvok(QStringLiteral("mesiac"), QStringLiteral("01")).Prvok(QStringLiteral("rok"), QString::number(nRok));
+  x.Koniec(QStringLiteral("od")).Zaciatok(QStringLiteral("do"));
+  x.Prvok(QStringLiteral("mesiac"), DveCislice(nDo)).Prvok(QStringLiteral("rok"), QString::number(nRok));
+  x.Koniec(QStringLiteral("do")).Koniec(sPrvok);
 }
 
 void XmlDatumy(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {

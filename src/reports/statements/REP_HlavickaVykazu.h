@@ -42,9 +42,12 @@ QString DveCislice(int n);
 // most eight characters after it (no "/": nothing before and the first eight).
 QStringList Predvolba(const QString& sCislo);
 // The elements every statement's e-filing header begins with (datumK, dic, ico,
-// skNace) and ends with (datZostavenia, datSchvalenia).
-void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h);
+// skNace) and ends with (datZostavenia, datSchvalenia); datumK is dDatum, when
+// given, else the statement date of the header's month.
+void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, const QDate& dDatum = {});
 void XmlDatumy(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h);
 // The entity's name and seat (uctJednotka); the financial statements name their
 // commercial register entry in the seat too, before the telephone.
+// A period sPrvok of year nRok from January ("01") to month nDo, two digits each.
+void XmlObdobie(TSYS_XmlRiadky& x, const QString& sPrvok, int nRok, int nDo);
 void XmlUctJednotka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister);

@@ -19,14 +19,6 @@ QString Jedna(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 QString Krizik(bool b) { return b ? QStringLiteral("x") : QString(); }
 QString Rok2(int nRok) { return QString::number(nRok).mid(2, 2); }
 
-void Obdobie(TSYS_XmlRiadky& x, const QString& sPrvok, int nRok, int nDo) {
-  x.Zaciatok(sPrvok).Zaciatok(QStringLiteral("od"));
-  x.Prvok(QStringLiteral("mesiac"), QStringLiteral("01")).Prvok(QStringLiteral("rok"), QString::number(nRok));
-  x.Koniec(QStringLiteral("od")).Zaciatok(QStringLiteral("do"));
-  x.Prvok(QStringLiteral("mesiac"), DveCislice(nDo)).Prvok(QStringLiteral("rok"), QString::number(nRok));
-  x.Koniec(QStringLiteral("do")).Koniec(sPrvok);
-}
-
 // Day, month and two-digit year of a ticked date; three empty values otherwise.
 QStringList Den(const QDate& d) {
   if (d.isNull())
@@ -47,8 +39,8 @@ void XmlHlavicka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h) {
       .Prvok(QStringLiteral("zostavena"), Jedna(h.sZav2 == QStringLiteral("zostavená")))
       .Prvok(QStringLiteral("schvalena"), Jedna(h.sZav2 == QStringLiteral("schválená")))
       .Koniec(QStringLiteral("typUzavierky"));
-  Obdobie(x, QStringLiteral("obdobie"), h.nRok, h.nMesiac);
-  Obdobie(x, QStringLiteral("bPredObdobie"), h.nRok - 1, h.nMesiacPred);
+  XmlObdobie(x, QStringLiteral("obdobie"), h.nRok, h.nMesiac);
+  XmlObdobie(x, QStringLiteral("bPredObdobie"), h.nRok - 1, h.nMesiacPred);
   XmlUctJednotka(x, h, false);
   XmlDatumy(x, h);
   x.Hlbka(0).Riadok(QStringLiteral("</hlavicka>"));

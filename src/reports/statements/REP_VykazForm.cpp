@@ -88,17 +88,8 @@ TREP_VykazForm::TREP_VykazForm(const QString& sNazov, const TOvladace& ovladace)
     g->addWidget(cmbJazyk, r, 1);
     g->addWidget(new QLabel(QStringLiteral("(len pre tlač do PDF)"), PanelClient), r++, 2);
   }
-  btnExport = new QPushButton(QStringLiteral("Export ..."), PanelClient);
-  btnExport->setObjectName(QStringLiteral("btnExport"));
-  QFont font = btnExport->font();
-  font.setBold(true);
-  btnExport->setFont(font);
+  btnExport = ExportVykazu(*this, g, r++);
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-  g->addWidget(new QLabel(QStringLiteral("Elektronický XML\nformát výkazu,\nposielanie cez eDane / portál FSSR"),
-                          PanelClient),
-               r, 0);
-  g->addWidget(btnExport, r, 1);
-  g->addWidget(CreateEDane(PanelClient), r++, 2);
   g->setRowStretch(r, 1);
 }
 
@@ -159,4 +150,18 @@ bool TREP_VykazForm::Spracuj(const std::function<void()>& fPraca) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
     return false;
   }
+}
+
+QPushButton* ExportVykazu(TREP_ParamForm& dialog, QGridLayout* g, int nRiadok) {
+  auto* p = new QPushButton(QStringLiteral("Export ..."), dialog.PanelClient);
+  p->setObjectName(QStringLiteral("btnExport"));
+  QFont font = p->font();
+  font.setBold(true);
+  p->setFont(font);
+  g->addWidget(new QLabel(QStringLiteral("Elektronický XML\nformát výkazu,\nposielanie cez eDane / portál FSSR"),
+                          dialog.PanelClient),
+               nRiadok, 0);
+  g->addWidget(p, nRiadok, 1);
+  g->addWidget(dialog.CreateEDane(dialog.PanelClient), nRiadok, 2);
+  return p;
 }

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,3 +65,8 @@ protected:
 private:
   TOvladace o;
 };
+
+// The row of a statement dialog's export on row nRiadok of g: the note that the
+// export is the statement's electronic form for e-filing, the button "Export ..." in
+// bold and the choice of what to do with the written file; the button.
+QPushButton* ExportVykazu(TREP_ParamForm& dialog, QGridLayout* g, int nRiadok);

@@ -40,16 +40,10 @@ protected:
 };
 
 TEST_F(UCT_DennikOknoTest, JournalOverview) {
-  w.Open(23);
-  ASSERT_EQ(w.Windows().size(), 1) << w.prompter.aMessages.value(0).sText.toStdString();
-  w.Windows()[0]->resize(1250, 400);
-  QApplication::processEvents();
+  ASSERT_TRUE(w.OpenWide(23, 1250));
   TSYS_Grid& grid = *w.Grid();
-  QStringList aNadpisy;
-  for (const TExportColumn& c : grid.Columns())
-    aNadpisy << c.sCaption;
   // The line's type and its record number are not shown.
-  EXPECT_EQ(aNadpisy.join(QLatin1Char('|')),
+  EXPECT_EQ(w.Captions(),
             QStringLiteral("Položka|Prv. doklad|R.|Suma|Účt. mesiac|MD účet|Útvar|Okruh|Partner|Pár. znak|Pracovník|"
                            "Stroj|Skp. mat.|DAL účet|Útvar|Okruh|Partner|Pár. znak|Pracovník|Stroj|Skp. mat.|Dátum|"
                            "Prevzatý|Dát. prevzatia"));
@@ -80,12 +74,7 @@ TEST_F(UCT_DennikOknoTest, JournalOverview) {
     ASSERT_NE(a, nullptr) << s;
     EXPECT_FALSE(a->isEnabled()) << s;
   }
-  grid.SelectAll();
-  w.Trigger("mniMNew");
-  w.Trigger("mniMDelete");
-  QApplication::processEvents();
-  EXPECT_EQ(w.Windows().size(), 1);
-  EXPECT_TRUE(w.prompter.aMessages.empty()) << w.prompter.aMessages.value(0).sText.toStdString();
+  EXPECT_TRUE(w.NoNewNoDelete()) << w.prompter.aMessages.value(0).sText.toStdString();
   EXPECT_EQ(w.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.dennik")).toInt(), 3);
 }
 
