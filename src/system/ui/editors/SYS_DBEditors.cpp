@@ -369,11 +369,20 @@ TSYS_DBCheckBox::TSYS_DBCheckBox(const QString& sCaption, QWidget* pParent) : QC
   link.Refresh();
 }
 
+// A column of the server's boolean type keeps true and false, not the two texts.
 void TSYS_DBCheckBox::ShowField(const TSYS_Field* pField, bool) {
-  setChecked(pField && pField->AsString().trimmed() == sZapnute);
+  if (pField && pField->DataType() == TFieldType::Boolean)
+    setChecked(!pField->IsNull() && pField->AsBoolean());
+  else
+    setChecked(pField && pField->AsString().trimmed() == sZapnute);
 }
 
-void TSYS_DBCheckBox::StoreField(TSYS_Field& field) { field.SetAsString(isChecked() ? sZapnute : sVypnute); }
+void TSYS_DBCheckBox::StoreField(TSYS_Field& field) {
+  if (field.DataType() == TFieldType::Boolean)
+    field.SetAsBoolean(isChecked());
+  else
+    field.SetAsString(isChecked() ? sZapnute : sVypnute);
+}
 
 // ---- combo box of codes
 

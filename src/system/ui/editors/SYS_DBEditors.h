@@ -139,7 +139,8 @@ private:
 };
 
 // A yes/no column stored as 'A' or 'N' (or the two values a column keeps instead,
-// such as "1" and "0"); NULL and any other value show unchecked.
+// such as "1" and "0"), or a boolean column as true and false; NULL and any other
+// value show unchecked.
 class TSYS_DBCheckBox : public QCheckBox, public TSYS_DataEditor {
   Q_OBJECT
 public:

@@ -491,6 +491,31 @@ TEST(SYS_DBEditors, CheckBoxStoresAOrN) {
   EXPECT_EQ(form.F("platca").AsString(), QStringLiteral("A"));
 }
 
+// A boolean column shows its truth and the space bar stores true or false; NULL
+// shows unchecked.
+TEST(SYS_DBEditors, CheckBoxOfABooleanColumnStoresTrueOrFalse) {
+  TSYS_DataSet ds;
+  ds.AddField(QStringLiteral("vymazat"), TFieldType::Boolean);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.FieldByName(QStringLiteral("vymazat")).SetAsBoolean(true);
+  ds.Post();
+  QWidget window;
+  TSYS_FormLayout(&window, ds).Row(Check(QStringLiteral("vymazat"), QStringLiteral("Vymazať karty")));
+  window.show();
+  auto* pBox = window.findChild<QCheckBox*>();
+  ASSERT_TRUE(pBox);
+  EXPECT_TRUE(pBox->isChecked());
+  pBox->setFocus();
+  QTest::keyClick(pBox, Qt::Key_Space);
+  EXPECT_FALSE(ds.FieldByName(QStringLiteral("vymazat")).AsBoolean());
+  EXPECT_FALSE(ds.FieldByName(QStringLiteral("vymazat")).IsNull());
+  QTest::keyClick(pBox, Qt::Key_Space);
+  EXPECT_TRUE(ds.FieldByName(QStringLiteral("vymazat")).AsBoolean());
+  ds.FieldByName(QStringLiteral("vymazat")).Clear();
+  EXPECT_FALSE(pBox->isChecked());
+}
+
 // Stored codes show their descriptions, a choice stores the code: text and integer
 // columns alike.
 TEST(SYS_DBEditors, ComboShowsAndStoresCodes) {
