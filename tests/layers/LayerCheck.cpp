@@ -128,7 +128,8 @@ const QList<QStringList>& TLayerCheck::Layers() {
       // The reports: the financial statements, the ledger reports, the money books and
       // the VAT reports and the document prints read the modules and not one another.
       {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
-       QStringLiteral("reports/vat"), QStringLiteral("reports/documents")}};
+       QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
+       QStringLiteral("reports/analyses")}};
   return a;
 }
 
