@@ -9,6 +9,7 @@
 // pairing marks and documents, each a register row of its own code and name.
 struct TRozborKlient : TLedgerKlient {
   explicit TRozborKlient(int nRok) : TLedgerKlient(nRok) {}
+  using TLedgerKlient::Zostatok;
 
   // The register row of that code (made once, named sNazov, in folder nZlozka).
   int Zaznam(int nZlozka, const QString& sRefer, const QString& sNazov = QString());
