@@ -2,13 +2,11 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_FilterForm.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,14 +37,19 @@ const char* const aPoradia[] = {
 
 QString Tabulka(const char* s) { return QStringLiteral("ksz.") + QLatin1String(s); }
 
-// The partner's code, names and group, and the currency's code, of a row whose
-// partner and currency are the columns of alias a.
+// The partner's code and names, and the currency's code, of a row whose partner and
+// currency are the columns of alias a.
 QString PartnerMena(const QString& a) {
   return QStringLiteral("LEFT JOIN ksz.subjekty sp ON sp.cislo_subjektu = %1.partner\n"
                         "LEFT JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = %1.partner\n"
-                        "LEFT JOIN ksz.subjekty sk ON sk.cislo_subjektu = op.skupina\n"
                         "LEFT JOIN ksz.subjekty sm ON sm.cislo_subjektu = %1.mena\n")
       .arg(a);
+}
+
+// The code of the group record a column holds, read by its key: most documents and
+// partners leave their groups empty, and a join would read the whole register for them.
+QString KodZaznamu(const char* sStlpec) {
+  return QStringLiteral("(SELECT x.refer FROM ksz.subjekty x WHERE x.cislo_subjektu = %1)").arg(QLatin1String(sStlpec));
 }
 
 // The own documents issued in the period, advance invoices aside: the unpaid amounts
@@ -64,15 +67,15 @@ QString Doklady(const TREP_StavFakturForm::TStrana& s) {
              "AS uhr_suma_11, "
              "coalesce(h.fakt_suma_cm, 0) - (coalesce(h.neuhr_suma_cm, 0) + coalesce(u.vsetky_cm, 0) - "
              "coalesce(h.zaloha_suma_cm, 0)) AS uhr_suma_11_cm, "
-             "0 AS preddavok, sm.refer AS mena_refer, sg.refer AS skupina_faktury_refer, "
+             "0 AS preddavok, sm.refer AS mena_refer, %3 AS skupina_faktury_refer, "
              "coalesce(u.max_omesk, 0) AS max_omesk, CAST(:datum_do AS date) - h.d_splatnosti AS po_splatnosti, "
-             "sk.refer AS subskuppart_refer\n"
+             "%4 AS subskuppart_refer\n"
              "FROM %2 h\n"
              "LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = h.cislo_subjektu\n")
-             .arg(QLatin1String(s.sDatumVyhotovenia), Tabulka(s.sHlavicka)) +
+             .arg(QLatin1String(s.sDatumVyhotovenia), Tabulka(s.sHlavicka), KodZaznamu("h.skupina_faktury"),
+                  KodZaznamu("op.skupina")) +
          PartnerMena(QStringLiteral("h")) +
          QStringLiteral(
-             "LEFT JOIN ksz.subjekty sg ON sg.cislo_subjektu = h.skupina_faktury\n"
              "LEFT JOIN LATERAL (SELECT "
              "sum(CASE WHEN x.datum_uhrady > CAST(:datum_do_uhr AS date) THEN x.suma - x.kurz_roz ELSE 0 END) AS neskor, "
              "sum(CASE WHEN x.datum_uhrady > CAST(:datum_do_uhr AS date) THEN x.suma_cm ELSE 0 END) AS neskor_cm, "
@@ -94,10 +97,11 @@ QString Zalohy(const TREP_StavFakturForm::TStrana& s) {
              "coalesce(z.suma, 0) - coalesce(z.suma_cerp, 0) - coalesce(c.neskor, 0), "
              "coalesce(z.suma_cm, 0) - coalesce(z.suma_cerp_cm, 0) - coalesce(c.neskor_cm, 0), "
              "z.d_vystav, z.d_vystav, z.d_vystav, 0, 0, 1, sm.refer, 'ZA', 0, "
-             "CAST(:datum_do AS date) - z.d_vystav, sk.refer\n"
+             "CAST(:datum_do AS date) - z.d_vystav, %1\n"
              "FROM ksz.zalohy z\n"
              "LEFT JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.prv_doklad\n"
-             "LEFT JOIN ksz.zlozky zl ON zl.cislo_zlozky = sz.zlozka\n") +
+             "LEFT JOIN ksz.zlozky zl ON zl.cislo_zlozky = sz.zlozka\n")
+             .arg(KodZaznamu("op.skupina")) +
          PartnerMena(QStringLiteral("z")) +
          QStringLiteral("LEFT JOIN LATERAL (SELECT sum(p.zal_suma) AS neskor, sum(p.suma_r_cm) AS neskor_cm "
                         "FROM %1 p JOIN %2 dh ON dh.cislo_subjektu = p.cislo_subjektu "
@@ -338,20 +342,16 @@ bool TREP_StavFakturForm::FRun() {
   std::unique_ptr<TSYS_DataSet> pData, pDetail;
   tblPoLehote.Close();
   tblPoLehote.CreateDataSet();
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
+  ZobrazZostavuDat(QLatin1String(strana.sSablona), [&](TSYS_Report& report) {
     pData = Data();
     pDetail = Detail(*pData);
     const int nStav = cmbZostava->currentIndex();
     if (nStav == nNeuhradenePoSplatnosti || nStav == nVsetkyPoSplatnosti)
       NapocetPoLehote(*pData);
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QLatin1String(strana.sSablona));
     report.SetDataSet(QStringLiteral("Master Data"), pData.get());
     report.SetDataSet(QStringLiteral("Detail Data"), pDetail.get());
     report.SetDataSet(QStringLiteral("PoLehote Data"), &tblPoLehote);
     Premenne(report);
-    SpolocnePremenne(report);
   });
   return true;
 }

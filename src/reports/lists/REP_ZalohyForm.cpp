@@ -1,10 +1,8 @@
 #include "reports/lists/REP_ZalohyForm.h"
 
-#include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -106,17 +104,13 @@ bool TREP_ZalohyForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
   std::unique_ptr<TSYS_DataSet> pData, pDetail;
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
+  ZobrazZostavuDat(QLatin1String(popis.sSablona), [&](TSYS_Report& report) {
     pData = Data();
     pDetail = Detail(*pData);
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    SYS_ReportForm->LoadReport(QLatin1String(popis.sSablona));
     report.SetDataSet(QStringLiteral("Master Data"), pData.get());
     report.SetDataSet(QStringLiteral("Detail Data"), pDetail.get());
     report.SetVariable(QStringLiteral("TYP"), Typ());
     report.SetVariable(QStringLiteral("FILTERSTRING"), SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
-    SpolocnePremenne(report);
   });
   return true;
 }
