@@ -274,3 +274,40 @@ TEST(REP_StavPohForm, ChoicesByKeyboardAndAFaultyFilter) {
   EXPECT_TRUE(t.k.s.Messages().startsWith(QStringLiteral("Chyba pri vytváraní zostavy !"))) << t.k.s.Messages().toStdString();
   EXPECT_FALSE(QFileInfo::exists(sPdf));
 }
+
+// The five selections and the six orders over a small fixture as of 31 May: L paid in
+// full after its due date, T paid in full on time, O open and overdue, N open and not
+// yet due (in koruna, CZK), and the advance paid to the supplier (open, aged from its
+// issue). A late full payment is listed among all after the due date, not among the
+// unpaid ones; only the order by partner name does not start with the currency.
+TEST(REP_StavPohForm, SelectionsAndOrders) {
+  TStav t;
+  const int nVypis = t.k.Doklad(2, QStringLiteral("BV1"), QStringLiteral("Výpis 1"));
+  const int nL = t.Faktura(QStringLiteral("L"), QDate(2026, 3, 1), QDate(2026, 3, 15), "50", "0");
+  const int nT = t.Faktura(QStringLiteral("T"), QDate(2026, 3, 2), QDate(2026, 3, 20), "40", "0");
+  t.Faktura(QStringLiteral("O"), QDate(2026, 3, 3), QDate(2026, 4, 1), "30", "30");
+  t.Faktura(QStringLiteral("N"), QDate(2026, 3, 4), QDate(2026, 6, 30), "20", "20", nullptr, "CZK");
+  t.Uhrada(nL, nVypis, 1, QDate(2026, 3, 25), "50");
+  t.Uhrada(nT, nVypis, 2, QDate(2026, 3, 18), "40");
+  t.Zaloha(nVypis, QDate(2026, 5, 5), "100", "0");
+  t.Otvor();
+  struct TPripad {
+    int nStav;
+    QStringList aDoklady;
+  };
+  for (const TPripad& p : {TPripad{0, {"N", "L", "O", "T", "BV1"}}, TPripad{1, {"O", "BV1"}},
+                           TPripad{2, {"L", "O", "BV1"}}, TPripad{3, {"L", "T"}}, TPripad{4, {"N", "O", "BV1"}}}) {
+    t.d().cmbZostava->setCurrentIndex(p.nStav);
+    EXPECT_EQ(t.Riadky({"doklad_refer"}), p.aDoklady) << p.nStav;
+  }
+  t.d().cmbZostava->setCurrentIndex(0);
+  struct TPoradie {
+    int nUsp;
+    QStringList aDoklady;
+  };
+  for (const TPoradie& p : {TPoradie{2, {"N", "L", "T", "O", "BV1"}}, TPoradie{4, {"N", "BV1", "L", "O", "T"}},
+                            TPoradie{5, {"L", "T", "O", "N", "BV1"}}}) {
+    t.d().cmbUsp->setCurrentIndex(p.nUsp);
+    EXPECT_EQ(t.Riadky({"doklad_refer"}), p.aDoklady) << p.nUsp;
+  }
+}
