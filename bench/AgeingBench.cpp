@@ -106,6 +106,16 @@ struct TCas {
 
 const QDate dOd(2026, 1, 1), dDo(2026, 9, 30);
 
+// The dialog's rows, timed.
+template <class TDialog> std::unique_ptr<TSYS_DataSet> Riadky(TDialog& d, TCas& c) {
+  QElapsedTimer t;
+  t.start();
+  auto q = d.Data();
+  c.nQuery = Ms(t);
+  c.nRows = q->RecordCount();
+  return q;
+}
+
 TCas Stav(TBenchSession& s, bool bRender, QString* pPlan, QString* pPlanDetail) {
   TREP_StavPohForm d;
   d.FormCreate();
@@ -117,12 +127,9 @@ TCas Stav(TBenchSession& s, bool bRender, QString* pPlan, QString* pPlanDetail) 
   d.cmbZostava->setCurrentIndex(0);
   d.chkZalohy->setChecked(false);
   TCas c;
+  auto q = Riadky(d, c);
   QElapsedTimer t;
   t.start();
-  auto q = d.Data();
-  c.nQuery = Ms(t);
-  c.nRows = q->RecordCount();
-  t.restart();
   auto detail = d.Detail(*q);
   c.nDetail = Ms(t);
   c.nDetailRows = detail->RecordCount();
@@ -162,11 +169,7 @@ TCas Rozbor(TBenchSession& s, bool bRender, QString* pPlan) {
   d.cmbR_Do->setCurrentIndex(8);
   d.chkR_Saldo->setChecked(true);
   TCas c;
-  QElapsedTimer t;
-  t.start();
-  auto q = d.Data();
-  c.nQuery = Ms(t);
-  c.nRows = q->RecordCount();
+  auto q = Riadky(d, c);
   if (pPlan)
     *pPlan = Plan(s.owner, *q);
   if (bRender)
