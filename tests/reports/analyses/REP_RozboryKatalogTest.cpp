@@ -5,14 +5,17 @@
 #include "reports/analyses/RozborKlient.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
+#include "support/SourceDir.h"
 #include "support/TestVerzia.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_Query.h"
 #include "system/ui/overview/SYS_FilterForm.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -113,4 +116,27 @@ TEST(REP_RozboryKatalog, EveryFilterExpressionFitsItsQuery) {
     skus(p->ClassName(), [p] { p->Data(); });
   }
   SYS_FilterForm = nullptr;
+}
+
+// The templates of the analyses, the states and the lists compile: every expression
+// parses and the bands stand in an order a run accepts.
+TEST(REP_RozboryKatalog, EveryTemplateCompiles) {
+  const QStringList aSablony =
+      QDir(SourceDir() + QStringLiteral("/reports"))
+          .entryList({QStringLiteral("frx_rozbor_*.xml"), QStringLiteral("frx_stav*.xml"), QStringLiteral("frx_bankucty.xml"),
+                      QStringLiteral("frx_pokladne.xml"), QStringLiteral("frx_kontacie.xml"), QStringLiteral("frx_utvary.xml"),
+                      QStringLiteral("frx_okruhy.xml"), QStringLiteral("frx_osnova.xml"), QStringLiteral("frx_rozvrh.xml"),
+                      QStringLiteral("frx_zoznampartnerov.xml"), QStringLiteral("frx_zalohy.xml"),
+                      QStringLiteral("frx_kontneroz.xml"), QStringLiteral("frx_kontnevyp.xml"),
+                      QStringLiteral("frx_otvorenie_knih.xml"), QStringLiteral("frx_uzavretie_knih.xml")});
+  EXPECT_EQ(aSablony.size(), 15 + 2 + 13);
+  for (const QString& s : aSablony) {
+    TSYS_Report report;
+    try {
+      report.LoadFromFile(SourceDir() + QStringLiteral("/reports/") + s);
+      report.Check();
+    } catch (const EKolmar& e) {
+      ADD_FAILURE() << s.toStdString() << ": " << e.Text().toStdString();
+    }
+  }
 }
