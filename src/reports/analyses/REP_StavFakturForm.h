@@ -1,4 +1,5 @@
 #pragma once
+#include "invoices/UCT_OtvorenePolozky.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QDate>
@@ -19,19 +20,13 @@ class TSYS_Report;
 class TREP_StavFakturForm : public TREP_ParamForm {
   Q_OBJECT
 public:
-  // What sets the two dialogs apart.
+  // What sets the two dialogs apart: their texts and template, and the side's tables.
   struct TStrana {
-    const char* sTitul;         // the caption
-    const char* sPrefix;        // of the controls' names: "Zav", "Poh"
-    const char* sHlavicka;      // the own documents' headers and lines
-    const char* sPolozka;
-    const char* sDruhaHlavicka; // the opposite side's, where the advances are drawn
-    const char* sDruhaPolozka;
-    const char* sTypZalohy;     // the advances listed
-    const char* sDatumVyhotovenia; // the header's column printed as d_vyhotovenia
-    const char* sDatumOd;          // the header's column the default "od" date is the first of
-    const char* sKniha;            // the text of sort item 4
+    const char* sTitul;  // the caption
+    const char* sPrefix; // of the controls' names: "Zav", "Poh"
+    const char* sKniha;  // the text of sort item 4
     const char* sSablona;
+    const TUCT_OtvorenePolozky::TStrana* pPolozky;
   };
   explicit TREP_StavFakturForm(const TStrana& strana);
 
@@ -52,8 +47,12 @@ public:
 
   QDate Od() const;
   QDate Do() const;
+  // The cut-off of payments and drawings: the "do" date when payments are judged by
+  // their date, else none.
+  QDate Uzavierka() const;
 
   const TStrana& strana;
+  const TUCT_OtvorenePolozky polozky;
   QComboBox *cmbZostava = nullptr, *cmbUsp = nullptr;
   QWidget *edtOd = nullptr, *edtDo = nullptr;
   QCheckBox *chkUhrada = nullptr, *chkZalohy = nullptr;

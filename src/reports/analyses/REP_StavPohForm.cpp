@@ -2,11 +2,11 @@
 
 namespace {
 
-const TREP_StavFakturForm::TStrana Pohladavky{"Stav pohľadávok", "Poh", "pohladavky_hlavicka", "pohladavky_polozka", "zavazky_hlavicka",
-                                          "zavazky_polozka", "U", "d_evidencie", "d_vyhotovenia", "Kniha odoslaných faktúr (doklad)", "stavpoh"};
+const TREP_StavFakturForm::TStrana DialogPohladavky{"Stav pohľadávok", "Poh", "Kniha odoslaných faktúr (doklad)", "stavpoh",
+                                                   &TUCT_OtvorenePolozky::Pohladavky};
 
 } // namespace
 
-TREP_StavPohForm::TREP_StavPohForm() : TREP_StavFakturForm(Pohladavky) {}
+TREP_StavPohForm::TREP_StavPohForm() : TREP_StavFakturForm(DialogPohladavky) {}
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_StavPohForm);

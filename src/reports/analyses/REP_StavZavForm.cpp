@@ -2,11 +2,11 @@
 
 namespace {
 
-const TREP_StavFakturForm::TStrana Zavazky{"Stav záväzkov", "Zav", "zavazky_hlavicka", "zavazky_polozka", "pohladavky_hlavicka",
-                                          "pohladavky_polozka", "I", "d_vyhotovenia", "d_evidencie", "Kniha došlých faktúr (doklad)", "stavzav"};
+const TREP_StavFakturForm::TStrana DialogZavazky{"Stav záväzkov", "Zav", "Kniha došlých faktúr (doklad)", "stavzav",
+                                                &TUCT_OtvorenePolozky::Zavazky};
 
 } // namespace
 
-TREP_StavZavForm::TREP_StavZavForm() : TREP_StavFakturForm(Zavazky) {}
+TREP_StavZavForm::TREP_StavZavForm() : TREP_StavFakturForm(DialogZavazky) {}
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_StavZavForm);
