@@ -32,3 +32,10 @@ template <class T> double Median(const std::vector<T>& aBehy, double T::*pFigura
     a.push_back(b.*pFigura);
   return Median(std::move(a));
 }
+// The best of one figure (pFigura) of the runs.
+template <class T> double Best(const std::vector<T>& aBehy, double T::*pFigura) {
+  std::vector<double> a;
+  for (const T& b : aBehy)
+    a.push_back(b.*pFigura);
+  return Best(a);
+}

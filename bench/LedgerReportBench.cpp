@@ -11,6 +11,7 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchPlan.h"
 #include "reports/ledger/REP_DennikForm.h"
 #include "reports/ledger/REP_HlavnaKnihaForm.h"
 #include "reports/ledger/REP_KartyUctovForm.h"
@@ -93,31 +94,6 @@ struct TCas {
   double nQuery = 0, nRender = 0;
   int nRows = 0, nPages = 0;
 };
-
-// The sheets of a template over the datasets, timed.
-double Render(const QString& sSablona, const QList<std::pair<QString, TSYS_DataSet*>>& aData,
-              const QList<std::pair<QString, QVariant>>& aPremenne, int& nPages) {
-  TSYS_Report report;
-  report.LoadFromFile(QStringLiteral(KOLMARX_SOURCE_DIR "/reports/frx_") + sSablona + QStringLiteral(".xml"));
-  for (const auto& [s, p] : aData)
-    report.SetDataSet(s, p);
-  for (const auto& [s, v] : aPremenne)
-    report.SetVariable(s, v);
-  QElapsedTimer t;
-  t.start();
-  const TSYS_PreparedReport prepared = report.Prepare();
-  nPages = prepared.PageCount();
-  return Ms(t);
-}
-
-// The plan of a dataset's statement with its parameters, run by the owner.
-QString Plan(TSYS_Connection& c, const TSYS_DataSet& q) {
-  const TSYS_Result r = c.Exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.SQL.join(u'\n'), q.Params);
-  QStringList a;
-  for (int i = 0; i < r.RowCount(); ++i)
-    a << QStringLiteral("    ") + r.Value(i, 0).toString();
-  return a.join(u'\n');
-}
 
 TCas Dennik(TBenchSession& s, int nDo, bool bRender, QString* pPlan) {
   TREP_DennikForm d;

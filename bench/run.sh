@@ -50,6 +50,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_prikazy"
 "$build/bench/bin/bench_bankove_vypisy"
 "$build/bench/bin/bench_ledger_reports"
+"$build/bench/bin/bench_ageing"
 "$build/bench/bin/bench_vat_procedures"
 "$build/bench/bin/bench_vysporiadanie"
 "$build/bench/bin/bench_precislovanie"

@@ -406,10 +406,22 @@ void TSYS_ReportEngine::RunDetail(TBand& detail) {
     p->Reset();
   const QString sKey = detail.pMasterField ? ReportText(ReportValue(detail.pMasterField->Value())) : QString();
   std::vector<int> aRows;
-  for (int nRow = 1; nRow <= ds.RecordCount(); ++nRow) {
-    ds.SetRecNo(nRow);
-    if (!detail.pDetailField || ReportText(ReportValue(detail.pDetailField->Value())) == sKey)
-      aRows.push_back(nRow);
+  if (detail.pDetailField && detail.pBand->Param.isEmpty()) {
+    // The rows stay as they are through the run: sorted by their key once.
+    if (!detail.aRowsByKey) {
+      detail.aRowsByKey.emplace();
+      for (int nRow = 1; nRow <= ds.RecordCount(); ++nRow) {
+        ds.SetRecNo(nRow);
+        (*detail.aRowsByKey)[ReportText(ReportValue(detail.pDetailField->Value()))].push_back(nRow);
+      }
+    }
+    aRows = detail.aRowsByKey->value(sKey);
+  } else {
+    for (int nRow = 1; nRow <= ds.RecordCount(); ++nRow) {
+      ds.SetRecNo(nRow);
+      if (!detail.pDetailField || ReportText(ReportValue(detail.pDetailField->Value())) == sKey)
+        aRows.push_back(nRow);
+    }
   }
   RunRows(ds, aRows, detail.aGroups, detail, [] {});
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -73,6 +74,10 @@ private:
     // A detail band's running totals that start again with each master record's details.
     std::vector<TSYS_ReportAggregate*> aRunning;
     std::vector<TGroup> aGroups; // a detail band's groups, outermost first
+    // A detail band read in memory: its rows by the text of their detail field, made
+    // at its first master record, so that each master record finds its own rows
+    // without reading all of them.
+    std::optional<QHash<QString, std::vector<int>>> aRowsByKey;
   };
   // A master data band with its groups and details.
   struct TBlock {

@@ -143,4 +143,14 @@ void TREP_ParamForm::SpolocnePremenne(TSYS_Report& report) {
   report.SetVariable(QStringLiteral("SPRACOVAL"), QStringLiteral("Spracoval: ") + SYS_Global->sUserLogin);
 }
 
+bool TREP_ParamForm::ZobrazZostavuDat(const QString& sSablona, const std::function<void(TSYS_Report&)>& fPriprav) {
+  const TSYS_WaitCursor kurzor;
+  return PrintReport([&] {
+    TSYS_Report& report = SYS_ReportForm->frxReport;
+    SYS_ReportForm->LoadReport(sSablona);
+    fPriprav(report);
+    SpolocnePremenne(report);
+  });
+}
+
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_ParamForm);

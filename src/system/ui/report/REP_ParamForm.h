@@ -116,6 +116,13 @@ protected:
   // The variables every printed report sets: FIRMA (the firm's heading of the
   // working year), COPYRIGHT (the program's footer) and SPRACOVAL (who prepared it).
   static void SpolocnePremenne(TSYS_Report& report);
+
+  // The run and show of a report over several datasets: with the hourglass cursor the
+  // template sSablona is loaded, fPriprav builds the rows, links each under its name
+  // (the caller keeps them until this returns) and sets the report's own variables,
+  // SpolocnePremenne the ones every report sets; then PrintReport shows, prints or
+  // exports it. What PrintReport answers.
+  bool ZobrazZostavuDat(const QString& sSablona, const std::function<void(TSYS_Report&)>& fPriprav);
 };
 
 using TREP_ParamRegistry = TSYS_ClassRegistry<TREP_ParamForm>;

@@ -1,0 +1,151 @@
+#include "invoices/UCT_OtvorenePolozky.h"
+
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_Query.h"
+
+#include <QStringList>
+
+namespace {
+
+QString Tabulka(const char* s) { return QStringLiteral("ksz.") + QLatin1String(s); }
+
+// The partner's code and names, and the currency's code, of a row whose partner and
+// currency are the columns of alias a.
+QString PartnerMena(const QString& a) {
+  return QStringLiteral("LEFT JOIN ksz.subjekty sp ON sp.cislo_subjektu = %1.partner\n"
+                        "LEFT JOIN ksz.obchodni_partneri op ON op.cislo_subjektu = %1.partner\n"
+                        "LEFT JOIN ksz.subjekty sm ON sm.cislo_subjektu = %1.mena\n")
+      .arg(a);
+}
+
+// The code of the group record a column holds, read by its key: most documents and
+// partners leave their groups empty, and a join would read the whole register for them.
+QString KodZaznamu(const char* sStlpec) {
+  return QStringLiteral("(SELECT x.refer FROM ksz.subjekty x WHERE x.cislo_subjektu = %1)").arg(QLatin1String(sStlpec));
+}
+
+// The own documents issued in the period, advance invoices aside: the unpaid amounts
+// with the payments after the cut-off added back; the payments up to it give the
+// longest delay.
+QString DokladySql(const TUCT_OtvorenePolozky::TStrana& s) {
+  return QStringLiteral(
+             "SELECT h.cislo_subjektu AS doklad, h.parznak, sd.refer AS doklad_refer, sd.nazov AS doklad_nazov, "
+             "sp.refer AS partner_refer, sp.nazov AS partner_nazov, op.nazov2 AS partner_nazov2, "
+             "coalesce(h.fakt_suma, 0) AS fakt_suma, coalesce(h.fakt_suma_cm, 0) AS fakt_suma_cm, "
+             "coalesce(h.neuhr_suma, 0) + coalesce(u.neskor, 0) AS neuhr_suma, "
+             "coalesce(h.neuhr_suma_cm, 0) + coalesce(u.neskor_cm, 0) AS neuhr_suma_cm, "
+             "h.%1 AS d_vyhotovenia, h.d_splatnosti, h.d_dodania, "
+             "coalesce(h.fakt_suma, 0) - (coalesce(h.neuhr_suma, 0) + coalesce(u.vsetky, 0) - coalesce(h.zaloha_suma, 0)) "
+             "AS uhr_suma_11, "
+             "coalesce(h.fakt_suma_cm, 0) - (coalesce(h.neuhr_suma_cm, 0) + coalesce(u.vsetky_cm, 0) - "
+             "coalesce(h.zaloha_suma_cm, 0)) AS uhr_suma_11_cm, "
+             "0 AS preddavok, sm.refer AS mena_refer, %3 AS skupina_faktury_refer, "
+             "coalesce(u.max_omesk, 0) AS max_omesk, CAST(:datum_do AS date) - h.d_splatnosti AS po_splatnosti, "
+             "%4 AS subskuppart_refer\n"
+             "FROM %2 h\n"
+             "LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = h.cislo_subjektu\n")
+             .arg(QLatin1String(s.sDatumVyhotovenia), Tabulka(s.sHlavicka), KodZaznamu("h.skupina_faktury"),
+                  KodZaznamu("op.skupina")) +
+         PartnerMena(QStringLiteral("h")) +
+         QStringLiteral(
+             "LEFT JOIN LATERAL (SELECT "
+             "sum(CASE WHEN x.datum_uhrady > CAST(:datum_do_uhr AS date) THEN x.suma - x.kurz_roz ELSE 0 END) AS neskor, "
+             "sum(CASE WHEN x.datum_uhrady > CAST(:datum_do_uhr AS date) THEN x.suma_cm ELSE 0 END) AS neskor_cm, "
+             "sum(x.suma) AS vsetky, sum(x.suma_cm) AS vsetky_cm, "
+             "max(CASE WHEN x.datum_uhrady <= CAST(:datum_do_uhr AS date) THEN x.datum_uhrady - h.d_splatnosti END) "
+             "AS max_omesk "
+             "FROM ksz.uhrady x WHERE x.parovy = h.cislo_subjektu) u ON true\n"
+             "WHERE h.d_vyhotovenia BETWEEN CAST(:datum_od AS date) AND CAST(:datum_do AS date) "
+             "AND coalesce(h.typ, '') <> 'Z'\n");
+}
+
+// The advances of the opposite side issued in the period: what is not drawn, with the
+// drawings recorded after the cut-off counted as not drawn.
+QString ZalohySql(const TUCT_OtvorenePolozky::TStrana& s) {
+  return QStringLiteral(
+             "SELECT z.cislo_subjektu, z.parznak, sz.refer, "
+             "CASE WHEN zl.trieda = 22 THEN 'r. ' || z.prv_riadok ELSE sz.nazov END, "
+             "sp.refer, sp.nazov, op.nazov2, coalesce(z.suma, 0), coalesce(z.suma_cm, 0), "
+             "coalesce(z.suma, 0) - coalesce(z.suma_cerp, 0) - coalesce(c.neskor, 0), "
+             "coalesce(z.suma_cm, 0) - coalesce(z.suma_cerp_cm, 0) - coalesce(c.neskor_cm, 0), "
+             "z.d_vystav, z.d_vystav, z.d_vystav, 0, 0, 1, sm.refer, 'ZA', 0, "
+             "CAST(:datum_do AS date) - z.d_vystav, %1\n"
+             "FROM ksz.zalohy z\n"
+             "LEFT JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.prv_doklad\n"
+             "LEFT JOIN ksz.zlozky zl ON zl.cislo_zlozky = sz.zlozka\n")
+             .arg(KodZaznamu("op.skupina")) +
+         PartnerMena(QStringLiteral("z")) +
+         QStringLiteral("LEFT JOIN LATERAL (SELECT sum(p.zal_suma) AS neskor, sum(p.suma_r_cm) AS neskor_cm "
+                        "FROM %1 p JOIN %2 dh ON dh.cislo_subjektu = p.cislo_subjektu "
+                        "WHERE p.zaloha = z.cislo_subjektu AND dh.d_evidencie > CAST(:datum_do_uhr AS date)) c ON true\n"
+                        "WHERE z.d_vystav BETWEEN CAST(:datum_od AS date) AND CAST(:datum_do AS date) AND z.typ = '%3'\n")
+             .arg(Tabulka(s.sDruhaPolozka), Tabulka(s.sDruhaHlavicka), QLatin1String(s.sTypZalohy));
+}
+
+// Without a cut-off every payment and drawing counts, however late.
+QDate Uzavierka(const QDate& d) { return d.isValid() ? d : QDate(2079, 1, 1); }
+
+} // namespace
+
+const TUCT_OtvorenePolozky::TStrana TUCT_OtvorenePolozky::Pohladavky{
+    "pohladavky_hlavicka", "pohladavky_polozka", "zavazky_hlavicka", "zavazky_polozka", "U", "d_evidencie", "d_vyhotovenia"};
+const TUCT_OtvorenePolozky::TStrana TUCT_OtvorenePolozky::Zavazky{
+    "zavazky_hlavicka", "zavazky_polozka", "pohladavky_hlavicka", "pohladavky_polozka", "I", "d_vyhotovenia", "d_evidencie"};
+
+QDate TUCT_OtvorenePolozky::PrvyDatum() const {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral("SELECT min(%1) AS prvy FROM %2").arg(QLatin1String(strana.sDatumOd), Tabulka(strana.sHlavicka))};
+  q->Open();
+  return q->FieldByName("prvy").AsDate();
+}
+
+std::unique_ptr<TSYS_DataSet> TUCT_OtvorenePolozky::Doklady(const QDate& dOd, const QDate& dDo, const QDate& dUhrada,
+                                                          bool bZalohy, const QString& sPodmienka,
+                                                          const QString& sPoradie) const {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral("SELECT * FROM ("), DokladySql(strana)};
+  if (bZalohy)
+    q->SQL << QStringLiteral("UNION ALL") << ZalohySql(strana);
+  q->SQL << QStringLiteral(") tmppoh") << QStringLiteral("WHERE (1=1) ") + sPodmienka
+         << QStringLiteral("ORDER BY ") + sPoradie + QStringLiteral(", doklad");
+  q->SetParam(QStringLiteral("datum_od"), dOd);
+  q->SetParam(QStringLiteral("datum_do"), dDo);
+  q->SetParam(QStringLiteral("datum_do_uhr"), Uzavierka(dUhrada));
+  q->Open();
+  return q;
+}
+
+std::unique_ptr<TSYS_DataSet> TUCT_OtvorenePolozky::Uhrady(TSYS_DataSet& master, const QDate& dUhrada) const {
+  QStringList aDoklady;
+  TSYS_Field& doklad = master.FieldByName("doklad");
+  for (master.First(); !master.Eof(); master.Next())
+    aDoklady << QString::number(doklad.AsInteger());
+  master.First();
+  const QString sHlavicka = Tabulka(strana.sHlavicka);
+  auto q = CreateQuery();
+  q->SQL = QStringList{
+      QStringLiteral("SELECT u.parovy AS doklad, u.prv_doklad, u.prv_riadok AS riadok_uhr, sp.refer AS prv_doklad_refer, "
+                     "u.datum_uhrady, "
+                     "CASE WHEN u.suma_cm = 0 AND u.suma <> 0 THEN 0 ELSE u.suma END AS suma, "
+                     "CASE WHEN u.suma_cm = 0 AND u.suma <> 0 THEN 0 ELSE u.suma_cm END AS suma_cm, "
+                     "CASE WHEN u.suma_cm = 0 AND u.suma <> 0 THEN u.suma ELSE -u.kurz_roz END AS kurz_roz, "
+                     "0 AS zaloha, u.datum_uhrady - h.d_splatnosti AS omesk"),
+      QStringLiteral("FROM ksz.uhrady u"),
+      QStringLiteral("LEFT JOIN %1 h ON h.cislo_subjektu = u.parovy").arg(sHlavicka),
+      QStringLiteral("LEFT JOIN ksz.subjekty sp ON sp.cislo_subjektu = u.prv_doklad"),
+      QStringLiteral("WHERE u.parovy = ANY (CAST(:doklady AS integer[])) AND u.datum_uhrady <= CAST(:datum_do_uhr AS date)"),
+      QStringLiteral("UNION ALL"),
+      // The advances each document draws, whenever they were paid.
+      QStringLiteral("SELECT p.cislo_subjektu, z.prv_doklad, z.prv_riadok, sz.refer, h.d_evidencie, -coalesce(p.suma_r, 0), "
+                     "-coalesce(p.suma_r_cm, 0), coalesce(p.zal_rozdiel, 0), 1, 0"),
+      QStringLiteral("FROM ksz.%1 p JOIN %2 h ON h.cislo_subjektu = p.cislo_subjektu")
+          .arg(QLatin1String(strana.sPolozka), sHlavicka),
+      QStringLiteral("LEFT JOIN ksz.zalohy z ON z.cislo_subjektu = p.zaloha"),
+      QStringLiteral("LEFT JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.prv_doklad"),
+      QStringLiteral("WHERE p.cislo_subjektu = ANY (CAST(:doklady AS integer[])) AND p.zaloha > 0"),
+      QStringLiteral("ORDER BY doklad, datum_uhrady, prv_doklad, riadok_uhr")};
+  q->SetParam(QStringLiteral("doklady"), QStringLiteral("{%1}").arg(aDoklady.join(u',')));
+  q->SetParam(QStringLiteral("datum_do_uhr"), Uzavierka(dUhrada));
+  q->Open();
+  return q;
+}
