@@ -1,0 +1,251 @@
+#include "accounting/documents/VymenaClient.h"
+#include "support/QStringPrint.h"
+#include "support/SecondSession.h"
+#include "support/SourceDir.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TDruh = TUCT_VymenaDokladov::TDruh;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QByteArray Citaj(const QString& sCesta) {
+  QFile f(sCesta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapis(const QString& sCesta, const QByteArray& a) {
+  QFile f(sCesta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(a);
+}
+
+QString Vzor(const char* sSubor) {
+  return SourceDir() + QStringLiteral("/tests/accounting/documents/vymena/") + QLatin1String(sSubor);
+}
+
+// The three files of the source database: its advance invoice ZF1, the tax document
+// DD1 of its advance and the invoice FV1 drawing that advance.
+struct TSubory {
+  QTemporaryDir dir;
+  QString sZalohove = dir.filePath(S("zalfak.xml")), sDanove = dir.filePath(S("dandokl.xml")),
+          sFaktury = dir.filePath(S("odbfak.xml"));
+
+  TSubory() {
+    TVymenaKlient a;
+    const int nZF = a.ZalohovaFaktura();
+    const int nDD = a.DanovyDoklad(nZF);
+    const int nZaloha = a.Zaloha(nDD);
+    const int nFV = a.Faktura(nZaloha);
+    for (auto [nDruh, sSubor, nDoklad] : {std::tuple{TDruh::ZalohoveFaktury, &sZalohove, nZF},
+                                          std::tuple{TDruh::DanoveDoklady, &sDanove, nDD},
+                                          std::tuple{TDruh::Faktury, &sFaktury, nFV}})
+      EXPECT_TRUE(TUCT_VymenaDokladov::ExportDoSuboru(nDruh, {nDoklad}, *sSubor)) << a.Spravy().join(u'\n').toStdString();
+  }
+};
+
+// The target database of the same firm: the partner under another code and its
+// received advance, still without a tax document.
+struct TCiel : TVymenaKlient {
+  TCiel() : TVymenaKlient(S("P0100")) { nZaloha = Zaloha(); }
+  int nZaloha = 0;
+
+  void Import(TDruh nDruh, const QString& sSubor) {
+    const int nZlozka = nDruh == TDruh::ZalohoveFaktury ? nZlozkaZalFaktur
+                        : nDruh == TDruh::DanoveDoklady ? nZlozkaDanovych
+                                                        : nZlozkaFaktur;
+    TUCT_VymenaDokladov::Import(nDruh, sSubor, nZlozka);
+  }
+  // The imported document of external ID sExterne in table sTabulka: its record number.
+  int Doklad(const char* sTabulka, const QString& sExterne) {
+    return s.owner
+        .Value(QStringLiteral("SELECT cislo_subjektu FROM %1 WHERE externe_id = :e").arg(QLatin1String(sTabulka)),
+               {{S("e"), sExterne}})
+        .toInt();
+  }
+  int Pocet(const QString& sSql) { return s.owner.Value(sSql).toInt(); }
+  // What the tables hold of imported documents, their lines and VAT records.
+  QString Stav() {
+    return s.owner
+        .Value(S("SELECT (SELECT count(*) FROM ksz.pohladavky_hlavicka) || '/' || "
+                 "(SELECT count(*) FROM ksz.pohladavky_polozka) || '/' || (SELECT count(*) FROM ksz.preddavky_hlavicka) "
+                 "|| '/' || (SELECT count(*) FROM ksz.suma_dph) || '/' || (SELECT count(*) FROM ksz.obchodni_partneri) "
+                 "|| '/' || (SELECT coalesce(suma_cerp, 0)::numeric(19,2) || ':' || coalesce(dan_doklad, 0) "
+                 "FROM ksz.zalohy)"))
+        .toString();
+  }
+};
+
+} // namespace
+
+// Advance invoice, tax document and invoice exported from one client database and
+// imported into another of the same firm: each arrives as the source had it, tied
+// to what the target database holds, and the files are the expected ones byte for
+// byte.
+TEST(UCT_VymenaDokladov, DocumentsTravelToAnotherClientDatabase) {
+  const TSubory subory;
+  for (auto [sSubor, sVzor] : {std::pair{subory.sZalohove, "zalfak.xml"}, std::pair{subory.sDanove, "dandokl.xml"},
+                               std::pair{subory.sFaktury, "odbfak.xml"}}) {
+    SCOPED_TRACE(sVzor);
+    EXPECT_EQ(Citaj(sSubor), Citaj(Vzor(sVzor)));
+  }
+
+  TCiel b;
+  b.Import(TDruh::ZalohoveFaktury, subory.sZalohove);
+  const int nZF = b.Doklad("ksz.pohladavky_hlavicka", S("ZF1"));
+  ASSERT_GT(nZF, 0) << b.Spravy().join(u'\n').toStdString();
+  // Unpaid, its control-statement date its delivery date, the partner found by its
+  // IČO and renamed as the file says.
+  EXPECT_EQ(b.Text(S("SELECT h.typ || h.stav || '|' || h.neuhr_suma::numeric(19,2) || '|' || h.datum_kv || '|' || "
+                     "s.refer || '|' || s.nazov || '|' || (h.partner = :p) || '|' || coalesce(h.d_upomienky::text, "
+                     "'-') FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty s USING (cislo_subjektu) WHERE "
+                     "h.cislo_subjektu = :c")
+                       .replace(S(":p"), QString::number(b.nPartner)),
+                   nZF),
+            S("ZZ|1000.00|2026-06-10|ZF000001|Záloha na tovar|true|-"));
+  EXPECT_EQ(b.Text(S("SELECT s.nazov || '|' || o.externe_id FROM ksz.obchodni_partneri o JOIN ksz.subjekty s "
+                     "USING (cislo_subjektu) WHERE o.cislo_subjektu = :c"),
+                   b.nPartner),
+            S("Alfa & Beta|P0001"));
+  EXPECT_EQ(b.Text(S("SELECT text_r || '|' || suma_r::numeric(19,2) FROM ksz.pohladavky_polozka WHERE "
+                     "cislo_subjektu = :c"),
+                   nZF),
+            S("Záloha \"A\" na tovar|1000.00"));
+
+  b.Import(TDruh::DanoveDoklady, subory.sDanove);
+  const int nDD = b.Doklad("ksz.preddavky_hlavicka", S("DD1"));
+  ASSERT_GT(nDD, 0) << b.Spravy().join(u'\n').toStdString();
+  EXPECT_EQ(b.Text(S("SELECT h.typ || h.stav || '|' || (h.zaloha = %1) || '|' || (h.zal_faktura = %2) || '|' || "
+                     "coalesce(h.datum_kv::text, 'NULL') || '|' || h.zaklad::numeric(19,2) || '+' || "
+                     "h.dph::numeric(19,2) FROM ksz.preddavky_hlavicka h WHERE h.cislo_subjektu = :c")
+                       .arg(b.nZaloha)
+                       .arg(nZF),
+                   nDD),
+            S("IZ|true|true|NULL|813.01+186.99"));
+  EXPECT_EQ(b.Text(S("SELECT string_agg(zaklad::numeric(19,2) || '/' || dph::numeric(19,2) || '/' || dph_mesiac || "
+                     "'/' || dph_rok || '/' || cerpanie || strana, ',') FROM ksz.suma_dph WHERE prv_doklad = :c"),
+                   nDD),
+            S("813.01/186.99/006/2026/NVYS"));
+  EXPECT_EQ(b.Text(S("SELECT (dan_doklad = %1) || '|' || suma_dph::numeric(19,2) || '|' || (sadzba = %2) FROM "
+                     "ksz.zalohy WHERE cislo_subjektu = :c")
+                       .arg(nDD)
+                       .arg(b.nKod),
+                   b.nZaloha),
+            S("true|186.99|true"));
+
+  b.Import(TDruh::Faktury, subory.sFaktury);
+  const int nFV = b.Doklad("ksz.pohladavky_hlavicka", S("FV1"));
+  ASSERT_GT(nFV, 0) << b.Spravy().join(u'\n').toStdString();
+  EXPECT_EQ(b.Text(S("SELECT typ || stav || '|' || suma::numeric(19,2) || '|' || neuhr_suma::numeric(19,2) || '|' || "
+                     "coalesce(d_splatnosti::text, 'NULL') FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :c"),
+                   nFV),
+            S("FZ|1460.00|1460.00|NULL"));
+  EXPECT_EQ(b.Text(S("SELECT string_agg(p.riadok || ':' || p.suma_r::numeric(19,2) || ':' || (p.zaloha IS NOT NULL) || "
+                     "':' || d.dph::numeric(19,2) || d.cerpanie, ',' ORDER BY p.riadok) FROM ksz.pohladavky_polozka p "
+                     "JOIN ksz.suma_dph d ON d.prv_doklad = p.cislo_subjektu AND d.prv_riadok = p.riadok WHERE "
+                     "p.cislo_subjektu = :c"),
+                   nFV),
+            S("1:2000.00:false:460.00N,2:-813.01:true:-186.99A"));
+  EXPECT_EQ(b.Text(S("SELECT suma_cerp::numeric(19,2) || '|' || suma_dph_cerp::numeric(19,2) FROM ksz.zalohy "
+                     "WHERE cislo_subjektu = :c"),
+                   b.nZaloha),
+            S("1000.00|186.99"));
+  EXPECT_EQ(b.Spravy().last(), S("Import odberateľskej faktúry zo súboru \"") + subory.sFaktury +
+                                   S("\" bol úspešne vykonaný !"));
+
+  // A second import refuses every document, naming its number here, and changes nothing.
+  const QString sStav = b.Stav();
+  struct TZnova {
+    TDruh nDruh;
+    QString sSubor, sSprava;
+  };
+  for (const TZnova& z :
+       {TZnova{TDruh::ZalohoveFaktury, subory.sZalohove,
+               S("Faktúra č. \"ZF1\" už bola naimportovaná, číslo faktúry po importe je \"ZF000001\" !")},
+        TZnova{TDruh::DanoveDoklady, subory.sDanove,
+               S("Daňový doklad č. \"DD1\" už bol naimportovaný, číslo dokladu po importe je \"DDPP00001\" !")},
+        TZnova{TDruh::Faktury, subory.sFaktury,
+               S("Odberateľská faktúra č. \"FV1\" už bola naimportovaná, číslo faktúry po importe je \"OF000001\" !")}}) {
+    b.Import(z.nDruh, z.sSubor);
+    EXPECT_TRUE(b.Spravy().contains(z.sSprava)) << b.Spravy().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(b.Stav(), sStav);
+}
+
+// The firm's numbers decide whether a file is taken: compared without blanks, the
+// file's IČO cut to ten characters. A file of another firm changes nothing.
+TEST(UCT_VymenaDokladov, OnlyTheFirmsOwnFileIsTaken) {
+  const TSubory subory;
+  const QByteArray aSubor = Citaj(subory.sZalohove);
+  struct TPripad {
+    const char *sIcoSuboru, *sIcoFirmy;
+    bool bPrijaty;
+  };
+  for (const TPripad& p : {TPripad{"12345678  ", "12345678", true}, TPripad{"12345678", "123 456 78", true},
+                           TPripad{"1234567800", "12345678", false}, TPripad{"87654321", "12345678", false}}) {
+    SCOPED_TRACE(p.sIcoSuboru);
+    TVymenaKlient b(S("P0100"), S(p.sIcoFirmy));
+    const QString sSubor = subory.dir.filePath(S("firma.xml"));
+    Zapis(sSubor, QByteArray(aSubor).replace("<ICO>12345678</ICO>", QByteArray("<ICO>") + p.sIcoSuboru + "</ICO>"));
+    TUCT_VymenaDokladov::Import(TDruh::ZalohoveFaktury, sSubor, TVymenaKlient::nZlozkaZalFaktur);
+    EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka")), p.bPrijaty ? S("1") : S("0"));
+    EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.obchodni_partneri")), S("1"));
+    if (!p.bPrijaty)
+      EXPECT_EQ(b.Spravy().mid(b.Spravy().size() - 2),
+                (QStringList{S("Súbor obsahuje zálohové faktúry inej firmy, import bude prerušený !"),
+                             S("Import zálohových faktúr nebol úspešný !")}));
+  }
+}
+
+// A file that cannot be read as an exchange file, or an import after the annual
+// closing began, stops before any change with its message.
+TEST(UCT_VymenaDokladov, FileLevelFailuresChangeNothing) {
+  const TSubory subory;
+  const QByteArray aSubor = Citaj(subory.sZalohove);
+  TCiel b;
+  const QString sSubor = subory.dir.filePath(S("zly.xml"));
+  const QString sStruktura =
+      S("Súbor \"") + sSubor + S("\" obsahuje nesprávnu štruktúru pre import zálohových faktúr, funkcia bude prerušená !");
+  struct TPripad {
+    const char* sNazov;
+    QByteArray aObsah; // empty: no file
+    QString sSprava;
+    const char* sKrok = "1";
+  };
+  const QByteArray aHlavicka = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+  for (const TPripad& p :
+       {TPripad{"no file", {}, S("Súbor \"") + sSubor + S("\" neexistuje, import bude prerušený !")},
+        TPripad{"no root", aHlavicka + "<INE>\r\n</INE>\r\n", sStruktura},
+        TPripad{"no collection", QByteArray(aSubor).replace("ZALOHOVE_FAKTURY", "FAKTURY"), sStruktura},
+        TPripad{"kind of another function", QByteArray(aSubor).replace("ZALOHOVE_FAKTURY", "DANOVE_DOKLADY"),
+                sStruktura},
+        TPripad{"document type", QByteArray(aSubor).replace(aHlavicka, aHlavicka + "<!DOCTYPE KOLMARX []>\r\n"),
+                sStruktura},
+        TPripad{"no firm", QByteArray(aSubor).replace("<FIRMA>", "<FIRMA_X>").replace("</FIRMA>", "</FIRMA_X>"),
+                S("Súbor \"") + sSubor + S("\" neobsahuje údaje firmy (prvok FIRMA), import bude prerušený !")},
+        TPripad{"closing begun", aSubor,
+                S("Import zálohových faktúr je možné vykonať len PRED začatím procesu ročnej uzávierky !"), "2"}}) {
+    SCOPED_TRACE(p.sNazov);
+    QFile::remove(sSubor);
+    if (!p.aObsah.isEmpty())
+      Zapis(sSubor, p.aObsah);
+    b.s.owner.Exec(S("UPDATE ksz.uzavierky SET krok = :k WHERE rok = 2026"), {{S("k"), QString::fromLatin1(p.sKrok)}});
+    const int nSprav = int(b.Spravy().size());
+    b.Import(TDruh::ZalohoveFaktury, sSubor);
+    EXPECT_EQ(b.Spravy().mid(nSprav).mid(1), (QStringList{p.sSprava, S("Import zálohových faktúr nebol úspešný !")}));
+    EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka")), S("0"));
+  }
+  // Not XML at all: the reader's place of the fault, in Slovak.
+  b.s.owner.Exec(S("UPDATE ksz.uzavierky SET krok = '1' WHERE rok = 2026"));
+  Zapis(sSubor, "toto nie je XML");
+  b.Import(TDruh::ZalohoveFaktury, sSubor);
+  EXPECT_TRUE(b.Spravy().at(b.Spravy().size() - 2).startsWith(S("Chyba v súbore na riadku 1"))) << b.Spravy().join(u'\n').toStdString();
+}
