@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,4 +249,136 @@ TEST(UCT_VymenaDokladov, FileLevelFailuresChangeNothing) {
   Zapis(sSubor, "toto nie je XML");
   b.Import(TDruh::ZalohoveFaktury, sSubor);
   EXPECT_TRUE(b.Spravy().at(b.Spravy().size() - 2).startsWith(S("Chyba v súbore na riadku 1"))) << b.Spravy().join(u'\n').toStdString();
+}
+
+namespace {
+
+// The file f with its one HLAVICKA replaced by the documents the pieces make of it.
+QByteArray SDokladmi(const QByteArray& f, const std::function<QByteArray(const QByteArray&, int)>& fDoklad, int n) {
+  const qsizetype i = f.indexOf("    <HLAVICKA>"), j = f.indexOf("    </HLAVICKA>\r\n") + 17;
+  QByteArray a = f.left(i);
+  for (int k = 1; k <= n; ++k)
+    a += fDoklad(f.mid(i, j - i), k);
+  return a + f.mid(j);
+}
+
+} // namespace
+
+// Amounts are read by the file's own rule, never the locale's: one decimal is
+// enough, a thousands separator fails its document, and that document alone.
+TEST(UCT_VymenaDokladov, AmountsAreReadByTheFilesRule) {
+  TCiel b;
+  QTemporaryDir dir;
+  const QString sSubor = dir.filePath(S("tri.xml"));
+  const char* aSumy[] = {"1234.5", "1 234,50", "1000.00"};
+  Zapis(sSubor, SDokladmi(
+                    Citaj(Vzor("zalfak.xml")),
+                    [&](const QByteArray& h, int k) {
+                      return QByteArray(h)
+                          .replace("<REFER>ZF1</REFER>", "<REFER>ZF" + QByteArray::number(k) + "</REFER>")
+                          .replace("<FAKT_SUMA>1000.00</FAKT_SUMA>",
+                                   QByteArray("<FAKT_SUMA>") + aSumy[k - 1] + "</FAKT_SUMA>");
+                    },
+                    3));
+  b.Import(TDruh::ZalohoveFaktury, sSubor);
+  EXPECT_EQ(b.Text(S("SELECT string_agg(externe_id || '=' || fakt_suma::numeric(19,2) || '/' || "
+                     "neuhr_suma::numeric(19,2), ',' ORDER BY externe_id) FROM ksz.pohladavky_hlavicka")),
+            S("ZF1=1234.50/1234.50,ZF3=1000.00/1000.00"));
+  const QStringList a = b.Spravy();
+  const qsizetype i = a.indexOf(S("Import zálohovej faktúry č. \"ZF2\" ..."));
+  ASSERT_GE(i, 0) << a.join(u'\n').toStdString();
+  EXPECT_EQ(a.mid(i + 1, 2), (QStringList{S("Hodnota \"1 234,50\" prvku FAKT_SUMA nie je platná suma !"),
+                                          S("Import zálohovej faktúry nebol úspešný !")}));
+  EXPECT_EQ(a.last(), S("Import zálohových faktúr zo súboru \"") + sSubor + S("\" bol úspešne vykonaný !"));
+  EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.obchodni_partneri")), S("1"));
+}
+
+// A monthly payer takes a VAT line only of its current VAT period: a line of
+// another month fails the whole invoice, which leaves nothing behind.
+TEST(UCT_VymenaDokladov, AMonthlyPayerRefusesAVatLineOfAnotherMonth) {
+  TCiel b;
+  QTemporaryDir dir;
+  const QString sSubor = dir.filePath(S("februar.xml"));
+  Zapis(sSubor, Citaj(Vzor("odbfak.xml")).replace("<D_DPH_MESIAC>006</D_DPH_MESIAC>", "<D_DPH_MESIAC>002</D_DPH_MESIAC>"));
+  const QString sStav = b.Stav();
+  b.Import(TDruh::Faktury, sSubor);
+  EXPECT_TRUE(b.Spravy().contains(
+      S("Daňové obdobie odberateľskej faktúry (M02 - 2026) je iné ako aktuálne daňové obdobie účtovníctva !")))
+      << b.Spravy().join(u'\n').toStdString();
+  EXPECT_EQ(b.Stav(), sStav);
+}
+
+// Two users import one file at once: the second waits for the first's document and
+// then refuses it as imported, so each document comes in once.
+TEST(UCT_VymenaDokladov, TwoSessionsTakeEachDocumentOnce) {
+  TCiel b;
+  const QString sSubor = Vzor("zalfak.xml");
+  const int nPid = b.s.module.SQLConnect.Value(S("SELECT pg_backend_pid()")).toInt();
+  THoldingSession druhy(b.s.db, nPid, [&] {
+    TUCT_VymenaDokladov::Import(TDruh::ZalohoveFaktury, sSubor, TVymenaKlient::nZlozkaZalFaktur);
+  });
+  ASSERT_TRUE(druhy.Holding());
+  b.Import(TDruh::ZalohoveFaktury, sSubor);
+  EXPECT_TRUE(druhy.SawWait()) << "the second import did not wait for the first";
+  EXPECT_EQ(b.Text(S("SELECT count(*) || '/' || min(s.refer) FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty s "
+                     "USING (cislo_subjektu)")),
+            S("1/ZF000001"));
+  EXPECT_TRUE(b.Spravy().contains(
+      S("Faktúra č. \"ZF1\" už bola naimportovaná, číslo faktúry po importe je \"ZF000001\" !")))
+      << b.Spravy().join(u'\n').toStdString();
+}
+
+// Files damaged in many ways go through the import without a crash, and every
+// invoice that came in is whole: both its lines, a VAT record per VAT line, and the
+// advance drawn by exactly what its drawing lines say.
+TEST(UCT_VymenaDokladov, DamagedFilesLeaveNoPartialDocument) {
+  TCiel b;
+  b.Import(TDruh::ZalohoveFaktury, Vzor("zalfak.xml"));
+  b.Import(TDruh::DanoveDoklady, Vzor("dandokl.xml"));
+  ASSERT_GT(b.Doklad("ksz.preddavky_hlavicka", S("DD1")), 0) << b.Spravy().join(u'\n').toStdString();
+  const QList<QByteArray> aRiadky = Citaj(Vzor("odbfak.xml")).split('\n');
+  QTemporaryDir dir;
+  const QString sSubor = dir.filePath(S("poskodeny.xml"));
+  QRandomGenerator nahoda(112);
+  int nPrijate = 0;
+  for (int n = 0; n < 300; ++n) {
+    QList<QByteArray> a = aRiadky;
+    const int nRiadok = int(nahoda.bounded(qsizetype(a.size() - 1)));
+    switch (n % 4) {
+    case 0:
+      a.removeAt(nRiadok);
+      break;
+    case 1:
+      a.insert(nRiadok, a[nRiadok]);
+      break;
+    case 2:
+      if (!a[nRiadok].isEmpty())
+        a[nRiadok][int(nahoda.bounded(qsizetype(a[nRiadok].size())))] = char(nahoda.bounded(32, 127));
+      break;
+    default:
+      a = a.mid(0, nRiadok);
+      break;
+    }
+    Zapis(sSubor, a.join('\n'));
+    b.Import(TDruh::Faktury, sSubor);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka h WHERE h.typ = 'F' AND "
+                       "((SELECT count(*) FROM ksz.pohladavky_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu) <> 2 "
+                       "OR EXISTS (SELECT 1 FROM ksz.pohladavky_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
+                       "AND p.sadzba IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ksz.suma_dph d WHERE d.prv_doklad = "
+                       "p.cislo_subjektu AND d.prv_riadok = p.riadok)))")),
+              S("0"));
+    EXPECT_EQ(b.Text(S("SELECT (coalesce(z.suma_cerp, 0) = -coalesce((SELECT sum(p.zal_suma) FROM "
+                       "ksz.pohladavky_polozka p WHERE p.zaloha = z.cislo_subjektu), 0)) FROM ksz.zalohy z")),
+              S("true"));
+    nPrijate += b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka WHERE typ = 'F'")).toInt();
+    b.s.owner.ExecScript(S("DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT d.cislo_subjektu FROM "
+                           "ksz.suma_dph d JOIN ksz.pohladavky_hlavicka h ON h.cislo_subjektu = d.prv_doklad WHERE "
+                           "h.typ = 'F');"
+                           "DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM "
+                           "ksz.pohladavky_hlavicka WHERE typ = 'F');"
+                           "UPDATE ksz.zalohy SET suma_cerp = 0, suma_cerp_cm = 0, suma_dph_cerp = 0"));
+  }
+  // Many damaged files still hold a whole invoice, and they came in.
+  EXPECT_GT(nPrijate, 30);
 }
