@@ -1,5 +1,6 @@
 #include "accounting/documents/UCT_VymenaDokladov.h"
 
+#include "accounting/documents/UCT_SumaDPHZaznam.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_ImportPartnera.h"
 #include "system/core/Currency.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -71,8 +73,10 @@ const QList<std::pair<const char*, const char*>> aPartner{
     {"POSTA_OBEC", "o.p_obec"},     {"POSTA_PSC", "o.p_psc"},
 };
 
-// The place of the partner block among the header elements: before the element named.
-const QList<TPrvok> aHlavickaZalohovej{
+// The header elements advance invoices and issued invoices share, in their order:
+// the first ones up to the invoiced amount, then, after the advances an issued
+// invoice draws, the total, the currency and the partner's data as issued.
+const QList<TPrvok> aZaciatokFaktury{
     {"REFER", TTyp::Kod, "s.refer"},
     {"NAZOV", TTyp::Text, "s.nazov"},
     {"UCET_BANKY_REFER", TTyp::Kod, "ub1.refer", "ucet_banky", nTriedaBanky},
@@ -89,6 +93,8 @@ const QList<TPrvok> aHlavickaZalohovej{
     {"D_PENALIZACIE", TTyp::Datum, "h.d_penalizacie", "d_penalizacie"},
     {"FAKT_SUMA", TTyp::Suma2, "h.fakt_suma", "fakt_suma"},
     {"FAKT_SUMA_CM", TTyp::Suma2, "h.fakt_suma_cm", "fakt_suma_cm"},
+};
+const QList<TPrvok> aStredFaktury{
     {"SUMA", TTyp::Suma2, "h.suma", "suma"},
     {"SUMA_CM", TTyp::Suma2, "h.suma_cm", "suma_cm"},
     {"DATUM_KURZU", TTyp::Datum, "h.datum_kurzu", "datum_kurzu"},
@@ -103,6 +109,9 @@ const QList<TPrvok> aHlavickaZalohovej{
     {"P_OBEC", TTyp::Text, "h.p_obec", "p_obec"},
     {"P_PSC", TTyp::Text, "h.p_psc", "p_psc"},
     {"P_ICDPH", TTyp::Text, "h.p_icdph", "p_icdph"},
+};
+
+const QList<TPrvok> aHlavickaZalohovej = aZaciatokFaktury + aStredFaktury + QList<TPrvok>{
     {"DIC_REFER", TTyp::Kod, "di.refer", "dic", nTriedaDIC},
 };
 
@@ -117,39 +126,10 @@ const QList<TPrvok> aRiadokZalohovej{
     {"SUMA_R_CM", TTyp::Suma4, "p.suma_r_cm", "suma_r_cm"},
 };
 
-const QList<TPrvok> aHlavickaFaktury{
-    {"REFER", TTyp::Kod, "s.refer"},
-    {"NAZOV", TTyp::Text, "s.nazov"},
-    {"UCET_BANKY_REFER", TTyp::Kod, "ub1.refer", "ucet_banky", nTriedaBanky},
-    {"UCET_BANKY2_REFER", TTyp::Kod, "ub2.refer", "ucet_banky2", nTriedaBanky},
-    {"UCET_BANKY3_REFER", TTyp::Kod, "ub3.refer", "ucet_banky3", nTriedaBanky},
-    {"SPEC_SYM", TTyp::Text, "h.spec_sym", "spec_sym"},
-    {"KONST_SYM_REFER", TTyp::Kod, "ks.refer", "konst_sym", nTriedaKS},
-    {"PARZNAK", TTyp::Text, "h.parznak", "parznak"},
-    {"D_DODANIA", TTyp::Datum, "h.d_dodania", "d_dodania"},
-    {"D_VYHOTOVENIA", TTyp::Datum, "h.d_vyhotovenia", "d_vyhotovenia"},
-    {"D_EVIDENCIE", TTyp::Datum, "h.d_evidencie", "d_evidencie"},
-    {"D_SPLATNOSTI", TTyp::Datum, "h.d_splatnosti", "d_splatnosti"},
-    {"D_UPOMIENKY", TTyp::Datum, "h.d_upomienky", "d_upomienky"},
-    {"D_PENALIZACIE", TTyp::Datum, "h.d_penalizacie", "d_penalizacie"},
-    {"FAKT_SUMA", TTyp::Suma2, "h.fakt_suma", "fakt_suma"},
-    {"FAKT_SUMA_CM", TTyp::Suma2, "h.fakt_suma_cm", "fakt_suma_cm"},
+const QList<TPrvok> aHlavickaFaktury = aZaciatokFaktury + QList<TPrvok>{
     {"ZALOHA_SUMA", TTyp::Suma2, "h.zaloha_suma", "zaloha_suma"},
     {"ZALOHA_SUMA_CM", TTyp::Suma2, "h.zaloha_suma_cm", "zaloha_suma_cm"},
-    {"SUMA", TTyp::Suma2, "h.suma", "suma"},
-    {"SUMA_CM", TTyp::Suma2, "h.suma_cm", "suma_cm"},
-    {"DATUM_KURZU", TTyp::Datum, "h.datum_kurzu", "datum_kurzu"},
-    {"KURZ", TTyp::Suma4, "h.kurz", "kurz"},
-    {"MENA_REFER", TTyp::Kod, "me.refer", "mena", nTriedaMeny},
-    {"POCET_MENY", TTyp::Suma4, "h.pocet_meny", "pocet_meny"},
-    {"P_ICO", TTyp::Text, "h.p_ico", "p_ico"},
-    {"P_DIC", TTyp::Text, "h.p_dic", "p_dic"},
-    {"P_NAZOV", TTyp::Text, "h.p_nazov", "p_nazov"},
-    {"P_NAZOV2", TTyp::Text, "h.p_nazov2", "p_nazov2"},
-    {"P_ADRESA", TTyp::Text, "h.p_adresa", "p_adresa"},
-    {"P_OBEC", TTyp::Text, "h.p_obec", "p_obec"},
-    {"P_PSC", TTyp::Text, "h.p_psc", "p_psc"},
-    {"P_ICDPH", TTyp::Text, "h.p_icdph", "p_icdph"},
+} + aStredFaktury + QList<TPrvok>{
     {"OPRAVNY", TTyp::Priznak, "h.opravny", "opravny"},
     {"POR_CISLO_FAKTURY", TTyp::Text, "h.por_cislo_faktury", "por_cislo_faktury"},
     {"POVODNA_FAKTURA_REFER", TTyp::Kod, "pf.refer"},
@@ -487,13 +467,38 @@ bool JeFirma(const TUzol& firma) {
          cislo("ICDPH", 14) == BezMedzier(SYS_Global->GetUdajFirmy(QStringLiteral("ICDPH")));
 }
 
-// The record a code names in class nTrieda; 0 when there is none.
-int Najdi(const QString& sRefer, int nTrieda) {
-  int n = 0;
-  if (sRefer.trimmed().isEmpty() || !FindSubjektTriedy(sRefer, nTrieda, n))
-    return 0;
-  return n;
-}
+// The codes an import has looked up, by class and code: a file names the same VAT
+// code, currency and bank account in document after document, and the import writes
+// no code list.
+class TNajdeneKody {
+public:
+  TNajdeneKody() { pAktivne = this; }
+  ~TNajdeneKody() { pAktivne = nullptr; }
+  TNajdeneKody(const TNajdeneKody&) = delete;
+  TNajdeneKody& operator=(const TNajdeneKody&) = delete;
+
+  // The record a code names in class nTrieda; 0 when there is none.
+  static int Najdi(const QString& sRefer, int nTrieda) {
+    if (sRefer.trimmed().isEmpty())
+      return 0;
+    const std::pair<int, QString> kluc{nTrieda, sRefer};
+    if (pAktivne)
+      if (const auto it = pAktivne->aKody.constFind(kluc); it != pAktivne->aKody.constEnd())
+        return *it;
+    int n = 0;
+    if (!FindSubjektTriedy(sRefer, nTrieda, n))
+      n = 0;
+    if (pAktivne)
+      pAktivne->aKody.insert(kluc, n);
+    return n;
+  }
+
+private:
+  static inline thread_local TNajdeneKody* pAktivne = nullptr;
+  QHash<std::pair<int, QString>, int> aKody;
+};
+
+int Najdi(const QString& sRefer, int nTrieda) { return TNajdeneKody::Najdi(sRefer, nTrieda); }
 
 // The record whose external ID is the text, in table sTabulka of type sTyp; 0: none.
 int PodlaExterneho(const char* sTabulka, const char* sTyp, const QString& sExterne) {
@@ -575,13 +580,17 @@ private:
   void KontrolaObdobia(const TUzol& p) const;
   int ZalohaNaCerpanie(const TUzol& p, const QString& sRefer, int nPartner, bool bDPH) const;
   int ZalohaDokladu(const TUzol& h, const QString& sRefer, int nPartner) const;
-  void ZapisDPH(int nDoklad, const TUzol& p, bool bCerpanie) const;
+  void ZapisDPH(int nDoklad, const TUzol& p, bool bCerpanie);
+  std::unique_ptr<TSYS_DokladZaznam> NovyDoklad() const;
 
   const TPopisDruhu& d;
   const TTexty& t;
   int nZlozka;
   TUCT_VymenaDokladov::TPredvolby predvolby;
   QString sObdobie, sMesacny;
+  // Made for the first document, reused by the others.
+  std::unique_ptr<TSYS_DokladZaznam> pDoklad;
+  std::unique_ptr<TUCT_SumaDPHZaznam> pDPH;
 };
 
 void TImport::KontrolaObdobia(const TUzol& p) const {
@@ -659,15 +668,14 @@ int TImport::ZalohaDokladu(const TUzol& h, const QString& sRefer, int nPartner) 
 
 // The VAT record of line p of document nDoklad: output VAT, its register row in the
 // VAT records' folder, saved by its record.
-void TImport::ZapisDPH(int nDoklad, const TUzol& p, bool bCerpanie) const {
-  TSYS_Zaznam z;
-  z.Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.suma_dph"))
-                .Stlpce(StlpceZoznamu(aDPHRiadku, {QStringLiteral("prv_doklad"), QStringLiteral("prv_riadok"),
-                                                   QStringLiteral("cerpanie"), QStringLiteral("strana")}));
-  z.nCislo_triedy = nTriedaDPHZaznamu;
-  z.bCisloPriUlozeni = true;
-  z.bBezVerzie = true;
-  z.Vytvor();
+void TImport::ZapisDPH(int nDoklad, const TUzol& p, bool bCerpanie) {
+  if (!pDPH) {
+    pDPH = std::make_unique<TUCT_SumaDPHZaznam>();
+    pDPH->nCislo_triedy = nTriedaDPHZaznamu;
+    pDPH->bBezVerzie = true;
+    pDPH->Vytvor();
+  }
+  TUCT_SumaDPHZaznam& z = *pDPH;
   if (!z.FReset(nZlozkaDPH))
     throw EKolmar(QStringLiteral("Vytvorenie záznamu subjektu DPH nebolo úspešné !"));
   NastavPolia(z.Hlavicka, aDPHRiadku, p);
@@ -679,12 +687,11 @@ void TImport::ZapisDPH(int nDoklad, const TUzol& p, bool bCerpanie) const {
     throw EKolmar(QStringLiteral("Vytvorenie záznamu subjektu DPH nebolo úspešné !"));
 }
 
-void TImport::Doklad(const TUzol& h) {
-  const QString& sRefer = Prvok(h, "REFER");
-  SYS_Error->SetInfo(t.sDoklad.arg(sRefer));
-  const bool bFaktury = d.nDruh == TDruh::Faktury, bDanove = d.nDruh == TDruh::DanoveDoklady;
-
+// The record the documents of the kind are written by: the kind's columns, nothing
+// else, so that a new document has no value but the file's and the import's own.
+std::unique_ptr<TSYS_DokladZaznam> TImport::NovyDoklad() const {
   auto z = std::make_unique<TSYS_DokladZaznam>();
+  const bool bFaktury = d.nDruh == TDruh::Faktury, bDanove = d.nDruh == TDruh::DanoveDoklady;
   const QStringList aPevne{QStringLiteral("partner"), QStringLiteral("stav"), QStringLiteral("typ"),
                            QStringLiteral("externe_id")};
   QStringList aHlavicka = StlpceZoznamu(*d.pHlavicka, aPevne);
@@ -710,7 +717,20 @@ void TImport::Doklad(const TUzol& h) {
   z->PopisPolozky = TSYS_ZaznamPopis::Riadky(QString::fromLatin1(d.sPolozky)).Stlpce(aRiadok);
   z->nCislo_triedy = GetTriedaZlozky(nZlozka);
   z->bBezVerzie = true;
+  // Numbered by its save: nobody sees a proposed code.
+  z->bCisloPriUlozeni = true;
   z->Vytvor();
+  return z;
+}
+
+void TImport::Doklad(const TUzol& h) {
+  const QString& sRefer = Prvok(h, "REFER");
+  SYS_Error->SetInfo(t.sDoklad.arg(sRefer));
+  const bool bFaktury = d.nDruh == TDruh::Faktury, bDanove = d.nDruh == TDruh::DanoveDoklady;
+
+  if (!pDoklad)
+    pDoklad = NovyDoklad();
+  TSYS_DokladZaznam* z = pDoklad.get();
 
   // The external ID must fit its column whole: a cut one would name another document.
   if (!z->FReset(nZlozka))
@@ -718,7 +738,9 @@ void TImport::Doklad(const TUzol& h) {
   const int nSirka = z->Pole("EXTERNE_ID").Size();
   if (nSirka > 0 && sRefer.size() > nSirka)
     throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(sRefer).arg(nSirka));
-  // Two imports of one document wait for each other here, so the second sees the first's.
+  // Two imports of one document wait for each other here, so the second sees the
+  // first's document: its look-up is a statement of its own, whose snapshot is taken
+  // after the lock was granted.
   SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:t || '|' || :e))"),
                                       {{QStringLiteral("t"), QString::fromLatin1(d.sHlavicka)},
                                        {QStringLiteral("e"), sRefer}});
@@ -853,6 +875,9 @@ void TImport::Doklad(const TUzol& h) {
     if (!z->PostPolozka())
       throw EAbort();
   }
+  // The register numbers of the document and of its VAT records in one trip.
+  SYS_ConnectionForm->RezervujCisla(
+      1 + int(std::count_if(aRiadky.begin(), aRiadky.end(), [](const TRiadok& r) { return r.nSadzba > 0; })));
   if (!z->FUpdate(false))
     throw EKolmar(QStringLiteral("Vytvorenie záznamu subjektu nebolo úspešné !"));
   const int nDoklad = z->nCislo_subjektu;
@@ -1019,6 +1044,7 @@ bool TUCT_VymenaDokladov::ExportDoSuboru(TDruh nDruh, const QList<int>& aDoklady
 
 void TUCT_VymenaDokladov::Import(TDruh nDruh, const QString& sSubor, int nZlozka, const TPredvolby& predvolby) {
   TSYS_WaitCursor cursor;
+  const TNajdeneKody kody;
   TImport(nDruh, nZlozka, predvolby).Subor(sSubor);
 }
 
