@@ -80,11 +80,3 @@ VALUES (2801, 28, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
 -- The self-assessed VAT of a provided advance without VAT.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
 VALUES (136, 29, 'Samozdanenie', 'TFNC_SamozdanenieForm', 'A', 'N');
-
--- The document exchange between client databases: the export and import of the tax
--- documents of received advances (138). One source number is imported once.
-INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
-VALUES (138, 28, 'Export / import daňových dokladov', 'TFNC_ExpImpFakturaForm', 'A', 'N')
-ON CONFLICT (cislo_funkcie) DO NOTHING;
-CREATE UNIQUE INDEX IF NOT EXISTS preddavky_hlavicka_externe_id ON ksz.preddavky_hlavicka (externe_id)
-  WHERE externe_id IS NOT NULL;

@@ -221,14 +221,3 @@ VALUES (3601, 36, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
 -- The renumbering of the issued invoices of a folder from a date on.
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
 VALUES (89, 31, 'Prečíslovanie dokladov', 'TFNC_PrecislovanieForm', 'A', 'N');
-
--- The document exchange between client databases: the advance invoices' (137) and
--- the issued invoices' (139) export and import. An imported document keeps its
--- number in the database it came from; one number is imported once (the index
--- refuses the second of two simultaneous imports).
-INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, prehlad, formular)
-VALUES (137, 34, 'Export / import zálohových faktúr', 'TFNC_ExpImpFakturaForm', 'A', 'N'),
-       (139, 31, 'Export / import odberateľských faktúr', 'TFNC_ExpImpFakturaForm', 'A', 'N')
-ON CONFLICT (cislo_funkcie) DO NOTHING;
-CREATE UNIQUE INDEX IF NOT EXISTS pohladavky_hlavicka_externe_id ON ksz.pohladavky_hlavicka (externe_id)
-  WHERE externe_id IS NOT NULL;

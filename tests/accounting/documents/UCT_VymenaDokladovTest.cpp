@@ -1,5 +1,6 @@
 #include "accounting/documents/VymenaClient.h"
 #include "support/QStringPrint.h"
+#include "support/SuborTestu.h"
 #include "support/SecondSession.h"
 #include "support/SourceDir.h"
 #include "system/core/SYS_Error.h"
@@ -17,17 +18,6 @@ namespace {
 using TDruh = TUCT_VymenaDokladov::TDruh;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-QByteArray Citaj(const QString& sCesta) {
-  QFile f(sCesta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapis(const QString& sCesta, const QByteArray& a) {
-  QFile f(sCesta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(a);
-}
 
 QString Vzor(const char* sSubor) {
   return SourceDir() + QStringLiteral("/tests/accounting/documents/vymena/") + QLatin1String(sSubor);
@@ -96,7 +86,7 @@ TEST(UCT_VymenaDokladov, DocumentsTravelToAnotherClientDatabase) {
   for (auto [sSubor, sVzor] : {std::pair{subory.sZalohove, "zalfak.xml"}, std::pair{subory.sDanove, "dandokl.xml"},
                                std::pair{subory.sFaktury, "odbfak.xml"}}) {
     SCOPED_TRACE(sVzor);
-    EXPECT_EQ(Citaj(sSubor), Citaj(Vzor(sVzor)));
+    EXPECT_EQ(CitajSubor(sSubor), CitajSubor(Vzor(sVzor)));
   }
 
   TCiel b;
@@ -185,7 +175,7 @@ TEST(UCT_VymenaDokladov, DocumentsTravelToAnotherClientDatabase) {
 // file's IČO cut to ten characters. A file of another firm changes nothing.
 TEST(UCT_VymenaDokladov, OnlyTheFirmsOwnFileIsTaken) {
   const TSubory subory;
-  const QByteArray aSubor = Citaj(subory.sZalohove);
+  const QByteArray aSubor = CitajSubor(subory.sZalohove);
   struct TPripad {
     const char *sIcoSuboru, *sIcoFirmy;
     bool bPrijaty;
@@ -195,7 +185,7 @@ TEST(UCT_VymenaDokladov, OnlyTheFirmsOwnFileIsTaken) {
     SCOPED_TRACE(p.sIcoSuboru);
     TVymenaKlient b(S("P0100"), S(p.sIcoFirmy));
     const QString sSubor = subory.dir.filePath(S("firma.xml"));
-    Zapis(sSubor, QByteArray(aSubor).replace("<ICO>12345678</ICO>", QByteArray("<ICO>") + p.sIcoSuboru + "</ICO>"));
+    ZapisSubor(sSubor, QByteArray(aSubor).replace("<ICO>12345678</ICO>", QByteArray("<ICO>") + p.sIcoSuboru + "</ICO>"));
     TUCT_VymenaDokladov::Import(TDruh::ZalohoveFaktury, sSubor, TVymenaKlient::nZlozkaZalFaktur);
     EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka")), p.bPrijaty ? S("1") : S("0"));
     EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.obchodni_partneri")), S("1"));
@@ -210,7 +200,7 @@ TEST(UCT_VymenaDokladov, OnlyTheFirmsOwnFileIsTaken) {
 // closing began, stops before any change with its message.
 TEST(UCT_VymenaDokladov, FileLevelFailuresChangeNothing) {
   const TSubory subory;
-  const QByteArray aSubor = Citaj(subory.sZalohove);
+  const QByteArray aSubor = CitajSubor(subory.sZalohove);
   TCiel b;
   const QString sSubor = subory.dir.filePath(S("zly.xml"));
   const QString sStruktura =
@@ -237,7 +227,7 @@ TEST(UCT_VymenaDokladov, FileLevelFailuresChangeNothing) {
     SCOPED_TRACE(p.sNazov);
     QFile::remove(sSubor);
     if (!p.aObsah.isEmpty())
-      Zapis(sSubor, p.aObsah);
+      ZapisSubor(sSubor, p.aObsah);
     b.s.owner.Exec(S("UPDATE ksz.uzavierky SET krok = :k WHERE rok = 2026"), {{S("k"), QString::fromLatin1(p.sKrok)}});
     const int nSprav = int(b.Spravy().size());
     b.Import(TDruh::ZalohoveFaktury, sSubor);
@@ -246,7 +236,7 @@ TEST(UCT_VymenaDokladov, FileLevelFailuresChangeNothing) {
   }
   // Not XML at all: the reader's place of the fault, in Slovak.
   b.s.owner.Exec(S("UPDATE ksz.uzavierky SET krok = '1' WHERE rok = 2026"));
-  Zapis(sSubor, "toto nie je XML");
+  ZapisSubor(sSubor, "toto nie je XML");
   b.Import(TDruh::ZalohoveFaktury, sSubor);
   EXPECT_TRUE(b.Spravy().at(b.Spravy().size() - 2).startsWith(S("Chyba v súbore na riadku 1"))) << b.Spravy().join(u'\n').toStdString();
 }
@@ -271,8 +261,8 @@ TEST(UCT_VymenaDokladov, AmountsAreReadByTheFilesRule) {
   QTemporaryDir dir;
   const QString sSubor = dir.filePath(S("tri.xml"));
   const char* aSumy[] = {"1234.5", "1 234,50", "1000.00"};
-  Zapis(sSubor, SDokladmi(
-                    Citaj(Vzor("zalfak.xml")),
+  ZapisSubor(sSubor, SDokladmi(
+                    CitajSubor(Vzor("zalfak.xml")),
                     [&](const QByteArray& h, int k) {
                       return QByteArray(h)
                           .replace("<REFER>ZF1</REFER>", "<REFER>ZF" + QByteArray::number(k) + "</REFER>")
@@ -299,7 +289,7 @@ TEST(UCT_VymenaDokladov, AMonthlyPayerRefusesAVatLineOfAnotherMonth) {
   TCiel b;
   QTemporaryDir dir;
   const QString sSubor = dir.filePath(S("februar.xml"));
-  Zapis(sSubor, Citaj(Vzor("odbfak.xml")).replace("<D_DPH_MESIAC>006</D_DPH_MESIAC>", "<D_DPH_MESIAC>002</D_DPH_MESIAC>"));
+  ZapisSubor(sSubor, CitajSubor(Vzor("odbfak.xml")).replace("<D_DPH_MESIAC>006</D_DPH_MESIAC>", "<D_DPH_MESIAC>002</D_DPH_MESIAC>"));
   const QString sStav = b.Stav();
   b.Import(TDruh::Faktury, sSubor);
   EXPECT_TRUE(b.Spravy().contains(
@@ -336,7 +326,7 @@ TEST(UCT_VymenaDokladov, DamagedFilesLeaveNoPartialDocument) {
   b.Import(TDruh::ZalohoveFaktury, Vzor("zalfak.xml"));
   b.Import(TDruh::DanoveDoklady, Vzor("dandokl.xml"));
   ASSERT_GT(b.Doklad("ksz.preddavky_hlavicka", S("DD1")), 0) << b.Spravy().join(u'\n').toStdString();
-  const QList<QByteArray> aRiadky = Citaj(Vzor("odbfak.xml")).split('\n');
+  const QList<QByteArray> aRiadky = CitajSubor(Vzor("odbfak.xml")).split('\n');
   QTemporaryDir dir;
   const QString sSubor = dir.filePath(S("poskodeny.xml"));
   QRandomGenerator nahoda(112);
@@ -359,7 +349,7 @@ TEST(UCT_VymenaDokladov, DamagedFilesLeaveNoPartialDocument) {
       a = a.mid(0, nRiadok);
       break;
     }
-    Zapis(sSubor, a.join('\n'));
+    ZapisSubor(sSubor, a.join('\n'));
     b.Import(TDruh::Faktury, sSubor);
     SCOPED_TRACE(n);
     EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka h WHERE h.typ = 'F' AND "

@@ -8,6 +8,7 @@
 #include "support/KatalogKlienta.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
+#include "support/SuborTestu.h"
 #include "support/TestVerzia.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -24,17 +25,6 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-QByteArray Citaj(const QString& sCesta) {
-  QFile f(sCesta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapis(const QString& sCesta, const QByteArray& a) {
-  QFile f(sCesta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(a);
-}
 
 struct TSlovnik {
   TSlovnik() { s.OtvorenyRokSModulom(); }
@@ -85,7 +75,7 @@ TEST(SYS_Slovnik, OneLanguageTravelsBetweenTwoDatabases) {
     EXPECT_EQ(sSubor, dir.filePath(S("slovnik.xml")));
     EXPECT_EQ(a.s.MessageTexts().last(), S("Export slovníka do súboru \"") + sSubor + S("\" bol úspešne vykonaný !"));
   }
-  EXPECT_EQ(Citaj(sSubor), S("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KOLMARX>\r\n  <SLOVNIK>\r\n"
+  EXPECT_EQ(CitajSubor(sSubor), S("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KOLMARX>\r\n  <SLOVNIK>\r\n"
                              "    <VYRAZ>\r\n      <SK>Cena s DPH &amp; zľava</SK>\r\n"
                              "      <EN>Price &quot;incl.&quot; VAT</EN>\r\n    </VYRAZ>\r\n"
                              "    <VYRAZ>\r\n      <SK>Faktúra</SK>\r\n      <EN>Invoice</EN>\r\n    </VYRAZ>\r\n"
@@ -94,9 +84,9 @@ TEST(SYS_Slovnik, OneLanguageTravelsBetweenTwoDatabases) {
 
   TSlovnik b;
   b.Vyraz(S("Faktúra"), {{"NE", S("Rechnung")}});
-  const QByteArray aDvakrat = Citaj(sSubor).replace("  </SLOVNIK>", "    <VYRAZ>\r\n      <SK>Faktúra</SK>\r\n"
+  const QByteArray aDvakrat = CitajSubor(sSubor).replace("  </SLOVNIK>", "    <VYRAZ>\r\n      <SK>Faktúra</SK>\r\n"
                                                                    "      <EN>Bill</EN>\r\n    </VYRAZ>\r\n  </SLOVNIK>");
-  Zapis(sSubor, aDvakrat);
+  ZapisSubor(sSubor, aDvakrat);
   TSYS_SlovnikVymena::Import(S("\"") + sSubor + S("\""), S("EN"));
   EXPECT_EQ(b.Obsah(), S("Cena s DPH & zľava: EN=Price \"incl.\" VAT | Faktúra: NE=Rechnung EN=Bill"));
   const QStringList a = b.s.MessageTexts();
@@ -123,13 +113,13 @@ TEST(SYS_Slovnik, WhatTheImportRefuses) {
     SCOPED_TRACE(sNazov);
     QFile::remove(sSubor);
     if (!aObsah.isEmpty())
-      Zapis(sSubor, aObsah);
+      ZapisSubor(sSubor, aObsah);
     TSYS_SlovnikVymena::Import(sSubor, S("EN"));
     EXPECT_EQ(b.s.MessageTexts().mid(b.s.MessageTexts().size() - 2),
               (QStringList{sSprava, S("Import slovníka nebol úspešný !")}));
     EXPECT_EQ(b.Obsah(), sPred);
   }
-  Zapis(sSubor, aHlavicka + "<KOLMARX>\r\n  <SLOVNIK>\r\n    <VYRAZ>\r\n      <SK>Faktúra</SK>\r\n      "
+  ZapisSubor(sSubor, aHlavicka + "<KOLMARX>\r\n  <SLOVNIK>\r\n    <VYRAZ>\r\n      <SK>Faktúra</SK>\r\n      "
                             "<CZ>Faktura</CZ>\r\n    </VYRAZ>\r\n    <VYRAZ>\r\n      <SK> </SK>\r\n      <EN>Nic</EN>\r\n"
                             "    </VYRAZ>\r\n    <VYRAZ>\r\n      <SK>Dobropis</SK>\r\n      <EN>Credit note</EN>\r\n"
                             "    </VYRAZ>\r\n  </SLOVNIK>\r\n</KOLMARX>\r\n");
