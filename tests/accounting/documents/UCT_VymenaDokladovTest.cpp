@@ -372,3 +372,80 @@ TEST(UCT_VymenaDokladov, DamagedFilesLeaveNoPartialDocument) {
   // Many damaged files still hold a whole invoice, and they came in.
   EXPECT_GT(nPrijate, 30);
 }
+
+// What a document of a file needs in the target database, and what it must hold:
+// each failure names its cause, fails that document alone and leaves nothing of it.
+TEST(UCT_VymenaDokladov, ADocumentFailsAloneWithItsCause) {
+  const QByteArray aZalohove = CitajSubor(Vzor("zalfak.xml")), aDanove = CitajSubor(Vzor("dandokl.xml")),
+                   aFaktury = CitajSubor(Vzor("odbfak.xml"));
+  const auto bezPoloziek = [](QByteArray a) {
+    const qsizetype i = a.indexOf("      <POLOZKA>"), j = a.lastIndexOf("      </POLOZKA>\r\n") + 18;
+    return a.remove(i, j - i);
+  };
+  struct TPripad {
+    const char* sNazov;
+    TDruh nDruh;
+    QByteArray aSubor;
+    QString sSprava;
+    bool bPredtym = true; // the advance invoice and the tax document came in first
+    bool bCerpana = false; // the advance is drawn in part
+  };
+  for (const TPripad& p : {
+           TPripad{"VAT code missing", TDruh::Faktury, QByteArray(aFaktury).replace(">920<", ">999<"),
+                   S("Kód DPH \"999\" nebolo možné nájsť v cieľovej databáze !")},
+           TPripad{"no advance to draw", TDruh::Faktury, aFaktury,
+                   S("Pre odberateľskú faktúru č. \"FV1\" nebolo možné nájsť zálohu na čerpanie !"), false},
+           TPripad{"no advance to link", TDruh::DanoveDoklady, aDanove,
+                   S("Pre daňový doklad č. \"DD1\" nebolo možné nájsť nevyčerpanú zálohu !"), true, true},
+           TPripad{"no advance invoice", TDruh::DanoveDoklady,
+                   QByteArray(aDanove).replace("<ZAL_FAKTURA_REFER>ZF1<", "<ZAL_FAKTURA_REFER>ZF9<"),
+                   S("Pre daňový doklad č. \"DD1\" nebolo možné nájsť zálohovú faktúru !"), false},
+           TPripad{"tax document without lines", TDruh::DanoveDoklady, bezPoloziek(aDanove),
+                   S("Import musí povinne obsahovať položky daňového dokladu !")},
+           TPripad{"missing element", TDruh::ZalohoveFaktury,
+                   QByteArray(aZalohove).replace("      <P_PSC></P_PSC>\r\n", ""),
+                   S("Doklad neobsahuje povinný prvok P_PSC !"), false},
+           TPripad{"another year", TDruh::ZalohoveFaktury,
+                   QByteArray(aZalohove).replace("<D_VYHOTOVENIA>2026-", "<D_VYHOTOVENIA>2025-"),
+                   S("Dátum prípadu faktúry je z roku 2025, pričom aktuálny účtovný rok je 2026 !"), false},
+           TPripad{"a date not of the file's form", TDruh::ZalohoveFaktury,
+                   QByteArray(aZalohove).replace("<D_SPLATNOSTI>2026-06-24<", "<D_SPLATNOSTI>24.06.2026<"),
+                   S("Hodnota \"24.06.2026\" prvku D_SPLATNOSTI nie je dátum v tvare rrrr-mm-dd !"), false},
+       }) {
+    SCOPED_TRACE(p.sNazov);
+    TCiel b;
+    if (p.bPredtym) {
+      b.Import(TDruh::ZalohoveFaktury, Vzor("zalfak.xml"));
+      if (p.nDruh == TDruh::Faktury)
+        b.Import(TDruh::DanoveDoklady, Vzor("dandokl.xml"));
+    }
+    if (p.bCerpana)
+      b.s.owner.Exec(S("UPDATE ksz.zalohy SET suma_cerp = 1"));
+    QTemporaryDir dir;
+    const QString sSubor = dir.filePath(S("doklad.xml"));
+    ZapisSubor(sSubor, p.aSubor);
+    const QString sStav = b.Stav();
+    b.Import(p.nDruh, sSubor);
+    EXPECT_TRUE(b.Spravy().contains(p.sSprava)) << b.Spravy().join(u'\n').toStdString();
+    EXPECT_EQ(b.Stav(), sStav);
+  }
+}
+
+// The firm's numbers are written as the firm keeps them, but for the advance
+// invoices, whose file has them without blanks; a file without documents imports
+// nothing and ends as imported.
+TEST(UCT_VymenaDokladov, TheFirmBlockAndAnEmptyFile) {
+  TVymenaKlient b(S("P0100"), S("123 456 78"));
+  EXPECT_TRUE(TUCT_VymenaDokladov::Export(TDruh::ZalohoveFaktury, {}).contains("    <ICO>12345678</ICO>\r\n"));
+  const QByteArray aPrazdny = TUCT_VymenaDokladov::Export(TDruh::Faktury, {});
+  EXPECT_EQ(aPrazdny, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KOLMARX>\r\n  <FIRMA>\r\n"
+                                 "    <ICO>123 456 78</ICO>\r\n    <DIC>2020123456</DIC>\r\n"
+                                 "    <ICDPH>SK2020123456</ICDPH>\r\n  </FIRMA>\r\n  <ODBERATELSKE_FAKTURY>\r\n"
+                                 "  </ODBERATELSKE_FAKTURY>\r\n</KOLMARX>\r\n"));
+  QTemporaryDir dir;
+  const QString sSubor = dir.filePath(S("prazdny.xml"));
+  ZapisSubor(sSubor, aPrazdny);
+  TUCT_VymenaDokladov::Import(TDruh::Faktury, sSubor, TVymenaKlient::nZlozkaFaktur);
+  EXPECT_EQ(b.Spravy().last(), S("Import odberateľskej faktúry zo súboru \"") + sSubor + S("\" bol úspešne vykonaný !"));
+  EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka")), S("0"));
+}
