@@ -115,16 +115,24 @@ const QList<TPrvok> aHlavickaZalohovej = aZaciatokFaktury + aStredFaktury + QLis
     {"DIC_REFER", TTyp::Kod, "di.refer", "dic", nTriedaDIC},
 };
 
-const QList<TPrvok> aRiadokZalohovej{
-    {"RIADOK", TTyp::Cele, "p.riadok", "riadok"},
-    {"TEXT_R", TTyp::Text, "p.text_r", "text_r"},
-    {"MJ", TTyp::Text, "p.mj", "mj"},
+// The amounts of a line and its goods' codes, as every kind's lines have them.
+const QList<TPrvok> aSumyRiadku{
     {"MNOZSTVO", TTyp::Suma4, "p.mnozstvo", "mnozstvo"},
     {"JEDN_CENA", TTyp::Suma4, "p.jedn_cena", "jedn_cena"},
     {"JEDN_CENA_CM", TTyp::Suma4, "p.jedn_cena_cm", "jedn_cena_cm"},
     {"SUMA_R", TTyp::Suma4, "p.suma_r", "suma_r"},
     {"SUMA_R_CM", TTyp::Suma4, "p.suma_r_cm", "suma_r_cm"},
 };
+const QList<TPrvok> aKodyRiadku{
+    {"KOD_CLO_REFER", TTyp::Kod, "kc.refer", "kod_clo", nTriedaClo},
+    {"KOD_DRUH_REFER", TTyp::Kod, "kd.refer", "kod_druh", nTriedaDruh},
+};
+
+const QList<TPrvok> aRiadokZalohovej = QList<TPrvok>{
+    {"RIADOK", TTyp::Cele, "p.riadok", "riadok"},
+    {"TEXT_R", TTyp::Text, "p.text_r", "text_r"},
+    {"MJ", TTyp::Text, "p.mj", "mj"},
+} + aSumyRiadku;
 
 const QList<TPrvok> aHlavickaFaktury = aZaciatokFaktury + QList<TPrvok>{
     {"ZALOHA_SUMA", TTyp::Suma2, "h.zaloha_suma", "zaloha_suma"},
@@ -160,11 +168,7 @@ const QList<TPrvok> aRiadokFaktury = QList<TPrvok>{
     {"TEXT_R", TTyp::Text, "p.text_r", "text_r"},
     {"SADZBA_REFER", TTyp::Kod, "sa.refer"},
     {"MJ", TTyp::Text, "p.mj", "mj"},
-    {"MNOZSTVO", TTyp::Suma4, "p.mnozstvo", "mnozstvo"},
-    {"JEDN_CENA", TTyp::Suma4, "p.jedn_cena", "jedn_cena"},
-    {"JEDN_CENA_CM", TTyp::Suma4, "p.jedn_cena_cm", "jedn_cena_cm"},
-    {"SUMA_R", TTyp::Suma4, "p.suma_r", "suma_r"},
-    {"SUMA_R_CM", TTyp::Suma4, "p.suma_r_cm", "suma_r_cm"},
+} + aSumyRiadku + QList<TPrvok>{
     {"ZAL_SUMA", TTyp::Suma4, "p.zal_suma"},
     {"ZAL_ROZDIEL", TTyp::Suma4, "p.zal_rozdiel"},
     {"Z_PARZNAK", TTyp::Text, "z.parznak"},
@@ -176,9 +180,7 @@ const QList<TPrvok> aRiadokFaktury = QList<TPrvok>{
     {"Z_MENA_REFER", TTyp::Kod, "zme.refer"},
     {"Z_SADZBA_REFER", TTyp::Kod, "zsa.refer"},
     {"KOD_KV", TTyp::Text, "p.kod_kv", "kod_kv"},
-    {"KOD_CLO_REFER", TTyp::Kod, "kc.refer", "kod_clo", nTriedaClo},
-    {"KOD_DRUH_REFER", TTyp::Kod, "kd.refer", "kod_druh", nTriedaDruh},
-} + aDPHRiadku;
+} + aKodyRiadku + aDPHRiadku;
 
 const QList<TPrvok> aHlavickaDanovej{
     {"REFER", TTyp::Kod, "s.refer"},
@@ -214,14 +216,7 @@ const QList<TPrvok> aRiadokDanovej = QList<TPrvok>{
     {"TEXT_R", TTyp::Text, "p.text_r", "text_r"},
     {"SADZBA_REFER", TTyp::Kod, "sa.refer"},
     {"MERNA_JEDNOTKA", TTyp::Text, "p.merna_jednotka", "merna_jednotka"},
-    {"MNOZSTVO", TTyp::Suma4, "p.mnozstvo", "mnozstvo"},
-    {"JEDN_CENA", TTyp::Suma4, "p.jedn_cena", "jedn_cena"},
-    {"JEDN_CENA_CM", TTyp::Suma4, "p.jedn_cena_cm", "jedn_cena_cm"},
-    {"SUMA_R", TTyp::Suma4, "p.suma_r", "suma_r"},
-    {"SUMA_R_CM", TTyp::Suma4, "p.suma_r_cm", "suma_r_cm"},
-    {"KOD_CLO_REFER", TTyp::Kod, "kc.refer", "kod_clo", nTriedaClo},
-    {"KOD_DRUH_REFER", TTyp::Kod, "kd.refer", "kod_druh", nTriedaDruh},
-} + aDPHRiadku;
+} + aSumyRiadku + aKodyRiadku + aDPHRiadku;
 
 // The messages of a kind, by their role in the flow.
 struct TTexty {
