@@ -735,8 +735,8 @@ void TImport::Doklad(const TUzol& h) {
     throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(sRefer).arg(nSirka));
   // Two imports of one document wait for each other here, so the second sees the
   // first's document: its look-up is a statement of its own, whose snapshot is taken
-  // after the lock was granted.
-  SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:t || '|' || :e))"),
+  // after the lock was granted (the lock travels in the look-up's trip).
+  SYS_ConnectionForm->SQLConnect.ExecLater(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:t || '|' || :e))"),
                                       {{QStringLiteral("t"), QString::fromLatin1(d.sHlavicka)},
                                        {QStringLiteral("e"), sRefer}});
   const QString sUz = SYS_ConnectionForm->SQLConnect
