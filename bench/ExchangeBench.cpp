@@ -43,10 +43,11 @@ struct TSession : TBenchSession {
                {{QStringLiteral("p"), nPartner}});
   }
 
-  // nPocet invoices of nRiadkov lines with code 920 in folder nZlozkaDokladov, every
-  // second one's last line drawing an advance of its own whose tax document came in
-  // by an earlier import (its external ID is its number); the invoices' record numbers.
-  QList<int> Faktury(int nPocet, int nRiadkov, int nZlozkaDokladov, const QString& sPredpona) {
+  // nPocet invoices of nRiadkov lines with code 920 in folder nZlozkaDokladov, with
+  // bCerpanie every second one's last line drawing an advance of its own whose tax
+  // document came in by an earlier import (its external ID is its number); the
+  // invoices' record numbers.
+  QList<int> Faktury(int nPocet, int nRiadkov, int nZlozkaDokladov, const QString& sPredpona, bool bCerpanie) {
     const TSYS_Params p{{QStringLiteral("n"), nPocet},       {QStringLiteral("r"), nRiadkov},
                         {QStringLiteral("p"), nPartner},     {QStringLiteral("k"), nKod},
                         {QStringLiteral("z"), nZlozkaDokladov}, {QStringLiteral("pr"), sPredpona}};
@@ -77,7 +78,7 @@ struct TSession : TBenchSession {
       return a;
     }();
     // Every second invoice draws 100 with VAT 20 from an advance whose tax document came in.
-    for (int i = 0; i < aDoklady.size(); i += 2) {
+    for (int i = 0; bCerpanie && i < aDoklady.size(); i += 2) {
       const int nDD = Zaznam(401, QStringLiteral("DD%1%2").arg(sPredpona).arg(i));
       owner.Exec(QStringLiteral("INSERT INTO ksz.preddavky_hlavicka (cislo_subjektu, typ, stav, partner, externe_id) "
                                 "VALUES (:d, 'I', 'Z', :p, :e)"),
@@ -96,18 +97,22 @@ struct TSession : TBenchSession {
                                 "suma_r_cm = -100 WHERE cislo_subjektu = :d AND riadok = :r"),
                  {{QStringLiteral("z"), nZal}, {QStringLiteral("d"), aDoklady[i]}, {QStringLiteral("r"), nRiadkov}});
     }
+    // The VAT records are numbered as the folder numbers them, the source's after the others'.
+    TSYS_Params zDPH = p;
+    zDPH.Set(QStringLiteral("zac"), sPredpona == QLatin1String("SR") ? 10000000 : 0);
     owner.Exec(QStringLiteral(
-                   "WITH p AS (SELECT p.cislo_subjektu, p.riadok, p.suma_r, p.zaloha FROM ksz.pohladavky_polozka p "
+                   "WITH p AS (SELECT p.cislo_subjektu, p.riadok, p.suma_r, p.zaloha, lpad((CAST(:zac AS integer) + "
+                   "  row_number() OVER (ORDER BY p.cislo_subjektu, p.riadok))::text, 8, '0') AS kod "
+                   "  FROM ksz.pohladavky_polozka p "
                    "  JOIN ksz.subjekty s USING (cislo_subjektu) WHERE s.zlozka = :z AND s.refer LIKE :pr || '%'), "
                    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
-                   "  SELECT 25, 2026, 'V' || :pr || p.cislo_subjektu || '.' || p.riadok, '', 0, 0 FROM p "
-                   "  RETURNING cislo_subjektu, refer) "
+                   "  SELECT 25, 2026, p.kod, '', 0, 0 FROM p RETURNING cislo_subjektu, refer) "
                    "INSERT INTO ksz.suma_dph (cislo_subjektu, prv_doklad, prv_riadok, datum, zaklad, dph, zaklad_cm, "
                    "  dph_cm, dph_mesiac, dph_rok, opravne, cerpanie, strana) "
                    "SELECT r.cislo_subjektu, p.cislo_subjektu, p.riadok, DATE '2026-06-10', p.suma_r, p.suma_r / 5, "
                    "  p.suma_r, p.suma_r / 5, '006', 2026, 'N', CASE WHEN p.zaloha IS NULL THEN 'N' ELSE 'A' END, 'VYS' "
-                   "FROM p JOIN r ON r.refer = 'V' || :pr || p.cislo_subjektu || '.' || p.riadok"),
-               p);
+                   "FROM p JOIN r ON r.refer = p.kod"),
+               zDPH);
     owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.pohladavky_hlavicka; "
                                     "ANALYZE ksz.pohladavky_polozka; ANALYZE ksz.suma_dph; ANALYZE ksz.zalohy"));
     return aDoklady;
@@ -123,8 +128,8 @@ struct TBeh {
 TBeh Beh(int nPocet, int nRiadkov, int nInych) {
   TSession s;
   if (nInych > 0)
-    s.Faktury(nInych, 1, 34, QStringLiteral("IN"));
-  const QList<int> aDoklady = s.Faktury(nPocet, nRiadkov, 34, QStringLiteral("SR"));
+    s.Faktury(nInych, 1, 34, QStringLiteral("IN"), false);
+  const QList<int> aDoklady = s.Faktury(nPocet, nRiadkov, 34, QStringLiteral("SR"), true);
   TBeh b;
   b.nDokladov = nPocet;
   b.nRiadkov = nRiadkov;

@@ -351,12 +351,19 @@ const TPopisDruhu& Popis(TDruh nDruh) {
 }
 
 const QString sCrLf = QStringLiteral("\r\n");
+// The indentation of a header's elements and of those of its partner and lines.
+const QString sOdsadenie3 = QStringLiteral("      "), sOdsadenie4 = QStringLiteral("        ");
 
 // ---------------------------------------------------------------- the values
 
 // A value in the file: control characters cannot stand in XML text, and the rest is
 // escaped.
 QString HodnotaSuboru(const QString& s) {
+  // Most values (numbers, dates, codes) have nothing to remove or escape.
+  if (std::all_of(s.begin(), s.end(), [](QChar c) {
+        return c.unicode() >= 32 && c != u'<' && c != u'>' && c != u'&' && c != u'\'' && c != u'"';
+      }))
+    return s;
   QString sBez;
   sBez.reserve(s.size());
   for (QChar c : s)
@@ -982,7 +989,7 @@ QByteArray TUCT_VymenaDokladov::Export(TDruh nDruh, const QList<int>& aDoklady) 
 
   TSYS_XmlRiadky x(false, QStringLiteral("  "), QStringLiteral("KOLMARX"), {});
   const auto prvok = [&](const char* sElement, const QString& sHodnota) {
-    x.Riadok(QStringLiteral("  ").repeated(3) + u'<' + QLatin1String(sElement) + u'>' + HodnotaSuboru(sHodnota) +
+    x.Riadok(sOdsadenie3 + u'<' + QLatin1String(sElement) + u'>' + HodnotaSuboru(sHodnota) +
              QStringLiteral("</") + QLatin1String(sElement) + u'>');
   };
   x.Hlbka(1).Zaciatok(QStringLiteral("FIRMA"));
@@ -999,7 +1006,7 @@ QByteArray TUCT_VymenaDokladov::Export(TDruh nDruh, const QList<int>& aDoklady) 
         x.Hlbka(3).Zaciatok(QStringLiteral("PARTNER"));
         for (int k = 0; k < aPartner.size(); ++k) {
           const QString s = rH.IsNull(i, nPartnerPrvy + k) ? QString() : rH.AsString(i, nPartnerPrvy + k);
-          x.Riadok(QStringLiteral("  ").repeated(4) + u'<' + QLatin1String(aPartner[k].first) + u'>' +
+          x.Riadok(sOdsadenie4 + u'<' + QLatin1String(aPartner[k].first) + u'>' +
                    HodnotaSuboru(k == 0 ? s : s.trimmed()) + QStringLiteral("</") +
                    QLatin1String(aPartner[k].first) + u'>');
         }
@@ -1011,7 +1018,7 @@ QByteArray TUCT_VymenaDokladov::Export(TDruh nDruh, const QList<int>& aDoklady) 
       x.Hlbka(3).Zaciatok(QStringLiteral("POLOZKA"));
       for (int j = 0; j < d.pRiadok->size(); ++j) {
         const TPrvok& p = (*d.pRiadok)[j];
-        x.Riadok(QStringLiteral("  ").repeated(4) + u'<' + QLatin1String(p.sElement) + u'>' +
+        x.Riadok(sOdsadenie4 + u'<' + QLatin1String(p.sElement) + u'>' +
                  HodnotaSuboru(ExportHodnota(rP, r, j + 1, p.nTyp)) + QStringLiteral("</") +
                  QLatin1String(p.sElement) + u'>');
       }
