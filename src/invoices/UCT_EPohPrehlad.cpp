@@ -2,6 +2,7 @@
 
 #include "accounting/documents/UCT_Precislovanie.h"
 #include "accounting/documents/UCT_SuhrnnyVykaz.h"
+#include "accounting/documents/UCT_VymenaDokladov.h"
 #include "invoices/UCT_QRKodFaktury.h"
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohZaznam.h"
@@ -38,6 +39,8 @@ TUCT_EPohPrehlad::TUCT_EPohPrehlad()
   RegisterFunkcia(nFunkciaSuhrnnyVykaz, [this] { FSuhrnnyVykaz(); });
   RegisterFunkcia(nFunkciaUroky, [this] { FUrokyZOmeskania(); });
   RegisterFunkcia(nFunkciaPrecislovanie, [this] { FPrecislovanie(); });
+  RegisterFunkcia(int(TUCT_VymenaDokladov::TDruh::Faktury),
+                  [this] { TUCT_VymenaDokladov::Spusti(*this, TUCT_VymenaDokladov::TDruh::Faktury); });
 }
 
 void TUCT_EPohPrehlad::FSuhrnnyVykaz() { SpustiSuhrnnyVykaz(frmParam.get(), aSubjekty.value(0)); }

@@ -1,5 +1,6 @@
 #include "invoices/UCT_EPohZalPrehlad.h"
 
+#include "accounting/documents/UCT_VymenaDokladov.h"
 #include "invoices/UCT_EpohZalZaznam.h"
 
 TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
@@ -12,6 +13,8 @@ TUCT_EPohZalPrehlad::TUCT_EPohZalPrehlad() {
              .Zoznam(S("d_penalizacie"), S("D. penalizácie"), 80).Skryty()
              .Zoznam(S("externe_id"), S("Externé ID"), 90)
              .Zoznam(S("qr_kod"), S("QR kód"), 200).Skryty());
+  RegisterFunkcia(int(TUCT_VymenaDokladov::TDruh::ZalohoveFaktury),
+                  [this] { TUCT_VymenaDokladov::Spusti(*this, TUCT_VymenaDokladov::TDruh::ZalohoveFaktury); });
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_EPohZalPrehlad);

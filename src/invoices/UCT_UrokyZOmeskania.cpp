@@ -120,6 +120,9 @@ bool TUCT_UrokyZOmeskania::Spusti(int nFaktura, bool bVsetky, const QDate& dOd, 
     for (int i = 0; i < aFaktury.size(); ++i) {
       const TFaktura& f = aFaktury[i];
       SYS_Global->SetPosition(int(std::lround(100.0 / aFaktury.size() * (i + 1))));
+      // An invoice without a due date (one imported so) is never overdue.
+      if (!f.dSplatnost.isValid())
+        continue;
       // A day charged already is not charged again.
       const QDate dZaciatok = f.dPenalizacia.isValid() && f.dPenalizacia > f.dSplatnost ? f.dPenalizacia : f.dSplatnost;
       bool bRiadok = false;

@@ -211,3 +211,16 @@ TEST(UCT_UrokyZOmeskania, RefusalsWriteNothing) {
     EXPECT_EQ(t.Penalizovane(n), QStringLiteral("-"));
   }
 }
+
+// An invoice without a due date, as an exchange file may bring it, is never
+// overdue: it gets no line, even when interest was charged on it before.
+TEST(UCT_UrokyZOmeskania, AnInvoiceWithoutDueDateIsNeverCharged) {
+  TUrokyClient t;
+  ASSERT_GT(t.nPenalizacna, 0) << t.s.Messages().toStdString();
+  const int n = t.Splatna(QDate(2026, 1, 5), QDate(), "1000", QStringLiteral("F1"));
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_hlavicka SET d_penalizacie = '2026-02-01' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), n}});
+  ASSERT_TRUE(t.Spusti(false, QDate(2026, 3, 31))) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Riadky(), QString());
+  EXPECT_EQ(t.Penalizovane(n), QStringLiteral("2026-02-01"));
+}

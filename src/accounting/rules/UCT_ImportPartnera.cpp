@@ -35,10 +35,13 @@ QString Hodnota(const TSYS_Field& pole, const QString& s) {
   return (pole.Size() > 0 ? s.left(pole.Size()) : s).trimmed();
 }
 
+// The first partner of the value by the partners' code, then record number, so that
+// every run takes the same one of several.
 int Najdi(const char* sStlpec, const QString& sHodnota) {
   return SYS_ConnectionForm->SQLConnect
-      .Value(QStringLiteral("SELECT o.cislo_subjektu FROM ksz.obchodni_partneri o WHERE o.%1 = :hodnota "
-                            "ORDER BY o.cislo_subjektu LIMIT 1")
+      .Value(QStringLiteral("SELECT o.cislo_subjektu FROM ksz.obchodni_partneri o JOIN ksz.subjekty s "
+                            "ON s.cislo_subjektu = o.cislo_subjektu WHERE o.%1 = :hodnota "
+                            "ORDER BY s.refer, o.cislo_subjektu LIMIT 1")
                  .arg(QLatin1String(sStlpec)),
              {{QStringLiteral("hodnota"), sHodnota}})
       .toInt();

@@ -172,3 +172,21 @@ TEST(UCT_ImportPartnera, WritesThroughTheRecord) {
   EXPECT_EQ(t.Text(QStringLiteral("s.nazov, coalesce(o.obec, '')"), t.nPrvy), QStringLiteral("Partner EXT-1|"));
   EXPECT_EQ(t.Pocet(), 3);
 }
+
+// Of two partners with the file's IČO the one first by its code is updated, whatever
+// order they were created in, so that every import takes the same one.
+TEST(UCT_ImportPartnera, OfTwoMatchesTheFirstByCodeIsTaken) {
+  TPartneri t;
+  const TSYS_Params dvaja{{QStringLiteral("a"), t.nPrvy}, {QStringLiteral("b"), t.nDruhy}};
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.obchodni_partneri SET ico = '11111111' WHERE cislo_subjektu IN (:a, :b)"),
+                 dvaja);
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET refer = CASE cislo_subjektu WHEN :a THEN 'Z9999' ELSE 'A0001' "
+                                "END WHERE cislo_subjektu IN (:a, :b)"),
+                 dvaja);
+  EXPECT_EQ(ImportPartner({Partner({{"REFER", "NOVY"}, {"NAZOV", "Nový"}, {"SKRATENY_NAZOV", "Nový"},
+                                    {"ICO", "11111111"}})}),
+            t.nDruhy)
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("o.externe_id"), t.nDruhy), QStringLiteral("NOVY"));
+  EXPECT_EQ(t.Text(QStringLiteral("o.externe_id"), t.nPrvy), QStringLiteral("EXT-1"));
+}
