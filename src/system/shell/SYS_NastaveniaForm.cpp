@@ -133,6 +133,7 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   tsRozsirene = StranaRozsirene();
   pZalozky->addTab(tsRozsirene, QStringLiteral("Rozšírené nastavenia"));
 
+  connect(pZalozky, &QTabWidget::currentChanged, this, &TSYS_NastaveniaForm::PageControlChange);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (Save())
@@ -382,19 +383,36 @@ void TSYS_NastaveniaForm::done(int nVysledok) {
 QWidget* TSYS_NastaveniaForm::StranaZalohy() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("tsZaloha"));
-  lblDatum = new QLabel(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)), p);
-  lblDatum->setObjectName(QStringLiteral("lblDatum"));
-  const QString sAdresar = SYS_Global->GetZaloha();
-  lblAdresar = new QLabel(sAdresar.isEmpty() ? QStringLiteral("Nie je nastavený.") : sAdresar, p);
-  lblAdresar->setObjectName(QStringLiteral("lblCesta"));
+  const auto label = [p](const char* sMeno) {
+    auto* pLabel = new QLabel(p);
+    pLabel->setObjectName(QString::fromLatin1(sMeno));
+    pLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return pLabel;
+  };
+  lblDatum = label("lblDatum");
+  lblAdresar = label("lblCesta");
+  lblSubor = label("lblSubor");
+  lblDodatocna = label("lblDodatocna");
+  lblKrokZalohy = label("lblKrokZalohy");
   pbZaloha = Teplomer(p, QStringLiteral("pbZaloha"));
   btnZaloha = Tlacidlo(QStringLiteral("Zálohovať"), QStringLiteral("btnZaloha"), p);
   connect(btnZaloha, &QPushButton::clicked, this, &TSYS_NastaveniaForm::Zalohovat);
-  auto* form = new QFormLayout(p);
-  form->addRow(QStringLiteral("Dátum poslednej zálohy:"), lblDatum);
-  form->addRow(QStringLiteral("Zálohovať do adresára:"), lblAdresar);
-  form->addRow(QString(), pbZaloha);
-  form->addRow(QString(), btnZaloha);
+  auto* layout = new QVBoxLayout(p);
+  const auto riadok = [&](const QString& sPopis, QLabel* pLabel) {
+    layout->addWidget(new QLabel(sPopis, p));
+    layout->addWidget(pLabel);
+  };
+  riadok(QStringLiteral("Dátum poslednej zálohy:"), lblDatum);
+  riadok(QStringLiteral("Zálohovať do adresára (POZOR - cesta je vzťahovaná k SQL serveru):"), lblAdresar);
+  riadok(QStringLiteral("Súbor zálohy (server):"), lblSubor);
+  riadok(QStringLiteral("Súbor zálohy (lokálny disk):"), lblDodatocna);
+  layout->addStretch();
+  layout->addWidget(lblKrokZalohy);
+  layout->addWidget(pbZaloha);
+  auto* tlacidla = new QHBoxLayout;
+  tlacidla->addStretch();
+  tlacidla->addWidget(btnZaloha);
+  layout->addLayout(tlacidla);
   return p;
 }
 
@@ -485,15 +503,14 @@ bool TSYS_NastaveniaForm::Zalohovat() {
   btnZaloha->setEnabled(false);
   TSYS_Zalohovanie zaloha;
   zaloha.OnProgress = [this](int nPos) { Posun(pbZaloha, nPos); };
+  zaloha.OnKrok = [this](const QString& sKrok) { lblKrokZalohy->setText(sKrok); };
   const bool bOk = zaloha.Zalohuj();
   btnZaloha->setEnabled(true);
-  if (!bOk)
-    return false;
-  lblDatum->setText(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)));
-  SYS_Error->SetInfo(QStringLiteral("Zálohovanie bolo úspešne dokončené !\r\rSúbor zálohy: ") +
-                     QDir::toNativeSeparators(zaloha.Subor()));
+  if (bOk)
+    SYS_Error->SetInfo(QStringLiteral("Zálohovanie bolo úspešne dokončené !"));
+  // The window closes after the backup, made or not.
   accept();
-  return true;
+  return bOk;
 }
 
 bool TSYS_NastaveniaForm::Obnovit() {
@@ -545,4 +562,32 @@ void InstallSYS_NastaveniaForm() {
     TSYS_NastaveniaForm form;
     form.Enter(TSYS_NastaveniaForm::nZalozkaZaloha);
   };
+}
+
+// The pages of the client database's backup, restore and modules, read anew each
+// time one of them becomes the current page.
+void TSYS_NastaveniaForm::PageControlChange() {
+  QWidget* pStrana = pZalozky->currentWidget();
+  if (pStrana && pStrana == tsZaloha)
+    LoadZaloha();
+}
+
+QString TSYS_NastaveniaForm::NacitajDatabazu() {
+  try {
+    sDatabase = SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT current_database()")).toString();
+  } catch (const EKolmar&) {
+    sDatabase.clear();
+  }
+  return sDatabase;
+}
+
+void TSYS_NastaveniaForm::LoadZaloha() {
+  lblDatum->setText(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)));
+  // A database that cannot be read leaves the names as they are.
+  if (NacitajDatabazu().isEmpty())
+    return;
+  lblAdresar->setText(QDir::toNativeSeparators(TSYS_Zalohovanie::AdresarZaloh()));
+  lblSubor->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
+  const QString sZip = TSYS_Zalohovanie::CestaZipu(sDatabase);
+  lblDodatocna->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
 }

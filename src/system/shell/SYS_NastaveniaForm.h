@@ -37,8 +37,8 @@ public:
   // client list anew. False after a reported failure.
   bool UpravitZoznamKlientov();
   // "Zálohovať": after the confirmation a backup of the chosen client database into
-  // the backup folder; the window closes after a backup that was made. False when
-  // none was made.
+  // the dump folder and its copy; the window closes after the backup, made or not.
+  // False when none was made.
   bool Zalohovat();
   // "Obnova databázy": the backup file restored into the new database named, which
   // gets a client section of its name; the window closes after a restore. False
@@ -61,7 +61,7 @@ public:
   QCheckBox* chkKontrolaVerzie = nullptr;
   QPushButton* btnZoznamKlientov = nullptr;
   QPushButton* btnStavSQL = nullptr; // the service window of the server typed above
-  QLabel *lblDatum = nullptr, *lblAdresar = nullptr;
+  QLabel *lblDatum = nullptr, *lblAdresar = nullptr; // lblAdresar: the dump folder (lblCesta)
   QProgressBar* pbZaloha = nullptr;
   QPushButton* btnZaloha = nullptr;
   QLineEdit *edtSuborObnovy = nullptr, *edtDatabazaObnovy = nullptr;
@@ -86,6 +86,19 @@ private:
   QWidget* StranaZalohy();
   QWidget* StranaObnovy();
   QWidget* StranaRozsirene();
+
+  // The backup, restore and modules of the client database.
+public:
+  // The page just made current: the backup page reads its names anew.
+  void PageControlChange();
+  // The backup page's names and the date of the last backup.
+  void LoadZaloha();
+  QLabel *lblSubor = nullptr, *lblDodatocna = nullptr, *lblKrokZalohy = nullptr;
+  QString sDatabase; // the client database, as the server names it
+
+private:
+  // sDatabase anew from the working connection; '' when it cannot be read.
+  QString NacitajDatabazu();
 };
 
 // Makes the settings window on its backup page the backup offered before a year

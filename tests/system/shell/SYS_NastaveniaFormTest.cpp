@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -66,38 +67,59 @@ protected:
 };
 
 // The closing's offer opens the window on its backup page, which reads "nikdy"
-// before the first backup; "Zálohovať" makes the backup, shows its progress and
-// closes the window, and the page then shows the recorded time.
+// before the first backup and names the dump and its copy; "Zálohovať" makes the
+// backup, shows its progress and closes the window, and the page then shows the
+// recorded time.
 TEST_F(SYS_NastaveniaFormTest, BackupPageMakesTheBackupOffered) {
   InstallSYS_NastaveniaForm();
-  QString sDatum, sStrana;
+  QString sStrana;
+  QStringList aLabely;
   bool bTeplomer = false;
   OnModalWindow([&](QWidget* p) {
     auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
     ASSERT_TRUE(pForm);
     sStrana = pForm->pZalozky->tabText(pForm->pZalozky->currentIndex());
-    sDatum = pForm->lblDatum->text();
+    aLabely = QStringList{pForm->lblDatum->text(), pForm->lblAdresar->text(), pForm->lblSubor->text(),
+                          pForm->lblDodatocna->text()};
     p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_zaloha.png")));
     QObject::connect(pForm->pbZaloha, &QProgressBar::valueChanged, [&](int) { bTeplomer = true; });
     s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
-    pForm->btnZaloha->click();
+    pForm->btnZaloha->setFocus();
+    QTest::keyClick(pForm->btnZaloha, Qt::Key_Space);
     if (p->isVisible())
       p->close();
   });
   SYS_PonukaZalohy()();
   EXPECT_EQ(sStrana, QStringLiteral("Záloha databázy"));
-  EXPECT_EQ(sDatum, QStringLiteral("nikdy"));
+  const QString sDump = QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name());
+  const QString sZip = QDir(adresar.path()).filePath(QStringLiteral("kolmarx-%1-eur.zip").arg(s.db.Name()));
+  EXPECT_EQ(aLabely, QStringList({QStringLiteral("nikdy"), home.Path() + QStringLiteral("backup/"), sDump, sZip}));
   EXPECT_TRUE(bTeplomer);
   EXPECT_FALSE(DatumZalohy().isEmpty()) << s.Messages().toStdString();
-  const QStringList aSubory = QDir(adresar.path()).entryList(QDir::Files);
-  ASSERT_EQ(aSubory.size(), 1);
-  EXPECT_TRUE(aSubory[0].endsWith(QStringLiteral(".backup")));
-  ASSERT_FALSE(s.MessageTexts().isEmpty());
-  EXPECT_TRUE(s.MessageTexts().last().startsWith(QStringLiteral("Zálohovanie bolo úspešne dokončené !")))
-      << s.Messages().toStdString();
+  EXPECT_TRUE(QFileInfo(home.Path() + QStringLiteral("backup/") + sDump).isFile());
+  EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files), QStringList(QFileInfo(sZip).fileName()));
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Zálohovanie bolo úspešne dokončené !")));
 
+  // Without a folder for copies the page says so; a failed backup closes the window too.
+  SYS_Global->SetZaloha(QString());
+  SYS_Global->sUserPassword = QStringLiteral("zle-heslo");
+  s.prompter.aMessages.clear();
   TSYS_NastaveniaForm form;
-  EXPECT_EQ(form.lblDatum->text(), DatumZalohy());
+  OnModalWindow([&](QWidget* p) {
+    auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+    ASSERT_TRUE(pForm);
+    aLabely = QStringList{pForm->lblDatum->text(), pForm->lblDodatocna->text()};
+    s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
+    pForm->btnZaloha->setFocus();
+    QTest::keyClick(pForm->btnZaloha, Qt::Key_Space);
+    EXPECT_FALSE(p->isVisible());
+    if (p->isVisible())
+      p->close();
+  });
+  form.Enter(TSYS_NastaveniaForm::nZalozkaZaloha);
+  EXPECT_EQ(aLabely, QStringList({DatumZalohy(), QStringLiteral("Nie je nastavený.")}));
+  ASSERT_EQ(s.MessageTexts().size(), 1) << s.Messages().toStdString();
+  EXPECT_TRUE(s.MessageTexts()[0].startsWith(QStringLiteral("Chyba pri zálohovaní databázy !"))) << s.Messages().toStdString();
 }
 
 // The restore page refuses the session's own database and keeps the window open;
@@ -108,7 +130,7 @@ TEST_F(SYS_NastaveniaFormTest, RestorePageRefusesAnExistingDatabase) {
     s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
     ASSERT_TRUE(form.Zalohovat()) << s.Messages().toStdString();
   }
-  const QString sSubor = QDir(adresar.path()).filePath(QDir(adresar.path()).entryList(QDir::Files).value(0));
+  const QString sSubor = home.Path() + QStringLiteral("backup/kolmarx-%1-eur.bkp").arg(s.db.Name());
   s.prompter.aMessages.clear();
   TSYS_NastaveniaForm form;
   form.pZalozky->setCurrentWidget(form.tsObnova);
