@@ -16,10 +16,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -360,8 +362,7 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
                           .arg(SYS_Global->sUserLogin));
     if (admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"), {{QStringLiteral("name"), sDatabaza}})
             .RowCount() > 0)
-      return zlyhanie(QStringLiteral("Databáza \"%1\" už existuje, zálohu je možné obnoviť len do novej databázy !")
-                          .arg(sDatabaza));
+      return zlyhanie(QStringLiteral("Databáza \"%1\" už existuje !").arg(sDatabaza));
     CreateClientDatabase(admin, sDatabaza);
     bVytvorena = true;
   } catch (const EKolmar& e) {
@@ -391,6 +392,44 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
     return zlyhanie(sPricina);
   }
   Progress(100);
+  return true;
+}
+
+bool TSYS_Zalohovanie::ObnovKlienta(const QString& sDatabaza, const QDateTime& dCas) {
+  const QString sCiel = DatabazaObnovy(sDatabaza, dCas);
+  // A name the server would cut is refused, never shortened into another's.
+  if (sCiel.toUtf8().size() > 63) {
+    SYS_Error->SetFail(FailText(sObnovaZlyhala, QStringLiteral("Názov databázy \"%1\" je dlhší ako 63 bajtov !").arg(sCiel)));
+    return false;
+  }
+  QString sZdroj = AdresarZaloh() + SuborZalohy(sDatabaza);
+  // The dump taken out of its copy lives here while it is restored.
+  QTemporaryDir vybalena(QDir::tempPath() + QStringLiteral("/kolmarx_obnova.XXXXXX"));
+  const QString sZip = CestaZipu(sDatabaza);
+  if (!sZip.isEmpty() && !QFileInfo(sZip).isFile()) {
+    SYS_Error->SetWarning(
+        QStringLiteral("Súbor \"%1\" sa nenašiel, obnova sa vykoná zo súboru na serveri.").arg(QDir::toNativeSeparators(sZip)));
+  } else if (!sZip.isEmpty()) {
+    Krok(QStringLiteral("Kopírovanie zálohy (zo zip-u) ..."));
+    Progress(1);
+    try {
+      if (!vybalena.isValid())
+        throw EKolmar(vybalena.errorString());
+      const QString sSubor = vybalena.filePath(SuborZalohy(sDatabaza));
+      TSYS_ZipArchiv::Rozbal(sZip, SuborZalohy(sDatabaza), sSubor, std::numeric_limits<qint64>::max(), true,
+                             [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+      sZdroj = sSubor;
+      Progress(100);
+    } catch (const EKolmar& e) {
+      Progress(-1);
+      SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
+                         QStringLiteral("\r\rObnova sa vykoná zo súboru na serveri."));
+    }
+  }
+  Krok(QStringLiteral("Obnova zo zálohy (restore) ..."));
+  if (!Obnov(sZdroj, sCiel))
+    return false;
+  sNova = sCiel;
   return true;
 }
 

@@ -34,6 +34,14 @@ public:
   // Restores the backup file sSubor into the new database sDatabaza. False after a
   // reported failure (among them a database of that name that exists already).
   bool Obnov(const QString& sSubor, const QString& sDatabaza);
+  // The client's restore: the dump of database sDatabaza taken out of its ZIP copy
+  // when a folder for copies is set and the copy is there, else the dump folder's
+  // dump, restored into the new database DatabazaObnovy(sDatabaza, dCas). A copy
+  // that is missing or cannot be unpacked is reported and the dump folder's dump
+  // restored. False after a reported failure, nothing made then.
+  bool ObnovKlienta(const QString& sDatabaza, const QDateTime& dCas);
+  // The database the last ObnovKlienta made; empty before one.
+  QString NovaDatabaza() const { return sNova; }
 
   // The file of the last backup Zalohuj made; empty before one.
   QString Subor() const { return sSubor; }
@@ -75,4 +83,5 @@ private:
   void Progress(int nPos) const;
 
   QString sSubor;
+  QString sNova;
 };

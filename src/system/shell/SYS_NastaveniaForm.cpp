@@ -31,7 +31,6 @@
 #include <QThread>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +58,18 @@ void Posun(QProgressBar* p, int nPos) {
   if (nPos >= 0)
     p->setValue(nPos);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A name the backup or restore page shows, set off from its caption.
+QLabel* Hodnota(QWidget* parent, const char* sMeno) {
+  auto* p = new QLabel(parent);
+  p->setObjectName(QString::fromLatin1(sMeno));
+  p->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  p->setIndent(12);
+  QFont font = p->font();
+  font.setBold(true);
+  p->setFont(font);
+  return p;
 }
 
 QPushButton* Tlacidlo(const QString& sText, const QString& sMeno, QWidget* parent) {
@@ -115,8 +126,8 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TSYS_NastaveniaForm"));
   pZalozky = new QTabWidget(this);
   pZalozky->setObjectName(QStringLiteral("PageControl"));
-  // The server's facts, the environment and the backup belong to the chosen client;
-  // the own password is changed while none is chosen; the restore makes a new one.
+  // The server's facts, the environment, the backup and the restore belong to the
+  // chosen client; the own password is changed while none is chosen.
   if (!SYS_Global->sKlient.isEmpty() && !SYS_Global->sDatabaza.isEmpty()) {
     tsSQL = StranaSQL();
     pZalozky->addTab(tsSQL, QStringLiteral("SQL Server"));
@@ -124,12 +135,12 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
     pZalozky->addTab(tsProstredie, QStringLiteral("Prostredie"));
     tsZaloha = StranaZalohy();
     pZalozky->addTab(tsZaloha, QStringLiteral("Záloha databázy"));
+    tsObnova = StranaObnovy();
+    pZalozky->addTab(tsObnova, QStringLiteral("Obnova databázy"));
   } else {
     tsUzivHeslo = StranaUzivHeslo();
     pZalozky->addTab(tsUzivHeslo, QStringLiteral("Heslo pre prístup do programu"));
   }
-  tsObnova = StranaObnovy();
-  pZalozky->addTab(tsObnova, QStringLiteral("Obnova databázy"));
   tsRozsirene = StranaRozsirene();
   pZalozky->addTab(tsRozsirene, QStringLiteral("Rozšírené nastavenia"));
 
@@ -383,12 +394,7 @@ void TSYS_NastaveniaForm::done(int nVysledok) {
 QWidget* TSYS_NastaveniaForm::StranaZalohy() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("tsZaloha"));
-  const auto label = [p](const char* sMeno) {
-    auto* pLabel = new QLabel(p);
-    pLabel->setObjectName(QString::fromLatin1(sMeno));
-    pLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return pLabel;
-  };
+  const auto label = [p](const char* sMeno) { return Hodnota(p, sMeno); };
   lblDatum = label("lblDatum");
   lblAdresar = label("lblCesta");
   lblSubor = label("lblSubor");
@@ -419,31 +425,35 @@ QWidget* TSYS_NastaveniaForm::StranaZalohy() {
 QWidget* TSYS_NastaveniaForm::StranaObnovy() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("tsObnova"));
-  edtSuborObnovy = new QLineEdit(p);
-  edtSuborObnovy->setObjectName(QStringLiteral("edtSuborObnovy"));
-  auto* btnSubor = Tlacidlo(QStringLiteral("..."), QStringLiteral("btnSuborObnovy"), p);
-  connect(btnSubor, &QPushButton::clicked, this, [this] {
-    const QString s = QFileDialog::getOpenFileName(this, QStringLiteral("Súbor zálohy"), SYS_Global->GetZaloha(),
-                                                   QStringLiteral("Zálohy (*.backup);;Všetky súbory (*)"));
-    if (!s.isEmpty())
-      edtSuborObnovy->setText(s);
-  });
-  auto* subor = new QHBoxLayout;
-  subor->addWidget(edtSuborObnovy);
-  subor->addWidget(btnSubor);
-  edtDatabazaObnovy = new QLineEdit(p);
-  edtDatabazaObnovy->setObjectName(QStringLiteral("edtDatabazaObnovy"));
+  auto* layout = new QVBoxLayout(p);
+  // Nothing is overwritten: the warning says what the restore makes.
+  for (const QString& sRiadok : {QStringLiteral("Upozornenie: Obnova vytvorí novú databázu a nového klienta,"),
+                                 QStringLiteral("existujúce údaje zostanú nezmenené.")}) {
+    auto* pUpozornenie = new QLabel(sRiadok, p);
+    QFont font = pUpozornenie->font();
+    font.setBold(true);
+    pUpozornenie->setFont(font);
+    layout->addWidget(pUpozornenie);
+  }
+  const auto riadok = [&](const QString& sPopis, QLabel*& pLabel, const char* sMeno) {
+    layout->addWidget(new QLabel(sPopis, p));
+    pLabel = Hodnota(p, sMeno);
+    layout->addWidget(pLabel);
+  };
+  riadok(QStringLiteral("Obnoviť údaje z adresára (POZOR - cesta je vzťahovaná k SQL serveru):"), lblCestaO, "lblCestaO");
+  riadok(QStringLiteral("Súbor obnovy (server):"), lblSuborO, "lblSuborO");
+  riadok(QStringLiteral("Súbor obnovy (lokálny disk):"), lblDodatocnaO, "lblDodatocnaO");
+  layout->addStretch();
+  lblKrokObnovy = Hodnota(p, "lblKrokObnovy");
+  layout->addWidget(lblKrokObnovy);
   pbObnova = Teplomer(p, QStringLiteral("pbObnova"));
+  layout->addWidget(pbObnova);
   btnObnova = Tlacidlo(QStringLiteral("Obnova databázy"), QStringLiteral("btnObnova"), p);
   connect(btnObnova, &QPushButton::clicked, this, &TSYS_NastaveniaForm::Obnovit);
-  auto* form = new QFormLayout(p);
-  form->addRow(new QLabel(QStringLiteral("Záloha sa obnoví do novej databázy klienta, žiadna existujúca databáza "
-                                         "sa neprepíše."),
-                          p));
-  form->addRow(QStringLiteral("Súbor zálohy:"), subor);
-  form->addRow(QStringLiteral("Nová databáza:"), edtDatabazaObnovy);
-  form->addRow(QString(), pbObnova);
-  form->addRow(QString(), btnObnova);
+  auto* tlacidla = new QHBoxLayout;
+  tlacidla->addStretch();
+  tlacidla->addWidget(btnObnova);
+  layout->addLayout(tlacidla);
   return p;
 }
 
@@ -514,30 +524,37 @@ bool TSYS_NastaveniaForm::Zalohovat() {
 }
 
 bool TSYS_NastaveniaForm::Obnovit() {
-  const QString sSubor = edtSuborObnovy->text().trimmed();
-  const QString sDatabaza = edtDatabazaObnovy->text().trimmed();
-  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?")) != TAnswer::Yes)
+  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?")) != TAnswer::Yes ||
+      SYS_Prompter().Question(QStringLiteral("Posledná výstraha ! Pokračovať ?")) != TAnswer::Yes)
     return false;
+  const QString sDatabaza = NacitajDatabazu();
+  const QString sKlient = SYS_Global->sKlient;
+  const QDateTime dCas = QDateTime::currentDateTime();
+  OpustiKlienta();
   btnObnova->setEnabled(false);
   TSYS_Zalohovanie obnova;
   obnova.OnProgress = [this](int nPos) { Posun(pbObnova, nPos); };
-  const bool bOk = obnova.Obnov(sSubor, sDatabaza);
+  obnova.OnKrok = [this](const QString& sKrok) { lblKrokObnovy->setText(sKrok); };
+  bool bOk = false;
+  if (sDatabaza.isEmpty())
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri obnove databázy !"), QStringLiteral("Nie je pripojená databáza klienta !")));
+  else
+    bOk = obnova.ObnovKlienta(sDatabaza, dCas);
   btnObnova->setEnabled(true);
-  if (!bOk)
-    return false;
-  // The restored database is a client of its own, listed under its name.
-  const TSYS_Config config(SYS_Global->IniPath());
-  const QList<TKlientIni> aKlienti = config.Klienti();
-  const bool bUvedena = std::any_of(aKlienti.cbegin(), aKlienti.cend(),
-                                    [&](const TKlientIni& k) { return k.sDatabaza.trimmed() == sDatabaza; });
-  if (!bUvedena && !config.FindKlient(sDatabaza) && config.AddKlient(sDatabaza, sDatabaza) == 0)
-    SYS_Error->SetWarning(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
-                              .arg(SYS_Global->IniPath(), config.ErrorString()));
+  // The restored database is a client of its own.
+  if (bOk) {
+    const TSYS_Config config(SYS_Global->IniPath());
+    if (config.AddKlient(TSYS_Zalohovanie::KlientObnovy(sKlient, dCas), obnova.NovaDatabaza()) == 0)
+      SYS_Error->SetWarning(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
+                                .arg(SYS_Global->IniPath(), config.ErrorString()));
+  }
   if (SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetKlient();
-  SYS_Error->SetInfo(QStringLiteral("Obnova údajov bola úspešne dokončená !"));
+  if (bOk)
+    SYS_Error->SetInfo(QStringLiteral("Obnova údajov bola úspešne dokončená !"));
+  // The window closes after the restore, made or not; no client stays chosen.
   accept();
-  return true;
+  return bOk;
 }
 
 bool TSYS_NastaveniaForm::UpravitZoznamKlientov() {
@@ -570,6 +587,8 @@ void TSYS_NastaveniaForm::PageControlChange() {
   QWidget* pStrana = pZalozky->currentWidget();
   if (pStrana && pStrana == tsZaloha)
     LoadZaloha();
+  else if (pStrana && pStrana == tsObnova)
+    LoadObnova();
 }
 
 QString TSYS_NastaveniaForm::NacitajDatabazu() {
@@ -590,4 +609,23 @@ void TSYS_NastaveniaForm::LoadZaloha() {
   lblSubor->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
   const QString sZip = TSYS_Zalohovanie::CestaZipu(sDatabase);
   lblDodatocna->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
+}
+
+void TSYS_NastaveniaForm::LoadObnova() {
+  if (NacitajDatabazu().isEmpty())
+    return;
+  lblCestaO->setText(QDir::toNativeSeparators(TSYS_Zalohovanie::AdresarZaloh()));
+  lblSuborO->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
+  const QString sZip = TSYS_Zalohovanie::CestaZipu(sDatabase);
+  lblDodatocnaO->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
+}
+
+// The restore leaves the client first: the main window chooses none (which ends the
+// working connection there), and the working connection is closed here also without one.
+void TSYS_NastaveniaForm::OpustiKlienta() {
+  SYS_Global->sKlient.clear();
+  if (SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->ResetKlient();
+  SYS_ConnectionForm->SQLConnect.Disconnect();
+  SYS_Global->sDatabaza.clear();
 }

@@ -13,12 +13,11 @@ class QPushButton;
 class QTabWidget;
 
 // "Konfigurácia systému": with a chosen client the facts of its server, the
-// workstation's environment with the working date (checked at every closing) and
-// the backup of the client database; without one the password of the own login;
-// always the restore of a backup into a new client database and the workstation
-// settings (the server of the client databases, the backup folder, the check for a
-// new version at start, the client list completed from the client databases of the
-// server).
+// workstation's environment with the working date (checked at every closing), the
+// backup of the client database and its restore into a new client database;
+// without one the password of the own login; always the workstation settings (the
+// server of the client databases, the backup folder, the check for a new version at
+// start, the client list completed from the client databases of the server).
 class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
@@ -40,9 +39,10 @@ public:
   // the dump folder and its copy; the window closes after the backup, made or not.
   // False when none was made.
   bool Zalohovat();
-  // "Obnova databázy": the backup file restored into the new database named, which
-  // gets a client section of its name; the window closes after a restore. False
-  // when nothing was restored.
+  // "Obnova databázy": after two confirmations the client is left and the dump of
+  // its database (out of its copy, else the dump folder's) restored into a new
+  // database, which gets a client section of its own; the window closes after the
+  // restore, made or not, and no client is chosen. False when nothing was restored.
   bool Obnovit();
   // "Ulož" of the own password: the old one proven, the new one set on the server
   // and used by the session's later connections. False after a reported failure.
@@ -64,7 +64,6 @@ public:
   QLabel *lblDatum = nullptr, *lblAdresar = nullptr; // lblAdresar: the dump folder (lblCesta)
   QProgressBar* pbZaloha = nullptr;
   QPushButton* btnZaloha = nullptr;
-  QLineEdit *edtSuborObnovy = nullptr, *edtDatabazaObnovy = nullptr;
   QProgressBar* pbObnova = nullptr;
   QPushButton* btnObnova = nullptr;
   QWidget *tsSQL = nullptr, *tsProstredie = nullptr, *tsUzivHeslo = nullptr;
@@ -89,16 +88,21 @@ private:
 
   // The backup, restore and modules of the client database.
 public:
-  // The page just made current: the backup page reads its names anew.
+  // The page just made current: the backup and restore pages read their names anew.
   void PageControlChange();
   // The backup page's names and the date of the last backup.
   void LoadZaloha();
+  // The restore page's names.
+  void LoadObnova();
   QLabel *lblSubor = nullptr, *lblDodatocna = nullptr, *lblKrokZalohy = nullptr;
+  QLabel *lblCestaO = nullptr, *lblSuborO = nullptr, *lblDodatocnaO = nullptr, *lblKrokObnovy = nullptr;
   QString sDatabase; // the client database, as the server names it
 
 private:
   // sDatabase anew from the working connection; '' when it cannot be read.
   QString NacitajDatabazu();
+  // No client chosen any more, the working connection closed.
+  void OpustiKlienta();
 };
 
 // Makes the settings window on its backup page the backup offered before a year

@@ -14,9 +14,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 namespace {
 
@@ -320,8 +322,7 @@ TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
   TSYS_Zalohovanie obnova;
   EXPECT_FALSE(obnova.Obnov(zaloha.Subor(), s.db.Name()));
   EXPECT_EQ(s.MessageTexts(),
-            QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje, "
-                                       "zálohu je možné obnoviť len do novej databázy !")
+            QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje !")
                             .arg(s.db.Name())));
   EXPECT_EQ(Obsah(s.owner), mPred);
 
@@ -358,6 +359,112 @@ TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
                   .RowCount(),
               0);
   }
+}
+
+// The client's restore makes "<database>_obnova_<yyyymmdd_hhmm>" from the dump in
+// the ZIP copy, else from the dump folder's dump: a partner saved after the backup
+// is in the client database only. A second restore in the same minute is refused
+// and leaves the first copy as it was; a copy that is missing or whose member names
+// leave the folder is reported and the dump folder's dump restored.
+TEST_F(SYS_Zalohovanie, ClientRestoreMakesANewDatabaseFromTheCopyElseTheDump) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, 'NOVY', 'Po zálohe')"));
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  const auto partneri = [&](const QString& sDatabaza) {
+    TSYS_Connection c(QStringLiteral("obnovena"));
+    TConnectInfo i = s.db.Info();
+    i.sDatabase = sDatabaza;
+    c.Connect(i);
+    c.Exec(QStringLiteral("SET ROLE app"));
+    return c.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 17 AND refer = 'NOVY'")).toInt();
+  };
+  const QDateTime d(QDate(2026, 12, 29), QTime(11, 7));
+  QStringList aNove;
+  const struct {
+    const char* sNazov;
+    int nMinuta;               // the minute after d the restore starts
+    std::function<void()> fPriprav;
+    QString sSprava;           // the start of the one message before the restore; '' none
+  } aPripady[] = {
+      // The dump folder holds no dump: the copy is restored.
+      {"from the copy", 0, [&] { QFile::rename(Dump(), Dump() + QStringLiteral(".inde")); }, QString()},
+      {"without a folder for copies", 1,
+       [&] {
+         QFile::rename(Dump() + QStringLiteral(".inde"), Dump());
+         SYS_Global->SetZaloha(QString());
+       },
+       QString()},
+      {"copy missing", 2, [&] { SYS_Global->SetZaloha(dumpy.filePath(QStringLiteral("ine"))); },
+       QStringLiteral("Súbor \"%1/kolmarx-%2-eur.zip\" sa nenašiel, obnova sa vykoná zo súboru na serveri.")
+           .arg(dumpy.filePath(QStringLiteral("ine")), s.db.Name())},
+      {"copy with a name leaving the folder", 3,
+       [&] {
+         SYS_Global->SetZaloha(adresar.path());
+         QFile::remove(Zip());
+         QuaZip zip(Zip());
+         zip.open(QuaZip::mdCreate);
+         for (const QString& sMeno : {QStringLiteral("../x.bkp"), QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name())}) {
+           QuaZipFile f(&zip);
+           f.open(QIODevice::WriteOnly, QuaZipNewInfo(sMeno));
+           f.write(Obsah(Dump()));
+           f.close();
+         }
+         zip.close();
+       },
+       QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: Archív obsahuje nepovolený názov súboru \"../x.bkp\" !"
+                      "\r\rObnova sa vykoná zo súboru na serveri.")},
+  };
+  QDir(dumpy.path()).mkdir(QStringLiteral("ine"));
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    p.fPriprav();
+    s.prompter.aMessages.clear();
+    TSYS_Zalohovanie obnova;
+    const QDateTime dCas = d.addSecs(60 * p.nMinuta);
+    const bool bOk = obnova.ObnovKlienta(s.db.Name(), dCas);
+    const QString sNova = s.db.Name() + QStringLiteral("_obnova_") + dCas.toString(QStringLiteral("yyyyMMdd_HHmm"));
+    if (bOk)
+      aNove.append(sNova);
+    ASSERT_TRUE(bOk) << s.Messages().toStdString();
+    EXPECT_EQ(obnova.NovaDatabaza(), sNova);
+    EXPECT_EQ(s.MessageTexts(), p.sSprava.isEmpty() ? QStringList() : QStringList(p.sSprava));
+    EXPECT_EQ(partneri(sNova), 0);
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(QStringLiteral("x.bkp"))));
+  EXPECT_EQ(partneri(s.db.Name()), 1);
+
+  // The same minute again: refused, the first copy as it was.
+  const QString sPrva = aNove.value(0);
+  {
+    TSYS_Connection prva(QStringLiteral("prva"));
+    TConnectInfo i = s.db.Info();
+    i.sDatabase = sPrva;
+    prva.Connect(i);
+    prva.Exec(QStringLiteral("SET ROLE ksz"));
+    const QMap<QString, QString> mPred = Obsah(prva);
+    prva.Disconnect();
+    SYS_Global->SetZaloha(QString());
+    s.prompter.aMessages.clear();
+    TSYS_Zalohovanie obnova;
+    EXPECT_FALSE(obnova.ObnovKlienta(s.db.Name(), d));
+    EXPECT_EQ(s.MessageTexts(),
+              QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje !").arg(sPrva)));
+    prva.Connect(i);
+    prva.Exec(QStringLiteral("SET ROLE ksz"));
+    EXPECT_EQ(Obsah(prva), mPred);
+  }
+  // A name longer than the server takes: refused before anything.
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie dlha;
+  const QString sDlha = QString(50, QLatin1Char('a'));
+  EXPECT_FALSE(dlha.ObnovKlienta(sDlha, d));
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rNázov databázy \"%1\" je "
+                                                         "dlhší ako 63 bajtov !")
+                                              .arg(sDlha + QStringLiteral("_obnova_20261229_1107"))));
+  for (const QString& sNova : aNove)
+    DropTestDatabase(server, sNova);
 }
 
 // Seven damaged backups that the first check (the table of contents pg_restore

@@ -9,6 +9,8 @@
 #include "system/shell/SYS_NastaveniaForm.h"
 #include "support/Klavesnica.h"
 #include "support/TestLogin.h"
+#include "support/TestDatabase.h"
+#include "system/data/SYS_Zalohovanie.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -122,37 +124,6 @@ TEST_F(SYS_NastaveniaFormTest, BackupPageMakesTheBackupOffered) {
   EXPECT_TRUE(s.MessageTexts()[0].startsWith(QStringLiteral("Chyba pri zálohovaní databázy !"))) << s.Messages().toStdString();
 }
 
-// The restore page refuses the session's own database and keeps the window open;
-// without a chosen client there is no backup page.
-TEST_F(SYS_NastaveniaFormTest, RestorePageRefusesAnExistingDatabase) {
-  {
-    TSYS_NastaveniaForm form;
-    s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
-    ASSERT_TRUE(form.Zalohovat()) << s.Messages().toStdString();
-  }
-  const QString sSubor = home.Path() + QStringLiteral("backup/kolmarx-%1-eur.bkp").arg(s.db.Name());
-  s.prompter.aMessages.clear();
-  TSYS_NastaveniaForm form;
-  form.pZalozky->setCurrentWidget(form.tsObnova);
-  form.edtSuborObnovy->setText(sSubor);
-  form.edtDatabazaObnovy->setText(s.db.Name());
-  s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?"), TAnswer::Yes);
-  form.show();
-  form.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_obnova.png")));
-  EXPECT_FALSE(form.Obnovit());
-  EXPECT_EQ(s.MessageTexts(),
-            QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje, "
-                                       "zálohu je možné obnoviť len do novej databázy !")
-                            .arg(s.db.Name())));
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_TRUE(TSYS_Config(SYS_Global->IniPath()).Klienti().isEmpty());
-
-  SYS_Global->sKlient.clear();
-  TSYS_NastaveniaForm bezKlienta;
-  EXPECT_EQ(bezKlienta.tsZaloha, nullptr);
-  EXPECT_EQ(Zalozky(bezKlienta), QStringLiteral("Heslo pre prístup do programu|Obnova databázy|Rozšírené nastavenia"));
-}
-
 // The user tabs into the date edit, which selects its day, and types the digits of
 // a date; a full section moves on to the next.
 void Datum(QDateEdit* p, const QString& sCislice) {
@@ -169,13 +140,86 @@ public:
   ~TDatumNotify() override { SYS_Global->pMainNotify = nullptr; }
   void ResetRok() override {}
   void ResetStrom() override {}
-  void ResetKlient() override {}
+  void ResetKlient() override { aSpravy << QStringLiteral("ResetKlient ") + SYS_Global->sKlient; }
   bool RunClass(int) override { return false; }
   void ResetDanObd() override {}
   void ResetDatum() override { aSpravy << QStringLiteral("ResetDatum ") + SYS_Global->GetCurDate().toString(Qt::ISODate); }
   void StavKlienta() override { aSpravy << QStringLiteral("StavKlienta"); }
   QStringList aSpravy;
 };
+
+// The restore page names the dump and its copy and warns that a new client is made.
+// No to the second question changes nothing; Yes to both leaves the client, makes
+// the new database from the copy with a client of its own, closes the window, and
+// no client is chosen. Without a client there is neither a backup nor a restore page.
+TEST_F(SYS_NastaveniaFormTest, RestorePageMakesANewClientAndLeavesTheChosenOne) {
+  const TDatumNotify notify;
+  {
+    TSYS_NastaveniaForm form;
+    s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
+    ASSERT_TRUE(form.Zalohovat()) << s.Messages().toStdString();
+  }
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, 'NOVY', 'Po zálohe')"));
+  s.prompter.aMessages.clear();
+  QStringList aLabely;
+  const auto obnov = [&](TAnswer eDruha) {
+    TSYS_NastaveniaForm form;
+    OnModalWindow([&](QWidget* p) {
+      auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+      ASSERT_TRUE(pForm);
+      aLabely = QStringList{pForm->lblCestaO->text(), pForm->lblSuborO->text(), pForm->lblDodatocnaO->text()};
+      p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_obnova.png")));
+      s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?"), TAnswer::Yes);
+      s.prompter.Expect(QStringLiteral("Posledná výstraha ! Pokračovať ?"), eDruha);
+      pForm->btnObnova->setFocus();
+      QTest::keyClick(pForm->btnObnova, Qt::Key_Space);
+      if (eDruha == TAnswer::No)
+        EXPECT_TRUE(p->isVisible());
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaObnova);
+  };
+  obnov(TAnswer::No);
+  EXPECT_EQ(aLabely, QStringList({home.Path() + QStringLiteral("backup/"), QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name()),
+                                  QDir(adresar.path()).filePath(QStringLiteral("kolmarx-%1-eur.zip").arg(s.db.Name()))}));
+  EXPECT_EQ(SYS_Global->sKlient, QStringLiteral("Firma"));
+  EXPECT_TRUE(SYS_ConnectionForm->SQLConnect.IsConnected());
+  EXPECT_TRUE(TSYS_Config(SYS_Global->IniPath()).Klienti().isEmpty());
+  EXPECT_EQ(s.MessageTexts(), QStringList());
+
+  const QDateTime dPred = QDateTime::currentDateTime();
+  obnov(TAnswer::Yes);
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Obnova údajov bola úspešne dokončená !")));
+  EXPECT_EQ(SYS_Global->sKlient, QString());
+  EXPECT_FALSE(SYS_ConnectionForm->SQLConnect.IsConnected());
+  EXPECT_EQ(notify.aSpravy, QStringList({QStringLiteral("ResetKlient "), QStringLiteral("ResetKlient ")}));
+  const QList<TKlientIni> aKlienti = TSYS_Config(SYS_Global->IniPath()).Klienti();
+  ASSERT_EQ(aKlienti.size(), 1);
+  // The minute the restore started, which may be the next one by now.
+  const QDateTime dCas = TSYS_Zalohovanie::DatumHodnota(aKlienti[0].sNazov.section(QStringLiteral("(obnova "), 1).chopped(1));
+  EXPECT_TRUE(dCas.isValid() && dCas.secsTo(dPred) < 60 && dPred.secsTo(dCas) < 60) << aKlienti[0].sNazov.toStdString();
+  EXPECT_EQ(aKlienti[0].sNazov, TSYS_Zalohovanie::KlientObnovy(QStringLiteral("Firma"), dCas));
+  EXPECT_EQ(aKlienti[0].sDatabaza, TSYS_Zalohovanie::DatabazaObnovy(s.db.Name(), dCas));
+  TSYS_Connection server(QStringLiteral("server"));
+  TConnectInfo i = s.db.Info();
+  i.sDatabase = aKlienti[0].sDatabaza;
+  {
+    TSYS_Connection nova(QStringLiteral("nova"));
+    nova.Connect(i);
+    nova.Exec(QStringLiteral("SET ROLE app"));
+    EXPECT_EQ(nova.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE refer = 'NOVY'")).toInt(), 0);
+  }
+  EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE refer = 'NOVY'")).toInt(), 1);
+  i.sDatabase = QStringLiteral("postgres");
+  server.Connect(i);
+  DropTestDatabase(server, aKlienti[0].sDatabaza);
+
+  TSYS_NastaveniaForm bezKlienta;
+  EXPECT_EQ(bezKlienta.tsZaloha, nullptr);
+  EXPECT_EQ(bezKlienta.tsObnova, nullptr);
+  EXPECT_EQ(Zalozky(bezKlienta), QStringLiteral("Heslo pre prístup do programu|Rozšírené nastavenia"));
+}
 
 // With a chosen client the window shows the server's facts, read from the server
 // itself, and the environment, where a variable of a secret shows no value; no
