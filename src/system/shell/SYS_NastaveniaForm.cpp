@@ -8,9 +8,11 @@
 #include "system/core/SYS_PonukaZalohy.h"
 #include "system/core/SYS_Prompter.h"
 #include "system/core/SYS_NumberRoutines.h"
+#include "system/data/SYS_AktivaciaModulu.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Loginy.h"
+#include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_Zalohovanie.h"
 #include "system/shell/SYS_KlientZoznam.h"
 #include "system/shell/SYS_StavSQLForm.h"
@@ -32,6 +34,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +140,8 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
     pZalozky->addTab(tsZaloha, QStringLiteral("Záloha databázy"));
     tsObnova = StranaObnovy();
     pZalozky->addTab(tsObnova, QStringLiteral("Obnova databázy"));
+    tsModuly = StranaModulov();
+    pZalozky->addTab(tsModuly, QStringLiteral("Moduly"));
   } else {
     tsUzivHeslo = StranaUzivHeslo();
     pZalozky->addTab(tsUzivHeslo, QStringLiteral("Heslo pre prístup do programu"));
@@ -154,7 +159,7 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pZalozky);
   layout->addWidget(buttons);
-  resize(620, 420);
+  resize(720, 440);
 }
 
 QWidget* TSYS_NastaveniaForm::StranaSQL() {
@@ -488,7 +493,8 @@ QWidget* TSYS_NastaveniaForm::StranaRozsirene() {
 void TSYS_NastaveniaForm::Enter(int nZalozka) {
   const QMap<int, QWidget*> aStrany{{nZalozkaSQL, tsSQL},         {nZalozkaProstredie, tsProstredie},
                                     {nZalozkaUzivHeslo, tsUzivHeslo}, {nZalozkaZaloha, tsZaloha},
-                                    {nZalozkaObnova, tsObnova},       {nZalozkaRozsirene, tsRozsirene}};
+                                    {nZalozkaObnova, tsObnova},       {nZalozkaRozsirene, tsRozsirene},
+                                    {nZalozkaModuly, tsModuly}};
   QWidget* pStrana = aStrany.value(nZalozka);
   pZalozky->setCurrentIndex(pStrana ? pZalozky->indexOf(pStrana) : 0);
   exec();
@@ -589,6 +595,8 @@ void TSYS_NastaveniaForm::PageControlChange() {
     LoadZaloha();
   else if (pStrana && pStrana == tsObnova)
     LoadObnova();
+  else if (pStrana && pStrana == tsModuly)
+    LoadModuly();
 }
 
 QString TSYS_NastaveniaForm::NacitajDatabazu() {
@@ -628,4 +636,109 @@ void TSYS_NastaveniaForm::OpustiKlienta() {
     SYS_Global->pMainNotify->ResetKlient();
   SYS_ConnectionForm->SQLConnect.Disconnect();
   SYS_Global->sDatabaza.clear();
+}
+
+QWidget* TSYS_NastaveniaForm::StranaModulov() {
+  auto* p = new QWidget(this);
+  p->setObjectName(QStringLiteral("tsModuly"));
+  auto* grid = new QGridLayout(p);
+  for (const auto& [sNadpis, nStlpec] : {std::pair{"Zoznam modulov", 0}, std::pair{"Stav", 1}}) {
+    auto* pNadpis = new QLabel(QString::fromUtf8(sNadpis), p);
+    QFont font = pNadpis->font();
+    font.setBold(true);
+    pNadpis->setFont(font);
+    grid->addWidget(pNadpis, 0, nStlpec);
+  }
+  const QList<std::pair<const TSYS_Modul*, QPushButton**>> aRiadky{{&TSYS_AktivaciaModulu::PU(), &btnPU},
+                                                                    {&TSYS_AktivaciaModulu::Mzdy(), &btnMZD},
+                                                                    {&TSYS_AktivaciaModulu::Sklad(), &btnSKL},
+                                                                    {&TSYS_AktivaciaModulu::JU(), &btnJU}};
+  const QStringList aMena{QStringLiteral("btnPU"), QStringLiteral("btnMZD"), QStringLiteral("btnSKL"), QStringLiteral("btnJU")};
+  for (int i = 0; i < aRiadky.size(); ++i) {
+    const TSYS_Modul* pModul = aRiadky[i].first;
+    grid->addWidget(new QLabel(pModul->sNazov, p), i + 1, 0);
+    QPushButton* pTlacidlo = Tlacidlo(QStringLiteral("Neaktívny"), aMena[i], p);
+    pTlacidlo->setEnabled(false);
+    connect(pTlacidlo, &QPushButton::clicked, this, [this, pModul] { Aktivovat(*pModul); });
+    grid->addWidget(pTlacidlo, i + 1, 1);
+    *aRiadky[i].second = pTlacidlo;
+  }
+  grid->setColumnStretch(0, 1);
+  grid->setRowStretch(int(aRiadky.size()) + 1, 1);
+  return p;
+}
+
+QPushButton* TSYS_NastaveniaForm::TlacidloModulu(const TSYS_Modul& m) const {
+  if (m.sPrepinac == SYS_Global->sgPU)
+    return btnPU;
+  if (m.sPrepinac == SYS_Global->sgJU)
+    return btnJU;
+  return m.sPrepinac == SYS_Global->sgMzdy ? btnMZD : btnSKL;
+}
+
+void TSYS_NastaveniaForm::LoadModuly() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QMap<QString, bool> mStav;
+  QString sChyba;
+  try {
+    mStav = TSYS_AktivaciaModulu::Stav(SYS_ConnectionForm->SQLConnect);
+  } catch (const EKolmar& e) {
+    sChyba = e.Text();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!sChyba.isEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Chyba !\r\rChybové hlásenie:\r") + sChyba);
+    pZalozky->setCurrentWidget(tsSQL);
+    return;
+  }
+  for (const TSYS_Modul& m : TSYS_AktivaciaModulu::Moduly())
+    TlacidloModulu(m)->setText(mStav.value(m.sPrepinac) ? QStringLiteral("Aktívny") : QStringLiteral("Neaktívny"));
+  // The two bookkeeping modules exclude each other; payroll and the warehouse need one.
+  const bool bUctovnictvo = mStav.value(SYS_Global->sgPU) || mStav.value(SYS_Global->sgJU);
+  btnPU->setEnabled(!bUctovnictvo);
+  btnJU->setEnabled(!bUctovnictvo);
+  btnMZD->setEnabled(bUctovnictvo && !mStav.value(SYS_Global->sgMzdy));
+  btnSKL->setEnabled(bUctovnictvo && !mStav.value(SYS_Global->sgSklad));
+}
+
+bool TSYS_NastaveniaForm::Aktivovat(const TSYS_Modul& m) {
+  if (SYS_Prompter().Question(QStringLiteral("Nasledujúca funkcia aktivuje modul \"%1\" pre klienta \"%2\" ! Skutočne chcete "
+                                             "pokračovať ?")
+                                  .arg(m.sNazov, SYS_Global->sKlient)) != TAnswer::Yes)
+    return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto eVysledok = TSYS_AktivaciaModulu::EVysledok::UzAktivny;
+  QString sChyba;
+  try {
+    const QString sDatabaza = SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT current_database()")).toString();
+    TSYS_SqlLibrary library(sLibraryFolder);
+    library.Load();
+    // The set-up runs as the owner role, on a connection of its own of the same login.
+    TSYS_Connection owner(QStringLiteral("kolmar_moduly"));
+    owner.Connect(TSYS_ConnectionForm::LoginInfo(sDatabaza));
+    if (!owner.Value(QStringLiteral("SELECT pg_has_role(session_user, 'ksz', 'MEMBER')")).toBool())
+      throw EKolmar(QStringLiteral("Prihlásený užívateľ \"%1\" nemôže konať za vlastníka databázy, modul môže aktivovať len "
+                                   "administrátor !")
+                        .arg(SYS_Global->sUserLogin));
+    eVysledok = TSYS_AktivaciaModulu::Aktivuj(owner, m, [&](const QString& sMeno) { return library.Script(sMeno); });
+  } catch (const EKolmar& e) {
+    sChyba = e.Text();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!sChyba.isEmpty()) {
+    if (!SYS_Global->sUserPassword.isEmpty())
+      sChyba.replace(SYS_Global->sUserPassword, QStringLiteral("*****"));
+    SYS_Error->SetFail(QStringLiteral("Chyba pri aktivácií modulu !\r\rChybové hlásenie:\r") + sChyba);
+    return false;
+  }
+  if (eVysledok == TSYS_AktivaciaModulu::EVysledok::UzAktivny) {
+    SYS_Error->SetWarning(QStringLiteral("Modul \"%1\" je už aktívny !").arg(m.sNazov));
+    LoadModuly();
+    return false;
+  }
+  SYS_Error->SetInfo(QStringLiteral("Aktivácia modulu bola úspešná !"));
+  if (SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->ResetKlient();
+  accept();
+  return true;
 }

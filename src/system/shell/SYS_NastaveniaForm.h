@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMap>
 
+struct TSYS_Modul;
 class QCheckBox;
 class QDateEdit;
 class QPlainTextEdit;
@@ -14,10 +15,11 @@ class QTabWidget;
 
 // "Konfigurácia systému": with a chosen client the facts of its server, the
 // workstation's environment with the working date (checked at every closing), the
-// backup of the client database and its restore into a new client database;
-// without one the password of the own login; always the workstation settings (the
-// server of the client databases, the backup folder, the check for a new version at
-// start, the client list completed from the client databases of the server).
+// backup of the client database and its restore into a new client database, the
+// modules of the client; without one the password of the own login; always the
+// workstation settings (the server of the client databases, the backup folder, the
+// check for a new version at start, the client list completed from the client
+// databases of the server).
 class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
@@ -88,7 +90,9 @@ private:
 
   // The backup, restore and modules of the client database.
 public:
-  // The page just made current: the backup and restore pages read their names anew.
+  static constexpr int nZalozkaModuly = 6;
+  // The page just made current: the backup and restore pages read their names anew,
+  // the modules page its switches.
   void PageControlChange();
   // The backup page's names and the date of the last backup.
   void LoadZaloha();
@@ -96,6 +100,17 @@ public:
   void LoadObnova();
   QLabel *lblSubor = nullptr, *lblDodatocna = nullptr, *lblKrokZalohy = nullptr;
   QLabel *lblCestaO = nullptr, *lblSuborO = nullptr, *lblDodatocnaO = nullptr, *lblKrokObnovy = nullptr;
+  // The modules page: each module's state as its button's caption ("Aktívny",
+  // "Neaktívny"), the button enabled while the module may be switched on; a switch
+  // that cannot be read is reported and the page "SQL Server" shown.
+  void LoadModuly();
+  // A module's button: after the confirmation the module switched on; the main
+  // window then reads the client anew and the window closes. False when the module
+  // was not switched on by this call (refused, failed, or on by then).
+  bool Aktivovat(const TSYS_Modul& m);
+  QWidget* tsModuly = nullptr;
+  QPushButton *btnPU = nullptr, *btnMZD = nullptr, *btnSKL = nullptr, *btnJU = nullptr;
+  QString sLibraryFolder; // the script library's folder; empty: the program folder
   QString sDatabase; // the client database, as the server names it
 
 private:
@@ -103,6 +118,9 @@ private:
   QString NacitajDatabazu();
   // No client chosen any more, the working connection closed.
   void OpustiKlienta();
+  QWidget* StranaModulov();
+  // A module's button by its switch.
+  QPushButton* TlacidloModulu(const TSYS_Modul& m) const;
 };
 
 // Makes the settings window on its backup page the backup offered before a year

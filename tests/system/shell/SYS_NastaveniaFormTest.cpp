@@ -10,7 +10,9 @@
 #include "support/Klavesnica.h"
 #include "support/TestLogin.h"
 #include "support/TestDatabase.h"
+#include "system/data/SYS_AktivaciaModulu.h"
 #include "system/data/SYS_Zalohovanie.h"
+#include "support/TestClientDatabase.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -221,13 +223,91 @@ TEST_F(SYS_NastaveniaFormTest, RestorePageMakesANewClientAndLeavesTheChosenOne) 
   EXPECT_EQ(Zalozky(bezKlienta), QStringLiteral("Heslo pre prístup do programu|Rozšírené nastavenia"));
 }
 
+// The modules page of a double-entry client: both bookkeeping modules disabled,
+// payroll and the warehouse enabled while off. The user switches the warehouse on by
+// keyboard: after the question naming the client the module is on, the main window
+// reads the client anew and the window closes. A switch that is no number is
+// reported and the page "SQL Server" shown; a login that may not act as the owner is
+// refused and nothing changes.
+TEST_F(SYS_NastaveniaFormTest, ModulesPageSwitchesTheWarehouseOn) {
+  const TDatumNotify notify;
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = CASE param_name WHEN 'pu_installed' THEN '1' ELSE '0' END "
+                           "WHERE param_name IN ('pu_installed', 'ju_installed', 'mzdy_installed', 'sklad_installed')"));
+  const auto sklad = [&] {
+    return s.owner.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'sklad_installed'")).toString();
+  };
+  const auto stav = [](TSYS_NastaveniaForm* p) {
+    QStringList a;
+    for (QPushButton* b : {p->btnPU, p->btnMZD, p->btnSKL, p->btnJU})
+      a << b->text() + (b->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+    return a.join(QLatin1Char(' '));
+  };
+  QString sPred;
+  {
+    TSYS_NastaveniaForm form;
+    form.sLibraryFolder = TTestClientDatabase::LibraryFolder();
+    OnModalWindow([&](QWidget* p) {
+      auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+      ASSERT_TRUE(pForm);
+      sPred = stav(pForm);
+      p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_moduly.png")));
+      s.prompter.Expect(QStringLiteral("Nasledujúca funkcia aktivuje modul \"Skladové hospodárstvo\" pre klienta \"Firma\" ! "
+                                       "Skutočne chcete pokračovať ?"),
+                        TAnswer::Yes);
+      pForm->btnSKL->setFocus();
+      QTest::keyClick(pForm->btnSKL, Qt::Key_Space);
+      EXPECT_FALSE(p->isVisible());
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaModuly);
+  }
+  EXPECT_EQ(sPred, QStringLiteral("Aktívny- Neaktívny+ Neaktívny+ Neaktívny-"));
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Aktivácia modulu bola úspešná !")));
+  EXPECT_EQ(notify.aSpravy, QStringList(QStringLiteral("ResetKlient Firma")));
+  EXPECT_EQ(sklad(), QStringLiteral("1"));
+  {
+    TSYS_NastaveniaForm form;
+    form.pZalozky->setCurrentWidget(form.tsModuly);
+    EXPECT_EQ(stav(&form), QStringLiteral("Aktívny- Neaktívny+ Aktívny- Neaktívny-"));
+  }
+
+  // Payroll by a login that may not act as the owner: refused, nothing changed.
+  const TLogin login(s.db, QStringLiteral("app"));
+  SYS_Global->sUserLogin = login.sName;
+  SYS_Global->sUserPassword = login.sPassword;
+  s.prompter.aMessages.clear();
+  {
+    TSYS_NastaveniaForm form;
+    form.sLibraryFolder = TTestClientDatabase::LibraryFolder();
+    form.pZalozky->setCurrentWidget(form.tsModuly);
+    s.prompter.Expect(QStringLiteral("Nasledujúca funkcia aktivuje modul \"Mzdy a personalistika\" pre klienta \"Firma\" ! "
+                                     "Skutočne chcete pokračovať ?"),
+                      TAnswer::Yes);
+    EXPECT_FALSE(form.Aktivovat(TSYS_AktivaciaModulu::Mzdy()));
+    EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba pri aktivácií modulu !\r\rChybové hlásenie:\rPrihlásený užívateľ \"%1\" "
+                                                           "nemôže konať za vlastníka databázy, modul môže aktivovať len administrátor !")
+                                                .arg(login.sName)));
+    EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'mzdy_installed'")).toString(),
+              QStringLiteral("0"));
+  }
+
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = 'x' WHERE param_name = 'mzdy_installed'"));
+  s.prompter.aMessages.clear();
+  TSYS_NastaveniaForm form;
+  form.pZalozky->setCurrentWidget(form.tsModuly);
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba !\r\rChybové hlásenie:\rHodnota \"x\" parametra \"mzdy_installed\" nie je "
+                                                         "celé číslo !")));
+  EXPECT_EQ(form.pZalozky->currentWidget(), form.tsSQL);
+}
+
 // With a chosen client the window shows the server's facts, read from the server
 // itself, and the environment, where a variable of a secret shows no value; no
 // tab offers the administrator's password.
 TEST_F(SYS_NastaveniaFormTest, WithAClientTheServerAndTheEnvironmentAreShown) {
   qputenv("KOLMARX_TEST_PASSWORD", "tajne-heslo");
   TSYS_NastaveniaForm form;
-  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Rozšírené nastavenia"));
+  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Moduly|Rozšírené nastavenia"));
   const auto Fakt = [&](const char* s) { return form.aFakty.value(QString::fromLatin1(s))->text(); };
   EXPECT_TRUE(Fakt("lblTyp").startsWith(QStringLiteral("PostgreSQL 15"))) << Fakt("lblTyp").toStdString();
   EXPECT_EQ(Fakt("lblPripojenie"), s.owner.Value(QStringLiteral("SHOW max_connections")).toString());
