@@ -610,22 +610,20 @@ QString TSYS_NastaveniaForm::NacitajDatabazu() {
 
 void TSYS_NastaveniaForm::LoadZaloha() {
   lblDatum->setText(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)));
-  // A database that cannot be read leaves the names as they are.
-  if (NacitajDatabazu().isEmpty())
-    return;
-  lblAdresar->setText(QDir::toNativeSeparators(TSYS_Zalohovanie::AdresarZaloh()));
-  lblSubor->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
-  const QString sZip = TSYS_Zalohovanie::CestaZipu(sDatabase);
-  lblDodatocna->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
+  NacitajMena(lblAdresar, lblSubor, lblDodatocna);
 }
 
-void TSYS_NastaveniaForm::LoadObnova() {
+void TSYS_NastaveniaForm::LoadObnova() { NacitajMena(lblCestaO, lblSuborO, lblDodatocnaO); }
+
+// The dump folder, the dump and its copy of the client database into a page's labels;
+// a database that cannot be read leaves them as they are.
+void TSYS_NastaveniaForm::NacitajMena(QLabel* pCesta, QLabel* pSubor, QLabel* pDodatocna) {
   if (NacitajDatabazu().isEmpty())
     return;
-  lblCestaO->setText(QDir::toNativeSeparators(TSYS_Zalohovanie::AdresarZaloh()));
-  lblSuborO->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
+  pCesta->setText(QDir::toNativeSeparators(TSYS_Zalohovanie::AdresarZaloh()));
+  pSubor->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
   const QString sZip = TSYS_Zalohovanie::CestaZipu(sDatabase);
-  lblDodatocnaO->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
+  pDodatocna->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
 }
 
 // The restore leaves the client first: the main window chooses none (which ends the

@@ -24,9 +24,10 @@ class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
   explicit TSYS_NastaveniaForm(QWidget* parent = nullptr);
-  // The pages by the number Enter takes: the backup page "Záloha databázy" (shown
-  // only while a client is chosen), the restore page "Obnova databázy", the
-  // workstation settings "Rozšírené nastavenia".
+  // The pages by the number Enter takes: the backup page "Záloha databázy", the
+  // restore page "Obnova databázy" and the modules "Moduly" (nZalozkaModuly below),
+  // shown only while a client is chosen, the workstation settings "Rozšírené
+  // nastavenia".
   static constexpr int nZalozkaSQL = 0, nZalozkaProstredie = 1, nZalozkaUzivHeslo = 2, nZalozkaZaloha = 4,
                        nZalozkaObnova = 5, nZalozkaRozsirene = 7;
   // Shows the window modally on page nZalozka (the first page shown when it has none).
@@ -116,6 +117,7 @@ public:
 private:
   // sDatabase anew from the working connection; '' when it cannot be read.
   QString NacitajDatabazu();
+  void NacitajMena(QLabel* pCesta, QLabel* pSubor, QLabel* pDodatocna);
   // No client chosen any more, the working connection closed.
   void OpustiKlienta();
   QWidget* StranaModulov();

@@ -1,4 +1,5 @@
 #include "support/QStringPrint.h"
+#include "support/TestZip.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_ZipArchiv.h"
 
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 namespace {
 
@@ -21,19 +21,6 @@ void Zapis(const QString& sSubor, const QByteArray& a) {
 QByteArray Citaj(const QString& sSubor) {
   QFile f(sSubor);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// An archive another program made: the members by name and content, stored as given.
-void Archiv(const QString& sArchiv, const QList<std::pair<QString, QByteArray>>& aCleny) {
-  QuaZip zip(sArchiv);
-  ASSERT_TRUE(zip.open(QuaZip::mdCreate));
-  for (const auto& [sMeno, aObsah] : aCleny) {
-    QuaZipFile f(&zip);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(sMeno)));
-    f.write(aObsah);
-    f.close();
-  }
-  zip.close();
 }
 
 QStringList Mena(const QString& sArchiv) {
@@ -51,7 +38,7 @@ TEST(SYS_ZipArchiv, WritesTheFileAsTheOnlyMemberAndReplacesTheArchive) {
     a += QByteArray::number(i % 977) + ';';
   Zapis(sSubor, a);
   const QString sArchiv = dir.filePath(QStringLiteral("kolmarx-firma-eur.zip"));
-  Archiv(sArchiv, {{QStringLiteral("stary.txt"), "stary"}});
+  ZapisTestZip(sArchiv, {{QStringLiteral("stary.txt"), "stary"}});
   QList<qint64> aPriebeh;
   TSYS_ZipArchiv::Zapis(sArchiv, sSubor, [&](qint64 nHotovo, qint64 nVelkost) {
     EXPECT_EQ(nVelkost, a.size());
@@ -71,7 +58,7 @@ TEST(SYS_ZipArchiv, WritesTheFileAsTheOnlyMemberAndReplacesTheArchive) {
 TEST(SYS_ZipArchiv, FailedWriteKeepsTheOlderArchive) {
   QTemporaryDir dir;
   const QString sArchiv = dir.filePath(QStringLiteral("a.zip"));
-  Archiv(sArchiv, {{QStringLiteral("a.bkp"), "stary"}});
+  ZapisTestZip(sArchiv, {{QStringLiteral("a.bkp"), "stary"}});
   const QByteArray aPred = Citaj(sArchiv);
   EXPECT_THROW(TSYS_ZipArchiv::Zapis(sArchiv, dir.filePath(QStringLiteral("nie_je.bkp"))), EKolmar);
   EXPECT_TRUE(Citaj(sArchiv) == aPred);
@@ -103,7 +90,7 @@ TEST(SYS_ZipArchiv, UnpacksOnlyTheExpectedMember) {
     SCOPED_TRACE(p.sNazov);
     QTemporaryDir dir;
     const QString sArchiv = dir.filePath(QStringLiteral("a.zip"));
-    Archiv(sArchiv, p.aCleny);
+    ZapisTestZip(sArchiv, p.aCleny);
     QDir(dir.path()).mkdir(QStringLiteral("von"));
     const QString sCiel = dir.filePath(QStringLiteral("von/x.bkp"));
     QString sChyba;

@@ -2,6 +2,8 @@
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
 #include "support/TestDatabase.h"
+#include "support/TestLogin.h"
+#include "support/TestZip.h"
 #include "system/core/IniFile.h"
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Error.h"
@@ -18,7 +20,6 @@
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 namespace {
 
@@ -403,18 +404,19 @@ TEST_F(SYS_Zalohovanie, ClientRestoreMakesANewDatabaseFromTheCopyElseTheDump) {
        [&] {
          SYS_Global->SetZaloha(adresar.path());
          QFile::remove(Zip());
-         QuaZip zip(Zip());
-         zip.open(QuaZip::mdCreate);
-         for (const QString& sMeno : {QStringLiteral("../x.bkp"), QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name())}) {
-           QuaZipFile f(&zip);
-           f.open(QIODevice::WriteOnly, QuaZipNewInfo(sMeno));
-           f.write(Obsah(Dump()));
-           f.close();
-         }
-         zip.close();
+         ZapisTestZip(Zip(), {{QStringLiteral("../x.bkp"), Obsah(Dump())},
+                              {QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name()), Obsah(Dump())}});
        },
        QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: Archív obsahuje nepovolený názov súboru \"../x.bkp\" !"
                       "\r\rObnova sa vykoná zo súboru na serveri.")},
+      {"copy without the dump", 4,
+       [&] {
+         QFile::remove(Zip());
+         ZapisTestZip(Zip(), {{QStringLiteral("ine.bkp"), Obsah(Dump())}});
+       },
+       QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: Archív neobsahuje súbor kolmarx-%1-eur.bkp !"
+                      "\r\rObnova sa vykoná zo súboru na serveri.")
+           .arg(s.db.Name())},
   };
   QDir(dumpy.path()).mkdir(QStringLiteral("ine"));
   for (const auto& p : aPripady) {
@@ -465,6 +467,43 @@ TEST_F(SYS_Zalohovanie, ClientRestoreMakesANewDatabaseFromTheCopyElseTheDump) {
                                               .arg(sDlha + QStringLiteral("_obnova_20261229_1107"))));
   for (const QString& sNova : aNove)
     DropTestDatabase(server, sNova);
+}
+
+// A login that is no administrator, working in the client: neither a backup nor a
+// restore, each refused with the reason, and nothing written.
+TEST_F(SYS_Zalohovanie, NonAdministratorMakesNoBackupAndNoRestore) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  const QByteArray aDump = Obsah(Dump());
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '01.01.2020 10:00:00' WHERE param_name = 'datum_zalohy'"));
+  const TLogin login(s.db, QStringLiteral("app"));
+  TConnectInfo i = s.db.Info();
+  i.sUser = login.sName;
+  i.sPassword = login.sPassword;
+  s.module.SQLConnect.Disconnect();
+  s.module.SQLConnect.Connect(i);
+  s.module.SQLConnect.Exec(QStringLiteral("SET ROLE app"));
+  SYS_Global->sUserLogin = login.sName;
+  SYS_Global->sUserPassword = login.sPassword;
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie uzivatel;
+  EXPECT_FALSE(uzivatel.Zalohuj());
+  EXPECT_FALSE(uzivatel.ObnovKlienta(s.db.Name(), QDateTime(QDate(2026, 12, 29), QTime(11, 45))));
+  EXPECT_EQ(s.MessageTexts(),
+            QStringList({QStringLiteral("Chyba pri zálohovaní databázy !\r\rChybové hlásenie:\rPrihlásený užívateľ \"%1\" nie je "
+                                        "administrátor, zálohu databázy nemôže vytvoriť !")
+                             .arg(login.sName),
+                         QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rPrihlásený užívateľ \"%1\" nie je "
+                                        "administrátor, databázu zo zálohy nemôže obnoviť !")
+                             .arg(login.sName)}));
+  EXPECT_TRUE(Obsah(Dump()) == aDump);
+  EXPECT_EQ(DatumZalohy(), QStringLiteral("01.01.2020 10:00:00"));
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  EXPECT_EQ(server.Value(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = :n"),
+                         {{QStringLiteral("n"), s.db.Name() + QStringLiteral("_obnova_20261229_1145")}})
+                .toInt(),
+            0);
 }
 
 // Seven damaged backups that the first check (the table of contents pg_restore
