@@ -520,7 +520,9 @@ bool TSYS_NastaveniaForm::Zalohovat() {
   TSYS_Zalohovanie zaloha;
   zaloha.OnProgress = [this](int nPos) { Posun(pbZaloha, nPos); };
   zaloha.OnKrok = [this](const QString& sKrok) { lblKrokZalohy->setText(sKrok); };
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool bOk = zaloha.Zalohuj();
+  QApplication::restoreOverrideCursor();
   btnZaloha->setEnabled(true);
   if (bOk)
     SYS_Error->SetInfo(QStringLiteral("Zálohovanie bolo úspešne dokončené !"));
@@ -542,10 +544,12 @@ bool TSYS_NastaveniaForm::Obnovit() {
   obnova.OnProgress = [this](int nPos) { Posun(pbObnova, nPos); };
   obnova.OnKrok = [this](const QString& sKrok) { lblKrokObnovy->setText(sKrok); };
   bool bOk = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   if (sDatabaza.isEmpty())
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri obnove databázy !"), QStringLiteral("Nie je pripojená databáza klienta !")));
   else
     bOk = obnova.ObnovKlienta(sDatabaza, dCas);
+  QApplication::restoreOverrideCursor();
   btnObnova->setEnabled(true);
   // The restored database is a client of its own.
   if (bOk) {
