@@ -376,7 +376,8 @@ bool TSYS_NastaveniaForm::ZmenHeslo() {
 }
 
 void TSYS_NastaveniaForm::done(int nVysledok) {
-  if (DatePicker && DatePicker->date() != dPracovny) {
+  // A restore has left the client by now: no working year to check the date against.
+  if (DatePicker && DatePicker->date() != dPracovny && !SYS_Global->sKlient.isEmpty()) {
     const QDate d = DatePicker->date();
     if (QString::number(d.year()) != SYS_Global->sRok) {
       SYS_Error->SetFail(QStringLiteral("Uvedený systémový dátum je mimo účtovného roka!"));

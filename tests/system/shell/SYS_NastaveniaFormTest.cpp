@@ -171,12 +171,18 @@ TEST_F(SYS_NastaveniaFormTest, RestorePageMakesANewClientAndLeavesTheChosenOne) 
       ASSERT_TRUE(pForm);
       aLabely = QStringList{pForm->lblCestaO->text(), pForm->lblSuborO->text(), pForm->lblDodatocnaO->text()};
       p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_obnova.png")));
+      // A working date outside the year, which the client's closing would refuse,
+      // does not hold the window open once the client is left.
+      if (eDruha == TAnswer::Yes) {
+        pForm->pZalozky->setCurrentWidget(pForm->tsProstredie);
+        Datum(pForm->DatePicker, QStringLiteral("0101%1").arg(QDate::currentDate().year() + 2));
+        pForm->pZalozky->setCurrentWidget(pForm->tsObnova);
+      }
       s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?"), TAnswer::Yes);
       s.prompter.Expect(QStringLiteral("Posledná výstraha ! Pokračovať ?"), eDruha);
       pForm->btnObnova->setFocus();
       QTest::keyClick(pForm->btnObnova, Qt::Key_Space);
-      if (eDruha == TAnswer::No)
-        EXPECT_TRUE(p->isVisible());
+      EXPECT_EQ(p->isVisible(), eDruha == TAnswer::No);
       if (p->isVisible())
         p->close();
     });
