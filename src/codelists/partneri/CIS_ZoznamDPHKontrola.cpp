@@ -8,6 +8,7 @@
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/core/SYS_Priebeh.h"
 #include "system/core/SYS_TextRoutines.h"
+#include "system/core/SYS_ZipArchiv.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
@@ -19,20 +20,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 namespace {
 
 // No list is larger; a bigger member is refused rather than filling the disk.
 constexpr qint64 nMaxVelkost = qint64(4) << 30;
 
-
-// A member's name that may be written into the folder: a plain file name.
-bool ObycajneMeno(const QString& s) {
-  return !s.isEmpty() && !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) &&
-         !s.contains(QLatin1String("..")) && !s.contains(QLatin1Char(':'));
-}
 
 // How far the member is unpacked, 1 to 100 (100 for an empty one).
 int PercentoRozbalenia(qint64 nHotovo, qint64 nVelkost) {
@@ -110,47 +103,8 @@ QString TCIS_ZoznamDPHKontrola::DatumZoznamu() const {
 void TCIS_ZoznamDPHKontrola::Rozbal(const QString& sArchivCesta, const QString& sPriecinok) const {
   // The status bar shows how much of the list is out.
   const TSYS_Priebeh priebeh;
-  QuaZip zip(sArchivCesta);
-  if (!zip.open(QuaZip::mdUnzip))
-    throw EKolmar(QStringLiteral("Archív sa nedá otvoriť (%1) !").arg(zip.getZipError()));
-  bool bNajdeny = false;
-  for (bool b = zip.goToFirstFile(); b && !bNajdeny; b = zip.goToNextFile()) {
-    // Only the list's own file, by its plain name, ever leaves the archive.
-    const QString sMeno = zip.getCurrentFileName();
-    if (!ObycajneMeno(sMeno) || sMeno != sSubor)
-      continue;
-    bNajdeny = true;
-    QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info) || info.uncompressedSize > quint64(nMaxVelkost))
-      throw EKolmar(QStringLiteral("Súbor %1 v archíve je príliš veľký !").arg(sSubor));
-    QuaZipFile clen(&zip);
-    if (!clen.open(QIODevice::ReadOnly))
-      throw EKolmar(QStringLiteral("Súbor %1 sa nedá z archívu prečítať !").arg(sSubor));
-    QSaveFile ciel(QDir(sPriecinok).filePath(sSubor));
-    if (!ciel.open(QIODevice::WriteOnly))
-      throw EKolmar(ciel.errorString());
-    qint64 nSpolu = 0;
-    while (!clen.atEnd()) {
-      const QByteArray a = clen.read(1 << 20);
-      nSpolu += a.size();
-      if (a.isEmpty() && clen.getZipError() != 0)
-        throw EKolmar(QStringLiteral("Súbor %1 sa nedá z archívu prečítať !").arg(sSubor));
-      if (nSpolu > nMaxVelkost)
-        throw EKolmar(QStringLiteral("Súbor %1 v archíve je príliš veľký !").arg(sSubor));
-      if (ciel.write(a) != a.size())
-        throw EKolmar(ciel.errorString());
-      SYS_Global->SetPosition(PercentoRozbalenia(nSpolu, qint64(info.uncompressedSize)));
-      if (a.isEmpty())
-        break;
-    }
-    clen.close();
-    if (clen.getZipError() != 0)
-      throw EKolmar(QStringLiteral("Súbor %1 v archíve je poškodený !").arg(sSubor));
-    if (!ciel.commit())
-      throw EKolmar(ciel.errorString());
-  }
-  if (!bNajdeny)
-    throw EKolmar(QStringLiteral("Archív neobsahuje súbor %1 !").arg(sSubor));
+  TSYS_ZipArchiv::Rozbal(sArchivCesta, sSubor, QDir(sPriecinok).filePath(sSubor), nMaxVelkost, false,
+                         [](qint64 nHotovo, qint64 nVelkost) { SYS_Global->SetPosition(PercentoRozbalenia(nHotovo, nVelkost)); });
 }
 
 QSet<QString> TCIS_ZoznamDPHKontrola::Citaj(const QString& sCesta) const {

@@ -12,6 +12,7 @@
 #include <QUuid>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <cstdio>
 
 QString FileErrorCause(int nErrno, const QString& sIne) {
   switch (nErrno) {
@@ -173,4 +174,8 @@ QString XmlErrorText(const QXmlStreamReader& xml, const QString& sKde) {
 void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor) {
   if (xml.hasError())
     throw EKolmar(XmlErrorText(xml, QStringLiteral("v súbore")) + QStringLiteral("\r\rSúbor: \"%1\"").arg(sSubor));
+}
+
+bool RenameReplacing(const QString& sFrom, const QString& sTo) {
+  return std::rename(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0;
 }

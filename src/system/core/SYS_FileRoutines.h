@@ -42,3 +42,6 @@ QString XmlErrorText(const QXmlStreamReader& xml, const QString& sKde);
 // XmlErrorText "v súbore", then the file named on a line of its own; nothing when
 // it did not. Every reader of an XML file ends with it.
 void CheckXmlFile(const QXmlStreamReader& xml, const QString& sSubor);
+// Renames the file sFrom to sTo in one step, a file sTo replaced (never a moment
+// without one); both in one file system. False when the rename failed.
+bool RenameReplacing(const QString& sFrom, const QString& sTo);

@@ -6,6 +6,7 @@
 #include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_ZipArchiv.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -15,9 +16,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -164,18 +168,14 @@ QString Maskovane(QString sText) {
   return sText;
 }
 
-// A file of the backup folder that does not exist yet: the database's name and the
-// time, numbered when two backups fall into the same second.
-QString NovySubor(const QString& sAdresar, const QString& sDatabaza, const QDateTime& dCas) {
+// A database's name as part of a file name: no folder separator and no control
+// character in it.
+QString MenoSuboru(const QString& sDatabaza) {
   QString sMeno = sDatabaza;
   for (QChar& c : sMeno)
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
       c = QLatin1Char('_');
-  const QString sZaklad = QDir(sAdresar).filePath(sMeno + dCas.toString(QStringLiteral("_yyyyMMdd_HHmmss")));
-  QString sSubor = sZaklad + QStringLiteral(".backup");
-  for (int n = 2; QFileInfo::exists(sSubor) || QFileInfo::exists(sSubor + QStringLiteral(".part")); ++n)
-    sSubor = sZaklad + QStringLiteral("_%1.backup").arg(n);
-  return sSubor;
+  return sMeno;
 }
 
 } // namespace
@@ -185,23 +185,98 @@ void TSYS_Zalohovanie::Progress(int nPos) const {
     OnProgress(nPos);
 }
 
-bool TSYS_Zalohovanie::Zalohuj() {
-  if (!Vytvor())
-    return false;
-  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Záznam o zálohovaní údajov sa nepodarilo uložiť !"), [] {
-    SYS_Global->SetGlobalVar(SYS_Global->sgDatumZalohy, DatumText(QDateTime::currentDateTime()));
-  });
+void TSYS_Zalohovanie::Krok(const QString& sText) const {
+  if (OnKrok)
+    OnKrok(sText);
 }
 
-bool TSYS_Zalohovanie::Vytvor() {
+QString TSYS_Zalohovanie::AdresarZaloh() {
+  const QString sCesta = SYS_Global->GetPathZaloha();
+  if (sCesta.isEmpty())
+    return SYS_Global->sExePath + QStringLiteral("backup/");
+  return sCesta.endsWith(QLatin1Char('/')) ? sCesta : sCesta + QLatin1Char('/');
+}
+
+QString TSYS_Zalohovanie::SuborZalohy(const QString& sDatabaza) {
+  return QStringLiteral("kolmarx-") + MenoSuboru(sDatabaza) + QStringLiteral("-eur.bkp");
+}
+
+QString TSYS_Zalohovanie::SuborZipu(const QString& sDatabaza) {
+  return QStringLiteral("kolmarx-") + MenoSuboru(sDatabaza) + QStringLiteral("-eur.zip");
+}
+
+QString TSYS_Zalohovanie::CestaZipu(const QString& sDatabaza) {
+  const QString sAdresar = SYS_Global->GetZaloha();
+  return sAdresar.isEmpty() ? QString() : sAdresar + SuborZipu(sDatabaza);
+}
+
+QString TSYS_Zalohovanie::DatabazaObnovy(const QString& sDatabaza, const QDateTime& dCas) {
+  return sDatabaza + QStringLiteral("_obnova_") + dCas.toString(QStringLiteral("yyyyMMdd_HHmm"));
+}
+
+QString TSYS_Zalohovanie::KlientObnovy(const QString& sKlient, const QDateTime& dCas) {
+  return sKlient + QStringLiteral(" (obnova ") + dCas.toString(QStringLiteral("dd.MM.yyyy HH:mm")) + QLatin1Char(')');
+}
+
+int TSYS_Zalohovanie::PercentoZipu(qint64 nHotovo, qint64 nVelkost) {
+  if (nVelkost <= 0)
+    return 100;
+  // nearbyint rounds by the current mode, to the nearest and halves to even.
+  return std::clamp(int(std::nearbyint(double(nHotovo) * 100.0 / double(nVelkost))), 1, 100);
+}
+
+bool TSYS_Zalohovanie::Zalohuj() {
   const auto zlyhanie = [](const QString& sPricina) {
     SYS_Error->SetFail(FailText(sZalohaZlyhala, Maskovane(sPricina)));
     return false;
   };
-  const QString sDatabaza = SYS_Global->sDatabaza;
   TSYS_Connection& work = SYS_ConnectionForm->SQLConnect;
-  if (sDatabaza.isEmpty() || !work.IsConnected())
+  if (!work.IsConnected())
     return zlyhanie(QStringLiteral("Nie je pripojená databáza klienta !"));
+  QString sDatabaza;
+  try {
+    sDatabaza = work.Value(QStringLiteral("SELECT current_database()")).toString();
+  } catch (const EKolmar& e) {
+    return zlyhanie(e.Text());
+  }
+  if (!Vytvor(sDatabaza))
+    return false;
+  SYS_ConnectionForm->RunInTransaction(QStringLiteral("Záznam o zálohovaní údajov sa nepodarilo uložiť !"), [] {
+    SYS_Global->SetGlobalVar(SYS_Global->sgDatumZalohy, DatumText(QDateTime::currentDateTime()));
+  });
+  Kopiruj(sDatabaza);
+  return true;
+}
+
+void TSYS_Zalohovanie::Kopiruj(const QString& sDatabaza) {
+  const QString sAdresar = SYS_Global->GetZaloha();
+  if (sAdresar.isEmpty())
+    return;
+  if (!QFileInfo(sAdresar).isDir()) {
+    SYS_Error->SetWarning(QStringLiteral("Adresár \"%1\" sa nenašiel, záloha sa vykonala len do adresára BACKUP SQL servera.")
+                              .arg(sAdresar));
+    return;
+  }
+  Krok(QStringLiteral("Kopírovanie zálohy (do zip-u) ..."));
+  Progress(1);
+  try {
+    TSYS_ZipArchiv::Zapis(CestaZipu(sDatabaza), sSubor,
+                          [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+  } catch (const EKolmar& e) {
+    Progress(-1);
+    SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
+                       QStringLiteral("\r\rZáloha sa vykonala len do adresára \"BACKUP\" SQL servera."));
+    return;
+  }
+  Progress(100);
+}
+
+bool TSYS_Zalohovanie::Vytvor(const QString& sDatabaza) {
+  const auto zlyhanie = [](const QString& sPricina) {
+    SYS_Error->SetFail(FailText(sZalohaZlyhala, Maskovane(sPricina)));
+    return false;
+  };
+  TSYS_Connection& work = SYS_ConnectionForm->SQLConnect;
   int nTabuliek = 0;
   try {
     if (!JeAdministrator(work))
@@ -211,42 +286,41 @@ bool TSYS_Zalohovanie::Vytvor() {
   } catch (const EKolmar& e) {
     return zlyhanie(e.Text());
   }
-  const QString sAdresar = SYS_Global->GetZaloha();
-  if (sAdresar.isEmpty())
-    return zlyhanie(QStringLiteral("Adresár pre odloženie zálohy nie je zadaný !"));
+  const QString sAdresar = AdresarZaloh();
+  // The program's own folder is made when it is missing; a folder the user set must be there.
+  if (SYS_Global->GetPathZaloha().isEmpty())
+    QDir().mkpath(sAdresar);
   if (!QFileInfo(sAdresar).isDir())
-    return zlyhanie(QStringLiteral("Neexistujúci adresár pre odloženie zálohy !"));
-  const QString sCiel = NovySubor(sAdresar, sDatabaza, QDateTime::currentDateTime());
-  const QString sDocasny = sCiel + QStringLiteral(".part");
-  // Made here, so that a folder that takes no file is told as such, before any dump.
-  {
-    QFile f(sDocasny);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      const int nErrno = errno;
-      return zlyhanie(QStringLiteral("Do adresára \"%1\" nie je možné zapisovať: %2")
-                          .arg(sAdresar, FileErrorCause(nErrno, f.errorString())));
-    }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return zlyhanie(QStringLiteral("Adresár zálohy \"%1\" neexistuje !").arg(sAdresar));
+  const QString sCiel = sAdresar + SuborZalohy(sDatabaza);
+  // Made here (readable by the user alone), so that a folder that takes no file is
+  // told as such before any dump; pg_dump then writes into it.
+  QTemporaryFile docasny(sAdresar + QStringLiteral(".") + SuborZalohy(sDatabaza) + QStringLiteral(".XXXXXX"));
+  errno = 0;
+  if (!docasny.open()) {
+    const int nErrno = errno;
+    return zlyhanie(QStringLiteral("Do adresára \"%1\" nie je možné zapisovať: %2")
+                        .arg(sAdresar, FileErrorCause(nErrno, docasny.errorString())));
   }
+  docasny.close();
+  Krok(QStringLiteral("Vytvorenie zálohy (backup) ..."));
   Progress(0);
   int nHotovych = 0;
   const TBeh beh = Spusti(QStringLiteral("pg_dump"),
-                          {QStringLiteral("--format=custom"), QStringLiteral("--file=") + sDocasny, Databaza(sDatabaza)},
+                          {QStringLiteral("--format=custom"), QStringLiteral("--file=") + docasny.fileName(), Databaza(sDatabaza)},
                           [&](const QByteArray& sRiadok) {
                             if (sRiadok.contains("dumping contents of table") && nTabuliek > 0)
                               Progress(std::min(99, ++nHotovych * 100 / nTabuliek));
                           });
   if (!beh.bOk) {
-    QFile::remove(sDocasny);
     Progress(-1);
     return zlyhanie(beh.sChyba);
   }
-  if (!QFile::rename(sDocasny, sCiel)) {
-    QFile::remove(sDocasny);
+  if (!RenameReplacing(docasny.fileName(), sCiel)) {
     Progress(-1);
     return zlyhanie(QStringLiteral("Súbor zálohy \"%1\" sa nepodarilo premenovať !").arg(sCiel));
   }
+  docasny.setAutoRemove(false);
   sSubor = sCiel;
   Progress(100);
   return true;
@@ -288,8 +362,7 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
                           .arg(SYS_Global->sUserLogin));
     if (admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"), {{QStringLiteral("name"), sDatabaza}})
             .RowCount() > 0)
-      return zlyhanie(QStringLiteral("Databáza \"%1\" už existuje, zálohu je možné obnoviť len do novej databázy !")
-                          .arg(sDatabaza));
+      return zlyhanie(QStringLiteral("Databáza \"%1\" už existuje !").arg(sDatabaza));
     CreateClientDatabase(admin, sDatabaza);
     bVytvorena = true;
   } catch (const EKolmar& e) {
@@ -319,6 +392,44 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
     return zlyhanie(sPricina);
   }
   Progress(100);
+  return true;
+}
+
+bool TSYS_Zalohovanie::ObnovKlienta(const QString& sDatabaza, const QDateTime& dCas) {
+  const QString sCiel = DatabazaObnovy(sDatabaza, dCas);
+  // A name the server would cut is refused, never shortened into another's.
+  if (sCiel.toUtf8().size() > 63) {
+    SYS_Error->SetFail(FailText(sObnovaZlyhala, QStringLiteral("Názov databázy \"%1\" je dlhší ako 63 bajtov !").arg(sCiel)));
+    return false;
+  }
+  QString sZdroj = AdresarZaloh() + SuborZalohy(sDatabaza);
+  // The dump taken out of its copy lives here while it is restored.
+  QTemporaryDir vybalena(QDir::tempPath() + QStringLiteral("/kolmarx_obnova.XXXXXX"));
+  const QString sZip = CestaZipu(sDatabaza);
+  if (!sZip.isEmpty() && !QFileInfo(sZip).isFile()) {
+    SYS_Error->SetWarning(
+        QStringLiteral("Súbor \"%1\" sa nenašiel, obnova sa vykoná zo súboru na serveri.").arg(QDir::toNativeSeparators(sZip)));
+  } else if (!sZip.isEmpty()) {
+    Krok(QStringLiteral("Kopírovanie zálohy (zo zip-u) ..."));
+    Progress(1);
+    try {
+      if (!vybalena.isValid())
+        throw EKolmar(vybalena.errorString());
+      const QString sSubor = vybalena.filePath(SuborZalohy(sDatabaza));
+      TSYS_ZipArchiv::Rozbal(sZip, SuborZalohy(sDatabaza), sSubor, std::numeric_limits<qint64>::max(), true,
+                             [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+      sZdroj = sSubor;
+      Progress(100);
+    } catch (const EKolmar& e) {
+      Progress(-1);
+      SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
+                         QStringLiteral("\r\rObnova sa vykoná zo súboru na serveri."));
+    }
+  }
+  Krok(QStringLiteral("Obnova zo zálohy (restore) ..."));
+  if (!Obnov(sZdroj, sCiel))
+    return false;
+  sNova = sCiel;
   return true;
 }
 

@@ -8,9 +8,11 @@
 #include "system/core/SYS_PonukaZalohy.h"
 #include "system/core/SYS_Prompter.h"
 #include "system/core/SYS_NumberRoutines.h"
+#include "system/data/SYS_AktivaciaModulu.h"
 #include "system/data/SYS_ClientDatabase.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Loginy.h"
+#include "system/data/SYS_SqlLibrary.h"
 #include "system/data/SYS_Zalohovanie.h"
 #include "system/shell/SYS_KlientZoznam.h"
 #include "system/shell/SYS_StavSQLForm.h"
@@ -31,8 +33,8 @@
 #include <QThread>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,18 @@ void Posun(QProgressBar* p, int nPos) {
   if (nPos >= 0)
     p->setValue(nPos);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A name the backup or restore page shows, set off from its caption.
+QLabel* Hodnota(QWidget* parent, const char* sMeno) {
+  auto* p = new QLabel(parent);
+  p->setObjectName(QString::fromLatin1(sMeno));
+  p->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  p->setIndent(12);
+  QFont font = p->font();
+  font.setBold(true);
+  p->setFont(font);
+  return p;
 }
 
 QPushButton* Tlacidlo(const QString& sText, const QString& sMeno, QWidget* parent) {
@@ -115,8 +129,8 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TSYS_NastaveniaForm"));
   pZalozky = new QTabWidget(this);
   pZalozky->setObjectName(QStringLiteral("PageControl"));
-  // The server's facts, the environment and the backup belong to the chosen client;
-  // the own password is changed while none is chosen; the restore makes a new one.
+  // The server's facts, the environment, the backup and the restore belong to the
+  // chosen client; the own password is changed while none is chosen.
   if (!SYS_Global->sKlient.isEmpty() && !SYS_Global->sDatabaza.isEmpty()) {
     tsSQL = StranaSQL();
     pZalozky->addTab(tsSQL, QStringLiteral("SQL Server"));
@@ -124,15 +138,18 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
     pZalozky->addTab(tsProstredie, QStringLiteral("Prostredie"));
     tsZaloha = StranaZalohy();
     pZalozky->addTab(tsZaloha, QStringLiteral("Záloha databázy"));
+    tsObnova = StranaObnovy();
+    pZalozky->addTab(tsObnova, QStringLiteral("Obnova databázy"));
+    tsModuly = StranaModulov();
+    pZalozky->addTab(tsModuly, QStringLiteral("Moduly"));
   } else {
     tsUzivHeslo = StranaUzivHeslo();
     pZalozky->addTab(tsUzivHeslo, QStringLiteral("Heslo pre prístup do programu"));
   }
-  tsObnova = StranaObnovy();
-  pZalozky->addTab(tsObnova, QStringLiteral("Obnova databázy"));
   tsRozsirene = StranaRozsirene();
   pZalozky->addTab(tsRozsirene, QStringLiteral("Rozšírené nastavenia"));
 
+  connect(pZalozky, &QTabWidget::currentChanged, this, &TSYS_NastaveniaForm::PageControlChange);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (Save())
@@ -142,7 +159,7 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pZalozky);
   layout->addWidget(buttons);
-  resize(620, 420);
+  resize(720, 440);
 }
 
 QWidget* TSYS_NastaveniaForm::StranaSQL() {
@@ -359,7 +376,8 @@ bool TSYS_NastaveniaForm::ZmenHeslo() {
 }
 
 void TSYS_NastaveniaForm::done(int nVysledok) {
-  if (DatePicker && DatePicker->date() != dPracovny) {
+  // A restore has left the client by now: no working year to check the date against.
+  if (DatePicker && DatePicker->date() != dPracovny && !SYS_Global->sKlient.isEmpty()) {
     const QDate d = DatePicker->date();
     if (QString::number(d.year()) != SYS_Global->sRok) {
       SYS_Error->SetFail(QStringLiteral("Uvedený systémový dátum je mimo účtovného roka!"));
@@ -382,50 +400,66 @@ void TSYS_NastaveniaForm::done(int nVysledok) {
 QWidget* TSYS_NastaveniaForm::StranaZalohy() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("tsZaloha"));
-  lblDatum = new QLabel(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)), p);
-  lblDatum->setObjectName(QStringLiteral("lblDatum"));
-  const QString sAdresar = SYS_Global->GetZaloha();
-  lblAdresar = new QLabel(sAdresar.isEmpty() ? QStringLiteral("Nie je nastavený.") : sAdresar, p);
-  lblAdresar->setObjectName(QStringLiteral("lblCesta"));
+  const auto label = [p](const char* sMeno) { return Hodnota(p, sMeno); };
+  lblDatum = label("lblDatum");
+  lblAdresar = label("lblCesta");
+  lblSubor = label("lblSubor");
+  lblDodatocna = label("lblDodatocna");
+  lblKrokZalohy = label("lblKrokZalohy");
   pbZaloha = Teplomer(p, QStringLiteral("pbZaloha"));
   btnZaloha = Tlacidlo(QStringLiteral("Zálohovať"), QStringLiteral("btnZaloha"), p);
   connect(btnZaloha, &QPushButton::clicked, this, &TSYS_NastaveniaForm::Zalohovat);
-  auto* form = new QFormLayout(p);
-  form->addRow(QStringLiteral("Dátum poslednej zálohy:"), lblDatum);
-  form->addRow(QStringLiteral("Zálohovať do adresára:"), lblAdresar);
-  form->addRow(QString(), pbZaloha);
-  form->addRow(QString(), btnZaloha);
+  auto* layout = new QVBoxLayout(p);
+  const auto riadok = [&](const QString& sPopis, QLabel* pLabel) {
+    layout->addWidget(new QLabel(sPopis, p));
+    layout->addWidget(pLabel);
+  };
+  riadok(QStringLiteral("Dátum poslednej zálohy:"), lblDatum);
+  riadok(QStringLiteral("Zálohovať do adresára (POZOR - cesta je vzťahovaná k SQL serveru):"), lblAdresar);
+  riadok(QStringLiteral("Súbor zálohy (server):"), lblSubor);
+  riadok(QStringLiteral("Súbor zálohy (lokálny disk):"), lblDodatocna);
+  layout->addStretch();
+  layout->addWidget(lblKrokZalohy);
+  layout->addWidget(pbZaloha);
+  auto* tlacidla = new QHBoxLayout;
+  tlacidla->addStretch();
+  tlacidla->addWidget(btnZaloha);
+  layout->addLayout(tlacidla);
   return p;
 }
 
 QWidget* TSYS_NastaveniaForm::StranaObnovy() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("tsObnova"));
-  edtSuborObnovy = new QLineEdit(p);
-  edtSuborObnovy->setObjectName(QStringLiteral("edtSuborObnovy"));
-  auto* btnSubor = Tlacidlo(QStringLiteral("..."), QStringLiteral("btnSuborObnovy"), p);
-  connect(btnSubor, &QPushButton::clicked, this, [this] {
-    const QString s = QFileDialog::getOpenFileName(this, QStringLiteral("Súbor zálohy"), SYS_Global->GetZaloha(),
-                                                   QStringLiteral("Zálohy (*.backup);;Všetky súbory (*)"));
-    if (!s.isEmpty())
-      edtSuborObnovy->setText(s);
-  });
-  auto* subor = new QHBoxLayout;
-  subor->addWidget(edtSuborObnovy);
-  subor->addWidget(btnSubor);
-  edtDatabazaObnovy = new QLineEdit(p);
-  edtDatabazaObnovy->setObjectName(QStringLiteral("edtDatabazaObnovy"));
+  auto* layout = new QVBoxLayout(p);
+  // Nothing is overwritten: the warning says what the restore makes.
+  for (const QString& sRiadok : {QStringLiteral("Upozornenie: Obnova vytvorí novú databázu a nového klienta,"),
+                                 QStringLiteral("existujúce údaje zostanú nezmenené.")}) {
+    auto* pUpozornenie = new QLabel(sRiadok, p);
+    QFont font = pUpozornenie->font();
+    font.setBold(true);
+    pUpozornenie->setFont(font);
+    layout->addWidget(pUpozornenie);
+  }
+  const auto riadok = [&](const QString& sPopis, QLabel*& pLabel, const char* sMeno) {
+    layout->addWidget(new QLabel(sPopis, p));
+    pLabel = Hodnota(p, sMeno);
+    layout->addWidget(pLabel);
+  };
+  riadok(QStringLiteral("Obnoviť údaje z adresára (POZOR - cesta je vzťahovaná k SQL serveru):"), lblCestaO, "lblCestaO");
+  riadok(QStringLiteral("Súbor obnovy (server):"), lblSuborO, "lblSuborO");
+  riadok(QStringLiteral("Súbor obnovy (lokálny disk):"), lblDodatocnaO, "lblDodatocnaO");
+  layout->addStretch();
+  lblKrokObnovy = Hodnota(p, "lblKrokObnovy");
+  layout->addWidget(lblKrokObnovy);
   pbObnova = Teplomer(p, QStringLiteral("pbObnova"));
+  layout->addWidget(pbObnova);
   btnObnova = Tlacidlo(QStringLiteral("Obnova databázy"), QStringLiteral("btnObnova"), p);
   connect(btnObnova, &QPushButton::clicked, this, &TSYS_NastaveniaForm::Obnovit);
-  auto* form = new QFormLayout(p);
-  form->addRow(new QLabel(QStringLiteral("Záloha sa obnoví do novej databázy klienta, žiadna existujúca databáza "
-                                         "sa neprepíše."),
-                          p));
-  form->addRow(QStringLiteral("Súbor zálohy:"), subor);
-  form->addRow(QStringLiteral("Nová databáza:"), edtDatabazaObnovy);
-  form->addRow(QString(), pbObnova);
-  form->addRow(QString(), btnObnova);
+  auto* tlacidla = new QHBoxLayout;
+  tlacidla->addStretch();
+  tlacidla->addWidget(btnObnova);
+  layout->addLayout(tlacidla);
   return p;
 }
 
@@ -460,7 +494,8 @@ QWidget* TSYS_NastaveniaForm::StranaRozsirene() {
 void TSYS_NastaveniaForm::Enter(int nZalozka) {
   const QMap<int, QWidget*> aStrany{{nZalozkaSQL, tsSQL},         {nZalozkaProstredie, tsProstredie},
                                     {nZalozkaUzivHeslo, tsUzivHeslo}, {nZalozkaZaloha, tsZaloha},
-                                    {nZalozkaObnova, tsObnova},       {nZalozkaRozsirene, tsRozsirene}};
+                                    {nZalozkaObnova, tsObnova},       {nZalozkaRozsirene, tsRozsirene},
+                                    {nZalozkaModuly, tsModuly}};
   QWidget* pStrana = aStrany.value(nZalozka);
   pZalozky->setCurrentIndex(pStrana ? pZalozky->indexOf(pStrana) : 0);
   exec();
@@ -485,42 +520,52 @@ bool TSYS_NastaveniaForm::Zalohovat() {
   btnZaloha->setEnabled(false);
   TSYS_Zalohovanie zaloha;
   zaloha.OnProgress = [this](int nPos) { Posun(pbZaloha, nPos); };
+  zaloha.OnKrok = [this](const QString& sKrok) { lblKrokZalohy->setText(sKrok); };
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool bOk = zaloha.Zalohuj();
+  QApplication::restoreOverrideCursor();
   btnZaloha->setEnabled(true);
-  if (!bOk)
-    return false;
-  lblDatum->setText(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)));
-  SYS_Error->SetInfo(QStringLiteral("Zálohovanie bolo úspešne dokončené !\r\rSúbor zálohy: ") +
-                     QDir::toNativeSeparators(zaloha.Subor()));
+  if (bOk)
+    SYS_Error->SetInfo(QStringLiteral("Zálohovanie bolo úspešne dokončené !"));
+  // The window closes after the backup, made or not.
   accept();
-  return true;
+  return bOk;
 }
 
 bool TSYS_NastaveniaForm::Obnovit() {
-  const QString sSubor = edtSuborObnovy->text().trimmed();
-  const QString sDatabaza = edtDatabazaObnovy->text().trimmed();
-  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?")) != TAnswer::Yes)
+  if (SYS_Prompter().Question(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?")) != TAnswer::Yes ||
+      SYS_Prompter().Question(QStringLiteral("Posledná výstraha ! Pokračovať ?")) != TAnswer::Yes)
     return false;
+  const QString sDatabaza = NacitajDatabazu();
+  const QString sKlient = SYS_Global->sKlient;
+  const QDateTime dCas = QDateTime::currentDateTime();
+  OpustiKlienta();
   btnObnova->setEnabled(false);
   TSYS_Zalohovanie obnova;
   obnova.OnProgress = [this](int nPos) { Posun(pbObnova, nPos); };
-  const bool bOk = obnova.Obnov(sSubor, sDatabaza);
+  obnova.OnKrok = [this](const QString& sKrok) { lblKrokObnovy->setText(sKrok); };
+  bool bOk = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (sDatabaza.isEmpty())
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri obnove databázy !"), QStringLiteral("Nie je pripojená databáza klienta !")));
+  else
+    bOk = obnova.ObnovKlienta(sDatabaza, dCas);
+  QApplication::restoreOverrideCursor();
   btnObnova->setEnabled(true);
-  if (!bOk)
-    return false;
-  // The restored database is a client of its own, listed under its name.
-  const TSYS_Config config(SYS_Global->IniPath());
-  const QList<TKlientIni> aKlienti = config.Klienti();
-  const bool bUvedena = std::any_of(aKlienti.cbegin(), aKlienti.cend(),
-                                    [&](const TKlientIni& k) { return k.sDatabaza.trimmed() == sDatabaza; });
-  if (!bUvedena && !config.FindKlient(sDatabaza) && config.AddKlient(sDatabaza, sDatabaza) == 0)
-    SYS_Error->SetWarning(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
-                              .arg(SYS_Global->IniPath(), config.ErrorString()));
+  // The restored database is a client of its own.
+  if (bOk) {
+    const TSYS_Config config(SYS_Global->IniPath());
+    if (config.AddKlient(TSYS_Zalohovanie::KlientObnovy(sKlient, dCas), obnova.NovaDatabaza()) == 0)
+      SYS_Error->SetWarning(QStringLiteral("Klienta sa nepodarilo zapísať do súboru \"%1\": %2 !")
+                                .arg(SYS_Global->IniPath(), config.ErrorString()));
+  }
   if (SYS_Global->pMainNotify)
     SYS_Global->pMainNotify->ResetKlient();
-  SYS_Error->SetInfo(QStringLiteral("Obnova údajov bola úspešne dokončená !"));
+  if (bOk)
+    SYS_Error->SetInfo(QStringLiteral("Obnova údajov bola úspešne dokončená !"));
+  // The window closes after the restore, made or not; no client stays chosen.
   accept();
-  return true;
+  return bOk;
 }
 
 bool TSYS_NastaveniaForm::UpravitZoznamKlientov() {
@@ -545,4 +590,158 @@ void InstallSYS_NastaveniaForm() {
     TSYS_NastaveniaForm form;
     form.Enter(TSYS_NastaveniaForm::nZalozkaZaloha);
   };
+}
+
+// The pages of the client database's backup, restore and modules, read anew each
+// time one of them becomes the current page.
+void TSYS_NastaveniaForm::PageControlChange() {
+  QWidget* pStrana = pZalozky->currentWidget();
+  if (pStrana && pStrana == tsZaloha)
+    LoadZaloha();
+  else if (pStrana && pStrana == tsObnova)
+    LoadObnova();
+  else if (pStrana && pStrana == tsModuly)
+    LoadModuly();
+}
+
+QString TSYS_NastaveniaForm::NacitajDatabazu() {
+  try {
+    sDatabase = SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT current_database()")).toString();
+  } catch (const EKolmar&) {
+    sDatabase.clear();
+  }
+  return sDatabase;
+}
+
+void TSYS_NastaveniaForm::LoadZaloha() {
+  lblDatum->setText(TSYS_Zalohovanie::PoslednaZaloha(SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy)));
+  NacitajMena(lblAdresar, lblSubor, lblDodatocna);
+}
+
+void TSYS_NastaveniaForm::LoadObnova() { NacitajMena(lblCestaO, lblSuborO, lblDodatocnaO); }
+
+// The dump folder, the dump and its copy of the client database into a page's labels;
+// a database that cannot be read leaves them as they are.
+void TSYS_NastaveniaForm::NacitajMena(QLabel* pCesta, QLabel* pSubor, QLabel* pDodatocna) {
+  if (NacitajDatabazu().isEmpty())
+    return;
+  pCesta->setText(QDir::toNativeSeparators(TSYS_Zalohovanie::AdresarZaloh()));
+  pSubor->setText(TSYS_Zalohovanie::SuborZalohy(sDatabase));
+  const QString sZip = TSYS_Zalohovanie::CestaZipu(sDatabase);
+  pDodatocna->setText(sZip.isEmpty() ? QStringLiteral("Nie je nastavený.") : QDir::toNativeSeparators(sZip));
+}
+
+// The restore leaves the client first: the main window chooses none (which ends the
+// working connection there), and the working connection is closed here also without one.
+void TSYS_NastaveniaForm::OpustiKlienta() {
+  SYS_Global->sKlient.clear();
+  if (SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->ResetKlient();
+  SYS_ConnectionForm->SQLConnect.Disconnect();
+  SYS_Global->sDatabaza.clear();
+}
+
+QWidget* TSYS_NastaveniaForm::StranaModulov() {
+  auto* p = new QWidget(this);
+  p->setObjectName(QStringLiteral("tsModuly"));
+  auto* grid = new QGridLayout(p);
+  for (const auto& [sNadpis, nStlpec] : {std::pair{"Zoznam modulov", 0}, std::pair{"Stav", 1}}) {
+    auto* pNadpis = new QLabel(QString::fromUtf8(sNadpis), p);
+    QFont font = pNadpis->font();
+    font.setBold(true);
+    pNadpis->setFont(font);
+    grid->addWidget(pNadpis, 0, nStlpec);
+  }
+  const QList<std::pair<const TSYS_Modul*, QPushButton**>> aRiadky{{&TSYS_AktivaciaModulu::PU(), &btnPU},
+                                                                    {&TSYS_AktivaciaModulu::Mzdy(), &btnMZD},
+                                                                    {&TSYS_AktivaciaModulu::Sklad(), &btnSKL},
+                                                                    {&TSYS_AktivaciaModulu::JU(), &btnJU}};
+  const QStringList aMena{QStringLiteral("btnPU"), QStringLiteral("btnMZD"), QStringLiteral("btnSKL"), QStringLiteral("btnJU")};
+  for (int i = 0; i < aRiadky.size(); ++i) {
+    const TSYS_Modul* pModul = aRiadky[i].first;
+    grid->addWidget(new QLabel(pModul->sNazov, p), i + 1, 0);
+    QPushButton* pTlacidlo = Tlacidlo(QStringLiteral("Neaktívny"), aMena[i], p);
+    pTlacidlo->setEnabled(false);
+    connect(pTlacidlo, &QPushButton::clicked, this, [this, pModul] { Aktivovat(*pModul); });
+    grid->addWidget(pTlacidlo, i + 1, 1);
+    *aRiadky[i].second = pTlacidlo;
+  }
+  grid->setColumnStretch(0, 1);
+  grid->setRowStretch(int(aRiadky.size()) + 1, 1);
+  return p;
+}
+
+QPushButton* TSYS_NastaveniaForm::TlacidloModulu(const TSYS_Modul& m) const {
+  if (m.sPrepinac == SYS_Global->sgPU)
+    return btnPU;
+  if (m.sPrepinac == SYS_Global->sgJU)
+    return btnJU;
+  return m.sPrepinac == SYS_Global->sgMzdy ? btnMZD : btnSKL;
+}
+
+void TSYS_NastaveniaForm::LoadModuly() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QMap<QString, bool> mStav;
+  QString sChyba;
+  try {
+    mStav = TSYS_AktivaciaModulu::Stav(SYS_ConnectionForm->SQLConnect);
+  } catch (const EKolmar& e) {
+    sChyba = e.Text();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!sChyba.isEmpty()) {
+    SYS_Error->SetFail(QStringLiteral("Chyba !\r\rChybové hlásenie:\r") + sChyba);
+    pZalozky->setCurrentWidget(tsSQL);
+    return;
+  }
+  for (const TSYS_Modul& m : TSYS_AktivaciaModulu::Moduly())
+    TlacidloModulu(m)->setText(mStav.value(m.sPrepinac) ? QStringLiteral("Aktívny") : QStringLiteral("Neaktívny"));
+  // The two bookkeeping modules exclude each other; payroll and the warehouse need one.
+  const bool bUctovnictvo = mStav.value(SYS_Global->sgPU) || mStav.value(SYS_Global->sgJU);
+  btnPU->setEnabled(!bUctovnictvo);
+  btnJU->setEnabled(!bUctovnictvo);
+  btnMZD->setEnabled(bUctovnictvo && !mStav.value(SYS_Global->sgMzdy));
+  btnSKL->setEnabled(bUctovnictvo && !mStav.value(SYS_Global->sgSklad));
+}
+
+bool TSYS_NastaveniaForm::Aktivovat(const TSYS_Modul& m) {
+  if (SYS_Prompter().Question(QStringLiteral("Nasledujúca funkcia aktivuje modul \"%1\" pre klienta \"%2\" ! Skutočne chcete "
+                                             "pokračovať ?")
+                                  .arg(m.sNazov, SYS_Global->sKlient)) != TAnswer::Yes)
+    return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto eVysledok = TSYS_AktivaciaModulu::EVysledok::UzAktivny;
+  QString sChyba;
+  try {
+    const QString sDatabaza = SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT current_database()")).toString();
+    TSYS_SqlLibrary library(sLibraryFolder);
+    library.Load();
+    // The set-up runs as the owner role, on a connection of its own of the same login.
+    TSYS_Connection owner(QStringLiteral("kolmar_moduly"));
+    owner.Connect(TSYS_ConnectionForm::LoginInfo(sDatabaza));
+    if (!owner.Value(QStringLiteral("SELECT pg_has_role(session_user, 'ksz', 'MEMBER')")).toBool())
+      throw EKolmar(QStringLiteral("Prihlásený užívateľ \"%1\" nemôže konať za vlastníka databázy, modul môže aktivovať len "
+                                   "administrátor !")
+                        .arg(SYS_Global->sUserLogin));
+    eVysledok = TSYS_AktivaciaModulu::Aktivuj(owner, m, [&](const QString& sMeno) { return library.Script(sMeno); });
+  } catch (const EKolmar& e) {
+    sChyba = e.Text();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!sChyba.isEmpty()) {
+    if (!SYS_Global->sUserPassword.isEmpty())
+      sChyba.replace(SYS_Global->sUserPassword, QStringLiteral("*****"));
+    SYS_Error->SetFail(QStringLiteral("Chyba pri aktivácií modulu !\r\rChybové hlásenie:\r") + sChyba);
+    return false;
+  }
+  if (eVysledok == TSYS_AktivaciaModulu::EVysledok::UzAktivny) {
+    SYS_Error->SetWarning(QStringLiteral("Modul \"%1\" je už aktívny !").arg(m.sNazov));
+    LoadModuly();
+    return false;
+  }
+  SYS_Error->SetInfo(QStringLiteral("Aktivácia modulu bola úspešná !"));
+  if (SYS_Global->pMainNotify)
+    SYS_Global->pMainNotify->ResetKlient();
+  accept();
+  return true;
 }

@@ -10,6 +10,8 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_PonukaZalohy.h"
 #include "system/data/SYS_Zalohovanie.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -172,19 +174,20 @@ TEST_F(UCT_UzavierkaOkna, BackupBeforeTheClosing) {
   ASSERT_TRUE(dir.isValid());
   TPonukaZalohy ponuka(s.db.Info());
   {
-    // A backup folder that does not exist: no backup, no closing.
-    SYS_Global->SetZaloha(dir.filePath(QStringLiteral("nie_je")));
+    // A dump folder that does not exist: no backup, no closing.
+    TIniFile(SYS_Global->IniPath()).WriteString(Ini::System, Ini::BackupPath, dir.filePath(QStringLiteral("nie_je")));
     TFNC_UzavRokForm okno;
     s.prompter.Expect(sOtazka, TAnswer::Yes);
     EXPECT_FALSE(Potvrd(okno));
     EXPECT_EQ(Spravy(), (QStringList{QStringLiteral("Chyba pri zálohovaní databázy !\r\rChybové hlásenie:\r"
-                                                    "Neexistujúci adresár pre odloženie zálohy !"),
+                                                    "Adresár zálohy \"%1/\" neexistuje !")
+                                         .arg(dir.filePath(QStringLiteral("nie_je"))),
                                      QStringLiteral("Ročná uzávierka bola prerušená !")}));
     EXPECT_EQ(Zaloha(), QStringLiteral("01.12.2026 08:00:00"));
   }
   EXPECT_EQ(Stav(2026), QStringLiteral("N|A|1"));
 
-  SYS_Global->SetZaloha(dir.path());
+  TIniFile(SYS_Global->IniPath()).WriteString(Ini::System, Ini::BackupPath, dir.path());
   TFNC_UzavRokForm okno;
   s.prompter.Expect(sOtazka, TAnswer::Yes);
   const QDateTime dPred = QDateTime::currentDateTime().addSecs(-1);

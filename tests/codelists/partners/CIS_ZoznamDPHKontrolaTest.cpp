@@ -5,6 +5,7 @@
 #include "support/ProgressRecorder.h"
 #include "support/TempHome.h"
 #include "support/TestHttpsServer.h"
+#include "support/TestZip.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QDate>
@@ -21,17 +22,7 @@ namespace {
 QByteArray Zip(const QList<std::pair<QString, QByteArray>>& aClenovia) {
   QTemporaryDir dir;
   const QString sCesta = dir.filePath(QStringLiteral("a.zip"));
-  {
-    QuaZip zip(sCesta);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto& [sMeno, aObsah] : aClenovia) {
-      QuaZipFile f(&zip);
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(sMeno)));
-      f.write(aObsah);
-      f.close();
-    }
-    zip.close();
-  }
+  ZapisTestZip(sCesta, aClenovia);
   QFile f(sCesta);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly));
   return f.readAll();

@@ -2,6 +2,10 @@
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
 #include "support/TestDatabase.h"
+#include "support/TestLogin.h"
+#include "support/TestZip.h"
+#include "system/core/IniFile.h"
+#include "system/core/SYS_Config.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
@@ -12,7 +16,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 namespace {
 
@@ -33,9 +40,36 @@ QMap<QString, QString> Obsah(TSYS_Connection& c) {
   return m;
 }
 
+// The members of a ZIP archive: name, compression method and the bytes unpacked.
+struct TClen {
+  QString sMeno;
+  int nMetoda = -1;
+  QByteArray aObsah;
+};
+QList<TClen> Cleny(const QString& sArchiv) {
+  QList<TClen> a;
+  QuaZip zip(sArchiv);
+  if (!zip.open(QuaZip::mdUnzip))
+    return a;
+  for (bool b = zip.goToFirstFile(); b; b = zip.goToNextFile()) {
+    QuaZipFileInfo64 info;
+    zip.getCurrentFileInfo(&info);
+    QuaZipFile f(&zip);
+    f.open(QIODevice::ReadOnly);
+    a.append({info.name, int(info.method), f.readAll()});
+  }
+  return a;
+}
+
+QByteArray Obsah(const QString& sSubor) {
+  QFile f(sSubor);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // A working session on a client database with data of its own beside what every
 // client database is delivered with, logged in as the test administrator, with a
-// program folder whose kolmarx.ini names the backup folder.
+// program folder whose kolmarx.ini names the dump folder and the folder for the
+// backup's copies.
 class SYS_Zalohovanie : public testing::Test {
 protected:
   void SetUp() override {
@@ -44,6 +78,7 @@ protected:
     SYS_Global->sUserPassword = s.db.Info().sPassword;
     SYS_Global->sDatabaza = s.db.Name();
     SYS_Global->SetZaloha(adresar.path());
+    DumpFolder(dumpy.path());
     s.AsOwner(QStringLiteral(
         "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2025, 'A', 'N', '99'), (2026, 'N', 'A', '1');"
         "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, 'Ž1', 'Šťastný ťava; \"úver\"'), "
@@ -62,7 +97,14 @@ protected:
     return s.owner.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'datum_zalohy'"))
         .toString();
   }
+  // The files of the folder for copies and of the dump folder.
   QStringList Subory() const { return QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden); }
+  QStringList Dumpy() const { return QDir(dumpy.path()).entryList(QDir::Files | QDir::Hidden); }
+  static void DumpFolder(const QString& sCesta) {
+    TIniFile(SYS_Global->IniPath()).WriteString(Ini::System, Ini::BackupPath, sCesta);
+  }
+  QString Dump() const { return QDir(dumpy.path()).filePath(QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name())); }
+  QString Zip() const { return QDir(adresar.path()).filePath(QStringLiteral("kolmarx-%1-eur.zip").arg(s.db.Name())); }
   // A connection of the test administrator to the login database, for creating and
   // dropping databases.
   void Server(TSYS_Connection& c) {
@@ -73,33 +115,51 @@ protected:
 
   TTempHome home;
   TClientSession s;
-  QTemporaryDir adresar;
+  QTemporaryDir adresar, dumpy;
 };
 
-// The backup under its final name in the backup folder, its time recorded after it;
-// restored into a new database, it holds every table with the same rows.
+// The backup under its fixed name in the dump folder and in its ZIP copy, its time
+// recorded after it; restored into a new database, it holds every table with the
+// same rows.
 TEST_F(SYS_Zalohovanie, BackupRestoresIntoANewDatabaseWithTheSameRows) {
   QList<int> aPostup;
+  QMap<QString, QList<int>> mKroky; // the positions by the step they belong to
+  QString sKrok;
   TSYS_Zalohovanie zaloha;
-  zaloha.OnProgress = [&](int n) { aPostup.append(n); };
+  zaloha.OnKrok = [&](const QString& s) { sKrok = s; };
+  zaloha.OnProgress = [&](int n) { mKroky[sKrok].append(n); };
   const QDateTime dPred = QDateTime::currentDateTime().addSecs(-1);
   ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
   const QDateTime dZaloha = TSYS_Zalohovanie::DatumHodnota(DatumZalohy());
   EXPECT_TRUE(dZaloha.isValid() && dZaloha >= dPred) << DatumZalohy().toStdString();
-  ASSERT_EQ(Subory().size(), 1) << Subory().join(QLatin1Char(' ')).toStdString();
-  EXPECT_EQ(zaloha.Subor(), QDir(adresar.path()).filePath(Subory().first()));
-  EXPECT_TRUE(Subory().first().startsWith(s.db.Name() + QLatin1Char('_')));
-  EXPECT_TRUE(Subory().first().endsWith(QStringLiteral(".backup")));
+  // One dump in the dump folder under the database's fixed name, and its copy as the
+  // only member, deflated, of the ZIP beside it.
+  EXPECT_EQ(Dumpy(), QStringList(QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name())));
+  EXPECT_EQ(zaloha.Subor(), Dump());
   EXPECT_EQ(QFile(zaloha.Subor()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+  EXPECT_EQ(Subory(), QStringList(QStringLiteral("kolmarx-%1-eur.zip").arg(s.db.Name())));
+  const QList<TClen> aCleny = Cleny(Zip());
+  ASSERT_EQ(aCleny.size(), 1);
+  EXPECT_EQ(aCleny[0].sMeno, QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name()));
+  EXPECT_EQ(aCleny[0].nMetoda, Z_DEFLATED);
+  EXPECT_TRUE(aCleny[0].aObsah == Obsah(Dump()));
   // The custom format of pg_dump.
   QFile subor(zaloha.Subor());
   ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
   EXPECT_EQ(subor.read(5), QByteArray("PGDMP"));
-  ASSERT_FALSE(aPostup.isEmpty());
-  EXPECT_EQ(aPostup.first(), 0);
-  EXPECT_EQ(aPostup.last(), 100);
-  EXPECT_TRUE(std::is_sorted(aPostup.cbegin(), aPostup.cend()));
-  EXPECT_GT(aPostup.size(), 10) << "the progress moves with the tables";
+  EXPECT_EQ(mKroky.keys(), QStringList({QStringLiteral("Kopírovanie zálohy (do zip-u) ..."),
+                                        QStringLiteral("Vytvorenie zálohy (backup) ...")}));
+  const QList<int> aDump = mKroky.value(QStringLiteral("Vytvorenie zálohy (backup) ..."));
+  const QList<int> aZip = mKroky.value(QStringLiteral("Kopírovanie zálohy (do zip-u) ..."));
+  ASSERT_FALSE(aDump.isEmpty());
+  EXPECT_EQ(aDump.first(), 0);
+  EXPECT_EQ(aDump.last(), 100);
+  EXPECT_TRUE(std::is_sorted(aDump.cbegin(), aDump.cend()));
+  EXPECT_GT(aDump.size(), 10) << "the progress moves with the tables";
+  ASSERT_FALSE(aZip.isEmpty());
+  EXPECT_EQ(aZip.first(), 1);
+  EXPECT_EQ(aZip.last(), 100);
+  EXPECT_TRUE(std::is_sorted(aZip.cbegin(), aZip.cend()));
 
   const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
   aPostup.clear();
@@ -136,39 +196,118 @@ TEST_F(SYS_Zalohovanie, BackupRestoresIntoANewDatabaseWithTheSameRows) {
   DropTestDatabase(server, sNova);
 }
 
-// A backup that was not made records nothing, leaves no file in the folder and
-// says why: no folder set, a folder that does not exist, one that takes no file,
-// and a dump that fails (a database that is not there).
-TEST_F(SYS_Zalohovanie, FailedBackupRecordsNothingAndSaysWhy) {
-  const QString sKontext = QStringLiteral("Chyba pri zálohovaní databázy !\r\rChybové hlásenie:\r");
+// A second backup replaces the dump and its copy, each one file, and records its
+// own time.
+TEST_F(SYS_Zalohovanie, SecondBackupReplacesTheDumpAndItsCopy) {
+  TSYS_Zalohovanie prva;
+  ASSERT_TRUE(prva.Zalohuj()) << s.Messages().toStdString();
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, 'DRUHA', 'Po prvej')"));
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '01.01.2020 10:00:00' WHERE param_name = 'datum_zalohy'"));
+  const QByteArray aPrva = Obsah(Dump());
+  TSYS_Zalohovanie druha;
+  ASSERT_TRUE(druha.Zalohuj()) << s.Messages().toStdString();
+  EXPECT_EQ(Dumpy().size(), 1) << Dumpy().join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(Subory().size(), 1) << Subory().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(Obsah(Dump()) == aPrva);
+  const QList<TClen> aCleny = Cleny(Zip());
+  ASSERT_EQ(aCleny.size(), 1);
+  EXPECT_TRUE(aCleny[0].aObsah == Obsah(Dump()));
+  EXPECT_GT(TSYS_Zalohovanie::DatumHodnota(DatumZalohy()), QDateTime(QDate(2020, 1, 1), QTime(10, 0)));
+}
+
+// Without a dump folder set the dumps go into the program folder's "backup/", made
+// when missing; without a folder for copies no ZIP is written and nothing is said.
+TEST_F(SYS_Zalohovanie, WithoutFoldersSetTheProgramFolderTakesTheDump) {
+  DumpFolder(QString());
+  SYS_Global->SetZaloha(QString());
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  EXPECT_EQ(zaloha.Subor(), home.Path() + QStringLiteral("backup/kolmarx-%1-eur.bkp").arg(s.db.Name()));
+  EXPECT_EQ(Obsah(zaloha.Subor()).left(5), QByteArray("PGDMP"));
+  EXPECT_EQ(s.MessageTexts(), QStringList());
+  EXPECT_EQ(Subory(), QStringList());
+  EXPECT_FALSE(DatumZalohy().isEmpty());
+}
+
+// The copy is no condition of the backup: a folder for copies that is missing is
+// warned of, one that takes no file reported, and either way the dump stands and its
+// time is recorded.
+TEST_F(SYS_Zalohovanie, CopyThatCannotBeWrittenLeavesTheBackupStanding) {
   const struct {
     const char* sNazov;
-    QString sAdresar;  // the backup folder set
-    QString sDatabaza; // the client database of the session
-    QString sPricina;  // the start of the cause
+    QString sAdresar;
+    QString sSprava; // the start of the one message
   } aPripady[] = {
-      {"no folder set", QString(), s.db.Name(), QStringLiteral("Adresár pre odloženie zálohy nie je zadaný !")},
-      {"folder missing", adresar.filePath(QStringLiteral("nie_je")), s.db.Name(),
-       QStringLiteral("Neexistujúci adresár pre odloženie zálohy !")},
-      // No one, root neither, makes a file there.
-      {"folder takes no file", QStringLiteral("/proc"), s.db.Name(),
-       QStringLiteral("Do adresára \"/proc/\" nie je možné zapisovať: ")},
-      {"dump fails", adresar.path(), QStringLiteral("nie_je_taka_databaza"),
-       QStringLiteral("Databáza \"nie_je_taka_databaza\" neexistuje !")},
+      {"folder missing", adresar.filePath(QStringLiteral("nie_je")),
+       QStringLiteral("Adresár \"%1/\" sa nenašiel, záloha sa vykonala len do adresára BACKUP SQL servera.")
+           .arg(adresar.filePath(QStringLiteral("nie_je")))},
+      {"folder takes no file", QStringLiteral("/proc"), QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ")},
   };
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sNazov);
     s.prompter.aMessages.clear();
+    s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '' WHERE param_name = 'datum_zalohy'"));
+    QFile::remove(Dump());
     SYS_Global->SetZaloha(p.sAdresar);
-    SYS_Global->sDatabaza = p.sDatabaza;
+    TSYS_Zalohovanie zaloha;
+    EXPECT_TRUE(zaloha.Zalohuj());
+    const QStringList aSpravy = s.MessageTexts();
+    ASSERT_EQ(aSpravy.size(), 1) << s.Messages().toStdString();
+    EXPECT_TRUE(aSpravy[0].startsWith(p.sSprava)) << aSpravy[0].toStdString();
+    if (aSpravy[0].startsWith(QStringLiteral("Prenos")))
+      EXPECT_TRUE(aSpravy[0].endsWith(QStringLiteral("\r\rZáloha sa vykonala len do adresára \"BACKUP\" SQL servera.")));
+    EXPECT_EQ(Obsah(Dump()).left(5), QByteArray("PGDMP"));
+    EXPECT_FALSE(DatumZalohy().isEmpty());
+    EXPECT_EQ(Subory(), QStringList());
+  }
+}
+
+// A backup that was not made records nothing, leaves the last good dump and its
+// copy as they were and says why: a dump folder that does not exist, one that takes
+// no file, and a pg_dump that fails (refused by the server, no server there).
+TEST_F(SYS_Zalohovanie, FailedBackupRecordsNothingAndSaysWhy) {
+  TSYS_Zalohovanie dobra;
+  ASSERT_TRUE(dobra.Zalohuj()) << s.Messages().toStdString();
+  const QString sDatum = QStringLiteral("01.01.2020 10:00:00");
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '%1' WHERE param_name = 'datum_zalohy'").arg(sDatum));
+  const QByteArray aDump = Obsah(Dump()), aZip = Obsah(Zip());
+  const QString sKontext = QStringLiteral("Chyba pri zálohovaní databázy !\r\rChybové hlásenie:\r");
+  const QString sServer = SYS_Global->GetServer(), sHeslo = SYS_Global->sUserPassword;
+  const struct {
+    const char* sNazov;
+    QString sDumpy;   // the dump folder set
+    QString sServer;  // the server pg_dump is sent to
+    QString sHeslo;   // the password it logs in with
+    QString sPricina; // the start of the cause
+  } aPripady[] = {
+      {"dump folder missing", dumpy.filePath(QStringLiteral("nie_je")), sServer, sHeslo,
+       QStringLiteral("Adresár zálohy \"%1/\" neexistuje !").arg(dumpy.filePath(QStringLiteral("nie_je")))},
+      // No one, root neither, makes a file there.
+      {"dump folder takes no file", QStringLiteral("/proc"), sServer, sHeslo,
+       QStringLiteral("Do adresára \"/proc/\" nie je možné zapisovať: ")},
+      {"login refused", dumpy.path(), sServer, QStringLiteral("zle-heslo"),
+       QStringLiteral("Server odmietol prihlásenie: nesprávne meno alebo heslo !")},
+      {"no server there", dumpy.path(), QStringLiteral("127.0.0.1:1"), sHeslo,
+       QStringLiteral("K databázovému serveru sa nedá pripojiť !")},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    s.prompter.aMessages.clear();
+    DumpFolder(p.sDumpy);
+    SYS_Global->SetServer(p.sServer);
+    SYS_Global->sUserPassword = p.sHeslo;
     TSYS_Zalohovanie zaloha;
     EXPECT_FALSE(zaloha.Zalohuj());
+    SYS_Global->SetServer(sServer);
+    SYS_Global->sUserPassword = sHeslo;
     const QStringList aSpravy = s.MessageTexts();
     ASSERT_EQ(aSpravy.size(), 1) << s.Messages().toStdString();
     EXPECT_TRUE(aSpravy[0].startsWith(sKontext + p.sPricina)) << aSpravy[0].toStdString();
-    EXPECT_EQ(DatumZalohy(), QString());
+    EXPECT_EQ(DatumZalohy(), sDatum);
     EXPECT_EQ(zaloha.Subor(), QString());
-    EXPECT_EQ(Subory(), QStringList());
+    EXPECT_EQ(Dumpy(), QStringList(QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name())));
+    EXPECT_TRUE(Obsah(Dump()) == aDump);
+    EXPECT_TRUE(Obsah(Zip()) == aZip);
   }
 }
 
@@ -184,8 +323,7 @@ TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
   TSYS_Zalohovanie obnova;
   EXPECT_FALSE(obnova.Obnov(zaloha.Subor(), s.db.Name()));
   EXPECT_EQ(s.MessageTexts(),
-            QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje, "
-                                       "zálohu je možné obnoviť len do novej databázy !")
+            QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje !")
                             .arg(s.db.Name())));
   EXPECT_EQ(Obsah(s.owner), mPred);
 
@@ -222,6 +360,150 @@ TEST_F(SYS_Zalohovanie, RestoreIsRefusedOntoAnExistingDatabase) {
                   .RowCount(),
               0);
   }
+}
+
+// The client's restore makes "<database>_obnova_<yyyymmdd_hhmm>" from the dump in
+// the ZIP copy, else from the dump folder's dump: a partner saved after the backup
+// is in the client database only. A second restore in the same minute is refused
+// and leaves the first copy as it was; a copy that is missing or whose member names
+// leave the folder is reported and the dump folder's dump restored.
+TEST_F(SYS_Zalohovanie, ClientRestoreMakesANewDatabaseFromTheCopyElseTheDump) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, 'NOVY', 'Po zálohe')"));
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  const auto partneri = [&](const QString& sDatabaza) {
+    TSYS_Connection c(QStringLiteral("obnovena"));
+    TConnectInfo i = s.db.Info();
+    i.sDatabase = sDatabaza;
+    c.Connect(i);
+    c.Exec(QStringLiteral("SET ROLE app"));
+    return c.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 17 AND refer = 'NOVY'")).toInt();
+  };
+  const QDateTime d(QDate(2026, 12, 29), QTime(11, 7));
+  QStringList aNove;
+  const struct {
+    const char* sNazov;
+    int nMinuta;               // the minute after d the restore starts
+    std::function<void()> fPriprav;
+    QString sSprava;           // the start of the one message before the restore; '' none
+  } aPripady[] = {
+      // The dump folder holds no dump: the copy is restored.
+      {"from the copy", 0, [&] { QFile::rename(Dump(), Dump() + QStringLiteral(".inde")); }, QString()},
+      {"without a folder for copies", 1,
+       [&] {
+         QFile::rename(Dump() + QStringLiteral(".inde"), Dump());
+         SYS_Global->SetZaloha(QString());
+       },
+       QString()},
+      {"copy missing", 2, [&] { SYS_Global->SetZaloha(dumpy.filePath(QStringLiteral("ine"))); },
+       QStringLiteral("Súbor \"%1/kolmarx-%2-eur.zip\" sa nenašiel, obnova sa vykoná zo súboru na serveri.")
+           .arg(dumpy.filePath(QStringLiteral("ine")), s.db.Name())},
+      {"copy with a name leaving the folder", 3,
+       [&] {
+         SYS_Global->SetZaloha(adresar.path());
+         QFile::remove(Zip());
+         ZapisTestZip(Zip(), {{QStringLiteral("../x.bkp"), Obsah(Dump())},
+                              {QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name()), Obsah(Dump())}});
+       },
+       QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: Archív obsahuje nepovolený názov súboru \"../x.bkp\" !"
+                      "\r\rObnova sa vykoná zo súboru na serveri.")},
+      {"copy without the dump", 4,
+       [&] {
+         QFile::remove(Zip());
+         ZapisTestZip(Zip(), {{QStringLiteral("ine.bkp"), Obsah(Dump())}});
+       },
+       QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: Archív neobsahuje súbor kolmarx-%1-eur.bkp !"
+                      "\r\rObnova sa vykoná zo súboru na serveri.")
+           .arg(s.db.Name())},
+  };
+  QDir(dumpy.path()).mkdir(QStringLiteral("ine"));
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    p.fPriprav();
+    s.prompter.aMessages.clear();
+    TSYS_Zalohovanie obnova;
+    const QDateTime dCas = d.addSecs(60 * p.nMinuta);
+    const bool bOk = obnova.ObnovKlienta(s.db.Name(), dCas);
+    const QString sNova = s.db.Name() + QStringLiteral("_obnova_") + dCas.toString(QStringLiteral("yyyyMMdd_HHmm"));
+    if (bOk)
+      aNove.append(sNova);
+    ASSERT_TRUE(bOk) << s.Messages().toStdString();
+    EXPECT_EQ(obnova.NovaDatabaza(), sNova);
+    EXPECT_EQ(s.MessageTexts(), p.sSprava.isEmpty() ? QStringList() : QStringList(p.sSprava));
+    EXPECT_EQ(partneri(sNova), 0);
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(QStringLiteral("x.bkp"))));
+  EXPECT_EQ(partneri(s.db.Name()), 1);
+
+  // The same minute again: refused, the first copy as it was.
+  const QString sPrva = aNove.value(0);
+  {
+    TSYS_Connection prva(QStringLiteral("prva"));
+    TConnectInfo i = s.db.Info();
+    i.sDatabase = sPrva;
+    prva.Connect(i);
+    prva.Exec(QStringLiteral("SET ROLE ksz"));
+    const QMap<QString, QString> mPred = Obsah(prva);
+    prva.Disconnect();
+    SYS_Global->SetZaloha(QString());
+    s.prompter.aMessages.clear();
+    TSYS_Zalohovanie obnova;
+    EXPECT_FALSE(obnova.ObnovKlienta(s.db.Name(), d));
+    EXPECT_EQ(s.MessageTexts(),
+              QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje !").arg(sPrva)));
+    prva.Connect(i);
+    prva.Exec(QStringLiteral("SET ROLE ksz"));
+    EXPECT_EQ(Obsah(prva), mPred);
+  }
+  // A name longer than the server takes: refused before anything.
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie dlha;
+  const QString sDlha = QString(50, QLatin1Char('a'));
+  EXPECT_FALSE(dlha.ObnovKlienta(sDlha, d));
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rNázov databázy \"%1\" je "
+                                                         "dlhší ako 63 bajtov !")
+                                              .arg(sDlha + QStringLiteral("_obnova_20261229_1107"))));
+  for (const QString& sNova : aNove)
+    DropTestDatabase(server, sNova);
+}
+
+// A login that is no administrator, working in the client: neither a backup nor a
+// restore, each refused with the reason, and nothing written.
+TEST_F(SYS_Zalohovanie, NonAdministratorMakesNoBackupAndNoRestore) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  const QByteArray aDump = Obsah(Dump());
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = '01.01.2020 10:00:00' WHERE param_name = 'datum_zalohy'"));
+  const TLogin login(s.db, QStringLiteral("app"));
+  TConnectInfo i = s.db.Info();
+  i.sUser = login.sName;
+  i.sPassword = login.sPassword;
+  s.module.SQLConnect.Disconnect();
+  s.module.SQLConnect.Connect(i);
+  s.module.SQLConnect.Exec(QStringLiteral("SET ROLE app"));
+  SYS_Global->sUserLogin = login.sName;
+  SYS_Global->sUserPassword = login.sPassword;
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie uzivatel;
+  EXPECT_FALSE(uzivatel.Zalohuj());
+  EXPECT_FALSE(uzivatel.ObnovKlienta(s.db.Name(), QDateTime(QDate(2026, 12, 29), QTime(11, 45))));
+  EXPECT_EQ(s.MessageTexts(),
+            QStringList({QStringLiteral("Chyba pri zálohovaní databázy !\r\rChybové hlásenie:\rPrihlásený užívateľ \"%1\" nie je "
+                                        "administrátor, zálohu databázy nemôže vytvoriť !")
+                             .arg(login.sName),
+                         QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rPrihlásený užívateľ \"%1\" nie je "
+                                        "administrátor, databázu zo zálohy nemôže obnoviť !")
+                             .arg(login.sName)}));
+  EXPECT_TRUE(Obsah(Dump()) == aDump);
+  EXPECT_EQ(DatumZalohy(), QStringLiteral("01.01.2020 10:00:00"));
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  EXPECT_EQ(server.Value(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = :n"),
+                         {{QStringLiteral("n"), s.db.Name() + QStringLiteral("_obnova_20261229_1145")}})
+                .toInt(),
+            0);
 }
 
 // Seven damaged backups that the first check (the table of contents pg_restore
@@ -290,6 +572,18 @@ TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
   EXPECT_TRUE(obnova.Obnov(zaloha.Subor(), sNova)) << s.Messages().toStdString();
   EXPECT_TRUE(existuje());
   DropTestDatabase(server, sNova);
+}
+
+// The share of the archive's member the bar shows: halves to even, held between 1
+// and 100, 100 for an empty member.
+TEST(SYS_ZalohovanieText, ZipProgressRoundsHalvesToEvenWithinOneToHundred) {
+  const struct {
+    qint64 nHotovo, nVelkost;
+    int nPercento;
+  } aPripady[] = {{0, 1000, 1}, {4, 1000, 1}, {25, 1000, 2}, {35, 1000, 4}, {125, 200, 62}, {375, 200, 100},
+                  {1000, 1000, 100}, {0, 0, 100}, {5, 0, 100}, {1, 3, 33}};
+  for (const auto& p : aPripady)
+    EXPECT_EQ(TSYS_Zalohovanie::PercentoZipu(p.nHotovo, p.nVelkost), p.nPercento) << p.nHotovo << "/" << p.nVelkost;
 }
 
 TEST(SYS_ZalohovanieText, LastBackupReadsNeverUntilTheFirst) {

@@ -9,6 +9,10 @@
 #include "system/shell/SYS_NastaveniaForm.h"
 #include "support/Klavesnica.h"
 #include "support/TestLogin.h"
+#include "support/TestDatabase.h"
+#include "system/data/SYS_AktivaciaModulu.h"
+#include "system/data/SYS_Zalohovanie.h"
+#include "support/TestClientDatabase.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -18,6 +22,7 @@
 #include <QThread>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -66,69 +71,59 @@ protected:
 };
 
 // The closing's offer opens the window on its backup page, which reads "nikdy"
-// before the first backup; "Zálohovať" makes the backup, shows its progress and
-// closes the window, and the page then shows the recorded time.
+// before the first backup and names the dump and its copy; "Zálohovať" makes the
+// backup, shows its progress and closes the window, and the page then shows the
+// recorded time.
 TEST_F(SYS_NastaveniaFormTest, BackupPageMakesTheBackupOffered) {
   InstallSYS_NastaveniaForm();
-  QString sDatum, sStrana;
+  QString sStrana;
+  QStringList aLabely;
   bool bTeplomer = false;
   OnModalWindow([&](QWidget* p) {
     auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
     ASSERT_TRUE(pForm);
     sStrana = pForm->pZalozky->tabText(pForm->pZalozky->currentIndex());
-    sDatum = pForm->lblDatum->text();
+    aLabely = QStringList{pForm->lblDatum->text(), pForm->lblAdresar->text(), pForm->lblSubor->text(),
+                          pForm->lblDodatocna->text()};
     p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_zaloha.png")));
     QObject::connect(pForm->pbZaloha, &QProgressBar::valueChanged, [&](int) { bTeplomer = true; });
     s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
-    pForm->btnZaloha->click();
+    pForm->btnZaloha->setFocus();
+    QTest::keyClick(pForm->btnZaloha, Qt::Key_Space);
     if (p->isVisible())
       p->close();
   });
   SYS_PonukaZalohy()();
   EXPECT_EQ(sStrana, QStringLiteral("Záloha databázy"));
-  EXPECT_EQ(sDatum, QStringLiteral("nikdy"));
+  const QString sDump = QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name());
+  const QString sZip = QDir(adresar.path()).filePath(QStringLiteral("kolmarx-%1-eur.zip").arg(s.db.Name()));
+  EXPECT_EQ(aLabely, QStringList({QStringLiteral("nikdy"), home.Path() + QStringLiteral("backup/"), sDump, sZip}));
   EXPECT_TRUE(bTeplomer);
   EXPECT_FALSE(DatumZalohy().isEmpty()) << s.Messages().toStdString();
-  const QStringList aSubory = QDir(adresar.path()).entryList(QDir::Files);
-  ASSERT_EQ(aSubory.size(), 1);
-  EXPECT_TRUE(aSubory[0].endsWith(QStringLiteral(".backup")));
-  ASSERT_FALSE(s.MessageTexts().isEmpty());
-  EXPECT_TRUE(s.MessageTexts().last().startsWith(QStringLiteral("Zálohovanie bolo úspešne dokončené !")))
-      << s.Messages().toStdString();
+  EXPECT_TRUE(QFileInfo(home.Path() + QStringLiteral("backup/") + sDump).isFile());
+  EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files), QStringList(QFileInfo(sZip).fileName()));
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Zálohovanie bolo úspešne dokončené !")));
 
-  TSYS_NastaveniaForm form;
-  EXPECT_EQ(form.lblDatum->text(), DatumZalohy());
-}
-
-// The restore page refuses the session's own database and keeps the window open;
-// without a chosen client there is no backup page.
-TEST_F(SYS_NastaveniaFormTest, RestorePageRefusesAnExistingDatabase) {
-  {
-    TSYS_NastaveniaForm form;
-    s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
-    ASSERT_TRUE(form.Zalohovat()) << s.Messages().toStdString();
-  }
-  const QString sSubor = QDir(adresar.path()).filePath(QDir(adresar.path()).entryList(QDir::Files).value(0));
+  // Without a folder for copies the page says so; a failed backup closes the window too.
+  SYS_Global->SetZaloha(QString());
+  SYS_Global->sUserPassword = QStringLiteral("zle-heslo");
   s.prompter.aMessages.clear();
   TSYS_NastaveniaForm form;
-  form.pZalozky->setCurrentWidget(form.tsObnova);
-  form.edtSuborObnovy->setText(sSubor);
-  form.edtDatabazaObnovy->setText(s.db.Name());
-  s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?"), TAnswer::Yes);
-  form.show();
-  form.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_obnova.png")));
-  EXPECT_FALSE(form.Obnovit());
-  EXPECT_EQ(s.MessageTexts(),
-            QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rDatabáza \"%1\" už existuje, "
-                                       "zálohu je možné obnoviť len do novej databázy !")
-                            .arg(s.db.Name())));
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_TRUE(TSYS_Config(SYS_Global->IniPath()).Klienti().isEmpty());
-
-  SYS_Global->sKlient.clear();
-  TSYS_NastaveniaForm bezKlienta;
-  EXPECT_EQ(bezKlienta.tsZaloha, nullptr);
-  EXPECT_EQ(Zalozky(bezKlienta), QStringLiteral("Heslo pre prístup do programu|Obnova databázy|Rozšírené nastavenia"));
+  OnModalWindow([&](QWidget* p) {
+    auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+    ASSERT_TRUE(pForm);
+    aLabely = QStringList{pForm->lblDatum->text(), pForm->lblDodatocna->text()};
+    s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
+    pForm->btnZaloha->setFocus();
+    QTest::keyClick(pForm->btnZaloha, Qt::Key_Space);
+    EXPECT_FALSE(p->isVisible());
+    if (p->isVisible())
+      p->close();
+  });
+  form.Enter(TSYS_NastaveniaForm::nZalozkaZaloha);
+  EXPECT_EQ(aLabely, QStringList({DatumZalohy(), QStringLiteral("Nie je nastavený.")}));
+  ASSERT_EQ(s.MessageTexts().size(), 1) << s.Messages().toStdString();
+  EXPECT_TRUE(s.MessageTexts()[0].startsWith(QStringLiteral("Chyba pri zálohovaní databázy !"))) << s.Messages().toStdString();
 }
 
 // The user tabs into the date edit, which selects its day, and types the digits of
@@ -147,7 +142,7 @@ public:
   ~TDatumNotify() override { SYS_Global->pMainNotify = nullptr; }
   void ResetRok() override {}
   void ResetStrom() override {}
-  void ResetKlient() override {}
+  void ResetKlient() override { aSpravy << QStringLiteral("ResetKlient ") + SYS_Global->sKlient; }
   bool RunClass(int) override { return false; }
   void ResetDanObd() override {}
   void ResetDatum() override { aSpravy << QStringLiteral("ResetDatum ") + SYS_Global->GetCurDate().toString(Qt::ISODate); }
@@ -155,13 +150,170 @@ public:
   QStringList aSpravy;
 };
 
+// The restore page names the dump and its copy and warns that a new client is made.
+// No to the second question changes nothing; Yes to both leaves the client, makes
+// the new database from the copy with a client of its own, closes the window, and
+// no client is chosen. Without a client there is neither a backup nor a restore page.
+TEST_F(SYS_NastaveniaFormTest, RestorePageMakesANewClientAndLeavesTheChosenOne) {
+  const TDatumNotify notify;
+  {
+    TSYS_NastaveniaForm form;
+    s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť zálohovanie údajov ?"), TAnswer::Yes);
+    ASSERT_TRUE(form.Zalohovat()) << s.Messages().toStdString();
+  }
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, 'NOVY', 'Po zálohe')"));
+  s.prompter.aMessages.clear();
+  QStringList aLabely;
+  const auto obnov = [&](TAnswer eDruha) {
+    TSYS_NastaveniaForm form;
+    OnModalWindow([&](QWidget* p) {
+      auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+      ASSERT_TRUE(pForm);
+      aLabely = QStringList{pForm->lblCestaO->text(), pForm->lblSuborO->text(), pForm->lblDodatocnaO->text()};
+      p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_obnova.png")));
+      // A working date outside the year, which the client's closing would refuse,
+      // does not hold the window open once the client is left.
+      if (eDruha == TAnswer::Yes) {
+        pForm->pZalozky->setCurrentWidget(pForm->tsProstredie);
+        Datum(pForm->DatePicker, QStringLiteral("0101%1").arg(QDate::currentDate().year() + 2));
+        pForm->pZalozky->setCurrentWidget(pForm->tsObnova);
+      }
+      s.prompter.Expect(QStringLiteral("Skutočne chcete spustiť obnovu údajov ?"), TAnswer::Yes);
+      s.prompter.Expect(QStringLiteral("Posledná výstraha ! Pokračovať ?"), eDruha);
+      pForm->btnObnova->setFocus();
+      QTest::keyClick(pForm->btnObnova, Qt::Key_Space);
+      EXPECT_EQ(p->isVisible(), eDruha == TAnswer::No);
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaObnova);
+  };
+  obnov(TAnswer::No);
+  EXPECT_EQ(aLabely, QStringList({home.Path() + QStringLiteral("backup/"), QStringLiteral("kolmarx-%1-eur.bkp").arg(s.db.Name()),
+                                  QDir(adresar.path()).filePath(QStringLiteral("kolmarx-%1-eur.zip").arg(s.db.Name()))}));
+  EXPECT_EQ(SYS_Global->sKlient, QStringLiteral("Firma"));
+  EXPECT_TRUE(SYS_ConnectionForm->SQLConnect.IsConnected());
+  EXPECT_TRUE(TSYS_Config(SYS_Global->IniPath()).Klienti().isEmpty());
+  EXPECT_EQ(s.MessageTexts(), QStringList());
+
+  const QDateTime dPred = QDateTime::currentDateTime();
+  obnov(TAnswer::Yes);
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Obnova údajov bola úspešne dokončená !")));
+  EXPECT_EQ(SYS_Global->sKlient, QString());
+  EXPECT_FALSE(SYS_ConnectionForm->SQLConnect.IsConnected());
+  EXPECT_EQ(notify.aSpravy, QStringList({QStringLiteral("ResetKlient "), QStringLiteral("ResetKlient ")}));
+  const QList<TKlientIni> aKlienti = TSYS_Config(SYS_Global->IniPath()).Klienti();
+  ASSERT_EQ(aKlienti.size(), 1);
+  // The minute the restore started, which may be the next one by now.
+  const QDateTime dCas = TSYS_Zalohovanie::DatumHodnota(aKlienti[0].sNazov.section(QStringLiteral("(obnova "), 1).chopped(1));
+  EXPECT_TRUE(dCas.isValid() && dCas.secsTo(dPred) < 60 && dPred.secsTo(dCas) < 60) << aKlienti[0].sNazov.toStdString();
+  EXPECT_EQ(aKlienti[0].sNazov, TSYS_Zalohovanie::KlientObnovy(QStringLiteral("Firma"), dCas));
+  EXPECT_EQ(aKlienti[0].sDatabaza, TSYS_Zalohovanie::DatabazaObnovy(s.db.Name(), dCas));
+  TSYS_Connection server(QStringLiteral("server"));
+  TConnectInfo i = s.db.Info();
+  i.sDatabase = aKlienti[0].sDatabaza;
+  {
+    TSYS_Connection nova(QStringLiteral("nova"));
+    nova.Connect(i);
+    nova.Exec(QStringLiteral("SET ROLE app"));
+    EXPECT_EQ(nova.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE refer = 'NOVY'")).toInt(), 0);
+  }
+  EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE refer = 'NOVY'")).toInt(), 1);
+  i.sDatabase = QStringLiteral("postgres");
+  server.Connect(i);
+  DropTestDatabase(server, aKlienti[0].sDatabaza);
+
+  TSYS_NastaveniaForm bezKlienta;
+  EXPECT_EQ(bezKlienta.tsZaloha, nullptr);
+  EXPECT_EQ(bezKlienta.tsObnova, nullptr);
+  EXPECT_EQ(Zalozky(bezKlienta), QStringLiteral("Heslo pre prístup do programu|Rozšírené nastavenia"));
+}
+
+// The modules page of a double-entry client: both bookkeeping modules disabled,
+// payroll and the warehouse enabled while off. The user switches the warehouse on by
+// keyboard: after the question naming the client the module is on, the main window
+// reads the client anew and the window closes. A switch that is no number is
+// reported and the page "SQL Server" shown; a login that may not act as the owner is
+// refused and nothing changes.
+TEST_F(SYS_NastaveniaFormTest, ModulesPageSwitchesTheWarehouseOn) {
+  const TDatumNotify notify;
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = CASE param_name WHEN 'pu_installed' THEN '1' ELSE '0' END "
+                           "WHERE param_name IN ('pu_installed', 'ju_installed', 'mzdy_installed', 'sklad_installed')"));
+  const auto sklad = [&] {
+    return s.owner.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'sklad_installed'")).toString();
+  };
+  const auto stav = [](TSYS_NastaveniaForm* p) {
+    QStringList a;
+    for (QPushButton* b : {p->btnPU, p->btnMZD, p->btnSKL, p->btnJU})
+      a << b->text() + (b->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+    return a.join(QLatin1Char(' '));
+  };
+  QString sPred;
+  {
+    TSYS_NastaveniaForm form;
+    form.sLibraryFolder = TTestClientDatabase::LibraryFolder();
+    OnModalWindow([&](QWidget* p) {
+      auto* pForm = qobject_cast<TSYS_NastaveniaForm*>(p);
+      ASSERT_TRUE(pForm);
+      sPred = stav(pForm);
+      p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_moduly.png")));
+      s.prompter.Expect(QStringLiteral("Nasledujúca funkcia aktivuje modul \"Skladové hospodárstvo\" pre klienta \"Firma\" ! "
+                                       "Skutočne chcete pokračovať ?"),
+                        TAnswer::Yes);
+      pForm->btnSKL->setFocus();
+      QTest::keyClick(pForm->btnSKL, Qt::Key_Space);
+      EXPECT_FALSE(p->isVisible());
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaModuly);
+  }
+  EXPECT_EQ(sPred, QStringLiteral("Aktívny- Neaktívny+ Neaktívny+ Neaktívny-"));
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Aktivácia modulu bola úspešná !")));
+  EXPECT_EQ(notify.aSpravy, QStringList(QStringLiteral("ResetKlient Firma")));
+  EXPECT_EQ(sklad(), QStringLiteral("1"));
+  {
+    TSYS_NastaveniaForm form;
+    form.pZalozky->setCurrentWidget(form.tsModuly);
+    EXPECT_EQ(stav(&form), QStringLiteral("Aktívny- Neaktívny+ Aktívny- Neaktívny-"));
+  }
+
+  // Payroll by a login that may not act as the owner: refused, nothing changed.
+  const TLogin login(s.db, QStringLiteral("app"));
+  SYS_Global->sUserLogin = login.sName;
+  SYS_Global->sUserPassword = login.sPassword;
+  s.prompter.aMessages.clear();
+  {
+    TSYS_NastaveniaForm form;
+    form.sLibraryFolder = TTestClientDatabase::LibraryFolder();
+    form.pZalozky->setCurrentWidget(form.tsModuly);
+    s.prompter.Expect(QStringLiteral("Nasledujúca funkcia aktivuje modul \"Mzdy a personalistika\" pre klienta \"Firma\" ! "
+                                     "Skutočne chcete pokračovať ?"),
+                      TAnswer::Yes);
+    EXPECT_FALSE(form.Aktivovat(TSYS_AktivaciaModulu::Mzdy()));
+    EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba pri aktivácií modulu !\r\rChybové hlásenie:\rPrihlásený užívateľ \"%1\" "
+                                                           "nemôže konať za vlastníka databázy, modul môže aktivovať len administrátor !")
+                                                .arg(login.sName)));
+    EXPECT_EQ(s.owner.Value(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = 'mzdy_installed'")).toString(),
+              QStringLiteral("0"));
+  }
+
+  s.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = 'x' WHERE param_name = 'mzdy_installed'"));
+  s.prompter.aMessages.clear();
+  TSYS_NastaveniaForm form;
+  form.pZalozky->setCurrentWidget(form.tsModuly);
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba !\r\rChybové hlásenie:\rHodnota \"x\" parametra \"mzdy_installed\" nie je "
+                                                         "celé číslo !")));
+  EXPECT_EQ(form.pZalozky->currentWidget(), form.tsSQL);
+}
+
 // With a chosen client the window shows the server's facts, read from the server
 // itself, and the environment, where a variable of a secret shows no value; no
 // tab offers the administrator's password.
 TEST_F(SYS_NastaveniaFormTest, WithAClientTheServerAndTheEnvironmentAreShown) {
   qputenv("KOLMARX_TEST_PASSWORD", "tajne-heslo");
   TSYS_NastaveniaForm form;
-  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Rozšírené nastavenia"));
+  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Moduly|Rozšírené nastavenia"));
   const auto Fakt = [&](const char* s) { return form.aFakty.value(QString::fromLatin1(s))->text(); };
   EXPECT_TRUE(Fakt("lblTyp").startsWith(QStringLiteral("PostgreSQL 15"))) << Fakt("lblTyp").toStdString();
   EXPECT_EQ(Fakt("lblPripojenie"), s.owner.Value(QStringLiteral("SHOW max_connections")).toString());
