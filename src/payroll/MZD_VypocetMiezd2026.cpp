@@ -2,15 +2,22 @@
 
 #include "payroll/MZD_PridruzenyZaznam.h"
 
+#include "payroll/MZD_CistaMzda.h"
+#include "payroll/MZD_DanZamestnanca.h"
+#include "payroll/MZD_DanovyBonus.h"
 #include "payroll/MZD_MzdoveZlozky.h"
+#include "payroll/MZD_OdvodyNP.h"
 #include "payroll/MZD_OdvodyPoistenia.h"
 #include "payroll/MZD_RozpocetNP.h"
+#include "payroll/MZD_SumyZamestnanca.h"
 #include "payroll/MZD_UvazokZaznam.h"
+#include "payroll/MZD_VypocetZaznam.h"
 #include "payroll/MZD_ZakladyPoistenia.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_MzdyDan.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_ZakonneHodnoty.h"
 #include "system/data/SYS_Zaznam.h"
@@ -59,7 +66,7 @@ QString SqlZmluv() {
            "mp.zam, mp.ura, mp.gar, mp.rez, mp.f_rucne, zakl.datum_nar, mp.zostatok, mp.stala_zaloha, zp.utvar, "
            "mh.vypl_miesto, zp.doba_do, zp.bez_uvazku, zp.np, zp.vynimka_dp, zp.sezonna_praca, zp.vpp_rucne, "
            "zp.dlho_nezam, zp.zam_neplati_gp, zp.uplatnit_zp, zp.icpv, zp.typ_zampom, zp.kurzarbeit, "
-           "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, ") +
+           "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, rtrim(sv.refer) AS sposob_vypl_refer, ") +
          StlpceOdpracovanych(S("ph")) +
          S(" FROM ksz.mzd_mzdove_udaje_hlavicka mh "
            "JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = mh.cislo_subjektu "
@@ -68,6 +75,7 @@ QString SqlZmluv() {
            "LEFT JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.zmluva = mp.zmluva "
            "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv "
            "LEFT JOIN ksz.subjekty inv ON inv.cislo_subjektu = mh.invalidita "
+           "LEFT JOIN ksz.subjekty sv ON sv.cislo_subjektu = mh.sposob_vypl "
            "CROSS JOIN LATERAL (SELECT "
            "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) < CAST(:prvy AS date)) AS deti_bonus, "
            "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date)) AS deti_bonus_2x "
@@ -90,7 +98,10 @@ QString SqlZmluv() {
 const QStringList& TMZD_VypocetMiezd2026::ZakonneKody() {
   static const QStringList a{S("vypocet.oop_dohoda"),   S("vypocet.oop_dohoda_sezonna"), S("vypocet.oop_trener"),
                              S("vypocet.oop_plat_13_14"), S("vypocet.min_odvod_zp"),     S("vypocet.odpocet_zp"),
-                             S("vypocet.hranica_bonusu"), S("vypocet.sadzba_kurzarbeit")};
+                             S("vypocet.hranica_bonusu"), S("vypocet.sadzba_kurzarbeit"), S("vypocet.bonus_do_15"),
+                             S("vypocet.bonus_od_15_do_18"), S("vypocet.bonus_znizenie"), S("vypocet.bonus_limit_1"),
+                             S("vypocet.bonus_limit_2"), S("vypocet.bonus_limit_3"), S("vypocet.bonus_limit_4"),
+                             S("vypocet.bonus_limit_5"), S("vypocet.bonus_limit_6"), S("vypocet.nasobok_ziv_minima")};
   return a;
 }
 
@@ -114,6 +125,7 @@ void TMZD_VypocetMiezd2026::Vypocitaj(const TParametre& p) {
     }
   }
   pUvazok.reset();
+  pVypocet.reset();
   try {
     SYS_ConnectionForm->FEndTransaction();
   } catch (...) {
@@ -125,6 +137,8 @@ void TMZD_VypocetMiezd2026::Vypocitaj(const TParametre& p) {
 void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   pUvazok = CreateTriedaZaznam(TMZD_UvazokZaznam::nTrieda);
   pUvazok->bBezVerzie = true;
+  pVypocet = CreateTriedaZaznam(TMZD_VypocetZaznam::nTrieda);
+  pVypocet->bBezVerzie = true;
   TSYS_Teplomer::Pozicia(1);
   Zamkni();
   sRok = SYS_Global->sRok;
@@ -184,7 +198,7 @@ void TMZD_VypocetMiezd2026::Skontroluj(const TParametre& p) {
     throw EKolmar(S("Posledný mesiac miezd je uzavretý, výpočet nie je povolený !"));
   const QMap<QString, Currency> aHodnoty = TSYS_ZakonneHodnoty::Nacitane().Rok(nRok);
   for (const QString& sKod : ZakonneKody())
-    if (!aHodnoty.contains(sKod))
+    if (!aHodnoty.contains(sKod) || !MaDanovePasma(nRok))
       throw EKolmar(S("Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, výpočet nie je povolený !").arg(nRok));
 }
 
@@ -198,6 +212,12 @@ void TMZD_VypocetMiezd2026::NastavZakonneHodnoty() {
   nOdpocZP = h.value(S("vypocet.odpocet_zp"));
   nHranicaBonusu = h.value(S("vypocet.hranica_bonusu"));
   nSadzbaKurzarbeit = h.value(S("vypocet.sadzba_kurzarbeit"));
+  nBonusDo15 = h.value(S("vypocet.bonus_do_15"));
+  nBonusOd15Do18 = h.value(S("vypocet.bonus_od_15_do_18"));
+  nBonusZnizenie = h.value(S("vypocet.bonus_znizenie"));
+  for (int i = 0; i < int(aBonusLimity.size()); ++i)
+    aBonusLimity[size_t(i)] = h.value(S("vypocet.bonus_limit_%1").arg(i + 1));
+  nNasobokZivMinima = h.value(S("vypocet.nasobok_ziv_minima"));
 }
 
 TSYS_Params TMZD_VypocetMiezd2026::Podmienky(const TParametre& p) const {
@@ -281,7 +301,42 @@ void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
                       .arg(QSel.AsString(i, 1), QSel.AsString(i, 2)));
   for (nSelM = 0; nSelM < QSelM.RowCount(); ++nSelM)
     VypocitajZmluvu();
+  mnPracovnik = nPracovnik;
+  VypocitajMzdu();
   SetMzVyp(nPracovnik, true);
+}
+
+void TMZD_VypocetMiezd2026::VypocitajMzdu() {
+  TMZD_SumyZamestnanca sumy(*this);
+  sumy.Hlavna();
+  sumy.Dni();
+  TMZD_DanZamestnanca dan(*this);
+  dan.Odpocet();
+  sumy.Sumy(aSumyFondov);
+  sumy.Zdravotne();
+  const QList<TMZD_DanZamestnanca::TZrazka> aZrazky = TMZD_DanZamestnanca::Zrazky(*this);
+  dan.Zaklad(aZrazky);
+  TMZD_DanovyBonus(*this).Vypocitaj(dan.CiastkovyZaklad());
+  dan.Preddavok();
+  TMZD_CistaMzda cista(*this);
+  cista.PredZrazkami();
+  dan.VysokyZaklad();
+  cista.Zrazky(aZrazky, *pUvazok);
+  if (bPridaj)
+    UlozMzdu();
+}
+
+void TMZD_VypocetMiezd2026::UlozMzdu() {
+  UlozVysledok(*pVypocet, TMZD_VypocetZaznam::nTrieda, S("Chyba pri uložení záznamu do triedy vypočítanej mzdy !"),
+               TMZD_VypocetZaznam::Vypln);
+}
+
+void TMZD_VypocetMiezd2026::UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,
+                                         void (*fVypln)(TSYS_Zaznam&, const TMZD_VypocetStav&)) {
+  if (!z.FReset(nTrieda, sRok))
+    throw EKolmar(sChyba);
+  fVypln(z, *this);
+  TMZD_PridruzenyZaznam::UlozZKodu(z, sChyba, sRok);
 }
 
 void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
@@ -304,6 +359,7 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   TMZD_RozpocetNP rozpocet(*this);
   rozpocet.RozpocitajNP2023(nDni, nHodiny);
   rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, nHodiny);
+  TMZD_OdvodyNP(*this).Vypocitaj();
   UlozZmluvu();
 }
 
@@ -395,9 +451,12 @@ void TMZD_VypocetMiezd2026::NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady) {
 }
 
 void TMZD_VypocetMiezd2026::UlozZmluvu() {
-  const QString sChyba = S("Chyba pri uložení záznamu do triedy miezd podľa úväzkov !");
-  if (!pUvazok->FReset(TMZD_UvazokZaznam::nTrieda, sRok))
-    throw EKolmar(sChyba);
-  TMZD_UvazokZaznam::Vypln(*pUvazok, *this);
-  TMZD_PridruzenyZaznam::UlozZKodu(*pUvazok, sChyba, sRok);
+  UlozVysledok(*pUvazok, TMZD_UvazokZaznam::nTrieda, S("Chyba pri uložení záznamu do triedy miezd podľa úväzkov !"),
+               TMZD_UvazokZaznam::Vypln);
+  TMZD_SumyZamestnanca::Pripocitaj(*this, aSumyFondov);
+  if (JeHlavna()) {
+    nHlavnyZaznam = pUvazok->nCislo_subjektu;
+    nHlavnyZdr_U = mnZakFond_Zdr_U;
+    sHlavnyRozsahSP = msZRozsahSP;
+  }
 }

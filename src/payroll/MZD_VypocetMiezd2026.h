@@ -57,7 +57,15 @@ private:
   void PripocitajDNP(int nTyp, const TDNP& d);
   void NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady);
   void UlozZmluvu();
+  // The employee's totals, tax, deductions and net pay after his contracts, and his
+  // computed pay record.
+  void VypocitajMzdu();
+  void UlozMzdu();
+  // Saves a new result record of class nTrieda filled by fVypln; raises sChyba.
+  void UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,
+                    void (*fVypln)(TSYS_Zaznam&, const TMZD_VypocetStav&));
 
   TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov
   std::unique_ptr<TSYS_Zaznam> pUvazok; // the contract results' record, reused for every save
+  std::unique_ptr<TSYS_Zaznam> pVypocet; // the computed pay's record, likewise
 };

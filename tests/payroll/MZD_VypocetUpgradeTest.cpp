@@ -44,3 +44,37 @@ TEST(MZD_VypocetUpgrade, BringsTheShortTimeWorkRate) {
   }
   EXPECT_EQ(Hodnoty(owner), sNove);
 }
+
+namespace {
+
+// The statutory values and the catalogue rows above, and the computed pay's class.
+QString Stav(TSYS_Connection& c) {
+  return Hodnoty(c) + QLatin1Char('\n') +
+         c.Value(S("SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 931")).toString();
+}
+
+} // namespace
+
+// A database of 2.64.47 has neither the tax bonus's amounts, reduction and limits nor
+// the multiple of the subsistence minimum among its statutory values, and no record
+// form for the computed pay: opening it brings them as a new database has them.
+TEST(MZD_VypocetMzdyUpgrade, BringsTheTaxBonusValuesAndTheComputedPaysForm) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNove = Stav(owner);
+  ASSERT_TRUE(sNove.contains(S("2026 vypocet.bonus_limit_6 64"))) << sNove.toStdString();
+  ASSERT_TRUE(sNove.contains(S("\"trieda_form\":\"TMZD_VypocetForm\""))) << sNove.toStdString();
+  owner.ExecScript(
+      S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod ~ '^vypocet\\.(bonus_|nasobok_)';"
+        "UPDATE ksz.triedy SET trieda_form = NULL WHERE cislo_triedy = 931;"
+        "UPDATE ksz.global_param SET param_value = '2.64.47' WHERE param_name = 'verzia_klienta';"
+        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
+        "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+        "INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '1')"));
+  ASSERT_NE(Stav(owner), sNove);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Stav(owner), sNove);
+}
