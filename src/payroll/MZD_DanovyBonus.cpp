@@ -58,7 +58,7 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vysledok(const TMZD_Vypocet& v, co
 }
 
 void TMZD_DanovyBonus::Vypocitaj(const Currency& nZaklad) {
-  const QList<TDieta> aDeti = Deti();
+  const QList<TDieta> aDeti = v.ZmluvaAno("ma_deti") ? Deti() : QList<TDieta>();
   const TVysledok r = Vysledok(v, aDeti, nZaklad);
   for (int i = 0; i < aDeti.size(); ++i)
     Zapis(aDeti[i], r.aPodiely[i]);

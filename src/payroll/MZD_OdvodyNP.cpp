@@ -27,6 +27,9 @@ Currency Odvod(const Currency& nZaklad, const Currency& nSadzba, int nDesatinne)
 } // namespace
 
 void TMZD_OdvodyNP::Vypocitaj() {
+  // Lines exist when the contract had them or its irregular income was apportioned.
+  if (!v.ZmluvaAno("ma_np") && v.msNP != QLatin1String("A"))
+    return;
   int nHlavicka = 0;
   QList<TRiadok> aRiadky = Riadky(nHlavicka);
   QList<TRiadok> aZmenene;

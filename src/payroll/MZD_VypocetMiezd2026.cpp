@@ -55,7 +55,9 @@ QString StlpceOdpracovanych(const QString& sAlias) {
 // The contracts of the employee to compute, the main one last: the contract line
 // and wage data of each wage-data line whose pay is computed, the employee's
 // children for the tax bonus, the number of his contract lines marked as main and
-// the worked-day flags of the contract's monthly income header.
+// the worked-day flags of the contract's monthly income header; whether the employee
+// has child lines and deduction lines of the month and the contract lines of
+// irregular income of the month, so that the computation asks for none he lacks.
 QString SqlZmluv() {
   return S("SELECT mp.zmluva, mh.pracovnik, zp.profesia, zp.hlavna, zp.druh_ppv, rtrim(d.refer) AS druh_ppv_refer, "
            "zp.uvazok, mh.pobera_dochodok, mh.dochodok_datum, mh.narok_dochodok, mh.invalidita, "
@@ -66,7 +68,15 @@ QString SqlZmluv() {
            "mp.zam, mp.ura, mp.gar, mp.rez, mp.f_rucne, zakl.datum_nar, mp.zostatok, mp.stala_zaloha, zp.utvar, "
            "mh.vypl_miesto, zp.doba_do, zp.bez_uvazku, zp.np, zp.vynimka_dp, zp.sezonna_praca, zp.vpp_rucne, "
            "zp.dlho_nezam, zp.zam_neplati_gp, zp.uplatnit_zp, zp.icpv, zp.typ_zampom, zp.kurzarbeit, "
-           "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, rtrim(sv.refer) AS sposob_vypl_refer, ") +
+           "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, rtrim(sv.refer) AS sposob_vypl_refer, "
+           "EXISTS (SELECT 1 FROM ksz.mzd_deti_hlavicka dh JOIN ksz.mzd_deti_polozka dp ON dp.cislo_subjektu = "
+           "  dh.cislo_subjektu WHERE dh.pracovnik = mh.pracovnik) AS ma_deti, "
+           "EXISTS (SELECT 1 FROM ksz.mzd_zrazky_hlavicka rh JOIN ksz.subjekty rs ON rs.cislo_subjektu = rh.cislo_subjektu "
+           "  JOIN ksz.mzd_zrazky_polozka rp ON rp.cislo_subjektu = rh.cislo_subjektu WHERE rh.pracovnik = mh.pracovnik "
+           "  AND rh.mesiac = :mesiac AND rs.rok = :rok) AS ma_zrazky, "
+           "EXISTS (SELECT 1 FROM ksz.mzd_np_hlavicka nh JOIN ksz.subjekty ns ON ns.cislo_subjektu = nh.cislo_subjektu "
+           "  JOIN ksz.mzd_np_polozka np ON np.cislo_subjektu = nh.cislo_subjektu WHERE nh.pracovnik = mh.pracovnik "
+           "  AND nh.zmluva = mp.zmluva AND nh.mesiac = :mesiac AND ns.rok = :rok) AS ma_np, ") +
          StlpceOdpracovanych(S("ph")) +
          S(" FROM ksz.mzd_mzdove_udaje_hlavicka mh "
            "JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = mh.cislo_subjektu "
@@ -314,7 +324,8 @@ void TMZD_VypocetMiezd2026::VypocitajMzdu() {
   dan.Odpocet();
   sumy.Sumy(aSumyFondov);
   sumy.Zdravotne();
-  const QList<TMZD_DanZamestnanca::TZrazka> aZrazky = TMZD_DanZamestnanca::Zrazky(*this);
+  const QList<TMZD_DanZamestnanca::TZrazka> aZrazky =
+      ZmluvaAno("ma_zrazky") ? TMZD_DanZamestnanca::Zrazky(*this) : QList<TMZD_DanZamestnanca::TZrazka>();
   dan.Zaklad(aZrazky);
   TMZD_DanovyBonus(*this).Vypocitaj(dan.CiastkovyZaklad());
   dan.Preddavok();

@@ -58,3 +58,5 @@ const std::array<TMZD_VypocetStav::TFond, TMZD_VypocetStav::nFondov>& TMZD_Vypoc
   }};
   return a;
 }
+
+bool TMZD_VypocetStav::ZmluvaAno(const char* sStlpec) const { return QSelM.AsBoolean(nSelM, Stlpec(QSelM, sStlpec)); }

@@ -134,4 +134,6 @@ struct TMZD_VypocetStav : TMZD_VypocetBeh, TMZD_VypocetZamestnanca, TMZD_Vypocet
   using TFond = std::pair<const char*, Currency TMZD_VypocetZmluvy::*>;
   static constexpr int nFondov = 37;
   static const std::array<TFond, nFondov>& Fondy();
+  // A yes-or-no column of the contract list.
+  bool ZmluvaAno(const char* sStlpec) const;
 };

@@ -90,7 +90,8 @@ TEST_F(MZD_VypocetMzdy, TheTaxBonusIsSharedAmongTheChildrenUnder18) {
 // Health insurance on the employee's base: the deductible amount claimed falls by
 // twice the base's excess over 380.00 and lowers the employee's base only; a
 // pensioner exempted pays no employee's part; a part-timer's contributions below the
-// minimum of 45.45 are topped up by the employee, the amount before kept.
+// minimum of 45.45 are topped up by the employee, the amount before kept; an
+// employee sick all month has no day of the minimum.
 TEST_F(MZD_VypocetMzdy, HealthInsuranceOnTheEmployeesBase) {
   const char* sStlpce = "zakfond_zdr zakfond_zdr_pod zakfond_zdr_u odpoc_zp fond_zdr fond_zdr_pod fond_zdr_bez_dopoctu "
                         "d_kal_zp";
@@ -106,6 +107,10 @@ TEST_F(MZD_VypocetMzdy, HealthInsuranceOnTheEmployeesBase) {
   const TZam skrateny = f.Zamestnanec(S("Z4"));
   f.vstupy.Zmluva(f.Hlavna(skrateny), {{S("neuplatnit_min_odvod_zp"), S("N")}});
   f.Mzda(skrateny, C("272.90"));
+  const TZam chory = f.Zamestnanec(S("Z5"));
+  f.vstupy.Zmluva(f.Hlavna(chory), {{S("neuplatnit_min_odvod_zp"), S("N")}});
+  f.Mzda(chory, C("100.00"));
+  f.vstupy.DNP(chory, 5, 1, QDate(2026, 5, 1), QDate(2026, 5, 31), 31, 0, 21);
   f.Konfig(S("zdr_dochod_neplat"), S("A"));
   Spusti();
   EXPECT_EQ(f.Mzda(odp, S(sStlpce)), S("210 450 450 240 8.4 45 8.4 31"));
@@ -113,6 +118,8 @@ TEST_F(MZD_VypocetMzdy, HealthInsuranceOnTheEmployeesBase) {
   EXPECT_EQ(f.Mzda(dochodca, S(sStlpce)), S("1000 1000 1000 0 0 100 0 31"));
   // 10.91 + 27.29 = 38.20: the employee pays 7.25 more.
   EXPECT_EQ(f.Mzda(skrateny, S(sStlpce)), S("272.9 272.9 272.9 0 18.16 27.29 10.91 31"));
+  // Sick all month: no day of health insurance, no minimum.
+  EXPECT_EQ(f.Mzda(chory, S("d_kal_zp fond_zdr fond_zdr_bez_dopoctu")), S("0 4 4"));
 }
 
 // The tax advance: the gross income less the non-taxable part and the employee's
