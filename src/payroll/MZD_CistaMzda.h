@@ -17,7 +17,8 @@ public:
 
   // Steps up to the contributions taken off.
   void PredZrazkami();
-  // The deductions, then the rest; pUvazok is the contract results' record.
+  // The deductions, then the rest; uvazok is the contract results' record, with which
+  // the main contract's result is saved again when its scope changed.
   void Zrazky(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky, TSYS_Zaznam& uvazok);
 
 private:

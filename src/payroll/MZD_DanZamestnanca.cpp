@@ -1,16 +1,14 @@
 #include "payroll/MZD_DanZamestnanca.h"
 
 #include "payroll/MZD_Vypocet.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_MzdyDan.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-QList<TMZD_DanZamestnanca::TZrazka> TMZD_DanZamestnanca::Zrazky(const TMZD_Vypocet& v) {
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      S("SELECT p.riadok, coalesce(rtrim(ds.refer), ''), coalesce(ds.nazov, ''), coalesce(dm.zraz_dan, 'N') = 'A', "
+QString TMZD_DanZamestnanca::SqlZrazok() {
+  return S("SELECT p.riadok, coalesce(rtrim(ds.refer), ''), coalesce(ds.nazov, ''), coalesce(dm.zraz_dan, 'N') = 'A', "
         "coalesce(p.suma, 0), coalesce(p.vykonat, -1), coalesce(p.vynechat_z_prikazu, 'N') = 'A', "
         "coalesce(h.stale, 'N') = 'A' "
         "FROM ksz.mzd_zrazky_polozka p JOIN ksz.mzd_zrazky_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
@@ -18,8 +16,10 @@ QList<TMZD_DanZamestnanca::TZrazka> TMZD_DanZamestnanca::Zrazky(const TMZD_Vypoc
         "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
         "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = p.dm "
         "WHERE h.pracovnik = :pracovnik AND hs.rok = :rok AND h.mesiac = :mesiac "
-        "ORDER BY h.cislo_subjektu, p.riadok, p.cislo_objektu"),
-      {{S("pracovnik"), v.mnPracovnik}, {S("rok"), v.sRok.toInt()}, {S("mesiac"), v.nAktMes}});
+        "ORDER BY h.cislo_subjektu, p.riadok, p.cislo_objektu");
+}
+
+QList<TMZD_DanZamestnanca::TZrazka> TMZD_DanZamestnanca::Zrazky(const TSYS_Result& r) {
   QList<TZrazka> a;
   for (int i = 0; i < r.RowCount(); ++i)
     a << TZrazka{int(r.AsInteger(i, 0)), r.AsString(i, 1), r.AsString(i, 2), r.AsBoolean(i, 3),

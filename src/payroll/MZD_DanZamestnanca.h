@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
+#include "system/data/SYS_Result.h"
 
 #include <QList>
 #include <QString>
@@ -30,8 +31,10 @@ public:
 
   explicit TMZD_DanZamestnanca(TMZD_Vypocet& v) : v(v) {}
 
-  // The employee's deduction lines of the payroll month, by record and line.
-  static QList<TZrazka> Zrazky(const TMZD_Vypocet& v);
+  // The employee's deduction lines of the payroll month, by record and line: the
+  // statement (parameters pracovnik, mesiac, rok) and the lines of its rows.
+  static QString SqlZrazok();
+  static QList<TZrazka> Zrazky(const TSYS_Result& r);
 
   // The non-taxable part, once the main contract is loaded and the wage formed.
   void Odpocet();

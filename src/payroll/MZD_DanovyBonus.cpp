@@ -3,7 +3,6 @@
 #include "payroll/MZD_PridruzenyZaznam.h"
 #include "payroll/MZD_Vypocet.h"
 #include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <algorithm>
@@ -57,8 +56,7 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vysledok(const TMZD_Vypocet& v, co
   return r;
 }
 
-void TMZD_DanovyBonus::Vypocitaj(const Currency& nZaklad) {
-  const QList<TDieta> aDeti = v.ZmluvaAno("ma_deti") ? Deti() : QList<TDieta>();
+void TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
   const TVysledok r = Vysledok(v, aDeti, nZaklad);
   for (int i = 0; i < aDeti.size(); ++i)
     Zapis(aDeti[i], r.aPodiely[i]);
@@ -70,10 +68,8 @@ void TMZD_DanovyBonus::Vypocitaj(const Currency& nZaklad) {
   v.mnDeti_bonus_2x = 0;
 }
 
-QList<TMZD_DanovyBonus::TDieta> TMZD_DanovyBonus::Deti() const {
-  const QString sMesiac = QStringLiteral("m%1").arg(v.nAktMes);
-  const TSYS_Result q = SYS_ConnectionForm->SQLConnect.Exec(
-      S("SELECT p.riadok, coalesce(p.bonus, 'N') = 'A', "
+QString TMZD_DanovyBonus::SqlDeti(int nMesiac) {
+  return S("SELECT p.riadok, coalesce(p.bonus, 'N') = 'A', "
         "CAST(p.dat_nar + interval '15 years' AS date) >= CAST(:prvy AS date), "
         "CAST(p.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date), "
         "coalesce(b.cislo_subjektu, 0), coalesce(b.%1, 0) "
@@ -83,8 +79,10 @@ QList<TMZD_DanovyBonus::TDieta> TMZD_DanovyBonus::Deti() const {
         "  WHERE d.pracovnik = h.pracovnik AND d.riadok_deti = p.riadok AND s.rok = :rok "
         "  ORDER BY d.cislo_subjektu LIMIT 1) b ON true "
         "WHERE h.pracovnik = :pracovnik ORDER BY p.riadok, p.cislo_objektu")
-          .arg(sMesiac),
-      {{S("pracovnik"), v.mnPracovnik}, {S("rok"), v.sRok.toInt()}, {S("prvy"), v.dDatumA}});
+      .arg(QStringLiteral("m%1").arg(nMesiac));
+}
+
+QList<TMZD_DanovyBonus::TDieta> TMZD_DanovyBonus::Deti(const TSYS_Result& q) {
   QList<TDieta> a;
   for (int i = 0; i < q.RowCount(); ++i)
     a << TDieta{int(q.AsInteger(i, 0)), q.AsBoolean(i, 1), q.AsBoolean(i, 2), q.AsBoolean(i, 3),

@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
+#include "system/data/SYS_Result.h"
 
 #include <QList>
 
@@ -34,14 +35,17 @@ public:
 
   explicit TMZD_DanovyBonus(TMZD_Vypocet& v) : v(v) {}
 
-  // The bonus of partial tax base nZaklad: the children read, their records written,
-  // the engine's bonus, amounts and number of children set.
-  void Vypocitaj(const Currency& nZaklad);
+  // The employee's children, by line: the statement (parameters pracovnik, rok and
+  // prvy, the first day of payroll month nMesiac) and the children of its rows.
+  static QString SqlDeti(int nMesiac);
+  static QList<TDieta> Deti(const TSYS_Result& r);
+  // The bonus of partial tax base nZaklad for the children aDeti: their records
+  // written, the engine's bonus, amounts and number of children set.
+  void Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad);
   // The bonus of the children aDeti (ordered by line) by the year's values in v.
   static TVysledok Vysledok(const TMZD_Vypocet& v, const QList<TDieta>& aDeti, const Currency& nZaklad);
 
 private:
-  QList<TDieta> Deti() const;
   void Zapis(const TDieta& d, const Currency& nSuma) const;
 
   TMZD_Vypocet& v;

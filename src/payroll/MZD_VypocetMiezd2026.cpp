@@ -44,6 +44,16 @@ QString PoleCisel(const QList<int>& a) {
 const char* const sPlatnyZamestnanec =
     "s.rok <= :rok AND (z.rok_vymaz IS NULL OR z.rok_vymaz = 0 OR z.rok_vymaz > :rok)";
 
+// The employee's sick-leave and absence lines of the month: type, period, amount and
+// days (working days at the two rates and the other ones, calendar days likewise).
+const char* const sSqlDNP =
+    "SELECT p.typ, p.datum_od, p.datum_do, coalesce(p.suma_n, 0) + coalesce(p.suma_v, 0), "
+    "coalesce(p.dni_prac_n, 0) + coalesce(p.dni_prac_v, 0), coalesce(p.dni_prac_ost, 0), "
+    "coalesce(p.dni_n, 0) + coalesce(p.dni_v, 0), coalesce(p.dni_ost, 0) "
+    "FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok ORDER BY h.cislo_subjektu, p.riadok";
+
 // The day-flag columns of a monthly income header, "h.dohoda_odp_d1, ...".
 QString StlpceOdpracovanych(const QString& sAlias) {
   QStringList a;
@@ -55,9 +65,9 @@ QString StlpceOdpracovanych(const QString& sAlias) {
 // The contracts of the employee to compute, the main one last: the contract line
 // and wage data of each wage-data line whose pay is computed, the employee's
 // children for the tax bonus, the number of his contract lines marked as main and
-// the worked-day flags of the contract's monthly income header; whether the employee
-// has child lines and deduction lines of the month and the contract lines of
-// irregular income of the month, so that the computation asks for none he lacks.
+// the worked-day flags of the contract's monthly income header; whether the contract
+// has lines of irregular income of the month, so that the computation asks for none
+// it lacks.
 QString SqlZmluv() {
   return S("SELECT mp.zmluva, mh.pracovnik, zp.profesia, zp.hlavna, zp.druh_ppv, rtrim(d.refer) AS druh_ppv_refer, "
            "zp.uvazok, mh.pobera_dochodok, mh.dochodok_datum, mh.narok_dochodok, mh.invalidita, "
@@ -69,11 +79,6 @@ QString SqlZmluv() {
            "mh.vypl_miesto, zp.doba_do, zp.bez_uvazku, zp.np, zp.vynimka_dp, zp.sezonna_praca, zp.vpp_rucne, "
            "zp.dlho_nezam, zp.zam_neplati_gp, zp.uplatnit_zp, zp.icpv, zp.typ_zampom, zp.kurzarbeit, "
            "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, rtrim(sv.refer) AS sposob_vypl_refer, "
-           "EXISTS (SELECT 1 FROM ksz.mzd_deti_hlavicka dh JOIN ksz.mzd_deti_polozka dp ON dp.cislo_subjektu = "
-           "  dh.cislo_subjektu WHERE dh.pracovnik = mh.pracovnik) AS ma_deti, "
-           "EXISTS (SELECT 1 FROM ksz.mzd_zrazky_hlavicka rh JOIN ksz.subjekty rs ON rs.cislo_subjektu = rh.cislo_subjektu "
-           "  JOIN ksz.mzd_zrazky_polozka rp ON rp.cislo_subjektu = rh.cislo_subjektu WHERE rh.pracovnik = mh.pracovnik "
-           "  AND rh.mesiac = :mesiac AND rs.rok = :rok) AS ma_zrazky, "
            "EXISTS (SELECT 1 FROM ksz.mzd_np_hlavicka nh JOIN ksz.subjekty ns ON ns.cislo_subjektu = nh.cislo_subjektu "
            "  JOIN ksz.mzd_np_polozka np ON np.cislo_subjektu = nh.cislo_subjektu WHERE nh.pracovnik = mh.pracovnik "
            "  AND nh.zmluva = mp.zmluva AND nh.mesiac = :mesiac AND ns.rok = :rok) AS ma_np, ") +
@@ -302,21 +307,32 @@ QHash<int, QList<int>> TMZD_VypocetMiezd2026::Vysledky() const {
 void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
   const int nPracovnik = int(QSel.AsInteger(i, 0));
   ResetZamestnanca();
-  QSelM = Work().Exec(SqlZmluv(), {{S("pracovnik"), nPracovnik},
-                                   {S("mesiac"), nAktMes},
-                                   {S("rok"), sRok.toInt()},
-                                   {S("prvy"), dDatumA}});
+  // What the employee's computation reads before it writes, in one trip: his
+  // contracts, the sick leave of the month, his deductions of the month and his
+  // children with their tax-bonus records.
+  const TSYS_Params p{{S("pracovnik"), nPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}, {S("prvy"), dDatumA}};
+  QList<TSYS_Connection::TRead> aCitania{{SqlZmluv(), p, {}, {}},
+                                         {S(sSqlDNP), p, {}, {}},
+                                         {TMZD_DanZamestnanca::SqlZrazok(), p, {}, {}},
+                                         {TMZD_DanovyBonus::SqlDeti(nAktMes), p, {}, {}}};
+  Work().ExecReads(aCitania);
+  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
+    if (r.error)
+      throw *r.error;
+  QSelM = aCitania[0].result;
+  QDNP = aCitania[1].result;
   if (QSelM.RowCount() > 0 && QSelM.AsInteger(0, QSelM.Column(S("pocet_hlavnych"))) >= 2)
     throw EKolmar(S("Zamestnanec \"%1 - %2\" má viac ako jednu zmluvu označenú ako hlavnú !")
                       .arg(QSel.AsString(i, 1), QSel.AsString(i, 2)));
   for (nSelM = 0; nSelM < QSelM.RowCount(); ++nSelM)
     VypocitajZmluvu();
   mnPracovnik = nPracovnik;
-  VypocitajMzdu();
+  VypocitajMzdu(TMZD_DanZamestnanca::Zrazky(aCitania[2].result), TMZD_DanovyBonus::Deti(aCitania[3].result));
   SetMzVyp(nPracovnik, true);
 }
 
-void TMZD_VypocetMiezd2026::VypocitajMzdu() {
+void TMZD_VypocetMiezd2026::VypocitajMzdu(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
+                                          const QList<TMZD_DanovyBonus::TDieta>& aDeti) {
   TMZD_SumyZamestnanca sumy(*this);
   sumy.Hlavna();
   sumy.Dni();
@@ -324,10 +340,8 @@ void TMZD_VypocetMiezd2026::VypocitajMzdu() {
   dan.Odpocet();
   sumy.Sumy(aSumyFondov);
   sumy.Zdravotne();
-  const QList<TMZD_DanZamestnanca::TZrazka> aZrazky =
-      ZmluvaAno("ma_zrazky") ? TMZD_DanZamestnanca::Zrazky(*this) : QList<TMZD_DanZamestnanca::TZrazka>();
   dan.Zaklad(aZrazky);
-  TMZD_DanovyBonus(*this).Vypocitaj(dan.CiastkovyZaklad());
+  TMZD_DanovyBonus(*this).Vypocitaj(aDeti, dan.CiastkovyZaklad());
   dan.Preddavok();
   TMZD_CistaMzda cista(*this);
   cista.PredZrazkami();
@@ -375,14 +389,7 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
 }
 
 void TMZD_VypocetMiezd2026::NacitajDNP() {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT p.typ, p.datum_od, p.datum_do, coalesce(p.suma_n, 0) + coalesce(p.suma_v, 0), "
-        "coalesce(p.dni_prac_n, 0) + coalesce(p.dni_prac_v, 0), coalesce(p.dni_prac_ost, 0), "
-        "coalesce(p.dni_n, 0) + coalesce(p.dni_v, 0), coalesce(p.dni_ost, 0) "
-        "FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-        "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok ORDER BY h.cislo_subjektu, p.riadok"),
-      {{S("pracovnik"), mnPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+  const TSYS_Result& r = QDNP;
   for (int i = 0; i < r.RowCount(); ++i) {
     PripocitajDNP(int(r.AsInteger(i, 0)), {r.AsCurrency(i, 3), r.AsCurrency(i, 4), r.AsCurrency(i, 5),
                                            r.AsCurrency(i, 6), r.AsCurrency(i, 7)});

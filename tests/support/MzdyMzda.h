@@ -7,8 +7,9 @@
 // computation, on TMzdyZamestnanci and TMzdyVypocet: the year's configuration with
 // the employee's contribution rates 4 % health, 1.4 % sickness, 4 % old-age, 3 %
 // invalidity and 1 % unemployment (13.4 % together), the employer's 10 %, 1.4 %,
-// 14 %, 3 %, 0.5 %, 0.25 %, 4.75 % and 0.8 %, no maxima nor minima, a non-taxable
-// part of 400.00 and a subsistence minimum of 300.00; wage types 101 (in the tax
+// 14 %, 3 %, 0.5 %, 0.25 %, 4.75 % and 0.8 %, no maxima nor minima, pensioners
+// paying every contribution, a non-taxable part of 400.00 and a subsistence minimum
+// of 300.00; wage types 101 (in the tax
 // base and every fund) and 102 (no tax, no fund); deduction lines, payment methods,
 // children and records of irregular incomes of an employee.
 class TMzdyMzda {
