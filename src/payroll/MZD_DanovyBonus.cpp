@@ -97,6 +97,7 @@ void TMZD_DanovyBonus::Zapis(const TDieta& d, const Currency& nSuma) const {
   const QString sChyba = S("Chyba pri uložení záznamu do triedy daňového bonusu !");
   const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTriedaBonusu);
   p->bBezVerzie = true;
+  p->bCisloPriUlozeni = true;
   if (d.nZaznam == 0) {
     if (!p->FReset(nTriedaBonusu, v.sRok))
       throw EKolmar(sChyba);

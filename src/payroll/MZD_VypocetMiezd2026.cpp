@@ -54,6 +54,19 @@ const char* const sSqlDNP =
     "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
     "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok ORDER BY h.cislo_subjektu, p.riadok";
 
+// The employee's income lines of the month, by contract, record and line: each line's
+// days, hours, amount and the switches of its wage type, and its contract.
+const char* const sSqlPrijmy =
+    "SELECT coalesce(p.dni, 0), coalesce(p.hodiny, 0), coalesce(p.suma, 0), coalesce(rtrim(ds.refer), ''), "
+    "dm.typ_spec = '1', dm.typ_spec = '2', coalesce(dm.dsa, 0), dm.hod, dm.fzd, dm.fne, dm.fdo, dm.fur, dm.ddp, "
+    "coalesce(dm.dza, ''), dm.nep, dm.ine, dm.nad, dm.nah, dm.fga, h.zmluva "
+    "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu "
+    "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
+    "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu "
+    "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND hs.rok = :rok "
+    "AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') ORDER BY h.zmluva, h.cislo_subjektu, p.riadok, p.cislo_objektu";
+
 // The day-flag columns of a monthly income header, "h.dohoda_odp_d1, ...".
 QString StlpceOdpracovanych(const QString& sAlias) {
   QStringList a;
@@ -151,9 +164,12 @@ void TMZD_VypocetMiezd2026::Vypocitaj(const TParametre& p) {
 
 void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   pUvazok = CreateTriedaZaznam(TMZD_UvazokZaznam::nTrieda);
+  // Records nobody sees before they are saved: each save numbers its record.
   pUvazok->bBezVerzie = true;
+  pUvazok->bCisloPriUlozeni = true;
   pVypocet = CreateTriedaZaznam(TMZD_VypocetZaznam::nTrieda);
   pVypocet->bBezVerzie = true;
+  pVypocet->bCisloPriUlozeni = true;
   TSYS_Teplomer::Pozicia(1);
   Zamkni();
   sRok = SYS_Global->sRok;
@@ -308,11 +324,12 @@ void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
   const int nPracovnik = int(QSel.AsInteger(i, 0));
   ResetZamestnanca();
   // What the employee's computation reads before it writes, in one trip: his
-  // contracts, the sick leave of the month, his deductions of the month and his
-  // children with their tax-bonus records.
+  // contracts, the sick leave and income lines of the month, his deductions of the
+  // month and his children with their tax-bonus records.
   const TSYS_Params p{{S("pracovnik"), nPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}, {S("prvy"), dDatumA}};
   QList<TSYS_Connection::TRead> aCitania{{SqlZmluv(), p, {}, {}},
                                          {S(sSqlDNP), p, {}, {}},
+                                         {S(sSqlPrijmy), p, {}, {}},
                                          {TMZD_DanZamestnanca::SqlZrazok(), p, {}, {}},
                                          {TMZD_DanovyBonus::SqlDeti(nAktMes), p, {}, {}}};
   Work().ExecReads(aCitania);
@@ -321,13 +338,14 @@ void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
       throw *r.error;
   QSelM = aCitania[0].result;
   QDNP = aCitania[1].result;
+  QPrijmy = aCitania[2].result;
   if (QSelM.RowCount() > 0 && QSelM.AsInteger(0, QSelM.Column(S("pocet_hlavnych"))) >= 2)
     throw EKolmar(S("Zamestnanec \"%1 - %2\" má viac ako jednu zmluvu označenú ako hlavnú !")
                       .arg(QSel.AsString(i, 1), QSel.AsString(i, 2)));
   for (nSelM = 0; nSelM < QSelM.RowCount(); ++nSelM)
     VypocitajZmluvu();
   mnPracovnik = nPracovnik;
-  VypocitajMzdu(TMZD_DanZamestnanca::Zrazky(aCitania[2].result), TMZD_DanovyBonus::Deti(aCitania[3].result));
+  VypocitajMzdu(TMZD_DanZamestnanca::Zrazky(aCitania[3].result), TMZD_DanovyBonus::Deti(aCitania[4].result));
   SetMzVyp(nPracovnik, true);
 }
 
@@ -441,19 +459,11 @@ void TMZD_VypocetMiezd2026::PripocitajDNP(int nTyp, const TDNP& d) {
 }
 
 void TMZD_VypocetMiezd2026::NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady) {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT coalesce(p.dni, 0), coalesce(p.hodiny, 0), coalesce(p.suma, 0), coalesce(rtrim(ds.refer), ''), "
-        "dm.typ_spec = '1', dm.typ_spec = '2', coalesce(dm.dsa, 0), dm.hod, dm.fzd, dm.fne, dm.fdo, dm.fur, dm.ddp, "
-        "coalesce(dm.dza, ''), dm.nep, dm.ine, dm.nad, dm.nah, dm.fga "
-        "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-        "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu "
-        "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
-        "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu "
-        "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND h.mesiac = :mesiac AND hs.rok = :rok "
-        "AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') ORDER BY h.cislo_subjektu, p.riadok, p.cislo_objektu"),
-      {{S("pracovnik"), mnPracovnik}, {S("zmluva"), mnZmluva}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+  const TSYS_Result& r = QPrijmy;
   TMZD_MzdoveZlozky zlozky(*this);
   for (int i = 0; i < r.RowCount(); ++i) {
+    if (r.AsInteger(i, 19) != mnZmluva)
+      continue;
     bMaPrijmy = true;
     const auto T = [&](int n) { return r.AsString(i, n).trimmed(); };
     const TMZD_MzdoveZlozky::TRiadok riadok{r.AsCurrency(i, 0), r.AsCurrency(i, 1), r.AsCurrency(i, 2),

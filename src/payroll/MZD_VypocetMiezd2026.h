@@ -69,6 +69,7 @@ private:
 
   TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov
   TSYS_Result QDNP; // the employee's sick-leave and absence lines of the month
+  TSYS_Result QPrijmy; // the employee's income lines of the month, by contract
   std::unique_ptr<TSYS_Zaznam> pUvazok; // the contract results' record, reused for every save
   std::unique_ptr<TSYS_Zaznam> pVypocet; // the computed pay's record, likewise
 };
