@@ -83,6 +83,8 @@ QList<TMZD_OdvodyNP::TRiadok> TMZD_OdvodyNP::Riadky(int& nHlavicka) const {
   return a;
 }
 
+const char* const* TMZD_OdvodyNP::OdvodStlpce() { return aOdvodStlpce; }
+
 TMZD_OdvodyNP::TOdvody TMZD_OdvodyNP::Odvody(const TRiadok& r) const {
   const int nDesatinne = r.nRokRoz <= 2010 ? 1 : 2;
   const auto O = [&](int nZaklad, const char* sSadzba) {

@@ -38,6 +38,8 @@ public:
   // employer's unemployment and short-time-work contributions of a line from March
   // 2022 on by the short-time-work rate when the contract is in short-time work.
   TOdvody Odvody(const TRiadok& r) const;
+  // The contributions' columns of a line, in the order of TOdvody.
+  static const char* const* OdvodStlpce();
 
 private:
   QList<TRiadok> Riadky(int& nHlavicka) const;

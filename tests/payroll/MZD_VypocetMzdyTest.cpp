@@ -224,7 +224,8 @@ TEST_F(MZD_VypocetMzdy, DeductionsAndNetPay) {
 // keep its contributions kept; the contract's result takes the lines' sums, its
 // scope insured where a sum is not 0, and the health insurance of its own. A
 // short-time-work contract's line of February 2022 pays the employer's
-// unemployment rate, one of March 2022 the short-time-work rate.
+// unemployment rate, one of March 2022 the short-time-work rate. An agreement's
+// income apportioned into May by the computation gets its line with them.
 TEST_F(MZD_VypocetMzdy, IrregularIncomeLinesGiveTheContractsInsurance) {
   const TZam z = f.Zamestnanec(S("P1"));
   f.vstupy.Zmluva(f.Hlavna(z), {{S("np"), S("A")}, {S("vpp_rucne"), S("A")}, {S("kurzarbeit"), S("A")}});
@@ -235,6 +236,11 @@ TEST_F(MZD_VypocetMzdy, IrregularIncomeLinesGiveTheContractsInsurance) {
   const int nPonechany = f.NpRiadok(z, 2026, 4, C("500.00"), {}, true, C("99.99"));
   const int nFeb = f.NpRiadok(z, 2022, 2, {}, C("1000.00"));
   const int nMar = f.NpRiadok(z, 2022, 3, {}, C("1000.00"));
+  const TZam dohoda = f.Zamestnanec(S("P2"), true, S("004"));
+  f.vstupy.Zmluva(f.Hlavna(dohoda), {{S("np"), S("A")}});
+  f.Mzda(dohoda, C("300.00"));
+  f.Konfig(S("np_maxzak"), 16764);
+  f.Konfig(S("sp_maxzak"), 16764);
   Spusti();
   const auto Riadok = [&](int n) {
     return t.owner
@@ -258,6 +264,17 @@ TEST_F(MZD_VypocetMzdy, IrregularIncomeLinesGiveTheContractsInsurance) {
             S("A N 1001000 2969.12 134.47 2000 15 0 1000"));
   // The employee's sums are the contract's: the pay record has the same.
   EXPECT_EQ(f.Mzda(z, S("rozsahsp zakfond_nem fond_nem fond_nez")), S("1001000 2969.12 134.47 20"));
+  // An agreement's irregular income apportioned into May: its line has this year's
+  // contributions as it is written, and the agreement's result their sums.
+  EXPECT_EQ(t.owner
+                .Value(S("SELECT string_agg(concat_ws(' ', p.rok_roz, p.mesiac_roz, trim_scale(p.zakfond_sta), "
+                         "trim_scale(p.fond_sta), trim_scale(p.fond_sta_pod), trim_scale(p.fond_inv), "
+                         "trim_scale(p.fond_rez_pod), trim_scale(p.fond_nem)), ' | ') FROM ksz.mzd_np_polozka p "
+                         "JOIN ksz.mzd_np_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu WHERE h.pracovnik = :p"),
+                       {{S("p"), dohoda.nPracovnik}})
+                .toString(),
+            S("2026 5 300 12 42 9 14.25 0"));
+  EXPECT_EQ(f.Mzda(dohoda, S("rozsahsp fond_sta fond_inv fond_nem")), S("0110111 12 9 0"));
 }
 
 // A small firm computed by hand: a pensioner since 2020 claiming the non-taxable
