@@ -53,20 +53,8 @@ void TMzdyMzda::Konfig(const QString& sStlpec, const QVariant& v) {
 }
 
 int TMzdyMzda::Hlavicka(int nTrieda, int nPracovnik, bool bStala) {
-  const TSYS_Params p{{S("p"), nPracovnik}, {S("s"), bStala ? S("A") : S("N")}};
-  int n = t.owner.Value(S("SELECT cislo_subjektu FROM ksz.mzd_zrazky_hlavicka WHERE pracovnik = :p AND mesiac = 5 "
-                          "AND stale = :s"),
-                        p)
-              .toInt();
-  if (n == 0) {
-    n = m.Register(nTrieda, 2026, QString::number(nPracovnik));
-    TSYS_Params q = p;
-    q.Set(S("n"), n);
-    t.owner.Exec(S("INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale) "
-                   "VALUES (:n, :p, 5, :s)"),
-                 q);
-  }
-  return n;
+  return m.Hlavicka(nTrieda, S("ksz.mzd_zrazky_hlavicka"),
+                    {{S("pracovnik"), nPracovnik}, {S("mesiac"), 5}, {S("stale"), bStala ? S("A") : S("N")}});
 }
 
 void TMzdyMzda::Zrazka(const TMzdyZamestnanci::TZamestnanec& z, const QString& sKod, const Currency& nSuma,
