@@ -1,14 +1,17 @@
 // The payroll computation (function 67's engine) of May 2026 over 1 000 employees,
-// half of them with an agreement beside the main contract, 8 income lines each and
-// every fourth with a sick-leave line: computing all of them, then only 100 whose
+// half of them with an agreement beside the main contract, 8 income lines each,
+// every fourth with a sick-leave line, 0 to 3 children claiming the tax bonus, a
+// monthly deduction each and a standing one every fifth, a third of them paid by
+// bank (the pay of every seventh does not cover its deductions): computing all of them, then only 100 whose
 // inputs changed; once in a database holding nothing else and once in one holding
 // five computed years (2021-2025: their inputs, contract results and computed pay).
 // Each: the time per employee, the round trips of the working connection per
 // employee computed (goal at most 10, the same in both databases), its statements
 // per income line (goal at most 25) and, where the server keeps pg_stat_statements,
 // the statements the server executed per income line; the larger database's time
-// against the empty one's (goal at most 1.3); beside it one set-based statement
-// summing the same income lines into each contract's components, no goal; the peak
+// against the empty one's (goal at most 1.3); beside it set-based statements
+// summing the same income lines into each contract's components and writing the
+// employees' computed pay and log rows from the contract results, no goal; the peak
 // memory of the process. 200 of the agreements are paid with irregular income: the
 // computation apportions their income into records of irregular incomes (class 935),
 // which the five computed years hold too (one record a month and agreement); the
@@ -64,16 +67,18 @@ struct TSession : TBenchSession {
         "  FROM b_zml k JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.pracovnik = k.pracovnik;"
         "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 922, 2021, 'M' || "
         "  cislo_subjektu, 'Mzdové údaje', 0, 0 FROM b_zam RETURNING cislo_subjektu, CAST(substr(refer, 2) AS integer) AS p) "
-        "INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik, zdr_poist) SELECT cislo_subjektu, p, 1 FROM h;"
+        "INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik, zdr_poist, sposob_vypl) SELECT "
+        "  h.cislo_subjektu, h.p, 1, (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 917 AND refer = CASE WHEN "
+        "  z.n % 3 = 0 THEN '002' ELSE '001' END) FROM h JOIN b_zam z ON z.cislo_subjektu = h.p;"
         "INSERT INTO ksz.mzd_mzdove_udaje_polozka (cislo_subjektu, riadok, zmluva, pocitat_mzdu, mesacna_mzda, zostatok, "
         "  f_rucne) SELECT mh.cislo_subjektu, k.zmluva, k.zmluva, 'A', 1500, 20, 'N' FROM b_zml k "
         "  JOIN ksz.mzd_mzdove_udaje_hlavicka mh ON mh.pracovnik = k.pracovnik;"
         "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 904, 2021, 'D' || "
         "  cislo_subjektu, 'Deti', 0, 0 FROM b_zam RETURNING cislo_subjektu, CAST(substr(refer, 2) AS integer) AS p) "
         "INSERT INTO ksz.mzd_deti_hlavicka (cislo_subjektu, pracovnik) SELECT cislo_subjektu, p FROM h;"
-        "INSERT INTO ksz.mzd_deti_polozka (cislo_subjektu, riadok, dat_nar, bonus) SELECT dh.cislo_subjektu, 1, "
-        "  DATE '2015-03-01', 'A' FROM ksz.mzd_deti_hlavicka dh JOIN b_zam z ON z.cislo_subjektu = dh.pracovnik "
-        "  WHERE z.n % 3 = 0;"
+        "INSERT INTO ksz.mzd_deti_polozka (cislo_subjektu, riadok, dat_nar, bonus) SELECT dh.cislo_subjektu, g, "
+        "  (ARRAY[DATE '2015-03-01', DATE '2012-06-01', DATE '2009-01-01'])[g], 'A' FROM ksz.mzd_deti_hlavicka dh "
+        "  JOIN b_zam z ON z.cislo_subjektu = dh.pracovnik, generate_series(1, 3) g WHERE g <= z.n % 4;"
         "UPDATE ksz.mzd_zmluvy_polozka zp SET np = 'A' FROM ksz.mzd_zmluvy_hlavicka zh, b_zml k "
         "  WHERE zh.cislo_subjektu = zp.cislo_subjektu AND k.pracovnik = zh.pracovnik AND k.zmluva = zp.zmluva "
         "  AND k.zmluva = 2 AND k.n <= %2")
@@ -111,8 +116,33 @@ struct TSession : TBenchSession {
                    "  make_date(CAST(:rok AS integer), CAST(:mesiac AS integer), 11), make_date(CAST(:rok AS integer), "
                    "  CAST(:mesiac AS integer), 14), 3, 1, 0, 3, 1, 0, 40, 20 FROM hh"),
                p);
+    owner.Exec(QStringLiteral(
+                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT k.zlozka, "
+                   "  CAST(:rok AS integer), z.cislo_subjektu, 'Zrážky', 0, 0 FROM b_zam z, (VALUES (933), (934)) k (zlozka) "
+                   "  RETURNING cislo_subjektu, zlozka, CAST(refer AS integer) AS p), "
+                   "hh AS (INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale) SELECT "
+                   "  cislo_subjektu, p, CAST(:mesiac AS smallint), CASE zlozka WHEN 934 THEN 'A' ELSE 'N' END FROM h "
+                   "  RETURNING cislo_subjektu, pracovnik, stale) "
+                   "INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma, vykonat) SELECT hh.cislo_subjektu, "
+                   "  1, (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 908 AND refer = CASE hh.stale WHEN 'A' "
+                   "  THEN '484' ELSE '401' END), CASE WHEN hh.stale = 'A' THEN 50 WHEN z.n % 7 = 0 THEN 5000 ELSE 30 END, "
+                   "  CASE hh.stale WHEN 'A' THEN 5 END FROM hh JOIN b_zam z ON z.cislo_subjektu = hh.pracovnik "
+                   "  WHERE hh.stale = 'N' OR z.n % 5 = 0"),
+               p);
     if (!bVysledky)
       return;
+    if (nMesiac == 12)
+      owner.Exec(QStringLiteral(
+                     "WITH d AS (SELECT dh.pracovnik, dp.riadok FROM ksz.mzd_deti_hlavicka dh JOIN ksz.mzd_deti_polozka dp "
+                     "  ON dp.cislo_subjektu = dh.cislo_subjektu), "
+                     "h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 903, "
+                     "  CAST(:rok AS integer), d.pracovnik || '/' || d.riadok, 'Bonus', 0, 0 FROM d "
+                     "  RETURNING cislo_subjektu, refer) "
+                     "INSERT INTO ksz.mzd_danovy_bonus (cislo_subjektu, pracovnik, riadok_deti, m1, m2, m3, m4, m5, m6, m7, "
+                     "  m8, m9, m10, m11, m12) SELECT cislo_subjektu, CAST(split_part(refer, '/', 1) AS integer), "
+                     "  CAST(split_part(refer, '/', 2) AS integer), 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, "
+                     "  100 FROM h"),
+                 p);
     owner.Exec(QStringLiteral(
                    "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 930, "
                    "  CAST(:rok AS integer), k.pracovnik || '/' || k.zmluva, 'Úväzok', 0, 0 FROM b_zml k "
@@ -146,13 +176,16 @@ struct TSession : TBenchSession {
         "ANALYZE ksz.mzd_zmluvy_polozka; ANALYZE ksz.mzd_mzdove_udaje_hlavicka; ANALYZE ksz.mzd_mzdove_udaje_polozka; "
         "ANALYZE ksz.mzd_prijem_hlavicka; ANALYZE ksz.mzd_prijem_polozka; ANALYZE ksz.mzd_dnp_hlavicka; "
         "ANALYZE ksz.mzd_dnp_polozka; ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_chyba; "
-        "ANALYZE ksz.mzd_np_hlavicka; ANALYZE ksz.mzd_np_polozka"));
+        "ANALYZE ksz.mzd_np_hlavicka; ANALYZE ksz.mzd_np_polozka; ANALYZE ksz.mzd_zrazky_hlavicka; "
+        "ANALYZE ksz.mzd_zrazky_polozka; ANALYZE ksz.mzd_deti_hlavicka; ANALYZE ksz.mzd_deti_polozka; "
+        "ANALYZE ksz.mzd_danovy_bonus"));
   }
   TBenchServer server{db.Info(), owner};
 };
 
 struct TBeh {
-  double nMsNaZamestnanca = 0, nTripy = 0, nPrikazy = 0, nServer = -1, nMsSada = 0, nZaznamyNP = 0, nRiadkyNP = 0;
+  double nMsNaZamestnanca = 0, nTripy = 0, nPrikazy = 0, nServer = -1, nMsSada = 0, nZaznamyNP = 0, nRiadkyNP = 0,
+         nMsZapis = 0, nMzdy = 0, nChyby = 0, nBonusy = 0;
 };
 
 // The set-based reading of the same month: each contract's income lines summed into
@@ -168,6 +201,30 @@ const QString sSada = QStringLiteral(
     "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
     "JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu WHERE hs.rok = 2026 AND h.mesiac = 5 "
     "GROUP BY h.pracovnik, h.zmluva");
+
+// The set-based writing of what the computation writes for each employee: his
+// computed pay's register row and record with his funds summed over his contract
+// results, and a log line for each of his deduction lines; rolled back.
+const QString sSadaZapis = QStringLiteral(
+    "BEGIN;"
+    "WITH u AS (SELECT u.pracovnik, min(u.zmluva) AS zmluva, sum(u.zakfond_zdr) AS zdr, sum(u.fond_zdr) AS fzdr, "
+    "  sum(u.zakfond_nem) AS nem, sum(u.fond_nem) AS fnem, sum(u.zakfond_sta) AS sta, sum(u.fond_sta) AS fsta "
+    "  FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = 2026 AND "
+    "  u.mesiac = 5 GROUP BY u.pracovnik), "
+    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 931, 2026, u.pracovnik, "
+    "  'Výpočet', 0, 0 FROM u RETURNING cislo_subjektu, CAST(refer AS integer) AS p) "
+    "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zmluva, zakfond_zdr, fond_zdr, zakfond_nem, "
+    "  fond_nem, zakfond_sta, fond_sta) SELECT r.cislo_subjektu, 5, u.pracovnik, u.zmluva, u.zdr, u.fzdr, u.nem, "
+    "  u.fnem, u.sta, u.fsta FROM r JOIN u ON u.pracovnik = r.p;"
+    "WITH z AS (SELECT h.pracovnik, p.riadok, p.suma, ds.nazov FROM ksz.mzd_zrazky_polozka p JOIN "
+    "  ksz.mzd_zrazky_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu JOIN ksz.subjekty hs ON hs.cislo_subjektu = "
+    "  h.cislo_subjektu JOIN ksz.subjekty ds ON ds.cislo_subjektu = p.dm WHERE hs.rok = 2026 AND h.mesiac = 5), "
+    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 912, 2026, z.pracovnik || '/' "
+    "  || z.riadok, z.nazov, 0, 0 FROM z RETURNING cislo_subjektu, refer, nazov) "
+    "INSERT INTO ksz.mzd_chyba (cislo_subjektu, pracovnik, riadok, zraz, nezraz, text, popis) SELECT r.cislo_subjektu, "
+    "  CAST(split_part(r.refer, '/', 1) AS integer), CAST(split_part(r.refer, '/', 2) AS integer), 0, 0, r.nazov, "
+    "  'preplatok' FROM r;"
+    "ROLLBACK");
 
 // One run over the employees whose flag is "N" (nPocet of them, with nRiadky income
 // lines); the month's earlier results of the others stay.
@@ -188,6 +245,16 @@ TBeh Beh(TSession& s, int nPocet, int nRiadky) {
   t.restart();
   s.owner.Exec(sSada);
   b.nMsSada = Ms(t) / nPocet;
+  t.restart();
+  s.owner.ExecScript(sSadaZapis);
+  b.nMsZapis = Ms(t) / nZamestnancov;
+  const TSYS_Result w = s.owner.Exec(QStringLiteral(
+      "SELECT (SELECT count(*) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE "
+      "s.rok = 2026 AND v.mesiac = 5), (SELECT count(*) FROM ksz.mzd_chyba), (SELECT count(*) FROM ksz.mzd_danovy_bonus "
+      "b JOIN ksz.subjekty s ON s.cislo_subjektu = b.cislo_subjektu WHERE s.rok = 2026 AND b.m5 > 0)"));
+  b.nMzdy = double(w.AsInteger(0, 0));
+  b.nChyby = double(w.AsInteger(0, 1));
+  b.nBonusy = double(w.AsInteger(0, 2));
   const int nVysledkov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON "
                                                       "s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = 2026 AND u.mesiac = 5"))
                              .toInt();
@@ -211,11 +278,15 @@ long PeakKb() {
 void Vypis(const char* sCo, const std::vector<TBeh>& a, const TSession& s) {
   std::printf("    %s: %.3f ms per employee, %.2f round trips per employee (goal at most 10), %.2f statements per "
               "income line (goal at most 25), server statements per income line %s; set-based sums %.4f ms per "
-              "employee (ratio %.1f); irregular incomes' records %.0f with %.0f lines\n",
+              "employee (ratio %.1f); irregular incomes' records %.0f with %.0f lines; computed pay %.0f, log lines %.0f, "
+              "tax-bonus records of May above 0 %.0f; set-based writing of the pay and log rows of all employees %.4f "
+              "ms per employee (ratio %.1f)\n",
               sCo, Median(a, &TBeh::nMsNaZamestnanca), Median(a, &TBeh::nTripy), Median(a, &TBeh::nPrikazy),
               s.server.bZapnuta ? qPrintable(QString::number(Median(a, &TBeh::nServer), 'f', 2)) : "n/a",
               Median(a, &TBeh::nMsSada), Median(a, &TBeh::nMsNaZamestnanca) / Median(a, &TBeh::nMsSada),
-              Median(a, &TBeh::nZaznamyNP), Median(a, &TBeh::nRiadkyNP));
+              Median(a, &TBeh::nZaznamyNP), Median(a, &TBeh::nRiadkyNP), Median(a, &TBeh::nMzdy), Median(a, &TBeh::nChyby),
+              Median(a, &TBeh::nBonusy), Median(a, &TBeh::nMsZapis),
+              Median(a, &TBeh::nMsNaZamestnanca) / Median(a, &TBeh::nMsZapis));
 }
 
 } // namespace

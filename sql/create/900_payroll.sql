@@ -906,3 +906,6 @@ VALUES (92401, 924, 'ksz.mzd_zmluvy_polozka.utvar', 'ksz.mzd_zmluvy_polozka.utva
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (92401, 3), (92402, 913), (92403, 914), (92404, 915) ON CONFLICT DO NOTHING;
+-- The computed pay (class 931): its record form, which only says that the class's
+-- data are not to be viewed directly; the payroll computation writes the records.
+UPDATE ksz.triedy SET trieda_form = 'TMZD_VypocetForm' WHERE cislo_triedy = 931;

@@ -21,7 +21,15 @@
 --                       (min_odvod_zp), the health-insurance deductible amount
 --                       (odpocet_zp), the income threshold of the tax bonus
 --                       (hranica_bonusu) and the employer's rate in % of the
---                       short-time-work contribution (sadzba_kurzarbeit);
+--                       short-time-work contribution (sadzba_kurzarbeit); the
+--                       monthly tax bonus of a child under 15 (bonus_do_15) and
+--                       of one from 15 to 18 (bonus_od_15_do_18), the share of
+--                       the partial tax base's excess over the threshold that
+--                       reduces both (bonus_znizenie), the limit of the bonus in
+--                       % of the partial tax base for 1 to 6 or more children
+--                       (bonus_limit_1 to bonus_limit_6) and the multiple of the
+--                       subsistence minimum above which a yearly tax base is
+--                       warned about as high (nasobok_ziv_minima);
 --   dpn.*               the days of an absence the employer pays: platene_dni the
 --                       days of the first two bands of sickness and injuries
 --                       together, osetrovanie_dni the days of care of a family
@@ -329,6 +337,16 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
   (2026, 'vypocet.hranica_bonusu', '2286.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
   (2026, 'vypocet.sadzba_kurzarbeit', '0.50', '§ 138 ods. 3 zákona č. 461/2003 Z. z. o sociálnom poistení (poistné na podporu v čase skrátenej práce)'),
+  (2026, 'vypocet.bonus_do_15', '100.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa do 15 rokov)'),
+  (2026, 'vypocet.bonus_od_15_do_18', '50.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa od 15 do 18 rokov)'),
+  (2026, 'vypocet.bonus_znizenie', '0.10', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (zníženie o jednu desatinu rozdielu)'),
+  (2026, 'vypocet.bonus_limit_1', '29.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu, 1 dieťa)'),
+  (2026, 'vypocet.bonus_limit_2', '36.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu, 2 deti)'),
+  (2026, 'vypocet.bonus_limit_3', '43.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu, 3 deti)'),
+  (2026, 'vypocet.bonus_limit_4', '50.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu, 4 deti)'),
+  (2026, 'vypocet.bonus_limit_5', '57.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu, 5 detí)'),
+  (2026, 'vypocet.bonus_limit_6', '64.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu, 6 a viac detí)'),
+  (2026, 'vypocet.nasobok_ziv_minima', '92.8', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov (násobok životného minima pre vysoký základ dane)'),
   (2018, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
   (2018, 'dpn.osetrovanie_dni', '10', '§ 40 ods. 1 zákona č. 461/2003 Z. z. o sociálnom poistení'),
   (2019, 'dpn.platene_dni', '10', '§ 8 ods. 1 zákona č. 462/2003 Z. z. o náhrade príjmu pri dočasnej pracovnej neschopnosti zamestnanca'),
@@ -381,7 +399,9 @@ BEGIN
              'nczd_plna', 'max_zam_premia', 'max_ddp')
         THEN 'kód ročného zúčtovania nie je známy'
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
-             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit')
+             'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit', 'bonus_do_15',
+             'bonus_od_15_do_18', 'bonus_znizenie', 'bonus_limit_1', 'bonus_limit_2', 'bonus_limit_3', 'bonus_limit_4',
+             'bonus_limit_5', 'bonus_limit_6', 'nasobok_ziv_minima')
         THEN 'kód výpočtu miezd nie je známy'
       WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
         THEN 'kód náhrad pri DPN nie je známy'

@@ -1,6 +1,7 @@
 #include "payroll/MZD_RozpocetNP.h"
 
 #include "payroll/MZD_NpZaznam.h"
+#include "payroll/MZD_OdvodyNP.h"
 #include "payroll/MZD_Vypocet.h"
 #include "payroll/MZD_ZakladyPoistenia.h"
 #include "system/core/SYS_Error.h"
@@ -222,6 +223,16 @@ void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const Curren
   for (int f = 0; f < nFondov; ++f)
     d.PoleRiadku(aStlpce[f]).SetAsCurrency(m.aZaklady[size_t(f)]);
   d.PoleRiadku("zakfond_pfp").SetAsCurrency(Currency());
+  // The line's contributions at the year's rates, as the contract's computation
+  // recomputes them, so that a line just written needs no second save.
+  TMZD_OdvodyNP::TRiadok r;
+  r.nRokRoz = m.nRok;
+  r.nMesiacRoz = m.nMesiac;
+  r.aZaklady = {m.aZaklady[Nem], m.aZaklady[Sta], m.aZaklady[Inv], m.aZaklady[Nez], Currency(),
+                m.aZaklady[Rez], m.aZaklady[Gar], m.aZaklady[Ura]};
+  const TMZD_OdvodyNP::TOdvody aOdvody = TMZD_OdvodyNP(v).Odvody(r);
+  for (int f = 0; f < TMZD_OdvodyNP::nOdvodov; ++f)
+    d.PoleRiadku(TMZD_OdvodyNP::OdvodStlpce()[f]).SetAsCurrency(aOdvody[size_t(f)]);
   d.PoleRiadku("typ_zam").SetAsString(m.sTyp);
   d.PoleRiadku("pocet_hodin").SetAsCurrency(nHodiny);
   if (!d.PostPolozka())

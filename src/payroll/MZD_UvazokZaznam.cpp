@@ -10,12 +10,12 @@ namespace {
 
 QString S(const char* s) { return QString::fromLatin1(s); }
 
-// The columns of the record and the values the computation in stav gives them, in
-// the table's order (the columns alone, of an empty state, without the contract row).
-QList<std::pair<const char*, QVariant>> Hodnoty(const TMZD_VypocetStav& s, bool bHodnoty = true) {
+// The columns of the record and the values the computation in stav gives them (the
+// columns alone, of an empty state, without the contract row).
+TMZD_UvazokZaznam::THodnoty Hodnoty(const TMZD_VypocetStav& s, bool bHodnoty = true) {
   const auto C = [](const Currency& c) { return QVariant::fromValue(c); };
   const auto Z = [&](const char* sStlpec) { return bHodnoty ? QVariant(s.Zmluva(sStlpec)) : QVariant(); };
-  return {
+  TMZD_UvazokZaznam::THodnoty a = {
       {"mesiac", s.nAktMes},
       {"pracovnik", s.mnPracovnik},
       {"zmluva", s.mnZmluva},
@@ -49,39 +49,6 @@ QList<std::pair<const char*, QVariant>> Hodnoty(const TMZD_VypocetStav& s, bool 
       {"bez_uvazku", Z("bez_uvazku")},
       {"d_kal", C(s.mnZD_Kal)},
       {"rozsahsp", s.msZRozsahSP},
-      {"zakfond_zdr", C(s.mnZakFond_Zdr)},
-      {"zakfond_zdr_u", C(s.mnZakFond_Zdr_U)},
-      {"fond_zdr", C(s.mnFond_Zdr)},
-      {"fond_zdr_pod", C(s.mnFond_Zdr_Pod)},
-      {"zakfond_nem", C(s.mnZakFond_Nem)},
-      {"zakfond_nem_u", C(s.mnZakFond_Nem_U)},
-      {"fond_nem", C(s.mnFond_Nem)},
-      {"fond_nem_pod", C(s.mnFond_Nem_Pod)},
-      {"zakfond_gar", C(s.mnZakFond_Gar)},
-      {"zakfond_gar_u", C(s.mnZakFond_Gar_U)},
-      {"fond_gar_pod", C(s.mnFond_Gar_Pod)},
-      {"zakfond_sta", C(s.mnZakFond_Sta)},
-      {"zakfond_sta_u", C(s.mnZakFond_Sta_U)},
-      {"fond_sta", C(s.mnFond_Sta)},
-      {"fond_sta_pod", C(s.mnFond_Sta_Pod)},
-      {"zakfond_inv", C(s.mnZakFond_Inv)},
-      {"zakfond_inv_u", C(s.mnZakFond_Inv_U)},
-      {"fond_inv", C(s.mnFond_Inv)},
-      {"fond_inv_pod", C(s.mnFond_Inv_Pod)},
-      {"zakfond_nez", C(s.mnZakFond_Nez)},
-      {"zakfond_nez_u", C(s.mnZakFond_Nez_U)},
-      {"fond_nez", C(s.mnFond_Nez)},
-      {"fond_nez_pod", C(s.mnFond_Nez_Pod)},
-      {"zakfond_rez", C(s.mnZakFond_Rez)},
-      {"zakfond_rez_u", C(s.mnZakFond_Rez_U)},
-      {"fond_rez_pod", C(s.mnFond_Rez_Pod)},
-      {"zakfond_ura", C(s.mnZakFond_Ura)},
-      {"zakfond_ura_u", C(s.mnZakFond_Ura_U)},
-      {"fond_ura_pod", C(s.mnFond_Ura_Pod)},
-      {"zakfond_doc", C(s.mnZakFond_Doc)},
-      {"zakfond_doc_u", C(s.mnZakFond_Doc_U)},
-      {"fond_doc", C(s.mnFond_Doc)},
-      {"fond_doc_pod", C(s.mnFond_Doc_Pod)},
       {"np", s.msNepravidelny},
       {"typ_zmluvy", s.msNP == QLatin1String("A") ? S("N") : S("P")},
       {"typ_zam", s.msTyp_zam},
@@ -93,35 +60,48 @@ QList<std::pair<const char*, QVariant>> Hodnoty(const TMZD_VypocetStav& s, bool 
       {"icpv", s.msICPV},
       {"typ_zampom", s.msTyp_zampom},
       {"kurzarbeit", s.msKurzarbeit},
-      {"zakfond_pfp", C(s.mnZakFond_Pfp)},
-      {"zakfond_pfp_u", C(s.mnZakFond_Pfp_U)},
-      {"fond_pfp", C(s.mnFond_Pfp)},
-      {"fond_pfp_pod", C(s.mnFond_Pfp_Pod)},
       {"sezonna_praca", s.msSezonna_praca},
       {"neuplatnit_min_odvod_zp", s.msNeuplatnit_min_odvod_ZP},
       {"priem_hod_mzda", C(s.mnPriem_hod_mzda)},
       {"trener", s.msTrener},
       {"d_kal_bez_pr", C(s.mnZD_Kal_bez_pr)},
   };
+  TMZD_UvazokZaznam::PridajFondy(a, s);
+  return a;
 }
 
 } // namespace
 
 TSYS_ZaznamPopis TMZD_UvazokZaznam::PopisTriedy() {
-  QStringList aStlpce;
-  for (const auto& [sStlpec, v] : Hodnoty(TMZD_VypocetStav(), false))
-    aStlpce << S(sStlpec);
-  return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.mzd_uvazok")).Stlpce(aStlpce);
+  return Popis(QStringLiteral("ksz.mzd_uvazok"), Hodnoty(TMZD_VypocetStav(), false));
 }
 
-void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const TMZD_VypocetStav& stav) {
-  for (const auto& [sStlpec, v] : Hodnoty(stav)) {
+void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const TMZD_VypocetStav& stav) { Vypln(zaznam, Hodnoty(stav)); }
+
+void TMZD_UvazokZaznam::PridajFondy(THodnoty& a, const TMZD_VypocetStav& s) {
+  for (const auto& [sStlpec, pPole] : TMZD_VypocetStav::Fondy())
+    a.append({sStlpec, QVariant::fromValue(s.*pPole)});
+}
+
+TSYS_ZaznamPopis TMZD_UvazokZaznam::Popis(const QString& sTabulka, const THodnoty& aHodnoty) {
+  QStringList aStlpce;
+  for (const auto& [sStlpec, v] : aHodnoty)
+    aStlpce << S(sStlpec);
+  return TSYS_ZaznamPopis::Hlavicka(sTabulka).Stlpce(aStlpce);
+}
+
+void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const THodnoty& aHodnoty) {
+  for (const auto& [sStlpec, v] : aHodnoty) {
     TSYS_Field& f = zaznam.Pole(sStlpec);
     if (v.metaType() == QMetaType::fromType<Currency>())
       f.SetAsCurrency(v.value<Currency>());
     else if (v.typeId() == QMetaType::Int)
       f.SetAsInteger(v.toInt());
-    else
+    else if (v.typeId() == QMetaType::QDate) {
+      // A date not set leaves the column empty.
+      if (v.toDate().isValid())
+        f.SetAsDateTime(v.toDate().startOfDay());
+    } else
       f.SetAsString(v.toString());
   }
 }

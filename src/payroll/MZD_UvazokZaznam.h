@@ -1,6 +1,10 @@
 #pragma once
 #include "system/data/SYS_ZaznamPopis.h"
 
+#include <QList>
+#include <QVariant>
+#include <utility>
+
 class TSYS_Zaznam;
 struct TMZD_VypocetStav;
 
@@ -16,4 +20,12 @@ public:
   // Fills the new record zaznam (started by FReset) with the contract computed in
   // stav: its values from the contract list and what the computation gave.
   static void Vypln(TSYS_Zaznam& zaznam, const TMZD_VypocetStav& stav);
+
+  // What the computation's result records share: their columns with the values of a
+  // computation, the fund columns of one added, the description of such a record,
+  // and a new record filled with the values (a date not set leaves its column empty).
+  using THodnoty = QList<std::pair<const char*, QVariant>>;
+  static void PridajFondy(THodnoty& a, const TMZD_VypocetStav& stav);
+  static TSYS_ZaznamPopis Popis(const QString& sTabulka, const THodnoty& aHodnoty);
+  static void Vypln(TSYS_Zaznam& zaznam, const THodnoty& aHodnoty);
 };

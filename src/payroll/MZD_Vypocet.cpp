@@ -121,6 +121,8 @@ bool TMZD_Vypocet::ZapisChybu(const QString& sText, const QString& sPopis, const
                               const Currency& nNezraz, int nPracovnik) {
   try {
     const std::unique_ptr<TSYS_Zaznam> pChyba = CreateTriedaZaznam(nTriedaChyb);
+    // Nobody sees the line's code before it is saved: the save numbers it.
+    pChyba->bCisloPriUlozeni = true;
     if (!pChyba->FReset(nTriedaChyb, sRok))
       throw EKolmar(QStringLiteral("Chyba pri uložení chyby výpočtu !"));
     pChyba->Pole("pracovnik").SetAsInteger(nPracovnik);

@@ -2,15 +2,22 @@
 
 #include "payroll/MZD_PridruzenyZaznam.h"
 
+#include "payroll/MZD_CistaMzda.h"
+#include "payroll/MZD_DanZamestnanca.h"
+#include "payroll/MZD_DanovyBonus.h"
 #include "payroll/MZD_MzdoveZlozky.h"
+#include "payroll/MZD_OdvodyNP.h"
 #include "payroll/MZD_OdvodyPoistenia.h"
 #include "payroll/MZD_RozpocetNP.h"
+#include "payroll/MZD_SumyZamestnanca.h"
 #include "payroll/MZD_UvazokZaznam.h"
+#include "payroll/MZD_VypocetZaznam.h"
 #include "payroll/MZD_ZakladyPoistenia.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_MzdyDan.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_ZakonneHodnoty.h"
 #include "system/data/SYS_Zaznam.h"
@@ -37,6 +44,29 @@ QString PoleCisel(const QList<int>& a) {
 const char* const sPlatnyZamestnanec =
     "s.rok <= :rok AND (z.rok_vymaz IS NULL OR z.rok_vymaz = 0 OR z.rok_vymaz > :rok)";
 
+// The employee's sick-leave and absence lines of the month: type, period, amount and
+// days (working days at the two rates and the other ones, calendar days likewise).
+const char* const sSqlDNP =
+    "SELECT p.typ, p.datum_od, p.datum_do, coalesce(p.suma_n, 0) + coalesce(p.suma_v, 0), "
+    "coalesce(p.dni_prac_n, 0) + coalesce(p.dni_prac_v, 0), coalesce(p.dni_prac_ost, 0), "
+    "coalesce(p.dni_n, 0) + coalesce(p.dni_v, 0), coalesce(p.dni_ost, 0) "
+    "FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok ORDER BY h.cislo_subjektu, p.riadok";
+
+// The employee's income lines of the month, by contract, record and line: each line's
+// days, hours, amount and the switches of its wage type, and its contract.
+const char* const sSqlPrijmy =
+    "SELECT coalesce(p.dni, 0), coalesce(p.hodiny, 0), coalesce(p.suma, 0), coalesce(rtrim(ds.refer), ''), "
+    "dm.typ_spec = '1', dm.typ_spec = '2', coalesce(dm.dsa, 0), dm.hod, dm.fzd, dm.fne, dm.fdo, dm.fur, dm.ddp, "
+    "coalesce(dm.dza, ''), dm.nep, dm.ine, dm.nad, dm.nah, dm.fga, h.zmluva "
+    "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu "
+    "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
+    "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu "
+    "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND hs.rok = :rok "
+    "AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') ORDER BY h.zmluva, h.cislo_subjektu, p.riadok, p.cislo_objektu";
+
 // The day-flag columns of a monthly income header, "h.dohoda_odp_d1, ...".
 QString StlpceOdpracovanych(const QString& sAlias) {
   QStringList a;
@@ -48,7 +78,9 @@ QString StlpceOdpracovanych(const QString& sAlias) {
 // The contracts of the employee to compute, the main one last: the contract line
 // and wage data of each wage-data line whose pay is computed, the employee's
 // children for the tax bonus, the number of his contract lines marked as main and
-// the worked-day flags of the contract's monthly income header.
+// the worked-day flags of the contract's monthly income header; whether the contract
+// has lines of irregular income of the month, so that the computation asks for none
+// it lacks.
 QString SqlZmluv() {
   return S("SELECT mp.zmluva, mh.pracovnik, zp.profesia, zp.hlavna, zp.druh_ppv, rtrim(d.refer) AS druh_ppv_refer, "
            "zp.uvazok, mh.pobera_dochodok, mh.dochodok_datum, mh.narok_dochodok, mh.invalidita, "
@@ -59,7 +91,10 @@ QString SqlZmluv() {
            "mp.zam, mp.ura, mp.gar, mp.rez, mp.f_rucne, zakl.datum_nar, mp.zostatok, mp.stala_zaloha, zp.utvar, "
            "mh.vypl_miesto, zp.doba_do, zp.bez_uvazku, zp.np, zp.vynimka_dp, zp.sezonna_praca, zp.vpp_rucne, "
            "zp.dlho_nezam, zp.zam_neplati_gp, zp.uplatnit_zp, zp.icpv, zp.typ_zampom, zp.kurzarbeit, "
-           "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, ") +
+           "zp.neuplatnit_min_odvod_zp, zp.trener, hl.pocet_hlavnych, rtrim(sv.refer) AS sposob_vypl_refer, "
+           "EXISTS (SELECT 1 FROM ksz.mzd_np_hlavicka nh JOIN ksz.subjekty ns ON ns.cislo_subjektu = nh.cislo_subjektu "
+           "  JOIN ksz.mzd_np_polozka np ON np.cislo_subjektu = nh.cislo_subjektu WHERE nh.pracovnik = mh.pracovnik "
+           "  AND nh.zmluva = mp.zmluva AND nh.mesiac = :mesiac AND ns.rok = :rok) AS ma_np, ") +
          StlpceOdpracovanych(S("ph")) +
          S(" FROM ksz.mzd_mzdove_udaje_hlavicka mh "
            "JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = mh.cislo_subjektu "
@@ -68,6 +103,7 @@ QString SqlZmluv() {
            "LEFT JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.zmluva = mp.zmluva "
            "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv "
            "LEFT JOIN ksz.subjekty inv ON inv.cislo_subjektu = mh.invalidita "
+           "LEFT JOIN ksz.subjekty sv ON sv.cislo_subjektu = mh.sposob_vypl "
            "CROSS JOIN LATERAL (SELECT "
            "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) < CAST(:prvy AS date)) AS deti_bonus, "
            "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date)) AS deti_bonus_2x "
@@ -90,7 +126,10 @@ QString SqlZmluv() {
 const QStringList& TMZD_VypocetMiezd2026::ZakonneKody() {
   static const QStringList a{S("vypocet.oop_dohoda"),   S("vypocet.oop_dohoda_sezonna"), S("vypocet.oop_trener"),
                              S("vypocet.oop_plat_13_14"), S("vypocet.min_odvod_zp"),     S("vypocet.odpocet_zp"),
-                             S("vypocet.hranica_bonusu"), S("vypocet.sadzba_kurzarbeit")};
+                             S("vypocet.hranica_bonusu"), S("vypocet.sadzba_kurzarbeit"), S("vypocet.bonus_do_15"),
+                             S("vypocet.bonus_od_15_do_18"), S("vypocet.bonus_znizenie"), S("vypocet.bonus_limit_1"),
+                             S("vypocet.bonus_limit_2"), S("vypocet.bonus_limit_3"), S("vypocet.bonus_limit_4"),
+                             S("vypocet.bonus_limit_5"), S("vypocet.bonus_limit_6"), S("vypocet.nasobok_ziv_minima")};
   return a;
 }
 
@@ -114,6 +153,7 @@ void TMZD_VypocetMiezd2026::Vypocitaj(const TParametre& p) {
     }
   }
   pUvazok.reset();
+  pVypocet.reset();
   try {
     SYS_ConnectionForm->FEndTransaction();
   } catch (...) {
@@ -124,7 +164,12 @@ void TMZD_VypocetMiezd2026::Vypocitaj(const TParametre& p) {
 
 void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   pUvazok = CreateTriedaZaznam(TMZD_UvazokZaznam::nTrieda);
+  // Records nobody sees before they are saved: each save numbers its record.
   pUvazok->bBezVerzie = true;
+  pUvazok->bCisloPriUlozeni = true;
+  pVypocet = CreateTriedaZaznam(TMZD_VypocetZaznam::nTrieda);
+  pVypocet->bBezVerzie = true;
+  pVypocet->bCisloPriUlozeni = true;
   TSYS_Teplomer::Pozicia(1);
   Zamkni();
   sRok = SYS_Global->sRok;
@@ -184,7 +229,7 @@ void TMZD_VypocetMiezd2026::Skontroluj(const TParametre& p) {
     throw EKolmar(S("Posledný mesiac miezd je uzavretý, výpočet nie je povolený !"));
   const QMap<QString, Currency> aHodnoty = TSYS_ZakonneHodnoty::Nacitane().Rok(nRok);
   for (const QString& sKod : ZakonneKody())
-    if (!aHodnoty.contains(sKod))
+    if (!aHodnoty.contains(sKod) || !MaDanovePasma(nRok))
       throw EKolmar(S("Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, výpočet nie je povolený !").arg(nRok));
 }
 
@@ -198,6 +243,12 @@ void TMZD_VypocetMiezd2026::NastavZakonneHodnoty() {
   nOdpocZP = h.value(S("vypocet.odpocet_zp"));
   nHranicaBonusu = h.value(S("vypocet.hranica_bonusu"));
   nSadzbaKurzarbeit = h.value(S("vypocet.sadzba_kurzarbeit"));
+  nBonusDo15 = h.value(S("vypocet.bonus_do_15"));
+  nBonusOd15Do18 = h.value(S("vypocet.bonus_od_15_do_18"));
+  nBonusZnizenie = h.value(S("vypocet.bonus_znizenie"));
+  for (int i = 0; i < int(aBonusLimity.size()); ++i)
+    aBonusLimity[size_t(i)] = h.value(S("vypocet.bonus_limit_%1").arg(i + 1));
+  nNasobokZivMinima = h.value(S("vypocet.nasobok_ziv_minima"));
 }
 
 TSYS_Params TMZD_VypocetMiezd2026::Podmienky(const TParametre& p) const {
@@ -272,16 +323,63 @@ QHash<int, QList<int>> TMZD_VypocetMiezd2026::Vysledky() const {
 void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
   const int nPracovnik = int(QSel.AsInteger(i, 0));
   ResetZamestnanca();
-  QSelM = Work().Exec(SqlZmluv(), {{S("pracovnik"), nPracovnik},
-                                   {S("mesiac"), nAktMes},
-                                   {S("rok"), sRok.toInt()},
-                                   {S("prvy"), dDatumA}});
+  // What the employee's computation reads before it writes, in one trip: his
+  // contracts, the sick leave and income lines of the month, his deductions of the
+  // month and his children with their tax-bonus records.
+  const TSYS_Params p{{S("pracovnik"), nPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}, {S("prvy"), dDatumA}};
+  QList<TSYS_Connection::TRead> aCitania{{SqlZmluv(), p, {}, {}},
+                                         {S(sSqlDNP), p, {}, {}},
+                                         {S(sSqlPrijmy), p, {}, {}},
+                                         {TMZD_DanZamestnanca::SqlZrazok(), p, {}, {}},
+                                         {TMZD_DanovyBonus::SqlDeti(nAktMes), p, {}, {}}};
+  Work().ExecReads(aCitania);
+  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
+    if (r.error)
+      throw *r.error;
+  QSelM = aCitania[0].result;
+  QDNP = aCitania[1].result;
+  QPrijmy = aCitania[2].result;
   if (QSelM.RowCount() > 0 && QSelM.AsInteger(0, QSelM.Column(S("pocet_hlavnych"))) >= 2)
     throw EKolmar(S("Zamestnanec \"%1 - %2\" má viac ako jednu zmluvu označenú ako hlavnú !")
                       .arg(QSel.AsString(i, 1), QSel.AsString(i, 2)));
   for (nSelM = 0; nSelM < QSelM.RowCount(); ++nSelM)
     VypocitajZmluvu();
+  mnPracovnik = nPracovnik;
+  VypocitajMzdu(TMZD_DanZamestnanca::Zrazky(aCitania[3].result), TMZD_DanovyBonus::Deti(aCitania[4].result));
   SetMzVyp(nPracovnik, true);
+}
+
+void TMZD_VypocetMiezd2026::VypocitajMzdu(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
+                                          const QList<TMZD_DanovyBonus::TDieta>& aDeti) {
+  TMZD_SumyZamestnanca sumy(*this);
+  sumy.Hlavna();
+  sumy.Dni();
+  TMZD_DanZamestnanca dan(*this);
+  dan.Odpocet();
+  sumy.Sumy(aSumyFondov);
+  sumy.Zdravotne();
+  dan.Zaklad(aZrazky);
+  TMZD_DanovyBonus(*this).Vypocitaj(aDeti, dan.CiastkovyZaklad());
+  dan.Preddavok();
+  TMZD_CistaMzda cista(*this);
+  cista.PredZrazkami();
+  dan.VysokyZaklad();
+  cista.Zrazky(aZrazky, *pUvazok);
+  if (bPridaj)
+    UlozMzdu();
+}
+
+void TMZD_VypocetMiezd2026::UlozMzdu() {
+  UlozVysledok(*pVypocet, TMZD_VypocetZaznam::nTrieda, S("Chyba pri uložení záznamu do triedy vypočítanej mzdy !"),
+               TMZD_VypocetZaznam::Vypln);
+}
+
+void TMZD_VypocetMiezd2026::UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,
+                                         void (*fVypln)(TSYS_Zaznam&, const TMZD_VypocetStav&)) {
+  if (!z.FReset(nTrieda, sRok))
+    throw EKolmar(sChyba);
+  fVypln(z, *this);
+  TMZD_PridruzenyZaznam::UlozZKodu(z, sChyba, sRok);
 }
 
 void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
@@ -304,18 +402,12 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   TMZD_RozpocetNP rozpocet(*this);
   rozpocet.RozpocitajNP2023(nDni, nHodiny);
   rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, nHodiny);
+  TMZD_OdvodyNP(*this).Vypocitaj();
   UlozZmluvu();
 }
 
 void TMZD_VypocetMiezd2026::NacitajDNP() {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT p.typ, p.datum_od, p.datum_do, coalesce(p.suma_n, 0) + coalesce(p.suma_v, 0), "
-        "coalesce(p.dni_prac_n, 0) + coalesce(p.dni_prac_v, 0), coalesce(p.dni_prac_ost, 0), "
-        "coalesce(p.dni_n, 0) + coalesce(p.dni_v, 0), coalesce(p.dni_ost, 0) "
-        "FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-        "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok ORDER BY h.cislo_subjektu, p.riadok"),
-      {{S("pracovnik"), mnPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+  const TSYS_Result& r = QDNP;
   for (int i = 0; i < r.RowCount(); ++i) {
     PripocitajDNP(int(r.AsInteger(i, 0)), {r.AsCurrency(i, 3), r.AsCurrency(i, 4), r.AsCurrency(i, 5),
                                            r.AsCurrency(i, 6), r.AsCurrency(i, 7)});
@@ -367,19 +459,11 @@ void TMZD_VypocetMiezd2026::PripocitajDNP(int nTyp, const TDNP& d) {
 }
 
 void TMZD_VypocetMiezd2026::NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady) {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT coalesce(p.dni, 0), coalesce(p.hodiny, 0), coalesce(p.suma, 0), coalesce(rtrim(ds.refer), ''), "
-        "dm.typ_spec = '1', dm.typ_spec = '2', coalesce(dm.dsa, 0), dm.hod, dm.fzd, dm.fne, dm.fdo, dm.fur, dm.ddp, "
-        "coalesce(dm.dza, ''), dm.nep, dm.ine, dm.nad, dm.nah, dm.fga "
-        "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-        "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu "
-        "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
-        "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu "
-        "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND h.mesiac = :mesiac AND hs.rok = :rok "
-        "AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') ORDER BY h.cislo_subjektu, p.riadok, p.cislo_objektu"),
-      {{S("pracovnik"), mnPracovnik}, {S("zmluva"), mnZmluva}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+  const TSYS_Result& r = QPrijmy;
   TMZD_MzdoveZlozky zlozky(*this);
   for (int i = 0; i < r.RowCount(); ++i) {
+    if (r.AsInteger(i, 19) != mnZmluva)
+      continue;
     bMaPrijmy = true;
     const auto T = [&](int n) { return r.AsString(i, n).trimmed(); };
     const TMZD_MzdoveZlozky::TRiadok riadok{r.AsCurrency(i, 0), r.AsCurrency(i, 1), r.AsCurrency(i, 2),
@@ -395,9 +479,12 @@ void TMZD_VypocetMiezd2026::NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady) {
 }
 
 void TMZD_VypocetMiezd2026::UlozZmluvu() {
-  const QString sChyba = S("Chyba pri uložení záznamu do triedy miezd podľa úväzkov !");
-  if (!pUvazok->FReset(TMZD_UvazokZaznam::nTrieda, sRok))
-    throw EKolmar(sChyba);
-  TMZD_UvazokZaznam::Vypln(*pUvazok, *this);
-  TMZD_PridruzenyZaznam::UlozZKodu(*pUvazok, sChyba, sRok);
+  UlozVysledok(*pUvazok, TMZD_UvazokZaznam::nTrieda, S("Chyba pri uložení záznamu do triedy miezd podľa úväzkov !"),
+               TMZD_UvazokZaznam::Vypln);
+  TMZD_SumyZamestnanca::Pripocitaj(*this, aSumyFondov);
+  if (JeHlavna()) {
+    nHlavnyZaznam = pUvazok->nCislo_subjektu;
+    nHlavnyZdr_U = mnZakFond_Zdr_U;
+    sHlavnyRozsahSP = msZRozsahSP;
+  }
 }

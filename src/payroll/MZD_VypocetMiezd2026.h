@@ -1,4 +1,6 @@
 #pragma once
+#include "payroll/MZD_DanZamestnanca.h"
+#include "payroll/MZD_DanovyBonus.h"
 #include "payroll/MZD_Vypocet.h"
 
 #include <QHash>
@@ -57,7 +59,17 @@ private:
   void PripocitajDNP(int nTyp, const TDNP& d);
   void NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady);
   void UlozZmluvu();
+  // The employee's totals, tax, deductions and net pay after his contracts, and his
+  // computed pay record.
+  void VypocitajMzdu(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky, const QList<TMZD_DanovyBonus::TDieta>& aDeti);
+  void UlozMzdu();
+  // Saves a new result record of class nTrieda filled by fVypln; raises sChyba.
+  void UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,
+                    void (*fVypln)(TSYS_Zaznam&, const TMZD_VypocetStav&));
 
   TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov
+  TSYS_Result QDNP; // the employee's sick-leave and absence lines of the month
+  TSYS_Result QPrijmy; // the employee's income lines of the month, by contract
   std::unique_ptr<TSYS_Zaznam> pUvazok; // the contract results' record, reused for every save
+  std::unique_ptr<TSYS_Zaznam> pVypocet; // the computed pay's record, likewise
 };

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <utility>
 
 // The working state of one payroll computation: the values of the run, what is
 // accumulated for the employee being computed over his contracts, and what belongs
@@ -31,6 +32,13 @@ struct TMZD_VypocetBeh {
   Currency nTyzUvazok;
   // The employer's short-time-work rate in % (delivered with the program).
   Currency nSadzbaKurzarbeit;
+  // The tax bonus of the year (delivered with the program): the monthly amounts of a
+  // child under 15 and of one from 15 to 18, the share of the partial tax base's
+  // excess over the threshold that reduces them, the limits in % of the partial tax
+  // base by the number of children (1 to 6 or more), and the multiple of the
+  // subsistence minimum above which the high tax base is warned about.
+  Currency nBonusDo15, nBonusOd15Do18, nBonusZnizenie, nNasobokZivMinima;
+  std::array<Currency, 6> aBonusLimity{};
 };
 
 // What is accumulated for the employee being computed, over all his contracts.
@@ -50,6 +58,16 @@ struct TMZD_VypocetZamestnanca {
   TMZD_Dni aDniZmluv{}, aDniZP{}, aDniZPOdp{}, aDniDNP{};
   bool bMaDNP = false;    // a sick-leave or absence line of the month was read
   bool bMaPrijmy = false; // an income line of the month was read
+  // The main contract's result of the month: its record, its health base before the
+  // limits and its scope as saved.
+  int nHlavnyZaznam = 0;
+  Currency nHlavnyZdr_U;
+  QString sHlavnyRozsahSP;
+  // The fund fields summed over the contract results saved (TMZD_VypocetStav::Fondy).
+  std::array<Currency, 37> aSumyFondov{};
+  Currency mnFond_Zdr_bez_dopoctu, mnZrazkaDoZakladuDane, mnRZZP, mnFondy_d, mnZaloha;
+  Currency nDanBonDo15, nDanBonOd15Do18;
+  bool bPridaj = false; // the computed pay record is written
 };
 
 // What belongs to the contract being computed, and its values from its row of the
@@ -110,4 +128,12 @@ struct TMZD_VypocetStav : TMZD_VypocetBeh, TMZD_VypocetZamestnanca, TMZD_Vypocet
   void ResetZmluvy() { static_cast<TMZD_VypocetZmluvy&>(*this) = {}; }
   // The number of marked days.
   static int Pocet(const TMZD_Dni& a);
+
+  // Every fund's bases and contributions as the results' columns hold them, in the
+  // contract results' order: the column and the field.
+  using TFond = std::pair<const char*, Currency TMZD_VypocetZmluvy::*>;
+  static constexpr int nFondov = 37;
+  static const std::array<TFond, nFondov>& Fondy();
+  // A yes-or-no column of the contract list.
+  bool ZmluvaAno(const char* sStlpec) const;
 };

@@ -19,6 +19,31 @@ QString Hodnoty(TSYS_Connection& c) {
       .toString();
 }
 
+// The statutory values above and the computed pay's class.
+QString Stav(TSYS_Connection& c) {
+  return Hodnoty(c) + QLatin1Char('\n') +
+         c.Value(S("SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 931")).toString();
+}
+
+// A new database made one of version sVerzia by sOdober, which takes away what the
+// upgrades since bring, its year 2026 open: opening it gives it what a new database
+// has, and so Stav as before.
+void Prechod(TClientSession& t, const QString& sOdober, const QString& sVerzia) {
+  TSYS_Connection& owner = t.owner;
+  const QString sNove = Stav(owner);
+  owner.ExecScript(sOdober + S("UPDATE ksz.global_param SET param_value = '%1' WHERE param_name = 'verzia_klienta';"
+                               "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
+                               "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
+                               "INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '1')")
+                                 .arg(sVerzia));
+  ASSERT_NE(Stav(owner), sNove);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Stav(owner), sNove);
+}
+
 } // namespace
 
 // A database of 2.64.39 has no short-time-work rate among its statutory values and
@@ -26,21 +51,25 @@ QString Hodnoty(TSYS_Connection& c) {
 // them as a new database has them, and so the computation of 2026.
 TEST(MZD_VypocetUpgrade, BringsTheShortTimeWorkRate) {
   TClientSession t;
-  TSYS_Connection& owner = t.owner;
-  const QString sNove = Hodnoty(owner);
+  const QString sNove = Hodnoty(t.owner);
   ASSERT_TRUE(sNove.contains(S("2026 vypocet.sadzba_kurzarbeit 0.5"))) << sNove.toStdString();
-  owner.ExecScript(
-      S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod = 'vypocet.sadzba_kurzarbeit';"
-        "UPDATE ksz.triedy SET tabulka_polozka = NULL, trieda_form = NULL, trieda_prehlad = NULL WHERE cislo_triedy = 935;"
-        "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka = 936;"
-        "UPDATE ksz.global_param SET param_value = '2.64.39' WHERE param_name = 'verzia_klienta';"
-        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
-        "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N');"
-        "INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '1')"));
-  ASSERT_NE(Hodnoty(owner), sNove);
-  {
-    THlavneOkno okno(t.db);
-    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
-  }
-  EXPECT_EQ(Hodnoty(owner), sNove);
+  Prechod(t,
+          S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod = 'vypocet.sadzba_kurzarbeit';"
+            "UPDATE ksz.triedy SET tabulka_polozka = NULL, trieda_form = NULL, trieda_prehlad = NULL WHERE cislo_triedy = 935;"
+            "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka = 936;"),
+          S("2.64.39"));
+}
+
+// A database of 2.64.47 has neither the tax bonus's amounts, reduction and limits nor
+// the multiple of the subsistence minimum among its statutory values, and no record
+// form for the computed pay: opening it brings them as a new database has them.
+TEST(MZD_VypocetMzdyUpgrade, BringsTheTaxBonusValuesAndTheComputedPaysForm) {
+  TClientSession t;
+  const QString sNove = Stav(t.owner);
+  ASSERT_TRUE(sNove.contains(S("2026 vypocet.bonus_limit_6 64"))) << sNove.toStdString();
+  ASSERT_TRUE(sNove.contains(S("\"trieda_form\":\"TMZD_VypocetForm\""))) << sNove.toStdString();
+  Prechod(t,
+          S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod ~ '^vypocet\\.(bonus_|nasobok_)';"
+            "UPDATE ksz.triedy SET trieda_form = NULL WHERE cislo_triedy = 931;"),
+          S("2.64.47"));
 }

@@ -83,8 +83,10 @@ TEST_F(MZD_ZakladyPoistenia, ScopeTypeAndContributionsOfTheStoredResult) {
       {"002", {}, aPenzista, "600.00 400.00-", "1100101 ZEC zdr ZDR sta STA URA GAR REZ"},
       {"004", {}, {{S("invalidita"), Invalidita("009")}}, "1000.00",
        "1111111 ZECD2 zdr ZDR nem NEM sta STA inv INV nez NEZ URA GAR REZ"},
+      // Its irregular income apportioned without sickness and unemployment insurance
+      // gives the result its social insurance; the health insurance stays its own.
       {"004", {{S("np"), S("A")}}, {{S("invalidita"), Invalidita("009")}}, "1000.00",
-       "1111111 ZECD2N zdr ZDR nem NEM sta STA inv INV nez NEZ URA GAR REZ"},
+       "0110111 ZECD2N zdr ZDR sta STA inv INV URA GAR REZ"},
       {"001", {{S("zam_neplati_gp"), S("A")}}, {}, "1000.00",
        "1111101 ZEC zdr ZDR nem NEM sta STA inv INV nez NEZ URA REZ"},
       {"001", {{S("dlho_nezam"), S("A")}}, {}, "1000.00", "0000110 ZECDN URA GAR"},

@@ -39,20 +39,8 @@ int TMzdyVypocet::DruhMzdy(const QString& sKod, const TStlpce& aStlpce) {
 }
 
 int TMzdyVypocet::Hlavicka(const TMzdyZamestnanci::TZamestnanec& z, int nZmluva, int nMesiac) {
-  const TSYS_Params p{{S("p"), z.nPracovnik}, {S("zmluva"), nZmluva}, {S("mesiac"), nMesiac}};
-  int n = t.owner.Value(S("SELECT h.cislo_subjektu FROM ksz.mzd_prijem_hlavicka h WHERE h.pracovnik = :p AND "
-                          "h.zmluva = :zmluva AND h.mesiac = :mesiac AND h.stale = 'N'"),
-                        p)
-              .toInt();
-  if (n == 0) {
-    n = m.Register(925, 2026, QString::number(z.nPracovnik));
-    TSYS_Params q = p;
-    q.Set(S("n"), n);
-    t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac, stale) "
-                   "VALUES (:n, :p, :zmluva, :mesiac, 'N')"),
-                 q);
-  }
-  return n;
+  return m.Hlavicka(925, S("ksz.mzd_prijem_hlavicka"),
+                    {{S("pracovnik"), z.nPracovnik}, {S("zmluva"), nZmluva}, {S("mesiac"), nMesiac}, {S("stale"), S("N")}});
 }
 
 int TMzdyVypocet::Prijem(const TMzdyZamestnanci::TZamestnanec& z, int nZmluva, int nMesiac, int nDruh,

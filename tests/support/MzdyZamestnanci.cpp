@@ -91,3 +91,24 @@ void TMzdyZamestnanci::Vysledok(const TZamestnanec& z, int nRok, int nMesiac, in
                 {S("z2"), CurrVar(nZakNah2)},
                 {S("h"), CurrVar(nHodiny)}});
 }
+
+int TMzdyZamestnanci::Hlavicka(int nZlozka, const QString& sTabulka, const QList<std::pair<QString, QVariant>>& aKluc) {
+  QStringList aPodmienky, aStlpce{S("cislo_subjektu")}, aHodnoty{S(":n")};
+  TSYS_Params p;
+  QString sPracovnik;
+  for (const auto& [sStlpec, v] : aKluc) {
+    aPodmienky << sStlpec + S(" = :") + sStlpec;
+    aStlpce << sStlpec;
+    aHodnoty << S(":") + sStlpec;
+    p.Set(sStlpec, v);
+    if (sStlpec == QLatin1String("pracovnik"))
+      sPracovnik = v.toString();
+  }
+  int n = t.owner.Value(S("SELECT cislo_subjektu FROM %1 WHERE %2").arg(sTabulka, aPodmienky.join(S(" AND "))), p).toInt();
+  if (n == 0) {
+    n = Register(nZlozka, 2026, sPracovnik);
+    p.Set(S("n"), n);
+    t.owner.Exec(S("INSERT INTO %1 (%2) VALUES (%3)").arg(sTabulka, aStlpce.join(S(", ")), aHodnoty.join(S(", "))), p);
+  }
+  return n;
+}

@@ -3,7 +3,10 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <utility>
 
 class TClientSession;
 
@@ -34,6 +37,10 @@ public:
   // A register row of folder nZlozka in year nRok; its record number.
   int Register(int nZlozka, int nRok, const QString& sRefer);
   int Druh(const QString& sKod) const { return aDruhy.value(sKod); }
+  // The header row of table sTabulka whose columns aKluc have their values (the
+  // employee's "pracovnik" among them), made on first use with its register row of
+  // folder nZlozka in 2026; its record number.
+  int Hlavicka(int nZlozka, const QString& sTabulka, const QList<std::pair<QString, QVariant>>& aKluc);
 
 private:
   TClientSession& t;

@@ -138,10 +138,16 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
   // The amounts the monthly computation of 2026 applies: the levy-exempt amounts of
   // agreements, seasonal work and coaches, the exempt part of a 13th or 14th salary,
   // the minimum health contribution, the health deductible amount, the income
-  // threshold of the tax bonus and the employer's short-time-work rate.
+  // threshold of the tax bonus and the employer's short-time-work rate; the tax
+  // bonus of a child under 15 and from 15 to 18, a tenth of the excess over the
+  // threshold taken off, its limits of 29 % to 64 % of the partial tax base by the
+  // number of children, and 92.8 times the subsistence minimum for the high base.
   const std::pair<const char*, const char*> aVypocet[] = {
       {"oop_dohoda", "200"},      {"oop_dohoda_sezonna", "762"}, {"oop_trener", "300"},      {"oop_plat_13_14", "500"},
-      {"min_odvod_zp", "45.45"}, {"odpocet_zp", "380"},          {"hranica_bonusu", "2286"}, {"sadzba_kurzarbeit", "0.5"}};
+      {"min_odvod_zp", "45.45"}, {"odpocet_zp", "380"},          {"hranica_bonusu", "2286"}, {"sadzba_kurzarbeit", "0.5"},
+      {"bonus_do_15", "100"},    {"bonus_od_15_do_18", "50"},    {"bonus_znizenie", "0.1"},  {"bonus_limit_1", "29"},
+      {"bonus_limit_2", "36"},   {"bonus_limit_3", "43"},        {"bonus_limit_4", "50"},    {"bonus_limit_5", "57"},
+      {"bonus_limit_6", "64"},   {"nasobok_ziv_minima", "92.8"}};
   for (const auto& [sKod, sHodnota] : aVypocet)
     Pridaj(a, 2026, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
 

@@ -1,0 +1,52 @@
+#pragma once
+#include "system/core/Currency.h"
+#include "system/data/SYS_Result.h"
+
+#include <QList>
+
+class TMZD_Vypocet;
+
+// The employee's tax bonus for his children in the payroll month: the amounts of a
+// child under 15 and of one from 15 to 18 reduced by a share of the partial tax
+// base's excess over the year's threshold, summed over the children claimed under
+// 18, limited to a percentage of the partial tax base by their number and shared
+// equally among them (the rounding rest to the child of the highest line); a
+// partial tax base of 0 or below gives none. Each child's share of the month is
+// written into his tax-bonus record of the year (made for a child who has none),
+// 0.00 for a child not counted.
+class TMZD_DanovyBonus {
+public:
+  // A child line: its line number, the bonus claimed, whether the child is under 15
+  // and under 18 in the payroll month, its tax-bonus record of the year (0: none)
+  // and that record's amount of the month.
+  struct TDieta {
+    int nRiadok = 0;
+    bool bBonus = false, bDo15 = false, bDo18 = false;
+    int nZaznam = 0;
+    Currency nMesiac;
+  };
+  // The month's result: the amounts after the reduction, the total, the children
+  // counted and each child's share, by the children's order.
+  struct TVysledok {
+    Currency nDo15, nOd15Do18, nSpolu;
+    int nPocet = 0;
+    QList<Currency> aPodiely;
+  };
+
+  explicit TMZD_DanovyBonus(TMZD_Vypocet& v) : v(v) {}
+
+  // The employee's children, by line: the statement (parameters pracovnik, rok and
+  // prvy, the first day of payroll month nMesiac) and the children of its rows.
+  static QString SqlDeti(int nMesiac);
+  static QList<TDieta> Deti(const TSYS_Result& r);
+  // The bonus of partial tax base nZaklad for the children aDeti: their records
+  // written, the engine's bonus, amounts and number of children set.
+  void Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad);
+  // The bonus of the children aDeti (ordered by line) by the year's values in v.
+  static TVysledok Vysledok(const TMZD_Vypocet& v, const QList<TDieta>& aDeti, const Currency& nZaklad);
+
+private:
+  void Zapis(const TDieta& d, const Currency& nSuma) const;
+
+  TMZD_Vypocet& v;
+};
