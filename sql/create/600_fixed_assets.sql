@@ -399,3 +399,10 @@ WITH nove AS (
 INSERT INTO ksz.maj_stavby (cislo_subjektu, popis, odp_skupina)
 SELECT n.cislo_subjektu, d.popis, ksz.f_get_cislo_subjektu(d.skupina, 500)
 FROM nove n JOIN maj_stavby_dodane d ON d.refer = n.refer;
+
+-- The depreciation rows' overview, and its booking of the year's tax depreciation
+-- in single-entry books with the dialog that asks for the expense kind.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_OdpisyPrehlad' WHERE cislo_triedy = 507 AND trieda_prehlad IS NULL;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (85, 507, 'Zaúčtovanie daňových odpisov', 'TFNC_JUUctOdpisForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

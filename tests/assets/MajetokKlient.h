@@ -1,0 +1,26 @@
+#pragma once
+#include "support/ClientSession.h"
+
+#include <QString>
+#include <QStringList>
+
+// A client whose working year is 2025, the asset year 2024 closed and 2025 open in
+// its asset month sMesiac with the month's accounting depreciation and the year's
+// tax depreciation as given; units U1 and U2 and activity O1. Cards, their rows and
+// code lists are written straight into the tables.
+struct TMajetokKlient {
+  explicit TMajetokKlient(const char* sMesiac = "12", const char* sUctovny = "A", const char* sDanovy = "N");
+
+  // A register row of folder nZlozka in year nRok, its code and name sRefer.
+  int Zaznam(int nZlozka, const QString& sRefer, int nRok = 2025);
+  // A card of the card folder registered in nRok, the columns given as SQL values
+  // ("d_vst_cena" -> "12000"), all others as a new card leaves them.
+  int Karta(const QString& sRefer, int nRok, const QList<std::pair<QString, QString>>& aStlpce);
+  // A query's first value as text, :k bound to nKarta.
+  QString Text(const QString& sSql, int nKarta = 0);
+  // Sets the asset month of 2025 and its accounting and tax depreciation switches.
+  void Prepinace(const char* sMesiac, const char* sUctovny, const char* sDanovy);
+
+  TClientSession s;
+  int nU1 = 0, nU2 = 0, nO1 = 0;
+};
