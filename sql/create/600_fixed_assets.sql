@@ -406,3 +406,15 @@ UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_OdpisyPrehlad' WHERE cislo_triedy =
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (85, 507, 'Zaúčtovanie daňových odpisov', 'TFNC_JUUctOdpisForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+UPDATE ksz.triedy SET trieda_form = 'TMAJ_KartyForm' WHERE cislo_triedy = 508 AND trieda_form IS NULL;
+-- The card's lookups: department (503), classification codes (501, 502), inclusion and
+-- retirement kinds (504), employee (902), unit (3), activity (4), machine (19), group (500).
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 50800 + n, 508, 'ksz.maj_karty.' || a, 'ksz.maj_karty.' || a, 'Karty majetku', 'S'
+FROM (VALUES (1, 'odbor'), (2, 'kp'), (3, 'stavba'), (4, 'poh_zar'), (5, 'poh_vyr'), (6, 'pracovnik'), (7, 'utvar'),
+             (8, 'okruh'), (9, 'stroj'), (10, 'd_skupina')) AS v (n, a)
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (50801, 503), (50802, 501), (50803, 502), (50804, 504), (50805, 504), (50806, 902), (50807, 3), (50808, 4),
+       (50809, 19), (50810, 500)
+ON CONFLICT DO NOTHING;
