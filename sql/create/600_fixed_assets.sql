@@ -418,3 +418,13 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
 VALUES (50801, 503), (50802, 501), (50803, 502), (50804, 504), (50805, 504), (50806, 902), (50807, 3), (50808, 4),
        (50809, 19), (50810, 500)
 ON CONFLICT DO NOTHING;
+-- The card list, in the module's menu, and its functions.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_KartyPrehlad' WHERE cislo_triedy = 508 AND trieda_prehlad IS NULL;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 20, 2, 508 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = 508);
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (64, 508, 'Daňové odpisy', 'TFNC_MajVypDanForm', 'N', 'A', 'N', 'A'),
+       (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (112, 508, 'Nahrávanie odpisov za predchádzajúce roky', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (118, 508, 'Aktualizácia kariet DM k 1.1.2015', 'TFNC_MajAktKPForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

@@ -8,8 +8,10 @@
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <algorithm>
 
@@ -22,6 +24,15 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 int PracovnyRok() { return SYS_Global->sRok.toInt(); }
 
 constexpr int nTriedaStrojov = 18, nZlozkaStrojov = 19;
+
+// The record numbers a query gives, :k bound to nKarta.
+QList<int> Zaznamy(const char* sSql, int nKarta) {
+  const TSYS_Result r = Work().Exec(S(sSql), {{QStringLiteral("k"), nKarta}});
+  QList<int> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << int(r.AsInteger(i, 0));
+  return a;
+}
 
 // The first value of a query about one record, bound :c; an invalid value for none.
 QVariant Hodnota(const char* sSql, int nCislo) {
@@ -414,6 +425,58 @@ bool TMAJ_KartyZaznam::UlozZaznamy(int nAutomaticky) {
   pohyb.nPohyb = nAutomaticky;
   pohyb.sDoklad.clear();
   return UlozUctovnyZaznamMajetku(pohyb, Sumy(m));
+}
+
+// ---- deleting a card
+
+bool TMAJ_KartyZaznam::FBeforeDeleteInTrans(int nCislo) {
+  try {
+    return VymazKartu(nCislo);
+  } catch (...) {
+    SYS_Error->SetFail(S("Chyba pri vymazaní karty, chybové hlásenie:\r\r") + ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+bool TMAJ_KartyZaznam::VymazKartu(int nCislo) {
+  const QString sKarta = GetReferSubjektu(nCislo).trimmed();
+  const TSYS_Result r = Work().Exec(
+      QStringLiteral("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k AND archiv_rok < :rok FOR UPDATE"),
+      {{QStringLiteral("k"), nCislo}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  if (r.RowCount() > 0) {
+    SYS_Error->SetFail(S("Karta č. ") + sKarta + S(" bola zaevidovaná v predchádzajúcich rokoch, vymazanie nie je povolené !"));
+    return false;
+  }
+  if (!Zaznamy("SELECT cislo_subjektu FROM ksz.maj_uctovne_doklady WHERE karta = :k AND stav <> 'Z' FOR UPDATE", nCislo)
+           .isEmpty()) {
+    SYS_Error->SetFail(S("Ku karte č. ") + sKarta + S(" už existuje zaúčtovaný pohyb, vymazanie nie je povolené !"));
+    return false;
+  }
+  const QList<int> aDoklady =
+      Zaznamy("SELECT cislo_subjektu FROM ksz.maj_uctovne_doklady WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE",
+              nCislo);
+  if (!aDoklady.isEmpty() && bVizualny &&
+      SYS_Prompter().Question(S("Ku karte č. ") + sKarta +
+                              S(" už existujú účtovné pohyby ! Skutočne chcete vymazať kartu ?")) != TAnswer::Yes)
+    return false;
+  QList<int> aZavisle =
+      Zaznamy("SELECT cislo_subjektu FROM ksz.maj_odpisy WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE", nCislo);
+  aZavisle << aDoklady
+           << Zaznamy("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE",
+                      nCislo);
+  for (int n : aZavisle)
+    if (!DeleteSubjekt(n))
+      return false;
+  const int nStroj = int(GetTriedaVarI(nTrieda, nCislo, QStringLiteral("stroj")));
+  if (nStroj > 0) {
+    SetTriedaVarS(nTriedaStrojov, nStroj, QStringLiteral("majetok"), QStringLiteral("N"));
+    if (bVizualny &&
+        SYS_Prompter().Question(S("Chcete stroj č. ") + GetReferSubjektu(nStroj).trimmed() +
+                                S(" vymazať aj z číselníka strojov ?")) == TAnswer::Yes &&
+        !DeleteSubjekt(nStroj))
+      return false;
+  }
+  return true;
 }
 
 KOLMAR_REGISTER_ZAZNAM(TMAJ_KartyForm, TMAJ_KartyZaznam);

@@ -54,8 +54,14 @@ protected:
   bool FAfterReset() override;
   bool FKontrola() override;
   bool FBeforeUpdate() override;
+  // A card archived in an earlier year or with a posted record stays; otherwise its
+  // depreciation rows, records and archive copies go with it (a shown deletion asks
+  // about entered records), and its machine belongs to no asset any more (a shown
+  // deletion offers to delete it too).
+  bool FBeforeDeleteInTrans(int nCislo) override;
 
 private:
+  bool VymazKartu(int nCislo);
   bool Novy() const { return sMode == QLatin1String("I"); }
   Currency Suma(const char* sPole) { return Pole(sPole).AsCurrency(); }
   QString Text(const char* sPole) { return Pole(sPole).AsString().trimmed(); }

@@ -3,6 +3,7 @@
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,28 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The depreciation rows' class and the functions of the cards and their rows.
+// The classes of the cards and their rows, their functions, the cards' lookups and
+// the module's menu.
 QString Katalog(TSYS_Connection& c) {
   return KatalogDotazov(c, {
-                               "SELECT row_to_json(t)::text FROM ksz.triedy t WHERE cislo_triedy = 507",
+                               "SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
+                               "WHERE cislo_triedy BETWEEN 507 AND 508",
                                "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) "
                                "FROM ksz.funkcie f WHERE cislo_triedy BETWEEN 507 AND 508",
+                               "SELECT string_agg(v.cislo_vztahu || ':' || v.atribut || '>' || z.cislo_zlozky, E'\\n' "
+                               "ORDER BY v.cislo_vztahu) FROM ksz.vztahy v JOIN ksz.vztahy_zlozky z USING (cislo_vztahu) "
+                               "WHERE v.trieda = 508",
+                               "SELECT string_agg(s.typ || ':' || s.zlozka, ' ' ORDER BY s.typ, s.zlozka) FROM ksz.strom s "
+                               "WHERE s.modul = 20",
                            });
 }
 
 } // namespace
 
 // Opening a database of 2.64.47 gives the depreciation rows their overview and
-// function 85 as a new database has them; run again, the upgrade changes nothing.
+// function 85, and the cards their list in the menu, form, lookups and functions, as
+// a new database has them; the clerk opens the card list from the menu; run again,
+// the upgrade changes nothing.
 TEST(MAJ_OdpisyUpgrade, BringsTheRowsOverviewAndItsBooking) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
@@ -30,6 +40,10 @@ TEST(MAJ_OdpisyUpgrade, BringsTheRowsOverviewAndItsBooking) {
   ASSERT_TRUE(sNovy.contains(S("TFNC_JUUctOdpisForm"))) << sNovy.toStdString();
   ASSERT_TRUE(sNovy.contains(S("TMAJ_OdpisyPrehlad"))) << sNovy.toStdString();
   owner.ExecScript(S("UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy = 507;"
+                     "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy = 508;"
+                     "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 50801 AND 50810;"
+                     "DELETE FROM ksz.vztahy WHERE cislo_vztahu BETWEEN 50801 AND 50810;"
+                     "DELETE FROM ksz.strom WHERE modul = 20 AND zlozka = 508;"
                      "DELETE FROM ksz.funkcie WHERE cislo_triedy BETWEEN 507 AND 508;"
                      "UPDATE ksz.global_param SET param_value = '2.64.47' WHERE param_name = 'verzia_klienta';"
                      "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
@@ -40,6 +54,9 @@ TEST(MAJ_OdpisyUpgrade, BringsTheRowsOverviewAndItsBooking) {
     {
       THlavneOkno okno(t.db);
       EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+      TSYS_PrehladGridForm* p = okno.Otvor(508);
+      ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+      EXPECT_EQ(p->nTriedaG, 508);
     }
     EXPECT_EQ(Katalog(owner), sNovy);
     owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.47' WHERE param_name = 'verzia_klienta'"));

@@ -7,7 +7,7 @@
 TMajetokKlient::TMajetokKlient(const char* sMesiac, const char* sUctovny, const char* sDanovy) {
   SYS_Global->sRok = QStringLiteral("2025");
   SYS_Global->SetCurDate(QDate(2025, 12, 31));
-  s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, majetok) VALUES (2024, 'A', 'A'), (2025, 'N', 'N') "
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, majetok) VALUES (2024, 'N', 'A'), (2025, 'N', 'N') "
                            "ON CONFLICT (rok) DO UPDATE SET majetok = excluded.majetok;"
                            "INSERT INTO ksz.lokal_param (rok) VALUES (2024), (2025) ON CONFLICT DO NOTHING"));
   Prepinace(sMesiac, sUctovny, sDanovy);

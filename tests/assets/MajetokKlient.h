@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// A client whose working year is 2025, the asset year 2024 closed and 2025 open in
-// its asset month sMesiac with the month's accounting depreciation and the year's
-// tax depreciation as given; units U1 and U2 and activity O1. Cards, their rows and
-// code lists are written straight into the tables.
+// A client whose working year is 2025 (2024 still open in its books), the asset
+// year 2024 closed and 2025 open in its asset month sMesiac with the month's
+// accounting depreciation and the year's tax depreciation as given; units U1 and U2
+// and activity O1. Cards, their rows and code lists are written straight into the
+// tables.
 struct TMajetokKlient {
   explicit TMajetokKlient(const char* sMesiac = "12", const char* sUctovny = "A", const char* sDanovy = "N");
 
