@@ -1,6 +1,7 @@
 #include "assets/MAJ_DanoveOdpisy.h"
 
 #include "assets/MAJ_KartyZaznam.h"
+#include "assets/MAJ_ObdobieMajetku.h"
 #include "assets/MAJ_OdpisoveSkupiny.h"
 #include "assets/MAJ_Odpisy.h"
 #include "assets/MAJ_OdpisyZaznam.h"
@@ -22,30 +23,19 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 // The year's state, read under the lock of its rows, and the checks of a run.
 void SkontrolujRok(int nRok, bool bVypocet) {
-  const TSYS_Result u = Work().Exec(
-      QStringLiteral("SELECT rok, coalesce(majetok, 'N') FROM ksz.uzavierky WHERE rok IN (:rok - 1, :rok) ORDER BY rok "
-                     "FOR UPDATE"),
-      {{QStringLiteral("rok"), nRok}});
-  const TSYS_Result l = Work().Exec(
-      QStringLiteral("SELECT trim(coalesce(majetok_mesiac, '')), coalesce(uctovny_odpis, 'N'), "
-                     "coalesce(danovy_odpis, 'N') FROM ksz.lokal_param WHERE rok = :rok FOR UPDATE"),
-      {{QStringLiteral("rok"), nRok}});
-  QString sMajetokPred = QStringLiteral("N"), sMajetok = QStringLiteral("N");
-  for (int i = 0; i < u.RowCount(); ++i)
-    (u.AsInteger(i, 0) == nRok ? sMajetok : sMajetokPred) = u.AsString(i, 1).trimmed();
-  if (sMajetokPred != QLatin1String("A"))
+  const TMAJ_StavRoka stav = ZamkniStavRoka(nRok);
+  if (stav.sMajetokPred != QLatin1String("A"))
     throw EKolmar(S("Predchádzajúci rok majetku nie je uzavretý, výpočet daňových odpisov nie je povolený !"));
-  if (sMajetok == QLatin1String("A"))
+  if (stav.sMajetok == QLatin1String("A"))
     throw EKolmar(S("Aktuálny rok majetku je uzavretý, výpočet daňových odpisov nie je povolený !"));
-  const bool bStav = l.RowCount() > 0;
-  if (!bStav || l.AsString(0, 0) != QLatin1String("12") || l.AsString(0, 1).trimmed() != QLatin1String("A"))
+  if (stav.sMesiac != QLatin1String("12") || stav.sUctovny != QLatin1String("A"))
     throw EKolmar(SYS_Global->IsJU()
                       ? S("Činnosť je možné vykonať len v mesiaci december, ak už bola spustená funkcia pre archiváciu "
                           "kariet za mesiac december, ale mesiac ešte nebol uzavretý !")
                       : S("Činnosť je možné vykonať len v mesiaci december, ak už sú vypočítané účtovné odpisy za "
                           "mesiac december, ale mesiac ešte nebol uzavretý !"));
   // Two users may have opened the dialog before either ran it.
-  if ((l.AsString(0, 2).trimmed() == QLatin1String("A")) == bVypocet)
+  if ((stav.sDanovy == QLatin1String("A")) == bVypocet)
     throw EKolmar(S("Daňové odpisy už boli spracované, funkciu spustil pravdepodobne iný užívateľ !"));
 }
 

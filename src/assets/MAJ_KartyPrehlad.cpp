@@ -146,24 +146,14 @@ void TMAJ_KartyPrehlad::FAktualizaciaKariet2015() {
     const int nRok = SYS_Global->sRok.toInt();
     if (nRok < 2015)
       throw EKolmar(S("Pre aktualizáciu kariet DM aktuálny rok musí byť 2015 !"));
-    const TSYS_Result u = Work().Exec(
-        QStringLiteral("SELECT rok, coalesce(majetok, 'N') FROM ksz.uzavierky WHERE rok IN (:rok - 1, :rok) "
-                       "ORDER BY rok FOR UPDATE"),
-        {{QStringLiteral("rok"), nRok}});
-    const TSYS_Result l = Work().Exec(
-        QStringLiteral("SELECT trim(coalesce(majetok_mesiac, '')), coalesce(danovy_odpis, 'N') FROM ksz.lokal_param "
-                       "WHERE rok = :rok FOR UPDATE"),
-        {{QStringLiteral("rok"), nRok}});
-    QString sPred = QStringLiteral("N"), sTeraz = QStringLiteral("N");
-    for (int i = 0; i < u.RowCount(); ++i)
-      (u.AsInteger(i, 0) == nRok ? sTeraz : sPred) = u.AsString(i, 1).trimmed();
-    if (sPred != QLatin1String("A"))
+    const TMAJ_StavRoka stav = ZamkniStavRoka(nRok);
+    if (stav.sMajetokPred != QLatin1String("A"))
       throw EKolmar(S("Predchádzajúci rok majetku nie je uzavretý, aktualizácia kariet nie je povolená !"));
-    if (sTeraz == QLatin1String("A"))
+    if (stav.sMajetok == QLatin1String("A"))
       throw EKolmar(S("Aktuálny rok majetku je uzavretý, aktualizácia kariet nie je povolená !"));
-    if (l.RowCount() > 0 && l.AsString(0, 0) == QLatin1String("13"))
+    if (stav.sMesiac == QLatin1String("13"))
       throw EKolmar(S("Posledný mesiac majetku je uzavretý, aktualizácia kariet nie je povolená !"));
-    if (l.RowCount() > 0 && l.AsString(0, 1).trimmed() == QLatin1String("A"))
+    if (stav.sDanovy == QLatin1String("A"))
       throw EKolmar(S("Už bol spustený výpočet daňových odpisov, aktualizácia kariet nie je povolená !"));
     // The update's script is not delivered with this program's SQL library.
     throw EKolmar(S("Interná chyba: súbor akt_majetok_2015.sql nebol nájdený !"));

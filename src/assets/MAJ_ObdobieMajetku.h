@@ -11,3 +11,14 @@ QString TextObdobiaMajetku(const QString& sMesiac, const QString& sMajetok, cons
 // The caption of the working year's asset period on the label, from the year's
 // switches.
 void SetLabelObdobieMajetku(QLabel* pLabel);
+
+// The asset state of working year nRok and of the year before, read with the year's
+// rows of ksz.uzavierky and ksz.lokal_param locked for the rest of the transaction,
+// as the asset functions read it before they change anything. Raises on a database
+// error.
+struct TMAJ_StavRoka {
+  QString sMajetokPred = QStringLiteral("N"), sMajetok = QStringLiteral("N"); // "A": the asset year closed
+  QString sMesiac;                                                             // majetok_mesiac
+  QString sUctovny = QStringLiteral("N"), sDanovy = QStringLiteral("N");       // uctovny_odpis, danovy_odpis
+};
+TMAJ_StavRoka ZamkniStavRoka(int nRok);

@@ -33,17 +33,10 @@ struct TDanove : TMajetokKlient {
   }
   // Function 64 as the card list runs it once its dialog opened; the function log.
   QString Spusti(const std::function<void(TFNC_MajVypDanForm&)>& fDialog = {}) {
-    std::unique_ptr<TSYS_PrehladGridForm> p;
-    EXPECT_TRUE(CreateFunkcia(508, TMAJ_KartyPrehlad::nFunkciaDanoveOdpisy, p, 508)) << s.Messages().toStdString();
-    auto* pDialog = p ? dynamic_cast<TFNC_MajVypDanForm*>(p->frmParam.get()) : nullptr;
-    if (!pDialog)
-      return {};
-    EXPECT_TRUE(pDialog->FInit({}));
-    if (fDialog)
-      fDialog(*pDialog);
-    const QString sLog = BehFunkcie(*p);
-    FreeFunkcia(p);
-    return sLog;
+    return Funkcia(508, TMAJ_KartyPrehlad::nFunkciaDanoveOdpisy, {}, [&](TFNC_ParamForm& d) {
+      if (fDialog)
+        fDialog(dynamic_cast<TFNC_MajVypDanForm&>(d));
+    });
   }
   QString StavKarty(int n) {
     return Text(S("SELECT concat_ws('|', d_odpis::numeric(19,2), d_opravky::numeric(19,2), d_odpis_stary::numeric(19,2), "

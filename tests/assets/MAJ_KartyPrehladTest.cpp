@@ -41,18 +41,6 @@ struct TZoznam : TMajetokKlient {
     s.owner.Exec(S("INSERT INTO ksz.maj_uctovne_doklady (cislo_subjektu, karta, stav) VALUES (:c, :k, :s)"),
                  {{S("c"), n}, {S("k"), nKarta}, {S("s"), QString::fromLatin1(sStav)}});
   }
-  // The overview's function n for the card nKarta, marked; the function log.
-  QString Funkcia(int nFunkcia, int nKarta) {
-    std::unique_ptr<TSYS_PrehladGridForm> p;
-    EXPECT_TRUE(CreateFunkcia(508, nFunkcia, p, 508)) << s.Messages().toStdString();
-    if (!p)
-      return {};
-    p->aSubjekty = {nKarta};
-    p->nPocetSub = 1;
-    const QString sLog = BehFunkcie(*p);
-    FreeFunkcia(p);
-    return sLog;
-  }
   QString Ostava(int nKarta) {
     return Text(S("SELECT concat_ws('|', (SELECT count(*) FROM ksz.maj_karty WHERE cislo_subjektu = :k), "
                   "(SELECT count(*) FROM ksz.maj_odpisy WHERE karta = :k), (SELECT count(*) FROM ksz.maj_archiv WHERE "
@@ -120,7 +108,7 @@ TEST(MAJ_KartyPrehlad, EarlierYearsOfAnOpeningStateCard) {
     }
     p->accept();
   });
-  const QString sLog = t.Funkcia(TMAJ_KartyPrehlad::nFunkciaNahravanie, nKarta);
+  const QString sLog = t.Funkcia(508, TMAJ_KartyPrehlad::nFunkciaNahravanie, {nKarta});
   EXPECT_TRUE(bOkno);
   EXPECT_TRUE(sLog.endsWith(S("Nahrávanie odpisov bolo úspešne vykonané !"))) << sLog.toStdString();
   EXPECT_EQ(t.Text(S("SELECT string_agg(rok_vypoctu || ':' || odpis::numeric(19,2), ' ' ORDER BY rok_vypoctu) "
@@ -131,7 +119,7 @@ TEST(MAJ_KartyPrehlad, EarlierYearsOfAnOpeningStateCard) {
   const int nIna = t.Karta(S("K2"), 2021, {{S("poh_zar"), QString::number(nNakup)}, {S("datum_zar"), S("DATE '2021-02-01'")}});
   for (const auto& [nCislo, sSprava] : {std::pair{nIna, "Oprava odpisov je možná len pre karty počiatočného stavu !"},
                                         {0, "Nie je označená karta majetku !"}}) {
-    const QString sOdmietnutie = t.Funkcia(TMAJ_KartyPrehlad::nFunkciaNahravanie, nCislo);
+    const QString sOdmietnutie = t.Funkcia(508, TMAJ_KartyPrehlad::nFunkciaNahravanie, {nCislo});
     EXPECT_TRUE(sOdmietnutie.contains(S(sSprava))) << sOdmietnutie.toStdString();
     EXPECT_TRUE(sOdmietnutie.endsWith(S("Nahrávanie odpisov nebolo úspešné !"))) << sOdmietnutie.toStdString();
   }
@@ -144,15 +132,15 @@ TEST(MAJ_KartyPrehlad, UpdateOf2015AndImport) {
   const int nKarta = t.Karta(S("K1"), 2025, {});
   const QString sPred = t.Ostava(nKarta);
   t.Prepinace("5", "N", "A");
-  QString sLog = t.Funkcia(TMAJ_KartyPrehlad::nFunkciaAktualizacia, nKarta);
+  QString sLog = t.Funkcia(508, TMAJ_KartyPrehlad::nFunkciaAktualizacia, {nKarta});
   EXPECT_TRUE(sLog.contains(S("Už bol spustený výpočet daňových odpisov, aktualizácia kariet nie je povolená !")))
       << sLog.toStdString();
   SYS_Global->sRok = S("2014");
-  sLog = t.Funkcia(TMAJ_KartyPrehlad::nFunkciaAktualizacia, nKarta);
+  sLog = t.Funkcia(508, TMAJ_KartyPrehlad::nFunkciaAktualizacia, {nKarta});
   EXPECT_TRUE(sLog.contains(S("Pre aktualizáciu kariet DM aktuálny rok musí byť 2015 !"))) << sLog.toStdString();
   EXPECT_TRUE(sLog.endsWith(S("Aktualizácia kariet majetku nebola úspešná !"))) << sLog.toStdString();
   SYS_Global->sRok = S("2025");
-  sLog = t.Funkcia(TMAJ_KartyPrehlad::nFunkciaImport, nKarta);
+  sLog = t.Funkcia(508, TMAJ_KartyPrehlad::nFunkciaImport, {nKarta});
   EXPECT_TRUE(sLog.contains(S("Tento import nie je podporovaný !"))) << sLog.toStdString();
   EXPECT_EQ(t.Ostava(nKarta), sPred);
 }

@@ -31,18 +31,11 @@ struct TZauctovanie : TMajetokKlient {
   // Function 85 as the depreciation rows' overview runs it after its dialog opened
   // and the kind nDruh was chosen, fPoOtvoreni run between them; the function log.
   QString Spusti(int nDruh, const std::function<void()>& fPoOtvoreni = {}) {
-    std::unique_ptr<TSYS_PrehladGridForm> p;
-    EXPECT_TRUE(CreateFunkcia(507, TMAJ_OdpisyPrehlad::nFunkciaZauctovania, p, 507)) << s.Messages().toStdString();
-    if (!p || !p->frmParam)
-      return {};
-    if (!p->frmParam->FInit({}))
-      return s.Messages();
-    if (fPoOtvoreni)
-      fPoOtvoreni();
-    p->frmParam->tblParams.FieldByName(QStringLiteral("DRUH")).SetAsInteger(nDruh);
-    const QString sLog = BehFunkcie(*p);
-    FreeFunkcia(p);
-    return sLog;
+    return Funkcia(507, TMAJ_OdpisyPrehlad::nFunkciaZauctovania, {}, [&](TFNC_ParamForm& d) {
+      if (fPoOtvoreni)
+        fPoOtvoreni();
+      d.tblParams.FieldByName(QStringLiteral("DRUH")).SetAsInteger(nDruh);
+    });
   }
   // "text|kind|unit|expense" of the lines of the year's depreciation document.
   QStringList Dennik() {

@@ -1,6 +1,10 @@
 #include "assets/MajetokKlient.h"
 
+#include "support/FunctionLog.h"
 #include "system/core/SYS_Global.h"
+#include "system/ui/functions/FNC_ParamForm.h"
+#include "system/ui/functions/SYS_FunkciaRun.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>
 
@@ -55,4 +59,25 @@ int TMajetokKlient::Karta(const QString& sRefer, int nRok, const QList<std::pair
 
 QString TMajetokKlient::Text(const QString& sSql, int nKarta) {
   return s.owner.Value(sSql, {{QStringLiteral("k"), nKarta}}).toString();
+}
+
+QString TMajetokKlient::Funkcia(int nTrieda, int nFunkcia, const QList<int>& aSubjekty,
+                                const std::function<void(TFNC_ParamForm&)>& fDialog) {
+  std::unique_ptr<TSYS_PrehladGridForm> p;
+  if (!CreateFunkcia(nTrieda, nFunkcia, p, nTrieda) || !p || !p->frmParam) {
+    FreeFunkcia(p);
+    return s.Messages();
+  }
+  p->aSubjekty = aSubjekty;
+  p->nPocetSub = int(aSubjekty.size());
+  QString sLog;
+  if (!p->frmParam->FInit(aSubjekty)) {
+    sLog = s.Messages();
+  } else {
+    if (fDialog)
+      fDialog(*p->frmParam);
+    sLog = BehFunkcie(*p);
+  }
+  FreeFunkcia(p);
+  return sLog;
 }

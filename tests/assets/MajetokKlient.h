@@ -1,8 +1,12 @@
 #pragma once
 #include "support/ClientSession.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TFNC_ParamForm;
 
 // A client whose working year is 2025 (2024 still open in its books), the asset
 // year 2024 closed and 2025 open in its asset month sMesiac with the month's
@@ -21,6 +25,13 @@ struct TMajetokKlient {
   QString Text(const QString& sSql, int nKarta = 0);
   // Sets the asset month of 2025 and its accounting and tax depreciation switches.
   void Prepinace(const char* sMesiac, const char* sUctovny, const char* sDanovy);
+
+  // Function nFunkcia of class nTrieda's overview for the marked records aSubjekty
+  // as the menu runs it: its dialog initialised, fDialog run on it, then the
+  // function in a log of its own; the log, or the messages when the dialog refused
+  // to open.
+  QString Funkcia(int nTrieda, int nFunkcia, const QList<int>& aSubjekty = {},
+                  const std::function<void(TFNC_ParamForm&)>& fDialog = {});
 
   TClientSession s;
   int nU1 = 0, nU2 = 0, nO1 = 0;
