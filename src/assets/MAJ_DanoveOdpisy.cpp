@@ -11,7 +11,6 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <cmath>
 
@@ -39,12 +38,9 @@ void SkontrolujRok(int nRok, bool bVypocet) {
     throw EKolmar(S("Daňové odpisy už boli spracované, funkciu spustil pravdepodobne iný užívateľ !"));
 }
 
-// Deletes card nKarta's depreciation row of the year, when it has one.
-void VymazRiadok(int nKarta, int nRok, const QString& sKarta) {
-  const QVariant v = Work().Value(
-      QStringLiteral("SELECT cislo_subjektu FROM ksz.maj_odpisy WHERE karta = :k AND rok_vypoctu = :rok"),
-      {{QStringLiteral("k"), nKarta}, {QStringLiteral("rok"), nRok}});
-  if (v.isValid() && !v.isNull() && !DeleteSubjekt(v.toInt()))
+// Deletes the card's depreciation row of the year, nRiadok, when it has one.
+void VymazRiadok(TMAJ_OdpisyZaznam& riadok, int nRiadok, const QString& sKarta) {
+  if (nRiadok > 0 && !riadok.FDelete(nRiadok))
     throw EKolmar(S("Chyba pri vymazaní daňových odpisov karty ") + sKarta + S(" !"));
 }
 
@@ -62,6 +58,7 @@ struct TKarta {
   int nSkupina = 0;
   TMAJ_DanovaKarta karta;
   Currency nNeuplatneny;
+  int nRiadok = 0; // the card's depreciation row of the year, 0 for none
 };
 
 std::vector<TKarta> Karty(int nRok) {
@@ -71,9 +68,11 @@ std::vector<TKarta> Karty(int nRok) {
                      "coalesce(k.d_vst_cena, 0)::numeric(19,4), coalesce(k.d_opravky, 0)::numeric(19,4), "
                      "coalesce(k.d_opravky_stary, 0)::numeric(19,4), k.datum_zar, k.datum_vyr, "
                      "coalesce(k.u_sadzba, 0)::numeric(19,4), coalesce(k.d_zivotnost, 0)::numeric(19,4), "
-                     "trim(coalesce(pohvyr.predaj, '')), coalesce(k.d_neupl_odp_1rok, 0)::numeric(19,4) "
+                     "trim(coalesce(pohvyr.predaj, '')), coalesce(k.d_neupl_odp_1rok, 0)::numeric(19,4), "
+                     "coalesce(o.cislo_subjektu, 0) "
                      "FROM ksz.maj_karty k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
                      "LEFT JOIN ksz.maj_pohyby pohvyr ON pohvyr.cislo_subjektu = k.poh_vyr "
+                     "LEFT JOIN ksz.maj_odpisy o ON o.karta = k.cislo_subjektu AND o.rok_vypoctu = :rok "
                      "WHERE s.rok <= :rok ORDER BY s.refer, k.cislo_subjektu FOR UPDATE OF k"),
       {{QStringLiteral("rok"), nRok}});
   std::vector<TKarta> a;
@@ -95,6 +94,7 @@ std::vector<TKarta> Karty(int nRok) {
     k.karta.nZivotnost = r.AsCurrency(i, 13);
     k.karta.sPredaj = r.AsString(i, 14);
     k.nNeuplatneny = r.AsCurrency(i, 15);
+    k.nRiadok = int(r.AsInteger(i, 16));
     a.push_back(std::move(k));
   }
   return a;
@@ -132,7 +132,7 @@ void Vypocitaj(int nRok) {
       karta.Pole("d_neupl_odp_pouzity").SetAsString(QStringLiteral("A"));
     if (!karta.FUpdate(true))
       throw EKolmar(S("Chyba pri uložení karty majetku !"));
-    VymazRiadok(k.nCislo, nRok, k.sRefer);
+    VymazRiadok(riadok, k.nRiadok, k.sRefer);
     const Currency nZaciatok = k.karta.nVstCena - k.karta.nOpravky;
     bool bUlozeny = riadok.FReset(TMAJ_OdpisyZaznam::nTrieda);
     if (bUlozeny) {
@@ -157,6 +157,8 @@ void Stornuj(int nRok) {
   TMAJ_KartyZaznam karta;
   karta.Vytvor();
   karta.bBezVerzie = true;
+  TMAJ_OdpisyZaznam riadok;
+  riadok.Vytvor();
   for (int i = 0; i < int(aKarty.size()); ++i) {
     const TKarta& k = aKarty[i];
     Priebeh(i + 1, int(aKarty.size()), "Stornovanie daňových odpisov");
@@ -171,7 +173,7 @@ void Stornuj(int nRok) {
     karta.Pole("d_neupl_odp_pouzity").SetAsString(QStringLiteral("N"));
     if (!karta.FUpdate(true))
       throw EKolmar(S("Chyba pri uložení karty majetku !"));
-    VymazRiadok(k.nCislo, nRok, k.sRefer);
+    VymazRiadok(riadok, k.nRiadok, k.sRefer);
   }
   SYS_Global->SetLokalVar(SYS_Global->srDanovyOdpis, QStringLiteral("N"));
   SYS_Error->SetInfo(S("Stornovanie daňových odpisov bolo úspešne vykonané !"));
