@@ -31,3 +31,14 @@ VALUES (64, 508, 'Daňové odpisy', 'TFNC_MajVypDanForm', 'N', 'A', 'N', 'A'),
        (112, 508, 'Nahrávanie odpisov za predchádzajúce roky', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (118, 508, 'Aktualizácia kariet DM k 1.1.2015', 'TFNC_MajAktKPForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The card's references to the register, indexed: deleting any register row checks
+-- that no card refers to it, which without them reads every card for each reference.
+CREATE INDEX IF NOT EXISTS maj_karty_odbor ON ksz.maj_karty (odbor);
+CREATE INDEX IF NOT EXISTS maj_karty_kp ON ksz.maj_karty (kp);
+CREATE INDEX IF NOT EXISTS maj_karty_stavba ON ksz.maj_karty (stavba);
+CREATE INDEX IF NOT EXISTS maj_karty_poh_zar ON ksz.maj_karty (poh_zar);
+CREATE INDEX IF NOT EXISTS maj_karty_poh_vyr ON ksz.maj_karty (poh_vyr);
+CREATE INDEX IF NOT EXISTS maj_karty_pracovnik ON ksz.maj_karty (pracovnik);
+CREATE INDEX IF NOT EXISTS maj_karty_utvar ON ksz.maj_karty (utvar);
+CREATE INDEX IF NOT EXISTS maj_karty_okruh ON ksz.maj_karty (okruh);
+CREATE INDEX IF NOT EXISTS maj_karty_d_skupina ON ksz.maj_karty (d_skupina);

@@ -11,10 +11,11 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The classes of the cards and their rows, their functions, the cards' lookups and
-// the module's menu.
+// The card's table with its indexes, the classes of the cards and their rows, their
+// functions, the cards' lookups and the module's menu.
 QString Katalog(TSYS_Connection& c) {
-  return KatalogDotazov(c, {
+  return KatalogTabuliek(c, {S("maj_karty")}) + S("\n--\n") +
+         KatalogDotazov(c, {
                                "SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
                                "WHERE cislo_triedy BETWEEN 507 AND 508",
                                "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) "
@@ -44,6 +45,9 @@ TEST(MAJ_OdpisyUpgrade, BringsTheRowsOverviewAndItsBooking) {
                      "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu BETWEEN 50801 AND 50810;"
                      "DELETE FROM ksz.vztahy WHERE cislo_vztahu BETWEEN 50801 AND 50810;"
                      "DELETE FROM ksz.strom WHERE modul = 20 AND zlozka = 508;"
+                     "DROP INDEX ksz.maj_karty_odbor, ksz.maj_karty_kp, ksz.maj_karty_stavba, ksz.maj_karty_poh_zar, "
+                     "ksz.maj_karty_poh_vyr, ksz.maj_karty_pracovnik, ksz.maj_karty_utvar, ksz.maj_karty_okruh, "
+                     "ksz.maj_karty_d_skupina;"
                      "DELETE FROM ksz.funkcie WHERE cislo_triedy BETWEEN 507 AND 508;"
                      "UPDATE ksz.global_param SET param_value = '2.64.47' WHERE param_name = 'verzia_klienta';"
                      "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
