@@ -42,3 +42,5 @@ CREATE INDEX IF NOT EXISTS maj_karty_pracovnik ON ksz.maj_karty (pracovnik);
 CREATE INDEX IF NOT EXISTS maj_karty_utvar ON ksz.maj_karty (utvar);
 CREATE INDEX IF NOT EXISTS maj_karty_okruh ON ksz.maj_karty (okruh);
 CREATE INDEX IF NOT EXISTS maj_karty_d_skupina ON ksz.maj_karty (d_skupina);
+-- The archive copies' overview.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_ArchivPrehlad' WHERE cislo_triedy = 509 AND trieda_prehlad IS NULL;
