@@ -64,6 +64,11 @@ TMAJ_KartyPrehlad::TMAJ_KartyPrehlad() {
   RegisterFunkcia(nFunkciaAktualizacia, [this] { FAktualizaciaKariet2015(); });
 }
 
+bool TMAJ_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  (void)bPred;
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, true);
+}
+
 QString TMAJ_KartyPrehlad::FGetFilter() {
   return QStringLiteral(" AND (subjekty.rok <= :AKTROK:) AND (ksz.maj_karty.datum_vyr IS NULL OR "
                         "extract(year FROM ksz.maj_karty.datum_vyr) >= :AKTROK:)");

@@ -18,6 +18,8 @@ public:
   TMAJ_KartyPrehlad();
 
   QString FGetFilter() override;
+  // A card is listed from the year of its register row on, not in that year alone.
+  bool FRetrieve(const QString& sFilter, bool bPred) override;
   int FGetPanelHeight() override { return 45; }
 
   void FDanoveOdpisy();

@@ -144,3 +144,20 @@ TEST(MAJ_KartyPrehlad, UpdateOf2015AndImport) {
   EXPECT_TRUE(sLog.contains(S("Tento import nie je podporovaný !"))) << sLog.toStdString();
   EXPECT_EQ(t.Ostava(nKarta), sPred);
 }
+
+// The list shows the cards of the working year: registered up to it and retired in it
+// or not at all, by inventory number.
+TEST(MAJ_KartyPrehlad, ListsTheCardsOfTheWorkingYear) {
+  TZoznam t;
+  t.Karta(S("K3"), 2025, {{S("datum_vyr"), S("DATE '2025-06-30'")}});
+  t.Karta(S("K1"), 2023, {});
+  t.Karta(S("K2"), 2024, {{S("datum_vyr"), S("DATE '2024-12-31'")}});
+  t.Karta(S("K4"), 2026, {});
+  const std::unique_ptr<TSYS_PrehladGridForm> p = CreatePrehladTriedy(508);
+  p->nZlozkaG = 508;
+  ASSERT_TRUE(p->FRetrieve(QString(), false)) << t.s.Messages().toStdString();
+  QStringList a;
+  for (int i = 0; i < p->Hlavicka.RecordCount(); ++i)
+    a << p->Hlavicka.RowText(i, p->Hlavicka.FieldByName("refer").Index()).trimmed();
+  EXPECT_EQ(a, (QStringList{S("K1"), S("K3")}));
+}
