@@ -108,8 +108,9 @@ void Vypocitaj(int nRok) {
   karta.Vytvor();
   karta.bBezVerzie = true;
   TMAJ_OdpisyZaznam riadok;
-  riadok.Vytvor();
+  riadok.bCisloPriUlozeni = true;
   riadok.bBezVerzie = true;
+  riadok.Vytvor();
   for (int i = 0; i < int(aKarty.size()); ++i) {
     const TKarta& k = aKarty[i];
     Priebeh(i + 1, int(aKarty.size()), "Výpočet daňových odpisov");

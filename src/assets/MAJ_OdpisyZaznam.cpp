@@ -40,7 +40,11 @@ bool TMAJ_OdpisyZaznam::UlozRiadky(TSYS_DataSet& t, int nKarta) {
   }
   std::stable_sort(aRiadky.begin(), aRiadky.end(),
                    [](const QVariantList& a, const QVariantList& b) { return a[0].toInt() < b[0].toInt(); });
+  // One record for every row, numbered as it is saved: no code is proposed, no
+  // version read back.
   TMAJ_OdpisyZaznam odpis;
+  odpis.bCisloPriUlozeni = true;
+  odpis.bBezVerzie = true;
   odpis.Vytvor();
   for (const QVariantList& a : aRiadky) {
     bool bUlozeny = odpis.FReset(nTrieda);
