@@ -1,10 +1,12 @@
 #include "assets/FNC_MajVypDanForm.h"
+#include "assets/MAJ_DanoveOdpisy.h"
 #include "assets/MAJ_KartyPrehlad.h"
 #include "assets/MajetokKlient.h"
 
 #include "support/FunctionLog.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
+#include "system/core/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QRadioButton>
@@ -123,4 +125,21 @@ TEST(MAJ_DanoveOdpisy, RefusedOutsideItsState) {
     EXPECT_EQ(t.Riadky(), QString()) << p.sNazov;
     EXPECT_EQ(t.StavKarty(t.nK1), sPred) << p.sNazov;
   }
+}
+
+// Run inside a caller's transaction (the monthly processing's), the computation
+// commits nothing of its own: the caller's later failure takes its rows and the
+// cards' changes back with it.
+TEST(MAJ_DanoveOdpisy, NestedRunGoesWithItsCallersTransaction) {
+  TDanove t;
+  const QString sPred = t.StavKarty(t.nK1);
+  t.s.module.FBeginTransaction();
+  SpracujDanoveOdpisy(true);
+  EXPECT_FALSE(SYS_Error->Failed()) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Riadky(), QString()); // not committed yet
+  SYS_Error->SetFail(S("Spracovanie mesiaca nebolo úspešné !"));
+  t.s.module.FEndTransaction();
+  EXPECT_EQ(t.Riadky(), QString());
+  EXPECT_EQ(t.StavKarty(t.nK1), sPred);
+  EXPECT_EQ(t.Stav(), S("N"));
 }
