@@ -22,12 +22,7 @@ TMAJ_ArchivPrehlad::TMAJ_ArchivPrehlad() {
   Vytvor(p);
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
-  lblObdobie = new QLabel(MainPanel);
-  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
-  QFont f = lblObdobie->font();
-  f.setBold(true);
-  lblObdobie->setFont(f);
-  SetLabelObdobieMajetku(lblObdobie);
+  lblObdobie = LabelObdobiaMajetku(MainPanel);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMAJ_ArchivPrehlad);

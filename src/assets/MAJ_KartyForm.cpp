@@ -25,11 +25,7 @@ TMAJ_KartyForm::TMAJ_KartyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TM
   auto* pStrana = qobject_cast<QBoxLayout*>(tsMain->layout());
   if (!pStrana)
     pStrana = new QVBoxLayout(tsMain);
-  lblObdobie = new QLabel(tsMain);
-  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
-  QFont f = lblObdobie->font();
-  f.setBold(true);
-  lblObdobie->setFont(f);
+  lblObdobie = LabelObdobiaMajetku(tsMain);
   pStrana->addWidget(lblObdobie);
   auto* pHore = new QWidget(tsMain);
   TSYS_FormLayout(pHore, Hlavicka, &ZaznamHlavicky)

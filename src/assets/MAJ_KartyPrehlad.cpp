@@ -52,12 +52,7 @@ TMAJ_KartyPrehlad::TMAJ_KartyPrehlad() {
         p.Suma();
   }
   Vytvor(p);
-  lblObdobie = new QLabel(MainPanel);
-  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
-  QFont f = lblObdobie->font();
-  f.setBold(true);
-  lblObdobie->setFont(f);
-  SetLabelObdobieMajetku(lblObdobie);
+  lblObdobie = LabelObdobiaMajetku(MainPanel);
   RegisterFunkcia(nFunkciaDanoveOdpisy, [this] { FDanoveOdpisy(); });
   RegisterFunkcia(nFunkciaImport, [] { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); });
   RegisterFunkcia(nFunkciaNahravanie, [this] { FNahravanieOdpisov(); });

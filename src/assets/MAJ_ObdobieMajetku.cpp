@@ -19,6 +19,16 @@ void SetLabelObdobieMajetku(QLabel* pLabel) {
                                      SYS_Global->GetUzavVar(QStringLiteral("majetok")), SYS_Global->sRok));
 }
 
+QLabel* LabelObdobiaMajetku(QWidget* pParent) {
+  auto* p = new QLabel(pParent);
+  p->setObjectName(QStringLiteral("lblObdobie"));
+  QFont f = p->font();
+  f.setBold(true);
+  p->setFont(f);
+  SetLabelObdobieMajetku(p);
+  return p;
+}
+
 TMAJ_StavRoka ZamkniStavRoka(int nRok) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
