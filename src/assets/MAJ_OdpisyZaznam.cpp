@@ -1,5 +1,9 @@
 #include "assets/MAJ_OdpisyZaznam.h"
 
+#include "system/core/SYS_Error.h"
+
+#include <algorithm>
+
 TSYS_ZaznamPopis TMAJ_OdpisyZaznam::PopisTriedy() {
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.maj_odpisy"));
   p.Odkaz(QStringLiteral("karta"))
@@ -20,5 +24,42 @@ TSYS_ZaznamPopis TMAJ_OdpisyZaznam::PopisTriedy() {
 }
 
 TMAJ_OdpisyZaznam::TMAJ_OdpisyZaznam() : TMAJ_OdvodenyZaznam(QStringLiteral("odpisov")) { Popis = PopisTriedy(); }
+
+const QStringList TMAJ_OdpisyZaznam::aPoliaRoka{
+    QStringLiteral("rok_vypoctu"), QStringLiteral("zaccena"),   QStringLiteral("odpis"),
+    QStringLiteral("koncena"),     QStringLiteral("sadzba"),    QStringLiteral("u_zaccena"),
+    QStringLiteral("u_odpis"),     QStringLiteral("u_koncena"), QStringLiteral("u_pozn")};
+
+bool TMAJ_OdpisyZaznam::UlozRiadky(TSYS_DataSet& t, int nKarta) {
+  std::vector<QVariantList> aRiadky;
+  for (t.First(); !t.Eof(); t.Next()) {
+    QVariantList a;
+    for (const QString& s : aPoliaRoka)
+      a << t.FieldByName(s).Value();
+    aRiadky.push_back(std::move(a));
+  }
+  std::stable_sort(aRiadky.begin(), aRiadky.end(),
+                   [](const QVariantList& a, const QVariantList& b) { return a[0].toInt() < b[0].toInt(); });
+  // One record for every row, numbered as it is saved: no code is proposed, no
+  // version read back.
+  TMAJ_OdpisyZaznam odpis;
+  odpis.bCisloPriUlozeni = true;
+  odpis.bBezVerzie = true;
+  odpis.Vytvor();
+  for (const QVariantList& a : aRiadky) {
+    bool bUlozeny = odpis.FReset(nTrieda);
+    if (bUlozeny) {
+      odpis.Pole("karta").SetAsInteger(nKarta);
+      for (int i = 0; i < aPoliaRoka.size(); ++i)
+        odpis.Hlavicka.FieldByName(aPoliaRoka[i]).SetValue(a[i]);
+      bUlozeny = odpis.FUpdate(true);
+    }
+    if (!bUlozeny) {
+      SYS_Error->SetFail(QStringLiteral("Chyba pri uložení odpisov za predchádzajúce roky !"));
+      return false;
+    }
+  }
+  return true;
+}
 
 KOLMAR_REGISTER_ZAZNAM(TMAJ_OdpisyForm, TMAJ_OdpisyZaznam);

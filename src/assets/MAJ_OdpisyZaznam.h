@@ -10,4 +10,10 @@ public:
   static constexpr int nTrieda = 507;
   TMAJ_OdpisyZaznam();
   static TSYS_ZaznamPopis PopisTriedy();
+
+  // The fields of a year's row that the depreciation of earlier years is typed in.
+  static const QStringList aPoliaRoka;
+  // Every row of t (fields aPoliaRoka), in year order, as a new depreciation row of
+  // card nKarta, in the caller's transaction; false after a reported failure.
+  static bool UlozRiadky(TSYS_DataSet& t, int nKarta);
 };

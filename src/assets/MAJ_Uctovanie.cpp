@@ -114,3 +114,8 @@ bool UlozUctovnyZaznamMajetku(const TMAJ_Pohyb& m, const TMAJ_SumyPohybu& a) {
     return false;
   }
 }
+
+int PohybAutomatickehoOdpisu() {
+  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(QLatin1String(sAutomatickyOdpis));
+  return v.isValid() && !v.isNull() ? v.toInt() : 0;
+}

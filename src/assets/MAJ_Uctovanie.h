@@ -42,3 +42,7 @@ struct TMAJ_Pohyb {
 // takes the accounts of the automatic depreciation's rule. False after a reported
 // failure; the records written before it go with the caller's rollback.
 bool UlozUctovnyZaznamMajetku(const TMAJ_Pohyb& pohyb, const TMAJ_SumyPohybu& a);
+
+// The movement kind of the automatic monthly depreciation: the first posted kind of
+// type "10" by code, then record number; 0 when there is none.
+int PohybAutomatickehoOdpisu();

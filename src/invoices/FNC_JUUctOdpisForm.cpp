@@ -20,13 +20,13 @@ bool JeDruh(const QString& sField) { return sField.toLower() == QLatin1String("d
 
 // The year's tax depreciation: the cards registered up to the year and not retired
 // before it.
-double DanoveOdpisy(int nRok) {
+Currency DanoveOdpisy(int nRok) {
   return SYS_ConnectionForm->SQLConnect
-      .Value(QStringLiteral("SELECT coalesce(sum(coalesce(k.d_odpis, 0)), 0)::float8 FROM ksz.maj_karty k "
-                            "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
-                            "WHERE s.rok <= :rok AND (k.datum_vyr IS NULL OR extract(year FROM k.datum_vyr) >= :rok)"),
-             {{QStringLiteral("rok"), nRok}})
-      .toDouble();
+      .Exec(QStringLiteral("SELECT coalesce(sum(coalesce(k.d_odpis, 0)), 0)::numeric(19,4) FROM ksz.maj_karty k "
+                           "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
+                           "WHERE s.rok <= :rok AND (k.datum_vyr IS NULL OR extract(year FROM k.datum_vyr) >= :rok)"),
+            {{QStringLiteral("rok"), nRok}})
+      .AsCurrency(0, 0);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool TFNC_JUUctOdpisForm::FInit(const QList<int>& aSubjekty) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;
   }
-  lblSuma->setText(FormatFloat(QStringLiteral(",0.00"), nOdpis));
+  lblSuma->setText(FormatCurr(QStringLiteral(",0.00"), nOdpis));
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "system/core/Currency.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 
 class QLabel;
@@ -22,7 +23,7 @@ public:
   bool BeforeCiselnik(const QString& sField) override;
   bool FBeforeOK() override;
 
-  double nOdpis = 0;
+  Currency nOdpis;
   QLabel* lblSuma = nullptr;
   TSYS_ButtonEdit* DBDruh_refer = nullptr;
   TSYS_ButtonEdit* DBDruh_nazov = nullptr;

@@ -68,7 +68,7 @@ TEST_F(FNC_JUUctOdpis, SumsTheCardsInUseInTheYear) {
   Karta(2025, nullptr, nullptr);
   ASSERT_TRUE(d);
   ASSERT_TRUE(d->FInit({})) << s.Messages().toStdString();
-  EXPECT_DOUBLE_EQ(d->nOdpis, 1534.66);
+  EXPECT_EQ(d->nOdpis, Currency(QStringLiteral("1534.66")));
   EXPECT_EQ(d->lblSuma->text(), QStringLiteral("1 534,66"));
   EXPECT_TRUE(s.prompter.aMessages.isEmpty()) << s.Messages().toStdString();
 }

@@ -3,12 +3,14 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Prompter.h"
 #include "system/ui/editors/SYS_FieldLink.h"
+#include "system/ui/forms/SYS_EditorPola.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/WLookupEdit.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -262,4 +264,12 @@ void TSYS_RiadkyForm::done(int nResult) {
     }
   }
   QDialog::done(nResult);
+}
+
+void TSYS_RiadkyForm::keyPressEvent(QKeyEvent* e) {
+  if (EnterVEditore(this, e)) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }

@@ -62,4 +62,8 @@ private:
   bool UlozRiadok();
 
   TSYS_DataSet* pActive = nullptr;
+
+protected:
+  // Enter in an editor moves on to the next field as Tab does, as in a record form.
+  void keyPressEvent(QKeyEvent* e) override;
 };

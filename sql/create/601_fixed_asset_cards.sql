@@ -1,0 +1,46 @@
+-- The fixed assets' cards and their yearly depreciation rows as the user works with
+-- them: the rows' overview with the booking of the year's tax depreciation in
+-- single-entry books, the card's form and lookups, the card list in the module's
+-- menu and its functions. Rerunnable: the upgrade to 2.64.49 runs it on a database
+-- made before them.
+-- The depreciation rows' overview, and its booking of the year's tax depreciation
+-- in single-entry books with the dialog that asks for the expense kind.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_OdpisyPrehlad' WHERE cislo_triedy = 507 AND trieda_prehlad IS NULL;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (85, 507, 'Zaúčtovanie daňových odpisov', 'TFNC_JUUctOdpisForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+UPDATE ksz.triedy SET trieda_form = 'TMAJ_KartyForm' WHERE cislo_triedy = 508 AND trieda_form IS NULL;
+-- The card's lookups: department (503), classification codes (501, 502), inclusion and
+-- retirement kinds (504), employee (902), unit (3), activity (4), machine (19), group (500).
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+SELECT 50800 + n, 508, 'ksz.maj_karty.' || a, 'ksz.maj_karty.' || a, 'Karty majetku', 'S'
+FROM (VALUES (1, 'odbor'), (2, 'kp'), (3, 'stavba'), (4, 'poh_zar'), (5, 'poh_vyr'), (6, 'pracovnik'), (7, 'utvar'),
+             (8, 'okruh'), (9, 'stroj'), (10, 'd_skupina')) AS v (n, a)
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (50801, 503), (50802, 501), (50803, 502), (50804, 504), (50805, 504), (50806, 902), (50807, 3), (50808, 4),
+       (50809, 19), (50810, 500)
+ON CONFLICT DO NOTHING;
+-- The card list, in the module's menu, and its functions.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_KartyPrehlad' WHERE cislo_triedy = 508 AND trieda_prehlad IS NULL;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 20, 2, 508 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = 508);
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (64, 508, 'Daňové odpisy', 'TFNC_MajVypDanForm', 'N', 'A', 'N', 'A'),
+       (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (112, 508, 'Nahrávanie odpisov za predchádzajúce roky', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (118, 508, 'Aktualizácia kariet DM k 1.1.2015', 'TFNC_MajAktKPForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The card's references to the register, indexed: deleting any register row checks
+-- that no card refers to it, which without them reads every card for each reference.
+CREATE INDEX IF NOT EXISTS maj_karty_odbor ON ksz.maj_karty (odbor);
+CREATE INDEX IF NOT EXISTS maj_karty_kp ON ksz.maj_karty (kp);
+CREATE INDEX IF NOT EXISTS maj_karty_stavba ON ksz.maj_karty (stavba);
+CREATE INDEX IF NOT EXISTS maj_karty_poh_zar ON ksz.maj_karty (poh_zar);
+CREATE INDEX IF NOT EXISTS maj_karty_poh_vyr ON ksz.maj_karty (poh_vyr);
+CREATE INDEX IF NOT EXISTS maj_karty_pracovnik ON ksz.maj_karty (pracovnik);
+CREATE INDEX IF NOT EXISTS maj_karty_utvar ON ksz.maj_karty (utvar);
+CREATE INDEX IF NOT EXISTS maj_karty_okruh ON ksz.maj_karty (okruh);
+CREATE INDEX IF NOT EXISTS maj_karty_d_skupina ON ksz.maj_karty (d_skupina);
+-- The archive copies' overview.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_ArchivPrehlad' WHERE cislo_triedy = 509 AND trieda_prehlad IS NULL;
