@@ -313,3 +313,63 @@ TEST_F(SKL_Doklady, DeletionRules) {
   EXPECT_EQ(stav(), S("R 0.0000"));
   EXPECT_EQ(Karta(nMaterial), S("10.0000|25.0000|2.5000"));
 }
+
+// A chosen material fills the line from the store's card as the form proposes it: an
+// issue the card's quantity and unit price (a material without stock is cleared), a
+// consumption the group's surcharge with the store's surcharge accounts, a sale the
+// sale surcharge and the partner's discount with VAT at the card's rate, a receipt
+// the last receipt's price, a revaluation the change of the card's value.
+TEST_F(SKL_Doklady, ProposalsOfAChosenMaterial) {
+  const int nMD = t.Ucet(S("548001"), 2026), nDAL = t.Ucet(S("648002"), 2026);
+  t.AsOwner(S("UPDATE ksz.utvary_hlavicka SET ucet_prirazky_md = %1, ucet_prirazky_dal = %2;"
+              "UPDATE ksz.skl_skupina_materialov SET prir_spot = 3.5, prir_pred = 12")
+                .arg(nMD)
+                .arg(nDAL));
+  const int nKarta = data.Karta(nSklad, nMaterial, 2026, S("mnozstvo, cena, jedn_cena, mj, sadzba_dane"),
+                                S("10, 100, 10, %1, %2").arg(nMj).arg(nSadzba));
+  data.Riadok(nKarta, 1, QDate(2026, 1, 5), nNakup, S("9.5"));
+  data.Karta(nSklad, nMaterial2, 2026, S("mj"), QString::number(nMj));
+  const int nPartner = data.Zaznam(11, S("P1"), S("Partner"));
+  t.AsOwner(S("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, zlava) VALUES (%1, 10)").arg(nPartner));
+  const struct {
+    const char* sNazov;
+    int* pPohyb;
+    int nMat;
+    const char *sMnozstvo, *sJednCena;
+    const char* sRiadok; // na_sklade|jedn_cena|cena|prir|prir_cena|pred_cena|zlava|po_zlave|suma_dph|pred_cena_celk; "" cleared
+  } aPripady[] = {
+      {"consumption", &nSpotreba, nMaterial, "4", "", "10.0000|10.0000|40.0000|3.5000|1.4000|0.0000|0.0000|0.0000|0.0000|0.0000"},
+      {"sale", &nPredaj, nMaterial, "4", "", "10.0000|10.0000|40.0000|0.0000|0.0000|11.2000|10.0000|10.0800|2.3200|12.4000"},
+      {"receipt", &nNakup, nMaterial, "2", "", "10.0000|9.5000|19.0000|0.0000|0.0000|0.0000|0.0000|0.0000|0.0000|0.0000"},
+      {"revaluation", &nPrecenenie, nMaterial, "0", "12", "10.0000|12.0000|20.0000|0.0000|0.0000|0.0000|0.0000|0.0000|0.0000|0.0000"},
+      {"issue without stock", &nManko, nMaterial2, "1", "", ""},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    std::unique_ptr<TSYS_Zaznam> pZ = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
+    auto& z = static_cast<TSKL_DokladyZaznam&>(*pZ);
+    ASSERT_TRUE(z.FReset(nZlozka));
+    z.Pole("pohyb").SetAsInteger(*p.pPohyb);
+    z.Pole("partner").SetAsInteger(nPartner);
+    ASSERT_TRUE(z.FResetPolozka()) << t.Messages().toStdString();
+    EXPECT_EQ(z.VyberMaterialu(p.nMat), *p.sRiadok != 0);
+    if (!*p.sRiadok) {
+      EXPECT_EQ(z.PoleRiadku("material").AsInteger(), 0);
+      continue;
+    }
+    z.PoleRiadku("mnozstvo").SetAsCurrency(C(p.sMnozstvo));
+    if (*p.sJednCena)
+      z.PoleRiadku("jedn_cena").SetAsCurrency(C(p.sJednCena));
+    z.VypocetHodnoty();
+    QStringList a;
+    for (const char* s : {"na_sklade", "jedn_cena", "cena", "prir", "prir_cena", "pred_cena", "zlava", "po_zlave", "suma_dph",
+                          "pred_cena_celk"})
+      a << z.PoleRiadku(s).AsCurrency().ToNumeric();
+    EXPECT_EQ(a.join(QLatin1Char('|')), S(p.sRiadok));
+    const bool bSpotreba = p.pPohyb == &nSpotreba;
+    EXPECT_EQ(z.PoleRiadku("prir_ucet_md").AsInteger(), bSpotreba ? nMD : 0);
+    EXPECT_EQ(z.PoleRiadku("prir_ucet_dal").AsInteger(), bSpotreba ? nDAL : 0);
+    EXPECT_EQ(z.PoleRiadku("mj").AsInteger(), nMj);
+    EXPECT_EQ(z.PoleRiadku("sadzba_dane").AsInteger(), nSadzba);
+  }
+}
