@@ -1,7 +1,9 @@
+#include "money/HlavneOkno.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_Zaznam.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "warehouse/SKL_DokladyZaznam.h"
 #include "warehouse/SkladDoklady.h"
 
@@ -372,4 +374,32 @@ TEST_F(SKL_Doklady, ProposalsOfAChosenMaterial) {
     EXPECT_EQ(z.PoleRiadku("mj").AsInteger(), nMj);
     EXPECT_EQ(z.PoleRiadku("sadzba_dane").AsInteger(), nSadzba);
   }
+}
+
+// The documents' overview of the store's folder lists each document with both states
+// as their texts, its kind, stock value and invoice, by code.
+TEST_F(SKL_Doklady, OverviewListsTheDocuments) {
+  const int nPrijem = Prijem("10", "2.5000");
+  ASSERT_TRUE(Obsahuje(Realizuj({nPrijem}), S("úspešne vykonaná")));
+  ASSERT_GT(Doklad(nManko, QDate(2026, 3, 4), {{nMaterial, "4"}}), 0) << t.Messages().toStdString();
+  t.AsOwner(S("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
+              "UPDATE ksz.skl_doklady_hlavicka SET faktura = 'F1' WHERE cislo_subjektu = %1;"
+              "INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (8, 'Sklad', 'N') ON CONFLICT DO NOTHING;"
+              "INSERT INTO ksz.strom (modul, typ, zlozka) VALUES (8, 2, %2)")
+                .arg(nPrijem)
+                .arg(nZlozka));
+  THlavneOkno okno(t.db);
+  TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+  ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+  EXPECT_EQ(p->nTriedaG, TSKL_DokladyZaznam::nTrieda);
+  QStringList a;
+  TSYS_DataSet& q = p->Hlavicka;
+  for (q.First(); !q.Eof(); q.Next()) {
+    QStringList r;
+    for (const char* s : {"refer", "stav", "stavdokl", "datum", "pohyb_refer", "je_faktura", "skl_cena", "faktura"})
+      r << q.FieldByName(S(s)).DisplayText().trimmed();
+    a << r.join(u'|');
+  }
+  EXPECT_EQ(a, QStringList({S("00000001|Zapísaný|Realizovaný|02.03.2026|01|Nie|25,00|F1"),
+                            S("00000002|Zapísaný|Zapísaný|04.03.2026|70|Nie|10,00|")}));
 }
