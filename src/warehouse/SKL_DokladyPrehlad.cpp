@@ -30,12 +30,8 @@ QString Riadok(int nRiadok) { return S("Riadok č. ") + QString::number(nRiadok)
 // without a row reads "3").
 void KontrolaRokov() {
   const int nRok = SYS_Global->sRok.toInt();
-  const TSYS_Result r = Praca().Exec(
-      QStringLiteral("SELECT rok, coalesce(sklad, '3') FROM ksz.uzavierky WHERE rok IN (:rok - 1, :rok) FOR UPDATE"),
-      {{QStringLiteral("rok"), nRok}});
-  QString sPredchadzajuci = QStringLiteral("3"), sRok = QStringLiteral("3");
-  for (int i = 0; i < r.RowCount(); ++i)
-    (r.AsInteger(i, 0) == nRok ? sRok : sPredchadzajuci) = r.AsString(i, 1).trimmed();
+  const QList<QString> aStavy = StavySkladu(nRok - 1, nRok, false);
+  const QString &sPredchadzajuci = aStavy[0], &sRok = aStavy[1];
   if (sPredchadzajuci != QLatin1String("3"))
     throw EKolmar(S("Predchádzajúci rok skladu ešte nie je uzavretý, realizácia dokladov nie je povolená !"));
   if (sRok == QLatin1String("1"))

@@ -2,6 +2,7 @@
 
 #include "warehouse/FNC_SklRokUzavForm.h"
 #include "warehouse/SKL_KartyZaznam.h"
+#include "warehouse/SKL_SkladRoutines.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -19,20 +20,6 @@ constexpr int nZlozkaKariet = 708;
 const QString sStyri = QStringLiteral(",0.0000");
 
 TSYS_Connection& Praca() { return SYS_ConnectionForm->SQLConnect; }
-
-// The warehouse states of the years from nOd to nDo, their rows of ksz.uzavierky and
-// ksz.lokal_param locked first (a year without a row reads "3").
-QList<QString> StavySkladu(int nOd, int nDo) {
-  const TSYS_Params params{{QStringLiteral("od"), nOd}, {QStringLiteral("do"), nDo}};
-  Praca().Exec(QStringLiteral("SELECT rok FROM ksz.lokal_param WHERE rok BETWEEN :od AND :do FOR UPDATE"), params);
-  const TSYS_Result r = Praca().Exec(
-      QStringLiteral("SELECT rok, coalesce(sklad, '3') FROM ksz.uzavierky WHERE rok BETWEEN :od AND :do FOR UPDATE"),
-      params);
-  QList<QString> a(nDo - nOd + 1, QStringLiteral("3"));
-  for (int i = 0; i < r.RowCount(); ++i)
-    a[static_cast<int>(r.AsInteger(i, 0)) - nOd] = r.AsString(i, 1).trimmed();
-  return a;
-}
 
 // Runs fTelo in one transaction; a failure reports its cause, then sNeuspech.
 bool Funkcia(const QString& sNeuspech, const std::function<void()>& fTelo) {
@@ -95,7 +82,7 @@ bool TSKL_KartyPrehlad::UzavierkaPocStavu() {
   SYS_Error->SetInfo(S("Zahájenie uzávierky počiatočného stavu skladu ..."));
   return Funkcia(S("Uzávierka počiatočného stavu skladu nebola úspešná !"), [] {
     const int nRok = SYS_Global->sRok.toInt();
-    if (StavySkladu(nRok, nRok).value(0) != QLatin1String("1"))
+    if (StavySkladu(nRok, nRok, true).value(0) != QLatin1String("1"))
       throw EKolmar(S("Počiatočný stav skladu je už uzavretý !"));
     SYS_Global->SetUzavVar(QStringLiteral("SKLAD"), QStringLiteral("2"));
     if (SYS_Error->Failed())
@@ -110,7 +97,7 @@ bool TSKL_KartyPrehlad::UzavierkaSkladu(bool bVymaz) {
   TSYS_Teplomer::Pozicia(1);
   return Funkcia(S("Uzávierka skladu nebola úspešná !"), [&] {
     const int nRok = SYS_Global->sRok.toInt();
-    const QList<QString> aStavy = StavySkladu(nRok - 1, nRok);
+    const QList<QString> aStavy = StavySkladu(nRok - 1, nRok, true);
     if (aStavy[1] == QLatin1String("1"))
       throw EKolmar(S("Počiatočný stav skladu ešte nie je uzavretý !"));
     if (aStavy[1] == QLatin1String("3"))
