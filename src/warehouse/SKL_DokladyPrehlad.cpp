@@ -84,26 +84,37 @@ void NacitajKartu(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d, bool bVydaj) {
     throw EKolmar(S("Chyba pri uložení skladovej karty !"));
 }
 
-// The document's date is not before the card's latest movement.
-void KontrolaDatumu(TSKL_DokladyZaznam& d) {
+// The document's date is not before the card's latest movement, read from the card's
+// lines as the card was loaded (the latest date, of it the highest line number).
+void KontrolaDatumu(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d) {
   const QDate dDatum = d.Pole("datum").AsDate();
   QDate dPosledny;
+  int nRiadok = 0;
   QString sDoklad;
-  if (KontrolaDatumuKarty(d.Pole("sklad").AsInteger(), d.PoleRiadku("material").AsInteger(), dDatum, dPosledny,
-                          sDoklad))
+  TSYS_DataSet& riadky = k.Polozka;
+  if (!riadky.Active())
     return;
+  for (riadky.First(); !riadky.Eof(); riadky.Next()) {
+    const QDate dRiadku = k.PoleRiadku("datum").AsDate();
+    const int n = k.PoleRiadku("riadok").AsInteger();
+    if (dRiadku > dDatum && (dRiadku > dPosledny || (dRiadku == dPosledny && n > nRiadok))) {
+      dPosledny = dRiadku;
+      nRiadok = n;
+      sDoklad = k.PoleRiadku("prv_doklad_refer").AsString().trimmed();
+    }
+  }
   if (!dPosledny.isValid())
-    throw EKolmar(S("Chyba pri kontrole dátumu skladovej karty !"));
+    return;
   const QString sFormat = QStringLiteral("dd.MM.yyyy");
   throw EKolmar(S("Dátum ") + dDatum.toString(sFormat) + S(" je menší ako dátum posledného pohybu na karte (") +
-                dPosledny.toString(sFormat) + S(" doklad ") + sDoklad.trimmed() + S(") !"));
+                dPosledny.toString(sFormat) + S(" doklad ") + sDoklad + S(") !"));
 }
 
 // One line of the document onto its card.
 void ZapisRiadok(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d, bool bVydaj) {
   const int nRiadok = d.PoleRiadku("riadok").AsInteger();
   NacitajKartu(k, d, bVydaj);
-  KontrolaDatumu(d);
+  KontrolaDatumu(k, d);
   const Currency nMnozstvo = d.PoleRiadku("mnozstvo").AsCurrency(), nCena = d.PoleRiadku("cena").AsCurrency();
   const Currency nNoveMnozstvo = k.Pole("mnozstvo").AsCurrency() + (bVydaj ? -nMnozstvo : nMnozstvo);
   const Currency nNovaCena = k.Pole("cena").AsCurrency() + (bVydaj ? -nCena : nCena);
