@@ -76,7 +76,7 @@ TEST_F(SKL_Doklady, MovingAverageOverReceiptsAndIssues) {
 // The line's value: quantity × unit price kept to four decimals with ties to even,
 // then to the cent; the sale block: the discount in cents off the sale price, VAT on
 // the price after it (four decimals, then cents), the price with VAT. A value set by
-// code stays as it was set.
+// code stays as it was set; the stock value is the sum of the lines' values.
 TEST_F(SKL_Doklady, LineValueAndSalePrice) {
   const struct {
     const char *sMnozstvo, *sJednCena, *sCena;
@@ -102,6 +102,13 @@ TEST_F(SKL_Doklady, LineValueAndSalePrice) {
   EXPECT_EQ(Owner(S("SELECT string_agg(concat_ws('/', mnozstvo, cena), ' ' ORDER BY riadok) FROM ksz.skl_doklady_polozka")),
             S("3.0000/0.9900 0.5000/1.2400"));
   EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("2.2300"));
+  // A deleted line leaves the stock value of the others.
+  std::unique_ptr<TSYS_Zaznam> pZ = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
+  auto& z = static_cast<TSKL_DokladyZaznam&>(*pZ);
+  ASSERT_TRUE(z.FRetrieve(n));
+  z.Polozka.First();
+  ASSERT_TRUE(z.FDeletePolozka(true)) << t.Messages().toStdString();
+  EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("1.2400"));
 }
 
 // Realisation is one transaction for all marked documents: the second making the card
