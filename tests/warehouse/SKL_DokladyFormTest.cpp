@@ -7,6 +7,7 @@
 #include "warehouse/SKL_DokladyForm.h"
 #include "warehouse/SKL_DokladyZaznam.h"
 #include "warehouse/SkladDoklady.h"
+#include "warehouse/SkladPonuka.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,6 +125,31 @@ TEST_F(SKL_DokladyForm, IssueTakesTheCard) {
                   .toString(),
               S("100.0000|100.0000"))
         << t.Messages().toStdString();
+    p->hide();
+  }
+}
+
+// The material pick of an issue offers the materials with stock on a card of the
+// store in the working year (not another store's, not the year before's); a
+// receipt's offers every material.
+TEST_F(SKL_DokladyForm, MaterialPickOfAnIssue) {
+  data.Karta(nSklad, nMaterial, 2026, S("mnozstvo, mj"), S("5, %1").arg(nMj));
+  data.Karta(nSklad, nMaterial2, 2026, S("mj"), QString::number(nMj));
+  const int nTreti = data.Material(S("070000000125"), nSkupina);
+  data.Karta(nSklad, nTreti, 2026, S("mnozstvo, mj"), S("2, %1").arg(nMj));
+  data.Karta(data.Sklad(S("S2")), nMaterial2, 2026, S("mnozstvo, mj"), S("7, %1").arg(nMj));
+  data.Karta(nSklad, nMaterial2, 2025, S("mnozstvo, mj"), S("7, %1").arg(nMj));
+  const struct {
+    const char* sPohyb;
+    QStringList aPonuka;
+  } aPripady[] = {{"70", {S("070000000123"), S("070000000125")}},
+                  {"01", {S("070000000123"), S("070000000124"), S("070000000125")}}};
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sPohyb);
+    const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+    Napis(*p, {{"DBpohyb_refer", c.sPohyb}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(PonukaEditora(*p, S("DBmaterial_refer")), c.aPonuka);
     p->hide();
   }
 }
