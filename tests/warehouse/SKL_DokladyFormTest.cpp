@@ -32,14 +32,8 @@ struct SKL_DokladyForm : ::testing::Test, TSkladDoklady {
     EXPECT_TRUE(TKlavesnica::Zobraz(*p));
     return p;
   }
-  QWidget* Editor(QWidget& f, const char* s) {
-    QWidget* p = f.findChild<QWidget*>(S(s));
-    EXPECT_NE(p, nullptr) << s;
-    return p;
-  }
   void Napis(QWidget& f, const QList<std::pair<const char*, const char*>>& aPolia, TOdchod odchod) {
-    for (const auto& [sEditor, sText] : aPolia)
-      TKlavesnica::Napis(Editor(f, sEditor), S(sText), odchod);
+    NapisDoOkna(f, aPolia, odchod);
   }
   void Klaves(QWidget& f, int nKey, int nModifiers) {
     TKlavesnica::Skratka(&f, nKey, nModifiers);
@@ -162,7 +156,7 @@ TEST_F(SKL_DokladyForm, RealisedDocumentIsReadOnly) {
   ASSERT_TRUE(Realizuj({n}).contains(S("úspešne vykonaná")));
   const std::unique_ptr<TSKL_DokladyForm> p = Zobraz(n);
   t.prompter.aMessages.clear();
-  TKlavesnica::Napis(Editor(*p, "faktura"), S("F1"), TOdchod::Tab);
+  TKlavesnica::Napis(EditorOkna(*p, "faktura"), S("F1"), TOdchod::Tab);
   EXPECT_TRUE(t.MessageTexts().contains(S("Doklad už bol realizovaný, oprava nie je povolená ! ")))
       << t.Messages().toStdString();
   t.prompter.aMessages.clear();
