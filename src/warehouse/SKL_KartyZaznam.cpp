@@ -35,8 +35,10 @@ TSYS_ZaznamPopis TSKL_KartyZaznam::PopisRiadkov() {
       .Odkaz(S("pohyb"))
       .Pole(S("datum")).Format(S("dd.mm.yyyy"))
       .Pole(S("jedn_cena")).Format(sStyri);
-  for (const char* s : {"prijem", "vydaj", "zostatok", "zmena_ceny"})
-    p.Pole(QLatin1String(s)).Format(sDve);
+  // Quantities keep four decimals (two shown); only the value change is in cents.
+  for (const char* s : {"prijem", "vydaj", "zostatok"})
+    p.Pole(QLatin1String(s)).Format(S(",0.00##"));
+  p.Pole(S("zmena_ceny")).Format(sDve);
   return p.Zoznam(S("riadok"), S("R."), 40)
       .Zoznam(S("datum"), S("Dátum"), 80)
       .Zoznam(S("prv_doklad_refer"), S("Doklad"), 90)

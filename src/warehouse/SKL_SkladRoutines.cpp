@@ -262,3 +262,17 @@ bool KontrolaDatumuKarty(int nSklad, int nMaterial, const QDate& dDatum, QDate& 
   sDoklad = r->AsString(0, 1);
   return false;
 }
+
+QList<QString> StavySkladu(int nOd, int nDo, bool bParametre) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const TSYS_Params params{{QStringLiteral("od"), nOd}, {QStringLiteral("do"), nDo}};
+  if (bParametre)
+    c.Exec(QStringLiteral("SELECT rok FROM ksz.lokal_param WHERE rok BETWEEN :od AND :do FOR UPDATE"), params);
+  const TSYS_Result r = c.Exec(
+      QStringLiteral("SELECT rok, coalesce(sklad, '3') FROM ksz.uzavierky WHERE rok BETWEEN :od AND :do FOR UPDATE"),
+      params);
+  QList<QString> a(nDo - nOd + 1, QStringLiteral("3"));
+  for (int i = 0; i < r.RowCount(); ++i)
+    a[static_cast<int>(r.AsInteger(i, 0)) - nOd] = r.AsString(i, 1).trimmed();
+  return a;
+}

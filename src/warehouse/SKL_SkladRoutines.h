@@ -52,3 +52,9 @@ bool GetPrirazkaDokladu(int nPohyb, int nMaterial, int nSklad, Currency& nSpotre
 // True when no line of the card is dated after dDatum; else false with the latest
 // such line's date and its source document's code.
 bool KontrolaDatumuKarty(int nSklad, int nMaterial, const QDate& dDatum, QDate& dPosledny, QString& sDoklad);
+
+// The warehouse states of the years nOd to nDo (index 0 for nOd; "3" for a year
+// without a row), their rows of ksz.uzavierky read under an update lock and, with
+// bParametre, the years' rows of ksz.lokal_param locked first: what a function that
+// moves the states reads before anything else. Raises EKolmar.
+QList<QString> StavySkladu(int nOd, int nDo, bool bParametre);

@@ -56,15 +56,10 @@ protected:
     EXPECT_TRUE(TKlavesnica::Zobraz(*p));
     return p;
   }
-  QWidget* Editor(QWidget& f, const char* s) {
-    QWidget* p = f.findChild<QWidget*>(S(s));
-    EXPECT_NE(p, nullptr) << s;
-    return p;
-  }
+  QWidget* Editor(QWidget& f, const char* s) { return EditorOkna(f, s); }
   // What the user types, editor by editor, each left by odchod.
   void Napis(QWidget& f, const QList<std::pair<const char*, const char*>>& aPolia, TOdchod odchod) {
-    for (const auto& [sEditor, sText] : aPolia)
-      TKlavesnica::Napis(Editor(*static_cast<TSKL_KartyForm&>(f).tsMain, sEditor), S(sText), odchod);
+    NapisDoOkna(*static_cast<TSKL_KartyForm&>(f).tsMain, aPolia, odchod);
   }
   QString Uloz(QWidget& f) {
     t.prompter.aMessages.clear();

@@ -31,3 +31,14 @@ QStringList PonukaEditora(QWidget& okno, const QString& sEditor) {
   SYS_PickSubjekt() = oldPicker;
   return aPonuka;
 }
+
+QWidget* EditorOkna(QWidget& okno, const char* sEditor) {
+  QWidget* p = okno.findChild<QWidget*>(QString::fromUtf8(sEditor));
+  EXPECT_NE(p, nullptr) << sEditor;
+  return p;
+}
+
+void NapisDoOkna(QWidget& okno, const QList<std::pair<const char*, const char*>>& aPolia, TKlavesnica::TOdchod odchod) {
+  for (const auto& [sEditor, sText] : aPolia)
+    TKlavesnica::Napis(EditorOkna(okno, sEditor), QString::fromUtf8(sText), odchod);
+}

@@ -1,0 +1,209 @@
+// Stock documents: documents of 5 and of 50 lines saved by code line by line, as the
+// document form saves them (the round trips and statements of each line's save);
+// function 95 realising documents of 20 lines each onto 5 000 cards in one
+// transaction (round trips a document, statements a line, time a document), first
+// beside no other card lines, then beside 1 000 000 card lines of the year before;
+// function 92 carrying the 5 000 cards into the next year (round trips a card).
+//   bench_skladove_doklady [documents realised] [5-line documents] [50-line documents]
+#include "BenchApp.h"
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "system/core/SYS_AuditLog.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "warehouse/SKL_DokladyPrehlad.h"
+#include "warehouse/SKL_DokladyZaznam.h"
+#include "warehouse/SKL_KartyPrehlad.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+constexpr int nMaterialov = 5000, nZlozka = 70701, nRiadkovRealizacie = 20;
+
+// The store with its document folder, the group on its stock account, the unit, a
+// purchase kind with its rule and :n materials of the group.
+const QString sZaklad = QStringLiteral(
+    "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (3, 'S1', 'Sklad') RETURNING cislo_subjektu) "
+    "INSERT INTO ksz.utvary_hlavicka (cislo_subjektu, sklad, zlozka_skl) SELECT cislo_subjektu, 'A', 70701 FROM s;"
+    "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
+    "VALUES (70701, 'S1', 707, '########', 'N', 'N', 'A');"
+    "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, '112001', 'Materiál'), "
+    "  (17, 2026, '321001', 'Dodávatelia') RETURNING cislo_subjektu, refer), "
+    "g AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (701, '07', 'Skupina') RETURNING cislo_subjektu) "
+    "INSERT INTO ksz.skl_skupina_materialov (cislo_subjektu, ucet) SELECT g.cislo_subjektu, u.cislo_subjektu FROM g, u "
+    "WHERE u.refer = '112001';"
+    "WITH d AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (705, '01', 'Nákup') RETURNING cislo_subjektu) "
+    "INSERT INTO ksz.skl_druhy_pohybov (cislo_subjektu, typ) SELECT cislo_subjektu, '1' FROM d;"
+    "WITH r AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (703, '01', 'Nákup') RETURNING cislo_subjektu) "
+    "INSERT INTO ksz.skl_uctovanie_pohybov (cislo_subjektu, sk_dp, skp_mat, ucet) SELECT r.cislo_subjektu, "
+    "  (SELECT max(cislo_subjektu) FROM ksz.skl_druhy_pohybov), (SELECT max(cislo_subjektu) FROM ksz.skl_skupina_materialov), "
+    "  (SELECT max(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = 17 AND refer = '321001') FROM r;"
+    "WITH m AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (702, 'ks', 'ks') RETURNING cislo_subjektu) "
+    "INSERT INTO ksz.skl_mj (cislo_subjektu) SELECT cislo_subjektu FROM m;"
+    "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) SELECT 704, '07' || lpad(g::text, 10, '0'), 'Materiál' "
+    "  FROM generate_series(1, 5000) g RETURNING cislo_subjektu) "
+    "INSERT INTO ksz.skl_material (cislo_subjektu, skp_mat) SELECT s.cislo_subjektu, "
+    "  (SELECT max(cislo_subjektu) FROM ksz.skl_skupina_materialov) FROM s;"
+    "INSERT INTO ksz.uzavierky (rok, uzavrety, sklad) VALUES (2026, 'N', '2') ON CONFLICT (rok) DO UPDATE SET sklad = '2';"
+    "INSERT INTO ksz.lokal_param (rok) VALUES (2027) ON CONFLICT DO NOTHING;"
+    "ANALYZE ksz.subjekty; ANALYZE ksz.skl_material;");
+
+struct TSession : TBenchSession {
+  int nPohyb = 0, nMj = 0, nUcetMD = 0, nUcetDAL = 0;
+  std::vector<int> aMaterialy;
+  TSession() {
+    SYS_Global->SetCurDate(QDate(2026, 6, 30));
+    owner.ExecScript(sZaklad);
+    nPohyb = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.skl_druhy_pohybov")).toInt();
+    nMj = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.skl_mj")).toInt();
+    nUcetMD = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = 17 AND refer = '112001'")).toInt();
+    nUcetDAL = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = 17 AND refer = '321001'")).toInt();
+    const TSYS_Result r = owner.Exec(S("SELECT cislo_subjektu FROM ksz.skl_material ORDER BY cislo_subjektu"));
+    if (r.RowCount() != nMaterialov)
+      throw EKolmar(S("the materials were not made"));
+    for (int i = 0; i < r.RowCount(); ++i)
+      aMaterialy.push_back(static_cast<int>(r.AsInteger(i, 0)));
+  }
+  void Reset() {
+    owner.ExecScript(S("DELETE FROM ksz.subjekty WHERE zlozka = 708 AND rok IN (2026, 2027);"
+                       "DELETE FROM ksz.subjekty WHERE zlozka = 70701;"
+                       "UPDATE ksz.uzavierky SET sklad = '2' WHERE rok = 2026"));
+  }
+};
+
+double Priemer(const std::vector<qint64>& a) {
+  return double(std::accumulate(a.begin(), a.end(), qint64(0))) / double(a.size());
+}
+
+// nDokladov receipts of nRiadkov lines each, every line saved on its own as the
+// form saves it.
+void UlozDoklady(TSession& s, int nDokladov, int nRiadkov, int nCiel) {
+  TBenchTrips trips(s.module.SQLConnect);
+  std::vector<qint64> aTrips, aPrikazy;
+  QElapsedTimer t;
+  t.start();
+  for (int d = 0; d < nDokladov; ++d) {
+    TSKL_DokladyZaznam z;
+    z.Vytvor();
+    if (!z.FReset(nZlozka))
+      throw EKolmar(S("no new document"));
+    z.Pole("pohyb").SetAsInteger(s.nPohyb);
+    for (int i = 0; i < nRiadkov; ++i) {
+      if (!z.FResetPolozka())
+        throw EKolmar(S("line %1: no new line").arg(i + 1));
+      z.PoleRiadku("material").SetAsInteger(s.aMaterialy[(d * nRiadkov + i) % nMaterialov]);
+      z.PoleRiadku("mj").SetAsInteger(s.nMj);
+      z.PoleRiadku("mnozstvo").SetAsCurrency(Currency(3));
+      z.PoleRiadku("jedn_cena").SetAsCurrency(Currency(QStringLiteral("2.5")));
+      z.PoleRiadku("md_ucet").SetAsInteger(s.nUcetMD);
+      z.PoleRiadku("dal_ucet").SetAsInteger(s.nUcetDAL);
+      z.VypocetHodnoty();
+      trips.Reset();
+      if (!z.FUpdate(true))
+        throw EKolmar(S("line %1 not saved").arg(i + 1));
+      aTrips.push_back(trips.Trips());
+      aPrikazy.push_back(trips.Statements());
+    }
+  }
+  std::printf("  %d lines: %.1f ms a document; a line's save %.1f round trips (worst %lld), %.1f statements "
+              "(goal: at most %d)\n",
+              nRiadkov, Ms(t) / nDokladov, Priemer(aTrips), *std::max_element(aTrips.begin(), aTrips.end()),
+              Priemer(aPrikazy), nCiel);
+}
+
+// nDokladov receipts of 20 lines onto the 5 000 materials, written set-based; their numbers.
+QList<int> Doklady(TSession& s, int nDokladov) {
+  s.owner.ExecScript(S("BEGIN"));
+  s.owner.Exec(S("WITH r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) SELECT 70701, 2026, "
+                 "lpad(g::text, 8, '0'), '' FROM generate_series(1, CAST(:n AS integer)) g RETURNING cislo_subjektu) "
+                 "INSERT INTO ksz.skl_doklady_hlavicka (cislo_subjektu, sklad, datum, pohyb) SELECT cislo_subjektu, "
+                 "(SELECT max(cislo_subjektu) FROM ksz.utvary_hlavicka WHERE sklad = 'A'), DATE '2026-03-01', :p FROM r"),
+               {{S("n"), nDokladov}, {S("p"), s.nPohyb}});
+  s.owner.Exec(S("INSERT INTO ksz.skl_doklady_polozka (cislo_subjektu, riadok, material, mnozstvo, mj, jedn_cena, cena, "
+                 "md_ucet, dal_ucet) SELECT h.cislo_subjektu, g, m.cislo_subjektu, 3, :mj, 2.5, 7.5, :md, :dal "
+                 "FROM (SELECT cislo_subjektu, row_number() OVER (ORDER BY cislo_subjektu) - 1 AS i "
+                 "FROM ksz.skl_doklady_hlavicka) h CROSS JOIN generate_series(1, 20) g "
+                 "JOIN (SELECT cislo_subjektu, row_number() OVER (ORDER BY cislo_subjektu) - 1 AS j FROM ksz.skl_material) m "
+                 "ON m.j = (h.i * 20 + g - 1) % 5000"),
+               {{S("mj"), s.nMj}, {S("md"), s.nUcetMD}, {S("dal"), s.nUcetDAL}});
+  s.owner.ExecScript(S("COMMIT; ANALYZE ksz.skl_doklady_hlavicka; ANALYZE ksz.skl_doklady_polozka"));
+  const TSYS_Result r = s.owner.Exec(S("SELECT cislo_subjektu FROM ksz.skl_doklady_hlavicka ORDER BY cislo_subjektu"));
+  QList<int> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << static_cast<int>(r.AsInteger(i, 0));
+  return a;
+}
+
+// Function 95 on nDokladov documents: ms a document.
+double Realizuj(TSession& s, int nDokladov, const char* sNazov) {
+  s.Reset();
+  const QList<int> a = Doklady(s, nDokladov);
+  TBenchTrips trips(s.module.SQLConnect);
+  QElapsedTimer t;
+  t.start();
+  SYS_Error->Reset();
+  if (!TSKL_DokladyPrehlad::Realizuj(a))
+    throw EKolmar(S("function 95 failed"));
+  const double nMs = Ms(t) / nDokladov;
+  std::printf("  function 95, %s: %.1f ms a document, %.1f round trips a document, %.1f statements a line "
+              "(goals: 10 and 25)\n",
+              sNazov, nMs, double(trips.Trips()) / nDokladov,
+              double(trips.Statements()) / (nDokladov * nRiadkovRealizacie));
+  return nMs;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const TBenchApp app(argc, argv);
+  const int nRealizovanych = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const int nKratkych = argc > 2 ? std::atoi(argv[2]) : 100;
+  const int nDlhych = argc > 3 ? std::atoi(argv[3]) : 10;
+  try {
+    TSession s;
+    SYS_AuditLog->StartAudit(); // the functions report into the log, not onto the screen
+    std::printf("stock documents saved line by line as the document form saves them\n");
+    UlozDoklady(s, nKratkych, 5, 15);
+    UlozDoklady(s, nDlhych, 50, 20);
+
+    const double nPrazdna = Realizuj(s, nRealizovanych, "beside no other card lines");
+    // 1 000 cards of 2025 with 1 000 lines each.
+    s.owner.ExecScript(
+        S("BEGIN;"
+          "CREATE TEMPORARY TABLE k ON COMMIT DROP AS WITH r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) "
+          "SELECT 708, 2025, lpad(g::text, 8, '0'), '' FROM generate_series(1, 1000) g RETURNING cislo_subjektu) "
+          "SELECT cislo_subjektu, row_number() OVER () AS i FROM r;"
+          "INSERT INTO ksz.skl_karty_hlavicka (cislo_subjektu, sklad, material, mj) SELECT k.cislo_subjektu, "
+          "(SELECT max(cislo_subjektu) FROM ksz.utvary_hlavicka WHERE sklad = 'A'), m.cislo_subjektu, "
+          "(SELECT max(cislo_subjektu) FROM ksz.skl_mj) FROM k JOIN (SELECT cislo_subjektu, row_number() OVER "
+          "(ORDER BY cislo_subjektu) AS j FROM ksz.skl_material) m ON m.j = k.i;"
+          "INSERT INTO ksz.skl_karty_polozka (cislo_subjektu, riadok, datum, prijem, zostatok) SELECT k.cislo_subjektu, g, "
+          "DATE '2025-01-01' + g % 365, 1, g FROM k CROSS JOIN generate_series(1, 1000) g;"
+          "COMMIT; ANALYZE ksz.subjekty; ANALYZE ksz.skl_karty_hlavicka; ANALYZE ksz.skl_karty_polozka;"));
+    const double nVelka = Realizuj(s, nRealizovanych, "beside 1 000 000 card lines");
+    std::printf("  beside 1 000 000 card lines against none: %.2f (goal: at most 1.3)\n", nVelka / nPrazdna);
+
+    const int nKariet = s.owner.Value(S("SELECT count(*) FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty x "
+                                        "USING (cislo_subjektu) WHERE x.rok = 2026"))
+                            .toInt();
+    TBenchTrips trips(s.module.SQLConnect);
+    QElapsedTimer t;
+    t.start();
+    SYS_Error->Reset();
+    if (!TSKL_KartyPrehlad::UzavierkaSkladu(false))
+      throw EKolmar(S("function 92 failed"));
+    std::printf("  function 92 over %d cards: %.2f ms a card, %.1f round trips a card (goal: at most 10)\n", nKariet,
+                Ms(t) / nKariet, double(trips.Trips()) / nKariet);
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_skladove_doklady: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,34 @@
+-- The stock documents (class 707) in the folders of their stores, with the lookups
+-- of their header and lines, realisation (95) on the documents' overview; the
+-- cards' overview with the closing of the opening balance (91) and the year's
+-- closing (92), and the cards' folder in the warehouse's menu.
+INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, trieda_prehlad, trieda_form, tabulka_hlavicka, tabulka_polozka,
+                        podla_obdobia)
+VALUES (707, 'Doklady skladu', 'D', 'TSKL_DokladyPrehlad', 'TSKL_DokladyForm', 'ksz.skl_doklady_hlavicka',
+        'ksz.skl_doklady_polozka', 'A')
+ON CONFLICT (cislo_triedy) DO UPDATE
+SET nazov = EXCLUDED.nazov, typ_triedy = EXCLUDED.typ_triedy, trieda_prehlad = EXCLUDED.trieda_prehlad,
+    trieda_form = EXCLUDED.trieda_form, tabulka_hlavicka = EXCLUDED.tabulka_hlavicka,
+    tabulka_polozka = EXCLUDED.tabulka_polozka, podla_obdobia = EXCLUDED.podla_obdobia;
+UPDATE ksz.triedy SET trieda_prehlad = 'TSKL_KartyPrehlad' WHERE cislo_triedy = 708 AND trieda_prehlad IS NULL;
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (70701, 707, 'ksz.skl_doklady_hlavicka.pohyb', 'ksz.skl_doklady_hlavicka.pohyb', 'Doklady skladu', 'S'),
+       (70702, 707, 'ksz.skl_doklady_hlavicka.partner', 'ksz.skl_doklady_hlavicka.partner', 'Doklady skladu', 'S'),
+       (70703, 707, 'ksz.skl_doklady_polozka.material', 'ksz.skl_doklady_polozka.material', 'Doklady skladu', 'P'),
+       (70704, 707, 'ksz.skl_doklady_polozka.mj', 'ksz.skl_doklady_polozka.mj', 'Doklady skladu', 'P'),
+       (70705, 707, 'ksz.skl_doklady_polozka.sadzba_dane', 'ksz.skl_doklady_polozka.sadzba_dane', 'Doklady skladu', 'P'),
+       (70706, 707, 'ksz.skl_doklady_polozka.utvar', 'ksz.skl_doklady_polozka.utvar', 'Doklady skladu', 'P'),
+       (70707, 707, 'ksz.skl_doklady_polozka.okruh', 'ksz.skl_doklady_polozka.okruh', 'Doklady skladu', 'P'),
+       (70708, 707, 'ksz.skl_doklady_polozka.stroj', 'ksz.skl_doklady_polozka.stroj', 'Doklady skladu', 'P')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (70701, 705), (70702, 11), (70703, 704), (70704, 702), (70705, 700), (70706, 3), (70707, 4), (70708, 19)
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (95, 707, 'Realizácia dokladov', 'TFNC_ParamForm', 'N', 'A', 'N'),
+       (91, 708, 'Uzávierka počiatočného stavu', 'TFNC_SklPocStavForm', 'N', 'A', 'N'),
+       (92, 708, 'Ročná uzávierka skladu', 'TFNC_SklRokUzavForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 8, 2, 708 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 8 AND s.zlozka = 708);

@@ -1,0 +1,232 @@
+#include "warehouse/SKL_DokladyPrehlad.h"
+
+#include "warehouse/SKL_DokladyZaznam.h"
+#include "warehouse/SKL_KartyZaznam.h"
+#include "warehouse/SKL_SkladRoutines.h"
+
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
+
+#include <QHash>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+QString Q(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+constexpr int nZlozkaKariet = 708;
+
+TSYS_Connection& Praca() { return SYS_ConnectionForm->SQLConnect; }
+
+// "Riadok č. n" of a card writer's message.
+QString Riadok(int nRiadok) { return S("Riadok č. ") + QString::number(nRiadok); }
+
+// The warehouse states of the working year and the year before, their rows locked:
+// realisation needs the year open ("2") and the year before closed ("3"; a year
+// without a row reads "3").
+void KontrolaRokov() {
+  const int nRok = SYS_Global->sRok.toInt();
+  const QList<QString> aStavy = StavySkladu(nRok - 1, nRok, false);
+  const QString &sPredchadzajuci = aStavy[0], &sRok = aStavy[1];
+  if (sPredchadzajuci != QLatin1String("3"))
+    throw EKolmar(S("Predchádzajúci rok skladu ešte nie je uzavretý, realizácia dokladov nie je povolená !"));
+  if (sRok == QLatin1String("1"))
+    throw EKolmar(S("Počiatočný stav skladu ešte nie je uzavretý, realizácia dokladov nie je povolená !"));
+  if (sRok == QLatin1String("3"))
+    throw EKolmar(S("Rok ") + Q(SYS_Global->sRok) + S(" skladu je už uzavretý, realizácia dokladov nie je povolená !"));
+}
+
+// The limits of a card after a line, compared in hundredths.
+void KontrolaKarty(TSKL_KartyZaznam& k, int nRiadok) {
+  const auto sto = [&](const char* s) { return k.Pole(s).AsCurrency().RoundHalfUp(2); };
+  const Currency nMnozstvo = sto("mnozstvo");
+  if (k.Pole("mnozstvo").AsCurrency() < Currency())
+    throw EKolmar(Riadok(nRiadok) + S(" - stav na skladovej karte nemôže byť menší ako nula !"));
+  if (k.Pole("cena").AsCurrency() < Currency())
+    throw EKolmar(Riadok(nRiadok) + S(" - cena na skladovej karte nemôže byť menšia ako nula !"));
+  const Currency nMin = sto("min_poc"), nMax = sto("max_poc"), nKrit = sto("krit_poc");
+  if (k.Pole("min_poc").AsCurrency() != Currency() && nMnozstvo < nMin)
+    throw EKolmar(Riadok(nRiadok) + S(" - minimálne povolené množstvo na karte je ") + CurrToStrDot(nMin, 2) + S(" !"));
+  if (k.Pole("max_poc").AsCurrency() != Currency() && nMnozstvo > nMax)
+    throw EKolmar(Riadok(nRiadok) + S(" - maximálne povolené množstvo na karte je ") + CurrToStrDot(nMax, 2) + S(" !"));
+  if (k.Pole("krit_poc").AsCurrency() != Currency() && nMnozstvo <= nKrit)
+    SYS_Error->SetWarning(Riadok(nRiadok) + S(" - množstvo na karte je pod hranicou kritického množstva (") +
+                          CurrToStrDot(nKrit, 2) + S(") !"));
+}
+
+// The card of the line's store and material loaded into k; a receipt opens a new one.
+void NacitajKartu(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d, bool bVydaj) {
+  const int nSklad = d.Pole("sklad").AsInteger(), nMaterial = d.PoleRiadku("material").AsInteger();
+  const int nRiadok = d.PoleRiadku("riadok").AsInteger();
+  const int nKarta = GetCisloKarty(nSklad, nMaterial);
+  if (nKarta > 0) {
+    if (!k.FRetrieve(nKarta))
+      throw EKolmar(S("Chyba pri načítaní skladovej karty !"));
+    return;
+  }
+  if (SYS_Error->Failed())
+    throw EKolmar(S("Chyba pri načítaní skladovej karty !"));
+  if (bVydaj)
+    throw EKolmar(Riadok(nRiadok) + S(" - v sklade ") + d.Pole("sklad_refer").AsString().trimmed() + S(" materiál ") +
+                  d.PoleRiadku("material_refer").AsString().trimmed() + S(" ešte nemá otvorenú kartu !"));
+  if (!k.FReset(nZlozkaKariet))
+    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
+  k.Pole("sklad").SetAsInteger(nSklad);
+  k.Pole("material").SetAsInteger(nMaterial);
+  k.Pole("mj").SetAsInteger(d.PoleRiadku("mj").AsInteger());
+  for (const char* s : {"mnozstvo", "mnozstvo_11", "jedn_cena", "cena"})
+    k.Pole(s).SetAsCurrency(Currency());
+  if (!k.FUpdate(true))
+    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
+}
+
+// The document's date is not before the card's latest movement, read from the card's
+// lines as the card was loaded (the latest date, of it the highest line number).
+void KontrolaDatumu(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d) {
+  const QDate dDatum = d.Pole("datum").AsDate();
+  QDate dPosledny;
+  int nRiadok = 0;
+  QString sDoklad;
+  TSYS_DataSet& riadky = k.Polozka;
+  if (!riadky.Active())
+    return;
+  for (riadky.First(); !riadky.Eof(); riadky.Next()) {
+    const QDate dRiadku = k.PoleRiadku("datum").AsDate();
+    const int n = k.PoleRiadku("riadok").AsInteger();
+    if (dRiadku > dDatum && (dRiadku > dPosledny || (dRiadku == dPosledny && n > nRiadok))) {
+      dPosledny = dRiadku;
+      nRiadok = n;
+      sDoklad = k.PoleRiadku("prv_doklad_refer").AsString().trimmed();
+    }
+  }
+  if (!dPosledny.isValid())
+    return;
+  const QString sFormat = QStringLiteral("dd.MM.yyyy");
+  throw EKolmar(S("Dátum ") + dDatum.toString(sFormat) + S(" je menší ako dátum posledného pohybu na karte (") +
+                dPosledny.toString(sFormat) + S(" doklad ") + sDoklad + S(") !"));
+}
+
+// One line of the document onto its card.
+void ZapisRiadok(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d, bool bVydaj) {
+  const int nRiadok = d.PoleRiadku("riadok").AsInteger();
+  NacitajKartu(k, d, bVydaj);
+  KontrolaDatumu(k, d);
+  const Currency nMnozstvo = d.PoleRiadku("mnozstvo").AsCurrency(), nCena = d.PoleRiadku("cena").AsCurrency();
+  const Currency nNoveMnozstvo = k.Pole("mnozstvo").AsCurrency() + (bVydaj ? -nMnozstvo : nMnozstvo);
+  const Currency nNovaCena = k.Pole("cena").AsCurrency() + (bVydaj ? -nCena : nCena);
+  if (!k.FResetPolozka())
+    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
+  k.PoleRiadku("datum").SetAsDate(d.Pole("datum").AsDate());
+  k.PoleRiadku("prv_doklad").SetAsInteger(d.nCislo_subjektu);
+  k.PoleRiadku("prv_riadok").SetAsInteger(nRiadok);
+  k.PoleRiadku("pohyb").SetAsInteger(d.Pole("pohyb").AsInteger());
+  k.PoleRiadku("prijem").SetAsCurrency(bVydaj ? Currency() : nMnozstvo);
+  k.PoleRiadku("vydaj").SetAsCurrency(bVydaj ? nMnozstvo : Currency());
+  k.PoleRiadku("jedn_cena").SetAsCurrency(d.PoleRiadku("jedn_cena").AsCurrency());
+  k.PoleRiadku("zmena_ceny").SetAsCurrency(nCena);
+  k.PoleRiadku("zostatok").SetAsCurrency(nNoveMnozstvo);
+  k.Hlavicka.Edit();
+  k.Pole("mnozstvo").SetAsCurrency(nNoveMnozstvo);
+  k.Pole("cena").SetAsCurrency(nNovaCena);
+  k.Pole("jedn_cena")
+      .SetAsCurrency(nNoveMnozstvo == Currency()
+                         ? Currency()
+                         : Currency::Divide(nNovaCena, nNoveMnozstvo, 4, Currency::TRound::HalfUp));
+  k.Pole("sadzba_dane").SetAsInteger(d.PoleRiadku("sadzba_dane").AsInteger());
+  if (!k.FUpdate(true))
+    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
+  KontrolaKarty(k, nRiadok);
+}
+
+} // namespace
+
+TSKL_DokladyPrehlad::TSKL_DokladyPrehlad() {
+  Vytvor(TSKL_DokladyZaznam::PopisTriedy()
+             .Zoznam(S("refer"), S("Doklad"), 90)
+             .Zoznam(S("stav"), S("Stav účtovný"), 90)
+             .Zoznam(S("stavdokl"), S("Stav skladový"), 90)
+             .Zoznam(S("datum"), S("Dátum"), 80)
+             .Zoznam(S("pohyb_refer"), S("DP"), 40)
+             .Zoznam(S("je_faktura"), S("Je FV"), 50)
+             .Zoznam(S("skl_cena"), S("Skladová cena"), 100)
+             .Zoznam(S("fakt_cena"), S("Fakturovaná cena"), 100)
+             .Zoznam(S("partner_refer"), S("Partner"), 80)
+             .Zoznam(S("partner_nazov"), S("Názov partnera"), 180)
+             .Zoznam(S("faktura"), S("Faktúra (VS)"), 90)
+             .Zoznam(S("dod_list"), S("Dodací list"), 90)
+             .Zoznam(S("storno_doklad_refer"), S("Stornovaný doklad"), 100));
+  RegisterFunkcia(nFunkciaRealizacia, [this] { FRealizaciaDokladov(); });
+}
+
+void TSKL_DokladyPrehlad::FRealizaciaDokladov() {
+  QList<int> aDoklady;
+  for (int n : aSubjekty)
+    if (n > 0)
+      aDoklady << n;
+  Realizuj(aDoklady);
+}
+
+bool TSKL_DokladyPrehlad::ZapisNaSkladoveKarty(int nDoklad) {
+  try {
+    const std::unique_ptr<TSYS_Zaznam> pDoklad = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
+    const std::unique_ptr<TSYS_Zaznam> pKarta = CreateTriedaZaznam(nZlozkaKariet);
+    auto& d = static_cast<TSKL_DokladyZaznam&>(*pDoklad);
+    auto& k = static_cast<TSKL_KartyZaznam&>(*pKarta);
+    if (!d.FRetrieve(nDoklad))
+      throw EKolmar(S("Chyba pri načítaní skladového dokladu !"));
+    const bool bVydaj = d.Vydaj();
+    for (d.Polozka.First(); !d.Polozka.Eof(); d.Polozka.Next())
+      ZapisRiadok(k, d, bVydaj);
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    return false;
+  }
+  return true;
+}
+
+bool TSKL_DokladyPrehlad::Realizuj(const QList<int>& aDoklady) {
+  TSYS_WaitCursor kurzor;
+  SYS_Error->SetInfo(S("Zahájenie realizácie skladových dokladov ..."));
+  TSYS_Teplomer teplomer(S("Realizácia dokladov ..."));
+  const bool bOk = SYS_ConnectionForm->RunInTransaction([](const QString& sPricina) { return sPricina; }, [&] {
+    KontrolaRokov();
+    QStringList aCisla;
+    for (int n : aDoklady)
+      aCisla << QString::number(n);
+    const TSYS_Result r = Praca().Exec(
+        QStringLiteral("SELECT s.cislo_subjektu, rtrim(s.refer), h.stavdokl FROM ksz.subjekty s JOIN "
+                       "ksz.skl_doklady_hlavicka h ON h.cislo_subjektu = s.cislo_subjektu "
+                       "WHERE s.cislo_subjektu = ANY(CAST(:doklady AS integer[])) FOR UPDATE OF s, h"),
+        {{QStringLiteral("doklady"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')}});
+    QHash<int, std::pair<QString, QString>> stavy;
+    for (int i = 0; i < r.RowCount(); ++i)
+      stavy.insert(static_cast<int>(r.AsInteger(i, 0)), {r.AsString(i, 1), r.AsString(i, 2)});
+    const int n = static_cast<int>(aDoklady.size());
+    for (int i = 0; i < n; ++i) {
+      TSYS_Teplomer::Pozicia(static_cast<int>(Currency::Divide(Currency(100 * (i + 1)), Currency(n), 0,
+                                                               Currency::TRound::HalfUp)
+                                                  .Raw() /
+                                              Currency::nScale));
+      const auto [sKod, sStav] = stavy.value(aDoklady[i]);
+      SYS_Error->SetInfo(S("Zahájenie realizácie dokladu ") + Q(sKod) + S(" ..."));
+      if (sStav != QLatin1String("Z")) {
+        SYS_Error->SetFail(S("Doklad ") + Q(sKod) + S(" nie je v stave \"Zapísaný\" !"));
+        throw EKolmar(S("Doklad ") + Q(sKod) + S(" nebol realizovaný !"));
+      }
+      if (!ZapisNaSkladoveKarty(aDoklady[i]) ||
+          !SetTriedaVarS(TSKL_DokladyZaznam::nTrieda, aDoklady[i], QStringLiteral("stavdokl"), QStringLiteral("R")))
+        throw EKolmar(S("Realizácia dokladu ") + Q(sKod) + S(" nebola úspešná !"));
+      SYS_Error->SetInfo(S("Doklad ") + Q(sKod) + S(" bol úspešne realizovaný !"));
+    }
+    SYS_Error->SetInfo(S("Realizácia skladových dokladov bola úspešne vykonaná !"));
+  });
+  if (!bOk)
+    SYS_Error->SetFail(S("Realizácia skladových dokladov nebola úspešná !"));
+  return bOk;
+}
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSKL_DokladyPrehlad);
