@@ -2,6 +2,7 @@
 #include "payroll/MZD_DanZamestnanca.h"
 #include "payroll/MZD_DanovyBonus.h"
 #include "payroll/MZD_Vypocet.h"
+#include "system/data/SYS_Params.h"
 
 #include <QHash>
 #include <QList>
