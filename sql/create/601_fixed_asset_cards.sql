@@ -25,6 +25,11 @@ ON CONFLICT DO NOTHING;
 UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_KartyPrehlad' WHERE cislo_triedy = 508 AND trieda_prehlad IS NULL;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 20, 2, 508 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = 508);
+-- The depreciation rows (where the single-entry posting of the tax depreciation
+-- starts) and the cards' archive beside the card list.
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 20, 2, v.zlozka FROM (VALUES (507), (509)) v (zlozka)
+WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = v.zlozka);
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (64, 508, 'Daňové odpisy', 'TFNC_MajVypDanForm', 'N', 'A', 'N', 'A'),
        (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),

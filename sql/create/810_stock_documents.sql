@@ -32,3 +32,6 @@ ON CONFLICT (cislo_funkcie) DO NOTHING;
 INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (2, 'Doklady') ON CONFLICT DO NOTHING;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 8, 2, 708 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 8 AND s.zlozka = 708);
+-- The template of the stores' document folders is not offered itself (as the bank
+-- statements' template): the navigator shows each store's folder.
+UPDATE ksz.zlozky SET neponukat = 'A' WHERE cislo_zlozky = 707 AND neponukat <> 'A';

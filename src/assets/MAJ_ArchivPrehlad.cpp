@@ -25,4 +25,9 @@ TMAJ_ArchivPrehlad::TMAJ_ArchivPrehlad() {
   lblObdobie = LabelObdobiaMajetku(MainPanel);
 }
 
+bool TMAJ_ArchivPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  SetLabelObdobieMajetku(lblObdobie);
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
+}
+
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMAJ_ArchivPrehlad);

@@ -10,6 +10,7 @@ class TMAJ_ArchivPrehlad : public TSYS_PrehladGridForm {
   Q_OBJECT
 public:
   TMAJ_ArchivPrehlad();
+  bool FRetrieve(const QString& sFilter, bool bPred) override;
 
   QString FGetDataField() override { return QStringLiteral("karta_refer"); }
   int FGetPanelHeight() override { return 45; }

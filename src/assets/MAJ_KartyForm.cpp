@@ -26,6 +26,7 @@ TMAJ_KartyForm::TMAJ_KartyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TM
   if (!pStrana)
     pStrana = new QVBoxLayout(tsMain);
   lblObdobie = LabelObdobiaMajetku(tsMain);
+  SetLabelObdobieMajetku(lblObdobie);
   pStrana->addWidget(lblObdobie);
   auto* pHore = new QWidget(tsMain);
   TSYS_FormLayout(pHore, Hlavicka, &ZaznamHlavicky)

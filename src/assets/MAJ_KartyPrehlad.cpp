@@ -61,6 +61,7 @@ TMAJ_KartyPrehlad::TMAJ_KartyPrehlad() {
 
 bool TMAJ_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
   (void)bPred;
+  SetLabelObdobieMajetku(lblObdobie);
   return TSYS_PrehladGridForm::FRetrieve(sFilter, true);
 }
 

@@ -25,7 +25,6 @@ QLabel* LabelObdobiaMajetku(QWidget* pParent) {
   QFont f = p->font();
   f.setBold(true);
   p->setFont(f);
-  SetLabelObdobieMajetku(p);
   return p;
 }
 

@@ -13,8 +13,9 @@ QString TextObdobiaMajetku(const QString& sMesiac, const QString& sMajetok, cons
 // switches.
 void SetLabelObdobieMajetku(QLabel* pLabel);
 
-// A bold label lblObdobie on pParent with the caption of the working year's asset
-// period, as the cards' form and the overviews show it above their fields.
+// A bold label lblObdobie on pParent for the caption of the working year's asset
+// period, as the cards' form and the overviews show it above their fields; empty
+// until SetLabelObdobieMajetku fills it (an overview is made before any session too).
 QLabel* LabelObdobiaMajetku(QWidget* pParent);
 
 // The asset state of working year nRok and of the year before, read with the year's

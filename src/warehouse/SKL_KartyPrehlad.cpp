@@ -61,12 +61,18 @@ TSKL_KartyPrehlad::TSKL_KartyPrehlad() {
              .Zoznam(S("cena"), S("Cena"), 90)
              .Suma()
              .Zoznam(S("sadzba_dane_nazov"), S("Sadzba dane"), 150));
-  // Cards are created and deleted by hand only while the opening balance is open.
+  RegisterFunkcia(nFunkciaPocStav, [] { UzavierkaPocStavu(); });
+  RegisterFunkcia(nFunkciaUzavierka, [this] { FUzavierkaSkladu(); });
+}
+
+// Cards are created and deleted by hand only while the opening balance is open: the
+// state is read when the list opens, not when the window is made (an overview is
+// made before any session too).
+bool TSKL_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
   const bool bPociatocny = TSKL_KartyZaznam::PociatocnyStav();
   mniNovy->setEnabled(bPociatocny);
   mniVymaz->setEnabled(bPociatocny);
-  RegisterFunkcia(nFunkciaPocStav, [] { UzavierkaPocStavu(); });
-  RegisterFunkcia(nFunkciaUzavierka, [this] { FUzavierkaSkladu(); });
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 void TSKL_KartyPrehlad::FUzavierkaPocStavu() { UzavierkaPocStavu(); }

@@ -13,6 +13,7 @@ public:
   static constexpr int nFunkciaPocStav = 91, nFunkciaUzavierka = 92;
 
   TSKL_KartyPrehlad();
+  bool FRetrieve(const QString& sFilter, bool bPred) override;
 
   void FUzavierkaPocStavu();
   void FUzavierkaSkladu();

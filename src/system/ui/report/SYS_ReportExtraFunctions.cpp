@@ -43,7 +43,8 @@ QString Jazyk() {
   return SYS_ReportForm->frmParam->Jazyk().left(2);
 }
 
-// The running dialog as the kind a function needs; another dialog, or none, fails
+// The running dialog as the kind a function needs (sDialog says which, in words: the
+// framework names no module's class); another dialog, or none, fails
 // the report as a script error.
 template <class T> const T& Dialog(const char* sFunction, const char* sDialog) {
   const T* p = SYS_ReportForm ? dynamic_cast<const T*>(SYS_ReportForm->frmParam) : nullptr;
@@ -96,7 +97,7 @@ void Add(const char* sName, int nArgs, TSYS_ReportFunctions::TFunction f) {
 
 void RegisterExtraFunctions() {
   Add("GetKalDni", 0, [](TSYS_Report&, TArgs) {
-    return QVariant(KalDni(Dialog<TSYS_MzdovyListDialog>("GetKalDni", "TREP_MZDMzdovyListForm")));
+    return QVariant(KalDni(Dialog<TSYS_MzdovyListDialog>("GetKalDni", "mzdového listu")));
   });
   Add("Preklad", 1, [](TSYS_Report&, TArgs a) {
     const QString sJazyk = Jazyk();
@@ -122,7 +123,7 @@ void RegisterExtraFunctions() {
     return QVariant(GetNazovMesiaca(int(ReportCurrency(ReportValue(a[0])).Raw() / Currency::nScale)));
   });
   Add("AlignText", 0, [](TSYS_Report& report, TArgs) {
-    AlignAdresa(report, Dialog<TSYS_ObalkaDialog>("AlignText", "TREP_ObalkaForm"));
+    AlignAdresa(report, Dialog<TSYS_ObalkaDialog>("AlignText", "obálok"));
     return QVariant(QString());
   });
   Add("Do710", 1, [](TSYS_Report&, TArgs a) {
