@@ -57,6 +57,20 @@ void TREP_PartnerListForm::StlpceRiadkov() {
   GridRiadky->AddColumn(QStringLiteral("Mena"), QStringLiteral("Mena"), 50);
 }
 
+QString TREP_PartnerListForm::PonukaPartnerov(const QString& sRiadky) {
+  return QStringLiteral("SELECT sum(x.suma) AS dlzsuma, p.refer AS partner_refer, p.nazov AS partner_nazov, x.partner "
+                        "FROM (") +
+         sRiadky +
+         QStringLiteral(") x JOIN ksz.subjekty p ON p.cislo_subjektu = x.partner "
+                        "GROUP BY x.partner, p.refer, p.nazov ORDER BY p.nazov, p.refer");
+}
+
+QString TREP_PartnerListForm::RiadokFaktury(const QString& z) {
+  return QStringLiteral("x.parznak AS varsym, x.doklad_nazov AS text, x.d_splatnosti AS d_splat, %1x.neuhr_suma AS dlzsuma, "
+                        "x.doklad_refer AS doklad, x.doklad AS id, %1x.neuhr_suma_cm AS dlzsumacm, x.mena_refer AS mena")
+      .arg(z);
+}
+
 void TREP_PartnerListForm::btnPartnerClick() {
   try {
     TREP_UpomienkyPartnerForm picker(this);

@@ -19,6 +19,13 @@ public:
   // address into the header and its invoices into the lines.
   void btnPartnerClick();
 
+  // The offer over sRiadky, a statement of partner and suma per document: each
+  // partner with the sum of its documents.
+  static QString PonukaPartnerov(const QString& sRiadky);
+  // The columns of a line over the open items x (TUCT_OtvorenePolozky::Sql), the
+  // amounts signed by sZnamienko ("" or "-").
+  static QString RiadokFaktury(const QString& sZnamienko);
+
   QPushButton* btnPartner = nullptr;
   QLabel *lblPartnerRefer = nullptr, *lblPartnerNazov = nullptr;
 
