@@ -6,7 +6,6 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-#include <QVBoxLayout>
 
 using namespace SYS_Layout;
 
@@ -50,17 +49,12 @@ TREP_OdsuhlasForm::TREP_OdsuhlasForm(const TStrana& strana)
   PridajAdresu();
   tblParam.AddField(QStringLiteral("VEC"), TFieldType::String, 200);
 
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout layout(pHlavicka, tblParam);
-  layout.Row("Dátum inventarizácie:", Date(QStringLiteral("DATUM_INVENT")), "Dátum vystavenia:",
-           Date(QStringLiteral("DATUM_VYST")))
-      .Row("Vec:", Edit(QStringLiteral("VEC")))
-      .Row("Úvodný text:", Lookup(QStringLiteral("TEXT_PRED_REFER")), Memo(QStringLiteral("TEXT_PRED_MEMO")));
-  SpolocneRiadky(layout);
-  pKlient->addWidget(pHlavicka);
-  PridajRiadky(PanelClient, {btnPartner, lblPartnerRefer, lblPartnerNazov});
-  StlpceRiadkov();
+  RozlozSPartnerom([](TSYS_FormLayout& layout) {
+    layout.Row("Dátum inventarizácie:", Date(QStringLiteral("DATUM_INVENT")), "Dátum vystavenia:",
+               Date(QStringLiteral("DATUM_VYST")))
+        .Row("Vec:", Edit(QStringLiteral("VEC")))
+        .Row("Úvodný text:", Lookup(QStringLiteral("TEXT_PRED_REFER")), Memo(QStringLiteral("TEXT_PRED_MEMO")));
+  });
 }
 
 void TREP_OdsuhlasForm::Predvolby(bool) {

@@ -48,7 +48,9 @@ void TREP_PartnerListForm::PridajBanku(int nDlzkaUctu) {
   tblParam.AddField(QStringLiteral("CISLO_UCTU"), TFieldType::String, nDlzkaUctu);
 }
 
-void TREP_PartnerListForm::StlpceRiadkov() {
+void TREP_PartnerListForm::RozlozSPartnerom(const std::function<void(TSYS_FormLayout&)>& fHlavicka,
+                                            const std::function<void(QVBoxLayout&)>& fPod) {
+  Rozloz(fHlavicka, {btnPartner, lblPartnerRefer, lblPartnerNazov}, fPod);
   GridRiadky->AddColumn(QStringLiteral("Varsym"), QStringLiteral("Číslo faktúry"), 90);
   GridRiadky->AddColumn(QStringLiteral("Text"), QStringLiteral("Text"), 160);
   GridRiadky->AddColumn(QStringLiteral("D_splat"), QStringLiteral("Dátum spl."), 80);

@@ -55,23 +55,21 @@ TREP_UpomienkyForm::TREP_UpomienkyForm() : TREP_PartnerListForm(QStringLiteral("
   PridajAdresu();
   tblParam.AddField(QStringLiteral("EMAIL"), TFieldType::String, 100);
 
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout layout(pHlavicka, tblParam);
-  layout.Row("Dátum vystavenia:", Date(QStringLiteral("DATUM_VYSTAVENIA")), "Uhradiť najneskôr do:",
-           Date(QStringLiteral("UHRADIT_DO")))
-      .Row("Dohodnutý úrok:", Edit(QStringLiteral("DOHODNUTY_UROK")), "denne", "Oprávnený úrok:",
-           Edit(QStringLiteral("OPRAVNENY_UROK")))
-      .Row("Účet:", Lookup(QStringLiteral("UCET_BANKY_REFER")), Lookup(QStringLiteral("UCET_BANKY_NAZOV")))
-      .Row("Email:", Edit(QStringLiteral("EMAIL")));
-  SpolocneRiadky(layout);
-  pKlient->addWidget(pHlavicka);
-  chkZaznamenat = new QCheckBox(QStringLiteral("&Zaznamenať dátum upomienky na vybraté pohľadávky"), PanelClient);
-  chkZaznamenat->setObjectName(QStringLiteral("chkZaznamenat"));
-  chkZaznamenat->setChecked(true);
-  pKlient->addWidget(chkZaznamenat);
-  PridajRiadky(PanelClient, {btnPartner, lblPartnerRefer, lblPartnerNazov});
-  StlpceRiadkov();
+  RozlozSPartnerom(
+      [](TSYS_FormLayout& layout) {
+        layout.Row("Dátum vystavenia:", Date(QStringLiteral("DATUM_VYSTAVENIA")), "Uhradiť najneskôr do:",
+                   Date(QStringLiteral("UHRADIT_DO")))
+            .Row("Dohodnutý úrok:", Edit(QStringLiteral("DOHODNUTY_UROK")), "denne", "Oprávnený úrok:",
+                 Edit(QStringLiteral("OPRAVNENY_UROK")))
+            .Row("Účet:", Lookup(QStringLiteral("UCET_BANKY_REFER")), Lookup(QStringLiteral("UCET_BANKY_NAZOV")))
+            .Row("Email:", Edit(QStringLiteral("EMAIL")));
+      },
+      [this](QVBoxLayout& klient) {
+        chkZaznamenat = new QCheckBox(QStringLiteral("&Zaznamenať dátum upomienky na vybraté pohľadávky"), PanelClient);
+        chkZaznamenat->setObjectName(QStringLiteral("chkZaznamenat"));
+        chkZaznamenat->setChecked(true);
+        klient.addWidget(chkZaznamenat);
+      });
   GridRiadky->AddColumn(QStringLiteral("D_upom"), QStringLiteral("Posl. up."), 80);
 }
 
