@@ -49,6 +49,19 @@ QString Stlpce(const TVyber& v, const QString& a) {
   return s;
 }
 
+// The payments of document h: those after the cut-off, all of them, and the longest
+// delay of those up to it. The joins that only name a column follow it, so that the
+// planner leaves out those a statement does not read.
+QString UhradySql(const TVyber& v) {
+  return QStringLiteral("LEFT JOIN LATERAL (SELECT "
+                        "sum(CASE WHEN x.datum_uhrady %1 %2 THEN x.suma - x.kurz_roz ELSE 0 END) AS neskor, "
+                        "sum(CASE WHEN x.datum_uhrady %1 %2 THEN x.suma_cm ELSE 0 END) AS neskor_cm, "
+                        "sum(x.suma) AS vsetky, sum(x.suma_cm) AS vsetky_cm, "
+                        "max(CASE WHEN x.datum_uhrady %3 %2 THEN x.datum_uhrady - h.d_splatnosti END) AS max_omesk "
+                        "FROM ksz.uhrady x WHERE x.parovy = h.cislo_subjektu) u ON true\n")
+      .arg(Neskor(v), v.sUzavierka, Dovtedy(v));
+}
+
 // The own documents of v, advance invoices aside: the unpaid amounts with the payments
 // after the cut-off added back; the payments up to it give the longest delay.
 QString DokladySql(const TUCT_OtvorenePolozky::TStrana& s, const TVyber& v) {
@@ -66,19 +79,11 @@ QString DokladySql(const TUCT_OtvorenePolozky::TStrana& s, const TVyber& v) {
              "0 AS preddavok, sm.refer AS mena_refer, %3 AS skupina_faktury_refer, "
              "coalesce(u.max_omesk, 0) AS max_omesk, %5 - h.d_splatnosti AS po_splatnosti, "
              "%4 AS subskuppart_refer, h.partner%6\n"
-             "FROM %2 h\n"
-             "LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = h.cislo_subjektu\n")
+             "FROM %2 h\n")
              .arg(QLatin1String(s.sDatumVyhotovenia), Tabulka(s.sHlavicka), KodZaznamu("h.skupina_faktury"),
                   KodZaznamu("op.skupina"), v.sDatum, Stlpce(v, QStringLiteral("h"))) +
+         UhradySql(v) + QStringLiteral("LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = h.cislo_subjektu\n") +
          PartnerMena(QStringLiteral("h")) +
-         QStringLiteral(
-             "LEFT JOIN LATERAL (SELECT "
-             "sum(CASE WHEN x.datum_uhrady %1 %2 THEN x.suma - x.kurz_roz ELSE 0 END) AS neskor, "
-             "sum(CASE WHEN x.datum_uhrady %1 %2 THEN x.suma_cm ELSE 0 END) AS neskor_cm, "
-             "sum(x.suma) AS vsetky, sum(x.suma_cm) AS vsetky_cm, "
-             "max(CASE WHEN x.datum_uhrady %3 %2 THEN x.datum_uhrady - h.d_splatnosti END) AS max_omesk "
-             "FROM ksz.uhrady x WHERE x.parovy = h.cislo_subjektu) u ON true\n")
-             .arg(Neskor(v), v.sUzavierka, Dovtedy(v)) +
          (v.bLenFaktury ? QStringLiteral("WHERE h.typ = 'F'") : QStringLiteral("WHERE coalesce(h.typ, '') <> 'Z'")) +
          Obdobie(v, QStringLiteral("h.d_vyhotovenia")) + u'\n';
 }
@@ -94,17 +99,15 @@ QString ZalohySql(const TUCT_OtvorenePolozky::TStrana& s, const TVyber& v) {
              "coalesce(z.suma_cm, 0) - coalesce(z.suma_cerp_cm, 0) - coalesce(c.neskor_cm, 0), "
              "z.d_vystav, z.d_vystav, z.d_vystav, 0, 0, 1, sm.refer, 'ZA', 0, "
              "%2 - z.d_vystav, %1, z.partner%3\n"
-             "FROM ksz.zalohy z\n"
-             "LEFT JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.prv_doklad\n"
-             "LEFT JOIN ksz.zlozky zl ON zl.cislo_zlozky = sz.zlozka\n")
+             "FROM ksz.zalohy z\n")
              .arg(KodZaznamu("op.skupina"), v.sDatum, Stlpce(v, QString())) +
-         PartnerMena(QStringLiteral("z")) +
          QStringLiteral("LEFT JOIN LATERAL (SELECT sum(p.zal_suma) AS neskor, sum(p.suma_r_cm) AS neskor_cm "
                         "FROM %1 p JOIN %2 dh ON dh.cislo_subjektu = p.cislo_subjektu "
-                        "WHERE p.zaloha = z.cislo_subjektu AND dh.d_evidencie %4 %5) c ON true\n"
-                        "WHERE z.typ = '%3'")
-             .arg(Tabulka(s.sDruhaPolozka), Tabulka(s.sDruhaHlavicka), QLatin1String(s.sTypZalohy), Neskor(v),
-                  v.sUzavierka) +
+                        "WHERE p.zaloha = z.cislo_subjektu AND dh.d_evidencie %3 %4) c ON true\n"
+                        "LEFT JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.prv_doklad\n"
+                        "LEFT JOIN ksz.zlozky zl ON zl.cislo_zlozky = sz.zlozka\n")
+             .arg(Tabulka(s.sDruhaPolozka), Tabulka(s.sDruhaHlavicka), Neskor(v), v.sUzavierka) +
+         PartnerMena(QStringLiteral("z")) + QStringLiteral("WHERE z.typ = '%1'").arg(QLatin1String(s.sTypZalohy)) +
          Obdobie(v, QStringLiteral("z.d_vystav")) + u'\n';
 }
 
