@@ -1,13 +1,12 @@
 #pragma once
-#include "system/ui/functions/FNC_ParamForm.h"
+#include "codelists/FNC_ExpImpSuborForm.h"
 
 // The dialog of function 143: export of the dictionary's translations into one
 // language (JAZYK) to the file SUBOR, or their import from it; SMER "E" exports,
 // "I" imports.
-class TFNC_ExpImpSlovnikForm : public TFNC_ParamForm {
+class TFNC_ExpImpSlovnikForm : public TFNC_ExpImpSuborForm {
   Q_OBJECT
 public:
   TFNC_ExpImpSlovnikForm();
   bool FInit(const QList<int>& aSubjekty) override;
-  void btnSuborClick();
 };

@@ -9,7 +9,6 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-#include <QVBoxLayout>
 
 using namespace SYS_Layout;
 
@@ -73,16 +72,13 @@ TREP_HlasenieForm::TREP_HlasenieForm() : TREP_ListForm(QStringLiteral("hlasenie_
   tblRiadky.AddField(QStringLiteral("Suma"), TFieldType::Currency).DisplayFormat = QStringLiteral(",0.00");
   tblRiadky.AddField(QStringLiteral("Dovod"), TFieldType::String, 30);
 
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout layout(pHlavicka, tblParam);
-  layout.Row("Daňový úrad:", Lookup(QStringLiteral("DANOVY_URAD_REFER")), Lookup(QStringLiteral("DANOVY_URAD_NAZOV")))
-      .Row("Sídlo daň. úradu:", Edit(QStringLiteral("SIDLO")), "Dátum oznámenia:", Date(QStringLiteral("DATUM_OZNAMENIA")))
-      .Row("Minimálna ročná suma:", Edit(QStringLiteral("SUMA")),
-           Check(QStringLiteral("CEZ_BANKU"), QStringLiteral("zaradiť aj platby cez banku")));
-  SpolocneRiadky(layout);
-  pKlient->addWidget(pHlavicka);
-  PridajRiadky(PanelClient);
+  Rozloz([](TSYS_FormLayout& layout) {
+    layout.Row("Daňový úrad:", Lookup(QStringLiteral("DANOVY_URAD_REFER")), Lookup(QStringLiteral("DANOVY_URAD_NAZOV")))
+        .Row("Sídlo daň. úradu:", Edit(QStringLiteral("SIDLO")), "Dátum oznámenia:",
+             Date(QStringLiteral("DATUM_OZNAMENIA")))
+        .Row("Minimálna ročná suma:", Edit(QStringLiteral("SUMA")),
+             Check(QStringLiteral("CEZ_BANKU"), QStringLiteral("zaradiť aj platby cez banku")));
+  });
   GridRiadky->AddColumn(QStringLiteral("Partner"), QStringLiteral("Obp."), 60);
   GridRiadky->AddColumn(QStringLiteral("Nazov"), QStringLiteral("Názov"), 280);
   GridRiadky->AddColumn(QStringLiteral("Datum"), QStringLiteral("Dátum"), 80);

@@ -28,29 +28,37 @@ void TREP_ListForm::PridajSpolocne() {
   tblParam.AddField(QStringLiteral("TEXT_ZA_MEMO"), TFieldType::String);
 }
 
-void TREP_ListForm::SpolocneRiadky(TSYS_FormLayout& layout) {
+void TREP_ListForm::Rozloz(const std::function<void(TSYS_FormLayout&)>& fHlavicka, const QList<QWidget*>& aPrve,
+                           const std::function<void(QVBoxLayout&)>& fPod) {
   using namespace SYS_Layout;
+  auto* pKlient = new QVBoxLayout(PanelClient);
+  auto* pHlavicka = new QWidget(PanelClient);
+  TSYS_FormLayout layout(pHlavicka, tblParam);
+  fHlavicka(layout);
   layout.Row("Vybavuje:", Edit(QStringLiteral("VYBAVUJE")), "Číslo telefónu:", Edit(QStringLiteral("TELEFON")))
       .Row("Doplnkové údaje:", Lookup(QStringLiteral("TEXT_ZA_REFER")), Memo(QStringLiteral("TEXT_ZA_MEMO")));
+  pKlient->addWidget(pHlavicka);
+  if (fPod)
+    fPod(*pKlient);
+  PridajRiadky(*pKlient, aPrve);
 }
 
-void TREP_ListForm::PridajRiadky(QWidget* pRodic, const QList<QWidget*>& aPrve) {
-  auto* pLayout = qobject_cast<QVBoxLayout*>(pRodic->layout());
+void TREP_ListForm::PridajRiadky(QVBoxLayout& klient, const QList<QWidget*>& aPrve) {
   auto* pTlacidla = new QHBoxLayout;
   for (QWidget* p : aPrve)
     pTlacidla->addWidget(p);
-  btnRiadky = new QPushButton(QStringLiteral("Úprava riadkov"), pRodic);
+  btnRiadky = new QPushButton(QStringLiteral("Úprava riadkov"), PanelClient);
   btnRiadky->setObjectName(QStringLiteral("btnRiadky"));
   btnRiadky->setEnabled(false);
-  btnZrus = new QPushButton(QStringLiteral("&Vyprázdniť okno"), pRodic);
+  btnZrus = new QPushButton(QStringLiteral("&Vyprázdniť okno"), PanelClient);
   btnZrus->setObjectName(QStringLiteral("btnZrus"));
   pTlacidla->addWidget(btnRiadky);
   pTlacidla->addWidget(btnZrus);
   pTlacidla->addStretch();
-  pLayout->addLayout(pTlacidla);
-  GridRiadky = new TSYS_Grid(pRodic);
+  klient.addLayout(pTlacidla);
+  GridRiadky = new TSYS_Grid(PanelClient);
   GridRiadky->setObjectName(QStringLiteral("GridRiadky"));
-  pLayout->addWidget(GridRiadky, 1);
+  klient.addWidget(GridRiadky, 1);
   connect(btnRiadky, &QPushButton::clicked, this, [this] { btnRiadkyClick(); });
   connect(btnZrus, &QPushButton::clicked, this, [this] { btnZrusClick(); });
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "system/ui/report/REP_ParamForm.h"
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
+class QVBoxLayout;
 class TSYS_FormLayout;
 class TSYS_Grid;
 class TSYS_RiadkyForm;
@@ -43,11 +45,12 @@ public:
 protected:
   // VYBAVUJE, TELEFON and the closing text TEXT_ZA, TEXT_ZA_REFER, TEXT_ZA_MEMO.
   void PridajSpolocne();
-  // Their editors: "Vybavuje:", "Číslo telefónu:" and "Doplnkové údaje:".
-  static void SpolocneRiadky(TSYS_FormLayout& layout);
-  // The layout below the header's editors: the lines' grid and the buttons, with
-  // aPrve (the partner's button and texts) first.
-  void PridajRiadky(QWidget* pRodic, const QList<QWidget*>& aPrve = {});
+  // Lays the letter out on PanelClient: the header, its rows laid by fHlavicka and
+  // after them "Vybavuje:", "Číslo telefónu:" and "Doplnkové údaje:"; what fPod adds
+  // below the header; then the buttons, aPrve (the partner's button and texts)
+  // first, and the lines' grid.
+  void Rozloz(const std::function<void(TSYS_FormLayout&)>& fHlavicka, const QList<QWidget*>& aPrve = {},
+              const std::function<void(QVBoxLayout&)>& fPod = {});
   // The header's defaults of a new letter; bNovy false: after "&Vyprázdniť okno".
   virtual void Predvolby(bool bNovy) = 0;
   // The letter's own lookups: their relation, -1 for none.
@@ -63,5 +66,7 @@ protected:
   void RiadkyNacitane();
 
 private:
+  // The buttons, aPrve first, and the lines' grid below the header.
+  void PridajRiadky(QVBoxLayout& klient, const QList<QWidget*>& aPrve);
   QString sSablona;
 };

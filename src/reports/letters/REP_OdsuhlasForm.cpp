@@ -1,43 +1,36 @@
 #include "reports/letters/REP_OdsuhlasForm.h"
 
-#include "reports/letters/REP_OtvorenaSuma.h"
+#include "invoices/UCT_OtvorenePolozky.h"
 #include "reports/letters/REP_UpomienkyCisForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
-#include <QVBoxLayout>
 
 using namespace SYS_Layout;
 
 namespace {
 
-using TDen = TREP_OtvorenaSuma::TDen;
+using TPolozky = TUCT_OtvorenePolozky;
 
-// The invoices of table sTabulka (aliased h) counted with sign nZnamienko as of the
-// date sDatum: those issued by then whose amount, so signed, is above 0. The offer
-// weighs the euro amount and, counted as they are, takes the invoices that are no
-// corrections, negated the corrections; the lines weigh the amount in the
+// The invoices of side s counted with sign nZnamienko as of the date sDatum, the
+// payments of that day made: those issued by then whose amount, so signed, is above
+// 0. The offer weighs the euro amount and, counted as they are, takes the invoices
+// that are no corrections, negated the corrections; the lines weigh the amount in the
 // invoice's currency, whatever the kind.
-QString Doklady(const char* sTabulka, int nZnamienko, const QString& sDatum, bool bPonuka) {
-  const QString h = QStringLiteral("h");
-  const QString sZnam = nZnamienko > 0 ? QString() : QStringLiteral("-");
-  const QString sOpravny = nZnamienko > 0 ? QStringLiteral(" AND coalesce(h.opravny, 'N') <> 'A'")
-                                          : QStringLiteral(" AND h.opravny = 'A'");
-  const QString sOd = QStringLiteral(" FROM %1 h").arg(QLatin1String(sTabulka));
-  const QString sKde = QStringLiteral(" WHERE h.typ = 'F' AND h.d_vyhotovenia <= %1").arg(sDatum);
-  const QString sUhrady = TREP_OtvorenaSuma::Uhrady(h, sDatum, TDen::Uhradeny);
+QString Doklady(const TPolozky::TStrana& s, int nZnamienko, const QString& sDatum, bool bPonuka) {
+  TPolozky::TVyber v;
+  v.sDatum = v.sUzavierka = sDatum;
+  v.bLenFaktury = true;
+  v.aStlpce = {QStringLiteral("opravny")};
+  const QString z = nZnamienko > 0 ? QString() : QStringLiteral("-");
+  const QString sOd = QStringLiteral(" FROM (") + TPolozky(s).Sql(v) + QStringLiteral(") x WHERE ");
   if (bPonuka)
-    return QStringLiteral("SELECT h.partner, ") + sZnam + TREP_OtvorenaSuma::Suma(h) + QStringLiteral(" AS suma") +
-           sOd + sUhrady + sKde + sOpravny + QStringLiteral(" AND ") + sZnam + TREP_OtvorenaSuma::Suma(h) +
-           QStringLiteral(" > 0");
-  return QStringLiteral("SELECT h.parznak AS varsym, s.nazov AS text, h.d_splatnosti AS d_splat, ") + sZnam +
-         TREP_OtvorenaSuma::Suma(h) + QStringLiteral(" AS dlzsuma, s.refer AS doklad, h.cislo_subjektu AS id, ") +
-         sZnam + TREP_OtvorenaSuma::SumaCM(h) + QStringLiteral(" AS dlzsumacm, m.refer AS mena") + sOd +
-         QStringLiteral(" JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                        "LEFT JOIN ksz.subjekty m ON m.cislo_subjektu = h.mena") +
-         sUhrady + sKde + QStringLiteral(" AND h.partner = :partner AND ") + sZnam + TREP_OtvorenaSuma::SumaCM(h) +
-         QStringLiteral(" > 0");
+    return QStringLiteral("SELECT x.partner, %1x.neuhr_suma AS suma").arg(z) + sOd +
+           (nZnamienko > 0 ? QStringLiteral("coalesce(x.opravny, 'N') <> 'A'") : QStringLiteral("x.opravny = 'A'")) +
+           QStringLiteral(" AND %1x.neuhr_suma > 0").arg(z);
+  return QStringLiteral("SELECT ") + TREP_PartnerListForm::RiadokFaktury(z) + sOd +
+         QStringLiteral("x.partner = :partner AND %1x.neuhr_suma_cm > 0").arg(z);
 }
 
 } // namespace
@@ -56,17 +49,12 @@ TREP_OdsuhlasForm::TREP_OdsuhlasForm(const TStrana& strana)
   PridajAdresu();
   tblParam.AddField(QStringLiteral("VEC"), TFieldType::String, 200);
 
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout layout(pHlavicka, tblParam);
-  layout.Row("Dátum inventarizácie:", Date(QStringLiteral("DATUM_INVENT")), "Dátum vystavenia:",
-           Date(QStringLiteral("DATUM_VYST")))
-      .Row("Vec:", Edit(QStringLiteral("VEC")))
-      .Row("Úvodný text:", Lookup(QStringLiteral("TEXT_PRED_REFER")), Memo(QStringLiteral("TEXT_PRED_MEMO")));
-  SpolocneRiadky(layout);
-  pKlient->addWidget(pHlavicka);
-  PridajRiadky(PanelClient, {btnPartner, lblPartnerRefer, lblPartnerNazov});
-  StlpceRiadkov();
+  RozlozSPartnerom([](TSYS_FormLayout& layout) {
+    layout.Row("Dátum inventarizácie:", Date(QStringLiteral("DATUM_INVENT")), "Dátum vystavenia:",
+               Date(QStringLiteral("DATUM_VYST")))
+        .Row("Vec:", Edit(QStringLiteral("VEC")))
+        .Row("Úvodný text:", Lookup(QStringLiteral("TEXT_PRED_REFER")), Memo(QStringLiteral("TEXT_PRED_MEMO")));
+  });
 }
 
 void TREP_OdsuhlasForm::Predvolby(bool) {
@@ -99,17 +87,14 @@ std::unique_ptr<TSYS_RiadkyForm> TREP_OdsuhlasForm::VytvorEditor() {
 
 QString TREP_OdsuhlasForm::Ponuka() const {
   const QString d = QStringLiteral("CAST(:date1 AS date)");
-  return QStringLiteral("SELECT sum(x.suma) AS dlzsuma, p.refer AS partner_refer, p.nazov AS partner_nazov, x.partner "
-                        "FROM (") +
-         Doklady("ksz.pohladavky_hlavicka", strana.nZnamienkoPohladavok, d, true) + QStringLiteral(" UNION ALL ") +
-         Doklady("ksz.zavazky_hlavicka", -strana.nZnamienkoPohladavok, d, true) +
-         QStringLiteral(") x JOIN ksz.subjekty p ON p.cislo_subjektu = x.partner "
-                        "GROUP BY x.partner, p.refer, p.nazov ORDER BY p.nazov, p.refer");
+  return PonukaPartnerov(Doklady(TPolozky::Pohladavky, strana.nZnamienkoPohladavok, d, true) +
+                         QStringLiteral(" UNION ALL ") +
+                         Doklady(TPolozky::Zavazky, -strana.nZnamienkoPohladavok, d, true));
 }
 
 QString TREP_OdsuhlasForm::Riadky() const {
   const QString d = QStringLiteral("CAST(:datum AS date)");
-  return Doklady("ksz.pohladavky_hlavicka", strana.nZnamienkoPohladavok, d, false) + QStringLiteral(" UNION ALL ") +
-         Doklady("ksz.zavazky_hlavicka", -strana.nZnamienkoPohladavok, d, false) +
+  return Doklady(TPolozky::Pohladavky, strana.nZnamienkoPohladavok, d, false) + QStringLiteral(" UNION ALL ") +
+         Doklady(TPolozky::Zavazky, -strana.nZnamienkoPohladavok, d, false) +
          QStringLiteral(" ORDER BY mena, varsym, d_splat, id");
 }

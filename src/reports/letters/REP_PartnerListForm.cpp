@@ -48,13 +48,29 @@ void TREP_PartnerListForm::PridajBanku(int nDlzkaUctu) {
   tblParam.AddField(QStringLiteral("CISLO_UCTU"), TFieldType::String, nDlzkaUctu);
 }
 
-void TREP_PartnerListForm::StlpceRiadkov() {
+void TREP_PartnerListForm::RozlozSPartnerom(const std::function<void(TSYS_FormLayout&)>& fHlavicka,
+                                            const std::function<void(QVBoxLayout&)>& fPod) {
+  Rozloz(fHlavicka, {btnPartner, lblPartnerRefer, lblPartnerNazov}, fPod);
   GridRiadky->AddColumn(QStringLiteral("Varsym"), QStringLiteral("Číslo faktúry"), 90);
   GridRiadky->AddColumn(QStringLiteral("Text"), QStringLiteral("Text"), 160);
   GridRiadky->AddColumn(QStringLiteral("D_splat"), QStringLiteral("Dátum spl."), 80);
   GridRiadky->AddColumn(QStringLiteral("DlzSuma"), QStringLiteral("Dlžná suma v TM"), 110);
   GridRiadky->AddColumn(QStringLiteral("DlzSumaCM"), QStringLiteral("Dlžná suma v CM"), 110);
   GridRiadky->AddColumn(QStringLiteral("Mena"), QStringLiteral("Mena"), 50);
+}
+
+QString TREP_PartnerListForm::PonukaPartnerov(const QString& sRiadky) {
+  return QStringLiteral("SELECT sum(x.suma) AS dlzsuma, p.refer AS partner_refer, p.nazov AS partner_nazov, x.partner "
+                        "FROM (") +
+         sRiadky +
+         QStringLiteral(") x JOIN ksz.subjekty p ON p.cislo_subjektu = x.partner "
+                        "GROUP BY x.partner, p.refer, p.nazov ORDER BY p.nazov, p.refer");
+}
+
+QString TREP_PartnerListForm::RiadokFaktury(const QString& z) {
+  return QStringLiteral("x.parznak AS varsym, x.doklad_nazov AS text, x.d_splatnosti AS d_splat, %1x.neuhr_suma AS dlzsuma, "
+                        "x.doklad_refer AS doklad, x.doklad AS id, %1x.neuhr_suma_cm AS dlzsumacm, x.mena_refer AS mena")
+      .arg(z);
 }
 
 void TREP_PartnerListForm::btnPartnerClick() {

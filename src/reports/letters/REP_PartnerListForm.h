@@ -19,6 +19,13 @@ public:
   // address into the header and its invoices into the lines.
   void btnPartnerClick();
 
+  // The offer over sRiadky, a statement of partner and suma per document: each
+  // partner with the sum of its documents.
+  static QString PonukaPartnerov(const QString& sRiadky);
+  // The columns of a line over the open items x (TUCT_OtvorenePolozky::Sql), the
+  // amounts signed by sZnamienko ("" or "-").
+  static QString RiadokFaktury(const QString& sZnamienko);
+
   QPushButton* btnPartner = nullptr;
   QLabel *lblPartnerRefer = nullptr, *lblPartnerNazov = nullptr;
 
@@ -29,8 +36,11 @@ protected:
   void PridajAdresu();
   // KOD_BANKY, KOD_BANKY_REFER, KOD_BANKY_NAZOV and CISLO_UCTU of nDlzkaUctu.
   void PridajBanku(int nDlzkaUctu);
-  // The grid's columns Varsym, Text, D_splat, DlzSuma, DlzSumaCM, Mena.
-  void StlpceRiadkov();
+  // Lays the letter out (Rozloz) with the partner's button and texts before the
+  // lines' buttons and the grid's columns Varsym, Text, D_splat, DlzSuma, DlzSumaCM,
+  // Mena.
+  void RozlozSPartnerom(const std::function<void(TSYS_FormLayout&)>& fHlavicka,
+                        const std::function<void(QVBoxLayout&)>& fPod = {});
   // The offer: dlzsuma, partner_refer, partner_nazov, partner, ordered by name,
   // with the date as sParam.
   virtual QString Ponuka() const = 0;

@@ -1,7 +1,7 @@
 #include "reports/letters/REP_UpomienkyForm.h"
 
 #include "accounting/rules/UCT_Predvolby.h"
-#include "reports/letters/REP_OtvorenaSuma.h"
+#include "invoices/UCT_OtvorenePolozky.h"
 #include "reports/letters/REP_UpomienkyCisForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -20,18 +20,21 @@ using namespace SYS_Layout;
 
 namespace {
 
-using TDen = TREP_OtvorenaSuma::TDen;
+using TPolozky = TUCT_OtvorenePolozky;
 
-// The issued invoices of h due for a reminder on :datum: overdue, owing something
-// in their currency, not reminded on that day or later.
-QString Upomenutelne() {
-  return QStringLiteral(" WHERE h.typ = 'F' AND h.d_splatnosti < CAST(:datum AS date) "
-                        "AND (h.d_upomienky IS NULL OR h.d_upomienky < CAST(:datum AS date)) AND ") +
-         TREP_OtvorenaSuma::SumaCM(QStringLiteral("h")) + QStringLiteral(" <> 0");
-}
-
-QString UhradyUpomienky() {
-  return TREP_OtvorenaSuma::Uhrady(QStringLiteral("h"), QStringLiteral("CAST(:datum AS date)"), TDen::Neuhradeny);
+// The columns sStlpce of the issued invoices x due for a reminder on :datum: overdue,
+// owing something in their currency as that day's payments were not yet known, not
+// reminded on that day or later.
+QString Upomenutelne(const QString& sStlpce) {
+  TPolozky::TVyber v;
+  v.sDatum = v.sUzavierka = QStringLiteral("CAST(:datum AS date)");
+  v.nDen = TPolozky::TDen::Neuhradeny;
+  v.bDoDatumu = false;
+  v.bLenFaktury = true;
+  v.aStlpce = {QStringLiteral("d_upomienky")};
+  return QStringLiteral("SELECT ") + sStlpce + QStringLiteral(" FROM (") + TPolozky(TPolozky::Pohladavky).Sql(v) +
+         QStringLiteral(") x WHERE x.d_splatnosti < CAST(:datum AS date) "
+                        "AND (x.d_upomienky IS NULL OR x.d_upomienky < CAST(:datum AS date)) AND x.neuhr_suma_cm <> 0");
 }
 
 } // namespace
@@ -52,23 +55,21 @@ TREP_UpomienkyForm::TREP_UpomienkyForm() : TREP_PartnerListForm(QStringLiteral("
   PridajAdresu();
   tblParam.AddField(QStringLiteral("EMAIL"), TFieldType::String, 100);
 
-  auto* pKlient = new QVBoxLayout(PanelClient);
-  auto* pHlavicka = new QWidget(PanelClient);
-  TSYS_FormLayout layout(pHlavicka, tblParam);
-  layout.Row("Dátum vystavenia:", Date(QStringLiteral("DATUM_VYSTAVENIA")), "Uhradiť najneskôr do:",
-           Date(QStringLiteral("UHRADIT_DO")))
-      .Row("Dohodnutý úrok:", Edit(QStringLiteral("DOHODNUTY_UROK")), "denne", "Oprávnený úrok:",
-           Edit(QStringLiteral("OPRAVNENY_UROK")))
-      .Row("Účet:", Lookup(QStringLiteral("UCET_BANKY_REFER")), Lookup(QStringLiteral("UCET_BANKY_NAZOV")))
-      .Row("Email:", Edit(QStringLiteral("EMAIL")));
-  SpolocneRiadky(layout);
-  pKlient->addWidget(pHlavicka);
-  chkZaznamenat = new QCheckBox(QStringLiteral("&Zaznamenať dátum upomienky na vybraté pohľadávky"), PanelClient);
-  chkZaznamenat->setObjectName(QStringLiteral("chkZaznamenat"));
-  chkZaznamenat->setChecked(true);
-  pKlient->addWidget(chkZaznamenat);
-  PridajRiadky(PanelClient, {btnPartner, lblPartnerRefer, lblPartnerNazov});
-  StlpceRiadkov();
+  RozlozSPartnerom(
+      [](TSYS_FormLayout& layout) {
+        layout.Row("Dátum vystavenia:", Date(QStringLiteral("DATUM_VYSTAVENIA")), "Uhradiť najneskôr do:",
+                   Date(QStringLiteral("UHRADIT_DO")))
+            .Row("Dohodnutý úrok:", Edit(QStringLiteral("DOHODNUTY_UROK")), "denne", "Oprávnený úrok:",
+                 Edit(QStringLiteral("OPRAVNENY_UROK")))
+            .Row("Účet:", Lookup(QStringLiteral("UCET_BANKY_REFER")), Lookup(QStringLiteral("UCET_BANKY_NAZOV")))
+            .Row("Email:", Edit(QStringLiteral("EMAIL")));
+      },
+      [this](QVBoxLayout& klient) {
+        chkZaznamenat = new QCheckBox(QStringLiteral("&Zaznamenať dátum upomienky na vybraté pohľadávky"), PanelClient);
+        chkZaznamenat->setObjectName(QStringLiteral("chkZaznamenat"));
+        chkZaznamenat->setChecked(true);
+        klient.addWidget(chkZaznamenat);
+      });
   GridRiadky->AddColumn(QStringLiteral("D_upom"), QStringLiteral("Posl. up."), 80);
 }
 
@@ -128,23 +129,12 @@ std::unique_ptr<TSYS_RiadkyForm> TREP_UpomienkyForm::VytvorEditor() {
 }
 
 QString TREP_UpomienkyForm::Ponuka() const {
-  return QStringLiteral("SELECT sum(") + TREP_OtvorenaSuma::SumaCM(QStringLiteral("h")) +
-         QStringLiteral(") AS dlzsuma, p.refer AS partner_refer, p.nazov AS partner_nazov, h.partner "
-                        "FROM ksz.pohladavky_hlavicka h JOIN ksz.subjekty p ON p.cislo_subjektu = h.partner") +
-         UhradyUpomienky() + Upomenutelne() +
-         QStringLiteral(" GROUP BY h.partner, p.refer, p.nazov ORDER BY p.nazov, p.refer");
+  return PonukaPartnerov(Upomenutelne(QStringLiteral("x.partner, x.neuhr_suma_cm AS suma")));
 }
 
 QString TREP_UpomienkyForm::Riadky() const {
-  return QStringLiteral("SELECT h.parznak AS varsym, s.nazov AS text, h.d_splatnosti AS d_splat, ") +
-         TREP_OtvorenaSuma::Suma(QStringLiteral("h")) +
-         QStringLiteral(" AS dlzsuma, h.d_upomienky AS d_upom, s.refer AS doklad, h.cislo_subjektu AS id, ") +
-         TREP_OtvorenaSuma::SumaCM(QStringLiteral("h")) +
-         QStringLiteral(" AS dlzsumacm, m.refer AS mena FROM ksz.pohladavky_hlavicka h "
-                        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                        "LEFT JOIN ksz.subjekty m ON m.cislo_subjektu = h.mena") +
-         UhradyUpomienky() + Upomenutelne() +
-         QStringLiteral(" AND h.partner = :partner ORDER BY m.refer, h.parznak, h.d_splatnosti, h.cislo_subjektu");
+  return Upomenutelne(RiadokFaktury(QString()) + QStringLiteral(", x.d_upomienky AS d_upom")) +
+         QStringLiteral(" AND x.partner = :partner ORDER BY mena, varsym, d_splat, id");
 }
 
 void TREP_UpomienkyForm::PoTlaci() {

@@ -1,5 +1,6 @@
 #include "PartnerClient.h"
 #include "support/CreatedWidgets.h"
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "codelists/partneri/CIS_ObparPrehlad.h"
 #include "codelists/partneri/CIS_PartnerVymena.h"
@@ -9,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,4 +300,47 @@ TEST(CIS_PartnerVymena, DialogFormatTurnsTheExtension) {
   for (QRadioButton* p : f.PanelClient->findChildren<QRadioButton*>())
     bPocet = bPocet || p->text() == QStringLiteral("export označených partnerov do súboru (počet: 2)");
   EXPECT_TRUE(bPocet);
+}
+
+// The "..." button asks, in the dialog's title, for a file of the chosen format from
+// the file typed: one to save for an export, one to open for an import; the answer
+// becomes the file, a cancelled question keeps it.
+TEST(CIS_PartnerVymena, DialogFileButtonAsksByDirectionAndFormat) {
+  TPartnerClient c;
+  TFNC_ExpImpPartnerForm f;
+  f.FormCreate();
+  ASSERT_TRUE(f.FInit({}));
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  auto* pSubor = f.findChild<QPushButton*>(QStringLiteral("btnSubor"));
+  ASSERT_NE(pSubor, nullptr);
+  auto klik = [&f](const QString& sText) {
+    for (QRadioButton* p : f.PanelClient->findChildren<QRadioButton*>())
+      if (p->text().startsWith(sText))
+        return QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(6, p->height() / 2)); // on its circle
+    ADD_FAILURE() << "no radio button " << sText.toStdString();
+  };
+  const QString sTitul = QStringLiteral("Export / import obchodných partnerov|");
+  struct {
+    const char *sSmer, *sFormat, *sOdpoved;
+    bool bImport;
+    QString sOtazka, sSubor;
+  } aPripady[] = {
+      {"export", "XML", "/tmp/partneri.xml", false,
+       QDir::home().filePath(QStringLiteral("export_kolmar_partner.xml|XML súbory (*.XML)|*.XML")), "/tmp/partneri.xml"},
+      {"import", "CSV", "/tmp/dodavatelia.csv", true, "/tmp/partneri.csv|CSV súbory (*.CSV)|*.CSV",
+       "/tmp/dodavatelia.csv"},
+      {"export", "CSV", "", false, "/tmp/dodavatelia.csv|CSV súbory (*.CSV)|*.CSV", "/tmp/dodavatelia.csv"},
+  };
+  for (const auto& k : aPripady) {
+    SCOPED_TRACE(k.sOdpoved);
+    klik(QLatin1String(k.sSmer));
+    klik(QLatin1String(k.sFormat));
+    c.t.prompter.aSaveQuestions.clear();
+    c.t.prompter.aOpenQuestions.clear();
+    (k.bImport ? c.t.prompter.aOpenFiles : c.t.prompter.aSaveFiles) << QString::fromUtf8(k.sOdpoved);
+    QTest::mouseClick(pSubor, Qt::LeftButton);
+    EXPECT_EQ(k.bImport ? c.t.prompter.aOpenQuestions : c.t.prompter.aSaveQuestions, QStringList{sTitul + k.sOtazka});
+    EXPECT_TRUE((k.bImport ? c.t.prompter.aSaveQuestions : c.t.prompter.aOpenQuestions).isEmpty());
+    EXPECT_EQ(f.tblParams.FieldByName(QStringLiteral("SUBOR")).AsString(), k.sSubor);
+  }
 }

@@ -58,8 +58,8 @@ struct TUpomienka {
 // At 15 June an invoice due on the 14th is overdue, one due on the 15th is not;
 // one reminded on the 15th is not offered again that day, one reminded on the 14th
 // is; a payment of the 15th is added back, one of the 14th is not; an overpaid
-// invoice is listed with its negative amounts; advance invoices and paid invoices
-// are not. The offer sums what each partner owes, the lines keep currency and
+// invoice is listed with its negative amounts; advance invoices, other receivables
+// and paid invoices are not. The offer sums what each partner owes, the lines keep currency and
 // variable symbol order.
 TEST(REP_UpomienkyForm, OffersOverdueInvoicesAtTheIssueDate) {
   TListyKlient t;
@@ -76,6 +76,7 @@ TEST(REP_UpomienkyForm, OffersOverdueInvoicesAtTheIssueDate) {
   t.Uhrada(nSkor, QDate(2026, 6, 14), "60");
   t.Faktura(nAlfa, TF{"2026000007", QDate(2026, 5, 1), "-15"});
   t.Faktura(nAlfa, TF{"2026000008", QDate(2026, 5, 1), "70", {}, QDate(2026, 5, 1), "Z"});
+  t.Faktura(nAlfa, TF{"2026000009", QDate(2026, 5, 1), "80", {}, QDate(2026, 5, 1), "I"});
   t.Faktura(nBeta, TF{"2026000010", QDate(2026, 6, 10), "500.5"});
 
   TUpomienka u;
