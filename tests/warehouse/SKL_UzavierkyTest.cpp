@@ -63,6 +63,13 @@ struct SKL_Uzavierky : ::testing::Test, TSkladDoklady {
 
 bool Obsahuje(const QString& sText, const char* sCast) { return sText.contains(S(sCast)); }
 
+// The cards' list opened as its folder window opens it.
+void Otvor(TSKL_KartyPrehlad& p) {
+  p.nZlozkaG = 708;
+  p.nTriedaG = 708;
+  ASSERT_TRUE(p.FRetrieve(QString(), false));
+}
+
 } // namespace
 
 // Function 91 moves the opening balance to the open year once; New and Delete of
@@ -71,6 +78,7 @@ TEST_F(SKL_Uzavierky, ClosingOfTheOpeningBalance) {
   Stav(2025, "1");
   {
     TSKL_KartyPrehlad p;
+    Otvor(p);
     EXPECT_TRUE(p.mniNovy->isEnabled());
     EXPECT_TRUE(p.mniVymaz->isEnabled());
   }
@@ -82,6 +90,7 @@ TEST_F(SKL_Uzavierky, ClosingOfTheOpeningBalance) {
   EXPECT_TRUE(Obsahuje(sZnova, "Uzávierka počiatočného stavu skladu nebola úspešná !")) << sZnova.toStdString();
   EXPECT_EQ(StavSkladu(2025), S("2"));
   TSKL_KartyPrehlad p;
+  Otvor(p);
   EXPECT_FALSE(p.mniNovy->isEnabled());
   EXPECT_FALSE(p.mniVymaz->isEnabled());
 }
