@@ -43,6 +43,23 @@ struct TKarty : TVatClient {
     z.Polozka.FieldByName(QStringLiteral("jedcena")).SetAsCurrency(Currency(QString::fromLatin1(sCena)));
     return z.FUpdate(true);
   }
+  // A new card of 8 at 1,25 typed into the form f, shown for it, each editor left by
+  // odchod; not yet saved.
+  void NapisKartu(TUCT_JUKartyForm& f, TKlavesnica::TOdchod odchod, const char* sPolozka, const char* sNazov,
+                  const char* sMj) {
+    f.bVizualny = true;
+    ASSERT_TRUE(f.FReset(TUCT_JUKartyZaznam::nZlozka)) << s.Messages().toStdString();
+    f.resize(1100, 750);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    const auto editor = [&f](const char* sPole) { return EditorPola(&f, f.Hlavicka, QString::fromLatin1(sPole)); };
+    TKlavesnica::Napis(f.DBRefer, QStringLiteral("K1"), odchod);
+    TKlavesnica::Napis(editor("datum"), QStringLiteral("1.1.2026"), odchod);
+    TKlavesnica::Napis(f.DBSkladpol, QString::fromLatin1(sPolozka), odchod);
+    TKlavesnica::Napis(f.DBNazov, QString::fromUtf8(sNazov), odchod);
+    TKlavesnica::Napis(editor("mj"), QString::fromLatin1(sMj), odchod);
+    TKlavesnica::Napis(editor("cena_ps"), QStringLiteral("1,25"), odchod);
+    TKlavesnica::Napis(editor("stav_ps"), QStringLiteral("8"), odchod);
+  }
   // "stav_ks|cena_ks|value" of the stored card, and the movements' "kind:quantity after".
   QString Stav(int n) {
     return Text(QStringLiteral("SELECT concat_ws('|', h.stav_ks::numeric(19,2), h.cena_ks, "
@@ -146,18 +163,7 @@ TEST(UCT_JUKartyForm, TypedWithTabOrWithEnterAlike) {
   const QString sKarta = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
     TKarty t;
     TUCT_JUKartyForm f;
-    f.bVizualny = true;
-    ASSERT_TRUE(f.FReset(TUCT_JUKartyZaznam::nZlozka)) << t.s.Messages().toStdString();
-    f.resize(1100, 750);
-    ASSERT_TRUE(TKlavesnica::Zobraz(f));
-    const auto editor = [&f](const char* s) { return EditorPola(&f, f.Hlavicka, QString::fromLatin1(s)); };
-    TKlavesnica::Napis(f.DBRefer, QStringLiteral("K1"), odchod);
-    TKlavesnica::Napis(editor("datum"), QStringLiteral("1.1.2026"), odchod);
-    TKlavesnica::Napis(f.DBSkladpol, QStringLiteral("9123"), odchod);
-    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Šróby"), odchod);
-    TKlavesnica::Napis(editor("mj"), QStringLiteral("ks"), odchod);
-    TKlavesnica::Napis(editor("cena_ps"), QStringLiteral("1,25"), odchod);
-    TKlavesnica::Napis(editor("stav_ps"), QStringLiteral("8"), odchod);
+    t.NapisKartu(f, odchod, "9123", "Šróby", "ks");
     TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
     sVysledok = t.Text(QStringLiteral("SELECT concat_ws('|', skladpol, nazov, mj) FROM ksz.ju_karty_hlavicka h "
@@ -235,7 +241,7 @@ TEST(UCT_JUKartyForm, OpeningFollowsTheDateOpened) {
 
 // A card and its movements typed as a user types them, each editor left by Tab or by
 // Enter. Leaving the item number stores it padded to ten digits; leaving the opening
-// price and quantity of the new card makes them its closing state at once. A new
+// price and quantity of the new card makes them its closing state before any save. A new
 // movement opens its date, kind, price and quantity with the focus on the date;
 // leaving its kind presets the card's price, which an issue does not let be typed, the
 // focus going on to the quantity, while a receipt keeps it open. A saved movement
@@ -244,27 +250,16 @@ TEST(UCT_JUKartyForm, MovementsTypedFollowTheirKind) {
   const QString sKarta = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
     TKarty t;
     TUCT_JUKartyForm f;
-    f.bVizualny = true;
-    ASSERT_TRUE(f.FReset(TUCT_JUKartyZaznam::nZlozka)) << t.s.Messages().toStdString();
-    f.resize(1100, 750);
-    ASSERT_TRUE(TKlavesnica::Zobraz(f));
-    const auto karta = [&f](const char* s) { return EditorPola(&f, f.Hlavicka, QString::fromLatin1(s)); };
-    const auto pole = [&f](const char* s) { return f.Hlavicka.FieldByName(QString::fromLatin1(s)).AsString(); };
     const auto otvorene = [&f] {
       QString s;
       for (QWidget* p : {f.DBDatpoh, f.DBDruhpoh, f.DBJedcena, f.DBKusy})
         s += dynamic_cast<TSYS_DataEditor*>(p)->Link().ReadOnly() ? QLatin1Char('Z') : QLatin1Char('O');
       return s;
     };
-    TKlavesnica::Napis(f.DBRefer, QStringLiteral("K1"), odchod);
-    TKlavesnica::Napis(karta("datum"), QStringLiteral("1.1.2026"), odchod);
-    TKlavesnica::Napis(f.DBSkladpol, QStringLiteral("5123"), odchod);
-    EXPECT_EQ(pole("skladpol"), QStringLiteral("5123000000"));
-    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Drôt"), odchod);
-    TKlavesnica::Napis(karta("mj"), QStringLiteral("kg"), odchod);
-    TKlavesnica::Napis(karta("cena_ps"), QStringLiteral("1,25"), odchod);
+    t.NapisKartu(f, odchod, "5123", "Drôt", "kg");
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("skladpol")).AsString(), QStringLiteral("5123000000"));
     EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("cena_ks")).AsCurrency(), Currency(QStringLiteral("1.25")));
-    TKlavesnica::Napis(karta("stav_ps"), QStringLiteral("8"), odchod);
     EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("stav_ks")).AsCurrency(), Currency(8));
     TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
