@@ -38,6 +38,9 @@ TUCT_JUKartyForm::TUCT_JUKartyForm() : TSYS_DokladForm(nullptr, std::make_unique
   DBCena_ps = EditorPola(Hlavicka, S("cena_ps"));
   DBStav_ps = EditorPola(Hlavicka, S("stav_ps"));
   TSYS_FieldLink::OnLeave(Hlavicka, S("datum"), this, [this] { DBDatumExit(); });
+  TSYS_FieldLink::OnLeave(Hlavicka, S("skladpol"), this, [this] { DBSkladpolExit(); });
+  for (const char* sPole : {"cena_ps", "stav_ps"})
+    TSYS_FieldLink::OnLeave(Hlavicka, S(sPole), this, [this] { DBCena_psExit(); });
 
   TSYS_FormLayout(ScrollBoxR->widget(), Polozka, &ZaznamRiadkov)
       .Row("R.:", Edit(S("riadok")).ReadOnly(), "Dátum:", Date(S("datpoh")))
@@ -54,6 +57,11 @@ TUCT_JUKartyForm::TUCT_JUKartyForm() : TSYS_DokladForm(nullptr, std::make_unique
                  {"zostatok", "Zostatok", 90}, {"partner_nazov", "Partner", 150}, {"poznamka", "Poznámka", 150}};
   for (const auto& c : aStlpce)
     RDevGrid->AddColumn(QString::fromLatin1(c.sPole), QString::fromUtf8(c.sNadpis), c.nSirka);
+  DBDatpoh = EditorPola(Polozka, S("datpoh"));
+  DBDruhpoh = EditorPola(Polozka, S("druhpoh"));
+  DBJedcena = EditorPola(Polozka, S("jedcena"));
+  DBKusy = EditorPola(Polozka, S("kusy"));
+  TSYS_FieldLink::OnLeave(Polozka, S("druhpoh"), this, [this] { DBDruhpohExit(); });
   FormCreate();
 }
 
@@ -76,6 +84,41 @@ void TUCT_JUKartyForm::DBDatumExit() {
     return;
   for (const char* s : {"cena_ps", "stav_ps", "cena_ks", "stav_ks"})
     Hlavicka.FieldByName(S(s)).SetAsCurrency(Currency());
+}
+
+bool TUCT_JUKartyForm::FRezimPolozka(const QString& sRezim) {
+  const bool bNovy = sRezim == QLatin1String("I");
+  PovolEditory({DBDatpoh, DBDruhpoh, DBJedcena, DBKusy}, bNovy);
+  if (bNovy)
+    VSetFocus(DBDatpoh);
+  return true;
+}
+
+void TUCT_JUKartyForm::DBCena_psExit() {
+  if (sMode != QLatin1String("I") || !Hlavicka.Editing())
+    return;
+  Hlavicka.FieldByName(S("cena_ks")).SetAsCurrency(Hlavicka.FieldByName(S("cena_ps")).AsCurrency());
+  Hlavicka.FieldByName(S("stav_ks")).SetAsCurrency(Hlavicka.FieldByName(S("stav_ps")).AsCurrency());
+}
+
+void TUCT_JUKartyForm::DBSkladpolExit() {
+  if (!Hlavicka.Editing())
+    return;
+  TSYS_Field& polozka = Hlavicka.FieldByName(S("skladpol"));
+  const QString sDesat = TUCT_JUKartyZaznam::CisloPolozky(polozka.AsString());
+  if (polozka.AsString() != sDesat)
+    polozka.SetAsString(sDesat);
+}
+
+void TUCT_JUKartyForm::DBDruhpohExit() {
+  if (!Polozka.Editing())
+    return;
+  Polozka.FieldByName(S("jedcena")).SetAsCurrency(Hlavicka.FieldByName(S("cena_ks")).AsCurrency());
+  const bool bVydaj = Polozka.FieldByName(S("druhpoh")).AsString().trimmed() == QLatin1String("V");
+  PovolEditory({DBJedcena}, !bVydaj);
+  // Left by Tab or Enter, the form moves on after this: the quantity takes the focus then.
+  if (bVydaj)
+    QMetaObject::invokeMethod(this, [this] { VSetFocus(DBKusy); }, Qt::QueuedConnection);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TUCT_JUKartyForm);

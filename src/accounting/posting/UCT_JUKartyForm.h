@@ -22,8 +22,20 @@ public:
   // before has its opening state typed; one opened later starts empty, its opening
   // locked.
   void DBDatumExit();
+  // A saved movement keeps its date, kind, unit price and quantity; a new one has
+  // them open, the focus on its date.
+  bool FRezimPolozka(const QString& sRezim) override;
+  // Leaving the opening price or quantity of a new card: the closing state is the
+  // opening one.
+  void DBCena_psExit();
+  // Leaving the item number: stored as it is kept, ten digits without the dash.
+  void DBSkladpolExit();
+  // Leaving the movement kind of an edited movement: the unit price is the card's;
+  // an issue's is not typed, the focus goes on to the quantity.
+  void DBDruhpohExit();
 
   TSYS_DBEdit *DBSkladpol = nullptr, *DBText_r = nullptr;
   TSYS_DBDateEdit* DBDatum = nullptr;
   QWidget *DBCena_ps = nullptr, *DBStav_ps = nullptr;
+  QWidget *DBDatpoh = nullptr, *DBDruhpoh = nullptr, *DBJedcena = nullptr, *DBKusy = nullptr;
 };

@@ -83,11 +83,10 @@ bool TUCT_JUKartyZaznam::FKontrola() {
   if (bVizualny && Pole("datum").AsDate().year() > SYS_Global->GetCurDate().year())
     return Odmietni(S("Dátum je väčší ako účtovný rok !"), S("datum"));
   // The form types the number through a mask whose dash is not stored.
-  const QString sPolozka = Pole("skladpol").AsString().remove(QLatin1Char('-')).remove(QLatin1Char(' ')).trimmed();
-  if (sPolozka.isEmpty() || !QStringLiteral("952").contains(sPolozka.at(0)))
+  const QString sDesat = CisloPolozky(Pole("skladpol").AsString());
+  if (!QStringLiteral("952").contains(sDesat.at(0)))
     return Odmietni(S("Chybné číslo skladovej položky !\rPrvý znak musí byť: 9-tovar, 5-materiál, 2-výrobky !"),
                     S("skladpol"));
-  const QString sDesat = sPolozka.leftJustified(10, QLatin1Char('0'));
   const Currency nHodnota = Hodnota(Pole("stav_ks").AsCurrency(), Pole("cena_ks").AsCurrency());
   // A movement's save checks the card as it stands, changing nothing of it.
   if (Pole("skladpol").AsString() != sDesat || Pole("cena_celkom").AsCurrency() != nHodnota) {
@@ -120,6 +119,10 @@ bool TUCT_JUKartyZaznam::FBeforeUpdate() {
     return false;
   }
   return PrepocetKarty();
+}
+
+QString TUCT_JUKartyZaznam::CisloPolozky(const QString& sTypovane) {
+  return QString(sTypovane).remove(QLatin1Char('-')).remove(QLatin1Char(' ')).trimmed().leftJustified(10, QLatin1Char('0'));
 }
 
 bool TUCT_JUKartyZaznam::PrepocetKarty() {

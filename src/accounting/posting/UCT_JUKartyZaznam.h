@@ -18,6 +18,9 @@ public:
   // The closing state and value from the opening in the record and the stored
   // movements; false after a reported failure.
   bool PrepocetKarty();
+  // The item number as stored: the mask's dash and blanks left out, padded with "0"
+  // to ten digits.
+  static QString CisloPolozky(const QString& sTypovane);
 
 protected:
   bool FAfterReset() override;

@@ -9,19 +9,26 @@ QList<TStavKarty> StavKariet(const QString& sKarty, TSYS_Params params, const QD
   const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
       QStringLiteral(
           "WITH RECURSIVE k AS (%1), "
-          "m AS (SELECT p.cislo_subjektu AS karta, row_number() OVER (PARTITION BY p.cislo_subjektu "
-          "ORDER BY p.datpoh, p.cislo_objektu) AS n, p.druhpoh, coalesce(p.jedcena, 0) AS jedcena, "
-          "coalesce(p.kusy, 0) AS kusy, round(coalesce(p.kusy, 0) * coalesce(p.jedcena, 0), 4) AS c "
+          // Each card's movements in their order as arrays, made once (a CTE named
+          // once would be planned into each step of the recursion again), so that a
+          // step takes its movement by its place instead of searching the movements.
+          "m AS MATERIALIZED (SELECT p.cislo_subjektu AS karta, count(*)::integer AS pocet, "
+          "array_agg(p.druhpoh ORDER BY p.datpoh, p.cislo_objektu) AS druhpoh, "
+          "array_agg(coalesce(p.jedcena, 0) ORDER BY p.datpoh, p.cislo_objektu) AS jedcena, "
+          "array_agg(coalesce(p.kusy, 0) ORDER BY p.datpoh, p.cislo_objektu) AS kusy, "
+          "array_agg(round(coalesce(p.kusy, 0) * coalesce(p.jedcena, 0), 4) ORDER BY p.datpoh, p.cislo_objektu) AS c "
           "FROM ksz.ju_karty_polozka p WHERE p.cislo_subjektu IN (SELECT karta FROM k) "
-          "AND (CAST(:stav_do AS date) IS NULL OR p.datpoh::date <= CAST(:stav_do AS date))), "
-          "s (karta, n, q, p, v, nula) AS (SELECT karta, 0::bigint, coalesce(stav_ps, 0)::numeric, "
+          "AND (CAST(:stav_do AS date) IS NULL OR p.datpoh::date <= CAST(:stav_do AS date)) GROUP BY p.cislo_subjektu), "
+          "s (karta, n, q, p, v, nula) AS (SELECT karta, 0, coalesce(stav_ps, 0)::numeric, "
           "coalesce(cena_ps, 0)::numeric, round(coalesce(stav_ps, 0) * coalesce(cena_ps, 0), 2), false FROM k "
-          "UNION ALL SELECT s.karta, m.n, a.q, b.p, round(a.q * b.p, 2), s.nula OR b.nula FROM s "
-          "JOIN m ON m.karta = s.karta AND m.n = s.n + 1 AND NOT s.nula "
-          "CROSS JOIN LATERAL (SELECT CASE m.druhpoh WHEN 'P' THEN s.q + m.kusy WHEN 'V' THEN s.q - m.kusy "
+          "UNION ALL SELECT s.karta, s.n + 1, a.q, b.p, round(a.q * b.p, 2), s.nula OR b.nula FROM s "
+          "JOIN m ON m.karta = s.karta AND s.n < m.pocet AND NOT s.nula "
+          "CROSS JOIN LATERAL (SELECT m.druhpoh[s.n + 1] AS druhpoh, m.jedcena[s.n + 1] AS jedcena, "
+          "m.kusy[s.n + 1] AS kusy, m.c[s.n + 1] AS c) x "
+          "CROSS JOIN LATERAL (SELECT CASE x.druhpoh WHEN 'P' THEN s.q + x.kusy WHEN 'V' THEN s.q - x.kusy "
           "ELSE s.q END AS q) a "
-          "CROSS JOIN LATERAL (SELECT CASE WHEN m.druhpoh = 'P' AND a.q <> 0 THEN round((s.v + m.c) / a.q, 4) "
-          "WHEN m.druhpoh = 'C' THEN m.jedcena ELSE s.p END AS p, m.druhpoh = 'P' AND a.q = 0 AS nula) b) "
+          "CROSS JOIN LATERAL (SELECT CASE WHEN x.druhpoh = 'P' AND a.q <> 0 THEN round((s.v + x.c) / a.q, 4) "
+          "WHEN x.druhpoh = 'C' THEN x.jedcena ELSE s.p END AS p, x.druhpoh = 'P' AND a.q = 0 AS nula) b) "
           "SELECT DISTINCT ON (karta) karta, CASE WHEN nula THEN NULL ELSE q END, p, v, nula FROM s "
           "ORDER BY karta, n DESC")
           .arg(sKarty),

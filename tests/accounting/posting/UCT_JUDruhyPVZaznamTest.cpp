@@ -1,8 +1,14 @@
+#include "accounting/posting/UCT_JUDruhyPVForm.h"
 #include "accounting/posting/UCT_JUDruhyPVZaznam.h"
 
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/forms/SYS_EditorPola.h"
 #include "vat/VatClient.h"
+
+#include <QApplication>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -132,4 +138,39 @@ TEST(UCT_JUDruhyPVZaznam, CodeOncePerDirectionAndValidity) {
                                   "USING (cislo_subjektu)")),
             QStringLiteral("101|P|2015|2019;101|P|2020|0;101|V|2020|0;10a|P|2020|0"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (50, 51)")), QStringLiteral("4"));
+}
+
+// A kind typed as a user types it into its form, each editor left by Tab or by Enter:
+// the expense folder makes it an expense; a statement line outside the expenses'
+// range is refused with its message, the focus on the line and nothing written;
+// typed again, the line is stored with two digits, as the section is. Both ways
+// store the same kind.
+TEST(UCT_JUDruhyPVForm, TypedWithTabOrWithEnterAlike) {
+  const QString sDruh = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TVatClient t;
+    TUCT_JUDruhyPVForm f;
+    f.bVizualny = true;
+    ASSERT_TRUE(f.FReset(TUCT_JUDruhyPVZaznam::nZlozkaVydavkov)) << t.s.Messages().toStdString();
+    f.resize(800, 500);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    const auto editor = [&f](const char* s) { return EditorPola(&f, f.Hlavicka, QString::fromLatin1(s)); };
+    TKlavesnica::Napis(f.DBRefer, QStringLiteral("V05"), odchod);
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Materiál"), odchod);
+    ASSERT_TRUE(TKlavesnica::Vyber(dynamic_cast<QComboBox*>(editor("dph")), QStringLiteral("DPH na vstupe"), odchod));
+    TKlavesnica::Napis(editor("riadvyk"), QStringLiteral("11"), odchod);
+    TKlavesnica::Napis(editor("paragraf"), QStringLiteral("6"), odchod);
+    t.s.prompter.aMessages.clear();
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    EXPECT_NE(f.Hlavicka.State(), TDataSetState::Browse);
+    EXPECT_EQ(t.s.Messages(), QStringLiteral("Treba uviesť číslo riadku medzi 05 a 10 vo výkaze ÚČ FO 1-01 !"));
+    EXPECT_EQ(QApplication::focusWidget(), editor("riadvyk"));
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_druhpv")), QStringLiteral("0"));
+    TKlavesnica::Napis(editor("riadvyk"), QStringLiteral("5"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Text(QStringLiteral("SELECT concat_ws('|', trim(s.refer), s.nazov, d.typ, d.dph, d.danzakl, d.riadvyk, "
+                                      "d.paragraf, d.platnost_od, d.platnost_do) FROM ksz.ju_druhpv d JOIN ksz.subjekty s "
+                                      "USING (cislo_subjektu)"));
+  });
+  EXPECT_EQ(sDruh, QStringLiteral("V05|Materiál|V|V|A|05|06|2026|0"));
 }

@@ -175,3 +175,31 @@ TEST(UCT_JUInterneForm, ShownDocument) {
   EXPECT_FALSE(f.IsCiselnikEnabled(f.DBPrv_doklad_refer));
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-ju-interny.png"))));
 }
+
+// While the last VAT period of the document's year is closed (December of a monthly
+// payer, the fourth quarter of a quarterly one), the user's line with a VAT code is
+// refused with the reason and nothing of the document is written; a line without
+// VAT is still saved.
+TEST(UCT_JUInterneForm, VatLineInAClosedVatYearIsRefused) {
+  const struct {
+    const char *sMesacny, *sObdobie;
+  } aCases[] = {{"A", "013"}, {"N", "500"}};
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sObdobie);
+    TInterny t;
+    t.Obdobie(c.sMesacny, c.sObdobie);
+    TUCT_JUInterneForm f;
+    f.bVizualny = true;
+    EXPECT_FALSE(t.Uloz(f.Doklad(), {{"-", "100", t.nKodVst, "1", false, t.nV01}}));
+    EXPECT_EQ(t.s.Messages(), QStringLiteral("Posledné daňové obdobie roka 2026 je uzavreté, nahrávanie alebo zmena "
+                                             "dokladov s kódom DPH nie je povolené !"));
+    EXPECT_EQ(t.Text(QStringLiteral("SELECT (SELECT count(*) FROM ksz.ju_interne_hlavicka) + "
+                                    "(SELECT count(*) FROM ksz.ju_interne_polozka) + (SELECT count(*) FROM ksz.suma_dph) + "
+                                    "(SELECT count(*) FROM ksz.subjekty WHERE zlozka = 54)")),
+              QStringLiteral("0"));
+    f.FCancel(false);
+    t.s.prompter.aMessages.clear();
+    EXPECT_TRUE(t.Uloz(f.Doklad(), {{"-", "100", 0, "", false, t.nV01}})) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Text(sDoklad, f.nCislo_subjektu), QStringLiteral("Z|0.00|100.00|1:-:N:N::100.00"));
+  }
+}

@@ -10,6 +10,8 @@
 #include "system/ui/forms/SYS_EditorPola.h"
 #include "vat/VatClient.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,23 @@ struct TKarty : TVatClient {
     z.Polozka.FieldByName(QStringLiteral("kusy")).SetAsCurrency(Currency(QString::fromLatin1(sKusy)));
     z.Polozka.FieldByName(QStringLiteral("jedcena")).SetAsCurrency(Currency(QString::fromLatin1(sCena)));
     return z.FUpdate(true);
+  }
+  // A new card of 8 at 1,25 typed into the form f, shown for it, each editor left by
+  // odchod; not yet saved.
+  void NapisKartu(TUCT_JUKartyForm& f, TKlavesnica::TOdchod odchod, const char* sPolozka, const char* sNazov,
+                  const char* sMj) {
+    f.bVizualny = true;
+    ASSERT_TRUE(f.FReset(TUCT_JUKartyZaznam::nZlozka)) << s.Messages().toStdString();
+    f.resize(1100, 750);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    const auto editor = [&f](const char* sPole) { return EditorPola(&f, f.Hlavicka, QString::fromLatin1(sPole)); };
+    TKlavesnica::Napis(f.DBRefer, QStringLiteral("K1"), odchod);
+    TKlavesnica::Napis(editor("datum"), QStringLiteral("1.1.2026"), odchod);
+    TKlavesnica::Napis(f.DBSkladpol, QString::fromLatin1(sPolozka), odchod);
+    TKlavesnica::Napis(f.DBNazov, QString::fromUtf8(sNazov), odchod);
+    TKlavesnica::Napis(editor("mj"), QString::fromLatin1(sMj), odchod);
+    TKlavesnica::Napis(editor("cena_ps"), QStringLiteral("1,25"), odchod);
+    TKlavesnica::Napis(editor("stav_ps"), QStringLiteral("8"), odchod);
   }
   // "stav_ks|cena_ks|value" of the stored card, and the movements' "kind:quantity after".
   QString Stav(int n) {
@@ -144,18 +163,7 @@ TEST(UCT_JUKartyForm, TypedWithTabOrWithEnterAlike) {
   const QString sKarta = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
     TKarty t;
     TUCT_JUKartyForm f;
-    f.bVizualny = true;
-    ASSERT_TRUE(f.FReset(TUCT_JUKartyZaznam::nZlozka)) << t.s.Messages().toStdString();
-    f.resize(1100, 750);
-    ASSERT_TRUE(TKlavesnica::Zobraz(f));
-    const auto editor = [&f](const char* s) { return EditorPola(&f, f.Hlavicka, QString::fromLatin1(s)); };
-    TKlavesnica::Napis(f.DBRefer, QStringLiteral("K1"), odchod);
-    TKlavesnica::Napis(editor("datum"), QStringLiteral("1.1.2026"), odchod);
-    TKlavesnica::Napis(f.DBSkladpol, QStringLiteral("9123"), odchod);
-    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Šróby"), odchod);
-    TKlavesnica::Napis(editor("mj"), QStringLiteral("ks"), odchod);
-    TKlavesnica::Napis(editor("cena_ps"), QStringLiteral("1,25"), odchod);
-    TKlavesnica::Napis(editor("stav_ps"), QStringLiteral("8"), odchod);
+    t.NapisKartu(f, odchod, "9123", "Šróby", "ks");
     TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
     sVysledok = t.Text(QStringLiteral("SELECT concat_ws('|', skladpol, nazov, mj) FROM ksz.ju_karty_hlavicka h "
@@ -229,4 +237,62 @@ TEST(UCT_JUKartyForm, OpeningFollowsTheDateOpened) {
   f.FCancel(false);
   ASSERT_TRUE(f.FRetrieve(p->nCislo_subjektu)) << t.s.Messages().toStdString();
   EXPECT_EQ(zamknute(), QStringLiteral("ZZZZ"));
+}
+
+// A card and its movements typed as a user types them, each editor left by Tab or by
+// Enter. Leaving the item number stores it padded to ten digits; leaving the opening
+// price and quantity of the new card makes them its closing state before any save. A new
+// movement opens its date, kind, price and quantity with the focus on the date;
+// leaving its kind presets the card's price, which an issue does not let be typed, the
+// focus going on to the quantity, while a receipt keeps it open. A saved movement
+// keeps its date, kind, price and quantity locked. Both ways give the same card.
+TEST(UCT_JUKartyForm, MovementsTypedFollowTheirKind) {
+  const QString sKarta = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TKarty t;
+    TUCT_JUKartyForm f;
+    const auto otvorene = [&f] {
+      QString s;
+      for (QWidget* p : {f.DBDatpoh, f.DBDruhpoh, f.DBJedcena, f.DBKusy})
+        s += dynamic_cast<TSYS_DataEditor*>(p)->Link().ReadOnly() ? QLatin1Char('Z') : QLatin1Char('O');
+      return s;
+    };
+    t.NapisKartu(f, odchod, "5123", "Drôt", "kg");
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("skladpol")).AsString(), QStringLiteral("5123000000"));
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("cena_ks")).AsCurrency(), Currency(QStringLiteral("1.25")));
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("stav_ks")).AsCurrency(), Currency(8));
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), f.DBDatpoh);
+    EXPECT_EQ(otvorene(), QStringLiteral("OOOO"));
+    TKlavesnica::Napis(f.DBDatpoh, QStringLiteral("2.3.2026"), odchod);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Výdaj do výroby"), odchod);
+    ASSERT_TRUE(TKlavesnica::Vyber(dynamic_cast<QComboBox*>(f.DBDruhpoh), QStringLiteral("Výdaj"), odchod));
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("jedcena")).AsCurrency(), Currency(QStringLiteral("1.25")));
+    EXPECT_EQ(otvorene(), QStringLiteral("OOZO"));
+    EXPECT_EQ(QApplication::focusWidget(), f.DBKusy);
+    TKlavesnica::Napis(f.DBKusy, QStringLiteral("5"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    EXPECT_EQ(otvorene(), QStringLiteral("ZZZZ"));
+
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(otvorene(), QStringLiteral("OOOO"));
+    TKlavesnica::Napis(f.DBDatpoh, QStringLiteral("3.3.2026"), odchod);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Nákup"), odchod);
+    ASSERT_TRUE(TKlavesnica::Vyber(dynamic_cast<QComboBox*>(f.DBDruhpoh), QStringLiteral("Príjem"), odchod));
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("jedcena")).AsCurrency(), Currency(QStringLiteral("1.25")));
+    EXPECT_EQ(otvorene(), QStringLiteral("OOOO"));
+    TKlavesnica::Napis(f.DBJedcena, QStringLiteral("2"), odchod);
+    TKlavesnica::Napis(f.DBKusy, QStringLiteral("3"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Text(QStringLiteral("SELECT skladpol FROM ksz.ju_karty_hlavicka WHERE cislo_subjektu = :d"),
+                       f.nCislo_subjektu) +
+                QLatin1Char('|') + t.Stav(f.nCislo_subjektu);
+  });
+  EXPECT_EQ(sKarta, QStringLiteral("5123000000|6.00|1.6250|9.75|V:3.00 P:6.00"));
 }
