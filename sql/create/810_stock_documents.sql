@@ -35,3 +35,10 @@ SELECT 8, 2, 708 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 8 A
 -- The template of the stores' document folders is not offered itself (as the bank
 -- statements' template): the navigator shows each store's folder.
 UPDATE ksz.zlozky SET neponukat = 'A' WHERE cislo_zlozky = 707 AND neponukat <> 'A';
+-- Posting of stock documents: the overview's posting runs, one document and the
+-- marked ones, and the reversal of their journal lines.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (7071, 707, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (7072, 707, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (7073, 707, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

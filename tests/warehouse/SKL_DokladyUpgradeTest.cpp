@@ -62,3 +62,21 @@ TEST(SKL_DokladyUpgrade, BringsTheStockDocumentsOfANewDatabase) {
     owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.49' WHERE param_name = 'verzia_klienta'"));
   }
 }
+
+// A database of the version before the stock documents' posting runs gets them on the
+// documents' overview as a new database has them.
+TEST(SKL_DokladyUpgrade, BringsThePostingRunsOfTheStockDocuments) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNovy = Doklady(owner);
+  for (const char* s : {"\"Rozúčtovanie\"", "\"Hromadné rozúčtovanie\"", "\"Stornovanie\""})
+    ASSERT_TRUE(sNovy.contains(S(s))) << s;
+  owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_triedy = 707 AND cislo_funkcie <> 95;"
+                     "UPDATE ksz.global_param SET param_value = '2.64.56' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Doklady(owner), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Doklady(owner), sNovy);
+}
