@@ -2,6 +2,7 @@
 #include "assets/KartyKlient.h"
 #include "assets/MAJ_KartyPrehlad.h"
 
+#include "support/JednoducheUctovnictvo.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
@@ -109,6 +110,10 @@ TEST(MAJ_MesacneSpracovanie, RefusalsWriteNothing) {
          t.Prepinace("2", "N", "N");
        },
        "Spracovanie už bolo vykonané, funkciu spustil pravdepodobne iný užívateľ !"},
+      {"asset year closed",
+       [](TMesiac& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'A' WHERE rok = 2025")); },
+       [](TMesiac&, TFNC_MajSpracovanieForm& d) { TMesiac::Uzavri(d); },
+       "Aktuálny rok majetku je uzavretý, spracovanie mesiaca nie je povolené !"},
       {"previous asset year open",
        [](TMesiac& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024")); },
        [](TMesiac&, TFNC_MajSpracovanieForm& d) { TMesiac::Uzavri(d); },
@@ -189,4 +194,51 @@ TEST(MAJ_MesacneSpracovanie, DialogKeepsTheBoxesConsistent) {
               S(p.sPotom));
     d.close();
   }
+}
+
+// Which cards a month depreciates and archives, with the working date 15 March in
+// asset month 3: the card of method "X" is depreciated by 0 without a record, a
+// fully depreciated and a retired card are not depreciated, the records are dated
+// the working date; the closing archives every card but the one retired before the
+// year. Single-entry books only confirm the archiving.
+TEST(MAJ_MesacneSpracovanie, WhichCardsAMonthTakes) {
+  TMesiac t;
+  t.Prepinace("3", "N", "N");
+  SYS_Global->SetCurDate(QDate(2025, 3, 15));
+  const auto Nova = [&t](const char* sRefer, const QString& sSql) {
+    const int n = t.NovaKarta(sRefer);
+    t.s.owner.Exec(S("UPDATE ksz.maj_karty SET %1 WHERE cislo_subjektu = :k").arg(sSql), {{S("k"), n}});
+    return n;
+  };
+  Nova("DM0002", S("u_sposob = 'X'"));
+  Nova("DM0003", S("u_opravky = 10000, u_zost_cena = 0"));
+  Nova("DM0004", S("poh_vyr = %1, datum_vyr = DATE '2025-02-10'").arg(t.nObstaranie));
+  Nova("DM0005", S("poh_vyr = %1, datum_vyr = DATE '2024-11-30'").arg(t.nObstaranie));
+  const QString sMesacne = S("SELECT string_agg(trim(s.refer) || '=' || k.u_mesacny::numeric(19,2), ' ' ORDER BY s.refer) "
+                             "FROM ksz.maj_karty k JOIN ksz.subjekty s USING (cislo_subjektu)");
+  const QString sLog = t.Spusti([](TFNC_MajSpracovanieForm& d) { QTest::keyClick(d.chkOdpisy, Qt::Key_Space); });
+  EXPECT_TRUE(sLog.endsWith(S("Výpočet účtovných odpisov bol úspešne vykonaný !"))) << sLog.toStdString();
+  EXPECT_EQ(t.Text(sMesacne), S("DM0001=139.20 DM0002=0.00 DM0003=0.00 DM0004=0.00 DM0005=0.00"));
+  EXPECT_EQ(t.Text(S("SELECT string_agg(trim(s.refer) || '@' || d.datum, ' ') FROM ksz.maj_uctovne_doklady d "
+                     "JOIN ksz.subjekty s ON s.cislo_subjektu = d.karta")),
+            S("DM0001@2025-03-15"));
+  EXPECT_TRUE(t.Stav().startsWith(S("3|A|N\n")));
+
+  const QString sUzavierka = t.Spusti([](TFNC_MajSpracovanieForm& d) { QTest::keyClick(d.chkUzavierka, Qt::Key_Space); });
+  EXPECT_TRUE(sUzavierka.endsWith(sUspech)) << sUzavierka.toStdString();
+  EXPECT_EQ(t.Text(S("SELECT string_agg(trim(refer) || ':' || archiv_mesiac, ' ' ORDER BY refer) FROM ksz.maj_archiv a "
+                     "JOIN ksz.subjekty s USING (cislo_subjektu)")),
+            S("DM0001:3 DM0002:3 DM0003:3 DM0004:3"));
+  EXPECT_EQ(t.Text(sMesacne), S("DM0001=0.00 DM0002=0.00 DM0003=0.00 DM0004=0.00 DM0005=0.00"));
+  EXPECT_TRUE(t.Stav().startsWith(S("4|N|N\n")));
+
+  TJednoducheUctovnictvo ju;
+  const QString sJU = t.Spusti([](TFNC_MajSpracovanieForm& d) {
+    EXPECT_EQ(d.chkOdpisy->text(), S("archivácia kariet majetku"));
+    QTest::keyClick(d.chkOdpisy, Qt::Key_Space);
+  });
+  EXPECT_TRUE(sJU.endsWith(S("Archivácia kariet majetku bola úspešne vykonaná !"))) << sJU.toStdString();
+  EXPECT_EQ(t.Text(S("SELECT count(*) FROM ksz.maj_uctovne_doklady")), S("1"));
+  EXPECT_EQ(t.Text(sMesacne), S("DM0001=0.00 DM0002=0.00 DM0003=0.00 DM0004=0.00 DM0005=0.00"));
+  EXPECT_TRUE(t.Stav().startsWith(S("4|A|N\n")));
 }
