@@ -1,5 +1,7 @@
 #include "assets/FNC_MajSpracovanieForm.h"
 
+#include "assets/MAJ_ObdobieMajetku.h"
+
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -27,11 +29,7 @@ TFNC_MajSpracovanieForm::TFNC_MajSpracovanieForm() {
   btnCancel->setText(QStringLiteral("Skonči"));
   auto* pMriezka = new QGridLayout(PanelClient);
   Label1 = new QLabel(QStringLiteral("A K T U Á L N Y   M E S I A C :"), PanelClient);
-  lblObdobie = new QLabel(PanelClient);
-  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
-  QFont f = lblObdobie->font();
-  f.setBold(true);
-  lblObdobie->setFont(f);
+  lblObdobie = LabelObdobiaMajetku(PanelClient);
   const auto Box = [this](const char* sNazov, const char* sText) {
     auto* p = new QCheckBox(QString::fromUtf8(sText), PanelClient);
     p->setObjectName(QString::fromLatin1(sNazov));
