@@ -49,3 +49,7 @@ CREATE INDEX IF NOT EXISTS maj_karty_okruh ON ksz.maj_karty (okruh);
 CREATE INDEX IF NOT EXISTS maj_karty_d_skupina ON ksz.maj_karty (d_skupina);
 -- The archive copies' overview.
 UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_ArchivPrehlad' WHERE cislo_triedy = 509 AND trieda_prehlad IS NULL;
+-- The monthly processing of the asset cards, a function of the card list.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (62, 508, 'Mesačné spracovanie', 'TFNC_MajSpracovanieForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

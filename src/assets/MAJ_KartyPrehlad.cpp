@@ -1,8 +1,10 @@
 #include "assets/MAJ_KartyPrehlad.h"
 
+#include "assets/FNC_MajSpracovanieForm.h"
 #include "assets/FNC_MajVypDanForm.h"
 #include "assets/MAJ_DanoveOdpisy.h"
 #include "assets/MAJ_KartyZaznam.h"
+#include "assets/MAJ_MesacneSpracovanie.h"
 #include "assets/MAJ_NahrOdpisyForm.h"
 #include "assets/MAJ_ObdobieMajetku.h"
 #include "assets/MAJ_OdpisyZaznam.h"
@@ -57,6 +59,7 @@ TMAJ_KartyPrehlad::TMAJ_KartyPrehlad() {
   RegisterFunkcia(nFunkciaImport, [] { SYS_Error->SetFail(QStringLiteral("Tento import nie je podporovaný !")); });
   RegisterFunkcia(nFunkciaNahravanie, [this] { FNahravanieOdpisov(); });
   RegisterFunkcia(nFunkciaAktualizacia, [this] { FAktualizaciaKariet2015(); });
+  RegisterFunkcia(nFunkciaMesacneSpracovanie, [this] { FMesacneSpracovanie(); });
 }
 
 bool TMAJ_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
@@ -163,6 +166,15 @@ void TMAJ_KartyPrehlad::FAktualizaciaKariet2015() {
     SYS_Error->SetFail(S("Aktualizácia kariet majetku nebola úspešná !"));
   }
   SYS_ConnectionForm->FEndTransaction();
+}
+
+void TMAJ_KartyPrehlad::FMesacneSpracovanie() {
+  auto* pDialog = dynamic_cast<TFNC_MajSpracovanieForm*>(frmParam.get());
+  if (!pDialog) {
+    SYS_Error->SetFail(S("Mesačné spracovanie kariet majetku nebolo úspešné !"));
+    return;
+  }
+  SpracujMesiac({pDialog->sMes, pDialog->Odpisy(), pDialog->DanoveOdpisy(), pDialog->Uzavierka()});
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMAJ_KartyPrehlad);

@@ -27,4 +27,8 @@ public:
   void FAktualizaciaKariet2015();
 
   QLabel* lblObdobie = nullptr;
+
+  // The monthly processing of the cards (function 62), its steps as its dialog chose.
+  static constexpr int nFunkciaMesacneSpracovanie = 62;
+  void FMesacneSpracovanie();
 };
