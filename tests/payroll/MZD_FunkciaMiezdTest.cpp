@@ -1,10 +1,12 @@
 #include "payroll/MZD_FunkciaMiezd.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
+#include "support/SecondSession.h"
 #include "support/StavKlientaNotify.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,5 +144,25 @@ TEST(MZD_FunkciaMiezd, ASucceedingNestedFunctionIsCommittedWithItsCaller) {
   });
   EXPECT_TRUE(bOk) << s.t.Messages().toStdString();
   EXPECT_TRUE(bVnorena);
+  EXPECT_EQ(s.Mesiac(), S("7"));
+}
+
+// Two users' payroll functions run one after another: the second waits for the
+// first one's lock, and when the first has moved the month meanwhile the second one
+// stops at its month stamp without doing any of its work.
+TEST(MZD_FunkciaMiezd, ASecondUsersFunctionWaitsAndThenSeesTheMonthMoved) {
+  TStav s(6);
+  SYS_ConnectionForm->FBeginTransaction();
+  EXPECT_TRUE(s.Spusti(68, 6)) << s.t.Messages().toStdString();
+  std::atomic<bool> bOk{true}, bPracoval{false};
+  {
+    TSecondSession druhy(s.t.db, [&] {
+      bOk = TMZD_FunkciaMiezd::Spusti(TMZD_FunkciaMiezd::Variant(75), texty, {6, 0}, [&] { bPracoval = true; });
+    });
+    EXPECT_TRUE(druhy.WaitsForLock(s.t.owner));
+    SYS_ConnectionForm->FEndTransaction();
+  }
+  EXPECT_FALSE(bOk);
+  EXPECT_FALSE(bPracoval);
   EXPECT_EQ(s.Mesiac(), S("7"));
 }
