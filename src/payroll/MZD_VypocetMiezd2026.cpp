@@ -5,12 +5,14 @@
 #include "payroll/MZD_CistaMzda.h"
 #include "payroll/MZD_DanZamestnanca.h"
 #include "payroll/MZD_DanovyBonus.h"
+#include "payroll/MZD_FunkciaMiezd.h"
 #include "payroll/MZD_MzdoveZlozky.h"
 #include "payroll/MZD_OdvodyNP.h"
 #include "payroll/MZD_OdvodyPoistenia.h"
 #include "payroll/MZD_RozpocetNP.h"
 #include "payroll/MZD_SumyZamestnanca.h"
 #include "payroll/MZD_UvazokZaznam.h"
+#include "payroll/MZD_VypocetPrehlad.h"
 #include "payroll/MZD_VypocetZaznam.h"
 #include "payroll/MZD_ZakladyPoistenia.h"
 #include "system/core/SYS_DateRoutines.h"
@@ -137,29 +139,18 @@ TMZD_VypocetMiezd2026::TMZD_VypocetMiezd2026() = default;
 TMZD_VypocetMiezd2026::~TMZD_VypocetMiezd2026() = default;
 
 void TMZD_VypocetMiezd2026::Vypocitaj(const TParametre& p) {
-  SYS_ConnectionForm->FBeginTransaction();
-  SYS_Error->SetInfo(S("Zahájenie výpočtu miezd ..."));
-  {
-    const TSYS_Teplomer teplomer(S("Inicializácia ..."));
-    try {
-      Beh(p);
-      TSYS_Teplomer::Pozicia(100);
-      SYS_Error->SetInfo(S("Výpočet miezd bol úspešne vykonaný !"));
-    } catch (const EAbort&) {
-      SYS_Error->SetFail(sNeuspech);
-    } catch (...) {
-      SYS_Error->SetFail(ExceptionText(std::current_exception()));
-      SYS_Error->SetFail(sNeuspech);
-    }
-  }
-  pUvazok.reset();
-  pVypocet.reset();
-  try {
-    SYS_ConnectionForm->FEndTransaction();
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    SYS_Error->SetFail(sNeuspech);
-  }
+  TMZD_FunkciaMiezd::Spusti(
+      TMZD_FunkciaMiezd::Variant(TMZD_VypocetPrehlad::nFunkciaVypocet),
+      {S("Zahájenie výpočtu miezd ..."), S("Výpočet miezd bol úspešne vykonaný !"), sNeuspech, S("Inicializácia ...")},
+      {p.nAktMes, 0},
+      [&] {
+        Beh(p);
+        TSYS_Teplomer::Pozicia(100);
+      },
+      [&] {
+        pUvazok.reset();
+        pVypocet.reset();
+      });
 }
 
 void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
@@ -171,10 +162,9 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   pVypocet->bBezVerzie = true;
   pVypocet->bCisloPriUlozeni = true;
   TSYS_Teplomer::Pozicia(1);
-  Zamkni();
   sRok = SYS_Global->sRok;
-  nAktMes = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt();
-  Skontroluj(p);
+  nAktMes = GetMzdyMesiac();
+  Skontroluj();
   NastavZakonneHodnoty();
   NastavMesiac();
   VymazChyby(p);
@@ -209,24 +199,8 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   }
 }
 
-void TMZD_VypocetMiezd2026::Zamkni() {
-  // One lock of the payroll's functions of the year, then the year's rows they
-  // change, in the order every one of them takes them.
-  ZamkniMzdy(SYS_Global->sRok.toInt());
-  if (!SYS_Global->LockUzavierky() || !SYS_Global->LockLokalParam())
-    throw EAbort();
-}
-
-void TMZD_VypocetMiezd2026::Skontroluj(const TParametre& p) {
+void TMZD_VypocetMiezd2026::Skontroluj() {
   const int nRok = sRok.toInt();
-  if (nAktMes != p.nAktMes)
-    throw EKolmar(S("Bola vykonaná uzávierka mesiaca, funkciu spustil pravdepodobne iný užívateľ !"));
-  if (SYS_Global->GetUzavVar(S("MZDY"), nRok - 1).trimmed() != QLatin1String("A"))
-    throw EKolmar(S("Predchádzajúci rok miezd nie je uzavretý, výpočet miezd nie je povolený !"));
-  if (SYS_Global->GetUzavVar(S("MZDY"), nRok).trimmed() == QLatin1String("A"))
-    throw EKolmar(S("Aktuálny rok miezd je uzavretý, výpočet nie je povolený !"));
-  if (nAktMes == 13)
-    throw EKolmar(S("Posledný mesiac miezd je uzavretý, výpočet nie je povolený !"));
   const QMap<QString, Currency> aHodnoty = TSYS_ZakonneHodnoty::Nacitane().Rok(nRok);
   for (const QString& sKod : ZakonneKody())
     if (!aHodnoty.contains(sKod) || !MaDanovePasma(nRok))

@@ -41,8 +41,8 @@ public:
 
 private:
   void Beh(const TParametre& p);
-  void Zamkni();
-  void Skontroluj(const TParametre& p);
+  // The law's values of the year are delivered.
+  void Skontroluj();
   void NastavZakonneHodnoty();
   TSYS_Params Podmienky(const TParametre& p) const;
   void VymazChyby(const TParametre& p);

@@ -6,6 +6,7 @@
 #include "support/MzdyVypocet.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
+#include "support/StavKlientaNotify.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_MainNotify.h"
@@ -21,22 +22,6 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 Currency C(const char* s) { return Currency(QString::fromLatin1(s)); }
-
-// The main window, as far as the computation tells it anything: how many times it
-// was asked to refresh the client's dashboard.
-struct TNotify : TSYS_MainNotify {
-  TNotify() : pOld(SYS_Global->pMainNotify) { SYS_Global->pMainNotify = this; }
-  ~TNotify() override { SYS_Global->pMainNotify = pOld; }
-  void ResetStrom() override {}
-  void ResetRok() override {}
-  void ResetKlient() override {}
-  bool RunClass(int) override { return false; }
-  void ResetDanObd() override {}
-  void ResetDatum() override {}
-  void StavKlienta() override { ++nStavKlienta; }
-  int nStavKlienta = 0;
-  TSYS_MainNotify* pOld;
-};
 
 // A firm of four employees in May 2026 (31 days), every pay to be computed:
 //   00001 a main contract, 19 days and 152 hours of basic wage, 2 days of vacation
@@ -153,7 +138,7 @@ public:
   TClientSession t;
   TMzdyZamestnanci m{t, 5};
   TMzdyVypocet vstupy{t, m};
-  TNotify notify;
+  TStavKlientaNotify notify;
   TMzdyZamestnanci::TZamestnanec z[5];
   int nZakladna = 0, nDovolenka = 0, n13Plat = 0;
   const QString sUspech = S("I|Výpočet miezd bol úspešne vykonaný !");
