@@ -42,16 +42,11 @@ bool TFNC_OdstranenieLoginovForm::FInit(const QList<int>& aSubjekty) {
     return false;
   }
   try {
-    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-    const QString sLogin =
-        c.Value(QStringLiteral("SELECT login_sql FROM ksz.uzivatelia WHERE cislo_subjektu = :c"),
-                {{QStringLiteral("c"), aSubjekty.first()}})
-            .toString();
-    lblUser->setText(QLatin1Char('"') + sLogin + QLatin1Char('"'));
-    const bool bDB = TSYS_Loginy::VDatabaze(c, sLogin), bSQL = TSYS_Loginy::NaServeri(c, sLogin);
-    chkDeleteLoginDB->setEnabled(bDB);
-    chkDeleteLoginDB->setChecked(bDB);
-    chkDeleteLoginSQL->setEnabled(bSQL);
+    const TSYS_Loginy::TStav stav = TSYS_Loginy::Stav(SYS_ConnectionForm->SQLConnect, aSubjekty.first());
+    lblUser->setText(QLatin1Char('"') + stav.sLogin + QLatin1Char('"'));
+    chkDeleteLoginDB->setEnabled(stav.bVDatabaze);
+    chkDeleteLoginDB->setChecked(stav.bVDatabaze);
+    chkDeleteLoginSQL->setEnabled(stav.bNaServeri);
     chkDeleteLoginSQL->setChecked(false);
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(QStringLiteral("Chyba pri inicializácií funkcie, chybové hlásenie: \r\r") + e.Text());

@@ -162,13 +162,11 @@ void CopyClientDatabase(TSYS_Connection& admin, const QString& sDatabase, const 
       admin.Exec(QStringLiteral("GRANT CREATE, TEMPORARY ON DATABASE %1 TO ksz").arg(sName));
       // A new database is open to PUBLIC. The login database's rights are no
       // business of a new client: an administrator's opening of it sees to them.
-      if (eOpeners == EClientOpeners::Logins) {
-        admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
+      admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
+      if (eOpeners == EClientOpeners::Logins)
         GrantToLogins(admin, sDatabase, sClientLogins);
-      } else {
-        admin.Exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(sName));
+      else
         admin.Exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO SESSION_USER").arg(sName));
-      }
     } catch (...) {
       // A database whose rights are not in place is not left behind.
       DropAsOwner(admin, sDatabase);

@@ -23,19 +23,12 @@ QString StavVyraz(const QString& sTest, const QString& sLogin) {
   return QStringLiteral("CASE WHEN NOT %1 THEN -1 WHEN %2 THEN 1 ELSE 0 END").arg(sJeAdmin, sTest.arg(sLogin));
 }
 
-bool Plati(TSYS_Connection& c, const QString& sTest, const QString& sLogin) {
-  return c.Value(QStringLiteral("SELECT ") + sTest.arg(QStringLiteral(":login")), {{QStringLiteral("login"), sLogin}})
-      .toBool();
-}
-
 QString Databaza(TSYS_Connection& c) { return Q(c.Value(QStringLiteral("SELECT current_database()")).toString()); }
 
 } // namespace
 
 QString TSYS_Loginy::StavNaServeri(const QString& sLogin) { return StavVyraz(sNaServeri, sLogin); }
 QString TSYS_Loginy::StavVDatabaze(const QString& sLogin) { return StavVyraz(sVDatabaze, sLogin); }
-bool TSYS_Loginy::NaServeri(TSYS_Connection& c, const QString& sLogin) { return Plati(c, sNaServeri, sLogin); }
-bool TSYS_Loginy::VDatabaze(TSYS_Connection& c, const QString& sLogin) { return Plati(c, sVDatabaze, sLogin); }
 
 QString TSYS_Loginy::ZakazanyLogin(const QString& sLogin) {
   static const QStringList aZakazane{QStringLiteral("sa"),      QStringLiteral("ksz"),          QStringLiteral("app"),

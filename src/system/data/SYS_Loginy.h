@@ -21,8 +21,6 @@ public:
   // no administrator, which may not look at other logins.
   static QString StavNaServeri(const QString& sLogin);
   static QString StavVDatabaze(const QString& sLogin);
-  static bool NaServeri(TSYS_Connection& c, const QString& sLogin);
-  static bool VDatabaze(TSYS_Connection& c, const QString& sLogin);
 
   // The message refusing a login that is the server's or the program's own, or an
   // empty text. sLogin is trimmed and folded to lower case.
