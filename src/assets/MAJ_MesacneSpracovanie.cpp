@@ -159,10 +159,7 @@ void MesacneOdpisy(int nRok, int nMesiac) {
 // The year's tax depreciation as its own function computes it, nested in this run.
 void DanoveOdpisy() {
   std::unique_ptr<TSYS_PrehladGridForm> pFunkcia;
-  struct TUvolni {
-    std::unique_ptr<TSYS_PrehladGridForm>& p;
-    ~TUvolni() { FreeFunkcia(p); }
-  } uvolni{pFunkcia};
+  const TSYS_FunkciaUvolni uvolni(pFunkcia);
   if (!CreateFunkcia(TMAJ_KartyZaznam::nTrieda, TMAJ_KartyPrehlad::nFunkciaDanoveOdpisy, pFunkcia,
                      TMAJ_KartyZaznam::nZlozka) ||
       !pFunkcia)

@@ -85,10 +85,7 @@ int UlozDoklad(int nRok, int nDruh, const std::vector<TSumaOdpisov>& aSumy) {
 // Posts document nDoklad by the internal documents' own posting.
 void Zauctuj(int nDoklad) {
   std::unique_ptr<TSYS_PrehladGridForm> pFunkcia;
-  struct TUvolni {
-    std::unique_ptr<TSYS_PrehladGridForm>& p;
-    ~TUvolni() { FreeFunkcia(p); }
-  } uvolni{pFunkcia};
+  const TSYS_FunkciaUvolni uvolni(pFunkcia);
   if (!CreateFunkcia(TUCT_JUInterneZaznam::nTrieda, nFunkciaUctovania, pFunkcia, TUCT_JUInterneZaznam::nZlozka) ||
       !pFunkcia)
     throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre zaúčtovanie interného dokladu !"));

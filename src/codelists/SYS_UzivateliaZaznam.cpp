@@ -19,10 +19,7 @@ const QString sZnaky = sPismena + QStringLiteral("1234567890._");
 // function log of its own; raises when it failed.
 void VytvorLoginy(int nCislo, const QString& sHeslo) {
   std::unique_ptr<TSYS_PrehladGridForm> pFunkcia;
-  struct TUvolni {
-    std::unique_ptr<TSYS_PrehladGridForm>& p;
-    ~TUvolni() { FreeFunkcia(p); }
-  } uvolni{pFunkcia};
+  const TSYS_FunkciaUvolni uvolni(pFunkcia);
   if (!CreateFunkcia(TSYS_UzivateliaZaznam::nTrieda, TSYS_UzivateliaZaznam::nFunkciaLoginy, pFunkcia,
                      TSYS_UzivateliaZaznam::nZlozka) ||
       !pFunkcia || !pFunkcia->frmParam)

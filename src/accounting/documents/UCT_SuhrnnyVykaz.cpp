@@ -19,10 +19,7 @@ void SpustiSuhrnnyVykaz(const TFNC_ParamForm* pParam, int nDoklad, const std::fu
       },
       [&] {
         std::unique_ptr<TSYS_PrehladGridForm> pVykaz;
-        struct TUvolni {
-          std::unique_ptr<TSYS_PrehladGridForm>& p;
-          ~TUvolni() { FreeFunkcia(p); }
-        } uvolni{pVykaz};
+        const TSYS_FunkciaUvolni uvolni(pVykaz);
         if (!CreateFunkcia(nTriedaVykazu, nFunkciaVykazu, pVykaz, nZlozkaVykazu) || !pVykaz || !pVykaz->frmParam)
           throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre súhrnný výkaz !"));
         if (fKontrola)

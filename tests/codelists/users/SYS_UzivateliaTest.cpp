@@ -75,10 +75,7 @@ int NovyUzivatel(const QString& sLogin, const QString& sNazov, const QString& sH
 QString Funkcia(TClientSession& t, int nFunkcia, const QList<int>& aZaznamy,
                 const std::function<void(TFNC_ParamForm&)>& fDialog = {}) {
   std::unique_ptr<TSYS_PrehladGridForm> p;
-  struct TUvolni {
-    std::unique_ptr<TSYS_PrehladGridForm>& p;
-    ~TUvolni() { FreeFunkcia(p); }
-  } uvolni{p};
+  const TSYS_FunkciaUvolni uvolni(p);
   if (!CreateFunkcia(TSYS_UzivateliaZaznam::nTrieda, nFunkcia, p, TSYS_UzivateliaZaznam::nZlozka) || !p->frmParam)
     return QStringLiteral("not created: ") + t.Messages();
   t.prompter.aMessages.clear();

@@ -110,10 +110,7 @@ QString TSYS_DoplnitKurzForm::NepripustnyDatum(const QDate& d) const {
 Currency TSYS_DoplnitKurzForm::StiahniKurz(const QDate& d) {
   TSYS_WaitCursor kurzor;
   std::unique_ptr<TSYS_PrehladGridForm> pPrehlad;
-  struct TUvolni {
-    std::unique_ptr<TSYS_PrehladGridForm>& p;
-    ~TUvolni() { FreeFunkcia(p); }
-  } uvolni{pPrehlad};
+  const TSYS_FunkciaUvolni uvolni(pPrehlad);
   if (!CreateFunkcia(nTriedaKurzov, nFunkciaImport, pPrehlad, nZlozkaKurzov) || !pPrehlad->frmParam)
     throw EKolmar(QStringLiteral("Chyba pri vytvorení funkcie pre import kurzu z ECB !"));
   pPrehlad->aSubjekty = {0};

@@ -13,6 +13,18 @@ class TSYS_PrehladGridForm;
 bool CreateFunkcia(int nTrieda, int nFunkcia, std::unique_ptr<TSYS_PrehladGridForm>& pPrehlad, int nZlozka);
 // Frees the dialog, then the overview; false after a reported failure.
 bool FreeFunkcia(std::unique_ptr<TSYS_PrehladGridForm>& pPrehlad);
+// FreeFunkcia of a function made by CreateFunkcia when the scope ends, also when a
+// failure leaves it.
+class TSYS_FunkciaUvolni {
+public:
+  explicit TSYS_FunkciaUvolni(std::unique_ptr<TSYS_PrehladGridForm>& p) : pPrehlad(p) {}
+  ~TSYS_FunkciaUvolni() { FreeFunkcia(pPrehlad); }
+  TSYS_FunkciaUvolni(const TSYS_FunkciaUvolni&) = delete;
+  TSYS_FunkciaUvolni& operator=(const TSYS_FunkciaUvolni&) = delete;
+
+private:
+  std::unique_ptr<TSYS_PrehladGridForm>& pPrehlad;
+};
 
 // One run of a function as every caller starts it: the overview's function menu,
 // the record form's function menu and the main window's menu tree. The callers
