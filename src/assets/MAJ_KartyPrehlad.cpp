@@ -1,5 +1,6 @@
 #include "assets/MAJ_KartyPrehlad.h"
 
+#include "accounting/rules/UCT_StavJU.h"
 #include "assets/FNC_MajSpracovanieForm.h"
 #include "assets/FNC_MajVypDanForm.h"
 #include "assets/MAJ_DanoveOdpisy.h"
@@ -69,8 +70,8 @@ bool TMAJ_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMAJ_KartyPrehlad::FGetFilter() {
-  return QStringLiteral(" AND (subjekty.rok <= :AKTROK:) AND (ksz.maj_karty.datum_vyr IS NULL OR "
-                        "extract(year FROM ksz.maj_karty.datum_vyr) >= :AKTROK:)");
+  return QStringLiteral(" AND (%1)")
+      .arg(KartyMajetkuRoka(QStringLiteral("subjekty"), QStringLiteral("ksz.maj_karty"), QStringLiteral(":AKTROK:")));
 }
 
 void TMAJ_KartyPrehlad::FDanoveOdpisy() {

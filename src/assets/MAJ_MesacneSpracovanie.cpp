@@ -1,5 +1,6 @@
 #include "assets/MAJ_MesacneSpracovanie.h"
 
+#include "accounting/rules/UCT_StavJU.h"
 #include "assets/MAJ_ArchivZaznam.h"
 #include "assets/MAJ_KartyPrehlad.h"
 #include "assets/MAJ_KartyZaznam.h"
@@ -225,8 +226,9 @@ void UzavriMesiac(int nRok, int nMesiac) {
       QStringLiteral("SELECT k.cislo_subjektu, coalesce(o.cislo_subjektu, 0) "
                      "FROM ksz.maj_karty k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
                      "LEFT JOIN ksz.maj_odpisy o ON o.karta = k.cislo_subjektu AND o.rok_vypoctu = :rok "
-                     "WHERE s.rok <= :rok AND (k.datum_vyr IS NULL OR extract(year FROM k.datum_vyr) >= :rok) "
-                     "ORDER BY s.refer, k.cislo_subjektu FOR UPDATE OF k"),
+                     "WHERE %1 "
+                     "ORDER BY s.refer, k.cislo_subjektu FOR UPDATE OF k")
+                 .arg(KartyMajetkuRoka(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral(":rok"))),
       {{QStringLiteral("rok"), nRok}});
   TMAJ_KartyZaznam karta;
   karta.Vytvor();

@@ -1,6 +1,7 @@
 #include "assets/MAJ_OdpisyPrehlad.h"
 
 #include "accounting/posting/UCT_JUInterneZaznam.h"
+#include "accounting/rules/UCT_StavJU.h"
 #include "assets/MAJ_OdpisyZaznam.h"
 #include "invoices/FNC_JUUctOdpisForm.h"
 
@@ -42,11 +43,12 @@ std::vector<TSumaOdpisov> SumyOdpisov(int nRok) {
   const TSYS_Result r = Work().Exec(
       QStringLiteral("SELECT sum(coalesce(k.d_odpis, 0))::numeric(19,4), k.utvar, k.okruh FROM ksz.maj_karty k "
                      "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
-                     "WHERE s.rok <= :rok AND (k.datum_vyr IS NULL OR extract(year FROM k.datum_vyr) >= :rok) "
+                     "WHERE %1 "
                      "GROUP BY k.utvar, k.okruh "
                      "HAVING sum(coalesce(k.d_odpis, 0)) <> 0 "
                      "ORDER BY (SELECT u.refer FROM ksz.subjekty u WHERE u.cislo_subjektu = k.utvar), "
-                     "(SELECT o.refer FROM ksz.subjekty o WHERE o.cislo_subjektu = k.okruh), k.utvar, k.okruh"),
+                     "(SELECT o.refer FROM ksz.subjekty o WHERE o.cislo_subjektu = k.okruh), k.utvar, k.okruh")
+                 .arg(KartyMajetkuRoka(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral(":rok"))),
       {{QStringLiteral("rok"), nRok}});
   std::vector<TSumaOdpisov> a;
   for (int i = 0; i < r.RowCount(); ++i)

@@ -1,5 +1,6 @@
 #include "invoices/FNC_JUUctOdpisForm.h"
 
+#include "accounting/rules/UCT_StavJU.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Format.h"
 #include "system/core/SYS_Global.h"
@@ -24,7 +25,8 @@ Currency DanoveOdpisy(int nRok) {
   return SYS_ConnectionForm->SQLConnect
       .Exec(QStringLiteral("SELECT coalesce(sum(coalesce(k.d_odpis, 0)), 0)::numeric(19,4) FROM ksz.maj_karty k "
                            "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
-                           "WHERE s.rok <= :rok AND (k.datum_vyr IS NULL OR extract(year FROM k.datum_vyr) >= :rok)"),
+                           "WHERE %1")
+                       .arg(KartyMajetkuRoka(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral(":rok"))),
             {{QStringLiteral("rok"), nRok}})
       .AsCurrency(0, 0);
 }

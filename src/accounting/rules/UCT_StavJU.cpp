@@ -36,6 +36,11 @@ Currency HodnotaDM(const QDate& dDatum, int nRok) {
       .AsCurrency(0, 0);
 }
 
+QString KartyMajetkuRoka(const QString& sSubjekt, const QString& sKarta, const QString& sRok) {
+  return QStringLiteral("%1.rok <= %3 AND (%2.datum_vyr IS NULL OR extract(year FROM %2.datum_vyr) >= %3)")
+      .arg(sSubjekt, sKarta, sRok);
+}
+
 bool GetHodnotaDM(const QDate& dDatum, Currency& nHodnota) {
   try {
     nHodnota = HodnotaDM(dDatum, Rok());

@@ -21,6 +21,10 @@ struct TObratyJU {
 bool GetHodnotaDM(const QDate& dDatum, Currency& nHodnota);
 // The same for the year nRok, raising the database's error.
 Currency HodnotaDM(const QDate& dDatum, int nRok);
+// The SQL condition that the fixed-asset cards sKarta (ksz.maj_karty) with their
+// subjects sSubjekt are in use in the year sRok (an SQL parameter or a macro):
+// recorded in that year or earlier and not retired before it.
+QString KartyMajetkuRoka(const QString& sSubjekt, const QString& sKarta, const QString& sRok);
 // Raise the database's error to the caller.
 TObratyJU GetObratyJUDennika(const QDate& dDatum);
 TObratyJU ObratyJUDennika(const QDate& dDatum, int nRok);
