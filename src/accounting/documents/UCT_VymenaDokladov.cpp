@@ -442,10 +442,15 @@ QString ZoznamStlpcov(const QList<TPrvok>& aPrvky, bool bPartner) {
   return a.join(QStringLiteral(", "));
 }
 
+QString BezMedzier(const QString& s) {
+  static const QRegularExpression reMedzera(QStringLiteral("\\s"));
+  return QString(s).remove(reMedzera);
+}
+
 // The firm's number as the export writes it.
 QString CisloFirmy(const QString& sUdaj, bool bBezMedzier) {
   const QString s = SYS_Global->GetUdajFirmy(sUdaj);
-  return bBezMedzier ? QString(s).remove(QRegularExpression(QStringLiteral("\\s"))) : s;
+  return bBezMedzier ? BezMedzier(s) : s;
 }
 
 // ---------------------------------------------------------------- the import
@@ -455,8 +460,6 @@ struct TStop {
   QString sText;
 };
 
-QString BezMedzier(const QString& s) { return QString(s).remove(QRegularExpression(QStringLiteral("\\s"))); }
-
 // The firm check: the file's numbers and the firm's with every blank removed, the
 // file's then cut to the width the firm's data keep.
 bool JeFirma(const TUzol& firma) {
@@ -464,9 +467,9 @@ bool JeFirma(const TUzol& firma) {
     const TUzol* p = firma.Prve(QString::fromLatin1(sPrvok));
     return BezMedzier(p ? p->sText : QString()).left(nDlzka);
   };
-  return cislo("ICO", 10) == BezMedzier(SYS_Global->GetUdajFirmy(QStringLiteral("ICO"))) &&
-         cislo("DIC", 14) == BezMedzier(SYS_Global->GetUdajFirmy(QStringLiteral("DIC"))) &&
-         cislo("ICDPH", 14) == BezMedzier(SYS_Global->GetUdajFirmy(QStringLiteral("ICDPH")));
+  return cislo("ICO", 10) == CisloFirmy(QStringLiteral("ICO"), true) &&
+         cislo("DIC", 14) == CisloFirmy(QStringLiteral("DIC"), true) &&
+         cislo("ICDPH", 14) == CisloFirmy(QStringLiteral("ICDPH"), true);
 }
 
 // The codes an import has looked up, by class and code: a file names the same VAT

@@ -46,8 +46,8 @@ QStringList Predvolba(const QString& sCislo);
 // given, else the statement date of the header's month.
 void XmlIdentifikacia(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, const QDate& dDatum = {});
 void XmlDatumy(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h);
-// The entity's name and seat (uctJednotka); the financial statements name their
-// commercial register entry in the seat too, before the telephone.
 // A period sPrvok of year nRok from January ("01") to month nDo, two digits each.
 void XmlObdobie(TSYS_XmlRiadky& x, const QString& sPrvok, int nRok, int nDo);
+// The entity's name and seat (uctJednotka); the financial statements name their
+// commercial register entry in the seat too, before the telephone.
 void XmlUctJednotka(TSYS_XmlRiadky& x, const TREP_HlavickaVykazu& h, bool bObchodnyRegister);
