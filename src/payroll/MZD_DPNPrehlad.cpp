@@ -1,6 +1,7 @@
 #include "payroll/MZD_DPNPrehlad.h"
 
 #include "payroll/MZD_DPNZaznam.h"
+#include "payroll/MZD_UctyPrehlad.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 
 #include "system/data/SYS_MzdyRoutines.h"
@@ -37,7 +38,7 @@ bool TMZD_DPNPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 
 QString TMZD_DPNPrehlad::FGetFilter() {
   const QString sMesiac = QString::number(GetMzdyMesiac());
-  QString s = TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_dnp_hlavicka.pracovnik"));
+  QString s = TMZD_UctyPrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_dnp_hlavicka"));
   if (chkAkt->isChecked())
     s += QStringLiteral(" AND ksz.mzd_dnp_hlavicka.mesiac = ") + sMesiac;
   if (chkNeukoncene->isChecked())
