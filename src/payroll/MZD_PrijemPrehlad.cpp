@@ -3,6 +3,7 @@
 #include "payroll/MZD_UctyPrehlad.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -82,7 +83,7 @@ bool TMZD_PrijemPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMZD_PrijemPrehlad::FGetFilter() {
-  Hlavicka.SetParam(S("prijem_mesiac"), SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt());
+  Hlavicka.SetParam(S("prijem_mesiac"), GetMzdyMesiac());
   QString s;
   if (chkAkt->isChecked())
     s += S(" AND (ksz.mzd_prijem_hlavicka.mesiac = :prijem_mesiac)");
