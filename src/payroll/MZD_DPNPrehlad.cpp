@@ -1,6 +1,7 @@
 #include "payroll/MZD_DPNPrehlad.h"
 
 #include "payroll/MZD_DPNZaznam.h"
+#include "payroll/MZD_UctyPrehlad.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 
 #include "system/data/SYS_MzdyRoutines.h"
@@ -36,16 +37,12 @@ bool TMZD_DPNPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMZD_DPNPrehlad::FGetFilter() {
-  const QString sMesiac = QString::number(GetMzdyMesiac());
-  QString s = TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_dnp_hlavicka.pracovnik"));
+  const int nMesiac = GetMzdyMesiac();
+  QString s = TMZD_UctyPrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_dnp_hlavicka"));
   if (chkAkt->isChecked())
-    s += QStringLiteral(" AND ksz.mzd_dnp_hlavicka.mesiac = ") + sMesiac;
+    s += QStringLiteral(" AND ksz.mzd_dnp_hlavicka.mesiac = ") + QString::number(nMesiac);
   if (chkNeukoncene->isChecked())
-    s += QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.mzd_zmluvy_hlavicka zh JOIN ksz.mzd_zmluvy_polozka zp ON "
-                        "zp.cislo_subjektu = zh.cislo_subjektu WHERE zh.pracovnik = ksz.mzd_dnp_hlavicka.pracovnik "
-                        "AND (zp.ukon_ppv IS NULL OR (extract(year FROM zp.ukon_ppv) = :AKTROK: AND "
-                        "extract(month FROM zp.ukon_ppv) >= ") +
-         sMesiac + QStringLiteral(")))");
+    s += TMZD_UctyPrehlad::FilterNeukoncenaZmluva(QStringLiteral("ksz.mzd_dnp_hlavicka"), nMesiac);
   return s;
 }
 

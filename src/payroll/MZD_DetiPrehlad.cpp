@@ -1,6 +1,7 @@
 #include "payroll/MZD_DetiPrehlad.h"
 
 #include "payroll/MZD_DetiZaznam.h"
+#include "payroll/MZD_UctyPrehlad.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ bool TMZD_DetiPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMZD_DetiPrehlad::FGetFilter() {
-  return TMZD_ZakladnePrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_deti_hlavicka.pracovnik"));
+  return TMZD_UctyPrehlad::FilterZamestnanca(QStringLiteral("ksz.mzd_deti_hlavicka"));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_DetiPrehlad);

@@ -99,7 +99,7 @@ void TMZD_HrubeMzdyForm::Informacie() {
   if (!Hlavicka.Active() || Hlavicka.IsEmpty())
     return;
   const int nMesiac = int(Hlavicka.FieldByName(S("mesiac")).AsInteger());
-  if (nMesiac != SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt())
+  if (nMesiac != GetMzdyMesiac())
     return;
   Currency nZostatok, nDniPn, nDniLekar, nHodinyLekar;
   GetSumarneHodnoty(int(Hlavicka.FieldByName(S("pracovnik")).AsInteger()),

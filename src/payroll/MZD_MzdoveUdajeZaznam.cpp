@@ -14,7 +14,6 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-int MesiacMiezd() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
 int Rok() { return SYS_Global->sRok.toInt(); }
 
 const TSYS_ComboColumn& DruhyPrispevku() {
@@ -273,7 +272,7 @@ bool TMZD_MzdoveUdajeZaznam::FKontrolaPolozka() {
 }
 
 bool TMZD_MzdoveUdajeZaznam::FBeforeUpdatePolozka() {
-  if (PoleRiadku("hlavna").AsString() != QLatin1String("A") || MesiacMiezd() > 12)
+  if (PoleRiadku("hlavna").AsString() != QLatin1String("A") || GetMzdyMesiac() > 12)
     return true;
   // Only an employment relationship keeps vacation; a failed look-up was reported.
   const bool bPracovnyPomer = IsPracovnyPomer(Pole("pracovnik").AsInteger(), PoleRiadku("zmluva").AsInteger());
@@ -346,7 +345,7 @@ bool TMZD_MzdoveUdajeZaznam::AktualizujDovolenku() {
                  {S("rok"), Rok()},
                  {S("p"), nPracovnik},
                  {S("z"), nZmluva},
-                 {S("mesiac"), MesiacMiezd()}});
+                 {S("mesiac"), GetMzdyMesiac()}});
     return true;
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri aktualizácií dovoleniek !"), ExceptionText(std::current_exception())));
@@ -359,7 +358,7 @@ bool TMZD_MzdoveUdajeZaznam::AktualizujTarify() {
     const QVariant v = Work().Value(
         S("SELECT h.cislo_subjektu FROM ksz.mzd_dnp_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
           "WHERE h.pracovnik = :p AND s.rok = :rok AND h.mesiac = :mesiac ORDER BY h.cislo_subjektu LIMIT 1"),
-        {{S("p"), Pole("pracovnik").AsInteger()}, {S("rok"), Rok()}, {S("mesiac"), MesiacMiezd()}});
+        {{S("p"), Pole("pracovnik").AsInteger()}, {S("rok"), Rok()}, {S("mesiac"), GetMzdyMesiac()}});
     if (v.isNull() || !v.isValid())
       return true;
     const std::unique_ptr<TSYS_Zaznam> pDpn = TMZD_PridruzenyZaznam::Vytvor(909);
@@ -382,7 +381,7 @@ bool TMZD_MzdoveUdajeZaznam::AktualizujTarify() {
 bool TMZD_MzdoveUdajeZaznam::SkoncenaZmluva() {
   const QDate dKoniec = PoleRiadku("ukon_ppv").AsDate();
   return dKoniec.isValid() &&
-         (dKoniec.year() < Rok() || (dKoniec.year() == Rok() && dKoniec.month() < MesiacMiezd()));
+         (dKoniec.year() < Rok() || (dKoniec.year() == Rok() && dKoniec.month() < GetMzdyMesiac()));
 }
 
 int TMZD_MzdoveUdajeZaznam::NajdiPravidelny(const QString& sSql, TSYS_Params params, bool bPolozky,
@@ -390,7 +389,7 @@ int TMZD_MzdoveUdajeZaznam::NajdiPravidelny(const QString& sSql, TSYS_Params par
   try {
     params.Set(S("p"), Pole("pracovnik").AsInteger());
     params.Set(S("rok"), Rok());
-    params.Set(S("mesiac"), MesiacMiezd());
+    params.Set(S("mesiac"), GetMzdyMesiac());
     params.Set(S("polozky"), bPolozky);
     const QVariant v = Work().Value(sSql, params);
     return v.isValid() && !v.isNull() ? v.toInt() : -1;

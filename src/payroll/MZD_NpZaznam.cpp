@@ -35,8 +35,6 @@ bool OdmietniVymazanie() {
   return false;
 }
 
-int AktualnyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
-
 } // namespace
 
 TMZD_NpZaznam::TMZD_NpZaznam() : TMZD_PridruzenyZaznam(TriedaNp()) {
@@ -94,7 +92,7 @@ std::unique_ptr<TSYS_Zaznam> TMZD_NpZaznam::Novy() {
   return p;
 }
 
-bool TMZD_NpZaznam::Uzavrety(int nMesiac) { return nMesiac < AktualnyMesiac(); }
+bool TMZD_NpZaznam::Uzavrety(int nMesiac) { return nMesiac < GetMzdyMesiac(); }
 
 bool TMZD_NpZaznam::FCanEdit(bool bPolozka) {
   if (!TMZD_PridruzenyZaznam::FCanEdit(bPolozka))
@@ -128,7 +126,7 @@ bool TMZD_NpZaznam::FBeforeUpdate() {
 }
 
 bool TMZD_NpZaznam::FAfterReset() {
-  Pole("mesiac").SetAsInteger(AktualnyMesiac());
+  Pole("mesiac").SetAsInteger(GetMzdyMesiac());
   return true;
 }
 

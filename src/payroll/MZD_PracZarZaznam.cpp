@@ -14,7 +14,6 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-int MesiacMiezd() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
 int Rok() { return SYS_Global->sRok.toInt(); }
 
 const TSYS_ComboColumn& TypyPomeru() {
@@ -123,7 +122,7 @@ QString TMZD_PracZarZaznam::KodDruhu() const {
 }
 
 bool TMZD_PracZarZaznam::VMesiaciMiezd(const QDate& d) {
-  return d.isValid() && d.year() == Rok() && d.month() == MesiacMiezd();
+  return d.isValid() && d.year() == Rok() && d.month() == GetMzdyMesiac();
 }
 
 TMZD_PracZarZaznam::TDostupnost TMZD_PracZarZaznam::Dostupnost(const QString& sRezim) {
@@ -212,7 +211,7 @@ bool TMZD_PracZarZaznam::KontrolaRetazca() {
       return OdmietniPolozku(S("Dátum začiatku PPV je mimo aktuálneho obdobia !"), S("zac_ppv"));
     if (bKoniecPovoleny && !kon.IsNull()) {
       const QDate dKon = kon.AsDate();
-      if (dKon.year() != Rok() || dKon.month() > MesiacMiezd())
+      if (dKon.year() != Rok() || dKon.month() > GetMzdyMesiac())
         return OdmietniPolozku(S("Dátum ukončenia PPV nemôže byť väčší ako aktuálne obdobie miezd !"), S("ukon_ppv"));
       if (bSpravcaN && !VMesiaciMiezd(dKon))
         return OdmietniPolozku(S("Dátum ukončenia PPV je mimo aktuálneho obdobia !"), S("ukon_ppv"));
@@ -238,7 +237,7 @@ bool TMZD_PracZarZaznam::FBeforeUpdatePolozka() {
       .SetAsString(sKod == QLatin1String("001") && !bNp && (sTyp == QLatin1String("2") || sTyp == QLatin1String("3"))
                        ? S("A")
                        : S("N"));
-  const int nMesiac = MesiacMiezd();
+  const int nMesiac = GetMzdyMesiac();
   if (nMesiac > 12)
     return true;
   // A contract starting after the payroll month has nothing in it yet.
@@ -258,7 +257,7 @@ bool TMZD_PracZarZaznam::FBeforeUpdatePolozka() {
 void TMZD_PracZarZaznam::PrepocitajSuvisiace() {
   const int nPracovnik = Pracovnik();
   const int nZmluva = PoleRiadku("zmluva").AsInteger();
-  const int nMesiac = MesiacMiezd();
+  const int nMesiac = GetMzdyMesiac();
   const bool bUlozeny = sModeP != QLatin1String("I");
   QList<TSYS_Connection::TRead> aCitania = {
       {sPrijmy, {{S("p"), nPracovnik}, {S("z"), nZmluva}, {S("mesiac"), nMesiac}, {S("rok"), Rok()}}, {}, {}},
@@ -372,7 +371,7 @@ bool TMZD_PracZarZaznam::FBeforeDeletePolozka() {
                           ->Value(S("SELECT EXISTS (SELECT 1 FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON "
                                     "s.cislo_subjektu = u.cislo_subjektu WHERE u.pracovnik = :p AND u.zmluva = :z AND "
                                     "NOT (s.rok = :rok AND u.mesiac = :mesiac))"),
-                                  {{S("p"), Pracovnik()}, {S("z"), nZmluva}, {S("rok"), Rok()}, {S("mesiac"), MesiacMiezd()}})
+                                  {{S("p"), Pracovnik()}, {S("z"), nZmluva}, {S("rok"), Rok()}, {S("mesiac"), GetMzdyMesiac()}})
                           .toBool();
     if (bIne) {
       SYS_Error->SetFail(S("Na zmluvu č. %1 už bola vypočítaná mzda v období inom ako je aktuálne, vymazanie nie je "
@@ -403,7 +402,7 @@ bool TMZD_PracZarZaznam::FBeforeDeletePolozkaInTrans() {
           "u.cislo_subjektu WHERE u.pracovnik = :p AND s.rok = :rok AND u.mesiac = :mesiac UNION ALL "
           "SELECT v.cislo_subjektu FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
           "WHERE v.pracovnik = :p AND s.rok = :rok AND v.mesiac = :mesiac ORDER BY 1) v"),
-        {{S("p"), nPracovnik}, {S("z"), nZmluva}, {S("rok"), Rok()}, {S("mesiac"), MesiacMiezd()}});
+        {{S("p"), nPracovnik}, {S("z"), nZmluva}, {S("rok"), Rok()}, {S("mesiac"), GetMzdyMesiac()}});
     for (int i = 0; i < r.RowCount(); ++i)
       if (!DeleteSubjekt(int(r.AsInteger(i, 0))))
         throw EKolmar(S("Vymazanie záznamu nebolo úspešné !"));

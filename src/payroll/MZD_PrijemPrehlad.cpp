@@ -1,7 +1,9 @@
 #include "payroll/MZD_PrijemPrehlad.h"
 
+#include "payroll/MZD_UctyPrehlad.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -81,19 +83,14 @@ bool TMZD_PrijemPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 }
 
 QString TMZD_PrijemPrehlad::FGetFilter() {
-  Hlavicka.SetParam(S("prijem_mesiac"), SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt());
+  Hlavicka.SetParam(S("prijem_mesiac"), GetMzdyMesiac());
   QString s;
   if (chkAkt->isChecked())
     s += S(" AND (ksz.mzd_prijem_hlavicka.mesiac = :prijem_mesiac)");
   if (chkNeukoncene->isChecked())
     s += S(" AND (prijem_zmluva.ukon_ppv IS NULL OR (extract(year FROM prijem_zmluva.ukon_ppv) = :AKTROK: AND "
            "extract(month FROM prijem_zmluva.ukon_ppv) >= :prijem_mesiac))");
-  // The employee is in the register of the working year or before, and not removed
-  // in it or before.
-  return s + S(" AND EXISTS (SELECT 1 FROM ksz.subjekty subprac JOIN ksz.mzd_zakladne_udaje zu ON "
-               "zu.cislo_subjektu = subprac.cislo_subjektu WHERE subprac.cislo_subjektu = "
-               "ksz.mzd_prijem_hlavicka.pracovnik AND subprac.rok <= :AKTROK: AND "
-               "(coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+  return s + TMZD_UctyPrehlad::FilterZamestnanca(S("ksz.mzd_prijem_hlavicka"));
 }
 
 void TMZD_PrijemPrehlad::chkAktClick() {

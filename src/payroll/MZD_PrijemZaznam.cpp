@@ -75,8 +75,6 @@ bool Je(const QString& s, std::initializer_list<const char*> a) {
   return false;
 }
 
-int MesiacMiezd() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
-
 } // namespace
 
 const TMZD_PrijemZaznam::TDruh& TMZD_PrijemZaznam::HrubeMzdy() {
@@ -175,16 +173,16 @@ bool TMZD_PrijemZaznam::Uzavrety() const {
   const int nRok = SYS_Global->sRok.toInt();
   if (nYearSubjekt != 0 && nYearSubjekt < nRok)
     return true;
-  return Hlavicka.FieldByName(QStringLiteral("mesiac")).AsInteger() < MesiacMiezd();
+  return Hlavicka.FieldByName(QStringLiteral("mesiac")).AsInteger() < GetMzdyMesiac();
 }
 
 QString TMZD_PrijemZaznam::FilterDruhuMzdy(TSYS_Params& params) const {
   // The special kind of the month besides the tax-exempt income and the meal
   // allowance; "0" adds nothing.
   QString sMesiaca = QStringLiteral("0");
-  if (druh.bMzdy && MesiacMiezd() == 5)
+  if (druh.bMzdy && GetMzdyMesiac() == 5)
     sMesiaca = QStringLiteral("1");
-  else if (druh.bMzdy && MesiacMiezd() == 11)
+  else if (druh.bMzdy && GetMzdyMesiac() == 11)
     sMesiaca = QStringLiteral("2");
   params.Set(QStringLiteral("typ_spec_mesiaca"), sMesiaca);
   return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.mzd_druh_mzdy dm_spec WHERE dm_spec.cislo_subjektu = "
@@ -256,9 +254,9 @@ bool TMZD_PrijemZaznam::VyberDruhMzdy(int nDm) {
       const int nRok = SYS_Global->sRok.toInt();
       SYS_Error->SetWarning(
           S("Priemerný mesačný plat zamestnanca: ") +
-          CurrToStrDot(GetPriemernyZarobok(Pracovnik(), MesiacMiezd(), nRok), 2) + S("\r\r") +
+          CurrToStrDot(GetPriemernyZarobok(Pracovnik(), GetMzdyMesiac(), nRok), 2) + S("\r\r") +
           (k.sTypSpec == QLatin1String("1") ? S("Doba zamestnania k 30. aprílu: ") : S("Doba zamestnania k 31. októbru: ")) +
-          QString::number(GetDobaZamestnania(Pracovnik(), MesiacMiezd(), nRok, Zmluva())) + S(" (mes)"));
+          QString::number(GetDobaZamestnania(Pracovnik(), GetMzdyMesiac(), nRok, Zmluva())) + S(" (mes)"));
     }
     return true;
   } catch (...) {

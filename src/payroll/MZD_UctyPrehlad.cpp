@@ -21,4 +21,13 @@ QString TMZD_UctyPrehlad::FilterZamestnanca(const QString& sTabulka) {
                         "(coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
 }
 
+QString TMZD_UctyPrehlad::FilterNeukoncenaZmluva(const QString& sTabulka, int nMesiac) {
+  return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.mzd_zmluvy_hlavicka zh JOIN ksz.mzd_zmluvy_polozka zp ON "
+                        "zp.cislo_subjektu = zh.cislo_subjektu WHERE zh.pracovnik = ") +
+         sTabulka +
+         QStringLiteral(".pracovnik AND (zp.ukon_ppv IS NULL OR (extract(year FROM zp.ukon_ppv) = :AKTROK: AND "
+                        "extract(month FROM zp.ukon_ppv) >= ") +
+         QString::number(nMesiac) + QStringLiteral(")))");
+}
+
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_UctyPrehlad);

@@ -15,4 +15,7 @@ public:
   // The condition of the payroll's lists over table sTabulka's employee (pracovnik):
   // he is in the register of the working year or before and not removed in it or before.
   static QString FilterZamestnanca(const QString& sTabulka);
+  // The condition over table sTabulka's employee: he has a contract line not ended,
+  // or ended in the working year no earlier than payroll month nMesiac.
+  static QString FilterNeukoncenaZmluva(const QString& sTabulka, int nMesiac);
 };

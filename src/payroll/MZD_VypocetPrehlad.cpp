@@ -4,6 +4,7 @@
 #include "payroll/MZD_VypocetMiezd2026.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
 #include "system/core/SYS_MainNotify.h"
 #include "system/data/SYS_ZaznamPopis.h"
 
@@ -35,7 +36,7 @@ TMZD_VypocetPrehlad::TVariant TMZD_VypocetPrehlad::Variant(int nRok, int nMesiac
 void TMZD_VypocetPrehlad::FVypocetMiezd() {
   const auto* pDialog = dynamic_cast<const TFNC_MzdVypocetForm*>(frmParam.get());
   if (pDialog) {
-    const int nMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt();
+    const int nMesiac = GetMzdyMesiac();
     switch (Variant(SYS_Global->sRok.toInt(), nMesiac)) {
     case TVariant::V2026:
       VypocetMiezd2026(*pDialog);

@@ -33,12 +33,4 @@ void TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(QLabel* pLabel) {
   pLabel->adjustSize();
 }
 
-QString TMZD_ZakladnePrehlad::FilterZamestnanca(const QString& sPracovnik) {
-  // sPracovnik is a column name of the calling overview, never typed text.
-  return QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.subjekty subprac JOIN ksz.mzd_zakladne_udaje zu ON "
-                        "zu.cislo_subjektu = subprac.cislo_subjektu WHERE subprac.cislo_subjektu = %1 AND "
-                        "subprac.rok <= :AKTROK: AND (coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))")
-      .arg(sPracovnik);
-}
-
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_ZakladnePrehlad);

@@ -21,10 +21,6 @@ public:
   // Writes the payroll period of the working year into pLabel (what the payroll's
   // overviews show above their lists).
   static void SetLabelObdobieMiezd(QLabel* pLabel);
-  // The condition of an overview of a payroll input: the employee whose record number
-  // the column sPracovnik (named with its table) holds is in the register of the
-  // working year or before and not removed in it or before.
-  static QString FilterZamestnanca(const QString& sPracovnik);
 
   QLabel* lblObdobie = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "payroll/MZD_UctyPrehlad.h"
 #include "payroll/MZD_ZakladnePrehlad.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,17 +44,13 @@ bool TMZD_ZrazkyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
 
 QString TMZD_ZrazkyPrehlad::FGetFilter() {
   // The payroll month is a number of the year's parameters: written as digits.
-  const QString sMesiac = QString::number(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt());
+  const int nMesiac = GetMzdyMesiac();
   QString s;
   if (chkAkt->isChecked())
-    s += S(" AND (ksz.mzd_zrazky_hlavicka.mesiac = ") + sMesiac + S(")");
+    s += S(" AND (ksz.mzd_zrazky_hlavicka.mesiac = ") + QString::number(nMesiac) + S(")");
   s += TMZD_UctyPrehlad::FilterZamestnanca(S("ksz.mzd_zrazky_hlavicka"));
   if (chkNeukoncene->isChecked())
-    // A contract line not ended, or ended in the working year no earlier than the payroll month.
-    s += S(" AND EXISTS (SELECT 1 FROM ksz.mzd_zmluvy_hlavicka zh JOIN ksz.mzd_zmluvy_polozka zp ON "
-           "zp.cislo_subjektu = zh.cislo_subjektu WHERE zh.pracovnik = ksz.mzd_zrazky_hlavicka.pracovnik AND "
-           "(zp.ukon_ppv IS NULL OR (extract(year FROM zp.ukon_ppv) = :AKTROK: AND extract(month FROM zp.ukon_ppv) >= ") +
-         sMesiac + S(")))");
+    s += TMZD_UctyPrehlad::FilterNeukoncenaZmluva(S("ksz.mzd_zrazky_hlavicka"), nMesiac);
   return s;
 }
 
