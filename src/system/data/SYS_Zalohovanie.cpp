@@ -257,18 +257,25 @@ void TSYS_Zalohovanie::Kopiruj(const QString& sDatabaza) {
                               .arg(sAdresar));
     return;
   }
-  Krok(QStringLiteral("Kopírovanie zálohy (do zip-u) ..."));
+  Prenes(QStringLiteral("Kopírovanie zálohy (do zip-u) ..."),
+         QStringLiteral("Záloha sa vykonala len do adresára \"BACKUP\" SQL servera."),
+         [&](const TSYS_ZipArchiv::TPriebeh& fPriebeh) { TSYS_ZipArchiv::Zapis(CestaZipu(sDatabaza), sSubor, fPriebeh); });
+}
+
+bool TSYS_Zalohovanie::Prenes(const QString& sKrok, const QString& sInak,
+                              const std::function<void(const TSYS_ZipArchiv::TPriebeh&)>& fPrenos) {
+  Krok(sKrok);
   Progress(1);
   try {
-    TSYS_ZipArchiv::Zapis(CestaZipu(sDatabaza), sSubor,
-                          [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+    fPrenos([this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
   } catch (const EKolmar& e) {
     Progress(-1);
     SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
-                       QStringLiteral("\r\rZáloha sa vykonala len do adresára \"BACKUP\" SQL servera."));
-    return;
+                       QStringLiteral("\r\r") + sInak);
+    return false;
   }
   Progress(100);
+  return true;
 }
 
 bool TSYS_Zalohovanie::Vytvor(const QString& sDatabaza) {
@@ -410,21 +417,15 @@ bool TSYS_Zalohovanie::ObnovKlienta(const QString& sDatabaza, const QDateTime& d
     SYS_Error->SetWarning(
         QStringLiteral("Súbor \"%1\" sa nenašiel, obnova sa vykoná zo súboru na serveri.").arg(QDir::toNativeSeparators(sZip)));
   } else if (!sZip.isEmpty()) {
-    Krok(QStringLiteral("Kopírovanie zálohy (zo zip-u) ..."));
-    Progress(1);
-    try {
-      if (!vybalena.isValid())
-        throw EKolmar(vybalena.errorString());
-      const QString sSubor = vybalena.filePath(SuborZalohy(sDatabaza));
-      TSYS_ZipArchiv::Rozbal(sZip, SuborZalohy(sDatabaza), sSubor, std::numeric_limits<qint64>::max(), true,
-                             [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+    const QString sSubor = vybalena.filePath(SuborZalohy(sDatabaza));
+    if (Prenes(QStringLiteral("Kopírovanie zálohy (zo zip-u) ..."), QStringLiteral("Obnova sa vykoná zo súboru na serveri."),
+               [&](const TSYS_ZipArchiv::TPriebeh& fPriebeh) {
+                 if (!vybalena.isValid())
+                   throw EKolmar(vybalena.errorString());
+                 TSYS_ZipArchiv::Rozbal(sZip, SuborZalohy(sDatabaza), sSubor, std::numeric_limits<qint64>::max(), true,
+                                        fPriebeh);
+               }))
       sZdroj = sSubor;
-      Progress(100);
-    } catch (const EKolmar& e) {
-      Progress(-1);
-      SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
-                         QStringLiteral("\r\rObnova sa vykoná zo súboru na serveri."));
-    }
   }
   Krok(QStringLiteral("Obnova zo zálohy (restore) ..."));
   if (!Obnov(sZdroj, sCiel))
