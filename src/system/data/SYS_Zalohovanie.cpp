@@ -168,6 +168,12 @@ QString Maskovane(QString sText) {
   return sText;
 }
 
+// Reports the failure sChyba for the cause sPricina (its password masked); false.
+bool Zlyhanie(const QString& sChyba, const QString& sPricina) {
+  SYS_Error->SetFail(FailText(sChyba, Maskovane(sPricina)));
+  return false;
+}
+
 // A database's name as part of a file name: no folder separator and no control
 // character in it.
 QString MenoSuboru(const QString& sDatabaza) {
@@ -226,18 +232,14 @@ int TSYS_Zalohovanie::PercentoZipu(qint64 nHotovo, qint64 nVelkost) {
 }
 
 bool TSYS_Zalohovanie::Zalohuj() {
-  const auto zlyhanie = [](const QString& sPricina) {
-    SYS_Error->SetFail(FailText(sZalohaZlyhala, Maskovane(sPricina)));
-    return false;
-  };
   TSYS_Connection& work = SYS_ConnectionForm->SQLConnect;
   if (!work.IsConnected())
-    return zlyhanie(QStringLiteral("Nie je pripojená databáza klienta !"));
+    return Zlyhanie(sZalohaZlyhala, QStringLiteral("Nie je pripojená databáza klienta !"));
   QString sDatabaza;
   try {
     sDatabaza = work.Value(QStringLiteral("SELECT current_database()")).toString();
   } catch (const EKolmar& e) {
-    return zlyhanie(e.Text());
+    return Zlyhanie(sZalohaZlyhala, e.Text());
   }
   if (!Vytvor(sDatabaza))
     return false;
@@ -257,41 +259,45 @@ void TSYS_Zalohovanie::Kopiruj(const QString& sDatabaza) {
                               .arg(sAdresar));
     return;
   }
-  Krok(QStringLiteral("Kopírovanie zálohy (do zip-u) ..."));
+  Prenes(QStringLiteral("Kopírovanie zálohy (do zip-u) ..."),
+         QStringLiteral("Záloha sa vykonala len do adresára \"BACKUP\" SQL servera."),
+         [&](const TSYS_ZipArchiv::TPriebeh& fPriebeh) { TSYS_ZipArchiv::Zapis(CestaZipu(sDatabaza), sSubor, fPriebeh); });
+}
+
+bool TSYS_Zalohovanie::Prenes(const QString& sKrok, const QString& sInak,
+                              const std::function<void(const TSYS_ZipArchiv::TPriebeh&)>& fPrenos) {
+  Krok(sKrok);
   Progress(1);
   try {
-    TSYS_ZipArchiv::Zapis(CestaZipu(sDatabaza), sSubor,
-                          [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+    fPrenos([this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
   } catch (const EKolmar& e) {
     Progress(-1);
     SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
-                       QStringLiteral("\r\rZáloha sa vykonala len do adresára \"BACKUP\" SQL servera."));
-    return;
+                       QStringLiteral("\r\r") + sInak);
+    return false;
   }
   Progress(100);
+  return true;
 }
 
 bool TSYS_Zalohovanie::Vytvor(const QString& sDatabaza) {
-  const auto zlyhanie = [](const QString& sPricina) {
-    SYS_Error->SetFail(FailText(sZalohaZlyhala, Maskovane(sPricina)));
-    return false;
-  };
   TSYS_Connection& work = SYS_ConnectionForm->SQLConnect;
   int nTabuliek = 0;
   try {
     if (!JeAdministrator(work))
-      return zlyhanie(QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, zálohu databázy nemôže vytvoriť !")
+      return Zlyhanie(sZalohaZlyhala,
+                      QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, zálohu databázy nemôže vytvoriť !")
                           .arg(SYS_Global->sUserLogin));
     nTabuliek = work.Value(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'ksz'")).toInt();
   } catch (const EKolmar& e) {
-    return zlyhanie(e.Text());
+    return Zlyhanie(sZalohaZlyhala, e.Text());
   }
   const QString sAdresar = AdresarZaloh();
   // The program's own folder is made when it is missing; a folder the user set must be there.
   if (SYS_Global->GetPathZaloha().isEmpty())
     QDir().mkpath(sAdresar);
   if (!QFileInfo(sAdresar).isDir())
-    return zlyhanie(QStringLiteral("Adresár zálohy \"%1\" neexistuje !").arg(sAdresar));
+    return Zlyhanie(sZalohaZlyhala, QStringLiteral("Adresár zálohy \"%1\" neexistuje !").arg(sAdresar));
   const QString sCiel = sAdresar + SuborZalohy(sDatabaza);
   // Made here (readable by the user alone), so that a folder that takes no file is
   // told as such before any dump; pg_dump then writes into it.
@@ -299,7 +305,7 @@ bool TSYS_Zalohovanie::Vytvor(const QString& sDatabaza) {
   errno = 0;
   if (!docasny.open()) {
     const int nErrno = errno;
-    return zlyhanie(QStringLiteral("Do adresára \"%1\" nie je možné zapisovať: %2")
+    return Zlyhanie(sZalohaZlyhala, QStringLiteral("Do adresára \"%1\" nie je možné zapisovať: %2")
                         .arg(sAdresar, FileErrorCause(nErrno, docasny.errorString())));
   }
   docasny.close();
@@ -314,11 +320,11 @@ bool TSYS_Zalohovanie::Vytvor(const QString& sDatabaza) {
                           });
   if (!beh.bOk) {
     Progress(-1);
-    return zlyhanie(beh.sChyba);
+    return Zlyhanie(sZalohaZlyhala, beh.sChyba);
   }
   if (!RenameReplacing(docasny.fileName(), sCiel)) {
     Progress(-1);
-    return zlyhanie(QStringLiteral("Súbor zálohy \"%1\" sa nepodarilo premenovať !").arg(sCiel));
+    return Zlyhanie(sZalohaZlyhala, QStringLiteral("Súbor zálohy \"%1\" sa nepodarilo premenovať !").arg(sCiel));
   }
   docasny.setAutoRemove(false);
   sSubor = sCiel;
@@ -327,14 +333,10 @@ bool TSYS_Zalohovanie::Vytvor(const QString& sDatabaza) {
 }
 
 bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
-  const auto zlyhanie = [](const QString& sPricina) {
-    SYS_Error->SetFail(FailText(sObnovaZlyhala, Maskovane(sPricina)));
-    return false;
-  };
   if (sDatabaza.trimmed().isEmpty())
-    return zlyhanie(QStringLiteral("Názov novej databázy nie je zadaný !"));
+    return Zlyhanie(sObnovaZlyhala, QStringLiteral("Názov novej databázy nie je zadaný !"));
   if (!QFileInfo(sZaloha).isFile())
-    return zlyhanie(QStringLiteral("Súbor zálohy \"%1\" neexistuje !").arg(sZaloha));
+    return Zlyhanie(sObnovaZlyhala, QStringLiteral("Súbor zálohy \"%1\" neexistuje !").arg(sZaloha));
   // The first check: pg_restore reads the file's table of contents, whose tables
   // measure the progress.
   int nTabuliek = 0;
@@ -346,7 +348,7 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
     zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), sZaloha});
     if (!zoznam.waitForFinished(120000) || zoznam.exitStatus() != QProcess::NormalExit || zoznam.exitCode() != 0) {
       const QString sChyby = QString::fromLocal8Bit(zoznam.readAllStandardError()).trimmed();
-      return zlyhanie(QStringLiteral("Súbor \"%1\" nie je záloha databázy: %2")
+      return Zlyhanie(sObnovaZlyhala, QStringLiteral("Súbor \"%1\" nie je záloha databázy: %2")
                           .arg(sZaloha, PopisChyby(QStringLiteral("pg_restore"),
                                                    sChyby.isEmpty() ? QStringList() : sChyby.split(QLatin1Char('\n')),
                                                    zoznam.exitCode())));
@@ -358,15 +360,16 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
   try {
     admin.Connect(TSYS_ConnectionForm::LoginInfo(QString::fromLatin1(sLoginDatabase)));
     if (!JeAdministrator(admin))
-      return zlyhanie(QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, databázu zo zálohy nemôže obnoviť !")
+      return Zlyhanie(sObnovaZlyhala,
+                      QStringLiteral("Prihlásený užívateľ \"%1\" nie je administrátor, databázu zo zálohy nemôže obnoviť !")
                           .arg(SYS_Global->sUserLogin));
     if (admin.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :name"), {{QStringLiteral("name"), sDatabaza}})
             .RowCount() > 0)
-      return zlyhanie(QStringLiteral("Databáza \"%1\" už existuje !").arg(sDatabaza));
+      return Zlyhanie(sObnovaZlyhala, QStringLiteral("Databáza \"%1\" už existuje !").arg(sDatabaza));
     CreateClientDatabase(admin, sDatabaza);
     bVytvorena = true;
   } catch (const EKolmar& e) {
-    return zlyhanie(e.Text());
+    return Zlyhanie(sObnovaZlyhala, e.Text());
   }
   Progress(0);
   int nHotovych = 0;
@@ -389,7 +392,7 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
       }
     }
     Progress(-1);
-    return zlyhanie(sPricina);
+    return Zlyhanie(sObnovaZlyhala, sPricina);
   }
   Progress(100);
   return true;
@@ -410,21 +413,15 @@ bool TSYS_Zalohovanie::ObnovKlienta(const QString& sDatabaza, const QDateTime& d
     SYS_Error->SetWarning(
         QStringLiteral("Súbor \"%1\" sa nenašiel, obnova sa vykoná zo súboru na serveri.").arg(QDir::toNativeSeparators(sZip)));
   } else if (!sZip.isEmpty()) {
-    Krok(QStringLiteral("Kopírovanie zálohy (zo zip-u) ..."));
-    Progress(1);
-    try {
-      if (!vybalena.isValid())
-        throw EKolmar(vybalena.errorString());
-      const QString sSubor = vybalena.filePath(SuborZalohy(sDatabaza));
-      TSYS_ZipArchiv::Rozbal(sZip, SuborZalohy(sDatabaza), sSubor, std::numeric_limits<qint64>::max(), true,
-                             [this](qint64 nHotovo, qint64 nVelkost) { Progress(PercentoZipu(nHotovo, nVelkost)); });
+    const QString sSubor = vybalena.filePath(SuborZalohy(sDatabaza));
+    if (Prenes(QStringLiteral("Kopírovanie zálohy (zo zip-u) ..."), QStringLiteral("Obnova sa vykoná zo súboru na serveri."),
+               [&](const TSYS_ZipArchiv::TPriebeh& fPriebeh) {
+                 if (!vybalena.isValid())
+                   throw EKolmar(vybalena.errorString());
+                 TSYS_ZipArchiv::Rozbal(sZip, SuborZalohy(sDatabaza), sSubor, std::numeric_limits<qint64>::max(), true,
+                                        fPriebeh);
+               }))
       sZdroj = sSubor;
-      Progress(100);
-    } catch (const EKolmar& e) {
-      Progress(-1);
-      SYS_Error->SetFail(QStringLiteral("Prenos zálohy nebol úspešný, chybové hlásenie: ") + e.Text() +
-                         QStringLiteral("\r\rObnova sa vykoná zo súboru na serveri."));
-    }
   }
   Krok(QStringLiteral("Obnova zo zálohy (restore) ..."));
   if (!Obnov(sZdroj, sCiel))

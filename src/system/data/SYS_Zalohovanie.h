@@ -1,4 +1,6 @@
 #pragma once
+#include "system/core/SYS_ZipArchiv.h"
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -79,6 +81,10 @@ private:
   bool Vytvor(const QString& sDatabaza);
   // The ZIP copy of the dump just made, when a folder for the copies is set.
   void Kopiruj(const QString& sDatabaza);
+  // A step between a dump and its ZIP copy, told as sKrok: fPrenos with the progress
+  // of the member. Its failure is reported with what is done instead (sInak); false then.
+  bool Prenes(const QString& sKrok, const QString& sInak,
+              const std::function<void(const TSYS_ZipArchiv::TPriebeh&)>& fPrenos);
   void Krok(const QString& sText) const;
   void Progress(int nPos) const;
 

@@ -7,6 +7,7 @@
 #include "system/core/SYS_MainNotify.h"
 #include "system/core/SYS_PonukaZalohy.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_WaitCursor.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_AktivaciaModulu.h"
 #include "system/data/SYS_ClientDatabase.h"
@@ -521,9 +522,10 @@ bool TSYS_NastaveniaForm::Zalohovat() {
   TSYS_Zalohovanie zaloha;
   zaloha.OnProgress = [this](int nPos) { Posun(pbZaloha, nPos); };
   zaloha.OnKrok = [this](const QString& sKrok) { lblKrokZalohy->setText(sKrok); };
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool bOk = zaloha.Zalohuj();
-  QApplication::restoreOverrideCursor();
+  const bool bOk = [&] {
+    const TSYS_WaitCursor kurzor;
+    return zaloha.Zalohuj();
+  }();
   btnZaloha->setEnabled(true);
   if (bOk)
     SYS_Error->SetInfo(QStringLiteral("Zálohovanie bolo úspešne dokončené !"));
@@ -545,12 +547,13 @@ bool TSYS_NastaveniaForm::Obnovit() {
   obnova.OnProgress = [this](int nPos) { Posun(pbObnova, nPos); };
   obnova.OnKrok = [this](const QString& sKrok) { lblKrokObnovy->setText(sKrok); };
   bool bOk = false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (sDatabaza.isEmpty())
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri obnove databázy !"), QStringLiteral("Nie je pripojená databáza klienta !")));
-  else
-    bOk = obnova.ObnovKlienta(sDatabaza, dCas);
-  QApplication::restoreOverrideCursor();
+  {
+    const TSYS_WaitCursor kurzor;
+    if (sDatabaza.isEmpty())
+      SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri obnove databázy !"), QStringLiteral("Nie je pripojená databáza klienta !")));
+    else
+      bOk = obnova.ObnovKlienta(sDatabaza, dCas);
+  }
   btnObnova->setEnabled(true);
   // The restored database is a client of its own.
   if (bOk) {
@@ -680,15 +683,14 @@ QPushButton* TSYS_NastaveniaForm::TlacidloModulu(const TSYS_Modul& m) const {
 }
 
 void TSYS_NastaveniaForm::LoadModuly() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   QMap<QString, bool> mStav;
   QString sChyba;
   try {
+    const TSYS_WaitCursor kurzor;
     mStav = TSYS_AktivaciaModulu::Stav(SYS_ConnectionForm->SQLConnect);
   } catch (const EKolmar& e) {
     sChyba = e.Text();
   }
-  QApplication::restoreOverrideCursor();
   if (!sChyba.isEmpty()) {
     SYS_Error->SetFail(QStringLiteral("Chyba !\r\rChybové hlásenie:\r") + sChyba);
     pZalozky->setCurrentWidget(tsSQL);
@@ -709,10 +711,10 @@ bool TSYS_NastaveniaForm::Aktivovat(const TSYS_Modul& m) {
                                              "pokračovať ?")
                                   .arg(m.sNazov, SYS_Global->sKlient)) != TAnswer::Yes)
     return false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   auto eVysledok = TSYS_AktivaciaModulu::EVysledok::UzAktivny;
   QString sChyba;
   try {
+    const TSYS_WaitCursor kurzor;
     const QString sDatabaza = SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT current_database()")).toString();
     TSYS_SqlLibrary library(sLibraryFolder);
     library.Load();
@@ -727,7 +729,6 @@ bool TSYS_NastaveniaForm::Aktivovat(const TSYS_Modul& m) {
   } catch (const EKolmar& e) {
     sChyba = e.Text();
   }
-  QApplication::restoreOverrideCursor();
   if (!sChyba.isEmpty()) {
     if (!SYS_Global->sUserPassword.isEmpty())
       sChyba.replace(SYS_Global->sUserPassword, QStringLiteral("*****"));
