@@ -92,15 +92,14 @@ TMZD_PridruzenyZaznam::TMZD_PridruzenyZaznam(const TTrieda& trieda) {
 }
 
 void TMZD_PridruzenyZaznam::UlozZKodu(TSYS_Zaznam& z, const QString& sChyba, const QString& sRok) {
-  bool bUlozeny = z.FUpdate(true, sRok);
-  if (bUlozeny) {
-    try {
-      z.Hlavicka.Connection()->Flush();
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(e.Text());
-      bUlozeny = false;
-    }
+  // Its writes travel with the next statement of the larger save; named by its
+  // failure text, a failure of theirs there is told as this record's.
+  TSYS_Connection& c = *z.Hlavicka.Connection();
+  bool bUlozeny = false;
+  {
+    const TSYS_Connection::TZapisuje zapisuje(c, sChyba);
+    bUlozeny = z.FUpdate(true, sRok);
   }
   if (!bUlozeny)
-    throw EKolmar(sChyba);
+    throw EKolmar(c.ChybaZapisu(sChyba));
 }

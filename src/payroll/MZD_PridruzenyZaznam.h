@@ -33,9 +33,10 @@ public:
   // (registered by the form's name, which the catalogue gives the class once the
   // form exists), with its class number set and its statements built.
   static std::unique_ptr<TSYS_Zaznam> Vytvor(int nTrieda);
-  // Saves record z, written by code, with its checks, in the caller's transaction,
-  // and sends at once its writes that would wait for the next statement, so that a
-  // failure is this record's: the cause is reported and sChyba raised.
+  // Saves record z, written by code, with its checks, in the caller's transaction;
+  // its writes wait for the caller's next statement, named by sChyba, so that their
+  // failure, here or later in the caller's save, is told as this record's. A failed
+  // save reports its cause and raises sChyba.
   static void UlozZKodu(TSYS_Zaznam& z, const QString& sChyba, const QString& sRok = {});
   // The header of class nTrieda, as its record reads and writes it.
   static TSYS_ZaznamPopis PopisHlavicky(const TTrieda& trieda);

@@ -206,7 +206,7 @@ bool TMZD_ZakladneZaznam::VytvorPridruzene() {
       z.bCisloPriUlozeni = true;
       z.bBezVerzie = true;
       if (!z.FReset(p.nTrieda, sRok))
-        throw EKolmar(S(p.sChyba));
+        throw EKolmar(Hlavicka.Connection()->ChybaZapisu(S(p.sChyba)));
       z.Pole("pracovnik").SetAsInteger(nPracovnik);
       for (const auto& [sPole, vHodnota] : p.aPolia)
         z.Pole(sPole).SetValue(vHodnota);

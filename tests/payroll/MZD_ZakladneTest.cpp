@@ -7,6 +7,7 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -110,18 +111,38 @@ TEST(MZD_Zakladne, ANewEmployeeGetsHisRecordsOfTheOtherClassesInOrder) {
   EXPECT_EQ(m.s.owner.Value(S("SELECT mz_vyp FROM ksz.mzd_zakladne_udaje")).toString(), S("N"));
 }
 
+// A companion's writes travel with a later statement of the save (the next
+// companion's, or the employee's commit for the last one): wherever its failure
+// comes to light, the failing record is named and nothing stays.
 TEST(MZD_Zakladne, AFailingCompanionLeavesNoEmployee) {
-  TMzdy m;
-  m.s.AsOwner(S("CREATE FUNCTION ksz.deti_zlyhaju() RETURNS trigger LANGUAGE plpgsql AS "
-                "$$ BEGIN RAISE EXCEPTION 'deti nie'; END $$;"
-                "CREATE TRIGGER deti_zlyhaju BEFORE INSERT ON ksz.mzd_deti_hlavicka "
-                "FOR EACH ROW EXECUTE FUNCTION ksz.deti_zlyhaju()"));
-  EXPECT_EQ(Uloz(Jana()), 0);
-  EXPECT_TRUE(m.s.MessageTexts().contains(S("Chyba pri uložení záznamu do triedy detí !"))) << m.s.Messages().toStdString();
-  for (const char* s : {"mzd_zakladne_udaje", "mzd_zmluvy_hlavicka", "mzd_mzdove_udaje_hlavicka", "mzd_deti_hlavicka",
-                        "historia_zmien"})
-    EXPECT_EQ(Pocet(m.s.owner, s), 0) << s;
-  EXPECT_EQ(m.s.owner.Value(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (902, 904, 909, 922, 924, 927, 929, 933, 934)")).toInt(), 0);
+  struct TPripad {
+    const char *sTabulka, *sSprava;
+  };
+  const TPripad aPripady[] = {
+      {"mzd_zmluvy_hlavicka", "Chyba pri uložení záznamu do triedy pracovných zaradení !"},
+      {"mzd_deti_hlavicka", "Chyba pri uložení záznamu do triedy detí !"},
+      {"mzd_rocne_zuctovanie", "Chyba pri uložení záznamu do triedy ročného zúčtovania dane !"},
+  };
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sTabulka);
+    TMzdy m;
+    m.s.AsOwner(S("CREATE FUNCTION ksz.zlyha() RETURNS trigger LANGUAGE plpgsql AS "
+                  "$$ BEGIN RAISE EXCEPTION 'zapis zlyhal'; END $$;"
+                  "CREATE TRIGGER zlyha BEFORE INSERT ON ksz.%1 FOR EACH ROW EXECUTE FUNCTION ksz.zlyha()")
+                    .arg(S(p.sTabulka)));
+    EXPECT_EQ(Uloz(Jana()), 0);
+    const QStringList aSpravy = m.s.MessageTexts();
+    EXPECT_TRUE(std::any_of(aSpravy.begin(), aSpravy.end(), [&](const QString& s) { return s.contains(S(p.sSprava)); }))
+        << m.s.Messages().toStdString();
+    // No other companion is blamed.
+    EXPECT_FALSE(std::any_of(aSpravy.begin(), aSpravy.end(), [&](const QString& s) {
+      return s.contains(S("Chyba pri uložení záznamu do triedy ")) && !s.contains(S(p.sSprava));
+    })) << m.s.Messages().toStdString();
+    for (const char* s : {"mzd_zakladne_udaje", "mzd_zmluvy_hlavicka", "mzd_mzdove_udaje_hlavicka", "mzd_deti_hlavicka",
+                          "mzd_rocne_zuctovanie", "historia_zmien"})
+      EXPECT_EQ(Pocet(m.s.owner, s), 0) << s;
+    EXPECT_EQ(m.s.owner.Value(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (902, 904, 909, 922, 924, 927, 929, 933, 934)")).toInt(), 0);
+  }
 }
 
 TEST(MZD_Zakladne, BirthNumberHalves) {

@@ -280,7 +280,7 @@ void TSYS_Connection::ExecLater(const QString& sStatement, const TSYS_Params& pa
     return;
   }
   const TSqlText t = TSqlText::Parse(sStatement);
-  TPending p{t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, false};
+  TPending p{t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, false, sZapisuje};
   Wrote(p.sSql);
   aPending.append(std::move(p));
 }
@@ -789,7 +789,7 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
       a.append({sSql, TDruh::Prepare, p.sStatement, sMeno});
     Sent(TSent::Statement, p.sSql.constData());
     SendQuery(c, sMeno, sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
-    a.append({p.sSql, p.bLock ? TDruh::Lock : TDruh::Later, p.sStatement, {}});
+    a.append({p.sSql, p.bLock ? TDruh::Lock : TDruh::Later, p.sStatement, {}, p.sZapisal});
   }
   aPending.clear();
   if (bStatement)
@@ -811,6 +811,11 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   }
   const TPredbeh& step = a[nAt];
   EDatabase e = Failure(pError, step.sStatement);
+  if (!step.sZapisal.isEmpty()) {
+    const QString sZapisal = step.sZapisal;
+    e = EDatabase(FailText(sZapisal, e.Text()), e.sSqlState, e.sStatement);
+    e.sZapisal = sZapisal;
+  }
   if (step.druh == TDruh::Guard) {
     bSavepointSet = false;
     throw e;

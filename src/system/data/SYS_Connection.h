@@ -18,6 +18,10 @@ public:
   EDatabase(const QString& sServerText, const QString& sSqlState, const QString& sStatement);
   QString sSqlState;  // "23505" unique violation, "40P01" deadlock, "08006" connection lost ...
   QString sStatement;
+  // A write that waited for a later statement: the failure text of the record that
+  // wrote it (TSYS_Connection::TZapisuje), empty when none was named. The text above
+  // then begins with it.
+  QString sZapisal;
 };
 
 // Kinds of advisory locks: "read the highest number and add one" and year-wide jobs
@@ -117,6 +121,27 @@ public:
   // trip of their own, where a caller must know they went well before it goes on: a
   // failure raises here, with the failed statement's text. Nothing when none waits.
   void Flush();
+  // While it lives, the writes that wait for a later statement (ExecLater) are the
+  // record's whose failure text it holds: a failure of one of them, wherever it comes
+  // to light, raises with that text first and in EDatabase::sZapisal, so a record
+  // saved inside a larger save is named by its own failure without a trip of its own.
+  class TZapisuje {
+  public:
+    TZapisuje(TSYS_Connection& c, const QString& sChyba) : c(c), sPred(std::exchange(c.sZapisuje, sChyba)) {}
+    ~TZapisuje() { c.sZapisuje = sPred; }
+    TZapisuje(const TZapisuje&) = delete;
+    TZapisuje& operator=(const TZapisuje&) = delete;
+
+  private:
+    TSYS_Connection& c;
+    QString sPred;
+  };
+  // What a step of a larger save that failed is to say: the failure text of the record
+  // whose waiting write failed in this transaction (the step may have failed on it),
+  // else the step's own sChyba.
+  QString ChybaZapisu(const QString& sChyba) const {
+    return laterFailed && !laterFailed->sZapisal.isEmpty() ? laterFailed->sZapisal : sChyba;
+  }
   // One of several reads sent together (ExecReads): its statement with named
   // parameters and, after the trip, its rows or the failure of its own statement.
   struct TRead {
@@ -269,6 +294,7 @@ private:
     TEncoded params;
     QString sStatement;
     bool bLock = false;
+    QString sZapisal; // the failure text of the record that wrote it (TZapisuje)
   };
   // One step sent ahead of a statement in its pipeline, each with a result of its own.
   struct TPredbeh {
@@ -277,6 +303,7 @@ private:
     TDruh druh = TDruh::Guard;
     QString sStatement;
     QByteArray sMeno; // the name a Prepare step gives
+    QString sZapisal; // of a later statement: TPending::sZapisal
   };
   // Sends what waits for the next statement (the deferred BEGIN, the locks and the
   // later statements, each under its savepoint guards, and, with bStatement, the
@@ -356,6 +383,7 @@ private:
   };
   QList<TAtCommit> aAtCommit;             // reads travelling with the COMMIT
   std::optional<EDatabase> laterFailed;   // a later statement of the transaction failed
+  QString sZapisuje;                      // TZapisuje: whose the writes are that wait
   QList<QByteArray> aHeldLocks;           // the locks the transaction holds or has asked for
   quint64 nSession = 0;
   QDateTime dPripojene;

@@ -299,6 +299,55 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
   EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM d")).toInt(), 0);
 }
 
+// A write that waits for a later statement is the record's that TZapisuje names:
+// its failure, at the next statement or at the commit, raises with that record's
+// failure text first, and ChybaZapisu names it to every later step of the save; an
+// unnamed write raises the server's text alone.
+TEST(SYS_Connection, AWaitingWriteFailsAsTheRecordThatWroteIt) {
+  const QString sA = QStringLiteral("Chyba pri uložení záznamu A !");
+  const QString sB = QStringLiteral("Chyba pri uložení záznamu B !");
+  const struct {
+    const char* sName;
+    bool bPomenovany; // the failing write is A's
+    bool bCommit;     // it fails at the commit, else at the next statement
+  } aCases[] = {
+      {"named, next statement", true, false},
+      {"named, commit", true, true},
+      {"unnamed, next statement", false, false},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TConnected t;
+    t.c.ExecScript(QStringLiteral("CREATE TABLE d (id int CHECK (id > 0))"));
+    t.c.Begin();
+    {
+      std::optional<TSYS_Connection::TZapisuje> a;
+      if (c.bPomenovany)
+        a.emplace(t.c, sA);
+      t.c.ExecLater(QStringLiteral("INSERT INTO d VALUES (-1)"));
+    }
+    try {
+      const TSYS_Connection::TZapisuje b(t.c, sB);
+      if (c.bCommit)
+        t.c.Commit();
+      else
+        t.c.Exec(QStringLiteral("SELECT 1"));
+      ADD_FAILURE() << "the waiting write must fail";
+    } catch (const EDatabase& e) {
+      EXPECT_EQ(e.sSqlState, QStringLiteral("23514"));
+      EXPECT_EQ(e.sZapisal, c.bPomenovany ? sA : QString());
+      EXPECT_EQ(e.Text().startsWith(sA), c.bPomenovany) << e.Text().toStdString();
+      EXPECT_TRUE(e.Text().contains(QStringLiteral("d_id_check"))) << e.Text().toStdString();
+    }
+    if (!c.bCommit) {
+      EXPECT_EQ(t.c.ChybaZapisu(sB), c.bPomenovany ? sA : sB);
+      t.c.Rollback();
+    }
+    EXPECT_EQ(t.c.ChybaZapisu(sB), sB); // a new transaction knows no failure
+    EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM d")).toInt(), 0);
+  }
+}
+
 // A read at the commit sees all the transaction wrote, travels in the commit's trip
 // and answers only once the commit went through; a failing read fails the commit,
 // with its own statement, and nothing of the transaction stays. The read is
