@@ -1,0 +1,206 @@
+#include "SocPoistDialog.h"
+#include "support/Klavesnica.h"
+#include "support/QStringPrint.h"
+#include "support/ReportTools.h"
+#include "support/SuborTestu.h"
+#include "system/core/SYS_Global.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/report/SYS_Report.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/report/SYS_ReportPreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+using TStlpce = TSocPoistKlient::TStlpce;
+
+QDate DenVyplaty(const TSocPoistDialog& d) { return d.f.tblParam.FieldByName(S("DEN_VYPLATY")).AsDate(); }
+
+// n employees of month nMesiac, each with a contract of kind "001" and its payslip.
+void Zamestnanci(TSocPoistKlient& k, int nMesiac, int n, const TStlpce& aStlpce) {
+  for (int i = 1; i <= n; ++i) {
+    const auto z = k.Zamestnanec(S("Zamestnanec %1").arg(i), S("80010100%1").arg(i, 2, 10, QLatin1Char('0')));
+    k.Zmluva(z, 1, S("001"));
+    k.Uvazok(z, nMesiac, 1, S("001"), aStlpce);
+    k.Vypocet(z, nMesiac, 1);
+  }
+}
+
+// The print of the dialog to a PDF of the test's program folder.
+QString Pdf(TSocPoistDialog& d, const char* sNazov) {
+  const QString sPdf = d.k.home.File(S(sNazov));
+  d.k.s.prompter.aSaveFiles << sPdf;
+  d.f.bCreatePDF = true;
+  d.f.FRun();
+  return sPdf;
+}
+
+} // namespace
+
+// The pay day: the configured day of the month after the report month, else that
+// month's last day.
+TEST(REP_MZDSocPoistForm, PayDay) {
+  const struct {
+    int nRok, nMesiac;
+    const char* sDen;
+    QDate d;
+  } aPripady[] = {{2026, 6, "31", QDate(2026, 7, 31)},  {2026, 3, "31", QDate(2026, 4, 30)},
+                  {2026, 12, "", QDate(2027, 1, 31)},   {2025, 12, "15", QDate(2026, 1, 15)},
+                  {2026, 1, "x", QDate(2026, 2, 28)},   {2026, 1, "29", QDate(2026, 2, 28)},
+                  {2026, 5, " 7 ", QDate(2026, 6, 7)}};
+  for (const auto& p : aPripady)
+    EXPECT_EQ(TREP_MZDSocPoistForm::DenVyplaty(p.nRok, p.nMesiac, S(p.sDen)), p.d) << p.nMesiac << " " << p.sDen;
+}
+
+// Opened with payroll month 5 of 2026: May, its pay day, the payroll office's person
+// and today; the user choosing the last month is kept at May. Payroll month 13
+// opens on December and keeps any month; the configured day 31 in March gives the
+// last of April.
+TEST(REP_MZDSocPoistForm, OpensOnThePayrollMonthAndKeepsTheChoiceAtIt) {
+  TSocPoistDialog d(2026, 5);
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  EXPECT_EQ(d.f.windowTitle(), S("Mesačný výkaz poistného a príspevkov do SP"));
+  EXPECT_EQ(d.f.cmbZostava->currentText(), S("Sumárna strana"));
+  EXPECT_EQ(d.f.cmbZostava->count(), 2);
+  EXPECT_EQ(d.f.cmbTyp_Vykazu->currentText(), S("riadny"));
+  EXPECT_EQ(d.f.cmbDo->currentText(), S("máj"));
+  EXPECT_EQ(DenVyplaty(d), QDate(2026, 6, 15));
+  EXPECT_EQ(d.f.tblParam.FieldByName(S("VYPLNENIE")).AsDate(), QDate::currentDate());
+  QStringList aOsoba;
+  for (QLineEdit* p : {static_cast<QLineEdit*>(d.f.DBFO_Priezvisko), static_cast<QLineEdit*>(d.f.DBFO_Meno),
+                       static_cast<QLineEdit*>(d.f.DBFO_Tel), static_cast<QLineEdit*>(d.f.DBFO_Mail)})
+    aOsoba << p->text();
+  EXPECT_EQ(aOsoba, QStringList({S("Mzdárová"), S("Eva"), S("02/12345678"), S("mzdy@vzor.sk")}));
+  EXPECT_EQ(d.f.edtVyplnil->text(), SYS_Global->sUserLogin);
+  d.f.cmbDo->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(d.f.cmbDo, Qt::Key_End);
+  EXPECT_EQ(d.f.cmbDo->currentText(), S("máj"));
+  QTest::keyClick(d.f.cmbDo, Qt::Key_Up);
+  EXPECT_EQ(d.f.cmbDo->currentText(), S("apríl"));
+  EXPECT_EQ(DenVyplaty(d), QDate(2026, 5, 15));
+  EXPECT_TRUE(d.f.grab().save(QDir::temp().filePath(S("kolmarx-mvpp-dialog.png"))));
+
+  TSocPoistDialog z(2026, 13);
+  z.k.Konfiguracia({{S("denvyp"), S("31")}});
+  z.Mesiac(1);
+  ASSERT_TRUE(TKlavesnica::Zobraz(z.f));
+  EXPECT_TRUE(TKlavesnica::Vyber(z.f.cmbDo, S("marec"), TKlavesnica::TOdchod::Tab));
+  EXPECT_EQ(DenVyplaty(z), QDate(2026, 4, 30));
+  z.f.cmbDo->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(z.f.cmbDo, Qt::Key_End);
+  EXPECT_EQ(z.f.cmbDo->currentText(), S("december"));
+  EXPECT_EQ(DenVyplaty(z), QDate(2027, 1, 31));
+}
+
+// The user empties the telephone and presses "Export ...": its message, no file; the
+// pay day typed empty is named first; typed back, the file is written.
+TEST(REP_MZDSocPoistForm, TypedEmptyFieldsStopTheExport) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(2);
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  const auto export_ = [&d] {
+    d.f.btnExport->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.f.btnExport, Qt::Key_Space);
+    QApplication::processEvents();
+  };
+  TKlavesnica::Napis(d.f.DBFO_Tel, QString(), TKlavesnica::TOdchod::Tab);
+  export_();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Telefón osoby, ktorá plní povinnosti voči SP, je povinný údaj !")});
+  TKlavesnica::Napis(d.f.DBDen_vyplaty, QString(), TKlavesnica::TOdchod::Enter);
+  export_();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Deň výplaty je povinný údaj !")});
+  EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
+  TKlavesnica::Napis(d.f.DBDen_vyplaty, S("10.03.2026"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(d.f.DBFO_Tel, S("0905 111 222"), TKlavesnica::TOdchod::Enter);
+  export_();
+  const QString sXml = QString::fromUtf8(CitajSubor(d.Xml(S("vzor_MVPP_202602_R.xml"))));
+  EXPECT_TRUE(sXml.contains(S("<denVyplaty>10.03.2026</denVyplaty>"))) << sXml.toStdString();
+  EXPECT_TRUE(sXml.contains(S("<tel>0905 111 222</tel>"))) << sXml.toStdString();
+}
+
+// The agency's page is the delivered address, opened when the user clicks it.
+TEST(REP_MZDSocPoistForm, TheAgencysLinkOpensItsPage) {
+  TSocPoistDialog d(2026, 13);
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  ASSERT_TRUE(d.f.Label2->isVisible());
+  EXPECT_EQ(d.f.Label2->toolTip(), S("https://www.socpoist.sk"));
+  QTest::mouseClick(d.f.Label2, Qt::LeftButton, {}, QPoint(8, d.f.Label2->height() / 2));
+  EXPECT_EQ(d.aOtvorene, QStringList{S("https://www.socpoist.sk")});
+}
+
+// The summary page over its picture: each total as euros and cents (a million
+// without separators), the counts, the sheets of eight rows and the grand total.
+TEST(REP_MZDSocPoistForm, SummaryPageOverItsPicture) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(6);
+  d.f.cmbTyp_Vykazu->setCurrentIndex(1);
+  Zamestnanci(d.k, 6, 8,
+              {{S("zakfond_nem"), 1000}, {S("fond_nem"), S("1.5")}, {S("fond_nem_pod"), S("125000.125")},
+               {S("fond_sta_pod"), S("-0.9")}, {S("zakfond_pfp"), 10}, {S("fond_pfp_pod"), S("0.25")}});
+  const QString sPdf = Pdf(d, "sumar.pdf");
+  EXPECT_EQ(d.Spravy(), QStringList());
+  const TSYS_Report& r = d.formulare.host.frxReport;
+  ASSERT_FALSE(r.Pages().empty());
+  EXPECT_EQ(r.Pages().front()->Background, d.k.home.File(S("images/socvyk_0322.jpg")));
+  QStringList a;
+  for (const char* s : {"OBDOBIE", "RIADNY", "NEM_POC", "STA_POC", "PFP_POC", "NEM_Z", "D_NEM_Z", "NEM_P", "D_NEM_P",
+                        "STA_P", "D_STA_P", "PFP_P", "D_PFP_P", "SPOLU_FONDY", "D_SPOLU_FONDY", "PRILOHA", "DEN_VYPLATY"})
+    a << S(s) + u'=' + r.Variable(S(s)).toString();
+  EXPECT_EQ(a, QStringList({S("OBDOBIE=062026"), S("RIADNY=false"), S("NEM_POC=8"), S("STA_POC=0"), S("PFP_POC=8"),
+                            S("NEM_Z=12"), S("D_NEM_Z=00"), S("NEM_P=1000001"), S("D_NEM_P=00"), S("STA_P=-7"),
+                            S("D_STA_P=20"), S("PFP_P=2"), S("D_PFP_P=00"), S("SPOLU_FONDY=1000007"),
+                            S("D_SPOLU_FONDY=80"), S("PRILOHA=3"), S("DEN_VYPLATY=15072026")}));
+  const QString sText = PdfText(sPdf);
+  for (const char* s : {"062026", "1000001", "1000007", "Mzdárová", "Alfa s.r.o."})
+    EXPECT_TRUE(sText.contains(S(s))) << s << '\n' << sText.toStdString();
+  EXPECT_FALSE(sText.contains(S("1 000 001"))) << sText.toStdString();
+  EXPECT_FALSE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-mvpp-sumar.png"))) == false);
+}
+
+// The attachment sheets over their picture: eight rows on three sheets, in the
+// order of the names, under the heading of the month.
+TEST(REP_MZDSocPoistForm, AttachmentSheetsOverTheirPicture) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(6);
+  d.f.cmbZostava->setCurrentIndex(1);
+  Zamestnanci(d.k, 6, 8, {{S("zakfond_nem"), S("1234.5")}, {S("fond_nem"), S("17.28")}, {S("d_kal"), 30}});
+  const QString sPdf = Pdf(d, "priloha.pdf");
+  EXPECT_EQ(d.Spravy(), QStringList());
+  EXPECT_EQ(d.formulare.host.frxReport.Pages().front()->Background, d.k.home.File(S("images/socpri_0322.jpg")));
+  const QString sText = PdfText(sPdf);
+  EXPECT_EQ(sText.count(u'\f'), 3) << sText.toStdString();
+  for (int nStrana = 1; nStrana <= 3; ++nStrana) {
+    const QString s = PdfText(sPdf, nStrana);
+    EXPECT_TRUE(s.contains(S("062026"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("Zamestnanec %1").arg(nStrana * 3 - 2))) << s.toStdString();
+  }
+  EXPECT_TRUE(PdfText(sPdf, 3).contains(S("Zamestnanec 8")));
+  EXPECT_FALSE(PdfText(sPdf, 3).contains(S("Zamestnanec 6")));
+  EXPECT_TRUE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-mvpp-priloha.png"))));
+}
+
+// "Na obrazovku": the summary page in the preview (its picture kept to be looked at).
+TEST(REP_MZDSocPoistForm, SummaryPageInThePreview) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(6);
+  Zamestnanci(d.k, 6, 2, {{S("zakfond_nem"), 1000}, {S("fond_nem"), S("14.40")}, {S("fond_nem_pod"), S("14.40")}});
+  d.formulare.host.nTyp = 1;
+  d.f.FRun();
+  EXPECT_EQ(d.Spravy(), QStringList());
+  ASSERT_TRUE(d.formulare.host.pPreview);
+  d.formulare.host.pPreview->resize(900, 1000);
+  d.formulare.host.pPreview->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.formulare.host.pPreview->grab().save(QDir::temp().filePath(S("kolmarx-mvpp-nahlad.png"))));
+  d.formulare.host.pPreview->close();
+}
