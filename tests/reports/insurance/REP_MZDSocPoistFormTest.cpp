@@ -2,6 +2,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/SourceDir.h"
 #include "support/SuborTestu.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,4 +205,33 @@ TEST(REP_MZDSocPoistForm, SummaryPageInThePreview) {
   QApplication::processEvents();
   EXPECT_TRUE(d.formulare.host.pPreview->grab().save(QDir::temp().filePath(S("kolmarx-mvpp-nahlad.png"))));
   d.formulare.host.pPreview->close();
+}
+
+// What the print and the export cannot do is reported and the dialog stays usable: a
+// page picture that cannot be read; the form of February 2022 (version 0121),
+// whose template the program does not have; a year before the schemas it writes.
+TEST(REP_MZDSocPoistForm, FailuresAreReportedAndTheDialogStaysUsable) {
+  {
+    TSocPoistDialog d(2026, 13);
+    QFile::remove(d.k.home.File(S("images/socvyk_0322.jpg")));
+    Pdf(d, "bez-obrazka.pdf");
+    const QStringList a = d.Spravy();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_TRUE(a[0].startsWith(S("E: Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r"))) << a[0].toStdString();
+    EXPECT_TRUE(QFile::copy(SourceDir() + S("/images/socvyk_0322.jpg"), d.k.home.File(S("images/socvyk_0322.jpg"))));
+    Pdf(d, "s-obrazkom.pdf");
+    EXPECT_EQ(d.Spravy(), QStringList());
+  }
+  TSocPoistDialog d(2022, 13);
+  d.Mesiac(2);
+  d.f.bCreatePDF = true;
+  d.f.FRun();
+  EXPECT_EQ(d.f.sTypVykazu, S("0121"));
+  const QStringList a = d.Spravy();
+  ASSERT_EQ(a.size(), 1);
+  EXPECT_TRUE(a[0].startsWith(S("E: Chyba pri vytváraní zostavy !"))) << a[0].toStdString();
+  SYS_Global->sRok = S("2020");
+  d.f.btnExportClick();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: XML výkazu za rok 2020 nie je k dispozícii !")});
+  EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
 }
