@@ -321,30 +321,34 @@ bool TREP_MZDSocPoistForm::FRun() {
   return true;
 }
 
-void TREP_MZDSocPoistForm::Stranka(TSYS_Report& report, const char* sObrazok) const {
-  if (report.Pages().empty())
-    throw EKolmar(S("Šablóna výkazu nemá žiadnu stranu !"));
-  report.Pages().front()->Background = SYS_Global->sExePath + S("images/") + QLatin1String(sObrazok) + sTypVykazu + S(".jpg");
-  report.SetDataSet(S("frxDBFirma"), QFirma.get());
-  report.SetDataSet(S("frxDBMzdy"), QMzdy.get());
-  const auto text = [&report](const char* s, const QString& sHodnota) { report.SetVariable(S(s), sHodnota); };
-  text("OBDOBIE", QStringLiteral("%1%2").arg(Mesiac(), 2, 10, QLatin1Char('0')).arg(Rok()));
-  report.SetVariable(S("RIADNY"), cmbTyp_Vykazu->currentIndex() == 0);
-  text("DATUM", DatumBezBodiek(tblParam.FieldByName(S("VYPLNENIE")).AsDate()));
-  text("VYPLNIL", edtVyplnil->text());
-}
-
-void TREP_MZDSocPoistForm::PrintVykaz() {
+void TREP_MZDSocPoistForm::Tlac(const char* sSablona, const char* sObrazok,
+                                const std::function<void(const TREP_MZDSocPoistUdaje&, TSYS_Report&)>& fPremenne) {
   const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), true);
-  TREP_SocPoistFondy f;
   const TSYS_WaitCursor kurzor;
   PrintReport([&] {
     sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
-    f = u.LoadFondy();
     OtvorMzdyFirmu();
-    SYS_ReportForm->LoadReport(S("mzd_vyksoc_") + sTypVykazu);
+    SYS_ReportForm->LoadReport(QLatin1String(sSablona) + sTypVykazu);
     TSYS_Report& report = SYS_ReportForm->frxReport;
-    Stranka(report, "socvyk_");
+    if (report.Pages().empty())
+      throw EKolmar(S("Šablóna výkazu nemá žiadnu stranu !"));
+    report.Pages().front()->Background =
+        SYS_Global->sExePath + S("images/") + QLatin1String(sObrazok) + sTypVykazu + S(".jpg");
+    report.SetDataSet(S("frxDBFirma"), QFirma.get());
+    report.SetDataSet(S("frxDBMzdy"), QMzdy.get());
+    const auto text = [&report](const char* s, const QString& sHodnota) { report.SetVariable(S(s), sHodnota); };
+    text("OBDOBIE", QStringLiteral("%1%2").arg(Mesiac(), 2, 10, QLatin1Char('0')).arg(Rok()));
+    report.SetVariable(S("RIADNY"), cmbTyp_Vykazu->currentIndex() == 0);
+    text("DATUM", DatumBezBodiek(tblParam.FieldByName(S("VYPLNENIE")).AsDate()));
+    text("VYPLNIL", edtVyplnil->text());
+    fPremenne(u, report);
+    SpolocnePremenne(report);
+  });
+}
+
+void TREP_MZDSocPoistForm::PrintVykaz() {
+  Tlac("mzd_vyksoc_", "socvyk_", [this](const TREP_MZDSocPoistUdaje& u, TSYS_Report& report) {
+    const TREP_SocPoistFondy f = u.LoadFondy();
     const QString sBanka = QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S("banka")).AsString();
     report.SetVariable(S("BANKA"), sBanka.isEmpty() ? QString() : GetNazovSubjektu(sBanka.toInt()));
     report.SetVariable(S("DEN_VYPLATY"), DatumBezBodiek(tblParam.FieldByName(S("DEN_VYPLATY")).AsDate()));
@@ -368,22 +372,13 @@ void TREP_MZDSocPoistForm::PrintVykaz() {
     report.SetVariable(S("PRILOHA"), f.Strany(Rok()));
     for (const char* s : {"FO_PRIEZVISKO", "FO_MENO", "FO_TEL", "FO_MAIL"})
       report.SetVariable(S(s), tblParam.FieldByName(S(s)).AsString());
-    SpolocnePremenne(report);
   });
 }
 
 void TREP_MZDSocPoistForm::PrintPrilohy() {
-  const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), true);
-  const TSYS_WaitCursor kurzor;
-  PrintReport([&] {
-    sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+  Tlac("mzd_vyksocp_", "socpri_", [this](const TREP_MZDSocPoistUdaje& u, TSYS_Report& report) {
     QPriloha = u.OpenPriloha();
-    OtvorMzdyFirmu();
-    SYS_ReportForm->LoadReport(S("mzd_vyksocp_") + sTypVykazu);
-    TSYS_Report& report = SYS_ReportForm->frxReport;
-    Stranka(report, "socpri_");
     report.SetDataSet(S("frxDBPriloha_0808"), QPriloha.get());
-    SpolocnePremenne(report);
   });
 }
 

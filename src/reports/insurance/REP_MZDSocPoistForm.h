@@ -2,6 +2,7 @@
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QDate>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -12,6 +13,7 @@ class TSYS_DBDateEdit;
 class TSYS_DBEdit;
 struct TREP_MvppHlavicka;
 struct TREP_MvppVerzia;
+class TREP_MZDSocPoistUdaje;
 
 // "Mesačný výkaz poistného a príspevkov do SP": the employer's monthly report of
 // social insurance premiums of one month of the working year, printed over the
@@ -66,10 +68,12 @@ private:
   TREP_MvppHlavicka Hlavicka() const;
   // The agency's address of sVerzia delivered with the database ("" for none).
   static QString Adresa(const QString& sVykaz, const QString& sVerzia);
-  // What both prints set in the loaded template: the picture sObrazok ("socvyk_")
-  // of the version code under its first page, the firm and configuration rows and
-  // the heading's variables.
-  void Stranka(TSYS_Report& report, const char* sObrazok) const;
+  // The run of both prints: the month's version code, the configuration and firm
+  // rows, the template sSablona ("mzd_vyksoc_") of the code with the picture
+  // sObrazok ("socvyk_") of the code under its first page, the heading's variables,
+  // fPremenne's data and variables, those every report sets; then shown or printed.
+  void Tlac(const char* sSablona, const char* sObrazok,
+            const std::function<void(const TREP_MZDSocPoistUdaje&, TSYS_Report&)>& fPremenne);
 
   std::unique_ptr<TSYS_DataSet> QMzdy, QFirma, QPriloha;
 };

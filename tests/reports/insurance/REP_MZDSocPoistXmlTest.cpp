@@ -119,11 +119,13 @@ TEST(REP_MZDSocPoistXml, EachVersionsFileFromTheMonthsRows) {
 }
 
 // A month without rows: every total 0.00 and the attachment's list empty; a second
-// export overwrites the file; without an IBAN the warning and no account block.
+// export overwrites the file; without an IBAN the warning and no account block;
+// without a fill-in date an empty one.
 TEST(REP_MZDSocPoistXml, EmptyMonthOverwritesAndWarnsWithoutIban) {
   TSocPoistDialog d(2026, 13);
   d.k.Konfiguracia({{S("iban"), QVariant()}});
   d.Mesiac(3);
+  d.f.tblParam.FieldByName(S("VYPLNENIE")).Clear();
   const QString sSubor = S("vzor_MVPP_202603_R.xml");
   ZapisSubor(d.Xml(sSubor), "stary");
   const QString s = QString::fromUtf8(d.Export(sSubor));
@@ -136,6 +138,7 @@ TEST(REP_MZDSocPoistXml, EmptyMonthOverwritesAndWarnsWithoutIban) {
   EXPECT_TRUE(s.contains(S("    <priloha>\r\n        <poistneZamestnancov>\r\n        </poistneZamestnancov>\r\n"
                            "    </priloha>\r\n</mvpp>\r\n")));
   EXPECT_FALSE(s.contains(S("<pfp>")));
+  EXPECT_TRUE(s.contains(S("        <datum></datum>\r\n    </vystavenie>\r\n")));
   EXPECT_EQ(Chyba(d.Xml(sSubor)), QString());
 }
 
