@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -166,6 +167,10 @@ TEST(REP_MZDSocPoistForm, SummaryPageOverItsPicture) {
   for (const char* s : {"062026", "1000001", "1000007", "Mzdárová", "Alfa s.r.o."})
     EXPECT_TRUE(sText.contains(S(s))) << s << '\n' << sText.toStdString();
   EXPECT_FALSE(sText.contains(S("1 000 001"))) << sText.toStdString();
+  // The count, then the euros and the cents of each total in boxes of their own, on
+  // the line of the fund (the sickness, the old-age fund, the grand total).
+  for (const char* s : {"\\b8 +12 +00 +1000001 +00\\b", "\\b0 +0 +00 +-7 +20\\b", "\\n +1000007 +80\\n"})
+    EXPECT_TRUE(sText.contains(QRegularExpression(S(s)))) << s << '\n' << sText.toStdString();
   EXPECT_FALSE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-mvpp-sumar.png"))) == false);
 }
 
