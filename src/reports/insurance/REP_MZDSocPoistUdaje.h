@@ -7,10 +7,9 @@
 
 class TSYS_DataSet;
 
-// The eight funds of the monthly premium report, in the order of the report's
-// totals: the seven with a place in the coverage mask rozsahsp (that place is
-// their index + 1, but the accident, guarantee and reserve funds are reported in
-// another order) and the short-time work fund, which has none.
+// The eight funds of the monthly premium report: the seven with a place in the
+// coverage mask rozsahsp (that place is their index + 1) and the short-time work
+// fund, which has none.
 enum class TSocFond { Nem, Sta, Inv, Nez, Ura, Gar, Rez, Pfp };
 inline constexpr int nSocFondov = 8;
 

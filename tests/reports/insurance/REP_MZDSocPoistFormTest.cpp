@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -85,6 +86,12 @@ TEST(REP_MZDSocPoistForm, OpensOnThePayrollMonthAndKeepsTheChoiceAtIt) {
     aOsoba << p->text();
   EXPECT_EQ(aOsoba, QStringList({S("Mzdárová"), S("Eva"), S("02/12345678"), S("mzdy@vzor.sk")}));
   EXPECT_EQ(d.f.edtVyplnil->text(), SYS_Global->sUserLogin);
+  // Margins of 5, not fixed: the report's stored margins still win.
+  Currency nHore(1), nVlavo(1);
+  bool bFix = true;
+  EXPECT_TRUE(d.f.FMargins(nHore, nVlavo, bFix));
+  EXPECT_EQ(std::tuple(nHore, nVlavo, bFix), std::tuple(Currency(5), Currency(5), false));
+  EXPECT_FALSE(d.f.FCreateFDF());
   d.f.cmbDo->setFocus(Qt::TabFocusReason);
   QTest::keyClick(d.f.cmbDo, Qt::Key_End);
   EXPECT_EQ(d.f.cmbDo->currentText(), S("máj"));
