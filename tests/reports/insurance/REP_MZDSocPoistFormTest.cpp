@@ -1,5 +1,6 @@
 #include "SocPoistDialog.h"
 #include "support/Klavesnica.h"
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
@@ -8,7 +9,10 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/report/SYS_PreparedReport.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/report/SYS_ReportPreview.h"
+#include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -138,8 +142,18 @@ TEST(REP_MZDSocPoistForm, TypedEmptyFieldsStopTheExport) {
   EXPECT_TRUE(sXml.contains(S("<tel>0905 111 222</tel>"))) << sXml.toStdString();
 }
 
-// The agency's page is the delivered address, opened when the user clicks it.
+// The agency's page is the delivered address, opened when the user clicks it;
+// without an address the link is hidden.
 TEST(REP_MZDSocPoistForm, TheAgencysLinkOpensItsPage) {
+  {
+    TSocPoistKlient k(2026, 13);
+    k.s.AsOwner(S("DELETE FROM ksz.vykaz_adresy WHERE vykaz = 'MVPP_PORTAL'"));
+    TREP_MZDSocPoistForm f;
+    f.FormCreate();
+    f.FInit(930, 930);
+    f.show();
+    EXPECT_FALSE(f.Label2->isVisible());
+  }
   TSocPoistDialog d(2026, 13);
   ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
   ASSERT_TRUE(d.f.Label2->isVisible());
@@ -246,4 +260,44 @@ TEST(REP_MZDSocPoistForm, FailuresAreReportedAndTheDialogStaysUsable) {
   d.f.btnExportClick();
   EXPECT_EQ(d.Spravy(), QStringList{S("E: XML výkazu za rok 2020 nie je k dispozícii !")});
   EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
+}
+
+// Through the report launcher as a catalogue row starts it: the caption, no "Tlač do
+// PDF"; "Na obrazovku" with the telephone typed empty shows its message and keeps
+// the launcher open; typed back, the summary page is shown and the launcher closes.
+TEST(REP_MZDSocPoistForm, RunThroughTheLauncher) {
+  TSocPoistKlient k(2026, 13);
+  k.s.AsOwner(S("INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny) "
+                "VALUES (93099, 930, 'Mesačný výkaz poistného a príspevkov do SP', 'TREP_MZDSocPoistForm', 'N')"));
+  TFormularHost formulare(k.home);
+  InstallSYS_ZostavyForm();
+  bool bUkazany = false;
+  OnModalWindow([&](QWidget* w) {
+    auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+    ASSERT_NE(pLauncher, nullptr);
+    auto* f = dynamic_cast<TREP_MZDSocPoistForm*>(pLauncher->frmZost.get());
+    ASSERT_NE(f, nullptr);
+    bUkazany = true;
+    EXPECT_EQ(pLauncher->windowTitle(), S("Parametre zostavy \"Mesačný výkaz poistného a príspevkov do SP\""));
+    EXPECT_FALSE(pLauncher->btnDesign->isEnabled());
+    ASSERT_TRUE(TKlavesnica::Zobraz(*w));
+    TKlavesnica::Napis(f->DBFO_Tel, QString(), TKlavesnica::TOdchod::Tab);
+    QTest::mouseClick(pLauncher->btnObrazovka, Qt::LeftButton);
+    EXPECT_EQ(k.s.Messages(), S("Telefón osoby, ktorá plní povinnosti voči SP, je povinný údaj !"));
+    EXPECT_TRUE(pLauncher->isVisible());
+    TKlavesnica::Napis(f->DBFO_Tel, S("02/7654321"), TKlavesnica::TOdchod::Tab);
+    QTest::mouseClick(pLauncher->btnObrazovka, Qt::LeftButton);
+    if (pLauncher->isVisible())
+      pLauncher->btnSkoncit->click();
+  });
+  SYS_ZostavaLauncher()(930, 930, 93099, {}, 0);
+  ASSERT_TRUE(bUkazany);
+  EXPECT_EQ(k.s.Messages(), S("Telefón osoby, ktorá plní povinnosti voči SP, je povinný údaj !"));
+  ASSERT_TRUE(formulare.host.pPreview);
+  QStringList aTexty;
+  for (const auto& sheet : formulare.host.pPreview->Report().aSheets)
+    for (const auto& item : sheet.aItems)
+      aTexty << item.sText;
+  EXPECT_TRUE(aTexty.contains(S("02/7654321"))) << aTexty.join(u'|').toStdString();
+  formulare.host.pPreview->close();
 }
