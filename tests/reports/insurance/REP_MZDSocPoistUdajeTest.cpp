@@ -1,6 +1,7 @@
 #include "SocPoistKlient.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "support/QStringPrint.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +148,48 @@ TEST(REP_MZDSocPoistUdaje, VersionCodeAndSheets) {
   } aStrany[] = {{2026, 8, 3}, {2013, 7, 3}, {2013, 6, 2}, {2012, 7, 2}, {2026, 0, 0}};
   for (const auto& s : aStrany)
     EXPECT_EQ(TREP_SocPoistFondy::Strany(s.nRok, s.nRiadkov), s.nStran) << s.nRok << '/' << s.nRiadkov;
+}
+
+// Before 2011 the relationship's exception comes from the invalidity and the part
+// time, the first rule that matches; from 2011 it is "0". The agreements are marked.
+TEST(REP_MZDSocPoistUdaje, ExceptionBefore2011AndAgreements) {
+  TSocPoistKlient k(2010, 13);
+  k.Konfiguracia({{S("tyz_uvazok"), 40}});
+  const auto invalidita = [&k](const char* s) {
+    return k.s.owner.Value(S("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 916 AND refer = :r"),
+                           {{S("r"), S(s)}});
+  };
+  const struct {
+    const char* sInvalidita;
+    int nUvazok;
+    const char* sDruh;
+    const char* sVynimka;
+    const char* sDohodar;
+  } aRiadky[] = {{"001", 20, "001", "AC", ""}, {"003", 20, "001", "BC", ""}, {"", 20, "003", "0", "X"},
+                 {"001", 40, "001", "A", ""},  {"003", 0, "002", "B", ""},   {"", 20, "001", "C", ""},
+                 {"", 40, "005", "0", "X"}};
+  int n = 0;
+  QStringList aOcakavane;
+  for (const auto& r : aRiadky) {
+    const auto z = k.Zamestnanec(S("Z%1").arg(++n), S("000000000%1").arg(n));
+    k.Zmluva(z, 1, S(r.sDruh));
+    k.Uvazok(z, 4, 1, S(r.sDruh), {{S("uvazok"), r.nUvazok}});
+    k.Vypocet(z, 4, 1, {{S("invalidita"), *r.sInvalidita ? invalidita(r.sInvalidita) : QVariant()}});
+    aOcakavane << S("Z%1 %2 %3").arg(n).arg(S(r.sVynimka), S(r.sDohodar));
+  }
+  const auto riadky = [](TSYS_DataSet& d) {
+    QStringList a;
+    for (d.First(); !d.Eof(); d.Next())
+      a << S("%1 %2 %3").arg(d.FieldByName(S("nazov")).AsString(), d.FieldByName(S("vynimkavz")).AsString(),
+                             d.FieldByName(S("dohodar")).AsString());
+    return a;
+  };
+  EXPECT_EQ(riadky(*TREP_MZDSocPoistUdaje(2010, 4, true).OpenPriloha()), aOcakavane);
+  SYS_Global->sRok = S("2011");
+  k.nRok = 2011;
+  const auto z = k.Zamestnanec(S("Z2011"), S("0000002011"));
+  k.Zmluva(z, 1, S("001"));
+  k.Uvazok(z, 4, 1, S("001"), {{S("uvazok"), 20}});
+  k.Vypocet(z, 4, 1, {{S("invalidita"), invalidita("001")}});
+  EXPECT_EQ(riadky(*TREP_MZDSocPoistUdaje(2011, 4, true).OpenPriloha()), QStringList{S("Z2011 0 ")});
 }
