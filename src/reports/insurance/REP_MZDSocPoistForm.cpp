@@ -7,10 +7,10 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_VykazAdresy.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -172,7 +172,7 @@ bool TREP_MZDSocPoistForm::FInit(int npTrieda, int npZlozka) {
   for (const char* s : {"FO_PRIEZVISKO", "FO_MENO", "FO_TEL", "FO_MAIL"})
     tblParam.FieldByName(S(s)).SetAsString(GetMzdyVarS(S(s)));
   edtVyplnil->setText(SYS_Global->sUserLogin);
-  const QString sPortal = Adresa(S("MVPP_PORTAL"), S("EZU"));
+  const QString sPortal = GetAdresaVykazu(S("MVPP_PORTAL"), S("EZU"));
   Label2->setText(S("<a href=\"%1\">%1</a>").arg(sPortal.toHtmlEscaped()));
   Label2->setToolTip(sPortal);
   Label2->setVisible(!sPortal.isEmpty());
@@ -236,13 +236,6 @@ void TREP_MZDSocPoistForm::btnExportClick() {
     SYS_Error->SetFail(S("XML výkazu za rok %1 nie je k dispozícii !").arg(Rok()));
 }
 
-QString TREP_MZDSocPoistForm::Adresa(const QString& sVykaz, const QString& sVerzia) {
-  return SYS_ConnectionForm->SQLConnect
-      .Value(S("SELECT hodnota FROM ksz.vykaz_adresy WHERE vykaz = :v AND verzia = :z"),
-             {{S("v"), sVykaz}, {S("z"), sVerzia}})
-      .toString();
-}
-
 void TREP_MZDSocPoistForm::OtvorMzdyFirmu() {
   const auto otvor = [](const char* sTabulka) {
     auto q = CreateQuery();
@@ -285,9 +278,7 @@ void TREP_MZDSocPoistForm::ExportMVPP(const TREP_MvppVerzia& v) {
     const TREP_SocPoistFondy f = u.LoadFondy();
     QPriloha = u.OpenPriloha();
     OtvorMzdyFirmu();
-    const QString sHost = Adresa(S("MVPP"), v.Nazov());
-    if (sHost.isEmpty())
-      throw EKolmar(S("Menný priestor XML pre verziu %1 nie je zadaný !").arg(v.Nazov()));
+    const QString sHost = GetMennyPriestorVykazu(S("MVPP"), v.Nazov());
     const TREP_MvppHlavicka h = Hlavicka();
     if (h.sIban.isEmpty())
       SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "

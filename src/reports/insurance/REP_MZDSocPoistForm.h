@@ -66,8 +66,6 @@ private:
   // The year's payroll configuration and firm rows, for the print and the XML.
   void OtvorMzdyFirmu();
   TREP_MvppHlavicka Hlavicka() const;
-  // The agency's address of sVerzia delivered with the database ("" for none).
-  static QString Adresa(const QString& sVykaz, const QString& sVerzia);
   // The run of both prints: the month's version code, the configuration and firm
   // rows, the template sSablona ("mzd_vyksoc_") of the code with the picture
   // sObrazok ("socvyk_") of the code under its first page, the heading's variables,
