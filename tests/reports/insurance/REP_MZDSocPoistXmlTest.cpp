@@ -219,3 +219,20 @@ TEST(REP_MZDSocPoistXml, RefusedExportsLeaveTheOlderFile) {
   EXPECT_TRUE(aSpravy[0].startsWith(S("E: "))) << aSpravy[0].toStdString();
   EXPECT_EQ(CitajSubor(d.k.home.File(S("XML"))), QByteArray("subor"));
 }
+
+// A year without its firm and payroll configuration rows: the employer's values
+// empty, the IBAN warning, the file written.
+TEST(REP_MZDSocPoistXml, YearWithoutFirmAndConfiguration) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(7);
+  d.k.s.AsOwner(S("DELETE FROM ksz.firma WHERE rok = 2026; DELETE FROM ksz.mzd_konfig_modul WHERE rok = 2026"));
+  const QString sSubor = S("vzor_MVPP_202607_R.xml");
+  const QString s = QString::fromUtf8(d.Export(sSubor));
+  EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
+                                       "vytvorený bez účtu IBAN !"),
+                                     S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
+  EXPECT_TRUE(s.contains(S("        <identifikacia>\r\n            <variabilnySymbol></variabilnySymbol>\r\n"
+                           "            <identifikator>\r\n                <ico></ico>\r\n            </identifikator>\r\n"
+                           "            <nazov></nazov>\r\n        </identifikacia>\r\n    </zamestnavatel>\r\n")))
+      << s.toStdString();
+}
