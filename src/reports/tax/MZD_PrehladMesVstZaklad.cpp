@@ -1,5 +1,8 @@
 #include "reports/tax/MZD_PrehladMesVstZaklad.h"
 
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QCheckBox>
@@ -131,6 +134,19 @@ void TMZD_PrehladMesVstZaklad::ZiadostKlik(const QList<QCheckBox*>& aBoxy, TSYS_
     return;
   }
   edt->SetValue(nSuma);
+}
+
+std::optional<QString> TMZD_PrehladMesVstZaklad::KodBanky() {
+  const QString sBanka = GetMzdyVarS(S("BANKA"));
+  if (sBanka.isEmpty())
+    return std::nullopt;
+  bool bCislo = false;
+  const int nBanka = sBanka.toInt(&bCislo);
+  if (!bCislo) {
+    SYS_Error->SetFail(S("'%1' nie je platné celé číslo").arg(sBanka));
+    return std::nullopt;
+  }
+  return GetReferSubjektu(nBanka);
 }
 
 QLineEdit* TMZD_PrehladMesVstZaklad::NovyDatum(QWidget* pRodic, const char* sMeno) {
