@@ -11,7 +11,9 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Hodiny.h"
 #include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
@@ -183,8 +185,14 @@ void TREP_MZDPrehladMesForm::ExportPrehlad2019() {
 
 TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   TREP_MZDPrehladMesUdaje u;
-  const auto firma = [](const char* s) { return SYS_Global->GetUdajFirmy(S(s)); };
-  u.sDic = firma("DIC");
+  // The firm's data of the year in one read; a year without its row gives them
+  // empty.
+  auto q = CreateQuery();
+  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email FROM ksz.firma WHERE rok = :rok")};
+  q->SetParam(S("rok"), Rok());
+  q->Open();
+  const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
+  u.sDic = firma("dic");
   u.bOpravny = cmbDruh->currentIndex() == 1;
   u.dOpravny = DatumEditu(edtDatumOpr);
   u.nMesiac = cmbMesiac->currentIndex() + 1;
@@ -194,12 +202,12 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   u.sTitul = edtTitul->text();
   u.sObchodne = edtObchodne->text();
   u.sForma = edtForma->text();
-  u.sUlica = firma("ULICA");
-  u.sCislo = firma("CISLO");
-  u.sPsc = firma("PSC");
-  u.sObec = firma("OBEC");
-  u.sTelefon = firma("TELEFON");
-  u.sEmail = firma("EMAIL");
+  u.sUlica = firma("ulica");
+  u.sCislo = firma("cislo");
+  u.sPsc = firma("psc");
+  u.sObec = firma("obec");
+  u.sTelefon = firma("telefon");
+  u.sEmail = firma("email");
   u.sVyhotovil = edtVyhotovil->text();
   u.dVyhotovenie = DatumEditu(edtDatum);
   return u;
@@ -217,8 +225,9 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
         throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
       // The lines shown are the chosen month's; the quarter sums add up every
       // month of the quarter up to it.
-      for (int k = (u.nMesiac + 2) / 3 * 3 - 2; k <= u.nMesiac; ++k) {
-        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(TREP_MZDPrehladMesVypocet::Sumy(u.nRok, k));
+      for (const TREP_MZDPrehladMesVypocet::TSumy& s :
+           TREP_MZDPrehladMesVypocet::Sumy(u.nRok, (u.nMesiac + 2) / 3 * 3 - 2, u.nMesiac)) {
+        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s);
         u.nBonus += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokC];
         u.nUrok += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
       }

@@ -1,7 +1,8 @@
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/SYS_Connection.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Result.h"
 
 #include <algorithm>
 
@@ -11,48 +12,42 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 Currency Kladne(const Currency& c) { return std::max(c, Currency()); }
 
-// One sum of the statement sSql, whose :rok and :mesiac are bound.
-Currency Sucet(const QString& sSql, int nRok, int nMesiac) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{sSql};
-  q->SetParam(S("rok"), nRok);
-  q->SetParam(S("mesiac"), nMesiac);
-  q->Open();
-  return q->FieldByName(S("suma")).AsCurrency();
-}
+// The sums of the computed pay of the month, each with NULL as 0.
+const char* const sVypocet =
+    "SELECT coalesce(sum(v.brutto_d), 0) + coalesce(sum(v.fond_doc_pod), 0) AS prijem, coalesce(sum(v.dan), 0) AS dan, "
+    "coalesce(sum(v.bondan), 0) AS bonus FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = "
+    "v.cislo_subjektu WHERE s.rok = :rok AND v.mesiac = :mesiac";
 
-// A sum of the computed pay of the month: sVyraz, the expression of the sums.
-Currency Vypocet(const char* sVyraz, int nRok, int nMesiac) {
-  return Sucet(S("SELECT %1 AS suma FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
-                 "WHERE s.rok = :rok AND v.mesiac = :mesiac")
-                   .arg(S(sVyraz)),
-               nRok, nMesiac);
-}
-
-// The deductions of wage type sRefer put into the month, times nZnamienko.
-Currency Zrazky(const char* sRefer, int nZnamienko, int nRok, int nMesiac) {
-  return Sucet(S("SELECT %1 * coalesce(sum(zp.suma), 0) AS suma FROM ksz.mzd_zrazky_polozka zp "
-                 "JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
-                 "JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm "
-                 "JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu "
-                 "WHERE s.rok = :rok AND subdm.refer = '%2' AND zp.suma <> 0 AND zh.mesiac = :mesiac")
-                   .arg(nZnamienko)
-                   .arg(QLatin1String(sRefer)),
-               nRok, nMesiac);
-}
+// The deductions of the annual settlement put into the month, by wage type; those
+// paid to the employee ("472" to "474") turned positive.
+const char* const sZrazky =
+    "SELECT coalesce(sum(zp.suma) FILTER (WHERE subdm.refer = '470'), 0) AS s470, "
+    "-coalesce(sum(zp.suma) FILTER (WHERE subdm.refer = '472'), 0) AS s472, "
+    "-coalesce(sum(zp.suma) FILTER (WHERE subdm.refer = '473'), 0) AS s473, "
+    "-coalesce(sum(zp.suma) FILTER (WHERE subdm.refer = '474'), 0) AS s474 "
+    "FROM ksz.mzd_zrazky_polozka zp JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+    "JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu "
+    "WHERE s.rok = :rok AND subdm.refer IN ('470', '472', '473', '474') AND zp.suma <> 0 AND zh.mesiac = :mesiac";
 
 } // namespace
 
-TREP_MZDPrehladMesVypocet::TSumy TREP_MZDPrehladMesVypocet::Sumy(int nRok, int nMesiac) {
-  TSumy s;
-  s.nPrijem = Vypocet("coalesce(sum(v.brutto_d), 0) + coalesce(sum(v.fond_doc_pod), 0)", nRok, nMesiac);
-  s.nDan = Vypocet("coalesce(sum(v.dan), 0)", nRok, nMesiac);
-  s.nS470 = Zrazky("470", 1, nRok, nMesiac);
-  s.nBonus = Vypocet("coalesce(sum(v.bondan), 0)", nRok, nMesiac);
-  s.nS473 = Zrazky("473", -1, nRok, nMesiac);
-  s.nS472 = Zrazky("472", -1, nRok, nMesiac);
-  s.nS474 = Zrazky("474", -1, nRok, nMesiac);
-  return s;
+QList<TREP_MZDPrehladMesVypocet::TSumy> TREP_MZDPrehladMesVypocet::Sumy(int nRok, int nOd, int nDo) {
+  QList<TSYS_Connection::TRead> aCitania;
+  for (int k = nOd; k <= nDo; ++k)
+    for (const char* sSql : {sVypocet, sZrazky})
+      aCitania.append({S(sSql), {{S("rok"), nRok}, {S("mesiac"), k}}, {}, {}});
+  SYS_ConnectionForm->SQLConnect.ExecReads(aCitania);
+  QList<TSumy> aSumy;
+  for (qsizetype i = 0; i < aCitania.size(); i += 2) {
+    for (const TSYS_Connection::TRead& r : {aCitania[i], aCitania[i + 1]})
+      if (r.error)
+        throw *r.error;
+    const TSYS_Result &v = aCitania[i].result, &z = aCitania[i + 1].result;
+    aSumy.append({v.AsCurrency(0, 0), v.AsCurrency(0, 1), z.AsCurrency(0, 0), v.AsCurrency(0, 2), z.AsCurrency(0, 2),
+                  z.AsCurrency(0, 1), z.AsCurrency(0, 3)});
+  }
+  return aSumy;
 }
 
 TREP_MZDPrehladMesVypocet::TRiadky TREP_MZDPrehladMesVypocet::Riadky(const TSumy& s) {

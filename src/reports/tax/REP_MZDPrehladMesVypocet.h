@@ -1,6 +1,7 @@
 #pragma once
 #include "system/core/Currency.h"
 
+#include <QList>
 #include <array>
 
 // The amount lines of the monthly tax statement of one month, computed from the
@@ -20,9 +21,11 @@ public:
     Currency nPrijem, nDan, nS470, nBonus, nS473, nS472, nS474;
   };
 
-  // The sums of month nMesiac of year nRok over the whole client database: seven
-  // statements, the year and month bound.
-  static TSumy Sumy(int nRok, int nMesiac);
+  // The sums of each month nOd to nDo of year nRok over the whole client database:
+  // two statements a month (the computed pay's three sums, the four deduction
+  // sums), the year and month bound, all sent in one trip. A failed statement
+  // raises its failure.
+  static QList<TSumy> Sumy(int nRok, int nOd, int nDo);
   // The lines from the sums: the settlement never takes lines 1 and 2 below zero,
   // and the bonus, the premium and the interest bonus are paid out of line 4 in
   // that order, as far as it reaches.

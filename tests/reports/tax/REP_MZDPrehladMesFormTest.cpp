@@ -366,8 +366,9 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
 }
 
 // Without a pay day the export stops with its message before anything is
-// written, and an older file of the day stays as it was; with a file where the XML
-// folder should be, the export stops with the reason and writes nothing.
+// written, and an older file of the day stays as it was; a failing statement and a
+// file where the XML folder should be stop it with the reason, and nothing is
+// written.
 TEST(REP_MZDPrehladMesForm, WhatEndsWithoutAFile) {
   {
     TPrehladMesKlient k(2026, 6, " ");
@@ -382,6 +383,17 @@ TEST(REP_MZDPrehladMesForm, WhatEndsWithoutAFile) {
                                 "Nie je vyplnený deň výplaty v konfigurácií miezd !"));
     EXPECT_EQ(Obsah(sSubor), S("stary"));
     EXPECT_EQ(k.Subory(), QStringList{sSubor});
+  }
+  {
+    // A statement that fails: the server's reason, no review form, no file.
+    TPrehladMesKlient k;
+    Jun(k);
+    k.t.AsOwner(S("ALTER TABLE ksz.mzd_vypocet RENAME COLUMN bondan TO bondan_x"));
+    k.Otvor(6).btnExport->click();
+    EXPECT_TRUE(k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << k.t.Messages().toStdString();
+    EXPECT_TRUE(k.t.Messages().contains(S("bondan"))) << k.t.Messages().toStdString();
+    EXPECT_EQ(k.Subory(), QStringList());
   }
   TPrehladMesKlient k;
   Jun(k);
