@@ -2,9 +2,9 @@
 
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,26 +41,20 @@ TMZD_PrehladMesVstForm12::TBlok TMZD_PrehladMesVstForm12::Premia() {
 }
 
 void TMZD_PrehladMesVstForm12::Blok(const char* sNadpis, const char* sZiadost, const TMena& m, const TBlok& b) {
-  auto* pNadpis = new QLabel(S(sNadpis), pZiadost);
-  QFont f = pNadpis->font();
-  f.setBold(true);
-  pNadpis->setFont(f);
-  pZiadostLayout->addWidget(pNadpis);
-  auto* g = new QGridLayout;
-  pZiadostLayout->addLayout(g);
+  QGridLayout* g = ZiadostBlok(sNadpis);
   const auto meno = [&m](const char* s) { return (QLatin1String(s) + QLatin1String(m.sPripona)).toLatin1(); };
-  b.chkZiadost = Zaskrtnutie(pZiadost, meno("chkZiadost").constData(), sZiadost);
+  b.chkZiadost = CreateCheckBox(pZiadost, meno("chkZiadost").constData(), S(sZiadost));
   g->addWidget(b.chkZiadost, 0, 0, 1, 3);
   g->addWidget(new QLabel(S(m.sObdobie), pZiadost), 1, 0);
-  b.edtObdobie = Text(pZiadost, m.sObdobieEdit);
+  b.edtObdobie = CreateTextEdit(pZiadost, m.sObdobieEdit);
   g->addWidget(b.edtObdobie, 1, 1);
-  b.chkPoukazka = Zaskrtnutie(pZiadost, meno("chkPoukazka").constData(), "poštovou poukážkou");
+  b.chkPoukazka = CreateCheckBox(pZiadost, meno("chkPoukazka").constData(), S("poštovou poukážkou"));
   g->addWidget(b.chkPoukazka, 2, 0, 1, 3);
-  b.chkUcet = Zaskrtnutie(pZiadost, meno("chkUcet").constData(), "na účet");
+  b.chkUcet = CreateCheckBox(pZiadost, meno("chkUcet").constData(), S("na účet"));
   g->addWidget(b.chkUcet, 3, 0);
   auto* pUcet = new QHBoxLayout;
-  b.edtUcet = Text(pZiadost, meno("edtUcet").constData());
-  b.edtBanka = Text(pZiadost, meno("edtBanka").constData());
+  b.edtUcet = CreateTextEdit(pZiadost, meno("edtUcet").constData());
+  b.edtBanka = CreateTextEdit(pZiadost, meno("edtBanka").constData());
   pUcet->addWidget(b.edtUcet, 2);
   pUcet->addWidget(new QLabel(S("/"), pZiadost));
   pUcet->addWidget(b.edtBanka);

@@ -2,9 +2,9 @@
 
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,26 +20,19 @@ const TMZD_PrehladMesVstZaklad::TPopis popis16{"MZD_PrehladMesVstForm16", 7, tru
 } // namespace
 
 TMZD_PrehladMesVstForm16::TMZD_PrehladMesVstForm16(QWidget* pParent) : TMZD_PrehladMesVstZaklad(popis16, pParent) {
-  auto* pNadpis = new QLabel(S("Žiadosť o poukázanie sumy rozdielu daňového bonusu / zamestnaneckej prémie"), pZiadost);
-  QFont f = pNadpis->font();
-  f.setBold(true);
-  pNadpis->setFont(f);
-  pNadpis->setWordWrap(true);
-  pZiadostLayout->addWidget(pNadpis);
-  auto* g = new QGridLayout;
-  pZiadostLayout->addLayout(g);
+  QGridLayout* g = ZiadostBlok("Žiadosť o poukázanie sumy rozdielu daňového bonusu / zamestnaneckej prémie");
   ZiadostRiadok(g, 0, chkZiadostB, "chkZiadostB", "žiadame o poukázanie sumy rozdielu daňového bonusu", edtRozdielB,
                 "edtRozdielB");
   ZiadostRiadok(g, 2, chkZiadostP, "chkZiadostP", "žiadame o poukázanie sumy rozdielu zamestnaneckej prémie",
                 edtRozdielP, "edtRozdielP");
-  chkPoukazka = Zaskrtnutie(pZiadost, "chkPoukazka", "poštovou poukážkou");
+  chkPoukazka = CreateCheckBox(pZiadost, "chkPoukazka", S("poštovou poukážkou"));
   g->addWidget(chkPoukazka, 4, 0, 1, 3);
-  chkUcet = Zaskrtnutie(pZiadost, "chkUcet", "na účet");
+  chkUcet = CreateCheckBox(pZiadost, "chkUcet", S("na účet"));
   g->addWidget(chkUcet, 5, 0, 1, 3);
   auto* pUcet = new QHBoxLayout;
-  edtPredcislie = Text(pZiadost, "edtPredcislie");
-  edtUcet = Text(pZiadost, "edtUcet");
-  edtBanka = Text(pZiadost, "edtBanka");
+  edtPredcislie = CreateTextEdit(pZiadost, "edtPredcislie");
+  edtUcet = CreateTextEdit(pZiadost, "edtUcet");
+  edtBanka = CreateTextEdit(pZiadost, "edtBanka");
   pUcet->addWidget(edtPredcislie);
   pUcet->addWidget(new QLabel(S("-"), pZiadost));
   pUcet->addWidget(edtUcet, 2);
@@ -47,7 +40,7 @@ TMZD_PrehladMesVstForm16::TMZD_PrehladMesVstForm16(QWidget* pParent) : TMZD_Preh
   pUcet->addWidget(edtBanka);
   g->addLayout(pUcet, 6, 0, 1, 3);
   g->addWidget(new QLabel(S("IBAN"), pZiadost), 7, 0);
-  edtIBAN = Text(pZiadost, "edtIBAN");
+  edtIBAN = CreateTextEdit(pZiadost, "edtIBAN");
   g->addWidget(edtIBAN, 7, 1, 1, 2);
   pZiadostLayout->addStretch();
   connect(chkZiadostB, &QCheckBox::toggled, this, &TMZD_PrehladMesVstForm16::chkZiadostBClick);

@@ -2,11 +2,10 @@
 
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -22,24 +21,18 @@ TMZD_PrehladMesVstForm19::TMZD_PrehladMesVstForm19(QWidget* pParent) : TMZD_Preh
 
 TMZD_PrehladMesVstForm19::TMZD_PrehladMesVstForm19(const TPopis& popis, QWidget* pParent)
     : TMZD_PrehladMesVstZaklad(popis, pParent) {
-  auto* pNadpis = new QLabel(S("Žiadosť o poukázanie sumy rozdielu daňového bonusu"), pZiadost);
-  QFont f = pNadpis->font();
-  f.setBold(true);
-  pNadpis->setFont(f);
-  pZiadostLayout->addWidget(pNadpis);
-  auto* g = new QGridLayout;
-  pZiadostLayout->addLayout(g);
+  QGridLayout* g = ZiadostBlok("Žiadosť o poukázanie sumy rozdielu daňového bonusu");
   ZiadostRiadok(g, 0, chkZiadostB, "chkZiadostB", "žiadame o poukázanie sumy rozdielu daňového bonusu", edtRozdielB,
                 "edtRozdielB");
   ZiadostRiadok(g, 2, chkZiadostP, "chkZiadostP", "žiadame o poukázanie sumy rozdielu zamestnaneckej prémie",
                 edtRozdielP, "edtRozdielP");
   ZiadostRiadok(g, 4, chkZiadostU, "chkZiadostU",
                 "žiadame o poukázanie sumy rozdielu daňového bonusu na zaplatené úroky", edtRozdielU, "edtRozdielU");
-  chkPoukazka = Zaskrtnutie(pZiadost, "chkPoukazka", "poštovou poukážkou");
+  chkPoukazka = CreateCheckBox(pZiadost, "chkPoukazka", S("poštovou poukážkou"));
   g->addWidget(chkPoukazka, 6, 0, 1, 3);
-  chkUcet = Zaskrtnutie(pZiadost, "chkUcet", "na účet");
+  chkUcet = CreateCheckBox(pZiadost, "chkUcet", S("na účet"));
   g->addWidget(chkUcet, 7, 0);
-  edtIBAN = Text(pZiadost, "edtIBAN");
+  edtIBAN = CreateTextEdit(pZiadost, "edtIBAN");
   g->addWidget(edtIBAN, 7, 1, 1, 2);
   pZiadostLayout->addStretch();
   connect(chkZiadostB, &QCheckBox::toggled, this, &TMZD_PrehladMesVstForm19::chkZiadostBClick);

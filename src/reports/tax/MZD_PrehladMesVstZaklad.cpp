@@ -4,18 +4,16 @@
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,14 +21,6 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char* const sFormatDatumu = "dd.MM.yyyy";
-
-QLabel* Tucny(const char* sText, QWidget* pRodic) {
-  auto* p = new QLabel(S(sText), pRodic);
-  QFont f = p->font();
-  f.setBold(true);
-  p->setFont(f);
-  return p;
-}
 
 // The label of row n: "Riadok 0." to "Riadok 8.", then "Riadok A." to "Riadok F.".
 QString Stitok(int n) {
@@ -40,22 +30,16 @@ QString Stitok(int n) {
 } // namespace
 
 TMZD_PrehladMesVstZaklad::TMZD_PrehladMesVstZaklad(const TPopis& popis, QWidget* pParent)
-    : TSYS_BaseForm(pParent), popis(popis) {
-  setObjectName(QLatin1String(popis.sMeno));
-  setWindowTitle(S("Prehľad o príjmoch zo závislej činnosti (mesačný)"));
-  auto* pHlavny = new QVBoxLayout(this);
+    : TMZD_VstupPrehladu(popis.sMeno, "Prehľad o príjmoch zo závislej činnosti (mesačný)", pParent), popis(popis) {
   auto* pObsah = new QHBoxLayout;
   pHlavny->addLayout(pObsah, 1);
-
-  auto* pScroll = new QScrollArea(this);
-  pScroll->setWidgetResizable(true);
-  auto* pRiadky = new QWidget(pScroll);
+  QWidget* pRiadky = Plocha(pObsah);
   auto* g = new QGridLayout(pRiadky);
   int r = 0;
-  g->addWidget(Tucny("I. časť - Preddavky na daň", pRiadky), r++, 0, 1, 3);
+  g->addWidget(Tucny(S("I. časť - Preddavky na daň"), pRiadky), r++, 0, 1, 3);
   for (int n = 0; n < 15; ++n) {
     if (n == 9)
-      g->addWidget(Tucny("II. časť - Rekapitulácia", pRiadky), r++, 0, 1, 3);
+      g->addWidget(Tucny(S("II. časť - Rekapitulácia"), pRiadky), r++, 0, 1, 3);
     g->addWidget(new QLabel(Stitok(n), pRiadky), r, 0);
     edtSuma[n] = Castka(pRiadky, S("edtSuma%1").arg(n, 2, 10, QLatin1Char('0')));
     g->addWidget(edtSuma[n], r, 1);
@@ -64,14 +48,12 @@ TMZD_PrehladMesVstZaklad::TMZD_PrehladMesVstZaklad(const TPopis& popis, QWidget*
     if (n == 8 && popis.bDatum08)
       g->addWidget(edtDatum08 = NovyDatum(pRiadky, "edtDatum08"), r, 2);
     if (n == 8 && popis.bRiadok01a)
-      g->addWidget(chkPostup08b = Zaskrtnutie(pRiadky, "chkPostup08b", "§ 40 ods. 8"), r, 2);
+      g->addWidget(chkPostup08b = CreateCheckBox(pRiadky, "chkPostup08b", S("§ 40 ods. 8")), r, 2);
     ++r;
     if (n == 1 && popis.bRiadok01a)
       Riadok1a(pRiadky, g, r++);
   }
   g->setRowStretch(r, 1);
-  pScroll->setWidget(pRiadky);
-  pObsah->addWidget(pScroll, 1);
 
   pZiadost = new QWidget(this);
   pZiadostLayout = new QVBoxLayout(pZiadost);
@@ -82,15 +64,7 @@ TMZD_PrehladMesVstZaklad::TMZD_PrehladMesVstZaklad(const TPopis& popis, QWidget*
   pZiadostLayout->addWidget(pPoznamka);
   pObsah->addWidget(pZiadost);
 
-  auto* pSpodok = new QHBoxLayout;
-  btnOK = new QPushButton(S("OK"), this);
-  btnOK->setObjectName(S("btnOK"));
-  btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-  pSpodok->addStretch();
-  pSpodok->addWidget(btnOK);
-  pSpodok->addStretch();
-  pHlavny->addLayout(pSpodok);
+  Dokonci();
   resize(760, 560);
 }
 
@@ -101,22 +75,19 @@ TSYS_CurrencyEdit* TMZD_PrehladMesVstZaklad::Castka(QWidget* pRodic, const QStri
   return p;
 }
 
-QCheckBox* TMZD_PrehladMesVstZaklad::Zaskrtnutie(QWidget* pRodic, const char* sMeno, const char* sText) {
-  auto* p = new QCheckBox(S(sText), pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-QLineEdit* TMZD_PrehladMesVstZaklad::Text(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QLineEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
+QGridLayout* TMZD_PrehladMesVstZaklad::ZiadostBlok(const char* sNadpis) {
+  QLabel* pNadpis = Tucny(S(sNadpis), pZiadost);
+  pNadpis->setWordWrap(true);
+  pZiadostLayout->addWidget(pNadpis);
+  auto* g = new QGridLayout;
+  pZiadostLayout->addLayout(g);
+  return g;
 }
 
 void TMZD_PrehladMesVstZaklad::ZiadostRiadok(QGridLayout* g, int r, QCheckBox*& chk, const char* sChk,
                                              const char* sText, TSYS_CurrencyEdit*& edt, const char* sEdt) {
   QWidget* pRodic = g->parentWidget();
-  chk = Zaskrtnutie(pRodic, sChk, sText);
+  chk = CreateCheckBox(pRodic, sChk, S(sText));
   g->addWidget(chk, r, 0, 1, 3);
   g->addWidget(new QLabel(S("Suma:"), pRodic), r + 1, 1);
   edt = Castka(pRodic, QLatin1String(sEdt));
@@ -150,8 +121,7 @@ std::optional<QString> TMZD_PrehladMesVstZaklad::KodBanky() {
 }
 
 QLineEdit* TMZD_PrehladMesVstZaklad::NovyDatum(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QLineEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
+  QLineEdit* p = CreateTextEdit(pRodic, sMeno);
   p->setPlaceholderText(S("dd.mm.rrrr"));
   p->setMaxLength(10);
   return p;
@@ -165,8 +135,7 @@ void TMZD_PrehladMesVstZaklad::Riadok1a(QWidget* pRodic, QGridLayout* g, int r) 
   for (int n = 1; n <= 12; ++n)
     cmbMesiac01a->addItem(S("%1").arg(n, 2, 10, QLatin1Char('0')));
   cmbMesiac01a->setCurrentIndex(-1);
-  edtRok01a = new QLineEdit(pRodic);
-  edtRok01a->setObjectName(S("edtRok01a"));
+  edtRok01a = CreateTextEdit(pRodic, "edtRok01a");
   edtRok01a->setValidator(new QIntValidator(0, 9999, edtRok01a));
   edtRok01a->setMaximumWidth(60);
   edtSuma01a = Castka(pRodic, S("edtSuma01a"));

@@ -1,6 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
-#include "system/ui/forms/SYS_BaseForm.h"
+#include "reports/tax/MZD_VstupPrehladu.h"
 
 #include <QDate>
 #include <QList>
@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 class TSYS_CurrencyEdit;
 
@@ -22,8 +21,8 @@ class TSYS_CurrencyEdit;
 // request part on the right, where each form lays its own request block, and the
 // OK button below. Every change of an amount keeps row 4 the sum of rows 1 to 3
 // and the second total row the sum of row 4 and the rows between them. Esc closes
-// the form as OK does; the writer reads it back however it was closed.
-class TMZD_PrehladMesVstZaklad : public TSYS_BaseForm {
+// the form; the writer reads it back however it was closed.
+class TMZD_PrehladMesVstZaklad : public TMZD_VstupPrehladu {
   Q_OBJECT
 public:
   // The difference of the form versions: the second total row (7 or 8), a date
@@ -60,15 +59,13 @@ public:
   QLineEdit* edtRok01a = nullptr;
   TSYS_CurrencyEdit* edtSuma01a = nullptr;
   QCheckBox* chkPostup08b = nullptr;
-  QPushButton* btnOK = nullptr;
 
 protected:
   // An amount edit named sMeno whose changes run the totals.
   TSYS_CurrencyEdit* Castka(QWidget* pRodic, const QString& sMeno);
-  // A check box with its text.
-  static QCheckBox* Zaskrtnutie(QWidget* pRodic, const char* sMeno, const char* sText);
-  // A text edit named sMeno.
-  static QLineEdit* Text(QWidget* pRodic, const char* sMeno);
+  // The bold heading sNadpis of a request block and the grid of its rows, below
+  // what the request part holds.
+  QGridLayout* ZiadostBlok(const char* sNadpis);
   // One request row at row r of g: its box sChk with its text, "Suma:" and the
   // amount edit sEdt.
   void ZiadostRiadok(QGridLayout* g, int r, QCheckBox*& chk, const char* sChk, const char* sText,

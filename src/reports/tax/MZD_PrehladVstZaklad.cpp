@@ -2,14 +2,11 @@
 
 #include "reports/tax/MZD_DenVyplaty.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
-#include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,13 +21,8 @@ QString Dve(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 } // namespace
 
 TMZD_PrehladVstZaklad::TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pParent)
-    : TSYS_BaseForm(pParent), popis(popis) {
-  setObjectName(QLatin1String(popis.sMeno));
-  setWindowTitle(S("Prehľad o zrazených preddavkoch"));
-  auto* pHlavny = new QVBoxLayout(this);
-  auto* pScroll = new QScrollArea(this);
-  pScroll->setWidgetResizable(true);
-  auto* pPlocha = new QWidget(pScroll);
+    : TMZD_VstupPrehladu(popis.sMeno, "Prehľad o zrazených preddavkoch", pParent), popis(popis) {
+  QWidget* pPlocha = Plocha(pHlavny);
   auto* g = new QGridLayout(pPlocha);
   aStlpce.resize(12);
   for (int m = 1; m <= 12; ++m) {
@@ -42,11 +34,7 @@ TMZD_PrehladVstZaklad::TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pPare
   for (int n = 1; n <= popis.nRiadkov; ++n) {
     for (const TSekcia& s : popis.aSekcie)
       if (s.nOd == n) {
-        auto* p = new QLabel(S(s.sNazov), pPlocha);
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
-        g->addWidget(p, r++, 0, 1, 13);
+        g->addWidget(Tucny(S(s.sNazov), pPlocha), r++, 0, 1, 13);
       }
     const QString sRiadok = n <= popis.nCiselnych ? QString::number(n) : QString(QChar(u'A' + n - popis.nCiselnych - 1));
     g->addWidget(new QLabel(S("Riadok %1.").arg(sRiadok), pPlocha), r, 0);
@@ -60,8 +48,7 @@ TMZD_PrehladVstZaklad::TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pPare
       v->addWidget(pSuma);
       aSumy.insert(m * 100 + n, pSuma);
       if (popis.aDatumy.contains(n)) {
-        auto* pDatum = new QLineEdit(pBunka);
-        pDatum->setObjectName(S("edtDatum") + Dve(m) + Dve(n));
+        QLineEdit* pDatum = CreateTextEdit(pBunka, (S("edtDatum") + Dve(m) + Dve(n)).toLatin1().constData());
         pDatum->setPlaceholderText(S("dd.mm.rrrr"));
         v->addWidget(pDatum);
         aDatumy.insert(m * 100 + n, pDatum);
@@ -72,17 +59,7 @@ TMZD_PrehladVstZaklad::TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pPare
     ++r;
   }
   g->setRowStretch(r, 1);
-  pScroll->setWidget(pPlocha);
-  pHlavny->addWidget(pScroll, 1);
-  auto* pSpodok = new QHBoxLayout;
-  btnOK = new QPushButton(S("OK"), this);
-  btnOK->setObjectName(S("btnOK"));
-  btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-  pSpodok->addStretch();
-  pSpodok->addWidget(btnOK);
-  pSpodok->addStretch();
-  pHlavny->addLayout(pSpodok);
+  Dokonci();
   resize(620, 640);
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 #include "system/core/Currency.h"
-#include "system/ui/forms/SYS_BaseForm.h"
+#include "reports/tax/MZD_VstupPrehladu.h"
 
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class TSYS_CurrencyEdit;
 
 // What the input dialogs of the quarterly statement of withheld tax advances share:
@@ -18,7 +16,7 @@ class TSYS_CurrencyEdit;
 // row RR of month MM in the edit "edtSuma" + MM + RR, its date (on the date rows)
 // in "edtDatum" + MM + RR, and the OK button. Every change of an amount keeps that
 // month's total rows.
-class TMZD_PrehladVstZaklad : public TSYS_BaseForm {
+class TMZD_PrehladVstZaklad : public TMZD_VstupPrehladu {
   Q_OBJECT
 public:
   // A total row and the rows it adds up.
@@ -60,8 +58,6 @@ public:
 
   // A change of an amount of month nMesiac: that month's totals.
   void edtSuma0101Change(int nMesiac);
-
-  QPushButton* btnOK = nullptr;
 
 private:
   const TPopis& popis;

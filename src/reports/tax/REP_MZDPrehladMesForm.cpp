@@ -39,17 +39,9 @@ int Rok() { return SYS_Global->sRok.toInt(); }
 // The first day a date edit offers, shown as an empty edit: no date.
 const QDate dZiadny(1900, 1, 1);
 
-QLineEdit* Text(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QLineEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
+// A date edit that may hold no date.
 QDateEdit* Datum(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QDateEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->setDisplayFormat(S("dd.MM.yyyy"));
-  p->setCalendarPopup(true);
+  QDateEdit* p = CreateDateEdit(pRodic, sMeno);
   p->setMinimumDate(dZiadny);
   p->setSpecialValueText(S(" "));
   p->setDate(dZiadny);
@@ -72,7 +64,7 @@ TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
     g->addWidget(new QLabel(S(sPopis), PanelClient), r, 0);
     g->addWidget(p, r++, 1, 1, 3);
   };
-  edtUrad = Text(PanelClient, "edtUrad");
+  edtUrad = CreateTextEdit(PanelClient, "edtUrad");
   riadok("Daňový úrad", edtUrad);
   cmbDruh = new QComboBox(PanelClient);
   cmbDruh->setObjectName(S("cmbDruh"));
@@ -91,14 +83,14 @@ TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
       g->addWidget(aEdity[i], r, i + 1);
     ++r;
   };
-  edtPriezvisko = Text(PanelClient, "edtPriezvisko");
-  edtMeno = Text(PanelClient, "edtMeno");
-  edtTitul = Text(PanelClient, "edtTitul");
+  edtPriezvisko = CreateTextEdit(PanelClient, "edtPriezvisko");
+  edtMeno = CreateTextEdit(PanelClient, "edtMeno");
+  edtTitul = CreateTextEdit(PanelClient, "edtTitul");
   skupina("Fyzická osoba (priezvisko, meno, titul)", {edtPriezvisko, edtMeno, edtTitul});
-  edtObchodne = Text(PanelClient, "edtObchodne");
-  edtForma = Text(PanelClient, "edtForma");
+  edtObchodne = CreateTextEdit(PanelClient, "edtObchodne");
+  edtForma = CreateTextEdit(PanelClient, "edtForma");
   skupina("Právnická osoba (obchodné meno, právna forma)", {edtObchodne, edtForma});
-  edtVyhotovil = Text(PanelClient, "edtVyhotovil");
+  edtVyhotovil = CreateTextEdit(PanelClient, "edtVyhotovil");
   riadok("Vyhotovil", edtVyhotovil);
   g->setRowStretch(r, 1);
 

@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +14,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 TPrehladMesKlient::TPrehladMesKlient(int nRok, int nMesiac, const char* sDenVyp)
     : nRok(nRok), sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza),
-      sOldLauncher(SYS_Global->sDLauncher2Path), sOldLogin(SYS_Global->sUserLogin) {
+      sOldLogin(SYS_Global->sUserLogin) {
   SYS_Global->sRok = QString::number(nRok);
   SYS_Global->sDatabaza = S("Ryba_2026");
   SYS_Global->sUserLogin = S("Eva Malá");
@@ -41,20 +39,12 @@ TPrehladMesKlient::TPrehladMesKlient(int nRok, int nMesiac, const char* sDenVyp)
   for (const char* s : {"470", "472", "473", "474"})
     Register(908, S(s));
   TSYS_Hodiny::Nastav([] { return QDateTime(QDate(2026, 7, 5), QTime(9, 30)); });
-  QFile skript(home.File(S("dlauncher.sh")));
-  skript.open(QIODevice::WriteOnly);
-  skript.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/odovzdane.tmp\"\n"
-               "mv \"$(dirname \"$0\")/odovzdane.tmp\" \"$(dirname \"$0\")/odovzdane\"\n");
-  skript.close();
-  skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  SYS_Global->sDLauncher2Path = skript.fileName();
 }
 
 TPrehladMesKlient::~TPrehladMesKlient() {
   TSYS_Hodiny::Nastav({});
   SYS_Global->sRok = sOldRok;
   SYS_Global->sDatabaza = sOldDatabaza;
-  SYS_Global->sDLauncher2Path = sOldLauncher;
   SYS_Global->sUserLogin = sOldLogin;
 }
 
@@ -99,11 +89,4 @@ QStringList TPrehladMesKlient::Subory() const {
   for (const QString& s : QDir(home.File(S("XML"))).entryList(QDir::Files, QDir::Name))
     a << home.File(S("XML/") + s);
   return a;
-}
-
-QString TPrehladMesKlient::Odovzdane() const {
-  for (int i = 0; i < 100 && !QFile::exists(home.File(S("odovzdane"))); ++i)
-    QThread::msleep(50);
-  QFile subor(home.File(S("odovzdane")));
-  return subor.open(QIODevice::ReadOnly) ? QString::fromUtf8(subor.readAll()) : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 #include "support/ClientSession.h"
+#include "support/EDaneSpustac.h"
 #include "support/TempHome.h"
 
 #include <QDateTime>
@@ -29,14 +30,15 @@ struct TPrehladMesKlient {
   // The files of the program folder's XML folder, by name.
   QStringList Subory() const;
   // What the e-filing launcher was given, once it has run (empty when it did not).
-  QString Odovzdane() const;
+  QString Odovzdane() const { return spustac.Odovzdane(); }
 
   TClientSession t;
   TTempHome home;
+  TEDaneSpustac spustac{home.Path()};
   int nRok;
   TREP_MZDPrehladMesForm f;
 
 private:
   int Register(int nZlozka, const QString& sRefer);
-  QString sOldRok, sOldDatabaza, sOldLauncher, sOldLogin;
+  QString sOldRok, sOldDatabaza, sOldLogin;
 };

@@ -323,7 +323,7 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
   const QStringList aGolden = QString::fromUtf8(golden.readAll()).split(S("\r\n"));
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sKod);
-    QFile::remove(k.home.File(S("odovzdane")));
+    k.spustac.Zabudni();
     TVidene v;
     Formular(v);
     (f.*c.fZapis)();
