@@ -14,6 +14,8 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +56,10 @@ TMZD_PrehladMesVstZaklad::TMZD_PrehladMesVstZaklad(const TPopis& popis, QWidget*
       Riadok1a(pRiadky, g, r++);
   }
   g->setRowStretch(r, 1);
+  // The rows are seen whole in their width; they scroll only downwards.
+  if (auto* pScroll = qobject_cast<QScrollArea*>(pRiadky->parentWidget()->parentWidget()))
+    pScroll->setMinimumWidth(pRiadky->sizeHint().width() + pScroll->verticalScrollBar()->sizeHint().width() +
+                             2 * pScroll->frameWidth());
 
   pZiadost = new QWidget(this);
   pZiadostLayout = new QVBoxLayout(pZiadost);
@@ -71,6 +77,8 @@ TMZD_PrehladMesVstZaklad::TMZD_PrehladMesVstZaklad(const TPopis& popis, QWidget*
 TSYS_CurrencyEdit* TMZD_PrehladMesVstZaklad::Castka(QWidget* pRodic, const QString& sMeno) {
   auto* p = new TSYS_CurrencyEdit(pRodic);
   p->setObjectName(sMeno);
+  // Room for "-1 234 567,89".
+  p->setMinimumWidth(120);
   connect(p, &TSYS_CurrencyEdit::ValueChanged, this, &TMZD_PrehladMesVstZaklad::edtSuma01Change);
   return p;
 }

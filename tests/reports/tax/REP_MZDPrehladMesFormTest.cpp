@@ -131,9 +131,16 @@ TEST(REP_MZDPrehladMesForm, InitFillsTheHeader) {
   }
 }
 
-// A firm whose organisation type is missing is not shown; the print refuses every
-// year from 2013 on with its text.
+// A firm whose organisation type is missing, and a payroll month that is no whole
+// number, are not shown; the print refuses every year from 2013 on with its text.
 TEST(REP_MZDPrehladMesForm, InitAndPrintRefusals) {
+  {
+    TPrehladMesKlient k;
+    k.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = 'x' WHERE rok = 2026"));
+    k.f.FormCreate();
+    EXPECT_FALSE(k.f.FInit(0, 0));
+    EXPECT_EQ(k.t.Messages(), S("'x' nie je platné celé číslo"));
+  }
   TPrehladMesKlient k;
   k.t.owner.Exec(S("UPDATE ksz.firma SET typ_organizacie = NULL WHERE rok = 2026"));
   k.f.FormCreate();
