@@ -286,11 +286,13 @@ TEST(REP_MZDPrehladMesForm, MayAndTheSettlement) {
   EXPECT_FALSE(sXml.contains(S("<ziadam>1</ziadam>"))) << sXml.toStdString();
 }
 
-// A corrective statement names its date; the names are written escaped.
+// A corrective statement names its date; the names are written escaped. With
+// "file only" the user is told which file to send.
 TEST(REP_MZDPrehladMesForm, CorrectiveStatementAndEscapedNames) {
   TPrehladMesKlient k;
   Jun(k);
   TForm& f = k.Otvor(6);
+  f.cmbEDane->setCurrentIndex(2);
   f.cmbDruh->setCurrentIndex(1);
   f.edtDatumOpr->setDate(QDate(2026, 7, 14));
   f.edtObchodne->setText(S("Ryba & Rak"));
@@ -302,6 +304,8 @@ TEST(REP_MZDPrehladMesForm, CorrectiveStatementAndEscapedNames) {
   for (const char* s : {"<riadny>0</riadny>", "<opravny>1</opravny>", "<datumZisteniaOP>14.07.2026</datumZisteniaOP>",
                         "<obchodneMeno>Ryba &amp; Rak</obchodneMeno>", "<meno>Eva Malá</meno>"})
     EXPECT_TRUE(sXml.contains(S(s))) << s << sXml.toStdString();
+  EXPECT_EQ(k.t.Messages(), S("UPOZORNENIE ! \r\rCez eDane / portál FSSR treba odoslať súbor: ") +
+                                k.home.File(S("XML/ryba_prehlad26_05-07-2026.xml")));
 }
 
 // The versions of 2024 and 2025 and of 2019 to 2023 write, for the same data and
@@ -361,6 +365,8 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
     const QStringList a = k.Subory();
     ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
     EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_%1_05-07-2026.xml").arg(S(r.sSlovo)));
+    if (QLatin1String(r.sSlovo) == QLatin1String("prehlad26"))
+      EXPECT_EQ(XsdError(a[0], S("prehlad2026.xsd")), QString());
   }
   // The versions before 2019 are not written.
   SYS_Global->sRok = S("2018");
