@@ -64,6 +64,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_klient"
 "$build/bench/bin/bench_zaloha"
 "$build/bench/bin/bench_vypocet_miezd"
+"$build/bench/bin/bench_prehlad_mesacny"
 "$build/bench/bin/bench_mzdove_vstupy"
 "$build/bench/bin/bench_sklad_dotazy"
 "$build/bench/bin/bench_uzivatelia"
@@ -77,6 +78,7 @@ through_proxy "$build/bench/bin/bench_faktury_uctovanie" 200 0 0
 through_proxy "$build/bench/bin/bench_prijate_faktury" 200 0 0
 through_proxy "$build/bench/bin/bench_ine_doklady" 200 0 0
 "$build/bench/bin/bench_ec_sales_list"
+"$build/bench/bin/bench_premium_report"
 "$build/bench/bin/bench_kv_kontrola"
 "$build/bench/bin/bench_vat_return"
 "$build/bench/bin/bench_vat_return_2025"

@@ -40,3 +40,15 @@ INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
 VALUES ('EPH', '3.0', 'http://ekp.posta.sk', 'Slovenská pošta, ePodací hárok: popis XML súboru, verzia 3'),
        ('EPH_PORTAL', '3.0', 'https://eph.posta.sk', 'Slovenská pošta, podanie zásielok cez ePodací hárok')
 ON CONFLICT DO NOTHING;
+
+-- The monthly report of social insurance premiums: the Social Insurance Agency's
+-- host in the namespace URIs of its report schemas mvpp2021 to mvpp2026 (the path
+-- "/xsd/mvppYYYY" stays the program's), and the agency's electronic services
+-- page where the file is filed.
+INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
+VALUES ('MVPP', 'mvpp2021', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP', 'mvpp2022', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP', 'mvpp2023', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP', 'mvpp2026', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP_PORTAL', 'EZU', 'https://www.socpoist.sk', 'Sociálna poisťovňa: elektronické služby a elektronická podateľňa (EZU)')
+ON CONFLICT DO NOTHING;

@@ -2,21 +2,14 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_ExportRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_VykazAdresy.h"
 
 #include <QStringList>
 
 namespace {
 
 const QString sVerzia = QStringLiteral("3.0");
-
-QString Adresa(const char* sVykaz) {
-  return SYS_ConnectionForm->SQLConnect
-      .Value(QStringLiteral("SELECT hodnota FROM ksz.vykaz_adresy WHERE vykaz = :v AND verzia = :z"),
-             {{QStringLiteral("v"), QLatin1String(sVykaz)}, {QStringLiteral("z"), sVerzia}})
-      .toString();
-}
 
 // The lines of the sheet, each indented by its blanks.
 class TRiadky {
@@ -36,14 +29,9 @@ private:
 
 } // namespace
 
-QString TREP_PodaciHarok::Host() {
-  const QString s = Adresa("EPH");
-  if (s.isEmpty())
-    throw EKolmar(QStringLiteral("Menný priestor XML pre verziu %1 nie je zadaný !").arg(sVerzia));
-  return s;
-}
+QString TREP_PodaciHarok::Host() { return GetMennyPriestorVykazu(QStringLiteral("EPH"), sVerzia); }
 
-QString TREP_PodaciHarok::Portal() { return Adresa("EPH_PORTAL"); }
+QString TREP_PodaciHarok::Portal() { return GetAdresaVykazu(QStringLiteral("EPH_PORTAL"), sVerzia); }
 
 QString TREP_PodaciHarok::Rozdel(const QString& sPsc) { return sPsc.left(3) + u' ' + sPsc.mid(3, 2); }
 

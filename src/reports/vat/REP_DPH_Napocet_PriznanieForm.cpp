@@ -16,6 +16,7 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,26 +36,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 int Rok() { return SYS_Global->sRok.toInt(); }
 
 const char* const sBezZaznamu = "Nie je označený záznam podkladov pre DPH !";
-
-QLineEdit* Text(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QLineEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
-QDateEdit* Datum(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QDateEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->setDisplayFormat(S("dd.MM.yyyy"));
-  p->setCalendarPopup(true);
-  return p;
-}
-
-QCheckBox* Zaskrtnutie(QWidget* pRodic, const char* sMeno, const char* sText) {
-  auto* p = new QCheckBox(S(sText), pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
 
 // The amounts of one line code: the first row of that code in the procedure's result.
 struct TRiadokVysledku {
@@ -92,11 +73,11 @@ TREP_DPH_Napocet_PriznanieForm::TREP_DPH_Napocet_PriznanieForm() {
   };
   g->setColumnStretch(1, 1);
   g->setColumnMinimumWidth(0, 175);
-  edtDPH_Urad = Text(PanelClient, "edtDPH_Urad");
+  edtDPH_Urad = CreateTextEdit(PanelClient, "edtDPH_Urad");
   riadok("Daňový úrad", edtDPH_Urad);
-  edtDPH_Osoba = Text(PanelClient, "edtDPH_Osoba");
+  edtDPH_Osoba = CreateTextEdit(PanelClient, "edtDPH_Osoba");
   riadok("Meno a priez. opr. osoby", edtDPH_Osoba);
-  chkDPH_Narok = Zaskrtnutie(PanelClient, "chkDPH_Narok", "nevznikla daňová povinnosť ani nárok");
+  chkDPH_Narok = CreateCheckBox(PanelClient, "chkDPH_Narok", S("nevznikla daňová povinnosť ani nárok"));
   g->addWidget(chkDPH_Narok, r++, 0, 1, 2);
   chkDPH_Platitel = new QComboBox(PanelClient);
   chkDPH_Platitel->setObjectName(S("chkDPH_Platitel"));
@@ -106,15 +87,15 @@ TREP_DPH_Napocet_PriznanieForm::TREP_DPH_Napocet_PriznanieForm() {
                              S("Zdaniteľná osoba podľa § 3 ods. 5 zákona uplatňujúca odpočítanie dane"),
                              S("Daňový zástupca podľa § 69a zákona"), S("Daňový zástupca podľa § 69aa zákona")});
   riadok("Platiteľ dane", chkDPH_Platitel);
-  edtDPH_Zost = Datum(PanelClient, "edtDPH_Zost");
+  edtDPH_Zost = CreateDateEdit(PanelClient, "edtDPH_Zost");
   riadok("Zostavená dňa", edtDPH_Zost);
-  edtTelefon = Text(PanelClient, "edtTelefon");
+  edtTelefon = CreateTextEdit(PanelClient, "edtTelefon");
   riadok("Číslo telefónu a email oprávnenej osoby", edtTelefon);
-  edtEMail = Text(PanelClient, "edtEMail");
+  edtEMail = CreateTextEdit(PanelClient, "edtEMail");
   g->addWidget(edtEMail, r++, 1);
-  edtDPH_Dod = Datum(PanelClient, "edtDPH_Dod");
+  edtDPH_Dod = CreateDateEdit(PanelClient, "edtDPH_Dod");
   riadok("Dátum dod. prizn.", edtDPH_Dod);
-  chkBez = Zaskrtnutie(PanelClient, "chkBez", "bez konverzie názvu fimy na veľké písmená");
+  chkBez = CreateCheckBox(PanelClient, "chkBez", S("bez konverzie názvu fimy na veľké písmená"));
   g->addWidget(chkBez, r++, 0, 1, 2);
 
   auto* pExport = new QGroupBox(PanelClient);

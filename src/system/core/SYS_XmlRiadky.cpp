@@ -50,17 +50,7 @@ TSYS_XmlRiadky& TSYS_XmlRiadky::Prazdny(const QString& sPrvok, bool bPar) {
 }
 
 TSYS_XmlRiadky& TSYS_XmlRiadky::Atributy(const QString& sPrvok, const TAtributy& aAtributy) {
-  QString s = Odsadenie() + u'<' + sPrvok + u' ';
-  s.reserve(s.size() + 24 * aAtributy.size());
-  for (const auto& [sNazov, sHodnota] : aAtributy) {
-    s += sNazov;
-    s += QLatin1String("=\"");
-    s += XmlEscape(sHodnota);
-    s += QLatin1String("\" ");
-  }
-  s += QLatin1String("/>");
-  aRiadky << s;
-  return *this;
+  return Atributy(sPrvok, aAtributy, true);
 }
 
 TSYS_XmlRiadky& TSYS_XmlRiadky::Hlbka(int n) {
@@ -74,3 +64,19 @@ TSYS_XmlRiadky& TSYS_XmlRiadky::Riadok(const QString& s) {
 }
 
 QStringList TSYS_XmlRiadky::Riadky() const { return aRiadky + QStringList{QStringLiteral("</") + sKoren + u'>'}; }
+
+TSYS_XmlRiadky& TSYS_XmlRiadky::Atributy(const QString& sPrvok, const TAtributy& aAtributy, bool bMedzera) {
+  QString s = Odsadenie() + u'<' + sPrvok + u' ';
+  s.reserve(s.size() + 24 * aAtributy.size());
+  for (const auto& [sNazov, sHodnota] : aAtributy) {
+    s += sNazov;
+    s += QLatin1String("=\"");
+    s += XmlEscape(sHodnota);
+    s += QLatin1String("\" ");
+  }
+  if (!bMedzera && !aAtributy.isEmpty())
+    s.chop(1);
+  s += QLatin1String("/>");
+  aRiadky << s;
+  return *this;
+}

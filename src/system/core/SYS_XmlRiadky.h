@@ -43,6 +43,10 @@ public:
   // Every line, the root's end tag the last.
   QStringList Riadky() const;
 
+  // The same element of attributes, with bMedzera false "/>" directly after the last
+  // attribute's closing quote (the forms whose lines have no blank there).
+  TSYS_XmlRiadky& Atributy(const QString& sPrvok, const TAtributy& aAtributy, bool bMedzera);
+
 private:
   QString Odsadenie() const;
   QString Hodnota(const QString& s) const;

@@ -5,9 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -16,7 +14,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 TPriznanieDialog::TPriznanieDialog(int nRok, const QDateTime& dHodiny)
-    : sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza), sOldLauncher(SYS_Global->sDLauncher2Path) {
+    : sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza) {
   SYS_Global->sRok = QString::number(nRok);
   SYS_Global->sDatabaza = S("Firma_%1").arg(nRok);
   for (const char* s : {"XML", "FDF", "PDF"})
@@ -35,13 +33,6 @@ TPriznanieDialog::TPriznanieDialog(int nRok, const QDateTime& dHodiny)
     return true;
   };
   TSYS_Hodiny::Nastav([dHodiny] { return dHodiny; });
-  QFile skript(home.File(S("dlauncher.sh")));
-  skript.open(QIODevice::WriteOnly);
-  skript.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/odovzdane.tmp\"\n"
-               "mv \"$(dirname \"$0\")/odovzdane.tmp\" \"$(dirname \"$0\")/odovzdane\"\n");
-  skript.close();
-  skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  SYS_Global->sDLauncher2Path = skript.fileName();
 }
 
 TPriznanieDialog::~TPriznanieDialog() {
@@ -49,7 +40,6 @@ TPriznanieDialog::~TPriznanieDialog() {
   SYS_DocumentOpener() = fOldOpener;
   SYS_Global->sRok = sOldRok;
   SYS_Global->sDatabaza = sOldDatabaza;
-  SYS_Global->sDLauncher2Path = sOldLauncher;
 }
 
 TREP_DPH_Napocet_PriznanieForm& TPriznanieDialog::Otvor(int nPodklady) {
@@ -69,9 +59,4 @@ QStringList TPriznanieDialog::Subory(const char* sPriecinok) const {
   return a;
 }
 
-QString TPriznanieDialog::Odovzdane() const {
-  for (int i = 0; i < 100 && !QFile::exists(home.File(S("odovzdane"))); ++i)
-    QThread::msleep(50);
-  QFile f(home.File(S("odovzdane")));
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+QString TPriznanieDialog::Odovzdane() const { return spustac.Odovzdane(); }

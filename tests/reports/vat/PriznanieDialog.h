@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/vat/PodkladyDPHClient.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
+#include "support/EDaneSpustac.h"
 #include "support/FormularHost.h"
 #include "support/TempHome.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
@@ -26,8 +27,9 @@ struct TPriznanieDialog {
   TPodkladyDPHClient t;
   TTempHome home;
   TFormularHost formulare{home};
+  TEDaneSpustac spustac{home.Path()};
   TREP_DPH_Napocet_PriznanieForm f;
   QStringList aOtvorene;
   TSYS_DocumentOpener fOldOpener;
-  QString sOldRok, sOldDatabaza, sOldLauncher;
+  QString sOldRok, sOldDatabaza;
 };

@@ -4,9 +4,12 @@
 #include "system/core/SYS_EDane.h"
 #include "system/core/SYS_Global.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QIcon>
+#include <QLineEdit>
 #include <QStyle>
 
 void FillMesiace(QComboBox* pCombo) {
@@ -42,4 +45,24 @@ QIcon ProgramIcon() {
   for (int nSize : {16, 32, 48, 256})
     icon.addFile(QStringLiteral(":/kolmarx/icons/kolmarx-%1.png").arg(nSize), QSize(nSize, nSize));
   return icon;
+}
+
+QLineEdit* CreateTextEdit(QWidget* pParent, const char* sMeno) {
+  auto* p = new QLineEdit(pParent);
+  p->setObjectName(QLatin1String(sMeno));
+  return p;
+}
+
+QCheckBox* CreateCheckBox(QWidget* pParent, const char* sMeno, const QString& sText) {
+  auto* p = new QCheckBox(sText, pParent);
+  p->setObjectName(QLatin1String(sMeno));
+  return p;
+}
+
+QDateEdit* CreateDateEdit(QWidget* pParent, const char* sMeno) {
+  auto* p = new QDateEdit(pParent);
+  p->setObjectName(QLatin1String(sMeno));
+  p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  p->setCalendarPopup(true);
+  return p;
 }

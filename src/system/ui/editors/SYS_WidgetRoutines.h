@@ -23,3 +23,14 @@ QIcon ZostavaGlyph(const QStyle* pStyle);
 
 // The program's own icon (resources/icons), which its windows carry.
 QIcon ProgramIcon();
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+
+// Editors of dialogs whose values no dataset holds (the statutory exports' headers
+// and review forms), made on pParent and named sMeno: a one-line text, a check box
+// with its text, and a date shown as dd.mm.yyyy with a calendar to drop down.
+QLineEdit* CreateTextEdit(QWidget* pParent, const char* sMeno);
+QCheckBox* CreateCheckBox(QWidget* pParent, const char* sMeno, const QString& sText);
+QDateEdit* CreateDateEdit(QWidget* pParent, const char* sMeno);

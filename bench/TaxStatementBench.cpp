@@ -1,0 +1,137 @@
+// The monthly tax statement PREHLADv26 of June 2026, a quarter-end month, over
+// 1 000 employees (default) computed in April, May and June, every tenth with a
+// deduction of the annual tax settlement in each month: the export as the dialog
+// runs it (the review form confirmed as it opens, the file only), its time and its
+// statements, against one set-based query of the same sums of the three months
+// through the same connection, in the same run. The median of three, with the
+// ratio.
+//   bench_prehlad_mesacny [employees]
+#include "BenchApp.h"
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "reports/tax/REP_MZDPrehladMesForm.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+const char* const sData = R"(
+INSERT INTO ksz.firma (rok, firma_nazov, dic, typ_organizacie, ulica, cislo, psc, obec, ts)
+VALUES (2026, 'Alfa s.r.o.', '2020123456', 'PO', 'Hlavná', '1', '81101', 'Bratislava', 1)
+ON CONFLICT (rok) DO UPDATE SET typ_organizacie = 'PO', dic = excluded.dic;
+INSERT INTO ksz.mzd_konfig_modul (rok, denvyp, iban) VALUES (2026, '15', 'SK3111000000002945123456')
+ON CONFLICT (rok) DO UPDATE SET denvyp = excluded.denvyp;
+INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '6')
+ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac;
+INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 908, 2026, k, k, 0, 0 FROM unnest(ARRAY['470', '472', '473', '474']) k;
+WITH v AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 931, 2026, g::text, (g % 3 + 4)::text, 0, 0 FROM generate_series(1, 3 * %1) g RETURNING cislo_subjektu, refer, nazov)
+INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, brutto_d, fond_doc_pod, dan, bondan)
+  SELECT cislo_subjektu, nazov::smallint, refer::integer % %1, 1000 + refer::integer % 700, 0,
+         80 + refer::integer % 90, CASE WHEN refer::integer % 4 = 0 THEN 140 ELSE 0 END FROM v;
+WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 933, 2026, g::text, (g % 3 + 4)::text, 0, 0 FROM generate_series(1, 3 * %1 / 10) g RETURNING cislo_subjektu, refer, nazov),
+hh AS (INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale)
+  SELECT cislo_subjektu, refer::integer, nazov::smallint, 'N' FROM h RETURNING cislo_subjektu, pracovnik)
+INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma)
+  SELECT hh.cislo_subjektu, 1, d.cislo_subjektu, CASE WHEN d.refer = '470' THEN -30 ELSE -10 END
+    FROM hh JOIN ksz.subjekty d ON d.zlozka = 908 AND d.refer = (ARRAY['470', '472', '473', '474'])[hh.pracovnik % 4 + 1];
+ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_zrazky_polozka; ANALYZE ksz.mzd_zrazky_hlavicka; ANALYZE ksz.subjekty;
+)";
+
+// The same sums of the quarter's three months in one statement.
+const char* const sMnozinovo = R"(
+SELECT m.mesiac, v.prijem, v.dan, v.bonus, z.s470, z.s472, z.s473, z.s474
+FROM generate_series(4, 6) m(mesiac)
+LEFT JOIN (SELECT v.mesiac, coalesce(sum(v.brutto_d), 0) + coalesce(sum(v.fond_doc_pod), 0) AS prijem,
+                  coalesce(sum(v.dan), 0) AS dan, coalesce(sum(v.bondan), 0) AS bonus
+             FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu
+            WHERE s.rok = 2026 AND v.mesiac BETWEEN 4 AND 6 GROUP BY v.mesiac) v ON v.mesiac = m.mesiac
+LEFT JOIN (SELECT zh.mesiac, sum(zp.suma) FILTER (WHERE subdm.refer = '470') AS s470,
+                  -sum(zp.suma) FILTER (WHERE subdm.refer = '472') AS s472,
+                  -sum(zp.suma) FILTER (WHERE subdm.refer = '473') AS s473,
+                  -sum(zp.suma) FILTER (WHERE subdm.refer = '474') AS s474
+             FROM ksz.mzd_zrazky_polozka zp JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu
+             JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm
+             JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu
+            WHERE s.rok = 2026 AND zp.suma <> 0 AND zh.mesiac BETWEEN 4 AND 6 GROUP BY zh.mesiac) z ON z.mesiac = m.mesiac
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const TBenchApp app(argc, argv);
+  const int nZamestnancov = argc > 1 ? std::atoi(argv[1]) : 1000;
+  try {
+    std::printf("Monthly tax statement PREHLADv26, June 2026: %d employees computed in April to June\n", nZamestnancov);
+    TBenchSession s;
+    s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov));
+    SYS_Global->sRok = QStringLiteral("2026");
+    QTemporaryDir dir;
+    const QString sOldExePath = SYS_Global->sExePath;
+    SYS_Global->sExePath = dir.path() + u'/';
+    QDir().mkpath(dir.filePath(QStringLiteral("XML")));
+    TREP_MZDPrehladMesForm f;
+    f.FormCreate();
+    if (!f.FInit(0, 0)) {
+      std::fprintf(stderr, "bench_prehlad_mesacny: the dialog did not open\n");
+      return 1;
+    }
+    f.cmbMesiac->setCurrentIndex(5);
+    f.cmbEDane->setCurrentIndex(2);
+    std::vector<double> aMnozinovo, aExport, aPomer;
+    qint64 nPrikazov = 0, nCest = 0;
+    for (int i = 0; i < 4; ++i) {
+      QElapsedTimer t;
+      t.start();
+      const int nMesiacov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo)).RowCount();
+      const double nMnozinovo = Ms(t);
+      SYS_Error->Reset();
+      // The review form is confirmed as soon as it shows.
+      QTimer::singleShot(0, qApp, [] {
+        if (auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+          p->accept();
+      });
+      const TBenchTrips trips(s.module.SQLConnect);
+      t.restart();
+      f.btnExport->click();
+      const double nExport = Ms(t);
+
+      nPrikazov = trips.WithoutSavepoints();
+      nCest = trips.Trips();
+      if (QDir(dir.filePath(QStringLiteral("XML"))).entryList(QDir::Files).size() != 1 || nMesiacov != 3) {
+        std::fprintf(stderr, "bench_prehlad_mesacny: the export failed\n");
+        return 1;
+      }
+      if (i == 0) // the first run reads the pages into the cache
+        continue;
+      aMnozinovo.push_back(nMnozinovo);
+      aExport.push_back(nExport);
+      aPomer.push_back(nExport / nMnozinovo);
+    }
+    SYS_Global->sExePath = sOldExePath;
+    std::printf("  one set-based query of the sums        %8.1f ms (median of 3)\n", Median(aMnozinovo));
+    std::printf("  export (review form confirmed at once) %8.1f ms (median of 3)   ratio %.2f\n", Median(aExport),
+                Median(aPomer));
+    std::printf("  statements per export %lld, round trips %lld\n", nPrikazov, nCest);
+    std::printf("  goal 21 statements for the three months whatever the employees: %s\n",
+                nPrikazov <= 21 ? "met" : "MISSED");
+    std::printf("  goal within 3x of the set-based query: %s\n", Median(aPomer) <= 3 ? "met" : "MISSED");
+    return 0;
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_prehlad_mesacny: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+}

@@ -1,0 +1,174 @@
+#include "reports/insurance/REP_MZDSocPoistXml.h"
+
+#include "reports/insurance/REP_MZDSocPoistUdaje.h"
+#include "system/core/SYS_ExportRoutines.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_XmlRiadky.h"
+#include "system/data/SYS_DataSet.h"
+
+#include <array>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// The schema versions by the months they apply to, the newest last.
+const std::array<TREP_MvppVerzia, 4> aVerzie{{{S("2021"), false, false, false, false},
+                                              {S("2022"), true, false, false, false},
+                                              {S("2023"), true, false, true, false},
+                                              {S("2026"), true, true, true, true}}};
+
+QString Cele(const Currency& c) { return CurrToStrDot(c, 0); }
+
+// A block of premiums: its employer's total and, for the four funds the employee
+// pays into, the employee's.
+void Blok(TSYS_XmlRiadky& x, const char* sBlok, const TREP_SocPoistFondy& f, TSocFond n) {
+  const QString s = QLatin1String(sBlok);
+  x.Zaciatok(s).Prvok(s + S("Zamtel"), TREP_MZDSocPoistXml::Suma(f.Zamestnavatel(n)));
+  if (n <= TSocFond::Nez)
+    x.Prvok(s + S("Zamnec"), TREP_MZDSocPoistXml::Suma(f.Zamestnanec(n)));
+  x.Koniec(s);
+}
+
+bool Kurzarbeit(TSYS_DataSet& priloha) {
+  const TSYS_Field& k = priloha.FieldByName(S("kurzarbeit"));
+  for (priloha.First(); !priloha.Eof(); priloha.Next())
+    if (k.AsString() == QLatin1String("A"))
+      return true;
+  return false;
+}
+
+// The columns of an attachment row, found once.
+struct TStlpce {
+  explicit TStlpce(TSYS_DataSet& d) : d(d) {}
+  const TSYS_Field& operator()(const char* s) const { return d.FieldByName(S(s)); }
+  TSYS_DataSet& d;
+};
+
+// The hours rule: bases without hours give "999".
+QString Hodiny(const TStlpce& p) {
+  Currency nZaklady;
+  for (const char* s : {"zakfond_nem", "zakfond_sta", "zakfond_inv", "zakfond_nez", "zakfond_ura", "zakfond_gar",
+                        "zakfond_rez", "zakfond_pfp"})
+    nZaklady += p(s).AsCurrency();
+  const TSYS_Field& h = p("pocet_hodin");
+  if (nZaklady > Currency() && (h.IsNull() || h.AsCurrency() <= Currency()))
+    return S("999");
+  return TREP_MZDSocPoistXml::Suma(h.AsCurrency());
+}
+
+void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, int nRiadok) {
+  using A = TSYS_XmlRiadky::TAtributy;
+  const auto suma = [&p](const char* s) { return TREP_MZDSocPoistXml::Suma(p(s).AsCurrency()); };
+  A a{{u"pc", QString::number(nRiadok)},
+      {u"rc", p("rc").AsString()},
+      {u"icpv", p("icpv").AsString()},
+      {u"pocDni", Cele(p(v.bDniBezPr ? "dni_bez_pr" : "dni").AsCurrency())},
+      {u"typZec", p("typ_zam").AsString()},
+      {u"vynimkaVZ", p("vynimkavz").AsString()}};
+  const QString sRozsah = p("rozsahsp").AsString();
+  if (sRozsah.contains(u'2'))
+    a.append({u"rozsahSP", QString(sRozsah).replace(u'0', u'1')});
+  a << A{{u"vzNp", suma("zakfond_nem")},    {u"vzSp", suma("zakfond_sta")},     {u"vzIp", suma("zakfond_inv")},
+         {u"vzPvn", suma("zakfond_nez")},   {u"vzUp", suma("zakfond_ura")},     {u"vzGp", suma("zakfond_gar")},
+         {u"vzRfs", suma("zakfond_rez")},   {u"vzZecNp", suma("zakfond_nem")},  {u"vzZecSp", suma("zakfond_sta")},
+         {u"vzZecIp", suma("zakfond_inv")}, {u"vzZecPvn", suma("zakfond_nez")}, {u"npZamtel", suma("fond_nem_pod")},
+         {u"npZamnec", suma("fond_nem")},   {u"spZamtel", suma("fond_sta_pod")}, {u"spZamnec", suma("fond_sta")},
+         {u"ipZamtel", suma("fond_inv_pod")}, {u"ipZamnec", suma("fond_inv")}, {u"pvnZamtel", suma("fond_nez_pod")},
+         {u"pvnZamnec", suma("fond_nez")},  {u"upZamtel", suma("fond_ura_pod")}, {u"gpZamtel", suma("fond_gar_pod")},
+         {u"rfsZamtel", suma("fond_rez_pod")}};
+  if (v.bKurzarbeit && p("kurzarbeit").AsString() == QLatin1String("A"))
+    a << A{{u"vzPfp", suma("zakfond_pfp")}, {u"pfpZamtel", suma("fond_pfp_pod")}};
+  if (const Currency n = p("pocet_dni_strajku").AsCurrency(); n > Currency())
+    a.append({u"pocDniStrajku", Cele(n)});
+  if (const Currency n = p("dni_ost").AsCurrency(); n > Currency())
+    a.append({u"pocDniObdobia", Cele(n)});
+  if (!p("datum_od").IsNull())
+    a.append({u"vylucDobyObdobieOd", TREP_MZDSocPoistXml::Datum(p("datum_od").AsDate())});
+  if (!p("datum_do").IsNull())
+    a.append({u"vylucDobyObdobieDo", TREP_MZDSocPoistXml::Datum(p("datum_do").AsDate())});
+  if (p("trva").AsString() == QLatin1String("x"))
+    a.append({u"vylucDobyTrva", S("1")});
+  if (v.bPocetHodin)
+    a.append({u"pocetHodin", Hodiny(p)});
+  if (v.bTrener)
+    a.append({u"trener", p("trener").AsString()});
+  x.Atributy(S("poistneZamestnanca"), a, false);
+}
+
+} // namespace
+
+const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) {
+  if (nRok < 2021)
+    return nullptr;
+  if (nRok == 2021 || (nRok == 2022 && nMesiac <= 2))
+    return &aVerzie[0];
+  if (nRok == 2022)
+    return &aVerzie[1];
+  return nRok <= 2025 ? &aVerzie[2] : &aVerzie[3];
+}
+
+QString TREP_MZDSocPoistXml::Suma(const Currency& c) { return CurrToStrDot(c, 2); }
+
+QString TREP_MZDSocPoistXml::Datum(const QDate& d) {
+  if (!d.isValid())
+    return QString();
+  return QStringLiteral("%1.%2.%3")
+      .arg(d.day(), 2, 10, QLatin1Char('0'))
+      .arg(d.month(), 2, 10, QLatin1Char('0'))
+      .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString TREP_MZDSocPoistXml::Subor(const TREP_MvppHlavicka& h) {
+  return GetNazovDatabazy() + QStringLiteral("_MVPP_%1%2_%3.xml")
+                                  .arg(h.nRok, 4, 10, QLatin1Char('0'))
+                                  .arg(h.nMesiac, 2, 10, QLatin1Char('0'))
+                                  .arg(h.bOpravny ? QStringLiteral("O") : QStringLiteral("R"));
+}
+
+QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString& sHost, const TREP_MvppHlavicka& h,
+                                        const TREP_SocPoistFondy& f, TSYS_DataSet& priloha) {
+  const QString sNamespace = sHost + S("/xsd/") + v.Nazov();
+  TSYS_XmlRiadky x(false, S("    "), S("mvpp"),
+                   S("xmlns=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:schemaLocation=\"%1 MVPP-v%2.xsd\"")
+                       .arg(XmlEscape(sNamespace), v.sRok));
+  x.Hlbka(1)
+      .Prvok(S("typDoc"), S("MVP00001"))
+      .Prvok(S("obdobie"), QStringLiteral("%1%2").arg(h.nMesiac, 2, 10, QLatin1Char('0')).arg(h.nRok))
+      .Prvok(S("denVyplaty"), Datum(h.dDenVyplaty))
+      .Prvok(S("typVykazu"), h.bOpravny ? S("O") : S("R"));
+  x.Zaciatok(S("zamestnavatel")).Zaciatok(S("identifikacia")).Prvok(S("variabilnySymbol"), h.sIcz);
+  x.Zaciatok(S("identifikator")).Prvok(S("ico"), h.sIco).Koniec(S("identifikator"));
+  x.Prvok(S("nazov"), h.sNazov).Koniec(S("identifikacia"));
+  if (!h.sIban.isEmpty())
+    x.Zaciatok(S("ucet")).Prvok(S("iban"), h.sIban).Koniec(S("ucet"));
+  x.Koniec(S("zamestnavatel")).Zaciatok(S("poistne"));
+  Blok(x, "np", f, TSocFond::Nem);
+  Blok(x, "sp", f, TSocFond::Sta);
+  Blok(x, "ip", f, TSocFond::Inv);
+  Blok(x, "pvn", f, TSocFond::Nez);
+  Blok(x, "up", f, TSocFond::Ura);
+  Blok(x, "gp", f, TSocFond::Gar);
+  Blok(x, "rfs", f, TSocFond::Rez);
+  if (v.bKurzarbeit && Kurzarbeit(priloha))
+    Blok(x, "pfp", f, TSocFond::Pfp);
+  x.Prvok(S("spoluPoistne"), Suma(f.Spolu(v.bKurzarbeit))).Koniec(S("poistne"));
+  x.Zaciatok(S("fOsoba"))
+      .Prvok(S("priezvisko"), h.sPriezvisko.trimmed())
+      .Prvok(S("meno"), h.sMeno.trimmed())
+      .Prvok(S("tel"), h.sTel.trimmed())
+      .Prvok(S("mail"), h.sMail.trimmed())
+      .Koniec(S("fOsoba"));
+  x.Zaciatok(S("vystavenie"))
+      .Prvok(S("zostavil"), h.sZostavil.left(30).trimmed())
+      .Prvok(S("datum"), Datum(h.dVyplnenie))
+      .Koniec(S("vystavenie"));
+  x.Zaciatok(S("priloha")).Zaciatok(S("poistneZamestnancov"));
+  const TStlpce p(priloha);
+  int nRiadok = 0;
+  for (priloha.First(); !priloha.Eof(); priloha.Next())
+    Zamestnanec(x, v, p, ++nRiadok);
+  x.Koniec(S("poistneZamestnancov")).Koniec(S("priloha"));
+  return x.Riadky();
+}

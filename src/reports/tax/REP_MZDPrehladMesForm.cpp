@@ -1,0 +1,281 @@
+#include "reports/tax/REP_MZDPrehladMesForm.h"
+
+#include "reports/tax/MZD_DenVyplaty.h"
+#include "reports/tax/MZD_PrehladMesVstForm19.h"
+#include "reports/tax/MZD_PrehladMesVstForm24.h"
+#include "reports/tax/REP_MZDPrehladMesUdaje.h"
+#include "reports/tax/REP_MZDPrehladMesVypocet.h"
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_EDane.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Hodiny.h"
+#include "system/core/SYS_WaitCursor.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_Query.h"
+#include "system/data/SYS_SessionRoutines.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+int Rok() { return SYS_Global->sRok.toInt(); }
+
+// The first day a date edit offers, shown as an empty edit: no date.
+const QDate dZiadny(1900, 1, 1);
+
+// A date edit that may hold no date.
+QDateEdit* Datum(QWidget* pRodic, const char* sMeno) {
+  QDateEdit* p = CreateDateEdit(pRodic, sMeno);
+  p->setMinimumDate(dZiadny);
+  p->setSpecialValueText(S(" "));
+  p->setDate(dZiadny);
+  return p;
+}
+
+QDate DatumEditu(const QDateEdit* p) { return p->date() == dZiadny ? QDate() : p->date(); }
+
+} // namespace
+
+TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
+  setObjectName(S("REP_MZDPrehladMesForm"));
+  setWindowTitle(S("Prehľad o príjmoch zo závislej činnosti (mesačný)"));
+  PanelClient->setMinimumSize(743, 299);
+  auto* pRiadky = new QHBoxLayout(PanelClient);
+  auto* g = new QGridLayout;
+  pRiadky->addLayout(g, 1);
+  int r = 0;
+  const auto riadok = [&](const char* sPopis, QWidget* p) {
+    g->addWidget(new QLabel(S(sPopis), PanelClient), r, 0);
+    g->addWidget(p, r++, 1, 1, 3);
+  };
+  edtUrad = CreateTextEdit(PanelClient, "edtUrad");
+  riadok("Daňový úrad", edtUrad);
+  cmbDruh = new QComboBox(PanelClient);
+  cmbDruh->setObjectName(S("cmbDruh"));
+  cmbDruh->addItems({S("riadny"), S("opravný")});
+  riadok("Druh prehľadu", cmbDruh);
+  cmbMesiac = new QComboBox(PanelClient);
+  cmbMesiac->setObjectName(S("cmbMesiac"));
+  riadok("Mesiac", cmbMesiac);
+  edtDatum = Datum(PanelClient, "edtDatum");
+  riadok("Dátum", edtDatum);
+  edtDatumOpr = Datum(PanelClient, "edtDatumOpr");
+  riadok("Dátum opravného", edtDatumOpr);
+  const auto skupina = [&](const char* sPopis, const QList<QLineEdit*>& aEdity) {
+    g->addWidget(new QLabel(S(sPopis), PanelClient), r++, 0, 1, 4);
+    for (int i = 0; i < aEdity.size(); ++i)
+      g->addWidget(aEdity[i], r, i + 1);
+    ++r;
+  };
+  edtPriezvisko = CreateTextEdit(PanelClient, "edtPriezvisko");
+  edtMeno = CreateTextEdit(PanelClient, "edtMeno");
+  edtTitul = CreateTextEdit(PanelClient, "edtTitul");
+  skupina("Fyzická osoba (priezvisko, meno, titul)", {edtPriezvisko, edtMeno, edtTitul});
+  edtObchodne = CreateTextEdit(PanelClient, "edtObchodne");
+  edtForma = CreateTextEdit(PanelClient, "edtForma");
+  skupina("Právnická osoba (obchodné meno, právna forma)", {edtObchodne, edtForma});
+  edtVyhotovil = CreateTextEdit(PanelClient, "edtVyhotovil");
+  riadok("Vyhotovil", edtVyhotovil);
+  g->setRowStretch(r, 1);
+
+  auto* pBevel = new QFrame(PanelClient);
+  pBevel->setFrameShape(QFrame::VLine);
+  pRiadky->addWidget(pBevel);
+  auto* pExport = new QGroupBox(PanelClient);
+  auto* pExportL = new QVBoxLayout(pExport);
+  btnExport = new QPushButton(S("Export ..."), pExport);
+  btnExport->setObjectName(S("btnExport"));
+  QFont font(S("Tahoma"));
+  font.setBold(true);
+  btnExport->setFont(font);
+  connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+  pExportL->addWidget(btnExport);
+  pExportL->addWidget(new QLabel(S("Elektronický XML\nformát výkazu,\nposielanie cez eDane / portál FSSR"), pExport));
+  pExportL->addWidget(CreateEDane(pExport));
+  pExportL->addStretch();
+  pRiadky->addWidget(pExport, 0, Qt::AlignTop);
+  cmbDruh->setFocus();
+}
+
+bool TREP_MZDPrehladMesForm::FInit(int npTrieda, int npZlozka) {
+  if (!TREP_ParamForm::FInit(npTrieda, npZlozka) || !KontrolaTypuOrganizacie())
+    return false;
+  const QString sMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac);
+  bool bCislo = false;
+  const int nMesiac = sMesiac.toInt(&bCislo);
+  if (!bCislo) {
+    SYS_Error->SetFail(S("'%1' nie je platné celé číslo").arg(sMesiac));
+    return false;
+  }
+  FillMesiace(cmbMesiac);
+  cmbDruh->setCurrentIndex(0);
+  cmbMesiac->setCurrentIndex(nMesiac >= 13 ? 11 : nMesiac - 1);
+  edtUrad->setText(SYS_Global->GetUdajFirmy(S("danovy_urad")));
+  if (SYS_Global->JeFirmaFO()) {
+    edtPriezvisko->setText(SYS_Global->GetUdajFirmy(S("FO_PRIEZVISKO")));
+    edtMeno->setText(SYS_Global->GetUdajFirmy(S("FO_MENO")));
+    edtTitul->setText(SYS_Global->GetUdajFirmy(S("FO_TITUL")));
+  } else {
+    edtObchodne->setText(SYS_Global->GetUdajFirmy(S("FIRMA_NAZOV")));
+    edtForma->setText(GetMzdyVarS(S("PRAVNA_FORMA_DU")));
+  }
+  edtDatum->setDate(TSYS_Hodiny::Dnes());
+  // Who prepared it: the user logged in, as the prints' SPRACOVAL says.
+  edtVyhotovil->setText(SYS_Global->sUserLogin);
+  return true;
+}
+
+bool TREP_MZDPrehladMesForm::FRun() {
+  const bool bVysledok = TREP_ParamForm::FRun();
+  if (Rok() > 2012)
+    SYS_Error->SetFail(S("Tlač výkazu od roku 2013 nie je podporovaná, na vytvorenie elektronického formátu a na "
+                         "následnú tlač výkazu prosím používajte program eDane (tlačítko \"Export...\") !"));
+  else
+    SYS_Error->SetFail(S("Tlač výkazu za rok 2012 a skôr nie je k dispozícii !"));
+  return bVysledok;
+}
+
+void TREP_MZDPrehladMesForm::btnExportClick() {
+  const int nRok = Rok();
+  if (nRok <= 2018)
+    SYS_Error->SetFail(S("Export výkazu za rok %1 nie je k dispozícii !").arg(nRok));
+  else if (nRok <= 2023)
+    ExportPrehlad2019();
+  else if (nRok <= 2025)
+    ExportPrehlad2024();
+  else
+    ExportPrehlad2026();
+}
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2026() {
+  Export(TREP_MZDPrehladMesXml::v26, [] { return std::make_unique<TMZD_PrehladMesVstForm24>(); });
+}
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2024() {
+  Export(TREP_MZDPrehladMesXml::v24, [] { return std::make_unique<TMZD_PrehladMesVstForm24>(); });
+}
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2019() {
+  Export(TREP_MZDPrehladMesXml::v19, [] { return std::make_unique<TMZD_PrehladMesVstForm19>(); });
+}
+
+TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
+  TREP_MZDPrehladMesUdaje u;
+  // The firm's data of the year in one read; a year without its row gives them
+  // empty.
+  auto q = CreateQuery();
+  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email FROM ksz.firma WHERE rok = :rok")};
+  q->SetParam(S("rok"), Rok());
+  q->Open();
+  const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
+  u.sDic = firma("dic");
+  u.bOpravny = cmbDruh->currentIndex() == 1;
+  u.dOpravny = DatumEditu(edtDatumOpr);
+  u.nMesiac = cmbMesiac->currentIndex() + 1;
+  u.nRok = Rok();
+  u.sPriezvisko = edtPriezvisko->text();
+  u.sMeno = edtMeno->text();
+  u.sTitul = edtTitul->text();
+  u.sObchodne = edtObchodne->text();
+  u.sForma = edtForma->text();
+  u.sUlica = firma("ulica");
+  u.sCislo = firma("cislo");
+  u.sPsc = firma("psc");
+  u.sObec = firma("obec");
+  u.sTelefon = firma("telefon");
+  u.sEmail = firma("email");
+  u.sVyhotovil = edtVyhotovil->text();
+  u.dVyhotovenie = DatumEditu(edtDatum);
+  return u;
+}
+
+void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
+                                    const std::function<std::unique_ptr<TMZD_PrehladMesVstForm19>()>& fFormular) {
+  try {
+    TREP_MZDPrehladMesUdaje u;
+    {
+      const TSYS_WaitCursor kurzor;
+      u = Hlavicka();
+      const QString sDenVyp = GetMzdyVarS(S("DENVYP"));
+      if (sDenVyp.trimmed().isEmpty())
+        throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+      // The lines shown are the chosen month's; the quarter sums add up every
+      // month of the quarter up to it.
+      for (const TREP_MZDPrehladMesVypocet::TSumy& s :
+           TREP_MZDPrehladMesVypocet::Sumy(u.nRok, (u.nMesiac + 2) / 3 * 3 - 2, u.nMesiac)) {
+        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s);
+        u.nBonus += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokC];
+        u.nUrok += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
+      }
+      u.dDatum01 = TMZD_DenVyplaty::NasledujuciMesiac(sDenVyp, u.nRok, u.nMesiac);
+    }
+    const std::unique_ptr<TMZD_PrehladMesVstForm19> f = fFormular();
+    Napln(*f, u);
+    // However the form is closed, the export goes on with what it holds.
+    f->exec();
+    Precitaj(*f, u);
+    const TSYS_WaitCursor kurzor;
+    QString sSubor = XmlExportSubor(QLatin1String(v.sSubor), TSYS_Hodiny::Dnes());
+    ExportXml(sSubor, TREP_MZDPrehladMesXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u) {
+  for (int n = 0; n < int(u.aRiadky.size()); ++n)
+    f.NastavSumu(n, u.aRiadky[n]);
+  for (int n : f.RiadkyDatumov())
+    f.NastavDatum(n, u.dDatum01);
+  f.nBonus = u.nBonus;
+  f.nPremium = u.nPremium;
+  f.nUrok = u.nUrok;
+  f.setWindowTitle(f.windowTitle() + S(" (mesiac: ") + GetNazovMesiaca(u.nMesiac) + u')');
+  if (u.nMesiac % 3 != 0) {
+    for (QWidget* p : f.Ziadost())
+      p->setEnabled(false);
+    return;
+  }
+  f.chkZiadostB->setChecked(f.nBonus > Currency());
+  f.chkZiadostP->setChecked(f.nPremium > Currency());
+  f.chkZiadostU->setChecked(f.nUrok > Currency());
+}
+
+void TREP_MZDPrehladMesForm::Precitaj(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielB->Value();
+  u.nPremium = f.edtRozdielP->Value();
+  u.nUrok = f.edtRozdielU->Value();
+  for (int n = 0; n < int(u.aRiadky.size()); ++n)
+    u.aRiadky[n] = f.Suma(n);
+  u.dDatum01 = f.Datum(1);
+  if (f.cmbMesiac01a) {
+    u.nMesiac01a = f.cmbMesiac01a->currentIndex() + 1;
+    u.nRok01a = f.edtRok01a->text().toInt();
+    u.nSuma01a = f.edtSuma01a->Value();
+    u.bPostup08b = f.chkPostup08b->isChecked();
+  }
+  u.bZiadostB = f.chkZiadostB->isChecked();
+  u.bZiadostP = f.chkZiadostP->isChecked();
+  u.bZiadostU = f.chkZiadostU->isChecked();
+  u.bPoukazka = f.chkPoukazka->isChecked();
+  u.bUcet = f.chkUcet->isChecked();
+  u.sIban = f.edtIBAN->text();
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDPrehladMesForm);

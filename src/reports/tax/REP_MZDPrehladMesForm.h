@@ -1,0 +1,59 @@
+#pragma once
+#include "reports/tax/REP_MZDPrehladMesXml.h"
+#include "system/ui/report/REP_ParamForm.h"
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class TMZD_PrehladMesVstForm19;
+struct TREP_MZDPrehladMesUdaje;
+
+// "Prehľad o príjmoch zo závislej činnosti (mesačný)": the employer's monthly
+// statement of employment income and withheld tax advances. The dialog holds the
+// statement's header; "Export ..." computes the lines of the months of the quarter
+// up to the chosen one, shows them in the review form of the working year's form
+// version and writes the XML of what the form holds, handed to e-filing. The
+// statement is not printed from 2013 on.
+class TREP_MZDPrehladMesForm : public TREP_ParamForm {
+  Q_OBJECT
+public:
+  TREP_MZDPrehladMesForm();
+  bool FInit(int npTrieda, int npZlozka) override;
+  bool FRun() override;
+  bool FCreateFDF() override { return true; }
+  // Runs the writer of the working year's form version.
+  void btnExportClick();
+
+  // The writers of the form versions of 2026 on, of 2024 and 2025, of 2019 to 2023.
+  void ExportPrehlad2026();
+  void ExportPrehlad2024();
+  void ExportPrehlad2019();
+
+  QLineEdit* edtUrad = nullptr;
+  QComboBox* cmbDruh = nullptr;
+  QComboBox* cmbMesiac = nullptr;
+  QDateEdit* edtDatum = nullptr;
+  QDateEdit* edtDatumOpr = nullptr; // empty until the user gives the date
+  QLineEdit *edtPriezvisko = nullptr, *edtMeno = nullptr, *edtTitul = nullptr;
+  QLineEdit *edtObchodne = nullptr, *edtForma = nullptr;
+  QLineEdit* edtVyhotovil = nullptr;
+  QPushButton* btnExport = nullptr;
+
+private:
+  // One export: the quarter's months computed, the review form made by fFormular
+  // filled, shown and read back, the file of version v written and handed on. A
+  // failure is reported as "Chyba pri vytváraní zostavy !" with its cause.
+  void Export(const TREP_MZDPrehladMesXml::TVerzia& v,
+              const std::function<std::unique_ptr<TMZD_PrehladMesVstForm19>()>& fFormular);
+  // The review form filled with the lines of month nMesiac, the payment date and the
+  // quarter sums; the request part open only in the last month of a quarter.
+  static void Napln(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u);
+  // What the review form holds, over the header of u.
+  static void Precitaj(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u);
+  // The dialog's header and the firm's data of the statement of the working year.
+  TREP_MZDPrehladMesUdaje Hlavicka() const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "reports/tax/REP_MZDPrehladMesVypocet.h"
+#include "system/core/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+// What one monthly tax statement file says: the dialog's header, the firm's data
+// and what the review form held when it was closed.
+struct TREP_MZDPrehladMesUdaje {
+  QString sDic;
+  bool bOpravny = false;
+  QDate dOpravny; // the date a corrective statement names
+  int nMesiac = 0, nRok = 0;
+  QString sPriezvisko, sMeno, sTitul; // a natural person
+  QString sObchodne, sForma;          // a legal person
+  QString sUlica, sCislo, sPsc, sObec, sTelefon, sEmail;
+
+  TREP_MZDPrehladMesVypocet::TRiadky aRiadky{};
+  QDate dDatum01; // the payment date of row 1; null when the form held none
+  // Line 1a: the month (0 when none was chosen), the year and the amount.
+  int nMesiac01a = 0, nRok01a = 0;
+  Currency nSuma01a;
+  bool bPostup08b = false;
+
+  bool bZiadostB = false, bZiadostP = false, bZiadostU = false;
+  Currency nBonus, nPremium, nUrok;
+  bool bPoukazka = false, bUcet = false;
+  QString sIban;
+
+  QString sVyhotovil;
+  QDate dVyhotovenie;
+};

@@ -1,0 +1,238 @@
+#include "SocPoistDialog.h"
+#include "reports/insurance/REP_MZDSocPoistXml.h"
+#include "support/QStringPrint.h"
+#include "support/ReportTools.h"
+#include "support/SuborTestu.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+using TStlpce = TSocPoistKlient::TStlpce;
+
+// A prepared-by name of 35 characters whose 30th is followed by a blank.
+const char* const sDlhyZostavil = "Jana Nováková-Mzdová, učtáreň  A&B";
+
+// The month's rows every golden file is written from: an employee with hours,
+// strike and other days, a trainer; an agreement with a mask of "2" and a "0", a
+// short-time work base and bases but no hours; a contract ended the month before
+// that still has an employer's premium, whose birth number for social insurance is
+// filled, and an excluded period running through the month; a kind "006" row and
+// an ended contract without premiums, neither reported.
+void Riadky(TSocPoistKlient& k, int nMesiac) {
+  const QDate dPrvy(k.nRok, nMesiac, 1);
+  const auto a = k.Zamestnanec(S("Adamová Anna"), S("8551011234"));
+  k.Zmluva(a, 1, S("001"));
+  TStlpce aZaklady;
+  for (const char* s : {"nem", "sta", "inv", "nez", "ura", "gar", "rez"})
+    aZaklady.append({S("zakfond_") + QLatin1String(s), S("1234.5")});
+  k.Uvazok(a, nMesiac, 1, S("001"),
+           aZaklady + TStlpce{{S("fond_nem"), S("17.28")}, {S("fond_nem_pod"), S("17.28")}, {S("fond_sta"), S("49.38")},
+                              {S("fond_sta_pod"), S("172.83")}, {S("fond_inv"), S("37.04")}, {S("fond_inv_pod"), S("37.04")},
+                              {S("fond_nez"), S("12.35")}, {S("fond_nez_pod"), S("6.17")}, {S("fond_ura_pod"), S("9.88")},
+                              {S("fond_gar_pod"), S("3.09")}, {S("fond_rez_pod"), S("58.64")}, {S("d_kal"), 30},
+                              {S("d_kal_bez_pr"), 27}, {S("d_kal_ost"), 5}, {S("h_odp"), 152}, {S("icpv"), S("100200300")},
+                              {S("typ_zam"), S("1")}, {S("trener"), S("A")}});
+  k.Vypocet(a, nMesiac, 1, {{S("d_str_nk"), 3}, {S("h_nah"), 8}});
+
+  const auto b = k.Zamestnanec(S("Bartoš Ján"), S("9001012222"));
+  k.Zmluva(b, 1, S("004"));
+  k.Uvazok(b, nMesiac, 1, S("004"),
+           {{S("rozsahsp"), S("1201111")}, {S("zakfond_nem"), 300}, {S("zakfond_sta"), 300}, {S("zakfond_inv"), 300},
+            {S("zakfond_nez"), 300}, {S("zakfond_pfp"), 100}, {S("fond_sta"), S("12.00")}, {S("fond_sta_pod"), S("42.00")},
+            {S("fond_pfp_pod"), S("-0.125")}, {S("kurzarbeit"), S("A")}, {S("d_kal"), 30}, {S("d_kal_bez_pr"), 30},
+            {S("typ_zam"), S("2")}});
+  k.Vypocet(b, nMesiac, 1);
+
+  const auto c = k.Zamestnanec(S("Čierna Eva"), S("9055013333"));
+  k.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET rc_sp = '9055019999' WHERE cislo_subjektu = :p"),
+                 {{S("p"), c.nPracovnik}});
+  k.m.Hlavicka(904, S("ksz.mzd_deti_hlavicka"), {{S("pracovnik"), c.nPracovnik}});
+  k.s.owner.Exec(S("UPDATE ksz.mzd_deti_hlavicka SET sp_datum_od = :od, sp_datum_do = :do WHERE pracovnik = :p"),
+                 {{S("od"), dPrvy.addDays(-20)}, {S("do"), dPrvy.addMonths(1).addDays(9)}, {S("p"), c.nPracovnik}});
+  k.Zmluva(c, 2, S("001"), dPrvy.addDays(-10));
+  k.Uvazok(c, nMesiac, 2, S("001"), {{S("fond_nem_pod"), S("1000000.4")}, {S("d_kal"), 0}});
+  k.Vypocet(c, nMesiac, 2);
+
+  const auto d = k.Zamestnanec(S("Dvořák Dušan"), S("8001014444"));
+  k.Zmluva(d, 1, S("006"));
+  k.Uvazok(d, nMesiac, 1, S("006"), {{S("zakfond_nem"), 500}, {S("fond_nem_pod"), 7}});
+  k.Vypocet(d, nMesiac, 1);
+  k.Zmluva(d, 2, S("001"), dPrvy.addDays(-1));
+  k.Uvazok(d, nMesiac, 2, S("001"), {{S("zakfond_nem"), 500}});
+}
+
+// The dialog of month nMesiac of nRok with its rows, the firm "Novák & syn
+// <s.r.o.>", the long prepared-by name and the fill-in date 5 December nRok.
+struct TVykaz : TSocPoistDialog {
+  TVykaz(int nRok, int nMesiac, bool bOpravny) : TSocPoistDialog(nRok, 13) {
+    k.Firma(S("Novák & syn <s.r.o.>"));
+    Riadky(k, nMesiac);
+    Mesiac(nMesiac);
+    f.cmbTyp_Vykazu->setCurrentIndex(bOpravny ? 1 : 0);
+    f.edtVyplnil->setText(S(sDlhyZostavil));
+    f.tblParam.FieldByName(S("VYPLNENIE")).SetAsDateTime(QDateTime(QDate(nRok, 12, 5), QTime()));
+  }
+};
+
+QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
+  return GoldenDiff(S("tests/reports/insurance/golden/") + sNazov, aObsah);
+}
+
+// Well formed, as xmllint reads it (the agency's schemas are not at hand).
+QString Chyba(const QString& sSubor) { return RunTool(S("xmllint"), {S("--noout"), sSubor}); }
+
+} // namespace
+
+// Each version's file from the same month's rows, byte for byte as reviewed against
+// the schema versions' tables: the corrective November 2026 with the trainer and
+// the days without absences, October 2024 with hours and no trainer, June 2022
+// with neither, February 2022 still mvpp2021 (its kurzarbeit row without pfp, its
+// short-time work premium out of the total) like September 2021.
+TEST(REP_MZDSocPoistXml, EachVersionsFileFromTheMonthsRows) {
+  const struct {
+    int nRok, nMesiac;
+    bool bOpravny;
+    const char* sSubor;
+  } aPripady[] = {{2026, 11, true, "vzor_MVPP_202611_O.xml"},
+                  {2024, 10, false, "vzor_MVPP_202410_R.xml"},
+                  {2022, 6, false, "vzor_MVPP_202206_R.xml"},
+                  {2022, 2, false, "vzor_MVPP_202202_R.xml"},
+                  {2021, 9, false, "vzor_MVPP_202109_R.xml"}};
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sSubor);
+    TVykaz d(p.nRok, p.nMesiac, p.bOpravny);
+    const QByteArray a = d.Export(S(p.sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(S(p.sSubor))});
+    EXPECT_EQ(Vzor(S(p.sSubor), a), QString());
+    EXPECT_EQ(Chyba(d.Xml(S(p.sSubor))), QString());
+    EXPECT_EQ(d.f.sTypVykazu, p.nRok == 2022 && p.nMesiac == 2 || p.nRok == 2021 ? S("0121") : S("0322"));
+  }
+}
+
+// A month without rows: every total 0.00 and the attachment's list empty; a second
+// export overwrites the file; without an IBAN the warning and no account block;
+// without a fill-in date an empty one.
+TEST(REP_MZDSocPoistXml, EmptyMonthOverwritesAndWarnsWithoutIban) {
+  TSocPoistDialog d(2026, 13);
+  d.k.Konfiguracia({{S("iban"), QVariant()}});
+  d.Mesiac(3);
+  d.f.tblParam.FieldByName(S("VYPLNENIE")).Clear();
+  const QString sSubor = S("vzor_MVPP_202603_R.xml");
+  ZapisSubor(d.Xml(sSubor), "stary");
+  const QString s = QString::fromUtf8(d.Export(sSubor));
+  EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
+                                       "vytvorený bez účtu IBAN !"),
+                                     S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
+  EXPECT_FALSE(s.contains(S("<ucet>")));
+  EXPECT_TRUE(s.contains(S("            <npZamtel>0.00</npZamtel>\r\n            <npZamnec>0.00</npZamnec>\r\n")));
+  EXPECT_TRUE(s.contains(S("        <spoluPoistne>0.00</spoluPoistne>\r\n")));
+  EXPECT_TRUE(s.contains(S("    <priloha>\r\n        <poistneZamestnancov>\r\n        </poistneZamestnancov>\r\n"
+                           "    </priloha>\r\n</mvpp>\r\n")));
+  EXPECT_FALSE(s.contains(S("<pfp>")));
+  EXPECT_TRUE(s.contains(S("        <datum></datum>\r\n    </vystavenie>\r\n")));
+  EXPECT_EQ(Chyba(d.Xml(sSubor)), QString());
+}
+
+// The formats: amounts with two decimals and a dot, halves away from zero; dates.
+TEST(REP_MZDSocPoistXml, AmountsAndDates) {
+  const struct {
+    const char* sSuma;
+    const char* sText;
+  } aSumy[] = {{"1234.5", "1234.50"}, {"-0.125", "-0.13"}, {"0.125", "0.13"}, {"-3", "-3.00"}, {"0", "0.00"},
+               {"1000000", "1000000.00"}};
+  for (const auto& s : aSumy)
+    EXPECT_EQ(TREP_MZDSocPoistXml::Suma(Currency(S(s.sSuma))), S(s.sText)) << s.sSuma;
+  EXPECT_EQ(TREP_MZDSocPoistXml::Datum(QDate(2026, 1, 5)), S("05.01.2026"));
+  EXPECT_EQ(TREP_MZDSocPoistXml::Datum(QDate()), QString());
+}
+
+// The version by the report month: the first of each and the last before it.
+TEST(REP_MZDSocPoistXml, VersionByMonth) {
+  const struct {
+    int nRok, nMesiac;
+    const char* sVerzia;
+  } aPripady[] = {{2020, 12, ""},         {2021, 1, "mvpp2021"},  {2022, 2, "mvpp2021"}, {2022, 3, "mvpp2022"},
+                  {2022, 12, "mvpp2022"}, {2023, 1, "mvpp2023"},  {2025, 12, "mvpp2023"}, {2026, 1, "mvpp2026"},
+                  {2030, 6, "mvpp2026"}};
+  for (const auto& p : aPripady) {
+    const TREP_MvppVerzia* v = TREP_MvppVerzia::Pre(p.nRok, p.nMesiac);
+    EXPECT_EQ(v ? v->Nazov() : QString(), S(p.sVerzia)) << p.nRok << '/' << p.nMesiac;
+  }
+}
+
+// What refuses the export, each leaving an older file as it was: an empty pay day
+// or contact field (the first empty one named), a version without its delivered
+// namespace; an XML folder that cannot be written is reported; a surname of blanks
+// passes.
+TEST(REP_MZDSocPoistXml, RefusedExportsLeaveTheOlderFile) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(4);
+  const QString sSubor = S("vzor_MVPP_202604_R.xml");
+  const auto pole = [&d](const char* s) -> TSYS_Field& { return d.f.tblParam.FieldByName(S(s)); };
+  const struct {
+    const char* sPole;
+    const char* sSprava;
+  } aPolia[] = {{"DEN_VYPLATY", "Deň výplaty je povinný údaj !"},
+                {"FO_PRIEZVISKO", "Priezvisko osoby, ktorá plní povinnosti voči SP, je povinný údaj !"},
+                {"FO_MENO", "Meno osoby, ktorá plní povinnosti voči SP, je povinný údaj !"},
+                {"FO_TEL", "Telefón osoby, ktorá plní povinnosti voči SP, je povinný údaj !"},
+                {"FO_MAIL", "E-mail osoby, ktorá plní povinnosti voči SP, je povinný údaj !"}};
+  for (const auto& p : aPolia) {
+    ZapisSubor(d.Xml(sSubor), "stary");
+    if (!d.f.tblParam.Editing())
+      d.f.tblParam.Edit();
+    const QVariant v = pole(p.sPole).Value();
+    pole(p.sPole).Clear();
+    EXPECT_EQ(d.Export(sSubor), QByteArray("stary")) << p.sPole;
+    EXPECT_EQ(d.Spravy(), QStringList{S("E: ") + S(p.sSprava)});
+    d.f.tblParam.Edit();
+    pole(p.sPole).SetValue(v);
+  }
+  d.f.tblParam.Edit();
+  pole("FO_PRIEZVISKO").SetAsString(S("   "));
+  EXPECT_TRUE(d.Export(sSubor).contains("<priezvisko></priezvisko>"));
+  d.Spravy();
+
+  ZapisSubor(d.Xml(sSubor), "stary");
+  d.k.s.AsOwner(S("DELETE FROM ksz.vykaz_adresy WHERE verzia = 'mvpp2026'"));
+  EXPECT_EQ(d.Export(sSubor), QByteArray("stary"));
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Menný priestor XML pre verziu mvpp2026 nie je zadaný !")});
+
+  d.Mesiac(4);
+  d.k.Konfiguracia();
+  d.k.s.AsOwner(S("INSERT INTO ksz.vykaz_adresy VALUES ('MVPP', 'mvpp2026', 'http://socpoist.test.invalid', 'test')"));
+  // A file where the folder should be (the tests' user may write anywhere).
+  QDir(d.k.home.File(S("XML"))).removeRecursively();
+  ZapisSubor(d.k.home.File(S("XML")), "subor");
+  d.f.btnExportClick();
+  const QStringList aSpravy = d.Spravy();
+  ASSERT_EQ(aSpravy.size(), 1);
+  EXPECT_TRUE(aSpravy[0].startsWith(S("E: "))) << aSpravy[0].toStdString();
+  EXPECT_EQ(CitajSubor(d.k.home.File(S("XML"))), QByteArray("subor"));
+}
+
+// A year without its firm and payroll configuration rows: the employer's values
+// empty, the IBAN warning, the file written.
+TEST(REP_MZDSocPoistXml, YearWithoutFirmAndConfiguration) {
+  TSocPoistDialog d(2026, 13);
+  d.Mesiac(7);
+  d.k.s.AsOwner(S("DELETE FROM ksz.firma WHERE rok = 2026; DELETE FROM ksz.mzd_konfig_modul WHERE rok = 2026"));
+  const QString sSubor = S("vzor_MVPP_202607_R.xml");
+  const QString s = QString::fromUtf8(d.Export(sSubor));
+  EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
+                                       "vytvorený bez účtu IBAN !"),
+                                     S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
+  EXPECT_TRUE(s.contains(S("        <identifikacia>\r\n            <variabilnySymbol></variabilnySymbol>\r\n"
+                           "            <identifikator>\r\n                <ico></ico>\r\n            </identifikator>\r\n"
+                           "            <nazov></nazov>\r\n        </identifikacia>\r\n    </zamestnavatel>\r\n")))
+      << s.toStdString();
+}

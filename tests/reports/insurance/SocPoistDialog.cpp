@@ -1,0 +1,45 @@
+#include "SocPoistDialog.h"
+
+#include "support/SuborTestu.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
+
+#include <QComboBox>
+#include <QUrl>
+
+namespace {
+TSYS_DocumentOpener fOldOpener;
+} // namespace
+
+TSocPoistDialog::TSocPoistDialog(int nRok, int nMzdyMesiac) : k(nRok, nMzdyMesiac) {
+  fOldOpener = SYS_DocumentOpener();
+  SYS_DocumentOpener() = [this](const QUrl& url) {
+    aOtvorene << url.toString();
+    return true;
+  };
+  f.FormCreate();
+  f.FInit(930, 930);
+}
+
+TSocPoistDialog::~TSocPoistDialog() { SYS_DocumentOpener() = fOldOpener; }
+
+void TSocPoistDialog::Mesiac(int nMesiac) {
+  f.cmbDo->setCurrentIndex(nMesiac - 1);
+  f.cmbDoChange();
+}
+
+QByteArray TSocPoistDialog::Export(const QString& sSubor) {
+  f.btnExportClick();
+  return CitajSubor(Xml(sSubor));
+}
+
+QStringList TSocPoistDialog::Spravy() {
+  QStringList a;
+  const auto& aSpravy = k.s.prompter.aMessages;
+  for (; nPrecitane < aSpravy.size(); ++nPrecitane) {
+    const auto& m = aSpravy[nPrecitane];
+    a << (m.kind == TMsgKind::Fail ? QStringLiteral("E: ") : m.kind == TMsgKind::Warning ? QStringLiteral("W: ")
+                                                                                          : QStringLiteral("I: ")) +
+             m.sText;
+  }
+  return a;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "SocPoistKlient.h"
+#include "reports/insurance/REP_MZDSocPoistForm.h"
+#include "support/FormularHost.h"
+
+#include <QString>
+#include <QStringList>
+
+// The monthly premium report's dialog on the client of TSocPoistKlient as the
+// launcher makes it (created, initialised), with the report host of the test's
+// program folder; what the dialog hands to the viewer is kept.
+struct TSocPoistDialog {
+  TSocPoistDialog(int nRok, int nMzdyMesiac);
+  ~TSocPoistDialog();
+
+  // The month nMesiac chosen in cmbDo, as code sets it.
+  void Mesiac(int nMesiac);
+  // The export: its file's bytes (empty when none was written).
+  QByteArray Export(const QString& sSubor);
+  QString Xml(const QString& sSubor) const { return k.home.File(QStringLiteral("XML/") + sSubor); }
+  // The messages since the last call, each as "W: text" or "E: text".
+  QStringList Spravy();
+
+  TSocPoistKlient k;
+  TFormularHost formulare{k.home};
+  TREP_MZDSocPoistForm f;
+  QStringList aOtvorene;
+
+private:
+  qsizetype nPrecitane = 0;
+};

@@ -1,0 +1,41 @@
+#include "money/HlavneOkno.h"
+#include "support/ClientSession.h"
+#include "support/KatalogKlienta.h"
+#include "support/QStringPrint.h"
+#include "support/TestVerzia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QString Adresy(TSYS_Connection& c) {
+  return KatalogDotazov(c, {"SELECT string_agg(row_to_json(a)::text, E'\\n' ORDER BY vykaz, verzia) "
+                            "FROM ksz.vykaz_adresy a"});
+}
+
+} // namespace
+
+// Opening a database of 2.64.60 brings the agency's addresses of the monthly premium
+// report as a new database has them; run again, it changes nothing.
+TEST(SocPoistUpgrade, BringsTheAgencysAddresses) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNovy = Adresy(owner);
+  ASSERT_TRUE(sNovy.contains(S("\"mvpp2026\""))) << sNovy.toStdString();
+  ASSERT_TRUE(sNovy.contains(S("MVPP_PORTAL"))) << sNovy.toStdString();
+  owner.ExecScript(S("DELETE FROM ksz.vykaz_adresy WHERE vykaz LIKE 'MVPP%';"
+                     "UPDATE ksz.global_param SET param_value = '2.64.60' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Adresy(owner), sNovy);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    t.prompter.aMessages.clear();
+    {
+      THlavneOkno okno(t.db);
+      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+    }
+    EXPECT_EQ(Adresy(owner), sNovy);
+    owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.60' WHERE param_name = 'verzia_klienta'"));
+  }
+}
