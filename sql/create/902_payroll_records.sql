@@ -420,3 +420,8 @@ VALUES (9231, 923, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (9232, 923, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (9233, 923, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The posting distribution listing of a payroll month, printed from the posting
+-- records' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (92301, 923, 'Rozúčtovanie pohybov miezd', 'TREP_MZDRozuctForm', 'A')
+ON CONFLICT (cislo_zostavy) DO NOTHING;

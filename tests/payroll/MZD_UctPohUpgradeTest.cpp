@@ -22,6 +22,8 @@ QString Katalog(TSYS_Connection& c) {
              "FROM ksz.strom s JOIN ksz.modul m ON m.cislo_modulu = s.modul WHERE s.modul = 5",
              "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
              "WHERE cislo_triedy = 923",
+             "SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zostavy) FROM ksz.zostavy z "
+             "WHERE cislo_triedy = 923",
          });
 }
 
@@ -34,9 +36,10 @@ TEST(MZD_UctPohUpgrade, BringsThePostingRecordsOfANewDatabase) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
   const QString sNovy = Katalog(owner);
-  for (const char* s : {"Mzdy:2:912", "Mzdy:2:923", "TMZD_UctPohPrehlad", "TMZD_ChybyPrehlad", "\"Stornovanie\""})
+  for (const char* s : {"Mzdy:2:912", "Mzdy:2:923", "TMZD_UctPohPrehlad", "TMZD_ChybyPrehlad", "\"Stornovanie\"", "TREP_MZDRozuctForm"})
     ASSERT_TRUE(sNovy.contains(S(s))) << s;
   owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_triedy = 923;"
+                     "DELETE FROM ksz.zostavy WHERE cislo_triedy = 923;"
                      "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka IN (912, 923);"
                      "UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy IN (912, 923);"
                      "UPDATE ksz.triedy SET trieda_form = NULL WHERE cislo_triedy = 923;"
