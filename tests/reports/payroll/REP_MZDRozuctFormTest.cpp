@@ -156,10 +156,7 @@ TEST(REP_MZDRozuctForm, PrintsTheMonthsRecordsWithTheirJournalLines) {
     r.d->chkKontroloval->setChecked(c.bKontroloval);
     TSYS_ReportForm h;
     r.Pdf(h);
-    QString s;
-    for (const char* v : {"JE_PODPIS_ROZUCTOVAL", "JE_PODPIS_KONTROLOVAL", "JE_PODPIS_SCHVALIL"})
-      s += QString::number(h.frxReport.Variable(QLatin1String(v)).toInt());
-    EXPECT_EQ(s, QLatin1String(c.sFlags));
+    EXPECT_EQ(PodpisoveZnaky(h.frxReport), QLatin1String(c.sFlags));
   }
 }
 
