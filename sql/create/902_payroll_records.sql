@@ -403,3 +403,25 @@ UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZ
   trieda_prehlad = 'TMZD_NpPrehlad' WHERE cislo_triedy = 935;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, 936 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 936);
+
+-- The payroll's posting records (class 923): their windows, their folder in the
+-- payroll's menu and the posting runs of one and of the marked records and the
+-- reversal of their journal lines; the computation's log (class 912) in its
+-- overview beside them.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_UctPohPrehlad', trieda_form = 'TMZD_UctPohForm'
+ WHERE cislo_triedy = 923;
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_ChybyPrehlad' WHERE cislo_triedy = 912;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, z FROM unnest(ARRAY[923, 912]) WITH ORDINALITY AS t (z, poradie)
+ WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.z)
+ ORDER BY t.poradie;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (9231, 923, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (9232, 923, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (9233, 923, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The posting distribution listing of a payroll month, printed from the posting
+-- records' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (92301, 923, 'Rozúčtovanie pohybov miezd', 'TREP_MZDRozuctForm', 'A')
+ON CONFLICT (cislo_zostavy) DO NOTHING;

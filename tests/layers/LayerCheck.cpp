@@ -130,7 +130,7 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
        QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
        QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists"),
-       QStringLiteral("reports/insurance"), QStringLiteral("reports/tax")}};
+       QStringLiteral("reports/insurance"), QStringLiteral("reports/tax"), QStringLiteral("reports/payroll")}};
   return a;
 }
 

@@ -1,4 +1,5 @@
 #include "payroll/MZD_FunkciaMiezd.h"
+#include "payroll/MZD_VnorenaFunkcia.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
@@ -165,4 +166,46 @@ TEST(MZD_FunkciaMiezd, ASecondUsersFunctionWaitsAndThenSeesTheMonthMoved) {
   EXPECT_FALSE(bOk);
   EXPECT_FALSE(bPracoval);
   EXPECT_EQ(s.Mesiac(), S("7"));
+}
+
+// A function run from inside another through the function runner, its dialog's
+// parameters set: one that fails, or cannot be created, takes all of the caller's
+// work with it after its own reason and the caller's text; one that runs reports
+// into the caller's log and is committed with it.
+TEST(MZD_FunkciaMiezd, ANestedFunctionRunsThroughTheFunctionRunner) {
+  struct TCase {
+    const char* sNazov;
+    int nTrieda, nFunkcia;
+    TMZD_VnorenaFunkcia::TParametre aParametre;
+    const char* sDovod; // nullptr: runs
+    const char* sKoniec; // the last texts
+  } const aCases[] = {
+      {"raises", 9001, 9005, {}, "Súbor kredity.csv sa nenašiel !", "Chyba pri prepočte priemerov ! | "},
+      {"no dialog", 922, 73, {}, "Objekt parametrov pre funkciu č. 73 nie je implementovaný !", ""},
+      {"runs", 9001, 9002, {{S("SUMA"), 30}}, nullptr, nullptr},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    TStav s(6);
+    const TStavKlientaNotify notify;
+    const bool bOk = TMZD_FunkciaMiezd::Spusti(TMZD_FunkciaMiezd::Variant(68), texty, {6, 0}, [&] {
+      TMZD_VnorenaFunkcia f(c.nTrieda, c.nFunkcia, c.nTrieda);
+      SYS_ConnectionForm->SQLConnect.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '7' WHERE rok = 2026"));
+      f.Spusti(c.aParametre, S("Chyba pri prepočte priemerov !"));
+    });
+    const QString sSpravy = s.t.MessageTexts().join(S(" | "));
+    EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+    EXPECT_EQ(notify.nStavKlienta, 1);
+    if (c.sDovod) {
+      EXPECT_FALSE(bOk);
+      EXPECT_TRUE(sSpravy.contains(S(c.sDovod))) << sSpravy.toStdString();
+      EXPECT_EQ(s.Mesiac(), S("6"));
+    } else {
+      EXPECT_TRUE(bOk) << sSpravy.toStdString();
+      EXPECT_TRUE(sSpravy.contains(S("Nie je označený žiadny partner, kredit sa nezmenil !"))) << sSpravy.toStdString();
+      EXPECT_EQ(s.Mesiac(), S("7"));
+    }
+    if (c.sKoniec)
+      EXPECT_TRUE(sSpravy.endsWith(S(c.sKoniec) + texty.sNeuspech)) << sSpravy.toStdString();
+  }
 }

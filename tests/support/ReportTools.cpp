@@ -1,6 +1,7 @@
 #include "support/ReportTools.h"
 
 #include "support/SourceDir.h"
+#include "system/report/SYS_Report.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -169,4 +170,11 @@ QStringList XlsxCellsTooWide(const QString& sXlsx) {
   if (r.hasError())
     aPrilis.append(QStringLiteral("sheet: ") + r.errorString());
   return aPrilis;
+}
+
+QString PodpisoveZnaky(TSYS_Report& report) {
+  QString s;
+  for (const char* v : {"JE_PODPIS_ROZUCTOVAL", "JE_PODPIS_KONTROLOVAL", "JE_PODPIS_SCHVALIL"})
+    s += QString::number(report.Variable(QLatin1String(v)).toInt());
+  return s;
 }

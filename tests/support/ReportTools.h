@@ -39,3 +39,8 @@ QImage PdfPage(const QString& sPdf, int nPage, int nDpi);
 // format writes it (thousands separated, with its decimals), a date as dd.mm.yyyy.
 // Empty when everything fits; a column without a width counts as 8.43 characters.
 QStringList XlsxCellsTooWide(const QString& sXlsx);
+
+class TSYS_Report;
+// The signature flags of a posting voucher's report (JE_PODPIS_ROZUCTOVAL,
+// JE_PODPIS_KONTROLOVAL, JE_PODPIS_SCHVALIL) as digits, e.g. "110".
+QString PodpisoveZnaky(TSYS_Report& report);

@@ -60,6 +60,11 @@ inline const QString NavBarWidth = QStringLiteral("dxMainNavBarWidth");
 inline const QString NavBarActiveGroupIndex = QStringLiteral("dxMainNavBarActiveGroupIndex");
 inline const QString NavBarCollapsed = QStringLiteral("dxMainNavBarCollapsed");
 inline const QString NoteWindow = QStringLiteral("NoteWindow");
+// [Tlac] Copyright: the footer text of every printed report; Spracoval: the name in
+// its prepared-by text (the login when empty).
+inline const QString Copyright = QStringLiteral("Copyright");
+inline const QString CopyrightDefault = QStringLiteral("KOLMAR.VEXO");
+inline const QString Spracoval = QStringLiteral("Spracoval");
 } // namespace Ini
 
 // A client of the workstation: its section number, shown name and database.

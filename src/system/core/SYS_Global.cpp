@@ -99,3 +99,13 @@ int TSYS_Global::GetSadzbaDPH(const QString& sTyp, const QDate& dDatum) {
   }
   return -1;
 }
+
+QString TSYS_Global::GetCopyright() const {
+  const QString s = TIniFile(IniPath()).ReadString(Ini::Tlac, Ini::Copyright, QString()).trimmed();
+  return s.isEmpty() ? Ini::CopyrightDefault : s;
+}
+
+QString TSYS_Global::GetSpracoval() const {
+  const QString s = TIniFile(IniPath()).ReadString(Ini::Tlac, Ini::Spracoval, QString()).trimmed();
+  return QStringLiteral("Spracoval: ") + (s.isEmpty() ? sUserLogin : s);
+}

@@ -129,6 +129,12 @@ public:
   const QString srBVUctovatKR = QStringLiteral("bv_uctovat_cm_kr");
   const QString srKonfigKodKV = QStringLiteral("konfig_kod_kv");
   const QString srPrepocitatDatumy = QStringLiteral("prepocitat_datumy");
+
+  // The texts every printed report carries, from kolmarx.ini [Tlac]: the footer
+  // (Copyright, the program's name when not set) and "Spracoval: " with the name of
+  // who prepared it (Spracoval, the login when not set).
+  QString GetCopyright() const;
+  QString GetSpracoval() const;
 };
 
 extern TSYS_Global* SYS_Global;

@@ -28,12 +28,14 @@
 
 namespace {
 
-// "number|class|dialog" of the catalogue's document prints and posting vouchers.
+// "number|class|dialog" of the catalogue's document prints and posting vouchers (the
+// payroll's classes, from 900 on, have listings of their own).
 QString Katalog(TSYS_Connection& c) {
   return c.Value(QStringLiteral("SELECT string_agg(concat_ws('|', cislo_zostavy, cislo_triedy, param_okno), ' ' ORDER BY "
-                                "cislo_zostavy) FROM ksz.zostavy WHERE param_okno IN ('TREP_FakturaForm', "
+                                "cislo_zostavy) FROM ksz.zostavy WHERE (param_okno IN ('TREP_FakturaForm', "
                                 "'TREP_DodaciListForm', 'TREP_PracListForm', 'TREP_ZalFakturaForm', 'TREP_PriPredForm', "
-                                "'TREP_PoklDoklForm', 'TREP_PrikazForm') OR param_okno LIKE 'TREP_%Rozuct%'"))
+                                "'TREP_PoklDoklForm', 'TREP_PrikazForm') OR param_okno LIKE 'TREP_%Rozuct%') "
+                                "AND cislo_triedy < 900"))
       .toString();
 }
 

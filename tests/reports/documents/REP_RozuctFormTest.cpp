@@ -172,10 +172,7 @@ TEST(REP_RozuctForm, HeadingOfTheSharedTemplateAndSignatureFlags) {
     f->chkKontroloval->setChecked(c.bKontroloval);
     TSYS_ReportForm host;
     Pdf(t, *f, home, host);
-    QString s;
-    for (const char* v : {"JE_PODPIS_ROZUCTOVAL", "JE_PODPIS_KONTROLOVAL", "JE_PODPIS_SCHVALIL"})
-      s += QString::number(host.frxReport.Variable(QLatin1String(v)).toInt());
-    EXPECT_EQ(s, QLatin1String(c.sFlags));
+    EXPECT_EQ(PodpisoveZnaky(host.frxReport), QLatin1String(c.sFlags));
   }
 }
 

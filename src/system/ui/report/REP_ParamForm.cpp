@@ -139,8 +139,8 @@ bool TREP_ParamForm::ZobrazZostavu(const QString& sSablona, const QString& sData
 
 void TREP_ParamForm::SpolocnePremenne(TSYS_Report& report) {
   report.SetVariable(QStringLiteral("FIRMA"), SYS_Global->GetFirma());
-  report.SetVariable(QStringLiteral("COPYRIGHT"), QStringLiteral("KOLMAR.VEXO"));
-  report.SetVariable(QStringLiteral("SPRACOVAL"), QStringLiteral("Spracoval: ") + SYS_Global->sUserLogin);
+  report.SetVariable(QStringLiteral("COPYRIGHT"), SYS_Global->GetCopyright());
+  report.SetVariable(QStringLiteral("SPRACOVAL"), SYS_Global->GetSpracoval());
 }
 
 bool TREP_ParamForm::ZobrazZostavuDat(const QString& sSablona, const std::function<void(TSYS_Report&)>& fPriprav) {
