@@ -1,0 +1,6 @@
+-- The payroll listings, started from the employees' overview (class 902, the marked
+-- records are employees) and from the wage data's (class 922, the marked records are
+-- wage-data records).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90201, 902, 'Výplatné pásky', 'TREP_MZDVypPaskaForm', 'A')
+ON CONFLICT DO NOTHING;
