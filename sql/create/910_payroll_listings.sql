@@ -4,3 +4,9 @@
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90201, 902, 'Výplatné pásky', 'TREP_MZDVypPaskaForm', 'A')
 ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90202, 902, 'Výplatné listiny', 'TREP_MZDVypListinaForm', 'N'),
+       (90203, 902, 'Mincovka výplat', 'TREP_MZDVypMincovkaForm', 'N'),
+       (92201, 922, 'Zálohové listiny', 'TREP_MZDZalListinaForm', 'A'),
+       (92202, 922, 'Mincovka záloh', 'TREP_MZDZalMincovkaForm', 'N')
+ON CONFLICT DO NOTHING;
