@@ -10,3 +10,6 @@ VALUES (90202, 902, 'Výplatné listiny', 'TREP_MZDVypListinaForm', 'N'),
        (92201, 922, 'Zálohové listiny', 'TREP_MZDZalListinaForm', 'A'),
        (92202, 922, 'Mincovka záloh', 'TREP_MZDZalMincovkaForm', 'N')
 ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90204, 902, 'Rekapitulácia miezd', 'TREP_MZDRekapForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -106,11 +106,7 @@ std::unique_ptr<TSYS_DataSet> TREP_MZDListinaForm::Data(QString* pFilter) const 
   }
   if (pFilter)
     *pFilter = p.sFilter;
-  auto q = CreateQuery();
-  q->SQL = QStringList{sSql + p.sSql + Triedenie(QStringLiteral("subzakl.refer"), QStringLiteral("subzakl.nazov"))};
-  q->Params = p.params;
-  q->Open();
-  return q;
+  return Otvor(sSql + p.sSql + Triedenie(QStringLiteral("subzakl.refer"), QStringLiteral("subzakl.nazov")), p.params);
 }
 
 bool TREP_MZDListinaForm::FRun() {

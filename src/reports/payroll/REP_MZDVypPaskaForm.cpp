@@ -141,14 +141,6 @@ QList<int> Zaznamy(const QMultiHash<int, int>& a, int nPracovnik) {
   return r;
 }
 
-std::unique_ptr<TSYS_DataSet> Otvor(const QString& sSql, const TSYS_Params& params) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{sSql};
-  q->Params = params;
-  q->Open();
-  return q;
-}
-
 } // namespace
 
 void TREP_MZDVypPaskaForm::Napln(int& nPosun, QString& sPrepocet) {

@@ -76,3 +76,11 @@ void TMzdyVysledky::Ucet(int nPracovnik, const QString& sIban, const QString& sC
                 {S("cislo"), sCislo},
                 {S("banka"), nBanka == 0 ? QVariant() : QVariant(nBanka)}});
 }
+
+int TMzdyVysledky::Poistovna(bool bZdravotna, const QString& sRefer) {
+  const int n = Zaznam(bZdravotna ? 918 : 921, sRefer, S("Poisťovňa ") + sRefer);
+  t.owner.Exec(bZdravotna ? S("INSERT INTO ksz.mzd_zp (cislo_subjektu) VALUES (:n)")
+                          : S("INSERT INTO ksz.mzd_ddp (cislo_subjektu) VALUES (:n)"),
+               {{S("n"), n}});
+  return n;
+}

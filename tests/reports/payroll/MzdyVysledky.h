@@ -27,6 +27,9 @@ public:
   int Zaznam(int nZlozka, const QString& sRefer, const QString& sNazov);
   // The record number of the code sRefer in folder nZlozka.
   int Kod(int nZlozka, const QString& sRefer) const;
+  // A health insurer (bZdravotna, folder 918) or a supplementary-pension insurer
+  // (folder 921) of code sRefer; its record number.
+  int Poistovna(bool bZdravotna, const QString& sRefer);
   // The employee's net-pay account (kind M1).
   void Ucet(int nPracovnik, const QString& sIban, const QString& sCislo = QString(), int nBanka = 0);
 
