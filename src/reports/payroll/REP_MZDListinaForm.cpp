@@ -1,5 +1,7 @@
 #include "reports/payroll/REP_MZDListinaForm.h"
 
+#include "reports/payroll/REP_MZDSablona.h"
+
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
@@ -26,6 +28,15 @@ QString Mincovka(const QString& sSuma) {
 }
 
 } // namespace
+
+const QStringList& TREP_MZDListinaForm::Polia(bool bMincovka) {
+  static const QStringList aListina{"refer", "nazov", "rodne_cislo", "plat", "utvar", "vypl_miesto", "utvar_refer",
+                                    "vypl_miesto_refer"};
+  static const QStringList aMincovka{"refer", "nazov", "rodne_cislo", "plat", "utvar", "vypl_miesto", "s500", "s200",
+                                     "s100", "s50", "s20", "s10", "s5", "s2", "s1", "c50", "c20", "c10", "c5", "c2",
+                                     "c1", "utvar_refer", "vypl_miesto_refer"};
+  return bMincovka ? aMincovka : aListina;
+}
 
 const TREP_MZDListinaForm::TListina TREP_MZDListinaForm::aListiny[4] = {
     {{"TREP_MZDVypListinaForm", "Výplatné listiny", TObdobie::Mesiac, true, true, true, true, false},
@@ -132,4 +143,16 @@ static const bool bRegistered_TREP_MZDListinaForm = [] {
     TREP_ParamRegistry::Instance().Register(QLatin1String(l.popis.sTrieda),
                                             [&l] { return std::unique_ptr<TREP_ParamForm>(new TREP_MZDListinaForm(l)); });
   return true;
+}();
+
+static const bool bZmluva_TREP_MZDListinaForm = [] {
+  const QStringList aPremenne{QStringLiteral("TITLE"), QStringLiteral("STRUKT"), QStringLiteral("FILTER"),
+                              QStringLiteral("FIRMA"), QStringLiteral("COPYRIGHT"), QStringLiteral("SPRACOVAL")};
+  const QStringList aPasy{QStringLiteral("UtvarHeader"), QStringLiteral("VyplHeader")};
+  TREP_MZDSablona::Registruj({QStringLiteral("mzd_listina"),
+                              {{QStringLiteral("Paska"), TREP_MZDListinaForm::Polia(false)}},
+                              aPremenne + QStringList{QStringLiteral("LEN_PREVZATIE")},
+                              aPasy});
+  return TREP_MZDSablona::Registruj(
+      {QStringLiteral("mzd_mincovka"), {{QStringLiteral("Paska"), TREP_MZDListinaForm::Polia(true)}}, aPremenne, aPasy});
 }();

@@ -31,6 +31,8 @@ public:
   // pFilter.
   std::unique_ptr<TSYS_DataSet> Data(QString* pFilter = nullptr) const;
   QString Titul() const;
+  // The columns of the rows, in their order: of a list, or of a breakdown.
+  static const QStringList& Polia(bool bMincovka);
 
   // "tlačiť len prevzatie výplatných pások" of the pay list; null in the others.
   QCheckBox* chkLenPrevzatie = nullptr;

@@ -1,5 +1,7 @@
 #include "reports/payroll/REP_MZDRekapForm.h"
 
+#include "reports/payroll/REP_MZDSablona.h"
+
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
@@ -498,3 +500,18 @@ bool TREP_MZDRekapForm::FRun() {
 
 static const bool bRegistered_TREP_MZDRekapForm = TREP_ParamRegistry::Instance().Register(
     QStringLiteral("TREP_MZDRekapForm"), [] { return std::unique_ptr<TREP_ParamForm>(new TREP_MZDRekapForm); });
+
+static const bool bZmluva_TREP_MZDRekapForm = [] {
+  const QList<std::pair<QString, QStringList>> aData{
+      {QStringLiteral("Cast1"),
+       {"DM", "NAZOV", "DNI", "HODINY", "CIASTKA", "UTVAR_REFER", "UTVAR_NAZOV", "VYPL_MIESTO_REFER", "VYPL_MIESTO_NAZOV",
+        "MD_REFER", "DAL_REFER"}},
+      {QStringLiteral("Cast2"), {"MD_REFER", "DAL_REFER", "NAZOV", "ZAKLAD", "PODNIK"}},
+      {QStringLiteral("Cast3"), {"NAZOV", "ZAKLAD", "PODNIK"}}};
+  const QStringList aPremenne{QStringLiteral("TITLE"), QStringLiteral("TLAC2"), QStringLiteral("STRUKT"),
+                              QStringLiteral("NOVASTRANA"), QStringLiteral("FILTER"), QStringLiteral("FIRMA"),
+                              QStringLiteral("COPYRIGHT"), QStringLiteral("SPRACOVAL")};
+  for (const QString& s : {QStringLiteral("mzd_rekap"), QStringLiteral("mzd_rekap_bez")})
+    TREP_MZDSablona::Registruj({s, aData, aPremenne, {QStringLiteral("Cast1Header")}});
+  return true;
+}();

@@ -1,5 +1,7 @@
 #include "reports/payroll/REP_MZDVypPaskaForm.h"
 
+#include "reports/payroll/REP_MZDSablona.h"
+
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
@@ -440,3 +442,10 @@ bool TREP_MZDVypPaskaForm::FRun() {
 
 static const bool bRegistered_TREP_MZDVypPaskaForm = TREP_ParamRegistry::Instance().Register(
     QStringLiteral("TREP_MZDVypPaskaForm"), [] { return std::unique_ptr<TREP_ParamForm>(new TREP_MZDVypPaskaForm); });
+
+static const bool bZmluva_TREP_MZDVypPaskaForm = TREP_MZDSablona::Registruj(
+    {QStringLiteral("mzd_paska"),
+     {{QStringLiteral("Paska"), TREP_MZDVypPaskaForm::Polia()}},
+     {QStringLiteral("MAXRIAD"), QStringLiteral("POSUN"), QStringLiteral("PREPOCET"), QStringLiteral("FIRMA"),
+      QStringLiteral("COPYRIGHT"), QStringLiteral("SPRACOVAL")},
+     {QStringLiteral("GroupHeader")}});
