@@ -242,6 +242,8 @@ void TREP_MZDVypPaskaForm::Napln(int& nPosun, QString& sPrepocet) {
   const QMultiHash<int, int> aUvazok = PodlaPracovnika(*qUvazok), aPrijem = PodlaPracovnika(*qPrijem),
                              aZrazkyZam = PodlaPracovnika(*qZrazky), aUcet = PodlaPracovnika(*qUcet);
 
+  const QDate dPrvy(nRok, nMesiac, 1);
+  const QString sMena = SYS_Global->GetHlavnaMena(), sKurz = GetDualKurz(dPrvy, sMena);
   const TSYS_Priebeh priebeh;
   const QString sObdobie = GetNazovMesiaca(nMesiac) + u' ' + SYS_Global->sRok;
   const int nPocet = qZam->RecordCount();
@@ -398,9 +400,10 @@ void TREP_MZDVypPaskaForm::Napln(int& nPosun, QString& sPrepocet) {
           sPlatba += QStringLiteral(" (") + sUcet + u'/' + qUcet->FieldByName("banka").AsString() + u')';
       }
     }
-    const QDate dPrvy(nRok, nMesiac, 1);
-    const QString sNote = GetDualSuma(dPrvy, nPlatba, SYS_Global->GetHlavnaMena());
-    sPrepocet = GetDualKurz(dPrvy, SYS_Global->GetHlavnaMena());
+    // The note of an amount follows the same settings as the month's rate line: without
+    // the rate line there is none to ask for.
+    const QString sNote = sKurz.isEmpty() ? QString() : GetDualSuma(dPrvy, nPlatba, sMena);
+    sPrepocet = sKurz;
     nPosun = sNote.isEmpty() ? 0 : 1;
 
     Currency nCena = c("mzda_p");
