@@ -1,3 +1,4 @@
+#include "reports/payroll/MzdyTlac.h"
 #include "reports/payroll/MzdyVysledky.h"
 #include "reports/payroll/REP_MZDListinaForm.h"
 #include "support/QStringPrint.h"
@@ -44,14 +45,7 @@ QStringList Riadky(TSYS_DataSet& q) {
 
 // A firm with payroll month May 2026: employees paid in cash and one paid by bank.
 struct TListiny {
-  explicit TListiny(int nMesiac = 5) : v(t, nMesiac) {
-    QDir().mkpath(home.File(QStringLiteral("reports")));
-    for (const char* s : {"frx_mzd_listina.xml", "frx_mzd_mincovka.xml"})
-      QFile::copy(SourceDir() + QStringLiteral("/reports/") + QLatin1String(s),
-                  home.File(QStringLiteral("reports/") + QLatin1String(s)));
-    SYS_ReportForm = &host;
-  }
-  ~TListiny() { SYS_ReportForm = nullptr; }
+  explicit TListiny(int nMesiac = 5) : v(t, nMesiac) {}
   std::unique_ptr<TREP_MZDListinaForm> Dialog(const char* sTrieda, int nMesiac = 0) {
     auto d = std::make_unique<TREP_MZDListinaForm>(Listina(sTrieda));
     d->FormCreate();
@@ -67,18 +61,11 @@ struct TListiny {
       a << std::pair{S("sposob_vypl"), QVariant(v.Kod(917, S("002")))};
     return v.Vypocet(S(sRefer), nMesiac, a);
   }
-  QString Pdf(TREP_MZDListinaForm& d, const QString& sMeno) {
-    const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-") + sMeno + QStringLiteral(".pdf"));
-    QFile::remove(sPdf);
-    t.prompter.aSaveFiles << sPdf;
-    d.bCreatePDF = true;
-    d.FRun();
-    return sPdf;
-  }
+  QString Pdf(TREP_MZDListinaForm& d, const QString& sMeno) { return tlac.Pdf(d, sMeno); }
   TClientSession t;
-  TTempHome home;
   TMzdyVysledky v;
-  TSYS_ReportForm host;
+  TMzdyTlac tlac{t, {QStringLiteral("frx_mzd_listina.xml"), QStringLiteral("frx_mzd_mincovka.xml")}};
+  TSYS_ReportForm& host = tlac.host;
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "reports/payroll/MzdyTlac.h"
 #include "reports/payroll/MzdyVysledky.h"
 #include "reports/payroll/REP_MZDRekapForm.h"
 #include "support/QStringPrint.h"
@@ -53,18 +54,13 @@ double Stlpec(TSYS_DataSet& t, const char* sStlpec) {
 // configuration and the recapitulation's templates.
 struct TRekap {
   TRekap() : v(t, 4) {
-    QDir().mkpath(home.File(QStringLiteral("reports")));
-    for (const char* s : {"frx_mzd_rekap.xml", "frx_mzd_rekap_bez.xml"})
-      QFile::copy(SourceDir() + QStringLiteral("/reports/") + QLatin1String(s), home.File(QStringLiteral("reports/") + QLatin1String(s)));
     t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET mzd_zav = :zav, zdr_md = :md, zdr_dal = :dal, nem_md = :md, "
                    "nem_dal = :nem WHERE rok = 2026"),
                  {{S("zav"), t.Ucet(S("331000"), 2026)},
                   {S("md"), t.Ucet(S("524000"), 2026)},
                   {S("dal"), t.Ucet(S("336000"), 2026)},
                   {S("nem"), t.Ucet(S("336100"), 2026)}});
-    SYS_ReportForm = &host;
   }
-  ~TRekap() { SYS_ReportForm = nullptr; }
   std::unique_ptr<TREP_MZDRekapForm> Dialog(int nOd, int nDo) {
     auto d = std::make_unique<TREP_MZDRekapForm>();
     d->FormCreate();
@@ -80,9 +76,9 @@ struct TRekap {
         .toDouble();
   }
   TClientSession t;
-  TTempHome home;
   TMzdyVysledky v;
-  TSYS_ReportForm host;
+  TMzdyTlac tlac{t, {QStringLiteral("frx_mzd_rekap.xml"), QStringLiteral("frx_mzd_rekap_bez.xml")}};
+  TSYS_ReportForm& host = tlac.host;
 };
 
 TMzdyVysledky::TStlpce Mzda(int nZp, int nInvalidita, double nHruba) {
@@ -136,11 +132,7 @@ TEST(REP_MZDRekapForm, TotalsOfARangeAreTheComputationsByInsurer) {
 
   for (const int nZostava : {0, 1}) {
     d->cmbMZD_Zost->setCurrentIndex(nZostava);
-    const QString sPdf = QDir::temp().filePath(S("kolmarx-rekapitulacia-%1.pdf").arg(nZostava));
-    QFile::remove(sPdf);
-    x.t.prompter.aSaveFiles << sPdf;
-    d->bCreatePDF = true;
-    d->FRun();
+    const QString sPdf = x.tlac.Pdf(*d, S("rekapitulacia-%1").arg(nZostava));
     EXPECT_EQ(x.t.Messages(), QString());
     EXPECT_EQ(x.host.frxReport.Variable(QStringLiteral("TITLE")).toString(), S("Rekapitulácia za obdobie január - marec 2026"));
     const QString sText = PdfText(sPdf);

@@ -1,3 +1,4 @@
+#include "reports/payroll/MzdyTlac.h"
 #include "reports/payroll/MzdyVysledky.h"
 #include "reports/payroll/REP_MZDVypPaskaForm.h"
 #include "support/Klavesnica.h"
@@ -45,13 +46,7 @@ QStringList Riadky(TSYS_DataSet& t, const QString& sCislo) {
 
 // A firm with its payroll month May 2026 and the slip template in its program folder.
 struct TPasky {
-  TPasky() : v(t) {
-    QDir().mkpath(home.File(QStringLiteral("reports")));
-    QFile::copy(SourceDir() + QStringLiteral("/reports/frx_mzd_paska.xml"), home.File(QStringLiteral("reports/frx_mzd_paska.xml")));
-    nZp = v.Zaznam(918, S("27"), S("Union zdravotná poisťovňa"));
-    SYS_ReportForm = &host;
-  }
-  ~TPasky() { SYS_ReportForm = nullptr; }
+  TPasky() : v(t) { nZp = v.Zaznam(918, S("27"), S("Union zdravotná poisťovňa")); }
   // A dialog made and initialised as the launcher does.
   std::unique_ptr<TREP_MZDVypPaskaForm> Dialog() {
     auto d = std::make_unique<TREP_MZDVypPaskaForm>();
@@ -60,18 +55,11 @@ struct TPasky {
     return d;
   }
   // The slips printed to a PDF file named sMeno; its path.
-  QString Pdf(TREP_MZDVypPaskaForm& d, const QString& sMeno) {
-    const QString sPdf = QDir::temp().filePath(QStringLiteral("kolmarx-") + sMeno + QStringLiteral(".pdf"));
-    QFile::remove(sPdf);
-    t.prompter.aSaveFiles << sPdf;
-    d.bCreatePDF = true;
-    d.FRun();
-    return sPdf;
-  }
+  QString Pdf(TREP_MZDVypPaskaForm& d, const QString& sMeno) { return tlac.Pdf(d, sMeno); }
   TClientSession t;
-  TTempHome home;
   TMzdyVysledky v;
-  TSYS_ReportForm host;
+  TMzdyTlac tlac{t, {QStringLiteral("frx_mzd_paska.xml")}};
+  TTempHome& home = tlac.home;
   int nZp = 0;
 };
 
