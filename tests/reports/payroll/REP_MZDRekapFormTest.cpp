@@ -176,3 +176,44 @@ TEST(REP_MZDRekapForm, AnEmptyPeriod) {
   d->Napln();
   EXPECT_EQ(d->tblCast1.RecordCount(), 0);
 }
+
+// By unit, section 1 is repeated for each unit in the order of the units' codes, and
+// "nová strana" starts each on a page; a chosen employee restricts section 1 and
+// the labour cost, hides the firm's sections and is named in the filter.
+TEST(REP_MZDRekapForm, ByUnitAndForOneEmployee) {
+  TRekap x;
+  const int nZp = x.v.Poistovna(true, S("25"));
+  const int nU1 = x.v.Zaznam(3, S("U1"), S("Výroba")), nU2 = x.v.Zaznam(3, S("U2"), S("Správa"));
+  x.v.Vypocet(S("100"), 1, Mzda(nZp, 0, 1000), {{S("utvar"), nU2}});
+  x.v.Vypocet(S("200"), 1, Mzda(nZp, 0, 2000), {{S("utvar"), nU1}});
+  auto d = x.Dialog(1, 1);
+  d->cmbMZD_Stru->setCurrentIndex(1);
+  d->cmbMZD_StruClick();
+  d->chkMZD_Nova->setChecked(true);
+  d->Napln();
+  QStringList aHruba;
+  for (d->tblCast1.First(); !d->tblCast1.Eof(); d->tblCast1.Next())
+    if (d->tblCast1.FieldByName("DM").AsString() == QLatin1String("299b"))
+      aHruba << d->tblCast1.FieldByName("UTVAR_REFER").AsString() + u'|' +
+                    QString::number(d->tblCast1.FieldByName("CIASTKA").AsFloat(), 'f', 2);
+  EXPECT_EQ(aHruba, (QStringList{S("U1|2000.00"), S("U2|1000.00")}));
+  const QString sPdf = x.tlac.Pdf(*d, S("rekapitulacia-utvary"));
+  EXPECT_EQ(x.t.Messages(), QString());
+  EXPECT_TRUE(PdfText(sPdf, 1).contains(S("Útvar: U1")) && !PdfText(sPdf, 1).contains(S("Útvar: U2")));
+  EXPECT_TRUE(PdfText(sPdf, 2).contains(S("Útvar: U2")));
+  EXPECT_EQ(x.host.frxReport.Variable(QStringLiteral("NOVASTRANA")).toInt(), 1);
+
+  auto e = x.Dialog(1, 1);
+  e->tblParam.Edit();
+  e->tblParam.FieldByName("PRACOVNIK").SetAsInteger(x.v.Kod(902, S("100")));
+  e->tblParam.FieldByName("PRACOVNIK_REFER").SetAsString(S("100"));
+  x.tlac.Pdf(*e, S("rekapitulacia-pracovnik"));
+  EXPECT_EQ(x.t.Messages(), QString());
+  EXPECT_EQ(x.host.frxReport.Variable(QStringLiteral("TLAC2")).toInt(), 0);
+  EXPECT_EQ(x.host.frxReport.Variable(QStringLiteral("FILTER")).toString(), S(" (Pracovník = 100)"));
+  e->Napln();
+  EXPECT_DOUBLE_EQ(Suma1(e->tblCast1, S("299b")), 1000);
+  const QStringList a3 = Riadky(e->tblCast3);
+  EXPECT_EQ(a3.last(), S("Celková cena práce|%1|0.00").arg(1000 + 100 + 14 + 140, 0, 'f', 2));
+  EXPECT_TRUE(a3.contains(S("Odvody za podnik spolu|0.00|%1").arg(3 * (100 + 14 + 140), 0, 'f', 2))) << a3.join(u'\n').toStdString();
+}

@@ -124,12 +124,17 @@ TEST(REP_MZDVypPaskaForm, ClosingLinesAtTheirPositionsAndThePayment) {
 }
 
 // Personal numbers of seven and of eleven digits are two slips, each with its own
-// rows; a line beyond the slip's last position is not printed.
+// rows; a line beyond the slip's last position is not printed. The slips propose
+// their own margins.
 TEST(REP_MZDVypPaskaForm, LongPersonalNumbersKeepTheirOwnSlips) {
   TPasky x;
   x.v.Vypocet(S("1234567"), 5, Mzda(x.nZp, "1000", "40", "960"));
   x.v.Vypocet(S("12345678901"), 5, Mzda(x.nZp, "2000", "80", "1920"));
   auto d = x.Dialog();
+  Currency nHore(20), nVlavo(20);
+  bool bPevne = true;
+  ASSERT_TRUE(d->FMargins(nHore, nVlavo, bPevne));
+  EXPECT_EQ(std::tuple(nHore, nVlavo, bPevne), std::tuple(Currency(5), Currency(10), false)) << "the slips' own margins";
   d->edtRiadky->setValue(4);
   int nPosun = 0;
   QString sPrepocet;
@@ -170,8 +175,9 @@ TEST(REP_MZDVypPaskaForm, UnitsStartPagesAndNoMarkedNoSlip) {
   EXPECT_EQ(d->tblHlavicka.RecordCount(), 0);
 }
 
-// A missing template and a template naming a dataset the slips do not have end the
-// run with the message and its cause, and leave no file.
+// A missing template, a template naming a dataset the slips do not have and one
+// without the slips' group band end the run with the message and its cause, and
+// leave no file.
 TEST(REP_MZDVypPaskaForm, BrokenTemplatesGiveTheMessageAndNoOutput) {
   TPasky x;
   x.v.Vypocet(S("100"), 5, Mzda(x.nZp, "1000", "40", "960"));
@@ -182,7 +188,8 @@ TEST(REP_MZDVypPaskaForm, BrokenTemplatesGiveTheMessageAndNoOutput) {
   const QString sObsah = QString::fromUtf8(f.readAll());
   f.close();
   const QString sZly = QString(sObsah).replace(S("dataset=\"Paska\""), S("dataset=\"Pasky\""));
-  for (const QString& sText : {QString(), sZly}) {
+  const QString sBezPasu = QString(sObsah).replace(S("name=\"GroupHeader\""), S("name=\"Skupina\""));
+  for (const QString& sText : {QString(), sZly, sBezPasu}) {
     QFile::remove(sSablona);
     if (!sText.isEmpty()) {
       QFile g(sSablona);
@@ -192,7 +199,8 @@ TEST(REP_MZDVypPaskaForm, BrokenTemplatesGiveTheMessageAndNoOutput) {
     x.t.prompter.aMessages.clear();
     const QString sPdf = x.Pdf(*d, QStringLiteral("pasky-zle"));
     EXPECT_TRUE(x.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !"))) << x.t.Messages().toStdString();
-    EXPECT_TRUE(x.t.Messages().contains(sText.isEmpty() ? S("frx_mzd_paska") : S("Pasky"))) << x.t.Messages().toStdString();
+    EXPECT_TRUE(x.t.Messages().contains(sText.isEmpty() ? S("frx_mzd_paska") : sText == sZly ? S("Pasky") : S("GroupHeader")))
+        << x.t.Messages().toStdString();
     EXPECT_FALSE(QFileInfo::exists(sPdf));
     x.t.prompter.aSaveFiles.clear(); // no file was asked for
   }
