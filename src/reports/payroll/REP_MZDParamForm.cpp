@@ -3,6 +3,7 @@
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -140,6 +141,14 @@ QCheckBox* TREP_MZDParamForm::Zaskrtnutie(const char* sMeno, const QString& sTex
   return p;
 }
 
+std::unique_ptr<TSYS_DataSet> TREP_MZDParamForm::Otvor(const QString& sSql, const TSYS_Params& params) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{sSql};
+  q->Params = params;
+  q->Open();
+  return q;
+}
+
 int TREP_MZDParamForm::MzdyMesiac() {
   const QString s = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed();
   bool bOk = false;
@@ -256,8 +265,9 @@ TREP_MZDParamForm::TPodmienky TREP_MZDParamForm::Podmienky(const TStlpce& stlpce
       continue;
     p.sSql += QStringLiteral(" AND (%1 = :%2)").arg(v.sStlpec, QLatin1String(v.sMeno));
     p.params.Set(QLatin1String(v.sMeno), n);
-    p.sFilter += QStringLiteral("(%1 = %2) ")
-                     .arg(QString::fromUtf8(v.sText), tblParam.FieldByName(v.sPole + QStringLiteral("_REFER")).AsString());
+    p.aCasti << QStringLiteral("(%1 = %2)")
+                    .arg(QString::fromUtf8(v.sText), tblParam.FieldByName(v.sPole + QStringLiteral("_REFER")).AsString());
+    p.sFilter += p.aCasti.last() + u' ';
   }
   if (chkOznacene && chkOznacene->isChecked() && !stlpce.sOznacene.isEmpty()) {
     QStringList aId;
@@ -265,7 +275,8 @@ TREP_MZDParamForm::TPodmienky TREP_MZDParamForm::Podmienky(const TStlpce& stlpce
       aId << QString::number(n);
     p.sSql += QStringLiteral(" AND (%1 = ANY(CAST(:v_oznacene AS integer[])))").arg(stlpce.sOznacene);
     p.params.Set(QStringLiteral("v_oznacene"), u'{' + (aId.isEmpty() ? QStringLiteral("0") : aId.join(u',')) + u'}');
-    p.sFilter += QStringLiteral("(Označené záznamy) ");
+    p.aCasti << QStringLiteral("(Označené záznamy)");
+    p.sFilter += p.aCasti.last() + u' ';
   }
   if (popis.bFilter && SYS_FilterForm)
     p.sSql += SYS_FilterForm->GetFilterString();

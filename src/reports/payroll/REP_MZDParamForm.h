@@ -2,6 +2,8 @@
 #include "system/data/SYS_Params.h"
 #include "system/ui/report/REP_ParamForm.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -42,6 +44,7 @@ public:
     QString sSql;
     TSYS_Params params;
     QString sFilter;
+    QStringList aCasti; // the filter text's pieces, "(Pracovník = 100)"
   };
 
   explicit TREP_MZDParamForm(const TPopis& popis);
@@ -81,6 +84,9 @@ public:
   // where the template has them, and TITLE, STRUKT and FILTER (with FILTERSTRING in a
   // dialog with the user filter).
   void PayrollPremenne(TSYS_Report& report, const QString& sTitul, const QString& sFilter) const;
+
+  // The rows of statement sSql with its values params.
+  static std::unique_ptr<TSYS_DataSet> Otvor(const QString& sSql, const TSYS_Params& params);
 
   const TPopis& popis;
   // The controls (those the dialog does not have stay null).

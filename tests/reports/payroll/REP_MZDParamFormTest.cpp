@@ -8,6 +8,7 @@
 #include "system/core/SYS_Config.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
+#include "system/data/SYS_Result.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -246,4 +247,20 @@ TEST(REP_MZDParamForm, FooterAndPreparedByFromTheSettings) {
   EXPECT_EQ(SYS_Global->GetCopyright(), QStringLiteral("Účtovná kancelária Nitra"));
   EXPECT_EQ(SYS_Global->GetSpracoval(), QStringLiteral("Spracoval: Jana Malá"));
   SYS_Global->sUserLogin = sLogin;
+}
+
+// Every payroll listing the database offers is made by its class name as the
+// launcher makes it, captioned as its report; a name no listing has gives none.
+TEST(REP_MZDParamForm, TheOfferedListingsAreMadeByTheirNames) {
+  TClientSession t;
+  const TSYS_Result r = t.owner.Exec(QStringLiteral("SELECT rtrim(param_okno), nazov FROM ksz.zostavy "
+                                                    "WHERE param_okno LIKE 'TREP\\_MZD%' ORDER BY cislo_zostavy"));
+  EXPECT_EQ(r.RowCount(), 6);
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const std::unique_ptr<TREP_ParamForm> p = TREP_ParamRegistry::Instance().Create(r.AsString(i, 0));
+    ASSERT_TRUE(p) << r.AsString(i, 0).toStdString();
+    EXPECT_EQ(p->ClassName(), r.AsString(i, 0));
+    EXPECT_EQ(p->windowTitle(), r.AsString(i, 1));
+  }
+  EXPECT_FALSE(TREP_ParamRegistry::Instance().Create(QStringLiteral("TREP_MZDKartaForm")));
 }

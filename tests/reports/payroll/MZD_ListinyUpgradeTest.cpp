@@ -1,0 +1,36 @@
+#include "money/HlavneOkno.h"
+#include "support/ClientSession.h"
+#include "support/KatalogKlienta.h"
+#include "support/QStringPrint.h"
+#include "support/TestVerzia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// The payroll listings' reports as a database has them.
+QString Zostavy(TSYS_Connection& c) {
+  return KatalogDotazov(c, {"SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zostavy) FROM ksz.zostavy z "
+                            "WHERE param_okno LIKE 'TREP\\_MZD%'"});
+}
+
+} // namespace
+
+// A database of the version before the payroll listings gets their reports on the
+// employees' and the wage data's overviews as a new database has them.
+TEST(MZD_ListinyUpgrade, BringsThePayrollListingsOfANewDatabase) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNovy = Zostavy(owner);
+  ASSERT_TRUE(sNovy.contains(S("TREP_MZDVypPaskaForm"))) << sNovy.toStdString();
+  owner.ExecScript(S("DELETE FROM ksz.zostavy WHERE param_okno LIKE 'TREP\\_MZD%';"
+                     "UPDATE ksz.global_param SET param_value = '2.64.58' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Zostavy(owner), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Zostavy(owner), sNovy);
+}
