@@ -42,3 +42,9 @@ VALUES (7071, 707, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (7072, 707, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (7073, 707, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- Reversal of stock documents: the chosen quantities of each marked document (96)
+-- and all that is left of them (97), with the reversal's date and realisation.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (96, 707, 'Stornovanie dokladov', 'TFNC_SklStornoForm', 'N', 'A', 'N'),
+       (97, 707, 'Hromadné stornovanie dokladov', 'TFNC_SklStornoForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

@@ -80,3 +80,21 @@ TEST(SKL_DokladyUpgrade, BringsThePostingRunsOfTheStockDocuments) {
   }
   EXPECT_EQ(Doklady(owner), sNovy);
 }
+
+// A database of the version before the reversal of stock documents gets functions 96
+// and 97 with their dialog as a new database has them.
+TEST(SKL_DokladyUpgrade, BringsTheReversalOfStockDocuments) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNovy = Doklady(owner);
+  for (const char* s : {"\"Stornovanie dokladov\"", "\"Hromadné stornovanie dokladov\"", "TFNC_SklStornoForm"})
+    ASSERT_TRUE(sNovy.contains(S(s))) << s;
+  owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie IN (96, 97);"
+                     "UPDATE ksz.global_param SET param_value = '2.64.63' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Doklady(owner), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Doklady(owner), sNovy);
+}
