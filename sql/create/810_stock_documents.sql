@@ -48,3 +48,12 @@ INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozko
 VALUES (96, 707, 'Stornovanie dokladov', 'TFNC_SklStornoForm', 'N', 'A', 'N'),
        (97, 707, 'Hromadné stornovanie dokladov', 'TFNC_SklStornoForm', 'N', 'A', 'N')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The issued invoice of a sale issue (94), in a folder of the issued invoices that
+-- relation 389 offers to stock documents.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (389, 707, 'ksz.skl_doklady_hlavicka.fakt_id', 'ksz.skl_doklady_hlavicka.fakt_id', 'Doklady skladu', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (389, 30) ON CONFLICT DO NOTHING;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (94, 707, 'Vystavenie faktúry z výdajky', 'TFNC_ParamForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

@@ -1,3 +1,3 @@
--- 2.64.64: the reversal of stock documents on their overview, as a new database has
--- it; what the database has stays.
+-- 2.64.64: the reversal of stock documents and the invoice of a sale issue on their
+-- overview, as a new database has them; what the database has stays.
 \i create/810_stock_documents.sql

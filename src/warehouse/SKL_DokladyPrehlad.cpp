@@ -3,6 +3,8 @@
 #include "warehouse/FNC_SklStornoForm.h"
 #include "warehouse/SKL_StornoForm.h"
 
+#include "invoices/UCT_EpohZaznam.h"
+
 #include "warehouse/SKL_DokladyZaznam.h"
 #include "warehouse/SKL_KartyZaznam.h"
 #include "warehouse/SKL_SkladRoutines.h"
@@ -14,6 +16,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
+#include "system/ui/forms/SYS_BaseForm.h"
 
 #include "system/core/SYS_AuditLog.h"
 
@@ -184,6 +187,7 @@ TSKL_DokladyPrehlad::TSKL_DokladyPrehlad() {
   RegisterFunkcia(nFunkciaRealizacia, [this] { FRealizaciaDokladov(); });
   RegisterFunkcia(nFunkciaStorno, [this] { FStornovanieDokladov(); });
   RegisterFunkcia(nFunkciaHromadneStorno, [this] { FHromadneStornovanie(); });
+  RegisterFunkcia(nFunkciaFaktura, [this] { FFakturaZVydajky(); });
 }
 
 void TSKL_DokladyPrehlad::FRealizaciaDokladov() {
@@ -468,6 +472,149 @@ bool TSKL_DokladyPrehlad::StornovanieDokladu(int nDoklad, bool bAll, const QDate
   if (bRealizovat && !Realizuj({n.nCislo_subjektu}))
     throw EKolmar(S("Realizácia storno dokladu ") + Q(n.Pole("refer").AsString().trimmed()) + S(" nebola úspešná !"));
   return true;
+}
+
+// ---- the issued invoice of a sale issue
+
+namespace {
+
+const char* const sFakturaNeuspesna = "Vystavenie faktúry nebolo úspešné !";
+
+// What a sale issue needs for its invoice, in this order; raises EKolmar.
+void KontrolaVydajky(TSKL_DokladyZaznam& d) {
+  if (d.Pole("je_faktura").AsString() != QLatin1String("N"))
+    throw EKolmar(S("K výdajke č. ") + d.Pole("refer").AsString().trimmed() + S(" už bola vystavená faktúra č. ") +
+                  GetReferSubjektu(d.Pole("fakt_id").AsInteger()).trimmed());
+  if (d.TypPohybu() != QLatin1String("5"))
+    throw EKolmar(S("Pohyb dokladu musí byť typu \"Predaj\" !"));
+  if (d.Pole("partner").AsInteger() < 1)
+    throw EKolmar(S("Doklad nemá vyplnené číslo obchodného partnera !"));
+  if (d.Pole("faktura").AsString().trimmed().isEmpty())
+    throw EKolmar(S("Doklad nemá vyplnené číslo faktúry (variabilný symbol) !"));
+}
+
+// The invoice's VAT code of a line of warehouse VAT rate nSadzba on date dDatum: the
+// configured code of the statutory rate of that percentage (reduced, basic, second
+// reduced), 0 without a rate; a rate matching no statutory rate or no configured
+// code stops the invoice.
+int KodDPH(int nSadzba, const QDate& dDatum, const TSYS_Result& konfig) {
+  if (nSadzba <= 0)
+    return 0;
+  const Currency nPercento = GetTriedaVarN(700, nSadzba, QStringLiteral("percento"));
+  const std::pair<const char*, int> aTypy[] = {{"1", 0}, {"2", 1}, {"4", 2}};
+  for (const auto& [sTyp, nStlpec] : aTypy) {
+    const int nZakonna = TSYS_Global::GetSadzbaDPH(QLatin1String(sTyp), dDatum);
+    if (nZakonna < 0 || Currency(nZakonna) != nPercento)
+      continue;
+    if (konfig.RowCount() > 0 && konfig.AsInteger(0, nStlpec) > 0)
+      return static_cast<int>(konfig.AsInteger(0, nStlpec));
+    break;
+  }
+  throw EKolmar(S("Pre sadzbu DPH ") + CurrToStrDot(nPercento, nPercento == nPercento.RoundHalfUp(0) ? 0 : 2) +
+                S(" % nie je v konfigurácii skladu nastavený kód DPH, faktúru nie je možné vystaviť !"));
+}
+
+// The invoice's header and one line per line of sale issue d.
+void NaplnFakturu(TUCT_EpohZaznam& f, TSKL_DokladyZaznam& d) {
+  const QDate dDatum = d.Pole("datum").AsDate();
+  f.VyberPartnera(d.Pole("partner").AsInteger());
+  f.Pole("PARZNAK").SetAsString(d.Pole("faktura").AsString().trimmed());
+  for (const char* s : {"D_DODANIA", "D_VYHOTOVENIA", "D_EVIDENCIE"})
+    f.Pole(s).SetAsDate(dDatum);
+  f.Pole("D_SPLATNOSTI").SetAsDate(dDatum.addDays(14));
+  f.Pole("NAZOV").SetAsString(d.Pole("pohyb_nazov").AsString());
+  const TSYS_Result konfig = Praca().Exec(
+      QStringLiteral("SELECT coalesce(kod_dph_n, 0), coalesce(kod_dph_v, 0), coalesce(kod_dph_nn, 0) "
+                     "FROM ksz.skl_konfig WHERE rok = :rok"),
+      {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  for (d.Polozka.First(); !d.Polozka.Eof(); d.Polozka.Next()) {
+    const int nKod = KodDPH(d.PoleRiadku("sadzba_dane").AsInteger(), dDatum, konfig);
+    if (!f.FResetPolozka())
+      throw EKolmar(S("Chyba pri uložení odberateľskej faktúry !"));
+    SetOdkaz(f.Polozka, QStringLiteral("SADZBA"), nKod);
+    f.PoleRiadku("TEXT_R").SetAsString(d.PoleRiadku("material_nazov").AsString());
+    f.PoleRiadku("MJ").SetAsString(d.PoleRiadku("mj_nazov").AsString().trimmed());
+    const Currency nMnozstvo = d.PoleRiadku("mnozstvo").AsCurrency(), nCena = d.PoleRiadku("po_zlave").AsCurrency();
+    f.PoleRiadku("MNOZSTVO").SetAsCurrency(nMnozstvo);
+    f.PoleRiadku("JEDN_CENA").SetAsCurrency(nCena);
+    f.PoleRiadku("SUMA_R").SetAsCurrency(Currency::Multiply(nCena, nMnozstvo, 2, Currency::TRound::HalfUp));
+    if (!f.PostPolozka())
+      throw EKolmar(S("Chyba pri uložení odberateľskej faktúry !"));
+  }
+}
+
+} // namespace
+
+int TSKL_DokladyPrehlad::ZlozkaFaktur() {
+  const TSYS_Result r = Praca().Exec(
+      QStringLiteral("SELECT z.cislo_zlozky, z.nazov FROM ksz.vztahy_zlozky v JOIN ksz.zlozky z "
+                     "ON z.cislo_zlozky = v.cislo_zlozky WHERE v.cislo_vztahu = :v AND coalesce(z.neponukat, 'N') = 'N' "
+                     "ORDER BY z.nazov"),
+      {{QStringLiteral("v"), nVztahFaktur}});
+  if (r.RowCount() == 0)
+    throw EKolmar(S("Nie je nastavená zložka odberateľských faktúr pre skladové doklady !"));
+  QList<std::pair<int, QString>> aZlozky;
+  for (int i = 0; i < r.RowCount(); ++i)
+    aZlozky.append({static_cast<int>(r.AsInteger(i, 0)), r.AsString(i, 1)});
+  TSYS_ZlozkyForm picker(aZlozky);
+  if (aZlozky.size() > 1)
+    picker.exec();
+  return picker.Zlozka();
+}
+
+void TSKL_DokladyPrehlad::FFakturaZVydajky() {
+  int nDoklad = 0;
+  for (int n : aSubjekty)
+    if (n > 0) {
+      nDoklad = n;
+      break;
+    }
+  SYS_Error->SetInfo(S("Zahájenie vystavenia faktúry z výdajky ..."));
+  // The checks and the folder's choice come before the transaction: no lock waits
+  // for the user; inside it the document is checked again under its lock.
+  int nZlozka = 0;
+  try {
+    const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
+    auto& d = static_cast<TSKL_DokladyZaznam&>(*p);
+    if (!d.FRetrieve(nDoklad))
+      throw EKolmar(S("Chyba pri načítaní skladového dokladu !"));
+    KontrolaVydajky(d);
+    nZlozka = ZlozkaFaktur();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(e.Text());
+    SYS_Error->SetFail(S(sFakturaNeuspesna));
+    return;
+  }
+  FakturaZVydajky(nDoklad, nZlozka);
+}
+
+bool TSKL_DokladyPrehlad::FakturaZVydajky(int nDoklad, int nZlozka) {
+  TSYS_WaitCursor kurzor;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction([](const QString& sPricina) { return sPricina; }, [&] {
+    if (SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")) == QLatin1String("A"))
+      throw EKolmar(S("Rok ") + SYS_Global->sRok + S(" je uzavretý, vystavenie faktúry nie je povolené !"));
+    ZamkniDoklady({nDoklad});
+    const std::unique_ptr<TSYS_Zaznam> pDoklad = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
+    const std::unique_ptr<TSYS_Zaznam> pFaktura = CreateTriedaZaznam(TUCT_EpohZaznam::nTrieda);
+    auto& d = static_cast<TSKL_DokladyZaznam&>(*pDoklad);
+    auto& f = static_cast<TUCT_EpohZaznam&>(*pFaktura);
+    if (!d.FRetrieve(nDoklad))
+      throw EKolmar(S("Chyba pri načítaní skladového dokladu !"));
+    KontrolaVydajky(d);
+    if (!f.FReset(nZlozka))
+      throw EKolmar(S("Chyba pri uložení odberateľskej faktúry !"));
+    NaplnFakturu(f, d);
+    if (!f.FUpdate(true))
+      throw EKolmar(S("Chyba pri uložení odberateľskej faktúry !"));
+    if (!SetTriedaVarS(TSKL_DokladyZaznam::nTrieda, nDoklad, QStringLiteral("je_faktura"), QStringLiteral("A")) ||
+        !SetTriedaVarS(TSKL_DokladyZaznam::nTrieda, nDoklad, QStringLiteral("fakt_id"),
+                       QString::number(f.nCislo_subjektu)))
+      throw EAbort();
+    SYS_Error->SetInfo(S("Vystavenie faktúry bolo úspešne vykonané !"));
+  });
+  if (!bOk)
+    SYS_Error->SetFail(S(sFakturaNeuspesna));
+  return bOk;
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSKL_DokladyPrehlad);

@@ -55,6 +55,19 @@ public:
   static bool StornovanieDokladu(int nDoklad, bool bAll, const QDate& dDatum, bool bRealizovat,
                                  const QHash<int, Currency>& aMnozstva);
 
+  // ---- the issued invoice of a sale issue (function 94)
+  static constexpr int nFunkciaFaktura = 94;
+  static constexpr int nVztahFaktur = 389; // the issued-invoice folders offered to stock documents
+  // The first marked sale issue invoiced through the issued invoice's record, in the
+  // folder chosen before the transaction, and linked to its invoice.
+  void FFakturaZVydajky();
+  // The invoice of sale issue nDoklad in folder nZlozka, in one transaction; false
+  // after a reported failure, with nothing written.
+  static bool FakturaZVydajky(int nDoklad, int nZlozka);
+  // The folder of the invoices: the only one of the relation, else the user's
+  // choice; raises EKolmar when the relation offers none.
+  static int ZlozkaFaktur();
+
 private:
   void Storno(bool bAll);
 };

@@ -130,9 +130,9 @@ bool TSKL_KartyPrehlad::UzavierkaSkladu(bool bVymaz) {
       PrenesKartu(k, karty, i, nRok);
     }
     Praca().Exec(QStringLiteral("INSERT INTO ksz.skl_konfig (rok, cenove_rucne, max_rozdiel, ucet_rozdiel, okruh_rozdiel, "
-                                "cenove_sklad, utvar_rozdiel, kod_dph_n, kod_dph_v) "
+                                "cenove_sklad, utvar_rozdiel, kod_dph_n, kod_dph_v, kod_dph_nn) "
                                 "SELECT :rok + 1, cenove_rucne, max_rozdiel, ucet_rozdiel, okruh_rozdiel, cenove_sklad, "
-                                "utvar_rozdiel, kod_dph_n, kod_dph_v FROM ksz.skl_konfig WHERE rok = :rok "
+                                "utvar_rozdiel, kod_dph_n, kod_dph_v, kod_dph_nn FROM ksz.skl_konfig WHERE rok = :rok "
                                 "AND NOT EXISTS (SELECT 1 FROM ksz.skl_konfig n WHERE n.rok = :rok + 1)"),
                  {{QStringLiteral("rok"), nRok}});
     SYS_Global->SetUzavVar(QStringLiteral("SKLAD"), QStringLiteral("3"));

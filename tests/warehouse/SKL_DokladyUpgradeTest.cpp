@@ -82,14 +82,17 @@ TEST(SKL_DokladyUpgrade, BringsThePostingRunsOfTheStockDocuments) {
 }
 
 // A database of the version before the reversal of stock documents gets functions 96
-// and 97 with their dialog as a new database has them.
-TEST(SKL_DokladyUpgrade, BringsTheReversalOfStockDocuments) {
+// and 97 with their dialog, and the invoice of a sale issue (94) with its relation to
+// the invoice folders, as a new database has them.
+TEST(SKL_DokladyUpgrade, BringsTheReversalAndTheInvoiceOfStockDocuments) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
   const QString sNovy = Doklady(owner);
-  for (const char* s : {"\"Stornovanie dokladov\"", "\"Hromadné stornovanie dokladov\"", "TFNC_SklStornoForm"})
+  for (const char* s : {"\"Stornovanie dokladov\"", "\"Hromadné stornovanie dokladov\"", "TFNC_SklStornoForm",
+                        "\"Vystavenie faktúry z výdajky\"", "\"cislo_vztahu\":389"})
     ASSERT_TRUE(sNovy.contains(S(s))) << s;
-  owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie IN (96, 97);"
+  owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie IN (94, 96, 97);"
+                     "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu = 389; DELETE FROM ksz.vztahy WHERE cislo_vztahu = 389;"
                      "UPDATE ksz.global_param SET param_value = '2.64.63' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Doklady(owner), sNovy);
   {
