@@ -57,3 +57,18 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (389, 30) ON C
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
 VALUES (94, 707, 'Vystavenie faktúry z výdajky', 'TFNC_ParamForm', 'N', 'A', 'N')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The change of a stock card (93) with the lookups of its dialog: the target store
+-- (stores among the organisational units), the transfer kind, the target material,
+-- the unit, the VAT rate, and the documents' department, activity and machine.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (70811, NULL, 'sklad', NULL, 'Zmena karty', 'S'), (70812, NULL, 'pohyb', NULL, 'Zmena karty', 'S'),
+       (70813, NULL, 'material', NULL, 'Zmena karty', 'S'), (70814, NULL, 'mj', NULL, 'Zmena karty', 'S'),
+       (70815, NULL, 'sadzba_dane', NULL, 'Zmena karty', 'S'), (70816, NULL, 'utvar', NULL, 'Zmena karty', 'S'),
+       (70817, NULL, 'okruh', NULL, 'Zmena karty', 'S'), (70818, NULL, 'stroj', NULL, 'Zmena karty', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (70811, 3), (70812, 705), (70813, 704), (70814, 702), (70815, 700), (70816, 3), (70817, 4), (70818, 19)
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (93, 708, 'Zmena karty', 'TFNC_SklZmenaKartyForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
