@@ -72,3 +72,16 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
 VALUES (93, 708, 'Zmena karty', 'TFNC_SklZmenaKartyForm', 'N', 'A', 'N')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The warehouse's reports: the stock document print on the documents, the card print
+-- and the three period reports on the cards, with the lookup of the material group.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (70819, NULL, 'skp_mat', NULL, 'Zostavy skladu', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (70819, 701) ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (70701, 707, 'Príjemka/výdajka', 'TREP_SklDokladForm', 'A'),
+       (70801, 708, 'Skladová karta', 'TREP_SklKartaForm', 'A'),
+       (70802, 708, 'Denník zásob', 'TREP_SklDennikZasobForm', 'N'),
+       (70803, 708, 'Obratová súpiska', 'TREP_SklObratovkaForm', 'N'),
+       (70804, 708, 'Stav zásob', 'TREP_SklStavZasobForm', 'N')
+ON CONFLICT DO NOTHING;
