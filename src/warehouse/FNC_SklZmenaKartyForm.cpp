@@ -1,5 +1,7 @@
 #include "warehouse/FNC_SklZmenaKartyForm.h"
 
+#include "warehouse/SKL_Ponuky.h"
+
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -231,8 +233,7 @@ bool TFNC_SklZmenaKartyForm::BeforeCiselnik(const QString& sField) {
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.skl_druhy_pohybov p WHERE p.cislo_subjektu = "
                                      "subjekty.cislo_subjektu AND p.typ = '8')"));
   else if (sField == QLatin1String("sklad"))
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_hlavicka u WHERE u.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND u.sklad = 'A')"));
+    AddFilterCiselnik(SKL_Ponuky::sSklady);
   else if (sField == QLatin1String("okruh"))
     AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_polozka up WHERE up.cislo_subjektu = "
                                      ":skl_utvar AND up.okruh = subjekty.cislo_subjektu)"),

@@ -1,5 +1,7 @@
 #include "warehouse/REP_SklObdobieForm.h"
 
+#include "warehouse/SKL_Ponuky.h"
+
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
@@ -45,8 +47,7 @@ bool TREP_SklObdobieForm::BeforeCiselnik(const QString& sField) {
   if (!TREP_ParamForm::BeforeCiselnik(sField))
     return false;
   if (sField == QLatin1String("sklad"))
-    AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.utvary_hlavicka u WHERE u.cislo_subjektu = "
-                                     "subjekty.cislo_subjektu AND u.sklad = 'A')"));
+    AddFilterCiselnik(SKL_Ponuky::sSklady);
   return true;
 }
 

@@ -251,28 +251,27 @@ bool TSKL_DokladyPrehlad::Realizuj(const QList<int>& aDoklady) {
 
 namespace {
 
-// The line fields a reversal line takes over from the line it reverses; a reference
-// with its code and name as loaded.
-void KopirujRiadok(TSKL_DokladyZaznam& n, TSKL_DokladyZaznam& d) {
-  for (const char* s : {"material", "mj", "sadzba_dane", "stroj", "utvar", "okruh", "md_ucet", "dal_ucet",
-                        "prir_ucet_md", "prir_ucet_dal"})
+// Fields aPolia of the current row of zdroj into ciel, each with its code and name
+// where the dataset has them (a reference as loaded).
+void KopirujPolia(TSYS_DataSet& ciel, const TSYS_DataSet& zdroj, std::initializer_list<const char*> aPolia) {
+  for (const char* s : aPolia)
     for (const char* sKoniec : {"", "_refer", "_nazov"})
-      if (const TSYS_Field* p = d.Polozka.FindField(QLatin1String(s) + QLatin1String(sKoniec)))
-        n.Polozka.FieldByName(p->FieldName()).SetValue(p->Value());
-  for (const char* s : {"jedn_cena", "prir"})
-    n.PoleRiadku(s).SetValue(d.PoleRiadku(s).Value());
+      if (const TSYS_Field* p = zdroj.FindField(QLatin1String(s) + QLatin1String(sKoniec)))
+        ciel.FieldByName(p->FieldName()).SetValue(p->Value());
+}
+
+// The line fields a reversal line takes over from the line it reverses.
+void KopirujRiadok(TSKL_DokladyZaznam& n, TSKL_DokladyZaznam& d) {
+  KopirujPolia(n.Polozka, d.Polozka,
+               {"material", "mj", "sadzba_dane", "stroj", "utvar", "okruh", "md_ucet", "dal_ucet", "prir_ucet_md",
+                "prir_ucet_dal", "jedn_cena", "prir"});
   for (const char* s : {"stornovanie", "po_zlave", "suma_dph", "zlava", "pred_cena_celk", "pred_cena"})
     n.PoleRiadku(s).SetAsCurrency(Currency());
 }
 
 // The header of reversal n of document d dated dDatum.
 void HlavickaStorna(TSKL_DokladyZaznam& n, TSKL_DokladyZaznam& d, const QDate& dDatum) {
-  for (const char* s : {"nazov", "pohyb", "partner"})
-    for (const char* sKoniec : {"", "_refer", "_nazov"})
-      if (const TSYS_Field* p = d.Hlavicka.FindField(QLatin1String(s) + QLatin1String(sKoniec)))
-        n.Hlavicka.FieldByName(p->FieldName()).SetValue(p->Value());
-  for (const char* s : {"faktura", "dod_list", "prep_dok"})
-    n.Pole(s).SetValue(d.Pole(s).Value());
+  KopirujPolia(n.Hlavicka, d.Hlavicka, {"nazov", "pohyb", "partner", "faktura", "dod_list", "prep_dok"});
   if (dDatum.isValid())
     n.Pole("datum").SetAsDate(dDatum);
   else

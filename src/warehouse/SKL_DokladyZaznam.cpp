@@ -298,11 +298,12 @@ bool TSKL_DokladyZaznam::ExistujeMaterial(int nMaterial, int nDoklad, int nRiado
 
 bool TSKL_DokladyZaznam::FBeforeUpdatePolozka() {
   const int nMaterial = PoleRiadku("material").AsInteger();
-  // A material twice among the lines this save writes, or on a stored line of another number.
+  // A material twice among the lines this save writes, or on a stored line of another
+  // number; a document this save inserts has no stored lines.
   const QVariantList aMaterialy = UkladaneHodnoty(QStringLiteral("material"));
   bool bChyba = false;
   if (aMaterialy.count(QVariant(nMaterial)) > 1 ||
-      ExistujeMaterial(nMaterial, nCislo_subjektu, PoleRiadku("riadok").AsInteger(), bChyba)) {
+      (sMode != QLatin1String("I") && ExistujeMaterial(nMaterial, nCislo_subjektu, PoleRiadku("riadok").AsInteger(), bChyba))) {
     SYS_Error->SetFail(S("Doklad \"%1\" už obsahuje skladovú položku č. \"%2\" !")
                            .arg(Pole("refer").AsString().trimmed(), ReferOdkazu(Polozka, S("material")).trimmed()));
     return false;

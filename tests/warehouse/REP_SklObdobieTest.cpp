@@ -1,4 +1,5 @@
 #include "support/QStringPrint.h"
+#include "support/RiadkyDat.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
@@ -19,18 +20,6 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// The rows as "column|column..." of the columns named, one row a line.
-QStringList Riadky(TSYS_DataSet& q, const QStringList& aStlpce) {
-  QStringList a;
-  for (q.First(); !q.Eof(); q.Next()) {
-    QStringList r;
-    for (const QString& s : aStlpce)
-      r << q.FieldByName(s).AsString().trimmed();
-    a << r.join(u'|');
-  }
-  return a;
-}
 
 // A year of movements: the first material received 10 at 2.5000 in April, issued 3
 // in May, received 4 at 3.0000 in June and 5 at 3.0000 in July; the second material
@@ -76,11 +65,11 @@ TEST_F(REP_SklObdobie, StockJournal) {
   EXPECT_EQ(f->Titul(), S("Denník zásob za mesiac jún"));
   const QStringList aStlpce{S("sklad_refer"), S("pohyb_refer"), S("material_refer"), S("datum"), S("mnozstvo"),
                             S("jedn_cena"), S("cena"), S("ucet_md_refer"), S("ucet_dal_refer")};
-  EXPECT_EQ(Riadky(*f->Data(), aStlpce),
+  EXPECT_EQ(RiadkyDat(*f->Data(), aStlpce),
             QStringList({S("S1|01|070000000123|10.06.2026|4|3|12|112001|321001"),
                          S("S1|01|070000000124|10.06.2026|2|1|2|112001|321001")}));
   f->cmbMesiac->setCurrentIndex(4);
-  EXPECT_EQ(Riadky(*f->Data(), {S("pohyb_refer"), S("mnozstvo"), S("cena")}), QStringList({S("70|3|7,5")}));
+  EXPECT_EQ(RiadkyDat(*f->Data(), {S("pohyb_refer"), S("mnozstvo"), S("cena")}), QStringList({S("70|3|7,5")}));
   f->FillLookup(&f->tblParam, S("POHYB"), nNakup);
   EXPECT_EQ(f->Data()->RecordCount(), 0);
   f->FillLookup(&f->tblParam, S("POHYB"), 0);
@@ -99,7 +88,7 @@ TEST_F(REP_SklObdobie, TurnoverList) {
   f->cmbOd->setCurrentIndex(3);
   f->cmbDo->setCurrentIndex(5);
   EXPECT_EQ(f->Titul(), S("Obratová súpiska zásob (apríl - jún)"));
-  EXPECT_EQ(Riadky(*f->Data(), {S("material_refer"), S("datum"), S("prijem"), S("vydaj"), S("cena_prijem"),
+  EXPECT_EQ(RiadkyDat(*f->Data(), {S("material_refer"), S("datum"), S("prijem"), S("vydaj"), S("cena_prijem"),
                                 S("cena_vydaj"), S("zostatok")}),
             QStringList({S("070000000123|02.04.2026|10|0|25|0|11"), S("070000000123|10.06.2026|4|0|12|0|11"),
                          S("070000000123|15.05.2026|0|3|0|7,5|11"), S("070000000124|10.06.2026|2|0|2|0|2")}));
@@ -118,10 +107,10 @@ TEST_F(REP_SklObdobie, StockStatus) {
   f->cmbMesiac->setCurrentIndex(4);
   EXPECT_EQ(f->Titul(), S("Stav zásob (máj 2026)"));
   const QStringList aStlpce{S("skupina_refer"), S("material_refer"), S("mnozstvo"), S("cena"), S("datum_pp")};
-  EXPECT_EQ(Riadky(*f->Data(), aStlpce), QStringList({S("07|070000000123|16|44,5|05.07.2026"),
+  EXPECT_EQ(RiadkyDat(*f->Data(), aStlpce), QStringList({S("07|070000000123|16|44,5|05.07.2026"),
                                                       S("07|070000000125|0|0|")}));
   f->chkNenulove->setChecked(true);
-  EXPECT_EQ(Riadky(*f->Data(), {S("material_refer")}), QStringList({S("070000000123")}));
+  EXPECT_EQ(RiadkyDat(*f->Data(), {S("material_refer")}), QStringList({S("070000000123")}));
 }
 
 // The three reports printed through their templates to PDF with their titles, rows

@@ -157,3 +157,23 @@ QString TREP_DokladForm::SuhrnDPH(const QList<TTrieda>& aTriedy, const QString& 
                .arg(QLatin1String(sStlpec), sSadzba, t.sSadzba, QLatin1String(t.sKoniec));
   return a.join(QStringLiteral(", "));
 }
+
+// ---- the journal lines of the printed documents
+
+std::unique_ptr<TSYS_DataSet> TREP_DokladForm::DennikDokladov(bool bPoRiadkoch) const {
+  static const char* const aKody[] = {"ucet", "utvar", "okruh", "partner", "pracovnik", "stroj", "skpmat"};
+  QStringList aStlpce{QStringLiteral("j.prv_doklad"), QStringLiteral("j.prv_riadok")}, aSpojenia;
+  for (const char* sStrana : {"md", "dal"}) {
+    for (const char* sKod : aKody) {
+      const QString s = QLatin1String(sStrana) + u'_' + QLatin1String(sKod);
+      aStlpce << s + QStringLiteral(".refer AS ") + s + QStringLiteral("_refer");
+      aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty %1 ON %1.cislo_subjektu = j.%1").arg(s);
+    }
+    aStlpce << QStringLiteral("j.%1_parznak").arg(QLatin1String(sStrana));
+  }
+  aStlpce << QStringLiteral("j.suma") << QStringLiteral("j.mesiac") << QStringLiteral("j.prevzaty");
+  return Dotaz(QStringLiteral("SELECT ") + aStlpce.join(QStringLiteral(", ")) + QStringLiteral(" FROM ksz.dennik j ") +
+               aSpojenia.join(u' ') + QStringLiteral(" WHERE ") + Vyber(QStringLiteral("j.prv_doklad")) +
+               QStringLiteral(" ORDER BY j.prv_doklad, j.mesiac") +
+               (bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) + QStringLiteral(", j.cislo_subjektu"));
+}

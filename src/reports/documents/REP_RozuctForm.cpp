@@ -54,9 +54,6 @@ const char* const sMimoriadneL = "ksz.mimoriadne_doklady_polozka";
 const char* const sDanove = "ksz.danove_doklady_hlavicka";
 const char* const sDanoveL = "ksz.danove_doklady_polozka";
 
-// The journal's codes of each side: the column of ksz.dennik after "md_" or "dal_".
-const char* const aKody[] = {"ucet", "utvar", "okruh", "partner", "pracovnik", "stroj", "skpmat"};
-
 QCheckBox* Podpis(QWidget* pRodic, QVBoxLayout* pKlient, const char* sMeno, const char* sText, bool bZaskrtnute) {
   auto* p = new QCheckBox(QString::fromUtf8(sText), pRodic);
   p->setObjectName(QLatin1String(sMeno));
@@ -136,26 +133,7 @@ std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Hlavicky() {
   return q;
 }
 
-std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() {
-  QStringList aStlpce{QStringLiteral("j.prv_doklad"), QStringLiteral("j.prv_riadok")}, aSpojenia;
-  for (const char* sStrana : {"md", "dal"}) {
-    for (const char* sKod : aKody) {
-      const QString s = QLatin1String(sStrana) + u'_' + QLatin1String(sKod);
-      aStlpce << s + QStringLiteral(".refer AS ") + s + QStringLiteral("_refer");
-      aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty %1 ON %1.cislo_subjektu = j.%1").arg(s);
-    }
-    aStlpce << QStringLiteral("j.%1_parznak").arg(QLatin1String(sStrana));
-  }
-  aStlpce << QStringLiteral("j.suma") << QStringLiteral("j.mesiac") << QStringLiteral("j.prevzaty");
-  auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral("SELECT ") + aStlpce.join(QStringLiteral(", ")) + QStringLiteral(" FROM ksz.dennik j ") +
-                       aSpojenia.join(u' ') + QStringLiteral(" WHERE ") + Vyber(QStringLiteral("j.prv_doklad")) +
-                       QStringLiteral(" ORDER BY j.prv_doklad, j.mesiac") +
-                       (popis.bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) +
-                       QStringLiteral(", j.cislo_subjektu")};
-  q->Open();
-  return q;
-}
+std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() { return DennikDokladov(popis.bPoRiadkoch); }
 
 bool TREP_RozuctForm::FRun() {
   if (!TREP_DokladForm::FRun())

@@ -6,11 +6,6 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-namespace {
-// The journal's codes of each side: the column of ksz.dennik after "md_" or "dal_".
-const char* const aKody[] = {"ucet", "utvar", "okruh", "partner", "pracovnik", "stroj", "skpmat"};
-} // namespace
-
 TREP_SklDokladForm::TREP_SklDokladForm() : TREP_DokladForm(QStringLiteral("Príjemka/výdajka")) {
   setObjectName(QStringLiteral("REP_SklDokladForm"));
   chkRozuct = Volba("chkRozuct", QStringLiteral("tlačiť aj rozúčtovanie dokladu"));
@@ -42,21 +37,7 @@ std::unique_ptr<TSYS_DataSet> TREP_SklDokladForm::Riadky() {
       Vyber(QStringLiteral("h.cislo_subjektu")) + QStringLiteral(" ORDER BY subjekty.refer, pol.riadok"));
 }
 
-std::unique_ptr<TSYS_DataSet> TREP_SklDokladForm::Dennik() {
-  QStringList aStlpce{QStringLiteral("j.prv_doklad")}, aSpojenia;
-  for (const char* sStrana : {"md", "dal"}) {
-    for (const char* sKod : aKody) {
-      const QString s = QLatin1String(sStrana) + u'_' + QLatin1String(sKod);
-      aStlpce << s + QStringLiteral(".refer AS ") + s + QStringLiteral("_refer");
-      aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty %1 ON %1.cislo_subjektu = j.%1").arg(s);
-    }
-    aStlpce << QStringLiteral("j.%1_parznak").arg(QLatin1String(sStrana));
-  }
-  aStlpce << QStringLiteral("j.suma") << QStringLiteral("j.mesiac") << QStringLiteral("j.prevzaty");
-  return Dotaz(QStringLiteral("SELECT ") + aStlpce.join(QStringLiteral(", ")) + QStringLiteral(" FROM ksz.dennik j ") +
-               aSpojenia.join(u' ') + QStringLiteral(" WHERE ") + Vyber(QStringLiteral("j.prv_doklad")) +
-               QStringLiteral(" ORDER BY j.prv_doklad, j.mesiac, j.prv_riadok, j.cislo_subjektu"));
-}
+std::unique_ptr<TSYS_DataSet> TREP_SklDokladForm::Dennik() { return DennikDokladov(true); }
 
 bool TREP_SklDokladForm::FRun() {
   if (!TREP_DokladForm::FRun())

@@ -3,6 +3,7 @@
 
 #include "reports/documents/DokladDialog.h"
 #include "support/QStringPrint.h"
+#include "support/RiadkyDat.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
@@ -22,18 +23,6 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// The rows as "column|column..." of the columns named, one row a line.
-QStringList Riadky(TSYS_DataSet& q, const QStringList& aStlpce) {
-  QStringList a;
-  for (q.First(); !q.Eof(); q.Next()) {
-    QStringList r;
-    for (const QString& s : aStlpce)
-      r << q.FieldByName(s).AsString().trimmed();
-    a << r.join(u'|');
-  }
-  return a;
-}
 
 // A receipt of two lines realised and posted, a consumption and a revaluation
 // realised, each of the first material's card's movements, and a card without any.
@@ -70,7 +59,7 @@ TEST_F(REP_SklTlac, DocumentPrint) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->windowTitle(), S("Príjemka/výdajka"));
   EXPECT_TRUE(f->rbtAkt->isChecked());
-  EXPECT_EQ(Riadky(*f->Riadky(), {S("druh"), S("material_refer"), S("mnozstvo")}),
+  EXPECT_EQ(RiadkyDat(*f->Riadky(), {S("druh"), S("material_refer"), S("mnozstvo")}),
             QStringList({S("V|070000000123|3")}));
   EXPECT_EQ(f->Dennik()->RecordCount(), 0);
 
@@ -79,10 +68,10 @@ TEST_F(REP_SklTlac, DocumentPrint) {
   v->nPocetSub = 3;
   v->FInit(0, 0);
   EXPECT_TRUE(v->rbtAll->isChecked());
-  EXPECT_EQ(Riadky(*v->Riadky(), {S("refer"), S("druh"), S("material_refer"), S("rozuct_doklad")}),
+  EXPECT_EQ(RiadkyDat(*v->Riadky(), {S("refer"), S("druh"), S("material_refer"), S("rozuct_doklad")}),
             QStringList({S("00000001|P|070000000123|"), S("00000001|P|070000000124|%1").arg(nNakupny),
                          S("00000002|V|070000000123|%1").arg(nSpotrebny), S("00000003|P|070000000123|%1").arg(nPreceneny)}));
-  EXPECT_EQ(Riadky(*v->Dennik(), {S("prv_doklad"), S("md_ucet_refer"), S("dal_ucet_refer"), S("suma")}),
+  EXPECT_EQ(RiadkyDat(*v->Dennik(), {S("prv_doklad"), S("md_ucet_refer"), S("dal_ucet_refer"), S("suma")}),
             QStringList({S("%1|112001|611001|30").arg(nNakupny)}));
   v->aSubjekty.clear();
   EXPECT_EQ(v->Riadky()->RecordCount(), 0);
@@ -94,12 +83,12 @@ TEST_F(REP_SklTlac, CardPrint) {
   auto f = DokladDialog<TREP_SklKartaForm>("TREP_SklKartaForm", nKarta);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->windowTitle(), S("Skladová karta"));
-  EXPECT_EQ(Riadky(*f->Pohyby(), {S("material_refer"), S("pohyb_refer"), S("prijem"), S("vydaj"), S("zostatok"),
+  EXPECT_EQ(RiadkyDat(*f->Pohyby(), {S("material_refer"), S("pohyb_refer"), S("prijem"), S("vydaj"), S("zostatok"),
                                   S("cena")}),
             QStringList({S("070000000123|02|10|0|10|21"), S("070000000123|60|0|3|7|21"),
                          S("070000000123|90|0|0|7|21")}));
   auto p = DokladDialog<TREP_SklKartaForm>("TREP_SklKartaForm", nPrazdna);
-  EXPECT_EQ(Riadky(*p->Pohyby(), {S("material_refer"), S("pohyb_refer")}), QStringList({S("070000000125|")}));
+  EXPECT_EQ(RiadkyDat(*p->Pohyby(), {S("material_refer"), S("pohyb_refer")}), QStringList({S("070000000125|")}));
 }
 
 // Both prints through their templates to PDF: the issue headed "VÝDAJKA", the posted
