@@ -8,6 +8,7 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchSklad.h"
 #include "BenchTrips.h"
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -27,40 +28,12 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 constexpr int nMaterialov = 5000, nZlozka = 70701, nRiadkovRealizacie = 20;
 
-// The store with its document folder, the group on its stock account, the unit, a
-// purchase kind with its rule and :n materials of the group.
-const QString sZaklad = QStringLiteral(
-    "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (3, 'S1', 'Sklad') RETURNING cislo_subjektu) "
-    "INSERT INTO ksz.utvary_hlavicka (cislo_subjektu, sklad, zlozka_skl) SELECT cislo_subjektu, 'A', 70701 FROM s;"
-    "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
-    "VALUES (70701, 'S1', 707, '########', 'N', 'N', 'A');"
-    "WITH u AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (17, 2026, '112001', 'Materiál'), "
-    "  (17, 2026, '321001', 'Dodávatelia') RETURNING cislo_subjektu, refer), "
-    "g AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (701, '07', 'Skupina') RETURNING cislo_subjektu) "
-    "INSERT INTO ksz.skl_skupina_materialov (cislo_subjektu, ucet) SELECT g.cislo_subjektu, u.cislo_subjektu FROM g, u "
-    "WHERE u.refer = '112001';"
-    "WITH d AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (705, '01', 'Nákup') RETURNING cislo_subjektu) "
-    "INSERT INTO ksz.skl_druhy_pohybov (cislo_subjektu, typ) SELECT cislo_subjektu, '1' FROM d;"
-    "WITH r AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (703, '01', 'Nákup') RETURNING cislo_subjektu) "
-    "INSERT INTO ksz.skl_uctovanie_pohybov (cislo_subjektu, sk_dp, skp_mat, ucet) SELECT r.cislo_subjektu, "
-    "  (SELECT max(cislo_subjektu) FROM ksz.skl_druhy_pohybov), (SELECT max(cislo_subjektu) FROM ksz.skl_skupina_materialov), "
-    "  (SELECT max(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = 17 AND refer = '321001') FROM r;"
-    "WITH m AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (702, 'ks', 'ks') RETURNING cislo_subjektu) "
-    "INSERT INTO ksz.skl_mj (cislo_subjektu) SELECT cislo_subjektu FROM m;"
-    "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) SELECT 704, '07' || lpad(g::text, 10, '0'), 'Materiál' "
-    "  FROM generate_series(1, 5000) g RETURNING cislo_subjektu) "
-    "INSERT INTO ksz.skl_material (cislo_subjektu, skp_mat) SELECT s.cislo_subjektu, "
-    "  (SELECT max(cislo_subjektu) FROM ksz.skl_skupina_materialov) FROM s;"
-    "INSERT INTO ksz.uzavierky (rok, uzavrety, sklad) VALUES (2026, 'N', '2') ON CONFLICT (rok) DO UPDATE SET sklad = '2';"
-    "INSERT INTO ksz.lokal_param (rok) VALUES (2027) ON CONFLICT DO NOTHING;"
-    "ANALYZE ksz.subjekty; ANALYZE ksz.skl_material;");
-
 struct TSession : TBenchSession {
   int nPohyb = 0, nMj = 0, nUcetMD = 0, nUcetDAL = 0;
   std::vector<int> aMaterialy;
   TSession() {
     SYS_Global->SetCurDate(QDate(2026, 6, 30));
-    owner.ExecScript(sZaklad);
+    owner.ExecScript(sSkladZaklad);
     nPohyb = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.skl_druhy_pohybov")).toInt();
     nMj = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.skl_mj")).toInt();
     nUcetMD = owner.Value(S("SELECT max(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = 17 AND refer = '112001'")).toInt();
@@ -118,33 +91,10 @@ void UlozDoklady(TSession& s, int nDokladov, int nRiadkov, int nCiel) {
               Priemer(aPrikazy), nCiel);
 }
 
-// nDokladov receipts of 20 lines onto the 5 000 materials, written set-based; their numbers.
-QList<int> Doklady(TSession& s, int nDokladov) {
-  s.owner.ExecScript(S("BEGIN"));
-  s.owner.Exec(S("WITH r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) SELECT 70701, 2026, "
-                 "lpad(g::text, 8, '0'), '' FROM generate_series(1, CAST(:n AS integer)) g RETURNING cislo_subjektu) "
-                 "INSERT INTO ksz.skl_doklady_hlavicka (cislo_subjektu, sklad, datum, pohyb) SELECT cislo_subjektu, "
-                 "(SELECT max(cislo_subjektu) FROM ksz.utvary_hlavicka WHERE sklad = 'A'), DATE '2026-03-01', :p FROM r"),
-               {{S("n"), nDokladov}, {S("p"), s.nPohyb}});
-  s.owner.Exec(S("INSERT INTO ksz.skl_doklady_polozka (cislo_subjektu, riadok, material, mnozstvo, mj, jedn_cena, cena, "
-                 "md_ucet, dal_ucet) SELECT h.cislo_subjektu, g, m.cislo_subjektu, 3, :mj, 2.5, 7.5, :md, :dal "
-                 "FROM (SELECT cislo_subjektu, row_number() OVER (ORDER BY cislo_subjektu) - 1 AS i "
-                 "FROM ksz.skl_doklady_hlavicka) h CROSS JOIN generate_series(1, 20) g "
-                 "JOIN (SELECT cislo_subjektu, row_number() OVER (ORDER BY cislo_subjektu) - 1 AS j FROM ksz.skl_material) m "
-                 "ON m.j = (h.i * 20 + g - 1) % 5000"),
-               {{S("mj"), s.nMj}, {S("md"), s.nUcetMD}, {S("dal"), s.nUcetDAL}});
-  s.owner.ExecScript(S("COMMIT; ANALYZE ksz.skl_doklady_hlavicka; ANALYZE ksz.skl_doklady_polozka"));
-  const TSYS_Result r = s.owner.Exec(S("SELECT cislo_subjektu FROM ksz.skl_doklady_hlavicka ORDER BY cislo_subjektu"));
-  QList<int> a;
-  for (int i = 0; i < r.RowCount(); ++i)
-    a << static_cast<int>(r.AsInteger(i, 0));
-  return a;
-}
-
 // Function 95 on nDokladov documents: ms a document.
 double Realizuj(TSession& s, int nDokladov, const char* sNazov) {
   s.Reset();
-  const QList<int> a = Doklady(s, nDokladov);
+  const QList<int> a = SkladoveDoklady(s.owner, s.nPohyb, s.nMj, s.nUcetMD, s.nUcetDAL, nDokladov, nRiadkovRealizacie);
   TBenchTrips trips(s.module.SQLConnect);
   QElapsedTimer t;
   t.start();

@@ -73,6 +73,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_upomienky"
 "$build/bench/bin/bench_vymena"
 "$build/bench/bin/bench_skladove_doklady"
+"$build/bench/bin/bench_skladove_uctovanie"
 # Few documents through the proxy: each trip there costs 2 x the delay.
 through_proxy "$build/bench/bin/bench_vat_doklady" 20 0
 through_proxy "$build/bench/bin/bench_posting" 200 0

@@ -42,3 +42,46 @@ VALUES (7071, 707, 'Rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (7072, 707, 'Hromadné rozúčtovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (7073, 707, 'Stornovanie', 'TFNC_ParamForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- Reversal of stock documents: the chosen quantities of each marked document (96)
+-- and all that is left of them (97), with the reversal's date and realisation.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (96, 707, 'Stornovanie dokladov', 'TFNC_SklStornoForm', 'N', 'A', 'N'),
+       (97, 707, 'Hromadné stornovanie dokladov', 'TFNC_SklStornoForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The issued invoice of a sale issue (94), in a folder of the issued invoices that
+-- relation 389 offers to stock documents.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (389, 707, 'ksz.skl_doklady_hlavicka.fakt_id', 'ksz.skl_doklady_hlavicka.fakt_id', 'Doklady skladu', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (389, 30) ON CONFLICT DO NOTHING;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (94, 707, 'Vystavenie faktúry z výdajky', 'TFNC_ParamForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The change of a stock card (93) with the lookups of its dialog: the target store
+-- (stores among the organisational units), the transfer kind, the target material,
+-- the unit, the VAT rate, and the documents' department, activity and machine.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (70811, NULL, 'sklad', NULL, 'Zmena karty', 'S'), (70812, NULL, 'pohyb', NULL, 'Zmena karty', 'S'),
+       (70813, NULL, 'material', NULL, 'Zmena karty', 'S'), (70814, NULL, 'mj', NULL, 'Zmena karty', 'S'),
+       (70815, NULL, 'sadzba_dane', NULL, 'Zmena karty', 'S'), (70816, NULL, 'utvar', NULL, 'Zmena karty', 'S'),
+       (70817, NULL, 'okruh', NULL, 'Zmena karty', 'S'), (70818, NULL, 'stroj', NULL, 'Zmena karty', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky)
+VALUES (70811, 3), (70812, 705), (70813, 704), (70814, 702), (70815, 700), (70816, 3), (70817, 4), (70818, 19)
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular)
+VALUES (93, 708, 'Zmena karty', 'TFNC_SklZmenaKartyForm', 'N', 'A', 'N')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The warehouse's reports: the stock document print on the documents, the card print
+-- and the three period reports on the cards, with the lookup of the material group.
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (70819, NULL, 'skp_mat', NULL, 'Zostavy skladu', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (70819, 701) ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (70701, 707, 'Príjemka/výdajka', 'TREP_SklDokladForm', 'A'),
+       (70801, 708, 'Skladová karta', 'TREP_SklKartaForm', 'A'),
+       (70802, 708, 'Denník zásob', 'TREP_SklDennikZasobForm', 'N'),
+       (70803, 708, 'Obratová súpiska', 'TREP_SklObratovkaForm', 'N'),
+       (70804, 708, 'Stav zásob', 'TREP_SklStavZasobForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -267,7 +267,7 @@ bool TSKL_DokladyZaznam::FKontrolaPolozka() {
     return OdmietniPolozku(S("Nie je uvedený účet strany MD !"), S("material"));
   if (PoleRiadku("dal_ucet").AsInteger() == 0)
     return OdmietniPolozku(S("Nie je uvedený účet strany DAL !"), S("material"));
-  const QString sAnalytika = GetPovinnaAnalytika(PoleRiadku(Vydaj() ? "md_ucet" : "dal_ucet").AsInteger());
+  const QString sAnalytika = Analytika(PoleRiadku(Vydaj() ? "md_ucet" : "dal_ucet").AsInteger());
   if (JePovinnyUtvar(sAnalytika) && PoleRiadku("utvar").AsInteger() == 0)
     return OdmietniPolozku(S("Pre uvedený účet útvar je povinná položka !"), S("utvar"));
   if (JePovinnyOkruh(sAnalytika) && PoleRiadku("okruh").AsInteger() == 0)
@@ -298,11 +298,12 @@ bool TSKL_DokladyZaznam::ExistujeMaterial(int nMaterial, int nDoklad, int nRiado
 
 bool TSKL_DokladyZaznam::FBeforeUpdatePolozka() {
   const int nMaterial = PoleRiadku("material").AsInteger();
-  // A material twice among the lines this save writes, or on a stored line of another number.
+  // A material twice among the lines this save writes, or on a stored line of another
+  // number; a document this save inserts has no stored lines.
   const QVariantList aMaterialy = UkladaneHodnoty(QStringLiteral("material"));
   bool bChyba = false;
   if (aMaterialy.count(QVariant(nMaterial)) > 1 ||
-      ExistujeMaterial(nMaterial, nCislo_subjektu, PoleRiadku("riadok").AsInteger(), bChyba)) {
+      (sMode != QLatin1String("I") && ExistujeMaterial(nMaterial, nCislo_subjektu, PoleRiadku("riadok").AsInteger(), bChyba))) {
     SYS_Error->SetFail(S("Doklad \"%1\" už obsahuje skladovú položku č. \"%2\" !")
                            .arg(Pole("refer").AsString().trimmed(), ReferOdkazu(Polozka, S("material")).trimmed()));
     return false;
@@ -357,6 +358,15 @@ bool TSKL_DokladyZaznam::FAfterDelete() {
                               "WHERE h.cislo_subjektu = :s"),
                {{QStringLiteral("s"), nCS_Storno}});
   return true;
+}
+
+QString TSKL_DokladyZaznam::Analytika(int nUcet) {
+  if (bVizualny)
+    return GetPovinnaAnalytika(nUcet);
+  auto it = aAnalytika.constFind(nUcet);
+  if (it == aAnalytika.constEnd())
+    it = aAnalytika.insert(nUcet, GetPovinnaAnalytika(nUcet));
+  return *it;
 }
 
 KOLMAR_REGISTER_ZAZNAM(TSKL_DokladyForm, TSKL_DokladyZaznam);

@@ -2,6 +2,8 @@
 #include "system/core/Currency.h"
 #include "system/data/SYS_DokladZaznam.h"
 
+#include <QHash>
+
 // A stock document (class 707): one movement of goods in one store (the store whose
 // folder the document is filed in), a receipt, an issue, a transfer or a
 // revaluation, with a line per material. The kind's type decides the rest: issues
@@ -83,4 +85,9 @@ private:
   int nPohybTypu = -1; // the kind whose type sTyp is
   QString sTyp;
   int nCS_Storno = 0; // the document the deleted reversal reverses
+
+  // The analytics account nUcet requires; a record written by code (a reversal, a
+  // card change) reads each account once, a shown one every time.
+  QString Analytika(int nUcet);
+  QHash<int, QString> aAnalytika;
 };

@@ -1,6 +1,7 @@
 #include "warehouse/SKL_KartyPrehlad.h"
 
 #include "warehouse/FNC_SklRokUzavForm.h"
+#include "warehouse/FNC_SklZmenaKartyForm.h"
 #include "warehouse/SKL_KartyZaznam.h"
 #include "warehouse/SKL_SkladRoutines.h"
 
@@ -63,6 +64,7 @@ TSKL_KartyPrehlad::TSKL_KartyPrehlad() {
              .Zoznam(S("sadzba_dane_nazov"), S("Sadzba dane"), 150));
   RegisterFunkcia(nFunkciaPocStav, [] { UzavierkaPocStavu(); });
   RegisterFunkcia(nFunkciaUzavierka, [this] { FUzavierkaSkladu(); });
+  RegisterFunkcia(nFunkciaZmena, [this] { FZmenaKarty(); });
 }
 
 // Cards are created and deleted by hand only while the opening balance is open: the
@@ -130,9 +132,9 @@ bool TSKL_KartyPrehlad::UzavierkaSkladu(bool bVymaz) {
       PrenesKartu(k, karty, i, nRok);
     }
     Praca().Exec(QStringLiteral("INSERT INTO ksz.skl_konfig (rok, cenove_rucne, max_rozdiel, ucet_rozdiel, okruh_rozdiel, "
-                                "cenove_sklad, utvar_rozdiel, kod_dph_n, kod_dph_v) "
+                                "cenove_sklad, utvar_rozdiel, kod_dph_n, kod_dph_v, kod_dph_nn) "
                                 "SELECT :rok + 1, cenove_rucne, max_rozdiel, ucet_rozdiel, okruh_rozdiel, cenove_sklad, "
-                                "utvar_rozdiel, kod_dph_n, kod_dph_v FROM ksz.skl_konfig WHERE rok = :rok "
+                                "utvar_rozdiel, kod_dph_n, kod_dph_v, kod_dph_nn FROM ksz.skl_konfig WHERE rok = :rok "
                                 "AND NOT EXISTS (SELECT 1 FROM ksz.skl_konfig n WHERE n.rok = :rok + 1)"),
                  {{QStringLiteral("rok"), nRok}});
     SYS_Global->SetUzavVar(QStringLiteral("SKLAD"), QStringLiteral("3"));
@@ -140,6 +142,13 @@ bool TSKL_KartyPrehlad::UzavierkaSkladu(bool bVymaz) {
       throw EAbort();
     SYS_Error->SetInfo(S("Uzávierka skladu bola úspešne vykonaná !"));
   });
+}
+
+void TSKL_KartyPrehlad::FZmenaKarty() {
+  auto* p = dynamic_cast<TFNC_SklZmenaKartyForm*>(frmParam.get());
+  if (!p)
+    throw EKolmar(S("Objekt nie je implementovaný !"));
+  p->Zmena().Vykonaj(p->nKarta);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TSKL_KartyPrehlad);

@@ -23,4 +23,9 @@ public:
   // Function 92 on the working year; bVymaz leaves the cards of quantity 0 behind.
   // False after a reported failure.
   static bool UzavierkaSkladu(bool bVymaz);
+
+  // ---- the change of a card (function 93)
+  static constexpr int nFunkciaZmena = 93;
+  // The change the dialog holds, on its first marked card.
+  void FZmenaKarty();
 };

@@ -15,8 +15,7 @@ TSYS_ZaznamPopis TSKL_KartyZaznam::PopisTriedy() {
             S("pred_cena"), S("prirazka")})
       // Only organisational units that are stores.
       .Odkaz(S("sklad"))
-      .Filter(S(" AND EXISTS (SELECT 1 FROM ksz.utvary_hlavicka u WHERE u.cislo_subjektu = subjekty.cislo_subjektu "
-                "AND u.sklad = 'A')"))
+      .Filter(SKL_Ponuky::sSklady)
       .Odkaz(S("material"))
       .Odkaz(S("mj"))
       .Odkaz(S("sadzba_dane"))

@@ -11,6 +11,9 @@ namespace SKL_Ponuky {
 // Posting accounts of the chart: no synthetic account ("311..." has "..." in
 // positions 4 to 6).
 inline const QString sAnalytickeUcty = QStringLiteral(" AND (SUBSTRING(subjekty.refer, 4, 3) <> '...')");
+// Organisational units that are stores.
+inline const QString sSklady = QStringLiteral(
+    " AND EXISTS (SELECT 1 FROM ksz.utvary_hlavicka u WHERE u.cislo_subjektu = subjekty.cislo_subjektu AND u.sklad = 'A')");
 
 // The warehouse's VAT rates valid on the working date, bound as :dnes (PlatnostDnes).
 QString PlatneSadzby();

@@ -80,3 +80,36 @@ TEST(SKL_DokladyUpgrade, BringsThePostingRunsOfTheStockDocuments) {
   }
   EXPECT_EQ(Doklady(owner), sNovy);
 }
+
+// A database of the version before the reversal of stock documents gets functions 96
+// and 97 with their dialog, the invoice of a sale issue (94) with its relation to the
+// invoice folders, the card change (93) with the lookups of its dialog, and the
+// warehouse's reports, as a new database has them.
+TEST(SKL_DokladyUpgrade, BringsTheReversalInvoiceAndCardChange) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const auto katalog = [&] {
+    return Doklady(owner) + KatalogDotazov(owner, {"SELECT string_agg(row_to_json(v)::text || '>' || (SELECT "
+                                                   "string_agg(cislo_zlozky::text, ',') FROM ksz.vztahy_zlozky z WHERE "
+                                                   "z.cislo_vztahu = v.cislo_vztahu), E'\\n' ORDER BY cislo_vztahu) "
+                                                   "FROM ksz.vztahy v WHERE v.cislo_vztahu BETWEEN 70811 AND 70819",
+                                                   "SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zostavy) "
+                                                   "FROM ksz.zostavy z WHERE cislo_triedy IN (707, 708)"});
+  };
+  const QString sNovy = katalog();
+  for (const char* s : {"\"Stornovanie dokladov\"", "\"Hromadné stornovanie dokladov\"", "TFNC_SklStornoForm",
+                        "\"Vystavenie faktúry z výdajky\"", "\"cislo_vztahu\":389", "TFNC_SklZmenaKartyForm",
+                        "\"cislo_vztahu\":70819", "TREP_SklStavZasobForm", "TREP_SklDokladForm"})
+    ASSERT_TRUE(sNovy.contains(S(s))) << s;
+  owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie IN (93, 94, 96, 97);"
+                     "DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu = 389 OR cislo_vztahu BETWEEN 70811 AND 70819;"
+                     "DELETE FROM ksz.vztahy WHERE cislo_vztahu = 389 OR cislo_vztahu BETWEEN 70811 AND 70819;"
+                     "DELETE FROM ksz.zostavy WHERE cislo_triedy IN (707, 708);"
+                     "UPDATE ksz.global_param SET param_value = '2.64.63' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(katalog(), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(katalog(), sNovy);
+}

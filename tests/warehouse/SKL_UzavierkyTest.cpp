@@ -109,13 +109,17 @@ TEST_F(SKL_Uzavierky, YearClosingCarriesTheCards) {
     data.Karta(nSklad, nMaterial2, 2025, S("mj"), QString::number(nMj));
     if (bVymaz)
       t.AsOwner(S("INSERT INTO ksz.skl_konfig (rok, max_rozdiel) VALUES (2026, 3)"));
+    // The code of the second reduced rate goes with the year's other VAT codes.
+    t.AsOwner(S("UPDATE ksz.skl_konfig SET kod_dph_nn = (SELECT min(cislo_subjektu) FROM ksz.subjekty WHERE zlozka = 26) "
+                "WHERE rok = 2025"));
     const QString sLog = Spusti(92, bVymaz);
     EXPECT_TRUE(Obsahuje(sLog, "Uzávierka skladu bola úspešne vykonaná !")) << sLog.toStdString();
     EXPECT_EQ(Karty(2026), bVymaz ? S("123:13.0000/13.0000/2.7546/35.8100/2.0000")
                                   : S("123:13.0000/13.0000/2.7546/35.8100/2.0000 124:0.0000/0.0000/0.0000/0.0000/0.0000"));
     EXPECT_EQ(Karty(2025), S("123:13.0000/20.0000/2.7546/35.8100/2.0000 124:0.0000/0.0000/0.0000/0.0000/0.0000"));
-    EXPECT_EQ(Owner(S("SELECT max_rozdiel::text FROM ksz.skl_konfig WHERE rok = 2026")).toString(),
-              bVymaz ? S("3.0000") : S("7.0000"));
+    EXPECT_EQ(Owner(S("SELECT max_rozdiel::text || ' ' || (kod_dph_nn IS NOT NULL) FROM ksz.skl_konfig WHERE rok = 2026"))
+                  .toString(),
+              bVymaz ? S("3.0000 false") : S("7.0000 true"));
     EXPECT_EQ(StavSkladu(2025), S("3"));
     const QString sZnova = Spusti(92);
     EXPECT_TRUE(Obsahuje(sZnova, "Rok \"2025\" skladu je už uzavretý !")) << sZnova.toStdString();

@@ -1,5 +1,7 @@
 #include "reports/documents/REP_DokladForm.h"
 
+#include "accounting/posting/UCT_DennikDokladov.h"
+
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -156,4 +158,12 @@ QString TREP_DokladForm::SuhrnDPH(const QList<TTrieda>& aTriedy, const QString& 
       a << QStringLiteral("coalesce(sum(d.%1) FILTER (WHERE %2 = %3), 0) AS %1_%4")
                .arg(QLatin1String(sStlpec), sSadzba, t.sSadzba, QLatin1String(t.sKoniec));
   return a.join(QStringLiteral(", "));
+}
+
+// ---- the journal lines of the printed documents
+
+std::unique_ptr<TSYS_DataSet> TREP_DokladForm::DennikDokladov(bool bPoRiadkoch) const {
+  return Dotaz(TUCT_DennikDokladov::Vyber() + QStringLiteral(" WHERE ") + Vyber(QStringLiteral("j.prv_doklad")) +
+               QStringLiteral(" ORDER BY j.prv_doklad, j.mesiac") +
+               (bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) + QStringLiteral(", j.cislo_subjektu"));
 }

@@ -75,4 +75,10 @@ protected:
   // sPredpona + the code of the current document's partner + "_" + its pairing mark
   // (read through class nTrieda), or the base name without a current document.
   QString ExportPartnera(const QString& sPredpona, int nTrieda, const QString& sKoniec = QString());
+
+  // ---- the journal lines of the printed documents
+  // The journal lines the posting of the printed documents made ("Detail Data"), by
+  // document and month (bPoRiadkoch: and source line), each side's codes of its
+  // account and dimensions as "<side>_<code>_refer" with its pairing symbol.
+  std::unique_ptr<TSYS_DataSet> DennikDokladov(bool bPoRiadkoch) const;
 };

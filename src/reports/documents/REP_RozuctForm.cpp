@@ -135,15 +135,7 @@ std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Hlavicky() {
   return q;
 }
 
-std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() {
-  auto q = CreateQuery();
-  q->SQL = QStringList{TUCT_DennikDokladov::Vyber() + QStringLiteral(" WHERE ") + Vyber(QStringLiteral("j.prv_doklad")) +
-                       QStringLiteral(" ORDER BY j.prv_doklad, j.mesiac") +
-                       (popis.bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) +
-                       QStringLiteral(", j.cislo_subjektu")};
-  q->Open();
-  return q;
-}
+std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() { return DennikDokladov(popis.bPoRiadkoch); }
 
 bool TREP_RozuctForm::FRun() {
   if (!TREP_DokladForm::FRun())
