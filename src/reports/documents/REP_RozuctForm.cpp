@@ -1,7 +1,5 @@
 #include "reports/documents/REP_RozuctForm.h"
 
-#include "accounting/posting/UCT_DennikDokladov.h"
-
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
