@@ -13,3 +13,11 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90204, 902, 'Rekapitulácia miezd', 'TREP_MZDRekapForm', 'N')
 ON CONFLICT DO NOTHING;
+
+-- The monthly statutory reports of the payroll, started from the employees' overview
+-- like the listings: the premium report for the Social Insurance Agency and the
+-- monthly statement for the tax authority.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90205, 902, 'Mesačný výkaz poistného a príspevkov do SP', 'TREP_MZDSocPoistForm', 'N'),
+       (90206, 902, 'Prehľad o príjmoch zo závislej činnosti (mesačný)', 'TREP_MZDPrehladMesForm', 'N')
+ON CONFLICT DO NOTHING;
