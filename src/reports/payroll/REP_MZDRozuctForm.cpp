@@ -23,14 +23,13 @@ const TREP_MZDParamForm::TPopis popisRozuct{"TREP_MZDRozuctForm", "Rozúčtovani
 const char* const sZaznamyMesiaca = "FROM ksz.mzd_uctovne_pohyby u LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = "
                                     "u.cislo_subjektu %1WHERE EXTRACT(MONTH FROM u.datum) = :mesiac AND s.rok = :rok";
 
-std::unique_ptr<TSYS_DataSet> Otvor(const QString& sSql, int nMesiac) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{sSql};
-  q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+// The parameters of a statement over the month's records: the year, and the month
+// when one is named.
+TSYS_Params Parametre(int nMesiac) {
+  TSYS_Params p{{QStringLiteral("rok"), SYS_Global->sRok.toInt()}};
   if (nMesiac > 0)
-    q->SetParam(QStringLiteral("mesiac"), nMesiac);
-  q->Open();
-  return q;
+    p.Set(QStringLiteral("mesiac"), nMesiac);
+  return p;
 }
 
 } // namespace
@@ -77,7 +76,7 @@ std::unique_ptr<TSYS_DataSet> TREP_MZDRozuctForm::Data() const {
                    QString::fromLatin1(sZaznamyMesiaca)
                        .arg(QStringLiteral("LEFT JOIN ksz.subjekty p ON p.cislo_subjektu = u.pracovnik ")) +
                    QStringLiteral(" ORDER BY p.refer NULLS FIRST, u.datum, u.polozka, u.cislo_subjektu"),
-               Mesiac());
+               Parametre(Mesiac()));
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_MZDRozuctForm::Dennik() const {
@@ -86,7 +85,7 @@ std::unique_ptr<TSYS_DataSet> TREP_MZDRozuctForm::Dennik() const {
                    QStringLiteral(" WHERE j.prv_doklad IN (SELECT u.cislo_subjektu ") +
                    QString::fromLatin1(sZaznamyMesiaca).arg(QString()) +
                    QStringLiteral(") ORDER BY prv_doklad_refer, j.cislo_subjektu"),
-               Mesiac());
+               Parametre(Mesiac()));
 }
 
 bool TREP_MZDRozuctForm::FRun() {
@@ -95,7 +94,7 @@ bool TREP_MZDRozuctForm::FRun() {
   std::unique_ptr<TSYS_DataSet> pData, pFirma, pDennik;
   ZobrazZostavuDat(QStringLiteral("mzd_rozuct"), [&](TSYS_Report& report) {
     pData = Data();
-    pFirma = Otvor(QStringLiteral("SELECT * FROM ksz.firma WHERE rok = :rok"), 0);
+    pFirma = Otvor(QStringLiteral("SELECT * FROM ksz.firma WHERE rok = :rok"), Parametre(0));
     pDennik = Dennik();
     report.SetDataSet(QStringLiteral("Master Data"), pData.get());
     report.SetDataSet(QStringLiteral("Detail Data"), pDennik.get());
