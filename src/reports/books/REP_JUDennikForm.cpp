@@ -44,9 +44,7 @@ std::unique_ptr<TSYS_DataSet> TREP_JUDennikForm::Riadky() const {
                        QStringLiteral("WHERE (d.datum >= :datum_od) AND (d.datum < :datum_po) AND (s.rok = :rok) ") +
                        TypPodmienka(QStringLiteral("zl.trieda"), QStringLiteral("ph.typ")) +
                        QStringLiteral(" ORDER BY d.datum, prv.refer, d.prv_riadok, s.refer")};
-  q->SetParam(QStringLiteral("datum_od"), Od());
-  q->SetParam(QStringLiteral("datum_po"), Do().addDays(1));
-  q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+  Obdobie(*q);
   q->Open();
   return q;
 }
@@ -85,8 +83,7 @@ bool TREP_JUDennikForm::FRun() {
     report.SetDataSet(QStringLiteral("DataDo"), pDo.get());
     report.SetDataSet(QStringLiteral("PocStav"), pPocStav.get());
     report.Band(QStringLiteral("Child1")).Visible = DBZisk->isChecked();
-    report.SetVariable(QStringLiteral("DATUM_OD"), Od().toString(QStringLiteral("dd.MM.yyyy")));
-    report.SetVariable(QStringLiteral("DATUM_DO"), Do().toString(QStringLiteral("dd.MM.yyyy")));
+    ObdobiePremenne(report, false);
   });
   return true;
 }

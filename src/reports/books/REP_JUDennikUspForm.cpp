@@ -37,9 +37,7 @@ std::unique_ptr<TSYS_DataSet> TREP_JUDennikUspForm::Riadky() const {
       TypPodmienka(QStringLiteral("tmp_dennik.trieda"), QStringLiteral("tmp_dennik.phtyp")) +
       (SYS_FilterForm ? SYS_FilterForm->GetFilterString() : QString()) +
       QStringLiteral(" ORDER BY tmp_dennik.datum, tmp_dennik.doklad")};
-  q->SetParam(QStringLiteral("datum_od"), Od());
-  q->SetParam(QStringLiteral("datum_po"), Do().addDays(1));
-  q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+  Obdobie(*q);
   q->Open();
   return q;
 }
@@ -50,12 +48,7 @@ bool TREP_JUDennikUspForm::FRun() {
   if (tblParam.Editing())
     tblParam.Post();
   ZobrazZostavu(QStringLiteral("ju_dennik_usp"), QStringLiteral("Master Data"), [this] { return Riadky(); },
-                [this](TSYS_Report& report, TSYS_DataSet&) {
-                  report.SetVariable(QStringLiteral("FILTERSTRING"),
-                                     SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
-                  report.SetVariable(QStringLiteral("DATUM_OD"), Od().toString(QStringLiteral("dd.MM.yyyy")));
-                  report.SetVariable(QStringLiteral("DATUM_DO"), Do().toString(QStringLiteral("dd.MM.yyyy")));
-                });
+                [this](TSYS_Report& report, TSYS_DataSet&) { ObdobiePremenne(report, true); });
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/books/REP_JUInterneDokladyForm.h"
 
+#include "reports/books/REP_JUObdobieForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_Query.h"
@@ -61,15 +62,7 @@ void TREP_JUInterneDokladyForm::VFocus() {
   rbtAkt->setFocus();
 }
 
-QList<int> TREP_JUInterneDokladyForm::Vybrane() const {
-  if (rbtAkt->isChecked())
-    return {nSubjektAkt};
-  QList<int> a;
-  for (int n : aSubjekty)
-    if (n > 0)
-      a << n;
-  return a;
-}
+QList<int> TREP_JUInterneDokladyForm::Vybrane() const { return TREP_JUObdobieForm::Vybrane(*this, rbtAkt->isChecked()); }
 
 std::unique_ptr<TSYS_DataSet> TREP_JUInterneDokladyForm::Doklady() const {
   QStringList aSumy, aVystup;

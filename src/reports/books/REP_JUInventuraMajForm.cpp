@@ -2,6 +2,7 @@
 
 #include "accounting/rules/UCT_StavPenazi.h"
 #include "accounting/rules/UCT_Upozornenia.h"
+#include "reports/books/REP_JUObdobieForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
@@ -40,9 +41,7 @@ QString Otvorene(const char* sTabulka, const char* sDatum) {
 TREP_JUInventuraMajForm::TREP_JUInventuraMajForm() {
   setWindowTitle(QStringLiteral("Inventúra majetku"));
   auto* g = new QGridLayout(PanelClient);
-  lblNeprevzate = new QLabel(PanelClient);
-  lblNeprevzate->setObjectName(QStringLiteral("lblNeprevzate"));
-  lblNeprevzate->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  lblNeprevzate = TREP_JUObdobieForm::Neprevzate(PanelClient);
   g->addWidget(lblNeprevzate, 0, 0, 1, 2);
   edtKuDnu = new QDateEdit(PanelClient);
   edtKuDnu->setObjectName(QStringLiteral("edtKuDnu"));

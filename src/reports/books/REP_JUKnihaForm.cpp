@@ -119,10 +119,8 @@ std::unique_ptr<TSYS_DataSet> TREP_JUKnihaForm::Riadky() const {
       (nDruh > 0 ? QStringLiteral(" AND (tmp_rozpis.druhpv = :druh) ") : QString()) +
       (SYS_FilterForm ? SYS_FilterForm->GetFilterString() : QString()) +
       QStringLiteral(" ORDER BY tmp_rozpis.datum, tmp_rozpis.doklad")};
-  q->SetParam(QStringLiteral("datum_od"), Od());
-  q->SetParam(QStringLiteral("datum_po"), Do().addDays(1));
+  Obdobie(*q);
   q->SetParam(QStringLiteral("zlozka"), kniha.nZlozka);
-  q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
   if (nDruh > 0)
     q->SetParam(QStringLiteral("druh"), nDruh);
   q->Open();
@@ -137,12 +135,7 @@ bool TREP_JUKnihaForm::FRun() {
   // The print runs also when the numbering failed: that failure is reported.
   Cisluj();
   ZobrazZostavu(QLatin1String(kniha.sSablona), QStringLiteral("Master Data"), [this] { return Riadky(); },
-                [this](TSYS_Report& report, TSYS_DataSet&) {
-                  report.SetVariable(QStringLiteral("FILTERSTRING"),
-                                     SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
-                  report.SetVariable(QStringLiteral("DATUM_OD"), Od().toString(QStringLiteral("dd.MM.yyyy")));
-                  report.SetVariable(QStringLiteral("DATUM_DO"), Do().toString(QStringLiteral("dd.MM.yyyy")));
-                });
+                [this](TSYS_Report& report, TSYS_DataSet&) { ObdobiePremenne(report, true); });
   return true;
 }
 

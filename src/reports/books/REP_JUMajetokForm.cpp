@@ -1,6 +1,7 @@
 #include "reports/books/REP_JUMajetokForm.h"
 
 #include "system/core/SYS_DateRoutines.h"
+#include "reports/books/REP_JUObdobieForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_Query.h"
@@ -100,15 +101,7 @@ void TREP_JUMajetokForm::rbtKartyAktClick() {
     cmbKartyMes->setEnabled(false);
 }
 
-QList<int> TREP_JUMajetokForm::Vybrane() const {
-  if (rbtKartyJeden->isChecked())
-    return {nSubjektAkt};
-  QList<int> a;
-  for (int n : aSubjekty)
-    if (n > 0)
-      a << n;
-  return a;
-}
+QList<int> TREP_JUMajetokForm::Vybrane() const { return TREP_JUObdobieForm::Vybrane(*this, rbtKartyJeden->isChecked()); }
 
 QDate TREP_JUMajetokForm::Datum() const {
   const int n = rbtKartyArch->isChecked() ? cmbKartyMes->currentIndex() + 1 : qMin(nMesiac, 12);

@@ -2,6 +2,8 @@
 
 #include "accounting/rules/UCT_Upozornenia.h"
 #include "system/core/SYS_Global.h"
+#include "system/report/SYS_Report.h"
+#include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QButtonGroup>
@@ -25,9 +27,7 @@ TREP_JUObdobieForm::TREP_JUObdobieForm(const std::function<void(TSYS_FormLayout&
   tblParam.AddField(QStringLiteral("OD"), TFieldType::Date);
   tblParam.AddField(QStringLiteral("DO"), TFieldType::Date);
   auto* pHlavny = new QVBoxLayout(PanelClient);
-  lblNeprevzate = new QLabel(PanelClient);
-  lblNeprevzate->setObjectName(QStringLiteral("lblNeprevzate"));
-  lblNeprevzate->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  lblNeprevzate = Neprevzate(PanelClient);
   pHlavny->addWidget(lblNeprevzate);
   auto* pTyp = new QWidget(PanelClient);
   auto* g = new QGridLayout(pTyp);
@@ -111,4 +111,34 @@ QString TREP_JUObdobieForm::Doklad() {
   // A line number of more than three digits is written whole.
   return QStringLiteral("(coalesce(prv.refer, '') || lpad(coalesce(d.prv_riadok, 1)::text, "
                         "greatest(3, length(coalesce(d.prv_riadok, 1)::text)), '0') || coalesce(s.refer, ''))");
+}
+
+void TREP_JUObdobieForm::Obdobie(TSYS_DataSet& q) const {
+  q.SetParam(QStringLiteral("datum_od"), Od());
+  q.SetParam(QStringLiteral("datum_po"), Do().addDays(1));
+  q.SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+}
+
+void TREP_JUObdobieForm::ObdobiePremenne(TSYS_Report& report, bool bFilter) const {
+  if (bFilter)
+    report.SetVariable(QStringLiteral("FILTERSTRING"), SYS_FilterForm ? SYS_FilterForm->GetPrintString() : QString());
+  report.SetVariable(QStringLiteral("DATUM_OD"), Od().toString(QStringLiteral("dd.MM.yyyy")));
+  report.SetVariable(QStringLiteral("DATUM_DO"), Do().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QLabel* TREP_JUObdobieForm::Neprevzate(QWidget* pRodic) {
+  auto* p = new QLabel(pRodic);
+  p->setObjectName(QStringLiteral("lblNeprevzate"));
+  p->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  return p;
+}
+
+QList<int> TREP_JUObdobieForm::Vybrane(const TREP_ParamForm& dialog, bool bAktualny) {
+  if (bAktualny)
+    return {dialog.nSubjektAkt};
+  QList<int> a;
+  for (int n : dialog.aSubjekty)
+    if (n > 0)
+      a << n;
+  return a;
 }

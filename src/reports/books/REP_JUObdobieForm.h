@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 class TSYS_FormLayout;
+class TSYS_Report;
 
 // The dialogs that print the single-entry journal of a period of the working year
 // (the journal, its compact form, the income and the expense book): the period
@@ -40,4 +41,15 @@ public:
   // The printed number of a journal line: the source document's number, its line
   // number to three digits (1 when missing) and the line's own number.
   static QString Doklad();
+  // Binds the period (datum_od, datum_po the day after its end) and the working year
+  // (rok) on q.
+  void Obdobie(TSYS_DataSet& q) const;
+  // The period's variables DATUM_OD and DATUM_DO and, with bFilter, FILTERSTRING.
+  void ObdobiePremenne(TSYS_Report& report, bool bFilter) const;
+
+  // The red warning of documents not posted, on pRodic.
+  static QLabel* Neprevzate(QWidget* pRodic);
+  // The records a print started from a list takes: the current one, or the marked
+  // ones (group rows left out).
+  static QList<int> Vybrane(const TREP_ParamForm& dialog, bool bAktualny);
 };

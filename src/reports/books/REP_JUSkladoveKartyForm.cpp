@@ -1,6 +1,7 @@
 #include "reports/books/REP_JUSkladoveKartyForm.h"
 
 #include "accounting/rules/UCT_StavKariet.h"
+#include "reports/books/REP_JUObdobieForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_Query.h"
@@ -66,14 +67,8 @@ bool TREP_JUSkladoveKartyForm::FInit(int npTrieda, int npZlozka) {
 }
 
 QString TREP_JUSkladoveKartyForm::Vyber() const {
-  QList<int> a;
-  if (rbtKartyJeden->isChecked())
-    a << nSubjektAkt;
-  else
-    for (int n : aSubjekty)
-      if (n > 0)
-        a << n;
-  return QStringLiteral(" AND (k.cislo_subjektu IN ") + IntArrayToSQLList(a) + QStringLiteral(") ");
+  return QStringLiteral(" AND (k.cislo_subjektu IN ") +
+         IntArrayToSQLList(TREP_JUObdobieForm::Vybrane(*this, rbtKartyJeden->isChecked())) + QStringLiteral(") ");
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_JUSkladoveKartyForm::Karty() const {

@@ -3,6 +3,7 @@
 #include "accounting/rules/UCT_StavJU.h"
 #include "accounting/rules/UCT_StavKariet.h"
 #include "accounting/rules/UCT_Upozornenia.h"
+#include "reports/books/REP_JUObdobieForm.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Query.h"
@@ -37,9 +38,7 @@ TREP_JUVysledovkaForm::TREP_JUVysledovkaForm() {
     tblParam.AddField(QLatin1String(s) + QStringLiteral("_NAZOV"), TFieldType::String, 50);
   }
   auto* v = new QVBoxLayout(PanelClient);
-  lblNeprevzate = new QLabel(PanelClient);
-  lblNeprevzate->setObjectName(QStringLiteral("lblNeprevzate"));
-  lblNeprevzate->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  lblNeprevzate = TREP_JUObdobieForm::Neprevzate(PanelClient);
   v->addWidget(lblNeprevzate);
   auto* pPolia = new QWidget(PanelClient);
   TSYS_FormLayout l(pPolia, tblParam);
