@@ -2,6 +2,7 @@
 #include "reports/books/REP_JUDennikForm.h"
 #include "reports/books/REP_JUDennikUspForm.h"
 
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "system/core/SYS_Error.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,4 +183,31 @@ TEST(REP_JUDennikForm, PrintWithAndWithoutProfit) {
   const QString sChyba = ZlyPdf(k, d);
   EXPECT_TRUE(sChyba.startsWith(QStringLiteral("Chyba pri vytváraní zostavy !"))) << sChyba.toStdString();
   EXPECT_EQ(QDir(k.home.Path()).entryList({QStringLiteral("*.pdf")}), QStringList({QStringLiteral("bez.pdf"), QStringLiteral("zisk.pdf")}));
+}
+
+// The period typed as a user types it, left by Tab or by Enter alike, and "tlačiť
+// zisk" ticked with the space bar, then the type chosen by the keyboard.
+TEST(REP_JUDennikForm, TypedAsAUserTypes) {
+  const QString s = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TJUKnihyKlient k;
+    auto p = k.Dialog(QStringLiteral("TREP_JUDennikForm"));
+    auto& d = Ako<TREP_JUDennikForm>(p);
+    ASSERT_TRUE(TKlavesnica::Zobraz(d));
+    const auto editor = [&d](const char* s) { return d.PanelClient->findChild<QWidget*>(QString::fromLatin1(s)); };
+    TKlavesnica::Napis(editor("OD"), QStringLiteral("01.04.2025"), odchod);
+    TKlavesnica::Napis(editor("DO"), QStringLiteral("30.06.2025"), odchod);
+    d.DBZisk->setFocus();
+    QTest::keyClick(d.DBZisk, Qt::Key_Space);
+    d.T2->setFocus();
+    QTest::keyClick(d.T2, Qt::Key_Space);
+    EXPECT_TRUE(d.cmbTyp->isEnabled());
+    EXPECT_TRUE(TKlavesnica::Vyber(d.cmbTyp, QStringLiteral("Interný doklad"), odchod));
+    auto q = d.Riadky();
+    sVysledok = QStringLiteral("%1 %2 %3 | %4")
+                    .arg(d.Od().toString(QStringLiteral("dd.MM.yyyy")), d.Do().toString(QStringLiteral("dd.MM.yyyy")),
+                         d.tblParam.FieldByName(QStringLiteral("ZISK")).AsString(), Riadky(*q, {"doklad"}).join(u' '));
+    if (odchod == TKlavesnica::TOdchod::Tab)
+      EXPECT_TRUE(d.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-ju-dennik-dialog.png"))));
+  });
+  EXPECT_EQ(s, QStringLiteral("01.04.2025 30.06.2025 A | ID000001001D ID000001002D"));
 }
