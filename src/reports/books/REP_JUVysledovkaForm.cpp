@@ -120,13 +120,14 @@ void TREP_JUVysledovkaForm::Druhy() {
   for (int i = 0; i < 2; ++i) {
     auto q = CreateQuery();
     q->SQL = QStringList{
+        // The period's journal summed by kind once, not once per kind.
         QStringLiteral("SELECT s.nazov, pv.danzakl, pv.riadvyk, coalesce(j.suma, 0) AS suma FROM ksz.ju_druhpv pv "
                        "JOIN ksz.subjekty s ON s.cislo_subjektu = pv.cislo_subjektu "
-                       "LEFT JOIN LATERAL (SELECT sum(d.%1) AS suma FROM ksz.ju_dennik d WHERE d.druhpv = pv.cislo_subjektu "
-                       "AND d.datum >= :od AND d.datum < :po ")
+                       "LEFT JOIN (SELECT d.druhpv, sum(d.%1) AS suma FROM ksz.ju_dennik d WHERE "
+                       "d.datum >= :od AND d.datum < :po ")
             .arg(i == 0 ? QStringLiteral("pcel") : QStringLiteral("vcel")) +
         Utvar() +
-        QStringLiteral(") j ON true WHERE s.zlozka = :zlozka AND coalesce(pv.platnost_od, 0) <= :rok AND "
+        QStringLiteral("GROUP BY d.druhpv) j ON j.druhpv = pv.cislo_subjektu WHERE s.zlozka = :zlozka AND coalesce(pv.platnost_od, 0) <= :rok AND "
                        "(coalesce(pv.platnost_do, 0) = 0 OR pv.platnost_do >= :rok) ORDER BY s.refer")};
     q->SetParam(QStringLiteral("od"), Od());
     q->SetParam(QStringLiteral("po"), Do().addDays(1));
