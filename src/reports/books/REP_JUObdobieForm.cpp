@@ -63,10 +63,7 @@ TREP_JUObdobieForm::TREP_JUObdobieForm(const std::function<void(TSYS_FormLayout&
 bool TREP_JUObdobieForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
-  if (!tblParam.Editing())
-    tblParam.Edit();
-  tblParam.FieldByName(QStringLiteral("OD")).SetAsDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
-  tblParam.FieldByName(QStringLiteral("DO")).SetAsDate(SYS_Global->GetCurDate());
+  ObdobieRoka(tblParam);
   cmbTyp->setCurrentIndex(0);
   lblNeprevzate->setText(GetTextNerozuctovane(QString()));
   return true;
@@ -141,4 +138,11 @@ QList<int> TREP_JUObdobieForm::Vybrane(const TREP_ParamForm& dialog, bool bAktua
     if (n > 0)
       a << n;
   return a;
+}
+
+void TREP_JUObdobieForm::ObdobieRoka(TSYS_DataSet& tblParam) {
+  if (!tblParam.Editing())
+    tblParam.Edit();
+  tblParam.FieldByName(QStringLiteral("OD")).SetAsDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
+  tblParam.FieldByName(QStringLiteral("DO")).SetAsDate(SYS_Global->GetCurDate());
 }

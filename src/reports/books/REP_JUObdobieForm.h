@@ -47,6 +47,9 @@ public:
   // The period's variables DATUM_OD and DATUM_DO and, with bFilter, FILTERSTRING.
   void ObdobiePremenne(TSYS_Report& report, bool bFilter) const;
 
+  // The period's fields OD and DO of tblParam at their start: 1 January of the
+  // working year and the working date.
+  static void ObdobieRoka(TSYS_DataSet& tblParam);
   // The red warning of documents not posted, on pRodic.
   static QLabel* Neprevzate(QWidget* pRodic);
   // The records a print started from a list takes: the current one, or the marked

@@ -76,10 +76,7 @@ int TREP_JUVysledovkaForm::FGetCisloVztahu(const QString& sField, bool bPolozka)
 bool TREP_JUVysledovkaForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
-  if (!tblParam.Editing())
-    tblParam.Edit();
-  tblParam.FieldByName(QStringLiteral("OD")).SetAsDate(QDate(SYS_Global->sRok.toInt(), 1, 1));
-  tblParam.FieldByName(QStringLiteral("DO")).SetAsDate(SYS_Global->GetCurDate());
+  TREP_JUObdobieForm::ObdobieRoka(tblParam);
   DBDoChange();
   lblNeprevzate->setText(GetTextNerozuctovane(QString()));
   return true;
