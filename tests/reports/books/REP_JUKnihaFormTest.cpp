@@ -122,3 +122,20 @@ TEST(REP_JUKnihaForm, ExpenseBookAndItsPrint) {
   EXPECT_TRUE(sPrijmyText.contains(QStringLiteral("Druh 0"))) << sPrijmyText.toStdString();
   EXPECT_TRUE(PdfPage(sPrijmy, 1, 60).save(QDir::temp().filePath(QStringLiteral("kolmarx-ju-prijmy.png"))));
 }
+
+// The kind's pick list: relation 367 for the book's own field only, the book's folder
+// and the kinds valid in the working year ("0", valid up to 2024, not offered).
+TEST(REP_JUKnihaForm, PickListOfTheKinds) {
+  TKnihy t;
+  auto p = t.Kniha(0);
+  auto& d = dynamic_cast<TREP_JUKnihaForm&>(*p);
+  EXPECT_EQ(d.FGetCisloVztahu(QStringLiteral("druh_p"), false), 367);
+  EXPECT_EQ(d.FGetCisloVztahu(QStringLiteral("druh_v"), false), -1);
+  ASSERT_TRUE(d.BeforeCiselnik(QStringLiteral("druh_p")));
+  TSYS_Params params = d.GetFilterParams();
+  const TSYS_Result r = t.k.f.s.owner.Exec(
+      QStringLiteral("SELECT string_agg(subjekty.refer, ' ' ORDER BY subjekty.refer) FROM ksz.subjekty subjekty "
+                     "WHERE subjekty.zlozka = 50") + d.GetFilterCiselnik(),
+      params);
+  EXPECT_EQ(r.AsString(0, 0), QStringLiteral("1 10 2 P01 P02"));
+}
