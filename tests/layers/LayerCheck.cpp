@@ -127,7 +127,8 @@ const QList<QStringList>& TLayerCheck::Layers() {
       {QStringLiteral("travel")},
       // The reports: the financial statements, the ledger reports, the money books and
       // the VAT reports and the document prints read the modules and not one another.
-      {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
+      {QStringLiteral("reports/statements"), QStringLiteral("reports/books"), QStringLiteral("reports/ledger"),
+       QStringLiteral("reports/money"),
        QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
        QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists"),
        QStringLiteral("reports/insurance"), QStringLiteral("reports/tax"), QStringLiteral("reports/payroll")}};

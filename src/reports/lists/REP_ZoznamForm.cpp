@@ -63,9 +63,7 @@ QString Osnova() {
 // The documents of the year not posted: each source's documents of the year whose
 // state is set and is not "posted".
 QString NerozUct() {
-  struct TZdroj {
-    const char *sPozicia, *sZdroj, *sTabulka, *sTyp, *sDatum, *sSuma;
-  };
+  using TZdroj = TREP_ZoznamForm::TNerozZdroj;
   static const TZdroj aZdroje[] = {
       {"01", "Bankové výpisy", "bankove_vypisy_hlavicka", nullptr, "datum", "coalesce(h.vydaj, 0) + coalesce(h.prijem, 0)"},
       {"02", "Príjmové pokladničné doklady", "pokladnicne_doklady_hlavicka", "P", "datum", "h.suma_dokl"},
@@ -85,16 +83,7 @@ QString NerozUct() {
       {"16", "Majetok", "maj_uctovne_doklady", nullptr, "datum", "h.hodnota"},
       {"17", "Účtovné pohyby miezd", "mzd_uctovne_pohyby", nullptr, "datum", "h.suma"},
       {"18", "Skladové doklady", "skl_doklady_hlavicka", nullptr, "datum", "h.skl_cena"}};
-  QStringList a;
-  for (const TZdroj& z : aZdroje)
-    a << QStringLiteral("SELECT '%1' AS zdroj, s.refer AS doklad_refer, h.cislo_subjektu AS doklad, '%2' AS pozicia, "
-                        "CAST(h.%3 AS date) AS datum, s.nazov, coalesce(%4, 0) AS suma, h.stav FROM ksz.%5 h "
-                        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                        "WHERE s.rok = :rok AND h.stav <> 'R' AND h.stav <> ''")
-                 .arg(QString::fromUtf8(z.sZdroj), QLatin1String(z.sPozicia), QLatin1String(z.sDatum),
-                      QLatin1String(z.sSuma), QLatin1String(z.sTabulka)) +
-             (z.sTyp ? QStringLiteral(" AND h.typ = '%1'").arg(QLatin1String(z.sTyp)) : QString());
-  return a.join(QStringLiteral("\nUNION\n")) + QStringLiteral("\nORDER BY pozicia, doklad_refer");
+  return TREP_ZoznamForm::Nerozuctovane(aZdroje);
 }
 
 // The payment lines of the year that no payment record pairs with a document: none
@@ -197,3 +186,16 @@ static const bool bRegistered_TREP_ZoznamForm = [] {
                                             [&p] { return std::unique_ptr<TREP_ParamForm>(new TREP_ZoznamForm(p)); });
   return true;
 }();
+
+QString TREP_ZoznamForm::Nerozuctovane(std::span<const TNerozZdroj> aZdroje) {
+  QStringList a;
+  for (const TNerozZdroj& z : aZdroje)
+    a << QStringLiteral("SELECT '%1' AS zdroj, s.refer AS doklad_refer, h.cislo_subjektu AS doklad, '%2' AS pozicia, "
+                        "CAST(h.%3 AS date) AS datum, s.nazov, coalesce(%4, 0) AS suma, h.stav FROM ksz.%5 h "
+                        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                        "WHERE s.rok = :rok AND h.stav <> 'R' AND h.stav <> ''")
+                 .arg(QString::fromUtf8(z.sZdroj), QLatin1String(z.sPozicia), QLatin1String(z.sDatum),
+                      QLatin1String(z.sSuma), QLatin1String(z.sTabulka)) +
+             (z.sTyp ? QStringLiteral(" AND h.typ = '%1'").arg(QLatin1String(z.sTyp)) : QString());
+  return a.join(QStringLiteral("\nUNION\n")) + QStringLiteral("\nORDER BY pozicia, doklad_refer");
+}

@@ -2,6 +2,7 @@
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <memory>
+#include <span>
 
 class TSYS_Report;
 
@@ -31,6 +32,15 @@ public:
   int Rok() const;
 
   const TPopis& popis;
+
+  // A source of the documents not posted: its position and caption in the list, its
+  // header table, the type its documents must have (none: any), its date and amount.
+  struct TNerozZdroj {
+    const char *sPozicia, *sZdroj, *sTabulka, *sTyp, *sDatum, *sSuma;
+  };
+  // The documents of the working year (:rok) not posted, of each source, ordered by
+  // source and number.
+  static QString Nerozuctovane(std::span<const TNerozZdroj> aZdroje);
 
 protected:
   // The list's own variables and template objects, after TITUL.

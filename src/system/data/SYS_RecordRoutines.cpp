@@ -333,8 +333,10 @@ bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Curren
     const QString sCol = CheckedIdentifier(sColumn.toLower());
     const int nScale = ColumnType(sTable, sCol).nScale;
     const Currency nRounded = nScale >= 0 && nScale < 4 ? nValue.RoundHalfUp(nScale) : nValue;
+    // An integer column takes no decimals in its text.
+    const QVariant value = nScale == 0 ? QVariant(nRounded.Raw() / Currency::nScale) : CurrVar(nRounded);
     Work().ExecLater(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
-                     {{QStringLiteral("value"), CurrVar(nRounded)}, {QStringLiteral("cislo"), nCislo}});
+                     {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
     StampChange(nCislo);
     return true;
   } catch (const EKolmar& e) {

@@ -139,15 +139,20 @@ QString GetVarSymboly(int nDoklad, bool bDoklady) {
 
 namespace {
 
-// The kinds of a direction are filed in a folder of their own.
+// The kinds of a direction are filed in a folder of their own. A kind not valid in
+// the year that has journal lines in it is numbered after the valid ones by the
+// books, so it names its own column too; a valid kind of the number comes first.
 QString DruhNazov(int nPorcis, int nZlozka) {
   try {
     return Work()
         .Value(QStringLiteral("SELECT s.nazov FROM ksz.subjekty s "
                               "LEFT OUTER JOIN ksz.ju_druhpv d ON d.cislo_subjektu = s.cislo_subjektu "
-                              "WHERE d.porcis = :porcis AND s.zlozka = :zlozka AND coalesce(d.platnost_od, 0) <= :rok "
-                              "AND (coalesce(d.platnost_do, 0) >= :rok OR coalesce(d.platnost_do, 0) = 0) "
-                              "ORDER BY s.cislo_subjektu LIMIT 1"),
+                              "CROSS JOIN LATERAL (SELECT coalesce(d.platnost_od, 0) <= :rok AND (coalesce(d.platnost_do, 0) "
+                              ">= :rok OR coalesce(d.platnost_do, 0) = 0) AS platny) p "
+                              "WHERE d.porcis = :porcis AND s.zlozka = :zlozka AND (p.platny OR EXISTS (SELECT 1 "
+                              "FROM ksz.ju_dennik j JOIN ksz.subjekty js ON js.cislo_subjektu = j.cislo_subjektu "
+                              "WHERE j.druhpv = s.cislo_subjektu AND js.rok = :rok)) "
+                              "ORDER BY p.platny DESC, s.cislo_subjektu LIMIT 1"),
                {{QStringLiteral("porcis"), nPorcis},
                 {QStringLiteral("zlozka"), nZlozka},
                 {QStringLiteral("rok"), SYS_Global->sRok.toInt()}})

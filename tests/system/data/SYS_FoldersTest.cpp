@@ -74,7 +74,7 @@ TEST(SYS_RecordRoutines, ColumnsOfAnyClass) {
   TFolders t;
   t.AsOwner(QStringLiteral(
       "CREATE TABLE ksz.test_karta (cislo_subjektu int PRIMARY KEY, suma2 numeric(19,2), suma4 numeric(19,4), "
-      "datum date, text varchar(20));"
+      "datum date, text varchar(20), poradie integer);"
       "CREATE TABLE ksz.test_riadok (cislo_objektu int PRIMARY KEY, suma numeric(19,4));"
       "UPDATE ksz.triedy SET tabulka_hlavicka = 'ksz.test_karta', tabulka_polozka = 'ksz.test_riadok' WHERE cislo_triedy = 9015;"
       "INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov) VALUES (900050, 9016, 2026, 'K''1', 'Karta');"
@@ -82,11 +82,13 @@ TEST(SYS_RecordRoutines, ColumnsOfAnyClass) {
   const Currency n(QStringLiteral("12.345")), nLine(QStringLiteral("12.34567"));
   EXPECT_TRUE(SetTriedaVarN(9015, 900050, QStringLiteral("suma2"), n));
   EXPECT_TRUE(SetTriedaVarN(9015, 900050, QStringLiteral("SUMA4"), n));
+  EXPECT_TRUE(SetTriedaVarN(9015, 900050, QStringLiteral("poradie"), n));
   EXPECT_TRUE(SetTriedaVarS(9015, 900050, QStringLiteral("datum"), QStringLiteral("20260315")));
   EXPECT_TRUE(SetTriedaVarS(9015, 900050, QStringLiteral("text"), QStringLiteral("O'Brien")));
   EXPECT_TRUE(SetTriedaPolVarN(9015, 9, QStringLiteral("suma"), nLine));
   EXPECT_EQ(GetTriedaVarN(9015, 900050, QStringLiteral("suma2")).ToNumeric(), QStringLiteral("12.3500")) << "the column's scale";
   EXPECT_EQ(GetTriedaVarN(9015, 900050, QStringLiteral("suma4")).ToNumeric(), QStringLiteral("12.3450"));
+  EXPECT_EQ(GetTriedaVarN(9015, 900050, QStringLiteral("poradie")).ToNumeric(), QStringLiteral("12.0000")) << "an integer column";
   EXPECT_EQ(GetTriedaVarD(9015, 900050, QStringLiteral("datum")).date(), QDate(2026, 3, 15));
   EXPECT_EQ(GetTriedaVarS(9015, 900050, QStringLiteral("text")), QStringLiteral("O'Brien"));
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT suma FROM ksz.test_riadok")).value<Currency>().ToNumeric(),
