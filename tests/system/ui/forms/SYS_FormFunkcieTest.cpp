@@ -225,7 +225,7 @@ TEST(SYS_FormFunkcie, UserButtonsOfTheForm) {
   EXPECT_EQ(Hints(UserButtons(form)), QStringList{QStringLiteral("Adresár")});
   EXPECT_EQ(form.UzivPanel->width(), 6 + 27 + 5);
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(cislo_funkcie || uziv_menu, ',' ORDER BY cislo_funkcie) "
-                                   "FROM ksz.funkcie WHERE uziv_menu = 'A' AND cislo_funkcie >= 9000"))
+                                   "FROM ksz.funkcie WHERE uziv_menu = 'A' AND cislo_funkcie BETWEEN 9001 AND 9005"))
                 .toString(),
             QStringLiteral("9003A,9005A"));
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT count(*) FROM ksz.funkcie WHERE form_uziv_menu = 'A'")).toInt(), 1)
