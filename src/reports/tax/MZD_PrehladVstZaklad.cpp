@@ -110,3 +110,13 @@ void TMZD_PrehladVstZaklad::edtSuma0101Change(int nMesiac) {
   }
   bPocita = false;
 }
+
+void TMZD_PrehladVstZaklad::NaplnDoMesiaca(int nMesiac, const std::function<Currency(int, int)>& fHodnota) {
+  for (int m = 1; m <= 12; ++m) {
+    for (QWidget* p : aStlpce[m - 1])
+      p->setVisible(m <= nMesiac);
+    if (m <= nMesiac)
+      for (int n = 1; n <= popis.nRiadkov; ++n)
+        NastavSumu(m, n, fHodnota(m, n));
+  }
+}
