@@ -89,6 +89,43 @@ void THlasenieKlient::Dieta(int nPracovnik, int nRiadok, const char* sMeno, cons
                  p);
 }
 
+int THlasenieKlient::Druh(const char* sRefer, char cOznac) {
+  const int n = Register(908, k.nRok, S(sRefer));
+  if (cOznac) {
+    const int nTyp = Register(908, QVariant(), S("typ"));
+    k.t.owner.Exec(S("INSERT INTO ksz.mzd_typ_zrazky (cislo_subjektu, oznac) VALUES (:n, :o)"),
+                   {{S("n"), nTyp}, {S("o"), QString(QLatin1Char(cOznac))}});
+    k.t.owner.Exec(S("INSERT INTO ksz.mzd_druh_mzdy (cislo_subjektu, typ_zraz) VALUES (:n, :t)"),
+                   {{S("n"), n}, {S("t"), nTyp}});
+  }
+  return n;
+}
+
+void THlasenieKlient::Zrazka(int nPracovnik, int nMesiac, int nDruh, const char* sSuma) {
+  const int n = Register(933, k.nRok, S("1"));
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale) "
+                   "VALUES (:n, :p, :mesiac, 'N')"),
+                 {{S("n"), n}, {S("p"), nPracovnik}, {S("mesiac"), nMesiac}});
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma) VALUES (:n, 1, :dm, :suma)"),
+                 {{S("n"), n}, {S("dm"), nDruh}, {S("suma"), Suma(sSuma)}});
+}
+
+void THlasenieKlient::Zmluva(int nPracovnik, int nZmluva, const char* sKod, const char* sPrijem) {
+  const int nDruh = Register(913, QVariant(), S(sKod));
+  const int nHlavicka = Register(924, QVariant(), S("1"));
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik) VALUES (:n, :p)"),
+                 {{S("n"), nHlavicka}, {S("p"), nPracovnik}});
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_polozka (cislo_subjektu, riadok, zmluva, druh_ppv) VALUES "
+                   "(:n, 1, :z, :d)"),
+                 {{S("n"), nHlavicka}, {S("z"), nZmluva}, {S("d"), nDruh}});
+  const int nPrijem = Register(925, k.nRok, S("1"));
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) VALUES "
+                   "(:n, :p, :z, 1)"),
+                 {{S("n"), nPrijem}, {S("p"), nPracovnik}, {S("z"), nZmluva}});
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, suma) VALUES (:n, 1, :s)"),
+                 {{S("n"), nPrijem}, {S("s"), Suma(sPrijem)}});
+}
+
 TREP_MZDHlasenieDanForm& THlasenieKlient::Otvor() {
   f.FormCreate();
   EXPECT_TRUE(f.FInit(0, 0)) << k.t.Messages().toStdString();

@@ -30,6 +30,14 @@ struct THlasenieKlient {
   // nRokBonusu (the working year when 0).
   void Dieta(int nPracovnik, int nRiadok, const char* sMeno, const QDate& dNar, const char* sRc, char cPohlavie,
              const QList<std::pair<int, const char*>>& aMesiace, int nRokBonusu = 0);
+  // A wage type of the deductions with register code sRefer; with cOznac its
+  // deduction type marked so.
+  int Druh(const char* sRefer, char cOznac = 0);
+  // A deduction line of wage type nDruh in month nMesiac of the working year.
+  void Zrazka(int nPracovnik, int nMesiac, int nDruh, const char* sSuma);
+  // A contract nZmluva of the employee whose kind of employment relationship has
+  // the register code sKod, and an income line of the working year under it.
+  void Zmluva(int nPracovnik, int nZmluva, const char* sKod, const char* sPrijem);
   // The dialog as the launcher opens it (FInit), the file handed to the Java
   // launcher.
   TREP_MZDHlasenieDanForm& Otvor();

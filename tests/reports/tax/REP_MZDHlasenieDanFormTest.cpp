@@ -342,3 +342,23 @@ TEST(REP_MZDHlasenieDanForm, WhatEndsWithoutAFile) {
   EXPECT_TRUE(QFileInfo(h.k.home.File(S("XML"))).isFile());
   EXPECT_EQ(h.k.Odovzdane(), QString());
 }
+
+// A part whose statement fails is reported with the server's reason and left
+// empty, and the export goes on with the file.
+TEST(REP_MZDHlasenieDanForm, FailingPartsAreReportedAndTheFileWritten) {
+  THlasenieKlient h;
+  RokSiestich(h);
+  h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_rocne_zuctovanie RENAME COLUMN datum_vykonania TO datum_x"));
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular();
+  f.btnExport->click();
+  const QStringList aSpravy = h.k.t.Messages().split(S(" | "));
+  ASSERT_EQ(aSpravy.size(), 2) << h.k.t.Messages().toStdString();
+  for (const QString& s : aSpravy) {
+    EXPECT_TRUE(s.startsWith(S("Chyba pri generovaní prílohy, chybové hlásenie: \r\r"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("datum_vykonania"))) << s.toStdString();
+  }
+  EXPECT_TRUE(f.tblCast4.isEmpty());
+  EXPECT_TRUE(f.tblCast5.isEmpty());
+  EXPECT_TRUE(Obsah(JedinySubor(h)).contains(S("<pocetZamC4>0</pocetZamC4>")));
+}
