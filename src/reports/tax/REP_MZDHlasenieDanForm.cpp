@@ -1,6 +1,7 @@
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
 #include "reports/tax/MZD_HlasenieVstForm23.h"
+#include "reports/tax/REP_DanovyDialog.h"
 #include "reports/tax/REP_MZDHlasenieDanCasti.h"
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
@@ -19,33 +20,17 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
-
-// The first day a date edit offers, shown as an empty edit: no date.
-const QDate dZiadny(1900, 1, 1);
-
-QDateEdit* Datum(QWidget* pRodic, const char* sMeno) {
-  QDateEdit* p = CreateDateEdit(pRodic, sMeno);
-  p->setMinimumDate(dZiadny);
-  p->setSpecialValueText(S(" "));
-  p->setDate(dZiadny);
-  return p;
-}
-
-QDate DatumEditu(const QDateEdit* p) { return p->date() == dZiadny ? QDate() : p->date(); }
 
 // The monthly lines of the statement's rows: the monthly statement's lines 0 to 8
 // and A to F (its 9 to 14, here 14 to 19), the advances paid (row 9) equal to row 8.
@@ -66,56 +51,25 @@ TREP_MZDHlasenieDanForm::TREP_MZDHlasenieDanForm() {
   auto* pRiadky = new QHBoxLayout(PanelClient);
   auto* g = new QGridLayout;
   pRiadky->addLayout(g, 1);
-  int r = 0;
-  const auto riadok = [&](const char* sPopis, QWidget* p) {
-    g->addWidget(new QLabel(S(sPopis), PanelClient), r, 0);
-    g->addWidget(p, r++, 1, 1, 3);
-  };
+  TREP_DanovyDialog::TRiadky riadky{PanelClient, g};
   edtHR_Urad = CreateTextEdit(PanelClient, "edtHR_Urad");
-  riadok("Daňový úrad", edtHR_Urad);
+  riadky.Riadok("Daňový úrad", edtHR_Urad);
   cmbHR_Druh = new QComboBox(PanelClient);
   cmbHR_Druh->setObjectName(S("cmbHR_Druh"));
   cmbHR_Druh->addItems({S("hlásenie"), S("opravné hlásenie"), S("dodatočné hlásenie")});
-  riadok("Druh hlásenia", cmbHR_Druh);
-  edtHR_Dodatocne = Datum(PanelClient, "edtHR_Dodatocne");
-  riadok("Dátum dod.", edtHR_Dodatocne);
-  edtHR_Zuctovania = Datum(PanelClient, "edtHR_Zuctovania");
-  riadok("Dátum zúčt.", edtHR_Zuctovania);
+  riadky.Riadok("Druh hlásenia", cmbHR_Druh);
+  edtHR_Dodatocne = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtHR_Dodatocne");
+  riadky.Riadok("Dátum dod.", edtHR_Dodatocne);
+  edtHR_Zuctovania = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtHR_Zuctovania");
+  riadky.Riadok("Dátum zúčt.", edtHR_Zuctovania);
   edtHR_Vypracoval = CreateTextEdit(PanelClient, "edtHR_Vypracoval");
-  riadok("Vypracoval", edtHR_Vypracoval);
-  edtHR_Vypracovania = Datum(PanelClient, "edtHR_Vypracovania");
-  riadok("Dátum vypr.", edtHR_Vypracovania);
-  const auto skupina = [&](const char* sPopis, const QList<QLineEdit*>& aEdity) {
-    g->addWidget(new QLabel(S(sPopis), PanelClient), r++, 0, 1, 4);
-    for (int i = 0; i < aEdity.size(); ++i)
-      g->addWidget(aEdity[i], r, i + 1);
-    ++r;
-  };
-  edtHR_Priezvisko = CreateTextEdit(PanelClient, "edtHR_Priezvisko");
-  edtHR_Meno = CreateTextEdit(PanelClient, "edtHR_Meno");
-  edtHR_Titul = CreateTextEdit(PanelClient, "edtHR_Titul");
-  skupina("Fyzická osoba (priezvisko, meno, titul)", {edtHR_Priezvisko, edtHR_Meno, edtHR_Titul});
-  edtHR_Obchodne = CreateTextEdit(PanelClient, "edtHR_Obchodne");
-  edtHR_Forma = CreateTextEdit(PanelClient, "edtHR_Forma");
-  skupina("Právnická osoba (obchodné meno, právna forma)", {edtHR_Obchodne, edtHR_Forma});
-  g->setRowStretch(r, 1);
+  riadky.Riadok("Vypracoval", edtHR_Vypracoval);
+  edtHR_Vypracovania = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtHR_Vypracovania");
+  riadky.Riadok("Dátum vypr.", edtHR_Vypracovania);
+  riadky.Zamestnavatel("edtHR_", edtHR_Priezvisko, edtHR_Meno, edtHR_Titul, edtHR_Obchodne, edtHR_Forma);
+  g->setRowStretch(riadky.r, 1);
 
-  auto* pBevel = new QFrame(PanelClient);
-  pBevel->setFrameShape(QFrame::VLine);
-  pRiadky->addWidget(pBevel);
-  auto* pExport = new QGroupBox(PanelClient);
-  auto* pExportL = new QVBoxLayout(pExport);
-  btnExport = new QPushButton(S("Export ..."), pExport);
-  btnExport->setObjectName(S("btnExport"));
-  QFont font(S("Tahoma"));
-  font.setBold(true);
-  btnExport->setFont(font);
-  connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-  pExportL->addWidget(btnExport);
-  pExportL->addWidget(new QLabel(S("Elektronický XML\nformát výkazu,\nposielanie cez eDane / portál FSSR"), pExport));
-  pExportL->addWidget(CreateEDane(pExport));
-  pExportL->addStretch();
-  pRiadky->addWidget(pExport, 0, Qt::AlignTop);
+  btnExport = TREP_DanovyDialog::ExportBox(*this, pRiadky, [this] { btnExportClick(); });
   cmbHR_Druh->setFocus();
 }
 
@@ -130,14 +84,7 @@ bool TREP_MZDHlasenieDanForm::FInit(int npTrieda, int npZlozka) {
   edtHR_Vypracoval->setText(SYS_Global->sUserLogin);
   edtHR_Vypracovania->setDate(dDnes);
   edtHR_Urad->setText(SYS_Global->GetUdajFirmy(S("danovy_urad")));
-  if (SYS_Global->JeFirmaFO()) {
-    edtHR_Priezvisko->setText(SYS_Global->GetUdajFirmy(S("FO_PRIEZVISKO")));
-    edtHR_Meno->setText(SYS_Global->GetUdajFirmy(S("FO_MENO")));
-    edtHR_Titul->setText(SYS_Global->GetUdajFirmy(S("FO_TITUL")));
-  } else {
-    edtHR_Obchodne->setText(SYS_Global->GetUdajFirmy(S("FIRMA_NAZOV")));
-    edtHR_Forma->setText(GetMzdyVarS(S("PRAVNA_FORMA_DU")));
-  }
+  TREP_DanovyDialog::NaplnZamestnavatela(edtHR_Priezvisko, edtHR_Meno, edtHR_Titul, edtHR_Obchodne, edtHR_Forma);
   return true;
 }
 
@@ -207,25 +154,19 @@ void TREP_MZDHlasenieDanForm::AddZoznamDeti(int nPracovnik, QStringList& aRiadky
 
 TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
   TREP_MZDHlasenieDanUdaje u;
-  // The firm's data of the year in one read; a year without its row gives them
-  // empty.
-  auto q = CreateQuery();
-  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email FROM ksz.firma WHERE rok = :rok")};
-  q->SetParam(S("rok"), Rok());
-  q->Open();
-  const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
-  u.sDic = firma("dic");
-  u.sUlica = firma("ulica");
-  u.sCislo = firma("cislo");
-  u.sPsc = firma("psc");
-  u.sObec = firma("obec");
-  u.sTelefon = firma("telefon");
-  u.sEmail = firma("email");
+  const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
+  u.sDic = firma.sDic;
+  u.sUlica = firma.sUlica;
+  u.sCislo = firma.sCislo;
+  u.sPsc = firma.sPsc;
+  u.sObec = firma.sObec;
+  u.sTelefon = firma.sTelefon;
+  u.sEmail = firma.sEmail;
   u.nRok = Rok();
   u.nDruh = cmbHR_Druh->currentIndex();
-  u.dDodatocne = DatumEditu(edtHR_Dodatocne);
-  u.dZuctovania = DatumEditu(edtHR_Zuctovania);
-  u.dVypracovania = DatumEditu(edtHR_Vypracovania);
+  u.dDodatocne = TREP_DanovyDialog::Datum(edtHR_Dodatocne);
+  u.dZuctovania = TREP_DanovyDialog::Datum(edtHR_Zuctovania);
+  u.dVypracovania = TREP_DanovyDialog::Datum(edtHR_Vypracovania);
   u.sPriezvisko = edtHR_Priezvisko->text();
   u.sMeno = edtHR_Meno->text();
   u.sTitul = edtHR_Titul->text();
