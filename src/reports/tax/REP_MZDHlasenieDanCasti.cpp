@@ -73,7 +73,7 @@ const char* const sCast5 =
     "  FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
     "  WHERE s.rok = :rok AND coalesce(v.brutto_zs, 0) <= 0 GROUP BY v.pracovnik) "
     "SELECT x.*, coalesce(zs.r3c, 0) AS r3c, %2 FROM x LEFT JOIN zs ON zs.pracovnik = x.pracovnik %3"
-    "ORDER BY z.priezvisko, z.meno";
+    "ORDER BY z.priezvisko, z.meno, x.pracovnik";
 
 // The children with a tax bonus of the year, four at most an employee.
 const char* const sDeti =

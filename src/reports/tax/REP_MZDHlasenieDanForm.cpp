@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -106,12 +108,32 @@ bool TREP_MZDHlasenieDanForm::FRun() {
   return bVysledok;
 }
 
-void TREP_MZDHlasenieDanForm::btnExportClick() {
+const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok) {
   // The writers of the years up to 2022 are not built yet.
-  if (Rok() <= 2022)
-    SYS_Error->SetFail(S("Export hlásenia za rok %1 nie je k dispozícii !").arg(Rok()));
+  static const TVerzia aVerzie[] = {
+      {2011, false, "Hlasenie-10", nullptr},
+      {2012, true, "Hlasenie-12", nullptr},
+      {2013, true, "HLASENIEv13", nullptr},
+      {2016, false, "HLASENIEv14", nullptr},
+      {2017, true, "HLASENIEv14", nullptr},
+      {2018, true, "HLASENIEv18", nullptr},
+      {2020, false, "HLASENIEv19", nullptr},
+      {2021, false, "HLASENIEv21", nullptr},
+      {2022, false, "HLASENIEv22", nullptr},
+      {std::numeric_limits<int>::max(), false, "HLASENIEv23", &TREP_MZDHlasenieDanForm::ExportHlasenie2023},
+  };
+  for (const TVerzia& v : aVerzie)
+    if (v.bPresne ? nRok == v.nRok : nRok <= v.nRok)
+      return v;
+  return aVerzie[std::size(aVerzie) - 1];
+}
+
+void TREP_MZDHlasenieDanForm::btnExportClick() {
+  const TVerzia& v = Verzia(Rok());
+  if (v.fZapis)
+    (this->*v.fZapis)();
   else
-    ExportHlasenie2023();
+    SYS_Error->SetFail(S("Export hlásenia za rok %1 nie je k dispozícii !").arg(Rok()));
 }
 
 void TREP_MZDHlasenieDanForm::ChybaPrilohy() {

@@ -29,6 +29,18 @@ public:
   // Runs the writer of the working year's form version.
   void btnExportClick();
 
+  // A form version of the statement: the working years it takes (nRok itself
+  // with bPresne, else every year up to nRok not taken before), its e-filing form
+  // code and its writer (none for the versions not written yet).
+  struct TVerzia {
+    int nRok;
+    bool bPresne;
+    const char* sKod;
+    void (TREP_MZDHlasenieDanForm::*fZapis)();
+  };
+  // The version of working year nRok: the first in order that takes it.
+  static const TVerzia& Verzia(int nRok);
+
   // The writer of the form version of 2023 on.
   void ExportHlasenie2023();
   // The parts IV and V of the working year into tblCast4 and tblCast5; a failure

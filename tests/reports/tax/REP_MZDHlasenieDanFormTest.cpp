@@ -283,6 +283,21 @@ TEST(REP_MZDHlasenieDanForm, Defaults) {
 // The writer by the working year: 2024 (and every year from 2023) writes
 // HLASENIEv23, a year up to 2022 is not written yet; nothing is printed from 2012.
 TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
+  struct TCase {
+    int nRok;
+    const char* sKod;
+    int nVerzia; // the year of the version's entry
+  } const aCases[] = {{2005, "Hlasenie-10", 2011}, {2011, "Hlasenie-10", 2011}, {2012, "Hlasenie-12", 2012},
+                      {2016, "HLASENIEv14", 2016}, {2017, "HLASENIEv14", 2017}, {2020, "HLASENIEv19", 2020},
+                      {2021, "HLASENIEv21", 2021}, {2022, "HLASENIEv22", 2022}, {2023, "HLASENIEv23", 0},
+                      {2031, "HLASENIEv23", 0}};
+  for (const TCase& c : aCases) {
+    const TREP_MZDHlasenieDanForm::TVerzia& v = TREP_MZDHlasenieDanForm::Verzia(c.nRok);
+    EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
+    if (c.nVerzia)
+      EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
+    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2023) << c.nRok;
+  }
   {
     THlasenieKlient h(2019);
     h.Otvor().btnExport->click();
