@@ -13,7 +13,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 const TMZD_PrehladVstZaklad::TPopis popisHlasenie{"MZD_HlasenieVstForm", 15, 11, {}, 0,
-                                                  {{4, {1, 2, 3}}, {6, {4, 5}}, {10, {8, 9}}}, {}};
+                                                  {{4, {1, 2, 3}}, {6, {4, 5}}, {10, {8, 9}}}, {}, true};
 
 } // namespace
 

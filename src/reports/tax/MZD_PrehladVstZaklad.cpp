@@ -56,6 +56,8 @@ TMZD_PrehladVstZaklad::TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pPare
       g->addWidget(pBunka, r, m);
       aStlpce[m - 1] << pBunka;
     }
+    if (popis.bStitokVpravo)
+      g->addWidget(new QLabel(S("Riadok %1.").arg(sRiadok), pPlocha), r, 13);
     ++r;
   }
   g->setRowStretch(r, 1);

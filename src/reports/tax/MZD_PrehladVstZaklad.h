@@ -39,6 +39,8 @@ public:
     int nDatumTohoMesiaca;
     QList<TSucet> aSucty;
     QList<TSekcia> aSekcie;
+    // The row's label also to the right of December.
+    bool bStitokVpravo = false;
   };
 
   TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pParent);

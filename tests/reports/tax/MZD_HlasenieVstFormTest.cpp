@@ -152,4 +152,12 @@ TEST(TMZD_HlasenieVstForm, MonthsUpToThePayrollMonth) {
   for (int m = 1; m <= 12; ++m)
     EXPECT_TRUE(fCely.Zobrazeny(m)) << m;
   EXPECT_EQ(fCely.Suma(12, 15), hodnota(12, 15));
+  // Each row is labelled on both sides of the months.
+  QStringList aStitky;
+  for (const QLabel* p : fCely.findChildren<QLabel*>())
+    if (p->text().startsWith(S("Riadok")))
+      aStitky << p->text();
+  EXPECT_EQ(aStitky.count(S("Riadok 1.")), 2);
+  EXPECT_EQ(aStitky.count(S("Riadok D.")), 2);
+  EXPECT_EQ(aStitky.count(S("Riadok 10.")), 3); // and the statement's own row 10
 }
