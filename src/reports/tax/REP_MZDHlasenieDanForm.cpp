@@ -163,9 +163,10 @@ void TREP_MZDHlasenieDanForm::AddZoznamDeti(int nPracovnik, QStringList& aRiadky
   if (nPracovnik == 0)
     return;
   try {
+    // Read once an export; a failed read is reported once and lists nobody's children.
     if (!bDeti) {
-      aDeti = TREP_MZDHlasenieDanCasti::ZoznamyDeti(Rok());
       bDeti = true;
+      aDeti = TREP_MZDHlasenieDanCasti::ZoznamyDeti(Rok());
     }
     aRiadky << aDeti.value(nPracovnik);
   } catch (...) {

@@ -377,3 +377,20 @@ TEST(REP_MZDHlasenieDanForm, FailingPartsAreReportedAndTheFileWritten) {
   EXPECT_TRUE(f.tblCast5.isEmpty());
   EXPECT_TRUE(Obsah(JedinySubor(h)).contains(S("<pocetZamC4>0</pocetZamC4>")));
 }
+
+// The children lists whose statement fails are reported once, and the file is
+// written without them.
+TEST(REP_MZDHlasenieDanForm, FailingChildrenListsAreReportedOnce) {
+  THlasenieKlient h;
+  RokSiestich(h);
+  h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_deti_polozka RENAME COLUMN rc TO rc_x"));
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular();
+  f.btnExport->click();
+  EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri generovaní zoznamu detí, chybové hlásenie: \r\r")))
+      << h.k.t.Messages().toStdString();
+  EXPECT_FALSE(h.k.t.Messages().contains(S(" | "))) << h.k.t.Messages().toStdString();
+  const QString sXml = Obsah(JedinySubor(h));
+  EXPECT_TRUE(sXml.contains(S("<pocetZamC4>4</pocetZamC4>")));
+  EXPECT_FALSE(sXml.contains(S("detiZoznam")));
+}
