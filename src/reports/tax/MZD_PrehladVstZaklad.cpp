@@ -56,6 +56,8 @@ TMZD_PrehladVstZaklad::TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pPare
       g->addWidget(pBunka, r, m);
       aStlpce[m - 1] << pBunka;
     }
+    if (popis.bStitokVpravo)
+      g->addWidget(new QLabel(S("Riadok %1.").arg(sRiadok), pPlocha), r, 13);
     ++r;
   }
   g->setRowStretch(r, 1);
@@ -109,4 +111,14 @@ void TMZD_PrehladVstZaklad::edtSuma0101Change(int nMesiac) {
     NastavSumu(nMesiac, s.nRiadok, nSucet);
   }
   bPocita = false;
+}
+
+void TMZD_PrehladVstZaklad::NaplnDoMesiaca(int nMesiac, const std::function<Currency(int, int)>& fHodnota) {
+  for (int m = 1; m <= 12; ++m) {
+    for (QWidget* p : aStlpce[m - 1])
+      p->setVisible(m <= nMesiac);
+    if (m <= nMesiac)
+      for (int n = 1; n <= popis.nRiadkov; ++n)
+        NastavSumu(m, n, fHodnota(m, n));
+  }
 }

@@ -39,6 +39,8 @@ public:
     int nDatumTohoMesiaca;
     QList<TSucet> aSucty;
     QList<TSekcia> aSekcie;
+    // The row's label also to the right of December.
+    bool bStitokVpravo = false;
   };
 
   TMZD_PrehladVstZaklad(const TPopis& popis, QWidget* pParent);
@@ -58,6 +60,11 @@ public:
 
   // A change of an amount of month nMesiac: that month's totals.
   void edtSuma0101Change(int nMesiac);
+
+  // Before showing the annual statement's recapitulation: the months up to
+  // nMesiac shown (all of them from 12 on), each amount the value fHodnota gives
+  // its month and row; the months after it hidden and left empty.
+  void NaplnDoMesiaca(int nMesiac, const std::function<Currency(int, int)>& fHodnota);
 
 private:
   const TPopis& popis;

@@ -3,6 +3,7 @@
 #include "reports/tax/MZD_DenVyplaty.h"
 #include "reports/tax/MZD_PrehladMesVstForm19.h"
 #include "reports/tax/MZD_PrehladMesVstForm24.h"
+#include "reports/tax/REP_DanovyDialog.h"
 #include "reports/tax/REP_MZDPrehladMesUdaje.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "system/core/SYS_DateRoutines.h"
@@ -36,20 +37,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-// The first day a date edit offers, shown as an empty edit: no date.
-const QDate dZiadny(1900, 1, 1);
-
-// A date edit that may hold no date.
-QDateEdit* Datum(QWidget* pRodic, const char* sMeno) {
-  QDateEdit* p = CreateDateEdit(pRodic, sMeno);
-  p->setMinimumDate(dZiadny);
-  p->setSpecialValueText(S(" "));
-  p->setDate(dZiadny);
-  return p;
-}
-
-QDate DatumEditu(const QDateEdit* p) { return p->date() == dZiadny ? QDate() : p->date(); }
-
 } // namespace
 
 TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
@@ -59,57 +46,26 @@ TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
   auto* pRiadky = new QHBoxLayout(PanelClient);
   auto* g = new QGridLayout;
   pRiadky->addLayout(g, 1);
-  int r = 0;
-  const auto riadok = [&](const char* sPopis, QWidget* p) {
-    g->addWidget(new QLabel(S(sPopis), PanelClient), r, 0);
-    g->addWidget(p, r++, 1, 1, 3);
-  };
+  TREP_DanovyDialog::TRiadky riadky{PanelClient, g};
   edtUrad = CreateTextEdit(PanelClient, "edtUrad");
-  riadok("Daňový úrad", edtUrad);
+  riadky.Riadok("Daňový úrad", edtUrad);
   cmbDruh = new QComboBox(PanelClient);
   cmbDruh->setObjectName(S("cmbDruh"));
   cmbDruh->addItems({S("riadny"), S("opravný")});
-  riadok("Druh prehľadu", cmbDruh);
+  riadky.Riadok("Druh prehľadu", cmbDruh);
   cmbMesiac = new QComboBox(PanelClient);
   cmbMesiac->setObjectName(S("cmbMesiac"));
-  riadok("Mesiac", cmbMesiac);
-  edtDatum = Datum(PanelClient, "edtDatum");
-  riadok("Dátum", edtDatum);
-  edtDatumOpr = Datum(PanelClient, "edtDatumOpr");
-  riadok("Dátum opravného", edtDatumOpr);
-  const auto skupina = [&](const char* sPopis, const QList<QLineEdit*>& aEdity) {
-    g->addWidget(new QLabel(S(sPopis), PanelClient), r++, 0, 1, 4);
-    for (int i = 0; i < aEdity.size(); ++i)
-      g->addWidget(aEdity[i], r, i + 1);
-    ++r;
-  };
-  edtPriezvisko = CreateTextEdit(PanelClient, "edtPriezvisko");
-  edtMeno = CreateTextEdit(PanelClient, "edtMeno");
-  edtTitul = CreateTextEdit(PanelClient, "edtTitul");
-  skupina("Fyzická osoba (priezvisko, meno, titul)", {edtPriezvisko, edtMeno, edtTitul});
-  edtObchodne = CreateTextEdit(PanelClient, "edtObchodne");
-  edtForma = CreateTextEdit(PanelClient, "edtForma");
-  skupina("Právnická osoba (obchodné meno, právna forma)", {edtObchodne, edtForma});
+  riadky.Riadok("Mesiac", cmbMesiac);
+  edtDatum = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtDatum");
+  riadky.Riadok("Dátum", edtDatum);
+  edtDatumOpr = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtDatumOpr");
+  riadky.Riadok("Dátum opravného", edtDatumOpr);
+  riadky.Zamestnavatel("edt", edtPriezvisko, edtMeno, edtTitul, edtObchodne, edtForma);
   edtVyhotovil = CreateTextEdit(PanelClient, "edtVyhotovil");
-  riadok("Vyhotovil", edtVyhotovil);
-  g->setRowStretch(r, 1);
+  riadky.Riadok("Vyhotovil", edtVyhotovil);
+  g->setRowStretch(riadky.r, 1);
 
-  auto* pBevel = new QFrame(PanelClient);
-  pBevel->setFrameShape(QFrame::VLine);
-  pRiadky->addWidget(pBevel);
-  auto* pExport = new QGroupBox(PanelClient);
-  auto* pExportL = new QVBoxLayout(pExport);
-  btnExport = new QPushButton(S("Export ..."), pExport);
-  btnExport->setObjectName(S("btnExport"));
-  QFont font(S("Tahoma"));
-  font.setBold(true);
-  btnExport->setFont(font);
-  connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-  pExportL->addWidget(btnExport);
-  pExportL->addWidget(new QLabel(S("Elektronický XML\nformát výkazu,\nposielanie cez eDane / portál FSSR"), pExport));
-  pExportL->addWidget(CreateEDane(pExport));
-  pExportL->addStretch();
-  pRiadky->addWidget(pExport, 0, Qt::AlignTop);
+  btnExport = TREP_DanovyDialog::ExportBox(*this, pRiadky, [this] { btnExportClick(); });
   cmbDruh->setFocus();
 }
 
@@ -127,14 +83,7 @@ bool TREP_MZDPrehladMesForm::FInit(int npTrieda, int npZlozka) {
   cmbDruh->setCurrentIndex(0);
   cmbMesiac->setCurrentIndex(nMesiac >= 13 ? 11 : nMesiac - 1);
   edtUrad->setText(SYS_Global->GetUdajFirmy(S("danovy_urad")));
-  if (SYS_Global->JeFirmaFO()) {
-    edtPriezvisko->setText(SYS_Global->GetUdajFirmy(S("FO_PRIEZVISKO")));
-    edtMeno->setText(SYS_Global->GetUdajFirmy(S("FO_MENO")));
-    edtTitul->setText(SYS_Global->GetUdajFirmy(S("FO_TITUL")));
-  } else {
-    edtObchodne->setText(SYS_Global->GetUdajFirmy(S("FIRMA_NAZOV")));
-    edtForma->setText(GetMzdyVarS(S("PRAVNA_FORMA_DU")));
-  }
+  TREP_DanovyDialog::NaplnZamestnavatela(edtPriezvisko, edtMeno, edtTitul, edtObchodne, edtForma);
   edtDatum->setDate(TSYS_Hodiny::Dnes());
   // Who prepared it: the user logged in, as the prints' SPRACOVAL says.
   edtVyhotovil->setText(SYS_Global->sUserLogin);
@@ -177,16 +126,10 @@ void TREP_MZDPrehladMesForm::ExportPrehlad2019() {
 
 TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   TREP_MZDPrehladMesUdaje u;
-  // The firm's data of the year in one read; a year without its row gives them
-  // empty.
-  auto q = CreateQuery();
-  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email FROM ksz.firma WHERE rok = :rok")};
-  q->SetParam(S("rok"), Rok());
-  q->Open();
-  const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
-  u.sDic = firma("dic");
+  const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
+  u.sDic = firma.sDic;
   u.bOpravny = cmbDruh->currentIndex() == 1;
-  u.dOpravny = DatumEditu(edtDatumOpr);
+  u.dOpravny = TREP_DanovyDialog::Datum(edtDatumOpr);
   u.nMesiac = cmbMesiac->currentIndex() + 1;
   u.nRok = Rok();
   u.sPriezvisko = edtPriezvisko->text();
@@ -194,14 +137,14 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   u.sTitul = edtTitul->text();
   u.sObchodne = edtObchodne->text();
   u.sForma = edtForma->text();
-  u.sUlica = firma("ulica");
-  u.sCislo = firma("cislo");
-  u.sPsc = firma("psc");
-  u.sObec = firma("obec");
-  u.sTelefon = firma("telefon");
-  u.sEmail = firma("email");
+  u.sUlica = firma.sUlica;
+  u.sCislo = firma.sCislo;
+  u.sPsc = firma.sPsc;
+  u.sObec = firma.sObec;
+  u.sTelefon = firma.sTelefon;
+  u.sEmail = firma.sEmail;
   u.sVyhotovil = edtVyhotovil->text();
-  u.dVyhotovenie = DatumEditu(edtDatum);
+  u.dVyhotovenie = TREP_DanovyDialog::Datum(edtDatum);
   return u;
 }
 

@@ -22,9 +22,9 @@ public:
   };
 
   // The sums of each month nOd to nDo of year nRok over the whole client database:
-  // two statements a month (the computed pay's three sums, the four deduction
-  // sums), the year and month bound, all sent in one trip. A failed statement
-  // raises its failure.
+  // two statements grouped by month (the computed pay's three sums, the four
+  // deduction sums), the year and months bound, sent in one trip. A failed
+  // statement raises its failure.
   static QList<TSumy> Sumy(int nRok, int nOd, int nDo);
   // The lines from the sums: the settlement never takes lines 1 and 2 below zero,
   // and the bonus, the premium and the interest bonus are paid out of line 4 in

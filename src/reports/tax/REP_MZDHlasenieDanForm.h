@@ -1,0 +1,74 @@
+#pragma once
+#include "reports/tax/REP_MZDHlasenieDanRiadky.h"
+#include "system/ui/report/REP_ParamForm.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+struct TREP_MZDHlasenieDanUdaje;
+
+// "Hlásenie o vyúčtovaní dane": the employer's annual statement of employment
+// income and withheld tax of the working year. The dialog holds the statement's
+// header; "Export ..." runs the writer of the working year's form version, which
+// sums the year month by month, has the parts IV and V filled, shows the amounts
+// in the review form and writes the XML of what the form holds, handed to
+// e-filing. The statement is not printed from 2012 on.
+class TREP_MZDHlasenieDanForm : public TREP_ParamForm {
+  Q_OBJECT
+public:
+  TREP_MZDHlasenieDanForm();
+  bool FInit(int npTrieda, int npZlozka) override;
+  bool FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) override;
+  bool FRun() override;
+  bool FCreateFDF() override { return true; }
+  // Runs the writer of the working year's form version.
+  void btnExportClick();
+
+  // A form version of the statement: the working years it takes (nRok itself
+  // with bPresne, else every year up to nRok not taken before), its e-filing form
+  // code and its writer (none for the versions not written yet).
+  struct TVerzia {
+    int nRok;
+    bool bPresne;
+    const char* sKod;
+    void (TREP_MZDHlasenieDanForm::*fZapis)();
+  };
+  // The version of working year nRok: the first in order that takes it.
+  static const TVerzia& Verzia(int nRok);
+
+  // The writer of the form version of 2023 on.
+  void ExportHlasenie2023();
+  // The parts IV and V of the working year into tblCast4 and tblCast5; a failure
+  // is reported and leaves the table empty.
+  void FillCast4();
+  void FillCast5();
+  // The children list of employee nPracovnik appended to aRiadky (nothing for 0 or
+  // an employee without a child with a bonus); read for the year at the first call
+  // of an export.
+  void AddZoznamDeti(int nPracovnik, QStringList& aRiadky);
+
+  QLineEdit* edtHR_Urad = nullptr;
+  QComboBox* cmbHR_Druh = nullptr;
+  QDateEdit *edtHR_Dodatocne = nullptr, *edtHR_Zuctovania = nullptr, *edtHR_Vypracovania = nullptr;
+  QLineEdit* edtHR_Vypracoval = nullptr;
+  QLineEdit *edtHR_Priezvisko = nullptr, *edtHR_Meno = nullptr, *edtHR_Titul = nullptr;
+  QLineEdit *edtHR_Obchodne = nullptr, *edtHR_Forma = nullptr;
+  QPushButton* btnExport = nullptr;
+
+  QList<TREP_MZDHlasenieDanCast4> tblCast4;
+  QList<TREP_MZDHlasenieDanCast5> tblCast5;
+
+private:
+  // The dialog's header, the firm's data and the account of the working year.
+  TREP_MZDHlasenieDanUdaje Hlavicka() const;
+  // A failure of a part's filling, reported with its cause.
+  static void ChybaPrilohy();
+
+  QHash<int, QStringList> aDeti;
+  bool bDeti = false;
+};

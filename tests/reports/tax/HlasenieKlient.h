@@ -1,0 +1,50 @@
+#pragma once
+#include "reports/tax/PrehladMesKlient.h"
+#include "reports/tax/REP_MZDHlasenieDanForm.h"
+
+#include <QDate>
+#include <QList>
+
+// The annual tax statement's dialog over the monthly statement's client (the firm
+// "Ryba s.r.o.", pay day 15, the clock at 5 July 2026, the database "ryba_2026",
+// the Java launcher of the test) for working year nRok, with the payment account
+// SK89 0200 0000 0012 3456 7890 of the year's order configuration, and employees,
+// their computed pay, settlements and children written straight into their tables.
+struct THlasenieKlient {
+  explicit THlasenieKlient(int nRok = 2024, const char* sDenVyp = "15");
+
+  // An employee with an address in Bratislava and the state of register code
+  // sKodStatu; returns the record number.
+  int Zamestnanec(const char* sPriezvisko, const char* sMeno, const char* sRodneCislo, const char* sTin = "",
+                  const char* sKodStatu = "703");
+  // The computed pay of month nMesiac: gross income, tax advance, tax bonus, the
+  // contributions counted (fondy_d) and the employee's funds (health, and the four
+  // social ones each a quarter of sSocialne), the children of the bonus.
+  void Mzda(int nPracovnik, int nMesiac, const char* sBrutto, const char* sDan, const char* sBonus = "0",
+            const char* sFondy = "0", const char* sZdravotne = "0", const char* sSocialne = "0", int nDeti = 0);
+  // An annual settlement of the employee registered in year nRokZapisu, carried out
+  // when bVykonane: total income, advances, the overpayment, the interest bonus.
+  void Zuctovanie(int nPracovnik, int nRokZapisu, bool bVykonane, const char* sBrutto, const char* sSuhrn,
+                  const char* sPrepl = "0", const char* sUroky = "0");
+  // A child of line nRiadok with the tax bonus aMesiace (month, amount) of year
+  // nRokBonusu (the working year when 0).
+  void Dieta(int nPracovnik, int nRiadok, const char* sMeno, const QDate& dNar, const char* sRc, char cPohlavie,
+             const QList<std::pair<int, const char*>>& aMesiace, int nRokBonusu = 0);
+  // A wage type of the deductions with register code sRefer; with cOznac its
+  // deduction type marked so.
+  int Druh(const char* sRefer, char cOznac = 0);
+  // A deduction line of wage type nDruh in month nMesiac of the working year.
+  void Zrazka(int nPracovnik, int nMesiac, int nDruh, const char* sSuma);
+  // A contract nZmluva of the employee whose kind of employment relationship has
+  // the register code sKod, and an income line of the working year under it.
+  void Zmluva(int nPracovnik, int nZmluva, const char* sKod, const char* sPrijem);
+  // The dialog as the launcher opens it (FInit), the file handed to the Java
+  // launcher.
+  TREP_MZDHlasenieDanForm& Otvor();
+
+  TPrehladMesKlient k;
+  TREP_MZDHlasenieDanForm f;
+
+private:
+  int Register(int nZlozka, const QVariant& rok, const QString& sRefer);
+};

@@ -1,0 +1,396 @@
+#include "reports/tax/HlasenieKlient.h"
+#include "reports/tax/MZD_HlasenieVstForm23.h"
+#include "reports/tax/REP_MZDHlasenieDanForm.h"
+
+#include "support/ModalWindow.h"
+#include "support/QStringPrint.h"
+#include "support/ReportTools.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Hodiny.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+using TVst = TMZD_HlasenieVstForm23;
+
+// The next review form: fTypuj types into it as the user does, then the user
+// closes it with Enter on row 0 (bEsc: with Esc).
+void Formular(const std::function<void(TVst&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
+  OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
+    auto* f = qobject_cast<TVst*>(p);
+    ASSERT_NE(f, nullptr);
+    if (pVidene)
+      for (int n : f->Riadky())
+        *pVidene << S("%1=%2").arg(n).arg(f->Suma(n).ToNumeric());
+    if (fTypuj)
+      fTypuj(*f);
+    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(0), bEsc ? Qt::Key_Escape : Qt::Key_Return);
+  });
+}
+
+// Types sText into row n of the review form as the user does.
+void Napis(TVst& f, int n, const char* sText) {
+  TSYS_CurrencyEdit* p = f.Edit(n);
+  p->setFocus();
+  p->selectAll();
+  QTest::keyClicks(p, S(sText));
+  QTest::keyClick(p, Qt::Key_Tab);
+}
+
+QString Obsah(const QString& sSubor) {
+  QFile f(sSubor);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The one file written, its name that of the day.
+QString JedinySubor(THlasenieKlient& h) {
+  const QStringList a = h.k.Subory();
+  EXPECT_EQ(a.size(), 1) << a.join(u' ').toStdString();
+  if (a.isEmpty())
+    return {};
+  EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_hlasenie_05-07-2026.xml"));
+  return a[0];
+}
+
+// The lines between the first line holding sOd and the next holding sDo.
+QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo) {
+  const qsizetype i = sXml.indexOf(sOd);
+  return i < 0 ? QString() : sXml.mid(i, sXml.indexOf(sDo, i) - i);
+}
+
+// The year of six employees: Adamová (income February to April and July, five
+// children with a bonus), Bednár (twelve months; a settlement registered in the
+// working year itself), Cibula & syn (a TIN, a state of code "203", a settlement
+// registered in the year after but not carried out), Dvorský and Eliášová (their
+// settlements carried out, Eliášová's with an interest bonus), Fialová (a tax
+// advance without gross income).
+void RokSiestich(THlasenieKlient& h) {
+  const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
+  for (int m : {2, 3, 4, 7})
+    h.Mzda(a, m, "1000", "50", "140", "134", "40", "94", 2);
+  h.Dieta(a, 1, "Peter Adam", QDate(2015, 3, 12), "1234", 'M',
+          {{3, "140"}, {4, "140"}, {5, "140"}, {6, "140"}, {7, "140"}, {8, "140"}, {9, "140"}, {10, "140"},
+           {11, "140"}, {12, "140"}});
+  QList<std::pair<int, const char*>> aRok;
+  for (int m = 1; m <= 12; ++m)
+    aRok << std::pair{m, "100"};
+  h.Dieta(a, 2, "Eva Adamová", QDate(2016, 11, 5), "5678", 'Z', aRok);
+  h.Dieta(a, 3, "Ivan Adam", QDate(2018, 1, 2), "0011", 'M', {{1, "50"}, {6, "50"}});
+  h.Dieta(a, 4, "Ela Adamová", QDate(2019, 12, 24), "0022", 'Z', {{12, "60"}});
+  h.Dieta(a, 5, "Oto Adam", QDate(2020, 6, 1), "0033", 'M', aRok);
+  h.Dieta(a, 6, "Bez bonusu", QDate(2021, 6, 1), "0044", 'M', {{1, "10"}, {2, "-10"}});
+  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, 2023);
+  const int b = h.Zamestnanec("Bednár", "Ján", "7703031111");
+  for (int m = 1; m <= 12; ++m)
+    h.Mzda(b, m, "1500", "100", "0", "201", "60", "141");
+  h.Zuctovanie(b, 2024, true, "18000", "1200");
+  const int c = h.Zamestnanec("Cibula & syn", "Karol", "6601012222", "CZ8001011234", "203");
+  for (int m = 1; m <= 6; ++m)
+    h.Mzda(c, m, "800", "40", "0", "107.2", "32", "80");
+  h.Zuctovanie(c, 2025, false, "4800", "240");
+  const int d = h.Zamestnanec("Dvorský", "Milan", "7012123333");
+  for (int m = 1; m <= 12; ++m)
+    h.Mzda(d, m, "2000", "150");
+  h.Zuctovanie(d, 2025, true, "24000", "1800", "35.5");
+  const int e = h.Zamestnanec("Eliášová", "Zuzana", "7562124444");
+  for (int m = 1; m <= 12; ++m)
+    h.Mzda(e, m, "1200", "60");
+  h.Zuctovanie(e, 2025, true, "14400", "720", "0", "120");
+  const int f = h.Zamestnanec("Fialová", "Oľga", "8856015555");
+  h.Mzda(f, 5, "0", "30");
+}
+
+} // namespace
+
+// The year of six employees: four in part IV on two pages, two in part V on one;
+// the file is its golden, valid against the schema, and handed to the Java client
+// as "HLASENIEv23".
+TEST(REP_MZDHlasenieDanForm, YearOfSixEmployees) {
+  THlasenieKlient h;
+  RokSiestich(h);
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  QStringList aVidene;
+  Formular({}, false, &aVidene);
+  f.btnExport->click();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  // The year's sums in the review form: the tax of every employee, Adamová's bonus
+  // paid out of it.
+  for (const char* s : {"1=4190.0000", "5=-560.0000", "8=3630.0000", "9=3630.0000", "14=560.0000", "15=560.0000"})
+    EXPECT_TRUE(aVidene.contains(S(s))) << s << aVidene.join(u' ').toStdString();
+  const QString sSubor = JedinySubor(h);
+  QFile subor(sSubor);
+  ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
+  const QByteArray aObsah = subor.readAll();
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/hlasenie23.xml"), aObsah), QString());
+  EXPECT_EQ(XsdError(sSubor, S("rh2023.xsd")), QString());
+  EXPECT_EQ(h.k.Odovzdane(), S("sk.financnasprava.edane|--|HLASENIEv23|%1|").arg(sSubor));
+
+  const QString sXml = QString::fromUtf8(aObsah);
+  EXPECT_EQ(f.tblCast4.size(), 4);
+  EXPECT_EQ(f.tblCast5.size(), 2);
+  for (const char* s : {"<pocetStranC4>2</pocetStranC4>", "<pocetStranC5>1</pocetStranC5>",
+                        "<pocetZamC4>4</pocetZamC4>", "<pocetZamC5>2</pocetZamC5>",
+                        "<pocetZamBonus33a>1</pocetZamBonus33a>", "<suma33a>120.00</suma33a>",
+                        "<datumZuctovania>31.03.2026</datumZuctovania>"})
+    EXPECT_TRUE(sXml.contains(S(s))) << s;
+  EXPECT_EQ(sXml.count(S("<celkovo>2</celkovo>")), 2);
+  EXPECT_EQ(sXml.count(S("<c5celkovo>1</c5celkovo>")), 1);
+  // Adamová: months 2-4 and 7; her first four children with a bonus, the girl's
+  // month raised by 50, the child of March to December without box 00.
+  EXPECT_EQ(f.tblCast4[0].MESIACE, S("2-4,7"));
+  const QString sAdamova = Vyrez(sXml, S("<priezvisko>Adamová"), S("</stlpec1>"));
+  for (const char* s : {"<box02>1</box02>", "<box05>0</box05>", "<box07>1</box07>", "<box00>0</box00>",
+                        "<dietaRodneCislo>1503121234</dietaRodneCislo>", "<dietaRodneCislo>1661055678</dietaRodneCislo>",
+                        "<dietaRodneCislo>1962240022</dietaRodneCislo>"})
+    EXPECT_TRUE(sAdamova.contains(S(s))) << s;
+  EXPECT_EQ(sAdamova.count(S("<dietaUdaje>")), 4);
+  EXPECT_FALSE(sAdamova.contains(S("Oto Adam")));
+  EXPECT_FALSE(sAdamova.contains(S("Bez bonusu")));
+  EXPECT_FALSE(sAdamova.contains(S("Minulý rok")));
+  const QString sPeter = Vyrez(sAdamova, S("Peter Adam"), S("</dietaUdaje>"));
+  EXPECT_TRUE(sPeter.contains(S("<box00>0</box00>\r\n    <box01>0</box01>\r\n    <box02>0</box02>\r\n    <box03>1</box03>")));
+  EXPECT_EQ(sPeter.count(S(">1</box")), 10);
+  const QString sEva = Vyrez(sAdamova, S("Eva Adamová"), S("</dietaUdaje>"));
+  EXPECT_TRUE(sEva.contains(S("<box00>1</box00>")));
+  EXPECT_EQ(sEva.count(S(">1</box")), 1);
+  // Bednár's twelve months: box 00 and twelve zero boxes; his settlement of the
+  // working year itself leaves him in part IV.
+  const QString sBednar = Vyrez(sXml, S("<priezvisko>Bednár"), S("</r4>"));
+  EXPECT_TRUE(sBednar.contains(S("<box00>1</box00>")));
+  EXPECT_EQ(sBednar.count(S(">0</box")), 12);
+  // Cibula & syn: the TIN, no birth number, the ampersand escaped.
+  const QString sCibula = Vyrez(sXml, S("<stlpec1>"), S("</stlpec1>"));
+  const QString sDruha = sXml.mid(sXml.indexOf(S("<aktualna>2</aktualna>")));
+  EXPECT_TRUE(sDruha.contains(S("<rodneCislo></rodneCislo>\r\n        <ic>CZ8001011234</ic>\r\n        "
+                                "<priezvisko>Cibula &amp; syn</priezvisko>")))
+      << sCibula.toStdString();
+  EXPECT_TRUE(sDruha.contains(S("<priezvisko>Fialová</priezvisko>")));
+}
+
+// The review form's row 9 above row 8 asks for the refund with the configured
+// account and the preparation date; below it the difference is to pay and the
+// request stays empty; Esc keeps what the user typed.
+TEST(REP_MZDHlasenieDanForm, RefundRequestFromTheReviewForm) {
+  THlasenieKlient h;
+  const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
+  h.Mzda(a, 3, "6000", "1000");
+  h.Zuctovanie(h.Zamestnanec("Dvorský", "Milan", "7012123333"), 2025, true, "24000", "1800");
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  struct TCase {
+    const char* sRiadok9;
+    bool bEsc;
+    const char* sRiadky; // r08 to r11
+    const char* sZiadost;
+  } const aCases[] = {
+      {"1150", false, "<r08>1000.00</r08> <r09>1150.00</r09> <r10>150.00</r10> <r11></r11>",
+       "<ziadam>1</ziadam> <poukazka>0</poukazka> <ucet>1</ucet> <iban>SK8902000000001234567890</iban> "
+       "<datum>05.07.2026</datum>"},
+      {"950", false, "<r08>1000.00</r08> <r09>950.00</r09> <r10></r10> <r11>50.00</r11>",
+       "<ziadam>0</ziadam> <poukazka>0</poukazka> <ucet>0</ucet> <iban></iban> <datum></datum>"},
+      {"1150", true, "<r08>1000.00</r08> <r09>1150.00</r09> <r10>150.00</r10> <r11></r11>",
+       "<ziadam>1</ziadam> <poukazka>0</poukazka> <ucet>1</ucet> <iban>SK8902000000001234567890</iban> "
+       "<datum>05.07.2026</datum>"},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sRiadok9);
+    for (const QString& s : h.k.Subory())
+      QFile::remove(s);
+    h.k.spustac.Zabudni();
+    Formular([&c](TVst& v) { Napis(v, 9, c.sRiadok9); }, c.bEsc);
+    f.btnExport->click();
+    EXPECT_EQ(h.k.t.Messages(), QString());
+    const QString sSubor = JedinySubor(h);
+    const QString sXml = Obsah(sSubor);
+    const auto riadky = [&](const QString& sOd, const QString& sDo) {
+      return Vyrez(sXml, sOd, sDo).simplified();
+    };
+    EXPECT_EQ(riadky(S("<r08>"), S("</cast1>")), S(c.sRiadky));
+    EXPECT_EQ(riadky(S("<ziadam>"), S("</ziadostVrateniePreplatku>")), S(c.sZiadost));
+    EXPECT_EQ(XsdError(sSubor, S("rh2023.xsd")), QString());
+  }
+}
+
+// No employee in part IV and no settlement carried out: the counts 0, one page
+// of each part of empty columns, no day of the settlement. The empty row the
+// part V page starts with has an empty "c5doplnUdaj", which the schema refuses
+// (it takes 0 or 1 only): the one fault the schema finds.
+TEST(REP_MZDHlasenieDanForm, EmptyParts) {
+  THlasenieKlient h;
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular();
+  f.btnExport->click();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QString sSubor = JedinySubor(h);
+  const QString sXml = Obsah(sSubor);
+  for (const char* s : {"<pocetStranC4>1</pocetStranC4>", "<pocetStranC5>1</pocetStranC5>",
+                        "<pocetZamC4>0</pocetZamC4>", "<pocetZamC5>0</pocetZamC5>",
+                        "<datumZuctovania></datumZuctovania>", "<pocetZamBonus33a>0</pocetZamBonus33a>",
+                        "<suma33a>0.00</suma33a>"})
+    EXPECT_TRUE(sXml.contains(S(s))) << s;
+  EXPECT_EQ(sXml.count(S("<cast4>")), 1);
+  EXPECT_EQ(sXml.count(S("<cast5>")), 1);
+  EXPECT_EQ(sXml.count(S("<r8ano>0</r8ano>")), 2);
+  EXPECT_EQ(sXml.count(S("<box00>0</box00>")), 2);
+  EXPECT_EQ(sXml.count(S("<priezvisko></priezvisko>")), 2 + 2); // the natural person's, the heir's, two columns
+  EXPECT_FALSE(sXml.contains(S("detiZoznam")));
+  EXPECT_TRUE(Vyrez(sXml, S("<c5stlpec1>"), S("</c5stlpec1>")).contains(S("<c5doplnUdaj></c5doplnUdaj>")));
+  EXPECT_TRUE(Vyrez(sXml, S("<c5stlpec2>"), S("</c5stlpec2>")).contains(S("<c5doplnUdaj>0</c5doplnUdaj>")));
+  const QString sChyba = XsdError(sSubor, S("rh2023.xsd"));
+  EXPECT_TRUE(sChyba.contains(S("c5doplnUdaj"))) << sChyba.toStdString();
+  EXPECT_EQ(sChyba.count(S("error")), 1) << sChyba.toStdString();
+}
+
+// The dialog's defaults: the day of the settlement today up to 31 March, else 31
+// March; the legal person's fields of a firm that is one; the Java client; the day
+// of a supplementary statement empty.
+TEST(REP_MZDHlasenieDanForm, Defaults) {
+  struct TCase {
+    QDate dDnes, dZuctovania;
+  } const aCases[] = {{QDate(2025, 2, 15), QDate(2025, 2, 15)},
+                      {QDate(2025, 6, 20), QDate(2025, 3, 31)},
+                      {QDate(2025, 3, 31), QDate(2025, 3, 31)}};
+  for (const TCase& c : aCases) {
+    THlasenieKlient h;
+    TSYS_Hodiny::Nastav([&c] { return QDateTime(c.dDnes, QTime(8, 0)); });
+    TREP_MZDHlasenieDanForm& f = h.f;
+    f.FormCreate();
+    ASSERT_TRUE(f.FInit(0, 0)) << h.k.t.Messages().toStdString();
+    EXPECT_EQ(f.edtHR_Zuctovania->date(), c.dZuctovania) << c.dDnes.toString().toStdString();
+    EXPECT_EQ(f.edtHR_Vypracovania->date(), c.dDnes);
+    EXPECT_EQ(f.edtHR_Dodatocne->text().trimmed(), QString());
+    EXPECT_EQ(f.cmbEDane->currentIndex(), 1);
+    EXPECT_EQ(f.cmbHR_Druh->currentText(), S("hlásenie"));
+    EXPECT_EQ(f.edtHR_Obchodne->text(), S("Ryba s.r.o."));
+    EXPECT_EQ(f.edtHR_Forma->text(), S("s.r.o."));
+    EXPECT_EQ(f.edtHR_Priezvisko->text(), QString());
+    EXPECT_EQ(f.edtHR_Urad->text(), S("Daňový úrad Bratislava"));
+    EXPECT_EQ(f.edtHR_Vypracoval->text(), S("Eva Malá"));
+  }
+}
+
+// The writer by the working year: 2024 (and every year from 2023) writes
+// HLASENIEv23, a year up to 2022 is not written yet; nothing is printed from 2012.
+TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
+  struct TCase {
+    int nRok;
+    const char* sKod;
+    int nVerzia; // the year of the version's entry
+  } const aCases[] = {{2005, "Hlasenie-10", 2011}, {2011, "Hlasenie-10", 2011}, {2012, "Hlasenie-12", 2012},
+                      {2016, "HLASENIEv14", 2016}, {2017, "HLASENIEv14", 2017}, {2020, "HLASENIEv19", 2020},
+                      {2021, "HLASENIEv21", 2021}, {2022, "HLASENIEv22", 2022}, {2023, "HLASENIEv23", 0},
+                      {2031, "HLASENIEv23", 0}};
+  for (const TCase& c : aCases) {
+    const TREP_MZDHlasenieDanForm::TVerzia& v = TREP_MZDHlasenieDanForm::Verzia(c.nRok);
+    EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
+    if (c.nVerzia)
+      EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
+    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2023) << c.nRok;
+  }
+  {
+    THlasenieKlient h(2019);
+    h.Otvor().btnExport->click();
+    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2019 nie je k dispozícii !"));
+    EXPECT_EQ(h.k.Subory(), QStringList());
+    EXPECT_TRUE(h.f.FRun());
+    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2019 nie je k dispozícii ! | Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu "
+                                  "a na následnú tlač výkazu prosím používajte program eDane (tlačítko "
+                                  "\"Export...\") !"));
+  }
+  THlasenieKlient h(2025);
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular();
+  f.btnExport->click();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QString sXml = Obsah(JedinySubor(h));
+  EXPECT_TRUE(sXml.contains(S("<rok>2025</rok>")));
+  EXPECT_TRUE(h.k.Odovzdane().contains(S("|HLASENIEv23|")));
+}
+
+// Without a pay day the export stops with its message and an older file of the
+// day stays as it was; a firm without its type of organisation does not open; a
+// file where the XML folder should be stops the export with the reason.
+TEST(REP_MZDHlasenieDanForm, WhatEndsWithoutAFile) {
+  {
+    THlasenieKlient h(2024, " ");
+    RokSiestich(h);
+    const QString sSubor = h.k.home.File(S("XML/ryba_hlasenie_05-07-2026.xml"));
+    QFile stary(sSubor);
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("stary");
+    stary.close();
+    h.Otvor().btnExport->click();
+    EXPECT_EQ(h.k.t.Messages(), S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r"
+                                  "Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+    EXPECT_EQ(Obsah(sSubor), S("stary"));
+    EXPECT_EQ(h.k.Subory(), QStringList{sSubor});
+  }
+  {
+    THlasenieKlient h;
+    h.k.t.owner.Exec(S("UPDATE ksz.firma SET typ_organizacie = NULL WHERE rok = 2024"));
+    h.f.FormCreate();
+    EXPECT_FALSE(h.f.FInit(0, 0));
+    EXPECT_NE(h.k.t.Messages(), QString());
+  }
+  THlasenieKlient h;
+  RokSiestich(h);
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  QDir(h.k.home.Path()).rmdir(S("XML"));
+  QFile blokujuci(h.k.home.File(S("XML")));
+  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
+  blokujuci.close();
+  Formular();
+  f.btnExport->click();
+  EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+      << h.k.t.Messages().toStdString();
+  EXPECT_TRUE(QFileInfo(h.k.home.File(S("XML"))).isFile());
+  EXPECT_EQ(h.k.Odovzdane(), QString());
+}
+
+// A part whose statement fails is reported with the server's reason and left
+// empty, and the export goes on with the file.
+TEST(REP_MZDHlasenieDanForm, FailingPartsAreReportedAndTheFileWritten) {
+  THlasenieKlient h;
+  RokSiestich(h);
+  h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_rocne_zuctovanie RENAME COLUMN datum_vykonania TO datum_x"));
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular();
+  f.btnExport->click();
+  const QStringList aSpravy = h.k.t.Messages().split(S(" | "));
+  ASSERT_EQ(aSpravy.size(), 2) << h.k.t.Messages().toStdString();
+  for (const QString& s : aSpravy) {
+    EXPECT_TRUE(s.startsWith(S("Chyba pri generovaní prílohy, chybové hlásenie: \r\r"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("datum_vykonania"))) << s.toStdString();
+  }
+  EXPECT_TRUE(f.tblCast4.isEmpty());
+  EXPECT_TRUE(f.tblCast5.isEmpty());
+  EXPECT_TRUE(Obsah(JedinySubor(h)).contains(S("<pocetZamC4>0</pocetZamC4>")));
+}
+
+// The children lists whose statement fails are reported once, and the file is
+// written without them.
+TEST(REP_MZDHlasenieDanForm, FailingChildrenListsAreReportedOnce) {
+  THlasenieKlient h;
+  RokSiestich(h);
+  h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_deti_polozka RENAME COLUMN rc TO rc_x"));
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular();
+  f.btnExport->click();
+  EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri generovaní zoznamu detí, chybové hlásenie: \r\r")))
+      << h.k.t.Messages().toStdString();
+  EXPECT_FALSE(h.k.t.Messages().contains(S(" | "))) << h.k.t.Messages().toStdString();
+  const QString sXml = Obsah(JedinySubor(h));
+  EXPECT_TRUE(sXml.contains(S("<pocetZamC4>4</pocetZamC4>")));
+  EXPECT_FALSE(sXml.contains(S("detiZoznam")));
+}
