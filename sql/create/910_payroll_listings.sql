@@ -21,3 +21,6 @@ INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvol
 VALUES (90205, 902, 'Mesačný výkaz poistného a príspevkov do SP', 'TREP_MZDSocPoistForm', 'N'),
        (90206, 902, 'Prehľad o príjmoch zo závislej činnosti (mesačný)', 'TREP_MZDPrehladMesForm', 'N')
 ON CONFLICT DO NOTHING;
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90207, 902, 'Hlásenie o vyúčtovaní dane', 'TREP_MZDHlasenieDanForm', 'N')
+ON CONFLICT DO NOTHING;
