@@ -126,7 +126,10 @@ void Stlpec5(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZ
   const auto text = [&](const char* sPrvok, const QString& sHodnota) { x.Prvok(S(sPrvok), r ? sHodnota : QString()); };
   text("c5rodneCislo", s.TIN.isEmpty() ? s.RODNE_CISLO : QString());
   text("c5ic", s.TIN);
-  x.Prvok(S("c5doplnUdaj"), r ? s.UHRN_90 : S("0"));
+  // The empty row a part V page of no settlement starts with has no flag: written
+  // empty, the schema (0 or 1) would refuse the whole file, so it says 0 as a
+  // filler column does.
+  x.Prvok(S("c5doplnUdaj"), r && !s.UHRN_90.isEmpty() ? s.UHRN_90 : S("0"));
   text("c5priezvisko", s.PRIEZVISKO);
   text("c5meno", s.MENO);
   text("c5ulica", s.ULICA);

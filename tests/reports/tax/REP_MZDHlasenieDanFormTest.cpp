@@ -224,8 +224,8 @@ TEST(REP_MZDHlasenieDanForm, RefundRequestFromTheReviewForm) {
 
 // No employee in part IV and no settlement carried out: the counts 0, one page
 // of each part of empty columns, no day of the settlement. The empty row the
-// part V page starts with has an empty "c5doplnUdaj", which the schema refuses
-// (it takes 0 or 1 only): the one fault the schema finds.
+// part V page starts with says 0 in "c5doplnUdaj" like the filler column (the
+// schema takes 0 or 1 only), so the file is one the schema takes.
 TEST(REP_MZDHlasenieDanForm, EmptyParts) {
   THlasenieKlient h;
   TREP_MZDHlasenieDanForm& f = h.Otvor();
@@ -245,11 +245,9 @@ TEST(REP_MZDHlasenieDanForm, EmptyParts) {
   EXPECT_EQ(sXml.count(S("<box00>0</box00>")), 2);
   EXPECT_EQ(sXml.count(S("<priezvisko></priezvisko>")), 2 + 2); // the natural person's, the heir's, two columns
   EXPECT_FALSE(sXml.contains(S("detiZoznam")));
-  EXPECT_TRUE(Vyrez(sXml, S("<c5stlpec1>"), S("</c5stlpec1>")).contains(S("<c5doplnUdaj></c5doplnUdaj>")));
+  EXPECT_TRUE(Vyrez(sXml, S("<c5stlpec1>"), S("</c5stlpec1>")).contains(S("<c5doplnUdaj>0</c5doplnUdaj>")));
   EXPECT_TRUE(Vyrez(sXml, S("<c5stlpec2>"), S("</c5stlpec2>")).contains(S("<c5doplnUdaj>0</c5doplnUdaj>")));
-  const QString sChyba = XsdError(sSubor, S("rh2023.xsd"));
-  EXPECT_TRUE(sChyba.contains(S("c5doplnUdaj"))) << sChyba.toStdString();
-  EXPECT_EQ(sChyba.count(S("error")), 1) << sChyba.toStdString();
+  EXPECT_EQ(XsdError(sSubor, S("rh2023.xsd")), QString());
 }
 
 // The dialog's defaults: the day of the settlement today up to 31 March, else 31
