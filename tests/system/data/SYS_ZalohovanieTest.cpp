@@ -549,7 +549,19 @@ TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
     poskodena.close();
     QProcess zoznam;
     zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), poskodena.fileName()});
-    return zoznam.waitForFinished(60000) && zoznam.exitStatus() == QProcess::NormalExit && zoznam.exitCode() == 0;
+    if (!(zoznam.waitForFinished(60000) && zoznam.exitStatus() == QProcess::NormalExit && zoznam.exitCode() == 0))
+      return false;
+    // Some damage to a compressed block sends pg_restore itself into an endless
+    // loop; restored into a server it would hold its transaction open for ever and
+    // block every other test's DROP DATABASE there. Such a place is not used: read
+    // into nothing first, the file must end, well or badly, within a minute.
+    QProcess cely;
+    cely.start(QStringLiteral("pg_restore"), {QStringLiteral("--file=/dev/null"), poskodena.fileName()});
+    if (cely.waitForFinished(60000))
+      return true;
+    cely.kill();
+    cely.waitForFinished();
+    return false;
   };
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sNazov);
