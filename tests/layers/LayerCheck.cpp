@@ -129,7 +129,8 @@ const QList<QStringList>& TLayerCheck::Layers() {
       // the VAT reports and the document prints read the modules and not one another.
       {QStringLiteral("reports/statements"), QStringLiteral("reports/ledger"), QStringLiteral("reports/money"),
        QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
-       QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists")}};
+       QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists"),
+       QStringLiteral("reports/health")}};
   return a;
 }
 
