@@ -35,9 +35,9 @@ TZdravKlient::TZdravKlient(int nRok, int nMzdyMesiac)
   Konfiguracia({{S("denvyp"), S("15")}, {S("denvys"), S("20")}, {S("zdrav_zl1"), 10}, {S("zdrav_zc1"), 5},
                 {S("zdrav_zl2"), 5}, {S("zdrav_zc2"), CurrVar(Currency(QStringView(u"2.5")))},
                 {S("banka"), vBanka}, {S("ucet"), S("7-123")}, {S("iban"), S("SK3111000000000000000123")},
-                {S("fax"), S("02/5555")}, {S("pravna_forma"), S(" 112 ")}});
+                {S("fax"), S("0255555555")}, {S("pravna_forma"), S(" 112 ")}});
   Firma({{S("firma_nazov"), S("Alfa s.r.o.")}, {S("ico"), S(" 36123456")}, {S("dic"), S("2020123456")},
-         {S("telefon"), S("02/1234")}, {S("email"), S("alfa@vzor.sk")}});
+         {S("telefon"), S("+421212345678")}, {S("email"), S("alfa@vzor.sk")}});
   nVszp = Poistovna(S("25"), S("00"), S("2512345678"));
 }
 
