@@ -1,10 +1,14 @@
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
 
+#include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Params.h"
 #include "system/data/SYS_Result.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -158,14 +162,9 @@ void TREP_MZDZdravPoistUdaje::DropTemp() {
   }
 }
 
-int TREP_MZDZdravPoistUdaje::FillTempPriloha() const {
-  const TSYS_Result k = Work().Exec(S("SELECT zdrav_zl1, zdrav_zl2, zdrav_zc1, zdrav_zc2 FROM ksz.mzd_konfig_modul "
-                                      "WHERE rok = :rok"),
-                                    {{S("rok"), nRok}});
-  const auto sadzba = [&k](int n) { return k.RowCount() ? k.AsCurrency(0, n) : Currency(); };
+QString TREP_MZDZdravPoistUdaje::VyberPrilohy() {
   // Of two main contract rows of the month the one of the lowest contract number.
-  const TSYS_Result r = Work().Exec(
-      S("SELECT CASE WHEN trim(coalesce(z.rc_zp, '')) <> '' THEN z.rc_zp ELSE z.rodne_cislo END, rtrim(s.refer), "
+  return S("SELECT CASE WHEN trim(coalesce(z.rc_zp, '')) <> '' THEN z.rc_zp ELSE z.rodne_cislo END, rtrim(s.refer), "
         "s.nazov, v.d_kal_zp_priloha, v.invalidita, v.zakfond_zdr_u, v.zakfond_zdr, v.odpoc_zp, v.fond_zdr_pod, "
         "v.fond_zdr, v.fond_zdr_bez_dopoctu, v.plat_13_14, "
         "(SELECT u.dlho_nezam FROM ") +
@@ -175,45 +174,48 @@ int TREP_MZDZdravPoistUdaje::FillTempPriloha() const {
             "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = v.pracovnik "
             "LEFT JOIN ksz.mzd_zakladne_udaje z ON z.cislo_subjektu = v.pracovnik "
             "WHERE sv.rok = :rok AND v.mesiac = :mesiac AND v.zdr_poist = :poistovna") +
-          Vylucenia() + S(" ORDER BY s.nazov, v.pracovnik, v.cislo_subjektu"),
-      Parametre(*this));
+          Vylucenia() + S(" ORDER BY s.nazov, v.pracovnik, v.cislo_subjektu");
+}
+
+int TREP_MZDZdravPoistUdaje::FillTempPriloha() const {
+  const TSYS_Result k = Work().Exec(S("SELECT zdrav_zl1, zdrav_zl2, zdrav_zc1, zdrav_zc2 FROM ksz.mzd_konfig_modul "
+                                      "WHERE rok = :rok"),
+                                    {{S("rok"), nRok}});
+  const auto sadzba = [&k](int n) { return k.RowCount() ? k.AsCurrency(0, n) : Currency(); };
+  const TSYS_Result r = Work().Exec(VyberPrilohy(), Parametre(*this));
   const Currency cNajviac(500);
-  QList<TSYS_Params> aRiadky;
-  aRiadky.reserve(r.RowCount());
+  // The rows go to the server as one JSON array in one statement: every value stays
+  // a bound parameter and the table fills in one round trip.
+  QJsonArray aRiadky;
+  const auto suma = [](const Currency& c) { return QJsonValue(CurrToStrDot(c, 2)); };
   for (int i = 0; i < r.RowCount(); ++i) {
     const int nPorcis = i + 1;
     const bool bInvalid = r.AsInteger(i, 4) != 0;
     const bool bSadzba = r.AsString(i, 12) == S("N");
     const Currency cPlat13 = r.AsCurrency(i, 11);
-    TSYS_Params p;
-    p.Set(S("porcis"), nPorcis);
-    p.Set(S("groupcis"), (nPorcis - 1) / nRiadkovNaStranu + 1);
-    p.Set(S("rc"), r.AsString(i, 0));
-    p.Set(S("refer"), r.AsString(i, 1));
-    p.Set(S("nazov"), r.AsString(i, 2));
-    p.Set(S("dni"), int(r.AsFloat(i, 3)));
-    p.Set(S("invalidita"), int(r.AsInteger(i, 4)));
-    p.Set(S("prijem"), CurrVar(r.AsCurrency(i, 5)));
-    p.Set(S("vym_zaklad"), CurrVar(r.AsCurrency(i, 6)));
-    p.Set(S("prijem_pre_odp"), CurrVar(r.AsCurrency(i, 13)));
-    p.Set(S("prijem_ostatne"), CurrVar(r.AsCurrency(i, 14)));
-    p.Set(S("odp_zp"), CurrVar(r.AsCurrency(i, 7)));
-    p.Set(S("sadzba_pod"), CurrVar(bSadzba ? sadzba(bInvalid ? 1 : 0) : Currency()));
-    p.Set(S("sadzba_zam"), CurrVar(bSadzba ? sadzba(bInvalid ? 3 : 2) : Currency()));
-    p.Set(S("pred_pod"), CurrVar(r.AsCurrency(i, 8)));
-    p.Set(S("pred_zam"), CurrVar(r.AsCurrency(i, 9)));
-    p.Set(S("pred_zam_bez_dopoctu"), CurrVar(r.AsCurrency(i, 10)));
-    p.Set(S("oslobodene"), CurrVar(cPlat13 >= cNajviac ? cNajviac : cPlat13));
-    aRiadky << p;
+    aRiadky.append(QJsonObject{{S("porcis"), nPorcis},
+                               {S("groupcis"), (nPorcis - 1) / nRiadkovNaStranu + 1},
+                               {S("rc"), r.AsString(i, 0)},
+                               {S("refer"), r.AsString(i, 1)},
+                               {S("nazov"), r.AsString(i, 2)},
+                               {S("dni"), int(r.AsFloat(i, 3))},
+                               {S("invalidita"), int(r.AsInteger(i, 4))},
+                               {S("prijem"), suma(r.AsCurrency(i, 5))},
+                               {S("vym_zaklad"), suma(r.AsCurrency(i, 6))},
+                               {S("prijem_pre_odp"), suma(r.AsCurrency(i, 13))},
+                               {S("prijem_ostatne"), suma(r.AsCurrency(i, 14))},
+                               {S("odp_zp"), suma(r.AsCurrency(i, 7))},
+                               {S("sadzba_pod"), suma(bSadzba ? sadzba(bInvalid ? 1 : 0) : Currency())},
+                               {S("sadzba_zam"), suma(bSadzba ? sadzba(bInvalid ? 3 : 2) : Currency())},
+                               {S("pred_pod"), suma(r.AsCurrency(i, 8))},
+                               {S("pred_zam"), suma(r.AsCurrency(i, 9))},
+                               {S("pred_zam_bez_dopoctu"), suma(r.AsCurrency(i, 10))},
+                               {S("oslobodene"), suma(cPlat13 >= cNajviac ? cNajviac : cPlat13)}});
   }
   if (!aRiadky.isEmpty())
-    Work().ExecBatch(S("INSERT INTO %1 (porcis, groupcis, rc, refer, nazov, dni, invalidita, prijem, vym_zaklad, "
-                       "prijem_pre_odp, prijem_ostatne, odp_zp, sadzba_pod, sadzba_zam, pred_pod, pred_zam, "
-                       "pred_zam_bez_dopoctu, oslobodene) VALUES (:porcis, :groupcis, :rc, :refer, :nazov, :dni, "
-                       ":invalidita, :prijem, :vym_zaklad, :prijem_pre_odp, :prijem_ostatne, :odp_zp, :sadzba_pod, "
-                       ":sadzba_zam, :pred_pod, :pred_zam, :pred_zam_bez_dopoctu, :oslobodene)")
-                         .arg(QLatin1String(sTabulka)),
-                     aRiadky);
+    Work().Exec(S("INSERT INTO %1 SELECT * FROM json_populate_recordset(NULL::%1, CAST(:riadky AS json))")
+                    .arg(QLatin1String(sTabulka)),
+                {{S("riadky"), QString::fromUtf8(QJsonDocument(aRiadky).toJson(QJsonDocument::Compact))}});
   const int nRiadkov = r.RowCount();
   const int nStran = (nRiadkov + nRiadkovNaStranu - 1) / nRiadkovNaStranu;
   // The last page filled with blank rows that go on numbering.

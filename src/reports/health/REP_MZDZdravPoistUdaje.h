@@ -34,6 +34,10 @@ public:
 
   const int nRok, nMesiac, nPoistovna;
 
+  // The selection of the work table's employees with their values, by name; its
+  // parameters rok, mesiac and poistovna.
+  static QString VyberPrilohy();
+
 private:
   // "FROM ... WHERE ..." of the month's payroll rows v without the insurer test.
   static QString Vyber();
