@@ -46,8 +46,9 @@ TZdravKlient::~TZdravKlient() {
   SYS_Global->sDatabaza = sOldDatabaza;
 }
 
-void TZdravKlient::Konfiguracia(const TStlpce& aStlpce) {
-  s.owner.Exec(S("INSERT INTO ksz.mzd_konfig_modul (rok) VALUES (:rok) ON CONFLICT DO NOTHING"), {{S("rok"), nRok}});
+void TZdravKlient::Nastav(const char* sTabulka, const TStlpce& aStlpce) {
+  s.owner.Exec(S("INSERT INTO ksz.%1 (rok) VALUES (:rok) ON CONFLICT DO NOTHING").arg(QLatin1String(sTabulka)),
+               {{S("rok"), nRok}});
   QStringList aNastav;
   TSYS_Params p;
   p.Set(S("rok"), nRok);
@@ -55,20 +56,13 @@ void TZdravKlient::Konfiguracia(const TStlpce& aStlpce) {
     aNastav << sStlpec + S(" = :") + sStlpec;
     p.Set(sStlpec, v);
   }
-  s.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET ") + aNastav.join(S(", ")) + S(" WHERE rok = :rok"), p);
+  s.owner.Exec(S("UPDATE ksz.%1 SET ").arg(QLatin1String(sTabulka)) + aNastav.join(S(", ")) + S(" WHERE rok = :rok"),
+               p);
 }
 
-void TZdravKlient::Firma(const TStlpce& aStlpce) {
-  s.owner.Exec(S("INSERT INTO ksz.firma (rok) VALUES (:rok) ON CONFLICT DO NOTHING"), {{S("rok"), nRok}});
-  QStringList aNastav;
-  TSYS_Params p;
-  p.Set(S("rok"), nRok);
-  for (const auto& [sStlpec, v] : aStlpce) {
-    aNastav << sStlpec + S(" = :") + sStlpec;
-    p.Set(sStlpec, v);
-  }
-  s.owner.Exec(S("UPDATE ksz.firma SET ") + aNastav.join(S(", ")) + S(" WHERE rok = :rok"), p);
-}
+void TZdravKlient::Konfiguracia(const TStlpce& aStlpce) { Nastav("mzd_konfig_modul", aStlpce); }
+
+void TZdravKlient::Firma(const TStlpce& aStlpce) { Nastav("firma", aStlpce); }
 
 int TZdravKlient::Poistovna(const QString& sKod, const QString& sPobocka, const QString& sPlatitel) {
   const int n = m.Register(918, nRok, sKod);

@@ -47,6 +47,8 @@ struct TZdravKlient {
   int nVszp = 0;
 
 private:
+  // The year's row of ksz.<sTabulka>, made when missing, given the columns aStlpce.
+  void Nastav(const char* sTabulka, const TStlpce& aStlpce);
   int Vloz(const QString& sTabulka, int nZlozka, const TStlpce& aStlpce);
   QString sOldRok, sOldDatabaza;
 };
