@@ -113,3 +113,49 @@ TEST(REP_MZDZdravPoistTlac, AttachmentPagesOf22Rows) {
   EXPECT_TRUE(PdfText(sPdf, 3).contains(S("Zamestnanec 45")));
   EXPECT_TRUE(PdfPage(sPdf, 3, 60).save(QDir::temp().filePath(S("kolmarx-zp-priloha.png"))));
 }
+
+// The template by period: insurer 25 prints its form from May 2018 on; April 2018
+// asks for the form of 2015 to April 2018, which this installation lacks, and the
+// missing template is reported as the print's failure; insurer 24's form is missing
+// too.
+TEST(REP_MZDZdravPoistTlac, TemplateByInsurerAndPeriod) {
+  const struct {
+    int nMesiac;
+    const char *sKod, *sChyba;
+  } aPripady[] = {{5, "25", nullptr},
+                  {4, "25", "frx_mzd_mesacny_vykaz_vszp_0115.xml"},
+                  {5, "24", "frx_mzd_mesacny_vykaz_dovera_0518.xml"}};
+  for (const auto& p : aPripady) {
+    TZdravDialog d(2018, 12);
+    d.k.Poistovna(S("24"), S("00"), S("1"));
+    d.f.FInit(930, 930);
+    d.f.cmbZostava->setCurrentIndex(d.f.cmbZostava->findText(S(p.sKod) + S(" - Poisťovňa ") + S(p.sKod)));
+    d.f.cmbDo->setCurrentIndex(p.nMesiac - 1);
+    Pdf(d, "vykaz.pdf");
+    const QStringList a = d.Spravy();
+    if (!p.sChyba) {
+      EXPECT_EQ(a, QStringList()) << p.nMesiac;
+      ASSERT_FALSE(d.formulare.host.frxReport.Pages().empty());
+      EXPECT_EQ(d.formulare.host.frxReport.Pages().front()->Background, d.k.home.File(S("images/25_vszp_0518.jpg")));
+      continue;
+    }
+    // The failed print asks for no file.
+    d.k.s.prompter.aSaveFiles.clear();
+    ASSERT_EQ(a.size(), 1) << p.sChyba;
+    EXPECT_TRUE(a[0].startsWith(S("Chyba pri vytváraní zostavy !"))) << a[0].toStdString();
+    EXPECT_TRUE(a[0].contains(S(p.sChyba))) << a[0].toStdString();
+  }
+}
+
+// Exporting first and then printing the attachment in the same dialog still prints
+// the blank rows that fill the last page.
+TEST(REP_MZDZdravPoistTlac, AttachmentAfterTheExport) {
+  TZdravDialog d(2026, 11);
+  d.Zamestnanci(11);
+  d.f.btnExportClick();
+  EXPECT_EQ(d.Spravy().size(), 1);
+  d.f.cmbTyp->setCurrentIndex(1);
+  const QString s = PdfText(Pdf(d, "priloha.pdf"));
+  EXPECT_EQ(d.Spravy(), QStringList());
+  EXPECT_TRUE(QRegularExpression(S("\\n *22 *\\n")).match(s).hasMatch()) << s.toStdString();
+}
