@@ -1,11 +1,19 @@
 #include "ZdravDialog.h"
+#include "support/Klavesnica.h"
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/report/SYS_Report.h"
+#include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportPage.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/report/SYS_ReportPreview.h"
+#include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -158,4 +166,44 @@ TEST(REP_MZDZdravPoistTlac, AttachmentAfterTheExport) {
   const QString s = PdfText(Pdf(d, "priloha.pdf"));
   EXPECT_EQ(d.Spravy(), QStringList());
   EXPECT_TRUE(QRegularExpression(S("\\n *22 *\\n")).match(s).hasMatch()) << s.toStdString();
+}
+
+// From the employees' report list as the user runs it: the attachment chosen by the
+// arrow keys, the date of issue cleared refused at the output button, then typed
+// again; the preview shows the attachment's rows.
+TEST(REP_MZDZdravPoistTlac, RunThroughTheLauncher) {
+  TZdravDialog d(2026, 11);
+  d.Zamestnanci(11);
+  InstallSYS_ZostavyForm();
+  bool bUkazany = false;
+  OnModalWindow([&](QWidget* w) {
+    auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+    ASSERT_NE(pLauncher, nullptr);
+    auto* f = dynamic_cast<TREP_MZDZdravPoistForm*>(pLauncher->frmZost.get());
+    ASSERT_NE(f, nullptr);
+    bUkazany = true;
+    EXPECT_EQ(pLauncher->windowTitle(), S("Parametre zostavy \"Mesačný výkaz preddavkov do ZP\""));
+    ASSERT_TRUE(TKlavesnica::Zobraz(*w));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbTyp, S("Prílohu"), TKlavesnica::TOdchod::Tab));
+    TKlavesnica::Napis(f->edtDatumVykazu, QString(), TKlavesnica::TOdchod::Tab);
+    QTest::mouseClick(pLauncher->btnObrazovka, Qt::LeftButton);
+    EXPECT_EQ(d.Spravy(), QStringList{S("Dátum vystavenia výkazu je povinný údaj !")});
+    EXPECT_TRUE(pLauncher->isVisible());
+    TKlavesnica::Napis(f->edtDatumVykazu, S("18.12.2026"), TKlavesnica::TOdchod::Enter);
+    QTest::mouseClick(pLauncher->btnObrazovka, Qt::LeftButton);
+    if (pLauncher->isVisible())
+      pLauncher->btnSkoncit->click();
+  });
+  SYS_ZostavaLauncher()(902, 902, 90291, {}, 0);
+  ASSERT_TRUE(bUkazany);
+  EXPECT_EQ(d.Spravy(), QStringList());
+  ASSERT_TRUE(d.formulare.host.pPreview);
+  QStringList aTexty;
+  for (const auto& sheet : d.formulare.host.pPreview->Report().aSheets)
+    for (const auto& item : sheet.aItems)
+      aTexty << item.sText;
+  const QString sTexty = aTexty.join(u'|');
+  for (const char* s : {"Dňa: 18.12.2026", "8001011111", "9002022222", "Bača Ján", "22"})
+    EXPECT_TRUE(aTexty.contains(S(s))) << s << '\n' << sTexty.toStdString();
+  d.formulare.host.pPreview->close();
 }
