@@ -16,7 +16,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* sKodovanie = "ISO-8859-2";
 
-// The insurer code as a folder name: a plain name, never a path.
+// A folder level named by database text: a plain name, never a path.
 bool PlatnyKod(const QString& sKod) {
   if (sKod.isEmpty() || sKod == S(".") || sKod == S(".."))
     return false;
@@ -113,6 +113,8 @@ QString TREP_DavkaZP::Priecinok(const QString& sKod) {
 QString TREP_DavkaZP::Zapis(const QString& sKod, const QString& sSubor) const {
   if (!PlatnyKod(sKod))
     throw EKolmar(S("Kód zdravotnej poisťovne \"%1\" nemôže byť názvom priečinka !").arg(Vycisti(sKod)));
+  if (!PlatnyKod(GetNazovDatabazy()))
+    throw EKolmar(S("Názov databázy \"%1\" nemôže byť názvom priečinka !").arg(Vycisti(GetNazovDatabazy())));
   // Each level is made where it is missing; a level that cannot be made shows in
   // the failure of the write that follows.
   QDir d(SYS_Global->sExePath);

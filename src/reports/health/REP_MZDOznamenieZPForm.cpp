@@ -69,12 +69,7 @@ bool TREP_MZDOznamenieZPForm::FInit(int npTrieda, int npZlozka) {
 }
 
 bool TREP_MZDOznamenieZPForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
-    return false;
-  npHore = Currency(5);
-  npVlavo = Currency(5);
-  nbFixOkraj = false;
-  return true;
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
 }
 
 QString TREP_MZDOznamenieZPForm::Firma() {

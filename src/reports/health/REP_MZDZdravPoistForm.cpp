@@ -154,12 +154,7 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
 }
 
 bool TREP_MZDZdravPoistForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
-    return false;
-  npHore = Currency(5);
-  npVlavo = Currency(5);
-  nbFixOkraj = false;
-  return true;
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
 }
 
 int TREP_MZDZdravPoistForm::MzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).toInt(); }

@@ -221,3 +221,19 @@ TEST(REP_MZDZdravPoistForm, FailureKeepsTheOlderBatchAndNamesAreFolded) {
   EXPECT_TRUE(aChyba[0].contains(S("plat_13_14"))) << aChyba[0].toStdString();
   EXPECT_EQ(d.Subor(S("N5142611.001")), aPrvy);
 }
+
+// The monthly report and the notices propose 5 mm margins top and left, not fixed,
+// so that the margins stored with the report win.
+TEST(REP_MZDZdravPoistForm, MarginsProposed) {
+  for (const char* sTrieda :
+       {"TREP_MZDZdravPoistForm", "TREP_MZDOznamenieMinOdvodZPForm", "TREP_MZDOznamenieOPZPForm"}) {
+    const std::unique_ptr<TREP_ParamForm> f = TREP_ParamRegistry::Instance().Create(S(sTrieda));
+    ASSERT_TRUE(f) << sTrieda;
+    Currency nHore(1), nVlavo(1);
+    bool bFix = true;
+    EXPECT_TRUE(f->FMargins(nHore, nVlavo, bFix)) << sTrieda;
+    EXPECT_EQ(nHore, Currency(5)) << sTrieda;
+    EXPECT_EQ(nVlavo, Currency(5)) << sTrieda;
+    EXPECT_FALSE(bFix) << sTrieda;
+  }
+}
