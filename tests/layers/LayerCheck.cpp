@@ -131,7 +131,8 @@ const QList<QStringList>& TLayerCheck::Layers() {
        QStringLiteral("reports/money"),
        QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
        QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists"),
-       QStringLiteral("reports/insurance"), QStringLiteral("reports/tax"), QStringLiteral("reports/payroll")}};
+       QStringLiteral("reports/insurance"), QStringLiteral("reports/tax"), QStringLiteral("reports/payroll"),
+       QStringLiteral("reports/health")}};
   return a;
 }
 

@@ -112,7 +112,7 @@ TSYS_RiadkyForm::TSYS_RiadkyForm(QWidget* pParent) : QDialog(pParent) {
   Grid->setObjectName(QStringLiteral("Grid"));
   HladajEdit->SetGrid(Grid);
   connect(&Grid->Header(), &QHeaderView::sectionClicked, this, [this](int nCol) {
-    if (nCol >= 0 && nCol < Grid->Model().ColumnCount())
+    if (bTitulHlada && nCol >= 0 && nCol < Grid->Model().ColumnCount())
       HladajEdit->SetDataField(Grid->Model().Column(nCol).sField);
   });
   StatusBar = new QStatusBar(this);

@@ -66,4 +66,8 @@ private:
 protected:
   // Enter in an editor moves on to the next field as Tab does, as in a record form.
   void keyPressEvent(QKeyEvent* e) override;
+
+public:
+  // False: a click on a column title leaves the search field as it is.
+  bool bTitulHlada = true;
 };

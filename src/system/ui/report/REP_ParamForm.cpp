@@ -154,3 +154,12 @@ bool TREP_ParamForm::ZobrazZostavuDat(const QString& sSablona, const std::functi
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_ParamForm);
+
+bool TREP_ParamForm::NavrhniOkraje(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj, int nMm) {
+  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
+    return false;
+  npHore = Currency(nMm);
+  npVlavo = Currency(nMm);
+  nbFixOkraj = false;
+  return true;
+}

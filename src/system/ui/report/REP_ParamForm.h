@@ -123,6 +123,11 @@ protected:
   // SpolocnePremenne the ones every report sets; then PrintReport shows, prints or
   // exports it. What PrintReport answers.
   bool ZobrazZostavuDat(const QString& sSablona, const std::function<void(TSYS_Report&)>& fPriprav);
+
+protected:
+  // FMargins of a dialog that proposes nMm millimetres top and left, not fixed, so
+  // that margins stored with the report take precedence: the base first.
+  bool NavrhniOkraje(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj, int nMm);
 };
 
 using TREP_ParamRegistry = TSYS_ClassRegistry<TREP_ParamForm>;

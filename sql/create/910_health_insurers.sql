@@ -1,0 +1,9 @@
+-- The health insurers' reports in the report list of the employees' overview: the
+-- monthly report of health-insurance advances with its batch 514, and the two
+-- notices an employee hands to the employer for the insurer, printed for the
+-- employee the overview stands on.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90291, 902, 'Mesačný výkaz preddavkov do ZP', 'TREP_MZDZdravPoistForm', 'N'),
+       (90292, 902, 'Oznámenie o neuplatňovaní si dopočtu preddavku na ZP', 'TREP_MZDOznamenieMinOdvodZPForm', 'N'),
+       (90293, 902, 'Oznámenie zamestnanca na uplatnenie OP pre ZP', 'TREP_MZDOznamenieOPZPForm', 'N')
+ON CONFLICT (cislo_zostavy) DO NOTHING;
