@@ -1,5 +1,6 @@
 #include "reports/health/REP_MZDZdravPoistForm.h"
 
+#include "payroll/MZD_DenVyplaty.h"
 #include "reports/health/REP_DavkaZP.h"
 #include "reports/health/REP_MZDZdravPoistDavka.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
@@ -162,11 +163,7 @@ int TREP_MZDZdravPoistForm::MzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Gl
 int TREP_MZDZdravPoistForm::Mesiac() const { return cmbDo->currentIndex() + 1; }
 
 QDate TREP_MZDZdravPoistForm::DenDalsiehoMesiaca(int nRok, int nMesiac, const QString& sDen) {
-  const QDate dDalsi = QDate(nRok, nMesiac, 1).addMonths(1);
-  bool bCislo = false;
-  const int nDen = sDen.trimmed().toInt(&bCislo);
-  const QDate d(dDalsi.year(), dDalsi.month(), bCislo ? nDen : 0);
-  return d.isValid() ? d : dDalsi.addMonths(1).addDays(-1);
+  return TMZD_DenVyplaty::NasledujuciAleboPosledny(sDen, nRok, nMesiac);
 }
 
 bool TREP_MZDZdravPoistForm::FInit(int npTrieda, int npZlozka) {

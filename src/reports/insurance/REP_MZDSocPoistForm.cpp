@@ -1,5 +1,6 @@
 #include "reports/insurance/REP_MZDSocPoistForm.h"
 
+#include "payroll/MZD_DenVyplaty.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/SYS_Error.h"
@@ -149,11 +150,7 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
 }
 
 bool TREP_MZDSocPoistForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
-    return false;
-  npHore = Currency(5);
-  npVlavo = Currency(5);
-  return true;
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
 }
 
 bool TREP_MZDSocPoistForm::FInit(int npTrieda, int npZlozka) {
@@ -185,11 +182,7 @@ int TREP_MZDSocPoistForm::MzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Glob
 int TREP_MZDSocPoistForm::Mesiac() const { return cmbDo->currentIndex() + 1; }
 
 QDate TREP_MZDSocPoistForm::DenVyplaty(int nRok, int nMesiac, const QString& sDenVyp) {
-  const QDate dDalsi = QDate(nRok, nMesiac, 1).addMonths(1);
-  bool bCislo = false;
-  const int nDen = sDenVyp.trimmed().toInt(&bCislo);
-  const QDate d(dDalsi.year(), dDalsi.month(), bCislo ? nDen : 0);
-  return d.isValid() ? d : dDalsi.addMonths(1).addDays(-1);
+  return TMZD_DenVyplaty::NasledujuciAleboPosledny(sDenVyp, nRok, nMesiac);
 }
 
 void TREP_MZDSocPoistForm::NastavDenVyplaty() {

@@ -91,11 +91,7 @@ bool TREP_MZDHlasenieDanForm::FInit(int npTrieda, int npZlozka) {
 }
 
 bool TREP_MZDHlasenieDanForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
-    return false;
-  npHore = Currency(1);
-  npVlavo = Currency(1);
-  return true;
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 1);
 }
 
 bool TREP_MZDHlasenieDanForm::FRun() {

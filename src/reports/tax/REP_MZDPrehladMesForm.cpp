@@ -1,6 +1,6 @@
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 
-#include "reports/tax/MZD_DenVyplaty.h"
+#include "payroll/MZD_DenVyplaty.h"
 #include "reports/tax/MZD_PrehladMesVstForm19.h"
 #include "reports/tax/MZD_PrehladMesVstForm24.h"
 #include "reports/tax/REP_DanovyDialog.h"

@@ -1,4 +1,4 @@
-#include "reports/tax/MZD_DenVyplaty.h"
+#include "payroll/MZD_DenVyplaty.h"
 #include "reports/tax/MZD_PrehladMesVstForm24.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "reports/tax/PrehladMesKlient.h"

@@ -14,4 +14,8 @@ public:
   // December January of the year after, which has every day up to 31, so a pay
   // day that is no day there is refused: EKolmar.
   static QDate NasledujuciMesiac(const QString& sDen, int nRok, int nMesiac);
+  // The pay day sDen in the month after nMesiac of year nRok, as the insurers'
+  // reports take it: the last day of that month when it has no such day or sDen is
+  // no day at all.
+  static QDate NasledujuciAleboPosledny(const QString& sDen, int nRok, int nMesiac);
 };

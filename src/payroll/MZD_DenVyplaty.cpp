@@ -1,4 +1,4 @@
-#include "reports/tax/MZD_DenVyplaty.h"
+#include "payroll/MZD_DenVyplaty.h"
 
 #include "system/core/SYS_Error.h"
 
@@ -17,4 +17,12 @@ QDate TMZD_DenVyplaty::NasledujuciMesiac(const QString& sDen, int nRok, int nMes
   if (!bCislo || !d.isValid())
     throw EKolmar(QStringLiteral("\"%1.01.%2\" nie je platný dátum").arg(sDen.trimmed()).arg(nRok + 1));
   return d;
+}
+
+QDate TMZD_DenVyplaty::NasledujuciAleboPosledny(const QString& sDen, int nRok, int nMesiac) {
+  const QDate dDalsi = QDate(nRok, nMesiac, 1).addMonths(1);
+  bool bCislo = false;
+  const int nDen = sDen.trimmed().toInt(&bCislo);
+  const QDate d(dDalsi.year(), dDalsi.month(), bCislo ? nDen : 0);
+  return d.isValid() ? d : dDalsi.addMonths(1).addDays(-1);
 }
