@@ -279,8 +279,10 @@ void TREP_MZDSocPoistForm::ExportMVPP(const TREP_MvppVerzia& v) {
     QPriloha = u.OpenPriloha();
     OtvorMzdyFirmu();
     const QString sHost = GetMennyPriestorVykazu(S("MVPP"), v.Nazov());
-    const TREP_MvppHlavicka h = Hlavicka();
-    if (h.sIban.isEmpty())
+    TREP_MvppHlavicka h = Hlavicka();
+    if (v.nTvar != TREP_MvppVerzia::TTvar::Od2021)
+      Banka(h);
+    if (v.nTvar != TREP_MvppVerzia::TTvar::Rok2013 && h.sIban.isEmpty())
       SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "
                               "IBAN !"));
     const QStringList aRiadky = TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha);
@@ -371,6 +373,17 @@ void TREP_MZDSocPoistForm::PrintPrilohy() {
     QPriloha = u.OpenPriloha();
     report.SetDataSet(S("frxDBPriloha_0808"), QPriloha.get());
   });
+}
+
+void TREP_MZDSocPoistForm::Banka(TREP_MvppHlavicka& h) const {
+  if (QMzdy->IsEmpty())
+    return;
+  h.sUcet = QMzdy->FieldByName(S("ucet")).AsString();
+  const TSYS_Field& banka = QMzdy->FieldByName(S("banka"));
+  if (banka.IsNull() || banka.AsInteger() == 0)
+    return;
+  h.sBanka = GetNazovSubjektu(banka.AsInteger());
+  h.sKodBanky = GetReferSubjektu(banka.AsInteger());
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDSocPoistForm);

@@ -74,4 +74,8 @@ private:
             const std::function<void(const TREP_MZDSocPoistUdaje&, TSYS_Report&)>& fPremenne);
 
   std::unique_ptr<TSYS_DataSet> QMzdy, QFirma, QPriloha;
+
+  // The configuration's bank (name and code, empty without one) and account number
+  // into h, as the schemas before 2021 write them.
+  void Banka(TREP_MvppHlavicka& h) const;
 };

@@ -256,9 +256,9 @@ TEST(REP_MZDSocPoistForm, FailuresAreReportedAndTheDialogStaysUsable) {
   const QStringList a = d.Spravy();
   ASSERT_EQ(a.size(), 1);
   EXPECT_TRUE(a[0].startsWith(S("E: Chyba pri vytváraní zostavy !"))) << a[0].toStdString();
-  SYS_Global->sRok = S("2020");
+  SYS_Global->sRok = S("2012");
   d.f.btnExportClick();
-  EXPECT_EQ(d.Spravy(), QStringList{S("E: XML výkazu za rok 2020 nie je k dispozícii !")});
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: XML výkazu za rok 2012 nie je k dispozícii !")});
   EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
 }
 
