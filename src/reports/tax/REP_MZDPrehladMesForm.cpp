@@ -1,6 +1,8 @@
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 
 #include "reports/tax/MZD_DenVyplaty.h"
+#include "reports/tax/MZD_PrehladMesVstForm12.h"
+#include "reports/tax/MZD_PrehladMesVstForm16.h"
 #include "reports/tax/MZD_PrehladMesVstForm19.h"
 #include "reports/tax/MZD_PrehladMesVstForm24.h"
 #include "reports/tax/REP_MZDPrehladMesUdaje.h"
@@ -49,6 +51,13 @@ QDateEdit* Datum(QWidget* pRodic, const char* sMeno) {
 }
 
 QDate DatumEditu(const QDateEdit* p) { return p->date() == dZiadny ? QDate() : p->date(); }
+
+// Outside the last month of a quarter the review form's request part is closed.
+void Zatvor(const TMZD_PrehladMesVstZaklad& f, bool bOtvorena) {
+  if (!bOtvorena)
+    for (QWidget* p : f.Ziadost())
+      p->setEnabled(false);
+}
 
 } // namespace
 
@@ -153,8 +162,12 @@ bool TREP_MZDPrehladMesForm::FRun() {
 
 void TREP_MZDPrehladMesForm::btnExportClick() {
   const int nRok = Rok();
-  if (nRok <= 2018)
+  if (nRok <= 2012)
     SYS_Error->SetFail(S("Export výkazu za rok %1 nie je k dispozícii !").arg(nRok));
+  else if (nRok <= 2015)
+    ExportPrehlad2013();
+  else if (nRok <= 2018)
+    ExportPrehlad2016();
   else if (nRok <= 2023)
     ExportPrehlad2019();
   else if (nRok <= 2025)
@@ -163,24 +176,12 @@ void TREP_MZDPrehladMesForm::btnExportClick() {
     ExportPrehlad2026();
 }
 
-void TREP_MZDPrehladMesForm::ExportPrehlad2026() {
-  Export(TREP_MZDPrehladMesXml::v26, [] { return std::make_unique<TMZD_PrehladMesVstForm24>(); });
-}
-
-void TREP_MZDPrehladMesForm::ExportPrehlad2024() {
-  Export(TREP_MZDPrehladMesXml::v24, [] { return std::make_unique<TMZD_PrehladMesVstForm24>(); });
-}
-
-void TREP_MZDPrehladMesForm::ExportPrehlad2019() {
-  Export(TREP_MZDPrehladMesXml::v19, [] { return std::make_unique<TMZD_PrehladMesVstForm19>(); });
-}
-
 TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   TREP_MZDPrehladMesUdaje u;
   // The firm's data of the year in one read; a year without its row gives them
   // empty.
   auto q = CreateQuery();
-  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email FROM ksz.firma WHERE rok = :rok")};
+  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, fax, email FROM ksz.firma WHERE rok = :rok")};
   q->SetParam(S("rok"), Rok());
   q->Open();
   const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
@@ -200,13 +201,15 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   u.sObec = firma("obec");
   u.sTelefon = firma("telefon");
   u.sEmail = firma("email");
+  u.sFax = firma("fax");
+  u.sUrad = edtUrad->text();
   u.sVyhotovil = edtVyhotovil->text();
   u.dVyhotovenie = DatumEditu(edtDatum);
   return u;
 }
 
-void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
-                                    const std::function<std::unique_ptr<TMZD_PrehladMesVstForm19>()>& fFormular) {
+template <class F>
+void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v) {
   try {
     TREP_MZDPrehladMesUdaje u;
     {
@@ -216,20 +219,24 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
       if (sDenVyp.trimmed().isEmpty())
         throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
       // The lines shown are the chosen month's; the quarter sums add up every
-      // month of the quarter up to it.
+      // month of the quarter up to it: the second one the bonus on paid interest's
+      // from 2019, the employee premium's before.
+      const bool bUroky = v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::Od2019;
       for (const TREP_MZDPrehladMesVypocet::TSumy& s :
            TREP_MZDPrehladMesVypocet::Sumy(u.nRok, (u.nMesiac + 2) / 3 * 3 - 2, u.nMesiac)) {
-        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s);
+        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s, bUroky);
         u.nBonus += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokC];
-        u.nUrok += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
+        (bUroky ? u.nUrok : u.nPremium) += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
       }
       u.dDatum01 = TMZD_DenVyplaty::NasledujuciMesiac(sDenVyp, u.nRok, u.nMesiac);
     }
-    const std::unique_ptr<TMZD_PrehladMesVstForm19> f = fFormular();
-    Napln(*f, u);
+    F f;
+    Napln(f, u);
+    NaplnZiadost(f, u, u.nMesiac % 3 == 0);
     // However the form is closed, the export goes on with what it holds.
-    f->exec();
-    Precitaj(*f, u);
+    f.exec();
+    Precitaj(f, u);
+    PrecitajZiadost(f, u);
     const TSYS_WaitCursor kurzor;
     QString sSubor = XmlExportSubor(QLatin1String(v.sSubor), TSYS_Hodiny::Dnes());
     ExportXml(sSubor, TREP_MZDPrehladMesXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
@@ -238,44 +245,114 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
   }
 }
 
-void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u) {
+void TREP_MZDPrehladMesForm::ExportPrehlad2026() { Export<TMZD_PrehladMesVstForm24>(TREP_MZDPrehladMesXml::v26); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2024() { Export<TMZD_PrehladMesVstForm24>(TREP_MZDPrehladMesXml::v24); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2019() { Export<TMZD_PrehladMesVstForm19>(TREP_MZDPrehladMesXml::v19); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2016() { Export<TMZD_PrehladMesVstForm16>(TREP_MZDPrehladMesXml::v16); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2013() { Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v13); }
+
+void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstZaklad& f, const TREP_MZDPrehladMesUdaje& u) {
   for (int n = 0; n < int(u.aRiadky.size()); ++n)
     f.NastavSumu(n, u.aRiadky[n]);
   for (int n : f.RiadkyDatumov())
     f.NastavDatum(n, u.dDatum01);
+  f.setWindowTitle(f.windowTitle() + S(" (mesiac: ") + GetNazovMesiaca(u.nMesiac) + u')');
+}
+
+void TREP_MZDPrehladMesForm::NaplnZiadost(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u,
+                                          bool bOtvorena) {
   f.nBonus = u.nBonus;
   f.nPremium = u.nPremium;
   f.nUrok = u.nUrok;
-  f.setWindowTitle(f.windowTitle() + S(" (mesiac: ") + GetNazovMesiaca(u.nMesiac) + u')');
-  if (u.nMesiac % 3 != 0) {
-    for (QWidget* p : f.Ziadost())
-      p->setEnabled(false);
+  Zatvor(f, bOtvorena);
+  if (!bOtvorena)
     return;
-  }
   f.chkZiadostB->setChecked(f.nBonus > Currency());
   f.chkZiadostP->setChecked(f.nPremium > Currency());
   f.chkZiadostU->setChecked(f.nUrok > Currency());
 }
 
-void TREP_MZDPrehladMesForm::Precitaj(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u) {
-  u.nBonus = f.edtRozdielB->Value();
-  u.nPremium = f.edtRozdielP->Value();
-  u.nUrok = f.edtRozdielU->Value();
+void TREP_MZDPrehladMesForm::NaplnZiadost(TMZD_PrehladMesVstForm16& f, const TREP_MZDPrehladMesUdaje& u,
+                                          bool bOtvorena) {
+  f.nBonus = u.nBonus;
+  f.nPremium = u.nPremium;
+  Zatvor(f, bOtvorena);
+  if (!bOtvorena)
+    return;
+  f.chkZiadostB->setChecked(f.nBonus > Currency());
+  f.chkZiadostP->setChecked(f.nPremium > Currency());
+}
+
+void TREP_MZDPrehladMesForm::NaplnZiadost(TMZD_PrehladMesVstForm12& f, const TREP_MZDPrehladMesUdaje& u,
+                                          bool bOtvorena) {
+  f.sRok = QString::number(u.nRok - 1);
+  f.sStvrtrok = QString::number((u.nMesiac + 2) / 3);
+  f.nBonus = u.nBonus;
+  f.nPremium = u.nPremium;
+  Zatvor(f, bOtvorena);
+  if (!bOtvorena)
+    return;
+  f.chkZiadost->setChecked(f.nBonus > Currency());
+  f.chkZiadostP->setChecked(f.nPremium > Currency());
+}
+
+void TREP_MZDPrehladMesForm::Precitaj(const TMZD_PrehladMesVstZaklad& f, TREP_MZDPrehladMesUdaje& u) {
   for (int n = 0; n < int(u.aRiadky.size()); ++n)
     u.aRiadky[n] = f.Suma(n);
   u.dDatum01 = f.Datum(1);
+  u.dDatum08 = f.Datum(8);
   if (f.cmbMesiac01a) {
     u.nMesiac01a = f.cmbMesiac01a->currentIndex() + 1;
     u.nRok01a = f.edtRok01a->text().toInt();
     u.nSuma01a = f.edtSuma01a->Value();
     u.bPostup08b = f.chkPostup08b->isChecked();
   }
+}
+
+void TREP_MZDPrehladMesForm::PrecitajZiadost(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielB->Value();
+  u.nPremium = f.edtRozdielP->Value();
+  u.nUrok = f.edtRozdielU->Value();
   u.bZiadostB = f.chkZiadostB->isChecked();
   u.bZiadostP = f.chkZiadostP->isChecked();
   u.bZiadostU = f.chkZiadostU->isChecked();
   u.bPoukazka = f.chkPoukazka->isChecked();
   u.bUcet = f.chkUcet->isChecked();
   u.sIban = f.edtIBAN->text();
+}
+
+void TREP_MZDPrehladMesForm::PrecitajZiadost(const TMZD_PrehladMesVstForm16& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielB->Value();
+  u.nPremium = f.edtRozdielP->Value();
+  u.bZiadostB = f.chkZiadostB->isChecked();
+  u.bZiadostP = f.chkZiadostP->isChecked();
+  u.bPoukazka = f.chkPoukazka->isChecked();
+  u.bUcet = f.chkUcet->isChecked();
+  u.sPredcislie = f.edtPredcislie->text();
+  u.sUcet = f.edtUcet->text();
+  u.sBanka = f.edtBanka->text();
+  u.sIban = f.edtIBAN->text();
+}
+
+void TREP_MZDPrehladMesForm::PrecitajZiadost(const TMZD_PrehladMesVstForm12& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielBonus->Value();
+  u.nPremium = f.edtRozdielPremium->Value();
+  u.bZiadostB = f.chkZiadost->isChecked();
+  u.sStvrtrok = f.edtStvrtrok->text();
+  u.bPoukazka = f.chkPoukazka->isChecked();
+  u.bUcet = f.chkUcet->isChecked();
+  u.sUcet = f.edtUcet->text();
+  u.sBanka = f.edtBanka->text();
+  u.bZiadostP = f.chkZiadostP->isChecked();
+  u.sRokP = f.edtRok->text();
+  u.bPoukazkaP = f.chkPoukazkaP->isChecked();
+  u.bUcetP = f.chkUcetP->isChecked();
+  u.sUcetP = f.edtUcetP->text();
+  u.sBankaP = f.edtBankaP->text();
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDPrehladMesForm);

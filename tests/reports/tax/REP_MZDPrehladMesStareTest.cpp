@@ -1,0 +1,261 @@
+#include "reports/tax/MZD_PrehladMesVstForm12.h"
+#include "reports/tax/MZD_PrehladMesVstForm16.h"
+#include "reports/tax/PrehladMesKlient.h"
+#include "reports/tax/REP_MZDPrehladMesForm.h"
+#include "reports/tax/REP_MZDPrehladMesVypocet.h"
+#include "reports/tax/REP_MZDPrehladMesXml.h"
+
+#include "support/ModalWindow.h"
+#include "support/QStringPrint.h"
+#include "support/ReportTools.h"
+#include "system/core/SYS_Global.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The monthly tax statement of the working years 2013 to 2018: the lines without
+// the bonus on paid interest, the review forms of 2016 and of 2013 and their files.
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QString Riadky(const TREP_MZDPrehladMesVypocet::TRiadky& r) {
+  QStringList a;
+  for (const Currency& n : r)
+    a << QString::number(n.ToDouble());
+  return a.join(u' ');
+}
+
+// The last month of a quarter: its first month leaves 30.00 of the bonus and
+// 10.00 of the premium unpaid (tax 20.00, bonus 50.00, premium 10.00), its second
+// is empty, its third has tax 150.00, bonus 40.00 and premium 25.00.
+void Stvrtrok(TPrehladMesKlient& k, int nMesiac) {
+  k.Vypocet(nMesiac - 2, "1000", "20", "50");
+  k.Zrazka(nMesiac - 2, "472", "-10");
+  k.Vypocet(nMesiac, "1200", "150", "40");
+  k.Zrazka(nMesiac, "472", "-25");
+}
+
+QString Obsah(const QString& sSubor) {
+  QFile f(sSubor);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void Napis(QLineEdit* p, const QString& sText) {
+  p->setFocus();
+  p->selectAll();
+  QTest::keyClicks(p, sText);
+}
+
+void Stlac(QCheckBox* p) {
+  p->setFocus();
+  QTest::keyClick(p, Qt::Key_Space);
+}
+
+} // namespace
+
+// Before 2019 there is no bonus on paid interest: row 7 is the total of rows 4 to
+// 6, row 8 equals it, and lines D to F are the employee premium's.
+TEST(TREP_MZDPrehladMesVypocet, LinesBefore2019) {
+  using TSumy = TREP_MZDPrehladMesVypocet::TSumy;
+  struct TCase {
+    const char* sNazov;
+    TSumy s;
+    const char* sRiadky;
+  } const aCases[] = {
+      {"tax 150, bonus 40, premium 25",
+       {Currency(1200), Currency(150), {}, Currency(40), {}, Currency(25), Currency(7)},
+       "1200 150 0 0 150 -40 -25 85 85 40 40 0 25 25 0"},
+      {"tax 100, bonus 60, premium 30",
+       {Currency(1000), Currency(100), {}, Currency(60), {}, Currency(30), {}},
+       "1000 100 0 0 100 -60 -30 10 10 60 60 0 30 30 0"},
+      {"line 4 of 20 against bonus 30 and premium 5",
+       {Currency(500), Currency(20), {}, Currency(30), {}, Currency(5), {}},
+       "500 20 0 0 20 -20 0 0 0 30 20 10 5 0 5"},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    EXPECT_EQ(Riadky(TREP_MZDPrehladMesVypocet::Riadky(c.s, false)), S(c.sRiadky));
+  }
+}
+
+// A phone split as Prehlad-13 writes it.
+TEST(TREP_MZDPrehladMesXml, PhoneSplitAtTheSlash) {
+  struct TCase {
+    const char *sTelefon, *sPredcislie, *sCislo;
+  } const aCases[] = {{"055/62 23 34", "055", "622334"},
+                      {"02 / 123 456 78", "02 ", "123456"},
+                      {"12 34 56 78 90", "", "123456"},
+                      {"", "", ""},
+                      {"0905/123456789", "0905", "12345678"}};
+  for (const TCase& c : aCases) {
+    const auto [sPredcislie, sCislo] = TREP_MZDPrehladMesXml::Telefon(S(c.sTelefon));
+    EXPECT_EQ(sPredcislie, S(c.sPredcislie)) << c.sTelefon;
+    EXPECT_EQ(sCislo, S(c.sCislo)) << c.sTelefon;
+  }
+}
+
+// June 2017 in the review form of 2016: June's lines, both dates the pay day of
+// July, both requests ticked with the quarter's 30.00 and 10.00; the account ticked
+// fills its prefix, number and IBAN from the configuration and the bank code is
+// typed. The file is its golden, handed on as "PREHLADv16".
+TEST(REP_MZDPrehladMesForm, Statement2016OfTheQuarter) {
+  TPrehladMesKlient k(2017, 6);
+  Stvrtrok(k, 6);
+  TREP_MZDPrehladMesForm& f = k.Otvor(6);
+  QString sRiadky, sDatumy, sZiadosti;
+  OnModalWindow([&](QWidget* p) {
+    auto* vst = qobject_cast<TMZD_PrehladMesVstForm16*>(p);
+    ASSERT_NE(vst, nullptr);
+    QStringList a;
+    for (int n = 0; n < 15; ++n)
+      a << QString::number(vst->Suma(n).ToDouble());
+    sRiadky = a.join(u' ');
+    sDatumy = vst->edtDatum01->text() + u' ' + vst->edtDatum08->text();
+    sZiadosti = QStringList{QString::number(vst->chkZiadostB->isChecked()), vst->edtRozdielB->Value().ToNumeric(),
+                            QString::number(vst->chkZiadostP->isChecked()), vst->edtRozdielP->Value().ToNumeric()}
+                    .join(u' ');
+    Stlac(vst->chkUcet);
+    Napis(vst->edtBanka, S("1100"));
+    QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+  });
+  f.btnExport->click();
+  EXPECT_EQ(sRiadky, S("1200 150 0 0 150 -40 -25 85 85 40 40 0 25 25 0"));
+  EXPECT_EQ(sDatumy, S("15.07.2017 15.07.2017"));
+  EXPECT_EQ(sZiadosti, S("1 30.0000 1 10.0000"));
+  const QStringList a = k.Subory();
+  ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
+  EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_prehlad16_05-07-2026.xml"));
+  QFile subor(a[0]);
+  ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/prehlad16_jun.xml"), subor.readAll()), QString());
+  EXPECT_EQ(k.Odovzdane(), S("sk.financnasprava.edane|--|PREHLADv16|%1|").arg(a[0]));
+}
+
+// September 2015 in the review form of 2013: the quarter 3 and the year 2014 in the
+// ticked requests, the premium's account number copied from the bonus block's and
+// its bank code typed; the firm's
+// phone and fax split. The file is its golden, handed on as "Prehlad-13".
+TEST(REP_MZDPrehladMesForm, Statement2013OfTheQuarter) {
+  TPrehladMesKlient k(2015, 9);
+  k.t.owner.Exec(S("UPDATE ksz.firma SET telefon = '055/62 23 34', fax = '02 / 123 456 78' WHERE rok = 2015"));
+  Stvrtrok(k, 9);
+  TREP_MZDPrehladMesForm& f = k.Otvor(9);
+  QString sBloky;
+  OnModalWindow([&](QWidget* p) {
+    auto* vst = qobject_cast<TMZD_PrehladMesVstForm12*>(p);
+    ASSERT_NE(vst, nullptr);
+    sBloky = QStringList{QString::number(vst->chkZiadost->isChecked()), vst->edtStvrtrok->text(),
+                         vst->edtRozdielBonus->Value().ToNumeric(), QString::number(vst->chkZiadostP->isChecked()),
+                         vst->edtRok->text(), vst->edtRozdielPremium->Value().ToNumeric()}
+                 .join(u' ');
+    Stlac(vst->chkUcet);
+    Napis(vst->edtBanka, S("1100"));
+    Stlac(vst->chkUcetP);
+    Napis(vst->edtBankaP, S("0900"));
+    QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+  });
+  f.btnExport->click();
+  EXPECT_EQ(sBloky, S("1 3 30.0000 1 2014 10.0000"));
+  const QStringList a = k.Subory();
+  ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
+  EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_prehlad13_05-07-2026.xml"));
+  QFile subor(a[0]);
+  ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/prehlad13_sep.xml"), subor.readAll()), QString());
+  EXPECT_EQ(k.Odovzdane(), S("sk.financnasprava.edane|--|Prehlad-13|%1|").arg(a[0]));
+}
+
+// Outside the last month of a quarter both forms keep their request part closed:
+// every request flag and way of payment "0", the amounts, periods and accounts
+// empty; without a pay day nothing is written.
+TEST(REP_MZDPrehladMesForm, OlderStatementsOutsideTheQuartersEnd) {
+  struct TCase {
+    int nRok;
+    const char* sSubor;
+    QStringList aCasti;
+  } const aCases[] = {
+      {2018,
+       "ryba_prehlad16_05-07-2026.xml",
+       {S("    <cast3>\r\n      <poukazatBonus>\r\n        <ziadam>0</ziadam>\r\n        <suma></suma>\r\n"
+          "      </poukazatBonus>\r\n      <poukazatPremiu>\r\n        <ziadam>0</ziadam>\r\n        <suma></suma>\r\n"
+          "      </poukazatPremiu>\r\n      <sposobPlatby>\r\n        <poukazka>0</poukazka>\r\n        <ucet>0</ucet>\r\n"
+          "      </sposobPlatby>\r\n      <bankovyUcet>\r\n        <predcislieUctu></predcislieUctu>\r\n"
+          "        <cisloUctu></cisloUctu>\r\n        <kodBanky></kodBanky>\r\n        <IBAN></IBAN>\r\n"
+          "      </bankovyUcet>\r\n    </cast3>\r\n  </telo>\r\n")}},
+      {2013,
+       "ryba_prehlad13_05-07-2026.xml",
+       {S("    <cast3>\r\n      <poukazat>0</poukazat>\r\n      <stvrtrok></stvrtrok>\r\n"),
+        S("    <cast4>\r\n      <poukazat>0</poukazat>\r\n      <rok></rok>\r\n      <sposobPlatby>\r\n"
+          "        <poukazka>0</poukazka>\r\n        <ucet>0</ucet>\r\n      </sposobPlatby>\r\n      <suma></suma>\r\n"
+          "      <bankovyUcet>\r\n        <cisloUctu></cisloUctu>\r\n        <kodBanky></kodBanky>\r\n"
+          "      </bankovyUcet>\r\n    </cast4>\r\n  </telo>\r\n</dokument>\r\n")}},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.nRok);
+    TPrehladMesKlient k(c.nRok, 5);
+    Stvrtrok(k, 6);
+    TREP_MZDPrehladMesForm& f = k.Otvor(5);
+    bool bPovolena = true;
+    OnModalWindow([&bPovolena](QWidget* p) {
+      auto* vst = qobject_cast<TMZD_PrehladMesVstZaklad*>(p);
+      ASSERT_NE(vst, nullptr);
+      bPovolena = false;
+      for (QWidget* z : vst->Ziadost())
+        bPovolena = bPovolena || z->isEnabled();
+      QTest::keyClick(vst->edtSuma[0], Qt::Key_Escape);
+    });
+    f.btnExport->click();
+    EXPECT_FALSE(bPovolena);
+    const QString sXml = Obsah(k.home.File(S("XML/") + S(c.sSubor)));
+    for (const QString& s : c.aCasti)
+      EXPECT_TRUE(sXml.contains(s)) << s.toStdString() << sXml.toStdString();
+  }
+  TPrehladMesKlient k(2014, 6, " ");
+  Stvrtrok(k, 6);
+  k.Otvor(6).btnExport->click();
+  EXPECT_EQ(k.t.Messages(), S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r"
+                              "Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+  EXPECT_EQ(k.Subory(), QStringList());
+}
+
+// The export button picks the version by the working year: 2013 to 2015 the form
+// of 2013, 2016 to 2018 that of 2016; the years before are not written.
+TEST(REP_MZDPrehladMesForm, OlderVersionsByTheYear) {
+  TPrehladMesKlient k(2013, 6);
+  TREP_MZDPrehladMesForm& f = k.Otvor(6);
+  struct TRok {
+    int nRok;
+    const char* sSlovo;
+  } const aRoky[] = {{2013, "prehlad13"}, {2015, "prehlad13"}, {2016, "prehlad16"}, {2018, "prehlad16"}};
+  for (const TRok& r : aRoky) {
+    SCOPED_TRACE(r.nRok);
+    SYS_Global->sRok = QString::number(r.nRok);
+    k.t.owner.Exec(S("INSERT INTO ksz.mzd_konfig_modul (rok, denvyp) VALUES (:rok, '15') ON CONFLICT DO NOTHING"),
+                   {{S("rok"), r.nRok}});
+    for (const QString& s : k.Subory())
+      QFile::remove(s);
+    OnModalWindow([](QWidget* p) {
+      auto* vst = qobject_cast<TMZD_PrehladMesVstZaklad*>(p);
+      ASSERT_NE(vst, nullptr);
+      QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+    });
+    f.btnExport->click();
+    const QStringList a = k.Subory();
+    ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
+    EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_%1_05-07-2026.xml").arg(S(r.sSlovo)));
+  }
+  SYS_Global->sRok = S("2012");
+  for (const QString& s : k.Subory())
+    QFile::remove(s);
+  k.t.prompter.aMessages.clear();
+  f.btnExport->click();
+  EXPECT_EQ(k.t.Messages(), S("Export výkazu za rok 2012 nie je k dispozícii !"));
+  EXPECT_EQ(k.Subory(), QStringList());
+}
