@@ -1,5 +1,6 @@
 #include "reports/insurance/REP_MZDSocPoistForm.h"
 
+#include "reports/insurance/REP_MZDSocPoistSablona.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/SYS_Error.h"
@@ -233,7 +234,7 @@ void TREP_MZDSocPoistForm::btnExportClick() {
   if (const TREP_MvppVerzia* v = TREP_MvppVerzia::Pre(Rok(), Mesiac()))
     ExportMVPP(*v);
   else
-    SYS_Error->SetFail(S("XML výkazu za rok %1 nie je k dispozícii !").arg(Rok()));
+    ExportMVPP2012();
 }
 
 void TREP_MZDSocPoistForm::OtvorMzdyFirmu() {
@@ -384,6 +385,45 @@ void TREP_MZDSocPoistForm::Banka(TREP_MvppHlavicka& h) const {
     return;
   h.sBanka = GetNazovSubjektu(banka.AsInteger());
   h.sKodBanky = GetReferSubjektu(banka.AsInteger());
+}
+
+void TREP_MZDSocPoistForm::Adresa(TREP_MvppHlavicka& h) const {
+  const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
+  const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(S(s)).AsString(); };
+  h.sUlica = mzdy("ulica2");
+  h.sCislo1 = mzdy("cislo21");
+  h.sCislo2 = mzdy("cislo22");
+  h.sFax = mzdy("fax");
+  h.sStat = mzdy("stat");
+  h.sPsc = firma("psc");
+  h.sObec = firma("obec");
+  h.sFirmaTel = firma("telefon");
+  h.sEmail = firma("email");
+}
+
+void TREP_MZDSocPoistForm::ExportMVPP2012() {
+  const TSYS_WaitCursor kurzor;
+  try {
+    const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), false);
+    const TREP_SocPoistFondy f = u.LoadFondy();
+    sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+    QPriloha = u.OpenPriloha();
+    OtvorMzdyFirmu();
+    TREP_MvppHlavicka h = Hlavicka();
+    Banka(h);
+    Adresa(h);
+    const QStringList aRiadky = TREP_MZDSocPoistSablona::Vypln(
+        TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/socpoist_") + sTypVykazu + S(".sbl")), h, f,
+        *QPriloha);
+    QString sSubor = SYS_Global->sExePath + S("XML/") + TREP_MZDSocPoistXml::Subor(h);
+    WriteRawFile(sSubor, QByteArray("\xEF\xBB\xBF") + (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8());
+    SYS_Error->SetWarning(S("Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + sSubor);
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  }
+  QPriloha.reset();
+  QMzdy.reset();
+  QFirma.reset();
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDSocPoistForm);

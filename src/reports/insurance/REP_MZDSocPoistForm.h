@@ -78,4 +78,9 @@ private:
   // The configuration's bank (name and code, empty without one) and account number
   // into h, as the schemas before 2021 write them.
   void Banka(TREP_MvppHlavicka& h) const;
+  // The report of a working year up to 2012: the template of the month's form
+  // version filled and written as the agency's file.
+  void ExportMVPP2012();
+  // The configuration's and the firm's address and contacts into h.
+  void Adresa(TREP_MvppHlavicka& h) const;
 };

@@ -48,6 +48,10 @@ struct TREP_MvppHlavicka {
   // The payroll configuration's bank (its name and code) and account number, read
   // only for the schemas before 2021.
   QString sBanka, sKodBanky, sUcet;
+  // The employer's address and contacts the template of 2012 and before names: the
+  // configuration's street, house number in two parts, fax and country, the firm's
+  // postcode, municipality, telephone and e-mail.
+  QString sUlica, sCislo1, sCislo2, sPsc, sObec, sFirmaTel, sFax, sEmail, sStat;
 };
 
 // The monthly premium report as the Social Insurance Agency's XML, line by line:
