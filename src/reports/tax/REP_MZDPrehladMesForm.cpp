@@ -156,14 +156,14 @@ bool TREP_MZDPrehladMesForm::FRun() {
     SYS_Error->SetFail(S("Tlač výkazu od roku 2013 nie je podporovaná, na vytvorenie elektronického formátu a na "
                          "následnú tlač výkazu prosím používajte program eDane (tlačítko \"Export...\") !"));
   else
-    SYS_Error->SetFail(S("Tlač výkazu za rok 2012 a skôr nie je k dispozícii !"));
+    PrintExportPrehlad2012(false);
   return bVysledok;
 }
 
 void TREP_MZDPrehladMesForm::btnExportClick() {
   const int nRok = Rok();
   if (nRok <= 2012)
-    SYS_Error->SetFail(S("Export výkazu za rok %1 nie je k dispozícii !").arg(nRok));
+    PrintExportPrehlad2012(true);
   else if (nRok <= 2015)
     ExportPrehlad2013();
   else if (nRok <= 2018)
@@ -222,9 +222,10 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v) {
       // month of the quarter up to it: the second one the bonus on paid interest's
       // from 2019, the employee premium's before.
       const bool bUroky = v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::Od2019;
+      const bool b2012 = v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::V12;
       for (const TREP_MZDPrehladMesVypocet::TSumy& s :
            TREP_MZDPrehladMesVypocet::Sumy(u.nRok, (u.nMesiac + 2) / 3 * 3 - 2, u.nMesiac)) {
-        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s, bUroky);
+        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s, bUroky, b2012);
         u.nBonus += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokC];
         (bUroky ? u.nUrok : u.nPremium) += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
       }
@@ -238,6 +239,16 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v) {
     Precitaj(f, u);
     PrecitajZiadost(f, u);
     const TSYS_WaitCursor kurzor;
+    if (v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::V12) {
+      // Without all of part V no statement is written.
+      try {
+        u.aCast5 = TREP_MZDPrehladMesCast5::NacitajCast5(u.nRok, u.nMesiac);
+      } catch (...) {
+        SYS_Error->SetFail(S("Chyba pri generovaní prílohy, chybové hlásenie: \r\r") +
+                           ExceptionText(std::current_exception()));
+        return;
+      }
+    }
     QString sSubor = XmlExportSubor(QLatin1String(v.sSubor), TSYS_Hodiny::Dnes());
     ExportXml(sSubor, TREP_MZDPrehladMesXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
   } catch (...) {
@@ -254,6 +265,13 @@ void TREP_MZDPrehladMesForm::ExportPrehlad2019() { Export<TMZD_PrehladMesVstForm
 void TREP_MZDPrehladMesForm::ExportPrehlad2016() { Export<TMZD_PrehladMesVstForm16>(TREP_MZDPrehladMesXml::v16); }
 
 void TREP_MZDPrehladMesForm::ExportPrehlad2013() { Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v13); }
+
+void TREP_MZDPrehladMesForm::PrintExportPrehlad2012(bool bExport) {
+  if (bExport)
+    Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v12);
+  else
+    SYS_Error->SetFail(S("Tlač výkazu za rok 2012 a skôr nie je k dispozícii !"));
+}
 
 void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstZaklad& f, const TREP_MZDPrehladMesUdaje& u) {
   for (int n = 0; n < int(u.aRiadky.size()); ++n)

@@ -38,6 +38,9 @@ public:
   void ExportPrehlad2019();
   void ExportPrehlad2016();
   void ExportPrehlad2013();
+  // The statement of 2012 and before: bExport the XML with part V's employees (the
+  // print of its PDF forms is not built).
+  void PrintExportPrehlad2012(bool bExport);
 
   QLineEdit* edtUrad = nullptr;
   QComboBox* cmbDruh = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_MZDPrehladMesCast5.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "system/core/Currency.h"
 
@@ -41,4 +42,6 @@ struct TREP_MZDPrehladMesUdaje {
   // and account (bZiadostP its box).
   QString sRokP, sUcetP, sBankaP;
   bool bPoukazkaP = false, bUcetP = false;
+  // 2012: the employees of part V.
+  QList<TREP_PrehladCast5Riadok> aCast5;
 };

@@ -50,11 +50,11 @@ QList<TREP_MZDPrehladMesVypocet::TSumy> TREP_MZDPrehladMesVypocet::Sumy(int nRok
   return aSumy;
 }
 
-TREP_MZDPrehladMesVypocet::TRiadky TREP_MZDPrehladMesVypocet::Riadky(const TSumy& s, bool bUroky) {
+TREP_MZDPrehladMesVypocet::TRiadky TREP_MZDPrehladMesVypocet::Riadky(const TSumy& s, bool bUroky, bool bBezHranice) {
   TRiadky r{};
   r[0] = s.nPrijem;
   r[1] = s.nDan;
-  r[2] = s.nDan + s.nS470 < Currency() ? -s.nDan : s.nS470;
+  r[2] = !bBezHranice && s.nDan + s.nS470 < Currency() ? -s.nDan : s.nS470;
   r[4] = r[1] + r[2] + r[3];
   const Currency nBonusSpolu = s.nBonus + s.nS473;
   r[5] = -std::min(Kladne(r[4]), nBonusSpolu);

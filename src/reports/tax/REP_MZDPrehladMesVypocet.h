@@ -31,5 +31,6 @@ public:
   // that order, as far as it reaches.
   // bUroky: the tax bonus on paid interest exists (from 2019); before, row 7 is the
   // total of rows 4 to 6, row 8 equals it and lines D to F are the employee premium's.
-  static TRiadky Riadky(const TSumy& s, bool bUroky = true);
+  // bBezHranice: row 2 is S470 as it stands, without the floor (2012).
+  static TRiadky Riadky(const TSumy& s, bool bUroky = true, bool bBezHranice = false);
 };

@@ -56,14 +56,19 @@ void Telefon(TSYS_XmlRiadky& x, const char* sPrvok, const QString& sCislo) {
 }
 
 // Prehlad-13's header: no titulZa, stat, filer, phone or e-mail of its own; the
-// seat's phone and fax split, and the preparer inside it.
-void Hlavicka13(TSYS_XmlRiadky& x, const TREP_MZDPrehladMesUdaje& u) {
+// seat's phone and fax split, and the preparer inside it (with bCast5 after the
+// counts of part V).
+void Hlavicka13(TSYS_XmlRiadky& x, const TREP_MZDPrehladMesUdaje& u, bool bCast5) {
   x.Zaciatok(S("hlavicka")).Prvok(S("dic"), u.sDic).Prvok(S("danovyUrad"), u.sUrad);
   Obdobie(x, u);
   Zamestnavatel(x, u, false);
   Telefon(x, "tel", u.sTelefon);
   Telefon(x, "fax", u.sFax);
   x.Koniec(S("sidlo"));
+  if (bCast5) {
+    x.Prvok(S("pocetStranC5"), QString::number(TREP_MZDPrehladMesXml::StranyCast5(u.aCast5.size())));
+    x.Prvok(S("pocetZamC5"), QString::number(u.aCast5.size()));
+  }
   x.Zaciatok(S("vyhotovil")).Prvok(S("meno"), u.sVyhotovil);
   Telefon(x, "tel", u.sTelefon);
   x.Prvok(S("datumVyhotovenia"), Datum(u.dVyhotovenie)).Koniec(S("vyhotovil")).Koniec(S("hlavicka"));
@@ -142,6 +147,40 @@ struct TBlok13 {
   QString sUcet, sBanka;
 };
 
+// One employee column of part V; an empty one (nullptr) with all its elements.
+void Stlpec(TSYS_XmlRiadky& x, int n, const TREP_PrehladCast5Riadok* r) {
+  const TREP_PrehladCast5Riadok prazdny;
+  const TREP_PrehladCast5Riadok& z = r ? *r : prazdny;
+  const auto suma = [](const Currency& c) { return TREP_MZDPrehladMesXml::Suma(c); };
+  const auto box = [r](bool b) { return r ? Priznak(b) : QString(); };
+  const QString sStlpec = S("stlpec%1").arg(n);
+  x.Zaciatok(sStlpec).Prvok(S("rodneCislo"), z.sRodneCislo).Prvok(S("priezvisko"), z.sPriezvisko);
+  x.Prvok(S("meno"), z.sMeno).Zaciatok(S("trvalyPobyt")).Prvok(S("ulica"), z.sUlica).Prvok(S("cislo"), z.sCislo);
+  x.Prvok(S("psc"), z.sPsc).Prvok(S("obec"), z.sObec).Prvok(S("stat"), z.sStat).Koniec(S("trvalyPobyt"));
+  x.Prvok(S("r3"), suma(z.nPrijem)).Prvok(S("r4"), suma(z.nPrijemDohoda));
+  x.Zaciatok(S("r5")).Prvok(S("socialne"), suma(z.nPoistSp)).Prvok(S("zdravotne"), suma(z.nPoistZp)).Koniec(S("r5"));
+  x.Prvok(S("r6"), suma(z.nPreddavky));
+  x.Zaciatok(S("r7")).Prvok(S("box1"), box(z.bOdpocet)).Prvok(S("box2"), box(z.bRocneZuctovanie)).Koniec(S("r7"));
+  x.Zaciatok(S("r8")).Prvok(S("a"), suma(z.nBonusA)).Prvok(S("b"), suma(z.nBonusB)).Koniec(S("r8"));
+  x.Zaciatok(S("r9")).Prvok(S("suma"), suma(z.nPremia));
+  x.Prvok(S("pocetDeti"), z.nDeti == Currency() ? QString() : CurrToStrDot(z.nDeti, 0)).Koniec(S("r9"));
+  x.Koniec(sStlpec);
+}
+
+// Part V: a page of four columns for every four employees.
+void Cast5(TSYS_XmlRiadky& x, const QList<TREP_PrehladCast5Riadok>& a) {
+  const int nStran = TREP_MZDPrehladMesXml::StranyCast5(a.size());
+  for (int nStrana = 0; nStrana < nStran; ++nStrana) {
+    x.Zaciatok(S("cast5")).Zaciatok(S("strana")).Prvok(S("aktualna"), QString::number(nStrana + 1));
+    x.Prvok(S("celkovo"), QString::number(nStran)).Koniec(S("strana"));
+    for (int n = 0; n < 4; ++n) {
+      const qsizetype i = qsizetype(nStrana) * 4 + n;
+      Stlpec(x, n + 1, i < a.size() ? &a[i] : nullptr);
+    }
+    x.Koniec(S("cast5"));
+  }
+}
+
 void Blok13(TSYS_XmlRiadky& x, const TBlok13& b) {
   x.Zaciatok(S(b.sCast)).Prvok(S("poukazat"), Priznak(b.bZiadam)).Prvok(S(b.sObdobie), b.sObdobieText);
   SposobPlatby(x, b.bPoukazka, b.bUcet);
@@ -159,6 +198,8 @@ const TREP_MZDPrehladMesXml::TVerzia TREP_MZDPrehladMesXml::v16{"prehlad16", "PR
                                                                  TTvar::V16};
 const TREP_MZDPrehladMesXml::TVerzia TREP_MZDPrehladMesXml::v13{"prehlad13", "Prehlad-13", false, false, false,
                                                                  TTvar::V13};
+const TREP_MZDPrehladMesXml::TVerzia TREP_MZDPrehladMesXml::v12{"prehlad12", "Prehlad-12", false, false, false,
+                                                                 TTvar::V12};
 
 std::pair<QString, QString> TREP_MZDPrehladMesXml::Telefon(const QString& s) {
   const qsizetype n = s.indexOf(u'/');
@@ -172,20 +213,23 @@ QString TREP_MZDPrehladMesXml::Suma(const Currency& c) {
 }
 
 QStringList TREP_MZDPrehladMesXml::Riadky(const TREP_MZDPrehladMesUdaje& u, const TVerzia& v) {
-  TSYS_XmlRiadky x(false, S("  "));
+  const bool b12 = v.nTvar == TTvar::V12, b13 = b12 || v.nTvar == TTvar::V13;
+  TSYS_XmlRiadky x(b12, S("  "));
   x.Hlbka(1);
-  v.nTvar == TTvar::V13 ? Hlavicka13(x, u) : Hlavicka(x, u, v);
+  b13 ? Hlavicka13(x, u, b12) : Hlavicka(x, u, v);
   x.Zaciatok(S("telo"));
   Cast1(x, u, v);
   Cast2(x, u);
-  if (v.nTvar != TTvar::V13)
+  if (!b13)
     Cast3(x, u, v.nTvar);
   else {
     Blok13(x, {"cast3", "stvrtrok", u.bZiadostB, u.sStvrtrok, u.bPoukazka, u.bUcet, u.nBonus, u.sUcet, u.sBanka});
     Blok13(x, {"cast4", "rok", u.bZiadostP, u.sRokP, u.bPoukazkaP, u.bUcetP, u.nPremium, u.sUcetP, u.sBankaP});
   }
+  if (b12)
+    Cast5(x, u.aCast5);
   x.Koniec(S("telo"));
-  if (v.nTvar != TTvar::V13) {
+  if (!b13) {
     x.Zaciatok(S("vyhotovil")).Prvok(S("meno"), u.sVyhotovil).Prvok(S("tel"), u.sTelefon);
     x.Prvok(S("datumVyhotovenia"), Datum(u.dVyhotovenie)).Koniec(S("vyhotovil"));
   }

@@ -368,14 +368,6 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
     if (QLatin1String(r.sSlovo) == QLatin1String("prehlad26"))
       EXPECT_EQ(XsdError(a[0], S("prehlad2026.xsd")), QString());
   }
-  // The versions before 2013 are not written.
-  SYS_Global->sRok = S("2012");
-  for (const QString& s : k.Subory())
-    QFile::remove(s);
-  k.t.prompter.aMessages.clear();
-  f.btnExport->click();
-  EXPECT_EQ(k.t.Messages(), S("Export výkazu za rok 2012 nie je k dispozícii !"));
-  EXPECT_EQ(k.Subory(), QStringList());
 }
 
 // Without a pay day the export stops with its message before anything is

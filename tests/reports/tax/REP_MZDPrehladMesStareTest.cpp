@@ -1,5 +1,6 @@
 #include "reports/tax/MZD_PrehladMesVstForm12.h"
 #include "reports/tax/MZD_PrehladMesVstForm16.h"
+#include "reports/tax/REP_MZDPrehladMesCast5.h"
 #include "reports/tax/PrehladMesKlient.h"
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
@@ -226,7 +227,7 @@ TEST(REP_MZDPrehladMesForm, OlderStatementsOutsideTheQuartersEnd) {
 }
 
 // The export button picks the version by the working year: 2013 to 2015 the form
-// of 2013, 2016 to 2018 that of 2016; the years before are not written.
+// of 2013, 2016 to 2018 that of 2016.
 TEST(REP_MZDPrehladMesForm, OlderVersionsByTheYear) {
   TPrehladMesKlient k(2013, 6);
   TREP_MZDPrehladMesForm& f = k.Otvor(6);
@@ -251,11 +252,127 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsByTheYear) {
     ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
     EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_%1_05-07-2026.xml").arg(S(r.sSlovo)));
   }
-  SYS_Global->sRok = S("2012");
-  for (const QString& s : k.Subory())
-    QFile::remove(s);
-  k.t.prompter.aMessages.clear();
+}
+
+namespace {
+
+// An employee of the client with a computed pay of month nMesiac: his number.
+int Zamestnanec(TPrehladMesKlient& k, const char* sPriezvisko, const char* sMeno, const char* sRc) {
+  const int n = k.t.owner
+                    .Value(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
+                             "(902, :rok, :rc, :p, 0, 0) RETURNING cislo_subjektu"),
+                           {{S("rok"), k.nRok}, {S("rc"), S(sRc)}, {S("p"), S(sPriezvisko)}})
+                    .toInt();
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zakladne_udaje (cislo_subjektu, priezvisko, meno, rodne_cislo, ulica, cislo, "
+                   "psc, obec, mz_vyp) VALUES (:n, :p, :m, :rc, 'Lipová', '4', '04001', 'Košice', 'A')"),
+                 {{S("n"), n}, {S("p"), S(sPriezvisko)}, {S("m"), S(sMeno)}, {S("rc"), S(sRc)}});
+  return n;
+}
+
+// A computation row of employee nPracovnik in month nMesiac with the columns given.
+void Vypocet(TPrehladMesKlient& k, int nPracovnik, int nMesiac, const QList<std::pair<const char*, QVariant>>& a) {
+  const int n = k.t.owner
+                    .Value(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
+                             "(931, :rok, '1', '1', 0, 0) RETURNING cislo_subjektu"),
+                           {{S("rok"), k.nRok}})
+                    .toInt();
+  QStringList aMena{S("cislo_subjektu"), S("mesiac"), S("pracovnik")}, aHodnoty{S(":n"), S(":m"), S(":p")};
+  TSYS_Params p{{S("n"), n}, {S("m"), nMesiac}, {S("p"), nPracovnik}};
+  for (const auto& [sStlpec, v] : a) {
+    aMena << S(sStlpec);
+    aHodnoty << S(":") + S(sStlpec);
+    p.Set(S(sStlpec), v);
+  }
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_vypocet (%1) VALUES (%2)").arg(aMena.join(u','), aHodnoty.join(u',')), p);
+}
+
+// A deduction of kind sDruh of employee nPracovnik in month nMesiac.
+void Zrazka(TPrehladMesKlient& k, int nPracovnik, int nMesiac, const char* sDruh, const char* sSuma) {
+  const int n = k.t.owner
+                    .Value(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
+                             "(933, :rok, '1', '1', 0, 0) RETURNING cislo_subjektu"),
+                           {{S("rok"), k.nRok}})
+                    .toInt();
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale) "
+                   "VALUES (:n, :p, :mesiac, 'N')"),
+                 {{S("n"), n}, {S("p"), nPracovnik}, {S("mesiac"), nMesiac}});
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma) VALUES (:n, 1, "
+                   "(SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 908 AND refer = :druh), :suma)"),
+                 {{S("n"), n}, {S("druh"), S(sDruh)}, {S("suma"), S(sSuma)}});
+}
+
+QString Riadok(const TREP_PrehladCast5Riadok& r) {
+  const auto c = [](const Currency& n) { return QString::number(n.ToDouble()); };
+  return QStringList{r.sRodneCislo, r.sPriezvisko, r.sMeno, c(r.nPrijem), c(r.nPoistSp), c(r.nPoistZp),
+                     c(r.nPreddavky), r.bOdpocet ? S("A") : S("N"), r.bRocneZuctovanie ? S("A") : S("N"),
+                     c(r.nBonusA), c(r.nBonusB), c(r.nPremia), c(r.nDeti)}
+      .join(u' ');
+}
+
+} // namespace
+
+// The employees of part V: one row per employee, two contracts summed (the larger
+// children's count), ordered by surname; the insurance capped at the insured
+// total, a positive health settlement counted in and a negative one not; the
+// deduction sum, the settlement performed in the month, its bonus beside the
+// month's; a month without computed pay has no rows.
+TEST(TREP_MZDPrehladMesCast5, EmployeeRowsOfTheMonth) {
+  TPrehladMesKlient k(2012, 6);
+  const int a = Zamestnanec(k, "Zeman", "Zoltán", "7001011234");
+  const int b = Zamestnanec(k, "Adamová", "Alena", "8055021111");
+  Vypocet(k, a, 6, {{"brutto_d", 700}, {"fond_doc_pod", 20}, {"dan", 30}, {"bondan", 30}, {"fond_nem", 10},
+                    {"fond_sta", 40}, {"fond_inv", 30}, {"fond_nez", 5}, {"fond_zdr", 40}, {"fondy_d", 125},
+                    {"rzzp", 10}, {"deti_bonus", 1}, {"odpoc", 0}});
+  Vypocet(k, a, 6, {{"brutto_d", 100}, {"dan", 5}, {"deti_bonus", 2}});
+  Zrazka(k, a, 6, "473", "-20");
+  Zrazka(k, a, 6, "473", "15");
+  Zrazka(k, a, 6, "472", "-12.5");
+  Vypocet(k, b, 6, {{"brutto_d", 300}, {"fond_nem", 10}, {"fond_zdr", 20}, {"fondy_d", 50}, {"rzzp", -10},
+                    {"odpoc", 316.94}});
+  Vypocet(k, b, 5, {{"brutto_d", 999}});
+  k.t.owner.Exec(S("INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                   "VALUES (990001, 936, 2012, 'RZ', 'RZ', 0, 0), (990002, 936, 2012, 'RZ', 'RZ', 0, 0)"));
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_rocne_zuctovanie (cislo_subjektu, pracovnik, datum_vykonania) VALUES "
+                   "(990001, :a, '2012-06-20'), (990002, :b, '2012-05-20')"),
+                 {{S("a"), a}, {S("b"), b}});
+  QStringList aRiadky;
+  for (const TREP_PrehladCast5Riadok& r : TREP_MZDPrehladMesCast5::NacitajCast5(2012, 6))
+    aRiadky << Riadok(r);
+  EXPECT_EQ(aRiadky, QStringList({S("8055021111 Adamová Alena 300 10 20 0 A N 0 0 0 0"),
+                                  S("7001011234 Zeman Zoltán 820 85 40 35 N A 50 20 12.5 2")}));
+  EXPECT_TRUE(TREP_MZDPrehladMesCast5::NacitajCast5(2012, 7).isEmpty());
+}
+
+// The statement of 2012 as XML: CDATA sections, part V of five employees on two
+// pages (the second with the fifth employee and three empty columns), their counts
+// in the header, row 2 of -7.05 without the floor of later years; the file is its
+// golden, handed on as "Prehlad-12".
+TEST(REP_MZDPrehladMesForm, Statement2012WithItsEmployees) {
+  TPrehladMesKlient k(2012, 2);
+  const char* aMena[] = {"Bielik", "Čierny", "Dobrý", "Holý", "Rýchly"};
+  for (int i = 0; i < 5; ++i) {
+    const int n = Zamestnanec(k, aMena[i], "Ján", QStringLiteral("700101000%1").arg(i).toLatin1().constData());
+    Vypocet(k, n, 2, {{"brutto_d", 500 + i}, {"dan", i == 0 ? 0 : 20}, {"fond_nem", 7}, {"fond_zdr", 20},
+                      {"fondy_d", 60}});
+  }
+  Zrazka(k, 1, 2, "470", "-7.05");
+  k.t.owner.Exec(S("UPDATE ksz.firma SET telefon = '02/123 45 67' WHERE rok = 2012"));
+  TREP_MZDPrehladMesForm& f = k.Otvor(2);
+  OnModalWindow([](QWidget* p) {
+    auto* vst = qobject_cast<TMZD_PrehladMesVstForm12*>(p);
+    ASSERT_NE(vst, nullptr);
+    QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+  });
   f.btnExport->click();
-  EXPECT_EQ(k.t.Messages(), S("Export výkazu za rok 2012 nie je k dispozícii !"));
-  EXPECT_EQ(k.Subory(), QStringList());
+  const QStringList a = k.Subory();
+  ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
+  EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_prehlad12_05-07-2026.xml"));
+  const QString sXml = Obsah(a[0]);
+  EXPECT_TRUE(sXml.contains(S("      <r02><![CDATA[-7.05]]></r02>\r\n"))) << sXml.toStdString();
+  EXPECT_EQ(sXml.count(S("<cast5>")), 2);
+  QFile subor(a[0]);
+  ASSERT_TRUE(subor.open(QIODevice::ReadOnly));
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/prehlad12_feb.xml"), subor.readAll()), QString());
+  EXPECT_EQ(RunTool(S("xmllint"), {S("--noout"), a[0]}), QString());
+  EXPECT_EQ(k.Odovzdane(), S("sk.financnasprava.edane|--|Prehlad-12|%1|").arg(a[0]));
 }
