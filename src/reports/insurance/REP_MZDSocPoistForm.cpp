@@ -272,23 +272,30 @@ TREP_MvppHlavicka TREP_MZDSocPoistForm::Hlavicka() const {
 }
 
 void TREP_MZDSocPoistForm::ExportMVPP(const TREP_MvppVerzia& v) {
-  const TSYS_WaitCursor kurzor;
-  try {
-    const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), v.bKurzarbeit);
-    sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
-    const TREP_SocPoistFondy f = u.LoadFondy();
-    QPriloha = u.OpenPriloha();
-    OtvorMzdyFirmu();
+  Zapis(v.bKurzarbeit, [this, &v](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
     const QString sHost = GetMennyPriestorVykazu(S("MVPP"), v.Nazov());
-    TREP_MvppHlavicka h = Hlavicka();
     if (v.nTvar != TREP_MvppVerzia::TTvar::Od2021)
       Banka(h);
     if (v.nTvar != TREP_MvppVerzia::TTvar::Rok2013 && h.sIban.isEmpty())
       SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "
                               "IBAN !"));
-    const QStringList aRiadky = TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha);
+    return (TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha).join(S("\r\n")) + S("\r\n")).toUtf8();
+  });
+}
+
+void TREP_MZDSocPoistForm::Zapis(bool bKurzarbeit,
+                                 const std::function<QByteArray(const TREP_SocPoistFondy&, TREP_MvppHlavicka&)>& fObsah) {
+  const TSYS_WaitCursor kurzor;
+  try {
+    const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), bKurzarbeit);
+    sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+    const TREP_SocPoistFondy f = u.LoadFondy();
+    QPriloha = u.OpenPriloha();
+    OtvorMzdyFirmu();
+    TREP_MvppHlavicka h = Hlavicka();
+    const QByteArray aObsah = fObsah(f, h);
     QString sSubor = SYS_Global->sExePath + S("XML/") + TREP_MZDSocPoistXml::Subor(h);
-    WriteRawFile(sSubor, (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8());
+    WriteRawFile(sSubor, aObsah);
     SYS_Error->SetWarning(S("Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + sSubor);
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
@@ -402,28 +409,15 @@ void TREP_MZDSocPoistForm::Adresa(TREP_MvppHlavicka& h) const {
 }
 
 void TREP_MZDSocPoistForm::ExportMVPP2012() {
-  const TSYS_WaitCursor kurzor;
-  try {
-    const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), false);
-    const TREP_SocPoistFondy f = u.LoadFondy();
-    sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
-    QPriloha = u.OpenPriloha();
-    OtvorMzdyFirmu();
-    TREP_MvppHlavicka h = Hlavicka();
+  // The file carries a byte-order mark.
+  Zapis(false, [this](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
     Banka(h);
     Adresa(h);
     const QStringList aRiadky = TREP_MZDSocPoistSablona::Vypln(
         TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/socpoist_") + sTypVykazu + S(".sbl")), h, f,
         *QPriloha);
-    QString sSubor = SYS_Global->sExePath + S("XML/") + TREP_MZDSocPoistXml::Subor(h);
-    WriteRawFile(sSubor, QByteArray("\xEF\xBB\xBF") + (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8());
-    SYS_Error->SetWarning(S("Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + sSubor);
-  } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-  }
-  QPriloha.reset();
-  QMzdy.reset();
-  QFirma.reset();
+    return QByteArray("\xEF\xBB\xBF") + (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8();
+  });
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDSocPoistForm);

@@ -183,13 +183,17 @@ TEST(REP_MZDPrehladMesForm, JuneOfTheQuarter) {
 
 // The lines of a month from its sums: the settlement never takes lines 1 and 2
 // below zero, the bonus, the premium and the interest bonus are paid out of line 4
-// in that order as far as it reaches, and part II keeps what is left.
+// in that order as far as it reaches, and part II keeps what is left. Before 2019
+// (bUroky false) there is no bonus on paid interest: row 7 is the total of rows 4
+// to 6, row 8 equals it, and lines D to F are the employee premium's; in 2012
+// (bBezHranice) row 2 is the settlement as it stands.
 TEST(TREP_MZDPrehladMesVypocet, LinesFromTheSums) {
   using TSumy = TREP_MZDPrehladMesVypocet::TSumy;
   struct TCase {
     const char* sNazov;
     TSumy s;
     const char* sRiadky;
+    bool bUroky = true, bBezHranice = false;
   } const aCases[] = {
       {"June: tax 80, bonus 150, interest bonus 25",
        {Currency(1200), Currency(80), {}, Currency(150), {}, {}, Currency(25)},
@@ -206,11 +210,28 @@ TEST(TREP_MZDPrehladMesVypocet, LinesFromTheSums) {
       {"bonus of the settlement added to the month's",
        {Currency(1000), Currency(100), {}, Currency(60), Currency(50), {}, {}},
        "1000 100 0 0 100 -100 0 0 0 110 100 10 0 0 0"},
+      {"before 2019: tax 150, bonus 40, premium 25",
+       {Currency(1200), Currency(150), {}, Currency(40), {}, Currency(25), Currency(7)},
+       "1200 150 0 0 150 -40 -25 85 85 40 40 0 25 25 0",
+       false},
+      {"before 2019: tax 100, bonus 60, premium 30",
+       {Currency(1000), Currency(100), {}, Currency(60), {}, Currency(30), {}},
+       "1000 100 0 0 100 -60 -30 10 10 60 60 0 30 30 0",
+       false},
+      {"before 2019: line 4 of 20 against bonus 30 and premium 5",
+       {Currency(500), Currency(20), {}, Currency(30), {}, Currency(5), {}},
+       "500 20 0 0 20 -20 0 0 0 30 20 10 5 0 5",
+       false},
+      {"2012: settlement larger than the tax",
+       {Currency(900), Currency(90), Currency(-130), {}, {}, {}, {}},
+       "900 90 -130 0 -40 0 0 -40 -40 0 0 0 0 0 0",
+       false,
+       true},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sNazov);
     QStringList a;
-    for (const Currency& n : TREP_MZDPrehladMesVypocet::Riadky(c.s))
+    for (const Currency& n : TREP_MZDPrehladMesVypocet::Riadky(c.s, c.bUroky, c.bBezHranice))
       a << QString::number(n.ToDouble());
     EXPECT_EQ(a.join(u' '), S(c.sRiadky));
   }

@@ -3,7 +3,6 @@
 #include "reports/tax/REP_MZDPrehladMesCast5.h"
 #include "reports/tax/PrehladMesKlient.h"
 #include "reports/tax/REP_MZDPrehladMesForm.h"
-#include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "reports/tax/REP_MZDPrehladMesXml.h"
 
 #include "support/ModalWindow.h"
@@ -19,19 +18,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// The monthly tax statement of the working years 2013 to 2018: the lines without
-// the bonus on paid interest, the review forms of 2016 and of 2013 and their files.
+// The monthly tax statement of the working years up to 2018: the review forms of
+// 2016 and of 2013 and their files, and the statement of 2012 with its employees.
 
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-QString Riadky(const TREP_MZDPrehladMesVypocet::TRiadky& r) {
-  QStringList a;
-  for (const Currency& n : r)
-    a << QString::number(n.ToDouble());
-  return a.join(u' ');
-}
 
 // The last month of a quarter: its first month leaves 30.00 of the bonus and
 // 10.00 of the premium unpaid (tax 20.00, bonus 50.00, premium 10.00), its second
@@ -60,31 +52,6 @@ void Stlac(QCheckBox* p) {
 }
 
 } // namespace
-
-// Before 2019 there is no bonus on paid interest: row 7 is the total of rows 4 to
-// 6, row 8 equals it, and lines D to F are the employee premium's.
-TEST(TREP_MZDPrehladMesVypocet, LinesBefore2019) {
-  using TSumy = TREP_MZDPrehladMesVypocet::TSumy;
-  struct TCase {
-    const char* sNazov;
-    TSumy s;
-    const char* sRiadky;
-  } const aCases[] = {
-      {"tax 150, bonus 40, premium 25",
-       {Currency(1200), Currency(150), {}, Currency(40), {}, Currency(25), Currency(7)},
-       "1200 150 0 0 150 -40 -25 85 85 40 40 0 25 25 0"},
-      {"tax 100, bonus 60, premium 30",
-       {Currency(1000), Currency(100), {}, Currency(60), {}, Currency(30), {}},
-       "1000 100 0 0 100 -60 -30 10 10 60 60 0 30 30 0"},
-      {"line 4 of 20 against bonus 30 and premium 5",
-       {Currency(500), Currency(20), {}, Currency(30), {}, Currency(5), {}},
-       "500 20 0 0 20 -20 0 0 0 30 20 10 5 0 5"},
-  };
-  for (const TCase& c : aCases) {
-    SCOPED_TRACE(c.sNazov);
-    EXPECT_EQ(Riadky(TREP_MZDPrehladMesVypocet::Riadky(c.s, false)), S(c.sRiadky));
-  }
-}
 
 // A phone split as Prehlad-13 writes it.
 TEST(TREP_MZDPrehladMesXml, PhoneSplitAtTheSlash) {
