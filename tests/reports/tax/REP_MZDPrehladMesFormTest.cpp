@@ -332,7 +332,8 @@ TEST(REP_MZDPrehladMesForm, CorrectiveStatementAndEscapedNames) {
 // The versions of 2024 and 2025 and of 2019 to 2023 write, for the same data and
 // entries, the 2026 file less r01b (2024) and less r01a, r01b and r08b (2019),
 // under their own word in the file name and with their own form code; the export
-// button picks the version by the working year.
+// button picks the version by the working year, 2012 and the years from 2013 to
+// 2018 included.
 TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
   TPrehladMesKlient k;
   Jun(k);
@@ -371,7 +372,8 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
   struct TRok {
     int nRok;
     const char* sSlovo;
-  } const aRoky[] = {{2019, "prehlad19"}, {2023, "prehlad19"}, {2024, "prehlad24"},
+  } const aRoky[] = {{2012, "prehlad12"}, {2013, "prehlad13"}, {2015, "prehlad13"}, {2016, "prehlad16"},
+                     {2018, "prehlad16"}, {2019, "prehlad19"}, {2023, "prehlad19"}, {2024, "prehlad24"},
                      {2025, "prehlad24"}, {2026, "prehlad26"}, {2030, "prehlad26"}};
   for (const TRok& r : aRoky) {
     SCOPED_TRACE(r.nRok);
@@ -380,8 +382,12 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
                    {{S("rok"), r.nRok}});
     for (const QString& s : k.Subory())
       QFile::remove(s);
-    TVidene v;
-    Formular(v);
+    // Each year's own review form, confirmed.
+    OnModalWindow([](QWidget* p) {
+      auto* vst = qobject_cast<TMZD_PrehladMesVstZaklad*>(p);
+      ASSERT_NE(vst, nullptr);
+      QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+    });
     f.btnExport->click();
     const QStringList a = k.Subory();
     ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();

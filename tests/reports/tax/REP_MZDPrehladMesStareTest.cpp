@@ -193,34 +193,6 @@ TEST(REP_MZDPrehladMesForm, OlderStatementsOutsideTheQuartersEnd) {
   EXPECT_EQ(k.Subory(), QStringList());
 }
 
-// The export button picks the version by the working year: 2013 to 2015 the form
-// of 2013, 2016 to 2018 that of 2016.
-TEST(REP_MZDPrehladMesForm, OlderVersionsByTheYear) {
-  TPrehladMesKlient k(2013, 6);
-  TREP_MZDPrehladMesForm& f = k.Otvor(6);
-  struct TRok {
-    int nRok;
-    const char* sSlovo;
-  } const aRoky[] = {{2013, "prehlad13"}, {2015, "prehlad13"}, {2016, "prehlad16"}, {2018, "prehlad16"}};
-  for (const TRok& r : aRoky) {
-    SCOPED_TRACE(r.nRok);
-    SYS_Global->sRok = QString::number(r.nRok);
-    k.t.owner.Exec(S("INSERT INTO ksz.mzd_konfig_modul (rok, denvyp) VALUES (:rok, '15') ON CONFLICT DO NOTHING"),
-                   {{S("rok"), r.nRok}});
-    for (const QString& s : k.Subory())
-      QFile::remove(s);
-    OnModalWindow([](QWidget* p) {
-      auto* vst = qobject_cast<TMZD_PrehladMesVstZaklad*>(p);
-      ASSERT_NE(vst, nullptr);
-      QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
-    });
-    f.btnExport->click();
-    const QStringList a = k.Subory();
-    ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
-    EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_%1_05-07-2026.xml").arg(S(r.sSlovo)));
-  }
-}
-
 namespace {
 
 // An employee of the client with a computed pay of month nMesiac: his number.
