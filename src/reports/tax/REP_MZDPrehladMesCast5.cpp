@@ -9,37 +9,15 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The sum of the negative amounts of a deduction kind the annual settlement put
-// into the employee's month, turned positive.
-QString Zrazka(const char* sDruh) {
-  return S("(SELECT coalesce(-sum(zp.suma), 0) FROM ksz.mzd_zrazky_polozka zp "
-           "JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
-           "JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm "
-           "JOIN ksz.subjekty sz ON sz.cislo_subjektu = zh.cislo_subjektu "
-           "WHERE sz.rok = :rok AND zh.pracovnik = m.pracovnik AND subdm.refer = '%1' AND zp.suma < 0 "
-           "AND zh.mesiac = :mesiac)")
-      .arg(QLatin1String(sDruh));
-}
-
 // The month's computed pay per employee, several contracts summed, with the
 // income of agreements (contracts of a kind numbered 3 or more), whether an annual
-// settlement was performed in the month, and the settlement's bonus and premium.
+// settlement was performed in the month, and the negative amounts of the
+// settlement's bonus ("473") and premium ("472") turned positive: each grouped by
+// employee once and joined to him.
 QString Dotaz() {
-  return S("SELECT m.*, "
-           "(SELECT coalesce(sum(p.suma), 0) FROM ksz.mzd_prijem_polozka p "
-           " JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-           " JOIN ksz.subjekty sh ON sh.cislo_subjektu = h.cislo_subjektu "
-           " WHERE sh.rok = :rok AND h.mesiac = :mesiac AND h.pracovnik = m.pracovnik AND h.zmluva IN "
-           " (SELECT zp.zmluva FROM ksz.mzd_zmluvy_polozka zp "
-           "  JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
-           "  LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = zp.druh_ppv "
-           "  WHERE zh.pracovnik = m.pracovnik AND CASE WHEN trim(sd.refer) ~ '^[0-9]{1,9}$' "
-           "  THEN trim(sd.refer)::integer ELSE 0 END >= 3)) AS prijem_dohoda, "
-           "EXISTS (SELECT 1 FROM ksz.mzd_rocne_zuctovanie z JOIN ksz.subjekty sz ON sz.cislo_subjektu = "
-           " z.cislo_subjektu WHERE sz.rok = :rok AND z.pracovnik = m.pracovnik AND "
-           " extract(month FROM z.datum_vykonania) = :mesiac) AS rzd, ") +
-         Zrazka("473") + S(" AS s473, ") + Zrazka("472") +
-         S(" AS s472 FROM (SELECT v.pracovnik, zakl.meno, zakl.priezvisko, zakl.ulica, zakl.psc, zakl.obec, "
+  return S("SELECT m.*, coalesce(d.prijem_dohoda, 0) AS prijem_dohoda, r.pracovnik IS NOT NULL AS rzd, "
+           "coalesce(z.s473, 0) AS s473, coalesce(z.s472, 0) AS s472 "
+           "FROM (SELECT v.pracovnik, zakl.meno, zakl.priezvisko, zakl.ulica, zakl.psc, zakl.obec, "
            "zakl.cislo, zakl.rodne_cislo, st.kod AS stat_nazov, zakl.datum_nar, "
            "sum(coalesce(v.brutto_d, 0)) + sum(coalesce(v.fond_doc_pod, 0)) AS prijem, "
            "sum(coalesce(v.bondan, 0)) AS bondan, sum(coalesce(v.fondy_d, 0)) AS fondy_d, "
@@ -55,6 +33,25 @@ QString Dotaz() {
            "WHERE s.rok = :rok AND v.mesiac = :mesiac "
            "GROUP BY zakl.priezvisko, zakl.meno, zakl.ulica, zakl.cislo, zakl.obec, zakl.rodne_cislo, zakl.psc, "
            "v.pracovnik, st.kod, substat.refer, zakl.datum_nar) m "
+           "LEFT JOIN (SELECT h.pracovnik, sum(p.suma) AS prijem_dohoda FROM ksz.mzd_prijem_polozka p "
+           " JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+           " JOIN ksz.subjekty sh ON sh.cislo_subjektu = h.cislo_subjektu "
+           " WHERE sh.rok = :rok AND h.mesiac = :mesiac AND EXISTS (SELECT 1 FROM ksz.mzd_zmluvy_polozka zp "
+           "  JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+           "  LEFT JOIN ksz.subjekty sd ON sd.cislo_subjektu = zp.druh_ppv "
+           "  WHERE zh.pracovnik = h.pracovnik AND zp.zmluva = h.zmluva AND CASE WHEN trim(sd.refer) ~ "
+           "  '^[0-9]{1,9}$' THEN trim(sd.refer)::integer ELSE 0 END >= 3) "
+           " GROUP BY h.pracovnik) d ON d.pracovnik = m.pracovnik "
+           "LEFT JOIN (SELECT DISTINCT z.pracovnik FROM ksz.mzd_rocne_zuctovanie z "
+           " JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.cislo_subjektu "
+           " WHERE sz.rok = :rok AND extract(month FROM z.datum_vykonania) = :mesiac) r ON r.pracovnik = m.pracovnik "
+           "LEFT JOIN (SELECT zh.pracovnik, -sum(zp.suma) FILTER (WHERE subdm.refer = '473') AS s473, "
+           " -sum(zp.suma) FILTER (WHERE subdm.refer = '472') AS s472 FROM ksz.mzd_zrazky_polozka zp "
+           " JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+           " JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm "
+           " JOIN ksz.subjekty sz ON sz.cislo_subjektu = zh.cislo_subjektu "
+           " WHERE sz.rok = :rok AND zh.mesiac = :mesiac AND zp.suma < 0 AND subdm.refer IN ('472', '473') "
+           " GROUP BY zh.pracovnik) z ON z.pracovnik = m.pracovnik "
            "ORDER BY m.priezvisko, m.meno, m.pracovnik");
 }
 
