@@ -240,9 +240,37 @@ void Zrazka(TPrehladMesKlient& k, int nPracovnik, int nMesiac, const char* sDruh
                  {{S("n"), n}, {S("druh"), S(sDruh)}, {S("suma"), S(sSuma)}});
 }
 
+// Employee nPracovnik's contracts 1 of kind "1" and 2 of kind "3" (an agreement),
+// and an income line of nSuma of each contract in month nMesiac.
+void Prijmy(TPrehladMesKlient& k, int nPracovnik, int nMesiac, int nSuma) {
+  const auto subjekt = [&k](int nZlozka, const QString& sRefer) {
+    return k.t.owner
+        .Value(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
+                 "(:z, :rok, :r, :r, 0, 0) RETURNING cislo_subjektu"),
+               {{S("z"), nZlozka}, {S("rok"), k.nRok}, {S("r"), sRefer}})
+        .toInt();
+  };
+  const int nZmluvy = subjekt(924, S("Z"));
+  k.t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik, neukoncene, hlavna) "
+                   "VALUES (:n, :p, 0, 0)"),
+                 {{S("n"), nZmluvy}, {S("p"), nPracovnik}});
+  for (int nZmluva = 1; nZmluva <= 2; ++nZmluva) {
+    k.t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_polozka (cislo_subjektu, riadok, zmluva, hlavna, druh_ppv) "
+                     "VALUES (:n, :r, :z, 'N', :d)"),
+                   {{S("n"), nZmluvy}, {S("r"), nZmluva}, {S("z"), nZmluva}, {S("d"), subjekt(913, nZmluva == 1 ? S("1") : S("3"))}});
+    const int nPrijem = subjekt(925, S("P"));
+    k.t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) "
+                     "VALUES (:n, :p, :z, :m)"),
+                   {{S("n"), nPrijem}, {S("p"), nPracovnik}, {S("z"), nZmluva}, {S("m"), nMesiac}});
+    k.t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, suma) VALUES (:n, 1, :s)"),
+                   {{S("n"), nPrijem}, {S("s"), nSuma * nZmluva}});
+  }
+}
+
 QString Riadok(const TREP_PrehladCast5Riadok& r) {
   const auto c = [](const Currency& n) { return QString::number(n.ToDouble()); };
-  return QStringList{r.sRodneCislo, r.sPriezvisko, r.sMeno, c(r.nPrijem), c(r.nPoistSp), c(r.nPoistZp),
+  return QStringList{r.sRodneCislo, r.sPriezvisko, r.sMeno, c(r.nPrijem), c(r.nPrijemDohoda), c(r.nPoistSp),
+                     c(r.nPoistZp),
                      c(r.nPreddavky), r.bOdpocet ? S("A") : S("N"), r.bRocneZuctovanie ? S("A") : S("N"),
                      c(r.nBonusA), c(r.nBonusB), c(r.nPremia), c(r.nDeti)}
       .join(u' ');
@@ -254,7 +282,8 @@ QString Riadok(const TREP_PrehladCast5Riadok& r) {
 // children's count), ordered by surname; the insurance capped at the insured
 // total, a positive health settlement counted in and a negative one not; the
 // deduction sum, the settlement performed in the month, its bonus beside the
-// month's; a month without computed pay has no rows.
+// month's; the income of the agreement (kind "3") and not of the employment (kind
+// "1"), of the month only; a month without computed pay has no rows.
 TEST(TREP_MZDPrehladMesCast5, EmployeeRowsOfTheMonth) {
   TPrehladMesKlient k(2012, 6);
   const int a = Zamestnanec(k, "Zeman", "Zoltán", "7001011234");
@@ -274,11 +303,13 @@ TEST(TREP_MZDPrehladMesCast5, EmployeeRowsOfTheMonth) {
   k.t.owner.Exec(S("INSERT INTO ksz.mzd_rocne_zuctovanie (cislo_subjektu, pracovnik, datum_vykonania) VALUES "
                    "(990001, :a, '2012-06-20'), (990002, :b, '2012-05-20')"),
                  {{S("a"), a}, {S("b"), b}});
+  Prijmy(k, b, 6, 100);
+  Prijmy(k, a, 5, 1000);
   QStringList aRiadky;
   for (const TREP_PrehladCast5Riadok& r : TREP_MZDPrehladMesCast5::NacitajCast5(2012, 6))
     aRiadky << Riadok(r);
-  EXPECT_EQ(aRiadky, QStringList({S("8055021111 Adamová Alena 300 10 20 0 A N 0 0 0 0"),
-                                  S("7001011234 Zeman Zoltán 820 85 40 35 N A 50 20 12.5 2")}));
+  EXPECT_EQ(aRiadky, QStringList({S("8055021111 Adamová Alena 300 200 10 20 0 A N 0 0 0 0"),
+                                  S("7001011234 Zeman Zoltán 820 0 85 40 35 N A 50 20 12.5 2")}));
   EXPECT_TRUE(TREP_MZDPrehladMesCast5::NacitajCast5(2012, 7).isEmpty());
 }
 
