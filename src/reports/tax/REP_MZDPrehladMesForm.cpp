@@ -1,6 +1,8 @@
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 
+
 #include "reports/tax/MZD_DenVyplaty.h"
+#include "reports/tax/REP_MZDPrehladMesFdf.h"
 #include "reports/tax/MZD_PrehladMesVstForm12.h"
 #include "reports/tax/MZD_PrehladMesVstForm16.h"
 #include "reports/tax/MZD_PrehladMesVstForm19.h"
@@ -13,16 +15,19 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Hodiny.h"
 #include "system/core/SYS_WaitCursor.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -209,7 +215,7 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
 }
 
 template <class F>
-void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v) {
+void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v, bool bTlac) {
   try {
     TREP_MZDPrehladMesUdaje u;
     {
@@ -249,6 +255,10 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v) {
         return;
       }
     }
+    if (bTlac) {
+      Tlac2012(u);
+      return;
+    }
     QString sSubor = XmlExportSubor(QLatin1String(v.sSubor), TSYS_Hodiny::Dnes());
     ExportXml(sSubor, TREP_MZDPrehladMesXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
   } catch (...) {
@@ -267,10 +277,29 @@ void TREP_MZDPrehladMesForm::ExportPrehlad2016() { Export<TMZD_PrehladMesVstForm
 void TREP_MZDPrehladMesForm::ExportPrehlad2013() { Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v13); }
 
 void TREP_MZDPrehladMesForm::PrintExportPrehlad2012(bool bExport) {
-  if (bExport)
-    Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v12);
-  else
-    SYS_Error->SetFail(S("Tlač výkazu za rok 2012 a skôr nie je k dispozícii !"));
+  Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v12, !bExport);
+}
+
+void TREP_MZDPrehladMesForm::Tlac2012(const TREP_MZDPrehladMesUdaje& u) {
+  const QString sPdf = SYS_Global->sExePath + S("PDF/");
+  const auto zapis = [](QString sSubor, const QByteArray& aObsah) {
+    WriteRawFile(sSubor, aObsah);
+    if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
+      SYS_Error->SetWarning(S("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
+  };
+  zapis(FdfSubor(S("prehlad12_1_")), TREP_MZDPrehladMesFdf::PrvaStrana(u, sPdf + S("prehlad12_1.pdf")));
+  const int nStran = TREP_MZDPrehladMesXml::StranyCast5(u.aCast5.size());
+  for (int nPrva = 1; nPrva <= nStran; nPrva += TREP_MZDPrehladMesFdf::nStranSuboru) {
+    // Each file fills a copy of the page form of its own.
+    const QString sKopia = sPdf + S("prehlad12_2_%1.pdf").arg(nPrva);
+    if (QFile::exists(sKopia) && !QFile::remove(sKopia))
+      throw EKolmar(S("Súbor %1 sa nedá prepísať !").arg(sKopia));
+    if (!QFile::copy(sPdf + S("prehlad12_2.pdf"), sKopia))
+      throw EKolmar(S("Formulár %1 sa nedá skopírovať !").arg(sPdf + S("prehlad12_2.pdf")));
+    zapis(FdfSubor(S("prehlad12_2_")).chopped(4) + QString::number(nPrva) + S(".fdf"),
+          TREP_MZDPrehladMesFdf::Zamestnanci(u, nPrva, sKopia));
+  }
+  zapis(FdfSubor(S("prehlad12_pot_")), TREP_MZDPrehladMesFdf::Potvrdenie(u, sPdf + S("prehlad12_pot.pdf")));
 }
 
 void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstZaklad& f, const TREP_MZDPrehladMesUdaje& u) {

@@ -38,8 +38,8 @@ public:
   void ExportPrehlad2019();
   void ExportPrehlad2016();
   void ExportPrehlad2013();
-  // The statement of 2012 and before: bExport the XML with part V's employees (the
-  // print of its PDF forms is not built).
+  // The statement of 2012 and before: bExport the XML with part V's employees,
+  // otherwise the FDF files of its PDF forms.
   void PrintExportPrehlad2012(bool bExport);
 
   QLineEdit* edtUrad = nullptr;
@@ -56,8 +56,13 @@ private:
   // One export: the quarter's months computed, the review form F filled, shown and
   // read back, the file of version v written and handed on. A failure is reported
   // as "Chyba pri vytváraní zostavy !" with its cause.
+  // bTlac (2012): the FDF files of the forms written and opened instead.
   template <class F>
-  void Export(const TREP_MZDPrehladMesXml::TVerzia& v);
+  void Export(const TREP_MZDPrehladMesXml::TVerzia& v, bool bTlac = false);
+  // The FDF files of the statement of 2012: the first page, the employee pages
+  // (each file over its own copy of the page form) and the closing page, each
+  // opened in the viewer as soon as it is written.
+  void Tlac2012(const TREP_MZDPrehladMesUdaje& u);
   // The review form filled with the lines of month nMesiac and the payment date; the
   // request part closed but in the last month of a quarter, where each form's own
   // routine gives it the quarter sums and ticks the requests that have one.

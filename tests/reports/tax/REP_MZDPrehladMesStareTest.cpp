@@ -8,10 +8,15 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/SuborTestu.h"
+#include "system/core/SYS_FdfSubor.h"
 #include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -345,4 +350,104 @@ TEST(REP_MZDPrehladMesForm, Statement2012WithItsEmployees) {
   EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/prehlad12_feb.xml"), subor.readAll()), QString());
   EXPECT_EQ(RunTool(S("xmllint"), {S("--noout"), a[0]}), QString());
   EXPECT_EQ(k.Odovzdane(), S("sk.financnasprava.edane|--|Prehlad-12|%1|").arg(a[0]));
+}
+
+namespace {
+
+// The print of February 2012 over nZamestnancov employees (the first "Ďurčová
+// Ľudmila", the others numbered), row 2 of -7.05, the page form of the test's own in
+// the program folder's PDF folder; what the viewer was handed is kept in aOtvorene.
+struct TTlac2012 {
+  explicit TTlac2012(int nZamestnancov) {
+    for (int i = 0; i < nZamestnancov; ++i) {
+      const QByteArray sRc = QStringLiteral("70%1").arg(i, 8, 10, QLatin1Char('0')).toLatin1();
+      const int n = i == 0 ? Zamestnanec(k, "Ďurčová", "Ľudmila", sRc.constData())
+                           : Zamestnanec(k, QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(),
+                                         "Ján", sRc.constData());
+      Vypocet(k, n, 2, {{"brutto_d", 500}, {"dan", 20}, {"fond_nem", 7}, {"fond_zdr", 20}, {"fondy_d", 60},
+                        {"deti_bonus", i == 0 ? 2 : 0}});
+    }
+    Zrazka(k, 1, 2, "470", "-7.05");
+    for (const char* s : {"PDF", "FDF"})
+      QDir().mkpath(k.home.File(S(s)));
+    ZapisSubor(k.home.File(S("PDF/prehlad12_2.pdf")), "%PDF-1.4 formular stran zamestnancov");
+    fOldOpener = SYS_DocumentOpener();
+    SYS_DocumentOpener() = [this](const QUrl& url) {
+      aOtvorene << QFileInfo(url.toLocalFile()).fileName();
+      return true;
+    };
+  }
+  ~TTlac2012() { SYS_DocumentOpener() = fOldOpener; }
+
+  void Tlac() {
+    TREP_MZDPrehladMesForm& f = k.Otvor(2);
+    OnModalWindow([](QWidget* p) {
+      auto* vst = qobject_cast<TMZD_PrehladMesVstForm12*>(p);
+      ASSERT_NE(vst, nullptr);
+      QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+    });
+    f.PrintExportPrehlad2012(false);
+  }
+  QByteArray Fdf(const QString& sNazov) const { return CitajSubor(k.home.File(S("FDF/") + sNazov)); }
+  QString Pole(const QString& sNazov, const QString& sPole) const {
+    for (const auto& [s, sHodnota] : TSYS_FdfSubor::Polia(Fdf(sNazov)))
+      if (s == sPole)
+        return sHodnota;
+    return S("(none)");
+  }
+
+  TPrehladMesKlient k{2012, 2};
+  TSYS_DocumentOpener fOldOpener;
+  QStringList aOtvorene;
+};
+
+} // namespace
+
+// Nine employees: the first page, one employee file of three pages over the copy of
+// the page form for page 1, and the closing page, opened in that order; each file
+// byte for byte as reviewed against the forms' field lists (the national letters of
+// the first employee escaped, row 2 of -7.05 as its sign, 7 and 05).
+TEST(REP_MZDPrehladMesForm, Print2012OfNineEmployees) {
+  TTlac2012 t(9);
+  t.Tlac();
+  const QStringList aSubory{S("prehlad12_1_050726093000.fdf"), S("prehlad12_2_0507260930001.fdf"),
+                            S("prehlad12_pot_050726093000.fdf")};
+  EXPECT_EQ(t.aOtvorene, aSubory) << t.k.t.Messages().toStdString();
+  EXPECT_TRUE(QFile::exists(t.k.home.File(S("PDF/prehlad12_2_1.pdf"))));
+  EXPECT_EQ(t.Pole(aSubory[0], S("I_r2z")) + u'|' + t.Pole(aSubory[0], S("I_r2")) + u'|' +
+                t.Pole(aSubory[0], S("I_r2d")),
+            S("-|7|05"));
+  EXPECT_EQ(t.Pole(aSubory[1], S("pocet")), S("3"));
+  EXPECT_EQ(t.Pole(aSubory[1], S("1.1.Priezvisko")), S("Ďurčová"));
+  const char* aVzory[] = {"prehlad12_1.fdf", "prehlad12_2.fdf", "prehlad12_pot.fdf"};
+  // The forms' paths lie in the test's program folder, written "PROGRAM" in the golden files.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/") + S(aVzory[i]),
+                         t.Fdf(aSubory[i]).replace(t.k.home.File(S("PDF")).toUtf8(), "PROGRAM/PDF")),
+              QString())
+        << aVzory[i];
+}
+
+// 125 employees: two employee files, of 30 pages over the copy for page 1 and of 2
+// pages over the copy for page 31; without the page form the print stops with the
+// reason after the first page's file.
+TEST(REP_MZDPrehladMesForm, Print2012FilesOfThirtyPages) {
+  {
+    TTlac2012 t(125);
+    t.Tlac();
+    ASSERT_EQ(t.aOtvorene.size(), 4) << t.k.t.Messages().toStdString();
+    EXPECT_EQ(t.Pole(t.aOtvorene[1], S("pocet")), S("30"));
+    EXPECT_EQ(t.Pole(t.aOtvorene[1], S("30.strana")), S("30"));
+    EXPECT_EQ(t.aOtvorene[2], S("prehlad12_2_05072609300031.fdf"));
+    EXPECT_EQ(t.Pole(t.aOtvorene[2], S("pocet")), S("2"));
+    EXPECT_EQ(t.Pole(t.aOtvorene[2], S("1.strana")), S("31"));
+    EXPECT_EQ(t.Pole(t.aOtvorene[2], S("PocetStran")), S("32"));
+    EXPECT_TRUE(QFile::exists(t.k.home.File(S("PDF/prehlad12_2_31.pdf"))));
+  }
+  TTlac2012 t(5);
+  QFile::remove(t.k.home.File(S("PDF/prehlad12_2.pdf")));
+  t.Tlac();
+  EXPECT_EQ(t.aOtvorene, QStringList{S("prehlad12_1_050726093000.fdf")});
+  EXPECT_EQ(t.k.t.Messages(), S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\rFormulár %1 sa nedá skopírovať !")
+                                  .arg(t.k.home.File(S("PDF/prehlad12_2.pdf"))));
 }
