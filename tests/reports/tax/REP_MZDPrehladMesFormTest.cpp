@@ -383,11 +383,7 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
     for (const QString& s : k.Subory())
       QFile::remove(s);
     // Each year's own review form, confirmed.
-    OnModalWindow([](QWidget* p) {
-      auto* vst = qobject_cast<TMZD_PrehladMesVstZaklad*>(p);
-      ASSERT_NE(vst, nullptr);
-      QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
-    });
+    PotvrdFormular();
     f.btnExport->click();
     const QStringList a = k.Subory();
     ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();

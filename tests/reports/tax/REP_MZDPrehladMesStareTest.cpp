@@ -333,11 +333,7 @@ TEST(REP_MZDPrehladMesForm, Statement2012WithItsEmployees) {
   Zrazka(k, 1, 2, "470", "-7.05");
   k.t.owner.Exec(S("UPDATE ksz.firma SET telefon = '02/123 45 67' WHERE rok = 2012"));
   TREP_MZDPrehladMesForm& f = k.Otvor(2);
-  OnModalWindow([](QWidget* p) {
-    auto* vst = qobject_cast<TMZD_PrehladMesVstForm12*>(p);
-    ASSERT_NE(vst, nullptr);
-    QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
-  });
+  PotvrdFormular<TMZD_PrehladMesVstForm12>();
   f.btnExport->click();
   const QStringList a = k.Subory();
   ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
@@ -381,11 +377,7 @@ struct TTlac2012 {
 
   void Tlac() {
     TREP_MZDPrehladMesForm& f = k.Otvor(2);
-    OnModalWindow([](QWidget* p) {
-      auto* vst = qobject_cast<TMZD_PrehladMesVstForm12*>(p);
-      ASSERT_NE(vst, nullptr);
-      QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
-    });
+    PotvrdFormular<TMZD_PrehladMesVstForm12>();
     f.PrintExportPrehlad2012(false);
   }
   QByteArray Fdf(const QString& sNazov) const { return CitajSubor(k.home.File(S("FDF/") + sNazov)); }
