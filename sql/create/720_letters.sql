@@ -52,3 +52,12 @@ VALUES ('MVPP', 'mvpp2021', 'http://socpoist.sk', 'Sociálna poisťovňa: menné
        ('MVPP', 'mvpp2026', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
        ('MVPP_PORTAL', 'EZU', 'https://www.socpoist.sk', 'Sociálna poisťovňa: elektronické služby a elektronická podateľňa (EZU)')
 ON CONFLICT DO NOTHING;
+
+-- The monthly report of social insurance premiums before 2021: the agency's host
+-- in the namespace URIs of its schemas mvpp2013, mvpp2016, mvpp2018 and mvpp2019.
+INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
+VALUES ('MVPP', 'mvpp2013', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP', 'mvpp2016', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP', 'mvpp2018', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
+       ('MVPP', 'mvpp2019', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd')
+ON CONFLICT DO NOTHING;

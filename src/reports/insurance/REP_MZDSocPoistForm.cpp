@@ -1,6 +1,7 @@
 #include "reports/insurance/REP_MZDSocPoistForm.h"
 
 #include "payroll/MZD_DenVyplaty.h"
+#include "reports/insurance/REP_MZDSocPoistSablona.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/SYS_Error.h"
@@ -226,7 +227,7 @@ void TREP_MZDSocPoistForm::btnExportClick() {
   if (const TREP_MvppVerzia* v = TREP_MvppVerzia::Pre(Rok(), Mesiac()))
     ExportMVPP(*v);
   else
-    SYS_Error->SetFail(S("XML výkazu za rok %1 nie je k dispozícii !").arg(Rok()));
+    ExportMVPP2012();
 }
 
 void TREP_MZDSocPoistForm::OtvorMzdyFirmu() {
@@ -264,21 +265,30 @@ TREP_MvppHlavicka TREP_MZDSocPoistForm::Hlavicka() const {
 }
 
 void TREP_MZDSocPoistForm::ExportMVPP(const TREP_MvppVerzia& v) {
+  Zapis(v.bKurzarbeit, [this, &v](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
+    const QString sHost = GetMennyPriestorVykazu(S("MVPP"), v.Nazov());
+    if (v.nTvar != TREP_MvppVerzia::TTvar::Od2021)
+      Banka(h);
+    if (v.nTvar != TREP_MvppVerzia::TTvar::Rok2013 && h.sIban.isEmpty())
+      SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "
+                              "IBAN !"));
+    return (TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha).join(S("\r\n")) + S("\r\n")).toUtf8();
+  });
+}
+
+void TREP_MZDSocPoistForm::Zapis(bool bKurzarbeit,
+                                 const std::function<QByteArray(const TREP_SocPoistFondy&, TREP_MvppHlavicka&)>& fObsah) {
   const TSYS_WaitCursor kurzor;
   try {
-    const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), v.bKurzarbeit);
+    const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), bKurzarbeit);
     sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);
     const TREP_SocPoistFondy f = u.LoadFondy();
     QPriloha = u.OpenPriloha();
     OtvorMzdyFirmu();
-    const QString sHost = GetMennyPriestorVykazu(S("MVPP"), v.Nazov());
-    const TREP_MvppHlavicka h = Hlavicka();
-    if (h.sIban.isEmpty())
-      SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "
-                              "IBAN !"));
-    const QStringList aRiadky = TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha);
+    TREP_MvppHlavicka h = Hlavicka();
+    const QByteArray aObsah = fObsah(f, h);
     QString sSubor = SYS_Global->sExePath + S("XML/") + TREP_MZDSocPoistXml::Subor(h);
-    WriteRawFile(sSubor, (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8());
+    WriteRawFile(sSubor, aObsah);
     SYS_Error->SetWarning(S("Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + sSubor);
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
@@ -363,6 +373,43 @@ void TREP_MZDSocPoistForm::PrintPrilohy() {
   Tlac("mzd_vyksocp_", "socpri_", [this](const TREP_MZDSocPoistUdaje& u, TSYS_Report& report) {
     QPriloha = u.OpenPriloha();
     report.SetDataSet(S("frxDBPriloha_0808"), QPriloha.get());
+  });
+}
+
+void TREP_MZDSocPoistForm::Banka(TREP_MvppHlavicka& h) const {
+  if (QMzdy->IsEmpty())
+    return;
+  h.sUcet = QMzdy->FieldByName(S("ucet")).AsString();
+  const TSYS_Field& banka = QMzdy->FieldByName(S("banka"));
+  if (banka.IsNull() || banka.AsInteger() == 0)
+    return;
+  h.sBanka = GetNazovSubjektu(banka.AsInteger());
+  h.sKodBanky = GetReferSubjektu(banka.AsInteger());
+}
+
+void TREP_MZDSocPoistForm::Adresa(TREP_MvppHlavicka& h) const {
+  const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
+  const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(S(s)).AsString(); };
+  h.sUlica = mzdy("ulica2");
+  h.sCislo1 = mzdy("cislo21");
+  h.sCislo2 = mzdy("cislo22");
+  h.sFax = mzdy("fax");
+  h.sStat = mzdy("stat");
+  h.sPsc = firma("psc");
+  h.sObec = firma("obec");
+  h.sFirmaTel = firma("telefon");
+  h.sEmail = firma("email");
+}
+
+void TREP_MZDSocPoistForm::ExportMVPP2012() {
+  // The file carries a byte-order mark.
+  Zapis(false, [this](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
+    Banka(h);
+    Adresa(h);
+    const QStringList aRiadky = TREP_MZDSocPoistSablona::Vypln(
+        TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/socpoist_") + sTypVykazu + S(".sbl")), h, f,
+        *QPriloha);
+    return QByteArray("\xEF\xBB\xBF") + (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8();
   });
 }
 

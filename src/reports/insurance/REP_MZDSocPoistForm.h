@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class TSYS_DBDateEdit;
 class TSYS_DBEdit;
+struct TREP_SocPoistFondy;
 struct TREP_MvppHlavicka;
 struct TREP_MvppVerzia;
 class TREP_MZDSocPoistUdaje;
@@ -74,4 +75,18 @@ private:
             const std::function<void(const TREP_MZDSocPoistUdaje&, TSYS_Report&)>& fPremenne);
 
   std::unique_ptr<TSYS_DataSet> QMzdy, QFirma, QPriloha;
+
+  // The configuration's bank (name and code, empty without one) and account number
+  // into h, as the schemas before 2021 write them.
+  void Banka(TREP_MvppHlavicka& h) const;
+  // The report of a working year up to 2012: the template of the month's form
+  // version filled and written as the agency's file.
+  void ExportMVPP2012();
+  // The run of every writer: the month's rows (the ended contracts kept by the
+  // short-time work premium too with bKurzarbeit), the configuration and firm rows
+  // and the header, the file of fObsah's bytes written and named; a failure
+  // reported with its text and no file written.
+  void Zapis(bool bKurzarbeit, const std::function<QByteArray(const TREP_SocPoistFondy&, TREP_MvppHlavicka&)>& fObsah);
+  // The configuration's and the firm's address and contacts into h.
+  void Adresa(TREP_MvppHlavicka& h) const;
 };

@@ -12,8 +12,14 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
+using TTvar = TREP_MvppVerzia::TTvar;
+
 // The schema versions by the months they apply to, the newest last.
-const std::array<TREP_MvppVerzia, 4> aVerzie{{{S("2021"), false, false, false, false},
+const std::array<TREP_MvppVerzia, 8> aVerzie{{{S("2013"), false, false, false, false, TTvar::Rok2013},
+                                              {S("2016"), false, false, false, false, TTvar::Od2014},
+                                              {S("2018"), false, false, false, false, TTvar::Od2014},
+                                              {S("2019"), false, false, false, false, TTvar::Od2014},
+                                              {S("2021"), false, false, false, false},
                                               {S("2022"), true, false, false, false},
                                               {S("2023"), true, false, true, false},
                                               {S("2026"), true, true, true, true}}};
@@ -57,17 +63,32 @@ QString Hodiny(const TStlpce& p) {
   return TREP_MZDSocPoistXml::Suma(h.AsCurrency());
 }
 
+// The other days of the month and the excluded period, each where it applies.
+void Obdobia(TSYS_XmlRiadky::TAtributy& a, const TStlpce& p) {
+  if (const Currency n = p("dni_ost").AsCurrency(); n > Currency())
+    a.append({u"pocDniObdobia", Cele(n)});
+  if (!p("datum_od").IsNull())
+    a.append({u"vylucDobyObdobieOd", TREP_MZDSocPoistXml::Datum(p("datum_od").AsDate())});
+  if (!p("datum_do").IsNull())
+    a.append({u"vylucDobyObdobieDo", TREP_MZDSocPoistXml::Datum(p("datum_do").AsDate())});
+  if (p("trva").AsString() == QLatin1String("x"))
+    a.append({u"vylucDobyTrva", S("1")});
+}
+
 void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, int nRiadok) {
   using A = TSYS_XmlRiadky::TAtributy;
   const auto suma = [&p](const char* s) { return TREP_MZDSocPoistXml::Suma(p(s).AsCurrency()); };
-  A a{{u"pc", QString::number(nRiadok)},
-      {u"rc", p("rc").AsString()},
-      {u"icpv", p("icpv").AsString()},
-      {u"pocDni", Cele(p(v.bDniBezPr ? "dni_bez_pr" : "dni").AsCurrency())},
-      {u"typZec", p("typ_zam").AsString()},
-      {u"vynimkaVZ", p("vynimkavz").AsString()}};
+  const bool bSucasny = v.nTvar == TTvar::Od2021;
+  A a{{u"pc", QString::number(nRiadok)}, {u"rc", p("rc").AsString()}};
+  if (bSucasny)
+    a.append({u"icpv", p("icpv").AsString()});
+  a << A{{u"pocDni", Cele(p(v.bDniBezPr ? "dni_bez_pr" : "dni").AsCurrency())},
+         {u"typZec", p("typ_zam").AsString()},
+         {u"vynimkaVZ", p("vynimkavz").AsString()}};
   const QString sRozsah = p("rozsahsp").AsString();
-  if (sRozsah.contains(u'2'))
+  if (!bSucasny)
+    a.append({u"rozsahSP", sRozsah});
+  else if (sRozsah.contains(u'2'))
     a.append({u"rozsahSP", QString(sRozsah).replace(u'0', u'1')});
   a << A{{u"vzNp", suma("zakfond_nem")},    {u"vzSp", suma("zakfond_sta")},     {u"vzIp", suma("zakfond_inv")},
          {u"vzPvn", suma("zakfond_nez")},   {u"vzUp", suma("zakfond_ura")},     {u"vzGp", suma("zakfond_gar")},
@@ -81,14 +102,8 @@ void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, 
     a << A{{u"vzPfp", suma("zakfond_pfp")}, {u"pfpZamtel", suma("fond_pfp_pod")}};
   if (const Currency n = p("pocet_dni_strajku").AsCurrency(); n > Currency())
     a.append({u"pocDniStrajku", Cele(n)});
-  if (const Currency n = p("dni_ost").AsCurrency(); n > Currency())
-    a.append({u"pocDniObdobia", Cele(n)});
-  if (!p("datum_od").IsNull())
-    a.append({u"vylucDobyObdobieOd", TREP_MZDSocPoistXml::Datum(p("datum_od").AsDate())});
-  if (!p("datum_do").IsNull())
-    a.append({u"vylucDobyObdobieDo", TREP_MZDSocPoistXml::Datum(p("datum_do").AsDate())});
-  if (p("trva").AsString() == QLatin1String("x"))
-    a.append({u"vylucDobyTrva", S("1")});
+  if (v.nTvar != TTvar::Rok2013)
+    Obdobia(a, p);
   if (v.bPocetHodin)
     a.append({u"pocetHodin", Hodiny(p)});
   if (v.bTrener)
@@ -96,16 +111,31 @@ void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, 
   x.Atributy(S("poistneZamestnanca"), a, false);
 }
 
+// The employer's account: the IBAN when there is one (from 2014 after the bank's
+// name); in 2013 always, as the bank's name and code and the account number.
+void Ucet(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TREP_MvppHlavicka& h) {
+  if (v.nTvar != TTvar::Rok2013 && h.sIban.isEmpty())
+    return;
+  x.Zaciatok(S("ucet"));
+  if (v.nTvar != TTvar::Od2021)
+    x.Prvok(S("nazovSidloBanky"), h.sBanka);
+  if (v.nTvar == TTvar::Rok2013)
+    x.Prvok(S("kodBanky"), h.sKodBanky).Prvok(S("cisloUctu"), h.sUcet);
+  else
+    x.Prvok(S("iban"), h.sIban);
+  x.Koniec(S("ucet"));
+}
+
 } // namespace
 
 const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) {
-  if (nRok < 2021)
-    return nullptr;
-  if (nRok == 2021 || (nRok == 2022 && nMesiac <= 2))
-    return &aVerzie[0];
-  if (nRok == 2022)
-    return &aVerzie[1];
-  return nRok <= 2025 ? &aVerzie[2] : &aVerzie[3];
+  // The first month of each version, as year * 100 + month, in the order of aVerzie.
+  static constexpr std::array<int, 8> aOd{201301, 201401, 201807, 202004, 202101, 202203, 202301, 202601};
+  const int nObdobie = nRok * 100 + nMesiac;
+  for (std::size_t i = aOd.size(); i-- > 0;)
+    if (nObdobie >= aOd[i])
+      return &aVerzie[i];
+  return nullptr;
 }
 
 QString TREP_MZDSocPoistXml::Suma(const Currency& c) { return CurrToStrDot(c, 2); }
@@ -128,21 +158,24 @@ QString TREP_MZDSocPoistXml::Subor(const TREP_MvppHlavicka& h) {
 
 QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString& sHost, const TREP_MvppHlavicka& h,
                                         const TREP_SocPoistFondy& f, TSYS_DataSet& priloha) {
-  const QString sNamespace = sHost + S("/xsd/") + v.Nazov();
+  const QString sNamespace = XmlEscape(sHost + S("/xsd/") + v.Nazov());
+  const QString sXsi = S("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         "xsi:schemaLocation=\"%1 MVPP-v%2.xsd\"")
+                           .arg(sNamespace, v.sRok);
+  const QString sXmlns = S("xmlns=\"%1\"").arg(sNamespace);
+  const bool b2013 = v.nTvar == TTvar::Rok2013;
   TSYS_XmlRiadky x(false, S("    "), S("mvpp"),
-                   S("xmlns=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                     "xsi:schemaLocation=\"%1 MVPP-v%2.xsd\"")
-                       .arg(XmlEscape(sNamespace), v.sRok));
+                   v.nTvar == TTvar::Od2021 ? sXmlns + u' ' + sXsi : sXsi + u' ' + sXmlns);
   x.Hlbka(1)
       .Prvok(S("typDoc"), S("MVP00001"))
-      .Prvok(S("obdobie"), QStringLiteral("%1%2").arg(h.nMesiac, 2, 10, QLatin1Char('0')).arg(h.nRok))
-      .Prvok(S("denVyplaty"), Datum(h.dDenVyplaty))
-      .Prvok(S("typVykazu"), h.bOpravny ? S("O") : S("R"));
-  x.Zaciatok(S("zamestnavatel")).Zaciatok(S("identifikacia")).Prvok(S("variabilnySymbol"), h.sIcz);
+      .Prvok(S("obdobie"), QStringLiteral("%1%2").arg(h.nMesiac, 2, 10, QLatin1Char('0')).arg(h.nRok));
+  if (!b2013)
+    x.Prvok(S("denVyplaty"), Datum(h.dDenVyplaty));
+  x.Prvok(S("typVykazu"), h.bOpravny ? S("O") : S("R"));
+  x.Zaciatok(S("zamestnavatel")).Zaciatok(S("identifikacia")).Prvok(b2013 ? S("icz") : S("variabilnySymbol"), h.sIcz);
   x.Zaciatok(S("identifikator")).Prvok(S("ico"), h.sIco).Koniec(S("identifikator"));
   x.Prvok(S("nazov"), h.sNazov).Koniec(S("identifikacia"));
-  if (!h.sIban.isEmpty())
-    x.Zaciatok(S("ucet")).Prvok(S("iban"), h.sIban).Koniec(S("ucet"));
+  Ucet(x, v, h);
   x.Koniec(S("zamestnavatel")).Zaciatok(S("poistne"));
   Blok(x, "np", f, TSocFond::Nem);
   Blok(x, "sp", f, TSocFond::Sta);
@@ -154,12 +187,13 @@ QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString&
   if (v.bKurzarbeit && Kurzarbeit(priloha))
     Blok(x, "pfp", f, TSocFond::Pfp);
   x.Prvok(S("spoluPoistne"), Suma(f.Spolu(v.bKurzarbeit))).Koniec(S("poistne"));
-  x.Zaciatok(S("fOsoba"))
-      .Prvok(S("priezvisko"), h.sPriezvisko.trimmed())
-      .Prvok(S("meno"), h.sMeno.trimmed())
-      .Prvok(S("tel"), h.sTel.trimmed())
-      .Prvok(S("mail"), h.sMail.trimmed())
-      .Koniec(S("fOsoba"));
+  if (!b2013)
+    x.Zaciatok(S("fOsoba"))
+        .Prvok(S("priezvisko"), h.sPriezvisko.trimmed())
+        .Prvok(S("meno"), h.sMeno.trimmed())
+        .Prvok(S("tel"), h.sTel.trimmed())
+        .Prvok(S("mail"), h.sMail.trimmed())
+        .Koniec(S("fOsoba"));
   x.Zaciatok(S("vystavenie"))
       .Prvok(S("zostavil"), h.sZostavil.left(30).trimmed())
       .Prvok(S("datum"), Datum(h.dVyplnenie))

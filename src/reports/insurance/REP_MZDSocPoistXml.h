@@ -26,8 +26,16 @@ struct TREP_MvppVerzia {
 
   QString Nazov() const { return QStringLiteral("mvpp") + sRok; }
   // The version of the report month nMesiac of year nRok; nullptr for the years
-  // before 2021, whose schemas are not written.
+  // before 2013, whose report is filled into a template instead.
   static const TREP_MvppVerzia* Pre(int nRok, int nMesiac);
+
+  // The shape of the schemas before 2021. From 2014: the root's xmlns last, no
+  // icpv, rozsahSP always and as it stands, the account block led by the bank's
+  // name. 2013 besides: no pay day, icz in place of variabilnySymbol, the account
+  // always there with the bank's name and code and the account number (no IBAN, no
+  // warning), no fOsoba, and no other days nor excluded period of an employee.
+  enum class TTvar { Od2021, Od2014, Rok2013 };
+  TTvar nTvar = TTvar::Od2021;
 };
 
 // The employer part of the report as the dialog gives it.
@@ -37,6 +45,13 @@ struct TREP_MvppHlavicka {
   QDate dDenVyplaty, dVyplnenie;
   QString sPriezvisko, sMeno, sTel, sMail, sZostavil;
   QString sIcz, sIco, sNazov, sIban;
+  // The payroll configuration's bank (its name and code) and account number, read
+  // only for the schemas before 2021.
+  QString sBanka, sKodBanky, sUcet;
+  // The employer's address and contacts the template of 2012 and before names: the
+  // configuration's street, house number in two parts, fax and country, the firm's
+  // postcode, municipality, telephone and e-mail.
+  QString sUlica, sCislo1, sCislo2, sPsc, sObec, sFirmaTel, sFax, sEmail, sStat;
 };
 
 // The monthly premium report as the Social Insurance Agency's XML, line by line:

@@ -1,6 +1,9 @@
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 
 #include "payroll/MZD_DenVyplaty.h"
+#include "reports/tax/REP_MZDPrehladMesFdf.h"
+#include "reports/tax/MZD_PrehladMesVstForm12.h"
+#include "reports/tax/MZD_PrehladMesVstForm16.h"
 #include "reports/tax/MZD_PrehladMesVstForm19.h"
 #include "reports/tax/MZD_PrehladMesVstForm24.h"
 #include "reports/tax/REP_DanovyDialog.h"
@@ -12,16 +15,19 @@
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Hodiny.h"
 #include "system/core/SYS_WaitCursor.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,6 +43,13 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
+
+// Outside the last month of a quarter the review form's request part is closed.
+void Zatvor(const TMZD_PrehladMesVstZaklad& f, bool bOtvorena) {
+  if (!bOtvorena)
+    for (QWidget* p : f.Ziadost())
+      p->setEnabled(false);
+}
 
 } // namespace
 
@@ -96,14 +110,18 @@ bool TREP_MZDPrehladMesForm::FRun() {
     SYS_Error->SetFail(S("Tlač výkazu od roku 2013 nie je podporovaná, na vytvorenie elektronického formátu a na "
                          "následnú tlač výkazu prosím používajte program eDane (tlačítko \"Export...\") !"));
   else
-    SYS_Error->SetFail(S("Tlač výkazu za rok 2012 a skôr nie je k dispozícii !"));
+    PrintExportPrehlad2012(false);
   return bVysledok;
 }
 
 void TREP_MZDPrehladMesForm::btnExportClick() {
   const int nRok = Rok();
-  if (nRok <= 2018)
-    SYS_Error->SetFail(S("Export výkazu za rok %1 nie je k dispozícii !").arg(nRok));
+  if (nRok <= 2012)
+    PrintExportPrehlad2012(true);
+  else if (nRok <= 2015)
+    ExportPrehlad2013();
+  else if (nRok <= 2018)
+    ExportPrehlad2016();
   else if (nRok <= 2023)
     ExportPrehlad2019();
   else if (nRok <= 2025)
@@ -112,22 +130,21 @@ void TREP_MZDPrehladMesForm::btnExportClick() {
     ExportPrehlad2026();
 }
 
-void TREP_MZDPrehladMesForm::ExportPrehlad2026() {
-  Export(TREP_MZDPrehladMesXml::v26, [] { return std::make_unique<TMZD_PrehladMesVstForm24>(); });
-}
-
-void TREP_MZDPrehladMesForm::ExportPrehlad2024() {
-  Export(TREP_MZDPrehladMesXml::v24, [] { return std::make_unique<TMZD_PrehladMesVstForm24>(); });
-}
-
-void TREP_MZDPrehladMesForm::ExportPrehlad2019() {
-  Export(TREP_MZDPrehladMesXml::v19, [] { return std::make_unique<TMZD_PrehladMesVstForm19>(); });
-}
-
 TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   TREP_MZDPrehladMesUdaje u;
+<<<<<<< HEAD
   const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
   u.sDic = firma.sDic;
+=======
+  // The firm's data of the year in one read; a year without its row gives them
+  // empty.
+  auto q = CreateQuery();
+  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, fax, email FROM ksz.firma WHERE rok = :rok")};
+  q->SetParam(S("rok"), Rok());
+  q->Open();
+  const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
+  u.sDic = firma("dic");
+>>>>>>> p93
   u.bOpravny = cmbDruh->currentIndex() == 1;
   u.dOpravny = TREP_DanovyDialog::Datum(edtDatumOpr);
   u.nMesiac = cmbMesiac->currentIndex() + 1;
@@ -137,19 +154,30 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   u.sTitul = edtTitul->text();
   u.sObchodne = edtObchodne->text();
   u.sForma = edtForma->text();
+<<<<<<< HEAD
   u.sUlica = firma.sUlica;
   u.sCislo = firma.sCislo;
   u.sPsc = firma.sPsc;
   u.sObec = firma.sObec;
   u.sTelefon = firma.sTelefon;
   u.sEmail = firma.sEmail;
+=======
+  u.sUlica = firma("ulica");
+  u.sCislo = firma("cislo");
+  u.sPsc = firma("psc");
+  u.sObec = firma("obec");
+  u.sTelefon = firma("telefon");
+  u.sEmail = firma("email");
+  u.sFax = firma("fax");
+  u.sUrad = edtUrad->text();
+>>>>>>> p93
   u.sVyhotovil = edtVyhotovil->text();
   u.dVyhotovenie = TREP_DanovyDialog::Datum(edtDatum);
   return u;
 }
 
-void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
-                                    const std::function<std::unique_ptr<TMZD_PrehladMesVstForm19>()>& fFormular) {
+template <class F>
+void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v, bool bTlac) {
   try {
     TREP_MZDPrehladMesUdaje u;
     {
@@ -159,21 +187,40 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
       if (sDenVyp.trimmed().isEmpty())
         throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
       // The lines shown are the chosen month's; the quarter sums add up every
-      // month of the quarter up to it.
+      // month of the quarter up to it: the second one the bonus on paid interest's
+      // from 2019, the employee premium's before.
+      const bool bUroky = v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::Od2019;
+      const bool b2012 = v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::V12;
       for (const TREP_MZDPrehladMesVypocet::TSumy& s :
            TREP_MZDPrehladMesVypocet::Sumy(u.nRok, (u.nMesiac + 2) / 3 * 3 - 2, u.nMesiac)) {
-        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s);
+        u.aRiadky = TREP_MZDPrehladMesVypocet::Riadky(s, bUroky, b2012);
         u.nBonus += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokC];
-        u.nUrok += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
+        (bUroky ? u.nUrok : u.nPremium) += u.aRiadky[TREP_MZDPrehladMesVypocet::nRiadokF];
       }
       u.dDatum01 = TMZD_DenVyplaty::NasledujuciMesiac(sDenVyp, u.nRok, u.nMesiac);
     }
-    const std::unique_ptr<TMZD_PrehladMesVstForm19> f = fFormular();
-    Napln(*f, u);
+    F f;
+    Napln(f, u);
+    NaplnZiadost(f, u, u.nMesiac % 3 == 0);
     // However the form is closed, the export goes on with what it holds.
-    f->exec();
-    Precitaj(*f, u);
+    f.exec();
+    Precitaj(f, u);
+    PrecitajZiadost(f, u);
     const TSYS_WaitCursor kurzor;
+    if (v.nTvar == TREP_MZDPrehladMesXml::TVerzia::TTvar::V12) {
+      // Without all of part V no statement is written.
+      try {
+        u.aCast5 = TREP_MZDPrehladMesCast5::NacitajCast5(u.nRok, u.nMesiac);
+      } catch (...) {
+        SYS_Error->SetFail(S("Chyba pri generovaní prílohy, chybové hlásenie: \r\r") +
+                           ExceptionText(std::current_exception()));
+        return;
+      }
+    }
+    if (bTlac) {
+      Tlac2012(u);
+      return;
+    }
     QString sSubor = XmlExportSubor(QLatin1String(v.sSubor), TSYS_Hodiny::Dnes());
     ExportXml(sSubor, TREP_MZDPrehladMesXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
   } catch (...) {
@@ -181,44 +228,140 @@ void TREP_MZDPrehladMesForm::Export(const TREP_MZDPrehladMesXml::TVerzia& v,
   }
 }
 
-void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u) {
+void TREP_MZDPrehladMesForm::ExportPrehlad2026() { Export<TMZD_PrehladMesVstForm24>(TREP_MZDPrehladMesXml::v26); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2024() { Export<TMZD_PrehladMesVstForm24>(TREP_MZDPrehladMesXml::v24); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2019() { Export<TMZD_PrehladMesVstForm19>(TREP_MZDPrehladMesXml::v19); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2016() { Export<TMZD_PrehladMesVstForm16>(TREP_MZDPrehladMesXml::v16); }
+
+void TREP_MZDPrehladMesForm::ExportPrehlad2013() { Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v13); }
+
+void TREP_MZDPrehladMesForm::PrintExportPrehlad2012(bool bExport) {
+  Export<TMZD_PrehladMesVstForm12>(TREP_MZDPrehladMesXml::v12, !bExport);
+}
+
+void TREP_MZDPrehladMesForm::Tlac2012(const TREP_MZDPrehladMesUdaje& u) {
+  const QString sPdf = SYS_Global->sExePath + S("PDF/");
+  const auto zapis = [](QString sSubor, const QByteArray& aObsah) {
+    WriteRawFile(sSubor, aObsah);
+    if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
+      SYS_Error->SetWarning(S("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
+  };
+  zapis(FdfSubor(S("prehlad12_1_")), TREP_MZDPrehladMesFdf::PrvaStrana(u, sPdf + S("prehlad12_1.pdf")));
+  const int nStran = TREP_MZDPrehladMesXml::StranyCast5(u.aCast5.size());
+  for (int nPrva = 1; nPrva <= nStran; nPrva += TREP_MZDPrehladMesFdf::nStranSuboru) {
+    // Each file fills a copy of the page form of its own.
+    const QString sKopia = sPdf + S("prehlad12_2_%1.pdf").arg(nPrva);
+    if (QFile::exists(sKopia) && !QFile::remove(sKopia))
+      throw EKolmar(S("Súbor %1 sa nedá prepísať !").arg(sKopia));
+    if (!QFile::copy(sPdf + S("prehlad12_2.pdf"), sKopia))
+      throw EKolmar(S("Formulár %1 sa nedá skopírovať !").arg(sPdf + S("prehlad12_2.pdf")));
+    zapis(FdfSubor(S("prehlad12_2_")).chopped(4) + QString::number(nPrva) + S(".fdf"),
+          TREP_MZDPrehladMesFdf::Zamestnanci(u, nPrva, sKopia));
+  }
+  zapis(FdfSubor(S("prehlad12_pot_")), TREP_MZDPrehladMesFdf::Potvrdenie(u, sPdf + S("prehlad12_pot.pdf")));
+}
+
+void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstZaklad& f, const TREP_MZDPrehladMesUdaje& u) {
   for (int n = 0; n < int(u.aRiadky.size()); ++n)
     f.NastavSumu(n, u.aRiadky[n]);
   for (int n : f.RiadkyDatumov())
     f.NastavDatum(n, u.dDatum01);
+  f.setWindowTitle(f.windowTitle() + S(" (mesiac: ") + GetNazovMesiaca(u.nMesiac) + u')');
+}
+
+void TREP_MZDPrehladMesForm::NaplnZiadost(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u,
+                                          bool bOtvorena) {
   f.nBonus = u.nBonus;
   f.nPremium = u.nPremium;
   f.nUrok = u.nUrok;
-  f.setWindowTitle(f.windowTitle() + S(" (mesiac: ") + GetNazovMesiaca(u.nMesiac) + u')');
-  if (u.nMesiac % 3 != 0) {
-    for (QWidget* p : f.Ziadost())
-      p->setEnabled(false);
+  Zatvor(f, bOtvorena);
+  if (!bOtvorena)
     return;
-  }
   f.chkZiadostB->setChecked(f.nBonus > Currency());
   f.chkZiadostP->setChecked(f.nPremium > Currency());
   f.chkZiadostU->setChecked(f.nUrok > Currency());
 }
 
-void TREP_MZDPrehladMesForm::Precitaj(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u) {
-  u.nBonus = f.edtRozdielB->Value();
-  u.nPremium = f.edtRozdielP->Value();
-  u.nUrok = f.edtRozdielU->Value();
+void TREP_MZDPrehladMesForm::NaplnZiadost(TMZD_PrehladMesVstForm16& f, const TREP_MZDPrehladMesUdaje& u,
+                                          bool bOtvorena) {
+  f.nBonus = u.nBonus;
+  f.nPremium = u.nPremium;
+  Zatvor(f, bOtvorena);
+  if (!bOtvorena)
+    return;
+  f.chkZiadostB->setChecked(f.nBonus > Currency());
+  f.chkZiadostP->setChecked(f.nPremium > Currency());
+}
+
+void TREP_MZDPrehladMesForm::NaplnZiadost(TMZD_PrehladMesVstForm12& f, const TREP_MZDPrehladMesUdaje& u,
+                                          bool bOtvorena) {
+  f.sRok = QString::number(u.nRok - 1);
+  f.sStvrtrok = QString::number((u.nMesiac + 2) / 3);
+  f.nBonus = u.nBonus;
+  f.nPremium = u.nPremium;
+  Zatvor(f, bOtvorena);
+  if (!bOtvorena)
+    return;
+  f.chkZiadost->setChecked(f.nBonus > Currency());
+  f.chkZiadostP->setChecked(f.nPremium > Currency());
+}
+
+void TREP_MZDPrehladMesForm::Precitaj(const TMZD_PrehladMesVstZaklad& f, TREP_MZDPrehladMesUdaje& u) {
   for (int n = 0; n < int(u.aRiadky.size()); ++n)
     u.aRiadky[n] = f.Suma(n);
   u.dDatum01 = f.Datum(1);
+  u.dDatum08 = f.Datum(8);
   if (f.cmbMesiac01a) {
     u.nMesiac01a = f.cmbMesiac01a->currentIndex() + 1;
     u.nRok01a = f.edtRok01a->text().toInt();
     u.nSuma01a = f.edtSuma01a->Value();
     u.bPostup08b = f.chkPostup08b->isChecked();
   }
+}
+
+void TREP_MZDPrehladMesForm::PrecitajZiadost(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielB->Value();
+  u.nPremium = f.edtRozdielP->Value();
+  u.nUrok = f.edtRozdielU->Value();
   u.bZiadostB = f.chkZiadostB->isChecked();
   u.bZiadostP = f.chkZiadostP->isChecked();
   u.bZiadostU = f.chkZiadostU->isChecked();
   u.bPoukazka = f.chkPoukazka->isChecked();
   u.bUcet = f.chkUcet->isChecked();
   u.sIban = f.edtIBAN->text();
+}
+
+void TREP_MZDPrehladMesForm::PrecitajZiadost(const TMZD_PrehladMesVstForm16& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielB->Value();
+  u.nPremium = f.edtRozdielP->Value();
+  u.bZiadostB = f.chkZiadostB->isChecked();
+  u.bZiadostP = f.chkZiadostP->isChecked();
+  u.bPoukazka = f.chkPoukazka->isChecked();
+  u.bUcet = f.chkUcet->isChecked();
+  u.sPredcislie = f.edtPredcislie->text();
+  u.sUcet = f.edtUcet->text();
+  u.sBanka = f.edtBanka->text();
+  u.sIban = f.edtIBAN->text();
+}
+
+void TREP_MZDPrehladMesForm::PrecitajZiadost(const TMZD_PrehladMesVstForm12& f, TREP_MZDPrehladMesUdaje& u) {
+  u.nBonus = f.edtRozdielBonus->Value();
+  u.nPremium = f.edtRozdielPremium->Value();
+  u.bZiadostB = f.chkZiadost->isChecked();
+  u.sStvrtrok = f.edtStvrtrok->text();
+  u.bPoukazka = f.chkPoukazka->isChecked();
+  u.bUcet = f.chkUcet->isChecked();
+  u.sUcet = f.edtUcet->text();
+  u.sBanka = f.edtBanka->text();
+  u.bZiadostP = f.chkZiadostP->isChecked();
+  u.sRokP = f.edtRok->text();
+  u.bPoukazkaP = f.chkPoukazkaP->isChecked();
+  u.bUcetP = f.chkUcetP->isChecked();
+  u.sUcetP = f.edtUcetP->text();
+  u.sBankaP = f.edtBankaP->text();
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDPrehladMesForm);

@@ -9,7 +9,10 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class TMZD_PrehladMesVstForm12;
+class TMZD_PrehladMesVstForm16;
 class TMZD_PrehladMesVstForm19;
+class TMZD_PrehladMesVstZaklad;
 struct TREP_MZDPrehladMesUdaje;
 
 // "Prehľad o príjmoch zo závislej činnosti (mesačný)": the employer's monthly
@@ -28,10 +31,16 @@ public:
   // Runs the writer of the working year's form version.
   void btnExportClick();
 
-  // The writers of the form versions of 2026 on, of 2024 and 2025, of 2019 to 2023.
+  // The writers of the form versions of 2026 on, of 2024 and 2025, of 2019 to 2023,
+  // of 2016 to 2018 and of 2013 to 2015.
   void ExportPrehlad2026();
   void ExportPrehlad2024();
   void ExportPrehlad2019();
+  void ExportPrehlad2016();
+  void ExportPrehlad2013();
+  // The statement of 2012 and before: bExport the XML with part V's employees,
+  // otherwise the FDF files of its PDF forms.
+  void PrintExportPrehlad2012(bool bExport);
 
   QLineEdit* edtUrad = nullptr;
   QComboBox* cmbDruh = nullptr;
@@ -44,16 +53,29 @@ public:
   QPushButton* btnExport = nullptr;
 
 private:
-  // One export: the quarter's months computed, the review form made by fFormular
-  // filled, shown and read back, the file of version v written and handed on. A
-  // failure is reported as "Chyba pri vytváraní zostavy !" with its cause.
-  void Export(const TREP_MZDPrehladMesXml::TVerzia& v,
-              const std::function<std::unique_ptr<TMZD_PrehladMesVstForm19>()>& fFormular);
-  // The review form filled with the lines of month nMesiac, the payment date and the
-  // quarter sums; the request part open only in the last month of a quarter.
-  static void Napln(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u);
-  // What the review form holds, over the header of u.
-  static void Precitaj(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u);
+  // One export: the quarter's months computed, the review form F filled, shown and
+  // read back, the file of version v written and handed on. A failure is reported
+  // as "Chyba pri vytváraní zostavy !" with its cause.
+  // bTlac (2012): the FDF files of the forms written and opened instead.
+  template <class F>
+  void Export(const TREP_MZDPrehladMesXml::TVerzia& v, bool bTlac = false);
+  // The FDF files of the statement of 2012: the first page, the employee pages
+  // (each file over its own copy of the page form) and the closing page, each
+  // opened in the viewer as soon as it is written.
+  void Tlac2012(const TREP_MZDPrehladMesUdaje& u);
+  // The review form filled with the lines of month nMesiac and the payment date; the
+  // request part closed but in the last month of a quarter, where each form's own
+  // routine gives it the quarter sums and ticks the requests that have one.
+  static void Napln(TMZD_PrehladMesVstZaklad& f, const TREP_MZDPrehladMesUdaje& u);
+  static void NaplnZiadost(TMZD_PrehladMesVstForm19& f, const TREP_MZDPrehladMesUdaje& u, bool bOtvorena);
+  static void NaplnZiadost(TMZD_PrehladMesVstForm16& f, const TREP_MZDPrehladMesUdaje& u, bool bOtvorena);
+  static void NaplnZiadost(TMZD_PrehladMesVstForm12& f, const TREP_MZDPrehladMesUdaje& u, bool bOtvorena);
+  // What the review form holds, over the header of u: the rows and dates, then each
+  // form's requests.
+  static void Precitaj(const TMZD_PrehladMesVstZaklad& f, TREP_MZDPrehladMesUdaje& u);
+  static void PrecitajZiadost(const TMZD_PrehladMesVstForm19& f, TREP_MZDPrehladMesUdaje& u);
+  static void PrecitajZiadost(const TMZD_PrehladMesVstForm16& f, TREP_MZDPrehladMesUdaje& u);
+  static void PrecitajZiadost(const TMZD_PrehladMesVstForm12& f, TREP_MZDPrehladMesUdaje& u);
   // The dialog's header and the firm's data of the statement of the working year.
   TREP_MZDPrehladMesUdaje Hlavicka() const;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_MZDPrehladMesCast5.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "system/core/Currency.h"
 
@@ -30,4 +31,17 @@ struct TREP_MZDPrehladMesUdaje {
 
   QString sVyhotovil;
   QDate dVyhotovenie;
+
+  // The form versions before 2019: the tax office, the firm's fax, the payment date
+  // of row 8; the bank account of the request (2016: prefix, number and bank code
+  // beside sIban; 2013: number and code of the bonus block, with its quarter).
+  QString sUrad, sFax;
+  QDate dDatum08;
+  QString sPredcislie, sUcet, sBanka, sStvrtrok;
+  // 2013's request of the premium difference of the year sRokP: its ways of payment
+  // and account (bZiadostP its box).
+  QString sRokP, sUcetP, sBankaP;
+  bool bPoukazkaP = false, bUcetP = false;
+  // 2012: the employees of part V.
+  QList<TREP_PrehladCast5Riadok> aCast5;
 };

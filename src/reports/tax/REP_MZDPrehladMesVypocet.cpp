@@ -53,22 +53,28 @@ QList<TREP_MZDPrehladMesVypocet::TSumy> TREP_MZDPrehladMesVypocet::Sumy(int nRok
   return aSumy;
 }
 
-TREP_MZDPrehladMesVypocet::TRiadky TREP_MZDPrehladMesVypocet::Riadky(const TSumy& s) {
+TREP_MZDPrehladMesVypocet::TRiadky TREP_MZDPrehladMesVypocet::Riadky(const TSumy& s, bool bUroky, bool bBezHranice) {
   TRiadky r{};
   r[0] = s.nPrijem;
   r[1] = s.nDan;
-  r[2] = s.nDan + s.nS470 < Currency() ? -s.nDan : s.nS470;
+  r[2] = !bBezHranice && s.nDan + s.nS470 < Currency() ? -s.nDan : s.nS470;
   r[4] = r[1] + r[2] + r[3];
   const Currency nBonusSpolu = s.nBonus + s.nS473;
   r[5] = -std::min(Kladne(r[4]), nBonusSpolu);
   r[6] = -std::min(Kladne(r[4] + r[5]), s.nS472);
-  r[7] = -std::min(Kladne(r[4] + r[5] + r[6]), s.nS474);
-  r[8] = r[4] + r[5] + r[6] + r[7];
+  // Lines D to F: what the bonus on paid interest (before 2019 the employee
+  // premium) left unpaid out of line 4.
+  const Currency nDruhy = bUroky ? s.nS474 : s.nS472;
+  if (bUroky) {
+    r[7] = -std::min(Kladne(r[4] + r[5] + r[6]), s.nS474);
+    r[8] = r[4] + r[5] + r[6] + r[7];
+  } else
+    r[7] = r[8] = r[4] + r[5] + r[6];
   r[9] = nBonusSpolu;
   r[10] = std::min(Kladne(r[4]), nBonusSpolu);
   r[11] = r[9] - r[10];
-  r[12] = s.nS474;
-  r[13] = std::min(Kladne(r[4] - r[10]), s.nS474);
+  r[12] = nDruhy;
+  r[13] = std::min(Kladne(r[4] - r[10]), nDruhy);
   r[14] = r[12] - r[13];
   return r;
 }

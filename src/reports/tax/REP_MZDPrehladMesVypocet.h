@@ -29,5 +29,8 @@ public:
   // The lines from the sums: the settlement never takes lines 1 and 2 below zero,
   // and the bonus, the premium and the interest bonus are paid out of line 4 in
   // that order, as far as it reaches.
-  static TRiadky Riadky(const TSumy& s);
+  // bUroky: the tax bonus on paid interest exists (from 2019); before, row 7 is the
+  // total of rows 4 to 6, row 8 equals it and lines D to F are the employee premium's.
+  // bBezHranice: row 2 is S470 as it stands, without the floor (2012).
+  static TRiadky Riadky(const TSumy& s, bool bUroky = true, bool bBezHranice = false);
 };

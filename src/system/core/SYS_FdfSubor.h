@@ -17,6 +17,10 @@ public:
     QStringList aKoniec;
     // The ID's array closes on a line of its own ("  ]"), not after the ID.
     bool bIdZvlast = false;
+    // What stands before the "]" that closes the fields, and before "/ID [ " where
+    // it differs from sOdsadenie.
+    QString sZatvorka = QStringLiteral("    ");
+    QString sOdsadenieId;
   };
   // The frame of the financial statements' forms: five blanks, "<</Root 1 0 R >>".
   static TRamec RamecVykazov();

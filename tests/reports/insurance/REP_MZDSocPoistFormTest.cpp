@@ -235,7 +235,8 @@ TEST(REP_MZDSocPoistForm, SummaryPageInThePreview) {
 
 // What the print and the export cannot do is reported and the dialog stays usable: a
 // page picture that cannot be read; the form of February 2022 (version 0121),
-// whose template the program does not have; a year before the schemas it writes.
+// whose template the program does not have; a year of the text templates without
+// its template.
 TEST(REP_MZDSocPoistForm, FailuresAreReportedAndTheDialogStaysUsable) {
   {
     TSocPoistDialog d(2026, 13);
@@ -256,9 +257,10 @@ TEST(REP_MZDSocPoistForm, FailuresAreReportedAndTheDialogStaysUsable) {
   const QStringList a = d.Spravy();
   ASSERT_EQ(a.size(), 1);
   EXPECT_TRUE(a[0].startsWith(S("E: Chyba pri vytváraní zostavy !"))) << a[0].toStdString();
-  SYS_Global->sRok = S("2020");
+  SYS_Global->sRok = S("2012");
   d.f.btnExportClick();
-  EXPECT_EQ(d.Spravy(), QStringList{S("E: XML výkazu za rok 2020 nie je k dispozícii !")});
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Šablóna výkazu %1 sa nedá otvoriť !")
+                                        .arg(d.k.home.File(S("images/socpoist_0111.sbl")))});
   EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
 }
 

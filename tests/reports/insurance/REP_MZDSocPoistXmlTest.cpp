@@ -160,7 +160,9 @@ TEST(REP_MZDSocPoistXml, VersionByMonth) {
   const struct {
     int nRok, nMesiac;
     const char* sVerzia;
-  } aPripady[] = {{2020, 12, ""},         {2021, 1, "mvpp2021"},  {2022, 2, "mvpp2021"}, {2022, 3, "mvpp2022"},
+  } aPripady[] = {{2012, 12, ""},         {2013, 1, "mvpp2013"},  {2013, 12, "mvpp2013"}, {2014, 1, "mvpp2016"},
+                  {2018, 6, "mvpp2016"},  {2018, 7, "mvpp2018"},  {2020, 3, "mvpp2018"}, {2020, 4, "mvpp2019"},
+                  {2020, 12, "mvpp2019"}, {2021, 1, "mvpp2021"},  {2022, 2, "mvpp2021"}, {2022, 3, "mvpp2022"},
                   {2022, 12, "mvpp2022"}, {2023, 1, "mvpp2023"},  {2025, 12, "mvpp2023"}, {2026, 1, "mvpp2026"},
                   {2030, 6, "mvpp2026"}};
   for (const auto& p : aPripady) {
@@ -235,4 +237,87 @@ TEST(REP_MZDSocPoistXml, YearWithoutFirmAndConfiguration) {
                            "            <identifikator>\r\n                <ico></ico>\r\n            </identifikator>\r\n"
                            "            <nazov></nazov>\r\n        </identifikacia>\r\n    </zamestnavatel>\r\n")))
       << s.toStdString();
+}
+
+namespace {
+
+// The configuration's bank "Tatra banka, a.s." (code 1100) and account number, as
+// the schemas before 2021 name them.
+void Banka(TSocPoistKlient& k) {
+  const int n = k.m.Register(901, k.nRok, S("1100"));
+  k.s.owner.Exec(S("UPDATE ksz.subjekty SET nazov = 'Tatra banka, a.s.' WHERE cislo_subjektu = :p"), {{S("p"), n}});
+  k.Konfiguracia({{S("banka"), n}, {S("ucet"), S("2612345678")}});
+}
+
+} // namespace
+
+// The schemas before 2021 from the same month's rows, byte for byte as reviewed
+// against their tables: the xmlns last, no icpv, rozsahSP always as it stands, no
+// pfp (its premium out of the total and its row's ended contract not kept), the
+// calendar days; 2014 to 2020 with the bank's name before the IBAN; 2013 with icz,
+// the bank's name and code and the account number, without pay day, contact person,
+// other days or excluded period. Each version from its first month or its last.
+TEST(REP_MZDSocPoistXml, OlderVersionsFileFromTheMonthsRows) {
+  const struct {
+    int nRok, nMesiac;
+    bool bOpravny;
+    const char* sSubor;
+    const char* sKod;
+  } aPripady[] = {{2013, 12, false, "vzor_MVPP_201312_R.xml", "0113"},
+                  {2018, 5, true, "vzor_MVPP_201805_O.xml", "0114"},
+                  {2018, 8, false, "vzor_MVPP_201808_R.xml", "0114"},
+                  {2020, 2, false, "vzor_MVPP_202002_R.xml", "0114"},
+                  {2020, 5, false, "vzor_MVPP_202005_R.xml", "0114"}};
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sSubor);
+    TVykaz d(p.nRok, p.nMesiac, p.bOpravny);
+    Banka(d.k);
+    const QByteArray a = d.Export(S(p.sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(S(p.sSubor))});
+    EXPECT_EQ(Vzor(S(p.sSubor), a), QString());
+    EXPECT_EQ(Chyba(d.Xml(S(p.sSubor))), QString());
+    EXPECT_EQ(d.f.sTypVykazu, S(p.sKod));
+  }
+}
+
+// Without an IBAN: from 2014 no account block even with a bank, the warning, the
+// file written all the same; 2013 keeps its account block, empty values included,
+// and gives no warning. Without a delivered namespace nothing is written.
+TEST(REP_MZDSocPoistXml, OlderVersionsWithoutIbanOrNamespace) {
+  {
+    TSocPoistDialog d(2015, 13);
+    Banka(d.k);
+    d.k.Konfiguracia({{S("iban"), QVariant()}});
+    d.Mesiac(6);
+    const QString sSubor = S("vzor_MVPP_201506_R.xml");
+    const QString s = QString::fromUtf8(d.Export(sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
+                                         "vytvorený bez účtu IBAN !"),
+                                       S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
+    EXPECT_FALSE(s.contains(S("ucet>"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("xmlns=\"http://socpoist.test.invalid/xsd/mvpp2016\">"))) << s.toStdString();
+  }
+  {
+    TSocPoistDialog d(2015, 13);
+    d.Mesiac(6);
+    const QString s = QString::fromUtf8(d.Export(S("vzor_MVPP_201506_R.xml")));
+    d.Spravy();
+    EXPECT_TRUE(s.contains(S("        <ucet>\r\n            <nazovSidloBanky></nazovSidloBanky>\r\n"
+                             "            <iban>SK3111000000002612345678</iban>\r\n        </ucet>\r\n")))
+        << s.toStdString();
+  }
+  TSocPoistDialog d(2013, 13);
+  d.k.Konfiguracia({{S("iban"), QVariant()}});
+  d.Mesiac(1);
+  const QString sSubor = S("vzor_MVPP_201301_R.xml");
+  const QString s = QString::fromUtf8(d.Export(sSubor));
+  EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)});
+  EXPECT_TRUE(s.contains(S("        <ucet>\r\n            <nazovSidloBanky></nazovSidloBanky>\r\n"
+                           "            <kodBanky></kodBanky>\r\n            <cisloUctu></cisloUctu>\r\n        </ucet>\r\n")))
+      << s.toStdString();
+
+  ZapisSubor(d.Xml(sSubor), "stary");
+  d.k.s.AsOwner(S("DELETE FROM ksz.vykaz_adresy WHERE verzia = 'mvpp2013'"));
+  EXPECT_EQ(d.Export(sSubor), QByteArray("stary"));
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Menný priestor XML pre verziu mvpp2013 nie je zadaný !")});
 }

@@ -39,3 +39,21 @@ TEST(SocPoistUpgrade, BringsTheAgencysAddresses) {
     owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.60' WHERE param_name = 'verzia_klienta'"));
   }
 }
+
+// Opening a database of 2.64.67 brings the namespace host of the schemas before 2021
+// as a new database has it.
+TEST(SocPoistUpgrade, BringsTheOlderSchemasNamespaces) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNovy = Adresy(owner);
+  for (const char* s : {"\"mvpp2013\"", "\"mvpp2016\"", "\"mvpp2018\"", "\"mvpp2019\""})
+    ASSERT_TRUE(sNovy.contains(S(s))) << s;
+  owner.ExecScript(S("DELETE FROM ksz.vykaz_adresy WHERE verzia IN ('mvpp2013', 'mvpp2016', 'mvpp2018', 'mvpp2019');"
+                     "UPDATE ksz.global_param SET param_value = '2.64.67' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Adresy(owner), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Adresy(owner), sNovy);
+}

@@ -1,11 +1,15 @@
 #pragma once
+#include "reports/tax/MZD_PrehladMesVstZaklad.h"
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 #include "support/ClientSession.h"
 #include "support/EDaneSpustac.h"
+#include "support/ModalWindow.h"
 #include "support/TempHome.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
 
 // The monthly tax statement's dialog over a client whose data are written straight
 // into their tables: the firm "Ryba s.r.o." (a legal person) of working year nRok,
@@ -42,3 +46,14 @@ private:
   int Register(int nZlozka, const QString& sRefer);
   QString sOldRok, sOldDatabaza, sOldLogin;
 };
+
+// The next review form of the statement, of class F (a review form of any year by
+// default), confirmed with Enter in its first amount as the user does.
+template <class F = TMZD_PrehladMesVstZaklad>
+void PotvrdFormular() {
+  OnModalWindow([](QWidget* p) {
+    auto* vst = qobject_cast<F*>(p);
+    ASSERT_NE(vst, nullptr);
+    QTest::keyClick(vst->edtSuma[0], Qt::Key_Return);
+  });
+}

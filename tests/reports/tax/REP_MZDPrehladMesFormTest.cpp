@@ -183,13 +183,17 @@ TEST(REP_MZDPrehladMesForm, JuneOfTheQuarter) {
 
 // The lines of a month from its sums: the settlement never takes lines 1 and 2
 // below zero, the bonus, the premium and the interest bonus are paid out of line 4
-// in that order as far as it reaches, and part II keeps what is left.
+// in that order as far as it reaches, and part II keeps what is left. Before 2019
+// (bUroky false) there is no bonus on paid interest: row 7 is the total of rows 4
+// to 6, row 8 equals it, and lines D to F are the employee premium's; in 2012
+// (bBezHranice) row 2 is the settlement as it stands.
 TEST(TREP_MZDPrehladMesVypocet, LinesFromTheSums) {
   using TSumy = TREP_MZDPrehladMesVypocet::TSumy;
   struct TCase {
     const char* sNazov;
     TSumy s;
     const char* sRiadky;
+    bool bUroky = true, bBezHranice = false;
   } const aCases[] = {
       {"June: tax 80, bonus 150, interest bonus 25",
        {Currency(1200), Currency(80), {}, Currency(150), {}, {}, Currency(25)},
@@ -206,11 +210,28 @@ TEST(TREP_MZDPrehladMesVypocet, LinesFromTheSums) {
       {"bonus of the settlement added to the month's",
        {Currency(1000), Currency(100), {}, Currency(60), Currency(50), {}, {}},
        "1000 100 0 0 100 -100 0 0 0 110 100 10 0 0 0"},
+      {"before 2019: tax 150, bonus 40, premium 25",
+       {Currency(1200), Currency(150), {}, Currency(40), {}, Currency(25), Currency(7)},
+       "1200 150 0 0 150 -40 -25 85 85 40 40 0 25 25 0",
+       false},
+      {"before 2019: tax 100, bonus 60, premium 30",
+       {Currency(1000), Currency(100), {}, Currency(60), {}, Currency(30), {}},
+       "1000 100 0 0 100 -60 -30 10 10 60 60 0 30 30 0",
+       false},
+      {"before 2019: line 4 of 20 against bonus 30 and premium 5",
+       {Currency(500), Currency(20), {}, Currency(30), {}, Currency(5), {}},
+       "500 20 0 0 20 -20 0 0 0 30 20 10 5 0 5",
+       false},
+      {"2012: settlement larger than the tax",
+       {Currency(900), Currency(90), Currency(-130), {}, {}, {}, {}},
+       "900 90 -130 0 -40 0 0 -40 -40 0 0 0 0 0 0",
+       false,
+       true},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sNazov);
     QStringList a;
-    for (const Currency& n : TREP_MZDPrehladMesVypocet::Riadky(c.s))
+    for (const Currency& n : TREP_MZDPrehladMesVypocet::Riadky(c.s, c.bUroky, c.bBezHranice))
       a << QString::number(n.ToDouble());
     EXPECT_EQ(a.join(u' '), S(c.sRiadky));
   }
@@ -311,7 +332,8 @@ TEST(REP_MZDPrehladMesForm, CorrectiveStatementAndEscapedNames) {
 // The versions of 2024 and 2025 and of 2019 to 2023 write, for the same data and
 // entries, the 2026 file less r01b (2024) and less r01a, r01b and r08b (2019),
 // under their own word in the file name and with their own form code; the export
-// button picks the version by the working year.
+// button picks the version by the working year, 2012 and the years from 2013 to
+// 2018 included.
 TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
   TPrehladMesKlient k;
   Jun(k);
@@ -350,7 +372,8 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
   struct TRok {
     int nRok;
     const char* sSlovo;
-  } const aRoky[] = {{2019, "prehlad19"}, {2023, "prehlad19"}, {2024, "prehlad24"},
+  } const aRoky[] = {{2012, "prehlad12"}, {2013, "prehlad13"}, {2015, "prehlad13"}, {2016, "prehlad16"},
+                     {2018, "prehlad16"}, {2019, "prehlad19"}, {2023, "prehlad19"}, {2024, "prehlad24"},
                      {2025, "prehlad24"}, {2026, "prehlad26"}, {2030, "prehlad26"}};
   for (const TRok& r : aRoky) {
     SCOPED_TRACE(r.nRok);
@@ -359,8 +382,8 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
                    {{S("rok"), r.nRok}});
     for (const QString& s : k.Subory())
       QFile::remove(s);
-    TVidene v;
-    Formular(v);
+    // Each year's own review form, confirmed.
+    PotvrdFormular();
     f.btnExport->click();
     const QStringList a = k.Subory();
     ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
@@ -368,14 +391,6 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
     if (QLatin1String(r.sSlovo) == QLatin1String("prehlad26"))
       EXPECT_EQ(XsdError(a[0], S("prehlad2026.xsd")), QString());
   }
-  // The versions before 2019 are not written.
-  SYS_Global->sRok = S("2018");
-  for (const QString& s : k.Subory())
-    QFile::remove(s);
-  k.t.prompter.aMessages.clear();
-  f.btnExport->click();
-  EXPECT_EQ(k.t.Messages(), S("Export výkazu za rok 2018 nie je k dispozícii !"));
-  EXPECT_EQ(k.Subory(), QStringList());
 }
 
 // Without a pay day the export stops with its message before anything is
