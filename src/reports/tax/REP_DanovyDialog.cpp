@@ -60,11 +60,12 @@ QPushButton* TREP_DanovyDialog::ExportBox(TREP_ParamForm& f, QHBoxLayout* pRiadk
 
 TREP_DanovyDialog::TFirma TREP_DanovyDialog::Firma(int nRok) {
   auto q = CreateQuery();
-  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email FROM ksz.firma WHERE rok = :rok")};
+  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, email, fax FROM ksz.firma WHERE rok = :rok")};
   q->SetParam(S("rok"), nRok);
   q->Open();
   const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
-  return {firma("dic"), firma("ulica"), firma("cislo"), firma("psc"), firma("obec"), firma("telefon"), firma("email")};
+  return {firma("dic"),     firma("ulica"), firma("cislo"), firma("psc"),
+          firma("obec"),    firma("telefon"), firma("email"), firma("fax")};
 }
 
 void TREP_DanovyDialog::TRiadky::Riadok(const char* sPopis, QWidget* p) {

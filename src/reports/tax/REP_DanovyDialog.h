@@ -44,7 +44,7 @@ public:
 
   // The firm's data of year nRok in one read; empty texts for a year without its row.
   struct TFirma {
-    QString sDic, sUlica, sCislo, sPsc, sObec, sTelefon, sEmail;
+    QString sDic, sUlica, sCislo, sPsc, sObec, sTelefon, sEmail, sFax;
   };
   static TFirma Firma(int nRok);
 };

@@ -132,19 +132,8 @@ void TREP_MZDPrehladMesForm::btnExportClick() {
 
 TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   TREP_MZDPrehladMesUdaje u;
-<<<<<<< HEAD
   const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
   u.sDic = firma.sDic;
-=======
-  // The firm's data of the year in one read; a year without its row gives them
-  // empty.
-  auto q = CreateQuery();
-  q->SQL = QStringList{S("SELECT dic, ulica, cislo, psc, obec, telefon, fax, email FROM ksz.firma WHERE rok = :rok")};
-  q->SetParam(S("rok"), Rok());
-  q->Open();
-  const auto firma = [&q](const char* s) { return q->IsEmpty() ? QString() : q->FieldByName(S(s)).AsString(); };
-  u.sDic = firma("dic");
->>>>>>> p93
   u.bOpravny = cmbDruh->currentIndex() == 1;
   u.dOpravny = TREP_DanovyDialog::Datum(edtDatumOpr);
   u.nMesiac = cmbMesiac->currentIndex() + 1;
@@ -154,23 +143,14 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   u.sTitul = edtTitul->text();
   u.sObchodne = edtObchodne->text();
   u.sForma = edtForma->text();
-<<<<<<< HEAD
   u.sUlica = firma.sUlica;
   u.sCislo = firma.sCislo;
   u.sPsc = firma.sPsc;
   u.sObec = firma.sObec;
   u.sTelefon = firma.sTelefon;
   u.sEmail = firma.sEmail;
-=======
-  u.sUlica = firma("ulica");
-  u.sCislo = firma("cislo");
-  u.sPsc = firma("psc");
-  u.sObec = firma("obec");
-  u.sTelefon = firma("telefon");
-  u.sEmail = firma("email");
-  u.sFax = firma("fax");
+  u.sFax = firma.sFax;
   u.sUrad = edtUrad->text();
->>>>>>> p93
   u.sVyhotovil = edtVyhotovil->text();
   u.dVyhotovenie = TREP_DanovyDialog::Datum(edtDatum);
   return u;
