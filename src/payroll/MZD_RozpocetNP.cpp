@@ -109,6 +109,7 @@ int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
         "ORDER BY h.cislo_subjektu"),
       {{S("rok"), v.sRok.toInt()}, {S("mesiac"), v.nAktMes}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
   int nPonechany = 0;
+  QList<int> aVymazat;
   for (int i = 0; i < r.RowCount(); ++i) {
     const int nCislo = int(r.AsInteger(i, 0));
     if (bDohoda && r.AsBoolean(i, 1)) {
@@ -116,8 +117,9 @@ int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
         nPonechany = nCislo;
       continue;
     }
-    DeleteSubjekt(nCislo);
+    aVymazat << nCislo;
   }
+  DeleteSubjekty(aVymazat);
   return nPonechany;
 }
 

@@ -395,3 +395,5 @@ TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {
                          params);
   return menu;
 }
+
+QString UdajTriedy(int nTrieda, const char* sStlpec) { return StlpecTriedy(nTrieda, sStlpec); }
