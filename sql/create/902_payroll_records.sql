@@ -403,3 +403,12 @@ UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZ
   trieda_prehlad = 'TMZD_NpPrehlad' WHERE cislo_triedy = 935;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, 936 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 936);
+
+-- The overviews of the payroll computation's results (class 930, the contract
+-- results) and of its log (class 912), in the payroll's menu beside the computed pay.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_UvazokPrehlad' WHERE cislo_triedy = 930;
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_ChybyPrehlad' WHERE cislo_triedy = 912;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, z FROM unnest(ARRAY[930, 912]) WITH ORDINALITY AS t (z, poradie)
+ WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.z)
+ ORDER BY t.poradie;

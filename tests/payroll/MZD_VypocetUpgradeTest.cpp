@@ -73,3 +73,29 @@ TEST(MZD_VypocetMzdyUpgrade, BringsTheTaxBonusValuesAndTheComputedPaysForm) {
             "UPDATE ksz.triedy SET trieda_form = NULL WHERE cislo_triedy = 931;"),
           S("2.64.47"));
 }
+
+// A database of 2.64.57 has no overviews of the contract results and of the
+// computation's log, nor their places in the payroll's menu: opening it brings them
+// as a new database has them.
+TEST(MZD_VypocetUpgrade, BringsTheOverviewsOfTheResultsAndTheLog) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const auto Prehlady = [&] {
+    return owner
+        .Value(S("SELECT string_agg(t.cislo_triedy || ' ' || coalesce(t.trieda_prehlad, '-') || ' ' || (SELECT count(*) "
+                 "FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.cislo_triedy), ', ' ORDER BY t.cislo_triedy) "
+                 "FROM ksz.triedy t WHERE t.cislo_triedy IN (912, 930)"))
+        .toString();
+  };
+  const QString sNove = Prehlady();
+  ASSERT_EQ(sNove, S("912 TMZD_ChybyPrehlad 1, 930 TMZD_UvazokPrehlad 1"));
+  owner.ExecScript(S("UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy IN (912, 930);"
+                     "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka IN (912, 930);"
+                     "UPDATE ksz.global_param SET param_value = '2.64.57' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Prehlady(), sNove);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Prehlady(), sNove);
+}
