@@ -1,5 +1,7 @@
 -- 2.64.58: the overviews of the payroll computation's contract results and of its
--- log in the payroll's menu, as a new database has them.
+-- log in the payroll's menu, and the statutory values with the limits of the
+-- students' agreements up to 2022, as a new database has them.
+\i data/mzd_zakonne_hodnoty.sql
 UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_UvazokPrehlad' WHERE cislo_triedy = 930;
 UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_ChybyPrehlad' WHERE cislo_triedy = 912;
 INSERT INTO ksz.modul (cislo_modulu, nazov, admin) VALUES (5, 'Mzdy', 'N') ON CONFLICT DO NOTHING;
