@@ -35,6 +35,54 @@ enum { Nem, Sta, Inv, Nez, Ura, Gar, Rez, nFondov };
 const char* const aStlpce[nFondov] = {"zakfond_nem", "zakfond_sta", "zakfond_inv", "zakfond_nez",
                                       "zakfond_ura", "zakfond_gar", "zakfond_rez"};
 
+// The contract's records of the month, each with whether it holds lines assigned to
+// 2022 or earlier.
+const char* const sSqlPredosle =
+    "SELECT h.cislo_subjektu, EXISTS (SELECT 1 FROM ksz.mzd_np_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
+    "AND p.rok_roz <= 2022) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "WHERE s.rok = :rok AND h.mesiac = :mesiac AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
+    "ORDER BY h.cislo_subjektu";
+
+// The amount to apportion: up to 2022 every income of every month of those years;
+// else the month's, without the meal allowances and their kind.
+const char* const sSqlSuma =
+    "SELECT coalesce(sum(p.suma), 0) FROM ksz.mzd_prijem_polozka p "
+    "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
+    "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND (CASE WHEN "
+    "CAST(:do2022 AS boolean) THEN s.rok <= 2022 ELSE h.mesiac = :mesiac AND "
+    "s.rok = :rok AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') END)";
+
+// The contract's results of the years of the rules, each with its year's maximum
+// bases and the employee's pension and invalidity of that month's computed pay.
+const char* const sSqlMesiace =
+    "SELECT s.rok, u.mesiac, rtrim(d.refer), u.vynimka_dp, u.trener, coalesce(trunc(u.d_kal), 0), "
+    "coalesce(vp.invalidita, 0), vp.pobera_dochodok, k.np_maxzak, k.sp_maxzak FROM ksz.mzd_uvazok u "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
+    "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = u.druh_ppv "
+    "LEFT JOIN ksz.mzd_konfig_modul k ON k.rok = s.rok "
+    "LEFT JOIN LATERAL (SELECT v.invalidita, v.pobera_dochodok FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty vs ON vs.cislo_subjektu = v.cislo_subjektu "
+    "  WHERE v.pracovnik = u.pracovnik AND v.mesiac = u.mesiac AND vs.rok = s.rok "
+    "  ORDER BY v.cislo_subjektu LIMIT 1) vp ON true "
+    "WHERE u.pracovnik = :pracovnik AND u.zmluva = :zmluva AND (CASE WHEN CAST(:do2022 AS boolean) "
+    "THEN s.rok <= 2022 ELSE s.rok = :rok END) ORDER BY s.rok, u.mesiac, u.cislo_subjektu";
+
+// The bases and hours the contract's records of the year gave to each month of it,
+// without the records of the month this run deletes (all but those holding lines of
+// 2022 or earlier, when they are kept); none under the rules up to 2022.
+const char* const sSqlRozpocitane =
+    "SELECT p.mesiac_roz, coalesce(sum(p.zakfond_nem), 0), coalesce(sum(p.zakfond_sta), 0), "
+    "coalesce(sum(p.zakfond_inv), 0), coalesce(sum(p.zakfond_nez), 0), coalesce(sum(p.zakfond_ura), 0), "
+    "coalesce(sum(p.zakfond_gar), 0), coalesce(sum(p.zakfond_rez), 0), coalesce(sum(p.pocet_hodin), 0) "
+    "FROM ksz.mzd_np_polozka p JOIN ksz.mzd_np_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "WHERE NOT CAST(:do2022 AS boolean) AND s.rok = :rok AND p.rok_roz = :rok AND h.pracovnik = :pracovnik "
+    "AND h.zmluva = :zmluva AND NOT (h.mesiac = :mesiac AND NOT (CAST(:ponechat AS boolean) AND EXISTS (SELECT 1 "
+    "FROM ksz.mzd_np_polozka q WHERE q.cislo_subjektu = h.cislo_subjektu AND q.rok_roz <= 2022))) "
+    "GROUP BY p.mesiac_roz ORDER BY p.mesiac_roz";
+
 } // namespace
 
 // One target month: its year, month, days, the circumstances of its result and the
@@ -80,7 +128,7 @@ void TMZD_RozpocetNP::RozpocitajNP(int nDni, const QString& sTyp, const QString&
                m.sTyp = sTyp;
                m.sRozsah = sRozsah;
              }},
-             nDni, nHodiny, VymazPredosle(false));
+             nDni, nHodiny, false);
 }
 
 void TMZD_RozpocetNP::RozpocitajNP2023(int nDni, const Currency& nHodiny) {
@@ -107,16 +155,10 @@ void TMZD_RozpocetNP::RozpocitajNP2023(int nDni, const Currency& nHodiny) {
                if (Ano(m.sVynimka) ? Ano(m.sPobera) : (m.nInvalidita < 1 && Ano(m.sPobera)))
                  m.sRozsah = S("0100111");
              }},
-             nDni, nHodiny, VymazPredosle(true));
+             nDni, nHodiny, true);
 }
 
-int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT h.cislo_subjektu, EXISTS (SELECT 1 FROM ksz.mzd_np_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
-        "AND p.rok_roz <= 2022) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-        "WHERE s.rok = :rok AND h.mesiac = :mesiac AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
-        "ORDER BY h.cislo_subjektu"),
-      {{S("rok"), v.sRok.toInt()}, {S("mesiac"), v.nAktMes}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
+int TMZD_RozpocetNP::VymazPredosle(const TSYS_Result& r, bool bDohoda) {
   int nPonechany = 0;
   QList<int> aVymazat;
   for (int i = 0; i < r.RowCount(); ++i) {
@@ -128,42 +170,13 @@ int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
     }
     aVymazat << nCislo;
   }
-  DeleteSubjekty(aVymazat);
+  // The class's record deletes them as DeleteSubjekt would, all at once.
+  if (!aVymazat.isEmpty())
+    TMZD_NpZaznam::Novy()->FDelete(aVymazat);
   return nPonechany;
 }
 
-Currency TMZD_RozpocetNP::Suma(bool bDo2022) const {
-  // Up to 2022 every income of every month of those years; else the month's, without
-  // the meal allowances and their kind.
-  const TSYS_Result r = Work().Exec(S("SELECT coalesce(sum(p.suma), 0) FROM ksz.mzd_prijem_polozka p "
-                                      "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-                                      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                                      "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
-                                      "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND (CASE WHEN "
-                                      "CAST(:do2022 AS boolean) THEN s.rok <= 2022 ELSE h.mesiac = :mesiac AND "
-                                      "s.rok = :rok AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') END)"),
-                                    {{S("pracovnik"), v.mnPracovnik},
-                                     {S("zmluva"), v.mnZmluva},
-                                     {S("mesiac"), v.nAktMes},
-                                     {S("rok"), v.sRok.toInt()},
-                                     {S("do2022"), bDo2022}});
-  return r.AsCurrency(0, 0);
-}
-
-QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(int nDni, bool bDo2022) const {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT s.rok, u.mesiac, rtrim(d.refer), u.vynimka_dp, u.trener, coalesce(trunc(u.d_kal), 0), "
-        "coalesce(vp.invalidita, 0), vp.pobera_dochodok, k.np_maxzak, k.sp_maxzak FROM ksz.mzd_uvazok u "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
-        "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = u.druh_ppv "
-        "LEFT JOIN ksz.mzd_konfig_modul k ON k.rok = s.rok "
-        "LEFT JOIN LATERAL (SELECT v.invalidita, v.pobera_dochodok FROM ksz.mzd_vypocet v "
-        "  JOIN ksz.subjekty vs ON vs.cislo_subjektu = v.cislo_subjektu "
-        "  WHERE v.pracovnik = u.pracovnik AND v.mesiac = u.mesiac AND vs.rok = s.rok "
-        "  ORDER BY v.cislo_subjektu LIMIT 1) vp ON true "
-        "WHERE u.pracovnik = :pracovnik AND u.zmluva = :zmluva AND (CASE WHEN CAST(:do2022 AS boolean) "
-        "THEN s.rok <= 2022 ELSE s.rok = :rok END) ORDER BY s.rok, u.mesiac, u.cislo_subjektu"),
-      {{S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}, {S("rok"), v.sRok.toInt()}, {S("do2022"), bDo2022}});
+QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(const TSYS_Result& r, int nDni, bool bDo2022) const {
   QList<TMesiac> a;
   for (int i = 0; i < r.RowCount(); ++i) {
     TMesiac m;
@@ -198,16 +211,7 @@ QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(int nDni, bool bDo2022)
   return a;
 }
 
-QHash<int, std::array<Currency, 8>> TMZD_RozpocetNP::Rozpocitane() const {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT p.mesiac_roz, coalesce(sum(p.zakfond_nem), 0), coalesce(sum(p.zakfond_sta), 0), "
-        "coalesce(sum(p.zakfond_inv), 0), coalesce(sum(p.zakfond_nez), 0), coalesce(sum(p.zakfond_ura), 0), "
-        "coalesce(sum(p.zakfond_gar), 0), coalesce(sum(p.zakfond_rez), 0), coalesce(sum(p.pocet_hodin), 0) "
-        "FROM ksz.mzd_np_polozka p JOIN ksz.mzd_np_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-        "WHERE s.rok = :rok AND p.rok_roz = :rok AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
-        "GROUP BY p.mesiac_roz ORDER BY p.mesiac_roz"),
-      {{S("rok"), v.sRok.toInt()}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
+QHash<int, std::array<Currency, 8>> TMZD_RozpocetNP::Rozpocitane(const TSYS_Result& r) {
   QHash<int, std::array<Currency, 8>> a;
   for (int i = 0; i < r.RowCount(); ++i) {
     std::array<Currency, 8>& aSumy = a[int(r.AsInteger(i, 0))];
@@ -265,12 +269,26 @@ void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const std::o
     throw EKolmar(sChyba);
 }
 
-void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, int nZaznam) {
-  const QList<TMesiac> aMesiace = Mesiace(nDni, p.bDo2022);
+void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, bool bPonechat) {
+  // What the apportionment reads before it writes goes in one trip: the contract's
+  // records of the month, the amount, the target months and what the records of the
+  // year that stay gave to each month.
+  const TSYS_Params params{{S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva},      {S("mesiac"), v.nAktMes},
+                           {S("rok"), v.sRok.toInt()},      {S("do2022"), p.bDo2022},       {S("ponechat"), bPonechat}};
+  QList<TSYS_Connection::TRead> aCitania{{S(sSqlPredosle), params, {}, {}},
+                                         {S(sSqlSuma), params, {}, {}},
+                                         {S(sSqlMesiace), params, {}, {}},
+                                         {S(sSqlRozpocitane), params, {}, {}}};
+  Work().ExecReads(aCitania);
+  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
+    if (r.error)
+      throw *r.error;
+  const int nZaznam = VymazPredosle(aCitania[0].result, bPonechat);
+  const QList<TMesiac> aMesiace = Mesiace(aCitania[2].result, nDni, p.bDo2022);
   const int nMesiacov = int(aMesiace.size());
   if (nMesiacov == 0)
     return;
-  const Currency nPodiel = Podiel(Suma(p.bDo2022), nMesiacov);
+  const Currency nPodiel = Podiel(aCitania[1].result.AsCurrency(0, 0), nMesiacov);
   if (nPodiel <= Currency())
     return;
   const Currency nPodielHodin = PodielHodin(nHodiny, nMesiacov);
@@ -288,7 +306,7 @@ void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& n
     if (!pZaznam->FUpdate(true, v.sRok))
       throw EKolmar(sChyba);
   }
-  const QHash<int, std::array<Currency, 8>> aRozpocitane = p.bDo2022 ? QHash<int, std::array<Currency, 8>>() : Rozpocitane();
+  const QHash<int, std::array<Currency, 8>> aRozpocitane = Rozpocitane(aCitania[3].result);
   for (TMesiac m : aMesiace) {
     m.aZaklady.fill(nPodiel);
     p.fTypARozsah(m, nPodiel);
@@ -352,7 +370,7 @@ void TMZD_RozpocetNP::RozpocitajNP2022(int nDni) {
                 Zniz(m, nVyssia);
               },
               true};
-  Rozpocitaj(p, nDni, Currency(), VymazPredosle(false));
+  Rozpocitaj(p, nDni, Currency(), false);
 }
 
 TMZD_RozpocetNP::TLimity TMZD_RozpocetNP::LimityStudenta(int nRok) {

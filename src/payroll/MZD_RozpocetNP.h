@@ -8,6 +8,7 @@
 #include <optional>
 
 class TMZD_Vypocet;
+class TSYS_Result;
 class TSYS_Zaznam;
 
 // The apportionment of a contract's irregular income of the payroll month: the
@@ -40,15 +41,18 @@ private:
   struct TMesiac;
   struct TPravidla;
   bool Podmienky(bool bDohoda) const;
-  // Deletes the contract's records of the month (bDohoda: keeps one holding lines of
-  // 2022 or earlier); the record kept, or 0.
-  int VymazPredosle(bool bDohoda);
-  Currency Suma(bool bDo2022) const;
-  // Apportions the month's income into the record nZaznam (0: a new one).
-  void Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, int nZaznam);
-  QList<TMesiac> Mesiace(int nDni, bool bDo2022) const;
+  // Deletes the contract's records of the month r lists (bDohoda: keeps those holding
+  // lines of 2022 or earlier); the first record kept, or 0.
+  int VymazPredosle(const TSYS_Result& r, bool bDohoda);
+  // Apportions the month's income after deleting the contract's records of the month
+  // (bPonechat: but those holding lines of 2022 or earlier, the first of which takes
+  // the new lines) into a new record.
+  void Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, bool bPonechat);
+  // The target months: the results r read and, unless the rules up to 2022 apply in
+  // a year after 2022, the month computed.
+  QList<TMesiac> Mesiace(const TSYS_Result& r, int nDni, bool bDo2022) const;
   // The bases and hours earlier records of the year gave to each month of it.
-  QHash<int, std::array<Currency, 8>> Rozpocitane() const;
+  static QHash<int, std::array<Currency, 8>> Rozpocitane(const TSYS_Result& r);
   void Limituj(TMesiac& m, const std::array<Currency, 8>& aPouzite) const;
   // A line of month m; without nHodiny its hours stay empty.
   void Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const std::optional<Currency>& nHodiny) const;
