@@ -15,7 +15,8 @@
 // memory of the process. 200 of the agreements are paid with irregular income: the
 // computation apportions their income into records of irregular incomes (class 935),
 // which the five computed years hold too (one record a month and agreement); the
-// records and lines it wrote are printed. Median of three runs (default).
+// records and lines it wrote are printed. Median of three runs (default); with
+// $KOLMARX_BENCH_STOPA set, each run's statements by trip go to stderr.
 //   bench_vypocet_miezd [runs]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 #include <vector>
 
@@ -230,6 +232,11 @@ const QString sSadaZapis = QStringLiteral(
 // lines); the month's earlier results of the others stay.
 TBeh Beh(TSession& s, int nPocet, int nRiadky) {
   TBeh b;
+  // With $KOLMARX_BENCH_STOPA set, the statements of each run by trip go to stderr.
+  QStringList aStopa;
+  std::optional<TBenchStopa> stopa;
+  if (qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA"))
+    stopa.emplace(s.module.SQLConnect, aStopa);
   TBenchTrips trips(s.module.SQLConnect);
   const qint64 nPred = s.server.bZapnuta ? s.server.Vykonane() : 0;
   QElapsedTimer t;
@@ -239,6 +246,9 @@ TBeh Beh(TSession& s, int nPocet, int nRiadky) {
   if (SYS_Error->Failed())
     throw EKolmar(QStringLiteral("the computation failed"));
   b.nTripy = double(trips.Trips()) / nPocet;
+  stopa.reset();
+  for (const QString& sRiadok : std::as_const(aStopa))
+    std::fprintf(stderr, "%s\n", qPrintable(sRiadok));
   b.nPrikazy = double(trips.Statements()) / nRiadky;
   if (s.server.bZapnuta)
     b.nServer = double(s.server.Vykonane() - nPred) / nRiadky;

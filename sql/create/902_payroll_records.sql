@@ -404,13 +404,21 @@ UPDATE ksz.triedy SET tabulka_polozka = 'ksz.mzd_np_polozka', trieda_form = 'TMZ
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, 936 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 936);
 
+-- The overviews of the payroll computation's results (class 930, the contract
+-- results) and of its log (class 912), in the payroll's menu beside the computed pay.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_UvazokPrehlad' WHERE cislo_triedy = 930;
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_ChybyPrehlad' WHERE cislo_triedy = 912;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, z FROM unnest(ARRAY[930, 912]) WITH ORDINALITY AS t (z, poradie)
+ WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.z)
+ ORDER BY t.poradie;
+
 -- The payroll's posting records (class 923): their windows, their folder in the
 -- payroll's menu and the posting runs of one and of the marked records and the
--- reversal of their journal lines; the computation's log (class 912) in its
--- overview beside them.
+-- reversal of their journal lines; the computation's log (class 912) in the menu
+-- beside them.
 UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_UctPohPrehlad', trieda_form = 'TMZD_UctPohForm'
  WHERE cislo_triedy = 923;
-UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_ChybyPrehlad' WHERE cislo_triedy = 912;
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, z FROM unnest(ARRAY[923, 912]) WITH ORDINALITY AS t (z, poradie)
  WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.z)

@@ -29,7 +29,10 @@
 --                       % of the partial tax base for 1 to 6 or more children
 --                       (bonus_limit_1 to bonus_limit_6) and the multiple of the
 --                       subsistence minimum above which a yearly tax base is
---                       warned about as high (nasobok_ziv_minima);
+--                       warned about as high (nasobok_ziv_minima); the monthly
+--                       income up to which a student's agreement pays no pension
+--                       insurance, for a student under 18 (bps_nizsia) and for
+--                       an older one (bps_vyssia);
 --   dpn.*               the days of an absence the employer pays: platene_dni the
 --                       days of the first two bands of sickness and injuries
 --                       together, osetrovanie_dni the days of care of a family
@@ -329,6 +332,26 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'zuct.zakl_dane_min_mzda_krat12', '9398.88', '§ 5 ods. 8 zákona č. 595/2003 Z. z. o dani z príjmov (12-násobok minimálnej mzdy zníženej o poistné zamestnanca)'),
   (2026, 'zuct.nczd_plna', '5966.73', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
   (2026, 'zuct.max_zam_premia', '0.00', '§ 32a zákona č. 595/2003 Z. z. o dani z príjmov (zamestnanecká prémia zrušená)'),
+  (2013, 'vypocet.bps_nizsia', '66.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2013, 'vypocet.bps_vyssia', '155.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2014, 'vypocet.bps_nizsia', '68.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2014, 'vypocet.bps_vyssia', '159.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2015, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2015, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2016, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2016, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2017, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2017, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2018, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2018, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2019, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2019, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2020, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2020, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2021, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2021, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2022, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2022, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
   (2026, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
   (2026, 'vypocet.oop_dohoda_sezonna', '762.00', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
   (2026, 'vypocet.oop_trener', '300.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a zákon č. 461/2003 Z. z. (športový odborník)'),
@@ -401,7 +424,7 @@ BEGIN
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
              'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit', 'bonus_do_15',
              'bonus_od_15_do_18', 'bonus_znizenie', 'bonus_limit_1', 'bonus_limit_2', 'bonus_limit_3', 'bonus_limit_4',
-             'bonus_limit_5', 'bonus_limit_6', 'nasobok_ziv_minima')
+             'bonus_limit_5', 'bonus_limit_6', 'nasobok_ziv_minima', 'bps_nizsia', 'bps_vyssia')
         THEN 'kód výpočtu miezd nie je známy'
       WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
         THEN 'kód náhrad pri DPN nie je známy'

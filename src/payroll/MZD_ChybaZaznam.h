@@ -9,4 +9,6 @@ class TMZD_ChybaZaznam {
 public:
   static constexpr int nTrieda = 912;
   static TSYS_ZaznamPopis PopisTriedy();
+  // Its overview: the lines by code, showing the code, name and employee.
+  static TSYS_ZaznamPopis PopisPrehladu();
 };

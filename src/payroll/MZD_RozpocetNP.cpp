@@ -4,8 +4,10 @@
 #include "payroll/MZD_OdvodyNP.h"
 #include "payroll/MZD_Vypocet.h"
 #include "payroll/MZD_ZakladyPoistenia.h"
+#include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_ZakonneHodnoty.h"
 #include "system/data/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -32,6 +35,54 @@ enum { Nem, Sta, Inv, Nez, Ura, Gar, Rez, nFondov };
 const char* const aStlpce[nFondov] = {"zakfond_nem", "zakfond_sta", "zakfond_inv", "zakfond_nez",
                                       "zakfond_ura", "zakfond_gar", "zakfond_rez"};
 
+// The contract's records of the month, each with whether it holds lines assigned to
+// 2022 or earlier.
+const char* const sSqlPredosle =
+    "SELECT h.cislo_subjektu, EXISTS (SELECT 1 FROM ksz.mzd_np_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
+    "AND p.rok_roz <= 2022) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "WHERE s.rok = :rok AND h.mesiac = :mesiac AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
+    "ORDER BY h.cislo_subjektu";
+
+// The amount to apportion: up to 2022 every income of every month of those years;
+// else the month's, without the meal allowances and their kind.
+const char* const sSqlSuma =
+    "SELECT coalesce(sum(p.suma), 0) FROM ksz.mzd_prijem_polozka p "
+    "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
+    "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND (CASE WHEN "
+    "CAST(:do2022 AS boolean) THEN s.rok <= 2022 ELSE h.mesiac = :mesiac AND "
+    "s.rok = :rok AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') END)";
+
+// The contract's results of the years of the rules, each with its year's maximum
+// bases and the employee's pension and invalidity of that month's computed pay.
+const char* const sSqlMesiace =
+    "SELECT s.rok, u.mesiac, rtrim(d.refer), u.vynimka_dp, u.trener, coalesce(trunc(u.d_kal), 0), "
+    "coalesce(vp.invalidita, 0), vp.pobera_dochodok, k.np_maxzak, k.sp_maxzak FROM ksz.mzd_uvazok u "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
+    "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = u.druh_ppv "
+    "LEFT JOIN ksz.mzd_konfig_modul k ON k.rok = s.rok "
+    "LEFT JOIN LATERAL (SELECT v.invalidita, v.pobera_dochodok FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty vs ON vs.cislo_subjektu = v.cislo_subjektu "
+    "  WHERE v.pracovnik = u.pracovnik AND v.mesiac = u.mesiac AND vs.rok = s.rok "
+    "  ORDER BY v.cislo_subjektu LIMIT 1) vp ON true "
+    "WHERE u.pracovnik = :pracovnik AND u.zmluva = :zmluva AND (CASE WHEN CAST(:do2022 AS boolean) "
+    "THEN s.rok <= 2022 ELSE s.rok = :rok END) ORDER BY s.rok, u.mesiac, u.cislo_subjektu";
+
+// The bases and hours the contract's records of the year gave to each month of it,
+// without the records of the month this run deletes (all but those holding lines of
+// 2022 or earlier, when they are kept); none under the rules up to 2022.
+const char* const sSqlRozpocitane =
+    "SELECT p.mesiac_roz, coalesce(sum(p.zakfond_nem), 0), coalesce(sum(p.zakfond_sta), 0), "
+    "coalesce(sum(p.zakfond_inv), 0), coalesce(sum(p.zakfond_nez), 0), coalesce(sum(p.zakfond_ura), 0), "
+    "coalesce(sum(p.zakfond_gar), 0), coalesce(sum(p.zakfond_rez), 0), coalesce(sum(p.pocet_hodin), 0) "
+    "FROM ksz.mzd_np_polozka p JOIN ksz.mzd_np_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+    "WHERE NOT CAST(:do2022 AS boolean) AND s.rok = :rok AND p.rok_roz = :rok AND h.pracovnik = :pracovnik "
+    "AND h.zmluva = :zmluva AND NOT (h.mesiac = :mesiac AND NOT (CAST(:ponechat AS boolean) AND EXISTS (SELECT 1 "
+    "FROM ksz.mzd_np_polozka q WHERE q.cislo_subjektu = h.cislo_subjektu AND q.rok_roz <= 2022))) "
+    "GROUP BY p.mesiac_roz ORDER BY p.mesiac_roz";
+
 } // namespace
 
 // One target month: its year, month, days, the circumstances of its result and the
@@ -40,13 +91,19 @@ struct TMZD_RozpocetNP::TMesiac {
   int nRok = 0, nMesiac = 0, nDni = 0;
   QString sDruh, sVynimka, sTrener, sPobera;
   int nInvalidita = 0;
+  QDate dNarodenie;
+  Currency nNpMax, nSpMax; // the maximum bases of the month's year
   std::array<Currency, nFondov> aZaklady{};
   QString sTyp, sRozsah;
 };
 
-// What the variant decides for each month: its type and scope, and lowers of bases.
+// What the variant decides for each month: its type and scope, and lowers of bases
+// (nPodiel the month's share); with bDo2022 the rules up to 2022: the contract's
+// income and results of the years up to 2022 (the current month only when computed
+// before 2023), the limits not lowered by earlier records and no hours.
 struct TMZD_RozpocetNP::TPravidla {
-  std::function<void(TMesiac&)> fTypARozsah;
+  std::function<void(TMesiac&, const Currency& nPodiel)> fTypARozsah;
+  bool bDo2022 = false;
 };
 
 Currency TMZD_RozpocetNP::Podiel(const Currency& nSuma, int nMesiacov) {
@@ -67,11 +124,11 @@ bool TMZD_RozpocetNP::Podmienky(bool bDohoda) const {
 void TMZD_RozpocetNP::RozpocitajNP(int nDni, const QString& sTyp, const QString& sRozsah, const Currency& nHodiny) {
   if (!Podmienky(false))
     return;
-  Rozpocitaj({[&](TMesiac& m) {
+  Rozpocitaj({[&](TMesiac& m, const Currency&) {
                m.sTyp = sTyp;
                m.sRozsah = sRozsah;
              }},
-             nDni, nHodiny, VymazPredosle(false));
+             nDni, nHodiny, false);
 }
 
 void TMZD_RozpocetNP::RozpocitajNP2023(int nDni, const Currency& nHodiny) {
@@ -82,7 +139,7 @@ void TMZD_RozpocetNP::RozpocitajNP2023(int nDni, const Currency& nHodiny) {
     for (int i : aFondy)
       m.aZaklady[size_t(i)] = std::max(m.aZaklady[size_t(i)] - n, Currency());
   };
-  Rozpocitaj({[=](TMesiac& m) {
+  Rozpocitaj({[=](TMesiac& m, const Currency&) {
                if (!JeDohoda(m.sDruh))
                  return;
                m.sRozsah = S("0110111");
@@ -98,17 +155,12 @@ void TMZD_RozpocetNP::RozpocitajNP2023(int nDni, const Currency& nHodiny) {
                if (Ano(m.sVynimka) ? Ano(m.sPobera) : (m.nInvalidita < 1 && Ano(m.sPobera)))
                  m.sRozsah = S("0100111");
              }},
-             nDni, nHodiny, VymazPredosle(true));
+             nDni, nHodiny, true);
 }
 
-int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT h.cislo_subjektu, EXISTS (SELECT 1 FROM ksz.mzd_np_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
-        "AND p.rok_roz <= 2022) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-        "WHERE s.rok = :rok AND h.mesiac = :mesiac AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
-        "ORDER BY h.cislo_subjektu"),
-      {{S("rok"), v.sRok.toInt()}, {S("mesiac"), v.nAktMes}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
+int TMZD_RozpocetNP::VymazPredosle(const TSYS_Result& r, bool bDohoda) {
   int nPonechany = 0;
+  QList<int> aVymazat;
   for (int i = 0; i < r.RowCount(); ++i) {
     const int nCislo = int(r.AsInteger(i, 0));
     if (bDohoda && r.AsBoolean(i, 1)) {
@@ -116,37 +168,15 @@ int TMZD_RozpocetNP::VymazPredosle(bool bDohoda) {
         nPonechany = nCislo;
       continue;
     }
-    DeleteSubjekt(nCislo);
+    aVymazat << nCislo;
   }
+  // The class's record deletes them as DeleteSubjekt would, all at once.
+  if (!aVymazat.isEmpty())
+    TMZD_NpZaznam::Novy()->FDelete(aVymazat);
   return nPonechany;
 }
 
-Currency TMZD_RozpocetNP::Suma() const {
-  const TSYS_Result r = Work().Exec(S("SELECT coalesce(sum(p.suma), 0) FROM ksz.mzd_prijem_polozka p "
-                                      "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-                                      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                                      "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
-                                      "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND h.mesiac = :mesiac "
-                                      "AND s.rok = :rok AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4')"),
-                                    {{S("pracovnik"), v.mnPracovnik},
-                                     {S("zmluva"), v.mnZmluva},
-                                     {S("mesiac"), v.nAktMes},
-                                     {S("rok"), v.sRok.toInt()}});
-  return r.AsCurrency(0, 0);
-}
-
-QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(int nDni) const {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT s.rok, u.mesiac, rtrim(d.refer), u.vynimka_dp, u.trener, coalesce(trunc(u.d_kal), 0), "
-        "coalesce(vp.invalidita, 0), vp.pobera_dochodok FROM ksz.mzd_uvazok u "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
-        "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = u.druh_ppv "
-        "LEFT JOIN LATERAL (SELECT v.invalidita, v.pobera_dochodok FROM ksz.mzd_vypocet v "
-        "  JOIN ksz.subjekty vs ON vs.cislo_subjektu = v.cislo_subjektu "
-        "  WHERE v.pracovnik = u.pracovnik AND v.mesiac = u.mesiac AND vs.rok = s.rok "
-        "  ORDER BY v.cislo_subjektu LIMIT 1) vp ON true "
-        "WHERE u.pracovnik = :pracovnik AND u.zmluva = :zmluva AND s.rok = :rok ORDER BY s.rok, u.mesiac, u.cislo_subjektu"),
-      {{S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}, {S("rok"), v.sRok.toInt()}});
+QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(const TSYS_Result& r, int nDni, bool bDo2022) const {
   QList<TMesiac> a;
   for (int i = 0; i < r.RowCount(); ++i) {
     TMesiac m;
@@ -158,8 +188,13 @@ QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(int nDni) const {
     m.nDni = int(r.AsInteger(i, 5));
     m.nInvalidita = int(r.AsInteger(i, 6));
     m.sPobera = r.AsString(i, 7).trimmed();
+    m.dNarodenie = v.ZmluvaDatum("datum_nar");
+    m.nNpMax = r.AsCurrency(i, 8);
+    m.nSpMax = r.AsCurrency(i, 9);
     a << m;
   }
+  if (bDo2022 && v.sRok.toInt() >= 2023)
+    return a;
   TMesiac m;
   m.nRok = v.sRok.toInt();
   m.nMesiac = v.nAktMes;
@@ -169,20 +204,14 @@ QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(int nDni) const {
   m.nDni = nDni;
   m.nInvalidita = v.ZmluvaCislo("invalidita");
   m.sPobera = v.Zmluva("pobera_dochodok");
+  m.dNarodenie = v.ZmluvaDatum("datum_nar");
+  m.nNpMax = v.Konfig("np_maxzak");
+  m.nSpMax = v.Konfig("sp_maxzak");
   a << m;
   return a;
 }
 
-QHash<int, std::array<Currency, 8>> TMZD_RozpocetNP::Rozpocitane() const {
-  const TSYS_Result r = Work().Exec(
-      S("SELECT p.mesiac_roz, coalesce(sum(p.zakfond_nem), 0), coalesce(sum(p.zakfond_sta), 0), "
-        "coalesce(sum(p.zakfond_inv), 0), coalesce(sum(p.zakfond_nez), 0), coalesce(sum(p.zakfond_ura), 0), "
-        "coalesce(sum(p.zakfond_gar), 0), coalesce(sum(p.zakfond_rez), 0), coalesce(sum(p.pocet_hodin), 0) "
-        "FROM ksz.mzd_np_polozka p JOIN ksz.mzd_np_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-        "WHERE s.rok = :rok AND p.rok_roz = :rok AND h.pracovnik = :pracovnik AND h.zmluva = :zmluva "
-        "GROUP BY p.mesiac_roz ORDER BY p.mesiac_roz"),
-      {{S("rok"), v.sRok.toInt()}, {S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva}});
+QHash<int, std::array<Currency, 8>> TMZD_RozpocetNP::Rozpocitane(const TSYS_Result& r) {
   QHash<int, std::array<Currency, 8>> a;
   for (int i = 0; i < r.RowCount(); ++i) {
     std::array<Currency, 8>& aSumy = a[int(r.AsInteger(i, 0))];
@@ -193,7 +222,7 @@ QHash<int, std::array<Currency, 8>> TMZD_RozpocetNP::Rozpocitane() const {
 }
 
 void TMZD_RozpocetNP::Limituj(TMesiac& m, const std::array<Currency, 8>& aPouzite) const {
-  const Currency nNp = v.Konfig("np_maxzak"), nSp = v.Konfig("sp_maxzak");
+  const Currency nNp = m.nNpMax, nSp = m.nSpMax;
   const auto Limit = [&](bool bKratit, const Currency& nMax) {
     return TMZD_Vypocet::KratitSumuPodlaDni(bKratit, m.nMesiac, m.nRok, m.nDni, nMax);
   };
@@ -212,7 +241,7 @@ void TMZD_RozpocetNP::Limituj(TMesiac& m, const std::array<Currency, 8>& aPouzit
       m.aZaklady[size_t(f)] = {};
 }
 
-void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const Currency& nHodiny) const {
+void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const std::optional<Currency>& nHodiny) const {
   auto& d = static_cast<TSYS_DokladZaznam&>(zaznam);
   const QString sChyba = S("Chyba pri vytvorení novej položky pre NP !");
   if (!d.FResetPolozka())
@@ -234,15 +263,32 @@ void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const Curren
   for (int f = 0; f < TMZD_OdvodyNP::nOdvodov; ++f)
     d.PoleRiadku(TMZD_OdvodyNP::OdvodStlpce()[f]).SetAsCurrency(aOdvody[size_t(f)]);
   d.PoleRiadku("typ_zam").SetAsString(m.sTyp);
-  d.PoleRiadku("pocet_hodin").SetAsCurrency(nHodiny);
+  if (nHodiny)
+    d.PoleRiadku("pocet_hodin").SetAsCurrency(*nHodiny);
   if (!d.PostPolozka())
     throw EKolmar(sChyba);
 }
 
-void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, int nZaznam) {
-  const QList<TMesiac> aMesiace = Mesiace(nDni);
+void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, bool bPonechat) {
+  // What the apportionment reads before it writes goes in one trip: the contract's
+  // records of the month, the amount, the target months and what the records of the
+  // year that stay gave to each month.
+  const TSYS_Params params{{S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva},      {S("mesiac"), v.nAktMes},
+                           {S("rok"), v.sRok.toInt()},      {S("do2022"), p.bDo2022},       {S("ponechat"), bPonechat}};
+  QList<TSYS_Connection::TRead> aCitania{{S(sSqlPredosle), params, {}, {}},
+                                         {S(sSqlSuma), params, {}, {}},
+                                         {S(sSqlMesiace), params, {}, {}},
+                                         {S(sSqlRozpocitane), params, {}, {}}};
+  Work().ExecReads(aCitania);
+  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
+    if (r.error)
+      throw *r.error;
+  const int nZaznam = VymazPredosle(aCitania[0].result, bPonechat);
+  const QList<TMesiac> aMesiace = Mesiace(aCitania[2].result, nDni, p.bDo2022);
   const int nMesiacov = int(aMesiace.size());
-  const Currency nPodiel = Podiel(Suma(), nMesiacov);
+  if (nMesiacov == 0)
+    return;
+  const Currency nPodiel = Podiel(aCitania[1].result.AsCurrency(0, 0), nMesiacov);
   if (nPodiel <= Currency())
     return;
   const Currency nPodielHodin = PodielHodin(nHodiny, nMesiacov);
@@ -260,14 +306,78 @@ void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& n
     if (!pZaznam->FUpdate(true, v.sRok))
       throw EKolmar(sChyba);
   }
-  const QHash<int, std::array<Currency, 8>> aRozpocitane = Rozpocitane();
+  const QHash<int, std::array<Currency, 8>> aRozpocitane = Rozpocitane(aCitania[3].result);
   for (TMesiac m : aMesiace) {
     m.aZaklady.fill(nPodiel);
-    p.fTypARozsah(m);
+    p.fTypARozsah(m, nPodiel);
     const std::array<Currency, 8> aPouzite = aRozpocitane.value(m.nRok == v.sRok.toInt() ? m.nMesiac : 0);
     Limituj(m, aPouzite);
-    Riadok(*pZaznam, m, aPouzite[7] + nPodielHodin);
+    Riadok(*pZaznam, m, p.bDo2022 ? std::optional<Currency>() : std::optional<Currency>(aPouzite[7] + nPodielHodin));
   }
   if (!pZaznam->FUpdate(true, v.sRok))
     throw EKolmar(S("Chyba pri vytvorení novej položky pre NP !"));
+}
+
+// ---- the rules up to 2022
+
+void TMZD_RozpocetNP::RozpocitajNP2022(int nDni) {
+  const int nRok = v.sRok.toInt();
+  const QDate dKoniec = v.ZmluvaDatum("ukon_ppv");
+  // The agreement ends in the month computed.
+  if (nRok <= 2012 || Ano(v.Zmluva("vpp_rucne")) || !Ano(v.Zmluva("np")) || !JeDohoda(v.Zmluva("druh_ppv_refer")) ||
+      !dKoniec.isValid() || dKoniec.year() != nRok || dKoniec.month() != v.nAktMes)
+    return;
+  const bool bPredJunom2018 = nRok < 2018 || (nRok == 2018 && v.nAktMes < 6);
+  const auto Zniz = [](TMesiac& m, const Currency& n) {
+    for (int i : {Sta, Inv, Rez})
+      m.aZaklady[size_t(i)] = std::max(m.aZaklady[size_t(i)] - n, Currency());
+  };
+  TPravidla p{[=](TMesiac& m, const Currency& nPodiel) {
+                if (!JeDohoda(m.sDruh))
+                  return;
+                const bool bVynimka = Ano(m.sVynimka);
+                const QString sDochodca = m.nInvalidita < 1 && Ano(m.sPobera) ? S("0100111") : S("0110111");
+                if (m.sDruh == QLatin1String("003")) {
+                  m.sRozsah = S("0110111");
+                  m.sTyp = S("ZECD3N");
+                  if (!bVynimka)
+                    return;
+                  const TLimity l = LimityStudenta(m.nRok);
+                  const int nVek = GetPocetMesiacov(m.dNarodenie, GetKoniecMesiaca(m.nMesiac, QString::number(m.nRok)));
+                  const Currency nLimit = nVek <= 216 ? l.nNizsia : l.nVyssia;
+                  if (nPodiel <= nLimit) {
+                    m.sRozsah = S("0000110");
+                    m.sTyp = S("ZECD4N");
+                    return;
+                  }
+                  m.sTyp = S("ZECD3NV");
+                  Zniz(m, nLimit);
+                  return;
+                }
+                const QString sDruh = m.sDruh == QLatin1String("004") ? S("ZECD2N") : S("ZECD1N");
+                m.sRozsah = sDochodca;
+                m.sTyp = sDruh;
+                if (bPredJunom2018 || !bVynimka)
+                  return;
+                const Currency nVyssia = LimityStudenta(m.nRok).nVyssia;
+                if (nPodiel <= nVyssia) {
+                  m.sRozsah = S("0000110");
+                  m.sTyp = sDruh + S("B");
+                  return;
+                }
+                m.sRozsah = Ano(m.sPobera) ? S("0100111") : S("0110111");
+                m.sTyp = sDruh + S("V");
+                Zniz(m, nVyssia);
+              },
+              true};
+  Rozpocitaj(p, nDni, Currency(), false);
+}
+
+TMZD_RozpocetNP::TLimity TMZD_RozpocetNP::LimityStudenta(int nRok) {
+  // The limits of 2013 hold for the years before, those of 2015 for the years after.
+  const int nRokLimitov = std::clamp(nRok, 2013, 2015);
+  const QMap<QString, Currency> h = TSYS_ZakonneHodnoty::Nacitane().Rok(nRokLimitov);
+  if (!h.contains(S("vypocet.bps_nizsia")) || !h.contains(S("vypocet.bps_vyssia")))
+    throw EKolmar(S("Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, výpočet nie je povolený !").arg(nRok));
+  return {h.value(S("vypocet.bps_nizsia")), h.value(S("vypocet.bps_vyssia"))};
 }

@@ -2,6 +2,7 @@
 
 #include "payroll/MZD_VypocetStav.h"
 #include "system/data/SYS_Zaznam.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QVariant>
 #include <utility>
@@ -107,3 +108,14 @@ void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const THodnoty& aHodnoty) {
 }
 
 KOLMAR_REGISTER_ZAZNAM_POPIS(TMZD_UvazokForm, TMZD_UvazokZaznam::PopisTriedy);
+
+TSYS_ZaznamPopis TMZD_UvazokZaznam::PopisUpozornenia(const QString& sTabulka) {
+  return TSYS_ZaznamPopis::Hlavicka(sTabulka)
+      .Vyraz(S("upozornenie"),
+             QString::fromUtf8("CAST('Priame prezeranie dát triedy nie je povolené !' AS varchar(46))"))
+      .Zoznam(S("upozornenie"), S("Upozornenie"), 320);
+}
+
+TSYS_ZaznamPopis TMZD_UvazokZaznam::PopisPrehladu() { return PopisUpozornenia(S("ksz.mzd_uvazok")); }
+
+KOLMAR_REGISTER_PREHLAD(TMZD_UvazokPrehlad, TMZD_UvazokZaznam::PopisPrehladu);

@@ -28,4 +28,10 @@ public:
   static void PridajFondy(THodnoty& a, const TMZD_VypocetStav& stav);
   static TSYS_ZaznamPopis Popis(const QString& sTabulka, const THodnoty& aHodnoty);
   static void Vypln(TSYS_Zaznam& zaznam, const THodnoty& aHodnoty);
+
+  // The overview of a result class over table sTabulka, which nobody is to browse:
+  // one column saying so, beside the hidden record number.
+  static TSYS_ZaznamPopis PopisUpozornenia(const QString& sTabulka);
+  // That overview of the contract results.
+  static TSYS_ZaznamPopis PopisPrehladu();
 };

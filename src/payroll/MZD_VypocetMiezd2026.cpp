@@ -18,6 +18,7 @@
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_MzdyDan.h"
 #include "system/data/SYS_MzdyRoutines.h"
@@ -33,14 +34,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 const QString sNeuspech = S("Výpočet miezd nebol úspešný !");
-
-// Record numbers as an array literal bound to "CAST(:x AS integer[])".
-QString PoleCisel(const QList<int>& a) {
-  QStringList aCisla;
-  for (int n : a)
-    aCisla << QString::number(n);
-  return QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 // The employee's register row of the working year or before, not removed in it or before.
 const char* const sPlatnyZamestnanec =
@@ -187,12 +180,8 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, n);
     TSYS_Teplomer::Popis(S(sFaza) + QSel.AsString(i, 1) + S("  ") + QSel.AsString(i, 2));
   };
-  const QHash<int, QList<int>> aVysledky = Vysledky();
-  for (int i = 0; i < n; ++i) {
-    Popis("Inicializácia - zamestnanec: ", i);
-    for (int nCislo : aVysledky.value(int(QSel.AsInteger(i, 0))))
-      DeleteSubjekt(nCislo);
-  }
+  // The earlier results of all of them go together.
+  DeleteSubjekty(Vysledky());
   for (int i = 0; i < n; ++i) {
     Popis("Výpočet - zamestnanec: ", i);
     VypocitajZamestnanca(i);
@@ -239,10 +228,10 @@ void TMZD_VypocetMiezd2026::VymazChyby(const TParametre& p) {
                                       "AND (NOT CAST(:nevypocitane AS boolean) OR z.mz_vyp = 'N') "
                                       "ORDER BY c.cislo_subjektu"),
                                     Podmienky(p));
-  for (int i = 0; i < r.RowCount(); ++i) {
-    TSYS_Teplomer::Pozicia(0, 100, i + 1, r.RowCount());
-    DeleteSubjekt(int(r.AsInteger(i, 0)));
-  }
+  QList<int> aCisla;
+  for (int i = 0; i < r.RowCount(); ++i)
+    aCisla << int(r.AsInteger(i, 0));
+  DeleteSubjekty(aCisla);
 }
 
 void TMZD_VypocetMiezd2026::VymazPrijmy(const TParametre& p) {
@@ -273,7 +262,7 @@ void TMZD_VypocetMiezd2026::VymazPrijmy(const TParametre& p) {
                    aRiadky);
 }
 
-QHash<int, QList<int>> TMZD_VypocetMiezd2026::Vysledky() const {
+QList<int> TMZD_VypocetMiezd2026::Vysledky() const {
   // The employees' contract results first, then their computed pay, read for all of
   // them at once.
   QList<int> aPracovnici;
@@ -287,10 +276,10 @@ QHash<int, QList<int>> TMZD_VypocetMiezd2026::Vysledky() const {
         "JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
         "WHERE v.pracovnik = ANY(CAST(:pracovnici AS integer[])) AND v.mesiac = :mesiac AND s.rok = :rok "
         "ORDER BY 1, 3, 2"),
-      {{S("pracovnici"), PoleCisel(aPracovnici)}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
-  QHash<int, QList<int>> a;
+      {{S("pracovnici"), IntArrayToSQLArray(aPracovnici)}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}});
+  QList<int> a;
   for (int i = 0; i < r.RowCount(); ++i)
-    a[int(r.AsInteger(i, 0))] << int(r.AsInteger(i, 1));
+    a << int(r.AsInteger(i, 1));
   return a;
 }
 

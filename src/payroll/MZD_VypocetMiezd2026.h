@@ -47,8 +47,8 @@ private:
   TSYS_Params Podmienky(const TParametre& p) const;
   void VymazChyby(const TParametre& p);
   void VymazPrijmy(const TParametre& p);
-  // The month's contract results and computed pay of the employees of QSel, by employee.
-  QHash<int, QList<int>> Vysledky() const;
+  // The month's contract results and computed pay of the employees of QSel.
+  QList<int> Vysledky() const;
   void VypocitajZamestnanca(int i);
   void VypocitajZmluvu();
   void NacitajDNP();

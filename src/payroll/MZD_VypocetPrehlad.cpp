@@ -1,6 +1,7 @@
 #include "payroll/MZD_VypocetPrehlad.h"
 
 #include "payroll/FNC_MzdVypocetForm.h"
+#include "payroll/MZD_UvazokZaznam.h"
 #include "payroll/MZD_VypocetMiezd2026.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -15,9 +16,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 TMZD_VypocetPrehlad::TMZD_VypocetPrehlad() {
-  Vytvor(TSYS_ZaznamPopis::Hlavicka(S("ksz.mzd_vypocet"))
-             .Vyraz(S("upozornenie"), S("CAST('Priame prezeranie dát triedy nie je povolené !' AS varchar(46))"))
-             .Zoznam(S("upozornenie"), S("Upozornenie"), 320));
+  Vytvor(TMZD_UvazokZaznam::PopisUpozornenia(S("ksz.mzd_vypocet")));
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
   RegisterFunkcia(nFunkciaVypocet, [this] { FVypocetMiezd(); });

@@ -4,6 +4,7 @@
 #include "support/ClientSession.h"
 #include "support/MzdyVypocet.h"
 #include "support/QStringPrint.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -184,4 +185,72 @@ TEST_F(MZD_RozpocetNP, RecordRefusesIncompleteInput) {
     z.FCancel();
   }
   EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.mzd_np_hlavicka")).toInt(), nPred);
+}
+
+// An agreement ending in March 2023, computed under the rules of 2023 to 2025: its
+// income of 2022 goes over its results of November and December 2022 alone, by the
+// rules up to 2022. A student under 18 with the exemption and a share below his
+// limit keeps only the accident and guarantee bases; an agreement worker with the
+// exemption below the higher limit the same with "B"; above it the old-age,
+// invalidity and reserve bases are lowered by the limit ("V"). An agreement that
+// does not end in the month, or has no irregular income, is left alone.
+TEST_F(MZD_RozpocetNP, AnAgreementEndingIn2023UnderTheRulesUpTo2022) {
+  // The year 2023 computed with 2026's rates, the maximum bases of 2022 of the law.
+  t.owner.ExecScript(S("CREATE TEMPORARY TABLE k AS SELECT * FROM ksz.mzd_konfig_modul WHERE rok = 2026;"
+                       "UPDATE k SET rok = 2023; INSERT INTO ksz.mzd_konfig_modul SELECT * FROM k;"
+                       "UPDATE k SET rok = 2022, np_maxzak = 7931, sp_maxzak = 7931;"
+                       "INSERT INTO ksz.mzd_konfig_modul SELECT * FROM k"));
+  ASSERT_TRUE(VyplnKalend(S("2023"))) << t.Messages().toStdString();
+  struct TCase {
+    const char *sDruh, *sNarodeny, *sKoniec, *sNp, *sSuma, *sOcakavane;
+  } const aCases[] = {
+      {"003", "2005-06-01", "2023-03-31", "A", "300.00",
+       "2022/11 30 ZECD4N 0 0 0 0 150 150 0 0 | 2022/12 31 ZECD4N 0 0 0 0 150 150 0 0"},
+      {"004", "1990-01-01", "2023-03-15", "A", "300.00",
+       "2022/11 30 ZECD2NB 0 0 0 0 150 150 0 0 | 2022/12 31 ZECD2NB 0 0 0 0 150 150 0 0"},
+      {"004", "1990-01-01", "2023-03-15", "A", "700.00",
+       "2022/11 30 ZECD2NV 0 150 150 0 350 350 150 0 | 2022/12 31 ZECD2NV 0 150 150 0 350 350 150 0"},
+      {"004", "1990-01-01", "2023-04-30", "A", "300.00", ""},
+      {"004", "1990-01-01", "2023-03-15", "N", "300.00", ""},
+  };
+  int i = 0;
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE((S(c.sDruh) + S(" ") + S(c.sKoniec) + S(" ") + S(c.sSuma)).toStdString());
+    const auto z = m.Zamestnanec(QStringLiteral("1%1").arg(++i, 4, 10, QLatin1Char('0')));
+    m.MzdoveUdaje(z, 1, S("A"), 0);
+    for (int nMesiac : {11, 12})
+      m.Vysledok(z, 2022, nMesiac, 1, S(c.sDruh), 0, {}, {}, {});
+    t.owner.Exec(S("UPDATE ksz.mzd_uvazok SET d_kal = CASE mesiac WHEN 11 THEN 30 ELSE 31 END, vynimka_dp = 'A' "
+                   "WHERE pracovnik = :p"),
+                 {{S("p"), z.nPracovnik}});
+    // The income of 2022: a third in November, the rest in December.
+    for (int nMesiac : {11, 12}) {
+      const int h = m.Register(925, 2022, QString::number(z.nPracovnik));
+      t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac, stale) "
+                     "VALUES (:h, :p, 1, :m, 'N')"),
+                   {{S("h"), h}, {S("p"), z.nPracovnik}, {S("m"), nMesiac}});
+      t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, dm, suma) VALUES (:h, 1, :dm, "
+                     "CAST(:s AS numeric) * CASE CAST(:m AS integer) WHEN 11 THEN 1 ELSE 2 END / 3)"),
+                   {{S("h"), h}, {S("dm"), nZakladna}, {S("s"), S(c.sSuma)}, {S("m"), nMesiac}});
+    }
+    TMZD_VypocetMiezd2026 v;
+    v.sRok = S("2023");
+    v.nAktMes = 3;
+    v.NastavMesiac();
+    v.mnPracovnik = z.nPracovnik;
+    v.mnZmluva = 1;
+    v.QSelM = t.module.SQLConnect.Exec(
+        S("SELECT 'N' AS vpp_rucne, CAST(:np AS text) AS np, CAST(:druh AS text) AS druh_ppv_refer, "
+          "CAST(:kon AS date) AS ukon_ppv, CAST(:nar AS date) AS datum_nar, 'A' AS vynimka_dp, 'N' AS trener, "
+          "0 AS invalidita, 'N' AS pobera_dochodok"),
+        {{S("np"), S(c.sNp)}, {S("druh"), S(c.sDruh)}, {S("kon"), S(c.sKoniec)}, {S("nar"), S(c.sNarodeny)}});
+    v.nSelM = 0;
+    try {
+      TMZD_RozpocetNP(v).RozpocitajNP2022(31);
+    } catch (...) {
+      ADD_FAILURE() << t.Messages().toStdString();
+    }
+    EXPECT_EQ(t.Messages(), QString());
+    EXPECT_EQ(Riadky(z), S(c.sOcakavane));
+  }
 }

@@ -1,5 +1,5 @@
 #include "money/HlavneOkno.h"
-#include "payroll/MZD_ChybyPrehlad.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "support/ClientSession.h"
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
@@ -63,7 +63,9 @@ TEST(MZD_UctPohUpgrade, TheComputationsLogListsItsLines) {
                       .toInt();
     t.owner.Exec(S("INSERT INTO ksz.mzd_chyba (cislo_subjektu, pracovnik, riadok) VALUES (:n, 77, 1)"), {{S("n"), n}});
   }
-  TMZD_ChybyPrehlad prehlad;
+  const std::unique_ptr<TSYS_PrehladGridForm> p = TSYS_PrehladRegistry::Instance().Create(S("TMZD_ChybyPrehlad"));
+  ASSERT_TRUE(p);
+  TSYS_PrehladGridForm& prehlad = *p;
   prehlad.nTriedaG = prehlad.nZlozkaG = 912;
   ASSERT_TRUE(prehlad.FRetrieve(QString(), false)) << t.Messages().toStdString();
   QStringList a;

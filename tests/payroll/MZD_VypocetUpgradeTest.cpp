@@ -73,3 +73,34 @@ TEST(MZD_VypocetMzdyUpgrade, BringsTheTaxBonusValuesAndTheComputedPaysForm) {
             "UPDATE ksz.triedy SET trieda_form = NULL WHERE cislo_triedy = 931;"),
           S("2.64.47"));
 }
+
+// A database of 2.64.57 has no overviews of the contract results and of the
+// computation's log, nor their places in the payroll's menu, nor the limits of the
+// students' agreements among its statutory values: opening it brings them as a new
+// database has them.
+TEST(MZD_VypocetUpgrade, BringsTheOverviewsOfTheResultsAndTheLog) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const auto Prehlady = [&] {
+    return owner
+        .Value(S("SELECT string_agg(t.cislo_triedy || ' ' || coalesce(t.trieda_prehlad, '-') || ' ' || (SELECT count(*) "
+                 "FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = t.cislo_triedy), ', ' ORDER BY t.cislo_triedy) "
+                 "|| ', ' || (SELECT string_agg(rok || ' ' || kod || ' ' || trim_scale(hodnota), ', ' ORDER BY rok, kod) "
+                 "FROM ksz.mzd_zakonne_hodnoty WHERE kod ~ '^vypocet\\.bps_' AND rok IN (2013, 2022)) "
+                 "FROM ksz.triedy t WHERE t.cislo_triedy IN (912, 930)"))
+        .toString();
+  };
+  const QString sNove = Prehlady();
+  ASSERT_EQ(sNove, S("912 TMZD_ChybyPrehlad 1, 930 TMZD_UvazokPrehlad 1, 2013 vypocet.bps_nizsia 66, "
+                     "2013 vypocet.bps_vyssia 155, 2022 vypocet.bps_nizsia 200, 2022 vypocet.bps_vyssia 200"));
+  owner.ExecScript(S("UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy IN (912, 930);"
+                     "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka IN (912, 930);"
+                     "DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod ~ '^vypocet\\.bps_';"
+                     "UPDATE ksz.global_param SET param_value = '2.64.57' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Prehlady(), sNove);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Prehlady(), sNove);
+}

@@ -86,3 +86,10 @@ QString IntArrayToSQLList(const QList<int>& intArray) {
 int GetTextWidth(const QFont& font, const QString& sText) {
   return QFontMetrics(font).horizontalAdvance(sText);
 }
+
+QString IntArrayToSQLArray(const QList<int>& intArray) {
+  QStringList list;
+  for (int n : intArray)
+    list << QString::number(n);
+  return u'{' + list.join(u',') + u'}';
+}

@@ -39,3 +39,5 @@ QString GetCislice(const QString& sText, int nMaxLen);
 QString IntArrayToSQLList(const QList<int>& intArray);
 // Width in pixels of the text drawn in the font.
 int GetTextWidth(const QFont& font, const QString& sText);
+// "{1,2,3}", a number list as an array literal bound to "CAST(:x AS integer[])".
+QString IntArrayToSQLArray(const QList<int>& intArray);

@@ -397,3 +397,5 @@ TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {
                          params);
   return menu;
 }
+
+QString UdajTriedy(int nTrieda, const char* sStlpec) { return StlpecTriedy(nTrieda, sStlpec); }

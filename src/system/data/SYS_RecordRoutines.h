@@ -76,3 +76,6 @@ struct TUzivMenu {
   TSYS_Result aZostavy;
 };
 TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular);
+// Column sStlpec of class nTrieda's catalogue row (ksz.triedy), trimmed, kept with
+// its tables for the session. Raises when the class or the column does not exist.
+QString UdajTriedy(int nTrieda, const char* sStlpec);

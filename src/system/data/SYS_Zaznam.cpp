@@ -3,6 +3,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -44,31 +45,91 @@ QString AttributeColumn(const QString& sAtribut) {
   return CatalogueName(s.mid(s.lastIndexOf(QLatin1Char('.')) + 1));
 }
 
-// No table the record's folder is related to refers to record nCislo, and with
-// bUzavierka its year is not closed for its class; raises EKolmar with the reason.
-void KontrolaVymazu(TSYS_Connection& c, int nCislo, bool bUzavierka) {
-  const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
-  const TSYS_Result vztahy = c.Exec(
-      QStringLiteral("SELECT v.nazov_right, v.typ, t.tabulka_hlavicka, t.tabulka_polozka, "
-                     "COALESCE(v.atribut_real, v.atribut), t.typ_triedy "
-                     "FROM ksz.vztahy_zlozky vz JOIN ksz.vztahy v ON v.cislo_vztahu = vz.cislo_vztahu "
-                     "JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
-                     "WHERE vz.cislo_zlozky = :zlozka ORDER BY v.cislo_vztahu"),
-      {{QStringLiteral("zlozka"), GetZlozkaSubjektu(nCislo)}});
+// The line table of class nTrieda, or empty for a class without lines or whose lines
+// no form edits yet (they go with their header by the table's own cascade).
+QString TabulkaPoloziek(int nTrieda) {
+  if (UdajTriedy(nTrieda, "typ_triedy") != QLatin1String("D") || UdajTriedy(nTrieda, "tabulka_polozka").isEmpty())
+    return {};
+  return TabulkaTriedy(nTrieda, "tabulka_polozka");
+}
+
+// The records aCisla as the deletion reads them in its first trip: each one's
+// folder, class and year (zaznamy), and the relations of their folders (vztahy),
+// which name the tables that may refer to them.
+struct TMazane {
+  TSYS_Result zaznamy; // cislo_subjektu, zlozka, trieda, rok
+  TSYS_Result vztahy;  // zlozka, nazov_right, typ, tabulka_hlavicka, tabulka_polozka, atribut, typ_triedy
+  // The numbers of the records of folder or class n (column nStlpec of zaznamy).
+  QList<int> Cisla(int nStlpec, int n) const {
+    QList<int> a;
+    for (int i = 0; i < zaznamy.RowCount(); ++i)
+      if (zaznamy.AsInteger(i, nStlpec) == n)
+        a << int(zaznamy.AsInteger(i, 0));
+    return a;
+  }
+  // The distinct values of column nStlpec of zaznamy, in their order.
+  QList<int> Rozne(int nStlpec) const {
+    QList<int> a;
+    for (int i = 0; i < zaznamy.RowCount(); ++i)
+      if (!a.contains(int(zaznamy.AsInteger(i, nStlpec))))
+        a << int(zaznamy.AsInteger(i, nStlpec));
+    return a;
+  }
+};
+
+TMazane PrecitajMazane(TSYS_Connection& c, const QString& sCisla) {
+  const TSYS_Params p{{QStringLiteral("cisla"), sCisla}};
+  QList<TSYS_Connection::TRead> a{
+      {QStringLiteral("SELECT s.cislo_subjektu, s.zlozka, coalesce(z.trieda, 0), coalesce(s.rok, 0) FROM ksz.subjekty s "
+                      "LEFT JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                      "WHERE s.cislo_subjektu = ANY(CAST(:cisla AS integer[])) AND coalesce(s.zlozka, 0) <> 0 "
+                      "ORDER BY s.cislo_subjektu"),
+       p, {}, {}},
+      {QStringLiteral("SELECT vz.cislo_zlozky, v.nazov_right, v.typ, t.tabulka_hlavicka, t.tabulka_polozka, "
+                      "COALESCE(v.atribut_real, v.atribut), t.typ_triedy "
+                      "FROM ksz.vztahy_zlozky vz JOIN ksz.vztahy v ON v.cislo_vztahu = vz.cislo_vztahu "
+                      "JOIN ksz.triedy t ON t.cislo_triedy = v.trieda "
+                      "WHERE vz.cislo_zlozky IN (SELECT zlozka FROM ksz.subjekty "
+                      "WHERE cislo_subjektu = ANY(CAST(:cisla AS integer[]))) ORDER BY v.cislo_vztahu, vz.cislo_zlozky"),
+       p, {}, {}}};
+  c.ExecReads(a);
+  for (const TSYS_Connection::TRead& r : std::as_const(a))
+    if (r.error)
+      throw *r.error;
+  return {a[0].result, a[1].result};
+}
+
+// No table the records' folders are related to refers to any of them, and with
+// bUzavierka no record's year is closed for its class; raises EKolmar with the
+// reason. The references of all records are asked in one trip.
+void KontrolaVymazu(TSYS_Connection& c, const TMazane& m, bool bUzavierka) {
+  const TSYS_Result& vztahy = m.vztahy;
+  QList<TSYS_Connection::TRead> a;
   for (int i = 0; i < vztahy.RowCount(); ++i) {
-    const bool bPolozka = vztahy.AsString(i, 1).trimmed() == QLatin1String("P");
-    const QString sTabulka = CatalogueName(vztahy.AsString(i, bPolozka ? 3 : 2));
-    const bool bKarta = vztahy.AsString(i, 5).trimmed() == QLatin1String("K");
-    const QString sSql = QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.%3 = :cislo LIMIT 1")
-                             .arg(sTabulka, bKarta ? QStringLiteral("rok") : QStringLiteral("cislo_subjektu"),
-                                  AttributeColumn(vztahy.AsString(i, 4)));
-    if (c.Exec(sSql, key).RowCount() > 0)
-      throw EKolmar(QStringLiteral("Tabuľka \"") + vztahy.AsString(i, 0) +
+    const bool bPolozka = vztahy.AsString(i, 2).trimmed() == QLatin1String("P");
+    const QString sTabulka = CatalogueName(vztahy.AsString(i, bPolozka ? 4 : 3));
+    const bool bKarta = vztahy.AsString(i, 6).trimmed() == QLatin1String("K");
+    a.append({QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.%3 = ANY(CAST(:cisla AS integer[])) LIMIT 1")
+                  .arg(sTabulka, bKarta ? QStringLiteral("rok") : QStringLiteral("cislo_subjektu"),
+                       AttributeColumn(vztahy.AsString(i, 5))),
+              {{QStringLiteral("cisla"), IntArrayToSQLArray(m.Cisla(1, int(vztahy.AsInteger(i, 0))))}},
+              {},
+              {}});
+  }
+  if (!a.isEmpty())
+    c.ExecReads(a);
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (a[i].error)
+      throw *a[i].error;
+    if (a[i].result.RowCount() > 0)
+      throw EKolmar(QStringLiteral("Tabuľka \"") + vztahy.AsString(int(i), 1) +
                     QStringLiteral("\" už obsahuje referenciu na tento záznam !"));
   }
-  if (bUzavierka) {
-    const int nRok = c.Value(QStringLiteral("SELECT rok FROM ksz.subjekty WHERE cislo_subjektu = :cislo"), key).toInt();
-    const QString sUzavierka = SYS_ConnectionForm->FKontrolaUzavierky(nRok, GetTriedaSubjektu(nCislo));
+  if (!bUzavierka)
+    return;
+  for (int i = 0; i < m.zaznamy.RowCount(); ++i) {
+    const QString sUzavierka =
+        SYS_ConnectionForm->FKontrolaUzavierky(int(m.zaznamy.AsInteger(i, 3)), int(m.zaznamy.AsInteger(i, 2)));
     if (!sUzavierka.isEmpty())
       throw EKolmar(sUzavierka);
   }
@@ -529,63 +590,9 @@ void TSYS_Zaznam::UndoFailedSave(bool bCommitFailed, const QString& sOldMode, in
 
 // ---- delete
 
-bool TSYS_Zaznam::FDelete(int nCislo) {
-  TVymaz hooks;
-  hooks.fBeforeDelete = [this](int n) { return FBeforeDelete(n); };
-  hooks.fBeforeDeleteInTrans = [this](int n) { return FBeforeDeleteInTrans(n); };
-  hooks.fAfterDelete = [this] { return FAfterDelete(); };
-  hooks.bUzavierka = bVizualny;
-  return Vymaz(nCislo, hooks);
-}
+bool TSYS_Zaznam::FDelete(int nCislo) { return FDelete(QList<int>{nCislo}); }
 
-bool TSYS_Zaznam::Vymaz(int nCislo, const TVymaz& hooks) {
-  if (SYS_Global->bReadOnly) {
-    SYS_Error->SetFail(FailText(sChybaVymazu, QStringLiteral("Nemáte právo na vymazanie záznamu !")));
-    return false;
-  }
-  if (hooks.fBeforeDelete && !hooks.fBeforeDelete(nCislo))
-    return false;
-  TSYS_WaitCursor cursor;
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const TSYS_Params key{{QStringLiteral("cislo"), nCislo}};
-  const QString sVymazal = QStringLiteral("Záznam už vymazal iný užívateľ !");
-  bool bVymazany = false;
-  const bool bOk = SYS_ConnectionForm->RunInTransaction(sChybaVymazu, [&] {
-    if (GetZlozkaSubjektu(nCislo) == 0)
-      throw EKolmar(sVymazal);
-    const int nTrieda = GetTriedaSubjektu(nCislo);
-    if (hooks.fBeforeDeleteInTrans && !hooks.fBeforeDeleteInTrans(nCislo))
-      throw EAbort();
-    try {
-      KontrolaVymazu(c, nCislo, hooks.bUzavierka);
-    } catch (const EKolmar& e) {
-      SYS_Error->SetFail(FailText(sChybaVymazu, e.Text()));
-      throw EAbort();
-    }
-    if (!SYS_ConnectionForm->FHistoryLog(QStringLiteral("D"), nTrieda, nCislo, nullptr))
-      throw EKolmar(QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !"));
-    if (c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = :cislo"), key)
-            .AffectedRows() == 0)
-      throw EKolmar(sVymazal);
-    const TSYS_Result trieda =
-        c.Exec(QStringLiteral("SELECT typ_triedy, tabulka_hlavicka, tabulka_polozka FROM ksz.triedy "
-                              "WHERE cislo_triedy = :trieda"),
-               {{QStringLiteral("trieda"), nTrieda}});
-    if (trieda.RowCount() == 0)
-      throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
-    QStringList aTabulky{CatalogueName(trieda.AsString(0, 1))};
-    // A class whose lines no form edits yet names no line table: its lines go with
-    // their header by the table's own cascade.
-    if (trieda.AsString(0, 0).trimmed() == QLatin1String("D") && !trieda.AsString(0, 2).trimmed().isEmpty())
-      aTabulky << CatalogueName(trieda.AsString(0, 2));
-    for (const QString& sTabulka : aTabulky)
-      c.Exec(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = :cislo").arg(sTabulka), key);
-    if (hooks.fAfterDelete && !hooks.fAfterDelete())
-      throw EAbort();
-    bVymazany = true;
-  });
-  return bOk && bVymazany;
-}
+bool TSYS_Zaznam::Vymaz(int nCislo, const TVymaz& hooks) { return Vymaz(QList<int>{nCislo}, hooks); }
 
 void TSYS_Zaznam::FCancel() {
   if (!Hlavicka.Active())
@@ -610,4 +617,74 @@ std::unique_ptr<TSYS_Zaznam> CreateTriedaZaznam(int nTrieda) {
   if (!p)
     throw EKolmar(QStringLiteral("Záznam triedy č. %1 nie je implementovaný !").arg(nTrieda));
   return p;
+}
+
+// ---- deleting many records
+
+bool TSYS_Zaznam::FDelete(const QList<int>& aCisla) {
+  TVymaz hooks;
+  hooks.fBeforeDelete = [this](int n) { return FBeforeDelete(n); };
+  hooks.fBeforeDeleteInTrans = [this](int n) { return FBeforeDeleteInTrans(n); };
+  hooks.fAfterDelete = [this] { return FAfterDelete(); };
+  hooks.bUzavierka = bVizualny;
+  return Vymaz(aCisla, hooks);
+}
+
+bool TSYS_Zaznam::Vymaz(const QList<int>& aCisla, const TVymaz& hooks) {
+  if (SYS_Global->bReadOnly) {
+    SYS_Error->SetFail(FailText(sChybaVymazu, QStringLiteral("Nemáte právo na vymazanie záznamu !")));
+    return false;
+  }
+  QList<int> aMazane;
+  for (int n : aCisla)
+    if (!aMazane.contains(n))
+      aMazane << n;
+  if (aMazane.isEmpty())
+    return true;
+  for (int n : std::as_const(aMazane))
+    if (hooks.fBeforeDelete && !hooks.fBeforeDelete(n))
+      return false;
+  TSYS_WaitCursor cursor;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  bool bVymazany = false;
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(sChybaVymazu, [&] {
+    const QString sVymazal = QStringLiteral("Záznam už vymazal iný užívateľ !");
+    const TMazane m = PrecitajMazane(c, IntArrayToSQLArray(aMazane));
+    if (m.zaznamy.RowCount() != int(aMazane.size()))
+      throw EKolmar(sVymazal);
+    for (int n : std::as_const(aMazane))
+      if (hooks.fBeforeDeleteInTrans && !hooks.fBeforeDeleteInTrans(n))
+        throw EAbort();
+    try {
+      KontrolaVymazu(c, m, hooks.bUzavierka);
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(FailText(sChybaVymazu, e.Text()));
+      throw EAbort();
+    }
+    for (int i = 0; i < m.zaznamy.RowCount(); ++i)
+      if (!SYS_ConnectionForm->FHistoryLog(QStringLiteral("D"), int(m.zaznamy.AsInteger(i, 2)),
+                                           int(m.zaznamy.AsInteger(i, 0)), nullptr))
+        throw EKolmar(QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !"));
+    // Another user may have deleted one meanwhile: the register rows go first and
+    // must all be there; the rows of the class tables then need no answer and
+    // travel with the next statement.
+    if (c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = ANY(CAST(:cisla AS integer[]))"),
+               {{QStringLiteral("cisla"), IntArrayToSQLArray(aMazane)}})
+            .AffectedRows() != int(aMazane.size()))
+      throw EKolmar(sVymazal);
+    for (int nTrieda : m.Rozne(2)) {
+      QStringList aTabulky{TabulkaTriedy(nTrieda, "tabulka_hlavicka")};
+      const QString sPolozky = TabulkaPoloziek(nTrieda);
+      if (!sPolozky.isEmpty())
+        aTabulky << sPolozky;
+      const TSYS_Params p{{QStringLiteral("cisla"), IntArrayToSQLArray(m.Cisla(2, nTrieda))}};
+      for (const QString& sTabulka : std::as_const(aTabulky))
+        c.ExecLater(QStringLiteral("DELETE FROM %1 WHERE %1.cislo_subjektu = ANY(CAST(:cisla AS integer[]))").arg(sTabulka), p);
+    }
+    for (qsizetype i = 0; i < aMazane.size(); ++i)
+      if (hooks.fAfterDelete && !hooks.fAfterDelete())
+        throw EAbort();
+    bVymazany = true;
+  });
+  return bOk && bVymazany;
 }

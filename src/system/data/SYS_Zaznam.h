@@ -183,6 +183,17 @@ private:
   // with its commit (0: none); the commit's answer reaches the record only while it lives.
   quint64 nTransakciaZapisu = 0;
   std::shared_ptr<bool> pZije = std::make_shared<bool>(true);
+
+public:
+  // Deletes records aCisla of the record's class as FDelete deletes one, all in one
+  // transaction and in few trips whatever their number: each record's FBeforeDelete,
+  // then in the transaction each one's FBeforeDeleteInTrans, the references of all
+  // of them asked at once, the closed period of each in a shown record, their
+  // register rows in one statement and their class tables' rows in statements that
+  // travel with the next one;
+  // FAfterDelete once per record. All or none go; false after a reported failure.
+  bool FDelete(const QList<int>& aCisla);
+  static bool Vymaz(const QList<int>& aCisla, const TVymaz& hooks);
 };
 
 // The record classes, by the name of the class's form in the catalogue

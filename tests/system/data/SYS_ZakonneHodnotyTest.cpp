@@ -27,7 +27,8 @@ void Pridaj(QMap<int, QMap<QString, QString>>& a, int nRok, const QString& sKod,
 // The delivered values are the law's of each year: the statutory values of the
 // configuration 2018-2026, the income-tax bands from 2004, the first year's
 // contribution rates and switches of 2025 and 2026, the settlement limits of 2025
-// and 2026 and the days of an absence the employer pays 2018-2026, nothing besides;
+// and 2026, the days of an absence the employer pays 2018-2026 and the limits of the
+// students' agreements 2013-2022, nothing besides;
 // each value names its provision.
 TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
   TClientSession t;
@@ -150,6 +151,14 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
       {"bonus_limit_6", "64"},   {"nasobok_ziv_minima", "92.8"}};
   for (const auto& [sKod, sHodnota] : aVypocet)
     Pridaj(a, 2026, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
+
+  // A student's agreement pays no pension insurance up to 66 euro a month for a
+  // student under 18 and 155 euro for an older one in 2013, 68 and 159 in 2014, and
+  // 200 for both from 2015.
+  for (int nRok = 2013; nRok <= 2022; ++nRok) {
+    Pridaj(a, nRok, QStringLiteral("vypocet.bps_nizsia"), nRok == 2013 ? "66" : nRok == 2014 ? "68" : "200");
+    Pridaj(a, nRok, QStringLiteral("vypocet.bps_vyssia"), nRok == 2013 ? "155" : nRok == 2014 ? "159" : "200");
+  }
 
   // The employer pays sick leave and injuries for the first 10 days of the
   // incapacity, in 2026 for 14; the care of a family member is paid for 10 days,

@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_GridExport.h"
 #include "system/data/SYS_ListSql.h"
@@ -530,28 +531,7 @@ std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda) {
 // any window. Other classes delete through their overview and its hooks; a class
 // with neither (records only code writes, as a computation's results) has no rules
 // beyond the framework's own.
-bool DeleteSubjekt(int nCislo) {
-  const QString sRefer = GetReferSubjektu(nCislo);
-  try {
-    const int nTrieda = GetTriedaSubjektu(nCislo);
-    if (const std::unique_ptr<TSYS_Zaznam> pZaznam = NajdiTriedaZaznam(nTrieda)) {
-      if (!pZaznam->FDelete(nCislo))
-        throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
-      return true;
-    }
-    if (PrehladTriedy(nTrieda).isEmpty()) {
-      if (!TSYS_Zaznam::Vymaz(nCislo, {}))
-        throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
-      return true;
-    }
-    if (!CreatePrehladTriedy(nTrieda)->FDelete(nCislo))
-      throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
-    return true;
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní záznamu %1 !").arg(sRefer), e.Text()));
-    return false;
-  }
-}
+bool DeleteSubjekt(int nCislo) { return DeleteSubjekty({nCislo}); }
 
 // ---- functions
 
@@ -668,4 +648,65 @@ bool TSYS_PrehladGridForm::FUctujJU(bool) {
 bool TSYS_PrehladGridForm::FStornujJU() {
   TSYS_Uctovanie* p = Uctovanie();
   return p && p->FStornujJU(Davka());
+}
+
+// ---- deleting many records
+
+bool DeleteSubjekty(const QList<int>& aCisla) {
+  if (aCisla.isEmpty())
+    return true;
+  // The class and code of every record, in one trip; the records of each class then
+  // go together through its record, or its overview's hooks one by one.
+  TSYS_Result r;
+  try {
+    r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("SELECT s.cislo_subjektu, coalesce(z.trieda, 0), s.refer FROM ksz.subjekty s "
+                       "LEFT JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                       "WHERE s.cislo_subjektu = ANY(CAST(:cisla AS integer[])) ORDER BY s.cislo_subjektu"),
+        {{QStringLiteral("cisla"), IntArrayToSQLArray(aCisla)}});
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vymazaní záznamov !"), e.Text()));
+    return false;
+  }
+  QList<int> aTriedy;
+  QHash<int, QList<int>> mCisla;
+  QHash<int, QString> mRefer;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const int nTrieda = int(r.AsInteger(i, 1));
+    if (!aTriedy.contains(nTrieda))
+      aTriedy << nTrieda;
+    mCisla[nTrieda] << int(r.AsInteger(i, 0));
+    mRefer.insert(int(r.AsInteger(i, 0)), r.AsString(i, 2));
+  }
+  const auto Chyba = [&](const QList<int>& a) {
+    return a.size() == 1 ? QStringLiteral("Chyba pri vymazaní záznamu %1 !").arg(mRefer.value(a.first()))
+                         : QStringLiteral("Chyba pri vymazaní záznamov !");
+  };
+  QList<int> aChybajuce;
+  for (int n : aCisla)
+    if (!mRefer.contains(n) && !aChybajuce.contains(n))
+      aChybajuce << n;
+  if (!aChybajuce.isEmpty()) {
+    SYS_Error->SetFail(FailText(Chyba(aChybajuce), QStringLiteral("Subjekt č. %1 neexistuje !").arg(aChybajuce.first())));
+    return false;
+  }
+  for (int nTrieda : std::as_const(aTriedy)) {
+    const QList<int>& a = mCisla[nTrieda];
+    try {
+      bool bOk = true;
+      if (const std::unique_ptr<TSYS_Zaznam> pZaznam = NajdiTriedaZaznam(nTrieda))
+        bOk = pZaznam->FDelete(a);
+      else if (PrehladTriedy(nTrieda).isEmpty())
+        bOk = TSYS_Zaznam::Vymaz(a, {});
+      else
+        for (int n : a)
+          bOk = bOk && CreatePrehladTriedy(nTrieda)->FDelete(n);
+      if (!bOk)
+        throw EKolmar(QStringLiteral("Vymazanie záznamu nebolo úspešné !"));
+    } catch (const EKolmar& e) {
+      SYS_Error->SetFail(FailText(Chyba(a), e.Text()));
+      return false;
+    }
+  }
+  return true;
 }

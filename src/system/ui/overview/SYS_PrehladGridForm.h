@@ -222,6 +222,10 @@ std::unique_ptr<TSYS_PrehladGridForm> CreatePrehladTriedy(int nTrieda);
 // Deletes record nCislo through its class's record, or its overview's hooks for a
 // class without one (nested transaction); false after a reported failure.
 bool DeleteSubjekt(int nCislo);
+// Deletes records aCisla, of any classes, as DeleteSubjekt deletes one: the records
+// of each class together, in few trips (TSYS_Zaznam::FDelete of a list), those of a
+// class deleted by its overview's hooks one by one; stops at the first failure.
+bool DeleteSubjekty(const QList<int>& aCisla);
 
 // A shortcut written as the catalogue keeps it ("Ctrl+F5", "PgDn", "Del", "Ins").
 QKeySequence VclShortCut(const QString& sText);

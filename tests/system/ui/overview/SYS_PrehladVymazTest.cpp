@@ -2,8 +2,11 @@
 
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Zaznam.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -300,5 +303,86 @@ TEST(SYS_PrehladVymaz, MarkedRowsStopAtFailure) {
   EXPECT_TRUE(t.Messages().endsWith(QStringLiteral("Chyba pri vymazaní záznamu č. ") + sRefer + QStringLiteral(" !")))
       << t.Messages().toStdString();
   EXPECT_EQ(prehlad.Hlavicka.RecordCount(), 3) << "the list was reloaded";
+  EXPECT_EQ(t.module.TranCount(), 0);
+}
+
+// Many records of a class deleted at once (code deleting a run's earlier results):
+// the trips do not grow with their number, each record's hooks run for it, and a
+// refusal of one (a reference, a record another user deleted) keeps all of them.
+TEST(SYS_PrehladVymaz, ManyRecordsAtOnce) {
+  TOperations t;
+  AddOrders(t);
+  t.AsOwner(QStringLiteral("UPDATE ksz.triedy SET trieda_prehlad = NULL WHERE cislo_triedy = 9001;"
+                           "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, nazov_right, typ) VALUES "
+                           "(1, 9002, 'ksz.smp_objednavka.odberatel', 'Objednávky', 'S');"
+                           "INSERT INTO ksz.vztahy_zlozky VALUES (1, 9001);"));
+  QList<int> a;
+  for (int i = 1; i <= 10; ++i)
+    a << t.AddPartner(9001, QStringLiteral("P%1").arg(i));
+  const auto Zostali = [&] {
+    QString s;
+    for (int n : std::as_const(a))
+      s += t.Exists(n) ? QLatin1Char('1') : QLatin1Char('0');
+    return s + QLatin1Char('/') +
+           QString::number(t.Count(QStringLiteral("SELECT count(*) FROM ksz.smp_partner")));
+  };
+  const auto Trips = [&](const std::function<bool()>& f) {
+    const qint64 n = t.module.SQLConnect.Counts().nTrips;
+    EXPECT_TRUE(f()) << t.Messages().toStdString();
+    return t.module.SQLConnect.Counts().nTrips - n;
+  };
+  // The first reads the class's catalogue row, which the session keeps.
+  Trips([&] { return DeleteSubjekty({a[9]}); });
+  const qint64 nJeden = Trips([&] { return DeleteSubjekty({a[0]}); });
+  const qint64 nTri = Trips([&] { return DeleteSubjekty({a[1], a[2], a[3]}); });
+  EXPECT_EQ(nTri, nJeden);
+  EXPECT_LE(nJeden, 5);
+  EXPECT_EQ(Zostali(), QStringLiteral("0000111110/5"));
+
+  // Each record's hooks, before and in the transaction and after its rows went.
+  QList<int> aPred, aVTransakcii;
+  int nPo = 0;
+  TSYS_Zaznam::TVymaz hooks;
+  hooks.fBeforeDelete = [&](int n) {
+    aPred << n;
+    return true;
+  };
+  hooks.fBeforeDeleteInTrans = [&](int n) {
+    aVTransakcii << n;
+    return true;
+  };
+  hooks.fAfterDelete = [&] {
+    ++nPo;
+    return true;
+  };
+  EXPECT_TRUE(TSYS_Zaznam::Vymaz({a[4], a[5], a[4]}, hooks)) << t.Messages().toStdString();
+  EXPECT_EQ(aPred, (QList<int>{a[4], a[5]}));
+  EXPECT_EQ(aVTransakcii, (QList<int>{a[4], a[5]}));
+  EXPECT_EQ(nPo, 2);
+  EXPECT_EQ(Zostali(), QStringLiteral("0000001110/3"));
+
+  // An order names the eighth: none of the three goes.
+  t.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_objednavka VALUES (1, :c, NULL)"), {{QStringLiteral("c"), a[7]}});
+  EXPECT_FALSE(DeleteSubjekty({a[6], a[7], a[8]}));
+  EXPECT_TRUE(t.Messages().startsWith(QStringLiteral("Chyba pri vymazaní záznamu !\r\rChybové hlásenie:\rTabuľka "
+                                                     "\"Objednávky\" už obsahuje referenciu na tento záznam !")))
+      << t.Messages().toStdString();
+  EXPECT_TRUE(t.Messages().endsWith(QStringLiteral("Chyba pri vymazaní záznamov !\r\rChybové hlásenie:\r"
+                                                   "Vymazanie záznamu nebolo úspešné !")))
+      << t.Messages().toStdString();
+  EXPECT_EQ(Zostali(), QStringLiteral("0000001110/3"));
+
+  // Another user deletes the seventh's register row while the deletion runs.
+  t.owner.Exec(QStringLiteral("DELETE FROM ksz.smp_objednavka"));
+  t.prompter.aMessages.clear();
+  hooks.fBeforeDeleteInTrans = [&](int n) {
+    if (n == a[6])
+      t.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu = :c"), {{QStringLiteral("c"), n}});
+    return true;
+  };
+  EXPECT_FALSE(TSYS_Zaznam::Vymaz({a[6], a[7], a[8]}, hooks));
+  EXPECT_EQ(t.Messages(),
+            QStringLiteral("Chyba pri vymazaní záznamu !\r\rChybové hlásenie:\rZáznam už vymazal iný užívateľ !"));
+  EXPECT_EQ(Zostali(), QStringLiteral("0000000110/3"));
   EXPECT_EQ(t.module.TranCount(), 0);
 }
