@@ -1,5 +1,6 @@
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
+#include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_DanovyDialog.h"
 #include "reports/tax/REP_MZDHlasenieDanCasti.h"
@@ -109,7 +110,7 @@ bool TREP_MZDHlasenieDanForm::FRun() {
 }
 
 const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok) {
-  // The writers of the years up to 2022 are not built yet.
+  // The writers of the years up to 2020 are not built yet.
   static const TVerzia aVerzie[] = {
       {2011, false, "Hlasenie-10", nullptr},
       {2012, true, "Hlasenie-12", nullptr},
@@ -118,8 +119,8 @@ const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok
       {2017, true, "HLASENIEv14", nullptr},
       {2018, true, "HLASENIEv18", nullptr},
       {2020, false, "HLASENIEv19", nullptr},
-      {2021, false, "HLASENIEv21", nullptr},
-      {2022, false, "HLASENIEv22", nullptr},
+      {2021, false, "HLASENIEv21", &TREP_MZDHlasenieDanForm::ExportHlasenie2021},
+      {2022, false, "HLASENIEv22", &TREP_MZDHlasenieDanForm::ExportHlasenie2022},
       {std::numeric_limits<int>::max(), false, "HLASENIEv23", &TREP_MZDHlasenieDanForm::ExportHlasenie2023},
   };
   for (const TVerzia& v : aVerzie)
@@ -175,7 +176,7 @@ void TREP_MZDHlasenieDanForm::AddZoznamDeti(int nPracovnik, QStringList& aRiadky
   }
 }
 
-TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
+TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka(bool bUcet) const {
   TREP_MZDHlasenieDanUdaje u;
   const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
   u.sDic = firma.sDic;
@@ -196,6 +197,8 @@ TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
   u.sObchodne = edtHR_Obchodne->text();
   u.sForma = edtHR_Forma->text();
   u.sVypracoval = edtHR_Vypracoval->text();
+  if (!bUcet)
+    return u;
   auto qUcet = CreateQuery();
   qUcet->SQL = QStringList{S("SELECT iban FROM ksz.mzd_konfig_prikaz WHERE rok = :rok")};
   qUcet->SetParam(S("rok"), Rok());
@@ -205,14 +208,28 @@ TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
 }
 
 void TREP_MZDHlasenieDanForm::ExportHlasenie2023() {
+  TMZD_HlasenieVstForm23 f;
+  Export(TREP_MZDHlasenieDanXml::v23, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2022() {
+  TMZD_HlasenieVstForm19 f;
+  Export(TREP_MZDHlasenieDanXml::v22, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2021() {
+  TMZD_HlasenieVstForm19 f;
+  Export(TREP_MZDHlasenieDanXml::v21, f);
+}
+
+void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, TMZD_HlasenieVstZaklad& f) {
   try {
     TREP_MZDHlasenieDanUdaje u;
-    TMZD_HlasenieVstForm23 f;
     {
       const TSYS_WaitCursor kurzor;
       if (GetMzdyVarS(S("DENVYP")).trimmed().isEmpty())
         throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
-      u = Hlavicka();
+      u = Hlavicka(v.bPreplatok);
       for (const TREP_MZDPrehladMesVypocet::TSumy& s : TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12))
         PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s));
       const Currency d = u.aRiadky[8] - u.aRiadky[9];
@@ -231,14 +248,15 @@ void TREP_MZDHlasenieDanForm::ExportHlasenie2023() {
     u.aCast4 = tblCast4;
     u.aCast5 = tblCast5;
     bDeti = false;
-    for (const auto& r : tblCast4)
-      AddZoznamDeti(r.PRACOVNIK, u.aDeti[r.PRACOVNIK]);
-    for (const auto& r : tblCast5)
-      if (!u.aDeti.contains(r.PRACOVNIK))
+    if (v.bDeti) {
+      for (const auto& r : tblCast4)
         AddZoznamDeti(r.PRACOVNIK, u.aDeti[r.PRACOVNIK]);
+      for (const auto& r : tblCast5)
+        if (!u.aDeti.contains(r.PRACOVNIK))
+          AddZoznamDeti(r.PRACOVNIK, u.aDeti[r.PRACOVNIK]);
+    }
     QString sSubor = XmlExportSubor(S("hlasenie"), TSYS_Hodiny::Dnes());
-    ExportXml(sSubor, TREP_MZDHlasenieDanXml::Riadky(u, TREP_MZDHlasenieDanXml::v23),
-              QLatin1String(TREP_MZDHlasenieDanXml::v23.sKod), EDaneMode());
+    ExportXml(sSubor, TREP_MZDHlasenieDanXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
+#include "reports/tax/REP_MZDHlasenieDanXml.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class TMZD_HlasenieVstZaklad;
 struct TREP_MZDHlasenieDanUdaje;
 
 // "Hlásenie o vyúčtovaní dane": the employer's annual statement of employment
@@ -43,6 +45,9 @@ public:
 
   // The writer of the form version of 2023 on.
   void ExportHlasenie2023();
+  // The writers of 2022 and of 2021, reviewed in the form of 2019 to 2022.
+  void ExportHlasenie2022();
+  void ExportHlasenie2021();
   // The parts IV and V of the working year into tblCast4 and tblCast5; a failure
   // is reported and leaves the table empty.
   void FillCast4();
@@ -64,8 +69,12 @@ public:
   QList<TREP_MZDHlasenieDanCast5> tblCast5;
 
 private:
-  // The dialog's header, the firm's data and the account of the working year.
-  TREP_MZDHlasenieDanUdaje Hlavicka() const;
+  // The dialog's header, the firm's data and, with bUcet, the account of the
+  // working year.
+  TREP_MZDHlasenieDanUdaje Hlavicka(bool bUcet) const;
+  // The export of form version v: the year summed month by month into the review
+  // form f, the parts IV and V filled, the document of what f holds written.
+  void Export(const TREP_MZDHlasenieDanXml::TVerzia& v, TMZD_HlasenieVstZaklad& f);
   // A failure of a part's filling, reported with its cause.
   static void ChybaPrilohy();
 

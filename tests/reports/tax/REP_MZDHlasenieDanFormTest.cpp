@@ -1,4 +1,5 @@
 #include "reports/tax/HlasenieKlient.h"
+#include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
@@ -25,11 +26,12 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 using TVst = TMZD_HlasenieVstForm23;
 
-// The next review form: fTypuj types into it as the user does, then the user
-// closes it with Enter on row 0 (bEsc: with Esc).
-void Formular(const std::function<void(TVst&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
+// The next review form, of class TForm: fTypuj types into it as the user does,
+// then the user closes it with Enter on row 0 (bEsc: with Esc).
+template <class TForm = TVst>
+void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
   OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
-    auto* f = qobject_cast<TVst*>(p);
+    auto* f = qobject_cast<TForm*>(p);
     ASSERT_NE(f, nullptr);
     if (pVidene)
       for (int n : f->Riadky())
@@ -41,7 +43,7 @@ void Formular(const std::function<void(TVst&)>& fTypuj = {}, bool bEsc = false, 
 }
 
 // Types sText into row n of the review form as the user does.
-void Napis(TVst& f, int n, const char* sText) {
+void Napis(TMZD_HlasenieVstZaklad& f, int n, const char* sText) {
   TSYS_CurrencyEdit* p = f.Edit(n);
   p->setFocus();
   p->selectAll();
@@ -75,8 +77,8 @@ QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo) {
 // working year itself), Cibula & syn (a TIN, a state of code "203", a settlement
 // registered in the year after but not carried out), Dvorský and Eliášová (their
 // settlements carried out, Eliášová's with an interest bonus), Fialová (a tax
-// advance without gross income).
-void RokSiestich(THlasenieKlient& h) {
+// advance without gross income). nRok is the client's working year.
+void RokSiestich(THlasenieKlient& h, int nRok = 2024) {
   const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
   for (int m : {2, 3, 4, 7})
     h.Mzda(a, m, "1000", "50", "140", "134", "40", "94", 2);
@@ -91,23 +93,23 @@ void RokSiestich(THlasenieKlient& h) {
   h.Dieta(a, 4, "Ela Adamová", QDate(2019, 12, 24), "0022", 'Z', {{12, "60"}});
   h.Dieta(a, 5, "Oto Adam", QDate(2020, 6, 1), "0033", 'M', aRok);
   h.Dieta(a, 6, "Bez bonusu", QDate(2021, 6, 1), "0044", 'M', {{1, "10"}, {2, "-10"}});
-  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, 2023);
+  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, nRok - 1);
   const int b = h.Zamestnanec("Bednár", "Ján", "7703031111");
   for (int m = 1; m <= 12; ++m)
     h.Mzda(b, m, "1500", "100", "0", "201", "60", "141");
-  h.Zuctovanie(b, 2024, true, "18000", "1200");
+  h.Zuctovanie(b, nRok, true, "18000", "1200");
   const int c = h.Zamestnanec("Cibula & syn", "Karol", "6601012222", "CZ8001011234", "203");
   for (int m = 1; m <= 6; ++m)
     h.Mzda(c, m, "800", "40", "0", "107.2", "32", "80");
-  h.Zuctovanie(c, 2025, false, "4800", "240");
+  h.Zuctovanie(c, nRok + 1, false, "4800", "240");
   const int d = h.Zamestnanec("Dvorský", "Milan", "7012123333");
   for (int m = 1; m <= 12; ++m)
     h.Mzda(d, m, "2000", "150");
-  h.Zuctovanie(d, 2025, true, "24000", "1800", "35.5");
+  h.Zuctovanie(d, nRok + 1, true, "24000", "1800", "35.5");
   const int e = h.Zamestnanec("Eliášová", "Zuzana", "7562124444");
   for (int m = 1; m <= 12; ++m)
     h.Mzda(e, m, "1200", "60");
-  h.Zuctovanie(e, 2025, true, "14400", "720", "0", "120");
+  h.Zuctovanie(e, nRok + 1, true, "14400", "720", "0", "120");
   const int f = h.Zamestnanec("Fialová", "Oľga", "8856015555");
   h.Mzda(f, 5, "0", "30");
 }
@@ -208,7 +210,7 @@ TEST(REP_MZDHlasenieDanForm, RefundRequestFromTheReviewForm) {
     for (const QString& s : h.k.Subory())
       QFile::remove(s);
     h.k.spustac.Zabudni();
-    Formular([&c](TVst& v) { Napis(v, 9, c.sRiadok9); }, c.bEsc);
+    Formular<TVst>([&c](TVst& v) { Napis(v, 9, c.sRiadok9); }, c.bEsc);
     f.btnExport->click();
     EXPECT_EQ(h.k.t.Messages(), QString());
     const QString sSubor = JedinySubor(h);
@@ -281,7 +283,8 @@ TEST(REP_MZDHlasenieDanForm, Defaults) {
 }
 
 // The writer by the working year: 2024 (and every year from 2023) writes
-// HLASENIEv23, a year up to 2022 is not written yet; nothing is printed from 2012.
+// HLASENIEv23, 2022 and 2021 their own versions, a year up to 2020 is not written
+// yet; nothing is printed from 2012.
 TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
   struct TCase {
     int nRok;
@@ -296,7 +299,7 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
     EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
     if (c.nVerzia)
       EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
-    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2023) << c.nRok;
+    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2021) << c.nRok;
   }
   {
     THlasenieKlient h(2019);
@@ -393,4 +396,60 @@ TEST(REP_MZDHlasenieDanForm, FailingChildrenListsAreReportedOnce) {
   const QString sXml = Obsah(JedinySubor(h));
   EXPECT_TRUE(sXml.contains(S("<pocetZamC4>4</pocetZamC4>")));
   EXPECT_FALSE(sXml.contains(S("detiZoznam")));
+}
+
+// The year of six employees in 2022 and in 2021: their golden files, each handed
+// to the Java client under its form code, reviewed in the form of 2019 to 2022
+// (no row "1a."); 2021 without children lists, both without the refund request.
+TEST(REP_MZDHlasenieDanForm, OlderVersionsOfSixEmployees) {
+  struct TCase {
+    int nRok;
+    const char* sGolden;
+    const char* sKod;
+    bool bDeti;
+  } const aCases[] = {{2022, "tests/reports/tax/golden/hlasenie22.xml", "HLASENIEv22", true},
+                      {2021, "tests/reports/tax/golden/hlasenie21.xml", "HLASENIEv21", false}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.nRok);
+    THlasenieKlient h(c.nRok);
+    RokSiestich(h, c.nRok);
+    TREP_MZDHlasenieDanForm& f = h.Otvor();
+    QStringList aVidene;
+    Formular<TMZD_HlasenieVstForm19>({}, false, &aVidene);
+    f.btnExport->click();
+    EXPECT_EQ(h.k.t.Messages(), QString());
+    EXPECT_EQ(aVidene.size(), 20) << aVidene.join(u' ').toStdString();
+    EXPECT_TRUE(aVidene.contains(S("8=3630.0000"))) << aVidene.join(u' ').toStdString();
+    const QString sSubor = JedinySubor(h);
+    const QByteArray aObsah = FileContent(sSubor);
+    EXPECT_EQ(GoldenDiff(S(c.sGolden), aObsah), QString());
+    EXPECT_EQ(h.k.Odovzdane(), S("sk.financnasprava.edane|--|%1|%2|").arg(S(c.sKod), sSubor));
+    const QString sXml = QString::fromUtf8(aObsah);
+    EXPECT_EQ(sXml.contains(S("<detiZoznam>")), c.bDeti);
+    EXPECT_EQ(f.tblCast4.size(), 4);
+    EXPECT_EQ(f.tblCast5.size(), 2);
+    for (const char* s : {"<r01a>", "ziadostVrateniePreplatku", "<c5doplnUdaj>"})
+      EXPECT_FALSE(sXml.contains(S(s))) << s;
+  }
+}
+
+// 2022 with the review form's row 9 typed above row 8: row 10 carries the
+// difference, yet no refund request is written; no settlement carried out: no
+// page of part V, whose page count is 0, the day of the settlement still written.
+TEST(REP_MZDHlasenieDanForm, OlderVersionWithoutPartsAndWithAnOverpayment) {
+  THlasenieKlient h(2022);
+  const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
+  h.Mzda(a, 3, "6000", "1000");
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular<TMZD_HlasenieVstForm19>([](TMZD_HlasenieVstForm19& v) { Napis(v, 9, "1150"); });
+  f.btnExport->click();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QString sXml = Obsah(JedinySubor(h));
+  EXPECT_EQ(Vyrez(sXml, S("<r08>"), S("</cast1>")).simplified(),
+            S("<r08>1000.00</r08> <r09>1150.00</r09> <r10>150.00</r10> <r11></r11>"));
+  EXPECT_FALSE(sXml.contains(S("ziadostVrateniePreplatku")));
+  EXPECT_TRUE(sXml.contains(S("<datumZuctovania>31.03.2026</datumZuctovania>")));
+  EXPECT_TRUE(sXml.contains(S("<pocetStranC4>1</pocetStranC4>\r\n    <pocetStranC5>0</pocetStranC5>")));
+  EXPECT_EQ(sXml.count(S("<cast5>")), 0);
+  EXPECT_TRUE(sXml.contains(S("    </cast4>\r\n  </telo>"))) << sXml.toStdString();
 }
