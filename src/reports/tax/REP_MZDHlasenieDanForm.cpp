@@ -17,7 +17,9 @@
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
+#include "system/core/SYS_DateRoutines.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -74,6 +76,7 @@ TREP_MZDHlasenieDanForm::TREP_MZDHlasenieDanForm() {
 
   btnExport = TREP_DanovyDialog::ExportBox(*this, pRiadky, [this] { btnExportClick(); });
   cmbHR_Druh->setFocus();
+  DefinujCast3();
 }
 
 bool TREP_MZDHlasenieDanForm::FInit(int npTrieda, int npZlozka) {
@@ -260,6 +263,83 @@ void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, T
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
   }
+}
+
+void TREP_MZDHlasenieDanForm::DefinujCast3() {
+  const auto pole = [this](const char* s, TFieldType n, int nDlzka = 0) { tblCast3.AddField(S(s), n, nDlzka); };
+  pole("RODNE_CISLO", TFieldType::String, 11);
+  pole("CELY_NAZOV", TFieldType::String, 200);
+  pole("PRIJEM", TFieldType::Currency);
+  pole("MESIACE", TFieldType::String, 50);
+  for (const char* s : {"ZAKLAD", "PREDDAVKY", "BONUS", "DETI"})
+    pole(s, TFieldType::Currency);
+  pole("STAT", TFieldType::String, 30);
+  pole("DATUM_NARODENIA", TFieldType::DateTime);
+  for (const char* s : {"PRIEZVISKO", "MENO", "ULICA"})
+    pole(s, TFieldType::String, 50);
+  pole("PSC", TFieldType::String, 10);
+  pole("OBEC", TFieldType::String, 50);
+  pole("CISLO", TFieldType::String, 20);
+  pole("DATUM_NAR_ZOBR", TFieldType::DateTime);
+  for (int m = 1; m <= 12; ++m)
+    tblCast3.AddField(S("MES%1").arg(m), TFieldType::Integer);
+  pole("N", TFieldType::String, 1);
+  pole("A", TFieldType::String, 1);
+  pole("PREMIA", TFieldType::Currency);
+  tblCast3.CreateDataSet();
+}
+
+void TREP_MZDHlasenieDanForm::FillCast3() {
+  const TSYS_Teplomer teplomer(S("Zostava ..."));
+  TSYS_Teplomer::Pozicia(10);
+  tblCast3.Close();
+  tblCast3.Open();
+  try {
+    const auto q = TREP_MZDHlasenieDanCasti::Cast3(Rok());
+    const int n = q->RecordCount();
+    for (int i = 1; !q->Eof(); q->Next(), ++i) {
+      TSYS_Teplomer::Pozicia(0, 100, i, n);
+      PridajCast3(*q);
+    }
+  } catch (...) {
+    if (tblCast3.State() != TDataSetState::Browse)
+      tblCast3.Cancel();
+    ChybaPrilohy();
+  }
+  tblCast3.First();
+}
+
+void TREP_MZDHlasenieDanForm::PridajCast3(const TSYS_DataSet& q) {
+  const auto text = [&q](const char* s) { return q.FieldByName(S(s)).AsString(); };
+  const auto suma = [&q](const char* s) { return q.FieldByName(S(s)).AsCurrency(); };
+  const auto nastav = [this](const char* s) -> TSYS_Field& { return tblCast3.FieldByName(S(s)); };
+  tblCast3.Append();
+  nastav("RODNE_CISLO").SetAsString(text("rodne_cislo"));
+  nastav("CELY_NAZOV").SetAsString(text("priezvisko") + u' ' + text("meno") + S(", ") + text("ulica") + u' ' +
+                                   text("cislo") + S(", ") + text("psc") + u' ' + text("obec"));
+  const Currency nPrijem = suma("brutto") + suma("doc");
+  nastav("PRIJEM").SetAsCurrency(nPrijem);
+  const int nMesiace = q.FieldByName(S("mesiace")).AsInteger();
+  std::array<bool, 12> aMesiace{};
+  for (int m = 0; m < 12; ++m) {
+    aMesiace[m] = nMesiace & (1 << m);
+    tblCast3.FieldByName(S("MES%1").arg(m + 1)).SetAsInteger(aMesiace[m] ? 1 : 0);
+  }
+  nastav("MESIACE").SetAsString(GetMesiaceText(aMesiace));
+  nastav("ZAKLAD").SetAsCurrency(nPrijem - std::min(suma("fondy_zam"), suma("fondy")));
+  nastav("PREDDAVKY").SetAsCurrency(suma("dan"));
+  nastav("BONUS").SetAsCurrency(suma("bondan"));
+  nastav("DETI").SetAsCurrency(suma("deti"));
+  nastav("STAT").SetAsString(text("stat"));
+  nastav("DATUM_NARODENIA").SetValue(q.FieldByName(S("datum_nar")).AsDate());
+  for (const char* s : {"PRIEZVISKO", "MENO", "ULICA", "PSC", "OBEC", "CISLO"})
+    nastav(s).SetAsString(q.FieldByName(S(s).toLower()).AsString());
+  nastav("DATUM_NAR_ZOBR").SetValue(q.FieldByName(S("datum_nar_zobr")).AsDate());
+  const bool bVykonane = q.FieldByName(S("vykonane")).AsBoolean();
+  nastav("N").SetAsString(bVykonane ? QString() : S("X"));
+  nastav("A").SetAsString(bVykonane ? S("X") : QString());
+  nastav("PREMIA").SetAsCurrency(suma("premia"));
+  tblCast3.Post();
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDHlasenieDanForm);

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QHash>
@@ -80,4 +81,17 @@ private:
 
   QHash<int, QStringList> aDeti;
   bool bDeti = false;
+
+public:
+  // Part III of the statements up to 2011 (the per-employee attachment) into
+  // tblCast3, emptied first and left on its first row: a failure is reported and
+  // keeps the rows before it.
+  void FillCast3();
+  // One row an employee; the print's dataset "frxDBCast3" offers its fields.
+  TSYS_DataSet tblCast3{nullptr, QStringLiteral("frxDBCast3")};
+
+private:
+  void DefinujCast3();
+  // The row of the employee on which q stands.
+  void PridajCast3(const TSYS_DataSet& q);
 };

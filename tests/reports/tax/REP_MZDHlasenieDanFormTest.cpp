@@ -453,3 +453,75 @@ TEST(REP_MZDHlasenieDanForm, OlderVersionWithoutPartsAndWithAnOverpayment) {
   EXPECT_EQ(sXml.count(S("<cast5>")), 0);
   EXPECT_TRUE(sXml.contains(S("    </cast4>\r\n  </telo>"))) << sXml.toStdString();
 }
+
+namespace {
+
+// The fields of tblCast3's current row that the cases below look at.
+QString Cast3Riadok(const TSYS_DataSet& t) {
+  QStringList a;
+  for (const char* s : {"RODNE_CISLO", "CELY_NAZOV", "PRIJEM", "MESIACE", "ZAKLAD", "PREDDAVKY", "BONUS", "DETI",
+                        "STAT", "N", "A", "PREMIA"})
+    a << t.FieldByName(S(s)).AsString();
+  QString sMes;
+  for (int m = 1; m <= 12; ++m)
+    sMes += t.FieldByName(S("MES%1").arg(m)).AsString();
+  a << sMes << t.FieldByName(S("DATUM_NARODENIA")).AsDate().toString(Qt::ISODate)
+    << t.FieldByName(S("DATUM_NAR_ZOBR")).AsDate().toString(Qt::ISODate);
+  return a.join(u'|');
+}
+
+} // namespace
+
+// Part III of 2010, by surname: the base is the income less the smaller of the
+// employee's funds and the contributions counted; a settlement of the year after
+// carried out gives "A", one without its day "N"; the premium of the settlement
+// registered in the year itself; an employee without street keeps both ", "; the
+// state of code "001" without a birth date but with the one shown; tax without
+// income is a row, neither is none; a failing statement is reported and leaves
+// the table empty.
+TEST(REP_MZDHlasenieDanForm, PartThreeTable) {
+  THlasenieKlient h(2010);
+  const int a = h.Zamestnanec("Adamová", "Eva", "8555141234");
+  h.Mzda(a, 1, "1500", "100", "20", "210", "60", "141", 1);
+  h.Mzda(a, 3, "0", "0", "20", "0", "0", "0", 2);
+  h.k.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET ulica = NULL, cislo = NULL WHERE cislo_subjektu = :n"),
+                   {{S("n"), a}});
+  const int b = h.Zamestnanec("Bednár", "Ján", "7703031111", "", "001");
+  h.Mzda(b, 1, "1500", "100", "0", "180", "60", "141");
+  h.Zuctovanie(b, 2011, false, "1500", "100");
+  const int c = h.Zamestnanec("Cibula", "Karol", "6601012222");
+  for (int m = 11; m <= 12; ++m)
+    h.Mzda(c, m, "1000", "50");
+  h.Zuctovanie(c, 2011, true, "2000", "100");
+  h.Zuctovanie(c, 2010, false, "900", "40");
+  h.k.t.owner.Exec(S("UPDATE ksz.mzd_rocne_zuctovanie SET zampr = 35 WHERE brutto = 900"));
+  h.Mzda(h.Zamestnanec("Dudová", "Oľga", "8856015555"), 5, "0", "30");
+  h.Mzda(h.Zamestnanec("Nikto", "Nik", "9001011111"), 5, "0", "0");
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  f.FillCast3();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QStringList aOcakavane{
+      S("8555141234|Adamová Eva,  , 82105 Bratislava|1500|1|1299|100|40|2|SK|X||0|"
+        "100000000000|1980-05-14|1980-05-14"),
+      S("7703031111|Bednár Ján, Dlhá 12, 82105 Bratislava|1500|1|1320|100|0|0|CZ|X||"
+        "0|100000000000||1980-05-14"),
+      S("6601012222|Cibula Karol, Dlhá 12, 82105 Bratislava|2000|11-12|2000|100|0|0|SK||X|"
+        "35|000000000011|1980-05-14|1980-05-14"),
+      S("8856015555|Dudová Oľga, Dlhá 12, 82105 Bratislava|0|5|0|30|0|0|SK|X||0|"
+        "000010000000|1980-05-14|1980-05-14")};
+  QStringList aRiadky;
+  for (; !f.tblCast3.Eof(); f.tblCast3.Next())
+    aRiadky << Cast3Riadok(f.tblCast3);
+  EXPECT_EQ(aRiadky, aOcakavane);
+  // A second filling replaces the rows and stands on the first.
+  f.FillCast3();
+  EXPECT_EQ(f.tblCast3.RecordCount(), 4);
+  EXPECT_EQ(Cast3Riadok(f.tblCast3), aOcakavane[0]);
+
+  h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_rocne_zuctovanie RENAME COLUMN zampr TO zampr_x"));
+  f.FillCast3();
+  EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri generovaní prílohy, chybové hlásenie: \r\r")))
+      << h.k.t.Messages().toStdString();
+  EXPECT_TRUE(h.k.t.Messages().contains(S("zampr"))) << h.k.t.Messages().toStdString();
+  EXPECT_EQ(f.tblCast3.RecordCount(), 0);
+}
