@@ -83,8 +83,8 @@ TSYS_FdfSubor& TSYS_FdfSubor::Riadok(const QString& s) {
 
 QByteArray TSYS_FdfSubor::Obsah(const QString& sFormular, const QString& sId, const TRamec& ramec) const {
   QStringList a = aRiadky;
-  a << QStringLiteral("    ]") << ramec.sOdsadenie + QStringLiteral("/F (") + QString(sFormular).replace(u'\\', QStringLiteral("\\\\")) + u')'
-    << ramec.sOdsadenie + QStringLiteral("/ID [ ") + sId + (ramec.bIdZvlast ? QString() : QStringLiteral("]"));
+  a << ramec.sKoniecPoli << ramec.sOdsadenie + QStringLiteral("/F (") + QString(sFormular).replace(u'\\', QStringLiteral("\\\\")) + u')'
+    << (ramec.sOdsadenieId.isEmpty() ? ramec.sOdsadenie : ramec.sOdsadenieId) + QStringLiteral("/ID [ ") + sId + (ramec.bIdZvlast ? QString() : QStringLiteral("]"));
   if (ramec.bIdZvlast)
     a << QStringLiteral("  ]");
   a += ramec.aKoniec;

@@ -17,6 +17,10 @@ public:
     QStringList aKoniec;
     // The ID's array closes on a line of its own ("  ]"), not after the ID.
     bool bIdZvlast = false;
+    // The line that closes the fields' array.
+    QString sKoniecPoli = QStringLiteral("    ]");
+    // What stands before "/ID [ " where it is not sOdsadenie.
+    QString sOdsadenieId;
   };
   // The frame of the financial statements' forms: five blanks, "<</Root 1 0 R >>".
   static TRamec RamecVykazov();
