@@ -1,8 +1,10 @@
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
+#include "reports/tax/MZD_HlasenieVstForm.h"
 #include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_DanovyDialog.h"
+#include "reports/tax/REP_MZDHlasenie2009Fdf.h"
 #include "reports/tax/REP_MZDHlasenieDanCasti.h"
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
@@ -17,11 +19,18 @@
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
+#include "system/core/SYS_FileRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/core/SYS_DateRoutines.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,7 +113,9 @@ bool TREP_MZDHlasenieDanForm::FMargins(Currency& npHore, Currency& npVlavo, bool
 
 bool TREP_MZDHlasenieDanForm::FRun() {
   const bool bVysledok = TREP_ParamForm::FRun();
-  if (Rok() >= 2012)
+  if (Rok() <= 2009)
+    PrintHlasenie2009();
+  else if (Rok() >= 2012)
     SYS_Error->SetFail(S("Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu a na "
                          "následnú tlač výkazu prosím používajte program eDane (tlačítko \"Export...\") !"));
   else
@@ -340,6 +351,145 @@ void TREP_MZDHlasenieDanForm::PridajCast3(const TSYS_DataSet& q) {
   nastav("A").SetAsString(bVykonane ? S("X") : QString());
   nastav("PREMIA").SetAsCurrency(suma("premia"));
   tblCast3.Post();
+}
+
+namespace {
+
+// The monthly sums of the print up to 2009 by source and month: 1 the tax, 2 the
+// deductions of wage type "470", 3 the tax bonus, 4 the tax returned of December
+// of the year before (as month 0), 5 that of the months 1 to 11 of the year.
+const char* const sMesacne2009 =
+    "SELECT 1 AS zdroj, v.mesiac, coalesce(sum(v.dan), 0) AS suma FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok GROUP BY v.mesiac "
+    "UNION ALL SELECT 2, zh.mesiac, coalesce(sum(zp.suma), 0) FROM ksz.mzd_zrazky_polozka zp "
+    "  JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu "
+    "  JOIN ksz.subjekty sdm ON sdm.cislo_subjektu = zp.dm "
+    "  WHERE s.rok = :rok AND sdm.refer = '470' AND coalesce(zp.suma, 0) <> 0 GROUP BY zh.mesiac "
+    "UNION ALL SELECT 3, v.mesiac, coalesce(sum(v.bondan), 0) FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok GROUP BY v.mesiac "
+    "UNION ALL SELECT 4, 0, coalesce(sum(v.zvldan), 0) FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok - 1 AND v.mesiac = 12 "
+    "UNION ALL SELECT 5, v.mesiac, coalesce(sum(v.zvldan), 0) FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok AND v.mesiac BETWEEN 1 AND 11 "
+    "  GROUP BY v.mesiac";
+
+using TMesacne2009 = std::array<std::array<Currency, 13>, 16>; // [row][month 1 to 12]
+
+// The proposal of the review rows 0 to 15 month by month.
+TMesacne2009 Navrh2009(int nRok) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QString::fromUtf8(sMesacne2009)};
+  q->SetParam(QStringLiteral("rok"), nRok);
+  q->Open();
+  std::array<std::array<Currency, 13>, 6> z{}; // [source][month], December before as month 0 of source 4
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int nZdroj = q->FieldByName("zdroj").AsInteger(), m = q->FieldByName("mesiac").AsInteger();
+    if (m >= 0 && m <= 12)
+      z[nZdroj][m] = q->FieldByName("suma").AsCurrency();
+  }
+  TMesacne2009 r{};
+  const Currency nula;
+  for (int m = 1; m <= 12; ++m) {
+    const Currency b = z[3][m];
+    r[1][m] = z[1][m];
+    r[2][m] = z[2][m];
+    r[4][m] = r[1][m] + r[2][m] + r[3][m];
+    const Currency nZapocet = std::min(std::max(r[4][m], nula), b);
+    r[0][m] = b - nZapocet;
+    r[5][m] = -nZapocet;
+    r[6][m] = r[4][m] + r[5][m];
+    r[7][m] = r[6][m];
+    r[8][m] = m == 1 ? z[4][0] : z[5][m - 1];
+    r[9][m] = -std::min(r[0][m], r[8][m]);
+    r[10][m] = r[8][m] + r[9][m];
+    r[11][m] = r[10][m];
+    r[12][m] = b;
+    r[13][m] = std::min(std::max(r[4][m] + r[8][m], nula), b);
+    r[14][m] = r[12][m] - r[13][m];
+  }
+  for (int m = 3; m <= 12; m += 3)
+    r[15][m] = r[14][m - 2] + r[14][m - 1] + r[14][m];
+  return r;
+}
+
+} // namespace
+
+void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
+  try {
+    TREP_MZDHlasenie2009Fdf::THlasenie h;
+    TMZD_HlasenieVstForm f;
+    const int nMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt();
+    {
+      const TSYS_WaitCursor kurzor;
+      if (GetMzdyVarS(S("DENVYP")).trimmed().isEmpty())
+        throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+      const TMesacne2009 navrh = Navrh2009(Rok());
+      f.NaplnDoMesiaca(nMesiac, [&navrh](int m, int r) { return r >= 0 && r <= 15 ? navrh[r][m] : Currency(); });
+      FillCast3();
+      if (SYS_Error->Failed())
+        return;
+      for (tblCast3.First(); !tblCast3.Eof(); tblCast3.Next()) {
+        if (tblCast3.FieldByName("BONUS").AsCurrency() > Currency())
+          ++h.nBonus;
+        h.aSucty[0] += tblCast3.FieldByName("PRIJEM").AsCurrency();
+      }
+      h.nZamestnancov = tblCast3.RecordCount();
+      h.nStran = TREP_MZDHlasenie2009Fdf::Strany(h.nZamestnancov);
+      if (const QScreen* p = QGuiApplication::primaryScreen())
+        f.setGeometry(3, f.y(), std::min(p->geometry().width() - 5, 1160), f.height());
+    }
+    // However the form is closed, the print goes on with what it holds.
+    f.exec();
+    const TSYS_WaitCursor kurzor;
+    for (int m = 1; m <= 12; ++m)
+      if (f.Zobrazeny(m))
+        for (int r = 1; r <= 15; ++r)
+          h.aSucty[r] += f.Suma(m, r);
+    h.nHR10 = f.edtHR10->Value();
+    h.nHR11 = f.edtHR11->Value();
+    h.nHRE = f.edtHRE->Value();
+    NaplnHlavicku2009(h);
+    const QString sPdf = SYS_Global->sExePath + S("PDF/");
+    QString sSubor = FdfSubor(S("hlasenie09_1_"));
+    WriteRawFile(sSubor, TREP_MZDHlasenie2009Fdf::Hlasenie(h, sPdf + S("hlasenie09_1.pdf")));
+    SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor));
+    const QString sCas = FdfSubor(S("hlasenie09_2_")).chopped(4);
+    for (const auto& p : TREP_MZDHlasenie2009Fdf::Prilohy(tblCast3, h.sDic, sPdf + S("hlasenie09_2_"))) {
+      const QString sKopia = sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana);
+      QFile::remove(sKopia);
+      if (!QFile::copy(sPdf + S("hlasenie09_2.pdf"), sKopia))
+        throw EKolmar(S("Súbor \"%1\" sa nepodarilo vytvoriť !").arg(sKopia));
+      QString sPriloha = sCas + QString::number(p.nPrvaStrana) + S(".fdf");
+      WriteRawFile(sPriloha, p.aObsah);
+      SYS_DocumentOpener()(QUrl::fromLocalFile(sPriloha));
+    }
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TREP_MZDHlasenieDanForm::NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const {
+  const TREP_MZDHlasenieDanUdaje u = Hlavicka(false);
+  h.sDic = u.sDic;
+  h.sUrad = edtHR_Urad->text();
+  h.nDruh = cmbHR_Druh->currentIndex();
+  h.nRok = u.nRok;
+  h.dDodatocne = u.dDodatocne;
+  h.dZuctovania = u.dZuctovania;
+  h.dVypracovania = u.dVypracovania;
+  h.sPriezvisko = u.sPriezvisko;
+  h.sMeno = u.sMeno;
+  h.sTitul = u.sTitul;
+  h.sObchodne = u.sObchodne;
+  h.sForma = u.sForma;
+  h.sVypracoval = u.sVypracoval;
+  h.sUlica = u.sUlica;
+  h.sCislo = u.sCislo;
+  h.sPsc = u.sPsc;
+  h.sObec = u.sObec;
+  h.sTelefon = u.sTelefon;
+  h.sFax = SYS_Global->GetUdajFirmy(S("fax"));
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDHlasenieDanForm);

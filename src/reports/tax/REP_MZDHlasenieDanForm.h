@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_MZDHlasenie2009Fdf.h"
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
 #include "system/data/SYS_DataSet.h"
@@ -90,8 +91,15 @@ public:
   // One row an employee; the print's dataset "frxDBCast3" offers its fields.
   TSYS_DataSet tblCast3{nullptr, QStringLiteral("frxDBCast3")};
 
+  // The print of the working years up to 2009: the monthly proposal reviewed in
+  // TMZD_HlasenieVstForm, the yearly lines into the statement form's FDF file, the
+  // employees of part III into the attachment's files, each opened in the viewer.
+  void PrintHlasenie2009();
+
 private:
   void DefinujCast3();
   // The row of the employee on which q stands.
   void PridajCast3(const TSYS_DataSet& q);
+  // The statement form's header of the print up to 2009 from the dialog and the firm.
+  void NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const;
 };

@@ -1,4 +1,5 @@
 #include "reports/tax/HlasenieKlient.h"
+#include "reports/tax/MZD_HlasenieVstForm.h"
 #include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
@@ -7,7 +8,9 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_FdfSubor.h"
 #include "system/core/SYS_Hodiny.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -524,4 +528,116 @@ TEST(REP_MZDHlasenieDanForm, PartThreeTable) {
       << h.k.t.Messages().toStdString();
   EXPECT_TRUE(h.k.t.Messages().contains(S("zampr"))) << h.k.t.Messages().toStdString();
   EXPECT_EQ(f.tblCast3.RecordCount(), 0);
+}
+
+namespace {
+
+// The fields of an FDF file by name.
+QHash<QString, QString> FdfPolia(const QString& sSubor) {
+  QHash<QString, QString> h;
+  for (const auto& [sMeno, sHodnota] : TSYS_FdfSubor::Polia(FileContent(sSubor)))
+    h.insert(sMeno, sHodnota);
+  return h;
+}
+
+// The documents handed to the viewer while it lives.
+struct TOtvorene {
+  TOtvorene() : fOld(SYS_DocumentOpener()) {
+    SYS_DocumentOpener() = [this](const QUrl& u) {
+      aSubory << QFileInfo(u.toLocalFile()).fileName();
+      return true;
+    };
+  }
+  ~TOtvorene() { SYS_DocumentOpener() = fOld; }
+  TSYS_DocumentOpener fOld;
+  QStringList aSubory;
+};
+
+} // namespace
+
+// The print of 2009 on payroll month 6: the review form hides July to December,
+// the lines sum January to June only (closed with Esc it keeps the proposal); the
+// statement file and one attachment file of seven employees on two pages, the
+// blank attachment form copied beside it, both opened, the statement first.
+TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
+  THlasenieKlient h(2009);
+  h.k.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '6' WHERE rok = 2009"));
+  for (int i = 1; i <= 7; ++i) {
+    const int n = h.Zamestnanec(QByteArray("Zamestnanec ").append(QByteArray::number(i)).constData(), "Ján",
+                                "8001010001");
+    for (int m : {1, 7})
+      h.Mzda(n, m, "1000", "100", i == 1 ? "30" : "0");
+  }
+  QDir().mkpath(h.k.home.File(S("FDF")));
+  QDir().mkpath(h.k.home.File(S("PDF")));
+  {
+    QFile prazdny(h.k.home.File(S("PDF/hlasenie09_2.pdf")));
+    ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
+    prazdny.write("%PDF-1.4 blank");
+  }
+  TOtvorene otvorene;
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  QList<bool> aZobrazene;
+  OnModalWindow([&aZobrazene](QWidget* p) {
+    auto* v = qobject_cast<TMZD_HlasenieVstForm*>(p);
+    ASSERT_NE(v, nullptr);
+    for (int m = 1; m <= 12; ++m)
+      aZobrazene << v->Zobrazeny(m);
+    QTest::keyClick(v, Qt::Key_Escape);
+  });
+  f.FRun();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  EXPECT_EQ(aZobrazene, (QList<bool>{true, true, true, true, true, true, false, false, false, false, false, false}));
+  const QStringList aFdf = QDir(h.k.home.File(S("FDF"))).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(aFdf.size(), 2) << aFdf.join(u' ').toStdString();
+  EXPECT_EQ(aFdf[0], S("hlasenie09_1_050726093000.fdf"));
+  EXPECT_EQ(aFdf[1], S("hlasenie09_2_0507260930001.fdf"));
+  EXPECT_EQ(otvorene.aSubory, (QStringList{aFdf[0], aFdf[1]}));
+  EXPECT_EQ(FileContent(h.k.home.File(S("PDF/hlasenie09_2_1.pdf"))), QByteArray("%PDF-1.4 blank"));
+  const QHash<QString, QString> p = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[0]);
+  for (const auto& [sPole, sHodnota] :
+       QList<std::pair<const char*, const char*>>{{"C1_00", "14000"}, // the attachment's income of the whole year
+                                                  {"C1_01", "700"},  // the tax of January only
+                                                  {"C1_05z", "-"},
+                                                  {"C1_05", "30"},
+                                                  {"C4_A", "30"},
+                                                  {"pocet_zamestnancov", "7"},
+                                                  {"pocet_stran", "2"},
+                                                  {"pocet_zamestnancov_bonus", "1"},
+                                                  {"PO_meno", "RYBA S.R.O."},
+                                                  {"Sidlo_tel_p", "02"},
+                                                  {"Sidlo_tel", "5441 223"}})
+    EXPECT_EQ(p.value(S(sPole)), S(sHodnota)) << sPole;
+  const QHash<QString, QString> a = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[1]);
+  EXPECT_EQ(a.value(S("pocet")), S("2"));
+  EXPECT_EQ(a.value(S("2.3Priezvisko")), S("Zamestnanec 7"));
+}
+
+// Without a pay day, and with a file where the FDF folder should be, the print
+// stops with its message and writes no file.
+TEST(REP_MZDHlasenieDanForm, PrintUpTo2009Fails) {
+  struct TCase {
+    const char* sDenVyp;
+    bool bSuborFdf;
+    const char* sPricina;
+  } const aCases[] = {{"", false, "Nie je vyplnený deň výplaty v konfigurácií miezd !"}, {"15", true, "FDF"}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sPricina);
+    THlasenieKlient h(2008, c.sDenVyp);
+    h.Mzda(h.Zamestnanec("Adamová", "Jana", "8555141234"), 1, "1000", "100");
+    if (c.bSuborFdf) {
+      QFile subor(h.k.home.File(S("FDF")));
+      ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+    }
+    TOtvorene otvorene;
+    TREP_MZDHlasenieDanForm& f = h.Otvor();
+    if (c.bSuborFdf)
+      OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+    f.FRun();
+    EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << h.k.t.Messages().toStdString();
+    EXPECT_TRUE(h.k.t.Messages().contains(S(c.sPricina))) << h.k.t.Messages().toStdString();
+    EXPECT_EQ(otvorene.aSubory, QStringList());
+    EXPECT_TRUE(QFileInfo(h.k.home.File(S("FDF"))).isFile() == c.bSuborFdf);
+  }
 }
