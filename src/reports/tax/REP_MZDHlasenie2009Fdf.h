@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "system/core/Currency.h"
 
 #include <QByteArray>
@@ -16,17 +17,13 @@ class TSYS_DataSet;
 // a third field for its sign.
 class TREP_MZDHlasenie2009Fdf {
 public:
-  // The statement form's data: the report dialog's header (nDruh: 0 statement, 1
-  // corrective, 2 supplementary, -1 none chosen; a null date is an empty field),
-  // the firm's data, the lines' totals T(0) to T(15), the three single amounts of
-  // the review form and the counts.
+  // The statement form's data: the report dialog's header and the firm's data as
+  // the annual statement has them (nDruh -1 when no kind is chosen; a null date is
+  // an empty field), the tax office and the fax, the lines' totals T(0) to T(15),
+  // the three single amounts of the review form and the counts.
   struct THlasenie {
-    QString sDic, sUrad;
-    int nDruh = 0;
-    int nRok = 0;
-    QDate dDodatocne, dZuctovania, dVypracovania;
-    QString sPriezvisko, sMeno, sTitul, sObchodne, sForma, sVypracoval;
-    QString sUlica, sCislo, sPsc, sObec, sTelefon, sFax;
+    TREP_MZDHlasenieDanUdaje u;
+    QString sUrad, sFax;
     std::array<Currency, 16> aSucty{};
     Currency nHR10, nHR11, nHRE;
     int nZamestnancov = 0, nStran = 0, nBonus = 0;

@@ -442,6 +442,7 @@ void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
     // However the form is closed, the print goes on with what it holds.
     f.exec();
     const TSYS_WaitCursor kurzor;
+    NaplnHlavicku2009(h);
     for (int m = 1; m <= 12; ++m)
       if (f.Zobrazeny(m))
         for (int r = 1; r <= 15; ++r)
@@ -449,13 +450,12 @@ void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
     h.nHR10 = f.edtHR10->Value();
     h.nHR11 = f.edtHR11->Value();
     h.nHRE = f.edtHRE->Value();
-    NaplnHlavicku2009(h);
     const QString sPdf = SYS_Global->sExePath + S("PDF/");
     QString sSubor = FdfSubor(S("hlasenie09_1_"));
     WriteRawFile(sSubor, TREP_MZDHlasenie2009Fdf::Hlasenie(h, sPdf + S("hlasenie09_1.pdf")));
     SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor));
     const QString sCas = FdfSubor(S("hlasenie09_2_")).chopped(4);
-    for (const auto& p : TREP_MZDHlasenie2009Fdf::Prilohy(tblCast3, h.sDic, sPdf + S("hlasenie09_2_"))) {
+    for (const auto& p : TREP_MZDHlasenie2009Fdf::Prilohy(tblCast3, h.u.sDic, sPdf + S("hlasenie09_2_"))) {
       const QString sKopia = sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana);
       QFile::remove(sKopia);
       if (!QFile::copy(sPdf + S("hlasenie09_2.pdf"), sKopia))
@@ -470,25 +470,8 @@ void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
 }
 
 void TREP_MZDHlasenieDanForm::NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const {
-  const TREP_MZDHlasenieDanUdaje u = Hlavicka(false);
-  h.sDic = u.sDic;
+  h.u = Hlavicka(false);
   h.sUrad = edtHR_Urad->text();
-  h.nDruh = cmbHR_Druh->currentIndex();
-  h.nRok = u.nRok;
-  h.dDodatocne = u.dDodatocne;
-  h.dZuctovania = u.dZuctovania;
-  h.dVypracovania = u.dVypracovania;
-  h.sPriezvisko = u.sPriezvisko;
-  h.sMeno = u.sMeno;
-  h.sTitul = u.sTitul;
-  h.sObchodne = u.sObchodne;
-  h.sForma = u.sForma;
-  h.sVypracoval = u.sVypracoval;
-  h.sUlica = u.sUlica;
-  h.sCislo = u.sCislo;
-  h.sPsc = u.sPsc;
-  h.sObec = u.sObec;
-  h.sTelefon = u.sTelefon;
   h.sFax = SYS_Global->GetUdajFirmy(S("fax"));
 }
 

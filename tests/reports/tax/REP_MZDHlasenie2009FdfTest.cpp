@@ -81,21 +81,21 @@ TEST(REP_MZDHlasenie2009Fdf, AmountFields) {
 // rows 7 and 6.
 TEST(REP_MZDHlasenie2009Fdf, StatementFile) {
   TFdf::THlasenie h;
-  h.sDic = S("2020123456");
+  h.u.sDic = S("2020123456");
   h.sUrad = S("Žilina (mesto)");
-  h.nDruh = 1;
-  h.nRok = 2009;
-  h.dDodatocne = QDate(2010, 2, 3);
-  h.dZuctovania = QDate(2010, 3, 31);
-  h.dVypracovania = QDate(2010, 4, 2);
-  h.sObchodne = S("Ryba s.r.o.");
-  h.sForma = S("spol. s r.o.");
-  h.sVypracoval = S("ďurčová");
-  h.sUlica = S("Hlavná");
-  h.sCislo = S("1");
-  h.sPsc = S("01001");
-  h.sObec = S("Žilina");
-  h.sTelefon = S("41/5551234567");
+  h.u.nDruh = 1;
+  h.u.nRok = 2009;
+  h.u.dDodatocne = QDate(2010, 2, 3);
+  h.u.dZuctovania = QDate(2010, 3, 31);
+  h.u.dVypracovania = QDate(2010, 4, 2);
+  h.u.sObchodne = S("Ryba s.r.o.");
+  h.u.sForma = S("spol. s r.o.");
+  h.u.sVypracoval = S("ďurčová");
+  h.u.sUlica = S("Hlavná");
+  h.u.sCislo = S("1");
+  h.u.sPsc = S("01001");
+  h.u.sObec = S("Žilina");
+  h.u.sTelefon = S("41/5551234567");
   h.sFax = S("0415551234");
   for (int n = 0; n < 16; ++n)
     h.aSucty[n] = Currency(100 * n) + Currency::FromRaw(n * 100);
@@ -121,13 +121,13 @@ TEST(REP_MZDHlasenie2009Fdf, StatementFile) {
     EXPECT_EQ(p.value(S(sPole)), S(sHodnota)) << sPole;
   EXPECT_TRUE(a.contains(" \\(MESTO\\))/T (Danovy_urad)>>")) << a.toStdString();
   // The supplementary kind carries its date.
-  h.nDruh = 2;
+  h.u.nDruh = 2;
   const QHash<QString, QString> d = Polia(TFdf::Hlasenie(h, S("x.pdf")));
   EXPECT_EQ(d.value(S("dhdh")), S("x"));
   EXPECT_EQ(d.value(S("Datum_zistenia_den")) + d.value(S("Datum_zistenia_mes")) + d.value(S("Datum_zistenia_rok")),
             S("030210"));
   // Empty date fields write empty boxes.
-  h.dVypracovania = QDate();
+  h.u.dVypracovania = QDate();
   const QHash<QString, QString> e = Polia(TFdf::Hlasenie(h, S("x.pdf")));
   EXPECT_EQ(e.value(S("Datum_den")) + e.value(S("Datum_mes")) + e.value(S("Datum_rok")), QString());
 }
