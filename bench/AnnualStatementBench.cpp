@@ -10,6 +10,7 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchHlasenie.h"
 #include "BenchTrips.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 #include "system/core/SYS_Error.h"
@@ -27,45 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-// %1 employees of working year %2.
-const char* const sData = R"(
-INSERT INTO ksz.firma (rok, firma_nazov, dic, typ_organizacie, ulica, cislo, psc, obec, ts)
-VALUES (%2, 'Alfa s.r.o.', '2020123456', 'PO', 'Hlavná', '1', '81101', 'Bratislava', 1)
-ON CONFLICT (rok) DO UPDATE SET typ_organizacie = 'PO', dic = excluded.dic;
-INSERT INTO ksz.mzd_konfig_modul (rok, denvyp) VALUES (%2, '15') ON CONFLICT (rok) DO UPDATE SET denvyp = excluded.denvyp;
-INSERT INTO ksz.mzd_konfig_prikaz (rok, iban) VALUES (%2, 'SK3111000000002945123456') ON CONFLICT (rok) DO NOTHING;
-WITH z AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  SELECT 902, NULL, '%2-' || g, 'Z', 0, 0 FROM generate_series(1, %1) g RETURNING cislo_subjektu, refer)
-INSERT INTO ksz.mzd_zakladne_udaje (cislo_subjektu, priezvisko, meno, ulica, cislo, psc, obec, rodne_cislo)
-  SELECT cislo_subjektu, 'Priezvisko ' || refer, 'Meno', 'Hlavná', '1', '81101', 'Bratislava',
-         lpad(split_part(refer, '-', 2), 10, '7') FROM z;
-CREATE TEMP TABLE e AS SELECT s.cislo_subjektu AS p, split_part(s.refer, '-', 2)::integer AS g FROM ksz.subjekty s
-  WHERE s.zlozka = 902 AND split_part(s.refer, '-', 1) = '%2';
-WITH v AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  SELECT 931, %2, e.p::text, m::text, 0, 0 FROM e, generate_series(1, 12) m RETURNING cislo_subjektu, refer, nazov)
-INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, brutto_d, dan, bondan, fondy_d, fond_zdr, fond_nem,
-                             fond_sta, fond_inv, fond_nez, brutto_zs, deti_bonus)
-  SELECT cislo_subjektu, nazov::smallint, refer::integer, 1000 + refer::integer % 500, 80, 0, 134, 40, 20, 40, 10, 4,
-         1000, 0 FROM v;
-WITH r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  SELECT 927, %2 + 1, e.p::text, 'RZ', 0, 0 FROM e WHERE e.g % 5 = 0 RETURNING cislo_subjektu, refer)
-INSERT INTO ksz.mzd_rocne_zuctovanie (cislo_subjektu, pracovnik, brutto, suhrn, prepl, datum_vykonania, uhrn_90)
-  SELECT cislo_subjektu, refer::integer, 14000, 960, 12, '%3-02-20', 'A' FROM r;
-WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  SELECT 904, NULL, e.p::text, 'D', 0, 0 FROM e WHERE e.g % 4 = 0 RETURNING cislo_subjektu, refer),
-hh AS (INSERT INTO ksz.mzd_deti_hlavicka (cislo_subjektu, pracovnik) SELECT cislo_subjektu, refer::integer FROM h
-  RETURNING cislo_subjektu, pracovnik)
-INSERT INTO ksz.mzd_deti_polozka (cislo_subjektu, riadok, meno, pohlavie, dat_nar, rc)
-  SELECT cislo_subjektu, 1, 'Dieťa', 'Z', '2015-03-12', '1234' FROM hh;
-WITH b AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  SELECT 903, %2, e.p::text, 'B', 0, 0 FROM e WHERE e.g % 4 = 0 RETURNING cislo_subjektu, refer)
-INSERT INTO ksz.mzd_danovy_bonus (cislo_subjektu, pracovnik, riadok_deti, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10,
-                                  m11, m12)
-  SELECT cislo_subjektu, refer::integer, 1, 140, 140, 140, 140, 140, 140, 140, 140, 140, 140, 140, 140 FROM b;
-DROP TABLE e;
-ANALYZE ksz.mzd_vypocet; ANALYZE ksz.subjekty; ANALYZE ksz.mzd_zakladne_udaje; ANALYZE ksz.mzd_rocne_zuctovanie;
-)";
 
 // The rows of parts IV and V of year %1 in one statement: the year's sums of each
 // employee without a carried-out settlement, then the settlements carried out.
@@ -101,11 +63,7 @@ TVysledok Zmeraj(TBenchSession& s, TREP_MZDHlasenieDanForm& f, const QString& sX
     const int nRiadkov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo).arg(nRok)).RowCount();
     const double nMnozinovo = Ms(t);
     SYS_Error->Reset();
-    // The review form is confirmed as soon as it shows.
-    QTimer::singleShot(0, qApp, [] {
-      if (auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        p->accept();
-    });
+    PotvrdFormular();
     const TBenchTrips trips(s.module.SQLConnect);
     t.restart();
     f.btnExport->click();
@@ -140,8 +98,8 @@ int main(int argc, char** argv) {
     std::printf("Annual tax statement HLASENIEv23: 100 employees (2023) and %d (2024), twelve months each\n",
                 nZamestnancov);
     TBenchSession s;
-    s.owner.ExecScript(QString::fromUtf8(sData).arg(100).arg(2023).arg(2024));
-    s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov).arg(2024).arg(2025));
+    s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(100).arg(2023).arg(2024));
+    s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(nZamestnancov).arg(2024).arg(2025));
     SYS_Global->sRok = QStringLiteral("2024");
     QTemporaryDir dir;
     const QString sOldExePath = SYS_Global->sExePath;

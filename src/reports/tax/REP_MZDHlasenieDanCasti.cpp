@@ -209,3 +209,33 @@ QHash<int, QStringList> TREP_MZDHlasenieDanCasti::ZoznamyDeti(int nRok) {
   }
   return aZoznamy;
 }
+
+namespace {
+
+// Part III: the year's pay sums of each employee with gross income or a tax
+// advance, the contributions counted beside the employee's own funds, the
+// months with income or tax, whether the settlement was carried out, and the
+// employee premium of the settlement registered in the year itself (the year
+// before's; the first by record number where there are several).
+const char* const sCast3 =
+    "WITH v AS (SELECT v.* FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
+    "  WHERE s.rok = :rok), "
+    "x AS (SELECT v.pracovnik, coalesce(sum(v.brutto_d), 0) AS brutto, coalesce(sum(v.fond_doc_pod), 0) AS doc, "
+    "  coalesce(sum(v.bondan), 0) AS bondan, coalesce(sum(v.fondy_d), 0) AS fondy, coalesce(sum(v.dan), 0) AS dan, "
+    "  coalesce(sum(coalesce(v.fond_zdr, 0) + coalesce(v.fond_nem, 0) + coalesce(v.fond_sta, 0) + "
+    "    coalesce(v.fond_inv, 0) + coalesce(v.fond_nez, 0)), 0) AS fondy_zam, coalesce(max(v.deti_bonus), 0) AS deti, "
+    "  coalesce(bit_or(1 << (v.mesiac - 1)) FILTER (WHERE v.mesiac BETWEEN 1 AND 12 AND "
+    "    (coalesce(v.brutto_d, 0) <> 0 OR coalesce(v.dan, 0) <> 0)), 0) AS mesiace "
+    "  FROM v GROUP BY v.pracovnik HAVING coalesce(sum(v.brutto_d), 0) > 0 OR coalesce(sum(v.dan), 0) > 0) "
+    "SELECT x.*, %2, z.datum_nar AS datum_nar_zobr, "
+    "  EXISTS (SELECT 1 FROM (%1) r WHERE r.pracovnik = x.pracovnik) AS vykonane, "
+    "  coalesce((SELECT r.zampr FROM ksz.mzd_rocne_zuctovanie r JOIN ksz.subjekty s ON "
+    "    s.cislo_subjektu = r.cislo_subjektu WHERE s.rok = :rok AND r.pracovnik = x.pracovnik "
+    "    ORDER BY r.cislo_subjektu LIMIT 1), 0) AS premia "
+    "FROM x %3ORDER BY z.priezvisko, z.meno, x.pracovnik";
+
+} // namespace
+
+std::unique_ptr<TSYS_DataSet> TREP_MZDHlasenieDanCasti::Cast3(int nRok) {
+  return Otvor(S(sCast3).arg(S(sVykonane), S(sStlpceZamestnanca), S(sZamestnanec)), nRok);
+}

@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <memory>
+
+class TSYS_DataSet;
 
 // The per-employee parts of the annual tax statement of a working year, read with
 // one statement each over the whole client database, the year bound: part IV (the
@@ -23,4 +26,13 @@ public:
   // girl's month raised by 50), name and the bonus months, box 00 "1" for the
   // whole year; an employee without such a child has no entry.
   static QHash<int, QStringList> ZoznamyDeti(int nRok);
+
+  // Part III of the statements up to 2011, open on its first row: one row an
+  // employee with gross income or a tax advance in the year, by surname, first
+  // name and record number, with the employee's data (a null "datum_nar" for the
+  // state of code "001", the stored one in "datum_nar_zobr"), the year's sums
+  // "brutto", "doc", "bondan", "fondy", "dan", the employee's funds "fondy_zam",
+  // the largest "deti", the months of income or tax as the bits of "mesiace",
+  // "vykonane" and the employee premium "premia" (0 without a settlement).
+  static std::unique_ptr<TSYS_DataSet> Cast3(int nRok);
 };

@@ -1,7 +1,10 @@
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
+#include "reports/tax/MZD_HlasenieVstForm.h"
+#include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_DanovyDialog.h"
+#include "reports/tax/REP_MZDHlasenie2009Fdf.h"
 #include "reports/tax/REP_MZDHlasenieDanCasti.h"
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
@@ -16,9 +19,18 @@
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_SessionRoutines.h"
+#include "system/core/SYS_FileRoutines.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
+#include "system/core/SYS_DateRoutines.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,6 +85,7 @@ TREP_MZDHlasenieDanForm::TREP_MZDHlasenieDanForm() {
 
   btnExport = TREP_DanovyDialog::ExportBox(*this, pRiadky, [this] { btnExportClick(); });
   cmbHR_Druh->setFocus();
+  DefinujCast3();
 }
 
 bool TREP_MZDHlasenieDanForm::FInit(int npTrieda, int npZlozka) {
@@ -96,7 +109,9 @@ bool TREP_MZDHlasenieDanForm::FMargins(Currency& npHore, Currency& npVlavo, bool
 
 bool TREP_MZDHlasenieDanForm::FRun() {
   const bool bVysledok = TREP_ParamForm::FRun();
-  if (Rok() >= 2012)
+  if (Rok() <= 2009)
+    PrintHlasenie2009();
+  else if (Rok() >= 2012)
     SYS_Error->SetFail(S("Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu a na "
                          "následnú tlač výkazu prosím používajte program eDane (tlačítko \"Export...\") !"));
   else
@@ -105,7 +120,7 @@ bool TREP_MZDHlasenieDanForm::FRun() {
 }
 
 const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok) {
-  // The writers of the years up to 2022 are not built yet.
+  // The writers of the years up to 2020 are not built yet.
   static const TVerzia aVerzie[] = {
       {2011, false, "Hlasenie-10", nullptr},
       {2012, true, "Hlasenie-12", nullptr},
@@ -114,8 +129,8 @@ const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok
       {2017, true, "HLASENIEv14", nullptr},
       {2018, true, "HLASENIEv18", nullptr},
       {2020, false, "HLASENIEv19", nullptr},
-      {2021, false, "HLASENIEv21", nullptr},
-      {2022, false, "HLASENIEv22", nullptr},
+      {2021, false, "HLASENIEv21", &TREP_MZDHlasenieDanForm::ExportHlasenie2021},
+      {2022, false, "HLASENIEv22", &TREP_MZDHlasenieDanForm::ExportHlasenie2022},
       {std::numeric_limits<int>::max(), false, "HLASENIEv23", &TREP_MZDHlasenieDanForm::ExportHlasenie2023},
   };
   for (const TVerzia& v : aVerzie)
@@ -171,7 +186,7 @@ void TREP_MZDHlasenieDanForm::AddZoznamDeti(int nPracovnik, QStringList& aRiadky
   }
 }
 
-TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
+TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka(bool bUcet) const {
   TREP_MZDHlasenieDanUdaje u;
   const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
   u.sDic = firma.sDic;
@@ -192,6 +207,8 @@ TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
   u.sObchodne = edtHR_Obchodne->text();
   u.sForma = edtHR_Forma->text();
   u.sVypracoval = edtHR_Vypracoval->text();
+  if (!bUcet)
+    return u;
   auto qUcet = CreateQuery();
   qUcet->SQL = QStringList{S("SELECT iban FROM ksz.mzd_konfig_prikaz WHERE rok = :rok")};
   qUcet->SetParam(S("rok"), Rok());
@@ -201,14 +218,28 @@ TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka() const {
 }
 
 void TREP_MZDHlasenieDanForm::ExportHlasenie2023() {
+  TMZD_HlasenieVstForm23 f;
+  Export(TREP_MZDHlasenieDanXml::v23, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2022() {
+  TMZD_HlasenieVstForm19 f;
+  Export(TREP_MZDHlasenieDanXml::v22, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2021() {
+  TMZD_HlasenieVstForm19 f;
+  Export(TREP_MZDHlasenieDanXml::v21, f);
+}
+
+void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, TMZD_HlasenieVstZaklad& f) {
   try {
     TREP_MZDHlasenieDanUdaje u;
-    TMZD_HlasenieVstForm23 f;
     {
       const TSYS_WaitCursor kurzor;
       if (GetMzdyVarS(S("DENVYP")).trimmed().isEmpty())
         throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
-      u = Hlavicka();
+      u = Hlavicka(v.bPreplatok);
       for (const TREP_MZDPrehladMesVypocet::TSumy& s : TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12))
         PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s));
       const Currency d = u.aRiadky[8] - u.aRiadky[9];
@@ -227,17 +258,217 @@ void TREP_MZDHlasenieDanForm::ExportHlasenie2023() {
     u.aCast4 = tblCast4;
     u.aCast5 = tblCast5;
     bDeti = false;
-    for (const auto& r : tblCast4)
-      AddZoznamDeti(r.PRACOVNIK, u.aDeti[r.PRACOVNIK]);
-    for (const auto& r : tblCast5)
-      if (!u.aDeti.contains(r.PRACOVNIK))
+    if (v.bDeti) {
+      for (const auto& r : tblCast4)
         AddZoznamDeti(r.PRACOVNIK, u.aDeti[r.PRACOVNIK]);
+      for (const auto& r : tblCast5)
+        if (!u.aDeti.contains(r.PRACOVNIK))
+          AddZoznamDeti(r.PRACOVNIK, u.aDeti[r.PRACOVNIK]);
+    }
     QString sSubor = XmlExportSubor(S("hlasenie"), TSYS_Hodiny::Dnes());
-    ExportXml(sSubor, TREP_MZDHlasenieDanXml::Riadky(u, TREP_MZDHlasenieDanXml::v23),
-              QLatin1String(TREP_MZDHlasenieDanXml::v23.sKod), EDaneMode());
+    ExportXml(sSubor, TREP_MZDHlasenieDanXml::Riadky(u, v), QLatin1String(v.sKod), EDaneMode());
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
   }
+}
+
+void TREP_MZDHlasenieDanForm::DefinujCast3() {
+  const auto pole = [this](const char* s, TFieldType n, int nDlzka = 0) { tblCast3.AddField(S(s), n, nDlzka); };
+  pole("RODNE_CISLO", TFieldType::String, 11);
+  pole("CELY_NAZOV", TFieldType::String, 200);
+  pole("PRIJEM", TFieldType::Currency);
+  pole("MESIACE", TFieldType::String, 50);
+  for (const char* s : {"ZAKLAD", "PREDDAVKY", "BONUS", "DETI"})
+    pole(s, TFieldType::Currency);
+  pole("STAT", TFieldType::String, 30);
+  pole("DATUM_NARODENIA", TFieldType::DateTime);
+  for (const char* s : {"PRIEZVISKO", "MENO", "ULICA"})
+    pole(s, TFieldType::String, 50);
+  pole("PSC", TFieldType::String, 10);
+  pole("OBEC", TFieldType::String, 50);
+  pole("CISLO", TFieldType::String, 20);
+  pole("DATUM_NAR_ZOBR", TFieldType::DateTime);
+  for (int m = 1; m <= 12; ++m)
+    tblCast3.AddField(S("MES%1").arg(m), TFieldType::Integer);
+  pole("N", TFieldType::String, 1);
+  pole("A", TFieldType::String, 1);
+  pole("PREMIA", TFieldType::Currency);
+  tblCast3.CreateDataSet();
+}
+
+void TREP_MZDHlasenieDanForm::FillCast3() {
+  const TSYS_Teplomer teplomer(S("Zostava ..."));
+  TSYS_Teplomer::Pozicia(10);
+  tblCast3.Close();
+  tblCast3.Open();
+  try {
+    const auto q = TREP_MZDHlasenieDanCasti::Cast3(Rok());
+    const int n = q->RecordCount();
+    for (int i = 1; !q->Eof(); q->Next(), ++i) {
+      TSYS_Teplomer::Pozicia(0, 100, i, n);
+      PridajCast3(*q);
+    }
+  } catch (...) {
+    if (tblCast3.State() != TDataSetState::Browse)
+      tblCast3.Cancel();
+    ChybaPrilohy();
+  }
+  tblCast3.First();
+}
+
+void TREP_MZDHlasenieDanForm::PridajCast3(const TSYS_DataSet& q) {
+  const auto text = [&q](const char* s) { return q.FieldByName(S(s)).AsString(); };
+  const auto suma = [&q](const char* s) { return q.FieldByName(S(s)).AsCurrency(); };
+  const auto nastav = [this](const char* s) -> TSYS_Field& { return tblCast3.FieldByName(S(s)); };
+  tblCast3.Append();
+  nastav("RODNE_CISLO").SetAsString(text("rodne_cislo"));
+  nastav("CELY_NAZOV").SetAsString(text("priezvisko") + u' ' + text("meno") + S(", ") + text("ulica") + u' ' +
+                                   text("cislo") + S(", ") + text("psc") + u' ' + text("obec"));
+  const Currency nPrijem = suma("brutto") + suma("doc");
+  nastav("PRIJEM").SetAsCurrency(nPrijem);
+  const int nMesiace = q.FieldByName(S("mesiace")).AsInteger();
+  std::array<bool, 12> aMesiace{};
+  for (int m = 0; m < 12; ++m) {
+    aMesiace[m] = nMesiace & (1 << m);
+    tblCast3.FieldByName(S("MES%1").arg(m + 1)).SetAsInteger(aMesiace[m] ? 1 : 0);
+  }
+  nastav("MESIACE").SetAsString(GetMesiaceText(aMesiace));
+  nastav("ZAKLAD").SetAsCurrency(nPrijem - std::min(suma("fondy_zam"), suma("fondy")));
+  nastav("PREDDAVKY").SetAsCurrency(suma("dan"));
+  nastav("BONUS").SetAsCurrency(suma("bondan"));
+  nastav("DETI").SetAsCurrency(suma("deti"));
+  nastav("STAT").SetAsString(text("stat"));
+  nastav("DATUM_NARODENIA").SetValue(q.FieldByName(S("datum_nar")).AsDate());
+  for (const char* s : {"PRIEZVISKO", "MENO", "ULICA", "PSC", "OBEC", "CISLO"})
+    nastav(s).SetAsString(q.FieldByName(S(s).toLower()).AsString());
+  nastav("DATUM_NAR_ZOBR").SetValue(q.FieldByName(S("datum_nar_zobr")).AsDate());
+  const bool bVykonane = q.FieldByName(S("vykonane")).AsBoolean();
+  nastav("N").SetAsString(bVykonane ? QString() : S("X"));
+  nastav("A").SetAsString(bVykonane ? S("X") : QString());
+  nastav("PREMIA").SetAsCurrency(suma("premia"));
+  tblCast3.Post();
+}
+
+namespace {
+
+// The monthly sums of the print up to 2009 by source and month: 1 the tax, 2 the
+// deductions of wage type "470", 3 the tax bonus, 4 the tax returned of December
+// of the year before (as month 0), 5 that of the months 1 to 11 of the year.
+const char* const sMesacne2009 =
+    "SELECT 1 AS zdroj, v.mesiac, coalesce(sum(v.dan), 0) AS suma FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok GROUP BY v.mesiac "
+    "UNION ALL SELECT 2, zh.mesiac, coalesce(sum(zp.suma), 0) FROM ksz.mzd_zrazky_polozka zp "
+    "  JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu "
+    "  JOIN ksz.subjekty sdm ON sdm.cislo_subjektu = zp.dm "
+    "  WHERE s.rok = :rok AND sdm.refer = '470' AND coalesce(zp.suma, 0) <> 0 GROUP BY zh.mesiac "
+    "UNION ALL SELECT 3, v.mesiac, coalesce(sum(v.bondan), 0) FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok GROUP BY v.mesiac "
+    "UNION ALL SELECT 4, 0, coalesce(sum(v.zvldan), 0) FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok - 1 AND v.mesiac = 12 "
+    "UNION ALL SELECT 5, v.mesiac, coalesce(sum(v.zvldan), 0) FROM ksz.mzd_vypocet v "
+    "  JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE s.rok = :rok AND v.mesiac BETWEEN 1 AND 11 "
+    "  GROUP BY v.mesiac";
+
+using TMesacne2009 = std::array<std::array<Currency, 13>, 16>; // [row][month 1 to 12]
+
+// The proposal of the review rows 0 to 15 month by month.
+TMesacne2009 Navrh2009(int nRok) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QString::fromUtf8(sMesacne2009)};
+  q->SetParam(QStringLiteral("rok"), nRok);
+  q->Open();
+  std::array<std::array<Currency, 13>, 6> z{}; // [source][month], December before as month 0 of source 4
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int nZdroj = q->FieldByName("zdroj").AsInteger(), m = q->FieldByName("mesiac").AsInteger();
+    if (m >= 0 && m <= 12)
+      z[nZdroj][m] = q->FieldByName("suma").AsCurrency();
+  }
+  TMesacne2009 r{};
+  const Currency nula;
+  for (int m = 1; m <= 12; ++m) {
+    const Currency b = z[3][m];
+    r[1][m] = z[1][m];
+    r[2][m] = z[2][m];
+    r[4][m] = r[1][m] + r[2][m] + r[3][m];
+    const Currency nZapocet = std::min(std::max(r[4][m], nula), b);
+    r[0][m] = b - nZapocet;
+    r[5][m] = -nZapocet;
+    r[6][m] = r[4][m] + r[5][m];
+    r[7][m] = r[6][m];
+    r[8][m] = m == 1 ? z[4][0] : z[5][m - 1];
+    r[9][m] = -std::min(r[0][m], r[8][m]);
+    r[10][m] = r[8][m] + r[9][m];
+    r[11][m] = r[10][m];
+    r[12][m] = b;
+    r[13][m] = std::min(std::max(r[4][m] + r[8][m], nula), b);
+    r[14][m] = r[12][m] - r[13][m];
+  }
+  for (int m = 3; m <= 12; m += 3)
+    r[15][m] = r[14][m - 2] + r[14][m - 1] + r[14][m];
+  return r;
+}
+
+} // namespace
+
+void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
+  try {
+    TREP_MZDHlasenie2009Fdf::THlasenie h;
+    TMZD_HlasenieVstForm f;
+    const int nMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt();
+    {
+      const TSYS_WaitCursor kurzor;
+      if (GetMzdyVarS(S("DENVYP")).trimmed().isEmpty())
+        throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+      const TMesacne2009 navrh = Navrh2009(Rok());
+      f.NaplnDoMesiaca(nMesiac, [&navrh](int m, int r) { return r >= 0 && r <= 15 ? navrh[r][m] : Currency(); });
+      FillCast3();
+      if (SYS_Error->Failed())
+        return;
+      for (tblCast3.First(); !tblCast3.Eof(); tblCast3.Next()) {
+        if (tblCast3.FieldByName("BONUS").AsCurrency() > Currency())
+          ++h.nBonus;
+        h.aSucty[0] += tblCast3.FieldByName("PRIJEM").AsCurrency();
+      }
+      h.nZamestnancov = tblCast3.RecordCount();
+      h.nStran = TREP_MZDHlasenie2009Fdf::Strany(h.nZamestnancov);
+      if (const QScreen* p = QGuiApplication::primaryScreen())
+        f.setGeometry(3, f.y(), std::min(p->geometry().width() - 5, 1160), f.height());
+    }
+    // However the form is closed, the print goes on with what it holds.
+    f.exec();
+    const TSYS_WaitCursor kurzor;
+    NaplnHlavicku2009(h);
+    for (int m = 1; m <= 12; ++m)
+      if (f.Zobrazeny(m))
+        for (int r = 1; r <= 15; ++r)
+          h.aSucty[r] += f.Suma(m, r);
+    h.nHR10 = f.edtHR10->Value();
+    h.nHR11 = f.edtHR11->Value();
+    h.nHRE = f.edtHRE->Value();
+    const QString sPdf = SYS_Global->sExePath + S("PDF/");
+    QString sSubor = FdfSubor(S("hlasenie09_1_"));
+    WriteRawFile(sSubor, TREP_MZDHlasenie2009Fdf::Hlasenie(h, sPdf + S("hlasenie09_1.pdf")));
+    SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor));
+    const QString sCas = FdfSubor(S("hlasenie09_2_")).chopped(4);
+    for (const auto& p : TREP_MZDHlasenie2009Fdf::Prilohy(tblCast3, h.u.sDic, sPdf + S("hlasenie09_2_"))) {
+      const QString sKopia = sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana);
+      QFile::remove(sKopia);
+      if (!QFile::copy(sPdf + S("hlasenie09_2.pdf"), sKopia))
+        throw EKolmar(S("Súbor \"%1\" sa nepodarilo vytvoriť !").arg(sKopia));
+      QString sPriloha = sCas + QString::number(p.nPrvaStrana) + S(".fdf");
+      WriteRawFile(sPriloha, p.aObsah);
+      SYS_DocumentOpener()(QUrl::fromLocalFile(sPriloha));
+    }
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TREP_MZDHlasenieDanForm::NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const {
+  h.u = Hlavicka(false);
+  h.sUrad = edtHR_Urad->text();
+  h.sFax = SYS_Global->GetUdajFirmy(S("fax"));
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDHlasenieDanForm);

@@ -1,5 +1,8 @@
 #pragma once
+#include "reports/tax/REP_MZDHlasenie2009Fdf.h"
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
+#include "reports/tax/REP_MZDHlasenieDanXml.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QHash>
@@ -10,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class TMZD_HlasenieVstZaklad;
 struct TREP_MZDHlasenieDanUdaje;
 
 // "Hlásenie o vyúčtovaní dane": the employer's annual statement of employment
@@ -43,6 +47,9 @@ public:
 
   // The writer of the form version of 2023 on.
   void ExportHlasenie2023();
+  // The writers of 2022 and of 2021, reviewed in the form of 2019 to 2022.
+  void ExportHlasenie2022();
+  void ExportHlasenie2021();
   // The parts IV and V of the working year into tblCast4 and tblCast5; a failure
   // is reported and leaves the table empty.
   void FillCast4();
@@ -64,11 +71,35 @@ public:
   QList<TREP_MZDHlasenieDanCast5> tblCast5;
 
 private:
-  // The dialog's header, the firm's data and the account of the working year.
-  TREP_MZDHlasenieDanUdaje Hlavicka() const;
+  // The dialog's header, the firm's data and, with bUcet, the account of the
+  // working year.
+  TREP_MZDHlasenieDanUdaje Hlavicka(bool bUcet) const;
+  // The export of form version v: the year summed month by month into the review
+  // form f, the parts IV and V filled, the document of what f holds written.
+  void Export(const TREP_MZDHlasenieDanXml::TVerzia& v, TMZD_HlasenieVstZaklad& f);
   // A failure of a part's filling, reported with its cause.
   static void ChybaPrilohy();
 
   QHash<int, QStringList> aDeti;
   bool bDeti = false;
+
+public:
+  // Part III of the statements up to 2011 (the per-employee attachment) into
+  // tblCast3, emptied first and left on its first row: a failure is reported and
+  // keeps the rows before it.
+  void FillCast3();
+  // One row an employee; the print's dataset "frxDBCast3" offers its fields.
+  TSYS_DataSet tblCast3{nullptr, QStringLiteral("frxDBCast3")};
+
+  // The print of the working years up to 2009: the monthly proposal reviewed in
+  // TMZD_HlasenieVstForm, the yearly lines into the statement form's FDF file, the
+  // employees of part III into the attachment's files, each opened in the viewer.
+  void PrintHlasenie2009();
+
+private:
+  void DefinujCast3();
+  // The row of the employee on which q stands.
+  void PridajCast3(const TSYS_DataSet& q);
+  // The statement form's header of the print up to 2009 from the dialog and the firm.
+  void NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const;
 };

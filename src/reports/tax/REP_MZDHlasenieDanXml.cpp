@@ -6,6 +6,7 @@
 #include "system/core/SYS_XmlRiadky.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -19,7 +20,7 @@ QString Suma(const Currency& c) { return TREP_MZDPrehladMesXml::Suma(c); }
 
 QString Pocet(int n) { return n == 0 ? QString() : QString::number(n); }
 
-void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u) {
+void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
   x.Zaciatok(S("hlavicka")).Prvok(S("dic"), u.sDic);
   x.Zaciatok(S("druhHlasenia")).Prvok(S("rh"), Priznak(u.nDruh == 0)).Prvok(S("oh"), Priznak(u.nDruh == 1));
   x.Prvok(S("dh"), Priznak(u.nDruh == 2)).Koniec(S("druhHlasenia"));
@@ -39,13 +40,13 @@ void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u) {
     x.Prazdny(S(s), true);
   x.Koniec(S("dedicZastupca"));
   x.Prvok(S("tel"), u.sTelefon).Prvok(S("email"), u.sEmail);
-  x.Prvok(S("datumZuctovania"), u.aCast5.isEmpty() ? QString() : Datum(u.dZuctovania));
+  x.Prvok(S("datumZuctovania"), u.aCast5.isEmpty() && !v.bZuctovanieVzdy ? QString() : Datum(u.dZuctovania));
   x.Zaciatok(S("osobitneZaznamy")).Prvok(S("uvadzam"), S("0")).Prazdny(S("zaznam"), true);
   x.Koniec(S("osobitneZaznamy"));
   x.Zaciatok(S("vypracoval")).Prvok(S("kto"), u.sVypracoval).Prvok(S("dna"), Datum(u.dVypracovania));
   x.Prvok(S("tel"), u.sTelefon).Koniec(S("vypracoval"));
-  x.Prvok(S("pocetStranC4"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast4.size())));
-  x.Prvok(S("pocetStranC5"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast5.size())));
+  x.Prvok(S("pocetStranC4"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast4.size(), v)));
+  x.Prvok(S("pocetStranC5"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast5.size(), v)));
   x.Prvok(S("pocetZamC4"), QString::number(u.aCast4.size()));
   x.Prvok(S("pocetZamC5"), QString::number(u.aCast5.size()));
   int nBonus = 0;
@@ -60,12 +61,13 @@ void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u) {
   x.Prvok(S("datumVyhlasenia"), Datum(u.dVypracovania)).Koniec(S("hlavicka"));
 }
 
-void Casti1a3(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u) {
+void Casti1a3(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
   const auto riadok = [&](const QString& sPrvok, int n) { x.Prvok(sPrvok, Suma(u.aRiadky.at(n))); };
   x.Zaciatok(S("cast1"));
   riadok(S("r00"), 0);
   riadok(S("r01"), 1);
-  riadok(S("r01a"), 99);
+  if (v.bRiadok1a)
+    riadok(S("r01a"), 99);
   for (int n = 2; n <= 11; ++n)
     riadok(S("r%1").arg(n, 2, 10, QLatin1Char('0')), n);
   x.Koniec(S("cast1")).Zaciatok(S("cast2"));
@@ -77,11 +79,16 @@ void Casti1a3(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u) {
   x.Koniec(S("cast3"));
 }
 
-// The thirteen month boxes: box 00 for the whole year, else one per month.
-void Mesiace(TSYS_XmlRiadky& x, bool bCely, const std::array<int, 12>& aMes) {
-  x.Zaciatok(S("r4")).Prvok(S("box00"), Priznak(bCely));
+// The thirteen month boxes: box 00 for the whole year, else one per month; a
+// filler column of the versions without flags there writes empty pairs (bPrazdne).
+void Mesiace(TSYS_XmlRiadky& x, bool bCely, const std::array<int, 12>& aMes, bool bPrazdne) {
+  const auto box = [&](int n, bool b) {
+    x.Prvok(S("box%1").arg(n, 2, 10, QLatin1Char('0')), bPrazdne ? QString() : Priznak(b));
+  };
+  x.Zaciatok(S("r4"));
+  box(0, bCely);
   for (int m = 0; m < 12; ++m)
-    x.Prvok(S("box%1").arg(m + 1, 2, 10, QLatin1Char('0')), Priznak(!bCely && aMes[m] == 1));
+    box(m + 1, !bCely && aMes[m] == 1);
   x.Koniec(S("r4"));
 }
 
@@ -94,79 +101,155 @@ void Deti(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, int nPracovnik, 
   x.Hlbka(nHlbka);
 }
 
-void Stlpec4(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanCast4* r) {
-  static const TREP_MZDHlasenieDanCast4 prazdny;
-  const TREP_MZDHlasenieDanCast4& s = r ? *r : prazdny;
-  const auto text = [&](const char* sPrvok, const QString& sHodnota) { x.Prvok(S(sPrvok), r ? sHodnota : QString()); };
-  text("rodneCislo", s.TIN.isEmpty() ? s.RODNE_CISLO : QString());
-  text("ic", s.TIN);
-  text("priezvisko", s.PRIEZVISKO);
-  text("meno", s.MENO);
-  text("ulica", s.ULICA);
-  text("cislo", s.CISLO);
-  text("psc", s.PSC);
-  text("obec", s.OBEC);
-  text("stat", s.STAT);
-  text("kodStatu", s.KOD_STATU);
-  text("r3a", Suma(s.R3A));
-  x.Prazdny(S("r3b"), true);
-  Mesiace(x, r && s.MESIACE == QLatin1String("1-12"), s.MES);
-  text("r5a", Suma(s.R5A));
-  text("r5b", Suma(s.R5B));
-  text("r6", Suma(s.R6));
-  text("r7suma", Suma(s.R7SUMA));
-  text("r7deti", Pocet(s.R7DETI));
-  x.Prvok(S("r8ano"), QString::number(s.R8ANO));
-  Deti(x, u, s.PRACOVNIK, 4);
+// A column's elements in order, each with its value from an employee's row and
+// the value of a filler column (empty, or "0" for the flags that must hold one).
+// An element without value is the thirteen month boxes.
+template <class T>
+QList<TREP_MZDHlasenieDanXml::TPrvok<T>> Adresa(const char* sPredpona) {
+  const QString p = S(sPredpona);
+  QList<TREP_MZDHlasenieDanXml::TPrvok<T>> a;
+  const auto text = [&](const char* sPrvok, QString T::*pPole) {
+    a.append({p + S(sPrvok), [pPole](const T& r) { return r.*pPole; }, QString()});
+  };
+  text("priezvisko", &T::PRIEZVISKO);
+  text("meno", &T::MENO);
+  text("ulica", &T::ULICA);
+  text("cislo", &T::CISLO);
+  text("psc", &T::PSC);
+  text("obec", &T::OBEC);
+  text("stat", &T::STAT);
+  text("kodStatu", &T::KOD_STATU);
+  return a;
 }
 
-void Stlpec5(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanCast5* r) {
-  static const TREP_MZDHlasenieDanCast5 prazdny;
-  const TREP_MZDHlasenieDanCast5& s = r ? *r : prazdny;
-  const auto text = [&](const char* sPrvok, const QString& sHodnota) { x.Prvok(S(sPrvok), r ? sHodnota : QString()); };
-  text("c5rodneCislo", s.TIN.isEmpty() ? s.RODNE_CISLO : QString());
-  text("c5ic", s.TIN);
-  // The empty row a part V page of no settlement starts with has no flag: written
-  // empty, the schema (0 or 1) would refuse the whole file, so it says 0 as a
-  // filler column does.
-  x.Prvok(S("c5doplnUdaj"), r && !s.UHRN_90.isEmpty() ? s.UHRN_90 : S("0"));
-  text("c5priezvisko", s.PRIEZVISKO);
-  text("c5meno", s.MENO);
-  text("c5ulica", s.ULICA);
-  text("c5cislo", s.CISLO);
-  text("c5psc", s.PSC);
-  text("c5obec", s.OBEC);
-  text("c5stat", s.STAT);
-  text("c5kodStatu", s.KOD_STATU);
-  text("c5r3a", Suma(s.R3A));
-  text("c5r3b", Suma(s.R3C));
-  x.Prazdny(S("c5r3c"), true);
-  text("c5r4a", Suma(s.R4A));
-  text("c5r4b", Suma(s.R4B));
-  text("c5r5", Suma(s.R5));
-  text("c5r6", Suma(s.R6));
-  text("c5r7suma", Suma(s.R7SUMA));
-  text("c5r7sumaDds", Suma(s.R9_DDS));
-  text("c5r8suma", Suma(s.R9BONUS));
-  text("c5r8deti", Pocet(s.R7DETI));
-  text("c5r9", Suma(s.R12_BONUS_UROKY));
-  text("c5r10", Suma(s.R10));
-  Deti(x, u, s.PRACOVNIK, 4);
+template <class T>
+TREP_MZDHlasenieDanXml::TPrvok<T> Text(const char* sPrvok, QString T::*pPole) {
+  return {S(sPrvok), [pPole](const T& r) { return r.*pPole; }, QString()};
 }
 
-// The pages of a part: two columns a page; an empty part writes one page whose
-// first column is an empty row of the part (a column without data but with the
-// row's own values) and whose second a filler column.
+template <class T>
+TREP_MZDHlasenieDanXml::TPrvok<T> Sumou(const char* sPrvok, Currency T::*pPole) {
+  return {S(sPrvok), [pPole](const T& r) { return Suma(r.*pPole); }, QString()};
+}
+
+template <class T>
+TREP_MZDHlasenieDanXml::TPrvok<T> Poctom(const char* sPrvok, int T::*pPole) {
+  return {S(sPrvok), [pPole](const T& r) { return Pocet(r.*pPole); }, QString()};
+}
+
+template <class T>
+TREP_MZDHlasenieDanXml::TPrvok<T> Prazdny(const char* sPrvok) {
+  return {S(sPrvok), [](const T&) { return QString(); }, QString()};
+}
+
+// The birth number, from 2022 only of an employee without a TIN.
+template <class T>
+TREP_MZDHlasenieDanXml::TPrvok<T> RodneCislo(const char* sPrvok, bool bVzdy) {
+  return {S(sPrvok), [bVzdy](const T& r) { return bVzdy || r.TIN.isEmpty() ? r.RODNE_CISLO : QString(); }, QString()};
+}
+
+template <class T>
+TREP_MZDHlasenieDanXml::TPrvok<T> DatumNarodenia(const char* sPrvok) {
+  return {S(sPrvok), [](const T& r) { return Datum(r.DATUM_NARODENIA); }, QString()};
+}
+
+using TPrvok4 = TREP_MZDHlasenieDanXml::TPrvok<TREP_MZDHlasenieDanCast4>;
+using TPrvok5 = TREP_MZDHlasenieDanXml::TPrvok<TREP_MZDHlasenieDanCast5>;
+using C4 = TREP_MZDHlasenieDanCast4;
+using C5 = TREP_MZDHlasenieDanCast5;
+
+// The boxes, in a filler column each "0" (sVypln "0") or an empty pair.
+TPrvok4 Boxy(const char* sVypln) { return {S("r4"), {}, S(sVypln)}; }
+
+QList<TPrvok4> Stlpec4v23() {
+  QList<TPrvok4> a{RodneCislo<C4>("rodneCislo", false), Text("ic", &C4::TIN)};
+  a << Adresa<C4>("");
+  a << Sumou("r3a", &C4::R3A) << Prazdny<C4>("r3b") << Boxy("0") << Sumou("r5a", &C4::R5A) << Sumou("r5b", &C4::R5B)
+    << Sumou("r6", &C4::R6) << Sumou("r7suma", &C4::R7SUMA) << Poctom("r7deti", &C4::R7DETI)
+    << TPrvok4{S("r8ano"), [](const C4& r) { return QString::number(r.R8ANO); }, S("0")};
+  return a;
+}
+
+// 2022: one row 3 of R3A in the place of rows 3a and 3b.
+QList<TPrvok4> Stlpec4v22() {
+  QList<TPrvok4> a = Stlpec4v23();
+  const qsizetype i = 2 + 8;
+  a[i] = Sumou("r3", &C4::R3A);
+  a.removeAt(i + 1);
+  return a;
+}
+
+// 2021: the birth date; the birth number always; rows 3b, 8 and the months of
+// row 8 filled; a filler column of empty pairs only.
+QList<TPrvok4> Stlpec4v21() {
+  QList<TPrvok4> a{RodneCislo<C4>("rodneCislo", true), Text("ic", &C4::TIN), DatumNarodenia<C4>("datumNarodenia")};
+  a << Adresa<C4>("");
+  a << Sumou("r3a", &C4::R3A) << Sumou("r3b", &C4::R3B) << Boxy("") << Sumou("r5a", &C4::R5A)
+    << Sumou("r5b", &C4::R5B) << Sumou("r6", &C4::R6) << Sumou("r7suma", &C4::R7SUMA)
+    << Poctom("r7deti", &C4::R7DETI) << Poctom("r8ano", &C4::R8ANO) << Poctom("r8pm", &C4::R8PM);
+  return a;
+}
+
+// The part V columns from 2022: the settlement's row 3b is its R3C.
+QList<TPrvok5> Stlpec5(bool bDoplnUdaj) {
+  QList<TPrvok5> a{RodneCislo<C5>("c5rodneCislo", false), Text("c5ic", &C5::TIN)};
+  if (bDoplnUdaj)
+    // The empty row a part V page of no settlement starts with has no flag:
+    // written empty, the schema (0 or 1) would refuse the whole file, so it says 0
+    // as a filler column does.
+    a << TPrvok5{S("c5doplnUdaj"), [](const C5& r) { return r.UHRN_90.isEmpty() ? S("0") : r.UHRN_90; }, S("0")};
+  a << Adresa<C5>("c5");
+  a << Sumou("c5r3a", &C5::R3A) << Sumou("c5r3b", &C5::R3C);
+  if (bDoplnUdaj)
+    a << Prazdny<C5>("c5r3c");
+  a << Sumou("c5r4a", &C5::R4A) << Sumou("c5r4b", &C5::R4B) << Sumou("c5r5", &C5::R5) << Sumou("c5r6", &C5::R6)
+    << Sumou("c5r7suma", &C5::R7SUMA) << Sumou("c5r7sumaDds", &C5::R9_DDS) << Sumou("c5r8suma", &C5::R9BONUS)
+    << Poctom("c5r8deti", &C5::R7DETI) << Sumou("c5r9", &C5::R12_BONUS_UROKY) << Sumou("c5r10", &C5::R10);
+  return a;
+}
+
+QList<TPrvok5> Stlpec5v21() {
+  QList<TPrvok5> a{RodneCislo<C5>("c5rodneCislo", true), Text("c5ic", &C5::TIN),
+                   DatumNarodenia<C5>("c5datumNarodenia")};
+  a << Adresa<C5>("c5");
+  a << Sumou("c5r3a", &C5::R3A) << Sumou("c5r3b", &C5::R3B) << Sumou("c5r3c", &C5::R3C) << Sumou("c5r4a", &C5::R4A)
+    << Sumou("c5r4b", &C5::R4B) << Sumou("c5r5", &C5::R5) << Sumou("c5r6", &C5::R6)
+    << Sumou("c5r7suma", &C5::R7SUMA) << Poctom("c5r7deti", &C5::R7DETI) << Sumou("c5r8", &C5::R9_DDS)
+    << Sumou("c5r9", &C5::R8SUMA) << Sumou("c5r10suma", &C5::R9BONUS) << Poctom("c5r10pm", &C5::R9MESIACE)
+    << Sumou("c5r11", &C5::R12_BONUS_UROKY) << Sumou("c5r12", &C5::R10);
+  return a;
+}
+
+// A column of an employee's row r, or with r null the filler column; then, where
+// the version has them, the employee's children list.
+template <class T>
+void Stlpec(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v,
+            const QList<TREP_MZDHlasenieDanXml::TPrvok<T>>& aPrvky, const T* r) {
+  for (const TREP_MZDHlasenieDanXml::TPrvok<T>& p : aPrvky) {
+    if (p.fHodnota)
+      x.Prvok(p.sNazov, r ? p.fHodnota(*r) : p.sVypln);
+    else if constexpr (std::is_same_v<T, TREP_MZDHlasenieDanCast4>)
+      Mesiace(x, r && r->MESIACE == QLatin1String("1-12"), r ? r->MES : std::array<int, 12>{},
+              !r && p.sVypln.isEmpty());
+  }
+  if (r && v.bDeti)
+    Deti(x, u, r->PRACOVNIK, 4);
+}
+
+// The pages of a part: two columns a page, a page's empty column a filler column.
+// An empty part writes, where the version asks for it, one page whose first
+// column is an empty row of the part (a column without data but with the row's
+// own values), else no page.
 template <class T, class F>
-void Stranky(TSYS_XmlRiadky& x, const QList<T>& aRiadky, const char* sCast, const char* sStrana, const char* sAktualna,
-            const char* sCelkovo, const char* sStlpec, F stlpec) {
+void Stranky(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanXml::TVerzia& v, const QList<T>& aRiadky, const char* sCast,
+            const char* sStrana, const char* sAktualna, const char* sCelkovo, const char* sStlpec, F stlpec) {
   static const T prazdny;
   QList<const T*> a;
   for (const T& r : aRiadky)
     a << &r;
-  if (a.isEmpty())
+  if (a.isEmpty() && v.bPrazdnaStrana)
     a << &prazdny;
-  const int nStran = TREP_MZDHlasenieDanXml::Strany(aRiadky.size());
+  const int nStran = TREP_MZDHlasenieDanXml::Strany(aRiadky.size(), v);
   for (int nStrana = 1; nStrana <= nStran; ++nStrana) {
     x.Zaciatok(S(sCast)).Zaciatok(S(sStrana)).Prvok(S(sAktualna), QString::number(nStrana));
     x.Prvok(S(sCelkovo), QString::number(nStran)).Koniec(S(sStrana));
@@ -182,24 +265,33 @@ void Stranky(TSYS_XmlRiadky& x, const QList<T>& aRiadky, const char* sCast, cons
 
 } // namespace
 
-const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v23{"HLASENIEv23"};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v23{
+    "HLASENIEv23", true, true, false, true, true, Stlpec4v23(), Stlpec5(true)};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v22{
+    "HLASENIEv22", false, false, true, false, true, Stlpec4v22(), Stlpec5(false)};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v21{
+    "HLASENIEv21", false, false, true, false, false, Stlpec4v21(), Stlpec5v21()};
 
-int TREP_MZDHlasenieDanXml::Strany(qsizetype n) { return std::max<int>(1, int((n + 1) / 2)); }
+int TREP_MZDHlasenieDanXml::Strany(qsizetype n, const TVerzia& v) {
+  return std::max<int>(v.bPrazdnaStrana ? 1 : 0, int((n + 1) / 2));
+}
 
-QStringList TREP_MZDHlasenieDanXml::Riadky(const TREP_MZDHlasenieDanUdaje& u, const TVerzia&) {
+QStringList TREP_MZDHlasenieDanXml::Riadky(const TREP_MZDHlasenieDanUdaje& u, const TVerzia& v) {
   TSYS_XmlRiadky x(false, S("  "), S("dokument"), QString());
   x.Hlbka(1);
-  Hlavicka(x, u);
+  Hlavicka(x, u, v);
   x.Zaciatok(S("telo"));
-  Casti1a3(x, u);
-  Stranky(x, u.aCast4, "cast4", "strana", "aktualna", "celkovo", "stlpec",
-         [&](const TREP_MZDHlasenieDanCast4* r) { Stlpec4(x, u, r); });
-  Stranky(x, u.aCast5, "cast5", "c5strana", "c5aktualna", "c5celkovo", "c5stlpec",
-         [&](const TREP_MZDHlasenieDanCast5* r) { Stlpec5(x, u, r); });
-  const bool bPreplatok = !Suma(u.aRiadky.at(10)).isEmpty();
-  x.Zaciatok(S("ziadostVrateniePreplatku")).Prvok(S("ziadam"), Priznak(bPreplatok)).Prvok(S("poukazka"), S("0"));
-  x.Prvok(S("ucet"), Priznak(bPreplatok)).Prvok(S("iban"), bPreplatok ? u.sIban : QString());
-  x.Prvok(S("datum"), bPreplatok ? Datum(u.dVypracovania) : QString()).Koniec(S("ziadostVrateniePreplatku"));
+  Casti1a3(x, u, v);
+  Stranky(x, v, u.aCast4, "cast4", "strana", "aktualna", "celkovo", "stlpec",
+         [&](const TREP_MZDHlasenieDanCast4* r) { Stlpec(x, u, v, v.aStlpec4, r); });
+  Stranky(x, v, u.aCast5, "cast5", "c5strana", "c5aktualna", "c5celkovo", "c5stlpec",
+         [&](const TREP_MZDHlasenieDanCast5* r) { Stlpec(x, u, v, v.aStlpec5, r); });
+  if (v.bPreplatok) {
+    const bool bPreplatok = !Suma(u.aRiadky.at(10)).isEmpty();
+    x.Zaciatok(S("ziadostVrateniePreplatku")).Prvok(S("ziadam"), Priznak(bPreplatok)).Prvok(S("poukazka"), S("0"));
+    x.Prvok(S("ucet"), Priznak(bPreplatok)).Prvok(S("iban"), bPreplatok ? u.sIban : QString());
+    x.Prvok(S("datum"), bPreplatok ? Datum(u.dVypracovania) : QString()).Koniec(S("ziadostVrateniePreplatku"));
+  }
   x.Koniec(S("telo"));
   return x.Riadky();
 }

@@ -24,7 +24,7 @@ std::pair<QString, QString> Telefon(const QString& s) {
 
 TSYS_FdfSubor::TRamec Ramec(const QString& sZatvorka, const QString& sId, const QStringList& aKoniec) {
   TSYS_FdfSubor::TRamec r{S("     "), aKoniec};
-  r.sZatvorka = sZatvorka;
+  r.sKoniecPoli = sZatvorka + u']';
   r.sOdsadenieId = sId;
   return r;
 }

@@ -83,7 +83,7 @@ TSYS_FdfSubor& TSYS_FdfSubor::Riadok(const QString& s) {
 
 QByteArray TSYS_FdfSubor::Obsah(const QString& sFormular, const QString& sId, const TRamec& ramec) const {
   QStringList a = aRiadky;
-  a << ramec.sZatvorka + u']' << ramec.sOdsadenie + QStringLiteral("/F (") + QString(sFormular).replace(u'\\', QStringLiteral("\\\\")) + u')'
+  a << ramec.sKoniecPoli << ramec.sOdsadenie + QStringLiteral("/F (") + QString(sFormular).replace(u'\\', QStringLiteral("\\\\")) + u')'
     << (ramec.sOdsadenieId.isEmpty() ? ramec.sOdsadenie : ramec.sOdsadenieId) + QStringLiteral("/ID [ ") + sId + (ramec.bIdZvlast ? QString() : QStringLiteral("]"));
   if (ramec.bIdZvlast)
     a << QStringLiteral("  ]");

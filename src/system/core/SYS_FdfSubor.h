@@ -17,9 +17,9 @@ public:
     QStringList aKoniec;
     // The ID's array closes on a line of its own ("  ]"), not after the ID.
     bool bIdZvlast = false;
-    // What stands before the "]" that closes the fields, and before "/ID [ " where
-    // it differs from sOdsadenie.
-    QString sZatvorka = QStringLiteral("    ");
+    // The line that closes the fields' array.
+    QString sKoniecPoli = QStringLiteral("    ]");
+    // What stands before "/ID [ " where it is not sOdsadenie.
     QString sOdsadenieId;
   };
   // The frame of the financial statements' forms: five blanks, "<</Root 1 0 R >>".

@@ -1,4 +1,6 @@
 #include "reports/tax/HlasenieKlient.h"
+#include "reports/tax/MZD_HlasenieVstForm.h"
+#include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
@@ -6,7 +8,9 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_FdfSubor.h"
 #include "system/core/SYS_Hodiny.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QComboBox>
@@ -17,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,11 +30,12 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 using TVst = TMZD_HlasenieVstForm23;
 
-// The next review form: fTypuj types into it as the user does, then the user
-// closes it with Enter on row 0 (bEsc: with Esc).
-void Formular(const std::function<void(TVst&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
+// The next review form, of class TForm: fTypuj types into it as the user does,
+// then the user closes it with Enter on row 0 (bEsc: with Esc).
+template <class TForm = TVst>
+void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
   OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
-    auto* f = qobject_cast<TVst*>(p);
+    auto* f = qobject_cast<TForm*>(p);
     ASSERT_NE(f, nullptr);
     if (pVidene)
       for (int n : f->Riadky())
@@ -41,7 +47,7 @@ void Formular(const std::function<void(TVst&)>& fTypuj = {}, bool bEsc = false, 
 }
 
 // Types sText into row n of the review form as the user does.
-void Napis(TVst& f, int n, const char* sText) {
+void Napis(TMZD_HlasenieVstZaklad& f, int n, const char* sText) {
   TSYS_CurrencyEdit* p = f.Edit(n);
   p->setFocus();
   p->selectAll();
@@ -75,8 +81,8 @@ QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo) {
 // working year itself), Cibula & syn (a TIN, a state of code "203", a settlement
 // registered in the year after but not carried out), Dvorský and Eliášová (their
 // settlements carried out, Eliášová's with an interest bonus), Fialová (a tax
-// advance without gross income).
-void RokSiestich(THlasenieKlient& h) {
+// advance without gross income). nRok is the client's working year.
+void RokSiestich(THlasenieKlient& h, int nRok = 2024) {
   const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
   for (int m : {2, 3, 4, 7})
     h.Mzda(a, m, "1000", "50", "140", "134", "40", "94", 2);
@@ -91,23 +97,23 @@ void RokSiestich(THlasenieKlient& h) {
   h.Dieta(a, 4, "Ela Adamová", QDate(2019, 12, 24), "0022", 'Z', {{12, "60"}});
   h.Dieta(a, 5, "Oto Adam", QDate(2020, 6, 1), "0033", 'M', aRok);
   h.Dieta(a, 6, "Bez bonusu", QDate(2021, 6, 1), "0044", 'M', {{1, "10"}, {2, "-10"}});
-  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, 2023);
+  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, nRok - 1);
   const int b = h.Zamestnanec("Bednár", "Ján", "7703031111");
   for (int m = 1; m <= 12; ++m)
     h.Mzda(b, m, "1500", "100", "0", "201", "60", "141");
-  h.Zuctovanie(b, 2024, true, "18000", "1200");
+  h.Zuctovanie(b, nRok, true, "18000", "1200");
   const int c = h.Zamestnanec("Cibula & syn", "Karol", "6601012222", "CZ8001011234", "203");
   for (int m = 1; m <= 6; ++m)
     h.Mzda(c, m, "800", "40", "0", "107.2", "32", "80");
-  h.Zuctovanie(c, 2025, false, "4800", "240");
+  h.Zuctovanie(c, nRok + 1, false, "4800", "240");
   const int d = h.Zamestnanec("Dvorský", "Milan", "7012123333");
   for (int m = 1; m <= 12; ++m)
     h.Mzda(d, m, "2000", "150");
-  h.Zuctovanie(d, 2025, true, "24000", "1800", "35.5");
+  h.Zuctovanie(d, nRok + 1, true, "24000", "1800", "35.5");
   const int e = h.Zamestnanec("Eliášová", "Zuzana", "7562124444");
   for (int m = 1; m <= 12; ++m)
     h.Mzda(e, m, "1200", "60");
-  h.Zuctovanie(e, 2025, true, "14400", "720", "0", "120");
+  h.Zuctovanie(e, nRok + 1, true, "14400", "720", "0", "120");
   const int f = h.Zamestnanec("Fialová", "Oľga", "8856015555");
   h.Mzda(f, 5, "0", "30");
 }
@@ -208,7 +214,7 @@ TEST(REP_MZDHlasenieDanForm, RefundRequestFromTheReviewForm) {
     for (const QString& s : h.k.Subory())
       QFile::remove(s);
     h.k.spustac.Zabudni();
-    Formular([&c](TVst& v) { Napis(v, 9, c.sRiadok9); }, c.bEsc);
+    Formular<TVst>([&c](TVst& v) { Napis(v, 9, c.sRiadok9); }, c.bEsc);
     f.btnExport->click();
     EXPECT_EQ(h.k.t.Messages(), QString());
     const QString sSubor = JedinySubor(h);
@@ -279,7 +285,8 @@ TEST(REP_MZDHlasenieDanForm, Defaults) {
 }
 
 // The writer by the working year: 2024 (and every year from 2023) writes
-// HLASENIEv23, a year up to 2022 is not written yet; nothing is printed from 2012.
+// HLASENIEv23, 2022 and 2021 their own versions, a year up to 2020 is not written
+// yet; nothing is printed from 2012.
 TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
   struct TCase {
     int nRok;
@@ -294,7 +301,7 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
     EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
     if (c.nVerzia)
       EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
-    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2023) << c.nRok;
+    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2021) << c.nRok;
   }
   {
     THlasenieKlient h(2019);
@@ -391,4 +398,244 @@ TEST(REP_MZDHlasenieDanForm, FailingChildrenListsAreReportedOnce) {
   const QString sXml = Obsah(JedinySubor(h));
   EXPECT_TRUE(sXml.contains(S("<pocetZamC4>4</pocetZamC4>")));
   EXPECT_FALSE(sXml.contains(S("detiZoznam")));
+}
+
+// The year of six employees in 2022 and in 2021: their golden files, each handed
+// to the Java client under its form code, reviewed in the form of 2019 to 2022
+// (no row "1a."); 2021 without children lists, both without the refund request.
+TEST(REP_MZDHlasenieDanForm, OlderVersionsOfSixEmployees) {
+  struct TCase {
+    int nRok;
+    const char* sGolden;
+    const char* sKod;
+    bool bDeti;
+  } const aCases[] = {{2022, "tests/reports/tax/golden/hlasenie22.xml", "HLASENIEv22", true},
+                      {2021, "tests/reports/tax/golden/hlasenie21.xml", "HLASENIEv21", false}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.nRok);
+    THlasenieKlient h(c.nRok);
+    RokSiestich(h, c.nRok);
+    TREP_MZDHlasenieDanForm& f = h.Otvor();
+    QStringList aVidene;
+    Formular<TMZD_HlasenieVstForm19>({}, false, &aVidene);
+    f.btnExport->click();
+    EXPECT_EQ(h.k.t.Messages(), QString());
+    EXPECT_EQ(aVidene.size(), 20) << aVidene.join(u' ').toStdString();
+    EXPECT_TRUE(aVidene.contains(S("8=3630.0000"))) << aVidene.join(u' ').toStdString();
+    const QString sSubor = JedinySubor(h);
+    const QByteArray aObsah = FileContent(sSubor);
+    EXPECT_EQ(GoldenDiff(S(c.sGolden), aObsah), QString());
+    EXPECT_EQ(h.k.Odovzdane(), S("sk.financnasprava.edane|--|%1|%2|").arg(S(c.sKod), sSubor));
+    const QString sXml = QString::fromUtf8(aObsah);
+    EXPECT_EQ(sXml.contains(S("<detiZoznam>")), c.bDeti);
+    EXPECT_EQ(f.tblCast4.size(), 4);
+    EXPECT_EQ(f.tblCast5.size(), 2);
+    for (const char* s : {"<r01a>", "ziadostVrateniePreplatku", "<c5doplnUdaj>"})
+      EXPECT_FALSE(sXml.contains(S(s))) << s;
+  }
+}
+
+// 2022 with the review form's row 9 typed above row 8: row 10 carries the
+// difference, yet no refund request is written; no settlement carried out: no
+// page of part V, whose page count is 0, the day of the settlement still written.
+TEST(REP_MZDHlasenieDanForm, OlderVersionWithoutPartsAndWithAnOverpayment) {
+  THlasenieKlient h(2022);
+  const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
+  h.Mzda(a, 3, "6000", "1000");
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  Formular<TMZD_HlasenieVstForm19>([](TMZD_HlasenieVstForm19& v) { Napis(v, 9, "1150"); });
+  f.btnExport->click();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QString sXml = Obsah(JedinySubor(h));
+  EXPECT_EQ(Vyrez(sXml, S("<r08>"), S("</cast1>")).simplified(),
+            S("<r08>1000.00</r08> <r09>1150.00</r09> <r10>150.00</r10> <r11></r11>"));
+  EXPECT_FALSE(sXml.contains(S("ziadostVrateniePreplatku")));
+  EXPECT_TRUE(sXml.contains(S("<datumZuctovania>31.03.2026</datumZuctovania>")));
+  EXPECT_TRUE(sXml.contains(S("<pocetStranC4>1</pocetStranC4>\r\n    <pocetStranC5>0</pocetStranC5>")));
+  EXPECT_EQ(sXml.count(S("<cast5>")), 0);
+  EXPECT_TRUE(sXml.contains(S("    </cast4>\r\n  </telo>"))) << sXml.toStdString();
+}
+
+namespace {
+
+// The fields of tblCast3's current row that the cases below look at.
+QString Cast3Riadok(const TSYS_DataSet& t) {
+  QStringList a;
+  for (const char* s : {"RODNE_CISLO", "CELY_NAZOV", "PRIJEM", "MESIACE", "ZAKLAD", "PREDDAVKY", "BONUS", "DETI",
+                        "STAT", "N", "A", "PREMIA"})
+    a << t.FieldByName(S(s)).AsString();
+  QString sMes;
+  for (int m = 1; m <= 12; ++m)
+    sMes += t.FieldByName(S("MES%1").arg(m)).AsString();
+  a << sMes << t.FieldByName(S("DATUM_NARODENIA")).AsDate().toString(Qt::ISODate)
+    << t.FieldByName(S("DATUM_NAR_ZOBR")).AsDate().toString(Qt::ISODate);
+  return a.join(u'|');
+}
+
+} // namespace
+
+// Part III of 2010, by surname: the base is the income less the smaller of the
+// employee's funds and the contributions counted; a settlement of the year after
+// carried out gives "A", one without its day "N"; the premium of the settlement
+// registered in the year itself; an employee without street keeps both ", "; the
+// state of code "001" without a birth date but with the one shown; tax without
+// income is a row, neither is none; a failing statement is reported and leaves
+// the table empty.
+TEST(REP_MZDHlasenieDanForm, PartThreeTable) {
+  THlasenieKlient h(2010);
+  const int a = h.Zamestnanec("Adamová", "Eva", "8555141234");
+  h.Mzda(a, 1, "1500", "100", "20", "210", "60", "141", 1);
+  h.Mzda(a, 3, "0", "0", "20", "0", "0", "0", 2);
+  h.k.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET ulica = NULL, cislo = NULL WHERE cislo_subjektu = :n"),
+                   {{S("n"), a}});
+  const int b = h.Zamestnanec("Bednár", "Ján", "7703031111", "", "001");
+  h.Mzda(b, 1, "1500", "100", "0", "180", "60", "141");
+  h.Zuctovanie(b, 2011, false, "1500", "100");
+  const int c = h.Zamestnanec("Cibula", "Karol", "6601012222");
+  for (int m = 11; m <= 12; ++m)
+    h.Mzda(c, m, "1000", "50");
+  h.Zuctovanie(c, 2011, true, "2000", "100");
+  h.Zuctovanie(c, 2010, false, "900", "40");
+  h.k.t.owner.Exec(S("UPDATE ksz.mzd_rocne_zuctovanie SET zampr = 35 WHERE brutto = 900"));
+  h.Mzda(h.Zamestnanec("Dudová", "Oľga", "8856015555"), 5, "0", "30");
+  h.Mzda(h.Zamestnanec("Nikto", "Nik", "9001011111"), 5, "0", "0");
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  f.FillCast3();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QStringList aOcakavane{
+      S("8555141234|Adamová Eva,  , 82105 Bratislava|1500|1|1299|100|40|2|SK|X||0|"
+        "100000000000|1980-05-14|1980-05-14"),
+      S("7703031111|Bednár Ján, Dlhá 12, 82105 Bratislava|1500|1|1320|100|0|0|CZ|X||"
+        "0|100000000000||1980-05-14"),
+      S("6601012222|Cibula Karol, Dlhá 12, 82105 Bratislava|2000|11-12|2000|100|0|0|SK||X|"
+        "35|000000000011|1980-05-14|1980-05-14"),
+      S("8856015555|Dudová Oľga, Dlhá 12, 82105 Bratislava|0|5|0|30|0|0|SK|X||0|"
+        "000010000000|1980-05-14|1980-05-14")};
+  QStringList aRiadky;
+  for (; !f.tblCast3.Eof(); f.tblCast3.Next())
+    aRiadky << Cast3Riadok(f.tblCast3);
+  EXPECT_EQ(aRiadky, aOcakavane);
+  // A second filling replaces the rows and stands on the first.
+  f.FillCast3();
+  EXPECT_EQ(f.tblCast3.RecordCount(), 4);
+  EXPECT_EQ(Cast3Riadok(f.tblCast3), aOcakavane[0]);
+
+  h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_rocne_zuctovanie RENAME COLUMN zampr TO zampr_x"));
+  f.FillCast3();
+  EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri generovaní prílohy, chybové hlásenie: \r\r")))
+      << h.k.t.Messages().toStdString();
+  EXPECT_TRUE(h.k.t.Messages().contains(S("zampr"))) << h.k.t.Messages().toStdString();
+  EXPECT_EQ(f.tblCast3.RecordCount(), 0);
+}
+
+namespace {
+
+// The fields of an FDF file by name.
+QHash<QString, QString> FdfPolia(const QString& sSubor) {
+  QHash<QString, QString> h;
+  for (const auto& [sMeno, sHodnota] : TSYS_FdfSubor::Polia(FileContent(sSubor)))
+    h.insert(sMeno, sHodnota);
+  return h;
+}
+
+// The documents handed to the viewer while it lives.
+struct TOtvorene {
+  TOtvorene() : fOld(SYS_DocumentOpener()) {
+    SYS_DocumentOpener() = [this](const QUrl& u) {
+      aSubory << QFileInfo(u.toLocalFile()).fileName();
+      return true;
+    };
+  }
+  ~TOtvorene() { SYS_DocumentOpener() = fOld; }
+  TSYS_DocumentOpener fOld;
+  QStringList aSubory;
+};
+
+} // namespace
+
+// The print of 2009 on payroll month 6: the review form hides July to December,
+// the lines sum January to June only (closed with Esc it keeps the proposal); the
+// statement file and one attachment file of seven employees on two pages, the
+// blank attachment form copied beside it, both opened, the statement first.
+TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
+  THlasenieKlient h(2009);
+  h.k.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '6' WHERE rok = 2009"));
+  for (int i = 1; i <= 7; ++i) {
+    const int n = h.Zamestnanec(QByteArray("Zamestnanec ").append(QByteArray::number(i)).constData(), "Ján",
+                                "8001010001");
+    for (int m : {1, 7})
+      h.Mzda(n, m, "1000", "100", i == 1 ? "30" : "0");
+  }
+  QDir().mkpath(h.k.home.File(S("FDF")));
+  QDir().mkpath(h.k.home.File(S("PDF")));
+  {
+    QFile prazdny(h.k.home.File(S("PDF/hlasenie09_2.pdf")));
+    ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
+    prazdny.write("%PDF-1.4 blank");
+  }
+  TOtvorene otvorene;
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  QList<bool> aZobrazene;
+  OnModalWindow([&aZobrazene](QWidget* p) {
+    auto* v = qobject_cast<TMZD_HlasenieVstForm*>(p);
+    ASSERT_NE(v, nullptr);
+    for (int m = 1; m <= 12; ++m)
+      aZobrazene << v->Zobrazeny(m);
+    QTest::keyClick(v, Qt::Key_Escape);
+  });
+  f.FRun();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  EXPECT_EQ(aZobrazene, (QList<bool>{true, true, true, true, true, true, false, false, false, false, false, false}));
+  const QStringList aFdf = QDir(h.k.home.File(S("FDF"))).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(aFdf.size(), 2) << aFdf.join(u' ').toStdString();
+  EXPECT_EQ(aFdf[0], S("hlasenie09_1_050726093000.fdf"));
+  EXPECT_EQ(aFdf[1], S("hlasenie09_2_0507260930001.fdf"));
+  EXPECT_EQ(otvorene.aSubory, (QStringList{aFdf[0], aFdf[1]}));
+  EXPECT_EQ(FileContent(h.k.home.File(S("PDF/hlasenie09_2_1.pdf"))), QByteArray("%PDF-1.4 blank"));
+  const QHash<QString, QString> p = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[0]);
+  for (const auto& [sPole, sHodnota] :
+       QList<std::pair<const char*, const char*>>{{"C1_00", "14000"}, // the attachment's income of the whole year
+                                                  {"C1_01", "700"},  // the tax of January only
+                                                  {"C1_05z", "-"},
+                                                  {"C1_05", "30"},
+                                                  {"C4_A", "30"},
+                                                  {"pocet_zamestnancov", "7"},
+                                                  {"pocet_stran", "2"},
+                                                  {"pocet_zamestnancov_bonus", "1"},
+                                                  {"PO_meno", "RYBA S.R.O."},
+                                                  {"Sidlo_tel_p", "02"},
+                                                  {"Sidlo_tel", "5441 223"}})
+    EXPECT_EQ(p.value(S(sPole)), S(sHodnota)) << sPole;
+  const QHash<QString, QString> a = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[1]);
+  EXPECT_EQ(a.value(S("pocet")), S("2"));
+  EXPECT_EQ(a.value(S("2.3Priezvisko")), S("Zamestnanec 7"));
+}
+
+// Without a pay day, and with a file where the FDF folder should be, the print
+// stops with its message and writes no file.
+TEST(REP_MZDHlasenieDanForm, PrintUpTo2009Fails) {
+  struct TCase {
+    const char* sDenVyp;
+    bool bSuborFdf;
+    const char* sPricina;
+  } const aCases[] = {{"", false, "Nie je vyplnený deň výplaty v konfigurácií miezd !"}, {"15", true, "FDF"}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sPricina);
+    THlasenieKlient h(2008, c.sDenVyp);
+    h.Mzda(h.Zamestnanec("Adamová", "Jana", "8555141234"), 1, "1000", "100");
+    if (c.bSuborFdf) {
+      QFile subor(h.k.home.File(S("FDF")));
+      ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+    }
+    TOtvorene otvorene;
+    TREP_MZDHlasenieDanForm& f = h.Otvor();
+    if (c.bSuborFdf)
+      OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+    f.FRun();
+    EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << h.k.t.Messages().toStdString();
+    EXPECT_TRUE(h.k.t.Messages().contains(S(c.sPricina))) << h.k.t.Messages().toStdString();
+    EXPECT_EQ(otvorene.aSubory, QStringList());
+    EXPECT_TRUE(QFileInfo(h.k.home.File(S("FDF"))).isFile() == c.bSuborFdf);
+  }
 }
