@@ -425,3 +425,8 @@ ON CONFLICT (cislo_funkcie) DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (92301, 923, 'Rozúčtovanie pohybov miezd', 'TREP_MZDRozuctForm', 'A')
 ON CONFLICT (cislo_zostavy) DO NOTHING;
+
+-- The month closing (function 68) and its cancellation (function 72) run with their
+-- dialogs, which stamp the payroll month they were opened on.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdUzavMesForm' WHERE cislo_funkcie = 68;
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdZrusMesForm' WHERE cislo_funkcie = 72;

@@ -1,0 +1,3 @@
+-- 2.64.69: the month closing and its cancellation run with their dialogs, as a new
+-- database has them; what the database has stays.
+\i create/902_payroll_records.sql
