@@ -430,3 +430,6 @@ ON CONFLICT (cislo_zostavy) DO NOTHING;
 -- dialogs, which stamp the payroll month they were opened on.
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdUzavMesForm' WHERE cislo_funkcie = 68;
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdZrusMesForm' WHERE cislo_funkcie = 72;
+-- The averages' recalculation (function 73) runs with its dialog of year, month and
+-- basis, also from inside the closings.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypPriemForm' WHERE cislo_funkcie = 73;

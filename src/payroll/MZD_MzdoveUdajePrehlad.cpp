@@ -1,6 +1,11 @@
 #include "payroll/MZD_MzdoveUdajePrehlad.h"
 
+#include "payroll/FNC_MzdVypPriemForm.h"
 #include "payroll/MZD_MzdoveUdajeZaznam.h"
+#include "payroll/MZD_Priemery.h"
+#include "system/core/SYS_Error.h"
+
+#include <QRadioButton>
 
 #include <QAction>
 
@@ -8,6 +13,7 @@ TMZD_MzdoveUdajePrehlad::TMZD_MzdoveUdajePrehlad() {
   Vytvor(TMZD_MzdoveUdajeZaznam::PopisHlavicky());
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
+  RegisterFunkcia(nFunkciaPriemery, [this] { FPrepocetPriemerov(); });
 }
 
 QString TMZD_MzdoveUdajePrehlad::FGetFilter() {
@@ -17,6 +23,14 @@ QString TMZD_MzdoveUdajePrehlad::FGetFilter() {
                         "zu.cislo_subjektu = subprac.cislo_subjektu WHERE subprac.cislo_subjektu = "
                         "ksz.mzd_mzdove_udaje_hlavicka.pracovnik AND subprac.rok <= :AKTROK: AND "
                         "(coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+}
+
+void TMZD_MzdoveUdajePrehlad::FPrepocetPriemerov() {
+  if (const auto* d = dynamic_cast<const TFNC_MzdVypPriemForm*>(frmParam.get()))
+    TMZD_Priemery::Prepocitaj(int(d->tblParams.FieldByName(QStringLiteral("ROK")).AsInteger()),
+                              int(d->tblParams.FieldByName(QStringLiteral("MESIAC")).AsInteger()), d->rbtHod->isChecked());
+  else
+    SYS_Error->SetFail(QStringLiteral("Objekt nie je implementovaný !"));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_MzdoveUdajePrehlad);

@@ -11,4 +11,8 @@ public:
   TMZD_MzdoveUdajePrehlad();
   QString FGetDataField() override { return QStringLiteral("pracovnik_refer"); }
   QString FGetFilter() override;
+
+  // The averages' recalculation (function 73) with its dialog's year, month and basis.
+  static constexpr int nFunkciaPriemery = 73;
+  void FPrepocetPriemerov();
 };

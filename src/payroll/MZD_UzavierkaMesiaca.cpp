@@ -3,6 +3,7 @@
 #include "payroll/MZD_FunkciaMiezd.h"
 #include "payroll/MZD_PridruzenyZaznam.h"
 #include "payroll/MZD_UctovnePohyby.h"
+#include "payroll/MZD_VnorenaFunkcia.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -13,6 +14,8 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>
+#include <algorithm>
+#include <initializer_list>
 #include <QStringList>
 
 namespace {
@@ -282,10 +285,14 @@ void RocneZuctovanie(const TObdobie& o) {
 
 void VymazChyby() { VymazZaznamy(S("SELECT cislo_subjektu FROM ksz.mzd_chyba ORDER BY cislo_subjektu"), {}); }
 
-// The payroll month moved by nKrok, then the working-time fund of the month it now is.
-int PosunMesiac(int nKrok) {
+// The payroll month moved by nKrok; when it now is one of aPriemery, the averages
+// valid in it (function 73, made at the run's start); then the working-time fund of
+// the month it now is.
+int PosunMesiac(int nKrok, TMZD_VnorenaFunkcia& priemery, std::initializer_list<int> aPriemery) {
   SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QString::number(GetMzdyMesiac() + nKrok));
   const int nNovy = GetMzdyMesiac();
+  if (std::find(aPriemery.begin(), aPriemery.end(), nNovy) != aPriemery.end())
+    priemery.Spusti({{S("ROK"), SYS_Global->sRok.toInt()}, {S("MESIAC"), nNovy}}, S("Chyba pri prepočte priemerov !"));
   if (nNovy >= 1 && nNovy <= 12 && !PrepPrFond())
     throw EKolmar(S("Chyba pri prepočte pracovného fondu !"));
   return nNovy;
@@ -295,6 +302,7 @@ const char* const sFaza68 = "Uzávierka aktuálneho mesiaca - fáza %1 z 10 ..."
 const char* const sFaza72 = "Zrušenie uzávierky mesiaca - fáza %1 z 5...";
 
 void Uzavierka() {
+  TMZD_VnorenaFunkcia priemery(922, 73, 922);
   const TObdobie o{SYS_Global->sRok.toInt(), GetMzdyMesiac()};
   if (GetPocetNevypocitanych(false) > 0)
     throw EKolmar(S("Nie je možné vykonať uzávierku mesiaca !"));
@@ -316,11 +324,12 @@ void Uzavierka() {
     throw EKolmar(S("Chyba pri zaúčtovaní pohybov !"));
   Faza(sFaza68, 10);
   TSYS_Teplomer::Pozicia(100);
-  PosunMesiac(1);
+  PosunMesiac(1, priemery, {4, 7, 10});
   TSYS_Teplomer::Pozicia(100);
 }
 
 void Zrusenie() {
+  TMZD_VnorenaFunkcia priemery(922, 73, 922);
   const int nRok = SYS_Global->sRok.toInt(), nMesiac = GetMzdyMesiac();
   // The open period: January of the next year once December is closed.
   const TSYS_Params otvorene{{S("rok"), nMesiac == 13 ? nRok + 1 : nRok}, {S("mesiac"), nMesiac == 13 ? 1 : nMesiac}};
@@ -343,7 +352,7 @@ void Zrusenie() {
   VymazChyby();
   if (!TMZD_UzavierkaMesiaca::StornujUctovnePohyby(QString::number(r.nMesiac)))
     throw EKolmar(S("Chyba pri stornovaní účtovných pohybov !"));
-  PosunMesiac(-1);
+  PosunMesiac(-1, priemery, {3, 6, 9});
   Faza(sFaza72, 5);
   const TSYS_Result e = Zamestnanci(r);
   // Ended in the month re-opened: computed again; started in the cancelled period:

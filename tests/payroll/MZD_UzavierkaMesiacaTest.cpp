@@ -225,15 +225,15 @@ TEST(MZD_UzavierkaMesiaca, ReversingPostsCounterRecordsOfWhatIsNotNetted) {
   EXPECT_EQ(Sumy(), S("101:1:100 102:2:20.5 103:3:7 103:3:-7 101:1:-100 102:2:-20.5 101:1:150 101:1:-150"));
 }
 
-// A database of the version before them gets the closings' dialogs as a new one has
-// them.
+// A database of the version before them gets the dialogs of the closings and of the
+// averages as a new one has them.
 TEST(MZD_UzavierkaMesiaca, TheUpgradeBringsTheClosingsDialogs) {
   TClientSession t;
   const QString sSql = S("SELECT string_agg(concat_ws(':', cislo_funkcie, param_okno), ' ' ORDER BY cislo_funkcie) "
-                         "FROM ksz.funkcie WHERE cislo_funkcie IN (68, 72)");
+                         "FROM ksz.funkcie WHERE cislo_funkcie IN (68, 72, 73)");
   const QString sNovy = t.owner.Value(sSql).toString();
-  EXPECT_EQ(sNovy, S("68:TFNC_MzdUzavMesForm 72:TFNC_MzdZrusMesForm"));
-  t.owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (68, 72);"
+  EXPECT_EQ(sNovy, S("68:TFNC_MzdUzavMesForm 72:TFNC_MzdZrusMesForm 73:TFNC_MzdVypPriemForm"));
+  t.owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (68, 72, 73);"
                        "UPDATE ksz.global_param SET param_value = '2.64.60' WHERE param_name = 'verzia_klienta'"));
   {
     THlavneOkno okno(t.db);
