@@ -433,3 +433,6 @@ UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdZrusMesForm' WHERE cislo_funkcie = 
 -- The averages' recalculation (function 73) runs with its dialog of year, month and
 -- basis, also from inside the closings.
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypPriemForm' WHERE cislo_funkcie = 73;
+-- The health insurer's correction in computed months (function 125) runs with its
+-- dialog of employee, months and insurer.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdOpravaZPForm' WHERE cislo_funkcie = 125;

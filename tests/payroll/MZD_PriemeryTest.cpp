@@ -4,11 +4,11 @@
 #include "payroll/MZD_Priemery.h"
 #include "payroll/MZD_UzavierkaMesiaca.h"
 #include "support/ClientSession.h"
+#include "support/FunkciaLog.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,13 +97,8 @@ struct TApril {
       d->btnOK->setFocus();
       QTest::keyClick(d->btnOK, Qt::Key_Return);
     });
-    static QStringList aLog;
-    aLog.clear();
-    SYS_AuditLog->SetViewer([](const QList<TAuditRow>& a) {
-      for (const TAuditRow& r : a)
-        aLog << r.sSprava;
-    });
-    p->mniFunkciaClick(TMZD_MzdoveUdajePrehlad::nFunkciaPriemery, S("Prepočet priemerov"));
+    const QStringList aLog =
+        ZachytenyLog([&] { p->mniFunkciaClick(TMZD_MzdoveUdajePrehlad::nFunkciaPriemery, S("Prepočet priemerov")); });
     return (aLog + t.MessageTexts()).join(S(" | "));
   }
 };

@@ -4,12 +4,12 @@
 #include "payroll/MZD_UzavierkaMesiaca.h"
 #include "payroll/MZD_VypocetPrehlad.h"
 #include "support/ClientSession.h"
+#include "support/FunkciaLog.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 
@@ -113,13 +113,7 @@ struct TMaj {
       QTest::keyClick(d->btnOK, Qt::Key_Return);
     });
     // The log the framework shows at the end, ahead of its closing word.
-    static QStringList aLog;
-    aLog.clear();
-    SYS_AuditLog->SetViewer([](const QList<TAuditRow>& a) {
-      for (const TAuditRow& r : a)
-        aLog << r.sSprava;
-    });
-    p->mniFunkciaClick(nFunkcia, S(sNazov));
+    const QStringList aLog = ZachytenyLog([&] { p->mniFunkciaClick(nFunkcia, S(sNazov)); });
     return (aLog + t.MessageTexts()).join(S(" | "));
   }
 };
@@ -225,19 +219,51 @@ TEST(MZD_UzavierkaMesiaca, ReversingPostsCounterRecordsOfWhatIsNotNetted) {
   EXPECT_EQ(Sumy(), S("101:1:100 102:2:20.5 103:3:7 103:3:-7 101:1:-100 102:2:-20.5 101:1:150 101:1:-150"));
 }
 
-// A database of the version before them gets the dialogs of the closings and of the
-// averages as a new one has them.
+// A database of the version before them gets the dialogs of the closings, the
+// averages and the insurer's correction as a new one has them.
 TEST(MZD_UzavierkaMesiaca, TheUpgradeBringsTheClosingsDialogs) {
   TClientSession t;
   const QString sSql = S("SELECT string_agg(concat_ws(':', cislo_funkcie, param_okno), ' ' ORDER BY cislo_funkcie) "
-                         "FROM ksz.funkcie WHERE cislo_funkcie IN (68, 72, 73)");
+                         "FROM ksz.funkcie WHERE cislo_funkcie IN (68, 72, 73, 125)");
   const QString sNovy = t.owner.Value(sSql).toString();
-  EXPECT_EQ(sNovy, S("68:TFNC_MzdUzavMesForm 72:TFNC_MzdZrusMesForm 73:TFNC_MzdVypPriemForm"));
-  t.owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (68, 72, 73);"
+  EXPECT_EQ(sNovy, S("68:TFNC_MzdUzavMesForm 72:TFNC_MzdZrusMesForm 73:TFNC_MzdVypPriemForm 125:TFNC_MzdOpravaZPForm"));
+  t.owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (68, 72, 73, 125);"
                        "UPDATE ksz.global_param SET param_value = '2.64.60' WHERE param_name = 'verzia_klienta'"));
   {
     THlavneOkno okno(t.db);
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   }
   EXPECT_EQ(t.owner.Value(sSql).toString(), sNovy);
+}
+
+// A contract ending in May is no longer computed after May's closing and one
+// starting in June is; a contract ending later keeps its flag; cancelling turns
+// both back. The employees' open contracts are counted anew.
+TEST(MZD_UzavierkaMesiaca, TheContractsFlagsFollowTheirDates) {
+  TMaj m;
+  const int nUtvar = m.mz.m.Register(3, 0, S("U1"));
+  m.t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET ukon_ppv = '2026-05-20' WHERE cislo_subjektu = :z AND zmluva = 1"),
+                 {{S("z"), m.a.nZmluvy}});
+  const auto Nova = [&](const TMzdyZamestnanci::TZamestnanec& z, const QDate& dZac, const QDate& dKon, const char* sPocitat) {
+    const int n = m.mz.m.Zmluva(z, 2, S("001"), dZac, dKon, Currency(40));
+    m.t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET utvar = :u, typ_zampom = '1' WHERE cislo_objektu = :n"),
+                   {{S("u"), nUtvar}, {S("n"), n}});
+    m.mz.m.MzdoveUdaje(z, 2, S(sPocitat));
+  };
+  Nova(m.b, QDate(2026, 6, 1), QDate(), "N");
+  Nova(m.a, QDate(2025, 1, 1), QDate(2026, 9, 30), "A");
+  const auto Priznaky = [&] {
+    return m.Hodnota(S("SELECT string_agg(concat_ws(':', s.refer, p.zmluva, p.pocitat_mzdu), ' ' ORDER BY s.refer, p.zmluva) "
+                       "FROM ksz.mzd_mzdove_udaje_polozka p JOIN ksz.mzd_mzdove_udaje_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+                       "JOIN ksz.subjekty s ON s.cislo_subjektu = h.pracovnik")) +
+           S(" | ") +
+           m.Hodnota(S("SELECT string_agg(concat_ws(':', s.refer, h.neukoncene), ' ' ORDER BY s.refer) FROM ksz.mzd_zmluvy_hlavicka h "
+                       "JOIN ksz.subjekty s ON s.cislo_subjektu = h.pracovnik"));
+  };
+  const QString sKoniec = m.Spusti(TMZD_VypocetPrehlad::nFunkciaUzavierka, "Uzávierka mesiaca");
+  EXPECT_TRUE(sKoniec.endsWith(S("Funkcia bola úspešne dokončená !"))) << sKoniec.toStdString();
+  EXPECT_EQ(Priznaky(), S("100:1:N 100:2:A 200:1:A 200:2:A | 100:0 200:2"));
+  const QString sZrus = m.Spusti(TMZD_VypocetPrehlad::nFunkciaZrusenie, "Zrušenie uzávierky mesiaca");
+  EXPECT_TRUE(sZrus.endsWith(S("Funkcia bola úspešne dokončená !"))) << sZrus.toStdString();
+  EXPECT_EQ(Priznaky().section(S(" | "), 0, 0), S("100:1:A 100:2:A 200:1:A 200:2:N"));
 }
