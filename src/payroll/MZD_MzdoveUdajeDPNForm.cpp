@@ -1,0 +1,168 @@
+#include "payroll/MZD_MzdoveUdajeDPNForm.h"
+
+#include "payroll/MZD_ZakladDPN.h"
+#include "system/core/SYS_DateRoutines.h"
+#include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
+#include "system/core/SYS_Prompter.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/SYS_NumberRoutines.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+
+#include <QGridLayout>
+#include <algorithm>
+#include <QPushButton>
+
+using namespace SYS_Layout;
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QPushButton* Tlacidlo(QWidget* pRodic, const char* sMeno, const char* sText) {
+  auto* p = new QPushButton(S(sText), pRodic);
+  p->setObjectName(S(sMeno));
+  return p;
+}
+
+bool Ano(const QString& sText) { return SYS_Prompter().Question(sText) == TAnswer::Yes; }
+
+// The columns the dialog edits, which "Zruš" puts back.
+const char* const aStlpce[] = {"od_dpn", "do_dpn", "pocet_dni", "vym_zakl", "mes_zakl",
+                               "den_zakl", "sposob", "posledny_vyp", "tarif_n", "tarif_v"};
+
+} // namespace
+
+TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent)
+    : TSYS_BaseForm(pParent), polozka(polozka), hlavicka(hlavicka) {
+  setObjectName(S("MZD_MzdoveUdajeDPNForm"));
+  setWindowTitle(S("Náhrady pri DPN"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* pPolia = new QWidget(this);
+  btnOd_dpn = Tlacidlo(pPolia, "btnOd_dpn", "...");
+  btnDo_dpn = Tlacidlo(pPolia, "btnDo_dpn", "...");
+  btnMes_zakl = Tlacidlo(pPolia, "btnMes_zakl", "...");
+  btnDen_zakl = Tlacidlo(pPolia, "btnDen_zakl", "...");
+  TSYS_FormLayout l(pPolia, polozka);
+  l.Row("Rozhodujúce obdobie od:", Date(S("od_dpn")), "do:", Date(S("do_dpn")))
+      .Row("Počet kalendárnych dní:", Calc(S("pocet_dni")), "Súčet vymeriavacích základov:", Calc(S("vym_zakl")))
+      .Row("Mesačný základ:", Calc(S("mes_zakl")), "Denný základ:", Calc(S("den_zakl")))
+      .Row("Tarifa 25%:", Calc(S("tarif_n")), "Tarifa 55%:", Calc(S("tarif_v")));
+  if (QGridLayout* g = l.Layout()) {
+    const int nStlpec = g->columnCount();
+    g->addWidget(btnOd_dpn, 0, nStlpec);
+    g->addWidget(btnDo_dpn, 0, nStlpec + 1);
+    g->addWidget(btnMes_zakl, 2, nStlpec);
+    g->addWidget(btnDen_zakl, 2, nStlpec + 1);
+  }
+  btnOk = Tlacidlo(this, "btnOk", "OK");
+  btnZrus = Tlacidlo(this, "btnZrus", "Zruš");
+  auto* pGrid = new QGridLayout(this);
+  pGrid->addWidget(pPolia, 0, 0, 1, 2);
+  pGrid->addWidget(btnOk, 1, 0, Qt::AlignRight);
+  pGrid->addWidget(btnZrus, 1, 1, Qt::AlignLeft);
+  connect(btnOd_dpn, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnOd_dpnClick);
+  connect(btnDo_dpn, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnDo_dpnClick);
+  connect(btnMes_zakl, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnMes_zaklClick);
+  connect(btnDen_zakl, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnDen_zaklClick);
+  connect(btnOk, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnOkClick);
+  connect(btnZrus, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnZrusClick);
+  FormCreate();
+}
+
+void TMZD_MzdoveUdajeDPNForm::Uprav() {
+  if (!polozka.Editing())
+    polozka.Edit();
+}
+
+QDate TMZD_MzdoveUdajeDPNForm::ZacPPV() const {
+  return GetZacPPV(hlavicka.FieldByName(S("pracovnik")).AsInteger(), polozka.FieldByName(S("zmluva")).AsInteger());
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnOd_dpnClick() {
+  Uprav();
+  const QDate dRok(SYS_Global->sRok.toInt(), 1, 1), dZac = ZacPPV();
+  polozka.FieldByName(S("od_dpn")).SetAsDate(dZac.isValid() && dZac > dRok ? dZac : dRok);
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnDo_dpnClick() {
+  Uprav();
+  const int nRok = SYS_Global->sRok.toInt();
+  // From the contract's start: to the last month closed; else the whole year.
+  const QDate dDo = polozka.FieldByName(S("od_dpn")).AsDate() == ZacPPV()
+                        ? GetKoniecMesiaca(std::max(GetMzdyMesiac(), 1) - 1, QString::number(nRok))
+                        : QDate(nRok, 12, 31);
+  polozka.FieldByName(S("do_dpn")).SetAsDate(dDo);
+}
+
+bool TMZD_MzdoveUdajeDPNForm::Vyplnene() {
+  if (polozka.FieldByName(S("pocet_dni")).AsInteger() <= 0) {
+    SYS_Error->SetFail(S("Treba uviesť počet kalendárnych dní !"));
+    return false;
+  }
+  if (polozka.FieldByName(S("vym_zakl")).AsCurrency() <= Currency()) {
+    SYS_Error->SetFail(S("Treba uviesť súčet vymeriavacích základov !"));
+    return false;
+  }
+  return true;
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnMes_zaklClick() {
+  if (!Vyplnene())
+    return;
+  const Currency n = TMZD_ZakladDPN::MesacnyZaklad(polozka.FieldByName(S("vym_zakl")).AsCurrency(),
+                                                   polozka.FieldByName(S("pocet_dni")).AsInteger());
+  if (!Ano(S("Mesačný základ pre dočasný PN je %1\r\rZaznamenať vypoťítanú hodnotu ?").arg(CurrToStrDot(n, 2))))
+    return;
+  Uprav();
+  polozka.FieldByName(S("mes_zakl")).SetAsCurrency(n);
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnDen_zaklClick() {
+  if (!Vyplnene())
+    return;
+  const int nMesiace = TMZD_ZakladDPN::PocetMesiacov(polozka.FieldByName(S("od_dpn")).AsDate(),
+                                                     polozka.FieldByName(S("do_dpn")).AsDate());
+  SYS_Prompter().Message(TMsgKind::Info, S("Započítané rozhodujúce obdobie: ") + TMZD_ZakladDPN::PocetMesiacovText(nMesiace));
+  const Currency d = TMZD_ZakladDPN::DennyZaklad(polozka.FieldByName(S("vym_zakl")).AsCurrency(),
+                                                 polozka.FieldByName(S("pocet_dni")).AsInteger());
+  const Currency n = TMZD_ZakladDPN::Tarif(d, Currency(QStringView(u"0.25")));
+  const Currency v = TMZD_ZakladDPN::Tarif(d, Currency(QStringView(u"0.55")));
+  if (!Ano(S("Výpočet náhrad pre DPN rozhodujúceho obdobia \r\rmesačný základ = %1\r  denný základ = %2\r"
+             "           25% = %3\r           55% = %4\r\rZaznamenať vypočítané hodnoty ?")
+               .arg(CurrToStrDot(polozka.FieldByName(S("mes_zakl")).AsCurrency(), 2), CurrToStrDot(d, 4),
+                    CurrToStrDot(n, 4), CurrToStrDot(v, 4))))
+    return;
+  Uprav();
+  polozka.FieldByName(S("den_zakl")).SetAsCurrency(d);
+  polozka.FieldByName(S("tarif_n")).SetAsFloat(n.ToDouble());
+  polozka.FieldByName(S("tarif_v")).SetAsFloat(v.ToDouble());
+  polozka.FieldByName(S("posledny_vyp")).SetValue(d != Currency() ? QVariant(SYS_Global->dCurDate) : QVariant());
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnOkClick() {
+  if (polozka.Editing())
+    polozka.FieldByName(S("sposob")).SetAsString(S("R"));
+  accept();
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnZrusClick() {
+  // The stored values come back; a line not stored yet, or a failed read, keeps
+  // what it holds.
+  if (polozka.Editing()) {
+    try {
+      const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+          S("SELECT od_dpn, do_dpn, pocet_dni, vym_zakl, mes_zakl, den_zakl, sposob, posledny_vyp, tarif_n, tarif_v "
+            "FROM ksz.mzd_mzdove_udaje_polozka WHERE cislo_subjektu = :s AND riadok = :r"),
+          {{S("s"), polozka.FieldByName(S("cislo_subjektu")).AsInteger()},
+           {S("r"), polozka.FieldByName(S("riadok")).AsInteger()}});
+      if (r.RowCount() > 0)
+        for (int i = 0; i < r.ColumnCount(); ++i)
+          polozka.FieldByName(aStlpce[i]).SetValue(r.Value(0, i));
+    } catch (...) {
+    }
+  }
+  reject();
+}
