@@ -12,6 +12,7 @@
 #include "support/TestVerzia.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_MzdyRoutines.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -266,4 +267,38 @@ TEST(MZD_UzavierkaMesiaca, TheContractsFlagsFollowTheirDates) {
   const QString sZrus = m.Spusti(TMZD_VypocetPrehlad::nFunkciaZrusenie, "Zrušenie uzávierky mesiaca");
   EXPECT_TRUE(sZrus.endsWith(S("Funkcia bola úspešne dokončená !"))) << sZrus.toStdString();
   EXPECT_EQ(Priznaky().section(S(" | "), 0, 0), S("100:1:A 100:2:A 200:1:A 200:2:N"));
+}
+
+// Closing December: the next year's annual tax settlement records are made, one per
+// employee settled in the year, the month becomes 13 and the next period's headers
+// are January's of the next year; cancelling removes the settlement records again
+// and returns to December.
+TEST(MZD_UzavierkaMesiaca, ClosingDecemberOpensJanuaryOfTheNextYear) {
+  TClientSession t;
+  TMzdyZamestnanci m(t, 12);
+  t.owner.Exec(S("UPDATE ksz.uzavierky SET mzdy = 'N' WHERE rok = 2026"));
+  // The working-time fund of December, which the cancellation computes again.
+  ASSERT_TRUE(VyplnKalend(S("2026")));
+  const TMzdyZamestnanci::TZamestnanec a = m.Zamestnanec(S("100"));
+  t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET utvar = :u, typ_zampom = '1' WHERE cislo_objektu = :n"),
+               {{S("u"), m.Register(3, 0, S("U1"))}, {S("n"), m.Zmluva(a, 1, S("001"), QDate(2024, 1, 1))}});
+  t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A'"));
+  t.owner.Exec(S("INSERT INTO ksz.mzd_rocne_zuctovanie (cislo_subjektu, pracovnik) VALUES (:c, :p)"),
+               {{S("c"), m.Register(927, 2026, S("RZ"))}, {S("p"), a.nPracovnik}});
+  m.Hlavicka(933, S("ksz.mzd_zrazky_hlavicka"), {{S("pracovnik"), a.nPracovnik}, {S("mesiac"), 12}, {S("stale"), S("N")}});
+  const auto Stav = [&] {
+    return t.owner
+        .Value(S("SELECT concat_ws(' | ', (SELECT rtrim(mzdy_mesiac) FROM ksz.lokal_param WHERE rok = 2026), "
+                 "(SELECT string_agg(s.rok || ':' || r.pracovnik, ' ' ORDER BY s.rok) FROM ksz.mzd_rocne_zuctovanie r "
+                 "JOIN ksz.subjekty s ON s.cislo_subjektu = r.cislo_subjektu), "
+                 "(SELECT string_agg(s.rok || ':' || h.mesiac, ' ' ORDER BY s.rok, h.mesiac) FROM ksz.mzd_zrazky_hlavicka h "
+                 "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu))"))
+        .toString();
+  };
+  const QString sPocet = QString::number(a.nPracovnik);
+  EXPECT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(12)) << t.Messages().toStdString();
+  EXPECT_EQ(Stav(), S("13 | 2026:%1 2027:%1 | 2026:12 2027:1").arg(sPocet));
+  t.prompter.aMessages.clear();
+  EXPECT_TRUE(TMZD_UzavierkaMesiaca::Zrus(13)) << t.Messages().toStdString();
+  EXPECT_EQ(Stav(), S("12 | 2026:%1 | 2026:12 2027:1").arg(sPocet));
 }
