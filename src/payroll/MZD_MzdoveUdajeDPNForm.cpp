@@ -8,6 +8,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_Result.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -43,6 +44,8 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
   auto* pPolia = new QWidget(this);
   btnOd_dpn = Tlacidlo(pPolia, "btnOd_dpn", "...");
   btnDo_dpn = Tlacidlo(pPolia, "btnDo_dpn", "...");
+  btnPocet_dni = Tlacidlo(pPolia, "btnPocet_dni", "...");
+  btnVym_zakl = Tlacidlo(pPolia, "btnVym_zakl", "...");
   btnMes_zakl = Tlacidlo(pPolia, "btnMes_zakl", "...");
   btnDen_zakl = Tlacidlo(pPolia, "btnDen_zakl", "...");
   TSYS_FormLayout l(pPolia, polozka);
@@ -54,6 +57,8 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
     const int nStlpec = g->columnCount();
     g->addWidget(btnOd_dpn, 0, nStlpec);
     g->addWidget(btnDo_dpn, 0, nStlpec + 1);
+    g->addWidget(btnPocet_dni, 1, nStlpec);
+    g->addWidget(btnVym_zakl, 1, nStlpec + 1);
     g->addWidget(btnMes_zakl, 2, nStlpec);
     g->addWidget(btnDen_zakl, 2, nStlpec + 1);
   }
@@ -65,6 +70,8 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
   pGrid->addWidget(btnZrus, 1, 1, Qt::AlignLeft);
   connect(btnOd_dpn, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnOd_dpnClick);
   connect(btnDo_dpn, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnDo_dpnClick);
+  connect(btnPocet_dni, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnPocet_dniClick);
+  connect(btnVym_zakl, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnVym_zaklClick);
   connect(btnMes_zakl, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnMes_zaklClick);
   connect(btnDen_zakl, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnDen_zaklClick);
   connect(btnOk, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnOkClick);
@@ -95,6 +102,61 @@ void TMZD_MzdoveUdajeDPNForm::btnDo_dpnClick() {
                         ? GetKoniecMesiaca(std::max(GetMzdyMesiac(), 1) - 1, QString::number(nRok))
                         : QDate(nRok, 12, 31);
   polozka.FieldByName(S("do_dpn")).SetAsDate(dDo);
+}
+
+bool TMZD_MzdoveUdajeDPNForm::Sucet(const QString& sVyraz, Currency& nSucet) {
+  const QDate dOd = polozka.FieldByName(S("od_dpn")).AsDate(), dDo = polozka.FieldByName(S("do_dpn")).AsDate();
+  const auto Cislo = [](const QDate& d) { return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0; };
+  try {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        S("SELECT coalesce(sum(%1), 0) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
+          "WHERE v.pracovnik = :p AND v.zmluva = :z AND s.rok * 10000 + v.mesiac * 100 + :den BETWEEN :od AND :do")
+            .arg(sVyraz),
+        {{S("p"), hlavicka.FieldByName(S("pracovnik")).AsInteger()},
+         {S("z"), polozka.FieldByName(S("zmluva")).AsInteger()},
+         {S("den"), dOd.isValid() ? dOd.day() : 0},
+         {S("od"), Cislo(dOd)},
+         {S("do"), Cislo(dDo)}});
+    nSucet = r.AsCurrency(0, 0);
+    return true;
+  } catch (...) {
+    SYS_Error->SetFail(S("Chyba pri načítaní rozhodného obdobia !\r\rChybové hlásenie:") +
+                       ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnPocet_dniClick() {
+  // The calendar days of the period less those the computed pay leaves out.
+  Currency nVylucene;
+  if (!Sucet(S("coalesce(v.d_pk, 0) + coalesce(v.d_pnk, 0) + coalesce(v.d_ok, 0) + coalesce(v.d_onk, 0) + "
+               "coalesce(v.d_m_1k, 0) + coalesce(v.d_m_2k, 0) + coalesce(v.d_vol_nk, 0) + coalesce(v.d_abs_nk, 0) + "
+               "coalesce(v.d_str_nk, 0)"),
+             nVylucene))
+    return;
+  const QDate dOd = polozka.FieldByName(S("od_dpn")).AsDate(), dDo = polozka.FieldByName(S("do_dpn")).AsDate();
+  const Currency n = Currency(dOd.isValid() && dDo.isValid() ? dOd.daysTo(dDo) + 1 : 0) - nVylucene;
+  if (!Ano(S("Počet kalendárnych dní v uvedenom období je %1\r\rZaznamenať vypočítanú hodnotu ?").arg(CurrToStrDot(n, 0))))
+    return;
+  Uprav();
+  polozka.FieldByName(S("pocet_dni")).SetAsCurrency(n);
+}
+
+void TMZD_MzdoveUdajeDPNForm::btnVym_zaklClick() {
+  // A month of a long-term unemployed main contract counts its gross pay (none
+  // without calendar days), every other month its sickness assessment base.
+  Currency n;
+  if (!Sucet(S("CASE WHEN coalesce((SELECT u.dlho_nezam FROM ksz.mzd_uvazok u JOIN ksz.subjekty us "
+               "ON us.cislo_subjektu = u.cislo_subjektu WHERE u.hlavna = 'A' AND us.rok = s.rok AND u.mesiac = v.mesiac "
+               "AND u.pracovnik = v.pracovnik ORDER BY u.cislo_subjektu LIMIT 1), 'N') NOT IN ('N', ' ', '') "
+               "THEN CASE WHEN coalesce(v.d_kal, 0) = 0 THEN 0 ELSE coalesce(v.brutto_d, 0) END "
+               "ELSE coalesce(v.zakfond_nem, 0) END"),
+             n))
+    return;
+  if (!Ano(S("Súčet vymeriavacích základov v uvedenom období je %1\r\rZaznamenať vypočítanú hodnotu ?").arg(CurrToStrDot(n, 2))))
+    return;
+  Uprav();
+  polozka.FieldByName(S("vym_zakl")).SetAsCurrency(n);
 }
 
 bool TMZD_MzdoveUdajeDPNForm::Vyplnene() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "system/core/Currency.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 class QPushButton;
@@ -17,19 +18,25 @@ public:
 
   void btnOd_dpnClick();
   void btnDo_dpnClick();
+  void btnPocet_dniClick();
+  void btnVym_zaklClick();
   void btnMes_zaklClick();
   void btnDen_zaklClick();
   void btnOkClick();
   void btnZrusClick();
 
-  QPushButton *btnOd_dpn = nullptr, *btnDo_dpn = nullptr, *btnMes_zakl = nullptr, *btnDen_zakl = nullptr,
-              *btnOk = nullptr, *btnZrus = nullptr;
+  QPushButton *btnOd_dpn = nullptr, *btnDo_dpn = nullptr, *btnPocet_dni = nullptr, *btnVym_zakl = nullptr,
+              *btnMes_zakl = nullptr, *btnDen_zakl = nullptr, *btnOk = nullptr, *btnZrus = nullptr;
 
 private:
   // The days and bases are there; else the refusal is told and false.
   bool Vyplnene();
   void Uprav();
   QDate ZacPPV() const;
+  // The sum of sVyraz over the line's contract's computed pay in the period (its
+  // months as year, month and the period's first day); false after the failure
+  // was told.
+  bool Sucet(const QString& sVyraz, Currency& nSucet);
 
   TSYS_DataSet& polozka;
   TSYS_DataSet& hlavicka;

@@ -15,6 +15,24 @@
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 Currency C(const char* s) { return Currency(QString::fromLatin1(s)); }
+
+// The employee's wage data in their class's form, shown and active; null when
+// they cannot be.
+TMZD_MzdoveUdajeForm* Zobraz(const TMzdyZamestnanci::TZamestnanec& z, std::unique_ptr<TSYS_SubjektForm>& p) {
+  if (!CreateTriedaForm(922, p))
+    return nullptr;
+  auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
+  if (!f || !f->FRetrieve(z.nMzdoveUdaje))
+    return nullptr;
+  f->resize(1000, 700);
+  return TKlavesnica::Zobraz(*f) ? f : nullptr;
+}
+
+// The button pressed by the space bar.
+void Stlac(QPushButton* b) {
+  b->setFocus();
+  QTest::keyClick(b, Qt::Key_Space);
+}
 } // namespace
 
 // The monthly base is cut to thousandths and rounded up to the cent, the daily base
@@ -69,17 +87,9 @@ TEST(MZD_ZakladDPN, TheClerkComputesTheSickPayBaseOfTheLine) {
   m.Zmluva(z, 1, S("001"), QDate(2024, 1, 1));
   m.MzdoveUdaje(z, 1, S("A"));
   std::unique_ptr<TSYS_SubjektForm> p;
-  ASSERT_TRUE(CreateTriedaForm(922, p));
-  auto* f = dynamic_cast<TMZD_MzdoveUdajeForm*>(p.get());
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(f->FRetrieve(z.nMzdoveUdaje)) << t.Messages().toStdString();
-  f->resize(1000, 700);
-  ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+  TMZD_MzdoveUdajeForm* f = Zobraz(z, p);
+  ASSERT_NE(f, nullptr) << t.Messages().toStdString();
   ASSERT_TRUE(f->btnDPN->isEnabled());
-  const auto Stlac = [](QPushButton* b) {
-    b->setFocus();
-    QTest::keyClick(b, Qt::Key_Space);
-  };
   t.prompter.Expect(S("Mesačný základ pre dočasný PN je 1659.74"), TAnswer::Yes);
   t.prompter.Expect(S("denný základ = 54.5666"), TAnswer::Yes);
   OnModalWindow([&](QWidget* pOkno) {
@@ -113,6 +123,51 @@ TEST(MZD_ZakladDPN, TheClerkComputesTheSickPayBaseOfTheLine) {
   Stlac(f->btnDPN);
   EXPECT_TRUE(f->Polozka.FieldByName("mes_zakl").IsNull());
   EXPECT_TRUE(f->Polozka.FieldByName("od_dpn").IsNull());
+  f->FCancel(false);
+  f->hide();
+}
+
+// The calendar days of the year less the days the computed pay leaves out, and the
+// sum of the sickness bases, a long-term unemployed month counting its gross pay;
+// another contract's and another year's months do not count.
+TEST(MZD_ZakladDPN, TheDaysAndBasesOfThePeriodFromTheComputedPay) {
+  TClientSession t;
+  TMzdyZamestnanci m(t, 7);
+  const TMzdyZamestnanci::TZamestnanec z = m.Zamestnanec(S("100"));
+  m.Zmluva(z, 1, S("001"), QDate(2024, 1, 1));
+  m.MzdoveUdaje(z, 1, S("A"));
+  struct TMesiac {
+    int nRok, nMesiac, nZmluva;
+    const char *sNem, *sBrutto;
+    bool bDlhodobo;
+  } const aMesiace[] = {{2026, 1, 1, "1000", "1100", false}, {2026, 2, 1, "1000", "1100", false},
+                        {2026, 3, 1, "900", "800", true},    {2026, 3, 2, "500", "500", false},
+                        {2025, 12, 1, "700", "700", false}};
+  for (const TMesiac& c : aMesiace) {
+    t.owner.Exec(S("INSERT INTO ksz.mzd_vypocet (cislo_subjektu, pracovnik, zmluva, mesiac, zakfond_nem, brutto_d, d_kal, d_pk) "
+                   "VALUES (:c, :p, :z, :m, :n, :b, 30, 2)"),
+                 {{S("c"), m.Register(931, c.nRok, S("v"))}, {S("p"), z.nPracovnik}, {S("z"), c.nZmluva},
+                  {S("m"), c.nMesiac}, {S("n"), S(c.sNem)}, {S("b"), S(c.sBrutto)}});
+    if (c.bDlhodobo) {
+      m.Vysledok(z, c.nRok, c.nMesiac, c.nZmluva, S("001"), Currency(40), Currency(), Currency(), Currency());
+      t.owner.Exec(S("UPDATE ksz.mzd_uvazok SET hlavna = 'A', dlho_nezam = 'A' WHERE mesiac = :m"), {{S("m"), c.nMesiac}});
+    }
+  }
+  std::unique_ptr<TSYS_SubjektForm> p;
+  TMZD_MzdoveUdajeForm* f = Zobraz(z, p);
+  ASSERT_NE(f, nullptr) << t.Messages().toStdString();
+  t.prompter.Expect(S("Počet kalendárnych dní v uvedenom období je 359\r\r"), TAnswer::Yes);
+  t.prompter.Expect(S("Súčet vymeriavacích základov v uvedenom období je 2800.00\r\r"), TAnswer::Yes);
+  OnModalWindow([&](QWidget* pOkno) {
+    auto* d = qobject_cast<TMZD_MzdoveUdajeDPNForm*>(pOkno);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*d));
+    for (QPushButton* b : {d->btnOd_dpn, d->btnDo_dpn, d->btnPocet_dni, d->btnVym_zakl, d->btnOk})
+      Stlac(b);
+  });
+  Stlac(f->btnDPN);
+  EXPECT_EQ(f->Polozka.FieldByName("pocet_dni").AsInteger(), 359) << t.Messages().toStdString();
+  EXPECT_EQ(f->Polozka.FieldByName("vym_zakl").AsCurrency(), C("2800"));
   f->FCancel(false);
   f->hide();
 }
