@@ -7,6 +7,7 @@
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
+#include "system/data/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QComboBox>
@@ -60,7 +61,8 @@ struct TPoistovne {
       ASSERT_TRUE(TKlavesnica::Zobraz(*d));
       EXPECT_EQ(d->btnCancel->text(), S("Skonči"));
       EXPECT_EQ(d->tblParams.FieldByName(S("ROK_OD")).AsInteger(), 2026);
-      EXPECT_EQ(d->tblParams.FieldByName(S("MESIAC_DO")).AsInteger(), 2);
+      // The last month closed.
+      EXPECT_EQ(d->tblParams.FieldByName(S("MESIAC_DO")).AsInteger(), GetMzdyMesiac() - 1);
       // The employee of the wage-data record the overview stands on.
       EXPECT_EQ(d->tblParams.FieldByName(S("PRACOVNIK_REFER")).AsString(), S("100"));
       fTypuje(*d);
@@ -117,5 +119,27 @@ TEST(FNC_MzdOpravaZPForm, AnEmptyEmployeeOrInsurerIsRefused) {
     QTest::keyClick(d.btnCancel, Qt::Key_Space);
   });
   EXPECT_EQ(aOdmietnute, QStringList({S("Nie je vyplnený zamestnanec !"), S("Nie je vyplnená zdravotná poisťovňa !")}));
+  EXPECT_EQ(f.Stav(), sPred);
+}
+
+// In January no month is closed: the months proposed are empty, and OK tells both,
+// leaves the focus on the month "to" and changes nothing.
+TEST(FNC_MzdOpravaZPForm, WithoutAClosedMonthTheMonthsAreRequired) {
+  TPoistovne f;
+  f.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '1' WHERE rok = 2026"));
+  const QString sPred = f.Stav();
+  QStringList aOdmietnute;
+  f.Spusti([&](TFNC_MzdOpravaZPForm& d) {
+    TKlavesnica::Napis(d.DBZP_refer, S("25"), TKlavesnica::TOdchod::Tab);
+    d.btnOK->setFocus();
+    QTest::keyClick(d.btnOK, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.DBMesiac_do->hasFocus());
+    aOdmietnute = f.t.MessageTexts();
+    d.btnCancel->setFocus();
+    QTest::keyClick(d.btnCancel, Qt::Key_Space);
+  });
+  EXPECT_EQ(aOdmietnute,
+            QStringList({S("Nie je vyplnené obdobie - mesiac od !"), S("Nie je vyplnené obdobie - mesiac do !")}));
   EXPECT_EQ(f.Stav(), sPred);
 }
