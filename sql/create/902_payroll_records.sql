@@ -433,3 +433,14 @@ ON CONFLICT (cislo_funkcie) DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (92301, 923, 'Rozúčtovanie pohybov miezd', 'TREP_MZDRozuctForm', 'A')
 ON CONFLICT (cislo_zostavy) DO NOTHING;
+
+-- The month closing (function 68) and its cancellation (function 72) run with their
+-- dialogs, which stamp the payroll month they were opened on.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdUzavMesForm' WHERE cislo_funkcie = 68;
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdZrusMesForm' WHERE cislo_funkcie = 72;
+-- The averages' recalculation (function 73) runs with its dialog of year, month and
+-- basis, also from inside the closings.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypPriemForm' WHERE cislo_funkcie = 73;
+-- The health insurer's correction in computed months (function 125) runs with its
+-- dialog of employee, months and insurer.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdOpravaZPForm' WHERE cislo_funkcie = 125;

@@ -1,5 +1,6 @@
 #include "payroll/MZD_MzdoveUdajeForm.h"
 
+#include "payroll/MZD_MzdoveUdajeDPNForm.h"
 #include "payroll/MZD_MzdoveUdajeZaznam.h"
 
 #include "system/core/SYS_Error.h"
@@ -102,10 +103,11 @@ TMZD_MzdoveUdajeForm::TMZD_MzdoveUdajeForm() : TSYS_DokladForm(nullptr, std::mak
   btnNahrady = Tlacidlo(pRiadok, "btnNahrady", "Pracovné náhrady", false);
   btnDPN = Tlacidlo(pRiadok, "btnDPN", "Náhrady pri DPN", false);
   Tlacidla(pRiadok, {btnPrijmy, btnFondy, btnNahrady, btnDPN});
-  // The dialogs of the funds, the compensations and the sick-pay base are not part
-  // of this program yet: their buttons only show the line's state.
-  for (QPushButton* p : {btnFondy, btnNahrady, btnDPN})
+  // The dialogs of the funds and the compensations are not part of this program
+  // yet: their buttons only show the line's state.
+  for (QPushButton* p : {btnFondy, btnNahrady})
     p->setEnabled(false);
+  connect(btnDPN, &QPushButton::clicked, this, [this] { btnDPNClick(); });
   connect(btnPrijmy, &QPushButton::clicked, this, [this] { btnPrijmyClick(); });
   connect(btnZrazky, &QPushButton::clicked, this, [this] { btnZrazkyClick(); });
   connect(DBPobera_dochodok, &QCheckBox::clicked, this, [this] { DBPobera_dochodokClick(); });
@@ -225,6 +227,13 @@ void TMZD_MzdoveUdajeForm::btnZrazkyClick() {
   OtvorPravidelny({934, &TMZD_MzdoveUdajeZaznam::NajdiPravidelneZrazky, btnZrazky,
                    "Posledný mesiac miezd je uzavretý, nahrávanie pravidelných zrážok nie je povolené !",
                    "Chyba pri načítaní záznamu pravidelných zrážok !"});
+}
+
+void TMZD_MzdoveUdajeForm::btnDPNClick() {
+  if (!Polozka.Active() || Polozka.IsEmpty())
+    return;
+  TMZD_MzdoveUdajeDPNForm d(Polozka, Hlavicka, this);
+  d.exec();
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TMZD_MzdoveUdajeForm);

@@ -66,4 +66,8 @@ private:
   // saving company, none of them in a new record; the deductions button pressed
   // while the month has standing deductions.
   void NastavEditory(bool bNovy);
+
+public:
+  // The sick-pay base of the current line in its dialog, shown modally.
+  void btnDPNClick();
 };

@@ -11,4 +11,13 @@ public:
   TMZD_MzdoveUdajePrehlad();
   QString FGetDataField() override { return QStringLiteral("pracovnik_refer"); }
   QString FGetFilter() override;
+
+  // The averages' recalculation (function 73) with its dialog's year, month and basis.
+  static constexpr int nFunkciaPriemery = 73;
+  void FPrepocetPriemerov();
+
+  // The health insurer of one employee's computed pay rewritten in a range of months
+  // (function 125), with its dialog; the period's state is not asked.
+  static constexpr int nFunkciaOpravaZP = 125;
+  void FOpravaKoduZP();
 };

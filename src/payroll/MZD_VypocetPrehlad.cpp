@@ -1,7 +1,9 @@
 #include "payroll/MZD_VypocetPrehlad.h"
 
+#include "payroll/FNC_MzdObdobieForm.h"
 #include "payroll/FNC_MzdVypocetForm.h"
 #include "payroll/MZD_UvazokZaznam.h"
+#include "payroll/MZD_UzavierkaMesiaca.h"
 #include "payroll/MZD_VypocetMiezd2026.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -20,6 +22,8 @@ TMZD_VypocetPrehlad::TMZD_VypocetPrehlad() {
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
   RegisterFunkcia(nFunkciaVypocet, [this] { FVypocetMiezd(); });
+  RegisterFunkcia(nFunkciaUzavierka, [this] { FUzavierkaMesiaca(); });
+  RegisterFunkcia(nFunkciaZrusenie, [this] { FZrusenieUzavierky(); });
 }
 
 TMZD_VypocetPrehlad::TVariant TMZD_VypocetPrehlad::Variant(int nRok, int nMesiac) {
@@ -71,5 +75,20 @@ void TMZD_VypocetPrehlad::Nedostupny() {
 void TMZD_VypocetPrehlad::VypocetMiezd2023(const TFNC_MzdVypocetForm&) { Nedostupny(); }
 void TMZD_VypocetPrehlad::VypocetMiezd2022(const TFNC_MzdVypocetForm&) { Nedostupny(); }
 void TMZD_VypocetPrehlad::VypocetMiezd2021(const TFNC_MzdVypocetForm&) { Nedostupny(); }
+
+// The closings run only with their dialog, which stamps the month.
+void TMZD_VypocetPrehlad::FUzavierkaMesiaca() {
+  if (const auto* d = dynamic_cast<const TFNC_MzdObdobieForm*>(frmParam.get()))
+    TMZD_UzavierkaMesiaca::Uzavri(d->nAktMes);
+  else
+    SYS_Error->SetFail(S("Objekt nie je implementovaný !"));
+}
+
+void TMZD_VypocetPrehlad::FZrusenieUzavierky() {
+  if (const auto* d = dynamic_cast<const TFNC_MzdObdobieForm*>(frmParam.get()))
+    TMZD_UzavierkaMesiaca::Zrus(d->nAktMes);
+  else
+    SYS_Error->SetFail(S("Objekt nie je implementovaný !"));
+}
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_VypocetPrehlad);

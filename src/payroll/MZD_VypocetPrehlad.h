@@ -30,4 +30,12 @@ public:
 
 private:
   static void Nedostupny();
+
+public:
+  // The month closing (function 68) and its cancellation (function 72), each with
+  // its dialog (the payroll month it was opened on).
+  static constexpr int nFunkciaUzavierka = 68;
+  static constexpr int nFunkciaZrusenie = 72;
+  void FUzavierkaMesiaca();
+  void FZrusenieUzavierky();
 };

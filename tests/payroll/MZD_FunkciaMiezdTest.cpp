@@ -181,7 +181,7 @@ TEST(MZD_FunkciaMiezd, ANestedFunctionRunsThroughTheFunctionRunner) {
     const char* sKoniec; // the last texts
   } const aCases[] = {
       {"raises", 9001, 9005, {}, "Súbor kredity.csv sa nenašiel !", "Chyba pri prepočte priemerov ! | "},
-      {"no dialog", 922, 73, {}, "Objekt parametrov pre funkciu č. 73 nie je implementovaný !", ""},
+      {"no dialog", 922, 74, {}, "Objekt parametrov pre funkciu č. 74 nie je implementovaný !", ""},
       {"runs", 9001, 9002, {{S("SUMA"), 30}}, nullptr, nullptr},
   };
   for (const TCase& c : aCases) {
