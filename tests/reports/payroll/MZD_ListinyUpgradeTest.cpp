@@ -34,3 +34,21 @@ TEST(MZD_ListinyUpgrade, BringsThePayrollListingsOfANewDatabase) {
   }
   EXPECT_EQ(Zostavy(owner), sNovy);
 }
+
+// A database of the version before the listings of one statement gets them, the
+// listings it has untouched.
+TEST(MZD_ListinyUpgrade, BringsTheListingsOfOneStatement) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const QString sNovy = Zostavy(owner);
+  ASSERT_TRUE(sNovy.contains(S("TREP_MZDPrekazkyForm"))) << sNovy.toStdString();
+  owner.ExecScript(S("DELETE FROM ksz.zostavy WHERE cislo_zostavy BETWEEN 90211 AND 90218 "
+                     "OR cislo_zostavy BETWEEN 92211 AND 92212;"
+                     "UPDATE ksz.global_param SET param_value = '2.64.69' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Zostavy(owner), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Zostavy(owner), sNovy);
+}
