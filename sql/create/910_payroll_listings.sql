@@ -30,3 +30,7 @@ VALUES (90211, 902, 'Hrubé mzdy', 'TREP_MZDHrubeMzdyForm', 'N'),
        (92211, 922, 'Mzdové prostriedky', 'TREP_MZDProstriedkyForm', 'N'),
        (92212, 922, 'Čerpanie dovoleniek', 'TREP_MZDDovolenkyForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The employee card over the universal report builder, on the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90219, 902, 'Karta pracovníkov', 'TREP_MZDKartaForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -43,7 +43,7 @@ TEST(MZD_ListinyUpgrade, BringsTheListingsOfOneStatement) {
   const QString sNovy = Zostavy(owner);
   ASSERT_TRUE(sNovy.contains(S("TREP_MZDPrekazkyForm"))) << sNovy.toStdString();
   owner.ExecScript(S("DELETE FROM ksz.zostavy WHERE cislo_zostavy BETWEEN 90211 AND 90218 "
-                     "OR cislo_zostavy BETWEEN 92211 AND 92212;"
+                     "OR cislo_zostavy BETWEEN 92211 AND 92212 OR cislo_zostavy = 90219;"
                      "UPDATE ksz.global_param SET param_value = '2.64.69' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Zostavy(owner), sNovy);
   {
