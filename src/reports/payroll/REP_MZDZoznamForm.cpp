@@ -66,7 +66,7 @@ QString HrubeMzdy(const TREP_MZDZoznamForm& d, TPodmienky& p) {
            "subdm.nazov AS dm_nazov, coalesce(pp.dni, 0) AS dni, coalesce(pp.hodiny, 0) AS hodiny, "
            "coalesce(pp.sadzba, 0) AS sadzba, coalesce(pp.mnozstvo, 0) AS mnozstvo, coalesce(pp.suma, 0) AS suma, ") +
          d.Skupiny() +
-         MesacneRiadky("ksz.mzd_prijem_polozka pp", "ksz.mzd_prijem_hlavicka ph", "uvaz.zmluva = ph.zmluva", true) + p.sSql + Triedenie(d, "ph.zmluva, subdm.refer");
+         MesacneRiadky("ksz.mzd_prijem_polozka pp", "ksz.mzd_prijem_hlavicka ph", "uvaz.zmluva = ph.zmluva", true) + p.sSql + Triedenie(d, "ph.zmluva, subdm.refer, ph.cislo_subjektu, pp.riadok");
 }
 
 QString Zrazky(const TREP_MZDZoznamForm& d, TPodmienky& p) {
@@ -74,7 +74,7 @@ QString Zrazky(const TREP_MZDZoznamForm& d, TPodmienky& p) {
   return S("SELECT rtrim(subzakl.refer) AS refer, subzakl.nazov, rtrim(subdm.refer) AS dm_refer, "
            "subdm.nazov AS dm_nazov, coalesce(zp.mnozstvo, 0) AS mnozstvo, coalesce(zp.suma, 0) AS suma, ") +
          d.Skupiny() + MesacneRiadky("ksz.mzd_zrazky_polozka zp", "ksz.mzd_zrazky_hlavicka zh", "uvaz.hlavna = 'A'", true) +
-         p.sSql + Triedenie(d, "subdm.refer");
+         p.sSql + Triedenie(d, "subdm.refer, zh.cislo_subjektu, zp.riadok");
 }
 
 QString Prostriedky(const TREP_MZDZoznamForm& d, TPodmienky& p) {
@@ -136,7 +136,7 @@ QString BonusDeti(const TREP_MZDZoznamForm& d, TPodmienky& p) {
          S("LEFT JOIN ksz.mzd_deti_hlavicka dh ON dh.pracovnik = b.pracovnik "
            "LEFT JOIN ksz.mzd_deti_polozka dp ON dp.cislo_subjektu = dh.cislo_subjektu AND dp.riadok = b.riadok_deti "
            "WHERE s.rok = :rok") +
-         p.sSql + Triedenie(d);
+         p.sSql + Triedenie(d, "b.riadok_deti");
 }
 
 QString BonusRodicia(const TREP_MZDZoznamForm& d, TPodmienky& p) {
@@ -306,14 +306,7 @@ QString TREP_MZDZoznamForm::Titul() const {
 }
 
 QString TREP_MZDZoznamForm::SkupinyPocet() const {
-  switch (Struktura()) {
-  case 1:
-    return QStringLiteral("subutv.refer AS utvar_refer, sum(1) AS vypl_miesto_refer");
-  case 2:
-    return QStringLiteral("sum(1) AS utvar_refer, subvypl.refer AS vypl_miesto_refer");
-  default:
-    return QStringLiteral("sum(1) AS utvar_refer, sum(1) AS vypl_miesto_refer");
-  }
+  return Skupiny().replace(QStringLiteral("'XXX'"), QStringLiteral("sum(1)"));
 }
 
 QString TREP_MZDZoznamForm::Zoskupenie() const {

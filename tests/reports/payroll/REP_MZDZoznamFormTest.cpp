@@ -10,6 +10,8 @@
 #include "system/report/SYS_Report.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,22 +100,23 @@ TEST(REP_MZDZoznamForm, GrossWagesAndDeductionsOfAComputedMonthAlone) {
   const int nDm = x.v.Zaznam(905, S("101"), S("Mesačná mzda")), nZr = x.v.Zaznam(908, S("502"), S("Odbory"));
   const int n100 = x.v.Vypocet(S("100"), 5, {});
   const int n200 = x.v.Vypocet(S("200"), 4, {});
-  const auto prijem = [&x, nDm](int nPracovnik, int nZmluva, const char* sSuma, const QVariant& vDni) {
+  const auto prijem = [&x, nDm](int nPracovnik, int nZmluva, int nRiadok, const char* sSuma, const QVariant& vDni) {
     const int h = x.Hlavicka(925, "ksz.mzd_prijem_hlavicka", nPracovnik, 5, {{S("zmluva"), nZmluva}, {S("stale"), S("N")}});
-    x.Vloz(S("ksz.mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("dm"), nDm}, {S("dni"), vDni}, {S("suma"), S(sSuma)}});
+    x.Vloz(S("ksz.mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), nRiadok}, {S("dm"), nDm},
+                                         {S("dni"), vDni}, {S("suma"), S(sSuma)}});
   };
-  prijem(n100, 1, "1200", 20);
-  prijem(n100, 1, "300", QVariant());
-  prijem(n100, 2, "99", 1); // the second contract has no work load in May
-  prijem(n200, 1, "800", 20); // May not computed
+  prijem(n100, 1, 2, "1200", 20);
+  prijem(n100, 1, 1, "300", QVariant());
+  prijem(n100, 2, 1, "99", 1);  // the second contract has no work load in May
+  prijem(n200, 1, 1, "800", 20); // May not computed
   for (const int n : {n100, n200}) {
     const int h = x.Hlavicka(933, "ksz.mzd_zrazky_hlavicka", n, 5, {{S("stale"), S("N")}});
     x.Vloz(S("ksz.mzd_zrazky_polozka"), {{S("cislo_subjektu"), h}, {S("dm"), nZr}, {S("suma"), S("12.5")}});
   }
   auto d = x.Dialog("TREP_MZDHrubeMzdyForm");
-  QStringList aHrube = Riadky(*d->Data(), Polia("refer zmluva dm_refer dni hodiny suma"));
-  aHrube.sort(); // the two lines of one wage type in either order
-  EXPECT_EQ(aHrube, (QStringList{"100|1.00|101|0.00|0.00|300.00", "100|1.00|101|20.00|0.00|1200.00"}));
+  // Two lines of one wage type in the order of their line numbers.
+  EXPECT_EQ(Riadky(*d->Data(), Polia("refer zmluva dm_refer dni hodiny suma")),
+            (QStringList{"100|1.00|101|0.00|0.00|300.00", "100|1.00|101|20.00|0.00|1200.00"}));
   const QString sText = x.Pdf(*d, "hrube-mzdy");
   EXPECT_EQ(x.Titul(), S("Hrubé mzdy - máj 2026"));
   EXPECT_TRUE(sText.contains(S("1 500,00")) && sText.contains(S("Mesačná mzda"))) << sText.toStdString();
@@ -175,15 +178,14 @@ TEST(REP_MZDZoznamForm, TaxBonusPerChildAndPerParent) {
                                           {S("riadok_deti"), nRiadok}};
     x.Vloz(S("ksz.mzd_danovy_bonus"), a + aMesiace);
   };
-  bonus(n100, 1, {{S("m2"), 50}, {S("m3"), 100}, {S("m4"), 100}, {S("m5"), 100}, {S("m6"), 100}});
   bonus(n100, 2, {{S("m3"), 60}});
+  bonus(n100, 1, {{S("m2"), 50}, {S("m3"), 100}, {S("m4"), 100}, {S("m5"), 100}, {S("m6"), 100}});
   bonus(n200, 0, {{S("m1"), 40}, {S("m3"), 0}});
   auto d = x.Dialog("TREP_MZDDanBonDetiForm");
   ASSERT_TRUE(TKlavesnica::Zobraz(*d));
   ASSERT_TRUE(TKlavesnica::Vyber(d->cmbOd, S("marec"), TKlavesnica::TOdchod::Tab));
-  QStringList aDeti = Riadky(*d->Data(), Polia("refer meno_dietata suma pocet"));
-  aDeti.sort(); // the children of one employee in either order
-  EXPECT_EQ(aDeti, (QStringList{"100|Anna|300.00|1.00", "100|Boris|60.00|1.00", "200||0.00|1.00"}));
+  EXPECT_EQ(Riadky(*d->Data(), Polia("refer meno_dietata suma pocet")),
+            (QStringList{"100|Anna|300.00|1.00", "100|Boris|60.00|1.00", "200||0.00|1.00"}));
   const QString sText = x.Pdf(*d, "danbondeti");
   EXPECT_EQ(x.Titul(), S("Daňový bonus za obdobie marec - máj 2026"));
   EXPECT_TRUE(sText.contains(S("Boris")) && sText.contains(S("360,00"))) << sText.toStdString();
@@ -335,5 +337,34 @@ TEST(REP_MZDZoznamForm, EveryListingFillsItsContract) {
     for (const TREP_MZDSablona& s : TREP_MZDSablona::Vsetky())
       bZmluva |= s.sSablona == QLatin1String(z.sSablona) && s.aData.first().second == d->Polia();
     EXPECT_TRUE(bZmluva);
+  }
+}
+
+// A template naming a dataset other than its listing's ends the run with the
+// message and its cause, and leaves no file; so does a template without a group
+// band the run sets.
+TEST(REP_MZDZoznamForm, ATemplateMissingItsDatasetGivesTheMessageAndNoOutput) {
+  TZoznamy x;
+  for (const TREP_MZDZoznamForm::TZoznam& z : TREP_MZDZoznamForm::aZoznamy) {
+    SCOPED_TRACE(z.popis.sTrieda);
+    const QString sSablona = x.tlac.home.File(S("reports/frx_") + QLatin1String(z.sSablona) + S(".xml"));
+    QFile f(sSablona);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sObsah = QString::fromUtf8(f.readAll());
+    f.close();
+    const QString sData = S("dataset=\"%1\"").arg(QLatin1String(z.sData));
+    ASSERT_TRUE(sObsah.contains(sData));
+    for (const auto& [sZ, sNa] : {std::pair{sData, S("dataset=\"Iny\"")},
+                                  std::pair{S("name=\"VyplHeader\""), S("name=\"Skupina\"")}}) {
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QString(sObsah).replace(sZ, sNa).toUtf8());
+      f.close();
+      auto d = x.Dialog(z.popis.sTrieda);
+      x.t.prompter.aMessages.clear();
+      const QString sPdf = x.tlac.Pdf(*d, S("zoznam-zly"));
+      EXPECT_TRUE(x.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !"))) << x.t.Messages().toStdString();
+      EXPECT_FALSE(QFileInfo::exists(sPdf));
+      x.t.prompter.aSaveFiles.clear(); // no file was asked for
+    }
   }
 }
