@@ -34,3 +34,8 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90219, 902, 'Karta pracovníkov', 'TREP_MZDKartaForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The annual payroll sheet, on the employees' overview (its marked records are the
+-- wage-data records of the employees marked).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90220, 902, 'Mzdový list', 'TREP_MZDMzdovyListForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -45,6 +45,6 @@ TEST(MZD_ListinyUpgrade, BringsThePayrollListingsOfANewDatabase) {
 // A database of the version before the listings of one statement and the employee
 // card gets them, the listings it has untouched.
 TEST(MZD_ListinyUpgrade, BringsTheListingsOfOneStatementAndTheCard) {
-  Prechod("cislo_zostavy BETWEEN 90211 AND 90219 OR cislo_zostavy BETWEEN 92211 AND 92212", "2.64.69",
+  Prechod("cislo_zostavy BETWEEN 90211 AND 90220 OR cislo_zostavy BETWEEN 92211 AND 92212", "2.64.69",
           "TREP_MZDPrekazkyForm");
 }

@@ -64,16 +64,6 @@ struct TZoznamy {
     QList<std::pair<QString, QVariant>> a{{S("pracovnik"), nPracovnik}, {S("mesiac"), nMesiac}};
     return v.m.Hlavicka(nZlozka, S(sTabulka), a + aDalej);
   }
-  // The computed pay of employee nPracovnik in month nMesiac: his row of the month
-  // (class 931) and his main contract's work load (930), with the columns given.
-  void Mesiac(int nPracovnik, int nMesiac, const TMzdyVysledky::TStlpce& aVypocet,
-              const TMzdyVysledky::TStlpce& aUvazok = {}) {
-    const TMzdyVysledky::TStlpce a{{S("mesiac"), nMesiac}, {S("pracovnik"), nPracovnik}, {S("zmluva"), 1}};
-    Vloz(S("ksz.mzd_vypocet"), TMzdyVysledky::TStlpce{{S("cislo_subjektu"), v.m.Register(931, 2026, S("v"))},
-                                                      {S("vypl_miesto"), v.Kod(919, S("001"))}} + a + aVypocet);
-    Vloz(S("ksz.mzd_uvazok"), TMzdyVysledky::TStlpce{{S("cislo_subjektu"), v.m.Register(930, 2026, S("u"))},
-                                                     {S("hlavna"), S("A")}} + a + aUvazok);
-  }
   QString Pdf(TREP_ParamForm& d, const char* sMeno) {
     const QString s = tlac.Pdf(d, S(sMeno));
     EXPECT_EQ(t.Messages(), QString());
@@ -138,7 +128,7 @@ TEST(REP_MZDZoznamForm, WageFundsPerEmployeeAndUnit) {
   const int nU1 = x.v.Zaznam(3, S("U1"), S("Výroba")), nU2 = x.v.Zaznam(3, S("U2"), S("Správa"));
   const int n = x.v.m.Zamestnanec(S("100")).nPracovnik;
   const auto mesiac = [&x, n](int nMesiac, int nUtvar, const char* sMzda) {
-    x.Mesiac(n, nMesiac,
+    x.v.Mesiac(n, nMesiac,
              {{S("mzda_z"), S(sMzda)}, {S("mzda_p"), S(sMzda)}, {S("fond_zdr_pod"), S("10")}, {S("fond_pfp_pod"), S("1")},
               {S("d_vol"), 1}, {S("d_vol_n"), 2}, {S("d_pn"), 3}, {S("h_nah"), 8}},
              {{S("utvar"), nUtvar}, {S("d_odp"), 20}, {S("h_odp"), 160}, {S("prfohod"), 168}});
@@ -248,7 +238,7 @@ TEST(REP_MZDZoznamForm, SickPayLinesOfEveryKindOnceComputed) {
                                       {S("suma_n"), nTyp == 1 ? QVariant(S("45.5")) : QVariant()}, {S("suma_v"), S("20")}});
   auto d = x.Dialog("TREP_MZDNahradyDPNForm");
   EXPECT_EQ(Riadky(*d->Data(), Polia("typ")), QStringList()) << "May is not computed";
-  x.Mesiac(z.nPracovnik, 5, {});
+  x.v.Mesiac(z.nPracovnik, 5, {});
   const QStringList a = Riadky(*d->Data(), Polia("typ refer dni_n dni_spolu suma_spolu"));
   ASSERT_EQ(a.size(), 9) << a.join(u'\n').toStdString();
   EXPECT_EQ(a[0], S("1.00|100|3.00|5.00|65.50"));
