@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <map>
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -137,6 +139,7 @@ struct TREP_MZDMzdovyListForm::TZaznam {
 
 // A row of the temporary table.
 struct TREP_MZDMzdovyListForm::TRiadokTemp {
+  int nPracovnik = 0;
   int nRiadok = 0;
   QString sText, sDm;
   int nZmluva = 0;
@@ -150,7 +153,8 @@ namespace {
 // his contracts' months (U, with the month's corrections c of the four social
 // insurances), each fixed row's value as r<n> (a pair's second as r<n>b).
 QString SqlMesiace(bool bZmluva) {
-  QString s = bZmluva ? QStringLiteral("SELECT u.mesiac, u.zmluva, u.rozsahsp") : QStringLiteral("SELECT v.mesiac, 0 AS zmluva, ''::text AS rozsahsp");
+  QString s = bZmluva ? QStringLiteral("SELECT u.pracovnik, u.mesiac, u.zmluva, u.rozsahsp")
+                      : QStringLiteral("SELECT v.pracovnik, v.mesiac, 0 AS zmluva, ''::text AS rozsahsp");
   for (const T& r : TREP_MZDMzdovyListForm::aRiadky) {
     if (r.bZmluva != bZmluva)
       continue;
@@ -162,10 +166,11 @@ QString SqlMesiace(bool bZmluva) {
   }
   if (!bZmluva)
     return s + QStringLiteral(" FROM ksz.mzd_vypocet v JOIN ksz.subjekty sx ON sx.cislo_subjektu = v.cislo_subjektu "
-                              "WHERE v.pracovnik = :p AND sx.rok = :rok ORDER BY v.mesiac");
+                              "WHERE v.pracovnik = ANY(CAST(:ids AS integer[])) AND sx.rok = :rok "
+                              "ORDER BY v.pracovnik, v.mesiac");
   return s + QStringLiteral(
                  " FROM ksz.mzd_uvazok u JOIN ksz.subjekty sx ON sx.cislo_subjektu = u.cislo_subjektu "
-                 "LEFT JOIN (SELECT h.mesiac, "
+                 "LEFT JOIN (SELECT h.pracovnik, h.mesiac, "
                  "sum(CASE WHEN rtrim(sd.refer) = '494' THEN coalesce(p.suma, 0) ELSE 0 END) AS opr_nem, "
                  "sum(CASE WHEN rtrim(sd.refer) = '495' THEN coalesce(p.suma, 0) ELSE 0 END) AS opr_sta, "
                  "sum(CASE WHEN rtrim(sd.refer) = '496' THEN coalesce(p.suma, 0) ELSE 0 END) AS opr_inv, "
@@ -173,16 +178,19 @@ QString SqlMesiace(bool bZmluva) {
                  "FROM ksz.mzd_zrazky_polozka p JOIN ksz.mzd_zrazky_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
                  "JOIN ksz.subjekty s2 ON s2.cislo_subjektu = h.cislo_subjektu "
                  "JOIN ksz.subjekty sd ON sd.cislo_subjektu = p.dm "
-                 "WHERE s2.rok = :rok AND h.pracovnik = :p AND rtrim(sd.refer) IN ('494', '495', '496', '497') "
-                 "GROUP BY h.mesiac) c ON c.mesiac = u.mesiac "
-                 "WHERE u.pracovnik = :p AND sx.rok = :rok ORDER BY u.zmluva, u.mesiac");
+                 "WHERE s2.rok = :rok AND h.pracovnik = ANY(CAST(:ids AS integer[])) "
+                 "AND rtrim(sd.refer) IN ('494', '495', '496', '497') "
+                 "GROUP BY h.pracovnik, h.mesiac) c ON c.pracovnik = u.pracovnik AND c.mesiac = u.mesiac "
+                 "WHERE u.pracovnik = ANY(CAST(:ids AS integer[])) AND sx.rok = :rok "
+                 "ORDER BY u.pracovnik, u.zmluva, u.mesiac");
 }
 
-std::vector<TREP_MZDMzdovyListForm::TZaznam> Citaj(bool bZmluva, int nPracovnik) {
-  std::vector<TREP_MZDMzdovyListForm::TZaznam> a;
+// The months of the employees sIds ("{1,2}"), by employee.
+std::map<int, std::vector<TREP_MZDMzdovyListForm::TZaznam>> Citaj(bool bZmluva, const QString& sIds) {
+  std::map<int, std::vector<TREP_MZDMzdovyListForm::TZaznam>> a;
   auto q = CreateQuery();
   q->SQL = QStringList{SqlMesiace(bZmluva)};
-  q->SetParam(QStringLiteral("p"), nPracovnik);
+  q->SetParam(QStringLiteral("ids"), sIds);
   q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
   q->Open();
   for (q->First(); !q->Eof(); q->Next()) {
@@ -209,9 +217,30 @@ std::vector<TREP_MZDMzdovyListForm::TZaznam> Citaj(bool bZmluva, int nPracovnik)
       z.aA.push_back(r.cDruh != 'S' ? f.AsCurrency() : f.IsNull() || r.nDesatinne < 0 ? Currency() : f.AsCurrency());
       z.aB.push_back(r.cDruh == 'P' ? q->FieldByName(sPole + u'b').AsCurrency() : Currency());
     }
-    a.push_back(std::move(z));
+    a[q->FieldByName(QStringLiteral("pracovnik")).AsInteger()].push_back(std::move(z));
   }
   return a;
+}
+
+// The income or deduction rows of wage types of the employees sIds, by employee.
+std::map<int, QList<TREP_MZDMzdovyListForm::TDruh>> Druhy(const QString& sSql, const QString& sIds) {
+  std::map<int, QList<TREP_MZDMzdovyListForm::TDruh>> aVsetky;
+  auto q = CreateQuery();
+  q->SQL = QStringList{sSql};
+  q->SetParam(QStringLiteral("ids"), sIds);
+  q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
+  q->Open();
+  for (q->First(); !q->Eof(); q->Next()) {
+    QList<TREP_MZDMzdovyListForm::TDruh>& a = aVsetky[q->FieldByName(QStringLiteral("pracovnik")).AsInteger()];
+    const int nZmluva = q->FieldByName(QStringLiteral("zmluva")).AsInteger();
+    const QString sDm = q->FieldByName(QStringLiteral("dm")).AsString();
+    if (a.isEmpty() || a.last().nZmluva != nZmluva || a.last().sDm != sDm)
+      a.append({nZmluva, sDm, q->FieldByName(QStringLiteral("nazov")).AsString(), {}, {}});
+    const int m = qBound(1, q->FieldByName(QStringLiteral("mesiac")).AsInteger(), 12) - 1;
+    a.last().aDni[m] = q->FieldByName(QStringLiteral("dni")).AsCurrency();
+    a.last().aSuma[m] = q->FieldByName(QStringLiteral("suma")).AsCurrency();
+  }
+  return aVsetky;
 }
 
 } // namespace
@@ -251,9 +280,48 @@ QString TREP_MZDMzdovyListForm::SqlZamestnanci(TPodmienky& p) const {
   return s + p.sSql + Triedenie(QStringLiteral("s.refer"), QStringLiteral("s.nazov"));
 }
 
-void TREP_MZDMzdovyListForm::FillMzdovyList(int nPracovnik, QList<TRiadokTemp>& aVysledok) const {
-  const std::vector<TZaznam> aV = Citaj(false, nPracovnik);
-  const std::vector<TZaznam> aU = Citaj(true, nPracovnik);
+TREP_MZDMzdovyListForm::TUdaje TREP_MZDMzdovyListForm::Udaje(const QList<int>& aPracovnici) {
+  QStringList a;
+  for (const int n : aPracovnici)
+    a << QString::number(n);
+  const QString sIds = u'{' + a.join(u',') + u'}';
+  TUdaje u;
+  u.aV = Citaj(false, sIds);
+  u.aU = Citaj(true, sIds);
+  u.aPrijmy = Druhy(QStringLiteral(
+      "SELECT ph.pracovnik, ph.zmluva, rtrim(subdm.refer) AS dm, subdm.nazov, ph.mesiac, sum(coalesce(pp.dni, 0)) AS dni, "
+      "sum(coalesce(pp.suma, 0)) AS suma FROM ksz.mzd_prijem_polozka pp "
+      "JOIN ksz.mzd_prijem_hlavicka ph ON ph.cislo_subjektu = pp.cislo_subjektu "
+      "JOIN ksz.subjekty s ON s.cislo_subjektu = ph.cislo_subjektu "
+      "LEFT JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = pp.dm "
+      "WHERE s.rok = :rok AND ph.pracovnik = ANY(CAST(:ids AS integer[])) "
+      "GROUP BY ph.pracovnik, ph.zmluva, subdm.refer, subdm.nazov, ph.mesiac "
+      "ORDER BY ph.pracovnik, ph.zmluva, subdm.refer, subdm.nazov, ph.mesiac"), sIds);
+  // A deduction's code that is not a whole number fails the statement, and the run.
+  u.aZrazky = Druhy(QStringLiteral(
+      "SELECT zh.pracovnik, 0 AS zmluva, rtrim(subdm.refer) AS dm, subdm.nazov, zh.mesiac, 0 AS dni, "
+      "sum(coalesce(zp.suma, 0)) AS suma FROM ksz.mzd_zrazky_polozka zp "
+      "JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
+      "LEFT JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm "
+      "JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu "
+      "WHERE s.rok = :rok AND zh.pracovnik = ANY(CAST(:ids AS integer[])) "
+      "AND CAST(coalesce(rtrim(subdm.refer), '0') AS integer) BETWEEN 403 AND 480 "
+      "GROUP BY zh.pracovnik, subdm.refer, subdm.nazov, zh.mesiac "
+      "ORDER BY zh.pracovnik, subdm.refer, subdm.nazov, zh.mesiac"), sIds);
+  return u;
+}
+
+void TREP_MZDMzdovyListForm::FillMzdovyList(int nPracovnik, const TUdaje& u, QList<TRiadokTemp>& aVysledok) const {
+  static const std::vector<TZaznam> aZiadne;
+  static const QList<TDruh> aZiadneDruhy;
+  const auto najdi = [nPracovnik](const auto& a, const auto& ziadne) -> decltype(ziadne) {
+    const auto it = a.find(nPracovnik);
+    return it == a.end() ? ziadne : it->second;
+  };
+  const std::vector<TZaznam>& aV = najdi(u.aV, aZiadne);
+  const std::vector<TZaznam>& aU = najdi(u.aU, aZiadne);
+  const QList<TDruh>& aPrijmy = najdi(u.aPrijmy, aZiadneDruhy);
+  const QList<TDruh>& aZrazky = najdi(u.aZrazky, aZiadneDruhy);
   // The contracts' months, contract by contract.
   std::vector<std::vector<const TZaznam*>> aZmluvy;
   for (const TZaznam& z : aU) {
@@ -267,55 +335,13 @@ void TREP_MZDMzdovyListForm::FillMzdovyList(int nPracovnik, QList<TRiadokTemp>& 
   const QString sPoslednyRozsah = aU.empty() ? QString() : aU.back().sRozsah;
   QSet<int> aDovolenka; // the contracts with row 17, 18 or 19 written
 
-  // The income and deduction rows of the wage types.
-  struct TDruh {
-    int nZmluva;
-    QString sDm, sNazov;
-    Currency aDni[12], aSuma[12];
-  };
-  const auto druhy = [nPracovnik](const QString& sSql) {
-    QList<TDruh> a;
-    auto q = CreateQuery();
-    q->SQL = QStringList{sSql};
-    q->SetParam(QStringLiteral("p"), nPracovnik);
-    q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next()) {
-      const int nZmluva = q->FieldByName(QStringLiteral("zmluva")).AsInteger();
-      const QString sDm = q->FieldByName(QStringLiteral("dm")).AsString();
-      if (a.isEmpty() || a.last().nZmluva != nZmluva || a.last().sDm != sDm)
-        a.append({nZmluva, sDm, q->FieldByName(QStringLiteral("nazov")).AsString(), {}, {}});
-      const int m = qBound(1, q->FieldByName(QStringLiteral("mesiac")).AsInteger(), 12) - 1;
-      a.last().aDni[m] = q->FieldByName(QStringLiteral("dni")).AsCurrency();
-      a.last().aSuma[m] = q->FieldByName(QStringLiteral("suma")).AsCurrency();
-    }
-    return a;
-  };
-  const QList<TDruh> aPrijmy = druhy(QStringLiteral(
-      "SELECT ph.zmluva, rtrim(subdm.refer) AS dm, subdm.nazov, ph.mesiac, sum(coalesce(pp.dni, 0)) AS dni, "
-      "sum(coalesce(pp.suma, 0)) AS suma FROM ksz.mzd_prijem_polozka pp "
-      "JOIN ksz.mzd_prijem_hlavicka ph ON ph.cislo_subjektu = pp.cislo_subjektu "
-      "JOIN ksz.subjekty s ON s.cislo_subjektu = ph.cislo_subjektu "
-      "LEFT JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = pp.dm "
-      "WHERE s.rok = :rok AND ph.pracovnik = :p "
-      "GROUP BY ph.zmluva, subdm.refer, subdm.nazov, ph.mesiac ORDER BY ph.zmluva, subdm.refer, subdm.nazov, ph.mesiac"));
-  // A deduction's code that is not a whole number fails the statement, and the run.
-  const QList<TDruh> aZrazky = druhy(QStringLiteral(
-      "SELECT 0 AS zmluva, rtrim(subdm.refer) AS dm, subdm.nazov, zh.mesiac, 0 AS dni, "
-      "sum(coalesce(zp.suma, 0)) AS suma FROM ksz.mzd_zrazky_polozka zp "
-      "JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu "
-      "LEFT JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm "
-      "JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu "
-      "WHERE s.rok = :rok AND zh.pracovnik = :p "
-      "AND CAST(coalesce(rtrim(subdm.refer), '0') AS integer) BETWEEN 403 AND 480 "
-      "GROUP BY subdm.refer, subdm.nazov, zh.mesiac ORDER BY subdm.refer, subdm.nazov, zh.mesiac"));
-  const auto druhMzdy = [&aVysledok](const QList<TDruh>& a, char cTyp, bool bDni, int nRiadok,
+  const auto druhMzdy = [&aVysledok, nPracovnik](const QList<TDruh>& a, char cTyp, bool bDni, int nRiadok,
                                                  const char* sKoniec) {
     static const QStringList aBezDni{"261", "262", "263", "264", "265", "266"};
     for (const TDruh& d : a) {
       if (cTyp && !d.sDm.startsWith(QLatin1Char(cTyp)))
         continue;
-      TRiadokTemp r{nRiadok, d.sNazov + QLatin1String(sKoniec), d.sDm, d.nZmluva, {}, {}};
+      TRiadokTemp r{nPracovnik, nRiadok, d.sNazov + QLatin1String(sKoniec), d.sDm, d.nZmluva, {}, {}};
       Currency nSpolu;
       bool bPis = false;
       for (int m = 0; m < 12; ++m) {
@@ -348,7 +374,7 @@ void TREP_MZDMzdovyListForm::FillMzdovyList(int nPracovnik, QList<TRiadokTemp>& 
       if (aZ.empty())
         continue;
       const int nZmluva = d.bZmluva ? aZ.front()->nZmluva : 0;
-      TRiadokTemp r{d.nRiadok, QString::fromUtf8(d.sText), QString(), nZmluva, {}, {}};
+      TRiadokTemp r{nPracovnik, d.nRiadok, QString::fromUtf8(d.sText), QString(), nZmluva, {}, {}};
       Currency nA, nB;
       bool bPis = false;
       QString sReferencia;
@@ -394,7 +420,7 @@ void TREP_MZDMzdovyListForm::FillMzdovyList(int nPracovnik, QList<TRiadokTemp>& 
   }
 }
 
-void TREP_MZDMzdovyListForm::Zapis(int nPracovnik, const QList<TRiadokTemp>& aRiadky) const {
+void TREP_MZDMzdovyListForm::Zapis(const QList<TRiadokTemp>& aRiadky) const {
   if (aRiadky.isEmpty())
     return;
   auto q = CreateQuery();
@@ -407,6 +433,7 @@ void TREP_MZDMzdovyListForm::Zapis(int nPracovnik, const QList<TRiadokTemp>& aRi
       q->SetParam(s, v);
       a << u':' + s;
     };
+    param(r.nPracovnik);
     param(r.nRiadok);
     param(r.sText);
     param(r.sDm.isEmpty() ? QVariant() : QVariant(r.sDm));
@@ -414,9 +441,8 @@ void TREP_MZDMzdovyListForm::Zapis(int nPracovnik, const QList<TRiadokTemp>& aRi
     param(r.sSpolu);
     for (const QString& m : r.aM)
       param(m);
-    aHodnoty << u'(' + QStringLiteral(":pracovnik, ") + a.join(QStringLiteral(", ")) + u')';
+    aHodnoty << u'(' + a.join(QStringLiteral(", ")) + u')';
   }
-  q->SetParam(QStringLiteral("pracovnik"), nPracovnik);
   q->SQL = QStringList{QStringLiteral("INSERT INTO %1 (pracovnik, riadok, text, dm, zmluva, spolu, m1, m2, m3, m4, m5, m6, "
                                       "m7, m8, m9, m10, m11, m12) VALUES ")
                            .arg(sTemp) +
@@ -447,12 +473,27 @@ void TREP_MZDMzdovyListForm::Vypocitaj() {
                             QStringLiteral("mh.vypl_miesto"), QStringLiteral("mh.cislo_subjektu")});
   sFilter = p.sFilter;
   qData = Otvor(SqlZamestnanci(p), p.params);
+  // The employees read in batches of a few statements.
+  constexpr int nDavka = 100;
+  QList<int> aPracovnici;
+  const auto davka = [this, &aPracovnici] {
+    const TUdaje u = Udaje(aPracovnici);
+    // Written employee by employee: a statement of a few hundred values binds fast,
+    // one of a whole batch would not.
+    for (const int n : aPracovnici) {
+      QList<TRiadokTemp> a;
+      FillMzdovyList(n, u, a);
+      Zapis(a);
+    }
+    aPracovnici.clear();
+  };
   for (qData->First(); !qData->Eof(); qData->Next()) {
-    const int nPracovnik = qData->FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
-    QList<TRiadokTemp> a;
-    FillMzdovyList(nPracovnik, a);
-    Zapis(nPracovnik, a);
+    aPracovnici << qData->FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
+    if (aPracovnici.size() == nDavka)
+      davka();
   }
+  if (!aPracovnici.isEmpty())
+    davka();
   qData->First();
   const int nRok = SYS_Global->sRok.toInt();
   qZml = CreateQuery();

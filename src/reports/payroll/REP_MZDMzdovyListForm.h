@@ -2,7 +2,11 @@
 #include "reports/payroll/REP_MZDParamForm.h"
 #include "system/ui/report/SYS_MzdovyListDialog.h"
 
+#include "system/core/Currency.h"
+
+#include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 
@@ -52,8 +56,20 @@ public:
   // A month of the employee or of a contract, and a row of the temporary table.
   struct TZaznam;
   struct TRiadokTemp;
+  // The month values of an income or deduction wage type of one contract.
+  struct TDruh {
+    int nZmluva;
+    QString sDm, sNazov;
+    Currency aDni[12], aSuma[12];
+  };
+  // What the grids of a batch of employees are computed from, by employee.
+  struct TUdaje {
+    std::map<int, std::vector<TZaznam>> aV, aU;
+    std::map<int, QList<TDruh>> aPrijmy, aZrazky;
+  };
 
 private:
-  void FillMzdovyList(int nPracovnik, QList<TRiadokTemp>& aRiadky) const;
-  void Zapis(int nPracovnik, const QList<TRiadokTemp>& aRiadky) const;
+  static TUdaje Udaje(const QList<int>& aPracovnici);
+  void FillMzdovyList(int nPracovnik, const TUdaje& u, QList<TRiadokTemp>& aRiadky) const;
+  void Zapis(const QList<TRiadokTemp>& aRiadky) const;
 };
