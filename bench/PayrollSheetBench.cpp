@@ -51,47 +51,40 @@ void Zamestnanci(TBenchSession& s, int n) {
       "  cislo_subjektu, 1, 1, 'A', 1500 FROM hh;"));
 }
 
+// Twelve records a year of every employee in folder nZlozka: their register rows of
+// year nRok as h (refer "employee/month"), then sZapis over them.
+void Mesacne(TBenchSession& s, int nRok, int nZlozka, const char* sNazov, const char* sZapis) {
+  s.owner.Exec(QStringLiteral("WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT "
+                              ":zlozka, :rok, z.cislo_subjektu || '/' || m, :nazov, 0, 0 FROM b_zam z, "
+                              "generate_series(1, 12) m RETURNING cislo_subjektu, "
+                              "CAST(split_part(refer, '/', 1) AS integer) AS p, "
+                              "CAST(split_part(refer, '/', 2) AS integer) AS m) ") +
+                   QString::fromUtf8(sZapis),
+               {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("rok"), nRok},
+                {QStringLiteral("nazov"), QString::fromUtf8(sNazov)}});
+}
+
 // Twelve computed months of year nRok for every employee, with an income line and a
 // deduction line a month.
 void Rok(TBenchSession& s, int nRok) {
-  s.owner.Exec(QStringLiteral(
-                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 931, :rok, "
-                   "  z.cislo_subjektu || '/' || m, 'Výpočet', 0, 0 FROM b_zam z, generate_series(1, 12) m "
-                   "  RETURNING cislo_subjektu, refer) "
-                   "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zmluva, mzda_z, mzda_p, brutto_d, "
-                   "  fondy_d, dan, plat, d_p, d_pk) SELECT cislo_subjektu, CAST(split_part(refer, '/', 2) AS integer), "
-                   "  CAST(split_part(refer, '/', 1) AS integer), 1, 1500, 1500, 1500, 201, 120, 1179, 2, 3 FROM h"),
-               {{QStringLiteral("rok"), nRok}});
-  s.owner.Exec(QStringLiteral(
-                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 930, :rok, "
-                   "  z.cislo_subjektu || '/' || m, 'Úväzok', 0, 0 FROM b_zam z, generate_series(1, 12) m "
-                   "  RETURNING cislo_subjektu, refer) "
-                   "INSERT INTO ksz.mzd_uvazok (cislo_subjektu, mesiac, pracovnik, zmluva, hlavna, uvazok, d_odp, h_odp, "
-                   "  rozsahsp, zakfond_nem, fond_nem, mesacna_mzda) SELECT cislo_subjektu, "
-                   "  CAST(split_part(refer, '/', 2) AS integer), CAST(split_part(refer, '/', 1) AS integer), 1, 'A', 40, "
-                   "  20, 160, '1111', 1500, 21, 1500 FROM h"),
-               {{QStringLiteral("rok"), nRok}});
-  s.owner.Exec(QStringLiteral(
-                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 925, :rok, "
-                   "  z.cislo_subjektu || '/' || m, 'Hrubé mzdy', 0, 0 FROM b_zam z, generate_series(1, 12) m "
-                   "  RETURNING cislo_subjektu, refer), "
-                   "hh AS (INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac, stale) SELECT "
-                   "  cislo_subjektu, CAST(split_part(refer, '/', 1) AS integer), 1, CAST(split_part(refer, '/', 2) AS "
-                   "  integer), 'N' FROM h RETURNING cislo_subjektu) "
-                   "INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, dm, dni, suma) SELECT cislo_subjektu, 1, "
-                   "  (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka IN (905, 906) AND rtrim(refer) = '110' "
-                   "  ORDER BY 1 LIMIT 1), 20, 1500 FROM hh"),
-               {{QStringLiteral("rok"), nRok}});
-  s.owner.Exec(QStringLiteral(
-                   "WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 933, :rok, "
-                   "  z.cislo_subjektu || '/' || m, 'Zrážky', 0, 0 FROM b_zam z, generate_series(1, 12) m "
-                   "  RETURNING cislo_subjektu, refer), "
-                   "hh AS (INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale) SELECT "
-                   "  cislo_subjektu, CAST(split_part(refer, '/', 1) AS integer), CAST(split_part(refer, '/', 2) AS "
-                   "  integer), 'N' FROM h RETURNING cislo_subjektu) "
-                   "INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma) SELECT cislo_subjektu, 1, "
-                   "  (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 908 AND refer = '401'), 20 FROM hh"),
-               {{QStringLiteral("rok"), nRok}});
+  Mesacne(s, nRok, 931, "Výpočet",
+          "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zmluva, mzda_z, mzda_p, brutto_d, fondy_d, "
+          "dan, plat, d_p, d_pk) SELECT cislo_subjektu, m, p, 1, 1500, 1500, 1500, 201, 120, 1179, 2, 3 FROM h");
+  Mesacne(s, nRok, 930, "Úväzok",
+          "INSERT INTO ksz.mzd_uvazok (cislo_subjektu, mesiac, pracovnik, zmluva, hlavna, uvazok, d_odp, h_odp, "
+          "rozsahsp, zakfond_nem, fond_nem, mesacna_mzda) SELECT cislo_subjektu, m, p, 1, 'A', 40, 20, 160, '1111', "
+          "1500, 21, 1500 FROM h");
+  Mesacne(s, nRok, 925, "Hrubé mzdy",
+          ", hh AS (INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac, stale) SELECT "
+          "cislo_subjektu, p, 1, m, 'N' FROM h RETURNING cislo_subjektu) "
+          "INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, dm, dni, suma) SELECT cislo_subjektu, 1, "
+          "(SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka IN (905, 906) AND rtrim(refer) = '110' ORDER BY 1 "
+          "LIMIT 1), 20, 1500 FROM hh");
+  Mesacne(s, nRok, 933, "Zrážky",
+          ", hh AS (INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale) SELECT "
+          "cislo_subjektu, p, m, 'N' FROM h RETURNING cislo_subjektu) "
+          "INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma) SELECT cislo_subjektu, 1, "
+          "(SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 908 AND refer = '401'), 20 FROM hh");
   s.owner.ExecScript(QStringLiteral("ANALYZE ksz.subjekty; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_uvazok; "
                                     "ANALYZE ksz.mzd_prijem_hlavicka; ANALYZE ksz.mzd_prijem_polozka; "
                                     "ANALYZE ksz.mzd_zrazky_hlavicka; ANALYZE ksz.mzd_zrazky_polozka"));
