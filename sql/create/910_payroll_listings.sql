@@ -24,3 +24,29 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90207, 902, 'Hlásenie o vyúčtovaní dane', 'TREP_MZDHlasenieDanForm', 'N')
 ON CONFLICT DO NOTHING;
+
+-- The payroll listings of one statement each: gross wages, deductions, tax bonus,
+-- sick-pay compensation, averages and absences on the employees' overview (class
+-- 902); wage funds and vacation usage, whose marked records are wage-data records,
+-- on the wage data's (class 922).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90211, 902, 'Hrubé mzdy', 'TREP_MZDHrubeMzdyForm', 'N'),
+       (90212, 902, 'Zrážky zo mzdy', 'TREP_MZDZrazkyForm', 'N'),
+       (90213, 902, 'Daňový bonus - deti', 'TREP_MZDDanBonDetiForm', 'N'),
+       (90214, 902, 'Daňový bonus - rodičia', 'TREP_MZDDanBonRodicForm', 'N'),
+       (90215, 902, 'Náhrady príjmu pri DPN', 'TREP_MZDNahradyDPNForm', 'N'),
+       (90216, 902, 'Priemery na DPN', 'TREP_MZDPriemDPNForm', 'N'),
+       (90217, 902, 'Priemery na náhrady', 'TREP_MZDPriemNahrForm', 'N'),
+       (90218, 902, 'Prekážky v práci', 'TREP_MZDPrekazkyForm', 'N'),
+       (92211, 922, 'Mzdové prostriedky', 'TREP_MZDProstriedkyForm', 'N'),
+       (92212, 922, 'Čerpanie dovoleniek', 'TREP_MZDDovolenkyForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The employee card over the universal report builder, on the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90219, 902, 'Karta pracovníkov', 'TREP_MZDKartaForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The annual payroll sheet, on the employees' overview (its marked records are the
+-- wage-data records of the employees marked).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90220, 902, 'Mzdový list', 'TREP_MZDMzdovyListForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -295,7 +295,9 @@ QString TREP_MZDParamForm::Skupiny() const {
 }
 
 QString TREP_MZDParamForm::Triedenie(const QString& sRefer, const QString& sNazov, const QString& sDalej) const {
-  static const QString aSkupina[] = {QString(), QStringLiteral("subutv.refer, "), QStringLiteral("subvypl.refer, ")};
+  // Rows without a unit or pay point come first, under an empty group.
+  static const QString aSkupina[] = {QString(), QStringLiteral("subutv.refer NULLS FIRST, "),
+                                     QStringLiteral("subvypl.refer NULLS FIRST, ")};
   QString s = QStringLiteral(" ORDER BY ") + aSkupina[qBound(0, Struktura(), 2)] +
               (rbtPAS_Priez && rbtPAS_Priez->isChecked() ? sNazov : sRefer);
   if (!sDalej.isEmpty())

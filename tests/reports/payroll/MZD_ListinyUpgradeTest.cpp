@@ -16,21 +16,35 @@ QString Zostavy(TSYS_Connection& c) {
                             "WHERE param_okno LIKE 'TREP\\_MZD%'"});
 }
 
-} // namespace
-
-// A database of the version before the payroll listings gets their reports on the
-// employees' and the wage data's overviews as a new database has them.
-TEST(MZD_ListinyUpgrade, BringsThePayrollListingsOfANewDatabase) {
+// A database of version sVerzia without the reports sBez gets them back as a new
+// database has them.
+void Prechod(const char* sBez, const char* sVerzia, const char* sTrieda) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
   const QString sNovy = Zostavy(owner);
-  ASSERT_TRUE(sNovy.contains(S("TREP_MZDVypPaskaForm"))) << sNovy.toStdString();
-  owner.ExecScript(S("DELETE FROM ksz.zostavy WHERE param_okno LIKE 'TREP\\_MZD%';"
-                     "UPDATE ksz.global_param SET param_value = '2.64.58' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_TRUE(sNovy.contains(S(sTrieda))) << sNovy.toStdString();
+  owner.ExecScript(S("DELETE FROM ksz.zostavy WHERE %1;"
+                     "UPDATE ksz.global_param SET param_value = '%2' WHERE param_name = 'verzia_klienta'")
+                       .arg(S(sBez), S(sVerzia)));
   ASSERT_NE(Zostavy(owner), sNovy);
   {
     THlavneOkno okno(t.db);
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   }
   EXPECT_EQ(Zostavy(owner), sNovy);
+}
+
+} // namespace
+
+// A database of the version before the payroll listings gets their reports on the
+// employees' and the wage data's overviews as a new database has them.
+TEST(MZD_ListinyUpgrade, BringsThePayrollListingsOfANewDatabase) {
+  Prechod("param_okno LIKE 'TREP\\_MZD%'", "2.64.58", "TREP_MZDVypPaskaForm");
+}
+
+// A database of the version before the listings of one statement and the employee
+// card gets them, the listings it has untouched.
+TEST(MZD_ListinyUpgrade, BringsTheListingsOfOneStatementAndTheCard) {
+  Prechod("cislo_zostavy BETWEEN 90211 AND 90220 OR cislo_zostavy BETWEEN 92211 AND 92212", "2.64.69",
+          "TREP_MZDPrekazkyForm");
 }

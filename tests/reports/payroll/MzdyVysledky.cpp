@@ -84,3 +84,12 @@ int TMzdyVysledky::Poistovna(bool bZdravotna, const QString& sRefer) {
                {{S("n"), n}});
   return n;
 }
+
+void TMzdyVysledky::Mesiac(int nPracovnik, int nMesiac, const TStlpce& aVypocet, const TStlpce& aUvazok, int nZmluva) {
+  const TStlpce a{{S("mesiac"), nMesiac}, {S("pracovnik"), nPracovnik}, {S("zmluva"), nZmluva}};
+  if (nZmluva == 1)
+    Vloz(S("ksz.mzd_vypocet"), m.Register(931, 2026, S("v")),
+         TStlpce{{S("vypl_miesto"), Kod(919, S("001"))}} + a + aVypocet);
+  Vloz(S("ksz.mzd_uvazok"), m.Register(930, 2026, S("u")),
+       TStlpce{{S("hlavna"), nZmluva == 1 ? S("A") : S("N")}} + a + aUvazok);
+}

@@ -36,6 +36,11 @@ public:
   TClientSession& t;
   TMzdyZamestnanci m;
 
+  // The computed pay of an existing employee nPracovnik in month nMesiac: his row of
+  // the month (class 931) and his contract nZmluva's work load (930, the main one
+  // when nZmluva is 1), with the columns given.
+  void Mesiac(int nPracovnik, int nMesiac, const TStlpce& aVypocet, const TStlpce& aUvazok = {}, int nZmluva = 1);
+
 private:
   void Vloz(const QString& sTabulka, int nCislo, TStlpce aStlpce);
 };

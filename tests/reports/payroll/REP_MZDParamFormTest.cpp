@@ -135,7 +135,7 @@ TEST(REP_MZDParamForm, StructureAndMarkedRecordsLockTheirLookups) {
   EXPECT_FALSE(report.Band(QStringLiteral("UtvarHeader")).StartNewPage);
   EXPECT_TRUE(report.Band(QStringLiteral("VyplHeader")).StartNewPage);
   EXPECT_EQ(x.d.Triedenie(QStringLiteral("zakl.refer"), QStringLiteral("zakl.nazov")),
-            QStringLiteral(" ORDER BY subvypl.refer, zakl.refer"));
+            QStringLiteral(" ORDER BY subvypl.refer NULLS FIRST, zakl.refer"));
 
   ASSERT_TRUE(TKlavesnica::Vyber(x.d.cmbMZD_Stru, QStringLiteral("Podnik"), TKlavesnica::TOdchod::Tab));
   EXPECT_FALSE(x.d.chkMZD_Nova->isChecked());
@@ -255,12 +255,12 @@ TEST(REP_MZDParamForm, TheOfferedListingsAreMadeByTheirNames) {
   TClientSession t;
   const TSYS_Result r = t.owner.Exec(QStringLiteral("SELECT rtrim(param_okno), nazov FROM ksz.zostavy "
                                                     "WHERE param_okno LIKE 'TREP\\_MZD%' ORDER BY cislo_zostavy"));
-  EXPECT_EQ(r.RowCount(), 13);
+  EXPECT_EQ(r.RowCount(), 25);
   for (int i = 0; i < r.RowCount(); ++i) {
     const std::unique_ptr<TREP_ParamForm> p = TREP_ParamRegistry::Instance().Create(r.AsString(i, 0));
     ASSERT_TRUE(p) << r.AsString(i, 0).toStdString();
     EXPECT_EQ(p->ClassName(), r.AsString(i, 0));
     EXPECT_EQ(p->windowTitle(), r.AsString(i, 1));
   }
-  EXPECT_FALSE(TREP_ParamRegistry::Instance().Create(QStringLiteral("TREP_MZDKartaForm")));
+  EXPECT_FALSE(TREP_ParamRegistry::Instance().Create(QStringLiteral("TREP_MZDNeznamyForm")));
 }

@@ -88,7 +88,9 @@ TEST(REP_MZDSablona, EveryPayrollTemplateKeepsToItsContract) {
     ASSERT_FALSE(sText.isEmpty()) << Subor(z.sSablona).toStdString();
     EXPECT_EQ(Lint(z, sText), QStringList()) << Subor(z.sSablona).toStdString();
   }
-  for (const char* s : {"mzd_paska", "mzd_listina", "mzd_mincovka", "mzd_rekap", "mzd_rekap_bez"})
+  for (const char* s : {"mzd_paska", "mzd_listina", "mzd_mincovka", "mzd_rekap", "mzd_rekap_bez", "mzd_hrubemzdy",
+                        "mzd_zrazky", "mzd_prostriedky", "mzd_danbondeti", "mzd_danbonrodic", "mzd_dovolenky",
+                        "mzd_nahradydpn", "mzd_priemdpn", "mzd_priemnahr", "mzd_prekazky", "mzd_karta", "mzd_mzdovylist"})
     EXPECT_TRUE(aSablony.contains(QLatin1String(s))) << s;
 }
 
