@@ -229,15 +229,8 @@ QString TREP_MZDZdravPoistForm::DruhVykazu() const {
 }
 
 void TREP_MZDZdravPoistForm::OtvorMzdyFirmu() {
-  const auto otvor = [](const char* sTabulka) {
-    auto q = CreateQuery();
-    q->SQL = QStringList{S("SELECT * FROM ksz.%1 WHERE rok = :rok").arg(QLatin1String(sTabulka))};
-    q->SetParam(S("rok"), Rok());
-    q->Open();
-    return q;
-  };
-  QMzdy = otvor("mzd_konfig_modul");
-  QFirma = otvor("firma");
+  QMzdy = OtvorRokTabulky("mzd_konfig_modul", Rok());
+  QFirma = OtvorRokTabulky("firma", Rok());
 }
 
 int TREP_MZDZdravPoistForm::Priloha(const TREP_ZPPoistovna& zp) {

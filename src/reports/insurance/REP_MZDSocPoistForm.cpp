@@ -231,15 +231,8 @@ void TREP_MZDSocPoistForm::btnExportClick() {
 }
 
 void TREP_MZDSocPoistForm::OtvorMzdyFirmu() {
-  const auto otvor = [](const char* sTabulka) {
-    auto q = CreateQuery();
-    q->SQL = QStringList{S("SELECT * FROM ksz.%1 WHERE ksz.%1.rok = :rok").arg(QLatin1String(sTabulka))};
-    q->SetParam(S("rok"), Rok());
-    q->Open();
-    return q;
-  };
-  QMzdy = otvor("mzd_konfig_modul");
-  QFirma = otvor("firma");
+  QMzdy = OtvorRokTabulky("mzd_konfig_modul", Rok());
+  QFirma = OtvorRokTabulky("firma", Rok());
 }
 
 TREP_MvppHlavicka TREP_MZDSocPoistForm::Hlavicka() const {

@@ -9,3 +9,11 @@ std::unique_ptr<TSYS_DataSet> CreateQuery() {
 }
 
 qint64 GetTS(const TSYS_DataSet& ds) { return ds.FieldByName(QStringLiteral("TS")).AsLargeInt(); }
+
+std::unique_ptr<TSYS_DataSet> OtvorRokTabulky(const char* sTabulka, int nRok) {
+  auto q = CreateQuery();
+  q->SQL = QStringList{QStringLiteral("SELECT * FROM ksz.%1 WHERE rok = :rok").arg(QLatin1String(sTabulka))};
+  q->SetParam(QStringLiteral("rok"), nRok);
+  q->Open();
+  return q;
+}
