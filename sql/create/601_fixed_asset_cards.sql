@@ -53,3 +53,10 @@ UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_ArchivPrehlad' WHERE cislo_triedy =
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (62, 508, 'Mesačné spracovanie', 'TFNC_MajSpracovanieForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The asset year's other processing of the card list: the December recalculation of
+-- the accounting depreciation, the year closing and the cancel of a month closing.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (63, 508, 'Prepočet účtovných odpisov', 'TFNC_MajPrepUctForm', 'N', 'A', 'N', 'A'),
+       (65, 508, 'Uzávierka roka', 'TFNC_MajUzavierkaForm', 'N', 'A', 'N', 'A'),
+       (140, 508, 'Zrušenie mesačného spracovania', 'TFNC_MajZrusSpracovanieForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
