@@ -60,3 +60,7 @@ VALUES (63, 508, 'Prepočet účtovných odpisov', 'TFNC_MajPrepUctForm', 'N', '
        (65, 508, 'Uzávierka roka', 'TFNC_MajUzavierkaForm', 'N', 'A', 'N', 'A'),
        (140, 508, 'Zrušenie mesačného spracovania', 'TFNC_MajZrusSpracovanieForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The print of the asset cards.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50801, 508, 'Karty DM', 'TREP_MAJKartaDMForm', 'A')
+ON CONFLICT DO NOTHING;

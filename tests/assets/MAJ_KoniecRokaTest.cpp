@@ -5,6 +5,7 @@
 #include "support/QStringPrint.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@ struct TDecember : TMesiac {
                    "u_zost_cena = 8886.40, u_mesacny = 139.20 WHERE cislo_subjektu = :k"),
                  {{S("k"), nKarta}});
   }
-  QString Prepocet() { return Funkcia(508, TMAJ_KartyPrehlad::nFunkciaPrepocet); }
+  // Function 63 as the menu runs it; fDialog on its dialog before the run.
+  QString Prepocet(const std::function<void(TFNC_ParamForm&)>& fDialog = {}) {
+    return Funkcia(508, TMAJ_KartyPrehlad::nFunkciaPrepocet, {}, fDialog);
+  }
   // "kind:amount:debit/credit account" of the records, in the order written.
   QString Zapisy() {
     return Text(S("SELECT string_agg(p.refer || ':' || d.hodnota::numeric(19,2) || ':' || trim(md.refer) || '/' || "
@@ -61,7 +65,13 @@ TEST(MAJ_KoniecRoka, RecalculationBooksTheDifference) {
   const QString sVyradena = t.Karta(nVyradena);
   for (int nBeh = 1; nBeh <= 2; ++nBeh) {
     SCOPED_TRACE(nBeh);
-    const QString sLog = t.Prepocet();
+    const QString sLog = t.Prepocet([nBeh](TFNC_ParamForm& d) {
+      if (nBeh > 1)
+        return;
+      ASSERT_TRUE(TKlavesnica::Zobraz(d));
+      EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-prepocet-odpisov.png"))));
+      d.hide();
+    });
     EXPECT_TRUE(sLog.endsWith(S("Prepočet účtovných odpisov bol úspešne vykonaný !"))) << sLog.toStdString();
     EXPECT_EQ(t.Karta(t.nKarta), S("139.20|1392.00|1392.00|8608.00"));
     EXPECT_EQ(t.Karta(nStara), S("139.20|2644.80|1670.40|7355.20"));
@@ -238,6 +248,7 @@ TEST(MAJ_KoniecRoka, YearWithoutCardsClosesInOneStep) {
     d.chkOkamzitaUzavierka->setFocus();
     QTest::keyClick(d.chkOkamzitaUzavierka, Qt::Key_Space);
     EXPECT_TRUE(d.OkamzitaUzavierka());
+    EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-uzavierka-roka.png"))));
     d.hide();
   });
   EXPECT_TRUE(sLog.endsWith(sUzavierkaUspech)) << sLog.toStdString();

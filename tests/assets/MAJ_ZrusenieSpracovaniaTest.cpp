@@ -4,6 +4,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -88,6 +89,9 @@ TEST(MAJ_ZrusenieSpracovania, CancelsTheLastMonthClosing) {
   const QString sLog = t.Zrus([](TFNC_MajZrusSpracovanieForm& d) {
     EXPECT_EQ(d.nAktMes, 6);
     EXPECT_EQ(d.lblObdobie->text(), S("máj 2025"));
+    ASSERT_TRUE(TKlavesnica::Zobraz(d));
+    EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-zrusenie-spracovania.png"))));
+    d.hide();
   });
   EXPECT_TRUE(sLog.endsWith(sUspech)) << sLog.toStdString();
   for (const char* sFaza : {"Fáza 1 z 5 - vymazanie kariet ...", "Fáza 5 z 5 - stornovanie účtovných pohybov ..."})
