@@ -32,7 +32,7 @@ SELECT 20, 2, v.zlozka FROM (VALUES (507), (509)) v (zlozka)
 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = v.zlozka);
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (64, 508, 'Daňové odpisy', 'TFNC_MajVypDanForm', 'N', 'A', 'N', 'A'),
-       (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_MajImportForm', 'N', 'A', 'N', 'A'),
        (112, 508, 'Nahrávanie odpisov za predchádzajúce roky', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (118, 508, 'Aktualizácia kariet DM k 1.1.2015', 'TFNC_MajAktKPForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
@@ -64,3 +64,5 @@ ON CONFLICT (cislo_funkcie) DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (50801, 508, 'Karty DM', 'TREP_MAJKartaDMForm', 'A')
 ON CONFLICT DO NOTHING;
+-- The import of the cards from the older program names its own dialog.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MajImportForm' WHERE cislo_funkcie = 107 AND param_okno = 'TFNC_ParamForm';

@@ -1,4 +1,4 @@
 -- 2.64.63: the asset card list offers the December recalculation of the accounting
 -- depreciation, the asset year closing and the cancel of a month closing, as a new
--- database has them, and the print of the cards.
+-- database has them, the print of the cards and the dialog of their import.
 \i create/601_fixed_asset_cards.sql
