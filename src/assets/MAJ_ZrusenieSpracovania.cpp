@@ -114,10 +114,13 @@ void ZrusDanoveOdpisy(int nMesiac) {
   Hotovo();
 }
 
+// Phase 4: the closed month's archive copies, each by the archive's own deletion.
 void VymazArchiv(const QList<int>& aArchiv) {
   Faza(80, "Fáza 4 z 5 - vymazanie archívu ...");
+  TMAJ_ArchivZaznam archiv;
+  archiv.Vytvor();
   for (int n : aArchiv)
-    if (!DeleteSubjekt(n))
+    if (!archiv.FDelete(n))
       throw EKolmar(S("Zrušenie mesačného spracovania kariet majetku nebolo úspešné !"));
   Hotovo();
 }
@@ -127,28 +130,32 @@ void VymazArchiv(const QList<int>& aArchiv) {
 // that no later cancel takes them again.
 void StornujZaznamy(int nRok, int nMesiac, int p) {
   Faza(100, "Fáza 5 z 5 - stornovanie účtovných pohybov ...");
+  const char* const aKopia[] = {"karta", "polozka", "mesiac",    "datum", "maj_pohyb", "md",   "dal",
+                                "doklad", "maj_odbor", "utvar", "okruh", "pracovnik", "stroj"};
+  QStringList aStlpce;
+  for (const char* s : aKopia)
+    aStlpce << QStringLiteral("u.") + QLatin1String(s);
   const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT u.cislo_subjektu FROM ksz.maj_uctovne_doklady u "
+      QStringLiteral("SELECT u.cislo_subjektu, u.hodnota, %1 FROM ksz.maj_uctovne_doklady u "
                      "JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
                      "LEFT JOIN ksz.maj_pohyby poh ON poh.cislo_subjektu = u.maj_pohyb "
                      "WHERE s.rok = :rok AND coalesce(u.storno, 'N') = 'N' AND (u.mesiac = :m OR "
                      "(u.mesiac = :p AND poh.typ = '10' AND poh.uctovny = 'A')) ORDER BY u.cislo_subjektu "
-                     "FOR UPDATE OF u"),
+                     "FOR UPDATE OF u")
+          .arg(aStlpce.join(QStringLiteral(", "))),
       {{QStringLiteral("rok"), nRok}, {QStringLiteral("m"), nMesiac}, {QStringLiteral("p"), p}});
-  TMAJ_UctDoklZaznam zdroj, storno;
-  zdroj.Vytvor();
+  TMAJ_UctDoklZaznam storno;
   storno.Vytvor();
   storno.bCisloPriUlozeni = true;
   storno.bBezVerzie = true;
-  const char* const aKopia[] = {"karta", "polozka", "mesiac",    "datum", "maj_pohyb", "md",   "dal",
-                                "doklad", "maj_odbor", "utvar", "okruh", "pracovnik", "stroj"};
   for (int i = 0; i < r.RowCount(); ++i) {
     const int nZdroj = int(r.AsInteger(i, 0));
-    bool bUlozene = zdroj.FRetrieve(nZdroj) && storno.FReset(TMAJ_UctDoklZaznam::nTrieda);
+    bool bUlozene = storno.FReset(TMAJ_UctDoklZaznam::nTrieda);
     if (bUlozene) {
-      for (const char* sPole : aKopia)
-        CopyFieldValue(storno.Pole(sPole), zdroj.Pole(sPole));
-      storno.Pole("hodnota").SetAsCurrency(-zdroj.Pole("hodnota").AsCurrency());
+      for (int j = 0; j < int(std::size(aKopia)); ++j)
+        if (!r.IsNull(i, 2 + j))
+          storno.Pole(aKopia[j]).SetValue(r.Value(i, 2 + j));
+      storno.Pole("hodnota").SetAsCurrency(-r.AsCurrency(i, 1));
       storno.Pole("storno").SetAsString(QStringLiteral("A"));
       bUlozene = storno.FUpdate(true);
     }
