@@ -77,10 +77,11 @@ bool TREP_MAJKartaDMForm::FInit(int npTrieda, int npZlozka) {
   return true;
 }
 
-QList<int> TREP_MAJKartaDMForm::Karty() const {
-  if (rbtKartyJeden->isChecked())
-    return {nSubjektAkt};
-  return aSubjekty.isEmpty() ? QList<int>{0} : aSubjekty;
+QString TREP_MAJKartaDMForm::Karty() const {
+  QStringList a;
+  for (int n : rbtKartyJeden->isChecked() ? QList<int>{nSubjektAkt} : aSubjekty)
+    a << QString::number(n);
+  return QStringLiteral("{%1}").arg(a.join(QLatin1Char(',')));
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_MAJKartaDMForm::Data() {
@@ -97,9 +98,6 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJKartaDMForm::Data() {
     aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty %1 ON %1.cislo_subjektu = maj.%2").arg(a, s);
   }
   const QString sCislo = bArchiv ? QStringLiteral("maj.karta") : QStringLiteral("maj.cislo_subjektu");
-  QStringList aKarty;
-  for (int n : Karty())
-    aKarty << QString::number(n);
   auto q = CreateQuery();
   q->SQL = QStringList{QStringLiteral("SELECT %1 AS cislo_subjektu, ").arg(sCislo) + aVyber.join(QStringLiteral(", ")) +
                        (bArchiv ? QStringLiteral(" FROM ksz.maj_archiv maj ") : QStringLiteral(" FROM ksz.maj_karty maj ")) +
@@ -109,15 +107,12 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJKartaDMForm::Data() {
   q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
   if (bArchiv)
     q->SetParam(QStringLiteral("mesiac"), MesiacArchivu(cmbKartyMes));
-  q->SetParam(QStringLiteral("karty"), QStringLiteral("{%1}").arg(aKarty.join(QLatin1Char(','))));
+  q->SetParam(QStringLiteral("karty"), Karty());
   q->Open();
   return q;
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_MAJKartaDMForm::Odpisy(bool bDanove) {
-  QStringList aKarty;
-  for (int n : Karty())
-    aKarty << QString::number(n);
   auto q = CreateQuery();
   q->SQL = QStringList{
       QStringLiteral("SELECT o.cislo_subjektu, o.karta, o.rok_vypoctu, %1 FROM ksz.maj_odpisy o "
@@ -125,7 +120,7 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJKartaDMForm::Odpisy(bool bDanove) {
                      "ORDER BY o.karta, o.rok_vypoctu")
           .arg(bDanove ? QStringLiteral("o.zaccena, o.odpis, o.koncena, o.sadzba")
                        : QStringLiteral("o.u_zaccena, o.u_odpis, o.u_koncena, o.u_pozn"))};
-  q->SetParam(QStringLiteral("karty"), QStringLiteral("{%1}").arg(aKarty.join(QLatin1Char(','))));
+  q->SetParam(QStringLiteral("karty"), Karty());
   q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
   q->Open();
   return q;

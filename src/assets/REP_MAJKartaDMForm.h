@@ -30,5 +30,6 @@ public:
   QRadioButton *rbtKartyOd = nullptr, *rbtKartyJeden = nullptr;
 
 private:
-  QList<int> Karty() const;
+  // The cards chosen as an array literal of their numbers; none marked is none.
+  QString Karty() const;
 };

@@ -4,6 +4,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/RiadkyDat.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
 #include "system/core/SYS_Global.h"
@@ -19,18 +20,6 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// The rows of a dataset as "column=value" of the columns named, one row a line.
-QStringList Riadky(TSYS_DataSet& q, const QStringList& aStlpce) {
-  QStringList a;
-  for (q.First(); !q.Eof(); q.Next()) {
-    QStringList r;
-    for (const QString& s : aStlpce)
-      r << q.FieldByName(s).DisplayText().trimmed();
-    a << r.join(u'|');
-  }
-  return a;
-}
 
 QString Volby(const TREP_MAJKartaDMForm& f) {
   QStringList a;
@@ -109,13 +98,13 @@ TEST(REP_MAJKartaDMForm, PrintsTheArchivedMonth) {
   f.nPocetSub = 1;
   ASSERT_TRUE(f.FInit(508, 508)) << t.s.Messages().toStdString();
   const QStringList aStlpce{S("cislo_subjektu"), S("refer"), S("odbor_refer"), S("u_opravky"), S("u_zost_cena")};
-  EXPECT_EQ(Riadky(*f.Data(), aStlpce), QStringList(S("%1|DM0001|01|556,8|9443,2").arg(t.nKarta)));
+  EXPECT_EQ(RiadkyDat(*f.Data(), aStlpce), QStringList(S("%1|DM0001|01|556,8|9443,2").arg(t.nKarta)));
   f.rbtKartyArch->setChecked(true);
   f.cmbKartyMes->setCurrentIndex(2);
-  EXPECT_EQ(Riadky(*f.Data(), aStlpce), QStringList(S("%1|DM0001|01|417,6|9582,4").arg(t.nKarta)));
-  EXPECT_EQ(Riadky(*f.Odpisy(true), {S("karta"), S("rok_vypoctu"), S("odpis")}),
+  EXPECT_EQ(RiadkyDat(*f.Data(), aStlpce), QStringList(S("%1|DM0001|01|417,6|9582,4").arg(t.nKarta)));
+  EXPECT_EQ(RiadkyDat(*f.Odpisy(true), {S("karta"), S("rok_vypoctu"), S("odpis")}),
             QStringList({S("%1|2024|1000").arg(t.nKarta), S("%1|2025|1000").arg(t.nKarta)}));
-  EXPECT_EQ(Riadky(*f.Odpisy(false), {S("rok_vypoctu"), S("u_pozn")}), QStringList({S("2024|S/16.70%"), S("2025|S/16.70%")}));
+  EXPECT_EQ(RiadkyDat(*f.Odpisy(false), {S("rok_vypoctu"), S("u_pozn")}), QStringList({S("2024|S/16.70%"), S("2025|S/16.70%")}));
 
   TTempHome home;
   QDir().mkpath(home.File(S("reports")));
