@@ -66,3 +66,14 @@ VALUES (50801, 508, 'Karty DM', 'TREP_MAJKartaDMForm', 'A')
 ON CONFLICT DO NOTHING;
 -- The import of the cards from the older program names its own dialog.
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MajImportForm' WHERE cislo_funkcie = 107 AND param_okno = 'TFNC_ParamForm';
+-- The asset records' references to the register, indexed: deleting any register row
+-- (a card, an archive copy, a code) checks that no record refers to it, which
+-- without them reads every record of every year once for each reference.
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_maj_pohyb ON ksz.maj_uctovne_doklady (maj_pohyb);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_md ON ksz.maj_uctovne_doklady (md);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_dal ON ksz.maj_uctovne_doklady (dal);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_maj_odbor ON ksz.maj_uctovne_doklady (maj_odbor);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_utvar ON ksz.maj_uctovne_doklady (utvar);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_okruh ON ksz.maj_uctovne_doklady (okruh);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_pracovnik ON ksz.maj_uctovne_doklady (pracovnik);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_stroj ON ksz.maj_uctovne_doklady (stroj);
