@@ -81,22 +81,7 @@ struct TSession : TBenchSession {
   int nOdbor = 0;
 };
 
-struct TBeh {
-  double nMs = 0;
-  qint64 nTrips = 0, nStatements = 0;
-};
-
-TBeh Spusti(TSession& s, const std::function<void()>& fBeh) {
-  SYS_Error->Reset();
-  const TBenchTrips trips(s.module.SQLConnect);
-  QElapsedTimer t;
-  t.start();
-  fBeh();
-  const TBeh beh{Ms(t), trips.Trips(), trips.Statements()};
-  if (SYS_Error->Failed())
-    throw EKolmar(S("the run failed"));
-  return beh;
-}
+TBenchBeh Spusti(TSession& s, const std::function<void()>& fBeh) { return ZmerajBeh(s.module.SQLConnect, fBeh); }
 
 // The archive copies of the closing as one statement each, rolled back: what a
 // set-based closing's archive would cost.
@@ -117,7 +102,7 @@ double Mnozinovo(TSession& s) {
   return Ms(t);
 }
 
-void Riadok(const char* sKrok, const TBeh& b, int nKariet) {
+void Riadok(const char* sKrok, const TBenchBeh& b, int nKariet) {
   std::printf("  %-34s %8.0f ms, %5.1f trips and %5.1f statements a card (goal: at most 10 trips)\n", sKrok, b.nMs,
               double(b.nTrips) / nKariet, double(b.nStatements) / nKariet);
 }
@@ -155,7 +140,7 @@ void Beh(TSession& s, int nKariet) {
   std::printf("the asset year's processing over %d cards\n", nKariet);
   Riadok("62 November's depreciation:", Spusti(s, [] { SpracujMesiac({S("11"), true, false, false}); }), nKariet);
   const double nMnozinovo = Mnozinovo(s);
-  const TBeh uzavierka = Spusti(s, [] { SpracujMesiac({S("11"), false, false, true}); });
+  const TBenchBeh uzavierka = Spusti(s, [] { SpracujMesiac({S("11"), false, false, true}); });
   Riadok("62 November's closing:", uzavierka, nKariet);
   std::printf("  the archive's copies by one INSERT ... SELECT: %.0f ms; the closing against it: %.1f\n", nMnozinovo,
               uzavierka.nMs / std::max(nMnozinovo, 0.001));

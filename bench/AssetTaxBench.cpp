@@ -52,21 +52,8 @@ struct TSession : TBenchSession {
   }
 };
 
-struct TBeh {
-  double nMs = 0;
-  qint64 nTrips = 0, nStatements = 0;
-};
-
-TBeh Spusti(TSession& s, bool bVypocet) {
-  SYS_Error->Reset();
-  const TBenchTrips trips(s.module.SQLConnect);
-  QElapsedTimer t;
-  t.start();
-  SpracujDanoveOdpisy(bVypocet);
-  const TBeh beh{Ms(t), trips.Trips(), trips.Statements()};
-  if (SYS_Error->Failed())
-    throw EKolmar(S("the run failed"));
-  return beh;
+TBenchBeh Spusti(TSession& s, bool bVypocet) {
+  return ZmerajBeh(s.module.SQLConnect, [bVypocet] { SpracujDanoveOdpisy(bVypocet); });
 }
 
 // The same writes as one statement each, rolled back: what a set-based run would cost.
@@ -85,8 +72,8 @@ double Mnozinovo(TSession& s) {
 
 void Beh(TSession& s, int nKariet) {
   s.Karty(nKariet);
-  const TBeh vypocet = Spusti(s, true);
-  const TBeh storno = Spusti(s, false);
+  const TBenchBeh vypocet = Spusti(s, true);
+  const TBenchBeh storno = Spusti(s, false);
   const double nMnozinovo = Mnozinovo(s);
   std::printf("function 64 over %d cards\n", nKariet);
   std::printf("  compute: %8.0f ms, %5.1f trips and %5.1f statements a card (goal: at most 10 trips)\n", vypocet.nMs,
