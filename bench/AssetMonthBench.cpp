@@ -9,6 +9,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "MajetokBenchSession.h"
 #include "assets/MAJ_KoniecRoka.h"
 #include "assets/MAJ_MesacneSpracovanie.h"
 #include "assets/MAJ_ZrusenieSpracovania.h"
@@ -27,22 +28,16 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // November 2025 open with nothing computed, the asset year 2024 closed; department
 // 01 whose automatic depreciation (kind "10") posts 551/082, and the kind "12" of
 // the later depreciation.
-struct TSession : TBenchSession {
+struct TSession : TMajetokBenchSession {
   TSession() {
-    SYS_Global->sRok = S("2025");
-    SYS_Global->sUctMes = S("0");
-    SYS_Global->SetCurDate(QDate(2025, 12, 31));
-    owner.ExecScript(S("DELETE FROM ksz.lokal_param WHERE rok = 2026; DELETE FROM ksz.uzavierky WHERE rok = 2026;"
-                       "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok) VALUES (2024, 'N', 'A', '0', 'A'), "
-                       "(2025, 'N', 'A', '0', 'N') ON CONFLICT (rok) DO UPDATE SET majetok = excluded.majetok"));
     Stav("11", "N");
     nOdbor = owner.Value(S("WITH o AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (503, 2025, '01', 'V') "
                            "RETURNING cislo_subjektu) INSERT INTO ksz.maj_odbory (cislo_subjektu, prepojenie) "
                            "SELECT cislo_subjektu, 'X' FROM o RETURNING cislo_subjektu"))
                  .toInt();
     const int nMd = TestUcet(owner, S("551100"), 2020), nDal = TestUcet(owner, S("082100"), 2020);
-    const int nOdpis = Pohyb("10", "05"), nDouctovanie = Pohyb("12", "07");
-    (void)nDouctovanie;
+    const int nOdpis = Pohyb("10", "05");
+    Pohyb("12", "07");
     owner.Exec(S("WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (505, 2025, 'R', 'R') "
                  "RETURNING cislo_subjektu) INSERT INTO ksz.maj_uctovanie_pohybov (cislo_subjektu, maj_pohyb, maj_odbor, "
                  "pol1_md, pol1_dal) SELECT cislo_subjektu, :p, :o, :md, :dal FROM s"),
@@ -55,12 +50,6 @@ struct TSession : TBenchSession {
                  "SELECT cislo_subjektu, :t, 'A', :pol FROM p RETURNING cislo_subjektu"),
                {{S("t"), S(sTyp)}, {S("pol"), S(sPolozka)}})
         .toInt();
-  }
-  void Stav(const char* sMesiac, const char* sUctovny) {
-    owner.Exec(S("INSERT INTO ksz.lokal_param (rok, majetok_mesiac, uctovny_odpis, danovy_odpis) VALUES (2025, :m, :u, "
-                 "'N') ON CONFLICT (rok) DO UPDATE SET majetok_mesiac = excluded.majetok_mesiac, "
-                 "uctovny_odpis = excluded.uctovny_odpis, danovy_odpis = 'N'"),
-               {{S("m"), S(sMesiac)}, {S("u"), S(sUctovny)}});
   }
   // nKariet cards of 10 000.00 at 16.7 % registered from 2018 to 2025, depreciated by
   // 139.20 in each month of 2025 before November.
