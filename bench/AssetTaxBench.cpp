@@ -8,6 +8,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "MajetokBenchSession.h"
 #include "assets/MAJ_DanoveOdpisy.h"
 #include "assets/MAJ_KartyZaznam.h"
 #include "assets/MAJ_OdpisyZaznam.h"
@@ -23,18 +24,8 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 // December 2025 with its accounting depreciation computed, the asset year 2024 closed.
-struct TSession : TBenchSession {
-  TSession() {
-    SYS_Global->sRok = S("2025");
-    SYS_Global->sUctMes = S("0");
-    SYS_Global->SetCurDate(QDate(2025, 12, 31));
-    owner.ExecScript(S("DELETE FROM ksz.lokal_param WHERE rok = 2026; DELETE FROM ksz.uzavierky WHERE rok = 2026;"
-                       "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok, majetok) VALUES (2024, 'N', 'A', '0', 'A'), "
-                       "(2025, 'N', 'A', '0', 'N') ON CONFLICT (rok) DO UPDATE SET majetok = excluded.majetok;"
-                       "INSERT INTO ksz.lokal_param (rok, majetok_mesiac, uctovny_odpis, danovy_odpis) VALUES "
-                       "(2025, '12', 'A', 'N') ON CONFLICT (rok) DO UPDATE SET majetok_mesiac = '12', "
-                       "uctovny_odpis = 'A', danovy_odpis = 'N'"));
-  }
+struct TSession : TMajetokBenchSession {
+  TSession() { Stav("12", "A"); }
   // nKariet straight-line cards of 12 000.00 in group 2 included from 2018 to 2025.
   void Karty(int nKariet) {
     owner.ExecScript(S("DELETE FROM ksz.subjekty WHERE zlozka IN (507, 508)"));
@@ -52,21 +43,8 @@ struct TSession : TBenchSession {
   }
 };
 
-struct TBeh {
-  double nMs = 0;
-  qint64 nTrips = 0, nStatements = 0;
-};
-
-TBeh Spusti(TSession& s, bool bVypocet) {
-  SYS_Error->Reset();
-  const TBenchTrips trips(s.module.SQLConnect);
-  QElapsedTimer t;
-  t.start();
-  SpracujDanoveOdpisy(bVypocet);
-  const TBeh beh{Ms(t), trips.Trips(), trips.Statements()};
-  if (SYS_Error->Failed())
-    throw EKolmar(S("the run failed"));
-  return beh;
+TBenchBeh Spusti(TSession& s, bool bVypocet) {
+  return ZmerajBeh(s.module.SQLConnect, [bVypocet] { SpracujDanoveOdpisy(bVypocet); });
 }
 
 // The same writes as one statement each, rolled back: what a set-based run would cost.
@@ -85,8 +63,8 @@ double Mnozinovo(TSession& s) {
 
 void Beh(TSession& s, int nKariet) {
   s.Karty(nKariet);
-  const TBeh vypocet = Spusti(s, true);
-  const TBeh storno = Spusti(s, false);
+  const TBenchBeh vypocet = Spusti(s, true);
+  const TBenchBeh storno = Spusti(s, false);
   const double nMnozinovo = Mnozinovo(s);
   std::printf("function 64 over %d cards\n", nKariet);
   std::printf("  compute: %8.0f ms, %5.1f trips and %5.1f statements a card (goal: at most 10 trips)\n", vypocet.nMs,

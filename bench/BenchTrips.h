@@ -2,6 +2,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Connection.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
 #include <optional>
@@ -101,3 +102,23 @@ public:
 private:
   TSYS_Connection& owner;
 };
+
+// One run of a processing function: its milliseconds, round trips and statements.
+struct TBenchBeh {
+  double nMs = 0;
+  qint64 nTrips = 0, nStatements = 0;
+};
+
+// Runs fBeh on connection c with the failure flag reset, timed and its round trips
+// counted; raises when the run reported a failure.
+template <class F> TBenchBeh ZmerajBeh(const TSYS_Connection& c, F fBeh) {
+  SYS_Error->Reset();
+  const TBenchTrips trips(c);
+  QElapsedTimer t;
+  t.start();
+  fBeh();
+  const TBenchBeh beh{double(t.nsecsElapsed()) / 1e6, trips.Trips(), trips.Statements()};
+  if (SYS_Error->Failed())
+    throw EKolmar(QStringLiteral("the run failed"));
+  return beh;
+}

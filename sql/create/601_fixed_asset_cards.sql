@@ -32,7 +32,7 @@ SELECT 20, 2, v.zlozka FROM (VALUES (507), (509)) v (zlozka)
 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 20 AND s.zlozka = v.zlozka);
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (64, 508, 'Daňové odpisy', 'TFNC_MajVypDanForm', 'N', 'A', 'N', 'A'),
-       (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
+       (107, 508, 'Import kariet majetku z programu KOLMAR1-2', 'TFNC_MajImportForm', 'N', 'A', 'N', 'A'),
        (112, 508, 'Nahrávanie odpisov za predchádzajúce roky', 'TFNC_ParamForm', 'N', 'A', 'N', 'A'),
        (118, 508, 'Aktualizácia kariet DM k 1.1.2015', 'TFNC_MajAktKPForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
@@ -53,3 +53,27 @@ UPDATE ksz.triedy SET trieda_prehlad = 'TMAJ_ArchivPrehlad' WHERE cislo_triedy =
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (62, 508, 'Mesačné spracovanie', 'TFNC_MajSpracovanieForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The asset year's other processing of the card list: the December recalculation of
+-- the accounting depreciation, the year closing and the cancel of a month closing.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (63, 508, 'Prepočet účtovných odpisov', 'TFNC_MajPrepUctForm', 'N', 'A', 'N', 'A'),
+       (65, 508, 'Uzávierka roka', 'TFNC_MajUzavierkaForm', 'N', 'A', 'N', 'A'),
+       (140, 508, 'Zrušenie mesačného spracovania', 'TFNC_MajZrusSpracovanieForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The print of the asset cards.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50801, 508, 'Karty DM', 'TREP_MAJKartaDMForm', 'A')
+ON CONFLICT DO NOTHING;
+-- The import of the cards from the older program names its own dialog.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MajImportForm' WHERE cislo_funkcie = 107 AND param_okno = 'TFNC_ParamForm';
+-- The asset records' references to the register, indexed: deleting any register row
+-- (a card, an archive copy, a code) checks that no record refers to it, which
+-- without them reads every record of every year once for each reference.
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_maj_pohyb ON ksz.maj_uctovne_doklady (maj_pohyb);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_md ON ksz.maj_uctovne_doklady (md);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_dal ON ksz.maj_uctovne_doklady (dal);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_maj_odbor ON ksz.maj_uctovne_doklady (maj_odbor);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_utvar ON ksz.maj_uctovne_doklady (utvar);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_okruh ON ksz.maj_uctovne_doklady (okruh);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_pracovnik ON ksz.maj_uctovne_doklady (pracovnik);
+CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_stroj ON ksz.maj_uctovne_doklady (stroj);

@@ -2,13 +2,17 @@
 
 #include "accounting/rules/UCT_StavJU.h"
 #include "assets/FNC_MajSpracovanieForm.h"
+#include "assets/FNC_MajUzavierkaForm.h"
+#include "assets/FNC_MajZrusSpracovanieForm.h"
 #include "assets/FNC_MajVypDanForm.h"
 #include "assets/MAJ_DanoveOdpisy.h"
 #include "assets/MAJ_KartyZaznam.h"
+#include "assets/MAJ_KoniecRoka.h"
 #include "assets/MAJ_MesacneSpracovanie.h"
 #include "assets/MAJ_NahrOdpisyForm.h"
 #include "assets/MAJ_ObdobieMajetku.h"
 #include "assets/MAJ_OdpisyZaznam.h"
+#include "assets/MAJ_ZrusenieSpracovania.h"
 
 #include "system/core/SYS_AuditLog.h"
 #include "system/core/SYS_Error.h"
@@ -61,6 +65,9 @@ TMAJ_KartyPrehlad::TMAJ_KartyPrehlad() {
   RegisterFunkcia(nFunkciaNahravanie, [this] { FNahravanieOdpisov(); });
   RegisterFunkcia(nFunkciaAktualizacia, [this] { FAktualizaciaKariet2015(); });
   RegisterFunkcia(nFunkciaMesacneSpracovanie, [this] { FMesacneSpracovanie(); });
+  RegisterFunkcia(nFunkciaPrepocet, [this] { FPrepocetUctOdpisov(); });
+  RegisterFunkcia(nFunkciaUzavierkaRoka, [this] { FUzavierkaRokaMajetku(); });
+  RegisterFunkcia(nFunkciaZrusenie, [this] { FZrusenieSpracovania(); });
 }
 
 bool TMAJ_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
@@ -176,6 +183,22 @@ void TMAJ_KartyPrehlad::FMesacneSpracovanie() {
     return;
   }
   SpracujMesiac({pDialog->sMes, pDialog->Odpisy(), pDialog->DanoveOdpisy(), pDialog->Uzavierka()});
+}
+
+void TMAJ_KartyPrehlad::FPrepocetUctOdpisov() { PrepocitajUctovneOdpisy(); }
+
+void TMAJ_KartyPrehlad::FUzavierkaRokaMajetku() {
+  auto* pDialog = dynamic_cast<TFNC_MajUzavierkaForm*>(frmParam.get());
+  UzavriRokMajetku(pDialog && pDialog->OkamzitaUzavierka());
+}
+
+void TMAJ_KartyPrehlad::FZrusenieSpracovania() {
+  auto* pDialog = dynamic_cast<TFNC_MajZrusSpracovanieForm*>(frmParam.get());
+  if (!pDialog) {
+    SYS_Error->SetFail(S("Zrušenie mesačného spracovania kariet majetku nebolo úspešné !"));
+    return;
+  }
+  ZrusMesacneSpracovanie(pDialog->nAktMes);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMAJ_KartyPrehlad);

@@ -31,4 +31,12 @@ public:
   // The monthly processing of the cards (function 62), its steps as its dialog chose.
   static constexpr int nFunkciaMesacneSpracovanie = 62;
   void FMesacneSpracovanie();
+
+  // The asset year's other processing: the December recalculation of the accounting
+  // depreciation (63), the year closing (65) and the cancel of the last month
+  // closing (140), each as its dialog chose.
+  static constexpr int nFunkciaPrepocet = 63, nFunkciaUzavierkaRoka = 65, nFunkciaZrusenie = 140;
+  void FPrepocetUctOdpisov();
+  void FUzavierkaRokaMajetku();
+  void FZrusenieSpracovania();
 };

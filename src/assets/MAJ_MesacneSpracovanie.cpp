@@ -2,7 +2,7 @@
 
 #include "accounting/rules/UCT_StavJU.h"
 #include "assets/MAJ_ArchivZaznam.h"
-#include "assets/MAJ_KartyPrehlad.h"
+#include "assets/MAJ_BehSpracovania.h"
 #include "assets/MAJ_KartyZaznam.h"
 #include "assets/MAJ_ObdobieMajetku.h"
 #include "assets/MAJ_Odpisy.h"
@@ -15,12 +15,6 @@
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_CopyFields.h"
 #include "system/data/SYS_RecordRoutines.h"
-#include "system/ui/dialogs/SYS_TeplomerForm.h"
-#include "system/ui/functions/SYS_FunkciaRun.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
-
-#include <cmath>
-#include <memory>
 
 namespace {
 
@@ -29,20 +23,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 bool JeA(const QString& s) { return s.trimmed() == QLatin1String("A"); }
-
-void Priebeh(int i, int n) {
-  if (!SYS_TeplomerForm)
-    return;
-  SYS_TeplomerForm->SetPosition(int(std::lround(i * (100.0 / n))));
-  SYS_TeplomerForm->SetCaption(QStringLiteral("Karta %1 z %2 ...").arg(i).arg(n));
-}
-
-void Zaciatok(const char* sText) {
-  if (!SYS_TeplomerForm)
-    return;
-  SYS_TeplomerForm->SetCaption(S(sText));
-  SYS_TeplomerForm->SetPosition(1);
-}
 
 void SkontrolujRok(int nRok, const QString& sMesiac) {
   const TMAJ_StavRoka stav = ZamkniStavRoka(nRok);
@@ -56,85 +36,29 @@ void SkontrolujRok(int nRok, const QString& sMesiac) {
     throw EKolmar(S("Posledný mesiac majetku je uzavretý, spracovanie mesiaca nie je povolené !"));
 }
 
-// The date of the month's records: the working date within its own month, else the
-// month's last day.
-QDate DatumSpracovania(int nRok, int nMesiac) {
-  const QDate dDnes = SYS_Global->GetCurDate();
-  if (dDnes.month() == nMesiac)
-    return dDnes;
-  return QDate(nRok, nMesiac, 1).addMonths(1).addDays(-1);
-}
-
-struct TOdpisovanaKarta {
-  int nCislo = 0;
-  QString sRefer, sSposob, sOdbor;
-  TMAJ_Pohyb pohyb;
-  Currency nVstCena, nSadzba, nOpravky, nZostCena, nOd11;
-};
-
-std::vector<TOdpisovanaKarta> KartyNaOdpis(int nRok) {
-  const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT k.cislo_subjektu, trim(s.refer), trim(coalesce(k.u_sposob, '')), "
-                     "trim(coalesce(od.refer, '')), coalesce(k.odbor, 0), coalesce(k.utvar, 0), coalesce(k.okruh, 0), "
-                     "coalesce(k.stroj, 0), coalesce(k.u_vst_cena, 0)::numeric(19,4), "
-                     "coalesce(k.u_sadzba, 0)::numeric(19,4), coalesce(k.u_opravky, 0)::numeric(19,4), "
-                     "coalesce(k.u_zost_cena, 0)::numeric(19,4), coalesce(k.u_od11, 0)::numeric(19,4) "
-                     "FROM ksz.maj_karty k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
-                     "LEFT JOIN ksz.subjekty od ON od.cislo_subjektu = k.odbor "
-                     "WHERE s.rok <= :rok AND coalesce(k.u_mesacny, 0) = 0 AND coalesce(k.poh_vyr, 0) = 0 AND "
-                     "(coalesce(k.u_vst_cena, 0) > coalesce(k.u_opravky, 0) OR coalesce(k.u_opravky, 0) = 0) "
-                     "ORDER BY s.refer, k.cislo_subjektu FOR UPDATE OF k"),
-      {{QStringLiteral("rok"), nRok}});
-  std::vector<TOdpisovanaKarta> a;
-  for (int i = 0; i < r.RowCount(); ++i) {
-    TOdpisovanaKarta k;
-    k.nCislo = int(r.AsInteger(i, 0));
-    k.sRefer = r.AsString(i, 1);
-    k.sSposob = r.AsString(i, 2);
-    k.sOdbor = r.AsString(i, 3);
-    k.pohyb.nOdbor = int(r.AsInteger(i, 4));
-    k.pohyb.nKarta = k.nCislo;
-    k.pohyb.nUtvar = int(r.AsInteger(i, 5));
-    k.pohyb.nOkruh = int(r.AsInteger(i, 6));
-    k.pohyb.nStroj = int(r.AsInteger(i, 7));
-    k.nVstCena = r.AsCurrency(i, 8);
-    k.nSadzba = r.AsCurrency(i, 9);
-    k.nOpravky = r.AsCurrency(i, 10);
-    k.nZostCena = r.AsCurrency(i, 11);
-    k.nOd11 = r.AsCurrency(i, 12);
-    a.push_back(std::move(k));
-  }
-  return a;
-}
-
-void UlozKartu(TMAJ_KartyZaznam& karta) {
-  if (!karta.FUpdate(true))
-    throw EKolmar(S("Chyba pri uložení karty majetku !"));
-}
-
 void MesacneOdpisy(int nRok, int nMesiac) {
   if (SYS_Global->IsJU()) {
     SYS_Global->SetLokalVar(SYS_Global->srUctovnyOdpis, QStringLiteral("A"));
     SYS_Error->SetInfo(S("Archivácia kariet majetku bola úspešne vykonaná !"));
     return;
   }
-  Zaciatok("Výpočet mesačných odpisov ...");
+  ZaciatokSpracovania(S("Výpočet mesačných odpisov ..."));
   const int nPohyb = PohybAutomatickehoOdpisu();
   if (nPohyb <= 0)
     throw EKolmar(S("Číselník pohybov neobsahuje účtovný pohyb pre automatické mesačné odpisy !"));
   const QString sPohyb = GetReferSubjektu(nPohyb).trimmed();
   const QDate dDatum = DatumSpracovania(nRok, nMesiac);
-  const std::vector<TOdpisovanaKarta> aKarty = KartyNaOdpis(nRok);
+  const std::vector<TMAJ_OdpisovanaKarta> aKarty = KartyNaOdpis(
+      nRok, QStringLiteral("coalesce(k.u_mesacny, 0) = 0 AND coalesce(k.poh_vyr, 0) = 0 AND "
+                           "(coalesce(k.u_vst_cena, 0) > coalesce(k.u_opravky, 0) OR coalesce(k.u_opravky, 0) = 0)"));
   TMAJ_KartyZaznam karta;
-  karta.Vytvor();
-  karta.bBezVerzie = true;
+  PripravKartuSpracovania(karta);
   for (int i = 0; i < int(aKarty.size()); ++i) {
-    const TOdpisovanaKarta& k = aKarty[i];
-    Priebeh(i + 1, int(aKarty.size()));
+    const TMAJ_OdpisovanaKarta& k = aKarty[i];
+    PriebehKarty(i + 1, int(aKarty.size()));
     const bool bUctuje = k.sSposob != QLatin1String("X");
-    if (bUctuje && !KontrolaUctovaniaPohybu(nPohyb, k.pohyb.nOdbor, false))
-      throw EKolmar(S("Karta \"") + k.sRefer + S("\":\r\r") + S("Pre pohyb \"") + sPohyb + S("\" a odbor \"") +
-                    k.sOdbor + S("\" nie je nastavený spôsob účtovania !"));
+    if (bUctuje)
+      SkontrolujUctovanieKarty(k, nPohyb, sPohyb);
     const Currency x = GetMesacnyUctovnyOdpis(k.sSposob, k.nVstCena, k.nSadzba, k.nOpravky);
     if (!karta.FRetrieve(k.nCislo))
       throw EKolmar(S("Chyba pri uložení karty majetku !"));
@@ -143,7 +67,7 @@ void MesacneOdpisy(int nRok, int nMesiac) {
     karta.Pole("u_mesacny").SetAsCurrency(x);
     karta.Pole("u_zost_cena").SetAsCurrency(k.nZostCena - x);
     karta.Pole("u_od11").SetAsCurrency(k.nOd11 + x);
-    UlozKartu(karta);
+    UlozKartuMajetku(karta);
     if (!bUctuje)
       continue;
     TMAJ_Pohyb pohyb = k.pohyb;
@@ -157,27 +81,6 @@ void MesacneOdpisy(int nRok, int nMesiac) {
   SYS_Error->SetInfo(S("Výpočet účtovných odpisov bol úspešne vykonaný !"));
 }
 
-// The year's tax depreciation as its own function computes it, nested in this run.
-void DanoveOdpisy() {
-  std::unique_ptr<TSYS_PrehladGridForm> pFunkcia;
-  const TSYS_FunkciaUvolni uvolni(pFunkcia);
-  if (!CreateFunkcia(TMAJ_KartyZaznam::nTrieda, TMAJ_KartyPrehlad::nFunkciaDanoveOdpisy, pFunkcia,
-                     TMAJ_KartyZaznam::nZlozka) ||
-      !pFunkcia)
-    throw EKolmar(S("Chyba pri vytvorení funkcie pre výpočet daňových odpisov !"));
-  if (!pFunkcia->FRun())
-    throw EKolmar(S("Výpočet daňových odpisov nebol úspešný !"));
-}
-
-// The card's columns the archive keeps as they stood at the closing.
-const char* const aArchivovane[] = {
-    "vyrcislo",   "odbor",     "kp",        "stavba",      "poh_zar",       "poh_vyr",        "datum_zar",
-    "datum_vyr",  "doklad_zar", "doklad_vyr", "pracovnik", "utvar",         "okruh",          "stroj",
-    "cislo_stroja", "kusy",    "zv_datum",  "zv_cena",     "d_skupina",     "d_zivotnost",    "d_sposob",
-    "d_uplatnit", "d_rok",     "d_vst_cena", "d_odpis",    "d_odpis_stary", "d_opravky",      "d_opravky_stary",
-    "u_sposob",   "u_sadzba",  "u_zivotnost", "u_rok",     "u_mesacny",     "u_od11",         "u_vst_cena",
-    "u_opravky",  "u_zost_cena", "poznamky", "d_neupl_odp_1rok"};
-
 void Archivuj(TMAJ_ArchivZaznam& archiv, TMAJ_KartyZaznam& karta, int nRok, int nMesiac) {
   bool bUlozene = archiv.FReset(TMAJ_ArchivZaznam::nTrieda);
   if (bUlozene) {
@@ -186,8 +89,8 @@ void Archivuj(TMAJ_ArchivZaznam& archiv, TMAJ_KartyZaznam& karta, int nRok, int 
     archiv.Pole("karta").SetAsInteger(karta.nCislo_subjektu);
     archiv.Pole("archiv_rok").SetAsInteger(nRok);
     archiv.Pole("archiv_mesiac").SetAsInteger(nMesiac);
-    for (const char* sPole : aArchivovane)
-      CopyFieldValue(archiv.Pole(sPole), karta.Pole(sPole));
+    for (int j = 0; j < nArchivovaneStlpce; ++j)
+      CopyFieldValue(archiv.Pole(aArchivovaneStlpce[j]), karta.Pole(aArchivovaneStlpce[j]));
     bUlozene = archiv.FUpdate(true);
   }
   // The copy's row travels with the next statement; a refused copy is named as such.
@@ -221,7 +124,7 @@ void UlozUctovnyOdpisRoka(TMAJ_OdpisyZaznam& riadok, int nRiadok, TMAJ_KartyZazn
 void UzavriMesiac(int nRok, int nMesiac) {
   if (nMesiac == 12 && !JeA(SYS_Global->GetLokalVar(SYS_Global->srDanovyOdpis)))
     throw EKolmar(S("Nie sú vypočítané daňové odpisy bežného roka !"));
-  Zaciatok("Uzávierka mesiaca ...");
+  ZaciatokSpracovania(S("Uzávierka mesiaca ..."));
   const TSYS_Result r = Work().Exec(
       QStringLiteral("SELECT k.cislo_subjektu, coalesce(o.cislo_subjektu, 0) "
                      "FROM ksz.maj_karty k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
@@ -231,8 +134,7 @@ void UzavriMesiac(int nRok, int nMesiac) {
                  .arg(KartyMajetkuRoka(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral(":rok"))),
       {{QStringLiteral("rok"), nRok}});
   TMAJ_KartyZaznam karta;
-  karta.Vytvor();
-  karta.bBezVerzie = true;
+  PripravKartuSpracovania(karta);
   TMAJ_ArchivZaznam archiv;
   archiv.Vytvor();
   archiv.bCisloPriUlozeni = true;
@@ -241,7 +143,7 @@ void UzavriMesiac(int nRok, int nMesiac) {
   riadok.Vytvor();
   riadok.bBezVerzie = true;
   for (int i = 0; i < r.RowCount(); ++i) {
-    Priebeh(i + 1, r.RowCount());
+    PriebehKarty(i + 1, r.RowCount());
     if (!karta.FRetrieve(int(r.AsInteger(i, 0))))
       throw EKolmar(S("Chyba pri uložení karty majetku !"));
     Archivuj(archiv, karta, nRok, nMesiac);
@@ -249,7 +151,7 @@ void UzavriMesiac(int nRok, int nMesiac) {
       UlozUctovnyOdpisRoka(riadok, int(r.AsInteger(i, 1)), karta);
     karta.Hlavicka.Edit();
     karta.Pole("u_mesacny").SetAsCurrency(Currency());
-    UlozKartu(karta);
+    UlozKartuMajetku(karta);
   }
   SYS_Global->SetLokalVar(SYS_Global->srMajetokMesiac, QString::number(nMesiac + 1));
   if (nMesiac < 12)
@@ -260,10 +162,7 @@ void UzavriMesiac(int nRok, int nMesiac) {
 } // namespace
 
 void SpracujMesiac(const TMAJ_KrokyMesiaca& kroky) {
-  SYS_ConnectionForm->FBeginTransaction();
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->BeginProgress();
-  try {
+  BehSpracovaniaMajetku(S("Mesačné spracovanie kariet majetku nebolo úspešné !"), [&kroky] {
     SYS_Error->SetInfo(S("Zahájenie mesačného spracovania kariet majetku ..."));
     const int nRok = SYS_Global->sRok.toInt();
     SkontrolujRok(nRok, kroky.sMesiac);
@@ -271,16 +170,9 @@ void SpracujMesiac(const TMAJ_KrokyMesiaca& kroky) {
     if (kroky.bOdpisy)
       MesacneOdpisy(nRok, nMesiac);
     if (kroky.bDanove)
-      DanoveOdpisy();
+      SpustiDanoveOdpisy(false, {"Chyba pri vytvorení funkcie pre výpočet daňových odpisov !", "",
+                                 "Výpočet daňových odpisov nebol úspešný !"});
     if (kroky.bUzavierka)
       UzavriMesiac(nRok, nMesiac);
-  } catch (...) {
-    if (SYS_TeplomerForm)
-      SYS_TeplomerForm->EndProgress();
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    SYS_Error->SetFail(S("Mesačné spracovanie kariet majetku nebolo úspešné !"));
-  }
-  if (SYS_TeplomerForm)
-    SYS_TeplomerForm->EndProgress();
-  SYS_ConnectionForm->FEndTransaction();
+  });
 }

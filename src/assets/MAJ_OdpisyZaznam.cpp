@@ -1,6 +1,7 @@
 #include "assets/MAJ_OdpisyZaznam.h"
 
 #include "system/core/SYS_Error.h"
+#include "system/data/SYS_ConnectionForm.h"
 
 #include <algorithm>
 
@@ -46,6 +47,10 @@ bool TMAJ_OdpisyZaznam::UlozRiadky(TSYS_DataSet& t, int nKarta) {
   odpis.bCisloPriUlozeni = true;
   odpis.bBezVerzie = true;
   odpis.Vytvor();
+  // The rows' numbers in one trip, so that each row's insert travels with the next
+  // statement instead of waiting for its number.
+  if (aRiadky.size() >= 2)
+    SYS_ConnectionForm->RezervujCisla(int(aRiadky.size()));
   for (const QVariantList& a : aRiadky) {
     bool bUlozeny = odpis.FReset(nTrieda);
     if (bUlozeny) {

@@ -115,7 +115,12 @@ bool UlozUctovnyZaznamMajetku(const TMAJ_Pohyb& m, const TMAJ_SumyPohybu& a) {
   }
 }
 
-int PohybAutomatickehoOdpisu() {
-  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(QLatin1String(sAutomatickyOdpis));
+int PohybAutomatickehoOdpisu() { return PrvyUctovnyPohyb(QStringLiteral("10")); }
+
+int PrvyUctovnyPohyb(const QString& sTyp) {
+  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+      QStringLiteral("SELECT p.cislo_subjektu FROM ksz.maj_pohyby p JOIN ksz.subjekty s USING (cislo_subjektu) "
+                     "WHERE p.typ = :typ AND p.uctovny = 'A' ORDER BY s.refer, p.cislo_subjektu LIMIT 1"),
+      {{QStringLiteral("typ"), sTyp}});
   return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }

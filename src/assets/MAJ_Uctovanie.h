@@ -46,3 +46,7 @@ bool UlozUctovnyZaznamMajetku(const TMAJ_Pohyb& pohyb, const TMAJ_SumyPohybu& a)
 // The movement kind of the automatic monthly depreciation: the first posted kind of
 // type "10" by code, then record number; 0 when there is none.
 int PohybAutomatickehoOdpisu();
+
+// The first posted movement kind of type sTyp by code, then record number, so that
+// every run takes the same; 0 when there is none.
+int PrvyUctovnyPohyb(const QString& sTyp);

@@ -58,7 +58,7 @@ bool TFNC_ImportKolmarForm::FInit(const QList<int>& aSubjekty) {
     return false;
   if (!rgProgram)
     return true;
-  if (!JeRokPocStavu()) {
+  if (bLenRokPocStavu && !JeRokPocStavu()) {
     SYS_Error->SetFail(QStringLiteral("Import je možné vykonať len v roku počiatočných stavov klienta !"));
     return false;
   }

@@ -34,4 +34,8 @@ protected:
   // The two older programs, "1" single entry and "2" the rest, their captions
   // beginning "Import" (bVelke) or "import".
   static const TSYS_ComboColumn& Programy(bool bVelke);
+
+  // The choice of program offered in the client's first year only; a dialog whose
+  // import does not depend on the year clears it.
+  bool bLenRokPocStavu = true;
 };

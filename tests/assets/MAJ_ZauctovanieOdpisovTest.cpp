@@ -8,7 +8,10 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -115,4 +118,38 @@ TEST(MAJ_ZauctovanieOdpisov, RefusalLeavesNoDocument) {
     EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_interne_hlavicka")), QStringLiteral("0")) << p.sNazov;
     EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_dennik")), QStringLiteral("0")) << p.sNazov;
   }
+}
+
+// Two users booking the year's depreciation at once: while the other user's run holds
+// the year's booking and has not yet committed its document, this run waits, and then
+// names the other's document instead of booking the year a second time.
+TEST(MAJ_ZauctovanieOdpisov, SecondUserWaitsForTheFirstsDocument) {
+  TZauctovanie t;
+  std::thread inyUzivatel;
+  std::promise<void> zamknute;
+  const QString sLog = t.Spusti(t.nV01, [&] {
+    // The other user's run on a session of its own: the year's lock taken, its
+    // document committed a moment later.
+    inyUzivatel = std::thread([&t, &zamknute] {
+      TSYS_Connection c(QStringLiteral("iny_uzivatel"));
+      t.s.db.Connect(c, QStringLiteral("ksz"));
+      c.Exec(QStringLiteral("BEGIN"));
+      c.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:k, :r)"),
+             {{QStringLiteral("k"), int(TLockKind::YearJob)},
+              {QStringLiteral("r"), TMAJ_OdpisyPrehlad::nFunkciaZauctovania * 10000 + 2025}});
+      zamknute.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      c.Exec(QStringLiteral("WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (54, 2025, "
+                            "'ID0007', 'Odpis DM - 2025') RETURNING cislo_subjektu) INSERT INTO "
+                            "ksz.ju_interne_hlavicka (cislo_subjektu, stav, prv_doklad) SELECT cislo_subjektu, "
+                            "'R', -10 FROM s"));
+      c.Exec(QStringLiteral("COMMIT"));
+    });
+    zamknute.get_future().wait();
+  });
+  inyUzivatel.join();
+  EXPECT_TRUE(sLog.contains(QStringLiteral("Daňové odpisy už boli zaúčtované do denníka pod číslom ID0007 !")))
+      << sLog.toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_interne_hlavicka")), QStringLiteral("1"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.ju_dennik")), QStringLiteral("0"));
 }

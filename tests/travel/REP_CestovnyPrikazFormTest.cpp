@@ -1,5 +1,6 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/RiadkyDat.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
 #include "system/core/SYS_Global.h"
@@ -18,18 +19,6 @@
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// The rows of a side as "column=value" of the columns named, one row a line.
-QStringList Riadky(TSYS_DataSet& q, const QStringList& aStlpce) {
-  QStringList a;
-  for (q.First(); !q.Eof(); q.Next()) {
-    QStringList r;
-    for (const QString& s : aStlpce)
-      r << q.FieldByName(s).DisplayText().trimmed();
-    a << r.join(u'|');
-  }
-  return a;
-}
 } // namespace
 
 // The dialog proposes the default vehicle and the working year up to the working
@@ -54,11 +43,11 @@ TEST(REP_CestovnyPrikazForm, DefaultsChecksAndRows) {
   EXPECT_EQ(f.FGetCisloVztahu(S("VOZIDLO"), false), 406);
 
   f.edtCES_Do->setDate(QDate(2025, 4, 30));
-  EXPECT_EQ(Riadky(*f.Data(), {S("skupina"), S("datum"), S("odchod"), S("cas_o"), S("cas_p"), S("spolu")}),
+  EXPECT_EQ(RiadkyDat(*f.Data(), {S("skupina"), S("datum"), S("odchod"), S("cas_o"), S("cas_p"), S("spolu")}),
             QStringList({S("1|10.03.2025|Nitra|07:30|08:49|31,43"), S("1|10.03.2025|Bratislava|15:10|16:30|39,73"),
                          S("2|30.04.2025|Nitra|06:00|07:20|31,43")}));
   f.rbtCES_Par->setChecked(true);
-  EXPECT_EQ(Riadky(*f.Data(), {S("skupina"), S("datzac"), S("caszac"), S("datkon"), S("caskon"), S("miesto"), S("spz"),
+  EXPECT_EQ(RiadkyDat(*f.Data(), {S("skupina"), S("datzac"), S("caszac"), S("datkon"), S("caskon"), S("miesto"), S("spz"),
                                S("meno")}),
             QStringList({S("1|10.03.2025|07:30|10.03.2025|16:30|Bratislava|BA123XY|Novák Peter"),
                          S("2|30.04.2025|06:00|01.05.2025|11:20|Bratislava|BA123XY|Novák Peter")}));
