@@ -77,3 +77,7 @@ CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_utvar ON ksz.maj_uctovne_doklady 
 CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_okruh ON ksz.maj_uctovne_doklady (okruh);
 CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_pracovnik ON ksz.maj_uctovne_doklady (pracovnik);
 CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_stroj ON ksz.maj_uctovne_doklady (stroj);
+-- The movement of an asset card, a function of the card list.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (66, 508, 'Vytvorenie pohybov', 'TFNC_MajPohybyForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;

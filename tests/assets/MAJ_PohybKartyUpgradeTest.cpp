@@ -1,0 +1,34 @@
+#include "money/HlavneOkno.h"
+#include "support/ClientSession.h"
+#include "support/KatalogKlienta.h"
+#include "support/QStringPrint.h"
+#include "support/TestVerzia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QString Funkcie(TSYS_Connection& c) {
+  return KatalogDotazov(c, {"SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
+                            "WHERE cislo_triedy = 508"});
+}
+
+} // namespace
+
+// Opening a database of 2.64.70 gives the card list the movement of a card as a new
+// database has it.
+TEST(MAJ_PohybKartyUpgrade, BringsTheMovement) {
+  TClientSession t;
+  const QString sNovy = Funkcie(t.owner);
+  ASSERT_TRUE(sNovy.contains(S("TFNC_MajPohybyForm"))) << sNovy.toStdString();
+  t.owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie = 66;"
+                       "UPDATE ksz.global_param SET param_value = '2.64.70' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(Funkcie(t.owner), sNovy);
+  {
+    THlavneOkno okno(t.db);
+    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+  }
+  EXPECT_EQ(Funkcie(t.owner), sNovy);
+}
