@@ -81,3 +81,7 @@ CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_stroj ON ksz.maj_uctovne_doklady 
 INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
 VALUES (66, 508, 'Vytvorenie pohybov', 'TFNC_MajPohybyForm', 'N', 'A', 'N', 'A')
 ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The plan of the year's accounting depreciation, a report of the card list.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50802, 508, 'Plán účtovných odpisov', 'TREP_MAJPlanUctOdpForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -12,18 +12,22 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 QString Funkcie(TSYS_Connection& c) {
   return KatalogDotazov(c, {"SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
+                            "WHERE cislo_triedy = 508",
+                            "SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zostavy) FROM ksz.zostavy z "
                             "WHERE cislo_triedy = 508"});
 }
 
 } // namespace
 
-// Opening a database of 2.64.70 gives the card list the movement of a card as a new
-// database has it.
+// Opening a database of 2.64.70 gives the card list the movement of a card and the plan of
+// the accounting depreciation as a new database has them.
 TEST(MAJ_PohybKartyUpgrade, BringsTheMovement) {
   TClientSession t;
   const QString sNovy = Funkcie(t.owner);
-  ASSERT_TRUE(sNovy.contains(S("TFNC_MajPohybyForm"))) << sNovy.toStdString();
+  for (const char* s : {"TFNC_MajPohybyForm", "TREP_MAJPlanUctOdpForm"})
+    ASSERT_TRUE(sNovy.contains(S(s))) << s << "\n" << sNovy.toStdString();
   t.owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie = 66;"
+                       "DELETE FROM ksz.zostavy WHERE cislo_zostavy = 50802;"
                        "UPDATE ksz.global_param SET param_value = '2.64.70' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Funkcie(t.owner), sNovy);
   {
