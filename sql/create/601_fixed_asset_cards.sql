@@ -85,3 +85,10 @@ ON CONFLICT (cislo_funkcie) DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (50802, 508, 'Plán účtovných odpisov', 'TREP_MAJPlanUctOdpForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The tax depreciation reports of the card list: of the retired cards, of the cards
+-- in use, and the forecast of the year's tax depreciation.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50803, 508, 'Odpisy vyradeného', 'TREP_MAJDanVyrForm', 'N'),
+       (50804, 508, 'Odpisy zaradeného', 'TREP_MAJKPDanForm', 'N'),
+       (50805, 508, 'Predpoklad pre daňové odpisy', 'TREP_MAJPredpokladDanOdpForm', 'N')
+ON CONFLICT DO NOTHING;
