@@ -92,3 +92,13 @@ VALUES (50803, 508, 'Odpisy vyradeného', 'TREP_MAJDanVyrForm', 'N'),
        (50804, 508, 'Odpisy zaradeného', 'TREP_MAJKPDanForm', 'N'),
        (50805, 508, 'Predpoklad pre daňové odpisy', 'TREP_MAJPredpokladDanOdpForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The asset lists of the card list: the inventory, the overview by group and
+-- production code, the summary by department, and the protocols of the retirements
+-- and of the acquisitions.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50806, 508, 'Inventúra majetku', 'TREP_MAJInventuraForm', 'N'),
+       (50807, 508, 'Prehľad podľa odpisových skupín a KP', 'TREP_MAJKPForm', 'N'),
+       (50808, 508, 'Sumár podľa odborov', 'TREP_MAJSumarOdbForm', 'N'),
+       (50809, 508, 'Protokol o vyradení majetku', 'TREP_MAJVyrForm', 'N'),
+       (50810, 508, 'Protokol o zaradení majetku', 'TREP_MAJZarForm', 'N')
+ON CONFLICT DO NOTHING;
