@@ -102,3 +102,7 @@ VALUES (50806, 508, 'Inventúra majetku', 'TREP_MAJInventuraForm', 'N'),
        (50809, 508, 'Protokol o vyradení majetku', 'TREP_MAJVyrForm', 'N'),
        (50810, 508, 'Protokol o zaradení majetku', 'TREP_MAJZarForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The posting voucher of the asset records of a month, a report of the card list.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50811, 508, 'Rozúčtovanie pohybov majetku', 'TREP_MAJRozuctForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -25,10 +25,10 @@ TEST(MAJ_PohybKartyUpgrade, BringsTheMovement) {
   TClientSession t;
   const QString sNovy = Funkcie(t.owner);
   for (const char* s : {"TFNC_MajPohybyForm", "TREP_MAJPlanUctOdpForm", "TREP_MAJDanVyrForm", "TREP_MAJKPDanForm",
-                        "TREP_MAJPredpokladDanOdpForm", "TREP_MAJInventuraForm", "TREP_MAJZarForm"})
+                        "TREP_MAJPredpokladDanOdpForm", "TREP_MAJInventuraForm", "TREP_MAJZarForm", "TREP_MAJRozuctForm"})
     ASSERT_TRUE(sNovy.contains(S(s))) << s << "\n" << sNovy.toStdString();
   t.owner.ExecScript(S("DELETE FROM ksz.funkcie WHERE cislo_funkcie = 66;"
-                       "DELETE FROM ksz.zostavy WHERE cislo_zostavy BETWEEN 50802 AND 50810;"
+                       "DELETE FROM ksz.zostavy WHERE cislo_zostavy BETWEEN 50802 AND 50811;"
                        "UPDATE ksz.global_param SET param_value = '2.64.70' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Funkcie(t.owner), sNovy);
   {

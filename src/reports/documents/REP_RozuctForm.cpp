@@ -137,24 +137,10 @@ std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Hlavicky() {
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() {
-  QStringList aStlpce{QStringLiteral("j.prv_doklad"), QStringLiteral("j.prv_riadok")}, aSpojenia;
-  for (const char* sStrana : {"md", "dal"}) {
-    for (const char* sKod : aKody) {
-      const QString s = QLatin1String(sStrana) + u'_' + QLatin1String(sKod);
-      aStlpce << s + QStringLiteral(".refer AS ") + s + QStringLiteral("_refer");
-      aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty %1 ON %1.cislo_subjektu = j.%1").arg(s);
-    }
-    aStlpce << QStringLiteral("j.%1_parznak").arg(QLatin1String(sStrana));
-  }
-  aStlpce << QStringLiteral("j.suma") << QStringLiteral("j.mesiac") << QStringLiteral("j.prevzaty");
-  auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral("SELECT ") + aStlpce.join(QStringLiteral(", ")) + QStringLiteral(" FROM ksz.dennik j ") +
-                       aSpojenia.join(u' ') + QStringLiteral(" WHERE ") + Vyber(QStringLiteral("j.prv_doklad")) +
-                       QStringLiteral(" ORDER BY j.prv_doklad, j.mesiac") +
-                       (popis.bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) +
-                       QStringLiteral(", j.cislo_subjektu")};
-  q->Open();
-  return q;
+  return RiadkyDennika(Vyber(QStringLiteral("j.prv_doklad")),
+                       QStringLiteral("j.prv_doklad, j.mesiac") +
+                           (popis.bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) +
+                           QStringLiteral(", j.cislo_subjektu"));
 }
 
 bool TREP_RozuctForm::FRun() {
@@ -184,3 +170,23 @@ static const bool bRegistered_TREP_RozuctForm = [] {
                                             [&p] { return std::unique_ptr<TREP_ParamForm>(new TREP_RozuctForm(p)); });
   return true;
 }();
+
+std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::RiadkyDennika(const QString& sPodmienka, const QString& sPoradie,
+                                                             const std::function<void(TSYS_DataSet&)>& fParametre) {
+  QStringList aStlpce{QStringLiteral("j.prv_doklad"), QStringLiteral("j.prv_riadok")}, aSpojenia;
+  for (const char* sStrana : {"md", "dal"}) {
+    for (const char* sKod : aKody) {
+      const QString s = QLatin1String(sStrana) + u'_' + QLatin1String(sKod);
+      aStlpce << s + QStringLiteral(".refer AS ") + s + QStringLiteral("_refer");
+      aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty %1 ON %1.cislo_subjektu = j.%1").arg(s);
+    }
+    aStlpce << QStringLiteral("j.%1_parznak").arg(QLatin1String(sStrana));
+  }
+  aStlpce << QStringLiteral("j.suma") << QStringLiteral("j.mesiac") << QStringLiteral("j.prevzaty")
+          << QStringLiteral("subprv.refer AS prv_doklad_refer");
+  aSpojenia << QStringLiteral("LEFT JOIN ksz.subjekty subprv ON subprv.cislo_subjektu = j.prv_doklad");
+  return Dotaz(QStringLiteral("SELECT ") + aStlpce.join(QStringLiteral(", ")) + QStringLiteral(" FROM ksz.dennik j ") +
+                   aSpojenia.join(u' ') + QStringLiteral(" WHERE ") + sPodmienka + QStringLiteral(" ORDER BY ") +
+                   sPoradie,
+               fParametre);
+}
