@@ -64,11 +64,6 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJDanOdpisyZoznam::Data() {
 bool TREP_MAJDanOdpisyZoznam::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  ZobrazZostavuDat(QString::fromLatin1(druh.sSablona), [&](TSYS_Report& report) {
-    pData = Data();
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("OBDOBIE"), Obdobie());
-  });
+  TlacZostavyMajetku(QString::fromLatin1(druh.sSablona), [this] { return Data(); }, Obdobie());
   return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "assets/REP_MAJZostava.h"
 
 class TSYS_DataSet;
 
@@ -8,7 +8,7 @@ class TSYS_DataSet;
 // the cards retired in the year (bVyradene, by retirement kind) or of those in use
 // (by group and classification); once December is closed, from the December
 // archive. The two dialogs differ in these data only.
-class TREP_MAJDanOdpisyZoznam : public TREP_ParamForm {
+class TREP_MAJDanOdpisyZoznam : public TREP_MAJZostava {
   Q_OBJECT
 public:
   struct TDruh {

@@ -91,12 +91,8 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJPlanUctOdpForm::Data() {
 bool TREP_MAJPlanUctOdpForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  ZobrazZostavuDat(QStringLiteral("maj_plan_uctodp"), [&](TSYS_Report& report) {
-    pData = Data();
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("OBDOBIE"), QStringLiteral("k 1.1. ") + SYS_Global->sRok);
-  });
+  TlacZostavyMajetku(QStringLiteral("maj_plan_uctodp"), [this] { return Data(); },
+                     QStringLiteral("k 1.1. ") + SYS_Global->sRok);
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "assets/REP_MAJZostava.h"
 
 class TSYS_DataSet;
 
@@ -8,7 +8,7 @@ class TSYS_DataSet;
 // month up to December adding its monthly depreciation to the card's current values
 // in memory; once December is closed, the December archive as it stands. Nothing is
 // written.
-class TREP_MAJPlanUctOdpForm : public TREP_ParamForm {
+class TREP_MAJPlanUctOdpForm : public TREP_MAJZostava {
   Q_OBJECT
 public:
   TREP_MAJPlanUctOdpForm();

@@ -111,12 +111,7 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJPredpokladDanOdpForm::Data() {
 bool TREP_MAJPredpokladDanOdpForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  ZobrazZostavuDat(QStringLiteral("maj_predpoklad_danodp"), [&](TSYS_Report& report) {
-    pData = Data();
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("OBDOBIE"), SYS_Global->sRok);
-  });
+  TlacZostavyMajetku(QStringLiteral("maj_predpoklad_danodp"), [this] { return Data(); }, SYS_Global->sRok);
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "assets/REP_MAJZostava.h"
 
 class TSYS_DataSet;
 
@@ -8,7 +8,7 @@ class TSYS_DataSet;
 // compute it, while that run has not yet been made; once it has, or December is
 // closed (then from the December archive), the cards' stored values. Nothing is
 // written.
-class TREP_MAJPredpokladDanOdpForm : public TREP_ParamForm {
+class TREP_MAJPredpokladDanOdpForm : public TREP_MAJZostava {
   Q_OBJECT
 public:
   TREP_MAJPredpokladDanOdpForm();

@@ -195,13 +195,10 @@ std::unique_ptr<TSYS_DataSet> TREP_MAJZoznamMajetku::Data() {
 bool TREP_MAJZoznamMajetku::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
-  std::unique_ptr<TSYS_DataSet> pData;
-  ZobrazZostavuDat(QString::fromLatin1(druh.sSablona), [&](TSYS_Report& report) {
-    pData = Data();
-    report.SetDataSet(QStringLiteral("Master Data"), pData.get());
-    report.SetVariable(QStringLiteral("OBDOBIE"), Obdobie());
-    if (druh.nZoznam == TZoznam::SumarOdb)
-      report.SetVariable(QStringLiteral("SUMAVYR"), SumaVyradenych().ToDouble());
-  });
+  TlacZostavyMajetku(QString::fromLatin1(druh.sSablona), [this] { return Data(); }, Obdobie(),
+                     [this](TSYS_Report& report) {
+                       if (druh.nZoznam == TZoznam::SumarOdb)
+                         report.SetVariable(QStringLiteral("SUMAVYR"), SumaVyradenych().ToDouble());
+                     });
   return true;
 }

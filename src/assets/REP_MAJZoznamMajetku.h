@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "assets/REP_MAJZostava.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,7 +11,7 @@ class TSYS_DataSet;
 // and production code, the summary by department with its accounts, and the
 // protocols of the retirements and of the acquisitions (these two of the month, or
 // of the year with chkCelyRok). The five dialogs differ in these data only.
-class TREP_MAJZoznamMajetku : public TREP_ParamForm {
+class TREP_MAJZoznamMajetku : public TREP_MAJZostava {
   Q_OBJECT
 public:
   enum class TZoznam { Inventura, KP, SumarOdb, Vyradenie, Zaradenie };

@@ -2,6 +2,7 @@
 #include "assets/REP_MAJDanVyrForm.h"
 #include "assets/REP_MAJKPDanForm.h"
 #include "assets/REP_MAJPredpokladDanOdpForm.h"
+#include "assets/TlacZostavy.h"
 
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -60,24 +61,6 @@ QStringList Riadky(const QStringList& aStlpce, bool* pOtvorene = nullptr) {
   return a;
 }
 
-// Prints report f into a PDF of its template; the PDF's text.
-QString Tlac(TREP_ParamForm& f, TDanove& t, const char* sSablona, const char* sPdf) {
-  TTempHome home;
-  QDir().mkpath(home.File(S("reports")));
-  const QString sSubor = S("reports/frx_%1.xml").arg(S(sSablona));
-  EXPECT_TRUE(QFile::copy(SourceDir() + S("/") + sSubor, home.File(sSubor)));
-  TSYS_ReportForm host;
-  SYS_ReportForm = &host;
-  const QString sCesta = QDir::temp().filePath(S(sPdf));
-  QFile::remove(sCesta);
-  t.s.prompter.aSaveFiles << sCesta;
-  f.bCreatePDF = true;
-  EXPECT_TRUE(f.FRun()) << t.s.Messages().toStdString();
-  SYS_ReportForm = nullptr;
-  EXPECT_TRUE(PdfPage(sCesta, 1, 70).save(sCesta + S(".png")));
-  return PdfText(sCesta).simplified();
-}
-
 } // namespace
 
 // Before the year's tax depreciation the forecast computes it in memory: the card in
@@ -99,7 +82,7 @@ TEST(REP_MAJDanoveOdpisy, ForecastBeforeTheYearsRun) {
   TREP_MAJPredpokladDanOdpForm f;
   f.FormCreate();
   ASSERT_TRUE(f.FInit(508, 508));
-  const QString sText = Tlac(f, t, "maj_predpoklad_danodp", "kolmarx-predpoklad-danodp.pdf");
+  const QString sText = TlacZostavyDoPdf(f, t.s, "maj_predpoklad_danodp", "kolmarx-predpoklad-danodp.pdf");
   for (const char* s : {"Predpoklad pre daňové odpisy", "2025", "DM0200", "2 000,00", "3 666,70"})
     EXPECT_TRUE(sText.contains(S(s))) << s << "\n" << sText.toStdString();
   EXPECT_EQ(t.Karty(), sPred);
@@ -146,7 +129,7 @@ TEST(REP_MAJDanoveOdpisy, RetiredAndInUseLists) {
   TREP_MAJDanVyrForm f;
   f.FormCreate();
   ASSERT_TRUE(f.FInit(508, 508));
-  const QString sText = Tlac(f, t, "maj_danvyr", "kolmarx-danvyr.pdf");
+  const QString sText = TlacZostavyDoPdf(f, t.s, "maj_danvyr", "kolmarx-danvyr.pdf");
   for (const char* s : {"Odpisy vyradeného majetku", "rok 2025", "DM0202", "10 333,30", "1 600,00"})
     EXPECT_TRUE(sText.contains(S(s))) << s << "\n" << sText.toStdString();
 }

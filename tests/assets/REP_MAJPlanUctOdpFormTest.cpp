@@ -1,5 +1,6 @@
 #include "assets/MajetokKlient.h"
 #include "assets/REP_MAJPlanUctOdpForm.h"
+#include "assets/TlacZostavy.h"
 
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -64,22 +65,10 @@ TEST(REP_MAJPlanUctOdpForm, PlanOfTheYear) {
   }
   EXPECT_EQ(t.Text(S("SELECT string_agg(row_to_json(k)::text, ';' ORDER BY cislo_subjektu) FROM ksz.maj_karty k")), sPred);
 
-  TTempHome home;
-  QDir().mkpath(home.File(S("reports")));
-  ASSERT_TRUE(QFile::copy(SourceDir() + S("/reports/frx_maj_plan_uctodp.xml"), home.File(S("reports/frx_maj_plan_uctodp.xml"))));
-  TSYS_ReportForm host;
-  SYS_ReportForm = &host;
-  const QString sPdf = QDir::temp().filePath(S("kolmarx-plan-uctodp.pdf"));
-  QFile::remove(sPdf);
-  t.s.prompter.aSaveFiles << sPdf;
-  f.bCreatePDF = true;
-  EXPECT_TRUE(f.FRun()) << t.s.Messages().toStdString();
-  SYS_ReportForm = nullptr;
-  const QString sText = PdfText(sPdf).simplified();
+  const QString sText = TlacZostavyDoPdf(f, t.s, "maj_plan_uctodp", "kolmarx-plan-uctodp.pdf");
   for (const char* s : {"Plán účtovných odpisov", "k 1.1. 2025", "DM0001", "3 340,80", "6 659,20", "Spolu: 4", "20 812,80"})
     EXPECT_TRUE(sText.contains(S(s))) << s << "\n" << sText.toStdString();
   EXPECT_FALSE(sText.contains(S("DM0005"))) << sText.toStdString();
-  EXPECT_TRUE(PdfPage(sPdf, 1, 70).save(QDir::temp().filePath(S("kolmarx-plan-uctodp.png"))));
 }
 
 // With December closed the December archive is printed as it stands; with the year

@@ -4,6 +4,7 @@
 #include "assets/REP_MAJSumarOdbForm.h"
 #include "assets/REP_MAJVyrForm.h"
 #include "assets/REP_MAJZarForm.h"
+#include "assets/TlacZostavy.h"
 
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -103,21 +104,9 @@ TEST(REP_MAJZoznamMajetku, CurrentStateAndArchive) {
   EXPECT_EQ(Dialog<TREP_MAJKPForm>(false)->Obdobie(), S("jún 2025"));
 
   auto f = Dialog<TREP_MAJSumarOdbForm>(false);
-  TTempHome home;
-  QDir().mkpath(home.File(S("reports")));
-  ASSERT_TRUE(QFile::copy(SourceDir() + S("/reports/frx_maj_sumarodb.xml"), home.File(S("reports/frx_maj_sumarodb.xml"))));
-  TSYS_ReportForm host;
-  SYS_ReportForm = &host;
-  const QString sPdf = QDir::temp().filePath(S("kolmarx-sumarodb.pdf"));
-  QFile::remove(sPdf);
-  t.s.prompter.aSaveFiles << sPdf;
-  f->bCreatePDF = true;
-  EXPECT_TRUE(f->FRun()) << t.s.Messages().toStdString();
-  SYS_ReportForm = nullptr;
-  const QString sText = PdfText(sPdf).simplified();
+  const QString sText = TlacZostavyDoPdf(*f, t.s, "maj_sumarodb", "kolmarx-sumarodb.pdf");
   for (const char* s : {"Sumár podľa odborov", "jún 2025", "551100", "9 000,00", "Odpis od 1.1. vyradeného majetku: 250,00"})
     EXPECT_TRUE(sText.contains(S(s))) << s << "\n" << sText.toStdString();
-  EXPECT_TRUE(PdfPage(sPdf, 1, 70).save(sPdf + S(".png")));
 }
 
 // The protocols list the month's retirements or acquisitions, or the year's with the

@@ -1,5 +1,7 @@
 #include "reports/documents/REP_MAJRozuctForm.h"
 
+#include "assets/TlacZostavy.h"
+
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -78,22 +80,10 @@ TEST(REP_MAJRozuctForm, MonthsRecordsAndJournal) {
   EXPECT_EQ(RiadkyDat(*f.Dennik(), {S("prv_doklad_refer"), S("md_ucet_refer"), S("dal_ucet_refer"), S("suma")}),
             QStringList(S("UD0001|022100|321100|10000")));
 
-  TTempHome home;
-  QDir().mkpath(home.File(S("reports")));
-  ASSERT_TRUE(QFile::copy(SourceDir() + S("/reports/frx_maj_rozuct.xml"), home.File(S("reports/frx_maj_rozuct.xml"))));
-  TSYS_ReportForm host;
-  SYS_ReportForm = &host;
-  const QString sPdf = QDir::temp().filePath(S("kolmarx-maj-rozuct.pdf"));
-  QFile::remove(sPdf);
-  t.s.prompter.aSaveFiles << sPdf;
-  f.bCreatePDF = true;
-  EXPECT_TRUE(f.FRun()) << t.s.Messages().toStdString();
-  SYS_ReportForm = nullptr;
-  const QString sText = PdfText(sPdf).simplified();
+  const QString sText = TlacZostavyDoPdf(f, t.s, "maj_rozuct", "kolmarx-maj-rozuct.pdf");
   for (const char* s : {"ROZÚČTOVANIE POHYBOV MAJETKU", "UD0001", "Sústruh", "10 000,00", "MD 022100", "D 321100",
                         "UD0002", "Zapísaný", "Rozúčtoval:"})
     EXPECT_TRUE(sText.contains(S(s))) << s << "\n" << sText.toStdString();
   EXPECT_FALSE(sText.contains(S("UD0003"))) << sText.toStdString();
   EXPECT_FALSE(sText.contains(S("podpísané"))) << sText.toStdString();
-  EXPECT_TRUE(PdfPage(sPdf, 1, 70).save(QDir::temp().filePath(S("kolmarx-maj-rozuct.png"))));
 }
