@@ -110,7 +110,7 @@ private:
   void OpravaOdp();
   void VyrNespZar();
   void ZarNespVyr();
-  void Stornuj(int nZdroj, int nKarta);
+  void Stornuj(const TSYS_Result& r, int i, int nKarta);
   void Vymaz(int nZaznam);
   void Rozdelenie();
 };
@@ -258,32 +258,36 @@ void TBeh::OpravaOdp() {
   Zaznam({v.nOVst, v.nNVst, v.nNOpr, v.nNZost, v.nOOdpis, v.nNOdpis, v.nNOd11});
 }
 
-// A new unposted record negating posted record nZdroj, of this movement's kind, on
-// card nKarta (0: of no card, as this database writes "no card": NULL).
-void TBeh::Stornuj(int nZdroj, int nKarta) {
-  const char* const aKopia[] = {"polozka", "datum", "md", "dal", "doklad", "maj_odbor", "utvar", "okruh",
-                                "pracovnik", "stroj"};
-  QStringList aStlpce;
-  for (const char* s : aKopia)
-    aStlpce << QStringLiteral("u.") + QLatin1String(s);
-  const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT u.hodnota, %1 FROM ksz.maj_uctovne_doklady u WHERE u.cislo_subjektu = :c")
-          .arg(aStlpce.join(QStringLiteral(", "))),
-      {{QStringLiteral("c"), nZdroj}});
+// The columns of a record its reversal copies; the selections of the records to
+// reverse read them after the record's number, its entered flag and its value.
+const char* const aKopiaZaznamu[] = {"polozka", "datum", "md", "dal", "doklad", "maj_odbor", "utvar", "okruh",
+                                     "pracovnik", "stroj"};
+
+QString StlpceZaznamu(const char* sAlias) {
+  QStringList a{QStringLiteral("%1.cislo_subjektu, coalesce(%1.stav, '') = 'Z', %1.hodnota").arg(QLatin1String(sAlias))};
+  for (const char* s : aKopiaZaznamu)
+    a << QLatin1String(sAlias) + QLatin1Char('.') + QLatin1String(s);
+  return a.join(QStringLiteral(", "));
+}
+
+// A new unposted record negating the posted record of row i of r (read by
+// StlpceZaznamu), of this movement's kind, on card nKarta (0: of no card, as this
+// database writes "no card": NULL).
+void TBeh::Stornuj(const TSYS_Result& r, int i, int nKarta) {
   TMAJ_UctDoklZaznam storno;
   storno.Vytvor();
   storno.bCisloPriUlozeni = true;
-  bool bUlozene = r.RowCount() > 0 && storno.FReset(TMAJ_UctDoklZaznam::nTrieda);
+  bool bUlozene = storno.FReset(TMAJ_UctDoklZaznam::nTrieda);
   if (bUlozene) {
-    for (int j = 0; j < int(std::size(aKopia)); ++j)
-      if (!r.IsNull(0, 1 + j))
-        storno.Pole(aKopia[j]).SetValue(r.Value(0, 1 + j));
+    for (int j = 0; j < int(std::size(aKopiaZaznamu)); ++j)
+      if (!r.IsNull(i, 3 + j))
+        storno.Pole(aKopiaZaznamu[j]).SetValue(r.Value(i, 3 + j));
     if (nKarta > 0)
       storno.Pole("karta").SetAsInteger(nKarta);
     storno.Pole("maj_pohyb").SetAsInteger(v.nPohyb);
-    if (!r.IsNull(0, 2))
-      storno.Pole("mesiac").SetAsInteger(r.AsDate(0, 2).month());
-    storno.Pole("hodnota").SetAsCurrency(-r.AsCurrency(0, 0));
+    if (!r.IsNull(i, 4))
+      storno.Pole("mesiac").SetAsInteger(r.AsDate(i, 4).month());
+    storno.Pole("hodnota").SetAsCurrency(-r.AsCurrency(i, 2));
     bUlozene = storno.FUpdate(true);
   }
   if (!bUlozene)
@@ -298,8 +302,9 @@ void TBeh::Vymaz(int nZaznam) {
 void TBeh::VyrNespZar() {
   const TSYS_Params k{{QStringLiteral("k"), c.k.nCislo}};
   const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT u.cislo_subjektu, u.stav = 'Z' FROM ksz.maj_uctovne_doklady u WHERE u.karta = :k "
-                     "ORDER BY u.stav = 'Z', u.cislo_subjektu FOR UPDATE OF u"),
+      QStringLiteral("SELECT %1 FROM ksz.maj_uctovne_doklady u WHERE u.karta = :k "
+                     "ORDER BY u.stav = 'Z', u.cislo_subjektu FOR UPDATE OF u")
+          .arg(StlpceZaznamu("u")),
       k);
   for (int i = 0; i < r.RowCount(); ++i) {
     const int n = int(r.AsInteger(i, 0));
@@ -309,7 +314,7 @@ void TBeh::VyrNespZar() {
     }
     Work().Exec(QStringLiteral("UPDATE ksz.maj_uctovne_doklady SET karta = NULL WHERE cislo_subjektu = :c"),
                 {{QStringLiteral("c"), n}});
-    Stornuj(n, 0);
+    Stornuj(r, i, 0);
   }
   if (!DeleteSubjekt(c.k.nCislo))
     throw EKolmar(S("Chyba pri vymazaní karty majetku !"));
@@ -317,17 +322,18 @@ void TBeh::VyrNespZar() {
 
 void TBeh::ZarNespVyr() {
   const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT d.cislo_subjektu, coalesce(d.stav, '') = 'Z' FROM ksz.maj_uctovne_doklady d "
+      QStringLiteral("SELECT %1 FROM ksz.maj_uctovne_doklady d "
                      "JOIN ksz.maj_pohyby poh ON poh.cislo_subjektu = d.maj_pohyb "
                      "WHERE d.karta = :k AND poh.typ = '08' AND d.datum = :d ORDER BY d.datum DESC, d.cislo_subjektu "
-                     "FOR UPDATE OF d"),
+                     "FOR UPDATE OF d")
+          .arg(StlpceZaznamu("d")),
       {{QStringLiteral("k"), c.k.nCislo}, {QStringLiteral("d"), c.dVyradenie}});
   for (int i = 0; i < r.RowCount(); ++i) {
     const int n = int(r.AsInteger(i, 0));
     if (r.Value(i, 1).toBool())
       Vymaz(n);
     else
-      Stornuj(n, c.k.nCislo);
+      Stornuj(r, i, c.k.nCislo);
   }
   if (c.k.pohyb.nStroj > 0 &&
       !SetTriedaVarS(nTriedaStrojov, c.k.pohyb.nStroj, QStringLiteral("vyradeny"), QStringLiteral("0")))
