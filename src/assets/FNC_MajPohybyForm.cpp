@@ -68,7 +68,8 @@ struct TStlpce {
   const TSYS_Result& r;
   int Stlpec(const char* s) const { return r.Column(QString::fromLatin1(s)); }
   Currency C(const char* s) const { return r.IsNull(0, Stlpec(s)) ? Currency() : r.AsCurrency(0, Stlpec(s)); }
-  int I(const char* s) const { return r.IsNull(0, Stlpec(s)) ? 0 : int(r.AsInteger(0, Stlpec(s))); }
+  // Whole numbers the card keeps as numeric too (kusy, d_zivotnost).
+  int I(const char* s) const { return int(std::lround(C(s).ToDouble())); }
   QString T(const char* s) const { return r.IsNull(0, Stlpec(s)) ? QString() : r.AsString(0, Stlpec(s)).trimmed(); }
   QDate D(const char* s) const { return r.IsNull(0, Stlpec(s)) ? QDate() : r.AsDate(0, Stlpec(s)); }
 };

@@ -217,3 +217,38 @@ TEST(FNC_MajPohybyForm, SaleDocumentFailureRollsBack) {
   EXPECT_EQ(t.Stav(), sPred);
   EXPECT_EQ(t.Doklady(), S(""));
 }
+
+// The change of data of a card of method "P": the percent is offered while the
+// year's tax depreciation is not computed and must lie between 2 and 100; a card
+// retired this year is offered the undo of its retirement and no change of price.
+TEST(FNC_MajPohybyForm, PercentAndKindsOfARetiredCard) {
+  TPohyby t;
+  t.s.owner.Exec(S("UPDATE ksz.maj_karty SET d_sposob = 'P', d_zivotnost = 20, kusy = 3 WHERE cislo_subjektu = :k"),
+                 {{S("k"), t.nKarta}});
+  t.Pohyb("D2", "02", "01");
+  t.Pohyb("05", "05", "01");
+  Pohyb(t, [&](TFNC_MajPohybyForm& f) {
+    TKlavesnica::Napis(f.DBMaj_pohyb_refer, S("D2"), TOdchod::Tab);
+    ASSERT_EQ(f.Strana(), S("Neuctovna"));
+    EXPECT_FALSE(f.edtOdpP->isHidden());
+    EXPECT_EQ(f.edtOdpP->value(), 20);
+    EXPECT_EQ(f.edtPocet->value(), 3);
+    TKlavesnica::Napis(f.edtOdpP, S("1"), TOdchod::Tab);
+    EXPECT_FALSE(f.FBeforeOK());
+    TKlavesnica::Napis(f.edtOdpP, S("100"), TOdchod::Tab);
+    EXPECT_TRUE(f.FBeforeOK());
+  });
+  EXPECT_TRUE(t.s.Messages().contains(S("Treba uviesť odpis v % medzi 2 a 100 pre daňový odpis !")))
+      << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Stlpce("d_zivotnost::int, kusy::int"), S("100|3"));
+
+  t.s.owner.Exec(S("UPDATE ksz.maj_karty SET poh_vyr = :p, datum_vyr = DATE '2025-04-30' WHERE cislo_subjektu = :k"),
+                 {{S("p"), t.aPohyby["08"]}, {S("k"), t.nKarta}});
+  Pohyb(t, [&](TFNC_MajPohybyForm& f) {
+    TKlavesnica::Napis(f.DBMaj_pohyb_refer, S("06"), TOdchod::Tab);
+    EXPECT_NE(f.Strana(), S("ZmenaOc"));
+    TKlavesnica::Napis(f.DBMaj_pohyb_refer, S("05"), TOdchod::Tab);
+    EXPECT_EQ(f.Strana(), S("ZarNespVyr"));
+    Snimka(f, S("zrusenie-vyradenia"));
+  });
+}
