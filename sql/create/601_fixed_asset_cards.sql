@@ -77,3 +77,32 @@ CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_utvar ON ksz.maj_uctovne_doklady 
 CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_okruh ON ksz.maj_uctovne_doklady (okruh);
 CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_pracovnik ON ksz.maj_uctovne_doklady (pracovnik);
 CREATE INDEX IF NOT EXISTS maj_uctovne_doklady_stroj ON ksz.maj_uctovne_doklady (stroj);
+-- The movement of an asset card, a function of the card list.
+INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, param_okno, polozkova, prehlad, formular, uziv_menu)
+VALUES (66, 508, 'Vytvorenie pohybov', 'TFNC_MajPohybyForm', 'N', 'A', 'N', 'A')
+ON CONFLICT (cislo_funkcie) DO NOTHING;
+-- The plan of the year's accounting depreciation, a report of the card list.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50802, 508, 'Plán účtovných odpisov', 'TREP_MAJPlanUctOdpForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The tax depreciation reports of the card list: of the retired cards, of the cards
+-- in use, and the forecast of the year's tax depreciation.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50803, 508, 'Odpisy vyradeného', 'TREP_MAJDanVyrForm', 'N'),
+       (50804, 508, 'Odpisy zaradeného', 'TREP_MAJKPDanForm', 'N'),
+       (50805, 508, 'Predpoklad pre daňové odpisy', 'TREP_MAJPredpokladDanOdpForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The asset lists of the card list: the inventory, the overview by group and
+-- production code, the summary by department, and the protocols of the retirements
+-- and of the acquisitions.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50806, 508, 'Inventúra majetku', 'TREP_MAJInventuraForm', 'N'),
+       (50807, 508, 'Prehľad podľa odpisových skupín a KP', 'TREP_MAJKPForm', 'N'),
+       (50808, 508, 'Sumár podľa odborov', 'TREP_MAJSumarOdbForm', 'N'),
+       (50809, 508, 'Protokol o vyradení majetku', 'TREP_MAJVyrForm', 'N'),
+       (50810, 508, 'Protokol o zaradení majetku', 'TREP_MAJZarForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The posting voucher of the asset records of a month, a report of the card list.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (50811, 508, 'Rozúčtovanie pohybov majetku', 'TREP_MAJRozuctForm', 'N')
+ON CONFLICT DO NOTHING;

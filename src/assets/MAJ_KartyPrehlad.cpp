@@ -1,6 +1,7 @@
 #include "assets/MAJ_KartyPrehlad.h"
 
 #include "accounting/rules/UCT_StavJU.h"
+#include "assets/FNC_MajPohybyForm.h"
 #include "assets/FNC_MajSpracovanieForm.h"
 #include "assets/FNC_MajUzavierkaForm.h"
 #include "assets/FNC_MajZrusSpracovanieForm.h"
@@ -12,6 +13,7 @@
 #include "assets/MAJ_NahrOdpisyForm.h"
 #include "assets/MAJ_ObdobieMajetku.h"
 #include "assets/MAJ_OdpisyZaznam.h"
+#include "assets/MAJ_PohybKarty.h"
 #include "assets/MAJ_ZrusenieSpracovania.h"
 
 #include "system/core/SYS_AuditLog.h"
@@ -68,6 +70,7 @@ TMAJ_KartyPrehlad::TMAJ_KartyPrehlad() {
   RegisterFunkcia(nFunkciaPrepocet, [this] { FPrepocetUctOdpisov(); });
   RegisterFunkcia(nFunkciaUzavierkaRoka, [this] { FUzavierkaRokaMajetku(); });
   RegisterFunkcia(nFunkciaZrusenie, [this] { FZrusenieSpracovania(); });
+  RegisterFunkcia(nFunkciaPohyb, [this] { FVytvoreniePohybu(); });
 }
 
 bool TMAJ_KartyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
@@ -199,6 +202,15 @@ void TMAJ_KartyPrehlad::FZrusenieSpracovania() {
     return;
   }
   ZrusMesacneSpracovanie(pDialog->nAktMes);
+}
+
+void TMAJ_KartyPrehlad::FVytvoreniePohybu() {
+  auto* pDialog = dynamic_cast<TFNC_MajPohybyForm*>(frmParam.get());
+  if (!pDialog) {
+    SYS_Error->SetFail(S("Vytvorenie pohybu nebolo úspešné !"));
+    return;
+  }
+  VytvorPohybKarty(pDialog->nSubjekt, pDialog->Vstup());
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMAJ_KartyPrehlad);

@@ -39,4 +39,8 @@ public:
   void FPrepocetUctOdpisov();
   void FUzavierkaRokaMajetku();
   void FZrusenieSpracovania();
+
+  // The movement of the first marked card (66), as its dialog set it up.
+  static constexpr int nFunkciaPohyb = 66;
+  void FVytvoreniePohybu();
 };

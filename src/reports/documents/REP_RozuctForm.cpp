@@ -1,5 +1,7 @@
 #include "reports/documents/REP_RozuctForm.h"
 
+#include "accounting/posting/UCT_DennikDokladov.h"
+
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
@@ -133,7 +135,12 @@ std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Hlavicky() {
   return q;
 }
 
-std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() { return DennikDokladov(popis.bPoRiadkoch); }
+std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::Dennik() {
+  return RiadkyDennika(Vyber(QStringLiteral("j.prv_doklad")),
+                       QStringLiteral("j.prv_doklad, j.mesiac") +
+                           (popis.bPoRiadkoch ? QStringLiteral(", j.prv_riadok") : QString()) +
+                           QStringLiteral(", j.cislo_subjektu"));
+}
 
 bool TREP_RozuctForm::FRun() {
   if (!TREP_DokladForm::FRun())
@@ -162,3 +169,11 @@ static const bool bRegistered_TREP_RozuctForm = [] {
                                             [&p] { return std::unique_ptr<TREP_ParamForm>(new TREP_RozuctForm(p)); });
   return true;
 }();
+
+std::unique_ptr<TSYS_DataSet> TREP_RozuctForm::RiadkyDennika(const QString& sPodmienka, const QString& sPoradie,
+                                                             const std::function<void(TSYS_DataSet&)>& fParametre) {
+  return Dotaz(TUCT_DennikDokladov::Vyber(QStringLiteral(", subprv.refer AS prv_doklad_refer"),
+                                          QStringLiteral("LEFT JOIN ksz.subjekty subprv ON subprv.cislo_subjektu = j.prv_doklad")) +
+                   QStringLiteral(" WHERE ") + sPodmienka + QStringLiteral(" ORDER BY ") + sPoradie,
+               fParametre);
+}

@@ -35,4 +35,11 @@ public:
 
   const TREP_RozuctPopis& popis;
   QCheckBox *chkRozuctoval = nullptr, *chkKontroloval = nullptr, *chkSchvalil = nullptr;
+
+  // The journal lines ("Detail Data") of the source documents meeting sPodmienka
+  // (over the journal j, its parameters set by fParametre), in the order sPoradie:
+  // each side's codes and pair sign, the amount, month, transfer flag and the source
+  // document's code.
+  static std::unique_ptr<TSYS_DataSet> RiadkyDennika(const QString& sPodmienka, const QString& sPoradie,
+                                                     const std::function<void(TSYS_DataSet&)>& fParametre = {});
 };

@@ -57,7 +57,7 @@ bool TabNa(QWidget* w, QWidget* p) {
 TEST(REP_DokladyKatalog, EveryCatalogueRowIsARegisteredDialog) {
   TEpohClient t;
   const QStringList aRiadky = Katalog(t.s.owner).split(u' ');
-  EXPECT_EQ(aRiadky.size(), 21) << aRiadky.join(u' ').toStdString();
+  EXPECT_EQ(aRiadky.size(), 22) << aRiadky.join(u' ').toStdString();
   for (const QString& s : aRiadky)
     EXPECT_TRUE(TREP_ParamRegistry::Instance().Contains(s.section(u'|', 2))) << s.toStdString();
 }
@@ -133,7 +133,7 @@ TEST(REP_DokladyKatalog, UpgradeBringsTheCatalogueRows) {
   ASSERT_TRUE(sNovy.contains(QStringLiteral("3101|31|TREP_FakturaForm"))) << sNovy.toStdString();
   t.owner.ExecScript(QStringLiteral(
       "DELETE FROM ksz.zostavy WHERE cislo_zostavy IN (3101, 3102, 3103, 3104, 3401, 3601, 3201, 3701, 2801, 2802, 2901, "
-      "2102, 2103, 2203, 2301, 3901, 4001, 4101, 4201, 4301, 4801);"
+      "2102, 2103, 2203, 2301, 3901, 4001, 4101, 4201, 4301, 4801, 50811);"
       "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
       "UPDATE ksz.global_param SET param_value = '2.64.33' WHERE param_name = 'verzia_klienta'"));
   ASSERT_EQ(Katalog(t.owner), QString());
