@@ -114,14 +114,14 @@ void ZrusDanoveOdpisy(int nMesiac) {
   Hotovo();
 }
 
-// Phase 4: the closed month's archive copies, each by the archive's own deletion.
+// Phase 4: the closed month's archive copies, by the archive's own deletion, all
+// of them at once (each with its own rules, in a few trips whatever their number).
 void VymazArchiv(const QList<int>& aArchiv) {
   Faza(80, "Fáza 4 z 5 - vymazanie archívu ...");
   TMAJ_ArchivZaznam archiv;
   archiv.Vytvor();
-  for (int n : aArchiv)
-    if (!archiv.FDelete(n))
-      throw EKolmar(S("Zrušenie mesačného spracovania kariet majetku nebolo úspešné !"));
+  if (!aArchiv.isEmpty() && !archiv.FDelete(aArchiv))
+    throw EKolmar(S("Zrušenie mesačného spracovania kariet majetku nebolo úspešné !"));
   Hotovo();
 }
 
