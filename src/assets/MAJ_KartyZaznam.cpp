@@ -464,9 +464,10 @@ bool TMAJ_KartyZaznam::VymazKartu(int nCislo) {
   aZavisle << aDoklady
            << Zaznamy("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE",
                       nCislo);
-  for (int n : aZavisle)
-    if (!DeleteSubjekt(n))
-      return false;
+  // The card's rows, records and archive copies, each by its class's own deletion,
+  // all at once.
+  if (!aZavisle.isEmpty() && !DeleteSubjekty(aZavisle))
+    return false;
   const int nStroj = int(GetTriedaVarI(nTrieda, nCislo, QStringLiteral("stroj")));
   if (nStroj > 0) {
     SetTriedaVarS(nTriedaStrojov, nStroj, QStringLiteral("majetok"), QStringLiteral("N"));
