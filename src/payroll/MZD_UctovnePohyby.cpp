@@ -146,8 +146,8 @@ bool TMZD_UctovnePohyby::GenerujUctovnePohyby() {
   TSYS_Teplomer::Popis(S("Generovanie účtovných dokladov ..."));
   try {
     NacitajMesiac();
-    // The payslips by the employee's code (D90), so that item numbers and the first
-    // dimensions come alike on every run.
+    // The payslips by the employee's code, the record number breaking ties, so that
+    // item numbers and the first dimensions come alike on every run.
     const TSYS_Result v = Spojenie().Exec(
         S("SELECT v.*, p.nazov AS pracovnik_nazov, zp.refer AS zdr_poist_refer, dp.refer AS dochod_poist_refer "
           "FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
@@ -197,8 +197,9 @@ void TMZD_UctovnePohyby::NacitajMesiac() {
   for (int i = 0; i < d.RowCount(); ++i)
     aDruhy.insert(d.AsString(i, 0).trimmed() + QLatin1Char('/') + d.AsString(i, 1),
                   d.IsNull(i, 2) ? 0 : int(d.AsInteger(i, 2)));
-  // The month's income lines by employee, unit, activity and machine (D90), the
-  // lines without a dimension as 0.
+  // The month's income lines by employee, unit, activity and machine, in a fixed
+  // order so that a second run writes the same records; the lines without a
+  // dimension as 0.
   aPrijmy.clear();
   const TSYS_Result p = Spojenie().Exec(
       S("SELECT ph.pracovnik, rtrim(ds.refer), ds.nazov, COALESCE(d.ucet, 0), COALESCE(pp.utvar, 0), "
@@ -234,7 +235,8 @@ void TMZD_UctovnePohyby::NacitajMesiac() {
   for (int i = 0; i < n.RowCount(); ++i)
     aDpn.insert(int(n.AsInteger(i, 0)), n.AsCurrency(i, 1));
   // The deductions by wage type but those the payslip's columns stand for (471,
-  // 481 to 486, 491 to 498) and the ones not posted (487 to 489), by code (D90).
+  // 481 to 486, 491 to 498) and the ones not posted (487 to 489), by code, in a
+  // fixed order so that a second run writes the same records.
   aZrazky.clear();
   const TSYS_Result z = Spojenie().Exec(
       S("SELECT zh.pracovnik, rtrim(ds.refer), ds.nazov, COALESCE(d.ucet, 0), u.refer, "
