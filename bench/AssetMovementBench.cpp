@@ -30,10 +30,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 struct TSession : TMajetokBenchSession {
   TSession() {
     Stav("5", "N");
-    nOdbor = owner.Value(S("WITH o AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (503, 2025, '01', 'V') "
-                           "RETURNING cislo_subjektu) INSERT INTO ksz.maj_odbory (cislo_subjektu, prepojenie) "
-                           "SELECT cislo_subjektu, 'X' FROM o RETURNING cislo_subjektu"))
-                 .toInt();
+    nOdbor = Odbor01();
     const int nMd = TestUcet(owner, S("551100"), 2020), nDal = TestUcet(owner, S("082100"), 2020);
     for (const auto& [sTyp, sPolozka] : {std::pair{"06", "04"}, {"07", "04"}, {"08", "03"}, {"11", "06"}, {"04", "01"},
                                          {"02", "01"}, {"09", "01"}, {"05", "01"}}) {

@@ -24,4 +24,12 @@ struct TMajetokBenchSession : TBenchSession {
                               "excluded.majetok_mesiac, uctovny_odpis = excluded.uctovny_odpis, danovy_odpis = 'N'"),
                {{QStringLiteral("m"), QString::fromLatin1(sMesiac)}, {QStringLiteral("u"), QString::fromLatin1(sUctovny)}});
   }
+  // Department 01 of 2025, whose records post through the rules a bench gives it.
+  int Odbor01() {
+    return owner
+        .Value(QStringLiteral("WITH o AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (503, 2025, '01', "
+                              "'V') RETURNING cislo_subjektu) INSERT INTO ksz.maj_odbory (cislo_subjektu, prepojenie) "
+                              "SELECT cislo_subjektu, 'X' FROM o RETURNING cislo_subjektu"))
+        .toInt();
+  }
 };

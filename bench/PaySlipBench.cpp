@@ -9,6 +9,7 @@
 //   bench_pasky [employees]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
 #include "reports/payroll/REP_MZDRekapForm.h"
 #include "reports/payroll/REP_MZDVypPaskaForm.h"
 #include "system/core/SYS_Error.h"
@@ -26,8 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void Data(TBenchSession& s, int n) {
   s.owner.ExecScript(QStringLiteral(

@@ -9,6 +9,7 @@
 //   bench_mzdovy_list [employees]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
+#include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "reports/payroll/REP_MZDMzdovyListForm.h"
 #include "system/core/SYS_Error.h"
@@ -20,8 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void Zamestnanci(TBenchSession& s, int n) {
   s.owner.ExecScript(QStringLiteral(

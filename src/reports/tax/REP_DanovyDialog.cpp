@@ -68,6 +68,14 @@ TREP_DanovyDialog::TFirma TREP_DanovyDialog::Firma(int nRok) {
           firma("obec"),    firma("telefon"), firma("email"), firma("fax")};
 }
 
+TREP_DanovyDialog::TRiadky TREP_DanovyDialog::TRiadky::Panel(QWidget* pPanel) {
+  pPanel->setMinimumSize(743, 299);
+  auto* pOkno = new QHBoxLayout(pPanel);
+  auto* g = new QGridLayout;
+  pOkno->addLayout(g, 1);
+  return TRiadky{pPanel, g, 0, pOkno};
+}
+
 void TREP_DanovyDialog::TRiadky::Riadok(const char* sPopis, QWidget* p) {
   g->addWidget(new QLabel(S(sPopis), pRodic), r, 0);
   g->addWidget(p, r++, 1, 1, 3);

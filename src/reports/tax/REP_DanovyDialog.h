@@ -32,6 +32,10 @@ public:
     QWidget* pRodic;
     QGridLayout* g;
     int r = 0;
+    QHBoxLayout* pOkno = nullptr; // the rows' grid, with the export box beside it
+    // The dialog's client panel laid out as both tax dialogs have it: the rows'
+    // grid on the left, room for the export box on the right.
+    static TRiadky Panel(QWidget* pPanel);
     void Riadok(const char* sPopis, QWidget* p);
     void Zamestnavatel(const char* sPredpona, QLineEdit*& pPriezvisko, QLineEdit*& pMeno, QLineEdit*& pTitul,
                        QLineEdit*& pObchodne, QLineEdit*& pForma);

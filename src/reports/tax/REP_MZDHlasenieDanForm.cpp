@@ -61,11 +61,7 @@ void PripocitajMesiac(std::array<Currency, 100>& aRok, const TREP_MZDPrehladMesV
 TREP_MZDHlasenieDanForm::TREP_MZDHlasenieDanForm() {
   setObjectName(S("REP_MZDHlasenieDanForm"));
   setWindowTitle(S("Hlásenie o vyúčtovaní dane"));
-  PanelClient->setMinimumSize(743, 299);
-  auto* pRiadky = new QHBoxLayout(PanelClient);
-  auto* g = new QGridLayout;
-  pRiadky->addLayout(g, 1);
-  TREP_DanovyDialog::TRiadky riadky{PanelClient, g};
+  TREP_DanovyDialog::TRiadky riadky = TREP_DanovyDialog::TRiadky::Panel(PanelClient);
   edtHR_Urad = CreateTextEdit(PanelClient, "edtHR_Urad");
   riadky.Riadok("Daňový úrad", edtHR_Urad);
   cmbHR_Druh = new QComboBox(PanelClient);
@@ -81,9 +77,9 @@ TREP_MZDHlasenieDanForm::TREP_MZDHlasenieDanForm() {
   edtHR_Vypracovania = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtHR_Vypracovania");
   riadky.Riadok("Dátum vypr.", edtHR_Vypracovania);
   riadky.Zamestnavatel("edtHR_", edtHR_Priezvisko, edtHR_Meno, edtHR_Titul, edtHR_Obchodne, edtHR_Forma);
-  g->setRowStretch(riadky.r, 1);
+  riadky.g->setRowStretch(riadky.r, 1);
 
-  btnExport = TREP_DanovyDialog::ExportBox(*this, pRiadky, [this] { btnExportClick(); });
+  btnExport = TREP_DanovyDialog::ExportBox(*this, riadky.pOkno, [this] { btnExportClick(); });
   cmbHR_Druh->setFocus();
   DefinujCast3();
 }

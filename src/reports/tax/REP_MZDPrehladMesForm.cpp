@@ -56,11 +56,7 @@ void Zatvor(const TMZD_PrehladMesVstZaklad& f, bool bOtvorena) {
 TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
   setObjectName(S("REP_MZDPrehladMesForm"));
   setWindowTitle(S("Prehľad o príjmoch zo závislej činnosti (mesačný)"));
-  PanelClient->setMinimumSize(743, 299);
-  auto* pRiadky = new QHBoxLayout(PanelClient);
-  auto* g = new QGridLayout;
-  pRiadky->addLayout(g, 1);
-  TREP_DanovyDialog::TRiadky riadky{PanelClient, g};
+  TREP_DanovyDialog::TRiadky riadky = TREP_DanovyDialog::TRiadky::Panel(PanelClient);
   edtUrad = CreateTextEdit(PanelClient, "edtUrad");
   riadky.Riadok("Daňový úrad", edtUrad);
   cmbDruh = new QComboBox(PanelClient);
@@ -77,9 +73,9 @@ TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
   riadky.Zamestnavatel("edt", edtPriezvisko, edtMeno, edtTitul, edtObchodne, edtForma);
   edtVyhotovil = CreateTextEdit(PanelClient, "edtVyhotovil");
   riadky.Riadok("Vyhotovil", edtVyhotovil);
-  g->setRowStretch(riadky.r, 1);
+  riadky.g->setRowStretch(riadky.r, 1);
 
-  btnExport = TREP_DanovyDialog::ExportBox(*this, pRiadky, [this] { btnExportClick(); });
+  btnExport = TREP_DanovyDialog::ExportBox(*this, riadky.pOkno, [this] { btnExportClick(); });
   cmbDruh->setFocus();
 }
 
