@@ -18,18 +18,29 @@ case "$cmd" in
   start)
     stop
     # Outside the build tree: the cluster's owner must reach it whatever the checkout's rights.
-    cluster=$(mktemp -d /tmp/kolmarx-test.XXXXXX)
+    # In memory where the machine has room for it: every test copies a client database of
+    # some thousand files and drops it again, which on a disk's file system cost the
+    # server a quarter more time. KOLMARX_TEST_TMP names another folder.
+    base=${KOLMARX_TEST_TMP:-}
+    if [ -z "$base" ]; then
+      base=/tmp
+      shm_free=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+      if [ -w /dev/shm ] && [ "${shm_free:-0}" -ge 2097152 ]; then base=/dev/shm; fi
+    fi
+    cluster=$(mktemp -d "$base/kolmarx-test.XXXXXX")
     chmod 755 "$cluster"
     echo "$cluster" > "$dir/cluster"
     "$here/local-server.sh" --data "$cluster/pgdata" --home "$dir/home" --login tester init >/dev/null
     port=$(sed -n 's/^port = \([0-9]*\).*/\1/p' "$cluster/pgdata/postgresql.auto.conf" | tail -n 1)
     # A test that checks that no statement shows a password in the server's log
-    # has its own session log every statement: on this server any session may.
+    # has its own session log every statement: on this server any session may. The
+    # write-ahead log stays small, as the cluster may live in memory.
     as=(); owner=$(id -un)
     if [ "$(id -u)" -eq 0 ]; then as=(runuser -u postgres --); owner=postgres; fi
     pgbin=${PGBIN:-$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || dirname "$(command -v pg_ctl)")}
     "${as[@]}" "$pgbin/psql" -X -q -v ON_ERROR_STOP=1 -h "$cluster/pgdata" -p "$port" -U "$owner" -d postgres \
-      -c "GRANT SET ON PARAMETER log_statement TO PUBLIC" >/dev/null
+      -c "GRANT SET ON PARAMETER log_statement TO PUBLIC" \
+      -c "ALTER SYSTEM SET max_wal_size = '256MB'" -c "SELECT pg_reload_conf()" >/dev/null
     cat > "$dir/server.env" <<ENV
 host=127.0.0.1
 port=$port
