@@ -184,12 +184,8 @@ bool TREP_MZDZdravPoistForm::FInit(int npTrieda, int npZlozka) {
   tblParam.FieldByName(S("DATUM_VYKAZU"))
       .SetAsDate(qMin(DenDalsiehoMesiaca(Rok(), nMesiac, sDenVys), TSYS_Hodiny::Dnes()));
   tblParam.FieldByName(S("DATUM_VYPLATY")).SetAsDate(DenDalsiehoMesiaca(Rok(), nMesiac, sDenVyp));
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      S("SELECT rtrim(s.refer) || ' - ' || coalesce(s.nazov, '') FROM ksz.mzd_zp zp "
-        "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = zp.cislo_subjektu ORDER BY s.refer, zp.cislo_subjektu"));
   cmbZostava->clear();
-  for (int i = 0; i < r.RowCount(); ++i)
-    cmbZostava->addItem(r.AsString(i, 0));
+  cmbZostava->addItems(TREP_DavkaZP::Poistovne());
   cmbZostava->setCurrentIndex(0);
   cmbTyp_Vykazu->setCurrentIndex(0);
   cmbTyp->setCurrentIndex(0);
