@@ -2,6 +2,7 @@
 
 #include "payroll/MZD_SuhrnnyUpravaForm.h"
 #include "reports/health/REP_MZDSuhrnnyZPDavka.h"
+#include "reports/health/REP_ZPExport.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace SYS_Layout;
 
@@ -126,21 +126,10 @@ TREP_MZDSuhrnnyZPForm::TREP_MZDSuhrnnyZPForm() {
   riadok(3, "Vyplnil:", edtVyplnil);
   pKlient->addLayout(pLavy, 1);
 
-  auto* pPravy = new QVBoxLayout;
-  btnExport = new QPushButton(S("Export ..."), PanelClient);
-  btnExport->setObjectName(S("btnExport"));
-  QFont font = btnExport->font();
-  font.setBold(true);
-  btnExport->setFont(font);
-  // Enter in a field moves on; it never writes the batch.
-  btnExport->setAutoDefault(false);
-  Label1 = new QLabel(S("Elektronický TXT\nformát výkazu,\nposielanie cez stránku\npríslušnej poisťovne\nalebo na disketách"),
-                      PanelClient);
-  Label1->setObjectName(S("Label1"));
-  pPravy->addWidget(btnExport);
-  pPravy->addWidget(Label1);
-  pPravy->addStretch();
-  pKlient->addLayout(pPravy);
+  pKlient->addLayout(TREP_ZPExport::Stlpec(
+      PanelClient,
+      S("Elektronický TXT\nformát výkazu,\nposielanie cez stránku\npríslušnej poisťovne\nalebo na disketách"),
+      btnExport, Label1));
 
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
 }
@@ -171,10 +160,14 @@ QString TREP_MZDSuhrnnyZPForm::DruhVykazu() const {
 
 QString TREP_MZDSuhrnnyZPForm::Vypocty() {
   return S("WITH v AS (SELECT v.* FROM ksz.mzd_vypocet v JOIN ksz.subjekty sv ON sv.cislo_subjektu = v.cislo_subjektu "
-           "WHERE sv.rok = :rok AND v.zdr_poist = :zp AND EXISTS (SELECT 1 FROM ksz.mzd_uvazok u "
-           "JOIN ksz.subjekty su ON su.cislo_subjektu = u.cislo_subjektu "
+           "WHERE sv.rok = :rok AND v.zdr_poist = :zp AND ") +
+         Zamestnany() + S(") ");
+}
+
+QString TREP_MZDSuhrnnyZPForm::Zamestnany() {
+  return S("EXISTS (SELECT 1 FROM ksz.mzd_uvazok u JOIN ksz.subjekty su ON su.cislo_subjektu = u.cislo_subjektu "
            "JOIN ksz.subjekty k ON k.cislo_subjektu = u.druh_ppv "
-           "WHERE su.rok = sv.rok AND u.pracovnik = v.pracovnik AND rtrim(k.refer) IN %1)) ")
+           "WHERE su.rok = sv.rok AND u.pracovnik = v.pracovnik AND rtrim(k.refer) IN %1)")
       .arg(QLatin1String(sDruhyPoistenia));
 }
 
@@ -188,14 +181,11 @@ TREP_MZDSuhrnnyZPForm::TPocty TREP_MZDSuhrnnyZPForm::GetPocty() const {
   // One pass over December's rows of every insurer: the insurer's rows among them.
   const TSYS_Result r = Work().Exec(
       S("SELECT count(*) FILTER (WHERE v.zdr_poist = :zp), count(*) FILTER (WHERE v.zdr_poist = :zp AND p), "
-        "count(*) FILTER (WHERE v.zdr_poist = :zp AND p AND coalesce(v.invalidita, 0) <> 0), count(*) "
-        "FROM (SELECT v.*, coalesce(v.zakfond_zdr, 0) > 0 AND coalesce(v.fond_zdr, 0) + coalesce(v.fond_zdr_pod, 0) > 0 "
-        "AS p FROM ksz.mzd_vypocet v JOIN ksz.subjekty sv ON sv.cislo_subjektu = v.cislo_subjektu "
-        "WHERE sv.rok = :rok AND v.mesiac = 12 AND coalesce(v.zdr_poist, 0) <> 0 AND EXISTS (SELECT 1 "
-        "FROM ksz.mzd_uvazok u JOIN ksz.subjekty su ON su.cislo_subjektu = u.cislo_subjektu "
-        "JOIN ksz.subjekty k ON k.cislo_subjektu = u.druh_ppv "
-        "WHERE su.rok = sv.rok AND u.pracovnik = v.pracovnik AND rtrim(k.refer) IN %1)) v")
-          .arg(QLatin1String(sDruhyPoistenia)),
+        "count(*) FILTER (WHERE v.zdr_poist = :zp AND p AND coalesce(v.invalidita, 0) <> 0), count(*) FROM (SELECT v.*, "
+        "coalesce(v.zakfond_zdr, 0) > 0 AND coalesce(v.fond_zdr, 0) + coalesce(v.fond_zdr_pod, 0) > 0 AS p "
+        "FROM ksz.mzd_vypocet v JOIN ksz.subjekty sv ON sv.cislo_subjektu = v.cislo_subjektu "
+        "WHERE sv.rok = :rok AND v.mesiac = 12 AND coalesce(v.zdr_poist, 0) <> 0 AND ") +
+          Zamestnany() + S(") v"),
       Parametre(nZdr));
   return {int(r.AsInteger(0, 0)), int(r.AsInteger(0, 1)), int(r.AsInteger(0, 2)), int(r.AsInteger(0, 3))};
 }
@@ -211,12 +201,13 @@ void TREP_MZDSuhrnnyZPForm::FillRiadky(int nLimit) {
       p);
   // The first twelve contract lines of an insured kind of each employee, by start.
   const TSYS_Result rObd = Work().Exec(
-      Vypocty() + S("SELECT pracovnik, zac_ppv, ukon_ppv FROM (SELECT h.pracovnik, l.zac_ppv, l.ukon_ppv, "
-                    "row_number() OVER (PARTITION BY h.pracovnik ORDER BY l.zac_ppv NULLS FIRST, l.cislo_objektu) n "
-                    "FROM ksz.mzd_zmluvy_hlavicka h JOIN ksz.mzd_zmluvy_polozka l ON l.cislo_subjektu = h.cislo_subjektu "
-                    "JOIN ksz.subjekty k ON k.cislo_subjektu = l.druh_ppv WHERE rtrim(k.refer) IN %1 "
-                    "AND h.pracovnik IN (SELECT pracovnik FROM v)) o WHERE n <= 12 ORDER BY pracovnik, n")
-                      .arg(QLatin1String(sDruhyPoistenia)),
+      Vypocty() +
+          S("SELECT pracovnik, zac_ppv, ukon_ppv FROM (SELECT h.pracovnik, l.zac_ppv, l.ukon_ppv, "
+            "row_number() OVER (PARTITION BY h.pracovnik ORDER BY l.zac_ppv NULLS FIRST, l.cislo_objektu) n "
+            "FROM ksz.mzd_zmluvy_hlavicka h JOIN ksz.mzd_zmluvy_polozka l ON l.cislo_subjektu = h.cislo_subjektu "
+            "JOIN ksz.subjekty k ON k.cislo_subjektu = l.druh_ppv WHERE rtrim(k.refer) IN %1 "
+            "AND h.pracovnik IN (SELECT pracovnik FROM v)) o WHERE n <= 12 ORDER BY pracovnik, n")
+              .arg(QLatin1String(sDruhyPoistenia)),
       p);
   // Each employee's first payroll row of every month with the year's rates.
   const TSYS_Result rMes = Work().Exec(

@@ -49,6 +49,9 @@ public:
   // "WITH v AS (...)": the payroll rows of year :rok at insurer :zp of the employees
   // who have in that year a contract row of a kind of sDruhyPoistenia.
   static QString Vypocty();
+  // The test that the employee v.pracovnik of payroll row v (register row sv) has a
+  // contract row of a kind of sDruhyPoistenia in its year.
+  static QString Zamestnany();
 
   QComboBox *cmbZostava = nullptr, *cmbTyp_Vykazu = nullptr;
   TSYS_DBDateEdit* edtDatum = nullptr;

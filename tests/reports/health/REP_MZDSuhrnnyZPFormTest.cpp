@@ -35,17 +35,6 @@ void Export(TSuhrnnyDialog& d, const char* sDruh, std::function<void(TSYS_Riadky
   EXPECT_TRUE(d.bUpravene);
 }
 
-// The print of the dialog to a PDF of the test's program folder, after the review.
-QString Pdf(TSuhrnnyDialog& d, const char* sNazov) {
-  const QString sPdf = d.k.home.File(S(sNazov));
-  d.k.s.prompter.aSaveFiles << sPdf;
-  d.f.bCreatePDF = true;
-  d.Uprava();
-  d.f.FRun();
-  EXPECT_TRUE(d.bUpravene);
-  return sPdf;
-}
-
 // The row of birth number sRc: its fields aPolia as "FIELD=value", dates dd.mm.yyyy.
 QStringList Riadok(TSuhrnnyDialog& d, const QString& sRc, const QStringList& aPolia) {
   TSYS_DataSet& t = d.f.tblRiadky;
@@ -55,9 +44,9 @@ QStringList Riadok(TSuhrnnyDialog& d, const QString& sRc, const QStringList& aPo
   for (const QString& s : aPolia) {
     const TSYS_Field& f = t.FieldByName(s);
     a << s + u'=' +
-             (f.IsNull() ? QString()
+             (f.IsNull()                                       ? QString()
               : s.startsWith(S("OD")) || s.startsWith(S("DO")) ? f.AsDate().toString(S("dd.MM.yyyy"))
-                                                                : f.AsString());
+                                                               : f.AsString());
   }
   return a;
 }
@@ -81,7 +70,9 @@ int PatZamestnancov(TSuhrnnyDialog& d) {
   d.Obdobie(adamova, S("001"), QDate(2026, 2, 20), QDate(2026, 3, 5));
   d.Mesiac(adamova, 2);
   d.Mesiac(adamova, 3,
-           {{S("zakfond_zdr_u"), 200}, {S("zakfond_zdr"), 200}, {S("fond_zdr"), CurrVar(Currency(QStringView(u"-12.50")))},
+           {{S("zakfond_zdr_u"), 200},
+            {S("zakfond_zdr"), 200},
+            {S("fond_zdr"), CurrVar(Currency(QStringView(u"-12.50")))},
             {S("fond_zdr_pod"), 0}});
   const auto novak2 = d.Zamestnanec(S("Novák"), S("Ján"), S("7001013333"));
   d.Obdobie(novak2, S("002"), QDate(2026, 7, 1), QDate(2027, 6, 30));
@@ -131,19 +122,24 @@ TEST(REP_MZDSuhrnnyZPForm, InsuredPeriodsAndTheirDays) {
   TSuhrnnyDialog d;
   d.k.s.owner.Exec(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
                      "VALUES (913, 2026, '008', 'Pracovný pomer iný', 0, 0)"));
-  const int nDruh008 = d.k.s.owner.Value(S("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 913 AND refer = '008'")).toInt();
+  const int nDruh008 =
+      d.k.s.owner.Value(S("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 913 AND refer = '008'")).toInt();
   const struct {
     const char* sRc;
     QList<std::tuple<const char*, QDate, QDate>> aZmluvy;
     QStringList aOcakavane; // OD1, DO1, OD2, DO2 and the days of the twelve months
   } aPripady[] = {
-      {"8001010001", {{"001", QDate(2026, 2, 20), QDate(2026, 3, 5)}},
+      {"8001010001",
+       {{"001", QDate(2026, 2, 20), QDate(2026, 3, 5)}},
        {S("20.02.2026"), S("05.03.2026"), QString(), QString(), S("0 9 5 0 0 0 0 0 0 0 0 0")}},
-      {"8001010002", {{"001", QDate(2026, 3, 15), QDate(2026, 4, 10)}, {"003", QDate(2026, 1, 1), QDate()}},
+      {"8001010002",
+       {{"001", QDate(2026, 3, 15), QDate(2026, 4, 10)}, {"003", QDate(2026, 1, 1), QDate()}},
        {S("15.03.2026"), S("10.04.2026"), QString(), QString(), S("0 0 17 10 0 0 0 0 0 0 0 0")}},
-      {"8001010003", {{"002", QDate(2019, 1, 1), QDate()}},
+      {"8001010003",
+       {{"002", QDate(2019, 1, 1), QDate()}},
        {S("01.01.2026"), S("31.12.2026"), QString(), QString(), S("31 28 31 30 31 30 31 31 30 31 30 31")}},
-      {"8001010004", {{"008", QDate(2026, 11, 2), QDate(2027, 2, 1)}, {"001", QDate(2024, 1, 1), QDate(2025, 6, 30)}},
+      {"8001010004",
+       {{"008", QDate(2026, 11, 2), QDate(2027, 2, 1)}, {"001", QDate(2024, 1, 1), QDate(2025, 6, 30)}},
        {S("01.01.2026"), S("30.06.2025"), S("02.11.2026"), S("31.12.2026"), S("0 0 0 0 0 0 0 0 0 0 29 31")}},
   };
   for (const auto& p : aPripady) {
@@ -183,8 +179,8 @@ TEST(REP_MZDSuhrnnyZPForm, InsuredPeriodsAndTheirDays) {
 TEST(REP_MZDSuhrnnyZPForm, EachInsurerItsOwnMonths) {
   TSuhrnnyDialog d;
   PatZamestnancov(d);
-  const QStringList aPolia = QStringList{S("UHRN_PRIJMOV"), S("PRED_POD"), S("PRED_ZAM"), S("OBD10"), S("OBD11"),
-                                         S("PRIJEM11"), S("DNI11")};
+  const QStringList aPolia =
+      QStringList{S("UHRN_PRIJMOV"), S("PRED_POD"), S("PRED_ZAM"), S("OBD10"), S("OBD11"), S("PRIJEM11"), S("DNI11")};
   d.Poistovna(S("24"));
   Export(d, "nový");
   EXPECT_EQ(d.f.tblRiadky.RecordCount(), 1);
@@ -228,7 +224,8 @@ TEST(REP_MZDSuhrnnyZPForm, ReviewChangesTheBatch) {
   EXPECT_EQ(d.k.s.prompter.aQuestions.size(), 1);
   EXPECT_EQ(CitajSubor(d.k.home.File(S("ZP/vzor/21/N5802026.001"))),
             QByteArray("N|580|36123456|2100000001|2100|20270120|1|0|1|1|\r\n"
-                       "2026|Alfa s.r.o.| 36123456|2100000001|2020123456|+421212345678|0255555555|alfa@vzor.sk|1100|000007|123|\r\n"));
+                       "2026|Alfa s.r.o.| "
+                       "36123456|2100000001|2020123456|+421212345678|0255555555|alfa@vzor.sk|1100|000007|123|\r\n"));
 }
 
 // A ZP that is no folder: the failure's text, no file. A failing statement keeps the

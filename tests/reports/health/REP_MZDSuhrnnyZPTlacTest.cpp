@@ -4,8 +4,8 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "system/core/SYS_NumberRoutines.h"
-#include "system/report/SYS_Report.h"
 #include "system/report/SYS_PreparedReport.h"
+#include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/report/SYS_ReportPreview.h"
@@ -21,17 +21,6 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// The print of the dialog to a PDF of the test's program folder, after the review.
-QString Pdf(TSuhrnnyDialog& d, const QString& sNazov) {
-  const QString sPdf = d.k.home.File(sNazov);
-  d.k.s.prompter.aSaveFiles << sPdf;
-  d.f.bCreatePDF = true;
-  d.Uprava();
-  d.f.FRun();
-  EXPECT_TRUE(d.bUpravene);
-  return sPdf;
-}
 
 // The report variables aMena as "NAME=value".
 QStringList Premenne(const TSuhrnnyDialog& d, const QStringList& aMena) {
@@ -68,22 +57,53 @@ TEST(REP_MZDSuhrnnyZPTlac, TwoOfThreeOverTheForm) {
   Zamestnanci(d, {S("Cyril"), S("Bartoš"), S("Adam")});
   d.Poistovna(S("25"));
   d.f.cmbTyp_Vykazu->setCurrentIndex(1);
-  const QString sPdf = Pdf(d, S("rzzp.pdf"));
+  const QString sPdf = d.Pdf(S("rzzp.pdf"));
   EXPECT_EQ(d.Spravy(),
             QStringList{S("Počet zamestnancov vo výkaze je väčší ako 2, výkaz treba odovzdať elektronicky !")});
   const TSYS_Report& r = d.formulare.host.frxReport;
   ASSERT_EQ(r.Pages().size(), 2u);
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(r.Pages()[i]->Background, d.k.home.File(S("images/rzzp_25_%1.jpg").arg(i + 1)));
-  EXPECT_EQ(Premenne(d, {S("KOD"), S("PLATITEL"), S("DRUH_VYKAZU"), S("ROK"), S("DATUM"), S("ZDR_PRI"), S("ZDR_POC"),
-                         S("ZDR_POC_I"), S("ZDR_VSETCI"), S("RC1"), S("RC2"), S("OBD1_11"), S("DNI1_11"), S("OBD2_10"),
-                         S("DNI2_10"), S("PRIJEM2_12"), S("SADZBA_POD2_12"), S("SADZBA_ZAM1_12"), S("PRED_SPOLU1_11"),
+  EXPECT_EQ(Premenne(d, {S("KOD"),
+                         S("PLATITEL"),
+                         S("DRUH_VYKAZU"),
+                         S("ROK"),
+                         S("DATUM"),
+                         S("ZDR_PRI"),
+                         S("ZDR_POC"),
+                         S("ZDR_POC_I"),
+                         S("ZDR_VSETCI"),
+                         S("RC1"),
+                         S("RC2"),
+                         S("OBD1_11"),
+                         S("DNI1_11"),
+                         S("OBD2_10"),
+                         S("DNI2_10"),
+                         S("PRIJEM2_12"),
+                         S("SADZBA_POD2_12"),
+                         S("SADZBA_ZAM1_12"),
+                         S("PRED_SPOLU1_11"),
                          S("PRED_POD1_1")}),
-            QStringList({S("KOD=2500"), S("PLATITEL=2512345678"), S("DRUH_VYKAZU=O"), S("ROK=2026"), S("DATUM=20.01.2027"),
-                         S("ZDR_PRI=3"), S("ZDR_POC=3"), S("ZDR_POC_I=1"), S("ZDR_VSETCI=3"), S("RC1=8001010003"),
-                         S("RC2=8001010002"), S("OBD1_11=202611"), S("DNI1_11=30"), S("OBD2_10=0"), S("DNI2_10=31"),
-                         S("PRIJEM2_12=1000.00"), S("SADZBA_POD2_12=5.00"), S("SADZBA_ZAM1_12=5.00"),
-                         S("PRED_SPOLU1_11=150.00"), S("PRED_POD1_1=0.00")}));
+            QStringList({S("KOD=2500"),
+                         S("PLATITEL=2512345678"),
+                         S("DRUH_VYKAZU=O"),
+                         S("ROK=2026"),
+                         S("DATUM=20.01.2027"),
+                         S("ZDR_PRI=3"),
+                         S("ZDR_POC=3"),
+                         S("ZDR_POC_I=1"),
+                         S("ZDR_VSETCI=3"),
+                         S("RC1=8001010003"),
+                         S("RC2=8001010002"),
+                         S("OBD1_11=202611"),
+                         S("DNI1_11=30"),
+                         S("OBD2_10=0"),
+                         S("DNI2_10=31"),
+                         S("PRIJEM2_12=1000.00"),
+                         S("SADZBA_POD2_12=5.00"),
+                         S("SADZBA_ZAM1_12=5.00"),
+                         S("PRED_SPOLU1_11=150.00"),
+                         S("PRED_POD1_1=0.00")}));
   const QString sText = PdfText(sPdf);
   EXPECT_EQ(sText.count(u'\f'), 2) << sText.toStdString();
   for (const char* s : {"Adam Ján", "Bartoš Ján", "01.01.2026", "31.12.2026", "2 000,00", "Alfa s.r.o.", "2512345678"})
@@ -105,7 +125,7 @@ TEST(REP_MZDSuhrnnyZPTlac, FormsOfTheOtherInsurers) {
     d.Obdobie(z, S("001"), QDate(2026, 4, 1));
     d.Mesiac(z, 12, {}, nZp);
     d.Poistovna(S(sKod));
-    const QString sPdf = Pdf(d, S("rzzp_%1.pdf").arg(S(sKod)));
+    const QString sPdf = d.Pdf(S("rzzp_%1.pdf").arg(S(sKod)));
     EXPECT_EQ(d.Spravy(), QStringList()) << sKod;
     const TSYS_Report& r = d.formulare.host.frxReport;
     ASSERT_EQ(int(r.Pages().size()), nStran) << sKod;
@@ -132,7 +152,7 @@ TEST(REP_MZDSuhrnnyZPTlac, InsurerWithoutItsForm) {
   d.Obdobie(z, S("001"), QDate(2026, 4, 1));
   d.Mesiac(z, 12, {}, nZp);
   d.Poistovna(S("21"));
-  const QString sPdf = Pdf(d, S("rzzp_21.pdf"));
+  const QString sPdf = d.Pdf(S("rzzp_21.pdf"));
   EXPECT_EQ(d.Spravy(), QStringList{S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r"
                                       "Pre túto ZP zostava nie je podporovaná !")});
   EXPECT_FALSE(QFileInfo::exists(sPdf));

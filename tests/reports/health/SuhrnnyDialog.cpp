@@ -46,8 +46,8 @@ void TSuhrnnyDialog::Obdobie(const TZdravKlient::TZamestnanec& z, const QString&
 
 void TSuhrnnyDialog::Mesiac(const TZdravKlient::TZamestnanec& z, int nMesiac, const TZdravKlient::TStlpce& aStlpce,
                             int nZp) {
-  TZdravKlient::TStlpce a{{S("zakfond_zdr_u"), 1000}, {S("zakfond_zdr"), 1000}, {S("fond_zdr"), 50},
-                          {S("fond_zdr_pod"), 100}};
+  TZdravKlient::TStlpce a{
+      {S("zakfond_zdr_u"), 1000}, {S("zakfond_zdr"), 1000}, {S("fond_zdr"), 50}, {S("fond_zdr_pod"), 100}};
   a += aStlpce;
   k.Vypocet(z, nMesiac, a, nZp);
   k.Uvazok(z, nMesiac, S("001"));
@@ -65,6 +65,16 @@ void TSuhrnnyDialog::Uprava(std::function<void(TSYS_RiadkyForm&)> fUprava) {
     if (p->isVisible())
       p->reject();
   });
+}
+
+QString TSuhrnnyDialog::Pdf(const QString& sNazov) {
+  const QString sPdf = k.home.File(sNazov);
+  k.s.prompter.aSaveFiles << sPdf;
+  f.bCreatePDF = true;
+  Uprava();
+  f.FRun();
+  EXPECT_TRUE(bUpravene);
+  return sPdf;
 }
 
 QByteArray TSuhrnnyDialog::Subor(const QString& sSubor) const { return CitajSubor(Cesta(sSubor)); }

@@ -27,6 +27,8 @@ struct TSuhrnnyDialog {
   // The next review of the rows: fUprava does what the user does in the form, which
   // is then closed by Escape.
   void Uprava(std::function<void(TSYS_RiadkyForm&)> fUprava = {});
+  // The print to the PDF sNazov of the test's program folder, after the review; its path.
+  QString Pdf(const QString& sNazov);
   // The batch of the insurer 25 folder sSubor: its bytes, empty when none.
   QByteArray Subor(const QString& sSubor) const;
   QString Cesta(const QString& sSubor) const { return k.home.File(QStringLiteral("ZP/vzor/25/") + sSubor); }
