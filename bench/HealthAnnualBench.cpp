@@ -9,13 +9,13 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "BenchZdrav.h"
 #include "reports/health/REP_MZDSuhrnnyZPForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -111,18 +111,13 @@ struct TVysledok {
 };
 
 TVysledok Meraj(int nZamestnancov) {
-  TBenchSession s;
-  s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov));
-  SYS_Global->sRok = QStringLiteral("2026");
-  SYS_Global->sDatabaza = QStringLiteral("vzor");
-  QTemporaryDir dir;
-  const QString sOldExePath = SYS_Global->sExePath;
-  SYS_Global->sExePath = dir.path() + u'/';
+  TBenchZdrav z(QString::fromUtf8(sData).arg(nZamestnancov));
+  TBenchSession& s = z.s;
+  const int nPoistovna = z.nPoistovna;
   TREP_MZDSuhrnnyZPForm f;
   f.FormCreate();
   f.FInit(902, 902);
-  const int nPoistovna = s.module.SQLConnect.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.mzd_zp")).toInt();
-  const QString sSubor = dir.filePath(QStringLiteral("ZP/vzor/25/N5802026.001"));
+  const QString sSubor = z.dir.filePath(QStringLiteral("ZP/vzor/25/N5802026.001"));
   std::vector<double> aRiadky, aMnozinovo, aPomer, aDavka;
   TVysledok v;
   for (int i = 0; i < 4; ++i) {
@@ -161,7 +156,6 @@ TVysledok Meraj(int nZamestnancov) {
     aPomer.push_back(nRiadky / nMnozinovo);
     aDavka.push_back(nDavka);
   }
-  SYS_Global->sExePath = sOldExePath;
   v.nRiadky = Median(aRiadky);
   v.nMnozinovo = Median(aMnozinovo);
   v.nPomer = Median(aPomer);

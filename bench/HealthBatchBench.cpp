@@ -9,6 +9,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "BenchZdrav.h"
 #include "reports/health/REP_MZDZdravPoistForm.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
 #include "system/core/SYS_Error.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -79,21 +79,16 @@ int main(int argc, char** argv) {
   const int nZamestnancov = argc > 1 ? std::atoi(argv[1]) : 1000;
   try {
     std::printf("Health insurers' monthly report: %d employees of insurer 25, November 2026\n", nZamestnancov);
-    TBenchSession s;
-    s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov));
-    SYS_Global->sRok = QStringLiteral("2026");
-    SYS_Global->sDatabaza = QStringLiteral("vzor");
-    QTemporaryDir dir;
-    const QString sOldExePath = SYS_Global->sExePath;
-    SYS_Global->sExePath = dir.path() + u'/';
+    TBenchZdrav z(QString::fromUtf8(sData).arg(nZamestnancov));
+    TBenchSession& s = z.s;
+    const int nPoistovna = z.nPoistovna;
     TREP_MZDZdravPoistForm f;
     f.FormCreate();
     f.FInit(930, 930);
-    const int nPoistovna = s.module.SQLConnect.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.mzd_zp")).toInt();
     const TREP_MZDZdravPoistUdaje u(2026, 11, nPoistovna);
     std::vector<double> aTabulka, aMnozinovo, aPomer, aTlac, aDavka;
     qint64 nPrikazovTabulka = 0, nPrikazovTlac = 0, nPrikazovDavka = 0, nBajtov = 0;
-    const QString sSubor = dir.filePath(QStringLiteral("ZP/vzor/25/N5142611.001"));
+    const QString sSubor = z.dir.filePath(QStringLiteral("ZP/vzor/25/N5142611.001"));
     for (int i = 0; i < 4; ++i) {
       QElapsedTimer t;
       TREP_MZDZdravPoistUdaje::CreateTemp();
@@ -139,7 +134,6 @@ int main(int argc, char** argv) {
       aTlac.push_back(nTlac);
       aDavka.push_back(nDavka);
     }
-    SYS_Global->sExePath = sOldExePath;
     const double nNaZamestnanca = double(nPrikazovTabulka) / nZamestnancov;
     std::printf("  one set-based INSERT ... SELECT        %8.1f ms (median of 3)\n", Median(aMnozinovo));
     std::printf("  work table                             %8.1f ms (median of 3), %lld statements (%.3f per employee)   "

@@ -196,8 +196,8 @@ TEST(REP_MZDSuhrnnyZPForm, EachInsurerItsOwnMonths) {
                          S("PRIJEM11="), S("DNI11=30")}));
 }
 
-// A period changed in the review (its end typed, the row saved by the navigator)
-// is what the batch carries, with its days; an insurer without insured employees:
+// A period changed in the review (its end typed or cleared, the row saved by the
+// navigator) is what the batch carries, with its days; an insurer without insured employees:
 // the review starts a new row, closed without saving it the batch holds the
 // header with count 0 and the employer.
 TEST(REP_MZDSuhrnnyZPForm, ReviewChangesTheBatch) {
@@ -205,17 +205,25 @@ TEST(REP_MZDSuhrnnyZPForm, ReviewChangesTheBatch) {
   PatZamestnancov(d);
   d.Poistovna(S("25"));
   Export(d, "nový", [](TSYS_RiadkyForm& f) {
-    ASSERT_TRUE(f.DataSet()->Locate(S("RC"), S("8001011111")));
-    TKlavesnica::Napis(f.findChild<QWidget*>(S("DO1")), S("15.02.2026"), TKlavesnica::TOdchod::Tab);
     QAction* pUloz = f.Navigator->actions().value(6);
-    QTest::mouseClick(f.Navigator->widgetForAction(pUloz), Qt::LeftButton);
+    for (const auto& [sRc, sDo] : {std::pair{"8001011111", "15.02.2026"}, {"8555052222", ""}}) {
+      ASSERT_TRUE(f.DataSet()->Locate(S("RC"), S(sRc)));
+      TKlavesnica::Napis(f.findChild<QWidget*>(S("DO1")), S(sDo), TKlavesnica::TOdchod::Tab);
+      QTest::mouseClick(f.Navigator->widgetForAction(pUloz), Qt::LeftButton);
+    }
   });
-  const QByteArray a = d.Subor(S("N5802026.001"));
-  const QByteArray aRiadok = a.split('\n').value(6);
-  EXPECT_TRUE(aRiadok.startsWith("5|8001011111|01012026|15022026|||")) << aRiadok.constData();
-  EXPECT_TRUE(aRiadok.contains("|202601|31|1000.00|") && aRiadok.contains("|202602|15|1000.00|") &&
-              aRiadok.contains("|202603|0|1000.00|"))
-      << aRiadok.constData();
+  const QList<QByteArray> aRiadky = d.Subor(S("N5802026.001")).split('\n');
+  const QByteArray& aNovak = aRiadky.value(6);
+  EXPECT_TRUE(aNovak.startsWith("5|8001011111|01012026|15022026|||")) << aNovak.constData();
+  EXPECT_TRUE(aNovak.contains("|202601|31|1000.00|") && aNovak.contains("|202602|15|1000.00|") &&
+              aNovak.contains("|202603|0|1000.00|"))
+      << aNovak.constData();
+  // A period whose end was cleared runs to the end of every month from its start.
+  const QByteArray& aAdamova = aRiadky.value(2);
+  EXPECT_TRUE(aAdamova.startsWith("1|8555052222|20022026||||")) << aAdamova.constData();
+  EXPECT_TRUE(aAdamova.contains("|202601|0|") && aAdamova.contains("|202602|9|") && aAdamova.contains("|202603|31|") &&
+              aAdamova.contains("|202612|31|"))
+      << aAdamova.constData();
 
   d.k.Poistovna(S("21"), S("00"), S("2100000001"));
   d.Poistovna(S("21"));
