@@ -22,21 +22,9 @@
 
 namespace {
 
-// Employees Z00001 ... with a birth number, insurer 25, a contracts record with a
-// line of kind "001" from March 2025 (every tenth also a second one from June 2026
+// The employees of TBenchZdrav, each with a contracts record with a line of kind "001" from March 2025 (every tenth also a second one from June 2026
 // to September 2026) and, in every month of 2026, a contract row and a payslip.
 const char* const sData = R"(
-INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;
-INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '13')
-  ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac;
-INSERT INTO ksz.mzd_konfig_modul (rok) VALUES (2026) ON CONFLICT DO NOTHING;
-UPDATE ksz.mzd_konfig_modul SET zdrav_zl1 = 10, zdrav_zc1 = 5, zdrav_zl2 = 5, zdrav_zc2 = 2.5, ucet = '7-123'
-  WHERE rok = 2026;
-INSERT INTO ksz.firma (rok, firma_nazov, ico) VALUES (2026, 'Alfa s.r.o.', '36123456') ON CONFLICT (rok) DO NOTHING;
-WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  VALUES (918, 2026, '25', 'Poisťovňa 25', 0, 0) RETURNING cislo_subjektu)
-INSERT INTO ksz.mzd_zp (cislo_subjektu, pobocka, platitel) SELECT cislo_subjektu, '00', '2512345678' FROM s;
-CREATE TEMP TABLE e AS SELECT g AS i FROM generate_series(1, %1) g;
 WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
   SELECT 902, 2026, 'Z' || lpad(i::text, 5, '0'), 'Zamestnanec ' || lpad(i::text, 5, '0'), 0, 0 FROM e
   RETURNING cislo_subjektu, refer)
@@ -111,7 +99,7 @@ struct TVysledok {
 };
 
 TVysledok Meraj(int nZamestnancov) {
-  TBenchZdrav z(QString::fromUtf8(sData).arg(nZamestnancov));
+  TBenchZdrav z(13, nZamestnancov, QString::fromUtf8(sData));
   TBenchSession& s = z.s;
   const int nPoistovna = z.nPoistovna;
   TREP_MZDSuhrnnyZPForm f;
