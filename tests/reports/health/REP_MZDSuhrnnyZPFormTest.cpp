@@ -4,15 +4,18 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
+#include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_RiadkyForm.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -260,4 +263,35 @@ TEST(REP_MZDSuhrnnyZPForm, FailuresKeepTheOlderBatch) {
   ASSERT_EQ(aSpravy.size(), 1);
   EXPECT_TRUE(aSpravy[0].contains(S("zakfond_zdr_u"))) << aSpravy[0].toStdString();
   EXPECT_EQ(d.Subor(S("N5802026.001")), aPrvy);
+}
+
+// Every opening starts from the defaults: the insurers by code with the first chosen,
+// "nový", today's date and the login as who filled it in, whatever the last run left;
+// the kind letters of the two kinds and of no choice.
+TEST(REP_MZDSuhrnnyZPForm, DefaultsOfEveryOpening) {
+  TSuhrnnyDialog d;
+  d.k.Poistovna(S("27"), S("00"), S("2700000001"));
+  d.k.Poistovna(S("24"), S("00"), S("2400000001"));
+  const QString sLogin = SYS_Global->sUserLogin;
+  SYS_Global->sUserLogin = S("mzdarka");
+  ASSERT_TRUE(d.f.FInit(902, 902));
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  ASSERT_TRUE(TKlavesnica::Vyber(d.f.cmbZostava, S("27 - Poisťovňa 27"), TKlavesnica::TOdchod::Tab));
+  ASSERT_TRUE(TKlavesnica::Vyber(d.f.cmbTyp_Vykazu, S("opravný"), TKlavesnica::TOdchod::Tab));
+  TKlavesnica::Napis(d.f.edtDatum, S("02.02.2027"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(d.f.edtVyplnil, S("Iná"), TKlavesnica::TOdchod::Tab);
+  EXPECT_EQ(d.f.DruhVykazu(), S("O"));
+  ASSERT_TRUE(d.f.FInit(902, 902));
+  QStringList aPoistovne;
+  for (int i = 0; i < d.f.cmbZostava->count(); ++i)
+    aPoistovne << d.f.cmbZostava->itemText(i);
+  EXPECT_EQ(aPoistovne, QStringList({S("24 - Poisťovňa 24"), S("25 - Poisťovňa 25"), S("27 - Poisťovňa 27")}));
+  EXPECT_EQ(d.f.cmbZostava->currentIndex(), 0);
+  EXPECT_EQ(d.f.cmbTyp_Vykazu->currentText(), S("nový"));
+  EXPECT_EQ(d.f.DruhVykazu(), S("N"));
+  EXPECT_EQ(d.f.tblParam.FieldByName(S("DATUM")).AsDate(), QDate(2027, 1, 20));
+  EXPECT_EQ(d.f.edtVyplnil->text(), S("mzdarka"));
+  d.f.cmbTyp_Vykazu->setCurrentIndex(-1);
+  EXPECT_EQ(d.f.DruhVykazu(), S("A"));
+  SYS_Global->sUserLogin = sLogin;
 }
