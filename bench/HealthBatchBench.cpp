@@ -9,6 +9,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "BenchZdrav.h"
 #include "reports/health/REP_MZDZdravPoistForm.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
 #include "system/core/SYS_Error.h"
@@ -17,25 +18,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-// Employees Z00001 ... with a birth number, the insurer 25 branch 00, a main contract
-// row of kind "001" and a payslip of November 2026 at that insurer for each.
+// The employees of TBenchZdrav, each with a main contract row of kind "001" and a
+// payslip of November 2026 at insurer 25.
 const char* const sData = R"(
-INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;
-INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '11')
-  ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac;
-INSERT INTO ksz.mzd_konfig_modul (rok) VALUES (2026) ON CONFLICT DO NOTHING;
-UPDATE ksz.mzd_konfig_modul SET denvyp = '15', denvys = '20', zdrav_zl1 = 10, zdrav_zc1 = 5, zdrav_zl2 = 5,
-  zdrav_zc2 = 2.5, ucet = '7-123', iban = 'SK3111000000000000000123' WHERE rok = 2026;
-INSERT INTO ksz.firma (rok, firma_nazov, ico) VALUES (2026, 'Alfa s.r.o.', '36123456') ON CONFLICT (rok) DO NOTHING;
-WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
-  VALUES (918, 2026, '25', 'Poisťovňa 25', 0, 0) RETURNING cislo_subjektu)
-INSERT INTO ksz.mzd_zp (cislo_subjektu, pobocka, platitel) SELECT cislo_subjektu, '00', '2512345678' FROM s;
-CREATE TEMP TABLE e AS SELECT g AS i FROM generate_series(1, %1) g;
 WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
   SELECT 902, 2026, 'Z' || lpad(i::text, 5, '0'), 'Zamestnanec ' || lpad(i::text, 5, '0'), 0, 0 FROM e
   RETURNING cislo_subjektu, refer)
@@ -79,21 +68,16 @@ int main(int argc, char** argv) {
   const int nZamestnancov = argc > 1 ? std::atoi(argv[1]) : 1000;
   try {
     std::printf("Health insurers' monthly report: %d employees of insurer 25, November 2026\n", nZamestnancov);
-    TBenchSession s;
-    s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov));
-    SYS_Global->sRok = QStringLiteral("2026");
-    SYS_Global->sDatabaza = QStringLiteral("vzor");
-    QTemporaryDir dir;
-    const QString sOldExePath = SYS_Global->sExePath;
-    SYS_Global->sExePath = dir.path() + u'/';
+    TBenchZdrav z(11, nZamestnancov, QString::fromUtf8(sData));
+    TBenchSession& s = z.s;
+    const int nPoistovna = z.nPoistovna;
     TREP_MZDZdravPoistForm f;
     f.FormCreate();
     f.FInit(930, 930);
-    const int nPoistovna = s.module.SQLConnect.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.mzd_zp")).toInt();
     const TREP_MZDZdravPoistUdaje u(2026, 11, nPoistovna);
     std::vector<double> aTabulka, aMnozinovo, aPomer, aTlac, aDavka;
     qint64 nPrikazovTabulka = 0, nPrikazovTlac = 0, nPrikazovDavka = 0, nBajtov = 0;
-    const QString sSubor = dir.filePath(QStringLiteral("ZP/vzor/25/N5142611.001"));
+    const QString sSubor = z.dir.filePath(QStringLiteral("ZP/vzor/25/N5142611.001"));
     for (int i = 0; i < 4; ++i) {
       QElapsedTimer t;
       TREP_MZDZdravPoistUdaje::CreateTemp();
@@ -139,7 +123,6 @@ int main(int argc, char** argv) {
       aTlac.push_back(nTlac);
       aDavka.push_back(nDavka);
     }
-    SYS_Global->sExePath = sOldExePath;
     const double nNaZamestnanca = double(nPrikazovTabulka) / nZamestnancov;
     std::printf("  one set-based INSERT ... SELECT        %8.1f ms (median of 3)\n", Median(aMnozinovo));
     std::printf("  work table                             %8.1f ms (median of 3), %lld statements (%.3f per employee)   "

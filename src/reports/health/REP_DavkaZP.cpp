@@ -5,8 +5,11 @@
 #include "system/core/SYS_FileRoutines.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Kodovanie.h"
+#include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_Query.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_Result.h"
 
 #include <QDir>
 
@@ -131,4 +134,34 @@ QString TREP_DavkaZP::Zapis(const QString& sKod, const QString& sSubor) const {
                           aZmeny.join(u'\r'));
   SYS_Error->SetWarning(S("Bol vytvorený súbor \r\r") + sCesta + S("\r\r( treba ho poslať do zdravotnej poisťovne )"));
   return sCesta;
+}
+
+QList<TREP_DavkaZP::TPole> TREP_DavkaZP::PoliaZamestnavatela(const TSYS_DataSet& qFirma, const TSYS_DataSet& qMzdy,
+                                                             const QString& sPlatitel, bool bPrazdnyUcet) {
+  const auto pole = [](const TSYS_DataSet& q, const char* sPole) {
+    return q.IsEmpty() ? QString() : q.FieldByName(S(sPole)).AsString();
+  };
+  const QString sUcet = pole(qMzdy, "ucet");
+  const TUcet ucet = bPrazdnyUcet && sUcet.trimmed().isEmpty() ? TUcet() : RozdelUcet(sUcet);
+  const int nBanka = qMzdy.IsEmpty() ? 0 : qMzdy.FieldByName(S("banka")).AsInteger();
+  return {{S("názov"), NazovZamestnavatela(qFirma)},
+          {S("IČO"), pole(qFirma, "ico")},
+          {S("číslo platiteľa"), sPlatitel},
+          {S("DIČ"), pole(qFirma, "dic")},
+          {S("telefón"), pole(qFirma, "telefon")},
+          {S("fax"), pole(qMzdy, "fax")},
+          {S("e-mail"), pole(qFirma, "email")},
+          {S("kód banky"), nBanka ? GetReferSubjektu(nBanka) : QString()},
+          {S("predčíslie účtu"), ucet.sPredcislie},
+          {S("číslo účtu"), ucet.sCislo}};
+}
+
+QStringList TREP_DavkaZP::Poistovne() {
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      S("SELECT rtrim(s.refer) || ' - ' || coalesce(s.nazov, '') FROM ksz.mzd_zp zp "
+        "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = zp.cislo_subjektu ORDER BY s.refer, zp.cislo_subjektu"));
+  QStringList a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << r.AsString(i, 0);
+  return a;
 }

@@ -62,4 +62,15 @@ public:
 private:
   QStringList aRiadky;
   QStringList aZmeny; // "sKto, údaj pole: nová hodnota"
+
+public:
+  // The employer's fields that batches 514 and 580 share, in their order: the name,
+  // IČO as stored, the payer number sPlatitel, DIČ, telephone, fax, e-mail, the bank's
+  // code, the account's prefix and number; with bPrazdnyUcet a blank account gives
+  // an empty prefix, otherwise "000000".
+  static QList<TPole> PoliaZamestnavatela(const TSYS_DataSet& qFirma, const TSYS_DataSet& qMzdy,
+                                          const QString& sPlatitel, bool bPrazdnyUcet);
+  // The items of a report's insurer combo: each insurer's code, " - " and its name,
+  // by code.
+  static QStringList Poistovne();
 };

@@ -4,7 +4,6 @@
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Result.h"
 
 namespace {
@@ -37,27 +36,14 @@ TREP_DavkaZP TREP_MZDZdravPoistDavka::Davka(const TVykaz& v, const TREP_ZdravSum
   TREP_DavkaZP d;
   d.Hlavicka(v.sDruh, S("514"), Pole(qFirma, "ico"), v.zp.sPlatitel, v.zp.Identifikator(), v.dVystavenie,
              r.RowCount());
-  const QString sUcet = Pole(qMzdy, "ucet");
-  const TREP_DavkaZP::TUcet ucet =
-      sUcet.trimmed().isEmpty() ? TREP_DavkaZP::TUcet() : TREP_DavkaZP::RozdelUcet(sUcet);
-  const int nBanka = qMzdy.IsEmpty() ? 0 : qMzdy.FieldByName(S("banka")).AsInteger();
   const auto sadzba = [&qMzdy](const char* sPole) {
     return Suma(qMzdy.IsEmpty() ? Currency() : qMzdy.FieldByName(S(sPole)).AsCurrency());
   };
   d.Zaznam(S("Zamestnávateľ"),
-           {{S("obdobie"), S("%1%2").arg(v.nRok).arg(v.nMesiac, 2, 10, QLatin1Char('0'))},
-            {S("deň výplaty"), QString::number(v.dVyplata.day())},
-            {S("názov"), TREP_DavkaZP::NazovZamestnavatela(qFirma)},
-            {S("IČO"), Pole(qFirma, "ico")},
-            {S("číslo platiteľa"), v.zp.sPlatitel},
-            {S("DIČ"), Pole(qFirma, "dic")},
-            {S("telefón"), Pole(qFirma, "telefon")},
-            {S("fax"), Pole(qMzdy, "fax")},
-            {S("e-mail"), Pole(qFirma, "email")},
-            {S("kód banky"), nBanka ? GetReferSubjektu(nBanka) : QString()},
-            {S("predčíslie účtu"), ucet.sPredcislie},
-            {S("číslo účtu"), ucet.sCislo},
-            {S("IBAN"), Pole(qMzdy, "iban")}});
+           QList<TREP_DavkaZP::TPole>{{S("obdobie"), S("%1%2").arg(v.nRok).arg(v.nMesiac, 2, 10, QLatin1Char('0'))},
+                                      {S("deň výplaty"), QString::number(v.dVyplata.day())}} +
+               TREP_DavkaZP::PoliaZamestnavatela(qFirma, qMzdy, v.zp.sPlatitel, true) +
+               QList<TREP_DavkaZP::TPole>{{S("IBAN"), Pole(qMzdy, "iban")}});
   const auto n = [](int i) { return QString::number(i); };
   d.Zaznam(S("Súhrn"), {{S("počet poistencov"), n(s.nPri)},
                         {S("sadzba zamestnávateľa"), sadzba("zdrav_zl1")},

@@ -4,6 +4,7 @@
 #include "reports/health/REP_DavkaZP.h"
 #include "reports/health/REP_MZDZdravPoistDavka.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
+#include "reports/health/REP_ZPExport.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -134,21 +135,9 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   pLavy->addWidget(pVyplata, 6, 0, 1, 2);
   pKlient->addLayout(pLavy, 1);
 
-  auto* pPravy = new QVBoxLayout;
-  btnExport = new QPushButton(S("Export ..."), PanelClient);
-  btnExport->setObjectName(S("btnExport"));
-  QFont font = btnExport->font();
-  font.setBold(true);
-  btnExport->setFont(font);
-  // Enter in a field moves on; it never writes the batch.
-  btnExport->setAutoDefault(false);
-  Label1 = new QLabel(S("Elektronický textový\nformát výkazu, posielanie\ncez stránku poisťovne\nalebo na disketách"),
-                      PanelClient);
-  Label1->setObjectName(S("Label1"));
-  pPravy->addWidget(btnExport);
-  pPravy->addWidget(Label1);
-  pPravy->addStretch();
-  pKlient->addLayout(pPravy);
+  pKlient->addLayout(TREP_ZPExport::Stlpec(
+      PanelClient, S("Elektronický textový\nformát výkazu, posielanie\ncez stránku poisťovne\nalebo na disketách"),
+      btnExport, Label1));
 
   connect(cmbDo, &QComboBox::activated, this, [this] { cmbDoChange(); });
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
@@ -184,12 +173,8 @@ bool TREP_MZDZdravPoistForm::FInit(int npTrieda, int npZlozka) {
   tblParam.FieldByName(S("DATUM_VYKAZU"))
       .SetAsDate(qMin(DenDalsiehoMesiaca(Rok(), nMesiac, sDenVys), TSYS_Hodiny::Dnes()));
   tblParam.FieldByName(S("DATUM_VYPLATY")).SetAsDate(DenDalsiehoMesiaca(Rok(), nMesiac, sDenVyp));
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      S("SELECT rtrim(s.refer) || ' - ' || coalesce(s.nazov, '') FROM ksz.mzd_zp zp "
-        "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = zp.cislo_subjektu ORDER BY s.refer, zp.cislo_subjektu"));
   cmbZostava->clear();
-  for (int i = 0; i < r.RowCount(); ++i)
-    cmbZostava->addItem(r.AsString(i, 0));
+  cmbZostava->addItems(TREP_DavkaZP::Poistovne());
   cmbZostava->setCurrentIndex(0);
   cmbTyp_Vykazu->setCurrentIndex(0);
   cmbTyp->setCurrentIndex(0);

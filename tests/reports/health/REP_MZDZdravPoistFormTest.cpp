@@ -222,11 +222,11 @@ TEST(REP_MZDZdravPoistForm, FailureKeepsTheOlderBatchAndNamesAreFolded) {
   EXPECT_EQ(d.Subor(S("N5142611.001")), aPrvy);
 }
 
-// The monthly report and the notices propose 5 mm margins top and left, not fixed,
-// so that the margins stored with the report win.
+// The monthly report, the notices and the annual summary propose 5 mm margins top
+// and left, not fixed, so that the margins stored with the report win.
 TEST(REP_MZDZdravPoistForm, MarginsProposed) {
-  for (const char* sTrieda :
-       {"TREP_MZDZdravPoistForm", "TREP_MZDOznamenieMinOdvodZPForm", "TREP_MZDOznamenieOPZPForm"}) {
+  for (const char* sTrieda : {"TREP_MZDZdravPoistForm", "TREP_MZDOznamenieMinOdvodZPForm", "TREP_MZDOznamenieOPZPForm",
+                              "TREP_MZDSuhrnnyZPForm"}) {
     const std::unique_ptr<TREP_ParamForm> f = TREP_ParamRegistry::Instance().Create(S(sTrieda));
     ASSERT_TRUE(f) << sTrieda;
     Currency nHore(1), nVlavo(1);

@@ -1,0 +1,23 @@
+#include "reports/health/REP_ZPExport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QVBoxLayout* TREP_ZPExport::Stlpec(QWidget* pRodic, const QString& sPoznamka, QPushButton*& btnExport,
+                                   QLabel*& Label1) {
+  auto* pStlpec = new QVBoxLayout;
+  btnExport = new QPushButton(QStringLiteral("Export ..."), pRodic);
+  btnExport->setObjectName(QStringLiteral("btnExport"));
+  QFont font = btnExport->font();
+  font.setBold(true);
+  btnExport->setFont(font);
+  // Enter in a field moves on; it never writes the batch.
+  btnExport->setAutoDefault(false);
+  Label1 = new QLabel(sPoznamka, pRodic);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  pStlpec->addWidget(btnExport);
+  pStlpec->addWidget(Label1);
+  pStlpec->addStretch();
+  return pStlpec;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// The right column of a health-insurer report's dialog: the bold "Export ..." button
+// that writes the insurer's batch, above the note sPoznamka on how the batch is sent.
+class TREP_ZPExport {
+public:
+  // The column on pRodic; btnExport and Label1 get its button and note.
+  static QVBoxLayout* Stlpec(QWidget* pRodic, const QString& sPoznamka, QPushButton*& btnExport, QLabel*& Label1);
+};
