@@ -5,6 +5,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace SYS_Layout;
 
@@ -22,8 +24,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 QPushButton* Tlacitko(QWidget* pParent, const char* sMeno, const char* sText) {
-  auto* p = new QPushButton(S(sText), pParent);
-  p->setObjectName(S(sMeno));
+  QPushButton* p = CreateButton(pParent, sMeno, S(sText));
   p->setAutoDefault(false);
   return p;
 }
@@ -54,27 +55,20 @@ TMZD_RocZucForm::TMZD_RocZucForm() : TSYS_SubjektForm(nullptr, std::make_unique<
   auto* pStlpec = new QVBoxLayout(pVpravo);
   auto* pZuctovatel = new QGroupBox(S("U zúčtovateľa dane (daň preddavková):"), pVpravo);
   auto* pMriezka = new QGridLayout(pZuctovatel);
-  const std::pair<const char*, QLineEdit**> aZobrazene[] = {
-      {"Úhrn zdaň. príjmov:", &DBNBr}, {"z toho dohody:", &DBNBrDoh}, {"Obvyklé poistné:", &DBNFo},
-      {"z toho SP:", &DBNSP},          {"z toho ZP:", &DBNZP},       {"Doplnkové:", &DBNDp},
-      {"Preddavok na daň:", &DBNPr},   {"Vyplatený bonus:", &DBNBn}};
+  const std::tuple<const char*, const char*, QLineEdit**> aZobrazene[] = {
+      {"DBNBr", "Úhrn zdaň. príjmov:", &DBNBr}, {"DBNBrDoh", "z toho dohody:", &DBNBrDoh},
+      {"DBNFo", "Obvyklé poistné:", &DBNFo},    {"DBNSP", "z toho SP:", &DBNSP},
+      {"DBNZP", "z toho ZP:", &DBNZP},          {"DBNDp", "Doplnkové:", &DBNDp},
+      {"DBNPr", "Preddavok na daň:", &DBNPr},   {"DBNBn", "Vyplatený bonus:", &DBNBn}};
   int nRiadok = 0;
-  for (const auto& [sPopis, ppEdit] : aZobrazene) {
-    *ppEdit = new QLineEdit(pZuctovatel);
+  for (const auto& [sMeno, sPopis, ppEdit] : aZobrazene) {
+    *ppEdit = CreateTextEdit(pZuctovatel, sMeno);
     (*ppEdit)->setReadOnly(true);
     (*ppEdit)->setEnabled(false);
     (*ppEdit)->setAlignment(Qt::AlignRight);
     pMriezka->addWidget(new QLabel(S(sPopis), pZuctovatel), nRiadok, 0);
     pMriezka->addWidget(*ppEdit, nRiadok++, 1);
   }
-  DBNBr->setObjectName(S("DBNBr"));
-  DBNBrDoh->setObjectName(S("DBNBrDoh"));
-  DBNFo->setObjectName(S("DBNFo"));
-  DBNSP->setObjectName(S("DBNSP"));
-  DBNZP->setObjectName(S("DBNZP"));
-  DBNDp->setObjectName(S("DBNDp"));
-  DBNPr->setObjectName(S("DBNPr"));
-  DBNBn->setObjectName(S("DBNBn"));
   pStlpec->addWidget(pZuctovatel);
   btnInicializacia = Tlacitko(pVpravo, "btnInicializacia", "Inicializácia hodnôt\n(prepočíta všetky riadky)");
   btnAktualizacia = Tlacitko(pVpravo, "btnAktualizacia", "Prepočet hodnôt\n(prepočíta len riadky,\nktoré su needitovatelné)");

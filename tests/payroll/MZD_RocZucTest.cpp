@@ -145,7 +145,12 @@ TEST(MZD_RocZuc, InitialiseCopiesTheEmployersFiguresOfTheSettledYear) {
                    "VALUES (:b, :p, 1, 100, 40)"),
                  {{S("b"), nBonus}, {S("p"), f.z.nPracovnik}});
 
+  // Two months of the employment relationship "001" and one of the agreement.
+  for (int nMesiac : {1, 2})
+    f.m.Vysledok(f.z, 2025, nMesiac, 1, S("001"), Currency(40), Currency(), Currency(), Currency());
+  f.m.Vysledok(f.z, 2025, 1, 2, S("004"), Currency(), Currency(), Currency(), Currency());
   const TMZD_RocZucZaznam::TZamestnavatel z = f.Zaznam().Zamestnavatel();
+  EXPECT_EQ(z.nPrac, 2);
   EXPECT_EQ(z.nBr, C("3050"));
   EXPECT_EQ(z.nBrDoh, C("300"));
   EXPECT_EQ(z.nFo, C("134"));
