@@ -130,7 +130,8 @@ TEST(FNC_MzdGenZrazkyRzdForm, TheClerksChangedAmountIsWritten) {
 
 // Bad input: all four amounts 0 are refused at OK and the dialog stays open; a wage
 // type missing from the code list fails the run, and the line of an earlier wage
-// type written in it is rolled back with it.
+// type written in it is rolled back with it; with the year's payroll closed (month
+// 13) the dialog does not open.
 TEST(FNC_MzdGenZrazkyRzdForm, ZeroAmountsAndAMissingWageTypeWriteNothing) {
   {
     TZrazkyRzd f(QList<std::pair<const char*, const char*>>{});
@@ -154,6 +155,18 @@ TEST(FNC_MzdGenZrazkyRzdForm, ZeroAmountsAndAMissingWageTypeWriteNothing) {
         << s.toStdString();
     EXPECT_EQ(f.Riadky(), QString());
     EXPECT_EQ(f.z.MzVyp(f.nPracovnik), S("A"));
+  }
+  {
+    TZrazkyRzd f({{"bnedop", "50"}, {"vyberie", "50"}});
+    f.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '13' WHERE rok = 2026"));
+    THlavneOkno okno(f.t.db);
+    TSYS_PrehladGridForm* p = okno.Otvor(927);
+    ASSERT_NE(p, nullptr) << f.t.Messages().toStdString();
+    f.t.prompter.aMessages.clear();
+    p->mniFunkciaClick(TMZD_RocZucPrehlad::nFunkciaZrazky, S("Nahrávanie preplatkov a nedoplatkov do zrážok"));
+    EXPECT_TRUE(f.t.Messages().contains(S("Posledný mesiac miezd je uzavretý, generovanie zrážok nie je povolené !")))
+        << f.t.Messages().toStdString();
+    EXPECT_EQ(f.Riadky(), QString());
   }
 }
 
