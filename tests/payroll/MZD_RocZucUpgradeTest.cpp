@@ -13,15 +13,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // What the annual tax settlement and the imports of employees are in the catalogue:
 // the settlement's class, the payroll's menu and the functions of both classes.
 QString Katalog(TSYS_Connection& c) {
-  return KatalogDotazov(
-      c, {
-             "SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
-             "WHERE cislo_triedy = 927",
-             "SELECT string_agg(m.nazov || ':' || s.typ || ':' || s.zlozka, ' ' ORDER BY s.typ, s.zlozka) "
-             "FROM ksz.strom s JOIN ksz.modul m ON m.cislo_modulu = s.modul WHERE s.modul = 5",
-             "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
-             "WHERE cislo_triedy IN (902, 927)",
-         });
+  return QStringList{KatalogTried(c, {927}), KatalogMenu(c, 5), KatalogFunkcii(c, {902, 927})}.join(QLatin1Char('\n'));
 }
 
 } // namespace
