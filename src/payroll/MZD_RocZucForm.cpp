@@ -47,6 +47,9 @@ TMZD_RocZucForm::TMZD_RocZucForm() : TSYS_SubjektForm(nullptr, std::make_unique<
     if (!r.bEditovatelny)
       item.ReadOnly();
     riadky.Row(S(r.sCislo) + S(" ") + S(r.sPopis), item);
+    // The rows the buttons compute are shown disabled.
+    if (!r.bEditovatelny)
+      riadky.Editors().last()->setEnabled(false);
   }
   riadky.Row("Dátum vykonania RZD:", Date(S("datum_vykonania")));
 
