@@ -444,3 +444,13 @@ UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypPriemForm' WHERE cislo_funkcie =
 -- The health insurer's correction in computed months (function 125) runs with its
 -- dialog of employee, months and insurer.
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdOpravaZPForm' WHERE cislo_funkcie = 125;
+
+-- The annual tax settlement (class 927): its windows, its folder in the payroll's
+-- menu and the dialog of the deductions made from a settlement (function 121); the
+-- dialog of the imports of employees (functions 101 and 102).
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_RocZucPrehlad', trieda_form = 'TMZD_RocZucForm'
+ WHERE cislo_triedy = 927;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 927 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 927);
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdGenZrazkyRzdForm' WHERE cislo_funkcie = 121;
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdImportZakladneForm' WHERE cislo_funkcie IN (101, 102);

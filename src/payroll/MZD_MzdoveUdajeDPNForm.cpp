@@ -11,6 +11,7 @@
 #include "system/data/SYS_Result.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -21,12 +22,6 @@ using namespace SYS_Layout;
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-QPushButton* Tlacidlo(QWidget* pRodic, const char* sMeno, const char* sText) {
-  auto* p = new QPushButton(S(sText), pRodic);
-  p->setObjectName(S(sMeno));
-  return p;
-}
 
 bool Ano(const QString& sText) { return SYS_Prompter().Question(sText) == TAnswer::Yes; }
 
@@ -42,12 +37,12 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
   setWindowTitle(S("Náhrady pri DPN"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* pPolia = new QWidget(this);
-  btnOd_dpn = Tlacidlo(pPolia, "btnOd_dpn", "...");
-  btnDo_dpn = Tlacidlo(pPolia, "btnDo_dpn", "...");
-  btnPocet_dni = Tlacidlo(pPolia, "btnPocet_dni", "...");
-  btnVym_zakl = Tlacidlo(pPolia, "btnVym_zakl", "...");
-  btnMes_zakl = Tlacidlo(pPolia, "btnMes_zakl", "...");
-  btnDen_zakl = Tlacidlo(pPolia, "btnDen_zakl", "...");
+  btnOd_dpn = CreateButton(pPolia, "btnOd_dpn", S("..."));
+  btnDo_dpn = CreateButton(pPolia, "btnDo_dpn", S("..."));
+  btnPocet_dni = CreateButton(pPolia, "btnPocet_dni", S("..."));
+  btnVym_zakl = CreateButton(pPolia, "btnVym_zakl", S("..."));
+  btnMes_zakl = CreateButton(pPolia, "btnMes_zakl", S("..."));
+  btnDen_zakl = CreateButton(pPolia, "btnDen_zakl", S("..."));
   TSYS_FormLayout l(pPolia, polozka);
   l.Row("Rozhodujúce obdobie od:", Date(S("od_dpn")), "do:", Date(S("do_dpn")))
       .Row("Počet kalendárnych dní:", Calc(S("pocet_dni")), "Súčet vymeriavacích základov:", Calc(S("vym_zakl")))
@@ -62,8 +57,8 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
     g->addWidget(btnMes_zakl, 2, nStlpec);
     g->addWidget(btnDen_zakl, 2, nStlpec + 1);
   }
-  btnOk = Tlacidlo(this, "btnOk", "OK");
-  btnZrus = Tlacidlo(this, "btnZrus", "Zruš");
+  btnOk = CreateButton(this, "btnOk", S("OK"));
+  btnZrus = CreateButton(this, "btnZrus", S("Zruš"));
   auto* pGrid = new QGridLayout(this);
   pGrid->addWidget(pPolia, 0, 0, 1, 2);
   pGrid->addWidget(btnOk, 1, 0, Qt::AlignRight);

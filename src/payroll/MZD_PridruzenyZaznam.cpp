@@ -49,9 +49,8 @@ const QList<TMZD_PridruzenyZaznam::TTrieda>& TMZD_PridruzenyZaznam::Triedy() {
       // Gross wages and standing incomes: their record (TMZD_PrijemZaznam) describes them.
       {925, "TMZD_HrubeMzdyForm", "ksz.mzd_prijem_hlavicka", {}, "ksz.mzd_prijem_polozka", {}},
       {926, "TMZD_PravPrijForm", "ksz.mzd_prijem_hlavicka", {}, "ksz.mzd_prijem_polozka", {}},
-      {927, "TMZD_RocZucForm", "ksz.mzd_rocne_zuctovanie",
-       {"pracovnik", "brutto", "brutto_dohody", "fondy", "fondy_sp", "fondy_zp", "zakl3", "odpoc", "manz", "dopln_spor", "kup_star", "kup_star_manzelka", "nezds", "zdan", "dan", "zampr", "zampr_nespr", "nbon", "vbon", "zbon", "zbon_znizeny", "sbon", "dan_znizena", "bonus_uroky", "bonus_uroky_znizeny", "dan_znizena_uroky", "suhrn", "bnedop", "bprepl", "nedop", "prepl", "vyberie", "vyplati", "datum_vykonania", "pocet_deti", "pocet_mesiacov", "uhrn_90", "zaklpr", "prmes", "zakls", "doch_spor", "uc_spor", "ziv_poist", "prac_vzdel", "zdrprac", "danzr", "nbon1", "nbon2"},
-       "", {}},
+      // The annual tax settlement's record (TMZD_RocZucZaznam) registers itself.
+      {927, "TMZD_RocZucForm", "", {}, "", {}},
       // The bank accounts and the deductions have records of their own, registered
       // by their forms' names (TMZD_UctyZaznam, TMZD_ZrazkyZaznam).
       {929, "TMZD_UctyForm", "", {}, "", {}},

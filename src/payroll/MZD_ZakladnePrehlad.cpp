@@ -1,5 +1,6 @@
 #include "payroll/MZD_ZakladnePrehlad.h"
 
+#include "payroll/MZD_VyradeniePracovnikov.h"
 #include "payroll/MZD_ZakladneZaznam.h"
 
 #include "system/core/SYS_Global.h"
@@ -12,6 +13,9 @@ TMZD_ZakladnePrehlad::TMZD_ZakladnePrehlad() {
   lblObdobie = new QLabel(MainPanel);
   lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
   lblObdobie->move(8, 14);
+  RegisterFunkcia(nFunkciaVyradenie, [this] { FVyradeniePracovnikov(); });
+  RegisterFunkcia(nFunkciaImport, [this] { FImportZakladnych(); });
+  RegisterFunkcia(nFunkciaImportDOS, [this] { FImportZakladnychDOS(); });
 }
 
 bool TMZD_ZakladnePrehlad::FRetrieve(const QString& sFilter, bool bPred) {
@@ -31,6 +35,14 @@ QString TMZD_ZakladnePrehlad::FGetFilter() {
 void TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(QLabel* pLabel) {
   pLabel->setText(GetObdobieMiezd());
   pLabel->adjustSize();
+}
+
+void TMZD_ZakladnePrehlad::FVyradeniePracovnikov() {
+  QList<int> aPracovnici;
+  for (int n : std::as_const(aSubjekty))
+    if (n > 0)
+      aPracovnici << n;
+  TMZD_VyradeniePracovnikov::Vyrad(aPracovnici);
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_ZakladnePrehlad);

@@ -23,4 +23,11 @@ public:
   static void SetLabelObdobieMiezd(QLabel* pLabel);
 
   QLabel* lblObdobie = nullptr;
+
+  // Removal of the marked employees from the records (function 71); the imports
+  // from older programs (functions 101 and 102) import nothing.
+  static constexpr int nFunkciaVyradenie = 71, nFunkciaImport = 101, nFunkciaImportDOS = 102;
+  void FVyradeniePracovnikov();
+  void FImportZakladnych() {}
+  void FImportZakladnychDOS() {}
 };

@@ -1,6 +1,7 @@
 #include "payroll/MZD_ZakladneZaznam.h"
 
 #include "payroll/MZD_PridruzenyZaznam.h"
+#include "payroll/MZD_VyradeniePracovnikov.h"
 
 #include "system/core/SYS_ComboBoxStyle.h"
 #include "system/core/SYS_Error.h"
@@ -222,3 +223,5 @@ bool TMZD_ZakladneZaznam::VytvorPridruzene() {
 }
 
 KOLMAR_REGISTER_ZAZNAM(TMZD_ZakladneForm, TMZD_ZakladneZaznam);
+
+bool TMZD_ZakladneZaznam::FBeforeDeleteInTrans(int nCislo) { return TMZD_VyradeniePracovnikov::Vymaz(nCislo); }

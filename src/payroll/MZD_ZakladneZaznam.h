@@ -40,4 +40,9 @@ private:
   bool VytvorPridruzene();
   // The records of the other classes a new employee gets, in their order.
   std::vector<std::unique_ptr<TSYS_Zaznam>> aPridruzene;
+
+protected:
+  // A deleted employee takes his records of every payroll class with him; one paid
+  // outside the payroll month is refused (TMZD_VyradeniePracovnikov).
+  bool FBeforeDeleteInTrans(int nCislo) override;
 };

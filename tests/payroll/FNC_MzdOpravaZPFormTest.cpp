@@ -2,6 +2,7 @@
 #include "payroll/FNC_MzdOpravaZPForm.h"
 #include "payroll/MZD_MzdoveUdajePrehlad.h"
 #include "support/ClientSession.h"
+#include "support/FunkciaZMenu.h"
 #include "support/FunkciaLog.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
@@ -47,31 +48,17 @@ struct TPoistovne {
   }
   // The clerk opens the wage data and function 125, and fTypuje types into its dialog.
   QString Spusti(const std::function<void(TFNC_MzdOpravaZPForm&)>& fTypuje) {
-    THlavneOkno okno(t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(922);
-    EXPECT_NE(p, nullptr) << t.Messages().toStdString();
-    if (!p)
-      return {};
-    t.prompter.aMessages.clear();
-    bool bDialog = false;
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* d = qobject_cast<TFNC_MzdOpravaZPForm*>(pOkno);
-      ASSERT_NE(d, nullptr);
-      bDialog = true;
-      ASSERT_TRUE(TKlavesnica::Zobraz(*d));
-      EXPECT_EQ(d->btnCancel->text(), S("Skonči"));
-      EXPECT_EQ(d->tblParams.FieldByName(S("ROK_OD")).AsInteger(), 2026);
-      // The last month closed.
-      EXPECT_EQ(d->tblParams.FieldByName(S("MESIAC_DO")).AsInteger(), GetMzdyMesiac() - 1);
-      // The employee of the wage-data record the overview stands on.
-      EXPECT_EQ(d->tblParams.FieldByName(S("PRACOVNIK_REFER")).AsString(), S("100"));
-      fTypuje(*d);
-    });
-    const QStringList aLog = ZachytenyLog([&] {
-      p->mniFunkciaClick(TMZD_MzdoveUdajePrehlad::nFunkciaOpravaZP, S("Oprava kódu ZP pre uzavreté obdobie"));
-    });
-    EXPECT_TRUE(bDialog);
-    return (aLog + t.MessageTexts()).join(S(" | "));
+    return SpustiFunkciuZMenu<TFNC_MzdOpravaZPForm>(
+        t, 922, TMZD_MzdoveUdajePrehlad::nFunkciaOpravaZP, S("Oprava kódu ZP pre uzavreté obdobie"),
+        [&](TFNC_MzdOpravaZPForm& d) {
+          EXPECT_EQ(d.btnCancel->text(), S("Skonči"));
+          EXPECT_EQ(d.tblParams.FieldByName(S("ROK_OD")).AsInteger(), 2026);
+          // The last month closed.
+          EXPECT_EQ(d.tblParams.FieldByName(S("MESIAC_DO")).AsInteger(), GetMzdyMesiac() - 1);
+          // The employee of the wage-data record the overview stands on.
+          EXPECT_EQ(d.tblParams.FieldByName(S("PRACOVNIK_REFER")).AsString(), S("100"));
+          fTypuje(d);
+        });
   }
 };
 

@@ -1,5 +1,6 @@
 #include "support/KatalogKlienta.h"
 
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_Connection.h"
 
 namespace {
@@ -41,5 +42,26 @@ QString KatalogZlozky(TSYS_Connection& c, int nZlozka) {
                                 "' ' ORDER BY cislo_vztahu) FROM ksz.vztahy_zlozky WHERE cislo_zlozky = z.cislo_zlozky), '') "
                                 "FROM ksz.zlozky z WHERE cislo_zlozky = :z"),
                  {{QStringLiteral("z"), nZlozka}})
+      .toString();
+}
+
+QString KatalogTried(TSYS_Connection& c, const QList<int>& aTriedy) {
+  return c.Value(QStringLiteral("SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
+                                "WHERE cislo_triedy = ANY(CAST(:t AS integer[]))"),
+                 {{QStringLiteral("t"), IntArrayToSQLArray(aTriedy)}})
+      .toString();
+}
+
+QString KatalogMenu(TSYS_Connection& c, int nModul) {
+  return c.Value(QStringLiteral("SELECT string_agg(m.nazov || ':' || s.typ || ':' || s.zlozka, ' ' ORDER BY s.typ, s.zlozka) "
+                                "FROM ksz.strom s JOIN ksz.modul m ON m.cislo_modulu = s.modul WHERE s.modul = :m"),
+                 {{QStringLiteral("m"), nModul}})
+      .toString();
+}
+
+QString KatalogFunkcii(TSYS_Connection& c, const QList<int>& aTriedy) {
+  return c.Value(QStringLiteral("SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
+                                "WHERE cislo_triedy = ANY(CAST(:t AS integer[]))"),
+                 {{QStringLiteral("t"), IntArrayToSQLArray(aTriedy)}})
       .toString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <initializer_list>
@@ -18,3 +19,9 @@ QString KatalogDotazov(TSYS_Connection& c, std::initializer_list<const char*> aD
 // A folder's class and the relations it is the target of, as "class:relations"
 // ("-:" for a folder without either).
 QString KatalogZlozky(TSYS_Connection& c, int nZlozka);
+
+// The rows of classes aTriedy, the menu tree of module nModul and the functions of
+// classes aTriedyFunkcii, as the payroll's upgrade tests compare them.
+QString KatalogTried(TSYS_Connection& c, const QList<int>& aTriedy);
+QString KatalogMenu(TSYS_Connection& c, int nModul);
+QString KatalogFunkcii(TSYS_Connection& c, const QList<int>& aTriedy);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 
 void FillMesiace(QComboBox* pCombo) {
@@ -64,5 +65,11 @@ QDateEdit* CreateDateEdit(QWidget* pParent, const char* sMeno) {
   p->setObjectName(QLatin1String(sMeno));
   p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   p->setCalendarPopup(true);
+  return p;
+}
+
+QPushButton* CreateButton(QWidget* pParent, const char* sMeno, const QString& sText) {
+  auto* p = new QPushButton(sText, pParent);
+  p->setObjectName(QLatin1String(sMeno));
   return p;
 }

@@ -34,3 +34,8 @@ class QLineEdit;
 QLineEdit* CreateTextEdit(QWidget* pParent, const char* sMeno);
 QCheckBox* CreateCheckBox(QWidget* pParent, const char* sMeno, const QString& sText);
 QDateEdit* CreateDateEdit(QWidget* pParent, const char* sMeno);
+
+class QPushButton;
+
+// A push button of a form or dialog, made on pParent, named sMeno and captioned sText.
+QPushButton* CreateButton(QWidget* pParent, const char* sMeno, const QString& sText);
