@@ -444,3 +444,7 @@ UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypPriemForm' WHERE cislo_funkcie =
 -- The health insurer's correction in computed months (function 125) runs with its
 -- dialog of employee, months and insurer.
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdOpravaZPForm' WHERE cislo_funkcie = 125;
+
+-- The sick-pay tariffs' recalculation (function 74) runs with its dialog of year and
+-- month, also from inside the year closing.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypTarifForm' WHERE cislo_funkcie = 74;
