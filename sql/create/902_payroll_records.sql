@@ -448,3 +448,6 @@ UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdOpravaZPForm' WHERE cislo_funkcie =
 -- The sick-pay tariffs' recalculation (function 74) runs with its dialog of year and
 -- month, also from inside the year closing.
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypTarifForm' WHERE cislo_funkcie = 74;
+-- The payroll year closing (function 69) runs with its dialog, which asks for the
+-- confirmation and the backup.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdUzavRokForm' WHERE cislo_funkcie = 69;
