@@ -31,7 +31,7 @@ TEST(MZD_RocnaUzavierkaUpgrade, BringsTheDialogsOfANewDatabase) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
   const QString sNovy = Katalog(owner);
-  for (const char* s : {"TFNC_MzdVypTarifForm", "TFNC_MzdUzavRokForm"})
+  for (const char* s : {"TFNC_MzdVypTarifForm", "TFNC_MzdUzavRokForm", "TFNC_MzdKalendarForm", "TMZD_KalendarPrehlad", "Mzdy:2:920"})
     ASSERT_TRUE(sNovy.contains(S(s))) << s;
   owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (69, 70, 74);"
                      "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy = 920;"
