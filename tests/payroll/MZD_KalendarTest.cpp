@@ -143,3 +143,20 @@ TEST(MZD_Kalendar, MarksDroppedAndAClosedYear) {
     Stlac(d.btnSkonci);
   });
 }
+
+// A month's record gone while the dialog was open fails the saving with the
+// calendar's reason and the function's text; the day saved before it is rolled
+// back with it.
+TEST(MZD_Kalendar, AFailedSavingStoresNoDay) {
+  TJul f;
+  const QString s = f.Spusti([&f](TFNC_MzdKalendarForm& d) {
+    Stlac(d.btnOprav);
+    Stlac(d.Den(7, 1));
+    Stlac(d.Den(8, 3));
+    f.t.owner.Exec(S("DELETE FROM ksz.subjekty WHERE cislo_subjektu = (SELECT k.cislo_subjektu FROM ksz.mzd_kalendar k "
+                     "JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu WHERE s.rok = 2026 AND k.mesiac = 8)"));
+    Stlac(d.btnUloz);
+  });
+  EXPECT_TRUE(s.contains(S("Kalendár nie je vyplnený ! | Nastavenie kalendára nebolo úspešné !"))) << s.toStdString();
+  EXPECT_EQ(f.Mesiac(7), S("P:P:P:23:0"));
+}

@@ -293,3 +293,37 @@ TEST(MZD_UzavierkaRoka, TheDialogConfirmsAndBacksUp) {
   SYS_Global->SetPU(false);
   SYS_PonukaZalohy() = [] {};
 }
+
+// The next year's configuration gets the values delivered for it: closing 2025 the
+// 2026 figures with the health-insurance rates 11, 5.5, 5 and 2.5 and no minimum
+// bases; a year without delivered values keeps what it had.
+TEST(MZD_UzavierkaRoka, TheDeliveredValuesOfTheNextYear) {
+  TClientSession t;
+  t.AsOwner(S("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, zd_minzak, zdrav_max) VALUES (2026, 40, 5, 'A'), "
+              "(2017, 40, 5, 'A') ON CONFLICT (rok) DO UPDATE SET zd_minzak = 5, zdrav_max = 'A', min_mzda = 1"));
+  const auto Riadok = [&t](int nRok) {
+    return t.owner
+        .Value(S("SELECT concat_ws(':', trim_scale(zd_maxzak), trim_scale(np_maxzak), trim_scale(sp_maxzak), "
+                 "trim_scale(up_maxzak), trim_scale(min_mzda), trim_scale(min_hod_mzda), trim_scale(ziv_minimum), "
+                 "trim_scale(vym_zaklad), trim_scale(odp_zakl), trim_scale(odp_zakl_rocne), trim_scale(odp_dieta), "
+                 "trim_scale(zdrav_zl1), trim_scale(zdrav_zl2), trim_scale(zdrav_zc1), trim_scale(zdrav_zc2), "
+                 "trim_scale(zd_minzak), zdrav_max) FROM ksz.mzd_konfig_modul WHERE rok = :r"),
+               {{S("r"), nRok}})
+        .toString();
+  };
+  const QString s2017 = Riadok(2017);
+  struct TCase {
+    int nRok;
+    bool bHodnoty;
+  } const aCases[] = {{2025, true}, {2016, false}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.nRok);
+    SYS_Global->sRok = QString::number(c.nRok);
+    SYS_ConnectionForm->FBeginTransaction();
+    EXPECT_EQ(TMZD_UzavierkaRoka::NastavRocneHodnoty(), c.bHodnoty);
+    SYS_ConnectionForm->FEndTransaction();
+  }
+  SYS_Global->sRok = S("2026");
+  EXPECT_EQ(Riadok(2026), S("7620:16764:16764:16764:915:5.259:284.13:18288:497.23:5966.73:100:11:5.5:5:2.5:0:N"));
+  EXPECT_EQ(Riadok(2017), s2017);
+}
