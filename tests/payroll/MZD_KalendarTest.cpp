@@ -1,10 +1,7 @@
-#include "money/HlavneOkno.h"
 #include "payroll/FNC_MzdKalendarForm.h"
 #include "payroll/MZD_KalendarPrehlad.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaLog.h"
-#include "support/Klavesnica.h"
-#include "support/ModalWindow.h"
+#include "support/FunkciaOkna.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
@@ -44,21 +41,8 @@ struct TJul {
   // The clerk opens the calendar from the menu and runs function 70; fOkno types
   // in its dialog. The log's last text.
   QString Spusti(const std::function<void(TFNC_MzdKalendarForm&)>& fOkno) {
-    THlavneOkno okno(t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(920);
-    EXPECT_NE(dynamic_cast<TMZD_KalendarPrehlad*>(p), nullptr) << t.Messages().toStdString();
-    if (!p)
-      return {};
-    t.prompter.aMessages.clear();
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* d = qobject_cast<TFNC_MzdKalendarForm*>(pOkno);
-      ASSERT_NE(d, nullptr);
-      ASSERT_TRUE(TKlavesnica::Zobraz(*d));
-      fOkno(*d);
-    });
-    const QStringList aLog =
-        ZachytenyLog([&] { p->mniFunkciaClick(TMZD_KalendarPrehlad::nFunkciaNastavenie, S("Nastavenie kalendára")); });
-    return (aLog + t.MessageTexts()).join(S(" | "));
+    return SpustiFunkciuOkna<TMZD_KalendarPrehlad, TFNC_MzdKalendarForm>(
+        t, 920, TMZD_KalendarPrehlad::nFunkciaNastavenie, S("Nastavenie kalendára"), fOkno);
   }
 };
 

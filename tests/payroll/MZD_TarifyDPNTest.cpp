@@ -1,11 +1,8 @@
-#include "money/HlavneOkno.h"
 #include "payroll/FNC_MzdVypTarifForm.h"
 #include "payroll/MZD_MzdoveUdajePrehlad.h"
 #include "payroll/MZD_TarifyDPN.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaLog.h"
-#include "support/Klavesnica.h"
-#include "support/ModalWindow.h"
+#include "support/FunkciaOkna.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"
@@ -111,27 +108,16 @@ struct TMarec {
   QString Vsetky() { return QStringList{Riadok(a), Riadok(b), Riadok(c), Riadok(d)}.join(S(" | ")); }
   // The clerk runs function 74 from the wage-data overview and confirms by Enter on OK.
   QString Spusti() {
-    THlavneOkno okno(t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(922);
-    EXPECT_NE(dynamic_cast<TMZD_MzdoveUdajePrehlad*>(p), nullptr) << t.Messages().toStdString();
-    if (!p)
-      return {};
-    t.prompter.aMessages.clear();
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* dlg = qobject_cast<TFNC_MzdVypTarifForm*>(pOkno);
-      ASSERT_NE(dlg, nullptr);
-      EXPECT_EQ(dlg->windowTitle(), S("Výpočet taríf DPN"));
-      EXPECT_EQ(dlg->lblTarget->text(), S("na rok 2026 zo mzdových údajov"));
-      EXPECT_EQ(dlg->lblSource->text(), S("roka 2025."));
-      EXPECT_EQ(dlg->btnCancel->text(), S("Skonči"));
-      EXPECT_EQ(dlg->tblParams.FieldByName(S("MESIAC")).AsInteger(), 3);
-      ASSERT_TRUE(TKlavesnica::Zobraz(*dlg));
-      dlg->btnOK->setFocus();
-      QTest::keyClick(dlg->btnOK, Qt::Key_Return);
-    });
-    const QStringList aLog =
-        ZachytenyLog([&] { p->mniFunkciaClick(TMZD_MzdoveUdajePrehlad::nFunkciaTarify, S("Výpočet taríf DPN")); });
-    return (aLog + t.MessageTexts()).join(S(" | "));
+    return SpustiFunkciuOkna<TMZD_MzdoveUdajePrehlad, TFNC_MzdVypTarifForm>(
+        t, 922, TMZD_MzdoveUdajePrehlad::nFunkciaTarify, S("Výpočet taríf DPN"), [](TFNC_MzdVypTarifForm& dlg) {
+          EXPECT_EQ(dlg.windowTitle(), S("Výpočet taríf DPN"));
+          EXPECT_EQ(dlg.lblTarget->text(), S("na rok 2026 zo mzdových údajov"));
+          EXPECT_EQ(dlg.lblSource->text(), S("roka 2025."));
+          EXPECT_EQ(dlg.btnCancel->text(), S("Skonči"));
+          EXPECT_EQ(dlg.tblParams.FieldByName(S("MESIAC")).AsInteger(), 3);
+          dlg.btnOK->setFocus();
+          QTest::keyClick(dlg.btnOK, Qt::Key_Return);
+        });
   }
 };
 

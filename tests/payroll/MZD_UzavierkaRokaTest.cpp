@@ -1,10 +1,8 @@
-#include "money/HlavneOkno.h"
 #include "payroll/FNC_MzdUzavRokForm.h"
 #include "payroll/MZD_UzavierkaRoka.h"
 #include "payroll/MZD_VypocetPrehlad.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaLog.h"
-#include "support/ModalWindow.h"
+#include "support/FunkciaOkna.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "support/RokNotify.h"
@@ -130,24 +128,15 @@ TEST(MZD_UzavierkaRoka, TheClerkClosesTheYear) {
   TRok f;
   f.Dodane();
   SYS_PonukaZalohy() = [] { SYS_Global->SetGlobalVar(SYS_Global->sgDatumZalohy, S("31.12.2026 18:00:00")); };
-  {
-    THlavneOkno okno(f.t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(931);
-    ASSERT_NE(p, nullptr) << f.t.Messages().toStdString();
-    f.t.prompter.aMessages.clear();
-    f.t.prompter.Expect(S("Skutočne chcete vykonať ročnú uzávierku miezd ? !"), TAnswer::Yes);
-    f.t.prompter.Expect(S("Údaje boli naposledy zálohované dňa 01.12.2026 10:00:00 ! Vykonať zálohovanie údajov ?"), TAnswer::Yes);
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* d = qobject_cast<TFNC_MzdUzavRokForm*>(pOkno);
-      ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->windowTitle(), S("Ročná uzávierka"));
-      d->btnOK->setFocus();
-      QTest::keyClick(d->btnOK, Qt::Key_Return);
-    });
-    const QStringList aLog = ZachytenyLog([&] { p->mniFunkciaClick(TMZD_VypocetPrehlad::nFunkciaRocna, S("Ročná uzávierka")); });
-    const QString s = (aLog + f.t.MessageTexts()).join(S(" | "));
-    EXPECT_TRUE(s.endsWith(S("Funkcia bola úspešne dokončená !"))) << s.toStdString();
-  }
+  f.t.prompter.Expect(S("Skutočne chcete vykonať ročnú uzávierku miezd ? !"), TAnswer::Yes);
+  f.t.prompter.Expect(S("Údaje boli naposledy zálohované dňa 01.12.2026 10:00:00 ! Vykonať zálohovanie údajov ?"), TAnswer::Yes);
+  const QString s = SpustiFunkciuOkna<TMZD_VypocetPrehlad, TFNC_MzdUzavRokForm>(
+      f.t, 931, TMZD_VypocetPrehlad::nFunkciaRocna, S("Ročná uzávierka"), [](TFNC_MzdUzavRokForm& d) {
+        EXPECT_EQ(d.windowTitle(), S("Ročná uzávierka"));
+        d.btnOK->setFocus();
+        QTest::keyClick(d.btnOK, Qt::Key_Return);
+      });
+  EXPECT_TRUE(s.endsWith(S("Funkcia bola úspešne dokončená !"))) << s.toStdString();
   SYS_PonukaZalohy() = [] {};
   EXPECT_EQ(f.StavRoka(), S("2026:A:A:N:3:A:99 2027:N:N 2027"));
   EXPECT_EQ(f.Konfig(), S("1000:11:4711:0:N:290.5:8000:Jana:A:40"));
