@@ -42,6 +42,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_faktury_tlac"
 "$build/bench/bin/bench_pasky"
 "$build/bench/bin/bench_mzdovy_list"
+"$build/bench/bin/bench_rocna_uzavierka"
 "$build/bench/bin/bench_faktury_uctovanie"
 "$build/bench/bin/bench_prijate_faktury"
 "$build/bench/bin/bench_ine_doklady"

@@ -454,3 +454,17 @@ INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, 927 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 927);
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdGenZrazkyRzdForm' WHERE cislo_funkcie = 121;
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdImportZakladneForm' WHERE cislo_funkcie IN (101, 102);
+
+-- The sick-pay tariffs' recalculation (function 74) runs with its dialog of year and
+-- month, also from inside the year closing.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdVypTarifForm' WHERE cislo_funkcie = 74;
+-- The payroll year closing (function 69) runs with its dialog, which asks for the
+-- confirmation and the backup.
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdUzavRokForm' WHERE cislo_funkcie = 69;
+-- The payroll calendar (class 920): its overview and record form, its place in the
+-- payroll's menu, and its setting (function 70) with the dialog of day grids.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_KalendarPrehlad', trieda_form = 'TMZD_KalendarForm'
+ WHERE cislo_triedy = 920;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 920 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 920);
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdKalendarForm' WHERE cislo_funkcie = 70;

@@ -2,9 +2,11 @@
 
 #include "payroll/FNC_MzdOpravaZPForm.h"
 #include "payroll/FNC_MzdVypPriemForm.h"
+#include "payroll/FNC_MzdVypTarifForm.h"
 #include "payroll/MZD_FunkciaMiezd.h"
 #include "payroll/MZD_MzdoveUdajeZaznam.h"
 #include "payroll/MZD_Priemery.h"
+#include "payroll/MZD_TarifyDPN.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 
@@ -20,6 +22,7 @@ TMZD_MzdoveUdajePrehlad::TMZD_MzdoveUdajePrehlad() {
   mniVymaz->setEnabled(false);
   RegisterFunkcia(nFunkciaPriemery, [this] { FPrepocetPriemerov(); });
   RegisterFunkcia(nFunkciaOpravaZP, [this] { FOpravaKoduZP(); });
+  RegisterFunkcia(nFunkciaTarify, [this] { FPrepocetTarif(); });
 }
 
 QString TMZD_MzdoveUdajePrehlad::FGetFilter() {
@@ -60,6 +63,15 @@ void TMZD_MzdoveUdajePrehlad::FOpravaKoduZP() {
                                                  "AND make_date(s.rok, v.mesiac, 1) BETWEEN :od AND :do"),
                                   p);
                             });
+}
+
+void TMZD_MzdoveUdajePrehlad::FPrepocetTarif() {
+  if (const auto* d = dynamic_cast<const TFNC_MzdVypTarifForm*>(frmParam.get()))
+    TMZD_TarifyDPN::Prepocitaj(int(d->tblParams.FieldByName(QStringLiteral("ROK")).AsInteger()),
+                               int(d->tblParams.FieldByName(QStringLiteral("MESIAC")).AsInteger()),
+                               d->tblParams.FieldByName(QStringLiteral("VSETKO")).AsBoolean());
+  else
+    SYS_Error->SetFail(QStringLiteral("Objekt nie je implementovaný !"));
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_MzdoveUdajePrehlad);

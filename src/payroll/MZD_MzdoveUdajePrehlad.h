@@ -20,4 +20,9 @@ public:
   // (function 125), with its dialog; the period's state is not asked.
   static constexpr int nFunkciaOpravaZP = 125;
   void FOpravaKoduZP();
+
+  // The sick-pay tariffs' recalculation (function 74) with its dialog's year, month
+  // and whether the lines set by hand are recomputed too.
+  static constexpr int nFunkciaTarify = 74;
+  void FPrepocetTarif();
 };

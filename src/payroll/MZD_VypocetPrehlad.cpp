@@ -1,9 +1,11 @@
 #include "payroll/MZD_VypocetPrehlad.h"
 
 #include "payroll/FNC_MzdObdobieForm.h"
+#include "payroll/FNC_MzdUzavRokForm.h"
 #include "payroll/FNC_MzdVypocetForm.h"
 #include "payroll/MZD_UvazokZaznam.h"
 #include "payroll/MZD_UzavierkaMesiaca.h"
+#include "payroll/MZD_UzavierkaRoka.h"
 #include "payroll/MZD_VypocetMiezd2026.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -24,6 +26,7 @@ TMZD_VypocetPrehlad::TMZD_VypocetPrehlad() {
   RegisterFunkcia(nFunkciaVypocet, [this] { FVypocetMiezd(); });
   RegisterFunkcia(nFunkciaUzavierka, [this] { FUzavierkaMesiaca(); });
   RegisterFunkcia(nFunkciaZrusenie, [this] { FZrusenieUzavierky(); });
+  RegisterFunkcia(nFunkciaRocna, [this] { FRocnaUzavierkaMiezd(); });
 }
 
 TMZD_VypocetPrehlad::TVariant TMZD_VypocetPrehlad::Variant(int nRok, int nMesiac) {
@@ -87,6 +90,13 @@ void TMZD_VypocetPrehlad::FUzavierkaMesiaca() {
 void TMZD_VypocetPrehlad::FZrusenieUzavierky() {
   if (const auto* d = dynamic_cast<const TFNC_MzdObdobieForm*>(frmParam.get()))
     TMZD_UzavierkaMesiaca::Zrus(d->nAktMes);
+  else
+    SYS_Error->SetFail(S("Objekt nie je implementovaný !"));
+}
+
+void TMZD_VypocetPrehlad::FRocnaUzavierkaMiezd() {
+  if (dynamic_cast<const TFNC_MzdUzavRokForm*>(frmParam.get()))
+    TMZD_UzavierkaRoka::Uzavri();
   else
     SYS_Error->SetFail(S("Objekt nie je implementovaný !"));
 }

@@ -38,4 +38,8 @@ public:
   static constexpr int nFunkciaZrusenie = 72;
   void FUzavierkaMesiaca();
   void FZrusenieUzavierky();
+
+  // The payroll year closing (function 69) with its dialog.
+  static constexpr int nFunkciaRocna = 69;
+  void FRocnaUzavierkaMiezd();
 };

@@ -11,17 +11,11 @@ Currency HoreNaStvrte(__int128 nStotisiciny) { return Currency::FromRaw(qint64(H
 } // namespace
 
 Currency TMZD_ZakladDPN::MesacnyZaklad(const Currency& nVymZakl, int nPocetDni) {
-  if (nPocetDni <= 0 || nVymZakl <= Currency())
-    return {};
-  // Raw values hold ten-thousandths: vym × 30.4167 ÷ days in thousandths, cut.
-  const __int128 nTisiciny = static_cast<__int128>(nVymZakl.Raw()) * 304167 / (static_cast<__int128>(100000) * nPocetDni);
-  return Currency::FromRaw(qint64(Hore(nTisiciny, 10) * 100));
+  return MesacnyZaklad(nVymZakl, Currency(nPocetDni));
 }
 
 Currency TMZD_ZakladDPN::DennyZaklad(const Currency& nVymZakl, int nPocetDni) {
-  if (nPocetDni <= 0 || nVymZakl <= Currency())
-    return {};
-  return HoreNaStvrte(static_cast<__int128>(nVymZakl.Raw()) * 10 / nPocetDni);
+  return DennyZaklad(nVymZakl, Currency(nPocetDni));
 }
 
 Currency TMZD_ZakladDPN::Tarif(const Currency& nDennyZaklad, const Currency& nPercento) {
@@ -38,4 +32,18 @@ int TMZD_ZakladDPN::PocetMesiacov(const QDate& dOd, const QDate& dDo) {
 QString TMZD_ZakladDPN::PocetMesiacovText(int n) {
   const char* s = n == 1 ? "mesiac" : (n >= 2 && n <= 4 ? "mesiace" : "mesiacov");
   return QString::number(n) + u' ' + QLatin1String(s);
+}
+
+Currency TMZD_ZakladDPN::MesacnyZaklad(const Currency& nVymZakl, const Currency& nPocetDni) {
+  if (nPocetDni <= Currency() || nVymZakl <= Currency())
+    return {};
+  // Raw values hold ten-thousandths: vym × 30.4167 ÷ days in thousandths, cut.
+  const __int128 nTisiciny = static_cast<__int128>(nVymZakl.Raw()) * 304167 / (static_cast<__int128>(10) * nPocetDni.Raw());
+  return Currency::FromRaw(qint64(Hore(nTisiciny, 10) * 100));
+}
+
+Currency TMZD_ZakladDPN::DennyZaklad(const Currency& nVymZakl, const Currency& nPocetDni) {
+  if (nPocetDni <= Currency() || nVymZakl <= Currency())
+    return {};
+  return HoreNaStvrte(static_cast<__int128>(nVymZakl.Raw()) * 100000 / nPocetDni.Raw());
 }

@@ -20,4 +20,9 @@ public:
   // ("12 mesiacov").
   static int PocetMesiacov(const QDate& dOd, const QDate& dDo);
   static QString PocetMesiacovText(int n);
+
+  // The same over a count of days that may hold a part of a day (the days of the
+  // period less the days left out of it).
+  static Currency MesacnyZaklad(const Currency& nVymZakl, const Currency& nPocetDni);
+  static Currency DennyZaklad(const Currency& nVymZakl, const Currency& nPocetDni);
 };

@@ -181,12 +181,15 @@ TEST(MZD_FunkciaMiezd, ANestedFunctionRunsThroughTheFunctionRunner) {
     const char* sKoniec; // the last texts
   } const aCases[] = {
       {"raises", 9001, 9005, {}, "Súbor kredity.csv sa nenašiel !", "Chyba pri prepočte priemerov ! | "},
-      {"no dialog", 922, 74, {}, "Objekt parametrov pre funkciu č. 74 nie je implementovaný !", ""},
+      {"no dialog", 922, 9229, {}, "Objekt parametrov pre funkciu č. 9229 nie je implementovaný !", ""},
       {"runs", 9001, 9002, {{S("SUMA"), 30}}, nullptr, nullptr},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sNazov);
     TStav s(6);
+    // A function of the wage data whose dialog the program does not have.
+    s.t.owner.Exec(S("INSERT INTO ksz.funkcie (cislo_funkcie, cislo_triedy, nazov, prehlad, formular) "
+                     "VALUES (9229, 922, 'Bez dialógu', 'A', 'N') ON CONFLICT DO NOTHING"));
     const TStavKlientaNotify notify;
     const bool bOk = TMZD_FunkciaMiezd::Spusti(TMZD_FunkciaMiezd::Variant(68), texty, {6, 0}, [&] {
       TMZD_VnorenaFunkcia f(c.nTrieda, c.nFunkcia, c.nTrieda);

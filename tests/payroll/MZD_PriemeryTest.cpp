@@ -1,12 +1,9 @@
-#include "money/HlavneOkno.h"
 #include "payroll/FNC_MzdVypPriemForm.h"
 #include "payroll/MZD_MzdoveUdajePrehlad.h"
 #include "payroll/MZD_Priemery.h"
 #include "payroll/MZD_UzavierkaMesiaca.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaLog.h"
-#include "support/Klavesnica.h"
-#include "support/ModalWindow.h"
+#include "support/FunkciaOkna.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
 
@@ -76,30 +73,19 @@ struct TApril {
   // The clerk runs the averages from the wage-data overview, on days (bDni: the
   // arrow key moves to it) or hours, and confirms by Enter on OK.
   QString Spusti(bool bDni) {
-    THlavneOkno okno(t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(922);
-    EXPECT_NE(dynamic_cast<TMZD_MzdoveUdajePrehlad*>(p), nullptr) << t.Messages().toStdString();
-    if (!p)
-      return {};
-    t.prompter.aMessages.clear();
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* d = qobject_cast<TFNC_MzdVypPriemForm*>(pOkno);
-      ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->tblParams.FieldByName(S("ROK")).AsInteger(), 2026);
-      EXPECT_EQ(d->tblParams.FieldByName(S("MESIAC")).AsInteger(), 4);
-      EXPECT_TRUE(d->rbtHod->isChecked());
-      ASSERT_TRUE(TKlavesnica::Zobraz(*d));
-      if (bDni) {
-        d->rbtHod->setFocus();
-        QTest::keyClick(d->rbtHod, Qt::Key_Down);
-        EXPECT_TRUE(d->rbtDni->isChecked());
-      }
-      d->btnOK->setFocus();
-      QTest::keyClick(d->btnOK, Qt::Key_Return);
-    });
-    const QStringList aLog =
-        ZachytenyLog([&] { p->mniFunkciaClick(TMZD_MzdoveUdajePrehlad::nFunkciaPriemery, S("Prepočet priemerov")); });
-    return (aLog + t.MessageTexts()).join(S(" | "));
+    return SpustiFunkciuOkna<TMZD_MzdoveUdajePrehlad, TFNC_MzdVypPriemForm>(
+        t, 922, TMZD_MzdoveUdajePrehlad::nFunkciaPriemery, S("Prepočet priemerov"), [bDni](TFNC_MzdVypPriemForm& d) {
+          EXPECT_EQ(d.tblParams.FieldByName(S("ROK")).AsInteger(), 2026);
+          EXPECT_EQ(d.tblParams.FieldByName(S("MESIAC")).AsInteger(), 4);
+          EXPECT_TRUE(d.rbtHod->isChecked());
+          if (bDni) {
+            d.rbtHod->setFocus();
+            QTest::keyClick(d.rbtHod, Qt::Key_Down);
+            EXPECT_TRUE(d.rbtDni->isChecked());
+          }
+          d.btnOK->setFocus();
+          QTest::keyClick(d.btnOK, Qt::Key_Return);
+        });
   }
 };
 

@@ -6,7 +6,7 @@
 #include "system/core/SYS_Prompter.h"
 #include "system/data/SYS_Zalohovanie.h"
 
-bool ZalohaPredUzavierkou() {
+bool ZalohaPredUzavierkou(const QString& sPrerusena) {
   const QString sPred = SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy);
   if (SYS_Prompter().Question(QStringLiteral("Údaje boli naposledy zálohované dňa ") +
                               TSYS_Zalohovanie::PoslednaZaloha(sPred) +
@@ -14,7 +14,7 @@ bool ZalohaPredUzavierkou() {
     return false;
   SYS_PonukaZalohy()();
   if (SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy) == sPred) {
-    SYS_Error->SetFail(QStringLiteral("Ročná uzávierka bola prerušená !"));
+    SYS_Error->SetFail(sPrerusena);
     return false;
   }
   return true;
