@@ -7,3 +7,9 @@ VALUES (90291, 902, 'Mesačný výkaz preddavkov do ZP', 'TREP_MZDZdravPoistForm
        (90292, 902, 'Oznámenie o neuplatňovaní si dopočtu preddavku na ZP', 'TREP_MZDOznamenieMinOdvodZPForm', 'N'),
        (90293, 902, 'Oznámenie zamestnanca na uplatnenie OP pre ZP', 'TREP_MZDOznamenieOPZPForm', 'N')
 ON CONFLICT (cislo_zostavy) DO NOTHING;
+
+-- The report of changes of the premium payer to a health insurer, with its batch 601,
+-- in the report list of the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90295, 902, 'Hlásenie o zmene platiteľa ZP', 'TREP_MZDHlasenieZmenaForm', 'N')
+ON CONFLICT (cislo_zostavy) DO NOTHING;
