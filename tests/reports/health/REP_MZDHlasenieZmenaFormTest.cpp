@@ -6,6 +6,7 @@
 #include "support/ReportTools.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
+#include "system/ui/report/SYS_ReportPreview.h"
 #include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QComboBox>
@@ -266,4 +267,46 @@ TEST(REP_MZDHlasenieZmenaForm, FormByInsurerAndYear) {
     EXPECT_EQ(r.Pages().front()->Background, d.k.home.File(S("images/") + S(p.sObrazok))) << p.nRok;
     EXPECT_EQ(r.Variable(S("STRANA_CELKOM")).toInt(), 0);
   }
+}
+
+// From the employees' report list as the user runs it: the insurer chosen by the
+// arrow keys, the screen output; the row editor shows the month's rows and is
+// closed by Escape; the preview shows them on the insurer's form.
+TEST(REP_MZDHlasenieZmenaForm, RunThroughTheLauncher) {
+  TZmenaDialog d;
+  Poistenci(d, d.nZp21, 2);
+  InstallSYS_ZostavyForm();
+  bool bUkazany = false;
+  int nRiadkovVUprave = -1;
+  OnModalWindow([&](QWidget* w) {
+    auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+    ASSERT_NE(pLauncher, nullptr);
+    auto* f = dynamic_cast<TREP_MZDHlasenieZmenaForm*>(pLauncher->frmZost.get());
+    ASSERT_NE(f, nullptr);
+    bUkazany = true;
+    EXPECT_EQ(pLauncher->windowTitle(), S("Parametre zostavy \"Hlásenie o zmene platiteľa ZP\""));
+    ASSERT_TRUE(TKlavesnica::Zobraz(*w));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbZostava, S("21 - Poisťovňa 21"), TKlavesnica::TOdchod::Tab));
+    OnModalWindow([&](QWidget* u) {
+      auto* p = qobject_cast<TMZD_ZmenaPlatUpravaForm*>(u);
+      ASSERT_TRUE(p);
+      nRiadkovVUprave = p->DataSet()->RecordCount();
+      QTest::keyClick(u, Qt::Key_Escape);
+    });
+    QTest::mouseClick(pLauncher->btnObrazovka, Qt::LeftButton);
+    if (pLauncher->isVisible())
+      pLauncher->btnSkoncit->click();
+  });
+  SYS_ZostavaLauncher()(902, 902, 90295, {}, 0);
+  ASSERT_TRUE(bUkazany);
+  EXPECT_EQ(nRiadkovVUprave, 2);
+  EXPECT_EQ(d.Spravy(), QStringList());
+  ASSERT_TRUE(d.formulare.host.pPreview);
+  QStringList aTexty;
+  for (const auto& sheet : d.formulare.host.pPreview->Report().aSheets)
+    for (const auto& item : sheet.aItems)
+      aTexty << item.sText;
+  for (const char* s : {"8001010001", "8001010002", "Poistenec02", "máj", "2100", "Strana 1 z 1"})
+    EXPECT_TRUE(aTexty.contains(S(s))) << s << '\n' << aTexty.join(u'|').toStdString();
+  d.formulare.host.pPreview->close();
 }
