@@ -149,8 +149,9 @@ TEST(REP_MZDZmenaDavka, RowsAsTheReviewLeftThem) {
 }
 
 // A row added in the editor without a date refuses the export with its number and
-// writes no file: the batch of the earlier export stays as it was. A folder that
-// cannot be made leaves no file and reports the write's failure.
+// writes no file, and so does a failing statement: the batch of the earlier export
+// stays as it was. A folder that cannot be made leaves no file and reports the
+// write's failure.
 TEST(REP_MZDZmenaDavka, RowWithoutDateAndUnwritableFolder) {
   TZmenaDialog d;
   Firma(d);
@@ -169,6 +170,16 @@ TEST(REP_MZDZmenaDavka, RowWithoutDateAndUnwritableFolder) {
     EXPECT_EQ(f.DataSet()->RecordCount(), 4);
   });
   EXPECT_EQ(d.Spravy(), QStringList{S("Riadok č. 1 nemá vyplnený dátum !")});
+  EXPECT_EQ(d.Subor(sGolden), aPrvy);
+  // A statement of the rows that fails is the export's failure, not a batch short
+  // of its rows: no editor opens and the older batch stays.
+  d.k.s.AsOwner(S("ALTER TABLE ksz.mzd_zmluvy_polozka RENAME COLUMN ukon_ppv TO ukon_ppv_x"));
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  QTest::keyClick(d.f.btnExport, Qt::Key_Space);
+  d.k.s.AsOwner(S("ALTER TABLE ksz.mzd_zmluvy_polozka RENAME COLUMN ukon_ppv_x TO ukon_ppv"));
+  const QStringList aChyba = d.Spravy();
+  ASSERT_EQ(aChyba.size(), 1);
+  EXPECT_TRUE(aChyba[0].contains(S("ukon_ppv"))) << aChyba[0].toStdString();
   EXPECT_EQ(d.Subor(sGolden), aPrvy);
 
   TZmenaDialog e;
