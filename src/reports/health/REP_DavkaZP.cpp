@@ -8,7 +8,15 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_Query.h"
 
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/SYS_Result.h"
+#include "system/report/SYS_Report.h"
+
+#include <QBoxLayout>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -131,4 +139,39 @@ QString TREP_DavkaZP::Zapis(const QString& sKod, const QString& sSubor) const {
                           aZmeny.join(u'\r'));
   SYS_Error->SetWarning(S("Bol vytvorený súbor \r\r") + sCesta + S("\r\r( treba ho poslať do zdravotnej poisťovne )"));
   return sCesta;
+}
+
+QStringList TREP_DavkaZP::Polozky() {
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      S("SELECT rtrim(s.refer) || ' - ' || coalesce(s.nazov, '') FROM ksz.mzd_zp zp "
+        "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = zp.cislo_subjektu ORDER BY s.refer, zp.cislo_subjektu"));
+  QStringList a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << r.AsString(i, 0);
+  return a;
+}
+
+TREP_DavkaZP::TExport TREP_DavkaZP::Export(QWidget* pRodic, QBoxLayout* pStlpec, const QString& sPoznamka) {
+  TExport e{new QPushButton(S("Export ..."), pRodic), new QLabel(sPoznamka, pRodic)};
+  e.pTlacidlo->setObjectName(S("btnExport"));
+  QFont font = e.pTlacidlo->font();
+  font.setBold(true);
+  e.pTlacidlo->setFont(font);
+  e.pTlacidlo->setAutoDefault(false);
+  e.pPoznamka->setObjectName(S("Label1"));
+  pStlpec->addWidget(e.pTlacidlo);
+  pStlpec->addWidget(e.pPoznamka);
+  pStlpec->addStretch();
+  return e;
+}
+
+void TREP_DavkaZP::BankaPremenne(TSYS_Report& report, const TSYS_DataSet& qMzdy, int nBezPomlcky) {
+  const auto mzdy = [&qMzdy](const char* s) { return qMzdy.IsEmpty() ? QString() : qMzdy.FieldByName(S(s)).AsString(); };
+  const int nBanka = mzdy("banka").toInt();
+  const QString sUcet = mzdy("ucet").trimmed();
+  const qsizetype nPomlcka = sUcet.indexOf(u'-');
+  report.SetVariable(S("BANKA"), nBanka ? GetNazovSubjektu(nBanka) : QString());
+  report.SetVariable(S("PREDCISLIE"), nPomlcka < 0 ? QString() : sUcet.left(nPomlcka));
+  report.SetVariable(S("UCET"), nPomlcka < 0 ? sUcet.left(nBezPomlcky) : sUcet.mid(nPomlcka + 1, 10));
+  report.SetVariable(S("KOD_BANKY"), nBanka ? GetReferSubjektu(nBanka) : QString());
 }

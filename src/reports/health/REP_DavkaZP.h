@@ -5,7 +5,12 @@
 #include <QStringList>
 #include <utility>
 
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
 class TSYS_DataSet;
+class TSYS_Report;
 
 // The insurer of a health-insurer batch: its row of ksz.mzd_zp with its code.
 struct TREP_ZPPoistovna {
@@ -62,4 +67,21 @@ public:
 private:
   QStringList aRiadky;
   QStringList aZmeny; // "sKto, údaj pole: nová hodnota"
+
+public:
+  // What the health insurers' report dialogs share beside the batch.
+  // The insurer combo's items: each insurer's code, " - " and its name, by code.
+  static QStringList Polozky();
+  // The dialog's "Export ..." button in bold, which Enter in a field never presses,
+  // and below it the note sPoznamka, added to pStlpec with the space that follows.
+  struct TExport {
+    QPushButton* pTlacidlo;
+    QLabel* pPoznamka;
+  };
+  static TExport Export(QWidget* pRodic, QBoxLayout* pStlpec, const QString& sPoznamka);
+  // The print's variables of the payroll configuration's bank and account qMzdy:
+  // BANKA and KOD_BANKY of its bank, PREDCISLIE and UCET the account split at its
+  // first "-" (at most ten characters after it); an account without "-" is UCET,
+  // cut to nBezPomlcky characters (-1: whole).
+  static void BankaPremenne(TSYS_Report& report, const TSYS_DataSet& qMzdy, int nBezPomlcky);
 };

@@ -40,13 +40,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-QComboBox* Zoznam(QWidget* pRodic, const char* sMeno, const QStringList& aPolozky = {}) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->addItems(aPolozky);
-  return p;
-}
-
 // The form of an insurer code: its template, its picture and its rows a page. Code
 // 24 prints the form of 23 from 2010, its own before.
 struct TFormular {
@@ -139,12 +132,11 @@ TREP_MZDHlasenieZmenaForm::TREP_MZDHlasenieZmenaForm() {
     pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
     pLavy->addWidget(p, n, 1);
   };
-  cmbZostava = Zoznam(PanelClient, "cmbZostava");
+  cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
   riadok(0, "Zostava:", cmbZostava);
-  cmbTyp = Zoznam(PanelClient, "cmbTyp", {S("nový"), S("opravný")});
+  cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("nový"), S("opravný")});
   riadok(1, "Typ výkazu:", cmbTyp);
-  edtVyplnil = new QLineEdit(PanelClient);
-  edtVyplnil->setObjectName(S("edtVyplnil"));
+  edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   riadok(2, "Vyplnil:", edtVyplnil);
   auto* pDatum = new QWidget(PanelClient);
   TItem datum = MakeItem(TKind::Date, S("DATUM"));
@@ -154,26 +146,16 @@ TREP_MZDHlasenieZmenaForm::TREP_MZDHlasenieZmenaForm() {
   };
   TSYS_FormLayout(pDatum, tblParam).Row("Dátum:", datum);
   pLavy->addWidget(pDatum, 3, 0, 1, 2);
-  cmbDo = Zoznam(PanelClient, "cmbDo");
+  cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
   riadok(4, "Obdobie:", cmbDo);
   pKlient->addLayout(pLavy, 1);
 
   auto* pPravy = new QVBoxLayout;
-  btnExport = new QPushButton(S("Export ..."), PanelClient);
-  btnExport->setObjectName(S("btnExport"));
-  QFont font = btnExport->font();
-  font.setBold(true);
-  btnExport->setFont(font);
-  // Enter in a field moves on; it never writes the batch.
-  btnExport->setAutoDefault(false);
-  auto* pPoznamka = new QLabel(S("Elektronický TXT\nformát výkazu,\nposielanie cez stránku\npríslušnej poisťovne\n"
-                                 "alebo na disketách"),
-                               PanelClient);
-  pPoznamka->setObjectName(S("Label1"));
-  pPravy->addWidget(btnExport);
-  pPravy->addWidget(pPoznamka);
-  pPravy->addStretch();
+  btnExport = TREP_DavkaZP::Export(PanelClient, pPravy,
+                                   S("Elektronický TXT\nformát výkazu,\nposielanie cez stránku\npríslušnej poisťovne\n"
+                                     "alebo na disketách"))
+                  .pTlacidlo;
   pKlient->addLayout(pPravy);
 
   connect(cmbDo, &QComboBox::activated, this, [this] { cmbDoChange(); });
@@ -194,12 +176,8 @@ bool TREP_MZDHlasenieZmenaForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
   const int nMzdy = TREP_MZDParamForm::MzdyMesiac();
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      S("SELECT rtrim(s.refer) || ' - ' || coalesce(s.nazov, '') FROM ksz.mzd_zp zp "
-        "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = zp.cislo_subjektu ORDER BY s.refer, zp.cislo_subjektu"));
   cmbZostava->clear();
-  for (int i = 0; i < r.RowCount(); ++i)
-    cmbZostava->addItem(r.AsString(i, 0));
+  cmbZostava->addItems(TREP_DavkaZP::Polozky());
   cmbZostava->setCurrentIndex(0);
   cmbTyp->setCurrentIndex(0);
   edtVyplnil->setText(SYS_Global->GetSpracovalMeno());
@@ -213,9 +191,9 @@ bool TREP_MZDHlasenieZmenaForm::FInit(int npTrieda, int npZlozka) {
 
 int TREP_MZDHlasenieZmenaForm::Mesiac() const { return cmbDo->currentIndex() + 1; }
 
-QDate TREP_MZDHlasenieZmenaForm::Datum() const {
+QDate TREP_MZDHlasenieZmenaForm::Datum() {
   if (tblParam.Editing())
-    const_cast<TSYS_DataSet&>(tblParam).Post();
+    tblParam.Post();
   return tblParam.FieldByName(S("DATUM")).AsDate();
 }
 
@@ -340,21 +318,14 @@ void TREP_MZDHlasenieZmenaForm::Tlac() {
     report.SetDataSet(S("frxDBZmena"), &tblZmena);
     report.SetDataSet(S("frxDBFirma"), QFirma.get());
     report.SetDataSet(S("frxDBMzdy"), QMzdy.get());
-    const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
-    const int nBanka = mzdy("banka").toInt();
-    const QString sUcet = mzdy("ucet").trimmed();
-    const qsizetype nPomlcka = sUcet.indexOf(u'-');
     const auto text = [&report](const char* sMeno, const QString& sHodnota) { report.SetVariable(S(sMeno), sHodnota); };
     report.SetVariable(S("STRANA_CELKOM"), nStran);
     text("MESIAC", MesiacFormulara(sKod, Mesiac()));
     text("ROK", QString::number(Rok()));
     text("KOD", zp.Identifikator());
     text("PLATITEL", zp.sPlatitel);
-    text("BANKA", nBanka ? GetNazovSubjektu(nBanka) : QString());
-    text("PREDCISLIE", nPomlcka < 0 ? QString() : sUcet.left(nPomlcka));
-    text("UCET", nPomlcka < 0 ? sUcet : sUcet.mid(nPomlcka + 1, 10));
-    text("KOD_BANKY", nBanka ? GetReferSubjektu(nBanka) : QString());
-    text("IBAN", mzdy("iban"));
+    TREP_DavkaZP::BankaPremenne(report, *QMzdy, -1);
+    text("IBAN", QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName("iban").AsString());
     text("VYPLNIL", edtVyplnil->text());
     text("DATUM", Datum().toString(S("ddMMyyyy")));
     text("NOVE", cmbTyp->currentIndex() == 0 ? S("X") : QString());

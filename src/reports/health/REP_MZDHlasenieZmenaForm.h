@@ -41,7 +41,8 @@ public:
   void btnExportClick();
 
   int Mesiac() const;
-  QDate Datum() const;
+  // The date of "Dátum:", what was typed into it posted.
+  QDate Datum();
 
   QComboBox *cmbZostava = nullptr, *cmbTyp = nullptr, *cmbDo = nullptr;
   QLineEdit* edtVyplnil = nullptr;

@@ -39,13 +39,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-QComboBox* Zoznam(QWidget* pRodic, const char* sMeno, const QStringList& aPolozky = {}) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->addItems(aPolozky);
-  return p;
-}
-
 TItem DatumPole(const char* sPole, const char* sMeno, TSYS_DBDateEdit*& pEditor) {
   TItem item = MakeItem(TKind::Date, QLatin1String(sPole));
   item.fDo = [&pEditor, sMeno](QWidget* p) {
@@ -113,11 +106,11 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
     pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
     pLavy->addWidget(p, n, 1);
   };
-  cmbZostava = Zoznam(PanelClient, "cmbZostava");
+  cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
   riadok(0, "Zostava:", cmbZostava);
-  cmbTyp_Vykazu = Zoznam(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný"), S("aditívny")});
+  cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný"), S("aditívny")});
   riadok(1, "Typ výkazu:", cmbTyp_Vykazu);
-  cmbTyp = Zoznam(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
+  cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
   riadok(2, "Tlačiť:", cmbTyp);
   edtVyplnil = new QLineEdit(PanelClient);
   edtVyplnil->setObjectName(S("edtVyplnil"));
@@ -126,7 +119,7 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   TSYS_FormLayout(pVykaz, tblParam)
       .Row("Dátum vystavenia výkazu:", DatumPole("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
   pLavy->addWidget(pVykaz, 4, 0, 1, 2);
-  cmbDo = Zoznam(PanelClient, "cmbDo");
+  cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
   riadok(5, "Obdobie:", cmbDo);
   auto* pVyplata = new QWidget(PanelClient);
@@ -135,19 +128,10 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   pKlient->addLayout(pLavy, 1);
 
   auto* pPravy = new QVBoxLayout;
-  btnExport = new QPushButton(S("Export ..."), PanelClient);
-  btnExport->setObjectName(S("btnExport"));
-  QFont font = btnExport->font();
-  font.setBold(true);
-  btnExport->setFont(font);
-  // Enter in a field moves on; it never writes the batch.
-  btnExport->setAutoDefault(false);
-  Label1 = new QLabel(S("Elektronický textový\nformát výkazu, posielanie\ncez stránku poisťovne\nalebo na disketách"),
-                      PanelClient);
-  Label1->setObjectName(S("Label1"));
-  pPravy->addWidget(btnExport);
-  pPravy->addWidget(Label1);
-  pPravy->addStretch();
+  const TREP_DavkaZP::TExport e = TREP_DavkaZP::Export(
+      PanelClient, pPravy, S("Elektronický textový\nformát výkazu, posielanie\ncez stránku poisťovne\nalebo na disketách"));
+  btnExport = e.pTlacidlo;
+  Label1 = e.pPoznamka;
   pKlient->addLayout(pPravy);
 
   connect(cmbDo, &QComboBox::activated, this, [this] { cmbDoChange(); });
@@ -184,12 +168,8 @@ bool TREP_MZDZdravPoistForm::FInit(int npTrieda, int npZlozka) {
   tblParam.FieldByName(S("DATUM_VYKAZU"))
       .SetAsDate(qMin(DenDalsiehoMesiaca(Rok(), nMesiac, sDenVys), TSYS_Hodiny::Dnes()));
   tblParam.FieldByName(S("DATUM_VYPLATY")).SetAsDate(DenDalsiehoMesiaca(Rok(), nMesiac, sDenVyp));
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-      S("SELECT rtrim(s.refer) || ' - ' || coalesce(s.nazov, '') FROM ksz.mzd_zp zp "
-        "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = zp.cislo_subjektu ORDER BY s.refer, zp.cislo_subjektu"));
   cmbZostava->clear();
-  for (int i = 0; i < r.RowCount(); ++i)
-    cmbZostava->addItem(r.AsString(i, 0));
+  cmbZostava->addItems(TREP_DavkaZP::Polozky());
   cmbZostava->setCurrentIndex(0);
   cmbTyp_Vykazu->setCurrentIndex(0);
   cmbTyp->setCurrentIndex(0);
@@ -302,10 +282,6 @@ void TREP_MZDZdravPoistForm::PrintVykaz() {
     }
     report.SetDataSet(S("frxDBFirma"), QFirma.get());
     report.SetDataSet(S("frxDBMzdy"), QMzdy.get());
-    const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
-    const int nBanka = mzdy("banka").toInt();
-    const QString sUcet = mzdy("ucet").trimmed();
-    const qsizetype nPomlcka = sUcet.indexOf(u'-');
     const QString sMesiac = S("%1").arg(Mesiac(), 2, 10, QLatin1Char('0'));
     const auto text = [&report](const char* sMeno, const QString& sHodnota) { report.SetVariable(S(sMeno), sHodnota); };
     text("KOD", zp.Identifikator());
@@ -315,10 +291,7 @@ void TREP_MZDZdravPoistForm::PrintVykaz() {
     text("DENDO", GetKoniecMesiaca(Mesiac(), QString::number(Rok())).toString(S("ddMMyyyy")));
     text("MESIAC", sMesiac);
     text("ROK", QString::number(Rok()));
-    text("BANKA", nBanka ? GetNazovSubjektu(nBanka) : QString());
-    text("PREDCISLIE", nPomlcka < 0 ? QString() : sUcet.left(nPomlcka));
-    text("UCET", nPomlcka < 0 ? sUcet.left(10) : sUcet.mid(nPomlcka + 1, 10));
-    text("KOD_BANKY", nBanka ? GetReferSubjektu(nBanka) : QString());
+    TREP_DavkaZP::BankaPremenne(report, *QMzdy, 10);
     text("VYPLNIL", edtVyplnil->text());
     report.SetVariable(S("PRILOHA"), nStran);
     const std::pair<const char*, int> aPocty[] = {{"ZDR_PRI", s.nPri}, {"ZDR_PRI_I", s.nPriI}, {"ZDR_POC", s.nPoc},

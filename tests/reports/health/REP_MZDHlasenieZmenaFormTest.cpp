@@ -1,5 +1,6 @@
 #include "ZmenaDialog.h"
 #include "payroll/MZD_ZmenaPlatUpravaForm.h"
+#include "reports/health/REP_DavkaZP.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
@@ -309,4 +310,32 @@ TEST(REP_MZDHlasenieZmenaForm, RunThroughTheLauncher) {
   for (const char* s : {"8001010001", "8001010002", "Poistenec02", "máj", "2100", "Strana 1 z 1"})
     EXPECT_TRUE(aTexty.contains(S(s))) << s << '\n' << aTexty.join(u'|').toStdString();
   d.formulare.host.pPreview->close();
+}
+
+// The account of the payroll configuration on the forms: the prefix before the
+// first "-" and at most ten characters after it; without "-" no prefix and the
+// whole account on the change-of-payer form, ten characters on the monthly one.
+TEST(REP_MZDHlasenieZmenaForm, AccountSplitForThePrint) {
+  const struct {
+    const char* sUcet;
+    int nBezPomlcky;
+    const char *sPredcislie, *sUcetVysledok;
+  } aPripady[] = {{" 19-123456789012 ", -1, "19", "1234567890"},
+                  {"123456789012", -1, "", "123456789012"},
+                  {"123456789012", 10, "", "1234567890"},
+                  {"", -1, "", ""}};
+  for (const auto& p : aPripady) {
+    TSYS_DataSet q(nullptr, S("qMzdy"));
+    q.AddField(S("banka"), TFieldType::Integer);
+    q.AddField(S("ucet"), TFieldType::String, 50);
+    q.CreateDataSet();
+    q.Append();
+    q.FieldByName("ucet").SetAsString(S(p.sUcet));
+    q.Post();
+    TSYS_Report report;
+    TREP_DavkaZP::BankaPremenne(report, q, p.nBezPomlcky);
+    EXPECT_EQ(report.Variable(S("PREDCISLIE")).toString(), S(p.sPredcislie)) << p.sUcet;
+    EXPECT_EQ(report.Variable(S("UCET")).toString(), S(p.sUcetVysledok)) << p.sUcet;
+    EXPECT_EQ(report.Variable(S("BANKA")).toString(), QString()) << p.sUcet;
+  }
 }

@@ -216,3 +216,17 @@ TEST(REP_MZDZmenaDavka, DialogTypedByKeys) {
     EXPECT_EQ(a[1].split(u'|').value(3), S("05"));
   }
 }
+
+// The dialog's date cleared: the file would have no name, so the export says the
+// date is needed and writes nothing.
+TEST(REP_MZDZmenaDavka, EmptyDateOfTheDialog) {
+  TZmenaDialog d;
+  TriRiadky(d);
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  ASSERT_TRUE(TKlavesnica::Vyber(d.f.cmbZostava, S("25 - Poisťovňa 25"), TKlavesnica::TOdchod::Tab));
+  TKlavesnica::Napis(d.f.edtDatum, QString(), TKlavesnica::TOdchod::Tab);
+  d.f.btnExport->setFocus();
+  QTest::keyClick(d.f.btnExport, Qt::Key_Space);
+  EXPECT_EQ(d.Spravy(), QStringList{S("Dátum je povinný údaj !")});
+  EXPECT_TRUE(QDir(d.k.home.File(S("ZP/vzor/25"))).isEmpty());
+}

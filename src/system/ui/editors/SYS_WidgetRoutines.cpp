@@ -66,3 +66,10 @@ QDateEdit* CreateDateEdit(QWidget* pParent, const char* sMeno) {
   p->setCalendarPopup(true);
   return p;
 }
+
+QComboBox* CreateComboBox(QWidget* pParent, const char* sMeno, const QStringList& aPolozky) {
+  auto* p = new QComboBox(pParent);
+  p->setObjectName(QLatin1String(sMeno));
+  p->addItems(aPolozky);
+  return p;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 
 class QComboBox;
 class QIcon;
@@ -34,3 +35,8 @@ class QLineEdit;
 QLineEdit* CreateTextEdit(QWidget* pParent, const char* sMeno);
 QCheckBox* CreateCheckBox(QWidget* pParent, const char* sMeno, const QString& sText);
 QDateEdit* CreateDateEdit(QWidget* pParent, const char* sMeno);
+
+
+// A drop-down list of a dialog whose value no dataset holds, made on pParent, named
+// sMeno, with the items aPolozky.
+QComboBox* CreateComboBox(QWidget* pParent, const char* sMeno, const QStringList& aPolozky);
