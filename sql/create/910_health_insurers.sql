@@ -13,3 +13,9 @@ ON CONFLICT (cislo_zostavy) DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90294, 902, 'Súhrnný výkaz do ZP za účely RZZP', 'TREP_MZDSuhrnnyZPForm', 'N')
 ON CONFLICT (cislo_zostavy) DO NOTHING;
+
+-- The report of changes of the premium payer to a health insurer, with its batch 601,
+-- in the report list of the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90295, 902, 'Hlásenie o zmene platiteľa ZP', 'TREP_MZDHlasenieZmenaForm', 'N')
+ON CONFLICT (cislo_zostavy) DO NOTHING;

@@ -10,6 +10,7 @@
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Result.h"
+#include "system/report/SYS_Report.h"
 
 #include <QDir>
 
@@ -164,4 +165,15 @@ QStringList TREP_DavkaZP::Poistovne() {
   for (int i = 0; i < r.RowCount(); ++i)
     a << r.AsString(i, 0);
   return a;
+}
+
+void TREP_DavkaZP::BankaPremenne(TSYS_Report& report, const TSYS_DataSet& qMzdy, int nBezPomlcky) {
+  const auto mzdy = [&qMzdy](const char* s) { return qMzdy.IsEmpty() ? QString() : qMzdy.FieldByName(S(s)).AsString(); };
+  const int nBanka = mzdy("banka").toInt();
+  const QString sUcet = mzdy("ucet").trimmed();
+  const qsizetype nPomlcka = sUcet.indexOf(u'-');
+  report.SetVariable(S("BANKA"), nBanka ? GetNazovSubjektu(nBanka) : QString());
+  report.SetVariable(S("PREDCISLIE"), nPomlcka < 0 ? QString() : sUcet.left(nPomlcka));
+  report.SetVariable(S("UCET"), nPomlcka < 0 ? sUcet.left(nBezPomlcky) : sUcet.mid(nPomlcka + 1, 10));
+  report.SetVariable(S("KOD_BANKY"), nBanka ? GetReferSubjektu(nBanka) : QString());
 }

@@ -5,7 +5,12 @@
 #include <QStringList>
 #include <utility>
 
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
 class TSYS_DataSet;
+class TSYS_Report;
 
 // The insurer of a health-insurer batch: its row of ksz.mzd_zp with its code.
 struct TREP_ZPPoistovna {
@@ -73,4 +78,9 @@ public:
   // The items of a report's insurer combo: each insurer's code, " - " and its name,
   // by code.
   static QStringList Poistovne();
+  // The print's variables of the payroll configuration's bank and account qMzdy:
+  // BANKA and KOD_BANKY of its bank, PREDCISLIE and UCET the account split at its
+  // first "-" (at most ten characters after it); an account without "-" is UCET,
+  // cut to nBezPomlcky characters (-1: whole).
+  static void BankaPremenne(TSYS_Report& report, const TSYS_DataSet& qMzdy, int nBezPomlcky);
 };

@@ -40,13 +40,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-QComboBox* Zoznam(QWidget* pRodic, const char* sMeno, const QStringList& aPolozky = {}) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->addItems(aPolozky);
-  return p;
-}
-
 TItem DatumPole(const char* sPole, const char* sMeno, TSYS_DBDateEdit*& pEditor) {
   TItem item = MakeItem(TKind::Date, QLatin1String(sPole));
   item.fDo = [&pEditor, sMeno](QWidget* p) {
@@ -114,11 +107,11 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
     pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
     pLavy->addWidget(p, n, 1);
   };
-  cmbZostava = Zoznam(PanelClient, "cmbZostava");
+  cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
   riadok(0, "Zostava:", cmbZostava);
-  cmbTyp_Vykazu = Zoznam(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný"), S("aditívny")});
+  cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný"), S("aditívny")});
   riadok(1, "Typ výkazu:", cmbTyp_Vykazu);
-  cmbTyp = Zoznam(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
+  cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
   riadok(2, "Tlačiť:", cmbTyp);
   edtVyplnil = new QLineEdit(PanelClient);
   edtVyplnil->setObjectName(S("edtVyplnil"));
@@ -127,7 +120,7 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   TSYS_FormLayout(pVykaz, tblParam)
       .Row("Dátum vystavenia výkazu:", DatumPole("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
   pLavy->addWidget(pVykaz, 4, 0, 1, 2);
-  cmbDo = Zoznam(PanelClient, "cmbDo");
+  cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
   riadok(5, "Obdobie:", cmbDo);
   auto* pVyplata = new QWidget(PanelClient);
@@ -287,10 +280,6 @@ void TREP_MZDZdravPoistForm::PrintVykaz() {
     }
     report.SetDataSet(S("frxDBFirma"), QFirma.get());
     report.SetDataSet(S("frxDBMzdy"), QMzdy.get());
-    const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
-    const int nBanka = mzdy("banka").toInt();
-    const QString sUcet = mzdy("ucet").trimmed();
-    const qsizetype nPomlcka = sUcet.indexOf(u'-');
     const QString sMesiac = S("%1").arg(Mesiac(), 2, 10, QLatin1Char('0'));
     const auto text = [&report](const char* sMeno, const QString& sHodnota) { report.SetVariable(S(sMeno), sHodnota); };
     text("KOD", zp.Identifikator());
@@ -300,10 +289,7 @@ void TREP_MZDZdravPoistForm::PrintVykaz() {
     text("DENDO", GetKoniecMesiaca(Mesiac(), QString::number(Rok())).toString(S("ddMMyyyy")));
     text("MESIAC", sMesiac);
     text("ROK", QString::number(Rok()));
-    text("BANKA", nBanka ? GetNazovSubjektu(nBanka) : QString());
-    text("PREDCISLIE", nPomlcka < 0 ? QString() : sUcet.left(nPomlcka));
-    text("UCET", nPomlcka < 0 ? sUcet.left(10) : sUcet.mid(nPomlcka + 1, 10));
-    text("KOD_BANKY", nBanka ? GetReferSubjektu(nBanka) : QString());
+    TREP_DavkaZP::BankaPremenne(report, *QMzdy, 10);
     text("VYPLNIL", edtVyplnil->text());
     report.SetVariable(S("PRILOHA"), nStran);
     const std::pair<const char*, int> aPocty[] = {{"ZDR_PRI", s.nPri}, {"ZDR_PRI_I", s.nPriI}, {"ZDR_POC", s.nPoc},

@@ -105,7 +105,9 @@ QString TSYS_Global::GetCopyright() const {
   return s.isEmpty() ? Ini::CopyrightDefault : s;
 }
 
-QString TSYS_Global::GetSpracoval() const {
+QString TSYS_Global::GetSpracoval() const { return QStringLiteral("Spracoval: ") + GetSpracovalMeno(); }
+
+QString TSYS_Global::GetSpracovalMeno() const {
   const QString s = TIniFile(IniPath()).ReadString(Ini::Tlac, Ini::Spracoval, QString()).trimmed();
-  return QStringLiteral("Spracoval: ") + (s.isEmpty() ? sUserLogin : s);
+  return s.isEmpty() ? sUserLogin : s;
 }

@@ -135,6 +135,10 @@ public:
   // who prepared it (Spracoval, the login when not set).
   QString GetCopyright() const;
   QString GetSpracoval() const;
+
+  // The name of who prepared the reports, as GetSpracoval gives it without its
+  // label: Spracoval of kolmarx.ini [Tlac], the login when not set.
+  QString GetSpracovalMeno() const;
 };
 
 extern TSYS_Global* SYS_Global;

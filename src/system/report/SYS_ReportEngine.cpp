@@ -183,7 +183,9 @@ void TSYS_ReportEngine::CompileObject(TBand& band, const TSYS_ReportObject& obje
   } catch (const EKolmar& e) {
     Fail(sWhere, e.Text());
   }
-  if (object.Kind() == TReportObjectKind::Picture && object.DataField.isEmpty())
+  // A hidden picture is never drawn, so a template may keep one whose file the
+  // installation lacks.
+  if (object.Kind() == TReportObjectKind::Picture && object.DataField.isEmpty() && object.Visible)
     compiled.picture = LoadPicture(object.Picture, sWhere);
   band.aObjects.push_back(std::move(compiled));
 }

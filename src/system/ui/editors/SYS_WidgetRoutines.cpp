@@ -73,3 +73,10 @@ QPushButton* CreateButton(QWidget* pParent, const char* sMeno, const QString& sT
   p->setObjectName(QLatin1String(sMeno));
   return p;
 }
+
+QComboBox* CreateComboBox(QWidget* pParent, const char* sMeno, const QStringList& aPolozky) {
+  auto* p = new QComboBox(pParent);
+  p->setObjectName(QLatin1String(sMeno));
+  p->addItems(aPolozky);
+  return p;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 
 class QComboBox;
 class QIcon;
@@ -39,3 +40,7 @@ class QPushButton;
 
 // A push button of a form or dialog, made on pParent, named sMeno and captioned sText.
 QPushButton* CreateButton(QWidget* pParent, const char* sMeno, const QString& sText);
+
+// A drop-down list of a dialog whose value no dataset holds, made on pParent, named
+// sMeno, with the items aPolozky.
+QComboBox* CreateComboBox(QWidget* pParent, const char* sMeno, const QStringList& aPolozky);
