@@ -10,32 +10,30 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The dialogs of the year closing, the calendar and the sick-pay tariffs, and the
-// calendar's class and menu place.
+// What the payroll's year work is in the catalogue: the classes of the calendar and of
+// the annual tax settlement, the payroll's menu, and the dialogs of the year closing,
+// the calendar, the sick-pay tariffs, the settlement's deductions and the imports.
 QString Katalog(TSYS_Connection& c) {
-  return KatalogDotazov(
-      c, {
-             "SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) FROM ksz.funkcie f "
-             "WHERE cislo_funkcie IN (69, 70, 74)",
-             "SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY cislo_triedy) FROM ksz.triedy t "
-             "WHERE cislo_triedy = 920",
-             "SELECT string_agg(m.nazov || ':' || s.typ || ':' || s.zlozka, ' ' ORDER BY s.typ, s.zlozka) "
-             "FROM ksz.strom s JOIN ksz.modul m ON m.cislo_modulu = s.modul WHERE s.modul = 5",
-         });
+  return QStringList{KatalogTried(c, {920, 927}), KatalogMenu(c, 5),
+                     KatalogDotazov(c, {"SELECT string_agg(row_to_json(f)::text, E'\\n' ORDER BY cislo_funkcie) "
+                                        "FROM ksz.funkcie f WHERE cislo_funkcie IN (69, 70, 74, 101, 102, 121)"})}
+      .join(QLatin1Char('\n'));
 }
 
 } // namespace
 
 // A database of the version before them gets them as a new one has them.
-TEST(MZD_RocnaUzavierkaUpgrade, BringsTheDialogsOfANewDatabase) {
+TEST(MZD_RocnaUzavierkaUpgrade, BringsTheYearsWorkOfANewDatabase) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
   const QString sNovy = Katalog(owner);
-  for (const char* s : {"TFNC_MzdVypTarifForm", "TFNC_MzdUzavRokForm", "TFNC_MzdKalendarForm", "TMZD_KalendarPrehlad", "Mzdy:2:920"})
+  for (const char* s : {"TFNC_MzdVypTarifForm", "TFNC_MzdUzavRokForm", "TFNC_MzdKalendarForm", "TMZD_KalendarPrehlad",
+                        "Mzdy:2:920", "Mzdy:2:927", "TMZD_RocZucPrehlad", "TMZD_RocZucForm", "TFNC_MzdGenZrazkyRzdForm",
+                        "TFNC_MzdImportZakladneForm"})
     ASSERT_TRUE(sNovy.contains(S(s))) << s;
-  owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (69, 70, 74);"
-                     "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy = 920;"
-                     "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka = 920;"
+  owner.ExecScript(S("UPDATE ksz.funkcie SET param_okno = NULL WHERE cislo_funkcie IN (69, 70, 74, 101, 102, 121);"
+                     "UPDATE ksz.triedy SET trieda_prehlad = NULL, trieda_form = NULL WHERE cislo_triedy IN (920, 927);"
+                     "DELETE FROM ksz.strom WHERE modul = 5 AND zlozka IN (920, 927);"
                      "UPDATE ksz.global_param SET param_value = '2.64.71' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Katalog(owner), sNovy);
   {

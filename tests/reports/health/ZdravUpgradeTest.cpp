@@ -23,7 +23,8 @@ QString Zostavy(TSYS_Connection& c, int nOd, int nDo) {
 
 // Opening a database of 2.64.65 brings the health insurers' monthly report and the
 // employee's notices into the employees' report list, one of 2.64.74 the annual
-// summary, as a new database has them; run again, it changes nothing.
+// summary, one of 2.64.75 the change-of-payer report, as a new database has them; run
+// again, it changes nothing.
 TEST(ZdravUpgrade, BringsTheHealthInsurersReports) {
   const struct {
     int nOd, nDo;
@@ -31,7 +32,8 @@ TEST(ZdravUpgrade, BringsTheHealthInsurersReports) {
     QStringList aTriedy;
   } aPripady[] = {{90291, 90293, "2.64.65",
                    {S("TREP_MZDZdravPoistForm"), S("TREP_MZDOznamenieMinOdvodZPForm"), S("TREP_MZDOznamenieOPZPForm")}},
-                  {90294, 90294, "2.64.74", {S("TREP_MZDSuhrnnyZPForm")}}};
+                  {90294, 90294, "2.64.74", {S("TREP_MZDSuhrnnyZPForm")}},
+                  {90295, 90295, "2.64.75", {S("TREP_MZDHlasenieZmenaForm")}}};
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sVerzia);
     TClientSession t;
