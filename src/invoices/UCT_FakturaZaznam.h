@@ -136,4 +136,9 @@ protected:
   bool bStrazVymazu = true;
   Currency nSumaZalohy;  // main-currency amount drawn by the line saved last
   Currency nSumaRoz;     // the residues parked on the lines before a line is deleted
+
+  // ---- the line's closed-period check asked in the save's first trip
+protected:
+  // Every line's save checks the closed VAT period.
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override { return CitanieUzavierkyRiadku(); }
 };

@@ -3,6 +3,7 @@
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
+#include "accounting/rules/UCT_VypocetDPH.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -192,4 +193,16 @@ bool TUCT_PenaznyZaznam::UlozSumyRiadku(const QString& sOperacia, std::optional<
   r.dDatumDPH = r.dDatumKurzu = dDatum;
   r.bSDPH = oPolia.bSDPH;
   return GetObdobieDPH(r.sAktMesiac, r.sAktRokDPH, r.bOpravneObd, dDatum) && SaveSumaDPH(r);
+}
+
+// ---- the line's closed-period check asked in the save's first trip
+
+QList<TSYS_Connection::TRead> TUCT_PenaznyZaznam::CitaniaUlozenia() const {
+  if (Polozka.Active() && JeOperaciaUhrady(Polozka.FieldByName("OPERACIA").AsString().trimmed()))
+    return {};
+  QList<TSYS_Connection::TRead> a = CitanieUzavierkyRiadku();
+  // A line of a VAT code reads the code's rows for its VAT record.
+  if (const int nSadzba = Polozka.Active() ? Polozka.FieldByName("SADZBA").AsInteger() : 0; !a.isEmpty() && nSadzba > 0)
+    a.append(CitanieKoduDPH(nSadzba));
+  return a;
 }

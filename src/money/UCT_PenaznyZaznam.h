@@ -97,4 +97,9 @@ protected:
 private:
   TPolaRiadku oPolia;
   TSYS_Field& PoleDokladu(const char* sPole) { return oPolia.bNaRiadku ? PoleRiadku(sPole) : Pole(sPole); }
+
+  // ---- the line's closed-period check asked in the save's first trip
+protected:
+  // A payment's line (I, U) checks no closed VAT period.
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
 };

@@ -495,7 +495,7 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   c.SetTrace({});
   const TSYS_Connection::TCounts n = c.Counts();
   EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("6/20/20"))
+            QStringLiteral("5/20/20"))
       << aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"

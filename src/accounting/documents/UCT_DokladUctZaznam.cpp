@@ -838,3 +838,15 @@ bool TUCT_DokladUctZaznam::StrazRiadkov(const QString& sKonec) {
   return StrazDokladu(Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger(),
                       Hlavicka.FieldByName(QStringLiteral("STAV")).AsString(), sKonec);
 }
+
+// ---- the line's closed-period check asked in the save's first trip
+
+QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::CitaniaUlozenia() const {
+  return dphRiadkov ? CitanieUzavierkyRiadku() : QList<TSYS_Connection::TRead>();
+}
+
+QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::CitanieUzavierkyRiadku() const {
+  if (NovyDoklad() || nCislo_subjektu <= 0 || !Polozka.Editing())
+    return {};
+  return {CitanieUzavierkyDPHRiadku(nCislo_subjektu)};
+}

@@ -224,4 +224,12 @@ private:
   // The currency whose code KodMeny read last, and the code.
   mutable int nKodMenyCislo = 0;
   mutable QString sKodMeny;
+
+  // ---- the line's closed-period check asked in the save's first trip
+protected:
+  // The save of a line of its own VAT record checks the closed VAT period of the
+  // document's first VAT record under its lock: the read goes in the save's first trip.
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
+  // That read, for a stored document whose edited line the save writes; none else.
+  QList<TSYS_Connection::TRead> CitanieUzavierkyRiadku() const;
 };

@@ -67,9 +67,7 @@ TPrvyZaznam& PrvyZaznam() {
 // asks next (the VAT period of its date). Outside a transaction the statement is a
 // transaction of its own, which holds the locks while it runs; as it only reads and
 // locks, its end need not wait for the disk (set_config with is_local ends with it).
-bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const bool bVlastna = !c.InTransaction();
+TSYS_Connection::TRead CitanieUzavierky(int nDoklad, bool bRiadok, bool bVlastna) {
   const QString sRok = QStringLiteral("coalesce(s.dph_rok, CAST(:rok AS integer))");
   const bool bZamok = !SYS_Global->bReadOnly;
   // Only the first record, or all of the document's, the first of them first.
@@ -81,11 +79,21 @@ bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
           : QStringLiteral("ksz.suma_dph s LEFT JOIN LATERAL (%1) p ON true WHERE s.prv_doklad = :doklad "
                            "ORDER BY s.cislo_subjektu%2")
                 .arg(TSYS_Global::LokalParamRoka(sRok), bZamok ? QStringLiteral(" FOR UPDATE OF s") : QString());
-  const TSYS_Result r = c.Exec(
-      QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, s.datum AS kolmar_datum, "
-                     "%1 AS kolmar_rok%2 FROM %3")
-          .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(), sZaznamy),
-      {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  return {QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, s.datum AS kolmar_datum, "
+                         "%1 AS kolmar_rok%2 FROM %3")
+              .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(),
+                   sZaznamy),
+          {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}},
+          {},
+          {}};
+}
+
+bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const bool bVlastna = !c.InTransaction();
+  const bool bZamok = !SYS_Global->bReadOnly;
+  const TSYS_Connection::TRead citanie = CitanieUzavierky(nDoklad, bRiadok, bVlastna);
+  const TSYS_Result r = c.Exec(citanie.sStatement, citanie.params);
   // Read under the lock of the first record: it holds until the transaction ends.
   if (!bVlastna && bZamok)
     PrvyZaznam() = {c.Session(), c.Transakcia(), nDoklad,
@@ -188,3 +196,7 @@ QDate GetDatumDodania(const QDate& dDefault, int nId) {
     return QDate();
   return GetTriedaVarD(nTrieda, nId, QStringLiteral("d_dodania")).date();
 }
+
+// ---- the line's check asked in its save's first trip
+
+TSYS_Connection::TRead CitanieUzavierkyDPHRiadku(int nDoklad) { return CitanieUzavierky(nDoklad, true, false); }

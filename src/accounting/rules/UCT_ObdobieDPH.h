@@ -1,4 +1,6 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -43,3 +45,8 @@ bool KontrolaObdobiaDPH(const QDate& dDatumDPH, const QString& sStrana);
 // The delivery date of record nId of any class; dDefault for no record (nId < 1), an
 // invalid date when the record has none or after a reported failure.
 QDate GetDatumDodania(const QDate& dDefault, int nId);
+
+// ---- the line's check asked in its save's first trip
+// The read JePoUzavierkeDPH(nDoklad, true) runs inside a transaction, for a save
+// that sends it ahead of the check (TSYS_Zaznam::CitaniaUlozenia).
+TSYS_Connection::TRead CitanieUzavierkyDPHRiadku(int nDoklad);

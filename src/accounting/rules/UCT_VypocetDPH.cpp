@@ -123,11 +123,8 @@ namespace {
 // posting run, whatever the date of the document that asks.
 TSYS_Result RiadkyKoduDPH(int nSadzba) {
   return Precitane(QStringLiteral("kod_dph:%1").arg(nSadzba), "kody_dph_polozka", [&] {
-    return SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT platnost_od, platnost_do, sadzba, ucet, riadok FROM ksz.kody_dph_polozka "
-                       "WHERE cislo_subjektu = :sadzba ORDER BY platnost_od, riadok") +
-            ZamokCitania(),
-        {{QStringLiteral("sadzba"), nSadzba}});
+    const TSYS_Connection::TRead r = CitanieKoduDPH(nSadzba);
+    return SYS_ConnectionForm->SQLConnect.Exec(r.sStatement, r.params);
   }, true);
 }
 
@@ -172,4 +169,15 @@ bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, C
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri výpočte sumy DPH !"), ExceptionText(std::current_exception())));
     return false;
   }
+}
+
+// ---- the rows of a VAT code asked in a save's first trip
+
+TSYS_Connection::TRead CitanieKoduDPH(int nSadzba) {
+  return {QStringLiteral("SELECT platnost_od, platnost_do, sadzba, ucet, riadok FROM ksz.kody_dph_polozka "
+                         "WHERE cislo_subjektu = :sadzba ORDER BY platnost_od, riadok") +
+              ZamokCitania(),
+          {{QStringLiteral("sadzba"), nSadzba}},
+          {},
+          {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
+#include "system/data/SYS_Connection.h"
 
 #include <QDate>
 #include <QString>
@@ -65,3 +66,9 @@ int UcetKoduDPH(int nSadzba, const QDate& dDatum);
 // be used.
 bool VypocetDPH(int nSadzba, bool bSDPH, const QString& sOds, Currency& nSuma, Currency& nDPH, Currency& nDPHOdpocet,
                 Currency& nSumaDokladu, const QDate& dDatum, int nDec, bool bZoSumyCelkom);
+
+// ---- the rows of a VAT code asked in a save's first trip
+// The read of VAT code nSadzba's rows that SadzbaKoduDPH and UcetKoduDPH make, with
+// the shared lock it takes in a transaction, for a save that sends it ahead
+// (TSYS_Zaznam::CitaniaUlozenia).
+TSYS_Connection::TRead CitanieKoduDPH(int nSadzba);

@@ -1071,18 +1071,20 @@ void TSYS_Connection::ExecReads(QList<TRead>& aReads) {
   }
 }
 
-void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred) {
+void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred, const QList<TRead>& aVlastne) {
   QList<TRead> aVsetky = aReads;
   const qsizetype nVlastne = aReads.size();
-  QList<QByteArray> aSql;
-  if (bInTran)
-    for (const TRead& r : aVopred) {
-      QByteArray sSql = TSqlText::Parse(r.sStatement).sSql.toUtf8();
-      if (!SoZdielanymZamkom(sSql))
-        continue;
-      aVsetky.append({r.sStatement, r.params, {}, {}});
-      aSql.append(std::move(sSql));
-    }
+  if (bInTran) {
+    for (const TRead& r : aVopred)
+      if (SoZdielanymZamkom(TSqlText::Parse(r.sStatement).sSql.toUtf8()))
+        aVsetky.append({r.sStatement, r.params, {}, {}});
+    // What the save asks ahead already is asked once.
+    for (const TRead& r : aVlastne)
+      if (std::none_of(aVsetky.cbegin() + nVlastne, aVsetky.cend(), [&r](const TRead& v) {
+            return v.sStatement == r.sStatement && v.params.Items() == r.params.Items();
+          }))
+        aVsetky.append({r.sStatement, r.params, {}, {}});
+  }
   if (aVsetky.size() == nVlastne) {
     ExecReads(aReads);
     return;
@@ -1090,14 +1092,8 @@ void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopre
   ExecReads(aVsetky);
   for (qsizetype i = 0; i < nVlastne; ++i)
     aReads[i] = aVsetky[i];
-  for (qsizetype i = nVlastne; i < aVsetky.size(); ++i) {
-    const TRead& r = aVsetky[i];
-    if (r.error)
-      continue;
-    const QByteArray& sSql = aSql[i - nVlastne];
-    const TEncoded e = Encoded(r.sStatement, TSqlText::Parse(r.sStatement).aNames, r.params);
-    mAhead.insert(Kluc(sSql, e), {r.result, sSql, true});
-  }
+  for (qsizetype i = nVlastne; i < aVsetky.size(); ++i)
+    KeepAnswer(aVsetky[i]);
 }
 
 namespace {
@@ -1417,4 +1413,14 @@ void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
   }
   Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:kind, :key)"),
        {{QStringLiteral("kind"), int(kind)}, {QStringLiteral("key"), nKey}});
+}
+
+// ---- answers of a transaction's own reads, kept for a later ask
+
+void TSYS_Connection::KeepAnswer(const TRead& r) {
+  if (!bInTran || r.error)
+    return;
+  const TSqlText t = TSqlText::Parse(r.sStatement);
+  const QByteArray sSql = t.sSql.toUtf8();
+  mAhead.insert(Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params)), {r.result, sSql, true});
 }

@@ -167,8 +167,10 @@ public:
   // stay locked, or are code lists read once per save; a write of a table it names,
   // a script or the transaction's end drops it. A read that would lock rows for an
   // update is not sent ahead. A failure of one of them is what the others' would be:
-  // without the savepoints the transaction is left aborted by it.
-  void ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred);
+  // without the savepoints the transaction is left aborted by it. Behind them go
+  // aVlastne, a save's own reads (TSYS_Zaznam::CitaniaUlozenia), taken alike, locks
+  // for an update included.
+  void ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred, const QList<TRead>& aVlastne = {});
   // The reads and writes of a transaction while a log is set: each read that may be
   // asked ahead with ExecReads (no lock for an update), and each write's statement.
   struct TCitaniaTransakcie {
@@ -265,6 +267,14 @@ public:
   enum class TSent { Statement, Savepoint, Prepare };
   using TTrace = std::function<void(qint64 nTrip, TSent kind, const QByteArray& sSql)>;
   void SetTrace(TTrace trace) { onSent = std::move(trace); }
+
+  // ---- answers of a transaction's own reads, kept for a later ask
+  // The answer of read r, run in this transaction with the row locks it takes, kept
+  // as an answer asked ahead with ExecReads is: the first later Exec of the same
+  // statement with the same parameters takes it without a trip, through later locks
+  // of the transaction; a write of a table it names or the transaction's end drops
+  // it. Nothing outside a transaction, nor of a read that failed.
+  void KeepAnswer(const TRead& r);
 
 private:
   TSYS_Result Execute(const QString& sStatement, const TSYS_Params& params, const TRowSink* pSink);

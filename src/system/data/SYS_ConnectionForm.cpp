@@ -234,7 +234,8 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet) {
 }
 
 void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu,
-                                        const QList<TSYS_Connection::TRead>& aVopred) {
+                                        const QList<TSYS_Connection::TRead>& aVopred,
+                                        const QList<TSYS_Connection::TRead>& aVlastne) {
   // Numbers the transaction holds still (a document's save reserved those of its
   // lines' records, whose own saves come here again) are not asked for anew.
   if (rezervovane.nSession == SQLConnect.Session() && rezervovane.nTransakcia == SQLConnect.Transakcia() &&
@@ -250,9 +251,9 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead
     aSpolu.prepend({QStringLiteral("SELECT nextval(pg_get_serial_sequence('ksz.subjekty', 'cislo_subjektu'))::integer "
                                    "FROM generate_series(1, :n) LIMIT :n"),
                     {{QStringLiteral("n"), nPocet}}, {}, {}});
-  if (aSpolu.isEmpty())
+  if (aSpolu.isEmpty() && aVlastne.isEmpty())
     return;
-  SQLConnect.ExecReads(aSpolu, aVopred);
+  SQLConnect.ExecReads(aSpolu, aVopred, aVlastne);
   for (const TSYS_Connection::TRead& r : std::as_const(aSpolu))
     if (r.error)
       throw *r.error;

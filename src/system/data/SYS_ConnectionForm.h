@@ -56,9 +56,11 @@ public:
   // rest is asked for.
   void RezervujCisla(int nPocet);
   // The same, with the reads aSpolu in the same trip and, behind them, the reads
-  // aVopred asked ahead with their locks (TSYS_Connection::ExecReads): aSpolu gets
-  // their answers; the first that failed is raised.
-  void RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu, const QList<TSYS_Connection::TRead>& aVopred);
+  // aVopred asked ahead with their locks, and the save's own aVlastne
+  // (TSYS_Connection::ExecReads): aSpolu gets their answers; the first that failed
+  // is raised.
+  void RezervujCisla(int nPocet, QList<TSYS_Connection::TRead>& aSpolu, const QList<TSYS_Connection::TRead>& aVopred,
+                     const QList<TSYS_Connection::TRead>& aVlastne = {});
 
   // The record register: inserts (sOp "I", nID receives the new number) or updates
   // the register row of a record, with the closed-period guard when bKontrola and

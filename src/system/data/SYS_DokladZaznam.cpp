@@ -399,7 +399,7 @@ bool TSYS_DokladZaznam::PostPolozka() {
 
 bool TSYS_DokladZaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   // The line's checks come before the record's save and read the same parameters.
-  const TSYS_ParametreSedenia::TPouzitie parametre;
+  const TSYS_ParametreSedenia::TUlozenie parametre;
   const bool bRiadok = Polozka.Editing();
   if (bKontrola && bRiadok && nCislo_zlozky >= 1 && !KontrolaPolozky())
     return false;

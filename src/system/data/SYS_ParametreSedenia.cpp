@@ -23,6 +23,8 @@ struct TStav {
   bool bOvereny = false; // the fingerprint was checked in the running one
   qint64 nPouzitie = 0;  // the running one, counted: its fingerprint is asked under it, so that
                          // an answer read ahead for an earlier one that did not take it is not taken
+  bool bOdlozene = false;  // the running one is a save's: the check waits for its transaction
+  bool bNeoverene = false; // ... and a kept row was taken unchecked
 };
 
 TStav& Stav() {
@@ -40,11 +42,22 @@ const QString& OtlacokSql() {
   return s;
 }
 
-// Empties what is kept when the fingerprint moved or the session is another.
+// The running save's fingerprint waits for its transaction: something of c's session
+// is kept, unchecked.
+bool CakaNaOverenie(const TStav& s, const TSYS_Connection& c) {
+  return s.bOdlozene && !s.bOvereny && s.nSession == c.Session() && !s.mKept.isEmpty();
+}
+
+// Empties what is kept when the fingerprint moved or the session is another; a
+// save's check waits for its transaction, noting that a kept row went unchecked.
 void Over(TSYS_Connection& c) {
   TStav& s = Stav();
   if (s.bOvereny)
     return;
+  if (CakaNaOverenie(s, c)) {
+    s.bNeoverene = true;
+    return;
+  }
   const QString sOtlacok =
       c.Value(OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}).toString();
   if (s.nSession != c.Session() || s.sOtlacok != sOtlacok) {
@@ -65,8 +78,8 @@ TSYS_ParametreSedenia::TPouzitie::TPouzitie() {
   ++s.nPouzitie;
   TSYS_Connection& c = Work();
   // Inside a transaction the reads lock their rows and keep nothing; with nothing
-  // kept, the first read asks the fingerprint itself.
-  if (c.IsConnected() && !c.InTransaction() && s.nSession == c.Session() && !s.mKept.isEmpty())
+  // kept, the first read asks the fingerprint itself. A save asks it in its transaction.
+  if (!s.bOdlozene && c.IsConnected() && !c.InTransaction() && s.nSession == c.Session() && !s.mKept.isEmpty())
     c.ReadAhead({{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}}});
 }
 
@@ -89,4 +102,53 @@ TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray&
   TSYS_Result r = fCitaj();
   s.mKept.insert(sKluc, {nZapis, r});
   return r;
+}
+
+// ---- a save's check in its transaction's first trip
+
+TSYS_ParametreSedenia::TUlozenie::TUlozenie()
+    : bVonkajsie([] {
+        TStav& s = Stav();
+        if (s.nPouziti > 0)
+          return false;
+        s.bOdlozene = true;
+        s.bNeoverene = false;
+        return true;
+      }()) {}
+
+TSYS_ParametreSedenia::TUlozenie::~TUlozenie() {
+  if (!bVonkajsie)
+    return;
+  TStav& s = Stav();
+  const bool bOverit = s.bNeoverene && !s.bOvereny;
+  s.bOdlozene = s.bNeoverene = false;
+  if (!bOverit)
+    return;
+  try {
+    TSYS_Connection& c = Work();
+    if (c.IsConnected() && !c.InTransaction())
+      Over(c);
+  } catch (...) { // the next save asks again
+    s.mKept.clear();
+  }
+}
+
+std::optional<TSYS_Connection::TRead> TSYS_ParametreSedenia::Overenie(const TSYS_Connection& c) {
+  const TStav& s = Stav();
+  if (!CakaNaOverenie(s, c))
+    return std::nullopt;
+  return TSYS_Connection::TRead{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}};
+}
+
+bool TSYS_ParametreSedenia::Overene(TSYS_Connection& c) {
+  TStav& s = Stav();
+  if (!CakaNaOverenie(s, c))
+    return true;
+  const QString sOtlacok = c.Value(OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}).toString();
+  s.bOvereny = true;
+  if (sOtlacok == s.sOtlacok)
+    return true;
+  s.mKept.clear();
+  s.sOtlacok = sOtlacok;
+  return !s.bNeoverene;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_Result.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The stored parameters (the rows of ksz.global_param, and the year rows of
 // ksz.lokal_param and ksz.uzavierky) as the session last read them, kept across
@@ -31,4 +33,29 @@ public:
   // The rows read by fCitaj (locked by ZamokCitania) under sKluc, of table sTabulka
   // (as statements name it, without the schema).
   static TSYS_Result Citaj(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj);
+
+  // ---- a save's check in its transaction's first trip
+  // A record's save (the outermost while it lives): its checks before its transaction
+  // take what is kept without the fingerprint, which travels instead in the first
+  // trip of the save's transaction (Overenie); when it moved, the save runs its checks
+  // again, reading anew (Overene). A save that ends before that trip (a check
+  // refused) checks it on its way out, so that the next save reads the new value.
+  class TUlozenie {
+  public:
+    TUlozenie();
+    ~TUlozenie();
+    TUlozenie(const TUlozenie&) = delete;
+    TUlozenie& operator=(const TUlozenie&) = delete;
+
+  private:
+    bool bVonkajsie = false;
+    TPouzitie pouzitie;
+  };
+  // The fingerprint's read for the first trip of the running save's transaction, on
+  // connection c, while something is kept and the fingerprint is not checked; none else.
+  static std::optional<TSYS_Connection::TRead> Overenie(const TSYS_Connection& c);
+  // After that trip, the fingerprint checked on c (its answer is taken from the trip):
+  // false when it moved and the save's checks took a kept row unchecked, which are
+  // then dropped.
+  static bool Overene(TSYS_Connection& c);
 };

@@ -28,6 +28,10 @@ const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
 // and adds nothing to the reason, as after a refusal in FKontrola.
 struct EOdmietnute : EAbort {};
 
+// The save's first trip found the stored parameters changed since its checks took
+// them: its transaction ends with nothing written, and the save starts again.
+struct EParametreZmenene : EAbort {};
+
 // The register row's version and year.
 const QString sVerzia = QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
                                        "WHERE cislo_subjektu = :cs");
@@ -145,9 +149,12 @@ void KontrolaVymazu(TSYS_Connection& c, const TMazane& m, bool bUzavierka) {
 // folder had last; for a stored record, whether another record of the folder has
 // the code sRefer the register will write (*pObsadena), checked behind the locks
 // that keep others from writing the folder; and behind them the reads aVopred asked
-// ahead. The version (0: a new record, or a stored one gone).
+// ahead, and last the record's own reads aVlastne (CitaniaUlozenia), with their
+// locks, whose answers wait for the hooks that ask them. The version (0: a new record, or a
+// stored one gone).
 qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
-                 const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred) {
+                 const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred,
+                 const QList<TSYS_Connection::TRead>& aVlastne) {
   QList<TSYS_Connection::TRead> a;
   const std::optional<TSYS_ZlozkaZapisu> drzana =
       nCislo == 0 ? TSYS_ZlozkaZapisu::Drzana(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
@@ -174,7 +181,7 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
     else
       cislovanie.reset();
   }
-  SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred);
+  SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred, aVlastne);
   obsadena.reset();
   if (iObsadena >= 0 && a[iObsadena].result.RowCount() > 0)
     obsadena = a[iObsadena].result.Value(0, 0).toBool();
@@ -411,7 +418,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
 
 bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   // The parameters its checks and hooks read outside the transaction come from the session's.
-  const TSYS_ParametreSedenia::TPouzitie parametre;
+  const TSYS_ParametreSedenia::TUlozenie parametre;
   const QString sRokZapisu = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
   if (nCislo_zlozky < 1) {
     SYS_Error->SetFail(QStringLiteral("Chyba - číslo zložky sa rovná nule !"));
@@ -432,6 +439,7 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   const int nOldCislo = nCislo_subjektu;
   const bool bOutermost = SYS_ConnectionForm->TranCount() == 0;
   qint64 nNewTS = 0;
+  bool bParametreZmenene = false; // the checks ran with parameters changed since: run them again
   bool bZapisane = false; // all was written: a failure now is the commit's ...
   bool bZapisZlyhal = false; // ... unless a write that travelled with the commit failed
   const bool bOk = SYS_ConnectionForm->RunInTransaction(
@@ -453,11 +461,16 @@ bool TSYS_Zaznam::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
           nNewTS = SaveInTransaction(bKontrola, sRokZapisu, sOldMode);
         } catch (const EOdmietnute&) {
           throw;
+        } catch (const EParametreZmenene&) {
+          bParametreZmenene = true;
+          throw;
         } catch (const EAbort&) {
           throw EKolmar(ExceptionText(std::current_exception()));
         }
         bZapisane = true;
       });
+  if (bParametreZmenene && bOk)
+    return FUpdate(bKontrola, sRokZaznamu);
   if (!bOk) {
     UndoFailedSave(bZapisane && bOutermost && !bZapisZlyhal, sOldMode, nOldCislo);
     return false;
@@ -517,9 +530,17 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bNavrh =
       bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   std::optional<bool> obsadena;
+  QList<TSYS_Connection::TRead> aVlastne;
+  if (bVlastna) {
+    aVlastne = CitaniaUlozenia();
+    if (std::optional<TSYS_Connection::TRead> r = TSYS_ParametreSedenia::Overenie(c))
+      aVlastne.append(std::move(*r));
+  }
   const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
                                       bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
-                                      precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>());
+                                      precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>(), aVlastne);
+  if (bVlastna && !TSYS_ParametreSedenia::Overene(c))
+    throw EParametreZmenene();
   if (!bNovy && ZmenilIny(nPrecitana)) {
     SYS_Error->SetFail(QStringLiteral("Záznam už aktualizoval iný užívateľ !"));
     throw EKolmar(sNeuspesne);

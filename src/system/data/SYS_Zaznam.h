@@ -194,6 +194,15 @@ public:
   // FAfterDelete once per record. All or none go; false after a reported failure.
   bool FDelete(const QList<int>& aCisla);
   static bool Vymaz(const QList<int>& aCisla, const TVymaz& hooks);
+
+  // ---- the save's own reads in its first trip
+protected:
+  // Reads a save in a transaction of its own asks inside it whatever its hooks
+  // decide, with the row locks they take (a document's first VAT record, which a
+  // line's closed-period check locks): they travel in the save's first trip right
+  // behind the folder's lock, in the order the save would lock them anyway, and the
+  // hook's read of the same statement and parameters takes the answer there.
+  virtual QList<TSYS_Connection::TRead> CitaniaUlozenia() const { return {}; }
 };
 
 // The record classes, by the name of the class's form in the catalogue
