@@ -8,6 +8,7 @@
 #include "support/QStringPrint.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ TEST(MZD_ZakladDPN, TheClerkComputesTheSickPayBaseOfTheLine) {
     TKlavesnica::Napis(d->findChild<QWidget*>(S("vym_zakl")), S("9876,54"), TKlavesnica::TOdchod::Tab);
     Stlac(d->btnMes_zakl);
     Stlac(d->btnDen_zakl);
+    EXPECT_TRUE(d->grab().save(QDir::temp().filePath(S("kolmarx-nahrady-dpn.png"))));
     Stlac(d->btnOk);
   });
   Stlac(f->btnDPN);
