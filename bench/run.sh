@@ -68,6 +68,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_vypocet_miezd"
 "$build/bench/bin/bench_prehlad_mesacny"
 "$build/bench/bin/bench_pohyby_miezd"
+"$build/bench/bin/bench_uzavierka_mesiaca"
 "$build/bench/bin/bench_hlasenie_rocne"
 "$build/bench/bin/bench_mzdove_vstupy"
 "$build/bench/bin/bench_sklad_dotazy"
