@@ -208,7 +208,7 @@ struct TSession : TBenchSession {
   }
 
   // Back to before the run: April's inputs and March's postings (with their
-  // counter-records) go, set-based, untimed.
+  // counter-records) go and the pay counts as computed, set-based, untimed.
   void Vycisti() {
     owner.ExecScript(S(
         "BEGIN;"
@@ -227,6 +227,8 @@ struct TSession : TBenchSession {
         "DELETE FROM ksz.mzd_uctovne_pohyby WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM b_prec);"
         "DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM b_prec);"
         "DROP TABLE b_prec;"
+        // The new month's inputs asked for the pay to be computed again; it is as it was.
+        "UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A';"
         "COMMIT"));
   }
 

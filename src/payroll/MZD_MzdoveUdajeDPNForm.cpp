@@ -23,12 +23,6 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QPushButton* Tlacidlo(QWidget* pRodic, const char* sMeno, const char* sText) {
-  auto* p = new QPushButton(S(sText), pRodic);
-  p->setObjectName(S(sMeno));
-  return p;
-}
-
 bool Ano(const QString& sText) { return SYS_Prompter().Question(sText) == TAnswer::Yes; }
 
 // The columns the dialog edits, which "Zruš" puts back.
@@ -38,10 +32,9 @@ const char* const aStlpce[] = {"od_dpn", "do_dpn", "pocet_dni", "vym_zakl", "mes
 } // namespace
 
 TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent)
-    : TSYS_BaseForm(pParent), polozka(polozka), hlavicka(hlavicka) {
+    : TMZD_MzdoveUdajeDialog(polozka, hlavicka, pParent) {
   setObjectName(S("MZD_MzdoveUdajeDPNForm"));
   setWindowTitle(S("Náhrady pri DPN"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* pPolia = new QWidget(this);
   btnOd_dpn = Tlacidlo(pPolia, "btnOd_dpn", "...");
   btnDo_dpn = Tlacidlo(pPolia, "btnDo_dpn", "...");
@@ -77,11 +70,6 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
   connect(btnOk, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnOkClick);
   connect(btnZrus, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnZrusClick);
   FormCreate();
-}
-
-void TMZD_MzdoveUdajeDPNForm::Uprav() {
-  if (!polozka.Editing())
-    polozka.Edit();
 }
 
 QDate TMZD_MzdoveUdajeDPNForm::ZacPPV() const {

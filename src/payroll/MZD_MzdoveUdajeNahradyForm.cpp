@@ -18,12 +18,6 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QPushButton* Tlacidlo(QWidget* pRodic, const char* sMeno, const char* sText) {
-  auto* p = new QPushButton(S(sText), pRodic);
-  p->setObjectName(S(sMeno));
-  return p;
-}
-
 const char* const sZaklad = "Základ pre náhrady v uvedenom rozhodnom období je ";
 const char* const sDni = "Počet odpracovaných dní v uvedenom rozhodnom období je ";
 const char* const sHodiny = "Počet odpracovaných hodín v uvedenom rozhodnom období je ";
@@ -36,10 +30,9 @@ const TMZD_MzdoveUdajeNahradyForm::TKalkulacka kObZaklad{"zak_nah_1", "ob", sZak
 } // namespace
 
 TMZD_MzdoveUdajeNahradyForm::TMZD_MzdoveUdajeNahradyForm(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent)
-    : TSYS_BaseForm(pParent), polozka(polozka), hlavicka(hlavicka) {
+    : TMZD_MzdoveUdajeDialog(polozka, hlavicka, pParent) {
   setObjectName(S("MZD_MzdoveUdajeNahradyForm"));
   setWindowTitle(S("Pracovné náhrady"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // One column of a decisive period: its dates, its base, days and hours, each
   // with its calculator beside it.
   const auto Stlpec = [this](const char* sObdobie, QPushButton*& pZaklad, const char* sZaklad, QPushButton*& pDni,
@@ -85,11 +78,6 @@ TMZD_MzdoveUdajeNahradyForm::TMZD_MzdoveUdajeNahradyForm(TSYS_DataSet& polozka, 
   connect(btnPriem_hod_mzda, &QPushButton::clicked, this, &TMZD_MzdoveUdajeNahradyForm::btnPriem_hod_mzdaClick);
   connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
   FormCreate();
-}
-
-void TMZD_MzdoveUdajeNahradyForm::Uprav() {
-  if (!polozka.Editing())
-    polozka.Edit();
 }
 
 void TMZD_MzdoveUdajeNahradyForm::Spocitaj(const TKalkulacka& k) {

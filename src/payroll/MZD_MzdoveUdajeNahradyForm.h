@@ -1,16 +1,15 @@
 #pragma once
 #include "system/core/Currency.h"
-#include "system/ui/forms/SYS_BaseForm.h"
+#include "payroll/MZD_MzdoveUdajeDialog.h"
 
 class QPushButton;
-class TSYS_DataSet;
 
 // "Pracovné náhrady": the averages for compensations of the wage-data form's
 // current line, edited in place: the decisive periods of the usual and of the other
 // income, their bases, days and hours worked summed from the contract's results of
 // the period, and the average hourly earnings from them, each written on the user's
 // Yes; what it changes is stored with the wage-data record.
-class TMZD_MzdoveUdajeNahradyForm : public TSYS_BaseForm {
+class TMZD_MzdoveUdajeNahradyForm : public TMZD_MzdoveUdajeDialog {
   Q_OBJECT
 public:
   TMZD_MzdoveUdajeNahradyForm(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent = nullptr);
@@ -40,8 +39,5 @@ public:
 
 private:
   void Spocitaj(const TKalkulacka& k);
-  void Uprav();
 
-  TSYS_DataSet& polozka;
-  TSYS_DataSet& hlavicka;
 };
