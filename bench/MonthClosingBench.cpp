@@ -158,15 +158,17 @@ struct TSession : TBenchSession {
             "14, 2.5, 140, 30, 5, 47.5, 8 FROM h"));
     if (nRok == 2026)
       return;
-    // A closed year's postings, as its closings left them.
+    // A closed year's postings, as its closings left them, coded by the folder's
+    // mask: the month's item g of employee n is (month's items before it + g - 1) *
+    // 10000 + n.
     owner.Exec(S("WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 923, "
-                 "  CAST(:rok AS integer), z.cislo_subjektu || '/' || g, 'Mzda', 0, 0 FROM b_zam z, generate_series(1, 5) g "
-                 "  RETURNING cislo_subjektu, CAST(split_part(refer, '/', 1) AS integer) AS p, "
-                 "  CAST(split_part(refer, '/', 2) AS integer) AS g) "
+                 "  CAST(:rok AS integer), lpad((((CAST(:mesiac AS integer) - 1) * 5 + g - 1) * 10000 + z.n)::text, 6, '0'), "
+                 "  'Mzda', 0, 0 FROM b_zam z, generate_series(1, 5) g "
+                 "  RETURNING cislo_subjektu, CAST(refer AS integer) % 10000 AS n, CAST(refer AS integer) / 10000 % 5 + 1 AS g) "
                  "INSERT INTO ksz.mzd_uctovne_pohyby (cislo_subjektu, dm, md_ucet, dal_ucet, pracovnik, utvar, okruh, stroj, "
-                 "  datum, polozka, suma, stav) SELECT cislo_subjektu, '199', :md, :dal, p, 0, 0, 0, "
+                 "  datum, polozka, suma, stav) SELECT h.cislo_subjektu, '199', :md, :dal, z.cislo_subjektu, 0, 0, 0, "
                  "  (make_date(CAST(:rok AS integer), CAST(:mesiac AS integer), 1) + interval '1 month' - interval '1 day')::date, "
-                 "  g, 250 + g, 'R' FROM h"),
+                 "  h.g, 250 + h.g, 'R' FROM h JOIN b_zam z ON z.n = h.n"),
                {{S("rok"), nRok}, {S("mesiac"), nMesiac}, {S("md"), nMzdy}, {S("dal"), nZrazky}});
   }
 
