@@ -5,8 +5,12 @@
 #include "payroll/MZD_UvazokZaznam.h"
 #include "system/core/SYS_Error.h"
 
+#include <QAction>
+
 TMZD_DovolenkaPrehlad::TMZD_DovolenkaPrehlad() {
   Vytvor(TMZD_UvazokZaznam::PopisUpozornenia(QStringLiteral("ksz.mzd_dovolenka")));
+  // The records come from the closings, the wage data and the recalculation only.
+  mniNovy->setEnabled(false);
   RegisterFunkcia(nFunkciaPrepocet, [this] { FPrepocetDovoleniek(); });
 }
 

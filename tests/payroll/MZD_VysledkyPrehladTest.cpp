@@ -8,6 +8,7 @@
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -164,6 +165,7 @@ TEST(MZD_VysledkyPrehlad, TheVacationRecordsShowOnlyTheWarning) {
   t.prompter.aMessages.clear();
   TSYS_PrehladGridForm* p = okno.Otvor(910);
   ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+  EXPECT_FALSE(p->mniNovy->isEnabled());
   const QString sUpozornenie = S("Priame prezeranie dát triedy nie je povolené !");
   EXPECT_EQ(Mriezka(*p), S("Upozornenie\n") + sUpozornenie + S("\n") + sUpozornenie);
   EXPECT_EQ(Prejdi(okno, *p), (QList<int>{aZaznamy[1], aZaznamy[0], aZaznamy[1]}));
