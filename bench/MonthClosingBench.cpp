@@ -15,8 +15,8 @@
 // and lines, no goal. Median of three runs (default); after each cancellation the
 // next month's headers and the month's postings go, so that every run does the
 // same work. With $KOLMARX_BENCH_STOPA=1 the first closing's statements by trip
-// go to stdout.
-//   bench_uzavierka_mesiaca [employees] [runs]
+// go to stdout; with posts 0 the payroll configuration does not post.
+//   bench_uzavierka_mesiaca [employees] [runs] [posts]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -40,7 +40,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 struct TSession : TBenchSession {
-  explicit TSession(int nPocet) : nPocet(nPocet) {
+  TSession(int nPocet, bool bUctovat) : nPocet(nPocet) {
     SYS_Global->sUctMes = S("0");
     SYS_Global->SetPU(true);
     SYS_Global->SetCurDate(QDate(2026, 4, 2));
@@ -56,7 +56,7 @@ struct TSession : TBenchSession {
     const auto Ucet = [this](const char* s) { return TestUcet(owner, QLatin1String(s), 2020); };
     nMzdy = Ucet("521000");
     nZrazky = Ucet("379000");
-    QStringList a{S("uctovat = 'A'"), S("mzd_zav = %1").arg(Ucet("331000"))};
+    QStringList a{S("uctovat = '%1'").arg(QLatin1Char(bUctovat ? 'A' : 'N')), S("mzd_zav = %1").arg(Ucet("331000"))};
     const int n524 = Ucet("524000"), n336 = Ucet("336000");
     for (const char* s : {"zdr", "nem", "sta", "inv", "nez", "rez", "gar", "ura", "doc"})
       a << S("%1_md = %2, %1_dal = %3").arg(QLatin1String(s)).arg(n524).arg(n336);
@@ -363,8 +363,8 @@ struct TDatabaza {
   double nSada = 0;
 };
 
-TDatabaza Databaza(bool bRoky, int nPocet, int nBehov) {
-  TSession s(nPocet);
+TDatabaza Databaza(bool bRoky, int nPocet, int nBehov, bool bUctovat) {
+  TSession s(nPocet, bUctovat);
   QElapsedTimer cas;
   cas.start();
   s.Data(bRoky);
@@ -404,10 +404,12 @@ int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   const int nPocet = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int nBehov = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  const bool bUctovat = argc > 3 ? std::atoi(argv[3]) != 0 : true;
   try {
-    std::printf("month closing of March 2026 and its cancellation, %d computed employees\n", nPocet);
-    const TDatabaza prazdna = Databaza(false, nPocet, nBehov);
-    const TDatabaza plna = Databaza(true, nPocet, nBehov);
+    std::printf("month closing of March 2026 and its cancellation, %d computed employees, %s\n", nPocet,
+                bUctovat ? "posted" : "the payroll not posted");
+    const TDatabaza prazdna = Databaza(false, nPocet, nBehov, bUctovat);
+    const TDatabaza plna = Databaza(true, nPocet, nBehov, bUctovat);
     std::printf("  five closed years / none: closing %.2f, cancellation %.2f (goal at most 1.3)\n",
                 Median(plna.aZatvor, &TBeh::nMs) / Median(prazdna.aZatvor, &TBeh::nMs),
                 Median(plna.aZrus, &TBeh::nMs) / Median(prazdna.aZrus, &TBeh::nMs));
