@@ -76,6 +76,7 @@ done
 "$build/bench/bin/bench_vypocet_miezd"
 "$build/bench/bin/bench_prehlad_mesacny"
 "$build/bench/bin/bench_pohyby_miezd"
+"$build/bench/bin/bench_uzavierka_mesiaca"
 "$build/bench/bin/bench_hlasenie_rocne"
 "$build/bench/bin/bench_mzdove_vstupy"
 "$build/bench/bin/bench_sklad_dotazy"

@@ -468,3 +468,12 @@ UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_KalendarPrehlad', trieda_form = 'TM
 INSERT INTO ksz.strom (modul, typ, zlozka)
 SELECT 5, 2, 920 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 920);
 UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdKalendarForm' WHERE cislo_funkcie = 70;
+
+-- The vacation records (class 910): their windows, which show no data, their folder
+-- in the payroll's menu, and the dialog of the vacations' recalculation (function
+-- 75) run from their overview.
+UPDATE ksz.triedy SET trieda_prehlad = 'TMZD_DovolenkaPrehlad', trieda_form = 'TMZD_DovolenkaForm'
+ WHERE cislo_triedy = 910;
+INSERT INTO ksz.strom (modul, typ, zlozka)
+SELECT 5, 2, 910 WHERE NOT EXISTS (SELECT 1 FROM ksz.strom s WHERE s.modul = 5 AND s.zlozka = 910);
+UPDATE ksz.funkcie SET param_okno = 'TFNC_MzdPrepDovForm' WHERE cislo_funkcie = 75;

@@ -1,5 +1,6 @@
 #include "payroll/MZD_MzdoveUdajeDPNForm.h"
 
+#include "payroll/MZD_RozhodneObdobie.h"
 #include "payroll/MZD_ZakladDPN.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
@@ -32,10 +33,9 @@ const char* const aStlpce[] = {"od_dpn", "do_dpn", "pocet_dni", "vym_zakl", "mes
 } // namespace
 
 TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent)
-    : TSYS_BaseForm(pParent), polozka(polozka), hlavicka(hlavicka) {
+    : TMZD_MzdoveUdajeDialog(polozka, hlavicka, pParent) {
   setObjectName(S("MZD_MzdoveUdajeDPNForm"));
   setWindowTitle(S("Náhrady pri DPN"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* pPolia = new QWidget(this);
   btnOd_dpn = CreateButton(pPolia, "btnOd_dpn", S("..."));
   btnDo_dpn = CreateButton(pPolia, "btnDo_dpn", S("..."));
@@ -43,20 +43,19 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
   btnVym_zakl = CreateButton(pPolia, "btnVym_zakl", S("..."));
   btnMes_zakl = CreateButton(pPolia, "btnMes_zakl", S("..."));
   btnDen_zakl = CreateButton(pPolia, "btnDen_zakl", S("..."));
+  // Each calculator right beside its field.
   TSYS_FormLayout l(pPolia, polozka);
-  l.Row("Rozhodujúce obdobie od:", Date(S("od_dpn")), "do:", Date(S("do_dpn")))
-      .Row("Počet kalendárnych dní:", Calc(S("pocet_dni")), "Súčet vymeriavacích základov:", Calc(S("vym_zakl")))
-      .Row("Mesačný základ:", Calc(S("mes_zakl")), "Denný základ:", Calc(S("den_zakl")))
-      .Row("Tarifa 25%:", Calc(S("tarif_n")), "Tarifa 55%:", Calc(S("tarif_v")));
-  if (QGridLayout* g = l.Layout()) {
-    const int nStlpec = g->columnCount();
-    g->addWidget(btnOd_dpn, 0, nStlpec);
-    g->addWidget(btnDo_dpn, 0, nStlpec + 1);
-    g->addWidget(btnPocet_dni, 1, nStlpec);
-    g->addWidget(btnVym_zakl, 1, nStlpec + 1);
-    g->addWidget(btnMes_zakl, 2, nStlpec);
-    g->addWidget(btnDen_zakl, 2, nStlpec + 1);
-  }
+  l.Row("Rozhodujúce obdobie od:", Date(S("od_dpn")))
+      .Row("do:", Date(S("do_dpn")))
+      .Row("Počet kalendárnych dní:", Calc(S("pocet_dni")))
+      .Row("Súčet vymeriavacích základov:", Calc(S("vym_zakl")))
+      .Row("Mesačný základ:", Calc(S("mes_zakl")))
+      .Row("Denný základ:", Calc(S("den_zakl")))
+      .Row("Tarifa 25%:", Calc(S("tarif_n")))
+      .Row("Tarifa 55%:", Calc(S("tarif_v")));
+  const QList<QWidget*>& a = l.Editors();
+  for (int i = 0; i < 6; ++i)
+    l.Vedla(a[i], QList<QPushButton*>{btnOd_dpn, btnDo_dpn, btnPocet_dni, btnVym_zakl, btnMes_zakl, btnDen_zakl}[i]);
   btnOk = CreateButton(this, "btnOk", S("OK"));
   btnZrus = CreateButton(this, "btnZrus", S("Zruš"));
   auto* pGrid = new QGridLayout(this);
@@ -72,11 +71,6 @@ TMZD_MzdoveUdajeDPNForm::TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_Dat
   connect(btnOk, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnOkClick);
   connect(btnZrus, &QPushButton::clicked, this, &TMZD_MzdoveUdajeDPNForm::btnZrusClick);
   FormCreate();
-}
-
-void TMZD_MzdoveUdajeDPNForm::Uprav() {
-  if (!polozka.Editing())
-    polozka.Edit();
 }
 
 QDate TMZD_MzdoveUdajeDPNForm::ZacPPV() const {
@@ -100,25 +94,10 @@ void TMZD_MzdoveUdajeDPNForm::btnDo_dpnClick() {
 }
 
 bool TMZD_MzdoveUdajeDPNForm::Sucet(const QString& sVyraz, Currency& nSucet) {
-  const QDate dOd = polozka.FieldByName(S("od_dpn")).AsDate(), dDo = polozka.FieldByName(S("do_dpn")).AsDate();
-  const auto Cislo = [](const QDate& d) { return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0; };
-  try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        S("SELECT coalesce(sum(%1), 0) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
-          "WHERE v.pracovnik = :p AND v.zmluva = :z AND s.rok * 10000 + v.mesiac * 100 + :den BETWEEN :od AND :do")
-            .arg(sVyraz),
-        {{S("p"), hlavicka.FieldByName(S("pracovnik")).AsInteger()},
-         {S("z"), polozka.FieldByName(S("zmluva")).AsInteger()},
-         {S("den"), dOd.isValid() ? dOd.day() : 0},
-         {S("od"), Cislo(dOd)},
-         {S("do"), Cislo(dDo)}});
-    nSucet = r.AsCurrency(0, 0);
-    return true;
-  } catch (...) {
-    SYS_Error->SetFail(S("Chyba pri načítaní rozhodného obdobia !\r\rChybové hlásenie:") +
-                       ExceptionText(std::current_exception()));
-    return false;
-  }
+  return TMZD_RozhodneObdobie::Sucet(S("ksz.mzd_vypocet"), sVyraz, int(hlavicka.FieldByName(S("pracovnik")).AsInteger()),
+                                     int(polozka.FieldByName(S("zmluva")).AsInteger()),
+                                     polozka.FieldByName(S("od_dpn")).AsDate(), polozka.FieldByName(S("do_dpn")).AsDate(),
+                                     nSucet);
 }
 
 void TMZD_MzdoveUdajeDPNForm::btnPocet_dniClick() {

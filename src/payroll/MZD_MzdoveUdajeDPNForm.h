@@ -1,9 +1,8 @@
 #pragma once
 #include "system/core/Currency.h"
-#include "system/ui/forms/SYS_BaseForm.h"
+#include "payroll/MZD_MzdoveUdajeDialog.h"
 
 class QPushButton;
-class TSYS_DataSet;
 
 // "Náhrady pri DPN": the employer's sick-pay base of the wage-data form's current
 // line, edited in place: the decisive period, its calendar days and sum of
@@ -11,7 +10,7 @@ class TSYS_DataSet;
 // tariffs, each written on the user's Yes; what it changes is stored with the
 // wage-data record. OK marks the base as set by hand, "Zruš" puts the line's stored
 // values back.
-class TMZD_MzdoveUdajeDPNForm : public TSYS_BaseForm {
+class TMZD_MzdoveUdajeDPNForm : public TMZD_MzdoveUdajeDialog {
   Q_OBJECT
 public:
   TMZD_MzdoveUdajeDPNForm(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent = nullptr);
@@ -31,13 +30,10 @@ public:
 private:
   // The days and bases are there; else the refusal is told and false.
   bool Vyplnene();
-  void Uprav();
   QDate ZacPPV() const;
   // The sum of sVyraz over the line's contract's computed pay in the period (its
   // months as year, month and the period's first day); false after the failure
   // was told.
   bool Sucet(const QString& sVyraz, Currency& nSucet);
 
-  TSYS_DataSet& polozka;
-  TSYS_DataSet& hlavicka;
 };

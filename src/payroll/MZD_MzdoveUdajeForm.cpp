@@ -1,6 +1,8 @@
 #include "payroll/MZD_MzdoveUdajeForm.h"
 
 #include "payroll/MZD_MzdoveUdajeDPNForm.h"
+#include "payroll/MZD_MzdoveUdajeFondyForm.h"
+#include "payroll/MZD_MzdoveUdajeNahradyForm.h"
 #include "payroll/MZD_MzdoveUdajeZaznam.h"
 
 #include "system/core/SYS_Error.h"
@@ -103,10 +105,8 @@ TMZD_MzdoveUdajeForm::TMZD_MzdoveUdajeForm() : TSYS_DokladForm(nullptr, std::mak
   btnNahrady = Tlacidlo(pRiadok, "btnNahrady", "Pracovné náhrady", false);
   btnDPN = Tlacidlo(pRiadok, "btnDPN", "Náhrady pri DPN", false);
   Tlacidla(pRiadok, {btnPrijmy, btnFondy, btnNahrady, btnDPN});
-  // The dialogs of the funds and the compensations are not part of this program
-  // yet: their buttons only show the line's state.
-  for (QPushButton* p : {btnFondy, btnNahrady})
-    p->setEnabled(false);
+  connect(btnFondy, &QPushButton::clicked, this, [this] { btnFondyClick(); });
+  connect(btnNahrady, &QPushButton::clicked, this, [this] { btnNahradyClick(); });
   connect(btnDPN, &QPushButton::clicked, this, [this] { btnDPNClick(); });
   connect(btnPrijmy, &QPushButton::clicked, this, [this] { btnPrijmyClick(); });
   connect(btnZrazky, &QPushButton::clicked, this, [this] { btnZrazkyClick(); });
@@ -233,6 +233,22 @@ void TMZD_MzdoveUdajeForm::btnDPNClick() {
   if (!Polozka.Active() || Polozka.IsEmpty())
     return;
   TMZD_MzdoveUdajeDPNForm d(Polozka, Hlavicka, this);
+  d.exec();
+}
+
+void TMZD_MzdoveUdajeForm::btnFondyClick() {
+  if (!Polozka.Active() || Polozka.IsEmpty())
+    return;
+  TMZD_MzdoveUdajeFondyForm d(Polozka, this);
+  d.DBF_rucneClick();
+  d.exec();
+  btnFondy->setChecked(Polozka.FieldByName(S("f_rucne")).AsString() == QLatin1String("A"));
+}
+
+void TMZD_MzdoveUdajeForm::btnNahradyClick() {
+  if (!Polozka.Active() || Polozka.IsEmpty())
+    return;
+  TMZD_MzdoveUdajeNahradyForm d(Polozka, Hlavicka, this);
   d.exec();
 }
 

@@ -70,4 +70,8 @@ private:
 public:
   // The sick-pay base of the current line in its dialog, shown modally.
   void btnDPNClick();
+  // The manual fund switches and the averages for compensations of the current line
+  // in their dialogs, shown modally.
+  void btnFondyClick();
+  void btnNahradyClick();
 };

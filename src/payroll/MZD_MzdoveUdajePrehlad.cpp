@@ -7,6 +7,7 @@
 #include "payroll/MZD_MzdoveUdajeZaznam.h"
 #include "payroll/MZD_Priemery.h"
 #include "payroll/MZD_TarifyDPN.h"
+#include "payroll/MZD_ZakladnePrehlad.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_ConnectionForm.h"
 
@@ -15,11 +16,15 @@
 #include <QRadioButton>
 
 #include <QAction>
+#include <QLabel>
 
 TMZD_MzdoveUdajePrehlad::TMZD_MzdoveUdajePrehlad() {
   Vytvor(TMZD_MzdoveUdajeZaznam::PopisHlavicky());
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
+  lblObdobie = new QLabel(MainPanel);
+  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
+  lblObdobie->move(8, 14);
   RegisterFunkcia(nFunkciaPriemery, [this] { FPrepocetPriemerov(); });
   RegisterFunkcia(nFunkciaOpravaZP, [this] { FOpravaKoduZP(); });
   RegisterFunkcia(nFunkciaTarify, [this] { FPrepocetTarif(); });
@@ -32,6 +37,11 @@ QString TMZD_MzdoveUdajePrehlad::FGetFilter() {
                         "zu.cislo_subjektu = subprac.cislo_subjektu WHERE subprac.cislo_subjektu = "
                         "ksz.mzd_mzdove_udaje_hlavicka.pracovnik AND subprac.rok <= :AKTROK: AND "
                         "(coalesce(zu.rok_vymaz, 0) = 0 OR zu.rok_vymaz > :AKTROK:))");
+}
+
+bool TMZD_MzdoveUdajePrehlad::FRetrieve(const QString& sFilter, bool bPred) {
+  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
+  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 void TMZD_MzdoveUdajePrehlad::FPrepocetPriemerov() {

@@ -85,7 +85,12 @@ TSYS_ZaznamPopis TMZD_MzdoveUdajeZaznam::PopisHlavicky() {
       .Vyraz(S("varsym"), S("ucet.varsym")).Popis(S("Variabilný symbol"));
   return p.Zoznam(S("pracovnik_refer"), S("Číslo"), 80)
       .Zoznam(S("pracovnik_nazov"), S("Pracovník"), 260)
-      .Zoznam(S("zdr_poist_nazov"), S("Zdr. poisťovňa"), 160)
+      .Zoznam(S("zdr_poist_refer"), S("ZP"), 50)
+      .Zoznam(S("dochod_poist_refer"), S("DP"), 50)
+      .Zoznam(S("pobera_dochodok"), S("Pob. dôch."), 75)
+      .Zoznam(S("narok_dochodok"), S("Nárok"), 50)
+      .Zoznam(S("dochodok_datum"), S("Dátum dôch."), 85)
+      .Zoznam(S("invalidita_nazov"), S("Invalidita"), 140)
       .Zoznam(S("sposob_vypl_nazov"), S("Spôsob vyplácania"), 140)
       .Zoznam(S("vypl_miesto_nazov"), S("Výplatné miesto"), 140);
 }

@@ -7,6 +7,7 @@
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Result.h"
@@ -14,6 +15,7 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>
+#include <QHash>
 #include <algorithm>
 #include <initializer_list>
 #include <QStringList>
@@ -85,7 +87,10 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
     // The balance after the month comes from the computation; taken back, the days
     // return to it.
     const QString sZostatok = nZnamienko > 0 ? S(":z") : S("round(coalesce(zostatok, 0.0) - :d - :p - :k, 2)");
-    Spojenie().Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET cerpanie = round(coalesce(cerpanie, 0.0) + :d, 2), "
+    // Nothing waits for its answer: it travels with the next statement, a failure
+    // told as the vacation's.
+    const TSYS_Connection::TZapisuje zapisuje(Spojenie(), S("Chyba pri uložení dovoleniek !"));
+    Spojenie().ExecLater(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET cerpanie = round(coalesce(cerpanie, 0.0) + :d, 2), "
                       "preplatena = round(coalesce(preplatena, 0.0) + :p, 2), "
                       "kratenie = round(coalesce(kratenie, 0.0) + :k, 2), zostatok = %1 "
                       "WHERE cislo_subjektu = :h AND zmluva = :zm")
@@ -130,6 +135,20 @@ void Vstup(const TObdobie& o, const TVstup& v) {
   const QString sBudRok = QString::number(o.nBudRok());
   const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(v.nTrieda);
   auto* d = dynamic_cast<TSYS_DokladZaznam*>(p.get());
+  // The lines of every header copied, read at once, by header in their order.
+  TSYS_Result l;
+  QHash<int, QList<int>> aRiadky;
+  if (v.sPolozky && d && r.RowCount() > 0) {
+    QList<int> aHlavicky;
+    for (int i = 0; i < r.RowCount(); ++i)
+      aHlavicky << N(r, i, "cislo_subjektu");
+    l = Spojenie().Exec(S("SELECT cislo_subjektu AS zdroj, %1 FROM %2 WHERE cislo_subjektu = ANY(CAST(:h AS integer[])) "
+                          "ORDER BY cislo_subjektu, riadok, cislo_objektu")
+                            .arg(v.aStlpcePoloziek.join(S(", ")), QLatin1String(v.sPolozky)),
+                        {{S("h"), IntArrayToSQLArray(aHlavicky)}});
+    for (int j = 0; j < l.RowCount(); ++j)
+      aRiadky[int(l.AsInteger(j, 0))] << j;
+  }
   for (int i = 0; i < r.RowCount(); ++i) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, r.RowCount());
     if (!p->FReset(v.nTrieda, sBudRok))
@@ -138,17 +157,13 @@ void Vstup(const TObdobie& o, const TVstup& v) {
       p->Hlavicka.FieldByName(s).SetValue(r.Value(i, r.Column(s)));
     p->Pole("mesiac").SetAsInteger(o.nBudMes());
     TMZD_PridruzenyZaznam::UlozZKodu(*p, S(v.sChybaHlavicky), sBudRok);
-    if (!v.sPolozky || !d)
+    const QList<int> aZdroja = aRiadky.value(N(r, i, "cislo_subjektu"));
+    if (aZdroja.isEmpty())
       continue;
-    const TSYS_Result l = Spojenie().Exec(S("SELECT %1 FROM %2 WHERE cislo_subjektu = :h ORDER BY riadok, cislo_objektu")
-                                              .arg(v.aStlpcePoloziek.join(S(", ")), QLatin1String(v.sPolozky)),
-                                          {{S("h"), N(r, i, "cislo_subjektu")}});
-    if (l.RowCount() == 0)
-      continue;
-    for (int j = 0; j < l.RowCount(); ++j) {
+    for (int j : aZdroja) {
       if (!d->FResetPolozka())
         throw EKolmar(S(v.sChybaPolozky));
-      for (int c = 0; c < l.ColumnCount(); ++c)
+      for (int c = 1; c < l.ColumnCount(); ++c)
         d->Polozka.FieldByName(l.ColumnName(c)).SetValue(l.Value(j, c));
       if (v.bVykonat && !l.IsNull(j, l.Column(S("vykonat")))) {
         const qint64 n = l.AsInteger(j, l.Column(S("vykonat")));

@@ -1,15 +1,22 @@
 #include "payroll/MZD_MzdoveUdajeDPNForm.h"
+#include "payroll/MZD_MzdoveUdajeFondyForm.h"
 #include "payroll/MZD_MzdoveUdajeForm.h"
+#include "payroll/MZD_MzdoveUdajeNahradyForm.h"
 #include "payroll/MZD_ZakladDPN.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
+#include "system/data/SYS_DataSet.h"
+#include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,10 +36,37 @@ TMZD_MzdoveUdajeForm* Zobraz(const TMzdyZamestnanci::TZamestnanec& z, std::uniqu
 }
 
 // The button pressed by the space bar.
-void Stlac(QPushButton* b) {
+void Stlac(QAbstractButton* b) {
   b->setFocus();
   QTest::keyClick(b, Qt::Key_Space);
 }
+
+QString Hodnoty(const TSYS_DataSet& l, std::initializer_list<const char*> aPolia) {
+  QStringList a;
+  for (const char* s : aPolia)
+    a << (l.FieldByName(s).IsNull() ? S("-") : l.FieldByName(s).AsCurrency().ToNumeric());
+  return a.join(u' ');
+}
+
+// "100" with contract 1, whose results of December 2025 to April 2026 each hold a
+// usual base of 700.00, another base of 840.00, 7 days and 56 hours worked, and a
+// result of contract 2 in February.
+struct TNahrady {
+  TClientSession t;
+  TMzdyZamestnanci m{t, 5};
+  TMzdyZamestnanci::TZamestnanec z = m.Zamestnanec(S("100"));
+  TNahrady() {
+    m.Zmluva(z, 1, S("001"), QDate(2024, 1, 1));
+    m.Zmluva(z, 2, S("001"), QDate(2024, 1, 1));
+    m.MzdoveUdaje(z, 1, S("A"));
+    const std::tuple<int, int, int> aMesiace[] = {{2025, 12, 1}, {2026, 1, 1}, {2026, 2, 1}, {2026, 3, 1}, {2026, 4, 1},
+                                                  {2026, 2, 2}};
+    for (const auto& [nRok, nMesiac, nZmluva] : aMesiace)
+      m.Vysledok(z, nRok, nMesiac, nZmluva, S("001"), C("40"), C("700"), C("840"), C("56"));
+    t.owner.Exec(S("UPDATE ksz.mzd_uvazok SET d_odp = 7"));
+  }
+};
+
 } // namespace
 
 // The monthly base is cut to thousandths and rounded up to the cent, the daily base
@@ -102,6 +136,7 @@ TEST(MZD_ZakladDPN, TheClerkComputesTheSickPayBaseOfTheLine) {
     TKlavesnica::Napis(d->findChild<QWidget*>(S("vym_zakl")), S("9876,54"), TKlavesnica::TOdchod::Tab);
     Stlac(d->btnMes_zakl);
     Stlac(d->btnDen_zakl);
+    EXPECT_TRUE(d->grab().save(QDir::temp().filePath(S("kolmarx-nahrady-dpn.png"))));
     Stlac(d->btnOk);
   });
   Stlac(f->btnDPN);
@@ -168,6 +203,154 @@ TEST(MZD_ZakladDPN, TheDaysAndBasesOfThePeriodFromTheComputedPay) {
   Stlac(f->btnDPN);
   EXPECT_EQ(f->Polozka.FieldByName("pocet_dni").AsInteger(), 359) << t.Messages().toStdString();
   EXPECT_EQ(f->Polozka.FieldByName("vym_zakl").AsCurrency(), C("2800"));
+  f->FCancel(false);
+  f->hide();
+}
+
+// The clerk types the two decisive periods, sums the usual income's base, days and
+// hours from 15.1. to 14.4. (January to March) and the other income's from 31.1. to
+// 30.4. (April's 31st lies after the 30th), refuses one value, and takes the average
+// of the two; what he agreed to is in the line, what he refused is not.
+TEST(MZD_MzdoveUdajeNahrady, TheCalculatorsSumTheContractsResultsOfThePeriods) {
+  TNahrady n;
+  std::unique_ptr<TSYS_SubjektForm> p;
+  TMZD_MzdoveUdajeForm* f = Zobraz(n.z, p);
+  ASSERT_NE(f, nullptr) << n.t.Messages().toStdString();
+  ASSERT_TRUE(f->btnNahrady->isEnabled());
+  const char* const sZaznamenat = "\r\rZaznamenať vypočítanú hodnotu ?";
+  n.t.prompter.Expect(S("Základ pre náhrady v uvedenom rozhodnom období je 2 100,00 EUR") + S(sZaznamenat), TAnswer::Yes);
+  n.t.prompter.Expect(S("Počet odpracovaných dní v uvedenom rozhodnom období je 21,0") + S(sZaznamenat), TAnswer::No);
+  n.t.prompter.Expect(S("Počet odpracovaných hodín v uvedenom rozhodnom období je 168,0") + S(sZaznamenat), TAnswer::Yes);
+  n.t.prompter.Expect(S("Základ pre náhrady v uvedenom rozhodnom období je 2 520,00 EUR") + S(sZaznamenat), TAnswer::Yes);
+  n.t.prompter.Expect(S("Počet odpracovaných dní v uvedenom rozhodnom období je 21,0") + S(sZaznamenat), TAnswer::Yes);
+  n.t.prompter.Expect(S("Počet odpracovaných hodín v uvedenom rozhodnom období je 168,0") + S(sZaznamenat), TAnswer::Yes);
+  n.t.prompter.Expect(S("Z uvedených údajov je vypočítaný nasledovný hodinový zárobok \r\r27,5000 EUR\r\rZaznamenať ?"),
+                      TAnswer::Yes);
+  OnModalWindow([&](QWidget* pOkno) {
+    auto* d = qobject_cast<TMZD_MzdoveUdajeNahradyForm*>(pOkno);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*d));
+    const std::pair<const char*, const char*> aDatumy[] = {
+        {"ob_od", "15.01.2026"}, {"ob_do", "14.04.2026"}, {"os_od", "31.01.2026"}, {"os_do", "30.04.2026"}};
+    for (const auto& [sPole, sDatum] : aDatumy)
+      TKlavesnica::Napis(d->findChild<QWidget*>(S(sPole)), S(sDatum), TKlavesnica::TOdchod::Tab);
+    for (QPushButton* b : {d->btnOb_Zaklad, d->btnOb_dni, d->btnOb_hodiny, d->btnOs_zaklad, d->btnOs_dni, d->btnOs_hodiny,
+                           d->btnPriem_hod_mzda})
+      Stlac(b);
+    EXPECT_TRUE(d->grab().save(QDir::temp().filePath(S("kolmarx-pracovne-nahrady.png"))));
+    Stlac(d->btnOk);
+  });
+  Stlac(f->btnNahrady);
+  EXPECT_EQ(Hodnoty(f->Polozka, {"ob_zaklad", "ob_dni", "ob_hodiny", "os_zaklad", "os_dni", "os_hodiny", "priem_hod_mzda"}),
+            S("2100.0000 - 168.0000 2520.0000 21.0000 168.0000 27.5000"))
+      << n.t.Messages().toStdString();
+  EXPECT_EQ(f->Polozka.FieldByName("ob_od").AsDate(), QDate(2026, 1, 15));
+  f->FCancel(false);
+  f->hide();
+}
+
+// The average from typed bases and hours: either income without hours counts 0, a
+// usual base without hours is refused and nothing is asked or written.
+TEST(MZD_MzdoveUdajeNahrady, TheAverageOfTheTypedBasesAndHours) {
+  struct TPripad {
+    const char *sObZaklad, *sObHodiny, *sOsZaklad, *sOsHodiny;
+    const char* sVysledok; // nullptr: refused
+  } const aPripady[] = {
+      {"1500", "0", "0", "0", nullptr},
+      {"0", "0", "0", "0", "0,0000"},
+      {"1000", "150", "0", "0", "6,6667"},
+      {"1000", "300", "1000", "300", "6,6667"}, // 3,33333... twice, rounded once
+      {"0", "0", "2520", "168", "15,0000"},
+  };
+  TNahrady n;
+  std::unique_ptr<TSYS_SubjektForm> p;
+  TMZD_MzdoveUdajeForm* f = Zobraz(n.z, p);
+  ASSERT_NE(f, nullptr) << n.t.Messages().toStdString();
+  for (const TPripad& c : aPripady) {
+    SCOPED_TRACE(c.sObZaklad + std::string("/") + c.sObHodiny + "+" + c.sOsZaklad + "/" + c.sOsHodiny);
+    n.t.prompter.aMessages.clear();
+    if (c.sVysledok)
+      n.t.prompter.Expect(S("hodinový zárobok \r\r%1 EUR").arg(S(c.sVysledok)), TAnswer::Yes);
+    OnModalWindow([&](QWidget* pOkno) {
+      auto* d = qobject_cast<TMZD_MzdoveUdajeNahradyForm*>(pOkno);
+      ASSERT_NE(d, nullptr);
+      ASSERT_TRUE(TKlavesnica::Zobraz(*d));
+      const std::pair<const char*, const char*> aPolia[] = {{"ob_zaklad", c.sObZaklad}, {"ob_hodiny", c.sObHodiny},
+                                                            {"os_zaklad", c.sOsZaklad}, {"os_hodiny", c.sOsHodiny},
+                                                            {"priem_hod_mzda", "9"}};
+      for (const auto& [sPole, sHodnota] : aPolia)
+        TKlavesnica::Napis(d->findChild<QWidget*>(S(sPole)), S(sHodnota), TKlavesnica::TOdchod::Tab);
+      Stlac(d->btnPriem_hod_mzda);
+      Stlac(d->btnOk);
+    });
+    Stlac(f->btnNahrady);
+    const Currency nPriemer = f->Polozka.FieldByName("priem_hod_mzda").AsCurrency();
+    if (c.sVysledok) {
+      EXPECT_EQ(nPriemer, C(QString::fromLatin1(c.sVysledok).replace(u',', u'.').toLatin1().constData()));
+    } else {
+      EXPECT_EQ(nPriemer, C("9"));
+      EXPECT_TRUE(n.t.MessageTexts().contains(S("Priemerný zárobok nie je možné vypočítať !"))) << n.t.Messages().toStdString();
+    }
+  }
+  f->FCancel(false);
+  f->hide();
+}
+
+// The fund boxes follow "Fondy individuálne": opened on a stored line they stay off
+// and the flags stay as stored; ticked, a fund is switched by the space bar; cleared
+// while the line is edited, every fund goes off. The form's button shows the switch.
+TEST(MZD_MzdoveUdajeFondy, TheFundsFollowTheManualSwitch) {
+  TClientSession t;
+  TMzdyZamestnanci m{t, 5};
+  const TMzdyZamestnanci::TZamestnanec z = m.Zamestnanec(S("100"));
+  m.Zmluva(z, 1, S("001"), QDate(2024, 1, 1));
+  m.MzdoveUdaje(z, 1, S("A"));
+  t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET f_rucne = 'N', zdr = 'A', nem = 'N', sta = 'A', inv = 'N', "
+                 "zam = 'N', ura = 'N', gar = 'N', rez = 'N'"));
+  std::unique_ptr<TSYS_SubjektForm> p;
+  TMZD_MzdoveUdajeForm* f = Zobraz(z, p);
+  ASSERT_NE(f, nullptr) << t.Messages().toStdString();
+  ASSERT_TRUE(f->btnFondy->isEnabled());
+  const auto Fondy = [&] {
+    QString s = f->Polozka.FieldByName("f_rucne").AsString() + u':';
+    for (const char* c : {"zdr", "nem", "sta", "inv", "zam", "ura", "gar", "rez"})
+      s += f->Polozka.FieldByName(c).AsString();
+    return s;
+  };
+  // What the clerk does in the dialog; the boxes enabled when it opened.
+  const auto Otvor = [&](const std::function<void(TMZD_MzdoveUdajeFondyForm&)>& fRobi) {
+    QList<bool> aPovolene;
+    OnModalWindow([&](QWidget* pOkno) {
+      auto* d = qobject_cast<TMZD_MzdoveUdajeFondyForm*>(pOkno);
+      ASSERT_NE(d, nullptr);
+      ASSERT_TRUE(TKlavesnica::Zobraz(*d));
+      ASSERT_EQ(d->aFondy.size(), 8);
+      for (TSYS_DBCheckBox* b : std::as_const(d->aFondy))
+        aPovolene << b->isEnabled();
+      fRobi(*d);
+      Stlac(d->btnOk);
+    });
+    Stlac(f->btnFondy);
+    return aPovolene;
+  };
+  const QList<bool> aVypnute(8, false), aZapnute(8, true);
+  EXPECT_EQ(Otvor([](TMZD_MzdoveUdajeFondyForm&) {}), aVypnute);
+  EXPECT_EQ(Fondy(), S("N:ANANNNNN"));
+  EXPECT_FALSE(f->btnFondy->isChecked());
+
+  EXPECT_EQ(Otvor([](TMZD_MzdoveUdajeFondyForm& d) {
+              Stlac(d.DBF_rucne);
+              EXPECT_TRUE(d.aFondy[1]->isEnabled());
+              Stlac(d.aFondy[1]);
+              EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-nastavenie-fondov.png"))));
+            }),
+            aVypnute);
+  EXPECT_EQ(Fondy(), S("A:AAANNNNN"));
+  EXPECT_TRUE(f->btnFondy->isChecked());
+
+  EXPECT_EQ(Otvor([](TMZD_MzdoveUdajeFondyForm& d) { Stlac(d.DBF_rucne); }), aZapnute);
+  EXPECT_EQ(Fondy(), S("N:NNNNNNNN"));
+  EXPECT_FALSE(f->btnFondy->isChecked());
   f->FCancel(false);
   f->hide();
 }

@@ -1,4 +1,5 @@
 #include "money/HlavneOkno.h"
+#include "payroll/MZD_MzdoveUdajePrehlad.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
@@ -7,7 +8,9 @@
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -111,4 +114,61 @@ TEST(MZD_VysledkyPrehlad, TheComputationsLogShowsItsLines) {
   EXPECT_EQ(Prejdi(okno, *p), (QList<int>{aRiadky[1], aRiadky[0], aRiadky[1]}));
   EXPECT_EQ(t.Messages(), QString());
   Obrazok(okno, "kolmarx-chyby-prehlad.png");
+}
+
+// The wage data (folder 922) open from the payroll's menu under the payroll period
+// with each employee's number, name, health and pension insurers' codes, pension
+// flags and date, invalidity, payment method and pay point, ordered by number.
+TEST(MZD_VysledkyPrehlad, TheWageDataShowTheirInsurersAndPensionState) {
+  TClientSession t;
+  TMzdyZamestnanci m{t, 5};
+  const TMzdyZamestnanci::TZamestnanec b = m.Zamestnanec(S("00002")), a = m.Zamestnanec(S("00001"));
+  const int nZp = m.Register(918, 2026, S("25")), nDp = m.Register(921, 2026, S("DSS1")), nInv = m.Register(916, 2026, S("I1"));
+  t.owner.Exec(S("UPDATE ksz.subjekty SET nazov = 'Invalidita nad 70 %' WHERE cislo_subjektu = :n"), {{S("n"), nInv}});
+  t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_hlavicka SET zdr_poist = :zp, dochod_poist = :dp, invalidita = :inv, "
+                 "pobera_dochodok = 'A', narok_dochodok = 'A', dochodok_datum = '2025-03-01' WHERE pracovnik = :p"),
+               {{S("zp"), nZp}, {S("dp"), nDp}, {S("inv"), nInv}, {S("p"), a.nPracovnik}});
+  (void)b;
+  t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
+  THlavneOkno okno(t.db);
+  t.prompter.aMessages.clear();
+  TSYS_PrehladGridForm* p = okno.Otvor(922);
+  ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+  EXPECT_EQ(Mriezka(*p), S("Číslo|Pracovník|ZP|DP|Pob. dôch.|Nárok|Dátum dôch.|Invalidita|Spôsob vyplácania|Výplatné miesto\n"
+                           "00001|00001|25|DSS1|A|A|01.03.2025|Invalidita nad 70 %|V hotovosti|Hlavné výplatné miesto\n"
+                           "00002|00002|||N|N|||V hotovosti|Hlavné výplatné miesto"));
+  auto* pPrehlad = dynamic_cast<TMZD_MzdoveUdajePrehlad*>(p);
+  ASSERT_NE(pPrehlad, nullptr);
+  QLabel* pObdobie = pPrehlad->lblObdobie;
+  ASSERT_NE(pObdobie, nullptr);
+  EXPECT_EQ(pObdobie->text(), S("Aktuálne obdobie miezd: máj 2026"));
+  EXPECT_EQ(t.Messages(), QString());
+  Obrazok(okno, "kolmarx-mzdove-udaje-prehlad.png");
+}
+
+// The vacation records (folder 910) open from the payroll's menu in an overview that
+// shows of each only that the class's data are not to be browsed; the keys move
+// over its rows, ordered by code.
+TEST(MZD_VysledkyPrehlad, TheVacationRecordsShowOnlyTheWarning) {
+  TClientSession t;
+  TMzdyZamestnanci m{t, 5};
+  const TMzdyZamestnanci::TZamestnanec a = m.Zamestnanec(S("00001"));
+  QList<int> aZaznamy;
+  for (const char* sRefer : {"000002", "000001"}) {
+    const int n = m.Register(910, 2026, S(sRefer));
+    t.owner.Exec(S("INSERT INTO ksz.mzd_dovolenka (cislo_subjektu, pracovnik, zmluva, narok) VALUES (:n, :p, 1, 20)"),
+                 {{S("n"), n}, {S("p"), a.nPracovnik}});
+    aZaznamy.prepend(n);
+  }
+  t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
+  THlavneOkno okno(t.db);
+  t.prompter.aMessages.clear();
+  TSYS_PrehladGridForm* p = okno.Otvor(910);
+  ASSERT_NE(p, nullptr) << t.Messages().toStdString();
+  EXPECT_FALSE(p->mniNovy->isEnabled());
+  const QString sUpozornenie = S("Priame prezeranie dát triedy nie je povolené !");
+  EXPECT_EQ(Mriezka(*p), S("Upozornenie\n") + sUpozornenie + S("\n") + sUpozornenie);
+  EXPECT_EQ(Prejdi(okno, *p), (QList<int>{aZaznamy[1], aZaznamy[0], aZaznamy[1]}));
+  EXPECT_EQ(t.Messages(), QString());
+  Obrazok(okno, "kolmarx-dovolenky-prehlad.png");
 }

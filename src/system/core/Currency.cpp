@@ -169,3 +169,20 @@ Currency Currency::Multiply(const Currency& a, const Currency& b, int nDecimals,
   const qint64 nUnits = Quotient(static_cast<__int128>(a.nRaw) * b.nRaw, static_cast<__int128>(nScale) * nStep, mode);
   return FromRaw(Checked(static_cast<__int128>(nUnits) * nStep));
 }
+
+Currency Currency::DivideSum(const Currency& a, const Currency& b, const Currency& c, const Currency& d, int nDecimals,
+                             TRound mode) {
+  constexpr qint64 nMedza = qint64(100000000000) * nScale;
+  for (const Currency* p : {&a, &b, &c, &d})
+    if (p->nRaw >= nMedza || p->nRaw <= -nMedza)
+      throw EKolmar(QStringLiteral("Suma je mimo povoleného rozsahu."));
+  if (b.nRaw == 0 || d.nRaw == 0)
+    throw EKolmar(QStringLiteral("Delenie nulou."));
+  const int n = std::clamp(nDecimals, 0, 4);
+  const qint64 nStep = nPow10[4 - n];
+  // (a·d + c·b) ÷ (b·d): the raw scales cancel, the quotient is whole; scaled to
+  // units of the decimals kept.
+  const __int128 nCitatel = (static_cast<__int128>(a.nRaw) * d.nRaw + static_cast<__int128>(c.nRaw) * b.nRaw) * nPow10[n];
+  const qint64 nUnits = Quotient(nCitatel, static_cast<__int128>(b.nRaw) * d.nRaw, mode);
+  return FromRaw(Checked(static_cast<__int128>(nUnits) * nStep));
+}

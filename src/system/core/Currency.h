@@ -76,6 +76,13 @@ private:
   static qint64 Quotient(__int128 nNum, __int128 nDen, TRound mode);
   static qint64 Checked(__int128 n);
   qint64 nRaw = 0;
+
+public:
+  // a ÷ b + c ÷ d at full precision, rounded once to nDecimals (0..4) by mode: the
+  // sum of two averages is never rounded twice. EKolmar for b or d = 0, and for an
+  // operand of 10^11 or more, whose exact sum would not fit the intermediate.
+  static Currency DivideSum(const Currency& a, const Currency& b, const Currency& c, const Currency& d, int nDecimals,
+                            TRound mode);
 };
 
 // Test and debug output: the ToNumeric text.

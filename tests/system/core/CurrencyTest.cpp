@@ -170,3 +170,30 @@ TEST(Currency, MultiplyDivideRoundsOnce) {
   }
   EXPECT_THROW(Currency::MultiplyDivide(Currency(1), Currency(1), Currency(), 2, Currency::TRound::HalfUp), EKolmar);
 }
+
+// The sum of two quotients is rounded once: thirds that would each round down add
+// up to the true sum's rounding; the half goes by the mode; operands too large for
+// the exact intermediate and a zero divisor raise.
+TEST(Currency, DivideSumRoundsOnce) {
+  struct {
+    const char *a, *b, *c, *d;
+    Currency::TRound mode;
+    const char* sResult; // nullptr: raises
+  } cases[] = {
+      {"100", "3", "100", "3", Currency::TRound::HalfUp, "66.6667"},   // 33.3333... twice
+      {"-100", "3", "-100", "3", Currency::TRound::HalfUp, "-66.6667"},
+      {"1500", "100", "2520", "168", Currency::TRound::HalfUp, "30.0000"},
+      {"0.0001", "2", "0", "1", Currency::TRound::HalfUp, "0.0001"},   // 0.00005 away from zero
+      {"0.0001", "2", "0", "1", Currency::TRound::HalfEven, "0.0000"}, // to even
+      {"100000000000", "1", "1", "1", Currency::TRound::HalfUp, nullptr},
+  };
+  for (const auto& t : cases) {
+    if (!t.sResult) {
+      EXPECT_THROW(Currency::DivideSum(C(t.a), C(t.b), C(t.c), C(t.d), 4, t.mode), EKolmar) << t.a;
+      continue;
+    }
+    EXPECT_EQ(Currency::DivideSum(C(t.a), C(t.b), C(t.c), C(t.d), 4, t.mode).ToNumeric(), QLatin1String(t.sResult))
+        << t.a << "/" << t.b << "+" << t.c << "/" << t.d;
+  }
+  EXPECT_THROW(Currency::DivideSum(Currency(1), Currency(), Currency(1), Currency(1), 4, Currency::TRound::HalfUp), EKolmar);
+}

@@ -167,3 +167,14 @@ TSYS_FormLayout& TSYS_FormLayout::AddRow(const QList<TPart>& aParts) {
     pGrid->addWidget(new QLabel(aParts.last().sLabel, pParent), nRow, nColumn, 1, -1);
   return *this;
 }
+
+void TSYS_FormLayout::Vedla(QWidget* pEditor, QWidget* pWidget) {
+  const int i = pGrid->indexOf(pEditor);
+  if (i < 0)
+    return;
+  int nRow = 0, nColumn = 0, nRows = 0, nColumns = 0;
+  pGrid->getItemPosition(i, &nRow, &nColumn, &nRows, &nColumns);
+  pGrid->removeWidget(pEditor);
+  pGrid->addWidget(pEditor, nRow, nColumn);
+  pGrid->addWidget(pWidget, nRow, nColumn + 1);
+}

@@ -172,4 +172,9 @@ private:
   const TSYS_ZaznamPopis* pPopis;
   QGridLayout* pGrid;
   QList<QWidget*> aEditors;
+
+public:
+  // pWidget (a calculator's button) right beside pEditor, made on this grid: the
+  // editor no longer reaches past its own column.
+  void Vedla(QWidget* pEditor, QWidget* pWidget);
 };

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -52,3 +53,21 @@ TEST(SYS_Teplomer, CaptionStepsAndCloseOnFailure) {
   EXPECT_FALSE(okno.form.isVisible());
 }
 
+
+// Whoever follows the phases hears the captions a run begins with and sets, and an
+// empty one when its window closes, also with no window on the screen; once he
+// stops following he hears nothing more.
+TEST(SYS_Teplomer, TheFollowerHearsEveryPhase) {
+  QStringList a;
+  TSYS_Teplomer::Sleduj([&a](const QString& s) { a << s; });
+  {
+    const TSYS_Teplomer vonkajsi(QStringLiteral("Uzávierka ..."));
+    TSYS_Teplomer::Popis(QStringLiteral("fáza 2"));
+    { const TSYS_Teplomer vnutorny(QStringLiteral("Priemery ...")); }
+    TSYS_Teplomer::Pozicia(50);
+  }
+  TSYS_Teplomer::Sleduj({});
+  TSYS_Teplomer::Popis(QStringLiteral("fáza 3"));
+  EXPECT_EQ(a, (QStringList{QStringLiteral("Uzávierka ..."), QStringLiteral("fáza 2"), QStringLiteral("Priemery ..."),
+                            QString(), QString()}));
+}

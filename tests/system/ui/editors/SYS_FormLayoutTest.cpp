@@ -342,3 +342,30 @@ TEST(SYS_FormLayout, DateEditorShowsTheWholeDate) {
     EXPECT_GE(p->width() - m.left() - m.right() - 8, p->fontMetrics().horizontalAdvance(p->text()));
   }
 }
+
+// A calculator's button beside an editor that reached to the right edge: the editor
+// keeps its own column, the button takes the next, and shown they do not overlap.
+TEST(SYS_FormLayout, AButtonBesideAnEditorOfTheRowsEnd) {
+  TSYS_DataSet ds;
+  ds.AddField(QStringLiteral("suma"), TFieldType::Currency);
+  ds.AddField(QStringLiteral("dni"), TFieldType::Currency);
+  ds.CreateDataSet();
+  ds.Append();
+  QWidget window;
+  TSYS_FormLayout layout(&window, ds);
+  layout.Row("Suma:", Calc(QStringLiteral("suma"))).Row("Dni:", Calc(QStringLiteral("dni")));
+  auto* pTlacidlo = new QWidget(&window);
+  pTlacidlo->setMinimumSize(20, 20);
+  const QList<QWidget*>& e = layout.Editors();
+  layout.Vedla(e[0], pTlacidlo);
+  QGridLayout* pGrid = layout.Layout();
+  EXPECT_EQ(Place(pGrid, e[0]).nColumn, 1);
+  EXPECT_EQ(Place(pGrid, e[0]).nColumnSpan, 1);
+  EXPECT_EQ(Place(pGrid, pTlacidlo).nRow, 0);
+  EXPECT_EQ(Place(pGrid, pTlacidlo).nColumn, 2);
+  window.resize(400, 100);
+  window.show();
+  pGrid->activate();
+  EXPECT_FALSE(e[0]->geometry().intersects(pTlacidlo->geometry()));
+  EXPECT_LT(e[0]->geometry().right(), pTlacidlo->geometry().left());
+}
