@@ -30,10 +30,15 @@ TSYS_Connection& Praca() { return SYS_ConnectionForm->SQLConnect; }
 
 QString Riadok(int nRiadok) { return TSKL_ZapisKariet::Riadok(nRiadok); }
 
-// The store of document :d and the materials of its lines, as the card reads name them.
-const QString sKartyDokladu = QStringLiteral(
-    "s.rok = :rok AND k.sklad = (SELECT h.sklad FROM ksz.skl_doklady_hlavicka h WHERE h.cislo_subjektu = :d) "
-    "AND k.material IN (SELECT p.material FROM ksz.skl_doklady_polozka p WHERE p.cislo_subjektu = :d)");
+// The materials of document :d's lines, and the cards of material m.material in the
+// document's store and the working year: each material's cards are found by the
+// store's and material's index, whatever the statistics say of the cards' table.
+const QString sMaterialy = QStringLiteral(
+    "(SELECT DISTINCT p.material FROM ksz.skl_doklady_polozka p WHERE p.cislo_subjektu = :d ORDER BY p.material) m");
+const QString sKartyMaterialu = QStringLiteral(
+    " FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu WHERE s.rok = :rok "
+    "AND k.sklad = (SELECT h.sklad FROM ksz.skl_doklady_hlavicka h WHERE h.cislo_subjektu = :d) "
+    "AND k.material = m.material ORDER BY k.cislo_subjektu");
 
 // The document's header and its lines in line order (a document without lines: one
 // row without a line).
@@ -46,26 +51,29 @@ const QString sDoklad = QStringLiteral(
     "LEFT JOIN ksz.skl_doklady_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
     "LEFT JOIN ksz.subjekty sm ON sm.cislo_subjektu = p.material WHERE h.cislo_subjektu = :d ORDER BY p.riadok");
 
-// The cards the document reaches, their register rows and rows locked in one order,
-// as a card's save locks its register row: others' saves of them wait for this
+// The cards the document reaches, their register rows and rows locked material by
+// material, as a card's save locks its register row: others' saves of them wait for this
 // transaction, and it for theirs.
-const QString sZamok = QStringLiteral("SELECT s.cislo_subjektu FROM ksz.subjekty s JOIN ksz.skl_karty_hlavicka k "
-                                      "ON k.cislo_subjektu = s.cislo_subjektu WHERE ") +
-                       sKartyDokladu + QStringLiteral(" ORDER BY s.cislo_subjektu FOR UPDATE OF s, k");
+const QString sZamok = QStringLiteral("SELECT z.cislo_subjektu FROM ") + sMaterialy +
+                       QStringLiteral(" CROSS JOIN LATERAL (SELECT s.cislo_subjektu") + sKartyMaterialu +
+                       QStringLiteral(" FOR UPDATE OF s, k) z");
 
 // Of each material the card (the first of the store, material and year), its values,
 // its last line number and its latest line dated after the document (the latest
 // date, of it the highest line number) with that line's document. A statement of its
 // own behind the lock, so that it reads what was committed while the lock waited.
-const QString sKarty = QStringLiteral(
-    "SELECT DISTINCT ON (k.material) k.material, k.cislo_subjektu, k.mnozstvo, k.cena, k.min_poc, k.max_poc, "
-    "k.krit_poc, coalesce((SELECT max(r.riadok) FROM ksz.skl_karty_polozka r WHERE r.cislo_subjektu = "
-    "k.cislo_subjektu), 0), l.datum, coalesce(l.refer, '') FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s "
-    "ON s.cislo_subjektu = k.cislo_subjektu LEFT JOIN LATERAL (SELECT p.datum, rtrim(x.refer) AS refer "
-    "FROM ksz.skl_karty_polozka p LEFT JOIN ksz.subjekty x ON x.cislo_subjektu = p.prv_doklad "
-    "WHERE p.cislo_subjektu = k.cislo_subjektu AND p.datum > (SELECT h.datum FROM ksz.skl_doklady_hlavicka h "
-    "WHERE h.cislo_subjektu = :d) ORDER BY p.datum DESC, p.riadok DESC LIMIT 1) l ON true WHERE ") +
-                        sKartyDokladu + QStringLiteral(" ORDER BY k.material, k.cislo_subjektu");
+const QString sKarty =
+    QStringLiteral("SELECT m.material, c.cislo_subjektu, c.mnozstvo, c.cena, c.min_poc, c.max_poc, c.krit_poc, "
+                   "coalesce((SELECT max(r.riadok) FROM ksz.skl_karty_polozka r WHERE r.cislo_subjektu = "
+                   "c.cislo_subjektu), 0), l.datum, coalesce(l.refer, '') FROM ") +
+    sMaterialy +
+    QStringLiteral(" CROSS JOIN LATERAL (SELECT k.cislo_subjektu, k.mnozstvo, k.cena, k.min_poc, k.max_poc, k.krit_poc") +
+    sKartyMaterialu +
+    QStringLiteral(" LIMIT 1) c LEFT JOIN LATERAL (SELECT p.datum, rtrim(x.refer) AS refer "
+                   "FROM ksz.skl_karty_polozka p LEFT JOIN ksz.subjekty x ON x.cislo_subjektu = p.prv_doklad "
+                   "WHERE p.cislo_subjektu = c.cislo_subjektu AND p.datum > (SELECT h.datum FROM "
+                   "ksz.skl_doklady_hlavicka h WHERE h.cislo_subjektu = :d) ORDER BY p.datum DESC, p.riadok DESC "
+                   "LIMIT 1) l ON true");
 
 struct TRiadok {
   int nRiadok = 0, nMaterial = 0, nMj = 0, nSadzba = 0;
