@@ -1,8 +1,9 @@
 // Stock documents: documents of 5 and of 50 lines saved by code line by line, as the
 // document form saves them (the round trips and statements of each line's save);
-// function 95 realising documents of 20 lines each onto 5 000 cards in one
-// transaction (round trips a document, statements a line, time a document), first
-// beside no other card lines, then beside 1 000 000 card lines of the year before;
+// function 95 realising documents of 20 lines each onto 5 000 cards it opens, in one
+// transaction (round trips a document, statements a line, the median of three times
+// a document), first beside no other card lines, then beside 1 000 000 card lines of
+// the year before;
 // function 92 carrying the 5 000 cards into the next year (round trips a card).
 //   bench_skladove_doklady [documents realised] [5-line documents] [50-line documents]
 #include "BenchApp.h"
@@ -91,21 +92,30 @@ void UlozDoklady(TSession& s, int nDokladov, int nRiadkov, int nCiel) {
               Priemer(aPrikazy), nCiel);
 }
 
-// Function 95 on nDokladov documents: ms a document.
+// Function 95 on nDokladov documents onto cards of 2026 it opens anew, three times:
+// the median of the three times a document; the trips and statements of each run,
+// which are the same every time.
 double Realizuj(TSession& s, int nDokladov, const char* sNazov) {
-  s.Reset();
-  const QList<int> a = SkladoveDoklady(s.owner, s.nPohyb, s.nMj, s.nUcetMD, s.nUcetDAL, nDokladov, nRiadkovRealizacie);
-  TBenchTrips trips(s.module.SQLConnect);
-  QElapsedTimer t;
-  t.start();
-  SYS_Error->Reset();
-  if (!TSKL_DokladyPrehlad::Realizuj(a))
-    throw EKolmar(S("function 95 failed"));
-  const double nMs = Ms(t) / nDokladov;
-  std::printf("  function 95, %s: %.1f ms a document, %.1f round trips a document, %.1f statements a line "
-              "(goals: 10 and 25)\n",
-              sNazov, nMs, double(trips.Trips()) / nDokladov,
-              double(trips.Statements()) / (nDokladov * nRiadkovRealizacie));
+  std::vector<double> aMs;
+  qint64 nTrips = 0, nPrikazy = 0;
+  for (int i = 0; i < 3; ++i) {
+    s.Reset();
+    const QList<int> a = SkladoveDoklady(s.owner, s.nPohyb, s.nMj, s.nUcetMD, s.nUcetDAL, nDokladov, nRiadkovRealizacie);
+    TBenchTrips trips(s.module.SQLConnect);
+    QElapsedTimer t;
+    t.start();
+    SYS_Error->Reset();
+    if (!TSKL_DokladyPrehlad::Realizuj(a))
+      throw EKolmar(S("function 95 failed"));
+    aMs.push_back(Ms(t) / nDokladov);
+    nTrips = trips.Trips();
+    nPrikazy = trips.Statements();
+  }
+  const double nMs = Median(aMs);
+  std::printf("  function 95, %s: median of 3 %.1f ms a document (%.1f, %.1f, %.1f), %.2f round trips a document, "
+              "%.2f statements a line (goals: 10 and 25)\n",
+              sNazov, nMs, aMs[0], aMs[1], aMs[2], double(nTrips) / nDokladov,
+              double(nPrikazy) / (nDokladov * nRiadkovRealizacie));
   return nMs;
 }
 

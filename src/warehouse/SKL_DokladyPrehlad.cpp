@@ -6,8 +6,8 @@
 #include "invoices/UCT_EpohZaznam.h"
 
 #include "warehouse/SKL_DokladyZaznam.h"
-#include "warehouse/SKL_KartyZaznam.h"
 #include "warehouse/SKL_SkladRoutines.h"
+#include "warehouse/SKL_ZapisKariet.h"
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
@@ -27,12 +27,10 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 QString Q(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
-constexpr int nZlozkaKariet = 708;
 
 TSYS_Connection& Praca() { return SYS_ConnectionForm->SQLConnect; }
 
-// "Riadok č. n" of a card writer's message.
-QString Riadok(int nRiadok) { return S("Riadok č. ") + QString::number(nRiadok); }
+QString Riadok(int nRiadok) { return TSKL_ZapisKariet::Riadok(nRiadok); }
 
 // The warehouse states of the working year and the year before, their rows locked:
 // realisation needs the year open ("2") and the year before closed ("3"; a year
@@ -47,108 +45,6 @@ void KontrolaRokov() {
     throw EKolmar(S("Počiatočný stav skladu ešte nie je uzavretý, realizácia dokladov nie je povolená !"));
   if (sRok == QLatin1String("3"))
     throw EKolmar(S("Rok ") + Q(SYS_Global->sRok) + S(" skladu je už uzavretý, realizácia dokladov nie je povolená !"));
-}
-
-// The limits of a card after a line, compared in hundredths.
-void KontrolaKarty(TSKL_KartyZaznam& k, int nRiadok) {
-  const auto sto = [&](const char* s) { return k.Pole(s).AsCurrency().RoundHalfUp(2); };
-  const Currency nMnozstvo = sto("mnozstvo");
-  if (k.Pole("mnozstvo").AsCurrency() < Currency())
-    throw EKolmar(Riadok(nRiadok) + S(" - stav na skladovej karte nemôže byť menší ako nula !"));
-  if (k.Pole("cena").AsCurrency() < Currency())
-    throw EKolmar(Riadok(nRiadok) + S(" - cena na skladovej karte nemôže byť menšia ako nula !"));
-  const Currency nMin = sto("min_poc"), nMax = sto("max_poc"), nKrit = sto("krit_poc");
-  if (k.Pole("min_poc").AsCurrency() != Currency() && nMnozstvo < nMin)
-    throw EKolmar(Riadok(nRiadok) + S(" - minimálne povolené množstvo na karte je ") + CurrToStrDot(nMin, 2) + S(" !"));
-  if (k.Pole("max_poc").AsCurrency() != Currency() && nMnozstvo > nMax)
-    throw EKolmar(Riadok(nRiadok) + S(" - maximálne povolené množstvo na karte je ") + CurrToStrDot(nMax, 2) + S(" !"));
-  if (k.Pole("krit_poc").AsCurrency() != Currency() && nMnozstvo <= nKrit)
-    SYS_Error->SetWarning(Riadok(nRiadok) + S(" - množstvo na karte je pod hranicou kritického množstva (") +
-                          CurrToStrDot(nKrit, 2) + S(") !"));
-}
-
-// The card of the line's store and material loaded into k; a receipt opens a new one.
-void NacitajKartu(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d, bool bVydaj) {
-  const int nSklad = d.Pole("sklad").AsInteger(), nMaterial = d.PoleRiadku("material").AsInteger();
-  const int nRiadok = d.PoleRiadku("riadok").AsInteger();
-  const int nKarta = GetCisloKarty(nSklad, nMaterial);
-  if (nKarta > 0) {
-    if (!k.FRetrieve(nKarta))
-      throw EKolmar(S("Chyba pri načítaní skladovej karty !"));
-    return;
-  }
-  if (SYS_Error->Failed())
-    throw EKolmar(S("Chyba pri načítaní skladovej karty !"));
-  if (bVydaj)
-    throw EKolmar(Riadok(nRiadok) + S(" - v sklade ") + d.Pole("sklad_refer").AsString().trimmed() + S(" materiál ") +
-                  d.PoleRiadku("material_refer").AsString().trimmed() + S(" ešte nemá otvorenú kartu !"));
-  if (!k.FReset(nZlozkaKariet))
-    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
-  k.Pole("sklad").SetAsInteger(nSklad);
-  k.Pole("material").SetAsInteger(nMaterial);
-  k.Pole("mj").SetAsInteger(d.PoleRiadku("mj").AsInteger());
-  for (const char* s : {"mnozstvo", "mnozstvo_11", "jedn_cena", "cena"})
-    k.Pole(s).SetAsCurrency(Currency());
-  if (!k.FUpdate(true))
-    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
-}
-
-// The document's date is not before the card's latest movement, read from the card's
-// lines as the card was loaded (the latest date, of it the highest line number).
-void KontrolaDatumu(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d) {
-  const QDate dDatum = d.Pole("datum").AsDate();
-  QDate dPosledny;
-  int nRiadok = 0;
-  QString sDoklad;
-  TSYS_DataSet& riadky = k.Polozka;
-  if (!riadky.Active())
-    return;
-  for (riadky.First(); !riadky.Eof(); riadky.Next()) {
-    const QDate dRiadku = k.PoleRiadku("datum").AsDate();
-    const int n = k.PoleRiadku("riadok").AsInteger();
-    if (dRiadku > dDatum && (dRiadku > dPosledny || (dRiadku == dPosledny && n > nRiadok))) {
-      dPosledny = dRiadku;
-      nRiadok = n;
-      sDoklad = k.PoleRiadku("prv_doklad_refer").AsString().trimmed();
-    }
-  }
-  if (!dPosledny.isValid())
-    return;
-  const QString sFormat = QStringLiteral("dd.MM.yyyy");
-  throw EKolmar(S("Dátum ") + dDatum.toString(sFormat) + S(" je menší ako dátum posledného pohybu na karte (") +
-                dPosledny.toString(sFormat) + S(" doklad ") + sDoklad + S(") !"));
-}
-
-// One line of the document onto its card.
-void ZapisRiadok(TSKL_KartyZaznam& k, TSKL_DokladyZaznam& d, bool bVydaj) {
-  const int nRiadok = d.PoleRiadku("riadok").AsInteger();
-  NacitajKartu(k, d, bVydaj);
-  KontrolaDatumu(k, d);
-  const Currency nMnozstvo = d.PoleRiadku("mnozstvo").AsCurrency(), nCena = d.PoleRiadku("cena").AsCurrency();
-  const Currency nNoveMnozstvo = k.Pole("mnozstvo").AsCurrency() + (bVydaj ? -nMnozstvo : nMnozstvo);
-  const Currency nNovaCena = k.Pole("cena").AsCurrency() + (bVydaj ? -nCena : nCena);
-  if (!k.FResetPolozka())
-    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
-  k.PoleRiadku("datum").SetAsDate(d.Pole("datum").AsDate());
-  k.PoleRiadku("prv_doklad").SetAsInteger(d.nCislo_subjektu);
-  k.PoleRiadku("prv_riadok").SetAsInteger(nRiadok);
-  k.PoleRiadku("pohyb").SetAsInteger(d.Pole("pohyb").AsInteger());
-  k.PoleRiadku("prijem").SetAsCurrency(bVydaj ? Currency() : nMnozstvo);
-  k.PoleRiadku("vydaj").SetAsCurrency(bVydaj ? nMnozstvo : Currency());
-  k.PoleRiadku("jedn_cena").SetAsCurrency(d.PoleRiadku("jedn_cena").AsCurrency());
-  k.PoleRiadku("zmena_ceny").SetAsCurrency(nCena);
-  k.PoleRiadku("zostatok").SetAsCurrency(nNoveMnozstvo);
-  k.Hlavicka.Edit();
-  k.Pole("mnozstvo").SetAsCurrency(nNoveMnozstvo);
-  k.Pole("cena").SetAsCurrency(nNovaCena);
-  k.Pole("jedn_cena")
-      .SetAsCurrency(nNoveMnozstvo == Currency()
-                         ? Currency()
-                         : Currency::Divide(nNovaCena, nNoveMnozstvo, 4, Currency::TRound::HalfUp));
-  k.Pole("sadzba_dane").SetAsInteger(d.PoleRiadku("sadzba_dane").AsInteger());
-  if (!k.FUpdate(true))
-    throw EKolmar(S("Chyba pri uložení skladovej karty !"));
-  KontrolaKarty(k, nRiadok);
 }
 
 // Documents aDoklady locked, their register rows and headers: code and stock state of each.
@@ -200,15 +96,7 @@ void TSKL_DokladyPrehlad::FRealizaciaDokladov() {
 
 bool TSKL_DokladyPrehlad::ZapisNaSkladoveKarty(int nDoklad) {
   try {
-    const std::unique_ptr<TSYS_Zaznam> pDoklad = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
-    const std::unique_ptr<TSYS_Zaznam> pKarta = CreateTriedaZaznam(nZlozkaKariet);
-    auto& d = static_cast<TSKL_DokladyZaznam&>(*pDoklad);
-    auto& k = static_cast<TSKL_KartyZaznam&>(*pKarta);
-    if (!d.FRetrieve(nDoklad))
-      throw EKolmar(S("Chyba pri načítaní skladového dokladu !"));
-    const bool bVydaj = d.Vydaj();
-    for (d.Polozka.First(); !d.Polozka.Eof(); d.Polozka.Next())
-      ZapisRiadok(k, d, bVydaj);
+    TSKL_ZapisKariet::Zapis(nDoklad);
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
     return false;

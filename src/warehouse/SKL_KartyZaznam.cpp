@@ -69,20 +69,29 @@ bool TSKL_KartyZaznam::FCanEdit(bool bPolozka) {
 }
 
 bool TSKL_KartyZaznam::FKontrola() {
-  if (Pole("sklad").AsInteger() == 0)
-    return Odmietni(S("Sklad je povinný údaj !"), S("sklad"));
-  if (Pole("material").AsInteger() == 0)
-    return Odmietni(S("Skladová položka je povinný údaj !"), S("material"));
-  const bool bPociatocny = PociatocnyStav();
-  if (bPociatocny && Pole("mnozstvo_11").AsCurrency() <= Currency())
-    return Odmietni(S("Množstvo k 1.1. musí byť väčšie ako nula !"), S("mnozstvo_11"));
-  if (Pole("mj").AsInteger() == 0)
-    return Odmietni(S("Merná jednotka je povinný údaj !"), S("mj"));
-  if (bPociatocny && Pole("jedn_cena").AsCurrency() <= Currency())
-    return Odmietni(S("Jednotková cena je povinný údaj !"), S("jedn_cena"));
-  if (bPociatocny && Pole("cena").AsCurrency() <= Currency())
-    return Odmietni(S("Cena je povinný údaj !"), S("cena"));
-  return true;
+  const std::optional<TOdmietnutie> o =
+      Kontrola(Pole("sklad").AsInteger(), Pole("material").AsInteger(), Pole("mnozstvo_11").AsCurrency(),
+               Pole("mj").AsInteger(), Pole("jedn_cena").AsCurrency(), Pole("cena").AsCurrency(), PociatocnyStav());
+  return !o || Odmietni(o->sText, o->sPole);
+}
+
+std::optional<TSKL_KartyZaznam::TOdmietnutie> TSKL_KartyZaznam::Kontrola(int nSklad, int nMaterial,
+                                                                         const Currency& nMnozstvo11, int nMj,
+                                                                         const Currency& nJednCena,
+                                                                         const Currency& nCena, bool bPociatocny) {
+  if (nSklad == 0)
+    return TOdmietnutie{S("Sklad je povinný údaj !"), S("sklad")};
+  if (nMaterial == 0)
+    return TOdmietnutie{S("Skladová položka je povinný údaj !"), S("material")};
+  if (bPociatocny && nMnozstvo11 <= Currency())
+    return TOdmietnutie{S("Množstvo k 1.1. musí byť väčšie ako nula !"), S("mnozstvo_11")};
+  if (nMj == 0)
+    return TOdmietnutie{S("Merná jednotka je povinný údaj !"), S("mj")};
+  if (bPociatocny && nJednCena <= Currency())
+    return TOdmietnutie{S("Jednotková cena je povinný údaj !"), S("jedn_cena")};
+  if (bPociatocny && nCena <= Currency())
+    return TOdmietnutie{S("Cena je povinný údaj !"), S("cena")};
+  return std::nullopt;
 }
 
 KOLMAR_REGISTER_ZAZNAM(TSKL_KartyForm, TSKL_KartyZaznam);

@@ -2,6 +2,8 @@
 #include "system/core/Currency.h"
 #include "system/data/SYS_DokladZaznam.h"
 
+#include <optional>
+
 // A stock card (class 708): the quantity and the moving-average value of one
 // material in one store for one year, with a line per movement written onto it.
 // While the opening balance of the working year is open (warehouse state "1") the
@@ -19,6 +21,14 @@ public:
   // The value of the opening balance: quantity × unit price kept to four decimals
   // (ties to the even digit), then brought to cents (halves away from zero).
   static Currency Hodnota(const Currency& nMnozstvo, const Currency& nJednCena);
+  // The card's save check on its values, wherever the card is written: the first
+  // refusal's text and field, none when the card may be saved. bPociatocny: the
+  // working year's opening balance is open.
+  struct TOdmietnutie {
+    QString sText, sPole;
+  };
+  static std::optional<TOdmietnutie> Kontrola(int nSklad, int nMaterial, const Currency& nMnozstvo11, int nMj,
+                                              const Currency& nJednCena, const Currency& nCena, bool bPociatocny);
 
 protected:
   // A shown card is edited by hand only while the opening balance is open.

@@ -46,4 +46,10 @@ private:
   bool bPodlaObdobia = false;
   QString sRok, sMaska, sPrefix;
   int nPrefix = -1, nWidth = 0;
+
+public:
+  // The code the numbering gives after sCislo, a code of the mask: for records numbered
+  // together under the folder's lock, the first by Cislo, each further one after the
+  // one before. '' when sCislo has no number part.
+  QString Nasledujuce(const QString& sCislo) const { return Cisluje() ? Po(sCislo.mid(nPrefix > 0 ? nPrefix : 0)) : QString(); }
 };

@@ -2,6 +2,7 @@
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/SecondSession.h"
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Zaznam.h"
 
@@ -61,4 +62,22 @@ TEST(SYS_CislovanieZlozky, AMaskChangedSinceTheLastSaveNumbersByTheNewOne) {
   k.s.AsOwner(QStringLiteral("UPDATE ksz.zlozky SET maska = 'Q###' WHERE cislo_zlozky = 9001"));
   EXPECT_EQ(k.Novy(), QStringLiteral("Q001")) << k.s.Messages().toStdString();
   EXPECT_EQ(k.Novy(), QStringLiteral("Q002")) << k.s.Messages().toStdString();
+}
+
+// Records numbered together under the folder's lock take the codes after the first
+// one by one, the mask's prefix and width kept; a code without a number part has none after it.
+TEST(SYS_CislovanieZlozky, CodesAfterOneAnother) {
+  const struct {
+    const char *sMaska, *sCislo, *sDalsie;
+  } aPripady[] = {
+      {"P#####", "P00009", "P00010"},
+      {"########", "00000099", "00000100"},
+      {"FA####", "FA0999", "FA1000"},
+      {"FA####", "FAxyz1", ""},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sMaska);
+    const TSYS_CislovanieZlozky c(9001, QString::fromLatin1(p.sMaska), false, QStringLiteral("2026"));
+    EXPECT_EQ(c.Nasledujuce(QString::fromLatin1(p.sCislo)), QString::fromLatin1(p.sDalsie));
+  }
 }
