@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
     if (nRiadkov > 0) {
       TSession s;
       CreateBenchDennik(s.owner, nRiadkov);
+      // Vacuumed as a journal that has grown over years is, so that the server's own
+      // vacuum of the million new rows does not run while the generation is timed.
+      s.owner.ExecScript(QStringLiteral("VACUUM ANALYZE ksz.subjekty"));
+      s.owner.ExecScript(QStringLiteral("VACUUM ANALYZE ksz.dennik"));
       s.Zamestnanci(nZamestnancov);
       std::printf("  into a journal of %d lines\n", nRiadkov);
       gPlny = Generuj(s, nZamestnancov);
