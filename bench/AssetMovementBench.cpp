@@ -3,6 +3,8 @@
 // (goal: at most 15 a movement, a split at most 10 a row or archive pair); and the
 // asset reports over 20 000 and over 200 cards (by default), their statements (a
 // fixed number, not one per card) and time per card.
+// With $KOLMARX_BENCH_STOPA set, the statements of each card removal by trip go to
+// stderr.
 //   bench_pohyby_majetku [cards of the large run] [cards of the small run]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -18,6 +20,7 @@
 #include "system/data/SYS_DataSet.h"
 
 #include <cstdio>
+#include <optional>
 #include <functional>
 
 namespace {
@@ -133,7 +136,15 @@ void Pohyby(TSession& s, int nKariet) {
   // A card wrongly included this year has no archive copy of an earlier year.
   s.owner.Exec(S("DELETE FROM ksz.subjekty WHERE cislo_subjektu IN (SELECT cislo_subjektu FROM ksz.maj_archiv "
                  "WHERE archiv_rok < 2025)"));
+  // With $KOLMARX_BENCH_STOPA set, the removal's statements by trip go to stderr.
+  QStringList aStopa;
+  std::optional<TBenchStopa> stopa;
+  if (qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA"))
+    stopa.emplace(s.module.SQLConnect, aStopa);
   Riadok("09 removal of the card:", Pohyb(s, s.Vstup("VyrNespZar", "09")));
+  stopa.reset();
+  for (const QString& sRiadok : std::as_const(aStopa))
+    std::fprintf(stderr, "%s\n", qPrintable(sRiadok));
 }
 
 template <class T>

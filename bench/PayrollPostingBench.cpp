@@ -5,7 +5,8 @@
 // a million lines (default): the generation's time, its round trips per employee
 // (goal at most 10, alike in both) and statements per record (goal at most 25); the
 // posting's figures as the other posting benchmarks print them, with its set-based
-// ratio; the time ratio of the two journals (goal at most 1.3).
+// ratio; the time ratio of the two journals (goal at most 1.3). With
+// $KOLMARX_BENCH_STOPA set, each generation's statements by trip go to stderr.
 //   bench_pohyby_miezd [employees] [journal lines]
 #include "BenchApp.h"
 #include "BenchData.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -111,6 +113,10 @@ struct TGenerovanie {
 
 TGenerovanie Generuj(TSession& s, int nZamestnancov) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  QStringList aStopa;
+  std::optional<TBenchStopa> stopa;
+  if (qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA"))
+    stopa.emplace(c, aStopa);
   const TBenchTrips trips(c);
   QElapsedTimer t;
   t.start();
@@ -121,6 +127,9 @@ TGenerovanie Generuj(TSession& s, int nZamestnancov) {
   g.nMs = double(t.nsecsElapsed()) / 1e6;
   g.nTrips = trips.Trips();
   g.nPrikazy = trips.Statements();
+  stopa.reset();
+  for (const QString& sRiadok : std::as_const(aStopa))
+    std::fprintf(stderr, "%s\n", qPrintable(sRiadok));
   if (!bOk || SYS_Error->Failed())
     throw EKolmar(QStringLiteral("the generation failed"));
   g.nZaznamov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.mzd_uctovne_pohyby")).toLongLong();
@@ -152,6 +161,10 @@ int main(int argc, char** argv) {
     if (nRiadkov > 0) {
       TSession s;
       CreateBenchDennik(s.owner, nRiadkov);
+      // Vacuumed as a journal that has grown over years is, so that the server's own
+      // vacuum of the million new rows does not run while the generation is timed.
+      s.owner.ExecScript(QStringLiteral("VACUUM ANALYZE ksz.subjekty"));
+      s.owner.ExecScript(QStringLiteral("VACUUM ANALYZE ksz.dennik"));
       s.Zamestnanci(nZamestnancov);
       std::printf("  into a journal of %d lines\n", nRiadkov);
       gPlny = Generuj(s, nZamestnancov);

@@ -25,15 +25,6 @@ int PracovnyRok() { return SYS_Global->sRok.toInt(); }
 
 constexpr int nTriedaStrojov = 18, nZlozkaStrojov = 19;
 
-// The record numbers a query gives, :k bound to nKarta.
-QList<int> Zaznamy(const char* sSql, int nKarta) {
-  const TSYS_Result r = Work().Exec(S(sSql), {{QStringLiteral("k"), nKarta}});
-  QList<int> a;
-  for (int i = 0; i < r.RowCount(); ++i)
-    a << int(r.AsInteger(i, 0));
-  return a;
-}
-
 // The first value of a query about one record, bound :c; an invalid value for none.
 QVariant Hodnota(const char* sSql, int nCislo) {
   return Work().Value(S(sSql), {{QStringLiteral("c"), nCislo}});
@@ -439,36 +430,53 @@ bool TMAJ_KartyZaznam::FBeforeDeleteInTrans(int nCislo) {
 }
 
 bool TMAJ_KartyZaznam::VymazKartu(int nCislo) {
-  const QString sKarta = GetReferSubjektu(nCislo).trimmed();
-  const TSYS_Result r = Work().Exec(
-      QStringLiteral("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k AND archiv_rok < :rok FOR UPDATE"),
-      {{QStringLiteral("k"), nCislo}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
-  if (r.RowCount() > 0) {
+  // What the deletion reads goes in one trip: the card's code and machine, and under
+  // their locks its archive copies of earlier years, its posted records, all its
+  // records, its depreciation rows and its archive copies.
+  const TSYS_Params k{{QStringLiteral("k"), nCislo}};
+  QList<TSYS_Connection::TRead> aCitania{
+      {S("SELECT s.refer, coalesce(k.stroj, 0) FROM ksz.subjekty s LEFT JOIN ksz.maj_karty k "
+         "ON k.cislo_subjektu = s.cislo_subjektu WHERE s.cislo_subjektu = :k"),
+       k, {}, {}},
+      {S("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k AND archiv_rok < :rok FOR UPDATE"),
+       {{QStringLiteral("k"), nCislo}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}}, {}, {}},
+      {S("SELECT cislo_subjektu FROM ksz.maj_uctovne_doklady WHERE karta = :k AND stav <> 'Z' FOR UPDATE"), k, {}, {}},
+      {S("SELECT cislo_subjektu FROM ksz.maj_uctovne_doklady WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE"), k,
+       {}, {}},
+      {S("SELECT cislo_subjektu FROM ksz.maj_odpisy WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE"), k, {}, {}},
+      {S("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE"), k, {}, {}}};
+  Work().ExecReads(aCitania);
+  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
+    if (r.error)
+      throw *r.error;
+  const auto Cisla = [&](int i) {
+    QList<int> a;
+    for (int j = 0; j < aCitania[i].result.RowCount(); ++j)
+      a << int(aCitania[i].result.AsInteger(j, 0));
+    return a;
+  };
+  const TSYS_Result& karta = aCitania[0].result;
+  const QString sKarta = karta.RowCount() > 0 ? karta.AsString(0, 0).trimmed() : QString();
+  if (aCitania[1].result.RowCount() > 0) {
     SYS_Error->SetFail(S("Karta č. ") + sKarta + S(" bola zaevidovaná v predchádzajúcich rokoch, vymazanie nie je povolené !"));
     return false;
   }
-  if (!Zaznamy("SELECT cislo_subjektu FROM ksz.maj_uctovne_doklady WHERE karta = :k AND stav <> 'Z' FOR UPDATE", nCislo)
-           .isEmpty()) {
+  if (aCitania[2].result.RowCount() > 0) {
     SYS_Error->SetFail(S("Ku karte č. ") + sKarta + S(" už existuje zaúčtovaný pohyb, vymazanie nie je povolené !"));
     return false;
   }
-  const QList<int> aDoklady =
-      Zaznamy("SELECT cislo_subjektu FROM ksz.maj_uctovne_doklady WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE",
-              nCislo);
+  const QList<int> aDoklady = Cisla(3);
   if (!aDoklady.isEmpty() && bVizualny &&
       SYS_Prompter().Question(S("Ku karte č. ") + sKarta +
                               S(" už existujú účtovné pohyby ! Skutočne chcete vymazať kartu ?")) != TAnswer::Yes)
     return false;
-  QList<int> aZavisle =
-      Zaznamy("SELECT cislo_subjektu FROM ksz.maj_odpisy WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE", nCislo);
-  aZavisle << aDoklady
-           << Zaznamy("SELECT cislo_subjektu FROM ksz.maj_archiv WHERE karta = :k ORDER BY cislo_subjektu FOR UPDATE",
-                      nCislo);
+  QList<int> aZavisle = Cisla(4);
+  aZavisle << aDoklady << Cisla(5);
   // The card's rows, records and archive copies, each by its class's own deletion,
   // all at once.
   if (!aZavisle.isEmpty() && !DeleteSubjekty(aZavisle))
     return false;
-  const int nStroj = int(GetTriedaVarI(nTrieda, nCislo, QStringLiteral("stroj")));
+  const int nStroj = karta.RowCount() > 0 ? int(karta.AsInteger(0, 1)) : 0;
   if (nStroj > 0) {
     SetTriedaVarS(nTriedaStrojov, nStroj, QStringLiteral("majetok"), QStringLiteral("N"));
     if (bVizualny &&

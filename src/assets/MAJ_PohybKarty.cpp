@@ -307,13 +307,12 @@ void TBeh::VyrNespZar() {
           .arg(StlpceZaznamu("u")),
       k);
   for (int i = 0; i < r.RowCount(); ++i) {
-    const int n = int(r.AsInteger(i, 0));
-    if (r.Value(i, 1).toBool()) {
-      Vymaz(n);
+    // An entered record goes with the card: its deletion deletes the card's records,
+    // each by its class's deletion, all at once.
+    if (r.Value(i, 1).toBool())
       continue;
-    }
     Work().Exec(QStringLiteral("UPDATE ksz.maj_uctovne_doklady SET karta = NULL WHERE cislo_subjektu = :c"),
-                {{QStringLiteral("c"), n}});
+                {{QStringLiteral("c"), int(r.AsInteger(i, 0))}});
     Stornuj(r, i, 0);
   }
   if (!DeleteSubjekt(c.k.nCislo))

@@ -114,9 +114,11 @@ bool TMZD_FunkciaMiezd::Spusti(const TVariant& v, const TTexty& t, const TDialog
 
 void TMZD_FunkciaMiezd::Zamkni() {
   // One lock of the payroll's functions of the year, then the year's rows they
-  // change, in the order every one of them takes them.
-  ZamkniMzdy(SYS_Global->sRok.toInt());
-  if (!SYS_Global->LockUzavierky() || !SYS_Global->LockLokalParam())
+  // change, in the order every one of them takes them; with them the rows the state
+  // checks read (the payroll month, this year's and the previous year's closing).
+  const int nRok = SYS_Global->sRok.toInt();
+  ZamkniMzdy(nRok);
+  if (!SYS_Global->LockRok(SYS_Global->sRok, {nRok - 1, nRok}))
     throw EAbort();
 }
 

@@ -272,17 +272,15 @@ void TMZD_RozpocetNP::Riadok(TSYS_Zaznam& zaznam, const TMesiac& m, const std::o
 void TMZD_RozpocetNP::Rozpocitaj(const TPravidla& p, int nDni, const Currency& nHodiny, bool bPonechat) {
   // What the apportionment reads before it writes goes in one trip: the contract's
   // records of the month, the amount, the target months and what the records of the
-  // year that stay gave to each month.
+  // year that stay gave to each month; with them the register number of the record
+  // it may make.
   const TSYS_Params params{{S("pracovnik"), v.mnPracovnik}, {S("zmluva"), v.mnZmluva},      {S("mesiac"), v.nAktMes},
                            {S("rok"), v.sRok.toInt()},      {S("do2022"), p.bDo2022},       {S("ponechat"), bPonechat}};
   QList<TSYS_Connection::TRead> aCitania{{S(sSqlPredosle), params, {}, {}},
                                          {S(sSqlSuma), params, {}, {}},
                                          {S(sSqlMesiace), params, {}, {}},
                                          {S(sSqlRozpocitane), params, {}, {}}};
-  Work().ExecReads(aCitania);
-  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
-    if (r.error)
-      throw *r.error;
+  SYS_ConnectionForm->RezervujCisla(1, aCitania, {});
   const int nZaznam = VymazPredosle(aCitania[0].result, bPonechat);
   const QList<TMesiac> aMesiace = Mesiace(aCitania[2].result, nDni, p.bDo2022);
   const int nMesiacov = int(aMesiace.size());

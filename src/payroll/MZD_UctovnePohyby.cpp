@@ -159,8 +159,10 @@ bool TMZD_UctovnePohyby::GenerujUctovnePohyby() {
     for (int i = 0; i < v.RowCount(); ++i) {
       TSYS_Teplomer::Pozicia(0, 100, i + 1, v.RowCount());
       Zamestnanec(v, i);
+      ZapisNaZapis();
     }
     SocialnyFond();
+    ZapisNaZapis();
     return true;
   } catch (const EZapis&) {
   } catch (...) {
@@ -260,13 +262,7 @@ void TMZD_UctovnePohyby::NacitajMesiac() {
   }
 }
 
-void TMZD_UctovnePohyby::Zapis(const TPohyb& p) {
-  if (UlozUctovnyPohyb(p, nPolozka))
-    return;
-  SYS_Error->SetFail(S("Generovanie účtovného pohybu pre DM \"%1\"  pracovníka %2 nebolo úspešné !")
-                         .arg(p.sDm, sPracovnik));
-  throw EZapis();
-}
+void TMZD_UctovnePohyby::Zapis(const TPohyb& p) { aNaZapis << p; }
 
 void TMZD_UctovnePohyby::Zapis(const QString& sNazov, const char* sDm, const Currency& nSuma, int nMd, int nDal) {
   TPohyb p;
@@ -486,4 +482,21 @@ void TMZD_UctovnePohyby::SocialnyFond() {
   p.nStroj = aPrve[2];
   p.dDatum = dDatum;
   Zapis(p);
+}
+
+void TMZD_UctovnePohyby::ZapisNaZapis() {
+  // Their register numbers in one trip, so that no record waits for its number and
+  // their writes travel with the next trip.
+  int nZapisov = 0;
+  for (const TPohyb& p : std::as_const(aNaZapis))
+    if (p.nSuma != Currency())
+      ++nZapisov;
+  SYS_ConnectionForm->RezervujCisla(nZapisov);
+  const QList<TPohyb> a = std::exchange(aNaZapis, {});
+  for (const TPohyb& p : a)
+    if (!UlozUctovnyPohyb(p, nPolozka)) {
+      SYS_Error->SetFail(S("Generovanie účtovného pohybu pre DM \"%1\"  pracovníka %2 nebolo úspešné !")
+                             .arg(p.sDm, sPracovnik));
+      throw EZapis();
+    }
 }

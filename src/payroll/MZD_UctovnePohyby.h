@@ -72,7 +72,7 @@ private:
   void ZaPodnik(QList<TRiadok>& aRiadky, const TSumy& aPrispevky, int nZdravotny, const QString& sPoistovna,
                 int nDochodkovy, const QString& sSpolocnost);
   void SocialnyFond();
-  // Writes the record or raises after the failure was reported.
+  // Gathers the record for ZapisNaZapis.
   void Zapis(const TPohyb& p);
   // A record of the payslip's employee without dimensions.
   void Zapis(const QString& sNazov, const char* sDm, const Currency& nSuma, int nMd, int nDal);
@@ -96,4 +96,9 @@ private:
   QHash<int, QList<TPrijem>> aPrijmy; // employee → the month's income lines
   QHash<int, QList<TZrazka>> aZrazky; // employee → the month's deductions by wage type
   QHash<int, Currency> aDpn;          // employee → the month's sick pay
+
+  // The records of one employee (or the social fund's), gathered by Zapis and written
+  // in their order by ZapisNaZapis, which raises after a failure was reported.
+  QList<TPohyb> aNaZapis;
+  void ZapisNaZapis();
 };

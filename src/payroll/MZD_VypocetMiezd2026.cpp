@@ -162,7 +162,10 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   NastavMesiac();
   VymazChyby(p);
   VymazPrijmy(p);
-  QSel = Work().Exec(S("SELECT z.cislo_subjektu, rtrim(s.refer), s.nazov FROM ksz.mzd_zakladne_udaje z "
+  QSel = Work().Exec(S("SELECT z.cislo_subjektu, rtrim(s.refer), s.nazov, (SELECT count(*) FROM "
+                       "ksz.mzd_mzdove_udaje_hlavicka mh JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = "
+                       "mh.cislo_subjektu WHERE mh.pracovnik = z.cislo_subjektu AND mp.pocitat_mzdu = 'A') "
+                       "FROM ksz.mzd_zakladne_udaje z "
                        "JOIN ksz.subjekty s ON s.cislo_subjektu = z.cislo_subjektu WHERE ") +
                          S(sPlatnyZamestnanec) +
                          S(" AND EXISTS (SELECT 1 FROM ksz.mzd_mzdove_udaje_hlavicka mh "
@@ -288,17 +291,26 @@ void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
   ResetZamestnanca();
   // What the employee's computation reads before it writes, in one trip: his
   // contracts, the sick leave and income lines of the month, his deductions of the
-  // month and his children with their tax-bonus records.
+  // month and his children with their tax-bonus records; with them the register
+  // numbers of his results (one per contract and his pay), so that their saves wait
+  // for no number.
   const TSYS_Params p{{S("pracovnik"), nPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}, {S("prvy"), dDatumA}};
   QList<TSYS_Connection::TRead> aCitania{{SqlZmluv(), p, {}, {}},
                                          {S(sSqlDNP), p, {}, {}},
                                          {S(sSqlPrijmy), p, {}, {}},
                                          {TMZD_DanZamestnanca::SqlZrazok(), p, {}, {}},
                                          {TMZD_DanovyBonus::SqlDeti(nAktMes), p, {}, {}}};
-  Work().ExecReads(aCitania);
-  for (const TSYS_Connection::TRead& r : std::as_const(aCitania))
-    if (r.error)
-      throw *r.error;
+  try {
+    SYS_ConnectionForm->RezervujCisla(int(QSel.AsInteger(i, 3)) + 1, aCitania, {});
+  } catch (const EKolmar& e) {
+    // A write of the employee before that travelled with these reads failed: told
+    // as the failure of its record's save.
+    const QString sZapis = Work().ChybaZapisu({});
+    if (sZapis.isEmpty())
+      throw;
+    SYS_Error->SetFail(e.Text());
+    throw EKolmar(sZapis);
+  }
   QSelM = aCitania[0].result;
   QDNP = aCitania[1].result;
   QPrijmy = aCitania[2].result;

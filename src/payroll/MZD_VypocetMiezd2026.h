@@ -68,7 +68,7 @@ private:
   void UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,
                     void (*fVypln)(TSYS_Zaznam&, const TMZD_VypocetStav&));
 
-  TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov
+  TSYS_Result QSel; // the employees to compute: cislo_subjektu, refer, nazov, contracts computed
   TSYS_Result QDNP; // the employee's sick-leave and absence lines of the month
   TSYS_Result QPrijmy; // the employee's income lines of the month, by contract
   std::unique_ptr<TSYS_Zaznam> pUvazok; // the contract results' record, reused for every save

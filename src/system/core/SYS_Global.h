@@ -139,6 +139,13 @@ public:
   // The name of who prepared the reports, as GetSpracoval gives it without its
   // label: Spracoval of kolmarx.ini [Tlac], the login when not set.
   QString GetSpracovalMeno() const;
+
+  // LockUzavierky and then LockLokalParam of year sYear, in one trip, and behind the
+  // locks, under their shared locks, the year's parameter row and the closing rows of
+  // years aUzavierky, kept as GetLokalVar and GetUzavVar read them in the
+  // transaction: a function that locks its year and then checks its state asks the
+  // server once. False after a reported failure.
+  bool LockRok(const QString& sYear, const QList<int>& aUzavierky) const;
 };
 
 extern TSYS_Global* SYS_Global;

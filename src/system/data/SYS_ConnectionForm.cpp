@@ -4,6 +4,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_NumberRoutines.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_Script.h"
 
 #include "system/data/SYS_CislovanieZlozky.h"
@@ -151,17 +152,19 @@ void TSYS_ConnectionForm::RegisterHistory(int nTrieda, int nID, const QString& s
 }
 
 namespace {
-// The code this session numbered last, in its folder and year: under the folder's
+// The code this session numbered last in a folder and year: under the folder's
 // lock it stays the highest of the folder until the transaction ends, unless a
 // statement of the session since may have written a register row. The register
-// write's own insert of a code that is no number of the mask (the single-entry
-// journal's VAT rows "D" between its numbered rows) leaves it the highest.
+// write's own write of a row of another folder, or its insert of a code that is no
+// number of the mask (the single-entry journal's VAT rows "D" between its numbered
+// rows), leaves it the highest. One per folder, so that a run numbering the records of several classes in
+// turn reads each folder's highest code once.
 struct TPosledneCislo {
   quint64 nSession = 0, nStav = 0;
   int nZlozka = 0;
   QString sRok, sMaska, sCislo;
 };
-thread_local std::optional<TPosledneCislo> posledneCislo;
+thread_local QList<TPosledneCislo> aPosledneCisla;
 
 // The register numbers reserved for this session's transaction (RezervujCisla).
 struct TRezervovane {
@@ -207,17 +210,34 @@ bool JeCisloMasky(const QString& sMaska, const QString& sCislo) {
   return std::all_of(sCast.begin(), sCast.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
 }
 
+// After the register write's own insert into folder nZlozka of code *psRefer, or its
+// update of a row of that folder (psRefer null), or its deletion of rows of folders
+// aZlozky, the register's state nStavPred before it and nStavPo after: what stays the
+// highest code of its folder is kept with the new state, the rest is forgotten. An
+// update or a deletion may have lowered its folders' highest code: theirs is forgotten.
+void PoZapiseRegistra(quint64 nSession, quint64 nStavPred, quint64 nStavPo, int nZlozka, const QString* psRefer,
+                      const QList<int>& aZlozky = {}) {
+  QList<TPosledneCislo> a;
+  for (TPosledneCislo p : std::as_const(aPosledneCisla))
+    if (p.nSession == nSession && p.nStav == nStavPred && !aZlozky.contains(p.nZlozka) &&
+        (p.nZlozka != nZlozka || (psRefer && !JeCisloMasky(p.sMaska, *psRefer)))) {
+      p.nStav = nStavPo;
+      a << p;
+    }
+  aPosledneCisla = a;
+}
+
 // The folder's next code for a save under its lock: the one after the code this
 // transaction numbered last in the folder, else as the register gives it. The read
 // of the register goes through citaj, which may send other reads with it.
 QString DalsieCislo(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, bool bPodlaObdobia,
                     const QString& sRok, const std::function<TSYS_Result(const TSYS_Connection::TRead&)>& citaj) {
   const QString sMaska = ExpandRokMaska(sMaskaZlozky.trimmed(), sRok);
-  const std::optional<TPosledneCislo>& p = posledneCislo;
-  if (p && p->nSession == c.Session() && p->nStav == c.ReadSerial("subjekty") && c.InTransaction() &&
-      p->nZlozka == nZlozka && p->sRok == sRok && p->sMaska == sMaska)
-    if (const QString s = NasledujuceCislo(sMaska, p->sCislo); !s.isEmpty())
-      return s;
+  for (const TPosledneCislo& p : std::as_const(aPosledneCisla))
+    if (p.nSession == c.Session() && p.nStav == c.ReadSerial("subjekty") && c.InTransaction() &&
+        p.nZlozka == nZlozka && p.sRok == sRok && p.sMaska == sMaska)
+      if (const QString s = NasledujuceCislo(sMaska, p.sCislo); !s.isEmpty())
+        return s;
   // Read right behind the folder's lock, in its trip.
   const TSYS_CislovanieZlozky cislovanie(nZlozka, sMaskaZlozky, bPodlaObdobia, sRok);
   if (const std::optional<QString> s = cislovanie.Drzane(c))
@@ -328,9 +348,11 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       // Nothing here reads its result: it travels with the count or the caller's next statement.
       sStatement = QStringLiteral("UPDATE ksz.subjekty SET refer = :refer, nazov = :nazov, datum_zmeny = :datum_zmeny, "
                                   "zmenil = :zmenil WHERE ksz.subjekty.cislo_subjektu = :cislo_subjektu");
+      const quint64 nStavPred = SQLConnect.ReadSerial("subjekty");
       SQLConnect.ExecLater(sStatement, {{QStringLiteral("refer"), sRefer}, {QStringLiteral("nazov"), sNazov},
                                         {QStringLiteral("datum_zmeny"), dNow}, {QStringLiteral("zmenil"), nUser},
                                         {QStringLiteral("cislo_subjektu"), nID}});
+      PoZapiseRegistra(SQLConnect.Session(), nStavPred, SQLConnect.ReadSerial("subjekty"), nZlozka, nullptr);
       if (KeepsHistory(nTrieda) && stored.RowCount()) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
         if (stored.AsString(0, 1) != sRefer)
@@ -392,14 +414,9 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
       } else {
         nID = SQLConnect.Value(sStatement, params).toInt();
       }
-      const bool bMimoMasky = posledneCislo && posledneCislo->nStav == nStavPred &&
-                              !JeCisloMasky(posledneCislo->sMaska, sRefer);
-      if (bMimoMasky)
-        posledneCislo->nStav = SQLConnect.ReadSerial("subjekty");
-      else
-        posledneCislo.reset();
+      PoZapiseRegistra(SQLConnect.Session(), nStavPred, SQLConnect.ReadSerial("subjekty"), nZlozka, &sRefer);
       if (bCislovane && SQLConnect.InTransaction())
-        posledneCislo = TPosledneCislo{SQLConnect.Session(), SQLConnect.ReadSerial("subjekty"), nZlozka, sNovyRok,
+        aPosledneCisla << TPosledneCislo{SQLConnect.Session(), SQLConnect.ReadSerial("subjekty"), nZlozka, sNovyRok,
                                        ExpandRokMaska(folder->sMaska.trimmed(), sNovyRok), sRefer};
       if (KeepsHistory(nTrieda)) {
         sStatement = QStringLiteral("INSERT INTO ksz.historia_zmien");
@@ -517,4 +534,15 @@ bool TSYS_ConnectionForm::FHistoryLog(const QString& spOp, int npCislo_triedy, i
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri aktualizácií tabuľky \"historia_zmien\" !"), e.Text()));
     return false;
   }
+}
+
+int TSYS_ConnectionForm::FDeleteSubjekty(const QList<int>& aCisla, const QList<int>& aZlozky) {
+  const quint64 nStavPred = SQLConnect.ReadSerial("subjekty");
+  const int n = SQLConnect
+                    .Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = "
+                                         "ANY(CAST(:cisla AS integer[]))"),
+                          {{QStringLiteral("cisla"), IntArrayToSQLArray(aCisla)}})
+                    .AffectedRows();
+  PoZapiseRegistra(SQLConnect.Session(), nStavPred, SQLConnect.ReadSerial("subjekty"), 0, nullptr, aZlozky);
+  return n;
 }

@@ -105,6 +105,12 @@ private:
   quint64 nUzivatelSession = 0; // 0: not known
   QString sUzivatelLogin;
   int nUzivatel = 0;
+
+public:
+  // Deletes the register rows aCisla, of folders aZlozky, in one statement; the
+  // number of rows deleted. The codes this session numbered last in other folders stay
+  // their highest, so that FUpdateSubjekty numbers on from them without a read.
+  int FDeleteSubjekty(const QList<int>& aCisla, const QList<int>& aZlozky);
 };
 
 // Per thread, like SYS_Error: a test's second session runs on a thread of its own.

@@ -18,6 +18,19 @@ void Fail(const char* sMessage, const QString& sName, const EKolmar& e) {
   SYS_Error->SetFail(FailText(QString::fromUtf8(sMessage).arg(sName), e.Text()));
 }
 
+// The lock of year nRok's row of ksz.uzavierky or ksz.lokal_param for a function that
+// changes it.
+TSYS_Connection::TRead ZamokRoka(const char* sTabulka, int nRok) {
+  return {QStringLiteral("SELECT rok FROM ksz.%1 WHERE rok = :rok FOR UPDATE").arg(QLatin1String(sTabulka)),
+          {{QStringLiteral("rok"), nRok}}, {}, {}};
+}
+
+// The read of year nRok's closing row GetUzavVar asks, with its lock.
+TSYS_Connection::TRead UzavierkaRoka(int nRok) {
+  return {QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
+          {{QStringLiteral("rok"), nRok}}, {}, {}};
+}
+
 // The first value of the first row as the program writes it, trimmed; '' when no row.
 QString Text(const TSYS_Result& r) {
   return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
@@ -114,8 +127,8 @@ QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = nYear ? nYear : sRok.toInt();
     const TSYS_Result r = TSYS_ParametreSedenia::Citaj(QStringLiteral("uzav:%1").arg(nRok), "uzavierky", [&] {
-      return Work().Exec(QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
-                         {{QStringLiteral("rok"), nRok}});
+      const TSYS_Connection::TRead c = UzavierkaRoka(nRok);
+      return Work().Exec(c.sStatement, c.params);
     });
     const int nStlpec = r.Column(sStlpec);
     if (nStlpec < 0)
@@ -144,8 +157,8 @@ void TSYS_Global::SetUzavVar(const QString& sVariable, const QString& sValue, co
 
 bool TSYS_Global::LockUzavierky(const QString& sYear) const {
   try {
-    Work().Exec(QStringLiteral("SELECT rok FROM ksz.uzavierky WHERE rok = :rok FOR UPDATE"),
-                {{QStringLiteral("rok"), Year(sYear).toInt()}});
+    const TSYS_Connection::TRead z = ZamokRoka("uzavierky", Year(sYear).toInt());
+    Work().Exec(z.sStatement, z.params);
     return true;
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní premennej uzávierky \"%1\" !", QStringLiteral("UZAVRETY"), e);
@@ -155,8 +168,8 @@ bool TSYS_Global::LockUzavierky(const QString& sYear) const {
 
 bool TSYS_Global::LockLokalParam(const QString& sYear) const {
   try {
-    Work().Exec(QStringLiteral("SELECT rok FROM ksz.lokal_param WHERE rok = :rok FOR UPDATE"),
-                {{QStringLiteral("rok"), Year(sYear).toInt()}});
+    const TSYS_Connection::TRead z = ZamokRoka("lokal_param", Year(sYear).toInt());
+    Work().Exec(z.sStatement, z.params);
     return true;
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", QStringLiteral("rok"), e);
@@ -225,4 +238,26 @@ bool TSYS_Global::JeFirmaFO() const {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní typu organizácie !"), e.Text()));
     return false;
   }
+}
+
+bool TSYS_Global::LockRok(const QString& sYear, const QList<int>& aUzavierky) const {
+  const int nRok = Year(sYear).toInt();
+  // In the order LockUzavierky and LockLokalParam take them.
+  QList<TSYS_Connection::TRead> aZamky{ZamokRoka("uzavierky", nRok), ZamokRoka("lokal_param", nRok)};
+  QList<TSYS_Connection::TRead> aVopred{
+      {LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}}, {}, {}}};
+  for (int n : aUzavierky)
+    aVopred << UzavierkaRoka(n);
+  try {
+    Work().ExecReads(aZamky, aVopred);
+  } catch (const EKolmar& e) {
+    Fail("Chyba pri načítaní premennej uzávierky \"%1\" !", QStringLiteral("UZAVRETY"), e);
+    return false;
+  }
+  // Each lock's failure told as its own routine tells it.
+  if (aZamky[0].error)
+    Fail("Chyba pri načítaní premennej uzávierky \"%1\" !", QStringLiteral("UZAVRETY"), *aZamky[0].error);
+  else if (aZamky[1].error)
+    Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", QStringLiteral("rok"), *aZamky[1].error);
+  return !aZamky[0].error && !aZamky[1].error;
 }

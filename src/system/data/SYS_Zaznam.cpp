@@ -689,9 +689,7 @@ bool TSYS_Zaznam::Vymaz(const QList<int>& aCisla, const TVymaz& hooks) {
     // Another user may have deleted one meanwhile: the register rows go first and
     // must all be there; the rows of the class tables then need no answer and
     // travel with the next statement.
-    if (c.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE ksz.subjekty.cislo_subjektu = ANY(CAST(:cisla AS integer[]))"),
-               {{QStringLiteral("cisla"), IntArrayToSQLArray(aMazane)}})
-            .AffectedRows() != int(aMazane.size()))
+    if (SYS_ConnectionForm->FDeleteSubjekty(aMazane, m.Rozne(1)) != int(aMazane.size()))
       throw EKolmar(sVymazal);
     for (int nTrieda : m.Rozne(2)) {
       QStringList aTabulky{TabulkaTriedy(nTrieda, "tabulka_hlavicka")};

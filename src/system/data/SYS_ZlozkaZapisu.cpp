@@ -3,6 +3,7 @@
 #include "system/data/SYS_Connection.h"
 
 #include <QHash>
+#include <QList>
 #include <QPair>
 
 namespace {
@@ -16,8 +17,16 @@ struct TDrzana {
   TSYS_ZlozkaZapisu z;
 };
 // Per thread, as the data module and its connection are: a second session working on
-// a thread of its own holds rows of its own.
-thread_local TDrzana drzana;
+// a thread of its own holds rows of its own. Every folder the transaction locked is
+// held, so that a run saving records of several classes in turn (a contract's result,
+// then the employee's pay) locks each folder once.
+thread_local QList<TDrzana> aDrzane;
+
+// Still held: the same connection and session, no statement naming the folders and
+// no transaction's start or end since.
+bool Plati(const TDrzana& d, TSYS_Connection& c) {
+  return d.pConnection == &c && d.nSession == c.Session() && c.InTransaction() && d.nSerial == c.ReadSerial(sTabulka);
+}
 // The rows held last, by session and folder.
 thread_local QHash<QPair<quint64, int>, TSYS_ZlozkaZapisu> posledne;
 
@@ -56,7 +65,8 @@ std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Z(const TSYS_Result& r) {
 void TSYS_ZlozkaZapisu::Drz(TSYS_Connection& c, const TSYS_ZlozkaZapisu& z) {
   if (!c.InTransaction())
     return;
-  drzana = {&c, c.Session(), c.ReadSerial(sTabulka), z};
+  aDrzane.removeIf([&](const TDrzana& d) { return d.z.nZlozka == z.nZlozka || !Plati(d, c); });
+  aDrzane.append({&c, c.Session(), c.ReadSerial(sTabulka), z});
   posledne.insert({c.Session(), z.nZlozka}, z);
 }
 
@@ -68,8 +78,8 @@ std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Posledna(const TSYS_Connecti
 }
 
 std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Drzana(TSYS_Connection& c, int nZlozka) {
-  if (drzana.pConnection != &c || drzana.nSession != c.Session() || drzana.z.nZlozka != nZlozka ||
-      !c.InTransaction() || drzana.nSerial != c.ReadSerial(sTabulka))
-    return std::nullopt;
-  return drzana.z;
+  for (const TDrzana& d : std::as_const(aDrzane))
+    if (d.z.nZlozka == nZlozka && Plati(d, c))
+      return d.z;
+  return std::nullopt;
 }

@@ -11,10 +11,10 @@ class TSYS_Result;
 //
 // The save of a stored record locks its register row first; the folder's row can be
 // read and locked in the same statement, after the register row, as Citanie builds
-// it. Held for the transaction (Drz), the register's write takes it from here
-// (Drzana) instead of asking the server again: nobody else can change a row this
-// transaction holds locked, and a statement of its own naming the folders, or the
-// transaction's end, makes it read anew.
+// it. Held for the transaction (Drz; every folder it locked), the register's write
+// takes it from here (Drzana) instead of asking the server again: nobody else can
+// change a row this transaction holds locked, and a statement of its own naming the
+// folders, or the transaction's end, makes it read anew.
 struct TSYS_ZlozkaZapisu {
   int nZlozka = 0;
   bool bJednoznacna = false;   // codes are unique within the folder

@@ -308,3 +308,53 @@ TEST(SYS_Register, ReservedNumbersAndTheCheckOfTheirCodes) {
   EXPECT_TRUE(t.Messages().contains(QStringLiteral("Záznam už existuje !"))) << qPrintable(t.Messages());
   EXPECT_EQ(t.Codes(100), QStringLiteral("fa0003 ,FA0001,FA0002"));
 }
+
+// Codes numbered in two folders in turn in one transaction each follow their own
+// folder's last code, the folder's row and its highest code read once: the other
+// folder's rows the register writes leave a folder's last code as it was. An update
+// or a deletion of a folder's rows makes its numbering read the register again (a
+// deleted highest code is given again), and leaves the other folder's as it was.
+TEST(SYS_Register, NumberingOfTwoFoldersInTurn) {
+  TRegister t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, jednoznacna_referencia) "
+                           "VALUES (101, 'Dobropisy', 21, 'FB####', 'A')"));
+  TSYS_Connection& c = t.module.SQLConnect;
+  QStringList a;
+  QList<qint64> aTripy;
+  int nPoslednyFB = 0;
+  const auto cislo = [&](int nZlozka) {
+    const qint64 nPred = c.Counts().nTrips;
+    int nID = 0;
+    QString sCislo;
+    EXPECT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("I"), nID, QString(), QStringLiteral("n"), nZlozka, false,
+                                         QStringLiteral("2026"), &sCislo));
+    if (nZlozka == 101)
+      nPoslednyFB = nID;
+    a << sCislo;
+    aTripy << c.Counts().nTrips - nPred;
+  };
+  t.module.FBeginTransaction();
+  t.module.RezervujCisla(10);
+  for (int nZlozka : {100, 101, 100, 101, 100, 101})
+    cislo(nZlozka);
+  // A stored record's save in folder 100, by the register's write.
+  int nPrvy = c.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = 'FA0001'")).toInt();
+  EXPECT_TRUE(t.module.FUpdateSubjekty(QStringLiteral("U"), nPrvy, QStringLiteral("FA0001"), QStringLiteral("zmenený"),
+                                       100, false, QStringLiteral("2026")));
+  cislo(101);
+  cislo(100);
+  EXPECT_EQ(t.module.FDeleteSubjekty({nPoslednyFB}, {101}), 1);
+  cislo(100);
+  cislo(101);
+  EXPECT_TRUE(t.module.FEndTransaction());
+  EXPECT_EQ(a, (QStringList{QStringLiteral("FA0001"), QStringLiteral("FB0001"), QStringLiteral("FA0002"),
+                            QStringLiteral("FB0002"), QStringLiteral("FA0003"), QStringLiteral("FB0003"),
+                            QStringLiteral("FB0004"), QStringLiteral("FA0004"), QStringLiteral("FA0005"),
+                            QStringLiteral("FB0004")}));
+  // The first of each folder reads its row and its highest code (the very first the
+  // user's number too); after the update folder 100 reads its highest code again,
+  // after the deletion folder 101.
+  EXPECT_EQ(aTripy, (QList<qint64>{3, 2, 0, 0, 0, 0, 0, 1, 0, 1}));
+  EXPECT_EQ(t.Codes(101), QStringLiteral("FB0001,FB0002,FB0003,FB0004"));
+  EXPECT_EQ(t.Messages(), QString());
+}

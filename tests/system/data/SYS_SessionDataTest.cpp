@@ -1,11 +1,14 @@
 #include "support/ClientSession.h"
+#include "support/SecondSession.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <functional>
+#include <optional>
 
 // Year parameters for years without a row read the nearest lower year, else the
 // nearest higher one; closing state of a missing year reads as closed.
@@ -246,5 +249,40 @@ TEST(SYS_SessionData, ReadOnlySessionReadsParameters) {
   EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY")), QStringLiteral("N"));
   EXPECT_TRUE(t.module.FEndTransaction());
   SYS_Global->bReadOnly = false;
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}
+
+// A function locking its year takes the rows of ksz.uzavierky and ksz.lokal_param
+// for an update in one trip, and with them reads the year's parameters and the
+// closings of the years it names, which its checks then read without a trip; another
+// session that would change the parameter row waits until the function has ended.
+TEST(SYS_SessionData, LockingAYearReadsItsStateWithTheLocks) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '4');"
+                           "INSERT INTO ksz.uzavierky (rok, uzavrety, mzdy) VALUES (2025, 'A', 'A'), (2026, 'N', 'N')"));
+  TSYS_Connection& c = t.module.SQLConnect;
+  ASSERT_TRUE(t.module.FBeginTransaction());
+  qint64 nOd = c.Counts().nTrips;
+  EXPECT_TRUE(SYS_Global->LockRok(QStringLiteral("2026"), {2025, 2026}));
+  EXPECT_EQ(c.Counts().nTrips - nOd, 1);
+  nOd = c.Counts().nTrips;
+  EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac), QStringLiteral("4"));
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("MZDY"), 2025), QStringLiteral("A"));
+  EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("MZDY"), 2026), QStringLiteral("N"));
+  EXPECT_EQ(c.Counts().nTrips - nOd, 0);
+  std::atomic<bool> bZmenene{false};
+  std::optional<TSecondSession> druha;
+  druha.emplace(t.db, [&] {
+    try {
+      SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2026"));
+      bZmenene = true;
+    } catch (const EKolmar&) {
+    }
+  });
+  const bool bCakala = druha->WaitsForLock(t.owner) && !bZmenene;
+  EXPECT_TRUE(t.module.FEndTransaction());
+  druha->Join();
+  EXPECT_TRUE(bCakala) << "the parameter row was not locked";
+  EXPECT_TRUE(bZmenene);
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
 }
