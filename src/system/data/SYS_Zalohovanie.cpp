@@ -92,6 +92,11 @@ void Anglicky(QProcessEnvironment& env) {
   env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
 }
 
+// The cause of a PostgreSQL client program that did not start.
+QString Nespustil(const QString& sProgram) {
+  return QStringLiteral("Program %1 sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?").arg(sProgram);
+}
+
 // How a PostgreSQL client program ended: its error lines when it failed.
 struct TBeh {
   bool bOk = false;
@@ -130,7 +135,7 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
           (fRiadok ? QStringList{QStringLiteral("--verbose")} : QStringList()) + aArgs;
   p.start(sProgram, aArgs);
   if (!p.waitForStarted(30000)) {
-    beh.sChyba = QStringLiteral("Program %1 sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?").arg(sProgram);
+    beh.sChyba = Nespustil(sProgram);
     return beh;
   }
   QByteArray aZvysok;
@@ -449,8 +454,7 @@ bool TSYS_Zalohovanie::Skontroluj(const QString& sZaloha, const QStringList& aAr
   p.setStandardInputFile(QProcess::nullDevice());
   p.start(QStringLiteral("pg_restore"), aArgs + QStringList{sZaloha});
   if (!p.waitForStarted(30000))
-    return Zlyhanie(sObnovaZlyhala,
-                    QStringLiteral("Program pg_restore sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?"));
+    return Zlyhanie(sObnovaZlyhala, Nespustil(QStringLiteral("pg_restore")));
   // Some damage to a compressed block sends pg_restore into an endless loop that
   // writes nothing more: a reading that stops writing for nTicho is ended.
   // Its error output is read as it comes, so that a full pipe never stops it.

@@ -72,6 +72,12 @@ QByteArray Obsah(const QString& sSubor) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Whether the server of connection c holds database sMeno.
+bool Existuje(TSYS_Connection& c, const QString& sMeno) {
+  return c.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sMeno}}).RowCount() >
+         0;
+}
+
 // The backup a with nDlzka bytes from nOd on zeroed, else turned over.
 QByteArray Poskodena(QByteArray a, qsizetype nOd, qsizetype nDlzka, bool bNuly) {
   for (qsizetype i = nOd; i < std::min(a.size(), nOd + nDlzka); ++i)
@@ -604,10 +610,7 @@ TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
   const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
   TSYS_Connection server(QStringLiteral("server"));
   Server(server);
-  const auto existuje = [&] {
-    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sNova}})
-               .RowCount() > 0;
-  };
+  const auto existuje = [&] { return Existuje(server, sNova); };
   const QString sKontext = QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\r");
   QFile poskodena(adresar.filePath(QStringLiteral("poskodena.backup")));
   const auto poskod = [&](qsizetype nOd, qsizetype nDlzka, bool bNuly) {
@@ -686,10 +689,7 @@ TEST_F(SYS_Zalohovanie, RestoreOfABackupThatNeverEndsStopsWithACause) {
   const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
   TSYS_Connection server(QStringLiteral("server"));
   Server(server);
-  const auto existuje = [&] {
-    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sNova}})
-               .RowCount() > 0;
-  };
+  const auto existuje = [&] { return Existuje(server, sNova); };
   s.prompter.aMessages.clear();
   TSYS_Zalohovanie obnova;
   obnova.nTicho = 2000;
