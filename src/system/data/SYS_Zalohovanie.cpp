@@ -12,6 +12,7 @@
 #include "system/data/SYS_ConnectionForm.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -91,6 +92,11 @@ void Anglicky(QProcessEnvironment& env) {
   env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
 }
 
+// The cause of a PostgreSQL client program that did not start.
+QString Nespustil(const QString& sProgram) {
+  return QStringLiteral("Program %1 sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?").arg(sProgram);
+}
+
 // How a PostgreSQL client program ended: its error lines when it failed.
 struct TBeh {
   bool bOk = false;
@@ -129,7 +135,7 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
           (fRiadok ? QStringList{QStringLiteral("--verbose")} : QStringList()) + aArgs;
   p.start(sProgram, aArgs);
   if (!p.waitForStarted(30000)) {
-    beh.sChyba = QStringLiteral("Program %1 sa nepodarilo spustiť, nie je nainštalovaný klient PostgreSQL ?").arg(sProgram);
+    beh.sChyba = Nespustil(sProgram);
     return beh;
   }
   QByteArray aZvysok;
@@ -338,23 +344,14 @@ bool TSYS_Zalohovanie::Obnov(const QString& sZaloha, const QString& sDatabaza) {
   if (!QFileInfo(sZaloha).isFile())
     return Zlyhanie(sObnovaZlyhala, QStringLiteral("Súbor zálohy \"%1\" neexistuje !").arg(sZaloha));
   // The first check: pg_restore reads the file's table of contents, whose tables
-  // measure the progress.
-  int nTabuliek = 0;
-  {
-    QProcess zoznam;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    Anglicky(env);
-    zoznam.setProcessEnvironment(env);
-    zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), sZaloha});
-    if (!zoznam.waitForFinished(120000) || zoznam.exitStatus() != QProcess::NormalExit || zoznam.exitCode() != 0) {
-      const QString sChyby = QString::fromLocal8Bit(zoznam.readAllStandardError()).trimmed();
-      return Zlyhanie(sObnovaZlyhala, QStringLiteral("Súbor \"%1\" nie je záloha databázy: %2")
-                          .arg(sZaloha, PopisChyby(QStringLiteral("pg_restore"),
-                                                   sChyby.isEmpty() ? QStringList() : sChyby.split(QLatin1Char('\n')),
-                                                   zoznam.exitCode())));
-    }
-    nTabuliek = int(zoznam.readAllStandardOutput().count(" TABLE DATA "));
-  }
+  // measure the progress; the second reads the whole file into nothing, so that a
+  // damaged one is told before any database is made for it.
+  QByteArray aZoznam;
+  if (!Skontroluj(sZaloha, {QStringLiteral("--list")}, QStringLiteral("Súbor \"%1\" nie je záloha databázy: %2"),
+                  &aZoznam) ||
+      !Skontroluj(sZaloha, {QStringLiteral("--file=-")}, QStringLiteral("Súbor \"%1\" je poškodený: %2"), nullptr))
+    return false;
+  const int nTabuliek = int(aZoznam.count(" TABLE DATA "));
   TSYS_Connection admin(QStringLiteral("kolmar_obnova"));
   bool bVytvorena = false;
   try {
@@ -446,4 +443,49 @@ QDateTime TSYS_Zalohovanie::DatumHodnota(const QString& sText) {
 
 QString TSYS_Zalohovanie::PoslednaZaloha(const QString& sDatumZalohy) {
   return sDatumZalohy.trimmed().isEmpty() ? QStringLiteral("nikdy") : sDatumZalohy.trimmed();
+}
+
+bool TSYS_Zalohovanie::Skontroluj(const QString& sZaloha, const QStringList& aArgs, const QString& sChyba,
+                                  QByteArray* pVystup) const {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  Anglicky(env);
+  p.setProcessEnvironment(env);
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.start(QStringLiteral("pg_restore"), aArgs + QStringList{sZaloha});
+  if (!p.waitForStarted(30000))
+    return Zlyhanie(sObnovaZlyhala, Nespustil(QStringLiteral("pg_restore")));
+  // Some damage to a compressed block sends pg_restore into an endless loop that
+  // writes nothing more: a reading that stops writing for nTicho is ended.
+  // Its error output is read as it comes, so that a full pipe never stops it.
+  QElapsedTimer ticho;
+  ticho.start();
+  QByteArray aChyby;
+  const auto citaj = [&] {
+    const QByteArray a = p.readAllStandardOutput();
+    const QByteArray e = p.readAllStandardError();
+    if (a.isEmpty() && e.isEmpty())
+      return;
+    ticho.restart();
+    aChyby += e;
+    if (pVystup)
+      *pVystup += a;
+  };
+  while (p.state() != QProcess::NotRunning && !p.waitForFinished(100)) {
+    citaj();
+    if (ticho.hasExpired(nTicho)) {
+      p.kill();
+      p.waitForFinished();
+      return Zlyhanie(sObnovaZlyhala, QStringLiteral("Súbor \"%1\" je poškodený: program pg_restore pri jeho čítaní "
+                                                     "uviazol a bol ukončený !")
+                                          .arg(sZaloha));
+    }
+  }
+  citaj();
+  if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+    return true;
+  const QString sChyby = QString::fromLocal8Bit(aChyby).trimmed();
+  return Zlyhanie(sObnovaZlyhala, sChyba.arg(sZaloha, PopisChyby(QStringLiteral("pg_restore"),
+                                                               sChyby.isEmpty() ? QStringList() : sChyby.split(QLatin1Char('\n')),
+                                                               p.exitCode())));
 }

@@ -76,6 +76,10 @@ public:
   // rounded half to even and held between 1 and 100; 100 for an empty member.
   static int PercentoZipu(qint64 nHotovo, qint64 nVelkost);
 
+  // How long (ms) the reading of a backup before its restore may go without
+  // writing a byte before it is ended as stuck in the file's damage.
+  int nTicho = 60000;
+
 private:
   // Writes the dump of database sDatabaza; reports its own failures through SYS_Error.
   bool Vytvor(const QString& sDatabaza);
@@ -86,6 +90,10 @@ private:
   bool Prenes(const QString& sKrok, const QString& sInak,
               const std::function<void(const TSYS_ZipArchiv::TPriebeh&)>& fPrenos);
   void Krok(const QString& sText) const;
+  // Has pg_restore read the backup sZaloha with aArgs (its output in *pVystup when
+  // given), ending it when it stops writing. A failure is reported as sChyba with
+  // the file (%1) and the cause (%2); false then.
+  bool Skontroluj(const QString& sZaloha, const QStringList& aArgs, const QString& sChyba, QByteArray* pVystup) const;
   void Progress(int nPos) const;
 
   QString sSubor;

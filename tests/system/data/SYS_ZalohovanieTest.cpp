@@ -16,7 +16,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -65,6 +71,77 @@ QByteArray Obsah(const QString& sSubor) {
   QFile f(sSubor);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Whether the server of connection c holds database sMeno.
+bool Existuje(TSYS_Connection& c, const QString& sMeno) {
+  return c.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sMeno}}).RowCount() >
+         0;
+}
+
+// The backup a with nDlzka bytes from nOd on zeroed, else turned over.
+QByteArray Poskodena(QByteArray a, qsizetype nOd, qsizetype nDlzka, bool bNuly) {
+  for (qsizetype i = nOd; i < std::min(a.size(), nOd + nDlzka); ++i)
+    a[i] = bNuly ? '\0' : char(~a[i]);
+  return a;
+}
+
+// Whether pg_restore with aArgs ended within nMs, and then whether it succeeded;
+// one that did not end is ended.
+enum class TCitanie { Uspesne, Chyba, Neskoncilo };
+TCitanie PgRestore(const QStringList& aArgs, int nMs) {
+  QProcess p;
+  p.start(QStringLiteral("pg_restore"), aArgs);
+  if (!p.waitForFinished(nMs)) {
+    p.kill();
+    p.waitForFinished();
+    return TCitanie::Neskoncilo;
+  }
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? TCitanie::Uspesne : TCitanie::Chyba;
+}
+
+// The test's own bound on a step that could hang: once nMs passed, every
+// pg_restore this program started is killed and Uplynul() says so.
+class TStraz {
+public:
+  explicit TStraz(int nMs)
+      : vlakno([this, nMs] {
+          std::unique_lock<std::mutex> lock(m);
+          if (cv.wait_for(lock, std::chrono::milliseconds(nMs), [this] { return bKoniec; }))
+            return;
+          bUplynul = true;
+          ZabiPgRestore();
+        }) {}
+  ~TStraz() {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      bKoniec = true;
+    }
+    cv.notify_all();
+    vlakno.join();
+  }
+  bool Uplynul() const { return bUplynul; }
+
+private:
+  static void ZabiPgRestore() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& sTask : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile deti(tasks.filePath(sTask + QStringLiteral("/children")));
+      if (!deti.open(QIODevice::ReadOnly))
+        continue;
+      for (const QByteArray& sPid : deti.readAll().split(' ')) {
+        const pid_t nPid = pid_t(sPid.trimmed().toInt());
+        QFile meno(QStringLiteral("/proc/%1/comm").arg(nPid));
+        if (nPid > 0 && meno.open(QIODevice::ReadOnly) && meno.readAll().trimmed() == "pg_restore")
+          ::kill(nPid, SIGKILL);
+      }
+    }
+  }
+  std::mutex m;
+  std::condition_variable cv;
+  bool bKoniec = false;
+  std::atomic<bool> bUplynul{false};
+  std::thread vlakno;
+};
 
 // A working session on a client database with data of its own beside what every
 // client database is delivered with, logged in as the test administrator, with a
@@ -533,35 +610,21 @@ TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
   const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
   TSYS_Connection server(QStringLiteral("server"));
   Server(server);
-  const auto existuje = [&] {
-    return server.Exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{QStringLiteral("n"), sNova}})
-               .RowCount() > 0;
-  };
+  const auto existuje = [&] { return Existuje(server, sNova); };
   const QString sKontext = QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\r");
   QFile poskodena(adresar.filePath(QStringLiteral("poskodena.backup")));
   const auto poskod = [&](qsizetype nOd, qsizetype nDlzka, bool bNuly) {
-    QByteArray a = aDobra;
-    for (qsizetype i = nOd; i < std::min(n, nOd + nDlzka); ++i)
-      a[i] = bNuly ? '\0' : char(~a[i]);
     if (!poskodena.open(QIODevice::WriteOnly | QIODevice::Truncate))
       return false;
-    poskodena.write(a);
+    poskodena.write(Poskodena(aDobra, nOd, nDlzka, bNuly));
     poskodena.close();
-    QProcess zoznam;
-    zoznam.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), poskodena.fileName()});
-    if (!(zoznam.waitForFinished(60000) && zoznam.exitStatus() == QProcess::NormalExit && zoznam.exitCode() == 0))
+    if (PgRestore({QStringLiteral("--list"), poskodena.fileName()}, 60000) != TCitanie::Uspesne)
       return false;
     // Some damage to a compressed block sends pg_restore itself into an endless
-    // loop; restored into a server it would hold its transaction open for ever and
-    // block every other test's DROP DATABASE there. Such a place is not used: read
-    // into nothing first, the file must end, well or badly, within a minute.
-    QProcess cely;
-    cely.start(QStringLiteral("pg_restore"), {QStringLiteral("--file=/dev/null"), poskodena.fileName()});
-    if (cely.waitForFinished(60000))
-      return true;
-    cely.kill();
-    cely.waitForFinished();
-    return false;
+    // loop (the restore's own check ends it; the test after this one shows it).
+    // Such a place is not used here: read into nothing first, the file must end,
+    // well or badly, within a minute.
+    return PgRestore({QStringLiteral("--file=/dev/null"), poskodena.fileName()}, 60000) != TCitanie::Neskoncilo;
   };
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sNazov);
@@ -581,6 +644,69 @@ TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
   }
   s.prompter.aMessages.clear();
   TSYS_Zalohovanie obnova;
+  EXPECT_TRUE(obnova.Obnov(zaloha.Subor(), sNova)) << s.Messages().toStdString();
+  EXPECT_TRUE(existuje());
+  DropTestDatabase(server, sNova);
+}
+
+// A backup damaged where pg_restore reads it for ever: the restore ends it, tells
+// so in Slovak and makes no database, and a good backup then restores under the
+// same name. The test bounds the restore by its own guard, which would end the
+// stuck pg_restore and fail the test.
+TEST_F(SYS_Zalohovanie, RestoreOfABackupThatNeverEndsStopsWithACause) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  const QByteArray aDobra = Obsah(zaloha.Subor());
+  const qsizetype n = aDobra.size();
+  ASSERT_GT(n, 10000);
+  // The damage: a compressed block of table data whose stream ends before the
+  // block does (a complete empty stream, then zeros). The block is found by its
+  // length (a sign byte and four bytes, lowest first) before the stream's header.
+  qsizetype nBlok = -1, nDlzka = 0;
+  for (qsizetype i = 5; nBlok < 0 && i + 1 < n; ++i) {
+    const QByteArray aDlzka = aDobra.mid(i - 4, 4);
+    const qsizetype nL = qsizetype(uchar(aDlzka[0])) | qsizetype(uchar(aDlzka[1])) << 8 |
+                         qsizetype(uchar(aDlzka[2])) << 16 | qsizetype(uchar(aDlzka[3])) << 24;
+    if (uchar(aDobra[i]) == 0x78 && uchar(aDobra[i + 1]) == 0x9c && aDobra[i - 5] == '\0' && nL > 32 && i + nL <= n) {
+      nBlok = i;
+      nDlzka = nL;
+    }
+  }
+  ASSERT_GE(nBlok, 0) << "no compressed block in the backup";
+  const QByteArray aPrazdny = QByteArray::fromHex("789c030000000001"); // the zlib stream of nothing
+  QByteArray aPoskodena = aDobra;
+  aPoskodena.replace(nBlok, nDlzka, aPrazdny + QByteArray(nDlzka - aPrazdny.size(), '\0'));
+  QFile poskodena(adresar.filePath(QStringLiteral("nekonecna.backup")));
+  ASSERT_TRUE(poskodena.open(QIODevice::WriteOnly));
+  poskodena.write(aPoskodena);
+  poskodena.close();
+  // Its table of contents reads, and its whole reading does not end (a good one
+  // ends within a second).
+  ASSERT_EQ(PgRestore({QStringLiteral("--list"), poskodena.fileName()}, 60000), TCitanie::Uspesne);
+  const bool bNasla = PgRestore({QStringLiteral("--file=/dev/null"), poskodena.fileName()}, 5000) == TCitanie::Neskoncilo;
+  ASSERT_TRUE(bNasla) << "the damaged block does not send pg_restore into its loop";
+
+  const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  const auto existuje = [&] { return Existuje(server, sNova); };
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie obnova;
+  obnova.nTicho = 2000;
+  bool bObnovena = true;
+  {
+    TStraz straz(120000);
+    bObnovena = obnova.Obnov(poskodena.fileName(), sNova);
+    EXPECT_FALSE(straz.Uplynul()) << "the restore did not end by itself";
+  }
+  EXPECT_FALSE(bObnovena);
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rSúbor \"%1\" je "
+                                                         "poškodený: program pg_restore pri jeho čítaní uviazol a bol "
+                                                         "ukončený !")
+                                              .arg(poskodena.fileName())))
+      << s.Messages().toStdString();
+  EXPECT_FALSE(existuje());
+  s.prompter.aMessages.clear();
   EXPECT_TRUE(obnova.Obnov(zaloha.Subor(), sNova)) << s.Messages().toStdString();
   EXPECT_TRUE(existuje());
   DropTestDatabase(server, sNova);

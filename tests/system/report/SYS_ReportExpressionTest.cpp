@@ -71,6 +71,9 @@ TEST(SYS_ReportExpression, EvaluatesTheExpressionsOfTexts) {
       {"['it''s ' + Rok]", "it's 2026"},
       {"Strana [Page#] z [TotalPages#]", "Strana 1 z 1"},
       {"[IIF(1 = 1, '[a]', ']')] [\"Master Data\".\"pocet\"]", "[a] 7"},
+      {"['Dňa ' + FormatDateTime('dd.mm.yyyy', <Master Data.\"datum\">)]", "Dňa 31.01.2026"},
+      {"[FormatFloat('0.00', <Master Data.\"suma\">) + ' €']", "1234,50 €"},
+      {"['Spolu: ' + FormatFloat(',0.00', <Master Data.\"suma\"> * 2)]", "Spolu: 2 469,00"},
   };
   TOneText t;
   for (const TCase& c : aCases)

@@ -50,7 +50,7 @@ template <class T> const T& Dialog(const char* sFunction, const char* sDialog) {
   const T* p = SYS_ReportForm ? dynamic_cast<const T*>(SYS_ReportForm->frmParam) : nullptr;
   if (!p)
     throw EKolmar(QStringLiteral("funkcia \"%1\" sa dá použiť len so zostavou dialógu %2 !")
-                      .arg(QString::fromLatin1(sFunction), QString::fromLatin1(sDialog)));
+                      .arg(QString::fromLatin1(sFunction), QString::fromUtf8(sDialog)));
   return *p;
 }
 

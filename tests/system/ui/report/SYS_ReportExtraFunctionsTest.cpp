@@ -211,18 +211,25 @@ TEST(SYS_ReportExtraFunctions, CalendarDaysOfThePayrollSheet) {
 }
 
 // GetKalDni and AlignText read data only their own dialogs have: with another
-// dialog, or none, the report fails naming the function.
+// dialog, or none, the report fails naming the function and its dialog.
 TEST(SYS_ReportExtraFunctions, DialogBoundFunctionsFailWithAnotherDialog) {
   TFunctions f;
   TJazykDialog other;
+  const struct {
+    const char* sFunction;
+    const char* sChyba;
+  } aFunkcie[] = {
+      {"GetKalDni", "funkcia \"GetKalDni\" sa dá použiť len so zostavou dialógu mzdového listu !"},
+      {"AlignText", "funkcia \"AlignText\" sa dá použiť len so zostavou dialógu obálok !"},
+  };
   for (TSYS_ReportDialog* pDialog : {static_cast<TSYS_ReportDialog*>(&other), static_cast<TSYS_ReportDialog*>(nullptr)})
-    for (const char* sFunction : {"GetKalDni", "AlignText"}) {
+    for (const auto& c : aFunkcie) {
       f.host.frmParam = pDialog;
       try {
-        f.Shown(QString::fromLatin1(sFunction) + QStringLiteral("()"));
-        ADD_FAILURE() << sFunction << " ran";
+        f.Shown(QString::fromLatin1(c.sFunction) + QStringLiteral("()"));
+        ADD_FAILURE() << c.sFunction << " ran";
       } catch (const EKolmar& e) {
-        EXPECT_TRUE(e.Text().contains(QString::fromLatin1(sFunction))) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().endsWith(QString::fromUtf8(c.sChyba))) << e.Text().toStdString();
       }
     }
 }
