@@ -247,7 +247,11 @@ void TMZD_UctovnePohyby::NacitajMesiac() {
         "JOIN ksz.subjekty hs ON hs.cislo_subjektu = zh.cislo_subjektu "
         "JOIN ksz.mzd_druh_mzdy d ON d.cislo_subjektu = zp.dm JOIN ksz.subjekty ds ON ds.cislo_subjektu = zp.dm "
         "LEFT JOIN ksz.subjekty u ON u.cislo_subjektu = d.ucet "
-        "CROSS JOIN LATERAL (SELECT COALESCE(CAST(NULLIF(trim(ds.refer), '') AS integer), 0) AS kod) c "
+        // The server may compute the code on register rows of other classes before the
+        // join leaves the wage types alone (it did on a register of 700 000 rows): only a
+        // code of digits is cast, so that an account's code never fails the run.
+        "CROSS JOIN LATERAL (SELECT CASE WHEN trim(ds.refer) ~ '^[0-9]{1,9}$' THEN CAST(trim(ds.refer) AS integer) "
+        "ELSE 0 END AS kod) c "
         "WHERE hs.rok = :rok AND zh.mesiac = :mesiac AND c.kod <> 471 AND (c.kod <= 480 OR c.kod >= 499 OR c.kod = 490) "
         "GROUP BY zh.pracovnik, ds.refer, ds.nazov, d.ucet, u.refer, c.kod ORDER BY zh.pracovnik, c.kod, ds.refer"),
       rok);
