@@ -16,6 +16,7 @@
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QComboBox>
@@ -106,12 +107,9 @@ TREP_MZDSuhrnnyZPForm::TREP_MZDSuhrnnyZPForm() {
     pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
     pLavy->addWidget(p, n, 1);
   };
-  cmbZostava = new QComboBox(PanelClient);
-  cmbZostava->setObjectName(S("cmbZostava"));
+  cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
   riadok(0, "Poisťovňa:", cmbZostava);
-  cmbTyp_Vykazu = new QComboBox(PanelClient);
-  cmbTyp_Vykazu->setObjectName(S("cmbTyp_Vykazu"));
-  cmbTyp_Vykazu->addItems({S("nový"), S("opravný")});
+  cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný")});
   riadok(1, "Typ výkazu:", cmbTyp_Vykazu);
   auto* pDatum = new QWidget(PanelClient);
   TItem datum = MakeItem(TKind::Date, S("DATUM"));
@@ -121,8 +119,7 @@ TREP_MZDSuhrnnyZPForm::TREP_MZDSuhrnnyZPForm() {
   };
   TSYS_FormLayout(pDatum, tblParam).Row("Dátum vyplnenia výkazu:", datum);
   pLavy->addWidget(pDatum, 2, 0, 1, 2);
-  edtVyplnil = new QLineEdit(PanelClient);
-  edtVyplnil->setObjectName(S("edtVyplnil"));
+  edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   riadok(3, "Vyplnil:", edtVyplnil);
   pKlient->addLayout(pLavy, 1);
 
