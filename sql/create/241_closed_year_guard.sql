@@ -1,10 +1,20 @@
 -- A closed year (uzavrety 'A') stays as its closing left it, also for statements
--- that do not come through the program's checks: its register rows, journal lines,
--- ledger rows and VAT records are neither added, changed nor deleted. The owner's
--- scripts and the administrators are not bound by it. The argument names how a row
--- finds its year: 'rok', the register row's own column; 'cislo_subjektu', the
--- register row of the same number. The old and the new rows are both checked, so
--- that no row moves into or out of a closed year.
+-- that do not come through the program's checks: its journal lines, ledger rows,
+-- VAT records and the register rows of its books are neither added, changed nor
+-- deleted. The owner's scripts and the administrators are not bound by it. The
+-- argument names how a row finds its year: 'rok', the register row's own column;
+-- 'cislo_subjektu', the register row of the same number. The old and the new rows
+-- are both checked, so that no row moves into or out of a closed year.
+--
+-- A register row is a year's books by its folder's class, as the program's own
+-- rule before a save has it (FKontrolaUzavierky): the accounting documents always,
+-- advances, receivables and payables while the year's invoices are locked too
+-- (faktury 'N'); and always the register rows of the journal lines, ledger rows,
+-- VAT records and single-entry journal, so that none of those leaves its year by
+-- its register row, and the payroll's accounting movements, the wages' record in
+-- the year's books. Every other record carries the year it was made in but lives
+-- across the years (partners, code lists, employees, contracts, asset cards): it
+-- stays editable after its year was closed.
 --
 -- The check runs once a statement over all the rows it changed (stare, the rows as
 -- they were; nove, as they are now): a closing or a renumbering that moves a
@@ -12,13 +22,18 @@
 -- The statement is refused as a whole, so none of its rows stays changed.
 -- One query an event starts from the closed years, of which a firm has few and
 -- most saves none: then neither row set is read. Each set is read once, into a
--- hashed list of the years its rows lie in. The old rows' year is named first, as
--- a row leaving a closed year was told before the one entering it.
+-- hashed list of the years its rows lie in; a register row's folder is looked up
+-- in the hashed list of the guarded folders, read from the few folders. The old
+-- rows' year is named first, as a row leaving a closed year was told before the
+-- one entering it.
 -- Rerunnable: an upgrade brings an older database's checks to this form.
 CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
   n integer;
+  -- The classes of a year's books: always, and while the year's invoices are locked.
+  doklady CONSTANT integer[] := '{21, 22, 23, 24, 25, 26, 28, 29, 39, 40, 41, 42, 43, 51, 923}';
+  pohladavky CONSTANT integer[] := '{30, 31, 32, 34, 35, 36, 37}';
 BEGIN
   IF pg_has_role(current_user, 'ksz', 'USAGE') OR pg_has_role(current_user, 'kolmar_admin', 'USAGE') THEN
     RETURN NULL;
@@ -28,13 +43,25 @@ BEGIN
   IF TG_ARGV[0] = 'rok' THEN
     IF TG_OP = 'INSERT' THEN
       SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM nove t);
+      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM nove t
+                                             WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
+                                                   AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N'));
     ELSIF TG_OP = 'DELETE' THEN
       SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM stare t);
+      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM stare t
+                                             WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
+                                                   AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N'));
     ELSE
-      SELECT coalesce(min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM stare t)),
-                      min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM nove t))) INTO n
+      SELECT coalesce(min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM stare t
+                                                           WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                              OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
+                                                                 AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N'))),
+                      min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM nove t
+                                                           WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                              OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
+                                                                 AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N')))) INTO n
       FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     END IF;
   ELSE

@@ -369,8 +369,9 @@ TEST(MZD_UctovnePohyby, PostedIntoTheJournalWithTheirDimensionsOnBothSides) {
             S("0:0:0"));
 }
 
-// An amount without its account or a month in a closed year stops the run with the
-// record's text and the run's own, and leaves nothing of it.
+// An amount without its account stops the run with the record's text and the
+// run's own, a month in a closed year with the database's refusal; neither leaves
+// anything of it.
 TEST(MZD_UctovnePohyby, ARunThatFailsKeepsNothing) {
   struct TCase {
     const char* sNazov;
@@ -394,8 +395,8 @@ TEST(MZD_UctovnePohyby, ARunThatFailsKeepsNothing) {
       EXPECT_EQ(a, c.aSpravy);
     else {
       ASSERT_FALSE(a.isEmpty());
+      // The database refuses the records of the closed year as their writes reach it.
       EXPECT_TRUE(a.first().contains(S("Rok 2026 je uzavretý, zmena údajov nie je povolená !"))) << a.join(S(" | ")).toStdString();
-      EXPECT_TRUE(a.contains(S("Chyba pri uložení účtovného pohybu !"))) << a.join(S(" | ")).toStdString();
     }
     EXPECT_EQ(m.Pocet(), 0);
     EXPECT_EQ(m.Hodnota(S("SELECT count(*)::text FROM ksz.subjekty WHERE rtrim(refer) = '336024'")), S("0"))

@@ -142,6 +142,60 @@ TEST_F(UCT_UzavretyRok, RowsDoNotMoveAcrossAndClosingPasses) {
   }
 }
 
+// Of the register rows only the year's books stay as the closing left them: a
+// document's always, an advance's, a receivable's or a payable's while the year's
+// invoices are locked; the payroll's accounting movements, the wages in the year's
+// books, always. The records that live across the years, though made in the
+// closed year (a partner, an employee, a payroll contract), are added, changed and
+// deleted by the application role as in an open year.
+TEST_F(UCT_UzavretyRok, OnlyTheYearsBooksAmongTheRegisterRows) {
+  const struct {
+    const char* sNazov;
+    int nTrieda;
+    char cFaktury; // 'N': the year's invoices are locked
+    bool bOdmietnute;
+  } aPripady[] = {
+      {"partner", 11, 'N', false},
+      {"employee", 902, 'N', false},
+      {"payroll contract", 924, 'N', false},
+      {"payroll's accounting movement", 923, 'A', true},
+      {"output VAT document", 40, 'A', true},
+      {"internal document", 23, 'A', true},
+      {"customer invoice, invoices locked", 31, 'N', true},
+      {"customer invoice, invoices open", 31, 'A', false},
+      {"payable, invoices locked", 32, 'N', true},
+      {"advance, invoices locked", 30, 'N', true},
+      {"advance, invoices open", 30, 'A', false},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    const QString sZlozka =
+        s.owner.Value(QStringLiteral("SELECT min(cislo_zlozky) FROM ksz.zlozky WHERE trieda = %1").arg(p.nTrieda)).toString();
+    ASSERT_FALSE(sZlozka.isEmpty());
+    s.AsOwner(QStringLiteral("UPDATE ksz.uzavierky SET faktury = '%1' WHERE rok = 2026;"
+                             "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (%2, 2026, 'R1', 'pred')")
+                  .arg(QLatin1Char(p.cFaktury))
+                  .arg(sZlozka));
+    const QString sCislo = s.owner
+                               .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = %1 "
+                                                     "AND refer = 'R1'")
+                                          .arg(sZlozka))
+                               .toString();
+    const QString aSql[] = {
+        QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (%1, 2026, 'R2', 'nový')").arg(sZlozka),
+        QStringLiteral("UPDATE ksz.subjekty SET nazov = 'zmenené' WHERE cislo_subjektu = %1").arg(sCislo),
+        QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(sCislo),
+    };
+    for (const QString& sSql : aSql) {
+      SCOPED_TRACE(sSql.toStdString());
+      EXPECT_EQ(Skus(s.module.SQLConnect, sSql),
+                p.bOdmietnute ? std::make_pair(QStringLiteral("42501"), sUzavrety.arg(2026))
+                              : std::make_pair(QString(), QString()));
+    }
+    s.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(sCislo));
+  }
+}
+
 // The conversion's opening of 2008 runs with the owner's right only while the
 // database keeps the koruna: afterwards, or called by the read-only role, it is
 // refused and 2008 stays closed.

@@ -97,6 +97,20 @@ protected:
                        {{QStringLiteral("n"), sName}})
         .toString();
   }
+  // The closed year's check as the database holds it.
+  QString KontrolaUzavretehoRoku() {
+    return owner.Value(QStringLiteral("SELECT pg_get_functiondef('ksz.uzavrety_rok_bez_zmien()'::regprocedure)"))
+        .toString();
+  }
+  // Makes the database one of version sVerzia whose closed year's check has the
+  // body sTelo, with 2020 closed.
+  void StaraKontrolaUzavretehoRoku(const QString& sVerzia, const QString& sTelo) {
+    owner.ExecScript(QStringLiteral("CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger "
+                                    "LANGUAGE plpgsql AS $$ %1 $$;"
+                                    "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2020, 'A', 'N', '99');")
+                         .arg(sTelo));
+    SetParam(QStringLiteral("verzia_klienta"), sVerzia);
+  }
   // The versions the scripts logged, in the order they ran; empty without the log table.
   QList<int> Logged() {
     if (owner.Value(QStringLiteral("SELECT to_regclass('ksz.upg_log') IS NULL")).toBool())
@@ -513,18 +527,13 @@ TEST_F(KlientTest, UpgradeFrom26425BringsThePayrollCalendar) {
 // upgrade: its own check, here one that lets everything pass, is replaced, and a
 // change of the closed year is refused again.
 TEST_F(KlientTest, UpgradeFrom26420BringsTheClosedYearsCheck) {
-  const QString sFunkcia = QStringLiteral("SELECT pg_get_functiondef('ksz.uzavrety_rok_bez_zmien()'::regprocedure)");
-  const QString sNova = owner.Value(sFunkcia).toString();
-  owner.ExecScript(QStringLiteral(
-      "CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger LANGUAGE plpgsql AS "
-      "$$ BEGIN RETURN NULL; END $$;"
-      "INSERT INTO ksz.uzavierky (rok, uzavrety, faktury, krok) VALUES (2020, 'A', 'N', '99');"
-      "UPDATE ksz.global_param SET param_value = '2.64.20' WHERE param_name = 'verzia_klienta'"));
-  ASSERT_NE(owner.Value(sFunkcia).toString(), sNova);
+  const QString sNova = KontrolaUzavretehoRoku();
+  StaraKontrolaUzavretehoRoku(QStringLiteral("2.64.20"), QStringLiteral("BEGIN RETURN NULL; END"));
+  ASSERT_NE(KontrolaUzavretehoRoku(), sNova);
   klient.SetUpgradeSource(nullptr);
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
-  EXPECT_EQ(owner.Value(sFunkcia).toString(), sNova);
+  EXPECT_EQ(KontrolaUzavretehoRoku(), sNova);
   try {
     module.SQLConnect.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (23, 2020, 'NOVY')"));
     ADD_FAILURE() << "a register row was added to the closed year";
@@ -532,6 +541,41 @@ TEST_F(KlientTest, UpgradeFrom26420BringsTheClosedYearsCheck) {
     EXPECT_EQ(e.sSqlState, QStringLiteral("42501"));
     EXPECT_EQ(e.Text(), QStringLiteral("Rok 2020 je uzavretý, zmena údajov nie je povolená !"));
   }
+}
+
+// A database of 2.64.76 refused every register row of a closed year, also a
+// partner's made in it (here a check that does just that stands for it): the
+// upgrade brings a new database's check, so the partner is changed again while a
+// document of the closed year stays refused.
+TEST_F(KlientTest, UpgradeFrom26476LeavesThePartnersOfAClosedYearEditable) {
+  const QString sNova = KontrolaUzavretehoRoku();
+  owner.ExecScript(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) "
+                                  "VALUES (11, 2020, 'P1', 'Partner'), (230, 2020, 'ID1', 'Doklad')"));
+  StaraKontrolaUzavretehoRoku(
+      QStringLiteral("2.64.76"),
+      QStringLiteral("BEGIN IF NOT pg_has_role(current_user, 'ksz', 'USAGE') AND TG_OP = 'UPDATE' AND TG_ARGV[0] = 'rok' "
+                     "AND EXISTS (SELECT FROM nove t JOIN ksz.uzavierky u ON u.rok = t.rok WHERE u.uzavrety = 'A') THEN "
+                     "RAISE EXCEPTION 'Rok 2020 je uzavretý, zmena údajov nie je povolená !' "
+                     "USING ERRCODE = 'insufficient_privilege'; END IF; RETURN NULL; END"));
+  const auto zmen = [](TSYS_Connection& c, int nZlozka) {
+    try {
+      c.Exec(
+          QStringLiteral("UPDATE ksz.subjekty SET nazov = 'zmenené' WHERE zlozka = %1 AND rok = 2020").arg(nZlozka));
+      return QString();
+    } catch (const EDatabase& e) {
+      return e.sSqlState + QLatin1Char(' ') + e.Text();
+    }
+  };
+  const QString sOdmietnute = QStringLiteral("42501 Rok 2020 je uzavretý, zmena údajov nie je povolená !");
+  TSYS_Connection pred(QStringLiteral("pred"));
+  db.Connect(pred, QStringLiteral("app"));
+  ASSERT_EQ(zmen(pred, 11), sOdmietnute);
+  klient.SetUpgradeSource(nullptr);
+  ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
+  EXPECT_EQ(KontrolaUzavretehoRoku(), sNova);
+  EXPECT_EQ(zmen(module.SQLConnect, 11), QString());
+  EXPECT_EQ(zmen(module.SQLConnect, 230), sOdmietnute);
 }
 
 // A database of 2.64.21 had no menu module 1, where a bank account puts its
