@@ -3,8 +3,9 @@
 -- VAT records and the register rows of its books are neither added, changed nor
 -- deleted. The owner's scripts and the administrators are not bound by it. The
 -- argument names how a row finds its year: 'rok', the register row's own column;
--- 'cislo_subjektu', the register row of the same number. The old and the new rows
--- are both checked, so that no row moves into or out of a closed year.
+-- 'cislo_subjektu', the register row of the same number; 'trieda', a folder's
+-- class, by the register rows in it. The old and the new rows are both checked, so
+-- that no row moves into or out of a closed year.
 --
 -- A register row is a year's books by its folder's class, as the program's own
 -- rule before a save has it (FKontrolaUzavierky): the accounting documents always,
@@ -64,6 +65,14 @@ BEGIN
                                                                  AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N')))) INTO n
       FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     END IF;
+  ELSIF TG_ARGV[0] = 'trieda' THEN
+    -- A folder holding a closed year's books keeps its class, so that none of its
+    -- register rows leaves the check by its folder (the rows keep the folder's number).
+    SELECT min(u.rok) INTO n FROM ksz.uzavierky u
+    WHERE u.uzavrety = 'A'
+      AND u.rok IN (SELECT s.rok FROM stare t JOIN nove v ON v.cislo_zlozky = t.cislo_zlozky
+                    JOIN ksz.subjekty s ON s.zlozka = t.cislo_zlozky
+                    WHERE v.trieda IS DISTINCT FROM t.trieda AND t.trieda = ANY (doklady || pohladavky));
   ELSE
     IF TG_OP = 'INSERT' THEN
       SELECT min(u.rok) INTO n FROM ksz.uzavierky u
@@ -115,6 +124,9 @@ BEGIN
                    'FOR EACH STATEMENT EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien(%L)',
                    t.tabulka || '_uzavrety_rok_vymaz', t.tabulka, t.podla);
   END LOOP;
+  DROP TRIGGER IF EXISTS zlozky_uzavrety_rok_zmena ON ksz.zlozky;
+  CREATE TRIGGER zlozky_uzavrety_rok_zmena AFTER UPDATE ON ksz.zlozky REFERENCING OLD TABLE AS stare NEW TABLE AS nove
+    FOR EACH STATEMENT EXECUTE FUNCTION ksz.uzavrety_rok_bez_zmien('trieda');
 END
 $$;
 GO

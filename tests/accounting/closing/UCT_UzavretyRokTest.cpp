@@ -102,9 +102,13 @@ TEST_F(UCT_UzavretyRok, ClosedYearRefusesTheApplicationRoleOnly) {
   EXPECT_EQ(Obsah(), sPred);
 }
 
-// A row does not move out of or into a closed year, and closing a year (setting
-// the flag and what the closing writes beside it) is no change that is refused.
+// A row does not move out of or into a closed year, nor out of the check by its
+// folder's class, and closing a year (setting the flag and what the closing writes
+// beside it) is no change that is refused.
 TEST_F(UCT_UzavretyRok, RowsDoNotMoveAcrossAndClosingPasses) {
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, "
+                           "jednoznacna_referencia) VALUES (10001, 'Bežný účet (EUR)', 22, 'BVBU#####', 'N', 'N', 'A');"
+                           "INSERT INTO ksz.subjekty (zlozka, rok, refer) VALUES (10001, 2026, 'BVBU00001')"));
   const struct {
     const char* sNazov;
     QString sSql;
@@ -128,6 +132,10 @@ TEST_F(UCT_UzavretyRok, RowsDoNotMoveAcrossAndClosingPasses) {
        QStringLiteral("UPDATE ksz.subjekty SET nazov = 'zmenené' WHERE cislo_subjektu IN (%1, %2)")
            .arg(Cislo("dennik", 2027), Cislo("dennik", 2026)),
        true},
+      {"user's folder of 2026's bank statements given a partner's class",
+       QStringLiteral("UPDATE ksz.zlozky SET trieda = 11 WHERE cislo_zlozky = 10001"), true},
+      {"user's folder of 2026's bank statements renamed",
+       QStringLiteral("UPDATE ksz.zlozky SET nazov = 'Účet' WHERE cislo_zlozky = 10001"), false},
       {"closed 2026 keeps its flag", QStringLiteral("UPDATE ksz.uzavierky SET krok = '99' WHERE rok = 2026"), false},
       {"2027 closed", QStringLiteral("UPDATE ksz.uzavierky SET uzavrety = 'A', faktury = 'N', krok = '99' WHERE rok = 2027"),
        false},

@@ -474,8 +474,8 @@ TEST_F(KlientTest, UpgradeFrom26405ProtectsTheClosedYear) {
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(Param(QStringLiteral("verzia_klienta")), TestVerziaText());
   EXPECT_EQ(Texts(TMsgKind::Info), QStringList(QStringLiteral("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText())));
-  // Three a guarded table (one an event) and the closing row's own.
-  EXPECT_EQ(owner.Value(sTriggers).toInt(), 16);
+  // Three a guarded table (one an event), the folders' class and the closing row's own.
+  EXPECT_EQ(owner.Value(sTriggers).toInt(), 17);
   try {
     module.SQLConnect.Exec(sOtvor);
     ADD_FAILURE() << "the closed year was reopened";
