@@ -1,4 +1,5 @@
 #pragma once
+#include "BenchFigures.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_Connection.h"
 
@@ -117,7 +118,7 @@ template <class F> TBenchBeh ZmerajBeh(const TSYS_Connection& c, F fBeh) {
   QElapsedTimer t;
   t.start();
   fBeh();
-  const TBenchBeh beh{double(t.nsecsElapsed()) / 1e6, trips.Trips(), trips.Statements()};
+  const TBenchBeh beh{Ms(t), trips.Trips(), trips.Statements()};
   if (SYS_Error->Failed())
     throw EKolmar(QStringLiteral("the run failed"));
   return beh;

@@ -124,7 +124,7 @@ TGenerovanie Generuj(TSession& s, int nZamestnancov) {
   const bool bOk = TMZD_UctovnePohyby().GenerujUctovnePohyby();
   SYS_ConnectionForm->FEndTransaction();
   TGenerovanie g;
-  g.nMs = double(t.nsecsElapsed()) / 1e6;
+  g.nMs = Ms(t);
   g.nTrips = trips.Trips();
   g.nPrikazy = trips.Statements();
   stopa.reset();
