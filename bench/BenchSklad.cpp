@@ -3,7 +3,7 @@
 #include "system/data/SYS_Connection.h"
 
 // The store with its document folder, the group on its stock account, the unit, a
-// purchase kind with its rule and :n materials of the group.
+// purchase kind with its rule and 5 000 materials of the group.
 const QString sSkladZaklad = QStringLiteral(
     "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov) VALUES (3, 'S1', 'Sklad') RETURNING cislo_subjektu) "
     "INSERT INTO ksz.utvary_hlavicka (cislo_subjektu, sklad, zlozka_skl) SELECT cislo_subjektu, 'A', 70701 FROM s;"
