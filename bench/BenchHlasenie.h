@@ -1,5 +1,5 @@
 #pragma once
-// What the benches of the annual tax statement share: the data of a working year
+// What the benches of the tax statements share: the annual statement's data of a working year
 // and the review form confirmed as it opens.
 #include <QApplication>
 #include <QDialog>

@@ -11,6 +11,7 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchHlasenie.h"
 #include "BenchTrips.h"
 #include "PremiumReportData.h"
 #include "TaxStatementData.h"
@@ -19,11 +20,8 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -105,10 +103,7 @@ TBeh Prehlad(int nRok, int nZamestnancov) {
     for (const QString& sSubor : QDir(dir.filePath(QStringLiteral("XML"))).entryList(QDir::Files))
       QFile::remove(dir.filePath(QStringLiteral("XML/") + sSubor));
     SYS_Error->Reset();
-    QTimer::singleShot(0, qApp, [] {
-      if (auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        p->accept();
-    });
+    PotvrdFormular();
     const TBenchTrips trips(s.module.SQLConnect);
     QElapsedTimer t;
     t.start();

@@ -9,20 +9,18 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchHlasenie.h"
 #include "BenchTrips.h"
 #include "TaxStatementData.h"
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -75,11 +73,7 @@ int main(int argc, char** argv) {
       const int nMesiacov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo)).RowCount();
       const double nMnozinovo = Ms(t);
       SYS_Error->Reset();
-      // The review form is confirmed as soon as it shows.
-      QTimer::singleShot(0, qApp, [] {
-        if (auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-          p->accept();
-      });
+      PotvrdFormular();
       const TBenchTrips trips(s.module.SQLConnect);
       t.restart();
       f.btnExport->click();
