@@ -91,7 +91,6 @@ struct TMZD_RozpocetNP::TMesiac {
   int nRok = 0, nMesiac = 0, nDni = 0;
   QString sDruh, sVynimka, sTrener, sPobera;
   int nInvalidita = 0;
-  QDate dNarodenie;
   Currency nNpMax, nSpMax; // the maximum bases of the month's year
   std::array<Currency, nFondov> aZaklady{};
   QString sTyp, sRozsah;
@@ -188,7 +187,6 @@ QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(const TSYS_Result& r, i
     m.nDni = int(r.AsInteger(i, 5));
     m.nInvalidita = int(r.AsInteger(i, 6));
     m.sPobera = r.AsString(i, 7).trimmed();
-    m.dNarodenie = v.ZmluvaDatum("datum_nar");
     m.nNpMax = r.AsCurrency(i, 8);
     m.nSpMax = r.AsCurrency(i, 9);
     a << m;
@@ -204,7 +202,6 @@ QList<TMZD_RozpocetNP::TMesiac> TMZD_RozpocetNP::Mesiace(const TSYS_Result& r, i
   m.nDni = nDni;
   m.nInvalidita = v.ZmluvaCislo("invalidita");
   m.sPobera = v.Zmluva("pobera_dochodok");
-  m.dNarodenie = v.ZmluvaDatum("datum_nar");
   m.nNpMax = v.Konfig("np_maxzak");
   m.nSpMax = v.Konfig("sp_maxzak");
   a << m;
@@ -326,6 +323,7 @@ void TMZD_RozpocetNP::RozpocitajNP2022(int nDni) {
       !dKoniec.isValid() || dKoniec.year() != nRok || dKoniec.month() != v.nAktMes)
     return;
   const bool bPredJunom2018 = nRok < 2018 || (nRok == 2018 && v.nAktMes < 6);
+  const QDate dNarodenie = v.ZmluvaDatum("datum_nar");
   const auto Zniz = [](TMesiac& m, const Currency& n) {
     for (int i : {Sta, Inv, Rez})
       m.aZaklady[size_t(i)] = std::max(m.aZaklady[size_t(i)] - n, Currency());
@@ -341,7 +339,7 @@ void TMZD_RozpocetNP::RozpocitajNP2022(int nDni) {
                   if (!bVynimka)
                     return;
                   const TLimity l = LimityStudenta(m.nRok);
-                  const int nVek = GetPocetMesiacov(m.dNarodenie, GetKoniecMesiaca(m.nMesiac, QString::number(m.nRok)));
+                  const int nVek = GetPocetMesiacov(dNarodenie, GetKoniecMesiaca(m.nMesiac, QString::number(m.nRok)));
                   const Currency nLimit = nVek <= 216 ? l.nNizsia : l.nVyssia;
                   if (nPodiel <= nLimit) {
                     m.sRozsah = S("0000110");
