@@ -26,10 +26,7 @@ TFNC_MzdPrepDovForm::TFNC_MzdPrepDovForm() {
   a[0]->setStyleSheet(S("color: red"));
   lblTarget = a[3];
   lblTarget->setObjectName(S("lblTarget"));
-  auto* lblPozn = new QLabel(S("Procedúru je možné spustiť opakovane bez straty\nalebo poškodenia údajov."), PanelClient);
-  lblPozn->setStyleSheet(S("color: red"));
-  if (QLayout* l = PanelClient->layout())
-    l->addWidget(lblPozn);
+  PoznamkaOpakovania();
 }
 
 bool TFNC_MzdPrepDovForm::FInit(const QList<int>& aSubjekty) {

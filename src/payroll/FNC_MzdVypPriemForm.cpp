@@ -28,13 +28,11 @@ TFNC_MzdVypPriemForm::TFNC_MzdVypPriemForm() {
   rbtHod->setChecked(true);
   rbtDni = new QRadioButton(S("odpracované dni"), PanelClient);
   rbtDni->setObjectName(S("rbtDni"));
-  auto* lblPozn = new QLabel(S("Procedúru je možné spustiť opakovane bez straty\nalebo poškodenia údajov."), PanelClient);
-  lblPozn->setStyleSheet(S("color: red"));
   if (QLayout* l = PanelClient->layout()) {
     l->addWidget(rbtHod);
     l->addWidget(rbtDni);
-    l->addWidget(lblPozn);
   }
+  PoznamkaOpakovania();
 }
 
 bool TFNC_MzdVypPriemForm::FInit(const QList<int>& aSubjekty) {

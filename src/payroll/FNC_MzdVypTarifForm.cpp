@@ -26,10 +26,7 @@ TFNC_MzdVypTarifForm::TFNC_MzdVypTarifForm() {
   lblTarget->setObjectName(S("lblTarget"));
   lblSource = a.value(4);
   lblSource->setObjectName(S("lblSource"));
-  auto* lblPozn = new QLabel(S("Procedúru je možné spustiť opakovane bez straty\nalebo poškodenia údajov."), PanelClient);
-  lblPozn->setStyleSheet(S("color: red"));
-  if (QLayout* l = PanelClient->layout())
-    l->addWidget(lblPozn);
+  PoznamkaOpakovania();
 }
 
 bool TFNC_MzdVypTarifForm::FInit(const QList<int>& aSubjekty) {

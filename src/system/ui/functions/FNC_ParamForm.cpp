@@ -77,3 +77,11 @@ QList<QLabel*> TFNC_ParamForm::Upozornenie(const QStringList& aRiadky) {
   }
   return aLabels;
 }
+
+void TFNC_ParamForm::PoznamkaOpakovania() {
+  auto* p = new QLabel(QStringLiteral("Procedúru je možné spustiť opakovane bez straty\nalebo poškodenia údajov."),
+                       PanelClient);
+  p->setStyleSheet(QStringLiteral("color: red"));
+  if (QLayout* l = PanelClient->layout())
+    l->addWidget(p);
+}

@@ -59,6 +59,9 @@ protected:
   // PanelClient, one below the other, the "! ! !" heading and the "POZOR" line in
   // bold. The labels made, in order.
   QList<QLabel*> Upozornenie(const QStringList& aRiadky);
+  // Below PanelClient's lines, in red, that the function may run again without
+  // harm to the data.
+  void PoznamkaOpakovania();
 };
 
 using TFNC_ParamRegistry = TSYS_ClassRegistry<TFNC_ParamForm>;
