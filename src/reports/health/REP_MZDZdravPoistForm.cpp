@@ -103,26 +103,22 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
 
   auto* pKlient = new QHBoxLayout(PanelClient);
   auto* pLavy = new QGridLayout;
-  const auto riadok = [&](int n, const char* sPopis, QWidget* p) {
-    pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
-    pLavy->addWidget(p, n, 1);
-  };
   cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
-  riadok(0, "Zostava:", cmbZostava);
+  TREP_ZPExport::Riadok(pLavy, 0, "Zostava:", cmbZostava);
   cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný"), S("aditívny")});
-  riadok(1, "Typ výkazu:", cmbTyp_Vykazu);
+  TREP_ZPExport::Riadok(pLavy, 1, "Typ výkazu:", cmbTyp_Vykazu);
   cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
-  riadok(2, "Tlačiť:", cmbTyp);
+  TREP_ZPExport::Riadok(pLavy, 2, "Tlačiť:", cmbTyp);
   edtVyplnil = new QLineEdit(PanelClient);
   edtVyplnil->setObjectName(S("edtVyplnil"));
-  riadok(3, "Vyplnil:", edtVyplnil);
+  TREP_ZPExport::Riadok(pLavy, 3, "Vyplnil:", edtVyplnil);
   auto* pVykaz = new QWidget(PanelClient);
   TSYS_FormLayout(pVykaz, tblParam)
       .Row("Dátum vystavenia výkazu:", DatumPole("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
   pLavy->addWidget(pVykaz, 4, 0, 1, 2);
   cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
-  riadok(5, "Obdobie:", cmbDo);
+  TREP_ZPExport::Riadok(pLavy, 5, "Obdobie:", cmbDo);
   auto* pVyplata = new QWidget(PanelClient);
   TSYS_FormLayout(pVyplata, tblParam).Row("Dátum výplaty:", DatumPole("DATUM_VYPLATY", "edtDatumVyplaty", edtDatumVyplaty));
   pLavy->addWidget(pVyplata, 6, 0, 1, 2);

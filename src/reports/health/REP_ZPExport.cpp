@@ -1,5 +1,6 @@
 #include "reports/health/REP_ZPExport.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,4 +21,9 @@ QVBoxLayout* TREP_ZPExport::Stlpec(QWidget* pRodic, const QString& sPoznamka, QP
   pStlpec->addWidget(Label1);
   pStlpec->addStretch();
   return pStlpec;
+}
+
+void TREP_ZPExport::Riadok(QGridLayout* g, int n, const char* sPopis, QWidget* p) {
+  g->addWidget(new QLabel(QString::fromUtf8(sPopis), p->parentWidget()), n, 0);
+  g->addWidget(p, n, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -12,4 +13,6 @@ class TREP_ZPExport {
 public:
   // The column on pRodic; btnExport and Label1 get its button and note.
   static QVBoxLayout* Stlpec(QWidget* pRodic, const QString& sPoznamka, QPushButton*& btnExport, QLabel*& Label1);
+  // Row n of the dialog's left grid g: the label sPopis, then the field p (on its parent).
+  static void Riadok(QGridLayout* g, int n, const char* sPopis, QWidget* p);
 };
