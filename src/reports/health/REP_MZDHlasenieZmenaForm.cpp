@@ -136,12 +136,7 @@ TREP_MZDHlasenieZmenaForm::TREP_MZDHlasenieZmenaForm() {
   edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   TREP_ZPExport::Riadok(pLavy, 2, "Vyplnil:", edtVyplnil);
   auto* pDatum = new QWidget(PanelClient);
-  TItem datum = MakeItem(TKind::Date, S("DATUM"));
-  datum.fDo = [this](QWidget* p) {
-    edtDatum = static_cast<TSYS_DBDateEdit*>(p);
-    p->setObjectName(S("edtDatum"));
-  };
-  TSYS_FormLayout(pDatum, tblParam).Row("Dátum:", datum);
+  TSYS_FormLayout(pDatum, tblParam).Row("Dátum:", TREP_ZPExport::Datum("DATUM", "edtDatum", edtDatum));
   pLavy->addWidget(pDatum, 3, 0, 1, 2);
   cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);

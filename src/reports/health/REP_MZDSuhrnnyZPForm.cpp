@@ -108,12 +108,8 @@ TREP_MZDSuhrnnyZPForm::TREP_MZDSuhrnnyZPForm() {
   cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný")});
   TREP_ZPExport::Riadok(pLavy, 1, "Typ výkazu:", cmbTyp_Vykazu);
   auto* pDatum = new QWidget(PanelClient);
-  TItem datum = MakeItem(TKind::Date, S("DATUM"));
-  datum.fDo = [this](QWidget* p) {
-    edtDatum = static_cast<TSYS_DBDateEdit*>(p);
-    p->setObjectName(S("edtDatum"));
-  };
-  TSYS_FormLayout(pDatum, tblParam).Row("Dátum vyplnenia výkazu:", datum);
+  TSYS_FormLayout(pDatum, tblParam)
+      .Row("Dátum vyplnenia výkazu:", TREP_ZPExport::Datum("DATUM", "edtDatum", edtDatum));
   pLavy->addWidget(pDatum, 2, 0, 1, 2);
   edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   TREP_ZPExport::Riadok(pLavy, 3, "Vyplnil:", edtVyplnil);

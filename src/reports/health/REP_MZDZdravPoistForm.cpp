@@ -40,15 +40,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-TItem DatumPole(const char* sPole, const char* sMeno, TSYS_DBDateEdit*& pEditor) {
-  TItem item = MakeItem(TKind::Date, QLatin1String(sPole));
-  item.fDo = [&pEditor, sMeno](QWidget* p) {
-    pEditor = static_cast<TSYS_DBDateEdit*>(p);
-    p->setObjectName(QLatin1String(sMeno));
-  };
-  return item;
-}
-
 // The main page's template and picture of an insurer code from a period on
 // (yyyymm), the first of the code's rows that the period reaches, and the forms
 // of its two dates ("d" the day alone; none: not set).
@@ -114,13 +105,13 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   TREP_ZPExport::Riadok(pLavy, 3, "Vyplnil:", edtVyplnil);
   auto* pVykaz = new QWidget(PanelClient);
   TSYS_FormLayout(pVykaz, tblParam)
-      .Row("Dátum vystavenia výkazu:", DatumPole("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
+      .Row("Dátum vystavenia výkazu:", TREP_ZPExport::Datum("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
   pLavy->addWidget(pVykaz, 4, 0, 1, 2);
   cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
   TREP_ZPExport::Riadok(pLavy, 5, "Obdobie:", cmbDo);
   auto* pVyplata = new QWidget(PanelClient);
-  TSYS_FormLayout(pVyplata, tblParam).Row("Dátum výplaty:", DatumPole("DATUM_VYPLATY", "edtDatumVyplaty", edtDatumVyplaty));
+  TSYS_FormLayout(pVyplata, tblParam).Row("Dátum výplaty:", TREP_ZPExport::Datum("DATUM_VYPLATY", "edtDatumVyplaty", edtDatumVyplaty));
   pLavy->addWidget(pVyplata, 6, 0, 1, 2);
   pKlient->addLayout(pLavy, 1);
 
