@@ -100,8 +100,7 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   TREP_ZPExport::Riadok(pLavy, 1, "Typ výkazu:", cmbTyp_Vykazu);
   cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
   TREP_ZPExport::Riadok(pLavy, 2, "Tlačiť:", cmbTyp);
-  edtVyplnil = new QLineEdit(PanelClient);
-  edtVyplnil->setObjectName(S("edtVyplnil"));
+  edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   TREP_ZPExport::Riadok(pLavy, 3, "Vyplnil:", edtVyplnil);
   auto* pVykaz = new QWidget(PanelClient);
   TSYS_FormLayout(pVykaz, tblParam)

@@ -89,8 +89,7 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
   TSYS_FormLayout(pFormular, tblParam).Row("Dátum vyplnenia formulára:", Pole("VYPLNENIE", "DBVyplnenie", DBVyplnenie));
   auto* pVyplnil = new QHBoxLayout;
   pVyplnil->addWidget(new QLabel(S("Vyplnil:"), PanelClient));
-  edtVyplnil = new QLineEdit(PanelClient);
-  edtVyplnil->setObjectName(S("edtVyplnil"));
+  edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   pVyplnil->addWidget(edtVyplnil);
   pLavy->addWidget(pFormular);
   pLavy->addLayout(pVyplnil);
