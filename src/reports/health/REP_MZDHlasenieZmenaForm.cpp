@@ -129,27 +129,18 @@ TREP_MZDHlasenieZmenaForm::TREP_MZDHlasenieZmenaForm() {
 
   auto* pKlient = new QHBoxLayout(PanelClient);
   auto* pLavy = new QGridLayout;
-  const auto riadok = [&](int n, const char* sPopis, QWidget* p) {
-    pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
-    pLavy->addWidget(p, n, 1);
-  };
   cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
-  riadok(0, "Zostava:", cmbZostava);
+  TREP_ZPExport::Riadok(pLavy, 0, "Zostava:", cmbZostava);
   cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("nový"), S("opravný")});
-  riadok(1, "Typ výkazu:", cmbTyp);
+  TREP_ZPExport::Riadok(pLavy, 1, "Typ výkazu:", cmbTyp);
   edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
-  riadok(2, "Vyplnil:", edtVyplnil);
+  TREP_ZPExport::Riadok(pLavy, 2, "Vyplnil:", edtVyplnil);
   auto* pDatum = new QWidget(PanelClient);
-  TItem datum = MakeItem(TKind::Date, S("DATUM"));
-  datum.fDo = [this](QWidget* p) {
-    edtDatum = static_cast<TSYS_DBDateEdit*>(p);
-    p->setObjectName(S("edtDatum"));
-  };
-  TSYS_FormLayout(pDatum, tblParam).Row("Dátum:", datum);
+  TSYS_FormLayout(pDatum, tblParam).Row("Dátum:", TREP_ZPExport::Datum("DATUM", "edtDatum", edtDatum));
   pLavy->addWidget(pDatum, 3, 0, 1, 2);
   cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
-  riadok(4, "Obdobie:", cmbDo);
+  TREP_ZPExport::Riadok(pLavy, 4, "Obdobie:", cmbDo);
   pKlient->addLayout(pLavy, 1);
 
   QLabel* pPoznamka = nullptr;

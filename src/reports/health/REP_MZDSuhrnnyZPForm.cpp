@@ -103,24 +103,16 @@ TREP_MZDSuhrnnyZPForm::TREP_MZDSuhrnnyZPForm() {
 
   auto* pKlient = new QHBoxLayout(PanelClient);
   auto* pLavy = new QGridLayout;
-  const auto riadok = [&](int n, const char* sPopis, QWidget* p) {
-    pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
-    pLavy->addWidget(p, n, 1);
-  };
   cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
-  riadok(0, "Poisťovňa:", cmbZostava);
+  TREP_ZPExport::Riadok(pLavy, 0, "Poisťovňa:", cmbZostava);
   cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný")});
-  riadok(1, "Typ výkazu:", cmbTyp_Vykazu);
+  TREP_ZPExport::Riadok(pLavy, 1, "Typ výkazu:", cmbTyp_Vykazu);
   auto* pDatum = new QWidget(PanelClient);
-  TItem datum = MakeItem(TKind::Date, S("DATUM"));
-  datum.fDo = [this](QWidget* p) {
-    edtDatum = static_cast<TSYS_DBDateEdit*>(p);
-    p->setObjectName(S("edtDatum"));
-  };
-  TSYS_FormLayout(pDatum, tblParam).Row("Dátum vyplnenia výkazu:", datum);
+  TSYS_FormLayout(pDatum, tblParam)
+      .Row("Dátum vyplnenia výkazu:", TREP_ZPExport::Datum("DATUM", "edtDatum", edtDatum));
   pLavy->addWidget(pDatum, 2, 0, 1, 2);
   edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
-  riadok(3, "Vyplnil:", edtVyplnil);
+  TREP_ZPExport::Riadok(pLavy, 3, "Vyplnil:", edtVyplnil);
   pKlient->addLayout(pLavy, 1);
 
   pKlient->addLayout(TREP_ZPExport::Stlpec(

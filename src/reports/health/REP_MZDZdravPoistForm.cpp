@@ -40,15 +40,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-TItem DatumPole(const char* sPole, const char* sMeno, TSYS_DBDateEdit*& pEditor) {
-  TItem item = MakeItem(TKind::Date, QLatin1String(sPole));
-  item.fDo = [&pEditor, sMeno](QWidget* p) {
-    pEditor = static_cast<TSYS_DBDateEdit*>(p);
-    p->setObjectName(QLatin1String(sMeno));
-  };
-  return item;
-}
-
 // The main page's template and picture of an insurer code from a period on
 // (yyyymm), the first of the code's rows that the period reaches, and the forms
 // of its two dates ("d" the day alone; none: not set).
@@ -103,28 +94,23 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
 
   auto* pKlient = new QHBoxLayout(PanelClient);
   auto* pLavy = new QGridLayout;
-  const auto riadok = [&](int n, const char* sPopis, QWidget* p) {
-    pLavy->addWidget(new QLabel(S(sPopis), PanelClient), n, 0);
-    pLavy->addWidget(p, n, 1);
-  };
   cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
-  riadok(0, "Zostava:", cmbZostava);
+  TREP_ZPExport::Riadok(pLavy, 0, "Zostava:", cmbZostava);
   cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {S("nový"), S("opravný"), S("aditívny")});
-  riadok(1, "Typ výkazu:", cmbTyp_Vykazu);
+  TREP_ZPExport::Riadok(pLavy, 1, "Typ výkazu:", cmbTyp_Vykazu);
   cmbTyp = CreateComboBox(PanelClient, "cmbTyp", {S("Hlavnú stranu"), S("Prílohu")});
-  riadok(2, "Tlačiť:", cmbTyp);
-  edtVyplnil = new QLineEdit(PanelClient);
-  edtVyplnil->setObjectName(S("edtVyplnil"));
-  riadok(3, "Vyplnil:", edtVyplnil);
+  TREP_ZPExport::Riadok(pLavy, 2, "Tlačiť:", cmbTyp);
+  edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
+  TREP_ZPExport::Riadok(pLavy, 3, "Vyplnil:", edtVyplnil);
   auto* pVykaz = new QWidget(PanelClient);
   TSYS_FormLayout(pVykaz, tblParam)
-      .Row("Dátum vystavenia výkazu:", DatumPole("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
+      .Row("Dátum vystavenia výkazu:", TREP_ZPExport::Datum("DATUM_VYKAZU", "edtDatumVykazu", edtDatumVykazu));
   pLavy->addWidget(pVykaz, 4, 0, 1, 2);
   cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
-  riadok(5, "Obdobie:", cmbDo);
+  TREP_ZPExport::Riadok(pLavy, 5, "Obdobie:", cmbDo);
   auto* pVyplata = new QWidget(PanelClient);
-  TSYS_FormLayout(pVyplata, tblParam).Row("Dátum výplaty:", DatumPole("DATUM_VYPLATY", "edtDatumVyplaty", edtDatumVyplaty));
+  TSYS_FormLayout(pVyplata, tblParam).Row("Dátum výplaty:", TREP_ZPExport::Datum("DATUM_VYPLATY", "edtDatumVyplaty", edtDatumVyplaty));
   pLavy->addWidget(pVyplata, 6, 0, 1, 2);
   pKlient->addLayout(pLavy, 1);
 

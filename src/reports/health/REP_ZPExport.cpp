@@ -1,5 +1,8 @@
 #include "reports/health/REP_ZPExport.h"
 
+#include "system/ui/editors/SYS_FormLayout.h"
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,4 +23,18 @@ QVBoxLayout* TREP_ZPExport::Stlpec(QWidget* pRodic, const QString& sPoznamka, QP
   pStlpec->addWidget(Label1);
   pStlpec->addStretch();
   return pStlpec;
+}
+
+void TREP_ZPExport::Riadok(QGridLayout* g, int n, const char* sPopis, QWidget* p) {
+  g->addWidget(new QLabel(QString::fromUtf8(sPopis), p->parentWidget()), n, 0);
+  g->addWidget(p, n, 1);
+}
+
+SYS_Layout::TItem TREP_ZPExport::Datum(const char* sPole, const char* sMeno, TSYS_DBDateEdit*& pEditor) {
+  SYS_Layout::TItem item = SYS_Layout::MakeItem(SYS_Layout::TKind::Date, QLatin1String(sPole));
+  item.fDo = [&pEditor, sMeno](QWidget* p) {
+    pEditor = static_cast<TSYS_DBDateEdit*>(p);
+    p->setObjectName(QLatin1String(sMeno));
+  };
+  return item;
 }

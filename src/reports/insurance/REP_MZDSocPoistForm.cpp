@@ -38,12 +38,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-QComboBox* Zoznam(QWidget* pRodic, const char* sMeno) {
-  auto* p = new QComboBox(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
 QFrame* Ciara(QWidget* pRodic, QFrame::Shape nTvar) {
   auto* p = new QFrame(pRodic);
   p->setFrameShape(nTvar);
@@ -82,10 +76,10 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
   auto* pLavy = new QVBoxLayout;
   auto* pVolba = new QGridLayout;
   pVolba->addWidget(new QLabel(S("Zostava:"), PanelClient), 0, 0);
-  cmbZostava = Zoznam(PanelClient, "cmbZostava");
+  cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {});
   pVolba->addWidget(cmbZostava, 0, 1);
   pVolba->addWidget(new QLabel(S("Typ výkazu:"), PanelClient), 1, 0);
-  cmbTyp_Vykazu = Zoznam(PanelClient, "cmbTyp_Vykazu");
+  cmbTyp_Vykazu = CreateComboBox(PanelClient, "cmbTyp_Vykazu", {});
   cmbTyp_Vykazu->addItems({S("riadny"), S("opravný")});
   pVolba->addWidget(cmbTyp_Vykazu, 1, 1);
   pLavy->addLayout(pVolba);
@@ -95,8 +89,7 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
   TSYS_FormLayout(pFormular, tblParam).Row("Dátum vyplnenia formulára:", Pole("VYPLNENIE", "DBVyplnenie", DBVyplnenie));
   auto* pVyplnil = new QHBoxLayout;
   pVyplnil->addWidget(new QLabel(S("Vyplnil:"), PanelClient));
-  edtVyplnil = new QLineEdit(PanelClient);
-  edtVyplnil->setObjectName(S("edtVyplnil"));
+  edtVyplnil = CreateTextEdit(PanelClient, "edtVyplnil");
   pVyplnil->addWidget(edtVyplnil);
   pLavy->addWidget(pFormular);
   pLavy->addLayout(pVyplnil);
@@ -104,7 +97,7 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
 
   auto* pObdobie = new QHBoxLayout;
   pObdobie->addWidget(new QLabel(S("Obdobie:"), PanelClient));
-  cmbDo = Zoznam(PanelClient, "cmbDo");
+  cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   FillMesiace(cmbDo);
   pObdobie->addWidget(cmbDo);
   pLavy->addLayout(pObdobie);

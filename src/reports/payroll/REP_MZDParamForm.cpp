@@ -30,12 +30,6 @@ const QString sPracovnik = QStringLiteral("PRACOVNIK");
 const QString sUtvar = QStringLiteral("UTVAR");
 const QString sVyplMiesto = QStringLiteral("VYPL_MIESTO");
 
-QComboBox* Zoznam(QWidget* pParent, const char* sMeno) {
-  auto* p = new QComboBox(pParent);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-
 } // namespace
 
 TREP_MZDParamForm::TREP_MZDParamForm(const TPopis& p) : popis(p) {
@@ -80,9 +74,9 @@ void TREP_MZDParamForm::VytvorObdobie(QGridLayout* g) {
   if (popis.nObdobie == TObdobie::Ziadne)
     return;
   const int r = g->rowCount();
-  cmbDo = Zoznam(PanelClient, "cmbDo");
+  cmbDo = CreateComboBox(PanelClient, "cmbDo", {});
   if (popis.nObdobie == TObdobie::Rozsah) {
-    cmbOd = Zoznam(PanelClient, "cmbOd");
+    cmbOd = CreateComboBox(PanelClient, "cmbOd", {});
     auto* pRozsah = new QHBoxLayout;
     pRozsah->addWidget(cmbOd);
     pRozsah->addWidget(new QLabel(QStringLiteral("-"), PanelClient));
@@ -103,7 +97,7 @@ void TREP_MZDParamForm::VytvorStrukturu(QGridLayout* g) {
   if (!popis.bStruktura)
     return;
   const int r = g->rowCount();
-  cmbMZD_Stru = Zoznam(PanelClient, "cmbMZD_Stru");
+  cmbMZD_Stru = CreateComboBox(PanelClient, "cmbMZD_Stru", {});
   cmbMZD_Stru->addItems({QStringLiteral("Podnik"), QStringLiteral("Útvar"), QStringLiteral("Výplatné miesto")});
   auto* pLabel = new QLabel(QStringLiteral("Štruktúra"), PanelClient);
   pLabel->setBuddy(cmbMZD_Stru);

@@ -64,9 +64,7 @@ TREP_MZDHlasenieDanForm::TREP_MZDHlasenieDanForm() {
   TREP_DanovyDialog::TRiadky riadky = TREP_DanovyDialog::TRiadky::Panel(PanelClient);
   edtHR_Urad = CreateTextEdit(PanelClient, "edtHR_Urad");
   riadky.Riadok("Daňový úrad", edtHR_Urad);
-  cmbHR_Druh = new QComboBox(PanelClient);
-  cmbHR_Druh->setObjectName(S("cmbHR_Druh"));
-  cmbHR_Druh->addItems({S("hlásenie"), S("opravné hlásenie"), S("dodatočné hlásenie")});
+  cmbHR_Druh = CreateComboBox(PanelClient, "cmbHR_Druh", {S("hlásenie"), S("opravné hlásenie"), S("dodatočné hlásenie")});
   riadky.Riadok("Druh hlásenia", cmbHR_Druh);
   edtHR_Dodatocne = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtHR_Dodatocne");
   riadky.Riadok("Dátum dod.", edtHR_Dodatocne);

@@ -59,12 +59,9 @@ TREP_MZDPrehladMesForm::TREP_MZDPrehladMesForm() {
   TREP_DanovyDialog::TRiadky riadky = TREP_DanovyDialog::TRiadky::Panel(PanelClient);
   edtUrad = CreateTextEdit(PanelClient, "edtUrad");
   riadky.Riadok("Daňový úrad", edtUrad);
-  cmbDruh = new QComboBox(PanelClient);
-  cmbDruh->setObjectName(S("cmbDruh"));
-  cmbDruh->addItems({S("riadny"), S("opravný")});
+  cmbDruh = CreateComboBox(PanelClient, "cmbDruh", {S("riadny"), S("opravný")});
   riadky.Riadok("Druh prehľadu", cmbDruh);
-  cmbMesiac = new QComboBox(PanelClient);
-  cmbMesiac->setObjectName(S("cmbMesiac"));
+  cmbMesiac = CreateComboBox(PanelClient, "cmbMesiac", {});
   riadky.Riadok("Mesiac", cmbMesiac);
   edtDatum = TREP_DanovyDialog::PrazdnyDatum(PanelClient, "edtDatum");
   riadky.Riadok("Dátum", edtDatum);
