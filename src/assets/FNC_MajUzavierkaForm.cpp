@@ -3,6 +3,7 @@
 #include "assets/FNC_MajUpozornenie.h"
 
 #include "system/core/SYS_Global.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,9 +26,8 @@ TFNC_MajUzavierkaForm::TFNC_MajUzavierkaForm() {
   pMriezka->addWidget(lblRokDo, 1, 1);
   pMriezka->addWidget(Text("Label4", "2. Aktualizácia číselníka strojov"), 2, 0, 1, 2);
   RiadkyUpozornenia(PanelClient, pMriezka, 3, {{"Label2", "POZOR ! NEVRATNÁ ČINNOSŤ !"}});
-  chkOkamzitaUzavierka =
-      new QCheckBox(QString::fromUtf8("uzávierka roka bez kontroly mesačného spracovania"), PanelClient);
-  chkOkamzitaUzavierka->setObjectName(QStringLiteral("chkOkamzitaUzavierka"));
+  chkOkamzitaUzavierka = CreateCheckBox(PanelClient, "chkOkamzitaUzavierka",
+                                        QString::fromUtf8("uzávierka roka bez kontroly mesačného spracovania"));
   pMriezka->addWidget(chkOkamzitaUzavierka, 4, 0, 1, 2);
   pMriezka->addWidget(Text("Label5", "( aktuálny rok neobsahuje žiadne karty DM )"), 5, 0, 1, 2);
   pMriezka->setColumnStretch(1, 1);

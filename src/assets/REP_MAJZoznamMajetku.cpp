@@ -6,6 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -71,8 +72,7 @@ TREP_MAJZoznamMajetku::TREP_MAJZoznamMajetku(const TDruh& d) : druh(d) {
   skupina->addButton(rbtAkt);
   v->addWidget(g);
   if (bProtokol) {
-    chkCelyRok = new QCheckBox(QString::fromUtf8(druh.sCelyRok), PanelClient);
-    chkCelyRok->setObjectName(QStringLiteral("chkCelyRok"));
+    chkCelyRok = CreateCheckBox(PanelClient, "chkCelyRok", QString::fromUtf8(druh.sCelyRok));
     v->addWidget(chkCelyRok);
   }
   v->addStretch(1);

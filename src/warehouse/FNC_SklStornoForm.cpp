@@ -6,6 +6,7 @@
 #include "system/core/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -27,8 +28,7 @@ TFNC_SklStornoForm::TFNC_SklStornoForm() {
   auto* pDatum = new QWidget(PanelClient);
   TSYS_FormLayout(pDatum, tblParams).Row("Dátum storna", Date(sDatum).Do(DBDatum));
   DBDatum->setObjectName(QStringLiteral("DBDatum"));
-  chkRealizovat = new QCheckBox(S("realizovať vzniknuté storno doklady"), PanelClient);
-  chkRealizovat->setObjectName(QStringLiteral("chkRealizovat"));
+  chkRealizovat = CreateCheckBox(PanelClient, "chkRealizovat", S("realizovať vzniknuté storno doklady"));
   chkRealizovat->setChecked(true);
   if (pPanel) {
     pPanel->addWidget(pDatum);

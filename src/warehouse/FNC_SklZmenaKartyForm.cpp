@@ -8,6 +8,7 @@
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -77,8 +78,7 @@ TFNC_SklZmenaKartyForm::TFNC_SklZmenaKartyForm() {
   QWidget* w = Strana(pStrany);
   TSYS_FormLayout(w, tblParams).Row("Merná jednotka:", Lookup(QStringLiteral("MJ_REFER")).Do(edtMJ),
                                     Lookup(QStringLiteral("MJ_NAZOV")));
-  chkMJ_Kniha = new QCheckBox(S("aj do knihy dokladov"), w);
-  chkMJ_Kniha->setObjectName(QStringLiteral("chkMJ_Kniha"));
+  chkMJ_Kniha = CreateCheckBox(w, "chkMJ_Kniha", S("aj do knihy dokladov"));
   qobject_cast<QGridLayout*>(w->layout())->addWidget(chkMJ_Kniha, 1, 1);
   // The limits.
   volba(rbtMnozstvo, "rbtMnozstvo", "Maximálne, minimálne a kritické množstvo", &TFNC_SklZmenaKartyForm::rbtMnozstvoClick);
@@ -95,8 +95,7 @@ TFNC_SklZmenaKartyForm::TFNC_SklZmenaKartyForm() {
       .Row("Útvar:", Lookup(QStringLiteral("UTVAR_REFER")))
       .Row("Okruh:", Lookup(QStringLiteral("OKRUH_REFER")))
       .Row("Stroj:", Lookup(QStringLiteral("STROJ_REFER")));
-  chkRealizovatPrecenenie = new QCheckBox(S("realizácia dokladu precenenia"), w);
-  chkRealizovatPrecenenie->setObjectName(QStringLiteral("chkRealizovatPrecenenie"));
+  chkRealizovatPrecenenie = CreateCheckBox(w, "chkRealizovatPrecenenie", S("realizácia dokladu precenenia"));
   qobject_cast<QGridLayout*>(w->layout())->addWidget(chkRealizovatPrecenenie, 5, 1);
   // The transfer.
   volba(rbtPrevod, "rbtPrevod", "Prevod", &TFNC_SklZmenaKartyForm::rbtPrevodClick);

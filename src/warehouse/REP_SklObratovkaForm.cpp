@@ -5,6 +5,7 @@
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +20,7 @@ TREP_SklObratovkaForm::TREP_SklObratovkaForm() {
   setWindowTitle(QStringLiteral("Obratová súpiska"));
   cmbOd = Mesiace("cmbOd", PanelClient);
   cmbDo = Mesiace("cmbDo", PanelClient);
-  chkMedzisucty = new QCheckBox(QStringLiteral("Tlačiť iba medzisúčty"), PanelClient);
-  chkMedzisucty->setObjectName(QStringLiteral("chkMedzisucty"));
+  chkMedzisucty = CreateCheckBox(PanelClient, "chkMedzisucty", QStringLiteral("Tlačiť iba medzisúčty"));
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pObdobie = new QHBoxLayout;
   pObdobie->addWidget(new QLabel(QStringLiteral("Obdobie od:"), PanelClient));

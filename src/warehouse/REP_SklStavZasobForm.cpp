@@ -6,6 +6,7 @@
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,22 +15,15 @@
 
 using namespace SYS_Layout;
 
-namespace {
-QCheckBox* Volba(const char* sMeno, const char* sText, QWidget* pRodic) {
-  auto* p = new QCheckBox(QString::fromUtf8(sText), pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  return p;
-}
-} // namespace
-
 TREP_SklStavZasobForm::TREP_SklStavZasobForm() {
   setObjectName(QStringLiteral("REP_SklStavZasobForm"));
   setWindowTitle(QStringLiteral("Stav zásob"));
   cmbMesiac = Mesiace("cmbMesiac", PanelClient);
-  chkVypis = Volba("chkVypis", "Vypíš skladové položky", PanelClient);
-  chkNenulove = Volba("chkNenulove", "Nevypisuj skladové položky s nulovým množstvom", PanelClient);
-  chkSKL_IbaSklad = Volba("chkSKL_IbaSklad", "Tlačit iba sklad:", PanelClient);
-  chkSKL_IbaSkm = Volba("chkSKL_IbaSkm", "Tlačit iba sk. mat.:", PanelClient);
+  chkVypis = CreateCheckBox(PanelClient, "chkVypis", QStringLiteral("Vypíš skladové položky"));
+  chkNenulove =
+      CreateCheckBox(PanelClient, "chkNenulove", QStringLiteral("Nevypisuj skladové položky s nulovým množstvom"));
+  chkSKL_IbaSklad = CreateCheckBox(PanelClient, "chkSKL_IbaSklad", QStringLiteral("Tlačit iba sklad:"));
+  chkSKL_IbaSkm = CreateCheckBox(PanelClient, "chkSKL_IbaSkm", QStringLiteral("Tlačit iba sk. mat.:"));
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pMesiac = new QFormLayout;
   pMesiac->addRow(QStringLiteral("Mesiac:"), cmbMesiac);

@@ -11,6 +11,7 @@
 
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"
@@ -49,14 +50,11 @@ void KontrolaRokov() {
 
 // Documents aDoklady locked, their register rows and headers: code and stock state of each.
 QHash<int, std::pair<QString, QString>> ZamkniDoklady(const QList<int>& aDoklady) {
-  QStringList aCisla;
-  for (int n : aDoklady)
-    aCisla << QString::number(n);
   const TSYS_Result r = Praca().Exec(
       QStringLiteral("SELECT s.cislo_subjektu, rtrim(s.refer), h.stavdokl FROM ksz.subjekty s JOIN "
                      "ksz.skl_doklady_hlavicka h ON h.cislo_subjektu = s.cislo_subjektu "
                      "WHERE s.cislo_subjektu = ANY(CAST(:doklady AS integer[])) FOR UPDATE OF s, h"),
-      {{QStringLiteral("doklady"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')}});
+      {{QStringLiteral("doklady"), IntArrayToSQLArray(aDoklady)}});
   QHash<int, std::pair<QString, QString>> stavy;
   for (int i = 0; i < r.RowCount(); ++i)
     stavy.insert(static_cast<int>(r.AsInteger(i, 0)), {r.AsString(i, 1), r.AsString(i, 2)});
@@ -184,16 +182,13 @@ QHash<int, std::pair<Currency, Currency>> Stornovane(int nDoklad) {
 
 // The quantities on the cards of store nSklad in the working year, by material.
 QHash<int, Currency> MnozstvaKariet(int nSklad, const QList<int>& aMaterialy) {
-  QStringList aCisla;
-  for (int n : aMaterialy)
-    aCisla << QString::number(n);
   const TSYS_Result r = Praca().Exec(
       QStringLiteral("SELECT k.material, k.mnozstvo FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s "
                      "ON s.cislo_subjektu = k.cislo_subjektu WHERE k.sklad = :sklad AND s.rok = :rok "
                      "AND k.material = ANY(CAST(:m AS integer[]))"),
       {{QStringLiteral("sklad"), nSklad},
        {QStringLiteral("rok"), SYS_Global->sRok.toInt()},
-       {QStringLiteral("m"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')}});
+       {QStringLiteral("m"), IntArrayToSQLArray(aMaterialy)}});
   QHash<int, Currency> a;
   for (int i = 0; i < r.RowCount(); ++i)
     a.insert(static_cast<int>(r.AsInteger(i, 0)), r.AsCurrency(i, 1));

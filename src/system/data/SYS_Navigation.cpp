@@ -3,6 +3,7 @@
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/core/SYS_Prompter.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Folders.h"
 #include "system/data/SYS_RecordRoutines.h"
@@ -15,14 +16,6 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 
 // The kind of the menu tree that holds functions instead of folders.
 constexpr int nTypFunkcie = 8;
-
-// A number list as a PostgreSQL array literal, for "= ANY(CAST(:a AS integer[]))".
-QString ArrayText(const QList<int>& a) {
-  QStringList s;
-  for (int n : a)
-    s.append(QString::number(n));
-  return QLatin1Char('{') + s.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 bool Refuse(const char* sText) {
   if (!SYS_Global->bReadOnly)
@@ -218,7 +211,7 @@ bool TSYS_Navigation::UlozPoradie(const QList<int>& aCisla) {
                     "      LEFT OUTER JOIN unnest(CAST(:zoznam AS integer[])) WITH ORDINALITY AS z(cislo, ord) "
                     "        ON z.cislo = b.cislo_zlozky) c "
                     "WHERE o.cislo_zlozky = c.cislo_zlozky AND o.poradie IS DISTINCT FROM c.nove"),
-                {{QStringLiteral("zoznam"), ArrayText(aCisla)}});
+                {{QStringLiteral("zoznam"), IntArrayToSQLArray(aCisla)}});
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Presun v obľúbených nebol úspešný !"), e.Text()));
@@ -246,7 +239,7 @@ bool TSYS_Navigation::ZmazNedavne(const QList<int>& aZlozky) {
     return false;
   try {
     Work().Exec(QStringLiteral("DELETE FROM ksz.nedavne WHERE cislo_zlozky = ANY(CAST(:zoznam AS integer[]))"),
-                {{QStringLiteral("zoznam"), ArrayText(aZlozky)}});
+                {{QStringLiteral("zoznam"), IntArrayToSQLArray(aZlozky)}});
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Vymazanie nedávnych položiek nebolo úspešné !"), e.Text()));
