@@ -169,9 +169,11 @@ int TMZD_RozpocetNP::VymazPredosle(const TSYS_Result& r, bool bDohoda) {
     }
     aVymazat << nCislo;
   }
-  // The class's record deletes them as DeleteSubjekt would, all at once.
-  if (!aVymazat.isEmpty())
-    TMZD_NpZaznam::Novy()->FDelete(aVymazat);
+  // The class's record deletes them as DeleteSubjekt would, all at once. One that
+  // must stay (another record refers to it) fails the run with the deletion's own
+  // reason: going on would put a second record of the month beside it.
+  if (!aVymazat.isEmpty() && !TMZD_NpZaznam::Novy()->FDelete(aVymazat))
+    throw EAbort();
   return nPonechany;
 }
 

@@ -138,6 +138,39 @@ TEST_F(MZD_RozpocetNP, SpreadsTheIncomeOverTheComputedMonths) {
   }
 }
 
+// A month's record that another table refers to cannot be deleted: computing the
+// month again fails with the deletion's reason alone (no attempt at a second record
+// of the month beside it, whose refusal would hide why) and leaves the record as it was.
+TEST_F(MZD_RozpocetNP, ARecordThatMustStayFailsTheComputation) {
+  const auto a = Zamestnanec("00001", "001", {{S("np"), S("A")}});
+  vstupy.Prijem(a, 1, 3, nZakladna, C("700.00"), 0, 5);
+  Vypocitaj();
+  const QString sPred = Riadky(a);
+  ASSERT_EQ(Zaznamy(a, 3), 1);
+  const int nZaznam = t.owner
+                          .Value(S("SELECT cislo_subjektu FROM ksz.mzd_np_hlavicka WHERE pracovnik = :p AND mesiac = 3"),
+                                 {{S("p"), a.nPracovnik}})
+                          .toInt();
+  t.AsOwner(S("CREATE TABLE ksz.test_odkaz (cislo_subjektu integer, np integer);"
+              "INSERT INTO ksz.triedy (cislo_triedy, nazov, typ_triedy, tabulka_hlavicka) "
+              "VALUES (9901, 'Odkazy', 'S', 'ksz.test_odkaz');"
+              "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, nazov_right, typ) "
+              "VALUES (99001, 9901, 'ksz.test_odkaz.np', 'Odkazy', 'S');"
+              "INSERT INTO ksz.vztahy_zlozky VALUES (99001, %1);"
+              "INSERT INTO ksz.test_odkaz VALUES (1, %2)")
+                .arg(TMZD_NpZaznam::nZlozka)
+                .arg(nZaznam));
+
+  t.prompter.aMessages.clear();
+  TMZD_VypocetMiezd2026().Vypocitaj({3, 0, false});
+  const QString sSpravy = t.Messages();
+  EXPECT_TRUE(sSpravy.contains(S("Tabuľka \"Odkazy\" už obsahuje referenciu na tento záznam !"))) << sSpravy.toStdString();
+  EXPECT_TRUE(sSpravy.endsWith(S("Výpočet miezd nebol úspešný !"))) << sSpravy.toStdString();
+  EXPECT_FALSE(sSpravy.contains(S("Chyba pri vytvorení záznamu pre NP !"))) << sSpravy.toStdString();
+  EXPECT_EQ(Zaznamy(a, 3), 1);
+  EXPECT_EQ(Riadky(a), sPred);
+}
+
 // The record refuses what a clerk may not save, with the message and nothing
 // written: a header without employee or contract, a line without year, month or
 // employee type, a line for a contract whose pay is not computed.
