@@ -328,7 +328,10 @@ void FillClientDatabase(TSYS_Connection& owner, const TSYS_SqlLibrary& library, 
 }
 
 int OtherSessions(TSYS_Connection& c, const QString& sDatabase) {
-  return c.Value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = :db AND pid <> pg_backend_pid()"),
+  // Users' sessions only: the server's own workers (autovacuum visits every database
+  // now and then) give way to a DROP DATABASE and must not refuse the removal.
+  return c.Value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = :db AND pid <> pg_backend_pid() "
+                                "AND backend_type = 'client backend'"),
                  {{QStringLiteral("db"), sDatabase}})
       .toInt();
 }

@@ -112,5 +112,5 @@ QString ClientInitAfter(QString sText, const TSYS_NovaDatabaza& nova, const QStr
 void FillClientDatabase(TSYS_Connection& owner, const TSYS_SqlLibrary& library, const TSYS_NovaDatabaza& nova,
                         const QString& sLogin, const std::function<void(const QString&)>& fOnScript = {});
 
-// The sessions on a database other than the connection's own.
+// The users' sessions on a database other than the connection's own.
 int OtherSessions(TSYS_Connection& c, const QString& sDatabase);
