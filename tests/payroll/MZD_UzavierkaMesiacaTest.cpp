@@ -220,6 +220,50 @@ TEST(MZD_UzavierkaMesiaca, ReversingPostsCounterRecordsOfWhatIsNotNetted) {
   EXPECT_EQ(Sumy(), S("101:1:100 102:2:20.5 103:3:7 103:3:-7 101:1:-100 102:2:-20.5 101:1:150 101:1:-150"));
 }
 
+// An employee's counter-records are written together, however many he has: after
+// the postings' read, a trip for each employee (the register numbers of his
+// counter-records, carrying the writes of the one before) and one for the last
+// writes; the run's first counter-record also reads its record's columns and the
+// folder's numbering.
+TEST(MZD_UzavierkaMesiaca, ReversingWritesAnEmployeesCounterRecordsTogether) {
+  TMaj m;
+  const int nMd = m.t.Ucet(S("521000"), 2020), nDal = m.t.Ucet(S("331000"), 2020);
+  TMZD_UctovnePohyby g;
+  for (const auto& [pZamestnanec, nSkupin] : {std::pair{&m.b, 2}, std::pair{&m.a, 5}})
+    for (int i = 1; i <= nSkupin; ++i) {
+      TMZD_UctovnePohyby::TPohyb p;
+      p.sNazov = S("Mzda");
+      p.sDm = QString::number(100 + i);
+      p.nSuma = Currency(10 * i);
+      p.nMd = nMd;
+      p.nDal = nDal;
+      p.nPracovnik = pZamestnanec->nPracovnik;
+      p.dDatum = QDate(2026, 5, 31);
+      int nPolozka = i;
+      ASSERT_TRUE(g.UlozUctovnyPohyb(p, nPolozka)) << m.t.Messages().toStdString();
+    }
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  QStringList aStopa;
+  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+    if (kind == TSYS_Connection::TSent::Statement)
+      aStopa << QStringLiteral("%1 %2").arg(nTrip).arg(QString::fromUtf8(sSql).simplified().left(120));
+  });
+  SYS_Error->Reset();
+  SYS_ConnectionForm->FBeginTransaction();
+  c.ResetCounts();
+  const bool bOk = TMZD_UzavierkaMesiaca::StornujUctovnePohyby(S("5"));
+  const qint64 nTrips = c.Counts().nTrips;
+  SYS_ConnectionForm->FEndTransaction();
+  c.SetTrace({});
+  EXPECT_TRUE(bOk) << m.t.Messages().toStdString();
+  EXPECT_EQ(nTrips, 6) << aStopa.join(QLatin1Char('\n')).toStdString();
+  // The counter-records by employee's code, each with its group's item.
+  EXPECT_EQ(m.Hodnota(S("SELECT string_agg(concat_ws(':', s.refer, u.dm, u.polozka, trim_scale(u.suma)), ' ' "
+                        "ORDER BY u.cislo_subjektu) FROM ksz.mzd_uctovne_pohyby u JOIN ksz.subjekty s "
+                        "ON s.cislo_subjektu = u.pracovnik WHERE u.suma < 0")),
+            S("100:101:1:-10 100:102:2:-20 100:103:3:-30 100:104:4:-40 100:105:5:-50 200:101:1:-10 200:102:2:-20"));
+}
+
 // A database of the version before them gets the dialogs of the closings, the
 // averages and the insurer's correction as a new one has them.
 TEST(MZD_UzavierkaMesiaca, TheUpgradeBringsTheClosingsDialogs) {
