@@ -2,6 +2,7 @@
 #include "payroll/FNC_MzdObdobieForm.h"
 #include "payroll/MZD_UctovnePohyby.h"
 #include "payroll/MZD_UzavierkaMesiaca.h"
+#include "payroll/MZD_VypocetMiezd2026.h"
 #include "payroll/MZD_VypocetPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
@@ -149,6 +150,28 @@ TEST(MZD_UzavierkaMesiaca, ClosingMayPreparesJune) {
   const QString sZnova = m.Spusti(TMZD_VypocetPrehlad::nFunkciaUzavierka, "Uzávierka mesiaca");
   EXPECT_TRUE(sZnova.endsWith(S("Funkcia bola úspešne dokončená !"))) << sZnova.toStdString();
   EXPECT_EQ(m.Stav(), sPo);
+}
+
+// June computed after May's closing: cancelling it removes June's contract results
+// and computed pay of both employees (their records deleted with the class's rules)
+// and keeps May's.
+TEST(MZD_UzavierkaMesiaca, CancellingRemovesTheOpenMonthsResults) {
+  TMaj m;
+  ASSERT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(5)) << m.t.Messages().toStdString();
+  m.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+  TMZD_VypocetMiezd2026().Vypocitaj({6, 0, true});
+  const auto Vysledky = [&] {
+    return m.Hodnota(S("SELECT concat_ws(' ', (SELECT string_agg(u.mesiac || ':' || count, ',' ORDER BY u.mesiac) FROM "
+                       "(SELECT mesiac, count(*) FROM ksz.mzd_uvazok GROUP BY mesiac) u), (SELECT string_agg(v.mesiac || "
+                       "':' || count, ',' ORDER BY v.mesiac) FROM (SELECT mesiac, count(*) FROM ksz.mzd_vypocet GROUP BY "
+                       "mesiac) v), (SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (930, 931)))"));
+  };
+  ASSERT_EQ(Vysledky(), S("5:2,6:2 5:2,6:2 8")) << m.t.Messages().toStdString();
+  m.t.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  EXPECT_TRUE(TMZD_UzavierkaMesiaca::Zrus(6)) << m.t.Messages().toStdString();
+  EXPECT_EQ(Vysledky(), S("5:2 5:2 4"));
+  EXPECT_EQ(m.Mesiac(), S("5"));
 }
 
 // An employee whose pay is not computed stops the closing with the count and the
