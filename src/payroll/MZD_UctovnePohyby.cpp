@@ -505,8 +505,9 @@ qsizetype TMZD_UctovnePohyby::UlozUctovnePohyby(const QList<TPohyb>& a, int& nPo
       ++nZapisov;
   SYS_ConnectionForm->RezervujCisla(nZapisov);
   for (qsizetype i = 0; i < a.size(); ++i) {
-    int nVlastna = i < aPolozky.size() ? aPolozky[i] : 0;
-    if (!UlozUctovnyPohyb(a[i], i < aPolozky.size() ? nVlastna : nPolozka))
+    int nVlastna = aPolozky.value(i);
+    int& n = i < aPolozky.size() ? nVlastna : nPolozka;
+    if (!UlozUctovnyPohyb(a[i], n))
       return i;
   }
   return -1;

@@ -287,6 +287,40 @@ TEST(MZD_UzavierkaMesiaca, ReversingWritesAnEmployeesCounterRecordsTogether) {
             S("100:101:1:-10 100:102:2:-20 100:103:3:-30 100:104:4:-40 100:105:5:-50 200:101:1:-10 200:102:2:-20"));
 }
 
+// A counter-record that cannot be written (its group's debit account is gone) fails
+// the cancellation with the reason and the reversal's message: no counter-record of
+// any employee remains and the month stays.
+TEST(MZD_UzavierkaMesiaca, AReversalThatFailsKeepsNothing) {
+  TMaj m;
+  ASSERT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(5)) << m.t.Messages().toStdString();
+  const int nMd = m.t.Ucet(S("521000"), 2020), nDal = m.t.Ucet(S("331000"), 2020);
+  TMZD_UctovnePohyby g;
+  for (const TMzdyZamestnanci::TZamestnanec* z : {&m.a, &m.b})
+    for (const char* sDm : {"101", "102"}) {
+      TMZD_UctovnePohyby::TPohyb p;
+      p.sNazov = S("Mzda");
+      p.sDm = S(sDm);
+      p.nSuma = Currency(100);
+      p.nMd = nMd;
+      p.nDal = nDal;
+      p.nPracovnik = z->nPracovnik;
+      p.dDatum = QDate(2026, 5, 31);
+      int nPolozka = 1;
+      ASSERT_TRUE(g.UlozUctovnyPohyb(p, nPolozka)) << m.t.Messages().toStdString();
+    }
+  m.t.owner.Exec(S("UPDATE ksz.mzd_uctovne_pohyby SET md_ucet = NULL WHERE pracovnik = :p AND dm = '102'"),
+                 {{S("p"), m.b.nPracovnik}});
+  const QString sPohyby = S("SELECT count(*) FROM ksz.mzd_uctovne_pohyby");
+  m.t.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  EXPECT_FALSE(TMZD_UzavierkaMesiaca::Zrus(6));
+  const QString sSpravy = m.t.MessageTexts().join(S(" | "));
+  EXPECT_TRUE(sSpravy.contains(S("DM \"102 - Mzda\" - účet strany MD nie je vyplnený !"))) << sSpravy.toStdString();
+  EXPECT_TRUE(sSpravy.contains(S("Chyba pri stornovaní účtovných pohybov !"))) << sSpravy.toStdString();
+  EXPECT_EQ(m.Hodnota(sPohyby), S("4"));
+  EXPECT_EQ(m.Mesiac(), S("6"));
+}
+
 // A database of the version before them gets the dialogs of the closings, the
 // averages and the insurer's correction as a new one has them.
 TEST(MZD_UzavierkaMesiaca, TheUpgradeBringsTheClosingsDialogs) {
