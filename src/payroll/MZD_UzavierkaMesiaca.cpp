@@ -415,7 +415,9 @@ bool TMZD_UzavierkaMesiaca::StornujUctovnePohyby(const QString& sMesiac) {
           "GROUP BY s.nazov, p.dm, p.md_ucet, p.dal_ucet, p.pracovnik, p.utvar, p.okruh, p.stroj, p.datum, p.polozka, sp.refer "
           "ORDER BY sp.refer, p.polozka, p.pracovnik, p.dm, s.nazov, p.md_ucet, p.dal_ucet, p.utvar, p.okruh, p.stroj, p.datum"),
         {{S("od"), QDate(SYS_Global->sRok.toInt(), nMesiac, 1)}, {S("do"), GetKoniecMesiaca(nMesiac, SYS_Global->sRok)}});
-    // An employee's counter-records (the rows come by employee) are written together.
+    // The counter-records are written together by whole employees (the rows come by
+    // employee), a hundred or a few more at a time.
+    const qsizetype nNaraz = 100;
     TMZD_UctovnePohyby g;
     QList<TMZD_UctovnePohyby::TPohyb> a;
     QList<int> aPolozky;
@@ -437,7 +439,7 @@ bool TMZD_UzavierkaMesiaca::StornujUctovnePohyby(const QString& sMesiac) {
       p.nOkruh = N(r, i, "okruh");
       p.nStroj = N(r, i, "stroj");
       p.dDatum = r.AsDate(i, r.Column(S("datum")));
-      if (!a.isEmpty() && a.last().nPracovnik != p.nPracovnik)
+      if (a.size() >= nNaraz && a.last().nPracovnik != p.nPracovnik)
         Uloz();
       a << p;
       aPolozky << N(r, i, "polozka");

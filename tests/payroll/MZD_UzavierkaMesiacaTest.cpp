@@ -243,48 +243,59 @@ TEST(MZD_UzavierkaMesiaca, ReversingPostsCounterRecordsOfWhatIsNotNetted) {
   EXPECT_EQ(Sumy(), S("101:1:100 102:2:20.5 103:3:7 103:3:-7 101:1:-100 102:2:-20.5 101:1:150 101:1:-150"));
 }
 
-// An employee's counter-records are written together, however many he has: after
-// the postings' read, a trip for each employee (the register numbers of his
-// counter-records, carrying the writes of the one before) and one for the last
-// writes; the run's first counter-record also reads its record's columns and the
-// folder's numbering.
-TEST(MZD_UzavierkaMesiaca, ReversingWritesAnEmployeesCounterRecordsTogether) {
-  TMaj m;
-  const int nMd = m.t.Ucet(S("521000"), 2020), nDal = m.t.Ucet(S("331000"), 2020);
-  TMZD_UctovnePohyby g;
-  for (const auto& [pZamestnanec, nSkupin] : {std::pair{&m.b, 2}, std::pair{&m.a, 5}})
-    for (int i = 1; i <= nSkupin; ++i) {
-      TMZD_UctovnePohyby::TPohyb p;
-      p.sNazov = S("Mzda");
-      p.sDm = QString::number(100 + i);
-      p.nSuma = Currency(10 * i);
-      p.nMd = nMd;
-      p.nDal = nDal;
-      p.nPracovnik = pZamestnanec->nPracovnik;
-      p.dDatum = QDate(2026, 5, 31);
-      int nPolozka = i;
-      ASSERT_TRUE(g.UlozUctovnyPohyb(p, nPolozka)) << m.t.Messages().toStdString();
-    }
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  QStringList aStopa;
-  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
-    if (kind == TSYS_Connection::TSent::Statement)
-      aStopa << QStringLiteral("%1 %2").arg(nTrip).arg(QString::fromUtf8(sSql).simplified().left(120));
-  });
-  SYS_Error->Reset();
-  SYS_ConnectionForm->FBeginTransaction();
-  c.ResetCounts();
-  const bool bOk = TMZD_UzavierkaMesiaca::StornujUctovnePohyby(S("5"));
-  const qint64 nTrips = c.Counts().nTrips;
-  SYS_ConnectionForm->FEndTransaction();
-  c.SetTrace({});
-  EXPECT_TRUE(bOk) << m.t.Messages().toStdString();
-  EXPECT_EQ(nTrips, 6) << aStopa.join(QLatin1Char('\n')).toStdString();
-  // The counter-records by employee's code, each with its group's item.
-  EXPECT_EQ(m.Hodnota(S("SELECT string_agg(concat_ws(':', s.refer, u.dm, u.polozka, trim_scale(u.suma)), ' ' "
-                        "ORDER BY u.cislo_subjektu) FROM ksz.mzd_uctovne_pohyby u JOIN ksz.subjekty s "
-                        "ON s.cislo_subjektu = u.pracovnik WHERE u.suma < 0")),
-            S("100:101:1:-10 100:102:2:-20 100:103:3:-30 100:104:4:-40 100:105:5:-50 200:101:1:-10 200:102:2:-20"));
+// The counter-records are written together by whole employees, a hundred or a few
+// more at a time, however many an employee has: after the postings' read, a trip for
+// the register numbers of each hundred (carrying the writes of the one before) and
+// one for the last writes; the run's first counter-record also reads its record's
+// columns and the folder's numbering. Each counter-record negates its group and keeps
+// its item number.
+TEST(MZD_UzavierkaMesiaca, ReversingWritesTheCounterRecordsTogether) {
+  struct TPripad {
+    int nPrvy, nDruhy; // the groups of employees "100" and "200"
+    qint64 nTrips;
+  };
+  for (const TPripad& r : {TPripad{5, 2, 5}, TPripad{100, 2, 6}, TPripad{60, 60, 5}}) {
+    TMaj m;
+    const int nMd = m.t.Ucet(S("521000"), 2020), nDal = m.t.Ucet(S("331000"), 2020);
+    TMZD_UctovnePohyby g;
+    for (const auto& [pZamestnanec, nSkupin] : {std::pair{&m.b, r.nDruhy}, std::pair{&m.a, r.nPrvy}})
+      for (int i = 1; i <= nSkupin; ++i) {
+        TMZD_UctovnePohyby::TPohyb p;
+        p.sNazov = S("Mzda");
+        p.sDm = QString::number(100 + i);
+        p.nSuma = Currency(10 * i);
+        p.nMd = nMd;
+        p.nDal = nDal;
+        p.nPracovnik = pZamestnanec->nPracovnik;
+        p.dDatum = QDate(2026, 5, 31);
+        int nPolozka = i;
+        ASSERT_TRUE(g.UlozUctovnyPohyb(p, nPolozka)) << m.t.Messages().toStdString();
+      }
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    QStringList aStopa;
+    c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+      if (kind == TSYS_Connection::TSent::Statement)
+        aStopa << QStringLiteral("%1 %2").arg(nTrip).arg(QString::fromUtf8(sSql).simplified().left(120));
+    });
+    SYS_Error->Reset();
+    SYS_ConnectionForm->FBeginTransaction();
+    c.ResetCounts();
+    const bool bOk = TMZD_UzavierkaMesiaca::StornujUctovnePohyby(S("5"));
+    const qint64 nTrips = c.Counts().nTrips;
+    SYS_ConnectionForm->FEndTransaction();
+    c.SetTrace({});
+    EXPECT_TRUE(bOk) << m.t.Messages().toStdString();
+    EXPECT_EQ(nTrips, r.nTrips) << r.nPrvy << "/" << r.nDruhy << ":\n" << aStopa.join(QLatin1Char('\n')).toStdString();
+    // By employee's code: the counter-records, those negating a group of the same code
+    // and item, and whether his first group's comes first (the groups' order kept).
+    EXPECT_EQ(m.Hodnota(S("SELECT string_agg(x, ' ' ORDER BY refer) FROM (SELECT s.refer, concat_ws(':', s.refer, "
+                          "count(*), count(*) FILTER (WHERE EXISTS (SELECT 1 FROM ksz.mzd_uctovne_pohyby o WHERE "
+                          "o.pracovnik = u.pracovnik AND o.dm = u.dm AND o.polozka = u.polozka AND o.suma = -u.suma)), "
+                          "min(u.cislo_subjektu) FILTER (WHERE u.dm = '101' AND u.polozka = 1) = min(u.cislo_subjektu)) AS x "
+                          "FROM ksz.mzd_uctovne_pohyby u JOIN ksz.subjekty s ON s.cislo_subjektu = u.pracovnik "
+                          "WHERE u.suma < 0 GROUP BY s.refer) q")),
+              S("100:%1:%1:t 200:%2:%2:t").arg(r.nPrvy).arg(r.nDruhy));
+  }
 }
 
 // A counter-record that cannot be written (its group's debit account is gone) fails
