@@ -15,7 +15,8 @@
 // and lines, no goal. Median of three runs (default); after each cancellation the
 // next month's headers and the month's postings go, so that every run does the
 // same work. With $KOLMARX_BENCH_STOPA=1 the first closing's statements by trip
-// go to stdout; with posts 0 the payroll configuration does not post.
+// go to stdout, with 2 the first cancellation's; with posts 0 the payroll
+// configuration does not post.
 //   bench_uzavierka_mesiaca [employees] [runs] [posts]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -371,18 +373,20 @@ TDatabaza Databaza(bool bRoky, int nPocet, int nBehov, bool bUctovat) {
   std::printf("  %s (%.0f s to make, %lld register rows)\n",
               bRoky ? "with five closed payroll years" : "without earlier payroll years", Ms(cas) / 1000, s.Zaznamov());
   TDatabaza d;
+  // Run nStopa of the first pass, traced when $KOLMARX_BENCH_STOPA names it.
+  const auto Stopa = [](int i, int nStopa, const std::function<void()>& fBeh) {
+    QStringList aStopa;
+    std::optional<TBenchStopa> stopa;
+    if (i == 0 && qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == nStopa)
+      stopa.emplace(SYS_ConnectionForm->SQLConnect, aStopa);
+    fBeh();
+    stopa.reset();
+    for (const QString& r : std::as_const(aStopa))
+      std::printf("%s\n", qPrintable(r));
+  };
   for (int i = 0; i < nBehov; ++i) {
-    {
-      QStringList aStopa;
-      std::optional<TBenchStopa> stopa;
-      if (i == 0 && qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == 1)
-        stopa.emplace(SYS_ConnectionForm->SQLConnect, aStopa);
-      d.aZatvor.push_back(Beh(s, TMZD_UzavierkaMesiaca::Uzavri, 2 * nPocet));
-      stopa.reset();
-      for (const QString& r : std::as_const(aStopa))
-        std::printf("%s\n", qPrintable(r));
-    }
-    d.aZrus.push_back(Beh(s, TMZD_UzavierkaMesiaca::Zrus, 2 * nPocet));
+    Stopa(i, 1, [&] { d.aZatvor.push_back(Beh(s, TMZD_UzavierkaMesiaca::Uzavri, 2 * nPocet)); });
+    Stopa(i, 2, [&] { d.aZrus.push_back(Beh(s, TMZD_UzavierkaMesiaca::Zrus, 2 * nPocet)); });
     if (GetMzdyMesiac() != 3)
       throw EKolmar(S("the cancellation left month %1").arg(GetMzdyMesiac()));
     s.Vycisti();

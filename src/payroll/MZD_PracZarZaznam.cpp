@@ -339,7 +339,10 @@ bool TMZD_PracZarZaznam::NastavHlavnu() {
   // The header is written after this: with the counts just stored.
   Pole("neukoncene").SetAsInteger(pocty.nNeukoncene);
   Pole("hlavna").SetAsInteger(pocty.nHlavna);
-  bRefreshPolozka = true;
+  // A shown record's lines show the main contract's flags the statement set; code
+  // that saves the record writes what it holds, and the statement sets them again.
+  if (bVizualny)
+    bRefreshPolozka = true;
   return true;
 }
 
@@ -347,18 +350,27 @@ bool TMZD_PracZarZaznam::FBeforeUpdate() {
   // The record an employee's save makes has no lines yet, nor anything to recount.
   if (sMode == QLatin1String("I") && (!Polozka.Active() || Polozka.IsEmpty()))
     return true;
+  // The lines are written and nothing but the main contract's statement writes them
+  // again: the count of the contract's number that FAfterUpdate checks travels in its
+  // trip.
+  if (Polozka.Active() && !Polozka.IsEmpty())
+    Polozka.Connection()->ReadAhead({PocetZmluvy()});
   return NastavHlavnu() && SetMzVyp(Pracovnik(), false);
+}
+
+TSYS_Connection::TRead TMZD_PracZarZaznam::PocetZmluvy() {
+  return {S("SELECT count(*) FROM ksz.mzd_zmluvy_polozka WHERE cislo_subjektu = :cs AND zmluva = :z"),
+          {{S("cs"), nCislo_subjektu}, {S("z"), PoleRiadku("zmluva").AsInteger()}},
+          {},
+          {}};
 }
 
 bool TMZD_PracZarZaznam::FAfterUpdate() {
   if (!Polozka.Active() || Polozka.IsEmpty())
     return true;
   const int nZmluva = PoleRiadku("zmluva").AsInteger();
-  const qint64 nPocet = Polozka.Connection()
-                            ->Value(S("SELECT count(*) FROM ksz.mzd_zmluvy_polozka WHERE cislo_subjektu = :cs AND "
-                                      "zmluva = :z"),
-                                    {{S("cs"), nCislo_subjektu}, {S("z"), nZmluva}})
-                            .toLongLong();
+  const TSYS_Connection::TRead r = PocetZmluvy();
+  const qint64 nPocet = Polozka.Connection()->Value(r.sStatement, r.params).toLongLong();
   if (nPocet > 1)
     return OdmietniPolozku(S("Zmluva č. %1 už existuje !").arg(nZmluva), S("zmluva"));
   return true;

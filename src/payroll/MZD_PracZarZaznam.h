@@ -60,6 +60,8 @@ private:
   void MzdoveUdaje(int nMzdoveUdaje, int nZmluva);
   // The main contract and the counts into the header being saved.
   bool NastavHlavnu();
+  // The read of how many lines have the current line's contract number.
+  TSYS_Connection::TRead PocetZmluvy();
   int Pracovnik() { return Pole("pracovnik").AsInteger(); }
 
   bool bZaciatokPovoleny = true, bKoniecPovoleny = true;

@@ -489,18 +489,26 @@ void TMZD_UctovnePohyby::SocialnyFond() {
 }
 
 void TMZD_UctovnePohyby::ZapisNaZapis() {
-  // Their register numbers in one trip, so that no record waits for its number and
-  // their writes travel with the next trip.
+  const QList<TPohyb> a = std::exchange(aNaZapis, {});
+  const qsizetype nChybny = UlozUctovnePohyby(a, nPolozka);
+  if (nChybny >= 0) {
+    SYS_Error->SetFail(S("Generovanie účtovného pohybu pre DM \"%1\"  pracovníka %2 nebolo úspešné !")
+                           .arg(a[nChybny].sDm, sPracovnik));
+    throw EZapis();
+  }
+}
+
+qsizetype TMZD_UctovnePohyby::UlozUctovnePohyby(const QList<TPohyb>& a, int& nPolozka, const QList<int>& aPolozky) {
   int nZapisov = 0;
-  for (const TPohyb& p : std::as_const(aNaZapis))
+  for (const TPohyb& p : a)
     if (p.nSuma != Currency())
       ++nZapisov;
   SYS_ConnectionForm->RezervujCisla(nZapisov);
-  const QList<TPohyb> a = std::exchange(aNaZapis, {});
-  for (const TPohyb& p : a)
-    if (!UlozUctovnyPohyb(p, nPolozka)) {
-      SYS_Error->SetFail(S("Generovanie účtovného pohybu pre DM \"%1\"  pracovníka %2 nebolo úspešné !")
-                             .arg(p.sDm, sPracovnik));
-      throw EZapis();
-    }
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    int nVlastna = aPolozky.value(i);
+    int& n = i < aPolozky.size() ? nVlastna : nPolozka;
+    if (!UlozUctovnyPohyb(a[i], n))
+      return i;
+  }
+  return -1;
 }

@@ -42,6 +42,12 @@ public:
   // writes nothing. False after a reported failure: an account missing, a refused
   // save.
   bool UlozUctovnyPohyb(const TPohyb& p, int& nPolozka);
+  // Writes records a in their order as UlozUctovnyPohyb writes each, their register
+  // numbers reserved in one trip, so that no record waits for its number and their
+  // writes travel with the next trip. aPolozky: the records' own item numbers; empty:
+  // they take nPolozka on. The index of the record that failed (its failure
+  // reported), -1 when none did.
+  qsizetype UlozUctovnePohyby(const QList<TPohyb>& a, int& nPolozka, const QList<int>& aPolozky = {});
   // Writes every record of the payroll month; false after a reported failure.
   bool GenerujUctovnePohyby();
 

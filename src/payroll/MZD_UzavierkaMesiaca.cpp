@@ -45,13 +45,19 @@ void Faza(const char* sText, int nFaza) {
 }
 
 // Deletes the records that sSql (one column of record numbers) selects, each as a
-// user's deletion would, row i of n moving the progress; a record that cannot go is
-// reported by the deletion and fails the run at its end.
+// user's deletion would (its hooks, references and history), a hundred at a time in
+// few trips, each hundred moving the progress; a record that cannot go is reported
+// by the deletion, which stops there, and fails the run at its end.
 void VymazZaznamy(const QString& sSql, const TSYS_Params& p) {
   const TSYS_Result r = Spojenie().Exec(sSql, p);
-  for (int i = 0; i < r.RowCount(); ++i) {
-    DeleteSubjekt(int(r.AsInteger(i, 0)));
-    TSYS_Teplomer::Pozicia(0, 100, i + 1, r.RowCount());
+  const int nNaraz = 100;
+  for (int i = 0; i < r.RowCount(); i += nNaraz) {
+    QList<int> a;
+    for (int j = i; j < std::min(i + nNaraz, r.RowCount()); ++j)
+      a << int(r.AsInteger(j, 0));
+    if (!DeleteSubjekty(a))
+      return;
+    TSYS_Teplomer::Pozicia(0, 100, i + int(a.size()), r.RowCount());
   }
 }
 
@@ -409,7 +415,17 @@ bool TMZD_UzavierkaMesiaca::StornujUctovnePohyby(const QString& sMesiac) {
           "GROUP BY s.nazov, p.dm, p.md_ucet, p.dal_ucet, p.pracovnik, p.utvar, p.okruh, p.stroj, p.datum, p.polozka, sp.refer "
           "ORDER BY sp.refer, p.polozka, p.pracovnik, p.dm, s.nazov, p.md_ucet, p.dal_ucet, p.utvar, p.okruh, p.stroj, p.datum"),
         {{S("od"), QDate(SYS_Global->sRok.toInt(), nMesiac, 1)}, {S("do"), GetKoniecMesiaca(nMesiac, SYS_Global->sRok)}});
+    // The counter-records are written together by whole employees (the rows come by
+    // employee), a hundred or a few more at a time.
+    const qsizetype nNaraz = 100;
     TMZD_UctovnePohyby g;
+    QList<TMZD_UctovnePohyby::TPohyb> a;
+    QList<int> aPolozky;
+    const auto Uloz = [&] {
+      int nDalsia = 1;
+      if (g.UlozUctovnePohyby(std::exchange(a, {}), nDalsia, std::exchange(aPolozky, {})) >= 0)
+        throw EKolmar(S("Chyba pri uložení účtovného pohybu !"));
+    };
     for (int i = 0; i < r.RowCount(); ++i) {
       TSYS_Teplomer::Pozicia(0, 100, i + 1, r.RowCount());
       TMZD_UctovnePohyby::TPohyb p;
@@ -423,10 +439,14 @@ bool TMZD_UzavierkaMesiaca::StornujUctovnePohyby(const QString& sMesiac) {
       p.nOkruh = N(r, i, "okruh");
       p.nStroj = N(r, i, "stroj");
       p.dDatum = r.AsDate(i, r.Column(S("datum")));
-      int nPolozka = N(r, i, "polozka");
-      if (!g.UlozUctovnyPohyb(p, nPolozka))
-        throw EKolmar(S("Chyba pri uložení účtovného pohybu !"));
+      if (a.size() >= nNaraz && a.last().nPracovnik != p.nPracovnik)
+        Uloz();
+      a << p;
+      aPolozky << N(r, i, "polozka");
     }
+    Uloz();
+    // The last writes fail here, as the reversal's.
+    Spojenie().Flush();
     return true;
   } catch (...) {
     SYS_Error->SetFail(S("Chyba pri stornovaní pohybov ! Chybová správa: \r\r") + ExceptionText(std::current_exception()));

@@ -2,6 +2,7 @@
 #include "payroll/FNC_MzdObdobieForm.h"
 #include "payroll/MZD_UctovnePohyby.h"
 #include "payroll/MZD_UzavierkaMesiaca.h"
+#include "payroll/MZD_VypocetMiezd2026.h"
 #include "payroll/MZD_VypocetPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
@@ -151,6 +152,28 @@ TEST(MZD_UzavierkaMesiaca, ClosingMayPreparesJune) {
   EXPECT_EQ(m.Stav(), sPo);
 }
 
+// June computed after May's closing: cancelling it removes June's contract results
+// and computed pay of both employees (their records deleted with the class's rules)
+// and keeps May's.
+TEST(MZD_UzavierkaMesiaca, CancellingRemovesTheOpenMonthsResults) {
+  TMaj m;
+  ASSERT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(5)) << m.t.Messages().toStdString();
+  m.t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+  TMZD_VypocetMiezd2026().Vypocitaj({6, 0, true});
+  const auto Vysledky = [&] {
+    return m.Hodnota(S("SELECT concat_ws(' ', (SELECT string_agg(u.mesiac || ':' || count, ',' ORDER BY u.mesiac) FROM "
+                       "(SELECT mesiac, count(*) FROM ksz.mzd_uvazok GROUP BY mesiac) u), (SELECT string_agg(v.mesiac || "
+                       "':' || count, ',' ORDER BY v.mesiac) FROM (SELECT mesiac, count(*) FROM ksz.mzd_vypocet GROUP BY "
+                       "mesiac) v), (SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (930, 931)))"));
+  };
+  ASSERT_EQ(Vysledky(), S("5:2,6:2 5:2,6:2 8")) << m.t.Messages().toStdString();
+  m.t.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  EXPECT_TRUE(TMZD_UzavierkaMesiaca::Zrus(6)) << m.t.Messages().toStdString();
+  EXPECT_EQ(Vysledky(), S("5:2 5:2 4"));
+  EXPECT_EQ(m.Mesiac(), S("5"));
+}
+
 // An employee whose pay is not computed stops the closing with the count and the
 // reason, and nothing of the run remains.
 TEST(MZD_UzavierkaMesiaca, AnEmployeeNotComputedStopsTheClosing) {
@@ -218,6 +241,95 @@ TEST(MZD_UzavierkaMesiaca, ReversingPostsCounterRecordsOfWhatIsNotNetted) {
   Pohyb("101", "150", 1);
   Storno();
   EXPECT_EQ(Sumy(), S("101:1:100 102:2:20.5 103:3:7 103:3:-7 101:1:-100 102:2:-20.5 101:1:150 101:1:-150"));
+}
+
+// The counter-records are written together by whole employees, a hundred or a few
+// more at a time, however many an employee has: after the postings' read, a trip for
+// the register numbers of each hundred (carrying the writes of the one before) and
+// one for the last writes; the run's first counter-record also reads its record's
+// columns and the folder's numbering. Each counter-record negates its group and keeps
+// its item number.
+TEST(MZD_UzavierkaMesiaca, ReversingWritesTheCounterRecordsTogether) {
+  struct TPripad {
+    int nPrvy, nDruhy; // the groups of employees "100" and "200"
+    qint64 nTrips;
+  };
+  for (const TPripad& r : {TPripad{5, 2, 5}, TPripad{100, 2, 6}, TPripad{60, 60, 5}}) {
+    TMaj m;
+    const int nMd = m.t.Ucet(S("521000"), 2020), nDal = m.t.Ucet(S("331000"), 2020);
+    TMZD_UctovnePohyby g;
+    for (const auto& [pZamestnanec, nSkupin] : {std::pair{&m.b, r.nDruhy}, std::pair{&m.a, r.nPrvy}})
+      for (int i = 1; i <= nSkupin; ++i) {
+        TMZD_UctovnePohyby::TPohyb p;
+        p.sNazov = S("Mzda");
+        p.sDm = QString::number(100 + i);
+        p.nSuma = Currency(10 * i);
+        p.nMd = nMd;
+        p.nDal = nDal;
+        p.nPracovnik = pZamestnanec->nPracovnik;
+        p.dDatum = QDate(2026, 5, 31);
+        int nPolozka = i;
+        ASSERT_TRUE(g.UlozUctovnyPohyb(p, nPolozka)) << m.t.Messages().toStdString();
+      }
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    QStringList aStopa;
+    c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+      if (kind == TSYS_Connection::TSent::Statement)
+        aStopa << QStringLiteral("%1 %2").arg(nTrip).arg(QString::fromUtf8(sSql).simplified().left(120));
+    });
+    SYS_Error->Reset();
+    SYS_ConnectionForm->FBeginTransaction();
+    c.ResetCounts();
+    const bool bOk = TMZD_UzavierkaMesiaca::StornujUctovnePohyby(S("5"));
+    const qint64 nTrips = c.Counts().nTrips;
+    SYS_ConnectionForm->FEndTransaction();
+    c.SetTrace({});
+    EXPECT_TRUE(bOk) << m.t.Messages().toStdString();
+    EXPECT_EQ(nTrips, r.nTrips) << r.nPrvy << "/" << r.nDruhy << ":\n" << aStopa.join(QLatin1Char('\n')).toStdString();
+    // By employee's code: the counter-records, those negating a group of the same code
+    // and item, and whether his first group's comes first (the groups' order kept).
+    EXPECT_EQ(m.Hodnota(S("SELECT string_agg(x, ' ' ORDER BY refer) FROM (SELECT s.refer, concat_ws(':', s.refer, "
+                          "count(*), count(*) FILTER (WHERE EXISTS (SELECT 1 FROM ksz.mzd_uctovne_pohyby o WHERE "
+                          "o.pracovnik = u.pracovnik AND o.dm = u.dm AND o.polozka = u.polozka AND o.suma = -u.suma)), "
+                          "min(u.cislo_subjektu) FILTER (WHERE u.dm = '101' AND u.polozka = 1) = min(u.cislo_subjektu)) AS x "
+                          "FROM ksz.mzd_uctovne_pohyby u JOIN ksz.subjekty s ON s.cislo_subjektu = u.pracovnik "
+                          "WHERE u.suma < 0 GROUP BY s.refer) q")),
+              S("100:%1:%1:t 200:%2:%2:t").arg(r.nPrvy).arg(r.nDruhy));
+  }
+}
+
+// A counter-record that cannot be written (its group's debit account is gone) fails
+// the cancellation with the reason and the reversal's message: no counter-record of
+// any employee remains and the month stays.
+TEST(MZD_UzavierkaMesiaca, AReversalThatFailsKeepsNothing) {
+  TMaj m;
+  ASSERT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(5)) << m.t.Messages().toStdString();
+  const int nMd = m.t.Ucet(S("521000"), 2020), nDal = m.t.Ucet(S("331000"), 2020);
+  TMZD_UctovnePohyby g;
+  for (const TMzdyZamestnanci::TZamestnanec* z : {&m.a, &m.b})
+    for (const char* sDm : {"101", "102"}) {
+      TMZD_UctovnePohyby::TPohyb p;
+      p.sNazov = S("Mzda");
+      p.sDm = S(sDm);
+      p.nSuma = Currency(100);
+      p.nMd = nMd;
+      p.nDal = nDal;
+      p.nPracovnik = z->nPracovnik;
+      p.dDatum = QDate(2026, 5, 31);
+      int nPolozka = 1;
+      ASSERT_TRUE(g.UlozUctovnyPohyb(p, nPolozka)) << m.t.Messages().toStdString();
+    }
+  m.t.owner.Exec(S("UPDATE ksz.mzd_uctovne_pohyby SET md_ucet = NULL WHERE pracovnik = :p AND dm = '102'"),
+                 {{S("p"), m.b.nPracovnik}});
+  const QString sPohyby = S("SELECT count(*) FROM ksz.mzd_uctovne_pohyby");
+  m.t.prompter.aMessages.clear();
+  SYS_Error->Reset();
+  EXPECT_FALSE(TMZD_UzavierkaMesiaca::Zrus(6));
+  const QString sSpravy = m.t.MessageTexts().join(S(" | "));
+  EXPECT_TRUE(sSpravy.contains(S("DM \"102 - Mzda\" - účet strany MD nie je vyplnený !"))) << sSpravy.toStdString();
+  EXPECT_TRUE(sSpravy.contains(S("Chyba pri stornovaní účtovných pohybov !"))) << sSpravy.toStdString();
+  EXPECT_EQ(m.Hodnota(sPohyby), S("4"));
+  EXPECT_EQ(m.Mesiac(), S("6"));
 }
 
 // A database of the version before them gets the dialogs of the closings, the
