@@ -2,6 +2,7 @@
 
 #include "payroll/MZD_FunkciaMiezd.h"
 #include "payroll/MZD_PridruzenyZaznam.h"
+#include "payroll/MZD_PrijemZaznam.h"
 #include "payroll/MZD_UctovnePohyby.h"
 #include "payroll/MZD_VnorenaFunkcia.h"
 #include "system/core/SYS_DateRoutines.h"
@@ -101,6 +102,29 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
   }
 }
 
+// A record the run makes anew nPocet times: its code is numbered at its save under
+// the folder's lock, as the proposal of its start would have been, without reading
+// the folder's mask and code at the start; nobody asks its version after a save; and
+// the register numbers of all nPocet records come in one trip, so that no record's
+// save waits for its number.
+void NovyZaznamBehu(TSYS_Zaznam& z, int nPocet) {
+  z.bCisloPriUlozeni = true;
+  z.bBezVerzie = true;
+  SYS_ConnectionForm->RezervujCisla(nPocet);
+}
+
+// The compute flags of the contracts of headers r (columns pracovnik and zmluva),
+// which an income's lines ask, read at once for the records saved next.
+void PocitaMzduVopred(TSYS_Zaznam& z, const TSYS_Result& r) {
+  auto* p = dynamic_cast<TMZD_PrijemZaznam*>(&z);
+  if (!p || r.Column(S("zmluva")) < 0)
+    return;
+  QList<QPair<int, int>> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << QPair<int, int>{N(r, i, "pracovnik"), N(r, i, "zmluva")};
+  p->PocitaMzduVopred(a);
+}
+
 // One kind of the next month's inputs that the closing makes from the closed
 // month's: its class and table, the columns a header is told by and those it
 // copies, and for a kind carried with its lines, their table and columns.
@@ -134,7 +158,10 @@ void Vstup(const TObdobie& o, const TVstup& v) {
       {{S("rok"), o.nRok}, {S("mesiac"), o.nMesiac}, {S("brok"), o.nBudRok()}, {S("bmes"), o.nBudMes()}});
   const QString sBudRok = QString::number(o.nBudRok());
   const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(v.nTrieda);
+  NovyZaznamBehu(*p, r.RowCount());
   auto* d = dynamic_cast<TSYS_DokladZaznam*>(p.get());
+  if (d)
+    d->bBezCitaniaPoloziek = true;
   // The lines of every header copied, read at once, by header in their order.
   TSYS_Result l;
   QHash<int, QList<int>> aRiadky;
@@ -148,6 +175,7 @@ void Vstup(const TObdobie& o, const TVstup& v) {
                         {{S("h"), IntArrayToSQLArray(aHlavicky)}});
     for (int j = 0; j < l.RowCount(); ++j)
       aRiadky[int(l.AsInteger(j, 0))] << j;
+    PocitaMzduVopred(*p, r);
   }
   for (int i = 0; i < r.RowCount(); ++i) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, r.RowCount());
@@ -156,10 +184,12 @@ void Vstup(const TObdobie& o, const TVstup& v) {
     for (const QString& s : v.aPolia)
       p->Hlavicka.FieldByName(s).SetValue(r.Value(i, r.Column(s)));
     p->Pole("mesiac").SetAsInteger(o.nBudMes());
-    TMZD_PridruzenyZaznam::UlozZKodu(*p, S(v.sChybaHlavicky), sBudRok);
+    // The header and its lines in one save.
     const QList<int> aZdroja = aRiadky.value(N(r, i, "cislo_subjektu"));
-    if (aZdroja.isEmpty())
+    if (aZdroja.isEmpty()) {
+      TMZD_PridruzenyZaznam::UlozZKodu(*p, S(v.sChybaHlavicky), sBudRok);
       continue;
+    }
     for (int j : aZdroja) {
       if (!d->FResetPolozka())
         throw EKolmar(S(v.sChybaPolozky));
