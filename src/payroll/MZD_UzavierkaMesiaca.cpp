@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <memory>
 #include <algorithm>
 #include <initializer_list>
 #include <QStringList>
@@ -56,6 +57,28 @@ void VymazZaznamy(const QString& sSql, const TSYS_Params& p) {
   }
 }
 
+// The vacation records (column dovolenka of r) loaded, each once, before any is
+// saved: their reads go in one trip.
+QHash<int, std::shared_ptr<TSYS_Zaznam>> NacitajDovolenky(const TSYS_Result& r) {
+  QHash<int, std::shared_ptr<TSYS_Zaznam>> a;
+  QList<int> aCisla;
+  QList<TSYS_Connection::TRead> aCitania;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const int n = N(r, i, "dovolenka");
+    if (n < 1 || a.contains(n))
+      continue;
+    const std::shared_ptr<TSYS_Zaznam> z = TMZD_PridruzenyZaznam::Vytvor(910);
+    a.insert(n, z);
+    aCisla << n;
+    aCitania << z->CitaniaFRetrieve(n);
+  }
+  Spojenie().ReadAhead(aCitania);
+  for (int n : std::as_const(aCisla))
+    if (!a.value(n)->FRetrieve(n))
+      throw EKolmar(S("Chyba pri uložení dovoleniek !"));
+  return a;
+}
+
 // The month's vacation figures of the computed pay booked (nZnamienko 1) into the
 // contracts' vacation records of the year and their wage-data lines, or taken back
 // out (-1): the month's column gets the days taken, or 0.
@@ -68,7 +91,7 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
         "LEFT JOIN ksz.mzd_mzdove_udaje_hlavicka mh ON mh.pracovnik = u.pracovnik "
         "WHERE us.rok = :rok AND u.mesiac = :mesiac ORDER BY u.pracovnik, u.zmluva, u.cislo_subjektu"),
       {{S("rok"), o.nRok}, {S("mesiac"), o.nMesiac}});
-  const std::unique_ptr<TSYS_Zaznam> z = TMZD_PridruzenyZaznam::Vytvor(910);
+  const QHash<int, std::shared_ptr<TSYS_Zaznam>> aZaznamy = NacitajDovolenky(r);
   const QByteArray sMesiac = QByteArray("m") + QByteArray::number(o.nMesiac);
   const Currency k(nZnamienko);
   for (int i = 0; i < r.RowCount(); ++i) {
@@ -77,8 +100,7 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
     if (nDovolenka < 1)
       continue;
     const Currency d = C(r, i, "d_dov"), p = C(r, i, "p_dov"), kr = C(r, i, "k_dov");
-    if (!z->FRetrieve(nDovolenka))
-      throw EKolmar(S("Chyba pri uložení dovoleniek !"));
+    TSYS_Zaznam* const z = aZaznamy.value(nDovolenka).get();
     z->Hlavicka.Edit();
     z->Pole(sMesiac.constData()).SetAsCurrency(nZnamienko > 0 ? d : Currency());
     z->Pole("cerpanie").SetAsCurrency(z->Pole("cerpanie").AsCurrency() + d * k);

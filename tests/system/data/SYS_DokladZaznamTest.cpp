@@ -421,3 +421,34 @@ TEST(SYS_DokladZaznam, ANewDocumentsLineNumbersAreCheckedWithoutTheServer) {
     EXPECT_EQ(bCitane, !t.bBezCitania);
   }
 }
+
+// A run that loads many records asks what each load reads ahead, all together: the
+// loads then cost one trip in all, and each record holds its own header and lines.
+TEST(SYS_DokladZaznam, RecordsLoadedTogetherCostOneTrip) {
+  TKlient k;
+  QList<int> aCisla;
+  for (int n = 1; n <= 3; ++n) {
+    THookedDoklad z;
+    ASSERT_TRUE(NewDoklad(z, n)) << k.s.Messages().toStdString();
+    aCisla << z.nCislo_subjektu;
+  }
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
+  std::vector<std::unique_ptr<THookedDoklad>> a;
+  QList<TSYS_Connection::TRead> aCitania;
+  for (int n : aCisla) {
+    a.push_back(std::make_unique<THookedDoklad>());
+    aCitania << a.back()->CitaniaFRetrieve(n);
+  }
+  c.ReadAhead(aCitania);
+  const qint64 nPred = c.Counts().nTrips;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    ASSERT_TRUE(a[i]->FRetrieve(aCisla[int(i)])) << k.s.Messages().toStdString();
+  EXPECT_EQ(c.Counts().nTrips - nPred, 1);
+  SYS_ConnectionForm->FEndTransaction();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i]->nCislo_subjektu, aCisla[int(i)]);
+    EXPECT_EQ(a[i]->Polozka.RecordCount(), int(i) + 1);
+    EXPECT_EQ(a[i]->Pole("nazov").AsString(), QStringLiteral("Doklad"));
+  }
+}
