@@ -8,6 +8,8 @@
 #include "system/core/SYS_NumberRoutines.h"
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
 
@@ -410,7 +412,7 @@ bool TMZD_PrijemZaznam::FBeforeResetPolozka() {
                        S(" nie je povolené !"));
     return false;
   }
-  if (!IsPocitatMzdu(Pracovnik(), Zmluva())) {
+  if (!PocitaMzdu()) {
     SYS_Error->SetFail(S("Zmluva je uzavretá, nahrávanie ") + S(druh.sVstup) +
                        S(" nie je povolené (počítať mzdu = nie) !"));
     return false;
@@ -450,18 +452,17 @@ bool TMZD_PrijemZaznam::FKontrolaPolozka() {
     nZlomok += Currency::nScale;
   if (nZlomok != 0 && nZlomok != Currency::nScale / 2)
     bOk = OdmietniPolozku(S("Počet dní treba uviesť s presnosťou na 0.5 dní !"), S("dni"));
-  if (bOk && GetMzdyVarS(QStringLiteral("UCTOVAT")) == QLatin1String("A") && SYS_Global->IsPU())
+  if (bOk && Uctuje() && SYS_Global->IsPU())
     bOk = KontrolaAnalytiky();
   return bOk;
 }
 
 bool TMZD_PrijemZaznam::KontrolaAnalytiky() {
-  const int nDm = int(PoleRiadku("dm").AsInteger());
-  const int nUcet = int(GetTriedaVarI(GetTriedaSubjektu(nDm), nDm, QStringLiteral("ucet")));
-  if (nUcet <= 0)
+  const TUcetDruhu u = UcetDruhu(int(PoleRiadku("dm").AsInteger()));
+  if (u.nUcet <= 0)
     return true;
-  const QString sAnalytika = GetPovinnaAnalytika(nUcet);
-  const QString sUcet = S("Pre účet \"") + GetReferSubjektu(nUcet).trimmed() + S("\"");
+  const QString& sAnalytika = u.sAnalytika;
+  const QString sUcet = S("Pre účet \"") + u.sRefer.trimmed() + S("\"");
   if (JePovinnyUtvar(sAnalytika) && PoleRiadku("utvar").AsInteger() <= 0)
     return OdmietniPolozku(sUcet + S(" útvar je povinná položka !"), S("utvar_refer"));
   if (JePovinnyOkruh(sAnalytika) && PoleRiadku("okruh").AsInteger() <= 0)
@@ -469,6 +470,72 @@ bool TMZD_PrijemZaznam::KontrolaAnalytiky() {
   if (JePovinnyStroj(sAnalytika) && PoleRiadku("stroj").AsInteger() == 0)
     PoleRiadku("stroj").SetAsInteger(-1);
   return true;
+}
+
+// ---- what the lines' checks read, once for many lines
+
+void TMZD_PrijemZaznam::PocitaMzduVopred(const QList<QPair<int, int>>& aZmluvy) {
+  TSYS_Connection& c = *Hlavicka.Connection();
+  aPocitaVopred = IsPocitatMzdu(aZmluvy);
+  nPocitaTransakcia = c.Transakcia();
+  nPocitaStav = c.ReadSerial("mzd_mzdove_udaje_polozka");
+}
+
+bool TMZD_PrijemZaznam::PocitaMzdu() {
+  const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
+  if (!bPostnute || nPocitaPracovnik != Pracovnik() || nPocitaZmluva != Zmluva()) {
+    TSYS_Connection& c = *Hlavicka.Connection();
+    const QPair<int, int> z{Pracovnik(), Zmluva()};
+    const bool bVopred = nPocitaTransakcia != 0 && nPocitaTransakcia == c.Transakcia() &&
+                         nPocitaStav == c.ReadSerial("mzd_mzdove_udaje_polozka") && aPocitaVopred.contains(z);
+    bPocita = bVopred ? aPocitaVopred.value(z) : IsPocitatMzdu(Pracovnik(), Zmluva());
+    nPocitaPracovnik = Pracovnik();
+    nPocitaZmluva = Zmluva();
+  }
+  return bPocita;
+}
+
+TMZD_PrijemZaznam::TUcetDruhu TMZD_PrijemZaznam::UcetDruhu(int nDm) {
+  TUcetDruhu u;
+  const QStringList aStlpce = StlpcePovinnejAnalytiky();
+  try {
+    const TSYS_Result r = Precitane(QStringLiteral("mzd_ucet_druhu:%1").arg(nDm), "mzd_druh_mzdy", [&] {
+      return SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT d.ucet, u.refer, r.%1 FROM ksz.mzd_druh_mzdy d "
+                                             "LEFT JOIN ksz.subjekty u ON u.cislo_subjektu = d.ucet "
+                                             "LEFT JOIN ksz.uctovny_rozvrh r ON r.cislo_subjektu = d.ucet "
+                                             "WHERE d.cislo_subjektu = :dm%2")
+                                  .arg(aStlpce.join(QStringLiteral(", r.")),
+                                       ZamokCitania().isEmpty() ? QString() : QStringLiteral(" FOR SHARE OF d")),
+                              {{QStringLiteral("dm"), nDm}});
+    }, true);
+    if (r.RowCount() == 0 || r.IsNull(0, 0))
+      return u;
+    u.nUcet = int(r.AsInteger(0, 0));
+    u.sRefer = r.AsString(0, 1);
+    QStringList aHodnoty;
+    for (int i = 0; i < aStlpce.size(); ++i)
+      aHodnoty << r.AsString(0, 2 + i).trimmed();
+    u.sAnalytika = PismenaPovinnejAnalytiky(aHodnoty);
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri zisťovaní povinnej dod. analytiky pre účet druhu mzdy %1!").arg(nDm),
+                                ExceptionText(std::current_exception())));
+  }
+  return u;
+}
+
+bool TMZD_PrijemZaznam::Uctuje() {
+  const QString sRok = SYS_Global->sRok;
+  try {
+    const TSYS_Result r = Precitane(QStringLiteral("mzd_uctovat:%1").arg(sRok), "mzd_konfig_modul", [&] {
+      return SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT uctovat FROM ksz.mzd_konfig_modul WHERE rok = :rok") + ZamokCitania(),
+                              {{QStringLiteral("rok"), sRok.toInt()}});
+    }, true);
+    return r.RowCount() > 0 && r.AsString(0, 0).trimmed() == QLatin1String("A");
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri načítaní lokálnej premennej miezd \"UCTOVAT\" !"),
+                                ExceptionText(std::current_exception())));
+    return false;
+  }
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #include "system/core/Currency.h"
 #include "system/data/SYS_DokladZaznam.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 // The incomes of one contract in one payroll month, wherever they are saved: the
@@ -103,4 +105,31 @@ private:
   bool KontrolaAnalytiky();
 
   const TDruh& druh;
+
+  // ---- what the lines' checks read, once for many lines
+  // Whether the header's contract is computed: asked by the first of the lines posted
+  // for one save, the rest of them take its answer.
+  bool PocitaMzdu();
+  // The flags of many contracts read at once, for the records a run saves next in the
+  // same transaction: while the session writes no wage-data line, their first lines
+  // take them.
+  QHash<QPair<int, int>, bool> aPocitaVopred;
+  quint64 nPocitaTransakcia = 0, nPocitaStav = 0;
+
+public:
+  void PocitaMzduVopred(const QList<QPair<int, int>>& aZmluvy);
+
+private:
+  // The wage type's account, the account's code and the dimensions it asks for (as
+  // GetPovinnaAnalytika gives their letters): inside a run's transaction read once a
+  // run, under the wage type's shared lock, until the session writes the wage types.
+  struct TUcetDruhu {
+    int nUcet = 0;
+    QString sRefer, sAnalytika;
+  };
+  static TUcetDruhu UcetDruhu(int nDm);
+  // The payroll posts into the books: the configuration's switch, read once a run alike.
+  static bool Uctuje();
+  int nPocitaPracovnik = -1, nPocitaZmluva = -1; // the contract whose flag is kept
+  bool bPocita = false;
 };

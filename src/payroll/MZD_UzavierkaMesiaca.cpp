@@ -2,6 +2,7 @@
 
 #include "payroll/MZD_FunkciaMiezd.h"
 #include "payroll/MZD_PridruzenyZaznam.h"
+#include "payroll/MZD_PrijemZaznam.h"
 #include "payroll/MZD_UctovnePohyby.h"
 #include "payroll/MZD_VnorenaFunkcia.h"
 #include "system/core/SYS_DateRoutines.h"
@@ -16,6 +17,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <memory>
 #include <algorithm>
 #include <initializer_list>
 #include <QStringList>
@@ -61,6 +63,28 @@ void VymazZaznamy(const QString& sSql, const TSYS_Params& p) {
   }
 }
 
+// The vacation records (column dovolenka of r) loaded, each once, before any is
+// saved: their reads go in one trip.
+QHash<int, std::shared_ptr<TSYS_Zaznam>> NacitajDovolenky(const TSYS_Result& r) {
+  QHash<int, std::shared_ptr<TSYS_Zaznam>> a;
+  QList<int> aCisla;
+  QList<TSYS_Connection::TRead> aCitania;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    const int n = N(r, i, "dovolenka");
+    if (n < 1 || a.contains(n))
+      continue;
+    const std::shared_ptr<TSYS_Zaznam> z = TMZD_PridruzenyZaznam::Vytvor(910);
+    a.insert(n, z);
+    aCisla << n;
+    aCitania << z->CitaniaFRetrieve(n);
+  }
+  Spojenie().ReadAhead(aCitania);
+  for (int n : std::as_const(aCisla))
+    if (!a.value(n)->FRetrieve(n))
+      throw EKolmar(S("Chyba pri uložení dovoleniek !"));
+  return a;
+}
+
 // The month's vacation figures of the computed pay booked (nZnamienko 1) into the
 // contracts' vacation records of the year and their wage-data lines, or taken back
 // out (-1): the month's column gets the days taken, or 0.
@@ -73,7 +97,7 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
         "LEFT JOIN ksz.mzd_mzdove_udaje_hlavicka mh ON mh.pracovnik = u.pracovnik "
         "WHERE us.rok = :rok AND u.mesiac = :mesiac ORDER BY u.pracovnik, u.zmluva, u.cislo_subjektu"),
       {{S("rok"), o.nRok}, {S("mesiac"), o.nMesiac}});
-  const std::unique_ptr<TSYS_Zaznam> z = TMZD_PridruzenyZaznam::Vytvor(910);
+  const QHash<int, std::shared_ptr<TSYS_Zaznam>> aZaznamy = NacitajDovolenky(r);
   const QByteArray sMesiac = QByteArray("m") + QByteArray::number(o.nMesiac);
   const Currency k(nZnamienko);
   for (int i = 0; i < r.RowCount(); ++i) {
@@ -82,8 +106,7 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
     if (nDovolenka < 1)
       continue;
     const Currency d = C(r, i, "d_dov"), p = C(r, i, "p_dov"), kr = C(r, i, "k_dov");
-    if (!z->FRetrieve(nDovolenka))
-      throw EKolmar(S("Chyba pri uložení dovoleniek !"));
+    TSYS_Zaznam* const z = aZaznamy.value(nDovolenka).get();
     z->Hlavicka.Edit();
     z->Pole(sMesiac.constData()).SetAsCurrency(nZnamienko > 0 ? d : Currency());
     z->Pole("cerpanie").SetAsCurrency(z->Pole("cerpanie").AsCurrency() + d * k);
@@ -105,6 +128,29 @@ void Dovolenky(const TObdobie& o, int nZnamienko) {
                      {S("k"), QVariant::fromValue(kr * k)}, {S("z"), QVariant::fromValue(C(r, i, "z_dov").RoundHalfUp(2))},
                      {S("h"), N(r, i, "id_mzdy")}, {S("zm"), N(r, i, "zmluva")}});
   }
+}
+
+// A record the run makes anew nPocet times: its code is numbered at its save under
+// the folder's lock, as the proposal of its start would have been, without reading
+// the folder's mask and code at the start; nobody asks its version after a save; and
+// the register numbers of all nPocet records come in one trip, so that no record's
+// save waits for its number.
+void NovyZaznamBehu(TSYS_Zaznam& z, int nPocet) {
+  z.bCisloPriUlozeni = true;
+  z.bBezVerzie = true;
+  SYS_ConnectionForm->RezervujCisla(nPocet);
+}
+
+// The compute flags of the contracts of headers r (columns pracovnik and zmluva),
+// which an income's lines ask, read at once for the records saved next.
+void PocitaMzduVopred(TSYS_Zaznam& z, const TSYS_Result& r) {
+  auto* p = dynamic_cast<TMZD_PrijemZaznam*>(&z);
+  if (!p || r.Column(S("zmluva")) < 0)
+    return;
+  QList<QPair<int, int>> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << QPair<int, int>{N(r, i, "pracovnik"), N(r, i, "zmluva")};
+  p->PocitaMzduVopred(a);
 }
 
 // One kind of the next month's inputs that the closing makes from the closed
@@ -140,7 +186,10 @@ void Vstup(const TObdobie& o, const TVstup& v) {
       {{S("rok"), o.nRok}, {S("mesiac"), o.nMesiac}, {S("brok"), o.nBudRok()}, {S("bmes"), o.nBudMes()}});
   const QString sBudRok = QString::number(o.nBudRok());
   const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(v.nTrieda);
+  NovyZaznamBehu(*p, r.RowCount());
   auto* d = dynamic_cast<TSYS_DokladZaznam*>(p.get());
+  if (d)
+    d->bBezCitaniaPoloziek = true;
   // The lines of every header copied, read at once, by header in their order.
   TSYS_Result l;
   QHash<int, QList<int>> aRiadky;
@@ -154,6 +203,7 @@ void Vstup(const TObdobie& o, const TVstup& v) {
                         {{S("h"), IntArrayToSQLArray(aHlavicky)}});
     for (int j = 0; j < l.RowCount(); ++j)
       aRiadky[int(l.AsInteger(j, 0))] << j;
+    PocitaMzduVopred(*p, r);
   }
   for (int i = 0; i < r.RowCount(); ++i) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, r.RowCount());
@@ -162,10 +212,12 @@ void Vstup(const TObdobie& o, const TVstup& v) {
     for (const QString& s : v.aPolia)
       p->Hlavicka.FieldByName(s).SetValue(r.Value(i, r.Column(s)));
     p->Pole("mesiac").SetAsInteger(o.nBudMes());
-    TMZD_PridruzenyZaznam::UlozZKodu(*p, S(v.sChybaHlavicky), sBudRok);
+    // The header and its lines in one save.
     const QList<int> aZdroja = aRiadky.value(N(r, i, "cislo_subjektu"));
-    if (aZdroja.isEmpty())
+    if (aZdroja.isEmpty()) {
+      TMZD_PridruzenyZaznam::UlozZKodu(*p, S(v.sChybaHlavicky), sBudRok);
       continue;
+    }
     for (int j : aZdroja) {
       if (!d->FResetPolozka())
         throw EKolmar(S(v.sChybaPolozky));

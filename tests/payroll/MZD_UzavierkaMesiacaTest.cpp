@@ -12,6 +12,7 @@
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_MzdyRoutines.h"
 
@@ -413,4 +414,29 @@ TEST(MZD_UzavierkaMesiaca, ClosingDecemberOpensJanuaryOfTheNextYear) {
   t.prompter.aMessages.clear();
   EXPECT_TRUE(TMZD_UzavierkaMesiaca::Zrus(13)) << t.Messages().toStdString();
   EXPECT_EQ(Stav(), S("12 | 2026:%1 | 2026:12 2027:1").arg(sPocet));
+}
+
+// The copied lines are checked as typed ones are: with the payroll posting, a
+// standing income line without the unit its wage type's account asks for stops the
+// closing with the account's message and the line's, and nothing of the run remains.
+TEST(MZD_UzavierkaMesiaca, ACopiedLineRefusedByItsCheckStopsTheClosing) {
+  TMaj m;
+  const bool bPU = SYS_Global->IsPU();
+  SYS_Global->SetPU(true);
+  const int nUcet = m.t.Ucet(S("521000"), 2020);
+  m.t.owner.Exec(S("UPDATE ksz.uctovny_rozvrh SET p_utvar = 'A' WHERE cislo_subjektu = :u"), {{S("u"), nUcet}});
+  m.t.owner.Exec(S("UPDATE ksz.mzd_druh_mzdy SET ucet = :u WHERE cislo_subjektu = :d"),
+                 {{S("u"), nUcet}, {S("d"), m.mz.nNezdanena}});
+  m.t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET uctovat = 'A' WHERE rok = 2026"));
+  const QString sPred = m.Stav();
+  SYS_Error->Reset();
+  const bool bOk = TMZD_UzavierkaMesiaca::Uzavri(5);
+  SYS_Global->SetPU(bPU);
+  EXPECT_FALSE(bOk);
+  const QString sKoniec = m.t.MessageTexts().join(S(" | "));
+  EXPECT_TRUE(sKoniec.contains(S("Pre účet \"521000\" útvar je povinná položka !")) &&
+              sKoniec.contains(S("Chyba pri uložení položky pravidelných príjmov !")) &&
+              sKoniec.contains(S("Uzávierka mesiaca nebola úspešná !")))
+      << sKoniec.toStdString();
+  EXPECT_EQ(m.Stav(), sPred);
 }

@@ -261,6 +261,8 @@ bool TSYS_DokladZaznam::KontrolaRiadku(int n, int r) {
 bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
   if (n == 0)
     return false;
+  if (n == nCislo_subjektu && NovyZaznam())
+    return KontrolaRiadkovNovych(aRiadky);
   QString sStatement;
   try {
     TabulkaPolozky(n);
@@ -473,7 +475,8 @@ void TSYS_DokladZaznam::ZapisPolozky(bool bKontrola) {
   KontrolaCentov();
   if (Polozka.UpdatesPending()) {
     SetPendingCisloSubjektu();
-    Polozka.ApplyUpdates();
+    if (!ZapisNoveNeskor())
+      Polozka.ApplyUpdates();
   }
   if (Polozka.IsEmpty())
     return;
@@ -564,7 +567,7 @@ bool TSYS_DokladZaznam::CeleNanovo() const { return bRefreshPolozka || (nZapisan
 
 void TSYS_DokladZaznam::ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) {
   nanovo.reset();
-  if (!Polozka.Active() || !CeleNanovo())
+  if (!Polozka.Active() || !CeleNanovo() || bBezCitaniaPoloziek)
     return;
   TSYS_Params params = Polozka.Params;
   params.Set(sCisloSubjektu, nCislo_subjektu);
@@ -589,7 +592,7 @@ void TSYS_DokladZaznam::CommitDetail() {
     const TSYS_Result r = std::move(*nanovo);
     nanovo.reset();
     ReopenPolozka(&r);
-  } else if (bCele || (nZapisane > 0 && !ReadSavedLine())) {
+  } else if (!bBezCitaniaPoloziek && (bCele || (nZapisane > 0 && !ReadSavedLine()))) {
     ReopenPolozka();
   }
 }
@@ -677,4 +680,45 @@ bool TSYS_DokladZaznam::FDeletePolozka(bool bKontrola, const QString& sRokZaznam
       Polozka.CancelUpdates(); // the deleted line comes back
     return false;
   }
+}
+
+// ---- records a run writes many of
+
+bool TSYS_DokladZaznam::NovyZaznam() const { return Ukladanie() && sMode == QLatin1String("I"); }
+
+bool TSYS_DokladZaznam::KontrolaRiadkovNovych(const QList<int>& aRiadky) {
+  const int nField = Polozka.FieldByName(sRiadok).Index();
+  QList<int> aDvakrat;
+  for (int r : aRiadky) {
+    int nPocet = 0;
+    for (int i = 0; i < Polozka.RecordCount(); ++i)
+      if (Polozka.RowValue(i, nField).toInt() == r)
+        ++nPocet;
+    if (nPocet > 1)
+      aDvakrat << r;
+  }
+  if (aDvakrat.isEmpty())
+    return true;
+  SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(*std::min_element(aDvakrat.begin(), aDvakrat.end())));
+  return false;
+}
+
+bool TSYS_DokladZaznam::ZapisNoveNeskor() {
+  if (!bBezCitaniaPoloziek || !NovyZaznam() || !Hlavicka.Connection()->InTransaction())
+    return false;
+  const QString sSql = Polozka.InsertSQL.join(QLatin1Char('\n'));
+  const QStringList aNames = TSqlText::Parse(sSql).aNames;
+  if (sSql.trimmed().isEmpty() ||
+      std::any_of(aNames.begin(), aNames.end(), [this](const QString& s) { return !Polozka.FindField(s); }))
+    return false;
+  const std::vector<TSYS_DataSet::TPendingChange> a = Polozka.PendingChanges(aNames);
+  if (std::any_of(a.begin(), a.end(), [](const auto& z) { return !z.aStored.isEmpty() || z.aPosted.isEmpty(); }))
+    return false;
+  for (const TSYS_DataSet::TPendingChange& z : a) {
+    TSYS_Params p;
+    for (qsizetype i = 0; i < aNames.size(); ++i)
+      p.Set(aNames[i], z.aPosted[i]);
+    Hlavicka.Connection()->ExecLater(sSql, p);
+  }
+  return true;
 }

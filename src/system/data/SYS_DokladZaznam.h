@@ -187,4 +187,22 @@ private:
   bool bSuctySql = false; // ... once built
   int nUlozenyMaxSubjekt = 0; // the record whose highest stored line number ...
   int nUlozenyMax = 0;        // ... was read while lines were posted for its next save
+
+  // ---- records a run writes many of
+public:
+  // A record a run starts anew (FReset or FRetrieve) before each of its saves, whose
+  // lines nobody reads after a save: the save does not read them back, and writes
+  // its new lines to travel with the next statement.
+  bool bBezCitaniaPoloziek = false;
+
+private:
+  // The save writes the record anew: nobody else sees it before the commit, so its
+  // lines are all in Polozka, and the numbers aRiadky are checked there, without
+  // asking the server.
+  bool NovyZaznam() const;
+  bool KontrolaRiadkovNovych(const QList<int>& aRiadky);
+  // The new lines of a new record that bBezCitaniaPoloziek marks, each written to
+  // travel with the next statement, where the lines' batch would take a trip of its
+  // own; false when there is anything else to write, left to ApplyUpdates.
+  bool ZapisNoveNeskor();
 };

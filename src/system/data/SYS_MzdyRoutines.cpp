@@ -388,3 +388,9 @@ void ZamkniMzdy(int nRok) {
   Work().AdvisoryLock(TLockKind::YearJob, nUlohaMiezd * 10000 + nRok);
 }
 int GetMzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).trimmed().toInt(); }
+
+// ---- Lookups of many contracts at once.
+
+QHash<QPair<int, int>, bool> IsPocitatMzdu(const QList<QPair<int, int>>& aZmluvy) {
+  return MzdoveUdaje("mp.pocitat_mzdu = 'A'", "Chyba pri načítaní položky \"Počítať mzdu\" !").AnoViac(aZmluvy);
+}

@@ -118,3 +118,8 @@ void ZamkniMzdy(int nRok);
 // The year parameter mzdy_mesiac as a number: 1 to 12 the month being processed,
 // 13 once December is closed; 0 when the year has none.
 int GetMzdyMesiac();
+
+// ---- Lookups of many contracts at once.
+
+// IsPocitatMzdu of each contract (employee, contract number) of aZmluvy, in one statement.
+QHash<QPair<int, int>, bool> IsPocitatMzdu(const QList<QPair<int, int>>& aZmluvy);

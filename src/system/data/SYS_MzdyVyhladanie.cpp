@@ -2,6 +2,7 @@
 
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Error.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Result.h"
 
@@ -31,13 +32,8 @@ Currency Sadzba(const Currency& nSuma, const Currency& nHodiny) {
 
 std::optional<TSYS_Result> TSYS_MzdyVyhladanie::Citaj(int nPracovnik, const QString& sPodmienka,
                                                       const QVariant& kluc) const {
-  const QString sZdroj =
-      nZdroj == TZdroj::Zmluva
-          ? QStringLiteral("FROM ksz.mzd_zmluvy_polozka zp JOIN ksz.mzd_zmluvy_hlavicka h ON h.cislo_subjektu = "
-                           "zp.cislo_subjektu LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv ")
-          : QStringLiteral("FROM ksz.mzd_mzdove_udaje_polozka mp JOIN ksz.mzd_mzdove_udaje_hlavicka h ON "
-                           "h.cislo_subjektu = mp.cislo_subjektu ");
-  const QString sRiadok = nZdroj == TZdroj::Zmluva ? QStringLiteral("zp") : QStringLiteral("mp");
+  const QString sZdroj = Zdroj();
+  const QString sRiadok = Riadok();
   try {
     return Work().Exec(QStringLiteral("SELECT %1 %2 WHERE h.pracovnik = :pracovnik AND %3 "
                                       "ORDER BY h.cislo_subjektu, %4.riadok, %4.cislo_objektu LIMIT 1")
@@ -175,3 +171,45 @@ bool TSYS_MzdyVyhladanie::PlatneRodneCislo(const QString& sRodneCislo) {
       return false;
   return (sRodneCislo.left(6).toLongLong() + sRodneCislo.mid(6).toLongLong()) % 11 == 0;
 }
+
+// ---- one fact of many contracts at once
+
+QHash<QPair<int, int>, bool> TSYS_MzdyVyhladanie::AnoViac(const QList<QPair<int, int>>& aZmluvy) const {
+  QHash<QPair<int, int>, bool> a;
+  QList<int> aPracovnici, aCisla;
+  for (const QPair<int, int>& z : aZmluvy) {
+    a.insert(z, false);
+    aPracovnici << z.first;
+    aCisla << z.second;
+  }
+  if (aZmluvy.isEmpty())
+    return a;
+  const QString sZdroj = Zdroj();
+  const QString sRiadok = Riadok();
+  try {
+    // Each contract's first row, as the lookup of one takes it.
+    const TSYS_Result r = Work().Exec(
+        QStringLiteral("SELECT DISTINCT ON (h.pracovnik, %3.zmluva) h.pracovnik, %3.zmluva, %1 %2"
+                       "WHERE (h.pracovnik, %3.zmluva) IN (SELECT * FROM unnest(CAST(:pracovnici AS integer[]), "
+                       "CAST(:zmluvy AS integer[]))) "
+                       "ORDER BY h.pracovnik, %3.zmluva, h.cislo_subjektu, %3.riadok, %3.cislo_objektu")
+            .arg(sVyraz, sZdroj, sRiadok),
+        {{QStringLiteral("pracovnici"), IntArrayToSQLArray(aPracovnici)},
+         {QStringLiteral("zmluvy"), IntArrayToSQLArray(aCisla)}});
+    for (int i = 0; i < r.RowCount(); ++i)
+      a.insert({int(r.AsInteger(i, 0)), int(r.AsInteger(i, 1))}, !r.IsNull(i, 2) && r.AsBoolean(i, 2));
+  } catch (...) {
+    Hlas(sChyba);
+  }
+  return a;
+}
+
+QString TSYS_MzdyVyhladanie::Zdroj() const {
+  return nZdroj == TZdroj::Zmluva
+             ? QStringLiteral("FROM ksz.mzd_zmluvy_polozka zp JOIN ksz.mzd_zmluvy_hlavicka h ON h.cislo_subjektu = "
+                              "zp.cislo_subjektu LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv ")
+             : QStringLiteral("FROM ksz.mzd_mzdove_udaje_polozka mp JOIN ksz.mzd_mzdove_udaje_hlavicka h ON "
+                              "h.cislo_subjektu = mp.cislo_subjektu ");
+}
+
+QString TSYS_MzdyVyhladanie::Riadok() const { return nZdroj == TZdroj::Zmluva ? QStringLiteral("zp") : QStringLiteral("mp"); }

@@ -2,6 +2,9 @@
 #include "system/core/Currency.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -62,4 +65,16 @@ private:
 
   TZdroj nZdroj;
   QString sVyraz, sChyba;
+
+  // ---- one fact of many contracts at once
+public:
+  // The fact Ano gives of each contract (employee, contract number) of aZmluvy, all
+  // read in one statement: false for a contract the employee does not have, a NULL,
+  // or every one after a reported failure.
+  QHash<QPair<int, int>, bool> AnoViac(const QList<QPair<int, int>>& aZmluvy) const;
+
+private:
+  // The rows a lookup reads (FROM ... with the header h), and the alias of its line.
+  QString Zdroj() const;
+  QString Riadok() const;
 };

@@ -707,3 +707,11 @@ bool TSYS_Zaznam::Vymaz(const QList<int>& aCisla, const TVymaz& hooks) {
   });
   return bOk && bVymazany;
 }
+
+// ---- records a run loads many of
+
+QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaFRetrieve(int npCS) const {
+  TSYS_Params params = Hlavicka.Params;
+  params.Set(sCisloSubjektu, npCS);
+  return QList<TSYS_Connection::TRead>{{Hlavicka.SQL.join(QLatin1Char('\n')), params, {}, {}}} + CitaniaNacitania(npCS);
+}

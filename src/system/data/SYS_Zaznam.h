@@ -203,6 +203,13 @@ protected:
   // behind the folder's lock, in the order the save would lock them anyway, and the
   // hook's read of the same statement and parameters takes the answer there.
   virtual QList<TSYS_Connection::TRead> CitaniaUlozenia() const { return {}; }
+
+  // ---- records a run loads many of
+public:
+  // What FRetrieve(npCS) reads (its header, then CitaniaNacitania): a run that loads
+  // many records asks them all ahead (TSYS_Connection::ReadAhead) before it loads the
+  // first, and each load then takes its answers without a trip of its own.
+  QList<TSYS_Connection::TRead> CitaniaFRetrieve(int npCS) const;
 };
 
 // The record classes, by the name of the class's form in the catalogue

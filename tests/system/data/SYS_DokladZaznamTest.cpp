@@ -366,3 +366,89 @@ TEST(SYS_DokladZaznam, AFailureMidBatchRollsTheWholeSaveBack) {
     EXPECT_EQ(k.Lines(znova.nCislo_subjektu), bNovy ? QStringLiteral("1:X,2:Z,3:Y") : QStringLiteral("1:A,2:X,3:Z,4:Y"));
   }
 }
+
+// A new document's line numbers are checked without asking the server (nobody else
+// sees the document before the commit): a number given twice refuses the save with
+// it and nothing is stored; the numbers the lines were given save with no count of
+// the line table and no lock of the document's lines. A run's document whose lines
+// nobody reads after the save (bBezCitaniaPoloziek) does not read them back.
+TEST(SYS_DokladZaznam, ANewDocumentsLineNumbersAreCheckedWithoutTheServer) {
+  const struct {
+    const char* sName;
+    bool bDvakrat; // the second line takes the first one's number
+    bool bBezCitania;
+  } aCases[] = {
+      {"numbered lines", false, false},
+      {"a number given twice", true, false},
+      {"lines nobody reads after the save", false, true},
+  };
+  TKlient k;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  for (const auto& t : aCases) {
+    SCOPED_TRACE(t.sName);
+    THookedDoklad z;
+    z.bBezCitaniaPoloziek = t.bBezCitania;
+    ASSERT_TRUE(z.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+    z.Pole("nazov").SetAsString(QStringLiteral("Doklad"));
+    for (const char* sText : {"A", "B"}) {
+      ASSERT_TRUE(AddLine(z, QString::fromLatin1(sText)));
+      if (t.bDvakrat && *sText == 'B')
+        z.Polozka.FieldByName(QStringLiteral("riadok")).SetAsInteger(1);
+      ASSERT_TRUE(z.PostPolozka()) << k.s.Messages().toStdString();
+    }
+    const QString sPred = k.Stav(0);
+    QList<QByteArray> aOdoslane;
+    c.SetTrace([&](qint64, TSYS_Connection::TSent, const QByteArray& sSql) { aOdoslane.append(sSql); });
+    SYS_Error->Reset();
+    const bool bOk = z.FUpdate(true);
+    c.SetTrace({});
+    EXPECT_TRUE(std::none_of(aOdoslane.begin(), aOdoslane.end(), [](const QByteArray& s) {
+      return s.contains("unnest(") || s.contains("pg_advisory_xact_lock(4");
+    }));
+    if (t.bDvakrat) {
+      EXPECT_FALSE(bOk);
+      const QStringList aMsg = k.s.MessageTexts();
+      ASSERT_GE(aMsg.size(), 2);
+      EXPECT_EQ(aMsg[aMsg.size() - 2], QStringLiteral("Riadok č. 1 už existuje !"));
+      EXPECT_EQ(k.Stav(0), sPred);
+      continue;
+    }
+    ASSERT_TRUE(bOk) << k.s.Messages().toStdString();
+    EXPECT_EQ(k.Lines(z.nCislo_subjektu), QStringLiteral("1:A,2:B"));
+    const bool bCitane = std::any_of(aOdoslane.begin(), aOdoslane.end(), [](const QByteArray& s) {
+      return s.startsWith("SELECT") && s.contains("smp_doklad_polozka");
+    });
+    EXPECT_EQ(bCitane, !t.bBezCitania);
+  }
+}
+
+// A run that loads many records asks what each load reads ahead, all together: the
+// loads then cost one trip in all, and each record holds its own header and lines.
+TEST(SYS_DokladZaznam, RecordsLoadedTogetherCostOneTrip) {
+  TKlient k;
+  QList<int> aCisla;
+  for (int n = 1; n <= 3; ++n) {
+    THookedDoklad z;
+    ASSERT_TRUE(NewDoklad(z, n)) << k.s.Messages().toStdString();
+    aCisla << z.nCislo_subjektu;
+  }
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  ASSERT_TRUE(SYS_ConnectionForm->FBeginTransaction());
+  std::vector<std::unique_ptr<THookedDoklad>> a;
+  QList<TSYS_Connection::TRead> aCitania;
+  for (int n : aCisla) {
+    a.push_back(std::make_unique<THookedDoklad>());
+    aCitania << a.back()->CitaniaFRetrieve(n);
+  }
+  c.ReadAhead(aCitania);
+  const qint64 nPred = c.Counts().nTrips;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    ASSERT_TRUE(a[i]->FRetrieve(aCisla[int(i)])) << k.s.Messages().toStdString();
+  EXPECT_EQ(c.Counts().nTrips - nPred, 1);
+  SYS_ConnectionForm->FEndTransaction();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i]->nCislo_subjektu, aCisla[int(i)]);
+    EXPECT_EQ(a[i]->Polozka.RecordCount(), int(i) + 1);
+    EXPECT_EQ(a[i]->Pole("nazov").AsString(), QStringLiteral("Doklad"));
+  }
+}
