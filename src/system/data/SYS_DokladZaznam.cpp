@@ -261,8 +261,14 @@ bool TSYS_DokladZaznam::KontrolaRiadku(int n, int r) {
 bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
   if (n == 0)
     return false;
-  if (n == nCislo_subjektu && NovyZaznam())
-    return KontrolaRiadkovNovych(aRiadky);
+  if (n == nCislo_subjektu && NovyZaznam()) {
+    if (!KontrolaRiadkovNovych(aRiadky))
+      return false;
+    // A run's record whose lines nobody reads back needs nothing of the server here;
+    // a form's save sends the read-back of its line and its totals with the check.
+    if (bBezCitaniaPoloziek)
+      return true;
+  }
   QString sStatement;
   try {
     TabulkaPolozky(n);

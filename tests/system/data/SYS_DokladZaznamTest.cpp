@@ -367,11 +367,12 @@ TEST(SYS_DokladZaznam, AFailureMidBatchRollsTheWholeSaveBack) {
   }
 }
 
-// A new document's line numbers are checked without asking the server (nobody else
-// sees the document before the commit): a number given twice refuses the save with
-// it and nothing is stored; the numbers the lines were given save with no count of
-// the line table and no lock of the document's lines. A run's document whose lines
-// nobody reads after the save (bBezCitaniaPoloziek) does not read them back.
+// A new document's line numbers are checked first in memory (nobody else sees the
+// document before the commit): a number given twice refuses the save with it and
+// nothing is stored. A run's document whose lines nobody reads after the save
+// (bBezCitaniaPoloziek) then saves with no count of the line table, no lock of the
+// document's lines and no read of them back; a form's save keeps its check, which
+// carries the read-back of its line and its totals in the same trip.
 TEST(SYS_DokladZaznam, ANewDocumentsLineNumbersAreCheckedWithoutTheServer) {
   const struct {
     const char* sName;
@@ -402,9 +403,10 @@ TEST(SYS_DokladZaznam, ANewDocumentsLineNumbersAreCheckedWithoutTheServer) {
     SYS_Error->Reset();
     const bool bOk = z.FUpdate(true);
     c.SetTrace({});
-    EXPECT_TRUE(std::none_of(aOdoslane.begin(), aOdoslane.end(), [](const QByteArray& s) {
+    const bool bServer = std::any_of(aOdoslane.begin(), aOdoslane.end(), [](const QByteArray& s) {
       return s.contains("unnest(") || s.contains("pg_advisory_xact_lock(4");
-    }));
+    });
+    EXPECT_EQ(bServer, !t.bDvakrat && !t.bBezCitania);
     if (t.bDvakrat) {
       EXPECT_FALSE(bOk);
       const QStringList aMsg = k.s.MessageTexts();
