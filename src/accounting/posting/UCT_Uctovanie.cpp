@@ -200,7 +200,6 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
        {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}}, {}, {}},
       {TSYS_ZlozkaZapisu::Citanie(), {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozkaDennika}}, {}, {}},
       {}, {}};
-  pravidlo.Priprav(nCislo, h, p);
   a[2].sStatement = h.SQL.join(QLatin1Char('\n'));
   a[2].params = h.Params;
   // A class whose documents have no lines reads none.
@@ -249,9 +248,11 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(d.nTrieda);
   if (pPravidlo && !pPravidlo->fRiadky)
     pPravidlo = nullptr;
-  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  TSYS_DataSet& h = beh.Hlavicka();
+  TSYS_DataSet& p = beh.Polozky();
   bool bHlavicka = false;
   if (pPravidlo) {
+    beh.PripravDoklad(*pPravidlo, nCislo);
     bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p);
   } else {
     KontrolaRoka(false, true);
@@ -267,7 +268,7 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
   // A column the header does not hold is read on its own; a header without a row
   // has no date.
   const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return bHlavicka ? h.FindField(sPole) : nullptr; };
-  TUCT_UctRiadky riadky(beh);
+  TUCT_UctRiadky& riadky = beh.Riadky();
   const TSYS_Field* pDatum = pole(d.sUctovnyDatumField);
   const QDateTime dDatum =
       pDatum ? DatumDokladu(h.IsEmpty() ? QDateTime() : pDatum->AsDateTime(), sRefer)
@@ -339,7 +340,7 @@ QString TUCT_Uctovanie::StornujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, i
   const TSavepointy vlastne(false);
   KontrolaRoka(true, true);
   Zamkni(nCislo, true);
-  TUCT_UctRiadky riadky(beh);
+  TUCT_UctRiadky& riadky = beh.Riadky();
   const QDateTime dDatum = DatumDokladu(GetTriedaSubjektu(nCislo), d.sUctovnyDatumField, nCislo, sRefer);
   const int nUctMes = SYS_Global->sUctMes.toInt();
   if (JeUctMes() && dDatum.date().month() != nUctMes &&
@@ -423,8 +424,10 @@ QString TUCT_Uctovanie::UctujDokladJU(const TDavka& d, TUCT_UctovanieBeh& beh, i
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(d.nTrieda);
   if (pPravidlo && !pPravidlo->fRiadkyJU)
     pPravidlo = nullptr;
-  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  TSYS_DataSet& h = beh.Hlavicka();
+  TSYS_DataSet& p = beh.Polozky();
   if (pPravidlo) {
+    beh.PripravDoklad(*pPravidlo, nCislo);
     if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, false, h, p)) {
       SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
                                                      : FailText(pPravidlo->sChyba.arg(sRefer),

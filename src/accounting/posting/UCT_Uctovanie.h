@@ -91,7 +91,8 @@ private:
   static QString sZamokDokladu();
   static void Zamkni(int nCislo, bool bDennik);
   // KontrolaRoka(false, bKrok) and Zamkni for a posting by rule, in one trip with the
-  // read of the document's header into h and of its lines into p; the lock takes the
+  // read of the document's header into h and of its lines into p, both prepared for
+  // the document by the rule (TUCT_UctovanieBeh::PripravDoklad); the lock takes the
   // row of the journal's folder nZlozkaDennika after the document's, as the save of a
   // journal line would, and holds it for the journal's writes. False after a
   // reported failure of a read of the document. A refused year, a failed read of its

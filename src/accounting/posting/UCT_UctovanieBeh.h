@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <memory>
 
+class TSYS_DataSet;
 class TSYS_Zaznam;
+class TUCT_UctRiadky;
+struct TUCT_UctovnePravidlo;
 
 // What the documents of one posting run share, so that a run of many documents reads
 // the documents' codes and the chart of accounts and prepares the journal's record
@@ -66,4 +69,21 @@ private:
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;
   TSYS_CitanieBehu citanie;
+
+public:
+  // The datasets of a document's header and lines by the posting rule pravidlo,
+  // prepared (TUCT_UctovnePravidlo::Priprav) at the run's first document of the rule
+  // and for every later one only given its number nCislo: their statements are the
+  // same for each document, so a run of many builds them once.
+  void PripravDoklad(const TUCT_UctovnePravidlo& pravidlo, int nCislo);
+  TSYS_DataSet& Hlavicka();
+  TSYS_DataSet& Polozky();
+  // The journal lines of the document being posted: one work table for the run,
+  // emptied for each document (its fields are the same for all).
+  TUCT_UctRiadky& Riadky();
+
+private:
+  std::unique_ptr<TSYS_DataSet> pHlavicka, pPolozky;
+  const TUCT_UctovnePravidlo* pPripravene = nullptr;
+  std::unique_ptr<TUCT_UctRiadky> pRiadky;
 };
