@@ -97,6 +97,10 @@ private:
   // journal line would, and holds it for the journal's writes. False after a
   // reported failure of a read of the document. A refused year, a failed read of its
   // row and a failed lock raise.
+  // With pDennik (a double-entry posting) the same trip reads the journal's next code
+  // (TUCT_UctovanieBeh::kodDennika) and reserves nRezervovat register numbers for the
+  // journal's lines.
   static bool ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika, bool bKrok,
-                               TSYS_DataSet& h, TSYS_DataSet& p);
+                               TSYS_DataSet& h, TSYS_DataSet& p, TUCT_UctovanieBeh* pDennik = nullptr,
+                               int nRezervovat = 0);
 };

@@ -1,11 +1,14 @@
 #pragma once
 #include "system/data/SYS_JUDennik.h"
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_Precitane.h"
+#include "system/data/SYS_Result.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TSYS_DataSet;
 class TSYS_Zaznam;
@@ -81,6 +84,11 @@ public:
   // The journal lines of the document being posted: one work table for the run,
   // emptied for each document (its fields are the same for all).
   TUCT_UctRiadky& Riadky();
+
+  // The code the journal's folder gives next, read in a document's first trip right
+  // behind the folder's lock where the session knows the folder's mask already.
+  std::optional<TSYS_CislovanieZlozky> cislovanieDennika; // the code was read
+  TSYS_Result kodDennika;
 
 private:
   std::unique_ptr<TSYS_DataSet> pHlavicka, pPolozky;
