@@ -468,6 +468,11 @@ void TSYS_Connection::ForgetReadAhead() {
 namespace {
 // The tables a statement names after FROM or JOIN, without their schema.
 QList<QByteArray> Tabulky(const QByteArray& sSql) {
+  // Asked for the reads a session kept at each of its writes: each text is looked
+  // through once, as RozborCitania does.
+  thread_local QHash<QByteArray, QList<QByteArray>> mTabulky;
+  if (const auto it = mTabulky.constFind(sSql); it != mTabulky.constEnd())
+    return *it;
   QList<QByteArray> a;
   const QByteArray s = sSql.toLower();
   for (const char* sSlovo : {"from ", "join "}) {
@@ -484,6 +489,9 @@ QList<QByteArray> Tabulky(const QByteArray& sSql) {
         a.append(sMeno);
     }
   }
+  if (mTabulky.size() >= 4096)
+    mTabulky.clear();
+  mTabulky.insert(sSql, a);
   return a;
 }
 } // namespace
