@@ -192,13 +192,15 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
 namespace {
 
 // The journal lines the last posted document of each class wrote: the numbers a
-// document of the class reserves in its first trip, so that its journal lines' rows
-// wait for nothing. A document of fewer lines leaves the rest unused, lost as a
-// rolled-back insert loses its own; one of more reserves the rest as it writes them.
+// document of the class reserves in its first trip (up to nNajviacVopred), so that
+// its journal lines' rows wait for nothing. A document of fewer lines leaves the rest
+// unused, lost as a rolled-back insert loses its own; one of more reserves the rest
+// as it writes them, in a trip of its own, as a long bank statement after a short one.
 QHash<int, int>& RiadkovDennika() {
   thread_local QHash<int, int> m;
   return m;
 }
+constexpr int nNajviacVopred = 100;
 
 // For a double-entry posting (pDennik), the read of the journal's next code appended
 // to a, the reads of the document's first trip, where the session knows the mask of
@@ -315,7 +317,7 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
   if (pPravidlo) {
     beh.PripravDoklad(*pPravidlo, nCislo);
     bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p, &beh,
-                                 RiadkovDennika()[d.nTrieda]);
+                                 std::min(RiadkovDennika().value(d.nTrieda), nNajviacVopred));
   } else {
     KontrolaRoka(false, true);
     Zamkni(nCislo, false);
