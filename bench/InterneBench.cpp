@@ -4,6 +4,8 @@
 // lines of earlier postings): documents per second, the time of each thousand saved
 // and posted and the last thousand's against the first's, the median of three runs
 // (default), with the round trips per document saved and posted.
+// KOLMARX_BENCH_STOPA=n prints the statements of the first run's save of document n,
+// KOLMARX_BENCH_STOPA_UCTOVANIA those of its first posting, each by trip.
 //   bench_interne [documents] [register rows] [runs]
 #include "BenchApp.h"
 #include "BenchData.h"
@@ -21,6 +23,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,7 +89,7 @@ struct TBeh {
   qint64 nTripsUlozenie = 0, nTripsUctovanie = 0;
 };
 
-TBeh Beh(int nDokladov, int nRegister) {
+TBeh Beh(int nDokladov, int nRegister, bool bStopa) {
   TSession s;
   if (nRegister > 0)
     s.Register(nRegister);
@@ -97,11 +100,24 @@ TBeh Beh(int nDokladov, int nRegister) {
     t.start();
     QList<int> a;
     const qint64 nPred = trips.Trips();
-    for (int i = nOd; i < std::min(nDokladov, nOd + nTisic); ++i)
+    for (int i = nOd; i < std::min(nDokladov, nOd + nTisic); ++i) {
+      std::optional<TBenchStopaRiadku> stopa;
+      if (bStopa)
+        stopa.emplace(s.module.SQLConnect, i + 1);
       a << s.Uloz(i);
+    }
     const qint64 nPoUlozeni = trips.Trips();
     b.nMsUlozenie += Ms(t);
-    s.Uctuj(a);
+    {
+      QStringList aStopa;
+      std::optional<TBenchStopa> stopa;
+      if (bStopa && nOd == 0 && qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA_UCTOVANIA"))
+        stopa.emplace(s.module.SQLConnect, aStopa);
+      s.Uctuj(a);
+      stopa.reset();
+      for (const QString& sRiadok : std::as_const(aStopa))
+        std::printf("    %s\n", qPrintable(sRiadok));
+    }
     b.aTisice.push_back(Ms(t));
     b.nTripsUlozenie += nPoUlozeni - nPred;
     b.nTripsUctovanie += trips.Trips() - nPoUlozeni;
@@ -144,7 +160,7 @@ int main(int argc, char** argv) {
     for (const int nRiadkov : {0, nRegister}) {
       std::vector<TBeh> aBehy;
       for (int i = 0; i < nBehov; ++i)
-        aBehy.push_back(Beh(nDokladov, nRiadkov));
+        aBehy.push_back(Beh(nDokladov, nRiadkov, aBehy.empty() && nRiadkov == 0));
       Vypis(nRiadkov == 0 ? "into an empty register"
                           : qPrintable(QStringLiteral("into a register of %1 rows").arg(nRiadkov)),
             aBehy, nDokladov);

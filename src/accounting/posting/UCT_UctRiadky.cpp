@@ -283,3 +283,9 @@ bool TUCT_UctRiadky::UlozDennik() {
     return false;
   }
 }
+
+void TUCT_UctRiadky::Vyprazdni() {
+  tblUctRiadok.CreateDataSet();
+  nDoklad = 0;
+  sDoklad.clear();
+}

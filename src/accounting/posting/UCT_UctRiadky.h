@@ -54,4 +54,8 @@ private:
   TUCT_UctovanieBeh& beh;
   int nDoklad = 0;
   QString sDoklad;
+
+public:
+  // No line, for the next document of the run; the work table keeps its fields.
+  void Vyprazdni();
 };

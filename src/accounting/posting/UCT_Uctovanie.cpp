@@ -17,6 +17,7 @@
 #include "system/data/SYS_ZlozkaZapisu.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -188,8 +189,44 @@ void TUCT_Uctovanie::Zamkni(int nCislo, bool bDennik) {
     c.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.dennik WHERE prv_doklad = :id FOR UPDATE"), p);
 }
 
+namespace {
+
+// The journal lines the last posted document of each class wrote: the numbers a
+// document of the class reserves in its first trip (up to nNajviacVopred), so that
+// its journal lines' rows wait for nothing. A document of fewer lines leaves the rest
+// unused, lost as a rolled-back insert loses its own; one of more reserves the rest
+// as it writes them, in a trip of its own, as a long bank statement after a short one.
+QHash<int, int>& RiadkovDennika() {
+  thread_local QHash<int, int> m;
+  return m;
+}
+constexpr int nNajviacVopred = 100;
+
+// For a double-entry posting (pDennik), the read of the journal's next code appended
+// to a, the reads of the document's first trip, where the session knows the mask of
+// the journal's folder nZlozka from an earlier lock of it: the folder as it was then.
+std::optional<TSYS_ZlozkaZapisu> CitajDennik(TUCT_UctovanieBeh* pDennik, int nZlozka,
+                                             QList<TSYS_Connection::TRead>& a) {
+  if (!pDennik)
+    return std::nullopt;
+  pDennik->cislovanieDennika.reset();
+  const std::optional<TSYS_ZlozkaZapisu> odhad = TSYS_ZlozkaZapisu::Posledna(SYS_ConnectionForm->SQLConnect, nZlozka);
+  if (!odhad)
+    return std::nullopt;
+  pDennik->cislovanieDennika.emplace(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, SYS_Global->sRok);
+  if (!pDennik->cislovanieDennika->Cisluje()) {
+    pDennik->cislovanieDennika.reset();
+    return std::nullopt;
+  }
+  a.append(pDennik->cislovanieDennika->Citanie());
+  return odhad;
+}
+
+} // namespace
+
 bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika,
-                                     bool bKrok, TSYS_DataSet& h, TSYS_DataSet& p) {
+                                     bool bKrok, TSYS_DataSet& h, TSYS_DataSet& p, TUCT_UctovanieBeh* pDennik,
+                                     int nRezervovat) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   // The reads need no answer of the locks': all travel in one trip, the year's row
   // first, then the document's and the journal folder's, so that the header and the
@@ -200,7 +237,6 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
        {{QStringLiteral("rok"), SYS_Global->sRok.toInt()}}, {}, {}},
       {TSYS_ZlozkaZapisu::Citanie(), {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozkaDennika}}, {}, {}},
       {}, {}};
-  pravidlo.Priprav(nCislo, h, p);
   a[2].sStatement = h.SQL.join(QLatin1Char('\n'));
   a[2].params = h.Params;
   // A class whose documents have no lines reads none.
@@ -210,7 +246,23 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
   } else {
     a.removeLast();
   }
-  c.ExecReads(a, pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>());
+  const std::optional<TSYS_ZlozkaZapisu> odhad = CitajDennik(pDennik, nZlozkaDennika, a);
+  if (!odhad || nRezervovat < 1) {
+    c.ExecReads(a, pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>());
+  } else {
+    const qsizetype nCitani = a.size();
+    try {
+      SYS_ConnectionForm->RezervujCisla(nRezervovat, a,
+                                        pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>());
+    } catch (const EDatabase&) {
+      // A failed read is told below as each tells its own; what failed before any
+      // read was answered raises as it did.
+      if (a.size() > nCitani)
+        a.removeFirst(); // the reservation's, which was not taken
+      if (std::none_of(a.cbegin(), a.cend(), [](const TSYS_Connection::TRead& r) { return r.error.has_value(); }))
+        throw;
+    }
+  }
   // A failed read of the year or lock fails the document as it does on its own.
   for (int i : {0, 1})
     if (a[i].error)
@@ -221,8 +273,18 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
                  bKrok ? rok.AsString(0, rok.Column(QStringLiteral("krok"))).trimmed() : QString());
   else // a year without its row takes the variables' defaults
     KontrolaRoka(false, bKrok);
-  if (const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(a[1].result))
+  const std::optional<TSYS_ZlozkaZapisu> z = TSYS_ZlozkaZapisu::Z(a[1].result);
+  if (z)
     TSYS_ZlozkaZapisu::Drz(c, *z);
+  if (pDennik && pDennik->cislovanieDennika) {
+    // The mask guessed is the folder's still and the read went well: the code read
+    // goes with the lock.
+    TSYS_Connection::TRead kod = a.takeLast();
+    if (z && z->sMaska == odhad->sMaska && z->bPodlaObdobia == odhad->bPodlaObdobia && !kod.error)
+      pDennik->kodDennika = std::move(kod.result);
+    else
+      pDennik->cislovanieDennika.reset();
+  }
   for (int i = 2; i < a.size(); ++i) {
     try {
       if (a[i].error)
@@ -249,10 +311,13 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(d.nTrieda);
   if (pPravidlo && !pPravidlo->fRiadky)
     pPravidlo = nullptr;
-  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  TSYS_DataSet& h = beh.Hlavicka();
+  TSYS_DataSet& p = beh.Polozky();
   bool bHlavicka = false;
   if (pPravidlo) {
-    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p);
+    beh.PripravDoklad(*pPravidlo, nCislo);
+    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p, &beh,
+                                 std::min(RiadkovDennika().value(d.nTrieda), nNajviacVopred));
   } else {
     KontrolaRoka(false, true);
     Zamkni(nCislo, false);
@@ -267,7 +332,7 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
   // A column the header does not hold is read on its own; a header without a row
   // has no date.
   const auto pole = [&](const QString& sPole) -> const TSYS_Field* { return bHlavicka ? h.FindField(sPole) : nullptr; };
-  TUCT_UctRiadky riadky(beh);
+  TUCT_UctRiadky& riadky = beh.Riadky();
   const TSYS_Field* pDatum = pole(d.sUctovnyDatumField);
   const QDateTime dDatum =
       pDatum ? DatumDokladu(h.IsEmpty() ? QDateTime() : pDatum->AsDateTime(), sRefer)
@@ -309,6 +374,11 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
     if (!bOk)
       throw EKolmar(QStringLiteral("Zaúčtovanie dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" bolo zrušené !"));
   }
+  // The journal's next code read in the first trip holds: what the session wrote
+  // since (the document's state and its register row's stamp) is no journal line.
+  if (beh.cislovanieDennika)
+    beh.cislovanieDennika->Drz(SYS_ConnectionForm->SQLConnect, beh.kodDennika);
+  RiadkovDennika()[d.nTrieda] = riadky.tblUctRiadok.RecordCount();
   if (!riadky.UlozDennik())
     throw EKolmar(QStringLiteral("Zaúčtovanie dokladov nebolo úspešné !"));
   return QStringLiteral("Doklad ") + Uvodzovky(sRefer) + QStringLiteral(" bol úspešne zaúčtovaný !");
@@ -339,7 +409,7 @@ QString TUCT_Uctovanie::StornujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, i
   const TSavepointy vlastne(false);
   KontrolaRoka(true, true);
   Zamkni(nCislo, true);
-  TUCT_UctRiadky riadky(beh);
+  TUCT_UctRiadky& riadky = beh.Riadky();
   const QDateTime dDatum = DatumDokladu(GetTriedaSubjektu(nCislo), d.sUctovnyDatumField, nCislo, sRefer);
   const int nUctMes = SYS_Global->sUctMes.toInt();
   if (JeUctMes() && dDatum.date().month() != nUctMes &&
@@ -423,8 +493,10 @@ QString TUCT_Uctovanie::UctujDokladJU(const TDavka& d, TUCT_UctovanieBeh& beh, i
   const TUCT_UctovnePravidlo* pPravidlo = TUCT_UctovnePravidlo::Najdi(d.nTrieda);
   if (pPravidlo && !pPravidlo->fRiadkyJU)
     pPravidlo = nullptr;
-  TSYS_DataSet h(&SYS_ConnectionForm->SQLConnect), p(&SYS_ConnectionForm->SQLConnect);
+  TSYS_DataSet& h = beh.Hlavicka();
+  TSYS_DataSet& p = beh.Polozky();
   if (pPravidlo) {
+    beh.PripravDoklad(*pPravidlo, nCislo);
     if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, false, h, p)) {
       SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
                                                      : FailText(pPravidlo->sChyba.arg(sRefer),

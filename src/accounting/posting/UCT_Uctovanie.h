@@ -91,11 +91,16 @@ private:
   static QString sZamokDokladu();
   static void Zamkni(int nCislo, bool bDennik);
   // KontrolaRoka(false, bKrok) and Zamkni for a posting by rule, in one trip with the
-  // read of the document's header into h and of its lines into p; the lock takes the
+  // read of the document's header into h and of its lines into p, both prepared for
+  // the document by the rule (TUCT_UctovanieBeh::PripravDoklad); the lock takes the
   // row of the journal's folder nZlozkaDennika after the document's, as the save of a
   // journal line would, and holds it for the journal's writes. False after a
   // reported failure of a read of the document. A refused year, a failed read of its
   // row and a failed lock raise.
+  // With pDennik (a double-entry posting) the same trip reads the journal's next code
+  // (TUCT_UctovanieBeh::kodDennika) and reserves nRezervovat register numbers for the
+  // journal's lines.
   static bool ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika, bool bKrok,
-                               TSYS_DataSet& h, TSYS_DataSet& p);
+                               TSYS_DataSet& h, TSYS_DataSet& p, TUCT_UctovanieBeh* pDennik = nullptr,
+                               int nRezervovat = 0);
 };

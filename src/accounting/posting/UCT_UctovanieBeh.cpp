@@ -1,9 +1,12 @@
 #include "accounting/posting/UCT_UctovanieBeh.h"
 
+#include "accounting/posting/UCT_UctRiadky.h"
 #include "accounting/rules/UCT_Analytika.h"
+#include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
 
@@ -113,3 +116,35 @@ TSYS_Zaznam& TUCT_UctovanieBeh::Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTri
 TSYS_Zaznam& TUCT_UctovanieBeh::Dennik() { return Zaznam(pDennik, 24); }
 
 TSYS_Zaznam& TUCT_UctovanieBeh::JUDennik() { return Zaznam(pJUDennik, 51); }
+
+void TUCT_UctovanieBeh::PripravDoklad(const TUCT_UctovnePravidlo& pravidlo, int nCislo) {
+  if (pPripravene != &pravidlo) {
+    pPripravene = nullptr;
+    pravidlo.Priprav(nCislo, Hlavicka(), Polozky());
+    pPripravene = &pravidlo;
+    return;
+  }
+  Hlavicka().SetParam(QStringLiteral("cislo_subjektu"), nCislo);
+  if (pravidlo.fPolozky)
+    Polozky().SetParam(QStringLiteral("cislo_subjektu"), nCislo);
+}
+
+TSYS_DataSet& TUCT_UctovanieBeh::Hlavicka() {
+  if (!pHlavicka)
+    pHlavicka = std::make_unique<TSYS_DataSet>(&SYS_ConnectionForm->SQLConnect);
+  return *pHlavicka;
+}
+
+TSYS_DataSet& TUCT_UctovanieBeh::Polozky() {
+  if (!pPolozky)
+    pPolozky = std::make_unique<TSYS_DataSet>(&SYS_ConnectionForm->SQLConnect);
+  return *pPolozky;
+}
+
+TUCT_UctRiadky& TUCT_UctovanieBeh::Riadky() {
+  if (!pRiadky)
+    pRiadky = std::make_unique<TUCT_UctRiadky>(*this);
+  else
+    pRiadky->Vyprazdni();
+  return *pRiadky;
+}

@@ -1,13 +1,19 @@
 #pragma once
 #include "system/data/SYS_JUDennik.h"
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_Precitane.h"
+#include "system/data/SYS_Result.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
+class TSYS_DataSet;
 class TSYS_Zaznam;
+class TUCT_UctRiadky;
+struct TUCT_UctovnePravidlo;
 
 // What the documents of one posting run share, so that a run of many documents reads
 // the documents' codes and the chart of accounts and prepares the journal's record
@@ -66,4 +72,26 @@ private:
 
   std::unique_ptr<TSYS_Zaznam> pDennik, pJUDennik;
   TSYS_CitanieBehu citanie;
+
+public:
+  // The datasets of a document's header and lines by the posting rule pravidlo,
+  // prepared (TUCT_UctovnePravidlo::Priprav) at the run's first document of the rule
+  // and for every later one only given its number nCislo: their statements are the
+  // same for each document, so a run of many builds them once.
+  void PripravDoklad(const TUCT_UctovnePravidlo& pravidlo, int nCislo);
+  TSYS_DataSet& Hlavicka();
+  TSYS_DataSet& Polozky();
+  // The journal lines of the document being posted: one work table for the run,
+  // emptied for each document (its fields are the same for all).
+  TUCT_UctRiadky& Riadky();
+
+  // The code the journal's folder gives next, read in a document's first trip right
+  // behind the folder's lock where the session knows the folder's mask already.
+  std::optional<TSYS_CislovanieZlozky> cislovanieDennika; // the code was read
+  TSYS_Result kodDennika;
+
+private:
+  std::unique_ptr<TSYS_DataSet> pHlavicka, pPolozky;
+  const TUCT_UctovnePravidlo* pPripravene = nullptr;
+  std::unique_ptr<TUCT_UctRiadky> pRiadky;
 };

@@ -403,16 +403,41 @@ QByteArray TSYS_Connection::Kluc(const QByteArray& sSql, const TEncoded& e) {
   return s;
 }
 
-bool TSYS_Connection::CanReadAhead(const QByteArray& sSql, bool* pLocks) {
-  if (!IsSelect(sSql))
-    return false;
+namespace {
+// The functions whose statement changes something, or locks, though it is a SELECT.
+const char* const aNeVopred[] = {"nextval(", "setval(", "currval(", "lastval(", "pg_advisory", "pg_try_advisory"};
+
+// What a statement's text says of its reads ahead: asked of every statement run, so
+// each text a session runs is looked through once (the texts are the program's own,
+// their values bound apart; a few thousand are kept, per thread as the connections).
+struct TRozborCitania {
+  bool bMozeVopred = false; // a SELECT that calls no sequence or advisory lock function
+  bool bZamyka = false;     // it locks the rows it reads
+  bool bNaZmenu = false;    // ... for an update
+};
+TRozborCitania RozborCitania(const QByteArray& sSql) {
+  thread_local QHash<QByteArray, TRozborCitania> mRozbory;
+  if (const auto it = mRozbory.constFind(sSql); it != mRozbory.constEnd())
+    return *it;
+  TRozborCitania r;
   const QByteArray s = sSql.toLower();
-  for (const char* sFunkcia : {"nextval(", "setval(", "currval(", "lastval(", "pg_advisory", "pg_try_advisory"})
-    if (s.contains(sFunkcia))
-      return false;
+  r.bMozeVopred = IsSelect(sSql) && std::none_of(std::begin(aNeVopred), std::end(aNeVopred),
+                                                 [&](const char* sFunkcia) { return s.contains(sFunkcia); });
+  r.bNaZmenu = s.contains(" for update") || s.contains(" for no key update");
+  r.bZamyka = r.bNaZmenu || s.contains(" for share") || s.contains(" for key share");
+  if (mRozbory.size() >= 4096)
+    mRozbory.clear();
+  mRozbory.insert(sSql, r);
+  return r;
+}
+} // namespace
+
+bool TSYS_Connection::CanReadAhead(const QByteArray& sSql, bool* pLocks) {
+  const TRozborCitania r = RozborCitania(sSql);
+  if (!r.bMozeVopred)
+    return false;
   if (pLocks)
-    *pLocks = s.contains(" for update") || s.contains(" for share") || s.contains(" for no key update") ||
-              s.contains(" for key share");
+    *pLocks = r.bZamyka;
   return true;
 }
 
@@ -443,6 +468,11 @@ void TSYS_Connection::ForgetReadAhead() {
 namespace {
 // The tables a statement names after FROM or JOIN, without their schema.
 QList<QByteArray> Tabulky(const QByteArray& sSql) {
+  // Asked for the reads a session kept at each of its writes: each text is looked
+  // through once, as RozborCitania does.
+  thread_local QHash<QByteArray, QList<QByteArray>> mTabulky;
+  if (const auto it = mTabulky.constFind(sSql); it != mTabulky.constEnd())
+    return *it;
   QList<QByteArray> a;
   const QByteArray s = sSql.toLower();
   for (const char* sSlovo : {"from ", "join "}) {
@@ -459,6 +489,9 @@ QList<QByteArray> Tabulky(const QByteArray& sSql) {
         a.append(sMeno);
     }
   }
+  if (mTabulky.size() >= 4096)
+    mTabulky.clear();
+  mTabulky.insert(sSql, a);
   return a;
 }
 } // namespace
@@ -506,11 +539,8 @@ void TSYS_Connection::DropAhead(const QByteArray& sSql, bool bAj) {
 }
 
 bool TSYS_Connection::SoZdielanymZamkom(const QByteArray& sSql) {
-  bool bZamyka = false;
-  if (!CanReadAhead(sSql, &bZamyka))
-    return false;
-  const QByteArray s = sSql.toLower();
-  return !bZamyka || !(s.contains(" for update") || s.contains(" for no key update"));
+  const TRozborCitania r = RozborCitania(sSql);
+  return r.bMozeVopred && !r.bNaZmenu;
 }
 
 QList<TSYS_Connection::TRead> TSYS_Connection::Nezasiahnute(const TCitaniaTransakcie& log) {

@@ -4,6 +4,8 @@
 #include "system/data/SYS_DataSetObserver.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -133,14 +135,16 @@ void TSYS_DataSet::Fetch() {
 // ... appended.
 QStringList TSYS_DataSet::FieldNames(const TSYS_Result& r) {
   QStringList aNames;
-  auto taken = [&](const QString& s) {
-    return std::any_of(aNames.begin(), aNames.end(), [&](const QString& sName) { return TNoCaseEqual()(sName, s); });
-  };
+  // The names taken so far, as they compare (case ignored): a result of many columns
+  // is named at every open, so each name is looked up, not compared with all before.
+  QSet<QString> aTaken;
+  auto taken = [&](const QString& s) { return aTaken.contains(s.toCaseFolded()); };
   for (int c = 0; c < r.ColumnCount(); ++c) {
     QString s = r.ColumnName(c);
     for (int k = 1; taken(s); ++k)
       s = r.ColumnName(c) + QLatin1Char('_') + QString::number(k);
     aNames << s;
+    aTaken.insert(s.toCaseFolded());
   }
   return aNames;
 }
@@ -150,10 +154,22 @@ void TSYS_DataSet::MakeFields(const TSYS_Result& r) {
   std::vector<std::unique_ptr<TSYS_Field>> aNew;
   std::vector<TFieldType> aTypes;
   const QStringList aNames = FieldNames(r);
+  // The fields there were by their names as names compare, in their order: a column
+  // takes the first of its name not taken yet.
+  QHash<QString, QList<std::size_t>> mStare;
+  for (std::size_t i = 0; i < aFields.size(); ++i)
+    if (aFields[i])
+      mStare[aFields[i]->sName.toCaseFolded()] << i;
   for (int c = 0; c < r.ColumnCount(); ++c) {
     const QString& s = aNames[c];
-    auto old = std::find_if(aFields.begin(), aFields.end(), [&](const auto& f) { return f && TNoCaseEqual()(f->sName, s); });
-    std::unique_ptr<TSYS_Field> f = old != aFields.end() ? std::move(*old) : std::make_unique<TSYS_Field>(*this, s, r.ColumnType(c), 0);
+    std::unique_ptr<TSYS_Field> f;
+    for (const std::size_t i : mStare.value(s.toCaseFolded()))
+      if (aFields[i]) {
+        f = std::move(aFields[i]);
+        break;
+      }
+    if (!f)
+      f = std::make_unique<TSYS_Field>(*this, s, r.ColumnType(c), 0);
     f->nType = r.ColumnType(c);
     f->nSize = r.ColumnSize(c);
     f->nIndex = c;

@@ -80,14 +80,24 @@ bool TSYS_DokladZaznam::KontrolaPolozky() {
 // ---- the line dataset
 
 void TSYS_DokladZaznam::OpenPolozka(int nCislo, const TSYS_Result* pRiadky) {
-  Polozka.Close();
-  Polozka.SetParam(sCisloSubjektu, nCislo);
-  if (pRiadky)
-    Polozka.OpenRows(*pRiadky);
-  else if (nCislo == 0)
-    Polozka.OpenEmpty(); // a record not yet saved has no lines
-  else
-    Polozka.Open();
+  // The lines' editors and grid hear of the lines once they are open again, not of
+  // the closed dataset between: each editor would show itself read-only and then
+  // editable again at every new record of a form.
+  Polozka.DisableControls();
+  try {
+    Polozka.Close();
+    Polozka.SetParam(sCisloSubjektu, nCislo);
+    if (pRiadky)
+      Polozka.OpenRows(*pRiadky);
+    else if (nCislo == 0)
+      Polozka.OpenEmpty(); // a record not yet saved has no lines
+    else
+      Polozka.Open();
+  } catch (...) {
+    Polozka.EnableControls();
+    throw;
+  }
+  Polozka.EnableControls();
   // The line grid shows an amount's cents as its editor does: "200,50", not "200,5".
   for (int i = 0; i < Polozka.FieldCount(); ++i) {
     TSYS_Field& f = Polozka.Field(i);

@@ -381,9 +381,18 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
         Hlavicka.Cancel();
       Hlavicka.CancelUpdates();
     }
-    Hlavicka.Close();
-    Hlavicka.SetParam(sCisloSubjektu, 0);
-    Hlavicka.OpenEmpty(); // no record has number 0
+    // The header's editors hear of the new record once it is there, not of the closed
+    // dataset between, which would turn each of them read-only and back.
+    Hlavicka.DisableControls();
+    try {
+      Hlavicka.Close();
+      Hlavicka.SetParam(sCisloSubjektu, 0);
+      Hlavicka.OpenEmpty(); // no record has number 0
+    } catch (...) {
+      Hlavicka.EnableControls();
+      throw;
+    }
+    Hlavicka.EnableControls();
     bInsertOK = true;
     try {
       Hlavicka.Append();

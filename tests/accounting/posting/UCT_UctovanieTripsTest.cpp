@@ -55,13 +55,13 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// accounts, the journal's record) and each document then costs the same four
+// accounts, the journal's record) and each document then costs the same two
 // trips: the year's row locked with its closing state (read again for each document,
 // as another user's closing step may have moved it), the document's lock with the
-// journal folder's lock, its header and its lines, all in one; the register numbers
-// of its journal lines (carrying the document's new state), the folder's first
-// number, and the commit carrying the journal lines' register rows and rows with
-// their versions. Counted after a first run has read what the session keeps.
+// journal folder's lock, its header and its lines, the folder's highest code and the
+// register numbers of its journal lines (as many as the document before wrote), all
+// in one; and the commit carrying the document's new state and the journal lines'
+// register rows and rows. Counted after a first run has read what the session keeps.
 TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   TBehy b;
   b.Trips(1);
@@ -71,20 +71,20 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   // The run's own: the codes, the three accounts with their dimensions in one read,
   // and the columns of the journal's record (its form's name is the class catalogue's).
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 3) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 4) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 2) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
 
-// A document of one journal line costs a trip less: its line's register number
-// travels with the read of the journal folder's highest code, so that the line's
-// register row and journal row wait for nothing and go with the commit.
+// A document of one journal line costs the same: its line's register number travels
+// in the first trip too, so that the line's register row and journal row wait for
+// nothing and go with the commit.
 TEST(UCT_UctovanieTrips, OneJournalLinePerDocument) {
   TBehy b;
   b.aRiadky = {{Currency(10), b.n518, b.n211}};
   b.Trips(1);
   const qint64 nJeden = b.Trips(1);
   const qint64 nStyri = b.Trips(4);
-  EXPECT_EQ((nStyri - nJeden) / 3, 3) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 2) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
 
@@ -100,4 +100,59 @@ TEST(UCT_UctovanieTrips, OneLineDocumentSaved) {
   const QList<int> a = b.Doklady(1);
   EXPECT_NE(a.value(0), 0) << b.t.session.Messages().toStdString();
   EXPECT_EQ(b.c.Counts().nTrips, 6);
+}
+
+// Documents of a run that write different numbers of journal lines: each reserves as
+// many numbers as the one before it wrote, so a document of more lines waits one trip
+// for the rest and one of fewer leaves numbers unused. The journal's codes still go
+// on one by one in the documents' order, each line with its register row, and the
+// lines keep their documents' order by their numbers.
+TEST(UCT_UctovanieTrips, DocumentsOfDifferentLengthsNumberTheJournalInTurn) {
+  TBehy b;
+  b.Trips(1);
+  const QList<TPostingFixture::TLine> aDva = b.aRiadky; // two journal lines
+  const QList<TPostingFixture::TLine> aJeden = {{Currency(10), b.n518, b.n211}};
+  const QList<TPostingFixture::TLine> aTri = {
+      {Currency(10), b.n518, b.n211}, {Currency(20), b.n501, b.n211}, {Currency(5), b.n211, b.n518}};
+  // The documents and their journal lines: the first names every account of the run.
+  const std::pair<QList<TPostingFixture::TLine>, int> aDokladyRiadky[] = {
+      {aTri, 3}, {aJeden, 1}, {aDva, 2}, {aJeden, 1}, {aTri, 3}};
+  QList<int> aDoklady, aPocty;
+  for (const auto& [aRiadky, nPocet] : aDokladyRiadky) {
+    b.aRiadky = aRiadky;
+    aDoklady << b.Doklady(1);
+    aPocty << nPocet;
+  }
+  const QString sPrvy = b.t.session.owner
+                            .Value(QStringLiteral("SELECT max(refer) FROM ksz.subjekty WHERE zlozka = 23"))
+                            .toString();
+  b.t.prehlad->aSubjekty = aDoklady;
+  b.t.prehlad->nPocetSub = int(aDoklady.size());
+  b.c.ResetCounts();
+  b.t.prehlad->FUctuj(true);
+  // The run's own three, two a document, and one more for the rest of the numbers of
+  // the first (as many reserved as the run before wrote, two), the third and the last.
+  EXPECT_EQ(b.c.Counts().nTrips, 3 + 5 * 2 + 3) << b.t.session.Messages().toStdString();
+  const TSYS_Result r = b.t.session.owner.Exec(
+      QStringLiteral("SELECT d.prv_doklad, s.refer FROM ksz.dennik d JOIN ksz.subjekty s USING (cislo_subjektu) "
+                     "WHERE s.refer > :od ORDER BY d.cislo_subjektu"),
+      {{QStringLiteral("od"), sPrvy}});
+  QList<int> aPoradie;
+  QStringList aKody;
+  for (int i = 0; i < r.RowCount(); ++i) {
+    aPoradie << int(r.AsInteger(i, 0));
+    aKody << r.AsString(i, 1).trimmed();
+  }
+  QList<int> aOcakavane;
+  QStringList aOcakavaneKody;
+  qlonglong nKod = sPrvy.trimmed().toLongLong();
+  for (int i = 0; i < aDoklady.size(); ++i)
+    for (int k = 0; k < aPocty[i]; ++k) {
+      aOcakavane << aDoklady[i];
+      aOcakavaneKody << QStringLiteral("%1").arg(++nKod, sPrvy.trimmed().size(), 10, QLatin1Char('0'));
+    }
+  EXPECT_EQ(aPoradie, aOcakavane);
+  EXPECT_EQ(aKody, aOcakavaneKody);
+  for (int n : aDoklady)
+    EXPECT_EQ(b.t.Stav(n), QStringLiteral("R")) << b.t.session.Messages().toStdString();
 }

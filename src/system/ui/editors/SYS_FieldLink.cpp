@@ -262,7 +262,9 @@ void TSYS_FieldLink::FieldChanged(TSYS_DataSet&, TSYS_Field& field) {
     Refresh();
 }
 
-void TSYS_FieldLink::Reloaded(TSYS_DataSet&) {
-  if (!bBusy)
+// An open dataset tells its record's change right after its rows (the record shown
+// anew), which refreshes the editor: once is enough. A closed one tells nothing more.
+void TSYS_FieldLink::Reloaded(TSYS_DataSet& dataSet) {
+  if (!bBusy && !dataSet.Active())
     Refresh();
 }

@@ -14,7 +14,12 @@ void NastavIbanEdit(TSYS_DBEdit* pEdit) {
   pEdit->Link().Refresh();
 }
 
-bool JeIbanEdit(const QObject* pEditor) { return pEditor->property(sIbanEdit).toBool(); }
+// Asked at every show of every edit's field: the mark is looked for among the
+// widget's own few dynamic properties, not through its class's long list of declared
+// ones, which QObject::property searches by name first.
+bool JeIbanEdit(const QObject* pEditor) {
+  return pEditor->dynamicPropertyNames().contains(sIbanEdit) && pEditor->property(sIbanEdit).toBool();
+}
 
 void IbanyVSkupinach(TSYS_DataSet& ds, const QStringList& aPolia) {
   ds.AfterOpen = [aPolia, fPred = ds.AfterOpen](TSYS_DataSet& d) {
