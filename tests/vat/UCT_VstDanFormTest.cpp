@@ -475,8 +475,9 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
 // as the session's connection counts it: trips/statements/statements without the
 // savepoint guards, from the new line's start (its closed-period guard and number)
 // to its save with its VAT record and the header's VAT (moved by the line's record, the first
-// record's date taken from the closed-period check); a trip or a statement more
-// fails here with the trace of what went.
+// record's date taken from the closed-period check; the VAT records' folder locked and
+// its next code read in the save's first trip, the record's number reserved with the
+// document's code check); a trip or a statement more fails here with the trace of what went.
 TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
@@ -495,7 +496,7 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   c.SetTrace({});
   const TSYS_Connection::TCounts n = c.Counts();
   EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("5/20/20"))
+            QStringLiteral("4/19/19"))
       << aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"

@@ -165,11 +165,18 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                          : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
                                                   {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
   const qsizetype iObsadena = nCislo != 0 ? a.size() : -1;
-  if (iObsadena >= 0)
+  // The numbers the save reserves come with the code's check, in its statement.
+  const int nSKontrolou = iObsadena >= 0 ? SYS_ConnectionForm->NaRezervovanie(nRezervovat) : 0;
+  if (iObsadena >= 0) {
     a.append({QStringLiteral("SELECT ksz.referencia_obsadena(:cs, :zlozka, CAST(:refer AS text))"),
               {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozka},
                {QStringLiteral("refer"), WithoutApostrophes(sRefer)}},
               {}, {}});
+    if (nSKontrolou > 0) {
+      a.last().sStatement += QStringLiteral(", ") + TSYS_ConnectionForm::RezervaciaStlpec();
+      a.last().params.Set(QStringLiteral("rezervovat"), nSKontrolou);
+    }
+  }
   // A folder held already numbers after the code this transaction took last.
   const std::optional<TSYS_ZlozkaZapisu> odhad =
       psRok && !drzana ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
@@ -181,7 +188,9 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
     else
       cislovanie.reset();
   }
-  SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred, aVlastne);
+  SYS_ConnectionForm->RezervujCisla(nSKontrolou > 0 ? 0 : nRezervovat, a, aVopred, aVlastne);
+  if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
+    SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
   obsadena.reset();
   if (iObsadena >= 0 && a[iObsadena].result.RowCount() > 0)
     obsadena = a[iObsadena].result.Value(0, 0).toBool();
@@ -530,15 +539,18 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bNavrh =
       bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   std::optional<bool> obsadena;
-  QList<TSYS_Connection::TRead> aVlastne;
+  QList<TSYS_Connection::TRead> aVlastne, aZlozky;
   if (bVlastna) {
     aVlastne = CitaniaUlozenia();
+    aZlozky = CitaniaZloziekZapisov(c);
+    aVlastne.append(aZlozky);
     if (std::optional<TSYS_Connection::TRead> r = TSYS_ParametreSedenia::Overenie(c))
       aVlastne.append(std::move(*r));
   }
   const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
                                       bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
                                       precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>(), aVlastne);
+  DrzZlozkyZapisov(c, aZlozky);
   if (bVlastna && !TSYS_ParametreSedenia::Overene(c))
     throw EParametreZmenene();
   if (!bNovy && ZmenilIny(nPrecitana)) {
@@ -706,4 +718,29 @@ bool TSYS_Zaznam::Vymaz(const QList<int>& aCisla, const TVymaz& hooks) {
     bVymazany = true;
   });
   return bOk && bVymazany;
+}
+
+// ---- the folders of the save's numbered records locked in its first trip
+
+QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaZloziekZapisov(TSYS_Connection& c) const {
+  QList<TSYS_Connection::TRead> a;
+  if (CislovaneZapisy() > 0)
+    for (int nZlozka : ZlozkyCislovanychZapisov())
+      a.append(TSYS_ZlozkaZapisu::CitaniaCislovania(c, nZlozka, SYS_Global->sRok));
+  return a;
+}
+
+void TSYS_Zaznam::DrzZlozkyZapisov(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania) const {
+  // Each folder's reads, its lock first, by their folder parameter.
+  QList<int> aZlozky;
+  for (const TSYS_Connection::TRead& r : aCitania)
+    if (const int n = r.params.Value(QStringLiteral("zlozka")).toInt(); !aZlozky.contains(n))
+      aZlozky << n;
+  for (int nZlozka : std::as_const(aZlozky)) {
+    QList<TSYS_Connection::TRead> a;
+    for (const TSYS_Connection::TRead& r : aCitania)
+      if (r.params.Value(QStringLiteral("zlozka")).toInt() == nZlozka)
+        a << r;
+    TSYS_ZlozkaZapisu::DrzCislovanie(c, a, nZlozka, SYS_Global->sRok);
+  }
 }

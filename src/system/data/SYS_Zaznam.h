@@ -203,6 +203,20 @@ protected:
   // behind the folder's lock, in the order the save would lock them anyway, and the
   // hook's read of the same statement and parameters takes the answer there.
   virtual QList<TSYS_Connection::TRead> CitaniaUlozenia() const { return {}; }
+
+  // ---- the folders of the save's numbered records locked in its first trip
+protected:
+  // The folders the records CislovaneZapisy counts are numbered in (a line's VAT
+  // record's): a save in a transaction of its own locks each and reads its next code
+  // in its first trip, behind its own reads, so that those records' saves send no
+  // trip of their own before their writes.
+  virtual QList<int> ZlozkyCislovanychZapisov() const { return {}; }
+
+private:
+  // Those folders' reads for the first trip (TSYS_ZlozkaZapisu::CitaniaCislovania).
+  QList<TSYS_Connection::TRead> CitaniaZloziekZapisov(TSYS_Connection& c) const;
+  // After the trip, what they read held for the transaction.
+  void DrzZlozkyZapisov(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania) const;
 };
 
 // The record classes, by the name of the class's form in the catalogue
