@@ -259,9 +259,8 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead
                                         const QList<TSYS_Connection::TRead>& aVlastne) {
   // Numbers the transaction holds still (a document's save reserved those of its
   // lines' records, whose own saves come here again) are not asked for anew.
-  if (rezervovane.nSession == SQLConnect.Session() && rezervovane.nTransakcia == SQLConnect.Transakcia() &&
-      SQLConnect.Transakcia() != 0)
-    nPocet -= std::min(nPocet, int(rezervovane.aCisla.size()));
+  if (SQLConnect.Transakcia() != 0)
+    nPocet = NaRezervovanie(nPocet);
   // One number alone is reserved only where it travels with other reads: on a trip
   // of its own it would cost what the insert waiting for its number costs.
   const bool bRezervovat = (nPocet >= 2 || (nPocet == 1 && !aSpolu.isEmpty())) && SQLConnect.Transakcia() != 0;

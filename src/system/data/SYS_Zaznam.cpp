@@ -152,6 +152,27 @@ void KontrolaVymazu(TSYS_Connection& c, const TMazane& m, bool bUzavierka) {
 // ahead, and last the record's own reads aVlastne (CitaniaUlozenia), with their
 // locks, whose answers wait for the hooks that ask them. The version (0: a new record, or a
 // stored one gone).
+// The reads of the save's first trip a, with the reads aVopred asked ahead and the
+// save's own aVlastne, as RezervujCisla sends them; where the trip checks a stored
+// record's code (a[iKontrola]) and the fingerprint of the parameters (the last of
+// aVlastne), the two go in one statement, last, behind every lock of the trip.
+void CitaniaPrvejCesty(TSYS_Connection& c, int nRezervovat, qsizetype iKontrola, QList<TSYS_Connection::TRead>& a,
+                       const QList<TSYS_Connection::TRead>& aVopred, const QList<TSYS_Connection::TRead>& aVlastne) {
+  if (iKontrola < 0 || aVlastne.isEmpty() || !TSYS_ParametreSedenia::JeOverenie(aVlastne.last())) {
+    SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred, aVlastne);
+    return;
+  }
+  QList<TSYS_Connection::TRead> aBezOverenia = aVlastne;
+  QList<TSYS_Connection::TRead> aNakoniec{a.takeAt(iKontrola)};
+  TSYS_ParametreSedenia::PridajOverenie(aNakoniec.first(), aBezOverenia.takeLast());
+  c.ExecReads(a, aVopred, aBezOverenia, aNakoniec);
+  a.insert(iKontrola, aNakoniec.first());
+  for (const TSYS_Connection::TRead& r : std::as_const(a))
+    if (r.error)
+      throw *r.error;
+  TSYS_ParametreSedenia::PrevezmiOverenie(c, a[iKontrola].result);
+}
+
 qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
                  const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred,
                  const QList<TSYS_Connection::TRead>& aVlastne) {
@@ -188,7 +209,7 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
     else
       cislovanie.reset();
   }
-  SYS_ConnectionForm->RezervujCisla(nSKontrolou > 0 ? 0 : nRezervovat, a, aVopred, aVlastne);
+  CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aVopred, aVlastne);
   if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
     SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
   obsadena.reset();
@@ -533,6 +554,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   if (bVlastna)
     precitane.emplace(c, *this);
   const bool bNovy = sOp == QStringLiteral("I");
+  verziaZapisu.reset();
   int nID = nCislo_subjektu;
   const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
   // A code the user typed stays as typed (and is refused when taken).
@@ -593,6 +615,10 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bVnorena = dm.TranCount() > 1;
   nTransakciaZapisu = bVnorena ? c.Transakcia() : 0;
   const std::weak_ptr<bool> zije = pZije;
+  if (!bBezVerzie && !bVnorena && VerziaPlati(c)) {
+    ReadDetailAtCommit(c, zije);
+    return verziaZapisu->nTS;
+  }
   if (!bBezVerzie)
     c.ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}}, [this, zije](const TSYS_Result& r) {
       if (zije.expired())
@@ -743,4 +769,22 @@ void TSYS_Zaznam::DrzZlozkyZapisov(TSYS_Connection& c, const QList<TSYS_Connecti
         a << r;
     TSYS_ZlozkaZapisu::DrzCislovanie(c, a, nZlozka, SYS_Global->sRok);
   }
+}
+
+// ---- the register row's version read with the save's last read
+
+QString TSYS_Zaznam::VerziaStlpec(const QString& sParameter) {
+  return QStringLiteral("(SELECT cast(v.ts AS bigint) FROM ksz.subjekty v WHERE v.cislo_subjektu = :%1) AS kolmar_verzia")
+      .arg(sParameter);
+}
+
+void TSYS_Zaznam::VerziaPrecitana(const QVariant& v) {
+  TSYS_Connection& c = *Hlavicka.Connection();
+  if (bUkladanie && !v.isNull() && v.isValid() && c.Transakcia() != 0)
+    verziaZapisu = TVerziaZapisu{c.Transakcia(), c.WriteSerial("subjekty"), v.toLongLong()};
+}
+
+bool TSYS_Zaznam::VerziaPlati(TSYS_Connection& c) const {
+  return verziaZapisu && verziaZapisu->nTransakcia == c.Transakcia() &&
+         verziaZapisu->nZapis == c.WriteSerial("subjekty");
 }
