@@ -854,7 +854,13 @@ QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::CitanieUzavierkyRiadku() con
 
 // ---- the VAT records' folder locked in the save's first trip
 
-QList<int> TUCT_DokladUctZaznam::ZlozkyCislovanychZapisov() const { return {nZlozkaDPH}; }
+// Only where no line's record is replaced: the deletion of a changed line's record
+// locks that record before the folder, as it always did.
+QList<int> TUCT_DokladUctZaznam::ZlozkyCislovanychZapisov() const {
+  const bool bLenNoveRiadky =
+      NovyDoklad() || (Polozka.Active() && Polozka.State() == TDataSetState::Insert && !Polozka.UpdatesPending());
+  return bLenNoveRiadky ? QList<int>{nZlozkaDPH} : QList<int>{};
+}
 
 // ---- a new line's payment records
 
