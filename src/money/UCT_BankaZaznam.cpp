@@ -350,6 +350,9 @@ bool TUCT_BankaZaznam::SumaZalohy(Currency& nKurz, Currency& nPocet) {
 bool TUCT_BankaZaznam::FAfterUpdate() {
   if (!Polozka.Active() || Polozka.IsEmpty() || PoleRiadku("CISLO_SUBJEKTU").AsInteger() != nCislo_subjektu)
     return true;
+  // A line the save adds has no payment record whose date could differ from its own.
+  if (NovyRiadokBezUhrady())
+    return true;
   return UpdateDatumUhrady(nCislo_subjektu, PoleRiadku("DATUM_O").AsDate(), PoleRiadku("RIADOK").AsInteger());
 }
 

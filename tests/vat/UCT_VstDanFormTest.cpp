@@ -475,8 +475,10 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
 // as the session's connection counts it: trips/statements/statements without the
 // savepoint guards, from the new line's start (its closed-period guard and number)
 // to its save with its VAT record and the header's VAT (moved by the line's record, the first
-// record's date taken from the closed-period check); a trip or a statement more
-// fails here with the trace of what went.
+// record's date taken from the closed-period check; the VAT records' folder locked and
+// its next code read in the save's first trip, the record's number reserved with the
+// document's code check, the document's new version read with the line's check); a trip
+// or a statement more fails here with the trace of what went.
 TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
@@ -495,12 +497,59 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   c.SetTrace({});
   const TSYS_Connection::TCounts n = c.Counts();
   EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("5/20/20"))
+            QStringLiteral("4/18/18"))
       << aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
                                                       "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("35.00"));
+}
+
+// The VAT records of lines saved one by one in two documents in turn and of a line
+// changed (its record replaced) each take the next code of the VAT records' folder:
+// the code a line's save reads with the folder's lock in its first trip outlives the
+// document's own register write, and a record's own insert or deletion in the folder
+// makes the next save read it anew.
+TEST(UCT_VstDanForm, VatRecordsTakeTheFoldersNextCodesInTurn) {
+  TVatClient t;
+  const int nPrvy = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
+  ASSERT_GT(nPrvy, 0) << t.s.Messages().toStdString();
+  const int nDruhy = t.Doklad(true, QDate(2026, 6, 11), {{"30"}});
+  ASSERT_GT(nDruhy, 0) << t.s.Messages().toStdString();
+  auto& f = t.Form();
+  ASSERT_TRUE(f.FRetrieve(nPrvy)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(NovyRiadok(t, "25")) << t.s.Messages().toStdString();
+  ASSERT_TRUE(f.Polozka.Locate(QStringLiteral("riadok"), 1));
+  f.Polozka.Edit();
+  f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(110));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(f.FRetrieve(nDruhy)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(NovyRiadok(t, "40")) << t.s.Messages().toStdString();
+
+  // The first line's first record went; the others, in the order they were written.
+  const QStringList aKody =
+      t.s.owner
+          .Value(QStringLiteral("SELECT string_agg(s.refer || ':' || d.prv_riadok || ':' || d.zaklad::numeric(19,2), ',' "
+                                "ORDER BY s.cislo_subjektu) FROM ksz.suma_dph d "
+                                "JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu"))
+          .toString()
+          .split(QLatin1Char(','));
+  ASSERT_EQ(aKody.size(), 5) << aKody.join(QLatin1Char(',')).toStdString();
+  const auto cislo = [](const QString& s) {
+    const QString sKod = s.section(QLatin1Char(':'), 0, 0);
+    qsizetype i = sKod.size();
+    while (i > 0 && sKod[i - 1].isDigit())
+      --i;
+    return sKod.mid(i).toLongLong();
+  };
+  const QStringList aRiadky = {QStringLiteral("2:50.00"), QStringLiteral("1:30.00"), QStringLiteral("3:25.00"),
+                               QStringLiteral("1:110.00"), QStringLiteral("2:40.00")};
+  for (qsizetype i = 0; i < aKody.size(); ++i) {
+    SCOPED_TRACE(aKody.join(QLatin1Char(',')).toStdString());
+    EXPECT_EQ(aKody[i].section(QLatin1Char(':'), 1), aRiadky[i]);
+    if (i > 0)
+      EXPECT_EQ(cislo(aKody[i]), cislo(aKody[i - 1]) + 1);
+  }
 }
 
 // An input and an output VAT document typed as a user types them, each editor left

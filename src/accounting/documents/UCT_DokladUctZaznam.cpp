@@ -772,6 +772,7 @@ bool TUCT_DokladUctZaznam::SaveUhrada(const QString& sTyp, int nDoklad, int nRia
     zUhrada.Pole("DATUM_UHRADY").SetAsDate(dDatumUhrady);
     if (!zUhrada.FUpdate(true))
       throw EKolmar(QStringLiteral("Aktualizácia dokladu úhrady nebola úspešná !"));
+    aUhradyRiadkov.insert({nDoklad, nRiadok});
     return true;
   } catch (const EAbort&) {
     return false;
@@ -849,4 +850,25 @@ QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::CitanieUzavierkyRiadku() con
   if (NovyDoklad() || nCislo_subjektu <= 0 || !Polozka.Editing())
     return {};
   return {CitanieUzavierkyDPHRiadku(nCislo_subjektu)};
+}
+
+// ---- the VAT records' folder locked in the save's first trip
+
+// Only where no line's record is replaced: the deletion of a changed line's record
+// locks that record before the folder, as it always did.
+QList<int> TUCT_DokladUctZaznam::ZlozkyCislovanychZapisov() const {
+  const bool bLenNoveRiadky =
+      NovyDoklad() || (Polozka.Active() && Polozka.State() == TDataSetState::Insert && !Polozka.UpdatesPending());
+  return bLenNoveRiadky ? QList<int>{nZlozkaDPH} : QList<int>{};
+}
+
+// ---- a new line's payment records
+
+bool TUCT_DokladUctZaznam::NovyRiadokBezUhrady() const {
+  const std::optional<QVariantList> riadok = JedinyNovyRiadok();
+  if (!riadok || !Polozka.Active() || Polozka.IsEmpty())
+    return false;
+  const int nRiadok = (*riadok)[0].toInt();
+  return nRiadok == Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger() &&
+         !aUhradyRiadkov.contains({nCislo_subjektu, nRiadok});
 }

@@ -4,6 +4,7 @@
 #include "system/data/SYS_DokladZaznam.h"
 
 #include <QDate>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -232,4 +233,19 @@ protected:
   QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
   // That read, for a stored document whose edited line the save writes; none else.
   QList<TSYS_Connection::TRead> CitanieUzavierkyRiadku() const;
+
+  // ---- the VAT records' folder locked in the save's first trip
+protected:
+  // The lines' VAT records are numbered in the VAT records' folder.
+  QList<int> ZlozkyCislovanychZapisov() const override;
+
+  // ---- a new line's payment records
+protected:
+  // The running save adds the current line alone and wrote no payment record of it:
+  // the line has none (SaveUhrada, which writes them, looks for none either).
+  bool NovyRiadokBezUhrady() const;
+
+private:
+  // The lines (document, line) whose payment record this record's saves wrote.
+  QSet<std::pair<int, int>> aUhradyRiadkov;
 };

@@ -20,8 +20,9 @@ struct TDrzane {
   int nZlozka = 0;
   QString sRok, sMaska, sCislo;
 };
-// Per thread, as the data module and its connection are.
-thread_local std::optional<TDrzane> drzane;
+// Per thread, as the data module and its connection are; one per folder, so that a
+// save numbering records of two folders (a document's line and its VAT record) holds both.
+thread_local QList<TDrzane> aDrzaneCisla;
 
 } // namespace
 
@@ -109,18 +110,28 @@ QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c, const TSYS_Result& top)
 }
 
 void TSYS_CislovanieZlozky::Drz(TSYS_Connection& c, const TSYS_Result& r) const {
-  drzane.reset();
+  aDrzaneCisla.removeIf([&](const TDrzane& d) {
+    return d.nZlozka == nZlozka || d.pConnection != &c || d.nSession != c.Session() || d.nTransakcia != c.Transakcia();
+  });
   const std::optional<QString> s = Dalsi(r);
   if (!s || s->isEmpty() || !c.InTransaction())
     return;
-  drzane = TDrzane{&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nZlozka, sRok, sMaska, *s};
+  aDrzaneCisla.append(TDrzane{&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nZlozka, sRok, sMaska, *s});
 }
 
 std::optional<QString> TSYS_CislovanieZlozky::Drzane(TSYS_Connection& c) const {
-  const std::optional<TDrzane>& d = drzane;
-  if (!d || d->pConnection != &c || d->nSession != c.Session() || d->nTransakcia != c.Transakcia() ||
-      c.Transakcia() == 0 || d->nSerial != c.ReadSerial("subjekty") || d->nZlozka != nZlozka || d->sRok != sRok ||
-      d->sMaska != sMaska)
-    return std::nullopt;
-  return d->sCislo;
+  for (const TDrzane& d : std::as_const(aDrzaneCisla))
+    if (d.pConnection == &c && d.nSession == c.Session() && d.nTransakcia == c.Transakcia() && c.Transakcia() != 0 &&
+        d.nSerial == c.ReadSerial("subjekty") && d.nZlozka == nZlozka && d.sRok == sRok && d.sMaska == sMaska)
+      return d.sCislo;
+  return std::nullopt;
+}
+
+// ---- a held code through the register's writes into other folders
+
+void TSYS_CislovanieZlozky::PoZapiseRegistra(quint64 nSession, quint64 nStavPred, quint64 nStavPo, int nZlozka,
+                                             const QList<int>& aZlozky) {
+  for (TDrzane& d : aDrzaneCisla)
+    if (d.nSession == nSession && d.nSerial == nStavPred && d.nZlozka != nZlozka && !aZlozky.contains(d.nZlozka))
+      d.nSerial = nStavPo;
 }

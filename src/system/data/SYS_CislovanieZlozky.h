@@ -52,4 +52,14 @@ public:
   // together under the folder's lock, the first by Cislo, each further one after the
   // one before. '' when sCislo has no number part.
   QString Nasledujuce(const QString& sCislo) const { return Cisluje() ? Po(sCislo.mid(nPrefix > 0 ? nPrefix : 0)) : QString(); }
+
+  // ---- a held code through the register's writes into other folders
+  // After the register's own write of session nSession (its state nStavPred before,
+  // nStavPo after) of a row of folder nZlozka, or its deletion of rows of folders
+  // aZlozky: the codes held for other folders stay theirs next (the write changed
+  // no code of those folders), the rest is forgotten. So the next code a save read
+  // for a record's VAT record in its first trip outlives the save's write of the
+  // record's own register row.
+  static void PoZapiseRegistra(quint64 nSession, quint64 nStavPred, quint64 nStavPo, int nZlozka,
+                               const QList<int>& aZlozky = {});
 };

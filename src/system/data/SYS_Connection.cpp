@@ -1102,6 +1102,12 @@ void TSYS_Connection::ExecReads(QList<TRead>& aReads) {
 }
 
 void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred, const QList<TRead>& aVlastne) {
+  QList<TRead> aNakoniec;
+  ExecReads(aReads, aVopred, aVlastne, aNakoniec);
+}
+
+void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred, const QList<TRead>& aVlastne,
+                                QList<TRead>& aNakoniec) {
   QList<TRead> aVsetky = aReads;
   const qsizetype nVlastne = aReads.size();
   if (bInTran) {
@@ -1115,15 +1121,19 @@ void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopre
           }))
         aVsetky.append({r.sStatement, r.params, {}, {}});
   }
-  if (aVsetky.size() == nVlastne) {
+  const qsizetype nKoniec = aVsetky.size();
+  if (nKoniec == nVlastne && aNakoniec.isEmpty()) {
     ExecReads(aReads);
     return;
   }
+  aVsetky.append(aNakoniec);
   ExecReads(aVsetky);
   for (qsizetype i = 0; i < nVlastne; ++i)
     aReads[i] = aVsetky[i];
-  for (qsizetype i = nVlastne; i < aVsetky.size(); ++i)
+  for (qsizetype i = nVlastne; i < nKoniec; ++i)
     KeepAnswer(aVsetky[i]);
+  for (qsizetype i = 0; i < aNakoniec.size(); ++i)
+    aNakoniec[i] = aVsetky[nKoniec + i];
 }
 
 namespace {

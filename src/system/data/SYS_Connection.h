@@ -427,4 +427,12 @@ private:
       onSent(counts.nTrips + 1, kind, QByteArray(sSql));
   }
   void Trip() { ++counts.nTrips; }
+
+public:
+  // ---- reads answered behind a save's own reads
+  // ExecReads with aVopred and aVlastne, and behind them in the same trip the reads
+  // aNakoniec, whose answers come back as aReads' do: reads that must see what every
+  // lock before them let in (a stored record's code check).
+  void ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred, const QList<TRead>& aVlastne,
+                 QList<TRead>& aNakoniec);
 };

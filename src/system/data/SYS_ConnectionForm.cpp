@@ -217,6 +217,7 @@ bool JeCisloMasky(const QString& sMaska, const QString& sCislo) {
 // update or a deletion may have lowered its folders' highest code: theirs is forgotten.
 void PoZapiseRegistra(quint64 nSession, quint64 nStavPred, quint64 nStavPo, int nZlozka, const QString* psRefer,
                       const QList<int>& aZlozky = {}) {
+  TSYS_CislovanieZlozky::PoZapiseRegistra(nSession, nStavPred, nStavPo, nZlozka, aZlozky);
   QList<TPosledneCislo> a;
   for (TPosledneCislo p : std::as_const(aPosledneCisla))
     if (p.nSession == nSession && p.nStav == nStavPred && !aZlozky.contains(p.nZlozka) &&
@@ -258,9 +259,8 @@ void TSYS_ConnectionForm::RezervujCisla(int nPocet, QList<TSYS_Connection::TRead
                                         const QList<TSYS_Connection::TRead>& aVlastne) {
   // Numbers the transaction holds still (a document's save reserved those of its
   // lines' records, whose own saves come here again) are not asked for anew.
-  if (rezervovane.nSession == SQLConnect.Session() && rezervovane.nTransakcia == SQLConnect.Transakcia() &&
-      SQLConnect.Transakcia() != 0)
-    nPocet -= std::min(nPocet, int(rezervovane.aCisla.size()));
+  if (SQLConnect.Transakcia() != 0)
+    nPocet = NaRezervovanie(nPocet);
   // One number alone is reserved only where it travels with other reads: on a trip
   // of its own it would cost what the insert waiting for its number costs.
   const bool bRezervovat = (nPocet >= 2 || (nPocet == 1 && !aSpolu.isEmpty())) && SQLConnect.Transakcia() != 0;
@@ -545,4 +545,28 @@ int TSYS_ConnectionForm::FDeleteSubjekty(const QList<int>& aCisla, const QList<i
                     .AffectedRows();
   PoZapiseRegistra(SQLConnect.Session(), nStavPred, SQLConnect.ReadSerial("subjekty"), 0, nullptr, aZlozky);
   return n;
+}
+
+// ---- numbers reserved by another read of a save's first trip
+
+int TSYS_ConnectionForm::NaRezervovanie(int nPocet) const {
+  if (SQLConnect.Transakcia() == 0)
+    return 0;
+  if (rezervovane.nSession == SQLConnect.Session() && rezervovane.nTransakcia == SQLConnect.Transakcia())
+    nPocet -= std::min(nPocet, int(rezervovane.aCisla.size()));
+  return std::max(nPocet, 0);
+}
+
+// The LIMIT keeps one plan for the session, as RezervujCisla's own statement does.
+QString TSYS_ConnectionForm::RezervaciaStlpec() {
+  return QStringLiteral("(SELECT string_agg(r.n::text, ',' ORDER BY r.n) FROM (SELECT nextval(pg_get_serial_sequence("
+                        "'ksz.subjekty', 'cislo_subjektu'))::integer AS n FROM generate_series(1, CAST(:rezervovat AS "
+                        "integer)) LIMIT :rezervovat) r)");
+}
+
+void TSYS_ConnectionForm::Rezervovane(const QString& sCisla) {
+  if (rezervovane.nSession != SQLConnect.Session() || rezervovane.nTransakcia != SQLConnect.Transakcia())
+    rezervovane = TRezervovane{SQLConnect.Session(), SQLConnect.Transakcia(), {}};
+  for (const QString& s : sCisla.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    rezervovane.aCisla << s.toInt();
 }

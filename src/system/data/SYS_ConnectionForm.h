@@ -111,6 +111,16 @@ public:
   // number of rows deleted. The codes this session numbered last in other folders stay
   // their highest, so that FUpdateSubjekty numbers on from them without a read.
   int FDeleteSubjekty(const QList<int>& aCisla, const QList<int>& aZlozky);
+
+  // ---- numbers reserved by another read of a save's first trip
+  // How many numbers RezervujCisla(nPocet) would ask for now (those the running
+  // transaction holds still not counted); 0 when none, or outside a transaction. A
+  // read of the save's first trip reserves them itself with the column
+  // RezervaciaStlpec (parameter :rezervovat, that count), one statement less.
+  int NaRezervovanie(int nPocet) const;
+  static QString RezervaciaStlpec();
+  // The numbers that column gave ("n,n,..."), reserved for the running transaction.
+  void Rezervovane(const QString& sCisla);
 };
 
 // Per thread, like SYS_Error: a test's second session runs on a thread of its own.

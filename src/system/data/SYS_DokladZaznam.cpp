@@ -292,7 +292,9 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
     // The one line the save wrote, when it is the current one, is read back with the
     // check, in its trip: its stored values then need no trip after the commit.
     const bool bCitat = bCitatZapisany && aRiadky.size() == 1 && n == nCislo_subjektu && !sRiadokSql.isEmpty();
-    sStatement = bCitat ? QStringLiteral("SELECT x.*, k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaRiadokSql +
+    // So is the register row's version, which the save then reads with its commit no more.
+    sStatement = bCitat ? QStringLiteral("SELECT x.*, ") + VerziaStlpec(QStringLiteral("cs")) +
+                              QStringLiteral(", k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaRiadokSql +
                               QStringLiteral(") AS riadok) k LEFT JOIN (") + sRiadokSql + QStringLiteral(") x ON true")
                         : sKontrolaRiadokSql;
     if (bCitat) {
@@ -310,8 +312,10 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
       SYS_Error->SetFail(QStringLiteral("Riadok č. %1 už existuje !").arg(r.AsInteger(0, nObsadeny)));
       return false;
     }
-    if (bCitat)
+    if (bCitat) {
       zapisany = r;
+      VerziaPrecitana(r.Value(0, nObsadeny - 1));
+    }
     return true;
   } catch (const EDatabase& e) {
     // The lines' writes travel with the check: their failure is the save's, not the check's.

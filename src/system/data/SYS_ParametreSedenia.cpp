@@ -4,6 +4,8 @@
 #include "system/data/SYS_Precitane.h"
 
 #include <QHash>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -140,15 +142,51 @@ std::optional<TSYS_Connection::TRead> TSYS_ParametreSedenia::Overenie(const TSYS
   return TSYS_Connection::TRead{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}};
 }
 
+namespace {
+// The fingerprint another read of the save's first trip gave, for its save.
+struct TPrecitane {
+  quint64 nSession = 0;
+  qint64 nPouzitie = 0;
+  QString sOtlacok;
+};
+thread_local std::optional<TPrecitane> precitaneOverenie;
+
+// That fingerprint of c's running save, taken; none when another read gave none.
+std::optional<QString> PrecitaneOverenie(const TSYS_Connection& c, const TStav& s) {
+  std::optional<TPrecitane> p = std::exchange(precitaneOverenie, std::nullopt);
+  if (!p || p->nSession != c.Session() || p->nPouzitie != s.nPouzitie)
+    return std::nullopt;
+  return p->sOtlacok;
+}
+} // namespace
+
 bool TSYS_ParametreSedenia::Overene(TSYS_Connection& c) {
   TStav& s = Stav();
   if (!CakaNaOverenie(s, c))
     return true;
-  const QString sOtlacok = c.Value(OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}).toString();
+  const std::optional<QString> precitane = PrecitaneOverenie(c, s);
+  const QString sOtlacok =
+      precitane ? *precitane : c.Value(OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}).toString();
   s.bOvereny = true;
   if (sOtlacok == s.sOtlacok)
     return true;
   s.mKept.clear();
   s.sOtlacok = sOtlacok;
   return !s.bNeoverene;
+}
+
+// ---- the fingerprint read by another statement of the save's first trip
+
+bool TSYS_ParametreSedenia::JeOverenie(const TSYS_Connection::TRead& r) { return r.sStatement == OtlacokSql(); }
+
+void TSYS_ParametreSedenia::PridajOverenie(TSYS_Connection::TRead& r, const TSYS_Connection::TRead& o) {
+  r.sStatement += QStringLiteral(", ") + o.sStatement.mid(QStringLiteral("SELECT ").size());
+  r.params.Set(QStringLiteral("pouzitie"), o.params.Value(QStringLiteral("pouzitie")));
+}
+
+void TSYS_ParametreSedenia::PrevezmiOverenie(const TSYS_Connection& c, const TSYS_Result& r) {
+  precitaneOverenie.reset();
+  if (r.RowCount() == 0 || r.ColumnCount() < 2)
+    return;
+  precitaneOverenie = TPrecitane{c.Session(), r.AsInteger(0, r.ColumnCount() - 1), r.AsString(0, r.ColumnCount() - 2)};
 }

@@ -58,4 +58,14 @@ public:
   // false when it moved and the save's checks took a kept row unchecked, which are
   // then dropped.
   static bool Overene(TSYS_Connection& c);
+
+  // ---- the fingerprint read by another statement of the save's first trip
+  // Whether r is Overenie's read.
+  static bool JeOverenie(const TSYS_Connection::TRead& r);
+  // Read r, a SELECT of columns of its own, gets the columns of Overenie's read o
+  // behind them, so that one statement asks both.
+  static void PridajOverenie(TSYS_Connection::TRead& r, const TSYS_Connection::TRead& o);
+  // The fingerprint as such a read's last two columns of r gave it: Overene on c
+  // takes it instead of asking.
+  static void PrevezmiOverenie(const TSYS_Connection& c, const TSYS_Result& r);
 };

@@ -152,6 +152,27 @@ void KontrolaVymazu(TSYS_Connection& c, const TMazane& m, bool bUzavierka) {
 // ahead, and last the record's own reads aVlastne (CitaniaUlozenia), with their
 // locks, whose answers wait for the hooks that ask them. The version (0: a new record, or a
 // stored one gone).
+// The reads of the save's first trip a, with the reads aVopred asked ahead and the
+// save's own aVlastne, as RezervujCisla sends them; where the trip checks a stored
+// record's code (a[iKontrola]) and the fingerprint of the parameters (the last of
+// aVlastne), the two go in one statement, last, behind every lock of the trip.
+void CitaniaPrvejCesty(TSYS_Connection& c, int nRezervovat, qsizetype iKontrola, QList<TSYS_Connection::TRead>& a,
+                       const QList<TSYS_Connection::TRead>& aVopred, const QList<TSYS_Connection::TRead>& aVlastne) {
+  if (iKontrola < 0 || aVlastne.isEmpty() || !TSYS_ParametreSedenia::JeOverenie(aVlastne.last())) {
+    SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred, aVlastne);
+    return;
+  }
+  QList<TSYS_Connection::TRead> aBezOverenia = aVlastne;
+  QList<TSYS_Connection::TRead> aNakoniec{a.takeAt(iKontrola)};
+  TSYS_ParametreSedenia::PridajOverenie(aNakoniec.first(), aBezOverenia.takeLast());
+  c.ExecReads(a, aVopred, aBezOverenia, aNakoniec);
+  a.insert(iKontrola, aNakoniec.first());
+  for (const TSYS_Connection::TRead& r : std::as_const(a))
+    if (r.error)
+      throw *r.error;
+  TSYS_ParametreSedenia::PrevezmiOverenie(c, a[iKontrola].result);
+}
+
 qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
                  const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred,
                  const QList<TSYS_Connection::TRead>& aVlastne) {
@@ -165,11 +186,18 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                          : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
                                                   {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
   const qsizetype iObsadena = nCislo != 0 ? a.size() : -1;
-  if (iObsadena >= 0)
+  // The numbers the save reserves come with the code's check, in its statement.
+  const int nSKontrolou = iObsadena >= 0 ? SYS_ConnectionForm->NaRezervovanie(nRezervovat) : 0;
+  if (iObsadena >= 0) {
     a.append({QStringLiteral("SELECT ksz.referencia_obsadena(:cs, :zlozka, CAST(:refer AS text))"),
               {{QStringLiteral("cs"), nCislo}, {QStringLiteral("zlozka"), nZlozka},
                {QStringLiteral("refer"), WithoutApostrophes(sRefer)}},
               {}, {}});
+    if (nSKontrolou > 0) {
+      a.last().sStatement += QStringLiteral(", ") + TSYS_ConnectionForm::RezervaciaStlpec();
+      a.last().params.Set(QStringLiteral("rezervovat"), nSKontrolou);
+    }
+  }
   // A folder held already numbers after the code this transaction took last.
   const std::optional<TSYS_ZlozkaZapisu> odhad =
       psRok && !drzana ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
@@ -181,7 +209,9 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
     else
       cislovanie.reset();
   }
-  SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred, aVlastne);
+  CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aVopred, aVlastne);
+  if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
+    SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
   obsadena.reset();
   if (iObsadena >= 0 && a[iObsadena].result.RowCount() > 0)
     obsadena = a[iObsadena].result.Value(0, 0).toBool();
@@ -533,21 +563,25 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   if (bVlastna)
     precitane.emplace(c, *this);
   const bool bNovy = sOp == QStringLiteral("I");
+  verziaZapisu.reset();
   int nID = nCislo_subjektu;
   const QString sRefer = Hlavicka.FieldByName(QStringLiteral("REFER")).AsString();
   // A code the user typed stays as typed (and is refused when taken).
   const bool bNavrh =
       bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   std::optional<bool> obsadena;
-  QList<TSYS_Connection::TRead> aVlastne;
+  QList<TSYS_Connection::TRead> aVlastne, aZlozky;
   if (bVlastna) {
     aVlastne = CitaniaUlozenia();
+    aZlozky = CitaniaZloziekZapisov(c);
+    aVlastne.append(aZlozky);
     if (std::optional<TSYS_Connection::TRead> r = TSYS_ParametreSedenia::Overenie(c))
       aVlastne.append(std::move(*r));
   }
   const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
                                       bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
                                       precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>(), aVlastne);
+  DrzZlozkyZapisov(c, aZlozky);
   if (bVlastna && !TSYS_ParametreSedenia::Overene(c))
     throw EParametreZmenene();
   if (!bNovy && ZmenilIny(nPrecitana)) {
@@ -590,6 +624,10 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bVnorena = dm.TranCount() > 1;
   nTransakciaZapisu = bVnorena ? c.Transakcia() : 0;
   const std::weak_ptr<bool> zije = pZije;
+  if (!bBezVerzie && !bVnorena && VerziaPlati(c)) {
+    ReadDetailAtCommit(c, zije);
+    return verziaZapisu->nTS;
+  }
   if (!bBezVerzie)
     c.ReadAtCommit(sVerzia, {{QStringLiteral("cs"), nCislo_subjektu}}, [this, zije](const TSYS_Result& r) {
       if (zije.expired())
@@ -723,4 +761,47 @@ QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaFRetrieve(int npCS) const {
   TSYS_Params params = Hlavicka.Params;
   params.Set(sCisloSubjektu, npCS);
   return QList<TSYS_Connection::TRead>{{Hlavicka.SQL.join(QLatin1Char('\n')), params, {}, {}}} + CitaniaNacitania(npCS);
+}
+
+// ---- the folders of the save's numbered records locked in its first trip
+
+QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaZloziekZapisov(TSYS_Connection& c) const {
+  QList<TSYS_Connection::TRead> a;
+  if (CislovaneZapisy() > 0)
+    for (int nZlozka : ZlozkyCislovanychZapisov())
+      a.append(TSYS_ZlozkaZapisu::CitaniaCislovania(c, nZlozka, SYS_Global->sRok));
+  return a;
+}
+
+void TSYS_Zaznam::DrzZlozkyZapisov(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania) const {
+  // Each folder's reads, its lock first, by their folder parameter.
+  QList<int> aZlozky;
+  for (const TSYS_Connection::TRead& r : aCitania)
+    if (const int n = r.params.Value(QStringLiteral("zlozka")).toInt(); !aZlozky.contains(n))
+      aZlozky << n;
+  for (int nZlozka : std::as_const(aZlozky)) {
+    QList<TSYS_Connection::TRead> a;
+    for (const TSYS_Connection::TRead& r : aCitania)
+      if (r.params.Value(QStringLiteral("zlozka")).toInt() == nZlozka)
+        a << r;
+    TSYS_ZlozkaZapisu::DrzCislovanie(c, a, nZlozka, SYS_Global->sRok);
+  }
+}
+
+// ---- the register row's version read with the save's last read
+
+QString TSYS_Zaznam::VerziaStlpec(const QString& sParameter) {
+  return QStringLiteral("(SELECT cast(v.ts AS bigint) FROM ksz.subjekty v WHERE v.cislo_subjektu = :%1) AS kolmar_verzia")
+      .arg(sParameter);
+}
+
+void TSYS_Zaznam::VerziaPrecitana(const QVariant& v) {
+  TSYS_Connection& c = *Hlavicka.Connection();
+  if (bUkladanie && !v.isNull() && v.isValid() && c.Transakcia() != 0)
+    verziaZapisu = TVerziaZapisu{c.Transakcia(), c.WriteSerial("subjekty"), v.toLongLong()};
+}
+
+bool TSYS_Zaznam::VerziaPlati(TSYS_Connection& c) const {
+  return verziaZapisu && verziaZapisu->nTransakcia == c.Transakcia() &&
+         verziaZapisu->nZapis == c.WriteSerial("subjekty");
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One record of a class, loaded, started and saved without any widget: its header
 // row in the class's header table (Hlavicka) and its row in the register
@@ -210,6 +211,39 @@ public:
   // many records asks them all ahead (TSYS_Connection::ReadAhead) before it loads the
   // first, and each load then takes its answers without a trip of its own.
   QList<TSYS_Connection::TRead> CitaniaFRetrieve(int npCS) const;
+
+  // ---- the folders of the save's numbered records locked in its first trip
+protected:
+  // The folders the records CislovaneZapisy counts are numbered in (a line's VAT
+  // record's): a save in a transaction of its own locks each and reads its next code
+  // in its first trip, behind its own reads, so that those records' saves send no
+  // trip of their own before their writes.
+  virtual QList<int> ZlozkyCislovanychZapisov() const { return {}; }
+
+private:
+  // Those folders' reads for the first trip (TSYS_ZlozkaZapisu::CitaniaCislovania).
+  QList<TSYS_Connection::TRead> CitaniaZloziekZapisov(TSYS_Connection& c) const;
+  // After the trip, what they read held for the transaction.
+  void DrzZlozkyZapisov(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania) const;
+
+  // ---- the register row's version read with the save's last read
+protected:
+  // A column giving the register row's version (kolmar_verzia) of the record whose
+  // number is parameter :sParameter, for a read of the save's writes after the
+  // register's write (a document's line check).
+  static QString VerziaStlpec(const QString& sParameter);
+  // That column's value, read in the running save: while the session writes the
+  // register no more, the save in a transaction of its own takes it as the row's new
+  // version instead of reading it with its commit.
+  void VerziaPrecitana(const QVariant& v);
+
+private:
+  bool VerziaPlati(TSYS_Connection& c) const;
+  struct TVerziaZapisu {
+    quint64 nTransakcia = 0, nZapis = 0; // the transaction, and its writes of the register then
+    qint64 nTS = 0;
+  };
+  std::optional<TVerziaZapisu> verziaZapisu;
 };
 
 // The record classes, by the name of the class's form in the catalogue

@@ -1,5 +1,6 @@
 #include "system/data/SYS_ZlozkaZapisu.h"
 
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_Connection.h"
 
 #include <QHash>
@@ -82,4 +83,35 @@ std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Drzana(TSYS_Connection& c, i
     if (d.z.nZlozka == nZlozka && Plati(d, c))
       return d.z;
   return std::nullopt;
+}
+
+// ---- the folder of records a save numbers later, locked in the save's first trip
+
+QList<TSYS_Connection::TRead> TSYS_ZlozkaZapisu::CitaniaCislovania(TSYS_Connection& c, int nZlozka,
+                                                                   const QString& sRok) {
+  if (Drzana(c, nZlozka))
+    return {};
+  QList<TSYS_Connection::TRead> a{{CitanieZlozky(), {{QStringLiteral("zlozka"), nZlozka}}, {}, {}}};
+  if (const std::optional<TSYS_ZlozkaZapisu> odhad = Posledna(c, nZlozka)) {
+    const TSYS_CislovanieZlozky cislovanie(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, sRok);
+    if (cislovanie.Cisluje())
+      a.append(cislovanie.Citanie());
+  }
+  return a;
+}
+
+void TSYS_ZlozkaZapisu::DrzCislovanie(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania, int nZlozka,
+                                      const QString& sRok) {
+  if (aCitania.isEmpty())
+    return;
+  // The guess the code was read by, before the lock's row replaces it.
+  const std::optional<TSYS_ZlozkaZapisu> odhad = Posledna(c, nZlozka);
+  const std::optional<TSYS_ZlozkaZapisu> z = Z(c.Exec(aCitania[0].sStatement, aCitania[0].params));
+  if (!z)
+    return;
+  Drz(c, *z);
+  if (aCitania.size() < 2 || !odhad || odhad->sMaska != z->sMaska || odhad->bPodlaObdobia != z->bPodlaObdobia)
+    return;
+  const TSYS_CislovanieZlozky cislovanie(nZlozka, z->sMaska, z->bPodlaObdobia, sRok);
+  cislovanie.Drz(c, c.Exec(aCitania[1].sStatement, aCitania[1].params));
 }

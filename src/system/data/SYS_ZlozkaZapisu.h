@@ -1,9 +1,9 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
+
+#include <QList>
 #include <QString>
 #include <optional>
-
-class TSYS_Connection;
-class TSYS_Result;
 
 // What the register's write of a record needs of its folder (unique codes, codes per
 // year, the class and the numbering mask), read from the folder's row under the row
@@ -39,4 +39,17 @@ struct TSYS_ZlozkaZapisu {
   // the folder probably holds, for statements sent along with its lock, until the
   // locked row confirms it.
   static std::optional<TSYS_ZlozkaZapisu> Posledna(const TSYS_Connection& c, int nZlozka);
+
+  // ---- the folder of records a save numbers later, locked in the save's first trip
+  // The reads that lock folder nZlozka and read its next code of year sRok, by the
+  // mask the folder had when c's session held it last (the lock alone while none is
+  // known); none while c's transaction holds the folder. A save sends them in its
+  // first trip, behind its own reads, for the records it numbers there afterwards (a
+  // line's VAT record), in the order their own saves would lock them.
+  static QList<TSYS_Connection::TRead> CitaniaCislovania(TSYS_Connection& c, int nZlozka, const QString& sRok);
+  // After that trip, which kept their answers (TSYS_Connection::KeepAnswer): the
+  // folder's row and its next code held for c's transaction, so that those records'
+  // saves ask the server neither; the code only while the mask guessed is the folder's.
+  static void DrzCislovanie(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania, int nZlozka,
+                            const QString& sRok);
 };

@@ -106,7 +106,8 @@ TEST(SYS_RoundTrips, DataSetOpen) {
 }
 
 // A line added to a saved document and saved on its own, as a user and code that
-// builds documents do, counted after the session has saved a line already.
+// builds documents do, counted after the session has saved a line already: the
+// document's new version comes with the line's check, not with the commit.
 TEST(SYS_RoundTrips, DocumentLineSave) {
   TKlient k;
   SampleModule::InstallDoklad(k.s.owner);
@@ -123,7 +124,7 @@ TEST(SYS_RoundTrips, DocumentLineSave) {
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad"));
   riadok(QStringLiteral("Prvý"));
   riadok(QStringLiteral("Druhý"));
-  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("4/11/11")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(k.Cena([&] { riadok(QStringLiteral("Tretí")); }), QStringLiteral("4/10/10")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
   EXPECT_EQ(k.s.owner
                 .Value(QStringLiteral("SELECT string_agg(riadok || ':' || text, ',' ORDER BY riadok) FROM ksz.smp_doklad_polozka "
                                       "WHERE cislo_subjektu = :cs"),
