@@ -245,7 +245,7 @@ TEST(MAJ_KoniecRoka, YearWithoutCardsClosesInOneStep) {
     auto& d = dynamic_cast<TFNC_MajUzavierkaForm&>(p);
     EXPECT_EQ(d.lblRokDo->text(), S("2026"));
     ASSERT_TRUE(TKlavesnica::Zobraz(d));
-    d.chkOkamzitaUzavierka->setFocus();
+    ASSERT_TRUE(TKlavesnica::Tabom(d.chkOkamzitaUzavierka));
     QTest::keyClick(d.chkOkamzitaUzavierka, Qt::Key_Space);
     EXPECT_TRUE(d.OkamzitaUzavierka());
     EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-uzavierka-roka.png"))));

@@ -2,11 +2,13 @@
 #include "payroll/MZD_KalendarPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaOkna.h"
+#include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_MzdyKalendar.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -46,10 +48,10 @@ struct TJul {
   }
 };
 
-// A button pressed by its key.
+// A button reached by Tab and pressed by its key.
 void Stlac(QAbstractButton* p) {
   ASSERT_NE(p, nullptr);
-  p->setFocus();
+  ASSERT_TRUE(TKlavesnica::Tabom(p));
   QTest::keyClick(p, Qt::Key_Space);
 }
 
@@ -80,6 +82,7 @@ TEST(MZD_Kalendar, TheClerkMarksAHoliday) {
     Stlac(d.Den(7, 2));
     EXPECT_TRUE(d.Den(7, 1)->font().bold());
     EXPECT_FALSE(d.Den(7, 2)->font().bold());
+    EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-kalendar-tab.png"))));
     Stlac(d.btnUloz);
   });
   EXPECT_TRUE(s.endsWith(S("Funkcia bola úspešne dokončená !"))) << s.toStdString();

@@ -118,7 +118,7 @@ struct TDovolenky {
       EXPECT_EQ(d->btnCancel->text(), S("Skonči"));
       ASSERT_TRUE(TKlavesnica::Zobraz(*d));
       EXPECT_TRUE(d->grab().save(QDir::temp().filePath(S("kolmarx-prepocet-dovoleniek.png"))));
-      d->btnOK->setFocus();
+      ASSERT_TRUE(TKlavesnica::Tabom(d->btnOK));
       QTest::keyClick(d->btnOK, Qt::Key_Return);
     });
     const QStringList aLog =

@@ -81,7 +81,7 @@ struct TZrazkyRzd {
 QString Text(QWidget* p) { return qobject_cast<QLineEdit*>(p)->text(); }
 
 void OK(TFNC_MzdGenZrazkyRzdForm& d) {
-  d.btnOK->setFocus();
+  ASSERT_TRUE(TKlavesnica::Tabom(d.btnOK));
   QTest::keyClick(d.btnOK, Qt::Key_Return);
 }
 
@@ -111,21 +111,27 @@ TEST(FNC_MzdGenZrazkyRzdForm, TheUnderpaymentReplacesTheLineOfWageType470) {
   EXPECT_EQ(f.z.MzVyp(f.nPracovnik), S("N"));
 }
 
-// An overpayment of 200.00 and a bonus to collect of 30.00: the clerk lowers the tax
-// to 150.00 and the difference from the settlement's total shows -50.00; the lines
-// of both wage types are written, the owed amounts negative.
+// An overpayment of 200.00 and a bonus to collect of 30.00: the clerk walks to the
+// tax by Tab, lowers it to 150.00 and leaves it by Tab or Enter alike; the difference
+// from the settlement's total shows -50.00 and the lines of both wage types are
+// written, the owed amounts negative.
 TEST(FNC_MzdGenZrazkyRzdForm, TheClerksChangedAmountIsWritten) {
-  TZrazkyRzd f({{"bprepl", "200"}, {"bnedop", "0"}, {"sbon", "30"}, {"zbon", "0"}, {"vyplati", "170"}, {"vyberie", "0"}});
-  const QString s = f.Spusti([](TFNC_MzdGenZrazkyRzdForm& d) {
-    EXPECT_EQ(Text(d.edtDan), S("200,00"));
-    EXPECT_EQ(Text(d.edtBonus), S("-30,00"));
-    EXPECT_EQ(Text(d.edtCelkom), S("170,00"));
-    TKlavesnica::Napis(d.edtDan, S("150"), TKlavesnica::TOdchod::Tab);
-    EXPECT_EQ(Text(d.edtRozdiel), S("-50,00"));
-    OK(d);
+  TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TZrazkyRzd f({{"bprepl", "200"}, {"bnedop", "0"}, {"sbon", "30"}, {"zbon", "0"}, {"vyplati", "170"}, {"vyberie", "0"}});
+    const QString s = f.Spusti([odchod](TFNC_MzdGenZrazkyRzdForm& d) {
+      EXPECT_EQ(Text(d.edtDan), S("200,00"));
+      EXPECT_EQ(Text(d.edtBonus), S("-30,00"));
+      EXPECT_EQ(Text(d.edtCelkom), S("170,00"));
+      ASSERT_TRUE(TKlavesnica::Tabom(d.edtDan));
+      TKlavesnica::Napis(d.edtDan, S("150"), odchod);
+      EXPECT_EQ(Text(d.edtRozdiel), S("-50,00"));
+      EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-rzd-zrazky-%1.png").arg(TKlavesnica::Nazov(odchod)))));
+      OK(d);
+    });
+    EXPECT_TRUE(s.contains(S("Zrážka pre daňový bonus bola úspešne nahratá !"))) << s.toStdString();
+    sVysledok = f.Riadky();
+    EXPECT_EQ(sVysledok, S("470:-150.00 473:30.00"));
   });
-  EXPECT_TRUE(s.contains(S("Zrážka pre daňový bonus bola úspešne nahratá !"))) << s.toStdString();
-  EXPECT_EQ(f.Riadky(), S("470:-150.00 473:30.00"));
 }
 
 // Bad input: all four amounts 0 are refused at OK and the dialog stays open; a wage

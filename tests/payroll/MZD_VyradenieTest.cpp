@@ -5,6 +5,7 @@
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
 #include "support/FunkciaZMenu.h"
+#include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Global.h"
@@ -12,6 +13,7 @@
 #include "system/data/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_Grid.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,8 +230,10 @@ TEST(MZD_Vyradenie, TheImportsOfEmployeesImportNothing) {
     const QString sLog = SpustiFunkciuZMenu<TFNC_MzdImportZakladneForm>(
         f.t, 902, nFunkcia, S("Import základných údajov"), [&](TFNC_MzdImportZakladneForm& d) {
           aTexty << d.lblText->text();
+          ASSERT_TRUE(TKlavesnica::Tabom(d.edtAdresar));
           TKlavesnica::Napis(d.edtAdresar, S("/tmp/klient"), TKlavesnica::TOdchod::Tab);
-          d.btnOK->setFocus();
+          EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-import-%1.png").arg(nFunkcia))));
+          ASSERT_TRUE(TKlavesnica::Tabom(d.btnOK));
           QTest::keyClick(d.btnOK, Qt::Key_Return);
         });
     EXPECT_EQ(sLog, S("Funkcia bola úspešne dokončená !")) << nFunkcia;

@@ -35,6 +35,21 @@ void TKlavesnica::Napis(QWidget* p, const QString& sText, TOdchod odchod) {
   QApplication::processEvents();
 }
 
+bool TKlavesnica::Tabom(QWidget* p) {
+  // Keys reach the active window alone.
+  if (!p->window()->isActiveWindow() && !Zobraz(*p->window()))
+    return false;
+  // A window's tab order has fewer stops than this (the calendar's year of days too).
+  for (int i = 0; i < 1000; ++i) {
+    QWidget* pFokus = QApplication::focusWidget();
+    if (pFokus && (pFokus == p || pFokus->focusProxy() == p || p->focusProxy() == pFokus))
+      return true;
+    QTest::keyClick(pFokus ? pFokus : p->window(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  return false;
+}
+
 void TKlavesnica::Skratka(QWidget* p, int nKey, int nModifiers) {
   QTest::keyClick(p->window()->windowHandle(), Qt::Key(nKey), Qt::KeyboardModifiers(nModifiers));
   QApplication::processEvents();

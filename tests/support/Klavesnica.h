@@ -22,6 +22,9 @@ public:
   static void Prepis(QWidget* p, const QString& sText);
   // Prepis, then leaves p by odchod.
   static void Napis(QWidget* p, const QString& sText, TOdchod odchod);
+  // Presses Tab from the widget that has the focus until p has it, as a user walks a
+  // form to its field; false when p is not in the window's tab order.
+  static bool Tabom(QWidget* p);
   // Runs fDoklad once for each way of leaving, in a world of its own that fDoklad
   // makes, the way named in its failures; fDoklad writes what it made into
   // sVysledok. The ways must give the same; what the first gave is returned.
