@@ -9,6 +9,7 @@
 #include "system/data/SYS_Connection.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_KatalogTabulky.h"
 #include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
@@ -526,9 +527,10 @@ TMZD_PrijemZaznam::TUcetDruhu TMZD_PrijemZaznam::UcetDruhu(int nDm) {
 bool TMZD_PrijemZaznam::Uctuje() {
   const QString sRok = SYS_Global->sRok;
   try {
+    // The configuration's read of every payroll variable, kept for the run.
     const TSYS_Result r = Precitane(QStringLiteral("mzd_uctovat:%1").arg(sRok), "mzd_konfig_modul", [&] {
-      return SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT uctovat FROM ksz.mzd_konfig_modul WHERE rok = :rok") + ZamokCitania(),
-                              {{QStringLiteral("rok"), sRok.toInt()}});
+      return TSYS_KatalogTabulky::CitajStlpecRoka(SYS_ConnectionForm->SQLConnect, QStringLiteral("ksz.mzd_konfig_modul"),
+                                                  QStringLiteral("uctovat"), sRok.toInt(), ZamokCitania());
     }, true);
     return r.RowCount() > 0 && r.AsString(0, 0).trimmed() == QLatin1String("A");
   } catch (...) {

@@ -55,10 +55,11 @@ const TSYS_KatalogTabulky::TStlpec* TSYS_KatalogTabulky::Stlpec(const QString& s
 }
 
 TSYS_Result TSYS_KatalogTabulky::CitajStlpecRoka(TSYS_Connection& c, const QString& sTabulka, const QString& sStlpec,
-                                                 int nRok) {
+                                                 int nRok, const QString& sZamok) {
   if (!Nacitaj(c, sTabulka).Stlpec(sStlpec))
     throw EKolmar(QStringLiteral("Stĺpec %1 v tabuľke %2 neexistuje.").arg(sStlpec, sTabulka.section(QLatin1Char('.'), -1)));
   return c.Exec(QStringLiteral("SELECT %1 FROM %2 WHERE rok = :rok")
-                    .arg(CheckedIdentifier(sStlpec.toLower()), CheckedIdentifier(sTabulka)),
+                        .arg(CheckedIdentifier(sStlpec.toLower()), CheckedIdentifier(sTabulka)) +
+                    sZamok,
                 {{QStringLiteral("rok"), nRok}});
 }

@@ -29,10 +29,11 @@ public:
   const TStlpec* Stlpec(const QString& sNazov) const;
 
   // Column sStlpec of the row of year nRok of sTabulka, a table keyed by rok (a
-  // module's yearly configuration), read without a lock: no row when the year has
-  // none. The name is checked against the table's columns before it goes into the
-  // statement; raises EKolmar for a column the table lacks and on a database error.
-  static TSYS_Result CitajStlpecRoka(TSYS_Connection& c, const QString& sTabulka, const QString& sStlpec, int nRok);
+  // module's yearly configuration), read without a lock unless sZamok (a locking
+  // clause the read ends with) asks one: no row when the year has none. The name is
+  // checked against the table's columns before it goes into the statement; raises EKolmar for a column the table lacks and on a database error.
+  static TSYS_Result CitajStlpecRoka(TSYS_Connection& c, const QString& sTabulka, const QString& sStlpec, int nRok,
+                                     const QString& sZamok = {});
 
   QString sTabulka;
   QList<TStlpec> aStlpce;
