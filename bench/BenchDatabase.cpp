@@ -84,8 +84,7 @@ TBenchSession::TBenchSession() {
     info.sHost = proxy.sHost;
     info.nPort = proxy.nPort;
   }
-  module.SQLConnect.Connect(info);
-  module.SQLConnect.ExecScript(QStringLiteral("SET ROLE app"));
+  module.Prihlas(info, QStringLiteral("app"));
   SYS_Global->sRok = QStringLiteral("2026");
 }
 

@@ -93,14 +93,20 @@ bool TSYS_ConnectionForm::RunInAdminTransaction(const TFailText& fFailText, cons
   return Run(SQLConnectAdmin, fFailText, fBody);
 }
 
+namespace {
+// The logged-in user's record number.
+TSYS_Connection::TRead CitanieUzivatela() {
+  return {QStringLiteral("SELECT cislo_subjektu FROM ksz.uzivatelia WHERE login_sql = :login"),
+          {{QStringLiteral("login"), SYS_Global->sUserLogin}}, {}, {}};
+}
+} // namespace
+
 int TSYS_ConnectionForm::FGetUzivatel() {
   if (nUzivatelSession != 0 && nUzivatelSession == SQLConnect.Session() && sUzivatelLogin == SYS_Global->sUserLogin)
     return nUzivatel;
   try {
-    const int n = SQLConnect
-                      .Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.uzivatelia WHERE login_sql = :login"),
-                             {{QStringLiteral("login"), SYS_Global->sUserLogin}})
-                      .toInt();
+    const TSYS_Connection::TRead r = CitanieUzivatela();
+    const int n = SQLConnect.Value(r.sStatement, r.params).toInt();
     nUzivatelSession = SQLConnect.Session();
     sUzivatelLogin = SYS_Global->sUserLogin;
     nUzivatel = n;
@@ -569,4 +575,15 @@ void TSYS_ConnectionForm::Rezervovane(const QString& sCisla) {
     rezervovane = TRezervovane{SQLConnect.Session(), SQLConnect.Transakcia(), {}};
   for (const QString& s : sCisla.split(QLatin1Char(','), Qt::SkipEmptyParts))
     rezervovane.aCisla << s.toInt();
+}
+
+// ---- the user's id read at login
+
+void TSYS_ConnectionForm::Prihlas(const TConnectInfo& info, const QString& sRola) {
+  SQLConnect.Connect(info);
+  // Behind the role's change, whose rights it reads with.
+  SQLConnect.ReadAhead({CitanieUzivatela()});
+  SQLConnect.Exec(QStringLiteral("SET ROLE ") + QuoteIdentifier(sRola));
+  FGetUzivatel();
+  SQLConnect.ForgetReadAhead();
 }

@@ -121,6 +121,13 @@ public:
   static QString RezervaciaStlpec();
   // The numbers that column gave ("n,n,..."), reserved for the running transaction.
   void Rezervovane(const QString& sCisla);
+
+  // ---- the user's id read at login
+  // Logs the working connection in with info and acts as role sRola from then on; the
+  // logged-in user's record number (FGetUzivatel) is read in the same trip as the
+  // role's change and kept, so that the session's first save asks no trip for it.
+  // Raises EDatabase as the connection's login or the role's change does.
+  void Prihlas(const TConnectInfo& info, const QString& sRola);
 };
 
 // Per thread, like SYS_Error: a test's second session runs on a thread of its own.

@@ -161,8 +161,8 @@ bool TSYS_Klient::ConnectWork(const QString& sNazov) {
     return false;
   }
   try {
-    work.Connect(LoginInfo(klient->sDatabaza.trimmed()));
-    work.Exec(SYS_Global->bReadOnly ? QStringLiteral("SET ROLE app_read") : QStringLiteral("SET ROLE app"));
+    SYS_ConnectionForm->Prihlas(LoginInfo(klient->sDatabaza.trimmed()),
+                                SYS_Global->bReadOnly ? QStringLiteral("app_read") : QStringLiteral("app"));
     SYS_Global->sDatabaza = klient->sDatabaza.trimmed();
     return true;
   } catch (const EDatabase& e) {

@@ -192,6 +192,30 @@ TEST(SYS_ConnectionForm, GetUzivatel) {
   EXPECT_EQ(t.module.FGetUzivatel(), 80) << "an error is not kept";
 }
 
+// The login reads the user's id behind the role's change, in the same trip, so that
+// the session's first save stamps it without a trip of its own; a login no user has
+// reads 0 alike, and the session acts as the role from then on.
+TEST(SYS_ConnectionForm, TheUsersIdComesWithTheLogin) {
+  TDataModule t;
+  t.module.SQLConnect.ExecScript(QStringLiteral(
+      "CREATE TABLE ksz.uzivatelia (cislo_subjektu int, login_sql varchar(128)); "
+      "INSERT INTO ksz.uzivatelia VALUES (77, 'novak')"));
+  TSYS_Connection& c = t.module.SQLConnect;
+  const QString sPred = SYS_Global->sUserLogin;
+  for (const auto& [sLogin, nUzivatel] : {std::pair{"novak", 77}, std::pair{"nikto", 0}}) {
+    SYS_Global->sUserLogin = QString::fromLatin1(sLogin);
+    c.Disconnect();
+    const qint64 nOd = c.Counts().nTrips;
+    t.module.Prihlas(t.db.Info(), QStringLiteral("kolmar_admin"));
+    EXPECT_EQ(c.Counts().nTrips - nOd, 1) << sLogin;
+    EXPECT_EQ(t.module.FGetUzivatel(), nUzivatel) << sLogin;
+    EXPECT_EQ(c.Counts().nTrips - nOd, 1) << sLogin << ": the id came with the login";
+    EXPECT_EQ(c.Value(QStringLiteral("SELECT current_user")).toString(), QStringLiteral("kolmar_admin"));
+  }
+  SYS_Global->sUserLogin = sPred;
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty());
+}
+
 // Batches split at lines that are "GO" alone; blank batches are skipped and do not
 // move the progress; a failing batch inside a transaction leaves nothing behind.
 TEST(SYS_ConnectionForm, RunScriptByBatches) {
