@@ -7,6 +7,8 @@
 #include "system/data/SYS_Precitane.h"
 #include "system/data/SYS_SqlText.h"
 
+#include <cstdlib>
+
 namespace {
 
 TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
@@ -31,19 +33,49 @@ TSYS_Connection::TRead UzavierkaRoka(int nRok) {
           {{QStringLiteral("rok"), nRok}}, {}, {}};
 }
 
-// The first value of the first row as the program writes it, trimmed; '' when no row.
-QString Text(const TSYS_Result& r) {
-  return r.RowCount() > 0 ? r.AsString(0, 0).trimmed() : QString();
+// The rows of all rows of a parameter table whose column sStlpec is sHodnota, as
+// "WHERE sStlpec = :value" reads them.
+TSYS_Result RiadkyPodla(const TSYS_Result& vsetky, const char* sStlpec, const QString& sHodnota) {
+  const int nStlpec = vsetky.Column(QLatin1String(sStlpec));
+  QList<int> a;
+  for (int i = 0; i < vsetky.RowCount(); ++i)
+    if (!vsetky.IsNull(i, nStlpec) && vsetky.AsString(i, nStlpec) == sHodnota)
+      a << i;
+  return vsetky.Riadky(a);
+}
+
+// The row of year nRok of all rows of ksz.lokal_param as LokalParamRoka reads it: the
+// year itself, else the nearest lower year, else the nearest higher one.
+TSYS_Result NajblizsiRok(const TSYS_Result& vsetky, int nRok) {
+  const int nStlpec = vsetky.Column(QStringLiteral("rok"));
+  int nNajblizsi = -1;
+  qint64 nNajblizsiRok = 0;
+  // Lower years (or the year) before higher ones, each side by its distance.
+  const auto blizsi = [nRok](qint64 a, qint64 b) {
+    return (a > nRok) != (b > nRok) ? b > nRok : std::abs(a - nRok) < std::abs(b - nRok);
+  };
+  for (int i = 0; i < vsetky.RowCount(); ++i) {
+    if (vsetky.IsNull(i, nStlpec))
+      continue;
+    const qint64 n = vsetky.AsInteger(i, nStlpec);
+    if (nNajblizsi < 0 || blizsi(n, nNajblizsiRok)) {
+      nNajblizsi = i;
+      nNajblizsiRok = n;
+    }
+  }
+  return vsetky.Riadky(nNajblizsi < 0 ? QList<int>() : QList<int>{nNajblizsi});
 }
 
 } // namespace
 
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
-    return Text(TSYS_ParametreSedenia::Citaj(QStringLiteral("global:") + sVariable, "global_param", [&] {
-      return Work().Exec(QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ZamokCitania(),
-                         {{QStringLiteral("name"), sVariable}});
-    }));
+    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(
+        QStringLiteral("global:") + sVariable, "global_param",
+        {QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ZamokCitania(),
+         {{QStringLiteral("name"), sVariable}}, {}, {}},
+        [&](const TSYS_Result& vsetky) { return RiadkyPodla(vsetky, "param_name", sVariable); });
+    return r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("param_value"))).trimmed() : QString();
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní globálnej premennej \"%1\" !", sVariable, e);
     return {};
@@ -84,9 +116,10 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
   try {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = Year(sYear).toInt();
-    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(QStringLiteral("lokal:%1").arg(nRok), "lokal_param", [&] {
-      return Work().Exec(LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}});
-    });
+    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(
+        QStringLiteral("lokal:%1").arg(nRok), "lokal_param",
+        {LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}}, {}, {}},
+        [nRok](const TSYS_Result& vsetky) { return NajblizsiRok(vsetky, nRok); });
     const int nStlpec = r.Column(sStlpec);
     if (nStlpec < 0)
       throw EKolmar(QStringLiteral("column \"%1\" does not exist").arg(sStlpec));
@@ -126,10 +159,9 @@ QString TSYS_Global::GetUzavVar(const QString& sVariable, int nYear) const {
   try {
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = nYear ? nYear : sRok.toInt();
-    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(QStringLiteral("uzav:%1").arg(nRok), "uzavierky", [&] {
-      const TSYS_Connection::TRead c = UzavierkaRoka(nRok);
-      return Work().Exec(c.sStatement, c.params);
-    });
+    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(
+        QStringLiteral("uzav:%1").arg(nRok), "uzavierky", UzavierkaRoka(nRok),
+        [nRok](const TSYS_Result& vsetky) { return RiadkyPodla(vsetky, "rok", QString::number(nRok)); });
     const int nStlpec = r.Column(sStlpec);
     if (nStlpec < 0)
       throw EKolmar(QStringLiteral("column \"%1\" does not exist").arg(sStlpec));

@@ -4,6 +4,7 @@
 #include "system/data/SYS_Precitane.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -50,6 +51,11 @@ bool CakaNaOverenie(const TStav& s, const TSYS_Connection& c) {
   return s.bOdlozene && !s.bOvereny && s.nSession == c.Session() && !s.mKept.isEmpty();
 }
 
+bool NacitajTabulky(TSYS_Connection& c, TStav& s);
+void ZabudniKontroly();
+void PouziteVKontrole(const TStav& s, const TSYS_Connection::TRead& citanie);
+std::pair<quint64, TSYS_Result> Tabulka(TSYS_Connection& c, TStav& s, const QByteArray& sTabulka);
+
 // Empties what is kept when the fingerprint moved or the session is another; a
 // save's check waits for its transaction, noting that a kept row went unchecked.
 void Over(TSYS_Connection& c) {
@@ -58,6 +64,12 @@ void Over(TSYS_Connection& c) {
     return;
   if (CakaNaOverenie(s, c)) {
     s.bNeoverene = true;
+    return;
+  }
+  // With nothing kept the reads to come go to the server anyway: the tables come
+  // whole with the fingerprint.
+  if ((s.nSession != c.Session() || s.mKept.isEmpty()) && NacitajTabulky(c, s)) {
+    s.bOvereny = true;
     return;
   }
   const QString sOtlacok =
@@ -92,17 +104,19 @@ TSYS_ParametreSedenia::TPouzitie::~TPouzitie() {
 }
 
 TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray& sTabulka,
-                                         const std::function<TSYS_Result()>& fCitaj) {
+                                         const TSYS_Connection::TRead& citanie, const TVyber& fVyber) {
   TSYS_Connection& c = Work();
   TStav& s = Stav();
+  const auto fCitaj = [&] { return c.Exec(citanie.sStatement, citanie.params); };
   if (s.nPouziti == 0 || c.InTransaction())
     return Precitane(sKluc, sTabulka, fCitaj);
+  PouziteVKontrole(s, citanie);
   Over(c);
   if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->nZapis == c.WriteSerial(sTabulka))
     return it->riadky;
-  const quint64 nZapis = c.WriteSerial(sTabulka);
-  TSYS_Result r = fCitaj();
-  s.mKept.insert(sKluc, {nZapis, r});
+  const std::pair<quint64, TSYS_Result> vsetky = Tabulka(c, s, sTabulka);
+  TSYS_Result r = fVyber(vsetky.second);
+  s.mKept.insert(sKluc, {vsetky.first, r});
   return r;
 }
 
@@ -115,6 +129,7 @@ TSYS_ParametreSedenia::TUlozenie::TUlozenie()
           return false;
         s.bOdlozene = true;
         s.bNeoverene = false;
+        ZabudniKontroly();
         return true;
       }()) {}
 
@@ -189,4 +204,96 @@ void TSYS_ParametreSedenia::PrevezmiOverenie(const TSYS_Connection& c, const TSY
   if (r.RowCount() == 0 || r.ColumnCount() < 2)
     return;
   precitaneOverenie = TPrecitane{c.Session(), r.AsInteger(0, r.ColumnCount() - 1), r.AsString(0, r.ColumnCount() - 2)};
+}
+
+// ---- the parameter tables read together
+
+namespace {
+
+const QList<QByteArray>& TabulkyParametrov() {
+  static const QList<QByteArray> a{QByteArrayLiteral("global_param"), QByteArrayLiteral("lokal_param"),
+                                   QByteArrayLiteral("uzavierky")};
+  return a;
+}
+
+// All rows of the parameter tables as the session read them last, with the
+// fingerprint they were read with; each table with the session's writes of it then.
+struct TTabulky {
+  quint64 nSession = 0;
+  QString sOtlacok;
+  QHash<QByteArray, std::pair<quint64, TSYS_Result>> mRiadky;
+};
+thread_local std::optional<TTabulky> tabulky;
+
+// Reads the three tables whole behind the fingerprint, in one trip: the rows are then
+// at least as new as it (each read is a statement of its own). Where nothing was kept, the fingerprint becomes the session's;
+// where rows were kept under another one, they are dropped, and the fingerprint stays
+// for the check that tells the save to run its checks again. False when the session
+// is not connected (the caller reads as before).
+bool NacitajTabulky(TSYS_Connection& c, TStav& s) {
+  if (!c.IsConnected())
+    return false;
+  QList<TSYS_Connection::TRead> a{{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}}};
+  QList<quint64> aZapisy;
+  for (const QByteArray& sTabulka : TabulkyParametrov()) {
+    // Without the rows' locks, as the fingerprint: a writer's change not yet committed
+    // is not waited for, and its commit moves the fingerprint the next save checks.
+    a.append({QStringLiteral("SELECT * FROM ksz.%1").arg(QLatin1String(sTabulka)), {}, {}, {}});
+    aZapisy << c.WriteSerial(sTabulka);
+  }
+  c.ExecReads(a);
+  for (const TSYS_Connection::TRead& r : std::as_const(a))
+    if (r.error)
+      throw *r.error;
+  TTabulky t{c.Session(), a[0].result.AsString(0, 0), {}};
+  for (qsizetype i = 0; i < TabulkyParametrov().size(); ++i)
+    t.mRiadky.insert(TabulkyParametrov()[i], {aZapisy[i], a[i + 1].result});
+  if (s.nSession != c.Session() || s.mKept.isEmpty()) {
+    s.mKept.clear();
+    s.nSession = c.Session();
+    s.sOtlacok = t.sOtlacok;
+  } else if (s.sOtlacok != t.sOtlacok) {
+    s.mKept.clear();
+  }
+  tabulky = std::move(t);
+  return true;
+}
+
+// The rows of table sTabulka read whole under the fingerprint the session checked and
+// since the session's last write of it, read again when they are not; with the
+// session's writes of the table when they were read.
+std::pair<quint64, TSYS_Result> Tabulka(TSYS_Connection& c, TStav& s, const QByteArray& sTabulka) {
+  const auto plati = [&] {
+    return tabulky && tabulky->nSession == c.Session() && tabulky->sOtlacok == s.sOtlacok &&
+           tabulky->mRiadky.value(sTabulka).first == c.WriteSerial(sTabulka);
+  };
+  if (!plati() && (!NacitajTabulky(c, s) || !tabulky->mRiadky.contains(sTabulka)))
+    throw EKolmar(QStringLiteral("Tabuľka %1 nie je medzi parametrami !").arg(QLatin1String(sTabulka)));
+  return tabulky->mRiadky.value(sTabulka);
+}
+
+} // namespace
+
+// ---- the parameters of a save's checks locked in its first trip
+
+namespace {
+
+thread_local QList<TSYS_Connection::TRead> aKontroly; // of the running save's checks
+
+void ZabudniKontroly() { aKontroly.clear(); }
+
+void PouziteVKontrole(const TStav& s, const TSYS_Connection::TRead& citanie) {
+  if (!s.bOdlozene)
+    return;
+  const bool bUz = std::any_of(aKontroly.cbegin(), aKontroly.cend(), [&](const TSYS_Connection::TRead& r) {
+    return r.sStatement == citanie.sStatement && r.params.Items() == citanie.params.Items();
+  });
+  if (!bUz)
+    aKontroly.append({citanie.sStatement, citanie.params, {}, {}});
+}
+
+} // namespace
+
+QList<TSYS_Connection::TRead> TSYS_ParametreSedenia::CitaniaKontrol() {
+  return ZamokCitania().isEmpty() ? QList<TSYS_Connection::TRead>() : aKontroly;
 }

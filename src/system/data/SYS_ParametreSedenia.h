@@ -30,9 +30,15 @@ public:
     TPouzitie& operator=(const TPouzitie&) = delete;
   };
 
-  // The rows read by fCitaj (locked by ZamokCitania) under sKluc, of table sTabulka
-  // (as statements name it, without the schema).
-  static TSYS_Result Citaj(const QString& sKluc, const QByteArray& sTabulka, const std::function<TSYS_Result()>& fCitaj);
+  // The rows read by citanie (locked by ZamokCitania) under sKluc, of table sTabulka
+  // (as statements name it, without the schema): one of the parameter tables
+  // (global_param, lokal_param, uzavierky). fVyber picks the same rows from all rows
+  // of the table: outside a transaction the tables come whole, the three together
+  // with the fingerprint in one trip, where nothing is kept (a session's first save
+  // or entry, or one after a change) or the session wrote one of them since.
+  using TVyber = std::function<TSYS_Result(const TSYS_Result& vsetky)>;
+  static TSYS_Result Citaj(const QString& sKluc, const QByteArray& sTabulka, const TSYS_Connection::TRead& citanie,
+                           const TVyber& fVyber);
 
   // ---- a save's check in its transaction's first trip
   // A record's save (the outermost while it lives): its checks before its transaction
@@ -68,4 +74,11 @@ public:
   // The fingerprint as such a read's last two columns of r gave it: Overene on c
   // takes it instead of asking.
   static void PrevezmiOverenie(const TSYS_Connection& c, const TSYS_Result& r);
+
+  // ---- the parameters of a save's checks locked in its first trip
+  // The reads of the parameters the running save's checks took (each once), with
+  // their shared locks: the save's hooks read the same parameters in its transaction,
+  // and where the session knows no earlier save of the record's class to ask ahead
+  // by, they travel in the save's first trip instead.
+  static QList<TSYS_Connection::TRead> CitaniaKontrol();
 };

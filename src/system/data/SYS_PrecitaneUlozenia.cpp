@@ -1,5 +1,6 @@
 #include "system/data/SYS_PrecitaneUlozenia.h"
 
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <QHash>
@@ -28,6 +29,8 @@ TSYS_PrecitaneUlozenia::TUlozenia& TSYS_PrecitaneUlozenia::Minule(const TSYS_Con
 TSYS_PrecitaneUlozenia::TSYS_PrecitaneUlozenia(TSYS_Connection& connection, const TSYS_Zaznam& z)
     : c(connection), minule(Minule(connection, z)), nVynimiek(std::uncaught_exceptions()) {
   pPred = c.SetTransactionLog(&log);
+  if (minule.aVopred.isEmpty())
+    aKontroly = TSYS_ParametreSedenia::CitaniaKontrol();
 }
 
 TSYS_PrecitaneUlozenia::~TSYS_PrecitaneUlozenia() {

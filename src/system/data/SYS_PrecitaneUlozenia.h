@@ -25,8 +25,10 @@ public:
   TSYS_PrecitaneUlozenia(const TSYS_PrecitaneUlozenia&) = delete;
   TSYS_PrecitaneUlozenia& operator=(const TSYS_PrecitaneUlozenia&) = delete;
 
-  // What the last two saves of the class asked, to be asked ahead now.
-  const QList<TSYS_Connection::TRead>& Vopred() const { return minule.aVopred; }
+  // What the last two saves of the class asked, to be asked ahead now; while they
+  // asked nothing alike (the class's first saves in the session), the parameters the
+  // save's checks took (TSYS_ParametreSedenia::CitaniaKontrol).
+  const QList<TSYS_Connection::TRead>& Vopred() const { return minule.aVopred.isEmpty() ? aKontroly : minule.aVopred; }
 
 private:
   struct TUlozenia {
@@ -40,4 +42,7 @@ private:
   TSYS_Connection::TCitaniaTransakcie log;
   TSYS_Connection::TCitaniaTransakcie* pPred = nullptr;
   int nVynimiek = 0;
+
+  // ---- the parameters of the save's checks
+  QList<TSYS_Connection::TRead> aKontroly;
 };

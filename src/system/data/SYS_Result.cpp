@@ -151,3 +151,22 @@ QVariant TSYS_Result::Value(int nRow, int nCol) const {
   default: return QVariant(AsString(nRow, nCol));
   }
 }
+
+// ---- rows picked from a result
+
+TSYS_Result TSYS_Result::Riadky(const QList<int>& aRiadky) const {
+  if (!pRes)
+    return {};
+  TSYS_Result r(PQcopyResult(pRes.get(), PG_COPYRES_ATTRS));
+  if (!r.pRes)
+    throw EKolmar(QStringLiteral("out of memory"));
+  for (int i = 0; i < aRiadky.size(); ++i)
+    for (int j = 0; j < ColumnCount(); ++j) {
+      const bool bNull = IsNull(aRiadky[i], j);
+      // libpq copies the value; it takes no const pointer.
+      if (!PQsetvalue(r.pRes.get(), i, j, bNull ? nullptr : const_cast<char*>(Raw(aRiadky[i], j)),
+                      bNull ? -1 : RawLength(aRiadky[i], j)))
+        throw EKolmar(QStringLiteral("out of memory"));
+    }
+  return r;
+}

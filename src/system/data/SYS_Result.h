@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -47,4 +48,10 @@ public:
 
 private:
   std::shared_ptr<pg_result> pRes;
+
+public:
+  // ---- rows picked from a result
+  // A result of this one's columns with its rows aRiadky alone, in that order: the
+  // rows a statement of a condition would have read, picked from all rows read once.
+  TSYS_Result Riadky(const QList<int>& aRiadky) const;
 };

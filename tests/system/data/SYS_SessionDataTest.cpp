@@ -11,18 +11,30 @@
 #include <optional>
 
 // Year parameters for years without a row read the nearest lower year, else the
-// nearest higher one; closing state of a missing year reads as closed.
+// nearest higher one; closing state of a missing year reads as closed. The same
+// inside a save or entry, where they come from the tables read whole.
 TEST(SYS_SessionData, StoredParametersByYear) {
   TClientSession t;
   t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac, zaokruhlenie_faktur) VALUES "
                            "(2020, '3', '131'), (2023, '7', '031'), (2026, '12', '122');"
-                           "INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '3')"));
+                           "INSERT INTO ksz.uzavierky (rok, uzavrety, krok) VALUES (2026, 'N', '3'), (2024, 'A', '1')"));
   struct {
     const char* sYear;
     const char* sValue;
   } cases[] = {{"2019", "3"}, {"2020", "3"}, {"2021", "3"}, {"2022", "3"}, {"2024", "7"}, {"2027", "12"}, {"2030", "12"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac, QLatin1String(c.sYear)), QLatin1String(c.sValue)) << c.sYear;
+  for (const bool bUlozenie : {false, true}) {
+    std::optional<TSYS_ParametreSedenia::TPouzitie> pouzitie;
+    if (bUlozenie)
+      pouzitie.emplace();
+    const char* sKde = bUlozenie ? "in a save" : "outside a save";
+    for (const auto& c : cases)
+      EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac, QLatin1String(c.sYear)), QLatin1String(c.sValue))
+          << c.sYear << " " << sKde;
+    EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("KROK"), 2024), QStringLiteral("1")) << sKde;
+    EXPECT_EQ(SYS_Global->GetUzavVar(QStringLiteral("KROK"), 2025), QStringLiteral("99")) << sKde;
+    EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR")) << sKde;
+    EXPECT_EQ(SYS_Global->GetGlobalVar(QStringLiteral("neexistuje")), QString()) << sKde;
+  }
   EXPECT_EQ(SYS_Global->GetLokalVar(QStringLiteral("MZDY_MESIAC")), QStringLiteral("12"));
   SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("13"), QStringLiteral("2023"));
   EXPECT_EQ(SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("2025")), QStringLiteral("13"));
@@ -91,13 +103,15 @@ TEST(SYS_SessionData, ParametersKeptForTheSavesFollowEverySession) {
     fCitania();
     return c.Counts().nTrips - nOd;
   };
-  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); mesiac(); }), 3);
+  // The parameter tables come whole with the fingerprint, in one trip.
+  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); mesiac(); }), 1);
   EXPECT_EQ(sMesiac + sMena, QStringLiteral("3EUR"));
   EXPECT_EQ(ulozenie([&] { mesiac(); mena(); }), 1);
   EXPECT_EQ(sMesiac + sMena, QStringLiteral("3EUR"));
 
+  // The fingerprint, then the tables again.
   t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2026"));
-  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); }), 3);
+  EXPECT_EQ(ulozenie([&] { mesiac(); mena(); }), 2);
   EXPECT_EQ(sMesiac + sMena, QStringLiteral("5EUR"));
   t.AsOwner(QStringLiteral("UPDATE ksz.global_param SET param_value = 'CZK' WHERE param_name = 'hlavna_mena'"));
   ulozenie([&] { mena(); });
