@@ -140,5 +140,7 @@ protected:
   // ---- the line's closed-period check asked in the save's first trip
 protected:
   // Every line's save checks the closed VAT period.
-  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override { return CitanieUzavierkyRiadku(); }
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override {
+    return CitanieUzavierkyRiadku() + KodDPHNovehoDokladu();
+  }
 };

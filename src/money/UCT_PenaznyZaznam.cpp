@@ -204,5 +204,5 @@ QList<TSYS_Connection::TRead> TUCT_PenaznyZaznam::CitaniaUlozenia() const {
   // A line of a VAT code reads the code's rows for its VAT record.
   if (const int nSadzba = Polozka.Active() ? Polozka.FieldByName("SADZBA").AsInteger() : 0; !a.isEmpty() && nSadzba > 0)
     a.append(CitanieKoduDPH(nSadzba));
-  return a;
+  return a.isEmpty() ? KodDPHNovehoDokladu() : a;
 }

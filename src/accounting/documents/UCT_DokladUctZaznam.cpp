@@ -843,7 +843,7 @@ bool TUCT_DokladUctZaznam::StrazRiadkov(const QString& sKonec) {
 // ---- the line's closed-period check asked in the save's first trip
 
 QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::CitaniaUlozenia() const {
-  return dphRiadkov ? CitanieUzavierkyRiadku() : QList<TSYS_Connection::TRead>();
+  return dphRiadkov ? CitanieUzavierkyRiadku() + KodDPHNovehoDokladu() : QList<TSYS_Connection::TRead>();
 }
 
 QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::CitanieUzavierkyRiadku() const {
@@ -871,4 +871,16 @@ bool TUCT_DokladUctZaznam::NovyRiadokBezUhrady() const {
   const int nRiadok = (*riadok)[0].toInt();
   return nRiadok == Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger() &&
          !aUhradyRiadkov.contains({nCislo_subjektu, nRiadok});
+}
+
+// ---- the VAT records' class read when the document is made
+
+QList<int> TUCT_DokladUctZaznam::TriedyZapisov() const { return {nTriedaDPH}; }
+
+QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::KodDPHNovehoDokladu() const {
+  if (!NovyDoklad() || !Polozka.Editing())
+    return {};
+  const TSYS_Field* pSadzba = Polozka.FindField(QStringLiteral("SADZBA"));
+  const int nSadzba = pSadzba ? pSadzba->AsInteger() : 0;
+  return nSadzba > 0 ? QList<TSYS_Connection::TRead>{CitanieKoduDPH(nSadzba)} : QList<TSYS_Connection::TRead>();
 }

@@ -248,4 +248,13 @@ protected:
 private:
   // The lines (document, line) whose payment record this record's saves wrote.
   QSet<std::pair<int, int>> aUhradyRiadkov;
+
+  // ---- the VAT records' class read when the document is made
+protected:
+  // The lines' VAT records.
+  QList<int> TriedyZapisov() const override;
+  // The read of the edited line's VAT code's rows for its VAT record, for the save's
+  // first trip of a new document (a stored one's saves ask it ahead by the saves
+  // before); none without a code.
+  QList<TSYS_Connection::TRead> KodDPHNovehoDokladu() const;
 };

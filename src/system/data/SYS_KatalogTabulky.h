@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_Result.h"
 
 #include <QList>
@@ -37,4 +38,15 @@ public:
 
   QString sTabulka;
   QList<TStlpec> aStlpce;
+
+  // ---- the columns of a class's table read with the class
+  // The read of the columns of the table that column sStlpec of class nTrieda's row
+  // of the catalogue names, in one statement with no answer of the class's before it.
+  static TSYS_Connection::TRead CitanieTriedy(int nTrieda, const QString& sStlpec);
+  // Whether the session of c has the columns of sTabulka already.
+  static bool Nacitany(const TSYS_Connection& c, const QString& sTabulka);
+  // Keeps r, the answer of CitanieTriedy, as the columns of sTabulka, the table the
+  // class named, unless the session has them already. Raises EKolmar when r has no
+  // column (the table does not exist).
+  static void Prevezmi(const TSYS_Connection& c, const QString& sTabulka, const TSYS_Result& r);
 };

@@ -84,23 +84,37 @@ namespace {
 // Column sStlpec of class nTrieda in the class catalogue, trimmed, read once per
 // session: the catalogue does not change while the program runs. The class's whole
 // row comes at once, so that its other columns (its tables, its form) ask no trip.
-QString StlpecTriedy(int nTrieda, const char* sStlpec) {
-  struct TKatalog {
-    quint64 nSession = 0;
-    QHash<QString, QString> mStlpce; // "class:column" -> value
-  };
-  thread_local TKatalog kept;
+struct TKatalogTried {
+  quint64 nSession = 0;
+  QHash<QString, QString> mStlpce; // "class:column" -> value
+};
+
+// What the session keeps of the class catalogue.
+TKatalogTried& KatalogTried() {
+  thread_local TKatalogTried kept;
   TSYS_Connection& c = Work();
   if (kept.nSession != c.Session()) {
     kept.mStlpce.clear();
     kept.nSession = c.Session();
   }
+  return kept;
+}
+
+// The read of class nTrieda's whole row.
+TSYS_Connection::TRead CitanieTriedy(int nTrieda) {
+  return {QStringLiteral("SELECT * FROM ksz.triedy WHERE cislo_triedy = :trieda"), {{QStringLiteral("trieda"), nTrieda}},
+          {}, {}};
+}
+
+QString StlpecTriedy(int nTrieda, const char* sStlpec) {
+  TKatalogTried& kept = KatalogTried();
+  TSYS_Connection& c = Work();
   const QString sKluc = QString::number(nTrieda) + QLatin1Char(':') + QLatin1String(sStlpec);
   if (const auto it = kept.mStlpce.constFind(sKluc); it != kept.mStlpce.constEnd())
     return it.value();
   const QString sStlpecTriedy = CheckedIdentifier(QLatin1String(sStlpec));
-  const TSYS_Result r =
-      c.Exec(QStringLiteral("SELECT * FROM ksz.triedy WHERE cislo_triedy = :trieda"), {{QStringLiteral("trieda"), nTrieda}});
+  const TSYS_Connection::TRead citanie = CitanieTriedy(nTrieda);
+  const TSYS_Result r = c.Exec(citanie.sStatement, citanie.params);
   if (r.RowCount() == 0)
     throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
   if (r.Column(sStlpecTriedy) < 0)
@@ -399,3 +413,31 @@ TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {
 }
 
 QString UdajTriedy(int nTrieda, const char* sStlpec) { return StlpecTriedy(nTrieda, sStlpec); }
+
+// ---- classes a record's saves write, read when the record is made
+
+QList<TSYS_Connection::TRead> CitaniaTriedy(int nTrieda) {
+  const QString sHlavicka = QStringLiteral("tabulka_hlavicka");
+  const QString sKluc = QString::number(nTrieda) + QLatin1Char(':') + sHlavicka;
+  const TKatalogTried& kept = KatalogTried();
+  if (!kept.mStlpce.contains(sKluc))
+    return {CitanieTriedy(nTrieda), TSYS_KatalogTabulky::CitanieTriedy(nTrieda, sHlavicka)};
+  const QString sTabulka = kept.mStlpce.value(sKluc).toLower();
+  if (sTabulka.isEmpty() || TSYS_KatalogTabulky::Nacitany(Work(), sTabulka))
+    return {};
+  return {TSYS_KatalogTabulky::CitanieTriedy(nTrieda, sHlavicka)};
+}
+
+void NacitajTriedu(int nTrieda) {
+  if (CitaniaTriedy(nTrieda).isEmpty())
+    return;
+  // The class's row first: a read still waiting to go ahead goes with it.
+  if (UdajTriedy(nTrieda, "tabulka_hlavicka").isEmpty())
+    return;
+  const QString sTabulka = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
+  TSYS_Connection& c = Work();
+  if (TSYS_KatalogTabulky::Nacitany(c, sTabulka))
+    return;
+  const TSYS_Connection::TRead r = TSYS_KatalogTabulky::CitanieTriedy(nTrieda, QStringLiteral("tabulka_hlavicka"));
+  TSYS_KatalogTabulky::Prevezmi(c, sTabulka, c.Exec(r.sStatement, r.params));
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/Currency.h"
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_Result.h"
 
 #include <QDateTime>
@@ -79,3 +80,14 @@ TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular);
 // Column sStlpec of class nTrieda's catalogue row (ksz.triedy), trimmed, kept with
 // its tables for the session. Raises when the class or the column does not exist.
 QString UdajTriedy(int nTrieda, const char* sStlpec);
+
+// ---- classes a record's saves write, read when the record is made
+// The reads of class nTrieda's catalogue row and its header table's columns that the
+// session does not keep yet: asked ahead (TSYS_Connection::ReadAhead) where a record
+// whose saves make records of the class is made, they travel with the trips its
+// making sends anyway.
+QList<TSYS_Connection::TRead> CitaniaTriedy(int nTrieda);
+// Keeps class nTrieda's catalogue row and its header table's columns for the session:
+// their answers asked ahead, else read now in one trip. Raises EKolmar when the class
+// or its table does not exist.
+void NacitajTriedu(int nTrieda);

@@ -311,8 +311,10 @@ TSYS_Zaznam::TSYS_Zaznam(TSYS_Connection* pConnection)
 TSYS_Zaznam::~TSYS_Zaznam() { Hlavicka.OnStateChange = nullptr; }
 
 void TSYS_Zaznam::Vytvor() {
+  VopredTriedyZapisov();
   if (!Popis.Prazdny())
     Popis.Vytvor(Hlavicka);
+  NacitajTriedyZapisov();
 }
 
 bool TSYS_Zaznam::FCanEdit(bool bPolozka) {
@@ -804,4 +806,33 @@ void TSYS_Zaznam::VerziaPrecitana(const QVariant& v) {
 bool TSYS_Zaznam::VerziaPlati(TSYS_Connection& c) const {
   return verziaZapisu && verziaZapisu->nTransakcia == c.Transakcia() &&
          verziaZapisu->nZapis == c.WriteSerial("subjekty");
+}
+
+// ---- the classes of the records the saves write, read when the record is made
+
+void TSYS_Zaznam::VopredTriedyZapisov() const {
+  TSYS_Connection* c = Work();
+  const QList<int> aTriedy = TriedyZapisov();
+  if (aTriedy.isEmpty() || !c || !c->IsConnected())
+    return;
+  QList<TSYS_Connection::TRead> a;
+  try {
+    for (int n : aTriedy)
+      a << CitaniaTriedy(n);
+  } catch (const EKolmar&) { // the save reads it and reports it
+    return;
+  }
+  c->ReadAhead(a);
+}
+
+void TSYS_Zaznam::NacitajTriedyZapisov() const {
+  TSYS_Connection* c = Work();
+  if (!c || !c->IsConnected())
+    return;
+  for (int n : TriedyZapisov()) {
+    try {
+      NacitajTriedu(n);
+    } catch (const EKolmar&) { // the save reads it again and reports it
+    }
+  }
 }

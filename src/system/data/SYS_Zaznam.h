@@ -244,6 +244,17 @@ private:
     qint64 nTS = 0;
   };
   std::optional<TVerziaZapisu> verziaZapisu;
+
+  // ---- the classes of the records the saves write, read when the record is made
+protected:
+  // The classes whose records the record's saves make (a document line's VAT record):
+  // their catalogue rows and header tables' columns are read when the record is made
+  // (Vytvor), with its own tables' columns, not by its first save.
+  virtual QList<int> TriedyZapisov() const { return {}; }
+
+private:
+  void VopredTriedyZapisov() const;
+  void NacitajTriedyZapisov() const;
 };
 
 // The record classes, by the name of the class's form in the catalogue

@@ -7,6 +7,8 @@
 #include "support/SMP_DokladForm.h"
 #include "support/SampleModule.h"
 #include "system/data/SYS_DataSet.h"
+#include "system/data/SYS_KatalogTabulky.h"
+#include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_Zaznam.h"
 
 #include <functional>
@@ -131,4 +133,60 @@ TEST(SYS_RoundTrips, DocumentLineSave) {
                        {{QStringLiteral("cs"), f.nCislo_subjektu}})
                 .toString(),
             QStringLiteral("1:Prvý,2:Druhý,3:Tretí"));
+}
+
+namespace {
+// The sample partner whose saves would make records of classes aTriedy.
+class TPartnerZapisujuci : public TSYS_Zaznam {
+public:
+  explicit TPartnerZapisujuci(QList<int> aTriedy) : aTriedy(std::move(aTriedy)) {
+    nCislo_triedy = SampleModule::nTrieda;
+    Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner"))
+                .Stlpce({QStringLiteral("ico"), QStringLiteral("obec"), QStringLiteral("psc")});
+  }
+
+protected:
+  QList<int> TriedyZapisov() const override { return aTriedy; }
+
+private:
+  QList<int> aTriedy;
+};
+} // namespace
+
+// A record whose saves make records of other classes reads those classes' catalogue
+// rows and header tables' columns when it is made, in the trips its own columns'
+// reads take anyway (or in one trip when the session has its own already): the
+// first record of such a class that a save makes reads nothing.
+TEST(SYS_RoundTrips, TheClassesASaveWritesAreReadWhenTheRecordIsMade) {
+  QString sBez;
+  {
+    TKlient k;
+    TPartnerZapisujuci z({});
+    sBez = k.Cena([&] { z.Vytvor(); });
+  }
+  TKlient k;
+  SampleModule::InstallDoklad(k.s.owner);
+  TPartnerZapisujuci z({SampleModule::nTriedaDoklad});
+  const QString sS = k.Cena([&] { z.Vytvor(); });
+  EXPECT_EQ(sS.section(QLatin1Char('/'), 0, 0), sBez.section(QLatin1Char('/'), 0, 0))
+      << "no trip of its own: " << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(k.Cena([&] {
+              EXPECT_EQ(TabulkaTriedy(SampleModule::nTriedaDoklad, "tabulka_hlavicka"), QStringLiteral("ksz.smp_doklad"));
+              EXPECT_EQ(FormTriedy(SampleModule::nTriedaDoklad), QStringLiteral("TSMP_DokladForm"));
+              EXPECT_NE(TSYS_KatalogTabulky::Nacitaj(k.c, QStringLiteral("ksz.smp_doklad")).Stlpec(QStringLiteral("datum")),
+                        nullptr);
+            }),
+            QStringLiteral("0/0/0"))
+      << k.aStopa.join(QStringLiteral("\n")).toStdString();
+
+  // Its own columns kept, the next record reads the other class in one trip; a class
+  // kept already asks nothing.
+  SampleModule::InstallKonfig(k.s.owner, {2026});
+  TPartnerZapisujuci druhy({SampleModule::nTriedaKonfig, SampleModule::nTriedaDoklad});
+  EXPECT_EQ(k.Cena([&] { druhy.Vytvor(); }), QStringLiteral("1/2/2")) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(k.Cena([&] { (void)TSYS_KatalogTabulky::Nacitaj(k.c, QStringLiteral("ksz.smp_konfig")); }),
+            QStringLiteral("0/0/0"));
+  TPartnerZapisujuci treti({SampleModule::nTriedaKonfig});
+  EXPECT_EQ(k.Cena([&] { treti.Vytvor(); }), QStringLiteral("0/0/0"));
+  EXPECT_TRUE(k.s.prompter.aMessages.isEmpty()) << k.s.Messages().toStdString();
 }
