@@ -11,6 +11,7 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_KatalogTabulky.h"
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_Query.h"
 #include "system/data/SYS_RecordRoutines.h"
 #include "system/data/SYS_SessionRoutines.h"
@@ -882,5 +883,10 @@ QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::KodDPHNovehoDokladu() const 
     return {};
   const TSYS_Field* pSadzba = Polozka.FindField(QStringLiteral("SADZBA"));
   const int nSadzba = pSadzba ? pSadzba->AsInteger() : 0;
-  return nSadzba > 0 ? QList<TSYS_Connection::TRead>{CitanieKoduDPH(nSadzba)} : QList<TSYS_Connection::TRead>();
+  if (nSadzba <= 0)
+    return {};
+  // Its VAT record's period by the year's parameters (no closed-period check brings
+  // them for a new document) and its currency against the main one.
+  return {CitanieKoduDPH(nSadzba), TSYS_ParametreSedenia::ParametreRoka(SYS_Global->sRok.toInt()),
+          TSYS_ParametreSedenia::GlobalnyParameter(SYS_Global->sgHlavnaMena)};
 }

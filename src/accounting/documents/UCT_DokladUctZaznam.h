@@ -253,8 +253,8 @@ private:
 protected:
   // The lines' VAT records.
   QList<int> TriedyZapisov() const override;
-  // The read of the edited line's VAT code's rows for its VAT record, for the save's
-  // first trip of a new document (a stored one's saves ask it ahead by the saves
-  // before); none without a code.
+  // The reads of the edited line's VAT record (its VAT code's rows, the year's
+  // parameters and the main currency), for the save's first trip of a new document
+  // (a stored one's saves ask them ahead by the saves before); none without a code.
   QList<TSYS_Connection::TRead> KodDPHNovehoDokladu() const;
 };

@@ -71,9 +71,7 @@ TSYS_Result NajblizsiRok(const TSYS_Result& vsetky, int nRok) {
 QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
   try {
     const TSYS_Result r = TSYS_ParametreSedenia::Citaj(
-        QStringLiteral("global:") + sVariable, "global_param",
-        {QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ZamokCitania(),
-         {{QStringLiteral("name"), sVariable}}, {}, {}},
+        QStringLiteral("global:") + sVariable, "global_param", TSYS_ParametreSedenia::GlobalnyParameter(sVariable),
         [&](const TSYS_Result& vsetky) { return RiadkyPodla(vsetky, "param_name", sVariable); });
     return r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("param_value"))).trimmed() : QString();
   } catch (const EKolmar& e) {
@@ -117,8 +115,7 @@ QString TSYS_Global::GetLokalVar(const QString& sVariable, const QString& sYear)
     const QString sStlpec = CheckedIdentifier(sVariable.toLower());
     const int nRok = Year(sYear).toInt();
     const TSYS_Result r = TSYS_ParametreSedenia::Citaj(
-        QStringLiteral("lokal:%1").arg(nRok), "lokal_param",
-        {LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}}, {}, {}},
+        QStringLiteral("lokal:%1").arg(nRok), "lokal_param", TSYS_ParametreSedenia::ParametreRoka(nRok),
         [nRok](const TSYS_Result& vsetky) { return NajblizsiRok(vsetky, nRok); });
     const int nStlpec = r.Column(sStlpec);
     if (nStlpec < 0)

@@ -1,5 +1,6 @@
 #include "system/data/SYS_ParametreSedenia.h"
 
+#include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"
 #include "system/data/SYS_Precitane.h"
 
@@ -296,4 +297,15 @@ void PouziteVKontrole(const TStav& s, const TSYS_Connection::TRead& citanie) {
 
 QList<TSYS_Connection::TRead> TSYS_ParametreSedenia::CitaniaKontrol() {
   return ZamokCitania().isEmpty() ? QList<TSYS_Connection::TRead>() : aKontroly;
+}
+
+// ---- the reads of single parameters, for a save's first trip
+
+TSYS_Connection::TRead TSYS_ParametreSedenia::GlobalnyParameter(const QString& sNazov) {
+  return {QStringLiteral("SELECT param_value FROM ksz.global_param WHERE param_name = :name") + ZamokCitania(),
+          {{QStringLiteral("name"), sNazov}}, {}, {}};
+}
+
+TSYS_Connection::TRead TSYS_ParametreSedenia::ParametreRoka(int nRok) {
+  return {TSYS_Global::LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}}, {}, {}};
 }

@@ -81,4 +81,10 @@ public:
   // and where the session knows no earlier save of the record's class to ask ahead
   // by, they travel in the save's first trip instead.
   static QList<TSYS_Connection::TRead> CitaniaKontrol();
+
+  // ---- the reads of single parameters, for a save's first trip
+  // The read of global parameter sNazov (TSYS_Global::GetGlobalVar), with its lock.
+  static TSYS_Connection::TRead GlobalnyParameter(const QString& sNazov);
+  // The read of the parameters of year nRok (TSYS_Global::GetLokalVar), with its lock.
+  static TSYS_Connection::TRead ParametreRoka(int nRok);
 };

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <optional>
 #include <typeinfo>
 
@@ -31,6 +32,10 @@ struct EOdmietnute : EAbort {};
 // The save's first trip found the stored parameters changed since its checks took
 // them: its transaction ends with nothing written, and the save starts again.
 struct EParametreZmenene : EAbort {};
+
+// The save's own reads aVlastne without those the reads asked ahead aVopred ask already.
+QList<TSYS_Connection::TRead> BezVopred(QList<TSYS_Connection::TRead> aVlastne,
+                                        const QList<TSYS_Connection::TRead>& aVopred);
 
 // The register row's version and year.
 const QString sVerzia = QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
@@ -574,7 +579,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   std::optional<bool> obsadena;
   QList<TSYS_Connection::TRead> aVlastne, aZlozky;
   if (bVlastna) {
-    aVlastne = CitaniaUlozenia();
+    aVlastne = BezVopred(CitaniaUlozenia(), precitane->Vopred());
     aZlozky = CitaniaZloziekZapisov(c);
     aVlastne.append(aZlozky);
     if (std::optional<TSYS_Connection::TRead> r = TSYS_ParametreSedenia::Overenie(c))
@@ -836,3 +841,17 @@ void TSYS_Zaznam::NacitajTriedyZapisov() const {
     }
   }
 }
+
+// ---- the save's own reads not asked twice
+
+namespace {
+QList<TSYS_Connection::TRead> BezVopred(QList<TSYS_Connection::TRead> aVlastne,
+                                        const QList<TSYS_Connection::TRead>& aVopred) {
+  aVlastne.removeIf([&](const TSYS_Connection::TRead& r) {
+    return std::any_of(aVopred.cbegin(), aVopred.cend(), [&](const TSYS_Connection::TRead& v) {
+      return v.sStatement == r.sStatement && v.params.Items() == r.params.Items();
+    });
+  });
+  return aVlastne;
+}
+} // namespace
