@@ -76,12 +76,16 @@ bool TUCT_Uctovanie::RegisterRozuctovanie(TRozuctovanie fRozuctovanie) {
 }
 
 void TUCT_Uctovanie::Beh(const TSYS_UctovanieDavka& davka, const QString& sCaption, const QString& sKoniec,
-                         const QString& sBilancia, const QString& sChybaZapisu, const TDoklad& fDoklad) {
+                         const QString& sBilancia, const QString& sChybaZapisu, const TDoklad& fDoklad,
+                         bool bCommitSDalsim) {
   const TSYS_Teplomer teplomer(sCaption);
   TUCT_UctovanieBeh beh;
   const int nPocet = int(davka.aSubjekty.size());
   beh.NacitajRefery(davka.aSubjekty);
   int nUspesne = 0;
+  std::optional<TSYS_Connection::TCommitSDalsim> sDalsim;
+  if (bCommitSDalsim)
+    sDalsim.emplace(SYS_ConnectionForm->SQLConnect, beh.OdpovedCommitu(sChybaZapisu, nUspesne));
   for (int i = 0; i < nPocet; ++i) {
     const int nCislo = davka.aSubjekty[i];
     teplomer.Pozicia(int(std::lround(100.0 / nPocet * (i + 1))));
@@ -92,18 +96,20 @@ void TUCT_Uctovanie::Beh(const TSYS_UctovanieDavka& davka, const QString& sCapti
     // and as it fails the document whole, they need no statement savepoints.
     std::optional<TSavepointy> commit;
     SYS_ConnectionForm->RunInTransaction(
-        [&](const QString& sCause) { return bHotovo && !sChybaZapisu.isEmpty() ? FailText(sChybaZapisu, sCause) : sCause; },
+        [&](const QString& sCause) {
+          SYS_ConnectionForm->SQLConnect.CollectCommit(); // the document before is told first
+          return bHotovo && !sChybaZapisu.isEmpty() ? FailText(sChybaZapisu, sCause) : sCause;
+        },
         [&] {
           sHotovo = fDoklad(beh, nCislo, sRefer);
           bHotovo = true;
           commit.emplace(false);
         });
     commit.reset();
-    if (bHotovo && !SYS_Error->Failed()) {
-      SYS_Error->SetInfo(sHotovo);
-      ++nUspesne;
-    }
+    if (bHotovo && !SYS_Error->Failed())
+      beh.Hotovo(sHotovo, nUspesne);
   }
+  sDalsim.reset(); // the last document's answer
   SYS_Error->SetInfo(sKoniec);
   SYS_Error->SetInfo(sBilancia + QString::number(nUspesne) + QLatin1Char('/') + QString::number(nPocet) +
                      QLatin1Char(' '));
@@ -115,7 +121,8 @@ bool TUCT_Uctovanie::FUctuj(const TSYS_UctovanieDavka& davka) {
       QStringLiteral("Bilancia úspešnosti zaúčtovania: "), sChybaDennika,
       [&](TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
         return UctujDoklad(d, beh, nCislo, sRefer);
-      });
+      },
+      true);
   return true;
 }
 
@@ -301,7 +308,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
 }
 
 QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer) {
-  SYS_Error->SetInfo(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
+  beh.Zahaj(QStringLiteral("Zahájenie zaúčtovania dokladu ") + Uvodzovky(sRefer) + QStringLiteral(" ..."));
   const TSavepointy vlastne(false);
   // The year's row locked first, as every posting locks it, and its state read under
   // the lock for each document: a closing step another user committed while the run

@@ -55,8 +55,12 @@ private:
   // fail it, reported after sChybaZapisu when there is one), the counter and the
   // closing balance; what the documents share lives in the run's TUCT_UctovanieBeh.
   using TDoklad = std::function<QString(TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer)>;
+  // With bCommitSDalsim each document's commit travels with the next one's first
+  // trip (TSYS_Connection::TCommitSDalsim), and its success is told once the answer
+  // came, before the next document's messages.
   static void Beh(const TSYS_UctovanieDavka& davka, const QString& sCaption, const QString& sKoniec,
-                  const QString& sBilancia, const QString& sChybaZapisu, const TDoklad& fDoklad);
+                  const QString& sBilancia, const QString& sChybaZapisu, const TDoklad& fDoklad,
+                  bool bCommitSDalsim = false);
   static QString UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int nCislo, const QString& sRefer);
   // The journal lines of document nCislo checked and added to riadky: by the posting
   // rule pPravidlo of the batch's class from the document's header h and lines p;

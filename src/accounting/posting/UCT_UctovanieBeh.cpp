@@ -148,3 +148,43 @@ TUCT_UctRiadky& TUCT_UctovanieBeh::Riadky() {
     pRiadky->Vyprazdni();
   return *pRiadky;
 }
+
+// ---- the messages of a run whose commits travel with the next document's trip
+
+void TUCT_UctovanieBeh::Zahaj(const QString& sStart) {
+  if (hotovoCaka)
+    sZahajenie = sStart;
+  else
+    SYS_Error->SetInfo(sStart);
+}
+
+void TUCT_UctovanieBeh::Hotovo(const QString& sHotovo, int& nUspesne) {
+  if (SYS_ConnectionForm->SQLConnect.CommitCaka()) {
+    hotovoCaka = sHotovo;
+    return;
+  }
+  SYS_Error->SetInfo(sHotovo);
+  ++nUspesne;
+}
+
+std::function<void(const std::optional<EDatabase>&)> TUCT_UctovanieBeh::OdpovedCommitu(const QString& sChybaZapisu,
+                                                                                      int& nUspesne) {
+  return [this, sChybaZapisu, &nUspesne](const std::optional<EDatabase>& failure) {
+    const std::optional<QString> hotovo = std::exchange(hotovoCaka, std::nullopt);
+    if (!failure) {
+      if (hotovo) {
+        SYS_Error->SetInfo(*hotovo);
+        ++nUspesne;
+      }
+    } else {
+      const QString sChyba = sChybaZapisu.isEmpty() ? failure->Text() : FailText(sChybaZapisu, failure->Text());
+      // The document running now is not the one that failed.
+      if (SYS_ConnectionForm->SQLConnect.InTransaction())
+        SYS_Error->SetFailOfEarlier(sChyba);
+      else
+        SYS_Error->SetFail(sChyba);
+    }
+    if (!sZahajenie.isEmpty())
+      SYS_Error->SetInfo(std::exchange(sZahajenie, QString()));
+  };
+}

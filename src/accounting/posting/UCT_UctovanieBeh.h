@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
 #include "system/data/SYS_JUDennik.h"
 #include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_Precitane.h"
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -94,4 +96,21 @@ private:
   std::unique_ptr<TSYS_DataSet> pHlavicka, pPolozky;
   const TUCT_UctovnePravidlo* pPripravene = nullptr;
   std::unique_ptr<TUCT_UctRiadky> pRiadky;
+
+public:
+  // ---- the messages of a run whose commits travel with the next document's trip
+  // A document's start sStart: told at once, or, while the commit of the document
+  // before waits for its answer, right after that answer is told.
+  void Zahaj(const QString& sStart);
+  // A document done (sHotovo, its success): told and counted in nUspesne at once, or
+  // once its commit's answer came.
+  void Hotovo(const QString& sHotovo, int& nUspesne);
+  // The answer of a waiting commit (TSYS_Connection::TCommitSDalsim): the document's
+  // success told and counted in nUspesne, or its failure after sChybaZapisu, as a
+  // failed commit reports it; then the start of the document whose trip brought it.
+  std::function<void(const std::optional<EDatabase>&)> OdpovedCommitu(const QString& sChybaZapisu, int& nUspesne);
+
+private:
+  QString sZahajenie;                // the start held back
+  std::optional<QString> hotovoCaka; // the success of the document whose answer is awaited
 };

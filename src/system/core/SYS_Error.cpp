@@ -57,3 +57,9 @@ QString ExceptionText(std::exception_ptr p) {
     return QStringLiteral("Neznáma chyba");
   }
 }
+
+bool TSYS_Error::SetFailOfEarlier(const QString& sMsg) {
+  bRunFailed = true;
+  Report(QStringLiteral("E"), sMsg);
+  return true;
+}

@@ -47,6 +47,12 @@ private:
   bool bIsWarning = false;
   bool bRunFailed = false;
   bool bRunWarning = false;
+
+public:
+  // The failure of an operation that has ended while the next one runs (a document of
+  // a posting run whose commit's answer came with the next one's first trip): the
+  // run's failure, reported, but not the failure of the operation running now.
+  bool SetFailOfEarlier(const QString& sMsg);
 };
 
 // Per thread: the program runs on one thread; tests run a second session on another.

@@ -128,6 +128,7 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
 }
 
 void TSYS_Connection::Disconnect() {
+  CollectCommit();
   Changed();
   if (QSqlDatabase::contains(sName))
     QSqlDatabase::database(sName, false).close();
@@ -205,6 +206,7 @@ EDatabase TSYS_Connection::Failure(PGresult* r, const QString& sStatement) const
 }
 
 void TSYS_Connection::Simple(const char* sSql, const QString& sShown) {
+  CollectCommit();
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sShown);
@@ -224,16 +226,35 @@ void TSYS_Connection::ExecRows(const QString& sStatement, const TSYS_Params& par
   Execute(sStatement, params, &onRows);
 }
 
+namespace {
+// The place of parameter sName in params (names compare as TSYS_Params compares
+// them), -1 when it is not set. A statement's parameters are mostly set in the order
+// of its numbers, so the search starts at nOd, behind the one found last.
+qsizetype NajdiParameter(const TSYS_Params& params, const QString& sName, qsizetype nOd) {
+  const QList<std::pair<QString, QVariant>>& a = params.Items();
+  const qsizetype n = a.size();
+  for (qsizetype j = 0; j < n; ++j) {
+    const qsizetype k = (nOd + j) % n;
+    if (a[k].first.compare(sName, Qt::CaseInsensitive) == 0)
+      return k;
+  }
+  return -1;
+}
+} // namespace
+
 TSYS_Connection::TEncoded TSYS_Connection::Encoded(const QString& sStatement, const QStringList& aNames,
                                                   const TSYS_Params& params) {
   TEncoded e;
   e.aValues.resize(aNames.size());
   e.aNull.resize(aNames.size());
   e.aBinary.resize(aNames.size());
+  qsizetype nDalsi = 0;
   for (qsizetype i = 0; i < aNames.size(); ++i) {
-    if (!params.Has(aNames[i]))
+    const qsizetype k = NajdiParameter(params, aNames[i], nDalsi);
+    if (k < 0)
       throw EDatabase(QStringLiteral("Parameter '%1' not found").arg(aNames[i]), QStringLiteral("07001"), sStatement);
-    Encode(params.Value(aNames[i]), e.aValues[i], e.aNull[i], e.aBinary[i]);
+    nDalsi = k + 1;
+    Encode(params.Items()[k].second, e.aValues[i], e.aNull[i], e.aBinary[i]);
   }
   return e;
 }
@@ -631,6 +652,7 @@ std::optional<EDatabase> TSYS_Connection::ReadAheadResults(pg_conn* c, const QLi
 // preparation at its first run and the statement travel in one pipeline.
 TSYS_Result TSYS_Connection::Run(const QByteArray& sSql, const TEncoded& e, const QString& sStatement,
                                  const TRowSink* pSink, bool bOpakovane) {
+  CollectCommit();
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sStatement);
@@ -833,19 +855,8 @@ void TSYS_Connection::PredbehRead(pg_conn* c, const QList<TPredbeh>& a, PGresult
   if (!pError)
     return;
   Changed();
-  for (qsizetype i = nAt; i < a.size(); ++i) { // failed or not run: the server does not know it
-    if (a[i].druh == TDruh::Prepare)
-      mPrepared.remove(a[i].sSql);
-    else if (a[i].druh == TDruh::Lock)
-      aHeldLocks.removeOne(a[i].sSql);
-  }
   const TPredbeh& step = a[nAt];
-  EDatabase e = Failure(pError, step.sStatement);
-  if (!step.sZapisal.isEmpty()) {
-    const QString sZapisal = step.sZapisal;
-    e = EDatabase(FailText(sZapisal, e.Text()), e.sSqlState, e.sStatement);
-    e.sZapisal = sZapisal;
-  }
+  EDatabase e = PredbehFailure(a, pError, nAt);
   if (step.druh == TDruh::Guard) {
     bSavepointSet = false;
     throw e;
@@ -867,6 +878,7 @@ void TSYS_Connection::Aborted(const EDatabase& e, bool bGuard) {
 
 PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& aTail, const QString& sStatement,
                                            QList<PGresult*>* pReads, QString* pFailed) {
+  CollectCommit();
   if (!PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
   const bool bGuard = bInTran && bSavepoints && !pReads;
@@ -1023,6 +1035,7 @@ void TSYS_Connection::ExecBatch(const QString& sStatement, const QList<TSYS_Para
   aRows.reserve(aParams.size());
   for (const TSYS_Params& params : aParams)
     aRows.push_back(Encoded(sStatement, t.aNames, params));
+  CollectCommit();
   pg_conn* c = Handle();
   if (!c || !PQenterPipelineMode(c))
     Raise(nullptr, sStatement);
@@ -1173,6 +1186,7 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
   }
   if (!PQenterPipelineMode(c))
     Raise(nullptr, aReads[aPoslane.front().i].sStatement);
+  const std::optional<QList<TPredbeh>> aCommit = SendCommitNext(c);
   const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, false);
   for (TPoslane& p : aPoslane) {
     if (bGuard) {
@@ -1192,6 +1206,7 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
   if (bInTran)
     PQpipelineSync(c);
   Trip();
+  ReadCommitNext(c, aCommit);
 
   qsizetype nPredbehError = -1;
   PGresult* pPredbehError = FirstFailure(c, aPredbeh.size(), nPredbehError);
@@ -1243,6 +1258,7 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
   if (bInTran)
     PQclear(SyncResult(c));
   PQexitPipelineMode(c);
+  TellCommitNext();
   if (pPredbehError)
     PredbehRead(c, aPredbeh, pPredbehError, nPredbehError, bGuard); // raises
   for (const qsizetype i : std::as_const(aZabudnute)) { // prepared anew, alone
@@ -1290,6 +1306,7 @@ void TSYS_Connection::ExecScript(const QString& sScript) {
   DropAhead({}, true);
   if (bInTran && abortedBy)
     throw *abortedBy;
+  CollectCommit();
   pg_conn* c = Handle();
   if (!c)
     Raise(nullptr, sScript);
@@ -1387,6 +1404,8 @@ void TSYS_Connection::Commit() {
     }
     return;
   }
+  if (CommitLater())
+    return;
   try {
     CommitWithPredbeh(c);
   } catch (...) {
@@ -1417,6 +1436,8 @@ void TSYS_Connection::Rollback() {
 bool TSYS_Connection::InTransaction() const {
   if (bBeginPending)
     return true; // the server learns of it with the first statement
+  if (commitNext && !commitNext->bOdoslane && !bInTran)
+    return false; // ended: its COMMIT waits for the next trip
   pg_conn* c = Handle();
   if (!c)
     return false;
@@ -1463,4 +1484,113 @@ void TSYS_Connection::KeepAnswer(const TRead& r) {
   const TSqlText t = TSqlText::Parse(r.sStatement);
   const QByteArray sSql = t.sSql.toUtf8();
   mAhead.insert(Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params)), {r.result, sSql, true});
+}
+
+// ---- a commit whose answer travels with the next trip
+
+TSYS_Connection::TCommitSDalsim::TCommitSDalsim(TSYS_Connection& conn, TOnCommit onCommit) : c(conn) {
+  c.CollectCommit();
+  c.onCommitNext = std::move(onCommit);
+}
+
+TSYS_Connection::TCommitSDalsim::~TCommitSDalsim() {
+  c.CollectCommit();
+  c.onCommitNext = nullptr;
+}
+
+bool TSYS_Connection::CommitLater() {
+  if (!onCommitNext || commitNext || bBeginPending || !aAtCommit.isEmpty() || laterFailed)
+    return false;
+  commitNext = TCommitNext{std::exchange(aPending, {}), false, std::nullopt};
+  bInTran = bSavepointSet = bSavepointUsed = false;
+  aHeldLocks.clear();
+  return true;
+}
+
+std::optional<QList<TSYS_Connection::TPredbeh>> TSYS_Connection::SendCommitNext(pg_conn* c) {
+  if (!commitNext || commitNext->bOdoslane)
+    return std::nullopt;
+  // What waits now is the next transaction's: it goes behind the commit.
+  QList<TPending> aTeraz = std::exchange(aPending, std::exchange(commitNext->aPending, {}));
+  const bool bBegin = std::exchange(bBeginPending, false);
+  QList<TPredbeh> a = SendPredbeh(c, false, false);
+  aPending = std::move(aTeraz);
+  bBeginPending = bBegin;
+  PQpipelineSync(c);
+  Sent(TSent::Statement, "COMMIT");
+  PQsendQueryParams(c, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  PQpipelineSync(c);
+  commitNext->bOdoslane = true;
+  return a;
+}
+
+void TSYS_Connection::ReadCommitNext(pg_conn* c, const std::optional<QList<TPredbeh>>& aSent) {
+  if (!aSent)
+    return;
+  qsizetype nAt = -1;
+  PGresult* pError = FirstFailure(c, aSent->size(), nAt);
+  PQclear(SyncResult(c));
+  PGresult* pCommit = NextResult(c);
+  PQclear(SyncResult(c));
+  std::optional<EDatabase>& failure = commitNext->failure;
+  if (pError) { // the COMMIT behind it rolled back
+    PQclear(pCommit);
+    failure = PredbehFailure(*aSent, pError, nAt);
+    ForgetPrepared((*aSent)[nAt].sSql, failure->sSqlState);
+  } else if (!Ok(pCommit)) {
+    failure = Failure(pCommit, QStringLiteral("COMMIT"));
+  } else {
+    // A transaction the server had aborted answers its COMMIT by rolling back.
+    if (qstrcmp(PQcmdStatus(pCommit), "ROLLBACK") == 0)
+      failure = EDatabase(QStringLiteral("current transaction is aborted, changes were rolled back"),
+                          QStringLiteral("25P02"), QStringLiteral("COMMIT"));
+    PQclear(pCommit);
+  }
+}
+
+void TSYS_Connection::TellCommitNext() {
+  if (!commitNext || !commitNext->bOdoslane)
+    return;
+  const std::optional<EDatabase> failure = std::move(commitNext->failure);
+  commitNext.reset();
+  if (failure)
+    Changed();
+  if (onCommitNext)
+    onCommitNext(failure);
+}
+
+void TSYS_Connection::CollectCommit() {
+  if (!commitNext)
+    return;
+  pg_conn* c = commitNext->bOdoslane ? nullptr : Handle();
+  if (!commitNext->bOdoslane) {
+    if (c && PQenterPipelineMode(c)) {
+      const std::optional<QList<TPredbeh>> a = SendCommitNext(c);
+      Trip();
+      ReadCommitNext(c, a);
+      PQexitPipelineMode(c);
+    } else {
+      commitNext->bOdoslane = true;
+      commitNext->failure = Failure(nullptr, QStringLiteral("COMMIT"));
+    }
+  }
+  TellCommitNext();
+}
+
+EDatabase TSYS_Connection::PredbehFailure(const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt) {
+  using TDruh = TPredbeh::TDruh;
+  for (qsizetype i = nAt; i < a.size(); ++i) { // failed or not run: the server does not know it
+    if (a[i].druh == TDruh::Prepare)
+      mPrepared.remove(a[i].sSql);
+    else if (a[i].druh == TDruh::Lock)
+      aHeldLocks.removeOne(a[i].sSql);
+  }
+  const TPredbeh& step = a[nAt];
+  EDatabase e = Failure(pError, step.sStatement);
+  if (!step.sZapisal.isEmpty()) {
+    const QString sZapisal = step.sZapisal;
+    e = EDatabase(FailText(sZapisal, e.Text()), e.sSqlState, e.sStatement);
+    e.sZapisal = sZapisal;
+  }
+  return e;
 }

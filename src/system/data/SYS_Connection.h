@@ -435,4 +435,58 @@ public:
   // lock before them let in (a stored record's code check).
   void ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopred, const QList<TRead>& aVlastne,
                  QList<TRead>& aNakoniec);
+
+  // ---- a commit whose answer travels with the next trip
+  // A commit's answer: none when the transaction committed, else its failure.
+  using TOnCommit = std::function<void(const std::optional<EDatabase>& failure)>;
+  // While it lives, a Commit whose transaction sent its statements already sends
+  // nothing itself: its waiting writes and the COMMIT go to the server ahead of the
+  // connection's next trip, in a pipeline segment of their own, so that the next
+  // transaction's first reads (ExecReads) travel in the same trip and run after the
+  // commit whatever its answer. onCommit gets the answer once that trip's answers are
+  // read, before any of them is given or raised; any other statement first sends the
+  // waiting commit in a trip of its own, and so does the scope's end. A transaction
+  // with reads at its commit, a write that failed or nothing sent yet commits at once,
+  // as without it. Until its answer comes, the committed transaction's rows are not
+  // known to be written: the caller tells nobody they are.
+  class TCommitSDalsim {
+  public:
+    TCommitSDalsim(TSYS_Connection& c, TOnCommit onCommit);
+    ~TCommitSDalsim();
+    TCommitSDalsim(const TCommitSDalsim&) = delete;
+    TCommitSDalsim& operator=(const TCommitSDalsim&) = delete;
+
+  private:
+    TSYS_Connection& c;
+  };
+  // A commit's answer is awaited (it went or goes with the next trip).
+  bool CommitCaka() const { return commitNext.has_value(); }
+  // Sends a waiting commit in a trip of its own and tells its answer; nothing when
+  // none waits. Raises nothing: a lost connection is the commit's failure.
+  void CollectCommit();
+
+private:
+  struct TCommitNext {
+    QList<TPending> aPending; // the committed transaction's writes that waited
+    bool bOdoslane = false;   // sent, its answer not read yet
+    std::optional<EDatabase> failure;
+  };
+  std::optional<TCommitNext> commitNext;
+  TOnCommit onCommitNext;
+  // In Commit: the COMMIT left for the next trip; false when it cannot wait.
+  bool CommitLater();
+  // Sends the waiting commit's segment into the pipeline, with its own sync: its
+  // writes unguarded, a sync (a failed write skips the rest of the segment and leaves
+  // the transaction aborted), then the COMMIT (which then only rolls back) and its
+  // sync. Returns what it sent of the writes, for reading; none when no commit waits.
+  std::optional<QList<TPredbeh>> SendCommitNext(pg_conn* c);
+  // Reads the answers of what SendCommitNext sent, first of the trip's answers, and
+  // keeps the failure for TellCommitNext.
+  void ReadCommitNext(pg_conn* c, const std::optional<QList<TPredbeh>>& aSent);
+  // Tells onCommit the answer read, once the trip's pipeline is left.
+  void TellCommitNext();
+  // The failure of step nAt of what SendPredbeh sent (pError, cleared), named by the
+  // record that wrote it; the statements it prepared from there on and the locks it
+  // asked for are forgotten, as the server does not know them.
+  EDatabase PredbehFailure(const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt);
 };

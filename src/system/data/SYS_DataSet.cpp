@@ -151,6 +151,8 @@ QStringList TSYS_DataSet::FieldNames(const TSYS_Result& r) {
 
 // Fields from the result's columns, reusing the field objects of the same names.
 void TSYS_DataSet::MakeFields(const TSYS_Result& r) {
+  if (KeepFields(r))
+    return;
   std::vector<std::unique_ptr<TSYS_Field>> aNew;
   std::vector<TFieldType> aTypes;
   const QStringList aNames = FieldNames(r);
@@ -834,4 +836,27 @@ void TSYS_DataSet::EnableControls() {
     NotifyReload();
   if (Active())
     NotifyRecord();
+}
+
+// ---- the fields of a statement read again
+
+bool TSYS_DataSet::KeepFields(const TSYS_Result& r) {
+  const int nStlpcov = r.ColumnCount();
+  if (nStlpcov == 0 || aFields.size() != std::size_t(nStlpcov))
+    return false;
+  for (int c = 0; c < nStlpcov; ++c) {
+    const TSYS_Field* f = aFields[std::size_t(c)].get();
+    if (!f || f->nIndex != c || f->sName != r.ColumnName(c))
+      return false;
+  }
+  std::vector<TFieldType> aTypes;
+  aTypes.reserve(std::size_t(nStlpcov));
+  for (int c = 0; c < nStlpcov; ++c) {
+    TSYS_Field& f = *aFields[std::size_t(c)];
+    f.nType = r.ColumnType(c);
+    f.nSize = r.ColumnSize(c);
+    aTypes.push_back(f.nType);
+  }
+  store.Reset(aTypes);
+  return true;
 }

@@ -267,4 +267,9 @@ private:
   int nDisabled = 0;
   TDataSetState nDisabledState = TDataSetState::Inactive;
   bool bDisabledReload = false;
+
+  // ---- the fields of a statement read again
+  // MakeFields where the fields are the result's columns already, by name and place (a
+  // statement opened again): they stay, each given the column's type and size.
+  bool KeepFields(const TSYS_Result& r);
 };

@@ -170,6 +170,70 @@ TEST(UCT_InterneUctovanie, ARefusedJournalLineFailsItsDocumentOnly) {
   EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23")).toInt(), 2);
 }
 
+// A document's commit travels with the next document's first trip, and the last
+// one's at the run's end: a journal row refused there (its document's last write, or
+// a check the database defers to the commit) fails that document alone, told with
+// its own message right after its start, never as posted, and the next document,
+// whose reads went in the same trip, posts as if it had come alone.
+TEST(UCT_InterneUctovanie, ARefusedCommitFailsItsDocumentBeforeTheNextIsTold) {
+  struct TCase {
+    const char* sNazov;
+    const char* sOdmietnutie; // the owner's statement that makes the database refuse an amount of 13
+    int nZly;                 // the document of 13 (0-based)
+  };
+  const TCase aCases[] = {
+      {"the last row refused", "ALTER TABLE ksz.dennik ADD CONSTRAINT bez_13 CHECK (suma <> 13)", 1},
+      {"refused by a check at the commit",
+       "CREATE FUNCTION ksz.test_bez_13() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+       "IF NEW.suma = 13 THEN RAISE EXCEPTION 'suma 13 odmietnuta'; END IF; RETURN NULL; END $$; "
+       "CREATE CONSTRAINT TRIGGER bez_13 AFTER INSERT ON ksz.dennik DEFERRABLE INITIALLY DEFERRED "
+       "FOR EACH ROW EXECUTE FUNCTION ksz.test_bez_13()",
+       1},
+      {"the run's last document refused at the commit",
+       "CREATE FUNCTION ksz.test_bez_13() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+       "IF NEW.suma = 13 THEN RAISE EXCEPTION 'suma 13 odmietnuta'; END IF; RETURN NULL; END $$; "
+       "CREATE CONSTRAINT TRIGGER bez_13 AFTER INSERT ON ksz.dennik DEFERRABLE INITIALLY DEFERRED "
+       "FOR EACH ROW EXECUTE FUNCTION ksz.test_bez_13()",
+       2},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    TPostingFixture t;
+    const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
+    QList<int> aDoklady;
+    QStringList aRefers;
+    for (int i = 0; i < 3; ++i) {
+      aRefers << QStringLiteral("ID00000%1").arg(i + 1);
+      aDoklady << t.Doklad(aRefers.last(), dMarec, {{Currency(i == c.nZly ? 13 : 10 + i), n518, n211}});
+    }
+    ASSERT_FALSE(aDoklady.contains(0)) << t.session.Messages().toStdString();
+    t.session.owner.ExecScript(QString::fromUtf8(c.sOdmietnutie));
+    EXPECT_EQ(t.Spusti(TPostingFixture::nHromadne, aRefers), QStringLiteral("Funkcia bola ukončená s chybami !"));
+    QStringList aSpravy; // the documents' messages in their order, a failure by its first words
+    for (const QString& s : t.Log())
+      if (s.contains(QStringLiteral("\"ID00000")) || s.startsWith(QStringLiteral("Chyba|")))
+        aSpravy << (s.startsWith(QStringLiteral("Chyba|")) ? s.section(QLatin1Char('!'), 0, 0) : s);
+    QStringList aOcakavane;
+    for (int i = 0; i < 3; ++i) {
+      aOcakavane << QStringLiteral("Informácia|Zahájenie zaúčtovania dokladu \"%1\" ...").arg(aRefers[i]);
+      aOcakavane << (i == c.nZly ? QStringLiteral("Chyba|Chyba pri uložení zmien do denníka ")
+                                 : QStringLiteral("Informácia|Doklad \"%1\" bol úspešne zaúčtovaný !").arg(aRefers[i]));
+    }
+    EXPECT_EQ(aSpravy, aOcakavane) << t.Log().join('\n').toStdString();
+    const QStringList aLog = t.Log();
+    EXPECT_TRUE(std::any_of(aLog.begin(), aLog.end(), [](const QString& s) {
+      return s.startsWith(QStringLiteral("Chyba|")) && (s.contains(QStringLiteral("bez_13")) || s.contains(QStringLiteral("suma 13 odmietnuta")));
+    })) << "the database's own cause is told";
+    EXPECT_EQ(aLog.last(), QStringLiteral("Informácia|Bilancia úspešnosti zaúčtovania: 2/3 "));
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(t.Stav(aDoklady[i]), i == c.nZly ? QStringLiteral("Z") : QStringLiteral("R")) << aRefers[i].toStdString();
+      EXPECT_EQ(t.Dennik(aDoklady[i]).size(), i == c.nZly ? 0 : 1) << aRefers[i].toStdString();
+    }
+    EXPECT_EQ(t.session.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 23")).toInt(), 2)
+        << "no register row of a refused line";
+  }
+}
+
 // A line the engine refuses fails its document with the document named before the
 // refusal, and the run's message follows.
 TEST(UCT_InterneUctovanie, ARefusalNamesTheDocument) {

@@ -55,13 +55,14 @@ struct TBehy {
 } // namespace
 
 // A run asks once for what all of its documents share (the documents' codes, the
-// accounts, the journal's record) and each document then costs the same two
-// trips: the year's row locked with its closing state (read again for each document,
-// as another user's closing step may have moved it), the document's lock with the
-// journal folder's lock, its header and its lines, the folder's highest code and the
-// register numbers of its journal lines (as many as the document before wrote), all
-// in one; and the commit carrying the document's new state and the journal lines'
-// register rows and rows. Counted after a first run has read what the session keeps.
+// accounts, the journal's record) and each document then costs the same one trip:
+// the commit of the document before, carrying its new state and its journal lines'
+// register rows and rows, and behind it the year's row locked with its closing state
+// (read again for each document, as another user's closing step may have moved it),
+// the document's lock with the journal folder's lock, its header and its lines, the
+// folder's highest code and the register numbers of its journal lines (as many as
+// the document before wrote), all in one. The last document's commit goes at the
+// run's end. Counted after a first run has read what the session keeps.
 TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   TBehy b;
   b.Trips(1);
@@ -69,9 +70,10 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   const QString sJeden = b.aStopa.join(QLatin1Char('\n'));
   const qint64 nStyri = b.Trips(4);
   // The run's own: the codes, the three accounts with their dimensions in one read,
-  // and the columns of the journal's record (its form's name is the class catalogue's).
-  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 3) << "a run of one document:\n" << sJeden.toStdString();
-  EXPECT_EQ((nStyri - nJeden) / 3, 2) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  // the columns of the journal's record (its form's name is the class catalogue's),
+  // and the last document's commit.
+  EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 4) << "a run of one document:\n" << sJeden.toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 1) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
 
@@ -84,7 +86,7 @@ TEST(UCT_UctovanieTrips, OneJournalLinePerDocument) {
   b.Trips(1);
   const qint64 nJeden = b.Trips(1);
   const qint64 nStyri = b.Trips(4);
-  EXPECT_EQ((nStyri - nJeden) / 3, 2) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ((nStyri - nJeden) / 3, 1) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
 }
 
@@ -130,9 +132,10 @@ TEST(UCT_UctovanieTrips, DocumentsOfDifferentLengthsNumberTheJournalInTurn) {
   b.t.prehlad->nPocetSub = int(aDoklady.size());
   b.c.ResetCounts();
   b.t.prehlad->FUctuj(true);
-  // The run's own three, two a document, and one more for the rest of the numbers of
-  // the first (as many reserved as the run before wrote, two), the third and the last.
-  EXPECT_EQ(b.c.Counts().nTrips, 3 + 5 * 2 + 3) << b.t.session.Messages().toStdString();
+  // The run's own three, one a document and the last one's commit, and one more for
+  // the rest of the numbers of the first (as many reserved as the run before wrote,
+  // two), the third and the last.
+  EXPECT_EQ(b.c.Counts().nTrips, 3 + 5 * 1 + 1 + 3) << b.t.session.Messages().toStdString();
   const TSYS_Result r = b.t.session.owner.Exec(
       QStringLiteral("SELECT d.prv_doklad, s.refer FROM ksz.dennik d JOIN ksz.subjekty s USING (cislo_subjektu) "
                      "WHERE s.refer > :od ORDER BY d.cislo_subjektu"),

@@ -1055,3 +1055,89 @@ TEST(SYS_Connection, AFailedReadAheadFailsWhereItIsAsked) {
     }
   }
 }
+
+// A commit left for the next trip sends nothing itself; the next transaction's reads
+// carry it in their own trip and run after it, answered as if it had gone alone, and
+// its answer comes before theirs; any other statement, and the scope's end, send it in
+// a trip of its own first. A write refused there or a check refused at the commit
+// leave nothing of the transaction, and the answer is that failure with its cause.
+TEST(SYS_Connection, ACommitWithTheNextTripIsAnsweredBeforeIt) {
+  enum class TDalej { Citania, Prikaz, Koniec };
+  const struct {
+    const char* sName;
+    const char* sZapis;   // the transaction's last write, waiting for the commit
+    const char* sStav;    // the answer: "" committed, else the failure's SQLSTATE
+  } aZapisy[] = {
+      {"committed", "INSERT INTO d VALUES (2)", ""},
+      {"a write refused", "INSERT INTO d VALUES (-1)", "23514"},
+      {"refused at the commit", "INSERT INTO d VALUES (13)", "P0001"},
+  };
+  const struct {
+    const char* sName;
+    TDalej dalej;
+    qint64 nTrips; // from the commit on, the next step's included
+  } aDalsie[] = {{"the next reads", TDalej::Citania, 1}, {"a statement", TDalej::Prikaz, 2},
+                 {"the scope's end", TDalej::Koniec, 1}};
+  for (const auto& z : aZapisy)
+    for (const auto& d : aDalsie) {
+      SCOPED_TRACE(std::string(z.sName) + ", " + d.sName);
+      TConnected t;
+      t.c.ExecScript(QStringLiteral(
+          "CREATE TABLE d (id int CHECK (id > 0)); "
+          "CREATE FUNCTION bez_13() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "IF NEW.id = 13 THEN RAISE EXCEPTION 'bez 13'; END IF; RETURN NULL; END $$; "
+          "CREATE CONSTRAINT TRIGGER bez_13 AFTER INSERT ON d DEFERRABLE INITIALLY DEFERRED "
+          "FOR EACH ROW EXECUTE FUNCTION bez_13()"));
+      QStringList aUdalosti;
+      const bool bZapisane = *z.sStav == 0;
+      {
+        const TSYS_Connection::TCommitSDalsim s(t.c, [&](const std::optional<EDatabase>& e) {
+          aUdalosti << (e ? QStringLiteral("failed %1: %2").arg(e->sSqlState, e->Text()) : QStringLiteral("committed"));
+        });
+        t.c.Begin();
+        t.c.Exec(QStringLiteral("INSERT INTO d VALUES (1)"));
+        t.c.ExecLater(QString::fromLatin1(z.sZapis));
+        t.c.ResetCounts();
+        t.c.Commit();
+        EXPECT_EQ(t.c.Counts().nTrips, 0);
+        EXPECT_TRUE(t.c.CommitCaka());
+        EXPECT_FALSE(t.c.InTransaction());
+        EXPECT_TRUE(aUdalosti.isEmpty());
+        if (d.dalej == TDalej::Citania) {
+          t.c.Begin();
+          QList<TSYS_Connection::TRead> a{{QStringLiteral("SELECT count(*) FROM d"), {}, {}, {}}};
+          t.c.ExecReads(a);
+          EXPECT_FALSE(a[0].error.has_value()) << a[0].error->Text().toStdString();
+          aUdalosti << QStringLiteral("read %1").arg(a[0].result.Value(0, 0).toInt());
+          EXPECT_EQ(t.c.Counts().nTrips, d.nTrips);
+          t.c.Rollback();
+          t.c.ResetCounts();
+        } else if (d.dalej == TDalej::Prikaz) {
+          aUdalosti << QStringLiteral("read %1").arg(t.c.Value(QStringLiteral("SELECT count(*) FROM d")).toInt());
+          EXPECT_EQ(t.c.Counts().nTrips, d.nTrips);
+          t.c.ResetCounts();
+        }
+        EXPECT_EQ(t.c.Counts().nTrips, 0);
+      }
+      EXPECT_EQ(t.c.Counts().nTrips, d.dalej == TDalej::Koniec ? d.nTrips : 0);
+      EXPECT_FALSE(t.c.CommitCaka());
+      ASSERT_FALSE(aUdalosti.isEmpty());
+      EXPECT_TRUE(bZapisane ? aUdalosti[0] == QStringLiteral("committed")
+                            : aUdalosti[0].startsWith(QStringLiteral("failed %1").arg(QLatin1String(z.sStav))))
+          << aUdalosti.join('\n').toStdString();
+      if (!bZapisane)
+        EXPECT_TRUE(aUdalosti[0].contains(z.sStav[0] == '2' ? QStringLiteral("d_id_check") : QStringLiteral("bez 13")))
+            << aUdalosti[0].toStdString();
+      if (d.dalej != TDalej::Koniec)
+        EXPECT_EQ(aUdalosti.value(1), QStringLiteral("read %1").arg(bZapisane ? 2 : 0));
+      const TDruha druha(t);
+      EXPECT_EQ(const_cast<TSYS_Connection&>(druha.c).Value(QStringLiteral("SELECT count(*) FROM d")).toInt(),
+                bZapisane ? 2 : 0);
+      // The session goes on as after any commit.
+      t.c.Begin();
+      t.c.Exec(QStringLiteral("INSERT INTO d VALUES (3)"));
+      t.c.Commit();
+      EXPECT_EQ(t.Count(), 0);
+      EXPECT_EQ(t.c.Value(QStringLiteral("SELECT count(*) FROM d WHERE id = 3")).toInt(), 1);
+    }
+}

@@ -86,6 +86,34 @@ TEST(SYS_DataSet, OpensTheRowsWithTypedFields) {
   EXPECT_EQ(t.F("suma").DisplayText(), QStringLiteral("0,00"));
 }
 
+// A statement opened again keeps its fields (a caller may hold them), each taking
+// the type and size its column has now; columns of other names or places make their
+// fields anew, by name.
+TEST(SYS_DataSet, FieldsOfAStatementOpenedAgainFollowItsColumns) {
+  TTable t;
+  t.ds.Open();
+  TSYS_Field* pSuma = &t.F("suma");
+  TSYS_Field* pRefer = &t.F("refer");
+  t.ds.Close();
+  t.ds.SQL[0] = QStringLiteral("SELECT id, refer::varchar(5) AS refer, nazov, suma::text AS suma, datum, obsah");
+  t.ds.Open();
+  EXPECT_EQ(&t.F("suma"), pSuma);
+  EXPECT_EQ(t.F("suma").DataType(), TFieldType::String);
+  EXPECT_EQ(t.F("suma").AsString(), QStringLiteral("10.5000"));
+  EXPECT_EQ(t.F("refer").Size(), 5);
+  t.ds.Close();
+  t.ds.SQL[0] = QStringLiteral("SELECT id, suma, refer FROM t");
+  t.ds.SQL[1] = QString();
+  t.ds.SQL[2] = QStringLiteral("ORDER BY id DESC");
+  t.ds.Open();
+  EXPECT_EQ(t.ds.FieldCount(), 3);
+  EXPECT_EQ(&t.F("refer"), pRefer) << "a field found again by its name";
+  EXPECT_EQ(t.F("refer").Index(), 2);
+  EXPECT_EQ(t.F("suma").DataType(), TFieldType::Currency);
+  EXPECT_EQ(t.F("refer").AsString(), QStringLiteral("XYZ"));
+  EXPECT_EQ(t.ds.FindField(QStringLiteral("nazov")), nullptr);
+}
+
 // Cached changes applied inside a transaction that rolls back leave the table as it
 // was; CancelUpdates then brings the dataset back too, the deleted row in its place.
 // An open for a new record starts empty with the fields of the statement's last open
