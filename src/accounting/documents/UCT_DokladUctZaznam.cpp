@@ -151,7 +151,7 @@ bool TUCT_DokladUctZaznam::RamecBeforeResetPolozka() {
 bool TUCT_DokladUctZaznam::RamecBeforeDeletePolozka() { return StrazRiadkov(QStringLiteral("vymazanie nie je povolené !")); }
 
 std::optional<QVariantList> TUCT_DokladUctZaznam::JedinyNovyRiadok(const QStringList& aPolia) const {
-  if (sMode != QLatin1String("U") || !Polozka.Active())
+  if ((sMode != QLatin1String("U") && !NovyDoklad()) || !Polozka.Active())
     return std::nullopt;
   const std::vector<TSYS_DataSet::TPendingChange> aZmeny =
       Polozka.PendingChanges(QStringList{QStringLiteral("RIADOK"), QStringLiteral("SADZBA")} + aPolia);
@@ -166,7 +166,8 @@ std::optional<QVariantList> TUCT_DokladUctZaznam::JedinyNovyRiadok(const QString
 
 void TUCT_DokladUctZaznam::PosunSumu(const QString& sPole, const Currency& n) {
   TSYS_Field& f = Hlavicka.FieldByName(sPole);
-  f.SetAsCurrency(SumaPola(f.OldValue()) + n);
+  // A document the save writes first had no line.
+  f.SetAsCurrency((NovyDoklad() ? Currency() : SumaPola(f.OldValue())) + n);
 }
 
 // The line just saved is in the records already. The header's VAT and the first
@@ -461,6 +462,8 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       zDPH.Pole("STRANA").SetAsString(r.sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
       if (!zDPH.FUpdate(true))
         throw EAbort(); // the class's save has reported
+      if (NovyDoklad())
+        ZapisanyZaznamNovehoDokladu(zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("DATUM").AsDate());
       // As the record's save stored it.
       zapisaneDPH = TZapisaneDPH{zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("PRV_RIADOK").AsInteger(),
                                  zDPH.Pole("ZAKLAD").AsCurrency(),     zDPH.Pole("DPH").AsCurrency(),
@@ -871,4 +874,18 @@ bool TUCT_DokladUctZaznam::NovyRiadokBezUhrady() const {
   const int nRiadok = (*riadok)[0].toInt();
   return nRiadok == Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger() &&
          !aUhradyRiadkov.contains({nCislo_subjektu, nRiadok});
+}
+
+// ---- a new document's first line
+
+bool TUCT_DokladUctZaznam::PoUzavierkeDPHRiadku() const { return !NovyDoklad() && JePoUzavierkeDPH(nCislo_subjektu, true); }
+
+QList<TSYS_Zaznam*> TUCT_DokladUctZaznam::ZaznamyZapisov() {
+  if (CislovaneZapisy() == 0)
+    return {};
+  try {
+    return {&ZaznamTriedy(nTriedaDPH)};
+  } catch (const EKolmar&) {
+    return {}; // the VAT record's save reports it, as it did
+  }
 }

@@ -267,4 +267,12 @@ private:
   int nDisabled = 0;
   TDataSetState nDisabledState = TDataSetState::Inactive;
   bool bDisabledReload = false;
+
+  // ---- the columns learned from a read of another's trip
+public:
+  // OpenEmpty knows the columns of the statement for the session: it needs no trip.
+  bool ZnameStlpce() const;
+  // The columns of r, what the dataset's statement gave with other reads in a trip
+  // (its rows are not taken): a closed dataset's OpenEmpty then needs no trip.
+  void PrevezmiStlpce(const TSYS_Result& r);
 };

@@ -81,3 +81,50 @@ TEST(SYS_CislovanieZlozky, CodesAfterOneAnother) {
     EXPECT_EQ(c.Nasledujuce(QString::fromLatin1(p.sCislo)), QString::fromLatin1(p.sDalsie));
   }
 }
+
+// A session's first save into a folder knows nothing of its mask: the folder's mask
+// and highest code are read behind its lock, in the same trip, and the code follows
+// what the register holds then: the highest code of the mask's prefix (of the year
+// where the class numbers per year), also when a code of another prefix or one
+// without a number is higher; another user's code committed while the save waited
+// for the lock counts.
+TEST(SYS_CislovanieZlozky, TheSessionsFirstSaveIntoAFolderNumbersAfterTheRegistersHighestCode) {
+  const struct {
+    const char* sNazov;
+    const char* sTrieda; // the class's podla_obdobia
+    const char* sKody;   // rows of folder 9001 as "year:code" before the save
+    const char* sKod;    // the code the save takes
+  } aPripady[] = {
+      {"an empty folder", "N", "", "P00001"},
+      {"codes of the mask", "N", "2026:P00001,2026:P00003", "P00004"},
+      {"a higher code of another prefix", "N", "2026:P00002,2026:ZZ9", "P00003"},
+      {"a lower code of another prefix", "N", "2026:A00007,2026:P00002", "P00003"},
+      {"a higher code of the prefix without a number", "N", "2026:P00004,2026:Pxyzab", "P00005"},
+      {"the year's codes of a class numbered per year", "A", "2025:P00009,2026:P00002", "P00003"},
+      {"codes of all years of a class numbered in one row", "N", "2025:P00009,2026:P00002", "P00010"},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    TKlient k;
+    k.s.AsOwner(QStringLiteral("UPDATE ksz.triedy SET podla_obdobia = '%1' WHERE cislo_triedy = 9001")
+                    .arg(QString::fromLatin1(p.sTrieda)));
+    for (const QString& s : QString::fromLatin1(p.sKody).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      k.s.owner.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                                    "VALUES (9001, :rok, :refer, 'Zapísaný', 0, 0)"),
+                     {{QStringLiteral("rok"), s.section(QLatin1Char(':'), 0, 0).toInt()},
+                      {QStringLiteral("refer"), s.section(QLatin1Char(':'), 1)}});
+    EXPECT_EQ(k.Novy(), QString::fromLatin1(p.sKod)) << k.s.Messages().toStdString();
+  }
+
+  TKlient k;
+  const int nPid = k.s.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+  THoldingSession druhy(k.s.db, nPid, [] {
+    TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+    c.Exec(QStringLiteral("SELECT cislo_zlozky FROM ksz.zlozky WHERE cislo_zlozky = 9001 FOR UPDATE"));
+    c.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                          "VALUES (9001, 2026, 'P00001', 'Druhý užívateľ', 0, 0)"));
+  });
+  ASSERT_TRUE(druhy.Holding());
+  EXPECT_EQ(k.Novy(), QStringLiteral("P00002")) << k.s.Messages().toStdString();
+  EXPECT_TRUE(druhy.SawWait());
+}
