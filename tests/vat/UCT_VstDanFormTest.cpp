@@ -42,6 +42,26 @@ bool NovyRiadok(TVatClient& t, const char* sSuma) {
   return f.FUpdate(true);
 }
 
+// What NovyRiadok(t, sSuma) costs on the session's connection, "trips/statements/
+// statements without the savepoint guards", its statements kept in aStopa by trip;
+// "refused" when the line was not saved.
+QString CenaRiadku(TVatClient& t, const char* sSuma, QStringList& aStopa) {
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+    aStopa << QStringLiteral("%1 %2 %3")
+                  .arg(nTrip)
+                  .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
+                  .arg(QString::fromUtf8(sSql).simplified().left(120));
+  });
+  c.ResetCounts();
+  const bool bOk = NovyRiadok(t, sSuma);
+  c.SetTrace({});
+  const TSYS_Connection::TCounts n = c.Counts();
+  if (!bOk)
+    return QStringLiteral("refused: ") + t.s.Messages();
+  return QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints);
+}
+
 } // namespace
 
 // The VAT period code and the corrective flag of a document's VAT record, by payer
@@ -483,22 +503,8 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
   ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
-  auto& f = t.Form();
-  TSYS_Connection& c = t.s.module.SQLConnect;
   QStringList aStopa;
-  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
-    aStopa << QStringLiteral("%1 %2 %3")
-                  .arg(nTrip)
-                  .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
-                  .arg(QString::fromUtf8(sSql).simplified().left(120));
-  });
-  c.ResetCounts();
-  ASSERT_TRUE(NovyRiadok(t, "25")) << t.s.Messages().toStdString();
-  c.SetTrace({});
-  const TSYS_Connection::TCounts n = c.Counts();
-  EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("4/18/18"))
-      << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("4/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
                                                       "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
@@ -519,21 +525,8 @@ TEST(UCT_VstDanForm, NewDocumentsFirstLineSendsTheDocumentsCreationWithTheLine) 
   ASSERT_GT(t.Doklad(false, QDate(2026, 6, 9), {{"40"}}), 0) << t.s.Messages().toStdString();
   ASSERT_TRUE(t.NovyDoklad(true, QDate(2026, 6, 10))) << t.s.Messages().toStdString();
   auto& f = t.Form();
-  TSYS_Connection& c = t.s.module.SQLConnect;
   QStringList aStopa;
-  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
-    aStopa << QStringLiteral("%1 %2 %3")
-                  .arg(nTrip)
-                  .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
-                  .arg(QString::fromUtf8(sSql).simplified().left(120));
-  });
-  c.ResetCounts();
-  ASSERT_TRUE(NovyRiadok(t, "25")) << t.s.Messages().toStdString();
-  c.SetTrace({});
-  const TSYS_Connection::TCounts n = c.Counts();
-  EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("6/18/18"))
-      << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("6/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
   const int nDoklad = f.nCislo_subjektu;
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("5.00"));
