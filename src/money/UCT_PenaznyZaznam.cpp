@@ -185,7 +185,7 @@ bool TUCT_PenaznyZaznam::UlozSumyRiadku(const QString& sOperacia, std::optional<
     return true;
   }
   // A closed VAT period keeps the line's VAT code and amounts as they are.
-  if (JePoUzavierkeDPH(nCislo_subjektu, true))
+  if (PoUzavierkeDPHRiadku())
     return true;
   TSumaDPHRiadku r;
   const bool bMinus = oPolia.bZnamienkoSmeru ? JeVydavok(sOperacia) : sOperacia == QLatin1String("-");

@@ -358,7 +358,7 @@ TEST(UCT_EpohZaznam, BadInputWritesNothing) {
 // Code that posts all lines of an invoice and saves it once stores what the form
 // stores saving the lines one by one: the same lines with their computed columns,
 // VAT records, header sums and advance drawn, for a domestic invoice and for a
-// foreign one drawing a foreign advance to its rest.
+// foreign one drawing a foreign advance to its rest, by its last line or by its first.
 TEST(UCT_EpohZaznam, OneSaveOfAllLinesStoresWhatLineByLineSaves) {
   const QString sStav = QStringLiteral(
       "SELECT concat_ws(' / ', (SELECT concat_ws(' ', fakt_suma, fakt_suma_cm, zaloha_suma, zaloha_suma_cm, suma, suma_cm, "
@@ -375,6 +375,8 @@ TEST(UCT_EpohZaznam, OneSaveOfAllLinesStoresWhatLineByLineSaves) {
   } aCases[] = {
       {"20 % and without VAT", false, {{"100", true}, {"50", false}, {"33.33", true}}},
       {"CZK drawing a CZK advance", true, {{"1000", true}, {"250", false}, {nullptr, false, -1}}},
+      // The first line saved alone moves the sums of a new invoice from nothing.
+      {"CZK drawing the advance by its first line", true, {{nullptr, false, -1}, {"1000", true}}},
   };
   for (const auto& c : aCases) {
     SCOPED_TRACE(c.sNazov);

@@ -42,6 +42,26 @@ bool NovyRiadok(TVatClient& t, const char* sSuma) {
   return f.FUpdate(true);
 }
 
+// What NovyRiadok(t, sSuma) costs on the session's connection, "trips/statements/
+// statements without the savepoint guards", its statements kept in aStopa by trip;
+// "refused" when the line was not saved.
+QString CenaRiadku(TVatClient& t, const char* sSuma, QStringList& aStopa) {
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+    aStopa << QStringLiteral("%1 %2 %3")
+                  .arg(nTrip)
+                  .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
+                  .arg(QString::fromUtf8(sSql).simplified().left(120));
+  });
+  c.ResetCounts();
+  const bool bOk = NovyRiadok(t, sSuma);
+  c.SetTrace({});
+  const TSYS_Connection::TCounts n = c.Counts();
+  if (!bOk)
+    return QStringLiteral("refused: ") + t.s.Messages();
+  return QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints);
+}
+
 } // namespace
 
 // The VAT period code and the corrective flag of a document's VAT record, by payer
@@ -483,26 +503,42 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   TVatClient t;
   const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
   ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
-  auto& f = t.Form();
-  TSYS_Connection& c = t.s.module.SQLConnect;
   QStringList aStopa;
-  c.SetTrace([&aStopa](qint64 nTrip, TSYS_Connection::TSent kind, const QByteArray& sSql) {
-    aStopa << QStringLiteral("%1 %2 %3")
-                  .arg(nTrip)
-                  .arg(QLatin1String(kind == TSYS_Connection::TSent::Prepare ? "P" : "S"))
-                  .arg(QString::fromUtf8(sSql).simplified().left(120));
-  });
-  c.ResetCounts();
-  ASSERT_TRUE(NovyRiadok(t, "25")) << t.s.Messages().toStdString();
-  c.SetTrace({});
-  const TSYS_Connection::TCounts n = c.Counts();
-  EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(n.nTrips).arg(n.nStatements).arg(n.nStatements - n.nSavepoints),
-            QStringLiteral("4/18/18"))
-      << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("4/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
                                                       "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("35.00"));
+}
+
+// What a new document's first line costs through its form, in a session that saved
+// an output VAT document before (the session's user and classes are read): the
+// document's folder, locked for the first time in the session, is read with its mask
+// and highest code in the save's first trip, with the VAT records' folder and the
+// columns of the new VAT record; the header's VAT and the first record's date are the
+// line's record's, read from nowhere; the register row travels with the line's
+// writes. Trips 2 to 4 are the year's and global parameters and the VAT code's lines,
+// read the first time a save asks them; the rest is what a line of a saved document
+// costs without its entry. A trip or a statement more fails here with the trace.
+TEST(UCT_VstDanForm, NewDocumentsFirstLineSendsTheDocumentsCreationWithTheLine) {
+  TVatClient t;
+  ASSERT_GT(t.Doklad(false, QDate(2026, 6, 9), {{"40"}}), 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(t.NovyDoklad(true, QDate(2026, 6, 10))) << t.s.Messages().toStdString();
+  auto& f = t.Form();
+  QStringList aStopa;
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("6/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
+  const int nDoklad = f.nCislo_subjektu;
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
+  EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("5.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :d"), nDoklad),
+            f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString());
+  // The first code of the folder, and the VAT records' codes one after another.
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 40")), QStringLiteral("1"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(s.refer, ',' ORDER BY s.cislo_subjektu) FROM ksz.suma_dph d "
+                                  "JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu")),
+            t.Text(QStringLiteral("SELECT string_agg(s.refer, ',' ORDER BY s.cislo_subjektu) FROM ksz.subjekty s "
+                                  "WHERE s.zlozka = (SELECT zlozka FROM ksz.subjekty x JOIN ksz.suma_dph d "
+                                  "ON d.cislo_subjektu = x.cislo_subjektu LIMIT 1)")));
 }
 
 // The VAT records of lines saved one by one in two documents in turn and of a line

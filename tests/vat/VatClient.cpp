@@ -81,16 +81,23 @@ void TVatClient::Obdobie(const char* sMesacny, const char* sOtvorene) {
                {{QStringLiteral("m"), QString::fromLatin1(sMesacny)}, {QStringLiteral("o"), QString::fromLatin1(sOtvorene)}});
 }
 
-int TVatClient::Doklad(bool bVstup, const QDate& dDatum, const QList<TRiadok>& aRiadky, int nSuvDoklad) {
+bool TVatClient::NovyDoklad(bool bVstup, const QDate& dDatum, int nSuvDoklad) {
   pForm.reset();
   if (!CreateTriedaForm(bVstup ? nTriedaVst : nTriedaVys, pForm) || !pForm->FReset(bVstup ? nZlozkaVst : nZlozkaVys))
-    return 0;
+    return false;
   auto& f = Form();
   f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
   f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(dDatum);
   f.Hlavicka.FieldByName(QStringLiteral("partner")).SetAsInteger(nPartner);
   f.Hlavicka.FieldByName(QStringLiteral("parznak")).SetAsString(QStringLiteral("2026005"));
   f.Hlavicka.FieldByName(QStringLiteral("suv_doklad")).SetAsInteger(nSuvDoklad);
+  return true;
+}
+
+int TVatClient::Doklad(bool bVstup, const QDate& dDatum, const QList<TRiadok>& aRiadky, int nSuvDoklad) {
+  if (!NovyDoklad(bVstup, dDatum, nSuvDoklad))
+    return 0;
+  auto& f = Form();
   for (const TRiadok& r : aRiadky) {
     if (!f.FResetPolozka())
       return 0;

@@ -29,6 +29,8 @@ struct TVatClient {
   // A new input (bVstup) or output VAT document dated dDatum with these lines,
   // saved headless; its record number, 0 when refused. The form stays open on it.
   int Doklad(bool bVstup, const QDate& dDatum, const QList<TRiadok>& aRiadky, int nSuvDoklad = 0);
+  // The same document started in the form with its header typed, not saved; false when refused.
+  bool NovyDoklad(bool bVstup, const QDate& dDatum, int nSuvDoklad = 0);
   TSYS_DokladForm& Form();
 
   // Runs the bulk posting of the document nDoklad through its overview; the log's rows.

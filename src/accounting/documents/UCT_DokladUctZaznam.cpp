@@ -152,7 +152,7 @@ bool TUCT_DokladUctZaznam::RamecBeforeResetPolozka() {
 bool TUCT_DokladUctZaznam::RamecBeforeDeletePolozka() { return StrazRiadkov(QStringLiteral("vymazanie nie je povolené !")); }
 
 std::optional<QVariantList> TUCT_DokladUctZaznam::JedinyNovyRiadok(const QStringList& aPolia) const {
-  if (sMode != QLatin1String("U") || !Polozka.Active())
+  if ((sMode != QLatin1String("U") && !NovyDoklad()) || !Polozka.Active())
     return std::nullopt;
   const std::vector<TSYS_DataSet::TPendingChange> aZmeny =
       Polozka.PendingChanges(QStringList{QStringLiteral("RIADOK"), QStringLiteral("SADZBA")} + aPolia);
@@ -167,7 +167,8 @@ std::optional<QVariantList> TUCT_DokladUctZaznam::JedinyNovyRiadok(const QString
 
 void TUCT_DokladUctZaznam::PosunSumu(const QString& sPole, const Currency& n) {
   TSYS_Field& f = Hlavicka.FieldByName(sPole);
-  f.SetAsCurrency(SumaPola(f.OldValue()) + n);
+  // A document the save writes first had no line.
+  f.SetAsCurrency((NovyDoklad() ? Currency() : SumaPola(f.OldValue())) + n);
 }
 
 // The line just saved is in the records already. The header's VAT and the first
@@ -462,6 +463,8 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       zDPH.Pole("STRANA").SetAsString(r.sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
       if (!zDPH.FUpdate(true))
         throw EAbort(); // the class's save has reported
+      if (NovyDoklad())
+        ZapisanyZaznamNovehoDokladu(zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("DATUM").AsDate());
       // As the record's save stored it.
       zapisaneDPH = TZapisaneDPH{zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("PRV_RIADOK").AsInteger(),
                                  zDPH.Pole("ZAKLAD").AsCurrency(),     zDPH.Pole("DPH").AsCurrency(),
@@ -889,4 +892,21 @@ QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::KodDPHNovehoDokladu() const 
   // them for a new document) and its currency against the main one.
   return {CitanieKoduDPH(nSadzba), TSYS_ParametreSedenia::ParametreRoka(SYS_Global->sRok.toInt()),
           TSYS_ParametreSedenia::GlobalnyParameter(SYS_Global->sgHlavnaMena)};
+}
+
+// ---- a new document's first line
+
+bool TUCT_DokladUctZaznam::PoUzavierkeDPHRiadku() const { return !NovyDoklad() && JePoUzavierkeDPH(nCislo_subjektu, true); }
+
+QList<TSYS_Zaznam*> TUCT_DokladUctZaznam::ZaznamyZapisov() {
+  if (CislovaneZapisy() == 0)
+    return {};
+  QList<TSYS_Zaznam*> a;
+  try {
+    for (int nTrieda : TriedyZapisov())
+      a << &ZaznamTriedy(nTrieda);
+  } catch (const EKolmar&) {
+    return {}; // the VAT record's save reports it, as it did
+  }
+  return a;
 }

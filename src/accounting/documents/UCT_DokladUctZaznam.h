@@ -174,13 +174,13 @@ protected:
     bool bCerpanie = false;
   };
   std::optional<TZapisaneDPH> zapisaneDPH;
-  // The save writes one new line of a stored document and nothing else of its lines,
-  // and the VAT record of the line, when it has a VAT code, is zapisaneDPH: the line's
-  // posted values of RIADOK, SADZBA and then of aPolia. Nothing otherwise: the sums
-  // are then counted over the stored lines.
+  // The save writes one new line of a stored document, or of a document it writes
+  // first, and nothing else of its lines, and the VAT record of the line, when it has
+  // a VAT code, is zapisaneDPH: the line's posted values of RIADOK, SADZBA and then of
+  // aPolia. Nothing otherwise: the sums are then counted over the stored lines.
   std::optional<QVariantList> JedinyNovyRiadok(const QStringList& aPolia = {}) const;
-  // Header field sPole takes its stored value moved by n: the same however often a
-  // save (or its retry) counts it.
+  // Header field sPole takes its stored value (0 in a document the save writes first)
+  // moved by n: the same however often a save (or its retry) counts it.
   void PosunSumu(const QString& sPole, const Currency& n);
   // An amount field's value; 0 for NULL.
   static Currency SumaPola(const QVariant& v) { return v.isNull() || !v.isValid() ? Currency() : v.value<Currency>(); }
@@ -257,4 +257,11 @@ protected:
   // parameters and the main currency), for the save's first trip of a new document
   // (a stored one's saves ask them ahead by the saves before); none without a code.
   QList<TSYS_Connection::TRead> KodDPHNovehoDokladu() const;
+
+  // ---- a new document's first line
+  // The document's VAT period is closed to a line's save (JePoUzavierkeDPH): never
+  // for a document the running save writes first, which has no VAT record to read.
+  bool PoUzavierkeDPHRiadku() const;
+  // The records of TriedyZapisov the save writes for a line with a VAT code.
+  QList<TSYS_Zaznam*> ZaznamyZapisov() override;
 };

@@ -216,17 +216,12 @@ std::optional<TSYS_ZlozkaZapisu> CitajDennik(TUCT_UctovanieBeh* pDennik, int nZl
                                              QList<TSYS_Connection::TRead>& a) {
   if (!pDennik)
     return std::nullopt;
-  pDennik->cislovanieDennika.reset();
-  const std::optional<TSYS_ZlozkaZapisu> odhad = TSYS_ZlozkaZapisu::Posledna(SYS_ConnectionForm->SQLConnect, nZlozka);
-  if (!odhad)
+  pDennik->cislovanieDennika =
+      TSYS_ZlozkaZapisu::CislovanieOdhadom(SYS_ConnectionForm->SQLConnect, nZlozka, SYS_Global->sRok);
+  if (!pDennik->cislovanieDennika)
     return std::nullopt;
-  pDennik->cislovanieDennika.emplace(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, SYS_Global->sRok);
-  if (!pDennik->cislovanieDennika->Cisluje()) {
-    pDennik->cislovanieDennika.reset();
-    return std::nullopt;
-  }
   a.append(pDennik->cislovanieDennika->Citanie());
-  return odhad;
+  return TSYS_ZlozkaZapisu::Posledna(SYS_ConnectionForm->SQLConnect, nZlozka);
 }
 
 } // namespace
@@ -287,7 +282,7 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
     // The mask guessed is the folder's still and the read went well: the code read
     // goes with the lock.
     TSYS_Connection::TRead kod = a.takeLast();
-    if (z && z->sMaska == odhad->sMaska && z->bPodlaObdobia == odhad->bPodlaObdobia && !kod.error)
+    if (TSYS_ZlozkaZapisu::Potvrdene(*pDennik->cislovanieDennika, z) && !kod.error)
       pDennik->kodDennika = std::move(kod.result);
     else
       pDennik->cislovanieDennika.reset();

@@ -116,6 +116,13 @@ std::optional<QDate> PrvyZaznamDPHTransakcie(int nDoklad) {
   return p.dDatum;
 }
 
+void ZapisanyZaznamNovehoDokladu(int nDoklad, const QDate& dDatum) {
+  const TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  // The numbers a save reserves go up in the order its records take them.
+  if (c.Transakcia() != 0 && !PrvyZaznamDPHTransakcie(nDoklad).value_or(QDate()).isValid())
+    PrvyZaznam() = {c.Session(), c.Transakcia(), nDoklad, dDatum};
+}
+
 void PresunutyZaznamDPH(int nDoklad, const QDate& dDatum) {
   if (PrvyZaznamDPHTransakcie(nDoklad).value_or(QDate()).isValid())
     PrvyZaznam().dDatum = dDatum;

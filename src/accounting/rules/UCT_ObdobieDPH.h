@@ -24,6 +24,10 @@ bool JePoUzavierkeDPH(int nDoklad, bool bRiadok = false);
 std::optional<QDate> PrvyZaznamDPHTransakcie(int nDoklad);
 // The VAT records of document nDoklad were all moved to dDatum in the transaction in progress.
 void PresunutyZaznamDPH(int nDoklad, const QDate& dDatum);
+// Document nDoklad, which the transaction in progress writes first, got its VAT record
+// of date dDatum: its first, unless the transaction wrote one before
+// (PrvyZaznamDPHTransakcie gives it from then on).
+void ZapisanyZaznamNovehoDokladu(int nDoklad, const QDate& dDatum);
 // A VAT record of that period (dph_mesiac, dph_rok) and correction flag lies in a
 // closed VAT period: what JePoUzavierkeDPH asks of a document's first record, for a
 // caller that read the records itself.

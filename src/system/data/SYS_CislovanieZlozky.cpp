@@ -83,13 +83,7 @@ QString TSYS_CislovanieZlozky::Po(const QString& sCislo) const {
 }
 
 std::optional<QString> TSYS_CislovanieZlozky::Dalsi(const TSYS_Result& r) const {
-  if (!Cisluje())
-    return QStringLiteral("1");
-  if (r.RowCount() == 0)
-    return Prvy();
-  if (!CiselnaCast().match(r.AsString(0, 0)).hasMatch())
-    return std::nullopt;
-  return Po(r.AsString(0, 0));
+  return DalsiPo(r.RowCount() == 0 ? std::optional<QString>() : r.AsString(0, 0));
 }
 
 QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c) const {
@@ -134,4 +128,74 @@ void TSYS_CislovanieZlozky::PoZapiseRegistra(quint64 nSession, quint64 nStavPred
   for (TDrzane& d : aDrzaneCisla)
     if (d.nSession == nSession && d.nSerial == nStavPred && d.nZlozka != nZlozka && !aZlozky.contains(d.nZlozka))
       d.nSerial = nStavPo;
+}
+
+// ---- the code read behind the lock of a folder whose mask the session knows not yet
+
+// The highest code by the index of the folder's numbering, of the year where the
+// folder's class numbers per year: each branch walks its index as Citanie does.
+TSYS_Connection::TRead TSYS_CislovanieZlozky::CitanieBezMasky(int nZlozka, const QString& sRok) {
+  const QString sNajvyssi = QStringLiteral("(SELECT s.refer FROM ksz.subjekty s WHERE s.zlozka = :zlozka %1"
+                                           "AND s.refer IS NOT NULL ORDER BY s.refer COLLATE \"C\" DESC LIMIT 1)");
+  return {QStringLiteral("SELECT z.maska, coalesce(btrim(t.podla_obdobia) = 'A', false) AS kolmar_podla_obdobia, "
+                         "CASE WHEN btrim(t.podla_obdobia) = 'A' THEN %1 ELSE %2 END AS kolmar_najvyssi "
+                         "FROM ksz.zlozky z LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                         "WHERE z.cislo_zlozky = :zlozka")
+              .arg(sNajvyssi.arg(QStringLiteral("AND s.rok = :rok ")), sNajvyssi.arg(QString())),
+          {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("rok"), sRok.toInt()}},
+          {},
+          {}};
+}
+
+bool TSYS_CislovanieZlozky::JeCitanieBezMasky(const TSYS_Connection::TRead& r) {
+  return r.sStatement.contains(QLatin1String("kolmar_najvyssi"));
+}
+
+void TSYS_CislovanieZlozky::DrzBezMasky(TSYS_Connection& c, const TSYS_Result& r, int nZlozka, const QString& sMaska,
+                                        bool bPodlaObdobia, const QString& sRok) {
+  // The folder's row is locked since the lock's statement: the read behind it saw it
+  // as the lock did, unless the row was missing.
+  if (r.RowCount() == 0 || r.AsString(0, 0) != sMaska || r.Value(0, 1).toBool() != bPodlaObdobia)
+    return;
+  const TSYS_CislovanieZlozky cislovanie(nZlozka, sMaska, bPodlaObdobia, sRok);
+  if (!cislovanie.Cisluje())
+    return;
+  std::optional<QString> sNajvyssi;
+  if (!r.IsNull(0, 2)) {
+    sNajvyssi = cislovanie.CastCisla(r.AsString(0, 2));
+    // The folder's highest code is not of the mask's prefix: the highest of the
+    // prefix is read by the mask.
+    if (!sNajvyssi)
+      return;
+  }
+  aDrzaneCisla.removeIf([&](const TDrzane& d) {
+    return d.nZlozka == nZlozka || d.pConnection != &c || d.nSession != c.Session() || d.nTransakcia != c.Transakcia();
+  });
+  const std::optional<QString> s = cislovanie.DalsiPo(sNajvyssi);
+  if (!s || s->isEmpty() || !c.InTransaction())
+    return;
+  aDrzaneCisla.append(
+      TDrzane{&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nZlozka, sRok, cislovanie.sMaska, *s});
+}
+
+// substr(refer, :start, :width) by characters, as the server counts them; a code
+// with characters beyond the basic plane is left to the server.
+std::optional<QString> TSYS_CislovanieZlozky::CastCisla(const QString& sRefer) const {
+  if (nPrefix > 0 && !sRefer.startsWith(sPrefix))
+    return std::nullopt;
+  if (sRefer.toUcs4().size() != sRefer.size())
+    return std::nullopt;
+  const qsizetype nStart = nPrefix + 1, nKoniec = nStart + std::max(nWidth, 0);
+  const qsizetype nOd = std::max<qsizetype>(nStart, 1);
+  return sRefer.mid(nOd - 1, std::max<qsizetype>(nKoniec - nOd, 0));
+}
+
+std::optional<QString> TSYS_CislovanieZlozky::DalsiPo(const std::optional<QString>& sNajvyssi) const {
+  if (!Cisluje())
+    return QStringLiteral("1");
+  if (!sNajvyssi)
+    return Prvy();
+  if (!CiselnaCast().match(*sNajvyssi).hasMatch())
+    return std::nullopt;
+  return Po(*sNajvyssi);
 }

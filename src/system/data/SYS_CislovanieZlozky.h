@@ -62,4 +62,32 @@ public:
   // record's own register row.
   static void PoZapiseRegistra(quint64 nSession, quint64 nStavPred, quint64 nStavPo, int nZlozka,
                                const QList<int>& aZlozky = {});
+
+  // ---- the code read behind the lock of a folder whose mask the session knows not yet
+  // The read sent right behind the lock of folder nZlozka where the session has no
+  // guess of its mask (its first lock of the folder): the folder's mask, whether its
+  // class numbers per year, and the folder's highest code (of year sRok where it
+  // numbers per year), so that its next code needs no trip of its own.
+  static TSYS_Connection::TRead CitanieBezMasky(int nZlozka, const QString& sRok);
+  static bool JeCitanieBezMasky(const TSYS_Connection::TRead& r);
+  // After that trip, r being what it read and sMaska, bPodlaObdobia the folder's row
+  // as its lock read it: the code after the highest held for c's transaction as Drz
+  // holds it, where r read that mask and flag and its highest code is one the mask's
+  // numbering counts on. Else nothing is held, and the register's write reads the
+  // code by the mask as before.
+  static void DrzBezMasky(TSYS_Connection& c, const TSYS_Result& r, int nZlozka, const QString& sMaska,
+                          bool bPodlaObdobia, const QString& sRok);
+
+  // Both number folder nZlozka alike, their Citanie the same statement.
+  bool Rovnake(const TSYS_CislovanieZlozky& o) const {
+    return nZlozka == o.nZlozka && bPodlaObdobia == o.bPodlaObdobia && sRok == o.sRok && sMaska == o.sMaska;
+  }
+  const QString& Rok() const { return sRok; }
+
+private:
+  // The number part of code sRefer as Citanie's substr gives it, where sRefer is in
+  // Citanie's range of the mask's prefix; none else.
+  std::optional<QString> CastCisla(const QString& sRefer) const;
+  // The code after the highest number part sNajvyssi (none: the folder has no code).
+  std::optional<QString> DalsiPo(const std::optional<QString>& sNajvyssi) const;
 };

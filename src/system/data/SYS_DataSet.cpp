@@ -64,9 +64,7 @@ void TSYS_DataSet::Open() {
 void TSYS_DataSet::OpenEmpty() {
   if (Active())
     return;
-  const bool bZnameStlpce = !InMemory() && pConnection && !aFields.empty() &&
-                            nFieldsSession == pConnection->Session() && sFieldsSql == SQL.join(QLatin1Char('\n'));
-  if (bZnameStlpce)
+  if (ZnameStlpce())
     Start([this] { StartEmpty(); });
   else
     Start([this] { Fetch(); });
@@ -859,4 +857,19 @@ bool TSYS_DataSet::KeepFields(const TSYS_Result& r) {
   }
   store.Reset(aTypes);
   return true;
+}
+
+// ---- the columns learned from a read of another's trip
+
+bool TSYS_DataSet::ZnameStlpce() const {
+  return !InMemory() && pConnection && !aFields.empty() && nFieldsSession == pConnection->Session() &&
+         sFieldsSql == SQL.join(QLatin1Char('\n'));
+}
+
+void TSYS_DataSet::PrevezmiStlpce(const TSYS_Result& r) {
+  if (Active() || InMemory() || !pConnection)
+    return;
+  MakeFields(r);
+  sFieldsSql = SQL.join(QLatin1Char('\n'));
+  nFieldsSession = pConnection->Session();
 }

@@ -272,4 +272,12 @@ private:
   // MakeFields where the fields are the result's columns already, by name and place (a
   // statement opened again): they stay, each given the column's type and size.
   bool KeepFields(const TSYS_Result& r);
+
+  // ---- the columns learned from a read of another's trip
+public:
+  // OpenEmpty knows the columns of the statement for the session: it needs no trip.
+  bool ZnameStlpce() const;
+  // The columns of r, what the dataset's statement gave with other reads in a trip
+  // (its rows are not taken): a closed dataset's OpenEmpty then needs no trip.
+  void PrevezmiStlpce(const TSYS_Result& r);
 };

@@ -151,7 +151,7 @@ void KontrolaVymazu(TSYS_Connection& c, const TMazane& m, bool bUzavierka) {
 // transaction holds it already), all held for the transaction; the register numbers
 // of the nRezervovat records the save numbers; for a record numbered by the folder in
 // year *psRok, the folder's highest code, read right behind the lock by the mask the
-// folder had last; for a stored record, whether another record of the folder has
+// folder had last (the session's first time, with the mask); for a stored record, whether another record of the folder has
 // the code sRefer the register will write (*pObsadena), checked behind the locks
 // that keep others from writing the folder; and behind them the reads aVopred asked
 // ahead, and last the record's own reads aVlastne (CitaniaUlozenia), with their
@@ -204,16 +204,14 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
     }
   }
   // A folder held already numbers after the code this transaction took last.
-  const std::optional<TSYS_ZlozkaZapisu> odhad =
-      psRok && !drzana ? TSYS_ZlozkaZapisu::Posledna(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
-  std::optional<TSYS_CislovanieZlozky> cislovanie;
-  if (odhad) {
-    cislovanie.emplace(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, *psRok);
-    if (cislovanie->Cisluje())
-      a.append(cislovanie->Citanie());
-    else
-      cislovanie.reset();
-  }
+  const std::optional<TSYS_CislovanieZlozky> cislovanie =
+      psRok && !drzana ? TSYS_ZlozkaZapisu::CislovanieOdhadom(c, nZlozka, *psRok) : std::optional<TSYS_CislovanieZlozky>();
+  if (cislovanie)
+    a.append(cislovanie->Citanie());
+  // The session's first lock of the folder reads its mask and highest code behind it.
+  const bool bBezMasky = psRok && !drzana && !TSYS_ZlozkaZapisu::Posledna(c, nZlozka);
+  if (bBezMasky)
+    a.append(TSYS_CislovanieZlozky::CitanieBezMasky(nZlozka, *psRok));
   CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aVopred, aVlastne);
   if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
     SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
@@ -230,8 +228,10 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
       TSYS_ZlozkaZapisu::Drz(c, *z);
   }
   // The mask guessed is the folder's still: the code read goes with the lock.
-  if (cislovanie && z && z->sMaska == odhad->sMaska && z->bPodlaObdobia == odhad->bPodlaObdobia)
+  if (cislovanie && TSYS_ZlozkaZapisu::Potvrdene(*cislovanie, z))
     cislovanie->Drz(c, a.last().result);
+  if (bBezMasky && z)
+    TSYS_CislovanieZlozky::DrzBezMasky(c, a.last().result, nZlozka, z->sMaska, z->bPodlaObdobia, *psRok);
   return nTS;
 }
 
@@ -578,10 +578,16 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
       bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   std::optional<bool> obsadena;
   QList<TSYS_Connection::TRead> aVlastne, aZlozky;
+  QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> aStlpce;
   if (bVlastna) {
     aVlastne = BezVopred(CitaniaUlozenia(), precitane->Vopred());
     aZlozky = CitaniaZloziekZapisov(c);
     aVlastne.append(aZlozky);
+    for (TSYS_Zaznam* z : ZaznamyZapisov())
+      if (std::optional<TSYS_Connection::TRead> r = z->CitanieStlpcov()) {
+        aStlpce.append({z, *r});
+        aVlastne.append(std::move(*r));
+      }
     if (std::optional<TSYS_Connection::TRead> r = TSYS_ParametreSedenia::Overenie(c))
       aVlastne.append(std::move(*r));
   }
@@ -589,6 +595,9 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
                                       bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
                                       precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>(), aVlastne);
   DrzZlozkyZapisov(c, aZlozky);
+  // Taken before any write of the save, which would drop the answers.
+  for (const auto& [z, r] : std::as_const(aStlpce))
+    z->Hlavicka.PrevezmiStlpce(c.Exec(r.sStatement, r.params));
   if (bVlastna && !TSYS_ParametreSedenia::Overene(c))
     throw EParametreZmenene();
   if (!bNovy && ZmenilIny(nPrecitana)) {
@@ -855,3 +864,14 @@ QList<TSYS_Connection::TRead> BezVopred(QList<TSYS_Connection::TRead> aVlastne,
   return aVlastne;
 }
 } // namespace
+
+// ---- the headers' columns of the records a save writes, read in its first trip
+
+std::optional<TSYS_Connection::TRead> TSYS_Zaznam::CitanieStlpcov() const {
+  if (Hlavicka.Active() || Hlavicka.ZnameStlpce() || Hlavicka.SQL.isEmpty())
+    return std::nullopt;
+  // As FReset opens it: no record has number 0.
+  TSYS_Params params = Hlavicka.Params;
+  params.Set(sCisloSubjektu, 0);
+  return TSYS_Connection::TRead{Hlavicka.SQL.join(QLatin1Char('\n')), params, {}, {}};
+}

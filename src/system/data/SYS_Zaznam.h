@@ -255,6 +255,18 @@ protected:
 private:
   void VopredTriedyZapisov() const;
   void NacitajTriedyZapisov() const;
+
+  // ---- the headers' columns of the records a save writes, read in its first trip
+protected:
+  // The records of TriedyZapisov a save writes besides its own, each started by FReset
+  // in it (a line's VAT record): a save in a transaction of its own reads in its first trip the header
+  // columns of those whose header has not learned them in the session yet, so that
+  // their resets need no trip of their own.
+  virtual QList<TSYS_Zaznam*> ZaznamyZapisov() { return {}; }
+
+private:
+  // The read of FReset's new header that gives its columns; none while it knows them.
+  std::optional<TSYS_Connection::TRead> CitanieStlpcov() const;
 };
 
 // The record classes, by the name of the class's form in the catalogue

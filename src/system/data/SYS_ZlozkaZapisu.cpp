@@ -92,10 +92,11 @@ QList<TSYS_Connection::TRead> TSYS_ZlozkaZapisu::CitaniaCislovania(TSYS_Connecti
   if (Drzana(c, nZlozka))
     return {};
   QList<TSYS_Connection::TRead> a{{CitanieZlozky(), {{QStringLiteral("zlozka"), nZlozka}}, {}, {}}};
-  if (const std::optional<TSYS_ZlozkaZapisu> odhad = Posledna(c, nZlozka)) {
-    const TSYS_CislovanieZlozky cislovanie(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, sRok);
-    if (cislovanie.Cisluje())
-      a.append(cislovanie.Citanie());
+  if (Posledna(c, nZlozka)) {
+    if (const std::optional<TSYS_CislovanieZlozky> cislovanie = CislovanieOdhadom(c, nZlozka, sRok))
+      a.append(cislovanie->Citanie());
+  } else {
+    a.append(TSYS_CislovanieZlozky::CitanieBezMasky(nZlozka, sRok));
   }
   return a;
 }
@@ -105,13 +106,34 @@ void TSYS_ZlozkaZapisu::DrzCislovanie(TSYS_Connection& c, const QList<TSYS_Conne
   if (aCitania.isEmpty())
     return;
   // The guess the code was read by, before the lock's row replaces it.
-  const std::optional<TSYS_ZlozkaZapisu> odhad = Posledna(c, nZlozka);
+  const std::optional<TSYS_CislovanieZlozky> odhad = CislovanieOdhadom(c, nZlozka, sRok);
   const std::optional<TSYS_ZlozkaZapisu> z = Z(c.Exec(aCitania[0].sStatement, aCitania[0].params));
   if (!z)
     return;
   Drz(c, *z);
-  if (aCitania.size() < 2 || !odhad || odhad->sMaska != z->sMaska || odhad->bPodlaObdobia != z->bPodlaObdobia)
+  if (aCitania.size() >= 2 && TSYS_CislovanieZlozky::JeCitanieBezMasky(aCitania[1])) {
+    TSYS_CislovanieZlozky::DrzBezMasky(c, c.Exec(aCitania[1].sStatement, aCitania[1].params), nZlozka, z->sMaska,
+                                       z->bPodlaObdobia, sRok);
     return;
-  const TSYS_CislovanieZlozky cislovanie(nZlozka, z->sMaska, z->bPodlaObdobia, sRok);
-  cislovanie.Drz(c, c.Exec(aCitania[1].sStatement, aCitania[1].params));
+  }
+  if (aCitania.size() < 2 || !odhad || !Potvrdene(*odhad, z))
+    return;
+  odhad->Drz(c, c.Exec(aCitania[1].sStatement, aCitania[1].params));
+}
+
+// ---- the next code read behind the folder's lock by the mask guessed
+
+std::optional<TSYS_CislovanieZlozky> TSYS_ZlozkaZapisu::CislovanieOdhadom(const TSYS_Connection& c, int nZlozka,
+                                                                          const QString& sRok) {
+  const std::optional<TSYS_ZlozkaZapisu> odhad = Posledna(c, nZlozka);
+  if (!odhad)
+    return std::nullopt;
+  TSYS_CislovanieZlozky cislovanie(nZlozka, odhad->sMaska, odhad->bPodlaObdobia, sRok);
+  if (!cislovanie.Cisluje())
+    return std::nullopt;
+  return cislovanie;
+}
+
+bool TSYS_ZlozkaZapisu::Potvrdene(const TSYS_CislovanieZlozky& cislovanie, const std::optional<TSYS_ZlozkaZapisu>& z) {
+  return z && cislovanie.Rovnake(TSYS_CislovanieZlozky(z->nZlozka, z->sMaska, z->bPodlaObdobia, cislovanie.Rok()));
 }

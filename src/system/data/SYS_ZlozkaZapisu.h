@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/SYS_CislovanieZlozky.h"
 #include "system/data/SYS_Connection.h"
 
 #include <QList>
@@ -42,8 +43,9 @@ struct TSYS_ZlozkaZapisu {
 
   // ---- the folder of records a save numbers later, locked in the save's first trip
   // The reads that lock folder nZlozka and read its next code of year sRok, by the
-  // mask the folder had when c's session held it last (the lock alone while none is
-  // known); none while c's transaction holds the folder. A save sends them in its
+  // mask the folder had when c's session held it last (while none is known, with the
+  // mask itself: TSYS_CislovanieZlozky::CitanieBezMasky); none while c's transaction
+  // holds the folder. A save sends them in its
   // first trip, behind its own reads, for the records it numbers there afterwards (a
   // line's VAT record), in the order their own saves would lock them.
   static QList<TSYS_Connection::TRead> CitaniaCislovania(TSYS_Connection& c, int nZlozka, const QString& sRok);
@@ -52,4 +54,14 @@ struct TSYS_ZlozkaZapisu {
   // saves ask the server neither; the code only while the mask guessed is the folder's.
   static void DrzCislovanie(TSYS_Connection& c, const QList<TSYS_Connection::TRead>& aCitania, int nZlozka,
                             const QString& sRok);
+
+  // ---- the next code read behind the folder's lock by the mask guessed
+  // The numbering of folder nZlozka in year sRok by the mask c's session held it with
+  // last (Posledna), for the next code read right behind the folder's lock in its
+  // trip; none while no mask is known or the mask numbers nothing.
+  static std::optional<TSYS_CislovanieZlozky> CislovanieOdhadom(const TSYS_Connection& c, int nZlozka,
+                                                                const QString& sRok);
+  // The folder's row z, as its lock read it, numbers as cislovanie guessed: the code
+  // read by the guess holds.
+  static bool Potvrdene(const TSYS_CislovanieZlozky& cislovanie, const std::optional<TSYS_ZlozkaZapisu>& z);
 };

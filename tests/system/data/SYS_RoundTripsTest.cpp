@@ -190,3 +190,40 @@ TEST(SYS_RoundTrips, TheClassesASaveWritesAreReadWhenTheRecordIsMade) {
   EXPECT_EQ(k.Cena([&] { treti.Vytvor(); }), QStringLiteral("0/0/0"));
   EXPECT_TRUE(k.s.prompter.aMessages.isEmpty()) << k.s.Messages().toStdString();
 }
+
+// A new document's first line, in a session that saved a record of another folder
+// before: the document's folder, locked for the first time in the session, is read
+// with its mask and highest code in the save's first trip, so that the document's
+// register row and header travel with the line's writes and the commit, and the line
+// costs the trips of a line of a saved document.
+TEST(SYS_RoundTrips, NewDocumentsFirstLine) {
+  TKlient k;
+  SampleModule::InstallDoklad(k.s.owner);
+  {
+    TPartner z;
+    ASSERT_TRUE(z.FReset(SampleModule::nZlozka)) << k.s.Messages().toStdString();
+    z.Pole("nazov").SetAsString(QStringLiteral("Prvý"));
+    ASSERT_TRUE(z.FUpdate(true)) << k.s.Messages().toStdString();
+  }
+  TSMP_DokladForm f;
+  f.nCislo_triedy = SampleModule::nTriedaDoklad;
+  ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad"));
+  const QString sNavrh = f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString();
+  EXPECT_EQ(k.Cena([&] {
+              ASSERT_TRUE(f.FResetPolozka()) << k.s.Messages().toStdString();
+              f.Polozka.FieldByName(QStringLiteral("text")).SetAsString(QStringLiteral("Prvý"));
+              f.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QStringLiteral("2"));
+              ASSERT_TRUE(f.FUpdate(true)) << k.s.Messages().toStdString();
+            }),
+            QStringLiteral("3/10/10"))
+      << k.aStopa.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString(), sNavrh);
+  EXPECT_EQ(k.s.owner
+                .Value(QStringLiteral("SELECT s.refer || '/' || p.riadok || ':' || p.text FROM ksz.subjekty s "
+                                      "JOIN ksz.smp_doklad_polozka p ON p.cislo_subjektu = s.cislo_subjektu "
+                                      "WHERE s.cislo_subjektu = :cs"),
+                       {{QStringLiteral("cs"), f.nCislo_subjektu}})
+                .toString(),
+            sNavrh + QStringLiteral("/1:Prvý"));
+}
