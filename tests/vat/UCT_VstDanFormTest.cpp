@@ -517,16 +517,16 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
 // and highest code in the save's first trip, with the VAT records' folder and the
 // columns of the new VAT record; the header's VAT and the first record's date are the
 // line's record's, read from nowhere; the register row travels with the line's
-// writes. Trips 2 to 4 are the year's and global parameters and the VAT code's lines,
-// read the first time a save asks them; the rest is what a line of a saved document
-// costs without its entry. A trip or a statement more fails here with the trace.
+// writes; the year's and global parameters and the VAT code's lines the new document's
+// line needs go in the first trip too. It costs what a line of a saved document costs
+// without its entry. A trip or a statement more fails here with the trace.
 TEST(UCT_VstDanForm, NewDocumentsFirstLineSendsTheDocumentsCreationWithTheLine) {
   TVatClient t;
   ASSERT_GT(t.Doklad(false, QDate(2026, 6, 9), {{"40"}}), 0) << t.s.Messages().toStdString();
   ASSERT_TRUE(t.NovyDoklad(true, QDate(2026, 6, 10))) << t.s.Messages().toStdString();
   auto& f = t.Form();
   QStringList aStopa;
-  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("6/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("3/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
   const int nDoklad = f.nCislo_subjektu;
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("5.00"));
