@@ -462,6 +462,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
       zDPH.Pole("STRANA").SetAsString(r.sZnamienko == QLatin1String("-") ? QStringLiteral("VST") : QStringLiteral("VYS"));
       if (!zDPH.FUpdate(true))
         throw EAbort(); // the class's save has reported
+      nDokladSDPH = zDPH.Pole("PRV_DOKLAD").AsInteger();
       // As the record's save stored it.
       zapisaneDPH = TZapisaneDPH{zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("PRV_RIADOK").AsInteger(),
                                  zDPH.Pole("ZAKLAD").AsCurrency(),     zDPH.Pole("DPH").AsCurrency(),
@@ -889,4 +890,17 @@ QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::KodDPHNovehoDokladu() const 
   // them for a new document) and its currency against the main one.
   return {CitanieKoduDPH(nSadzba), TSYS_ParametreSedenia::ParametreRoka(SYS_Global->sRok.toInt()),
           TSYS_ParametreSedenia::GlobalnyParameter(SYS_Global->sgHlavnaMena)};
+}
+
+QList<TSYS_Connection::TRead>
+TUCT_DokladUctZaznam::CitaniaZodpovedane(const QList<TSYS_Connection::TRead>& aVlastne) const {
+  // The check reads the parameters with the first VAT record: of a document one of
+  // whose lines this record gave a VAT record.
+  if (nCislo_subjektu <= 0 || nDokladSDPH != nCislo_subjektu)
+    return {};
+  const QString sUzavierka = CitanieUzavierkyDPHRiadku(nCislo_subjektu).sStatement;
+  const bool bUzavierka = std::any_of(aVlastne.cbegin(), aVlastne.cend(),
+                                      [&](const TSYS_Connection::TRead& r) { return r.sStatement == sUzavierka; });
+  return bUzavierka ? QList<TSYS_Connection::TRead>{TSYS_ParametreSedenia::ParametreRoka(SYS_Global->sRok.toInt())}
+                    : QList<TSYS_Connection::TRead>();
 }

@@ -255,6 +255,16 @@ protected:
 private:
   void VopredTriedyZapisov() const;
   void NacitajTriedyZapisov() const;
+
+  // ---- what the save's own reads answer besides
+protected:
+  // The reads that the save's own reads aVlastne (CitaniaUlozenia) answer besides
+  // their own (a document line's closed-period check brings its year's parameters):
+  // the saves before asked them, but this one does not ask them ahead in vain.
+  virtual QList<TSYS_Connection::TRead> CitaniaZodpovedane(const QList<TSYS_Connection::TRead>& aVlastne) const {
+    (void)aVlastne;
+    return {};
+  }
 };
 
 // The record classes, by the name of the class's form in the catalogue
