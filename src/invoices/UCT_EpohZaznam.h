@@ -105,4 +105,11 @@ protected:
 
 private:
   QDate dDatumDPH;       // the VAT date of the invoice being edited; invalid: not settled
+
+  // ---- the year's shared accounts asked in a new invoice's first trip
+protected:
+  // Every save of an invoice whose rounding is posted rounds it by the template of the
+  // year's shared accounts: a new invoice asks them in its first trip (a stored one's
+  // saves ask them ahead by the saves before).
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
 };
